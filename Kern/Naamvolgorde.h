@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringView>
+
+// The order in which file managers list names, in the nl_BE locale: letters compared first without
+// regard to case or width, runs of digits by their value ("les 9" before "Les 10"); names that
+// differ only in such details still get one fixed order. Usable as a sort predicate.
+class Naamvolgorde {
+public:
+    // Negative, zero or positive as a comes before, equals or comes after b.
+    static int vergelijk(QStringView a, QStringView b);
+
+    bool operator()(QStringView a, QStringView b) const { return vergelijk(a, b) < 0; }
+};

@@ -1,0 +1,7 @@
+#include "Kern/Uuid.h"
+
+#include <QUuid>
+
+QString nieuweUuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}

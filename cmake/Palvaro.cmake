@@ -1,0 +1,47 @@
+# Shared build settings for Palvaro's libraries, the application and the tests.
+
+add_library(palvaro_opties INTERFACE)
+target_compile_options(palvaro_opties INTERFACE -Wall -Wextra -Wpedantic)
+if(PALVARO_WERROR)
+  target_compile_options(palvaro_opties INTERFACE -Werror)
+endif()
+target_compile_definitions(palvaro_opties INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_STRICT_ITERATORS)
+
+# A module library: static, with the project root on its include path so that
+# every include names its module ("Kern/Kalender.h").
+function(palvaro_module naam)
+  cmake_parse_arguments(M "" "PCH" "SOURCES;LINKS" ${ARGN})
+  add_library(${naam} STATIC ${M_SOURCES})
+  target_include_directories(${naam} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${naam} PUBLIC ${M_LINKS} PRIVATE palvaro_opties)
+  if(M_PCH AND PALVARO_PCH)
+    target_precompile_headers(${naam} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${M_PCH})
+  endif()
+endfunction()
+
+# One Qt Test executable per test file; tests of one module share one
+# precompiled header (the module's set plus Qt Test) so the Qt headers are parsed once per module.
+function(palvaro_test module bestand)
+  cmake_parse_arguments(T "" "PCH" "LINKS" ${ARGN})
+  get_filename_component(naam ${bestand} NAME_WE)
+  set(doel test_${module}_${naam})
+  add_executable(${doel} ${bestand})
+  target_link_libraries(${doel} PRIVATE ${module} ${T_LINKS} Qt6::Test palvaro_opties)
+  set(pch pch_test_${module})
+  if(NOT PALVARO_PCH)
+  elseif(NOT TARGET ${pch})
+    add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/leeg.cpp)
+    target_link_libraries(${pch} PRIVATE ${module} ${T_LINKS} Qt6::Test palvaro_opties)
+    target_precompile_headers(${pch} PRIVATE
+      ${PROJECT_SOURCE_DIR}/cmake/pch/${T_PCH} ${PROJECT_SOURCE_DIR}/cmake/pch/Test.h)
+  endif()
+  if(PALVARO_PCH)
+    target_precompile_headers(${doel} REUSE_FROM ${pch})
+  endif()
+  add_test(NAME ${module}.${naam} COMMAND ${doel})
+  set_tests_properties(${module}.${naam} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    TIMEOUT 120)
+endfunction()

@@ -1,0 +1,1 @@
+// Carrier of the shared precompiled header of a test folder.

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Configures and builds Palvaro in build/; arguments name the targets (default: all).
+# No optimisation and no debug information unless PALVARO_BOUWTYPE says otherwise (e.g. Debug):
+# the quickest build, and Qt itself is optimised already.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# ccache across clones and with precompiled headers.
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+
+streng=OFF
+if [ -n "${CI:-}" ]; then
+  streng=ON
+fi
+
+cmake -S . -B build -G Ninja \
+  -DCMAKE_BUILD_TYPE="${PALVARO_BOUWTYPE:-}" \
+  -DPALVARO_WERROR="$streng" >/dev/null
+
+doelen=()
+for doel in "$@"; do
+  doelen+=(--target "$doel")
+done
+cmake --build build "${doelen[@]}"

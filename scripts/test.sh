@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/vereisten.sh
+
+# The code follows the .clang-format at the root.
+mapfile -t bronnen < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null || find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+if [ ${#bronnen[@]} -gt 0 ]; then
+  clang-format --dry-run --Werror "${bronnen[@]}"
+fi
+
+bash scripts/bouw.sh
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"

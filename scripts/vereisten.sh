@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Palvaro needs to build, run and test; only what is missing.
+set -euo pipefail
+
+pakketten=(
+  build-essential cmake ninja-build ccache pkg-config git
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev libqt6svg6
+  qt6-qpa-plugins libgl-dev qcoro-qt6-dev
+  tzdata locales fonts-dejavu-core fonts-noto-core
+  clang-format
+)
+
+ontbrekend=()
+for p in "${pakketten[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    ontbrekend+=("$p")
+  fi
+done
+
+if [ ${#ontbrekend[@]} -eq 0 ]; then
+  exit 0
+fi
+
+als_root=()
+if [ "$(id -u)" != 0 ]; then
+  als_root=(sudo)
+fi
+
+echo "Installeren: ${ontbrekend[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${als_root[@]}" apt-get update -qq
+"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${ontbrekend[@]}" >/dev/null
