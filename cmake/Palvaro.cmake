@@ -9,16 +9,29 @@ target_compile_definitions(palvaro_opties INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_STRICT_ITERATORS)
 
-# A module library: static, with the project root on its include path so that
-# every include names its module ("Kern/Kalender.h").
+# A module library: every source file of its folder (subfolders included), static, with the
+# project root on its include path so that every include names its module ("Kern/Kalender.h").
 function(palvaro_module naam)
-  cmake_parse_arguments(M "" "PCH" "SOURCES;LINKS" ${ARGN})
-  add_library(${naam} STATIC ${M_SOURCES})
+  cmake_parse_arguments(M "" "PCH" "LINKS" ${ARGN})
+  file(GLOB_RECURSE bronnen CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER bronnen EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${naam} STATIC ${bronnen})
   target_include_directories(${naam} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${naam} PUBLIC ${M_LINKS} PRIVATE palvaro_opties)
   if(M_PCH AND PALVARO_PCH)
     target_precompile_headers(${naam} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${M_PCH})
   endif()
+endfunction()
+
+# One Qt Test executable per *Test.cpp file of the calling folder.
+function(palvaro_tests module)
+  cmake_parse_arguments(A "" "PCH" "LINKS" ${ARGN})
+  file(GLOB bestanden CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  foreach(bestand ${bestanden})
+    palvaro_test(${module} ${bestand} PCH ${A_PCH} LINKS ${A_LINKS})
+  endforeach()
 endfunction()
 
 # One Qt Test executable per test file; tests of one module share one
