@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Kern/Documentlezer.h"
+#include "Kern/Jaarplanpunt.h"
+#include "Kern/Les.h"
+
+#include <QCborMap>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The year plan of an enrolment or of a group lesson hour. It has no document of its own: it is
+// stored under "jaarplan" of its holder.
+struct Jaarplan {
+    QString notitie;
+    QList<Jaarplanpunt> punten;
+    QList<Les::Bijlage> bijlagen;
+    QMap<QString, QStringList> werkdoelen;    // work id → goal ids
+    QMap<QString, QStringList> bijlagedoelen; // attachment id → goal ids
+    QStringList sjablonen;                    // ids of the templates taken into the plan
+
+    // Always all six keys, empty values included.
+    QCborMap naarDocument() const;
+    // Every key may be missing or null and then reads as empty. `punten` and `bijlagen` are plain
+    // lists: one element that cannot be read (an attachment without its text id among them) fails
+    // the whole plan. Throws Leesfout.
+    static Jaarplan lees(const Documentlezer& lezer);
+
+    bool operator==(const Jaarplan&) const = default;
+};
