@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Kern/Documentlezer.h"
+#include "Kern/Jaarplan.h"
+#include "Kern/Leerjaar.h"
+#include "Kern/Lesmomentkeuze.h"
+#include "Kern/Lesuurvoorstel.h"
+#include "Kern/Schooljaar.h"
+
+#include <QCborMap>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The enrolment of one pupil for one subject in one school year.
+struct Inschrijving {
+    QString id;
+    QString leerlingId;
+    Schooljaar schooljaar;
+    std::optional<Leerjaar> leerjaar;
+    std::optional<QString> doelgroep; // "volwassen…" in any case marks an adult pupil
+    std::optional<QString> richting;
+    std::optional<QString> optie;
+    QString instrument; // the subject; empty: none chosen yet
+    QStringList lesuurIds;
+    Jaarplan jaarplan;
+    QList<Lesmomentkeuze> lesmomenten;
+    std::optional<Lesuurvoorstel> voorstel;
+    std::optional<QString> leerlingnaam; // copy of the pupil's full name
+
+    bool isVolwassene() const;
+    // "3.2", "3.2V" for an adult; nothing without a study year.
+    std::optional<QString> leerjaartekst() const;
+    std::optional<qint64> graad() const;
+    // "doelgroep", "leerjaar", "vak", for what is still missing, in that order.
+    QStringList ontbrekendeGegevens() const;
+    bool isVolledig() const { return ontbrekendeGegevens().isEmpty(); }
+
+    // Every key in order; absent optionals left out.
+    QCborMap naarDocument() const;
+    // `id` is required; the others take their defaults when missing or null, `schooljaar` the
+    // school year of the moment of reading. A `leerjaar` text that names no study year gives none
+    // instead of failing; a non-text one fails. Throws Leesfout.
+    static Inschrijving lees(const Documentlezer& lezer);
+
+    bool operator==(const Inschrijving&) const = default;
+};

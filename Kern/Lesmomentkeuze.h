@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Kern/Documentlezer.h"
+#include "Kern/Weekdag.h"
+
+#include <QCborMap>
+#include <QString>
+
+// One lesson moment chosen by or offered to a family for an enrolment.
+struct Lesmomentkeuze {
+    QString lesuurId;
+    bool voorkeur = false; // the family's preferred moment
+    Weekdag weekdag = Weekdag::maandag;
+    qint64 beginMinuut = 0; // minutes after midnight
+    qint64 duurMinuten = 60;
+
+    QCborMap naarDocument() const;
+    // Every key may be missing or null, with the defaults above. Throws Leesfout.
+    static Lesmomentkeuze lees(const Documentlezer& lezer);
+
+    bool operator==(const Lesmomentkeuze&) const = default;
+};
