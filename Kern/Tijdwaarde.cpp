@@ -5,6 +5,10 @@
 #include <cmath>
 
 QCborValue Tijdwaarde::schrijf(const QDateTime& moment) {
+    // An invalid moment has no date-time form; null reads back as a missing key, where a
+    // malformed time would make the whole record unreadable.
+    if (!moment.isValid())
+        return QCborValue(QCborValue::Null);
     return QCborValue(moment.toUTC());
 }
 

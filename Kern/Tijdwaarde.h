@@ -8,7 +8,7 @@
 // Points in time inside stored documents.
 namespace Tijdwaarde {
 
-// The stored form: a CBOR date-time holding the moment in UTC.
+// The stored form: a CBOR date-time holding the moment in UTC; null for an invalid moment.
 QCborValue schrijf(const QDateTime& moment);
 
 // Reads every form a document database may hand back for a time: a CBOR date-time, a value tagged
