@@ -87,6 +87,15 @@ public:
     qint64 verplichtGeheel(const QString& sleutel) const;
     bool verplichteWaarheid(const QString& sleutel) const;
 
+    // Makes an optional read required: the value, or Leesfout naming the key when it is absent.
+    // `lezer.verplicht(lezer.teksten(u"vakgroepen"_s), u"vakgroepen"_s)`.
+    template <class T>
+    T verplicht(std::optional<T> waarde, const QString& sleutel) const {
+        if (!waarde)
+            fout(QStringLiteral("de sleutel ontbreekt"), sleutel);
+        return *std::move(waarde);
+    }
+
     // A nested record read by its own reader.
     template <class Lezer>
     auto record(const QString& sleutel, Lezer&& lezer) const
