@@ -4,18 +4,19 @@
 
 #include <cmath>
 
-QCborValue Tijdwaarde::schrijf(const QDateTime& moment) {
-    // An invalid moment has no date-time form; null reads back as a missing key, where a
-    // malformed time would make the whole record unreadable.
-    if (!moment.isValid())
-        return QCborValue(QCborValue::Null);
-    return QCborValue(moment.toUTC());
-}
-
 namespace {
 
-std::optional<QDateTime> geldig(const QDateTime& moment) {
+// Years 1 to 9999 only: the ones whose ISO 8601 text every reader takes back, so that whatever is
+// read can be written and read again.
+bool teSchrijven(const QDateTime& moment) {
     if (!moment.isValid())
+        return false;
+    const int jaar = moment.toUTC().date().year();
+    return jaar >= 1 && jaar <= 9999;
+}
+
+std::optional<QDateTime> geldig(const QDateTime& moment) {
+    if (!teSchrijven(moment))
         return std::nullopt;
     return moment.toUTC();
 }
@@ -40,6 +41,14 @@ std::optional<QDateTime> uitEpoch(const QCborValue& seconden) {
 }
 
 } // namespace
+
+QCborValue Tijdwaarde::schrijf(const QDateTime& moment) {
+    // A moment without a readable date-time form is written as null, which reads back as a missing
+    // key, where a malformed time would make the whole record unreadable.
+    if (!teSchrijven(moment))
+        return QCborValue(QCborValue::Null);
+    return QCborValue(moment.toUTC());
+}
 
 std::optional<QDateTime> Tijdwaarde::lees(const QCborValue& waarde) {
     if (waarde.isDateTime())
