@@ -2,6 +2,7 @@
 
 #include "Kern/Documentlezer.h"
 #include "Kern/Leerjaar.h"
+#include "Kern/Recordhash.h"
 #include "Kern/Veldtype.h"
 
 #include <QCborMap>
@@ -219,3 +220,15 @@ struct Academie {
 
     bool operator==(const Academie&) const = default;
 };
+
+inline size_t qHash(const Academie& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}
+
+inline size_t qHash(const Academie::Instrument& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}
+
+inline size_t qHash(const Academie::Vestiging& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Documentlezer.h"
+#include "Kern/Recordhash.h"
 
 #include <QCborMap>
 #include <QDateTime>
@@ -45,3 +46,7 @@ struct Contactgegeven {
 
     bool operator==(const Contactgegeven&) const = default;
 };
+
+inline size_t qHash(const Contactgegeven& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

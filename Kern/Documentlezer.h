@@ -28,10 +28,14 @@
 // - integers stay integers (an integer key does not accept 2024.0); a number key accepts both;
 // - the reading never writes and keeps no state.
 //
-// A reader of a record is a function `T lees(const Documentlezer&)`. It takes its defaults from the
+// A reader of a record is a function `T lees(const Documentlezer&)`, by convention the record's
+// static `lees`, next to its writer `QCborMap naarDocument() const`. It takes its defaults from the
 // lezer: `nu()` for "the moment of reading", `schooljaarVanNu()`, `afgeleidId()` for a sub-record
-// stored without an id. A record is read with `Documentlezer::lees<T>(waarde, plek, klok)` or from
-// a lezer of its holder with `record`, `lijst` or `elk`.
+// stored without an id. A whole document is read with
+//     Documentlezer::lees(document, &Les::lees, u"leerkrachten/T/lessen/X"_s, klok)
+// and a nested one from the lezer of its holder with `record`, `lijst` or `elk`. Every failure is a
+// std::exception (Leesfout, or DecodeerFout from a strictly read study year); callers that read a
+// collection leave such a document out and keep the others.
 //
 // Every lezer knows its place: the document path it was started with, followed by "/" and the key
 // for a nested record, and "/" and the position for a list element ("leerkrachten/L/lessen/X/mails/0").

@@ -5,6 +5,7 @@
 #include "Kern/Leerjaar.h"
 #include "Kern/Lesmomentkeuze.h"
 #include "Kern/Lesuurvoorstel.h"
+#include "Kern/Recordhash.h"
 #include "Kern/Schooljaar.h"
 
 #include <QCborMap>
@@ -47,3 +48,7 @@ struct Inschrijving {
 
     bool operator==(const Inschrijving&) const = default;
 };
+
+inline size_t qHash(const Inschrijving& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

@@ -3,6 +3,7 @@
 #include "Kern/Documentlezer.h"
 #include "Kern/Jaarplanpunt.h"
 #include "Kern/Les.h"
+#include "Kern/Recordhash.h"
 
 #include <QCborMap>
 #include <QList>
@@ -29,3 +30,7 @@ struct Jaarplan {
 
     bool operator==(const Jaarplan&) const = default;
 };
+
+inline size_t qHash(const Jaarplan& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Documentlezer.h"
+#include "Kern/Recordhash.h"
 
 #include <QCborMap>
 #include <QString>
@@ -27,3 +28,7 @@ struct Jaarplanpunt {
 
     bool operator==(const Jaarplanpunt&) const = default;
 };
+
+inline size_t qHash(const Jaarplanpunt& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

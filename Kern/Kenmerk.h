@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Documentlezer.h"
+#include "Kern/Recordhash.h"
 
 #include <QCborMap>
 #include <QDateTime>
@@ -36,3 +37,7 @@ struct Kenmerk {
 
     bool operator==(const Kenmerk&) const = default;
 };
+
+inline size_t qHash(const Kenmerk& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

@@ -3,6 +3,7 @@
 #include "Kern/Contactgegeven.h"
 #include "Kern/Documentlezer.h"
 #include "Kern/Kenmerk.h"
+#include "Kern/Recordhash.h"
 
 #include <QCborMap>
 #include <QDateTime>
@@ -66,3 +67,7 @@ struct Leerling {
 
     bool operator==(const Leerling&) const = default;
 };
+
+inline size_t qHash(const Leerling& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Documentlezer.h"
+#include "Kern/Recordhash.h"
 #include "Kern/Schooljaar.h"
 
 #include <QByteArray>
@@ -238,4 +239,24 @@ QList<Record> Les::voegRecordlijstenSamen(const QList<Record>& kopie, const QLis
             uit.append(r);
     }
     return uit;
+}
+
+inline size_t qHash(const Les& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}
+
+inline size_t qHash(const Les::Bijlage& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}
+
+inline size_t qHash(const Les::Opname& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}
+
+inline size_t qHash(const Les::Verstuurd& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}
+
+inline size_t qHash(const Les::Afgelasting& record, size_t seed = 0) {
+    return recordhash(record, seed);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Documentlezer.h"
+#include "Kern/Recordhash.h"
 #include "Kern/Weekdag.h"
 
 #include <QCborMap>
@@ -20,3 +21,7 @@ struct Lesmomentkeuze {
 
     bool operator==(const Lesmomentkeuze&) const = default;
 };
+
+inline size_t qHash(const Lesmomentkeuze& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

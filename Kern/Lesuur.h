@@ -2,6 +2,7 @@
 
 #include "Kern/Documentlezer.h"
 #include "Kern/Jaarplan.h"
+#include "Kern/Recordhash.h"
 #include "Kern/Schooljaar.h"
 #include "Kern/Weekdag.h"
 
@@ -53,3 +54,7 @@ struct Lesuur {
 
     bool operator==(const Lesuur&) const = default;
 };
+
+inline size_t qHash(const Lesuur& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Documentlezer.h"
+#include "Kern/Recordhash.h"
 
 #include <QCborMap>
 #include <QString>
@@ -19,3 +20,7 @@ struct Lesuurvoorstel {
 
     bool operator==(const Lesuurvoorstel&) const = default;
 };
+
+inline size_t qHash(const Lesuurvoorstel& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

@@ -168,7 +168,14 @@ private slots:
         const Les les = volledigeLes();
         const QCborMap document = les.naarDocument();
         QCOMPARE(document.size(), 23);
-        QCOMPARE(lees(QCborValue::fromCbor(QCborValue(document).toCbor()).toMap()), les);
+        const Les terug = lees(QCborValue::fromCbor(QCborValue(document).toCbor()).toMap());
+        QCOMPARE(terug, les);
+        // Equal records hash alike, also when their times are kept in another zone.
+        Les elders = les;
+        elders.datum = les.datum.toTimeZone(QTimeZone("Asia/Tokyo"));
+        QCOMPARE(elders, les);
+        QCOMPARE(qHash(elders), qHash(les));
+        QCOMPARE(QSet<Les>({les, terug, elders}).size(), 1);
         Les zonder = les;
         zonder.afgelast.reset();
         QCOMPARE(zonder.naarDocument().size(), 22);
