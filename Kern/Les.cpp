@@ -266,12 +266,9 @@ std::optional<QString> Les::groepslesuurIdUit(const QString& inschrijvingId) {
 
 QString Les::lesIdVoorDatum(const QString& basis, const QDateTime& datum, const Kalender& kalender) {
     const QDate dag = datum.isValid() ? kalender.dag(datum) : QDate();
-    const int jaar = dag.isValid() ? dag.year() : 0;
-    const int maand = dag.isValid() ? dag.month() : 0;
-    const int dagVanMaand = dag.isValid() ? dag.day() : 0;
-    return basis + u'_' + QString::number(jaar).rightJustified(4, u'0') +
-           QString::number(maand).rightJustified(2, u'0') +
-           QString::number(dagVanMaand).rightJustified(2, u'0');
+    if (!dag.isValid())
+        return basis + u"_00000000"_s;
+    return basis + QString::asprintf("_%04d%02d%02d", dag.year(), dag.month(), dag.day());
 }
 
 bool Les::heeftInhoud() const {
