@@ -15,6 +15,8 @@ struct Lesmomentkeuze {
     qint64 beginMinuut = 0; // minutes after midnight
     qint64 duurMinuten = 60;
 
+    const QString& id() const { return lesuurId; }
+
     QCborMap naarDocument() const;
     // Every key may be missing or null, with the defaults above. Throws Leesfout.
     static Lesmomentkeuze lees(const Documentlezer& lezer);

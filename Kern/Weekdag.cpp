@@ -30,6 +30,10 @@ QString Weekdagen::naam(Weekdag dag) {
     return u"maandag"_s;
 }
 
+QString Weekdagen::afkorting(Weekdag dag) {
+    return naam(dag).first(2);
+}
+
 int Weekdagen::nummer(Weekdag dag) {
     return static_cast<int>(dag);
 }

@@ -19,6 +19,8 @@ namespace Weekdagen {
 QList<Weekdag> alle();
 // "maandag" … "zondag".
 QString naam(Weekdag dag);
+// The first two letters of the name: "ma", "di", "wo", "do", "vr", "za", "zo".
+QString afkorting(Weekdag dag);
 int nummer(Weekdag dag);
 // 1 to 7; any other number gives nothing.
 std::optional<Weekdag> uitNummer(qint64 nummer);
