@@ -6,6 +6,8 @@
 #include "Kern/Zoekvorm.h"
 
 #include <QCborArray>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,37 @@ std::optional<QString> richtingcode(const QString& tekst) {
     if (vorm.contains(u"creer"_s))
         return u"creerend"_s;
     return std::nullopt;
+}
+
+const QString Jaarplansjabloon::voorbeelduitleg =
+    u"Een voorbeeld van hoe een jaarplan eruit kan zien. Het is niet af: vul het aan en pas het aan voor je "
+    u"eigen leerlingen. Het voorbeeld zelf kan je niet aanpassen; maak een kopie om ermee verder te werken."_s;
+
+QList<Jaarplansjabloon> Jaarplansjabloon::leesVoorbeelden(const Kernbundel& bundel) {
+    try {
+        QJsonParseError fout;
+        const QJsonDocument json =
+            QJsonDocument::fromJson(bundel.lees(u"voorbeeldsjablonen", u"json"), &fout);
+        if (fout.error != QJsonParseError::NoError || !json.isArray())
+            return {};
+        const QCborMap houder{{u"voorbeelden"_s, QCborArray::fromJsonArray(json.array())}};
+        return Documentlezer(houder, u"voorbeeldsjablonen"_s)
+            .lijst(u"voorbeelden"_s, &Jaarplansjabloon::lees)
+            .value_or(QList<Jaarplansjabloon>());
+    } catch (const std::exception&) {
+        // A missing or damaged file gives no samples; the rest of the program carries on.
+        return {};
+    }
+}
+
+const QList<Jaarplansjabloon>& Jaarplansjabloon::voorbeelden() {
+    static const QList<Jaarplansjabloon> gelezen = leesVoorbeelden(Kernbundel::gedeeld());
+    return gelezen;
+}
+
+bool Jaarplansjabloon::isVoorbeeld() const {
+    const QList<Jaarplansjabloon>& alle = voorbeelden();
+    return std::any_of(alle.begin(), alle.end(), [this](const Jaarplansjabloon& v) { return v.id == id; });
 }
 
 qint64 Jaarplansjabloon::aantalKenmerken() const {

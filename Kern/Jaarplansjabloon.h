@@ -3,6 +3,7 @@
 #include "Kern/Documentlezer.h"
 #include "Kern/Jaarplan.h"
 #include "Kern/Jaarplanpunt.h"
+#include "Kern/Kernbundel.h"
 #include "Kern/Leerjaar.h"
 #include "Kern/Les.h"
 
@@ -42,6 +43,13 @@ struct Jaarplansjabloon {
                                         const std::optional<Leerjaar>& leerjaar,
                                         const std::optional<bool>& volwassenen,
                                         const std::optional<QString>& richting, const Jaarplan& jaarplan);
+
+    // The read-only samples of the core's bundle, read once; empty when the file is missing or any
+    // template in it cannot be read.
+    static const QList<Jaarplansjabloon>& voorbeelden();
+    static QList<Jaarplansjabloon> leesVoorbeelden(const Kernbundel& bundel);
+    static const QString voorbeelduitleg;
+    bool isVoorbeeld() const;
 
     // `leerjaar`, `volwassenen` and `richting` only when set.
     QCborMap naarDocument() const;

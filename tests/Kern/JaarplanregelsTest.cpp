@@ -1,4 +1,5 @@
 #include "Kern/Jaarplanregels.h"
+#include "Kern/Jaarplanbijlagefout.h"
 
 #include <QTest>
 
@@ -121,6 +122,13 @@ private slots:
         QList<Jaarplanpunt> punten = {punt(u"a"_s), punt(u"b"_s), punt(u"c"_s), punt(u"d"_s)};
         Jaarplanregels::verplaatsItems(verplaatst, anker, punten);
         QTEST(ids(punten), "uitkomst");
+    }
+
+    void bijlagefout() {
+        QCOMPARE(Jaarplanbijlagefout::teGroot(u"scan.pdf"_s).melding(),
+                 u"\u201Cscan.pdf\u201D is groter dan 25 MB."_s);
+        QCOMPARE(Jaarplanbijlagefout::nietBewaard(u"a.m4a"_s, u"geen verbinding"_s).melding(),
+                 u"\u201Ca.m4a\u201D kon niet bewaard worden: geen verbinding"_s);
     }
 
     void sorterenEnOpruimen() {

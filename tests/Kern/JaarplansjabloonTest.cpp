@@ -2,6 +2,8 @@
 #include "Kern/Leesfout.h"
 #include "Opslag.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -139,6 +141,23 @@ private slots:
 
         plan.punten.clear();
         QVERIFY(!heeftSjabloon(plan, sjabloon));
+    }
+
+    void voorbeelden() {
+        const QList<Jaarplansjabloon>& voorbeelden = Jaarplansjabloon::voorbeelden();
+        QVERIFY(!voorbeelden.isEmpty());
+        QVERIFY(voorbeelden.first().isVoorbeeld());
+        QVERIFY(!volledig().isVoorbeeld());
+        QCOMPARE(voorbeelden.first().leerjaar, (Leerjaar{2, 1}));
+
+        QTemporaryDir map;
+        const Kernbundel bundel(map.path());
+        QVERIFY(Jaarplansjabloon::leesVoorbeelden(bundel).isEmpty());
+        QFile bestand(map.filePath(u"voorbeeldsjablonen.json"_s));
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write(R"([{"id": "A"}, {"id": "B", "punten": "geen lijst"}])");
+        bestand.close();
+        QVERIFY(Jaarplansjabloon::leesVoorbeelden(bundel).isEmpty());
     }
 
     void uitJaarplan() {

@@ -78,6 +78,8 @@ private slots:
         QCOMPARE(v.schooljaar, Schooljaar{2025});
         QVERIFY(v.tekst.isEmpty() && v.aanbod.isEmpty() && !v.antwoord && !v.ingetrokken);
         QCOMPARE(v.vervaltOp, QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc()));
+        // The distant past survives being written and read again.
+        QCOMPARE(Opslag::heenEnTerug(v), v);
         // Without a deadline a request is expired at once.
         QCOMPARE(v.stand(moment), Lesmomentvraag::Stand::vervallen);
 
