@@ -15,8 +15,10 @@ private slots:
     void gedeeldeBundelZitInDeKern() {
         const Kernbundel& bundel = Kernbundel::gedeeld();
         QCOMPARE(&bundel, &Kernbundel::gedeeld());
-        QVERIFY(bundel.adres(u"LEESMIJ", u"txt").has_value());
-        QVERIFY(!bundel.lees(u"LEESMIJ", u"txt").isEmpty());
+        for (const auto naam : {u"academie", u"voorbeeldsjablonen"}) {
+            QVERIFY(bundel.adres(naam, u"json").has_value());
+            QVERIFY(!bundel.lees(naam, u"json").isEmpty());
+        }
     }
 
     void bestandOpNaamEnExtensie() {
