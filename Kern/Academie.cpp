@@ -1,6 +1,7 @@
 #include "Kern/Academie.h"
 
 #include "Kern/Bijsnijden.h"
+#include "Kern/Documentschrijver.h"
 #include "Kern/Tekstgelijkheid.h"
 
 #include <QCborArray>
@@ -16,14 +17,6 @@ const QStringList Academie::Instrument::vakgroepen = {u"Toetsen"_s, u"Snaren"_s,
                                                       u"Zang"_s,    u"Jazz-pop-rock"_s, u"Groepsvakken"_s};
 
 namespace {
-
-template <class Lijst>
-QCborArray rij(const Lijst& lijst) {
-    QCborArray uit;
-    for (const auto& element : lijst)
-        uit.append(element.naarDocument());
-    return uit;
-}
 
 QString tekst(const Documentlezer& lezer, const QString& sleutel) {
     return lezer.verplichteTekst(sleutel);
@@ -124,7 +117,7 @@ QCborMap Academie::GraadDefinitie::naarDocument() const {
     map.insert(u"graad"_s, graad);
     map.insert(u"naam"_s, naam);
     map.insert(u"leerjaren"_s, jaren);
-    map.insert(u"richtingen"_s, rij(richtingen));
+    map.insert(u"richtingen"_s, Documentschrijver::lijst(richtingen));
     return map;
 }
 
@@ -242,8 +235,8 @@ QList<Academie::Rapportage::Onderdeel> Academie::Rapportage::standaardOnderdelen
 QCborMap Academie::Rapportage::naarDocument() const {
     QCborMap map;
     map.insert(u"eigenModel"_s, eigenModel);
-    map.insert(u"periodes"_s, rij(periodes));
-    map.insert(u"onderdelen"_s, rij(onderdelen));
+    map.insert(u"periodes"_s, Documentschrijver::lijst(periodes));
+    map.insert(u"onderdelen"_s, Documentschrijver::lijst(onderdelen));
     map.insert(u"formaten"_s, QCborArray::fromStringList(formaten));
     return map;
 }
@@ -291,7 +284,7 @@ QCborMap Academie::KenmerkInstelling::naarDocument() const {
     QCborMap map;
     map.insert(u"eigenVeldenToegestaan"_s, eigenVeldenToegestaan);
     map.insert(u"veldtypes"_s, types);
-    map.insert(u"voorgedefinieerd"_s, rij(voorgedefinieerd));
+    map.insert(u"voorgedefinieerd"_s, Documentschrijver::lijst(voorgedefinieerd));
     return map;
 }
 
@@ -419,18 +412,18 @@ QCborMap Academie::naarDocument() const {
     if (domein)
         map.insert(u"domein"_s, *domein);
     map.insert(u"vakgroepen"_s, QCborArray::fromStringList(vakgroepen));
-    map.insert(u"doelgroepen"_s, rij(doelgroepen));
-    map.insert(u"graden"_s, rij(graden));
+    map.insert(u"doelgroepen"_s, Documentschrijver::lijst(doelgroepen));
+    map.insert(u"graden"_s, Documentschrijver::lijst(graden));
     if (nogToeTeVoegen)
         map.insert(u"nogToeTeVoegen"_s, QCborArray::fromStringList(*nogToeTeVoegen));
-    map.insert(u"opties"_s, rij(opties));
-    map.insert(u"instrumenten"_s, rij(instrumenten));
+    map.insert(u"opties"_s, Documentschrijver::lijst(opties));
+    map.insert(u"instrumenten"_s, Documentschrijver::lijst(instrumenten));
     map.insert(u"lesvorm"_s, lesvorm.naarDocument());
-    map.insert(u"lestypes"_s, rij(lestypes));
+    map.insert(u"lestypes"_s, Documentschrijver::lijst(lestypes));
     map.insert(u"rapportage"_s, rapportage.naarDocument());
     map.insert(u"kenmerken"_s, kenmerken.naarDocument());
     if (vestigingen)
-        map.insert(u"vestigingen"_s, rij(*vestigingen));
+        map.insert(u"vestigingen"_s, Documentschrijver::lijst(*vestigingen));
     if (kleur)
         map.insert(u"kleur"_s, *kleur);
     if (afzender)

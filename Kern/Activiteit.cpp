@@ -1,6 +1,7 @@
 #include "Kern/Activiteit.h"
 
 #include "Kern/Bijsnijden.h"
+#include "Kern/Documentschrijver.h"
 #include "Kern/Naamvolgorde.h"
 #include "Kern/Tijdwaarde.h"
 #include "Kern/Weergave.h"
@@ -257,9 +258,6 @@ QStringList Activiteit::programmagegevens(const std::optional<QString>& academie
 // Stored form.
 
 QCborMap Activiteit::naarDocument() const {
-    QCborArray urenlijst;
-    for (const Repetitieuur& uur : uren)
-        urenlijst.append(uur.naarDocument());
     QCborMap map;
     map.insert(u"id"_s, id);
     map.insert(u"schooljaar"_s, schooljaar.naarWaarde());
@@ -292,7 +290,7 @@ QCborMap Activiteit::naarDocument() const {
         map.insert(u"agendaId"_s, *agendaId);
     if (toonmomentId)
         map.insert(u"toonmomentId"_s, *toonmomentId);
-    map.insert(u"uren"_s, urenlijst);
+    map.insert(u"uren"_s, Documentschrijver::lijst(uren));
     return map;
 }
 

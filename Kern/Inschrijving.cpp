@@ -1,5 +1,7 @@
 #include "Kern/Inschrijving.h"
 
+#include "Kern/Documentschrijver.h"
+
 #include <QCborArray>
 
 using namespace Qt::StringLiterals;
@@ -47,10 +49,7 @@ QCborMap Inschrijving::naarDocument() const {
     map.insert(u"instrument"_s, instrument);
     map.insert(u"lesuurIds"_s, QCborArray::fromStringList(lesuurIds));
     map.insert(u"jaarplan"_s, jaarplan.naarDocument());
-    QCborArray momenten;
-    for (const Lesmomentkeuze& m : lesmomenten)
-        momenten.append(m.naarDocument());
-    map.insert(u"lesmomenten"_s, momenten);
+    map.insert(u"lesmomenten"_s, Documentschrijver::lijst(lesmomenten));
     if (voorstel)
         map.insert(u"voorstel"_s, voorstel->naarDocument());
     if (leerlingnaam)

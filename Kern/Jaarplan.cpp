@@ -1,34 +1,18 @@
 #include "Kern/Jaarplan.h"
 
+#include "Kern/Documentschrijver.h"
+
 #include <QCborArray>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QCborMap lijstenkaart(const QMap<QString, QStringList>& kaart) {
-    QCborMap map;
-    for (auto it = kaart.constBegin(); it != kaart.constEnd(); ++it)
-        map.insert(it.key(), QCborArray::fromStringList(it.value()));
-    return map;
-}
-
-} // namespace
-
 QCborMap Jaarplan::naarDocument() const {
-    QCborArray puntenlijst;
-    for (const Jaarplanpunt& punt : punten)
-        puntenlijst.append(punt.naarDocument());
-    QCborArray bijlagenlijst;
-    for (const Les::Bijlage& bijlage : bijlagen)
-        bijlagenlijst.append(bijlage.naarDocument());
-
     QCborMap map;
     map.insert(u"notitie"_s, notitie);
-    map.insert(u"punten"_s, puntenlijst);
-    map.insert(u"bijlagen"_s, bijlagenlijst);
-    map.insert(u"werkdoelen"_s, lijstenkaart(werkdoelen));
-    map.insert(u"bijlagedoelen"_s, lijstenkaart(bijlagedoelen));
+    map.insert(u"punten"_s, Documentschrijver::lijst(punten));
+    map.insert(u"bijlagen"_s, Documentschrijver::lijst(bijlagen));
+    map.insert(u"werkdoelen"_s, Documentschrijver::lijstenkaart(werkdoelen));
+    map.insert(u"bijlagedoelen"_s, Documentschrijver::lijstenkaart(bijlagedoelen));
     map.insert(u"sjablonen"_s, QCborArray::fromStringList(sjablonen));
     return map;
 }

@@ -1,6 +1,7 @@
 #include "Kern/Jaarplansjabloon.h"
 
 #include "Kern/Bijsnijden.h"
+#include "Kern/Documentschrijver.h"
 #include "Kern/Uuid.h"
 #include "Kern/Weergave.h"
 #include "Kern/Zoekvorm.h"
@@ -114,24 +115,7 @@ Jaarplansjabloon Jaarplansjabloon::uitJaarplan(const QString& naam, const QStrin
     return s;
 }
 
-namespace {
-
-QCborMap lijstenkaart(const QMap<QString, QStringList>& kaart) {
-    QCborMap map;
-    for (auto it = kaart.constBegin(); it != kaart.constEnd(); ++it)
-        map.insert(it.key(), QCborArray::fromStringList(it.value()));
-    return map;
-}
-
-} // namespace
-
 QCborMap Jaarplansjabloon::naarDocument() const {
-    QCborArray puntenlijst;
-    for (const Jaarplanpunt& punt : punten)
-        puntenlijst.append(punt.naarDocument());
-    QCborArray bijlagenlijst;
-    for (const Les::Bijlage& bijlage : bijlagen)
-        bijlagenlijst.append(bijlage.naarDocument());
     QCborMap map;
     map.insert(u"id"_s, id);
     map.insert(u"naam"_s, naam);
@@ -143,11 +127,11 @@ QCborMap Jaarplansjabloon::naarDocument() const {
     if (richting)
         map.insert(u"richting"_s, *richting);
     map.insert(u"notitie"_s, notitie);
-    map.insert(u"punten"_s, puntenlijst);
+    map.insert(u"punten"_s, Documentschrijver::lijst(punten));
     map.insert(u"werken"_s, QCborArray::fromStringList(werken));
-    map.insert(u"werkdoelen"_s, lijstenkaart(werkdoelen));
-    map.insert(u"bijlagen"_s, bijlagenlijst);
-    map.insert(u"bijlagedoelen"_s, lijstenkaart(bijlagedoelen));
+    map.insert(u"werkdoelen"_s, Documentschrijver::lijstenkaart(werkdoelen));
+    map.insert(u"bijlagen"_s, Documentschrijver::lijst(bijlagen));
+    map.insert(u"bijlagedoelen"_s, Documentschrijver::lijstenkaart(bijlagedoelen));
     return map;
 }
 

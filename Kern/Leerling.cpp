@@ -1,6 +1,7 @@
 #include "Kern/Leerling.h"
 
 #include "Kern/Bijsnijden.h"
+#include "Kern/Documentschrijver.h"
 #include "Kern/Kalender.h"
 #include "Kern/Klok.h"
 #include "Kern/Naamvolgorde.h"
@@ -140,13 +141,6 @@ QList<Kenmerk> Leerling::zichtbareKenmerkenOp(const QDateTime& moment) const {
 }
 
 QCborMap Leerling::naarDocument() const {
-    QCborArray contacten;
-    for (const Contactgegeven& c : contact)
-        contacten.append(c.naarDocument());
-    QCborArray kenmerkenlijst;
-    for (const Kenmerk& k : kenmerken)
-        kenmerkenlijst.append(k.naarDocument());
-
     QCborMap map;
     map.insert(u"id"_s, id);
     map.insert(u"academieId"_s, academieId);
@@ -154,7 +148,7 @@ QCborMap Leerling::naarDocument() const {
     map.insert(u"familienaam"_s, familienaam);
     if (geboortedatum)
         map.insert(u"geboortedatum"_s, Tijdwaarde::schrijf(*geboortedatum));
-    map.insert(u"contact"_s, contacten);
+    map.insert(u"contact"_s, Documentschrijver::lijst(contact));
     if (adres)
         map.insert(u"adres"_s, *adres);
     if (instrument)
@@ -162,7 +156,7 @@ QCborMap Leerling::naarDocument() const {
     if (notitie)
         map.insert(u"notitie"_s, *notitie);
     map.insert(u"actief"_s, actief);
-    map.insert(u"kenmerken"_s, kenmerkenlijst);
+    map.insert(u"kenmerken"_s, Documentschrijver::lijst(kenmerken));
     if (foto)
         map.insert(u"foto"_s, *foto);
     if (vereniging)

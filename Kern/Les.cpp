@@ -2,6 +2,7 @@
 
 #include "Kern/Bestandsfout.h"
 #include "Kern/Bijsnijden.h"
+#include "Kern/Documentschrijver.h"
 #include "Kern/Getallen.h"
 #include "Kern/Kalender.h"
 #include "Kern/Tijdwaarde.h"
@@ -435,18 +436,6 @@ void Les::voegSamen(const Les& opgeslagen, bool onveranderd, const std::optional
 }
 
 QCborMap Les::naarDocument() const {
-    auto rij = [](const auto& lijst) {
-        QCborArray uit;
-        for (const auto& element : lijst)
-            uit.append(element.naarDocument());
-        return uit;
-    };
-    auto kaart = [](const QMap<QString, QString>& tabel) {
-        QCborMap uit;
-        for (auto it = tabel.constBegin(); it != tabel.constEnd(); ++it)
-            uit.insert(it.key(), it.value());
-        return uit;
-    };
     QCborMap map;
     map.insert(u"id"_s, id);
     map.insert(u"inschrijvingId"_s, inschrijvingId);
@@ -461,15 +450,15 @@ QCborMap Les::naarDocument() const {
     map.insert(u"techniek"_s, QCborArray::fromStringList(techniek));
     map.insert(u"repertoireIds"_s, QCborArray::fromStringList(repertoireIds));
     map.insert(u"tekeningIds"_s, QCborArray::fromStringList(tekeningIds));
-    map.insert(u"tekeningnamen"_s, kaart(tekeningnamen));
-    map.insert(u"bijlagen"_s, rij(bijlagen));
-    map.insert(u"opnames"_s, rij(opnames));
+    map.insert(u"tekeningnamen"_s, Documentschrijver::tekstenkaart(tekeningnamen));
+    map.insert(u"bijlagen"_s, Documentschrijver::lijst(bijlagen));
+    map.insert(u"opnames"_s, Documentschrijver::lijst(opnames));
     if (afgelast)
         map.insert(u"afgelast"_s, afgelast->naarDocument());
     map.insert(u"vorigeKeerVerborgen"_s, vorigeKeerVerborgen);
     map.insert(u"mailbericht"_s, mailbericht);
-    map.insert(u"mails"_s, rij(mails));
-    map.insert(u"notities"_s, kaart(notities));
+    map.insert(u"mails"_s, Documentschrijver::lijst(mails));
+    map.insert(u"notities"_s, Documentschrijver::tekstenkaart(notities));
     map.insert(u"afwezig"_s, QCborArray::fromStringList(afwezig));
     map.insert(u"werkIds"_s, QCborArray::fromStringList(werkIds));
     return map;

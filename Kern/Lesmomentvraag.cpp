@@ -1,24 +1,13 @@
 #include "Kern/Lesmomentvraag.h"
 
 #include "Kern/Bijsnijden.h"
+#include "Kern/Documentschrijver.h"
 #include "Kern/Leesregels.h"
 #include "Kern/Tijdwaarde.h"
 
 #include <QCborArray>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-template <class T>
-QCborArray naarLijst(const QList<T>& elementen) {
-    QCborArray lijst;
-    for (const T& element : elementen)
-        lijst.append(element.naarDocument());
-    return lijst;
-}
-
-} // namespace
 
 QCborMap Lesmomentvraag::Aanbod::naarDocument() const {
     QCborMap map;
@@ -61,7 +50,7 @@ std::optional<QString> Lesmomentvraag::Antwoord::getrimdeOpmerking() const {
 
 QCborMap Lesmomentvraag::Antwoord::naarDocument() const {
     QCborMap map;
-    map.insert(u"keuzes"_s, naarLijst(keuzes));
+    map.insert(u"keuzes"_s, Documentschrijver::lijst(keuzes));
     map.insert(u"opmerking"_s, opmerking);
     map.insert(u"ingevuldOp"_s, Tijdwaarde::schrijf(ingevuldOp));
     return map;
@@ -120,7 +109,7 @@ QCborMap Lesmomentvraag::naarDocument() const {
     map.insert(u"vakken"_s, QCborArray::fromStringList(vakken));
     map.insert(u"school"_s, school);
     map.insert(u"leerkracht"_s, leerkracht);
-    map.insert(u"aanbod"_s, naarLijst(aanbod));
+    map.insert(u"aanbod"_s, Documentschrijver::lijst(aanbod));
     map.insert(u"adressen"_s, QCborArray::fromStringList(adressen));
     map.insert(u"onderwerp"_s, onderwerp);
     map.insert(u"tekst"_s, tekst);

@@ -1,6 +1,7 @@
 #include "Kern/Toonprogramma.h"
 
 #include "Kern/Bijsnijden.h"
+#include "Kern/Documentschrijver.h"
 
 #include <QCborArray>
 
@@ -25,19 +26,13 @@ bool Toonprogramma::isLeeg() const {
 }
 
 QCborMap Toonprogramma::naarDocument() const {
-    QCborArray stukkenlijst;
-    for (const Programmastuk& stuk : stukken)
-        stukkenlijst.append(stuk.naarDocument());
-    QCborArray bijlagenlijst;
-    for (const Les::Bijlage& bijlage : bijlagen)
-        bijlagenlijst.append(bijlage.naarDocument());
     QCborMap map;
     map.insert(u"id"_s, id);
     map.insert(u"schooljaar"_s, schooljaar.naarWaarde());
     map.insert(u"activiteitId"_s, activiteitId);
     map.insert(u"inschrijvingId"_s, inschrijvingId);
-    map.insert(u"stukken"_s, stukkenlijst);
-    map.insert(u"bijlagen"_s, bijlagenlijst);
+    map.insert(u"stukken"_s, Documentschrijver::lijst(stukken));
+    map.insert(u"bijlagen"_s, Documentschrijver::lijst(bijlagen));
     map.insert(u"notitie"_s, notitie);
     return map;
 }

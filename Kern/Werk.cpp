@@ -1,6 +1,7 @@
 #include "Kern/Werk.h"
 
 #include "Kern/Bijsnijden.h"
+#include "Kern/Documentschrijver.h"
 #include "Kern/Tekstgelijkheid.h"
 #include "Kern/Zoekvorm.h"
 
@@ -464,10 +465,7 @@ QCborMap Werk::naarDocument() const {
     map.insert(u"opsomming"_s, QCborArray::fromStringList(opsomming));
     map.insert(u"instrumenten"_s, QCborArray::fromStringList(instrumenten));
     map.insert(u"favoriet"_s, favoriet);
-    QCborArray lijst;
-    for (const Bestand& b : bestanden)
-        lijst.append(b.naarDocument());
-    map.insert(u"bestanden"_s, lijst);
+    map.insert(u"bestanden"_s, Documentschrijver::lijst(bestanden));
     if (overgenomenVan)
         map.insert(u"overgenomenVan"_s, overgenomenVan->naarDocument());
     map.insert(u"prive"_s, prive);
