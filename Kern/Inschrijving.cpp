@@ -10,6 +10,22 @@ bool Inschrijving::isVolwassene() const {
     return doelgroep && doelgroep->toLower().startsWith(u"volwassen"_s);
 }
 
+std::optional<QString> Inschrijving::voorgesteldLesuurId() const {
+    if (voorstel)
+        return voorstel->lesuurId;
+    if (lesuurIds.isEmpty())
+        return std::nullopt;
+    return lesuurIds.first();
+}
+
+std::optional<QString> Inschrijving::eersteLesuurIdIn(const QSet<QString>& ids) const {
+    for (const QString& id : lesuurIds) {
+        if (ids.contains(id))
+            return id;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> Inschrijving::leerjaartekst() const {
     if (!leerjaar)
         return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include <QCborMap>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,12 @@ struct Inschrijving {
     // "doelgroep", "leerjaar", "vak", for what is still missing, in that order.
     QStringList ontbrekendeGegevens() const;
     bool isVolledig() const { return ontbrekendeGegevens().isEmpty(); }
+
+    // The hour the enrolment stands in now: the proposal's hour (none included) when there is a
+    // proposal, else the first of `lesuurIds`.
+    std::optional<QString> voorgesteldLesuurId() const;
+    // The first of `lesuurIds`, in stored order, that lies in the set.
+    std::optional<QString> eersteLesuurIdIn(const QSet<QString>& ids) const;
 
     // Every key in order; absent optionals left out.
     QCborMap naarDocument() const;

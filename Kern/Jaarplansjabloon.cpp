@@ -53,6 +53,24 @@ bool Jaarplansjabloon::isVoorbeeld() const {
     return std::any_of(alle.begin(), alle.end(), [this](const Jaarplansjabloon& v) { return v.id == id; });
 }
 
+bool Jaarplansjabloon::pastBij(const Inschrijving& inschrijving,
+                               const std::optional<QString>& richtingsnaam) const {
+    if (!vak.isEmpty() && zoekvorm(vak) != zoekvorm(inschrijving.instrument))
+        return false;
+    if (leerjaar && inschrijving.leerjaar != leerjaar)
+        return false;
+    if (volwassenen && inschrijving.isVolwassene() != *volwassenen)
+        return false;
+    if (richting) {
+        const std::optional<QString> tekst = richtingsnaam ? richtingsnaam : inschrijving.richting;
+        if (!tekst)
+            return false;
+        if (richtingcode(*tekst) != richting)
+            return false;
+    }
+    return true;
+}
+
 qint64 Jaarplansjabloon::aantalKenmerken() const {
     return (leerjaar ? 1 : 0) + (vak.isEmpty() ? 0 : 1) + (richting ? 1 : 0) + (volwassenen ? 1 : 0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Documentlezer.h"
+#include "Kern/Inschrijving.h"
 #include "Kern/Jaarplan.h"
 #include "Kern/Jaarplanpunt.h"
 #include "Kern/Kernbundel.h"
@@ -31,6 +32,9 @@ struct Jaarplansjabloon {
     QList<Les::Bijlage> bijlagen;
     QMap<QString, QStringList> bijlagedoelen;
 
+    // Whether the template suits the enrolment: every criterion the template sets holds. The
+    // direction name is that of the enrolment's direction in its academy (or its code), if any.
+    bool pastBij(const Inschrijving& inschrijving, const std::optional<QString>& richtingsnaam) const;
     // How many of subject, study year, direction and target group are set.
     qint64 aantalKenmerken() const;
     // "2.1", followed by "V" for adults.

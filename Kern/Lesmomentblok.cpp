@@ -33,3 +33,11 @@ QList<Lesmomentblok> Lesmomentblok::vanKeuzes(const QList<Lesmomentkeuze>& keuze
     }
     return blokken;
 }
+
+QList<Lesmomentblok> Lesmomentblok::vanLesuren(const QList<Lesuur>& lesuren) {
+    QList<Lesmomentkeuze> keuzes;
+    keuzes.reserve(lesuren.size());
+    for (const Lesuur& lesuur : lesuren)
+        keuzes.append(Lesmomentkeuze::vanLesuur(lesuur, false));
+    return vanKeuzes(keuzes);
+}

@@ -23,6 +23,8 @@ struct Lesmomentblok {
     // Sorted by weekday and begin (stable); a choice joins the last block when it has the same
     // weekday, begins where that block ends and has the same preference.
     static QList<Lesmomentblok> vanKeuzes(const QList<Lesmomentkeuze>& keuzes);
+    // The spans of time a set of offered hours covers (none of them preferred).
+    static QList<Lesmomentblok> vanLesuren(const QList<Lesuur>& lesuren);
 
     bool operator==(const Lesmomentblok&) const = default;
 };

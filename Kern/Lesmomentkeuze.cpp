@@ -1,5 +1,7 @@
 #include "Kern/Lesmomentkeuze.h"
 
+#include "Kern/Lesuur.h"
+
 using namespace Qt::StringLiterals;
 
 QCborMap Lesmomentkeuze::naarDocument() const {
@@ -20,4 +22,8 @@ Lesmomentkeuze Lesmomentkeuze::lees(const Documentlezer& lezer) {
     k.beginMinuut = lezer.geheel(u"beginMinuut"_s).value_or(0);
     k.duurMinuten = lezer.geheel(u"duurMinuten"_s).value_or(60);
     return k;
+}
+
+Lesmomentkeuze Lesmomentkeuze::vanLesuur(const Lesuur& lesuur, bool voorkeur) {
+    return Lesmomentkeuze{lesuur.id, voorkeur, lesuur.weekdag, lesuur.beginMinuut, lesuur.duurMinuten};
 }

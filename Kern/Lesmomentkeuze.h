@@ -4,6 +4,8 @@
 #include "Kern/Recordhash.h"
 #include "Kern/Weekdag.h"
 
+struct Lesuur;
+
 #include <QCborMap>
 #include <QString>
 
@@ -16,6 +18,9 @@ struct Lesmomentkeuze {
     qint64 duurMinuten = 60;
 
     const QString& id() const { return lesuurId; }
+
+    // The hour's id, weekday, begin and length, with the given preference.
+    static Lesmomentkeuze vanLesuur(const Lesuur& lesuur, bool voorkeur);
 
     QCborMap naarDocument() const;
     // Every key may be missing or null, with the defaults above. Throws Leesfout.

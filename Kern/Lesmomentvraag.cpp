@@ -1,5 +1,7 @@
 #include "Kern/Lesmomentvraag.h"
 
+#include "Kern/Lesuur.h"
+
 #include "Kern/Bijsnijden.h"
 #include "Kern/Documentschrijver.h"
 #include "Kern/Leesregels.h"
@@ -12,7 +14,7 @@ using namespace Qt::StringLiterals;
 QCborMap Lesmomentvraag::Aanbod::naarDocument() const {
     QCborMap map;
     map.insert(u"lesuurId"_s, lesuurId);
-    map.insert(u"weekdag"_s, weekdag);
+    map.insert(u"weekdag"_s, Weekdagen::naarWaarde(weekdag));
     map.insert(u"beginMinuut"_s, beginMinuut);
     map.insert(u"duurMinuten"_s, duurMinuten);
     if (plaats)
@@ -23,9 +25,10 @@ QCborMap Lesmomentvraag::Aanbod::naarDocument() const {
 Lesmomentvraag::Aanbod Lesmomentvraag::Aanbod::lees(const Documentlezer& lezer) {
     Aanbod a;
     a.lesuurId = lezer.verplichteTekst(u"lesuurId"_s);
-    a.weekdag = lezer.verplichtGeheel(u"weekdag"_s);
-    if (a.weekdag < 1 || a.weekdag > 7)
+    const auto dag = Weekdagen::uitNummer(lezer.verplichtGeheel(u"weekdag"_s));
+    if (!dag)
         lezer.fout(u"geen weekdag van 1 tot 7"_s, u"weekdag"_s);
+    a.weekdag = *dag;
     a.beginMinuut = lezer.verplichtGeheel(u"beginMinuut"_s);
     a.duurMinuten = lezer.verplichtGeheel(u"duurMinuten"_s);
     a.plaats = lezer.tekst(u"plaats"_s);
@@ -148,4 +151,46 @@ Lesmomentvraag Lesmomentvraag::lees(const Documentlezer& lezer) {
     v.overgenomenOp = lezer.tijdstip(u"overgenomenOp"_s);
     v.ingetrokken = lezer.waarheid(u"ingetrokken"_s).value_or(false);
     return v;
+}
+
+Lesmomentvraag::Aanbod Lesmomentvraag::Aanbod::vanLesuur(const Lesuur& lesuur,
+                                                         const std::optional<QString>& plaats) {
+    return Aanbod{lesuur.id, lesuur.weekdag, lesuur.beginMinuut, lesuur.duurMinuten, plaats};
+}
+
+QList<Lesmomentkeuze> Lesmomentvraag::gekozenLesmomenten(const QList<Lesuur>& lesuren) const {
+    QList<Lesmomentkeuze> uit;
+    if (!antwoord)
+        return uit;
+    QHash<QString, const Lesuur*> perId;
+    for (const Lesuur& lesuur : lesuren) {
+        if (!perId.contains(lesuur.id))
+            perId.insert(lesuur.id, &lesuur);
+    }
+    QSet<QString> gezien;
+    for (const Antwoord::Keuze& keuze : antwoord->keuzes) {
+        if (gezien.contains(keuze.lesuurId))
+            continue;
+        gezien.insert(keuze.lesuurId);
+        if (const Lesuur* lesuur = perId.value(keuze.lesuurId))
+            uit.append(Lesmomentkeuze::vanLesuur(*lesuur, keuze.voorkeur));
+    }
+    return uit;
+}
+
+QList<Lesmomentvraag::Aanbod> Lesmomentvraag::verdwenenKeuzes(const QList<Lesuur>& lesuren) const {
+    QList<Aanbod> uit;
+    if (!antwoord)
+        return uit;
+    QSet<QString> bestaand;
+    for (const Lesuur& lesuur : lesuren)
+        bestaand.insert(lesuur.id);
+    QSet<QString> gekozen;
+    for (const Antwoord::Keuze& keuze : antwoord->keuzes)
+        gekozen.insert(keuze.lesuurId);
+    for (const Aanbod& a : aanbod) {
+        if (gekozen.contains(a.lesuurId) && !bestaand.contains(a.lesuurId))
+            uit.append(a);
+    }
+    return uit;
 }

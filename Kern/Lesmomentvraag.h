@@ -1,7 +1,11 @@
 #pragma once
 
 #include "Kern/Documentlezer.h"
+#include "Kern/Lesmomentkeuze.h"
 #include "Kern/Schooljaar.h"
+#include "Kern/Weekdag.h"
+
+struct Lesuur;
 
 #include <QCborMap>
 #include <QDateTime>
@@ -17,7 +21,7 @@ struct Lesmomentvraag {
     // One offered lesson hour, a copy of the hour as it was when asked.
     struct Aanbod {
         QString lesuurId;
-        qint64 weekdag = 1; // 1 (Monday) to 7 (Sunday)
+        Weekdag weekdag = Weekdag::maandag;
         qint64 beginMinuut = 0;
         qint64 duurMinuten = 0;
         std::optional<QString> plaats;
@@ -25,6 +29,9 @@ struct Lesmomentvraag {
         QCborMap naarDocument() const;
         // The four numbers and the id are required, the weekday 1 to 7. Throws Leesfout.
         static Aanbod lees(const Documentlezer& lezer);
+
+        // A copy of the hour as it is now, with the location's name.
+        static Aanbod vanLesuur(const Lesuur& lesuur, const std::optional<QString>& plaats);
 
         bool operator==(const Aanbod&) const = default;
     };
@@ -87,6 +94,12 @@ struct Lesmomentvraag {
     // True while asked, expired or withdrawn.
     bool magOpnieuw(const QDateTime& moment) const;
     static QString label(Stand stand);
+
+    // The answer's choices as lesson moments of the hours as they are now: a choice of an hour
+    // that no longer exists, or a second choice of one hour, is left out. Empty without an answer.
+    QList<Lesmomentkeuze> gekozenLesmomenten(const QList<Lesuur>& lesuren) const;
+    // The offered copies of chosen hours that no longer exist, in offered order.
+    QList<Aanbod> verdwenenKeuzes(const QList<Lesuur>& lesuren) const;
 
     // Every key; `herinnerdOp`, `antwoord` and `overgenomenOp` only when present.
     QCborMap naarDocument() const;

@@ -1,4 +1,5 @@
 #include "Kern/Jaarplansjabloon.h"
+#include "Kern/Inschrijving.h"
 #include "Kern/Leesfout.h"
 #include "Opslag.h"
 
@@ -97,6 +98,54 @@ private slots:
         QFETCH(QString, sleutel);
         QFETCH(QCborValue, waarde);
         QVERIFY_THROWS_EXCEPTION(Leesfout, Opslag::gelezen<Jaarplansjabloon>(QCborMap{{sleutel, waarde}}));
+    }
+
+    void pastBij_data() {
+        QTest::addColumn<Jaarplansjabloon>("sjabloon");
+        QTest::addColumn<std::optional<QString>>("richtingsnaam");
+        QTest::addColumn<bool>("past");
+        Jaarplansjabloon leeg;
+        Jaarplansjabloon vak = leeg;
+        vak.vak = u" PIANO. "_s;
+        Jaarplansjabloon ander = leeg;
+        ander.vak = u"Viool"_s;
+        Jaarplansjabloon jaar = leeg;
+        jaar.leerjaar = Leerjaar{2, 1};
+        Jaarplansjabloon jaar22 = leeg;
+        jaar22.leerjaar = Leerjaar{2, 2};
+        Jaarplansjabloon volwassen = leeg;
+        volwassen.volwassenen = true;
+        Jaarplansjabloon jong = leeg;
+        jong.volwassenen = false;
+        Jaarplansjabloon vertolkend = leeg;
+        vertolkend.richting = u"vertolkend"_s;
+        QTest::newRow("niets gezet") << leeg << std::optional<QString>() << true;
+        QTest::newRow("vak in zoekvorm") << vak << std::optional<QString>() << true;
+        QTest::newRow("ander vak") << ander << std::optional<QString>() << false;
+        QTest::newRow("leerjaar") << jaar << std::optional<QString>() << true;
+        QTest::newRow("ander leerjaar") << jaar22 << std::optional<QString>() << false;
+        QTest::newRow("volwassenen") << volwassen << std::optional<QString>() << true;
+        QTest::newRow("jongeren") << jong << std::optional<QString>() << false;
+        QTest::newRow("richting uit de naam")
+            << vertolkend << std::optional(u"Vertolkende richting"_s) << true;
+        QTest::newRow("naam gaat voor eigen richting") << vertolkend << std::optional(u"Creërend"_s) << false;
+    }
+
+    // An adult enrolment in piano 2.1 whose own direction is "vertolkend".
+    void pastBij() {
+        QFETCH(Jaarplansjabloon, sjabloon);
+        QFETCH(std::optional<QString>, richtingsnaam);
+        Inschrijving i;
+        i.instrument = u"piano"_s;
+        i.leerjaar = Leerjaar{2, 1};
+        i.doelgroep = u"Volwassenen"_s;
+        i.richting = u"vertolkend"_s;
+        QTEST(sjabloon.pastBij(i, richtingsnaam), "past");
+
+        // Without any direction, a template that asks one never fits.
+        i.richting.reset();
+        if (sjabloon.richting)
+            QVERIFY(!sjabloon.pastBij(i, std::nullopt));
     }
 
     void omschrijving() {

@@ -1,7 +1,9 @@
 #include "Kern/Lesmomentvraag.h"
+#include "Kern/Inschrijving.h"
 #include "Kern/Leesfout.h"
 #include "Kern/Lesmomentblok.h"
 #include "Kern/Lesmomentkeuze.h"
+#include "Kern/Lesuur.h"
 #include "Kern/Lesuurvoorstel.h"
 #include "Kern/Postvakopdracht.h"
 #include "Kern/VasteKlok.h"
@@ -27,7 +29,8 @@ Lesmomentvraag volledig() {
     v.vakken = {u"Piano"_s};
     v.school = u"Academie Noord"_s;
     v.leerkracht = u"An"_s;
-    v.aanbod = {{u"H1"_s, 2, 960, 30, u"Zaal 3"_s}, {u"H2"_s, 7, 600, 45, std::nullopt}};
+    v.aanbod = {{u"H1"_s, Weekdag::dinsdag, 960, 30, u"Zaal 3"_s},
+                {u"H2"_s, Weekdag::zondag, 600, 45, std::nullopt}};
     v.adressen = {u"ouder@thuis.be"_s};
     v.onderwerp = u"Lesmomenten"_s;
     v.tekst = u"Dag\nKies maar"_s;
@@ -42,6 +45,15 @@ Lesmomentvraag volledig() {
 
 QCborMap minimaleVraag() {
     return QCborMap{{u"id"_s, u"V1"_s}, {u"schooljaar"_s, 2025}};
+}
+
+Lesuur lesuur(const QString& id, Weekdag dag, qint64 begin, qint64 duur) {
+    Lesuur u;
+    u.id = id;
+    u.weekdag = dag;
+    u.beginMinuut = begin;
+    u.duurMinuten = duur;
+    return u;
 }
 
 Lesmomentkeuze keuze(const QString& id, qint64 dag, qint64 begin, qint64 duur, bool voorkeur = false) {
@@ -191,6 +203,47 @@ private slots:
         }
         QTEST(teksten, "teksten");
         QTEST(ids, "ids");
+    }
+
+    // Choices follow the hours as they are now; a deleted hour shows as its offered copy.
+    void gekozenEnVerdwenen() {
+        Lesmomentvraag v = volledig(); // offered H1 (Tue 16:00) and H2 (Sun 10:00), both chosen
+        v.antwoord->keuzes = {{u"H2"_s, true}, {u"X"_s, true}, {u"H2"_s, false}, {u"H1"_s, false}};
+        const QList<Lesuur> nu = {lesuur(u"H1"_s, Weekdag::woensdag, 1000, 50),
+                                  lesuur(u"H1"_s, Weekdag::vrijdag, 0, 10),
+                                  lesuur(u"H9"_s, Weekdag::maandag, 0, 60)};
+        QCOMPARE(v.gekozenLesmomenten(nu), (QList<Lesmomentkeuze>{keuze(u"H1"_s, 3, 1000, 50)}));
+        QCOMPARE(v.verdwenenKeuzes(nu), (QList<Lesmomentvraag::Aanbod>{v.aanbod.at(1)}));
+
+        QCOMPARE(v.gekozenLesmomenten({}), QList<Lesmomentkeuze>());
+        QCOMPARE(v.verdwenenKeuzes({}), v.aanbod);
+        v.antwoord.reset();
+        QCOMPARE(v.gekozenLesmomenten(nu), QList<Lesmomentkeuze>());
+        QCOMPARE(v.verdwenenKeuzes({}), QList<Lesmomentvraag::Aanbod>());
+    }
+
+    void blokkenVanLesuren() {
+        const QList<Lesmomentblok> blokken = Lesmomentblok::vanLesuren(
+            {lesuur(u"b"_s, Weekdag::dinsdag, 1020, 30), lesuur(u"a"_s, Weekdag::dinsdag, 960, 60)});
+        QCOMPARE(blokken.size(), 1);
+        QCOMPARE(blokken.first().tekst(), u"di 16:00–17:30"_s);
+        QCOMPARE(blokken.first().id(), u"a+b"_s);
+        QVERIFY(!blokken.first().voorkeur);
+    }
+
+    void lesuurVanInschrijving() {
+        Inschrijving i;
+        i.lesuurIds = {u"A"_s, u"B"_s, u"C"_s};
+        QCOMPARE(i.voorgesteldLesuurId(), std::optional(u"A"_s));
+        QCOMPARE(i.eersteLesuurIdIn({u"C"_s, u"B"_s}), std::optional(u"B"_s));
+        QCOMPARE(i.eersteLesuurIdIn({u"Z"_s}), std::nullopt);
+        i.voorstel = Lesuurvoorstel{std::nullopt, false};
+        QCOMPARE(i.voorgesteldLesuurId(), std::nullopt);
+        i.voorstel = Lesuurvoorstel{u"C"_s, true};
+        QCOMPARE(i.voorgesteldLesuurId(), std::optional(u"C"_s));
+        i.lesuurIds.clear();
+        i.voorstel.reset();
+        QCOMPARE(i.voorgesteldLesuurId(), std::nullopt);
     }
 
     void postvakopdracht() {
