@@ -1,0 +1,360 @@
+#include "Wolk/Aanmeldclient.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Firebase's own rules: an address in normal form, passwords of at least six characters.
+constexpr int minimumWachtwoord = 6;
+// Too many wrong passwords for one address within the window block it for a while.
+constexpr int maximumPogingen = 5;
+constexpr int pogingvensterSeconden = 600;
+constexpr int blokkeerSeconden = 60;
+
+QString normaalAdres(const QString& email) {
+    return email.trimmed().toLower();
+}
+
+bool geldigAdres(const QString& email) {
+    static const QRegularExpression vorm(uR"(^[^@\s]+@[^@\s]+\.[^@\s]+$)"_s);
+    return vorm.match(email).hasMatch();
+}
+
+QByteArray willekeurig(int aantal) {
+    QByteArray uit(aantal, Qt::Uninitialized);
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(uit.data()),
+                                         reinterpret_cast<quint32*>(uit.data() + aantal));
+    return uit;
+}
+
+QString nieuweUid() {
+    static const QString tekens = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"_s;
+    QString id;
+    for (int i = 0; i < 28; ++i) {
+        id += tekens.at(QRandomGenerator::system()->bounded(int(tekens.size())));
+    }
+    return id;
+}
+
+bool gelijkInVasteTijd(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    unsigned char verschil = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        verschil |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
+    }
+    return verschil == 0;
+}
+
+Wolkfout onbekendeCombinatie() {
+    return Wolkfout::aanmelding(Wolkfout::verkeerdWachtwoord,
+                                u"Dit e-mailadres en wachtwoord horen niet bij elkaar."_s);
+}
+
+Wolkfout nietAangemeld() {
+    return Wolkfout::aanmelding(Wolkfout::gebruikerNietGevonden, u"Er is niemand aangemeld."_s);
+}
+
+} // namespace
+
+Aanmeldclient::Aanmeldclient(QString map, int rondes, QObject* ouder)
+    : QObject(ouder), m_map(std::move(map)), m_rondes(rondes) {
+    laad();
+}
+
+void Aanmeldclient::laad() {
+    QFile bestand(m_map + u"/accounts.cbor"_s);
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QCborMap alles = QCborValue::fromCbor(bestand.readAll()).toMap();
+    const QCborMap accounts = alles.value(u"accounts"_s).toMap();
+    for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) {
+        const QCborMap a = it.value().toMap();
+        m_accounts.insert(it.key().toString(),
+                          {a.value(u"email"_s).toString(), a.value(u"zout"_s).toByteArray(),
+                           a.value(u"sleutel"_s).toByteArray(), int(a.value(u"rondes"_s).toInteger()),
+                           a.value(u"aangemaakt"_s).toDateTime()});
+    }
+    const QString uid = alles.value(u"aangemeld"_s).toString();
+    if (m_accounts.contains(uid)) {
+        m_gebruiker = gebruikerVan(uid);
+        m_token = QString::fromLatin1(willekeurig(32).toBase64(QByteArray::Base64UrlEncoding));
+    }
+}
+
+void Aanmeldclient::bewaar() {
+    QCborMap accounts;
+    for (auto it = m_accounts.constBegin(); it != m_accounts.constEnd(); ++it) {
+        accounts.insert(it.key(), QCborMap{{u"email"_s, it->email},
+                                           {u"zout"_s, it->zout},
+                                           {u"sleutel"_s, it->sleutel},
+                                           {u"rondes"_s, it->rondes},
+                                           {u"aangemaakt"_s, QCborValue(it->aangemaakt)}});
+    }
+    QCborMap alles{{u"accounts"_s, accounts}};
+    if (m_gebruiker) {
+        alles.insert(u"aangemeld"_s, m_gebruiker->uid);
+    }
+    QDir().mkpath(m_map);
+    QSaveFile bestand(m_map + u"/accounts.cbor"_s);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(QCborValue(alles).toCbor()) < 0 ||
+        !bestand.commit()) {
+        throw Wolkfout::aanmelding(Wolkfout::aanmeldingIntern,
+                                   u"De accounts op deze computer konden niet bewaard worden."_s);
+    }
+    QFile::setPermissions(m_map + u"/accounts.cbor"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+Gebruiker Aanmeldclient::gebruikerVan(const QString& uid) const {
+    const Account& a = m_accounts[uid];
+    return {uid, a.email, {}, {{u"password"_s, a.email}}};
+}
+
+QString Aanmeldclient::uidVanAdres(const QString& email) const {
+    for (auto it = m_accounts.constBegin(); it != m_accounts.constEnd(); ++it) {
+        if (it->email == email) {
+            return it.key();
+        }
+    }
+    return {};
+}
+
+void Aanmeldclient::zetGebruiker(std::optional<Gebruiker> gebruiker) {
+    const bool anders = gebruiker != m_gebruiker;
+    m_gebruiker = std::move(gebruiker);
+    m_token = m_gebruiker ? QString::fromLatin1(willekeurig(32).toBase64(QByteArray::Base64UrlEncoding))
+                          : QString();
+    m_recentAangemeld = m_gebruiker ? QDateTime::currentDateTimeUtc() : QDateTime();
+    bewaar();
+    if (!anders) {
+        return;
+    }
+    emit gebruikerGewijzigd();
+    const auto nu = m_gebruiker;
+    // On a copy: a listener may remove itself or another.
+    const auto luisteraars = m_luisteraars;
+    for (const auto& [id, luisteraar] : luisteraars) {
+        if (m_luisteraars.contains(id)) {
+            luisteraar(nu);
+        }
+    }
+}
+
+QFuture<QByteArray> Aanmeldclient::leidAf(const QString& wachtwoord, const QByteArray& zout, int rondes) {
+    // Slow on purpose; kept off the main thread.
+    return QtConcurrent::run([utf8 = wachtwoord.toUtf8(), zout, rondes] {
+        return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, utf8, zout, rondes, 32);
+    });
+}
+
+void Aanmeldclient::controleerPogingen(const QString& adres) {
+    const QDateTime nu = QDateTime::currentDateTimeUtc();
+    if (m_geblokkeerdTot.value(adres) > nu) {
+        throw Wolkfout::aanmelding(Wolkfout::teVeelPogingen,
+                                   u"Te veel pogingen na elkaar. Wacht even en probeer opnieuw."_s);
+    }
+}
+
+QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwoord) {
+    const QString adres = normaalAdres(email);
+    if (!geldigAdres(adres)) {
+        throw Wolkfout::aanmelding(Wolkfout::ongeldigAdres, u"Dat is geen geldig e-mailadres."_s);
+    }
+    if (wachtwoord.size() < minimumWachtwoord) {
+        throw Wolkfout::aanmelding(Wolkfout::zwakWachtwoord,
+                                   u"Kies een wachtwoord van minstens zes tekens."_s);
+    }
+    if (!uidVanAdres(adres).isEmpty()) {
+        throw Wolkfout::aanmelding(Wolkfout::adresInGebruik,
+                                   u"Er bestaat al een account met dit e-mailadres."_s);
+    }
+    const QByteArray zout = willekeurig(16);
+    // Named first: GCC 12 mishandles temporaries that live across co_await.
+    QFuture<QByteArray> afleiding = leidAf(wachtwoord, zout, m_rondes);
+    const QByteArray sleutel = co_await afleiding;
+    // Another account may have taken the address while the key was derived.
+    if (!uidVanAdres(adres).isEmpty()) {
+        throw Wolkfout::aanmelding(Wolkfout::adresInGebruik,
+                                   u"Er bestaat al een account met dit e-mailadres."_s);
+    }
+    QString uid;
+    do {
+        uid = nieuweUid();
+    } while (m_accounts.contains(uid));
+    m_accounts.insert(uid, {adres, zout, sleutel, m_rondes, QDateTime::currentDateTimeUtc()});
+    const Gebruiker gebruiker = gebruikerVan(uid);
+    zetGebruiker(gebruiker);
+    co_return gebruiker;
+}
+
+QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord) {
+    const QString adres = normaalAdres(email);
+    if (!geldigAdres(adres)) {
+        throw Wolkfout::aanmelding(Wolkfout::ongeldigAdres, u"Dat is geen geldig e-mailadres."_s);
+    }
+    controleerPogingen(adres);
+    const QString uid = uidVanAdres(adres);
+    // An unknown address costs the same time as a wrong password.
+    const Account account = m_accounts.value(uid);
+    const QByteArray zout = uid.isEmpty() ? willekeurig(16) : account.zout;
+    QFuture<QByteArray> afleiding = leidAf(wachtwoord, zout, uid.isEmpty() ? m_rondes : account.rondes);
+    const QByteArray sleutel = co_await afleiding;
+    const bool goed = !uid.isEmpty() && gelijkInVasteTijd(sleutel, account.sleutel);
+    if (!goed) {
+        const QDateTime nu = QDateTime::currentDateTimeUtc();
+        QList<QDateTime>& pogingen = m_mislukt[adres];
+        pogingen.removeIf([&](const QDateTime& t) { return t.secsTo(nu) > pogingvensterSeconden; });
+        pogingen.append(nu);
+        if (pogingen.size() >= maximumPogingen) {
+            pogingen.clear();
+            m_geblokkeerdTot.insert(adres, nu.addSecs(blokkeerSeconden));
+        }
+        if (uid.isEmpty()) {
+            throw Wolkfout::aanmelding(Wolkfout::gebruikerNietGevonden,
+                                       u"Dit e-mailadres en wachtwoord horen niet bij elkaar."_s);
+        }
+        throw onbekendeCombinatie();
+    }
+    m_mislukt.remove(adres);
+    const Gebruiker gebruiker = gebruikerVan(uid);
+    zetGebruiker(gebruiker);
+    co_return gebruiker;
+}
+
+QCoro::Task<Gebruiker> Aanmeldclient::meldAanMetProvider(QString providerId) {
+    throw Wolkfout::aanmelding(
+        Wolkfout::nietToegestaan,
+        u"Aanmelden met %1 kan alleen met een cloudaccount; op deze computer is geen cloud ingesteld."_s.arg(
+            providerId));
+    co_return {};
+}
+
+QCoro::Task<> Aanmeldclient::trekProviderIn(QString providerId, QString) {
+    throw Wolkfout::aanmelding(
+        Wolkfout::nietToegestaan,
+        u"Aanmelden met %1 kan alleen met een cloudaccount; op deze computer is geen cloud ingesteld."_s.arg(
+            providerId));
+    co_return;
+}
+
+void Aanmeldclient::meldAf() {
+    zetGebruiker(std::nullopt);
+}
+
+void Aanmeldclient::vereisRecent() const {
+    if (!m_gebruiker) {
+        throw nietAangemeld();
+    }
+    if (!m_recentAangemeld.isValid() ||
+        m_recentAangemeld.secsTo(QDateTime::currentDateTimeUtc()) > recentSeconden) {
+        throw Wolkfout::aanmelding(Wolkfout::recenteAanmeldingNodig,
+                                   u"Meld je opnieuw aan om dit te doen."_s);
+    }
+}
+
+QCoro::Task<> Aanmeldclient::herbevestig(QString email, QString wachtwoord) {
+    if (!m_gebruiker) {
+        throw nietAangemeld();
+    }
+    const QString uid = m_gebruiker->uid;
+    const QString adres = normaalAdres(email);
+    controleerPogingen(adres);
+    if (adres != m_accounts.value(uid).email) {
+        throw Wolkfout::aanmelding(Wolkfout::gebruikerNietGevonden, u"Dit is niet het aangemelde account."_s);
+    }
+    const Account account = m_accounts.value(uid);
+    QFuture<QByteArray> afleiding = leidAf(wachtwoord, account.zout, account.rondes);
+    const QByteArray sleutel = co_await afleiding;
+    if (!gelijkInVasteTijd(sleutel, account.sleutel)) {
+        throw onbekendeCombinatie();
+    }
+    if (m_gebruiker && m_gebruiker->uid == uid) {
+        m_recentAangemeld = QDateTime::currentDateTimeUtc();
+    }
+}
+
+QCoro::Task<> Aanmeldclient::wijzigWachtwoord(QString nieuwWachtwoord) {
+    vereisRecent();
+    if (nieuwWachtwoord.size() < minimumWachtwoord) {
+        throw Wolkfout::aanmelding(Wolkfout::zwakWachtwoord,
+                                   u"Kies een wachtwoord van minstens zes tekens."_s);
+    }
+    const QString uid = m_gebruiker->uid;
+    const QByteArray zout = willekeurig(16);
+    QFuture<QByteArray> afleiding = leidAf(nieuwWachtwoord, zout, m_rondes);
+    const QByteArray sleutel = co_await afleiding;
+    if (!m_accounts.contains(uid)) {
+        throw nietAangemeld();
+    }
+    Account& a = m_accounts[uid];
+    a.zout = zout;
+    a.sleutel = sleutel;
+    a.rondes = m_rondes;
+    bewaar();
+}
+
+QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString, QString) {
+    if (!m_gebruiker) {
+        throw Wolkfout::aanmelding(Wolkfout::recenteAanmeldingNodig,
+                                   u"Meld je opnieuw aan om dit te doen."_s);
+    }
+    // Every local account signs in with a password already.
+    throw Wolkfout::aanmelding(Wolkfout::providerAlGekoppeld, u"Dit account heeft al een wachtwoord."_s);
+    co_return;
+}
+
+QCoro::Task<> Aanmeldclient::verwijderAccount() {
+    vereisRecent();
+    m_accounts.remove(m_gebruiker->uid);
+    zetGebruiker(std::nullopt);
+    co_return;
+}
+
+QCoro::Task<QString> Aanmeldclient::idToken(bool vernieuw) {
+    if (!m_gebruiker) {
+        throw nietAangemeld();
+    }
+    if (vernieuw) {
+        if (!m_accounts.contains(m_gebruiker->uid)) {
+            throw Wolkfout::aanmelding(Wolkfout::gebruikerNietGevonden, u"Dit account bestaat niet meer."_s);
+        }
+        m_token = QString::fromLatin1(willekeurig(32).toBase64(QByteArray::Base64UrlEncoding));
+    }
+    // A copy: GCC 12 moves from the operand of co_return.
+    const QString token = m_token;
+    co_return token;
+}
+
+qint64 Aanmeldclient::voegToestandsluisterToe(Toestandsluisteraar luisteraar) {
+    const qint64 id = m_volgende++;
+    m_luisteraars.emplace(id, std::move(luisteraar));
+    QTimer::singleShot(0, this, [this, id] {
+        const auto it = m_luisteraars.find(id);
+        if (it != m_luisteraars.end()) {
+            auto kopie = it->second;
+            kopie(m_gebruiker);
+        }
+    });
+    return id;
+}
+
+void Aanmeldclient::verwijderToestandsluister(qint64 id) {
+    m_luisteraars.erase(id);
+}

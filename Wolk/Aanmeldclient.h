@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Wolk/Gebruiker.h"
+#include "Wolk/Wolkfout.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QHash>
+#include <QObject>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+// Sign-in with e-mail and password. The embedded backend keeps local accounts in the data folder:
+// per account a random salt and a slow key derivation of the password (PBKDF2-HMAC-SHA256), never the
+// password itself. The signed-in account is remembered across restarts.
+class Aanmeldclient : public QObject {
+    Q_OBJECT
+public:
+    using Toestandsluisteraar = std::function<void(const std::optional<Gebruiker>&)>;
+
+    // The rounds of the key derivation for new passwords; tests may lower them.
+    static constexpr int standaardRondes = 310000;
+    // How long a sign-in counts as recent for changing the password or deleting the account.
+    static constexpr int recentSeconden = 300;
+
+    explicit Aanmeldclient(QString map, int rondes = standaardRondes, QObject* ouder = nullptr);
+
+    std::optional<Gebruiker> huidigeGebruiker() const { return m_gebruiker; }
+    QString huidigeUid() const { return m_gebruiker ? m_gebruiker->uid : QString(); }
+
+    QCoro::Task<Gebruiker> maakAccount(QString email, QString wachtwoord);
+    QCoro::Task<Gebruiker> meldAan(QString email, QString wachtwoord);
+    // External identity providers ("google.com", "apple.com"): not configured here.
+    QCoro::Task<Gebruiker> meldAanMetProvider(QString providerId);
+    QCoro::Task<> trekProviderIn(QString providerId, QString autorisatiecode);
+    // Signs out at once; the local data stay.
+    void meldAf();
+
+    // Proves the password again, for the operations that need a recent sign-in.
+    QCoro::Task<> herbevestig(QString email, QString wachtwoord);
+    QCoro::Task<> wijzigWachtwoord(QString nieuwWachtwoord);
+    // Adds a password to the signed-in account; refused when it has one.
+    QCoro::Task<> koppelWachtwoord(QString email, QString wachtwoord);
+    QCoro::Task<> verwijderAccount();
+
+    // An opaque token of this sign-in; with `vernieuw` it checks that the account still exists.
+    QCoro::Task<QString> idToken(bool vernieuw = false);
+
+    // Called once soon after registration and at every change of the signed-in account, on the main thread.
+    qint64 voegToestandsluisterToe(Toestandsluisteraar luisteraar);
+    void verwijderToestandsluister(qint64 id);
+
+signals:
+    void gebruikerGewijzigd();
+
+private:
+    struct Account {
+        QString email;
+        QByteArray zout;
+        QByteArray sleutel;
+        int rondes = 0;
+        QDateTime aangemaakt;
+    };
+
+    void laad();
+    void bewaar();
+    void zetGebruiker(std::optional<Gebruiker> gebruiker);
+    Gebruiker gebruikerVan(const QString& uid) const;
+    QString uidVanAdres(const QString& email) const;
+    static QFuture<QByteArray> leidAf(const QString& wachtwoord, const QByteArray& zout, int rondes);
+    void vereisRecent() const;
+    void controleerPogingen(const QString& adres);
+
+    QString m_map;
+    int m_rondes;
+    QHash<QString, Account> m_accounts;
+    std::optional<Gebruiker> m_gebruiker;
+    QString m_token;
+    QDateTime m_recentAangemeld;
+    QHash<QString, QList<QDateTime>> m_mislukt;
+    QHash<QString, QDateTime> m_geblokkeerdTot;
+    std::map<qint64, Toestandsluisteraar> m_luisteraars;
+    qint64 m_volgende = 1;
+};

@@ -1,0 +1,399 @@
+#include "Wolk/Documentdatabank.h"
+
+#include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentopslag.h"
+#include "Wolk/Documentpad.h"
+#include "Wolk/Ingebouwdebackend.h"
+
+#include <QCborArray>
+#include <QDebug>
+#include <QMap>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+struct Documentdatabank::Luisteraar {
+    bool isDocument = false;
+    QString collectie;
+    QString id;
+    QList<Zoekfilter> filters;
+    Zoekvraag::Luisteraar opZoek;
+    Documentverwijzing::Luisteraar opDocument;
+
+    bool geladen = false;
+    bool dood = false;
+    // The documents of the result by id (a document listener holds at most its own).
+    QMap<QString, QCborMap> resultaat;
+    // Snapshots not yet delivered, oldest first: one per change, none dropped.
+    QList<QMap<QString, QCborMap>> wachtend;
+    std::optional<Wolkfout> fout;
+
+    bool past(const QCborMap& document) const {
+        for (const Zoekfilter& f : filters) {
+            if (!f.past(document)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+Documentdatabank::Documentdatabank(QString map, Aanmeldclient* aanmelding,
+                                   std::unique_ptr<Wolkbackend> backend, QObject* ouder)
+    : QObject(ouder)
+    , m_map(std::move(map))
+    , m_aanmelding(aanmelding)
+    , m_backend(backend ? std::move(backend) : std::make_unique<Ingebouwdebackend>()) {
+    if (m_aanmelding) {
+        connect(m_aanmelding, &Aanmeldclient::gebruikerGewijzigd, this, [this] {
+            if (!m_beeindigd) {
+                volgGebruiker();
+            }
+        });
+    }
+}
+
+Documentdatabank::~Documentdatabank() = default;
+
+Collectieverwijzing Documentdatabank::collectie(const QString& pad) {
+    return {this, pad};
+}
+Documentverwijzing Documentdatabank::document(const QString& pad) {
+    return {this, pad};
+}
+Schrijfbatch Documentdatabank::batch() {
+    return Schrijfbatch(this);
+}
+
+void Documentdatabank::controleerOpen() const {
+    if (m_beeindigd) {
+        throw Wolkfout::databank(Wolkfout::voorwaardeNietVervuld, u"De databank is afgesloten."_s);
+    }
+}
+
+void Documentdatabank::volgGebruiker() {
+    const QString uid = m_aanmelding ? m_aanmelding->huidigeUid() : QString();
+    if (uid == m_uid) {
+        return;
+    }
+    m_opslag.reset();
+    m_uid = uid;
+    // Every listener reads again as the new account, which the access rules may refuse.
+    for (auto& [id, l] : m_luisteraars) {
+        l->geladen = false;
+        l->wachtend.clear();
+    }
+    if (!m_luisteraars.empty()) {
+        planAflevering();
+    }
+}
+
+Documentopslag& Documentdatabank::opslag() {
+    controleerOpen();
+    volgGebruiker();
+    if (m_uid.isEmpty()) {
+        throw Wolkfout::databank(Wolkfout::geenToegang, u"Er is niemand aangemeld."_s);
+    }
+    if (!m_opslag) {
+        if (!Documentpad::geldigSegment(m_uid)) {
+            throw Wolkfout::databank(Wolkfout::geenToegang, u"Dit account heeft geen geldige naam."_s);
+        }
+        m_opslag = std::make_unique<Documentopslag>(m_map + u"/databank/accounts/"_s + m_uid + u".sqlite"_s,
+                                                    m_map + u"/databank/gedeeld.sqlite"_s);
+        verstuurWachtrij();
+    }
+    return *m_opslag;
+}
+
+// Batches left in the queue (the program stopped before they were acknowledged) go out first.
+void Documentdatabank::verstuurWachtrij() {
+    Documentopslag& o = *m_opslag;
+    for (const auto& [nummer, cbor] : o.wachtrij()) {
+        Mutatiebatch batch;
+        for (const QCborValue& m : QCborValue::fromCbor(cbor).toArray()) {
+            batch.append(Mutatie::uitCbor(m.toMap()));
+        }
+        o.begin();
+        try {
+            const auto wijzigingen = m_backend->verwerk(o, m_uid, batch, QDateTime::currentDateTimeUtc());
+            o.haalUitWachtrij(nummer);
+            o.bevestig();
+            verwerkWijzigingen(wijzigingen);
+        } catch (const Wolkfout& fout) {
+            o.draaiTerug();
+            o.haalUitWachtrij(nummer);
+            qInfo().noquote() << u"[Firestore] wijziging geweigerd: "_s + fout.melding();
+        }
+    }
+}
+
+QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Bron bron) {
+    Documentopslag& o = opslag();
+    const QString collectie = pad.section(u'/', 0, -2);
+    const QString id = pad.section(u'/', -1);
+    const std::optional<QCborMap> bestaand = o.lees(collectie, id);
+    m_backend->controleerLezen(m_uid, collectie, id, bestaand);
+    co_return Documentmomentopname(this, pad, bestaand, {bron == Bron::cache, false});
+}
+
+QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
+    Documentopslag& o = opslag();
+    m_backend->controleerZoeken(m_uid, collectie, filters);
+    const Metagegevens meta{bron == Bron::cache, false};
+    Zoekresultaat uit;
+    uit.metagegevens = meta;
+    const auto documenten = o.zoek(collectie, filters);
+    uit.documenten.reserve(documenten.size());
+    for (const auto& d : documenten) {
+        uit.documenten.append(Documentmomentopname(this, collectie + u'/' + d.id, d.inhoud, meta));
+    }
+    co_return uit;
+}
+
+QCoro::Task<qint64> Documentdatabank::tel(QString collectie, QList<Zoekfilter> filters) {
+    Documentopslag& o = opslag();
+    m_backend->controleerZoeken(m_uid, collectie, filters);
+    co_return o.tel(collectie, filters);
+}
+
+void Documentdatabank::meldLater(Voltooiing voltooiing, std::optional<Wolkfout> fout) {
+    if (!voltooiing) {
+        return;
+    }
+    QTimer::singleShot(0, this,
+                       [voltooiing = std::move(voltooiing), fout = std::move(fout)] { voltooiing(fout); });
+}
+
+void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
+    Documentopslag* o = nullptr;
+    try {
+        if (batch.size() > Schrijfbatch::maximum) {
+            throw Wolkfout::databank(
+                Wolkfout::ongeldigArgument,
+                u"Een batch mag hoogstens %1 bewerkingen bevatten."_s.arg(Schrijfbatch::maximum));
+        }
+        o = &opslag();
+    } catch (const Wolkfout& fout) {
+        meldLater(std::move(voltooiing), fout);
+        return;
+    }
+    QCborArray cbor;
+    for (const Mutatie& m : batch) {
+        cbor.append(m.alsCbor());
+    }
+    QList<Wolkbackend::Wijziging> wijzigingen;
+    o->begin();
+    try {
+        // Queued first, as a remote server would need it; the embedded backend acknowledges at once.
+        const qint64 nummer = o->zetInWachtrij(QCborValue(cbor).toCbor());
+        wijzigingen = m_backend->verwerk(*o, m_uid, batch, QDateTime::currentDateTimeUtc());
+        o->haalUitWachtrij(nummer);
+        o->bevestig();
+    } catch (const Wolkfout& fout) {
+        o->draaiTerug();
+        meldLater(std::move(voltooiing), fout);
+        return;
+    }
+    verwerkWijzigingen(wijzigingen);
+    meldLater(std::move(voltooiing), std::nullopt);
+}
+
+void Documentdatabank::wachtOpOpenstaandeWijzigingen(Voltooiing klaar) {
+    std::optional<Wolkfout> fout;
+    if (m_beeindigd) {
+        fout = Wolkfout::databank(Wolkfout::voorwaardeNietVervuld, u"De databank is afgesloten."_s);
+    }
+    // Every write is acknowledged when it returns.
+    meldLater(std::move(klaar), fout);
+}
+
+QCoro::Task<> Documentdatabank::openstaandeWijzigingenVerzonden() {
+    controleerOpen();
+    co_return;
+}
+
+QCoro::Task<> Documentdatabank::beeindig() {
+    m_beeindigd = true;
+    for (auto& [id, l] : m_luisteraars) {
+        l->dood = true;
+    }
+    m_luisteraars.clear();
+    m_opslag.reset();
+    co_return;
+}
+
+QCoro::Task<> Documentdatabank::wisPersistentie() {
+    if (!m_beeindigd) {
+        throw Wolkfout::databank(
+            Wolkfout::voorwaardeNietVervuld,
+            u"De lokale gegevens kunnen pas gewist worden als de databank afgesloten is."_s);
+    }
+    if (!m_backend->isEnigeKopie() && !m_uid.isEmpty()) {
+        Documentopslag o(m_map + u"/databank/accounts/"_s + m_uid + u".sqlite"_s,
+                         m_map + u"/databank/gedeeld.sqlite"_s);
+        o.wisAlles();
+    }
+    co_return;
+}
+
+qint64 Documentdatabank::luisterNaarZoekvraag(const QString& collectie, const QList<Zoekfilter>& filters,
+                                              Zoekvraag::Luisteraar luisteraar) {
+    auto l = std::make_shared<Luisteraar>();
+    l->collectie = collectie;
+    l->filters = filters;
+    l->opZoek = std::move(luisteraar);
+    return luister(std::move(l));
+}
+
+qint64 Documentdatabank::luisterNaarDocument(const QString& pad, Documentverwijzing::Luisteraar luisteraar) {
+    auto l = std::make_shared<Luisteraar>();
+    l->isDocument = true;
+    l->collectie = pad.section(u'/', 0, -2);
+    l->id = pad.section(u'/', -1);
+    l->opDocument = std::move(luisteraar);
+    return luister(std::move(l));
+}
+
+qint64 Documentdatabank::luister(std::shared_ptr<Luisteraar> luisteraar) {
+    const qint64 id = m_volgendeLuisteraar++;
+    if (m_beeindigd) {
+        luisteraar->fout =
+            Wolkfout::databank(Wolkfout::voorwaardeNietVervuld, u"De databank is afgesloten."_s);
+        luisteraar->geladen = true;
+    }
+    m_luisteraars.emplace(id, std::move(luisteraar));
+    planAflevering();
+    return id;
+}
+
+void Documentdatabank::verwijderLuisteraar(qint64 id) {
+    const auto it = m_luisteraars.find(id);
+    if (it != m_luisteraars.end()) {
+        it->second->dood = true;
+        m_luisteraars.erase(it);
+    }
+}
+
+void Documentdatabank::laadLuisteraar(Luisteraar& l) {
+    l.resultaat.clear();
+    try {
+        Documentopslag& o = opslag();
+        l.geladen = true;
+        if (l.isDocument) {
+            const std::optional<QCborMap> bestaand = o.lees(l.collectie, l.id);
+            m_backend->controleerLezen(m_uid, l.collectie, l.id, bestaand);
+            if (bestaand) {
+                l.resultaat.insert(l.id, *bestaand);
+            }
+        } else {
+            m_backend->controleerZoeken(m_uid, l.collectie, l.filters);
+            for (const auto& d : o.zoek(l.collectie, l.filters)) {
+                l.resultaat.insert(d.id, d.inhoud);
+            }
+        }
+        l.wachtend.append(l.resultaat);
+    } catch (const Wolkfout& fout) {
+        l.geladen = true;
+        l.fout = fout;
+    }
+}
+
+void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& wijzigingen) {
+    bool iets = false;
+    for (auto& [id, l] : m_luisteraars) {
+        if (!l->geladen || l->dood || l->fout) {
+            continue;
+        }
+        bool veranderd = false;
+        for (const Wolkbackend::Wijziging& w : wijzigingen) {
+            if (w.collectie != l->collectie || (l->isDocument && w.id != l->id)) {
+                continue;
+            }
+            if (w.nieuw && (l->isDocument || l->past(*w.nieuw))) {
+                const auto bestaand = l->resultaat.constFind(w.id);
+                if (bestaand == l->resultaat.constEnd() || *bestaand != *w.nieuw) {
+                    l->resultaat.insert(w.id, *w.nieuw);
+                    veranderd = true;
+                }
+            } else if (l->resultaat.remove(w.id) > 0) {
+                veranderd = true;
+            }
+        }
+        if (veranderd) {
+            l->wachtend.append(l->resultaat);
+            iets = true;
+        }
+    }
+    if (iets) {
+        planAflevering();
+    }
+}
+
+void Documentdatabank::planAflevering() {
+    if (m_afleveringGepland) {
+        return;
+    }
+    m_afleveringGepland = true;
+    QTimer::singleShot(0, this, [this] { leverAf(); });
+}
+
+void Documentdatabank::leverAf() {
+    m_afleveringGepland = false;
+    if (m_aanHetAfleveren) {
+        // A callback runs an event loop of its own; deliver after it returns.
+        planAflevering();
+        return;
+    }
+    m_aanHetAfleveren = true;
+    QList<qint64> ids;
+    for (const auto& [id, l] : m_luisteraars) {
+        ids.append(id);
+    }
+    for (const qint64 id : std::as_const(ids)) {
+        const auto it = m_luisteraars.find(id);
+        if (it == m_luisteraars.end()) {
+            continue;
+        }
+        const std::shared_ptr<Luisteraar> l = it->second;
+        if (!l->geladen) {
+            laadLuisteraar(*l);
+        }
+        while (!l->dood && !l->wachtend.isEmpty()) {
+            const QMap<QString, QCborMap> resultaat = l->wachtend.takeFirst();
+            if (l->isDocument) {
+                const QString pad = l->collectie + u'/' + l->id;
+                const auto gevonden = resultaat.constFind(l->id);
+                std::optional<QCborMap> gegevens;
+                if (gevonden != resultaat.constEnd()) {
+                    gegevens = *gevonden;
+                }
+                l->opDocument(Documentmomentopname(this, pad, gegevens, {}), std::nullopt);
+            } else {
+                Zoekresultaat uit;
+                uit.documenten.reserve(resultaat.size());
+                for (auto d = resultaat.constBegin(); d != resultaat.constEnd(); ++d) {
+                    uit.documenten.append(
+                        Documentmomentopname(this, l->collectie + u'/' + d.key(), d.value(), {}));
+                }
+                l->opZoek(uit, std::nullopt);
+            }
+        }
+        if (!l->dood && l->fout) {
+            // A refused listener reports once and stops.
+            l->dood = true;
+            m_luisteraars.erase(id);
+            if (l->isDocument) {
+                l->opDocument(std::nullopt, l->fout);
+            } else {
+                l->opZoek(std::nullopt, l->fout);
+            }
+        }
+    }
+    m_aanHetAfleveren = false;
+    for (const auto& [id, l] : m_luisteraars) {
+        if (!l->geladen || !l->wachtend.isEmpty()) {
+            planAflevering();
+            break;
+        }
+    }
+}

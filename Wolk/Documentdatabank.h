@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Wolk/Bron.h"
+#include "Wolk/Collectieverwijzing.h"
+#include "Wolk/Documentverwijzing.h"
+#include "Wolk/Schrijfbatch.h"
+#include "Wolk/Voltooiing.h"
+#include "Wolk/Wolkbackend.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <QCoro/QCoroTask>
+
+#include <map>
+#include <memory>
+
+class Aanmeldclient;
+class Documentopslag;
+
+// The document database client. It works for the account signed in with `aanmelding`: one SQLite
+// file per account under the data folder, and one file beside them for the shared top-level
+// collections. Completions and snapshots arrive on the main thread, from the event loop, never from
+// inside the call that caused them.
+class Documentdatabank : public QObject {
+    Q_OBJECT
+public:
+    Documentdatabank(QString map, Aanmeldclient* aanmelding, std::unique_ptr<Wolkbackend> backend = {},
+                     QObject* ouder = nullptr);
+    ~Documentdatabank() override;
+
+    // Throw Wolkfout (invalid argument) for a refused path.
+    Collectieverwijzing collectie(const QString& pad);
+    Documentverwijzing document(const QString& pad);
+    Schrijfbatch batch();
+
+    // Calls `klaar` once every write made so far is acknowledged.
+    void wachtOpOpenstaandeWijzigingen(Voltooiing klaar);
+    QCoro::Task<> openstaandeWijzigingenVerzonden();
+
+    // Stops every listener and closes the files; the instance is of no use afterwards.
+    QCoro::Task<> beeindig();
+    bool isBeeindigd() const { return m_beeindigd; }
+    // After ending: forgets the local cache. With the embedded backend the local files are the data
+    // itself and stay; only a cache of a remote server would go.
+    QCoro::Task<> wisPersistentie();
+
+private:
+    friend class Zoekvraag;
+    friend class Collectieverwijzing;
+    friend class Documentverwijzing;
+    friend class Schrijfbatch;
+    friend class Luisterregistratie;
+
+    struct Luisteraar;
+
+    Documentopslag& opslag();
+    void volgGebruiker();
+    QCoro::Task<Documentmomentopname> leesDocument(QString pad, Bron bron);
+    QCoro::Task<Zoekresultaat> zoek(QString collectie, QList<Zoekfilter> filters, Bron bron);
+    QCoro::Task<qint64> tel(QString collectie, QList<Zoekfilter> filters);
+    void schrijf(Mutatiebatch batch, Voltooiing voltooiing);
+    qint64 luisterNaarZoekvraag(const QString& collectie, const QList<Zoekfilter>& filters,
+                                Zoekvraag::Luisteraar luisteraar);
+    qint64 luisterNaarDocument(const QString& pad, Documentverwijzing::Luisteraar luisteraar);
+    qint64 luister(std::shared_ptr<Luisteraar> luisteraar);
+    void verwijderLuisteraar(qint64 id);
+
+    void verstuurWachtrij();
+    void laadLuisteraar(Luisteraar& l);
+    void verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& wijzigingen);
+    void planAflevering();
+    void leverAf();
+    void meldLater(Voltooiing voltooiing, std::optional<Wolkfout> fout);
+    void controleerOpen() const;
+
+    QString m_map;
+    QPointer<Aanmeldclient> m_aanmelding;
+    std::unique_ptr<Wolkbackend> m_backend;
+    std::unique_ptr<Documentopslag> m_opslag;
+    QString m_uid;
+    bool m_beeindigd = false;
+    std::map<qint64, std::shared_ptr<Luisteraar>> m_luisteraars;
+    qint64 m_volgendeLuisteraar = 1;
+    bool m_afleveringGepland = false;
+    bool m_aanHetAfleveren = false;
+};

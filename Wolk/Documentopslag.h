@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Wolk/Zoekfilter.h"
+
+#include <QByteArray>
+#include <QCborMap>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The SQLite file of one account, with the file of the shared top-level collections attached: the
+// documents as known (CBOR maps), an index of their top-level fields, and the queue of writes not yet
+// acknowledged. Every path, id and value is a bound parameter.
+class Documentopslag {
+public:
+    struct Document {
+        QString id;
+        QCborMap inhoud;
+    };
+
+    // Throws Wolkfout (unavailable) when a file cannot be opened.
+    Documentopslag(const QString& accountbestand, const QString& gedeeldbestand);
+    ~Documentopslag();
+    Documentopslag(const Documentopslag&) = delete;
+    Documentopslag& operator=(const Documentopslag&) = delete;
+
+    // Whether a collection lies in the shared file.
+    static bool isGedeeld(const QString& collectie);
+
+    std::optional<QCborMap> lees(const QString& collectie, const QString& id);
+    // Ordered by document id.
+    QList<Document> zoek(const QString& collectie, const QList<Zoekfilter>& filters);
+    qint64 tel(const QString& collectie, const QList<Zoekfilter>& filters);
+    void schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
+                 const std::optional<QCborMap>& nieuw);
+
+    // Transactions nest through savepoints.
+    void begin();
+    void bevestig();
+    void draaiTerug();
+
+    qint64 zetInWachtrij(const QByteArray& batch);
+    void haalUitWachtrij(qint64 nummer);
+    QList<QPair<qint64, QByteArray>> wachtrij();
+    // Forgets the known documents and the queue (a cache that can be fetched again).
+    void wisAlles();
+
+private:
+    sqlite3_stmt* opdracht(const QString& sql);
+    void voerUit(const QString& sql);
+    [[noreturn]] void faal(const QString& wat);
+    QString filterSql(const QString& schema, const QList<Zoekfilter>& filters, bool tellen);
+    void bindFilters(sqlite3_stmt* st, int& i, const QList<Zoekfilter>& filters);
+    void schrijfIndex(const QString& schema, const QString& collectie, const QString& id,
+                      const QCborMap& inhoud, bool toevoegen);
+
+    sqlite3* m_db = nullptr;
+    QHash<QString, sqlite3_stmt*> m_opdrachten;
+    int m_diepte = 0;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Wolk/Wolkfout.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+class Aanmeldclient;
+class Opslagverwijzing;
+
+// File storage by path. The embedded backend keeps a folder tree under the data folder that mirrors
+// the paths, with each file's content type beside it; an account reaches only leerkrachten/{uid}/….
+class Opslagclient : public QObject {
+    Q_OBJECT
+public:
+    Opslagclient(QString map, Aanmeldclient* aanmelding, QObject* ouder = nullptr);
+
+    // Throws Wolkfout (invalid argument) for a path with a refused segment.
+    Opslagverwijzing verwijzing(const QString& pad);
+
+    // How long a transfer may retry before it fails with retry-limit-exceeded; the embedded backend
+    // never needs to retry, but keeps the settings for callers that set them.
+    void zetMaximaleHerhaaltijd(double uploadSeconden, double downloadSeconden, double bewerkingSeconden);
+    double maximaleUploadtijd() const { return m_upload; }
+    double maximaleDownloadtijd() const { return m_download; }
+    double maximaleBewerkingstijd() const { return m_bewerking; }
+
+private:
+    friend class Opslagverwijzing;
+
+    QString bestand(const QString& pad, const QString& boom) const;
+    void controleerToegang(const QString& pad) const;
+
+    QString m_map;
+    QPointer<Aanmeldclient> m_aanmelding;
+    double m_upload = 600;
+    double m_download = 600;
+    double m_bewerking = 120;
+};
+
+// One object in file storage.
+class Opslagverwijzing {
+public:
+    // Called with the bytes written so far and the total.
+    using Voortgang = std::function<void(qint64 klaar, qint64 totaal)>;
+
+    const QString& pad() const { return m_pad; }
+
+    // Replaces the object atomically and keeps its content type.
+    QCoro::Task<> laadOp(QByteArray gegevens, QString inhoudstype, Voortgang voortgang = {}) const;
+    // Fails with download-size-exceeded when the object is larger than `maximum` bytes.
+    QCoro::Task<QByteArray> haalOp(qint64 maximum) const;
+    QCoro::Task<QString> inhoudstype() const;
+    QCoro::Task<> verwijder() const;
+
+private:
+    friend class Opslagclient;
+    Opslagverwijzing(Opslagclient* client, QString pad);
+
+    Opslagclient& client() const;
+
+    QPointer<Opslagclient> m_client;
+    QString m_pad;
+};

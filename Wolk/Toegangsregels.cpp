@@ -1,0 +1,94 @@
+#include "Wolk/Toegangsregels.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fields of a shared document that name the accounts it belongs to.
+QStringList eigenaarsvelden(const QString& collectie) {
+    if (collectie == u"delingen"_s) {
+        return {u"eigenaarId"_s, u"ontvangerId"_s};
+    }
+    if (collectie == u"deellinks"_s || collectie == u"lesmomentvragen"_s) {
+        return {u"leerkrachtId"_s};
+    }
+    return {};
+}
+
+// leerkrachten/{uid} and everything below it; `id` is empty for a query.
+bool eigenBoom(const QString& uid, const QString& collectie, const QString& id) {
+    if (collectie == u"leerkrachten"_s) {
+        return id == uid;
+    }
+    const QStringList delen = collectie.split(u'/');
+    return delen.size() >= 2 && delen.at(0) == u"leerkrachten"_s && delen.at(1) == uid;
+}
+
+bool vanAccount(const QString& uid, const QString& collectie, const QCborMap& document) {
+    for (const QString& veld : eigenaarsvelden(collectie)) {
+        const QCborValue waarde = document.value(veld);
+        if (waarde.isString() && waarde.toString() == uid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+namespace Toegangsregels {
+
+bool magCollectie(const QString& uid, const QString& collectie, const QString& id) {
+    if (uid.isEmpty()) {
+        return false;
+    }
+    return eigenBoom(uid, collectie, id) || !eigenaarsvelden(collectie).isEmpty();
+}
+
+bool magDocumentLezen(const QString& uid, const QString& collectie, const QString& id,
+                      const std::optional<QCborMap>& bestaand) {
+    if (uid.isEmpty()) {
+        return false;
+    }
+    if (eigenBoom(uid, collectie, id)) {
+        return true;
+    }
+    if (eigenaarsvelden(collectie).isEmpty()) {
+        return false;
+    }
+    return !bestaand || vanAccount(uid, collectie, *bestaand);
+}
+
+bool magZoeken(const QString& uid, const QString& collectie, const QList<Zoekfilter>& filters) {
+    if (uid.isEmpty()) {
+        return false;
+    }
+    if (eigenBoom(uid, collectie, {})) {
+        return true;
+    }
+    const QStringList velden = eigenaarsvelden(collectie);
+    for (const Zoekfilter& f : filters) {
+        if (f.soort == Zoekfilter::Soort::gelijkAan && velden.contains(f.veld) && f.waarden.size() == 1 &&
+            f.waarden.first().isString() && f.waarden.first().toString() == uid) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool magSchrijven(const QString& uid, const QString& collectie, const QString& id,
+                  const std::optional<QCborMap>& bestaand, const std::optional<QCborMap>& nieuw) {
+    if (uid.isEmpty()) {
+        return false;
+    }
+    if (eigenBoom(uid, collectie, id)) {
+        return true;
+    }
+    if (eigenaarsvelden(collectie).isEmpty()) {
+        return false;
+    }
+    return (!bestaand || vanAccount(uid, collectie, *bestaand)) &&
+           (!nieuw || vanAccount(uid, collectie, *nieuw));
+}
+
+} // namespace Toegangsregels

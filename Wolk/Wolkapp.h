@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class Aanmeldclient;
+class Documentdatabank;
+class Opslagclient;
+
+// The three cloud clients of the application, for one data folder. The default app is configured once
+// at start; a cloud configuration file selects the cloud, and without one the embedded backend under
+// the user's data folder is used.
+class Wolkapp : public QObject {
+    Q_OBJECT
+public:
+    explicit Wolkapp(QString datamap, QObject* ouder = nullptr);
+    ~Wolkapp() override;
+
+    // The default app, or none before `configureer`.
+    static Wolkapp* standaard();
+    // Makes the default app when there is none and returns it. `datamap` empty: the application's
+    // data folder.
+    static Wolkapp& configureer(const QString& datamap = {});
+    // Where the cloud configuration file is looked for: "wolk.json" in the user's config folder.
+    static QString configuratiebestand();
+
+    const QString& datamap() const { return m_datamap; }
+    // Whether the clients work on this computer only.
+    bool isIngebouwd() const { return true; }
+    // The cloud project's identifier and the Google client id; empty for the embedded backend.
+    QString projectId() const { return {}; }
+    QString googleClientId() const { return {}; }
+
+    Aanmeldclient& aanmelding();
+    Opslagclient& opslag();
+    // A fresh instance once the previous one was ended.
+    Documentdatabank& databank();
+
+private:
+    QString m_datamap;
+    Aanmeldclient* m_aanmelding;
+    Opslagclient* m_opslag;
+    QPointer<Documentdatabank> m_databank;
+};

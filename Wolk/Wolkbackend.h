@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Wolk/Mutatie.h"
+#include "Wolk/Zoekfilter.h"
+
+#include <QCborMap>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Documentopslag;
+
+// The server behind the document database client. The client keeps the known documents and the queue
+// of writes in its local file; a backend acknowledges queued batches and answers what only the server
+// may answer (counts, refusals). The embedded backend is its own server, on this computer.
+class Wolkbackend {
+public:
+    struct Wijziging {
+        QString collectie;
+        QString id;
+        std::optional<QCborMap> oud;
+        std::optional<QCborMap> nieuw;
+    };
+
+    virtual ~Wolkbackend() = default;
+
+    // Applies one queued batch to the known documents, all or nothing, and returns what changed;
+    // throws Wolkfout when the batch is refused (then the caller rolls everything back).
+    virtual QList<Wijziging> verwerk(Documentopslag& opslag, const QString& uid, const Mutatiebatch& batch,
+                                     const QDateTime& nu) = 0;
+
+    // Throws Wolkfout (permission denied) when the account may not read this.
+    virtual void controleerLezen(const QString& uid, const QString& collectie, const QString& id,
+                                 const std::optional<QCborMap>& bestaand) = 0;
+    virtual void controleerZoeken(const QString& uid, const QString& collectie,
+                                  const QList<Zoekfilter>& filters) = 0;
+
+    // Whether the local file is the only copy of the data; then clearing the cache must keep it.
+    virtual bool isEnigeKopie() const = 0;
+};

@@ -1,0 +1,516 @@
+#include "Wolk/Documentdatabank.h"
+#include "Wolk/Aanmeldclient.h"
+#include "Wolk/Veldwaarde.h"
+
+#include "Wachten.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Lets the event loop deliver what is queued.
+void verwerkGebeurtenissen() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+std::optional<Wolkfout> schrijfEnWacht(const std::function<void(Voltooiing)>& schrijf) {
+    bool klaar = false;
+    std::optional<Wolkfout> fout;
+    schrijf([&](const std::optional<Wolkfout>& f) {
+        fout = f;
+        klaar = true;
+    });
+    if (!QTest::qWaitFor([&] { return klaar; }, 2000)) {
+        return Wolkfout::databank(Wolkfout::termijnVerstreken, u"geen voltooiing"_s);
+    }
+    return fout;
+}
+
+QStringList ids(const Zoekresultaat& resultaat) {
+    QStringList uit;
+    for (const auto& d : resultaat.documenten) {
+        uit << d.documentId();
+    }
+    return uit;
+}
+
+QDateTime moment(int dag, int uur = 9) {
+    return QDateTime(QDate(2026, 3, dag), QTime(uur, 15, 30, 250), Qt::UTC);
+}
+
+} // namespace
+
+class DocumentdatabankTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_map;
+    std::unique_ptr<Aanmeldclient> m_aanmelding;
+    std::unique_ptr<Documentdatabank> m_db;
+    QString m_uid;
+
+    QString eigen(const QString& pad) const { return u"leerkrachten/"_s + m_uid + u'/' + pad; }
+
+    void openDatabank() { m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get()); }
+
+private slots:
+    void init() {
+        m_map = std::make_unique<QTemporaryDir>();
+        m_aanmelding = std::make_unique<Aanmeldclient>(m_map->path(), 1000);
+        m_uid = wacht(m_aanmelding->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s)).uid;
+        openDatabank();
+    }
+
+    void cleanup() {
+        m_db.reset();
+        m_aanmelding.reset();
+    }
+
+    void waardeBlijftGelijk_data() {
+        QTest::addColumn<QCborValue>("waarde");
+        QTest::newRow("null") << QCborValue(nullptr);
+        QTest::newRow("waar") << QCborValue(true);
+        QTest::newRow("onwaar") << QCborValue(false);
+        QTest::newRow("geheel getal") << QCborValue(qint64(2023));
+        QTest::newRow("groot negatief getal") << QCborValue(qint64(-9'007'199'254'740'993));
+        QTest::newRow("rond kommagetal") << QCborValue(2023.0);
+        QTest::newRow("kommagetal") << QCborValue(0.1);
+        QTest::newRow("tekst van cijfers") << QCborValue(u"2023"_s);
+        QTest::newRow("tekst met tekens") << QCborValue(u"Ëlla's \u201Cpiano\u201D \U0001F3B9"_s);
+        QTest::newRow("tijdstip") << QCborValue(moment(1));
+        QTest::newRow("bytes") << QCborValue(QByteArray("\x00\x01\xFFpdf", 6));
+        QTest::newRow("lijst") << QCborValue(QCborArray{1, 1.5, u"drie"_s, QCborValue(moment(2)), nullptr});
+        QTest::newRow("kaart") << QCborValue(QCborMap{{u"mac"_s, true}, {u"n"_s, QCborMap{{u"x"_s, 1}}}});
+    }
+
+    // Every kind comes back as itself: an integer stays an integer, a timestamp is no text;
+    // also after the files were closed and opened again.
+    void waardeBlijftGelijk() {
+        QFETCH(QCborValue, waarde);
+        const auto doc = m_db->document(eigen(u"lessen/L1"_s));
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { doc.zet({{u"veld"_s, waarde}}, v); }));
+
+        const auto gelezen = wacht(doc.haalOp()).waarde(u"veld"_s);
+        QCOMPARE(gelezen, waarde);
+        QCOMPARE(gelezen.type(), waarde.type());
+
+        openDatabank();
+        const auto opnieuw = wacht(m_db->document(eigen(u"lessen/L1"_s)).haalOp()).waarde(u"veld"_s);
+        QCOMPARE(opnieuw, waarde);
+        QCOMPARE(opnieuw.type(), waarde.type());
+    }
+
+    void tijdstipWordtUtc() {
+        const QDateTime brussel(QDate(2026, 3, 1), QTime(10, 0), QTimeZone("Europe/Brussels"));
+        const auto doc = m_db->document(eigen(u"lessen/L1"_s));
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { doc.zet({{u"op"_s, QCborValue(brussel)}}, v); }));
+        const QDateTime gelezen = wacht(doc.haalOp()).waarde(u"op"_s).toDateTime();
+        QCOMPARE(gelezen, brussel);
+        QCOMPARE(gelezen.timeSpec(), Qt::UTC);
+    }
+
+    void onbewaarbareWaardeWordtGeweigerd_data() {
+        QTest::addColumn<QCborMap>("gegevens");
+        QTest::newRow("ongedefinieerd") << QCborMap{{u"x"_s, QCborValue()}};
+        QTest::newRow("markering in lijst") << QCborMap{{u"x"_s, QCborArray{Veldwaarde::servertijd()}}};
+        QTest::newRow("veld verwijderen bij vervangen") << QCborMap{{u"x"_s, Veldwaarde::verwijderVeld()}};
+        QTest::newRow("getal als sleutel") << QCborMap{{1, u"x"_s}};
+    }
+
+    void onbewaarbareWaardeWordtGeweigerd() {
+        QFETCH(QCborMap, gegevens);
+        const auto doc = m_db->document(eigen(u"lessen/L1"_s));
+        try {
+            doc.zet(gegevens);
+            QFAIL("niet geweigerd");
+        } catch (const Wolkfout& fout) {
+            QCOMPARE(fout.code(), int(Wolkfout::ongeldigArgument));
+        }
+    }
+
+    // A merged set keeps the keys it does not name, removes a key with the marker and counts on the
+    // stored integer.
+    void samenvoegenMetVerwijderenEnVerhogen() {
+        const auto doc = m_db->document(eigen(u"agendas/A1"_s));
+        doc.zet({{u"naam"_s, u"Oud"_s},
+                 {u"academieId"_s, u"x"_s},
+                 {u"aantal"_s, qint64(5)},
+                 {u"fout"_s, u"f"_s}});
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
+            doc.zetSamen({{u"naam"_s, u"Nieuw"_s},
+                          {u"academieId"_s, Veldwaarde::verwijderVeld()},
+                          {u"aantal"_s, Veldwaarde::verhoog(3)},
+                          {u"nieuwTeller"_s, Veldwaarde::verhoog(7)}},
+                         v);
+        }));
+        const QCborMap gelezen = wacht(doc.haalOp()).gegevens();
+        const QCborMap verwacht{{u"naam"_s, u"Nieuw"_s},
+                                {u"aantal"_s, qint64(8)},
+                                {u"fout"_s, u"f"_s},
+                                {u"nieuwTeller"_s, qint64(7)}};
+        QCOMPARE(gelezen, verwacht);
+        QVERIFY(gelezen.value(u"aantal"_s).isInteger());
+
+        // On a missing document the merge creates it; increments start from zero.
+        const auto verkeer = m_db->document(eigen(u"verkeer/2026-03"_s));
+        for (qint64 bytes : {100, 50}) {
+            verkeer.zetSamen({{u"maand"_s, u"2026-03"_s},
+                              {u"inApp"_s, Veldwaarde::verhoog(1)},
+                              {u"inAppBytes"_s, Veldwaarde::verhoog(bytes)}});
+        }
+        verwerkGebeurtenissen();
+        QCOMPARE(
+            wacht(verkeer.haalOp()).gegevens(),
+            (QCborMap{{u"maand"_s, u"2026-03"_s}, {u"inApp"_s, qint64(2)}, {u"inAppBytes"_s, qint64(150)}}));
+    }
+
+    void servertijdIsEenTijdstip() {
+        const QDateTime voor = QDateTime::currentDateTimeUtc().addMSecs(-1);
+        const auto doc = m_db->document(eigen(u"instellingen/x"_s));
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { doc.zet({{u"op"_s, Veldwaarde::servertijd()}}, v); }));
+        const QCborValue op = wacht(doc.haalOp()).waarde(u"op"_s);
+        QVERIFY(op.isDateTime());
+        QVERIFY(op.toDateTime() >= voor);
+        QVERIFY(op.toDateTime() <= QDateTime::currentDateTimeUtc());
+    }
+
+    // An update changes only the named field paths, a dotted one inside its map, and refuses a
+    // missing document instead of making it.
+    void bijwerkenVanVeldpad() {
+        const auto doc = m_db->document(u"leerkrachten/"_s + m_uid);
+        doc.zet({{u"naam"_s, u"An"_s}, {u"codeslot"_s, QCborMap{{u"ipad"_s, true}, {u"mac"_s, false}}}});
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
+            doc.werkBij({{u"codeslot.mac"_s, true}, {u"laatstGezien"_s, QCborValue(moment(3))}}, v);
+        }));
+        QCOMPARE(wacht(doc.haalOp()).gegevens(),
+                 (QCborMap{{u"naam"_s, u"An"_s},
+                           {u"codeslot"_s, QCborMap{{u"ipad"_s, true}, {u"mac"_s, true}}},
+                           {u"laatstGezien"_s, QCborValue(moment(3))}}));
+
+        const auto weg = m_db->document(eigen(u"ouderberichten/weg"_s));
+        const auto fout = schrijfEnWacht([&](Voltooiing v) { weg.werkBij({{u"gelezenOp"_s, nullptr}}, v); });
+        QVERIFY(fout);
+        QCOMPARE(fout->code(), int(Wolkfout::nietGevonden));
+        QCOMPARE(fout->domein(), Wolkfout::databankdomein());
+        QVERIFY(!wacht(weg.haalOp()).bestaat());
+    }
+
+    // A failure midway through a batch leaves nothing of it written.
+    void batchIsAllesOfNiets() {
+        const auto a = m_db->document(eigen(u"lessen/A"_s));
+        a.zet({{u"v"_s, 1}});
+        auto batch = m_db->batch();
+        batch.zet(m_db->document(eigen(u"lessen/B"_s)), {{u"v"_s, 2}});
+        batch.verwijder(a);
+        batch.werkBij(m_db->document(eigen(u"lessen/bestaatNiet"_s)), {{u"v"_s, 3}});
+        batch.zet(m_db->document(eigen(u"lessen/C"_s)), {{u"v"_s, 4}});
+        const auto fout = schrijfEnWacht([&](Voltooiing v) { batch.verstuur(v); });
+        QVERIFY(fout);
+        QCOMPARE(fout->code(), int(Wolkfout::nietGevonden));
+        QCOMPARE(ids(wacht(m_db->collectie(eigen(u"lessen"_s)).haalOp())), QStringList{u"A"_s});
+
+        // A refusal of the access rules halfway rolls back the same way.
+        auto tweede = m_db->batch();
+        tweede.zet(m_db->document(eigen(u"lessen/B"_s)), {{u"v"_s, 2}});
+        tweede.zet(m_db->document(u"leerkrachten/iemandAnders/lessen/X"_s), {{u"v"_s, 2}});
+        QCOMPARE(schrijfEnWacht([&](Voltooiing v) { tweede.verstuur(v); })->code(),
+                 int(Wolkfout::geenToegang));
+        QCOMPARE(ids(wacht(m_db->collectie(eigen(u"lessen"_s)).haalOp())), QStringList{u"A"_s});
+    }
+
+    void batchVanHoogstens500() {
+        auto vol = m_db->batch();
+        for (int i = 0; i < 500; ++i) {
+            vol.zet(m_db->document(eigen(u"werken/w%1"_s.arg(i))), {{u"prive"_s, false}});
+        }
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { vol.verstuur(v); }));
+        QCOMPARE(wacht(m_db->collectie(eigen(u"werken"_s)).tel()), qint64(500));
+
+        auto teVeel = m_db->batch();
+        for (int i = 0; i < 501; ++i) {
+            teVeel.verwijder(m_db->document(eigen(u"werken/w%1"_s.arg(i))));
+        }
+        QCOMPARE(schrijfEnWacht([&](Voltooiing v) { teVeel.verstuur(v); })->code(),
+                 int(Wolkfout::ongeldigArgument));
+        QCOMPARE(wacht(m_db->collectie(eigen(u"werken"_s)).tel()), qint64(500));
+    }
+
+    void zoeken_data() {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QStringList>("verwacht");
+        QTest::newRow("alles, op id")
+            << u"alles"_s << QStringList{u"L1"_s, u"L2"_s, u"L3"_s, u"L4"_s, u"L5"_s};
+        QTest::newRow("gelijk aan waar") << u"actief"_s << QStringList{u"L1"_s, u"L3"_s};
+        QTest::newRow("gelijk aan geheel getal, ook als kommagetal bewaard")
+            << u"jaar"_s << QStringList{u"L1"_s, u"L2"_s, u"L5"_s};
+        QTest::newRow("gelijk aan tekst, geen getal") << u"tekst"_s << QStringList{u"L4"_s};
+        QTest::newRow("groter dan tijdstip") << u"later"_s << QStringList{u"L3"_s, u"L4"_s};
+        QTest::newRow("twee gelijkheden") << u"twee"_s << QStringList{u"L1"_s};
+        QTest::newRow("lid van") << u"in"_s << QStringList{u"L2"_s, u"L3"_s};
+        QTest::newRow("niets") << u"niets"_s << QStringList{};
+    }
+
+    void zoeken() {
+        QFETCH(QString, soort);
+        QFETCH(QStringList, verwacht);
+        const auto lessen = m_db->collectie(eigen(u"lessen"_s));
+        lessen.document(u"L3"_s).zet(
+            {{u"jaar"_s, 2024}, {u"actief"_s, true}, {u"ins"_s, u"i7"_s}, {u"op"_s, QCborValue(moment(20))}});
+        lessen.document(u"L1"_s).zet(
+            {{u"jaar"_s, 2023}, {u"actief"_s, true}, {u"ins"_s, u"i1"_s}, {u"op"_s, QCborValue(moment(1))}});
+        lessen.document(u"L2"_s).zet({{u"jaar"_s, 2023.0},
+                                      {u"actief"_s, false},
+                                      {u"ins"_s, u"i2"_s},
+                                      {u"op"_s, QCborValue(moment(10))}});
+        // A text that looks like the number and the moment: neither may match.
+        lessen.document(u"L4"_s).zet(
+            {{u"jaar"_s, u"2023"_s}, {u"actief"_s, 1}, {u"op"_s, QCborValue(moment(10, 10))}});
+        lessen.document(u"L5"_s).zet({{u"jaar"_s, 2023}, {u"op"_s, u"2026-03-30T00:00:00Z"_s}});
+        // The same keys in another collection and another account's tree stay out.
+        m_db->collectie(eigen(u"repertoire"_s))
+            .document(u"R1"_s)
+            .zet({{u"jaar"_s, 2023}, {u"actief"_s, true}});
+        verwerkGebeurtenissen();
+
+        Zoekvraag vraag = lessen;
+        if (soort == u"actief"_s) {
+            vraag = lessen.waarGelijkAan(u"actief"_s, true);
+        } else if (soort == u"jaar"_s) {
+            vraag = lessen.waarGelijkAan(u"jaar"_s, 2023);
+        } else if (soort == u"tekst"_s) {
+            vraag = lessen.waarGelijkAan(u"jaar"_s, u"2023"_s);
+        } else if (soort == u"later"_s) {
+            vraag = lessen.waarGroterDan(u"op"_s, QCborValue(moment(10)));
+        } else if (soort == u"twee"_s) {
+            vraag = lessen.waarGelijkAan(u"jaar"_s, 2023).waarGelijkAan(u"actief"_s, true);
+        } else if (soort == u"in"_s) {
+            vraag = lessen.waarIn(u"ins"_s, {u"i2"_s, u"i7"_s, u"i9"_s});
+        } else if (soort == u"niets"_s) {
+            vraag = lessen.waarGelijkAan(u"jaar"_s, 1999);
+        }
+        QCOMPARE(ids(wacht(vraag.haalOp())), verwacht);
+        QCOMPARE(ids(wacht(vraag.haalOp(Bron::cache))), verwacht);
+        QCOMPARE(wacht(vraag.tel()), qint64(verwacht.size()));
+    }
+
+    // A membership filter takes 30 values, no more, and finds each of them.
+    void lidVanMetDertigWaarden() {
+        auto batch = m_db->batch();
+        QCborArray gezocht;
+        for (int i = 0; i < 60; ++i) {
+            batch.zet(m_db->document(eigen(u"lessen/L%1"_s.arg(i, 2, 10, QChar(u'0')))),
+                      {{u"inschrijvingId"_s, u"i%1"_s.arg(i)}});
+            if (i % 2 == 0) {
+                gezocht.append(u"i%1"_s.arg(i));
+            }
+        }
+        batch.verstuur();
+        verwerkGebeurtenissen();
+        const auto lessen = m_db->collectie(eigen(u"lessen"_s));
+        QCOMPARE(gezocht.size(), 30);
+        const auto resultaat = wacht(lessen.waarIn(u"inschrijvingId"_s, gezocht).haalOp());
+        QCOMPARE(resultaat.aantal(), 30);
+        for (const auto& d : resultaat.documenten) {
+            QVERIFY(gezocht.contains(d.waarde(u"inschrijvingId"_s)));
+        }
+        gezocht.append(u"i1"_s);
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, lessen.waarIn(u"inschrijvingId"_s, gezocht));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, lessen.waarIn(u"inschrijvingId"_s, {}));
+    }
+
+    // The first snapshot comes after registration, from the event loop; then one per change that
+    // touches the result, none for others, none after removal.
+    void luisterenNaarZoekvraag() {
+        const auto lessen = m_db->collectie(eigen(u"lessen"_s));
+        lessen.document(u"L1"_s).zet({{u"jaar"_s, 2023}});
+        verwerkGebeurtenissen();
+
+        QList<QStringList> gezien;
+        bool binnenAanroep = false;
+        int fouten = 0;
+        auto registratie =
+            lessen.waarGelijkAan(u"jaar"_s, 2023)
+                .luister([&](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>& f) {
+                    QVERIFY(!binnenAanroep);
+                    if (f) {
+                        ++fouten;
+                        return;
+                    }
+                    QVERIFY(!r->metagegevens.uitCache);
+                    QVERIFY(!r->metagegevens.heeftOpenstaandeWijzigingen);
+                    gezien.append(ids(*r));
+                });
+        QVERIFY(gezien.isEmpty());
+        verwerkGebeurtenissen();
+        QCOMPARE(gezien, (QList<QStringList>{{u"L1"_s}}));
+
+        binnenAanroep = true;
+        lessen.document(u"L2"_s).zet({{u"jaar"_s, 2023}});
+        binnenAanroep = false;
+        verwerkGebeurtenissen();
+        lessen.document(u"L9"_s).zet({{u"jaar"_s, 2024}}); // not in the result
+        verwerkGebeurtenissen();
+        lessen.document(u"L1"_s).zetSamen({{u"jaar"_s, 2024}});    // leaves the result
+        lessen.document(u"L2"_s).zetSamen({{u"titel"_s, u"x"_s}}); // changes inside it
+        verwerkGebeurtenissen();
+        QCOMPARE(gezien, (QList<QStringList>{{u"L1"_s}, {u"L1"_s, u"L2"_s}, {u"L2"_s}, {u"L2"_s}}));
+
+        registratie.verwijder();
+        lessen.document(u"L3"_s).zet({{u"jaar"_s, 2023}});
+        verwerkGebeurtenissen();
+        QCOMPARE(gezien.size(), 4);
+        QCOMPARE(fouten, 0);
+    }
+
+    void luisterenNaarDocument() {
+        const auto doc = m_db->document(eigen(u"instellingen/bibliotheek"_s));
+        QList<std::optional<QCborMap>> gezien;
+        auto registratie =
+            doc.luister([&](const std::optional<Documentmomentopname>& s, const std::optional<Wolkfout>&) {
+                gezien.append(s->bestaat() ? std::optional(s->gegevens()) : std::nullopt);
+            });
+        verwerkGebeurtenissen();
+        doc.zet({{u"a"_s, 1}});
+        verwerkGebeurtenissen();
+        doc.verwijder();
+        verwerkGebeurtenissen();
+        QCOMPARE(gezien, (QList<std::optional<QCborMap>>{std::nullopt, QCborMap{{u"a"_s, 1}}, std::nullopt}));
+        registratie.verwijder();
+        doc.zet({{u"a"_s, 2}});
+        verwerkGebeurtenissen();
+        QCOMPARE(gezien.size(), 3);
+    }
+
+    // A listener that the rules refuse reports the error once and stops.
+    void geweigerdeLuisteraarStopt() {
+        int fouten = 0;
+        int momentopnamen = 0;
+        m_db->collectie(u"leerkrachten/iemandAnders/lessen"_s)
+            .luister([&](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>& f) {
+                if (r) {
+                    ++momentopnamen;
+                }
+                if (f) {
+                    QCOMPARE(f->code(), int(Wolkfout::geenToegang));
+                    ++fouten;
+                }
+            });
+        verwerkGebeurtenissen();
+        QCOMPARE(fouten, 1);
+        QCOMPARE(momentopnamen, 0);
+    }
+
+    // Each account reaches only its own tree, and the shared collections where it is the owner.
+    void toegangPerAccount() {
+        const QString anna = m_uid;
+        const auto eigenLes = m_db->document(eigen(u"lessen/L1"_s));
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { eigenLes.zet({{u"x"_s, 1}}, v); }));
+        const auto deling = m_db->document(u"delingen/D1"_s);
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
+            deling.zet({{u"eigenaarId"_s, anna}, {u"code"_s, u"ABC"_s}}, v);
+        }));
+        // Writing a shared document in another's name is refused.
+        QCOMPARE(schrijfEnWacht([&](Voltooiing v) {
+                     m_db->document(u"deellinks/K1"_s).zet({{u"leerkrachtId"_s, u"iemandAnders"_s}}, v);
+                 })->code(),
+                 int(Wolkfout::geenToegang));
+
+        m_aanmelding->meldAf();
+        const QString bert = wacht(m_aanmelding->maakAccount(u"bert@voorbeeld.be"_s, u"geheim456"_s)).uid;
+
+        const auto fout = schrijfEnWacht([&](Voltooiing v) { eigenLes.zet({{u"x"_s, 2}}, v); });
+        QVERIFY(fout);
+        QCOMPARE(fout->code(), int(Wolkfout::geenToegang));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(eigenLes.haalOp()));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout,
+                                 wacht(m_db->collectie(u"leerkrachten/"_s + anna + u"/lessen"_s).haalOp()));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->collectie(u"leerkrachten"_s).haalOp()));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->collectie(u"elders"_s).haalOp()));
+        QCOMPARE(schrijfEnWacht([&](Voltooiing v) { deling.verwijder(v); })->code(),
+                 int(Wolkfout::geenToegang));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(deling.haalOp()));
+        // A query of a shared collection must be limited to the account itself.
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->collectie(u"delingen"_s).haalOp()));
+        QVERIFY(wacht(m_db->collectie(u"delingen"_s).waarGelijkAan(u"eigenaarId"_s, bert).haalOp()).isLeeg());
+
+        // Once Anna makes Bert the receiver, he sees the share.
+        m_aanmelding->meldAf();
+        wacht(m_aanmelding->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s));
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { deling.zetSamen({{u"ontvangerId"_s, bert}}, v); }));
+        m_aanmelding->meldAf();
+        wacht(m_aanmelding->meldAan(u"bert@voorbeeld.be"_s, u"geheim456"_s));
+        QCOMPARE(ids(wacht(m_db->collectie(u"delingen"_s).waarGelijkAan(u"ontvangerId"_s, bert).haalOp())),
+                 QStringList{u"D1"_s});
+        QCOMPARE(wacht(deling.haalOp()).waarde(u"code"_s), QCborValue(u"ABC"_s));
+
+        m_aanmelding->meldAf();
+        QCOMPARE(schrijfEnWacht([&](Voltooiing v) { deling.verwijder(v); })->code(),
+                 int(Wolkfout::geenToegang));
+    }
+
+    void ongeldigPadWordtGeweigerd_data() {
+        QTest::addColumn<QString>("pad");
+        QTest::newRow("terug naar boven") << u"leerkrachten/../lessen/L1"_s;
+        QTest::newRow("huidige map") << u"leerkrachten/./lessen/L1"_s;
+        QTest::newRow("leeg deel") << u"leerkrachten//lessen/L1"_s;
+        QTest::newRow("schuine streep terug") << u"leerkrachten/a\\b/lessen/L1"_s;
+        QTest::newRow("id is ..") << u"leerkrachten/u/lessen/.."_s;
+        QTest::newRow("collectie in plaats van document") << u"leerkrachten/u/lessen"_s;
+    }
+
+    void ongeldigPadWordtGeweigerd() {
+        QFETCH(QString, pad);
+        try {
+            m_db->document(pad);
+            QFAIL("niet geweigerd");
+        } catch (const Wolkfout& fout) {
+            QCOMPARE(fout.code(), int(Wolkfout::ongeldigArgument));
+        }
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, m_db->collectie(eigen(u"lessen"_s)).document(u".."_s));
+    }
+
+    void automatischeId() {
+        const auto lessen = m_db->collectie(eigen(u"lessen"_s));
+        const auto a = lessen.voegToe({{u"x"_s, 1}});
+        const auto b = lessen.voegToe({{u"x"_s, 2}});
+        QCOMPARE(a.documentId().size(), 20);
+        QVERIFY(a.documentId() != b.documentId());
+        QCOMPARE(a.pad(), eigen(u"lessen/"_s) + a.documentId());
+        QCOMPARE(wacht(lessen.tel()), qint64(2));
+    }
+
+    // Ending the database stops its listeners; clearing persistence keeps the embedded data, which
+    // are the only copy.
+    void beeindigenEnWissen() {
+        m_db->document(eigen(u"lessen/L1"_s)).zet({{u"x"_s, 1}});
+        int momentopnamen = 0;
+        m_db->collectie(eigen(u"lessen"_s)).luister([&](auto&&, auto&&) { ++momentopnamen; });
+        verwerkGebeurtenissen();
+        QCOMPARE(momentopnamen, 1);
+
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->wisPersistentie()));
+        wacht(m_db->beeindig());
+        wacht(m_db->wisPersistentie());
+        verwerkGebeurtenissen();
+        QCOMPARE(momentopnamen, 1);
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->document(eigen(u"lessen/L1"_s)).haalOp()));
+
+        openDatabank();
+        QVERIFY(wacht(m_db->document(eigen(u"lessen/L1"_s)).haalOp()).bestaat());
+        bool klaar = false;
+        m_db->wachtOpOpenstaandeWijzigingen([&](const std::optional<Wolkfout>& f) { klaar = !f; });
+        QTRY_VERIFY(klaar);
+    }
+};
+
+QTEST_GUILESS_MAIN(DocumentdatabankTest)
+#include "DocumentdatabankTest.moc"
