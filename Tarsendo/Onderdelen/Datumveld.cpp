@@ -23,7 +23,7 @@ class Plaatshouder : public Getekendeknop {
 public:
     using Getekendeknop::Getekendeknop;
     QSize sizeHint() const override {
-        return QSizeF(labelmaat(Letters::body(), 0).width() + 16, labelmaat(Letters::body(), 0).height() + 6)
+        return QSizeF(labelmaat(Letters::body(), 0).width() + 18, labelmaat(Letters::body(), 0).height() + 6)
                    .toSize() +
                QSize(1, 0);
     }

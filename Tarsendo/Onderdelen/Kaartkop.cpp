@@ -40,10 +40,19 @@ Formregel::Formregel(const QString& label, QWidget* inhoud, bool fout, bool eers
     m_label = new QLabel(label);
     m_label->setFixedWidth(120);
     m_label->setWordWrap(true);
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     zetFout(fout);
-    rij->addWidget(m_label, 0, Qt::AlignTop);
-    rij->addWidget(inhoud, 1, Qt::AlignVCenter);
+    // One-line fields sit level with their label; taller content starts at the label's line.
+    const bool hoog = inhoud->sizeHint().height() > 40;
+    rij->addWidget(m_label, 0, hoog ? Qt::AlignTop : Qt::AlignVCenter);
+    // The content column starts at the same place in every row; content that does not grow keeps
+    // its own width at the leading edge.
+    if (inhoud->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag) {
+        rij->addWidget(inhoud, 1, hoog ? Qt::AlignTop : Qt::AlignVCenter);
+    } else {
+        rij->addWidget(inhoud, 0, Qt::AlignLeft | (hoog ? Qt::AlignTop : Qt::AlignVCenter));
+        rij->addStretch(1);
+    }
     kolom->addLayout(rij);
 }
 
