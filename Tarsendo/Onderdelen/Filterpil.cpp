@@ -86,7 +86,10 @@ void Filterpil::open() {
     leeg.fill(Qt::transparent);
     for (const auto& keuze : m_keuzes) {
         auto* actie = m_lijst->addAction(keuze.waarde == m_selectie ? vinkje : QIcon(leeg), keuze.naam);
-        connect(actie, &QAction::triggered, this, [this, waarde = keuze.waarde] { kies(waarde); });
+        connect(actie, &QAction::triggered, this, [this, waarde = keuze.waarde] {
+            m_lijst->close();
+            kies(waarde);
+        });
     }
     m_lijst->openOnder(this);
 }
