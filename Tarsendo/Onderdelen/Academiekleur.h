@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+// What the components need of an academy; screens fill it from the academy record.
+struct Academieschets {
+    QString id;
+    QString naam;
+    std::optional<QString> kleur; // hexadecimal, "#332288"; absent or empty: none chosen
+
+    bool operator==(const Academieschets&) const = default;
+};
+
+struct Paletkleur {
+    const char16_t* naam;
+    const char16_t* kleur;
+};
+
+// The ten academy colours, shared with the academy colour picker; the position counts.
+inline constexpr std::array<Paletkleur, 10> academiepalet{{
+    {u"Indigo", u"#332288"},
+    {u"Cyaan", u"#88CCEE"},
+    {u"Zeegroen", u"#44AA99"},
+    {u"Groen", u"#117733"},
+    {u"Olijf", u"#999933"},
+    {u"Zand", u"#DDCC77"},
+    {u"Rozerood", u"#CC6677"},
+    {u"Wijnrood", u"#882255"},
+    {u"Paars", u"#AA4499"},
+    {u"Leigrijs", u"#5A6570"},
+}};
+
+// A colour from a hexadecimal text: every "#" removed, leading white space and an optional 0x
+// skipped, hexadecimal digits read as far as they go (none: black); the low 24 bits are the colour.
+QColor kleurUitHex(QStringView tekst);
+// The position in the palette that an academy id falls on.
+int paletplaats(QStringView id);
+// The academy's own colour, else the palette colour of its id; the secondary ink without either.
+QColor academiekleur(const std::optional<Academieschets>& academie);
+
+// A small dot in an academy's colour.
+class Academiestip : public QWidget {
+    Q_OBJECT
+
+public:
+    Academiestip(std::optional<Academieschets> academie, qreal maat, QWidget* ouder = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::optional<Academieschets> m_academie;
+    qreal m_maat;
+};
+
+// The card of one school year of a pupil: year, grade and subjects; a button in a row of cards.
+class Jaarkaart : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    Jaarkaart(const QString& jaar, const QString& leerjaar, const QStringList& vakken, bool huidig,
+              QWidget* ouder = nullptr);
+
+    void zetHuidig(bool huidig);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_jaar;
+    QString m_leerjaar;
+    QStringList m_vakken;
+    bool m_huidig;
+};

@@ -1,0 +1,44 @@
+#include "Tarsendo/Onderdelen/Bladknop.h"
+
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Vorm.h"
+
+#include <QPainter>
+
+Bladknop::Bladknop(const QString& tekst, bool vol, bool rood, QWidget* ouder)
+    : Getekendeknop(tekst, {}, ouder), m_vol(vol), m_rood(rood) {}
+
+void Bladknop::zetVol(bool vol) {
+    m_vol = vol;
+    update();
+}
+
+QColor Bladknop::inkt() const {
+    if (gevuld())
+        return Qt::white;
+    if (!isEnabled())
+        return Palet::secundair();
+    if (m_rood)
+        return Palet::rood();
+    return Palet::primair();
+}
+
+QColor Bladknop::vulling() const {
+    return gevuld() ? Palet::systeemaccent() : Palet::kaartvlak();
+}
+
+QSize Bladknop::sizeHint() const {
+    return {qRound(labelmaat(Letters::body(QFont::Medium), 5).width()) + 30, 28};
+}
+
+void Bladknop::paintEvent(QPaintEvent*) {
+    QPainter schilder(this);
+    schilder.setOpacity(dekking());
+    QColor vlak = vulling();
+    if (ingedrukt())
+        vlak = Vorm::helderheid(vlak, -0.06);
+    Vorm::capsule(schilder, QRectF(rect()).adjusted(0, (height() - 28) / 2.0, 0, -(height() - 28) / 2.0),
+                  vlak, gevuld() ? QColor() : Palet::randlijn());
+    tekenLabel(schilder, rect(), Letters::body(QFont::Medium), inkt(), 5);
+}

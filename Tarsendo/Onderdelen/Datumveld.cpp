@@ -1,0 +1,172 @@
+#include "Tarsendo/Onderdelen/Datumveld.h"
+
+#include "Kern/Kalender.h"
+#include "Tarsendo/Onderdelen/Getekendeknop.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Vorm.h"
+
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDateTime inBrussel(const QDateTime& moment) {
+    return moment.toTimeZone(belgischeKalender().tijdzone());
+}
+
+class Plaatshouder : public Getekendeknop {
+public:
+    using Getekendeknop::Getekendeknop;
+    QSize sizeHint() const override {
+        return QSizeF(labelmaat(Letters::body(), 0).width() + 18, labelmaat(Letters::body(), 0).height() + 6)
+                   .toSize() +
+               QSize(1, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter schilder(this);
+        Vorm::afgerond(schilder, rect(), 5, Palet::quinair(), Palet::quaternair());
+        tekenLabel(schilder, rect(), Letters::body(), Palet::tertiair(), 0);
+    }
+};
+
+class Wisknop : public Getekendeknop {
+public:
+    using Getekendeknop::Getekendeknop;
+    QSize sizeHint() const override { return {14, 14}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter schilder(this);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        Iconen::teken(schilder, QRectF(1, 1, 12, 12), symbool(),
+                      erboven() ? Palet::secundair() : Palet::tertiair());
+    }
+};
+
+} // namespace
+
+Datumveld::Datumveld(QDateTime waarde, bool tijd, std::optional<QDateTime> tot, QWidget* ouder)
+    : QWidget(ouder), m_waarde(std::move(waarde)), m_tijd(tijd), m_editor(new QDateTimeEdit) {
+    auto* rij = new QHBoxLayout(this);
+    rij->setContentsMargins(0, 0, 0, 0);
+    m_editor->setDisplayFormat(tijd ? u"HH:mm"_s : u"dd/MM/yyyy"_s);
+    m_editor->setCalendarPopup(false);
+    m_editor->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    m_editor->setFont(Letters::body());
+    m_editor->setMinimumWidth(m_editor->sizeHint().width() + 14);
+    rij->addWidget(m_editor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    zetTot(tot);
+    toon();
+    connect(m_editor, &QDateTimeEdit::dateTimeChanged, this, &Datumveld::veranderd);
+}
+
+QDateTime Datumveld::bovengrens(const QDateTime& tot) {
+    const Kalender kalender = belgischeKalender();
+    return kalender.beginVanDag(kalender.dag(tot).addDays(1)).addSecs(-1);
+}
+
+void Datumveld::zetTot(std::optional<QDateTime> tot) {
+    const std::optional<QDateTime> grens = tot ? std::optional(bovengrens(*tot)) : std::nullopt;
+    if (grens == m_grens)
+        return;
+    m_grens = grens;
+    QSignalBlocker stil(m_editor);
+    if (m_grens && !m_tijd)
+        m_editor->setMaximumDate(inBrussel(*m_grens).date());
+    else
+        m_editor->clearMaximumDate();
+}
+
+void Datumveld::zetWaarde(const QDateTime& waarde) {
+    if (waarde == m_waarde)
+        return;
+    m_waarde = waarde;
+    toon();
+}
+
+void Datumveld::toon() {
+    const QDateTime hier = inBrussel(m_waarde);
+    QSignalBlocker stil(m_editor);
+    // The editor works in plain local components; the zone is added back when it reports.
+    m_editor->setDateTime(QDateTime(hier.date(), hier.time()));
+}
+
+void Datumveld::veranderd() {
+    const QDateTime hier = inBrussel(m_waarde);
+    const QDateTime getoond = m_editor->dateTime();
+    const QDate dag = m_tijd ? hier.date() : getoond.date();
+    const QTime uur =
+        m_tijd ? QTime(getoond.time().hour(), getoond.time().minute(), hier.time().second()) : hier.time();
+    QDateTime nieuw(dag, uur, belgischeKalender().tijdzone());
+    if (m_grens && nieuw > *m_grens)
+        nieuw = *m_grens;
+    if (nieuw == m_waarde)
+        return;
+    m_waarde = nieuw;
+    emit waardeGewijzigd(m_waarde);
+}
+
+Optioneeldatumveld::Optioneeldatumveld(std::optional<QDateTime> waarde, bool tijd, QDateTime beginBij,
+                                       QWidget* ouder)
+    : QWidget(ouder), m_waarde(std::move(waarde)), m_tijd(tijd), m_beginBij(std::move(beginBij)) {
+    auto* rij = new QHBoxLayout(this);
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(0);
+    m_plaatshouder = new Plaatshouder(tijd ? u"HH:MM"_s : u"DD/MM/JJJJ"_s);
+    m_plaatshouder->setToolTip(tijd ? u"Klik om een uur te kiezen"_s : u"Klik om een datum te kiezen"_s);
+    rij->addWidget(m_plaatshouder);
+
+    m_gevuld = new QWidget;
+    auto* gevuld = new QHBoxLayout(m_gevuld);
+    gevuld->setContentsMargins(0, 0, 0, 0);
+    gevuld->setSpacing(6);
+    m_veld = new Datumveld(m_waarde.value_or(m_beginBij), tijd);
+    gevuld->addWidget(m_veld);
+    m_wis = new Wisknop(u"Maak leeg"_s, u"xmark.circle.fill"_s);
+    m_wis->setText({});
+    m_wis->setAccessibleName(u"Maak leeg"_s);
+    m_wis->setToolTip(tijd ? u"Maak het uur weer leeg"_s : u"Maak de datum weer leeg"_s);
+    gevuld->addWidget(m_wis);
+    rij->addWidget(m_gevuld);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    connect(m_plaatshouder, &QAbstractButton::clicked, this, [this] {
+        zetWaarde(m_beginBij);
+        emit waardeGewijzigd(m_waarde);
+    });
+    connect(m_wis, &QAbstractButton::clicked, this, [this] {
+        zetWaarde(std::nullopt);
+        emit waardeGewijzigd(m_waarde);
+    });
+    connect(m_veld, &Datumveld::waardeGewijzigd, this, [this](const QDateTime& w) {
+        m_waarde = w;
+        emit waardeGewijzigd(m_waarde);
+    });
+    toon();
+}
+
+void Optioneeldatumveld::zetWaarde(std::optional<QDateTime> waarde) {
+    m_waarde = std::move(waarde);
+    toon();
+}
+
+void Optioneeldatumveld::toon() {
+    m_plaatshouder->setVisible(!m_waarde);
+    m_gevuld->setVisible(m_waarde.has_value());
+    if (m_waarde)
+        m_veld->zetWaarde(*m_waarde);
+}
+
+QDateTime geboortedatumBeginBij(const Klok& klok) {
+    const Kalender kalender = belgischeKalender();
+    const QDateTime nu = klok.nu();
+    return kalender.datum(kalender.dag(nu).year() - 10, 1, 1).value_or(nu);
+}

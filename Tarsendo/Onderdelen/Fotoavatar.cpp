@@ -1,0 +1,179 @@
+#include "Tarsendo/Onderdelen/Fotoavatar.h"
+
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+Fotowissel::Fotowissel(std::optional<QString> foto, Fotodiensten diensten, QObject* ouder)
+    : QObject(ouder), m_foto(std::move(foto)), m_diensten(std::move(diensten)) {}
+
+void Fotowissel::zetBezig(bool bezig) {
+    if (bezig == m_bezig)
+        return;
+    m_bezig = bezig;
+    emit bezigGewijzigd(bezig);
+}
+
+QCoro::Task<bool> Fotowissel::neemFoto(QByteArray data) {
+    if (m_bezig)
+        co_return false;
+    zetBezig(true);
+    QPointer<Fotowissel> zelf(this);
+    const std::optional<QString> sleutel = co_await m_diensten.bewaarFoto(data);
+    if (!zelf)
+        co_return false;
+    if (!sleutel) {
+        zetBezig(false);
+        co_return false;
+    }
+    const std::optional<QString> vorige = m_foto;
+    const bool bewaard = co_await m_diensten.zetFoto(*sleutel);
+    if (!zelf)
+        co_return false;
+    if (bewaard) {
+        m_foto = *sleutel;
+        emit fotoGewijzigd();
+        // Only now does no saved pupil refer to the old photo any more.
+        if (vorige && !vorige->isEmpty() && m_diensten.verwijderFoto)
+            m_diensten.verwijderFoto(*vorige);
+    } else if (m_diensten.verwijderFoto) {
+        m_diensten.verwijderFoto(*sleutel); // the new photo belongs to nobody
+    }
+    zetBezig(false);
+    co_return bewaard;
+}
+
+QCoro::Task<bool> Fotowissel::neemBestand(QString pad) {
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        co_return false;
+    const QByteArray data = bestand.readAll();
+    bestand.close();
+    co_return co_await neemFoto(data);
+}
+
+QCoro::Task<void> Fotowissel::verwijderFoto() {
+    if (!m_foto || m_foto->isEmpty())
+        co_return;
+    const QString oud = *m_foto;
+    QPointer<Fotowissel> zelf(this);
+    const bool bewaard = co_await m_diensten.zetFoto(std::nullopt);
+    if (!zelf || !bewaard)
+        co_return;
+    m_foto.reset();
+    emit fotoGewijzigd();
+    if (m_diensten.verwijderFoto)
+        m_diensten.verwijderFoto(oud);
+}
+
+Fotoavatar::Fotoavatar(const QString& naam, qreal maat, Fotowissel* wissel, QWidget* ouder)
+    : QWidget(ouder), m_avatar(new Avatar(naam, maat)), m_wissel(wissel) {
+    auto* laag = new QVBoxLayout(this);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->addWidget(m_avatar);
+    m_avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_Hover);
+    setFixedSize(m_avatar->sizeHint());
+    connect(wissel, &Fotowissel::bezigGewijzigd, this, [this] { update(); });
+    connect(wissel, &Fotowissel::fotoGewijzigd, this, &Fotoavatar::werkTipBij);
+    werkTipBij();
+}
+
+void Fotoavatar::werkTipBij() {
+    setToolTip(m_wissel->foto() ? u"Kies een andere foto. Rechtsklik om ze weg te halen."_s
+                                : u"Kies een foto"_s);
+}
+
+void Fotoavatar::kies() {
+    auto* kiezer = new QFileDialog(window(), u"Kies een foto"_s);
+    kiezer->setAttribute(Qt::WA_DeleteOnClose);
+    kiezer->setFileMode(QFileDialog::ExistingFile);
+    kiezer->setMimeTypeFilters(
+        {u"image/jpeg"_s, u"image/png"_s, u"image/heic"_s, u"image/webp"_s, u"application/octet-stream"_s});
+    connect(kiezer, &QFileDialog::fileSelected, this, [zwak = QPointer(m_wissel)](const QString& pad) {
+        if (zwak)
+            zwak->neemBestand(pad);
+    });
+    kiezer->open();
+}
+
+void Fotoavatar::mouseReleaseEvent(QMouseEvent*) {
+    if (!m_wissel->bezig())
+        kies();
+}
+
+void Fotoavatar::contextMenuEvent(QContextMenuEvent* gebeurtenis) {
+    QMenu menu(this);
+    menu.addAction(u"Foto kiezen…"_s, this, &Fotoavatar::kies);
+    if (m_wissel->foto())
+        menu.addAction(u"Foto verwijderen"_s, this, [this] { m_wissel->verwijderFoto(); });
+    menu.exec(gebeurtenis->globalPos());
+}
+
+void Fotoavatar::dragEnterEvent(QDragEnterEvent* gebeurtenis) {
+    if (gebeurtenis->mimeData()->hasUrls()) {
+        m_gemikt = true;
+        gebeurtenis->acceptProposedAction();
+        update();
+    }
+}
+
+void Fotoavatar::dragLeaveEvent(QDragLeaveEvent*) {
+    m_gemikt = false;
+    update();
+}
+
+void Fotoavatar::dropEvent(QDropEvent* gebeurtenis) {
+    m_gemikt = false;
+    update();
+    const auto adressen = gebeurtenis->mimeData()->urls();
+    if (adressen.isEmpty() || !adressen.first().isLocalFile() || m_wissel->bezig()) {
+        gebeurtenis->ignore();
+        return;
+    }
+    m_wissel->neemBestand(adressen.first().toLocalFile());
+    gebeurtenis->acceptProposedAction();
+}
+
+bool Fotoavatar::event(QEvent* gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::HoverEnter || gebeurtenis->type() == QEvent::HoverLeave) {
+        m_erboven = gebeurtenis->type() == QEvent::HoverEnter;
+        update();
+    }
+    return QWidget::event(gebeurtenis);
+}
+
+void Fotoavatar::paintEvent(QPaintEvent*) {
+    QPainter schilder(this);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    const QRectF vak = rect();
+    if (m_wissel->bezig() || m_erboven || m_gemikt) {
+        QPainterPath cirkel;
+        cirkel.addEllipse(vak);
+        schilder.fillPath(cirkel, QColor(0, 0, 0, 89));
+        const qreal s = vak.width() * 0.36;
+        const QRectF midden(vak.center() - QPointF(s / 2, s / 2), QSizeF(s, s));
+        if (m_wissel->bezig()) {
+            schilder.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+            schilder.drawArc(midden, 90 * 16, -270 * 16);
+        } else {
+            Iconen::teken(schilder, midden, u"camera.fill", Qt::white);
+        }
+    }
+    if (m_gemikt) {
+        schilder.setPen(QPen(Palet::systeemaccent(), 2));
+        schilder.drawEllipse(vak.adjusted(1, 1, -1, -1));
+    }
+}

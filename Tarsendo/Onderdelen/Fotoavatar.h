@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Tarsendo/Onderdelen/Avatar.h"
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// What the editable avatar needs of the pupil record screen and the store, filled in by that screen.
+struct Fotodiensten {
+    // Stores the image data as the pupil's new photo; answers the new photo key, or nothing (the store
+    // then reports why).
+    std::function<QCoro::Task<std::optional<QString>>(QByteArray data)> bewaarFoto;
+    // Sets the pupil's photo key (empty: no photo) and saves the pupil; answers whether that worked.
+    std::function<QCoro::Task<bool>(std::optional<QString> sleutel)> zetFoto;
+    // Removes a photo that no pupil refers to any more.
+    std::function<void(const QString& sleutel)> verwijderFoto;
+};
+
+// The logic of the editable avatar: taking a new photo and removing it.
+class Fotowissel : public QObject {
+    Q_OBJECT
+
+public:
+    Fotowissel(std::optional<QString> foto, Fotodiensten diensten, QObject* ouder = nullptr);
+
+    const std::optional<QString>& foto() const { return m_foto; }
+    void zetFotoVanBuiten(std::optional<QString> foto) { m_foto = std::move(foto); }
+    bool bezig() const { return m_bezig; }
+
+    // Takes the data as the new photo. A second photo while one is being stored is refused
+    // (false). The old photo is removed only once the pupil with the new key has been saved.
+    QCoro::Task<bool> neemFoto(QByteArray data);
+    // Takes the image file as the new photo; a file that cannot be read changes nothing.
+    QCoro::Task<bool> neemBestand(QString pad);
+    QCoro::Task<void> verwijderFoto();
+
+signals:
+    void bezigGewijzigd(bool bezig);
+    void fotoGewijzigd();
+
+private:
+    void zetBezig(bool bezig);
+
+    std::optional<QString> m_foto;
+    Fotodiensten m_diensten;
+    bool m_bezig = false;
+};
+
+// The editable avatar of the pupil record: a click or the context menu chooses an image file, an image
+// file can be dropped on it, and the context menu removes the photo.
+class Fotoavatar : public QWidget {
+    Q_OBJECT
+
+public:
+    Fotoavatar(const QString& naam, qreal maat, Fotowissel* wissel, QWidget* ouder = nullptr);
+
+    Avatar* avatar() const { return m_avatar; }
+    Fotowissel* wissel() const { return m_wissel; }
+    void zetBeeld(QImage beeld) { m_avatar->zetFoto(std::move(beeld)); }
+
+    QSize sizeHint() const override { return m_avatar->sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void contextMenuEvent(QContextMenuEvent*) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dragLeaveEvent(QDragLeaveEvent*) override;
+    void dropEvent(QDropEvent*) override;
+    bool event(QEvent*) override;
+
+private:
+    void kies();
+    void werkTipBij();
+
+    Avatar* m_avatar;
+    Fotowissel* m_wissel;
+    bool m_erboven = false;
+    bool m_gemikt = false;
+};

@@ -1,0 +1,65 @@
+#include "Tarsendo/Onderdelen/Getekendeknop.h"
+
+#include "Tarsendo/Onderdelen/Iconen.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+
+Getekendeknop::Getekendeknop(const QString& tekst, const QString& symbool, QWidget* ouder)
+    : QAbstractButton(ouder), m_symbool(symbool) {
+    setText(tekst);
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void Getekendeknop::zetSymbool(const QString& symbool) {
+    m_symbool = symbool;
+    updateGeometry();
+    update();
+}
+
+QSizeF Getekendeknop::labelmaat(const QFont& letters, qreal tussenruimte) const {
+    const QFontMetricsF maten(letters);
+    const qreal symboolmaat = maten.height() * 0.95;
+    qreal breedte = text().isEmpty() ? 0 : maten.horizontalAdvance(text());
+    if (!m_symbool.isEmpty())
+        breedte += symboolmaat + (text().isEmpty() ? 0 : tussenruimte);
+    return {breedte, maten.height()};
+}
+
+void Getekendeknop::tekenLabel(QPainter& schilder, const QRectF& vak, const QFont& letters,
+                               const QColor& kleur, qreal tussenruimte) const {
+    const QSizeF maat = labelmaat(letters, tussenruimte);
+    const QFontMetricsF maten(letters);
+    qreal x = vak.center().x() - maat.width() / 2;
+    if (!m_symbool.isEmpty()) {
+        const qreal s = maten.height() * 0.95;
+        Iconen::teken(schilder, QRectF(x, vak.center().y() - s / 2, s, s), m_symbool, kleur);
+        x += s + tussenruimte;
+    }
+    if (!text().isEmpty()) {
+        schilder.setFont(letters);
+        schilder.setPen(kleur);
+        schilder.drawText(QRectF(x, vak.top(), vak.right() - x, vak.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    }
+}
+
+bool Getekendeknop::event(QEvent* gebeurtenis) {
+    switch (gebeurtenis->type()) {
+    case QEvent::HoverEnter:
+        m_erboven = true;
+        update();
+        break;
+    case QEvent::HoverLeave:
+        m_erboven = false;
+        update();
+        break;
+    default:
+        break;
+    }
+    return QAbstractButton::event(gebeurtenis);
+}

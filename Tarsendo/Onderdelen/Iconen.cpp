@@ -1,0 +1,94 @@
+#include "Tarsendo/Onderdelen/Iconen.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+
+using namespace Qt::StringLiterals;
+
+namespace Iconen {
+
+namespace {
+
+const QHash<QString, QString>& tabel() {
+    static const QHash<QString, QString> namen{
+        {u"magnifyingglass"_s, u"vergrootglas"_s},
+        {u"xmark"_s, u"kruis"_s},
+        {u"xmark.circle.fill"_s, u"kruiscirkel"_s},
+        {u"chevron.down"_s, u"pijlomlaag"_s},
+        {u"chevron.left"_s, u"pijllinks"_s},
+        {u"chevron.right"_s, u"pijlrechts"_s},
+        {u"checkmark"_s, u"vinkje"_s},
+        {u"star"_s, u"ster"_s},
+        {u"star.fill"_s, u"sterVol"_s},
+        {u"info.circle"_s, u"infocirkel"_s},
+        {u"info"_s, u"info"_s},
+        {u"eye.slash"_s, u"ooggesloten"_s},
+        {u"questionmark"_s, u"vraagteken"_s},
+        {u"camera.fill"_s, u"camera"_s},
+        {u"exclamationmark.triangle.fill"_s, u"waarschuwing"_s},
+        {u"nosign"_s, u"verboden"_s},
+        {u"plus"_s, u"plus"_s},
+        {u"person.fill"_s, u"persoon"_s},
+        {u"person"_s, u"persoon"_s},
+        {u"calendar"_s, u"kalender"_s},
+        {u"book"_s, u"boek"_s},
+        {u"music.note"_s, u"muzieknoot"_s},
+        {u"trash"_s, u"prullenbak"_s},
+        {u"folder"_s, u"map"_s},
+        {u"pencil"_s, u"potlood"_s},
+        {u"doc.text"_s, u"document"_s},
+        {u"clock"_s, u"klok"_s},
+    };
+    return namen;
+}
+
+QByteArray svgIn(QStringView symbool, const QColor& kleur) {
+    static QHash<QString, QByteArray> bronnen;
+    const QString pad = bestand(symbool);
+    auto it = bronnen.find(pad);
+    if (it == bronnen.end()) {
+        QFile f(pad);
+        it = bronnen.insert(pad, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    QByteArray svg = *it;
+    svg.replace("currentColor", kleur.name(QColor::HexRgb).toLatin1());
+    if (kleur.alphaF() < 1.0)
+        svg.replace("<svg ", "<svg opacity=\"" + QByteArray::number(kleur.alphaF()) + "\" ");
+    return svg;
+}
+
+} // namespace
+
+bool bekend(QStringView symbool) {
+    return tabel().contains(symbool.toString());
+}
+
+QString bestand(QStringView symbool) {
+    return u":/iconen/"_s + tabel().value(symbool.toString(), u"onbekend"_s) + u".svg"_s;
+}
+
+void teken(QPainter& schilder, const QRectF& vak, QStringView symbool, const QColor& kleur) {
+    QSvgRenderer tekenaar(svgIn(symbool, kleur));
+    tekenaar.render(&schilder, vak);
+}
+
+QPixmap beeld(QStringView symbool, const QColor& kleur, int maat, qreal pixelverhouding) {
+    QPixmap p(QSize(maat, maat) * pixelverhouding);
+    p.setDevicePixelRatio(pixelverhouding);
+    p.fill(Qt::transparent);
+    QPainter schilder(&p);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    teken(schilder, QRectF(0, 0, maat, maat), symbool, kleur);
+    return p;
+}
+
+QIcon icoon(QStringView symbool, const QColor& kleur) {
+    QIcon i;
+    for (int maat : {16, 32, 64})
+        i.addPixmap(beeld(symbool, kleur, maat));
+    return i;
+}
+
+} // namespace Iconen

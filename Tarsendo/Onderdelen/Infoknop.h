@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFrame>
+
+#include <optional>
+
+class Voorkeuren;
+
+// The small information button beside a heading: a click opens the explanation with the button
+// "Niet meer tonen", after which every button with the same explanation disappears for good.
+class Infoknop : public QWidget {
+    Q_OBJECT
+
+public:
+    Infoknop(Voorkeuren& voorkeuren, const QString& uitleg, std::optional<QString> titel = std::nullopt,
+             QWidget* ouder = nullptr);
+
+    // "hint.weg.info.", then the title and "." when there is one, then the explanation.
+    static QString sleutel(const QString& uitleg, const std::optional<QString>& titel);
+
+    bool weg() const;
+    void open();
+    void nietMeerTonen();
+    QFrame* uitlegvenster() const { return m_venster; }
+
+    QSize sizeHint() const override { return {18, 18}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void volg();
+
+    Voorkeuren& m_voorkeuren;
+    QString m_uitleg;
+    QString m_sleutel;
+    QFrame* m_venster = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+// The header line of a card: an icon on a soft accent tile, a semibold title, room at the end.
+class Kaartkop : public QWidget {
+    Q_OBJECT
+
+public:
+    Kaartkop(const QString& titel, const QString& symbool, QWidget* rechts = nullptr,
+             QWidget* ouder = nullptr);
+
+    QLabel* titel() const { return m_titel; }
+
+private:
+    QLabel* m_titel;
+};
+
+// One labelled row of a form: a label column of 120 points (orange with `fout`) and the field;
+// every row but the first of its group has a line above it.
+class Formregel : public QWidget {
+    Q_OBJECT
+
+public:
+    Formregel(const QString& label, QWidget* inhoud, bool fout = false, bool eerste = false,
+              QWidget* ouder = nullptr);
+
+    QLabel* label() const { return m_label; }
+    bool heeftLijn() const { return m_lijn != nullptr; }
+    void zetFout(bool fout);
+
+private:
+    QLabel* m_label;
+    QWidget* m_lijn = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "Tarsendo/Onderdelen/Keuzelijst.h"
+
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+
+using namespace Qt::StringLiterals;
+
+Keuzelijst::Keuzelijst(QWidget* ouder, int minimumBreedte) : QMenu(ouder) {
+    setMinimumWidth(minimumBreedte);
+    setFont(Letters::body());
+    setAttribute(Qt::WA_TranslucentBackground);
+    setWindowFlag(Qt::FramelessWindowHint);
+    setWindowFlag(Qt::NoDropShadowWindowHint);
+    const auto naam = [](const QColor& k) { return k.name(QColor::HexArgb); };
+    setStyleSheet(uR"(QMenu { background: %1; border: 1px solid %2; border-radius: 10px; padding: 6px; }
+QMenu::item { padding: 5px 10px; border-radius: 5px; color: %3; margin: 1px 0px; }
+QMenu::item:selected { background: %4; color: white; }
+QMenu::icon { padding-left: 8px; }
+QMenu::separator { height: 1px; background: %2; margin: 4px 6px; })"_s.arg(
+        naam(Palet::kaartvlak()), naam(Palet::randlijn()), naam(Palet::primair()),
+        naam(Palet::systeemaccent())));
+}
+
+void Keuzelijst::openOnder(QWidget* onder) {
+    popup(onder->mapToGlobal(QPoint(0, onder->height() + 4)));
+}

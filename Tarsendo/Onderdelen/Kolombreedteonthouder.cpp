@@ -1,0 +1,82 @@
+#include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
+
+#include "Kern/Voorkeuren.h"
+
+#include <QEvent>
+#include <QSplitter>
+#include <QTimer>
+
+Kolombreedteonthouder::Kolombreedteonthouder(QSplitter* splitter, int kolom, Voorkeuren& voorkeuren,
+                                             double standaard, double kleinste, double grootste)
+    : QObject(splitter)
+    , m_splitter(splitter)
+    , m_kolom(kolom)
+    , m_voorkeuren(voorkeuren)
+    , m_standaard(standaard)
+    , m_kleinste(kleinste)
+    , m_grootste(grootste) {
+    splitter->installEventFilter(this);
+    if (auto* w = splitter->widget(kolom))
+        w->installEventFilter(this);
+    connect(splitter, &QSplitter::splitterMoved, this, &Kolombreedteonthouder::bewaarBreedte);
+}
+
+double Kolombreedteonthouder::teHerstellen(std::optional<double> bewaard, double standaard, double kleinste,
+                                           double grootste) {
+    const double breedte = bewaard && *bewaard > 0 ? *bewaard : standaard;
+    return std::min(std::max(kleinste, breedte), grootste);
+}
+
+void Kolombreedteonthouder::zetGrenzen(double standaard, double kleinste, double grootste) {
+    m_standaard = standaard;
+    m_kleinste = kleinste;
+    m_grootste = grootste;
+}
+
+void Kolombreedteonthouder::zetSleutel(const QString& sleutel) {
+    if (!m_sleutel.isEmpty() && sleutel == m_sleutel)
+        return;
+    m_sleutel = sleutel;
+    planHerstel();
+}
+
+void Kolombreedteonthouder::planHerstel() {
+    m_toegepast = false;
+    QTimer::singleShot(0, this, &Kolombreedteonthouder::herstelBreedte);
+}
+
+void Kolombreedteonthouder::herstelBreedte() {
+    if (!m_splitter || !m_splitter->isVisible() || m_sleutel.isEmpty())
+        return;
+    // The last column has no divider after it: nothing to move, but its width is still stored.
+    if (m_kolom < m_splitter->count() - 1) {
+        const double doel =
+            teHerstellen(m_voorkeuren.getal(voorkeur(m_sleutel)), m_standaard, m_kleinste, m_grootste);
+        QList<int> maten = m_splitter->sizes();
+        const double verschil = doel - maten[m_kolom];
+        if (std::abs(verschil) > 0.5) {
+            maten[m_kolom] = qRound(doel);
+            maten[m_kolom + 1] -= qRound(verschil);
+            m_toegepast = true;
+            m_splitter->setSizes(maten);
+        }
+    }
+    m_toegepast = true;
+    bewaarBreedte();
+}
+
+void Kolombreedteonthouder::bewaarBreedte() {
+    if (!m_toegepast || !m_splitter || !m_splitter->isVisible() || m_sleutel.isEmpty())
+        return;
+    const double breedte = m_splitter->sizes().value(m_kolom);
+    if (breedte >= m_kleinste - 0.5)
+        m_voorkeuren.zet(voorkeur(m_sleutel), breedte);
+}
+
+bool Kolombreedteonthouder::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    if (object == m_splitter && gebeurtenis->type() == QEvent::Show)
+        planHerstel();
+    else if (gebeurtenis->type() == QEvent::Resize && m_splitter && object == m_splitter->widget(m_kolom))
+        bewaarBreedte();
+    return QObject::eventFilter(object, gebeurtenis);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+
+// The text styles of the interface, in pixel sizes that match the layout's points.
+namespace Letters {
+
+enum class Stijl { body, callout, caption, caption2, headline, title3 };
+
+QFont stijl(Stijl stijl, QFont::Weight gewicht = QFont::Normal, bool mono = false, qreal spatiering = 0);
+QFont systeem(qreal grootte, QFont::Weight gewicht = QFont::Normal);
+
+inline QFont body(QFont::Weight g = QFont::Normal) {
+    return stijl(Stijl::body, g);
+}
+inline QFont callout(QFont::Weight g = QFont::Normal) {
+    return stijl(Stijl::callout, g);
+}
+inline QFont caption(QFont::Weight g = QFont::Normal) {
+    return stijl(Stijl::caption, g);
+}
+inline QFont caption2(QFont::Weight g = QFont::Normal) {
+    return stijl(Stijl::caption2, g);
+}
+// The small capitals of field labels and status pills: caption2, monospaced, medium, widened.
+inline QFont kleineKapitalen(qreal spatiering) {
+    return stijl(Stijl::caption2, QFont::Medium, true, spatiering);
+}
+
+} // namespace Letters

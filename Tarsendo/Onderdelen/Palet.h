@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+// The interface's own paper-and-ink colours. Each has a light and a dark value; which one applies
+// follows the application palette (Qt 6.4 cannot ask the system for its colour scheme), so every
+// colour is read again at each drawing.
+namespace Palet {
+
+struct Kleurpaar {
+    quint32 licht; // 24-bit sRGB, red in the high byte
+    quint32 donker;
+};
+
+inline constexpr Kleurpaar achtergrondWaarden{0xFAF7F2, 0x191816};
+inline constexpr Kleurpaar kaartvlakWaarden{0xFFFFFF, 0x2A2926};
+inline constexpr Kleurpaar tweedevlakWaarden{0xF6F3ED, 0x23221F};
+inline constexpr Kleurpaar randlijnWaarden{0xE7E1D6, 0x3A3833};
+inline constexpr Kleurpaar accentvlakWaarden{0xF1E8D6, 0x3A3122};
+inline constexpr Kleurpaar accentWaarden{0x6B4C15, 0xE4C083};
+inline constexpr Kleurpaar meldingvlakWaarden{0xFDF4E1, 0x352919};
+inline constexpr Kleurpaar meldingrandWaarden{0xEFD9A8, 0x5C4622};
+inline constexpr Kleurpaar meldingaccentWaarden{0x835409, 0xEFC47C};
+inline constexpr Kleurpaar avatarvlakWaarden{0xEFE5D3, 0x3A3226};
+inline constexpr Kleurpaar avatarvlakGekozenWaarden{0xE3D2B3, 0x4D4130};
+inline constexpr Kleurpaar avatartekstWaarden{0x7A5A24, 0xE2C48F};
+inline constexpr Kleurpaar gekozenvlakWaarden{0xEEE8DD, 0x3A3226};
+inline constexpr Kleurpaar lichtvlakWaarden{0xFDFBF8, 0x282724};
+
+// The concrete colour of a pair for one appearance.
+QColor paletkleur(bool donker, Kleurpaar paar);
+// Whether the application palette is a dark one (its window colour is dark).
+bool donker(const QPalette& palet);
+bool donker();
+
+QColor achtergrond();
+QColor kaartvlak();
+QColor tweedevlak();
+QColor randlijn();
+QColor accentvlak();
+QColor accent();
+QColor meldingvlak();
+QColor meldingrand();
+QColor meldingaccent();
+QColor avatarvlak();
+QColor avatarvlakGekozen();
+QColor avatartekst();
+QColor gekozenvlak();
+QColor lichtvlak();
+
+// The platform's accent colour (the palette's highlight): another colour than `accent`.
+QColor systeemaccent();
+// Ink in falling strength, from the palette's text colour.
+QColor primair();
+QColor secundair();
+QColor tertiair();
+QColor quaternair();
+QColor quinair();
+QColor scheiding();
+// System colours that follow the appearance.
+QColor rood();
+QColor oranje();
+QColor geel();
+
+// An application palette on these colours, light or dark.
+QPalette applicatiepalet(bool donker);
+
+} // namespace Palet

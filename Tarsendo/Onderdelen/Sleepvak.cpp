@@ -1,0 +1,154 @@
+#include "Tarsendo/Onderdelen/Sleepvak.h"
+
+#include <QApplication>
+#include <QCborArray>
+#include <QCborValue>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QWidget>
+
+namespace Sleepids {
+
+QByteArray codeer(const QStringList& ids) {
+    return QCborValue(QCborArray::fromStringList(ids)).toCbor();
+}
+
+QStringList decodeer(const QByteArray& data) {
+    QStringList ids;
+    for (const auto& w : QCborValue::fromCbor(data).toArray())
+        if (w.isString())
+            ids << w.toString();
+    return ids;
+}
+
+} // namespace Sleepids
+
+namespace {
+
+// Only our own type, and only from a drag that started inside this application.
+bool isOnze(const QDropEvent* gebeurtenis) {
+    return gebeurtenis->source() != nullptr && gebeurtenis->mimeData()->hasFormat(Sleepids::mimetype);
+}
+
+} // namespace
+
+Sleepvak::Sleepvak(QWidget* doel, bool actief, Neem neem, Gemikt gemikt)
+    : QObject(doel), m_doel(doel), m_actief(actief), m_neem(std::move(neem)), m_gemikt(std::move(gemikt)) {
+    doel->setAcceptDrops(true);
+    doel->installEventFilter(this);
+}
+
+void Sleepvak::zetActief(bool actief) {
+    m_actief = actief;
+    if (!actief && m_erboven) {
+        m_erboven = false;
+        if (m_gemikt)
+            m_gemikt(false);
+    }
+}
+
+bool Sleepvak::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    switch (gebeurtenis->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* slepen = static_cast<QDragMoveEvent*>(gebeurtenis);
+        if (!m_actief || !isOnze(slepen)) {
+            slepen->ignore();
+            return true;
+        }
+        slepen->acceptProposedAction();
+        if (!m_erboven) {
+            m_erboven = true;
+            if (m_gemikt)
+                m_gemikt(true);
+        }
+        return true;
+    }
+    case QEvent::DragLeave:
+        if (m_erboven) {
+            m_erboven = false;
+            if (m_gemikt)
+                m_gemikt(false);
+        }
+        return true;
+    case QEvent::Drop: {
+        auto* neer = static_cast<QDropEvent*>(gebeurtenis);
+        const bool was = std::exchange(m_erboven, false);
+        if (was && m_gemikt)
+            m_gemikt(false);
+        if (!m_actief || !isOnze(neer)) {
+            neer->ignore();
+            return true;
+        }
+        const bool genomen = m_neem && m_neem(Sleepids::decodeer(neer->mimeData()->data(Sleepids::mimetype)),
+                                              neer->position().toPoint());
+        if (genomen)
+            neer->acceptProposedAction();
+        else
+            neer->ignore();
+        return true;
+    }
+    default:
+        return QObject::eventFilter(object, gebeurtenis);
+    }
+}
+
+Sleepvlak::Sleepvlak(QWidget* rij, Sleepbron bron) : QObject(rij), m_rij(rij), m_bron(std::move(bron)) {
+    rij->installEventFilter(this);
+    begin = [](QWidget* van, const QString& id, const QPixmap& beeld, QPoint neer) {
+        auto* gegevens = new QMimeData;
+        gegevens->setData(Sleepids::mimetype, Sleepids::codeer({id}));
+        auto* drag = new QDrag(van);
+        drag->setMimeData(gegevens);
+        drag->setPixmap(beeld.isNull() ? van->grab() : beeld);
+        // The image's top-left corner 20 points left of and above the press point.
+        drag->setHotSpot(beeld.isNull() ? neer : QPoint(20, 20));
+        drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
+    };
+}
+
+bool Sleepvlak::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    if (object != m_rij)
+        return QObject::eventFilter(object, gebeurtenis);
+    switch (gebeurtenis->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* muis = static_cast<QMouseEvent*>(gebeurtenis);
+        if (muis->button() != Qt::LeftButton)
+            break;
+        m_neer = muis->position();
+        m_sleept = false;
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* muis = static_cast<QMouseEvent*>(gebeurtenis);
+        if (m_sleept || !m_neer || m_bron.id.isEmpty() || !(muis->buttons() & Qt::LeftButton))
+            break;
+        if (!isSlepen(*m_neer, muis->position()))
+            return true;
+        m_sleept = true;
+        if (begin)
+            begin(m_rij, m_bron.id, m_bron.beeld, m_neer->toPoint());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* muis = static_cast<QMouseEvent*>(gebeurtenis);
+        if (muis->button() != Qt::LeftButton)
+            break;
+        const bool klik = !m_sleept && m_neer && !m_bron.id.isEmpty();
+        m_sleept = false;
+        m_neer.reset();
+        if (klik && m_bron.klik)
+            m_bron.klik();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(object, gebeurtenis);
+}
+
+Sleepvlak* metSleepvlak(QWidget* rij, Sleepbron bron) {
+    rij->setSizePolicy(QSizePolicy::Expanding, rij->sizePolicy().verticalPolicy());
+    return new Sleepvlak(rij, std::move(bron));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QLineF>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// The kinds of item that can be dragged onto the enrolment blocks of the pupil record.
+enum class Sleepsoort { lesuur, werk, geen };
+
+// Dragged row ids travel under a private type of their own: never as text, so they cannot land in a
+// text field, and only drop targets of this application take them.
+namespace Sleepids {
+inline const QString mimetype = QStringLiteral("application/x-palvaro-ids");
+QByteArray codeer(const QStringList& ids);
+QStringList decodeer(const QByteArray& data);
+} // namespace Sleepids
+
+// Makes a widget a drop target for dragged ids while switched on; reports a drag hovering over it.
+class Sleepvak : public QObject {
+    Q_OBJECT
+
+public:
+    using Neem = std::function<bool(const QStringList& ids, QPoint plek)>;
+    using Gemikt = std::function<void(bool)>;
+
+    Sleepvak(QWidget* doel, bool actief, Neem neem, Gemikt gemikt = {});
+
+    void zetActief(bool actief);
+    bool actief() const { return m_actief; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
+private:
+    QPointer<QWidget> m_doel;
+    bool m_actief;
+    Neem m_neem;
+    Gemikt m_gemikt;
+    bool m_erboven = false;
+};
+
+// What a row hands to its drag area: the id it carries, an optional drag image, and its click.
+struct Sleepbron {
+    QString id;
+    QPixmap beeld;
+    std::function<void()> klik;
+};
+
+// Turns a row into a drag source that stays clickable: a left press moved more than 3 points starts
+// a drag of the row's id; pressing and releasing without that is a click. Other buttons, the wheel
+// and keys reach the row as before.
+class Sleepvlak : public QObject {
+    Q_OBJECT
+
+public:
+    Sleepvlak(QWidget* rij, Sleepbron bron);
+
+    void zetBron(Sleepbron bron) { m_bron = std::move(bron); }
+    bool sleept() const { return m_sleept; }
+    // Whether a movement from the press point starts a drag.
+    static bool isSlepen(QPointF van, QPointF naar) { return QLineF(van, naar).length() > 3; }
+
+    // The drag is started through this, so tests can watch it without a real drag.
+    std::function<void(QWidget* rij, const QString& id, const QPixmap& beeld, QPoint neer)> begin;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
+private:
+    QPointer<QWidget> m_rij;
+    Sleepbron m_bron;
+    std::optional<QPointF> m_neer;
+    bool m_sleept = false;
+};
+
+// A row with a drag area over its whole width.
+Sleepvlak* metSleepvlak(QWidget* rij, Sleepbron bron);

@@ -1,0 +1,30 @@
+#include "Tarsendo/Onderdelen/Sluitkruis.h"
+
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Vorm.h"
+
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+Sluitkruis::Sluitkruis(std::function<void()> sluit, QWidget* ouder) : Getekendeknop({}, u"xmark"_s, ouder) {
+    setToolTip(u"Sluiten (Esc)"_s);
+    setAccessibleName(u"Sluiten"_s);
+    setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(this, &QAbstractButton::clicked, this, [sluit = std::move(sluit)] { sluit(); });
+}
+
+void Sluitkruis::paintEvent(QPaintEvent*) {
+    QPainter schilder(this);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    // A glass disc: a translucent fill with a faint ring.
+    const QRectF vak = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QColor vlak =
+        erboven() ? Vorm::metDekking(Palet::primair(), 0.12) : Vorm::metDekking(Palet::primair(), 0.07);
+    if (ingedrukt())
+        vlak = Vorm::metDekking(Palet::primair(), 0.18);
+    Vorm::capsule(schilder, vak, vlak, Palet::quaternair());
+    Iconen::teken(schilder, QRectF(vak.center() - QPointF(5.5, 5.5), QSizeF(11, 11)), symbool(),
+                  Palet::secundair());
+}

@@ -1,0 +1,4 @@
+// Precompiled: the services use the core set.
+#pragma once
+
+#include "Kern.h"
