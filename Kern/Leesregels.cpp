@@ -1,0 +1,66 @@
+#include "Kern/Leesregels.h"
+
+#include <QTextBoundaryFinder>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+QDateTime Leesregels::verplichtTijdstip(const Documentlezer& lezer, const QString& sleutel) {
+    const std::optional<QDateTime> moment = lezer.tijdstip(sleutel);
+    if (!moment)
+        lezer.fout(u"de sleutel ontbreekt"_s, sleutel);
+    return *moment;
+}
+
+Schooljaar Leesregels::verplichtSchooljaar(const Documentlezer& lezer, const QString& sleutel) {
+    const std::optional<Schooljaar> jaar = lezer.schooljaar(sleutel);
+    if (!jaar)
+        lezer.fout(u"de sleutel ontbreekt"_s, sleutel);
+    return *jaar;
+}
+
+std::optional<QMap<QString, bool>> Leesregels::waarhedenkaart(const Documentlezer& lezer,
+                                                              const QString& sleutel) {
+    const QCborValue w = lezer.waarde(sleutel);
+    if (w.isUndefined())
+        return std::nullopt;
+    if (!w.isMap())
+        lezer.fout(u"verwacht een map van waar of onwaar"_s, sleutel);
+    QMap<QString, bool> uit;
+    const QCborMap kaart = w.toMap();
+    for (auto it = kaart.constBegin(); it != kaart.constEnd(); ++it) {
+        if (!it.key().isString() || !it.value().isBool())
+            lezer.fout(u"verwacht een map van waar of onwaar"_s, sleutel);
+        uit.insert(it.key().toString(), it.value().toBool());
+    }
+    return uit;
+}
+
+qint64 Leesregels::weekdag(const QCborValue& waarde) {
+    if (waarde.isInteger()) {
+        const qint64 dag = waarde.toInteger();
+        return dag >= 1 && dag <= 7 ? dag : 1;
+    }
+    if (waarde.isString()) {
+        static const QStringList namen = {u"maandag"_s, u"dinsdag"_s,  u"woensdag"_s, u"donderdag"_s,
+                                          u"vrijdag"_s, u"zaterdag"_s, u"zondag"_s};
+        const qsizetype plaats = namen.indexOf(waarde.toString().toLower());
+        return plaats >= 0 ? plaats + 1 : 1;
+    }
+    return 1;
+}
+
+QDateTime Leesregels::verreVerleden() {
+    return QDateTime(QDate(1, 1, 1), QTime(0, 0), QTimeZone::utc());
+}
+
+QString Leesregels::eersteTekens(const QString& tekst, qsizetype aantal) {
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
+    qsizetype geteld = 0;
+    while (geteld < aantal) {
+        if (grenzen.toNextBoundary() < 0)
+            return tekst;
+        ++geteld;
+    }
+    return tekst.left(grenzen.position());
+}

@@ -1,0 +1,40 @@
+#include "Kern/Toestel.h"
+
+#include "Kern/Leesregels.h"
+#include "Kern/Tijdwaarde.h"
+#include "Kern/Uuid.h"
+#include "Kern/Voorkeuren.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+using namespace Qt::StringLiterals;
+
+Toestel Toestel::ditToestel(Voorkeuren& voorkeuren, const QDateTime& nu) {
+    const QString sleutel = u"toestelId"_s;
+    QString id = voorkeuren.tekst(sleutel).value_or(QString());
+    if (id.isEmpty()) {
+        id = nieuweUuid();
+        voorkeuren.zet(sleutel, id);
+    }
+    const QString host = QSysInfo::machineHostName();
+    const QString versie = QCoreApplication::applicationVersion();
+    // The stored platform value stays as the other clients of the account write it.
+    return Toestel{id, host.isEmpty() ? u"Mac"_s : host, u"Mac"_s, versie.isEmpty() ? u"?"_s : versie, nu};
+}
+
+QCborMap Toestel::naarDocument() const {
+    QCborMap map;
+    map.insert(u"id"_s, id);
+    map.insert(u"naam"_s, naam);
+    map.insert(u"platform"_s, platform);
+    map.insert(u"versie"_s, versie);
+    map.insert(u"laatstGezien"_s, Tijdwaarde::schrijf(laatstGezien));
+    return map;
+}
+
+Toestel Toestel::lees(const Documentlezer& lezer) {
+    return Toestel{lezer.verplichteTekst(u"id"_s), lezer.verplichteTekst(u"naam"_s),
+                   lezer.verplichteTekst(u"platform"_s), lezer.verplichteTekst(u"versie"_s),
+                   Leesregels::verplichtTijdstip(lezer, u"laatstGezien"_s)};
+}

@@ -1,0 +1,14 @@
+#include "Kern/Voorwaarden.h"
+
+using namespace Qt::StringLiterals;
+
+QString Voorwaarden::versie() {
+    return u"2026-10-24"_s;
+}
+
+bool Voorwaarden::isAanvaard(const std::optional<QString>& opgeslagenVersie) {
+    if (!opgeslagenVersie)
+        return false;
+    // QString compares by UTF-16 code units; for the ASCII dates stored here that is scalar order.
+    return QString::compare(*opgeslagenVersie, versie(), Qt::CaseSensitive) >= 0;
+}
