@@ -12,7 +12,8 @@
 #include <optional>
 #include <utility>
 
-// A stream of values that a watcher reads one by one, on the main thread. The stream ends when its
+// A stream of values that a watcher reads one by one, on the main thread; a waiting reader resumes
+// through the event loop, never inside the call that delivers. The stream ends when its
 // source closes it or when the reader stops it; stopping tells the source (once) so that it can
 // let go of its listener.
 template <typename T>

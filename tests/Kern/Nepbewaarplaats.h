@@ -72,11 +72,12 @@ public:
         return lees(u"haalRepertoire"_s, g->repertoire);
     }
     QCoro::Task<std::optional<Bibliotheekinstellingen>> haalBibliotheekinstellingen() override {
-        if (g->instellingenFalen) {
-            g->log.append(u"haalBibliotheekinstellingen"_s);
+        const std::shared_ptr<Nepgegevens> gg = g;
+        if (gg->instellingenFalen) {
+            gg->log.append(u"haalBibliotheekinstellingen"_s);
             throw Nepfout("instellingen onleesbaar");
         }
-        return lees(u"haalBibliotheekinstellingen"_s, g->instellingen);
+        co_return co_await lees(u"haalBibliotheekinstellingen"_s, gg->instellingen);
     }
     QCoro::Task<qint64> telLeerlingen() override {
         g->log.append(u"telLeerlingen"_s);
