@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Kern/Stroomsein.h"
+
+#include <QList>
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+// A stream of values that a watcher reads one by one, on the main thread; a waiting reader resumes
+// through the event loop, never inside the call that delivers. The stream ends when its
+// source closes it or when the reader stops it; stopping tells the source (once) so that it can
+// let go of its listener.
+template <typename T>
+class Asyncstroom {
+    struct Staat {
+        QList<T> wachtrij;
+        bool klaar = false;
+        std::function<void()> bijStoppen;
+        Stroomsein sein;
+    };
+
+public:
+    // The side that delivers values.
+    class Bron {
+    public:
+        void geef(T waarde) const {
+            if (m_staat->klaar)
+                return;
+            m_staat->wachtrij.append(std::move(waarde));
+            emit m_staat->sein.veranderd();
+        }
+        void sluit() const {
+            if (m_staat->klaar)
+                return;
+            m_staat->klaar = true;
+            emit m_staat->sein.veranderd();
+        }
+        // The reader stopped: nothing more is taken.
+        bool isGestopt() const { return m_staat->klaar; }
+
+    private:
+        friend class Asyncstroom;
+        explicit Bron(std::shared_ptr<Staat> staat) : m_staat(std::move(staat)) {}
+        std::shared_ptr<Staat> m_staat;
+    };
+
+    // A new open stream and its source; `bijStoppen` runs when the reader stops the stream.
+    static std::pair<Asyncstroom, Bron> maak(std::function<void()> bijStoppen = {}) {
+        auto staat = std::make_shared<Staat>();
+        staat->bijStoppen = std::move(bijStoppen);
+        return {Asyncstroom(staat), Bron(staat)};
+    }
+
+    // A stream that has ended already, without a value.
+    static Asyncstroom leeg() {
+        auto staat = std::make_shared<Staat>();
+        staat->klaar = true;
+        return Asyncstroom(staat);
+    }
+
+    // The next value, or nothing once the stream has ended. Values given before the end are
+    // still delivered; after `stop` nothing is.
+    QCoro::Task<std::optional<T>> volgende() const {
+        const std::shared_ptr<Staat> staat = m_staat; // the frame keeps the stream alive
+        while (staat->wachtrij.isEmpty() && !staat->klaar)
+            co_await qCoro(&staat->sein, &Stroomsein::veranderd);
+        if (staat->wachtrij.isEmpty())
+            co_return std::nullopt;
+        co_return staat->wachtrij.takeFirst();
+    }
+
+    // Ends the stream for its reader: a waiting `volgende` answers nothing.
+    void stop() const {
+        const bool wasOpen = !m_staat->klaar;
+        m_staat->klaar = true;
+        m_staat->wachtrij.clear();
+        if (auto bijStoppen = std::exchange(m_staat->bijStoppen, {}))
+            bijStoppen();
+        if (wasOpen)
+            emit m_staat->sein.veranderd();
+    }
+
+    bool isGeeindigd() const { return m_staat->klaar && m_staat->wachtrij.isEmpty(); }
+
+private:
+    explicit Asyncstroom(std::shared_ptr<Staat> staat) : m_staat(std::move(staat)) {}
+    std::shared_ptr<Staat> m_staat;
+};

@@ -1,0 +1,166 @@
+// A repository for the store's tests: serves what the test puts in, records every call, fails on
+// request and can hold its reads until the test lets them through.
+#pragma once
+
+#include "Kern/LeesbareFout.h"
+#include "Kern/SeedBewaarplaats.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+struct Nepfout : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct LeesbareNepfout : std::runtime_error, LeesbareFout {
+    LeesbareNepfout() : std::runtime_error("leesbaar") {}
+    QString melding() const override { return u"Geen verbinding met de opslag."_s; }
+};
+
+struct Nepgegevens {
+    QList<Academie> academies;
+    QList<Leerling> leerlingen;
+    QList<Inschrijving> inschrijvingen;
+    QList<Lesuur> lesuren;
+    QList<Les> lessen;
+    QList<RepertoireItem> repertoire;
+    std::optional<Bibliotheekinstellingen> instellingen;
+    bool instellingenFalen = false;
+    bool lezenFaalt = false;
+    bool schrijvenFaalt = false;
+    bool verwijderenFaalt = false;
+    qint64 gearchiveerd = 0;
+    bool tellenFaalt = false;
+    QMap<Schooljaar, qint64> tellingen;
+    QMap<Schooljaar, QList<Inschrijving>> anderJaar; // by year, for the repository of another year
+    bool openStromen = false;
+    int stops = 0;
+    QStringList log;
+    std::optional<Asyncstroom<int>> poort; // reads wait until it is closed
+    std::optional<Asyncstroom<QList<Les>>::Bron> lessenbron;
+};
+
+class Nepbewaarplaats : public SeedBewaarplaats {
+public:
+    explicit Nepbewaarplaats(std::shared_ptr<Nepgegevens> gegevens, std::shared_ptr<Nepgegevens> cache = {},
+                             std::optional<Schooljaar> jaar = std::nullopt)
+        : SeedBewaarplaats(false), g(std::move(gegevens)), c(std::move(cache)), m_jaar(jaar) {}
+
+    std::shared_ptr<Nepgegevens> g;
+    std::shared_ptr<Nepgegevens> c;
+
+    QCoro::Task<QList<Academie>> haalAcademies() override { return lees(u"haalAcademies"_s, g->academies); }
+    QCoro::Task<QList<Leerling>> haalLeerlingen() override {
+        return lees(u"haalLeerlingen"_s, g->leerlingen);
+    }
+    QCoro::Task<QList<Inschrijving>> haalInschrijvingen() override {
+        if (m_jaar)
+            return lees(u"haalInschrijvingen "_s + QString::number(m_jaar->startJaar),
+                        g->anderJaar.value(*m_jaar));
+        return lees(u"haalInschrijvingen"_s, g->inschrijvingen);
+    }
+    QCoro::Task<QList<Lesuur>> haalLesuren() override { return lees(u"haalLesuren"_s, g->lesuren); }
+    QCoro::Task<QList<Les>> haalLessen() override { return lees(u"haalLessen"_s, g->lessen); }
+    QCoro::Task<QList<Activiteit>> haalActiviteiten() override {
+        return lees(u"haalActiviteiten"_s, QList<Activiteit>());
+    }
+    QCoro::Task<QList<RepertoireItem>> haalRepertoire() override {
+        return lees(u"haalRepertoire"_s, g->repertoire);
+    }
+    QCoro::Task<std::optional<Bibliotheekinstellingen>> haalBibliotheekinstellingen() override {
+        const std::shared_ptr<Nepgegevens> gg = g;
+        if (gg->instellingenFalen) {
+            gg->log.append(u"haalBibliotheekinstellingen"_s);
+            throw Nepfout("instellingen onleesbaar");
+        }
+        co_return co_await lees(u"haalBibliotheekinstellingen"_s, gg->instellingen);
+    }
+    QCoro::Task<qint64> telLeerlingen() override {
+        g->log.append(u"telLeerlingen"_s);
+        if (g->tellenFaalt)
+            throw Nepfout("tellen mislukt");
+        co_return g->gearchiveerd;
+    }
+    QCoro::Task<QMap<Schooljaar, qint64>> telInschrijvingen(Schooljaar eerste, Schooljaar laatste) override {
+        g->log.append(u"telInschrijvingen %1-%2"_s.arg(eerste.startJaar).arg(laatste.startJaar));
+        if (g->tellenFaalt)
+            throw Nepfout("tellen mislukt");
+        co_return g->tellingen;
+    }
+    QCoro::Task<> bewaarAcademie(Academie academie) override {
+        return schrijf(u"bewaarAcademie "_s + academie.id);
+    }
+    QCoro::Task<> bewaarLeerling(Leerling leerling) override {
+        return schrijf(u"bewaarLeerling "_s + leerling.id);
+    }
+    QCoro::Task<> bewaarInschrijving(Inschrijving inschrijving) override {
+        return schrijf(u"bewaarInschrijving "_s + inschrijving.id);
+    }
+    QCoro::Task<> bewaarLesuur(Lesuur lesuur) override { return schrijf(u"bewaarLesuur "_s + lesuur.id); }
+    QCoro::Task<> bewaarLes(Les les) override { return schrijf(u"bewaarLes "_s + les.id); }
+    QCoro::Task<> verwijderLes(QString id) override { return schrijf(u"verwijderLes "_s + id); }
+    QCoro::Task<> verwijderAcademie(QString id) override {
+        g->log.append(u"verwijderAcademie "_s + id);
+        if (g->verwijderenFaalt)
+            throw Nepfout("verwijderen mislukt");
+        co_return;
+    }
+    QCoro::Task<> wisSchooljaar(Schooljaar jaar) override {
+        g->log.append(u"wisSchooljaar "_s + QString::number(jaar.startJaar));
+        if (g->verwijderenFaalt)
+            throw Nepfout("wissen mislukt");
+        co_return;
+    }
+
+    Asyncstroom<QList<Les>> volgLessen() override {
+        if (!g->openStromen)
+            return Asyncstroom<QList<Les>>::leeg();
+        auto [stroom, bron] = Asyncstroom<QList<Les>>::maak([gg = g] { ++gg->stops; });
+        g->lessenbron = bron;
+        return stroom;
+    }
+    Asyncstroom<QList<Academie>> volgAcademies() override { return open<QList<Academie>>(); }
+    Asyncstroom<QList<Werk>> volgWerken() override { return open<QList<Werk>>(); }
+    Asyncstroom<QList<Agenda>> volgAgendas() override { return open<QList<Agenda>>(); }
+
+    std::shared_ptr<Bewaarplaats> voorSchooljaar(Schooljaar jaar) const override {
+        g->log.append(u"voorSchooljaar "_s + QString::number(jaar.startJaar));
+        return std::make_shared<Nepbewaarplaats>(g, c, jaar);
+    }
+    std::shared_ptr<Bewaarplaats> uitCache() const override {
+        g->log.append(u"uitCache"_s);
+        if (!c)
+            return nullptr;
+        return std::make_shared<Nepbewaarplaats>(c, nullptr, m_jaar);
+    }
+
+private:
+    template <typename T>
+    QCoro::Task<T> lees(QString naam, T waarde) {
+        const std::shared_ptr<Nepgegevens> gg = g;
+        gg->log.append(naam);
+        if (gg->poort)
+            co_await gg->poort->volgende();
+        if (gg->lezenFaalt)
+            throw Nepfout("De server antwoordt niet.");
+        co_return waarde;
+    }
+    QCoro::Task<> schrijf(QString naam) {
+        g->log.append(naam);
+        if (g->schrijvenFaalt)
+            throw Nepfout("geweigerd");
+        co_return;
+    }
+    template <typename T>
+    Asyncstroom<T> open() {
+        if (!g->openStromen)
+            return Asyncstroom<T>::leeg();
+        return Asyncstroom<T>::maak([gg = g] { ++gg->stops; }).first;
+    }
+
+    std::optional<Schooljaar> m_jaar;
+};

@@ -1,0 +1,104 @@
+// A store on a recording repository, a fixed clock and in-memory preferences, with small records.
+#pragma once
+
+#include "Nepbewaarplaats.h"
+
+#include "Kern/Administratie.h"
+#include "Kern/Doelenbron.h"
+#include "Kern/GeenBestandsopslag.h"
+#include "Kern/Geheugenvoorkeuren.h"
+#include "Kern/Kalender.h"
+#include "Kern/VasteKlok.h"
+
+#include <QCoro/QCoroTask>
+
+#include <memory>
+
+// 15 October 2025, 12:00 in Brussels: the running school year is 2025.
+inline QDateTime dagInBrussel(int jaar, int maand, int dag, int uur = 12) {
+    return QDateTime(QDate(jaar, maand, dag), QTime(uur, 0), QTimeZone("Europe/Brussels"));
+}
+
+struct Opstelling {
+    std::shared_ptr<Nepgegevens> g = std::make_shared<Nepgegevens>();
+    std::shared_ptr<Nepgegevens> cache; // set before `maak` for a repository with a cache twin
+    VasteKlok klok{dagInBrussel(2025, 10, 15)};
+    Geheugenvoorkeuren voorkeuren;
+    Doelenbron doelen;
+    std::unique_ptr<Administratie> store;
+
+    Administratie& maak(std::optional<Leerkracht> gebruiker = std::nullopt) {
+        store = std::make_unique<Administratie>(std::make_shared<Nepbewaarplaats>(g, cache),
+                                                std::move(gebruiker), std::make_shared<GeenBestandsopslag>(),
+                                                &doelen, klok, voorkeuren);
+        return *store;
+    }
+
+    // The writes the repository received, in order.
+    QStringList schrijfacties() const {
+        QStringList acties;
+        for (const QString& regel : std::as_const(g->log))
+            if (regel.startsWith(u"bewaar"_s) || regel.startsWith(u"verwijder"_s) ||
+                regel.startsWith(u"wis"_s))
+                acties.append(regel);
+        return acties;
+    }
+};
+
+inline Academie academie(const QString& id, const QString& naam = u"Academie"_s) {
+    Academie a;
+    a.id = id;
+    a.naam = naam;
+    return a;
+}
+
+inline Leerling leerling(const QString& id, const QString& academieId, const QString& voornaam = u"Ann"_s,
+                         const QString& familienaam = u"Peeters"_s) {
+    Leerling l;
+    l.id = id;
+    l.academieId = academieId;
+    l.voornaam = voornaam;
+    l.familienaam = familienaam;
+    return l;
+}
+
+inline Inschrijving inschrijving(const QString& id, const QString& leerlingId, qint64 jaar = 2025,
+                                 const QString& instrument = u"Piano"_s) {
+    Inschrijving i;
+    i.id = id;
+    i.leerlingId = leerlingId;
+    i.schooljaar = Schooljaar{jaar};
+    i.instrument = instrument;
+    return i;
+}
+
+inline Lesuur lesuur(const QString& id, const QString& academieId, qint64 jaar = 2025,
+                     Weekdag weekdag = Weekdag::maandag, qint64 begin = 840) {
+    Lesuur u;
+    u.id = id;
+    u.academieId = academieId;
+    u.schooljaar = Schooljaar{jaar};
+    u.weekdag = weekdag;
+    u.beginMinuut = begin;
+    u.duurMinuten = 50;
+    return u;
+}
+
+inline Les les(const QString& id, const QString& inschrijvingId, qint64 jaar = 2025) {
+    Les l;
+    l.id = id;
+    l.inschrijvingId = inschrijvingId;
+    l.schooljaar = Schooljaar{jaar};
+    l.datum = dagInBrussel(2025, 10, 13, 0);
+    l.lesinhoud = u"Toonladders"_s;
+    return l;
+}
+
+inline RepertoireItem repertoireItem(const QString& id, const QString& inschrijvingId, qint64 jaar = 2025) {
+    RepertoireItem r;
+    r.id = id;
+    r.inschrijvingId = inschrijvingId;
+    r.schooljaar = Schooljaar{jaar};
+    r.werkId = u"W"_s;
+    return r;
+}
