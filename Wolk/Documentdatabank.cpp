@@ -133,7 +133,7 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
     const QString id = pad.section(u'/', -1);
     const std::optional<QCborMap> bestaand = o.lees(collectie, id);
     m_backend->controleerLezen(m_uid, collectie, id, bestaand);
-    co_return Documentmomentopname(this, pad, bestaand, {bron == Bron::cache, false});
+    co_return Documentmomentopname(this, collectie, id, bestaand, {bron == Bron::cache, false});
 }
 
 QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
@@ -145,7 +145,7 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
     const auto documenten = o.zoek(collectie, filters);
     uit.documenten.reserve(documenten.size());
     for (const auto& d : documenten) {
-        uit.documenten.append(Documentmomentopname(this, collectie + u'/' + d.id, d.inhoud, meta));
+        uit.documenten.append(Documentmomentopname(this, collectie, d.id, d.inhoud, meta));
     }
     co_return uit;
 }
@@ -361,19 +361,17 @@ void Documentdatabank::leverAf() {
         while (!l->dood && !l->wachtend.isEmpty()) {
             const QMap<QString, QCborMap> resultaat = l->wachtend.takeFirst();
             if (l->isDocument) {
-                const QString pad = l->collectie + u'/' + l->id;
                 const auto gevonden = resultaat.constFind(l->id);
                 std::optional<QCborMap> gegevens;
                 if (gevonden != resultaat.constEnd()) {
                     gegevens = *gevonden;
                 }
-                l->opDocument(Documentmomentopname(this, pad, gegevens, {}), std::nullopt);
+                l->opDocument(Documentmomentopname(this, l->collectie, l->id, gegevens, {}), std::nullopt);
             } else {
                 Zoekresultaat uit;
                 uit.documenten.reserve(resultaat.size());
                 for (auto d = resultaat.constBegin(); d != resultaat.constEnd(); ++d) {
-                    uit.documenten.append(
-                        Documentmomentopname(this, l->collectie + u'/' + d.key(), d.value(), {}));
+                    uit.documenten.append(Documentmomentopname(this, l->collectie, d.key(), d.value(), {}));
                 }
                 l->opZoek(uit, std::nullopt);
             }
