@@ -173,14 +173,17 @@ int main(int argc, char** argv) {
         verwerk();
     }
     QList<double> aflevering;
+    QList<double> naSchrijven;
     for (int h = 0; h < herhalingen; ++h) {
         ontvangen = 0;
         klok.restart();
         lessen.document(u"les-000003"_s).zetSamen({{u"onderwerp"_s, u"Gewijzigd %1"_s.arg(h)}});
+        const qint64 geschreven = klok.nsecsElapsed();
         while (ontvangen < 10) {
             QCoreApplication::processEvents();
         }
         aflevering.append(double(klok.nsecsElapsed()) / 1e6);
+        naSchrijven.append(double(klok.nsecsElapsed() - geschreven) / 1e6);
     }
     for (auto& r : registraties) {
         r.verwijder();
@@ -193,5 +196,6 @@ int main(int argc, char** argv) {
                 zoeken, gewoon.zoeken, zoeken / gewoon.zoeken);
     std::printf("Een wijziging naar 10 luisteraars:               %8.2f ms (mediaan van %d)\n",
                 mediaan(aflevering), herhalingen);
+    std::printf("  waarvan aflevering na het schrijven:           %8.2f ms\n", mediaan(naSchrijven));
     return 0;
 }
