@@ -10,6 +10,10 @@
 #include <QMap>
 #include <QTimer>
 
+#include <QCoro/QCoroTimer>
+
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 struct Documentdatabank::Luisteraar {
@@ -22,10 +26,12 @@ struct Documentdatabank::Luisteraar {
 
     bool geladen = false;
     bool dood = false;
-    // The documents of the result by id (a document listener holds at most its own).
+    // The documents of the result by id (a document listener holds at most its own), and those of
+    // them that carry writes not yet acknowledged.
     QMap<QString, QCborMap> resultaat;
+    QSet<QString> openstaand;
     // Snapshots not yet delivered, oldest first: one per change, none dropped.
-    QList<QMap<QString, QCborMap>> wachtend;
+    QList<QPair<QMap<QString, QCborMap>, QSet<QString>>> wachtend;
     std::optional<Wolkfout> fout;
 
     bool past(const QCborMap& document) const {
@@ -100,7 +106,19 @@ Documentopslag& Documentdatabank::opslag() {
         }
         m_opslag = std::make_unique<Documentopslag>(m_map + u"/databank/accounts/"_s + m_uid + u".sqlite"_s,
                                                     m_map + u"/databank/gedeeld.sqlite"_s);
-        verstuurWachtrij();
+        if (m_backend->bevestigtMeteen()) {
+            verstuurWachtrij();
+        } else {
+            m_openstaand.clear();
+            for (const auto& [nummer, cbor] : m_opslag->wachtrij()) {
+                Mutatiebatch batch;
+                for (const QCborValue& m : QCborValue::fromCbor(cbor).toArray()) {
+                    batch.append(Mutatie::uitCbor(m.toMap()));
+                }
+                m_openstaand.append({nummer, batch, {}});
+                m_backend->verstuur(nummer, batch);
+            }
+        }
     }
     return *m_opslag;
 }
@@ -131,9 +149,10 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
     Documentopslag& o = opslag();
     const QString collectie = pad.section(u'/', 0, -2);
     const QString id = pad.section(u'/', -1);
-    const std::optional<QCborMap> bestaand = o.lees(collectie, id);
-    m_backend->controleerLezen(m_uid, collectie, id, bestaand);
-    co_return Documentmomentopname(this, pad, bestaand, {bron == Bron::cache, false});
+    const std::optional<QCborMap> bekend = o.lees(collectie, id);
+    m_backend->controleerLezen(m_uid, collectie, id, bekend);
+    co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, bekend),
+                                   {bron == Bron::cache, isOpenstaand(collectie, id)});
 }
 
 QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
@@ -142,10 +161,20 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
     const Metagegevens meta{bron == Bron::cache, false};
     Zoekresultaat uit;
     uit.metagegevens = meta;
-    const auto documenten = o.zoek(collectie, filters);
-    uit.documenten.reserve(documenten.size());
-    for (const auto& d : documenten) {
-        uit.documenten.append(Documentmomentopname(this, collectie + u'/' + d.id, d.inhoud, meta));
+    if (m_openstaand.isEmpty()) {
+        const auto documenten = o.zoek(collectie, filters);
+        uit.documenten.reserve(documenten.size());
+        for (const auto& d : documenten) {
+            uit.documenten.append(Documentmomentopname(this, collectie, d.id, d.inhoud, meta));
+        }
+        co_return uit;
+    }
+    QSet<QString> openstaand;
+    const QMap<QString, QCborMap> lokaal = lokaalResultaat(collectie, filters, openstaand);
+    uit.metagegevens.heeftOpenstaandeWijzigingen = !openstaand.isEmpty();
+    for (auto d = lokaal.constBegin(); d != lokaal.constEnd(); ++d) {
+        uit.documenten.append(Documentmomentopname(this, collectie, d.key(), d.value(),
+                                                   {meta.uitCache, openstaand.contains(d.key())}));
     }
     co_return uit;
 }
@@ -181,6 +210,23 @@ void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
     for (const Mutatie& m : batch) {
         cbor.append(m.alsCbor());
     }
+    if (!m_backend->bevestigtMeteen()) {
+        // Kept in the queue and shown at once; the backend answers later.
+        qint64 nummer = 0;
+        o->begin();
+        try {
+            nummer = o->zetInWachtrij(QCborValue(cbor).toCbor());
+            o->bevestig();
+        } catch (const Wolkfout& fout) {
+            o->draaiTerug();
+            meldLater(std::move(voltooiing), fout);
+            return;
+        }
+        m_openstaand.append({nummer, batch, std::move(voltooiing)});
+        vernieuwLuisteraars();
+        m_backend->verstuur(nummer, batch);
+        return;
+    }
     QList<Wolkbackend::Wijziging> wijzigingen;
     o->begin();
     try {
@@ -199,17 +245,171 @@ void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
 }
 
 void Documentdatabank::wachtOpOpenstaandeWijzigingen(Voltooiing klaar) {
-    std::optional<Wolkfout> fout;
     if (m_beeindigd) {
-        fout = Wolkfout::databank(Wolkfout::voorwaardeNietVervuld, u"De databank is afgesloten."_s);
+        meldLater(std::move(klaar),
+                  Wolkfout::databank(Wolkfout::voorwaardeNietVervuld, u"De databank is afgesloten."_s));
+        return;
     }
-    // Every write is acknowledged when it returns.
-    meldLater(std::move(klaar), fout);
+    if (m_openstaand.isEmpty()) {
+        meldLater(std::move(klaar), std::nullopt);
+        return;
+    }
+    m_wachters.append({m_openstaand.last().nummer, std::move(klaar)});
 }
 
 QCoro::Task<> Documentdatabank::openstaandeWijzigingenVerzonden() {
     controleerOpen();
-    co_return;
+    if (m_openstaand.isEmpty()) {
+        co_return;
+    }
+    auto klaar = std::make_shared<bool>(false);
+    wachtOpOpenstaandeWijzigingen([klaar](const std::optional<Wolkfout>&) { *klaar = true; });
+    QPointer<Documentdatabank> zelf(this);
+    while (!*klaar && zelf && !zelf->m_beeindigd) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(10));
+    }
+}
+
+void Documentdatabank::meldWachters() {
+    const qint64 oudste =
+        m_openstaand.isEmpty() ? std::numeric_limits<qint64>::max() : m_openstaand.first().nummer;
+    for (qsizetype i = 0; i < m_wachters.size();) {
+        if (m_wachters.at(i).first < oudste) {
+            meldLater(m_wachters.takeAt(i).second, std::nullopt);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void Documentdatabank::bevestig(qint64 nummer, const std::optional<Wolkfout>& fout) {
+    qsizetype plaats = -1;
+    for (qsizetype i = 0; i < m_openstaand.size(); ++i) {
+        if (m_openstaand.at(i).nummer == nummer) {
+            plaats = i;
+        }
+    }
+    if (plaats < 0 || !m_opslag) {
+        return;
+    }
+    Openstaand batch = m_openstaand.takeAt(plaats);
+    std::optional<Wolkfout> uitkomst = fout;
+    Documentopslag& o = *m_opslag;
+    o.begin();
+    try {
+        if (!uitkomst) {
+            m_backend->verwerk(o, m_uid, batch.batch, QDateTime::currentDateTimeUtc());
+        }
+        o.haalUitWachtrij(nummer);
+        o.bevestig();
+    } catch (const Wolkfout& geweigerd) {
+        // Refused: nothing of the batch stays, locally too.
+        o.draaiTerug();
+        o.begin();
+        o.haalUitWachtrij(nummer);
+        o.bevestig();
+        uitkomst = geweigerd;
+    }
+    vernieuwLuisteraars();
+    meldLater(std::move(batch.voltooiing), uitkomst);
+    meldWachters();
+}
+
+std::optional<QCborMap> Documentdatabank::metOpenstaande(const QString& collectie, const QString& id,
+                                                         std::optional<QCborMap> basis) const {
+    for (const Openstaand& batch : m_openstaand) {
+        for (const Mutatie& m : batch.batch) {
+            if (m.collectie == collectie && m.id == id) {
+                try {
+                    basis = m.pasToe(basis, QDateTime());
+                } catch (const Wolkfout&) {
+                    // The server will refuse it; locally it changes nothing.
+                }
+            }
+        }
+    }
+    return basis;
+}
+
+bool Documentdatabank::isOpenstaand(const QString& collectie, const QString& id) const {
+    for (const Openstaand& batch : m_openstaand) {
+        for (const Mutatie& m : batch.batch) {
+            if (m.collectie == collectie && m.id == id) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QMap<QString, QCborMap> Documentdatabank::lokaalResultaat(const QString& collectie,
+                                                          const QList<Zoekfilter>& filters,
+                                                          QSet<QString>& openstaand) {
+    Documentopslag& o = opslag();
+    QMap<QString, QCborMap> uit;
+    for (const auto& d : o.zoek(collectie, filters)) {
+        uit.insert(d.id, d.inhoud);
+    }
+    QSet<QString> geraakt;
+    for (const Openstaand& batch : m_openstaand) {
+        for (const Mutatie& m : batch.batch) {
+            if (m.collectie == collectie) {
+                geraakt.insert(m.id);
+            }
+        }
+    }
+    for (const QString& id : std::as_const(geraakt)) {
+        const std::optional<QCborMap> lokaal = metOpenstaande(collectie, id, o.lees(collectie, id));
+        bool past = lokaal.has_value();
+        for (const Zoekfilter& f : filters) {
+            past = past && f.past(*lokaal);
+        }
+        if (past) {
+            uit.insert(id, *lokaal);
+            openstaand.insert(id);
+        } else {
+            uit.remove(id);
+        }
+    }
+    return uit;
+}
+
+// Reads every listener's result again over the pending writes and queues a snapshot where it changed.
+void Documentdatabank::vernieuwLuisteraars() {
+    bool iets = false;
+    for (auto& [id, l] : m_luisteraars) {
+        if (!l->geladen || l->dood || l->fout) {
+            continue;
+        }
+        QMap<QString, QCborMap> resultaat;
+        QSet<QString> openstaand;
+        try {
+            if (l->isDocument) {
+                const auto lokaal = metOpenstaande(l->collectie, l->id, opslag().lees(l->collectie, l->id));
+                if (lokaal) {
+                    resultaat.insert(l->id, *lokaal);
+                }
+                if (isOpenstaand(l->collectie, l->id)) {
+                    openstaand.insert(l->id);
+                }
+            } else {
+                resultaat = lokaalResultaat(l->collectie, l->filters, openstaand);
+            }
+        } catch (const Wolkfout& fout) {
+            l->fout = fout;
+            iets = true;
+            continue;
+        }
+        if (resultaat != l->resultaat || openstaand != l->openstaand) {
+            l->resultaat = resultaat;
+            l->openstaand = openstaand;
+            l->wachtend.append({l->resultaat, l->openstaand});
+            iets = true;
+        }
+    }
+    if (iets) {
+        planAflevering();
+    }
 }
 
 QCoro::Task<> Documentdatabank::beeindig() {
@@ -279,19 +479,28 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
     try {
         Documentopslag& o = opslag();
         l.geladen = true;
+        l.openstaand.clear();
         if (l.isDocument) {
-            const std::optional<QCborMap> bestaand = o.lees(l.collectie, l.id);
-            m_backend->controleerLezen(m_uid, l.collectie, l.id, bestaand);
-            if (bestaand) {
-                l.resultaat.insert(l.id, *bestaand);
+            const std::optional<QCborMap> bekend = o.lees(l.collectie, l.id);
+            m_backend->controleerLezen(m_uid, l.collectie, l.id, bekend);
+            const std::optional<QCborMap> lokaal = metOpenstaande(l.collectie, l.id, bekend);
+            if (lokaal) {
+                l.resultaat.insert(l.id, *lokaal);
+            }
+            if (isOpenstaand(l.collectie, l.id)) {
+                l.openstaand.insert(l.id);
             }
         } else {
             m_backend->controleerZoeken(m_uid, l.collectie, l.filters);
-            for (const auto& d : o.zoek(l.collectie, l.filters)) {
-                l.resultaat.insert(d.id, d.inhoud);
+            if (m_openstaand.isEmpty()) {
+                for (const auto& d : o.zoek(l.collectie, l.filters)) {
+                    l.resultaat.insert(d.id, d.inhoud);
+                }
+            } else {
+                l.resultaat = lokaalResultaat(l.collectie, l.filters, l.openstaand);
             }
         }
-        l.wachtend.append(l.resultaat);
+        l.wachtend.append({l.resultaat, l.openstaand});
     } catch (const Wolkfout& fout) {
         l.geladen = true;
         l.fout = fout;
@@ -320,7 +529,7 @@ void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& w
             }
         }
         if (veranderd) {
-            l->wachtend.append(l->resultaat);
+            l->wachtend.append({l->resultaat, l->openstaand});
             iets = true;
         }
     }
@@ -359,21 +568,23 @@ void Documentdatabank::leverAf() {
             laadLuisteraar(*l);
         }
         while (!l->dood && !l->wachtend.isEmpty()) {
-            const QMap<QString, QCborMap> resultaat = l->wachtend.takeFirst();
+            const auto [resultaat, openstaand] = l->wachtend.takeFirst();
             if (l->isDocument) {
-                const QString pad = l->collectie + u'/' + l->id;
                 const auto gevonden = resultaat.constFind(l->id);
                 std::optional<QCborMap> gegevens;
                 if (gevonden != resultaat.constEnd()) {
                     gegevens = *gevonden;
                 }
-                l->opDocument(Documentmomentopname(this, pad, gegevens, {}), std::nullopt);
+                l->opDocument(
+                    Documentmomentopname(this, l->collectie, l->id, gegevens, {false, !openstaand.isEmpty()}),
+                    std::nullopt);
             } else {
                 Zoekresultaat uit;
+                uit.metagegevens.heeftOpenstaandeWijzigingen = !openstaand.isEmpty();
                 uit.documenten.reserve(resultaat.size());
                 for (auto d = resultaat.constBegin(); d != resultaat.constEnd(); ++d) {
-                    uit.documenten.append(
-                        Documentmomentopname(this, l->collectie + u'/' + d.key(), d.value(), {}));
+                    uit.documenten.append(Documentmomentopname(this, l->collectie, d.key(), d.value(),
+                                                               {false, openstaand.contains(d.key())}));
                 }
                 l->opZoek(uit, std::nullopt);
             }

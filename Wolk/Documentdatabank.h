@@ -7,8 +7,10 @@
 #include "Wolk/Voltooiing.h"
 #include "Wolk/Wolkbackend.h"
 
+#include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <QCoro/QCoroTask>
 
@@ -41,6 +43,9 @@ public:
     // Stops every listener and closes the files; the instance is of no use afterwards.
     QCoro::Task<> beeindig();
     bool isBeeindigd() const { return m_beeindigd; }
+    // For a backend that acknowledges later: the server took batch `nummer` (no error) or refused it.
+    void bevestig(qint64 nummer, const std::optional<Wolkfout>& fout);
+
     // After ending: forgets the local cache. With the embedded backend the local files are the data
     // itself and stay; only a cache of a remote server would go.
     QCoro::Task<> wisPersistentie();
@@ -53,6 +58,11 @@ private:
     friend class Luisterregistratie;
 
     struct Luisteraar;
+    struct Openstaand {
+        qint64 nummer;
+        Mutatiebatch batch;
+        Voltooiing voltooiing;
+    };
 
     Documentopslag& opslag();
     void volgGebruiker();
@@ -67,6 +77,13 @@ private:
     void verwijderLuisteraar(qint64 id);
 
     void verstuurWachtrij();
+    std::optional<QCborMap> metOpenstaande(const QString& collectie, const QString& id,
+                                           std::optional<QCborMap> basis) const;
+    bool isOpenstaand(const QString& collectie, const QString& id) const;
+    QMap<QString, QCborMap> lokaalResultaat(const QString& collectie, const QList<Zoekfilter>& filters,
+                                            QSet<QString>& openstaand);
+    void vernieuwLuisteraars();
+    void meldWachters();
     void laadLuisteraar(Luisteraar& l);
     void verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& wijzigingen);
     void planAflevering();
@@ -81,6 +98,9 @@ private:
     QString m_uid;
     bool m_beeindigd = false;
     std::map<qint64, std::shared_ptr<Luisteraar>> m_luisteraars;
+    // Batches queued but not yet acknowledged, oldest first (only with a backend that answers later).
+    QList<Openstaand> m_openstaand;
+    QList<QPair<qint64, Voltooiing>> m_wachters;
     qint64 m_volgendeLuisteraar = 1;
     bool m_afleveringGepland = false;
     bool m_aanHetAfleveren = false;

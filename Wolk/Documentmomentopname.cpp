@@ -2,13 +2,14 @@
 
 #include "Wolk/Documentdatabank.h"
 
-Documentmomentopname::Documentmomentopname(Documentdatabank* databank, QString pad,
+Documentmomentopname::Documentmomentopname(Documentdatabank* databank, QString collectie, QString id,
                                            std::optional<QCborMap> gegevens, Metagegevens metagegevens)
     : m_databank(databank)
-    , m_pad(std::move(pad))
+    , m_collectie(std::move(collectie))
+    , m_id(std::move(id))
     , m_gegevens(std::move(gegevens))
     , m_metagegevens(metagegevens) {}
 
 Documentverwijzing Documentmomentopname::verwijzing() const {
-    return {m_databank, m_pad};
+    return {m_databank, pad()};
 }

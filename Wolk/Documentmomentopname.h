@@ -14,11 +14,11 @@ class Documentverwijzing;
 class Documentmomentopname {
 public:
     Documentmomentopname() = default;
-    Documentmomentopname(Documentdatabank* databank, QString pad, std::optional<QCborMap> gegevens,
-                         Metagegevens metagegevens);
+    Documentmomentopname(Documentdatabank* databank, QString collectie, QString id,
+                         std::optional<QCborMap> gegevens, Metagegevens metagegevens);
 
-    const QString& pad() const { return m_pad; }
-    QString documentId() const { return m_pad.section(u'/', -1); }
+    QString pad() const { return m_collectie + u'/' + m_id; }
+    const QString& documentId() const { return m_id; }
     Documentverwijzing verwijzing() const;
     bool bestaat() const { return m_gegevens.has_value(); }
     // Empty for a missing document.
@@ -29,7 +29,9 @@ public:
 
 private:
     QPointer<Documentdatabank> m_databank;
-    QString m_pad;
+    // Kept apart: a snapshot of thousands of documents then shares these texts instead of joining them.
+    QString m_collectie;
+    QString m_id;
     std::optional<QCborMap> m_gegevens;
     Metagegevens m_metagegevens;
 };

@@ -83,7 +83,8 @@ QCborValue opgelost(const QCborValue& nieuw, const QCborValue& huidig, const QDa
         return verhoogd(huidig, nieuw.taggedValue().toInteger());
     }
     if (Veldwaarde::isServertijd(nieuw)) {
-        return QCborValue(nu);
+        // Until the server has set its time, the local view holds null.
+        return nu.isValid() ? QCborValue(nu) : QCborValue(nullptr);
     }
     if (nieuw.isMap()) {
         QCborMap uit;

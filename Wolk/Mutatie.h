@@ -23,7 +23,8 @@ struct Mutatie {
     static Mutatie gemaakt(Soort soort, const QString& collectie, const QString& id,
                            const QCborMap& gegevens);
 
-    // The document after this write, given the document before it; none when it is deleted.
+    // The document after this write, given the document before it; none when it is deleted. Without a
+    // valid `nu` a server time becomes null (the local view of a write not yet acknowledged).
     // Throws Wolkfout (not found) for an update of a missing document.
     std::optional<QCborMap> pasToe(const std::optional<QCborMap>& huidig, const QDateTime& nu) const;
 

@@ -36,6 +36,15 @@ public:
     virtual void controleerZoeken(const QString& uid, const QString& collectie,
                                   const QList<Zoekfilter>& filters) = 0;
 
+    // Whether a batch is acknowledged the moment it is queued. A backend that answers later is handed
+    // each queued batch with `verstuur` and reports the answer with Documentdatabank::bevestig; until
+    // then reads show the batch over the known documents, as pending writes.
+    virtual bool bevestigtMeteen() const { return true; }
+    virtual void verstuur(qint64 nummer, const Mutatiebatch& batch) {
+        Q_UNUSED(nummer);
+        Q_UNUSED(batch);
+    }
+
     // Whether the local file is the only copy of the data; then clearing the cache must keep it.
     virtual bool isEnigeKopie() const = 0;
 };

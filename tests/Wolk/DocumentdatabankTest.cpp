@@ -1,5 +1,6 @@
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Aanmeldclient.h"
+#include "Wolk/Ingebouwdebackend.h"
 #include "Wolk/Veldwaarde.h"
 
 #include "Wachten.h"
@@ -47,6 +48,14 @@ QStringList ids(const Zoekresultaat& resultaat) {
 QDateTime moment(int dag, int uur = 9) {
     return QDateTime(QDate(2026, 3, dag), QTime(uur, 15, 30, 250), Qt::UTC);
 }
+
+// A server that answers only when the test says so, as a remote one would.
+class LateBackend : public Ingebouwdebackend {
+public:
+    bool bevestigtMeteen() const override { return false; }
+    void verstuur(qint64 nummer, const Mutatiebatch&) override { verstuurd.append(nummer); }
+    QList<qint64> verstuurd;
+};
 
 } // namespace
 
@@ -486,6 +495,54 @@ private slots:
         QVERIFY(a.documentId() != b.documentId());
         QCOMPARE(a.pad(), eigen(u"lessen/"_s) + a.documentId());
         QCOMPARE(wacht(lessen.tel()), qint64(2));
+    }
+
+    // Writes the server has not yet answered are read over the known documents, marked as pending;
+    // an acknowledgement makes them known, a refusal takes them back.
+    void openstaandeWijzigingen() {
+        m_db->document(eigen(u"lessen/L1"_s)).zet({{u"jaar"_s, 2023}, {u"titel"_s, u"oud"_s}});
+        verwerkGebeurtenissen();
+        auto backend = std::make_unique<LateBackend>();
+        LateBackend* server = backend.get();
+        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
+        const auto lessen = m_db->collectie(eigen(u"lessen"_s));
+
+        QList<QPair<QStringList, bool>> gezien;
+        lessen.waarGelijkAan(u"jaar"_s, 2023).luister([&](const auto& r, const auto&) {
+            gezien.append({ids(*r), r->metagegevens.heeftOpenstaandeWijzigingen});
+        });
+        verwerkGebeurtenissen();
+
+        std::optional<std::optional<Wolkfout>> eerste;
+        std::optional<std::optional<Wolkfout>> tweede;
+        lessen.document(u"L2"_s).zet({{u"jaar"_s, 2023}, {u"op"_s, Veldwaarde::servertijd()}},
+                                     [&](const auto& f) { eerste = f; });
+        lessen.document(u"L1"_s).zetSamen({{u"titel"_s, u"nieuw"_s}}, [&](const auto& f) { tweede = f; });
+        bool allesVerzonden = false;
+        m_db->wachtOpOpenstaandeWijzigingen([&](const auto&) { allesVerzonden = true; });
+        verwerkGebeurtenissen();
+
+        const auto l2 = wacht(lessen.document(u"L2"_s).haalOp());
+        QVERIFY(l2.metagegevens().heeftOpenstaandeWijzigingen);
+        QVERIFY(l2.waarde(u"op"_s).isNull()); // the server's time is not known yet
+        QCOMPARE(wacht(lessen.document(u"L1"_s).haalOp()).waarde(u"titel"_s), QCborValue(u"nieuw"_s));
+        QCOMPARE(wacht(lessen.waarGelijkAan(u"jaar"_s, 2023).tel()), qint64(1)); // the server counts
+        QVERIFY(!eerste && !tweede && !allesVerzonden);
+        QCOMPARE(server->verstuurd.size(), 2);
+
+        m_db->bevestig(server->verstuurd.at(0), std::nullopt);
+        m_db->bevestig(server->verstuurd.at(1), Wolkfout::databank(Wolkfout::geenToegang, u"nee"_s));
+        verwerkGebeurtenissen();
+        QVERIFY(eerste && !*eerste);
+        QVERIFY(tweede && *tweede && (*tweede)->code() == Wolkfout::geenToegang);
+        QVERIFY(allesVerzonden);
+        QVERIFY(wacht(lessen.document(u"L2"_s).haalOp()).waarde(u"op"_s).isDateTime());
+        QCOMPARE(wacht(lessen.document(u"L1"_s).haalOp()).waarde(u"titel"_s), QCborValue(u"oud"_s));
+        QCOMPARE(gezien, (QList<QPair<QStringList, bool>>{{{u"L1"_s}, false},
+                                                          {{u"L1"_s, u"L2"_s}, true},
+                                                          {{u"L1"_s, u"L2"_s}, true},
+                                                          {{u"L1"_s, u"L2"_s}, true},
+                                                          {{u"L1"_s, u"L2"_s}, false}}));
     }
 
     // Ending the database stops its listeners; clearing persistence keeps the embedded data, which
