@@ -1,0 +1,323 @@
+// Academies in the store (creating, saving, renaming, describing, removing) and their subjects and
+// grades (rename cascade, adding chosen subjects, removing, the specialisation grade).
+#include "Opstelling.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Two academies: A with pupils P (enrolments I 2025, I24 2024) and a group hour G; B with pupil Q.
+void vulTweeAcademies(Administratie& a) {
+    Academie eerste = academie(u"A"_s, u"Wilgenveld"_s);
+    eerste.instrumenten = {{u"Gitaar"_s, u"Tokkel"_s}, {u"Koor"_s, Academie::Instrument::groepsvakken}};
+    a.zetAcademies({eerste, academie(u"B"_s, u"Beukendaal"_s), academie(u"C"_s, u"Derde"_s)});
+    a.zetLeerlingen({leerling(u"P"_s, u"A"_s), leerling(u"Q"_s, u"B"_s, u"Bert"_s, u"Claes"_s)});
+    a.zetInschrijvingen({inschrijving(u"I"_s, u"P"_s, 2025, u"Gitaar"_s),
+                         inschrijving(u"I24"_s, u"P"_s, 2024, u"Gitaar"_s),
+                         inschrijving(u"J"_s, u"Q"_s, 2025, u"Gitaar"_s)});
+    Lesuur groep = lesuur(u"G"_s, u"A"_s);
+    groep.vak = u"Gitaar"_s;
+    a.zetLesuren({lesuur(u"U"_s, u"A"_s), groep, lesuur(u"V"_s, u"B"_s)});
+    a.zetLessen({les(u"I_1"_s, u"I"_s), les(u"I24_1"_s, u"I24"_s, 2024), les(u"J_1"_s, u"J"_s),
+                 les(u"groep-G_1"_s, u"groep-G"_s), les(u"groep-V_1"_s, u"groep-V"_s)});
+    a.zetRepertoire({repertoireItem(u"R1"_s, u"I24"_s, 2024), repertoireItem(u"R2"_s, u"J"_s)});
+}
+
+QStringList ids(const auto& lijst) {
+    QStringList uit;
+    for (const auto& record : lijst)
+        uit.append(record.id);
+    return uit;
+}
+
+// Whether the task failed with the repository's error (waiting on a failing task directly hangs).
+QCoro::Task<bool> faalt(QCoro::Task<> taak) {
+    try {
+        co_await std::move(taak);
+    } catch (const Nepfout&) {
+        co_return true;
+    }
+    co_return false;
+}
+
+} // namespace
+
+class AdministratieAcademiesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void maakAcademie() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        QSignalSpy academies(&a, &Administratie::academiesGewijzigd);
+        const std::optional<Academie> nieuw = QCoro::waitFor(a.maakAcademie(u" Wilgenveld "_s));
+        QVERIFY(nieuw);
+        QCOMPARE(nieuw->naam, u" Wilgenveld "_s); // the screens trim, not the store
+        QCOMPARE(nieuw->id.size(), 36);
+        QCOMPARE(nieuw->id, nieuw->id.toUpper());
+        QCOMPARE(a.academies(), QList<Academie>{*nieuw});
+        QCOMPARE(academies.count(), 1);
+        QCOMPARE(o.schrijfacties(), QStringList{u"bewaarAcademie "_s + nieuw->id});
+        QVERIFY(!a.gekozenAcademie());
+    }
+
+    void mislukteAanmaak_data() {
+        QTest::addColumn<bool>("leesbaar");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("gewone fout") << false << u"De academie kon niet aangemaakt worden: geweigerd"_s;
+        QTest::newRow("leesbare fout") << true << u"Geen verbinding met de opslag."_s;
+    }
+    void mislukteAanmaak() {
+        QFETCH(bool, leesbaar);
+        QFETCH(QString, tekst);
+        Opstelling o;
+        Administratie& a = o.maak();
+        // A repository that refuses the write.
+        struct Weigerend : Nepbewaarplaats {
+            using Nepbewaarplaats::Nepbewaarplaats;
+            bool leesbaar = false;
+            QCoro::Task<> bewaarAcademie(Academie) override {
+                if (leesbaar)
+                    throw LeesbareNepfout();
+                throw Nepfout("geweigerd");
+                co_return;
+            }
+        };
+        auto weigerend = std::make_shared<Weigerend>(o.g);
+        weigerend->leesbaar = leesbaar;
+        a.zetBewaarplaats(weigerend);
+        QSignalSpy academies(&a, &Administratie::academiesGewijzigd);
+        QVERIFY(!QCoro::waitFor(a.maakAcademie(u"Nieuw"_s)));
+        QCOMPARE(a.laadfout(), std::optional<QString>(tekst));
+        QCOMPARE(academies.count(), 0);
+        // A later success leaves the error text alone.
+        a.zetBewaarplaats(std::make_shared<Nepbewaarplaats>(o.g));
+        QVERIFY(QCoro::waitFor(a.maakAcademie(u"Nieuw"_s)));
+        QCOMPARE(a.laadfout(), std::optional<QString>(tekst));
+    }
+
+    void bewaarAcademieVervangtOfVoegtToe() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulTweeAcademies(a);
+        Academie b = *a.academieMetId(u"B"_s);
+        b.kleur = u"#112233"_s;
+        a.bewaarAcademie(b);
+        a.bewaarAcademie(academie(u"D"_s));
+        QCOMPARE(ids(a.academies()), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+        QCOMPARE(a.academies().at(1).kleur, std::optional<QString>(u"#112233"_s));
+        QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarAcademie B"_s, u"bewaarAcademie D"_s}));
+    }
+
+    void hernoemAcademie_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("verwacht");
+        QTest::addColumn<bool>("bewaard");
+        QTest::newRow("nieuw") << u"  Nieuwe naam\n"_s << u"Nieuwe naam"_s << true;
+        QTest::newRow("zelfde met spaties") << u" Wilgenveld "_s << u"Wilgenveld"_s << false;
+        QTest::newRow("leeg") << u" \n "_s << u"Wilgenveld"_s << false;
+    }
+    void hernoemAcademie() {
+        QFETCH(QString, naam);
+        QFETCH(QString, verwacht);
+        QFETCH(bool, bewaard);
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulTweeAcademies(a);
+        a.hernoemAcademie(u"A"_s, naam);
+        a.hernoemAcademie(u"X"_s, naam);
+        QCOMPARE(a.academieMetId(u"A"_s)->naam, verwacht);
+        QCOMPARE(o.schrijfacties().size(), bewaard ? 1 : 0);
+    }
+
+    void watHangtAanAcademie_data() {
+        QTest::addColumn<int>("leerlingen");
+        QTest::addColumn<int>("uren");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("niets") << 0 << 0 << u"Er hangt niets aan."_s;
+        QTest::newRow("een leerling")
+            << 1 << 0 << u"Daarmee verdwijnen ook 1 leerling \u2014 met hun lessen en hun geschiedenis."_s;
+        QTest::newRow("een lesmoment")
+            << 0 << 1 << u"Daarmee verdwijnen ook 1 lesmoment \u2014 met hun lessen en hun geschiedenis."_s;
+        QTest::newRow("meer")
+            << 3 << 5
+            << u"Daarmee verdwijnen ook 3 leerlingen, 5 lesmomenten \u2014 met hun lessen en hun "
+               u"geschiedenis."_s;
+    }
+    void watHangtAanAcademie() {
+        QFETCH(int, leerlingen);
+        QFETCH(int, uren);
+        QFETCH(QString, tekst);
+        Opstelling o;
+        Administratie& a = o.maak();
+        for (int i = 0; i < leerlingen; ++i)
+            a.wijzigLeerlingen([&](auto& l) { l.append(leerling(QString::number(i), u"A"_s)); });
+        for (int i = 0; i < uren; ++i)
+            a.wijzigLesuren([&](auto& l) { l.append(lesuur(QString::number(i), u"A"_s)); });
+        a.wijzigLeerlingen([&](auto& l) { l.append(leerling(u"anders"_s, u"B"_s)); });
+        QCOMPARE(a.watHangtAanAcademie(u"A"_s), tekst);
+    }
+
+    void verwijderAcademieRuimtAllesOp() {
+        Opstelling o;
+        o.g->gearchiveerd = 2;
+        Administratie& a = o.maak();
+        vulTweeAcademies(a);
+        a.zetGekozenAcademie(u"A"_s);
+        a.geteldeSchooljaren = Administratie::Telling{o.klok.nu(), Schooljaar{2025}, {}};
+        const qint64 versie = a.bibliotheekversie();
+        QCoro::waitFor(a.verwijderAcademie(u"A"_s));
+        QCOMPARE(ids(a.academies()), (QStringList{u"B"_s, u"C"_s}));
+        QCOMPARE(ids(a.leerlingen()), QStringList{u"Q"_s});
+        QCOMPARE(ids(a.inschrijvingen()), QStringList{u"J"_s});
+        QCOMPARE(ids(a.lesuren()), QStringList{u"V"_s});
+        // Lessons of every year go, the group lessons of the academy's hours too.
+        QCOMPARE(ids(a.lessen()), (QStringList{u"J_1"_s, u"groep-V_1"_s}));
+        QCOMPARE(ids(a.repertoire()), QStringList{u"R2"_s});
+        QCOMPARE(a.gekozenAcademie(), std::optional<QString>(u"B"_s));
+        QCOMPARE(a.bibliotheekversie(), versie + 3);
+        QCOMPARE(a.aantalGearchiveerd(), 2);
+        QVERIFY(!a.geteldeSchooljaren);
+    }
+
+    void gekozenAcademieNaVerwijderen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s), academie(u"B"_s)});
+        a.zetGekozenAcademie(u"B"_s);
+        QCoro::waitFor(a.verwijderAcademie(u"A"_s));
+        QCOMPARE(a.gekozenAcademie(), std::optional<QString>(u"B"_s));
+        QCoro::waitFor(a.verwijderAcademie(u"B"_s));
+        QVERIFY(!a.gekozenAcademie());
+        QCoro::waitFor(a.verwijderAcademie(u"onbekend"_s));
+        QCOMPARE(o.schrijfacties(), (QStringList{u"verwijderAcademie A"_s, u"verwijderAcademie B"_s}));
+    }
+
+    void mislukteVerwijderingLaatHetGeheugen() {
+        Opstelling o;
+        o.g->verwijderenFaalt = true;
+        Administratie& a = o.maak();
+        vulTweeAcademies(a);
+        a.geteldeSchooljaren = Administratie::Telling{o.klok.nu(), Schooljaar{2025}, {}};
+        const QList<Les> lessen = a.lessen();
+        QVERIFY(QCoro::waitFor(faalt(a.verwijderAcademie(u"A"_s))));
+        QCOMPARE(a.academies().size(), 3);
+        QCOMPARE(a.lessen(), lessen);
+        QVERIFY(!a.geteldeSchooljaren);
+    }
+
+    void telArchiefFaaltNaVerwijderen() {
+        Opstelling o;
+        o.g->tellenFaalt = true;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s)});
+        a.zetAantalGearchiveerd(5);
+        QCoro::waitFor(a.verwijderAcademie(u"A"_s));
+        QCOMPARE(a.aantalGearchiveerd(), 0);
+    }
+
+    void vakHernoemenDraagtDoorEnMaaktUrenLos() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulTweeAcademies(a);
+        a.bewaarVak(u"Klassieke gitaar"_s, u"Tokkel"_s, u"A"_s, u"Gitaar"_s);
+        const Academie eerste = *a.academieMetId(u"A"_s);
+        QCOMPARE(eerste.instrumenten.at(0), (Academie::Instrument{u"Klassieke gitaar"_s, u"Tokkel"_s}));
+        // Every enrolment of the academy's pupils in memory, whatever the year; not those of B.
+        QCOMPARE(a.inschrijvingMetId(u"I"_s)->instrument, u"Klassieke gitaar"_s);
+        QCOMPARE(a.inschrijvingMetId(u"I24"_s)->instrument, u"Klassieke gitaar"_s);
+        QCOMPARE(a.inschrijvingMetId(u"J"_s)->instrument, u"Gitaar"_s);
+        // Renamed, then taken off the subject, which is not a group subject.
+        QVERIFY(!a.lesuurMetId(u"G"_s)->vak);
+        QVERIFY(!a.leerlingMetId(u"P"_s)->instrument);
+    }
+
+    void groepsvakLaatUrenStaan() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulTweeAcademies(a);
+        a.bewaarVak(u"Gitaar"_s, Academie::Instrument::groepsvakken, u"A"_s, std::nullopt);
+        QCOMPARE(a.lesuurMetId(u"G"_s)->vak, std::optional<QString>(u"Gitaar"_s));
+        QCOMPARE(a.academieMetId(u"A"_s)->instrumenten.size(), 2);
+    }
+
+    void onbekendeOudeNaamOverschrijftDeNieuwe() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulTweeAcademies(a);
+        a.bewaarVak(u"Koor"_s, u"Zang"_s, u"A"_s, u"Bestaat niet"_s);
+        const Academie eerste = *a.academieMetId(u"A"_s);
+        QCOMPARE(eerste.instrumenten.size(), 2);
+        QCOMPARE(eerste.instrumenten.at(1).vakgroep, u"Zang"_s);
+        a.bewaarVak(u"Harp"_s, u"Tokkel"_s, u"A"_s, std::nullopt);
+        QCOMPARE(a.academieMetId(u"A"_s)->instrumenten.last().naam, u"Harp"_s);
+    }
+
+    void vakkenToevoegen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulTweeAcademies(a);
+        a.voegVakkenToe({{u"GITAAR"_s, u"Tokkel"_s}}, u"A"_s);
+        QVERIFY(o.schrijfacties().isEmpty()); // nothing kept, nothing saved
+        a.voegVakkenToe(
+            {{u"Slag-werk"_s, u"Slagwerk"_s}, {u"slag werk"_s, u"Slagwerk"_s}, {u"Harp"_s, u"Tokkel"_s}},
+            u"A"_s);
+        const QList<Academie::Instrument> vakken = a.academieMetId(u"A"_s)->instrumenten;
+        QCOMPARE(vakken.size(), 4);
+        QCOMPARE(vakken.at(2).naam, u"Slag-werk"_s);
+        QCOMPARE(vakken.at(3).naam, u"Harp"_s);
+        QCOMPARE(o.schrijfacties(), QStringList{u"bewaarAcademie A"_s});
+    }
+
+    void vakVerwijderen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Academie eerste = academie(u"A"_s);
+        eerste.instrumenten = {{u"Piano"_s, u"K"_s}, {u"Harp"_s, u"T"_s}, {u"Piano"_s, u"K"_s}};
+        a.zetAcademies({eerste});
+        a.verwijderVak(u"Piano"_s, u"A"_s);
+        QCOMPARE(a.academieMetId(u"A"_s)->instrumenten, (QList<Academie::Instrument>{{u"Harp"_s, u"T"_s}}));
+        a.verwijderVak(u"Orgel"_s, u"A"_s);
+        QCOMPARE(o.schrijfacties().size(), 2); // saved also when nothing was removed
+    }
+
+    void vakkenLijstenEnTellen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulTweeAcademies(a);
+        QCOMPARE(a.aantalLeerlingenMetVak(u"Gitaar"_s, u"A"_s), 1); // not the enrolment of 2024
+        QCOMPARE(a.groepsvakkenVanAcademie(u"A"_s), QStringList{u"Koor"_s});
+        QVERIFY(a.instrumentenVanAcademie(std::nullopt).isEmpty());
+        QCOMPARE(a.instrumentenVanAcademie(u"A"_s).at(0).naam, u"Gitaar"_s);
+    }
+
+    void specialisatiegraad() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Academie eerste = academie(u"A"_s);
+        eerste.doelgroepen = {Academie::Doelgroep{}, Academie::Doelgroep{}};
+        eerste.doelgroepen[0].code = u"jong"_s;
+        eerste.doelgroepen[1].code = u"volwassen"_s;
+        eerste.graden = QList<Academie::GraadDefinitie>(4);
+        for (int i = 0; i < 4; ++i)
+            eerste.graden[i].graad = i + 1;
+        a.zetAcademies({eerste, academie(u"B"_s)});
+        a.voegSpecialisatiegraadToe(u"A"_s);
+        a.voegSpecialisatiegraadToe(u"A"_s);
+        a.voegSpecialisatiegraadToe(u"B"_s);
+        const Academie na = *a.academieMetId(u"A"_s);
+        QCOMPARE(na.graden.size(), 5);
+        QCOMPARE(na.graden.last().graad, 5);
+        QCOMPARE(na.graden.last().naam, u"Specialisatiegraad"_s);
+        QCOMPARE(na.graden.last().leerjaren.value(u"volwassen"_s),
+                 (QList<Leerjaar>{Leerjaar{5, 1}, Leerjaar{5, 2}}));
+        QVERIFY(a.academieMetId(u"B"_s)->graden.last().leerjaren.isEmpty());
+        QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarAcademie A"_s, u"bewaarAcademie B"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(AdministratieAcademiesTest)
+#include "AdministratieAcademiesTest.moc"
