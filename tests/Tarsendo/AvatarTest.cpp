@@ -1,0 +1,155 @@
+#include "Tarsendo/Onderdelen/Avatar.h"
+#include "Diensten/Verbinding.h"
+#include "Tarsendo/Onderdelen/Fotoavatar.h"
+#include "Tarsendo/Onderdelen/VraagtInternet.h"
+
+#include <QCoro/QCoroSignal>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Holds an asynchronous answer back until the test opens it.
+class Poort : public QObject {
+    Q_OBJECT
+signals:
+    void open();
+};
+
+} // namespace
+
+class AvatarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initialen_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("initialen");
+        QTest::newRow("een woord") << u"anna"_s << u"A"_s;
+        QTest::newRow("drie woorden") << u"anna de smet"_s << u"AS"_s;
+        QTest::newRow("leeg") << u""_s << u"?"_s;
+        QTest::newRow("alleen spaties") << u"  \n "_s << u"?"_s;
+        QTest::newRow("laatste woord zonder letter") << u"Jan 2"_s << u"J"_s;
+        QTest::newRow("haakje eerst") << u"(Bram) Peeters"_s << u"(P"_s;
+        QTest::newRow("ringel-s") << u"ßara öz"_s << u"SSÖ"_s;
+    }
+    void initialen() {
+        QFETCH(QString, naam);
+        QFETCH(QString, initialen);
+        QCOMPARE(::initialen(naam), initialen);
+    }
+
+    void avatarvlakEnLetters() {
+        Avatar avatar(u"Anna"_s, 56, true);
+        QCOMPARE(avatar.lettergrootte(), 56 * 0.39);
+        QCOMPARE(avatar.size(), QSize(56, 56));
+    }
+
+    void nieuweFotoVerwijdertDeOudePasNaHetBewaren() {
+        Poort opslag, leerling;
+        QStringList verwijderd;
+        QList<std::optional<QString>> gezet;
+        Fotodiensten diensten{[&](QByteArray) -> QCoro::Task<std::optional<QString>> {
+                                  co_await qCoro(&opslag, &Poort::open);
+                                  co_return u"NIEUW"_s;
+                              },
+                              [&](std::optional<QString> sleutel) -> QCoro::Task<bool> {
+                                  gezet << sleutel;
+                                  co_await qCoro(&leerling, &Poort::open);
+                                  co_return true;
+                              },
+                              [&](const QString& sleutel) { verwijderd << sleutel; }};
+        Fotowissel wissel(u"OUD"_s, diensten);
+
+        auto eerste = wissel.neemFoto("beeld 1");
+        QVERIFY(wissel.bezig());
+        // A second photo while the first is being stored is refused.
+        QCOMPARE(QCoro::waitFor(wissel.neemFoto("beeld 2")), false);
+
+        emit opslag.open();
+        QTRY_COMPARE(gezet, (QList<std::optional<QString>>{u"NIEUW"_s}));
+        QVERIFY(verwijderd.isEmpty()); // the pupil is not saved yet
+        emit leerling.open();
+        QVERIFY(QCoro::waitFor(eerste));
+        QCOMPARE(verwijderd, QStringList{u"OUD"_s});
+        QCOMPARE(wissel.foto(), u"NIEUW"_s);
+        QVERIFY(!wissel.bezig());
+    }
+
+    void mislukteOpslagLaatDeFotoStaan() {
+        QStringList verwijderd;
+        Fotodiensten diensten{
+            [](QByteArray) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; },
+            [](std::optional<QString>) -> QCoro::Task<bool> { co_return true; },
+            [&](const QString& s) { verwijderd << s; }};
+        Fotowissel wissel(u"OUD"_s, diensten);
+        QCOMPARE(QCoro::waitFor(wissel.neemFoto("geen beeld")), false);
+        QCOMPARE(wissel.foto(), u"OUD"_s);
+        QVERIFY(verwijderd.isEmpty());
+        QVERIFY(!wissel.bezig());
+        QCOMPARE(QCoro::waitFor(wissel.neemBestand(u"/bestaat/niet.jpg"_s)), false);
+    }
+
+    void leerlingNietBewaardHoudtDeOudeFoto() {
+        QStringList verwijderd;
+        Fotodiensten diensten{[](QByteArray) -> QCoro::Task<std::optional<QString>> { co_return u"NIEUW"_s; },
+                              [](std::optional<QString>) -> QCoro::Task<bool> { co_return false; },
+                              [&](const QString& s) { verwijderd << s; }};
+        Fotowissel wissel(u"OUD"_s, diensten);
+        QCOMPARE(QCoro::waitFor(wissel.neemFoto("beeld")), false);
+        QCOMPARE(wissel.foto(), u"OUD"_s);
+        QCOMPARE(verwijderd, QStringList{u"NIEUW"_s}); // the unused new photo, never the old one
+    }
+
+    void fotoVerwijderen() {
+        QStringList verwijderd;
+        QList<std::optional<QString>> gezet;
+        Fotodiensten diensten{{},
+                              [&](std::optional<QString> s) -> QCoro::Task<bool> {
+                                  gezet << s;
+                                  co_return true;
+                              },
+                              [&](const QString& s) { verwijderd << s; }};
+        Fotowissel wissel(u"OUD"_s, diensten);
+        QCoro::waitFor(wissel.verwijderFoto());
+        QCOMPARE(gezet, (QList<std::optional<QString>>{std::nullopt}));
+        QCOMPARE(verwijderd, QStringList{u"OUD"_s});
+        QCOMPARE(wissel.foto(), std::nullopt);
+        QCoro::waitFor(wissel.verwijderFoto()); // no photo: nothing
+        QCOMPARE(verwijderd.size(), 1);
+    }
+
+    void vraagtInternet() {
+        Verbinding verbinding;
+        auto* knop = new QPushButton(u"Maak aan"_s);
+        auto* leeg = new QPushButton(u"Maak aan"_s);
+        leeg->setEnabled(false); // its screen's own reason: an empty name
+        std::unique_ptr<QWidget> a(VraagtInternet::rond(knop, verbinding));
+        std::unique_ptr<QWidget> b(VraagtInternet::rond(leeg, verbinding));
+        QVERIFY(knop->isEnabled());
+        QVERIFY(knop->toolTip().isEmpty());
+
+        verbinding.zetStand(Verbinding::Stand::offline);
+        QVERIFY(!knop->isEnabled());
+        QCOMPARE(knop->toolTip(), u"Kan pas wanneer er weer internet is."_s);
+        QCOMPARE(leeg->toolTip(), u"Kan pas wanneer er weer internet is."_s);
+
+        verbinding.zetStand(Verbinding::Stand::bijwerken);
+        QVERIFY(knop->isEnabled());
+        QVERIFY(knop->toolTip().isEmpty());
+        QVERIFY(!leeg->isEnabled()); // stays disabled, without the offline explanation
+        QVERIFY(leeg->toolTip().isEmpty());
+
+        QAction actie(u"Verwijderen…"_s);
+        VraagtInternet::op(&actie, verbinding);
+        verbinding.zetStand(Verbinding::Stand::offline);
+        QVERIFY(!actie.isEnabled());
+        verbinding.zetStand(Verbinding::Stand::online);
+        QVERIFY(actie.isEnabled());
+    }
+};
+
+QTEST_MAIN(AvatarTest)
+#include "AvatarTest.moc"
