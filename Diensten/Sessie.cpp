@@ -118,18 +118,29 @@ QCoro::Task<> Sessie::meldAanMet(std::function<QCoro::Task<Aanmelding::Gebruiker
 
 QCoro::Task<> Sessie::meldAanMetEmail(QString email, QString wachtwoord) {
     std::shared_ptr<Aanmelding> dienst = m_aanmelding;
-    co_await meldAanMet([dienst, email, wachtwoord] { return dienst->meldAanMetEmail(email, wachtwoord); });
+    std::function<QCoro::Task<Aanmelding::Gebruiker>()> stap = [dienst, email, wachtwoord] {
+        return dienst->meldAanMetEmail(email, wachtwoord);
+    };
+    QCoro::Task<> taak = meldAanMet(std::move(stap));
+    co_await std::move(taak);
 }
 
 QCoro::Task<> Sessie::registreer(QString email, QString wachtwoord) {
     std::shared_ptr<Aanmelding> dienst = m_aanmelding;
-    co_await meldAanMet(
-        [dienst, email, wachtwoord] { return dienst->registreerMetEmail(email, wachtwoord); });
+    std::function<QCoro::Task<Aanmelding::Gebruiker>()> stap = [dienst, email, wachtwoord] {
+        return dienst->registreerMetEmail(email, wachtwoord);
+    };
+    QCoro::Task<> taak = meldAanMet(std::move(stap));
+    co_await std::move(taak);
 }
 
 QCoro::Task<> Sessie::meldAanMetGoogle() {
     std::shared_ptr<Aanmelding> dienst = m_aanmelding;
-    co_await meldAanMet([dienst] { return dienst->meldAanMetGoogle(); });
+    std::function<QCoro::Task<Aanmelding::Gebruiker>()> stap = [dienst] {
+        return dienst->meldAanMetGoogle();
+    };
+    QCoro::Task<> taak = meldAanMet(std::move(stap));
+    co_await std::move(taak);
 }
 
 void Sessie::vergeetFout() {
