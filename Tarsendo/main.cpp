@@ -1,4 +1,10 @@
+#include "Diensten/FirebaseAanmelding.h"
+#include "Diensten/FirestoreToegangsboek.h"
+#include "Diensten/Sessie.h"
+#include "Kern/Instellingenvoorkeuren.h"
 #include "Tarsendo/Hoofdvenster.h"
+#include "Tarsendo/Toegangspoort.h"
+#include "Wolk/Wolkapp.h"
 
 #include <QApplication>
 
@@ -10,7 +16,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(u"Palvaro"_s);
     QApplication::setDesktopFileName(u"palvaro"_s);
 
+    Wolkapp::configureer();
+    Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+    Sessie sessie(std::make_shared<FirebaseAanmelding>(), std::make_shared<FirestoreToegangsboek>());
+
     Hoofdvenster venster;
+    venster.setCentralWidget(new Toegangspoort(sessie, voorkeuren));
     venster.show();
+    sessie.herstel();
     return app.exec();
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Kern/Aanmeldmethoden.h"
+
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// The sign-in service the session talks to.
+class Aanmelding {
+public:
+    // The signed-in user; a missing value is the empty text.
+    struct Gebruiker {
+        QString uid;
+        QString email;
+        QString naam;
+        bool operator==(const Gebruiker&) const = default;
+    };
+
+    virtual ~Aanmelding() = default;
+
+    virtual QCoro::Task<std::optional<Gebruiker>> huidigeGebruiker() = 0;
+    // False only when the account is gone or may no longer be used; a network failure answers true.
+    virtual QCoro::Task<bool> bestaatNog() = 0;
+    virtual QCoro::Task<Gebruiker> meldAanMetGoogle() = 0;
+    virtual QCoro::Task<Gebruiker> meldAanMetEmail(QString email, QString wachtwoord) = 0;
+    virtual QCoro::Task<Gebruiker> registreerMetEmail(QString email, QString wachtwoord) = 0;
+    virtual QCoro::Task<> stuurWachtwoordmail(QString naar) = 0;
+    // Waits a while for pending writes, then signs out; never fails.
+    virtual QCoro::Task<> meldAfEnWis() = 0;
+    virtual QCoro::Task<Aanmeldmethoden> aanmeldmethoden() = 0;
+    virtual QCoro::Task<> voegWachtwoordToe(QString email, QString wachtwoord) = 0;
+};

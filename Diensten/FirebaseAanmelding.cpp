@@ -1,0 +1,195 @@
+#include "Diensten/FirebaseAanmelding.h"
+
+#include "Diensten/Aanmeldfout.h"
+#include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentdatabank.h"
+#include "Wolk/Wolkapp.h"
+
+#include <QTimer>
+
+#include <QCoro/QCoroFuture>
+
+#include <QFuture>
+#include <QPromise>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Aanmelding::Gebruiker gebruikerVan(const ::Gebruiker& g, const QString& naam = {}) {
+    Aanmelding::Gebruiker uit;
+    uit.uid = g.uid;
+    uit.email = g.email;
+    if (uit.email.isEmpty() && !g.providers.isEmpty())
+        uit.email = g.providers.first().email;
+    uit.naam = !naam.isEmpty() ? naam : g.weergavenaam;
+    return uit;
+}
+
+} // namespace
+
+QString FirebaseAanmelding::geenWachtwoordmail() {
+    return u"Je account staat alleen op deze computer: zonder wolkaccount kan Palvaro geen e-mail sturen, "
+           u"en een lokaal wachtwoord kan niet per e-mail opnieuw ingesteld worden."_s;
+}
+
+Wolkapp* FirebaseAanmelding::app() const {
+    return m_app ? m_app.data() : Wolkapp::standaard();
+}
+
+Wolkapp& FirebaseAanmelding::vereistApp() const {
+    Wolkapp* wolk = app();
+    if (!wolk)
+        throw Aanmeldfout(Aanmeldfout::Soort::nietGeconfigureerd);
+    return *wolk;
+}
+
+QCoro::Task<std::optional<Aanmelding::Gebruiker>> FirebaseAanmelding::huidigeGebruiker() {
+    Wolkapp* wolk = app();
+    if (!wolk)
+        co_return std::nullopt;
+    const auto g = wolk->aanmelding().huidigeGebruiker();
+    if (!g)
+        co_return std::nullopt;
+    std::optional<Aanmelding::Gebruiker> uit = gebruikerVan(*g);
+    co_return uit;
+}
+
+QCoro::Task<bool> FirebaseAanmelding::bestaatNog() {
+    Wolkapp* wolk = app();
+    if (!wolk || !wolk->aanmelding().huidigeGebruiker())
+        co_return false;
+    QCoro::Task<QString> token = wolk->aanmelding().idToken(true);
+    int code = 0;
+    try {
+        co_await std::move(token);
+    } catch (const Wolkfout& fout) {
+        code = fout.code();
+    } catch (...) {
+    }
+    const bool bestaat = !(code == 17005 || code == 17011 || code == 17017 || code == 17021);
+    co_return bestaat;
+}
+
+QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::meldAanMetGoogle() {
+    vereistApp();
+    // Google needs a cloud project with a client id; the embedded backend has none.
+    throw Aanmeldfout(Aanmeldfout::Soort::googleNietIngesteld);
+    co_return {};
+}
+
+QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::meldAanMetEmail(QString email, QString wachtwoord) {
+    Wolkapp& wolk = vereistApp();
+    QCoro::Task<::Gebruiker> taak = wolk.aanmelding().meldAan(email, wachtwoord);
+    std::optional<::Gebruiker> gebruiker;
+    std::exception_ptr fout;
+    try {
+        ::Gebruiker g = co_await std::move(taak);
+        gebruiker = g;
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (fout)
+        std::rethrow_exception(Aanmeldfout::vertaal(fout));
+    Aanmelding::Gebruiker uit = gebruikerVan(*gebruiker);
+    co_return uit;
+}
+
+QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::registreerMetEmail(QString email, QString wachtwoord) {
+    Wolkapp& wolk = vereistApp();
+    QCoro::Task<::Gebruiker> taak = wolk.aanmelding().maakAccount(email, wachtwoord);
+    std::optional<::Gebruiker> gebruiker;
+    std::exception_ptr fout;
+    try {
+        ::Gebruiker g = co_await std::move(taak);
+        gebruiker = g;
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (fout)
+        std::rethrow_exception(Aanmeldfout::vertaal(fout));
+    Aanmelding::Gebruiker uit = gebruikerVan(*gebruiker);
+    co_return uit;
+}
+
+QCoro::Task<> FirebaseAanmelding::stuurWachtwoordmail(QString naar) {
+    Q_UNUSED(naar);
+    vereistApp();
+    // Local accounts: there is no server that could send the mail.
+    throw Aanmeldfout::anders(geenWachtwoordmail());
+    co_return;
+}
+
+QCoro::Task<> FirebaseAanmelding::meldAfEnWis() {
+    QPointer<Wolkapp> wolk = app();
+    if (!wolk)
+        co_return;
+    const QString voor = wolk->aanmelding().huidigeUid();
+
+    // The first of the confirmation and the deadline answers; the later one is dropped.
+    auto belofte = std::make_shared<QPromise<bool>>();
+    belofte->start();
+    QFuture<bool> alles = belofte->future();
+    auto geef = [belofte](bool antwoord) {
+        if (belofte->future().isFinished())
+            return;
+        belofte->addResult(antwoord);
+        belofte->finish();
+    };
+    wolk->databank().wachtOpOpenstaandeWijzigingen(
+        [geef](const std::optional<Wolkfout>& fout) { geef(!fout.has_value()); });
+    QTimer::singleShot(wachttijdMs, wolk, [geef] { geef(false); });
+    co_await alles;
+
+    if (!wolk || wolk->aanmelding().huidigeUid() != voor)
+        co_return; // someone else signed in meanwhile
+    wolk->aanmelding().meldAf();
+    // The embedded database, its file queue and the photo folder are the only copy of the teacher's
+    // data on this backend: they stay.
+}
+
+QCoro::Task<Aanmeldmethoden> FirebaseAanmelding::aanmeldmethoden() {
+    Aanmeldmethoden uit;
+    Wolkapp* wolk = app();
+    if (!wolk)
+        co_return uit;
+    const auto g = wolk->aanmelding().huidigeGebruiker();
+    if (!g)
+        co_return uit;
+    for (const auto& p : g->providers) {
+        if (p.providerId == u"apple.com"_s)
+            uit.apple = true;
+        else if (p.providerId == u"google.com"_s)
+            uit.google = true;
+        else if (p.providerId == u"password"_s && !uit.wachtwoordadres && !p.email.isEmpty())
+            uit.wachtwoordadres = p.email;
+    }
+    co_return uit;
+}
+
+QCoro::Task<> FirebaseAanmelding::voegWachtwoordToe(QString email, QString wachtwoord) {
+    Wolkapp& wolk = vereistApp();
+    if (!wolk.aanmelding().huidigeGebruiker())
+        throw Aanmeldfout(Aanmeldfout::Soort::opnieuwAanmelden);
+    std::exception_ptr fout;
+    std::optional<Aanmeldfout::Soort> eigen;
+    try {
+        co_await wolk.aanmelding().koppelWachtwoord(email, wachtwoord);
+    } catch (const Wolkfout& w) {
+        if (w.domein() == Wolkfout::aanmelddomein()) {
+            if (w.code() == 17007 || w.code() == 17025)
+                eigen = Aanmeldfout::Soort::adresBijAnderAccount;
+            else if (w.code() == 17014)
+                eigen = Aanmeldfout::Soort::opnieuwAanmelden;
+            else if (w.code() == 17015)
+                eigen = Aanmeldfout::Soort::alEenWachtwoord;
+        }
+        fout = std::current_exception();
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (eigen)
+        throw Aanmeldfout(*eigen);
+    if (fout)
+        std::rethrow_exception(Aanmeldfout::vertaal(fout));
+}

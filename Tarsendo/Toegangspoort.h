@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStackedWidget>
+
+class Aanmeldscherm;
+class QLabel;
+class Sessie;
+class Voorkeuren;
+
+// What a main window shows for the session's status: progress, the sign-in screen or the
+// teacher's content. It owns the sign-in input, so what was typed survives while progress shows.
+class Toegangspoort : public QStackedWidget {
+    Q_OBJECT
+public:
+    Toegangspoort(Sessie& sessie, Voorkeuren& voorkeuren, QWidget* ouder = nullptr);
+
+    Aanmeldscherm* aanmeldscherm() const { return m_aanmeldscherm; }
+    QWidget* voortgang() const { return m_voortgang; }
+    QWidget* inhoud() const { return m_inhoud; }
+
+private:
+    void route();
+
+    Sessie& m_sessie;
+    QWidget* m_voortgang;
+    Aanmeldscherm* m_aanmeldscherm;
+    QWidget* m_inhoud;
+    QLabel* m_welkom;
+};

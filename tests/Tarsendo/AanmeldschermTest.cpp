@@ -1,0 +1,110 @@
+#include "Tarsendo/Aanmeldscherm.h"
+#include "Diensten/Aanmeldfout.h"
+#include "Diensten/FirebaseAanmelding.h"
+#include "Diensten/FirestoreToegangsboek.h"
+#include "Diensten/Sessie.h"
+#include "Kern/Geheugenvoorkeuren.h"
+#include "Tarsendo/Toegangspoort.h"
+#include "Wolk/Wolkapp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The sign-in screen through its widgets, on the embedded accounts of a fresh computer.
+class AanmeldschermTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_map;
+    std::unique_ptr<Wolkapp> m_app;
+    std::unique_ptr<Sessie> m_sessie;
+    std::unique_ptr<Geheugenvoorkeuren> m_voorkeuren;
+    std::unique_ptr<Toegangspoort> m_poort;
+
+    Aanmeldscherm& scherm() { return *m_poort->aanmeldscherm(); }
+    void typ(const QString& email, const QString& wachtwoord) {
+        scherm().emailveld()->clear();
+        scherm().wachtwoordveld()->clear();
+        QTest::keyClicks(scherm().emailveld(), email);
+        QTest::keyClicks(scherm().wachtwoordveld(), wachtwoord);
+    }
+
+private slots:
+    void init() {
+        m_map = std::make_unique<QTemporaryDir>();
+        m_app = std::make_unique<Wolkapp>(m_map->path());
+        m_sessie = std::make_unique<Sessie>(std::make_shared<FirebaseAanmelding>(m_app.get()),
+                                            std::make_shared<FirestoreToegangsboek>(m_app.get()));
+        m_voorkeuren = std::make_unique<Geheugenvoorkeuren>();
+        m_poort = std::make_unique<Toegangspoort>(*m_sessie, *m_voorkeuren);
+        m_poort->resize(900, 600);
+        m_poort->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_poort.get()));
+    }
+    void cleanup() {
+        m_poort.reset();
+        m_sessie.reset();
+        m_app.reset();
+    }
+
+    void nieuwAccountAfmeldenEnWeerAanmelden() {
+        QCOMPARE(m_poort->currentWidget(), m_poort->aanmeldscherm());
+        QCOMPARE(scherm().hoofdknop()->text(), u"Aanmelden"_s);
+        QVERIFY(!scherm().vergetenknop()->isEnabled());
+
+        QTest::mouseClick(scherm().wisselknop(), Qt::LeftButton);
+        QCOMPARE(scherm().hoofdknop()->text(), u"Account aanmaken"_s);
+        QCOMPARE(scherm().wisselknop()->text(), u"Ik heb al een account"_s);
+
+        typ(u"an@voorbeeld.be"_s, u"kort"_s);
+        QTest::mouseClick(scherm().hoofdknop(), Qt::LeftButton);
+        QCOMPARE(scherm().foutlabel()->text(), Aanmeldformulier::teKortWachtwoord());
+        QVERIFY(m_sessie->status().isNietAangemeld());
+
+        typ(u"an@voorbeeld.be"_s, u"geheim1"_s);
+        QTest::mouseClick(scherm().hoofdknop(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_poort->currentWidget(), m_poort->inhoud(), 20000);
+        m_poort->grab().save(m_map->filePath(u"ingelogd.png"_s));
+
+        m_sessie->meldAf();
+        QCOMPARE(m_poort->currentWidget(), m_poort->aanmeldscherm());
+        QTest::mouseClick(scherm().wisselknop(), Qt::LeftButton);
+        QTest::mouseClick(scherm().wisselknop(), Qt::LeftButton);
+        QCOMPARE(scherm().hoofdknop()->text(), u"Account aanmaken"_s);
+        QTest::mouseClick(scherm().wisselknop(), Qt::LeftButton);
+
+        typ(u"an@voorbeeld.be"_s, u"fout123"_s);
+        QTest::mouseClick(scherm().hoofdknop(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(scherm().foutlabel()->text(),
+                                  Aanmeldfout(Aanmeldfout::Soort::onbekendeCombinatie).melding(), 20000);
+        QTRY_VERIFY(scherm().wachtwoordveld()->hasFocus());
+        if (qEnvironmentVariableIsSet("PALVARO_SCHERMAFDRUK"))
+            m_poort->grab().save(qEnvironmentVariable("PALVARO_SCHERMAFDRUK"));
+
+        typ(u"an@voorbeeld.be"_s, u"geheim1"_s);
+        QVERIFY(scherm().foutlabel()->isHidden()); // typing clears the error
+        QTest::mouseClick(scherm().hoofdknop(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_poort->currentWidget(), m_poort->inhoud(), 20000);
+    }
+
+    void ongeldigAdresZetFocusOpAdres() {
+        typ(u"geen adres"_s, u"geheim1"_s);
+        QTest::mouseClick(scherm().hoofdknop(), Qt::LeftButton);
+        QTRY_COMPARE(scherm().foutlabel()->text(), Aanmeldfout(Aanmeldfout::Soort::ongeldigAdres).melding());
+        QTRY_VERIFY(scherm().emailveld()->hasFocus());
+    }
+
+    void wachtwoordVergetenLegtUit() {
+        typ(u" an@voorbeeld.be "_s, {});
+        QVERIFY(scherm().vergetenknop()->isEnabled());
+        QTest::mouseClick(scherm().vergetenknop(), Qt::LeftButton);
+        QTRY_COMPARE(scherm().foutlabel()->text(), FirebaseAanmelding::geenWachtwoordmail());
+    }
+};
+
+QTEST_MAIN(AanmeldschermTest)
+#include "AanmeldschermTest.moc"
