@@ -50,6 +50,25 @@ public:
         std::shared_ptr<Staat> m_staat;
     };
 
+    // A source that does not keep the stream alive: once every reader's copy is gone the stream
+    // goes too (its `bijStoppen` with it), and what is given after that is dropped. A listener holds
+    // this one, so that a stream nobody reads no longer keeps its listener.
+    class ZwakkeBron {
+    public:
+        explicit ZwakkeBron(const Bron& bron) : m_staat(bron.m_staat) {}
+        void geef(T waarde) const {
+            if (const auto staat = m_staat.lock())
+                Bron(staat).geef(std::move(waarde));
+        }
+        void sluit() const {
+            if (const auto staat = m_staat.lock())
+                Bron(staat).sluit();
+        }
+
+    private:
+        std::weak_ptr<Staat> m_staat;
+    };
+
     // A new open stream and its source; `bijStoppen` runs when the reader stops the stream.
     static std::pair<Asyncstroom, Bron> maak(std::function<void()> bijStoppen = {}) {
         auto staat = std::make_shared<Staat>();
