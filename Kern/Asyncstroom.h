@@ -21,7 +21,15 @@ class Asyncstroom {
     struct Staat {
         QList<T> wachtrij;
         bool klaar = false;
+        // A reader waits for one wake-up; waking it twice before it runs would resume it twice.
+        bool wachtend = false;
         std::function<void()> bijStoppen;
+        void wek() {
+            if (!wachtend)
+                return;
+            wachtend = false;
+            emit sein.veranderd();
+        }
         Stroomsein sein;
     };
 
@@ -33,13 +41,13 @@ public:
             if (m_staat->klaar)
                 return;
             m_staat->wachtrij.append(std::move(waarde));
-            emit m_staat->sein.veranderd();
+            m_staat->wek();
         }
         void sluit() const {
             if (m_staat->klaar)
                 return;
             m_staat->klaar = true;
-            emit m_staat->sein.veranderd();
+            m_staat->wek();
         }
         // The reader stopped: nothing more is taken.
         bool isGestopt() const { return m_staat->klaar; }
@@ -87,8 +95,10 @@ public:
     // still delivered; after `stop` nothing is.
     QCoro::Task<std::optional<T>> volgende() const {
         const std::shared_ptr<Staat> staat = m_staat; // the frame keeps the stream alive
-        while (staat->wachtrij.isEmpty() && !staat->klaar)
+        while (staat->wachtrij.isEmpty() && !staat->klaar) {
+            staat->wachtend = true;
             co_await qCoro(&staat->sein, &Stroomsein::veranderd);
+        }
         if (staat->wachtrij.isEmpty())
             co_return std::nullopt;
         co_return staat->wachtrij.takeFirst();
@@ -102,7 +112,7 @@ public:
         if (auto bijStoppen = std::exchange(m_staat->bijStoppen, {}))
             bijStoppen();
         if (wasOpen)
-            emit m_staat->sein.veranderd();
+            m_staat->wek();
     }
 
     bool isGeeindigd() const { return m_staat->klaar && m_staat->wachtrij.isEmpty(); }

@@ -180,9 +180,11 @@ private slots:
 
     // A document that does not read is left out, the others keep their order, and its path is reported.
     void onleesbareDocumentenWeggelatenEnGemeld() {
-        zetRuw(eigen(u"academies/A"_s), QCborMap{{u"id"_s, u"A"_s}, {u"naam"_s, u"Eerste"_s}});
-        zetRuw(eigen(u"academies/B"_s), QCborMap{{u"id"_s, u"B"_s}, {u"naam"_s, 12}});
-        zetRuw(eigen(u"academies/C"_s), QCborMap{{u"id"_s, u"C"_s}, {u"naam"_s, u"Derde"_s}});
+        for (const QString& id : {u"A"_s, u"B"_s, u"C"_s})
+            zetRuw(eigen(u"academies/"_s + id), metId<Academie>(id).naarDocument());
+        QCborMap onleesbaar = metId<Academie>(u"B"_s).naarDocument();
+        onleesbaar.insert(u"naam"_s, 12);
+        zetRuw(eigen(u"academies/B"_s), onleesbaar);
 
         QCOMPARE(ids(wacht(m_bp->haalAcademies())), (QStringList{u"A"_s, u"C"_s}));
         QVERIFY(m_onleesbaar.isEmpty()); // reported after the caller holds the result
