@@ -21,7 +21,15 @@ class Asyncstroom {
     struct Staat {
         QList<T> wachtrij;
         bool klaar = false;
+        // A reader waits for one wake-up; waking it twice before it runs would resume it twice.
+        bool wachtend = false;
         std::function<void()> bijStoppen;
+        void wek() {
+            if (!wachtend)
+                return;
+            wachtend = false;
+            emit sein.veranderd();
+        }
         Stroomsein sein;
     };
 
@@ -33,13 +41,13 @@ public:
             if (m_staat->klaar)
                 return;
             m_staat->wachtrij.append(std::move(waarde));
-            emit m_staat->sein.veranderd();
+            m_staat->wek();
         }
         void sluit() const {
             if (m_staat->klaar)
                 return;
             m_staat->klaar = true;
-            emit m_staat->sein.veranderd();
+            m_staat->wek();
         }
         // The reader stopped: nothing more is taken.
         bool isGestopt() const { return m_staat->klaar; }
@@ -48,6 +56,25 @@ public:
         friend class Asyncstroom;
         explicit Bron(std::shared_ptr<Staat> staat) : m_staat(std::move(staat)) {}
         std::shared_ptr<Staat> m_staat;
+    };
+
+    // A source that does not keep the stream alive: once every reader's copy is gone the stream
+    // goes too (its `bijStoppen` with it), and what is given after that is dropped. A listener holds
+    // this one, so that a stream nobody reads no longer keeps its listener.
+    class ZwakkeBron {
+    public:
+        explicit ZwakkeBron(const Bron& bron) : m_staat(bron.m_staat) {}
+        void geef(T waarde) const {
+            if (const auto staat = m_staat.lock())
+                Bron(staat).geef(std::move(waarde));
+        }
+        void sluit() const {
+            if (const auto staat = m_staat.lock())
+                Bron(staat).sluit();
+        }
+
+    private:
+        std::weak_ptr<Staat> m_staat;
     };
 
     // A new open stream and its source; `bijStoppen` runs when the reader stops the stream.
@@ -68,8 +95,10 @@ public:
     // still delivered; after `stop` nothing is.
     QCoro::Task<std::optional<T>> volgende() const {
         const std::shared_ptr<Staat> staat = m_staat; // the frame keeps the stream alive
-        while (staat->wachtrij.isEmpty() && !staat->klaar)
+        while (staat->wachtrij.isEmpty() && !staat->klaar) {
+            staat->wachtend = true;
             co_await qCoro(&staat->sein, &Stroomsein::veranderd);
+        }
         if (staat->wachtrij.isEmpty())
             co_return std::nullopt;
         co_return staat->wachtrij.takeFirst();
@@ -83,7 +112,7 @@ public:
         if (auto bijStoppen = std::exchange(m_staat->bijStoppen, {}))
             bijStoppen();
         if (wasOpen)
-            emit m_staat->sein.veranderd();
+            m_staat->wek();
     }
 
     bool isGeeindigd() const { return m_staat->klaar && m_staat->wachtrij.isEmpty(); }

@@ -19,8 +19,8 @@ Toestel Toestel::ditToestel(Voorkeuren& voorkeuren, const QDateTime& nu) {
     }
     const QString host = QSysInfo::machineHostName();
     const QString versie = QCoreApplication::applicationVersion();
-    // The stored platform value stays as the other clients of the account write it.
-    return Toestel{id, host.isEmpty() ? u"Mac"_s : host, u"Mac"_s, versie.isEmpty() ? u"?"_s : versie, nu};
+    // The platform is the one this build runs on, so the account's device list tells computers apart.
+    return Toestel{id, host.isEmpty() ? u"Mac"_s : host, u"Linux"_s, versie.isEmpty() ? u"?"_s : versie, nu};
 }
 
 QCborMap Toestel::naarDocument() const {

@@ -17,8 +17,8 @@ struct Toestel {
     QString versie;
     QDateTime laatstGezien;
 
-    // This computer's record: the identifier made and kept on first use, the host name ("Mac" when
-    // there is none), the application's version ("?" when unknown), seen `nu`.
+    // This computer's record (platform "Linux"): the identifier made and kept on first use, the host name
+    // ("Mac" when there is none), the application's version ("?" when unknown), seen `nu`.
     static Toestel ditToestel(Voorkeuren& voorkeuren, const QDateTime& nu);
 
     QCborMap naarDocument() const;

@@ -159,7 +159,7 @@ private slots:
         const Toestel eerste = Toestel::ditToestel(voorkeuren, moment);
         QCOMPARE(eerste.id.size(), 36);
         QCOMPARE(voorkeuren.tekst(u"toestelId"_s), eerste.id);
-        QCOMPARE(eerste.platform, u"Mac"_s);
+        QCOMPARE(eerste.platform, u"Linux"_s);
         QVERIFY(!eerste.naam.isEmpty());
         QCOMPARE(eerste.versie, u"?"_s);
         const Toestel tweede = Toestel::ditToestel(voorkeuren, moment.addDays(1));

@@ -1,0 +1,838 @@
+#include "Diensten/FirestoreBewaarplaats.h"
+
+#include "Kern/Documentlezer.h"
+#include "Kern/Klok.h"
+#include "Wolk/Documentdatabank.h"
+#include "Wolk/Schrijfbatch.h"
+#include "Wolk/Veldwaarde.h"
+#include "Wolk/Wolkapp.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <QTimer>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString leerkrachten = u"leerkrachten"_s;
+
+// Reports reach the register after the caller holds its result, as their own event.
+void later(std::function<void()> melding) {
+    QTimer::singleShot(0, QCoreApplication::instance(), std::move(melding));
+}
+
+void drukWeigering(const Wolkfout& fout) {
+    QTextStream(stdout) << u"[Firestore] wijziging geweigerd: "_s << fout.melding() << Qt::endl;
+}
+
+QCborValue tijdstempel(const QDateTime& moment) {
+    return QCborValue(moment.toUTC());
+}
+
+template <typename T>
+QList<QList<T>> inStukken(const QList<T>& lijst, qsizetype grootte) {
+    QList<QList<T>> stukken;
+    for (qsizetype i = 0; i < lijst.size(); i += grootte)
+        stukken.append(lijst.mid(i, grootte));
+    return stukken;
+}
+
+QCborArray alsWaarden(const QStringList& ids) {
+    QCborArray waarden;
+    for (const QString& id : ids)
+        waarden.append(id);
+    return waarden;
+}
+
+// Keeps a listener for as long as its stream lives: dropping the last reader's copy of the stream
+// drops this holder, and the listener with it.
+struct Luisterhouder {
+    Luisterregistratie registratie;
+    ~Luisterhouder() { registratie.verwijder(); }
+};
+
+template <typename T>
+std::pair<Asyncstroom<T>, typename Asyncstroom<T>::Bron> maakStroom(std::shared_ptr<Luisterhouder> houder) {
+    return Asyncstroom<T>::maak([houder] { houder->registratie.verwijder(); });
+}
+
+} // namespace
+
+FirestoreBewaarplaats::FirestoreBewaarplaats(QString leerkrachtId, Schooljaar schooljaar,
+                                             Databankbron databank,
+                                             std::shared_ptr<const Weigeringsmelder> melder)
+    : m_leerkrachtId(std::move(leerkrachtId))
+    , m_schooljaar(schooljaar)
+    , m_databank(std::move(databank))
+    , m_melder(melder ? std::move(melder) : std::make_shared<const Weigeringsmelder>()) {
+    if (!m_databank)
+        m_databank = []() -> Documentdatabank& { return Wolkapp::configureer().databank(); };
+}
+
+QString FirestoreBewaarplaats::segment(const QString& deel) {
+    if (deel.isEmpty() || deel == u"."_s || deel == u".."_s || deel.contains(u'/'))
+        throw Wolkfout::databank(Wolkfout::ongeldigArgument,
+                                 u"\u201C%1\u201D kan geen deel van een opslagpad zijn."_s.arg(deel));
+    return deel;
+}
+
+Documentdatabank& FirestoreBewaarplaats::databank() const {
+    return m_databank();
+}
+
+Collectieverwijzing FirestoreBewaarplaats::collectie(const QString& naam) const {
+    return databank().collectie(leerkrachten + u'/' + segment(m_leerkrachtId) + u'/' + naam);
+}
+
+Documentverwijzing FirestoreBewaarplaats::document(const QString& naam, const QString& id) const {
+    return collectie(naam).document(segment(id));
+}
+
+Voltooiing FirestoreBewaarplaats::naSchrijven() const {
+    return [melder = m_melder](const std::optional<Wolkfout>& fout) {
+        if (!fout)
+            return;
+        drukWeigering(*fout);
+        if (melder->schrijfweigering)
+            melder->schrijfweigering(*fout);
+    };
+}
+
+Voltooiing FirestoreBewaarplaats::naSchrijvenZonderMelding() const {
+    return [](const std::optional<Wolkfout>& fout) {
+        if (fout)
+            drukWeigering(*fout);
+    };
+}
+
+void FirestoreBewaarplaats::zet(const QString& naam, const QString& id, const QCborMap& gegevens) const {
+    document(naam, id).zet(gegevens, naSchrijven());
+}
+
+void FirestoreBewaarplaats::verwijder(const QString& naam, const QString& id) const {
+    document(naam, id).verwijder(naSchrijven());
+}
+
+template <typename T, typename Lezer>
+QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& documenten, Lezer lezer) const {
+    QList<T> records;
+    QStringList onleesbaar;
+    for (const Documentmomentopname& document : documenten) {
+        try {
+            records.append(Documentlezer::lees(QCborValue(document.gegevens()), lezer, document.pad()));
+        } catch (const std::exception&) {
+            onleesbaar.append(document.pad());
+        }
+    }
+    if (!onleesbaar.isEmpty() && m_melder->onleesbaar)
+        later([melder = m_melder, onleesbaar] { melder->onleesbaar(onleesbaar); });
+    return records;
+}
+
+template <typename T, typename Lezer>
+QCoro::Task<QList<T>> FirestoreBewaarplaats::haal(Zoekvraag vraag, Bron bron, Lezer lezer) const {
+    const FirestoreBewaarplaats zelf = *this; // the caller may let go of the repository meanwhile
+    const Zoekresultaat resultaat = co_await vraag.haalOp(bron);
+    QList<T> records = zelf.decodeer<T>(resultaat.documenten, lezer);
+    co_return records;
+}
+
+template <typename T, typename Lezer>
+Asyncstroom<QList<T>> FirestoreBewaarplaats::volg(const Zoekvraag& vraag, Lezer lezer, bool meldFout) const {
+    auto houder = std::make_shared<Luisterhouder>();
+    auto [stroom, bron] = maakStroom<QList<T>>(houder);
+    const typename Asyncstroom<QList<T>>::ZwakkeBron zwak(bron);
+    houder->registratie =
+        vraag.luister([zelf = *this, zwak, lezer, meldFout](const std::optional<Zoekresultaat>& resultaat,
+                                                            const std::optional<Wolkfout>& fout) {
+            if (resultaat) {
+                zwak.geef(zelf.decodeer<T>(resultaat->documenten, lezer));
+                return;
+            }
+            if (fout && meldFout && zelf.m_melder->leesweigering)
+                zelf.m_melder->leesweigering(*fout);
+            zwak.sluit();
+        });
+    return stroom;
+}
+
+// Plain reads.
+
+QCoro::Task<QList<Academie>> FirestoreBewaarplaats::haalAcademies() {
+    return haal<Academie>(collectie(u"academies"_s), m_bron, &Academie::lees);
+}
+
+QCoro::Task<QList<Leerling>> FirestoreBewaarplaats::haalLeerlingen() {
+    return haal<Leerling>(collectie(u"leerlingen"_s).waarGelijkAan(u"actief"_s, true), m_bron,
+                          &Leerling::lees);
+}
+
+QCoro::Task<QList<Inschrijving>> FirestoreBewaarplaats::haalInschrijvingen() {
+    return haal<Inschrijving>(
+        collectie(u"inschrijvingen"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar), m_bron,
+        &Inschrijving::lees);
+}
+
+QCoro::Task<QList<Lesuur>> FirestoreBewaarplaats::haalLesuren() {
+    return haal<Lesuur>(collectie(u"lesuren"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar),
+                        m_bron, &Lesuur::lees);
+}
+
+QCoro::Task<QList<Les>> FirestoreBewaarplaats::haalLessen() {
+    return haal<Les>(collectie(u"lessen"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar), m_bron,
+                     &Les::lees);
+}
+
+QCoro::Task<QList<Activiteit>> FirestoreBewaarplaats::haalActiviteiten() {
+    return haal<Activiteit>(
+        collectie(u"activiteiten"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar), m_bron,
+        &Activiteit::lees);
+}
+
+QCoro::Task<QList<RepertoireItem>> FirestoreBewaarplaats::haalRepertoire() {
+    return haal<RepertoireItem>(
+        collectie(u"repertoire"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar), m_bron,
+        &RepertoireItem::lees);
+}
+
+QCoro::Task<QList<Leerling>> FirestoreBewaarplaats::haalLeerlingenOpStatus() {
+    return haal<Leerling>(collectie(u"leerlingen"_s).waarGelijkAan(u"actief"_s, false), Bron::standaard,
+                          &Leerling::lees);
+}
+
+QCoro::Task<QList<Deellink>> FirestoreBewaarplaats::haalDeellinks(QString werkId) {
+    return haal<Deellink>(databank()
+                              .collectie(u"deellinks"_s)
+                              .waarGelijkAan(u"leerkrachtId"_s, m_leerkrachtId)
+                              .waarGelijkAan(u"werkId"_s, werkId),
+                          Bron::standaard, &Deellink::lees);
+}
+
+QCoro::Task<std::optional<Bibliotheekinstellingen>> FirestoreBewaarplaats::haalBibliotheekinstellingen() {
+    const Documentverwijzing verwijzing = document(u"instellingen"_s, u"bibliotheek"_s);
+    const Bron bron = m_bron;
+    const Documentmomentopname opname = co_await verwijzing.haalOp(bron);
+    if (!opname.bestaat())
+        co_return std::nullopt;
+    std::optional<Bibliotheekinstellingen> instellingen =
+        Documentlezer::lees(QCborValue(opname.gegevens()), &Bibliotheekinstellingen::lees, opname.pad());
+    co_return instellingen;
+}
+
+// Plain writes and deletes: they return once the client took them.
+
+#define PALVARO_SCHRIJF(functie, Type, naam, collectienaam)                                                  \
+    QCoro::Task<> FirestoreBewaarplaats::functie(Type naam) {                                                \
+        zet(u"" collectienaam ""_s, naam.id, naam.naarDocument());                                           \
+        co_return;                                                                                           \
+    }
+#define PALVARO_WIS(functie, collectienaam)                                                                  \
+    QCoro::Task<> FirestoreBewaarplaats::functie(QString id) {                                               \
+        verwijder(u"" collectienaam ""_s, id);                                                               \
+        co_return;                                                                                           \
+    }
+
+PALVARO_SCHRIJF(bewaarAcademie, Academie, academie, "academies")
+PALVARO_SCHRIJF(bewaarLeerling, Leerling, leerling, "leerlingen")
+PALVARO_SCHRIJF(bewaarInschrijving, Inschrijving, inschrijving, "inschrijvingen")
+PALVARO_SCHRIJF(bewaarLesuur, Lesuur, lesuur, "lesuren")
+PALVARO_SCHRIJF(bewaarLes, Les, les, "lessen")
+PALVARO_SCHRIJF(bewaarActiviteit, Activiteit, activiteit, "activiteiten")
+PALVARO_SCHRIJF(bewaarToonprogramma, Toonprogramma, programma, "toonprogrammas")
+PALVARO_SCHRIJF(bewaarEigenagenda, Eigenagenda, agenda, "eigenagendas")
+PALVARO_SCHRIJF(bewaarMateriaalstuk, Materiaalstuk, stuk, "materiaal")
+PALVARO_SCHRIJF(bewaarMateriaalmap, Materiaalmap, map, "materiaalmappen")
+PALVARO_SCHRIJF(bewaarJaarplansjabloon, Jaarplansjabloon, sjabloon, "jaarplansjablonen")
+PALVARO_SCHRIJF(bewaarDoelaanpassing, Doelaanpassing, aanpassing, "leerplandoelen")
+PALVARO_SCHRIJF(bewaarWerk, Werk, werk, "werken")
+PALVARO_SCHRIJF(bewaarRepertoireItem, RepertoireItem, item, "repertoire")
+PALVARO_WIS(verwijderLesuur, "lesuren")
+PALVARO_WIS(verwijderLes, "lessen")
+PALVARO_WIS(verwijderActiviteit, "activiteiten")
+PALVARO_WIS(verwijderToonprogramma, "toonprogrammas")
+PALVARO_WIS(verwijderEigenagenda, "eigenagendas")
+PALVARO_WIS(verwijderMateriaalstuk, "materiaal")
+PALVARO_WIS(verwijderMateriaalmap, "materiaalmappen")
+PALVARO_WIS(verwijderJaarplansjabloon, "jaarplansjablonen")
+PALVARO_WIS(verwijderDoelaanpassing, "leerplandoelen")
+PALVARO_WIS(verwijderWerk, "werken")
+PALVARO_WIS(verwijderOuderbericht, "ouderberichten")
+PALVARO_WIS(verwijderRepertoireItem, "repertoire")
+
+#undef PALVARO_SCHRIJF
+#undef PALVARO_WIS
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarGebruik(Gebruik gebruik) {
+    document(u"gebruik"_s, u"cijfers"_s).zet(gebruik.naarDocument(), naSchrijvenZonderMelding());
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarToestel(Toestel toestel) {
+    document(u"toestellen"_s, toestel.id).zet(toestel.naarDocument(), naSchrijvenZonderMelding());
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) {
+    zet(u"instellingen"_s, u"bibliotheek"_s, instellingen.naarDocument());
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarAgenda(Agenda agenda) {
+    QCborArray academieIds;
+    for (const QString& id : agenda.academieIds)
+        academieIds.append(id);
+    QCborMap gegevens;
+    gegevens.insert(u"id"_s, agenda.id);
+    gegevens.insert(u"naam"_s, agenda.naam);
+    gegevens.insert(u"adres"_s, agenda.adres);
+    gegevens.insert(u"academieIds"_s, academieIds);
+    gegevens.insert(u"academieId"_s, Veldwaarde::verwijderVeld());
+    document(u"agendas"_s, agenda.id).zetSamen(gegevens, naSchrijven());
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::telVerkeer(qint64 bytes, QString maand) {
+    QCborMap gegevens;
+    gegevens.insert(u"maand"_s, maand);
+    gegevens.insert(u"inApp"_s, Veldwaarde::verhoog(1));
+    gegevens.insert(u"inAppBytes"_s, Veldwaarde::verhoog(bytes));
+    document(u"verkeer"_s, maand).zetSamen(gegevens, naSchrijven());
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarOuderportaalinstelling(Ouderportaalinstelling instelling) {
+    QCborMap gegevens;
+    gegevens.insert(u"aan"_s, true);
+    gegevens.insert(u"berichtPerMail"_s, instelling.berichtPerMail);
+    gegevens.insert(u"partiturenDelen"_s, instelling.partiturenDelen);
+    zet(u"instellingen"_s, u"ouderportaal"_s, gegevens);
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::markeerOuderberichtGelezen(Ouderbericht bericht) {
+    QCborMap velden;
+    velden.insert(u"gelezenOp"_s, bericht.gelezenOp ? tijdstempel(*bericht.gelezenOp) : QCborValue(nullptr));
+    document(u"ouderberichten"_s, bericht.id).werkBij(velden, naSchrijven());
+    co_return;
+}
+
+// Shared documents at the top level.
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarDeellink(Deellink link) {
+    databank().collectie(u"deellinks"_s).document(segment(link.id)).zet(link.naarDocument(), naSchrijven());
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarDeling(Deling deling) {
+    databank()
+        .collectie(u"delingen"_s)
+        .document(segment(deling.id))
+        .zet(deling.naarDocument(), naSchrijven());
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::verwijderDeling(Deling deling) {
+    // Both references first, so a bad id deletes neither document.
+    const Documentverwijzing meelezer =
+        databank()
+            .collectie(leerkrachten + u'/' + segment(deling.eigenaarId) + u"/meelezers"_s)
+            .document(segment(deling.ontvangerId.value_or(QString())));
+    const Documentverwijzing delingdocument =
+        databank().collectie(u"delingen"_s).document(segment(deling.id));
+    meelezer.verwijder(naSchrijven());
+    delingdocument.verwijder(naSchrijven());
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::werkLesmomentvraagBij(Lesmomentvraag vraag) {
+    QCborMap velden;
+    velden.insert(u"overgenomenOp"_s,
+                  vraag.overgenomenOp ? tijdstempel(*vraag.overgenomenOp) : QCborValue(nullptr));
+    velden.insert(u"ingetrokken"_s, vraag.ingetrokken);
+    databank().collectie(u"lesmomentvragen"_s).document(segment(vraag.id)).werkBij(velden, naSchrijven());
+    co_return;
+}
+
+// Streams.
+
+Asyncstroom<QList<Activiteit>> FirestoreBewaarplaats::volgActiviteiten() {
+    return volg<Activiteit>(
+        collectie(u"activiteiten"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar),
+        &Activiteit::lees);
+}
+
+Asyncstroom<QList<Toonprogramma>> FirestoreBewaarplaats::volgToonprogrammas() {
+    return volg<Toonprogramma>(
+        collectie(u"toonprogrammas"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar),
+        &Toonprogramma::lees);
+}
+
+Asyncstroom<QList<Agenda>> FirestoreBewaarplaats::volgAgendas() {
+    return volg<Agenda>(collectie(u"agendas"_s), &Agenda::lees);
+}
+
+Asyncstroom<QList<Eigenagenda>> FirestoreBewaarplaats::volgEigenagendas() {
+    return volg<Eigenagenda>(collectie(u"eigenagendas"_s), &Eigenagenda::lees);
+}
+
+Asyncstroom<QList<Jaarplansjabloon>> FirestoreBewaarplaats::volgJaarplansjablonen() {
+    return volg<Jaarplansjabloon>(collectie(u"jaarplansjablonen"_s), &Jaarplansjabloon::lees);
+}
+
+Asyncstroom<QList<Materiaalstuk>> FirestoreBewaarplaats::volgMateriaal() {
+    return volg<Materiaalstuk>(collectie(u"materiaal"_s), &Materiaalstuk::lees);
+}
+
+Asyncstroom<QList<Materiaalmap>> FirestoreBewaarplaats::volgMateriaalmappen() {
+    return volg<Materiaalmap>(collectie(u"materiaalmappen"_s), &Materiaalmap::lees);
+}
+
+Asyncstroom<QList<Doelaanpassing>> FirestoreBewaarplaats::volgDoelaanpassingen() {
+    return volg<Doelaanpassing>(collectie(u"leerplandoelen"_s), &Doelaanpassing::lees);
+}
+
+Asyncstroom<QList<Werk>> FirestoreBewaarplaats::volgWerken() {
+    return volg<Werk>(collectie(u"werken"_s), &Werk::lees, false);
+}
+
+Asyncstroom<QList<Les>> FirestoreBewaarplaats::volgLessen() {
+    return volg<Les>(collectie(u"lessen"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar),
+                     &Les::lees);
+}
+
+Asyncstroom<QList<Academie>> FirestoreBewaarplaats::volgAcademies() {
+    return volg<Academie>(collectie(u"academies"_s), &Academie::lees);
+}
+
+Asyncstroom<QList<Leerling>> FirestoreBewaarplaats::volgLeerlingen() {
+    return volg<Leerling>(collectie(u"leerlingen"_s).waarGelijkAan(u"actief"_s, true), &Leerling::lees);
+}
+
+Asyncstroom<QList<Inschrijving>> FirestoreBewaarplaats::volgInschrijvingen() {
+    return volg<Inschrijving>(
+        collectie(u"inschrijvingen"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar),
+        &Inschrijving::lees);
+}
+
+Asyncstroom<QList<Lesuur>> FirestoreBewaarplaats::volgLesuren() {
+    return volg<Lesuur>(collectie(u"lesuren"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar),
+                        &Lesuur::lees);
+}
+
+Asyncstroom<QList<RepertoireItem>> FirestoreBewaarplaats::volgRepertoire() {
+    return volg<RepertoireItem>(
+        collectie(u"repertoire"_s).waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar),
+        &RepertoireItem::lees);
+}
+
+Asyncstroom<QList<Lesmomentvraag>> FirestoreBewaarplaats::volgLesmomentvragen() {
+    return volg<Lesmomentvraag>(databank()
+                                    .collectie(u"lesmomentvragen"_s)
+                                    .waarGelijkAan(u"leerkrachtId"_s, m_leerkrachtId)
+                                    .waarGelijkAan(u"schooljaar"_s, m_schooljaar.startJaar),
+                                &Lesmomentvraag::lees);
+}
+
+Asyncstroom<QList<Werk>> FirestoreBewaarplaats::volgWerkenVan(QString eigenaarId) {
+    // A stream never throws: an owner id that is no path segment gives a stream that has ended.
+    try {
+        const QString pad = leerkrachten + u'/' + segment(eigenaarId) + u"/werken"_s;
+        return volg<Werk>(databank().collectie(pad).waarGelijkAan(u"prive"_s, false), &Werk::lees, false);
+    } catch (const Wolkfout& fout) {
+        if (m_melder->leesweigering)
+            m_melder->leesweigering(fout);
+        return Asyncstroom<QList<Werk>>::leeg();
+    }
+}
+
+Asyncstroom<QList<Deling>> FirestoreBewaarplaats::volgDelingen(bool alsEigenaar) {
+    return volg<Deling>(databank()
+                            .collectie(u"delingen"_s)
+                            .waarGelijkAan(alsEigenaar ? u"eigenaarId"_s : u"ontvangerId"_s, m_leerkrachtId),
+                        &Deling::lees);
+}
+
+Asyncstroom<QList<Ouderkeuze>> FirestoreBewaarplaats::volgOuderkeuzes() {
+    return volg<Ouderkeuze>(collectie(u"ouderkeuzes"_s), &Ouderkeuze::lees);
+}
+
+Asyncstroom<QList<Ouderbericht>> FirestoreBewaarplaats::volgOuderberichten() {
+    // The window is fixed when the stream is made; only a new stream moves it.
+    const QDateTime grens = Klok::systeem().nu().addSecs(-8'640'000);
+    return volg<Ouderbericht>(collectie(u"ouderberichten"_s).waarGroterDan(u"op"_s, tijdstempel(grens)),
+                              &Ouderbericht::lees);
+}
+
+Asyncstroom<std::optional<Bibliotheekinstellingen>> FirestoreBewaarplaats::volgBibliotheekinstellingen() {
+    auto houder = std::make_shared<Luisterhouder>();
+    auto [stroom, bron] = maakStroom<std::optional<Bibliotheekinstellingen>>(houder);
+    const Asyncstroom<std::optional<Bibliotheekinstellingen>>::ZwakkeBron zwak(bron);
+    houder->registratie =
+        document(u"instellingen"_s, u"bibliotheek"_s)
+            .luister([zwak, melder = m_melder](const std::optional<Documentmomentopname>& opname,
+                                               const std::optional<Wolkfout>& fout) {
+                if (!opname) {
+                    if (fout && melder->leesweigering)
+                        melder->leesweigering(*fout);
+                    zwak.sluit();
+                    return;
+                }
+                std::optional<Bibliotheekinstellingen> instellingen;
+                if (opname->bestaat()) {
+                    try {
+                        instellingen = Documentlezer::lees(QCborValue(opname->gegevens()),
+                                                           &Bibliotheekinstellingen::lees, opname->pad());
+                    } catch (const std::exception&) {
+                        // unreadable settings count as none
+                    }
+                }
+                zwak.geef(instellingen);
+            });
+    return stroom;
+}
+
+Asyncstroom<Ouderportaalinstelling> FirestoreBewaarplaats::volgOuderportaalinstelling() {
+    auto houder = std::make_shared<Luisterhouder>();
+    auto [stroom, bron] = maakStroom<Ouderportaalinstelling>(houder);
+    const Asyncstroom<Ouderportaalinstelling>::ZwakkeBron zwak(bron);
+    const Documentverwijzing verwijzing = document(u"instellingen"_s, u"ouderportaal"_s);
+    // The portal is on once it has settings: a stored "aan" false is put right, once per stream, so a
+    // refused correction cannot send itself again with every snapshot.
+    auto rechtgezet = std::make_shared<bool>(false);
+    houder->registratie = verwijzing.luister(
+        [zwak, verwijzing, rechtgezet, melder = m_melder](const std::optional<Documentmomentopname>& opname,
+                                                          const std::optional<Wolkfout>& fout) {
+            if (!opname) {
+                if (fout && melder->leesweigering)
+                    melder->leesweigering(*fout);
+                zwak.sluit();
+                return;
+            }
+            const QCborValue aan = opname->waarde(u"aan"_s);
+            if (aan.isFalse() && !*rechtgezet) {
+                *rechtgezet = true;
+                QCborMap velden;
+                velden.insert(u"aan"_s, true);
+                verwijzing.werkBij(velden);
+            }
+            const QCborValue perMail = opname->waarde(u"berichtPerMail"_s);
+            const QCborValue delen = opname->waarde(u"partiturenDelen"_s);
+            Ouderportaalinstelling instelling;
+            instelling.berichtPerMail = perMail.isBool() ? perMail.toBool() : true;
+            instelling.partiturenDelen = delen.isBool() ? delen.toBool() : false;
+            zwak.geef(instelling);
+        });
+    return stroom;
+}
+
+// Counts.
+
+QCoro::Task<QMap<Schooljaar, qint64>> FirestoreBewaarplaats::telInschrijvingen(Schooljaar eerste,
+                                                                               Schooljaar laatste) {
+    QMap<Schooljaar, qint64> aantallen;
+    if (laatste.startJaar < eerste.startJaar)
+        co_return aantallen;
+    const Collectieverwijzing inschrijvingen = collectie(u"inschrijvingen"_s);
+    // All counts are asked at once; each is taken as it comes.
+    std::vector<std::pair<qint64, QCoro::Task<qint64>>> tellingen;
+    for (qint64 jaar = eerste.startJaar; jaar <= laatste.startJaar; ++jaar)
+        tellingen.emplace_back(jaar, inschrijvingen.waarGelijkAan(u"schooljaar"_s, jaar).tel());
+    std::exception_ptr eersteFout;
+    for (auto& [jaar, telling] : tellingen) {
+        try {
+            const qint64 aantal = co_await telling;
+            if (aantal > 0) {
+                Schooljaar schooljaar;
+                schooljaar.startJaar = jaar;
+                aantallen.insert(schooljaar, aantal);
+            }
+        } catch (...) {
+            if (!eersteFout)
+                eersteFout = std::current_exception();
+        }
+    }
+    if (eersteFout)
+        std::rethrow_exception(eersteFout);
+    co_return aantallen;
+}
+
+QCoro::Task<qint64> FirestoreBewaarplaats::telLeerlingen() {
+    const Zoekvraag vraag = collectie(u"leerlingen"_s).waarGelijkAan(u"actief"_s, false);
+    const qint64 aantal = co_await vraag.tel();
+    co_return aantal;
+}
+
+// Multi-query reads.
+
+QCoro::Task<Geschiedenis> FirestoreBewaarplaats::haalGeschiedenis(QString leerlingId) {
+    const FirestoreBewaarplaats zelf = *this;
+    Geschiedenis geschiedenis;
+    const Zoekvraag vraag = zelf.collectie(u"inschrijvingen"_s).waarGelijkAan(u"leerlingId"_s, leerlingId);
+    const Zoekresultaat gevonden = co_await vraag.haalOp();
+    geschiedenis.inschrijvingen = zelf.decodeer<Inschrijving>(gevonden.documenten, &Inschrijving::lees);
+    QStringList ids;
+    for (const Inschrijving& inschrijving : std::as_const(geschiedenis.inschrijvingen))
+        ids.append(inschrijving.id);
+    for (const QStringList& stuk : inStukken(ids, Zoekvraag::maximumIn)) {
+        const Zoekvraag lessen = zelf.collectie(u"lessen"_s).waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
+        const Zoekresultaat lesresultaat = co_await lessen.haalOp();
+        geschiedenis.lessen.append(zelf.decodeer<Les>(lesresultaat.documenten, &Les::lees));
+        const Zoekvraag repertoire =
+            zelf.collectie(u"repertoire"_s).waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
+        const Zoekresultaat repertoireresultaat = co_await repertoire.haalOp();
+        geschiedenis.repertoire.append(
+            zelf.decodeer<RepertoireItem>(repertoireresultaat.documenten, &RepertoireItem::lees));
+    }
+    co_return geschiedenis;
+}
+
+QCoro::Task<Geschiedenis> FirestoreBewaarplaats::haalJaargegevens(Schooljaar jaar, bool alleJaren) {
+    const FirestoreBewaarplaats zelf = *this;
+    const auto vraag = [&](const QString& naam) -> Zoekvraag {
+        const Collectieverwijzing c = zelf.collectie(naam);
+        return alleJaren ? Zoekvraag(c) : c.waarGelijkAan(u"schooljaar"_s, jaar.startJaar);
+    };
+    // The four reads overlap; they are taken in the order enrolments, lessons, repertoire, hours.
+    const Zoekvraag a = vraag(u"inschrijvingen"_s);
+    const Zoekvraag b = vraag(u"lesuren"_s);
+    const Zoekvraag c = vraag(u"lessen"_s);
+    const Zoekvraag d = vraag(u"repertoire"_s);
+    QCoro::Task<Zoekresultaat> leesA = a.haalOp();
+    QCoro::Task<Zoekresultaat> leesB = b.haalOp();
+    QCoro::Task<Zoekresultaat> leesC = c.haalOp();
+    QCoro::Task<Zoekresultaat> leesD = d.haalOp();
+    Geschiedenis uit;
+    std::exception_ptr fout;
+    // A failed read ends the whole; the others are still awaited so none outlives this call.
+    try {
+        const Zoekresultaat r = co_await leesA;
+        uit.inschrijvingen = zelf.decodeer<Inschrijving>(r.documenten, &Inschrijving::lees);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    try {
+        const Zoekresultaat r = co_await leesC;
+        if (!fout)
+            uit.lessen = zelf.decodeer<Les>(r.documenten, &Les::lees);
+    } catch (...) {
+        if (!fout)
+            fout = std::current_exception();
+    }
+    try {
+        const Zoekresultaat r = co_await leesD;
+        if (!fout)
+            uit.repertoire = zelf.decodeer<RepertoireItem>(r.documenten, &RepertoireItem::lees);
+    } catch (...) {
+        if (!fout)
+            fout = std::current_exception();
+    }
+    try {
+        const Zoekresultaat r = co_await leesB;
+        if (!fout)
+            uit.lesuren = zelf.decodeer<Lesuur>(r.documenten, &Lesuur::lees);
+    } catch (...) {
+        if (!fout)
+            fout = std::current_exception();
+    }
+    if (fout)
+        std::rethrow_exception(fout);
+    co_return uit;
+}
+
+// Cascading deletes and batched writes.
+
+void FirestoreBewaarplaats::verwijderInBatches(const QList<Documentverwijzing>& documenten,
+                                               qsizetype per) const {
+    for (const QList<Documentverwijzing>& run : inStukken(documenten, per)) {
+        Schrijfbatch batch = databank().batch();
+        for (const Documentverwijzing& document : run)
+            batch.verwijder(document);
+        batch.verstuur(naSchrijven());
+    }
+}
+
+void FirestoreBewaarplaats::schrijfInBatches(
+    const QList<std::function<void(Schrijfbatch&)>>& bewerkingen) const {
+    for (const auto& stuk : inStukken(bewerkingen, Schrijfbatch::maximum)) {
+        Schrijfbatch batch = databank().batch();
+        for (const auto& bewerking : stuk)
+            bewerking(batch); // a failure leaves this batch unsent
+        batch.verstuur(naSchrijven());
+    }
+}
+
+QCoro::Task<QList<Documentverwijzing>>
+FirestoreBewaarplaats::gevonden(Collectieverwijzing collectie, QString veld, QCborValue waarde) const {
+    const Zoekvraag vraag = collectie.waarGelijkAan(veld, waarde);
+    const Zoekresultaat resultaat = co_await vraag.haalOp();
+    QList<Documentverwijzing> verwijzingen;
+    for (const Documentmomentopname& document : resultaat.documenten)
+        verwijzingen.append(collectie.document(document.documentId()));
+    co_return verwijzingen;
+}
+
+QCoro::Task<QList<Documentverwijzing>>
+FirestoreBewaarplaats::verzamelLeerlingdocumenten(QStringList leerlingIds) const {
+    const FirestoreBewaarplaats zelf = *this;
+    QList<Documentverwijzing> verwijzingen;
+    for (const QString& id : std::as_const(leerlingIds))
+        verwijzingen.append(zelf.document(u"leerlingen"_s, id));
+    const Collectieverwijzing inschrijvingen = zelf.collectie(u"inschrijvingen"_s);
+    QStringList inschrijvingIds;
+    for (const QStringList& stuk : inStukken(leerlingIds, Zoekvraag::maximumIn)) {
+        const Zoekvraag vraag = inschrijvingen.waarIn(u"leerlingId"_s, alsWaarden(stuk));
+        const Zoekresultaat resultaat = co_await vraag.haalOp();
+        for (const Documentmomentopname& document : resultaat.documenten) {
+            verwijzingen.append(inschrijvingen.document(document.documentId()));
+            inschrijvingIds.append(document.documentId());
+        }
+    }
+    const Collectieverwijzing lessen = zelf.collectie(u"lessen"_s);
+    const Collectieverwijzing repertoire = zelf.collectie(u"repertoire"_s);
+    for (const QStringList& stuk : inStukken(inschrijvingIds, Zoekvraag::maximumIn)) {
+        const Zoekvraag lesvraag = lessen.waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
+        const Zoekresultaat lesresultaat = co_await lesvraag.haalOp();
+        for (const Documentmomentopname& document : lesresultaat.documenten)
+            verwijzingen.append(lessen.document(document.documentId()));
+        const Zoekvraag repertoirevraag = repertoire.waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
+        const Zoekresultaat repertoireresultaat = co_await repertoirevraag.haalOp();
+        for (const Documentmomentopname& document : repertoireresultaat.documenten)
+            verwijzingen.append(repertoire.document(document.documentId()));
+    }
+    co_return verwijzingen;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::verwijderAcademie(QString id) {
+    const FirestoreBewaarplaats zelf = *this;
+    const Documentverwijzing academie = zelf.document(u"academies"_s, id);
+    QCoro::Task<QList<Documentverwijzing>> taak1 =
+        zelf.gevonden(zelf.collectie(u"leerlingen"_s), u"academieId"_s, id);
+    const QList<Documentverwijzing> leerlingen = co_await taak1;
+    QStringList leerlingIds;
+    for (const Documentverwijzing& leerling : leerlingen)
+        leerlingIds.append(leerling.documentId());
+    QCoro::Task<QList<Documentverwijzing>> taak2 = zelf.verzamelLeerlingdocumenten(leerlingIds);
+    QList<Documentverwijzing> lijst = co_await taak2;
+    QCoro::Task<QList<Documentverwijzing>> taak3 =
+        zelf.gevonden(zelf.collectie(u"lesuren"_s), u"academieId"_s, id);
+    const QList<Documentverwijzing> lesuren = co_await taak3;
+    lijst.append(lesuren);
+    // The group lessons of those hours are filed under the hour's group key.
+    QStringList groepen;
+    for (const Documentverwijzing& lesuur : lesuren)
+        groepen.append(Les::groepsinschrijvingId(lesuur.documentId()));
+    const Collectieverwijzing lessen = zelf.collectie(u"lessen"_s);
+    for (const QStringList& stuk : inStukken(groepen, Zoekvraag::maximumIn)) {
+        const Zoekvraag groepslessen = lessen.waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
+        const Zoekresultaat gevonden = co_await groepslessen.haalOp();
+        for (const Documentmomentopname& les : gevonden.documenten)
+            lijst.append(lessen.document(les.documentId()));
+    }
+    QCoro::Task<QList<Documentverwijzing>> leerplannen =
+        zelf.gevonden(zelf.collectie(u"leerplannen"_s), u"academieId"_s, id);
+    lijst.append(co_await leerplannen);
+    QCoro::Task<QList<Documentverwijzing>> activiteiten =
+        zelf.gevonden(zelf.collectie(u"activiteiten"_s), u"academieId"_s, id);
+    lijst.append(co_await activiteiten);
+    zelf.verwijderInBatches(lijst, Schrijfbatch::maximum);
+    academie.verwijder(zelf.naSchrijven());
+}
+
+QCoro::Task<> FirestoreBewaarplaats::verwijderLeerlingen(QString leerlingId) {
+    const FirestoreBewaarplaats zelf = *this;
+    QCoro::Task<QList<Documentverwijzing>> taak4 = zelf.verzamelLeerlingdocumenten({leerlingId});
+    const QList<Documentverwijzing> lijst = co_await taak4;
+    zelf.verwijderInBatches(lijst, Schrijfbatch::maximum);
+}
+
+QCoro::Task<> FirestoreBewaarplaats::verwijderInschrijving(QString id) {
+    const FirestoreBewaarplaats zelf = *this;
+    const Documentverwijzing inschrijving = zelf.document(u"inschrijvingen"_s, id);
+    QCoro::Task<QList<Documentverwijzing>> taak5 =
+        zelf.gevonden(zelf.collectie(u"lessen"_s), u"inschrijvingId"_s, id);
+    QList<Documentverwijzing> lijst = co_await taak5;
+    lijst.append(inschrijving);
+    zelf.verwijderInBatches(lijst, Schrijfbatch::maximum);
+}
+
+QCoro::Task<> FirestoreBewaarplaats::verwijderAgenda(QString id) {
+    const FirestoreBewaarplaats zelf = *this;
+    const Documentverwijzing agenda = zelf.document(u"agendas"_s, id);
+    QCoro::Task<QList<Documentverwijzing>> taak6 =
+        zelf.gevonden(zelf.collectie(u"activiteiten"_s), u"bron"_s, id);
+    const QList<Documentverwijzing> activiteiten = co_await taak6;
+    zelf.verwijderInBatches(activiteiten, agendabatch);
+    agenda.verwijder(zelf.naSchrijven());
+}
+
+QCoro::Task<> FirestoreBewaarplaats::wisSchooljaar(Schooljaar jaar) {
+    const FirestoreBewaarplaats zelf = *this;
+    QList<Documentverwijzing> lijst;
+    for (const QString& naam :
+         {u"inschrijvingen"_s, u"lesuren"_s, u"lessen"_s, u"repertoire"_s, u"activiteiten"_s}) {
+        QCoro::Task<QList<Documentverwijzing>> taak7 =
+            zelf.gevonden(zelf.collectie(naam), u"schooljaar"_s, jaar.startJaar);
+        const QList<Documentverwijzing> gevonden = co_await taak7;
+        lijst.append(gevonden);
+    }
+    zelf.verwijderInBatches(lijst, Schrijfbatch::maximum);
+}
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarWerken(QList<Werk> werken) {
+    QList<std::function<void(Schrijfbatch&)>> bewerkingen;
+    for (const Werk& werk : std::as_const(werken))
+        bewerkingen.append([this, werk](Schrijfbatch& batch) {
+            batch.zet(document(u"werken"_s, werk.id), werk.naarDocument());
+        });
+    schrijfInBatches(bewerkingen);
+    co_return;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
+                                                                      QList<Inschrijving> inschrijvingen) {
+    const FirestoreBewaarplaats zelf = *this;
+    using Bewerking = std::function<void(Schrijfbatch&)>;
+    const auto schrijf = [&zelf](const QString& naam, const QString& id,
+                                 const QCborMap& gegevens) -> Bewerking {
+        return
+            [zelf, naam, id, gegevens](Schrijfbatch& batch) { batch.zet(zelf.document(naam, id), gegevens); };
+    };
+    QSet<QString> leerlingIds;
+    for (const Leerling& leerling : std::as_const(leerlingen))
+        leerlingIds.insert(leerling.id);
+    QList<QList<Bewerking>> groepen;
+    for (const Leerling& leerling : std::as_const(leerlingen)) {
+        QList<Bewerking> groep{schrijf(u"leerlingen"_s, leerling.id, leerling.naarDocument())};
+        for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
+            if (inschrijving.leerlingId == leerling.id)
+                groep.append(schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument()));
+        groepen.append(groep);
+    }
+    for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
+        if (!leerlingIds.contains(inschrijving.leerlingId))
+            groepen.append({schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument())});
+    for (const QList<QList<Bewerking>>& run : inStukken(groepen, leerlinggroepen)) {
+        QList<Bewerking> bewerkingen;
+        for (const QList<Bewerking>& groep : run)
+            bewerkingen.append(groep);
+        zelf.schrijfInBatches(bewerkingen);
+    }
+    co_return;
+}
+
+// Copies.
+
+std::shared_ptr<Bewaarplaats> FirestoreBewaarplaats::voorSchooljaar(Schooljaar jaar) const {
+    auto kopie = std::make_shared<FirestoreBewaarplaats>(*this);
+    kopie->m_schooljaar = jaar;
+    return kopie;
+}
+
+std::shared_ptr<Bewaarplaats> FirestoreBewaarplaats::uitCache() const {
+    auto kopie = std::make_shared<FirestoreBewaarplaats>(*this);
+    kopie->m_bron = Bron::cache;
+    return kopie;
+}

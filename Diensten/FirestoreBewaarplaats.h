@@ -1,0 +1,156 @@
+#pragma once
+
+#include "Diensten/Weigeringsmelder.h"
+#include "Kern/Bewaarplaats.h"
+#include "Wolk/Bron.h"
+#include "Wolk/Collectieverwijzing.h"
+#include "Wolk/Documentmomentopname.h"
+#include "Wolk/Documentverwijzing.h"
+#include "Wolk/Voltooiing.h"
+#include "Wolk/Zoekvraag.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Documentdatabank;
+class Schrijfbatch;
+
+// The teacher's documents in the cloud document database: everything under
+// leerkrachten/{leerkrachtId}, plus the shares, share links and lesson-moment requests at the top
+// level. A small value: it holds no connection and builds every reference afresh, so a database
+// client made again after sign-out is used at once. Writes return once the client took them; a
+// refusal goes to the `Weigeringsmelder`.
+class FirestoreBewaarplaats : public Bewaarplaats {
+public:
+    using Databankbron = std::function<Documentdatabank&()>;
+
+    // `databank` empty: the database of the application's default `Wolkapp`.
+    FirestoreBewaarplaats(QString leerkrachtId, Schooljaar schooljaar, Databankbron databank = {},
+                          std::shared_ptr<const Weigeringsmelder> melder = {});
+
+    const QString& leerkrachtId() const { return m_leerkrachtId; }
+    const Schooljaar& schooljaar() const { return m_schooljaar; }
+    Bron bron() const { return m_bron; }
+
+    // The most operations in one batch of the calendar delete.
+    static constexpr qsizetype agendabatch = 400;
+    // The most pupil groups handed to one batched write.
+    static constexpr qsizetype leerlinggroepen = 10;
+
+    QCoro::Task<QList<Academie>> haalAcademies() override;
+    QCoro::Task<QList<Leerling>> haalLeerlingen() override;
+    QCoro::Task<QList<Inschrijving>> haalInschrijvingen() override;
+    QCoro::Task<QList<Lesuur>> haalLesuren() override;
+    QCoro::Task<QList<Les>> haalLessen() override;
+    QCoro::Task<> bewaarAcademie(Academie academie) override;
+    QCoro::Task<> verwijderAcademie(QString id) override;
+    QCoro::Task<> bewaarLeerling(Leerling leerling) override;
+    QCoro::Task<> verwijderLeerlingen(QString leerlingId) override;
+    QCoro::Task<> bewaarInschrijving(Inschrijving inschrijving) override;
+    QCoro::Task<> verwijderInschrijving(QString id) override;
+    QCoro::Task<> bewaarLesuur(Lesuur lesuur) override;
+    QCoro::Task<> verwijderLesuur(QString id) override;
+    QCoro::Task<> bewaarLes(Les les) override;
+    QCoro::Task<> verwijderLes(QString id) override;
+    QCoro::Task<QList<Activiteit>> haalActiviteiten() override;
+    QCoro::Task<> bewaarActiviteit(Activiteit activiteit) override;
+    QCoro::Task<> verwijderActiviteit(QString id) override;
+    Asyncstroom<QList<Activiteit>> volgActiviteiten() override;
+    Asyncstroom<QList<Toonprogramma>> volgToonprogrammas() override;
+    QCoro::Task<> bewaarToonprogramma(Toonprogramma programma) override;
+    QCoro::Task<> verwijderToonprogramma(QString id) override;
+    Asyncstroom<QList<Agenda>> volgAgendas() override;
+    QCoro::Task<> bewaarAgenda(Agenda agenda) override;
+    QCoro::Task<> verwijderAgenda(QString id) override;
+    Asyncstroom<QList<Eigenagenda>> volgEigenagendas() override;
+    QCoro::Task<> bewaarEigenagenda(Eigenagenda agenda) override;
+    QCoro::Task<> verwijderEigenagenda(QString id) override;
+    Asyncstroom<QList<Jaarplansjabloon>> volgJaarplansjablonen() override;
+    Asyncstroom<QList<Materiaalstuk>> volgMateriaal() override;
+    QCoro::Task<> bewaarMateriaalstuk(Materiaalstuk stuk) override;
+    QCoro::Task<> verwijderMateriaalstuk(QString id) override;
+    Asyncstroom<QList<Materiaalmap>> volgMateriaalmappen() override;
+    QCoro::Task<> bewaarMateriaalmap(Materiaalmap map) override;
+    QCoro::Task<> verwijderMateriaalmap(QString id) override;
+    QCoro::Task<> bewaarJaarplansjabloon(Jaarplansjabloon sjabloon) override;
+    QCoro::Task<> verwijderJaarplansjabloon(QString id) override;
+    Asyncstroom<QList<Doelaanpassing>> volgDoelaanpassingen() override;
+    QCoro::Task<> bewaarDoelaanpassing(Doelaanpassing aanpassing) override;
+    QCoro::Task<> verwijderDoelaanpassing(QString id) override;
+    QCoro::Task<> bewaarGebruik(Gebruik gebruik) override;
+    QCoro::Task<> bewaarToestel(Toestel toestel) override;
+    QCoro::Task<> telVerkeer(qint64 bytes, QString maand) override;
+    Asyncstroom<QList<Werk>> volgWerken() override;
+    Asyncstroom<QList<Les>> volgLessen() override;
+    Asyncstroom<QList<Academie>> volgAcademies() override;
+    Asyncstroom<QList<Leerling>> volgLeerlingen() override;
+    Asyncstroom<QList<Inschrijving>> volgInschrijvingen() override;
+    Asyncstroom<QList<Lesuur>> volgLesuren() override;
+    Asyncstroom<QList<RepertoireItem>> volgRepertoire() override;
+    Asyncstroom<std::optional<Bibliotheekinstellingen>> volgBibliotheekinstellingen() override;
+    QCoro::Task<QMap<Schooljaar, qint64>> telInschrijvingen(Schooljaar eerste, Schooljaar laatste) override;
+    QCoro::Task<> wisSchooljaar(Schooljaar jaar) override;
+    QCoro::Task<qint64> telLeerlingen() override;
+    QCoro::Task<QList<Leerling>> haalLeerlingenOpStatus() override;
+    QCoro::Task<QList<Deellink>> haalDeellinks(QString werkId) override;
+    QCoro::Task<> bewaarDeellink(Deellink link) override;
+    Asyncstroom<QList<Lesmomentvraag>> volgLesmomentvragen() override;
+    QCoro::Task<> werkLesmomentvraagBij(Lesmomentvraag vraag) override;
+    QCoro::Task<> bewaarWerk(Werk werk) override;
+    QCoro::Task<> verwijderWerk(QString id) override;
+    QCoro::Task<> bewaarWerken(QList<Werk> werken) override;
+    QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
+                                                   QList<Inschrijving> inschrijvingen) override;
+    QCoro::Task<std::optional<Bibliotheekinstellingen>> haalBibliotheekinstellingen() override;
+    QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) override;
+    Asyncstroom<QList<Werk>> volgWerkenVan(QString eigenaarId) override;
+    Asyncstroom<QList<Deling>> volgDelingen(bool alsEigenaar) override;
+    QCoro::Task<> bewaarDeling(Deling deling) override;
+    QCoro::Task<> verwijderDeling(Deling deling) override;
+    QCoro::Task<QList<RepertoireItem>> haalRepertoire() override;
+    Asyncstroom<Ouderportaalinstelling> volgOuderportaalinstelling() override;
+    QCoro::Task<> bewaarOuderportaalinstelling(Ouderportaalinstelling instelling) override;
+    Asyncstroom<QList<Ouderkeuze>> volgOuderkeuzes() override;
+    Asyncstroom<QList<Ouderbericht>> volgOuderberichten() override;
+    QCoro::Task<> markeerOuderberichtGelezen(Ouderbericht bericht) override;
+    QCoro::Task<> verwijderOuderbericht(QString id) override;
+    QCoro::Task<> bewaarRepertoireItem(RepertoireItem item) override;
+    QCoro::Task<> verwijderRepertoireItem(QString id) override;
+    QCoro::Task<Geschiedenis> haalGeschiedenis(QString leerlingId) override;
+    QCoro::Task<Geschiedenis> haalJaargegevens(Schooljaar jaar, bool alleJaren) override;
+    std::shared_ptr<Bewaarplaats> voorSchooljaar(Schooljaar jaar) const override;
+    std::shared_ptr<Bewaarplaats> uitCache() const override;
+
+    // One segment of a storage path made from a stored id or name; throws Wolkfout (invalid argument)
+    // for an empty one, "." or "..", or one holding "/", so it can never reach another document.
+    static QString segment(const QString& deel);
+
+private:
+    Documentdatabank& databank() const;
+    Collectieverwijzing collectie(const QString& naam) const;
+    Documentverwijzing document(const QString& collectie, const QString& id) const;
+    Voltooiing naSchrijven() const;
+    Voltooiing naSchrijvenZonderMelding() const;
+    void zet(const QString& collectie, const QString& id, const QCborMap& gegevens) const;
+    void verwijder(const QString& collectie, const QString& id) const;
+    void verwijderInBatches(const QList<Documentverwijzing>& documenten, qsizetype per) const;
+    void schrijfInBatches(const QList<std::function<void(Schrijfbatch&)>>& bewerkingen) const;
+    QCoro::Task<QList<Documentverwijzing>> verzamelLeerlingdocumenten(QStringList leerlingIds) const;
+    QCoro::Task<QList<Documentverwijzing>> gevonden(Collectieverwijzing collectie, QString veld,
+                                                    QCborValue waarde) const;
+
+    template <typename T, typename Lezer>
+    QList<T> decodeer(const QList<Documentmomentopname>& documenten, Lezer lezer) const;
+    template <typename T, typename Lezer>
+    QCoro::Task<QList<T>> haal(Zoekvraag vraag, Bron bron, Lezer lezer) const;
+    template <typename T, typename Lezer>
+    Asyncstroom<QList<T>> volg(const Zoekvraag& vraag, Lezer lezer, bool meldFout = true) const;
+
+    QString m_leerkrachtId;
+    Schooljaar m_schooljaar;
+    Bron m_bron = Bron::standaard;
+    Databankbron m_databank;
+    std::shared_ptr<const Weigeringsmelder> m_melder;
+};

@@ -1,0 +1,172 @@
+#include "Diensten/Partituuropslag.h"
+
+#include "Diensten/BestandNietBereikbaar.h"
+#include "Diensten/Verbinding.h"
+#include "Kern/BestandOntbreekt.h"
+#include "Kern/Bestandsfout.h"
+#include "Wolk/Aanmeldclient.h"
+#include "Wolk/Opslagclient.h"
+
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Without a file queue nothing can wait: the caller hears so instead of a false success.
+class GeenWachtrij : public Partituuropslag::Wachtrij {
+public:
+    QCoro::Task<> laadOpLater(QByteArray, QString pad, QString) override {
+        throw Bestandsfout(pad, u"er is geen wachtrij om het later op te laden"_s);
+        co_return;
+    }
+    QCoro::Task<> wisLater(QString pad) override {
+        throw Bestandsfout(pad, u"er is geen wachtrij om het later te wissen"_s);
+        co_return;
+    }
+    QCoro::Task<std::optional<QByteArray>> lokaleKopie(QString) override { co_return std::nullopt; }
+    QCoro::Task<> bewaarLokaal(QByteArray, QString) override { co_return; }
+    QCoro::Task<bool> schrap(QString) override { co_return true; }
+    bool isTijdelijk(const Wolkfout&) const override { return false; }
+};
+
+const QStringList mappen{u"werken"_s,      u"tekeningen"_s,     u"bijlagen"_s, u"opnames"_s,
+                         u"jaarplannen"_s, u"toonprogrammas"_s, u"fotos"_s};
+
+} // namespace
+
+Partituuropslag::Partituuropslag(QString leerkrachtId, Opslagclient* opslag, Aanmeldclient* aanmelding,
+                                 std::shared_ptr<Wachtrij> wachtrij, Verbinding* verbinding)
+    : m_leerkrachtId(std::move(leerkrachtId))
+    , m_opslag(opslag)
+    , m_aanmelding(aanmelding)
+    , m_wachtrij(wachtrij ? std::move(wachtrij) : std::make_shared<GeenWachtrij>())
+    , m_verbinding(verbinding) {}
+
+QString Partituuropslag::pad(const QString& map, const QString& a, const QString& b) const {
+    return u"leerkrachten/"_s + m_leerkrachtId + u'/' + map + u'/' + a + u'/' + b;
+}
+
+QString Partituuropslag::partituurpad(const QString& werkId, const QString& bestandId,
+                                      const QString& extensie) const {
+    return pad(u"werken"_s, werkId, bestandId + u'.' + extensie);
+}
+QString Partituuropslag::tekeningpad(const QString& a, const QString& b) const {
+    return pad(u"tekeningen"_s, a, b + u".tekening"_s);
+}
+QString Partituuropslag::tekeningbeeldpad(const QString& a, const QString& b) const {
+    return pad(u"tekeningen"_s, a, b + u".png"_s);
+}
+QString Partituuropslag::bijlagepad(const QString& a, const QString& b, const QString& extensie) const {
+    return pad(u"bijlagen"_s, a, b + u'.' + extensie);
+}
+QString Partituuropslag::opnamepad(const QString& a, const QString& b) const {
+    return pad(u"opnames"_s, a, b + u".m4a"_s);
+}
+QString Partituuropslag::jaarplanbijlagepad(const QString& a, const QString& b,
+                                            const QString& extensie) const {
+    return pad(u"jaarplannen"_s, a, b + u'.' + extensie);
+}
+QString Partituuropslag::programmabijlagepad(const QString& a, const QString& b,
+                                             const QString& extensie) const {
+    return pad(u"toonprogrammas"_s, a, b + u'.' + extensie);
+}
+QString Partituuropslag::fotopad(const QString& leerlingId, const QString& fotoId) const {
+    return pad(u"fotos"_s, leerlingId, fotoId + u".jpg"_s);
+}
+
+void Partituuropslag::controleerPad(const QString& pad) const {
+    const QStringList delen = pad.split(u'/');
+    bool goed = delen.size() == 5 && delen[0] == u"leerkrachten"_s && delen[1] == m_leerkrachtId &&
+                mappen.contains(delen[2]);
+    for (const QString& deel : delen)
+        goed = goed && !deel.isEmpty() && deel != u"."_s && deel != u".."_s;
+    if (!goed)
+        throw Bestandsfout(pad, u"dit is geen geldige plaats in de opslag van deze leerkracht"_s);
+}
+
+bool Partituuropslag::isOffline() const {
+    return m_verbinding && m_verbinding->stand() == Verbinding::Stand::offline;
+}
+
+Partituuropslag::Wachtrij& Partituuropslag::wachtrij() const {
+    return *m_wachtrij;
+}
+
+QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inhoudstype,
+                                      Voortgang voortgang) {
+    controleerPad(pad);
+    // A job queued for nobody would never run: refuse it now.
+    if (!m_aanmelding || m_aanmelding->huidigeUid() != m_leerkrachtId)
+        throw Wolkfout::opslag(Wolkfout::opslagNietAangemeld,
+                               u"Er is niemand aangemeld: het bestand kan niet bewaard worden."_s);
+    const std::shared_ptr<Wachtrij> rij = m_wachtrij;
+    if (isOffline()) {
+        co_await rij->laadOpLater(data, pad, inhoudstype);
+        co_return;
+    }
+    std::optional<Wolkfout> fout;
+    try {
+        const Opslagverwijzing verwijzing = m_opslag->verwijzing(pad);
+        const Opslagverwijzing::Voortgang melder = [voortgang](qint64 klaar, qint64 totaal) {
+            if (voortgang && totaal > 0)
+                voortgang(double(klaar) / double(totaal));
+        };
+        QCoro::Task<> taak = verwijzing.laadOp(data, inhoudstype, melder);
+        co_await taak;
+    } catch (const Wolkfout& f) {
+        fout = f;
+    }
+    if (!fout) {
+        co_await rij->bewaarLokaal(data, pad);
+        co_return;
+    }
+    if (!rij->isTijdelijk(*fout))
+        throw *fout;
+    co_await rij->laadOpLater(data, pad, inhoudstype);
+}
+
+QCoro::Task<QByteArray> Partituuropslag::haalOp(QString pad) {
+    controleerPad(pad);
+    const std::shared_ptr<Wachtrij> rij = m_wachtrij;
+    const std::optional<QByteArray> lokaal = co_await rij->lokaleKopie(pad);
+    if (lokaal)
+        co_return *lokaal;
+    if (isOffline())
+        throw BestandNietBereikbaar();
+    QByteArray data;
+    try {
+        const Opslagverwijzing verwijzing = m_opslag->verwijzing(pad);
+        data = co_await verwijzing.haalOp(maximaleDownload);
+    } catch (const Wolkfout& f) {
+        if (f.domein() == Wolkfout::opslagdomein() && f.code() == Wolkfout::objectNietGevonden)
+            throw BestandOntbreekt();
+        throw;
+    }
+    co_await rij->bewaarLokaal(data, pad);
+    co_return data;
+}
+
+QCoro::Task<> Partituuropslag::wis(QString pad) {
+    controleerPad(pad);
+    const std::shared_ptr<Wachtrij> rij = m_wachtrij;
+    const bool nietsWachtend = co_await rij->schrap(pad);
+    if (!nietsWachtend)
+        co_return; // the upload never reached the cloud
+    if (isOffline()) {
+        co_await rij->wisLater(pad);
+        co_return;
+    }
+    std::optional<Wolkfout> fout;
+    try {
+        const Opslagverwijzing verwijzing = m_opslag->verwijzing(pad);
+        co_await verwijzing.verwijder();
+    } catch (const Wolkfout& f) {
+        fout = f;
+    }
+    if (!fout || (fout->domein() == Wolkfout::opslagdomein() && fout->code() == Wolkfout::objectNietGevonden))
+        co_return;
+    if (!rij->isTijdelijk(*fout))
+        throw *fout;
+    co_await rij->wisLater(pad);
+}

@@ -1,0 +1,407 @@
+#include "Diensten/FirestoreBewaarplaats.h"
+#include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentdatabank.h"
+#include "Wolk/Ingebouwdebackend.h"
+
+#include "../Wolk/Wachten.h"
+
+#include <QCborMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The embedded server, noting the size of every batch it applies.
+class TellendeBackend : public Ingebouwdebackend {
+public:
+    QList<Wolkbackend::Wijziging> verwerk(Documentopslag& opslag, const QString& uid,
+                                          const Mutatiebatch& batch, const QDateTime& nu) override {
+        batches.append(batch);
+        return Ingebouwdebackend::verwerk(opslag, uid, batch, nu);
+    }
+    QList<Mutatiebatch> batches;
+};
+
+Schooljaar jaar(qint64 start) {
+    Schooljaar s;
+    s.startJaar = start;
+    return s;
+}
+
+void verwerkGebeurtenissen() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+template <typename T>
+T volgende(const Asyncstroom<T>& stroom) {
+    std::optional<T> waarde = wacht(stroom.volgende());
+    if (!waarde)
+        throw std::runtime_error("de stroom eindigde");
+    return *waarde;
+}
+
+QStringList ids(const auto& records) {
+    QStringList uit;
+    for (const auto& r : records)
+        uit << r.id;
+    return uit;
+}
+
+template <typename T>
+T metId(const QString& id) {
+    T record;
+    record.id = id;
+    return record;
+}
+
+Les les(const QString& id, qint64 startJaar) {
+    Les les = metId<Les>(id);
+    les.inschrijvingId = u"I"_s;
+    les.schooljaar = jaar(startJaar);
+    return les;
+}
+
+Inschrijving inschrijving(const QString& id, const QString& leerlingId) {
+    Inschrijving inschrijving = metId<Inschrijving>(id);
+    inschrijving.leerlingId = leerlingId;
+    return inschrijving;
+}
+
+QList<qsizetype> groottes(const QList<Mutatiebatch>& batches) {
+    QList<qsizetype> uit;
+    for (const auto& b : batches)
+        uit << b.size();
+    return uit;
+}
+
+} // namespace
+
+class FirestoreBewaarplaatsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_map;
+    std::unique_ptr<Aanmeldclient> m_aanmelding;
+    std::unique_ptr<Documentdatabank> m_db;
+    TellendeBackend* m_server = nullptr;
+    std::shared_ptr<Weigeringsmelder> m_melder;
+    QList<QStringList> m_onleesbaar;
+    QString m_uid;
+    std::unique_ptr<FirestoreBewaarplaats> m_bp;
+
+    QString eigen(const QString& pad) const { return u"leerkrachten/"_s + m_uid + u'/' + pad; }
+
+    // Raw documents, as another party or an older version may have left them.
+    void zetRuw(const QString& pad, const QCborMap& gegevens) {
+        m_db->document(pad).zet(gegevens);
+        wacht(m_db->openstaandeWijzigingenVerzonden());
+    }
+    void zetRuwInBatch(const QString& collectie, int aantal, const std::function<QCborMap(int)>& maak) {
+        for (int begin = 0; begin < aantal; begin += 500) {
+            Schrijfbatch batch = m_db->batch();
+            for (int i = begin; i < qMin(aantal, begin + 500); ++i) {
+                const QCborMap gegevens = maak(i);
+                batch.zet(m_db->document(eigen(collectie) + u'/' + gegevens.value(u"id"_s).toString()),
+                          gegevens);
+            }
+            batch.verstuur();
+        }
+        wacht(m_db->openstaandeWijzigingenVerzonden());
+    }
+    void klaar() {
+        wacht(m_db->openstaandeWijzigingenVerzonden());
+        verwerkGebeurtenissen();
+    }
+    qsizetype aantalIn(const QString& collectie) {
+        return wacht(m_db->collectie(eigen(collectie)).haalOp()).aantal();
+    }
+
+private slots:
+    void init() {
+        m_map = std::make_unique<QTemporaryDir>();
+        m_aanmelding = std::make_unique<Aanmeldclient>(m_map->path(), 1000);
+        m_uid = wacht(m_aanmelding->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s)).uid;
+        auto backend = std::make_unique<TellendeBackend>();
+        m_server = backend.get();
+        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
+        m_onleesbaar.clear();
+        m_melder = std::make_shared<Weigeringsmelder>();
+        m_melder->onleesbaar = [this](const QStringList& paden) { m_onleesbaar.append(paden); };
+        Documentdatabank* db = m_db.get();
+        m_bp = std::make_unique<FirestoreBewaarplaats>(
+            m_uid, jaar(2024), [db]() -> Documentdatabank& { return *db; }, m_melder);
+    }
+
+    void cleanup() {
+        m_bp.reset();
+        m_db.reset();
+        m_aanmelding.reset();
+        m_map.reset();
+    }
+
+    // Active and archived pupils are read and counted apart; a write replaces the whole document.
+    void leerlingenLezenTellenEnVervangen() {
+        Leerling actief = metId<Leerling>(u"L1"_s);
+        actief.actief = true;
+        Leerling gearchiveerd = metId<Leerling>(u"L2"_s);
+        gearchiveerd.actief = false;
+        wacht(m_bp->bewaarLeerling(actief));
+        wacht(m_bp->bewaarLeerling(gearchiveerd));
+        zetRuw(eigen(u"leerlingen/L3"_s), QCborMap{{u"id"_s, u"L3"_s}}); // no "actief": in neither query
+        klaar();
+
+        QCOMPARE(ids(wacht(m_bp->haalLeerlingen())), QStringList{u"L1"_s});
+        QCOMPARE(ids(wacht(m_bp->haalLeerlingenOpStatus())), QStringList{u"L2"_s});
+        QCOMPARE(wacht(m_bp->telLeerlingen()), 1);
+
+        zetRuw(eigen(u"leerlingen/L1"_s), QCborMap{{u"id"_s, u"L1"_s}, {u"actief"_s, true}, {u"oud"_s, 1}});
+        wacht(m_bp->bewaarLeerling(actief));
+        klaar();
+        QVERIFY(!wacht(m_db->document(eigen(u"leerlingen/L1"_s)).haalOp()).gegevens().contains(u"oud"_s));
+
+        QVERIFY(!wacht(m_bp->haalBibliotheekinstellingen()).has_value());
+    }
+
+    void copiesKeepWhatTheyDoNotChange() {
+        const auto cache = std::dynamic_pointer_cast<FirestoreBewaarplaats>(m_bp->uitCache());
+        QVERIFY(cache);
+        QCOMPARE(cache->bron(), Bron::cache);
+        QCOMPARE(cache->schooljaar(), jaar(2024));
+        const auto ander =
+            std::dynamic_pointer_cast<FirestoreBewaarplaats>(cache->voorSchooljaar(jaar(2023)));
+        QCOMPARE(ander->bron(), Bron::cache);
+        QCOMPARE(ander->schooljaar(), jaar(2023));
+        QCOMPARE(ander->leerkrachtId(), m_uid);
+    }
+
+    // A document that does not read is left out, the others keep their order, and its path is reported.
+    void onleesbareDocumentenWeggelatenEnGemeld() {
+        for (const QString& id : {u"A"_s, u"B"_s, u"C"_s})
+            zetRuw(eigen(u"academies/"_s + id), metId<Academie>(id).naarDocument());
+        QCborMap onleesbaar = metId<Academie>(u"B"_s).naarDocument();
+        onleesbaar.insert(u"naam"_s, 12);
+        zetRuw(eigen(u"academies/B"_s), onleesbaar);
+
+        QCOMPARE(ids(wacht(m_bp->haalAcademies())), (QStringList{u"A"_s, u"C"_s}));
+        QVERIFY(m_onleesbaar.isEmpty()); // reported after the caller holds the result
+        verwerkGebeurtenissen();
+        QCOMPARE(m_onleesbaar, QList<QStringList>{QStringList{eigen(u"academies/B"_s)}});
+
+        const auto stroom = m_bp->volgAcademies();
+        QCOMPARE(ids(volgende(stroom)), (QStringList{u"A"_s, u"C"_s}));
+        verwerkGebeurtenissen();
+        QCOMPARE(m_onleesbaar.size(), 2);
+    }
+
+    // Every snapshot reaches the reader, and only the bound year's lessons.
+    void stroomVolgtSchrijven() {
+        const auto stroom = m_bp->volgLessen();
+        QVERIFY(volgende(stroom).isEmpty());
+        const Les nieuw = les(u"les1"_s, 2024);
+        const Les ander = les(u"les2"_s, 2023);
+        wacht(m_bp->bewaarLes(ander));
+        wacht(m_bp->bewaarLes(nieuw));
+        QList<Les> gezien = volgende(stroom);
+        while (gezien.isEmpty())
+            gezien = volgende(stroom);
+        QCOMPARE(ids(gezien), QStringList{u"les1"_s});
+        wacht(m_bp->verwijderLes(u"les1"_s));
+        while (!gezien.isEmpty())
+            gezien = volgende(stroom);
+    }
+
+    // A stream nobody reads any more lets go of its listener: later writes deliver to nobody.
+    void losgelatenStroomHoudtNietsVast() {
+        {
+            auto stroom = m_bp->volgAcademies();
+            QVERIFY(volgende(stroom).isEmpty());
+        }
+        wacht(m_bp->bewaarAcademie(metId<Academie>(u"A"_s)));
+        klaar(); // nothing to deliver to; must neither crash nor keep the stream
+        const auto nieuw = m_bp->volgAcademies();
+        QCOMPARE(ids(volgende(nieuw)), QStringList{u"A"_s});
+    }
+
+    // A stored "aan" false is put right once; the settings read field by field.
+    void ouderportaalZetAanRecht() {
+        zetRuw(eigen(u"instellingen/ouderportaal"_s),
+               QCborMap{{u"aan"_s, false}, {u"berichtPerMail"_s, u"ja"_s}, {u"partiturenDelen"_s, true}});
+        const auto stroom = m_bp->volgOuderportaalinstelling();
+        const Ouderportaalinstelling eerste = volgende(stroom);
+        QCOMPARE(eerste.berichtPerMail, true);
+        QCOMPARE(eerste.partiturenDelen, true);
+        klaar();
+        QCOMPARE(wacht(m_db->document(eigen(u"instellingen/ouderportaal"_s)).haalOp()).waarde(u"aan"_s),
+                 QCborValue(true));
+    }
+
+    void ongeldigeKenmerkenGeweigerd_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("ouder") << u".."_s;
+        QTest::newRow("punt") << u"."_s;
+        QTest::newRow("leeg") << QString();
+        QTest::newRow("schuine streep") << u"x/../../ander"_s;
+    }
+    void ongeldigeKenmerkenGeweigerd() {
+        QFETCH(QString, id);
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->bewaarLes(metId<Les>(id))));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->verwijderLes(id)));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->verwijderLeerlingen(id)));
+        QVERIFY(m_bp->volgWerkenVan(id).isGeeindigd());
+        Deling deling = metId<Deling>(u"D"_s);
+        deling.eigenaarId = m_uid;
+        deling.ontvangerId = id;
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->verwijderDeling(deling)));
+        klaar();
+        QVERIFY(m_server->batches.isEmpty());
+    }
+
+    // The deletes cut their references into batches of the database's limit, in the stated order.
+    void leerlingVerwijderenInBatches() {
+        zetRuw(eigen(u"leerlingen/P"_s), QCborMap{{u"id"_s, u"P"_s}, {u"actief"_s, true}});
+        zetRuwInBatch(u"inschrijvingen"_s, 31, [](int i) {
+            return QCborMap{{u"id"_s, u"I%1"_s.arg(i, 2, 10, QChar(u'0'))}, {u"leerlingId"_s, u"P"_s}};
+        });
+        zetRuwInBatch(u"lessen"_s, 668, [](int i) {
+            return QCborMap{{u"id"_s, u"les%1"_s.arg(i, 3, 10, QChar(u'0'))},
+                            {u"inschrijvingId"_s, u"I%1"_s.arg(i % 31, 2, 10, QChar(u'0'))}};
+        });
+        m_server->batches.clear();
+
+        const Geschiedenis geschiedenis = wacht(m_bp->haalGeschiedenis(u"P"_s));
+        QCOMPARE(geschiedenis.inschrijvingen.size(), 31);
+        QCOMPARE(geschiedenis.lessen.size(), 668);
+        QVERIFY(geschiedenis.lesuren.isEmpty());
+
+        wacht(m_bp->verwijderLeerlingen(u"P"_s));
+        klaar();
+        QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{500, 200}));
+        QCOMPARE(m_server->batches.first().first().pad(), eigen(u"leerlingen/P"_s));
+        QCOMPARE(aantalIn(u"lessen"_s), 0);
+        QCOMPARE(aantalIn(u"inschrijvingen"_s), 0);
+    }
+
+    // Everything of the academy goes before the academy itself, which is deleted on its own.
+    void academieVerwijderen() {
+        zetRuw(eigen(u"academies/A"_s), QCborMap{{u"id"_s, u"A"_s}});
+        zetRuw(eigen(u"leerlingen/P"_s),
+               QCborMap{{u"id"_s, u"P"_s}, {u"academieId"_s, u"A"_s}, {u"actief"_s, false}});
+        zetRuw(eigen(u"inschrijvingen/I"_s), QCborMap{{u"id"_s, u"I"_s}, {u"leerlingId"_s, u"P"_s}});
+        zetRuw(eigen(u"lessen/l"_s), QCborMap{{u"id"_s, u"l"_s}, {u"inschrijvingId"_s, u"I"_s}});
+        zetRuw(eigen(u"repertoire/r"_s), QCborMap{{u"id"_s, u"r"_s}, {u"inschrijvingId"_s, u"I"_s}});
+        zetRuw(eigen(u"lesuren/H"_s), QCborMap{{u"id"_s, u"H"_s}, {u"academieId"_s, u"A"_s}});
+        zetRuw(eigen(u"lessen/g"_s),
+               QCborMap{{u"id"_s, u"g"_s}, {u"inschrijvingId"_s, Les::groepsinschrijvingId(u"H"_s)}});
+        zetRuw(eigen(u"leerplannen/p"_s), QCborMap{{u"id"_s, u"p"_s}, {u"academieId"_s, u"A"_s}});
+        zetRuw(eigen(u"activiteiten/a"_s), QCborMap{{u"id"_s, u"a"_s}, {u"academieId"_s, u"A"_s}});
+        zetRuw(eigen(u"leerlingen/Q"_s), QCborMap{{u"id"_s, u"Q"_s}, {u"academieId"_s, u"B"_s}});
+        m_server->batches.clear();
+
+        wacht(m_bp->verwijderAcademie(u"A"_s));
+        klaar();
+        QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{8, 1}));
+        QCOMPARE(m_server->batches.first().first().pad(), eigen(u"leerlingen/P"_s));
+        QCOMPARE(m_server->batches.last().first().pad(), eigen(u"academies/A"_s));
+        QCOMPARE(aantalIn(u"leerlingen"_s), 1);
+        for (const QString& c :
+             {u"lessen"_s, u"repertoire"_s, u"lesuren"_s, u"leerplannen"_s, u"activiteiten"_s})
+            QCOMPARE(aantalIn(c), 0);
+    }
+
+    void agendaVerwijderenPer400() {
+        zetRuw(eigen(u"agendas/G"_s), QCborMap{{u"id"_s, u"G"_s}});
+        zetRuwInBatch(u"activiteiten"_s, 1000, [](int i) {
+            return QCborMap{{u"id"_s, u"act%1"_s.arg(i, 4, 10, QChar(u'0'))}, {u"bron"_s, u"G"_s}};
+        });
+        zetRuw(eigen(u"activiteiten/eigen"_s), QCborMap{{u"id"_s, u"eigen"_s}});
+        m_server->batches.clear();
+
+        wacht(m_bp->verwijderAgenda(u"G"_s));
+        klaar();
+        QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{400, 400, 200, 1}));
+        QCOMPARE(m_server->batches.last().first().pad(), eigen(u"agendas/G"_s));
+        QCOMPARE(aantalIn(u"activiteiten"_s), 1);
+    }
+
+    void inschrijvingVerwijderenLaatRepertoireStaan() {
+        zetRuw(eigen(u"inschrijvingen/I"_s), QCborMap{{u"id"_s, u"I"_s}});
+        zetRuw(eigen(u"lessen/l"_s), QCborMap{{u"id"_s, u"l"_s}, {u"inschrijvingId"_s, u"I"_s}});
+        zetRuw(eigen(u"repertoire/r"_s), QCborMap{{u"id"_s, u"r"_s}, {u"inschrijvingId"_s, u"I"_s}});
+        m_server->batches.clear();
+        wacht(m_bp->verwijderInschrijving(u"I"_s));
+        klaar();
+        QCOMPARE(m_server->batches.size(), 1);
+        QCOMPARE(m_server->batches.first().last().pad(), eigen(u"inschrijvingen/I"_s));
+        QCOMPARE(aantalIn(u"lessen"_s), 0);
+        QCOMPARE(aantalIn(u"repertoire"_s), 1);
+    }
+
+    // Pupils go out in runs of ten, each with its enrolments; enrolments of other pupils come last.
+    void leerlingenMetInschrijvingenInRuns() {
+        QList<Leerling> leerlingen;
+        QList<Inschrijving> inschrijvingen;
+        for (int i = 0; i < 25; ++i) {
+            leerlingen.append(metId<Leerling>(u"L%1"_s.arg(i)));
+            inschrijvingen.append(inschrijving(u"I%1"_s.arg(i), u"L%1"_s.arg(i)));
+        }
+        inschrijvingen.prepend(inschrijving(u"wees"_s, u"elders"_s));
+        wacht(m_bp->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen));
+        klaar();
+        QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{20, 20, 11}));
+        QCOMPARE(m_server->batches.first().at(1).pad(), eigen(u"inschrijvingen/I0"_s));
+        QCOMPARE(m_server->batches.last().last().pad(), eigen(u"inschrijvingen/wees"_s));
+
+        m_server->batches.clear();
+        wacht(m_bp->bewaarWerken({}));
+        wacht(m_bp->bewaarLeerlingenEnInschrijvingen({}, {}));
+        klaar();
+        QVERIFY(m_server->batches.isEmpty());
+    }
+
+    void schooljaarWissenEnTellen() {
+        int n = 0;
+        for (qint64 j : {2022, 2023, 2023, 2024}) {
+            const QString id = u"I%1"_s.arg(++n);
+            zetRuw(eigen(u"inschrijvingen/"_s + id), QCborMap{{u"id"_s, id}, {u"schooljaar"_s, j}});
+            zetRuw(eigen(u"lesuren/"_s + id), QCborMap{{u"id"_s, id}, {u"schooljaar"_s, j}});
+        }
+        QMap<Schooljaar, qint64> verwacht{{jaar(2022), 1}, {jaar(2023), 2}, {jaar(2024), 1}};
+        QCOMPARE(wacht(m_bp->telInschrijvingen(jaar(2021), jaar(2025))), verwacht);
+        QVERIFY(wacht(m_bp->telInschrijvingen(jaar(2024), jaar(2023))).isEmpty());
+
+        QCOMPARE(wacht(m_bp->haalJaargegevens(jaar(2023), false)).inschrijvingen.size(), 2);
+        QCOMPARE(wacht(m_bp->haalJaargegevens(jaar(2023), true)).lesuren.size(), 4);
+
+        wacht(m_bp->wisSchooljaar(jaar(2023)));
+        klaar();
+        verwacht.remove(jaar(2023));
+        QCOMPARE(wacht(m_bp->telInschrijvingen(jaar(2021), jaar(2025))), verwacht);
+        QCOMPARE(aantalIn(u"lesuren"_s), 2);
+    }
+
+    // A merged write keeps what the server added and removes the older single academy key.
+    void agendaSamenvoegenEnVerkeerOptellen() {
+        zetRuw(eigen(u"agendas/G"_s),
+               QCborMap{{u"id"_s, u"G"_s}, {u"academieId"_s, u"A"_s}, {u"aantal"_s, 7}});
+        Agenda agenda = metId<Agenda>(u"G"_s);
+        agenda.naam = u"Stad"_s;
+        wacht(m_bp->bewaarAgenda(agenda));
+        wacht(m_bp->telVerkeer(100, u"2026-12"_s));
+        wacht(m_bp->telVerkeer(50, u"2026-12"_s));
+        klaar();
+        const QCborMap opgeslagen = wacht(m_db->document(eigen(u"agendas/G"_s)).haalOp()).gegevens();
+        QVERIFY(!opgeslagen.contains(u"academieId"_s));
+        QCOMPARE(opgeslagen.value(u"aantal"_s).toInteger(), 7);
+        QCOMPARE(opgeslagen.value(u"naam"_s).toString(), u"Stad"_s);
+        const QCborMap verkeer = wacht(m_db->document(eigen(u"verkeer/2026-12"_s)).haalOp()).gegevens();
+        QCOMPARE(verkeer.value(u"inApp"_s).toInteger(), 2);
+        QCOMPARE(verkeer.value(u"inAppBytes"_s).toInteger(), 150);
+    }
+};
+
+QTEST_GUILESS_MAIN(FirestoreBewaarplaatsTest)
+#include "FirestoreBewaarplaatsTest.moc"

@@ -1,0 +1,179 @@
+#include "Diensten/Partituuropslag.h"
+#include "Diensten/BestandNietBereikbaar.h"
+#include "Diensten/Verbinding.h"
+#include "Kern/BestandOntbreekt.h"
+#include "Kern/Bestandsfout.h"
+#include "Wolk/Aanmeldclient.h"
+#include "Wolk/Opslagclient.h"
+
+#include "../Wolk/Wachten.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The file queue as the store sees it: local copies and waiting jobs in memory.
+class Nepwachtrij : public Partituuropslag::Wachtrij {
+public:
+    QMap<QString, QByteArray> lokaal;
+    QMap<QString, QByteArray> wachtendeUploads;
+    QStringList wachtendeWissingen;
+    int aanroepen = 0;
+
+    QCoro::Task<> laadOpLater(QByteArray data, QString pad, QString) override {
+        ++aanroepen;
+        wachtendeUploads.insert(pad, data);
+        co_return;
+    }
+    QCoro::Task<> wisLater(QString pad) override {
+        ++aanroepen;
+        wachtendeWissingen.append(pad);
+        co_return;
+    }
+    QCoro::Task<std::optional<QByteArray>> lokaleKopie(QString pad) override {
+        ++aanroepen;
+        if (lokaal.contains(pad))
+            co_return lokaal.value(pad);
+        if (wachtendeUploads.contains(pad))
+            co_return wachtendeUploads.value(pad);
+        co_return std::nullopt;
+    }
+    QCoro::Task<> bewaarLokaal(QByteArray data, QString pad) override {
+        ++aanroepen;
+        lokaal.insert(pad, data);
+        co_return;
+    }
+    QCoro::Task<bool> schrap(QString pad) override {
+        ++aanroepen;
+        lokaal.remove(pad);
+        co_return wachtendeUploads.remove(pad) == 0;
+    }
+    bool isTijdelijk(const Wolkfout& fout) const override {
+        return fout.code() == Wolkfout::herhaallimietBereikt;
+    }
+};
+
+} // namespace
+
+class PartituuropslagTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_map;
+    std::unique_ptr<Aanmeldclient> m_aanmelding;
+    std::unique_ptr<Opslagclient> m_opslag;
+    std::unique_ptr<Verbinding> m_verbinding;
+    std::shared_ptr<Nepwachtrij> m_wachtrij;
+    std::unique_ptr<Partituuropslag> m_po;
+    QString m_uid;
+
+private slots:
+    void init() {
+        m_map = std::make_unique<QTemporaryDir>();
+        m_aanmelding = std::make_unique<Aanmeldclient>(m_map->path(), 1000);
+        m_uid = wacht(m_aanmelding->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s)).uid;
+        m_opslag = std::make_unique<Opslagclient>(m_map->path(), m_aanmelding.get());
+        m_verbinding = std::make_unique<Verbinding>();
+        m_wachtrij = std::make_shared<Nepwachtrij>();
+        m_po = std::make_unique<Partituuropslag>(m_uid, m_opslag.get(), m_aanmelding.get(), m_wachtrij,
+                                                 m_verbinding.get());
+    }
+
+    void paden() {
+        const Partituuropslag t1(u"t1"_s, nullptr, nullptr, {}, nullptr);
+        QCOMPARE(t1.partituurpad(u"w1"_s, u"b1"_s, u"pdf"_s), u"leerkrachten/t1/werken/w1/b1.pdf"_s);
+        QCOMPARE(t1.opnamepad(u"a"_s, u"b"_s), u"leerkrachten/t1/opnames/a/b.m4a"_s);
+        QCOMPARE(t1.bijlagepad(u"a"_s, u"b"_s, QString()), u"leerkrachten/t1/bijlagen/a/b."_s);
+        QCOMPARE(t1.tekeningbeeldpad(u"a"_s, u"b"_s), u"leerkrachten/t1/tekeningen/a/b.png"_s);
+        QCOMPARE(t1.fotopad(u"a"_s, u"b"_s), u"leerkrachten/t1/fotos/a/b.jpg"_s);
+    }
+
+    // Online the bytes reach storage and are kept locally; a later download needs no network.
+    void opladenEnLokaleKopie() {
+        const QString pad = m_po->partituurpad(u"w"_s, u"b"_s, u"pdf"_s);
+        QList<double> voortgang;
+        wacht(m_po->laadOp("%PDF-1"_ba, pad, u"application/pdf"_s, [&](double f) { voortgang << f; }));
+        QCOMPARE(m_wachtrij->lokaal.value(pad), "%PDF-1"_ba);
+        QVERIFY(!voortgang.isEmpty());
+        QCOMPARE(voortgang.last(), 1.0);
+
+        m_wachtrij->lokaal.insert(pad, "lokaal"_ba);
+        QCOMPARE(wacht(m_po->haalOp(pad)), "lokaal"_ba);
+        m_wachtrij->lokaal.clear();
+        QCOMPARE(wacht(m_po->haalOp(pad)), "%PDF-1"_ba);
+        QCOMPARE(m_wachtrij->lokaal.value(pad), "%PDF-1"_ba);
+    }
+
+    void offlineWachtenUploadsEnWissingen() {
+        m_verbinding->zetStand(Verbinding::Stand::offline);
+        const QString pad = m_po->opnamepad(u"a"_s, u"b"_s);
+        const QString ander = m_po->opnamepad(u"a"_s, u"c"_s);
+        wacht(m_po->laadOp("klank"_ba, pad, u"audio/mp4"_s));
+        QCOMPARE(m_wachtrij->wachtendeUploads.value(pad), "klank"_ba);
+        QCOMPARE(wacht(m_po->haalOp(pad)), "klank"_ba);
+        QVERIFY_THROWS_EXCEPTION(BestandNietBereikbaar, wacht(m_po->haalOp(ander)));
+        wacht(m_po->wis(ander));
+        QCOMPARE(m_wachtrij->wachtendeWissingen, QStringList{ander});
+        // A waiting upload is dropped without touching storage, also online.
+        m_verbinding->zetStand(Verbinding::Stand::online);
+        wacht(m_po->wis(pad));
+        QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
+        QCOMPARE(m_wachtrij->wachtendeWissingen.size(), 1);
+    }
+
+    void ontbrekendEnTeGroot() {
+        const QString pad = m_po->fotopad(u"L"_s, u"F"_s);
+        QVERIFY_THROWS_EXCEPTION(BestandOntbreekt, wacht(m_po->haalOp(pad)));
+        wacht(m_po->wis(pad)); // not found counts as deleted
+
+        const QString groot = m_po->bijlagepad(u"a"_s, u"groot"_s, u"bin"_s);
+        wacht(m_po->laadOp(QByteArray(Partituuropslag::maximaleDownload + 1, 'x'), groot, u"x/y"_s));
+        m_wachtrij->lokaal.clear();
+        try {
+            wacht(m_po->haalOp(groot));
+            QFAIL("te groot bestand opgehaald");
+        } catch (const Wolkfout& fout) {
+            QCOMPARE(fout.code(), int(Wolkfout::downloadTeGroot));
+        }
+        QVERIFY(!m_wachtrij->lokaal.contains(groot));
+    }
+
+    void slechtePadenGeweigerd_data() {
+        QTest::addColumn<QString>("pad");
+        QTest::newRow("ouder") << u"leerkrachten/%1/werken/../b.pdf"_s;
+        QTest::newRow("punt") << u"leerkrachten/%1/werken/./b.pdf"_s;
+        QTest::newRow("leeg deel") << u"leerkrachten/%1/werken//b.pdf"_s;
+        QTest::newRow("te diep") << u"leerkrachten/%1/werken/a/b/c.pdf"_s;
+        QTest::newRow("andere leerkracht") << u"leerkrachten/ander/werken/a/b.pdf"_s;
+        QTest::newRow("onbekende map") << u"leerkrachten/%1/geheim/a/b.pdf"_s;
+    }
+    void slechtePadenGeweigerd() {
+        QFETCH(QString, pad);
+        pad = pad.contains(u"%1"_s) ? pad.arg(m_uid) : pad;
+        QVERIFY_THROWS_EXCEPTION(Bestandsfout, wacht(m_po->laadOp("x"_ba, pad, u"x/y"_s)));
+        QVERIFY_THROWS_EXCEPTION(Bestandsfout, wacht(m_po->haalOp(pad)));
+        QVERIFY_THROWS_EXCEPTION(Bestandsfout, wacht(m_po->wis(pad)));
+        QCOMPARE(m_wachtrij->aanroepen, 0);
+    }
+
+    // Nobody signed in, or no queue to keep the job: the caller hears it.
+    void uploadZonderAanmeldingOfWachtrijFaalt() {
+        const QString pad = m_po->partituurpad(u"w"_s, u"b"_s, u"pdf"_s);
+        m_aanmelding->meldAf();
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_po->laadOp("x"_ba, pad, u"x/y"_s)));
+        QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
+
+        wacht(m_aanmelding->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s));
+        Partituuropslag zonderRij(m_uid, m_opslag.get(), m_aanmelding.get(), {}, m_verbinding.get());
+        m_verbinding->zetStand(Verbinding::Stand::offline);
+        QVERIFY_THROWS_EXCEPTION(Bestandsfout, wacht(zonderRij.laadOp("x"_ba, pad, u"x/y"_s)));
+    }
+};
+
+QTEST_GUILESS_MAIN(PartituuropslagTest)
+#include "PartituuropslagTest.moc"
