@@ -53,6 +53,8 @@ function(palvaro_test module bestand)
   set(doel test_${module}_${naam})
   add_executable(${doel} ${bestand})
   target_link_libraries(${doel} PRIVATE ${module} ${T_LINKS} Qt6::Test palvaro_opties)
+  # Helpers shared by the tests of several modules live in tests/ itself.
+  target_include_directories(${doel} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   set(pch pch_test_${module})
   if(NOT PALVARO_PCH)
   elseif(NOT TARGET ${pch})

@@ -3,7 +3,7 @@
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Ingebouwdebackend.h"
 
-#include "../Wolk/Wachten.h"
+#include "Wachten.h"
 
 #include <QCborMap>
 #include <QTemporaryDir>

@@ -6,7 +6,7 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Opslagclient.h"
 
-#include "../Wolk/Wachten.h"
+#include "Wachten.h"
 
 #include <QMap>
 #include <QTemporaryDir>
