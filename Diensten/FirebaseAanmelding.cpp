@@ -26,6 +26,23 @@ Aanmelding::Gebruiker gebruikerVan(const ::Gebruiker& g, const QString& naam = {
     return uit;
 }
 
+// The signed-in user of a sign-in step, its error turned into the sign-in service's own. The
+// rethrow happens outside the catch block: GCC 12 mishandles throwing from a catch in a coroutine.
+QCoro::Task<Aanmelding::Gebruiker> aangemeld(QCoro::Task<::Gebruiker> taak) {
+    std::optional<::Gebruiker> gebruiker;
+    std::exception_ptr fout;
+    try {
+        ::Gebruiker g = co_await std::move(taak);
+        gebruiker = g;
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (fout)
+        std::rethrow_exception(Aanmeldfout::vertaal(fout));
+    Aanmelding::Gebruiker uit = gebruikerVan(*gebruiker);
+    co_return uit;
+}
+
 } // namespace
 
 QString FirebaseAanmelding::geenWachtwoordmail() {
@@ -81,34 +98,14 @@ QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::meldAanMetGoogle() {
 QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::meldAanMetEmail(QString email, QString wachtwoord) {
     Wolkapp& wolk = vereistApp();
     QCoro::Task<::Gebruiker> taak = wolk.aanmelding().meldAan(email, wachtwoord);
-    std::optional<::Gebruiker> gebruiker;
-    std::exception_ptr fout;
-    try {
-        ::Gebruiker g = co_await std::move(taak);
-        gebruiker = g;
-    } catch (...) {
-        fout = std::current_exception();
-    }
-    if (fout)
-        std::rethrow_exception(Aanmeldfout::vertaal(fout));
-    Aanmelding::Gebruiker uit = gebruikerVan(*gebruiker);
+    Aanmelding::Gebruiker uit = co_await aangemeld(std::move(taak));
     co_return uit;
 }
 
 QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::registreerMetEmail(QString email, QString wachtwoord) {
     Wolkapp& wolk = vereistApp();
     QCoro::Task<::Gebruiker> taak = wolk.aanmelding().maakAccount(email, wachtwoord);
-    std::optional<::Gebruiker> gebruiker;
-    std::exception_ptr fout;
-    try {
-        ::Gebruiker g = co_await std::move(taak);
-        gebruiker = g;
-    } catch (...) {
-        fout = std::current_exception();
-    }
-    if (fout)
-        std::rethrow_exception(Aanmeldfout::vertaal(fout));
-    Aanmelding::Gebruiker uit = gebruikerVan(*gebruiker);
+    Aanmelding::Gebruiker uit = co_await aangemeld(std::move(taak));
     co_return uit;
 }
 
