@@ -1,5 +1,6 @@
 #include "Kern/Inschrijving.h"
 
+#include "Kern/Academie.h"
 #include "Kern/Documentschrijver.h"
 
 #include <QCborArray>
@@ -93,4 +94,15 @@ Inschrijving Inschrijving::lees(const Documentlezer& lezer) {
     i.voorstel = lezer.record(u"voorstel"_s, &Lesuurvoorstel::lees);
     i.leerlingnaam = lezer.tekst(u"leerlingnaam"_s);
     return i;
+}
+
+std::optional<Leerjaar> volgendLeerjaar(const Inschrijving& inschrijving, const Academie& academie) {
+    const QList<Leerjaar> jaren =
+        inschrijving.doelgroep ? academie.leerjarenVoorDoelgroep(*inschrijving.doelgroep) : QList<Leerjaar>();
+    if (!inschrijving.leerjaar)
+        return std::nullopt;
+    for (const Leerjaar& jaar : jaren)
+        if (*inschrijving.leerjaar < jaar)
+            return jaar;
+    return inschrijving.leerjaar;
 }

@@ -59,3 +59,9 @@ struct Inschrijving {
 inline size_t qHash(const Inschrijving& record, size_t seed = 0) {
     return recordhash(record, seed);
 }
+
+struct Academie;
+
+// The study year after the enrolment's among those of its academy for its target group; its own
+// study year when none comes after it; nothing without a study year.
+std::optional<Leerjaar> volgendLeerjaar(const Inschrijving& inschrijving, const Academie& academie);
