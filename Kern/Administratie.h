@@ -6,6 +6,7 @@
 #include "Kern/Bestandsopslag.h"
 #include "Kern/Bewaarplaats.h"
 #include "Kern/Bibliotheekinstellingen.h"
+#include "Kern/Bulkwijziging.h"
 #include "Kern/Deellink.h"
 #include "Kern/Deelstuk.h"
 #include "Kern/Deling.h"
@@ -36,6 +37,7 @@
 #include "Kern/Toestel.h"
 #include "Kern/Toondeelnemer.h"
 #include "Kern/Toonprogramma.h"
+#include "Kern/Vakkeuze.h"
 #include "Kern/Wachttaak.h"
 #include "Kern/Weekdag.h"
 #include "Kern/Werk.h"
@@ -360,6 +362,17 @@ public:
     // The subject all the known enrolments share, when the first is a group subject.
     std::optional<QString> gedeeldGroepsvak(const QStringList& inschrijvingIds) const;
     Overgang overgangVanLeerling(const QString& leerlingId, const std::optional<Schooljaar>& jaar) const;
+    // Which of the pupil's enrolments of the year in view the hour concerns.
+    Vakkeuze vakkeuzeVoorLesuur(const QString& leerlingId, const Lesuur& lesuur) const;
+    // Saves each enrolment that came out different; the number saved.
+    qint64 wijzigInschrijvingenInBulk(const QStringList& leerlingIds, const Bulkwijziging& wijziging);
+    // The lessons of the year's hours that fell before `nu` and have no lesson record: per enrolment
+    // its latest lesson moment, per group hour likewise; latest day first, then by start minute.
+    QList<OntbrekendeLes> ontbrekendeLessen(const QDateTime& nu, const Kalender& kalender) const;
+    // The academy's subject names, each once, in the natural order.
+    QStringList instrumentnamenVanAcademie(const std::optional<QString>& academieId) const;
+    // An adjustment without wording, hiding or own goal is removed; any other is kept.
+    void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
     // Whether the hour of the store's year lies on that weekday (and date, for a one-off hour) and
     // its minutes overlap [begin, einde).
     bool overlaptMetMoment(const Lesuur& lesuur, const std::optional<QString>& uitgezonderdId,

@@ -106,3 +106,10 @@ std::optional<Leerjaar> volgendLeerjaar(const Inschrijving& inschrijving, const 
             return jaar;
     return inschrijving.leerjaar;
 }
+
+void Inschrijving::verwijderLesuren(const QSet<QString>& ids) {
+    lesuurIds.removeIf([&](const QString& id) { return ids.contains(id); });
+    lesmomenten.removeIf([&](const Lesmomentkeuze& keuze) { return ids.contains(keuze.lesuurId); });
+    if (voorstel && voorstel->lesuurId && ids.contains(*voorstel->lesuurId))
+        voorstel.reset();
+}

@@ -275,6 +275,86 @@ private slots:
         QCOMPARE(a.gedeeldGroepsvak({u"weg"_s}), std::nullopt);
     }
 
+    void vakkeuze() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.wijzigLeerlingen([](QList<Leerling>& l) { l.append(leerling(u"K"_s, u"A"_s)); });
+        a.zetInschrijvingen({inschrijving(u"koor"_s, u"K"_s, 2025, u"Koor"_s),
+                             inschrijving(u"p1"_s, u"P"_s, 2025, u"Piano"_s),
+                             inschrijving(u"p2"_s, u"P"_s, 2025, u"Viool"_s)});
+        const Lesuur individueel = lesuur(u"U"_s, u"A"_s);
+        // Only a group subject: not for an individual hour; a group hour of another subject names it.
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"K"_s, individueel), Vakkeuze::geen());
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"K"_s, groepsuur(u"O"_s, u"A"_s, u"Orkest"_s)),
+                 Vakkeuze::nietIngeschreven(u"Orkest"_s));
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"K"_s, groepsuur(u"G"_s, u"A"_s, u"Koor"_s)).geval,
+                 Vakkeuze::Geval::een);
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"P"_s, individueel).inschrijvingen.size(), 2);
+        Lesuur bezet = individueel;
+        bezet.deelnemers = {u"p2"_s};
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"P"_s, bezet), Vakkeuze::een(*a.inschrijvingMetId(u"p2"_s)));
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"niemand"_s, individueel), Vakkeuze::geen());
+    }
+
+    void bulkwijziging() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        Inschrijving eerste = inschrijving(u"b"_s, u"P"_s, 2025, u"Piano"_s);
+        eerste.doelgroep = u"J"_s;
+        Inschrijving tweede = inschrijving(u"a"_s, u"P"_s, 2025, u"Viool"_s);
+        tweede.doelgroep = u"J"_s;
+        a.zetInschrijvingen({tweede, eerste, inschrijving(u"oud"_s, u"P"_s, 2024)});
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging()), 0);
+        QVERIFY(o.schrijfacties().isEmpty());
+        // The subject only on the first enrolment in the enrolment order (Piano before Viool).
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging{u"Orgel"_s, {}, {}, {}, {}}), 1);
+        QCOMPARE(a.inschrijvingMetId(u"b"_s)->instrument, u"Orgel"_s);
+        QCOMPARE(a.inschrijvingMetId(u"a"_s)->instrument, u"Viool"_s);
+        // An empty text clears the target group of every enrolment of the year.
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging{{}, {}, u""_s, {}, {}}), 2);
+        QCOMPARE(a.inschrijvingMetId(u"a"_s)->doelgroep, std::nullopt);
+        QCOMPARE(a.inschrijvingMetId(u"b"_s)->doelgroep, std::nullopt);
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging{{}, {}, u""_s, {}, {}}), 0);
+    }
+
+    void lesurenUitEenInschrijving() {
+        Inschrijving i = inschrijving(u"I"_s, u"P"_s);
+        i.lesuurIds = {u"U"_s, u"V"_s};
+        Lesmomentkeuze keuze;
+        keuze.lesuurId = u"U"_s;
+        Lesmomentkeuze ander;
+        ander.lesuurId = u"V"_s;
+        i.lesmomenten = {keuze, ander, keuze};
+        i.voorstel = Lesuurvoorstel{u"U"_s, true};
+        i.verwijderLesuren({u"U"_s});
+        QCOMPARE(i.lesuurIds, QStringList{u"V"_s});
+        QCOMPARE(i.lesmomenten.size(), 1);
+        QCOMPARE(i.lesmomenten[0].lesuurId, u"V"_s);
+        QVERIFY(!i.voorstel);
+    }
+
+    void legeDoelaanpassing() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Doelaanpassing eigen;
+        eigen.id = u"d1"_s;
+        eigen.tekst = u"Eigen woorden"_s;
+        Doelaanpassing ander;
+        ander.id = u"d2"_s;
+        ander.verborgen = true;
+        a.zetDoelaanpassingen({eigen, ander, eigen});
+        Doelaanpassing leeg;
+        leeg.id = u"d1"_s;
+        a.bewaarDoelaanpassing(leeg);
+        QCOMPARE(ids(a.doelaanpassingen()), QStringList{u"d2"_s});
+        a.bewaarDoelaanpassing(eigen);
+        QCOMPARE(ids(a.doelaanpassingen()), (QStringList{u"d2"_s, u"d1"_s}));
+        QCOMPARE(o.schrijfacties(),
+                 (QStringList{u"verwijderDoelaanpassing d1"_s, u"bewaarDoelaanpassing d1"_s}));
+    }
+
     void overgangEnOverlap() {
         Opstelling o;
         Administratie& a = o.maak();

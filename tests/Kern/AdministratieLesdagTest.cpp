@@ -99,17 +99,50 @@ private slots:
         a.zetLesuren({lesuur(u"1"_s, u"Z"_s), lesuur(u"2"_s, u"M2"_s), lesuur(u"3"_s, u"M"_s),
                       lesuur(u"4"_s, u"O"_s), lesuur(u"5"_s, u"V"_s, 2025, Weekdag::dinsdag)});
         Activiteit vakantie = verlof(u""_s, dagInBrussel(2025, 10, 18, 0), dagInBrussel(2025, 10, 26, 0),
-                                     {u"Z"_s, u"M"_s, u"M2"_s, u"V"_s});
+                                     {u"Z"_s, u"M2"_s, u"V"_s});
         vakantie.id = u"herfst"_s;
         Activiteit dag =
             verlof(u"Facultatieve vrije dag"_s, dagInBrussel(2025, 10, 20, 0), std::nullopt, {u"Z"_s});
-        a.zetActiviteiten({dag, vakantie});
-        // Names in order, the two "Maan" in the order of their first hour; "Open" is not closed and
-        // "Vrij" has no hour on Monday. A holiday goes before a single day.
+        Activiteit studiedag = verlof(u"Studiedag"_s, dagInBrussel(2025, 10, 20, 0), std::nullopt, {u"M"_s});
+        a.zetActiviteiten({dag, vakantie, studiedag});
+        // By name; the two named "Maan" keep the order of their first hour (M2, then M). "Open" is
+        // not closed and "Vrij" has no hour on Monday. A holiday goes before a single day.
         QCOMPARE(a.lesvrijeRedenenOpDatum(maandag, belgischeKalender()),
-                 (QStringList{u"Maan: Vakantie"_s, u"Maan: Vakantie"_s, u"Zon: Vakantie"_s}));
+                 (QStringList{u"Maan: Vakantie"_s, u"Maan: Studiedag"_s, u"Zon: Vakantie"_s}));
         QCOMPARE(a.lesvrijeReden(u"weg"_s, maandag, belgischeKalender()), std::nullopt);
         QCOMPARE(a.lesvrijeReden(std::nullopt, maandag, belgischeKalender()), std::nullopt);
+    }
+
+    void ontbrekendeLessen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s)});
+        a.zetLeerlingen({leerling(u"P"_s, u"A"_s)});
+        // Now: Wednesday 15 October 2025, 12:00.
+        Lesuur maandagUur = lesuur(u"ma"_s, u"A"_s, 2025, Weekdag::maandag, 840);
+        Lesuur woensdagVroeg = lesuur(u"wo-vroeg"_s, u"A"_s, 2025, Weekdag::woensdag, 600); // ended at 10:50
+        Lesuur woensdagLaat = lesuur(u"wo-laat"_s, u"A"_s, 2025, Weekdag::woensdag, 900);   // not yet
+        Lesuur groep = lesuur(u"G"_s, u"A"_s, 2025, Weekdag::maandag, 1000);
+        groep.vak = u"Koor"_s;
+        Lesuur leegGroep = lesuur(u"leeg"_s, u"A"_s, 2025, Weekdag::maandag, 1000);
+        leegGroep.vak = u"Orkest"_s;
+        a.zetLesuren({maandagUur, woensdagVroeg, woensdagLaat, groep, leegGroep});
+        Inschrijving i1 = inschrijving(u"i1"_s, u"P"_s);
+        i1.lesuurIds = {u"ma"_s, u"wo-vroeg"_s};
+        Inschrijving i2 = inschrijving(u"i2"_s, u"P"_s);
+        i2.lesuurIds = {u"wo-laat"_s, u"G"_s};
+        Inschrijving i3 = inschrijving(u"i3"_s, u"P"_s);
+        i3.lesuurIds = {u"ma"_s};
+        a.zetInschrijvingen({i1, i2, i3});
+        Les gegeven = les(u"i3_20251013"_s, u"i3"_s); // Monday 13 October: given
+        a.zetLessen({gegeven});
+
+        QStringList uit;
+        for (const OntbrekendeLes& l : a.ontbrekendeLessen(o.klok.nu(), belgischeKalender()))
+            uit.append(l.id());
+        // i1: today's 10:00 hour has ended; i2: last week's Wednesday; the group on Monday; the
+        // group without members gives nothing.
+        QCOMPARE(uit, (QStringList{u"i1_20251015"_s, u"groep-G_20251013"_s, u"i2_20251008"_s}));
     }
 };
 

@@ -111,6 +111,12 @@ public:
     QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) override {
         return schrijf(u"bewaarBibliotheekinstellingen "_s + instellingen.verborgenGeleend.join(u','));
     }
+    QCoro::Task<> bewaarDoelaanpassing(Doelaanpassing aanpassing) override {
+        return schrijf(u"bewaarDoelaanpassing "_s + aanpassing.id);
+    }
+    QCoro::Task<> verwijderDoelaanpassing(QString id) override {
+        return schrijf(u"verwijderDoelaanpassing "_s + id);
+    }
     QCoro::Task<> verwijderJaarplansjabloon(QString id) override {
         return schrijf(u"verwijderJaarplansjabloon "_s + id);
     }
