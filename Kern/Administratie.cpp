@@ -1936,7 +1936,7 @@ QCoro::Task<> Administratie::wisBestand(std::shared_ptr<Bestandsopslag> bestande
     }
 }
 
-// Shareable pieces and lesson mails -----------------------------------------------------------------
+// Shareable files and lesson mails -------------------------------------------------------------------
 
 namespace {
 

@@ -349,6 +349,50 @@ private slots:
         QVERIFY(!Lijstregels::zelfdeInschrijvingen({i, j}, {i, anders}));
     }
 
+    // The rules as the store applies them to its own lists.
+    void lijstregelsInDeAdministratie() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Academie school = academie(u"A"_s);
+        school.instrumenten = {{u"Viool"_s, u"Strijkers"_s},
+                               {u""_s, u"Strijkers"_s},
+                               {u"altviool"_s, u"Strijkers"_s},
+                               {u"Viool"_s, u"Andere"_s}};
+        a.zetAcademies({school});
+        QCOMPARE(a.instrumentnamenVanAcademie(u"A"_s), (QStringList{u"altviool"_s, u"Viool"_s}));
+        QVERIFY(a.instrumentnamenVanAcademie(u"weg"_s).isEmpty());
+
+        Werk sonate = record<Werk>([](Werk& r) {
+            r.id = u"W"_s;
+            r.opsomming = {u"1"_s, u"2"_s, u"3"_s};
+        });
+        a.zetWerken({sonate, record<Werk>([](Werk& r) { r.id = u"X"_s; })});
+        a.zetInschrijvingen({inschrijving(u"I"_s, u"P"_s)});
+        const auto item = [](const QString& id, const QString& werkId, const QString& inschrijvingId, int dag,
+                             QStringList delen = {}) {
+            RepertoireItem r = repertoireItem(id, inschrijvingId);
+            r.werkId = werkId;
+            r.groepsuurId = u"G"_s;
+            r.begonnen = dagInBrussel(2025, 10, dag);
+            r.delen = std::move(delen);
+            return r;
+        };
+        // The latest item of W has an enrolment that is gone: W does not appear at all.
+        a.zetRepertoire({item(u"w-oud"_s, u"W"_s, u"I"_s, 1, {u"2"_s, u"1"_s}),
+                         item(u"w-nieuw"_s, u"W"_s, u"weg"_s, 9, {u"1"_s, u"3"_s}),
+                         item(u"x"_s, u"X"_s, u"I"_s, 5)});
+        QStringList groep;
+        for (const Administratie::Groepsrepertoire& g : a.groepsrepertoireMetWerken(u"G"_s))
+            groep.append(g.item.id);
+        QCOMPARE(groep, QStringList{u"x"_s});
+
+        // Parts in the work's order; a later item of the same work adds only what is new.
+        QStringList keuzes;
+        for (const Repertoirekeuze& k : a.programmakeuzesVanRepertoire(u"groep-G"_s))
+            keuzes.append(k.id());
+        QCOMPARE(keuzes, (QStringList{u"W|1"_s, u"W|2"_s, u"X|"_s, u"W|3"_s}));
+    }
+
     void verwijderingOpSleutel_data() {
         QTest::addColumn<QStringList>("invoer");
         QTest::addColumn<QString>("id");
