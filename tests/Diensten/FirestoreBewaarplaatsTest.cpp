@@ -38,6 +38,12 @@ public:
             throw geweigerd();
         Ingebouwdebackend::controleerZoeken(uid, collectie, filters);
     }
+    void controleerLezen(const QString& uid, const QString& collectie, const QString& id,
+                         const std::optional<QCborMap>& bestaand) override {
+        if (!weigerCollectie.isEmpty() && collectie.section(u'/', -1) == weigerCollectie)
+            throw geweigerd();
+        Ingebouwdebackend::controleerLezen(uid, collectie, id, bestaand);
+    }
     void controleerBron(const QString& collectie, Bron bron) override {
         bronnen.append({collectie.section(u'/', -1), bron});
     }
@@ -113,6 +119,7 @@ class FirestoreBewaarplaatsTest : public QObject {
     std::shared_ptr<Weigeringsmelder> m_melder;
     QList<QStringList> m_onleesbaar;
     QList<int> m_weigeringen;
+    QList<int> m_leesweigeringen;
     QString m_uid;
     std::unique_ptr<FirestoreBewaarplaats> m_bp;
 
@@ -192,6 +199,8 @@ private slots:
         m_melder = std::make_shared<Weigeringsmelder>();
         m_melder->onleesbaar = [this](const QStringList& paden) { m_onleesbaar.append(paden); };
         m_melder->schrijfweigering = [this](const Wolkfout& fout) { m_weigeringen.append(fout.code()); };
+        m_leesweigeringen.clear();
+        m_melder->leesweigering = [this](const Wolkfout& fout) { m_leesweigeringen.append(fout.code()); };
         Documentdatabank* db = m_db.get();
         m_bp = std::make_unique<FirestoreBewaarplaats>(
             m_uid, jaar(2024), [db]() -> Documentdatabank& { return *db; }, m_melder);
@@ -610,6 +619,39 @@ private slots:
                            : bron == Bron::server ? u"server"_s
                                                   : u"standaard"_s);
         QCOMPARE(gezien, verwacht);
+    }
+
+    // A listener the server stops ends its stream; the error reaches the hook as a refused read,
+    // except for the two work streams, which end silently.
+    void luisteraarDieFaaltEindigtDeStroom_data() {
+        QTest::addColumn<int>("wat");
+        QTest::addColumn<QString>("collectie");
+        QTest::addColumn<int>("gemeld");
+        QTest::newRow("academies") << 0 << u"academies"_s << 1;
+        QTest::newRow("lessen") << 1 << u"lessen"_s << 1;
+        QTest::newRow("delingen") << 2 << u"delingen"_s << 1;
+        QTest::newRow("bibliotheekinstellingen") << 3 << u"instellingen"_s << 1;
+        QTest::newRow("ouderportaal") << 4 << u"instellingen"_s << 1;
+        QTest::newRow("werken") << 5 << u"werken"_s << 0;
+        QTest::newRow("werken van een ander") << 6 << QString() << 0;
+    }
+    void luisteraarDieFaaltEindigtDeStroom() {
+        QFETCH(int, wat);
+        QFETCH(QString, collectie);
+        QFETCH(int, gemeld);
+        m_server->weigerCollectie = collectie;
+        const auto eindigt = [](const auto& stroom) { return !wacht(stroom.volgende()).has_value(); };
+        const std::function<bool()> stromen[] = {
+            [&] { return eindigt(m_bp->volgAcademies()); },
+            [&] { return eindigt(m_bp->volgLessen()); },
+            [&] { return eindigt(m_bp->volgDelingen(true)); },
+            [&] { return eindigt(m_bp->volgBibliotheekinstellingen()); },
+            [&] { return eindigt(m_bp->volgOuderportaalinstelling()); },
+            [&] { return eindigt(m_bp->volgWerken()); },
+            [&] { return eindigt(m_bp->volgWerkenVan(u"collega"_s)); }, // no share: not readable
+        };
+        QVERIFY(stromen[wat]());
+        QCOMPARE(m_leesweigeringen, QList<int>(gemeld, int(Wolkfout::geenToegang)));
     }
 
     // Snapshots that arrive before the reader takes them wait in order; none is dropped or merged.
