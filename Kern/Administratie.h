@@ -300,6 +300,14 @@ public:
     bool richtingOntbreekt(const Inschrijving& inschrijving) const;
     std::optional<QString> richtingsnaamVanInschrijving(const Inschrijving& inschrijving) const;
 
+    // Pupil photos. A photo key names the local copy "{key}.jpg" in the folder "Leerlingfotos" of the
+    // caches folder and, in the file store, the file at the photo path of the pupil and the key.
+    static QString leerlingfotomap();
+    // Makes sure the pupil's photo is in `fotos`: from the local copy, else downloaded from the file
+    // store (and then kept as the local copy). Without a key, with the data already there, or when the
+    // download fails it changes nothing and reports nothing.
+    QCoro::Task<> laadLeerlingfoto(Leerling leerling);
+
     // Saving single records.
     void bewaarLeerling(const Leerling& leerling);
     std::optional<Inschrijving> schrijfLeerlingIn(const QString& leerlingId, const Schooljaar& jaar);
