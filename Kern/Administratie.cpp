@@ -129,11 +129,15 @@ QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, boo
     QPointer<Administratie> zelf(this);
     std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
     QList<Deellink> links;
+    bool gelezen = true;
     try {
-        links = co_await bewaarplaats->haalDeellinks(werkId);
+        QCoro::Task<QList<Deellink>> lezing = bewaarplaats->haalDeellinks(werkId);
+        links = co_await lezing;
     } catch (...) {
-        co_return QList<Deellink>();
+        gelezen = false;
     }
+    if (!gelezen)
+        co_return links; // empty; the cache stays as it was
     std::stable_sort(links.begin(), links.end(),
                      [](const Deellink& a, const Deellink& b) { return a.gemaaktOp > b.gemaaktOp; });
     if (zelf)
