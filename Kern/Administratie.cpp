@@ -2,6 +2,10 @@
 
 #include "Kern/Bijsnijden.h"
 #include "Kern/Jaarplanregels.h"
+#include "Kern/GeenAgendadienst.h"
+#include "Kern/GeenDeeldienst.h"
+#include "Kern/GeenDelingsdienst.h"
+#include "Kern/GeenLesmomentvraagdienst.h"
 #include "Kern/Kalender.h"
 #include "Kern/Klok.h"
 #include "Kern/Lijstregels.h"
@@ -12,6 +16,7 @@
 #include "Kern/Voorkeuren.h"
 #include "Kern/Weekdag.h"
 #include "Kern/Weergave.h"
+#include "Kern/Wekker.h"
 #include "Kern/Zoekvorm.h"
 
 #include <QCollator>
@@ -36,17 +41,35 @@ bool bevatId(const QSet<QString>& ids, const T& record) {
 } // namespace
 
 Administratie::Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
-                             std::shared_ptr<Bestandsopslag> bestanden, Doelenbron* doelenbron,
-                             const Klok& klok, Voorkeuren& voorkeuren, QObject* ouder)
+                             std::shared_ptr<Bestandsopslag> bestanden, std::shared_ptr<Deeldienst> delen,
+                             std::shared_ptr<Delingsdienst> delingen,
+                             std::shared_ptr<Lesmomentvraagdienst> vragen,
+                             std::shared_ptr<Agendadienst> agendadienst, Doelenbron* doelenbron,
+                             const Klok& klok, Voorkeuren& voorkeuren, Wekker& wekker, QObject* ouder)
     : QObject(ouder)
     , m_gebruiker(std::move(gebruiker))
     , m_bewaarplaats(std::move(bewaarplaats))
     , m_bestanden(std::move(bestanden))
+    , m_delen(std::move(delen))
+    , m_delingen(std::move(delingen))
+    , m_vragen(std::move(vragen))
+    , m_agendadienst(std::move(agendadienst))
     , m_doelenbron(doelenbron)
+    , m_kortemeldingen(new Kortemeldingen(wekker, this))
     , m_klok(klok)
     , m_voorkeuren(voorkeuren) {
     m_schooljaar = lopendSchooljaar(m_klok.nu());
+    connect(m_kortemeldingen, &Kortemeldingen::korteMeldingGewijzigd, this,
+            &Administratie::korteMeldingGewijzigd);
 }
+
+Administratie::Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
+                             std::shared_ptr<Bestandsopslag> bestanden, Doelenbron* doelenbron,
+                             const Klok& klok, Voorkeuren& voorkeuren, QObject* ouder)
+    : Administratie(std::move(bewaarplaats), std::move(gebruiker), std::move(bestanden),
+                    std::make_shared<GeenDeeldienst>(), std::make_shared<GeenDelingsdienst>(),
+                    std::make_shared<GeenLesmomentvraagdienst>(), std::make_shared<GeenAgendadienst>(),
+                    doelenbron, klok, voorkeuren, Wekker::systeem(), ouder) {}
 
 Administratie::~Administratie() {
     // Watchers resume when their stream stops; they see the cancellation and leave the store alone.
@@ -77,7 +100,7 @@ void Administratie::naSchrijven(Sein sein) {
         ++m_bibliotheekversie;
         emit bibliotheekversieGewijzigd();
     } else if (sein == &Administratie::doelaanpassingenGewijzigd && m_doelenbron) {
-        m_doelenbron->zetStand(bouwDoelenstand(m_doelenbron->officieleDoelen(), m_doelaanpassingen));
+        m_doelenbron->pasToe(m_doelaanpassingen);
     }
 }
 
@@ -89,6 +112,46 @@ void Administratie::zetNevenrooster(std::optional<Roosterjaar> rooster) {
 void Administratie::zetBewaarplaats(std::shared_ptr<Bewaarplaats> bewaarplaats) {
     m_bewaarplaats = std::move(bewaarplaats);
     emit bewaarplaatsGewijzigd();
+}
+
+// Sending and notices ----------------------------------------------------------------------------
+
+void Administratie::zetMailverzendingen(Mailverzendingen verzendingen) {
+    m_mailverzendingen = std::move(verzendingen);
+    emit mailverzendingenGewijzigd();
+}
+
+void Administratie::zetOpladingen(Opladingen opladingen) {
+    m_opladingen = std::move(opladingen);
+    emit opladingenGewijzigd();
+}
+
+QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, bool vers) {
+    const QDateTime nu = m_klok.nu();
+    if (!vers) {
+        const auto bekend = bekendeDeellinks.constFind(werkId);
+        if (bekend != bekendeDeellinks.cend() && bekend->op > nu.addSecs(-60)) {
+            QList<Deellink> links = bekend->links;
+            co_return links;
+        }
+    }
+    QPointer<Administratie> zelf(this);
+    std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    QList<Deellink> links;
+    bool gelezen = true;
+    try {
+        QCoro::Task<QList<Deellink>> lezing = bewaarplaats->haalDeellinks(werkId);
+        links = co_await lezing;
+    } catch (...) {
+        gelezen = false;
+    }
+    if (!gelezen)
+        co_return links; // empty; the cache stays as it was
+    std::stable_sort(links.begin(), links.end(),
+                     [](const Deellink& a, const Deellink& b) { return a.gemaaktOp > b.gemaaktOp; });
+    if (zelf)
+        zelf->bekendeDeellinks.insert(werkId, BekendeDeellinks{zelf->m_klok.nu(), links});
+    co_return links;
 }
 
 QString Administratie::beschrijving(std::exception_ptr fout) {

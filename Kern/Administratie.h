@@ -3,13 +3,17 @@
 #include "Kern/Academie.h"
 #include "Kern/Activiteit.h"
 #include "Kern/Agenda.h"
+#include "Kern/Agendadienst.h"
+#include "Kern/Bestandsoplading.h"
 #include "Kern/Bestandsopslag.h"
 #include "Kern/Bewaarplaats.h"
 #include "Kern/Bibliotheekinstellingen.h"
 #include "Kern/Bulkwijziging.h"
+#include "Kern/Deeldienst.h"
 #include "Kern/Deellink.h"
 #include "Kern/Deelstuk.h"
 #include "Kern/Deling.h"
+#include "Kern/Delingsdienst.h"
 #include "Kern/Doelaanpassing.h"
 #include "Kern/Doelenbron.h"
 #include "Kern/Eigenagenda.h"
@@ -17,12 +21,15 @@
 #include "Kern/Inschrijving.h"
 #include "Kern/Jaarplansjabloon.h"
 #include "Kern/Kastwerk.h"
+#include "Kern/Kortemeldingen.h"
 #include "Kern/Leerkracht.h"
 #include "Kern/Leerling.h"
 #include "Kern/Les.h"
 #include "Kern/Lesmailstuk.h"
 #include "Kern/Lesmomentvraag.h"
+#include "Kern/Lesmomentvraagdienst.h"
 #include "Kern/Lesuur.h"
+#include "Kern/Mailverzending.h"
 #include "Kern/Materiaalmap.h"
 #include "Kern/Materiaalstuk.h"
 #include "Kern/Onderwijsdoel.h"
@@ -63,6 +70,7 @@
 class Kalender;
 class Klok;
 class Voorkeuren;
+class Wekker;
 
 // An observed property: a getter, a setter that notifies only when the value changes, and an
 // in-place change that always notifies. The signal `<naam>Gewijzigd` is declared below.
@@ -129,6 +137,16 @@ public:
     using FotosPerLeerling = QMap<QString, QByteArray>;
     using WachtersPerEigenaar = QMap<QString, Wachttaak>;
 
+    using Mailverzendingen = QList<std::shared_ptr<Mailverzending>>;
+    using Opladingen = QList<std::shared_ptr<Bestandsoplading>>;
+
+    // The services come in the order the application builds them; `wekker` times the short notices.
+    Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
+                  std::shared_ptr<Bestandsopslag> bestanden, std::shared_ptr<Deeldienst> delen,
+                  std::shared_ptr<Delingsdienst> delingen, std::shared_ptr<Lesmomentvraagdienst> vragen,
+                  std::shared_ptr<Agendadienst> agendadienst, Doelenbron* doelenbron, const Klok& klok,
+                  Voorkeuren& voorkeuren, Wekker& wekker, QObject* ouder = nullptr);
+    // Without mail, sharing, requests or calendar refresh: the do-nothing services stand in.
     Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
                   std::shared_ptr<Bestandsopslag> bestanden, Doelenbron* doelenbron, const Klok& klok,
                   Voorkeuren& voorkeuren, QObject* ouder = nullptr);
@@ -204,6 +222,10 @@ public:
 
     // Plain properties: no notification.
     const std::shared_ptr<Bestandsopslag>& bestanden() const { return m_bestanden; }
+    const std::shared_ptr<Deeldienst>& delen() const { return m_delen; }
+    const std::shared_ptr<Delingsdienst>& delingen() const { return m_delingen; }
+    const std::shared_ptr<Lesmomentvraagdienst>& vragen() const { return m_vragen; }
+    const std::shared_ptr<Agendadienst>& agendadienst() const { return m_agendadienst; }
     Doelenbron* doelenbron() const { return m_doelenbron; }
     QMap<QString, bool> witteBladen;
     QSet<QString> nagekekenStreken;
@@ -216,6 +238,32 @@ public:
     // Whether `bibliotheeklijsten` holds the teacher's settings, or only the standard lists because
     // the stored ones could not be read yet. Library writes must wait while it is false.
     bool bibliotheeklijstenBekend() const { return m_bibliotheeklijstenBekend; }
+
+    // Sending and notices. The sends and uploads are never compared: every write notifies.
+    const Mailverzendingen& mailverzendingen() const { return m_mailverzendingen; }
+    void zetMailverzendingen(Mailverzendingen verzendingen);
+    template <typename F>
+    void wijzigMailverzendingen(F&& wijziging) {
+        wijzig(m_mailverzendingen, std::forward<F>(wijziging), &Administratie::mailverzendingenGewijzigd);
+    }
+    const Opladingen& opladingen() const { return m_opladingen; }
+    void zetOpladingen(Opladingen opladingen);
+    template <typename F>
+    void wijzigOpladingen(F&& wijziging) {
+        wijzig(m_opladingen, std::forward<F>(wijziging), &Administratie::opladingenGewijzigd);
+    }
+    const std::optional<Kortemelding>& korteMelding() const { return m_kortemeldingen->korteMelding(); }
+    void zetKorteMelding(const std::optional<Kortemelding>& melding) {
+        m_kortemeldingen->zetKorteMelding(melding);
+    }
+    // Replaces the notice shown; one that is not busy goes again after three seconds.
+    void toonKorteMelding(const QString& tekst, bool bezig) {
+        m_kortemeldingen->toonKorteMelding(tekst, bezig);
+    }
+
+    // The share links of a work (or lesson), newest first; a read of less than 60 seconds ago is
+    // reused unless `vers` asks for a fresh one. A failed read gives an empty list.
+    QCoro::Task<QList<Deellink>> deellinksVanWerk(QString werkId, bool vers);
 
     void wisLaadfout() { zetLaadfout(std::nullopt); }
     QList<Wachttaak> alleWachters() const;
@@ -534,6 +582,9 @@ signals:
     void delingswachtersGewijzigd();
     void leenwachtersGewijzigd();
     void bewaarplaatsGewijzigd();
+    void mailverzendingenGewijzigd();
+    void opladingenGewijzigd();
+    void korteMeldingGewijzigd();
 
     // A write that the repository did not take: what it was and why. Nothing is retried; the next
     // delivery of the watchers restores the stored state.
@@ -582,7 +633,14 @@ private:
     std::optional<Roosterjaar> m_nevenrooster;
     std::shared_ptr<Bewaarplaats> m_bewaarplaats;
     std::shared_ptr<Bestandsopslag> m_bestanden;
+    std::shared_ptr<Deeldienst> m_delen;
+    std::shared_ptr<Delingsdienst> m_delingen;
+    std::shared_ptr<Lesmomentvraagdienst> m_vragen;
+    std::shared_ptr<Agendadienst> m_agendadienst;
     QPointer<Doelenbron> m_doelenbron;
+    Mailverzendingen m_mailverzendingen;
+    Opladingen m_opladingen;
+    Kortemeldingen* m_kortemeldingen;
     const Klok& m_klok;
     Voorkeuren& m_voorkeuren;
     bool m_bibliotheeklijstenBekend = false;
