@@ -1,0 +1,53 @@
+#include "Kern/Slot.h"
+#include "Kern/VasteKlok.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The app lock: it starts closed, tells of real changes only, and closes after long enough away.
+class SlotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openEnDicht() {
+        VasteKlok klok(QDateTime::currentDateTimeUtc());
+        Slot slot(klok);
+        QVERIFY(slot.dicht());
+        QSignalSpy gewijzigd(&slot, &Slot::dichtGewijzigd);
+        slot.open();
+        slot.afgemeld();
+        QCOMPARE(gewijzigd.count(), 1);
+        slot.sluit();
+        slot.sluit();
+        QCOMPARE(gewijzigd.count(), 2);
+        QVERIFY(slot.dicht());
+    }
+
+    void terugNaAchtergrond_data() {
+        QTest::addColumn<qint64>("weg"); // milliseconds
+        QTest::addColumn<bool>("dicht");
+        QTest::newRow("299,9 seconden") << qint64(299900) << false;
+        QTest::newRow("precies 300 seconden") << qint64(300000) << true;
+        QTest::newRow("een uur") << qint64(3600000) << true;
+    }
+    void terugNaAchtergrond() {
+        QFETCH(qint64, weg);
+        QFETCH(bool, dicht);
+        VasteKlok klok(QDateTime::currentDateTimeUtc());
+        Slot slot(klok);
+        slot.open();
+        slot.gaatNaarAchtergrond();
+        klok.zet(klok.nu().addMSecs(weg));
+        slot.komtTerug();
+        QCOMPARE(slot.dicht(), dicht);
+        QVERIFY(!slot.naarAchtergrond());
+        // Without a noted time a return closes nothing.
+        slot.open();
+        klok.zet(klok.nu().addSecs(1000));
+        slot.komtTerug();
+        QVERIFY(!slot.dicht());
+    }
+};
+
+QTEST_GUILESS_MAIN(SlotTest)
+#include "SlotTest.moc"
