@@ -70,6 +70,15 @@ QString FirebaseAanmelding::geenWachtwoordmail() {
            u"en een lokaal wachtwoord kan niet per e-mail opnieuw ingesteld worden."_s;
 }
 
+FirebaseAanmelding::FirebaseAanmelding(Wolkapp* app) : m_app(app) {}
+
+FirebaseAanmelding::~FirebaseAanmelding() = default;
+
+bool FirebaseAanmelding::merkenBeschikbaar() {
+    const Wolkapp* wolk = Wolkapp::standaard();
+    return wolk && !wolk->isIngebouwd();
+}
+
 Wolkapp* FirebaseAanmelding::app() const {
     return m_app ? m_app.data() : Wolkapp::standaard();
 }

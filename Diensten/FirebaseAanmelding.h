@@ -14,7 +14,8 @@ class Wolkapp;
 // embedded backend the accounts are local: no mail can be sent and Google is not available.
 class FirebaseAanmelding : public Aanmelding {
 public:
-    explicit FirebaseAanmelding(Wolkapp* app = nullptr) : m_app(app) {}
+    explicit FirebaseAanmelding(Wolkapp* app = nullptr);
+    ~FirebaseAanmelding() override;
 
     // The window in which outside providers show their page; without one they fail with geenVenster.
     void zetWebsessie(std::shared_ptr<Websessie> websessie) { m_websessie = std::move(websessie); }
@@ -36,6 +37,8 @@ public:
 
     // How long sign-out waits for pending writes.
     static constexpr int wachttijdMs = 5000;
+    // Whether Apple and Google can sign in: only with a cloud account, never on the local accounts.
+    static bool merkenBeschikbaar();
     // Shown for the password mail when the accounts are local.
     static QString geenWachtwoordmail();
     // The loopback port at which Google's page answers.

@@ -1,5 +1,15 @@
 #include "Kern/Slot.h"
 
+#include "Kern/Voorkeuren.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString pogingsleutel(const QString& uid) {
+    return u"slot.pogingen."_s + uid;
+}
+} // namespace
+
 Slot::Slot(const Klok& klok, QObject* ouder) : QObject(ouder), m_klok(klok) {}
 
 void Slot::zetDicht(bool dicht) {
@@ -9,12 +19,26 @@ void Slot::zetDicht(bool dicht) {
     emit dichtGewijzigd(dicht);
 }
 
-void Slot::gaatNaarAchtergrond() {
+void Slot::gaatWeg() {
     m_naarAchtergrond = m_klok.nu();
 }
 
 void Slot::komtTerug() {
     if (m_naarAchtergrond && m_naarAchtergrond->msecsTo(m_klok.nu()) / 1000.0 >= wachttijd)
-        sluit();
+        vergrendel();
     m_naarAchtergrond.reset();
+}
+
+QString Slot::naAanmeldenSleutel() {
+    return u"slot.naAanmelden"_s;
+}
+
+int Slot::telPoging(Voorkeuren& voorkeuren, const QString& uid) {
+    const int aantal = int(voorkeuren.geheel(pogingsleutel(uid)).value_or(0)) + 1;
+    voorkeuren.zet(pogingsleutel(uid), aantal);
+    return aantal;
+}
+
+void Slot::wisPogingen(Voorkeuren& voorkeuren, const QString& uid) {
+    voorkeuren.verwijder(pogingsleutel(uid));
 }

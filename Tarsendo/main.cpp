@@ -3,6 +3,7 @@
 #include "Diensten/Sessie.h"
 #include "Kern/Instellingenvoorkeuren.h"
 #include "Tarsendo/Hoofdvenster.h"
+#include "Tarsendo/Poort.h"
 #include "Tarsendo/Toegangspoort.h"
 #include "Wolk/Wolkapp.h"
 
@@ -18,11 +19,12 @@ int main(int argc, char* argv[]) {
 
     Wolkapp::configureer();
     Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+    Poort poort(voorkeuren);
     Sessie sessie(std::make_shared<FirebaseAanmelding>(), std::make_shared<FirestoreToegangsboek>());
 
+    // The gate restores the previous sign-in when it is first shown.
     Hoofdvenster venster;
-    venster.setCentralWidget(new Toegangspoort(sessie, voorkeuren));
+    venster.setCentralWidget(new Toegangspoort(sessie, poort, voorkeuren));
     venster.show();
-    sessie.herstel();
     return app.exec();
 }
