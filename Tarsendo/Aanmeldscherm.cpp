@@ -182,8 +182,13 @@ Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, Verbinding&
     auto* buiten = new QVBoxLayout(this);
     buiten->setContentsMargins(40, 40, 40, 40);
     buiten->setSpacing(0);
+    // Centred between stretches rather than by alignment, so the wrapping notices get their height.
+    auto* midden = new QHBoxLayout;
+    midden->addStretch();
+    midden->addWidget(houder);
+    midden->addStretch();
     buiten->addStretch();
-    buiten->addWidget(houder, 0, Qt::AlignHCenter);
+    buiten->addLayout(midden);
     buiten->addStretch();
 
     connect(m_email, &QLineEdit::textEdited, this, [this](const QString& t) {

@@ -7,6 +7,7 @@
 #include "Tarsendo/Codevraag.h"
 #include "Tarsendo/Naamvraag.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
+#include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Poort.h"
 #include "Tarsendo/Voorwaardenvraag.h"
 
@@ -47,6 +48,12 @@ Toegangspoort::Toegangspoort(Sessie& sessie, Poort& poort, Voorkeuren& voorkeure
         Sessie* s = &sessie;
         m_bouwer = [s](const Leerkracht& l) { return welkom(*s, l); };
     }
+    // One paper colour behind every page; the pages draw on it.
+    QPalette papier = palette();
+    papier.setColor(QPalette::Window, Palet::achtergrond());
+    setPalette(papier);
+    setAutoFillBackground(true);
+
     m_voortgang = new QWidget;
     auto* v = new QVBoxLayout(m_voortgang);
     auto* balk = new QProgressBar;

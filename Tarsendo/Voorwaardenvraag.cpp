@@ -4,6 +4,7 @@
 #include "Kern/Voorwaarden.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
+#include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Vraagkaart.h"
 
 #include <QHBoxLayout>
@@ -40,6 +41,9 @@ Voorwaardenvraag::Voorwaardenvraag(Sessie& sessie, const Leerkracht& leerkracht,
         auto* link = new QLabel(u"<a href=\"%1\">%2</a>"_s.arg(adres.toHtmlEscaped(), tekst.toHtmlEscaped()));
         link->setTextFormat(Qt::RichText);
         link->setOpenExternalLinks(true);
+        QPalette p = link->palette();
+        p.setColor(QPalette::Link, Palet::systeemaccent());
+        link->setPalette(p);
         links->addWidget(link);
     }
     kolom->addLayout(links);

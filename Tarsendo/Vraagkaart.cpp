@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QShortcut>
@@ -32,8 +33,13 @@ Vraagkaart::Vraagkaart(QWidget* ouder) : QWidget(ouder) {
     m_kolom = new QVBoxLayout(houder);
     m_kolom->setContentsMargins(0, 0, 0, 0);
     m_kolom->setSpacing(18);
+    // Centred between stretches rather than by alignment, so the wrapping notices get their height.
+    auto* midden = new QHBoxLayout;
+    midden->addStretch();
+    midden->addWidget(houder);
+    midden->addStretch();
     buiten->addStretch();
-    buiten->addWidget(houder, 0, Qt::AlignHCenter);
+    buiten->addLayout(midden);
     buiten->addStretch();
 }
 

@@ -5,6 +5,7 @@
 #include "Diensten/Sessie.h"
 #include "Kern/Geheugenvoorkeuren.h"
 #include "Tarsendo/Codevraag.h"
+#include "Tarsendo/Macontgrendelscherm.h"
 #include "Tarsendo/Naamvraag.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
@@ -12,6 +13,8 @@
 #include "Tarsendo/Toegangspoort.h"
 #include "Tarsendo/Voorwaardenvraag.h"
 #include "Wolk/Wolkapp.h"
+
+#include "Wachten.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,13 @@ class AanmeldschermTest : public QObject {
     std::unique_ptr<Toegangspoort> m_poort;
 
     Aanmeldscherm& scherm() { return *m_poort->aanmeldscherm(); }
+    // With PALVARO_AFDRUKMAP set, a picture of what the window shows, to look at.
+    void afdruk(const QString& naam) {
+        if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+            return;
+        QTest::qWait(300);
+        m_poort->grab().save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
+    }
     void typ(const QString& email, const QString& wachtwoord) {
         scherm().emailveld()->clear();
         scherm().wachtwoordveld()->clear();
@@ -78,19 +88,30 @@ private slots:
         QTest::mouseClick(scherm().hoofdknop(), Qt::LeftButton);
         // A new account answers the terms, its name and the code question before its content shows.
         QTRY_COMPARE_WITH_TIMEOUT(m_poort->vraag(), Toegangspoort::Vraag::voorwaarden, 20000);
+        afdruk(u"voorwaarden"_s);
         QTest::mouseClick(qobject_cast<Voorwaardenvraag*>(m_poort->vraagscherm())->akkoordknop(),
                           Qt::LeftButton);
         QTRY_COMPARE(m_poort->vraag(), Toegangspoort::Vraag::naam);
+        afdruk(u"naam"_s);
         auto* naam = qobject_cast<Naamvraag*>(m_poort->vraagscherm());
         QTest::keyClicks(naam->naamveld(), u"An Peeters"_s);
         QTest::keyClick(naam->naamveld(), Qt::Key_Return);
         QTRY_COMPARE(m_poort->vraag(), Toegangspoort::Vraag::code);
         auto* code = qobject_cast<Codevraag*>(m_poort->vraagscherm());
         QTest::keyClicks(code->codeveld(), u"2468"_s);
+        QTest::keyClicks(code->herhaalveld(), u"2461"_s);
+        afdruk(u"code"_s);
+        code->herhaalveld()->clear();
         QTest::keyClicks(code->herhaalveld(), u"2468"_s);
         QTest::keyClick(code->herhaalveld(), Qt::Key_Return);
         QTRY_COMPARE(m_poort->currentWidget(), m_poort->inhoudhouder());
         QVERIFY(m_sessie->status().leerkracht()->ontgrendelcode.has_value());
+        // With the lock on this computer, sleep brings the lock screen.
+        wacht(m_sessie->bewaarSlot(true, Omgeving::mac));
+        emit m_gedeeld->signalen().slaaptIn();
+        QVERIFY(m_gedeeld->slotvenster.getoond());
+        QTest::keyClicks(m_gedeeld->slotvenster.lagen().first()->codeveld(), u"2468"_s);
+        QVERIFY(!m_gedeeld->slotvenster.getoond());
 
         m_sessie->meldAf();
         QCOMPARE(m_poort->currentWidget(), m_poort->aanmeldscherm());
@@ -103,8 +124,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(scherm().foutblok()->tekst(),
                                   Aanmeldfout(Aanmeldfout::Soort::onbekendeCombinatie).melding(), 20000);
         QTRY_VERIFY(scherm().wachtwoordveld()->hasFocus());
-        if (qEnvironmentVariableIsSet("PALVARO_SCHERMAFDRUK"))
+        if (qEnvironmentVariableIsSet("PALVARO_SCHERMAFDRUK")) {
+            QTest::qWait(600); // the shake comes to rest
             m_poort->grab().save(qEnvironmentVariable("PALVARO_SCHERMAFDRUK"));
+        }
 
         typ(u"an@voorbeeld.be"_s, u"geheim1"_s);
         QVERIFY(scherm().foutblok()->isHidden()); // typing clears the error
