@@ -6,9 +6,11 @@
 #include "Kern/Geheugenvoorkeuren.h"
 #include "Tarsendo/Codevraag.h"
 #include "Tarsendo/Macontgrendelscherm.h"
+#include "Tarsendo/Melding.h"
 #include "Tarsendo/Naamvraag.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
+#include "Tarsendo/Onderdelen/VraagtInternet.h"
 #include "Tarsendo/Poort.h"
 #include "Tarsendo/Toegangspoort.h"
 #include "Tarsendo/Voorwaardenvraag.h"
@@ -142,6 +144,44 @@ private slots:
         QTest::mouseClick(scherm().hoofdknop(), Qt::LeftButton);
         QTRY_COMPARE(scherm().foutblok()->tekst(), Aanmeldfout(Aanmeldfout::Soort::ongeldigAdres).melding());
         QTRY_VERIFY(scherm().emailveld()->hasFocus());
+    }
+
+    // Offline the notice shows and what needs the server waits; the fields stay usable. A failed
+    // provider shows its message under the provider buttons, without a shake.
+    void offlineEnMerken() {
+        Verbinding verbinding;
+        Aanmeldscherm eigen(*m_sessie, *m_voorkeuren, verbinding, true);
+        eigen.resize(600, 700);
+        eigen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&eigen));
+        QVERIFY(eigen.offlinemelding()->isHidden());
+        QTest::keyClicks(eigen.emailveld(), u"an@voorbeeld.be"_s);
+        QTest::keyClicks(eigen.wachtwoordveld(), u"geheim1"_s);
+        QVERIFY(eigen.hoofdknop()->isEnabled());
+
+        verbinding.zetStand(Verbinding::Stand::offline);
+        QVERIFY(eigen.offlinemelding()->isVisible());
+        QVERIFY(!eigen.hoofdknop()->isEnabled());
+        QVERIFY(!eigen.vergetenknop()->isEnabled());
+        QVERIFY(!eigen.merkknoppen()->isEnabled());
+        QCOMPARE(eigen.hoofdknop()->toolTip(), VraagtInternet::uitleg);
+        QVERIFY(eigen.emailveld()->isEnabled() && eigen.wisselknop()->isEnabled());
+        QTest::keyClick(eigen.wachtwoordveld(), Qt::Key_Return);
+        QVERIFY(m_sessie->status().isNietAangemeld());
+
+        verbinding.zetStand(Verbinding::Stand::bijwerken); // counts as online
+        QVERIFY(eigen.offlinemelding()->isHidden());
+        QVERIFY(eigen.hoofdknop()->isEnabled());
+
+        eigen.formulier().google();
+        QTRY_VERIFY(m_sessie->status().isMislukt());
+        QVERIFY(eigen.merkfout()->isVisible());
+        QCOMPARE(eigen.merkfout()->tekst(), Aanmeldfout(Aanmeldfout::Soort::googleNietIngesteld).melding());
+        QVERIFY(eigen.foutblok()->isHidden());
+        QCOMPARE(eigen.formulier().schud(), 0);
+        QTest::keyClicks(eigen.emailveld(), u"x"_s);
+        QVERIFY(m_sessie->status().isNietAangemeld()); // typing clears the failure
+        QVERIFY(eigen.merkfout()->isHidden());
     }
 
     void wachtwoordVergetenLegtUit() {
