@@ -28,6 +28,10 @@ public:
     QStringList ingetrokken;
 
     int huidigeGevraagd = 0;
+    // The password mail: held by `mailPoort`, failing unless `mailLukt`.
+    std::shared_ptr<QPromise<void>> mailPoort;
+    bool mailLukt = false;
+    QStringList mails;
 
     QCoro::Task<std::optional<Gebruiker>> huidigeGebruiker() override {
         ++huidigeGevraagd;
@@ -76,8 +80,14 @@ public:
     QCoro::Task<Gebruiker> registreerMetEmail(QString email, QString w) override {
         return meldAanMetEmail(email, w);
     }
-    QCoro::Task<> stuurWachtwoordmail(QString) override {
-        throw Aanmeldfout::anders(QStringLiteral("geen mail"));
+    QCoro::Task<> stuurWachtwoordmail(QString naar) override {
+        mails << naar;
+        if (mailPoort) {
+            QFuture<void> f = mailPoort->future();
+            co_await f;
+        }
+        if (!mailLukt)
+            throw Aanmeldfout::anders(QStringLiteral("geen mail"));
     }
     QCoro::Task<> meldAfEnWis() override {
         ++afgemeld;

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -299,6 +300,25 @@ private slots:
         m_boek->poort->finish();
         QTRY_VERIFY(m_sessie->status().magWerken());
         QCOMPARE(m_dienst->huidigeGevraagd, 1);
+    }
+
+    // A second click while the mail is on its way sends nothing more; its success is confirmed with
+    // the trimmed address, and the next attempt removes the confirmation.
+    void wachtwoordmail() {
+        toon();
+        Aanmeldscherm* scherm = poort().aanmeldscherm();
+        QTest::keyClicks(scherm->emailveld(), u" an@x.be\t"_s);
+        m_dienst->mailPoort = nieuwePoort();
+        m_dienst->mailLukt = true;
+        QTest::mouseClick(scherm->vergetenknop(), Qt::LeftButton);
+        QTest::mouseClick(scherm->vergetenknop(), Qt::LeftButton);
+        m_dienst->mailPoort->finish();
+        QTRY_COMPARE(scherm->formulier().bericht(), u"We stuurden een mail naar an@x.be."_s);
+        QCOMPARE(m_dienst->mails, QStringList{u"an@x.be"_s});
+        QVERIFY(m_sessie->status().isNietAangemeld());
+        QTest::keyClicks(scherm->wachtwoordveld(), u"geheim1"_s);
+        QTest::mouseClick(scherm->hoofdknop(), Qt::LeftButton);
+        QVERIFY(scherm->formulier().bericht().isEmpty());
     }
 
     // A failed attempt keeps what was typed; a teacher coming in empties it.
