@@ -65,6 +65,7 @@ void Sessie::zetAanmeldmethoden(Aanmeldmethoden methoden) {
 
 QCoro::Task<> Sessie::herstel() {
     const quint64 generatie = ++m_generatie;
+    m_bezigMetAanmelden = false; // an attempt it overtakes can no longer release the guard
     QPointer<Sessie> zelf(this);
     zetStatus(Toegangsstatus::bezig());
     auto stap1 = m_aanmelding->huidigeGebruiker();
