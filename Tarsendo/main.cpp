@@ -2,6 +2,7 @@
 #include "Diensten/FirestoreToegangsboek.h"
 #include "Diensten/Sessie.h"
 #include "Kern/Instellingenvoorkeuren.h"
+#include "Tarsendo/Browsersessie.h"
 #include "Tarsendo/Hoofdvenster.h"
 #include "Tarsendo/Poort.h"
 #include "Tarsendo/Toegangspoort.h"
@@ -20,7 +21,9 @@ int main(int argc, char* argv[]) {
     Wolkapp::configureer();
     Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
     Poort poort(voorkeuren);
-    Sessie sessie(std::make_shared<FirebaseAanmelding>(), std::make_shared<FirestoreToegangsboek>());
+    auto aanmelding = std::make_shared<FirebaseAanmelding>();
+    aanmelding->zetWebsessie(std::make_shared<Browsersessie>());
+    Sessie sessie(aanmelding, std::make_shared<FirestoreToegangsboek>());
 
     // The gate restores the previous sign-in when it is first shown.
     Hoofdvenster venster;
