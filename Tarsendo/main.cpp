@@ -2,7 +2,9 @@
 #include "Diensten/FirestoreToegangsboek.h"
 #include "Diensten/Sessie.h"
 #include "Kern/Instellingenvoorkeuren.h"
+#include "Tarsendo/Browsersessie.h"
 #include "Tarsendo/Hoofdvenster.h"
+#include "Tarsendo/Poort.h"
 #include "Tarsendo/Toegangspoort.h"
 #include "Wolk/Wolkapp.h"
 
@@ -18,11 +20,14 @@ int main(int argc, char* argv[]) {
 
     Wolkapp::configureer();
     Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
-    Sessie sessie(std::make_shared<FirebaseAanmelding>(), std::make_shared<FirestoreToegangsboek>());
+    Poort poort(voorkeuren);
+    auto aanmelding = std::make_shared<FirebaseAanmelding>();
+    aanmelding->zetWebsessie(std::make_shared<Browsersessie>());
+    Sessie sessie(aanmelding, std::make_shared<FirestoreToegangsboek>());
 
+    // The gate restores the previous sign-in when it is first shown.
     Hoofdvenster venster;
-    venster.setCentralWidget(new Toegangspoort(sessie, voorkeuren));
+    venster.setCentralWidget(new Toegangspoort(sessie, poort, voorkeuren));
     venster.show();
-    sessie.herstel();
     return app.exec();
 }
