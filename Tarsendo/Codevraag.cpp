@@ -67,18 +67,11 @@ Codevraag::Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
     m_codegroep->setGraphicsEffect(new QGraphicsOpacityEffect(m_codegroep));
     kolom->addWidget(m_codegroep);
 
-    m_fout = new Foutblok({});
-    kolom->addWidget(m_fout);
-
-    auto* rij = new QHBoxLayout;
-    m_afmelden = new Merkknop(u"Afmelden"_s, false);
-    m_verder = new Merkknop(u"Aan de slag"_s, true);
-    m_bezigaanduiding = Vraagkaart::bezigaanduiding();
-    rij->addWidget(m_afmelden);
-    rij->addStretch();
-    rij->addWidget(m_bezigaanduiding);
-    rij->addWidget(m_verder);
-    kolom->addLayout(rij);
+    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Aan de slag"_s);
+    m_fout = voet.fout;
+    m_afmelden = voet.afmelden;
+    m_verder = voet.hoofdknop;
+    m_bezigaanduiding = voet.bezig;
 
     auto* toestellen = new QVBoxLayout;
     toestellen->setSpacing(6);

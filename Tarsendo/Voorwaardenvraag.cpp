@@ -49,18 +49,11 @@ Voorwaardenvraag::Voorwaardenvraag(Sessie& sessie, const Leerkracht& leerkracht,
     kolom->addLayout(links);
     kolom->addWidget(Vraagkaart::aangemeldAls(leerkracht.email));
 
-    m_fout = new Foutblok({});
-    kolom->addWidget(m_fout);
-
-    auto* rij = new QHBoxLayout;
-    m_afmelden = new Merkknop(u"Afmelden"_s, false);
-    m_akkoord = new Merkknop(u"Ik ga akkoord"_s, true);
-    m_bezigaanduiding = Vraagkaart::bezigaanduiding();
-    rij->addWidget(m_afmelden);
-    rij->addStretch();
-    rij->addWidget(m_bezigaanduiding);
-    rij->addWidget(m_akkoord);
-    kolom->addLayout(rij);
+    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Ik ga akkoord"_s);
+    m_fout = voet.fout;
+    m_afmelden = voet.afmelden;
+    m_akkoord = voet.hoofdknop;
+    m_bezigaanduiding = voet.bezig;
 
     connect(m_afmelden, &Merkknop::clicked, this, [this] {
         if (m_sessie)

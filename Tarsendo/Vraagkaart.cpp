@@ -1,6 +1,8 @@
 #include "Tarsendo/Vraagkaart.h"
 
+#include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
 #include <QAbstractButton>
@@ -67,6 +69,19 @@ QProgressBar* Vraagkaart::bezigaanduiding() {
     balk->setFixedSize(48, 6);
     balk->hide();
     return balk;
+}
+
+Vraagkaart::Voet Vraagkaart::voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel) {
+    Voet voet{new Foutblok({}), new Merkknop(QStringLiteral("Afmelden"), false),
+              new Merkknop(hoofdtitel, true), bezigaanduiding()};
+    kolom->addWidget(voet.fout);
+    auto* rij = new QHBoxLayout;
+    rij->addWidget(voet.afmelden);
+    rij->addStretch();
+    rij->addWidget(voet.bezig);
+    rij->addWidget(voet.hoofdknop);
+    kolom->addLayout(rij);
+    return voet;
 }
 
 void Vraagkaart::standaardknop(QWidget* vraag, QAbstractButton* knop) {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class Foutblok;
+class Merkknop;
 class QBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -22,6 +24,15 @@ public:
     static QLabel* aangemeldAls(const QString& email);
     // The busy indicator of a row of buttons; hidden until work runs.
     static QProgressBar* bezigaanduiding();
+    // The foot every question shares: the error block, then "Afmelden" on the left and the busy
+    // indicator beside the main button on the right.
+    struct Voet {
+        Foutblok* fout;
+        Merkknop* afmelden;
+        Merkknop* hoofdknop;
+        QProgressBar* bezig;
+    };
+    static Voet voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel);
     // Return anywhere in the question presses `knop`.
     static void standaardknop(QWidget* vraag, class QAbstractButton* knop);
 
