@@ -1,6 +1,7 @@
 #include "Tarsendo/Toegangspoort.h"
 
 #include "Diensten/Sessie.h"
+#include "Kern/Leerkracht.h"
 #include "Tarsendo/Aanmeldscherm.h"
 
 #include <QLabel>
@@ -42,11 +43,30 @@ Toegangspoort::Toegangspoort(Sessie& sessie, Voorkeuren& voorkeuren, QWidget* ou
     route();
 }
 
+void Toegangspoort::zetInhoudbouwer(Inhoudbouwer bouwer) {
+    m_bouwer = std::move(bouwer);
+    route();
+}
+
 void Toegangspoort::route() {
     const auto& status = m_sessie.status();
+    const auto leerkracht = status.leerkracht();
+    // Another teacher, or none: the old main screen goes, and with it its hold on the store.
+    if (m_hoofdscherm && (!leerkracht || leerkracht->id != m_hoofdschermVoor)) {
+        removeWidget(m_hoofdscherm);
+        m_hoofdscherm->deleteLater();
+        m_hoofdscherm = nullptr;
+    }
     if (status.isBezig()) {
         setCurrentWidget(m_voortgang);
-    } else if (const auto leerkracht = status.leerkracht()) {
+    } else if (leerkracht && m_bouwer) {
+        if (!m_hoofdscherm) {
+            m_hoofdscherm = m_bouwer(*leerkracht);
+            m_hoofdschermVoor = leerkracht->id;
+            addWidget(m_hoofdscherm);
+        }
+        setCurrentWidget(m_hoofdscherm);
+    } else if (leerkracht) {
         m_welkom->setText(u"Aangemeld als "_s +
                           (leerkracht->naam.isEmpty() ? leerkracht->email : leerkracht->naam));
         setCurrentWidget(m_inhoud);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QStackedWidget>
 
+#include <functional>
+
 class Aanmeldscherm;
+struct Leerkracht;
 class QLabel;
 class Sessie;
 class Voorkeuren;
@@ -18,6 +22,12 @@ public:
     QWidget* voortgang() const { return m_voortgang; }
     QWidget* inhoud() const { return m_inhoud; }
 
+    // Builds the teacher's main screen once the teacher is let through; a screen is built again
+    // for another teacher and dropped at sign-out. Without one, a plain welcome stands in.
+    using Inhoudbouwer = std::function<QWidget*(const Leerkracht&)>;
+    void zetInhoudbouwer(Inhoudbouwer bouwer);
+    QWidget* hoofdscherm() const { return m_hoofdscherm; }
+
 private:
     void route();
 
@@ -26,4 +36,7 @@ private:
     Aanmeldscherm* m_aanmeldscherm;
     QWidget* m_inhoud;
     QLabel* m_welkom;
+    Inhoudbouwer m_bouwer;
+    QPointer<QWidget> m_hoofdscherm;
+    QString m_hoofdschermVoor;
 };
