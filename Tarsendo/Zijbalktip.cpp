@@ -29,7 +29,7 @@ Zijbalktip::Zijbalktip(Administratie& administratie, Voorkeuren& voorkeuren, QWi
     uitleg->setFont(Letters::caption());
     uitleg->setWordWrap(true);
     uitleg->setContentsMargins(0, 2, 0, 0);
-    uitleg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    uitleg->setMinimumWidth(60);
     rij->addWidget(uitleg, 1);
     lagen->addLayout(rij);
 
