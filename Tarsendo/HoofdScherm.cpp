@@ -102,3 +102,20 @@ void HoofdScherm::publiceer() {
     acties.toon = [this](Zijbalkkeuze k) { zetKeuze(k); };
     m_waarden->zetActies(std::move(acties));
 }
+
+Vensteromgeving HoofdScherm::omgeving() {
+    QPointer<HoofdScherm> zelf(this);
+    auto toon = [zelf](Zijbalkkeuze keuze) {
+        if (zelf)
+            zelf->zetKeuze(keuze);
+    };
+    Vensteromgeving omgeving;
+    omgeving.naarWeekrooster = [toon] { toon(Zijbalkkeuze::weekrooster); };
+    omgeving.naarActiviteiten = [toon](const std::optional<QString>&) { toon(Zijbalkkeuze::activiteiten); };
+    omgeving.naarInstelling = [toon](Instelling, const std::optional<QString>&) {
+        toon(Zijbalkkeuze::instellingen);
+    };
+    omgeving.naarLeerling = [toon](const QString&) { toon(Zijbalkkeuze::alleLeerlingen); };
+    omgeving.naarToonmoment = [toon](const QString&) { toon(Zijbalkkeuze::toonmomenten); };
+    return omgeving;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tarsendo/Vensteromgeving.h"
 #include "Tarsendo/Zijbalkkeuze.h"
 
 #include <QPointer>
@@ -39,6 +40,8 @@ public:
     std::optional<Zijbalkkeuze> keuze() const { return m_keuze; }
     void zetKeuze(std::optional<Zijbalkkeuze> keuze);
     QString titel() const;
+    // What the views of this screen are handed: the navigation between its areas.
+    Vensteromgeving omgeving();
     // None while the screen shows only its area.
     Zijbalk* zijbalk() const { return m_zijbalk; }
 
