@@ -24,7 +24,10 @@ public:
     const std::function<void()>& toonmomentafdruk() const { return m_toonmomentafdruk; }
 
     void zetActies(std::optional<Vensteracties> acties);
-    void zetZoekveld(std::function<void()> actie);
+    // `bron` is the view that publishes the action; it takes the action back with `wisZoekveld`,
+    // which does nothing once another view has published its own.
+    void zetZoekveld(std::function<void()> actie, const QObject* bron = nullptr);
+    void wisZoekveld(const QObject* bron);
     void zetDagbladeren(std::function<void(int)> actie);
     void zetToonmomentafdruk(std::function<void()> actie);
 
@@ -39,6 +42,8 @@ signals:
 private:
     std::optional<Vensteracties> m_acties;
     std::function<void()> m_zoekveld;
+    const QObject* m_zoekveldBron = nullptr;
+    QMetaObject::Connection m_zoekveldEinde;
     std::function<void(int)> m_dagbladeren;
     std::function<void()> m_toonmomentafdruk;
 };

@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
+#include "Tarsendo/Vensterwaarden.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -66,9 +67,9 @@ Zoekpil::Zoekpil(const QString& prompt, bool sneltoets, bool inBlad, QWidget* ou
     connect(m_wis, &QAbstractButton::clicked, m_veld, &QLineEdit::clear);
 
     if (sneltoets) {
-        auto* toets = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
-        toets->setContext(Qt::WindowShortcut);
-        connect(toets, &QShortcut::activated, this, &Zoekpil::neemFocus);
+        m_toets = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+        m_toets->setContext(Qt::WindowShortcut);
+        connect(m_toets, &QShortcut::activated, this, &Zoekpil::neemFocus);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
@@ -90,6 +91,21 @@ std::function<void()> Zoekpil::zoekactie() {
         if (pil)
             pil->neemFocus();
     };
+}
+
+void Zoekpil::showEvent(QShowEvent* gebeurtenis) {
+    QWidget::showEvent(gebeurtenis);
+    if (auto actie = zoekactie())
+        if (auto* waarden = Vensterwaarden::van(this)) {
+            waarden->zetZoekveld(std::move(actie), this);
+            m_toets->setEnabled(false);
+        }
+}
+
+void Zoekpil::hideEvent(QHideEvent* gebeurtenis) {
+    QWidget::hideEvent(gebeurtenis);
+    if (auto* waarden = Vensterwaarden::van(this))
+        waarden->wisZoekveld(this);
 }
 
 QSize Zoekpil::sizeHint() const {

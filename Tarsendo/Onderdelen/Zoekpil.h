@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLineEdit;
+class QShortcut;
 class Getekendeknop;
 
 // The search field of the application: a one-line field in a capsule with a magnifying glass, a
@@ -35,6 +36,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
+    // Inside a main window the pill hands its action to the window's "Zoeken" menu item, which
+    // then owns Ctrl+F: two owners of one shortcut would leave it doing nothing.
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
@@ -44,4 +49,5 @@ private:
     bool m_inBlad;
     QLineEdit* m_veld;
     Getekendeknop* m_wis;
+    QShortcut* m_toets = nullptr;
 };

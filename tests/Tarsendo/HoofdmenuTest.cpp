@@ -1,5 +1,6 @@
 #include "Tarsendo/Hoofdmenu.h"
 #include "Kern/Geheugenvoorkeuren.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Vensterwaarden.h"
 #include "Tarsendo/Werkplek.h"
 
@@ -193,6 +194,29 @@ private slots:
         QTest::keyClick(&p.venster, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(gezocht, 1);
         QCOMPARE(Vensterwaarden::van(p.veld), &p.waarden);
+    }
+
+    // A search pill inside the window hands Ctrl+F to the menu item, so that the key has one owner.
+    void zoekpilGeeftZijnActieAanHetMenu() {
+        Proefvenster p;
+        p.menu->volg(&p.waarden);
+        auto* lagen = p.venster.centralWidget()->layout();
+        auto* pil = new Zoekpil(u"Zoek"_s, true, false);
+        lagen->addWidget(pil);
+        p.venster.show();
+        p.venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.venster));
+        QVERIFY(p.menu->actie(u"Zoeken"_s)->isEnabled());
+        p.knop->setFocus();
+        QTest::keyClick(&p.venster, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(pil->focus());
+
+        pil->hide();
+        QVERIFY(!p.menu->actie(u"Zoeken"_s)->isEnabled());
+        pil->show();
+        QVERIFY(p.menu->actie(u"Zoeken"_s)->isEnabled());
+        delete pil;
+        QVERIFY(!p.menu->actie(u"Zoeken"_s)->isEnabled());
     }
 
     void nieuwVensterOpentVandaag() {
