@@ -5,6 +5,7 @@
 #include "Tarsendo/Zijbalkrij.h"
 #include "Tarsendo/Zijbalktip.h"
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
@@ -323,13 +324,29 @@ private slots:
         a.zetOuderberichten({Ouderbericht{}});
         QTRY_COMPARE(zijbalk.rij(u"Leerlingen"_s, u"Berichten"_s)->aantaltekst(), u"1"_s);
 
-        Zijbalk::openApart(&werkplek, Zijbalkkeuze::berichten, false, true);
+        // Each area row opens its area apart from its context menu; the sharing row has none.
+        Zijbalkrij* berichten = zijbalk.rij(u"Leerlingen"_s, u"Berichten"_s);
+        emit berichten->customContextMenuRequested(QPoint(5, 5));
+        auto* menu = zijbalk.findChild<QMenu*>();
+        QVERIFY(menu);
+        const auto items = menu->actions();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0)->text(), u"Open in nieuw venster"_s);
+        QCOMPARE(items.at(1)->text(), u"Open in nieuw tabblad"_s);
+        items.at(1)->trigger();
         QTRY_COMPARE(geopend.size(), 1);
         QCOMPARE(geopend.first().keuze, Zijbalkkeuze::berichten);
         QVERIFY(geopend.first().tabblad && !geopend.first().alleenInhoud);
+        items.at(0)->trigger();
+        QTRY_COMPARE(geopend.size(), 2);
+        QVERIFY(!geopend.last().tabblad && geopend.last().alleenInhoud);
+        QVERIFY(geopend.last().id != geopend.first().id);
+        menu->close();
+        QCOMPARE(zijbalk.rij(u"Bibliotheek"_s, u"Gedeeld"_s)->contextMenuPolicy(), Qt::DefaultContextMenu);
+
         Zijbalk::openApart(nullptr, Zijbalkkeuze::berichten, true, false);
         QTest::qWait(10);
-        QCOMPARE(geopend.size(), 1);
+        QCOMPARE(geopend.size(), 2);
     }
 
     void voetZonderSessie() {
