@@ -1,17 +1,26 @@
 #include "Kern/Administratie.h"
 
 #include "Kern/Bijsnijden.h"
+#include "Kern/Jaarplanregels.h"
 #include "Kern/Kalender.h"
 #include "Kern/Klok.h"
+#include "Kern/Lijstregels.h"
 #include "Kern/Naamvolgorde.h"
 #include "Kern/Seed.h"
 #include "Kern/Uuid.h"
+#include "Kern/Verwijdering.h"
 #include "Kern/Voorkeuren.h"
 #include "Kern/Weekdag.h"
 #include "Kern/Weergave.h"
 #include "Kern/Zoekvorm.h"
 
+#include <QCollator>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -190,7 +199,7 @@ void Administratie::startRoosterwachters() {
                 if (i.schooljaar != a.m_schooljaar)
                     nieuw.append(i);
             nieuw += v;
-            if (nieuw != a.m_inschrijvingen)
+            if (!Lijstregels::zelfdeInschrijvingen(nieuw, a.m_inschrijvingen))
                 a.zetInschrijvingen(std::move(nieuw));
         },
         gevallen);
@@ -240,10 +249,14 @@ void Administratie::startBibliothecaris() {
 void Administratie::startDelingswachters() {
     const QList<Wachttaak> taken(2);
     zetDelingswachters(taken);
-    volg<QList<Deling>>(m_bewaarplaats->volgDelingen(true), taken[0],
-                        [](Administratie& a, QList<Deling> v) { a.zetGedeeldDoorMij(std::move(v)); });
-    volg<QList<Deling>>(m_bewaarplaats->volgDelingen(false), taken[1],
-                        [](Administratie& a, QList<Deling> v) { a.zetGedeeldMetMij(std::move(v)); });
+    volg<QList<Deling>>(m_bewaarplaats->volgDelingen(true), taken[0], [](Administratie& a, QList<Deling> v) {
+        sorteerGedeeldDoorMij(v);
+        a.zetGedeeldDoorMij(std::move(v));
+    });
+    volg<QList<Deling>>(m_bewaarplaats->volgDelingen(false), taken[1], [](Administratie& a, QList<Deling> v) {
+        sorteerGedeeldMetMij(v);
+        a.zetGedeeldMetMij(std::move(v));
+    });
 }
 
 void Administratie::startAgendawachter() {
@@ -257,15 +270,20 @@ void Administratie::startEigenagendawachter() {
     Wachttaak taak;
     zetEigenagendawachter(taak);
     volg<QList<Eigenagenda>>(m_bewaarplaats->volgEigenagendas(), taak,
-                             [](Administratie& a, QList<Eigenagenda> v) { a.zetEigenagendas(std::move(v)); });
+                             [](Administratie& a, QList<Eigenagenda> v) {
+                                 sorteerEigenagendas(v);
+                                 a.zetEigenagendas(std::move(v));
+                             });
 }
 
 void Administratie::startSjabloonwachter() {
     Wachttaak taak;
     zetSjabloonwachter(taak);
-    volg<QList<Jaarplansjabloon>>(
-        m_bewaarplaats->volgJaarplansjablonen(), taak,
-        [](Administratie& a, QList<Jaarplansjabloon> v) { a.zetJaarplansjablonen(std::move(v)); });
+    volg<QList<Jaarplansjabloon>>(m_bewaarplaats->volgJaarplansjablonen(), taak,
+                                  [](Administratie& a, QList<Jaarplansjabloon> v) {
+                                      sorteerJaarplansjablonen(v);
+                                      a.zetJaarplansjablonen(std::move(v));
+                                  });
 }
 
 void Administratie::startDoelenwachter() {
@@ -1114,7 +1132,27 @@ Inschrijving Administratie::metLeerlingnaam(Inschrijving inschrijving) const {
 }
 
 void Administratie::bewaarInschrijving(const Inschrijving& gegeven) {
-    const Inschrijving inschrijving = metLeerlingnaam(gegeven);
+    Inschrijving inschrijving = metLeerlingnaam(gegeven);
+    const std::optional<Inschrijving> vorige = inschrijvingMetId(inschrijving.id);
+    // Hours of another academy than the pupil's go; hours that are not found stay.
+    if (const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId)) {
+        inschrijving.lesuurIds.removeIf([&](const QString& id) {
+            const std::optional<Lesuur> lesuur = lesuurMetId(id);
+            return lesuur && lesuur->academieId != leerling->academieId;
+        });
+    }
+    // A new subject keeps only the hours that fit it.
+    if (vorige && vorige->instrument != inschrijving.instrument) {
+        const bool groepsvak = isGroepsvak(inschrijving);
+        inschrijving.lesuurIds.removeIf([&](const QString& id) {
+            const std::optional<Lesuur> lesuur = lesuurMetId(id);
+            if (!lesuur)
+                return false;
+            if (lesuur->vak)
+                return *lesuur->vak != inschrijving.instrument;
+            return groepsvak;
+        });
+    }
     wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
         const auto plek = std::find_if(lijst.begin(), lijst.end(),
                                        [&](const Inschrijving& i) { return i.id == inschrijving.id; });
@@ -1123,13 +1161,31 @@ void Administratie::bewaarInschrijving(const Inschrijving& gegeven) {
         else
             lijst.append(inschrijving);
     });
+    const Schooljaar vandaag = lopendSchooljaar(m_klok.nu());
+    if (inschrijving.schooljaar != schooljaar() &&
+        (inschrijving.schooljaar == vandaag ||
+         inschrijving.schooljaar == Schooljaar{vandaag.startJaar + 1}) &&
+        !ingeschrevenInEenAnderJaar().contains(inschrijving.leerlingId))
+        wijzigIngeschrevenInEenAnderJaar([&](QSet<QString>& ids) { ids.insert(inschrijving.leerlingId); });
     geteldeSchooljaren.reset();
     opAchtergrond([inschrijving](Bewaarplaats& b) { return b.bewaarInschrijving(inschrijving); },
                   u"Inschrijving "_s +
                       Weergave::aangehaald(inschrijving.leerlingnaam.value_or(inschrijving.id)));
+    // An enrolment that joins a group hour gets the group's repertoire.
+    for (const QString& lesuurId : std::as_const(inschrijving.lesuurIds))
+        if (!vorige || !vorige->lesuurIds.contains(lesuurId))
+            neemGroepsrepertoireOver(lesuurId, inschrijving.id);
 }
 
-void Administratie::bewaarLesuur(const Lesuur& lesuur) {
+void Administratie::bewaarLesuur(const Lesuur& gegeven) {
+    Lesuur lesuur = gegeven;
+    // Participants whose pupil belongs to another academy go; unknown ones stay.
+    lesuur.deelnemers.removeIf([&](const QString& id) {
+        const std::optional<Inschrijving> inschrijving = inschrijvingMetId(id);
+        const std::optional<Leerling> leerling =
+            inschrijving ? leerlingMetId(inschrijving->leerlingId) : std::nullopt;
+        return leerling && leerling->academieId != lesuur.academieId;
+    });
     const auto vervang = [&](QList<Lesuur>& lijst) {
         const auto plek =
             std::find_if(lijst.begin(), lijst.end(), [&](const Lesuur& l) { return l.id == lesuur.id; });
@@ -1186,29 +1242,23 @@ QList<Lesuur> Administratie::lesurenVanInschrijving(const Inschrijving& inschrij
 
 QList<Inschrijving> Administratie::inschrijvingenVanLesuur(const QString& lesuurId) const {
     const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
-    QList<Inschrijving> gevonden;
-    if (lesuur && lesuur->eenmaligOp) {
-        for (const Inschrijving& inschrijving : inschrijvingen())
-            if (lesuur->deelnemers.contains(inschrijving.id))
-                gevonden.append(inschrijving);
-    } else {
-        const Schooljaar jaar = lesuur ? lesuur->schooljaar : schooljaar();
-        QList<Inschrijving> bron = inschrijvingen();
-        if (m_nevenrooster && m_nevenrooster->schooljaar == jaar && jaar != schooljaar())
-            bron = m_nevenrooster->inschrijvingen;
-        for (const Inschrijving& inschrijving : std::as_const(bron))
-            if (inschrijving.schooljaar == jaar && inschrijving.lesuurIds.contains(lesuurId))
-                gevonden.append(inschrijving);
-    }
-    // In the order of the pupils' names.
-    std::stable_sort(gevonden.begin(), gevonden.end(), [this](const Inschrijving& a, const Inschrijving& b) {
-        const std::optional<Leerling> la = leerlingMetId(a.leerlingId);
-        const std::optional<Leerling> lb = leerlingMetId(b.leerlingId);
-        if (la && lb)
-            return Leerling::komtVoor(*la, *lb);
-        return la.has_value() && !lb.has_value();
+    const bool eenmalig = lesuur && lesuur->eenmaligOp;
+    const QSet<QString> deelnemers =
+        eenmalig ? QSet<QString>(lesuur->deelnemers.cbegin(), lesuur->deelnemers.cend()) : QSet<QString>();
+    QList<Inschrijving> leden;
+    for (const Inschrijving& inschrijving :
+         inschrijvingenInSchooljaar(lesuur ? lesuur->schooljaar : schooljaar()))
+        if (eenmalig ? deelnemers.contains(inschrijving.id) : inschrijving.lesuurIds.contains(lesuurId))
+            leden.append(inschrijving);
+    // By the pupils' family names; a pupil that is not known counts with an empty name.
+    const auto familienaam = [this](const Inschrijving& i) {
+        const std::optional<Leerling> leerling = leerlingMetId(i.leerlingId);
+        return leerling ? leerling->familienaam : QString();
+    };
+    std::stable_sort(leden.begin(), leden.end(), [&](const Inschrijving& a, const Inschrijving& b) {
+        return Naamvolgorde::vergelijk(familienaam(a), familienaam(b)) < 0;
     });
-    return gevonden;
+    return leden;
 }
 
 bool Administratie::lesuurZitVol(const Lesuur& lesuur) const {
@@ -1222,4 +1272,1466 @@ QString Administratie::bezettingVanLesuur(const Lesuur& lesuur) const {
     if (lesuur.vak)
         return aantal;
     return aantal + u'/' + QString::number(lesuur.maxLeerlingen);
+}
+
+// Orders of the store's lists ----------------------------------------------------------------------
+
+namespace {
+
+// Plain text order: code point by code point, after canonical composition.
+int codepuntvolgorde(const QString& a, const QString& b) {
+    const QList<uint> ca = a.normalized(QString::NormalizationForm_C).toUcs4();
+    const QList<uint> cb = b.normalized(QString::NormalizationForm_C).toUcs4();
+    const auto [pa, pb] = std::mismatch(ca.cbegin(), ca.cend(), cb.cbegin(), cb.cend());
+    if (pa == ca.cend())
+        return pb == cb.cend() ? 0 : -1;
+    if (pb == cb.cend())
+        return 1;
+    return *pa < *pb ? -1 : 1;
+}
+
+// Case-insensitive in nl_BE, without the numeric order of digit runs.
+int zonderHoofdlettersVergelijk(const QString& a, const QString& b) {
+    thread_local const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::Dutch, QLocale::Belgium)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(a, b);
+}
+
+const QDateTime& verreVerleden() {
+    static const QDateTime verleden(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    return verleden;
+}
+
+template <typename T, typename Volgorde>
+void sorteerStabiel(QList<T>& lijst, Volgorde&& komtVoor) {
+    if (lijst.size() < 2)
+        return;
+    std::stable_sort(lijst.begin(), lijst.end(), std::forward<Volgorde>(komtVoor));
+}
+
+// Sorts a copy, so that a comparison that throws leaves the list untouched.
+template <typename T, typename Volgorde>
+void sorteerKopie(QList<T>& lijst, const Volgorde& komtVoor) {
+    if (lijst.size() < 2)
+        return;
+    QList<T> kopie = lijst;
+    std::stable_sort(kopie.begin(), kopie.end(), komtVoor);
+    lijst = std::move(kopie);
+}
+
+bool opNaam(const QString& a, const QString& b) {
+    return Naamvolgorde::vergelijk(a, b) < 0;
+}
+
+} // namespace
+
+void Administratie::sorteerTeksten(QStringList& teksten) {
+    sorteerStabiel(teksten, opNaam);
+}
+
+void Administratie::sorteerLeerlingen(QList<Leerling>& leerlingen) {
+    sorteerStabiel(leerlingen, &Leerling::komtVoor);
+}
+
+void Administratie::sorteerInschrijvingen(QList<Inschrijving>& inschrijvingen) const {
+    sorteerStabiel(inschrijvingen, [this](const Inschrijving& a, const Inschrijving& b) {
+        const bool ga = isGroepsvak(a);
+        const bool gb = isGroepsvak(b);
+        if (ga != gb)
+            return !ga;
+        if (const int c = Naamvolgorde::vergelijk(a.instrument, b.instrument); c != 0)
+            return c < 0;
+        return codepuntvolgorde(a.id, b.id) < 0;
+    });
+}
+
+void Administratie::sorteerInschrijvingenOpVak(QList<Inschrijving>& inschrijvingen) {
+    sorteerStabiel(inschrijvingen, [](const Inschrijving& a, const Inschrijving& b) {
+        return opNaam(a.instrument, b.instrument);
+    });
+}
+
+void Administratie::sorteerLessen(QList<Les>& lessen) {
+    sorteerStabiel(lessen, [](const Les& a, const Les& b) { return a.datum > b.datum; });
+}
+
+void Administratie::sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Ontbrekendvolgorde& komtVoor) {
+    sorteerKopie(lessen, komtVoor);
+}
+
+Administratie::Ontbrekendvolgorde Administratie::ontbrekendeLesvolgorde(const Kalender& kalender) {
+    return [kalender](const Ontbrekend& a, const Ontbrekend& b) {
+        const QDateTime da = kalender.beginVanDag(a.first.datum());
+        const QDateTime db = kalender.beginVanDag(b.first.datum());
+        if (da != db)
+            return da > db;
+        return a.second < b.second;
+    };
+}
+
+void Administratie::sorteerWerken(QList<Werk>& werken) {
+    sorteerStabiel(werken, [](const Werk& a, const Werk& b) { return opNaam(a.titel, b.titel); });
+}
+
+void Administratie::sorteerKastwerken(QList<Kastwerk>& werken) {
+    sorteerStabiel(werken,
+                   [](const Kastwerk& a, const Kastwerk& b) { return opNaam(a.werk.titel, b.werk.titel); });
+}
+
+void Administratie::sorteerRepertoire(QList<RepertoireItem>& items, const Datumvolgorde& datumVoor) {
+    sorteerKopie(items, [&datumVoor](const RepertoireItem& a, const RepertoireItem& b) {
+        return datumVoor(a.begonnen.value_or(verreVerleden()), b.begonnen.value_or(verreVerleden()));
+    });
+}
+
+void Administratie::sorteerDeellinks(QList<Deellink>& links) {
+    sorteerStabiel(links, [](const Deellink& a, const Deellink& b) { return a.gemaaktOp > b.gemaaktOp; });
+}
+
+void Administratie::sorteerJaarplansjablonen(QList<Jaarplansjabloon>& sjablonen) {
+    sorteerStabiel(sjablonen, [](const Jaarplansjabloon& a, const Jaarplansjabloon& b) {
+        return opNaam(a.naam, b.naam);
+    });
+}
+
+void Administratie::sorteerToonmomenten(QList<Activiteit>& activiteiten) {
+    sorteerStabiel(activiteiten, [](const Activiteit& a, const Activiteit& b) {
+        if (a.datumVolgt != b.datumVolgt)
+            return !a.datumVolgt;
+        if (!a.datumVolgt && a.datum != b.datum)
+            return a.datum < b.datum;
+        return opNaam(a.weergavetitel(), b.weergavetitel());
+    });
+}
+
+void Administratie::sorteerActiviteiten(QList<Activiteit>& activiteiten, const Activiteitvolgorde& komtVoor) {
+    sorteerKopie(activiteiten, komtVoor);
+}
+
+Administratie::Activiteitvolgorde Administratie::repetitievolgorde() {
+    return [](const Activiteit& a, const Activiteit& b) {
+        if (a.datum != b.datum)
+            return a.datum < b.datum;
+        return opNaam(a.weergavetitel(), b.weergavetitel());
+    };
+}
+
+void Administratie::sorteerToondeelnemers(QList<Toondeelnemer>& deelnemers) {
+    sorteerStabiel(deelnemers,
+                   [](const Toondeelnemer& a, const Toondeelnemer& b) { return opNaam(a.naam, b.naam); });
+}
+
+void Administratie::sorteerEigenagendas(QList<Eigenagenda>& agendas) {
+    sorteerStabiel(agendas, [](const Eigenagenda& a, const Eigenagenda& b) {
+        return zonderHoofdlettersVergelijk(a.naam, b.naam) < 0;
+    });
+}
+
+void Administratie::sorteerVestigingen(QList<Academie::Vestiging>& vestigingen) {
+    sorteerStabiel(vestigingen, [](const Academie::Vestiging& a, const Academie::Vestiging& b) {
+        return opNaam(a.naam, b.naam);
+    });
+}
+
+void Administratie::sorteerGedeeldDoorMij(QList<Deling>& delingen) {
+    sorteerStabiel(delingen, [](const Deling& a, const Deling& b) { return a.gemaaktOp > b.gemaaktOp; });
+}
+
+void Administratie::sorteerGedeeldMetMij(QList<Deling>& delingen) {
+    sorteerStabiel(delingen,
+                   [](const Deling& a, const Deling& b) { return opNaam(a.eigenaarNaam, b.eigenaarNaam); });
+}
+
+// Enrolments and group lessons ---------------------------------------------------------------------
+
+bool Administratie::isGroepsvak(const Inschrijving& inschrijving) const {
+    if (inschrijving.instrument.isEmpty())
+        return false;
+    const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
+    if (!leerling)
+        return false;
+    if (const std::optional<Academie> academie = academieMetId(leerling->academieId)) {
+        for (const Academie::Instrument& instrument : academie->instrumenten)
+            if (instrument.naam == inschrijving.instrument)
+                return instrument.vakgroep == Academie::Instrument::groepsvakken;
+    }
+    return zoekvorm(inschrijving.instrument).startsWith(u"groepsmusiceren"_s);
+}
+
+QList<Inschrijving> Administratie::inschrijvingenInSchooljaar(const Schooljaar& jaar) const {
+    QList<Inschrijving> uit;
+    QSet<QString> ids;
+    for (const Inschrijving& inschrijving : inschrijvingen()) {
+        if (inschrijving.schooljaar == jaar) {
+            uit.append(inschrijving);
+            ids.insert(inschrijving.id);
+        }
+    }
+    if (jaar == schooljaar())
+        return uit;
+    if (m_nevenrooster && m_nevenrooster->schooljaar == jaar)
+        for (const Inschrijving& inschrijving : m_nevenrooster->inschrijvingen)
+            if (!ids.contains(inschrijving.id))
+                uit.append(inschrijving);
+    return uit;
+}
+
+QList<Inschrijving> Administratie::inschrijvingenVanLeerlingInSchooljaar(const QString& leerlingId,
+                                                                         const Schooljaar& jaar) const {
+    QList<Inschrijving> uit;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.leerlingId == leerlingId && inschrijving.schooljaar == jaar)
+            uit.append(inschrijving);
+    sorteerInschrijvingen(uit);
+    return uit;
+}
+
+QList<Inschrijving> Administratie::inschrijvingenVanLeerlingInRoosterjaar(const QString& leerlingId) const {
+    QList<Inschrijving> uit;
+    for (const Inschrijving& inschrijving : inschrijvingenInSchooljaar(roosterschooljaar()))
+        if (inschrijving.leerlingId == leerlingId)
+            uit.append(inschrijving);
+    sorteerInschrijvingen(uit);
+    return uit;
+}
+
+Schooljaar Administratie::roosterschooljaar() const {
+    return m_nevenrooster ? m_nevenrooster->schooljaar : schooljaar();
+}
+
+QList<Inschrijving> Administratie::eenInschrijvingPerLeerlingEnJaar(QList<Inschrijving> lijst) const {
+    sorteerInschrijvingen(lijst);
+    QSet<QString> gezien;
+    return Lijstregels::eenPerLeerlingEnJaar(lijst, gezien);
+}
+
+QString Administratie::deelnemernaam(const QString& deelnemerId) const {
+    if (const std::optional<QString> lesuurId = Les::groepslesuurIdUit(deelnemerId))
+        return naamVanGroepsuur(lesuurMetId(*lesuurId));
+    const std::optional<Inschrijving> inschrijving = inschrijvingMetId(deelnemerId);
+    if (!inschrijving)
+        return u"?"_s;
+    const std::optional<Leerling> leerling = leerlingMetId(inschrijving->leerlingId);
+    if (!leerling)
+        return u"?"_s;
+    return leerling->weergavenaam();
+}
+
+QList<Toonprogramma> Administratie::programmasVanToonmoment(const QString& activiteitId) const {
+    QList<Toonprogramma> uit;
+    for (const Toonprogramma& programma : toonprogrammas())
+        if (programma.activiteitId == activiteitId)
+            uit.append(programma);
+    sorteerStabiel(uit, [this](const Toonprogramma& a, const Toonprogramma& b) {
+        return opNaam(deelnemernaam(a.inschrijvingId), deelnemernaam(b.inschrijvingId));
+    });
+    return uit;
+}
+
+std::optional<QString> Administratie::gedeeldGroepsvak(const QStringList& inschrijvingIds) const {
+    QList<Inschrijving> bekend;
+    for (const QString& id : inschrijvingIds)
+        if (const std::optional<Inschrijving> inschrijving = inschrijvingMetId(id))
+            bekend.append(*inschrijving);
+    if (bekend.isEmpty() || !isGroepsvak(bekend.first()))
+        return std::nullopt;
+    const QString vak = bekend.first().instrument;
+    for (const Inschrijving& inschrijving : std::as_const(bekend))
+        if (inschrijving.instrument != vak)
+            return std::nullopt;
+    return vak;
+}
+
+Overgang Administratie::overgangVanLeerling(const QString& leerlingId,
+                                            const std::optional<Schooljaar>& gegeven) const {
+    const Schooljaar jaar = gegeven.value_or(schooljaar());
+    const std::optional<Leerling> leerling = leerlingMetId(leerlingId);
+    if (!leerling)
+        return Overgang::nietIngeschreven();
+    const std::optional<Academie> academie = academieMetId(leerling->academieId);
+    if (!academie)
+        return Overgang::nietIngeschreven();
+    if (!inschrijvingenVanLeerlingInSchooljaar(leerlingId, Schooljaar{jaar.startJaar + 1}).isEmpty())
+        return Overgang::staatAlIngeschreven();
+    const QList<Inschrijving> nu = inschrijvingenVanLeerlingInSchooljaar(leerlingId, jaar);
+    if (nu.isEmpty())
+        return Overgang::nietIngeschreven();
+    return Overgang::gaatMee(volgendLeerjaar(nu.first(), *academie));
+}
+
+bool Administratie::overlaptMetMoment(const Lesuur& lesuur, const std::optional<QString>& uitgezonderdId,
+                                      Weekdag weekdag, const std::optional<QDateTime>& datum,
+                                      qint64 beginMinuut, qint64 eindMinuut) const {
+    if (uitgezonderdId && *uitgezonderdId == lesuur.id)
+        return false;
+    if (lesuur.schooljaar != schooljaar() || lesuur.weekdag != weekdag || !lesuurValtOpDatum(lesuur, datum))
+        return false;
+    return lesuur.beginMinuut < eindMinuut && beginMinuut < lesuur.beginMinuut + lesuur.duurMinuten;
+}
+
+// Library and repertoire ---------------------------------------------------------------------------
+
+std::optional<Werk> Administratie::werkMetId(const std::optional<QString>& id) const {
+    if (!id)
+        return std::nullopt;
+    for (const Werk& werk : werken())
+        if (werk.id == *id)
+            return werk;
+    return std::nullopt;
+}
+
+void Administratie::bewaarWerk(Werk werk) {
+    werk.normaliseer();
+    const bool eigen = werkMetId(werk.id).has_value();
+    const bool geleendWerk = !eigen && geleendWerkMetId(werk.id).has_value();
+    if (!geleendWerk) {
+        wijzigWerken([&](QList<Werk>& lijst) {
+            const auto plek =
+                std::find_if(lijst.begin(), lijst.end(), [&](const Werk& w) { return w.id == werk.id; });
+            if (plek != lijst.end())
+                *plek = werk;
+            else
+                lijst.append(werk);
+        });
+    }
+    opAchtergrond([werk](Bewaarplaats& b) { return b.bewaarWerk(werk); },
+                  u"Werk "_s + Weergave::aangehaald(werk.titel));
+}
+
+void Administratie::bewaarRepertoireItem(RepertoireItem item) {
+    item.normaliseer(m_klok.nu());
+    wijzigRepertoire([&](QList<RepertoireItem>& lijst) {
+        const auto plek = std::find_if(lijst.begin(), lijst.end(),
+                                       [&](const RepertoireItem& r) { return r.id == item.id; });
+        if (plek != lijst.end())
+            *plek = item;
+        else
+            lijst.append(item);
+    });
+    opAchtergrond([item](Bewaarplaats& b) { return b.bewaarRepertoireItem(item); }, u"Repertoire"_s);
+}
+
+void Administratie::bewaarVerborgenGeleend(const QSet<QString>& sleutels) {
+    QStringList lijst(sleutels.cbegin(), sleutels.cend());
+    std::sort(lijst.begin(), lijst.end());
+    if (lijst == bibliotheeklijsten().verborgenGeleend)
+        return;
+    Bibliotheekinstellingen lijsten = bibliotheeklijsten();
+    lijsten.verborgenGeleend = lijst;
+    zetBibliotheeklijsten(lijsten);
+    // Standard lists that stand in for settings not read yet must not replace the stored ones.
+    if (!m_bibliotheeklijstenBekend) {
+        qWarning().noquote()
+            << u"Verborgen werken niet bewaard: de bibliotheekinstellingen zijn nog niet gelezen"_s;
+        return;
+    }
+    opAchtergrond([lijsten](Bewaarplaats& b) { return b.bewaarBibliotheekinstellingen(lijsten); },
+                  u"Bibliotheekinstellingen"_s);
+}
+
+QList<Kastwerk> Administratie::alleWerken() const {
+    QList<Kastwerk> uit;
+    QSet<QString> overgenomen;
+    for (const Werk& werk : werken()) {
+        uit.append(Kastwerk{werk, std::nullopt, std::nullopt});
+        if (werk.overgenomenVan)
+            overgenomen.insert(
+                Lijstregels::overnamesleutel(werk.overgenomenVan->eigenaarId, werk.overgenomenVan->werkId));
+    }
+    const QSet<QString> verborgen(bibliotheeklijsten().verborgenGeleend.cbegin(),
+                                  bibliotheeklijsten().verborgenGeleend.cend());
+    // The lenders in the order of the shares with the teacher, then any other lender.
+    QStringList eigenaars;
+    QMap<QString, QString> namen;
+    for (const Deling& deling : gedeeldMetMij()) {
+        if (!eigenaars.contains(deling.eigenaarId))
+            eigenaars.append(deling.eigenaarId);
+        namen.insert(deling.eigenaarId, deling.eigenaarNaam);
+    }
+    for (auto it = geleend().cbegin(); it != geleend().cend(); ++it)
+        if (!eigenaars.contains(it.key()))
+            eigenaars.append(it.key());
+    for (const QString& eigenaar : std::as_const(eigenaars)) {
+        const QList<Werk> vanEigenaar =
+            Lijstregels::nogNietOvergenomen(geleend().value(eigenaar), eigenaar, overgenomen);
+        for (const Werk& werk : vanEigenaar) {
+            if (verborgen.contains(Kastwerk::maakVerbergsleutel(eigenaar, werk.id)))
+                continue;
+            const std::optional<QString> naam =
+                namen.contains(eigenaar) ? std::optional<QString>(namen.value(eigenaar)) : std::nullopt;
+            uit.append(Kastwerk{werk, eigenaar, naam});
+        }
+    }
+    return uit;
+}
+
+std::optional<std::pair<Werk, QString>>
+Administratie::geleendWerkMetId(const std::optional<QString>& id) const {
+    if (!id)
+        return std::nullopt;
+    for (auto it = geleend().cbegin(); it != geleend().cend(); ++it)
+        for (const Werk& werk : it.value())
+            if (werk.id == *id)
+                return std::pair(werk, it.key());
+    return std::nullopt;
+}
+
+QList<std::pair<Kastwerk, Werk>> Administratie::geleendeWerkenAlInBibliotheek() const {
+    const QHash<QString, QList<Werk>> eigen = werkenPerSleutel(werken());
+    QList<Kastwerk> alle = alleWerken();
+    sorteerKastwerken(alle);
+    QList<std::pair<Kastwerk, Werk>> paren;
+    for (const Kastwerk& kastwerk : std::as_const(alle)) {
+        if (!kastwerk.eigenaarId)
+            continue;
+        const auto groep = eigen.constFind(werksleutel(kastwerk.werk));
+        if (groep != eigen.cend() && !groep->isEmpty())
+            paren.append({kastwerk, groep->first()});
+    }
+    return paren;
+}
+
+std::optional<Werk> Administratie::eigenWerkVoorGeleend(const Kastwerk& geleendWerk) const {
+    if (!geleendWerk.eigenaarId)
+        return std::nullopt;
+    for (const Werk& werk : werken())
+        if (werk.overgenomenVan && werk.overgenomenVan->werkId == geleendWerk.werk.id &&
+            werk.overgenomenVan->eigenaarId == *geleendWerk.eigenaarId)
+            return werk;
+    const QString sleutel = werksleutel(geleendWerk.werk);
+    for (const Werk& werk : werken())
+        if (werksleutel(werk) == sleutel)
+            return werk;
+    return std::nullopt;
+}
+
+QList<std::pair<RepertoireItem, std::optional<Werk>>>
+Administratie::repertoireVanInschrijving(const QString& id) const {
+    QList<std::pair<RepertoireItem, std::optional<Werk>>> uit;
+    for (const RepertoireItem& item : repertoire())
+        if (item.inschrijvingId == id)
+            uit.append({item, werkMetId(item.werkId)});
+    sorteerStabiel(uit, [](const auto& a, const auto& b) {
+        return opNaam(a.second ? a.second->titel : QString(), b.second ? b.second->titel : QString());
+    });
+    return uit;
+}
+
+QList<RepertoireItem> Administratie::repertoireVanGroepsuur(const QString& lesuurId) const {
+    QList<RepertoireItem> items;
+    for (const RepertoireItem& item : repertoire())
+        if (item.groepsuurId == lesuurId)
+            items.append(item);
+    sorteerRepertoire(items, std::less<QDateTime>());
+    return items;
+}
+
+QStringList Administratie::repertoirewerkenVan(const QString& houderId) const {
+    QStringList werkIds;
+    if (lesuurMetId(houderId)) {
+        for (const RepertoireItem& item : repertoireVanGroepsuur(houderId))
+            werkIds.append(item.werkId);
+    } else {
+        for (const RepertoireItem& item : repertoire())
+            if (item.inschrijvingId == houderId)
+                werkIds.append(item.werkId);
+    }
+    QSet<QString> gezien;
+    return Lijstregels::zonderDubbels(werkIds, gezien);
+}
+
+std::optional<RepertoireItem> Administratie::nieuwRepertoireItem(const QString& werkId,
+                                                                 const QString& inschrijvingId,
+                                                                 const std::optional<QString>& groepsuurId,
+                                                                 const QStringList& delen) {
+    const std::optional<Werk> werk = werkMetId(werkId);
+    if (!werk)
+        return std::nullopt;
+    for (const RepertoireItem& item : repertoire())
+        if (item.inschrijvingId == inschrijvingId && item.werkId == werkId)
+            return std::nullopt;
+    const std::optional<Inschrijving> inschrijving = inschrijvingMetId(inschrijvingId);
+    RepertoireItem item;
+    item.id = nieuweUuid();
+    item.inschrijvingId = inschrijvingId;
+    item.schooljaar = inschrijving ? inschrijving->schooljaar : schooljaar();
+    item.werkId = werkId;
+    item.delen = delen;
+    item.begonnen = m_klok.nu();
+    item.titel = werk->titel;
+    item.componist = werk->componist;
+    item.groepsuurId = groepsuurId;
+    bewaarRepertoireItem(item);
+    return item;
+}
+
+qint64 Administratie::voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId) {
+    qint64 toegevoegd = 0;
+    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId))
+        if (nieuwRepertoireItem(werkId, inschrijving.id, lesuurId, {}))
+            ++toegevoegd;
+    return toegevoegd;
+}
+
+void Administratie::neemGroepsrepertoireOver(const QString& lesuurId, const QString& inschrijvingId) {
+    const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
+    if (!lesuur || !lesuur->isGroepsuur())
+        return;
+    QSet<QString> gezien;
+    for (const RepertoireItem& item : Lijstregels::eenPerWerk(repertoireVanGroepsuur(lesuurId), gezien))
+        nieuwRepertoireItem(item.werkId, inschrijvingId, lesuurId, item.delen);
+}
+
+QList<Administratie::Groepsrepertoire>
+Administratie::groepsrepertoireMetWerken(const QString& lesuurId) const {
+    QList<RepertoireItem> items;
+    for (const RepertoireItem& item : repertoire())
+        if (item.groepsuurId == lesuurId)
+            items.append(item);
+    sorteerRepertoire(items, std::greater<QDateTime>());
+    QSet<QString> gezien;
+    QList<Groepsrepertoire> uit;
+    for (const RepertoireItem& item : std::as_const(items)) {
+        if (gezien.contains(item.werkId))
+            continue;
+        gezien.insert(item.werkId);
+        const std::optional<Inschrijving> inschrijving = inschrijvingMetId(item.inschrijvingId);
+        if (!inschrijving)
+            continue;
+        uit.append(Groepsrepertoire{item, werkMetId(item.werkId), *inschrijving});
+    }
+    return uit;
+}
+
+QList<Repertoirekeuze> Administratie::programmakeuzesVanRepertoire(const QString& houder) const {
+    QList<RepertoireItem> items;
+    if (const std::optional<QString> lesuurId = Les::groepslesuurIdUit(houder)) {
+        for (const RepertoireItem& item : repertoire())
+            if (item.groepsuurId == *lesuurId)
+                items.append(item);
+        sorteerRepertoire(items, std::less<QDateTime>());
+    } else {
+        for (const auto& [item, werk] : repertoireVanInschrijving(houder))
+            items.append(item);
+    }
+    QSet<QString> gezien;
+    QList<Repertoirekeuze> uit;
+    for (const RepertoireItem& item : std::as_const(items)) {
+        const std::optional<Werk> werk = werkMetId(item.werkId);
+        if (!werk)
+            continue;
+        QList<Repertoirekeuze> keuzes;
+        if (item.delen.isEmpty()) {
+            keuzes.append(Repertoirekeuze{*werk, std::nullopt});
+        } else {
+            QStringList delen = item.delen;
+            sorteerVolgensVolgorde(delen, werk->opsomming);
+            for (const QString& deel : std::as_const(delen))
+                keuzes.append(Repertoirekeuze{*werk, deel});
+        }
+        uit += Lijstregels::keuzesZonderDubbels(keuzes, gezien);
+    }
+    return uit;
+}
+
+bool Administratie::isEigenBestandspad(const QString& pad) const {
+    if (!m_gebruiker || m_gebruiker->id.isEmpty())
+        return false;
+    const QString map = u"leerkrachten/"_s + m_gebruiker->id + u'/';
+    if (!pad.startsWith(map) || pad.size() == map.size())
+        return false;
+    const QStringList delen = pad.mid(map.size()).split(u'/');
+    return std::none_of(delen.cbegin(), delen.cend(), [](const QString& deel) {
+        return deel.isEmpty() || deel == u"."_s || deel == u".."_s || deel.contains(u'\\');
+    });
+}
+
+void Administratie::verwijderWerk(const QString& id) {
+    const std::optional<Werk> werk = werkMetId(id);
+    if (werk) {
+        const QList<RepertoireItem> items = repertoire();
+        for (RepertoireItem item : items) {
+            if (item.werkId != id)
+                continue;
+            item.titel = werk->titel;
+            item.componist = werk->componist;
+            bewaarRepertoireItem(item);
+        }
+        if (werk->overgenomenVan) {
+            QSet<QString> verborgen(bibliotheeklijsten().verborgenGeleend.cbegin(),
+                                    bibliotheeklijsten().verborgenGeleend.cend());
+            verborgen.insert(
+                Kastwerk::maakVerbergsleutel(werk->overgenomenVan->eigenaarId, werk->overgenomenVan->werkId));
+            bewaarVerborgenGeleend(verborgen);
+        }
+    }
+    wijzigWerken([&](QList<Werk>& lijst) { verwijderAlleMetId(lijst, id); });
+    QStringList paden;
+    if (werk)
+        for (const Werk::Bestand& bestand : werk->bestanden)
+            if (isEigenBestandspad(bestand.opslagPad))
+                paden.append(bestand.opslagPad);
+    verwijderWerkEnBestanden(m_bewaarplaats, m_bestanden, id, paden);
+}
+
+QCoro::Task<> Administratie::verwijderWerkEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                                      std::shared_ptr<Bestandsopslag> bestanden, QString id,
+                                                      QStringList paden) {
+    // The files go only once the document is gone: a work is never left without its files.
+    QPointer<Administratie> zelf(this);
+    try {
+        co_await bewaarplaats->verwijderWerk(id);
+    } catch (...) {
+        const QString reden = beschrijving(std::current_exception());
+        qWarning().noquote() << u"Niet verwijderd: werk %1: %2"_s.arg(id, reden);
+        if (zelf && !zelf->m_afgebroken)
+            emit zelf->wijzigingGeweigerd(u"Werk "_s + Weergave::aangehaald(id), reden);
+        co_return;
+    }
+    for (const QString& pad : std::as_const(paden))
+        co_await wisBestand(bestanden, pad);
+}
+
+void Administratie::verwijderBestandVanWerk(const Werk::Bestand& bestand, const QString& werkId) {
+    std::optional<Werk> werk = werkMetId(werkId);
+    if (!werk)
+        return;
+    verwijderAlleMetId(werk->bestanden, bestand.id);
+    werk->normaliseer();
+    wijzigWerken([&](QList<Werk>& lijst) {
+        for (Werk& w : lijst)
+            if (w.id == werkId) {
+                w = *werk;
+                break;
+            }
+    });
+    const QString pad = isEigenBestandspad(bestand.opslagPad) ? bestand.opslagPad : QString();
+    bewaarWerkEnWis(m_bewaarplaats, m_bestanden, *werk, pad);
+}
+
+QCoro::Task<> Administratie::bewaarWerkEnWis(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                             std::shared_ptr<Bestandsopslag> bestanden, Werk werk,
+                                             QString pad) {
+    // The file goes only once the work no longer lists it.
+    QPointer<Administratie> zelf(this);
+    try {
+        co_await bewaarplaats->bewaarWerk(werk);
+    } catch (...) {
+        const QString reden = beschrijving(std::current_exception());
+        qWarning().noquote() << u"Niet bewaard: werk %1: %2"_s.arg(werk.id, reden);
+        if (zelf && !zelf->m_afgebroken)
+            emit zelf->wijzigingGeweigerd(u"Werk "_s + Weergave::aangehaald(werk.titel), reden);
+        co_return;
+    }
+    if (!pad.isEmpty())
+        co_await wisBestand(bestanden, pad);
+}
+
+QCoro::Task<> Administratie::wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad) {
+    if (!bestanden)
+        co_return;
+    try {
+        co_await bestanden->wis(pad);
+    } catch (...) {
+        // A file left behind costs space, nothing more.
+    }
+}
+
+// Shareable files and lesson mails -------------------------------------------------------------------
+
+namespace {
+
+// "5 maart": the lesson's day in Brussels, in nl_BE.
+QString lesdatumtekst(const Les& les) {
+    const Kalender kalender = belgischeKalender();
+    return kalender.locale().toString(kalender.dag(les.datum), u"d MMMM"_s);
+}
+
+// "/" becomes "-"; the extension is added unless the name already ends with it.
+QString bestandsnaamMet(const QString& titel, const QString& extensie) {
+    QString naam = titel;
+    naam.replace(u'/', u'-');
+    if (!naam.endsWith(u'.' + extensie))
+        naam += u'.' + extensie;
+    return naam;
+}
+
+} // namespace
+
+Deelstuk Administratie::deelstukVanOpname(const Les::Opname& opname, const Les& les) const {
+    Deelstuk stuk;
+    stuk.sleutel = les.id;
+    stuk.titel = opname.naam.isEmpty() ? u"Opname van "_s + lesdatumtekst(les) : opname.naam;
+    stuk.omschrijving = u"Opname uit de les van "_s + lesdatumtekst(les);
+    stuk.bestandsnaam = bestandsnaamMet(stuk.titel, opname.soort == u"audio/mpeg"_s ? u"mp3"_s : u"m4a"_s);
+    stuk.opslagPad = m_bestanden ? m_bestanden->opnamepad(les.id, opname.id) : QString();
+    return stuk;
+}
+
+Deelstuk Administratie::deelstukVanBijlage(const Les::Bijlage& bijlage, const Les& les) const {
+    Deelstuk stuk;
+    stuk.sleutel = les.id;
+    if (!bijlage.naam.isEmpty())
+        stuk.titel = bijlage.naam;
+    else if (bijlage.isGeluid())
+        stuk.titel = u"Geluid van "_s + lesdatumtekst(les);
+    else if (bijlage.isPdf())
+        stuk.titel = u"Pdf van "_s + lesdatumtekst(les);
+    else
+        stuk.titel = u"Scan van "_s + lesdatumtekst(les);
+    const QString extensie = bijlage.bestandsextensie();
+    stuk.omschrijving = u"Bijlage bij de les van "_s + lesdatumtekst(les);
+    stuk.bestandsnaam = bestandsnaamMet(stuk.titel, extensie);
+    stuk.opslagPad = m_bestanden ? m_bestanden->bijlagepad(les.id, bijlage.id, extensie) : QString();
+    return stuk;
+}
+
+Deelstuk Administratie::deelstukVanTekening(const QString& tekeningId, const Les& les, qint64 positie) const {
+    const bool enkele = les.tekeningIds.size() < 2;
+    Deelstuk stuk;
+    stuk.sleutel = les.id;
+    if (const std::optional<QString> naam = les.tekeningnaam(tekeningId))
+        stuk.titel = *naam;
+    else
+        stuk.titel = enkele ? u"Tekening"_s : u"Tekening (%1)"_s.arg(positie);
+    stuk.omschrijving = u"Getekend in de les van "_s + lesdatumtekst(les);
+    stuk.bestandsnaam = enkele ? u"tekening.png"_s : u"tekening-%1.png"_s.arg(positie);
+    stuk.opslagPad = m_bestanden ? m_bestanden->tekeningbeeldpad(les.id, tekeningId) : QString();
+    return stuk;
+}
+
+QList<Lesmailstuk> Administratie::lesmailstukkenVanLes(const Les& les) const {
+    QList<Lesmailstuk> stukken;
+    const QString datum = lesdatumtekst(les);
+
+    const QString opdrachten = Bijsnijden::witruimteEnRegeleinden(les.opdrachten);
+    if (!opdrachten.isEmpty())
+        stukken.append(Lesmailstuk{u"opdrachten"_s, Lesmailstuk::Soort::opdrachten,
+                                   u"Opdrachten voor volgende week"_s, opdrachtensamenvatting(opdrachten),
+                                   std::nullopt, false});
+
+    for (const Les::Opname& opname : les.opnames)
+        stukken.append(Lesmailstuk{opname.id, Lesmailstuk::Soort::opname,
+                                   opname.naam.isEmpty() ? u"Voorgespeeld"_s : opname.naam,
+                                   Les::duurTekst(opname.duur) + u" \u00B7 opgenomen op "_s + datum,
+                                   deelstukVanOpname(opname, les), false});
+
+    for (const Les::Bijlage& bijlage : les.bijlagen) {
+        const QString titel = bijlage.isGeluid() ? u"Geluidsbestand"_s
+                              : bijlage.isPdf()  ? u"Pdf"_s
+                                                 : u"Scan"_s;
+        const QString soortwoord = bijlage.isGeluid() ? u"geluid"_s : bijlage.isPdf() ? u"pdf"_s : u"beeld"_s;
+        const QString duur = bijlage.duur ? Les::duurTekst(*bijlage.duur) + u" \u00B7 "_s : QString();
+        stukken.append(Lesmailstuk{
+            bijlage.id, Lesmailstuk::Soort::bijlage, bijlage.naam.isEmpty() ? titel : bijlage.naam,
+            duur + soortwoord + u" bij de les van "_s + datum, deelstukVanBijlage(bijlage, les), false});
+    }
+
+    for (qsizetype i = 0; i < les.tekeningIds.size(); ++i) {
+        const QString& id = les.tekeningIds.at(i);
+        const Deelstuk stuk = deelstukVanTekening(id, les, i + 1);
+        stukken.append(
+            Lesmailstuk{id, Lesmailstuk::Soort::tekening, stuk.titel, stuk.omschrijving, stuk, true});
+    }
+
+    QSet<QString> aangeboden; // storage paths already offered
+    for (const QString& werkId : les.werkIds) {
+        const std::optional<std::pair<Werk, QString>> geleendWerk = geleendWerkMetId(werkId);
+        const std::optional<QString> eigenaar =
+            geleendWerk ? std::optional<QString>(geleendWerk->second) : std::nullopt;
+        std::optional<Werk> werk = werkMetId(werkId);
+        if (!werk && geleendWerk)
+            werk = geleendWerk->first;
+        if (!werk)
+            continue;
+        for (const Werk::Bestand& bestand : std::as_const(werk->bestanden)) {
+            if (aangeboden.contains(bestand.opslagPad))
+                continue;
+            aangeboden.insert(bestand.opslagPad);
+            QStringList omschrijving{Werk::Bestand::naamVan(bestand.soort)};
+            if (werk->componist && !werk->componist->isEmpty())
+                omschrijving.append(*werk->componist);
+            Deelstuk stuk = maakDeelstuk(bestand, *werk, eigenaar);
+            stuk.sleutel = les.id;
+            stukken.append(Lesmailstuk{werk->id + u'-' + bestand.id, Lesmailstuk::Soort::partituur,
+                                       werk->titel, omschrijving.join(u" \u00B7 "_s), stuk, false});
+        }
+    }
+    return stukken;
+}
+
+// Year plans ---------------------------------------------------------------------------------------
+
+qint64 Administratie::wijzigJaarplan(const QString& houderId, const Jaarplanwijziging& wijziging) {
+    if (std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId)) {
+        const Jaarplan voor = inschrijving->jaarplan;
+        const qint64 antwoord = wijziging(inschrijving->jaarplan);
+        if (inschrijving->jaarplan != voor)
+            bewaarInschrijving(*inschrijving);
+        return antwoord;
+    }
+    for (const Lesuur& gevonden : lesuren()) {
+        if (gevonden.id != houderId)
+            continue;
+        Lesuur lesuur = gevonden;
+        const qint64 antwoord = wijziging(lesuur.jaarplan);
+        if (lesuur.jaarplan != gevonden.jaarplan)
+            bewaarLesuur(lesuur);
+        return antwoord;
+    }
+    return 0;
+}
+
+Jaarplan Administratie::jaarplanVan(const QString& houderId) const {
+    if (const std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId))
+        return inschrijving->jaarplan;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.id == houderId)
+            return lesuur.jaarplan;
+    return {};
+}
+
+QList<Inschrijving> Administratie::jaarplanhouders() const {
+    QList<Inschrijving> houders;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.schooljaar == schooljaar())
+            houders.append(inschrijving);
+    sorteerInschrijvingen(houders);
+    QList<Lesuur> groepsuren;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.schooljaar == schooljaar() && lesuur.isGroepsuur())
+            groepsuren.append(lesuur);
+    sorteerLesuren(groepsuren);
+    for (const Lesuur& lesuur : std::as_const(groepsuren)) {
+        Inschrijving houder;
+        houder.id = lesuur.id;
+        houder.schooljaar = lesuur.schooljaar;
+        houder.instrument = lesuur.vak.value_or(QString());
+        houder.jaarplan = lesuur.jaarplan;
+        houders.append(houder);
+    }
+    return houders;
+}
+
+std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>>
+Administratie::sjablonenVoor(const Inschrijving& houder) const {
+    const std::optional<QString> richting = richtingsnaamVanInschrijving(houder);
+    QList<std::pair<qsizetype, Jaarplansjabloon>> passend;
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (sjabloon.pastBij(houder, richting))
+            passend.append({passend.size(), sjabloon});
+    std::stable_sort(passend.begin(), passend.end(), [](const auto& a, const auto& b) {
+        const qint64 ka = a.second.aantalKenmerken();
+        const qint64 kb = b.second.aantalKenmerken();
+        if (ka != kb)
+            return ka > kb;
+        return a.first < b.first;
+    });
+    QList<Jaarplansjabloon> eerst;
+    QSet<QString> ids;
+    for (const auto& [plek, sjabloon] : std::as_const(passend)) {
+        eerst.append(sjabloon);
+        ids.insert(sjabloon.id);
+    }
+    QList<Jaarplansjabloon> rest;
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (!ids.contains(sjabloon.id))
+            rest.append(sjabloon);
+    return {eerst, rest};
+}
+
+namespace {
+
+// The attachments whose names the plan does not have yet, in comparison form.
+QList<Les::Bijlage> nieuweBijlagen(const QList<Les::Bijlage>& bijlagen, const Jaarplan& plan) {
+    QSet<QString> namen;
+    for (const Les::Bijlage& bijlage : plan.bijlagen)
+        namen.insert(zoekvorm(bijlage.naam));
+    QList<Les::Bijlage> nieuw;
+    for (const Les::Bijlage& bijlage : bijlagen)
+        if (!namen.contains(zoekvorm(bijlage.naam)))
+            nieuw.append(bijlage);
+    return nieuw;
+}
+
+} // namespace
+
+QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString houderId) {
+    QPointer<Administratie> zelf(this);
+    std::optional<Jaarplansjabloon> sjabloon;
+    for (const QList<Jaarplansjabloon>* lijst : {&jaarplansjablonen(), &Jaarplansjabloon::voorbeelden()}) {
+        for (const Jaarplansjabloon& s : *lijst)
+            if (s.id == sjabloonId) {
+                sjabloon = s;
+                break;
+            }
+        if (sjabloon)
+            break;
+    }
+    const bool groep =
+        std::any_of(lesuren().cbegin(), lesuren().cend(), [&](const Lesuur& l) { return l.id == houderId; });
+    if (!sjabloon || (!groep && !inschrijvingMetId(houderId)))
+        co_return 0;
+
+    const Jaarplansjabloon s = *sjabloon;
+    qint64 aantal = wijzigJaarplan(houderId, [&s](Jaarplan& plan) { return ::neemSjabloonOver(plan, s); });
+
+    const QStringList opRepertoire = repertoirewerkenVan(houderId);
+    for (const QString& werkId : s.werken) {
+        if (!werkMetId(werkId) || opRepertoire.contains(werkId))
+            continue;
+        // Only what really reached the repertoire counts.
+        if (groep)
+            aantal += voegWerkToeAanGroepsuur(werkId, houderId) > 0 ? 1 : 0;
+        else if (nieuwRepertoireItem(werkId, houderId, std::nullopt, {}))
+            ++aantal;
+    }
+
+    wijzigJaarplan(houderId, [&s](Jaarplan& plan) {
+        Jaarplanregels::voegWerkdoelenSamen(s.werkdoelen, plan.werkdoelen);
+        return 0;
+    });
+
+    const QList<Les::Bijlage> teKopieren = nieuweBijlagen(s.bijlagen, jaarplanVan(houderId));
+    if (teKopieren.isEmpty())
+        co_return aantal;
+    const QString sjabloonEigenaar = u"sjabloon-"_s + s.id;
+    const QList<Bijlagekopie> kopieen =
+        co_await kopieerJaarplanbijlagen(teKopieren, sjabloonEigenaar, houderId);
+    if (!zelf || kopieen.isEmpty())
+        co_return aantal;
+    // The holder is found again: it may have changed, or be gone, while the files were copied.
+    const qint64 bijlagen = zelf->wijzigJaarplan(houderId, [&](Jaarplan& plan) {
+        voegSjabloonbijlagenToe(plan, kopieen, s);
+        return static_cast<qint64>(kopieen.size());
+    });
+    co_return aantal + bijlagen;
+}
+
+QCoro::Task<qint64> Administratie::neemJaarplanOver(Inschrijving bron, QString houderId) {
+    QPointer<Administratie> zelf(this);
+    const QStringList opRepertoire = repertoirewerkenVan(houderId);
+    const Jaarplan bronplan = bron.jaarplan;
+    const qint64 aantal = wijzigJaarplan(houderId, [&](Jaarplan& plan) {
+        const qint64 toegevoegd = Jaarplanregels::neemOver(plan, bronplan);
+        Jaarplanregels::voegWerkdoelenSamen(Lijstregels::werkdoelenVan(bronplan.werkdoelen, opRepertoire),
+                                            plan.werkdoelen);
+        return toegevoegd;
+    });
+    const QList<Les::Bijlage> teKopieren = nieuweBijlagen(bronplan.bijlagen, jaarplanVan(houderId));
+    if (teKopieren.isEmpty())
+        co_return aantal;
+    const QString bronId = bron.id;
+    const QList<Bijlagekopie> kopieen = co_await kopieerJaarplanbijlagen(teKopieren, bronId, houderId);
+    if (!zelf || kopieen.isEmpty())
+        co_return aantal;
+    const qint64 bijlagen = zelf->wijzigJaarplan(houderId, [&](Jaarplan& plan) {
+        voegJaarplanbijlagenToe(plan, kopieen, bronplan);
+        return static_cast<qint64>(kopieen.size());
+    });
+    co_return aantal + bijlagen;
+}
+
+qint64 Administratie::koppelSjabloondoelen(const QString& sjabloonId, const QString& houderId) {
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (sjabloon.id == sjabloonId)
+            return wijzigJaarplan(
+                houderId, [&sjabloon](Jaarplan& plan) { return koppelOntbrekendeDoelen(plan, sjabloon); });
+    return 0;
+}
+
+std::pair<qint64, qint64> Administratie::koppelAlleSjabloondoelen() {
+    qint64 plannen = 0;
+    qint64 koppelingen = 0;
+    const QList<Inschrijving> houders = jaarplanhouders();
+    for (const Inschrijving& houder : houders) {
+        const QList<Jaarplansjabloon> passend = sjablonenVoor(houder).first;
+        if (passend.isEmpty())
+            continue;
+        const qint64 erbij = wijzigJaarplan(houder.id, [&passend](Jaarplan& plan) {
+            qint64 som = 0;
+            for (const Jaarplansjabloon& sjabloon : passend)
+                som += koppelOntbrekendeDoelen(plan, sjabloon);
+            return som;
+        });
+        if (erbij > 0) {
+            ++plannen;
+            koppelingen += erbij;
+        }
+    }
+    return {plannen, koppelingen};
+}
+
+void Administratie::zetJaarplanwerkenOpRepertoire(const QString& inschrijvingId) {
+    const std::optional<Inschrijving> inschrijving = inschrijvingMetId(inschrijvingId);
+    if (!inschrijving || inschrijving->schooljaar != schooljaar())
+        return;
+    QStringList werkIds;
+    for (const Jaarplanpunt& punt : inschrijving->jaarplan.punten)
+        if (punt.werkId && werkMetId(*punt.werkId) && !werkIds.contains(*punt.werkId))
+            werkIds.append(*punt.werkId);
+    if (werkIds.isEmpty())
+        return;
+    for (const QString& werkId : std::as_const(werkIds))
+        nieuwRepertoireItem(werkId, inschrijvingId, std::nullopt, {});
+    wijzigJaarplan(inschrijvingId, [&werkIds](Jaarplan& plan) {
+        plan.punten.removeIf([&](const Jaarplanpunt& p) { return p.werkId && werkIds.contains(*p.werkId); });
+        return 0;
+    });
+}
+
+void Administratie::verwijderJaarplansjabloon(const QString& id) {
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (sjabloon.id == id) {
+            verwijderSjabloonbijlagen(sjabloon.bijlagen, u"sjabloon-"_s + id);
+            break;
+        }
+    wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderJaarplansjabloon(id); },
+                  u"Jaarplansjabloon "_s + Weergave::aangehaald(id));
+}
+
+QCoro::Task<QList<Administratie::Bijlagekopie>>
+Administratie::kopieerJaarplanbijlagen(QList<Les::Bijlage> bijlagen, QString bron, QString doel) {
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    QList<Bijlagekopie> kopieen;
+    if (!bestanden)
+        co_return kopieen;
+    for (const Les::Bijlage& bijlage : std::as_const(bijlagen)) {
+        const QString extensie = bijlage.bestandsextensie();
+        const QString van = bestanden->jaarplanbijlagepad(bron, bijlage.id, extensie);
+        Les::Bijlage nieuw = bijlage;
+        nieuw.id = nieuweUuid();
+        const QString naar = bestanden->jaarplanbijlagepad(doel, nieuw.id, extensie);
+        try {
+            QByteArray gegevens = co_await bestanden->haalOp(van);
+            co_await bestanden->laadOp(std::move(gegevens), naar, nieuw.soort);
+        } catch (...) {
+            continue; // a file that cannot be copied is left out
+        }
+        kopieen.append({bijlage.id, nieuw});
+    }
+    co_return kopieen;
+}
+
+namespace {
+
+void voegBijlagenToe(Jaarplan& plan, const QList<Administratie::Bijlagekopie>& kopieen,
+                     const QMap<QString, QStringList>& doelen) {
+    for (const auto& [oud, nieuw] : kopieen) {
+        plan.bijlagen.append(nieuw);
+        if (doelen.contains(oud))
+            plan.bijlagedoelen.insert(nieuw.id, doelen.value(oud));
+        else
+            plan.bijlagedoelen.remove(nieuw.id);
+    }
+}
+
+} // namespace
+
+void Administratie::voegSjabloonbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
+                                            const Jaarplansjabloon& sjabloon) {
+    voegBijlagenToe(plan, kopieen, sjabloon.bijlagedoelen);
+}
+
+void Administratie::voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
+                                            const Jaarplan& bron) {
+    voegBijlagenToe(plan, kopieen, bron.bijlagedoelen);
+}
+
+void Administratie::verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar) {
+    if (!m_bestanden)
+        return;
+    for (const Les::Bijlage& bijlage : bijlagen)
+        wisBestand(m_bestanden,
+                   m_bestanden->jaarplanbijlagepad(eigenaar, bijlage.id, bijlage.bestandsextensie()));
+}
+
+// Lesson hours on a date ---------------------------------------------------------------------------
+
+std::optional<QString> Administratie::lesvrijeReden(const std::optional<QString>& academieId,
+                                                    const QDateTime& datum, const Kalender& kalender) const {
+    if (!academieMetId(academieId))
+        return std::nullopt;
+    const QDateTime dag = kalender.beginVanDag(datum);
+    const auto meerdaags = [&kalender](const Activiteit& a) {
+        return a.laatsteDag(kalender) > a.eersteDag(kalender);
+    };
+    std::optional<Activiteit> gekozen;
+    for (const Activiteit& activiteit : activiteiten()) {
+        if (!activiteit.lesvrij || !activiteit.isMeerdaagsOfHeleDag())
+            continue;
+        if (dag < activiteit.eersteDag(kalender) || dag > activiteit.laatsteDag(kalender))
+            continue;
+        if (activiteit.academieId && *activiteit.academieId != *academieId)
+            continue;
+        if (!activiteit.lesvrijVoor.isEmpty() && !activiteit.lesvrijVoor.contains(*academieId))
+            continue;
+        // Several days (a holiday) before a single day, then the earlier start; ties keep the first.
+        if (!gekozen || std::pair(meerdaags(activiteit) ? 0 : 1, activiteit.datum) <
+                            std::pair(meerdaags(*gekozen) ? 0 : 1, gekozen->datum))
+            gekozen = activiteit;
+    }
+    if (!gekozen)
+        return std::nullopt;
+    for (const QString& titel : {gekozen->eigenTitel.value_or(QString()), gekozen->titel}) {
+        const QString bijgesneden = Bijsnijden::witruimteEnRegeleinden(titel);
+        if (!bijgesneden.isEmpty())
+            return bijgesneden;
+    }
+    return meerdaags(*gekozen) ? u"Vakantie"_s : u"Verlofdag"_s;
+}
+
+namespace {
+
+struct Dag {
+    QDate datum;
+    Weekdag weekdag;
+    Schooljaar jaar;
+};
+
+Dag dagVan(const QDateTime& datum, const Kalender& kalender) {
+    return Dag{kalender.dag(datum), Weekdagen::vanDatum(datum, kalender),
+               Schooljaar{Schooljaar::startJaarVoor(datum, kalender)}};
+}
+
+} // namespace
+
+QList<std::pair<Lesuur, std::optional<QString>>>
+Administratie::lesurenOpDatumMetReden(const QDateTime& datum, const Kalender& kalender) const {
+    const Dag dag = dagVan(datum, kalender);
+    QList<Lesuur> uren;
+    for (const Lesuur& lesuur : lesuren()) {
+        if (lesuur.schooljaar != dag.jaar)
+            continue;
+        if (lesuur.eenmaligOp ? kalender.dag(*lesuur.eenmaligOp) == dag.datum : lesuur.weekdag == dag.weekdag)
+            uren.append(lesuur);
+    }
+    sorteerLesurenVanDag(uren);
+    QList<std::pair<Lesuur, std::optional<QString>>> paren;
+    for (const Lesuur& lesuur : std::as_const(uren))
+        paren.append(
+            {lesuur, lesuur.eenmaligOp ? std::nullopt : lesvrijeReden(lesuur.academieId, datum, kalender)});
+    return paren;
+}
+
+QList<Lesuur> Administratie::lesurenOpDatum(const QDateTime& datum, const Kalender& kalender) const {
+    QList<Lesuur> uren;
+    for (const auto& [lesuur, reden] : lesurenOpDatumMetReden(datum, kalender))
+        if (!reden)
+            uren.append(lesuur);
+    return uren;
+}
+
+QStringList Administratie::lesvrijeRedenenOpDatum(const QDateTime& datum, const Kalender& kalender) const {
+    const Dag dag = dagVan(datum, kalender);
+    QStringList ids;
+    for (const Lesuur& lesuur : lesuren())
+        if (!lesuur.eenmaligOp && lesuur.schooljaar == dag.jaar && lesuur.weekdag == dag.weekdag &&
+            !ids.contains(lesuur.academieId))
+            ids.append(lesuur.academieId);
+    const auto naamVan = [this](const QString& id) {
+        const std::optional<Academie> academie = academieMetId(id);
+        return academie ? academie->naam : QString();
+    };
+    // Stable: academies of the same name stay in the order of their first hour.
+    sorteerStabiel(ids, [&](const QString& a, const QString& b) {
+        return codepuntvolgorde(naamVan(a), naamVan(b)) < 0;
+    });
+    QStringList regels;
+    for (const QString& id : std::as_const(ids)) {
+        const std::optional<QString> reden = lesvrijeReden(id, datum, kalender);
+        if (!reden)
+            continue;
+        regels.append(academies().size() < 2 ? *reden : naamVan(id) + u": "_s + *reden);
+    }
+    return regels;
+}
+
+void Administratie::sorteerLesurenVanDag(QList<Lesuur>& uren) const {
+    const auto naamVan = [this](const Lesuur& lesuur) {
+        const std::optional<Academie> academie = academieMetId(lesuur.academieId);
+        return academie ? academie->naam : QString();
+    };
+    sorteerStabiel(uren, [&](const Lesuur& a, const Lesuur& b) {
+        if (a.beginMinuut != b.beginMinuut)
+            return a.beginMinuut < b.beginMinuut;
+        return codepuntvolgorde(naamVan(a), naamVan(b)) < 0;
+    });
+}
+
+// Removals by id ------------------------------------------------------------------------------------
+
+void Administratie::verwijderInschrijving(const QString& id) {
+    geteldeSchooljaren.reset();
+    wijzigLessen([&](QList<Les>& lijst) {
+        verwijderAlleMet(
+            lijst, [](const Les& les) -> const QString& { return les.inschrijvingId; }, id);
+    });
+    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderInschrijving(id); },
+                  u"Inschrijving "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderLeerling(const QString& id) {
+    geteldeSchooljaren.reset();
+    QSet<QString> inschrijvingIds;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.leerlingId == id)
+            inschrijvingIds.insert(inschrijving.id);
+    wijzigLessen([&](QList<Les>& lijst) {
+        lijst.removeIf([&](const Les& les) { return inschrijvingIds.contains(les.inschrijvingId); });
+    });
+    wijzigRepertoire([&](QList<RepertoireItem>& lijst) {
+        lijst.removeIf(
+            [&](const RepertoireItem& item) { return inschrijvingIds.contains(item.inschrijvingId); });
+    });
+    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
+        verwijderAlleMet(
+            lijst, [](const Inschrijving& i) -> const QString& { return i.leerlingId; }, id);
+    });
+    wijzigLeerlingen([&](QList<Leerling>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLeerlingen(id); },
+                  u"Leerling "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderLesuur(const QString& id) {
+    wijzigLesuren([&](QList<Lesuur>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLesuur(id); },
+                  u"Lesmoment "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderRepertoireItem(const QString& id) {
+    wijzigRepertoire([&](QList<RepertoireItem>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderRepertoireItem(id); }, u"Repertoire"_s);
+}
+
+void Administratie::verwijderActiviteit(const QString& id) {
+    wijzigActiviteiten([&](QList<Activiteit>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderActiviteit(id); },
+                  u"Activiteit "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderAgenda(const QString& id) {
+    wijzigAgendas([&](QList<Agenda>& lijst) { verwijderAlleMetId(lijst, id); });
+    wijzigActiviteiten([&](QList<Activiteit>& lijst) {
+        verwijderAlleMet(
+            lijst, [](const Activiteit& a) { return a.bron; }, id);
+    });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderAgenda(id); },
+                  u"Agenda "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderEigenagenda(const QString& id) {
+    wijzigEigenagendas([&](QList<Eigenagenda>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderEigenagenda(id); },
+                  u"Agenda "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderToonprogramma(const QString& id) {
+    wijzigToonprogrammas([&](QList<Toonprogramma>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderToonprogramma(id); }, u"Programma"_s);
+}
+
+// Choices, bulk changes and missing lessons --------------------------------------------------------
+
+Vakkeuze Administratie::vakkeuzeVoorLesuur(const QString& leerlingId, const Lesuur& lesuur) const {
+    const QList<Inschrijving> eigen = inschrijvingenVanLeerlingInSchooljaar(leerlingId, schooljaar());
+    if (eigen.isEmpty())
+        return Vakkeuze::geen();
+    for (const Inschrijving& inschrijving : eigen)
+        if (inschrijving.lesuurIds.contains(lesuur.id) || lesuur.deelnemers.contains(inschrijving.id))
+            return Vakkeuze::een(inschrijving);
+    QList<Inschrijving> passend;
+    for (const Inschrijving& inschrijving : eigen)
+        if (lesuur.vak ? inschrijving.instrument == *lesuur.vak : !isGroepsvak(inschrijving))
+            passend.append(inschrijving);
+    if (passend.size() == 1)
+        return Vakkeuze::een(passend.first());
+    if (passend.size() > 1)
+        return Vakkeuze::meerdere(passend);
+    return lesuur.vak ? Vakkeuze::nietIngeschreven(*lesuur.vak) : Vakkeuze::geen();
+}
+
+qint64 Administratie::wijzigInschrijvingenInBulk(const QStringList& leerlingIds,
+                                                 const Bulkwijziging& wijziging) {
+    if (wijziging.isLeeg())
+        return 0;
+    const auto zet = [](std::optional<QString>& veld, const std::optional<QString>& nieuw) {
+        if (nieuw)
+            veld = nieuw->isEmpty() ? std::nullopt : nieuw;
+    };
+    qint64 bewaard = 0;
+    for (const QString& leerlingId : leerlingIds) {
+        const QList<Inschrijving> eigen = inschrijvingenVanLeerlingInSchooljaar(leerlingId, schooljaar());
+        for (qsizetype i = 0; i < eigen.size(); ++i) {
+            Inschrijving inschrijving = eigen.at(i);
+            if (i == 0) {
+                if (wijziging.instrument)
+                    inschrijving.instrument = *wijziging.instrument;
+                if (wijziging.leerjaar)
+                    inschrijving.leerjaar = wijziging.leerjaar;
+            }
+            zet(inschrijving.doelgroep, wijziging.doelgroep);
+            zet(inschrijving.richting, wijziging.richting);
+            zet(inschrijving.optie, wijziging.optie);
+            if (inschrijving == eigen.at(i))
+                continue;
+            bewaarInschrijving(inschrijving);
+            ++bewaard;
+        }
+    }
+    return bewaard;
+}
+
+QList<OntbrekendeLes> Administratie::ontbrekendeLessen(const QDateTime& nu, const Kalender& kalender) const {
+    const std::optional<QDateTime> begin = kalender.datum(static_cast<int>(schooljaar().startJaar), 9, 1);
+    const QDateTime nuHier = nu.toTimeZone(kalender.tijdzone());
+    const qint64 minuutNu = nuHier.time().hour() * 60 + nuHier.time().minute();
+    const Kalender brussel = belgischeKalender();
+
+    // The latest moment of the hour up to now: today counts once the hour has ended.
+    const auto laatsteMoment = [&](const Lesuur& lesuur) -> std::optional<QDateTime> {
+        const qint64 k0 = minuutNu < lesuur.beginMinuut + lesuur.duurMinuten ? 1 : 0;
+        for (qint64 k = k0; k <= 27; ++k) {
+            const QDateTime dag = nuHier.addDays(-k);
+            if (Weekdagen::vanDatum(dag, kalender) == lesuur.weekdag &&
+                !lesvrijeReden(lesuur.academieId, dag, kalender))
+                return dag;
+        }
+        return std::nullopt;
+    };
+    const auto ontbreekt = [&](const QString& houder, const QDateTime& moment) {
+        if (begin && moment < *begin)
+            return false;
+        const QDate dag = brussel.dag(moment);
+        return std::none_of(lessen().cbegin(), lessen().cend(), [&](const Les& les) {
+            return les.inschrijvingId == houder && brussel.dag(les.datum) == dag;
+        });
+    };
+
+    QList<Ontbrekend> gevonden;
+    for (const Inschrijving& inschrijving : inschrijvingen()) {
+        if (inschrijving.schooljaar != schooljaar())
+            continue;
+        std::optional<std::pair<QDateTime, qint64>> laatste;
+        for (const Lesuur& lesuur : lesurenVanInschrijving(inschrijving)) {
+            if (lesuur.vak)
+                continue;
+            const std::optional<QDateTime> moment = laatsteMoment(lesuur);
+            if (moment && (!laatste || *moment > laatste->first))
+                laatste = std::pair(*moment, lesuur.beginMinuut);
+        }
+        if (laatste && ontbreekt(inschrijving.id, laatste->first))
+            gevonden.append({OntbrekendeLes(inschrijving, laatste->first), laatste->second});
+    }
+    for (const Lesuur& lesuur : lesuren()) {
+        if (!lesuur.vak || lesuur.schooljaar != schooljaar() || lesuur.eenmaligOp ||
+            inschrijvingenVanLesuur(lesuur.id).isEmpty())
+            continue;
+        const std::optional<QDateTime> moment = laatsteMoment(lesuur);
+        if (moment && ontbreekt(Les::groepsinschrijvingId(lesuur.id), *moment))
+            gevonden.append({OntbrekendeLes(lesuur, *moment), lesuur.beginMinuut});
+    }
+    sorteerOntbrekendeLessen(gevonden, ontbrekendeLesvolgorde(kalender));
+    QList<OntbrekendeLes> uit;
+    for (const auto& [les, sleutel] : std::as_const(gevonden))
+        uit.append(les);
+    return uit;
+}
+
+QStringList Administratie::instrumentnamenVanAcademie(const std::optional<QString>& academieId) const {
+    const std::optional<Academie> academie = academieMetId(academieId);
+    if (!academie)
+        return {};
+    QList<Academie::Instrument> instrumenten = academie->instrumenten;
+    sorteerInstrumenten(instrumenten);
+    QStringList namen;
+    for (const Academie::Instrument& instrument : std::as_const(instrumenten))
+        namen.append(instrument.naam);
+    QSet<QString> gezien;
+    namen = Lijstregels::nietLegeZonderDubbels(namen, gezien);
+    sorteerTeksten(namen);
+    return namen;
+}
+
+void Administratie::bewaarDoelaanpassing(const Doelaanpassing& aanpassing) {
+    if (aanpassing.isLeeg()) {
+        wijzigDoelaanpassingen(
+            [&](QList<Doelaanpassing>& lijst) { verwijderAlleMetId(lijst, aanpassing.id); });
+        opAchtergrond([id = aanpassing.id](Bewaarplaats& b) { return b.verwijderDoelaanpassing(id); },
+                      u"Leerplandoel "_s + Weergave::aangehaald(aanpassing.id));
+        return;
+    }
+    const auto plek = std::find_if(doelaanpassingen().cbegin(), doelaanpassingen().cend(),
+                                   [&](const Doelaanpassing& d) { return d.id == aanpassing.id; });
+    if (plek == doelaanpassingen().cend())
+        wijzigDoelaanpassingen([&](QList<Doelaanpassing>& lijst) { lijst.append(aanpassing); });
+    else if (!(*plek == aanpassing))
+        wijzigDoelaanpassingen([&](QList<Doelaanpassing>& lijst) {
+            for (Doelaanpassing& d : lijst)
+                if (d.id == aanpassing.id) {
+                    d = aanpassing;
+                    break;
+                }
+        });
+    opAchtergrond([aanpassing](Bewaarplaats& b) { return b.bewaarDoelaanpassing(aanpassing); },
+                  u"Leerplandoel "_s + Weergave::aangehaald(aanpassing.id));
+}
+
+// Pupil photos.
+
+namespace {
+
+// The local copy of a photo key, or nothing for a key that is no plain file name (keys come from
+// stored documents and must not lead outside the folder).
+std::optional<QString> fotobestand(const QString& sleutel) {
+    if (sleutel.isEmpty() || sleutel.startsWith(u'.') || sleutel.contains(u'/') || sleutel.contains(u'\\'))
+        return std::nullopt;
+    return Administratie::leerlingfotomap() + u'/' + sleutel + u".jpg"_s;
+}
+
+} // namespace
+
+QString Administratie::leerlingfotomap() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/Leerlingfotos"_s;
+}
+
+QCoro::Task<> Administratie::laadLeerlingfoto(Leerling leerling) {
+    if (!leerling.foto || leerling.foto->isEmpty() || fotos().contains(*leerling.foto))
+        co_return;
+    const QString sleutel = *leerling.foto;
+    const std::optional<QString> bestand = fotobestand(sleutel);
+    if (bestand) {
+        QFile lokaal(*bestand);
+        if (lokaal.open(QIODevice::ReadOnly)) {
+            const QByteArray data = lokaal.readAll();
+            if (!data.isEmpty()) {
+                wijzigFotos([&](FotosPerLeerling& fotos) { fotos.insert(sleutel, data); });
+                co_return;
+            }
+        }
+    }
+    const std::shared_ptr<Bestandsopslag> opslag = m_bestanden;
+    if (!opslag)
+        co_return;
+    QPointer<Administratie> zelf(this);
+    QByteArray data;
+    try {
+        const QString pad = opslag->fotopad(leerling.id, sleutel);
+        data = co_await opslag->haalOp(pad);
+    } catch (const std::exception&) {
+        co_return; // offline or gone: the next showing tries again
+    }
+    if (!zelf || data.isEmpty() || zelf->fotos().contains(sleutel))
+        co_return;
+    zelf->wijzigFotos([&](FotosPerLeerling& fotos) { fotos.insert(sleutel, data); });
+    if (bestand && QDir().mkpath(leerlingfotomap())) {
+        QSaveFile kopie(*bestand);
+        if (kopie.open(QIODevice::WriteOnly) && kopie.write(data) == data.size())
+            kopie.commit();
+    }
 }

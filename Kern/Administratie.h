@@ -6,7 +6,9 @@
 #include "Kern/Bestandsopslag.h"
 #include "Kern/Bewaarplaats.h"
 #include "Kern/Bibliotheekinstellingen.h"
+#include "Kern/Bulkwijziging.h"
 #include "Kern/Deellink.h"
+#include "Kern/Deelstuk.h"
 #include "Kern/Deling.h"
 #include "Kern/Doelaanpassing.h"
 #include "Kern/Doelenbron.h"
@@ -14,22 +16,30 @@
 #include "Kern/Gebruik.h"
 #include "Kern/Inschrijving.h"
 #include "Kern/Jaarplansjabloon.h"
+#include "Kern/Kastwerk.h"
 #include "Kern/Leerkracht.h"
 #include "Kern/Leerling.h"
 #include "Kern/Les.h"
+#include "Kern/Lesmailstuk.h"
 #include "Kern/Lesmomentvraag.h"
 #include "Kern/Lesuur.h"
 #include "Kern/Materiaalmap.h"
 #include "Kern/Materiaalstuk.h"
 #include "Kern/Onderwijsdoel.h"
+#include "Kern/OntbrekendeLes.h"
 #include "Kern/Ouderbericht.h"
 #include "Kern/Ouderkeuze.h"
+#include "Kern/Overgang.h"
 #include "Kern/RepertoireItem.h"
+#include "Kern/Repertoirekeuze.h"
 #include "Kern/Roosterjaar.h"
 #include "Kern/Schooljaar.h"
 #include "Kern/Toestel.h"
+#include "Kern/Toondeelnemer.h"
 #include "Kern/Toonprogramma.h"
+#include "Kern/Vakkeuze.h"
 #include "Kern/Wachttaak.h"
+#include "Kern/Weekdag.h"
 #include "Kern/Werk.h"
 
 #include <QByteArray>
@@ -290,6 +300,14 @@ public:
     bool richtingOntbreekt(const Inschrijving& inschrijving) const;
     std::optional<QString> richtingsnaamVanInschrijving(const Inschrijving& inschrijving) const;
 
+    // Pupil photos. A photo key names the local copy "{key}.jpg" in the folder "Leerlingfotos" of the
+    // caches folder and, in the file store, the file at the photo path of the pupil and the key.
+    static QString leerlingfotomap();
+    // Makes sure the pupil's photo is in `fotos`: from the local copy, else downloaded from the file
+    // store (and then kept as the local copy). Without a key, with the data already there, or when the
+    // download fails it changes nothing and reports nothing.
+    QCoro::Task<> laadLeerlingfoto(Leerling leerling);
+
     // Saving single records.
     void bewaarLeerling(const Leerling& leerling);
     std::optional<Inschrijving> schrijfLeerlingIn(const QString& leerlingId, const Schooljaar& jaar);
@@ -304,6 +322,164 @@ public:
 
     // The Dutch text of a failure: a readable error's own message, else its description.
     static QString beschrijving(std::exception_ptr fout);
+
+    // Orders of the store's lists: stable sorts in place; equal elements keep their input order.
+    using Ontbrekend = std::pair<OntbrekendeLes, qint64>;
+    using Ontbrekendvolgorde = std::function<bool(const Ontbrekend&, const Ontbrekend&)>;
+    using Activiteitvolgorde = std::function<bool(const Activiteit&, const Activiteit&)>;
+    using Datumvolgorde = std::function<bool(const QDateTime&, const QDateTime&)>;
+    static void sorteerTeksten(QStringList& teksten);
+    static void sorteerLeerlingen(QList<Leerling>& leerlingen);
+    // Individual subjects before group subjects, then by subject, then by id in code-point order.
+    void sorteerInschrijvingen(QList<Inschrijving>& inschrijvingen) const;
+    static void sorteerInschrijvingenOpVak(QList<Inschrijving>& inschrijvingen);
+    static void sorteerLessen(QList<Les>& lessen);
+    // With the caller's comparison; a comparison that throws leaves the list as it was.
+    static void sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Ontbrekendvolgorde& komtVoor);
+    // Latest day first in that calendar, then the number (the start minute) ascending.
+    static Ontbrekendvolgorde ontbrekendeLesvolgorde(const Kalender& kalender);
+    static void sorteerWerken(QList<Werk>& werken);
+    static void sorteerKastwerken(QList<Kastwerk>& werken);
+    // By start date with the given comparison; a missing start date is the distant past.
+    static void sorteerRepertoire(QList<RepertoireItem>& items, const Datumvolgorde& datumVoor);
+    static void sorteerDeellinks(QList<Deellink>& links);
+    static void sorteerJaarplansjablonen(QList<Jaarplansjabloon>& sjablonen);
+    static void sorteerToonmomenten(QList<Activiteit>& activiteiten);
+    static void sorteerActiviteiten(QList<Activiteit>& activiteiten, const Activiteitvolgorde& komtVoor);
+    // By date, then by display title.
+    static Activiteitvolgorde repetitievolgorde();
+    static void sorteerToondeelnemers(QList<Toondeelnemer>& deelnemers);
+    static void sorteerEigenagendas(QList<Eigenagenda>& agendas);
+    static void sorteerVestigingen(QList<Academie::Vestiging>& vestigingen);
+    static void sorteerGedeeldDoorMij(QList<Deling>& delingen);
+    static void sorteerGedeeldMetMij(QList<Deling>& delingen);
+
+    // Enrolments and group lessons.
+    bool isGroepsvak(const Inschrijving& inschrijving) const;
+    // In store order; for another year, the side timetable's enrolments that the store lacks.
+    QList<Inschrijving> inschrijvingenInSchooljaar(const Schooljaar& jaar) const;
+    QList<Inschrijving> inschrijvingenVanLeerlingInSchooljaar(const QString& leerlingId,
+                                                              const Schooljaar& jaar) const;
+    QList<Inschrijving> inschrijvingenVanLeerlingInRoosterjaar(const QString& leerlingId) const;
+    Schooljaar roosterschooljaar() const;
+    QList<Inschrijving> eenInschrijvingPerLeerlingEnJaar(QList<Inschrijving> inschrijvingen) const;
+    QString groepsuurnaam(const std::optional<Lesuur>& lesuur) const { return naamVanGroepsuur(lesuur); }
+    // A pupil's name, the name of a group lesson ("groep-…"), or "?".
+    QString deelnemernaam(const QString& deelnemerId) const;
+    QList<Toonprogramma> programmasVanToonmoment(const QString& activiteitId) const;
+    // The subject all the known enrolments share, when the first is a group subject.
+    std::optional<QString> gedeeldGroepsvak(const QStringList& inschrijvingIds) const;
+    Overgang overgangVanLeerling(const QString& leerlingId, const std::optional<Schooljaar>& jaar) const;
+    // Which of the pupil's enrolments of the year in view the hour concerns.
+    Vakkeuze vakkeuzeVoorLesuur(const QString& leerlingId, const Lesuur& lesuur) const;
+    // Saves each enrolment that came out different; the number saved.
+    qint64 wijzigInschrijvingenInBulk(const QStringList& leerlingIds, const Bulkwijziging& wijziging);
+    // The lessons of the year's hours that fell before `nu` and have no lesson record: per enrolment
+    // its latest lesson moment, per group hour likewise; latest day first, then by start minute.
+    QList<OntbrekendeLes> ontbrekendeLessen(const QDateTime& nu, const Kalender& kalender) const;
+    // The academy's subject names, each once, in the natural order.
+    QStringList instrumentnamenVanAcademie(const std::optional<QString>& academieId) const;
+    // An adjustment without wording, hiding or own goal is removed; any other is kept.
+    void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
+    // Whether the hour of the store's year lies on that weekday (and date, for a one-off hour) and
+    // its minutes overlap [begin, einde).
+    bool overlaptMetMoment(const Lesuur& lesuur, const std::optional<QString>& uitgezonderdId,
+                           Weekdag weekdag, const std::optional<QDateTime>& datum, qint64 beginMinuut,
+                           qint64 eindMinuut) const;
+
+    // Library and repertoire.
+    std::optional<Werk> werkMetId(const std::optional<QString>& id) const;
+    // A borrowed work (one of a colleague's, not in the own library) is written but not kept.
+    void bewaarWerk(Werk werk);
+    void bewaarRepertoireItem(RepertoireItem item);
+    void bewaarVerborgenGeleend(const QSet<QString>& sleutels);
+    // Own works, then the works of each library lent to the teacher that are neither taken over
+    // nor hidden.
+    QList<Kastwerk> alleWerken() const;
+    std::optional<std::pair<Werk, QString>> geleendWerkMetId(const std::optional<QString>& id) const;
+    QList<std::pair<Kastwerk, Werk>> geleendeWerkenAlInBibliotheek() const;
+    std::optional<Werk> eigenWerkVoorGeleend(const Kastwerk& geleend) const;
+    QList<std::pair<RepertoireItem, std::optional<Werk>>> repertoireVanInschrijving(const QString& id) const;
+    QList<RepertoireItem> repertoireVanGroepsuur(const QString& lesuurId) const;
+    // The works on the repertoire of a group (a lesson hour's id) or of an enrolment, each once.
+    QStringList repertoirewerkenVan(const QString& houderId) const;
+    std::optional<RepertoireItem> nieuwRepertoireItem(const QString& werkId, const QString& inschrijvingId,
+                                                      const std::optional<QString>& groepsuurId,
+                                                      const QStringList& delen);
+    // The number of enrolments of the group that got the work.
+    qint64 voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId);
+    void neemGroepsrepertoireOver(const QString& lesuurId, const QString& inschrijvingId);
+    struct Groepsrepertoire {
+        RepertoireItem item;
+        std::optional<Werk> werk;
+        Inschrijving inschrijving;
+    };
+    QList<Groepsrepertoire> groepsrepertoireMetWerken(const QString& lesuurId) const;
+    QList<Repertoirekeuze> programmakeuzesVanRepertoire(const QString& houder) const;
+    // Removes the document first and the files after it, and only files of the teacher's own tree.
+    void verwijderWerk(const QString& id);
+    void verwijderBestandVanWerk(const Werk::Bestand& bestand, const QString& werkId);
+    // Whether the stored path lies in the signed-in teacher's own folder.
+    bool isEigenBestandspad(const QString& pad) const;
+
+    // Shareable pieces and lesson mails.
+    Deelstuk deelstukVanWerkbestand(const Werk::Bestand& bestand, const Werk& werk,
+                                    const std::optional<QString>& eigenaarId) const {
+        return maakDeelstuk(bestand, werk, eigenaarId);
+    }
+    Deelstuk deelstukVanOpname(const Les::Opname& opname, const Les& les) const;
+    Deelstuk deelstukVanBijlage(const Les::Bijlage& bijlage, const Les& les) const;
+    Deelstuk deelstukVanTekening(const QString& tekeningId, const Les& les, qint64 positie) const;
+    QList<Lesmailstuk> lesmailstukkenVanLes(const Les& les) const;
+
+    // Year plans: every change goes through the holder (an enrolment, else a lesson hour) and the
+    // holder is saved only when its plan changed. The change answers a number for its caller.
+    using Jaarplanwijziging = std::function<qint64(Jaarplan&)>;
+    qint64 wijzigJaarplan(const QString& houderId, const Jaarplanwijziging& wijziging);
+    Jaarplan jaarplanVan(const QString& houderId) const;
+    // The enrolments of the store's year in the enrolment order, then its group hours.
+    QList<Inschrijving> jaarplanhouders() const;
+    // The stored templates that fit, most specific first, and the others in store order.
+    std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>>
+    sjablonenVoor(const Inschrijving& houder) const;
+    // What was added: items, works put on the repertoire and attachments copied; it ends once the
+    // attachment files are copied.
+    QCoro::Task<qint64> neemSjabloonOver(QString sjabloonId, QString houderId);
+    QCoro::Task<qint64> neemJaarplanOver(Inschrijving bron, QString houderId);
+    qint64 koppelSjabloondoelen(const QString& sjabloonId, const QString& houderId);
+    // (plans that got a goal link, goal links added)
+    std::pair<qint64, qint64> koppelAlleSjabloondoelen();
+    void zetJaarplanwerkenOpRepertoire(const QString& inschrijvingId);
+    void verwijderJaarplansjabloon(const QString& id);
+    using Bijlagekopie = std::pair<QString, Les::Bijlage>; // (old id, new attachment)
+    // Copies each file that can be read and written; the others are skipped.
+    QCoro::Task<QList<Bijlagekopie>> kopieerJaarplanbijlagen(QList<Les::Bijlage> bijlagen, QString bron,
+                                                             QString doel);
+    static void voegSjabloonbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
+                                        const Jaarplansjabloon& sjabloon);
+    static void voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
+                                        const Jaarplan& bron);
+    void verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar);
+
+    // Lesson hours on a date, and lesson-free days.
+    std::optional<QString> lesvrijeReden(const std::optional<QString>& academieId, const QDateTime& datum,
+                                         const Kalender& kalender) const;
+    QList<Lesuur> lesurenOpDatum(const QDateTime& datum, const Kalender& kalender) const;
+    QList<std::pair<Lesuur, std::optional<QString>>> lesurenOpDatumMetReden(const QDateTime& datum,
+                                                                            const Kalender& kalender) const;
+    QStringList lesvrijeRedenenOpDatum(const QDateTime& datum, const Kalender& kalender) const;
+    // By start minute, then the academy's name in code-point order.
+    void sorteerLesurenVanDag(QList<Lesuur>& lesuren) const;
+
+    // Removals by id: every match goes, the others keep their order.
+    void verwijderInschrijving(const QString& id);
+    void verwijderLeerling(const QString& id);
+    void verwijderLesuur(const QString& id);
+    void verwijderRepertoireItem(const QString& id);
+    void verwijderActiviteit(const QString& id);
+    void verwijderAgenda(const QString& id);
+    void verwijderEigenagenda(const QString& id);
+    void verwijderToonprogramma(const QString& id);
 
 signals:
     void academiesGewijzigd();
@@ -393,6 +569,15 @@ private:
                        std::function<void(Administratie&)> bijEinde = {});
 
     Schooljaar lopendSchooljaar(const QDateTime& moment) const;
+
+    // Library files: the document (or the work) is written first, the files are deleted after.
+    QCoro::Task<> verwijderWerkEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                           std::shared_ptr<Bestandsopslag> bestanden, QString id,
+                                           QStringList paden);
+    QCoro::Task<> bewaarWerkEnWis(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                  std::shared_ptr<Bestandsopslag> bestanden, Werk werk, QString pad);
+    // A failure is dropped: a file left behind costs space, nothing more.
+    static QCoro::Task<> wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad);
 
     std::optional<Roosterjaar> m_nevenrooster;
     std::shared_ptr<Bewaarplaats> m_bewaarplaats;

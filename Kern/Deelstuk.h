@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kern/Werk.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,3 +19,7 @@ struct Deelstuk {
 
     bool operator==(const Deelstuk&) const = default;
 };
+
+// The piece of one file of a work: keyed by the work, described by the kind of the file.
+Deelstuk maakDeelstuk(const Werk::Bestand& bestand, const Werk& werk,
+                      const std::optional<QString>& eigenaarId);

@@ -1,5 +1,6 @@
 #include "Kern/Inschrijving.h"
 
+#include "Kern/Academie.h"
 #include "Kern/Documentschrijver.h"
 
 #include <QCborArray>
@@ -93,4 +94,22 @@ Inschrijving Inschrijving::lees(const Documentlezer& lezer) {
     i.voorstel = lezer.record(u"voorstel"_s, &Lesuurvoorstel::lees);
     i.leerlingnaam = lezer.tekst(u"leerlingnaam"_s);
     return i;
+}
+
+std::optional<Leerjaar> volgendLeerjaar(const Inschrijving& inschrijving, const Academie& academie) {
+    const QList<Leerjaar> jaren =
+        inschrijving.doelgroep ? academie.leerjarenVoorDoelgroep(*inschrijving.doelgroep) : QList<Leerjaar>();
+    if (!inschrijving.leerjaar)
+        return std::nullopt;
+    for (const Leerjaar& jaar : jaren)
+        if (*inschrijving.leerjaar < jaar)
+            return jaar;
+    return inschrijving.leerjaar;
+}
+
+void Inschrijving::verwijderLesuren(const QSet<QString>& ids) {
+    lesuurIds.removeIf([&](const QString& id) { return ids.contains(id); });
+    lesmomenten.removeIf([&](const Lesmomentkeuze& keuze) { return ids.contains(keuze.lesuurId); });
+    if (voorstel && voorstel->lesuurId && ids.contains(*voorstel->lesuurId))
+        voorstel.reset();
 }

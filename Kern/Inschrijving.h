@@ -46,6 +46,9 @@ struct Inschrijving {
     // The first of `lesuurIds`, in stored order, that lies in the set.
     std::optional<QString> eersteLesuurIdIn(const QSet<QString>& ids) const;
 
+    // Takes the hours out: their ids, the lesson-moment choices for them and a proposal naming one.
+    void verwijderLesuren(const QSet<QString>& ids);
+
     // Every key in order; absent optionals left out.
     QCborMap naarDocument() const;
     // `id` is required; the others take their defaults when missing or null, `schooljaar` the
@@ -59,3 +62,9 @@ struct Inschrijving {
 inline size_t qHash(const Inschrijving& record, size_t seed = 0) {
     return recordhash(record, seed);
 }
+
+struct Academie;
+
+// The study year after the enrolment's among those of its academy for its target group; its own
+// study year when none comes after it; nothing without a study year.
+std::optional<Leerjaar> volgendLeerjaar(const Inschrijving& inschrijving, const Academie& academie);

@@ -5,6 +5,9 @@
 #include "Kern/Weergave.h"
 
 #include <QCborArray>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -82,4 +85,30 @@ Lesuur Lesuur::lees(const Documentlezer& lezer) {
     u.deelnemers = lezer.teksten(u"deelnemers"_s).value_or(QStringList());
     u.jaarplan = lezer.record(u"jaarplan"_s, &Jaarplan::lees).value_or(Jaarplan());
     return u;
+}
+
+QString naamVanGroepsuur(const std::optional<Lesuur>& lesuur) {
+    QString vak = lesuur ? lesuur->vak.value_or(QString()) : QString();
+    qsizetype begin = 0;
+    qsizetype einde = vak.size();
+    const auto isWit = [](QChar c) { return c.isSpace() && c != u'\n' && c != u'\r'; };
+    while (begin < einde && isWit(vak.at(begin)))
+        ++begin;
+    while (einde > begin && isWit(vak.at(einde - 1)))
+        --einde;
+    vak = vak.mid(begin, einde - begin);
+    if (vak.isEmpty())
+        return QStringLiteral("Groepsles");
+    QTextBoundaryFinder zoeker(QTextBoundaryFinder::Grapheme, vak);
+    const qsizetype eerste = std::max<qsizetype>(zoeker.toNextBoundary(), 1);
+    return vak.left(eerste).toUpper() + vak.mid(eerste);
+}
+
+bool lesuurValtOpDatum(const Lesuur& lesuur, const std::optional<QDateTime>& datum) {
+    if (!lesuur.eenmaligOp)
+        return true;
+    if (!datum)
+        return false;
+    const Kalender kalender = belgischeKalender();
+    return kalender.dag(*lesuur.eenmaligOp) == kalender.dag(*datum);
 }

@@ -58,3 +58,9 @@ struct Lesuur {
 inline size_t qHash(const Lesuur& record, size_t seed = 0) {
     return recordhash(record, seed);
 }
+
+// The name of a group lesson: the hour's subject trimmed, with a capital first letter, or
+// "Groepsles" when there is none.
+QString naamVanGroepsuur(const std::optional<Lesuur>& lesuur);
+// A weekly hour counts on any date; a one-off hour only on the day of the given date in Brussels.
+bool lesuurValtOpDatum(const Lesuur& lesuur, const std::optional<QDateTime>& datum);

@@ -494,3 +494,14 @@ Werk Werk::lees(const Documentlezer& lezer) {
     w.prive = lezer.waarheid(u"prive"_s).value_or(false);
     return w;
 }
+
+QString werksleutel(const Werk& werk) {
+    return zoekvorm(werk.titel) + u'|' + zoekvorm(werk.componist.value_or(QString()));
+}
+
+QHash<QString, QList<Werk>> werkenPerSleutel(const QList<Werk>& werken) {
+    QHash<QString, QList<Werk>> groepen;
+    for (const Werk& werk : werken)
+        groepen[werksleutel(werk)].append(werk);
+    return groepen;
+}

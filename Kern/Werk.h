@@ -3,6 +3,7 @@
 #include "Kern/Documentlezer.h"
 
 #include <QCborMap>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -133,3 +134,9 @@ struct Werk {
 
 // The MIME type of a file name by its extension; "application/pdf" for anything unknown.
 QString mimeSoortVoorBestandsnaam(const QString& naam);
+
+// The key under which two works count as the same piece: the search forms of title and composer,
+// joined by "|"; a missing composer counts as empty.
+QString werksleutel(const Werk& werk);
+// The works by key, each group in list order.
+QHash<QString, QList<Werk>> werkenPerSleutel(const QList<Werk>& werken);

@@ -1,5 +1,6 @@
 #include "Tarsendo/Hoofdmenu.h"
 
+#include "Tarsendo/Onderdelen/Zoekveldsleutel.h"
 #include "Tarsendo/Productgegevens.h"
 #include "Tarsendo/Vensterwaarden.h"
 #include "Tarsendo/Werkplek.h"
@@ -77,11 +78,13 @@ Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
             [] { QApplication::closeAllWindows(); });
 
     QMenu* bewerken = balk->addMenu(u"Bewerken"_s);
-    QAction* zoeken = voegToe(bewerken, u"Zoeken"_s, QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
-        if (m_waarden && m_waarden->zoekveld())
-            m_waarden->zoekveld()();
+    // The search field of the window publishes to the window itself, whichever page shows it.
+    m_zoeksleutel = Zoekveldsleutel::van(balk);
+    m_zoeken = voegToe(bewerken, u"Zoeken"_s, QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        if (const auto actie = m_zoeksleutel ? m_zoeksleutel->actie() : std::function<void()>())
+            actie();
     });
-    m_regels.insert(zoeken, [](const Vensterwaarden* w) { return bool(w->zoekveld()); });
+    connect(m_zoeksleutel, &Zoekveldsleutel::gewijzigd, this, &Hoofdmenu::werkBij);
     bewerken->addSeparator();
     veldactie(bewerken, u"Instellingen…"_s, QKeySequence(Qt::CTRL | Qt::Key_Comma),
               &Vensteracties::instellingen);
@@ -143,6 +146,7 @@ void Hoofdmenu::volg(Vensterwaarden* waarden) {
 void Hoofdmenu::werkBij() {
     for (auto it = m_regels.cbegin(); it != m_regels.cend(); ++it)
         it.key()->setEnabled(m_waarden && it.value()(m_waarden));
+    m_zoeken->setEnabled(m_zoeksleutel && m_zoeksleutel->heeftActie());
 }
 
 QAction* Hoofdmenu::actie(const QString& titel) const {

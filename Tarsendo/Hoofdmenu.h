@@ -13,6 +13,7 @@ class QMenu;
 class QMenuBar;
 class Vensterwaarden;
 class Werkplek;
+class Zoekveldsleutel;
 
 // The menu bar of a main window. Most items act on what the window publishes now (its
 // `Vensterwaarden`); an item whose action is absent is disabled and its shortcut does nothing.
@@ -43,6 +44,8 @@ private:
 
     Werkplek& m_werkplek;
     QPointer<Vensterwaarden> m_waarden;
+    QPointer<Zoekveldsleutel> m_zoeksleutel;
+    QAction* m_zoeken = nullptr;
     QMetaObject::Connection m_volging;
     QList<QAction*> m_acties;
     QHash<QAction*, std::function<bool(const Vensterwaarden*)>> m_regels;

@@ -12,21 +12,6 @@ void Vensterwaarden::zetActies(std::optional<Vensteracties> acties) {
     emit gewijzigd();
 }
 
-void Vensterwaarden::zetZoekveld(std::function<void()> actie, const QObject* bron) {
-    disconnect(m_zoekveldEinde);
-    m_zoekveld = std::move(actie);
-    m_zoekveldBron = bron;
-    if (bron)
-        m_zoekveldEinde = connect(bron, &QObject::destroyed, this, [this, bron] { wisZoekveld(bron); });
-    emit gewijzigd();
-}
-
-void Vensterwaarden::wisZoekveld(const QObject* bron) {
-    if (!m_zoekveldBron || m_zoekveldBron != bron)
-        return;
-    zetZoekveld({});
-}
-
 void Vensterwaarden::zetDagbladeren(std::function<void(int)> actie) {
     m_dagbladeren = std::move(actie);
     emit gewijzigd();

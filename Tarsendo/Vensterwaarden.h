@@ -10,7 +10,8 @@
 class QWidget;
 
 // The values one main window (or tab) publishes for the menu bar: its actions, and the single
-// actions of its search pill, day picker and recital detail. Views inside the window find it with
+// actions of its day picker and recital detail (the search field has its window's
+// `Zoekveldsleutel`). Views inside the window find it with
 // `van`; an action that is not set makes its menu item disabled.
 class Vensterwaarden : public QObject {
     Q_OBJECT
@@ -19,15 +20,10 @@ public:
     using QObject::QObject;
 
     const std::optional<Vensteracties>& acties() const { return m_acties; }
-    const std::function<void()>& zoekveld() const { return m_zoekveld; }
     const std::function<void(int)>& dagbladeren() const { return m_dagbladeren; }
     const std::function<void()>& toonmomentafdruk() const { return m_toonmomentafdruk; }
 
     void zetActies(std::optional<Vensteracties> acties);
-    // `bron` is the view that publishes the action; it takes the action back with `wisZoekveld`,
-    // which does nothing once another view has published its own.
-    void zetZoekveld(std::function<void()> actie, const QObject* bron = nullptr);
-    void wisZoekveld(const QObject* bron);
     void zetDagbladeren(std::function<void(int)> actie);
     void zetToonmomentafdruk(std::function<void()> actie);
 
@@ -41,9 +37,6 @@ signals:
 
 private:
     std::optional<Vensteracties> m_acties;
-    std::function<void()> m_zoekveld;
-    const QObject* m_zoekveldBron = nullptr;
-    QMetaObject::Connection m_zoekveldEinde;
     std::function<void(int)> m_dagbladeren;
     std::function<void()> m_toonmomentafdruk;
 };

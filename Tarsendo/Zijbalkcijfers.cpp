@@ -2,27 +2,15 @@
 
 #include "Kern/Administratie.h"
 #include "Kern/Kalender.h"
-#include "Kern/Weekdag.h"
-
-#include <QSet>
-
-using namespace Qt::StringLiterals;
 
 Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, const Kalender& kalender) {
     Zijbalkcijfers c;
-    const QDate vandaag = kalender.dag(nu);
     const QDateTime begin = kalender.beginVanDag(nu);
-    const Schooljaar jaarVanVandaag{Schooljaar::startJaarVoor(nu, kalender)};
-    const Weekdag weekdag = Weekdagen::vanDatum(nu, kalender);
 
-    for (const Lesuur& uur : a.lesuren()) {
-        if (uur.schooljaar == jaarVanVandaag) {
-            if (uur.eenmaligOp ? kalender.dag(*uur.eenmaligOp) == vandaag : uur.weekdag == weekdag)
-                ++c.vandaag;
-        }
+    c.vandaag = a.lesurenOpDatum(nu, kalender).size();
+    for (const Lesuur& uur : a.lesuren())
         if (!uur.eenmaligOp && uur.schooljaar == a.schooljaar())
             ++c.lesmomenten;
-    }
 
     for (const Les& les : a.lessen()) {
         if (les.heeftInhoud())
@@ -42,23 +30,9 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
             (activiteit.datumVolgt || activiteit.laatsteDag(brussel) >= beginInBrussel))
             ++c.toonmomenten;
 
-    // Borrowed works whose copy the teacher took over, or hid, are not counted twice.
-    QSet<QString> overgenomen;
-    for (const Werk& werk : a.werken()) {
-        if (werk.favoriet)
-            ++c.favorieten;
-        if (werk.overgenomenVan)
-            overgenomen.insert(werk.overgenomenVan->eigenaarId + QChar(0x0001) + werk.overgenomenVan->werkId);
-    }
-    const auto verborgen = a.bibliotheeklijsten().verborgenGeleend;
-    const QSet<QString> verborgenSleutels(verborgen.cbegin(), verborgen.cend());
-    c.alleWerken = a.werken().size();
-    for (auto it = a.geleend().cbegin(); it != a.geleend().cend(); ++it)
-        for (const Werk& werk : it.value())
-            if (!overgenomen.contains(it.key() + QChar(0x0001) + werk.id) &&
-                !verborgenSleutels.contains(it.key() + u'|' + werk.id))
-                ++c.alleWerken;
-
+    c.alleWerken = a.alleWerken().size();
+    for (const Werk& werk : a.werken())
+        c.favorieten += werk.favoriet ? 1 : 0;
     c.eigenMateriaal = a.materiaal().size();
     for (const Deling& deling : a.gedeeldDoorMij())
         c.delingenDoorMij += deling.isGebruikt() ? 1 : 0;
@@ -69,5 +43,6 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
     for (const Ouderbericht& bericht : a.ouderberichten())
         c.ongelezenBerichten += bericht.gelezenOp ? 0 : 1;
     c.gearchiveerd = a.aantalGearchiveerd();
+    c.ontbrekendeLessen = a.ontbrekendeLessen(nu, kalender).size();
     return c;
 }

@@ -55,8 +55,9 @@ public:
         co_return wachtendeUploads.remove(pad) == 0;
     }
     bool isTijdelijk(const Wolkfout& fout) const override {
-        return fout.code() == Wolkfout::herhaallimietBereikt;
+        return allesTijdelijk || fout.code() == Wolkfout::herhaallimietBereikt;
     }
+    bool allesTijdelijk = false;
 };
 
 } // namespace
@@ -141,6 +142,29 @@ private slots:
             QCOMPARE(fout.code(), int(Wolkfout::downloadTeGroot));
         }
         QVERIFY(!m_wachtrij->lokaal.contains(groot));
+    }
+
+    // A deletion that fails for a passing reason waits in the queue; any other failure reaches the
+    // caller. A failed download is never queued, also for a passing reason.
+    void mislukteOverdrachten_data() {
+        QTest::addColumn<bool>("tijdelijk");
+        QTest::newRow("voorbijgaand") << true;
+        QTest::newRow("blijvend") << false;
+    }
+    void mislukteOverdrachten() {
+        QFETCH(bool, tijdelijk);
+        m_wachtrij->allesTijdelijk = tijdelijk;
+        const QString pad = m_po->fotopad(u"L"_s, u"F"_s);
+        m_aanmelding->meldAf(); // storage now refuses every transfer
+        if (tijdelijk) {
+            wacht(m_po->wis(pad));
+            QCOMPARE(m_wachtrij->wachtendeWissingen, QStringList{pad});
+        } else {
+            QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_po->wis(pad)));
+            QVERIFY(m_wachtrij->wachtendeWissingen.isEmpty());
+        }
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_po->haalOp(pad)));
+        QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
     }
 
     void slechtePadenGeweigerd_data() {

@@ -103,6 +103,23 @@ public:
     QCoro::Task<> bewaarLesuur(Lesuur lesuur) override { return schrijf(u"bewaarLesuur "_s + lesuur.id); }
     QCoro::Task<> bewaarLes(Les les) override { return schrijf(u"bewaarLes "_s + les.id); }
     QCoro::Task<> verwijderLes(QString id) override { return schrijf(u"verwijderLes "_s + id); }
+    QCoro::Task<> bewaarWerk(Werk werk) override { return schrijf(u"bewaarWerk "_s + werk.id); }
+    QCoro::Task<> verwijderWerk(QString id) override { return schrijf(u"verwijderWerk "_s + id); }
+    QCoro::Task<> bewaarRepertoireItem(RepertoireItem item) override {
+        return schrijf(u"bewaarRepertoireItem "_s + item.id);
+    }
+    QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) override {
+        return schrijf(u"bewaarBibliotheekinstellingen "_s + instellingen.verborgenGeleend.join(u','));
+    }
+    QCoro::Task<> bewaarDoelaanpassing(Doelaanpassing aanpassing) override {
+        return schrijf(u"bewaarDoelaanpassing "_s + aanpassing.id);
+    }
+    QCoro::Task<> verwijderDoelaanpassing(QString id) override {
+        return schrijf(u"verwijderDoelaanpassing "_s + id);
+    }
+    QCoro::Task<> verwijderJaarplansjabloon(QString id) override {
+        return schrijf(u"verwijderJaarplansjabloon "_s + id);
+    }
     QCoro::Task<> verwijderAcademie(QString id) override {
         g->log.append(u"verwijderAcademie "_s + id);
         if (g->verwijderenFaalt)

@@ -25,12 +25,12 @@ struct Opstelling {
     VasteKlok klok{dagInBrussel(2025, 10, 15)};
     Geheugenvoorkeuren voorkeuren;
     Doelenbron doelen;
+    std::shared_ptr<Bestandsopslag> bestanden = std::make_shared<GeenBestandsopslag>();
     std::unique_ptr<Administratie> store;
 
     Administratie& maak(std::optional<Leerkracht> gebruiker = std::nullopt) {
         store = std::make_unique<Administratie>(std::make_shared<Nepbewaarplaats>(g, cache),
-                                                std::move(gebruiker), std::make_shared<GeenBestandsopslag>(),
-                                                &doelen, klok, voorkeuren);
+                                                std::move(gebruiker), bestanden, &doelen, klok, voorkeuren);
         return *store;
     }
 

@@ -1,6 +1,7 @@
 #include "Tarsendo/Hoofdmenu.h"
 #include "Kern/Geheugenvoorkeuren.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Onderdelen/Zoekveldsleutel.h"
 #include "Tarsendo/Vensterwaarden.h"
 #include "Tarsendo/Werkplek.h"
 
@@ -190,13 +191,17 @@ private slots:
 
         QVERIFY(!p.menu->actie(u"Zoeken"_s)->isEnabled());
         int gezocht = 0;
-        p.waarden.zetZoekveld([&] { ++gezocht; });
+        QObject bron;
+        Zoekveldsleutel::van(&p.venster)->publiceer(&bron, [&] { ++gezocht; });
+        QVERIFY(p.menu->actie(u"Zoeken"_s)->isEnabled());
         QTest::keyClick(&p.venster, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(gezocht, 1);
+        Zoekveldsleutel::van(&p.venster)->trekIn(&bron);
+        QVERIFY(!p.menu->actie(u"Zoeken"_s)->isEnabled());
         QCOMPARE(Vensterwaarden::van(p.veld), &p.waarden);
     }
 
-    // A search pill inside the window hands Ctrl+F to the menu item, so that the key has one owner.
+    // A search pill shown in the window enables "Zoeken", and Ctrl+F reaches it through the menu.
     void zoekpilGeeftZijnActieAanHetMenu() {
         Proefvenster p;
         p.menu->volg(&p.waarden);

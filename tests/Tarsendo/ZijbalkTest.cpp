@@ -278,6 +278,15 @@ private slots:
         QCOMPARE(c.alleLeerlingen, 1);
         QCOMPARE(c.ongelezenBerichten, 1);
         QCOMPARE(c.gearchiveerd, 7);
+
+        // A lesson-free day of the academy leaves out its weekly hours, not the one-off one.
+        a.zetAcademies({academie(u"a"_s)});
+        Activiteit vrij = activiteit(u"x6"_s, Activiteit::Soort::andere, kalender.beginVanDag(nu));
+        vrij.heleDag = true;
+        vrij.lesvrij = true;
+        vrij.titel = u"Pedagogische studiedag"_s;
+        a.wijzigActiviteiten([&](QList<Activiteit>& lijst) { lijst.append(vrij); });
+        QCOMPARE(Zijbalkcijfers::tel(a, nu, kalender).vandaag, 1);
     }
 
     void zijbalkToontRijenEnKiest() {

@@ -1,0 +1,396 @@
+// Enrolments and group lessons in the store: group subjects, the members of a lesson hour, the
+// saving of an enrolment step by step, participants, names and the school-year transition.
+#include "Opstelling.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A record with a few of its fields set.
+template <typename T, typename F>
+T record(F&& vul) {
+    T r;
+    vul(r);
+    return r;
+}
+
+QStringList ids(const auto& lijst) {
+    QStringList uit;
+    for (const auto& record : lijst)
+        uit.append(record.id);
+    return uit;
+}
+
+Lesuur groepsuur(const QString& id, const QString& academieId, const QString& vak) {
+    Lesuur u = lesuur(id, academieId);
+    u.vak = vak;
+    return u;
+}
+
+// Academy A lists Koor as a group subject and Piano; academy B is another school. Pupil P is at A.
+void vulSchool(Administratie& a) {
+    Academie school = academie(u"A"_s, u"Wilgenveld"_s);
+    school.instrumenten = {{u"Koor"_s, Academie::Instrument::groepsvakken}, {u"Piano"_s, u"Klavier"_s}};
+    a.zetAcademies({school, academie(u"B"_s, u"Beukendaal"_s)});
+    a.zetLeerlingen({leerling(u"P"_s, u"A"_s, u"Ann"_s, u"Peeters"_s)});
+}
+
+} // namespace
+
+class AdministratieInschrijvingenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void groepsvak_data() {
+        QTest::addColumn<QString>("instrument");
+        QTest::addColumn<QString>("leerlingId");
+        QTest::addColumn<bool>("groep");
+        QTest::newRow("vakgroep Groepsvakken") << u"Koor"_s << u"P"_s << true;
+        QTest::newRow("andere schrijfwijze, niet op de lijst") << u"koor"_s << u"P"_s << false;
+        QTest::newRow("op de lijst, andere vakgroep") << u"Piano"_s << u"P"_s << false;
+        QTest::newRow("zoekvorm begint met groepsmusiceren") << u"GROEPSMUSICEREN 1"_s << u"P"_s << true;
+        QTest::newRow("groeps musiceren is het niet") << u"Groeps-Musiceren."_s << u"P"_s << false;
+        QTest::newRow("leeg vak") << u""_s << u"P"_s << false;
+        QTest::newRow("leerling onbekend") << u"Koor"_s << u"X"_s << false;
+        QTest::newRow("academie onbekend: voorvoegsel") << u"Groepsmusiceren"_s << u"Z"_s << true;
+    }
+    void groepsvak() {
+        QFETCH(QString, instrument);
+        QFETCH(QString, leerlingId);
+        QFETCH(bool, groep);
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.wijzigLeerlingen([](QList<Leerling>& l) { l.append(leerling(u"Z"_s, u"weg"_s)); });
+        QCOMPARE(a.isGroepsvak(inschrijving(u"I"_s, leerlingId, 2025, instrument)), groep);
+    }
+
+    void ledenVanEenLesuur() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.zetLeerlingen({leerling(u"P1"_s, u"A"_s, u"Ann"_s, u"Wouters"_s),
+                         leerling(u"P2"_s, u"A"_s, u"Bo"_s, u"Aerts"_s),
+                         leerling(u"P3"_s, u"A"_s, u"Cas"_s, u"Maes"_s)});
+        Lesuur eenmalig = lesuur(u"E"_s, u"A"_s);
+        eenmalig.eenmaligOp = dagInBrussel(2025, 10, 20);
+        eenmalig.deelnemers = {u"e2"_s, u"e1"_s};
+        a.zetLesuren({lesuur(u"W"_s, u"A"_s), eenmalig});
+        Inschrijving e1 = inschrijving(u"e1"_s, u"P1"_s);
+        Inschrijving e2 = inschrijving(u"e2"_s, u"P2"_s);
+        Inschrijving e3 = inschrijving(u"e3"_s, u"P3"_s);
+        e1.lesuurIds = {u"W"_s};
+        e3.lesuurIds = {u"W"_s, u"E"_s}; // lists the one-off hour but is not a participant
+        Inschrijving vorigJaar = inschrijving(u"oud"_s, u"P2"_s, 2024);
+        vorigJaar.lesuurIds = {u"W"_s};
+        a.zetInschrijvingen({e3, e1, e2, vorigJaar});
+        // By family name: Aerts, Maes, Wouters; not by the order of the participants.
+        QCOMPARE(ids(a.inschrijvingenVanLesuur(u"E"_s)), (QStringList{u"e2"_s, u"e1"_s}));
+        QCOMPARE(ids(a.inschrijvingenVanLesuur(u"W"_s)), (QStringList{u"e3"_s, u"e1"_s}));
+        // An id no hour has: the enrolments of the store's year that list it.
+        QCOMPARE(ids(a.inschrijvingenVanLesuur(u"weg"_s)), QStringList());
+
+        // A weekly hour of the side timetable's year: its enrolments count too.
+        Lesuur volgend = lesuur(u"N"_s, u"A"_s, 2026);
+        Inschrijving n1 = inschrijving(u"n1"_s, u"P3"_s, 2026);
+        n1.lesuurIds = {u"N"_s};
+        Inschrijving n2 = inschrijving(u"n2"_s, u"P1"_s, 2026);
+        n2.lesuurIds = {u"N"_s};
+        a.wijzigInschrijvingen([&](QList<Inschrijving>& l) { l.append(n2); });
+        a.zetNevenrooster(Roosterjaar{Schooljaar{2026}, {volgend}, {n1, n2}});
+        QCOMPARE(ids(a.inschrijvingenVanLesuur(u"N"_s)), (QStringList{u"n1"_s, u"n2"_s}));
+        QCOMPARE(a.roosterschooljaar(), Schooljaar{2026});
+        QCOMPARE(ids(a.inschrijvingenVanLeerlingInRoosterjaar(u"P3"_s)), QStringList{u"n1"_s});
+    }
+
+    void bewaarInschrijvingDropptUrenVanAndereAcademie() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.zetLesuren({lesuur(u"UB"_s, u"B"_s), lesuur(u"UA"_s, u"A"_s)});
+        Inschrijving i = inschrijving(u"I"_s, u"P"_s);
+        i.lesuurIds = {u"UB"_s, u"UA"_s, u"weg"_s};
+        a.bewaarInschrijving(i);
+        QCOMPARE(a.inschrijvingMetId(u"I"_s)->lesuurIds, (QStringList{u"UA"_s, u"weg"_s}));
+        QCOMPARE(a.inschrijvingMetId(u"I"_s)->leerlingnaam, u"Ann Peeters"_s);
+        QCOMPARE(o.schrijfacties(), QStringList{u"bewaarInschrijving I"_s});
+    }
+
+    void bewaarInschrijvingBijEenAnderVak() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.zetLesuren({lesuur(u"ind"_s, u"A"_s), groepsuur(u"koor"_s, u"A"_s, u"Koor"_s),
+                      groepsuur(u"orkest"_s, u"A"_s, u"Orkest"_s)});
+        Inschrijving i = inschrijving(u"I"_s, u"P"_s, 2025, u"Piano"_s);
+        i.lesuurIds = {u"ind"_s, u"koor"_s, u"orkest"_s, u"weg"_s};
+        a.zetInschrijvingen({i});
+        // Unchanged subject: every hour stays.
+        a.bewaarInschrijving(i);
+        QCOMPARE(a.inschrijvingMetId(u"I"_s)->lesuurIds.size(), 4);
+        // To the group subject Koor: only its own group hour and the unknown id stay.
+        i.instrument = u"Koor"_s;
+        a.bewaarInschrijving(i);
+        QCOMPARE(a.inschrijvingMetId(u"I"_s)->lesuurIds, (QStringList{u"koor"_s, u"weg"_s}));
+    }
+
+    void bewaarInschrijvingInEenAnderJaarEnTellingen() {
+        Opstelling o; // today is in school year 2025
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.geteldeSchooljaren = Administratie::Telling{o.klok.nu(), Schooljaar{2025}, {}};
+        QSignalSpy versie(&a, &Administratie::bibliotheekversieGewijzigd);
+        QSignalSpy anderJaar(&a, &Administratie::ingeschrevenInEenAnderJaarGewijzigd);
+        a.bewaarInschrijving(inschrijving(u"I"_s, u"P"_s, 2025));
+        QCOMPARE(versie.count(), 1);
+        QCOMPARE(anderJaar.count(), 0);
+        QVERIFY(!a.geteldeSchooljaren);
+        a.bewaarInschrijving(inschrijving(u"J"_s, u"P"_s, 2026));
+        QVERIFY(a.ingeschrevenInEenAnderJaar().contains(u"P"_s));
+        a.zetIngeschrevenInEenAnderJaar({});
+        a.bewaarInschrijving(inschrijving(u"K"_s, u"P"_s, 2027)); // too far ahead
+        QVERIFY(a.ingeschrevenInEenAnderJaar().isEmpty());
+    }
+
+    // The group's repertoire comes with each hour that is new for the enrolment, once per work.
+    void bewaarInschrijvingNeemtGroepsrepertoireOver() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.zetWerken({record<Werk>([&](Werk& r) {
+                         r.id = u"W1"_s;
+                         r.titel = u"Canon"_s;
+                     }),
+                     record<Werk>([&](Werk& r) {
+                         r.id = u"W2"_s;
+                         r.titel = u"Lied"_s;
+                     })});
+        a.zetLesuren({groepsuur(u"G1"_s, u"A"_s, u"Koor"_s), groepsuur(u"G2"_s, u"A"_s, u"Koor"_s),
+                      groepsuur(u"G3"_s, u"A"_s, u"Koor"_s)});
+        RepertoireItem r1 = repertoireItem(u"r1"_s, u"ander"_s);
+        r1.werkId = u"W1"_s;
+        r1.groepsuurId = u"G1"_s;
+        RepertoireItem r1b = r1;
+        r1b.id = u"r1b"_s;
+        RepertoireItem r2 = r1;
+        r2.id = u"r2"_s;
+        r2.werkId = u"W2"_s;
+        r2.groepsuurId = u"G2"_s;
+        RepertoireItem r3 = r1;
+        r3.id = u"r3"_s;
+        r3.groepsuurId = u"G3"_s;
+        a.zetRepertoire({r1, r1b, r2, r3});
+        Inschrijving i = inschrijving(u"I"_s, u"P"_s, 2025, u"Koor"_s);
+        i.lesuurIds = {u"G1"_s, u"G2"_s};
+        a.bewaarInschrijving(i);
+        QStringList werken;
+        for (const auto& [item, werk] : a.repertoireVanInschrijving(u"I"_s)) {
+            werken.append(item.werkId);
+            QCOMPARE(item.titel, werk->titel);
+        }
+        QCOMPARE(werken, (QStringList{u"W1"_s, u"W2"_s}));
+        // Saved again with one more hour: only that hour is looked at (its work is there already).
+        o.g->log.clear();
+        i.lesuurIds.append(u"G3"_s);
+        a.bewaarInschrijving(i);
+        QCOMPARE(o.schrijfacties(), QStringList{u"bewaarInschrijving I"_s});
+    }
+
+    void bewaarLesuurDropptDeelnemersVanAndereAcademie() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.wijzigLeerlingen([](QList<Leerling>& l) { l.append(leerling(u"Q"_s, u"B"_s)); });
+        a.zetInschrijvingen({inschrijving(u"iA"_s, u"P"_s), inschrijving(u"iB"_s, u"Q"_s),
+                             inschrijving(u"iX"_s, u"onbekend"_s)});
+        Lesuur uur = groepsuur(u"G"_s, u"A"_s, u"Koor"_s);
+        uur.deelnemers = {u"iA"_s, u"iB"_s, u"iX"_s, u"weg"_s};
+        a.bewaarLesuur(uur);
+        QCOMPARE(a.lesuurMetId(u"G"_s)->deelnemers, (QStringList{u"iA"_s, u"iX"_s, u"weg"_s}));
+    }
+
+    void namen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.wijzigLeerlingen([](QList<Leerling>& l) { l.append(leerling(u"N"_s, u"A"_s, u""_s, u""_s)); });
+        a.zetInschrijvingen(
+            {inschrijving(u"I"_s, u"P"_s), inschrijving(u"J"_s, u"N"_s), inschrijving(u"K"_s, u"weg"_s)});
+        a.zetLesuren({groepsuur(u"G"_s, u"A"_s, u"  koor "_s)});
+        QCOMPARE(a.deelnemernaam(u"I"_s), u"Ann Peeters"_s);
+        QCOMPARE(a.deelnemernaam(u"J"_s), u"Naamloze leerling"_s);
+        QCOMPARE(a.deelnemernaam(u"K"_s), u"?"_s);
+        QCOMPARE(a.deelnemernaam(u"nergens"_s), u"?"_s);
+        QCOMPARE(a.deelnemernaam(u"groep-G"_s), u"Koor"_s);
+        QCOMPARE(a.deelnemernaam(u"groep-weg"_s), u"Groepsles"_s);
+
+        Lesuur leeg = lesuur(u"L"_s, u"A"_s);
+        leeg.vak = u"   "_s;
+        QCOMPARE(naamVanGroepsuur(leeg), u"Groepsles"_s);
+        QCOMPARE(naamVanGroepsuur(lesuur(u"L"_s, u"A"_s)), u"Groepsles"_s);
+        QCOMPARE(naamVanGroepsuur(std::nullopt), u"Groepsles"_s);
+
+        Inschrijving piano = inschrijving(u"I"_s, u"P"_s, 2025, u"Piano"_s);
+        piano.leerjaar = Leerjaar{2, 3};
+        piano.doelgroep = u"Volwassenen"_s;
+        QCOMPARE(Administratie::instrumentEnLeerjaar(piano), u"Piano \u00B7 2.3V"_s);
+        piano.leerjaar.reset();
+        QCOMPARE(Administratie::instrumentEnLeerjaar(piano), u"Piano"_s);
+        Inschrijving leegVak = inschrijving(u"I"_s, u"P"_s, 2025, u""_s);
+        leegVak.leerjaar = Leerjaar{5, 1};
+        QCOMPARE(Administratie::instrumentEnLeerjaar(leegVak), u"S.1"_s);
+
+        // Recital programmes in the order of their participants' names.
+        a.zetToonprogrammas({record<Toonprogramma>([&](Toonprogramma& r) {
+                                 r.id = u"1"_s;
+                                 r.activiteitId = u"T"_s;
+                                 r.inschrijvingId = u"groep-G"_s;
+                             }),
+                             record<Toonprogramma>([&](Toonprogramma& r) {
+                                 r.id = u"2"_s;
+                                 r.activiteitId = u"T"_s;
+                                 r.inschrijvingId = u"I"_s;
+                             }),
+                             record<Toonprogramma>([&](Toonprogramma& r) {
+                                 r.id = u"3"_s;
+                                 r.activiteitId = u"X"_s;
+                                 r.inschrijvingId = u"I"_s;
+                             })});
+        QCOMPARE(ids(a.programmasVanToonmoment(u"T"_s)), (QStringList{u"2"_s, u"1"_s}));
+    }
+
+    void gedeeldGroepsvak() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.zetInschrijvingen({inschrijving(u"k1"_s, u"P"_s, 2025, u"Koor"_s),
+                             inschrijving(u"k2"_s, u"P"_s, 2025, u"Koor"_s),
+                             inschrijving(u"p"_s, u"P"_s, 2025, u"Piano"_s)});
+        QCOMPARE(a.gedeeldGroepsvak({u"weg"_s, u"k1"_s, u"k2"_s}), std::optional<QString>(u"Koor"_s));
+        QCOMPARE(a.gedeeldGroepsvak({u"k1"_s, u"p"_s}), std::nullopt);
+        QCOMPARE(a.gedeeldGroepsvak({u"p"_s, u"k1"_s}), std::nullopt);
+        QCOMPARE(a.gedeeldGroepsvak({u"weg"_s}), std::nullopt);
+    }
+
+    void vakkeuze() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.wijzigLeerlingen([](QList<Leerling>& l) { l.append(leerling(u"K"_s, u"A"_s)); });
+        a.zetInschrijvingen({inschrijving(u"koor"_s, u"K"_s, 2025, u"Koor"_s),
+                             inschrijving(u"p1"_s, u"P"_s, 2025, u"Piano"_s),
+                             inschrijving(u"p2"_s, u"P"_s, 2025, u"Viool"_s)});
+        const Lesuur individueel = lesuur(u"U"_s, u"A"_s);
+        // Only a group subject: not for an individual hour; a group hour of another subject names it.
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"K"_s, individueel), Vakkeuze::geen());
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"K"_s, groepsuur(u"O"_s, u"A"_s, u"Orkest"_s)),
+                 Vakkeuze::nietIngeschreven(u"Orkest"_s));
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"K"_s, groepsuur(u"G"_s, u"A"_s, u"Koor"_s)).geval,
+                 Vakkeuze::Geval::een);
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"P"_s, individueel).inschrijvingen.size(), 2);
+        Lesuur bezet = individueel;
+        bezet.deelnemers = {u"p2"_s};
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"P"_s, bezet), Vakkeuze::een(*a.inschrijvingMetId(u"p2"_s)));
+        QCOMPARE(a.vakkeuzeVoorLesuur(u"niemand"_s, individueel), Vakkeuze::geen());
+    }
+
+    void bulkwijziging() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        Inschrijving eerste = inschrijving(u"b"_s, u"P"_s, 2025, u"Piano"_s);
+        eerste.doelgroep = u"J"_s;
+        Inschrijving tweede = inschrijving(u"a"_s, u"P"_s, 2025, u"Viool"_s);
+        tweede.doelgroep = u"J"_s;
+        a.zetInschrijvingen({tweede, eerste, inschrijving(u"oud"_s, u"P"_s, 2024)});
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging()), 0);
+        QVERIFY(o.schrijfacties().isEmpty());
+        // The subject only on the first enrolment in the enrolment order (Piano before Viool).
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging{u"Orgel"_s, {}, {}, {}, {}}), 1);
+        QCOMPARE(a.inschrijvingMetId(u"b"_s)->instrument, u"Orgel"_s);
+        QCOMPARE(a.inschrijvingMetId(u"a"_s)->instrument, u"Viool"_s);
+        // An empty text clears the target group of every enrolment of the year.
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging{{}, {}, u""_s, {}, {}}), 2);
+        QCOMPARE(a.inschrijvingMetId(u"a"_s)->doelgroep, std::nullopt);
+        QCOMPARE(a.inschrijvingMetId(u"b"_s)->doelgroep, std::nullopt);
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging{{}, {}, u""_s, {}, {}}), 0);
+    }
+
+    void lesurenUitEenInschrijving() {
+        Inschrijving i = inschrijving(u"I"_s, u"P"_s);
+        i.lesuurIds = {u"U"_s, u"V"_s};
+        Lesmomentkeuze keuze;
+        keuze.lesuurId = u"U"_s;
+        Lesmomentkeuze ander;
+        ander.lesuurId = u"V"_s;
+        i.lesmomenten = {keuze, ander, keuze};
+        i.voorstel = Lesuurvoorstel{u"U"_s, true};
+        i.verwijderLesuren({u"U"_s});
+        QCOMPARE(i.lesuurIds, QStringList{u"V"_s});
+        QCOMPARE(i.lesmomenten.size(), 1);
+        QCOMPARE(i.lesmomenten[0].lesuurId, u"V"_s);
+        QVERIFY(!i.voorstel);
+    }
+
+    void legeDoelaanpassing() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Doelaanpassing eigen;
+        eigen.id = u"d1"_s;
+        eigen.tekst = u"Eigen woorden"_s;
+        Doelaanpassing ander;
+        ander.id = u"d2"_s;
+        ander.verborgen = true;
+        a.zetDoelaanpassingen({eigen, ander, eigen});
+        Doelaanpassing leeg;
+        leeg.id = u"d1"_s;
+        a.bewaarDoelaanpassing(leeg);
+        QCOMPARE(ids(a.doelaanpassingen()), QStringList{u"d2"_s});
+        a.bewaarDoelaanpassing(eigen);
+        QCOMPARE(ids(a.doelaanpassingen()), (QStringList{u"d2"_s, u"d1"_s}));
+        QCOMPARE(o.schrijfacties(),
+                 (QStringList{u"verwijderDoelaanpassing d1"_s, u"bewaarDoelaanpassing d1"_s}));
+    }
+
+    void overgangEnOverlap() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        Academie school = *a.academieMetId(u"A"_s);
+        Academie::GraadDefinitie graad;
+        graad.graad = 2;
+        graad.leerjaren.insert(u"J"_s, {Leerjaar{2, 1}, Leerjaar{2, 2}});
+        school.graden = {graad};
+        a.zetAcademies({school});
+        Inschrijving i = inschrijving(u"I"_s, u"P"_s);
+        i.doelgroep = u"J"_s;
+        i.leerjaar = Leerjaar{2, 1};
+        a.zetInschrijvingen({i});
+        QCOMPARE(a.overgangVanLeerling(u"P"_s, std::nullopt), Overgang::gaatMee(Leerjaar{2, 2}));
+        i.leerjaar = Leerjaar{2, 2}; // the last year of its group stays
+        a.zetInschrijvingen({i});
+        QCOMPARE(a.overgangVanLeerling(u"P"_s, std::nullopt), Overgang::gaatMee(Leerjaar{2, 2}));
+        i.leerjaar.reset();
+        a.zetInschrijvingen({i, inschrijving(u"N"_s, u"P"_s, 2024)});
+        QCOMPARE(a.overgangVanLeerling(u"P"_s, std::nullopt), Overgang::gaatMee(std::nullopt));
+        QCOMPARE(a.overgangVanLeerling(u"P"_s, Schooljaar{2024}), Overgang::staatAlIngeschreven());
+        QCOMPARE(a.overgangVanLeerling(u"weg"_s, std::nullopt), Overgang::nietIngeschreven());
+
+        // 18:00 for 30 minutes touches 18:30 but does not overlap; 18:29 does.
+        Lesuur uur = lesuur(u"U"_s, u"A"_s, 2025, Weekdag::maandag, 1080);
+        uur.duurMinuten = 30;
+        QVERIFY(!a.overlaptMetMoment(uur, std::nullopt, Weekdag::maandag, std::nullopt, 1110, 1140));
+        QVERIFY(a.overlaptMetMoment(uur, std::nullopt, Weekdag::maandag, std::nullopt, 1109, 1140));
+        QVERIFY(!a.overlaptMetMoment(uur, u"U"_s, Weekdag::maandag, std::nullopt, 1109, 1140));
+        uur.eenmaligOp = dagInBrussel(2025, 10, 20);
+        QVERIFY(!a.overlaptMetMoment(uur, std::nullopt, Weekdag::maandag, std::nullopt, 1080, 1140));
+        QVERIFY(a.overlaptMetMoment(uur, std::nullopt, Weekdag::maandag, dagInBrussel(2025, 10, 20, 20), 1080,
+                                    1140));
+    }
+};
+
+QTEST_GUILESS_MAIN(AdministratieInschrijvingenTest)
+#include "AdministratieInschrijvingenTest.moc"

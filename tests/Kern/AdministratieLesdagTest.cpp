@@ -1,0 +1,150 @@
+// Which lesson hours take place on a date, in which order, and which academies are lesson-free.
+#include "Opstelling.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList ids(const QList<Lesuur>& lijst) {
+    QStringList uit;
+    for (const Lesuur& record : lijst)
+        uit.append(record.id);
+    return uit;
+}
+
+// Monday 20 October 2025.
+const QDateTime maandag = dagInBrussel(2025, 10, 20, 9);
+
+Lesuur eenmalig(const QString& id, const QString& academieId, const QDateTime& op, qint64 begin = 840) {
+    Lesuur u = lesuur(id, academieId, 2025, Weekdag::vrijdag, begin);
+    u.eenmaligOp = op;
+    return u;
+}
+
+Activiteit verlof(const QString& titel, const QDateTime& van, std::optional<QDateTime> tot = std::nullopt,
+                  QStringList voor = {}) {
+    Activiteit a;
+    a.id = titel;
+    a.titel = titel;
+    a.datum = van;
+    a.einde = std::move(tot);
+    a.heleDag = true;
+    a.lesvrij = true;
+    a.lesvrijVoor = std::move(voor);
+    return a;
+}
+
+} // namespace
+
+class AdministratieLesdagTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void urenVanEenDag() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s, u"beuk"_s), academie(u"B"_s, u"Akker"_s)});
+        a.zetLesuren({
+            lesuur(u"a-900"_s, u"A"_s, 2025, Weekdag::maandag, 900),
+            lesuur(u"b-840"_s, u"B"_s, 2025, Weekdag::maandag, 840),
+            lesuur(u"a-840"_s, u"A"_s, 2025, Weekdag::maandag, 840),
+            lesuur(u"weg-840"_s, u"X"_s, 2025, Weekdag::maandag, 840), // its academy is gone
+            lesuur(u"a-840-2"_s, u"A"_s, 2025, Weekdag::maandag, 840),
+            lesuur(u"dinsdag"_s, u"A"_s, 2025, Weekdag::dinsdag, 600),
+            lesuur(u"ander-jaar"_s, u"A"_s, 2024, Weekdag::maandag, 600),
+            eenmalig(u"vandaag-laat"_s, u"A"_s, dagInBrussel(2025, 10, 20, 23), 600),
+            eenmalig(u"woensdag"_s, u"A"_s, dagInBrussel(2025, 10, 22), 600),
+        });
+        // By minute; at one minute by the academy's name in code-point order ("Akker" before
+        // "beuk"), an academy that is gone first; the same academy in store order.
+        QCOMPARE(
+            ids(a.lesurenOpDatum(maandag, belgischeKalender())),
+            (QStringList{u"vandaag-laat"_s, u"weg-840"_s, u"b-840"_s, u"a-840"_s, u"a-840-2"_s, u"a-900"_s}));
+        QVERIFY(a.lesvrijeRedenenOpDatum(maandag, belgischeKalender()).isEmpty());
+
+        // A date in August belongs to the school year that began the September before.
+        QCOMPARE(ids(a.lesurenOpDatum(dagInBrussel(2026, 8, 3), belgischeKalender())),
+                 (QStringList{u"weg-840"_s, u"b-840"_s, u"a-840"_s, u"a-840-2"_s, u"a-900"_s}));
+        a.zetLesuren({});
+        QVERIFY(a.lesurenOpDatum(maandag, belgischeKalender()).isEmpty());
+        QVERIFY(a.lesurenOpDatumMetReden(maandag, belgischeKalender()).isEmpty());
+    }
+
+    void lesvrijeDagen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s, u"Wilgenveld"_s)});
+        a.zetLesuren({lesuur(u"wekelijks"_s, u"A"_s, 2025, Weekdag::maandag, 840),
+                      eenmalig(u"eenmalig"_s, u"A"_s, maandag, 900)});
+        a.zetActiviteiten({verlof(u"Pedagogische studiedag"_s, dagInBrussel(2025, 10, 20, 0))});
+        // The weekly hour drops out; the one-off hour still takes place.
+        QCOMPARE(ids(a.lesurenOpDatum(maandag, belgischeKalender())), QStringList{u"eenmalig"_s});
+        const auto metReden = a.lesurenOpDatumMetReden(maandag, belgischeKalender());
+        QCOMPARE(metReden.size(), 2);
+        QCOMPARE(metReden[0].first.id, u"wekelijks"_s);
+        QCOMPARE(metReden[0].second, std::optional<QString>(u"Pedagogische studiedag"_s));
+        QCOMPARE(metReden[1].second, std::nullopt);
+        // One academy: the bare reason.
+        QCOMPARE(a.lesvrijeRedenenOpDatum(maandag, belgischeKalender()),
+                 QStringList{u"Pedagogische studiedag"_s});
+    }
+
+    void redenenPerAcademie() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"Z"_s, u"Zon"_s), academie(u"M"_s, u"Maan"_s), academie(u"M2"_s, u"Maan"_s),
+                        academie(u"O"_s, u"Open"_s), academie(u"V"_s, u"Vrij"_s)});
+        a.zetLesuren({lesuur(u"1"_s, u"Z"_s), lesuur(u"2"_s, u"M2"_s), lesuur(u"3"_s, u"M"_s),
+                      lesuur(u"4"_s, u"O"_s), lesuur(u"5"_s, u"V"_s, 2025, Weekdag::dinsdag)});
+        Activiteit vakantie = verlof(u""_s, dagInBrussel(2025, 10, 18, 0), dagInBrussel(2025, 10, 26, 0),
+                                     {u"Z"_s, u"M2"_s, u"V"_s});
+        vakantie.id = u"herfst"_s;
+        Activiteit dag =
+            verlof(u"Facultatieve vrije dag"_s, dagInBrussel(2025, 10, 20, 0), std::nullopt, {u"Z"_s});
+        Activiteit studiedag = verlof(u"Studiedag"_s, dagInBrussel(2025, 10, 20, 0), std::nullopt, {u"M"_s});
+        a.zetActiviteiten({dag, vakantie, studiedag});
+        // By name; the two named "Maan" keep the order of their first hour (M2, then M). "Open" is
+        // not closed and "Vrij" has no hour on Monday. A holiday goes before a single day.
+        QCOMPARE(a.lesvrijeRedenenOpDatum(maandag, belgischeKalender()),
+                 (QStringList{u"Maan: Vakantie"_s, u"Maan: Studiedag"_s, u"Zon: Vakantie"_s}));
+        QCOMPARE(a.lesvrijeReden(u"weg"_s, maandag, belgischeKalender()), std::nullopt);
+        QCOMPARE(a.lesvrijeReden(std::nullopt, maandag, belgischeKalender()), std::nullopt);
+    }
+
+    void ontbrekendeLessen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s)});
+        a.zetLeerlingen({leerling(u"P"_s, u"A"_s)});
+        // Now: Wednesday 15 October 2025, 12:00.
+        Lesuur maandagUur = lesuur(u"ma"_s, u"A"_s, 2025, Weekdag::maandag, 840);
+        Lesuur woensdagVroeg = lesuur(u"wo-vroeg"_s, u"A"_s, 2025, Weekdag::woensdag, 600); // ended at 10:50
+        Lesuur woensdagLaat = lesuur(u"wo-laat"_s, u"A"_s, 2025, Weekdag::woensdag, 900);   // not yet
+        Lesuur groep = lesuur(u"G"_s, u"A"_s, 2025, Weekdag::maandag, 1000);
+        groep.vak = u"Koor"_s;
+        Lesuur leegGroep = lesuur(u"leeg"_s, u"A"_s, 2025, Weekdag::maandag, 1000);
+        leegGroep.vak = u"Orkest"_s;
+        a.zetLesuren({maandagUur, woensdagVroeg, woensdagLaat, groep, leegGroep});
+        Inschrijving i1 = inschrijving(u"i1"_s, u"P"_s);
+        i1.lesuurIds = {u"ma"_s, u"wo-vroeg"_s};
+        Inschrijving i2 = inschrijving(u"i2"_s, u"P"_s);
+        i2.lesuurIds = {u"wo-laat"_s, u"G"_s};
+        Inschrijving i3 = inschrijving(u"i3"_s, u"P"_s);
+        i3.lesuurIds = {u"ma"_s};
+        a.zetInschrijvingen({i1, i2, i3});
+        Les gegeven = les(u"i3_20251013"_s, u"i3"_s); // Monday 13 October: given
+        a.zetLessen({gegeven});
+
+        QStringList uit;
+        for (const OntbrekendeLes& l : a.ontbrekendeLessen(o.klok.nu(), belgischeKalender()))
+            uit.append(l.id());
+        // i1: today's 10:00 hour has ended; i2: last week's Wednesday; the group on Monday; the
+        // group without members gives nothing.
+        QCOMPARE(uit, (QStringList{u"i1_20251015"_s, u"groep-G_20251013"_s, u"i2_20251008"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(AdministratieLesdagTest)
+#include "AdministratieLesdagTest.moc"
