@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -112,6 +113,13 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
     rol->setWidgetResizable(true);
     rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rol->viewport()->setAutoFillBackground(false);
+    // A thin bar on the sidebar's own paper, as sidebars have.
+    rol->verticalScrollBar()->setStyleSheet(
+        u"QScrollBar:vertical { width: 8px; background: transparent; margin: 2px 1px; }"
+        "QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 24px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"_s.arg(
+            Palet::tertiair().name(QColor::HexArgb)));
     auto* inhoud = new QWidget;
     inhoud->setAutoFillBackground(false);
     auto* inhoudlagen = new QVBoxLayout(inhoud);
