@@ -86,6 +86,18 @@ Toegangspoort::Toegangspoort(Sessie& sessie, Poort& poort, Voorkeuren& voorkeure
     route();
 }
 
+void Toegangspoort::zetInhoudbouwer(Inhoud inhoud) {
+    if (!inhoud)
+        return;
+    m_bouwer = std::move(inhoud);
+    if (m_inhoud) {
+        m_inhoud->deleteLater();
+        m_inhoud = nullptr;
+        m_inhoudVoor.clear();
+    }
+    route();
+}
+
 std::optional<bool> Toegangspoort::codeslotActief() const {
     const auto leerkracht = m_sessie.status().leerkracht();
     if (!leerkracht)
@@ -227,6 +239,9 @@ void Toegangspoort::toonInhoud(const Leerkracht& leerkracht) {
         m_inhoud = m_bouwer(leerkracht);
         m_inhoudVoor = leerkracht.id;
         m_inhoudlaag->insertWidget(0, m_inhoud, 1);
+        setCurrentWidget(m_inhoudhouder);
+        emit inhoudGewijzigd();
+        return;
     }
     setCurrentWidget(m_inhoudhouder);
 }

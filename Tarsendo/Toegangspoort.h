@@ -28,6 +28,10 @@ public:
     Toegangspoort(Sessie& sessie, Poort& poort, Voorkeuren& voorkeuren, Inhoud inhoud = {},
                   QWidget* ouder = nullptr);
 
+    // Another builder for the teacher's content, for a caller that can make it only after the gate
+    // exists; content built before is dropped and built again.
+    void zetInhoudbouwer(Inhoud inhoud);
+
     Aanmeldscherm* aanmeldscherm() const { return m_aanmeldscherm; }
     QWidget* voortgang() const { return m_voortgang; }
     // The teacher's content sits on top; a bar along the foot can be added beneath it.
@@ -39,6 +43,10 @@ public:
     // The unlock code is asked on this computer and set; nothing without a teacher.
     std::optional<bool> codeslotActief() const;
     bool slotTonen() const;
+
+signals:
+    // The teacher's content was built anew (another teacher, or another builder).
+    void inhoudGewijzigd();
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;

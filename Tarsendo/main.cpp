@@ -1,14 +1,9 @@
-#include "Diensten/FirebaseAanmelding.h"
-#include "Diensten/FirestoreToegangsboek.h"
-#include "Diensten/Sessie.h"
 #include "Kern/Instellingenvoorkeuren.h"
-#include "Tarsendo/Browsersessie.h"
-#include "Tarsendo/Hoofdvenster.h"
-#include "Tarsendo/Poort.h"
-#include "Tarsendo/Toegangspoort.h"
-#include "Wolk/Wolkapp.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/TarsendoApp.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
 
@@ -17,17 +12,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"Palvaro"_s);
     QApplication::setApplicationDisplayName(u"Palvaro"_s);
     QApplication::setDesktopFileName(u"palvaro"_s);
+    // One look on every desktop: the interface's own paper and ink over the Fusion style.
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
 
-    Wolkapp::configureer();
     Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
-    Poort poort(voorkeuren);
-    auto aanmelding = std::make_shared<FirebaseAanmelding>();
-    aanmelding->zetWebsessie(std::make_shared<Browsersessie>());
-    Sessie sessie(aanmelding, std::make_shared<FirestoreToegangsboek>());
-
+    TarsendoApp palvaro(voorkeuren);
     // The gate restores the previous sign-in when it is first shown.
-    Hoofdvenster venster;
-    venster.setCentralWidget(new Toegangspoort(sessie, poort, voorkeuren));
-    venster.show();
+    palvaro.openHoofdvenster(std::nullopt);
     return app.exec();
 }

@@ -40,6 +40,22 @@ const QHash<QString, QString>& tabel() {
         {u"pencil"_s, u"potlood"_s},
         {u"doc.text"_s, u"document"_s},
         {u"clock"_s, u"klok"_s},
+        {u"text.book.closed"_s, u"lesboek"_s},
+        {u"tablecells"_s, u"tabel"_s},
+        {u"calendar.badge.exclamationmark"_s, u"kalenderuitroep"_s},
+        {u"calendar.badge.clock"_s, u"kalenderklok"_s},
+        {u"music.mic"_s, u"microfoon"_s},
+        {u"books.vertical"_s, u"boekenrij"_s},
+        {u"person.crop.rectangle.stack"_s, u"leerlingmateriaal"_s},
+        {u"person.2"_s, u"personen"_s},
+        {u"envelope"_s, u"envelop"_s},
+        {u"archivebox"_s, u"archiefdoos"_s},
+        {u"person.crop.circle.badge.exclamationmark"_s, u"persooncirkeluitroep"_s},
+        {u"square.and.pencil"_s, u"potloodvak"_s},
+        {u"gearshape"_s, u"tandwiel"_s},
+        {u"macwindow.badge.plus"_s, u"vensterplus"_s},
+        {u"plus.square.on.square"_s, u"vakkenplus"_s},
+        {u"power"_s, u"aanuit"_s},
     };
     return namen;
 }
