@@ -88,8 +88,7 @@ class FirestoreBewaarplaatsTest : public QObject {
     std::unique_ptr<Aanmeldclient> m_aanmelding;
     std::unique_ptr<Documentdatabank> m_db;
     TellendeBackend* m_server = nullptr;
-    std::shared_ptr<Weigeringsmelder> m_melder;
-    QList<QStringList> m_onleesbaar;
+    std::unique_ptr<Weigeringen> m_weigeringen;
     QString m_uid;
     std::unique_ptr<FirestoreBewaarplaats> m_bp;
 
@@ -128,12 +127,11 @@ private slots:
         auto backend = std::make_unique<TellendeBackend>();
         m_server = backend.get();
         m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
-        m_onleesbaar.clear();
-        m_melder = std::make_shared<Weigeringsmelder>();
-        m_melder->onleesbaar = [this](const QStringList& paden) { m_onleesbaar.append(paden); };
+        m_weigeringen = std::make_unique<Weigeringen>();
+        m_weigeringen->luister(*m_aanmelding);
         Documentdatabank* db = m_db.get();
         m_bp = std::make_unique<FirestoreBewaarplaats>(
-            m_uid, jaar(2024), [db]() -> Documentdatabank& { return *db; }, m_melder);
+            m_uid, jaar(2024), [db]() -> Documentdatabank& { return *db; }, m_weigeringen.get());
     }
 
     void cleanup() {
@@ -187,14 +185,17 @@ private slots:
         zetRuw(eigen(u"academies/B"_s), onleesbaar);
 
         QCOMPARE(ids(wacht(m_bp->haalAcademies())), (QStringList{u"A"_s, u"C"_s}));
-        QVERIFY(m_onleesbaar.isEmpty()); // reported after the caller holds the result
+        QVERIFY(m_weigeringen->fouten().isEmpty()); // reported after the caller holds the result
         verwerkGebeurtenissen();
-        QCOMPARE(m_onleesbaar, QList<QStringList>{QStringList{eigen(u"academies/B"_s)}});
+        QCOMPARE(m_weigeringen->fouten().size(), 1);
+        QCOMPARE(m_weigeringen->fouten().first().titel, u"Eén gegeven niet te lezen"_s);
 
+        // The same document read again by a listener is not counted twice.
         const auto stroom = m_bp->volgAcademies();
         QCOMPARE(ids(volgende(stroom)), (QStringList{u"A"_s, u"C"_s}));
         verwerkGebeurtenissen();
-        QCOMPARE(m_onleesbaar.size(), 2);
+        QCOMPARE(m_weigeringen->fouten().size(), 1);
+        QCOMPARE(m_weigeringen->fouten().first().titel, u"Eén gegeven niet te lezen"_s);
     }
 
     // Every snapshot reaches the reader, and only the bound year's lessons.
