@@ -1,7 +1,12 @@
 #include "Tarsendo/Toegangspoort.h"
 
+#include "Diensten/Bestandswachtrij.h"
+#include "Diensten/Postvak.h"
 #include "Diensten/Sessie.h"
+#include "Diensten/Verbinding.h"
+#include "Diensten/Weigeringen.h"
 #include "Tarsendo/Aanmeldscherm.h"
+#include "Tarsendo/Offlinebalk.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -33,6 +38,9 @@ Toegangspoort::Toegangspoort(Sessie& sessie, Voorkeuren& voorkeuren, QWidget* ou
     i->addWidget(m_welkom);
     i->addWidget(afmelden, 0, Qt::AlignHCenter);
     i->addStretch();
+    // What has not reached the cloud yet, at the foot of the content.
+    i->addWidget(new Offlinebalk(Verbinding::gedeeld(), Postvak::gedeeld(), Bestandswachtrij::gedeeld(),
+                                 Weigeringen::gedeeld()));
     connect(afmelden, &QPushButton::clicked, &m_sessie, &Sessie::meldAf);
 
     addWidget(m_voortgang);

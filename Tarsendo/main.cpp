@@ -1,6 +1,9 @@
+#include "Diensten/Bestandswachtrij.h"
 #include "Diensten/FirebaseAanmelding.h"
 #include "Diensten/FirestoreToegangsboek.h"
+#include "Diensten/Postvak.h"
 #include "Diensten/Sessie.h"
+#include "Diensten/Weigeringen.h"
 #include "Kern/Instellingenvoorkeuren.h"
 #include "Tarsendo/Hoofdvenster.h"
 #include "Tarsendo/Toegangspoort.h"
@@ -16,7 +19,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(u"Palvaro"_s);
     QApplication::setDesktopFileName(u"palvaro"_s);
 
-    Wolkapp::configureer();
+    Wolkapp& wolk = Wolkapp::configureer();
+    // The outbox, the file queue and the refusal register follow the signed-in account themselves.
+    Postvak::gedeeld().volgAanmelding();
+    Bestandswachtrij::gedeeld().begin();
+    Weigeringen::gedeeld().luister(wolk.aanmelding());
     Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
     Sessie sessie(std::make_shared<FirebaseAanmelding>(), std::make_shared<FirestoreToegangsboek>());
 

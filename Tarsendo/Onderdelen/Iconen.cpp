@@ -40,6 +40,7 @@ const QHash<QString, QString>& tabel() {
         {u"pencil"_s, u"potlood"_s},
         {u"doc.text"_s, u"document"_s},
         {u"clock"_s, u"klok"_s},
+        {u"wifi.slash"_s, u"wifischuin"_s},
     };
     return namen;
 }
