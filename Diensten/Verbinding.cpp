@@ -72,6 +72,9 @@ void Verbinding::verwerkPad(bool verbonden) {
     QPointer<Verbinding> zwak(this);
     if (m_schrijfwachter)
         m_schrijfwachter([zwak, beurt] {
+            if (!zwak)
+                return;
+            // The confirmation may come from any thread; the state changes on the main thread.
             QMetaObject::invokeMethod(
                 zwak.data(),
                 [zwak, beurt] {
