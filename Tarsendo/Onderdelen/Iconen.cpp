@@ -41,6 +41,8 @@ const QHash<QString, QString>& tabel() {
         {u"doc.text"_s, u"document"_s},
         {u"clock"_s, u"klok"_s},
         {u"wifi.slash"_s, u"wifischuin"_s},
+        {u"checkmark.circle.fill"_s, u"vinkje"_s},
+        {u"clock.fill"_s, u"klok"_s},
     };
     return namen;
 }
