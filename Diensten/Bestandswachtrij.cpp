@@ -238,10 +238,17 @@ void Bestandswachtrij::begin() {
                 zwak->plan(0);
         });
     if (m_omgeving.aanmelding)
-        m_aanmeldwachter = m_omgeving.aanmelding->voegToestandsluisterToe([zwak](const auto&) {
-            if (zwak)
+        m_aanmeldwachter =
+            m_omgeving.aanmelding->voegToestandsluisterToe([zwak](const std::optional<Gebruiker>& gebruiker) {
+                if (!zwak)
+                    return;
+                // Signing out leaves no copy of the teacher's files for the next account on this
+                // computer; queued jobs stay and run when their teacher is back.
+                if (!gebruiker && !zwak->m_laatsteUid.isEmpty())
+                    zwak->wisLokaleBestanden();
+                zwak->m_laatsteUid = gebruiker ? gebruiker->uid : QString();
                 zwak->plan(0);
-        });
+            });
     const QString kopiemap = m_omgeving.kopiemap;
     [[maybe_unused]] auto opruimen = QtConcurrent::run([kopiemap] { ruimOp(kopiemap, maximumLokaal); });
 }

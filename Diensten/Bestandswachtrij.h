@@ -133,4 +133,5 @@ private:
     bool m_begonnen = false;
     std::optional<qint64> m_aanmeldwachter;
     std::optional<quint64> m_later;
+    QString m_laatsteUid;
 };

@@ -228,6 +228,17 @@ private slots:
         QCOMPARE(m_rij->opdrachten().size(), 0);
     }
 
+    // Signing out removes the local copies; the queued upload keeps its own bytes.
+    void afmeldenWistLokaleKopieen() {
+        m_verbinding->zetStand(Verbinding::Stand::offline);
+        wacht(m_rij->bewaarLokaal("foto"_ba, pad(m_an, u"fotos"_s)));
+        wacht(m_rij->laadOpLater("partituur"_ba, pad(m_an), u"application/pdf"_s));
+        meldAan(u"an@voorbeeld.be"_s);
+        QVERIFY(!QDir(kopiemap()).exists());
+        QCOMPARE(wacht(m_rij->lokaleKopie(pad(m_an, u"fotos"_s))), std::optional<QByteArray>());
+        QCOMPARE(wacht(m_rij->lokaleKopie(pad(m_an))), std::optional<QByteArray>("partituur"_ba));
+    }
+
     // Dropping a path removes its waiting uploads, failed ones too, with their files and the local copy.
     void schrapVerwijdertWachtendeUploads() {
         m_doel->antwoorden = {blijvend};
