@@ -228,6 +228,22 @@ private slots:
         QCOMPARE(m_rij->opdrachten().size(), 0);
     }
 
+    // A record whose path lies in another teacher's folder is never carried out under this account.
+    void padVanEenAndereLeerkrachtFaalt() {
+        QDir().mkpath(wachtrijmap());
+        QFile record(wachtrijmap() + u"/V.json"_s);
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(
+            u"{\"id\":\"V\",\"soort\":\"wis\",\"pad\":\"%1\",\"eigenaar\":\"%2\",\"aangemaaktOp\":1}"_s
+                .arg(pad(m_bert), m_an)
+                .toUtf8());
+        record.close();
+        start();
+        QCOMPARE(m_doel->pogingen, 0);
+        QCOMPARE(m_rij->fouten().size(), 1);
+        QCOMPARE(m_rij->fouten().first().fout, u"Dit bestand hoort niet bij deze leerkracht."_s);
+    }
+
     // Signing out removes the local copies; the queued upload keeps its own bytes.
     void afmeldenWistLokaleKopieen() {
         m_verbinding->zetStand(Verbinding::Stand::offline);
