@@ -149,6 +149,22 @@ private slots:
         QCOMPARE(a->leerlingen().size(), 1);
         QVERIFY(a->leerlingen().at(0).actief);
     }
+
+    // A pupil stays counted in another year while one of its enrolments there remains.
+    void ingeschrevenInEenAnderJaar() {
+        const Inschrijving eerste = inschrijving(u"N1"_s, u"Q"_s, 2026);
+        const Inschrijving tweede = inschrijving(u"N2"_s, u"Q"_s, 2026);
+        a->noteerInschrijvingInAnderJaar(inschrijving(u"D"_s, u"R"_s, 2025)); // the year shown
+        a->noteerInschrijvingInAnderJaar(inschrijving(u"O"_s, u"S"_s, 2023)); // neither today's nor next
+        a->noteerInschrijvingInAnderJaar(eerste);
+        QCOMPARE(a->ingeschrevenInEenAnderJaar(), QSet<QString>{u"Q"_s});
+        a->zetInschrijvingen({eerste, tweede});
+        a->vergeetInschrijvingInAnderJaar(eerste);
+        QCOMPARE(a->ingeschrevenInEenAnderJaar(), QSet<QString>{u"Q"_s});
+        a->zetInschrijvingen({tweede});
+        a->vergeetInschrijvingInAnderJaar(tweede);
+        QVERIFY(a->ingeschrevenInEenAnderJaar().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(AdministratieGeschiedenisTest)
