@@ -641,6 +641,13 @@ QCoro::Task<> Administratie::werkArchiefBij() {
     co_await archief;
 }
 
+qint64 Administratie::pasSjablonenToe(qint64 totaal, const QList<Jaarplansjabloon>& sjablonen,
+                                      Jaarplan& plan) {
+    for (const Jaarplansjabloon& sjabloon : sjablonen)
+        totaal += neemSjabloonOver(plan, sjabloon);
+    return totaal;
+}
+
 QString Administratie::laadfouttekst(std::exception_ptr fout, const QString& wat) {
     try {
         std::rethrow_exception(fout);

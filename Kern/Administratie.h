@@ -253,6 +253,8 @@ public:
                                            const Schooljaar& jaar);
     // The active pupils of `nieuw`, then the archived pupils of `oud` not in `nieuw`.
     static QList<Leerling> voegLeerlingenSamen(const QList<Leerling>& nieuw, const QList<Leerling>& oud);
+    // Applies each template in turn to the same plan; the running total plus the goals each added.
+    static qint64 pasSjablonenToe(qint64 totaal, const QList<Jaarplansjabloon>& sjablonen, Jaarplan& plan);
     // A readable error's own message; otherwise `wat` failed, followed by the detail.
     static QString laadfouttekst(std::exception_ptr fout, const QString& wat);
 
