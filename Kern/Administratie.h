@@ -288,6 +288,33 @@ public:
     void startMateriaalwachters();
     void startOuderportaalwachters();
     void meldGebruik();
+    Gebruik gebruikscijfers() const;
+    // One opening of an own score file this month; borrowed files are not counted.
+    void telOpening(const Werk::Bestand& bestand, bool geleend);
+    // Today's school year and the next one.
+    QList<Schooljaar> huidigEnVolgendSchooljaar() const;
+    void noteerInschrijvingInAnderJaar(const Inschrijving& inschrijving);
+    void vergeetInschrijvingInAnderJaar(const Inschrijving& inschrijving);
+    void stopDelingswachters();
+    // Brings the watchers of borrowed libraries in line with the shares made with the teacher.
+    void werkLeenwachtersBij();
+
+    // Records outside the year in view, added on demand.
+    QCoro::Task<> laadGeschiedenis(QString leerlingId);
+    bool geschiedenisIsGeladen(const QString& leerlingId) const;
+    QCoro::Task<> laadArchief();
+    // A pupil left the active list: count the archive again and reload it when it was shown.
+    QCoro::Task<> werkArchiefBij();
+    // The records of `nieuw` (all of year `jaar`), then those of `oud` of other years not in `nieuw`.
+    template <typename T>
+    static QList<T> voegSamenPerSchooljaar(const QList<T>& nieuw, const QList<T>& oud,
+                                           const Schooljaar& jaar);
+    // The active pupils of `nieuw`, then the archived pupils of `oud` not in `nieuw`.
+    static QList<Leerling> voegLeerlingenSamen(const QList<Leerling>& nieuw, const QList<Leerling>& oud);
+    // Applies each template in turn to the same plan; the running total plus the goals each added.
+    static qint64 pasSjablonenToe(qint64 totaal, const QList<Jaarplansjabloon>& sjablonen, Jaarplan& plan);
+    // A readable error's own message; otherwise `wat` failed, followed by the detail.
+    static QString laadfouttekst(std::exception_ptr fout, const QString& wat);
 
     // School years.
     QCoro::Task<> kiesSchooljaar(Schooljaar jaar);
@@ -615,9 +642,18 @@ private:
     QCoro::Task<> schrijfWeg(std::shared_ptr<Bewaarplaats> bewaarplaats,
                              std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat);
 
+    // Year-bound watchers carry their `jaar`: a value that arrives after the year changed ends them.
     template <typename T>
     QCoro::Task<> volg(Asyncstroom<T> stroom, Wachttaak taak, std::function<void(Administratie&, T)> lever,
-                       std::function<void(Administratie&)> bijEinde = {});
+                       std::function<void(Administratie&)> bijEinde = {},
+                       std::optional<Schooljaar> jaar = {});
+    QCoro::Task<> volgLeerlingen(Asyncstroom<QList<Leerling>> stroom, Wachttaak taak);
+    void neemAnderJaarOver(const Schooljaar& ander, const Schooljaar& getoond,
+                           const QList<Inschrijving>& nieuw);
+    static QCoro::Task<> meldGebruikAan(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                        std::optional<Toestel> toestel, std::optional<Gebruik> cijfers);
+    static QCoro::Task<> telVerkeerAan(std::shared_ptr<Bewaarplaats> bewaarplaats, qint64 bytes,
+                                       QString maand);
 
     Schooljaar lopendSchooljaar(const QDateTime& moment) const;
 

@@ -1,11 +1,14 @@
 #include "Tarsendo/TarsendoApp.h"
 
+#include "Diensten/Bestandswachtrij.h"
 #include "Diensten/FirebaseAanmelding.h"
 #include "Diensten/FirestoreBewaarplaats.h"
 #include "Diensten/FirestoreToegangsboek.h"
 #include "Diensten/Partituuropslag.h"
+#include "Diensten/Postvak.h"
 #include "Diensten/Sessie.h"
 #include "Diensten/Verbinding.h"
+#include "Diensten/Weigeringen.h"
 #include "Kern/Administratie.h"
 #include "Kern/Doelenbron.h"
 #include "Kern/Klok.h"
@@ -68,8 +71,11 @@ TarsendoApp::TarsendoApp(Voorkeuren& voorkeuren, QObject* ouder) : QObject(ouder
     // 2. The gate holder with the app lock, shared by the gates of all windows.
     m_poort = std::make_unique<Poort>(voorkeuren);
     // 3. The cloud clients: the cloud of "wolk.json", or the embedded backend.
-    Wolkapp::configureer();
-    // 4–6. The outbox, the file queue and the refusal register start here once they exist.
+    Wolkapp& wolk = Wolkapp::configureer();
+    // 4–6. The outbox, the file queue and the refusal register follow the signed-in account themselves.
+    Postvak::gedeeld().volgAanmelding();
+    Bestandswachtrij::gedeeld().begin();
+    Weigeringen::gedeeld().luister(wolk.aanmelding());
     // 7. There is no update service on this platform.
     // 8. The drawing codec registers here once it exists.
     // 9. The tooltip delay.

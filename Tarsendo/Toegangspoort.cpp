@@ -1,11 +1,16 @@
 #include "Tarsendo/Toegangspoort.h"
 
+#include "Diensten/Bestandswachtrij.h"
+#include "Diensten/Postvak.h"
 #include "Diensten/Sessie.h"
+#include "Diensten/Verbinding.h"
+#include "Diensten/Weigeringen.h"
 #include "Kern/Bijsnijden.h"
 #include "Kern/Voorkeuren.h"
 #include "Tarsendo/Aanmeldscherm.h"
 #include "Tarsendo/Codevraag.h"
 #include "Tarsendo/Naamvraag.h"
+#include "Tarsendo/Offlinebalk.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Poort.h"
@@ -70,6 +75,9 @@ Toegangspoort::Toegangspoort(Sessie& sessie, Poort& poort, Voorkeuren& voorkeure
     m_inhoudlaag = new QVBoxLayout(m_inhoudhouder);
     m_inhoudlaag->setContentsMargins(0, 0, 0, 0);
     m_inhoudlaag->setSpacing(0);
+    // What has not reached the cloud yet, at the foot of the content.
+    m_inhoudlaag->addWidget(new Offlinebalk(Verbinding::gedeeld(), Postvak::gedeeld(),
+                                            Bestandswachtrij::gedeeld(), Weigeringen::gedeeld()));
 
     addWidget(m_voortgang);
     addWidget(m_aanmeldscherm);

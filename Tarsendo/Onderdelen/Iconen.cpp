@@ -56,6 +56,9 @@ const QHash<QString, QString>& tabel() {
         {u"macwindow.badge.plus"_s, u"vensterplus"_s},
         {u"plus.square.on.square"_s, u"vakkenplus"_s},
         {u"power"_s, u"aanuit"_s},
+        {u"wifi.slash"_s, u"wifischuin"_s},
+        {u"checkmark.circle.fill"_s, u"vinkje"_s},
+        {u"clock.fill"_s, u"klok"_s},
     };
     return namen;
 }

@@ -116,12 +116,21 @@ class FirestoreBewaarplaatsTest : public QObject {
     std::unique_ptr<Aanmeldclient> m_aanmelding;
     std::unique_ptr<Documentdatabank> m_db;
     TellendeBackend* m_server = nullptr;
-    std::shared_ptr<Weigeringsmelder> m_melder;
-    QList<QStringList> m_onleesbaar;
-    QList<int> m_weigeringen;
-    QList<int> m_leesweigeringen;
+    std::unique_ptr<Weigeringen> m_weigeringen;
     QString m_uid;
     std::unique_ptr<FirestoreBewaarplaats> m_bp;
+
+    // The titles of the refusals of one kind the register holds for "no access", once the queued
+    // reports have arrived.
+    QStringList geweigerd(Weigeringen::Soort soort) {
+        QCoreApplication::processEvents();
+        const QString id = Weigeringen::soortnaam(soort) + u'-' + QString::number(int(Wolkfout::geenToegang));
+        QStringList titels;
+        for (const Weigeringen::Fout& fout : m_weigeringen->fouten())
+            if (fout.id == id)
+                titels.append(fout.titel);
+        return titels;
+    }
 
     QString eigen(const QString& pad) const { return u"leerkrachten/"_s + m_uid + u'/' + pad; }
 
@@ -194,16 +203,11 @@ private slots:
         auto backend = std::make_unique<TellendeBackend>();
         m_server = backend.get();
         m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
-        m_onleesbaar.clear();
-        m_weigeringen.clear();
-        m_melder = std::make_shared<Weigeringsmelder>();
-        m_melder->onleesbaar = [this](const QStringList& paden) { m_onleesbaar.append(paden); };
-        m_melder->schrijfweigering = [this](const Wolkfout& fout) { m_weigeringen.append(fout.code()); };
-        m_leesweigeringen.clear();
-        m_melder->leesweigering = [this](const Wolkfout& fout) { m_leesweigeringen.append(fout.code()); };
+        m_weigeringen = std::make_unique<Weigeringen>();
+        m_weigeringen->luister(*m_aanmelding);
         Documentdatabank* db = m_db.get();
         m_bp = std::make_unique<FirestoreBewaarplaats>(
-            m_uid, jaar(2024), [db]() -> Documentdatabank& { return *db; }, m_melder);
+            m_uid, jaar(2024), [db]() -> Documentdatabank& { return *db; }, m_weigeringen.get());
     }
 
     void cleanup() {
@@ -257,14 +261,17 @@ private slots:
         zetRuw(eigen(u"academies/B"_s), onleesbaar);
 
         QCOMPARE(ids(wacht(m_bp->haalAcademies())), (QStringList{u"A"_s, u"C"_s}));
-        QVERIFY(m_onleesbaar.isEmpty()); // reported after the caller holds the result
+        QVERIFY(m_weigeringen->fouten().isEmpty()); // reported after the caller holds the result
         verwerkGebeurtenissen();
-        QCOMPARE(m_onleesbaar, QList<QStringList>{QStringList{eigen(u"academies/B"_s)}});
+        QCOMPARE(m_weigeringen->fouten().size(), 1);
+        QCOMPARE(m_weigeringen->fouten().first().titel, u"Eén gegeven niet te lezen"_s);
 
+        // The same document read again by a listener is not counted twice.
         const auto stroom = m_bp->volgAcademies();
         QCOMPARE(ids(volgende(stroom)), (QStringList{u"A"_s, u"C"_s}));
         verwerkGebeurtenissen();
-        QCOMPARE(m_onleesbaar.size(), 2);
+        QCOMPARE(m_weigeringen->fouten().size(), 1);
+        QCOMPARE(m_weigeringen->fouten().first().titel, u"Eén gegeven niet te lezen"_s);
     }
 
     // Every snapshot reaches the reader, and only the bound year's lessons.
@@ -531,7 +538,8 @@ private slots:
         };
         wacht(schrijfacties[wat]()); // returns before the server answers
         klaar();
-        QCOMPARE(m_weigeringen, QList<int>(gemeld, int(Wolkfout::geenToegang)));
+        QCOMPARE(geweigerd(Weigeringen::Soort::schrijven),
+                 gemeld ? QStringList{u"Niet bewaard"_s} : QStringList{});
         if (wat == 4)
             QCOMPARE(aantalIn(u"werken"_s), 500);
     }
@@ -651,7 +659,8 @@ private slots:
             [&] { return eindigt(m_bp->volgWerkenVan(u"collega"_s)); }, // no share: not readable
         };
         QVERIFY(stromen[wat]());
-        QCOMPARE(m_leesweigeringen, QList<int>(gemeld, int(Wolkfout::geenToegang)));
+        QCOMPARE(geweigerd(Weigeringen::Soort::lezen),
+                 gemeld ? QStringList{u"Niet meer bijgewerkt"_s} : QStringList{});
     }
 
     // Snapshots that arrive before the reader takes them wait in order; none is dropped or merged.
