@@ -5,6 +5,7 @@
 #include "Kern/Agendadienst.h"
 #include "Kern/Deeldienst.h"
 #include "Kern/Lesmomentvraagdienst.h"
+#include "Kern/Productsite.h"
 
 #include <QPointer>
 
@@ -16,15 +17,13 @@ class Verbinding;
 // refresh of subscribed calendars by the server.
 class Firebasedeeldienst : public Deeldienst, public Lesmomentvraagdienst, public Agendadienst {
 public:
-    // The product's web site; a setting of the application.
-    static inline const QString standaardSiteadres = QStringLiteral("https://palvaro.be");
     // The most requests in one outbox job.
     static constexpr qsizetype vragenPerOpdracht = 50;
 
     // Empty arguments: the application's outbox, connection monitor and cloud functions.
     explicit Firebasedeeldienst(Postvak* postvak = nullptr, Verbinding* verbinding = nullptr,
                                 std::function<Serverfunctie()> functies = {},
-                                QString siteadres = standaardSiteadres);
+                                QString siteadres = Productsite::adres());
 
     std::optional<QUrl> deellinkadres(const QString& id) const override;
     std::optional<QUrl> voorwaardenlink() const override;

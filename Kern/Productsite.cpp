@@ -8,7 +8,7 @@ QString Productsite::adres() {
         QString eigen = qEnvironmentVariable("PALVARO_SITE");
         while (eigen.endsWith(u'/'))
             eigen.chop(1);
-        return eigen.isEmpty() ? u"https://tarsendo.be"_s : eigen;
+        return eigen.isEmpty() ? u"https://palvaro.be"_s : eigen;
     }();
     return adres;
 }

@@ -1,11 +1,13 @@
 #include "Tarsendo/Productgegevens.h"
 
+#include "Kern/Productsite.h"
+
 using namespace Qt::StringLiterals;
 
 namespace Productgegevens {
 
 QString webadres() {
-    return u"https://www.palvaro.be"_s;
+    return Productsite::adres();
 }
 
 QString ondersteuningsadres() {
