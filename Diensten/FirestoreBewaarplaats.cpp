@@ -337,14 +337,17 @@ QCoro::Task<> FirestoreBewaarplaats::bewaarDeling(Deling deling) {
 }
 
 QCoro::Task<> FirestoreBewaarplaats::verwijderDeling(Deling deling) {
-    // Both references first, so a bad id deletes neither document.
-    const Documentverwijzing meelezer =
-        databank()
-            .collectie(leerkrachten + u'/' + segment(deling.eigenaarId) + u"/meelezers"_s)
-            .document(segment(deling.ontvangerId.value_or(QString())));
+    // Both references first, so a bad id deletes neither document. A share nobody took yet has no
+    // colleague reading along: only the share itself goes.
+    std::optional<Documentverwijzing> meelezer;
+    if (const QString ontvanger = deling.ontvangerId.value_or(QString()); !ontvanger.isEmpty())
+        meelezer = databank()
+                       .collectie(leerkrachten + u'/' + segment(deling.eigenaarId) + u"/meelezers"_s)
+                       .document(segment(ontvanger));
     const Documentverwijzing delingdocument =
         databank().collectie(u"delingen"_s).document(segment(deling.id));
-    meelezer.verwijder(naSchrijven());
+    if (meelezer)
+        meelezer->verwijder(naSchrijven());
     delingdocument.verwijder(naSchrijven());
     co_return;
 }

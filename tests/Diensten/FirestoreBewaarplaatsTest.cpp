@@ -330,11 +330,44 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->verwijderLeerlingen(id)));
         QVERIFY(m_bp->volgWerkenVan(id).isGeeindigd());
         Deling deling = metId<Deling>(u"D"_s);
+        deling.eigenaarId = id;
+        deling.ontvangerId = u"C"_s;
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->verwijderDeling(deling)));
         deling.eigenaarId = m_uid;
-        deling.ontvangerId = id;
+        deling.ontvangerId = id.isEmpty() ? u"."_s : id;
         QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->verwijderDeling(deling)));
         klaar();
         QVERIFY(m_server->batches.isEmpty());
+    }
+
+    // Ending a share deletes the colleague's reading-along document first, then the share; a share
+    // nobody took yet has no such document and goes on its own.
+    void delingBeeindigen_data() {
+        QTest::addColumn<std::optional<QString>>("ontvanger");
+        QTest::addColumn<QStringList>("gewist");
+        const QString meelezer = u"leerkrachten/{uid}/meelezers/C"_s;
+        QTest::newRow("genomen") << std::optional<QString>(u"C"_s) << QStringList{meelezer, u"delingen/D"_s};
+        QTest::newRow("niet genomen") << std::optional<QString>() << QStringList{u"delingen/D"_s};
+        QTest::newRow("lege ontvanger") << std::optional<QString>(QString()) << QStringList{u"delingen/D"_s};
+    }
+    void delingBeeindigen() {
+        QFETCH(std::optional<QString>, ontvanger);
+        QFETCH(QStringList, gewist);
+        zetRuw(u"delingen/D"_s, QCborMap{{u"id"_s, u"D"_s}});
+        zetRuw(eigen(u"meelezers/C"_s), QCborMap{{u"id"_s, u"C"_s}});
+        m_server->batches.clear();
+        Deling deling = metId<Deling>(u"D"_s);
+        deling.eigenaarId = m_uid;
+        deling.ontvangerId = ontvanger;
+        wacht(m_bp->verwijderDeling(deling));
+        klaar();
+        QStringList paden;
+        for (const Mutatiebatch& batch : std::as_const(m_server->batches))
+            for (const Mutatie& m : batch)
+                paden.append(m.pad());
+        for (QString& pad : gewist)
+            pad.replace(u"{uid}"_s, m_uid);
+        QCOMPARE(paden, gewist);
     }
 
     // The deletes cut their references into batches of the database's limit, in the stated order.

@@ -186,7 +186,8 @@ private slots:
         QCOMPARE(wacht(m_dienst->stuurLesmomentvragen({})), std::optional<QString>());
 
         const QCborMap inhoud = Firebasedeeldienst::vraaginhoud(vraag(1));
-        QCOMPARE(inhoud.value(u"vervaltOp"_s).toInteger(), 1'700'000'000'000);
+        // Whole milliseconds: the expiry keeps its fraction of a second.
+        QCOMPARE(inhoud.value(u"vervaltOp"_s).toInteger(), 1'700'000'000'999);
         QCOMPARE(inhoud.value(u"schooljaar"_s).toInteger(), 2025);
         const QCborArray aanbod = inhoud.value(u"aanbod"_s).toArray();
         QCOMPARE(aanbod[0].toMap().value(u"weekdag"_s).toInteger(), 7);
