@@ -184,7 +184,8 @@ QCoro::Task<Postvak::Afloop> Postvak::wachtOpAfloop(QString pad, std::shared_ptr
         });
     bewaak(wachter, tijdstip, nuMs());
     const Asyncstroom<Afloop> stroom = wachter->stroom;
-    const std::optional<Afloop> afloop = co_await stroom.volgende();
+    QCoro::Task<std::optional<Afloop>> volgende = stroom.volgende();
+    const std::optional<Afloop> afloop = co_await volgende;
     luisteraar.verwijder();
     co_return afloop.value_or(Afloop::wacht());
 }
