@@ -12,9 +12,9 @@
 #include "Wolk/Documentverwijzing.h"
 #include "Wolk/Wolkapp.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTextStream>
 
 #include <chrono>
 
@@ -100,7 +100,7 @@ void Postvak::wis(const QString& pad) {
     m_omgeving.databank().document(pad).verwijder([](const std::optional<Wolkfout>& fout) {
         if (!fout)
             return;
-        qInfo().noquote() << u"[Firestore] wijziging geweigerd: "_s + fout->melding();
+        QTextStream(stdout) << u"[Firestore] wijziging geweigerd: "_s << fout->melding() << Qt::endl;
         Weigeringen::gedeeld().meld(*fout, Weigeringen::Soort::schrijven);
     });
 }

@@ -203,7 +203,8 @@ Administratie::volg(Asyncstroom<T> stroom, Wachttaak taak, std::function<void(Ad
     QPointer<Administratie> zelf(this);
     taak.bijAnnuleren([stroom] { stroom.stop(); });
     while (true) {
-        std::optional<T> waarde = co_await stroom.volgende();
+        QCoro::Task<std::optional<T>> volgende = stroom.volgende();
+        std::optional<T> waarde = co_await volgende;
         if (taak.isGeannuleerd() || !zelf || zelf->m_afgebroken)
             co_return;
         if (!waarde)
@@ -248,7 +249,8 @@ QCoro::Task<> Administratie::volgLeerlingen(Asyncstroom<QList<Leerling>> stroom,
     QPointer<Administratie> zelf(this);
     taak.bijAnnuleren([stroom] { stroom.stop(); });
     while (true) {
-        std::optional<QList<Leerling>> waarde = co_await stroom.volgende();
+        QCoro::Task<std::optional<QList<Leerling>>> volgende = stroom.volgende();
+        std::optional<QList<Leerling>> waarde = co_await volgende;
         if (taak.isGeannuleerd() || !zelf || zelf->m_afgebroken)
             co_return;
         if (!waarde)
