@@ -169,6 +169,10 @@ private slots:
         QCOMPARE(opdrachten().first().value(u"omschrijving"_s).toString(), u"Les \u2014 aan de groep"_s);
         QCOMPARE(wacht(m_dienst->werkAgendasBij(std::nullopt, false)),
                  std::optional<QString>(u"Bijwerken kan pas wanneer er weer internet is."_s));
+        // Catching up counts as online: the refresh goes on to the function (here without an address).
+        m_verbinding->zetStand(Verbinding::Stand::bijwerken);
+        QCOMPARE(wacht(m_dienst->werkAgendasBij(std::nullopt, false)),
+                 std::optional<QString>(u"De app weet niet waar ze de agenda's moet laten bijwerken."_s));
     }
 
     // Going offline while the outbox waits for the worker ends the wait: the job stays and waits.
