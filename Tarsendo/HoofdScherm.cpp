@@ -7,6 +7,7 @@
 #include "Tarsendo/Werkplek.h"
 #include "Tarsendo/Zijbalk.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -64,6 +65,11 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie, Werkplek*
         m_werkplek->schermVerschenen(m_administratie);
     if (!m_administratie->geladen())
         m_administratie->laad();
+    // Back in front, the store starts again the watchers whose streams ended meanwhile.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState stand) {
+        if (stand == Qt::ApplicationActive)
+            m_administratie->herstartWachters();
+    });
     zetKeuze(m_keuze);
 }
 
