@@ -12,8 +12,9 @@ using namespace Qt::StringLiterals;
 Hoofdvenster::Hoofdvenster(Werkplek& werkplek, QWidget* ouder) : QMainWindow(ouder) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Palvaro"_s);
-    setMinimumSize(minimumGrootte);
     m_tabbladen = new QTabWidget;
+    // The least room is the content's: the menu bar comes on top of it, so the window grows by it.
+    m_tabbladen->setMinimumSize(minimumGrootte);
     m_tabbladen->setDocumentMode(true);
     m_tabbladen->setTabBarAutoHide(true);
     m_tabbladen->setTabsClosable(true);
