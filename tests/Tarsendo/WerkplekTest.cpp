@@ -2,6 +2,7 @@
 #include "Kern/Opstelling.h"
 #include "Tarsendo/Vensterplaatser.h"
 
+#include <QCborArray>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -135,6 +136,32 @@ private slots:
         // A tab still takes its source window's size.
         werkplek.openVenster(Vensterstart::maak(Zijbalkkeuze::berichten, false, true));
         QCOMPARE(werkplek.volgendeMaat(), QSize(1000, 700));
+        voorkeuren.verwijder(start.kadersleutel());
+    }
+
+    // Only two numbers make a remembered size; anything else falls back to 95 % of the source window.
+    void onleesbareMaatTeltNiet_data() {
+        QTest::addColumn<QCborValue>("bewaard");
+        QTest::addColumn<QSize>("verwacht");
+        QTest::newRow("twee getallen") << QCborValue(QCborArray{1100.0, 701}) << QSize(1100, 701);
+        QTest::newRow("drie getallen") << QCborValue(QCborArray{1100, 701, 5}) << QSize(950, 665);
+        QTest::newRow("een getal") << QCborValue(QCborArray{1100}) << QSize(950, 665);
+        QTest::newRow("tekst") << QCborValue(QCborArray{1100, u"701"_s}) << QSize(950, 665);
+        QTest::newRow("geen lijst") << QCborValue(1100) << QSize(950, 665);
+    }
+    void onleesbareMaatTeltNiet() {
+        QFETCH(QCborValue, bewaard);
+        QFETCH(QSize, verwacht);
+        Werkplek werkplek(voorkeuren);
+        const auto start = Vensterstart::maak(Zijbalkkeuze::weekrooster, true, false);
+        voorkeuren.zet(start.kadersleutel(), bewaard);
+        QWidget venster;
+        venster.resize(1000, 700);
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        werkplek.openVenster(start);
+        QCOMPARE(werkplek.volgendeMaat(), verwacht);
         voorkeuren.verwijder(start.kadersleutel());
     }
 
