@@ -12,6 +12,7 @@
 #include "Wachten.h"
 #include "Wolk/Wolkapp.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCborArray>
 #include <QTabBar>
@@ -126,9 +127,13 @@ private slots:
         QTest::keyClick(eerste, Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(hoofd->keuze(), Zijbalkkeuze::vandaag);
 
-        // Closing the tab leaves the window with one page and no tab bar.
-        eerste->sluitHuidige();
+        // A tab's own cross closes that tab, not the one in front; one page is left and no tab bar.
+        auto* kruis =
+            qobject_cast<QAbstractButton*>(eerste->tabbladen()->tabBar()->tabButton(0, QTabBar::RightSide));
+        QVERIFY(kruis);
+        kruis->click();
         QCOMPARE(eerste->paginas().size(), 1);
+        QCOMPARE(scherm(eerste->huidigePagina()), hoofd);
         QVERIFY(!eerste->toontTabbalk());
     }
 
