@@ -2,6 +2,7 @@
 #include "Kern/Opstelling.h"
 #include "Tarsendo/Vensterplaatser.h"
 
+#include <QApplication>
 #include <QCborArray>
 #include <QTest>
 
@@ -163,6 +164,31 @@ private slots:
         werkplek.openVenster(start);
         QCOMPARE(werkplek.volgendeMaat(), verwacht);
         voorkeuren.verwijder(start.kadersleutel());
+    }
+
+    // With no window in front, the shown window that was in front last is the source.
+    void zonderActiefVensterHetLaatstVoorsteVenster() {
+        Werkplek werkplek(voorkeuren);
+        QWidget eerste;
+        eerste.resize(1000, 700);
+        eerste.show();
+        eerste.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&eerste));
+        {
+            QWidget tweede;
+            tweede.resize(800, 600);
+            tweede.show();
+            tweede.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&tweede));
+            QCOMPARE(werkplek.bronvenster(), &tweede);
+        }
+        QApplication::setActiveWindow(nullptr);
+        QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+        QCOMPARE(werkplek.bronvenster(), &eerste);
+        werkplek.openVenster(Vensterstart::maak(Zijbalkkeuze::vandaag, false, true));
+        QCOMPARE(werkplek.volgendeMaat(), QSize(1000, 700));
+        eerste.hide();
+        QCOMPARE(werkplek.bronvenster(), nullptr);
     }
 
     void zonderBronvensterBlijftDeMaatEnOpentHetToch() {
