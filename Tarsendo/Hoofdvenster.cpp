@@ -16,8 +16,7 @@ Hoofdvenster::Hoofdvenster(Werkplek& werkplek, QWidget* ouder) : QMainWindow(oud
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Palvaro"_s);
     m_tabbladen = new QTabWidget;
-    // The least room is the content's: the menu bar comes on top of it, so the window grows by it.
-    m_tabbladen->setMinimumSize(minimumGrootte);
+    // No least size of its own: the pages ask for theirs, and the menu and tab bars come on top of it.
     m_tabbladen->setDocumentMode(true);
     m_tabbladen->setTabBarAutoHide(true);
     m_tabbladen->setTabsClosable(true);

@@ -13,9 +13,6 @@ class Hoofdvenster : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The least room for the content, below the menu bar.
-    static constexpr QSize minimumGrootte{900, 560};
-
     explicit Hoofdvenster(Werkplek& werkplek, QWidget* ouder = nullptr);
 
     // Adds the page as a tab in front.

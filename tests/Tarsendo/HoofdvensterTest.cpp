@@ -3,7 +3,6 @@
 #include "Tarsendo/Werkplek.h"
 
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -12,7 +11,7 @@ class HoofdvensterTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void opentMetTitelEnMinimumGrootte() {
+    void opentMetTitelEnMenubalk() {
         Geheugenvoorkeuren voorkeuren;
         Werkplek werkplek(voorkeuren);
         Hoofdvenster venster(werkplek);
@@ -20,14 +19,8 @@ private slots:
         venster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&venster));
         QCOMPARE(venster.windowTitle(), u"Palvaro"_s);
-        // The content keeps 900 by 560 below the menu bar, also at the window's smallest.
-        const int menubalk = venster.menuBar()->sizeHint().height();
-        QVERIFY(menubalk > 0);
-        QCOMPARE(venster.minimumSize(), QSize(900, 560 + menubalk));
-
-        venster.resize(400, 300);
-        QVERIFY(venster.width() >= 900 && venster.height() >= 560 + menubalk);
-        QVERIFY(venster.tabbladen()->width() >= 900 && venster.tabbladen()->height() >= 560);
+        QVERIFY(venster.menuBar()->isVisible());
+        QVERIFY(!venster.toontTabbalk());
     }
 };
 
