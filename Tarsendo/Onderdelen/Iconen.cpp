@@ -59,6 +59,8 @@ const QHash<QString, QString>& tabel() {
         {u"wifi.slash"_s, u"wifischuin"_s},
         {u"checkmark.circle.fill"_s, u"vinkje"_s},
         {u"clock.fill"_s, u"klok"_s},
+        {u"apple.logo"_s, u"appel"_s},
+        {u"g.circle.fill"_s, u"gcirkel"_s},
     };
     return namen;
 }
