@@ -37,6 +37,7 @@
 #include "Kern/Ouderbericht.h"
 #include "Kern/Ouderkeuze.h"
 #include "Kern/Overgang.h"
+#include "Kern/Plaatsing.h"
 #include "Kern/RepertoireItem.h"
 #include "Kern/Repertoirekeuze.h"
 #include "Kern/Roosterjaar.h"
@@ -461,6 +462,31 @@ public:
     bool overlaptMetMoment(const Lesuur& lesuur, const std::optional<QString>& uitgezonderdId,
                            Weekdag weekdag, const std::optional<QDateTime>& datum, qint64 beginMinuut,
                            qint64 eindMinuut) const;
+
+    // Lists of the school year in view, in the store's orders.
+    QList<Leerling> actieveLeerlingen() const;
+    // The weekly hours of the year in view; one-off hours are never among them.
+    QList<Lesuur> wekelijkseLesuren() const;
+    // The own activities that take programmes: recitals and technical tests, never a piano rehearsal.
+    QList<Activiteit> toonmomenten() const;
+    QList<Les> lessenVanInschrijving(const QString& inschrijvingId) const;
+    QList<Academie::Vestiging> vestigingenVanAcademie(const std::optional<QString>& academieId) const;
+    // Every year's enrolments of the pupil, newest year first.
+    QList<Inschrijving> alleInschrijvingenVanLeerling(const QString& leerlingId) const;
+    // The pupil's enrolments of the year in view, in the enrolment order.
+    QList<Inschrijving> inschrijvingenVanLeerling(const QString& leerlingId) const;
+    std::optional<Inschrijving> eersteInschrijvingVanLeerling(const QString& leerlingId,
+                                                              const Schooljaar& jaar) const;
+    struct Groepsadres {
+        Inschrijving inschrijving;
+        std::optional<Leerling> leerling;
+        QStringList adressen;
+    };
+    // One entry per member of the hour, in the member order; a pupil not in memory has no addresses.
+    QList<Groepsadres> mailadressenVanGroepsuur(const QString& lesuurId) const;
+    // Checks one placement and carries it out: a weekly hour joins the enrolment's hours, a one-off
+    // hour gets the enrolment among its participants. An id that names no hour changes nothing.
+    Plaatsing plaatsInLesuur(const Inschrijving& inschrijving, const QString& lesuurId);
 
     // Library and repertoire.
     std::optional<Werk> werkMetId(const std::optional<QString>& id) const;
