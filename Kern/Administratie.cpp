@@ -2525,14 +2525,8 @@ QList<Inschrijving> Administratie::jaarplanhouders() const {
         if (lesuur.schooljaar == schooljaar() && lesuur.isGroepsuur())
             groepsuren.append(lesuur);
     sorteerLesuren(groepsuren);
-    for (const Lesuur& lesuur : std::as_const(groepsuren)) {
-        Inschrijving houder;
-        houder.id = lesuur.id;
-        houder.schooljaar = lesuur.schooljaar;
-        houder.instrument = lesuur.vak.value_or(QString());
-        houder.jaarplan = lesuur.jaarplan;
-        houders.append(houder);
-    }
+    for (const Lesuur& lesuur : std::as_const(groepsuren))
+        houders.append(houderVoorLesuur(lesuur));
     return houders;
 }
 
@@ -2728,6 +2722,8 @@ Administratie::kopieerJaarplanbijlagen(QList<Les::Bijlage> bijlagen, QString bro
         const QString naar = bestanden->jaarplanbijlagepad(doel, nieuw.id, extensie);
         try {
             QByteArray gegevens = co_await bestanden->haalOp(van);
+            if (gegevens.isEmpty())
+                continue; // nothing to copy: an attachment without its file would be broken
             co_await bestanden->laadOp(std::move(gegevens), naar, nieuw.soort);
         } catch (...) {
             continue; // a file that cannot be copied is left out
@@ -2768,6 +2764,152 @@ void Administratie::verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlage
     for (const Les::Bijlage& bijlage : bijlagen)
         wisBestand(m_bestanden,
                    m_bestanden->jaarplanbijlagepad(eigenaar, bijlage.id, bijlage.bestandsextensie()));
+}
+
+Inschrijving Administratie::houderVoorLesuur(const Lesuur& lesuur) const {
+    Inschrijving houder;
+    houder.id = lesuur.id;
+    houder.schooljaar = lesuur.schooljaar;
+    houder.instrument = lesuur.vak.value_or(QString());
+    houder.jaarplan = lesuur.jaarplan;
+    const QList<Inschrijving> leden = inschrijvingenVanLesuur(lesuur.id);
+    if (leden.isEmpty())
+        return houder;
+    const auto gedeeld = [&leden](auto veld) {
+        const auto eerste = leden.first().*veld;
+        const bool iedereen = std::all_of(leden.cbegin(), leden.cend(),
+                                          [&](const Inschrijving& lid) { return lid.*veld == eerste; });
+        return iedereen ? eerste : decltype(eerste)();
+    };
+    houder.doelgroep = gedeeld(&Inschrijving::doelgroep);
+    houder.richting = gedeeld(&Inschrijving::richting);
+    houder.leerjaar = gedeeld(&Inschrijving::leerjaar);
+    if (houder.leerjaar)
+        return houder;
+    // No shared study year: the grade most members have (the lower on a tie), at its lowest year.
+    QMap<qint64, qint64> perGraad;
+    for (const Inschrijving& lid : leden)
+        if (lid.leerjaar)
+            ++perGraad[lid.leerjaar->graad];
+    std::optional<qint64> graad;
+    for (auto it = perGraad.cbegin(); it != perGraad.cend(); ++it)
+        if (!graad || it.value() > perGraad.value(*graad))
+            graad = it.key();
+    if (!graad)
+        return houder;
+    for (const Inschrijving& lid : leden)
+        if (lid.leerjaar && lid.leerjaar->graad == *graad &&
+            (!houder.leerjaar || *lid.leerjaar < *houder.leerjaar))
+            houder.leerjaar = lid.leerjaar;
+    return houder;
+}
+
+std::optional<Inschrijving> Administratie::inschrijvingVoorJaarplan(const QString& id) const {
+    if (std::optional<Inschrijving> inschrijving = inschrijvingMetId(id))
+        return inschrijving;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.id == id)
+            return houderVoorLesuur(lesuur);
+    return std::nullopt;
+}
+
+QStringList Administratie::werkenVanJaarplan(const QString& houderId) const {
+    QStringList werkIds;
+    const bool groep =
+        std::any_of(lesuren().cbegin(), lesuren().cend(), [&](const Lesuur& l) { return l.id == houderId; });
+    if (groep) {
+        for (const RepertoireItem& item : repertoireVanGroepsuur(houderId))
+            werkIds.append(item.werkId);
+    } else if (const std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId)) {
+        for (const RepertoireItem& item : repertoire())
+            if (item.inschrijvingId == houderId && item.schooljaar == inschrijving->schooljaar)
+                werkIds.append(item.werkId);
+    }
+    QSet<QString> gezien;
+    return Lijstregels::zonderDubbels(werkIds, gezien);
+}
+
+void Administratie::bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon) {
+    wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) {
+        const auto plek = std::find_if(lijst.begin(), lijst.end(),
+                                       [&](const Jaarplansjabloon& s) { return s.id == sjabloon.id; });
+        if (plek != lijst.end())
+            *plek = sjabloon;
+        else
+            lijst.append(sjabloon);
+        sorteerJaarplansjablonen(lijst);
+    });
+    opAchtergrond([sjabloon](Bewaarplaats& b) { return b.bewaarJaarplansjabloon(sjabloon); },
+                  u"Jaarplansjabloon "_s + Weergave::aangehaald(sjabloon.naam));
+}
+
+std::optional<Jaarplansjabloon> Administratie::jaarplansjabloonMetNaam(const QString& naam) const {
+    const QString gezocht = zoekvorm(naam);
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (zoekvorm(sjabloon.naam) == gezocht)
+            return sjabloon;
+    return std::nullopt;
+}
+
+std::optional<Jaarplansjabloon> Administratie::sjabloonUitJaarplan(const QString& houderId,
+                                                                   const QString& naam) const {
+    const std::optional<Inschrijving> houder = inschrijvingVoorJaarplan(houderId);
+    const QString bijgesneden = Bijsnijden::witruimteEnRegeleinden(naam);
+    if (!houder || bijgesneden.isEmpty())
+        return std::nullopt;
+    const std::optional<bool> volwassenen =
+        houder->doelgroep ? std::optional<bool>(houder->isVolwassene()) : std::nullopt;
+    Jaarplansjabloon sjabloon =
+        Jaarplansjabloon::uitJaarplan(bijgesneden, houder->instrument, houder->leerjaar, volwassenen,
+                                      richtingsnaamVanInschrijving(*houder), houder->jaarplan);
+    sjabloon.werken = werkenVanJaarplan(houderId);
+    sjabloon.werkdoelen = Lijstregels::werkdoelenVan(houder->jaarplan.werkdoelen, sjabloon.werken);
+    return sjabloon;
+}
+
+std::optional<Jaarplansjabloon> Administratie::bewaarJaarplanAlsSjabloon(const QString& houderId,
+                                                                         const QString& naam) {
+    const std::optional<Inschrijving> houder = inschrijvingVoorJaarplan(houderId);
+    if (!houder)
+        return std::nullopt;
+    std::optional<Jaarplansjabloon> sjabloon = sjabloonUitJaarplan(houderId, naam);
+    if (!sjabloon)
+        return std::nullopt;
+    // Of a template with the same name only its id stays; its attachment files go.
+    if (const std::optional<Jaarplansjabloon> bestaand = jaarplansjabloonMetNaam(sjabloon->naam)) {
+        sjabloon->id = bestaand->id;
+        verwijderSjabloonbijlagen(bestaand->bijlagen, u"sjabloon-"_s + bestaand->id);
+    }
+    bewaarJaarplansjabloon(*sjabloon);
+    const Jaarplansjabloon bewaard = *sjabloon;
+    if (!houder->jaarplan.bijlagen.isEmpty())
+        kopieerBijlagenNaarSjabloon(houder->jaarplan.bijlagen, houderId, houder->jaarplan.bijlagedoelen,
+                                    bewaard.id);
+    return bewaard;
+}
+
+QCoro::Task<> Administratie::kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
+                                                         QMap<QString, QStringList> bijlagedoelen,
+                                                         QString sjabloonId) {
+    QPointer<Administratie> zelf(this);
+    const QString eigenaar = u"sjabloon-"_s + sjabloonId;
+    const QList<Bijlagekopie> kopieen = co_await kopieerJaarplanbijlagen(bijlagen, houderId, eigenaar);
+    if (!zelf || zelf->m_afgebroken || kopieen.isEmpty())
+        co_return;
+    // The template is found again: it may have changed, or be gone, while the files were copied.
+    for (const Jaarplansjabloon& gevonden : zelf->jaarplansjablonen()) {
+        if (gevonden.id != sjabloonId)
+            continue;
+        Jaarplansjabloon sjabloon = gevonden;
+        for (const auto& [oud, nieuw] : kopieen) {
+            sjabloon.bijlagen.append(nieuw);
+            if (bijlagedoelen.contains(oud))
+                sjabloon.bijlagedoelen.insert(nieuw.id, bijlagedoelen.value(oud));
+        }
+        if (!(sjabloon == gevonden))
+            zelf->bewaarJaarplansjabloon(sjabloon);
+        co_return;
+    }
 }
 
 // Lesson hours on a date ---------------------------------------------------------------------------

@@ -561,6 +561,20 @@ public:
     static void voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
                                         const Jaarplan& bron);
     void verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar);
+    // The enrolment with that id; else, for a lesson hour with that id, an enrolment made for its
+    // group: no pupil, the hour's year, subject and plan, and what its members share.
+    std::optional<Inschrijving> inschrijvingVoorJaarplan(const QString& id) const;
+    // The works of a plan: a group's repertoire, or the enrolment's items of its own year; each once.
+    QStringList werkenVanJaarplan(const QString& houderId) const;
+    // Replaces or appends the template, keeps the list in name order and writes it.
+    void bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon);
+    // The first template whose name has the same search form.
+    std::optional<Jaarplansjabloon> jaarplansjabloonMetNaam(const QString& naam) const;
+    // A template (not saved) from the plan's items without a work, its note, works and goal links.
+    std::optional<Jaarplansjabloon> sjabloonUitJaarplan(const QString& houderId, const QString& naam) const;
+    // Saves the plan as a template, over one of the same name; the plan's attachment files are
+    // copied to it afterwards. The template as saved before that copy.
+    std::optional<Jaarplansjabloon> bewaarJaarplanAlsSjabloon(const QString& houderId, const QString& naam);
 
     // Lesson hours on a date, and lesson-free days.
     std::optional<QString> lesvrijeReden(const std::optional<QString>& academieId, const QDateTime& datum,
@@ -691,6 +705,9 @@ private:
                                   std::shared_ptr<Bestandsopslag> bestanden, Werk werk, QString pad);
     // A failure is dropped: a file left behind costs space, nothing more.
     static QCoro::Task<> wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad);
+    Inschrijving houderVoorLesuur(const Lesuur& lesuur) const;
+    QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
+                                              QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
 
     std::optional<Roosterjaar> m_nevenrooster;
     std::shared_ptr<Bewaarplaats> m_bewaarplaats;
