@@ -58,6 +58,7 @@ Administratie::Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::op
     , m_doelenbron(doelenbron)
     , m_kortemeldingen(new Kortemeldingen(wekker, this))
     , m_klok(klok)
+    , m_wekker(wekker)
     , m_voorkeuren(voorkeuren) {
     m_schooljaar = lopendSchooljaar(m_klok.nu());
     connect(m_kortemeldingen, &Kortemeldingen::korteMeldingGewijzigd, this,
@@ -153,6 +154,88 @@ QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, boo
     if (zelf)
         zelf->bekendeDeellinks.insert(werkId, BekendeDeellinks{zelf->m_klok.nu(), links});
     co_return links;
+}
+
+QCoro::Task<std::optional<Deellink>> Administratie::maakDeellink(Deelstuk stuk) {
+    if (!m_gebruiker)
+        co_return std::nullopt;
+    QPointer<Administratie> zelf(this);
+    Deellink link;
+    link.vervaltOp = m_klok.nu().addSecs(Deellink::geldigheidsduur);
+    link.id = nieuweUuid();
+    link.gemaaktOp = m_klok.nu();
+    link.leerkrachtId = m_gebruiker->id;
+    link.eigenaarId = stuk.eigenaarId.value_or(m_gebruiker->id);
+    link.werkId = stuk.sleutel;
+    link.titel = stuk.titel;
+    link.bestandsnaam = stuk.bestandsnaam;
+    link.opslagPad = stuk.opslagPad;
+    bekendeDeellinks.remove(link.werkId);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    QString fout;
+    try {
+        QCoro::Task<> schrijven = bewaarplaats->bewaarDeellink(link);
+        co_await std::move(schrijven);
+    } catch (...) {
+        fout = beschrijving(std::current_exception());
+    }
+    if (fout.isNull())
+        co_return link;
+    if (zelf)
+        zelf->zetLaadfout(u"De link kon niet gemaakt worden: "_s + fout);
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> Administratie::trekDeellinkIn(Deellink link) {
+    bekendeDeellinks.remove(link.werkId);
+    link.ingetrokken = true;
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    std::optional<QString> fout;
+    try {
+        QCoro::Task<> schrijven = bewaarplaats->bewaarDeellink(link);
+        co_await std::move(schrijven);
+    } catch (...) {
+        fout = beschrijving(std::current_exception());
+    }
+    co_return fout;
+}
+
+std::shared_ptr<Mailverzending> Administratie::startMailverzending(const QString& onderwerp, qint64 totaal,
+                                                                   const std::optional<QString>& opnieuw,
+                                                                   Mailwerk werk) {
+    auto verzending = std::make_shared<Mailverzending>(onderwerp, totaal, opnieuw);
+    wijzigMailverzendingen([&](Mailverzendingen& lijst) { lijst.append(verzending); });
+    voerMailverzendingUit(verzending, std::move(werk));
+    return verzending;
+}
+
+QCoro::Task<> Administratie::voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending,
+                                                   Mailwerk werk) {
+    QPointer<Administratie> zelf(this);
+    std::optional<Mailverzending::Afloop> afloop;
+    try {
+        QCoro::Task<Mailverzending::Afloop> taak = werk(verzending);
+        afloop = co_await std::move(taak);
+    } catch (...) {
+        afloop = Mailverzending::Afloop::mislukt(beschrijving(std::current_exception()));
+    }
+    verzending->beeindig(*afloop);
+    if (!zelf || afloop->geval == Mailverzending::Afloop::Geval::mislukt)
+        co_return;
+    zelf->m_wekker.na(std::chrono::seconds(6), [zelf, verzending] {
+        if (zelf)
+            zelf->sluitMailverzending(verzending);
+    });
+}
+
+std::shared_ptr<Mailverzending> Administratie::laatsteMailverzending() const {
+    return m_mailverzendingen.isEmpty() ? nullptr : m_mailverzendingen.last();
+}
+
+void Administratie::sluitMailverzending(const std::shared_ptr<Mailverzending>& verzending) {
+    if (!m_mailverzendingen.contains(verzending))
+        return;
+    wijzigMailverzendingen([&](Mailverzendingen& lijst) { lijst.removeAll(verzending); });
 }
 
 QString Administratie::beschrijving(std::exception_ptr fout) {

@@ -265,6 +265,20 @@ public:
     // The share links of a work (or lesson), newest first; a read of less than 60 seconds ago is
     // reused unless `vers` asks for a fresh one. A failed read gives an empty list.
     QCoro::Task<QList<Deellink>> deellinksVanWerk(QString werkId, bool vers);
+    // A link to the piece's file, valid for seven days, filed under the piece's key. Nothing without a
+    // signed-in teacher; a write the repository refuses sets `laadfout` and gives nothing.
+    QCoro::Task<std::optional<Deellink>> maakDeellink(Deelstuk stuk);
+    // Stores the link as withdrawn; nothing on success, else why it failed (`laadfout` stays).
+    QCoro::Task<std::optional<QString>> trekDeellinkIn(Deellink link);
+
+    // A send that runs after its sheet closed: the work gets the record (to report progress on) and
+    // answers the outcome; a work that throws has failed. A finished send leaves the list six seconds
+    // later; a failed one stays until it is closed.
+    using Mailwerk = std::function<QCoro::Task<Mailverzending::Afloop>(std::shared_ptr<Mailverzending>)>;
+    std::shared_ptr<Mailverzending> startMailverzending(const QString& onderwerp, qint64 totaal,
+                                                        const std::optional<QString>& opnieuw, Mailwerk werk);
+    std::shared_ptr<Mailverzending> laatsteMailverzending() const;
+    void sluitMailverzending(const std::shared_ptr<Mailverzending>& verzending);
 
     void wisLaadfout() { zetLaadfout(std::nullopt); }
     QList<Wachttaak> alleWachters() const;
@@ -705,6 +719,7 @@ private:
                                   std::shared_ptr<Bestandsopslag> bestanden, Werk werk, QString pad);
     // A failure is dropped: a file left behind costs space, nothing more.
     static QCoro::Task<> wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad);
+    QCoro::Task<> voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending, Mailwerk werk);
     Inschrijving houderVoorLesuur(const Lesuur& lesuur) const;
     QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
                                               QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
@@ -721,6 +736,7 @@ private:
     Opladingen m_opladingen;
     Kortemeldingen* m_kortemeldingen;
     const Klok& m_klok;
+    Wekker& m_wekker;
     Voorkeuren& m_voorkeuren;
     bool m_bibliotheeklijstenBekend = false;
     bool m_afgebroken = false;
