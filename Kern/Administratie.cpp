@@ -21,9 +21,11 @@
 #include "Kern/Zoekvorm.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimeZone>
@@ -236,6 +238,99 @@ void Administratie::sluitMailverzending(const std::shared_ptr<Mailverzending>& v
     if (!m_mailverzendingen.contains(verzending))
         return;
     wijzigMailverzendingen([&](Mailverzendingen& lijst) { lijst.removeAll(verzending); });
+}
+
+std::shared_ptr<Bestandsoplading> Administratie::laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,
+                                                                 const Werk& werk) {
+    QStringList namen;
+    for (const Bestandsoplading::Stuk& stuk : stukken)
+        namen.append(stuk.naam);
+    auto oplading = std::make_shared<Bestandsoplading>(werk.id, werk.titel, namen);
+    wijzigOpladingen([&](Opladingen& lijst) { lijst.append(oplading); });
+    voerOpladingUit(stukken, oplading);
+    return oplading;
+}
+
+QCoro::Task<> Administratie::voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
+                                             std::shared_ptr<Bestandsoplading> oplading) {
+    QPointer<Administratie> zelf(this);
+    const QString werkId = oplading->werkId();
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    // The work may be deleted while files go up: what was added stays, the rest is not sent.
+    const auto werkWeg = [&] {
+        oplading->beeindig(zelf ? zelf->laadfout().value_or(u"Het opladen lukte niet."_s)
+                                : u"Het opladen lukte niet."_s);
+    };
+    for (const Bestandsoplading::Stuk& stuk : std::as_const(stukken)) {
+        if (!zelf || !bestanden || !zelf->werkMetId(werkId)) {
+            werkWeg();
+            co_return;
+        }
+        Werk::Bestand bestand;
+        bestand.id = nieuweUuid();
+        bestand.naam = stuk.naam;
+        bestand.soort = stuk.soort;
+        bestand.bytes = stuk.data.size();
+        QString extensie = QFileInfo(stuk.naam).suffix().toLower();
+        if (extensie.isEmpty())
+            extensie = u"pdf"_s;
+        const QString pad = bestanden->partituurpad(werkId, bestand.id, extensie);
+        // Progress may come from any thread; it reaches the upload on the main thread.
+        const std::weak_ptr<Bestandsoplading> zwak = oplading;
+        Bestandsopslag::Voortgang voortgang = [zwak](double fractie) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [zwak, fractie] {
+                    if (const std::shared_ptr<Bestandsoplading> doel = zwak.lock())
+                        doel->zetVoortgang(fractie);
+                },
+                Qt::QueuedConnection);
+        };
+        std::optional<QString> fout;
+        try {
+            QCoro::Task<> opladen = bestanden->laadOp(stuk.data, pad, stuk.mime, std::move(voortgang));
+            co_await std::move(opladen);
+        } catch (...) {
+            fout = beschrijving(std::current_exception());
+        }
+        if (zelf && fout) {
+            zelf->zetLaadfout(u"Het bestand kon niet opgeladen worden: "_s + *fout);
+            oplading->beeindig(zelf->laadfout());
+            co_return;
+        }
+        std::optional<Werk> werk = zelf ? zelf->werkMetId(werkId) : std::nullopt;
+        if (!werk) {
+            werkWeg();
+            co_return;
+        }
+        bestand.opslagPad = pad;
+        werk->bestanden.append(bestand);
+        zelf->bewaarWerk(*werk);
+        oplading->voegToe(bestand);
+    }
+    oplading->beeindig(std::nullopt);
+    if (zelf)
+        zelf->m_wekker.na(std::chrono::seconds(5), [zelf, oplading] {
+            if (zelf)
+                zelf->verwijderOplading(oplading);
+        });
+}
+
+std::shared_ptr<Bestandsoplading> Administratie::lopendeOplading(const QString& werkId) const {
+    for (auto it = m_opladingen.crbegin(); it != m_opladingen.crend(); ++it)
+        if ((*it)->werkId() == werkId && !(*it)->klaar())
+            return *it;
+    return nullptr;
+}
+
+std::shared_ptr<Bestandsoplading> Administratie::laatsteOplading() const {
+    return m_opladingen.isEmpty() ? nullptr : m_opladingen.last();
+}
+
+void Administratie::verwijderOplading(const std::shared_ptr<Bestandsoplading>& oplading) {
+    if (!m_opladingen.contains(oplading))
+        return;
+    wijzigOpladingen([&](Opladingen& lijst) { lijst.removeAll(oplading); });
 }
 
 QString Administratie::beschrijving(std::exception_ptr fout) {

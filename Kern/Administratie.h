@@ -280,6 +280,16 @@ public:
     std::shared_ptr<Mailverzending> laatsteMailverzending() const;
     void sluitMailverzending(const std::shared_ptr<Mailverzending>& verzending);
 
+    // Score files going up to an own work, one after another, each added to the work once it is
+    // stored. The record comes back at once; a finished upload leaves the list five seconds later,
+    // one that did not succeed stays until it is removed.
+    std::shared_ptr<Bestandsoplading> laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,
+                                                      const Werk& werk);
+    // The newest upload to that work that has not ended.
+    std::shared_ptr<Bestandsoplading> lopendeOplading(const QString& werkId) const;
+    std::shared_ptr<Bestandsoplading> laatsteOplading() const;
+    void verwijderOplading(const std::shared_ptr<Bestandsoplading>& oplading);
+
     void wisLaadfout() { zetLaadfout(std::nullopt); }
     QList<Wachttaak> alleWachters() const;
 
@@ -720,6 +730,8 @@ private:
     // A failure is dropped: a file left behind costs space, nothing more.
     static QCoro::Task<> wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad);
     QCoro::Task<> voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending, Mailwerk werk);
+    QCoro::Task<> voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
+                                  std::shared_ptr<Bestandsoplading> oplading);
     Inschrijving houderVoorLesuur(const Lesuur& lesuur) const;
     QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
                                               QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
