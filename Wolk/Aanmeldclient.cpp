@@ -1,12 +1,17 @@
 #include "Wolk/Aanmeldclient.h"
 
+#include "Wolk/Sleutelbos.h"
+
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPasswordDigestor>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -25,6 +30,8 @@ constexpr int minimumWachtwoord = 6;
 constexpr int maximumPogingen = 5;
 constexpr int pogingvensterSeconden = 600;
 constexpr int blokkeerSeconden = 60;
+// The keyring entry of the signed-in cloud account.
+const QString sessiesleutel = u"sessie"_s;
 
 QString normaalAdres(const QString& email) {
     return email.trimmed().toLower();
@@ -76,6 +83,117 @@ Wolkfout nietAangemeld() {
 Aanmeldclient::Aanmeldclient(QString map, int rondes, QObject* ouder)
     : QObject(ouder), m_map(std::move(map)), m_rondes(rondes) {
     laad();
+}
+
+Aanmeldclient::Aanmeldclient(const Wolkconfiguratie& wolk, std::unique_ptr<Sleutelbos> sleutelbos,
+                             QObject* ouder)
+    : QObject(ouder)
+    , m_rondes(standaardRondes)
+    , m_dienst(new Identiteitsdienst(wolk, this))
+    , m_sleutelbos(std::move(sleutelbos))
+    , m_hersteld(false) {
+    herstel();
+}
+
+Aanmeldclient::~Aanmeldclient() = default;
+
+// The account of the previous run comes back without the network: its data are in the local cache,
+// and its ID token is fetched when first needed.
+QCoro::Task<> Aanmeldclient::herstel() {
+    QPointer<Aanmeldclient> zelf(this);
+    std::optional<QByteArray> bewaard;
+    try {
+        bewaard = co_await m_sleutelbos->lees(sessiesleutel);
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] De vorige aanmelding kon niet gelezen worden: "_s + fout.melding();
+    }
+    if (!zelf) {
+        co_return;
+    }
+    if (bewaard) {
+        const QJsonObject o = QJsonDocument::fromJson(*bewaard).object();
+        Identiteitsdienst::Sessie sessie;
+        sessie.uid = o.value(u"uid"_s).toString();
+        sessie.email = o.value(u"email"_s).toString();
+        sessie.vernieuwToken = o.value(u"vernieuwToken"_s).toString();
+        if (!sessie.uid.isEmpty() && !sessie.vernieuwToken.isEmpty() && !m_gebruiker) {
+            m_sessie = sessie;
+            m_gebruiker = Gebruiker{sessie.uid, sessie.email, {}, {{u"password"_s, sessie.email}}};
+            emit gebruikerGewijzigd();
+        }
+    }
+    m_hersteld = true;
+    emit hersteld();
+    const QList<qint64> wachtend = std::exchange(m_naHerstel, {});
+    for (const qint64 id : wachtend) {
+        meldToestand(id);
+    }
+}
+
+QCoro::Task<> Aanmeldclient::bewaarSessie() {
+    const QJsonObject o{
+        {u"uid"_s, m_sessie.uid}, {u"email"_s, m_sessie.email}, {u"vernieuwToken"_s, m_sessie.vernieuwToken}};
+    try {
+        co_await m_sleutelbos->bewaar(sessiesleutel, QJsonDocument(o).toJson(QJsonDocument::Compact));
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] De aanmelding blijft alleen tot het programma stopt: "_s +
+                                    fout.melding();
+    }
+}
+
+QCoro::Task<> Aanmeldclient::vergeetSessie() {
+    try {
+        co_await m_sleutelbos->wis(sessiesleutel);
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] De aanmelding kon niet uit de sleutelbos gewist worden: "_s +
+                                    fout.melding();
+    }
+}
+
+QCoro::Task<Gebruiker> Aanmeldclient::neemSessie(Identiteitsdienst::Sessie sessie) {
+    const Gebruiker gebruiker{sessie.uid, sessie.email, {}, {{u"password"_s, sessie.email}}};
+    m_sessie = std::move(sessie);
+    zetGebruiker(gebruiker);
+    co_await bewaarSessie();
+    co_return gebruiker;
+}
+
+QCoro::Task<QString> Aanmeldclient::cloudToken(bool vernieuw) {
+    if (!m_gebruiker) {
+        throw nietAangemeld();
+    }
+    const QDateTime grens = QDateTime::currentDateTimeUtc().addSecs(vernieuwMargeSeconden);
+    if (vernieuw || m_sessie.idToken.isEmpty() || !m_sessie.verloopt.isValid() || m_sessie.verloopt < grens) {
+        const QString uid = m_sessie.uid;
+        const QString vernieuwToken = m_sessie.vernieuwToken;
+        QPointer<Aanmeldclient> zelf(this);
+        Identiteitsdienst::Sessie nieuw;
+        try {
+            nieuw = co_await m_dienst->vernieuw(vernieuwToken);
+        } catch (const Wolkfout& fout) {
+            // A refresh token the service no longer takes ends the sign-in, as on every device.
+            const bool voorbij = fout.code() == Wolkfout::ongeldigToken ||
+                                 fout.code() == Wolkfout::tokenVerlopen ||
+                                 fout.code() == Wolkfout::gebruikerNietGevonden ||
+                                 fout.code() == Wolkfout::accountUitgeschakeld;
+            if (voorbij && zelf && m_sessie.uid == uid) {
+                meldAf();
+            }
+            throw;
+        }
+        if (!zelf || m_sessie.uid != uid || nieuw.uid != uid) {
+            throw nietAangemeld();
+        }
+        const bool andereSleutel = nieuw.vernieuwToken != m_sessie.vernieuwToken;
+        m_sessie.idToken = nieuw.idToken;
+        m_sessie.vernieuwToken = nieuw.vernieuwToken.isEmpty() ? vernieuwToken : nieuw.vernieuwToken;
+        m_sessie.verloopt = nieuw.verloopt;
+        if (andereSleutel && !nieuw.vernieuwToken.isEmpty()) {
+            co_await bewaarSessie();
+        }
+    }
+    const QString token = m_sessie.idToken;
+    co_return token;
 }
 
 void Aanmeldclient::laad() {
@@ -142,7 +260,9 @@ void Aanmeldclient::zetGebruiker(std::optional<Gebruiker> gebruiker) {
     m_token = m_gebruiker ? QString::fromLatin1(willekeurig(32).toBase64(QByteArray::Base64UrlEncoding))
                           : QString();
     m_recentAangemeld = m_gebruiker ? QDateTime::currentDateTimeUtc() : QDateTime();
-    bewaar();
+    if (!m_dienst) {
+        bewaar();
+    }
     if (!anders) {
         return;
     }
@@ -173,6 +293,11 @@ void Aanmeldclient::controleerPogingen(const QString& adres) {
 }
 
 QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwoord) {
+    if (m_dienst) {
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->maakAccount(email.trimmed(), wachtwoord);
+        const Gebruiker gebruiker = co_await neemSessie(std::move(sessie));
+        co_return gebruiker;
+    }
     const QString adres = normaalAdres(email);
     if (!geldigAdres(adres)) {
         throw Wolkfout::aanmelding(Wolkfout::ongeldigAdres, u"Dat is geen geldig e-mailadres."_s);
@@ -205,6 +330,11 @@ QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwo
 }
 
 QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord) {
+    if (m_dienst) {
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(email.trimmed(), wachtwoord);
+        const Gebruiker gebruiker = co_await neemSessie(std::move(sessie));
+        co_return gebruiker;
+    }
     const QString adres = normaalAdres(email);
     if (!geldigAdres(adres)) {
         throw Wolkfout::aanmelding(Wolkfout::ongeldigAdres, u"Dat is geen geldig e-mailadres."_s);
@@ -255,6 +385,11 @@ QCoro::Task<> Aanmeldclient::trekProviderIn(QString providerId, QString) {
 }
 
 void Aanmeldclient::meldAf() {
+    if (m_dienst) {
+        m_sessie = {};
+        // Left to finish by itself; signing out does not wait for the keyring.
+        vergeetSessie();
+    }
     zetGebruiker(std::nullopt);
 }
 
@@ -274,6 +409,17 @@ QCoro::Task<> Aanmeldclient::herbevestig(QString email, QString wachtwoord) {
         throw nietAangemeld();
     }
     const QString uid = m_gebruiker->uid;
+    if (m_dienst) {
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(email.trimmed(), wachtwoord);
+        if (sessie.uid != uid || !m_gebruiker || m_gebruiker->uid != uid) {
+            throw Wolkfout::aanmelding(Wolkfout::gebruikerNietGevonden,
+                                       u"Dit is niet het aangemelde account."_s);
+        }
+        m_sessie = std::move(sessie);
+        m_recentAangemeld = QDateTime::currentDateTimeUtc();
+        co_await bewaarSessie();
+        co_return;
+    }
     const QString adres = normaalAdres(email);
     controleerPogingen(adres);
     if (adres != m_accounts.value(uid).email) {
@@ -291,6 +437,16 @@ QCoro::Task<> Aanmeldclient::herbevestig(QString email, QString wachtwoord) {
 }
 
 QCoro::Task<> Aanmeldclient::wijzigWachtwoord(QString nieuwWachtwoord) {
+    if (m_dienst) {
+        // The service itself asks for a recent sign-in.
+        const QString token = co_await cloudToken(false);
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->wijzigWachtwoord(token, nieuwWachtwoord);
+        if (m_gebruiker && m_gebruiker->uid == sessie.uid) {
+            m_sessie = std::move(sessie);
+            co_await bewaarSessie();
+        }
+        co_return;
+    }
     vereisRecent();
     if (nieuwWachtwoord.size() < minimumWachtwoord) {
         throw Wolkfout::aanmelding(Wolkfout::zwakWachtwoord,
@@ -310,7 +466,16 @@ QCoro::Task<> Aanmeldclient::wijzigWachtwoord(QString nieuwWachtwoord) {
     bewaar();
 }
 
-QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString, QString) {
+QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString email, QString wachtwoord) {
+    if (m_dienst) {
+        const QString token = co_await cloudToken(false);
+        Identiteitsdienst::Sessie sessie =
+            co_await m_dienst->koppelWachtwoord(token, email.trimmed(), wachtwoord);
+        if (m_gebruiker && m_gebruiker->uid == sessie.uid) {
+            co_await neemSessie(std::move(sessie));
+        }
+        co_return;
+    }
     if (!m_gebruiker) {
         throw Wolkfout::aanmelding(Wolkfout::recenteAanmeldingNodig,
                                    u"Meld je opnieuw aan om dit te doen."_s);
@@ -321,6 +486,15 @@ QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString, QString) {
 }
 
 QCoro::Task<> Aanmeldclient::verwijderAccount() {
+    if (m_dienst) {
+        const QString uid = m_gebruiker ? m_gebruiker->uid : QString();
+        const QString token = co_await cloudToken(false);
+        co_await m_dienst->verwijder(token);
+        if (m_gebruiker && m_gebruiker->uid == uid) {
+            meldAf();
+        }
+        co_return;
+    }
     vereisRecent();
     m_accounts.remove(m_gebruiker->uid);
     zetGebruiker(std::nullopt);
@@ -328,6 +502,10 @@ QCoro::Task<> Aanmeldclient::verwijderAccount() {
 }
 
 QCoro::Task<QString> Aanmeldclient::idToken(bool vernieuw) {
+    if (m_dienst) {
+        const QString token = co_await cloudToken(vernieuw);
+        co_return token;
+    }
     if (!m_gebruiker) {
         throw nietAangemeld();
     }
@@ -345,14 +523,21 @@ QCoro::Task<QString> Aanmeldclient::idToken(bool vernieuw) {
 qint64 Aanmeldclient::voegToestandsluisterToe(Toestandsluisteraar luisteraar) {
     const qint64 id = m_volgende++;
     m_luisteraars.emplace(id, std::move(luisteraar));
-    QTimer::singleShot(0, this, [this, id] {
-        const auto it = m_luisteraars.find(id);
-        if (it != m_luisteraars.end()) {
-            auto kopie = it->second;
-            kopie(m_gebruiker);
-        }
-    });
+    if (m_hersteld) {
+        QTimer::singleShot(0, this, [this, id] { meldToestand(id); });
+    } else {
+        // Told once the previous run's account is known, so that it is not first told "nobody".
+        m_naHerstel.append(id);
+    }
     return id;
+}
+
+void Aanmeldclient::meldToestand(qint64 id) {
+    const auto it = m_luisteraars.find(id);
+    if (it != m_luisteraars.end()) {
+        auto kopie = it->second;
+        kopie(m_gebruiker);
+    }
 }
 
 void Aanmeldclient::verwijderToestandsluister(qint64 id) {
