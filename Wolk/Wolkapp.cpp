@@ -27,7 +27,8 @@ Wolkapp::Wolkapp(QString datamap, std::optional<Wolkconfiguratie> wolk, QObject*
                                                                          u' ' + m_wolk->projectId),
                                      this)
                  : new Aanmeldclient(m_datamap, Aanmeldclient::standaardRondes, this))
-    , m_opslag(new Opslagclient(m_datamap, m_aanmelding, this)) {}
+    , m_opslag(m_wolk ? new Opslagclient(*m_wolk, m_aanmelding, this)
+                      : new Opslagclient(m_datamap, m_aanmelding, this)) {}
 
 Wolkapp::~Wolkapp() = default;
 
