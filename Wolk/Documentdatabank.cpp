@@ -26,12 +26,20 @@ struct Documentdatabank::Luisteraar {
 
     bool geladen = false;
     bool dood = false;
+    // With a backend elsewhere: whether the server has answered since the listener started.
+    bool vanServer = false;
     // The documents of the result by id (a document listener holds at most its own), and those of
     // them that carry writes not yet acknowledged.
     QMap<QString, QCborMap> resultaat;
     QSet<QString> openstaand;
+    bool uitCache = false;
+    struct Stand {
+        QMap<QString, QCborMap> resultaat;
+        QSet<QString> openstaand;
+        bool uitCache = false;
+    };
     // Snapshots not yet delivered, oldest first: one per change, none dropped.
-    QList<QPair<QMap<QString, QCborMap>, QSet<QString>>> wachtend;
+    QList<Stand> wachtend;
     std::optional<Wolkfout> fout;
 
     bool past(const QCborMap& document) const {
@@ -50,6 +58,7 @@ Documentdatabank::Documentdatabank(QString map, Aanmeldclient* aanmelding,
     , m_map(std::move(map))
     , m_aanmelding(aanmelding)
     , m_backend(backend ? std::move(backend) : std::make_unique<Ingebouwdebackend>()) {
+    m_backend->verbind(this);
     if (m_aanmelding) {
         connect(m_aanmelding, &Aanmeldclient::gebruikerGewijzigd, this, [this] {
             if (!m_beeindigd) {
@@ -87,7 +96,11 @@ void Documentdatabank::volgGebruiker() {
     // Every listener reads again as the new account, which the access rules may refuse.
     for (auto& [id, l] : m_luisteraars) {
         l->geladen = false;
+        l->vanServer = false;
         l->wachtend.clear();
+        if (m_backend->isExtern()) {
+            m_backend->stopVolgen(id);
+        }
     }
     if (!m_luisteraars.empty()) {
         planAflevering();
@@ -110,6 +123,7 @@ Documentopslag& Documentdatabank::opslag() {
             verstuurWachtrij();
         } else {
             m_openstaand.clear();
+            m_backend->wisVerzending();
             for (const auto& [nummer, cbor] : m_opslag->wachtrij()) {
                 Mutatiebatch batch;
                 for (const QCborValue& m : QCborValue::fromCbor(cbor).toArray()) {
@@ -145,17 +159,109 @@ void Documentdatabank::verstuurWachtrij() {
     }
 }
 
+bool Documentdatabank::isHuidig(const Documentopslag* opslag, const QString& uid) const {
+    return !m_beeindigd && m_opslag.get() == opslag && m_uid == uid;
+}
+
+// What the server answered becomes the cache: the documents it named, and none of the others that
+// the cache held for the same document or query.
+void Documentdatabank::bewaarVanServer(const QString& collectie, const std::optional<QString>& id,
+                                       const QList<Zoekfilter>& filters,
+                                       const QMap<QString, QCborMap>& documenten) {
+    Documentopslag& o = *m_opslag;
+    o.begin();
+    try {
+        QMap<QString, QCborMap> bekend;
+        if (id) {
+            if (const auto d = o.lees(collectie, *id)) {
+                bekend.insert(*id, *d);
+            }
+        } else {
+            for (const auto& d : o.zoek(collectie, filters)) {
+                bekend.insert(d.id, d.inhoud);
+            }
+        }
+        for (auto it = bekend.constBegin(); it != bekend.constEnd(); ++it) {
+            if (!documenten.contains(it.key())) {
+                o.schrijf(collectie, it.key(), it.value(), std::nullopt);
+            }
+        }
+        for (auto it = documenten.constBegin(); it != documenten.constEnd(); ++it) {
+            const std::optional<QCborMap> oud = bekend.contains(it.key())
+                                                    ? std::optional(bekend.value(it.key()))
+                                                    : o.lees(collectie, it.key());
+            if (oud != it.value()) {
+                o.schrijf(collectie, it.key(), oud, it.value());
+            }
+        }
+        o.bevestig();
+    } catch (const Wolkfout&) {
+        o.draaiTerug();
+        throw;
+    }
+}
+
 QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Bron bron) {
-    Documentopslag& o = opslag();
+    Documentopslag* o = &opslag();
     const QString collectie = pad.section(u'/', 0, -2);
     const QString id = pad.section(u'/', -1);
-    const std::optional<QCborMap> bekend = o.lees(collectie, id);
+    if (m_backend->isExtern() && bron != Bron::cache) {
+        const QString uid = m_uid;
+        QPointer<Documentdatabank> zelf(this);
+        std::optional<std::optional<QCborMap>> vanServer;
+        try {
+            auto taak = m_backend->haalDocument(collectie, id);
+            vanServer = co_await taak;
+        } catch (const Wolkfout& fout) {
+            // Without the server a plain read falls back on the cache.
+            if (bron == Bron::server || fout.code() != Wolkfout::onbereikbaar) {
+                throw;
+            }
+        }
+        if (!zelf) {
+            throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+        }
+        if (vanServer && isHuidig(o, uid)) {
+            QMap<QString, QCborMap> documenten;
+            if (*vanServer) {
+                documenten.insert(id, **vanServer);
+            }
+            bewaarVanServer(collectie, id, {}, documenten);
+            co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, *vanServer),
+                                           {false, isOpenstaand(collectie, id)});
+        }
+        o = &opslag();
+        bron = Bron::cache;
+    }
+    const std::optional<QCborMap> bekend = o->lees(collectie, id);
     m_backend->controleerLezen(m_uid, collectie, id, bekend);
     co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, bekend),
                                    {bron == Bron::cache, isOpenstaand(collectie, id)});
 }
 
 QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
+    if (m_backend->isExtern() && bron != Bron::cache) {
+        Documentopslag* voor = &opslag();
+        const QString uid = m_uid;
+        QPointer<Documentdatabank> zelf(this);
+        std::optional<QMap<QString, QCborMap>> vanServer;
+        try {
+            auto taak = m_backend->haalZoekvraag(collectie, filters);
+            vanServer = co_await taak;
+        } catch (const Wolkfout& fout) {
+            if (bron == Bron::server || fout.code() != Wolkfout::onbereikbaar) {
+                throw;
+            }
+        }
+        if (!zelf) {
+            throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+        }
+        if (vanServer && isHuidig(voor, uid)) {
+            bewaarVanServer(collectie, std::nullopt, filters, *vanServer);
+        } else {
+            bron = Bron::cache;
+        }
+    }
     Documentopslag& o = opslag();
     m_backend->controleerZoeken(m_uid, collectie, filters);
     const Metagegevens meta{bron == Bron::cache, false};
@@ -180,6 +286,19 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
 }
 
 QCoro::Task<qint64> Documentdatabank::tel(QString collectie, QList<Zoekfilter> filters) {
+    if (m_backend->isExtern()) {
+        opslag();
+        try {
+            auto taak = m_backend->haalTelling(collectie, filters);
+            const qint64 aantal = co_await taak;
+            co_return aantal;
+        } catch (const Wolkfout& fout) {
+            // Offline the cache counts what it knows.
+            if (fout.code() != Wolkfout::onbereikbaar) {
+                throw;
+            }
+        }
+    }
     Documentopslag& o = opslag();
     m_backend->controleerZoeken(m_uid, collectie, filters);
     co_return o.tel(collectie, filters);
@@ -400,10 +519,12 @@ void Documentdatabank::vernieuwLuisteraars() {
             iets = true;
             continue;
         }
-        if (resultaat != l->resultaat || openstaand != l->openstaand) {
+        const bool uitCache = m_backend->isExtern() && !l->vanServer;
+        if (resultaat != l->resultaat || openstaand != l->openstaand || uitCache != l->uitCache) {
             l->resultaat = resultaat;
             l->openstaand = openstaand;
-            l->wachtend.append({l->resultaat, l->openstaand});
+            l->uitCache = uitCache;
+            l->wachtend.append({l->resultaat, l->openstaand, l->uitCache});
             iets = true;
         }
     }
@@ -416,7 +537,9 @@ QCoro::Task<> Documentdatabank::beeindig() {
     m_beeindigd = true;
     for (auto& [id, l] : m_luisteraars) {
         l->dood = true;
+        m_backend->stopVolgen(id);
     }
+    m_backend->wisVerzending();
     m_luisteraars.clear();
     m_opslag.reset();
     co_return;
@@ -471,7 +594,12 @@ void Documentdatabank::verwijderLuisteraar(qint64 id) {
     if (it != m_luisteraars.end()) {
         it->second->dood = true;
         m_luisteraars.erase(it);
+        m_backend->stopVolgen(id);
     }
+}
+
+void Documentdatabank::volgOpServer(qint64 id, const Luisteraar& l) {
+    m_backend->volg(id, l.collectie, l.isDocument ? l.id : QString(), l.filters);
 }
 
 void Documentdatabank::laadLuisteraar(Luisteraar& l) {
@@ -480,6 +608,7 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
         Documentopslag& o = opslag();
         l.geladen = true;
         l.openstaand.clear();
+        l.uitCache = m_backend->isExtern() && !l.vanServer;
         if (l.isDocument) {
             const std::optional<QCborMap> bekend = o.lees(l.collectie, l.id);
             m_backend->controleerLezen(m_uid, l.collectie, l.id, bekend);
@@ -500,7 +629,7 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
                 l.resultaat = lokaalResultaat(l.collectie, l.filters, l.openstaand);
             }
         }
-        l.wachtend.append({l.resultaat, l.openstaand});
+        l.wachtend.append({l.resultaat, l.openstaand, l.uitCache});
     } catch (const Wolkfout& fout) {
         l.geladen = true;
         l.fout = fout;
@@ -529,7 +658,7 @@ void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& w
             }
         }
         if (veranderd) {
-            l->wachtend.append({l->resultaat, l->openstaand});
+            l->wachtend.append({l->resultaat, l->openstaand, l->uitCache});
             iets = true;
         }
     }
@@ -566,25 +695,28 @@ void Documentdatabank::leverAf() {
         const std::shared_ptr<Luisteraar> l = it->second;
         if (!l->geladen) {
             laadLuisteraar(*l);
+            if (m_backend->isExtern() && !l->fout) {
+                volgOpServer(id, *l);
+            }
         }
         while (!l->dood && !l->wachtend.isEmpty()) {
-            const auto [resultaat, openstaand] = l->wachtend.takeFirst();
+            const auto [resultaat, openstaand, uitCache] = l->wachtend.takeFirst();
             if (l->isDocument) {
                 const auto gevonden = resultaat.constFind(l->id);
                 std::optional<QCborMap> gegevens;
                 if (gevonden != resultaat.constEnd()) {
                     gegevens = *gevonden;
                 }
-                l->opDocument(
-                    Documentmomentopname(this, l->collectie, l->id, gegevens, {false, !openstaand.isEmpty()}),
-                    std::nullopt);
+                l->opDocument(Documentmomentopname(this, l->collectie, l->id, gegevens,
+                                                   {uitCache, !openstaand.isEmpty()}),
+                              std::nullopt);
             } else {
                 Zoekresultaat uit;
-                uit.metagegevens.heeftOpenstaandeWijzigingen = !openstaand.isEmpty();
+                uit.metagegevens = {uitCache, !openstaand.isEmpty()};
                 uit.documenten.reserve(resultaat.size());
                 for (auto d = resultaat.constBegin(); d != resultaat.constEnd(); ++d) {
                     uit.documenten.append(Documentmomentopname(this, l->collectie, d.key(), d.value(),
-                                                               {false, openstaand.contains(d.key())}));
+                                                               {uitCache, openstaand.contains(d.key())}));
                 }
                 l->opZoek(uit, std::nullopt);
             }
@@ -607,4 +739,34 @@ void Documentdatabank::leverAf() {
             break;
         }
     }
+}
+
+void Documentdatabank::ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten) {
+    const auto it = m_luisteraars.find(nummer);
+    if (it == m_luisteraars.end() || m_beeindigd || !m_opslag) {
+        return;
+    }
+    const std::shared_ptr<Luisteraar> l = it->second;
+    if (!l->geladen || l->dood || l->fout) {
+        return;
+    }
+    try {
+        bewaarVanServer(l->collectie, l->isDocument ? std::optional(l->id) : std::nullopt, l->filters,
+                        documenten);
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Firestore] de cache kon niet bijgewerkt worden: "_s + fout.melding();
+        return;
+    }
+    l->vanServer = true;
+    // Every listener sees the new documents, over the writes still waiting.
+    vernieuwLuisteraars();
+}
+
+void Documentdatabank::volgenMislukt(qint64 nummer, const Wolkfout& fout) {
+    const auto it = m_luisteraars.find(nummer);
+    if (it == m_luisteraars.end() || it->second->dood) {
+        return;
+    }
+    it->second->fout = fout;
+    planAflevering();
 }

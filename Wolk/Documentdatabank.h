@@ -45,6 +45,10 @@ public:
     bool isBeeindigd() const { return m_beeindigd; }
     // For a backend that acknowledges later: the server took batch `nummer` (no error) or refused it.
     void bevestig(qint64 nummer, const std::optional<Wolkfout>& fout);
+    // For a backend that follows the server: the documents (by id) now matching listener `nummer`,
+    // which become the cache's; or the error that ended the listener.
+    void ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten);
+    void volgenMislukt(qint64 nummer, const Wolkfout& fout);
 
     // After ending: forgets the local cache. With the embedded backend the local files are the data
     // itself and stay; only a cache of a remote server would go.
@@ -77,6 +81,10 @@ private:
     void verwijderLuisteraar(qint64 id);
 
     void verstuurWachtrij();
+    bool isHuidig(const Documentopslag* opslag, const QString& uid) const;
+    void bewaarVanServer(const QString& collectie, const std::optional<QString>& id,
+                         const QList<Zoekfilter>& filters, const QMap<QString, QCborMap>& documenten);
+    void volgOpServer(qint64 id, const Luisteraar& l);
     std::optional<QCborMap> metOpenstaande(const QString& collectie, const QString& id,
                                            std::optional<QCborMap> basis) const;
     bool isOpenstaand(const QString& collectie, const QString& id) const;

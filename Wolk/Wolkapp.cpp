@@ -2,6 +2,7 @@
 
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
+#include "Wolk/Netwerkbackend.h"
 #include "Wolk/Opslagclient.h"
 #include "Wolk/Systeemsleutelbos.h"
 
@@ -74,7 +75,13 @@ Documentdatabank& Wolkapp::databank() {
         if (m_databank) {
             m_databank->deleteLater();
         }
-        m_databank = new Documentdatabank(m_datamap, m_aanmelding, {}, this);
+        if (m_wolk) {
+            // The cloud's documents are cached apart from the embedded data, per project.
+            m_databank = new Documentdatabank(m_datamap + u"/wolkcache/"_s + m_wolk->projectId, m_aanmelding,
+                                              std::make_unique<Netwerkbackend>(*m_wolk, m_aanmelding), this);
+        } else {
+            m_databank = new Documentdatabank(m_datamap, m_aanmelding, {}, this);
+        }
     }
     return *m_databank;
 }

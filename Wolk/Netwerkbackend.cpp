@@ -1,0 +1,483 @@
+#include "Wolk/Netwerkbackend.h"
+
+#include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentdatabank.h"
+#include "Wolk/Documentopslag.h"
+#include "Wolk/Firestorecodering.h"
+#include "Wolk/Wolkfout.h"
+
+#include <google/firestore/v1/firestore.grpc.pb.h>
+#include <grpcpp/grpcpp.h>
+
+#include <QHash>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+namespace v1 = google::firestore::v1;
+
+namespace {
+
+constexpr auto leestijd = std::chrono::seconds(20);
+constexpr int eerstePauze = 250;
+
+struct Uitkomst {
+    int code = 0;
+    QString melding;
+};
+
+// Whether trying again may help: the same codes the cloud's own clients retry a write on.
+bool voorbijgaand(int code) {
+    switch (code) {
+    case Wolkfout::geannuleerd:
+    case Wolkfout::onbekend:
+    case Wolkfout::termijnVerstreken:
+    case Wolkfout::middelenUitgeput:
+    case Wolkfout::afgebroken:
+    case Wolkfout::intern:
+    case Wolkfout::onbereikbaar:
+    case Wolkfout::nietAangemeld:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Wolkfout foutVan(const Uitkomst& u) {
+    if (u.code == Wolkfout::onbereikbaar || u.code == Wolkfout::termijnVerstreken) {
+        return Wolkfout::databank(Wolkfout::onbereikbaar, u"De clouddatabank is niet bereikbaar."_s);
+    }
+    return Wolkfout::databank(Wolkfout::Databankcode(u.code),
+                              u"De clouddatabank weigerde: %1"_s.arg(u.melding));
+}
+
+Uitkomst uitkomstVan(const grpc::Status& s) {
+    return {int(s.error_code()), QString::fromStdString(s.error_message())};
+}
+
+} // namespace
+
+struct Netwerkbackend::Kanaal {
+    QString databank;
+    std::shared_ptr<grpc::Channel> kanaal;
+    std::unique_ptr<v1::Firestore::Stub> stub;
+    // Short calls, and the Listen streams that each hold a thread while they run.
+    QThreadPool poel;
+    QThreadPool stroompoel;
+
+    void vulContext(grpc::ClientContext& ctx, const QString& token) const {
+        if (!token.isEmpty()) {
+            ctx.AddMetadata("authorization", "Bearer " + token.toStdString());
+        }
+        ctx.AddMetadata("google-cloud-resource-prefix", databank.toStdString());
+    }
+};
+
+struct Netwerkbackend::Stroom {
+    qint64 nummer = 0;
+    QString collectie;
+    QString id;
+    QList<Zoekfilter> filters;
+    std::atomic<bool> gestopt{false};
+    std::atomic<bool> geleverd{false};
+    std::mutex slot;
+    grpc::ClientContext* context = nullptr;
+
+    void stop() {
+        gestopt = true;
+        std::lock_guard<std::mutex> l(slot);
+        if (context) {
+            context->TryCancel();
+        }
+    }
+};
+
+Netwerkbackend::Netwerkbackend(Wolkconfiguratie wolk, Aanmeldclient* aanmelding, QObject* ouder)
+    : QObject(ouder)
+    , m_wolk(std::move(wolk))
+    , m_aanmelding(aanmelding)
+    , m_kanaal(std::make_shared<Kanaal>()) {
+    grpc::ChannelArguments argumenten;
+    // Back soon after the server is: reconnect attempts stay frequent.
+    argumenten.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, 500);
+    argumenten.SetInt(GRPC_ARG_MIN_RECONNECT_BACKOFF_MS, 500);
+    argumenten.SetInt(GRPC_ARG_MAX_RECONNECT_BACKOFF_MS, 5000);
+    const auto bewijs = m_wolk.databankBeveiligd() ? grpc::SslCredentials(grpc::SslCredentialsOptions())
+                                                   : grpc::InsecureChannelCredentials();
+    m_kanaal->databank = m_wolk.databanknaam();
+    m_kanaal->kanaal = grpc::CreateCustomChannel(m_wolk.databankdoel().toStdString(), bewijs, argumenten);
+    m_kanaal->stub = v1::Firestore::NewStub(m_kanaal->kanaal);
+    m_kanaal->poel.setMaxThreadCount(4);
+    m_kanaal->stroompoel.setMaxThreadCount(256);
+}
+
+Netwerkbackend::~Netwerkbackend() {
+    for (auto& [nummer, stroom] : m_stromen) {
+        stroom->stop();
+    }
+    // The stream threads report to this object; they end quickly once cancelled.
+    m_kanaal->stroompoel.waitForDone();
+}
+
+QCoro::Task<QString> Netwerkbackend::token() {
+    if (!m_aanmelding || m_aanmelding->huidigeUid().isEmpty()) {
+        co_return QString();
+    }
+    try {
+        const QString t = co_await m_aanmelding->idToken();
+        co_return t;
+    } catch (const Wolkfout& fout) {
+        if (fout.code() == Wolkfout::netwerkfout) {
+            throw Wolkfout::databank(Wolkfout::onbereikbaar, u"De clouddatabank is niet bereikbaar."_s);
+        }
+        throw Wolkfout::databank(Wolkfout::nietAangemeld, fout.melding());
+    }
+}
+
+QList<Wolkbackend::Wijziging> Netwerkbackend::verwerk(Documentopslag& opslag, const QString&,
+                                                      const Mutatiebatch& batch, const QDateTime& nu) {
+    // The server took the batch: the cache follows, as far as it knows the documents.
+    QList<Wijziging> wijzigingen;
+    QHash<QString, qsizetype> laatste;
+    for (const Mutatie& m : batch) {
+        const auto eerder = laatste.constFind(m.pad());
+        const std::optional<QCborMap> oud =
+            eerder != laatste.constEnd() ? wijzigingen.at(*eerder).nieuw : opslag.lees(m.collectie, m.id);
+        if (m.soort == Mutatie::Soort::werkBij && !oud) {
+            // Not in the cache: the server's whole document comes with the next read.
+            continue;
+        }
+        std::optional<QCborMap> nieuw;
+        try {
+            nieuw = m.pasToe(oud, nu);
+        } catch (const Wolkfout&) {
+            continue;
+        }
+        opslag.schrijf(m.collectie, m.id, oud, nieuw);
+        laatste.insert(m.pad(), wijzigingen.size());
+        wijzigingen.append({m.collectie, m.id, oud, nieuw});
+    }
+    return wijzigingen;
+}
+
+void Netwerkbackend::verstuur(qint64 nummer, const Mutatiebatch& batch) {
+    m_teVersturen.append({nummer, batch});
+    if (!m_verzendt) {
+        verzendLus();
+    }
+}
+
+void Netwerkbackend::wisVerzending() {
+    m_teVersturen.clear();
+    ++m_generatie;
+}
+
+QCoro::Task<> Netwerkbackend::verzendLus() {
+    m_verzendt = true;
+    QPointer<Netwerkbackend> zelf(this);
+    const std::shared_ptr<Kanaal> kanaal = m_kanaal;
+    int pauze = eerstePauze;
+    while (zelf && !m_teVersturen.isEmpty()) {
+        const quint64 generatie = m_generatie;
+        const auto [nummer, batch] = m_teVersturen.first();
+        Uitkomst uitkomst;
+        try {
+            const QString t = co_await token();
+            auto verzoek = std::make_shared<v1::CommitRequest>();
+            verzoek->set_database(kanaal->databank.toStdString());
+            for (const Mutatie& m : batch) {
+                *verzoek->add_writes() = Firestorecodering::naarWrite(kanaal->databank, m);
+            }
+            QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->poel, [kanaal, verzoek, t] {
+                grpc::ClientContext ctx;
+                kanaal->vulContext(ctx, t);
+                ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
+                v1::CommitResponse antwoord;
+                return uitkomstVan(kanaal->stub->Commit(&ctx, *verzoek, &antwoord));
+            });
+            uitkomst = co_await oproep;
+        } catch (const Wolkfout& fout) {
+            uitkomst = {fout.code(), fout.melding()};
+        }
+        if (!zelf) {
+            co_return;
+        }
+        if (generatie != m_generatie) {
+            // The queue was forgotten meanwhile; what is queued now starts afresh.
+            pauze = eerstePauze;
+            continue;
+        }
+        if (uitkomst.code == 0 || !voorbijgaand(uitkomst.code)) {
+            m_teVersturen.removeFirst();
+            pauze = eerstePauze;
+            if (m_databank) {
+                m_databank->bevestig(nummer,
+                                     uitkomst.code == 0 ? std::nullopt : std::optional(foutVan(uitkomst)));
+            }
+            continue;
+        }
+        if (uitkomst.code == Wolkfout::nietAangemeld && m_aanmelding &&
+            !m_aanmelding->huidigeUid().isEmpty()) {
+            // The token may have run out early: a fresh one for the next attempt.
+            try {
+                co_await m_aanmelding->idToken(true);
+            } catch (const Wolkfout&) {
+            }
+            if (!zelf) {
+                co_return;
+            }
+        }
+        co_await QCoro::sleepFor(std::chrono::milliseconds(pauze));
+        pauze = std::min(pauze * 2, m_maximalePauze);
+    }
+    if (zelf) {
+        m_verzendt = false;
+    }
+}
+
+QCoro::Task<std::optional<QCborMap>> Netwerkbackend::haalDocument(QString collectie, QString id) {
+    const std::shared_ptr<Kanaal> kanaal = m_kanaal;
+    const QString t = co_await token();
+    const std::string naam = Firestorecodering::documentnaam(kanaal->databank, collectie, id);
+    auto gevonden = std::make_shared<std::optional<QCborMap>>();
+    QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->poel, [kanaal, naam, t, gevonden] {
+        grpc::ClientContext ctx;
+        kanaal->vulContext(ctx, t);
+        ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
+        v1::BatchGetDocumentsRequest verzoek;
+        verzoek.set_database(kanaal->databank.toStdString());
+        verzoek.add_documents(naam);
+        auto lezer = kanaal->stub->BatchGetDocuments(&ctx, verzoek);
+        v1::BatchGetDocumentsResponse antwoord;
+        while (lezer->Read(&antwoord)) {
+            if (antwoord.has_found()) {
+                *gevonden = Firestorecodering::uitVelden(antwoord.found().fields());
+            }
+        }
+        return uitkomstVan(lezer->Finish());
+    });
+    const Uitkomst uitkomst = co_await oproep;
+    if (uitkomst.code != 0) {
+        throw foutVan(uitkomst);
+    }
+    const std::optional<QCborMap> uit = *gevonden;
+    co_return uit;
+}
+
+QCoro::Task<QMap<QString, QCborMap>> Netwerkbackend::haalZoekvraag(QString collectie,
+                                                                   QList<Zoekfilter> filters) {
+    const std::shared_ptr<Kanaal> kanaal = m_kanaal;
+    const QString t = co_await token();
+    auto verzoek = std::make_shared<v1::RunQueryRequest>();
+    verzoek->set_parent(Firestorecodering::ouder(kanaal->databank, collectie));
+    *verzoek->mutable_structured_query() = Firestorecodering::zoekvraag(collectie, filters);
+    auto gevonden = std::make_shared<QMap<QString, QCborMap>>();
+    QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->poel, [kanaal, verzoek, t, gevonden] {
+        grpc::ClientContext ctx;
+        kanaal->vulContext(ctx, t);
+        ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
+        auto lezer = kanaal->stub->RunQuery(&ctx, *verzoek);
+        v1::RunQueryResponse antwoord;
+        while (lezer->Read(&antwoord)) {
+            QString c;
+            QString id;
+            if (antwoord.has_document() &&
+                Firestorecodering::splitsNaam(kanaal->databank, antwoord.document().name(), c, id)) {
+                gevonden->insert(id, Firestorecodering::uitVelden(antwoord.document().fields()));
+            }
+        }
+        return uitkomstVan(lezer->Finish());
+    });
+    const Uitkomst uitkomst = co_await oproep;
+    if (uitkomst.code != 0) {
+        throw foutVan(uitkomst);
+    }
+    const QMap<QString, QCborMap> uit = *gevonden;
+    co_return uit;
+}
+
+QCoro::Task<qint64> Netwerkbackend::haalTelling(QString collectie, QList<Zoekfilter> filters) {
+    const std::shared_ptr<Kanaal> kanaal = m_kanaal;
+    const QString t = co_await token();
+    auto verzoek = std::make_shared<v1::RunAggregationQueryRequest>();
+    verzoek->set_parent(Firestorecodering::ouder(kanaal->databank, collectie));
+    v1::StructuredAggregationQuery* q = verzoek->mutable_structured_aggregation_query();
+    *q->mutable_structured_query() = Firestorecodering::zoekvraag(collectie, filters);
+    v1::StructuredAggregationQuery::Aggregation* telling = q->add_aggregations();
+    telling->set_alias("aantal");
+    telling->mutable_count();
+    auto aantal = std::make_shared<qint64>(0);
+    QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->poel, [kanaal, verzoek, t, aantal] {
+        grpc::ClientContext ctx;
+        kanaal->vulContext(ctx, t);
+        ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
+        auto lezer = kanaal->stub->RunAggregationQuery(&ctx, *verzoek);
+        v1::RunAggregationQueryResponse antwoord;
+        while (lezer->Read(&antwoord)) {
+            const auto& velden = antwoord.result().aggregate_fields();
+            const auto it = velden.find("aantal");
+            if (it != velden.end()) {
+                *aantal = it->second.integer_value();
+            }
+        }
+        return uitkomstVan(lezer->Finish());
+    });
+    const Uitkomst uitkomst = co_await oproep;
+    if (uitkomst.code != 0) {
+        throw foutVan(uitkomst);
+    }
+    const qint64 uit = *aantal;
+    co_return uit;
+}
+
+void Netwerkbackend::volg(qint64 nummer, const QString& collectie, const QString& id,
+                          const QList<Zoekfilter>& filters) {
+    stopVolgen(nummer);
+    auto stroom = std::make_shared<Stroom>();
+    stroom->nummer = nummer;
+    stroom->collectie = collectie;
+    stroom->id = id;
+    stroom->filters = filters;
+    m_stromen[nummer] = stroom;
+    volgLus(stroom);
+}
+
+void Netwerkbackend::stopVolgen(qint64 nummer) {
+    const auto it = m_stromen.find(nummer);
+    if (it != m_stromen.end()) {
+        it->second->stop();
+        m_stromen.erase(it);
+    }
+}
+
+QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
+    QPointer<Netwerkbackend> zelf(this);
+    const std::shared_ptr<Kanaal> kanaal = m_kanaal;
+    int pauze = eerstePauze;
+    while (zelf && !stroom->gestopt) {
+        Uitkomst uitkomst;
+        try {
+            const QString t = co_await token();
+            if (!zelf || stroom->gestopt) {
+                co_return;
+            }
+            QObject* ontvanger = this;
+            QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->stroompoel, [kanaal, stroom, t, ontvanger] {
+                grpc::ClientContext ctx;
+                kanaal->vulContext(ctx, t);
+                {
+                    std::lock_guard<std::mutex> l(stroom->slot);
+                    if (stroom->gestopt) {
+                        return Uitkomst{Wolkfout::geannuleerd, {}};
+                    }
+                    stroom->context = &ctx;
+                }
+                v1::ListenRequest verzoek;
+                verzoek.set_database(kanaal->databank.toStdString());
+                v1::Target* doel = verzoek.mutable_add_target();
+                doel->set_target_id(1);
+                if (!stroom->id.isEmpty()) {
+                    doel->mutable_documents()->add_documents(
+                        Firestorecodering::documentnaam(kanaal->databank, stroom->collectie, stroom->id));
+                } else {
+                    doel->mutable_query()->set_parent(
+                        Firestorecodering::ouder(kanaal->databank, stroom->collectie));
+                    *doel->mutable_query()->mutable_structured_query() =
+                        Firestorecodering::zoekvraag(stroom->collectie, stroom->filters);
+                }
+                auto strm = kanaal->stub->Listen(&ctx);
+                strm->Write(verzoek);
+                // The documents of the target by name; handed over whole at every consistent point.
+                std::map<std::string, QCborMap> stand;
+                bool actueel = false;
+                v1::ListenResponse antwoord;
+                while (strm->Read(&antwoord)) {
+                    if (antwoord.has_target_change()) {
+                        const v1::TargetChange& tc = antwoord.target_change();
+                        switch (tc.target_change_type()) {
+                        case v1::TargetChange::RESET:
+                            stand.clear();
+                            actueel = false;
+                            break;
+                        case v1::TargetChange::CURRENT:
+                            actueel = true;
+                            break;
+                        case v1::TargetChange::REMOVE:
+                            ctx.TryCancel();
+                            break;
+                        case v1::TargetChange::NO_CHANGE:
+                            if (tc.target_ids().empty() && actueel) {
+                                QMap<QString, QCborMap> documenten;
+                                for (const auto& [naam, inhoud] : stand) {
+                                    QString c;
+                                    QString id;
+                                    if (Firestorecodering::splitsNaam(kanaal->databank, naam, c, id)) {
+                                        documenten.insert(id, inhoud);
+                                    }
+                                }
+                                stroom->geleverd = true;
+                                const qint64 nummer = stroom->nummer;
+                                QMetaObject::invokeMethod(
+                                    ontvanger,
+                                    [ontvanger, nummer, documenten, stroom] {
+                                        auto* b = static_cast<Netwerkbackend*>(ontvanger);
+                                        if (!stroom->gestopt && b->m_databank) {
+                                            b->m_databank->ontvang(nummer, documenten);
+                                        }
+                                    },
+                                    Qt::QueuedConnection);
+                            }
+                            break;
+                        default:
+                            break;
+                        }
+                    } else if (antwoord.has_document_change()) {
+                        const v1::DocumentChange& dc = antwoord.document_change();
+                        if (std::find(dc.target_ids().begin(), dc.target_ids().end(), 1) !=
+                            dc.target_ids().end()) {
+                            stand[dc.document().name()] =
+                                Firestorecodering::uitVelden(dc.document().fields());
+                        } else {
+                            stand.erase(dc.document().name());
+                        }
+                    } else if (antwoord.has_document_delete()) {
+                        stand.erase(antwoord.document_delete().document());
+                    } else if (antwoord.has_document_remove()) {
+                        stand.erase(antwoord.document_remove().document());
+                    }
+                }
+                {
+                    std::lock_guard<std::mutex> l(stroom->slot);
+                    stroom->context = nullptr;
+                }
+                return uitkomstVan(strm->Finish());
+            });
+            uitkomst = co_await oproep;
+        } catch (const Wolkfout& fout) {
+            uitkomst = {fout.code(), fout.melding()};
+        }
+        if (!zelf || stroom->gestopt) {
+            co_return;
+        }
+        if (stroom->geleverd.exchange(false)) {
+            pauze = eerstePauze;
+        }
+        if (uitkomst.code != 0 && !voorbijgaand(uitkomst.code)) {
+            m_stromen.erase(stroom->nummer);
+            if (m_databank) {
+                m_databank->volgenMislukt(stroom->nummer, foutVan(uitkomst));
+            }
+            co_return;
+        }
+        // Dropped or never reached: again after a pause, until the listener is removed.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(pauze));
+        pauze = std::min(pauze * 2, m_maximalePauze);
+    }
+}
