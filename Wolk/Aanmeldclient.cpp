@@ -189,7 +189,9 @@ QCoro::Task<QString> Aanmeldclient::cloudToken(bool vernieuw) {
         m_sessie.vernieuwToken = nieuw.vernieuwToken.isEmpty() ? vernieuwToken : nieuw.vernieuwToken;
         m_sessie.verloopt = nieuw.verloopt;
         if (andereSleutel && !nieuw.vernieuwToken.isEmpty()) {
+            const QString token = m_sessie.idToken;
             co_await bewaarSessie();
+            co_return token;
         }
     }
     const QString token = m_sessie.idToken;
@@ -294,7 +296,11 @@ void Aanmeldclient::controleerPogingen(const QString& adres) {
 
 QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwoord) {
     if (m_dienst) {
+        QPointer<Aanmeldclient> zelf(this);
         Identiteitsdienst::Sessie sessie = co_await m_dienst->maakAccount(email.trimmed(), wachtwoord);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
         const Gebruiker gebruiker = co_await neemSessie(std::move(sessie));
         co_return gebruiker;
     }
@@ -331,7 +337,11 @@ QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwo
 
 QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord) {
     if (m_dienst) {
+        QPointer<Aanmeldclient> zelf(this);
         Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(email.trimmed(), wachtwoord);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
         const Gebruiker gebruiker = co_await neemSessie(std::move(sessie));
         co_return gebruiker;
     }
@@ -410,8 +420,9 @@ QCoro::Task<> Aanmeldclient::herbevestig(QString email, QString wachtwoord) {
     }
     const QString uid = m_gebruiker->uid;
     if (m_dienst) {
+        QPointer<Aanmeldclient> zelf(this);
         Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(email.trimmed(), wachtwoord);
-        if (sessie.uid != uid || !m_gebruiker || m_gebruiker->uid != uid) {
+        if (!zelf || sessie.uid != uid || !m_gebruiker || m_gebruiker->uid != uid) {
             throw Wolkfout::aanmelding(Wolkfout::gebruikerNietGevonden,
                                        u"Dit is niet het aangemelde account."_s);
         }
@@ -439,9 +450,13 @@ QCoro::Task<> Aanmeldclient::herbevestig(QString email, QString wachtwoord) {
 QCoro::Task<> Aanmeldclient::wijzigWachtwoord(QString nieuwWachtwoord) {
     if (m_dienst) {
         // The service itself asks for a recent sign-in.
+        QPointer<Aanmeldclient> zelf(this);
         const QString token = co_await cloudToken(false);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
         Identiteitsdienst::Sessie sessie = co_await m_dienst->wijzigWachtwoord(token, nieuwWachtwoord);
-        if (m_gebruiker && m_gebruiker->uid == sessie.uid) {
+        if (zelf && m_gebruiker && m_gebruiker->uid == sessie.uid) {
             m_sessie = std::move(sessie);
             co_await bewaarSessie();
         }
@@ -468,10 +483,14 @@ QCoro::Task<> Aanmeldclient::wijzigWachtwoord(QString nieuwWachtwoord) {
 
 QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString email, QString wachtwoord) {
     if (m_dienst) {
+        QPointer<Aanmeldclient> zelf(this);
         const QString token = co_await cloudToken(false);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
         Identiteitsdienst::Sessie sessie =
             co_await m_dienst->koppelWachtwoord(token, email.trimmed(), wachtwoord);
-        if (m_gebruiker && m_gebruiker->uid == sessie.uid) {
+        if (zelf && m_gebruiker && m_gebruiker->uid == sessie.uid) {
             co_await neemSessie(std::move(sessie));
         }
         co_return;
@@ -488,9 +507,13 @@ QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString email, QString wachtwoord)
 QCoro::Task<> Aanmeldclient::verwijderAccount() {
     if (m_dienst) {
         const QString uid = m_gebruiker ? m_gebruiker->uid : QString();
+        QPointer<Aanmeldclient> zelf(this);
         const QString token = co_await cloudToken(false);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
         co_await m_dienst->verwijder(token);
-        if (m_gebruiker && m_gebruiker->uid == uid) {
+        if (zelf && m_gebruiker && m_gebruiker->uid == uid) {
             meldAf();
         }
         co_return;

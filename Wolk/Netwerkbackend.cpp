@@ -68,9 +68,6 @@ struct Netwerkbackend::Kanaal {
     QString databank;
     std::shared_ptr<grpc::Channel> kanaal;
     std::unique_ptr<v1::Firestore::Stub> stub;
-    // Short calls, and the Listen streams that each hold a thread while they run.
-    QThreadPool poel;
-    QThreadPool stroompoel;
 
     void vulContext(grpc::ClientContext& ctx, const QString& token) const {
         if (!token.isEmpty()) {
@@ -103,7 +100,9 @@ Netwerkbackend::Netwerkbackend(Wolkconfiguratie wolk, Aanmeldclient* aanmelding,
     : QObject(ouder)
     , m_wolk(std::move(wolk))
     , m_aanmelding(aanmelding)
-    , m_kanaal(std::make_shared<Kanaal>()) {
+    , m_kanaal(std::make_shared<Kanaal>())
+    , m_poel(std::make_unique<QThreadPool>())
+    , m_stroompoel(std::make_unique<QThreadPool>()) {
     grpc::ChannelArguments argumenten;
     // Back soon after the server is: reconnect attempts stay frequent.
     argumenten.SetInt(GRPC_ARG_INITIAL_RECONNECT_BACKOFF_MS, 500);
@@ -114,16 +113,17 @@ Netwerkbackend::Netwerkbackend(Wolkconfiguratie wolk, Aanmeldclient* aanmelding,
     m_kanaal->databank = m_wolk.databanknaam();
     m_kanaal->kanaal = grpc::CreateCustomChannel(m_wolk.databankdoel().toStdString(), bewijs, argumenten);
     m_kanaal->stub = v1::Firestore::NewStub(m_kanaal->kanaal);
-    m_kanaal->poel.setMaxThreadCount(4);
-    m_kanaal->stroompoel.setMaxThreadCount(256);
+    m_poel->setMaxThreadCount(4);
+    m_stroompoel->setMaxThreadCount(256);
 }
 
 Netwerkbackend::~Netwerkbackend() {
     for (auto& [nummer, stroom] : m_stromen) {
         stroom->stop();
     }
-    // The stream threads report to this object; they end quickly once cancelled.
-    m_kanaal->stroompoel.waitForDone();
+    // The stream threads report to this object; they end quickly once cancelled. Short calls report
+    // to their futures only, and hold the channel themselves.
+    m_stroompoel->waitForDone();
 }
 
 QCoro::Task<QString> Netwerkbackend::token() {
@@ -195,7 +195,7 @@ QCoro::Task<> Netwerkbackend::verzendLus() {
             for (const Mutatie& m : batch) {
                 *verzoek->add_writes() = Firestorecodering::naarWrite(kanaal->databank, m);
             }
-            QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->poel, [kanaal, verzoek, t] {
+            QFuture<Uitkomst> oproep = QtConcurrent::run(m_poel.get(), [kanaal, verzoek, t] {
                 grpc::ClientContext ctx;
                 kanaal->vulContext(ctx, t);
                 ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
@@ -244,10 +244,14 @@ QCoro::Task<> Netwerkbackend::verzendLus() {
 
 QCoro::Task<std::optional<QCborMap>> Netwerkbackend::haalDocument(QString collectie, QString id) {
     const std::shared_ptr<Kanaal> kanaal = m_kanaal;
+    QPointer<Netwerkbackend> zelf(this);
     const QString t = co_await token();
+    if (!zelf) {
+        throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+    }
     const std::string naam = Firestorecodering::documentnaam(kanaal->databank, collectie, id);
     auto gevonden = std::make_shared<std::optional<QCborMap>>();
-    QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->poel, [kanaal, naam, t, gevonden] {
+    QFuture<Uitkomst> oproep = QtConcurrent::run(m_poel.get(), [kanaal, naam, t, gevonden] {
         grpc::ClientContext ctx;
         kanaal->vulContext(ctx, t);
         ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
@@ -274,12 +278,16 @@ QCoro::Task<std::optional<QCborMap>> Netwerkbackend::haalDocument(QString collec
 QCoro::Task<QMap<QString, QCborMap>> Netwerkbackend::haalZoekvraag(QString collectie,
                                                                    QList<Zoekfilter> filters) {
     const std::shared_ptr<Kanaal> kanaal = m_kanaal;
+    QPointer<Netwerkbackend> zelf(this);
     const QString t = co_await token();
+    if (!zelf) {
+        throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+    }
     auto verzoek = std::make_shared<v1::RunQueryRequest>();
     verzoek->set_parent(Firestorecodering::ouder(kanaal->databank, collectie));
     *verzoek->mutable_structured_query() = Firestorecodering::zoekvraag(collectie, filters);
     auto gevonden = std::make_shared<QMap<QString, QCborMap>>();
-    QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->poel, [kanaal, verzoek, t, gevonden] {
+    QFuture<Uitkomst> oproep = QtConcurrent::run(m_poel.get(), [kanaal, verzoek, t, gevonden] {
         grpc::ClientContext ctx;
         kanaal->vulContext(ctx, t);
         ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
@@ -305,7 +313,11 @@ QCoro::Task<QMap<QString, QCborMap>> Netwerkbackend::haalZoekvraag(QString colle
 
 QCoro::Task<qint64> Netwerkbackend::haalTelling(QString collectie, QList<Zoekfilter> filters) {
     const std::shared_ptr<Kanaal> kanaal = m_kanaal;
+    QPointer<Netwerkbackend> zelf(this);
     const QString t = co_await token();
+    if (!zelf) {
+        throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+    }
     auto verzoek = std::make_shared<v1::RunAggregationQueryRequest>();
     verzoek->set_parent(Firestorecodering::ouder(kanaal->databank, collectie));
     v1::StructuredAggregationQuery* q = verzoek->mutable_structured_aggregation_query();
@@ -314,7 +326,7 @@ QCoro::Task<qint64> Netwerkbackend::haalTelling(QString collectie, QList<Zoekfil
     telling->set_alias("aantal");
     telling->mutable_count();
     auto aantal = std::make_shared<qint64>(0);
-    QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->poel, [kanaal, verzoek, t, aantal] {
+    QFuture<Uitkomst> oproep = QtConcurrent::run(m_poel.get(), [kanaal, verzoek, t, aantal] {
         grpc::ClientContext ctx;
         kanaal->vulContext(ctx, t);
         ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
@@ -369,7 +381,7 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                 co_return;
             }
             QObject* ontvanger = this;
-            QFuture<Uitkomst> oproep = QtConcurrent::run(&kanaal->stroompoel, [kanaal, stroom, t, ontvanger] {
+            QFuture<Uitkomst> oproep = QtConcurrent::run(m_stroompoel.get(), [kanaal, stroom, t, ontvanger] {
                 grpc::ClientContext ctx;
                 kanaal->vulContext(ctx, t);
                 {

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Aanmeldclient;
+class QThreadPool;
 
 // The backend of the cloud's document database, spoken to over its gRPC protocol. Queued batches
 // go out one at a time and in order with Commit; a batch that fails for a passing reason (no
@@ -59,6 +60,9 @@ private:
     QPointer<Aanmeldclient> m_aanmelding;
     QPointer<Documentdatabank> m_databank;
     std::shared_ptr<Kanaal> m_kanaal;
+    // Short calls, and the Listen streams that each hold a thread while they run.
+    std::unique_ptr<QThreadPool> m_poel;
+    std::unique_ptr<QThreadPool> m_stroompoel;
     QList<QPair<qint64, Mutatiebatch>> m_teVersturen;
     bool m_verzendt = false;
     // Raised when the queue is forgotten, so that an answer to an older batch is dropped.
