@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPasswordDigestor>
@@ -151,7 +152,25 @@ QCoro::Task<> Aanmeldclient::vergeetSessie() {
 }
 
 QCoro::Task<Gebruiker> Aanmeldclient::neemSessie(Identiteitsdienst::Sessie sessie) {
-    const Gebruiker gebruiker{sessie.uid, sessie.email, {}, {{u"password"_s, sessie.email}}};
+    Gebruiker gebruiker{sessie.uid, sessie.email, {}, {{u"password"_s, sessie.email}}};
+    // The account as the service describes it: its name and its ways of signing in.
+    QPointer<Aanmeldclient> zelf(this);
+    try {
+        const QJsonObject account = co_await m_dienst->zoekOp(sessie.idToken);
+        gebruiker.weergavenaam = account.value(u"displayName"_s).toString();
+        QList<Gebruiker::Provider> providers;
+        for (const QJsonValue& p : account.value(u"providerUserInfo"_s).toArray()) {
+            providers.append({p[u"providerId"_s].toString(), p[u"email"_s].toString()});
+        }
+        if (!providers.isEmpty()) {
+            gebruiker.providers = providers;
+        }
+    } catch (const Wolkfout&) {
+        // Signed in all the same; the description is only extra.
+    }
+    if (!zelf) {
+        throw nietAangemeld();
+    }
     m_sessie = std::move(sessie);
     zetGebruiker(gebruiker);
     co_await bewaarSessie();
@@ -379,6 +398,10 @@ QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord)
 }
 
 QCoro::Task<Gebruiker> Aanmeldclient::meldAanMetProvider(QString providerId) {
+    if (m_dienst) {
+        throw Wolkfout::aanmelding(Wolkfout::nietToegestaan,
+                                   u"Aanmelden met %1 kan in deze versie nog niet."_s.arg(providerId));
+    }
     throw Wolkfout::aanmelding(
         Wolkfout::nietToegestaan,
         u"Aanmelden met %1 kan alleen met een cloudaccount; op deze computer is geen cloud ingesteld."_s.arg(
@@ -387,6 +410,10 @@ QCoro::Task<Gebruiker> Aanmeldclient::meldAanMetProvider(QString providerId) {
 }
 
 QCoro::Task<> Aanmeldclient::trekProviderIn(QString providerId, QString) {
+    if (m_dienst) {
+        throw Wolkfout::aanmelding(Wolkfout::nietToegestaan,
+                                   u"Aanmelden met %1 kan in deze versie nog niet."_s.arg(providerId));
+    }
     throw Wolkfout::aanmelding(
         Wolkfout::nietToegestaan,
         u"Aanmelden met %1 kan alleen met een cloudaccount; op deze computer is geen cloud ingesteld."_s.arg(

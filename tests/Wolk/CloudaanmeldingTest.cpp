@@ -74,6 +74,7 @@ private slots:
         const Gebruiker an = wacht(m_client->maakAccount(u"  "_s + adres, u"geheim123"_s));
         QVERIFY(!an.uid.isEmpty());
         QCOMPARE(an.email, adres);
+        QCOMPARE(an.providers, (QList<Gebruiker::Provider>{{u"password"_s, adres}}));
         QCOMPARE(m_client->huidigeGebruiker(), an);
         QCOMPARE(gewijzigd.size(), 1);
         QCOMPARE(uidVanToken(wacht(m_client->idToken())), an.uid);
