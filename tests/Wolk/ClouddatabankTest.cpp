@@ -244,14 +244,10 @@ private slots:
         auto a = toestel(u"a"_s);
         // Opening the cache sends what waited.
         QCOMPARE(wacht(a->collectie(collectie()).haalOp(Bron::cache)).documenten.size(), 2);
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                bool klaar = false;
-                a->wachtOpOpenstaandeWijzigingen([&](const auto&) { klaar = true; });
-                QTest::qWait(50);
-                return klaar;
-            },
-            20000));
+        // Once, with a flag the completion may still set after this function has moved on.
+        auto verzonden = std::make_shared<bool>(false);
+        a->wachtOpOpenstaandeWijzigingen([verzonden](const auto&) { *verzonden = true; });
+        QVERIFY(QTest::qWaitFor([&] { return *verzonden; }, 20000));
         auto b = toestel(u"b"_s);
         const Zoekresultaat opServer = wacht(b->collectie(collectie()).haalOp(Bron::server));
         QCOMPARE(opServer.documenten.size(), 2);
