@@ -135,7 +135,8 @@ QCoro::Task<> Aanmeldclient::bewaarSessie() {
     const QJsonObject o{
         {u"uid"_s, m_sessie.uid}, {u"email"_s, m_sessie.email}, {u"vernieuwToken"_s, m_sessie.vernieuwToken}};
     try {
-        co_await m_sleutelbos->bewaar(sessiesleutel, QJsonDocument(o).toJson(QJsonDocument::Compact));
+        const QByteArray geheim = QJsonDocument(o).toJson(QJsonDocument::Compact);
+        co_await m_sleutelbos->bewaar(sessiesleutel, geheim);
     } catch (const Wolkfout& fout) {
         qWarning().noquote() << u"[Wolk] De aanmelding blijft alleen tot het programma stopt: "_s +
                                     fout.melding();
@@ -316,7 +317,8 @@ void Aanmeldclient::controleerPogingen(const QString& adres) {
 QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwoord) {
     if (m_dienst) {
         QPointer<Aanmeldclient> zelf(this);
-        Identiteitsdienst::Sessie sessie = co_await m_dienst->maakAccount(email.trimmed(), wachtwoord);
+        const QString adres = email.trimmed();
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->maakAccount(adres, wachtwoord);
         if (!zelf) {
             throw nietAangemeld();
         }
@@ -357,7 +359,8 @@ QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwo
 QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord) {
     if (m_dienst) {
         QPointer<Aanmeldclient> zelf(this);
-        Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(email.trimmed(), wachtwoord);
+        const QString adres = email.trimmed();
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(adres, wachtwoord);
         if (!zelf) {
             throw nietAangemeld();
         }
@@ -448,7 +451,8 @@ QCoro::Task<> Aanmeldclient::herbevestig(QString email, QString wachtwoord) {
     const QString uid = m_gebruiker->uid;
     if (m_dienst) {
         QPointer<Aanmeldclient> zelf(this);
-        Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(email.trimmed(), wachtwoord);
+        const QString adres = email.trimmed();
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(adres, wachtwoord);
         if (!zelf || sessie.uid != uid || !m_gebruiker || m_gebruiker->uid != uid) {
             throw Wolkfout::aanmelding(Wolkfout::gebruikerNietGevonden,
                                        u"Dit is niet het aangemelde account."_s);
@@ -515,8 +519,8 @@ QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString email, QString wachtwoord)
         if (!zelf) {
             throw nietAangemeld();
         }
-        Identiteitsdienst::Sessie sessie =
-            co_await m_dienst->koppelWachtwoord(token, email.trimmed(), wachtwoord);
+        const QString adres = email.trimmed();
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->koppelWachtwoord(token, adres, wachtwoord);
         if (zelf && m_gebruiker && m_gebruiker->uid == sessie.uid) {
             co_await neemSessie(std::move(sessie));
         }

@@ -21,6 +21,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int wachttijdMs = 60000;
+// Named, for the calls that send nothing: GCC 12 mishandles temporaries inside co_await.
+const QByteArray geen;
+const QString geenType;
+const Opslagdienst::Voortgang geenVoortgang;
 // A status that says the request may succeed when tried again.
 bool voorbijgaand(int status) {
     return status == 0 || status == 408 || status == 429 || status >= 500;
@@ -184,8 +188,8 @@ QCoro::Task<> Opslagdienst::laadOp(QString pad, QByteArray gegevens, QString inh
 QCoro::Task<QByteArray> Opslagdienst::haalOp(QString pad, qint64 maximum, double herhaalSeconden) {
     QUrl adres = objectadres(pad);
     adres.setQuery(u"alt=media"_s);
-    const Antwoord antwoord =
-        co_await vraag(Werkwijze::ophalen, adres, pad, {}, {}, {}, maximum, herhaalSeconden);
+    const Antwoord antwoord = co_await vraag(Werkwijze::ophalen, adres, pad, geen, geenType, geenVoortgang,
+                                             maximum, herhaalSeconden);
     if (antwoord.inhoud.size() > maximum) {
         throw Wolkfout::opslag(Wolkfout::downloadTeGroot,
                                u"Het bestand %1 is groter dan %2 bytes."_s.arg(pad).arg(maximum));
@@ -196,12 +200,13 @@ QCoro::Task<QByteArray> Opslagdienst::haalOp(QString pad, qint64 maximum, double
 
 QCoro::Task<QString> Opslagdienst::inhoudstype(QString pad, double herhaalSeconden) {
     const QUrl adres = objectadres(pad);
-    const Antwoord antwoord = co_await vraag(Werkwijze::lezen, adres, pad, {}, {}, {}, 0, herhaalSeconden);
+    const Antwoord antwoord =
+        co_await vraag(Werkwijze::lezen, adres, pad, geen, geenType, geenVoortgang, 0, herhaalSeconden);
     const QString type = QJsonDocument::fromJson(antwoord.inhoud).object().value(u"contentType"_s).toString();
     co_return type;
 }
 
 QCoro::Task<> Opslagdienst::verwijder(QString pad, double herhaalSeconden) {
     const QUrl adres = objectadres(pad);
-    co_await vraag(Werkwijze::verwijderen, adres, pad, {}, {}, {}, 0, herhaalSeconden);
+    co_await vraag(Werkwijze::verwijderen, adres, pad, geen, geenType, geenVoortgang, 0, herhaalSeconden);
 }
