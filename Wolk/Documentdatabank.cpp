@@ -28,6 +28,9 @@ struct Documentdatabank::Luisteraar {
     bool dood = false;
     // With a backend elsewhere: whether the server has answered since the listener started.
     bool vanServer = false;
+    // Documents the cache still matches but the server's last answer left out, until they are
+    // asked for on their own.
+    QSet<QString> nietOpServer;
     // The documents of the result by id (a document listener holds at most its own), and those of
     // them that carry writes not yet acknowledged.
     QMap<QString, QCborMap> resultaat;
@@ -97,6 +100,7 @@ void Documentdatabank::volgGebruiker() {
     for (auto& [id, l] : m_luisteraars) {
         l->geladen = false;
         l->vanServer = false;
+        l->nietOpServer.clear();
         l->wachtend.clear();
         if (m_backend->isExtern()) {
             m_backend->stopVolgen(id);
@@ -163,12 +167,16 @@ bool Documentdatabank::isHuidig(const Documentopslag* opslag, const QString& uid
     return !m_beeindigd && m_opslag.get() == opslag && m_uid == uid;
 }
 
-// What the server answered becomes the cache: the documents it named, and none of the others that
-// the cache held for the same document or query.
-void Documentdatabank::bewaarVanServer(const QString& collectie, const std::optional<QString>& id,
-                                       const QList<Zoekfilter>& filters,
-                                       const QMap<QString, QCborMap>& documenten) {
+// What the server answered becomes the cache: the documents it named, and those it said left the
+// result as they are now. A document of a query that the cache still holds but the server no
+// longer names may have changed or gone: its id is returned, to be asked for on its own. A document
+// that a document read did not find is gone.
+QStringList Documentdatabank::bewaarVanServer(const QString& collectie, const std::optional<QString>& id,
+                                              const QList<Zoekfilter>& filters,
+                                              const QMap<QString, QCborMap>& documenten,
+                                              const Buiten& buiten) {
     Documentopslag& o = *m_opslag;
+    QStringList onbekend;
     o.begin();
     try {
         QMap<QString, QCborMap> bekend;
@@ -182,8 +190,19 @@ void Documentdatabank::bewaarVanServer(const QString& collectie, const std::opti
             }
         }
         for (auto it = bekend.constBegin(); it != bekend.constEnd(); ++it) {
-            if (!documenten.contains(it.key())) {
+            if (documenten.contains(it.key()) || buiten.contains(it.key())) {
+                continue;
+            }
+            if (id) {
                 o.schrijf(collectie, it.key(), it.value(), std::nullopt);
+            } else {
+                onbekend.append(it.key());
+            }
+        }
+        for (auto it = buiten.constBegin(); it != buiten.constEnd(); ++it) {
+            const std::optional<QCborMap> oud = o.lees(collectie, it.key());
+            if (oud != it.value()) {
+                o.schrijf(collectie, it.key(), oud, it.value());
             }
         }
         for (auto it = documenten.constBegin(); it != documenten.constEnd(); ++it) {
@@ -199,6 +218,36 @@ void Documentdatabank::bewaarVanServer(const QString& collectie, const std::opti
         o.draaiTerug();
         throw;
     }
+    return onbekend;
+}
+
+QCoro::Task<> Documentdatabank::zoekOnbekende(QString collectie, QStringList ids) {
+    QPointer<Documentdatabank> zelf(this);
+    const Documentopslag* o = m_opslag.get();
+    const QString uid = m_uid;
+    for (const QString& id : ids) {
+        std::optional<QCborMap> document;
+        try {
+            auto taak = m_backend->haalDocument(collectie, id);
+            document = co_await taak;
+        } catch (const Wolkfout&) {
+            // Left as it was until the server says more.
+            co_return;
+        }
+        if (!zelf || !isHuidig(o, uid)) {
+            co_return;
+        }
+        QMap<QString, QCborMap> documenten;
+        if (document) {
+            documenten.insert(id, *document);
+        }
+        try {
+            bewaarVanServer(collectie, id, {}, documenten);
+        } catch (const Wolkfout&) {
+            co_return;
+        }
+    }
+    vernieuwLuisteraars();
 }
 
 QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Bron bron) {
@@ -257,7 +306,13 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
             throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
         }
         if (vanServer && isHuidig(voor, uid)) {
-            bewaarVanServer(collectie, std::nullopt, filters, *vanServer);
+            const QStringList onbekend = bewaarVanServer(collectie, std::nullopt, filters, *vanServer);
+            if (!onbekend.isEmpty()) {
+                co_await zoekOnbekende(collectie, onbekend);
+                if (!zelf) {
+                    throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+                }
+            }
         } else {
             bron = Bron::cache;
         }
@@ -513,6 +568,11 @@ void Documentdatabank::vernieuwLuisteraars() {
                 }
             } else {
                 resultaat = lokaalResultaat(l->collectie, l->filters, openstaand);
+                for (const QString& weg : std::as_const(l->nietOpServer)) {
+                    if (!openstaand.contains(weg)) {
+                        resultaat.remove(weg);
+                    }
+                }
             }
         } catch (const Wolkfout& fout) {
             l->fout = fout;
@@ -741,7 +801,8 @@ void Documentdatabank::leverAf() {
     }
 }
 
-void Documentdatabank::ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten) {
+void Documentdatabank::ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten,
+                               const Buiten& buiten) {
     const auto it = m_luisteraars.find(nummer);
     if (it == m_luisteraars.end() || m_beeindigd || !m_opslag) {
         return;
@@ -750,16 +811,21 @@ void Documentdatabank::ontvang(qint64 nummer, const QMap<QString, QCborMap>& doc
     if (!l->geladen || l->dood || l->fout) {
         return;
     }
+    QStringList onbekend;
     try {
-        bewaarVanServer(l->collectie, l->isDocument ? std::optional(l->id) : std::nullopt, l->filters,
-                        documenten);
+        onbekend = bewaarVanServer(l->collectie, l->isDocument ? std::optional(l->id) : std::nullopt,
+                                   l->filters, documenten, buiten);
     } catch (const Wolkfout& fout) {
         qWarning().noquote() << u"[Firestore] de cache kon niet bijgewerkt worden: "_s + fout.melding();
         return;
     }
     l->vanServer = true;
+    l->nietOpServer = QSet<QString>(onbekend.cbegin(), onbekend.cend());
     // Every listener sees the new documents, over the writes still waiting.
     vernieuwLuisteraars();
+    if (!onbekend.isEmpty()) {
+        zoekOnbekende(l->collectie, onbekend);
+    }
 }
 
 void Documentdatabank::volgenMislukt(qint64 nummer, const Wolkfout& fout) {

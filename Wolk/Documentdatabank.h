@@ -46,8 +46,10 @@ public:
     // For a backend that acknowledges later: the server took batch `nummer` (no error) or refused it.
     void bevestig(qint64 nummer, const std::optional<Wolkfout>& fout);
     // For a backend that follows the server: the documents (by id) now matching listener `nummer`,
-    // which become the cache's; or the error that ended the listener.
-    void ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten);
+    // which become the cache's, with those that left its result as they are now (none: deleted);
+    // or the error that ended the listener.
+    using Buiten = QMap<QString, std::optional<QCborMap>>;
+    void ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten, const Buiten& buiten = {});
     void volgenMislukt(qint64 nummer, const Wolkfout& fout);
 
     // After ending: forgets the local cache. With the embedded backend the local files are the data
@@ -82,8 +84,10 @@ private:
 
     void verstuurWachtrij();
     bool isHuidig(const Documentopslag* opslag, const QString& uid) const;
-    void bewaarVanServer(const QString& collectie, const std::optional<QString>& id,
-                         const QList<Zoekfilter>& filters, const QMap<QString, QCborMap>& documenten);
+    QStringList bewaarVanServer(const QString& collectie, const std::optional<QString>& id,
+                                const QList<Zoekfilter>& filters, const QMap<QString, QCborMap>& documenten,
+                                const Buiten& buiten = {});
+    QCoro::Task<> zoekOnbekende(QString collectie, QStringList ids);
     void volgOpServer(qint64 id, const Luisteraar& l);
     std::optional<QCborMap> metOpenstaande(const QString& collectie, const QString& id,
                                            std::optional<QCborMap> basis) const;

@@ -408,6 +408,8 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                 strm->Write(verzoek);
                 // The documents of the target by name; handed over whole at every consistent point.
                 std::map<std::string, QCborMap> stand;
+                // Documents that left the result since the last hand-over, as they are now (none: deleted).
+                std::map<std::string, std::optional<QCborMap>> buiten;
                 bool actueel = false;
                 v1::ListenResponse antwoord;
                 while (strm->Read(&antwoord)) {
@@ -427,21 +429,28 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                         case v1::TargetChange::NO_CHANGE:
                             if (tc.target_ids().empty() && actueel) {
                                 QMap<QString, QCborMap> documenten;
+                                Documentdatabank::Buiten weg;
+                                QString c;
+                                QString id;
                                 for (const auto& [naam, inhoud] : stand) {
-                                    QString c;
-                                    QString id;
                                     if (Firestorecodering::splitsNaam(kanaal->databank, naam, c, id)) {
                                         documenten.insert(id, inhoud);
                                     }
                                 }
+                                for (const auto& [naam, inhoud] : buiten) {
+                                    if (Firestorecodering::splitsNaam(kanaal->databank, naam, c, id)) {
+                                        weg.insert(id, inhoud);
+                                    }
+                                }
+                                buiten.clear();
                                 stroom->geleverd = true;
                                 const qint64 nummer = stroom->nummer;
                                 QMetaObject::invokeMethod(
                                     ontvanger,
-                                    [ontvanger, nummer, documenten, stroom] {
+                                    [ontvanger, nummer, documenten, weg, stroom] {
                                         auto* b = static_cast<Netwerkbackend*>(ontvanger);
                                         if (!stroom->gestopt && b->m_databank) {
-                                            b->m_databank->ontvang(nummer, documenten);
+                                            b->m_databank->ontvang(nummer, documenten, weg);
                                         }
                                     },
                                     Qt::QueuedConnection);
@@ -452,15 +461,19 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                         }
                     } else if (antwoord.has_document_change()) {
                         const v1::DocumentChange& dc = antwoord.document_change();
+                        const QCborMap inhoud = Firestorecodering::uitVelden(dc.document().fields());
                         if (std::find(dc.target_ids().begin(), dc.target_ids().end(), 1) !=
                             dc.target_ids().end()) {
-                            stand[dc.document().name()] =
-                                Firestorecodering::uitVelden(dc.document().fields());
+                            stand[dc.document().name()] = inhoud;
+                            buiten.erase(dc.document().name());
                         } else {
+                            // Changed so that it no longer matches: its new form is known.
                             stand.erase(dc.document().name());
+                            buiten[dc.document().name()] = inhoud;
                         }
                     } else if (antwoord.has_document_delete()) {
                         stand.erase(antwoord.document_delete().document());
+                        buiten[antwoord.document_delete().document()] = std::nullopt;
                     } else if (antwoord.has_document_remove()) {
                         stand.erase(antwoord.document_remove().document());
                     }

@@ -199,6 +199,40 @@ private slots:
         rd.verwijder();
     }
 
+    // A document that leaves a listener's query by a change elsewhere is not dropped from the cache:
+    // it is asked for on its own, so that a read from the cache later finds it as it is now.
+    void documentVerlaatZoekvraag() {
+        auto a = toestel(u"a"_s);
+        auto b = toestel(u"b"_s);
+        b->collectie(collectie()).document(u"x"_s).zet({{u"duur"_s, 50}});
+        b->collectie(collectie()).document(u"y"_s).zet({{u"duur"_s, 50}});
+        wacht(b->openstaandeWijzigingenVerzonden());
+        Gezien vijftig;
+        Luisterregistratie r =
+            a->collectie(collectie()).waarGelijkAan(u"duur"_s, 50).luister(vijftig.luisteraar());
+        const auto klaar = [&](qsizetype n) {
+            return !vijftig.resultaten.isEmpty() && !vijftig.resultaten.last().metagegevens.uitCache &&
+                   vijftig.resultaten.last().documenten.size() == n;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return klaar(2); }, 10000));
+
+        b->document(collectie() + u"/x"_s).werkBij({{u"duur"_s, 51}});
+        QVERIFY(QTest::qWaitFor([&] { return klaar(1); }, 10000));
+        QCOMPARE(vijftig.ids(vijftig.resultaten.size() - 1), QStringList{u"y"_s});
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return wacht(a->document(collectie() + u"/x"_s).haalOp(Bron::cache)).waarde(u"duur"_s) ==
+                       QCborValue(51);
+            },
+            10000));
+
+        b->document(collectie() + u"/y"_s).verwijder();
+        QVERIFY(QTest::qWaitFor([&] { return klaar(0); }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !wacht(a->document(collectie() + u"/y"_s).haalOp(Bron::cache)).bestaat(); }, 10000));
+        r.verwijder();
+    }
+
     // A write the server refuses (an update of a missing document) reaches its completion with
     // not-found, and leaves nothing of itself behind on this computer.
     void geweigerdeWijziging() {
