@@ -72,8 +72,10 @@ public:
                                    .arg(vrijePoort())
                                    .toUtf8());
             instellingen.close();
-            m_proces->start(map() + QStringLiteral("/node_modules/.bin/firebase"),
-                            {QStringLiteral("emulators:start"), QStringLiteral("--only"),
+            m_proces->start(QStringLiteral("node"),
+                            {QStringLiteral(PALVARO_TESTBRON "/aanmeldpeer.js"),
+                             map() + QStringLiteral("/node_modules/.bin/firebase"),
+                             QStringLiteral("emulators:start"), QStringLiteral("--only"),
                              QStringLiteral("auth"), QStringLiteral("--project"),
                              QStringLiteral("demo-palvaro")});
         }

@@ -1,5 +1,6 @@
 // The local stand-in of the document database for the tests: listens on 127.0.0.1 at the port given
-// as the only argument and says "klaar" once it takes connections. Stops on SIGTERM.
+// as the only argument and says "klaar" once it takes connections. Stops on SIGTERM, and when its
+// standard input closes: a test that crashed leaves nothing running.
 const { FirestoreServer } = require("@firestore-emulator/server");
 const { ServerCredentials } = require("@grpc/grpc-js");
 
@@ -13,7 +14,10 @@ server.server.bindAsync(`127.0.0.1:${poort}`, ServerCredentials.createInsecure()
   }
   console.log("klaar");
 });
-process.on("SIGTERM", () => {
+const stop = () => {
   server.stop();
   process.exit(0);
-});
+};
+process.on("SIGTERM", stop);
+process.stdin.on("end", stop);
+process.stdin.resume();
