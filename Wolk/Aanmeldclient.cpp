@@ -20,6 +20,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -182,26 +183,46 @@ QCoro::Task<QString> Aanmeldclient::cloudToken(bool vernieuw) {
     if (!m_gebruiker) {
         throw nietAangemeld();
     }
+    QPointer<Aanmeldclient> zelf(this);
+    // One refresh at a time: the others wait for it and take its token.
+    const quint64 gezien = m_vernieuwingen;
+    while (m_vernieuwt) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+        if (!zelf || !m_gebruiker) {
+            throw nietAangemeld();
+        }
+    }
     const QDateTime grens = QDateTime::currentDateTimeUtc().addSecs(vernieuwMargeSeconden);
-    if (vernieuw || m_sessie.idToken.isEmpty() || !m_sessie.verloopt.isValid() || m_sessie.verloopt < grens) {
+    const bool nodig = (vernieuw && gezien == m_vernieuwingen) || m_sessie.idToken.isEmpty() ||
+                       !m_sessie.verloopt.isValid() || m_sessie.verloopt < grens;
+    if (nodig) {
         const QString uid = m_sessie.uid;
         const QString vernieuwToken = m_sessie.vernieuwToken;
-        QPointer<Aanmeldclient> zelf(this);
         Identiteitsdienst::Sessie nieuw;
+        std::optional<Wolkfout> fout;
+        m_vernieuwt = true;
         try {
             nieuw = co_await m_dienst->vernieuw(vernieuwToken);
-        } catch (const Wolkfout& fout) {
+        } catch (const Wolkfout& f) {
+            fout = f;
+        }
+        if (!zelf) {
+            throw nietAangemeld();
+        }
+        m_vernieuwt = false;
+        ++m_vernieuwingen;
+        if (fout) {
             // A refresh token the service no longer takes ends the sign-in, as on every device.
-            const bool voorbij = fout.code() == Wolkfout::ongeldigToken ||
-                                 fout.code() == Wolkfout::tokenVerlopen ||
-                                 fout.code() == Wolkfout::gebruikerNietGevonden ||
-                                 fout.code() == Wolkfout::accountUitgeschakeld;
-            if (voorbij && zelf && m_sessie.uid == uid) {
+            const bool voorbij = fout->code() == Wolkfout::ongeldigToken ||
+                                 fout->code() == Wolkfout::tokenVerlopen ||
+                                 fout->code() == Wolkfout::gebruikerNietGevonden ||
+                                 fout->code() == Wolkfout::accountUitgeschakeld;
+            if (voorbij && m_sessie.uid == uid) {
                 meldAf();
             }
-            throw;
+            throw *fout;
         }
-        if (!zelf || m_sessie.uid != uid || nieuw.uid != uid) {
+        if (m_sessie.uid != uid || nieuw.uid != uid) {
             throw nietAangemeld();
         }
         const bool andereSleutel = nieuw.vernieuwToken != m_sessie.vernieuwToken;
@@ -213,6 +234,9 @@ QCoro::Task<QString> Aanmeldclient::cloudToken(bool vernieuw) {
             co_await bewaarSessie();
             co_return token;
         }
+    }
+    if (!m_gebruiker) {
+        throw nietAangemeld();
     }
     const QString token = m_sessie.idToken;
     co_return token;

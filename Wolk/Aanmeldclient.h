@@ -116,5 +116,7 @@ private:
     std::unique_ptr<Sleutelbos> m_sleutelbos;
     Identiteitsdienst::Sessie m_sessie;
     bool m_hersteld = true;
+    bool m_vernieuwt = false;
+    quint64 m_vernieuwingen = 0;
     QList<qint64> m_naHerstel;
 };

@@ -227,14 +227,15 @@ QCoro::Task<> Documentdatabank::zoekOnbekende(QString collectie, QStringList ids
     const QString uid = m_uid;
     for (const QString& id : ids) {
         std::optional<QCborMap> document;
+        bool gelukt = true;
         try {
             auto taak = m_backend->haalDocument(collectie, id);
             document = co_await taak;
         } catch (const Wolkfout&) {
-            // Left as it was until the server says more.
-            co_return;
+            gelukt = false;
         }
-        if (!zelf || !isHuidig(o, uid)) {
+        // Without an answer it is left as it was until the server says more.
+        if (!gelukt || !zelf || !isHuidig(o, uid)) {
             co_return;
         }
         QMap<QString, QCborMap> documenten;
@@ -258,14 +259,17 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
         const QString uid = m_uid;
         QPointer<Documentdatabank> zelf(this);
         std::optional<std::optional<QCborMap>> vanServer;
+        std::optional<Wolkfout> fout;
         try {
             auto taak = m_backend->haalDocument(collectie, id);
             vanServer = co_await taak;
-        } catch (const Wolkfout& fout) {
-            // Without the server a plain read falls back on the cache.
-            if (bron == Bron::server || fout.code() != Wolkfout::onbereikbaar) {
-                throw;
-            }
+        } catch (const Wolkfout& f) {
+            fout = f;
+        }
+        // Without the server a plain read falls back on the cache. (Thrown outside the handler:
+        // GCC 12 mishandles a throw from a handler in a coroutine.)
+        if (fout && (bron == Bron::server || fout->code() != Wolkfout::onbereikbaar)) {
+            throw *fout;
         }
         if (!zelf) {
             throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
@@ -294,13 +298,15 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
         const QString uid = m_uid;
         QPointer<Documentdatabank> zelf(this);
         std::optional<QMap<QString, QCborMap>> vanServer;
+        std::optional<Wolkfout> fout;
         try {
             auto taak = m_backend->haalZoekvraag(collectie, filters);
             vanServer = co_await taak;
-        } catch (const Wolkfout& fout) {
-            if (bron == Bron::server || fout.code() != Wolkfout::onbereikbaar) {
-                throw;
-            }
+        } catch (const Wolkfout& f) {
+            fout = f;
+        }
+        if (fout && (bron == Bron::server || fout->code() != Wolkfout::onbereikbaar)) {
+            throw *fout;
         }
         if (!zelf) {
             throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
@@ -343,15 +349,21 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
 QCoro::Task<qint64> Documentdatabank::tel(QString collectie, QList<Zoekfilter> filters) {
     if (m_backend->isExtern()) {
         opslag();
+        std::optional<qint64> aantal;
+        std::optional<Wolkfout> fout;
         try {
             auto taak = m_backend->haalTelling(collectie, filters);
-            const qint64 aantal = co_await taak;
-            co_return aantal;
-        } catch (const Wolkfout& fout) {
-            // Offline the cache counts what it knows.
-            if (fout.code() != Wolkfout::onbereikbaar) {
-                throw;
-            }
+            aantal = co_await taak;
+        } catch (const Wolkfout& f) {
+            fout = f;
+        }
+        if (aantal) {
+            const qint64 uit = *aantal;
+            co_return uit;
+        }
+        // Offline the cache counts what it knows.
+        if (fout && fout->code() != Wolkfout::onbereikbaar) {
+            throw *fout;
         }
     }
     Documentopslag& o = opslag();

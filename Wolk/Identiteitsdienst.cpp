@@ -5,6 +5,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <QCoro/QCoroNetworkReply>
 
@@ -70,9 +72,18 @@ QCoro::Task<QJsonObject> Identiteitsdienst::vraag(QUrl adres, QByteArray inhoud,
     QNetworkRequest verzoek(adres);
     verzoek.setHeader(QNetworkRequest::ContentTypeHeader, soort);
     verzoek.setTransferTimeout(wachttijdMs);
-    std::unique_ptr<QNetworkReply> antwoord(m_netwerk->post(verzoek, inhoud));
-    auto wachter = qCoro(antwoord.get());
+    // Its network manager may delete it first, when this service goes away.
+    QPointer<QNetworkReply> antwoord = m_netwerk->post(verzoek, inhoud);
+    const auto opruimen = qScopeGuard([antwoord] {
+        if (antwoord) {
+            antwoord->deleteLater();
+        }
+    });
+    auto wachter = qCoro(antwoord.data());
     co_await wachter.waitForFinished();
+    if (!antwoord) {
+        throw Wolkfout::aanmelding(Wolkfout::aanmeldingIntern, u"De aanmelding is afgebroken."_s);
+    }
     const QByteArray tekst = antwoord->readAll();
     const QJsonObject json = QJsonDocument::fromJson(tekst).object();
     const QString bericht = json.value(u"error"_s).toObject().value(u"message"_s).toString();

@@ -130,15 +130,20 @@ QCoro::Task<QString> Netwerkbackend::token() {
     if (!m_aanmelding || m_aanmelding->huidigeUid().isEmpty()) {
         co_return QString();
     }
+    QString t;
+    std::optional<Wolkfout> fout;
     try {
-        const QString t = co_await m_aanmelding->idToken();
-        co_return t;
-    } catch (const Wolkfout& fout) {
-        if (fout.code() == Wolkfout::netwerkfout) {
-            throw Wolkfout::databank(Wolkfout::onbereikbaar, u"De clouddatabank is niet bereikbaar."_s);
-        }
-        throw Wolkfout::databank(Wolkfout::nietAangemeld, fout.melding());
+        t = co_await m_aanmelding->idToken();
+    } catch (const Wolkfout& f) {
+        fout = f;
     }
+    if (fout && fout->code() == Wolkfout::netwerkfout) {
+        throw Wolkfout::databank(Wolkfout::onbereikbaar, u"De clouddatabank is niet bereikbaar."_s);
+    }
+    if (fout) {
+        throw Wolkfout::databank(Wolkfout::nietAangemeld, fout->melding());
+    }
+    co_return t;
 }
 
 QList<Wolkbackend::Wijziging> Netwerkbackend::verwerk(Documentopslag& opslag, const QString&,

@@ -25,6 +25,16 @@ constexpr int wachttijdMs = 60000;
 const QByteArray geen;
 const QString geenType;
 const Opslagdienst::Voortgang geenVoortgang;
+// Owns a reply that its network manager may delete first, when the storage client goes away.
+struct Antwoordhouder {
+    QPointer<QNetworkReply> r;
+    ~Antwoordhouder() {
+        if (r) {
+            r->deleteLater();
+        }
+    }
+};
+
 // A status that says the request may succeed when tried again.
 bool voorbijgaand(int status) {
     return status == 0 || status == 408 || status == 429 || status >= 500;
@@ -79,26 +89,34 @@ QCoro::Task<Opslagdienst::Antwoord> Opslagdienst::probeer(Werkwijze wijze, const
     if (!m_aanmelding || m_aanmelding->huidigeUid().isEmpty()) {
         throw Wolkfout::opslag(Wolkfout::opslagNietAangemeld, u"Er is niemand aangemeld."_s);
     }
+    QPointer<Opslagdienst> zelf(this);
     QString token;
+    std::optional<Wolkfout> fout;
     try {
         token = co_await m_aanmelding->idToken();
-    } catch (const Wolkfout& fout) {
-        if (fout.code() != Wolkfout::netwerkfout) {
-            throw Wolkfout::opslag(Wolkfout::opslagNietAangemeld, fout.melding());
-        }
-        // No connection: counted as a passing failure below.
+    } catch (const Wolkfout& f) {
+        fout = f;
+    }
+    if (!zelf) {
+        throw Wolkfout::opslag(Wolkfout::opslagGeannuleerd, u"De bestandsopslag is afgesloten."_s);
+    }
+    if (fout && fout->code() != Wolkfout::netwerkfout) {
+        throw Wolkfout::opslag(Wolkfout::opslagNietAangemeld, fout->melding());
+    }
+    if (fout) {
+        // No connection: a passing failure, tried again.
         co_return Antwoord{};
     }
     QNetworkRequest verzoek(adres);
     verzoek.setRawHeader("Authorization", "Firebase " + token.toLatin1());
     verzoek.setTransferTimeout(wachttijdMs);
-    std::unique_ptr<QNetworkReply> antwoord;
+    Antwoordhouder antwoord;
     switch (wijze) {
     case Werkwijze::opladen:
         verzoek.setHeader(QNetworkRequest::ContentTypeHeader, inhoudstype.toUtf8());
-        antwoord.reset(m_netwerk->post(verzoek, gegevens));
+        antwoord.r = m_netwerk->post(verzoek, gegevens);
         if (voortgang) {
-            connect(antwoord.get(), &QNetworkReply::uploadProgress, this,
+            connect(antwoord.r, &QNetworkReply::uploadProgress, this,
                     [voortgang](qint64 klaar, qint64 totaal) {
                         if (totaal > 0) {
                             voortgang(klaar, totaal);
@@ -108,16 +126,16 @@ QCoro::Task<Opslagdienst::Antwoord> Opslagdienst::probeer(Werkwijze wijze, const
         break;
     case Werkwijze::ophalen:
     case Werkwijze::lezen:
-        antwoord.reset(m_netwerk->get(verzoek));
+        antwoord.r = m_netwerk->get(verzoek);
         break;
     case Werkwijze::verwijderen:
-        antwoord.reset(m_netwerk->deleteResource(verzoek));
+        antwoord.r = m_netwerk->deleteResource(verzoek);
         break;
     }
     bool teGroot = false;
     if (wijze == Werkwijze::ophalen) {
         // Stopped as soon as it is known to be too large, before the bytes are all in memory.
-        QNetworkReply* r = antwoord.get();
+        QNetworkReply* r = antwoord.r;
         const auto controleer = [r, maximum, &teGroot] {
             const QVariant lengte = r->header(QNetworkRequest::ContentLengthHeader);
             if ((lengte.isValid() && lengte.toLongLong() > maximum) || r->bytesAvailable() > maximum) {
@@ -128,15 +146,18 @@ QCoro::Task<Opslagdienst::Antwoord> Opslagdienst::probeer(Werkwijze wijze, const
         connect(r, &QNetworkReply::metaDataChanged, this, controleer);
         connect(r, &QNetworkReply::readyRead, this, controleer);
     }
-    auto wachter = qCoro(antwoord.get());
+    auto wachter = qCoro(antwoord.r.data());
     co_await wachter.waitForFinished();
+    if (!antwoord.r) {
+        throw Wolkfout::opslag(Wolkfout::opslagGeannuleerd, u"De bestandsopslag is afgesloten."_s);
+    }
     if (teGroot) {
         throw Wolkfout::opslag(Wolkfout::downloadTeGroot,
                                u"Het bestand is groter dan %1 bytes."_s.arg(maximum));
     }
     Antwoord uit;
-    uit.status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    uit.inhoud = antwoord->readAll();
+    uit.status = antwoord.r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    uit.inhoud = antwoord.r->readAll();
     co_return uit;
 }
 
