@@ -54,6 +54,8 @@ public:
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
         omgeving.insert(QStringLiteral("NODE_PATH"), map() + QStringLiteral("/node_modules"));
         omgeving.insert(QStringLiteral("HOME"), m_werkmap.path());
+        // The emulators' own locator files stay apart from those of tests running beside this one.
+        omgeving.insert(QStringLiteral("TMPDIR"), m_werkmap.path());
         omgeving.insert(QStringLiteral("NO_UPDATE_NOTIFIER"), QStringLiteral("1"));
         m_proces->setProcessEnvironment(omgeving);
         m_proces->setWorkingDirectory(m_werkmap.path());
