@@ -62,6 +62,10 @@ Uitkomst uitkomstVan(const grpc::Status& s) {
     return {int(s.error_code()), QString::fromStdString(s.error_message())};
 }
 
+std::pair<int, QString> paarVan(const grpc::Status& s) {
+    return {int(s.error_code()), QString::fromStdString(s.error_message())};
+}
+
 } // namespace
 
 struct Netwerkbackend::Kanaal {
@@ -247,16 +251,42 @@ QCoro::Task<> Netwerkbackend::verzendLus() {
     }
 }
 
+QCoro::Task<> Netwerkbackend::lees(std::function<std::pair<int, QString>(const QString&)> oproep) {
+    QPointer<Netwerkbackend> zelf(this);
+    for (int poging = 0;; ++poging) {
+        const QString t = co_await token();
+        if (!zelf) {
+            throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+        }
+        QFuture<std::pair<int, QString>> taak =
+            QtConcurrent::run(m_poel.get(), [oproep, t] { return oproep(t); });
+        const std::pair<int, QString> uitkomst = co_await taak;
+        if (uitkomst.first == 0) {
+            co_return;
+        }
+        // A token the server no longer takes: once more with a fresh one.
+        bool opnieuw = false;
+        if (uitkomst.first == Wolkfout::nietAangemeld && poging == 0 && zelf && m_aanmelding &&
+            !m_aanmelding->huidigeUid().isEmpty()) {
+            opnieuw = true;
+            try {
+                co_await m_aanmelding->idToken(true);
+            } catch (const Wolkfout&) {
+                opnieuw = false;
+            }
+        }
+        if (!opnieuw || !zelf) {
+            throw foutVan({uitkomst.first, uitkomst.second});
+        }
+    }
+}
+
 QCoro::Task<std::optional<QCborMap>> Netwerkbackend::haalDocument(QString collectie, QString id) {
     const std::shared_ptr<Kanaal> kanaal = m_kanaal;
-    QPointer<Netwerkbackend> zelf(this);
-    const QString t = co_await token();
-    if (!zelf) {
-        throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
-    }
     const std::string naam = Firestorecodering::documentnaam(kanaal->databank, collectie, id);
     auto gevonden = std::make_shared<std::optional<QCborMap>>();
-    QFuture<Uitkomst> oproep = QtConcurrent::run(m_poel.get(), [kanaal, naam, t, gevonden] {
+    const std::function<std::pair<int, QString>(const QString&)> oproep = [kanaal, naam,
+                                                                           gevonden](const QString& t) {
         grpc::ClientContext ctx;
         kanaal->vulContext(ctx, t);
         ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
@@ -265,17 +295,15 @@ QCoro::Task<std::optional<QCborMap>> Netwerkbackend::haalDocument(QString collec
         verzoek.add_documents(naam);
         auto lezer = kanaal->stub->BatchGetDocuments(&ctx, verzoek);
         v1::BatchGetDocumentsResponse antwoord;
+        gevonden->reset();
         while (lezer->Read(&antwoord)) {
             if (antwoord.has_found()) {
                 *gevonden = Firestorecodering::uitVelden(antwoord.found().fields());
             }
         }
-        return uitkomstVan(lezer->Finish());
-    });
-    const Uitkomst uitkomst = co_await oproep;
-    if (uitkomst.code != 0) {
-        throw foutVan(uitkomst);
-    }
+        return paarVan(lezer->Finish());
+    };
+    co_await lees(oproep);
     const std::optional<QCborMap> uit = *gevonden;
     co_return uit;
 }
@@ -283,21 +311,18 @@ QCoro::Task<std::optional<QCborMap>> Netwerkbackend::haalDocument(QString collec
 QCoro::Task<QMap<QString, QCborMap>> Netwerkbackend::haalZoekvraag(QString collectie,
                                                                    QList<Zoekfilter> filters) {
     const std::shared_ptr<Kanaal> kanaal = m_kanaal;
-    QPointer<Netwerkbackend> zelf(this);
-    const QString t = co_await token();
-    if (!zelf) {
-        throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
-    }
     auto verzoek = std::make_shared<v1::RunQueryRequest>();
     verzoek->set_parent(Firestorecodering::ouder(kanaal->databank, collectie));
     *verzoek->mutable_structured_query() = Firestorecodering::zoekvraag(collectie, filters);
     auto gevonden = std::make_shared<QMap<QString, QCborMap>>();
-    QFuture<Uitkomst> oproep = QtConcurrent::run(m_poel.get(), [kanaal, verzoek, t, gevonden] {
+    const std::function<std::pair<int, QString>(const QString&)> oproep = [kanaal, verzoek,
+                                                                           gevonden](const QString& t) {
         grpc::ClientContext ctx;
         kanaal->vulContext(ctx, t);
         ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
         auto lezer = kanaal->stub->RunQuery(&ctx, *verzoek);
         v1::RunQueryResponse antwoord;
+        gevonden->clear();
         while (lezer->Read(&antwoord)) {
             QString c;
             QString id;
@@ -306,23 +331,15 @@ QCoro::Task<QMap<QString, QCborMap>> Netwerkbackend::haalZoekvraag(QString colle
                 gevonden->insert(id, Firestorecodering::uitVelden(antwoord.document().fields()));
             }
         }
-        return uitkomstVan(lezer->Finish());
-    });
-    const Uitkomst uitkomst = co_await oproep;
-    if (uitkomst.code != 0) {
-        throw foutVan(uitkomst);
-    }
+        return paarVan(lezer->Finish());
+    };
+    co_await lees(oproep);
     const QMap<QString, QCborMap> uit = *gevonden;
     co_return uit;
 }
 
 QCoro::Task<qint64> Netwerkbackend::haalTelling(QString collectie, QList<Zoekfilter> filters) {
     const std::shared_ptr<Kanaal> kanaal = m_kanaal;
-    QPointer<Netwerkbackend> zelf(this);
-    const QString t = co_await token();
-    if (!zelf) {
-        throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
-    }
     auto verzoek = std::make_shared<v1::RunAggregationQueryRequest>();
     verzoek->set_parent(Firestorecodering::ouder(kanaal->databank, collectie));
     v1::StructuredAggregationQuery* q = verzoek->mutable_structured_aggregation_query();
@@ -331,7 +348,8 @@ QCoro::Task<qint64> Netwerkbackend::haalTelling(QString collectie, QList<Zoekfil
     telling->set_alias("aantal");
     telling->mutable_count();
     auto aantal = std::make_shared<qint64>(0);
-    QFuture<Uitkomst> oproep = QtConcurrent::run(m_poel.get(), [kanaal, verzoek, t, aantal] {
+    const std::function<std::pair<int, QString>(const QString&)> oproep = [kanaal, verzoek,
+                                                                           aantal](const QString& t) {
         grpc::ClientContext ctx;
         kanaal->vulContext(ctx, t);
         ctx.set_deadline(std::chrono::system_clock::now() + leestijd);
@@ -344,12 +362,9 @@ QCoro::Task<qint64> Netwerkbackend::haalTelling(QString collectie, QList<Zoekfil
                 *aantal = it->second.integer_value();
             }
         }
-        return uitkomstVan(lezer->Finish());
-    });
-    const Uitkomst uitkomst = co_await oproep;
-    if (uitkomst.code != 0) {
-        throw foutVan(uitkomst);
-    }
+        return paarVan(lezer->Finish());
+    };
+    co_await lees(oproep);
     const qint64 uit = *aantal;
     co_return uit;
 }

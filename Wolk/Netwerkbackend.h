@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -53,6 +54,9 @@ private:
     struct Stroom;
 
     QCoro::Task<QString> token();
+    // One read on a worker thread with the account's token (the call's status code and message); a
+    // token the server no longer takes is refreshed once and the read tried again.
+    QCoro::Task<> lees(std::function<std::pair<int, QString>(const QString&)> oproep);
     QCoro::Task<> verzendLus();
     QCoro::Task<> volgLus(std::shared_ptr<Stroom> stroom);
 
