@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QThreadPool>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
@@ -78,6 +79,8 @@ struct Netwerkbackend::Kanaal {
             ctx.AddMetadata("authorization", "Bearer " + token.toStdString());
         }
         ctx.AddMetadata("google-cloud-resource-prefix", databank.toStdString());
+        ctx.AddMetadata("x-goog-request-params",
+                        "database=" + QUrl::toPercentEncoding(databank).toStdString());
     }
 };
 
@@ -431,6 +434,9 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                 // Documents that left the result since the last hand-over, as they are now (none: deleted).
                 std::map<std::string, std::optional<QCborMap>> buiten;
                 bool actueel = false;
+                // Whether anything changed since the last hand-over: the server's heartbeats repeat
+                // the consistent point without news.
+                bool gewijzigd = true;
                 v1::ListenResponse antwoord;
                 while (strm->Read(&antwoord)) {
                     if (antwoord.has_target_change()) {
@@ -439,6 +445,7 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                         case v1::TargetChange::RESET:
                             stand.clear();
                             actueel = false;
+                            gewijzigd = true;
                             break;
                         case v1::TargetChange::CURRENT:
                             actueel = true;
@@ -447,7 +454,8 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                             ctx.TryCancel();
                             break;
                         case v1::TargetChange::NO_CHANGE:
-                            if (tc.target_ids().empty() && actueel) {
+                            if (tc.target_ids().empty() && actueel && gewijzigd) {
+                                gewijzigd = false;
                                 QMap<QString, QCborMap> documenten;
                                 Documentdatabank::Buiten weg;
                                 QString c;
@@ -480,6 +488,7 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                             break;
                         }
                     } else if (antwoord.has_document_change()) {
+                        gewijzigd = true;
                         const v1::DocumentChange& dc = antwoord.document_change();
                         const QCborMap inhoud = Firestorecodering::uitVelden(dc.document().fields());
                         if (std::find(dc.target_ids().begin(), dc.target_ids().end(), 1) !=
@@ -492,9 +501,11 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                             buiten[dc.document().name()] = inhoud;
                         }
                     } else if (antwoord.has_document_delete()) {
+                        gewijzigd = true;
                         stand.erase(antwoord.document_delete().document());
                         buiten[antwoord.document_delete().document()] = std::nullopt;
                     } else if (antwoord.has_document_remove()) {
+                        gewijzigd = true;
                         stand.erase(antwoord.document_remove().document());
                     }
                 }
