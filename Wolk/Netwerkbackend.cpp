@@ -434,6 +434,7 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                 // Documents that left the result since the last hand-over, as they are now (none: deleted).
                 std::map<std::string, std::optional<QCborMap>> buiten;
                 bool actueel = false;
+                std::optional<Uitkomst> verwijderd;
                 // Whether anything changed since the last hand-over: the server's heartbeats repeat
                 // the consistent point without news.
                 bool gewijzigd = true;
@@ -451,6 +452,10 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                             actueel = true;
                             break;
                         case v1::TargetChange::REMOVE:
+                            // The server ends the target, with its reason (a refused read).
+                            verwijderd = Uitkomst{tc.cause().code() != 0 ? tc.cause().code()
+                                                                         : int(Wolkfout::afgebroken),
+                                                  QString::fromStdString(tc.cause().message())};
                             ctx.TryCancel();
                             break;
                         case v1::TargetChange::NO_CHANGE:
@@ -513,7 +518,8 @@ QCoro::Task<> Netwerkbackend::volgLus(std::shared_ptr<Stroom> stroom) {
                     std::lock_guard<std::mutex> l(stroom->slot);
                     stroom->context = nullptr;
                 }
-                return uitkomstVan(strm->Finish());
+                const grpc::Status einde = strm->Finish();
+                return verwijderd ? *verwijderd : uitkomstVan(einde);
             });
             uitkomst = co_await oproep;
         } catch (const Wolkfout& fout) {
