@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/vereisten.sh
+# The local stand-ins of the cloud services that the cloud tests start.
+bash scripts/wolkpeers.sh --testpeers
 
 # The code follows the .clang-format at the root.
 mapfile -t bronnen < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null || find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)

@@ -11,6 +11,11 @@ pakketten=(
   libgrpc++-dev protobuf-compiler-grpc protobuf-compiler libprotobuf-dev qtkeychain-qt6-dev
 )
 
+# Node.js with npm installs the cloud layer's API definitions; a newer Node.js already here is kept.
+if ! command -v npm >/dev/null; then
+  pakketten+=(nodejs npm)
+fi
+
 ontbrekend=()
 for p in "${pakketten[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

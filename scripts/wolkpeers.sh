@@ -1,28 +1,31 @@
 #!/usr/bin/env bash
 # Installs, with npm, what the cloud layer needs beside the Debian packages: the API definitions of the
-# document database (compiled at build time) and the local stand-ins of the database and the sign-in
-# service that the tests start on 127.0.0.1. Into build/wolkpeers (or $PALVARO_WOLKPEERS); only when
-# the pinned versions are not there yet.
+# document database (compiled at build time) and, with --testpeers, the local stand-ins of the database
+# and the sign-in service that the tests start on 127.0.0.1. Into build/wolkpeers (or
+# $PALVARO_WOLKPEERS); only when the pinned versions are not there yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 map="${PALVARO_WOLKPEERS:-$PWD/build/wolkpeers}"
-pakketten=(
-  google-proto-files@6.0.1
-  @firestore-emulator/server@0.3.15
-  firebase-tools@15.34.2
-)
+pakketten=(google-proto-files@6.0.1)
+if [ "${1:-}" = "--testpeers" ]; then
+  pakketten+=(@firestore-emulator/server@0.3.15 firebase-tools@15.34.2)
+fi
 
 mkdir -p "$map"
 stempel="$map/.geinstalleerd"
-if [ -f "$stempel" ] && [ "$(cat "$stempel")" = "${pakketten[*]}" ]; then
-  exit 0
+if [ -f "$stempel" ]; then
+  ontbreekt=0
+  for p in "${pakketten[@]}"; do
+    grep -qxF "$p" "$stempel" || ontbreekt=1
+  done
+  [ "$ontbreekt" = 0 ] && exit 0
 fi
 if ! command -v npm >/dev/null; then
-  echo "npm ontbreekt: installeer Node.js 20 met npm." >&2
+  echo "npm ontbreekt: installeer Node.js met npm (scripts/vereisten.sh doet dat)." >&2
   exit 1
 fi
 echo "Installeren met npm in $map: ${pakketten[*]}"
 [ -f "$map/package.json" ] || echo '{"name":"wolkpeers","private":true}' > "$map/package.json"
 (cd "$map" && npm install --no-audit --no-fund --loglevel=error "${pakketten[@]}" >/dev/null)
-echo "${pakketten[*]}" > "$stempel"
+printf '%s\n' "${pakketten[@]}" > "$stempel"
