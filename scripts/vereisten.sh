@@ -33,6 +33,3 @@ if [ ${#ontbrekend[@]} -gt 0 ]; then
   "${als_root[@]}" apt-get update -qq
   "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${ontbrekend[@]}" >/dev/null
 fi
-
-# The npm part: API definitions and the local test peers of the cloud layer.
-bash "$(dirname "$0")/wolkpeers.sh"
