@@ -1,0 +1,4 @@
+#pragma once
+
+// The pages of the settings area.
+enum class Instelling { schooljaar, academies, jaarplannen, ouderportaal, mijnAccount };
