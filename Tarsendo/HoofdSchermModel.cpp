@@ -1194,6 +1194,7 @@ std::optional<HoofdSchermModel::Werkbalkmelding> HoofdSchermModel::werkbalkmeldi
     if (m_kortemeldingen && m_kortemeldingen->korteMelding()) {
         m.soort = S::korteMelding;
         m.identiteit = m_kortemeldingen->korteMelding()->id;
+        m.tekst = m_kortemeldingen->korteMelding()->tekst;
         return m;
     }
     if (const std::optional<Ouderbericht>& bericht = m_administratie->nieuwOuderbericht()) {

@@ -200,7 +200,8 @@ public:
         QString identiteit;
         std::optional<Tijdmelding> tijd;
         Schooljaar huidig;
-        QString wat; // of the next-year offer
+        QString wat;   // of the next-year offer
+        QString tekst; // of a short notice
         std::function<void()> actie;
     };
     // What the store cannot tell yet: the recording bar, sendings, uploads.
