@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Diensten/AppleBewijs.h"
 #include "Kern/Aanmeldmethoden.h"
 
 #include <QString>
@@ -24,12 +25,19 @@ public:
     virtual QCoro::Task<std::optional<Gebruiker>> huidigeGebruiker() = 0;
     // False only when the account is gone or may no longer be used; a network failure answers true.
     virtual QCoro::Task<bool> bestaatNog() = 0;
+    virtual QCoro::Task<Gebruiker> meldAanMetApple(AppleBewijs bewijs) = 0;
+    // Apple's page over a window of the application; `metNaam` also asks the name and the address.
+    // Fails with Aanmeldingafgebroken when the teacher cancels.
+    virtual QCoro::Task<AppleBewijs> vraagAppleViaWeb(bool metNaam) = 0;
     virtual QCoro::Task<Gebruiker> meldAanMetGoogle() = 0;
     virtual QCoro::Task<Gebruiker> meldAanMetEmail(QString email, QString wachtwoord) = 0;
     virtual QCoro::Task<Gebruiker> registreerMetEmail(QString email, QString wachtwoord) = 0;
     virtual QCoro::Task<> stuurWachtwoordmail(QString naar) = 0;
+    // Signs out of the sign-in client at once; touches nothing else.
+    virtual void meldAf() = 0;
     // Waits a while for pending writes, then signs out; never fails.
     virtual QCoro::Task<> meldAfEnWis() = 0;
     virtual QCoro::Task<Aanmeldmethoden> aanmeldmethoden() = 0;
     virtual QCoro::Task<> voegWachtwoordToe(QString email, QString wachtwoord) = 0;
+    virtual QCoro::Task<> trekAppleIn(QString autorisatiecode) = 0;
 };

@@ -1,13 +1,22 @@
 #include "Diensten/FirebaseAanmelding.h"
 
 #include "Diensten/Aanmeldfout.h"
+#include "Diensten/AppleNonce.h"
+#include "Diensten/GoogleViaWeb.h"
+#include "Diensten/Websessie.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Wolkapp.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QTimer>
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroNetworkReply>
 
 #include <QFuture>
 #include <QPromise>
@@ -43,11 +52,31 @@ QCoro::Task<Aanmelding::Gebruiker> aangemeld(QCoro::Task<::Gebruiker> taak) {
     co_return uit;
 }
 
+// The "name" claim of a Google ID token: the profile's full name, or empty.
+QString naamUitToken(const QString& idToken) {
+    const QList<QStringView> delen = QStringView(idToken).split(u'.');
+    if (delen.size() < 2)
+        return {};
+    const auto gegevens = QByteArray::fromBase64Encoding(delen[1].toLatin1(), QByteArray::Base64UrlEncoding);
+    if (!gegevens)
+        return {};
+    return QJsonDocument::fromJson(*gegevens).object().value(u"name"_s).toString();
+}
+
 } // namespace
 
 QString FirebaseAanmelding::geenWachtwoordmail() {
     return u"Je account staat alleen op deze computer: zonder wolkaccount kan Palvaro geen e-mail sturen, "
            u"en een lokaal wachtwoord kan niet per e-mail opnieuw ingesteld worden."_s;
+}
+
+FirebaseAanmelding::FirebaseAanmelding(Wolkapp* app) : m_app(app) {}
+
+FirebaseAanmelding::~FirebaseAanmelding() = default;
+
+bool FirebaseAanmelding::merkenBeschikbaar() {
+    const Wolkapp* wolk = Wolkapp::standaard();
+    return wolk && !wolk->isIngebouwd();
 }
 
 Wolkapp* FirebaseAanmelding::app() const {
@@ -88,11 +117,70 @@ QCoro::Task<bool> FirebaseAanmelding::bestaatNog() {
     co_return bestaat;
 }
 
+QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::meldAanMetApple(AppleBewijs bewijs) {
+    Aanmeldclient::Providerbewijs referentie{u"apple.com"_s, bewijs.idToken, bewijs.nonce, {}, {}};
+    Wolkapp& wolk = vereistApp();
+    QCoro::Task<::Gebruiker> taak = wolk.aanmelding().meldAanMetBewijs(referentie);
+    std::optional<::Gebruiker> gebruiker;
+    std::exception_ptr fout;
+    try {
+        ::Gebruiker g = co_await std::move(taak);
+        gebruiker = g;
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (fout)
+        std::rethrow_exception(Aanmeldfout::vertaal(fout));
+    Aanmelding::Gebruiker uit = gebruikerVan(*gebruiker, bewijs.volledigeNaam());
+    if (uit.email.isEmpty() && bewijs.email)
+        uit.email = *bewijs.email;
+    co_return uit;
+}
+
+QCoro::Task<AppleBewijs> FirebaseAanmelding::vraagAppleViaWeb(bool metNaam) {
+    std::shared_ptr<Websessie> sessie = m_websessie;
+    if (!sessie)
+        throw Aanmeldfout(Aanmeldfout::Soort::geenVenster);
+    QCoro::Task<AppleBewijs> taak = AppleViaWeb::vraagBewijs(metNaam, *sessie, m_apple);
+    AppleBewijs bewijs = co_await std::move(taak);
+    co_return bewijs;
+}
+
 QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::meldAanMetGoogle() {
-    vereistApp();
-    // Google needs a cloud project with a client id; the embedded backend has none.
-    throw Aanmeldfout(Aanmeldfout::Soort::googleNietIngesteld);
-    co_return {};
+    QPointer<Wolkapp> wolk = &vereistApp();
+    // The client id comes only from the cloud configuration; the embedded backend has none.
+    const QString clientId = wolk->googleClientId();
+    if (clientId.isEmpty())
+        throw Aanmeldfout(Aanmeldfout::Soort::googleNietIngesteld);
+    std::shared_ptr<Websessie> sessie = m_websessie;
+    if (!sessie)
+        throw Aanmeldfout(Aanmeldfout::Soort::geenVenster);
+    const QString verifier = AppleNonce::maak(64);
+    const QString state = AppleNonce::maak(32);
+    const QString terugadres = u"http://127.0.0.1:%1"_s.arg(googlepoort);
+    QCoro::Task<QUrl> venster =
+        sessie->open(GoogleViaWeb::autorisatieadres(clientId, terugadres, state, verifier), terugadres);
+    const QUrl terug = co_await std::move(venster);
+    const QString code = GoogleViaWeb::leesAntwoord(terug, state);
+
+    QNetworkAccessManager netwerk;
+    QNetworkRequest verzoek(QUrl(QString::fromLatin1(GoogleViaWeb::tokenpunt)));
+    verzoek.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
+    std::unique_ptr<QNetworkReply> antwoord(
+        netwerk.post(verzoek, GoogleViaWeb::tokenverzoek(clientId, terugadres, code, verifier)));
+    co_await antwoord.get();
+    if (antwoord->error() != QNetworkReply::NoError &&
+        antwoord->error() < QNetworkReply::ContentAccessDenied) // a network failure, not Google's refusal
+        throw Aanmeldfout(Aanmeldfout::Soort::geenVerbinding);
+    const GoogleViaWeb::Tokens tokens = GoogleViaWeb::leesTokens(antwoord->readAll());
+    const QString naam = naamUitToken(tokens.idToken);
+    if (!wolk)
+        throw Aanmeldfout(Aanmeldfout::Soort::nietGeconfigureerd);
+    QCoro::Task<::Gebruiker> taak = wolk->aanmelding().meldAanMetBewijs(
+        Aanmeldclient::Providerbewijs{u"google.com"_s, tokens.idToken, {}, tokens.accessToken, naam});
+    const ::Gebruiker gebruiker = co_await std::move(taak);
+    Aanmelding::Gebruiker uit = gebruikerVan(gebruiker, naam);
+    co_return uit;
 }
 
 QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::meldAanMetEmail(QString email, QString wachtwoord) {
@@ -115,6 +203,24 @@ QCoro::Task<> FirebaseAanmelding::stuurWachtwoordmail(QString naar) {
     // Local accounts: there is no server that could send the mail.
     throw Aanmeldfout::anders(geenWachtwoordmail());
     co_return;
+}
+
+void FirebaseAanmelding::meldAf() {
+    if (Wolkapp* wolk = app())
+        wolk->aanmelding().meldAf();
+}
+
+QCoro::Task<> FirebaseAanmelding::trekAppleIn(QString autorisatiecode) {
+    Wolkapp& wolk = vereistApp();
+    QCoro::Task<> taak = wolk.aanmelding().trekProviderIn(u"apple.com"_s, autorisatiecode);
+    std::exception_ptr fout;
+    try {
+        co_await std::move(taak);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (fout)
+        std::rethrow_exception(Aanmeldfout::vertaal(fout));
 }
 
 QCoro::Task<> FirebaseAanmelding::meldAfEnWis() {

@@ -62,12 +62,11 @@ std::pair<Asyncstroom<T>, typename Asyncstroom<T>::Bron> maakStroom(std::shared_
 } // namespace
 
 FirestoreBewaarplaats::FirestoreBewaarplaats(QString leerkrachtId, Schooljaar schooljaar,
-                                             Databankbron databank,
-                                             std::shared_ptr<const Weigeringsmelder> melder)
+                                             Databankbron databank, Weigeringen* weigeringen)
     : m_leerkrachtId(std::move(leerkrachtId))
     , m_schooljaar(schooljaar)
     , m_databank(std::move(databank))
-    , m_melder(melder ? std::move(melder) : std::make_shared<const Weigeringsmelder>()) {
+    , m_melder(weigeringen ? weigeringen : &Weigeringen::gedeeld()) {
     if (!m_databank)
         m_databank = []() -> Documentdatabank& { return Wolkapp::configureer().databank(); };
 }
@@ -96,8 +95,8 @@ Voltooiing FirestoreBewaarplaats::naSchrijven() const {
         if (!fout)
             return;
         drukWeigering(*fout);
-        if (melder->schrijfweigering)
-            melder->schrijfweigering(*fout);
+        if (melder)
+            melder->meld(*fout, Weigeringen::Soort::schrijven);
     };
 }
 
@@ -127,8 +126,11 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
             onleesbaar.append(document.pad());
         }
     }
-    if (!onleesbaar.isEmpty() && m_melder->onleesbaar)
-        later([melder = m_melder, onleesbaar] { melder->onleesbaar(onleesbaar); });
+    if (!onleesbaar.isEmpty())
+        later([melder = m_melder, onleesbaar] {
+            if (melder)
+                melder->noteerOnleesbaar(onleesbaar);
+        });
     return records;
 }
 
@@ -152,8 +154,8 @@ Asyncstroom<QList<T>> FirestoreBewaarplaats::volg(const Zoekvraag& vraag, Lezer 
                 zwak.geef(zelf.decodeer<T>(resultaat->documenten, lezer));
                 return;
             }
-            if (fout && meldFout && zelf.m_melder->leesweigering)
-                zelf.m_melder->leesweigering(*fout);
+            if (fout && meldFout && zelf.m_melder)
+                zelf.m_melder->meld(*fout, Weigeringen::Soort::lezen);
             zwak.sluit();
         });
     return stroom;
@@ -442,8 +444,8 @@ Asyncstroom<QList<Werk>> FirestoreBewaarplaats::volgWerkenVan(QString eigenaarId
         const QString pad = leerkrachten + u'/' + segment(eigenaarId) + u"/werken"_s;
         return volg<Werk>(databank().collectie(pad).waarGelijkAan(u"prive"_s, false), &Werk::lees, false);
     } catch (const Wolkfout& fout) {
-        if (m_melder->leesweigering)
-            m_melder->leesweigering(fout);
+        if (m_melder)
+            m_melder->meld(fout, Weigeringen::Soort::lezen);
         return Asyncstroom<QList<Werk>>::leeg();
     }
 }
@@ -475,8 +477,8 @@ Asyncstroom<std::optional<Bibliotheekinstellingen>> FirestoreBewaarplaats::volgB
             .luister([zwak, melder = m_melder](const std::optional<Documentmomentopname>& opname,
                                                const std::optional<Wolkfout>& fout) {
                 if (!opname) {
-                    if (fout && melder->leesweigering)
-                        melder->leesweigering(*fout);
+                    if (fout && melder)
+                        melder->meld(*fout, Weigeringen::Soort::lezen);
                     zwak.sluit();
                     return;
                 }
@@ -506,8 +508,8 @@ Asyncstroom<Ouderportaalinstelling> FirestoreBewaarplaats::volgOuderportaalinste
         [zwak, verwijzing, rechtgezet, melder = m_melder](const std::optional<Documentmomentopname>& opname,
                                                           const std::optional<Wolkfout>& fout) {
             if (!opname) {
-                if (fout && melder->leesweigering)
-                    melder->leesweigering(*fout);
+                if (fout && melder)
+                    melder->meld(*fout, Weigeringen::Soort::lezen);
                 zwak.sluit();
                 return;
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Diensten/Weigeringsmelder.h"
+#include "Diensten/Weigeringen.h"
 #include "Kern/Bewaarplaats.h"
 #include "Wolk/Bron.h"
 #include "Wolk/Collectieverwijzing.h"
@@ -9,6 +9,7 @@
 #include "Wolk/Voltooiing.h"
 #include "Wolk/Zoekvraag.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -21,14 +22,14 @@ class Schrijfbatch;
 // leerkrachten/{leerkrachtId}, plus the shares, share links and lesson-moment requests at the top
 // level. A small value: it holds no connection and builds every reference afresh, so a database
 // client made again after sign-out is used at once. Writes return once the client took them; a
-// refusal goes to the `Weigeringsmelder`.
+// refusal goes to the refusal register.
 class FirestoreBewaarplaats : public Bewaarplaats {
 public:
     using Databankbron = std::function<Documentdatabank&()>;
 
     // `databank` empty: the database of the application's default `Wolkapp`.
     FirestoreBewaarplaats(QString leerkrachtId, Schooljaar schooljaar, Databankbron databank = {},
-                          std::shared_ptr<const Weigeringsmelder> melder = {});
+                          Weigeringen* weigeringen = nullptr);
 
     const QString& leerkrachtId() const { return m_leerkrachtId; }
     const Schooljaar& schooljaar() const { return m_schooljaar; }
@@ -152,5 +153,5 @@ private:
     Schooljaar m_schooljaar;
     Bron m_bron = Bron::standaard;
     Databankbron m_databank;
-    std::shared_ptr<const Weigeringsmelder> m_melder;
+    QPointer<Weigeringen> m_melder;
 };

@@ -1,6 +1,7 @@
 #include "Diensten/Partituuropslag.h"
 
 #include "Diensten/BestandNietBereikbaar.h"
+#include "Diensten/Bestandswachtrij.h"
 #include "Diensten/Verbinding.h"
 #include "Kern/BestandOntbreekt.h"
 #include "Kern/Bestandsfout.h"
@@ -13,23 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Without a file queue nothing can wait: the caller hears so instead of a false success.
-class GeenWachtrij : public Partituuropslag::Wachtrij {
-public:
-    QCoro::Task<> laadOpLater(QByteArray, QString pad, QString) override {
-        throw Bestandsfout(pad, u"er is geen wachtrij om het later op te laden"_s);
-        co_return;
-    }
-    QCoro::Task<> wisLater(QString pad) override {
-        throw Bestandsfout(pad, u"er is geen wachtrij om het later te wissen"_s);
-        co_return;
-    }
-    QCoro::Task<std::optional<QByteArray>> lokaleKopie(QString) override { co_return std::nullopt; }
-    QCoro::Task<> bewaarLokaal(QByteArray, QString) override { co_return; }
-    QCoro::Task<bool> schrap(QString) override { co_return true; }
-    bool isTijdelijk(const Wolkfout&) const override { return false; }
-};
-
 const QStringList mappen{u"werken"_s,      u"tekeningen"_s,     u"bijlagen"_s, u"opnames"_s,
                          u"jaarplannen"_s, u"toonprogrammas"_s, u"fotos"_s};
 
@@ -40,7 +24,7 @@ Partituuropslag::Partituuropslag(QString leerkrachtId, Opslagclient* opslag, Aan
     : m_leerkrachtId(std::move(leerkrachtId))
     , m_opslag(opslag)
     , m_aanmelding(aanmelding)
-    , m_wachtrij(wachtrij ? std::move(wachtrij) : std::make_shared<GeenWachtrij>())
+    , m_wachtrij(std::move(wachtrij))
     , m_verbinding(verbinding) {}
 
 QString Partituuropslag::pad(const QString& map, const QString& a, const QString& b) const {
@@ -89,8 +73,9 @@ bool Partituuropslag::isOffline() const {
     return m_verbinding && m_verbinding->stand() == Verbinding::Stand::offline;
 }
 
-Partituuropslag::Wachtrij& Partituuropslag::wachtrij() const {
-    return *m_wachtrij;
+std::shared_ptr<Partituuropslag::Wachtrij> Partituuropslag::wachtrij() const {
+    // Without a queue of its own the store uses the application's file queue, made at first use.
+    return m_wachtrij ? m_wachtrij : Bestandswachtrij::gedeeldeWachtrij();
 }
 
 QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inhoudstype,
@@ -100,7 +85,7 @@ QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inho
     if (!m_aanmelding || m_aanmelding->huidigeUid() != m_leerkrachtId)
         throw Wolkfout::opslag(Wolkfout::opslagNietAangemeld,
                                u"Er is niemand aangemeld: het bestand kan niet bewaard worden."_s);
-    const std::shared_ptr<Wachtrij> rij = m_wachtrij;
+    const std::shared_ptr<Wachtrij> rij = wachtrij();
     if (isOffline()) {
         co_await rij->laadOpLater(data, pad, inhoudstype);
         co_return;
@@ -128,7 +113,7 @@ QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inho
 
 QCoro::Task<QByteArray> Partituuropslag::haalOp(QString pad) {
     controleerPad(pad);
-    const std::shared_ptr<Wachtrij> rij = m_wachtrij;
+    const std::shared_ptr<Wachtrij> rij = wachtrij();
     const std::optional<QByteArray> lokaal = co_await rij->lokaleKopie(pad);
     if (lokaal)
         co_return *lokaal;
@@ -149,10 +134,10 @@ QCoro::Task<QByteArray> Partituuropslag::haalOp(QString pad) {
 
 QCoro::Task<> Partituuropslag::wis(QString pad) {
     controleerPad(pad);
-    const std::shared_ptr<Wachtrij> rij = m_wachtrij;
-    const bool nietsWachtend = co_await rij->schrap(pad);
-    if (!nietsWachtend)
-        co_return; // the upload never reached the cloud
+    const std::shared_ptr<Wachtrij> rij = wachtrij();
+    // A waiting upload is dropped, but an older copy may already be in storage: it goes too, so no
+    // stale file stays behind.
+    co_await rij->schrap(pad);
     if (isOffline()) {
         co_await rij->wisLater(pad);
         co_return;

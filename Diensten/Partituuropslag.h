@@ -35,6 +35,7 @@ public:
     // The most bytes one download asks for.
     static constexpr qint64 maximaleDownload = 26'214'400;
 
+    // `wachtrij` empty: the application's file queue.
     Partituuropslag(QString leerkrachtId, Opslagclient* opslag, Aanmeldclient* aanmelding,
                     std::shared_ptr<Wachtrij> wachtrij, Verbinding* verbinding);
 
@@ -64,7 +65,7 @@ public:
 private:
     QString pad(const QString& map, const QString& a, const QString& b) const;
     bool isOffline() const;
-    Wachtrij& wachtrij() const;
+    std::shared_ptr<Wachtrij> wachtrij() const;
 
     QString m_leerkrachtId;
     QPointer<Opslagclient> m_opslag;

@@ -1,11 +1,16 @@
 #include "Diensten/Sessie.h"
 
+#include "Diensten/Aanmeldfout.h"
+#include "Diensten/Aanmeldingafgebroken.h"
 #include "Diensten/Ontgrendelcode.h"
 #include "Kern/Bijsnijden.h"
 #include "Kern/LeesbareFout.h"
 #include "Kern/Voorwaarden.h"
 
+#include "Wolk/Wolkfout.h"
+
 #include <QPointer>
+#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +19,23 @@ Sessie::Sessie(std::shared_ptr<Aanmelding> aanmelding, std::shared_ptr<Toegangsb
     : QObject(ouder), m_aanmelding(std::move(aanmelding)), m_toegangsboek(std::move(toegangsboek)) {}
 
 Sessie::~Sessie() = default;
+
+void Sessie::schrijfRegel(const QString& regel) {
+    QTextStream uit(stdout);
+    uit << regel << Qt::endl;
+}
+
+QString Sessie::foutcode(std::exception_ptr fout) {
+    try {
+        std::rethrow_exception(fout);
+    } catch (const Wolkfout& w) {
+        return w.domein() + u" code "_s + QString::number(w.code());
+    } catch (const Aanmeldfout& a) {
+        return u"Aanmeldfout code "_s + QString::number(int(a.soort()));
+    } catch (...) {
+    }
+    return u"onbekend code 0"_s;
+}
 
 QString Sessie::foutmelding(std::exception_ptr fout) {
     try {
@@ -43,16 +65,19 @@ void Sessie::zetAanmeldmethoden(Aanmeldmethoden methoden) {
 
 QCoro::Task<> Sessie::herstel() {
     const quint64 generatie = ++m_generatie;
+    m_bezigMetAanmelden = false; // an attempt it overtakes can no longer release the guard
     QPointer<Sessie> zelf(this);
     zetStatus(Toegangsstatus::bezig());
-    const std::optional<Aanmelding::Gebruiker> gebruiker = co_await m_aanmelding->huidigeGebruiker();
+    auto stap1 = m_aanmelding->huidigeGebruiker();
+    const std::optional<Aanmelding::Gebruiker> gebruiker = co_await std::move(stap1);
     if (!zelf || generatie != m_generatie)
         co_return;
     if (!gebruiker) {
         zetStatus(Toegangsstatus::nietAangemeld());
         co_return;
     }
-    const bool bestaat = co_await m_aanmelding->bestaatNog();
+    auto stap2 = m_aanmelding->bestaatNog();
+    const bool bestaat = co_await std::move(stap2);
     if (!zelf || generatie != m_generatie)
         co_return;
     if (!bestaat) {
@@ -68,7 +93,8 @@ QCoro::Task<> Sessie::neemOver(Aanmelding::Gebruiker gebruiker, quint64 generati
     std::optional<Leerkracht> leerkracht;
     std::exception_ptr fout;
     try {
-        Leerkracht gelezen = co_await boek->meldAan(gebruiker.uid, gebruiker.email, gebruiker.naam);
+        auto stap3 = boek->meldAan(gebruiker.uid, gebruiker.email, gebruiker.naam);
+        Leerkracht gelezen = co_await std::move(stap3);
         leerkracht = std::move(gelezen);
     } catch (...) {
         fout = std::current_exception();
@@ -83,7 +109,8 @@ QCoro::Task<> Sessie::neemOver(Aanmelding::Gebruiker gebruiker, quint64 generati
     const QString uid = leerkracht->id;
     zetStatus(Toegangsstatus::toegelaten(*leerkracht));
     startLuisteraar(uid);
-    const Aanmeldmethoden methoden = co_await m_aanmelding->aanmeldmethoden();
+    auto stap4 = m_aanmelding->aanmeldmethoden();
+    const Aanmeldmethoden methoden = co_await std::move(stap4);
     if (!zelf || generatie != m_generatie)
         co_return;
     zetAanmeldmethoden(methoden);
@@ -94,6 +121,11 @@ QCoro::Task<> Sessie::meldAanMet(std::function<QCoro::Task<Aanmelding::Gebruiker
         co_return; // a second click while the first attempt runs
     m_bezigMetAanmelden = true;
     const quint64 generatie = ++m_generatie;
+    QCoro::Task<> aanmelden = voerUit(std::move(stap), generatie);
+    co_await std::move(aanmelden);
+}
+
+QCoro::Task<> Sessie::voerUit(std::function<QCoro::Task<Aanmelding::Gebruiker>()> stap, quint64 generatie) {
     QPointer<Sessie> zelf(this);
     zetStatus(Toegangsstatus::bezig());
     std::optional<Aanmelding::Gebruiker> gebruiker;
@@ -106,9 +138,9 @@ QCoro::Task<> Sessie::meldAanMet(std::function<QCoro::Task<Aanmelding::Gebruiker
     }
     if (!zelf)
         co_return;
-    m_bezigMetAanmelden = false;
     if (generatie != m_generatie)
-        co_return;
+        co_return; // signed out, or another sign-in began: that one decides
+    m_bezigMetAanmelden = false;
     if (fout) {
         zetStatus(Toegangsstatus::mislukt(foutmelding(fout)));
         co_return;
@@ -143,6 +175,62 @@ QCoro::Task<> Sessie::meldAanMetGoogle() {
     co_await std::move(taak);
 }
 
+std::function<QCoro::Task<Aanmelding::Gebruiker>()> Sessie::appleStap(AppleBewijs bewijs) const {
+    std::shared_ptr<Aanmelding> dienst = m_aanmelding;
+    return [dienst, bewijs] { return dienst->meldAanMetApple(bewijs); };
+}
+
+QCoro::Task<> Sessie::meldAanMetAppleViaWeb() {
+    if (m_bezigMetAanmelden)
+        co_return;
+    m_bezigMetAanmelden = true;
+    const quint64 generatie = ++m_generatie;
+    QPointer<Sessie> zelf(this);
+    std::shared_ptr<Aanmelding> dienst = m_aanmelding;
+    std::optional<AppleBewijs> bewijs;
+    std::exception_ptr fout;
+    bool afgebroken = false;
+    try {
+        QCoro::Task<AppleBewijs> web = dienst->vraagAppleViaWeb(true);
+        AppleBewijs b = co_await std::move(web);
+        bewijs = std::move(b);
+    } catch (const Aanmeldingafgebroken&) {
+        afgebroken = true;
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (!zelf || generatie != m_generatie)
+        co_return;
+    if (afgebroken || fout) {
+        m_bezigMetAanmelden = false;
+        if (fout)
+            zetStatus(Toegangsstatus::mislukt(foutmelding(fout)));
+        co_return; // cancelled: nothing changes
+    }
+    QCoro::Task<> aanmelden = voerUit(appleStap(*bewijs), generatie);
+    co_await std::move(aanmelden);
+}
+
+QCoro::Task<> Sessie::meldAanMetApple(std::variant<Appleautorisatie, std::exception_ptr> uitkomst,
+                                      QString nonce) {
+    if (m_bezigMetAanmelden)
+        co_return;
+    if (const auto* fout = std::get_if<std::exception_ptr>(&uitkomst)) {
+        schrijfRegel(u"[Apple-aanmelding] "_s + foutcode(*fout) + u" \u2014 "_s + foutmelding(*fout));
+        zetStatus(Toegangsstatus::mislukt(foutmelding(*fout)));
+        co_return;
+    }
+    const auto bewijs = AppleBewijs::uitAutorisatie(std::get<Appleautorisatie>(uitkomst), nonce);
+    if (!bewijs) {
+        zetStatus(Toegangsstatus::mislukt(Aanmeldfout::geenToken(u"Apple"_s).melding()));
+        co_return;
+    }
+    m_bezigMetAanmelden = true;
+    const quint64 generatie = ++m_generatie;
+    QCoro::Task<> aanmelden = voerUit(appleStap(*bewijs), generatie);
+    co_await std::move(aanmelden);
+}
+
 void Sessie::vergeetFout() {
     if (m_status.isMislukt())
         zetStatus(Toegangsstatus::nietAangemeld());
@@ -151,7 +239,8 @@ void Sessie::vergeetFout() {
 QCoro::Task<> Sessie::stuurWachtwoordmail(QString naar) {
     QPointer<Sessie> zelf(this);
     try {
-        co_await m_aanmelding->stuurWachtwoordmail(naar);
+        auto stap5 = m_aanmelding->stuurWachtwoordmail(naar);
+        co_await std::move(stap5);
     } catch (...) {
         const QString tekst = foutmelding(std::current_exception());
         if (zelf)
@@ -163,7 +252,8 @@ QCoro::Task<> Sessie::stuurWachtwoordwijziging() {
     if (!m_aanmeldmethoden.wachtwoordadres)
         co_return;
     const QString adres = *m_aanmeldmethoden.wachtwoordadres;
-    co_await m_aanmelding->stuurWachtwoordmail(adres);
+    auto stap6 = m_aanmelding->stuurWachtwoordmail(adres);
+    co_await std::move(stap6);
 }
 
 void Sessie::startLuisteraar(const QString& uid) {
@@ -220,7 +310,8 @@ QCoro::Task<> Sessie::bewaarNaam(QString naam) {
     const quint64 generatie = m_generatie;
     QPointer<Sessie> zelf(this);
     std::shared_ptr<Toegangsboek> boek = m_toegangsboek;
-    co_await boek->bewaarNaam(schoon, uid);
+    auto stap7 = boek->bewaarNaam(schoon, uid);
+    co_await std::move(stap7);
     if (zelf)
         pasToe(generatie, uid, [schoon](Leerkracht& l) { l.naam = schoon; });
 }
@@ -234,7 +325,8 @@ QCoro::Task<> Sessie::aanvaardVoorwaarden() {
     const QString versie = Voorwaarden::versie();
     QPointer<Sessie> zelf(this);
     std::shared_ptr<Toegangsboek> boek = m_toegangsboek;
-    co_await boek->bewaarAanvaarding(versie, uid);
+    auto stap8 = boek->bewaarAanvaarding(versie, uid);
+    co_await std::move(stap8);
     if (zelf)
         pasToe(generatie, uid, [versie](Leerkracht& l) {
             l.voorwaardenVersie = versie;
@@ -250,7 +342,8 @@ QCoro::Task<> Sessie::bewaarSlot(bool aan, Omgeving op) {
     const quint64 generatie = m_generatie;
     QPointer<Sessie> zelf(this);
     std::shared_ptr<Toegangsboek> boek = m_toegangsboek;
-    co_await boek->bewaarSlot(aan, op, uid);
+    auto stap9 = boek->bewaarSlot(aan, op, uid);
+    co_await std::move(stap9);
     if (zelf)
         pasToe(generatie, uid, [aan, op](Leerkracht& l) {
             if (op == Omgeving::ipad) {
@@ -274,7 +367,8 @@ QCoro::Task<> Sessie::bewaarOntgrendelcode(QString code) {
     const quint64 generatie = m_generatie;
     QPointer<Sessie> zelf(this);
     std::shared_ptr<Toegangsboek> boek = m_toegangsboek;
-    co_await boek->bewaarOntgrendelcode(digest, uid);
+    auto stap10 = boek->bewaarOntgrendelcode(digest, uid);
+    co_await std::move(stap10);
     if (zelf)
         pasToe(generatie, uid, [digest](Leerkracht& l) { l.ontgrendelcode = digest; });
 }
@@ -284,7 +378,8 @@ QCoro::Task<> Sessie::voegWachtwoordToe(QString email, QString wachtwoord) {
     const quint64 generatie = m_generatie;
     QPointer<Sessie> zelf(this);
     std::shared_ptr<Aanmelding> dienst = m_aanmelding;
-    co_await dienst->voegWachtwoordToe(adres, wachtwoord);
+    auto stap11 = dienst->voegWachtwoordToe(adres, wachtwoord);
+    co_await std::move(stap11);
     if (!zelf || generatie != m_generatie)
         co_return;
     Aanmeldmethoden methoden = m_aanmeldmethoden;
@@ -292,13 +387,52 @@ QCoro::Task<> Sessie::voegWachtwoordToe(QString email, QString wachtwoord) {
     zetAanmeldmethoden(methoden);
 }
 
-QCoro::Task<> Sessie::verwijderAccount() {
+QCoro::Task<> Sessie::bewaarIPadSlot(bool aan) {
+    QCoro::Task<> taak = bewaarSlot(aan, Omgeving::ipad);
+    co_await std::move(taak);
+}
+
+QCoro::Task<> Sessie::verwijderAccount(std::optional<Appleautorisatie> appleToestemming) {
+    std::optional<QString> code;
+    if (appleToestemming)
+        if (const auto bewijs = AppleBewijs::uitAutorisatie(*appleToestemming, {}))
+            code = bewijs->autorisatiecode;
+    QCoro::Task<> taak = verwijder(code);
+    co_await std::move(taak);
+}
+
+QCoro::Task<> Sessie::verwijderAccountMetAppleViaWeb() {
+    std::shared_ptr<Aanmelding> dienst = m_aanmelding;
+    QPointer<Sessie> zelf(this);
+    QCoro::Task<AppleBewijs> web = dienst->vraagAppleViaWeb(false);
+    const AppleBewijs bewijs = co_await std::move(web);
+    if (!zelf)
+        co_return;
+    QCoro::Task<> taak = verwijder(bewijs.autorisatiecode);
+    co_await std::move(taak);
+}
+
+QCoro::Task<> Sessie::verwijder(std::optional<QString> autorisatiecode) {
     if (!m_status.leerkracht())
         co_return;
     const quint64 generatie = m_generatie;
     QPointer<Sessie> zelf(this);
+    std::shared_ptr<Aanmelding> dienst = m_aanmelding;
     std::shared_ptr<Toegangsboek> boek = m_toegangsboek;
-    co_await boek->verwijderEigenAccount();
+    if (autorisatiecode) {
+        std::exception_ptr fout;
+        try {
+            QCoro::Task<> intrekken = dienst->trekAppleIn(*autorisatiecode);
+            co_await std::move(intrekken);
+        } catch (...) {
+            fout = std::current_exception();
+        }
+        // Deleting goes on: the permission can still be withdrawn in the Apple account.
+        if (fout)
+            schrijfRegel(u"[Account verwijderen] Apple-toestemming niet ingetrokken: "_s + foutmelding(fout));
+    }
+    QCoro::Task<> verwijderen = boek->verwijderEigenAccount();
+    co_await std::move(verwijderen);
     if (zelf && generatie == m_generatie)
         meldAf();
 }

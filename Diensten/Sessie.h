@@ -10,6 +10,7 @@
 #include <QCoro/QCoroTask>
 
 #include <memory>
+#include <variant>
 
 // Who is signed in, with which account and in which state. Lives on the main thread.
 class Sessie : public QObject {
@@ -29,6 +30,10 @@ public:
     QCoro::Task<> meldAanMetEmail(QString email, QString wachtwoord);
     QCoro::Task<> registreer(QString email, QString wachtwoord);
     QCoro::Task<> meldAanMetGoogle();
+    // The web step runs with the status unchanged; cancelling it changes nothing.
+    QCoro::Task<> meldAanMetAppleViaWeb();
+    // The outcome of the platform's own Sign in with Apple request and the raw nonce sent with it.
+    QCoro::Task<> meldAanMetApple(std::variant<Appleautorisatie, std::exception_ptr> uitkomst, QString nonce);
     void vergeetFout();
     QCoro::Task<> stuurWachtwoordmail(QString naar);
     QCoro::Task<> stuurWachtwoordwijziging();
@@ -37,9 +42,12 @@ public:
     QCoro::Task<> bewaarNaam(QString naam);
     QCoro::Task<> aanvaardVoorwaarden();
     QCoro::Task<> bewaarSlot(bool aan, Omgeving op);
+    QCoro::Task<> bewaarIPadSlot(bool aan);
     QCoro::Task<> bewaarOntgrendelcode(QString code);
     QCoro::Task<> voegWachtwoordToe(QString email, QString wachtwoord);
-    QCoro::Task<> verwijderAccount();
+    // With the platform's Apple authorisation, its code withdraws the Apple permission first.
+    QCoro::Task<> verwijderAccount(std::optional<Appleautorisatie> appleToestemming = std::nullopt);
+    QCoro::Task<> verwijderAccountMetAppleViaWeb();
 
     // Immediate: the service's sign-out runs afterwards, awaited by nobody.
     void meldAf();
@@ -54,6 +62,13 @@ signals:
 private:
     QCoro::Task<> neemOver(Aanmelding::Gebruiker gebruiker, quint64 generatie);
     QCoro::Task<> meldAanMet(std::function<QCoro::Task<Aanmelding::Gebruiker>()> stap);
+    // `bezig`, the service's step and the take-over, for the sign-in of `generatie`.
+    QCoro::Task<> voerUit(std::function<QCoro::Task<Aanmelding::Gebruiker>()> stap, quint64 generatie);
+    std::function<QCoro::Task<Aanmelding::Gebruiker>()> appleStap(AppleBewijs bewijs) const;
+    QCoro::Task<> verwijder(std::optional<QString> autorisatiecode);
+    // Diagnostic lines go to standard output.
+    static void schrijfRegel(const QString& regel);
+    static QString foutcode(std::exception_ptr fout);
     void startLuisteraar(const QString& uid);
     void zetStatus(Toegangsstatus status);
     void zetAanmeldmethoden(Aanmeldmethoden methoden);

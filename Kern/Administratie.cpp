@@ -1,9 +1,14 @@
 #include "Kern/Administratie.h"
 
 #include "Kern/Bijsnijden.h"
+#include "Kern/GeenAgendadienst.h"
+#include "Kern/GeenDeeldienst.h"
+#include "Kern/GeenDelingsdienst.h"
+#include "Kern/GeenLesmomentvraagdienst.h"
 #include "Kern/Jaarplanregels.h"
 #include "Kern/Kalender.h"
 #include "Kern/Klok.h"
+#include "Kern/LeesbareFout.h"
 #include "Kern/Lijstregels.h"
 #include "Kern/Naamvolgorde.h"
 #include "Kern/Seed.h"
@@ -12,10 +17,15 @@
 #include "Kern/Voorkeuren.h"
 #include "Kern/Weekdag.h"
 #include "Kern/Weergave.h"
+#include "Kern/Wekker.h"
 #include "Kern/Zoekvorm.h"
 
 #include <QCollator>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -32,17 +42,35 @@ bool bevatId(const QSet<QString>& ids, const T& record) {
 } // namespace
 
 Administratie::Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
-                             std::shared_ptr<Bestandsopslag> bestanden, Doelenbron* doelenbron,
-                             const Klok& klok, Voorkeuren& voorkeuren, QObject* ouder)
+                             std::shared_ptr<Bestandsopslag> bestanden, std::shared_ptr<Deeldienst> delen,
+                             std::shared_ptr<Delingsdienst> delingen,
+                             std::shared_ptr<Lesmomentvraagdienst> vragen,
+                             std::shared_ptr<Agendadienst> agendadienst, Doelenbron* doelenbron,
+                             const Klok& klok, Voorkeuren& voorkeuren, Wekker& wekker, QObject* ouder)
     : QObject(ouder)
     , m_gebruiker(std::move(gebruiker))
     , m_bewaarplaats(std::move(bewaarplaats))
     , m_bestanden(std::move(bestanden))
+    , m_delen(std::move(delen))
+    , m_delingen(std::move(delingen))
+    , m_vragen(std::move(vragen))
+    , m_agendadienst(std::move(agendadienst))
     , m_doelenbron(doelenbron)
+    , m_kortemeldingen(new Kortemeldingen(wekker, this))
     , m_klok(klok)
     , m_voorkeuren(voorkeuren) {
     m_schooljaar = lopendSchooljaar(m_klok.nu());
+    connect(m_kortemeldingen, &Kortemeldingen::korteMeldingGewijzigd, this,
+            &Administratie::korteMeldingGewijzigd);
 }
+
+Administratie::Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
+                             std::shared_ptr<Bestandsopslag> bestanden, Doelenbron* doelenbron,
+                             const Klok& klok, Voorkeuren& voorkeuren, QObject* ouder)
+    : Administratie(std::move(bewaarplaats), std::move(gebruiker), std::move(bestanden),
+                    std::make_shared<GeenDeeldienst>(), std::make_shared<GeenDelingsdienst>(),
+                    std::make_shared<GeenLesmomentvraagdienst>(), std::make_shared<GeenAgendadienst>(),
+                    doelenbron, klok, voorkeuren, Wekker::systeem(), ouder) {}
 
 Administratie::~Administratie() {
     // Watchers resume when their stream stops; they see the cancellation and leave the store alone.
@@ -73,7 +101,7 @@ void Administratie::naSchrijven(Sein sein) {
         ++m_bibliotheekversie;
         emit bibliotheekversieGewijzigd();
     } else if (sein == &Administratie::doelaanpassingenGewijzigd && m_doelenbron) {
-        m_doelenbron->zetStand(bouwDoelenstand(m_doelenbron->officieleDoelen(), m_doelaanpassingen));
+        m_doelenbron->pasToe(m_doelaanpassingen);
     }
 }
 
@@ -85,6 +113,46 @@ void Administratie::zetNevenrooster(std::optional<Roosterjaar> rooster) {
 void Administratie::zetBewaarplaats(std::shared_ptr<Bewaarplaats> bewaarplaats) {
     m_bewaarplaats = std::move(bewaarplaats);
     emit bewaarplaatsGewijzigd();
+}
+
+// Sending and notices ----------------------------------------------------------------------------
+
+void Administratie::zetMailverzendingen(Mailverzendingen verzendingen) {
+    m_mailverzendingen = std::move(verzendingen);
+    emit mailverzendingenGewijzigd();
+}
+
+void Administratie::zetOpladingen(Opladingen opladingen) {
+    m_opladingen = std::move(opladingen);
+    emit opladingenGewijzigd();
+}
+
+QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, bool vers) {
+    const QDateTime nu = m_klok.nu();
+    if (!vers) {
+        const auto bekend = bekendeDeellinks.constFind(werkId);
+        if (bekend != bekendeDeellinks.cend() && bekend->op > nu.addSecs(-60)) {
+            QList<Deellink> links = bekend->links;
+            co_return links;
+        }
+    }
+    QPointer<Administratie> zelf(this);
+    std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    QList<Deellink> links;
+    bool gelezen = true;
+    try {
+        QCoro::Task<QList<Deellink>> lezing = bewaarplaats->haalDeellinks(werkId);
+        links = co_await lezing;
+    } catch (...) {
+        gelezen = false;
+    }
+    if (!gelezen)
+        co_return links; // empty; the cache stays as it was
+    std::stable_sort(links.begin(), links.end(),
+                     [](const Deellink& a, const Deellink& b) { return a.gemaaktOp > b.gemaaktOp; });
+    if (zelf)
+        zelf->bekendeDeellinks.insert(werkId, BekendeDeellinks{zelf->m_klok.nu(), links});
+    co_return links;
 }
 
 QString Administratie::beschrijving(std::exception_ptr fout) {
@@ -129,9 +197,9 @@ QCoro::Task<> Administratie::schrijfWeg(std::shared_ptr<Bewaarplaats> bewaarplaa
 // Watchers ---------------------------------------------------------------------------------------
 
 template <typename T>
-QCoro::Task<> Administratie::volg(Asyncstroom<T> stroom, Wachttaak taak,
-                                  std::function<void(Administratie&, T)> lever,
-                                  std::function<void(Administratie&)> bijEinde) {
+QCoro::Task<>
+Administratie::volg(Asyncstroom<T> stroom, Wachttaak taak, std::function<void(Administratie&, T)> lever,
+                    std::function<void(Administratie&)> bijEinde, std::optional<Schooljaar> jaar) {
     QPointer<Administratie> zelf(this);
     taak.bijAnnuleren([stroom] { stroom.stop(); });
     while (true) {
@@ -140,6 +208,11 @@ QCoro::Task<> Administratie::volg(Asyncstroom<T> stroom, Wachttaak taak,
             co_return;
         if (!waarde)
             break;
+        // A watcher of a year no longer shown ends without writing; its successor is on its way.
+        if (jaar && zelf->m_schooljaar != *jaar) {
+            stroom.stop();
+            co_return;
+        }
         lever(*zelf, std::move(*waarde));
     }
     taak.markeerGeeindigd();
@@ -147,139 +220,295 @@ QCoro::Task<> Administratie::volg(Asyncstroom<T> stroom, Wachttaak taak,
         bijEinde(*zelf);
 }
 
+template <typename T>
+QList<T> Administratie::voegSamenPerSchooljaar(const QList<T>& nieuw, const QList<T>& oud,
+                                               const Schooljaar& jaar) {
+    QSet<QString> ids;
+    for (const T& record : nieuw)
+        ids.insert(record.id);
+    QList<T> samen = nieuw;
+    for (const T& record : oud)
+        if (record.schooljaar != jaar && !ids.contains(record.id))
+            samen.append(record);
+    return samen;
+}
+
+QList<Leerling> Administratie::voegLeerlingenSamen(const QList<Leerling>& nieuw, const QList<Leerling>& oud) {
+    QSet<QString> ids;
+    for (const Leerling& l : nieuw)
+        ids.insert(l.id);
+    QList<Leerling> samen = nieuw;
+    for (const Leerling& l : oud)
+        if (!l.actief && !ids.contains(l.id))
+            samen.append(l);
+    return samen;
+}
+
+QCoro::Task<> Administratie::volgLeerlingen(Asyncstroom<QList<Leerling>> stroom, Wachttaak taak) {
+    QPointer<Administratie> zelf(this);
+    taak.bijAnnuleren([stroom] { stroom.stop(); });
+    while (true) {
+        std::optional<QList<Leerling>> waarde = co_await stroom.volgende();
+        if (taak.isGeannuleerd() || !zelf || zelf->m_afgebroken)
+            co_return;
+        if (!waarde)
+            break;
+        QSet<QString> ids;
+        for (const Leerling& l : std::as_const(*waarde))
+            ids.insert(l.id);
+        const bool vertrokken =
+            std::any_of(zelf->m_leerlingen.cbegin(), zelf->m_leerlingen.cend(),
+                        [&](const Leerling& l) { return l.actief && !ids.contains(l.id); });
+        // Stored also when equal: the setter advances the library version either way.
+        zelf->zetLeerlingen(voegLeerlingenSamen(*waarde, zelf->m_leerlingen));
+        if (vertrokken) {
+            QCoro::Task<> bijwerken = zelf->werkArchiefBij();
+            co_await bijwerken;
+            if (taak.isGeannuleerd() || !zelf || zelf->m_afgebroken)
+                co_return;
+        }
+    }
+    taak.markeerGeeindigd();
+    zelf->roosterGevallen = true;
+}
+
 void Administratie::startLessenwachter() {
     if (m_lessenwachter)
         m_lessenwachter->annuleer();
     Wachttaak taak;
     zetLessenwachter(taak);
+    const Schooljaar jaar = m_schooljaar;
     // Lessons of other school years (from a pupil's history) stay; those of the year are replaced.
-    volg<QList<Les>>(m_bewaarplaats->volgLessen(), taak, [](Administratie& a, QList<Les> lessen) {
-        QList<Les> nieuw;
-        for (const Les& les : std::as_const(a.m_lessen))
-            if (les.schooljaar != a.m_schooljaar)
-                nieuw.append(les);
-        nieuw += lessen;
-        a.zetLessen(std::move(nieuw));
-    });
+    volg<QList<Les>>(
+        m_bewaarplaats->volgLessen(), taak,
+        [jaar](Administratie& a, QList<Les> lessen) {
+            a.zetLessen(voegSamenPerSchooljaar(lessen, a.m_lessen, jaar));
+        },
+        [](Administratie& a) { a.roosterGevallen = true; }, jaar);
 }
 
 void Administratie::startRoosterwachters() {
     for (const Wachttaak& oud : std::as_const(m_roosterwachters))
         oud.annuleer();
     roosterGevallen = false;
-    QList<Wachttaak> taken(8);
+    QList<Wachttaak> taken(9);
     zetRoosterwachters(taken);
     const auto gevallen = [](Administratie& a) { a.roosterGevallen = true; };
+    const Schooljaar jaar = m_schooljaar;
     Bewaarplaats& b = *m_bewaarplaats;
     volg<QList<Academie>>(
         b.volgAcademies(), taken[0],
         [](Administratie& a, QList<Academie> v) { a.zetAcademies(std::move(v)); }, gevallen);
-    // Archived pupils fetched on request are not in the stream and stay.
-    volg<QList<Leerling>>(
-        b.volgLeerlingen(), taken[1],
-        [](Administratie& a, QList<Leerling> v) {
-            if (a.m_archiefGeladen)
-                for (const Leerling& l : std::as_const(a.m_leerlingen))
-                    if (!l.actief)
-                        v.append(l);
-            if (v != a.m_leerlingen)
-                a.zetLeerlingen(std::move(v));
-        },
-        gevallen);
-    // Enrolments and repertoire of other years (a pupil's history) stay.
+    volgLeerlingen(b.volgLeerlingen(), taken[1]);
     volg<QList<Inschrijving>>(
         b.volgInschrijvingen(), taken[2],
-        [](Administratie& a, QList<Inschrijving> v) {
-            QList<Inschrijving> nieuw;
-            for (const Inschrijving& i : std::as_const(a.m_inschrijvingen))
-                if (i.schooljaar != a.m_schooljaar)
-                    nieuw.append(i);
-            nieuw += v;
+        [jaar](Administratie& a, QList<Inschrijving> v) {
+            QList<Inschrijving> nieuw = voegSamenPerSchooljaar(v, a.m_inschrijvingen, jaar);
             if (!Lijstregels::zelfdeInschrijvingen(nieuw, a.m_inschrijvingen))
                 a.zetInschrijvingen(std::move(nieuw));
         },
-        gevallen);
+        gevallen, jaar);
     volg<QList<Lesuur>>(
         b.volgLesuren(), taken[3], [](Administratie& a, QList<Lesuur> v) { a.zetLesuren(std::move(v)); },
-        gevallen);
-    volg<QList<Activiteit>>(
-        b.volgActiviteiten(), taken[4],
-        [](Administratie& a, QList<Activiteit> v) { a.zetActiviteiten(std::move(v)); }, gevallen);
+        gevallen, jaar);
+    volg<QList<Lesmomentvraag>>(
+        b.volgLesmomentvragen(), taken[4],
+        [](Administratie& a, QList<Lesmomentvraag> v) { a.zetLesmomentvragen(std::move(v)); }, gevallen,
+        jaar);
     volg<QList<RepertoireItem>>(
         b.volgRepertoire(), taken[5],
-        [](Administratie& a, QList<RepertoireItem> v) {
-            QList<RepertoireItem> nieuw;
-            for (const RepertoireItem& r : std::as_const(a.m_repertoire))
-                if (r.schooljaar != a.m_schooljaar)
-                    nieuw.append(r);
-            nieuw += v;
-            if (nieuw != a.m_repertoire)
-                a.zetRepertoire(std::move(nieuw));
+        [jaar](Administratie& a, QList<RepertoireItem> v) {
+            a.zetRepertoire(voegSamenPerSchooljaar(v, a.m_repertoire, jaar));
+        },
+        gevallen, jaar);
+    volg<QList<Activiteit>>(
+        b.volgActiviteiten(), taken[6],
+        [jaar](Administratie& a, QList<Activiteit> v) {
+            a.zetActiviteiten(voegSamenPerSchooljaar(v, a.m_activiteiten, jaar));
+        },
+        gevallen, jaar);
+    volg<QList<Toonprogramma>>(
+        b.volgToonprogrammas(), taken[7],
+        [](Administratie& a, QList<Toonprogramma> v) {
+            if (v != a.m_toonprogrammas)
+                a.zetToonprogrammas(std::move(v));
+        },
+        gevallen, jaar);
+    // A missing or unreadable settings document leaves the lists as they are.
+    volg<std::optional<Bibliotheekinstellingen>>(
+        b.volgBibliotheekinstellingen(), taken[8],
+        [](Administratie& a, std::optional<Bibliotheekinstellingen> v) {
+            if (!v)
+                return;
+            a.m_bibliotheeklijstenBekend = true;
+            a.zetBibliotheeklijsten(std::move(*v));
         },
         gevallen);
-    volg<QList<Toonprogramma>>(
-        b.volgToonprogrammas(), taken[6],
-        [](Administratie& a, QList<Toonprogramma> v) { a.zetToonprogrammas(std::move(v)); }, gevallen);
-    volg<QList<Lesmomentvraag>>(
-        b.volgLesmomentvragen(), taken[7],
-        [](Administratie& a, QList<Lesmomentvraag> v) { a.zetLesmomentvragen(std::move(v)); }, gevallen);
+
+    for (const Schooljaar& ander : huidigEnVolgendSchooljaar()) {
+        if (ander == jaar)
+            continue;
+        Wachttaak taak;
+        wijzigRoosterwachters([&](QList<Wachttaak>& lijst) { lijst.append(taak); });
+        volg<QList<Inschrijving>>(
+            b.voorSchooljaar(ander)->volgInschrijvingen(), taak,
+            [ander, jaar](Administratie& a, QList<Inschrijving> n) { a.neemAnderJaarOver(ander, jaar, n); },
+            gevallen, jaar);
+    }
+}
+
+void Administratie::neemAnderJaarOver(const Schooljaar& ander, const Schooljaar& getoond,
+                                      const QList<Inschrijving>& nieuw) {
+    QList<Inschrijving> kandidaat;
+    for (const Inschrijving& i : std::as_const(m_inschrijvingen))
+        if (i.schooljaar != ander)
+            kandidaat.append(i);
+    for (const Inschrijving& i : nieuw)
+        if (i.schooljaar == ander)
+            kandidaat.append(i);
+    // The same records in another order write nothing.
+    const auto bevatAlle = [](const QList<Inschrijving>& a, const QList<Inschrijving>& b) {
+        return std::all_of(a.cbegin(), a.cend(), [&](const Inschrijving& i) { return b.contains(i); });
+    };
+    if (!bevatAlle(kandidaat, m_inschrijvingen) || !bevatAlle(m_inschrijvingen, kandidaat))
+        zetInschrijvingen(std::move(kandidaat));
+    const QList<Schooljaar> jaren = huidigEnVolgendSchooljaar();
+    QSet<QString> ids;
+    for (const Inschrijving& i : std::as_const(m_inschrijvingen))
+        if (i.schooljaar != getoond && jaren.contains(i.schooljaar))
+            ids.insert(i.leerlingId);
+    if (ids != m_ingeschrevenInEenAnderJaar)
+        zetIngeschrevenInEenAnderJaar(std::move(ids));
 }
 
 void Administratie::startBibliothecaris() {
+    if (m_bibliothecaris)
+        m_bibliothecaris->annuleer();
     Wachttaak taak;
     zetBibliothecaris(taak);
-    volg<QList<Werk>>(m_bewaarplaats->volgWerken(), taak, [](Administratie& a, QList<Werk> v) {
-        if (v != a.m_werken)
-            a.zetWerken(std::move(v));
-    });
-    volg<std::optional<Bibliotheekinstellingen>>(
-        m_bewaarplaats->volgBibliotheekinstellingen(), taak,
-        [](Administratie& a, std::optional<Bibliotheekinstellingen> v) {
-            a.m_bibliotheeklijstenBekend = true;
-            Bibliotheekinstellingen lijsten = v.value_or(Bibliotheekinstellingen());
-            if (lijsten != a.m_bibliotheeklijsten)
-                a.zetBibliotheeklijsten(std::move(lijsten));
+    volg<QList<Werk>>(
+        m_bewaarplaats->volgWerken(), taak,
+        [](Administratie& a, QList<Werk> v) {
+            if (v != a.m_werken)
+                a.zetWerken(std::move(v));
+        },
+        [taak](Administratie& a) {
+            if (a.m_bibliothecaris == taak)
+                a.zetBibliothecaris(std::nullopt);
         });
 }
 
 void Administratie::startDelingswachters() {
+    for (const Wachttaak& oud : std::as_const(m_delingswachters))
+        oud.annuleer();
     const QList<Wachttaak> taken(2);
     zetDelingswachters(taken);
-    volg<QList<Deling>>(m_bewaarplaats->volgDelingen(true), taken[0], [](Administratie& a, QList<Deling> v) {
-        sorteerGedeeldDoorMij(v);
-        a.zetGedeeldDoorMij(std::move(v));
-    });
-    volg<QList<Deling>>(m_bewaarplaats->volgDelingen(false), taken[1], [](Administratie& a, QList<Deling> v) {
-        sorteerGedeeldMetMij(v);
-        a.zetGedeeldMetMij(std::move(v));
-    });
+    const auto einde = [](Administratie& a) { a.stopDelingswachters(); };
+    volg<QList<Deling>>(
+        m_bewaarplaats->volgDelingen(true), taken[0],
+        [](Administratie& a, QList<Deling> v) {
+            sorteerGedeeldDoorMij(v);
+            a.zetGedeeldDoorMij(std::move(v));
+        },
+        einde);
+    volg<QList<Deling>>(
+        m_bewaarplaats->volgDelingen(false), taken[1],
+        [](Administratie& a, QList<Deling> v) {
+            sorteerGedeeldMetMij(v);
+            if (v == a.m_gedeeldMetMij)
+                return;
+            a.zetGedeeldMetMij(std::move(v));
+            a.werkLeenwachtersBij();
+        },
+        einde);
+}
+
+void Administratie::stopDelingswachters() {
+    for (const Wachttaak& taak : std::as_const(m_delingswachters))
+        taak.annuleer();
+    zetDelingswachters({});
+}
+
+void Administratie::werkLeenwachtersBij() {
+    QSet<QString> leners;
+    for (const Deling& d : std::as_const(m_gedeeldMetMij))
+        if (d.isGebruikt())
+            leners.insert(d.eigenaarId);
+    const QStringList bekend = m_leenwachters.keys();
+    for (const QString& id : bekend) {
+        if (leners.contains(id))
+            continue;
+        m_leenwachters.value(id).annuleer();
+        wijzigLeenwachters([&](WachtersPerEigenaar& w) { w.remove(id); });
+        WerkenPerEigenaar geleend = m_geleend;
+        geleend.remove(id);
+        zetGeleend(std::move(geleend));
+    }
+    for (const QString& id : std::as_const(leners)) {
+        if (m_leenwachters.contains(id))
+            continue;
+        Wachttaak taak;
+        wijzigLeenwachters([&](WachtersPerEigenaar& w) { w.insert(id, taak); });
+        volg<QList<Werk>>(
+            m_bewaarplaats->volgWerkenVan(id), taak,
+            [id](Administratie& a, QList<Werk> werken) {
+                QList<Werk> zichtbaar;
+                for (const Werk& w : std::as_const(werken))
+                    if (!w.prive)
+                        zichtbaar.append(w.zonderOpnames());
+                if (a.m_geleend.contains(id) && a.m_geleend.value(id) == zichtbaar)
+                    return;
+                WerkenPerEigenaar geleend = a.m_geleend;
+                geleend.insert(id, std::move(zichtbaar));
+                a.zetGeleend(std::move(geleend));
+            },
+            [id, taak](Administratie& a) {
+                if (a.m_leenwachters.value(id) == taak)
+                    a.wijzigLeenwachters([&](WachtersPerEigenaar& w) { w.remove(id); });
+            });
+    }
 }
 
 void Administratie::startAgendawachter() {
     Wachttaak taak;
     zetAgendawachter(taak);
-    volg<QList<Agenda>>(m_bewaarplaats->volgAgendas(), taak,
-                        [](Administratie& a, QList<Agenda> v) { a.zetAgendas(std::move(v)); });
+    volg<QList<Agenda>>(
+        m_bewaarplaats->volgAgendas(), taak,
+        [](Administratie& a, QList<Agenda> v) { a.zetAgendas(std::move(v)); },
+        [taak](Administratie& a) {
+            if (a.m_agendawachter == taak)
+                a.zetAgendawachter(std::nullopt);
+        });
 }
 
 void Administratie::startEigenagendawachter() {
     Wachttaak taak;
     zetEigenagendawachter(taak);
-    volg<QList<Eigenagenda>>(m_bewaarplaats->volgEigenagendas(), taak,
-                             [](Administratie& a, QList<Eigenagenda> v) {
-                                 sorteerEigenagendas(v);
-                                 a.zetEigenagendas(std::move(v));
-                             });
+    volg<QList<Eigenagenda>>(
+        m_bewaarplaats->volgEigenagendas(), taak,
+        [](Administratie& a, QList<Eigenagenda> v) {
+            sorteerEigenagendas(v);
+            a.zetEigenagendas(std::move(v));
+        },
+        [taak](Administratie& a) {
+            if (a.m_eigenagendawachter == taak)
+                a.zetEigenagendawachter(std::nullopt);
+        });
 }
 
 void Administratie::startSjabloonwachter() {
     Wachttaak taak;
     zetSjabloonwachter(taak);
-    volg<QList<Jaarplansjabloon>>(m_bewaarplaats->volgJaarplansjablonen(), taak,
-                                  [](Administratie& a, QList<Jaarplansjabloon> v) {
-                                      sorteerJaarplansjablonen(v);
-                                      a.zetJaarplansjablonen(std::move(v));
-                                  });
+    volg<QList<Jaarplansjabloon>>(
+        m_bewaarplaats->volgJaarplansjablonen(), taak,
+        [](Administratie& a, QList<Jaarplansjabloon> v) {
+            sorteerJaarplansjablonen(v);
+            a.zetJaarplansjablonen(std::move(v));
+        },
+        [taak](Administratie& a) {
+            if (a.m_sjabloonwachter == taak)
+                a.zetSjabloonwachter(std::nullopt);
+        });
 }
 
 void Administratie::startDoelenwachter() {
@@ -287,7 +516,11 @@ void Administratie::startDoelenwachter() {
     zetDoelenwachter(taak);
     volg<QList<Doelaanpassing>>(
         m_bewaarplaats->volgDoelaanpassingen(), taak,
-        [](Administratie& a, QList<Doelaanpassing> v) { a.zetDoelaanpassingen(std::move(v)); });
+        [](Administratie& a, QList<Doelaanpassing> v) { a.zetDoelaanpassingen(std::move(v)); },
+        [taak](Administratie& a) {
+            if (a.m_doelenwachter == taak)
+                a.zetDoelenwachter(std::nullopt);
+        });
 }
 
 void Administratie::startMateriaalwachters() {
@@ -297,24 +530,45 @@ void Administratie::startMateriaalwachters() {
     zetMateriaalmappenwachter(mappen);
     volg<QList<Materiaalstuk>>(
         m_bewaarplaats->volgMateriaal(), stukken,
-        [](Administratie& a, QList<Materiaalstuk> v) { a.zetMateriaal(std::move(v)); });
+        [](Administratie& a, QList<Materiaalstuk> v) { a.zetMateriaal(std::move(v)); },
+        [stukken](Administratie& a) {
+            if (a.m_materiaalwachter == stukken)
+                a.zetMateriaalwachter(std::nullopt);
+        });
     volg<QList<Materiaalmap>>(
         m_bewaarplaats->volgMateriaalmappen(), mappen,
-        [](Administratie& a, QList<Materiaalmap> v) { a.zetMateriaalmappen(std::move(v)); });
+        [](Administratie& a, QList<Materiaalmap> v) { a.zetMateriaalmappen(std::move(v)); },
+        [mappen](Administratie& a) {
+            if (a.m_materiaalmappenwachter == mappen)
+                a.zetMateriaalmappenwachter(std::nullopt);
+        });
 }
 
 void Administratie::startOuderportaalwachters() {
-    ouderportaalwachters = QList<Wachttaak>(3);
-    volg<Ouderportaalinstelling>(m_bewaarplaats->volgOuderportaalinstelling(), ouderportaalwachters[0],
-                                 [](Administratie& a, Ouderportaalinstelling v) {
-                                     a.zetOuderberichtPerMail(v.berichtPerMail);
-                                     a.zetOuderportaalPartituren(v.partiturenDelen);
-                                 });
-    volg<QList<Ouderkeuze>>(m_bewaarplaats->volgOuderkeuzes(), ouderportaalwachters[1],
-                            [](Administratie& a, QList<Ouderkeuze> v) { a.zetOuderkeuzes(std::move(v)); });
+    for (const Wachttaak& oud : std::as_const(ouderportaalwachters))
+        oud.annuleer();
+    // Started from a copy: a stream that ends at once runs the end action before the next start.
+    const QList<Wachttaak> taken(3);
+    ouderportaalwachters = taken;
+    // One of the three ending stops all three, so the next start pass starts them together.
+    const auto einde = [](Administratie& a) {
+        for (const Wachttaak& taak : std::as_const(a.ouderportaalwachters))
+            taak.annuleer();
+        a.ouderportaalwachters.clear();
+    };
+    volg<Ouderportaalinstelling>(
+        m_bewaarplaats->volgOuderportaalinstelling(), taken[0],
+        [](Administratie& a, Ouderportaalinstelling v) {
+            a.zetOuderberichtPerMail(v.berichtPerMail);
+            a.zetOuderportaalPartituren(v.partiturenDelen);
+        },
+        einde);
+    volg<QList<Ouderkeuze>>(
+        m_bewaarplaats->volgOuderkeuzes(), taken[1],
+        [](Administratie& a, QList<Ouderkeuze> v) { a.zetOuderkeuzes(std::move(v)); }, einde);
     volg<QList<Ouderbericht>>(
-        m_bewaarplaats->volgOuderberichten(), ouderportaalwachters[2],
-        [](Administratie& a, QList<Ouderbericht> v) { a.zetOuderberichten(std::move(v)); });
+        m_bewaarplaats->volgOuderberichten(), taken[2],
+        [](Administratie& a, QList<Ouderbericht> v) { a.zetOuderberichten(std::move(v)); }, einde);
 }
 
 void Administratie::startWachters(bool ookBibliotheek) {
@@ -348,6 +602,134 @@ void Administratie::herstartWachters() {
     if (roosterGevallen) {
         startLessenwachter();
         startRoosterwachters();
+    }
+}
+
+// History, archive and other years ----------------------------------------------------------------
+
+QList<Schooljaar> Administratie::huidigEnVolgendSchooljaar() const {
+    const Schooljaar lopend = lopendSchooljaar(m_klok.nu());
+    return {lopend, Schooljaar{lopend.startJaar + 1}};
+}
+
+void Administratie::noteerInschrijvingInAnderJaar(const Inschrijving& inschrijving) {
+    if (inschrijving.schooljaar == m_schooljaar ||
+        !huidigEnVolgendSchooljaar().contains(inschrijving.schooljaar))
+        return;
+    if (!m_ingeschrevenInEenAnderJaar.contains(inschrijving.leerlingId))
+        wijzigIngeschrevenInEenAnderJaar([&](QSet<QString>& ids) { ids.insert(inschrijving.leerlingId); });
+}
+
+void Administratie::vergeetInschrijvingInAnderJaar(const Inschrijving& inschrijving) {
+    if (inschrijving.schooljaar == m_schooljaar ||
+        !m_ingeschrevenInEenAnderJaar.contains(inschrijving.leerlingId))
+        return;
+    const QList<Schooljaar> jaren = huidigEnVolgendSchooljaar();
+    for (const Inschrijving& ander : std::as_const(m_inschrijvingen))
+        if (ander.leerlingId == inschrijving.leerlingId && ander.id != inschrijving.id &&
+            ander.schooljaar != m_schooljaar && jaren.contains(ander.schooljaar))
+            return;
+    wijzigIngeschrevenInEenAnderJaar([&](QSet<QString>& ids) { ids.remove(inschrijving.leerlingId); });
+}
+
+bool Administratie::geschiedenisIsGeladen(const QString& leerlingId) const {
+    return m_geschiedenisGeladen.contains(leerlingId);
+}
+
+QCoro::Task<> Administratie::laadGeschiedenis(QString leerlingId) {
+    if (m_geschiedenisGeladen.contains(leerlingId))
+        co_return;
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    Geschiedenis geschiedenis;
+    try {
+        QCoro::Task<Geschiedenis> taak = bewaarplaats->haalGeschiedenis(leerlingId);
+        geschiedenis = co_await taak;
+    } catch (...) {
+        if (zelf)
+            zelf->zetLaadfout(
+                laadfouttekst(std::current_exception(),
+                              u"De vorige schooljaren van deze leerling konden niet geladen worden"_s));
+        co_return;
+    }
+    if (!zelf)
+        co_return;
+    // Each record is looked up in the array as it is now: what is there already keeps its version.
+    for (const Inschrijving& i : std::as_const(geschiedenis.inschrijvingen))
+        if (std::none_of(m_inschrijvingen.cbegin(), m_inschrijvingen.cend(),
+                         [&](const auto& o) { return o.id == i.id; }))
+            wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { lijst.append(i); });
+    for (const Les& l : std::as_const(geschiedenis.lessen))
+        if (std::none_of(m_lessen.cbegin(), m_lessen.cend(), [&](const auto& o) { return o.id == l.id; }))
+            wijzigLessen([&](QList<Les>& lijst) { lijst.append(l); });
+    for (const RepertoireItem& r : std::as_const(geschiedenis.repertoire))
+        if (std::none_of(m_repertoire.cbegin(), m_repertoire.cend(),
+                         [&](const auto& o) { return o.id == r.id; }))
+            wijzigRepertoire([&](QList<RepertoireItem>& lijst) { lijst.append(r); });
+    wijzigGeschiedenisGeladen([&](QSet<QString>& ids) { ids.insert(leerlingId); });
+}
+
+QCoro::Task<> Administratie::laadArchief() {
+    if (m_archiefGeladen)
+        co_return;
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    QList<Leerling> gearchiveerd;
+    try {
+        QCoro::Task<QList<Leerling>> taak = bewaarplaats->haalLeerlingenOpStatus();
+        gearchiveerd = co_await taak;
+    } catch (...) {
+        co_return; // read again at the next request
+    }
+    if (!zelf)
+        co_return;
+    for (const Leerling& l : std::as_const(gearchiveerd))
+        if (std::none_of(m_leerlingen.cbegin(), m_leerlingen.cend(),
+                         [&](const auto& o) { return o.id == l.id; }))
+            wijzigLeerlingen([&](QList<Leerling>& lijst) { lijst.append(l); });
+    zetArchiefGeladen(true);
+}
+
+QCoro::Task<> Administratie::werkArchiefBij() {
+    QPointer<Administratie> zelf(this);
+    const bool wasGeladen = m_archiefGeladen;
+    zetArchiefGeladen(false);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    try {
+        QCoro::Task<qint64> taak = bewaarplaats->telLeerlingen();
+        const qint64 aantal = co_await taak;
+        if (!zelf)
+            co_return;
+        if (aantal != m_aantalGearchiveerd)
+            zetAantalGearchiveerd(aantal);
+        schrijfArchieftelling(aantal);
+    } catch (...) {
+        // The old count stays.
+    }
+    if (!zelf || !wasGeladen)
+        co_return;
+    QCoro::Task<> archief = laadArchief();
+    co_await archief;
+}
+
+qint64 Administratie::pasSjablonenToe(qint64 totaal, const QList<Jaarplansjabloon>& sjablonen,
+                                      Jaarplan& plan) {
+    for (const Jaarplansjabloon& sjabloon : sjablonen)
+        totaal += ::neemSjabloonOver(plan, sjabloon);
+    return totaal;
+}
+
+QString Administratie::laadfouttekst(std::exception_ptr fout, const QString& wat) {
+    try {
+        std::rethrow_exception(fout);
+    } catch (const LeesbareFout& leesbaar) {
+        return leesbaar.melding();
+    } catch (const std::exception& e) {
+        // The detail of an error without a Dutch message of its own follows a sentence that says what failed.
+        const QString detail = QString::fromUtf8(e.what()).trimmed();
+        return detail.isEmpty() ? wat + u'.' : wat + u": "_s + detail;
+    } catch (...) {
+        return wat + u'.';
     }
 }
 
@@ -429,18 +811,19 @@ void Administratie::schrijfArchieftelling(std::optional<qint64> aantal) {
 QCoro::Task<QSet<QString>>
 Administratie::leerlingenInAndereJaren(std::shared_ptr<Bewaarplaats> bewaarplaats) {
     QPointer<Administratie> zelf(this);
-    const Schooljaar lopend = lopendSchooljaar(m_klok.nu());
     QList<Schooljaar> jaren;
-    for (const Schooljaar& jaar : {lopend, Schooljaar{lopend.startJaar + 1}})
+    for (const Schooljaar& jaar : huidigEnVolgendSchooljaar())
         if (jaar != m_schooljaar)
             jaren.append(jaar);
     QSet<QString> ids;
     for (const Schooljaar& jaar : std::as_const(jaren)) {
         try {
-            const QList<Inschrijving> gevonden =
-                co_await bewaarplaats->voorSchooljaar(jaar)->haalInschrijvingen();
+            const std::shared_ptr<Bewaarplaats> vanJaar = bewaarplaats->voorSchooljaar(jaar);
+            QCoro::Task<QList<Inschrijving>> taak = vanJaar->haalInschrijvingen();
+            const QList<Inschrijving> gevonden = co_await taak;
             for (const Inschrijving& inschrijving : gevonden)
-                ids.insert(inschrijving.leerlingId);
+                if (inschrijving.schooljaar == jaar)
+                    ids.insert(inschrijving.leerlingId);
         } catch (...) {
             // A year that cannot be read counts as having no enrolments.
         }
@@ -483,7 +866,7 @@ QCoro::Task<> Administratie::laad() {
     try {
         opname = co_await laadMomentopname(bewaarplaats);
     } catch (...) {
-        fout = beschrijving(std::current_exception());
+        fout = laadfouttekst(std::current_exception(), u"Je gegevens konden niet geladen worden"_s);
     }
     if (!zelf)
         co_return;
@@ -528,27 +911,68 @@ QCoro::Task<> Administratie::laad() {
     meldGebruik();
 }
 
+Gebruik Administratie::gebruikscijfers() const {
+    return Gebruik::bereken(m_klok.nu(), m_werken, m_leerlingen.size(), m_academies.size(), m_lesuren.size());
+}
+
+static QDateTime inBrussel(const QDateTime& moment) {
+    return moment.toTimeZone(QTimeZone("Europe/Brussels"));
+}
+
 void Administratie::meldGebruik() {
-    Gebruik cijfers;
-    cijfers.bijgewerktOp = m_klok.nu();
-    cijfers.aantalWerken = m_werken.size();
-    cijfers.aantalLeerlingen = m_leerlingen.size();
-    cijfers.aantalAcademies = m_academies.size();
-    cijfers.aantalLesuren = m_lesuren.size();
-    QStringList instrumenten;
-    for (const Inschrijving& inschrijving : std::as_const(m_inschrijvingen))
-        if (!inschrijving.instrument.isEmpty() && !instrumenten.contains(inschrijving.instrument))
-            instrumenten.append(inschrijving.instrument);
-    std::sort(instrumenten.begin(), instrumenten.end());
-    cijfers.instrumenten = instrumenten;
-    const std::optional<Gebruik> vorige =
-        gemeldGebruik ? std::optional<Gebruik>(gemeldGebruik->cijfers) : std::nullopt;
-    if (!cijfers.verschiltVan(vorige))
+    const QDateTime nu = m_klok.nu();
+    Toestel toestel = Toestel::ditToestel(m_voorkeuren, nu);
+    Gebruik cijfers = gebruikscijfers();
+    const QDateTime vandaag = inBrussel(nu).date().startOfDay(QTimeZone("Europe/Brussels"));
+    bool toestelSturen = true;
+    bool cijfersSturen = true;
+    // Later on the same day only what changed goes out again.
+    if (gemeldGebruik && gemeldGebruik->dag == vandaag) {
+        toestelSturen =
+            toestel.naam != gemeldGebruik->toestel.naam || toestel.versie != gemeldGebruik->toestel.versie;
+        cijfersSturen = cijfers.verschiltVan(gemeldGebruik->cijfers);
+        if (!toestelSturen && !cijfersSturen)
+            return;
+    }
+    gemeldGebruik = GemeldGebruik{vandaag, toestel, cijfers};
+    meldGebruikAan(m_bewaarplaats, toestelSturen ? std::optional<Toestel>(toestel) : std::nullopt,
+                   cijfersSturen ? std::optional<Gebruik>(cijfers) : std::nullopt);
+}
+
+QCoro::Task<> Administratie::meldGebruikAan(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                            std::optional<Toestel> toestel, std::optional<Gebruik> cijfers) {
+    // Nothing waits for these reports and every failure is ignored.
+    if (toestel) {
+        try {
+            QCoro::Task<> taak = bewaarplaats->bewaarToestel(*toestel);
+            co_await taak;
+        } catch (...) {
+        }
+    }
+    if (cijfers) {
+        try {
+            QCoro::Task<> taak = bewaarplaats->bewaarGebruik(*cijfers);
+            co_await taak;
+        } catch (...) {
+        }
+    }
+}
+
+void Administratie::telOpening(const Werk::Bestand& bestand, bool geleend) {
+    if (geleend)
         return;
-    Toestel toestel = Toestel::ditToestel(m_voorkeuren, m_klok.nu());
-    gemeldGebruik = GemeldGebruik{m_klok.nu(), toestel, cijfers};
-    opAchtergrond([cijfers](Bewaarplaats& b) { return b.bewaarGebruik(cijfers); }, u"Gebruikscijfers"_s);
-    opAchtergrond([toestel](Bewaarplaats& b) { return b.bewaarToestel(toestel); }, u"Toestel"_s);
+    const QDate dag = inBrussel(m_klok.nu()).date();
+    const QString maand = QString::asprintf("%04d-%02d", dag.year(), dag.month());
+    telVerkeerAan(m_bewaarplaats, bestand.bytes.value_or(0), maand);
+}
+
+QCoro::Task<> Administratie::telVerkeerAan(std::shared_ptr<Bewaarplaats> bewaarplaats, qint64 bytes,
+                                           QString maand) {
+    try {
+        QCoro::Task<> taak = bewaarplaats->telVerkeer(bytes, maand);
+        co_await taak;
+    } catch (...) {
+    }
 }
 
 // School years -----------------------------------------------------------------------------------
@@ -2676,4 +3100,58 @@ void Administratie::bewaarDoelaanpassing(const Doelaanpassing& aanpassing) {
         });
     opAchtergrond([aanpassing](Bewaarplaats& b) { return b.bewaarDoelaanpassing(aanpassing); },
                   u"Leerplandoel "_s + Weergave::aangehaald(aanpassing.id));
+}
+
+// Pupil photos.
+
+namespace {
+
+// The local copy of a photo key, or nothing for a key that is no plain file name (keys come from
+// stored documents and must not lead outside the folder).
+std::optional<QString> fotobestand(const QString& sleutel) {
+    if (sleutel.isEmpty() || sleutel.startsWith(u'.') || sleutel.contains(u'/') || sleutel.contains(u'\\'))
+        return std::nullopt;
+    return Administratie::leerlingfotomap() + u'/' + sleutel + u".jpg"_s;
+}
+
+} // namespace
+
+QString Administratie::leerlingfotomap() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/Leerlingfotos"_s;
+}
+
+QCoro::Task<> Administratie::laadLeerlingfoto(Leerling leerling) {
+    if (!leerling.foto || leerling.foto->isEmpty() || fotos().contains(*leerling.foto))
+        co_return;
+    const QString sleutel = *leerling.foto;
+    const std::optional<QString> bestand = fotobestand(sleutel);
+    if (bestand) {
+        QFile lokaal(*bestand);
+        if (lokaal.open(QIODevice::ReadOnly)) {
+            const QByteArray data = lokaal.readAll();
+            if (!data.isEmpty()) {
+                wijzigFotos([&](FotosPerLeerling& fotos) { fotos.insert(sleutel, data); });
+                co_return;
+            }
+        }
+    }
+    const std::shared_ptr<Bestandsopslag> opslag = m_bestanden;
+    if (!opslag)
+        co_return;
+    QPointer<Administratie> zelf(this);
+    QByteArray data;
+    try {
+        const QString pad = opslag->fotopad(leerling.id, sleutel);
+        data = co_await opslag->haalOp(pad);
+    } catch (const std::exception&) {
+        co_return; // offline or gone: the next showing tries again
+    }
+    if (!zelf || data.isEmpty() || zelf->fotos().contains(sleutel))
+        co_return;
+    zelf->wijzigFotos([&](FotosPerLeerling& fotos) { fotos.insert(sleutel, data); });
+    if (bestand && QDir().mkpath(leerlingfotomap())) {
+        QSaveFile kopie(*bestand);
+        if (kopie.open(QIODevice::WriteOnly) && kopie.write(data) == data.size())
+            kopie.commit();
+    }
 }

@@ -3,13 +3,17 @@
 #include "Kern/Academie.h"
 #include "Kern/Activiteit.h"
 #include "Kern/Agenda.h"
+#include "Kern/Agendadienst.h"
+#include "Kern/Bestandsoplading.h"
 #include "Kern/Bestandsopslag.h"
 #include "Kern/Bewaarplaats.h"
 #include "Kern/Bibliotheekinstellingen.h"
 #include "Kern/Bulkwijziging.h"
+#include "Kern/Deeldienst.h"
 #include "Kern/Deellink.h"
 #include "Kern/Deelstuk.h"
 #include "Kern/Deling.h"
+#include "Kern/Delingsdienst.h"
 #include "Kern/Doelaanpassing.h"
 #include "Kern/Doelenbron.h"
 #include "Kern/Eigenagenda.h"
@@ -17,12 +21,15 @@
 #include "Kern/Inschrijving.h"
 #include "Kern/Jaarplansjabloon.h"
 #include "Kern/Kastwerk.h"
+#include "Kern/Kortemeldingen.h"
 #include "Kern/Leerkracht.h"
 #include "Kern/Leerling.h"
 #include "Kern/Les.h"
 #include "Kern/Lesmailstuk.h"
 #include "Kern/Lesmomentvraag.h"
+#include "Kern/Lesmomentvraagdienst.h"
 #include "Kern/Lesuur.h"
+#include "Kern/Mailverzending.h"
 #include "Kern/Materiaalmap.h"
 #include "Kern/Materiaalstuk.h"
 #include "Kern/Onderwijsdoel.h"
@@ -63,6 +70,7 @@
 class Kalender;
 class Klok;
 class Voorkeuren;
+class Wekker;
 
 // An observed property: a getter, a setter that notifies only when the value changes, and an
 // in-place change that always notifies. The signal `<naam>Gewijzigd` is declared below.
@@ -129,6 +137,16 @@ public:
     using FotosPerLeerling = QMap<QString, QByteArray>;
     using WachtersPerEigenaar = QMap<QString, Wachttaak>;
 
+    using Mailverzendingen = QList<std::shared_ptr<Mailverzending>>;
+    using Opladingen = QList<std::shared_ptr<Bestandsoplading>>;
+
+    // The services come in the order the application builds them; `wekker` times the short notices.
+    Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
+                  std::shared_ptr<Bestandsopslag> bestanden, std::shared_ptr<Deeldienst> delen,
+                  std::shared_ptr<Delingsdienst> delingen, std::shared_ptr<Lesmomentvraagdienst> vragen,
+                  std::shared_ptr<Agendadienst> agendadienst, Doelenbron* doelenbron, const Klok& klok,
+                  Voorkeuren& voorkeuren, Wekker& wekker, QObject* ouder = nullptr);
+    // Without mail, sharing, requests or calendar refresh: the do-nothing services stand in.
     Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
                   std::shared_ptr<Bestandsopslag> bestanden, Doelenbron* doelenbron, const Klok& klok,
                   Voorkeuren& voorkeuren, QObject* ouder = nullptr);
@@ -204,6 +222,10 @@ public:
 
     // Plain properties: no notification.
     const std::shared_ptr<Bestandsopslag>& bestanden() const { return m_bestanden; }
+    const std::shared_ptr<Deeldienst>& delen() const { return m_delen; }
+    const std::shared_ptr<Delingsdienst>& delingen() const { return m_delingen; }
+    const std::shared_ptr<Lesmomentvraagdienst>& vragen() const { return m_vragen; }
+    const std::shared_ptr<Agendadienst>& agendadienst() const { return m_agendadienst; }
     Doelenbron* doelenbron() const { return m_doelenbron; }
     QMap<QString, bool> witteBladen;
     QSet<QString> nagekekenStreken;
@@ -216,6 +238,32 @@ public:
     // Whether `bibliotheeklijsten` holds the teacher's settings, or only the standard lists because
     // the stored ones could not be read yet. Library writes must wait while it is false.
     bool bibliotheeklijstenBekend() const { return m_bibliotheeklijstenBekend; }
+
+    // Sending and notices. The sends and uploads are never compared: every write notifies.
+    const Mailverzendingen& mailverzendingen() const { return m_mailverzendingen; }
+    void zetMailverzendingen(Mailverzendingen verzendingen);
+    template <typename F>
+    void wijzigMailverzendingen(F&& wijziging) {
+        wijzig(m_mailverzendingen, std::forward<F>(wijziging), &Administratie::mailverzendingenGewijzigd);
+    }
+    const Opladingen& opladingen() const { return m_opladingen; }
+    void zetOpladingen(Opladingen opladingen);
+    template <typename F>
+    void wijzigOpladingen(F&& wijziging) {
+        wijzig(m_opladingen, std::forward<F>(wijziging), &Administratie::opladingenGewijzigd);
+    }
+    const std::optional<Kortemelding>& korteMelding() const { return m_kortemeldingen->korteMelding(); }
+    void zetKorteMelding(const std::optional<Kortemelding>& melding) {
+        m_kortemeldingen->zetKorteMelding(melding);
+    }
+    // Replaces the notice shown; one that is not busy goes again after three seconds.
+    void toonKorteMelding(const QString& tekst, bool bezig) {
+        m_kortemeldingen->toonKorteMelding(tekst, bezig);
+    }
+
+    // The share links of a work (or lesson), newest first; a read of less than 60 seconds ago is
+    // reused unless `vers` asks for a fresh one. A failed read gives an empty list.
+    QCoro::Task<QList<Deellink>> deellinksVanWerk(QString werkId, bool vers);
 
     void wisLaadfout() { zetLaadfout(std::nullopt); }
     QList<Wachttaak> alleWachters() const;
@@ -240,6 +288,33 @@ public:
     void startMateriaalwachters();
     void startOuderportaalwachters();
     void meldGebruik();
+    Gebruik gebruikscijfers() const;
+    // One opening of an own score file this month; borrowed files are not counted.
+    void telOpening(const Werk::Bestand& bestand, bool geleend);
+    // Today's school year and the next one.
+    QList<Schooljaar> huidigEnVolgendSchooljaar() const;
+    void noteerInschrijvingInAnderJaar(const Inschrijving& inschrijving);
+    void vergeetInschrijvingInAnderJaar(const Inschrijving& inschrijving);
+    void stopDelingswachters();
+    // Brings the watchers of borrowed libraries in line with the shares made with the teacher.
+    void werkLeenwachtersBij();
+
+    // Records outside the year in view, added on demand.
+    QCoro::Task<> laadGeschiedenis(QString leerlingId);
+    bool geschiedenisIsGeladen(const QString& leerlingId) const;
+    QCoro::Task<> laadArchief();
+    // A pupil left the active list: count the archive again and reload it when it was shown.
+    QCoro::Task<> werkArchiefBij();
+    // The records of `nieuw` (all of year `jaar`), then those of `oud` of other years not in `nieuw`.
+    template <typename T>
+    static QList<T> voegSamenPerSchooljaar(const QList<T>& nieuw, const QList<T>& oud,
+                                           const Schooljaar& jaar);
+    // The active pupils of `nieuw`, then the archived pupils of `oud` not in `nieuw`.
+    static QList<Leerling> voegLeerlingenSamen(const QList<Leerling>& nieuw, const QList<Leerling>& oud);
+    // Applies each template in turn to the same plan; the running total plus the goals each added.
+    static qint64 pasSjablonenToe(qint64 totaal, const QList<Jaarplansjabloon>& sjablonen, Jaarplan& plan);
+    // A readable error's own message; otherwise `wat` failed, followed by the detail.
+    static QString laadfouttekst(std::exception_ptr fout, const QString& wat);
 
     // School years.
     QCoro::Task<> kiesSchooljaar(Schooljaar jaar);
@@ -299,6 +374,14 @@ public:
     QList<Onderwijsdoel> onderwijsdoelenVoorInschrijving(const Inschrijving& inschrijving) const;
     bool richtingOntbreekt(const Inschrijving& inschrijving) const;
     std::optional<QString> richtingsnaamVanInschrijving(const Inschrijving& inschrijving) const;
+
+    // Pupil photos. A photo key names the local copy "{key}.jpg" in the folder "Leerlingfotos" of the
+    // caches folder and, in the file store, the file at the photo path of the pupil and the key.
+    static QString leerlingfotomap();
+    // Makes sure the pupil's photo is in `fotos`: from the local copy, else downloaded from the file
+    // store (and then kept as the local copy). Without a key, with the data already there, or when the
+    // download fails it changes nothing and reports nothing.
+    QCoro::Task<> laadLeerlingfoto(Leerling leerling);
 
     // Saving single records.
     void bewaarLeerling(const Leerling& leerling);
@@ -526,6 +609,9 @@ signals:
     void delingswachtersGewijzigd();
     void leenwachtersGewijzigd();
     void bewaarplaatsGewijzigd();
+    void mailverzendingenGewijzigd();
+    void opladingenGewijzigd();
+    void korteMeldingGewijzigd();
 
     // A write that the repository did not take: what it was and why. Nothing is retried; the next
     // delivery of the watchers restores the stored state.
@@ -556,9 +642,18 @@ private:
     QCoro::Task<> schrijfWeg(std::shared_ptr<Bewaarplaats> bewaarplaats,
                              std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat);
 
+    // Year-bound watchers carry their `jaar`: a value that arrives after the year changed ends them.
     template <typename T>
     QCoro::Task<> volg(Asyncstroom<T> stroom, Wachttaak taak, std::function<void(Administratie&, T)> lever,
-                       std::function<void(Administratie&)> bijEinde = {});
+                       std::function<void(Administratie&)> bijEinde = {},
+                       std::optional<Schooljaar> jaar = {});
+    QCoro::Task<> volgLeerlingen(Asyncstroom<QList<Leerling>> stroom, Wachttaak taak);
+    void neemAnderJaarOver(const Schooljaar& ander, const Schooljaar& getoond,
+                           const QList<Inschrijving>& nieuw);
+    static QCoro::Task<> meldGebruikAan(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                        std::optional<Toestel> toestel, std::optional<Gebruik> cijfers);
+    static QCoro::Task<> telVerkeerAan(std::shared_ptr<Bewaarplaats> bewaarplaats, qint64 bytes,
+                                       QString maand);
 
     Schooljaar lopendSchooljaar(const QDateTime& moment) const;
 
@@ -574,7 +669,14 @@ private:
     std::optional<Roosterjaar> m_nevenrooster;
     std::shared_ptr<Bewaarplaats> m_bewaarplaats;
     std::shared_ptr<Bestandsopslag> m_bestanden;
+    std::shared_ptr<Deeldienst> m_delen;
+    std::shared_ptr<Delingsdienst> m_delingen;
+    std::shared_ptr<Lesmomentvraagdienst> m_vragen;
+    std::shared_ptr<Agendadienst> m_agendadienst;
     QPointer<Doelenbron> m_doelenbron;
+    Mailverzendingen m_mailverzendingen;
+    Opladingen m_opladingen;
+    Kortemeldingen* m_kortemeldingen;
     const Klok& m_klok;
     Voorkeuren& m_voorkeuren;
     bool m_bibliotheeklijstenBekend = false;

@@ -47,3 +47,6 @@ QString richtingslabel(const QString& sleutel);
 QList<Onderwijsdoel> telbareDoelen(const QList<Onderwijsdoel>& doelen);
 // "leerplandoelen", "basiscompetenties" or "eindtermen".
 QString soortwoord(const QList<Onderwijsdoel>& doelen);
+// Whether `a` comes before `b` by their codes: part by part between the dots, first the number a
+// part begins with, then the rest of the part; a code that runs out of parts first comes first.
+bool codevolgorde(const Onderwijsdoel& a, const Onderwijsdoel& b);

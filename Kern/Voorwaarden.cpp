@@ -1,5 +1,7 @@
 #include "Kern/Voorwaarden.h"
 
+#include "Kern/Productsite.h"
+
 using namespace Qt::StringLiterals;
 
 QString Voorwaarden::versie() {
@@ -11,4 +13,19 @@ bool Voorwaarden::isAanvaard(const std::optional<QString>& opgeslagenVersie) {
         return false;
     // QString compares by UTF-16 code units; for the ASCII dates stored here that is scalar order.
     return QString::compare(*opgeslagenVersie, versie(), Qt::CaseSensitive) >= 0;
+}
+
+QString Voorwaarden::voorwaardenadres() {
+    static const QString adres = Productsite::adres() + u"/voorwaarden"_s;
+    return adres;
+}
+
+QString Voorwaarden::verwerkersovereenkomstadres() {
+    static const QString adres = Productsite::adres() + u"/verwerkersovereenkomst"_s;
+    return adres;
+}
+
+QString Voorwaarden::privacyadres() {
+    static const QString adres = Productsite::adres() + u"/privacy"_s;
+    return adres;
 }

@@ -14,4 +14,9 @@ QString versie();
 // plain text order (for these dates, date order); no version, or an empty one, does not.
 bool isAanvaard(const std::optional<QString>& opgeslagenVersie);
 
+// The legal pages on the product's web site.
+QString voorwaardenadres();
+QString verwerkersovereenkomstadres();
+QString privacyadres();
+
 } // namespace Voorwaarden

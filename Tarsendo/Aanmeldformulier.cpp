@@ -47,6 +47,29 @@ void Aanmeldformulier::begin(Weg weg) {
     m_sessie.vergeetFout();
 }
 
+void Aanmeldformulier::apple() {
+    begin(Weg::merk);
+    emit gewijzigd();
+    m_sessie.meldAanMetAppleViaWeb();
+}
+
+void Aanmeldformulier::google() {
+    begin(Weg::merk);
+    emit gewijzigd();
+    m_sessie.meldAanMetGoogle();
+}
+
+void Aanmeldformulier::wis() {
+    email.clear();
+    wachtwoord.clear();
+    nieuwAccount = false;
+    m_weg.reset();
+    m_eigenFout.clear();
+    m_bericht.clear();
+    m_veld.reset();
+    emit gewijzigd();
+}
+
 void Aanmeldformulier::verstuur() {
     const QString adres = Bijsnijden::witruimte(email);
     if (adres.isEmpty() || wachtwoord.isEmpty())

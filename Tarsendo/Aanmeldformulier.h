@@ -28,11 +28,18 @@ public:
     std::optional<Veld> focusveld() const { return m_veld; }
     int schud() const { return m_schud; }
 
+    // The way of the last attempt; decides where an error shows.
+    std::optional<Weg> weg() const { return m_weg; }
+
+    void apple();
+    void google();
     void verstuur();
     void wisselNieuwAccount();
     void wachtwoordVergeten();
     void invoerGewijzigd();
     void reageerOpFout();
+    // Empty input, signing in, no way, no error or confirmation of its own.
+    void wis();
 
     static QString teKortWachtwoord();
 
@@ -45,7 +52,7 @@ private:
     void begin(Weg weg);
 
     Sessie& m_sessie;
-    Weg m_weg = Weg::wachtwoord;
+    std::optional<Weg> m_weg;
     QString m_eigenFout;
     QString m_bericht;
     std::optional<Veld> m_veld;

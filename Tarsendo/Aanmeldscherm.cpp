@@ -1,89 +1,195 @@
 #include "Tarsendo/Aanmeldscherm.h"
 
+#include "Diensten/FirebaseAanmelding.h"
 #include "Diensten/Sessie.h"
+#include "Diensten/Verbinding.h"
+#include "Kern/Bijsnijden.h"
+#include "Kern/Slot.h"
 #include "Kern/Voorkeuren.h"
+#include "Tarsendo/Invoerveldstijl.h"
+#include "Tarsendo/Melding.h"
+#include "Tarsendo/Onderdelen/Foutblok.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Merkknop.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Vorm.h"
+#include "Tarsendo/Onderdelen/VraagtInternet.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPropertyAnimation>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString codeSleutel = u"slot.naAanmelden"_s;
+
+// The application's icon at the head of the screen; without one, a note on a warm tile.
+class Merkbeeld : public QWidget {
+public:
+    explicit Merkbeeld(int maat) {
+        setFixedSize(maat, maat);
+        setAccessibleName({});
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter schilder(this);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        const QIcon icoon = QApplication::windowIcon();
+        if (!icoon.isNull()) {
+            icoon.paint(&schilder, rect());
+            return;
+        }
+        const QRectF vak = QRectF(rect()).adjusted(4, 4, -4, -4);
+        Vorm::afgerond(schilder, vak, vak.width() * 0.225, Palet::accentvlak(), Palet::randlijn());
+        const qreal s = vak.width() * 0.5;
+        Iconen::teken(schilder, QRectF(vak.center() - QPointF(s / 2, s / 2), QSizeF(s, s)), u"music.note",
+                      Palet::accent());
+    }
+};
+
+// A line, "of", a line.
+QWidget* scheiding() {
+    auto* rij = new QWidget;
+    auto* laag = new QHBoxLayout(rij);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(10);
+    auto lijn = [] {
+        auto* l = new QFrame;
+        l->setFrameShape(QFrame::HLine);
+        l->setFixedHeight(1);
+        l->setStyleSheet(u"background: %1; border: none;"_s.arg(Palet::scheiding().name(QColor::HexArgb)));
+        return l;
+    };
+    auto* of = new QLabel(u"of"_s);
+    of->setFont(Letters::stijl(Letters::Stijl::caption, QFont::Normal, true));
+    QPalette p = of->palette();
+    p.setColor(QPalette::WindowText, Palet::secundair());
+    of->setPalette(p);
+    laag->addWidget(lijn(), 1);
+    laag->addWidget(of);
+    laag->addWidget(lijn(), 1);
+    return rij;
 }
 
+QPushButton* link(const QString& tekst) {
+    auto* knop = new QPushButton(tekst);
+    knop->setFlat(true);
+    knop->setCursor(Qt::PointingHandCursor);
+    knop->setFont(Letters::systeem(12));
+    knop->setStyleSheet(u"QPushButton { border: none; padding: 0px; color: %1; text-align: left; } "
+                        u"QPushButton:hover { text-decoration: underline; } "
+                        u"QPushButton:disabled { color: %2; }"_s.arg(
+                            Palet::systeemaccent().name(), Palet::tertiair().name(QColor::HexArgb)));
+    return knop;
+}
+
+} // namespace
+
 Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, QWidget* ouder)
-    : QWidget(ouder), m_formulier(sessie) {
+    : Aanmeldscherm(sessie, voorkeuren, Verbinding::gedeeld(), FirebaseAanmelding::merkenBeschikbaar(),
+                    ouder) {}
+
+Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, Verbinding& verbinding, bool merken,
+                             QWidget* ouder)
+    : QWidget(ouder), m_formulier(sessie), m_verbinding(verbinding), m_merkenTonen(merken) {
     auto* kolom = new QVBoxLayout;
-    kolom->setSpacing(14);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(18);
 
+    auto* kop = new QVBoxLayout;
+    kop->setSpacing(8);
+    kop->addWidget(new Merkbeeld(76), 0, Qt::AlignHCenter);
     auto* titel = new QLabel(u"Tarsendo"_s);
-    QFont titelletter = titel->font();
-    titelletter.setPointSizeF(titelletter.pointSizeF() * 2);
-    titelletter.setBold(true);
-    titel->setFont(titelletter);
-    titel->setAlignment(Qt::AlignHCenter);
+    titel->setFont(Letters::systeem(22, QFont::DemiBold));
     auto* onder = new QLabel(u"Meld je aan om te beginnen."_s);
-    onder->setAlignment(Qt::AlignHCenter);
-    onder->setForegroundRole(QPalette::PlaceholderText);
-    kolom->addWidget(titel);
-    kolom->addWidget(onder);
+    onder->setFont(Letters::body());
+    QPalette stil = onder->palette();
+    stil.setColor(QPalette::WindowText, Palet::secundair());
+    onder->setPalette(stil);
+    kop->addWidget(titel, 0, Qt::AlignHCenter);
+    kop->addWidget(onder, 0, Qt::AlignHCenter);
+    kop->addSpacing(4);
+    kolom->addLayout(kop);
 
+    m_offline = new Melding(u"Geen internet. Aanmelden kan pas wanneer er weer verbinding is."_s,
+                            Melding::Soort::gewoon);
+    kolom->addWidget(m_offline);
+
+    auto* merkknoppen = new QWidget;
+    auto* merklaag = new QVBoxLayout(merkknoppen);
+    merklaag->setContentsMargins(0, 0, 0, 0);
+    merklaag->setSpacing(8);
+    auto* apple = new Merklabel(u"apple.logo"_s, u"Doorgaan met Apple"_s, Letters::systeem(12));
+    auto* google = new Merklabel(u"g.circle.fill"_s, u"Doorgaan met Google"_s, Letters::systeem(11));
+    merklaag->addWidget(apple);
+    merklaag->addWidget(google);
+    merkknoppen->setGraphicsEffect(new QGraphicsOpacityEffect(merkknoppen));
+    m_merken = VraagtInternet::rond(merkknoppen, verbinding);
+    kolom->addWidget(m_merken);
+    m_merkfout = new Foutblok({});
+    kolom->addWidget(m_merkfout);
+    m_scheiding = scheiding();
+    kolom->addWidget(m_scheiding);
+
+    auto* formulier = new QVBoxLayout;
+    formulier->setSpacing(8);
     m_velden = new QWidget;
     auto* velden = new QVBoxLayout(m_velden);
     velden->setContentsMargins(0, 0, 0, 0);
+    velden->setSpacing(8);
     m_email = new QLineEdit;
     m_email->setPlaceholderText(u"E-mailadres"_s);
+    invoerveldstijl(m_email, Letters::systeem(12));
     m_wachtwoord = new QLineEdit;
     m_wachtwoord->setPlaceholderText(u"Wachtwoord"_s);
-    m_wachtwoord->setEchoMode(QLineEdit::Password);
+    wachtwoordveldstijl(m_wachtwoord, Letters::systeem(12));
     velden->addWidget(m_email);
     velden->addWidget(m_wachtwoord);
-    kolom->addWidget(m_velden);
-
-    m_fout = new QLabel;
-    m_fout->setWordWrap(true);
-    m_fout->setStyleSheet(u"color: #c0392b;"_s);
-    m_bericht = new QLabel;
-    m_bericht->setWordWrap(true);
-    kolom->addWidget(m_fout);
-    kolom->addWidget(m_bericht);
-
-    m_hoofdknop = new QPushButton;
-    m_hoofdknop->setDefault(true);
-    kolom->addWidget(m_hoofdknop);
+    formulier->addWidget(m_velden);
+    m_formfout = new Foutblok({});
+    formulier->addWidget(m_formfout);
+    m_hoofdknop = new Merkknop({}, true, true);
+    formulier->addWidget(VraagtInternet::rond(m_hoofdknop, verbinding));
+    kolom->addLayout(formulier);
 
     auto* links = new QHBoxLayout;
-    m_wissel = new QPushButton;
-    m_wissel->setFlat(true);
-    m_vergeten = new QPushButton(u"Wachtwoord vergeten"_s);
-    m_vergeten->setFlat(true);
+    m_wissel = link({});
+    m_vergeten = link(u"Wachtwoord vergeten"_s);
     links->addWidget(m_wissel);
     links->addStretch();
-    links->addWidget(m_vergeten);
+    links->addWidget(VraagtInternet::rond(m_vergeten, verbinding));
     kolom->addLayout(links);
 
     m_codeNaAanmelden = new QCheckBox(u"Vraag daarna mijn code op deze computer"_s);
-    m_codeNaAanmelden->setChecked(voorkeuren.waarheid(codeSleutel).value_or(false));
+    m_codeNaAanmelden->setFont(Letters::callout());
+    m_codeNaAanmelden->setChecked(voorkeuren.waarheid(Slot::naAanmeldenSleutel()).value_or(false));
     kolom->addWidget(m_codeNaAanmelden);
 
-    auto* midden = new QHBoxLayout(this);
-    midden->addStretch();
+    m_bericht = new Melding({}, Melding::Soort::gewoon);
+    kolom->addWidget(m_bericht);
+
     auto* houder = new QWidget;
     houder->setLayout(kolom);
-    houder->setFixedWidth(320);
-    auto* staand = new QVBoxLayout;
-    staand->addStretch();
-    staand->addWidget(houder);
-    staand->addStretch();
-    midden->addLayout(staand);
+    houder->setFixedWidth(340);
+    auto* buiten = new QVBoxLayout(this);
+    buiten->setContentsMargins(40, 40, 40, 40);
+    buiten->setSpacing(0);
+    // Centred between stretches rather than by alignment, so the wrapping notices get their height.
+    auto* midden = new QHBoxLayout;
     midden->addStretch();
+    midden->addWidget(houder);
+    midden->addStretch();
+    buiten->addStretch();
+    buiten->addLayout(midden);
+    buiten->addStretch();
 
     connect(m_email, &QLineEdit::textEdited, this, [this](const QString& t) {
         m_formulier.email = t;
@@ -93,16 +199,29 @@ Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, QWidget* ou
         m_formulier.wachtwoord = t;
         m_formulier.invoerGewijzigd();
     });
-    connect(m_email, &QLineEdit::returnPressed, &m_formulier, &Aanmeldformulier::verstuur);
-    connect(m_wachtwoord, &QLineEdit::returnPressed, &m_formulier, &Aanmeldformulier::verstuur);
-    connect(m_hoofdknop, &QPushButton::clicked, &m_formulier, &Aanmeldformulier::verstuur);
+    // Return is the main button: it does nothing while that is disabled (offline among others).
+    for (QLineEdit* veld : {m_email, m_wachtwoord})
+        connect(veld, &QLineEdit::returnPressed, this, [this] {
+            if (m_hoofdknop->isEnabled())
+                m_formulier.verstuur();
+        });
+    connect(m_hoofdknop, &Merkknop::clicked, &m_formulier, &Aanmeldformulier::verstuur);
+    connect(apple, &Merklabel::clicked, &m_formulier, &Aanmeldformulier::apple);
+    connect(google, &Merklabel::clicked, &m_formulier, &Aanmeldformulier::google);
     connect(m_wissel, &QPushButton::clicked, &m_formulier, &Aanmeldformulier::wisselNieuwAccount);
     connect(m_vergeten, &QPushButton::clicked, &m_formulier, &Aanmeldformulier::wachtwoordVergeten);
     connect(m_codeNaAanmelden, &QCheckBox::toggled, this,
-            [&voorkeuren](bool aan) { voorkeuren.zet(codeSleutel, aan); });
+            [&voorkeuren](bool aan) { voorkeuren.zet(Slot::naAanmeldenSleutel(), aan); });
     connect(&m_formulier, &Aanmeldformulier::gewijzigd, this, &Aanmeldscherm::toon);
     connect(&m_formulier, &Aanmeldformulier::schudden, this, &Aanmeldscherm::schud);
+    connect(&verbinding, &Verbinding::standGewijzigd, this, &Aanmeldscherm::toon);
     toon();
+}
+
+void Aanmeldscherm::wisInvoer() {
+    m_email->clear();
+    m_wachtwoord->clear();
+    m_formulier.wis();
 }
 
 void Aanmeldscherm::showEvent(QShowEvent* gebeurtenis) {
@@ -112,14 +231,32 @@ void Aanmeldscherm::showEvent(QShowEvent* gebeurtenis) {
         m_email->setFocus();
 }
 
+void Aanmeldscherm::paintEvent(QPaintEvent*) {
+    QPainter schilder(this);
+    schilder.fillRect(rect(), Palet::achtergrond());
+}
+
 void Aanmeldscherm::toon() {
+    const bool offline = m_verbinding.stand() == Verbinding::Stand::offline;
     m_hoofdknop->setText(m_formulier.nieuwAccount ? u"Account aanmaken"_s : u"Aanmelden"_s);
+    m_hoofdknop->setEnabled(!Bijsnijden::witruimte(m_formulier.email).isEmpty() &&
+                            !m_formulier.wachtwoord.isEmpty());
     m_wissel->setText(m_formulier.nieuwAccount ? u"Ik heb al een account"_s : u"Nieuw account maken"_s);
     m_vergeten->setEnabled(!m_formulier.email.isEmpty());
+    m_offline->setVisible(offline);
+    m_merken->setVisible(m_merkenTonen);
+    m_scheiding->setVisible(m_merkenTonen);
+    if (auto* effect =
+            qobject_cast<QGraphicsOpacityEffect*>(m_merken->findChild<QWidget*>()->graphicsEffect()))
+        effect->setOpacity(offline ? 0.4 : 1.0);
+
     const auto fout = m_formulier.zichtbareFout();
-    m_fout->setText(fout.value_or(QString()));
-    m_fout->setVisible(fout.has_value());
-    m_bericht->setText(m_formulier.bericht());
+    const bool viaMerk = m_formulier.weg() == Aanmeldformulier::Weg::merk;
+    m_merkfout->zetTekst(fout && viaMerk ? *fout : QString());
+    m_merkfout->setVisible(fout && viaMerk && m_merkenTonen);
+    m_formfout->zetTekst(fout && !viaMerk ? *fout : QString());
+    m_formfout->setVisible(fout && !viaMerk);
+    m_bericht->zetTekst(m_formulier.bericht());
     m_bericht->setVisible(!m_formulier.bericht().isEmpty());
 }
 
@@ -128,14 +265,5 @@ void Aanmeldscherm::schud() {
         m_email->setFocus();
     else
         m_wachtwoord->setFocus();
-    auto* animatie = new QPropertyAnimation(m_velden, "pos", this);
-    const QPoint basis = m_velden->pos();
-    animatie->setDuration(300);
-    animatie->setKeyValueAt(0, basis);
-    animatie->setKeyValueAt(0.2, basis + QPoint(-8, 0));
-    animatie->setKeyValueAt(0.4, basis + QPoint(8, 0));
-    animatie->setKeyValueAt(0.6, basis + QPoint(-5, 0));
-    animatie->setKeyValueAt(0.8, basis + QPoint(5, 0));
-    animatie->setKeyValueAt(1, basis);
-    animatie->start(QAbstractAnimation::DeleteWhenStopped);
+    ::schud(m_velden);
 }

@@ -1,11 +1,15 @@
 #include "Tarsendo/HoofdScherm.h"
 
+#include "Diensten/Sessie.h"
 #include "Kern/Administratie.h"
 #include "Kern/Kalender.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Vensterwaarden.h"
+#include "Tarsendo/Werkplek.h"
+#include "Tarsendo/Zijbalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,18 +110,80 @@ QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
 
 } // namespace
 
-HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie, HoofdSchermModel::Opties opties,
-                         QWidget* ouder)
-    : HoofdScherm(administratie, std::make_unique<HoofdSchermModel>(*administratie, opties), Schermregister(),
-                  ouder) {}
+namespace {
+
+// The application's sidebar, bound to the window's model.
+Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sessie* sessie,
+                          Voorkeuren& voorkeuren) {
+    Schermregister schermen;
+    QPointer<Werkplek> plek(werkplek);
+    QPointer<Sessie> sessiePtr(sessie);
+    QPointer<Administratie> a(&administratie);
+    schermen.zetZijbalk([a, plek, sessiePtr, &voorkeuren](HoofdSchermModel& model) -> QWidget* {
+        QPointer<HoofdSchermModel> m(&model);
+        Zijbalk::Koppeling koppeling{
+            .keuze = [m] { return m ? m->stand().keuze : std::nullopt; },
+            .zetKeuze =
+                [m](std::optional<Zijbalkkeuze> k) {
+                    if (m)
+                        m->zetKeuze(k);
+                },
+            .lesmomentweergave = [m] { return m ? m->stand().lesmomentweergave : Zijbalkkeuze::lesmomenten; },
+            .naarMijnAccount =
+                [m] {
+                    if (m)
+                        m->toonInstelling(Instelling::mijnAccount);
+                },
+            .deelBeheren =
+                [m] {
+                    if (m)
+                        m->wijzig([](HoofdSchermModel::Stand& s) { s.delenBeheren = true; });
+                },
+            .naarVandaag =
+                [m] {
+                    if (m)
+                        m->naarVandaag();
+                },
+        };
+        auto* zijbalk = new Zijbalk(*a, sessiePtr, plek, voorkeuren, std::move(koppeling));
+        QPalette palet = zijbalk->palette();
+        palet.setColor(QPalette::Window, Palet::tweedevlak());
+        zijbalk->setPalette(palet);
+        zijbalk->setAutoFillBackground(true);
+        // Its rows follow the chosen destination.
+        auto vorige = std::make_shared<std::optional<Zijbalkkeuze>>(model.stand().keuze);
+        QObject::connect(&model, &HoofdSchermModel::gewijzigd, zijbalk, [zijbalk, m, vorige] {
+            if (m && m->stand().keuze != *vorige) {
+                *vorige = m->stand().keuze;
+                zijbalk->vernieuw();
+            }
+        });
+        return zijbalk;
+    });
+    return schermen;
+}
+
+} // namespace
+
+HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie, Werkplek* werkplek, Sessie* sessie,
+                         Voorkeuren& voorkeuren, Vensterwaarden* waarden, Opties opties, QWidget* ouder)
+    : HoofdScherm(administratie,
+                  std::make_unique<HoofdSchermModel>(
+                      *administratie,
+                      HoofdSchermModel::Opties{opties.keuze, opties.alleenInhoud, opties.alleKolommen}),
+                  metZijbalk(*administratie, werkplek, sessie, voorkeuren), werkplek, waarden, ouder) {}
 
 HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
-                         std::unique_ptr<HoofdSchermModel> model, Schermregister schermen, QWidget* ouder)
+                         std::unique_ptr<HoofdSchermModel> model, Schermregister schermen, Werkplek* werkplek,
+                         Vensterwaarden* waarden, QWidget* ouder)
     : QMainWindow(ouder)
     , m_administratie(std::move(administratie))
+    , m_werkplek(werkplek)
+    , m_waarden(waarden)
     , m_model(std::move(model))
     , m_schermen(std::move(schermen)) {
-    setWindowFlag(Qt::Widget, ouder != nullptr);
+    if (ouder) // a screen inside a page, not a window of its own
+        setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
     auto* midden = new QWidget;
     midden->setAutoFillBackground(true);
     QPalette palet = midden->palette();
@@ -212,15 +278,25 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
             [this] { m_model->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; }); });
 
     connect(m_model.get(), &HoofdSchermModel::gewijzigd, this, &HoofdScherm::bouw);
-    connect(m_model.get(), &HoofdSchermModel::hulpGevraagd, this, &HoofdScherm::hulpGevraagd);
+    connect(m_model.get(), &HoofdSchermModel::hulpGevraagd, this, [this] {
+        if (m_werkplek)
+            m_werkplek->toonHulp({});
+        emit hulpGevraagd();
+    });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState staat) {
         if (staat == Qt::ApplicationActive)
             m_model->toepassingActief();
     });
+    if (m_werkplek)
+        m_werkplek->schermVerschenen(m_administratie);
     bouw();
 }
 
 HoofdScherm::~HoofdScherm() {
+    if (m_waarden)
+        m_waarden->zetActies(std::nullopt);
+    if (m_werkplek)
+        m_werkplek->schermVerdwenen(m_administratie.get());
     // The sheet belongs to this window; its closing must not reach a model that is going away.
     if (m_blad) {
         disconnect(m_blad, nullptr, this, nullptr);
@@ -232,8 +308,7 @@ QWidget* HoofdScherm::eersteStart() const {
     return m_stapel->currentWidget() == m_eersteStartplaats ? m_eersteStart : nullptr;
 }
 QWidget* HoofdScherm::zijbalk() const {
-    return m_stapel->currentWidget() == m_splitser && m_zijbalk->isVisibleTo(m_splitser) ? m_zijbalk
-                                                                                         : nullptr;
+    return m_model->kolomzichtbaarheid() == HoofdSchermModel::Kolommen::zonderZijbalk ? nullptr : m_zijbalk;
 }
 QWidget* HoofdScherm::lijst() const {
     return m_indeling == Indeling::drieKolommen ? m_lijst->widget() : nullptr;
@@ -289,7 +364,35 @@ void HoofdScherm::bouw() {
         m_laatsteTitel = titel;
         emit titelGewijzigd(titel);
     }
+    if (m_waarden)
+        m_waarden->zetActies(m_model->vensteracties());
     emit vensteractiesGewijzigd();
+}
+
+Vensteromgeving HoofdScherm::omgeving() {
+    QPointer<HoofdSchermModel> m(m_model.get());
+    Vensteromgeving omgeving;
+    omgeving.naarWeekrooster = [m] {
+        if (m)
+            m->naarWeekrooster();
+    };
+    omgeving.naarActiviteiten = [m](const std::optional<QString>& id) {
+        if (m)
+            m->naarActiviteiten(id);
+    };
+    omgeving.naarInstelling = [m](Instelling pagina, const std::optional<QString>& kaart) {
+        if (m)
+            m->naarInstelling(pagina, kaart);
+    };
+    omgeving.naarLeerling = [m](const QString& id) {
+        if (m)
+            m->naarLeerling(id);
+    };
+    omgeving.naarToonmoment = [m](const QString& id) {
+        if (m)
+            m->naarToonmoment(id);
+    };
+    return omgeving;
 }
 
 void HoofdScherm::bouwEenmaal() {

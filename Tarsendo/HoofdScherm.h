@@ -3,6 +3,7 @@
 #include "Tarsendo/HoofdSchermModel.h"
 #include "Tarsendo/Schermregister.h"
 #include "Tarsendo/Vensteracties.h"
+#include "Tarsendo/Vensteromgeving.h"
 #include "Tarsendo/Zijbalkkeuze.h"
 
 #include <QDialog>
@@ -13,6 +14,10 @@
 #include <optional>
 
 class Administratie;
+class Sessie;
+class Vensterwaarden;
+class Voorkeuren;
+class Werkplek;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
@@ -30,11 +35,20 @@ public:
     // A column of the split view; it replaces its widget only when the kind or the key changes.
     class Kolomhouder;
 
-    HoofdScherm(std::shared_ptr<Administratie> administratie, HoofdSchermModel::Opties opties,
-                QWidget* ouder = nullptr);
+    struct Opties {
+        std::optional<Zijbalkkeuze> keuze;
+        bool alleenInhoud = false;
+        bool alleKolommen = false;
+    };
+
+    // The screen of a signed-in teacher in the application: the workspace counts it among its
+    // screens while it exists, and the window's menu reads its actions from `waarden`.
+    HoofdScherm(std::shared_ptr<Administratie> administratie, Werkplek* werkplek, Sessie* sessie,
+                Voorkeuren& voorkeuren, Vensterwaarden* waarden, Opties opties, QWidget* ouder = nullptr);
     // With the model made by the caller (a clock and calendar of its own) and its own screens.
     HoofdScherm(std::shared_ptr<Administratie> administratie, std::unique_ptr<HoofdSchermModel> model,
-                Schermregister schermen, QWidget* ouder = nullptr);
+                Schermregister schermen, Werkplek* werkplek = nullptr, Vensterwaarden* waarden = nullptr,
+                QWidget* ouder = nullptr);
     ~HoofdScherm() override;
 
     HoofdSchermModel& model() const { return *m_model; }
@@ -44,8 +58,11 @@ public:
     QString titel() const { return m_model->titel(); }
     // What the menu bar may do with this window now.
     Vensteracties vensteracties() const { return m_model->vensteracties(); }
+    // What the views of this screen are handed: the navigation of this window.
+    Vensteromgeving omgeving();
 
-    // What each place of the window shows now (none where the layout has no such place).
+    // What each place of the window shows now (none where the layout has no such place); the
+    // sidebar is none while the window shows only its destination.
     QWidget* eersteStart() const;
     QWidget* zijbalk() const;
     QWidget* lijst() const;
@@ -74,6 +91,8 @@ private:
     void plaatsLagen();
 
     std::shared_ptr<Administratie> m_administratie;
+    QPointer<Werkplek> m_werkplek;
+    QPointer<Vensterwaarden> m_waarden;
     std::unique_ptr<HoofdSchermModel> m_model;
     Schermregister m_schermen;
 

@@ -1,12 +1,9 @@
-#include "Diensten/FirebaseAanmelding.h"
-#include "Diensten/FirestoreToegangsboek.h"
-#include "Diensten/Sessie.h"
 #include "Kern/Instellingenvoorkeuren.h"
-#include "Tarsendo/Hoofdvenster.h"
-#include "Tarsendo/Toegangspoort.h"
-#include "Wolk/Wolkapp.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/TarsendoApp.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
 
@@ -15,14 +12,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"Palvaro"_s);
     QApplication::setApplicationDisplayName(u"Palvaro"_s);
     QApplication::setDesktopFileName(u"palvaro"_s);
+    // One look on every desktop: the interface's own paper and ink over the Fusion style.
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
 
-    Wolkapp::configureer();
     Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
-    Sessie sessie(std::make_shared<FirebaseAanmelding>(), std::make_shared<FirestoreToegangsboek>());
-
-    Hoofdvenster venster;
-    venster.setCentralWidget(new Toegangspoort(sessie, voorkeuren));
-    venster.show();
-    sessie.herstel();
+    TarsendoApp palvaro(voorkeuren);
+    // The gate restores the previous sign-in when it is first shown.
+    palvaro.openHoofdvenster(std::nullopt);
     return app.exec();
 }

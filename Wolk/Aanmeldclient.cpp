@@ -246,6 +246,13 @@ QCoro::Task<Gebruiker> Aanmeldclient::meldAanMetProvider(QString providerId) {
     co_return {};
 }
 
+QCoro::Task<Gebruiker> Aanmeldclient::meldAanMetBewijs(Providerbewijs bewijs) {
+    const QString provider = bewijs.providerId;
+    QCoro::Task<Gebruiker> taak = meldAanMetProvider(provider);
+    Gebruiker uit = co_await std::move(taak);
+    co_return uit;
+}
+
 QCoro::Task<> Aanmeldclient::trekProviderIn(QString providerId, QString) {
     throw Wolkfout::aanmelding(
         Wolkfout::nietToegestaan,

@@ -36,6 +36,16 @@ public:
     QCoro::Task<Gebruiker> meldAan(QString email, QString wachtwoord);
     // External identity providers ("google.com", "apple.com"): not configured here.
     QCoro::Task<Gebruiker> meldAanMetProvider(QString providerId);
+    // A sign-in proved by an outside provider: its ID token with the raw nonce (Apple) or the access
+    // token (Google), and the name it shared. Only with a cloud account.
+    struct Providerbewijs {
+        QString providerId;
+        QString idToken;
+        QString nonce;
+        QString accessToken;
+        QString naam;
+    };
+    QCoro::Task<Gebruiker> meldAanMetBewijs(Providerbewijs bewijs);
     QCoro::Task<> trekProviderIn(QString providerId, QString autorisatiecode);
     // Signs out at once; the local data stay.
     void meldAf();

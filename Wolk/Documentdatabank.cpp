@@ -149,6 +149,7 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
     Documentopslag& o = opslag();
     const QString collectie = pad.section(u'/', 0, -2);
     const QString id = pad.section(u'/', -1);
+    m_backend->controleerBron(collectie, bron);
     const std::optional<QCborMap> bekend = o.lees(collectie, id);
     m_backend->controleerLezen(m_uid, collectie, id, bekend);
     co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, bekend),
@@ -157,6 +158,7 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
 
 QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
     Documentopslag& o = opslag();
+    m_backend->controleerBron(collectie, bron);
     m_backend->controleerZoeken(m_uid, collectie, filters);
     const Metagegevens meta{bron == Bron::cache, false};
     Zoekresultaat uit;
@@ -181,6 +183,7 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
 
 QCoro::Task<qint64> Documentdatabank::tel(QString collectie, QList<Zoekfilter> filters) {
     Documentopslag& o = opslag();
+    m_backend->controleerBron(collectie, Bron::server);
     m_backend->controleerZoeken(m_uid, collectie, filters);
     co_return o.tel(collectie, filters);
 }

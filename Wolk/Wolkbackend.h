@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Wolk/Bron.h"
 #include "Wolk/Mutatie.h"
 #include "Wolk/Zoekfilter.h"
 
@@ -35,6 +36,13 @@ public:
                                  const std::optional<QCborMap>& bestaand) = 0;
     virtual void controleerZoeken(const QString& uid, const QString& collectie,
                                   const QList<Zoekfilter>& filters) = 0;
+    // Every one-time read of a document or query in `collectie` names its source here first (counts
+    // always ask the server). Throws Wolkfout (unavailable) when that source cannot answer, as a remote
+    // server out of reach cannot answer `server`; the local files answer every source.
+    virtual void controleerBron(const QString& collectie, Bron bron) {
+        Q_UNUSED(collectie);
+        Q_UNUSED(bron);
+    }
 
     // Whether a batch is acknowledged the moment it is queued. A backend that answers later is handed
     // each queued batch with `verstuur` and reports the answer with Documentdatabank::bevestig; until

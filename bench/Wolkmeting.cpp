@@ -4,7 +4,7 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 
-#include "../tests/Wolk/Wachten.h"
+#include "../tests/Wachten.h"
 
 #include <QCborArray>
 #include <QCoreApplication>

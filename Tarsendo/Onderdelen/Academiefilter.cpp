@@ -2,6 +2,8 @@
 
 #include "Tarsendo/Onderdelen/Filterpil.h"
 
+#include "Kern/Administratie.h"
+
 #include <QHBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,13 @@ Academiefilter::Academiefilter(QList<Academieschets> academies, std::optional<QS
     });
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     werkBij();
+}
+
+Academiefilter::Academiefilter(Administratie* administratie, std::optional<QString> academieId,
+                               QWidget* ouder)
+    : Academiefilter(Academieschets::van(administratie->academies()), std::move(academieId), ouder) {
+    connect(administratie, &Administratie::academiesGewijzigd, this,
+            [this, administratie] { zetAcademies(Academieschets::van(administratie->academies())); });
 }
 
 std::optional<QString> Academiefilter::geldend(const std::optional<QString>& academieId,

@@ -2,10 +2,12 @@
 
 #include "Tarsendo/Onderdelen/Academiekleur.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
+class Administratie;
 class Filterpil;
 
 // The filter pill by academy: "Alle" and every academy by name. With fewer than two academies
@@ -16,6 +18,8 @@ class Academiefilter : public QWidget {
 public:
     Academiefilter(QList<Academieschets> academies, std::optional<QString> academieId,
                    QWidget* ouder = nullptr);
+    // Offers the store's academies, in the store's order, and follows them as they change.
+    Academiefilter(Administratie* administratie, std::optional<QString> academieId, QWidget* ouder = nullptr);
 
     // The academy a list is to be narrowed to: none while fewer than two academies exist, whatever
     // was chosen before.

@@ -51,6 +51,18 @@ QColor academiekleur(const std::optional<Academieschets>& academie) {
     return kleurUitHex(academiepalet[std::size_t(paletplaats(academie->id))].kleur);
 }
 
+Academieschets Academieschets::van(const Academie& academie) {
+    return {academie.id, academie.naam, academie.kleur};
+}
+
+QList<Academieschets> Academieschets::van(const QList<Academie>& academies) {
+    QList<Academieschets> uit;
+    uit.reserve(academies.size());
+    for (const Academie& academie : academies)
+        uit.append(van(academie));
+    return uit;
+}
+
 Academiestip::Academiestip(std::optional<Academieschets> academie, qreal maat, QWidget* ouder)
     : QWidget(ouder), m_academie(std::move(academie)), m_maat(maat) {
     setFixedSize(QSizeF(maat, maat).toSize());

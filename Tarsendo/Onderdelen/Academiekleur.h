@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kern/Academie.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QWidget>
@@ -7,11 +9,14 @@
 #include <array>
 #include <optional>
 
-// What the components need of an academy; screens fill it from the academy record.
+// What the components draw of an academy.
 struct Academieschets {
     QString id;
     QString naam;
     std::optional<QString> kleur; // hexadecimal, "#332288"; absent or empty: none chosen
+
+    static Academieschets van(const Academie& academie);
+    static QList<Academieschets> van(const QList<Academie>& academies);
 
     bool operator==(const Academieschets&) const = default;
 };
@@ -49,6 +54,8 @@ class Academiestip : public QWidget {
 
 public:
     Academiestip(std::optional<Academieschets> academie, qreal maat, QWidget* ouder = nullptr);
+    Academiestip(const Academie& academie, qreal maat, QWidget* ouder = nullptr)
+        : Academiestip(Academieschets::van(academie), maat, ouder) {}
 
 protected:
     void paintEvent(QPaintEvent*) override;

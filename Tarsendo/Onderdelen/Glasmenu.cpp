@@ -39,10 +39,20 @@ void Glasmenu::kies(std::function<void()> actie) {
     QTimer::singleShot(0, [actie = std::move(actie)] { actie(); });
 }
 
+QAction* Glasmenu::maakKeuze(const QString& titel, const QString& symbool) {
+    return m_menu->addAction(symbool.isEmpty() ? QIcon() : Iconen::icoon(symbool, Palet::primair()), titel);
+}
+
 QAction* Glasmenu::voegToe(const QString& titel, const QString& symbool, std::function<void()> actie) {
-    auto* a =
-        m_menu->addAction(symbool.isEmpty() ? QIcon() : Iconen::icoon(symbool, Palet::primair()), titel);
+    auto* a = maakKeuze(titel, symbool);
     connect(a, &QAction::triggered, this, [this, actie = std::move(actie)] { kies(actie); });
+    return a;
+}
+
+QAction* Glasmenu::voegDirectToe(const QString& titel, const QString& symbool, std::function<void()> actie) {
+    auto* a = maakKeuze(titel, symbool);
+    Keuzelijst::houdOpen(a);
+    connect(a, &QAction::triggered, this, [actie = std::move(actie)] { actie(); });
     return a;
 }
 

@@ -3,7 +3,14 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr const char* blijftOpen = "palvaroBlijftOpen";
+}
 
 Keuzelijst::Keuzelijst(QWidget* ouder, int minimumBreedte) : QMenu(ouder) {
     setMinimumWidth(minimumBreedte);
@@ -23,4 +30,34 @@ QMenu::separator { height: 1px; background: %2; margin: 4px 6px; })"_s.arg(
 
 void Keuzelijst::openOnder(QWidget* onder) {
     popup(onder->mapToGlobal(QPoint(0, onder->height() + 4)));
+}
+
+void Keuzelijst::houdOpen(QAction* actie) {
+    actie->setProperty(blijftOpen, true);
+}
+
+bool Keuzelijst::houdtOpen(const QAction* actie) {
+    return actie && actie->property(blijftOpen).toBool();
+}
+
+bool Keuzelijst::kiesZonderSluiten(QAction* actie) {
+    if (!houdtOpen(actie) || !actie->isEnabled() || actie->isSeparator() || actie->menu())
+        return false;
+    actie->trigger();
+    return true;
+}
+
+void Keuzelijst::mouseReleaseEvent(QMouseEvent* gebeurtenis) {
+    if (gebeurtenis->button() == Qt::LeftButton &&
+        kiesZonderSluiten(actionAt(gebeurtenis->position().toPoint())))
+        return;
+    QMenu::mouseReleaseEvent(gebeurtenis);
+}
+
+void Keuzelijst::keyPressEvent(QKeyEvent* gebeurtenis) {
+    const int toets = gebeurtenis->key();
+    if ((toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space) &&
+        kiesZonderSluiten(activeAction()))
+        return;
+    QMenu::keyPressEvent(gebeurtenis);
 }

@@ -12,4 +12,16 @@ public:
 
     // Opens below `onder`, aligned to its leading edge.
     void openOnder(QWidget* onder);
+
+    // The entry acts when chosen and leaves the list open.
+    static void houdOpen(QAction* actie);
+    static bool houdtOpen(const QAction* actie);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+
+private:
+    // Triggers an entry that keeps the list open; false for any other entry.
+    bool kiesZonderSluiten(QAction* actie);
 };

@@ -102,6 +102,9 @@ QColor oranje() {
 QColor geel() {
     return volgens({0xFFCC00, 0xFFD60A});
 }
+QColor groen() {
+    return volgens({0x34C759, 0x30D158});
+}
 
 QPalette applicatiepalet(bool donker) {
     const auto k = [donker](Kleurpaar paar) { return paletkleur(donker, paar); };

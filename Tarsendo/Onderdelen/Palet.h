@@ -62,6 +62,7 @@ QColor scheiding();
 QColor rood();
 QColor oranje();
 QColor geel();
+QColor groen();
 
 // An application palette on these colours, light or dark.
 QPalette applicatiepalet(bool donker);

@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
+#include "Tarsendo/Onderdelen/Zoekveldsleutel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -65,12 +66,44 @@ Zoekpil::Zoekpil(const QString& prompt, bool sneltoets, bool inBlad, QWidget* ou
     // Clearing leaves the focus where it is.
     connect(m_wis, &QAbstractButton::clicked, m_veld, &QLineEdit::clear);
 
-    if (sneltoets) {
+    if (sneltoets && inBlad) {
         auto* toets = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
         toets->setContext(Qt::WindowShortcut);
         connect(toets, &QShortcut::activated, this, &Zoekpil::neemFocus);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+Zoekpil::~Zoekpil() {
+    if (m_sleutel)
+        m_sleutel->trekIn(this);
+}
+
+bool Zoekpil::event(QEvent* gebeurtenis) {
+    const bool uit = QWidget::event(gebeurtenis);
+    switch (gebeurtenis->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+        werkPublicatieBij();
+        break;
+    default:
+        break;
+    }
+    return uit;
+}
+
+// Published while shown in a window, to that window's key.
+void Zoekpil::werkPublicatieBij() {
+    std::function<void()> actie = zoekactie();
+    if (!actie)
+        return;
+    Zoekveldsleutel* sleutel = isVisible() ? Zoekveldsleutel::van(this) : nullptr;
+    if (m_sleutel && m_sleutel != sleutel)
+        m_sleutel->trekIn(this);
+    m_sleutel = sleutel;
+    if (sleutel)
+        sleutel->publiceer(this, std::move(actie));
 }
 
 QString Zoekpil::tekst() const {

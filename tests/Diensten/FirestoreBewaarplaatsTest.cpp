@@ -15,15 +15,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The embedded server, noting the size of every batch it applies.
+Wolkfout geweigerd() {
+    return Wolkfout::databank(Wolkfout::geenToegang, u"Geen toegang."_s);
+}
+
+// The embedded server, noting every batch it applies, every query and the source of every read; it
+// refuses the batches that touch `weigerPad` and the queries of the collection `weigerCollectie`.
 class TellendeBackend : public Ingebouwdebackend {
 public:
     QList<Wolkbackend::Wijziging> verwerk(Documentopslag& opslag, const QString& uid,
                                           const Mutatiebatch& batch, const QDateTime& nu) override {
         batches.append(batch);
+        for (const Mutatie& m : batch)
+            if (!weigerPad.isEmpty() && m.pad().endsWith(u'/' + weigerPad))
+                throw geweigerd();
         return Ingebouwdebackend::verwerk(opslag, uid, batch, nu);
     }
+    void controleerZoeken(const QString& uid, const QString& collectie,
+                          const QList<Zoekfilter>& filters) override {
+        vragen.append({collectie.section(u'/', -1), filters});
+        if (!weigerCollectie.isEmpty() && collectie.section(u'/', -1) == weigerCollectie)
+            throw geweigerd();
+        Ingebouwdebackend::controleerZoeken(uid, collectie, filters);
+    }
+    void controleerLezen(const QString& uid, const QString& collectie, const QString& id,
+                         const std::optional<QCborMap>& bestaand) override {
+        if (!weigerCollectie.isEmpty() && collectie.section(u'/', -1) == weigerCollectie)
+            throw geweigerd();
+        Ingebouwdebackend::controleerLezen(uid, collectie, id, bestaand);
+    }
+    void controleerBron(const QString& collectie, Bron bron) override {
+        bronnen.append({collectie.section(u'/', -1), bron});
+    }
     QList<Mutatiebatch> batches;
+    QList<QPair<QString, QList<Zoekfilter>>> vragen;
+    QList<QPair<QString, Bron>> bronnen;
+    QString weigerPad;
+    QString weigerCollectie;
 };
 
 Schooljaar jaar(qint64 start) {
@@ -88,10 +116,21 @@ class FirestoreBewaarplaatsTest : public QObject {
     std::unique_ptr<Aanmeldclient> m_aanmelding;
     std::unique_ptr<Documentdatabank> m_db;
     TellendeBackend* m_server = nullptr;
-    std::shared_ptr<Weigeringsmelder> m_melder;
-    QList<QStringList> m_onleesbaar;
+    std::unique_ptr<Weigeringen> m_weigeringen;
     QString m_uid;
     std::unique_ptr<FirestoreBewaarplaats> m_bp;
+
+    // The titles of the refusals of one kind the register holds for "no access", once the queued
+    // reports have arrived.
+    QStringList geweigerd(Weigeringen::Soort soort) {
+        QCoreApplication::processEvents();
+        const QString id = Weigeringen::soortnaam(soort) + u'-' + QString::number(int(Wolkfout::geenToegang));
+        QStringList titels;
+        for (const Weigeringen::Fout& fout : m_weigeringen->fouten())
+            if (fout.id == id)
+                titels.append(fout.titel);
+        return titels;
+    }
 
     QString eigen(const QString& pad) const { return u"leerkrachten/"_s + m_uid + u'/' + pad; }
 
@@ -119,6 +158,42 @@ class FirestoreBewaarplaatsTest : public QObject {
     qsizetype aantalIn(const QString& collectie) {
         return wacht(m_db->collectie(eigen(collectie)).haalOp()).aantal();
     }
+    // The sizes of the membership filters asked of `collectie`, in order.
+    QList<qsizetype> inFilters(const QString& collectie) const {
+        QList<qsizetype> uit;
+        for (const auto& [naam, filters] : m_server->vragen)
+            for (const Zoekfilter& f : filters)
+                if (naam == collectie && f.soort == Zoekfilter::Soort::in)
+                    uit << f.waarden.size();
+        return uit;
+    }
+    // An academy with one pupil in 2023, its enrolment, lesson, repertoire item, lesson hour, year
+    // plan and an activity taken over from the calendar G.
+    QMap<QString, qsizetype> zetAcademieMetAlles() {
+        const QMap<QString, QCborMap> documenten{
+            {u"academies/A"_s, {{u"id"_s, u"A"_s}}},
+            {u"leerlingen/P"_s, {{u"id"_s, u"P"_s}, {u"academieId"_s, u"A"_s}, {u"actief"_s, true}}},
+            {u"inschrijvingen/I"_s, {{u"id"_s, u"I"_s}, {u"leerlingId"_s, u"P"_s}, {u"schooljaar"_s, 2023}}},
+            {u"lessen/l"_s, {{u"id"_s, u"l"_s}, {u"inschrijvingId"_s, u"I"_s}, {u"schooljaar"_s, 2023}}},
+            {u"repertoire/r"_s, {{u"id"_s, u"r"_s}, {u"inschrijvingId"_s, u"I"_s}, {u"schooljaar"_s, 2023}}},
+            {u"lesuren/H"_s, {{u"id"_s, u"H"_s}, {u"academieId"_s, u"A"_s}, {u"schooljaar"_s, 2023}}},
+            {u"leerplannen/p"_s, {{u"id"_s, u"p"_s}, {u"academieId"_s, u"A"_s}}},
+            {u"activiteiten/a"_s,
+             {{u"id"_s, u"a"_s}, {u"academieId"_s, u"A"_s}, {u"schooljaar"_s, 2023}, {u"bron"_s, u"G"_s}}},
+            {u"agendas/G"_s, {{u"id"_s, u"G"_s}}},
+        };
+        for (auto d = documenten.constBegin(); d != documenten.constEnd(); ++d)
+            zetRuw(eigen(d.key()), d.value());
+        return aantallen();
+    }
+    QMap<QString, qsizetype> aantallen() {
+        QMap<QString, qsizetype> uit;
+        for (const QString& c :
+             {u"academies"_s, u"leerlingen"_s, u"inschrijvingen"_s, u"lessen"_s, u"repertoire"_s,
+              u"lesuren"_s, u"leerplannen"_s, u"activiteiten"_s, u"agendas"_s})
+            uit.insert(c, aantalIn(c));
+        return uit;
+    }
 
 private slots:
     void init() {
@@ -128,12 +203,11 @@ private slots:
         auto backend = std::make_unique<TellendeBackend>();
         m_server = backend.get();
         m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
-        m_onleesbaar.clear();
-        m_melder = std::make_shared<Weigeringsmelder>();
-        m_melder->onleesbaar = [this](const QStringList& paden) { m_onleesbaar.append(paden); };
+        m_weigeringen = std::make_unique<Weigeringen>();
+        m_weigeringen->luister(*m_aanmelding);
         Documentdatabank* db = m_db.get();
         m_bp = std::make_unique<FirestoreBewaarplaats>(
-            m_uid, jaar(2024), [db]() -> Documentdatabank& { return *db; }, m_melder);
+            m_uid, jaar(2024), [db]() -> Documentdatabank& { return *db; }, m_weigeringen.get());
     }
 
     void cleanup() {
@@ -187,14 +261,17 @@ private slots:
         zetRuw(eigen(u"academies/B"_s), onleesbaar);
 
         QCOMPARE(ids(wacht(m_bp->haalAcademies())), (QStringList{u"A"_s, u"C"_s}));
-        QVERIFY(m_onleesbaar.isEmpty()); // reported after the caller holds the result
+        QVERIFY(m_weigeringen->fouten().isEmpty()); // reported after the caller holds the result
         verwerkGebeurtenissen();
-        QCOMPARE(m_onleesbaar, QList<QStringList>{QStringList{eigen(u"academies/B"_s)}});
+        QCOMPARE(m_weigeringen->fouten().size(), 1);
+        QCOMPARE(m_weigeringen->fouten().first().titel, u"Eén gegeven niet te lezen"_s);
 
+        // The same document read again by a listener is not counted twice.
         const auto stroom = m_bp->volgAcademies();
         QCOMPARE(ids(volgende(stroom)), (QStringList{u"A"_s, u"C"_s}));
         verwerkGebeurtenissen();
-        QCOMPARE(m_onleesbaar.size(), 2);
+        QCOMPARE(m_weigeringen->fouten().size(), 1);
+        QCOMPARE(m_weigeringen->fouten().first().titel, u"Eén gegeven niet te lezen"_s);
     }
 
     // Every snapshot reaches the reader, and only the bound year's lessons.
@@ -277,8 +354,16 @@ private slots:
         QCOMPARE(geschiedenis.lessen.size(), 668);
         QVERIFY(geschiedenis.lesuren.isEmpty());
 
+        QCOMPARE(inFilters(u"lessen"_s), (QList<qsizetype>{30, 1}));
+        QCOMPARE(inFilters(u"repertoire"_s), (QList<qsizetype>{30, 1}));
+        QCOMPARE(m_server->vragen.size(), 5);
+
+        m_server->vragen.clear();
         wacht(m_bp->verwijderLeerlingen(u"P"_s));
         klaar();
+        QCOMPARE(inFilters(u"inschrijvingen"_s), QList<qsizetype>{1});
+        QCOMPARE(inFilters(u"lessen"_s), (QList<qsizetype>{30, 1}));
+        QCOMPARE(inFilters(u"repertoire"_s), (QList<qsizetype>{30, 1}));
         QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{500, 200}));
         QCOMPARE(m_server->batches.first().first().pad(), eigen(u"leerlingen/P"_s));
         QCOMPARE(aantalIn(u"lessen"_s), 0);
@@ -381,6 +466,215 @@ private slots:
         verwacht.remove(jaar(2023));
         QCOMPARE(wacht(m_bp->telInschrijvingen(jaar(2021), jaar(2025))), verwacht);
         QCOMPARE(aantalIn(u"lesuren"_s), 2);
+    }
+
+    // A cascade reads everything before it deletes: a read that fails on the way throws the client's
+    // error and leaves every document in place.
+    void cascadeMetMislukteLezingWistNiets_data() {
+        QTest::addColumn<int>("wat");
+        QTest::addColumn<QString>("collectie");
+        QTest::newRow("academie, derde vraag") << 0 << u"lesuren"_s;
+        QTest::newRow("academie, laatste vraag") << 0 << u"activiteiten"_s;
+        QTest::newRow("leerling, repertoire na de lessen") << 1 << u"repertoire"_s;
+        QTest::newRow("inschrijving") << 2 << u"lessen"_s;
+        QTest::newRow("agenda") << 3 << u"activiteiten"_s;
+        QTest::newRow("schooljaar, vierde collectie") << 4 << u"repertoire"_s;
+    }
+    void cascadeMetMislukteLezingWistNiets() {
+        QFETCH(int, wat);
+        QFETCH(QString, collectie);
+        const QMap<QString, qsizetype> voordien = zetAcademieMetAlles();
+        m_server->batches.clear();
+        m_server->weigerCollectie = collectie;
+        const std::function<QCoro::Task<>()> cascades[] = {
+            [&] { return m_bp->verwijderAcademie(u"A"_s); },
+            [&] { return m_bp->verwijderLeerlingen(u"P"_s); },
+            [&] { return m_bp->verwijderInschrijving(u"I"_s); },
+            [&] { return m_bp->verwijderAgenda(u"G"_s); },
+            [&] { return m_bp->wisSchooljaar(jaar(2023)); },
+        };
+        try {
+            wacht(cascades[wat]());
+            QFAIL("de mislukte lezing bleef onopgemerkt");
+        } catch (const Wolkfout& fout) {
+            QCOMPARE(fout.code(), int(Wolkfout::geenToegang));
+        }
+        klaar();
+        QVERIFY(m_server->batches.isEmpty());
+        m_server->weigerCollectie.clear();
+        QCOMPARE(aantallen(), voordien);
+    }
+
+    // The server's refusal arrives after the call has returned; it reaches the refusal hook, except
+    // for the usage figures and the device, which are only printed. Other batches of a call stand.
+    void geweigerdeSchrijfactieBereiktDeMelder_data() {
+        QTest::addColumn<int>("wat");
+        QTest::addColumn<QString>("pad");
+        QTest::addColumn<int>("gemeld");
+        QTest::newRow("les") << 0 << u"lessen/x"_s << 1;
+        QTest::newRow("les verwijderen") << 1 << u"lessen/x"_s << 1;
+        QTest::newRow("agenda samengevoegd") << 2 << u"agendas/G"_s << 1;
+        QTest::newRow("academie zelf") << 3 << u"academies/A"_s << 1;
+        QTest::newRow("tweede batch van werken") << 4 << u"werken/w550"_s << 1;
+        QTest::newRow("gebruikscijfers") << 5 << u"gebruik/cijfers"_s << 0;
+        QTest::newRow("toestel") << 6 << u"toestellen/T"_s << 0;
+    }
+    void geweigerdeSchrijfactieBereiktDeMelder() {
+        QFETCH(int, wat);
+        QFETCH(QString, pad);
+        QFETCH(int, gemeld);
+        m_server->weigerPad = pad;
+        QList<Werk> werken;
+        for (int i = 0; i < 600; ++i)
+            werken.append(metId<Werk>(u"w%1"_s.arg(i, 3, 10, QChar(u'0'))));
+        const std::function<QCoro::Task<>()> schrijfacties[] = {
+            [&] { return m_bp->bewaarLes(metId<Les>(u"x"_s)); },
+            [&] { return m_bp->verwijderLes(u"x"_s); },
+            [&] { return m_bp->bewaarAgenda(metId<Agenda>(u"G"_s)); },
+            [&] { return m_bp->verwijderAcademie(u"A"_s); },
+            [&] { return m_bp->bewaarWerken(werken); },
+            [&] { return m_bp->bewaarGebruik(Gebruik{}); },
+            [&] { return m_bp->bewaarToestel(metId<Toestel>(u"T"_s)); },
+        };
+        wacht(schrijfacties[wat]()); // returns before the server answers
+        klaar();
+        QCOMPARE(geweigerd(Weigeringen::Soort::schrijven),
+                 gemeld ? QStringList{u"Niet bewaard"_s} : QStringList{});
+        if (wat == 4)
+            QCOMPARE(aantalIn(u"werken"_s), 500);
+    }
+
+    // A record that cannot be written in the middle of a bulk write throws; the batches before it stay
+    // written, its own batch and those after it are never sent.
+    void bulkschrijvenStoptBijOnschrijfbaarRecord() {
+        QList<Werk> werken;
+        for (int i = 0; i < 1200; ++i)
+            werken.append(metId<Werk>(u"w%1"_s.arg(i, 4, 10, QChar(u'0'))));
+        werken[700].id = u"a/b"_s;
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->bewaarWerken(werken)));
+        klaar();
+        QCOMPARE(groottes(m_server->batches), QList<qsizetype>{500});
+        QCOMPARE(aantalIn(u"werken"_s), 500);
+
+        m_server->batches.clear();
+        QList<Leerling> leerlingen;
+        QList<Inschrijving> inschrijvingen;
+        for (int i = 0; i < 25; ++i) {
+            leerlingen.append(metId<Leerling>(u"L%1"_s.arg(i)));
+            inschrijvingen.append(inschrijving(u"I%1"_s.arg(i), u"L%1"_s.arg(i)));
+        }
+        inschrijvingen[14].id.clear(); // in the second run of ten pupils
+        QVERIFY_THROWS_EXCEPTION(Wolkfout,
+                                 wacht(m_bp->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen)));
+        klaar();
+        QCOMPARE(groottes(m_server->batches), QList<qsizetype>{20});
+        QCOMPARE(aantalIn(u"leerlingen"_s), 10);
+        QCOMPARE(aantalIn(u"inschrijvingen"_s), 10);
+    }
+
+    // The plain reads of the loading take the repository's source, so the cache-only copy never asks the
+    // server for them; every other read asks the client's default, and counts ask the server.
+    void leesbronnenVanDeCachekopie_data() {
+        QTest::addColumn<int>("wat");
+        QTest::addColumn<QStringList>("verwacht"); // collection:source, in order
+        QTest::newRow("academies") << 0 << QStringList{u"academies:cache"_s};
+        QTest::newRow("actieve leerlingen") << 1 << QStringList{u"leerlingen:cache"_s};
+        QTest::newRow("inschrijvingen") << 2 << QStringList{u"inschrijvingen:cache"_s};
+        QTest::newRow("lesuren") << 3 << QStringList{u"lesuren:cache"_s};
+        QTest::newRow("lessen") << 4 << QStringList{u"lessen:cache"_s};
+        QTest::newRow("activiteiten") << 5 << QStringList{u"activiteiten:cache"_s};
+        QTest::newRow("repertoire") << 6 << QStringList{u"repertoire:cache"_s};
+        QTest::newRow("bibliotheekinstellingen") << 7 << QStringList{u"instellingen:cache"_s};
+        QTest::newRow("gearchiveerde leerlingen") << 8 << QStringList{u"leerlingen:standaard"_s};
+        QTest::newRow("deellinks") << 9 << QStringList{u"deellinks:standaard"_s};
+        QTest::newRow("geschiedenis") << 10 << QStringList{u"inschrijvingen:standaard"_s};
+        QTest::newRow("jaargegevens") << 11
+                                      << QStringList{u"inschrijvingen:standaard"_s, u"lesuren:standaard"_s,
+                                                     u"lessen:standaard"_s, u"repertoire:standaard"_s};
+        QTest::newRow("archief tellen") << 12 << QStringList{u"leerlingen:server"_s};
+        QTest::newRow("inschrijvingen tellen") << 13 << QStringList{u"inschrijvingen:server"_s};
+        QTest::newRow("cascade") << 14 << QStringList{u"lessen:standaard"_s};
+    }
+    void leesbronnenVanDeCachekopie() {
+        QFETCH(int, wat);
+        QFETCH(QStringList, verwacht);
+        const auto cache = std::dynamic_pointer_cast<FirestoreBewaarplaats>(m_bp->uitCache());
+        const auto kopie =
+            std::dynamic_pointer_cast<FirestoreBewaarplaats>(cache->voorSchooljaar(jaar(2023)));
+        Bewaarplaats& b = *kopie;
+        const std::function<void()> lezingen[] = {
+            [&] { wacht(b.haalAcademies()); },
+            [&] { wacht(b.haalLeerlingen()); },
+            [&] { wacht(b.haalInschrijvingen()); },
+            [&] { wacht(b.haalLesuren()); },
+            [&] { wacht(b.haalLessen()); },
+            [&] { wacht(b.haalActiviteiten()); },
+            [&] { wacht(b.haalRepertoire()); },
+            [&] { wacht(b.haalBibliotheekinstellingen()); },
+            [&] { wacht(b.haalLeerlingenOpStatus()); },
+            [&] { wacht(b.haalDeellinks(u"W"_s)); },
+            [&] { wacht(b.haalGeschiedenis(u"P"_s)); },
+            [&] { wacht(b.haalJaargegevens(jaar(2023), false)); },
+            [&] { wacht(b.telLeerlingen()); },
+            [&] { wacht(b.telInschrijvingen(jaar(2023), jaar(2023))); },
+            [&] { wacht(b.verwijderInschrijving(u"I"_s)); },
+        };
+        lezingen[wat]();
+        QStringList gezien;
+        for (const auto& [collectie, bron] : std::as_const(m_server->bronnen))
+            gezien << collectie + u':' +
+                          (bron == Bron::cache    ? u"cache"_s
+                           : bron == Bron::server ? u"server"_s
+                                                  : u"standaard"_s);
+        QCOMPARE(gezien, verwacht);
+    }
+
+    // A listener the server stops ends its stream; the error reaches the hook as a refused read,
+    // except for the two work streams, which end silently.
+    void luisteraarDieFaaltEindigtDeStroom_data() {
+        QTest::addColumn<int>("wat");
+        QTest::addColumn<QString>("collectie");
+        QTest::addColumn<int>("gemeld");
+        QTest::newRow("academies") << 0 << u"academies"_s << 1;
+        QTest::newRow("lessen") << 1 << u"lessen"_s << 1;
+        QTest::newRow("delingen") << 2 << u"delingen"_s << 1;
+        QTest::newRow("bibliotheekinstellingen") << 3 << u"instellingen"_s << 1;
+        QTest::newRow("ouderportaal") << 4 << u"instellingen"_s << 1;
+        QTest::newRow("werken") << 5 << u"werken"_s << 0;
+        QTest::newRow("werken van een ander") << 6 << QString() << 0;
+    }
+    void luisteraarDieFaaltEindigtDeStroom() {
+        QFETCH(int, wat);
+        QFETCH(QString, collectie);
+        QFETCH(int, gemeld);
+        m_server->weigerCollectie = collectie;
+        const auto eindigt = [](const auto& stroom) { return !wacht(stroom.volgende()).has_value(); };
+        const std::function<bool()> stromen[] = {
+            [&] { return eindigt(m_bp->volgAcademies()); },
+            [&] { return eindigt(m_bp->volgLessen()); },
+            [&] { return eindigt(m_bp->volgDelingen(true)); },
+            [&] { return eindigt(m_bp->volgBibliotheekinstellingen()); },
+            [&] { return eindigt(m_bp->volgOuderportaalinstelling()); },
+            [&] { return eindigt(m_bp->volgWerken()); },
+            [&] { return eindigt(m_bp->volgWerkenVan(u"collega"_s)); }, // no share: not readable
+        };
+        QVERIFY(stromen[wat]());
+        QCOMPARE(geweigerd(Weigeringen::Soort::lezen),
+                 gemeld ? QStringList{u"Niet meer bijgewerkt"_s} : QStringList{});
+    }
+
+    // Snapshots that arrive before the reader takes them wait in order; none is dropped or merged.
+    void stroomBewaartElkeMomentopname() {
+        const auto stroom = m_bp->volgAcademies();
+        klaar();
+        for (const QString& id : {u"A"_s, u"B"_s, u"C"_s}) {
+            wacht(m_bp->bewaarAcademie(metId<Academie>(id)));
+            klaar();
+        }
+        QCOMPARE(ids(volgende(stroom)), QStringList{});
+        QCOMPARE(ids(volgende(stroom)), QStringList{u"A"_s});
+        QCOMPARE(ids(volgende(stroom)), (QStringList{u"A"_s, u"B"_s}));
+        QCOMPARE(ids(volgende(stroom)), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
     }
 
     // A merged write keeps what the server added and removes the older single academy key.

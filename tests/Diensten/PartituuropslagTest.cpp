@@ -55,8 +55,9 @@ public:
         co_return wachtendeUploads.remove(pad) == 0;
     }
     bool isTijdelijk(const Wolkfout& fout) const override {
-        return fout.code() == Wolkfout::herhaallimietBereikt;
+        return allesTijdelijk || fout.code() == Wolkfout::herhaallimietBereikt;
     }
+    bool allesTijdelijk = false;
 };
 
 } // namespace
@@ -119,11 +120,32 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(BestandNietBereikbaar, wacht(m_po->haalOp(ander)));
         wacht(m_po->wis(ander));
         QCOMPARE(m_wachtrij->wachtendeWissingen, QStringList{ander});
-        // A waiting upload is dropped without touching storage, also online.
+        // A waiting upload is dropped; online nothing else waits.
         m_verbinding->zetStand(Verbinding::Stand::online);
         wacht(m_po->wis(pad));
         QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
         QCOMPARE(m_wachtrij->wachtendeWissingen.size(), 1);
+    }
+
+    // Deleting a file whose new version still waits also removes the older version in storage.
+    void wissenMetWachtendeUploadWistOudeKopie() {
+        const QString pad = m_po->partituurpad(u"w"_s, u"b"_s, u"pdf"_s);
+        wacht(m_po->laadOp("oud"_ba, pad, u"application/pdf"_s));
+        m_verbinding->zetStand(Verbinding::Stand::offline);
+        wacht(m_po->laadOp("nieuw"_ba, pad, u"application/pdf"_s));
+        m_verbinding->zetStand(Verbinding::Stand::online);
+        wacht(m_po->wis(pad));
+        QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
+        m_wachtrij->lokaal.clear();
+        QVERIFY_THROWS_EXCEPTION(BestandOntbreekt, wacht(m_po->haalOp(pad)));
+
+        // Offline the deletion of the stored version waits in the queue.
+        wacht(m_po->laadOp("oud"_ba, pad, u"application/pdf"_s));
+        m_verbinding->zetStand(Verbinding::Stand::offline);
+        wacht(m_po->laadOp("nieuw"_ba, pad, u"application/pdf"_s));
+        wacht(m_po->wis(pad));
+        QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
+        QCOMPARE(m_wachtrij->wachtendeWissingen, QStringList{pad});
     }
 
     void ontbrekendEnTeGroot() {
@@ -141,6 +163,29 @@ private slots:
             QCOMPARE(fout.code(), int(Wolkfout::downloadTeGroot));
         }
         QVERIFY(!m_wachtrij->lokaal.contains(groot));
+    }
+
+    // A deletion that fails for a passing reason waits in the queue; any other failure reaches the
+    // caller. A failed download is never queued, also for a passing reason.
+    void mislukteOverdrachten_data() {
+        QTest::addColumn<bool>("tijdelijk");
+        QTest::newRow("voorbijgaand") << true;
+        QTest::newRow("blijvend") << false;
+    }
+    void mislukteOverdrachten() {
+        QFETCH(bool, tijdelijk);
+        m_wachtrij->allesTijdelijk = tijdelijk;
+        const QString pad = m_po->fotopad(u"L"_s, u"F"_s);
+        m_aanmelding->meldAf(); // storage now refuses every transfer
+        if (tijdelijk) {
+            wacht(m_po->wis(pad));
+            QCOMPARE(m_wachtrij->wachtendeWissingen, QStringList{pad});
+        } else {
+            QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_po->wis(pad)));
+            QVERIFY(m_wachtrij->wachtendeWissingen.isEmpty());
+        }
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_po->haalOp(pad)));
+        QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
     }
 
     void slechtePadenGeweigerd_data() {
@@ -161,17 +206,12 @@ private slots:
         QCOMPARE(m_wachtrij->aanroepen, 0);
     }
 
-    // Nobody signed in, or no queue to keep the job: the caller hears it.
-    void uploadZonderAanmeldingOfWachtrijFaalt() {
+    // Nobody signed in: the caller hears it.
+    void uploadZonderAanmeldingFaalt() {
         const QString pad = m_po->partituurpad(u"w"_s, u"b"_s, u"pdf"_s);
         m_aanmelding->meldAf();
         QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_po->laadOp("x"_ba, pad, u"x/y"_s)));
         QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
-
-        wacht(m_aanmelding->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s));
-        Partituuropslag zonderRij(m_uid, m_opslag.get(), m_aanmelding.get(), {}, m_verbinding.get());
-        m_verbinding->zetStand(Verbinding::Stand::offline);
-        QVERIFY_THROWS_EXCEPTION(Bestandsfout, wacht(zonderRij.laadOp("x"_ba, pad, u"x/y"_s)));
     }
 };
 

@@ -1,6 +1,9 @@
 #include "Diensten/Sessie.h"
 #include "Diensten/Aanmeldfout.h"
+#include "Diensten/Aanmeldingafgebroken.h"
+#include "Diensten/Ontgrendelcode.h"
 
+#include "Nepsessie.h"
 #include "Wachten.h"
 
 #include <QCoro/QCoroFuture>
@@ -9,96 +12,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A sign-in service whose answers the test sets; a pending sign-in waits until the test releases it.
-class NepAanmelding : public Aanmelding {
-public:
-    std::optional<Gebruiker> huidige;
-    bool bestaat = true;
-    std::optional<Aanmeldfout> fout;
-    std::shared_ptr<QPromise<void>> poort;
-    int afgemeld = 0;
-
-    QCoro::Task<std::optional<Gebruiker>> huidigeGebruiker() override {
-        std::optional<Gebruiker> g = huidige;
-        co_return g;
-    }
-    QCoro::Task<bool> bestaatNog() override { co_return bestaat; }
-    QCoro::Task<Gebruiker> meldAanMetGoogle() override {
-        throw Aanmeldfout(Aanmeldfout::Soort::googleNietIngesteld);
-    }
-    QCoro::Task<Gebruiker> meldAanMetEmail(QString email, QString) override {
-        if (poort) {
-            QFuture<void> f = poort->future();
-            co_await f;
-        }
-        if (fout)
-            throw *fout;
-        Gebruiker g{u"uid-"_s + email, email, {}};
-        co_return g;
-    }
-    QCoro::Task<Gebruiker> registreerMetEmail(QString email, QString w) override {
-        return meldAanMetEmail(email, w);
-    }
-    QCoro::Task<> stuurWachtwoordmail(QString) override { throw Aanmeldfout::anders(u"geen mail"_s); }
-    QCoro::Task<> meldAfEnWis() override {
-        ++afgemeld;
-        co_return;
-    }
-    QCoro::Task<Aanmeldmethoden> aanmeldmethoden() override {
-        co_return Aanmeldmethoden{false, false, u"a@b.be"_s};
-    }
-    QCoro::Task<> voegWachtwoordToe(QString, QString) override { co_return; }
-};
-
-// An account book in memory; `volger` is the live listener the session registered.
-class NepBoek : public Toegangsboek {
-public:
-    std::optional<QString> fout;
-    std::shared_ptr<QPromise<void>> poort;
-    Volger volger;
-    int volgingen = 0;
-    QList<QString> namen;
-
-    QCoro::Task<Leerkracht> meldAan(QString uid, QString email, QString naam) override {
-        if (poort) {
-            QFuture<void> f = poort->future();
-            co_await f;
-        }
-        if (fout)
-            throw Aanmeldfout::anders(*fout);
-        Leerkracht l{uid, email, naam, QDateTime::currentDateTimeUtc(), {}, {}, {}, {}, {}, {}};
-        co_return l;
-    }
-    QCoro::Task<> bewaarNaam(QString naam, QString) override {
-        namen << naam;
-        co_return;
-    }
-    QCoro::Task<> bewaarOntgrendelcode(QString, QString) override { co_return; }
-    QCoro::Task<> bewaarSlot(bool, Omgeving, QString) override { co_return; }
-    QCoro::Task<> bewaarAanvaarding(QString, QString) override { co_return; }
-    QCoro::Task<> verwijderEigenAccount() override { co_return; }
-    class Weg : public Volging {
-    public:
-        explicit Weg(NepBoek* b) : boek(b) { ++boek->volgingen; }
-        ~Weg() override { --boek->volgingen; }
-        NepBoek* boek;
-    };
-    std::unique_ptr<Volging> volg(const QString&, Volger v) override {
-        volger = std::move(v);
-        return std::make_unique<Weg>(this);
-    }
-};
-
-std::shared_ptr<QPromise<void>> nieuwePoort() {
-    auto p = std::make_shared<QPromise<void>>();
-    p->start();
-    return p;
-}
-
-} // namespace
 
 class SessieTest : public QObject {
     Q_OBJECT
@@ -115,6 +28,15 @@ private slots:
     void wachtwoordmailLaatStatusBijFout();
     void vergeetFout();
     void bewaarNaamSnijdtBij();
+    void appleViaWeb_data();
+    void appleViaWeb();
+    void appleEigenVenster_data();
+    void appleEigenVenster();
+    void afmeldenTijdensAppleWebstap();
+    void slotEnCode();
+    void wijzigingNaAfmeldenLaatNietToe();
+    void verwijderen_data();
+    void verwijderen();
 };
 
 void SessieTest::herstel_data() {
@@ -246,6 +168,175 @@ void SessieTest::bewaarNaamSnijdtBij() {
     wacht(sessie.bewaarNaam(u"  An Peeters \n"_s));
     QCOMPARE(boek->namen, QList<QString>{u"An Peeters"_s});
     QCOMPARE(sessie.status().leerkracht()->naam, u"An Peeters"_s);
+}
+
+namespace {
+AppleBewijs proef(std::optional<QString> code = u"code-1"_s) {
+    return AppleBewijs{u"tok"_s, u"ruw"_s, code, AppleBewijs::Naam{u"An"_s, u"Peeters"_s},
+                       u"an@icloud.com"_s};
+}
+} // namespace
+
+void SessieTest::appleViaWeb_data() {
+    QTest::addColumn<QString>("vooraf"); // an earlier failure, or empty
+    QTest::addColumn<int>("uitkomst");   // 0 proof, 1 cancelled, 2 refused
+    QTest::addColumn<QString>("verwacht");
+    QTest::newRow("bewijs") << QString() << 0 << u"toegelaten"_s;
+    QTest::newRow("afgebroken") << QString() << 1 << u"nietAangemeld"_s;
+    QTest::newRow("afgebroken na fout") << u"oud"_s << 1 << u"mislukt:oud"_s;
+    QTest::newRow("geweigerd") << QString() << 2 << u"mislukt:Apple weigerde"_s;
+}
+
+void SessieTest::appleViaWeb() {
+    QFETCH(QString, vooraf);
+    QFETCH(int, uitkomst);
+    QFETCH(QString, verwacht);
+    auto dienst = std::make_shared<NepAanmelding>();
+    Sessie sessie(dienst, std::make_shared<NepBoek>());
+    if (!vooraf.isEmpty()) {
+        dienst->fout = Aanmeldfout::anders(vooraf);
+        wacht(sessie.meldAanMetEmail(u"a@b.be"_s, u"x"_s));
+        dienst->fout.reset();
+    }
+    if (uitkomst == 0)
+        dienst->appleBewijs = proef();
+    else if (uitkomst == 1)
+        dienst->webFout = std::make_exception_ptr(Aanmeldingafgebroken());
+    else
+        dienst->webFout = std::make_exception_ptr(Aanmeldfout::anders(u"Apple weigerde"_s));
+    dienst->webPoort = nieuwePoort();
+    QSignalSpy gewijzigd(&sessie, &Sessie::statusGewijzigd);
+    auto taak = sessie.meldAanMetAppleViaWeb();
+    QCOMPARE(gewijzigd.count(), 0); // the web step runs with the status unchanged
+    dienst->webPoort->finish();
+    wacht(std::move(taak));
+    QCOMPARE(dienst->webvragen, QList<bool>{true});
+    if (verwacht == u"toegelaten"_s) {
+        QCOMPARE(sessie.status().leerkracht()->naam, u"An Peeters"_s);
+        QCOMPARE(sessie.status().leerkracht()->email, u"an@icloud.com"_s);
+    } else if (verwacht == u"nietAangemeld"_s) {
+        QVERIFY(sessie.status().isNietAangemeld());
+        QCOMPARE(gewijzigd.count(), 0);
+    } else {
+        QCOMPARE(sessie.status(), Toegangsstatus::mislukt(verwacht.mid(8)));
+    }
+}
+
+void SessieTest::appleEigenVenster_data() {
+    QTest::addColumn<int>("geval"); // 0 error, 1 other credential, 2 token not UTF-8, 3 usable
+    QTest::addColumn<QString>("melding");
+    const QString geenToken = Aanmeldfout::geenToken(u"Apple"_s).melding();
+    QTest::newRow("fout") << 0 << u"De aanmelding werd afgebroken."_s;
+    QTest::newRow("andere referentie") << 1 << geenToken;
+    QTest::newRow("token geen utf-8") << 2 << geenToken;
+    QTest::newRow("bruikbaar") << 3 << QString();
+}
+
+void SessieTest::appleEigenVenster() {
+    QFETCH(int, geval);
+    QFETCH(QString, melding);
+    Sessie sessie(std::make_shared<NepAanmelding>(), std::make_shared<NepBoek>());
+    Appleautorisatie autorisatie;
+    autorisatie.identiteitstoken = QByteArray("tok");
+    autorisatie.appleIdReferentie = geval != 1;
+    if (geval == 2)
+        autorisatie.identiteitstoken = QByteArray("\xff\xfe");
+    std::variant<Appleautorisatie, std::exception_ptr> uitkomst = autorisatie;
+    if (geval == 0)
+        uitkomst = std::make_exception_ptr(Aanmeldingafgebroken());
+    wacht(sessie.meldAanMetApple(uitkomst, u"ruw"_s));
+    if (melding.isEmpty())
+        QCOMPARE(sessie.status().leerkracht()->id, u"apple-tok"_s);
+    else
+        QCOMPARE(sessie.status(), Toegangsstatus::mislukt(melding));
+}
+
+void SessieTest::afmeldenTijdensAppleWebstap() {
+    auto dienst = std::make_shared<NepAanmelding>();
+    dienst->appleBewijs = proef();
+    dienst->webPoort = nieuwePoort();
+    Sessie sessie(dienst, std::make_shared<NepBoek>());
+    auto eerste = sessie.meldAanMetAppleViaWeb();
+    auto tweede = sessie.meldAanMetAppleViaWeb(); // a second click while the page is open
+    sessie.meldAf();
+    dienst->webPoort->finish();
+    wacht(std::move(eerste));
+    wacht(std::move(tweede));
+    QCOMPARE(dienst->webvragen.size(), 1);
+    QVERIFY(sessie.status().isNietAangemeld());
+}
+
+void SessieTest::slotEnCode() {
+    auto boek = std::make_shared<NepBoek>();
+    Sessie sessie(std::make_shared<NepAanmelding>(), boek);
+    wacht(sessie.bewaarSlot(true, Omgeving::mac)); // nobody signed in: nothing written
+    wacht(sessie.meldAanMetEmail(u"a@b.be"_s, u"geheim1"_s));
+    Leerkracht metSloten = *sessie.status().leerkracht();
+    metSloten.codeslot = QMap<QString, bool>{{u"ipad"_s, true}};
+    boek->volger(metSloten);
+
+    wacht(sessie.bewaarSlot(false, Omgeving::mac));
+    QCOMPARE(sessie.status().leerkracht()->codeslot,
+             (QMap<QString, bool>{{u"ipad"_s, true}, {u"mac"_s, false}}));
+    QVERIFY(!sessie.status().leerkracht()->ipadSlot);
+    wacht(sessie.bewaarIPadSlot(false));
+    QCOMPARE(sessie.status().leerkracht()->ipadSlot, false);
+    QCOMPARE(sessie.status().leerkracht()->codeslot->size(), 2);
+
+    for (const QString& fout : {u"123"_s, u"12345"_s, u"12a4"_s, u"\u0661\u0662\u0663\u0664"_s})
+        wacht(sessie.bewaarOntgrendelcode(fout));
+    QVERIFY(boek->codes.isEmpty());
+    wacht(sessie.bewaarOntgrendelcode(u"2468"_s));
+    const QString uid = sessie.status().leerkracht()->id;
+    QCOMPARE(boek->codes, QList<QString>{Ontgrendelcode::hash(u"2468"_s, uid)});
+    QVERIFY(Ontgrendelcode::klopt(u"2468"_s, *sessie.status().leerkracht()));
+}
+
+void SessieTest::wijzigingNaAfmeldenLaatNietToe() {
+    auto boek = std::make_shared<NepBoek>();
+    Sessie sessie(std::make_shared<NepAanmelding>(), boek);
+    wacht(sessie.meldAanMetEmail(u"a@b.be"_s, u"geheim1"_s));
+    boek->slotpoort = nieuwePoort();
+    auto taak = sessie.bewaarSlot(true, Omgeving::mac);
+    sessie.meldAf();
+    boek->slotpoort->finish();
+    wacht(std::move(taak));
+    QVERIFY(sessie.status().isNietAangemeld());
+}
+
+void SessieTest::verwijderen_data() {
+    QTest::addColumn<bool>("viaApple");
+    QTest::addColumn<bool>("intrekkenFaalt");
+    QTest::addColumn<bool>("boekFaalt");
+    QTest::newRow("gewoon") << false << false << false;
+    QTest::newRow("apple") << true << false << false;
+    QTest::newRow("intrekken faalt") << true << true << false;
+    QTest::newRow("server weigert") << true << false << true;
+}
+
+void SessieTest::verwijderen() {
+    QFETCH(bool, viaApple);
+    QFETCH(bool, intrekkenFaalt);
+    QFETCH(bool, boekFaalt);
+    auto dienst = std::make_shared<NepAanmelding>();
+    auto boek = std::make_shared<NepBoek>();
+    dienst->appleBewijs = proef();
+    dienst->intrekkenFaalt = intrekkenFaalt;
+    boek->verwijderenFaalt = boekFaalt;
+    Sessie sessie(dienst, boek);
+    wacht(sessie.meldAanMetEmail(u"a@b.be"_s, u"geheim1"_s));
+    bool fout = false;
+    try {
+        wacht(viaApple ? sessie.verwijderAccountMetAppleViaWeb() : sessie.verwijderAccount());
+    } catch (const Aanmeldfout&) {
+        fout = true;
+    }
+    QCOMPARE(dienst->ingetrokken, viaApple ? QStringList{u"code-1"_s} : QStringList{});
+    QCOMPARE(fout, boekFaalt);
+    QCOMPARE(sessie.status().magWerken(), boekFaalt);
+    QCOMPARE(dienst->afgemeld, boekFaalt ? 0 : 1);
+    if (viaApple)
+        QCOMPARE(dienst->webvragen, QList<bool>{false});
 }
 
 QTEST_GUILESS_MAIN(SessieTest)

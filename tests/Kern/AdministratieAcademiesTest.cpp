@@ -26,13 +26,6 @@ void vulTweeAcademies(Administratie& a) {
     a.zetRepertoire({repertoireItem(u"R1"_s, u"I24"_s, 2024), repertoireItem(u"R2"_s, u"J"_s)});
 }
 
-QStringList ids(const auto& lijst) {
-    QStringList uit;
-    for (const auto& record : lijst)
-        uit.append(record.id);
-    return uit;
-}
-
 // Whether the task failed with the repository's error (waiting on a failing task directly hangs).
 QCoro::Task<bool> faalt(QCoro::Task<> taak) {
     try {

@@ -11,21 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A record with a few of its fields set.
-template <typename T, typename F>
-T record(F&& vul) {
-    T r;
-    vul(r);
-    return r;
-}
-
-QStringList ids(const auto& lijst) {
-    QStringList uit;
-    for (const auto& record : lijst)
-        uit.append(record.id);
-    return uit;
-}
-
 Werk::Bestand bestand(const QString& id, const QString& pad,
                       Werk::Bestand::Soort soort = Werk::Bestand::Soort::solo) {
     Werk::Bestand b;

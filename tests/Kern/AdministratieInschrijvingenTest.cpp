@@ -9,21 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A record with a few of its fields set.
-template <typename T, typename F>
-T record(F&& vul) {
-    T r;
-    vul(r);
-    return r;
-}
-
-QStringList ids(const auto& lijst) {
-    QStringList uit;
-    for (const auto& record : lijst)
-        uit.append(record.id);
-    return uit;
-}
-
 Lesuur groepsuur(const QString& id, const QString& academieId, const QString& vak) {
     Lesuur u = lesuur(id, academieId);
     u.vak = vak;

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(a.geladen());
         QCOMPARE(a.academies().size(), 1);
         QVERIFY(a.lessenwachter());
-        QCOMPARE(a.roosterwachters().size(), 8);
+        QCOMPARE(a.roosterwachters().size(), 10); // nine, and the enrolments of next year
     }
 
     void cacheEerstDanGelijkeServer() {
@@ -110,10 +110,13 @@ private slots:
         o.cache = std::make_shared<Nepgegevens>();
         vul(*o.cache);
         o.g->lezenFaalt = true;
+        o.g->openStromen = true;
         Administratie& a = o.maak();
         QCoro::waitFor(a.laad());
         QVERIFY(a.geladen());
-        QCOMPARE(a.laadfout(), std::optional<QString>(u"De server antwoordt niet."_s));
+        // An error without a Dutch message of its own is shown after a sentence that says what failed.
+        QCOMPARE(a.laadfout(), std::optional<QString>(
+                                   u"Je gegevens konden niet geladen worden: De server antwoordt niet."_s));
         QCOMPARE(a.academies().size(), 1);
         QVERIFY(!a.lessenwachter());
         QVERIFY(a.roosterwachters().isEmpty());
@@ -250,11 +253,46 @@ private slots:
         draai();
         QCOMPARE(lessen.count(), 1);
         QCOMPARE(a.lessen().size(), 2);
-        QCOMPARE(a.lessen().at(0).id, u"oud"_s);
-        QCOMPARE(a.lessen().at(1).id, u"nieuw"_s);
-        o.g->lessenbron->geef(a.lessen().mid(1));
+        QCOMPARE(a.lessen().at(0).id, u"nieuw"_s);
+        QCOMPARE(a.lessen().at(1).id, u"oud"_s);
+        o.g->lessenbron->geef(a.lessen().mid(0, 1));
         draai();
         QCOMPARE(lessen.count(), 1); // the same lessons again notify nobody
+    }
+
+    // A lesson of another year with an id the stream brings is replaced by the stream's, once.
+    void zelfdeIdUitAnderJaarVervangen() {
+        Opstelling o;
+        vul(*o.g);
+        o.g->openStromen = true;
+        Administratie& a = o.maak();
+        QCoro::waitFor(a.laad());
+        a.zetLessen({les(u"X"_s, u"K"_s, 2024), les(u"Y"_s, u"K"_s, 2024)});
+        o.g->lessenbron->geef({les(u"X"_s, u"I"_s)});
+        draai();
+        QCOMPARE(a.lessen().size(), 2);
+        QCOMPARE(a.lessen().at(0).id, u"X"_s);
+        QCOMPARE(a.lessen().at(0).schooljaar, Schooljaar{2025});
+        QCOMPARE(a.lessen().at(1).id, u"Y"_s);
+    }
+
+    // A value that arrives after the year was switched ends the old year's watcher without writing,
+    // and it does not count as a watcher that fell away.
+    void verouderdJaarSchrijftNiets() {
+        Opstelling o;
+        vul(*o.g);
+        o.g->openStromen = true;
+        Administratie& a = o.maak();
+        QCoro::waitFor(a.laad());
+        const int stops = o.g->stops;
+        a.roosterGevallen = false;
+        a.zetSchooljaar(Schooljaar{2024});
+        QSignalSpy lessen(&a, &Administratie::lessenGewijzigd);
+        o.g->lessenbron->geef({les(u"nieuw"_s, u"I"_s)});
+        draai();
+        QCOMPARE(lessen.count(), 0);
+        QVERIFY(!a.roosterGevallen);
+        QCOMPARE(o.g->stops, stops + 1); // its listener is gone
     }
 };
 

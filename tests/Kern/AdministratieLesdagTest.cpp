@@ -7,13 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList ids(const QList<Lesuur>& lijst) {
-    QStringList uit;
-    for (const Lesuur& record : lijst)
-        uit.append(record.id);
-    return uit;
-}
-
 // Monday 20 October 2025.
 const QDateTime maandag = dagInBrussel(2025, 10, 20, 9);
 

@@ -15,7 +15,7 @@ private slots:
     void gedeeldeBundelZitInDeKern() {
         const Kernbundel& bundel = Kernbundel::gedeeld();
         QCOMPARE(&bundel, &Kernbundel::gedeeld());
-        for (const auto naam : {u"academie", u"voorbeeldsjablonen"}) {
+        for (const auto naam : {u"academie", u"onderwijsdoelen", u"voorbeeldsjablonen"}) {
             QVERIFY(bundel.adres(naam, u"json").has_value());
             QVERIFY(!bundel.lees(naam, u"json").isEmpty());
         }

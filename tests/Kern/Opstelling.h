@@ -45,6 +45,22 @@ struct Opstelling {
     }
 };
 
+// A record with a few of its fields set.
+template <typename T, typename F>
+T record(F&& vul) {
+    T r;
+    vul(r);
+    return r;
+}
+
+// The ids of a list of records, in order.
+inline QStringList ids(const auto& lijst) {
+    QStringList uit;
+    for (const auto& r : lijst)
+        uit.append(r.id);
+    return uit;
+}
+
 inline Academie academie(const QString& id, const QString& naam = u"Academie"_s) {
     Academie a;
     a.id = id;

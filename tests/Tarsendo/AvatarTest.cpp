@@ -1,10 +1,17 @@
 #include "Tarsendo/Onderdelen/Avatar.h"
 #include "Diensten/Verbinding.h"
 #include "Tarsendo/Onderdelen/Fotoavatar.h"
+#include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 #include "Tarsendo/Onderdelen/VraagtInternet.h"
 
+#include "Kern/Fotoopslag.h"
+#include "Kern/Opstelling.h"
+
+#include <QBuffer>
 #include <QCoro/QCoroSignal>
+#include <QDir>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,12 +25,67 @@ signals:
     void open();
 };
 
+QByteArray png(QColor kleur) {
+    QImage beeld(8, 8, QImage::Format_RGB32);
+    beeld.fill(kleur);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    return data;
+}
+
 } // namespace
 
 class AvatarTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The pupil's photo is loaded when the avatar comes on screen and again for a new key; the avatar
+    // shows it as soon as the store holds the data. Without a pupil nothing is loaded.
+    void leerlingAvatarLaadtDeFotoUitDeOpslag() {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(Administratie::leerlingfotomap()).removeRecursively();
+        Opstelling o;
+        auto opslag = std::make_shared<Fotoopslag>();
+        opslag->bestanden.insert(u"fotos/L1/rood.jpg"_s, png(Qt::red));
+        opslag->bestanden.insert(u"fotos/L1/blauw.jpg"_s, png(Qt::blue));
+        opslag->bestanden.insert(u"fotos/L1/kapot.jpg"_s, "geen beeld"_ba);
+        Administratie store(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt, opslag, &o.doelen, o.klok,
+                            o.voorkeuren);
+        Leerling anna = leerling(u"L1"_s, u"A"_s, u"Anna"_s, u"Peeters"_s);
+        anna.foto = u"rood"_s;
+        LeerlingAvatar avatar(&store, anna, 56);
+        QVERIFY(avatar.foto().isNull());
+        QVERIFY(opslag->gevraagd.isEmpty()); // not on screen yet
+
+        avatar.show();
+        QTRY_VERIFY(!avatar.foto().isNull());
+        QCOMPARE(avatar.foto().pixelColor(0, 0), QColor(Qt::red));
+
+        anna.foto = u"blauw"_s;
+        avatar.zetLeerling(anna);
+        QTRY_COMPARE(avatar.foto().pixelColor(0, 0), QColor(Qt::blue));
+
+        // Data that is no image: the initials, and every showing tries again.
+        anna.foto = u"kapot"_s;
+        avatar.zetLeerling(anna);
+        QTRY_VERIFY(store.fotos().contains(u"kapot"_s));
+        QVERIFY(avatar.foto().isNull());
+        QVERIFY(!Fotobeelden::bevat(u"kapot"_s));
+
+        const qsizetype gevraagd = opslag->gevraagd.size();
+        avatar.zetLeerling(std::nullopt);
+        avatar.hide();
+        avatar.show();
+        QTest::qWait(20);
+        QVERIFY(avatar.foto().isNull());
+        QCOMPARE(opslag->gevraagd.size(), gevraagd);
+        QCOMPARE(opslag->gevraagd,
+                 (QStringList{u"fotos/L1/rood.jpg"_s, u"fotos/L1/blauw.jpg"_s, u"fotos/L1/kapot.jpg"_s}));
+        QDir(Administratie::leerlingfotomap()).removeRecursively();
+    }
+
     void initialen_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("initialen");

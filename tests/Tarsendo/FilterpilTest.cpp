@@ -4,6 +4,8 @@
 #include "Tarsendo/Onderdelen/Keuzepil.h"
 #include "Tarsendo/Onderdelen/Keuzerij.h"
 
+#include "Kern/Opstelling.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,6 +95,26 @@ private slots:
         QCOMPARE(filter.academieId(), std::nullopt);
         QCOMPARE(filter.pil()->tekst(), u"Academie: Alle"_s);
         QCOMPARE(gekozen.count(), 1);
+    }
+
+    // Fed by the store: it appears with the second academy, follows renames and the store's order,
+    // and disappears again without forgetting the screen's choice.
+    void academiefilterVolgtDeAdministratie() {
+        Opstelling o;
+        Administratie& store = o.maak();
+        store.zetAcademies({academie(u"N"_s, u"Noord"_s)});
+        Academiefilter filter(&store, u"Z"_s);
+        QVERIFY(!filter.getoond());
+        store.zetAcademies({academie(u"Z"_s, u"Zuid"_s), academie(u"N"_s, u"Noord"_s)});
+        QVERIFY(filter.getoond());
+        const QList<Keuze> verwacht{{u"Alle"_s, QVariant()}, {u"Zuid"_s, u"Z"_s}, {u"Noord"_s, u"N"_s}};
+        QCOMPARE(filter.pil()->keuzes(), verwacht);
+        QCOMPARE(filter.pil()->tekst(), u"Zuid"_s);
+        store.zetAcademies({academie(u"Z"_s, u"Zuid-West"_s), academie(u"N"_s, u"Noord"_s)});
+        QCOMPARE(filter.pil()->tekst(), u"Zuid-West"_s);
+        store.zetAcademies({academie(u"N"_s, u"Noord"_s)});
+        QVERIFY(!filter.getoond());
+        QCOMPARE(filter.academieId(), u"Z"_s);
     }
 
     void keuzerijToontDeEersteNaamOfEenStreep() {

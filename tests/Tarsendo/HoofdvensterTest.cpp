@@ -1,4 +1,6 @@
 #include "Tarsendo/Hoofdvenster.h"
+#include "Kern/Geheugenvoorkeuren.h"
+#include "Tarsendo/Werkplek.h"
 
 #include <QTest>
 
@@ -9,7 +11,10 @@ class HoofdvensterTest : public QObject {
 
 private slots:
     void opentMetTitelEnMinimumGrootte() {
-        Hoofdvenster venster;
+        Geheugenvoorkeuren voorkeuren;
+        Werkplek werkplek(voorkeuren);
+        Hoofdvenster venster(werkplek);
+        venster.setAttribute(Qt::WA_DeleteOnClose, false);
         venster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&venster));
         QCOMPARE(venster.windowTitle(), u"Palvaro"_s);

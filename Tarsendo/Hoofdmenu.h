@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QHash>
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class Vensterwaarden;
+class Werkplek;
+class Zoekveldsleutel;
+
+// The menu bar of a main window. Most items act on what the window publishes now (its
+// `Vensterwaarden`); an item whose action is absent is disabled and its shortcut does nothing.
+// "Nieuw venster" and the web and mail items always work.
+class Hoofdmenu : public QObject {
+    Q_OBJECT
+
+public:
+    Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder = nullptr);
+
+    // The window's values to follow; none disables every item that needs them.
+    void volg(Vensterwaarden* waarden);
+
+    // The item with this exact title, for the window and for tests.
+    QAction* actie(const QString& titel) const;
+
+    // The mail of "Probleem melden of contact…", every value percent-encoded.
+    static QUrl probleemmelding(const QString& versie, const QString& bouw, const QString& systeem);
+
+signals:
+    // "Venster sluiten": the window closes itself.
+    void sluitVenster();
+
+private:
+    void werkBij();
+    QAction* voegToe(QMenu* menu, const QString& titel, const QKeySequence& sneltoets,
+                     std::function<void()> actie);
+
+    Werkplek& m_werkplek;
+    QPointer<Vensterwaarden> m_waarden;
+    QPointer<Zoekveldsleutel> m_zoeksleutel;
+    QAction* m_zoeken = nullptr;
+    QMetaObject::Connection m_volging;
+    QList<QAction*> m_acties;
+    QHash<QAction*, std::function<bool(const Vensterwaarden*)>> m_regels;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+class Foutblok;
+class Merkknop;
+class QBoxLayout;
+class QLabel;
+class QProgressBar;
+class QVBoxLayout;
+
+// The frame of the questions after sign-in: a column of 340 points in the middle of the window, with
+// the small texts they share.
+class Vraagkaart : public QWidget {
+    Q_OBJECT
+public:
+    explicit Vraagkaart(QWidget* ouder = nullptr);
+
+    QVBoxLayout* kolom() const { return m_kolom; }
+
+    // A title over an explanation that wraps.
+    static QWidget* kop(const QString& titel, const QString& uitleg);
+    // "Aangemeld als " and the address, small and quiet.
+    static QLabel* aangemeldAls(const QString& email);
+    // The busy indicator of a row of buttons; hidden until work runs.
+    static QProgressBar* bezigaanduiding();
+    // The foot every question shares: the error block, then "Afmelden" on the left and the busy
+    // indicator beside the main button on the right.
+    struct Voet {
+        Foutblok* fout;
+        Merkknop* afmelden;
+        Merkknop* hoofdknop;
+        QProgressBar* bezig;
+    };
+    static Voet voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel);
+    // Return anywhere in the question presses `knop`.
+    static void standaardknop(QWidget* vraag, class QAbstractButton* knop);
+
+private:
+    QVBoxLayout* m_kolom;
+};

@@ -1,0 +1,220 @@
+#include "Diensten/Postvak.h"
+#include "Diensten/Firebasedeeldienst.h"
+#include "Diensten/Verbinding.h"
+#include "Kern/NepWekker.h"
+#include "Kern/Postvakopdracht.h"
+#include "Kern/VasteKlok.h"
+#include "Wolk/Aanmeldclient.h"
+#include "Wolk/Collectieverwijzing.h"
+#include "Wolk/Documentdatabank.h"
+
+#include "Wachten.h"
+
+#include <QCborArray>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void verwerkGebeurtenissen() {
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
+Lesmomentvraag vraag(int i) {
+    Lesmomentvraag v;
+    v.id = u"V%1"_s.arg(i);
+    v.voornaam = u"Kind %1"_s.arg(i);
+    v.schooljaar = Schooljaar{2025};
+    v.vervaltOp = QDateTime::fromMSecsSinceEpoch(1'700'000'000'999, Qt::UTC);
+    Lesmomentvraag::Aanbod zonder;
+    zonder.lesuurId = u"L1"_s;
+    zonder.weekdag = Weekdag::zondag;
+    Lesmomentvraag::Aanbod met = zonder;
+    met.plaats = u"Zaal 2"_s;
+    v.aanbod = {zonder, met};
+    return v;
+}
+
+} // namespace
+
+class PostvakTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_map;
+    std::unique_ptr<Aanmeldclient> m_aanmelding;
+    std::unique_ptr<Documentdatabank> m_db;
+    std::unique_ptr<Verbinding> m_verbinding;
+    NepWekker m_wekker;
+    VasteKlok m_klok{QDateTime(QDate(2025, 3, 1), QTime(10, 0), Qt::UTC)};
+    std::unique_ptr<Postvak> m_postvak;
+    std::unique_ptr<Firebasedeeldienst> m_dienst;
+    QString m_uid;
+    Luisterregistratie m_werker;
+
+    void maak(bool zonderServer) {
+        m_dienst.reset();
+        m_postvak.reset();
+        Postvak::Omgeving omgeving;
+        Documentdatabank* db = m_db.get();
+        omgeving.databank = [db]() -> Documentdatabank& { return *db; };
+        omgeving.aanmelding = m_aanmelding.get();
+        omgeving.verbinding = m_verbinding.get();
+        omgeving.wekker = &m_wekker;
+        omgeving.klok = &m_klok;
+        omgeving.zonderServer = zonderServer;
+        m_postvak = std::make_unique<Postvak>(std::move(omgeving));
+        m_postvak->volgAanmelding();
+        m_dienst = std::make_unique<Firebasedeeldienst>(m_postvak.get(), m_verbinding.get());
+        verwerkGebeurtenissen();
+    }
+    QList<QCborMap> opdrachten() {
+        QList<QCborMap> lijst;
+        const Zoekresultaat r = wacht(m_db->collectie(u"leerkrachten/"_s + m_uid + u"/postvak"_s).haalOp());
+        for (const auto& d : r.documenten)
+            lijst.append(d.gegevens());
+        return lijst;
+    }
+    // A mail worker on the server: each new job ends as `uitkomst` says for its number.
+    void werker(std::function<QCborMap(int)> uitkomst) {
+        auto nummer = std::make_shared<int>(0);
+        auto gezien = std::make_shared<QSet<QString>>();
+        Documentdatabank* db = m_db.get();
+        m_werker =
+            m_db->collectie(u"leerkrachten/"_s + m_uid + u"/postvak"_s)
+                .luister([=](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>&) {
+                    if (!r)
+                        return;
+                    for (const auto& d : r->documenten) {
+                        if (gezien->contains(d.documentId()) || d.waarde(u"stand"_s).toString() != u"wacht"_s)
+                            continue;
+                        gezien->insert(d.documentId());
+                        db->document(d.pad()).zetSamen(uitkomst((*nummer)++));
+                    }
+                });
+    }
+
+private slots:
+    void init() {
+        m_map = std::make_unique<QTemporaryDir>();
+        m_aanmelding = std::make_unique<Aanmeldclient>(m_map->path(), 1000);
+        m_uid = wacht(m_aanmelding->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s)).uid;
+        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get());
+        m_verbinding = std::make_unique<Verbinding>();
+        maak(true);
+    }
+    void cleanup() {
+        m_werker.verwijder();
+        m_dienst.reset();
+        m_postvak.reset();
+        m_db.reset();
+        m_aanmelding.reset();
+        m_map.reset();
+    }
+
+    // Without a mail worker a mail is stored and waits, and says so; nothing is reported as sent.
+    void zonderServerWachtHetInHetPostvak() {
+        QCOMPARE(wacht(m_dienst->stuurRoostermail({u"a@x.be"_s}, u"Rooster"_s, u"Tekst"_s, std::nullopt)),
+                 std::optional<QString>());
+        QVERIFY(m_dienst->laatsteWacht());
+        verwerkGebeurtenissen();
+        QCOMPARE(m_postvak->wachtend(), 1);
+        const QList<QCborMap> lijst = opdrachten();
+        QCOMPARE(lijst.size(), 1);
+        QCOMPARE(lijst[0].value(u"soort"_s).toString(), u"stuurRoostermail"_s);
+        QCOMPARE(lijst[0].value(u"omschrijving"_s).toString(), u"Rooster \u2014 aan 1 adressen"_s);
+        QCOMPARE(lijst[0].value(u"stand"_s).toString(), u"wacht"_s);
+        QCOMPARE(lijst[0].value(u"inhoud"_s).toMap().value(u"academieId"_s).toString(), QString());
+    }
+
+    void nietAangemeld() {
+        m_aanmelding->meldAf();
+        verwerkGebeurtenissen();
+        QCOMPARE(wacht(m_dienst->stuurPartituur(u"L"_s, u"a@x.be"_s, {}, {}, {})),
+                 std::optional<QString>(u"Je bent niet aangemeld."_s));
+        QCOMPARE(m_postvak->wachtend(), 0);
+    }
+
+    // With a worker: a delivered job is deleted; a failed one returns the worker's reason.
+    void metServerWachtOpDeUitkomst() {
+        maak(false);
+        werker([](int n) {
+            return n == 0 ? QCborMap{{u"stand"_s, u"verstuurd"_s}}
+                          : QCborMap{{u"stand"_s, u"mislukt"_s}, {u"fout"_s, u"Adres bestaat niet."_s}};
+        });
+        QCOMPARE(
+            wacht(m_dienst->stuurLesmail({u"a@x.be"_s, u"b@x.be"_s}, u"Les"_s, u"T"_s, {}, true, u"A"_s)),
+            std::optional<QString>());
+        QVERIFY(!m_dienst->laatsteWacht());
+        QCOMPARE(wacht(m_dienst->antwoordOuder(u"B"_s, u"Dag"_s, u"Antwoord aan Els"_s)),
+                 std::optional<QString>(u"Adres bestaat niet."_s));
+        verwerkGebeurtenissen();
+        QCOMPARE(opdrachten().size(), 0);
+        QCOMPARE(m_postvak->wachtend(), 0);
+        QVERIFY(m_postvak->fouten().isEmpty());
+    }
+
+    // Offline the job is stored and the call returns at once.
+    void offlineWachtMetServer() {
+        maak(false);
+        m_verbinding->zetStand(Verbinding::Stand::offline);
+        QCOMPARE(wacht(m_dienst->stuurGroepslesmail({u"a@x.be"_s}, u"Les"_s, u"T"_s, {}, false, {})),
+                 std::optional<QString>());
+        QVERIFY(m_dienst->laatsteWacht());
+        QCOMPARE(opdrachten().first().value(u"omschrijving"_s).toString(), u"Les \u2014 aan de groep"_s);
+        QCOMPARE(wacht(m_dienst->werkAgendasBij(std::nullopt, false)),
+                 std::optional<QString>(u"Bijwerken kan pas wanneer er weer internet is."_s));
+    }
+
+    // Requests go in groups of 50; a failing second group says how many left.
+    void lesmomentvragenInGroepen() {
+        maak(false);
+        werker([](int n) {
+            return n == 0 ? QCborMap{{u"stand"_s, u"verstuurd"_s}}
+                          : QCborMap{{u"stand"_s, u"mislukt"_s}, {u"fout"_s, u"Kapot."_s}};
+        });
+        QList<Lesmomentvraag> vragen;
+        for (int i = 0; i < 51; ++i)
+            vragen.append(vraag(i));
+        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)),
+                 std::optional<QString>(u"Kapot. \u2014 50 vragen vertrokken wel."_s));
+        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen({})), std::optional<QString>());
+
+        const QCborMap inhoud = Firebasedeeldienst::vraaginhoud(vraag(1));
+        QCOMPARE(inhoud.value(u"vervaltOp"_s).toInteger(), 1'700'000'000'000);
+        QCOMPARE(inhoud.value(u"schooljaar"_s).toInteger(), 2025);
+        const QCborArray aanbod = inhoud.value(u"aanbod"_s).toArray();
+        QCOMPARE(aanbod[0].toMap().value(u"weekdag"_s).toInteger(), 7);
+        QVERIFY(!aanbod[0].toMap().contains(u"plaats"_s));
+        QCOMPARE(aanbod[1].toMap().value(u"plaats"_s).toString(), u"Zaal 2"_s);
+    }
+
+    void onderwerpVanEenGroep() {
+        maak(true);
+        QList<Lesmomentvraag> vragen;
+        for (int i = 0; i < 51; ++i)
+            vragen.append(vraag(i));
+        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)), std::optional<QString>());
+        QStringList onderwerpen;
+        for (const QCborMap& o : opdrachten())
+            onderwerpen.append(o.value(u"omschrijving"_s).toString());
+        onderwerpen.sort();
+        QCOMPARE(onderwerpen, (QStringList{u"Vraag naar lesmomenten voor 50 leerlingen"_s,
+                                           u"Vraag naar lesmomenten voor Kind 50"_s}));
+    }
+
+    void links() {
+        QCOMPARE(m_dienst->deellinkadres(u"abc"_s), std::optional<QUrl>(QUrl(u"https://palvaro.be/p/abc"_s)));
+        QCOMPARE(m_dienst->vraaglink(u"x"_s), std::optional<QUrl>(QUrl(u"https://palvaro.be/m/x"_s)));
+        const Firebasedeeldienst slecht(m_postvak.get(), m_verbinding.get(), {}, u"geen adres"_s);
+        QCOMPARE(slecht.voorwaardenlink(), std::optional<QUrl>());
+    }
+};
+
+QTEST_GUILESS_MAIN(PostvakTest)
+#include "PostvakTest.moc"
