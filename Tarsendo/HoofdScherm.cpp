@@ -214,6 +214,14 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     for (QWidget* kolom : {m_zijbalk, static_cast<QWidget*>(m_lijst), static_cast<QWidget*>(m_detail),
                            static_cast<QWidget*>(m_breed)})
         m_splitser->addWidget(kolom);
+    // A hairline between the columns.
+    for (int i = 1; i < m_splitser->count(); ++i) {
+        QSplitterHandle* greep = m_splitser->handle(i);
+        QPalette greeppalet = greep->palette();
+        greeppalet.setColor(QPalette::Window, Palet::randlijn());
+        greep->setPalette(greeppalet);
+        greep->setAutoFillBackground(true);
+    }
     m_splitser->setStretchFactor(2, 1);
     m_splitser->setStretchFactor(3, 1);
     m_stapel->addWidget(m_splitser);

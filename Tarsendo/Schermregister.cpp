@@ -70,6 +70,20 @@ QString over(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
     }
     case Kolomsoort::lesmomentfiche:
         return kolom.lesuur ? kolom.lesuur->omschrijving() : QString();
+    case Kolomsoort::instellingenpagina:
+        switch (kolom.pagina.value_or(Instelling::schooljaar)) {
+        case Instelling::schooljaar:
+            return u"Schooljaar"_s;
+        case Instelling::academies:
+            return u"Academies"_s;
+        case Instelling::jaarplannen:
+            return u"Jaarplannen"_s;
+        case Instelling::ouderportaal:
+            return u"Ouderportaal"_s;
+        case Instelling::mijnAccount:
+            return u"Mijn account"_s;
+        }
+        return {};
     case Kolomsoort::leerlingselectie:
         return QString::number(model.stand().geselecteerdeLeerlingen.size()) + u" leerlingen gekozen"_s;
     case Kolomsoort::lesmomentselectie:

@@ -59,6 +59,15 @@ const QHash<QString, QString>& tabel() {
         {u"wifi.slash"_s, u"wifischuin"_s},
         {u"checkmark.circle.fill"_s, u"vinkje"_s},
         {u"clock.fill"_s, u"klok"_s},
+        {u"ellipsis.circle"_s, u"puntjescirkel"_s},
+        {u"paperplane"_s, u"papiervlieger"_s},
+        {u"person.badge.plus"_s, u"persoonplus"_s},
+        {u"calendar.badge.plus"_s, u"kalenderplus"_s},
+        {u"sparkles"_s, u"sterretjes"_s},
+        {u"eye"_s, u"oog"_s},
+        {u"square.and.arrow.up"_s, u"deelpijl"_s},
+        {u"building.2"_s, u"gebouw"_s},
+        {u"checklist"_s, u"afvinklijst"_s},
     };
     return namen;
 }
