@@ -5,6 +5,7 @@
 #include "Kern/Kalender.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Vensterwaarden.h"
@@ -171,11 +172,12 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie, Werkplek*
                   std::make_unique<HoofdSchermModel>(
                       *administratie,
                       HoofdSchermModel::Opties{opties.keuze, opties.alleenInhoud, opties.alleKolommen}),
-                  metZijbalk(*administratie, werkplek, sessie, voorkeuren), werkplek, waarden, ouder) {}
+                  metZijbalk(*administratie, werkplek, sessie, voorkeuren), werkplek, waarden, &voorkeuren,
+                  ouder) {}
 
 HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
                          std::unique_ptr<HoofdSchermModel> model, Schermregister schermen, Werkplek* werkplek,
-                         Vensterwaarden* waarden, QWidget* ouder)
+                         Vensterwaarden* waarden, Voorkeuren* voorkeuren, QWidget* ouder)
     : QMainWindow(ouder)
     , m_administratie(std::move(administratie))
     , m_werkplek(werkplek)
@@ -222,6 +224,9 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
         greep->setPalette(greeppalet);
         greep->setAutoFillBackground(true);
     }
+    // The list column keeps its width per kind of list.
+    if (voorkeuren)
+        m_breedte = new Kolombreedteonthouder(m_splitser, 1, *voorkeuren, 260, 230, 340);
     m_splitser->setStretchFactor(2, 1);
     m_splitser->setStretchFactor(3, 1);
     m_stapel->addWidget(m_splitser);
@@ -457,6 +462,8 @@ void HoofdScherm::bouwKolommen() {
         houder->toon(kolom.soort, kolomsleutel(kolom), [&] { return schermen.maakKolom(model, kolom); });
     };
     if (indeling == Indeling::drieKolommen) {
+        if (m_breedte)
+            m_breedte->zetSleutel(m_model->kolomsleutel());
         toon(m_lijst, m_model->lijst());
         toon(m_detail, m_model->detail());
     } else {

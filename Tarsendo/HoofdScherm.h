@@ -18,6 +18,7 @@ class Sessie;
 class Vensterwaarden;
 class Voorkeuren;
 class Werkplek;
+class Kolombreedteonthouder;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
@@ -48,7 +49,7 @@ public:
     // With the model made by the caller (a clock and calendar of its own) and its own screens.
     HoofdScherm(std::shared_ptr<Administratie> administratie, std::unique_ptr<HoofdSchermModel> model,
                 Schermregister schermen, Werkplek* werkplek = nullptr, Vensterwaarden* waarden = nullptr,
-                QWidget* ouder = nullptr);
+                Voorkeuren* voorkeuren = nullptr, QWidget* ouder = nullptr);
     ~HoofdScherm() override;
 
     HoofdSchermModel& model() const { return *m_model; }
@@ -110,6 +111,7 @@ private:
     QWidget* m_knoppen;
     QLabel* m_foutlaag;
     QToolButton* m_hulpknop;
+    Kolombreedteonthouder* m_breedte = nullptr;
     QPointer<QDialog> m_blad;
     std::optional<HoofdSchermModel::Blad::Soort> m_bladsoort;
     std::optional<QString> m_bladitem;

@@ -1,10 +1,11 @@
 #include "Tarsendo/HoofdSchermModel.h"
 
 #include "Kern/Administratie.h"
+#include "Kern/Bestandsoplading.h"
 #include "Kern/Dagmail.h"
 #include "Kern/Klok.h"
-#include "Kern/Kortemeldingen.h"
 #include "Kern/Lesdagen.h"
+#include "Kern/Mailverzending.h"
 
 #include <algorithm>
 
@@ -79,7 +80,9 @@ HoofdSchermModel::HoofdSchermModel(Administratie& administratie, Opties opties, 
           &Administratie::inschrijvingenGewijzigd, &Administratie::lesurenGewijzigd,
           &Administratie::lessenGewijzigd, &Administratie::geladenGewijzigd,
           &Administratie::nevenroosterGewijzigd, &Administratie::lesmomentvragenGewijzigd,
-          &Administratie::nieuwOuderberichtGewijzigd, &Administratie::gekozenAcademieGewijzigd})
+          &Administratie::nieuwOuderberichtGewijzigd, &Administratie::gekozenAcademieGewijzigd,
+          &Administratie::mailverzendingenGewijzigd, &Administratie::opladingenGewijzigd,
+          &Administratie::korteMeldingGewijzigd})
         connect(&administratie, sein, this, &HoofdSchermModel::gewijzigd);
     connect(&administratie, &Administratie::schooljaarGewijzigd, this, &HoofdSchermModel::naSchooljaarwissel);
     connect(&administratie, &Administratie::laadfoutGewijzigd, this, &HoofdSchermModel::zetLaadfoutBron);
@@ -90,17 +93,8 @@ HoofdSchermModel::HoofdSchermModel(Administratie& administratie, Opties opties, 
 
 HoofdSchermModel::~HoofdSchermModel() = default;
 
-void HoofdSchermModel::zetKortemeldingen(Kortemeldingen* meldingen) {
-    if (m_kortemeldingen)
-        disconnect(m_kortemeldingen, nullptr, this, nullptr);
-    m_kortemeldingen = meldingen;
-    if (meldingen)
-        connect(meldingen, &Kortemeldingen::korteMeldingGewijzigd, this, &HoofdSchermModel::gewijzigd);
-    emit gewijzigd();
-}
-
-void HoofdSchermModel::zetMeldingsbronnen(Meldingsbronnen bronnen) {
-    m_bronnen = std::move(bronnen);
+void HoofdSchermModel::zetOpnameBezig(bool bezig) {
+    m_opnameBezig = bezig;
     emit gewijzigd();
 }
 
@@ -118,8 +112,12 @@ void HoofdSchermModel::zetKeuze(std::optional<Zijbalkkeuze> keuze) {
 }
 
 void HoofdSchermModel::reageer(const Stand& oud) {
-    if (m_stand.keuze != oud.keuze)
+    if (m_stand.keuze != oud.keuze) {
         naKeuzewissel();
+        if (bestemming() == Z::gearchiveerdeLeerlingen &&
+            oud.keuze.value_or(Z::vandaag) != Z::gearchiveerdeLeerlingen)
+            laadArchief();
+    }
     if (m_stand.geselecteerdeInschrijving != oud.geselecteerdeInschrijving || m_stand.datum != oud.datum)
         m_stand.lesdatum.reset();
     if (oud.geselecteerdeLeerlingen.size() == 1 && m_stand.geselecteerdeLeerlingen.size() != 1 &&
@@ -199,6 +197,15 @@ QCoro::Task<> HoofdSchermModel::start() {
         --m_laden;
     }
     selecteerLesVanNu();
+    if (bestemming() == Z::gearchiveerdeLeerlingen)
+        laadArchief();
+}
+
+QCoro::Task<> HoofdSchermModel::laadArchief() {
+    // The store fetches the archived pupils once; its own failure is its own to handle.
+    QPointer<Administratie> administratie = m_administratie;
+    if (administratie)
+        co_await administratie->laadArchief();
 }
 
 void HoofdSchermModel::selecteerLesVanNu() {
@@ -1172,7 +1179,7 @@ std::optional<HoofdSchermModel::Werkbalkmelding> HoofdSchermModel::werkbalkmeldi
     using S = Werkbalkmelding::Soort;
     const QPointer<HoofdSchermModel> zelf(const_cast<HoofdSchermModel*>(this));
     Werkbalkmelding m;
-    if (m_bronnen.opnameBezig) {
+    if (m_opnameBezig) {
         m.soort = S::opname;
         return m;
     }
@@ -1181,20 +1188,21 @@ std::optional<HoofdSchermModel::Werkbalkmelding> HoofdSchermModel::werkbalkmeldi
         m.actie = PALVARO_ZET(dagMailen, true);
         return m;
     }
-    if (!m_bronnen.verzendingen.isEmpty()) {
+    const Administratie& a = *m_administratie;
+    if (!a.mailverzendingen().isEmpty() && a.mailverzendingen().last()) {
         m.soort = S::verzending;
-        m.identiteit = m_bronnen.verzendingen.last();
+        m.identiteit = a.mailverzendingen().last()->id();
         return m;
     }
-    if (!m_bronnen.opladingen.isEmpty()) {
+    if (!a.opladingen().isEmpty() && a.opladingen().last()) {
         m.soort = S::oplading;
-        m.identiteit = m_bronnen.opladingen.last();
+        m.identiteit = a.opladingen().last()->id();
         return m;
     }
-    if (m_kortemeldingen && m_kortemeldingen->korteMelding()) {
+    if (const std::optional<Kortemelding>& kort = a.korteMelding()) {
         m.soort = S::korteMelding;
-        m.identiteit = m_kortemeldingen->korteMelding()->id;
-        m.tekst = m_kortemeldingen->korteMelding()->tekst;
+        m.identiteit = kort->id;
+        m.tekst = kort->tekst;
         return m;
     }
     if (const std::optional<Ouderbericht>& bericht = m_administratie->nieuwOuderbericht()) {

@@ -28,7 +28,6 @@
 
 class Dagmail;
 class Klok;
-class Kortemeldingen;
 
 // A request the calendar screens take over: a new activity of one kind, or the followed agendas.
 struct Agendaverzoek {
@@ -204,12 +203,6 @@ public:
         QString tekst; // of a short notice
         std::function<void()> actie;
     };
-    // What the store cannot tell yet: the recording bar, sendings, uploads.
-    struct Meldingsbronnen {
-        bool opnameBezig = false;
-        QStringList verzendingen; // ids, oldest first
-        QStringList opladingen;
-    };
 
     struct Blad {
         enum class Soort {
@@ -254,8 +247,8 @@ public:
     void wijzig(const std::function<void(Stand&)>& wijziging);
     void zetKeuze(std::optional<Zijbalkkeuze> keuze);
 
-    void zetKortemeldingen(Kortemeldingen* meldingen);
-    void zetMeldingsbronnen(Meldingsbronnen bronnen);
+    // Whether the window's recording bar is recording (it outranks every other notice).
+    void zetOpnameBezig(bool bezig);
 
     // Layout and title.
     Indeling indeling() const;
@@ -344,6 +337,7 @@ private:
     void reageer(const Stand& oud);
     void naKeuzewissel();
     QCoro::Task<> naarSchooljaarVanVandaag();
+    QCoro::Task<> laadArchief();
     QCoro::Task<> kiesSchooljaar(Schooljaar jaar, bool eerstNevenroosterWeg);
     void naSchooljaarwissel();
     void zetLaadfoutBron();
@@ -368,8 +362,7 @@ private:
     Kalender m_kalender;
     const bool m_alleenInhoud;
     Stand m_stand;
-    QPointer<Kortemeldingen> m_kortemeldingen;
-    Meldingsbronnen m_bronnen;
+    bool m_opnameBezig = false;
     // Whether the store's failure text came from a load (then it is announced as one).
     bool m_laadfoutBijLaden = true;
     // Loads this window awaits: a failure during one of them is a failed load.

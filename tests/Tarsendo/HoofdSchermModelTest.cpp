@@ -2,8 +2,9 @@
 #include "../Kern/Opstelling.h"
 #include "../Wachten.h"
 
+#include "Kern/Bestandsoplading.h"
 #include "Kern/Dagmail.h"
-#include "Kern/Kortemeldingen.h"
+#include "Kern/Mailverzending.h"
 #include "Tarsendo/HoofdSchermModel.h"
 
 #include <QSignalSpy>
@@ -73,6 +74,19 @@ struct Vaste {
 
 using Opzet = std::function<void(Vaste&)>;
 
+// A repository whose archive holds one pupil and that counts how often it is asked for it.
+class Archiefbewaarplaats : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+    int gevraagd = 0;
+    QCoro::Task<QList<Leerling>> haalLeerlingenOpStatus() override {
+        ++gevraagd;
+        Leerling weg = leerling(u"L9"_s, u"A1"_s, u"Dirk"_s);
+        weg.actief = false;
+        co_return QList<Leerling>{weg};
+    }
+};
+
 QStringList titels(const QList<Model::Werkbalkknop>& knoppen) {
     QStringList uit;
     for (const Model::Werkbalkknop& k : knoppen)
@@ -120,6 +134,7 @@ private slots:
     void meldingVolgtDeVoorrang();
     void vensteracties();
     void laadfoutEnBewaarfout();
+    void archiefEenmaalBijGearchiveerd();
     void vraagNaEenNieuweLeerling();
 };
 
@@ -682,30 +697,33 @@ void HoofdSchermModelTest::werkbalkteksten() {
 void HoofdSchermModelTest::meldingVolgtDeVoorrang() {
     using S = Model::Werkbalkmelding::Soort;
     Vaste v;
-    Kortemeldingen kort;
     Model& m = v.maak(Z::weekrooster);
-    m.zetKortemeldingen(&kort);
-    m.zetMeldingsbronnen({true, {u"V1"_s, u"V2"_s}, {u"O1"_s}});
+    m.zetOpnameBezig(true);
+    const auto verzending = [] { return std::make_shared<Mailverzending>(u"Les"_s, 1, std::nullopt); };
+    const Administratie::Mailverzendingen verzendingen{verzending(), verzending()};
+    v.a().zetMailverzendingen(verzendingen);
+    v.a().zetOpladingen(
+        {std::make_shared<Bestandsoplading>(u"W1"_s, u"Etude"_s, QStringList{u"etude.pdf"_s})});
     m.dagmailTonen();
     m.stand().dagmail->zetBezigMet(u"Ann"_s);
-    kort.zetKorteMelding(Kortemelding{u"K1"_s, u"Bewaard"_s});
+    v.a().zetKorteMelding(Kortemelding{u"K1"_s, u"Bewaard"_s});
     Ouderbericht bericht;
     bericht.id = u"B1"_s;
     v.a().zetNieuwOuderbericht(bericht);
 
     const auto soort = [&] { return m.werkbalkmelding()->soort; };
     QCOMPARE(soort(), S::opname);
-    m.zetMeldingsbronnen({false, {u"V1"_s, u"V2"_s}, {u"O1"_s}});
+    m.zetOpnameBezig(false);
     QCOMPARE(soort(), S::dagmail);
     m.stand().dagmail->zetBezigMet(std::nullopt);
     QCOMPARE(soort(), S::verzending);
-    QCOMPARE(m.werkbalkmelding()->identiteit, u"V2"_s);
-    m.zetMeldingsbronnen({false, {}, {u"O1"_s}});
+    QCOMPARE(m.werkbalkmelding()->identiteit, verzendingen.last()->id()); // the newest
+    v.a().zetMailverzendingen({});
     QCOMPARE(soort(), S::oplading);
-    m.zetMeldingsbronnen({});
+    v.a().zetOpladingen({});
     QCOMPARE(soort(), S::korteMelding);
     QCOMPARE(m.werkbalkmelding()->identiteit, u"K1"_s);
-    kort.zetKorteMelding(std::nullopt);
+    v.a().zetKorteMelding(std::nullopt);
     QCOMPARE(soort(), S::ouderbericht);
     v.a().zetNieuwOuderbericht(std::nullopt);
     // On the lesson moments of this year: the offer of the next year.
@@ -813,6 +831,21 @@ void HoofdSchermModelTest::laadfoutEnBewaarfout() {
     QCOMPARE(n.stand().keuze, std::optional<Z>(Z::instellingen));
     QCOMPARE(n.stand().geselecteerdeInstelling, std::optional(Instelling::academies));
     QCOMPARE(w.a().gekozenAcademie(), std::optional<QString>(w.a().academies().last().id));
+}
+
+void HoofdSchermModelTest::archiefEenmaalBijGearchiveerd() {
+    Vaste v;
+    auto bewaarplaats = std::make_shared<Archiefbewaarplaats>(v.o.g);
+    v.a().zetBewaarplaats(bewaarplaats);
+    Model& m = v.maak(Z::alleLeerlingen);
+    wacht(m.start());
+    QCOMPARE(bewaarplaats->gevraagd, 0);
+    m.zetKeuze(Z::gearchiveerdeLeerlingen);
+    QTRY_VERIFY(v.a().leerlingMetId(u"L9"_s).has_value());
+    m.zetKeuze(Z::alleLeerlingen);
+    m.zetKeuze(Z::gearchiveerdeLeerlingen);
+    wacht(m.start()); // the window comes on screen again
+    QCOMPARE(bewaarplaats->gevraagd, 1);
 }
 
 void HoofdSchermModelTest::vraagNaEenNieuweLeerling() {

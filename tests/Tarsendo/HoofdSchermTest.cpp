@@ -45,7 +45,8 @@ struct Vaste {
                       Schermregister schermen = Schermregister()) {
         auto model = std::make_unique<Model>(*a, Model::Opties{keuze, alleenInhoud, !alleenInhoud}, o.klok,
                                              Kalender(QTimeZone("Europe/Brussels"), QLocale(u"nl_BE"_s)));
-        scherm = std::make_unique<HoofdScherm>(a, std::move(model), std::move(schermen));
+        scherm = std::make_unique<HoofdScherm>(a, std::move(model), std::move(schermen), nullptr, nullptr,
+                                               &o.voorkeuren);
         scherm->resize(1100, 700);
         scherm->show();
         return *scherm;
@@ -61,6 +62,7 @@ private slots:
     void eersteStartEnKolommen();
     void alleenInhoudZonderZijbalk();
     void kolomBlijftTotDeSleutelVerandert();
+    void lijstbreedtePerSoortLijst();
     void foutmeldingHoudtHetVensterBruikbaar();
     void bladOpentEnSluitViaHetModel();
     void eenGeslotenVensterWordtNietMeerAangeraakt();
@@ -118,6 +120,18 @@ void HoofdSchermTest::kolomBlijftTotDeSleutelVerandert() {
     QVERIFY(s.detail() != blad.data());
     QTRY_VERIFY(!blad);
     QCOMPARE(qobject_cast<QLineEdit*>(s.detail())->text(), QString());
+}
+
+void HoofdSchermTest::lijstbreedtePerSoortLijst() {
+    Vaste v;
+    v.o.voorkeuren.zet(u"kolombreedte.leerlingen"_s, 300.0);
+    v.o.voorkeuren.zet(u"kolombreedte.weekrooster"_s, 240.0);
+    HoofdScherm& s = v.maak(Z::gearchiveerdeLeerlingen);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QTRY_COMPARE(s.findChild<QWidget*>(u"lijstkolom"_s)->width(), 300);
+    // The week timetable lists the pupils too, but keeps a width of its own.
+    s.zetKeuze(Z::weekrooster);
+    QTRY_COMPARE(s.findChild<QWidget*>(u"lijstkolom"_s)->width(), 240);
 }
 
 void HoofdSchermTest::foutmeldingHoudtHetVensterBruikbaar() {
