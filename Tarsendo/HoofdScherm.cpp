@@ -3,6 +3,7 @@
 #include "Diensten/Sessie.h"
 #include "Kern/Administratie.h"
 #include "Kern/Kalender.h"
+#include "Tarsendo/Hulpbestemming.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
@@ -293,7 +294,10 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     connect(m_model.get(), &HoofdSchermModel::gewijzigd, this, &HoofdScherm::bouw);
     connect(m_model.get(), &HoofdSchermModel::hulpGevraagd, this, [this] {
         if (m_werkplek)
-            m_werkplek->toonHulp({});
+            m_werkplek->toonHulp([m = QPointer<HoofdSchermModel>(m_model.get())](const Hulpbestemming& doel) {
+                if (m)
+                    m->naarHulpbestemming(doel);
+            });
         emit hulpGevraagd();
     });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState staat) {

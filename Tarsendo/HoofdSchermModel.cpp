@@ -425,6 +425,61 @@ void HoofdSchermModel::naarDag(const QDateTime& datum) {
     });
 }
 
+void HoofdSchermModel::naarHulpbestemming(const Hulpbestemming& bestemming) {
+    using H = Hulpbestemming::Soort;
+    const auto zet = [this](auto veld) { wijzig([veld](Stand& s) { s.*veld = true; }); };
+    switch (bestemming.soort) {
+    case H::instellingen:
+        // The two enumerations name the same pages in the same order.
+        toonInstelling(Instelling(int(bestemming.instelling)));
+        return;
+    case H::vandaag:
+        return zetKeuze(Z::vandaag);
+    case H::alleLessen:
+        return zetKeuze(Z::alleLessen);
+    case H::lesNietIngevuld:
+        return zetKeuze(Z::lesNietIngevuld);
+    case H::weekrooster:
+        return zetKeuze(Z::weekrooster);
+    case H::lesmomenten:
+        return zetKeuze(Z::lesmomenten);
+    case H::alleLeerlingen:
+        return zetKeuze(Z::alleLeerlingen);
+    case H::leerlingentabel:
+        return zetKeuze(Z::leerlingentabel);
+    case H::onvolledigeLeerlingen:
+        return zetKeuze(Z::onvolledigeLeerlingen);
+    case H::gearchiveerdeLeerlingen:
+        return zetKeuze(Z::gearchiveerdeLeerlingen);
+    case H::bibliotheek:
+        return zetKeuze(Z::bibliotheek);
+    case H::activiteiten:
+        return zetKeuze(Z::activiteiten);
+    case H::toonmomenten:
+        return zetKeuze(Z::toonmomenten);
+    case H::nieuweLeerling:
+        return zet(&Stand::nieuweLeerlingBlad);
+    case H::nieuweLes:
+        return zet(&Stand::nieuweLosseLes);
+    case H::nieuwLesmoment:
+        return zet(&Stand::nieuwLesmoment);
+    case H::nieuweAcademie:
+        return zet(&Stand::nieuweAcademie);
+    case H::voorlopigLesrooster:
+        return zet(&Stand::voorlopigLesrooster);
+    case H::lesmomentenOpvragen:
+        return zet(&Stand::lesmomentenOpvragen);
+    case H::lesroosterMailen:
+        return zet(&Stand::roostermailen);
+    case H::importeren:
+        return zet(&Stand::importeren);
+    case H::exporteren:
+        return zet(&Stand::exporteren);
+    case H::delen:
+        return zet(&Stand::delenBeheren);
+    }
+}
+
 // Creation sheets --------------------------------------------------------------------------------
 
 QCoro::Task<> HoofdSchermModel::maakAcademie(QString naam) {

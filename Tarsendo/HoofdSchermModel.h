@@ -8,6 +8,7 @@
 #include "Kern/Lesuur.h"
 #include "Kern/OntbrekendeLes.h"
 #include "Kern/Schooljaar.h"
+#include "Tarsendo/Hulpbestemming.h"
 #include "Tarsendo/Instelling.h"
 #include "Tarsendo/Vensteracties.h"
 #include "Tarsendo/Zijbalkkeuze.h"
@@ -305,6 +306,8 @@ public:
     void naarLesweergave(const Inschrijving& inschrijving, const std::optional<QDateTime>& datum);
     void naarGroepslesOpDag(const QString& lesuurId, const QDateTime& datum);
     void naarDag(const QDateTime& datum);
+    // Where a card of the help window takes this window.
+    void naarHulpbestemming(const Hulpbestemming& bestemming);
 
     // What the creation sheets report back.
     QCoro::Task<> maakAcademie(QString naam);

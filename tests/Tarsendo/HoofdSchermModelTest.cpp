@@ -134,6 +134,7 @@ private slots:
     void meldingVolgtDeVoorrang();
     void vensteracties();
     void laadfoutEnBewaarfout();
+    void hulpbestemming();
     void archiefEenmaalBijGearchiveerd();
     void vraagNaEenNieuweLeerling();
 };
@@ -831,6 +832,27 @@ void HoofdSchermModelTest::laadfoutEnBewaarfout() {
     QCOMPARE(n.stand().keuze, std::optional<Z>(Z::instellingen));
     QCOMPARE(n.stand().geselecteerdeInstelling, std::optional(Instelling::academies));
     QCOMPARE(w.a().gekozenAcademie(), std::optional<QString>(w.a().academies().last().id));
+}
+
+void HoofdSchermModelTest::hulpbestemming() {
+    using H = Hulpbestemming::Soort;
+    Vaste v;
+    Model& m = v.maak(Z::bibliotheek);
+    m.naarHulpbestemming({H::instellingen, Hulpinstelling::academies});
+    QCOMPARE(m.stand().keuze, std::optional<Z>(Z::instellingen));
+    QCOMPARE(m.stand().geselecteerdeInstelling, std::optional(Instelling::academies));
+    QCOMPARE(m.werkbalkgroep(), Model::Werkbalkgroep::academies);
+    m.naarHulpbestemming({H::instellingen, Hulpinstelling::mijnAccount});
+    QCOMPARE(m.stand().geselecteerdeInstelling, std::optional(Instelling::mijnAccount));
+    m.naarHulpbestemming({H::gearchiveerdeLeerlingen});
+    QCOMPARE(m.stand().keuze, std::optional<Z>(Z::gearchiveerdeLeerlingen));
+    m.naarHulpbestemming({H::lesroosterMailen});
+    QVERIFY(m.stand().roostermailen);
+    QCOMPARE(m.blad()->soort, Model::Blad::Soort::roostermail);
+    m.naarHulpbestemming({H::nieuweLes});
+    QVERIFY(m.stand().nieuweLosseLes);
+    m.naarHulpbestemming({H::delen});
+    QCOMPARE(m.blad()->soort, Model::Blad::Soort::delingen); // first in the order of the sheets
 }
 
 void HoofdSchermModelTest::archiefEenmaalBijGearchiveerd() {
