@@ -3,6 +3,7 @@
 #include "Kern/Administratie.h"
 #include "Kern/Kalender.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Placeholder.h"
@@ -230,9 +231,20 @@ void Schermregister::zetBlad(HoofdSchermModel::Blad::Soort soort, Bladmaker make
 QWidget* Schermregister::maakKolom(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) const {
     if (const auto maker = m_kolommen.constFind(int(kolom.soort)); maker != m_kolommen.cend())
         return (*maker)(model, kolom);
-    if (kolom.soort == Kolomsoort::placeholder)
-        return new Placeholder(kolom.tekst, kolom.icoon);
-    return standin(schermnaam(kolom.soort), over(model, kolom));
+    QWidget* inhoud = kolom.soort == Kolomsoort::placeholder
+                          ? new Placeholder(kolom.tekst, kolom.icoon)
+                          : standin(schermnaam(kolom.soort), over(model, kolom));
+    if (!kolom.onderbalk)
+        return inhoud;
+    // The lesson moments keep their bar at the foot, with the note that changes save themselves.
+    auto* geheel = new QWidget;
+    geheel->setObjectName(inhoud->objectName());
+    auto* lagen = new QVBoxLayout(geheel);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(0);
+    lagen->addWidget(inhoud, 1);
+    lagen->addWidget(new Lesmomentbalk(new QWidget, true));
+    return geheel;
 }
 
 QDialog* Schermregister::maakBlad(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad,
