@@ -597,6 +597,10 @@ void HoofdScherm::bouwMelding() {
     case S::volgendJaar:
         knop(u"Naar volgend schooljaar"_s,
              u"Toon "_s + melding->wat + u" van "_s + Schooljaar{melding->huidig.startJaar + 1}.label());
+        if (auto* vooruit = qobject_cast<QToolButton*>(lagen->itemAt(lagen->count() - 1)->widget())) {
+            vooruit->setIcon(Iconen::icoon(u"chevron.right", Palet::oranje()));
+            vooruit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
         break;
     }
 }
