@@ -119,6 +119,7 @@ private slots:
     void keuzewisselRuimtOp_data();
     void keuzewisselRuimtOp();
     void naWisselKiestNaDeWissel();
+    void reactiesOpDagEnKeuze();
     void naarVandaagWisseltEerstVanSchooljaar();
     void naarVandaagKiestNietsZonderBestemming();
     void dagOmTeTonenEnSchooljaarwissel_data();
@@ -315,6 +316,29 @@ void HoofdSchermModelTest::naWisselKiestNaDeWissel() {
     m.naarLesweergave(ingeschreven(u"I9"_s, u"L3"_s, {}), std::nullopt);
     QCOMPARE(m.stand().datum, voor.datum);
     QCOMPARE(m.stand().geselecteerdeInschrijving, voor.geselecteerdeInschrijving);
+}
+
+void HoofdSchermModelTest::reactiesOpDagEnKeuze() {
+    Vaste v;
+    Model& m = v.maak(Z::vandaag);
+    // Another day or another row of the day list drops the lesson date chosen in a sheet.
+    m.naarDag(om(2025, 10, 22, 10));
+    QVERIFY(m.stand().lesdatum);
+    m.wijzig([](Model::Stand& s) { s.datum = om(2025, 10, 16, 12); });
+    QCOMPARE(m.stand().lesdatum, std::nullopt);
+    m.naarDag(om(2025, 10, 22, 10));
+    m.wijzig([](Model::Stand& s) { s.geselecteerdeInschrijving = u"I3"_s; });
+    QCOMPARE(m.stand().lesdatum, std::nullopt);
+
+    // The pupil record's timetable of another year goes when one pupil becomes two, not the reverse.
+    m.zetKeuze(Z::alleLeerlingen);
+    m.wijzig([](Model::Stand& s) { s.geselecteerdeLeerlingen = {u"L1"_s}; });
+    v.a().zetNevenrooster(Roosterjaar{Schooljaar{2026}, {}, {}});
+    m.wijzig([](Model::Stand& s) { s.geselecteerdeLeerlingen = {u"L1"_s, u"L2"_s}; });
+    QCOMPARE(v.a().nevenrooster(), std::nullopt);
+    v.a().zetNevenrooster(Roosterjaar{Schooljaar{2026}, {}, {}});
+    m.wijzig([](Model::Stand& s) { s.geselecteerdeLeerlingen = {u"L2"_s}; });
+    QVERIFY(v.a().nevenrooster());
 }
 
 void HoofdSchermModelTest::naarVandaagWisseltEerstVanSchooljaar() {
