@@ -190,8 +190,9 @@ QDialog* lesmomentvraag(HoofdSchermModel& model, const HoofdSchermModel::Blad& b
     QPushButton* geefIn = vraag->addButton(u"Geef in"_s, QMessageBox::AcceptRole);
     vraag->addButton(u"Later"_s, QMessageBox::RejectRole);
     QPointer<HoofdSchermModel> m(&model);
-    QObject::connect(geefIn, &QAbstractButton::clicked, vraag, [m] {
-        if (m)
+    // Before the box closes: its closing empties the question.
+    QObject::connect(vraag, &QMessageBox::buttonClicked, vraag, [m, geefIn](QAbstractButton* knop) {
+        if (m && knop == geefIn)
             m->geefLesmomentenIn();
     });
     return vraag;

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +66,7 @@ private slots:
     void lijstbreedtePerSoortLijst();
     void foutmeldingHoudtHetVensterBruikbaar();
     void bladOpentEnSluitViaHetModel();
+    void vraagNaarLesmomentenOpentDeKiezer();
     void eenGeslotenVensterWordtNietMeerAangeraakt();
 };
 
@@ -173,6 +175,34 @@ void HoofdSchermTest::bladOpentEnSluitViaHetModel() {
     QTRY_COMPARE(s.keuze(), std::optional<Z>(Z::instellingen));
     QCOMPARE(v.a->academies().last().naam, u"Muziekschool"_s);
     QVERIFY(!s.model().stand().nieuweAcademie);
+}
+
+void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
+    Vaste v;
+    HoofdScherm& s = v.maak();
+    s.model().wijzig([](Model::Stand& st) { st.vraagLesmomenten = u"I1"_s; });
+    auto* vraag = qobject_cast<QMessageBox*>(s.blad());
+    QVERIFY(vraag);
+    QCOMPARE(vraag->text(), u"Wil je de mogelijke lesmomenten van Ann ingeven?"_s);
+    QAbstractButton* geefIn = nullptr;
+    for (QAbstractButton* knop : vraag->buttons())
+        if (knop->text() == u"Geef in"_s)
+            geefIn = knop;
+    QVERIFY(geefIn);
+    geefIn->click();
+    QCOMPARE(s.model().stand().lesmomentenVoor, std::optional<QString>(u"I1"_s));
+    QCOMPARE(s.model().stand().vraagLesmomenten, std::nullopt);
+    QVERIFY(s.blad() && s.blad() != vraag);
+    QCOMPARE(s.blad()->windowTitle(), u"Mogelijke lesmomenten"_s);
+
+    // "Later" asks nothing more.
+    s.blad()->reject();
+    s.model().wijzig([](Model::Stand& st) { st.vraagLesmomenten = u"I1"_s; });
+    for (QAbstractButton* knop : qobject_cast<QMessageBox*>(s.blad())->buttons())
+        if (knop->text() == u"Later"_s)
+            knop->click();
+    QVERIFY(!s.blad());
+    QCOMPARE(s.model().stand().lesmomentenVoor, std::nullopt);
 }
 
 void HoofdSchermTest::eenGeslotenVensterWordtNietMeerAangeraakt() {
