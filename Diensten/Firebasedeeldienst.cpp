@@ -180,7 +180,7 @@ QCborMap Firebasedeeldienst::vraaginhoud(const Lesmomentvraag& vraag) {
                     {u"adressen"_s, teksten(vraag.adressen)},
                     {u"onderwerp"_s, vraag.onderwerp},
                     {u"tekst"_s, vraag.tekst},
-                    {u"vervaltOp"_s, (vraag.vervaltOp.toMSecsSinceEpoch() / 1000) * 1000}};
+                    {u"vervaltOp"_s, vraag.vervaltOp.toMSecsSinceEpoch()}};
 }
 
 QCoro::Task<std::optional<QString>> Firebasedeeldienst::stuurLesmomentvragen(QList<Lesmomentvraag> vragen) {

@@ -137,7 +137,8 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
 template <typename T, typename Lezer>
 QCoro::Task<QList<T>> FirestoreBewaarplaats::haal(Zoekvraag vraag, Bron bron, Lezer lezer) const {
     const FirestoreBewaarplaats zelf = *this; // the caller may let go of the repository meanwhile
-    const Zoekresultaat resultaat = co_await vraag.haalOp(bron);
+    QCoro::Task<Zoekresultaat> resultaatTaak = vraag.haalOp(bron);
+    const Zoekresultaat resultaat = co_await resultaatTaak;
     QList<T> records = zelf.decodeer<T>(resultaat.documenten, lezer);
     co_return records;
 }
@@ -216,7 +217,8 @@ QCoro::Task<QList<Deellink>> FirestoreBewaarplaats::haalDeellinks(QString werkId
 QCoro::Task<std::optional<Bibliotheekinstellingen>> FirestoreBewaarplaats::haalBibliotheekinstellingen() {
     const Documentverwijzing verwijzing = document(u"instellingen"_s, u"bibliotheek"_s);
     const Bron bron = m_bron;
-    const Documentmomentopname opname = co_await verwijzing.haalOp(bron);
+    QCoro::Task<Documentmomentopname> opnameTaak = verwijzing.haalOp(bron);
+    const Documentmomentopname opname = co_await opnameTaak;
     if (!opname.bestaat())
         co_return std::nullopt;
     std::optional<Bibliotheekinstellingen> instellingen =
@@ -337,14 +339,17 @@ QCoro::Task<> FirestoreBewaarplaats::bewaarDeling(Deling deling) {
 }
 
 QCoro::Task<> FirestoreBewaarplaats::verwijderDeling(Deling deling) {
-    // Both references first, so a bad id deletes neither document.
-    const Documentverwijzing meelezer =
-        databank()
-            .collectie(leerkrachten + u'/' + segment(deling.eigenaarId) + u"/meelezers"_s)
-            .document(segment(deling.ontvangerId.value_or(QString())));
+    // Both references first, so a bad id deletes neither document. A share nobody took yet has no
+    // colleague reading along: only the share itself goes.
+    std::optional<Documentverwijzing> meelezer;
+    if (const QString ontvanger = deling.ontvangerId.value_or(QString()); !ontvanger.isEmpty())
+        meelezer = databank()
+                       .collectie(leerkrachten + u'/' + segment(deling.eigenaarId) + u"/meelezers"_s)
+                       .document(segment(ontvanger));
     const Documentverwijzing delingdocument =
         databank().collectie(u"delingen"_s).document(segment(deling.id));
-    meelezer.verwijder(naSchrijven());
+    if (meelezer)
+        meelezer->verwijder(naSchrijven());
     delingdocument.verwijder(naSchrijven());
     co_return;
 }
@@ -563,7 +568,8 @@ QCoro::Task<QMap<Schooljaar, qint64>> FirestoreBewaarplaats::telInschrijvingen(S
 
 QCoro::Task<qint64> FirestoreBewaarplaats::telLeerlingen() {
     const Zoekvraag vraag = collectie(u"leerlingen"_s).waarGelijkAan(u"actief"_s, false);
-    const qint64 aantal = co_await vraag.tel();
+    QCoro::Task<qint64> aantalTaak = vraag.tel();
+    const qint64 aantal = co_await aantalTaak;
     co_return aantal;
 }
 
@@ -573,18 +579,21 @@ QCoro::Task<Geschiedenis> FirestoreBewaarplaats::haalGeschiedenis(QString leerli
     const FirestoreBewaarplaats zelf = *this;
     Geschiedenis geschiedenis;
     const Zoekvraag vraag = zelf.collectie(u"inschrijvingen"_s).waarGelijkAan(u"leerlingId"_s, leerlingId);
-    const Zoekresultaat gevonden = co_await vraag.haalOp();
+    QCoro::Task<Zoekresultaat> gevondenTaak = vraag.haalOp();
+    const Zoekresultaat gevonden = co_await gevondenTaak;
     geschiedenis.inschrijvingen = zelf.decodeer<Inschrijving>(gevonden.documenten, &Inschrijving::lees);
     QStringList ids;
     for (const Inschrijving& inschrijving : std::as_const(geschiedenis.inschrijvingen))
         ids.append(inschrijving.id);
     for (const QStringList& stuk : inStukken(ids, Zoekvraag::maximumIn)) {
         const Zoekvraag lessen = zelf.collectie(u"lessen"_s).waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        const Zoekresultaat lesresultaat = co_await lessen.haalOp();
+        QCoro::Task<Zoekresultaat> lesresultaatTaak = lessen.haalOp();
+        const Zoekresultaat lesresultaat = co_await lesresultaatTaak;
         geschiedenis.lessen.append(zelf.decodeer<Les>(lesresultaat.documenten, &Les::lees));
         const Zoekvraag repertoire =
             zelf.collectie(u"repertoire"_s).waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        const Zoekresultaat repertoireresultaat = co_await repertoire.haalOp();
+        QCoro::Task<Zoekresultaat> repertoireresultaatTaak = repertoire.haalOp();
+        const Zoekresultaat repertoireresultaat = co_await repertoireresultaatTaak;
         geschiedenis.repertoire.append(
             zelf.decodeer<RepertoireItem>(repertoireresultaat.documenten, &RepertoireItem::lees));
     }
@@ -669,7 +678,8 @@ void FirestoreBewaarplaats::schrijfInBatches(
 QCoro::Task<QList<Documentverwijzing>>
 FirestoreBewaarplaats::gevonden(Collectieverwijzing collectie, QString veld, QCborValue waarde) const {
     const Zoekvraag vraag = collectie.waarGelijkAan(veld, waarde);
-    const Zoekresultaat resultaat = co_await vraag.haalOp();
+    QCoro::Task<Zoekresultaat> resultaatTaak = vraag.haalOp();
+    const Zoekresultaat resultaat = co_await resultaatTaak;
     QList<Documentverwijzing> verwijzingen;
     for (const Documentmomentopname& document : resultaat.documenten)
         verwijzingen.append(collectie.document(document.documentId()));
@@ -686,7 +696,8 @@ FirestoreBewaarplaats::verzamelLeerlingdocumenten(QStringList leerlingIds) const
     QStringList inschrijvingIds;
     for (const QStringList& stuk : inStukken(leerlingIds, Zoekvraag::maximumIn)) {
         const Zoekvraag vraag = inschrijvingen.waarIn(u"leerlingId"_s, alsWaarden(stuk));
-        const Zoekresultaat resultaat = co_await vraag.haalOp();
+        QCoro::Task<Zoekresultaat> resultaatTaak = vraag.haalOp();
+        const Zoekresultaat resultaat = co_await resultaatTaak;
         for (const Documentmomentopname& document : resultaat.documenten) {
             verwijzingen.append(inschrijvingen.document(document.documentId()));
             inschrijvingIds.append(document.documentId());
@@ -696,11 +707,13 @@ FirestoreBewaarplaats::verzamelLeerlingdocumenten(QStringList leerlingIds) const
     const Collectieverwijzing repertoire = zelf.collectie(u"repertoire"_s);
     for (const QStringList& stuk : inStukken(inschrijvingIds, Zoekvraag::maximumIn)) {
         const Zoekvraag lesvraag = lessen.waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        const Zoekresultaat lesresultaat = co_await lesvraag.haalOp();
+        QCoro::Task<Zoekresultaat> lesresultaatTaak = lesvraag.haalOp();
+        const Zoekresultaat lesresultaat = co_await lesresultaatTaak;
         for (const Documentmomentopname& document : lesresultaat.documenten)
             verwijzingen.append(lessen.document(document.documentId()));
         const Zoekvraag repertoirevraag = repertoire.waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        const Zoekresultaat repertoireresultaat = co_await repertoirevraag.haalOp();
+        QCoro::Task<Zoekresultaat> repertoireresultaatTaak = repertoirevraag.haalOp();
+        const Zoekresultaat repertoireresultaat = co_await repertoireresultaatTaak;
         for (const Documentmomentopname& document : repertoireresultaat.documenten)
             verwijzingen.append(repertoire.document(document.documentId()));
     }
@@ -729,7 +742,8 @@ QCoro::Task<> FirestoreBewaarplaats::verwijderAcademie(QString id) {
     const Collectieverwijzing lessen = zelf.collectie(u"lessen"_s);
     for (const QStringList& stuk : inStukken(groepen, Zoekvraag::maximumIn)) {
         const Zoekvraag groepslessen = lessen.waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        const Zoekresultaat gevonden = co_await groepslessen.haalOp();
+        QCoro::Task<Zoekresultaat> gevondenTaak = groepslessen.haalOp();
+        const Zoekresultaat gevonden = co_await gevondenTaak;
         for (const Documentmomentopname& les : gevonden.documenten)
             lijst.append(lessen.document(les.documentId()));
     }

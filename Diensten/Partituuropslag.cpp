@@ -87,7 +87,8 @@ QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inho
                                u"Er is niemand aangemeld: het bestand kan niet bewaard worden."_s);
     const std::shared_ptr<Wachtrij> rij = wachtrij();
     if (isOffline()) {
-        co_await rij->laadOpLater(data, pad, inhoudstype);
+        QCoro::Task<> later = rij->laadOpLater(data, pad, inhoudstype);
+        co_await later;
         co_return;
     }
     std::optional<Wolkfout> fout;
@@ -103,18 +104,21 @@ QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inho
         fout = f;
     }
     if (!fout) {
-        co_await rij->bewaarLokaal(data, pad);
+        QCoro::Task<> bewaren = rij->bewaarLokaal(data, pad);
+        co_await bewaren;
         co_return;
     }
     if (!rij->isTijdelijk(*fout))
         throw *fout;
-    co_await rij->laadOpLater(data, pad, inhoudstype);
+    QCoro::Task<> later = rij->laadOpLater(data, pad, inhoudstype);
+    co_await later;
 }
 
 QCoro::Task<QByteArray> Partituuropslag::haalOp(QString pad) {
     controleerPad(pad);
     const std::shared_ptr<Wachtrij> rij = wachtrij();
-    const std::optional<QByteArray> lokaal = co_await rij->lokaleKopie(pad);
+    QCoro::Task<std::optional<QByteArray>> kopie = rij->lokaleKopie(pad);
+    const std::optional<QByteArray> lokaal = co_await kopie;
     if (lokaal)
         co_return *lokaal;
     if (isOffline())
@@ -122,13 +126,15 @@ QCoro::Task<QByteArray> Partituuropslag::haalOp(QString pad) {
     QByteArray data;
     try {
         const Opslagverwijzing verwijzing = m_opslag->verwijzing(pad);
-        data = co_await verwijzing.haalOp(maximaleDownload);
+        QCoro::Task<QByteArray> halen = verwijzing.haalOp(maximaleDownload);
+        data = co_await halen;
     } catch (const Wolkfout& f) {
         if (f.domein() == Wolkfout::opslagdomein() && f.code() == Wolkfout::objectNietGevonden)
             throw BestandOntbreekt();
         throw;
     }
-    co_await rij->bewaarLokaal(data, pad);
+    QCoro::Task<> bewaren = rij->bewaarLokaal(data, pad);
+    co_await bewaren;
     co_return data;
 }
 
@@ -137,15 +143,18 @@ QCoro::Task<> Partituuropslag::wis(QString pad) {
     const std::shared_ptr<Wachtrij> rij = wachtrij();
     // A waiting upload is dropped, but an older copy may already be in storage: it goes too, so no
     // stale file stays behind.
-    co_await rij->schrap(pad);
+    QCoro::Task<bool> schrappen = rij->schrap(pad);
+    co_await schrappen;
     if (isOffline()) {
-        co_await rij->wisLater(pad);
+        QCoro::Task<> later = rij->wisLater(pad);
+        co_await later;
         co_return;
     }
     std::optional<Wolkfout> fout;
     try {
         const Opslagverwijzing verwijzing = m_opslag->verwijzing(pad);
-        co_await verwijzing.verwijder();
+        QCoro::Task<> wissen = verwijzing.verwijder();
+        co_await wissen;
     } catch (const Wolkfout& f) {
         fout = f;
     }
@@ -153,5 +162,6 @@ QCoro::Task<> Partituuropslag::wis(QString pad) {
         co_return;
     if (!rij->isTijdelijk(*fout))
         throw *fout;
-    co_await rij->wisLater(pad);
+    QCoro::Task<> later = rij->wisLater(pad);
+    co_await later;
 }

@@ -12,9 +12,9 @@
 #include "Wolk/Documentverwijzing.h"
 #include "Wolk/Wolkapp.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTextStream>
 
 #include <chrono>
 
@@ -100,7 +100,7 @@ void Postvak::wis(const QString& pad) {
     m_omgeving.databank().document(pad).verwijder([](const std::optional<Wolkfout>& fout) {
         if (!fout)
             return;
-        qInfo().noquote() << u"[Firestore] wijziging geweigerd: "_s + fout->melding();
+        QTextStream(stdout) << u"[Firestore] wijziging geweigerd: "_s << fout->melding() << Qt::endl;
         Weigeringen::gedeeld().meld(*fout, Weigeringen::Soort::schrijven);
     });
 }
@@ -184,7 +184,8 @@ QCoro::Task<Postvak::Afloop> Postvak::wachtOpAfloop(QString pad, std::shared_ptr
         });
     bewaak(wachter, tijdstip, nuMs());
     const Asyncstroom<Afloop> stroom = wachter->stroom;
-    const std::optional<Afloop> afloop = co_await stroom.volgende();
+    QCoro::Task<std::optional<Afloop>> volgende = stroom.volgende();
+    const std::optional<Afloop> afloop = co_await volgende;
     luisteraar.verwijder();
     co_return afloop.value_or(Afloop::wacht());
 }

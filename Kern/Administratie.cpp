@@ -203,7 +203,8 @@ Administratie::volg(Asyncstroom<T> stroom, Wachttaak taak, std::function<void(Ad
     QPointer<Administratie> zelf(this);
     taak.bijAnnuleren([stroom] { stroom.stop(); });
     while (true) {
-        std::optional<T> waarde = co_await stroom.volgende();
+        QCoro::Task<std::optional<T>> volgende = stroom.volgende();
+        std::optional<T> waarde = co_await volgende;
         if (taak.isGeannuleerd() || !zelf || zelf->m_afgebroken)
             co_return;
         if (!waarde)
@@ -248,7 +249,8 @@ QCoro::Task<> Administratie::volgLeerlingen(Asyncstroom<QList<Leerling>> stroom,
     QPointer<Administratie> zelf(this);
     taak.bijAnnuleren([stroom] { stroom.stop(); });
     while (true) {
-        std::optional<QList<Leerling>> waarde = co_await stroom.volgende();
+        QCoro::Task<std::optional<QList<Leerling>>> volgende = stroom.volgende();
+        std::optional<QList<Leerling>> waarde = co_await volgende;
         if (taak.isGeannuleerd() || !zelf || zelf->m_afgebroken)
             co_return;
         if (!waarde)
@@ -841,7 +843,8 @@ QCoro::Task<> Administratie::laad() {
         if (const std::shared_ptr<Bewaarplaats> cache = m_bewaarplaats->uitCache()) {
             std::optional<Momentopname> opname;
             try {
-                opname = co_await laadMomentopname(cache);
+                QCoro::Task<Momentopname> lezen = laadMomentopname(cache);
+                opname = co_await lezen;
             } catch (...) {
             }
             if (!zelf)
@@ -851,7 +854,8 @@ QCoro::Task<> Administratie::laad() {
                 if (const auto onthouden = leesArchieftelling();
                     onthouden && *onthouden != aantalGearchiveerd())
                     zetAantalGearchiveerd(*onthouden);
-                QSet<QString> anderJaar = co_await leerlingenInAndereJaren(cache);
+                QCoro::Task<QSet<QString>> andere = leerlingenInAndereJaren(cache);
+                QSet<QString> anderJaar = co_await andere;
                 if (!zelf)
                     co_return;
                 zetIngeschrevenInEenAnderJaar(std::move(anderJaar));
@@ -864,7 +868,8 @@ QCoro::Task<> Administratie::laad() {
     std::optional<Momentopname> opname;
     QString fout;
     try {
-        opname = co_await laadMomentopname(bewaarplaats);
+        QCoro::Task<Momentopname> lezen = laadMomentopname(bewaarplaats);
+        opname = co_await lezen;
     } catch (...) {
         fout = laadfouttekst(std::current_exception(), u"Je gegevens konden niet geladen worden"_s);
     }
@@ -879,7 +884,8 @@ QCoro::Task<> Administratie::laad() {
 
     neemMomentopnameOver(*opname);
     try {
-        const qint64 gearchiveerd = co_await bewaarplaats->telLeerlingen();
+        QCoro::Task<qint64> tellen = bewaarplaats->telLeerlingen();
+        const qint64 gearchiveerd = co_await tellen;
         if (!zelf)
             co_return;
         if (gearchiveerd != aantalGearchiveerd())
@@ -890,7 +896,8 @@ QCoro::Task<> Administratie::laad() {
     if (!zelf)
         co_return;
     zetArchiefGeladen(false);
-    QSet<QString> anderJaar = co_await leerlingenInAndereJaren(bewaarplaats);
+    QCoro::Task<QSet<QString>> andere = leerlingenInAndereJaren(bewaarplaats);
+    QSet<QString> anderJaar = co_await andere;
     if (!zelf)
         co_return;
     if (anderJaar != ingeschrevenInEenAnderJaar())
@@ -1581,12 +1588,7 @@ void Administratie::bewaarInschrijving(const Inschrijving& gegeven) {
         else
             lijst.append(inschrijving);
     });
-    const Schooljaar vandaag = lopendSchooljaar(m_klok.nu());
-    if (inschrijving.schooljaar != schooljaar() &&
-        (inschrijving.schooljaar == vandaag ||
-         inschrijving.schooljaar == Schooljaar{vandaag.startJaar + 1}) &&
-        !ingeschrevenInEenAnderJaar().contains(inschrijving.leerlingId))
-        wijzigIngeschrevenInEenAnderJaar([&](QSet<QString>& ids) { ids.insert(inschrijving.leerlingId); });
+    noteerInschrijvingInAnderJaar(inschrijving);
     geteldeSchooljaren.reset();
     opAchtergrond([inschrijving](Bewaarplaats& b) { return b.bewaarInschrijving(inschrijving); },
                   u"Inschrijving "_s +
@@ -2887,11 +2889,14 @@ void Administratie::sorteerLesurenVanDag(QList<Lesuur>& uren) const {
 
 void Administratie::verwijderInschrijving(const QString& id) {
     geteldeSchooljaren.reset();
+    const std::optional<Inschrijving> weg = inschrijvingMetId(id);
     wijzigLessen([&](QList<Les>& lijst) {
         verwijderAlleMet(
             lijst, [](const Les& les) -> const QString& { return les.inschrijvingId; }, id);
     });
     wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { verwijderAlleMetId(lijst, id); });
+    if (weg)
+        vergeetInschrijvingInAnderJaar(*weg);
     opAchtergrond([id](Bewaarplaats& b) { return b.verwijderInschrijving(id); },
                   u"Inschrijving "_s + Weergave::aangehaald(id));
 }

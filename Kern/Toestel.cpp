@@ -20,7 +20,8 @@ Toestel Toestel::ditToestel(Voorkeuren& voorkeuren, const QDateTime& nu) {
     const QString host = QSysInfo::machineHostName();
     const QString versie = QCoreApplication::applicationVersion();
     // The platform is the one this build runs on, so the account's device list tells computers apart.
-    return Toestel{id, host.isEmpty() ? u"Mac"_s : host, u"Linux"_s, versie.isEmpty() ? u"?"_s : versie, nu};
+    return Toestel{id, host.isEmpty() ? u"Computer"_s : host, u"Linux"_s, versie.isEmpty() ? u"?"_s : versie,
+                   nu};
 }
 
 QCborMap Toestel::naarDocument() const {

@@ -18,7 +18,7 @@ struct Toestel {
     QDateTime laatstGezien;
 
     // This computer's record (platform "Linux"): the identifier made and kept on first use, the host name
-    // ("Mac" when there is none), the application's version ("?" when unknown), seen `nu`.
+    // ("Computer" when there is none), the application's version ("?" when unknown), seen `nu`.
     static Toestel ditToestel(Voorkeuren& voorkeuren, const QDateTime& nu);
 
     QCborMap naarDocument() const;

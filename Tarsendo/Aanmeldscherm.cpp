@@ -9,14 +9,12 @@
 #include "Tarsendo/Invoerveldstijl.h"
 #include "Tarsendo/Melding.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Vorm.h"
 #include "Tarsendo/Onderdelen/VraagtInternet.h"
+#include "Tarsendo/Platform.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -29,31 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The application's icon at the head of the screen; without one, a note on a warm tile.
-class Merkbeeld : public QWidget {
-public:
-    explicit Merkbeeld(int maat) {
-        setFixedSize(maat, maat);
-        setAccessibleName({});
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter schilder(this);
-        schilder.setRenderHint(QPainter::Antialiasing);
-        const QIcon icoon = QApplication::windowIcon();
-        if (!icoon.isNull()) {
-            icoon.paint(&schilder, rect());
-            return;
-        }
-        const QRectF vak = QRectF(rect()).adjusted(4, 4, -4, -4);
-        Vorm::afgerond(schilder, vak, vak.width() * 0.225, Palet::accentvlak(), Palet::randlijn());
-        const qreal s = vak.width() * 0.5;
-        Iconen::teken(schilder, QRectF(vak.center() - QPointF(s / 2, s / 2), QSizeF(s, s)), u"music.note",
-                      Palet::accent());
-    }
-};
 
 // A line, "of", a line.
 QWidget* scheiding() {
@@ -106,7 +79,7 @@ Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, Verbinding&
 
     auto* kop = new QVBoxLayout;
     kop->setSpacing(8);
-    kop->addWidget(new Merkbeeld(76), 0, Qt::AlignHCenter);
+    kop->addWidget(new Appmerk(76), 0, Qt::AlignHCenter);
     auto* titel = new QLabel(u"Tarsendo"_s);
     titel->setFont(Letters::systeem(22, QFont::DemiBold));
     auto* onder = new QLabel(u"Meld je aan om te beginnen."_s);

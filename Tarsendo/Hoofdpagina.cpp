@@ -16,7 +16,7 @@ Hoofdpagina::Hoofdpagina(Toegangspoort* poort, std::optional<Vensterstart> start
     lagen->addWidget(poort);
     connect(poort, &QStackedWidget::currentChanged, this, &Hoofdpagina::volgScherm);
     connect(poort, &Toegangspoort::inhoudGewijzigd, this, &Hoofdpagina::volgScherm);
-    setMinimumSize(900, 560);
+    setMinimumSize(minimumGrootte);
 }
 
 HoofdScherm* Hoofdpagina::scherm() const {

@@ -16,6 +16,9 @@ class Hoofdpagina : public QWidget {
     Q_OBJECT
 
 public:
+    // The least room of the content, whatever bars the window puts around it.
+    static constexpr QSize minimumGrootte{900, 560};
+
     Hoofdpagina(Toegangspoort* poort, std::optional<Vensterstart> start, QWidget* ouder = nullptr);
 
     Toegangspoort* poort() const { return m_poort; }

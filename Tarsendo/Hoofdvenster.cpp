@@ -2,23 +2,34 @@
 
 #include "Tarsendo/Hoofdmenu.h"
 #include "Tarsendo/Hoofdpagina.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Palet.h"
 
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 Hoofdvenster::Hoofdvenster(Werkplek& werkplek, QWidget* ouder) : QMainWindow(ouder) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Palvaro"_s);
-    setMinimumSize(minimumGrootte);
     m_tabbladen = new QTabWidget;
+    // No least size of its own: the pages ask for theirs, and the menu and tab bars come on top of it.
     m_tabbladen->setDocumentMode(true);
     m_tabbladen->setTabBarAutoHide(true);
     m_tabbladen->setTabsClosable(true);
     m_tabbladen->setMovable(true);
     m_tabbladen->tabBar()->setExpanding(true);
+    // The tab in front is of the page's paper; the others lie behind on the second surface.
+    m_tabbladen->tabBar()->setStyleSheet(
+        u"QTabBar::tab { background: %1; color: %2; border: 1px solid %3; border-top: none; "
+        "border-left: none; padding: 6px 10px; } "
+        "QTabBar::tab:selected { background: %4; color: %5; border-bottom-color: %4; } "
+        "QTabBar::tab:last { border-right: none; }"_s.arg(
+            Palet::tweedevlak().name(), Palet::secundair().name(QColor::HexArgb), Palet::randlijn().name(),
+            Palet::achtergrond().name(), Palet::primair().name()));
     setCentralWidget(m_tabbladen);
     m_menu = new Hoofdmenu(menuBar(), werkplek, this);
     connect(m_menu, &Hoofdmenu::sluitVenster, this, &Hoofdvenster::sluitHuidige);
@@ -28,6 +39,17 @@ Hoofdvenster::Hoofdvenster(Werkplek& werkplek, QWidget* ouder) : QMainWindow(oud
 
 void Hoofdvenster::voegToe(Hoofdpagina* pagina) {
     const int index = m_tabbladen->addTab(pagina, pagina->titel());
+    // A quiet cross in the interface's own ink, like the rest of the window.
+    auto* sluit = new QToolButton;
+    sluit->setAutoRaise(true);
+    sluit->setCursor(Qt::ArrowCursor);
+    sluit->setFocusPolicy(Qt::NoFocus);
+    sluit->setIcon(Iconen::icoon(u"xmark"_s, Palet::secundair()));
+    sluit->setIconSize(QSize(10, 10));
+    sluit->setFixedSize(18, 18);
+    sluit->setAccessibleName(u"Sluiten"_s);
+    connect(sluit, &QToolButton::clicked, this, [this, pagina] { sluitTab(m_tabbladen->indexOf(pagina)); });
+    m_tabbladen->tabBar()->setTabButton(index, QTabBar::RightSide, sluit);
     connect(pagina, &Hoofdpagina::titelGewijzigd, this, [this, pagina] {
         m_tabbladen->setTabText(m_tabbladen->indexOf(pagina), pagina->titel());
         if (pagina == huidigePagina())

@@ -13,8 +13,6 @@ class Hoofdvenster : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr QSize minimumGrootte{900, 560};
-
     explicit Hoofdvenster(Werkplek& werkplek, QWidget* ouder = nullptr);
 
     // Adds the page as a tab in front.

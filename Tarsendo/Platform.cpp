@@ -1,5 +1,9 @@
 #include "Tarsendo/Platform.h"
 
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Vorm.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -25,8 +29,9 @@ QWidget* referentievenster() {
 }
 
 std::optional<int> beschikbareBladhoogte() {
+    // A dialog is a window of its own: its title bar, as tall as the reference window's, takes room too.
     if (QWidget* venster = referentievenster())
-        return venster->height();
+        return 2 * venster->height() - venster->frameGeometry().height();
     return std::nullopt;
 }
 
@@ -62,9 +67,20 @@ void wisselVolledigScherm() {
 
 Appmerk::Appmerk(int maat, QWidget* ouder) : QWidget(ouder) {
     setFixedSize(maat, maat);
+    setAccessibleName({});
 }
 
 void Appmerk::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QApplication::windowIcon().paint(&p, rect(), Qt::AlignCenter);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (const QIcon icoon = QApplication::windowIcon(); !icoon.isNull()) {
+        icoon.paint(&p, rect(), Qt::AlignCenter);
+        return;
+    }
+    // Without an icon of the application: a note on a warm tile.
+    const QRectF vak = QRectF(rect()).adjusted(4, 4, -4, -4);
+    Vorm::afgerond(p, vak, vak.width() * 0.225, Palet::accentvlak(), Palet::randlijn());
+    const qreal s = vak.width() * 0.5;
+    Iconen::teken(p, QRectF(vak.center() - QPointF(s / 2, s / 2), QSizeF(s, s)), u"music.note",
+                  Palet::accent());
 }

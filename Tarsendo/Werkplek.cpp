@@ -6,10 +6,40 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
-Werkplek::Werkplek(Voorkeuren& voorkeuren, QObject* ouder) : QObject(ouder), m_voorkeuren(voorkeuren) {}
+namespace {
+
+// A dialog stands for the window it belongs to.
+QWidget* achterBlad(QWidget* venster) {
+    if (auto* blad = qobject_cast<QDialog*>(venster); blad && blad->parentWidget())
+        return blad->parentWidget()->window();
+    return venster;
+}
+
+} // namespace
+
+Werkplek::Werkplek(Voorkeuren& voorkeuren, QObject* ouder) : QObject(ouder), m_voorkeuren(voorkeuren) {
+    // The window in front last stays the source while none is in front (the application is behind
+    // another one, or the desktop activates no window).
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::focusWindowChanged, this, [this](QWindow* nu) {
+            if (!nu)
+                return;
+            for (QWidget* venster : QApplication::topLevelWidgets())
+                if (venster->windowHandle() == nu) {
+                    // A menu or tooltip in front is not where requests come from.
+                    if (venster->windowType() == Qt::Popup || venster->windowType() == Qt::ToolTip)
+                        return;
+                    QWidget* voor = achterBlad(venster);
+                    m_laatstVoor.removeIf([voor](const QPointer<QWidget>& w) { return !w || w == voor; });
+                    m_laatstVoor.prepend(voor);
+                    return;
+                }
+        });
+}
 
 std::shared_ptr<Administratie> Werkplek::administratieVoor(const Leerkracht& leerkracht, const Maker& maker) {
     if (auto gemaakt = m_gemaakt.lock()) {
@@ -54,11 +84,13 @@ void Werkplek::zetVolgendeMaat(QSize maat) {
     emit volgendeMaatGewijzigd();
 }
 
-QWidget* Werkplek::bronvenster() {
-    QWidget* venster = QApplication::activeWindow();
-    if (auto* blad = qobject_cast<QDialog*>(venster); blad && blad->parentWidget())
-        return blad->parentWidget()->window();
-    return venster;
+QWidget* Werkplek::bronvenster() const {
+    if (QWidget* venster = QApplication::activeWindow())
+        return achterBlad(venster);
+    for (const QPointer<QWidget>& venster : m_laatstVoor)
+        if (venster && venster->isVisible())
+            return venster;
+    return nullptr;
 }
 
 void Werkplek::openVenster(const Vensterstart& start) {

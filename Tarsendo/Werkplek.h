@@ -77,8 +77,9 @@ public:
     std::optional<Jaarplanvraag> jaarplanvraag(const QString& vensterId) const;
     QHash<QString, std::shared_ptr<Administratie>> sjablonen;
 
-    // The window a request came from: the window a dialog belongs to, else the active window.
-    static QWidget* bronvenster();
+    // The window a request came from: the window a dialog belongs to, else the active window, else
+    // the shown window that was in front last.
+    QWidget* bronvenster() const;
 
 signals:
     void actiefGewijzigd();
@@ -94,6 +95,7 @@ private:
     QSize m_volgendeMaat = beginmaat;
     Hulpdoel m_hulpdoel;
     QPointer<QWidget> m_hulpbron;
+    QList<QPointer<QWidget>> m_laatstVoor; // the windows that were in front, the last one first
     Vensteropener m_opener;
     std::function<void()> m_hulpopener;
     std::function<void(const QString&)> m_jaarplanopener;

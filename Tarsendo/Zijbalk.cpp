@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Werkplek.h"
 #include "Tarsendo/Zijbalkrij.h"
 #include "Tarsendo/Zijbalksectie.h"
@@ -286,15 +287,14 @@ void Zijbalk::werkVoetBij() {
 }
 
 QMessageBox* Zijbalk::vraagAfmelden() {
-    auto* vraag = new QMessageBox(window());
-    vraag->setAttribute(Qt::WA_DeleteOnClose);
-    vraag->setWindowModality(Qt::WindowModal);
-    vraag->setIcon(QMessageBox::Question);
-    vraag->setText(u"Afmelden?"_s);
-    vraag->setInformativeText(
-        u"Je gegevens blijven staan. Om verder te werken moet je je opnieuw aanmelden."_s);
+    auto* vraag =
+        Vraagvenster::maak(this, u"Afmelden?"_s,
+                           u"Je gegevens blijven staan. Om verder te werken moet je je opnieuw aanmelden."_s);
     QPushButton* meldAf = vraag->addButton(u"Meld af"_s, QMessageBox::DestructiveRole);
-    vraag->addButton(u"Annuleer"_s, QMessageBox::RejectRole);
+    QPushButton* annuleer = vraag->addButton(u"Annuleer"_s, QMessageBox::RejectRole);
+    // Return does not sign out by accident.
+    vraag->setDefaultButton(annuleer);
+    vraag->setEscapeButton(annuleer);
     connect(meldAf, &QPushButton::clicked, this, [this] {
         if (m_sessie)
             m_sessie->meldAf();

@@ -2,6 +2,7 @@
 
 #include "Kern/Uuid.h"
 #include "Kern/Weergave.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,12 +24,8 @@ Verwijderingsvraag::Verwijderingsvraag(QWidget* scherm) : QObject(scherm), m_sch
 void Verwijderingsvraag::vraag(Verwijdering verwijdering) {
     sluit();
     m_verwijdering = std::move(verwijdering);
-    m_dialoog = new QMessageBox(m_scherm ? m_scherm->window() : nullptr);
-    m_dialoog->setAttribute(Qt::WA_DeleteOnClose);
-    m_dialoog->setWindowModality(Qt::WindowModal);
+    m_dialoog = Vraagvenster::maak(m_scherm, m_verwijdering->titel(), m_verwijdering->uitleg);
     m_dialoog->setIcon(QMessageBox::Warning);
-    m_dialoog->setText(m_verwijdering->titel());
-    m_dialoog->setInformativeText(m_verwijdering->uitleg);
     auto* ja = m_dialoog->addButton(m_verwijdering->knop, QMessageBox::DestructiveRole);
     auto* nee = m_dialoog->addButton(u"Annuleer"_s, QMessageBox::RejectRole);
     m_dialoog->setDefaultButton(nee);

@@ -6,6 +6,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,11 +108,8 @@ void Wegklikbarehint::verberg() {
 }
 
 void Wegklikbarehint::vraag() {
-    auto* vraag = new QMessageBox(window());
-    vraag->setAttribute(Qt::WA_DeleteOnClose);
-    vraag->setWindowModality(Qt::WindowModal);
-    vraag->setText(u"Deze uitleg niet meer tonen?"_s);
-    vraag->setInformativeText(u"Terug te halen bij Mijn account."_s);
+    auto* vraag =
+        Vraagvenster::maak(this, u"Deze uitleg niet meer tonen?"_s, u"Terug te halen bij Mijn account."_s);
     auto* ja = vraag->addButton(u"Niet meer tonen"_s, QMessageBox::AcceptRole);
     vraag->addButton(u"Annuleer"_s, QMessageBox::RejectRole);
     connect(ja, &QAbstractButton::clicked, this, &Wegklikbarehint::verberg);

@@ -180,12 +180,15 @@ private slots:
     }
 
     // A lasting failure is kept and shown, never retried, also not after a restart; dismissing it
-    // deletes its files and keeps the local copy.
+    // deletes its files and keeps the local copy. Deleting a file that is already gone is no failure.
     void blijvendeFoutBewaardEnGetoond() {
-        m_doel->antwoorden = {blijvend};
+        m_doel->antwoorden = {blijvend, std::nullopt,
+                              Wolkfout::opslag(Wolkfout::objectNietGevonden, u"Niet gevonden."_s)};
         wacht(m_rij->laadOpLater("x"_ba, pad(m_an), u"application/pdf"_s));
         wacht(m_rij->wisLater(pad(m_an, u"tekeningen"_s)));
+        wacht(m_rij->wisLater(pad(m_an, u"fotos"_s)));
         draai();
+        QCOMPARE(m_doel->pogingen, 3);
         QCOMPARE(m_rij->fouten(),
                  (QList<Bestandswachtrij::Fout>{{m_rij->opdrachten().first().id, u"Een partituur"_s,
                                                  u"Geen toegang tot dit bestand."_s}}));

@@ -15,12 +15,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Wolkfout geweigerd() {
-    return Wolkfout::databank(Wolkfout::geenToegang, u"Geen toegang."_s);
+Wolkfout geweigerd(const QString& wat = QString()) {
+    return Wolkfout::databank(Wolkfout::geenToegang, u"Geen toegang."_s + wat);
 }
 
 // The embedded server, noting every batch it applies, every query and the source of every read; it
-// refuses the batches that touch `weigerPad` and the queries of the collection `weigerCollectie`.
+// refuses the batches that touch `weigerPad` and the queries of the collections `weigerCollecties`,
+// naming the collection in the refusal.
 class TellendeBackend : public Ingebouwdebackend {
 public:
     QList<Wolkbackend::Wijziging> verwerk(Documentopslag& opslag, const QString& uid,
@@ -34,14 +35,14 @@ public:
     void controleerZoeken(const QString& uid, const QString& collectie,
                           const QList<Zoekfilter>& filters) override {
         vragen.append({collectie.section(u'/', -1), filters});
-        if (!weigerCollectie.isEmpty() && collectie.section(u'/', -1) == weigerCollectie)
-            throw geweigerd();
+        if (weigerCollecties.contains(collectie.section(u'/', -1)))
+            throw geweigerd(collectie.section(u'/', -1));
         Ingebouwdebackend::controleerZoeken(uid, collectie, filters);
     }
     void controleerLezen(const QString& uid, const QString& collectie, const QString& id,
                          const std::optional<QCborMap>& bestaand) override {
-        if (!weigerCollectie.isEmpty() && collectie.section(u'/', -1) == weigerCollectie)
-            throw geweigerd();
+        if (weigerCollecties.contains(collectie.section(u'/', -1)))
+            throw geweigerd(collectie.section(u'/', -1));
         Ingebouwdebackend::controleerLezen(uid, collectie, id, bestaand);
     }
     void controleerBron(const QString& collectie, Bron bron) override {
@@ -51,7 +52,7 @@ public:
     QList<QPair<QString, QList<Zoekfilter>>> vragen;
     QList<QPair<QString, Bron>> bronnen;
     QString weigerPad;
-    QString weigerCollectie;
+    QStringList weigerCollecties;
 };
 
 Schooljaar jaar(qint64 start) {
@@ -330,11 +331,44 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->verwijderLeerlingen(id)));
         QVERIFY(m_bp->volgWerkenVan(id).isGeeindigd());
         Deling deling = metId<Deling>(u"D"_s);
+        deling.eigenaarId = id;
+        deling.ontvangerId = u"C"_s;
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->verwijderDeling(deling)));
         deling.eigenaarId = m_uid;
-        deling.ontvangerId = id;
+        deling.ontvangerId = id.isEmpty() ? u"."_s : id;
         QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_bp->verwijderDeling(deling)));
         klaar();
         QVERIFY(m_server->batches.isEmpty());
+    }
+
+    // Ending a share deletes the colleague's reading-along document first, then the share; a share
+    // nobody took yet has no such document and goes on its own.
+    void delingBeeindigen_data() {
+        QTest::addColumn<std::optional<QString>>("ontvanger");
+        QTest::addColumn<QStringList>("gewist");
+        const QString meelezer = u"leerkrachten/{uid}/meelezers/C"_s;
+        QTest::newRow("genomen") << std::optional<QString>(u"C"_s) << QStringList{meelezer, u"delingen/D"_s};
+        QTest::newRow("niet genomen") << std::optional<QString>() << QStringList{u"delingen/D"_s};
+        QTest::newRow("lege ontvanger") << std::optional<QString>(QString()) << QStringList{u"delingen/D"_s};
+    }
+    void delingBeeindigen() {
+        QFETCH(std::optional<QString>, ontvanger);
+        QFETCH(QStringList, gewist);
+        zetRuw(u"delingen/D"_s, QCborMap{{u"id"_s, u"D"_s}});
+        zetRuw(eigen(u"meelezers/C"_s), QCborMap{{u"id"_s, u"C"_s}});
+        m_server->batches.clear();
+        Deling deling = metId<Deling>(u"D"_s);
+        deling.eigenaarId = m_uid;
+        deling.ontvangerId = ontvanger;
+        wacht(m_bp->verwijderDeling(deling));
+        klaar();
+        QStringList paden;
+        for (const Mutatiebatch& batch : std::as_const(m_server->batches))
+            for (const Mutatie& m : batch)
+                paden.append(m.pad());
+        for (QString& pad : gewist)
+            pad.replace(u"{uid}"_s, m_uid);
+        QCOMPARE(paden, gewist);
     }
 
     // The deletes cut their references into batches of the database's limit, in the stated order.
@@ -468,6 +502,31 @@ private slots:
         QCOMPARE(aantalIn(u"lesuren"_s), 2);
     }
 
+    // The four reads of a year fail as a whole, with the error of the first failed read in the order
+    // enrolments, lessons, repertoire, lesson hours.
+    void jaargegevensFalenMetDeEersteFout_data() {
+        QTest::addColumn<QStringList>("geweigerd");
+        QTest::addColumn<QString>("fout");
+        QTest::newRow("alleen lesuren") << QStringList{u"lesuren"_s} << u"lesuren"_s;
+        QTest::newRow("lessen en lesuren") << QStringList{u"lesuren"_s, u"lessen"_s} << u"lessen"_s;
+        QTest::newRow("repertoire en lesuren")
+            << QStringList{u"lesuren"_s, u"repertoire"_s} << u"repertoire"_s;
+        QTest::newRow("alle vier") << QStringList{u"lesuren"_s, u"repertoire"_s, u"lessen"_s,
+                                                  u"inschrijvingen"_s}
+                                   << u"inschrijvingen"_s;
+    }
+    void jaargegevensFalenMetDeEersteFout() {
+        QFETCH(QStringList, geweigerd);
+        QFETCH(QString, fout);
+        m_server->weigerCollecties = geweigerd;
+        try {
+            wacht(m_bp->haalJaargegevens(jaar(2023), false));
+            QFAIL("de lezing slaagde");
+        } catch (const Wolkfout& f) {
+            QCOMPARE(f.melding(), ::geweigerd(fout).melding());
+        }
+    }
+
     // A cascade reads everything before it deletes: a read that fails on the way throws the client's
     // error and leaves every document in place.
     void cascadeMetMislukteLezingWistNiets_data() {
@@ -485,7 +544,7 @@ private slots:
         QFETCH(QString, collectie);
         const QMap<QString, qsizetype> voordien = zetAcademieMetAlles();
         m_server->batches.clear();
-        m_server->weigerCollectie = collectie;
+        m_server->weigerCollecties = {collectie};
         const std::function<QCoro::Task<>()> cascades[] = {
             [&] { return m_bp->verwijderAcademie(u"A"_s); },
             [&] { return m_bp->verwijderLeerlingen(u"P"_s); },
@@ -501,7 +560,7 @@ private slots:
         }
         klaar();
         QVERIFY(m_server->batches.isEmpty());
-        m_server->weigerCollectie.clear();
+        m_server->weigerCollecties.clear();
         QCOMPARE(aantallen(), voordien);
     }
 
@@ -647,7 +706,7 @@ private slots:
         QFETCH(int, wat);
         QFETCH(QString, collectie);
         QFETCH(int, gemeld);
-        m_server->weigerCollectie = collectie;
+        m_server->weigerCollecties = {collectie};
         const auto eindigt = [](const auto& stroom) { return !wacht(stroom.volgende()).has_value(); };
         const std::function<bool()> stromen[] = {
             [&] { return eindigt(m_bp->volgAcademies()); },

@@ -94,11 +94,14 @@ private slots:
         QCOMPARE(t1.fotopad(u"a"_s, u"b"_s), u"leerkrachten/t1/fotos/a/b.jpg"_s);
     }
 
-    // Online the bytes reach storage and are kept locally; a later download needs no network.
+    // Online, also while catching up, the bytes reach storage and are kept locally; a later download
+    // needs no network.
     void opladenEnLokaleKopie() {
+        m_verbinding->zetStand(Verbinding::Stand::bijwerken);
         const QString pad = m_po->partituurpad(u"w"_s, u"b"_s, u"pdf"_s);
         QList<double> voortgang;
         wacht(m_po->laadOp("%PDF-1"_ba, pad, u"application/pdf"_s, [&](double f) { voortgang << f; }));
+        QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
         QCOMPARE(m_wachtrij->lokaal.value(pad), "%PDF-1"_ba);
         QVERIFY(!voortgang.isEmpty());
         QCOMPARE(voortgang.last(), 1.0);

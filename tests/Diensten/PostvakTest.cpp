@@ -169,6 +169,68 @@ private slots:
         QCOMPARE(opdrachten().first().value(u"omschrijving"_s).toString(), u"Les \u2014 aan de groep"_s);
         QCOMPARE(wacht(m_dienst->werkAgendasBij(std::nullopt, false)),
                  std::optional<QString>(u"Bijwerken kan pas wanneer er weer internet is."_s));
+        // Catching up counts as online: the refresh goes on to the function (here without an address).
+        m_verbinding->zetStand(Verbinding::Stand::bijwerken);
+        QCOMPARE(wacht(m_dienst->werkAgendasBij(std::nullopt, false)),
+                 std::optional<QString>(u"De app weet niet waar ze de agenda's moet laten bijwerken."_s));
+    }
+
+    // Going offline while the outbox waits for the worker ends the wait: the job stays and waits.
+    void offlineTijdensHetWachten() {
+        maak(false);
+        auto taak = m_dienst->stuurPartituur(u"L"_s, u"a@x.be"_s, {}, {}, {});
+        verwerkGebeurtenissen();
+        m_wekker.verzet(std::chrono::milliseconds(1500));
+        verwerkGebeurtenissen();
+        m_verbinding->zetStand(Verbinding::Stand::offline);
+        m_wekker.verzet(std::chrono::milliseconds(500));
+        QCOMPARE(wacht(std::move(taak)), std::optional<QString>());
+        QVERIFY(m_dienst->laatsteWacht());
+        verwerkGebeurtenissen();
+        QCOMPARE(m_postvak->wachtend(), 1);
+        QCOMPARE(opdrachten().size(), 1);
+    }
+
+    // Jobs nobody waits for, as a restart finds them: waiting ones count, finished ones are deleted,
+    // failed ones and those busy for more than 600 seconds are listed; a dismissed one stays gone.
+    void achtergeblevenOpdrachten() {
+        maak(false);
+        const QDateTime nu = m_klok.nu();
+        const QString map = u"leerkrachten/"_s + m_uid + u"/postvak/"_s;
+        const auto zet = [&](const QString& id, QCborMap gegevens) {
+            m_db->document(map + id).zet(gegevens);
+        };
+        zet(u"a"_s, {{u"omschrijving"_s, u"Wacht"_s}, {u"stand"_s, u"wacht"_s}});
+        zet(u"b"_s, {{u"omschrijving"_s, u"Oud"_s},
+                     {u"stand"_s, u"bezig"_s},
+                     {u"begonnenOp"_s, QCborValue(nu.addSecs(-601))}});
+        zet(u"c"_s, {{u"omschrijving"_s, u"Bezig"_s},
+                     {u"stand"_s, u"bezig"_s},
+                     {u"begonnenOp"_s, QCborValue(nu.addSecs(-600))}});
+        zet(u"d"_s, {{u"omschrijving"_s, u"Zonder begin"_s}, {u"stand"_s, u"bezig"_s}});
+        zet(u"e"_s,
+            {{u"omschrijving"_s, u"Les"_s}, {u"stand"_s, u"mislukt"_s}, {u"fout"_s, u"Adres onbekend."_s}});
+        zet(u"f"_s, {{u"stand"_s, u"mislukt"_s}});
+        zet(u"g"_s, {{u"omschrijving"_s, u"Klaar"_s}, {u"stand"_s, u"verstuurd"_s}});
+        wacht(m_db->openstaandeWijzigingenVerzonden());
+        verwerkGebeurtenissen();
+
+        QCOMPARE(m_postvak->wachtend(), 3);
+        const QList<Postvak::Fout> verwacht{
+            {u"b"_s, u"Oud"_s,
+             u"De server raakte niet klaar. Kijk na of ze aankwam voor je ze opnieuw verstuurt."_s},
+            {u"e"_s, u"Les"_s, u"Adres onbekend."_s},
+            {u"f"_s, u"Een mail"_s, u"Er ging iets mis."_s},
+        };
+        QCOMPARE(m_postvak->fouten(), verwacht);
+        wacht(m_db->openstaandeWijzigingenVerzonden());
+        QCOMPARE(opdrachten().size(), 6); // the finished job is deleted
+
+        m_postvak->verwijder(verwacht[1]);
+        wacht(m_db->openstaandeWijzigingenVerzonden());
+        verwerkGebeurtenissen();
+        QCOMPARE(m_postvak->fouten(), (QList<Postvak::Fout>{verwacht[0], verwacht[2]}));
+        QCOMPARE(opdrachten().size(), 5);
     }
 
     // Requests go in groups of 50; a failing second group says how many left.
@@ -186,7 +248,8 @@ private slots:
         QCOMPARE(wacht(m_dienst->stuurLesmomentvragen({})), std::optional<QString>());
 
         const QCborMap inhoud = Firebasedeeldienst::vraaginhoud(vraag(1));
-        QCOMPARE(inhoud.value(u"vervaltOp"_s).toInteger(), 1'700'000'000'000);
+        // Whole milliseconds: the expiry keeps its fraction of a second.
+        QCOMPARE(inhoud.value(u"vervaltOp"_s).toInteger(), 1'700'000'000'999);
         QCOMPARE(inhoud.value(u"schooljaar"_s).toInteger(), 2025);
         const QCborArray aanbod = inhoud.value(u"aanbod"_s).toArray();
         QCOMPARE(aanbod[0].toMap().value(u"weekdag"_s).toInteger(), 7);

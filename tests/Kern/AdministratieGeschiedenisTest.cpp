@@ -150,19 +150,18 @@ private slots:
         QVERIFY(a->leerlingen().at(0).actief);
     }
 
-    // A pupil stays counted in another year while one of its enrolments there remains.
+    // Saving and deleting enrolments keep the pupils of another year: a pupil stays counted while one
+    // of its enrolments there remains.
     void ingeschrevenInEenAnderJaar() {
-        const Inschrijving eerste = inschrijving(u"N1"_s, u"Q"_s, 2026);
-        const Inschrijving tweede = inschrijving(u"N2"_s, u"Q"_s, 2026);
-        a->noteerInschrijvingInAnderJaar(inschrijving(u"D"_s, u"R"_s, 2025)); // the year shown
-        a->noteerInschrijvingInAnderJaar(inschrijving(u"O"_s, u"S"_s, 2023)); // neither today's nor next
-        a->noteerInschrijvingInAnderJaar(eerste);
+        a->bewaarInschrijving(inschrijving(u"D"_s, u"R"_s, 2025)); // the year shown
+        a->bewaarInschrijving(inschrijving(u"O"_s, u"S"_s, 2023)); // neither today's nor next
+        a->bewaarInschrijving(inschrijving(u"N1"_s, u"Q"_s, 2026));
         QCOMPARE(a->ingeschrevenInEenAnderJaar(), QSet<QString>{u"Q"_s});
-        a->zetInschrijvingen({eerste, tweede});
-        a->vergeetInschrijvingInAnderJaar(eerste);
+        a->bewaarInschrijving(inschrijving(u"N2"_s, u"Q"_s, 2026));
+        a->verwijderInschrijving(u"N1"_s);
         QCOMPARE(a->ingeschrevenInEenAnderJaar(), QSet<QString>{u"Q"_s});
-        a->zetInschrijvingen({tweede});
-        a->vergeetInschrijvingInAnderJaar(tweede);
+        a->verwijderInschrijving(u"D"_s);
+        a->verwijderInschrijving(u"N2"_s);
         QVERIFY(a->ingeschrevenInEenAnderJaar().isEmpty());
     }
 };

@@ -276,6 +276,64 @@ private slots:
         QCOMPARE(a.lessen().at(1).id, u"Y"_s);
     }
 
+    // Coming back to the front starts nothing before the first load, leaves running watchers alone, and
+    // restarts the lessons watcher with the whole timetable group once one of them fell away.
+    void herstartNaActiefWorden() {
+        Opstelling o;
+        vul(*o.g);
+        o.g->openStromen = true;
+        Administratie& a = o.maak();
+        a.herstartWachters();
+        QVERIFY(!a.bibliothecaris());
+        QVERIFY(!a.lessenwachter());
+
+        QCoro::waitFor(a.laad());
+        draai();
+        const std::optional<Wachttaak> werken = a.bibliothecaris();
+        const std::optional<Wachttaak> lessen = a.lessenwachter();
+        const QList<Wachttaak> rooster = a.roosterwachters();
+        QVERIFY(werken && lessen);
+        a.roosterGevallen = false;
+        a.herstartWachters();
+        QCOMPARE(a.bibliothecaris(), werken);
+        QCOMPARE(a.lessenwachter(), lessen);
+        QCOMPARE(a.roosterwachters(), rooster);
+
+        a.roosterGevallen = true;
+        a.herstartWachters();
+        QCOMPARE(a.bibliothecaris(), werken);
+        QVERIFY(a.lessenwachter() != lessen);
+        QVERIFY(lessen->isGeannuleerd());
+        QCOMPARE(a.roosterwachters().size(), rooster.size());
+        for (const Wachttaak& oud : rooster)
+            QVERIFY(!a.roosterwachters().contains(oud));
+    }
+
+    // The enrolments of today's and next school year are followed beside the year shown, whichever of
+    // the two it is not; their pupils are the pupils of another year.
+    void andereJarenPerGetoondJaar_data() {
+        QTest::addColumn<qint64>("getoond");
+        QTest::addColumn<qsizetype>("wachters");
+        QTest::addColumn<QStringList>("anderJaar");
+        QTest::newRow("dit jaar") << qint64(2025) << qsizetype(10) << QStringList{u"Q"_s};
+        QTest::newRow("volgend jaar") << qint64(2026) << qsizetype(10) << QStringList{u"R"_s};
+        QTest::newRow("twee jaar terug") << qint64(2023) << qsizetype(11) << QStringList{u"Q"_s, u"R"_s};
+    }
+    void andereJarenPerGetoondJaar() {
+        QFETCH(qint64, getoond);
+        QFETCH(qsizetype, wachters);
+        QFETCH(QStringList, anderJaar);
+        Opstelling o;
+        vul(*o.g);
+        o.g->anderJaar[Schooljaar{2025}] = {inschrijving(u"H"_s, u"R"_s, 2025)};
+        o.g->anderJaar[Schooljaar{2026}] = {inschrijving(u"N"_s, u"Q"_s, 2026)};
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{getoond});
+        QCoro::waitFor(a.laad());
+        QCOMPARE(a.roosterwachters().size(), wachters);
+        QCOMPARE(a.ingeschrevenInEenAnderJaar(), QSet<QString>(anderJaar.begin(), anderJaar.end()));
+    }
+
     // A value that arrives after the year was switched ends the old year's watcher without writing,
     // and it does not count as a watcher that fell away.
     void verouderdJaarSchrijftNiets() {

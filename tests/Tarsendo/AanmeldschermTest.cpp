@@ -139,6 +139,35 @@ private slots:
         QCOMPARE(m_sessie->status().leerkracht()->naam, u"An Peeters"_s);
     }
 
+    // The address is trimmed for the test and the password is not.
+    void hoofdknopVraagtAdresEnWachtwoord_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("wachtwoord");
+        QTest::addColumn<bool>("aan");
+        QTest::newRow("niets") << QString() << QString() << false;
+        QTest::newRow("adres van spaties") << u"   "_s << u"geheim1"_s << false;
+        QTest::newRow("zonder wachtwoord") << u"an@voorbeeld.be"_s << QString() << false;
+        QTest::newRow("wachtwoord van een spatie") << u"an@voorbeeld.be"_s << u" "_s << true;
+        QTest::newRow("adres met spaties rond") << u"  an@voorbeeld.be "_s << u"x"_s << true;
+    }
+    void hoofdknopVraagtAdresEnWachtwoord() {
+        QFETCH(QString, email);
+        QFETCH(QString, wachtwoord);
+        QFETCH(bool, aan);
+        typ(email, wachtwoord);
+        QCOMPARE(scherm().hoofdknop()->isEnabled(), aan);
+    }
+
+    // Signing in checks no length and sends the address without the spaces around it: the account
+    // is looked up, so the answer is the unknown combination, not a short password or a bad address.
+    void aanmeldenStuurtHetBijgesnedenAdres() {
+        typ(u"  an@voorbeeld.be  "_s, u"kort1"_s);
+        QTest::keyClick(scherm().wachtwoordveld(), Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(scherm().foutblok()->tekst(),
+                                  Aanmeldfout(Aanmeldfout::Soort::onbekendeCombinatie).melding(), 20000);
+        QTRY_VERIFY(scherm().wachtwoordveld()->hasFocus());
+    }
+
     void ongeldigAdresZetFocusOpAdres() {
         typ(u"geen adres"_s, u"geheim1"_s);
         QTest::mouseClick(scherm().hoofdknop(), Qt::LeftButton);

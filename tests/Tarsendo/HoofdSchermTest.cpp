@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -68,6 +70,7 @@ private slots:
     void bladOpentEnSluitViaHetModel();
     void vraagNaarLesmomentenOpentDeKiezer();
     void eenGeslotenVensterWordtNietMeerAangeraakt();
+    void actiefWordenHerstartGevallenWachters();
 };
 
 void HoofdSchermTest::eersteStartEnKolommen() {
@@ -217,6 +220,31 @@ void HoofdSchermTest::eenGeslotenVensterWordtNietMeerAangeraakt() {
     bron.sluit();
     QTest::qWait(50);
     QCOMPARE(v.a->schooljaar(), Schooljaar{2025});
+}
+
+// The repository's streams end at once, so after loading every watcher has stopped; only becoming
+// active starts them again, not going to the background.
+void HoofdSchermTest::actiefWordenHerstartGevallenWachters() {
+    Opstelling o;
+    o.g->academies = {academie(u"A"_s)};
+    auto administratie = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
+                                                         o.bestanden, &o.doelen, o.klok, o.voorkeuren);
+    HoofdScherm::Opties opties;
+    opties.alleenInhoud = true;
+    HoofdScherm scherm(administratie, nullptr, nullptr, o.voorkeuren, nullptr, opties);
+    scherm.show(); // the store loads when its first window comes on screen
+    QTRY_VERIFY(administratie->geladen());
+    QTRY_VERIFY(!administratie->bibliothecaris());
+    QSignalSpy bibliothecaris(administratie.get(), &Administratie::bibliothecarisGewijzigd);
+    QSignalSpy lessen(administratie.get(), &Administratie::lessenwachterGewijzigd);
+
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    QCOMPARE(bibliothecaris.count(), 0);
+    QCOMPARE(lessen.count(), 0);
+
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(bibliothecaris.count() > 0);
+    QVERIFY(lessen.count() > 0);
 }
 
 QTEST_MAIN(HoofdSchermTest)

@@ -2,6 +2,7 @@
 #include "Kern/Geheugenvoorkeuren.h"
 #include "Tarsendo/Werkplek.h"
 
+#include <QMenuBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +11,7 @@ class HoofdvensterTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void opentMetTitelEnMinimumGrootte() {
+    void opentMetTitelEnMenubalk() {
         Geheugenvoorkeuren voorkeuren;
         Werkplek werkplek(voorkeuren);
         Hoofdvenster venster(werkplek);
@@ -18,11 +19,8 @@ private slots:
         venster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&venster));
         QCOMPARE(venster.windowTitle(), u"Palvaro"_s);
-        QCOMPARE(venster.minimumSize(), QSize(900, 560));
-        QVERIFY(venster.width() >= 900 && venster.height() >= 560);
-
-        venster.resize(400, 300);
-        QVERIFY(venster.width() >= 900 && venster.height() >= 560);
+        QVERIFY(venster.menuBar()->isVisible());
+        QVERIFY(!venster.toontTabbalk());
     }
 };
 

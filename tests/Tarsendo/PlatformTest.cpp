@@ -32,7 +32,9 @@ private slots:
         blad.open();
         QVERIFY(QTest::qWaitForWindowActive(&blad));
         QCOMPARE(Platform::beschikbareBladbreedte(), 1000);
-        QCOMPARE(Platform::beschikbareBladhoogte(), 700);
+        // The height leaves room for the sheet's own title bar, as tall as the window's frame above.
+        const int kader = venster.frameGeometry().height() - venster.height();
+        QCOMPARE(Platform::beschikbareBladhoogte(), 700 - kader);
         blad.reject();
     }
 

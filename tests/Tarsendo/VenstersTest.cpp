@@ -12,8 +12,10 @@
 #include "Wachten.h"
 #include "Wolk/Wolkapp.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCborArray>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -59,6 +61,11 @@ private slots:
         QCOMPARE(venster->size(), QSize(1280, 820));
         QVERIFY(!venster->toontTabbalk());
         QVERIFY(!venster->tabbladen()->tabBar()->isVisible());
+        // The content keeps 900 by 560 below the menu bar, also at the window's smallest.
+        venster->resize(400, 300);
+        QTRY_VERIFY(venster->huidigePagina()->width() >= 900 && venster->huidigePagina()->height() >= 560);
+        QVERIFY(venster->height() >= 560 + venster->menuBar()->height());
+        venster->resize(1280, 820);
         QVERIFY(venster->menu()->actie(u"Nieuw venster"_s)->isEnabled());
         QVERIFY(!venster->menu()->actie(u"Vandaag"_s)->isEnabled());
     }
@@ -122,13 +129,22 @@ private slots:
         QVERIFY(hoofd && hoofd->zijbalk());
         QCOMPARE(hoofd->keuze(), Zijbalkkeuze::berichten);
         QCOMPARE(eerste->tabbladen()->tabText(1), u"Berichten"_s);
+        // At the window's least size the page still has its own least room below the menu and tab bars.
+        const QSize eerder = eerste->size();
+        eerste->resize(400, 300);
+        QTRY_VERIFY(eerste->huidigePagina()->width() >= 900 && eerste->huidigePagina()->height() >= 560);
+        eerste->resize(eerder);
         // The menu follows the tab in front.
         QTest::keyClick(eerste, Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(hoofd->keuze(), Zijbalkkeuze::vandaag);
 
-        // Closing the tab leaves the window with one page and no tab bar.
-        eerste->sluitHuidige();
+        // A tab's own cross closes that tab, not the one in front; one page is left and no tab bar.
+        auto* kruis =
+            qobject_cast<QAbstractButton*>(eerste->tabbladen()->tabBar()->tabButton(0, QTabBar::RightSide));
+        QVERIFY(kruis);
+        kruis->click();
         QCOMPARE(eerste->paginas().size(), 1);
+        QCOMPARE(scherm(eerste->huidigePagina()), hoofd);
         QVERIFY(!eerste->toontTabbalk());
     }
 

@@ -2,6 +2,8 @@
 #include "Kern/Opstelling.h"
 #include "Tarsendo/Vensterplaatser.h"
 
+#include <QApplication>
+#include <QCborArray>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -136,6 +138,57 @@ private slots:
         werkplek.openVenster(Vensterstart::maak(Zijbalkkeuze::berichten, false, true));
         QCOMPARE(werkplek.volgendeMaat(), QSize(1000, 700));
         voorkeuren.verwijder(start.kadersleutel());
+    }
+
+    // Only two numbers make a remembered size; anything else falls back to 95 % of the source window.
+    void onleesbareMaatTeltNiet_data() {
+        QTest::addColumn<QCborValue>("bewaard");
+        QTest::addColumn<QSize>("verwacht");
+        QTest::newRow("twee getallen") << QCborValue(QCborArray{1100.0, 701}) << QSize(1100, 701);
+        QTest::newRow("drie getallen") << QCborValue(QCborArray{1100, 701, 5}) << QSize(950, 665);
+        QTest::newRow("een getal") << QCborValue(QCborArray{1100}) << QSize(950, 665);
+        QTest::newRow("tekst") << QCborValue(QCborArray{1100, u"701"_s}) << QSize(950, 665);
+        QTest::newRow("geen lijst") << QCborValue(1100) << QSize(950, 665);
+    }
+    void onleesbareMaatTeltNiet() {
+        QFETCH(QCborValue, bewaard);
+        QFETCH(QSize, verwacht);
+        Werkplek werkplek(voorkeuren);
+        const auto start = Vensterstart::maak(Zijbalkkeuze::weekrooster, true, false);
+        voorkeuren.zet(start.kadersleutel(), bewaard);
+        QWidget venster;
+        venster.resize(1000, 700);
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        werkplek.openVenster(start);
+        QCOMPARE(werkplek.volgendeMaat(), verwacht);
+        voorkeuren.verwijder(start.kadersleutel());
+    }
+
+    // With no window in front, the shown window that was in front last is the source.
+    void zonderActiefVensterHetLaatstVoorsteVenster() {
+        Werkplek werkplek(voorkeuren);
+        QWidget eerste;
+        eerste.resize(1000, 700);
+        eerste.show();
+        eerste.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&eerste));
+        {
+            QWidget tweede;
+            tweede.resize(800, 600);
+            tweede.show();
+            tweede.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&tweede));
+            QCOMPARE(werkplek.bronvenster(), &tweede);
+        }
+        QApplication::setActiveWindow(nullptr);
+        QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+        QCOMPARE(werkplek.bronvenster(), &eerste);
+        werkplek.openVenster(Vensterstart::maak(Zijbalkkeuze::vandaag, false, true));
+        QCOMPARE(werkplek.volgendeMaat(), QSize(1000, 700));
+        eerste.hide();
+        QCOMPARE(werkplek.bronvenster(), nullptr);
     }
 
     void zonderBronvensterBlijftDeMaatEnOpentHetToch() {

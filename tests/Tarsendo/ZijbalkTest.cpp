@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -389,6 +390,9 @@ private slots:
             knoppen << knop->text();
         knoppen.sort();
         QCOMPARE(knoppen, (QStringList{u"Annuleer"_s, u"Meld af"_s}));
+        // Return or Escape keep the teacher signed in.
+        QCOMPARE(vraag->defaultButton()->text(), u"Annuleer"_s);
+        QCOMPARE(vraag->escapeButton(), vraag->defaultButton());
         vraag->reject();
     }
 

@@ -1,0 +1,29 @@
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
+
+#include "Tarsendo/Onderdelen/Letters.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+namespace Vraagvenster {
+
+QMessageBox* maak(QWidget* scherm, const QString& vraag, const QString& uitleg) {
+    auto* venster = new QMessageBox(scherm ? scherm->window() : nullptr);
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->setWindowModality(Qt::WindowModal);
+    venster->setTextFormat(Qt::PlainText);
+    venster->setText(vraag);
+    venster->setInformativeText(uitleg);
+    // The box sizes itself to its labels' wishes; a wrapping label wishes for very little.
+    if (auto* label = venster->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setFont(Letters::body(QFont::DemiBold));
+        label->setMinimumWidth(300);
+    }
+    if (auto* label = venster->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        label->setTextFormat(Qt::PlainText);
+        label->setMinimumWidth(300);
+    }
+    return venster;
+}
+
+} // namespace Vraagvenster
