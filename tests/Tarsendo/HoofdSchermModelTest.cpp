@@ -127,6 +127,8 @@ private slots:
     void detail_data();
     void detail();
     void lessleutelVolgtDeDagInBrussel();
+    void buurInDeLeerlingvolgorde_data();
+    void buurInDeLeerlingvolgorde();
     void werkbalkPerGroep_data();
     void werkbalkPerGroep();
     void werkbalkNaarAantalAcademies_data();
@@ -547,6 +549,30 @@ void HoofdSchermModelTest::lessleutelVolgtDeDagInBrussel() {
     m.naarDag(om(2025, 10, 15, 23));
     QCOMPARE(m.stand().lesdatum, std::nullopt);
     QCOMPARE(m.detail().sleutel, u"I1-2025-10-15"_s);
+}
+
+void HoofdSchermModelTest::buurInDeLeerlingvolgorde_data() {
+    QTest::addColumn<QString>("getoond");
+    QTest::addColumn<qint64>("stap");
+    QTest::addColumn<std::optional<QString>>("buur");
+    QTest::newRow("volgende") << u"L1"_s << qint64(1) << std::optional<QString>(u"L2"_s);
+    QTest::newRow("vorige") << u"L3"_s << qint64(-1) << std::optional<QString>(u"L2"_s);
+    QTest::newRow("voor de eerste") << u"L1"_s << qint64(-1) << std::optional<QString>();
+    QTest::newRow("na de laatste") << u"L3"_s << qint64(1) << std::optional<QString>();
+    QTest::newRow("niet in de lijst") << u"L9"_s << qint64(1) << std::optional<QString>();
+}
+
+void HoofdSchermModelTest::buurInDeLeerlingvolgorde() {
+    QFETCH(QString, getoond);
+    QFETCH(qint64, stap);
+    QFETCH(std::optional<QString>, buur);
+    Vaste v;
+    Model& m = v.maak(Z::alleLeerlingen);
+    m.wijzig([getoond](Model::Stand& s) {
+        s.leerlingvolgorde = {u"L1"_s, u"L2"_s, u"L3"_s};
+        s.geselecteerdeLeerlingen = {getoond};
+    });
+    QCOMPARE(m.buur(stap), buur);
 }
 
 void HoofdSchermModelTest::werkbalkPerGroep_data() {
