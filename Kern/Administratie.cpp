@@ -21,9 +21,11 @@
 #include "Kern/Zoekvorm.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimeZone>
@@ -58,6 +60,7 @@ Administratie::Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::op
     , m_doelenbron(doelenbron)
     , m_kortemeldingen(new Kortemeldingen(wekker, this))
     , m_klok(klok)
+    , m_wekker(wekker)
     , m_voorkeuren(voorkeuren) {
     m_schooljaar = lopendSchooljaar(m_klok.nu());
     connect(m_kortemeldingen, &Kortemeldingen::korteMeldingGewijzigd, this,
@@ -153,6 +156,181 @@ QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, boo
     if (zelf)
         zelf->bekendeDeellinks.insert(werkId, BekendeDeellinks{zelf->m_klok.nu(), links});
     co_return links;
+}
+
+QCoro::Task<std::optional<Deellink>> Administratie::maakDeellink(Deelstuk stuk) {
+    if (!m_gebruiker)
+        co_return std::nullopt;
+    QPointer<Administratie> zelf(this);
+    Deellink link;
+    link.vervaltOp = m_klok.nu().addSecs(Deellink::geldigheidsduur);
+    link.id = nieuweUuid();
+    link.gemaaktOp = m_klok.nu();
+    link.leerkrachtId = m_gebruiker->id;
+    link.eigenaarId = stuk.eigenaarId.value_or(m_gebruiker->id);
+    link.werkId = stuk.sleutel;
+    link.titel = stuk.titel;
+    link.bestandsnaam = stuk.bestandsnaam;
+    link.opslagPad = stuk.opslagPad;
+    bekendeDeellinks.remove(link.werkId);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    QString fout;
+    try {
+        QCoro::Task<> schrijven = bewaarplaats->bewaarDeellink(link);
+        co_await std::move(schrijven);
+    } catch (...) {
+        fout = beschrijving(std::current_exception());
+    }
+    if (fout.isNull())
+        co_return link;
+    if (zelf)
+        zelf->zetLaadfout(u"De link kon niet gemaakt worden: "_s + fout);
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> Administratie::trekDeellinkIn(Deellink link) {
+    bekendeDeellinks.remove(link.werkId);
+    link.ingetrokken = true;
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    std::optional<QString> fout;
+    try {
+        QCoro::Task<> schrijven = bewaarplaats->bewaarDeellink(link);
+        co_await std::move(schrijven);
+    } catch (...) {
+        fout = beschrijving(std::current_exception());
+    }
+    co_return fout;
+}
+
+std::shared_ptr<Mailverzending> Administratie::startMailverzending(const QString& onderwerp, qint64 totaal,
+                                                                   const std::optional<QString>& opnieuw,
+                                                                   Mailwerk werk) {
+    auto verzending = std::make_shared<Mailverzending>(onderwerp, totaal, opnieuw);
+    wijzigMailverzendingen([&](Mailverzendingen& lijst) { lijst.append(verzending); });
+    voerMailverzendingUit(verzending, std::move(werk));
+    return verzending;
+}
+
+QCoro::Task<> Administratie::voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending,
+                                                   Mailwerk werk) {
+    QPointer<Administratie> zelf(this);
+    std::optional<Mailverzending::Afloop> afloop;
+    try {
+        QCoro::Task<Mailverzending::Afloop> taak = werk(verzending);
+        afloop = co_await std::move(taak);
+    } catch (...) {
+        afloop = Mailverzending::Afloop::mislukt(beschrijving(std::current_exception()));
+    }
+    verzending->beeindig(*afloop);
+    if (!zelf || afloop->geval == Mailverzending::Afloop::Geval::mislukt)
+        co_return;
+    zelf->m_wekker.na(std::chrono::seconds(6), [zelf, verzending] {
+        if (zelf)
+            zelf->sluitMailverzending(verzending);
+    });
+}
+
+std::shared_ptr<Mailverzending> Administratie::laatsteMailverzending() const {
+    return m_mailverzendingen.isEmpty() ? nullptr : m_mailverzendingen.last();
+}
+
+void Administratie::sluitMailverzending(const std::shared_ptr<Mailverzending>& verzending) {
+    if (!m_mailverzendingen.contains(verzending))
+        return;
+    wijzigMailverzendingen([&](Mailverzendingen& lijst) { lijst.removeAll(verzending); });
+}
+
+std::shared_ptr<Bestandsoplading> Administratie::laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,
+                                                                 const Werk& werk) {
+    QStringList namen;
+    for (const Bestandsoplading::Stuk& stuk : stukken)
+        namen.append(stuk.naam);
+    auto oplading = std::make_shared<Bestandsoplading>(werk.id, werk.titel, namen);
+    wijzigOpladingen([&](Opladingen& lijst) { lijst.append(oplading); });
+    voerOpladingUit(stukken, oplading);
+    return oplading;
+}
+
+QCoro::Task<> Administratie::voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
+                                             std::shared_ptr<Bestandsoplading> oplading) {
+    QPointer<Administratie> zelf(this);
+    const QString werkId = oplading->werkId();
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    // The work may be deleted while files go up: what was added stays, the rest is not sent.
+    const auto werkWeg = [&] {
+        oplading->beeindig(zelf ? zelf->laadfout().value_or(u"Het opladen lukte niet."_s)
+                                : u"Het opladen lukte niet."_s);
+    };
+    for (const Bestandsoplading::Stuk& stuk : std::as_const(stukken)) {
+        if (!zelf || !bestanden || !zelf->werkMetId(werkId)) {
+            werkWeg();
+            co_return;
+        }
+        Werk::Bestand bestand;
+        bestand.id = nieuweUuid();
+        bestand.naam = stuk.naam;
+        bestand.soort = stuk.soort;
+        bestand.bytes = stuk.data.size();
+        QString extensie = QFileInfo(stuk.naam).suffix().toLower();
+        if (extensie.isEmpty())
+            extensie = u"pdf"_s;
+        const QString pad = bestanden->partituurpad(werkId, bestand.id, extensie);
+        // Progress may come from any thread; it reaches the upload on the main thread.
+        const std::weak_ptr<Bestandsoplading> zwak = oplading;
+        Bestandsopslag::Voortgang voortgang = [zwak](double fractie) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [zwak, fractie] {
+                    if (const std::shared_ptr<Bestandsoplading> doel = zwak.lock())
+                        doel->zetVoortgang(fractie);
+                },
+                Qt::QueuedConnection);
+        };
+        std::optional<QString> fout;
+        try {
+            QCoro::Task<> opladen = bestanden->laadOp(stuk.data, pad, stuk.mime, std::move(voortgang));
+            co_await std::move(opladen);
+        } catch (...) {
+            fout = beschrijving(std::current_exception());
+        }
+        if (zelf && fout) {
+            zelf->zetLaadfout(u"Het bestand kon niet opgeladen worden: "_s + *fout);
+            oplading->beeindig(zelf->laadfout());
+            co_return;
+        }
+        std::optional<Werk> werk = zelf ? zelf->werkMetId(werkId) : std::nullopt;
+        if (!werk) {
+            werkWeg();
+            co_return;
+        }
+        bestand.opslagPad = pad;
+        werk->bestanden.append(bestand);
+        zelf->bewaarWerk(*werk);
+        oplading->voegToe(bestand);
+    }
+    oplading->beeindig(std::nullopt);
+    if (zelf)
+        zelf->m_wekker.na(std::chrono::seconds(5), [zelf, oplading] {
+            if (zelf)
+                zelf->verwijderOplading(oplading);
+        });
+}
+
+std::shared_ptr<Bestandsoplading> Administratie::lopendeOplading(const QString& werkId) const {
+    for (auto it = m_opladingen.crbegin(); it != m_opladingen.crend(); ++it)
+        if ((*it)->werkId() == werkId && !(*it)->klaar())
+            return *it;
+    return nullptr;
+}
+
+std::shared_ptr<Bestandsoplading> Administratie::laatsteOplading() const {
+    return m_opladingen.isEmpty() ? nullptr : m_opladingen.last();
+}
+
+void Administratie::verwijderOplading(const std::shared_ptr<Bestandsoplading>& oplading) {
+    if (!m_opladingen.contains(oplading))
+        return;
+    wijzigOpladingen([&](Opladingen& lijst) { lijst.removeAll(oplading); });
 }
 
 QString Administratie::beschrijving(std::exception_ptr fout) {
@@ -2527,14 +2705,8 @@ QList<Inschrijving> Administratie::jaarplanhouders() const {
         if (lesuur.schooljaar == schooljaar() && lesuur.isGroepsuur())
             groepsuren.append(lesuur);
     sorteerLesuren(groepsuren);
-    for (const Lesuur& lesuur : std::as_const(groepsuren)) {
-        Inschrijving houder;
-        houder.id = lesuur.id;
-        houder.schooljaar = lesuur.schooljaar;
-        houder.instrument = lesuur.vak.value_or(QString());
-        houder.jaarplan = lesuur.jaarplan;
-        houders.append(houder);
-    }
+    for (const Lesuur& lesuur : std::as_const(groepsuren))
+        houders.append(houderVoorLesuur(lesuur));
     return houders;
 }
 
@@ -2730,6 +2902,8 @@ Administratie::kopieerJaarplanbijlagen(QList<Les::Bijlage> bijlagen, QString bro
         const QString naar = bestanden->jaarplanbijlagepad(doel, nieuw.id, extensie);
         try {
             QByteArray gegevens = co_await bestanden->haalOp(van);
+            if (gegevens.isEmpty())
+                continue; // nothing to copy: an attachment without its file would be broken
             co_await bestanden->laadOp(std::move(gegevens), naar, nieuw.soort);
         } catch (...) {
             continue; // a file that cannot be copied is left out
@@ -2770,6 +2944,152 @@ void Administratie::verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlage
     for (const Les::Bijlage& bijlage : bijlagen)
         wisBestand(m_bestanden,
                    m_bestanden->jaarplanbijlagepad(eigenaar, bijlage.id, bijlage.bestandsextensie()));
+}
+
+Inschrijving Administratie::houderVoorLesuur(const Lesuur& lesuur) const {
+    Inschrijving houder;
+    houder.id = lesuur.id;
+    houder.schooljaar = lesuur.schooljaar;
+    houder.instrument = lesuur.vak.value_or(QString());
+    houder.jaarplan = lesuur.jaarplan;
+    const QList<Inschrijving> leden = inschrijvingenVanLesuur(lesuur.id);
+    if (leden.isEmpty())
+        return houder;
+    const auto gedeeld = [&leden](auto veld) {
+        const auto eerste = leden.first().*veld;
+        const bool iedereen = std::all_of(leden.cbegin(), leden.cend(),
+                                          [&](const Inschrijving& lid) { return lid.*veld == eerste; });
+        return iedereen ? eerste : decltype(eerste)();
+    };
+    houder.doelgroep = gedeeld(&Inschrijving::doelgroep);
+    houder.richting = gedeeld(&Inschrijving::richting);
+    houder.leerjaar = gedeeld(&Inschrijving::leerjaar);
+    if (houder.leerjaar)
+        return houder;
+    // No shared study year: the grade most members have (the lower on a tie), at its lowest year.
+    QMap<qint64, qint64> perGraad;
+    for (const Inschrijving& lid : leden)
+        if (lid.leerjaar)
+            ++perGraad[lid.leerjaar->graad];
+    std::optional<qint64> graad;
+    for (auto it = perGraad.cbegin(); it != perGraad.cend(); ++it)
+        if (!graad || it.value() > perGraad.value(*graad))
+            graad = it.key();
+    if (!graad)
+        return houder;
+    for (const Inschrijving& lid : leden)
+        if (lid.leerjaar && lid.leerjaar->graad == *graad &&
+            (!houder.leerjaar || *lid.leerjaar < *houder.leerjaar))
+            houder.leerjaar = lid.leerjaar;
+    return houder;
+}
+
+std::optional<Inschrijving> Administratie::inschrijvingVoorJaarplan(const QString& id) const {
+    if (std::optional<Inschrijving> inschrijving = inschrijvingMetId(id))
+        return inschrijving;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.id == id)
+            return houderVoorLesuur(lesuur);
+    return std::nullopt;
+}
+
+QStringList Administratie::werkenVanJaarplan(const QString& houderId) const {
+    QStringList werkIds;
+    const bool groep =
+        std::any_of(lesuren().cbegin(), lesuren().cend(), [&](const Lesuur& l) { return l.id == houderId; });
+    if (groep) {
+        for (const RepertoireItem& item : repertoireVanGroepsuur(houderId))
+            werkIds.append(item.werkId);
+    } else if (const std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId)) {
+        for (const RepertoireItem& item : repertoire())
+            if (item.inschrijvingId == houderId && item.schooljaar == inschrijving->schooljaar)
+                werkIds.append(item.werkId);
+    }
+    QSet<QString> gezien;
+    return Lijstregels::zonderDubbels(werkIds, gezien);
+}
+
+void Administratie::bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon) {
+    wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) {
+        const auto plek = std::find_if(lijst.begin(), lijst.end(),
+                                       [&](const Jaarplansjabloon& s) { return s.id == sjabloon.id; });
+        if (plek != lijst.end())
+            *plek = sjabloon;
+        else
+            lijst.append(sjabloon);
+        sorteerJaarplansjablonen(lijst);
+    });
+    opAchtergrond([sjabloon](Bewaarplaats& b) { return b.bewaarJaarplansjabloon(sjabloon); },
+                  u"Jaarplansjabloon "_s + Weergave::aangehaald(sjabloon.naam));
+}
+
+std::optional<Jaarplansjabloon> Administratie::jaarplansjabloonMetNaam(const QString& naam) const {
+    const QString gezocht = zoekvorm(naam);
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (zoekvorm(sjabloon.naam) == gezocht)
+            return sjabloon;
+    return std::nullopt;
+}
+
+std::optional<Jaarplansjabloon> Administratie::sjabloonUitJaarplan(const QString& houderId,
+                                                                   const QString& naam) const {
+    const std::optional<Inschrijving> houder = inschrijvingVoorJaarplan(houderId);
+    const QString bijgesneden = Bijsnijden::witruimteEnRegeleinden(naam);
+    if (!houder || bijgesneden.isEmpty())
+        return std::nullopt;
+    const std::optional<bool> volwassenen =
+        houder->doelgroep ? std::optional<bool>(houder->isVolwassene()) : std::nullopt;
+    Jaarplansjabloon sjabloon =
+        Jaarplansjabloon::uitJaarplan(bijgesneden, houder->instrument, houder->leerjaar, volwassenen,
+                                      richtingsnaamVanInschrijving(*houder), houder->jaarplan);
+    sjabloon.werken = werkenVanJaarplan(houderId);
+    sjabloon.werkdoelen = Lijstregels::werkdoelenVan(houder->jaarplan.werkdoelen, sjabloon.werken);
+    return sjabloon;
+}
+
+std::optional<Jaarplansjabloon> Administratie::bewaarJaarplanAlsSjabloon(const QString& houderId,
+                                                                         const QString& naam) {
+    const std::optional<Inschrijving> houder = inschrijvingVoorJaarplan(houderId);
+    if (!houder)
+        return std::nullopt;
+    std::optional<Jaarplansjabloon> sjabloon = sjabloonUitJaarplan(houderId, naam);
+    if (!sjabloon)
+        return std::nullopt;
+    // Of a template with the same name only its id stays; its attachment files go.
+    if (const std::optional<Jaarplansjabloon> bestaand = jaarplansjabloonMetNaam(sjabloon->naam)) {
+        sjabloon->id = bestaand->id;
+        verwijderSjabloonbijlagen(bestaand->bijlagen, u"sjabloon-"_s + bestaand->id);
+    }
+    bewaarJaarplansjabloon(*sjabloon);
+    const Jaarplansjabloon bewaard = *sjabloon;
+    if (!houder->jaarplan.bijlagen.isEmpty())
+        kopieerBijlagenNaarSjabloon(houder->jaarplan.bijlagen, houderId, houder->jaarplan.bijlagedoelen,
+                                    bewaard.id);
+    return bewaard;
+}
+
+QCoro::Task<> Administratie::kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
+                                                         QMap<QString, QStringList> bijlagedoelen,
+                                                         QString sjabloonId) {
+    QPointer<Administratie> zelf(this);
+    const QString eigenaar = u"sjabloon-"_s + sjabloonId;
+    const QList<Bijlagekopie> kopieen = co_await kopieerJaarplanbijlagen(bijlagen, houderId, eigenaar);
+    if (!zelf || zelf->m_afgebroken || kopieen.isEmpty())
+        co_return;
+    // The template is found again: it may have changed, or be gone, while the files were copied.
+    for (const Jaarplansjabloon& gevonden : zelf->jaarplansjablonen()) {
+        if (gevonden.id != sjabloonId)
+            continue;
+        Jaarplansjabloon sjabloon = gevonden;
+        for (const auto& [oud, nieuw] : kopieen) {
+            sjabloon.bijlagen.append(nieuw);
+            if (bijlagedoelen.contains(oud))
+                sjabloon.bijlagedoelen.insert(nieuw.id, bijlagedoelen.value(oud));
+        }
+        if (!(sjabloon == gevonden))
+            zelf->bewaarJaarplansjabloon(sjabloon);
+        co_return;
+    }
 }
 
 // Lesson hours on a date ---------------------------------------------------------------------------
@@ -3105,6 +3425,123 @@ void Administratie::bewaarDoelaanpassing(const Doelaanpassing& aanpassing) {
         });
     opAchtergrond([aanpassing](Bewaarplaats& b) { return b.bewaarDoelaanpassing(aanpassing); },
                   u"Leerplandoel "_s + Weergave::aangehaald(aanpassing.id));
+}
+
+// Lists for the screens ---------------------------------------------------------------------------
+
+QList<Leerling> Administratie::actieveLeerlingen() const {
+    QList<Leerling> uit;
+    for (const Leerling& leerling : leerlingen())
+        if (leerling.actief)
+            uit.append(leerling);
+    sorteerLeerlingen(uit);
+    return uit;
+}
+
+QList<Lesuur> Administratie::wekelijkseLesuren() const {
+    QList<Lesuur> uit;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.schooljaar == schooljaar() && !lesuur.eenmaligOp)
+            uit.append(lesuur);
+    sorteerLesuren(uit);
+    return uit;
+}
+
+QList<Activiteit> Administratie::toonmomenten() const {
+    QList<Activiteit> uit;
+    for (const Activiteit& activiteit : activiteiten())
+        if (activiteit.staatBijToonmomenten())
+            uit.append(activiteit);
+    sorteerToonmomenten(uit);
+    return uit;
+}
+
+QList<Les> Administratie::lessenVanInschrijving(const QString& inschrijvingId) const {
+    QList<Les> uit;
+    for (const Les& les : lessen())
+        if (les.inschrijvingId == inschrijvingId)
+            uit.append(les);
+    sorteerLessen(uit);
+    return uit;
+}
+
+QList<Academie::Vestiging>
+Administratie::vestigingenVanAcademie(const std::optional<QString>& academieId) const {
+    const std::optional<Academie> academie = academieMetId(academieId);
+    if (!academie)
+        return {};
+    QList<Academie::Vestiging> uit = academie->alleVestigingen();
+    sorteerVestigingen(uit);
+    return uit;
+}
+
+QList<Inschrijving> Administratie::alleInschrijvingenVanLeerling(const QString& leerlingId) const {
+    QList<Inschrijving> uit;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.leerlingId == leerlingId)
+            uit.append(inschrijving);
+    sorteerInschrijvingenOpSchooljaar(uit);
+    return uit;
+}
+
+QList<Inschrijving> Administratie::inschrijvingenVanLeerling(const QString& leerlingId) const {
+    return inschrijvingenVanLeerlingInSchooljaar(leerlingId, schooljaar());
+}
+
+std::optional<Inschrijving> Administratie::eersteInschrijvingVanLeerling(const QString& leerlingId,
+                                                                         const Schooljaar& jaar) const {
+    const QList<Inschrijving> eigen = inschrijvingenVanLeerlingInSchooljaar(leerlingId, jaar);
+    if (eigen.isEmpty())
+        return std::nullopt;
+    return eigen.first();
+}
+
+QList<Administratie::Groepsadres> Administratie::mailadressenVanGroepsuur(const QString& lesuurId) const {
+    QList<Groepsadres> uit;
+    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId)) {
+        const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
+        uit.append(Groepsadres{inschrijving, leerling, leerling ? leerling->mailadressen() : QStringList()});
+    }
+    return uit;
+}
+
+Plaatsing Administratie::plaatsInLesuur(const Inschrijving& gegeven, const QString& lesuurId) {
+    const Inschrijving inschrijving = inschrijvingMetId(gegeven.id).value_or(gegeven);
+    std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
+    if (!lesuur)
+        return Plaatsing::geplaatst();
+    if (lesuur->schooljaar != inschrijving.schooljaar)
+        return Plaatsing::anderJaar(lesuur->schooljaar);
+    if (const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
+        leerling && leerling->academieId != lesuur->academieId) {
+        const std::optional<Academie> academie = academieMetId(lesuur->academieId);
+        return Plaatsing::andereAcademie(academie ? std::optional<QString>(academie->naam) : std::nullopt);
+    }
+    const bool eenmalig = lesuur->eenmaligOp.has_value();
+    if (eenmalig ? lesuur->deelnemers.contains(inschrijving.id) : inschrijving.lesuurIds.contains(lesuurId))
+        return Plaatsing::geplaatst();
+    if (lesuur->vak) {
+        if (*lesuur->vak != inschrijving.instrument)
+            return Plaatsing::anderVak();
+    } else {
+        if (isGroepsvak(inschrijving))
+            return Plaatsing::anderVak();
+        if (lesuurZitVol(*lesuur))
+            return Plaatsing::zitVol();
+    }
+    if (eenmalig) {
+        lesuur->deelnemers.append(inschrijving.id);
+        bewaarLesuur(*lesuur);
+        neemGroepsrepertoireOver(lesuurId, inschrijving.id);
+        return Plaatsing::geplaatst();
+    }
+    for (const Lesuur& eigen : lesurenVanInschrijving(inschrijving))
+        if (eigen.weekdag == lesuur->weekdag)
+            return Plaatsing::alOpDieDag(eigen);
+    Inschrijving geplaatst = inschrijving;
+    geplaatst.lesuurIds.append(lesuurId);
+    bewaarInschrijving(geplaatst);
+    return Plaatsing::geplaatst();
 }
 
 // Pupil photos.

@@ -37,6 +37,7 @@
 #include "Kern/Ouderbericht.h"
 #include "Kern/Ouderkeuze.h"
 #include "Kern/Overgang.h"
+#include "Kern/Plaatsing.h"
 #include "Kern/RepertoireItem.h"
 #include "Kern/Repertoirekeuze.h"
 #include "Kern/Roosterjaar.h"
@@ -264,6 +265,30 @@ public:
     // The share links of a work (or lesson), newest first; a read of less than 60 seconds ago is
     // reused unless `vers` asks for a fresh one. A failed read gives an empty list.
     QCoro::Task<QList<Deellink>> deellinksVanWerk(QString werkId, bool vers);
+    // A link to the piece's file, valid for seven days, filed under the piece's key. Nothing without a
+    // signed-in teacher; a write the repository refuses sets `laadfout` and gives nothing.
+    QCoro::Task<std::optional<Deellink>> maakDeellink(Deelstuk stuk);
+    // Stores the link as withdrawn; nothing on success, else why it failed (`laadfout` stays).
+    QCoro::Task<std::optional<QString>> trekDeellinkIn(Deellink link);
+
+    // A send that runs after its sheet closed: the work gets the record (to report progress on) and
+    // answers the outcome; a work that throws has failed. A finished send leaves the list six seconds
+    // later; a failed one stays until it is closed.
+    using Mailwerk = std::function<QCoro::Task<Mailverzending::Afloop>(std::shared_ptr<Mailverzending>)>;
+    std::shared_ptr<Mailverzending> startMailverzending(const QString& onderwerp, qint64 totaal,
+                                                        const std::optional<QString>& opnieuw, Mailwerk werk);
+    std::shared_ptr<Mailverzending> laatsteMailverzending() const;
+    void sluitMailverzending(const std::shared_ptr<Mailverzending>& verzending);
+
+    // Score files going up to an own work, one after another, each added to the work once it is
+    // stored. The record comes back at once; a finished upload leaves the list five seconds later,
+    // one that did not succeed stays until it is removed.
+    std::shared_ptr<Bestandsoplading> laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,
+                                                      const Werk& werk);
+    // The newest upload to that work that has not ended.
+    std::shared_ptr<Bestandsoplading> lopendeOplading(const QString& werkId) const;
+    std::shared_ptr<Bestandsoplading> laatsteOplading() const;
+    void verwijderOplading(const std::shared_ptr<Bestandsoplading>& oplading);
 
     void wisLaadfout() { zetLaadfout(std::nullopt); }
     QList<Wachttaak> alleWachters() const;
@@ -462,6 +487,31 @@ public:
                            Weekdag weekdag, const std::optional<QDateTime>& datum, qint64 beginMinuut,
                            qint64 eindMinuut) const;
 
+    // Lists of the school year in view, in the store's orders.
+    QList<Leerling> actieveLeerlingen() const;
+    // The weekly hours of the year in view; one-off hours are never among them.
+    QList<Lesuur> wekelijkseLesuren() const;
+    // The own activities that take programmes: recitals and technical tests, never a piano rehearsal.
+    QList<Activiteit> toonmomenten() const;
+    QList<Les> lessenVanInschrijving(const QString& inschrijvingId) const;
+    QList<Academie::Vestiging> vestigingenVanAcademie(const std::optional<QString>& academieId) const;
+    // Every year's enrolments of the pupil, newest year first.
+    QList<Inschrijving> alleInschrijvingenVanLeerling(const QString& leerlingId) const;
+    // The pupil's enrolments of the year in view, in the enrolment order.
+    QList<Inschrijving> inschrijvingenVanLeerling(const QString& leerlingId) const;
+    std::optional<Inschrijving> eersteInschrijvingVanLeerling(const QString& leerlingId,
+                                                              const Schooljaar& jaar) const;
+    struct Groepsadres {
+        Inschrijving inschrijving;
+        std::optional<Leerling> leerling;
+        QStringList adressen;
+    };
+    // One entry per member of the hour, in the member order; a pupil not in memory has no addresses.
+    QList<Groepsadres> mailadressenVanGroepsuur(const QString& lesuurId) const;
+    // Checks one placement and carries it out: a weekly hour joins the enrolment's hours, a one-off
+    // hour gets the enrolment among its participants. An id that names no hour changes nothing.
+    Plaatsing plaatsInLesuur(const Inschrijving& inschrijving, const QString& lesuurId);
+
     // Library and repertoire.
     std::optional<Werk> werkMetId(const std::optional<QString>& id) const;
     // A borrowed work (one of a colleague's, not in the own library) is written but not kept.
@@ -535,6 +585,20 @@ public:
     static void voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
                                         const Jaarplan& bron);
     void verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar);
+    // The enrolment with that id; else, for a lesson hour with that id, an enrolment made for its
+    // group: no pupil, the hour's year, subject and plan, and what its members share.
+    std::optional<Inschrijving> inschrijvingVoorJaarplan(const QString& id) const;
+    // The works of a plan: a group's repertoire, or the enrolment's items of its own year; each once.
+    QStringList werkenVanJaarplan(const QString& houderId) const;
+    // Replaces or appends the template, keeps the list in name order and writes it.
+    void bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon);
+    // The first template whose name has the same search form.
+    std::optional<Jaarplansjabloon> jaarplansjabloonMetNaam(const QString& naam) const;
+    // A template (not saved) from the plan's items without a work, its note, works and goal links.
+    std::optional<Jaarplansjabloon> sjabloonUitJaarplan(const QString& houderId, const QString& naam) const;
+    // Saves the plan as a template, over one of the same name; the plan's attachment files are
+    // copied to it afterwards. The template as saved before that copy.
+    std::optional<Jaarplansjabloon> bewaarJaarplanAlsSjabloon(const QString& houderId, const QString& naam);
 
     // Lesson hours on a date, and lesson-free days.
     std::optional<QString> lesvrijeReden(const std::optional<QString>& academieId, const QDateTime& datum,
@@ -665,6 +729,12 @@ private:
                                   std::shared_ptr<Bestandsopslag> bestanden, Werk werk, QString pad);
     // A failure is dropped: a file left behind costs space, nothing more.
     static QCoro::Task<> wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad);
+    QCoro::Task<> voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending, Mailwerk werk);
+    QCoro::Task<> voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
+                                  std::shared_ptr<Bestandsoplading> oplading);
+    Inschrijving houderVoorLesuur(const Lesuur& lesuur) const;
+    QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
+                                              QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
 
     std::optional<Roosterjaar> m_nevenrooster;
     std::shared_ptr<Bewaarplaats> m_bewaarplaats;
@@ -678,6 +748,7 @@ private:
     Opladingen m_opladingen;
     Kortemeldingen* m_kortemeldingen;
     const Klok& m_klok;
+    Wekker& m_wekker;
     Voorkeuren& m_voorkeuren;
     bool m_bibliotheeklijstenBekend = false;
     bool m_afgebroken = false;

@@ -1,12 +1,18 @@
 #include "Wolk/Aanmeldclient.h"
 
+#include "Wolk/Sleutelbos.h"
+
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPasswordDigestor>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -14,6 +20,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +32,8 @@ constexpr int minimumWachtwoord = 6;
 constexpr int maximumPogingen = 5;
 constexpr int pogingvensterSeconden = 600;
 constexpr int blokkeerSeconden = 60;
+// The keyring entry of the signed-in cloud account.
+const QString sessiesleutel = u"sessie"_s;
 
 QString normaalAdres(const QString& email) {
     return email.trimmed().toLower();
@@ -76,6 +85,161 @@ Wolkfout nietAangemeld() {
 Aanmeldclient::Aanmeldclient(QString map, int rondes, QObject* ouder)
     : QObject(ouder), m_map(std::move(map)), m_rondes(rondes) {
     laad();
+}
+
+Aanmeldclient::Aanmeldclient(const Wolkconfiguratie& wolk, std::unique_ptr<Sleutelbos> sleutelbos,
+                             QObject* ouder)
+    : QObject(ouder)
+    , m_rondes(standaardRondes)
+    , m_dienst(new Identiteitsdienst(wolk, this))
+    , m_sleutelbos(std::move(sleutelbos))
+    , m_hersteld(false) {
+    herstel();
+}
+
+Aanmeldclient::~Aanmeldclient() = default;
+
+// The account of the previous run comes back without the network: its data are in the local cache,
+// and its ID token is fetched when first needed.
+QCoro::Task<> Aanmeldclient::herstel() {
+    QPointer<Aanmeldclient> zelf(this);
+    std::optional<QByteArray> bewaard;
+    try {
+        bewaard = co_await m_sleutelbos->lees(sessiesleutel);
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] De vorige aanmelding kon niet gelezen worden: "_s + fout.melding();
+    }
+    if (!zelf) {
+        co_return;
+    }
+    if (bewaard) {
+        const QJsonObject o = QJsonDocument::fromJson(*bewaard).object();
+        Identiteitsdienst::Sessie sessie;
+        sessie.uid = o.value(u"uid"_s).toString();
+        sessie.email = o.value(u"email"_s).toString();
+        sessie.vernieuwToken = o.value(u"vernieuwToken"_s).toString();
+        if (!sessie.uid.isEmpty() && !sessie.vernieuwToken.isEmpty() && !m_gebruiker) {
+            m_sessie = sessie;
+            m_gebruiker = Gebruiker{sessie.uid, sessie.email, {}, {{u"password"_s, sessie.email}}};
+            emit gebruikerGewijzigd();
+        }
+    }
+    m_hersteld = true;
+    emit hersteld();
+    const QList<qint64> wachtend = std::exchange(m_naHerstel, {});
+    for (const qint64 id : wachtend) {
+        meldToestand(id);
+    }
+}
+
+QCoro::Task<> Aanmeldclient::bewaarSessie() {
+    const QJsonObject o{
+        {u"uid"_s, m_sessie.uid}, {u"email"_s, m_sessie.email}, {u"vernieuwToken"_s, m_sessie.vernieuwToken}};
+    try {
+        const QByteArray geheim = QJsonDocument(o).toJson(QJsonDocument::Compact);
+        co_await m_sleutelbos->bewaar(sessiesleutel, geheim);
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] De aanmelding blijft alleen tot het programma stopt: "_s +
+                                    fout.melding();
+    }
+}
+
+QCoro::Task<> Aanmeldclient::vergeetSessie() {
+    try {
+        co_await m_sleutelbos->wis(sessiesleutel);
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] De aanmelding kon niet uit de sleutelbos gewist worden: "_s +
+                                    fout.melding();
+    }
+}
+
+QCoro::Task<Gebruiker> Aanmeldclient::neemSessie(Identiteitsdienst::Sessie sessie) {
+    Gebruiker gebruiker{sessie.uid, sessie.email, {}, {{u"password"_s, sessie.email}}};
+    // The account as the service describes it: its name and its ways of signing in.
+    QPointer<Aanmeldclient> zelf(this);
+    try {
+        const QJsonObject account = co_await m_dienst->zoekOp(sessie.idToken);
+        gebruiker.weergavenaam = account.value(u"displayName"_s).toString();
+        QList<Gebruiker::Provider> providers;
+        for (const QJsonValue& p : account.value(u"providerUserInfo"_s).toArray()) {
+            providers.append({p[u"providerId"_s].toString(), p[u"email"_s].toString()});
+        }
+        if (!providers.isEmpty()) {
+            gebruiker.providers = providers;
+        }
+    } catch (const Wolkfout&) {
+        // Signed in all the same; the description is only extra.
+    }
+    if (!zelf) {
+        throw nietAangemeld();
+    }
+    m_sessie = std::move(sessie);
+    zetGebruiker(gebruiker);
+    co_await bewaarSessie();
+    co_return gebruiker;
+}
+
+QCoro::Task<QString> Aanmeldclient::cloudToken(bool vernieuw) {
+    if (!m_gebruiker) {
+        throw nietAangemeld();
+    }
+    QPointer<Aanmeldclient> zelf(this);
+    // One refresh at a time: the others wait for it and take its token.
+    const quint64 gezien = m_vernieuwingen;
+    while (m_vernieuwt) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+        if (!zelf || !m_gebruiker) {
+            throw nietAangemeld();
+        }
+    }
+    const QDateTime grens = QDateTime::currentDateTimeUtc().addSecs(vernieuwMargeSeconden);
+    const bool nodig = (vernieuw && gezien == m_vernieuwingen) || m_sessie.idToken.isEmpty() ||
+                       !m_sessie.verloopt.isValid() || m_sessie.verloopt < grens;
+    if (nodig) {
+        const QString uid = m_sessie.uid;
+        const QString vernieuwToken = m_sessie.vernieuwToken;
+        Identiteitsdienst::Sessie nieuw;
+        std::optional<Wolkfout> fout;
+        m_vernieuwt = true;
+        try {
+            nieuw = co_await m_dienst->vernieuw(vernieuwToken);
+        } catch (const Wolkfout& f) {
+            fout = f;
+        }
+        if (!zelf) {
+            throw nietAangemeld();
+        }
+        m_vernieuwt = false;
+        ++m_vernieuwingen;
+        if (fout) {
+            // A refresh token the service no longer takes ends the sign-in, as on every device.
+            const bool voorbij = fout->code() == Wolkfout::ongeldigToken ||
+                                 fout->code() == Wolkfout::tokenVerlopen ||
+                                 fout->code() == Wolkfout::gebruikerNietGevonden ||
+                                 fout->code() == Wolkfout::accountUitgeschakeld;
+            if (voorbij && m_sessie.uid == uid) {
+                meldAf();
+            }
+            throw *fout;
+        }
+        if (m_sessie.uid != uid || nieuw.uid != uid) {
+            throw nietAangemeld();
+        }
+        const bool andereSleutel = nieuw.vernieuwToken != m_sessie.vernieuwToken;
+        m_sessie.idToken = nieuw.idToken;
+        m_sessie.vernieuwToken = nieuw.vernieuwToken.isEmpty() ? vernieuwToken : nieuw.vernieuwToken;
+        m_sessie.verloopt = nieuw.verloopt;
+        if (andereSleutel && !nieuw.vernieuwToken.isEmpty()) {
+            const QString token = m_sessie.idToken;
+            co_await bewaarSessie();
+            co_return token;
+        }
+    }
+    if (!m_gebruiker) {
+        throw nietAangemeld();
+    }
+    const QString token = m_sessie.idToken;
+    co_return token;
 }
 
 void Aanmeldclient::laad() {
@@ -142,7 +306,9 @@ void Aanmeldclient::zetGebruiker(std::optional<Gebruiker> gebruiker) {
     m_token = m_gebruiker ? QString::fromLatin1(willekeurig(32).toBase64(QByteArray::Base64UrlEncoding))
                           : QString();
     m_recentAangemeld = m_gebruiker ? QDateTime::currentDateTimeUtc() : QDateTime();
-    bewaar();
+    if (!m_dienst) {
+        bewaar();
+    }
     if (!anders) {
         return;
     }
@@ -173,6 +339,16 @@ void Aanmeldclient::controleerPogingen(const QString& adres) {
 }
 
 QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwoord) {
+    if (m_dienst) {
+        QPointer<Aanmeldclient> zelf(this);
+        const QString adres = email.trimmed();
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->maakAccount(adres, wachtwoord);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
+        const Gebruiker gebruiker = co_await neemSessie(std::move(sessie));
+        co_return gebruiker;
+    }
     const QString adres = normaalAdres(email);
     if (!geldigAdres(adres)) {
         throw Wolkfout::aanmelding(Wolkfout::ongeldigAdres, u"Dat is geen geldig e-mailadres."_s);
@@ -205,6 +381,16 @@ QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwo
 }
 
 QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord) {
+    if (m_dienst) {
+        QPointer<Aanmeldclient> zelf(this);
+        const QString adres = email.trimmed();
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(adres, wachtwoord);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
+        const Gebruiker gebruiker = co_await neemSessie(std::move(sessie));
+        co_return gebruiker;
+    }
     const QString adres = normaalAdres(email);
     if (!geldigAdres(adres)) {
         throw Wolkfout::aanmelding(Wolkfout::ongeldigAdres, u"Dat is geen geldig e-mailadres."_s);
@@ -239,6 +425,10 @@ QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord)
 }
 
 QCoro::Task<Gebruiker> Aanmeldclient::meldAanMetProvider(QString providerId) {
+    if (m_dienst) {
+        throw Wolkfout::aanmelding(Wolkfout::nietToegestaan,
+                                   u"Aanmelden met %1 kan in deze versie nog niet."_s.arg(providerId));
+    }
     throw Wolkfout::aanmelding(
         Wolkfout::nietToegestaan,
         u"Aanmelden met %1 kan alleen met een cloudaccount; op deze computer is geen cloud ingesteld."_s.arg(
@@ -254,6 +444,10 @@ QCoro::Task<Gebruiker> Aanmeldclient::meldAanMetBewijs(Providerbewijs bewijs) {
 }
 
 QCoro::Task<> Aanmeldclient::trekProviderIn(QString providerId, QString) {
+    if (m_dienst) {
+        throw Wolkfout::aanmelding(Wolkfout::nietToegestaan,
+                                   u"Aanmelden met %1 kan in deze versie nog niet."_s.arg(providerId));
+    }
     throw Wolkfout::aanmelding(
         Wolkfout::nietToegestaan,
         u"Aanmelden met %1 kan alleen met een cloudaccount; op deze computer is geen cloud ingesteld."_s.arg(
@@ -262,6 +456,11 @@ QCoro::Task<> Aanmeldclient::trekProviderIn(QString providerId, QString) {
 }
 
 void Aanmeldclient::meldAf() {
+    if (m_dienst) {
+        m_sessie = {};
+        // Left to finish by itself; signing out does not wait for the keyring.
+        vergeetSessie();
+    }
     zetGebruiker(std::nullopt);
 }
 
@@ -281,6 +480,19 @@ QCoro::Task<> Aanmeldclient::herbevestig(QString email, QString wachtwoord) {
         throw nietAangemeld();
     }
     const QString uid = m_gebruiker->uid;
+    if (m_dienst) {
+        QPointer<Aanmeldclient> zelf(this);
+        const QString adres = email.trimmed();
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(adres, wachtwoord);
+        if (!zelf || sessie.uid != uid || !m_gebruiker || m_gebruiker->uid != uid) {
+            throw Wolkfout::aanmelding(Wolkfout::gebruikerNietGevonden,
+                                       u"Dit is niet het aangemelde account."_s);
+        }
+        m_sessie = std::move(sessie);
+        m_recentAangemeld = QDateTime::currentDateTimeUtc();
+        co_await bewaarSessie();
+        co_return;
+    }
     const QString adres = normaalAdres(email);
     controleerPogingen(adres);
     if (adres != m_accounts.value(uid).email) {
@@ -298,6 +510,20 @@ QCoro::Task<> Aanmeldclient::herbevestig(QString email, QString wachtwoord) {
 }
 
 QCoro::Task<> Aanmeldclient::wijzigWachtwoord(QString nieuwWachtwoord) {
+    if (m_dienst) {
+        // The service itself asks for a recent sign-in.
+        QPointer<Aanmeldclient> zelf(this);
+        const QString token = co_await cloudToken(false);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->wijzigWachtwoord(token, nieuwWachtwoord);
+        if (zelf && m_gebruiker && m_gebruiker->uid == sessie.uid) {
+            m_sessie = std::move(sessie);
+            co_await bewaarSessie();
+        }
+        co_return;
+    }
     vereisRecent();
     if (nieuwWachtwoord.size() < minimumWachtwoord) {
         throw Wolkfout::aanmelding(Wolkfout::zwakWachtwoord,
@@ -317,7 +543,20 @@ QCoro::Task<> Aanmeldclient::wijzigWachtwoord(QString nieuwWachtwoord) {
     bewaar();
 }
 
-QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString, QString) {
+QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString email, QString wachtwoord) {
+    if (m_dienst) {
+        QPointer<Aanmeldclient> zelf(this);
+        const QString token = co_await cloudToken(false);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
+        const QString adres = email.trimmed();
+        Identiteitsdienst::Sessie sessie = co_await m_dienst->koppelWachtwoord(token, adres, wachtwoord);
+        if (zelf && m_gebruiker && m_gebruiker->uid == sessie.uid) {
+            co_await neemSessie(std::move(sessie));
+        }
+        co_return;
+    }
     if (!m_gebruiker) {
         throw Wolkfout::aanmelding(Wolkfout::recenteAanmeldingNodig,
                                    u"Meld je opnieuw aan om dit te doen."_s);
@@ -328,6 +567,19 @@ QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString, QString) {
 }
 
 QCoro::Task<> Aanmeldclient::verwijderAccount() {
+    if (m_dienst) {
+        const QString uid = m_gebruiker ? m_gebruiker->uid : QString();
+        QPointer<Aanmeldclient> zelf(this);
+        const QString token = co_await cloudToken(false);
+        if (!zelf) {
+            throw nietAangemeld();
+        }
+        co_await m_dienst->verwijder(token);
+        if (zelf && m_gebruiker && m_gebruiker->uid == uid) {
+            meldAf();
+        }
+        co_return;
+    }
     vereisRecent();
     m_accounts.remove(m_gebruiker->uid);
     zetGebruiker(std::nullopt);
@@ -335,6 +587,10 @@ QCoro::Task<> Aanmeldclient::verwijderAccount() {
 }
 
 QCoro::Task<QString> Aanmeldclient::idToken(bool vernieuw) {
+    if (m_dienst) {
+        const QString token = co_await cloudToken(vernieuw);
+        co_return token;
+    }
     if (!m_gebruiker) {
         throw nietAangemeld();
     }
@@ -352,14 +608,21 @@ QCoro::Task<QString> Aanmeldclient::idToken(bool vernieuw) {
 qint64 Aanmeldclient::voegToestandsluisterToe(Toestandsluisteraar luisteraar) {
     const qint64 id = m_volgende++;
     m_luisteraars.emplace(id, std::move(luisteraar));
-    QTimer::singleShot(0, this, [this, id] {
-        const auto it = m_luisteraars.find(id);
-        if (it != m_luisteraars.end()) {
-            auto kopie = it->second;
-            kopie(m_gebruiker);
-        }
-    });
+    if (m_hersteld) {
+        QTimer::singleShot(0, this, [this, id] { meldToestand(id); });
+    } else {
+        // Told once the previous run's account is known, so that it is not first told "nobody".
+        m_naHerstel.append(id);
+    }
     return id;
+}
+
+void Aanmeldclient::meldToestand(qint64 id) {
+    const auto it = m_luisteraars.find(id);
+    if (it != m_luisteraars.end()) {
+        auto kopie = it->second;
+        kopie(m_gebruiker);
+    }
 }
 
 void Aanmeldclient::verwijderToestandsluister(qint64 id) {

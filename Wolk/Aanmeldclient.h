@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Wolk/Gebruiker.h"
+#include "Wolk/Identiteitsdienst.h"
 #include "Wolk/Wolkfout.h"
 
 #include <QDateTime>
@@ -12,11 +13,16 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+
+class Sleutelbos;
 
 // Sign-in with e-mail and password. The embedded backend keeps local accounts in the data folder:
 // per account a random salt and a slow key derivation of the password (PBKDF2-HMAC-SHA256), never the
-// password itself. The signed-in account is remembered across restarts.
+// password itself. With a cloud configuration the cloud's sign-in service holds the accounts; the
+// tokens live in memory and the refresh token in the keyring, never in a file. Either way the
+// signed-in account is remembered across restarts.
 class Aanmeldclient : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +33,18 @@ public:
     // How long a sign-in counts as recent for changing the password or deleting the account.
     static constexpr int recentSeconden = 300;
 
+    // An ID token this close to its end is refreshed before it is handed out.
+    static constexpr int vernieuwMargeSeconden = 300;
+
     explicit Aanmeldclient(QString map, int rondes = standaardRondes, QObject* ouder = nullptr);
+    // Against the cloud's sign-in service; the signed-in account is read back from `sleutelbos`.
+    Aanmeldclient(const Wolkconfiguratie& wolk, std::unique_ptr<Sleutelbos> sleutelbos,
+                  QObject* ouder = nullptr);
+    ~Aanmeldclient() override;
+
+    bool isCloud() const { return m_dienst != nullptr; }
+    // Whether the signed-in account of the previous run has been read back (at once without a cloud).
+    bool isHersteld() const { return m_hersteld; }
 
     std::optional<Gebruiker> huidigeGebruiker() const { return m_gebruiker; }
     QString huidigeUid() const { return m_gebruiker ? m_gebruiker->uid : QString(); }
@@ -66,6 +83,7 @@ public:
 
 signals:
     void gebruikerGewijzigd();
+    void hersteld();
 
 private:
     struct Account {
@@ -84,6 +102,14 @@ private:
     static QFuture<QByteArray> leidAf(const QString& wachtwoord, const QByteArray& zout, int rondes);
     void vereisRecent() const;
     void controleerPogingen(const QString& adres);
+    void meldToestand(qint64 id);
+
+    QCoro::Task<> herstel();
+    QCoro::Task<Gebruiker> neemSessie(Identiteitsdienst::Sessie sessie);
+    QCoro::Task<> bewaarSessie();
+    QCoro::Task<> vergeetSessie();
+    QCoro::Task<QString> cloudToken(bool vernieuw);
+    QCoro::Task<Gebruiker> cloudGebruiker(QString idToken, QString uid, QString email);
 
     QString m_map;
     int m_rondes;
@@ -95,4 +121,12 @@ private:
     QHash<QString, QDateTime> m_geblokkeerdTot;
     std::map<qint64, Toestandsluisteraar> m_luisteraars;
     qint64 m_volgende = 1;
+
+    Identiteitsdienst* m_dienst = nullptr;
+    std::unique_ptr<Sleutelbos> m_sleutelbos;
+    Identiteitsdienst::Sessie m_sessie;
+    bool m_hersteld = true;
+    bool m_vernieuwt = false;
+    quint64 m_vernieuwingen = 0;
+    QList<qint64> m_naHerstel;
 };

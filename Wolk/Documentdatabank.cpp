@@ -26,12 +26,23 @@ struct Documentdatabank::Luisteraar {
 
     bool geladen = false;
     bool dood = false;
+    // With a backend elsewhere: whether the server has answered since the listener started.
+    bool vanServer = false;
+    // Documents the cache still matches but the server's last answer left out, until they are
+    // asked for on their own.
+    QSet<QString> nietOpServer;
     // The documents of the result by id (a document listener holds at most its own), and those of
     // them that carry writes not yet acknowledged.
     QMap<QString, QCborMap> resultaat;
     QSet<QString> openstaand;
+    bool uitCache = false;
+    struct Stand {
+        QMap<QString, QCborMap> resultaat;
+        QSet<QString> openstaand;
+        bool uitCache = false;
+    };
     // Snapshots not yet delivered, oldest first: one per change, none dropped.
-    QList<QPair<QMap<QString, QCborMap>, QSet<QString>>> wachtend;
+    QList<Stand> wachtend;
     std::optional<Wolkfout> fout;
 
     bool past(const QCborMap& document) const {
@@ -50,6 +61,7 @@ Documentdatabank::Documentdatabank(QString map, Aanmeldclient* aanmelding,
     , m_map(std::move(map))
     , m_aanmelding(aanmelding)
     , m_backend(backend ? std::move(backend) : std::make_unique<Ingebouwdebackend>()) {
+    m_backend->verbind(this);
     if (m_aanmelding) {
         connect(m_aanmelding, &Aanmeldclient::gebruikerGewijzigd, this, [this] {
             if (!m_beeindigd) {
@@ -87,7 +99,12 @@ void Documentdatabank::volgGebruiker() {
     // Every listener reads again as the new account, which the access rules may refuse.
     for (auto& [id, l] : m_luisteraars) {
         l->geladen = false;
+        l->vanServer = false;
+        l->nietOpServer.clear();
         l->wachtend.clear();
+        if (m_backend->isExtern()) {
+            m_backend->stopVolgen(id);
+        }
     }
     if (!m_luisteraars.empty()) {
         planAflevering();
@@ -110,6 +127,7 @@ Documentopslag& Documentdatabank::opslag() {
             verstuurWachtrij();
         } else {
             m_openstaand.clear();
+            m_backend->wisVerzending();
             for (const auto& [nummer, cbor] : m_opslag->wachtrij()) {
                 Mutatiebatch batch;
                 for (const QCborValue& m : QCborValue::fromCbor(cbor).toArray()) {
@@ -145,18 +163,167 @@ void Documentdatabank::verstuurWachtrij() {
     }
 }
 
+bool Documentdatabank::isHuidig(const Documentopslag* opslag, const QString& uid) const {
+    return !m_beeindigd && m_opslag.get() == opslag && m_uid == uid;
+}
+
+// What the server answered becomes the cache: the documents it named, and those it said left the
+// result as they are now. A document of a query that the cache still holds but the server no
+// longer names may have changed or gone: its id is returned, to be asked for on its own. A document
+// that a document read did not find is gone.
+QStringList Documentdatabank::bewaarVanServer(const QString& collectie, const std::optional<QString>& id,
+                                              const QList<Zoekfilter>& filters,
+                                              const QMap<QString, QCborMap>& documenten,
+                                              const Buiten& buiten) {
+    Documentopslag& o = *m_opslag;
+    QStringList onbekend;
+    o.begin();
+    try {
+        QMap<QString, QCborMap> bekend;
+        if (id) {
+            if (const auto d = o.lees(collectie, *id)) {
+                bekend.insert(*id, *d);
+            }
+        } else {
+            for (const auto& d : o.zoek(collectie, filters)) {
+                bekend.insert(d.id, d.inhoud);
+            }
+        }
+        for (auto it = bekend.constBegin(); it != bekend.constEnd(); ++it) {
+            if (documenten.contains(it.key()) || buiten.contains(it.key())) {
+                continue;
+            }
+            if (id) {
+                o.schrijf(collectie, it.key(), it.value(), std::nullopt);
+            } else {
+                onbekend.append(it.key());
+            }
+        }
+        for (auto it = buiten.constBegin(); it != buiten.constEnd(); ++it) {
+            const std::optional<QCborMap> oud = o.lees(collectie, it.key());
+            if (oud != it.value()) {
+                o.schrijf(collectie, it.key(), oud, it.value());
+            }
+        }
+        for (auto it = documenten.constBegin(); it != documenten.constEnd(); ++it) {
+            const std::optional<QCborMap> oud = bekend.contains(it.key())
+                                                    ? std::optional(bekend.value(it.key()))
+                                                    : o.lees(collectie, it.key());
+            if (oud != it.value()) {
+                o.schrijf(collectie, it.key(), oud, it.value());
+            }
+        }
+        o.bevestig();
+    } catch (const Wolkfout&) {
+        o.draaiTerug();
+        throw;
+    }
+    return onbekend;
+}
+
+QCoro::Task<> Documentdatabank::zoekOnbekende(QString collectie, QStringList ids) {
+    QPointer<Documentdatabank> zelf(this);
+    const Documentopslag* o = m_opslag.get();
+    const QString uid = m_uid;
+    for (const QString& id : ids) {
+        std::optional<QCborMap> document;
+        bool gelukt = true;
+        try {
+            auto taak = m_backend->haalDocument(collectie, id);
+            document = co_await taak;
+        } catch (const Wolkfout&) {
+            gelukt = false;
+        }
+        // Without an answer it is left as it was until the server says more.
+        if (!gelukt || !zelf || !isHuidig(o, uid)) {
+            co_return;
+        }
+        QMap<QString, QCborMap> documenten;
+        if (document) {
+            documenten.insert(id, *document);
+        }
+        try {
+            bewaarVanServer(collectie, id, {}, documenten);
+        } catch (const Wolkfout&) {
+            co_return;
+        }
+    }
+    vernieuwLuisteraars();
+}
+
 QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Bron bron) {
-    Documentopslag& o = opslag();
+    Documentopslag* o = &opslag();
     const QString collectie = pad.section(u'/', 0, -2);
     const QString id = pad.section(u'/', -1);
     m_backend->controleerBron(collectie, bron);
-    const std::optional<QCborMap> bekend = o.lees(collectie, id);
+    if (m_backend->isExtern() && bron != Bron::cache) {
+        const QString uid = m_uid;
+        QPointer<Documentdatabank> zelf(this);
+        std::optional<std::optional<QCborMap>> vanServer;
+        std::optional<Wolkfout> fout;
+        try {
+            auto taak = m_backend->haalDocument(collectie, id);
+            vanServer = co_await taak;
+        } catch (const Wolkfout& f) {
+            fout = f;
+        }
+        // Without the server a plain read falls back on the cache. (Thrown outside the handler:
+        // GCC 12 mishandles a throw from a handler in a coroutine.)
+        if (fout && (bron == Bron::server || fout->code() != Wolkfout::onbereikbaar)) {
+            throw *fout;
+        }
+        if (!zelf) {
+            throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+        }
+        if (vanServer && isHuidig(o, uid)) {
+            QMap<QString, QCborMap> documenten;
+            if (*vanServer) {
+                documenten.insert(id, **vanServer);
+            }
+            bewaarVanServer(collectie, id, {}, documenten);
+            co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, *vanServer),
+                                           {false, isOpenstaand(collectie, id)});
+        }
+        o = &opslag();
+        bron = Bron::cache;
+    }
+    const std::optional<QCborMap> bekend = o->lees(collectie, id);
     m_backend->controleerLezen(m_uid, collectie, id, bekend);
     co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, bekend),
                                    {bron == Bron::cache, isOpenstaand(collectie, id)});
 }
 
 QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
+    if (m_backend->isExtern() && bron != Bron::cache) {
+        Documentopslag* voor = &opslag();
+        const QString uid = m_uid;
+        QPointer<Documentdatabank> zelf(this);
+        std::optional<QMap<QString, QCborMap>> vanServer;
+        std::optional<Wolkfout> fout;
+        try {
+            auto taak = m_backend->haalZoekvraag(collectie, filters);
+            vanServer = co_await taak;
+        } catch (const Wolkfout& f) {
+            fout = f;
+        }
+        if (fout && (bron == Bron::server || fout->code() != Wolkfout::onbereikbaar)) {
+            throw *fout;
+        }
+        if (!zelf) {
+            throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+        }
+        if (vanServer && isHuidig(voor, uid)) {
+            const QStringList onbekend = bewaarVanServer(collectie, std::nullopt, filters, *vanServer);
+            if (!onbekend.isEmpty()) {
+                co_await zoekOnbekende(collectie, onbekend);
+                if (!zelf) {
+                    throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+                }
+            }
+        } else {
+            bron = Bron::cache;
+        }
+    }
     Documentopslag& o = opslag();
     m_backend->controleerBron(collectie, bron);
     m_backend->controleerZoeken(m_uid, collectie, filters);
@@ -182,6 +349,25 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
 }
 
 QCoro::Task<qint64> Documentdatabank::tel(QString collectie, QList<Zoekfilter> filters) {
+    if (m_backend->isExtern()) {
+        opslag();
+        std::optional<qint64> aantal;
+        std::optional<Wolkfout> fout;
+        try {
+            auto taak = m_backend->haalTelling(collectie, filters);
+            aantal = co_await taak;
+        } catch (const Wolkfout& f) {
+            fout = f;
+        }
+        if (aantal) {
+            const qint64 uit = *aantal;
+            co_return uit;
+        }
+        // Offline the cache counts what it knows.
+        if (fout && fout->code() != Wolkfout::onbereikbaar) {
+            throw *fout;
+        }
+    }
     Documentopslag& o = opslag();
     m_backend->controleerBron(collectie, Bron::server);
     m_backend->controleerZoeken(m_uid, collectie, filters);
@@ -397,16 +583,23 @@ void Documentdatabank::vernieuwLuisteraars() {
                 }
             } else {
                 resultaat = lokaalResultaat(l->collectie, l->filters, openstaand);
+                for (const QString& weg : std::as_const(l->nietOpServer)) {
+                    if (!openstaand.contains(weg)) {
+                        resultaat.remove(weg);
+                    }
+                }
             }
         } catch (const Wolkfout& fout) {
             l->fout = fout;
             iets = true;
             continue;
         }
-        if (resultaat != l->resultaat || openstaand != l->openstaand) {
+        const bool uitCache = m_backend->isExtern() && !l->vanServer;
+        if (resultaat != l->resultaat || openstaand != l->openstaand || uitCache != l->uitCache) {
             l->resultaat = resultaat;
             l->openstaand = openstaand;
-            l->wachtend.append({l->resultaat, l->openstaand});
+            l->uitCache = uitCache;
+            l->wachtend.append({l->resultaat, l->openstaand, l->uitCache});
             iets = true;
         }
     }
@@ -419,7 +612,9 @@ QCoro::Task<> Documentdatabank::beeindig() {
     m_beeindigd = true;
     for (auto& [id, l] : m_luisteraars) {
         l->dood = true;
+        m_backend->stopVolgen(id);
     }
+    m_backend->wisVerzending();
     m_luisteraars.clear();
     m_opslag.reset();
     co_return;
@@ -474,7 +669,12 @@ void Documentdatabank::verwijderLuisteraar(qint64 id) {
     if (it != m_luisteraars.end()) {
         it->second->dood = true;
         m_luisteraars.erase(it);
+        m_backend->stopVolgen(id);
     }
+}
+
+void Documentdatabank::volgOpServer(qint64 id, const Luisteraar& l) {
+    m_backend->volg(id, l.collectie, l.isDocument ? l.id : QString(), l.filters);
 }
 
 void Documentdatabank::laadLuisteraar(Luisteraar& l) {
@@ -483,6 +683,7 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
         Documentopslag& o = opslag();
         l.geladen = true;
         l.openstaand.clear();
+        l.uitCache = m_backend->isExtern() && !l.vanServer;
         if (l.isDocument) {
             const std::optional<QCborMap> bekend = o.lees(l.collectie, l.id);
             m_backend->controleerLezen(m_uid, l.collectie, l.id, bekend);
@@ -503,7 +704,7 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
                 l.resultaat = lokaalResultaat(l.collectie, l.filters, l.openstaand);
             }
         }
-        l.wachtend.append({l.resultaat, l.openstaand});
+        l.wachtend.append({l.resultaat, l.openstaand, l.uitCache});
     } catch (const Wolkfout& fout) {
         l.geladen = true;
         l.fout = fout;
@@ -532,7 +733,7 @@ void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& w
             }
         }
         if (veranderd) {
-            l->wachtend.append({l->resultaat, l->openstaand});
+            l->wachtend.append({l->resultaat, l->openstaand, l->uitCache});
             iets = true;
         }
     }
@@ -569,25 +770,28 @@ void Documentdatabank::leverAf() {
         const std::shared_ptr<Luisteraar> l = it->second;
         if (!l->geladen) {
             laadLuisteraar(*l);
+            if (m_backend->isExtern() && !l->fout) {
+                volgOpServer(id, *l);
+            }
         }
         while (!l->dood && !l->wachtend.isEmpty()) {
-            const auto [resultaat, openstaand] = l->wachtend.takeFirst();
+            const auto [resultaat, openstaand, uitCache] = l->wachtend.takeFirst();
             if (l->isDocument) {
                 const auto gevonden = resultaat.constFind(l->id);
                 std::optional<QCborMap> gegevens;
                 if (gevonden != resultaat.constEnd()) {
                     gegevens = *gevonden;
                 }
-                l->opDocument(
-                    Documentmomentopname(this, l->collectie, l->id, gegevens, {false, !openstaand.isEmpty()}),
-                    std::nullopt);
+                l->opDocument(Documentmomentopname(this, l->collectie, l->id, gegevens,
+                                                   {uitCache, !openstaand.isEmpty()}),
+                              std::nullopt);
             } else {
                 Zoekresultaat uit;
-                uit.metagegevens.heeftOpenstaandeWijzigingen = !openstaand.isEmpty();
+                uit.metagegevens = {uitCache, !openstaand.isEmpty()};
                 uit.documenten.reserve(resultaat.size());
                 for (auto d = resultaat.constBegin(); d != resultaat.constEnd(); ++d) {
                     uit.documenten.append(Documentmomentopname(this, l->collectie, d.key(), d.value(),
-                                                               {false, openstaand.contains(d.key())}));
+                                                               {uitCache, openstaand.contains(d.key())}));
                 }
                 l->opZoek(uit, std::nullopt);
             }
@@ -610,4 +814,40 @@ void Documentdatabank::leverAf() {
             break;
         }
     }
+}
+
+void Documentdatabank::ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten,
+                               const Buiten& buiten) {
+    const auto it = m_luisteraars.find(nummer);
+    if (it == m_luisteraars.end() || m_beeindigd || !m_opslag) {
+        return;
+    }
+    const std::shared_ptr<Luisteraar> l = it->second;
+    if (!l->geladen || l->dood || l->fout) {
+        return;
+    }
+    QStringList onbekend;
+    try {
+        onbekend = bewaarVanServer(l->collectie, l->isDocument ? std::optional(l->id) : std::nullopt,
+                                   l->filters, documenten, buiten);
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Firestore] de cache kon niet bijgewerkt worden: "_s + fout.melding();
+        return;
+    }
+    l->vanServer = true;
+    l->nietOpServer = QSet<QString>(onbekend.cbegin(), onbekend.cend());
+    // Every listener sees the new documents, over the writes still waiting.
+    vernieuwLuisteraars();
+    if (!onbekend.isEmpty()) {
+        zoekOnbekende(l->collectie, onbekend);
+    }
+}
+
+void Documentdatabank::volgenMislukt(qint64 nummer, const Wolkfout& fout) {
+    const auto it = m_luisteraars.find(nummer);
+    if (it == m_luisteraars.end() || it->second->dood) {
+        return;
+    }
+    it->second->fout = fout;
+    planAflevering();
 }

@@ -45,6 +45,12 @@ public:
     bool isBeeindigd() const { return m_beeindigd; }
     // For a backend that acknowledges later: the server took batch `nummer` (no error) or refused it.
     void bevestig(qint64 nummer, const std::optional<Wolkfout>& fout);
+    // For a backend that follows the server: the documents (by id) now matching listener `nummer`,
+    // which become the cache's, with those that left its result as they are now (none: deleted);
+    // or the error that ended the listener.
+    using Buiten = QMap<QString, std::optional<QCborMap>>;
+    void ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten, const Buiten& buiten = {});
+    void volgenMislukt(qint64 nummer, const Wolkfout& fout);
 
     // After ending: forgets the local cache. With the embedded backend the local files are the data
     // itself and stay; only a cache of a remote server would go.
@@ -77,6 +83,12 @@ private:
     void verwijderLuisteraar(qint64 id);
 
     void verstuurWachtrij();
+    bool isHuidig(const Documentopslag* opslag, const QString& uid) const;
+    QStringList bewaarVanServer(const QString& collectie, const std::optional<QString>& id,
+                                const QList<Zoekfilter>& filters, const QMap<QString, QCborMap>& documenten,
+                                const Buiten& buiten = {});
+    QCoro::Task<> zoekOnbekende(QString collectie, QStringList ids);
+    void volgOpServer(qint64 id, const Luisteraar& l);
     std::optional<QCborMap> metOpenstaande(const QString& collectie, const QString& id,
                                            std::optional<QCborMap> basis) const;
     bool isOpenstaand(const QString& collectie, const QString& id) const;

@@ -2,6 +2,7 @@
 
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentpad.h"
+#include "Wolk/Opslagdienst.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,9 @@ Wolkfout nietGevonden(const QString& pad) {
 
 Opslagclient::Opslagclient(QString map, Aanmeldclient* aanmelding, QObject* ouder)
     : QObject(ouder), m_map(std::move(map)), m_aanmelding(aanmelding) {}
+
+Opslagclient::Opslagclient(const Wolkconfiguratie& wolk, Aanmeldclient* aanmelding, QObject* ouder)
+    : QObject(ouder), m_aanmelding(aanmelding), m_dienst(new Opslagdienst(wolk, aanmelding, this)) {}
 
 Opslagverwijzing Opslagclient::verwijzing(const QString& pad) {
     Documentpad::segmenten(pad, Wolkfout::opslagOngeldigArgument);
@@ -63,6 +67,14 @@ Opslagclient& Opslagverwijzing::client() const {
 
 QCoro::Task<> Opslagverwijzing::laadOp(QByteArray gegevens, QString inhoudstype, Voortgang voortgang) const {
     Opslagclient& c = client();
+    if (c.m_dienst) {
+        // Everything the request needs is taken now: this reference may be gone when it resumes.
+        QPointer<Opslagdienst> dienst = c.m_dienst;
+        const QString pad = m_pad;
+        const double herhaal = c.m_upload;
+        co_await dienst->laadOp(pad, gegevens, inhoudstype, voortgang, herhaal);
+        co_return;
+    }
     c.controleerToegang(m_pad);
     const QString doel = c.bestand(m_pad, u"bestanden"_s);
     const QString type = c.bestand(m_pad, u"inhoudstypen"_s);
@@ -107,6 +119,13 @@ QCoro::Task<> Opslagverwijzing::laadOp(QByteArray gegevens, QString inhoudstype,
 
 QCoro::Task<QByteArray> Opslagverwijzing::haalOp(qint64 maximum) const {
     Opslagclient& c = client();
+    if (c.m_dienst) {
+        QPointer<Opslagdienst> dienst = c.m_dienst;
+        const QString pad = m_pad;
+        const double herhaal = c.m_download;
+        const QByteArray inhoud = co_await dienst->haalOp(pad, maximum, herhaal);
+        co_return inhoud;
+    }
     c.controleerToegang(m_pad);
     QFile bestand(c.bestand(m_pad, u"bestanden"_s));
     if (!QFileInfo(bestand.fileName()).isFile() || !bestand.open(QIODevice::ReadOnly)) {
@@ -121,6 +140,13 @@ QCoro::Task<QByteArray> Opslagverwijzing::haalOp(qint64 maximum) const {
 
 QCoro::Task<QString> Opslagverwijzing::inhoudstype() const {
     Opslagclient& c = client();
+    if (c.m_dienst) {
+        QPointer<Opslagdienst> dienst = c.m_dienst;
+        const QString pad = m_pad;
+        const double herhaal = c.m_bewerking;
+        const QString type = co_await dienst->inhoudstype(pad, herhaal);
+        co_return type;
+    }
     c.controleerToegang(m_pad);
     if (!QFileInfo(c.bestand(m_pad, u"bestanden"_s)).isFile()) {
         throw nietGevonden(m_pad);
@@ -134,6 +160,13 @@ QCoro::Task<QString> Opslagverwijzing::inhoudstype() const {
 
 QCoro::Task<> Opslagverwijzing::verwijder() const {
     Opslagclient& c = client();
+    if (c.m_dienst) {
+        QPointer<Opslagdienst> dienst = c.m_dienst;
+        const QString pad = m_pad;
+        const double herhaal = c.m_bewerking;
+        co_await dienst->verwijder(pad, herhaal);
+        co_return;
+    }
     c.controleerToegang(m_pad);
     const QString doel = c.bestand(m_pad, u"bestanden"_s);
     if (!QFileInfo(doel).isFile()) {

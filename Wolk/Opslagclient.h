@@ -12,14 +12,18 @@
 #include <functional>
 
 class Aanmeldclient;
+class Opslagdienst;
 class Opslagverwijzing;
+struct Wolkconfiguratie;
 
 // File storage by path. The embedded backend keeps a folder tree under the data folder that mirrors
 // the paths, with each file's content type beside it; an account reaches only leerkrachten/{uid}/….
+// With a cloud configuration the files live in the project's storage bucket, whose rules decide.
 class Opslagclient : public QObject {
     Q_OBJECT
 public:
     Opslagclient(QString map, Aanmeldclient* aanmelding, QObject* ouder = nullptr);
+    Opslagclient(const Wolkconfiguratie& wolk, Aanmeldclient* aanmelding, QObject* ouder = nullptr);
 
     // Throws Wolkfout (invalid argument) for a path with a refused segment.
     Opslagverwijzing verwijzing(const QString& pad);
@@ -42,6 +46,7 @@ private:
     double m_upload = 600;
     double m_download = 600;
     double m_bewerking = 120;
+    Opslagdienst* m_dienst = nullptr;
 };
 
 // One object in file storage.

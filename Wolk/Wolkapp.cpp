@@ -2,11 +2,12 @@
 
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
+#include "Wolk/Netwerkbackend.h"
 #include "Wolk/Opslagclient.h"
+#include "Wolk/Systeemsleutelbos.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -15,11 +16,20 @@ namespace {
 QPointer<Wolkapp> standaardApp;
 } // namespace
 
-Wolkapp::Wolkapp(QString datamap, QObject* ouder)
+Wolkapp::Wolkapp(QString datamap, QObject* ouder) : Wolkapp(std::move(datamap), std::nullopt, ouder) {}
+
+Wolkapp::Wolkapp(QString datamap, std::optional<Wolkconfiguratie> wolk, QObject* ouder)
     : QObject(ouder)
     , m_datamap(std::move(datamap))
-    , m_aanmelding(new Aanmeldclient(m_datamap, Aanmeldclient::standaardRondes, this))
-    , m_opslag(new Opslagclient(m_datamap, m_aanmelding, this)) {}
+    , m_wolk(std::move(wolk))
+    , m_aanmelding(
+          m_wolk ? new Aanmeldclient(*m_wolk,
+                                     std::make_unique<Systeemsleutelbos>(QCoreApplication::applicationName() +
+                                                                         u' ' + m_wolk->projectId),
+                                     this)
+                 : new Aanmeldclient(m_datamap, Aanmeldclient::standaardRondes, this))
+    , m_opslag(m_wolk ? new Opslagclient(*m_wolk, m_aanmelding, this)
+                      : new Opslagclient(m_datamap, m_aanmelding, this)) {}
 
 Wolkapp::~Wolkapp() = default;
 
@@ -36,14 +46,20 @@ Wolkapp& Wolkapp::configureer(const QString& datamap) {
         return *standaardApp;
     }
     const QString bestand = configuratiebestand();
-    if (QFileInfo::exists(bestand)) {
-        // No network backend yet: the data stay on this computer, and the console says why.
-        qInfo().noquote() << u"[Wolk] Cloudconfiguratie %1 gevonden, maar deze versie werkt nog niet met de "
-                             u"cloud; de ingebouwde opslag op deze computer wordt gebruikt."_s.arg(bestand);
+    std::optional<Wolkconfiguratie> wolk;
+    try {
+        wolk = Wolkconfiguratie::lees(bestand);
+    } catch (const Wolkfout& fout) {
+        // Nothing is lost: the data on this computer are used, and the console says why.
+        qWarning().noquote() << u"[Wolk] "_s + fout.melding() +
+                                    u" De ingebouwde opslag op deze computer wordt gebruikt."_s;
+    }
+    if (wolk) {
+        qInfo().noquote() << u"[Wolk] Cloudproject %1 uit %2."_s.arg(wolk->projectId, bestand);
     }
     const QString map =
         datamap.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : datamap;
-    standaardApp = new Wolkapp(map, QCoreApplication::instance());
+    standaardApp = new Wolkapp(map, std::move(wolk), QCoreApplication::instance());
     return *standaardApp;
 }
 
@@ -59,7 +75,13 @@ Documentdatabank& Wolkapp::databank() {
         if (m_databank) {
             m_databank->deleteLater();
         }
-        m_databank = new Documentdatabank(m_datamap, m_aanmelding, {}, this);
+        if (m_wolk) {
+            // The cloud's documents are cached apart from the embedded data, per project.
+            m_databank = new Documentdatabank(m_datamap + u"/wolkcache/"_s + m_wolk->projectId, m_aanmelding,
+                                              std::make_unique<Netwerkbackend>(*m_wolk, m_aanmelding), this);
+        } else {
+            m_databank = new Documentdatabank(m_datamap, m_aanmelding, {}, this);
+        }
     }
     return *m_databank;
 }

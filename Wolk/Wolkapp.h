@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Wolk/Wolkconfiguratie.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 class Aanmeldclient;
 class Documentdatabank;
@@ -15,6 +19,8 @@ class Wolkapp : public QObject {
     Q_OBJECT
 public:
     explicit Wolkapp(QString datamap, QObject* ouder = nullptr);
+    // With a configuration: the clients talk to that cloud project, with the data folder as cache.
+    Wolkapp(QString datamap, std::optional<Wolkconfiguratie> wolk, QObject* ouder = nullptr);
     ~Wolkapp() override;
 
     // The default app, or none before `configureer`.
@@ -27,10 +33,11 @@ public:
 
     const QString& datamap() const { return m_datamap; }
     // Whether the clients work on this computer only.
-    bool isIngebouwd() const { return true; }
+    bool isIngebouwd() const { return !m_wolk; }
+    const std::optional<Wolkconfiguratie>& wolk() const { return m_wolk; }
     // The cloud project's identifier and the Google client id; empty for the embedded backend.
-    QString projectId() const { return {}; }
-    QString googleClientId() const { return {}; }
+    QString projectId() const { return m_wolk ? m_wolk->projectId : QString(); }
+    QString googleClientId() const { return m_wolk ? m_wolk->googleClientId : QString(); }
 
     Aanmeldclient& aanmelding();
     Opslagclient& opslag();
@@ -39,6 +46,7 @@ public:
 
 private:
     QString m_datamap;
+    std::optional<Wolkconfiguratie> m_wolk;
     Aanmeldclient* m_aanmelding;
     Opslagclient* m_opslag;
     QPointer<Documentdatabank> m_databank;

@@ -6,10 +6,14 @@
 
 #include <QCborMap>
 #include <QList>
+#include <QMap>
 #include <QString>
+
+#include <QCoro/QCoroTask>
 
 #include <optional>
 
+class Documentdatabank;
 class Documentopslag;
 
 // The server behind the document database client. The client keeps the known documents and the queue
@@ -55,4 +59,26 @@ public:
 
     // Whether the local file is the only copy of the data; then clearing the cache must keep it.
     virtual bool isEnigeKopie() const = 0;
+
+    // A backend with a server elsewhere: reads ask the server first, listeners follow it, and the
+    // local file is its cache. Such a backend reports to the database it is joined to.
+    virtual bool isExtern() const { return false; }
+    virtual void verbind(Documentdatabank* databank) { Q_UNUSED(databank); }
+    // Forgets the batches handed over with `verstuur`: the queue of another account comes next.
+    virtual void wisVerzending() {}
+    // Reads on the server; throw Wolkfout, with the code unavailable when it cannot be reached.
+    virtual QCoro::Task<std::optional<QCborMap>> haalDocument(QString collectie, QString id);
+    // The matching documents by id.
+    virtual QCoro::Task<QMap<QString, QCborMap>> haalZoekvraag(QString collectie, QList<Zoekfilter> filters);
+    virtual QCoro::Task<qint64> haalTelling(QString collectie, QList<Zoekfilter> filters);
+    // Follows one document (`id` given) or a query on the server; each consistent result goes to
+    // Documentdatabank::ontvang under `nummer`, an error that ends it to Documentdatabank::volgenMislukt.
+    virtual void volg(qint64 nummer, const QString& collectie, const QString& id,
+                      const QList<Zoekfilter>& filters) {
+        Q_UNUSED(nummer);
+        Q_UNUSED(collectie);
+        Q_UNUSED(id);
+        Q_UNUSED(filters);
+    }
+    virtual void stopVolgen(qint64 nummer) { Q_UNUSED(nummer); }
 };

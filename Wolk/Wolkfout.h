@@ -52,7 +52,10 @@ public:
         recenteAanmeldingNodig = 17014,
         providerAlGekoppeld = 17015,
         ongeldigToken = 17017,
+        netwerkfout = 17020,
+        tokenVerlopen = 17021,
         zwakWachtwoord = 17026,
+        sleutelbosOnbereikbaar = 17995,
         aanmeldingIntern = 17999,
     };
 

@@ -10,6 +10,9 @@ export CCACHE_BASEDIR="$PWD"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
 
+# The npm packages the build needs (the database protocol's definitions); only when missing.
+bash scripts/wolkpeers.sh
+
 streng=OFF
 if [ -n "${CI:-}" ]; then
   streng=ON

@@ -8,6 +8,7 @@ pakketten=(
   qt6-qpa-plugins libgl-dev qcoro-qt6-dev
   tzdata locales fonts-dejavu-core fonts-noto-core
   clang-format
+  libgrpc++-dev protobuf-compiler-grpc protobuf-compiler libprotobuf-dev qtkeychain-qt6-dev
 )
 
 ontbrekend=()
@@ -17,16 +18,16 @@ for p in "${pakketten[@]}"; do
   fi
 done
 
-if [ ${#ontbrekend[@]} -eq 0 ]; then
-  exit 0
+if [ ${#ontbrekend[@]} -gt 0 ]; then
+  als_root=()
+  if [ "$(id -u)" != 0 ]; then
+    als_root=(sudo)
+  fi
+  echo "Installeren: ${ontbrekend[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${als_root[@]}" apt-get update -qq
+  "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${ontbrekend[@]}" >/dev/null
 fi
 
-als_root=()
-if [ "$(id -u)" != 0 ]; then
-  als_root=(sudo)
-fi
-
-echo "Installeren: ${ontbrekend[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${als_root[@]}" apt-get update -qq
-"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${ontbrekend[@]}" >/dev/null
+# The npm part: API definitions and the local test peers of the cloud layer.
+bash "$(dirname "$0")/wolkpeers.sh"

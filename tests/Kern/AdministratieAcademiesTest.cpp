@@ -310,6 +310,78 @@ private slots:
         QVERIFY(a.academieMetId(u"B"_s)->graden.last().leerjaren.isEmpty());
         QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarAcademie A"_s, u"bewaarAcademie B"_s}));
     }
+
+    // Directions of an enrolment: the code is named through the pupil's academy (all academies when
+    // that one is not in memory) and picks the goals of its grade. "-" stands for absent.
+    void richtingenEnDoelen_data() {
+        QTest::addColumn<QString>("leerlingId");
+        QTest::addColumn<QString>("richting");
+        QTest::addColumn<int>("graad"); // 0: no study year
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QStringList>("doelen");
+        QTest::addColumn<bool>("ontbreekt");
+        const QStringList zonder{u"A4"_s};
+        QTest::newRow("naam in de eigen academie")
+            << u"P"_s << u"vt"_s << 4 << u"Vertolkend"_s << QStringList{u"A4"_s, u"V4"_s} << false;
+        QTest::newRow("academie onbekend: alle academies, met trema en hoofdletters")
+            << u"Z"_s << u"cr"_s << 4 << u"CRE\u00CBREND"_s << QStringList{u"A4"_s, u"C4"_s} << false;
+        QTest::newRow("code die de eigen academie niet kent: de code zelf")
+            << u"P"_s << u"cr"_s << 4 << u"cr"_s << zonder << true;
+        QTest::newRow("naam zonder richting") << u"P"_s << u"zz"_s << 4 << u"Zang"_s << zonder << true;
+        QTest::newRow("onbekende code") << u"P"_s << u"xx"_s << 4 << u"xx"_s << zonder << true;
+        QTest::newRow("lege richting") << u"P"_s << u""_s << 4 << u"-"_s << zonder << true;
+        QTest::newRow("geen richting") << u"P"_s << u"-"_s << 4 << u"-"_s << zonder << true;
+        QTest::newRow("geen leerjaar") << u"P"_s << u"vt"_s << 0 << u"Vertolkend"_s << QStringList() << false;
+        QTest::newRow("graad zonder richtingen")
+            << u"P"_s << u"-"_s << 2 << u"-"_s << QStringList{u"T2"_s} << false;
+    }
+    void richtingenEnDoelen() {
+        QFETCH(QString, leerlingId);
+        QFETCH(QString, richting);
+        QFETCH(int, graad);
+        QFETCH(QString, naam);
+        QFETCH(QStringList, doelen);
+        QFETCH(bool, ontbreekt);
+        const auto doel = [](const QString& id, qint64 g, std::optional<QString> r = {}) {
+            Onderwijsdoel d;
+            d.id = id;
+            d.graad = g;
+            d.richting = std::move(r);
+            return d;
+        };
+        Doelenbron bron({doel(u"T2"_s, 2), doel(u"A4"_s, 4), doel(u"V4"_s, 4, u"vertolkend"_s),
+                         doel(u"C4"_s, 4, u"creerend"_s)});
+        Opstelling o;
+        Administratie a(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt, o.bestanden, &bron, o.klok,
+                        o.voorkeuren);
+        Academie eerste = academie(u"A"_s);
+        eerste.graden = QList<Academie::GraadDefinitie>(1);
+        eerste.graden[0].graad = 4;
+        eerste.graden[0].richtingen = {{u"vt"_s, u"Vertolkend"_s}, {u"zz"_s, u"Zang"_s}};
+        Academie tweede = academie(u"B"_s);
+        tweede.graden = eerste.graden;
+        tweede.graden[0].richtingen = {{u"cr"_s, u"CRE\u00CBREND"_s}};
+        a.zetAcademies({eerste, tweede});
+        a.zetLeerlingen({leerling(u"P"_s, u"A"_s), leerling(u"Z"_s, u"weg"_s)});
+
+        Inschrijving i = inschrijving(u"I"_s, leerlingId);
+        if (richting != u"-"_s)
+            i.richting = richting;
+        if (graad > 0)
+            i.leerjaar = Leerjaar{graad, 1};
+        QCOMPARE(a.richtingsnaamVanInschrijving(i).value_or(u"-"_s), naam);
+        QStringList gevonden;
+        for (const Onderwijsdoel& d : a.onderwijsdoelenVoorInschrijving(i))
+            gevonden.append(d.id);
+        gevonden.sort();
+        doelen.sort();
+        QCOMPARE(gevonden, doelen);
+        QCOMPARE(a.richtingOntbreekt(i), ontbreekt);
+        // The bare lookup names nothing for a code no academy knows, and nothing without a code.
+        QCOMPARE(a.richtingsnaam(u"xx"_s, std::nullopt), std::nullopt);
+        QCOMPARE(a.richtingsnaam(std::nullopt, u"A"_s), std::nullopt);
+        QCOMPARE(a.onderwijsdoelen(std::nullopt, u"Vertolkend"_s).size(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(AdministratieAcademiesTest)

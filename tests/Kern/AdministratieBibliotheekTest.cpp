@@ -3,11 +3,17 @@
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
 
+#include "Kern/GeenAgendadienst.h"
+#include "Kern/GeenDeeldienst.h"
+#include "Kern/GeenDelingsdienst.h"
+#include "Kern/GeenLesmomentvraagdienst.h"
 #include "Kern/Lesmailstuk.h"
+#include "Kern/NepWekker.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -38,6 +44,77 @@ class AdministratieBibliotheekTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Score files go up one by one and join the work as each is stored; a failed transfer stops the
+    // rest and stays in the list, a finished upload leaves it after five seconds.
+    void bestandenOpladen() {
+        struct Opslag : Nepbestandsopslag {
+            using Nepbestandsopslag::Nepbestandsopslag;
+            QCoro::Task<> laadOp(QByteArray data, QString pad, QString soort, Voortgang voortgang) override {
+                if (data == "kapot")
+                    throw Nepfout("opladen mislukt");
+                return Nepbestandsopslag::laadOp(std::move(data), std::move(pad), std::move(soort),
+                                                 std::move(voortgang));
+            }
+        };
+        Opstelling o;
+        NepWekker wekker;
+        auto opslag = std::make_shared<Opslag>(o.g);
+        Administratie a(std::make_shared<Nepbewaarplaats>(o.g),
+                        record<Leerkracht>([&](Leerkracht& r) { r.id = u"L1"_s; }), opslag,
+                        std::make_shared<GeenDeeldienst>(), std::make_shared<GeenDelingsdienst>(),
+                        std::make_shared<GeenLesmomentvraagdienst>(), std::make_shared<GeenAgendadienst>(),
+                        &o.doelen, o.klok, o.voorkeuren, wekker);
+        Werk werk = record<Werk>([&](Werk& r) {
+            r.id = u"W"_s;
+            r.titel = u"Sonatine"_s;
+        });
+        werk.bestanden = {bestand(u"f0"_s, u"leerkrachten/L1/werken/W/f0.pdf"_s)};
+        a.zetWerken({werk});
+        const auto stuk = [](const QString& naam, const QByteArray& data,
+                             Werk::Bestand::Soort soort = Werk::Bestand::Soort::solo) {
+            return Bestandsoplading::Stuk{naam, data, u"application/pdf"_s, soort};
+        };
+
+        const auto gelukt = a.laadBestandenOp(
+            {stuk(u"Solo.PDF"_s, "abc"), stuk(u"Opname"_s, "xy", Werk::Bestand::Soort::opname)}, werk);
+        QTRY_VERIFY(gelukt->klaar());
+        QCOMPARE(gelukt->fout(), std::nullopt);
+        QCOMPARE(gelukt->toegevoegd().size(), 2);
+        const QList<Werk::Bestand> bestanden = a.werkMetId(u"W"_s)->bestanden;
+        QCOMPARE(bestanden.size(), 3);
+        QCOMPARE(bestanden[1].naam, u"Solo.PDF"_s);
+        QCOMPARE(bestanden[1].bytes, std::optional<qint64>(3));
+        QCOMPARE(bestanden[1].opslagPad, u"leerkrachten/L1/werken/W/"_s + bestanden[1].id + u".pdf"_s);
+        QCOMPARE(bestanden[2].soort, Werk::Bestand::Soort::opname);
+        QCOMPARE(bestanden[2].opslagPad, u"leerkrachten/L1/werken/W/"_s + bestanden[2].id + u".pdf"_s);
+        QVERIFY(opslag->bestanden.contains(bestanden[2].opslagPad));
+        QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarWerk W"_s, u"bewaarWerk W"_s}));
+        QCOMPARE(a.lopendeOplading(u"W"_s), nullptr);
+        QCOMPARE(a.laatsteOplading(), gelukt);
+
+        const auto mislukt = a.laadBestandenOp(
+            {stuk(u"goed.pdf"_s, "a"), stuk(u"kapot.pdf"_s, "kapot"), stuk(u"later.pdf"_s, "b")},
+            *a.werkMetId(u"W"_s));
+        QTRY_VERIFY(mislukt->klaar());
+        const QString reden = u"Het bestand kon niet opgeladen worden: opladen mislukt"_s;
+        QCOMPARE(mislukt->fout(), std::optional<QString>(reden));
+        QCOMPARE(a.laadfout(), std::optional<QString>(reden));
+        QCOMPARE(mislukt->toegevoegd().size(), 1); // the first stays, the last is not sent
+        QCOMPARE(a.werkMetId(u"W"_s)->bestanden.size(), 4);
+
+        // A work that is not in the own library (a borrowed one) gets nothing.
+        a.wisLaadfout();
+        const auto geleend =
+            a.laadBestandenOp({stuk(u"x.pdf"_s, "x")}, record<Werk>([](Werk& r) { r.id = u"G"_s; }));
+        QTRY_VERIFY(geleend->klaar());
+        QCOMPARE(geleend->fout(), std::optional<QString>(u"Het opladen lukte niet."_s));
+
+        wekker.verzet(5s);
+        QCOMPARE(a.opladingen(), (Administratie::Opladingen{mislukt, geleend}));
+        a.verwijderOplading(mislukt);
+        QCOMPARE(a.opladingen(), Administratie::Opladingen{geleend});
+    }
+
     void werkVerwijderen() {
         Bibliotheekopstelling o;
         Administratie& a = o.maakIngelogd();

@@ -298,6 +298,134 @@ private slots:
         a.verwijderJaarplansjabloon(u"weg"_s);
         QCOMPARE(o.g->log, QStringList{u"verwijderJaarplansjabloon weg"_s});
     }
+
+    // Saving a plan as a template: the items without a work, the works of the enrolment's own year
+    // with their goal links, the criteria of the enrolment; over a template of the same name.
+    void jaarplanAlsSjabloonBewaren() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Academie school = academie(u"A"_s);
+        school.graden = QList<Academie::GraadDefinitie>(1);
+        school.graden[0].graad = 2;
+        school.graden[0].richtingen = {{u"vt"_s, u"Vertolkend"_s}};
+        a.zetAcademies({school});
+        Inschrijving houder = *a.inschrijvingMetId(u"I"_s);
+        houder.doelgroep = u"Volwassenen"_s;
+        houder.leerjaar = Leerjaar{2, 3};
+        houder.richting = u"vt"_s;
+        houder.jaarplan.notitie = u"Rustig"_s;
+        houder.jaarplan.punten = {punt(u"Toonladders"_s, std::nullopt, {u"d0"_s}), punt(u"Etude"_s, u"W1"_s)};
+        houder.jaarplan.werkdoelen = {{u"W1"_s, {u"d2"_s}}, {u"W2"_s, {u"d3"_s}}};
+        houder.jaarplan.bijlagen = {bijlage(u"b1"_s, u"Uitleg.pdf"_s), bijlage(u"b2"_s, u"Kapot.pdf"_s)};
+        houder.jaarplan.bijlagedoelen = {{u"b1"_s, {u"d1"_s}}};
+        a.zetInschrijvingen({houder});
+        RepertoireItem nu = repertoireItem(u"r1"_s, u"I"_s);
+        nu.werkId = u"W1"_s;
+        RepertoireItem vorigJaar = repertoireItem(u"r2"_s, u"I"_s, 2024);
+        vorigJaar.werkId = u"W2"_s;
+        RepertoireItem nogEens = nu;
+        nogEens.id = u"r3"_s;
+        a.zetRepertoire({nu, vorigJaar, nogEens});
+        Jaarplansjabloon oud;
+        oud.id = u"S-oud"_s;
+        oud.naam = u"piano  2.3"_s;
+        oud.bijlagen = {bijlage(u"x"_s, u"Oud.pdf"_s)};
+        Jaarplansjabloon ander;
+        ander.id = u"S-ander"_s;
+        ander.naam = u"Piano 2.3"_s; // one space: another search form
+        a.zetJaarplansjablonen({ander, oud});
+        o.opslag->bestanden.insert(u"leerkrachten/L1/jaarplannen/I/b1.pdf"_s, "pdf");
+        o.opslag->bestanden.insert(u"leerkrachten/L1/jaarplannen/I/b2.pdf"_s, ""); // empty: not copied
+
+        QVERIFY(!a.bewaarJaarplanAlsSjabloon(u"I"_s, u" \n "_s));
+        QVERIFY(!a.bewaarJaarplanAlsSjabloon(u"weg"_s, u"Naam"_s));
+        QVERIFY(o.schrijfacties().isEmpty());
+
+        const std::optional<Jaarplansjabloon> bewaard =
+            a.bewaarJaarplanAlsSjabloon(u"I"_s, u" Piano  2.3.\n"_s);
+        QVERIFY(bewaard);
+        QCOMPARE(bewaard->id, u"S-oud"_s);
+        QCOMPARE(bewaard->naam, u"Piano  2.3."_s);
+        QCOMPARE(bewaard->vak, u"Piano"_s);
+        QCOMPARE(bewaard->leerjaar, std::optional<Leerjaar>(Leerjaar{2, 3}));
+        QCOMPARE(bewaard->volwassenen, std::optional<bool>(true));
+        QCOMPARE(bewaard->richting, std::optional<QString>(u"vertolkend"_s));
+        QCOMPARE(bewaard->notitie, u"Rustig"_s);
+        QCOMPARE(teksten(Jaarplan{u""_s, bewaard->punten, {}, {}, {}, {}}), QStringList{u"Toonladders"_s});
+        QVERIFY(bewaard->punten[0].id != u"p-Toonladders"_s);
+        QCOMPARE(bewaard->punten[0].doelen, QStringList{u"d0"_s});
+        QCOMPARE(bewaard->werken, QStringList{u"W1"_s});
+        QCOMPARE(bewaard->werkdoelen, (QMap<QString, QStringList>{{u"W1"_s, {u"d2"_s}}}));
+        QVERIFY(bewaard->bijlagen.isEmpty());
+
+        // The copy of the attachment files has ended: the template gained the one that arrived.
+        const auto opgeslagen = [&a] {
+            for (const Jaarplansjabloon& s : a.jaarplansjablonen())
+                if (s.id == u"S-oud"_s)
+                    return s;
+            return Jaarplansjabloon();
+        };
+        QTRY_COMPARE(opgeslagen().bijlagen.size(), 1);
+        QCOMPARE(a.jaarplansjablonen().size(), 2);
+        const Jaarplansjabloon na = opgeslagen();
+        QCOMPARE(na.bijlagen[0].naam, u"Uitleg.pdf"_s);
+        QCOMPARE(na.bijlagedoelen.value(na.bijlagen[0].id), QStringList{u"d1"_s});
+        QCOMPARE(o.schrijfacties(),
+                 (QStringList{u"wis leerkrachten/L1/jaarplannen/sjabloon-S-oud/x.pdf"_s,
+                              u"bewaarJaarplansjabloon S-oud"_s, u"bewaarJaarplansjabloon S-oud"_s}));
+        // The plan itself is left as it was.
+        QVERIFY(a.inschrijvingMetId(u"I"_s)->jaarplan.sjablonen.isEmpty());
+        // A saved template takes its place in name order; names are looked up in their search form.
+        Jaarplansjabloon altviool;
+        altviool.id = u"S-alt"_s;
+        altviool.naam = u"Altviool"_s;
+        a.bewaarJaarplansjabloon(altviool);
+        QCOMPARE(a.jaarplansjablonen().first().id, u"S-alt"_s);
+        QCOMPARE(a.jaarplansjabloonMetNaam(u" ALTVIOOL. "_s)->id, u"S-alt"_s);
+        QVERIFY(!a.jaarplansjabloonMetNaam(u"Alt viool"_s));
+    }
+
+    // A group's plan is held by its lesson hour; the enrolment made for it takes what the members share.
+    void groepshouder_data() {
+        QTest::addColumn<QStringList>("leerjaren"); // per member, "-" for none
+        QTest::addColumn<QString>("leerjaar");
+        QTest::newRow("allemaal hetzelfde") << QStringList{u"1.2"_s, u"1.2"_s} << u"1.2"_s;
+        QTest::newRow("meeste in graad 2, laagste jaar daarvan")
+            << QStringList{u"3.1"_s, u"2.3"_s, u"2.2"_s, u"-"_s} << u"2.2"_s;
+        QTest::newRow("gelijkspel: de lagere graad") << QStringList{u"3.1"_s, u"2.3"_s} << u"2.3"_s;
+        QTest::newRow("niemand heeft een leerjaar") << QStringList{u"-"_s} << u"-"_s;
+        QTest::newRow("geen leden") << QStringList() << u"-"_s;
+    }
+    void groepshouder() {
+        QFETCH(QStringList, leerjaren);
+        QFETCH(QString, leerjaar);
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Lesuur groep = lesuur(u"G"_s, u"A"_s);
+        groep.vak = u"Koor"_s;
+        groep.jaarplan.notitie = u"Samen"_s;
+        a.zetLesuren({groep});
+        QList<Inschrijving> leden;
+        for (const QString& tekst : leerjaren) {
+            Inschrijving lid = inschrijving(u"e"_s + QString::number(leden.size()), u"P"_s, 2025, u"Koor"_s);
+            lid.leerjaar = Leerjaar::uitTekst(tekst);
+            lid.doelgroep = u"J"_s;
+            lid.richting = leden.isEmpty() ? u"vt"_s : u"cr"_s;
+            lid.lesuurIds = {u"G"_s};
+            leden.append(lid);
+        }
+        a.zetInschrijvingen(leden);
+        const std::optional<Inschrijving> houder = a.inschrijvingVoorJaarplan(u"G"_s);
+        QVERIFY(houder);
+        QCOMPARE(houder->id, u"G"_s);
+        QVERIFY(houder->leerlingId.isEmpty());
+        QCOMPARE(houder->instrument, u"Koor"_s);
+        QCOMPARE(houder->jaarplan.notitie, u"Samen"_s);
+        QCOMPARE(houder->leerjaar ? houder->leerjaar->tekst() : u"-"_s, leerjaar);
+        QCOMPARE(houder->doelgroep, leden.isEmpty() ? std::nullopt : std::optional<QString>(u"J"_s));
+        QCOMPARE(houder->richting, leden.size() == 1 ? std::optional<QString>(u"vt"_s) : std::nullopt);
+        QVERIFY(!a.inschrijvingVoorJaarplan(u"weg"_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(AdministratieJaarplannenTest)

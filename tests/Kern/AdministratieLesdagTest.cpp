@@ -106,6 +106,52 @@ private slots:
         QCOMPARE(a.lesvrijeReden(std::nullopt, maandag, belgischeKalender()), std::nullopt);
     }
 
+    // The hour of one enrolment on a date, and the title of its lesson sheet.
+    void lesdagVanEenInschrijving() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        const Kalender kalender = belgischeKalender();
+        Lesuur dinsdagLaat = lesuur(u"di-laat"_s, u"A"_s, 2025, Weekdag::dinsdag, 960);
+        Lesuur dinsdagVroeg = lesuur(u"di-vroeg"_s, u"A"_s, 2025, Weekdag::dinsdag, 840);
+        Lesuur maandaguur = lesuur(u"ma"_s, u"A"_s, 2025, Weekdag::maandag, 840);
+        Lesuur voorI = eenmalig(u"eenmalig"_s, u"A"_s, dagInBrussel(2025, 11, 4, 18));
+        voorI.deelnemers = {u"I"_s};
+        Lesuur voorJ = voorI;
+        voorJ.id = u"niet-voor-I"_s;
+        voorJ.deelnemers = {u"J"_s};
+        a.zetLesuren({voorJ, dinsdagLaat, dinsdagVroeg, maandaguur, voorI});
+        Inschrijving i = inschrijving(u"I"_s, u"P"_s);
+        i.lesuurIds = {u"weg"_s, u"di-laat"_s, u"di-vroeg"_s};
+
+        // On Tuesday 4 November the one-off hour, on every other Tuesday the earliest weekly one.
+        QCOMPARE(a.lesuurVanInschrijvingOpDatum(i, dagInBrussel(2025, 11, 4, 8), kalender)->id,
+                 u"eenmalig"_s);
+        QCOMPARE(a.lesuurVanInschrijvingOpDatum(i, dagInBrussel(2025, 11, 11), kalender)->id, u"di-vroeg"_s);
+        QCOMPARE(a.lesuurVanInschrijvingOpDatum(i, dagInBrussel(2026, 3, 3), kalender)->id, u"di-vroeg"_s);
+        QVERIFY(!a.lesuurVanInschrijvingOpDatum(i, dagInBrussel(2025, 11, 3), kalender));
+        QCOMPARE(a.lesdagtitel(i, dagInBrussel(2025, 11, 3), kalender), u"Maandag 3 november"_s);
+
+        Inschrijving opMaandag = inschrijving(u"M"_s, u"P"_s);
+        opMaandag.lesuurIds = {u"ma"_s};
+        QCOMPARE(a.lesdagtitel(opMaandag, dagInBrussel(2025, 11, 3), kalender),
+                 u"Maandag 3 november \u00B7 14:00\u201314:50"_s);
+    }
+
+    // Activities from the start of a day on: the known dates only, by date.
+    void komendeActiviteiten() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Activiteit gisteren = verlof(u"gisteren"_s, dagInBrussel(2025, 10, 19, 20));
+        Activiteit vanochtend = verlof(u"vanochtend"_s, dagInBrussel(2025, 10, 20, 8));
+        Activiteit loopt = verlof(u"loopt-nog"_s, dagInBrussel(2025, 10, 13), dagInBrussel(2025, 10, 24));
+        Activiteit volgt = verlof(u"volgt"_s, dagInBrussel(2025, 12, 1));
+        volgt.datumVolgt = true;
+        Activiteit later = verlof(u"later"_s, dagInBrussel(2025, 11, 1));
+        a.zetActiviteiten({later, gisteren, vanochtend, volgt, loopt});
+        QCOMPARE(ids(a.komendeActiviteiten(maandag)),
+                 (QStringList{u"loopt-nog"_s, u"vanochtend"_s, u"later"_s}));
+    }
+
     void ontbrekendeLessen() {
         Opstelling o;
         Administratie& a = o.maak();

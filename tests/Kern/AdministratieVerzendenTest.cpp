@@ -24,6 +24,15 @@ public:
     QList<Deellink> links;
     bool faalt = false;
     int lezingen = 0;
+    QList<Deellink> bewaard;
+    bool schrijvenFaalt = false;
+
+    QCoro::Task<> bewaarDeellink(Deellink link) override {
+        if (schrijvenFaalt)
+            throw Nepfout("geen verbinding");
+        bewaard.append(link);
+        co_return;
+    }
 
     QCoro::Task<QList<Deellink>> haalDeellinks(QString) override {
         ++lezingen;
@@ -145,6 +154,92 @@ private slots:
         QVERIFY(wacht(w.store.deellinksVanWerk(u"W"_s, true)).isEmpty());
         QCOMPARE(w.store.bekendeDeellinks.value(u"W"_s).links.size(), 3);
         QCOMPARE(wacht(w.store.deellinksVanWerk(u"W"_s, false)).size(), 3);
+    }
+
+    void deellinkMakenEnIntrekken() {
+        Winkel w;
+        Deelstuk stuk;
+        stuk.sleutel = u"W"_s;
+        stuk.titel = u"Etude"_s;
+        stuk.bestandsnaam = u"etude.pdf"_s;
+        stuk.opslagPad = u"leerkrachten/L1/werken/W/f.pdf"_s;
+        QCOMPARE(wacht(w.store.maakDeellink(stuk)), std::nullopt); // nobody signed in
+        QVERIFY(w.bewaarplaats->bewaard.isEmpty());
+
+        w.store.zetGebruiker(record<Leerkracht>([](Leerkracht& l) { l.id = u"L1"_s; }));
+        w.store.bekendeDeellinks.insert(u"W"_s, {w.o.klok.nu(), {}});
+        w.store.bekendeDeellinks.insert(u"ANDER"_s, {w.o.klok.nu(), {}});
+        const std::optional<Deellink> eigen = wacht(w.store.maakDeellink(stuk));
+        QVERIFY(eigen);
+        QCOMPARE(eigen->id.size(), 36);
+        QCOMPARE(eigen->leerkrachtId, u"L1"_s);
+        QCOMPARE(eigen->eigenaarId, u"L1"_s);
+        QCOMPARE(eigen->werkId, u"W"_s);
+        QCOMPARE(eigen->opslagPad, stuk.opslagPad);
+        QCOMPARE(eigen->gemaaktOp, w.o.klok.nu());
+        QCOMPARE(eigen->vervaltOp, w.o.klok.nu().addDays(7));
+        QVERIFY(!eigen->ingetrokken && !eigen->naar);
+        QCOMPARE(w.bewaarplaats->bewaard.size(), 1);
+        // The work's cached links are read again next time; other works keep theirs.
+        QVERIFY(!w.store.bekendeDeellinks.contains(u"W"_s));
+        QVERIFY(w.store.bekendeDeellinks.contains(u"ANDER"_s));
+
+        stuk.eigenaarId = u"L2"_s; // a colleague's file
+        QCOMPARE(wacht(w.store.maakDeellink(stuk))->eigenaarId, u"L2"_s);
+
+        w.bewaarplaats->schrijvenFaalt = true;
+        QCOMPARE(wacht(w.store.maakDeellink(stuk)), std::nullopt);
+        QCOMPARE(w.store.laadfout(),
+                 std::optional<QString>(u"De link kon niet gemaakt worden: geen verbinding"_s));
+        w.store.wisLaadfout();
+        QCOMPARE(wacht(w.store.trekDeellinkIn(*eigen)), std::optional<QString>(u"geen verbinding"_s));
+        QCOMPARE(w.store.laadfout(), std::nullopt);
+
+        w.bewaarplaats->schrijvenFaalt = false;
+        w.store.bekendeDeellinks.insert(u"W"_s, {w.o.klok.nu(), {*eigen}});
+        QCOMPARE(wacht(w.store.trekDeellinkIn(*eigen)), std::nullopt);
+        QVERIFY(w.bewaarplaats->bewaard.last().ingetrokken);
+        QCOMPARE(w.bewaarplaats->bewaard.last().id, eigen->id);
+        QVERIFY(!w.store.bekendeDeellinks.contains(u"W"_s));
+    }
+
+    // A send in the background: done sends leave after six seconds, failed ones stay until closed.
+    void mailverzendingen() {
+        Winkel w;
+        const auto werk = [](Mailverzending::Afloop afloop) {
+            return [afloop](std::shared_ptr<Mailverzending> v) -> QCoro::Task<Mailverzending::Afloop> {
+                v->meldVoortgang(2, 3);
+                co_return afloop;
+            };
+        };
+        const auto gelukt = w.store.startMailverzending(u"Mail over Ann"_s, 0, std::nullopt,
+                                                        werk(Mailverzending::Afloop::verstuurd()));
+        QCOMPARE(gelukt->totaal(), 3);
+        QTRY_VERIFY(!gelukt->bezig());
+        QCOMPARE(gelukt->gedaan(), 3);
+        const auto mislukt = w.store.startMailverzending(u"Groepsmail"_s, 2, Mailverzending::lesmailOpnieuw,
+                                                         werk(Mailverzending::Afloop::mislukt(u"stuk"_s)));
+        const auto gegooid = w.store.startMailverzending(
+            u"Rooster"_s, 1, std::nullopt,
+            [](std::shared_ptr<Mailverzending>) -> QCoro::Task<Mailverzending::Afloop> {
+                throw Nepfout("geen verbinding");
+                co_return Mailverzending::Afloop::verstuurd();
+            });
+        QTRY_VERIFY(!gegooid->bezig());
+        QCOMPARE(gegooid->fout(), std::optional<QString>(u"geen verbinding"_s));
+        QCOMPARE(w.store.laatsteMailverzending(), gegooid);
+        QCOMPARE(w.store.mailverzendingen().size(), 3);
+
+        w.wekker.verzet(5999ms);
+        QCOMPARE(w.store.mailverzendingen().size(), 3);
+        w.wekker.verzet(1ms);
+        QCOMPARE(w.store.mailverzendingen(), (Administratie::Mailverzendingen{mislukt, gegooid}));
+        w.wekker.verzet(60s);
+        QCOMPARE(w.store.mailverzendingen().size(), 2);
+        w.store.sluitMailverzending(mislukt);
+        QCOMPARE(w.store.mailverzendingen(), Administratie::Mailverzendingen{gegooid});
+        w.store.sluitMailverzending(gegooid);
+        QCOMPARE(w.store.laatsteMailverzending(), nullptr);
     }
 };
 

@@ -378,6 +378,91 @@ private slots:
         QCOMPARE(keuzes, (QStringList{u"W|1"_s, u"W|2"_s, u"X|"_s, u"W|3"_s}));
     }
 
+    // The lists the screens ask for: each gathers from one array and hands it out in its order.
+    void lijstenVoorDeSchermen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Leerling gearchiveerd = leerling(u"arch"_s, u"A"_s, u"Aaron"_s, u""_s);
+        gearchiveerd.actief = false;
+        a.zetLeerlingen({leerling(u"noor"_s, u"A"_s, u"Noor"_s, u""_s), gearchiveerd,
+                         leerling(u"naamloos"_s, u"A"_s, u""_s, u""_s),
+                         leerling(u"mats"_s, u"A"_s, u"Mats"_s, u""_s)});
+        QCOMPARE(ids(a.actieveLeerlingen()), (QStringList{u"mats"_s, u"naamloos"_s, u"noor"_s}));
+
+        Lesuur eenmalig = lesuur(u"eenmalig"_s, u"A"_s, 2025, Weekdag::maandag, 500);
+        eenmalig.eenmaligOp = dagInBrussel(2025, 10, 20);
+        a.zetLesuren({lesuur(u"zo"_s, u"A"_s, 2025, Weekdag::zondag, 600),
+                      lesuur(u"ma-900"_s, u"A"_s, 2025, Weekdag::maandag, 900),
+                      lesuur(u"vorig"_s, u"A"_s, 2024, Weekdag::maandag, 840), eenmalig,
+                      lesuur(u"ma-840"_s, u"A"_s, 2025, Weekdag::maandag, 840)});
+        QCOMPARE(ids(a.wekelijkseLesuren()), (QStringList{u"ma-840"_s, u"ma-900"_s, u"zo"_s}));
+
+        const QDateTime dag = dagInBrussel(2025, 11, 5);
+        Activiteit uitAgenda = activiteit(u"agenda"_s, Activiteit::Soort::toonmoment, u"Concert"_s, dag);
+        uitAgenda.bron = u"feed"_s;
+        Activiteit repetitie = activiteit(u"repetitie"_s, Activiteit::Soort::pianorepetitie, u"Piano"_s, dag);
+        repetitie.metProgramma = true;
+        Activiteit metProgramma = activiteit(u"andere"_s, Activiteit::Soort::andere, u"Avond"_s, dag);
+        metProgramma.metProgramma = true;
+        a.zetActiviteiten({activiteit(u"later"_s, Activiteit::Soort::technischeProef, u"Proef"_s, dag, true),
+                           activiteit(u"toon"_s, Activiteit::Soort::toonmoment, u"Lente"_s, dag), uitAgenda,
+                           repetitie, metProgramma,
+                           activiteit(u"zonder"_s, Activiteit::Soort::andere, u"Vergadering"_s, dag)});
+        QCOMPARE(ids(a.toonmomenten()), (QStringList{u"andere"_s, u"toon"_s, u"later"_s}));
+
+        Les oud = les(u"oud"_s, u"I"_s);
+        Les nieuw = les(u"nieuw"_s, u"I"_s);
+        nieuw.datum = dagInBrussel(2025, 11, 3);
+        a.zetLessen({oud, les(u"ander"_s, u"J"_s), nieuw});
+        QCOMPARE(ids(a.lessenVanInschrijving(u"I"_s)), (QStringList{u"nieuw"_s, u"oud"_s}));
+
+        Academie school = academie(u"A"_s);
+        school.vestigingen =
+            QList<Academie::Vestiging>{{u"v10"_s, u"Filiaal 10"_s, {}}, {u"v2"_s, u"filiaal 2"_s, {}}};
+        a.zetAcademies({school, academie(u"B"_s)});
+        QCOMPARE(ids(a.vestigingenVanAcademie(u"A"_s)), (QStringList{u"v2"_s, u"v10"_s}));
+        QVERIFY(a.vestigingenVanAcademie(u"B"_s).isEmpty());
+        QVERIFY(a.vestigingenVanAcademie(std::nullopt).isEmpty());
+
+        // Newest year first; one year keeps the store's order. The year in view in the enrolment order.
+        a.zetInschrijvingen({inschrijving(u"a24"_s, u"mats"_s, 2024), inschrijving(u"z25"_s, u"mats"_s, 2025),
+                             inschrijving(u"c24"_s, u"mats"_s, 2024), inschrijving(u"x"_s, u"noor"_s, 2025),
+                             inschrijving(u"b25"_s, u"mats"_s, 2025)});
+        QCOMPARE(ids(a.alleInschrijvingenVanLeerling(u"mats"_s)),
+                 (QStringList{u"z25"_s, u"b25"_s, u"a24"_s, u"c24"_s}));
+        QCOMPARE(ids(a.inschrijvingenVanLeerling(u"mats"_s)), (QStringList{u"b25"_s, u"z25"_s}));
+        QCOMPARE(a.eersteInschrijvingVanLeerling(u"mats"_s, Schooljaar{2024})->id, u"a24"_s);
+        QVERIFY(!a.eersteInschrijvingVanLeerling(u"mats"_s, Schooljaar{2023}));
+    }
+
+    void mailadressenVanGroepsuur() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Leerling metAdres = leerling(u"P"_s, u"A"_s, u"Ann"_s, u"Peeters"_s);
+        Contactgegeven mail;
+        mail.id = u"c1"_s;
+        mail.waarde = u" ann@voorbeeld.be"_s;
+        Contactgegeven telefoon = mail;
+        telefoon.soort = Contactgegeven::Soort::telefoon;
+        telefoon.waarde = u"0470"_s;
+        metAdres.contact = {telefoon, mail};
+        a.zetLeerlingen({metAdres, leerling(u"Q"_s, u"A"_s, u"Bo"_s, u"Aerts"_s)});
+        Inschrijving p = inschrijving(u"p"_s, u"P"_s);
+        Inschrijving q = inschrijving(u"q"_s, u"Q"_s);
+        Inschrijving weg = inschrijving(u"weg"_s, u"niemand"_s);
+        for (Inschrijving* i : {&p, &q, &weg})
+            i->lesuurIds = {u"G"_s};
+        a.zetInschrijvingen({p, q, weg});
+        // Works from the id alone: no hour G is in memory.
+        const QList<Administratie::Groepsadres> adressen = a.mailadressenVanGroepsuur(u"G"_s);
+        QCOMPARE(adressen.size(), 3);
+        QCOMPARE(adressen[0].inschrijving.id, u"weg"_s); // an unknown pupil sorts with an empty name
+        QVERIFY(!adressen[0].leerling && adressen[0].adressen.isEmpty());
+        QCOMPARE(adressen[1].leerling->id, u"Q"_s);
+        QVERIFY(adressen[1].adressen.isEmpty());
+        QCOMPARE(adressen[2].adressen, QStringList{u" ann@voorbeeld.be"_s});
+    }
+
     void verwijderingOpSleutel_data() {
         QTest::addColumn<QStringList>("invoer");
         QTest::addColumn<QString>("id");

@@ -117,6 +117,9 @@ public:
     QCoro::Task<> verwijderDoelaanpassing(QString id) override {
         return schrijf(u"verwijderDoelaanpassing "_s + id);
     }
+    QCoro::Task<> bewaarJaarplansjabloon(Jaarplansjabloon sjabloon) override {
+        return schrijf(u"bewaarJaarplansjabloon "_s + sjabloon.id);
+    }
     QCoro::Task<> verwijderJaarplansjabloon(QString id) override {
         return schrijf(u"verwijderJaarplansjabloon "_s + id);
     }

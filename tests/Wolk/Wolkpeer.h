@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Skips the test when the stand-ins are not installed; in CI that is a failure.
+#define WOLKPEERS_VEREIST()                                                                                  \
+    do {                                                                                                     \
+        if (!Wolkpeer::aanwezig()) {                                                                         \
+            if (!qEnvironmentVariableIsEmpty("CI"))                                                          \
+                QFAIL("De testpeers ontbreken: scripts/wolkpeers.sh installeerde ze niet.");                 \
+            QSKIP("De testpeers ontbreken; installeer ze met scripts/wolkpeers.sh.");                        \
+        }                                                                                                    \
+    } while (false)
+
+// A local stand-in of a cloud service, started by a test on 127.0.0.1 and stopped with it. The npm
+// packages come from scripts/wolkpeers.sh; without them a test is skipped, except in CI, where that
+// is a failure.
+class Wolkpeer {
+public:
+    enum class Soort { databank, aanmelding };
+
+    explicit Wolkpeer(Soort soort) : m_soort(soort) {}
+    ~Wolkpeer() { stop(); }
+
+    static QString map() { return QStringLiteral(PALVARO_WOLKPEERS); }
+    static bool aanwezig() { return QFile::exists(map() + QStringLiteral("/.geinstalleerd")); }
+
+    static quint16 vrijePoort() {
+        QTcpServer s;
+        s.listen(QHostAddress::LocalHost, 0);
+        return s.serverPort();
+    }
+
+    quint16 poort() const { return m_poort; }
+    QString adres() const { return QStringLiteral("127.0.0.1:%1").arg(m_poort); }
+
+    // Starts the service (on the same port as before, after a stop) and waits until it takes
+    // connections.
+    bool start() {
+        if (m_poort == 0) {
+            m_poort = vrijePoort();
+        }
+        m_proces = std::make_unique<QProcess>();
+        m_proces->setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(QStringLiteral("NODE_PATH"), map() + QStringLiteral("/node_modules"));
+        omgeving.insert(QStringLiteral("HOME"), m_werkmap.path());
+        // The emulators' own locator files stay apart from those of tests running beside this one.
+        omgeving.insert(QStringLiteral("TMPDIR"), m_werkmap.path());
+        omgeving.insert(QStringLiteral("NO_UPDATE_NOTIFIER"), QStringLiteral("1"));
+        m_proces->setProcessEnvironment(omgeving);
+        m_proces->setWorkingDirectory(m_werkmap.path());
+        if (m_soort == Soort::databank) {
+            m_proces->start(QStringLiteral("node"),
+                            {QStringLiteral(PALVARO_TESTBRON "/databankpeer.js"), QString::number(m_poort)});
+        } else {
+            QFile instellingen(m_werkmap.filePath(QStringLiteral("firebase.json")));
+            instellingen.open(QIODevice::WriteOnly);
+            instellingen.write(QStringLiteral(R"({"emulators":{"auth":{"host":"127.0.0.1","port":%1},)"
+                                              R"("hub":{"host":"127.0.0.1","port":%2},)"
+                                              R"("logging":{"host":"127.0.0.1","port":%3},)"
+                                              R"("ui":{"enabled":false}}})")
+                                   .arg(m_poort)
+                                   .arg(vrijePoort())
+                                   .arg(vrijePoort())
+                                   .toUtf8());
+            instellingen.close();
+            m_proces->start(QStringLiteral("node"),
+                            {QStringLiteral(PALVARO_TESTBRON "/aanmeldpeer.js"),
+                             map() + QStringLiteral("/node_modules/.bin/firebase"),
+                             QStringLiteral("emulators:start"), QStringLiteral("--only"),
+                             QStringLiteral("auth"), QStringLiteral("--project"),
+                             QStringLiteral("demo-palvaro")});
+        }
+        if (!m_proces->waitForStarted(10000)) {
+            return false;
+        }
+        QElapsedTimer klok;
+        klok.start();
+        while (klok.elapsed() < 90000) {
+            if (m_proces->state() != QProcess::Running) {
+                qWarning("%s", m_proces->readAll().constData());
+                return false;
+            }
+            QTcpSocket proef;
+            proef.connectToHost(QHostAddress::LocalHost, m_poort);
+            if (proef.waitForConnected(200)) {
+                return true;
+            }
+            QTest::qWait(200);
+        }
+        return false;
+    }
+
+    void stop() {
+        if (!m_proces || m_proces->state() == QProcess::NotRunning) {
+            return;
+        }
+        m_proces->terminate();
+        if (!m_proces->waitForFinished(15000)) {
+            m_proces->kill();
+            m_proces->waitForFinished(5000);
+        }
+    }
+
+private:
+    Soort m_soort;
+    quint16 m_poort = 0;
+    QTemporaryDir m_werkmap;
+    std::unique_ptr<QProcess> m_proces;
+};
