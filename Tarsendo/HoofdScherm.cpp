@@ -1,76 +1,312 @@
 #include "Tarsendo/HoofdScherm.h"
 
+#include "Diensten/Sessie.h"
 #include "Kern/Administratie.h"
+#include "Kern/Kalender.h"
+#include "Tarsendo/Hulpbestemming.h"
+#include "Tarsendo/Onderdelen/Glasmenu.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Vensterwaarden.h"
 #include "Tarsendo/Werkplek.h"
 #include "Tarsendo/Zijbalk.h"
 
-#include <QGuiApplication>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using Kolomsoort = HoofdSchermModel::Kolomsoort;
+using Indeling = HoofdSchermModel::Indeling;
+
+class HoofdScherm::Kolomhouder : public QWidget {
+public:
+    explicit Kolomhouder(const QString& naam, QWidget* ouder = nullptr) : QWidget(ouder) {
+        setObjectName(naam);
+        m_lagen = new QVBoxLayout(this);
+        m_lagen->setContentsMargins(0, 0, 0, 0);
+    }
+
+    QWidget* widget() const { return m_widget; }
+
+    void toon(Kolomsoort soort, const QString& sleutel, const std::function<QWidget*()>& maak) {
+        if (m_widget && m_soort == soort && m_sleutel == sleutel)
+            return;
+        leeg();
+        m_soort = soort;
+        m_sleutel = sleutel;
+        m_widget = maak();
+        m_lagen->addWidget(m_widget);
+    }
+
+    // The old widget may be the one whose signal led here: it goes after the current event.
+    void leeg() {
+        if (!m_widget)
+            return;
+        m_lagen->removeWidget(m_widget);
+        m_widget->hide();
+        m_widget->deleteLater();
+        m_widget = nullptr;
+    }
+
+private:
+    QVBoxLayout* m_lagen;
+    QPointer<QWidget> m_widget;
+    Kolomsoort m_soort = Kolomsoort::placeholder;
+    QString m_sleutel;
+};
+
+namespace {
+
+QString kolomsleutel(const HoofdSchermModel::Kolom& kolom) {
+    // A placeholder is rebuilt when its text changes; a record view only when its key does.
+    if (kolom.soort == Kolomsoort::placeholder)
+        return kolom.tekst + u'|' + kolom.icoon.value_or(QString());
+    return kolom.sleutel;
+}
+
+QLabel* label(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
+    auto* l = new QLabel(tekst);
+    l->setFont(Letters::stijl(stijl, gewicht));
+    QPalette palet = l->palette();
+    palet.setColor(QPalette::WindowText, kleur);
+    l->setPalette(palet);
+    return l;
+}
+
+QToolButton* werkbalkknop(const QString& titel, const QString& symbool, const QString& hulp, bool aan) {
+    auto* knop = new QToolButton;
+    knop->setText(titel);
+    if (!symbool.isEmpty() && Iconen::bekend(symbool)) {
+        knop->setIcon(Iconen::icoon(symbool, Palet::primair()));
+        knop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    } else {
+        knop->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    knop->setAutoRaise(true);
+    knop->setToolTip(hulp);
+    knop->setEnabled(aan);
+    knop->setFont(Letters::stijl(Letters::Stijl::body));
+    return knop;
+}
+
+QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
+    QString uit;
+    for (const HoofdSchermModel::Werkbalkknop& k : knoppen) {
+        uit += QString::number(int(k.vorm)) + k.titel + k.hulp + (k.ingeschakeld ? u"1"_s : u"0"_s) + u'|';
+        for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
+            uit += keuze.id + keuze.titel + (keuze.ingeschakeld ? u"1"_s : u"0"_s) + u';';
+    }
+    return uit;
+}
+
+} // namespace
+
+namespace {
+
+// The application's sidebar, bound to the window's model.
+Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sessie* sessie,
+                          Voorkeuren& voorkeuren) {
+    Schermregister schermen;
+    QPointer<Werkplek> plek(werkplek);
+    QPointer<Sessie> sessiePtr(sessie);
+    QPointer<Administratie> a(&administratie);
+    schermen.zetZijbalk([a, plek, sessiePtr, &voorkeuren](HoofdSchermModel& model) -> QWidget* {
+        QPointer<HoofdSchermModel> m(&model);
+        Zijbalk::Koppeling koppeling{
+            .keuze = [m] { return m ? m->stand().keuze : std::nullopt; },
+            .zetKeuze =
+                [m](std::optional<Zijbalkkeuze> k) {
+                    if (m)
+                        m->zetKeuze(k);
+                },
+            .lesmomentweergave = [m] { return m ? m->stand().lesmomentweergave : Zijbalkkeuze::lesmomenten; },
+            .naarMijnAccount =
+                [m] {
+                    if (m)
+                        m->toonInstelling(Instelling::mijnAccount);
+                },
+            .deelBeheren =
+                [m] {
+                    if (m)
+                        m->wijzig([](HoofdSchermModel::Stand& s) { s.delenBeheren = true; });
+                },
+            .naarVandaag =
+                [m] {
+                    if (m)
+                        m->naarVandaag();
+                },
+        };
+        auto* zijbalk = new Zijbalk(*a, sessiePtr, plek, voorkeuren, std::move(koppeling));
+        QPalette palet = zijbalk->palette();
+        palet.setColor(QPalette::Window, Palet::tweedevlak());
+        zijbalk->setPalette(palet);
+        zijbalk->setAutoFillBackground(true);
+        // Its rows follow the chosen destination.
+        auto vorige = std::make_shared<std::optional<Zijbalkkeuze>>(model.stand().keuze);
+        QObject::connect(&model, &HoofdSchermModel::gewijzigd, zijbalk, [zijbalk, m, vorige] {
+            if (m && m->stand().keuze != *vorige) {
+                *vorige = m->stand().keuze;
+                zijbalk->vernieuw();
+            }
+        });
+        return zijbalk;
+    });
+    return schermen;
+}
+
+} // namespace
 
 HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie, Werkplek* werkplek, Sessie* sessie,
                          Voorkeuren& voorkeuren, Vensterwaarden* waarden, Opties opties, QWidget* ouder)
-    : QWidget(ouder)
+    : HoofdScherm(administratie,
+                  std::make_unique<HoofdSchermModel>(
+                      *administratie,
+                      HoofdSchermModel::Opties{opties.keuze, opties.alleenInhoud, opties.alleKolommen}),
+                  metZijbalk(*administratie, werkplek, sessie, voorkeuren), werkplek, waarden, &voorkeuren,
+                  ouder) {}
+
+HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
+                         std::unique_ptr<HoofdSchermModel> model, Schermregister schermen, Werkplek* werkplek,
+                         Vensterwaarden* waarden, Voorkeuren* voorkeuren, QWidget* ouder)
+    : QMainWindow(ouder)
     , m_administratie(std::move(administratie))
     , m_werkplek(werkplek)
     , m_waarden(waarden)
-    , m_keuze(opties.keuze.value_or(Zijbalkkeuze::vandaag)) {
-    auto* lagen = new QVBoxLayout(this);
+    , m_model(std::move(model))
+    , m_schermen(std::move(schermen)) {
+    if (ouder) // a screen inside a page, not a window of its own
+        setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
+    auto* midden = new QWidget;
+    midden->setAutoFillBackground(true);
+    QPalette palet = midden->palette();
+    palet.setColor(QPalette::Window, Palet::achtergrond());
+    midden->setPalette(palet);
+    auto* lagen = new QVBoxLayout(midden);
     lagen->setContentsMargins(0, 0, 0, 0);
-    auto* splitser = new QSplitter(Qt::Horizontal);
-    splitser->setChildrenCollapsible(false);
-    splitser->setHandleWidth(1);
-    lagen->addWidget(splitser);
+    m_stapel = new QStackedWidget;
+    lagen->addWidget(m_stapel);
+    setCentralWidget(midden);
 
-    if (!opties.alleenInhoud) {
-        Zijbalk::Koppeling koppeling{
-            .keuze = [this] { return m_keuze; },
-            .zetKeuze = [this](std::optional<Zijbalkkeuze> k) { zetKeuze(k); },
-            .lesmomentweergave = [this] { return m_lesmomentweergave; },
-            .naarMijnAccount = [this] { zetKeuze(Zijbalkkeuze::instellingen); },
-            .deelBeheren = {},
-            .naarVandaag = {},
-        };
-        m_zijbalk = new Zijbalk(*m_administratie, sessie, werkplek, voorkeuren, std::move(koppeling));
-        QPalette zijpalet = m_zijbalk->palette();
-        zijpalet.setColor(QPalette::Window, Palet::tweedevlak());
-        m_zijbalk->setPalette(zijpalet);
-        m_zijbalk->setAutoFillBackground(true);
-        splitser->addWidget(m_zijbalk);
+    m_eersteStartplaats = new QWidget;
+    auto* eersteLagen = new QVBoxLayout(m_eersteStartplaats);
+    eersteLagen->setContentsMargins(0, 0, 0, 0);
+    m_stapel->addWidget(m_eersteStartplaats);
+
+    m_splitser = new QSplitter(Qt::Horizontal);
+    m_splitser->setChildrenCollapsible(false);
+    m_splitser->setHandleWidth(1);
+    m_zijbalk = m_schermen.maakZijbalk(*m_model);
+    m_zijbalk->setMinimumWidth(190);
+    m_zijbalk->setMaximumWidth(280);
+    m_lijst = new Kolomhouder(u"lijstkolom"_s);
+    m_lijst->setMinimumWidth(230);
+    m_lijst->setMaximumWidth(340);
+    m_detail = new Kolomhouder(u"detailkolom"_s);
+    m_breed = new Kolomhouder(u"breedkolom"_s);
+    for (QWidget* kolom : {m_zijbalk, static_cast<QWidget*>(m_lijst), static_cast<QWidget*>(m_detail),
+                           static_cast<QWidget*>(m_breed)})
+        m_splitser->addWidget(kolom);
+    // A hairline between the columns.
+    for (int i = 1; i < m_splitser->count(); ++i) {
+        QSplitterHandle* greep = m_splitser->handle(i);
+        QPalette greeppalet = greep->palette();
+        greeppalet.setColor(QPalette::Window, Palet::randlijn());
+        greep->setPalette(greeppalet);
+        greep->setAutoFillBackground(true);
     }
+    // The list column keeps its width per kind of list.
+    if (voorkeuren)
+        m_breedte = new Kolombreedteonthouder(m_splitser, 1, *voorkeuren, 260, 230, 340);
+    m_splitser->setStretchFactor(2, 1);
+    m_splitser->setStretchFactor(3, 1);
+    m_stapel->addWidget(m_splitser);
 
-    auto* inhoud = new QWidget;
-    inhoud->setAutoFillBackground(true);
-    QPalette inhoudpalet = inhoud->palette();
-    inhoudpalet.setColor(QPalette::Window, Palet::achtergrond());
-    inhoud->setPalette(inhoudpalet);
-    auto* inhoudlagen = new QVBoxLayout(inhoud);
-    inhoudlagen->setContentsMargins(24, 18, 24, 18);
-    m_inhoudtitel = new QLabel;
-    m_inhoudtitel->setFont(Letters::stijl(Letters::Stijl::title3, QFont::DemiBold));
-    inhoudlagen->addWidget(m_inhoudtitel);
-    inhoudlagen->addStretch(1);
-    splitser->addWidget(inhoud);
-    splitser->setStretchFactor(splitser->indexOf(inhoud), 1);
-    if (m_zijbalk)
-        splitser->setSizes({240, 1000});
+    m_werkbalk = new QToolBar(u"Werkbalk"_s);
+    m_werkbalk->setObjectName(u"werkbalk"_s);
+    m_werkbalk->setMovable(false);
+    m_werkbalk->setFloatable(false);
+    m_werkbalk->toggleViewAction()->setEnabled(false);
+    auto* titelvak = new QWidget;
+    auto* titellagen = new QVBoxLayout(titelvak);
+    titellagen->setContentsMargins(8, 2, 8, 2);
+    titellagen->setSpacing(0);
+    m_titel = label({}, Letters::Stijl::headline, QFont::DemiBold, Palet::primair());
+    m_titel->setObjectName(u"titel"_s);
+    titellagen->addWidget(m_titel);
+    auto* ondertitel = label({}, Letters::Stijl::caption, QFont::Normal, Palet::secundair());
+    ondertitel->setObjectName(u"ondertitel"_s);
+    titellagen->addWidget(ondertitel);
+    m_werkbalk->addWidget(titelvak);
+    const auto rek = [] {
+        auto* vulling = new QWidget;
+        vulling->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        return vulling;
+    };
+    m_werkbalk->addWidget(rek());
+    m_melding = new QWidget;
+    m_melding->setObjectName(u"melding"_s);
+    new QHBoxLayout(m_melding);
+    m_melding->layout()->setContentsMargins(0, 0, 0, 0);
+    m_werkbalk->addWidget(m_melding);
+    m_werkbalk->addWidget(rek());
+    m_knoppen = new QWidget;
+    m_knoppen->setObjectName(u"werkbalkitems"_s);
+    new QHBoxLayout(m_knoppen);
+    m_knoppen->layout()->setContentsMargins(0, 0, 6, 0);
+    m_werkbalk->addWidget(m_knoppen);
+    addToolBar(Qt::TopToolBarArea, m_werkbalk);
 
+    // The failure notice lies over everything but never takes a click: the window stays usable.
+    m_foutlaag = new QLabel(midden);
+    m_foutlaag->setObjectName(u"foutlaag"_s);
+    m_foutlaag->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_foutlaag->setAlignment(Qt::AlignCenter);
+    m_foutlaag->setWordWrap(true);
+    m_foutlaag->setMargin(16);
+    m_foutlaag->setFont(Letters::stijl(Letters::Stijl::body));
+    m_foutlaag->setStyleSheet(
+        u"QLabel { background: %1; border: 1px solid %2; border-radius: 12px; color: %3; }"_s.arg(
+            Palet::meldingvlak().name(), Palet::meldingrand().name(), Palet::primair().name()));
+    m_foutlaag->hide();
+
+    m_hulpknop = new QToolButton(midden);
+    m_hulpknop->setObjectName(u"hulpknop"_s);
+    m_hulpknop->setIcon(Iconen::icoon(u"questionmark", Palet::secundair()));
+    m_hulpknop->setToolTip(u"Hulp"_s);
+    m_hulpknop->setFixedSize(32, 32);
+    m_hulpknop->setStyleSheet(
+        u"QToolButton { background: %1; border: 1px solid %2; border-radius: 16px; }"_s.arg(
+            Palet::kaartvlak().name(), Palet::randlijn().name()));
+    connect(m_hulpknop, &QToolButton::clicked, this,
+            [this] { m_model->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; }); });
+
+    connect(m_model.get(), &HoofdSchermModel::gewijzigd, this, &HoofdScherm::bouw);
+    connect(m_model.get(), &HoofdSchermModel::hulpGevraagd, this, [this] {
+        if (m_werkplek)
+            m_werkplek->toonHulp([m = QPointer<HoofdSchermModel>(m_model.get())](const Hulpbestemming& doel) {
+                if (m)
+                    m->naarHulpbestemming(doel);
+            });
+        emit hulpGevraagd();
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState staat) {
+        if (staat == Qt::ApplicationActive)
+            m_model->toepassingActief();
+    });
     if (m_werkplek)
         m_werkplek->schermVerschenen(m_administratie);
-    if (!m_administratie->geladen())
-        m_administratie->laad();
-    // Back in front, the store starts again the watchers whose streams ended meanwhile.
-    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState stand) {
-        if (stand == Qt::ApplicationActive)
-            m_administratie->herstartWachters();
-    });
-    zetKeuze(m_keuze);
+    bouw();
 }
 
 HoofdScherm::~HoofdScherm() {
@@ -78,50 +314,323 @@ HoofdScherm::~HoofdScherm() {
         m_waarden->zetActies(std::nullopt);
     if (m_werkplek)
         m_werkplek->schermVerdwenen(m_administratie.get());
+    // The sheet belongs to this window; its closing must not reach a model that is going away.
+    if (m_blad) {
+        disconnect(m_blad, nullptr, this, nullptr);
+        delete m_blad;
+    }
 }
 
-QString HoofdScherm::titel() const {
-    return Zijbalkkeuzes::venstertitel(m_keuze);
+QWidget* HoofdScherm::eersteStart() const {
+    return m_stapel->currentWidget() == m_eersteStartplaats ? m_eersteStart : nullptr;
+}
+QWidget* HoofdScherm::zijbalk() const {
+    return m_model->kolomzichtbaarheid() == HoofdSchermModel::Kolommen::zonderZijbalk ? nullptr : m_zijbalk;
+}
+QWidget* HoofdScherm::lijst() const {
+    return m_indeling == Indeling::drieKolommen ? m_lijst->widget() : nullptr;
+}
+QWidget* HoofdScherm::detail() const {
+    return m_indeling == Indeling::drieKolommen ? m_detail->widget() : nullptr;
+}
+QWidget* HoofdScherm::breed() const {
+    return m_indeling == Indeling::tweeKolommen ? m_breed->widget() : nullptr;
 }
 
-void HoofdScherm::zetKeuze(std::optional<Zijbalkkeuze> keuze) {
-    m_keuze = keuze;
-    if (keuze == Zijbalkkeuze::lesmomenten || keuze == Zijbalkkeuze::weekrooster)
-        m_lesmomentweergave = *keuze;
-    m_inhoudtitel->setText(titel());
-    if (m_zijbalk)
-        m_zijbalk->vernieuw();
-    publiceer();
-    emit titelGewijzigd(titel());
+void HoofdScherm::showEvent(QShowEvent* gebeurtenis) {
+    QMainWindow::showEvent(gebeurtenis);
+    if (!gebeurtenis->spontaneous())
+        m_model->start(); // the model checks itself after every wait
+    plaatsLagen();
 }
 
-void HoofdScherm::publiceer() {
-    if (!m_waarden)
+void HoofdScherm::resizeEvent(QResizeEvent* gebeurtenis) {
+    QMainWindow::resizeEvent(gebeurtenis);
+    plaatsLagen();
+}
+
+void HoofdScherm::plaatsLagen() {
+    QWidget* midden = centralWidget();
+    if (!midden)
         return;
-    Vensteracties acties;
-    acties.instellingen = [this] { zetKeuze(Zijbalkkeuze::instellingen); };
-    acties.mijnAccount = [this] { zetKeuze(Zijbalkkeuze::instellingen); };
-    acties.hulp = [this] {
-        if (m_werkplek)
-            m_werkplek->toonHulp({});
-    };
-    acties.toon = [this](Zijbalkkeuze k) { zetKeuze(k); };
-    m_waarden->zetActies(std::move(acties));
+    const QRect vak = midden->rect();
+    const int breedte = std::min(460, vak.width() - 40);
+    m_foutlaag->setFixedWidth(std::max(breedte, 100));
+    m_foutlaag->adjustSize();
+    m_foutlaag->move(vak.center() - QPoint(m_foutlaag->width() / 2, m_foutlaag->height() / 2));
+    m_foutlaag->raise();
+    m_hulpknop->move(vak.right() - 20 - m_hulpknop->width(), vak.bottom() - 20 - m_hulpknop->height());
+    m_hulpknop->raise();
+}
+
+void HoofdScherm::bouw() {
+    // One pass at a time: a change made while drawing is drawn right after.
+    if (m_bouwt) {
+        m_nogEens = true;
+        return;
+    }
+    do {
+        m_nogEens = false;
+        m_bouwt = true;
+        bouwEenmaal();
+        m_bouwt = false;
+    } while (m_nogEens);
+    bouwBlad();
+    const QString titel = m_model->titel();
+    if (titel != m_laatsteTitel) {
+        m_laatsteTitel = titel;
+        emit titelGewijzigd(titel);
+    }
+    if (m_waarden)
+        m_waarden->zetActies(m_model->vensteracties());
+    emit vensteractiesGewijzigd();
 }
 
 Vensteromgeving HoofdScherm::omgeving() {
-    QPointer<HoofdScherm> zelf(this);
-    auto toon = [zelf](Zijbalkkeuze keuze) {
-        if (zelf)
-            zelf->zetKeuze(keuze);
-    };
+    QPointer<HoofdSchermModel> m(m_model.get());
     Vensteromgeving omgeving;
-    omgeving.naarWeekrooster = [toon] { toon(Zijbalkkeuze::weekrooster); };
-    omgeving.naarActiviteiten = [toon](const std::optional<QString>&) { toon(Zijbalkkeuze::activiteiten); };
-    omgeving.naarInstelling = [toon](Instelling, const std::optional<QString>&) {
-        toon(Zijbalkkeuze::instellingen);
+    omgeving.naarWeekrooster = [m] {
+        if (m)
+            m->naarWeekrooster();
     };
-    omgeving.naarLeerling = [toon](const QString&) { toon(Zijbalkkeuze::alleLeerlingen); };
-    omgeving.naarToonmoment = [toon](const QString&) { toon(Zijbalkkeuze::toonmomenten); };
+    omgeving.naarActiviteiten = [m](const std::optional<QString>& id) {
+        if (m)
+            m->naarActiviteiten(id);
+    };
+    omgeving.naarInstelling = [m](Instelling pagina, const std::optional<QString>& kaart) {
+        if (m)
+            m->naarInstelling(pagina, kaart);
+    };
+    omgeving.naarLeerling = [m](const QString& id) {
+        if (m)
+            m->naarLeerling(id);
+    };
+    omgeving.naarToonmoment = [m](const QString& id) {
+        if (m)
+            m->naarToonmoment(id);
+    };
     return omgeving;
+}
+
+void HoofdScherm::bouwEenmaal() {
+    const QString titel = m_model->titel();
+    m_titel->setText(titel);
+    if (auto* ondertitel = m_werkbalk->findChild<QLabel*>(u"ondertitel"_s))
+        ondertitel->setText(m_model->ondertitel());
+    if (!parentWidget())
+        setWindowTitle(titel);
+    bouwKolommen();
+    bouwWerkbalk();
+    bouwMelding();
+
+    const std::optional<QString> fout = m_model->foutmelding();
+    m_foutlaag->setVisible(fout.has_value());
+    if (fout)
+        m_foutlaag->setText(*fout);
+    m_hulpknop->setVisible(m_indeling != Indeling::eersteStart && m_model->hulpknopZichtbaar());
+    plaatsLagen();
+}
+
+void HoofdScherm::bouwKolommen() {
+    const Indeling indeling = m_model->indeling();
+    if (indeling != m_indeling) {
+        // Another layout starts every column afresh.
+        m_lijst->leeg();
+        m_detail->leeg();
+        m_breed->leeg();
+        if (m_eersteStart) {
+            m_eersteStart->deleteLater();
+            m_eersteStart = nullptr;
+        }
+        if (indeling == Indeling::eersteStart) {
+            m_eersteStart = m_schermen.maakEersteStart(*m_model);
+            m_eersteStartplaats->layout()->addWidget(m_eersteStart);
+            m_stapel->setCurrentWidget(m_eersteStartplaats);
+        } else {
+            m_stapel->setCurrentWidget(m_splitser);
+            const bool drie = indeling == Indeling::drieKolommen;
+            m_lijst->setVisible(drie);
+            m_detail->setVisible(drie);
+            m_breed->setVisible(!drie);
+            m_splitser->setSizes(drie ? QList<int>{210, 260, 700, 0} : QList<int>{210, 0, 0, 960});
+        }
+        m_indeling = indeling;
+    }
+    if (indeling == Indeling::eersteStart)
+        return;
+
+    m_zijbalk->setVisible(m_model->kolomzichtbaarheid() != HoofdSchermModel::Kolommen::zonderZijbalk);
+    HoofdSchermModel& model = *m_model;
+    const Schermregister& schermen = m_schermen;
+    const auto toon = [&](Kolomhouder* houder, const HoofdSchermModel::Kolom& kolom) {
+        houder->toon(kolom.soort, kolomsleutel(kolom), [&] { return schermen.maakKolom(model, kolom); });
+    };
+    if (indeling == Indeling::drieKolommen) {
+        if (m_breedte)
+            m_breedte->zetSleutel(m_model->kolomsleutel());
+        toon(m_lijst, m_model->lijst());
+        toon(m_detail, m_model->detail());
+    } else {
+        toon(m_breed, m_model->breedscherm());
+    }
+}
+
+void HoofdScherm::bouwWerkbalk() {
+    const QList<HoofdSchermModel::Werkbalkknop> eerste = m_model->eersteWerkbalkitem();
+    const QList<HoofdSchermModel::Werkbalkknop> tweede = m_model->tweedeWerkbalkitem();
+    const QString nieuw = handtekening(eerste) + u'#' + handtekening(tweede);
+    if (m_knoppen->property("handtekening").toString() == nieuw)
+        return;
+    m_knoppen->setProperty("handtekening", nieuw);
+    auto* lagen = static_cast<QHBoxLayout*>(m_knoppen->layout());
+    while (QLayoutItem* item = lagen->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const auto voegToe = [&](const HoofdSchermModel::Werkbalkknop& k) {
+        using Vorm = HoofdSchermModel::Werkbalkknop::Vorm;
+        switch (k.vorm) {
+        case Vorm::knop: {
+            QToolButton* knop = werkbalkknop(k.titel, k.symbool, k.hulp, k.ingeschakeld);
+            connect(knop, &QToolButton::clicked, knop, [actie = k.actie] {
+                if (actie)
+                    actie();
+            });
+            lagen->addWidget(knop);
+            break;
+        }
+        case Vorm::menu: {
+            auto* menu = new Glasmenu(k.titel, k.symbool, k.alleenSymbool);
+            menu->setToolTip(k.hulp);
+            for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
+                menu->voegToe(keuze.titel, {}, keuze.actie)->setEnabled(keuze.ingeschakeld);
+            lagen->addWidget(menu);
+            break;
+        }
+        case Vorm::leswijzigingknop:
+            // The lesson-change button comes with the lesson changes themselves.
+            lagen->addWidget(
+                werkbalkknop(u"Leswijziging"_s, u"calendar"_s, u"Leswijzigingen volgen nog"_s, false));
+            break;
+        case Vorm::ouderportaalkiezer:
+            lagen->addWidget(werkbalkknop(k.titel, k.symbool, u"Het ouderportaal volgt nog"_s, false));
+            break;
+        }
+    };
+    for (const HoofdSchermModel::Werkbalkknop& k : eerste)
+        voegToe(k);
+    if (!eerste.isEmpty() && !tweede.isEmpty())
+        lagen->addSpacing(12);
+    for (const HoofdSchermModel::Werkbalkknop& k : tweede)
+        voegToe(k);
+}
+
+void HoofdScherm::bouwMelding() {
+    using S = HoofdSchermModel::Werkbalkmelding::Soort;
+    const std::optional<HoofdSchermModel::Werkbalkmelding> melding = m_model->werkbalkmelding();
+    QString nieuw;
+    if (melding) {
+        nieuw = QString::number(int(melding->soort)) + melding->identiteit + melding->wat + melding->tekst;
+        if (melding->tijd)
+            nieuw += QString::number(int(melding->tijd->soort)) + melding->tijd->dag.toString(Qt::ISODate) +
+                     melding->tijd->jaar.label();
+    }
+    if (m_melding->property("handtekening").toString() == nieuw)
+        return;
+    m_melding->setProperty("handtekening", nieuw);
+    QLayout* lagen = m_melding->layout();
+    while (QLayoutItem* item = lagen->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    if (!melding)
+        return;
+    const auto tekst = [&](const QString& t, const QColor& kleur) {
+        lagen->addWidget(label(t, Letters::Stijl::callout, QFont::Normal, kleur));
+    };
+    const auto knop = [&](const QString& titel, const QString& hulp) {
+        QToolButton* k = werkbalkknop(titel, {}, hulp, melding->actie != nullptr);
+        connect(k, &QToolButton::clicked, k, [actie = melding->actie] {
+            if (actie)
+                actie();
+        });
+        lagen->addWidget(k);
+    };
+    const QLocale locale(u"nl_BE"_s);
+    switch (melding->soort) {
+    case S::opname:
+        tekst(u"Aan het opnemen"_s, Palet::rood());
+        break;
+    case S::dagmail:
+        tekst(u"Mails van de dag"_s, Palet::secundair());
+        knop(u"Bekijk"_s, {});
+        break;
+    case S::verzending:
+        tekst(u"Mail wordt verstuurd"_s, Palet::secundair());
+        break;
+    case S::oplading:
+        tekst(u"Bestand wordt opgeladen"_s, Palet::secundair());
+        break;
+    case S::korteMelding:
+        tekst(melding->tekst, Palet::secundair());
+        break;
+    case S::ouderbericht:
+        tekst(u"Nieuw bericht van een gezin"_s, Palet::secundair());
+        knop(u"Bekijk"_s, {});
+        break;
+    case S::tijd:
+        if (melding->tijd->soort == HoofdSchermModel::Tijdmelding::Soort::dag) {
+            tekst(locale.toString(belgischeKalender().dag(melding->tijd->dag), u"dddd d MMMM yyyy"_s),
+                  Palet::oranje());
+            knop(u"Naar vandaag"_s, {});
+        } else {
+            tekst(u"Schooljaar "_s + melding->tijd->jaar.label(), Palet::oranje());
+            knop(u"Naar "_s + melding->tijd->huidig.label(), {});
+        }
+        break;
+    case S::volgendJaar:
+        knop(u"Naar volgend schooljaar"_s,
+             u"Toon "_s + melding->wat + u" van "_s + Schooljaar{melding->huidig.startJaar + 1}.label());
+        if (auto* vooruit = qobject_cast<QToolButton*>(lagen->itemAt(lagen->count() - 1)->widget())) {
+            vooruit->setIcon(Iconen::icoon(u"chevron.right", Palet::oranje()));
+            vooruit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        }
+        break;
+    }
+}
+
+void HoofdScherm::bouwBlad() {
+    const std::optional<HoofdSchermModel::Blad> gewenst = m_model->blad();
+    const bool zelfde = m_blad && gewenst && m_bladsoort == gewenst->soort && m_bladitem == gewenst->item;
+    if (zelfde || (!m_blad && !gewenst))
+        return;
+    if (m_blad) {
+        // Another item replaces the sheet; the model asked for it, so it is not told of this close.
+        QDialog* oud = m_blad;
+        m_blad = nullptr;
+        disconnect(oud, nullptr, this, nullptr);
+        oud->close();
+        oud->deleteLater();
+    }
+    if (!gewenst)
+        return;
+    QDialog* blad = m_schermen.maakBlad(*m_model, *gewenst, this);
+    blad->setWindowModality(Qt::WindowModal);
+    m_blad = blad;
+    m_bladsoort = gewenst->soort;
+    m_bladitem = gewenst->item;
+    const HoofdSchermModel::Blad::Soort soort = gewenst->soort;
+    connect(blad, &QDialog::finished, this, [this, blad, soort] {
+        if (m_blad == blad)
+            m_blad = nullptr;
+        blad->deleteLater();
+        m_model->bladGesloten(soort);
+    });
+    blad->open();
 }

@@ -1,61 +1,122 @@
 #pragma once
 
+#include "Tarsendo/HoofdSchermModel.h"
+#include "Tarsendo/Schermregister.h"
+#include "Tarsendo/Vensteracties.h"
 #include "Tarsendo/Vensteromgeving.h"
 #include "Tarsendo/Zijbalkkeuze.h"
 
+#include <QDialog>
+#include <QMainWindow>
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
 
 class Administratie;
-class QLabel;
-class QSplitter;
 class Sessie;
 class Vensterwaarden;
 class Voorkeuren;
 class Werkplek;
-class Zijbalk;
+class Kolombreedteonthouder;
+class QLabel;
+class QSplitter;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
 
-// The teacher's main screen: the sidebar and the content of the chosen area. It holds the store,
-// counts itself among the workspace's screens while it exists, loads the store once and publishes
-// what its window can do for the menu bar. The areas' own content is not here yet: each shows its
-// title.
-class HoofdScherm : public QWidget {
+// The content of a main window: the first-start screen, or the sidebar with the columns of the
+// chosen destination, its toolbar with the notice, its sheets and the notice of a failed load. It
+// draws what its model decides; a column keeps its widget while the kind and key of what it shows
+// stay the same, so what the teacher is typing there survives a change elsewhere.
+class HoofdScherm : public QMainWindow {
     Q_OBJECT
 
 public:
+    // A column of the split view; it replaces its widget only when the kind or the key changes.
+    class Kolomhouder;
+
     struct Opties {
         std::optional<Zijbalkkeuze> keuze;
         bool alleenInhoud = false;
         bool alleKolommen = false;
     };
 
+    // The screen of a signed-in teacher in the application: the workspace counts it among its
+    // screens while it exists, and the window's menu reads its actions from `waarden`.
     HoofdScherm(std::shared_ptr<Administratie> administratie, Werkplek* werkplek, Sessie* sessie,
                 Voorkeuren& voorkeuren, Vensterwaarden* waarden, Opties opties, QWidget* ouder = nullptr);
+    // With the model made by the caller (a clock and calendar of its own) and its own screens.
+    HoofdScherm(std::shared_ptr<Administratie> administratie, std::unique_ptr<HoofdSchermModel> model,
+                Schermregister schermen, Werkplek* werkplek = nullptr, Vensterwaarden* waarden = nullptr,
+                Voorkeuren* voorkeuren = nullptr, QWidget* ouder = nullptr);
     ~HoofdScherm() override;
 
+    HoofdSchermModel& model() const { return *m_model; }
     const std::shared_ptr<Administratie>& administratie() const { return m_administratie; }
-    std::optional<Zijbalkkeuze> keuze() const { return m_keuze; }
-    void zetKeuze(std::optional<Zijbalkkeuze> keuze);
-    QString titel() const;
-    // What the views of this screen are handed: the navigation between its areas.
+    std::optional<Zijbalkkeuze> keuze() const { return m_model->stand().keuze; }
+    void zetKeuze(std::optional<Zijbalkkeuze> keuze) { m_model->zetKeuze(keuze); }
+    QString titel() const { return m_model->titel(); }
+    // What the menu bar may do with this window now.
+    Vensteracties vensteracties() const { return m_model->vensteracties(); }
+    // What the views of this screen are handed: the navigation of this window.
     Vensteromgeving omgeving();
-    // None while the screen shows only its area.
-    Zijbalk* zijbalk() const { return m_zijbalk; }
+
+    // What each place of the window shows now (none where the layout has no such place); the
+    // sidebar is none while the window shows only its destination.
+    QWidget* eersteStart() const;
+    QWidget* zijbalk() const;
+    QWidget* lijst() const;
+    QWidget* detail() const;
+    QWidget* breed() const;
+    QLabel* foutlaag() const { return m_foutlaag; }
+    QDialog* blad() const { return m_blad; }
 
 signals:
     void titelGewijzigd(const QString& titel);
+    void vensteractiesGewijzigd();
+    // The window asks for the help window.
+    void hulpGevraagd();
+
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
 
 private:
-    void publiceer();
+    void bouw();
+    void bouwEenmaal();
+    void bouwKolommen();
+    void bouwWerkbalk();
+    void bouwMelding();
+    void bouwBlad();
+    void plaatsLagen();
 
     std::shared_ptr<Administratie> m_administratie;
     QPointer<Werkplek> m_werkplek;
     QPointer<Vensterwaarden> m_waarden;
-    std::optional<Zijbalkkeuze> m_keuze;
-    Zijbalkkeuze m_lesmomentweergave = Zijbalkkeuze::lesmomenten;
-    Zijbalk* m_zijbalk = nullptr;
-    QLabel* m_inhoudtitel;
+    std::unique_ptr<HoofdSchermModel> m_model;
+    Schermregister m_schermen;
+
+    QStackedWidget* m_stapel;
+    QWidget* m_eersteStartplaats;
+    QWidget* m_eersteStart = nullptr;
+    QSplitter* m_splitser;
+    QWidget* m_zijbalk = nullptr;
+    Kolomhouder* m_lijst;
+    Kolomhouder* m_detail;
+    Kolomhouder* m_breed;
+    QToolBar* m_werkbalk;
+    QLabel* m_titel;
+    QWidget* m_melding;
+    QWidget* m_knoppen;
+    QLabel* m_foutlaag;
+    QToolButton* m_hulpknop;
+    Kolombreedteonthouder* m_breedte = nullptr;
+    QPointer<QDialog> m_blad;
+    std::optional<HoofdSchermModel::Blad::Soort> m_bladsoort;
+    std::optional<QString> m_bladitem;
+    std::optional<HoofdSchermModel::Indeling> m_indeling;
+    QString m_laatsteTitel;
+    bool m_bouwt = false;
+    bool m_nogEens = false;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+// The empty state of a column: a symbol above a short text, centred in the space it is given.
+class Placeholder : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Placeholder(const QString& tekst, const std::optional<QString>& icoon = std::nullopt,
+                         QWidget* ouder = nullptr);
+
+    const QString& tekst() const { return m_tekst; }
+    const std::optional<QString>& icoon() const { return m_icoon; }
+
+private:
+    QString m_tekst;
+    std::optional<QString> m_icoon;
+};
