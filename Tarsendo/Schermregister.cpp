@@ -174,6 +174,11 @@ QDialog* nieuweAcademie(HoofdSchermModel& model, QWidget* ouder) {
     QObject::connect(naam, &QLineEdit::textChanged, maak,
                      [maak](const QString& tekst) { maak->setEnabled(!tekst.trimmed().isEmpty()); });
     QObject::connect(annuleer, &QAbstractButton::clicked, blad, &QDialog::reject);
+    // Return in the name field adds the academy, as the main button would.
+    QObject::connect(naam, &QLineEdit::returnPressed, maak, [maak] {
+        if (maak->isEnabled())
+            maak->click();
+    });
     QPointer<HoofdSchermModel> m(&model);
     QObject::connect(maak, &QAbstractButton::clicked, blad, [m, naam, blad] {
         if (m)

@@ -178,6 +178,14 @@ void HoofdSchermTest::bladOpentEnSluitViaHetModel() {
     QTRY_COMPARE(s.keuze(), std::optional<Z>(Z::instellingen));
     QCOMPARE(v.a->academies().last().naam, u"Muziekschool"_s);
     QVERIFY(!s.model().stand().nieuweAcademie);
+
+    // Return in the name field adds it too.
+    s.vensteracties().nieuweAcademie();
+    naam = s.blad()->findChild<QLineEdit*>(u"naam"_s);
+    QVERIFY(naam);
+    naam->setText(u"Dansacademie"_s);
+    QTest::keyClick(naam, Qt::Key_Return);
+    QTRY_COMPARE(v.a->academies().last().naam, u"Dansacademie"_s);
 }
 
 void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
