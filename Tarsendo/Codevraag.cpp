@@ -30,11 +30,7 @@ Codevraag::Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
         if (leerkracht.codeslotAan(op))
             m_gevraagd.insert(op);
 
-    auto* kaart = new Vraagkaart;
-    auto* laag = new QVBoxLayout(this);
-    laag->setContentsMargins(0, 0, 0, 0);
-    laag->addWidget(kaart);
-    QVBoxLayout* kolom = kaart->kolom();
+    QVBoxLayout* kolom = Vraagkaart::vul(this);
 
     kolom->addWidget(Vraagkaart::kop(
         u"Kies een code"_s,

@@ -19,11 +19,7 @@ using namespace Qt::StringLiterals;
 
 Naamvraag::Naamvraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* ouder)
     : QWidget(ouder), m_sessie(&sessie) {
-    auto* kaart = new Vraagkaart;
-    auto* laag = new QVBoxLayout(this);
-    laag->setContentsMargins(0, 0, 0, 0);
-    laag->addWidget(kaart);
-    QVBoxLayout* kolom = kaart->kolom();
+    QVBoxLayout* kolom = Vraagkaart::vul(this);
 
     kolom->addWidget(Vraagkaart::kop(
         u"Welkom"_s, u"Er zijn nog een paar dingen in te stellen. Om te beginnen: hoe heet je?"_s));

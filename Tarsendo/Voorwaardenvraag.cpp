@@ -16,11 +16,7 @@ using namespace Qt::StringLiterals;
 
 Voorwaardenvraag::Voorwaardenvraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* ouder)
     : QWidget(ouder), m_sessie(&sessie) {
-    auto* kaart = new Vraagkaart;
-    auto* laag = new QVBoxLayout(this);
-    laag->setContentsMargins(0, 0, 0, 0);
-    laag->addWidget(kaart);
-    QVBoxLayout* kolom = kaart->kolom();
+    QVBoxLayout* kolom = Vraagkaart::vul(this);
 
     if (leerkracht.voorwaardenVersie)
         kolom->addWidget(Vraagkaart::kop(

@@ -45,6 +45,14 @@ Vraagkaart::Vraagkaart(QWidget* ouder) : QWidget(ouder) {
     buiten->addStretch();
 }
 
+QVBoxLayout* Vraagkaart::vul(QWidget* scherm) {
+    auto* kaart = new Vraagkaart;
+    auto* laag = new QVBoxLayout(scherm);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->addWidget(kaart);
+    return kaart->kolom();
+}
+
 QWidget* Vraagkaart::kop(const QString& titel, const QString& uitleg) {
     auto* kop = new QWidget;
     auto* laag = new QVBoxLayout(kop);

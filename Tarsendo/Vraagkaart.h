@@ -9,14 +9,17 @@ class QLabel;
 class QProgressBar;
 class QVBoxLayout;
 
-// The frame of the questions after sign-in: a column of 340 points in the middle of the window, with
-// the small texts they share.
+// The frame of the sign-in screen and the questions after it: a column of 340 points in the middle of
+// the window, with the small texts the questions share.
 class Vraagkaart : public QWidget {
     Q_OBJECT
 public:
     explicit Vraagkaart(QWidget* ouder = nullptr);
 
     QVBoxLayout* kolom() const { return m_kolom; }
+
+    // Fills `scherm` with a new card and hands back the card's column.
+    static QVBoxLayout* vul(QWidget* scherm);
 
     // A title over an explanation that wraps.
     static QWidget* kop(const QString& titel, const QString& uitleg);
