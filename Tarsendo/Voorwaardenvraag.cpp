@@ -45,16 +45,12 @@ Voorwaardenvraag::Voorwaardenvraag(Sessie& sessie, const Leerkracht& leerkracht,
     kolom->addLayout(links);
     kolom->addWidget(Vraagkaart::aangemeldAls(leerkracht.email));
 
-    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Ik ga akkoord"_s);
+    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Ik ga akkoord"_s, m_sessie);
     m_fout = voet.fout;
     m_afmelden = voet.afmelden;
     m_akkoord = voet.hoofdknop;
     m_bezigaanduiding = voet.bezig;
 
-    connect(m_afmelden, &Merkknop::clicked, this, [this] {
-        if (m_sessie)
-            m_sessie->meldAf();
-    });
     connect(m_akkoord, &Merkknop::clicked, this, &Voorwaardenvraag::aanvaard);
     Vraagkaart::standaardknop(this, m_akkoord);
     toon();
