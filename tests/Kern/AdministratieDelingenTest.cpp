@@ -73,9 +73,7 @@ private slots:
     void init() {
         s = std::make_shared<Stromen>();
         o.g = std::make_shared<Nepgegevens>();
-        a = std::make_unique<Administratie>(std::make_shared<Delingsbewaarplaats>(o.g, s), std::nullopt,
-                                            std::make_shared<GeenBestandsopslag>(), &o.doelen, o.klok,
-                                            o.voorkeuren);
+        a = o.maakOp(std::make_shared<Delingsbewaarplaats>(o.g, s));
         a->startDelingswachters();
     }
     void cleanup() { a.reset(); }

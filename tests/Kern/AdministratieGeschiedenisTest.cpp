@@ -74,9 +74,7 @@ private slots:
         x = std::make_shared<Extra>();
         Leerkracht leerkracht;
         leerkracht.id = u"L1"_s;
-        a = std::make_unique<Administratie>(std::make_shared<Geschiedenisbewaarplaats>(o.g, x), leerkracht,
-                                            std::make_shared<GeenBestandsopslag>(), &o.doelen, o.klok,
-                                            o.voorkeuren);
+        a = o.maakOp(std::make_shared<Geschiedenisbewaarplaats>(o.g, x), leerkracht);
         QCoro::waitFor(a->laad());
     }
     void cleanup() { a.reset(); }
