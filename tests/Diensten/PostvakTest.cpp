@@ -8,6 +8,7 @@
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Documentdatabank.h"
 
+#include "Gebeurtenissen.h"
 #include "Wachten.h"
 #include "Wolkopstelling.h"
 
@@ -21,11 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void verwerkGebeurtenissen() {
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
 
 Lesmomentvraag vraag(int i) {
     Lesmomentvraag v;

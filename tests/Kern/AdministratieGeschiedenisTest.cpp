@@ -1,5 +1,6 @@
 // Records outside the year in view: a pupil's history and the archived pupils, each added once and
 // never twice, also when the store holds some of them already.
+#include "Gebeurtenissen.h"
 #include "Opstelling.h"
 
 #include <QCoreApplication>
@@ -44,11 +45,6 @@ public:
 
     std::shared_ptr<Extra> x;
 };
-
-void draai() {
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
 
 Leerling gearchiveerd(const QString& id) {
     Leerling l = leerling(id, u"A"_s);
@@ -133,7 +129,7 @@ private slots:
         o.g->gearchiveerd = 1;
         x->archief = {gearchiveerd(u"P"_s)};
         x->leerlingenbron->geef({});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(a->aantalGearchiveerd(), 1);
         QCOMPARE(o.voorkeuren.geheel(u"archief.L1"_s), std::optional<qint64>(1));
         QCOMPARE(x->archiefGelezen, 2);
@@ -143,7 +139,7 @@ private slots:
 
         // Made active again: present once, in its active form.
         x->leerlingenbron->geef({leerling(u"P"_s, u"A"_s)});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(a->leerlingen().size(), 1);
         QVERIFY(a->leerlingen().at(0).actief);
     }

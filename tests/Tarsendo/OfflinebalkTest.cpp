@@ -8,6 +8,7 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 
+#include "Gebeurtenissen.h"
 #include "Wachten.h"
 #include "Wolkopstelling.h"
 
@@ -22,15 +23,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void verwerkGebeurtenissen() {
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-}
-
-} // namespace
 
 class OfflinebalkTest : public QObject, Wolkopstelling {
     Q_OBJECT
