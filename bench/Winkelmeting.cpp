@@ -1,6 +1,8 @@
 // Times how long a heavy teacher takes to load into the store through the cloud repository on the
 // embedded database: 3 academies, 150 pupils, 10 school years, about 40,000 lessons. Against it,
 // the same documents read straight from the SQLite file and decoded from CBOR, for the ratio.
+#include "Meting.h"
+
 #include "Diensten/FirestoreBewaarplaats.h"
 #include "Kern/Administratie.h"
 #include "Kern/Doelenbron.h"
@@ -8,21 +10,15 @@
 #include "Kern/Geheugenvoorkeuren.h"
 #include "Kern/Seed.h"
 #include "Kern/VasteKlok.h"
-#include "Wolk/Aanmeldclient.h"
-#include "Wolk/Documentdatabank.h"
 #include "Wolk/Zoekfilter.h"
-
-#include "../tests/Wachten.h"
 
 #include <QCborArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -147,15 +143,6 @@ Activiteit maakActiviteit(int jaar, int n) {
     return a;
 }
 
-double mediaan(QList<double> waarden) {
-    std::sort(waarden.begin(), waarden.end());
-    return waarden.at(waarden.size() / 2);
-}
-
-double ms(const QElapsedTimer& klok) {
-    return double(klok.nsecsElapsed()) / 1e6;
-}
-
 // Reads documents as the repository asks for them, straight from the account's SQLite file.
 class Rauw {
 public:
@@ -212,10 +199,9 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir map;
-    Aanmeldclient aanmelding(map.path(), 1000);
-    const QString uid = wacht(aanmelding.maakAccount(u"meting@voorbeeld.be"_s, u"meting123"_s)).uid;
-    Documentdatabank db(map.path(), &aanmelding);
+    Meetdatabank meting;
+    const QString& uid = meting.uid;
+    Documentdatabank& db = meting.db;
     const FirestoreBewaarplaats::Databankbron databank = [&db]() -> Documentdatabank& { return db; };
     const auto bewaarplaats = std::make_shared<FirestoreBewaarplaats>(uid, Schooljaar{lopendJaar}, databank);
 
@@ -287,7 +273,7 @@ int main(int argc, char** argv) {
     }
 
     // The same documents straight from SQLite.
-    Rauw rauw(map.path() + u"/databank/accounts/"_s + uid + u".sqlite"_s, uid);
+    Rauw rauw(meting.map.path() + u"/databank/accounts/"_s + uid + u".sqlite"_s, uid);
     const QCborValue jaar{qint64(lopendJaar)};
     QList<double> rauwJaar;
     QList<double> rauwAlle;
