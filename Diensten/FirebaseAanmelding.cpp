@@ -35,9 +35,10 @@ Aanmelding::Gebruiker gebruikerVan(const ::Gebruiker& g, const QString& naam = {
     return uit;
 }
 
-// The signed-in user of a sign-in step, its error turned into the sign-in service's own. The
-// rethrow happens outside the catch block: GCC 12 mishandles throwing from a catch in a coroutine.
-QCoro::Task<Aanmelding::Gebruiker> aangemeld(QCoro::Task<::Gebruiker> taak) {
+// The signed-in user of a sign-in step (named `naam` where the step knows a name), its error turned
+// into the sign-in service's own. The rethrow happens outside the catch block: GCC 12 mishandles
+// throwing from a catch in a coroutine.
+QCoro::Task<Aanmelding::Gebruiker> aangemeld(QCoro::Task<::Gebruiker> taak, QString naam = {}) {
     std::optional<::Gebruiker> gebruiker;
     std::exception_ptr fout;
     try {
@@ -48,7 +49,7 @@ QCoro::Task<Aanmelding::Gebruiker> aangemeld(QCoro::Task<::Gebruiker> taak) {
     }
     if (fout)
         std::rethrow_exception(Aanmeldfout::vertaal(fout));
-    Aanmelding::Gebruiker uit = gebruikerVan(*gebruiker);
+    Aanmelding::Gebruiker uit = gebruikerVan(*gebruiker, naam);
     co_return uit;
 }
 
@@ -121,17 +122,8 @@ QCoro::Task<Aanmelding::Gebruiker> FirebaseAanmelding::meldAanMetApple(AppleBewi
     Aanmeldclient::Providerbewijs referentie{u"apple.com"_s, bewijs.idToken, bewijs.nonce, {}, {}};
     Wolkapp& wolk = vereistApp();
     QCoro::Task<::Gebruiker> taak = wolk.aanmelding().meldAanMetBewijs(referentie);
-    std::optional<::Gebruiker> gebruiker;
-    std::exception_ptr fout;
-    try {
-        ::Gebruiker g = co_await std::move(taak);
-        gebruiker = g;
-    } catch (...) {
-        fout = std::current_exception();
-    }
-    if (fout)
-        std::rethrow_exception(Aanmeldfout::vertaal(fout));
-    Aanmelding::Gebruiker uit = gebruikerVan(*gebruiker, bewijs.volledigeNaam());
+    auto aanmelding = aangemeld(std::move(taak), bewijs.volledigeNaam());
+    Aanmelding::Gebruiker uit = co_await aanmelding;
     if (uit.email.isEmpty() && bewijs.email)
         uit.email = *bewijs.email;
     co_return uit;

@@ -18,6 +18,18 @@ QCborArray teksten(const QStringList& lijst) {
     return rij;
 }
 
+// A lesson mail's job, to its addresses under `ontvangers` ("naar", or "bcc" for a group).
+QCborMap lesmail(const QString& ontvangers, const QStringList& adressen, const QString& onderwerp,
+                 const QString& tekst, const QStringList& linkIds, bool huiswerk,
+                 const std::optional<QString>& academieId) {
+    return {{ontvangers, teksten(adressen)},
+            {u"onderwerp"_s, onderwerp},
+            {u"tekst"_s, tekst},
+            {u"linkIds"_s, teksten(linkIds)},
+            {u"soort"_s, huiswerk ? u"opdrachten"_s : u"bestanden"_s},
+            {u"academieId"_s, academieId.value_or(QString())}};
+}
+
 } // namespace
 
 Firebasedeeldienst::Firebasedeeldienst(Postvak* postvak, Verbinding* verbinding,
@@ -82,12 +94,7 @@ QCoro::Task<std::optional<QString>> Firebasedeeldienst::stuurLesmail(QStringList
                                                                      QString tekst, QStringList linkIds,
                                                                      bool huiswerk,
                                                                      std::optional<QString> academieId) {
-    QCborMap inhoud{{u"naar"_s, teksten(adressen)},
-                    {u"onderwerp"_s, onderwerp},
-                    {u"tekst"_s, tekst},
-                    {u"linkIds"_s, teksten(linkIds)},
-                    {u"soort"_s, huiswerk ? u"opdrachten"_s : u"bestanden"_s},
-                    {u"academieId"_s, academieId.value_or(QString())}};
+    QCborMap inhoud = lesmail(u"naar"_s, adressen, onderwerp, tekst, linkIds, huiswerk, academieId);
     return opdracht(Postvakopdracht::stuurLesmail, std::move(inhoud),
                     onderwerp + u" \u2014 aan "_s + adressen.join(u", "_s));
 }
@@ -106,12 +113,7 @@ QCoro::Task<std::optional<QString>> Firebasedeeldienst::stuurRoostermail(QString
 QCoro::Task<std::optional<QString>>
 Firebasedeeldienst::stuurGroepslesmail(QStringList bcc, QString onderwerp, QString tekst, QStringList linkIds,
                                        bool huiswerk, std::optional<QString> academieId) {
-    QCborMap inhoud{{u"bcc"_s, teksten(bcc)},
-                    {u"onderwerp"_s, onderwerp},
-                    {u"tekst"_s, tekst},
-                    {u"linkIds"_s, teksten(linkIds)},
-                    {u"soort"_s, huiswerk ? u"opdrachten"_s : u"bestanden"_s},
-                    {u"academieId"_s, academieId.value_or(QString())}};
+    QCborMap inhoud = lesmail(u"bcc"_s, bcc, onderwerp, tekst, linkIds, huiswerk, academieId);
     return opdracht(Postvakopdracht::stuurLesmail, std::move(inhoud), onderwerp + u" \u2014 aan de groep"_s);
 }
 

@@ -14,6 +14,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/VraagtInternet.h"
 #include "Tarsendo/Platform.h"
+#include "Tarsendo/Vraagkaart.h"
 
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
@@ -73,9 +74,7 @@ Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, QWidget* ou
 Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, Verbinding& verbinding, bool merken,
                              QWidget* ouder)
     : QWidget(ouder), m_formulier(sessie), m_verbinding(verbinding), m_merkenTonen(merken) {
-    auto* kolom = new QVBoxLayout;
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(18);
+    QVBoxLayout* kolom = Vraagkaart::vul(this);
 
     auto* kop = new QVBoxLayout;
     kop->setSpacing(8);
@@ -148,21 +147,6 @@ Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, Verbinding&
 
     m_bericht = new Melding({}, Melding::Soort::gewoon);
     kolom->addWidget(m_bericht);
-
-    auto* houder = new QWidget;
-    houder->setLayout(kolom);
-    houder->setFixedWidth(340);
-    auto* buiten = new QVBoxLayout(this);
-    buiten->setContentsMargins(40, 40, 40, 40);
-    buiten->setSpacing(0);
-    // Centred between stretches rather than by alignment, so the wrapping notices get their height.
-    auto* midden = new QHBoxLayout;
-    midden->addStretch();
-    midden->addWidget(houder);
-    midden->addStretch();
-    buiten->addStretch();
-    buiten->addLayout(midden);
-    buiten->addStretch();
 
     connect(m_email, &QLineEdit::textEdited, this, [this](const QString& t) {
         m_formulier.email = t;

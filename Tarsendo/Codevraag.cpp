@@ -30,11 +30,7 @@ Codevraag::Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
         if (leerkracht.codeslotAan(op))
             m_gevraagd.insert(op);
 
-    auto* kaart = new Vraagkaart;
-    auto* laag = new QVBoxLayout(this);
-    laag->setContentsMargins(0, 0, 0, 0);
-    laag->addWidget(kaart);
-    QVBoxLayout* kolom = kaart->kolom();
+    QVBoxLayout* kolom = Vraagkaart::vul(this);
 
     kolom->addWidget(Vraagkaart::kop(
         u"Kies een code"_s,
@@ -67,7 +63,7 @@ Codevraag::Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
     m_codegroep->setGraphicsEffect(new QGraphicsOpacityEffect(m_codegroep));
     kolom->addWidget(m_codegroep);
 
-    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Aan de slag"_s);
+    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Aan de slag"_s, m_sessie);
     m_fout = voet.fout;
     m_afmelden = voet.afmelden;
     m_verder = voet.hoofdknop;
@@ -101,10 +97,6 @@ Codevraag::Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
                 m_gevraagd.remove(op);
             toon();
         });
-    connect(m_afmelden, &Merkknop::clicked, this, [this] {
-        if (m_sessie)
-            m_sessie->meldAf();
-    });
     connect(m_verder, &Merkknop::clicked, this, &Codevraag::bewaar);
     connect(m_herhaling, &QLineEdit::returnPressed, this, &Codevraag::bewaar);
     for (QLineEdit* veld : {m_code, m_herhaling})

@@ -19,11 +19,7 @@ using namespace Qt::StringLiterals;
 
 Naamvraag::Naamvraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* ouder)
     : QWidget(ouder), m_sessie(&sessie) {
-    auto* kaart = new Vraagkaart;
-    auto* laag = new QVBoxLayout(this);
-    laag->setContentsMargins(0, 0, 0, 0);
-    laag->addWidget(kaart);
-    QVBoxLayout* kolom = kaart->kolom();
+    QVBoxLayout* kolom = Vraagkaart::vul(this);
 
     kolom->addWidget(Vraagkaart::kop(
         u"Welkom"_s, u"Er zijn nog een paar dingen in te stellen. Om te beginnen: hoe heet je?"_s));
@@ -37,16 +33,12 @@ Naamvraag::Naamvraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
     veldgroep->addWidget(Vraagkaart::aangemeldAls(leerkracht.email));
     kolom->addLayout(veldgroep);
 
-    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Aan de slag"_s);
+    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Aan de slag"_s, m_sessie);
     m_fout = voet.fout;
     m_afmelden = voet.afmelden;
     m_verder = voet.hoofdknop;
     m_bezigaanduiding = voet.bezig;
 
-    connect(m_afmelden, &Merkknop::clicked, this, [this] {
-        if (m_sessie)
-            m_sessie->meldAf();
-    });
     connect(m_verder, &Merkknop::clicked, this, &Naamvraag::bewaar);
     connect(m_naam, &QLineEdit::returnPressed, this, &Naamvraag::bewaar);
     connect(m_naam, &QLineEdit::textChanged, this, [this] {

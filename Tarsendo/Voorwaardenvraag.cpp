@@ -16,11 +16,7 @@ using namespace Qt::StringLiterals;
 
 Voorwaardenvraag::Voorwaardenvraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* ouder)
     : QWidget(ouder), m_sessie(&sessie) {
-    auto* kaart = new Vraagkaart;
-    auto* laag = new QVBoxLayout(this);
-    laag->setContentsMargins(0, 0, 0, 0);
-    laag->addWidget(kaart);
-    QVBoxLayout* kolom = kaart->kolom();
+    QVBoxLayout* kolom = Vraagkaart::vul(this);
 
     if (leerkracht.voorwaardenVersie)
         kolom->addWidget(Vraagkaart::kop(
@@ -49,16 +45,12 @@ Voorwaardenvraag::Voorwaardenvraag(Sessie& sessie, const Leerkracht& leerkracht,
     kolom->addLayout(links);
     kolom->addWidget(Vraagkaart::aangemeldAls(leerkracht.email));
 
-    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Ik ga akkoord"_s);
+    const Vraagkaart::Voet voet = Vraagkaart::voegVoetToe(kolom, u"Ik ga akkoord"_s, m_sessie);
     m_fout = voet.fout;
     m_afmelden = voet.afmelden;
     m_akkoord = voet.hoofdknop;
     m_bezigaanduiding = voet.bezig;
 
-    connect(m_afmelden, &Merkknop::clicked, this, [this] {
-        if (m_sessie)
-            m_sessie->meldAf();
-    });
     connect(m_akkoord, &Merkknop::clicked, this, &Voorwaardenvraag::aanvaard);
     Vraagkaart::standaardknop(this, m_akkoord);
     toon();

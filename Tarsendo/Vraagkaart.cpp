@@ -1,5 +1,6 @@
 #include "Tarsendo/Vraagkaart.h"
 
+#include "Diensten/Sessie.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -45,6 +47,14 @@ Vraagkaart::Vraagkaart(QWidget* ouder) : QWidget(ouder) {
     buiten->addStretch();
 }
 
+QVBoxLayout* Vraagkaart::vul(QWidget* scherm) {
+    auto* kaart = new Vraagkaart;
+    auto* laag = new QVBoxLayout(scherm);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->addWidget(kaart);
+    return kaart->kolom();
+}
+
 QWidget* Vraagkaart::kop(const QString& titel, const QString& uitleg) {
     auto* kop = new QWidget;
     auto* laag = new QVBoxLayout(kop);
@@ -71,7 +81,7 @@ QProgressBar* Vraagkaart::bezigaanduiding() {
     return balk;
 }
 
-Vraagkaart::Voet Vraagkaart::voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel) {
+Vraagkaart::Voet Vraagkaart::voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel, Sessie* sessie) {
     Voet voet{new Foutblok({}), new Merkknop(QStringLiteral("Afmelden"), false),
               new Merkknop(hoofdtitel, true), bezigaanduiding()};
     kolom->addWidget(voet.fout);
@@ -81,6 +91,10 @@ Vraagkaart::Voet Vraagkaart::voegVoetToe(QVBoxLayout* kolom, const QString& hoof
     rij->addWidget(voet.bezig);
     rij->addWidget(voet.hoofdknop);
     kolom->addLayout(rij);
+    QObject::connect(voet.afmelden, &Merkknop::clicked, voet.afmelden, [sessie = QPointer<Sessie>(sessie)] {
+        if (sessie)
+            sessie->meldAf();
+    });
     return voet;
 }
 

@@ -8,9 +8,10 @@ class QBoxLayout;
 class QLabel;
 class QProgressBar;
 class QVBoxLayout;
+class Sessie;
 
-// The frame of the questions after sign-in: a column of 340 points in the middle of the window, with
-// the small texts they share.
+// The frame of the sign-in screen and the questions after it: a column of 340 points in the middle of
+// the window, with the small texts the questions share.
 class Vraagkaart : public QWidget {
     Q_OBJECT
 public:
@@ -18,21 +19,24 @@ public:
 
     QVBoxLayout* kolom() const { return m_kolom; }
 
+    // Fills `scherm` with a new card and hands back the card's column.
+    static QVBoxLayout* vul(QWidget* scherm);
+
     // A title over an explanation that wraps.
     static QWidget* kop(const QString& titel, const QString& uitleg);
     // "Aangemeld als " and the address, small and quiet.
     static QLabel* aangemeldAls(const QString& email);
     // The busy indicator of a row of buttons; hidden until work runs.
     static QProgressBar* bezigaanduiding();
-    // The foot every question shares: the error block, then "Afmelden" on the left and the busy
-    // indicator beside the main button on the right.
+    // The foot every question shares: the error block, then "Afmelden" (which signs out of `sessie`)
+    // on the left and the busy indicator beside the main button on the right.
     struct Voet {
         Foutblok* fout;
         Merkknop* afmelden;
         Merkknop* hoofdknop;
         QProgressBar* bezig;
     };
-    static Voet voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel);
+    static Voet voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel, Sessie* sessie);
     // Return anywhere in the question presses `knop`.
     static void standaardknop(QWidget* vraag, class QAbstractButton* knop);
 

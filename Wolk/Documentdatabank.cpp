@@ -16,6 +16,28 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Asks the server. Without it a read that may come from the cache gets nothing back, so that the
+// cache answers; any other failure is thrown. (Thrown outside the handler: GCC 12 mishandles a
+// throw from a handler in a coroutine.)
+template <typename T>
+QCoro::Task<std::optional<T>> vraagServer(QCoro::Task<T> taak, Bron bron) {
+    std::optional<T> antwoord;
+    std::optional<Wolkfout> fout;
+    try {
+        antwoord = co_await taak;
+    } catch (const Wolkfout& f) {
+        fout = f;
+    }
+    if (fout && (bron == Bron::server || fout->code() != Wolkfout::onbereikbaar)) {
+        throw *fout;
+    }
+    co_return antwoord;
+}
+
+} // namespace
+
 struct Documentdatabank::Luisteraar {
     bool isDocument = false;
     QString collectie;
@@ -259,19 +281,8 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
     if (m_backend->isExtern() && bron != Bron::cache) {
         const QString uid = m_uid;
         QPointer<Documentdatabank> zelf(this);
-        std::optional<std::optional<QCborMap>> vanServer;
-        std::optional<Wolkfout> fout;
-        try {
-            auto taak = m_backend->haalDocument(collectie, id);
-            vanServer = co_await taak;
-        } catch (const Wolkfout& f) {
-            fout = f;
-        }
-        // Without the server a plain read falls back on the cache. (Thrown outside the handler:
-        // GCC 12 mishandles a throw from a handler in a coroutine.)
-        if (fout && (bron == Bron::server || fout->code() != Wolkfout::onbereikbaar)) {
-            throw *fout;
-        }
+        auto vraag = vraagServer(m_backend->haalDocument(collectie, id), bron);
+        const std::optional<std::optional<QCborMap>> vanServer = co_await vraag;
         if (!zelf) {
             throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
         }
@@ -298,17 +309,8 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
         Documentopslag* voor = &opslag();
         const QString uid = m_uid;
         QPointer<Documentdatabank> zelf(this);
-        std::optional<QMap<QString, QCborMap>> vanServer;
-        std::optional<Wolkfout> fout;
-        try {
-            auto taak = m_backend->haalZoekvraag(collectie, filters);
-            vanServer = co_await taak;
-        } catch (const Wolkfout& f) {
-            fout = f;
-        }
-        if (fout && (bron == Bron::server || fout->code() != Wolkfout::onbereikbaar)) {
-            throw *fout;
-        }
+        auto vraag = vraagServer(m_backend->haalZoekvraag(collectie, filters), bron);
+        const std::optional<QMap<QString, QCborMap>> vanServer = co_await vraag;
         if (!zelf) {
             throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
         }
@@ -351,21 +353,12 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
 QCoro::Task<qint64> Documentdatabank::tel(QString collectie, QList<Zoekfilter> filters) {
     if (m_backend->isExtern()) {
         opslag();
-        std::optional<qint64> aantal;
-        std::optional<Wolkfout> fout;
-        try {
-            auto taak = m_backend->haalTelling(collectie, filters);
-            aantal = co_await taak;
-        } catch (const Wolkfout& f) {
-            fout = f;
-        }
+        // Offline the cache counts what it knows.
+        auto vraag = vraagServer(m_backend->haalTelling(collectie, filters), Bron::standaard);
+        const std::optional<qint64> aantal = co_await vraag;
         if (aantal) {
             const qint64 uit = *aantal;
             co_return uit;
-        }
-        // Offline the cache counts what it knows.
-        if (fout && fout->code() != Wolkfout::onbereikbaar) {
-            throw *fout;
         }
     }
     Documentopslag& o = opslag();

@@ -3,19 +3,14 @@
 // at once, a pupil's history over 10 years, and the snapshot a live stream of the year's lessons
 // delivers after one write. Each is set against the same queries asked of the database client
 // directly, without decoding records, for the cost the repository adds.
+#include "Meting.h"
 #include "Zwaredocent.h"
 
 #include "Diensten/FirestoreBewaarplaats.h"
-#include "Wolk/Aanmeldclient.h"
-#include "Wolk/Documentdatabank.h"
-
-#include "../tests/Wachten.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -23,15 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int herhalingen = 9;
-
-double mediaan(QList<double> waarden) {
-    std::sort(waarden.begin(), waarden.end());
-    return waarden.at(waarden.size() / 2);
-}
-
-double ms(const QElapsedTimer& klok) {
-    return double(klok.nsecsElapsed()) / 1e6;
-}
 
 // The median time of `werk` over the repetitions, after one run that warms the caches.
 template <typename Werk>
@@ -55,10 +41,9 @@ void vergelijk(const char* wat, double bewaarplaats, double wolk) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir map;
-    Aanmeldclient aanmelding(map.path(), 1000);
-    const QString uid = wacht(aanmelding.maakAccount(u"meting@voorbeeld.be"_s, u"meting123"_s)).uid;
-    Documentdatabank db(map.path(), &aanmelding);
+    Meetdatabank meting;
+    const QString& uid = meting.uid;
+    Documentdatabank& db = meting.db;
 
     QElapsedTimer klok;
     klok.start();

@@ -1,159 +1,34 @@
 // Times how long a heavy teacher takes to load into the store through the cloud repository on the
 // embedded database: 3 academies, 150 pupils, 10 school years, about 40,000 lessons. Against it,
 // the same documents read straight from the SQLite file and decoded from CBOR, for the ratio.
+#include "Meting.h"
+#include "Zwaredocent.h"
+
 #include "Diensten/FirestoreBewaarplaats.h"
 #include "Kern/Administratie.h"
 #include "Kern/Doelenbron.h"
 #include "Kern/GeenBestandsopslag.h"
 #include "Kern/Geheugenvoorkeuren.h"
-#include "Kern/Seed.h"
 #include "Kern/VasteKlok.h"
-#include "Wolk/Aanmeldclient.h"
-#include "Wolk/Documentdatabank.h"
 #include "Wolk/Zoekfilter.h"
-
-#include "../tests/Wachten.h"
 
 #include <QCborArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int aantalAcademies = 3;
-constexpr int aantalLeerlingen = 150;
-constexpr int eersteJaar = 2016;
-constexpr int aantalJaren = 10;
-constexpr int lessenPerInschrijving = 27; // 150 × 10 × 27 = 40,500 lessons
-constexpr int lesurenPerJaar = 40;
 constexpr int herhalingen = 7;
-constexpr int lopendJaar = eersteJaar + aantalJaren - 1;
 
 QDateTime brussel(QDate dag, int minuut = 0) {
     return QDateTime(dag, QTime(minuut / 60, minuut % 60), QTimeZone("Europe/Brussels"));
-}
-
-QString academieId(int a) {
-    return u"academie-%1"_s.arg(a);
-}
-
-QString leerlingId(int l) {
-    return u"leerling-%1"_s.arg(l, 3, 10, QChar(u'0'));
-}
-
-QString inschrijvingId(int l, int jaar) {
-    return u"inschrijving-%1-%2"_s.arg(jaar).arg(l, 3, 10, QChar(u'0'));
-}
-
-QString lesuurId(int jaar, int u) {
-    return u"lesuur-%1-%2"_s.arg(jaar).arg(u, 2, 10, QChar(u'0'));
-}
-
-Leerling maakLeerling(int l) {
-    Leerling p;
-    p.id = leerlingId(l);
-    p.academieId = academieId(l % aantalAcademies);
-    p.voornaam = QStringList{u"Ann"_s, u"Bram"_s, u"Chloë"_s, u"Daan"_s, u"Emma"_s, u"Finn"_s}.at(l % 6);
-    p.familienaam = u"Peeters %1"_s.arg(l);
-    p.geboortedatum = brussel(QDate(2008 + l % 10, 1 + l % 12, 1 + l % 28));
-    p.instrument = QStringList{u"Piano"_s, u"Viool"_s, u"Trompet"_s}.at(l % 3);
-    p.notitie = u"Komt op maandag met de bus; ouders willen een mail na elke les."_s;
-    for (int c = 0; c < 2; ++c) {
-        Contactgegeven g;
-        g.id = u"%1-contact-%2"_s.arg(p.id).arg(c);
-        g.label = c == 0 ? u"Mama"_s : u"Papa"_s;
-        g.waarde = u"ouder%1.%2@voorbeeld.example"_s.arg(c).arg(l);
-        p.contact.append(g);
-    }
-    Kenmerk k;
-    k.id = p.id + u"-kenmerk"_s;
-    k.type = u"Allergie"_s;
-    k.naam = u"Noten"_s;
-    k.vanaf = brussel(QDate(2020, 9, 1));
-    p.kenmerken.append(k);
-    return p;
-}
-
-Inschrijving maakInschrijving(const Leerling& p, int l, int jaar) {
-    Inschrijving i;
-    i.id = inschrijvingId(l, jaar);
-    i.leerlingId = p.id;
-    i.schooljaar = Schooljaar{jaar};
-    i.leerjaar =
-        Leerjaar::uitTekst(u"%1.%2"_s.arg(1 + (jaar - eersteJaar) / 3).arg(1 + (jaar - eersteJaar) % 3));
-    i.doelgroep = u"Kinderen"_s;
-    i.instrument = p.instrument.value_or(u"Piano"_s);
-    i.lesuurIds = {lesuurId(jaar, l % lesurenPerJaar)};
-    i.leerlingnaam = p.volledigeNaam();
-    i.jaarplan.notitie = u"Werken aan klank en ritme; tegen Pasen een toonmoment."_s;
-    return i;
-}
-
-Lesuur maakLesuur(int jaar, int u) {
-    Lesuur h;
-    h.id = lesuurId(jaar, u);
-    h.academieId = academieId(u % aantalAcademies);
-    h.schooljaar = Schooljaar{jaar};
-    h.weekdag = Weekdag(1 + u % 6);
-    h.beginMinuut = 840 + (u / 6) * 50;
-    h.duurMinuten = 50;
-    h.lokaal = u"Lokaal %1"_s.arg(1 + u % 5);
-    return h;
-}
-
-Les maakLes(const Inschrijving& i, int jaar, int week) {
-    Les les;
-    const QDate dag = QDate(jaar, 9, 1).addDays(7 * week);
-    les.inschrijvingId = i.id;
-    les.schooljaar = Schooljaar{jaar};
-    les.datum = brussel(dag);
-    les.id = i.id + u'_' + dag.toString(u"yyyyMMdd"_s);
-    les.lesinhoud = u"Toonladders in G groot en de eerste bladzijde van de sonatine, rustig tempo. Let op de "
-                    u"houding van de linkerhand en het ritme in maat twaalf tot zestien."_s;
-    les.opdrachten = u"Elke dag tien minuten toonladders, daarna de moeilijke maten apart."_s;
-    les.toonladders = {u"G groot"_s, u"E klein"_s};
-    les.repertoireIds = {i.id + u"-rep-0"_s};
-    return les;
-}
-
-RepertoireItem maakRepertoire(const Inschrijving& i, int jaar, int n) {
-    RepertoireItem r;
-    r.id = i.id + u"-rep-%1"_s.arg(n);
-    r.inschrijvingId = i.id;
-    r.schooljaar = Schooljaar{jaar};
-    r.werkId = u"werk-%1"_s.arg(n * 7 % 60);
-    r.titel = u"Sonatine in G"_s;
-    r.componist = u"Clementi"_s;
-    return r;
-}
-
-Activiteit maakActiviteit(int jaar, int n) {
-    Activiteit a;
-    a.id = u"activiteit-%1-%2"_s.arg(jaar).arg(n);
-    a.schooljaar = Schooljaar{jaar};
-    a.titel = u"Klasconcert %1"_s.arg(n + 1);
-    a.datum = brussel(QDate(jaar, 10, 1).addDays(21 * n), 19 * 60);
-    a.academieId = academieId(n % aantalAcademies);
-    a.plaats = u"Concertzaal"_s;
-    return a;
-}
-
-double mediaan(QList<double> waarden) {
-    std::sort(waarden.begin(), waarden.end());
-    return waarden.at(waarden.size() / 2);
-}
-
-double ms(const QElapsedTimer& klok) {
-    return double(klok.nsecsElapsed()) / 1e6;
 }
 
 // Reads documents as the repository asks for them, straight from the account's SQLite file.
@@ -212,43 +87,21 @@ private:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir map;
-    Aanmeldclient aanmelding(map.path(), 1000);
-    const QString uid = wacht(aanmelding.maakAccount(u"meting@voorbeeld.be"_s, u"meting123"_s)).uid;
-    Documentdatabank db(map.path(), &aanmelding);
-    const FirestoreBewaarplaats::Databankbron databank = [&db]() -> Documentdatabank& { return db; };
-    const auto bewaarplaats = std::make_shared<FirestoreBewaarplaats>(uid, Schooljaar{lopendJaar}, databank);
+    Meetdatabank meting;
+    const QString& uid = meting.uid;
+    Documentdatabank& db = meting.db;
 
-    // The teacher, written through the repository as the application writes it.
+    // The teacher, written as the documents the repository writes.
     QElapsedTimer klok;
     klok.start();
-    qsizetype aantalLessen = 0;
-    for (int a = 0; a < aantalAcademies; ++a)
-        wacht(bewaarplaats->bewaarAcademie(Seed::nieuweAcademie(u"Academie %1"_s.arg(a + 1), academieId(a))));
-    QList<Leerling> leerlingen;
-    for (int l = 0; l < aantalLeerlingen; ++l)
-        leerlingen.append(maakLeerling(l));
-    for (int jaar = eersteJaar; jaar <= lopendJaar; ++jaar) {
-        QList<Inschrijving> inschrijvingen;
-        for (int l = 0; l < aantalLeerlingen; ++l)
-            inschrijvingen.append(maakInschrijving(leerlingen.at(l), l, jaar));
-        wacht(bewaarplaats->bewaarLeerlingenEnInschrijvingen(
-            jaar == eersteJaar ? leerlingen : QList<Leerling>(), inschrijvingen));
-        for (int u = 0; u < lesurenPerJaar; ++u)
-            wacht(bewaarplaats->bewaarLesuur(maakLesuur(jaar, u)));
-        for (int n = 0; n < 12; ++n)
-            wacht(bewaarplaats->bewaarActiviteit(maakActiviteit(jaar, n)));
-        for (const Inschrijving& i : std::as_const(inschrijvingen)) {
-            for (int n = 0; n < 2; ++n)
-                wacht(bewaarplaats->bewaarRepertoireItem(maakRepertoire(i, jaar, n)));
-            for (int week = 0; week < lessenPerInschrijving; ++week) {
-                wacht(bewaarplaats->bewaarLes(maakLes(i, jaar, week)));
-                ++aantalLessen;
-            }
-        }
-    }
-    wacht(db.openstaandeWijzigingenVerzonden());
+    const Zwaredocent::Omvang omvang;
+    const Zwaredocent docent = Zwaredocent::maak(omvang);
+    wacht(docent.schrijf(db, uid));
     const double opbouw = ms(klok);
+    const int lopendJaar = int(docent.laatsteJaar());
+
+    const FirestoreBewaarplaats::Databankbron databank = [&db]() -> Documentdatabank& { return db; };
+    const auto bewaarplaats = std::make_shared<FirestoreBewaarplaats>(uid, Schooljaar{lopendJaar}, databank);
 
     VasteKlok nu(brussel(QDate(lopendJaar, 10, 15), 12 * 60));
     Geheugenvoorkeuren voorkeuren;
@@ -287,7 +140,7 @@ int main(int argc, char** argv) {
     }
 
     // The same documents straight from SQLite.
-    Rauw rauw(map.path() + u"/databank/accounts/"_s + uid + u".sqlite"_s, uid);
+    Rauw rauw(meting.map.path() + u"/databank/accounts/"_s + uid + u".sqlite"_s, uid);
     const QCborValue jaar{qint64(lopendJaar)};
     QList<double> rauwJaar;
     QList<double> rauwAlle;
@@ -309,8 +162,9 @@ int main(int argc, char** argv) {
         rauwAlle.append(ms(klok));
     }
 
-    std::printf("Opbouw via de bewaarplaats: %lld lessen, %d leerlingen, %d schooljaren: %.0f ms\n",
-                qlonglong(aantalLessen), aantalLeerlingen, aantalJaren, opbouw);
+    std::printf("Opbouw: %lld lessen, %lld leerlingen, %d schooljaren: %.0f ms\n",
+                qlonglong(docent.lessen.size()), qlonglong(docent.leerlingen.size()), omvang.schooljaren,
+                opbouw);
     std::printf(
         "Laden van het schooljaar in beeld (%lld documenten): %8.1f ms (rechtstreeks uit SQLite %8.1f ms, "
         "%lld documenten, %.2fx)\n",

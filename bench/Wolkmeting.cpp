@@ -1,19 +1,14 @@
 // Times the embedded document database: 20,000 lesson-sized documents written in batches of 500, an
 // equality query that returns 2,000 of them, and one write delivered to 10 listeners; then plain
 // SQLite doing the same writes and reads, for the ratio.
-#include "Wolk/Aanmeldclient.h"
-#include "Wolk/Documentdatabank.h"
-
-#include "../tests/Wachten.h"
+#include "Meting.h"
 
 #include <QCborArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -41,11 +36,6 @@ QCborMap les(int i) {
         {u"huiswerk"_s, u"Elke dag tien minuten toonladders, daarna de moeilijke maten apart."_s},
         {u"stukken"_s, QCborArray{u"werk-%1"_s.arg(i % 50), u"werk-%1"_s.arg(i % 37)}},
         {u"bijgewerktOp"_s, QCborValue(QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC).addSecs(i))}};
-}
-
-double mediaan(QList<double> waarden) {
-    std::sort(waarden.begin(), waarden.end());
-    return waarden.at(waarden.size() / 2);
 }
 
 void verwerk() {
@@ -88,7 +78,7 @@ Gewoon gewoonSqlite(const QString& bestand) {
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
-    uit.schrijven = double(klok.nsecsElapsed()) / 1e6;
+    uit.schrijven = ms(klok);
     sqlite3_finalize(invoegen);
 
     sqlite3_stmt* zoek = nullptr;
@@ -105,7 +95,7 @@ Gewoon gewoonSqlite(const QString& bestand) {
             documenten.append(QCborValue::fromCbor(cbor).toMap());
         }
         sqlite3_reset(zoek);
-        tijden.append(double(klok.nsecsElapsed()) / 1e6);
+        tijden.append(ms(klok));
         if (documenten.size() != 2000) {
             std::fprintf(stderr, "gewone SQLite vond %lld documenten\n", qlonglong(documenten.size()));
         }
@@ -120,10 +110,9 @@ Gewoon gewoonSqlite(const QString& bestand) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir map;
-    Aanmeldclient aanmelding(map.path(), 1000);
-    const QString uid = wacht(aanmelding.maakAccount(u"meting@voorbeeld.be"_s, u"meting123"_s)).uid;
-    Documentdatabank db(map.path(), &aanmelding);
+    Meetdatabank meting;
+    const QString& uid = meting.uid;
+    Documentdatabank& db = meting.db;
     const auto lessen = db.collectie(u"leerkrachten/"_s + uid + u"/lessen"_s);
 
     QElapsedTimer klok;
@@ -145,14 +134,14 @@ int main(int argc, char** argv) {
     while (bevestigd < aantalDocumenten / batchgrootte) {
         QCoreApplication::processEvents();
     }
-    const double schrijven = double(klok.nsecsElapsed()) / 1e6;
+    const double schrijven = ms(klok);
 
     const Zoekvraag vraag = lessen.waarGelijkAan(u"inschrijvingId"_s, u"inschrijving-3"_s);
     QList<double> tijden;
     for (int h = 0; h < herhalingen; ++h) {
         klok.restart();
         const Zoekresultaat r = wacht(vraag.haalOp());
-        tijden.append(double(klok.nsecsElapsed()) / 1e6);
+        tijden.append(ms(klok));
         if (r.aantal() != 2000) {
             std::fprintf(stderr, "de zoekvraag vond %lld documenten\n", qlonglong(r.aantal()));
         }
@@ -182,14 +171,14 @@ int main(int argc, char** argv) {
         while (ontvangen < 10) {
             QCoreApplication::processEvents();
         }
-        aflevering.append(double(klok.nsecsElapsed()) / 1e6);
+        aflevering.append(ms(klok));
         naSchrijven.append(double(klok.nsecsElapsed() - geschreven) / 1e6);
     }
     for (auto& r : registraties) {
         r.verwijder();
     }
 
-    const Gewoon gewoon = gewoonSqlite(map.filePath(u"gewoon.sqlite"_s));
+    const Gewoon gewoon = gewoonSqlite(meting.map.filePath(u"gewoon.sqlite"_s));
     std::printf("Schrijven, 20.000 documenten in batches van 500: %8.1f ms (gewone SQLite %8.1f ms, %.2fx)\n",
                 schrijven, gewoon.schrijven, schrijven / gewoon.schrijven);
     std::printf("Zoekvraag op gelijkheid, 2.000 documenten:       %8.2f ms (gewone SQLite %8.2f ms, %.2fx)\n",

@@ -3,6 +3,7 @@
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Ingebouwdebackend.h"
 
+#include "Gebeurtenissen.h"
 #include "Wachten.h"
 
 #include <QCborMap>
@@ -59,11 +60,6 @@ Schooljaar jaar(qint64 start) {
     Schooljaar s;
     s.startJaar = start;
     return s;
-}
-
-void verwerkGebeurtenissen() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
 }
 
 template <typename T>
@@ -154,7 +150,7 @@ class FirestoreBewaarplaatsTest : public QObject {
     }
     void klaar() {
         wacht(m_db->openstaandeWijzigingenVerzonden());
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
     }
     qsizetype aantalIn(const QString& collectie) {
         return wacht(m_db->collectie(eigen(collectie)).haalOp()).aantal();
@@ -263,14 +259,14 @@ private slots:
 
         QCOMPARE(ids(wacht(m_bp->haalAcademies())), (QStringList{u"A"_s, u"C"_s}));
         QVERIFY(m_weigeringen->fouten().isEmpty()); // reported after the caller holds the result
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(m_weigeringen->fouten().size(), 1);
         QCOMPARE(m_weigeringen->fouten().first().titel, u"Eén gegeven niet te lezen"_s);
 
         // The same document read again by a listener is not counted twice.
         const auto stroom = m_bp->volgAcademies();
         QCOMPARE(ids(volgende(stroom)), (QStringList{u"A"_s, u"C"_s}));
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(m_weigeringen->fouten().size(), 1);
         QCOMPARE(m_weigeringen->fouten().first().titel, u"Eén gegeven niet te lezen"_s);
     }

@@ -11,6 +11,7 @@
 #include "Wolk/Documentdatabank.h"
 
 #include "Wachten.h"
+#include "Wolkopstelling.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -22,17 +23,13 @@
 
 using namespace Qt::StringLiterals;
 
-class LadenIngebouwdTest : public QObject {
+class LadenIngebouwdTest : public QObject, Wolkopstelling {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_map;
-    std::unique_ptr<Aanmeldclient> m_aanmelding;
-    std::unique_ptr<Documentdatabank> m_db;
     std::unique_ptr<Weigeringen> m_weigeringen;
     VasteKlok m_klok{QDateTime(QDate(2025, 10, 15), QTime(12, 0), QTimeZone("Europe/Brussels"))};
     Geheugenvoorkeuren m_voorkeuren;
     Doelenbron m_doelen;
-    QString m_uid;
 
     std::shared_ptr<FirestoreBewaarplaats> bewaarplaats() {
         Documentdatabank* db = m_db.get();
@@ -49,10 +46,7 @@ class LadenIngebouwdTest : public QObject {
 
 private slots:
     void init() {
-        m_map = std::make_unique<QTemporaryDir>();
-        m_aanmelding = std::make_unique<Aanmeldclient>(m_map->path(), 1000);
-        m_uid = wacht(m_aanmelding->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s)).uid;
-        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get());
+        startWolk();
         m_weigeringen = std::make_unique<Weigeringen>();
 
         const auto b = bewaarplaats();
@@ -73,10 +67,8 @@ private slots:
         wacht(m_db->openstaandeWijzigingenVerzonden());
     }
     void cleanup() {
-        m_db.reset();
         m_weigeringen.reset();
-        m_aanmelding.reset();
-        m_map.reset();
+        stopWolk();
     }
 
     void ladenInTweeStappen() {

@@ -8,7 +8,9 @@
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Documentdatabank.h"
 
+#include "Gebeurtenissen.h"
 #include "Wachten.h"
+#include "Wolkopstelling.h"
 
 #include <QCborArray>
 #include <QCoreApplication>
@@ -20,11 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void verwerkGebeurtenissen() {
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
 
 Lesmomentvraag vraag(int i) {
     Lesmomentvraag v;
@@ -43,18 +40,14 @@ Lesmomentvraag vraag(int i) {
 
 } // namespace
 
-class PostvakTest : public QObject {
+class PostvakTest : public QObject, Wolkopstelling {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_map;
-    std::unique_ptr<Aanmeldclient> m_aanmelding;
-    std::unique_ptr<Documentdatabank> m_db;
     std::unique_ptr<Verbinding> m_verbinding;
     NepWekker m_wekker;
     VasteKlok m_klok{QDateTime(QDate(2025, 3, 1), QTime(10, 0), Qt::UTC)};
     std::unique_ptr<Postvak> m_postvak;
     std::unique_ptr<Firebasedeeldienst> m_dienst;
-    QString m_uid;
     Luisterregistratie m_werker;
 
     void maak(bool zonderServer) {
@@ -101,10 +94,7 @@ class PostvakTest : public QObject {
 
 private slots:
     void init() {
-        m_map = std::make_unique<QTemporaryDir>();
-        m_aanmelding = std::make_unique<Aanmeldclient>(m_map->path(), 1000);
-        m_uid = wacht(m_aanmelding->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s)).uid;
-        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get());
+        startWolk();
         m_verbinding = std::make_unique<Verbinding>();
         maak(true);
     }
@@ -112,9 +102,7 @@ private slots:
         m_werker.verwijder();
         m_dienst.reset();
         m_postvak.reset();
-        m_db.reset();
-        m_aanmelding.reset();
-        m_map.reset();
+        stopWolk();
     }
 
     // Without a mail worker a mail is stored and waits, and says so; nothing is reported as sent.

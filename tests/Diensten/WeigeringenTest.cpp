@@ -1,6 +1,7 @@
 #include "Diensten/Weigeringen.h"
 #include "Wolk/Aanmeldclient.h"
 
+#include "Gebeurtenissen.h"
 #include "Wachten.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void verwerkGebeurtenissen() {
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
 
 const QString nagaan = u" Wat je ziet, kan verouderd zijn; open de app opnieuw als dit blijft terugkomen."_s;
 
@@ -43,7 +39,7 @@ private slots:
         wacht(m_aanmelding->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s));
         m_register = std::make_unique<Weigeringen>();
         m_register->luister(*m_aanmelding);
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
     }
     void cleanup() {
         m_register.reset();
@@ -85,7 +81,7 @@ private slots:
         QFETCH(QString, id);
         m_register->meld(Wolkfout(domein, code, u"Reden."_s), Weigeringen::Soort(soort));
         QVERIFY(m_register->fouten().isEmpty()); // recorded later, on the main thread
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         if (id.isEmpty()) {
             QVERIFY(m_register->fouten().isEmpty());
             return;
@@ -132,13 +128,13 @@ private slots:
         m_register->noteer(7, u"x"_s, Weigeringen::Soort::schrijven);
         m_register->noteer(7, u"x"_s, Weigeringen::Soort::schrijven);
         m_aanmelding->meldAf();
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QVERIFY(m_register->fouten().isEmpty());
         m_register->noteer(7, u"x"_s, Weigeringen::Soort::schrijven);
         m_register->noteerOnleesbaar({u"a/1"_s});
         QVERIFY(m_register->fouten().isEmpty());
         wacht(m_aanmelding->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s));
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         m_register->noteer(7, u"x"_s, Weigeringen::Soort::schrijven);
         QCOMPARE(titels(), QStringList{u"schrijven-7: Niet bewaard"_s});
     }

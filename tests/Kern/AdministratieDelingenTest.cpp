@@ -1,5 +1,6 @@
 // The share watchers and the watchers of borrowed libraries: sorted share lists, one watcher per
 // lending colleague, and a colleague's works without private works or recordings.
+#include "Gebeurtenissen.h"
 #include "Opstelling.h"
 
 #include <QCoreApplication>
@@ -48,11 +49,6 @@ Deling deling(const QString& id, const QString& eigenaar, const QString& naam, i
     return d;
 }
 
-void draai() {
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
-
 QStringList namen(const QList<Deling>& delingen) {
     QStringList lijst;
     for (const Deling& d : delingen)
@@ -73,9 +69,7 @@ private slots:
     void init() {
         s = std::make_shared<Stromen>();
         o.g = std::make_shared<Nepgegevens>();
-        a = std::make_unique<Administratie>(std::make_shared<Delingsbewaarplaats>(o.g, s), std::nullopt,
-                                            std::make_shared<GeenBestandsopslag>(), &o.doelen, o.klok,
-                                            o.voorkeuren);
+        a = o.maakOp(std::make_shared<Delingsbewaarplaats>(o.g, s));
         a->startDelingswachters();
     }
     void cleanup() { a.reset(); }
@@ -85,7 +79,7 @@ private slots:
         s->metMij->geef({deling(u"1"_s, u"b10"_s, u"Bert 10"_s), deling(u"2"_s, u"a"_s, u"anna"_s),
                          deling(u"3"_s, u"b9"_s, u"Bert 9"_s), deling(u"4"_s, u"b"_s, u"Bert"_s)});
         s->doorMij->geef({deling(u"5"_s, u"ik"_s, u"Ik"_s, 1), deling(u"6"_s, u"ik"_s, u"Ik"_s, 3)});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(namen(a->gedeeldMetMij()), (QStringList{u"anna"_s, u"Bert"_s, u"Bert 9"_s, u"Bert 10"_s}));
         QCOMPARE(a->gedeeldDoorMij().at(0).id, u"6"_s);
     }
@@ -96,7 +90,7 @@ private slots:
         Deling ongebruikt = deling(u"3"_s, u"c"_s, u"Chris"_s);
         ongebruikt.ontvangerId.reset();
         s->metMij->geef({deling(u"1"_s, u"b"_s, u"Bert"_s), deling(u"2"_s, u"b"_s, u"Bert"_s), ongebruikt});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(s->gevolgd, QStringList{u"b"_s});
         QCOMPARE(a->leenwachters().keys(), QStringList{u"b"_s});
 
@@ -111,17 +105,17 @@ private slots:
         prive.id = u"W2"_s;
         prive.prive = true;
         s->werkenVan.find(u"b"_s)->geef({open, prive});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(a->geleend().value(u"b"_s).size(), 1);
         QCOMPARE(a->geleend().value(u"b"_s).at(0).bestanden.size(), 1);
 
         QSignalSpy versie(a.get(), &Administratie::bibliotheekversieGewijzigd);
         s->werkenVan.find(u"b"_s)->geef({open, prive}); // the same again stores nothing
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(versie.count(), 0);
 
         s->metMij->geef({ongebruikt});
-        draai();
+        verwerkGebeurtenissen();
         QVERIFY(a->leenwachters().isEmpty());
         QVERIFY(!a->geleend().contains(u"b"_s));
         QCOMPARE(s->gestopt, 1);
@@ -130,7 +124,7 @@ private slots:
     // The end of one share stream stops both.
     void eindeStoptBeide() {
         s->doorMij->sluit();
-        draai();
+        verwerkGebeurtenissen();
         QVERIFY(a->delingswachters().isEmpty());
     }
 };

@@ -60,9 +60,7 @@ private slots:
     void init() {
         o.g = std::make_shared<Nepgegevens>();
         o.klok.zet(dagInBrussel(2025, 10, 15));
-        a = std::make_unique<Administratie>(std::make_shared<Gebruiksbewaarplaats>(o.g), std::nullopt,
-                                            std::make_shared<GeenBestandsopslag>(), &o.doelen, o.klok,
-                                            o.voorkeuren);
+        a = o.maakOp(std::make_shared<Gebruiksbewaarplaats>(o.g));
     }
     void cleanup() { a.reset(); }
 

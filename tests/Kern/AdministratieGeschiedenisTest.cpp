@@ -1,5 +1,6 @@
 // Records outside the year in view: a pupil's history and the archived pupils, each added once and
 // never twice, also when the store holds some of them already.
+#include "Gebeurtenissen.h"
 #include "Opstelling.h"
 
 #include <QCoreApplication>
@@ -45,11 +46,6 @@ public:
     std::shared_ptr<Extra> x;
 };
 
-void draai() {
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
-
 Leerling gearchiveerd(const QString& id) {
     Leerling l = leerling(id, u"A"_s);
     l.actief = false;
@@ -74,9 +70,7 @@ private slots:
         x = std::make_shared<Extra>();
         Leerkracht leerkracht;
         leerkracht.id = u"L1"_s;
-        a = std::make_unique<Administratie>(std::make_shared<Geschiedenisbewaarplaats>(o.g, x), leerkracht,
-                                            std::make_shared<GeenBestandsopslag>(), &o.doelen, o.klok,
-                                            o.voorkeuren);
+        a = o.maakOp(std::make_shared<Geschiedenisbewaarplaats>(o.g, x), leerkracht);
         QCoro::waitFor(a->laad());
     }
     void cleanup() { a.reset(); }
@@ -135,7 +129,7 @@ private slots:
         o.g->gearchiveerd = 1;
         x->archief = {gearchiveerd(u"P"_s)};
         x->leerlingenbron->geef({});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(a->aantalGearchiveerd(), 1);
         QCOMPARE(o.voorkeuren.geheel(u"archief.L1"_s), std::optional<qint64>(1));
         QCOMPARE(x->archiefGelezen, 2);
@@ -145,7 +139,7 @@ private slots:
 
         // Made active again: present once, in its active form.
         x->leerlingenbron->geef({leerling(u"P"_s, u"A"_s)});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(a->leerlingen().size(), 1);
         QVERIFY(a->leerlingen().at(0).actief);
     }

@@ -1,5 +1,6 @@
 // Loading the store: the cache step on the first load only, the server snapshot, what success and
 // failure set, the pupil names in enrolments, the archive count and the library settings.
+#include "Gebeurtenissen.h"
 #include "Opstelling.h"
 
 #include <QCoreApplication>
@@ -24,11 +25,6 @@ void vul(Nepgegevens& g) {
 }
 
 // Lets the watchers take what was delivered: they resume through the event loop.
-void draai() {
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
-
 Asyncstroom<int>::Bron houdTegen(Nepgegevens& g) {
     auto [poort, bron] = Asyncstroom<int>::maak();
     g.poort = poort;
@@ -250,13 +246,13 @@ private slots:
         a.wijzigLessen([](QList<Les>& lijst) { lijst.append(les(u"oud"_s, u"K"_s, 2024)); });
         QSignalSpy lessen(&a, &Administratie::lessenGewijzigd);
         o.g->lessenbron->geef({les(u"nieuw"_s, u"I"_s)});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(lessen.count(), 1);
         QCOMPARE(a.lessen().size(), 2);
         QCOMPARE(a.lessen().at(0).id, u"nieuw"_s);
         QCOMPARE(a.lessen().at(1).id, u"oud"_s);
         o.g->lessenbron->geef(a.lessen().mid(0, 1));
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(lessen.count(), 1); // the same lessons again notify nobody
     }
 
@@ -269,7 +265,7 @@ private slots:
         QCoro::waitFor(a.laad());
         a.zetLessen({les(u"X"_s, u"K"_s, 2024), les(u"Y"_s, u"K"_s, 2024)});
         o.g->lessenbron->geef({les(u"X"_s, u"I"_s)});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(a.lessen().size(), 2);
         QCOMPARE(a.lessen().at(0).id, u"X"_s);
         QCOMPARE(a.lessen().at(0).schooljaar, Schooljaar{2025});
@@ -288,7 +284,7 @@ private slots:
         QVERIFY(!a.lessenwachter());
 
         QCoro::waitFor(a.laad());
-        draai();
+        verwerkGebeurtenissen();
         const std::optional<Wachttaak> werken = a.bibliothecaris();
         const std::optional<Wachttaak> lessen = a.lessenwachter();
         const QList<Wachttaak> rooster = a.roosterwachters();
@@ -347,7 +343,7 @@ private slots:
         a.zetSchooljaar(Schooljaar{2024});
         QSignalSpy lessen(&a, &Administratie::lessenGewijzigd);
         o.g->lessenbron->geef({les(u"nieuw"_s, u"I"_s)});
-        draai();
+        verwerkGebeurtenissen();
         QCOMPARE(lessen.count(), 0);
         QVERIFY(!a.roosterGevallen);
         QCOMPARE(o.g->stops, stops + 1); // its listener is gone

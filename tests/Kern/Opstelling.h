@@ -33,6 +33,13 @@ struct Opstelling {
                                                 std::move(gebruiker), bestanden, &doelen, klok, voorkeuren);
         return *store;
     }
+    // A store of its own on a repository the test made (usually a subclass of Nepbewaarplaats on `g`).
+    std::unique_ptr<Administratie> maakOp(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                          std::optional<Leerkracht> gebruiker = std::nullopt) {
+        return std::make_unique<Administratie>(std::move(bewaarplaats), std::move(gebruiker),
+                                               std::make_shared<GeenBestandsopslag>(), &doelen, klok,
+                                               voorkeuren);
+    }
 
     // The writes the repository received, in order.
     QStringList schrijfacties() const {

@@ -8,7 +8,9 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 
+#include "Gebeurtenissen.h"
 #include "Wachten.h"
+#include "Wolkopstelling.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,28 +24,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-void verwerkGebeurtenissen() {
-    for (int i = 0; i < 10; ++i)
-        QApplication::processEvents();
-}
-
-} // namespace
-
-class OfflinebalkTest : public QObject {
+class OfflinebalkTest : public QObject, Wolkopstelling {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_map;
-    std::unique_ptr<Aanmeldclient> m_aanmelding;
-    std::unique_ptr<Documentdatabank> m_db;
     std::unique_ptr<Verbinding> m_verbinding;
     NepWekker m_wekker;
     std::unique_ptr<Postvak> m_postvak;
     std::unique_ptr<Bestandswachtrij> m_bestanden;
     std::unique_ptr<Weigeringen> m_weigeringen;
     std::unique_ptr<Offlinebalk> m_balk;
-    QString m_uid;
 
     QStringList ids() const {
         QStringList lijst;
@@ -54,10 +43,7 @@ class OfflinebalkTest : public QObject {
 
 private slots:
     void init() {
-        m_map = std::make_unique<QTemporaryDir>();
-        m_aanmelding = std::make_unique<Aanmeldclient>(m_map->path(), 1000);
-        m_uid = wacht(m_aanmelding->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s)).uid;
-        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get());
+        startWolk();
         m_verbinding = std::make_unique<Verbinding>();
 
         Postvak::Omgeving postvak;
@@ -97,9 +83,7 @@ private slots:
         m_weigeringen.reset();
         m_bestanden.reset();
         m_postvak.reset();
-        m_db.reset();
-        m_aanmelding.reset();
-        m_map.reset();
+        stopWolk();
     }
 
     // Online with nothing waiting the bar is gone; offline or catching up it shows only its status line.

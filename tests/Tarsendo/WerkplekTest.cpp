@@ -17,6 +17,14 @@ Leerkracht leerkracht(const QString& id) {
     return l;
 }
 
+// Shows `venster` at `maat` in front; false when it does not become the active window.
+bool toonVooraan(QWidget& venster, QSize maat) {
+    venster.resize(maat);
+    venster.show();
+    venster.activateWindow();
+    return QTest::qWaitForWindowActive(&venster);
+}
+
 } // namespace
 
 class WerkplekTest : public QObject {
@@ -106,10 +114,7 @@ private slots:
         QList<Vensterstart> geopend;
         werkplek.zetVensteropener([&](const Vensterstart& s) { geopend << s; });
         QWidget venster;
-        venster.resize(bron);
-        venster.show();
-        venster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QVERIFY(toonVooraan(venster, bron));
 
         const auto start = Vensterstart::maak(Zijbalkkeuze::vandaag, false, tabblad);
         werkplek.openVenster(start);
@@ -128,10 +133,7 @@ private slots:
         const auto start = Vensterstart::maak(Zijbalkkeuze::berichten, true, false);
         Vensterplaatser::bewaarMaat(voorkeuren, start, 1100, 701);
         QWidget venster;
-        venster.resize(1000, 700);
-        venster.show();
-        venster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QVERIFY(toonVooraan(venster, QSize(1000, 700)));
         werkplek.openVenster(start);
         QCOMPARE(werkplek.volgendeMaat(), QSize(1100, 701));
         // A tab still takes its source window's size.
@@ -157,10 +159,7 @@ private slots:
         const auto start = Vensterstart::maak(Zijbalkkeuze::weekrooster, true, false);
         voorkeuren.zet(start.kadersleutel(), bewaard);
         QWidget venster;
-        venster.resize(1000, 700);
-        venster.show();
-        venster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QVERIFY(toonVooraan(venster, QSize(1000, 700)));
         werkplek.openVenster(start);
         QCOMPARE(werkplek.volgendeMaat(), verwacht);
         voorkeuren.verwijder(start.kadersleutel());
@@ -170,16 +169,10 @@ private slots:
     void zonderActiefVensterHetLaatstVoorsteVenster() {
         Werkplek werkplek(voorkeuren);
         QWidget eerste;
-        eerste.resize(1000, 700);
-        eerste.show();
-        eerste.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&eerste));
+        QVERIFY(toonVooraan(eerste, QSize(1000, 700)));
         {
             QWidget tweede;
-            tweede.resize(800, 600);
-            tweede.show();
-            tweede.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&tweede));
+            QVERIFY(toonVooraan(tweede, QSize(800, 600)));
             QCOMPARE(werkplek.bronvenster(), &tweede);
         }
         QApplication::setActiveWindow(nullptr);

@@ -1,5 +1,6 @@
 #include "Wolk/Aanmeldclient.h"
 
+#include "Foutcode.h"
 #include "Wachten.h"
 
 #include <QFile>
@@ -9,26 +10,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-int codeVan(QCoro::Task<Gebruiker> taak) {
-    try {
-        wacht(std::move(taak));
-    } catch (const Wolkfout& fout) {
-        return fout.domein() == Wolkfout::aanmelddomein() ? fout.code() : -1;
-    }
-    return 0;
-}
-
-int codeVan(QCoro::Task<> taak) {
-    try {
-        wacht(std::move(taak));
-    } catch (const Wolkfout& fout) {
-        return fout.domein() == Wolkfout::aanmelddomein() ? fout.code() : -1;
-    }
-    return 0;
-}
-} // namespace
 
 class AanmeldclientTest : public QObject {
     Q_OBJECT
@@ -93,8 +74,8 @@ private slots:
         QFETCH(int, code);
         wacht(m_client->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s));
         m_client->meldAf();
-        QCOMPARE(codeVan(registreren ? m_client->maakAccount(email, wachtwoord)
-                                     : m_client->meldAan(email, wachtwoord)),
+        QCOMPARE(aanmeldcode(registreren ? m_client->maakAccount(email, wachtwoord)
+                                         : m_client->meldAan(email, wachtwoord)),
                  code);
         QVERIFY(!m_client->huidigeGebruiker());
     }
@@ -104,10 +85,10 @@ private slots:
         wacht(m_client->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s));
         m_client->meldAf();
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(codeVan(m_client->meldAan(u"an@voorbeeld.be"_s, u"fout%1xx"_s.arg(i))),
+            QCOMPARE(aanmeldcode(m_client->meldAan(u"an@voorbeeld.be"_s, u"fout%1xx"_s.arg(i))),
                      int(Wolkfout::verkeerdWachtwoord));
         }
-        QCOMPARE(codeVan(m_client->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s)),
+        QCOMPARE(aanmeldcode(m_client->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s)),
                  int(Wolkfout::teVeelPogingen));
     }
 
@@ -129,29 +110,30 @@ private slots:
 
     void wachtwoordWijzigenEnAccountVerwijderen() {
         wacht(m_client->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s));
-        QCOMPARE(codeVan(m_client->wijzigWachtwoord(u"kort"_s)), int(Wolkfout::zwakWachtwoord));
-        QCOMPARE(codeVan(m_client->herbevestig(u"an@voorbeeld.be"_s, u"fout12345"_s)),
+        QCOMPARE(aanmeldcode(m_client->wijzigWachtwoord(u"kort"_s)), int(Wolkfout::zwakWachtwoord));
+        QCOMPARE(aanmeldcode(m_client->herbevestig(u"an@voorbeeld.be"_s, u"fout12345"_s)),
                  int(Wolkfout::verkeerdWachtwoord));
         wacht(m_client->herbevestig(u"an@voorbeeld.be"_s, u"geheim123"_s));
         wacht(m_client->wijzigWachtwoord(u"nieuwGeheim"_s));
         m_client->meldAf();
-        QCOMPARE(codeVan(m_client->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s)),
+        QCOMPARE(aanmeldcode(m_client->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s)),
                  int(Wolkfout::verkeerdWachtwoord));
         wacht(m_client->meldAan(u"an@voorbeeld.be"_s, u"nieuwGeheim"_s));
 
-        QCOMPARE(codeVan(m_client->koppelWachtwoord(u"an@voorbeeld.be"_s, u"x12345"_s)),
+        QCOMPARE(aanmeldcode(m_client->koppelWachtwoord(u"an@voorbeeld.be"_s, u"x12345"_s)),
                  int(Wolkfout::providerAlGekoppeld));
         wacht(m_client->verwijderAccount());
         QVERIFY(!m_client->huidigeGebruiker());
-        QCOMPARE(codeVan(m_client->meldAan(u"an@voorbeeld.be"_s, u"nieuwGeheim"_s)),
+        QCOMPARE(aanmeldcode(m_client->meldAan(u"an@voorbeeld.be"_s, u"nieuwGeheim"_s)),
                  int(Wolkfout::gebruikerNietGevonden));
         // The address is free again.
         wacht(m_client->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s));
     }
 
     void externeProviderNietIngesteld() {
-        QCOMPARE(codeVan(m_client->meldAanMetProvider(u"google.com"_s)), int(Wolkfout::nietToegestaan));
-        QCOMPARE(codeVan(m_client->trekProviderIn(u"apple.com"_s, u"code"_s)), int(Wolkfout::nietToegestaan));
+        QCOMPARE(aanmeldcode(m_client->meldAanMetProvider(u"google.com"_s)), int(Wolkfout::nietToegestaan));
+        QCOMPARE(aanmeldcode(m_client->trekProviderIn(u"apple.com"_s, u"code"_s)),
+                 int(Wolkfout::nietToegestaan));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "Wolk/Aanmeldclient.h"
 
+#include "Foutcode.h"
 #include "Geheugensleutelbos.h"
 #include "Wachten.h"
 #include "Wolkpeer.h"
@@ -12,16 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T>
-int codeVan(QCoro::Task<T> taak) {
-    try {
-        wacht(std::move(taak));
-    } catch (const Wolkfout& fout) {
-        return fout.domein() == Wolkfout::aanmelddomein() ? fout.code() : -1;
-    }
-    return 0;
-}
 
 // The account an ID token of the stand-in names (its tokens are unsigned, their payload readable).
 QString uidVanToken(const QString& token) {
@@ -98,7 +89,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return m_sleutels->isEmpty(); }));
         opnieuwOpstarten();
         QCOMPARE(m_client->huidigeGebruiker(), std::nullopt);
-        QCOMPARE(codeVan(m_client->idToken()), int(Wolkfout::gebruikerNietGevonden));
+        QCOMPARE(aanmeldcode(m_client->idToken()), int(Wolkfout::gebruikerNietGevonden));
 
         const Gebruiker weer = wacht(m_client->meldAan(adres, u"geheim123"_s));
         QCOMPARE(weer.uid, an.uid);
@@ -130,10 +121,10 @@ private slots:
         {
             Aanmeldclient eerst(
                 m_wolk, std::make_unique<Geheugensleutelbos>(std::make_shared<Geheugensleutelbos::Inhoud>()));
-            codeVan(eerst.maakAccount(u"bestaat@voorbeeld.be"_s, u"geheim123"_s));
+            aanmeldcode(eerst.maakAccount(u"bestaat@voorbeeld.be"_s, u"geheim123"_s));
         }
-        const int gekregen = aanmaken ? codeVan(m_client->maakAccount(email, wachtwoord))
-                                      : codeVan(m_client->meldAan(email, wachtwoord));
+        const int gekregen = aanmaken ? aanmeldcode(m_client->maakAccount(email, wachtwoord))
+                                      : aanmeldcode(m_client->meldAan(email, wachtwoord));
         QCOMPARE(gekregen, code);
         QCOMPARE(m_client->huidigeGebruiker(), std::nullopt);
         QVERIFY(m_sleutels->isEmpty());
@@ -148,7 +139,7 @@ private slots:
                                             .toJson());
         opnieuwOpstarten();
         QCOMPARE(m_client->huidigeUid(), an.uid);
-        QCOMPARE(codeVan(m_client->idToken()), int(Wolkfout::ongeldigToken));
+        QCOMPARE(aanmeldcode(m_client->idToken()), int(Wolkfout::ongeldigToken));
         QCOMPARE(m_client->huidigeGebruiker(), std::nullopt);
     }
 
@@ -159,13 +150,14 @@ private slots:
         wacht(m_client->maakAccount(adres, u"geheim123"_s));
         wacht(m_client->wijzigWachtwoord(u"nieuwgeheim"_s));
         m_client->meldAf();
-        QCOMPARE(codeVan(m_client->meldAan(adres, u"geheim123"_s)), int(Wolkfout::verkeerdWachtwoord));
-        QCOMPARE(codeVan(m_client->meldAan(adres, u"nieuwgeheim"_s)), 0);
+        QCOMPARE(aanmeldcode(m_client->meldAan(adres, u"geheim123"_s)), int(Wolkfout::verkeerdWachtwoord));
+        QCOMPARE(aanmeldcode(m_client->meldAan(adres, u"nieuwgeheim"_s)), 0);
         wacht(m_client->herbevestig(adres, u"nieuwgeheim"_s));
         wacht(m_client->verwijderAccount());
         QCOMPARE(m_client->huidigeGebruiker(), std::nullopt);
         QVERIFY(QTest::qWaitFor([&] { return m_sleutels->isEmpty(); }));
-        QCOMPARE(codeVan(m_client->meldAan(adres, u"nieuwgeheim"_s)), int(Wolkfout::gebruikerNietGevonden));
+        QCOMPARE(aanmeldcode(m_client->meldAan(adres, u"nieuwgeheim"_s)),
+                 int(Wolkfout::gebruikerNietGevonden));
     }
 
     // Without the service, signing in fails with the network code the sign-in screen explains.
@@ -173,7 +165,8 @@ private slots:
         Wolkconfiguratie weg = m_wolk;
         weg.aanmeldEmulator = u"127.0.0.1:%1"_s.arg(Wolkpeer::vrijePoort());
         Aanmeldclient client(weg, std::make_unique<Geheugensleutelbos>(m_sleutels));
-        QCOMPARE(codeVan(client.meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s)), int(Wolkfout::netwerkfout));
+        QCOMPARE(aanmeldcode(client.meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s)),
+                 int(Wolkfout::netwerkfout));
     }
 
     void cleanupTestCase() {

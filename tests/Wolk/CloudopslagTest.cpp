@@ -2,6 +2,7 @@
 #include "Wolk/Opslagclient.h"
 #include "Wolk/Wolkconfiguratie.h"
 
+#include "Foutcode.h"
 #include "Wachten.h"
 
 #include <QElapsedTimer>
@@ -19,16 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T>
-int codeVan(QCoro::Task<T> taak) {
-    try {
-        wacht(std::move(taak));
-    } catch (const Wolkfout& fout) {
-        return fout.domein() == Wolkfout::opslagdomein() ? fout.code() : -1;
-    }
-    return 0;
-}
 
 // Answers as the storage service's REST interface does, for the bucket "emmer", over plain HTTP on
 // 127.0.0.1; each connection carries one request.
@@ -216,13 +207,13 @@ private slots:
         const Opslagverwijzing weg = eigen(u"fotos/a/c.jpg"_s);
         int gekregen = 0;
         if (bewerking == u"ophalen"_s) {
-            gekregen = codeVan(weg.haalOp(1000000));
+            gekregen = opslagcode(weg.haalOp(1000000));
         } else if (bewerking == u"type"_s) {
-            gekregen = codeVan(weg.inhoudstype());
+            gekregen = opslagcode(weg.inhoudstype());
         } else if (bewerking == u"verwijderen"_s) {
-            gekregen = codeVan(weg.verwijder());
+            gekregen = opslagcode(weg.verwijder());
         } else {
-            gekregen = codeVan(bestaand.haalOp(1999));
+            gekregen = opslagcode(bestaand.haalOp(1999));
         }
         QCOMPARE(gekregen, code);
         // Refusals are final: none of them is tried again.
@@ -239,7 +230,7 @@ private slots:
         m_server->storingen = -1;
         QElapsedTimer klok;
         klok.start();
-        QCOMPARE(codeVan(eigen(u"opnames/a/b.m4a"_s).haalOp(100)), int(Wolkfout::herhaallimietBereikt));
+        QCOMPARE(opslagcode(eigen(u"opnames/a/b.m4a"_s).haalOp(100)), int(Wolkfout::herhaallimietBereikt));
         QVERIFY(klok.elapsed() < 5000);
 
         Wolkconfiguratie weg;
@@ -251,13 +242,13 @@ private slots:
         vrij.close();
         Opslagclient zonder(weg, m_aanmelding.get());
         zonder.zetMaximaleHerhaaltijd(1, 1, 1);
-        QCOMPARE(codeVan(zonder.verwijzing(u"leerkrachten/"_s + m_uid + u"/x/y"_s).verwijder()),
+        QCOMPARE(opslagcode(zonder.verwijzing(u"leerkrachten/"_s + m_uid + u"/x/y"_s).verwijder()),
                  int(Wolkfout::herhaallimietBereikt));
     }
 
     void nietAangemeld() {
         m_aanmelding->meldAf();
-        QCOMPARE(codeVan(eigen(u"fotos/a/b.jpg"_s).haalOp(10)), int(Wolkfout::opslagNietAangemeld));
+        QCOMPARE(opslagcode(eigen(u"fotos/a/b.jpg"_s).haalOp(10)), int(Wolkfout::opslagNietAangemeld));
         QVERIFY(m_server->verzoeken.isEmpty());
     }
 };

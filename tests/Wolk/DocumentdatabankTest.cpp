@@ -3,6 +3,7 @@
 #include "Wolk/Ingebouwdebackend.h"
 #include "Wolk/Veldwaarde.h"
 
+#include "Gebeurtenissen.h"
 #include "Wachten.h"
 
 #include <QCborArray>
@@ -18,12 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Lets the event loop deliver what is queued.
-void verwerkGebeurtenissen() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 std::optional<Wolkfout> schrijfEnWacht(const std::function<void(Voltooiing)>& schrijf) {
     bool klaar = false;
     std::optional<Wolkfout> fout;
@@ -176,7 +171,7 @@ private slots:
                               {u"inApp"_s, Veldwaarde::verhoog(1)},
                               {u"inAppBytes"_s, Veldwaarde::verhoog(bytes)}});
         }
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(
             wacht(verkeer.haalOp()).gegevens(),
             (QCborMap{{u"maand"_s, u"2026-03"_s}, {u"inApp"_s, qint64(2)}, {u"inAppBytes"_s, qint64(150)}}));
@@ -288,7 +283,7 @@ private slots:
         m_db->collectie(eigen(u"repertoire"_s))
             .document(u"R1"_s)
             .zet({{u"jaar"_s, 2023}, {u"actief"_s, true}});
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
 
         Zoekvraag vraag = lessen;
         if (soort == u"actief"_s) {
@@ -323,7 +318,7 @@ private slots:
             }
         }
         batch.verstuur();
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         const auto lessen = m_db->collectie(eigen(u"lessen"_s));
         QCOMPARE(gezocht.size(), 30);
         const auto resultaat = wacht(lessen.waarIn(u"inschrijvingId"_s, gezocht).haalOp());
@@ -341,7 +336,7 @@ private slots:
     void luisterenNaarZoekvraag() {
         const auto lessen = m_db->collectie(eigen(u"lessen"_s));
         lessen.document(u"L1"_s).zet({{u"jaar"_s, 2023}});
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
 
         QList<QStringList> gezien;
         bool binnenAanroep = false;
@@ -359,23 +354,23 @@ private slots:
                     gezien.append(ids(*r));
                 });
         QVERIFY(gezien.isEmpty());
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(gezien, (QList<QStringList>{{u"L1"_s}}));
 
         binnenAanroep = true;
         lessen.document(u"L2"_s).zet({{u"jaar"_s, 2023}});
         binnenAanroep = false;
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         lessen.document(u"L9"_s).zet({{u"jaar"_s, 2024}}); // not in the result
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         lessen.document(u"L1"_s).zetSamen({{u"jaar"_s, 2024}});    // leaves the result
         lessen.document(u"L2"_s).zetSamen({{u"titel"_s, u"x"_s}}); // changes inside it
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(gezien, (QList<QStringList>{{u"L1"_s}, {u"L1"_s, u"L2"_s}, {u"L2"_s}, {u"L2"_s}}));
 
         registratie.verwijder();
         lessen.document(u"L3"_s).zet({{u"jaar"_s, 2023}});
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(gezien.size(), 4);
         QCOMPARE(fouten, 0);
     }
@@ -387,15 +382,15 @@ private slots:
             doc.luister([&](const std::optional<Documentmomentopname>& s, const std::optional<Wolkfout>&) {
                 gezien.append(s->bestaat() ? std::optional(s->gegevens()) : std::nullopt);
             });
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         doc.zet({{u"a"_s, 1}});
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         doc.verwijder();
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(gezien, (QList<std::optional<QCborMap>>{std::nullopt, QCborMap{{u"a"_s, 1}}, std::nullopt}));
         registratie.verwijder();
         doc.zet({{u"a"_s, 2}});
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(gezien.size(), 3);
     }
 
@@ -413,7 +408,7 @@ private slots:
                     ++fouten;
                 }
             });
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(fouten, 1);
         QCOMPARE(momentopnamen, 0);
     }
@@ -501,7 +496,7 @@ private slots:
     // an acknowledgement makes them known, a refusal takes them back.
     void openstaandeWijzigingen() {
         m_db->document(eigen(u"lessen/L1"_s)).zet({{u"jaar"_s, 2023}, {u"titel"_s, u"oud"_s}});
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         auto backend = std::make_unique<LateBackend>();
         LateBackend* server = backend.get();
         m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
@@ -511,7 +506,7 @@ private slots:
         lessen.waarGelijkAan(u"jaar"_s, 2023).luister([&](const auto& r, const auto&) {
             gezien.append({ids(*r), r->metagegevens.heeftOpenstaandeWijzigingen});
         });
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
 
         std::optional<std::optional<Wolkfout>> eerste;
         std::optional<std::optional<Wolkfout>> tweede;
@@ -520,7 +515,7 @@ private slots:
         lessen.document(u"L1"_s).zetSamen({{u"titel"_s, u"nieuw"_s}}, [&](const auto& f) { tweede = f; });
         bool allesVerzonden = false;
         m_db->wachtOpOpenstaandeWijzigingen([&](const auto&) { allesVerzonden = true; });
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
 
         const auto l2 = wacht(lessen.document(u"L2"_s).haalOp());
         QVERIFY(l2.metagegevens().heeftOpenstaandeWijzigingen);
@@ -532,7 +527,7 @@ private slots:
 
         m_db->bevestig(server->verstuurd.at(0), std::nullopt);
         m_db->bevestig(server->verstuurd.at(1), Wolkfout::databank(Wolkfout::geenToegang, u"nee"_s));
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QVERIFY(eerste && !*eerste);
         QVERIFY(tweede && *tweede && (*tweede)->code() == Wolkfout::geenToegang);
         QVERIFY(allesVerzonden);
@@ -551,13 +546,13 @@ private slots:
         m_db->document(eigen(u"lessen/L1"_s)).zet({{u"x"_s, 1}});
         int momentopnamen = 0;
         m_db->collectie(eigen(u"lessen"_s)).luister([&](auto&&, auto&&) { ++momentopnamen; });
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(momentopnamen, 1);
 
         QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->wisPersistentie()));
         wacht(m_db->beeindig());
         wacht(m_db->wisPersistentie());
-        verwerkGebeurtenissen();
+        verwerkGebeurtenissen(5);
         QCOMPARE(momentopnamen, 1);
         QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->document(eigen(u"lessen/L1"_s)).haalOp()));
 

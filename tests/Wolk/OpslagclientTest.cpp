@@ -1,6 +1,7 @@
 #include "Wolk/Opslagclient.h"
 #include "Wolk/Aanmeldclient.h"
 
+#include "Foutcode.h"
 #include "Wachten.h"
 
 #include <QDir>
@@ -10,18 +11,6 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-template <typename T>
-int codeVan(QCoro::Task<T> taak) {
-    try {
-        wacht(std::move(taak));
-    } catch (const Wolkfout& fout) {
-        return fout.domein() == Wolkfout::opslagdomein() ? fout.code() : -1;
-    }
-    return 0;
-}
-} // namespace
 
 class OpslagclientTest : public QObject {
     Q_OBJECT
@@ -62,11 +51,11 @@ private slots:
         wacht(ref.laadOp("kort", u"text/plain"_s));
         QCOMPARE(wacht(ref.haalOp(26'214'400)), QByteArray("kort"));
         QCOMPARE(wacht(ref.inhoudstype()), u"text/plain"_s);
-        QCOMPARE(codeVan(ref.haalOp(3)), int(Wolkfout::downloadTeGroot));
+        QCOMPARE(opslagcode(ref.haalOp(3)), int(Wolkfout::downloadTeGroot));
 
         wacht(ref.verwijder());
-        QCOMPARE(codeVan(ref.haalOp(100)), int(Wolkfout::objectNietGevonden));
-        QCOMPARE(codeVan(ref.verwijder()), int(Wolkfout::objectNietGevonden));
+        QCOMPARE(opslagcode(ref.haalOp(100)), int(Wolkfout::objectNietGevonden));
+        QCOMPARE(opslagcode(ref.verwijder()), int(Wolkfout::objectNietGevonden));
     }
 
     void ongeldigPadWordtGeweigerd_data() {
@@ -94,12 +83,12 @@ private slots:
         const auto ref = m_opslag->verwijzing(eigen(u"fotos/a/b.jpg"_s));
         wacht(ref.laadOp("foto", u"image/jpeg"_s));
         m_aanmelding->meldAf();
-        QCOMPARE(codeVan(ref.haalOp(100)), int(Wolkfout::opslagNietAangemeld));
+        QCOMPARE(opslagcode(ref.haalOp(100)), int(Wolkfout::opslagNietAangemeld));
         wacht(m_aanmelding->maakAccount(u"bert@voorbeeld.be"_s, u"geheim456"_s));
-        QCOMPARE(codeVan(ref.haalOp(100)), int(Wolkfout::opslagGeenToegang));
-        QCOMPARE(codeVan(ref.laadOp("ander", u"image/jpeg"_s)), int(Wolkfout::opslagGeenToegang));
-        QCOMPARE(codeVan(ref.verwijder()), int(Wolkfout::opslagGeenToegang));
-        QCOMPARE(codeVan(m_opslag->verwijzing(u"elders/x.pdf"_s).laadOp("x", u"application/pdf"_s)),
+        QCOMPARE(opslagcode(ref.haalOp(100)), int(Wolkfout::opslagGeenToegang));
+        QCOMPARE(opslagcode(ref.laadOp("ander", u"image/jpeg"_s)), int(Wolkfout::opslagGeenToegang));
+        QCOMPARE(opslagcode(ref.verwijder()), int(Wolkfout::opslagGeenToegang));
+        QCOMPARE(opslagcode(m_opslag->verwijzing(u"elders/x.pdf"_s).laadOp("x", u"application/pdf"_s)),
                  int(Wolkfout::opslagGeenToegang));
     }
 };
