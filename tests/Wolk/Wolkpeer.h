@@ -16,14 +16,14 @@
     do {                                                                                                     \
         if (!Wolkpeer::aanwezig()) {                                                                         \
             if (!qEnvironmentVariableIsEmpty("CI"))                                                          \
-                QFAIL("De testpeers ontbreken: scripts/wolkpeers.sh installeerde ze niet.");                 \
-            QSKIP("De testpeers ontbreken; installeer ze met scripts/wolkpeers.sh.");                        \
+                QFAIL("De testpeers ontbreken: scripts/wolkpeers.sh --testpeers installeerde ze niet.");     \
+            QSKIP("De testpeers ontbreken; installeer ze met scripts/wolkpeers.sh --testpeers.");            \
         }                                                                                                    \
     } while (false)
 
 // A local stand-in of a cloud service, started by a test on 127.0.0.1 and stopped with it. The npm
-// packages come from scripts/wolkpeers.sh; without them a test is skipped, except in CI, where that
-// is a failure.
+// packages come from scripts/wolkpeers.sh --testpeers; without them a test is skipped, except in CI, where
+// that is a failure.
 class Wolkpeer {
 public:
     enum class Soort { databank, aanmelding };
