@@ -141,6 +141,7 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
                     if (m)
                         m->wijzig([](HoofdSchermModel::Stand& s) { s.delenBeheren = true; });
                 },
+            .startacties = model.startacties(),
             .naarVandaag =
                 [m] {
                     if (m)

@@ -66,6 +66,22 @@ struct Winkel {
                         o.voorkeuren, wekker};
 };
 
+// Counts the refresh requests and answers with what it is given.
+class Telagendadienst : public Agendadienst {
+public:
+    int vragen = 0;
+    std::optional<QString> antwoord;
+    bool bezigTijdensVraag = false;
+    Administratie* store = nullptr;
+
+    QCoro::Task<std::optional<QString>> werkAgendasBij(std::optional<QString>, bool) override {
+        ++vragen;
+        bezigTijdensVraag = store && store->werktAgendasBij();
+        std::optional<QString> uit = antwoord;
+        co_return uit;
+    }
+};
+
 } // namespace
 
 class AdministratieVerzendenTest : public QObject {
@@ -93,6 +109,53 @@ private slots:
         QVERIFY(wacht(a.vragen()->stuurLesmomentvragen({})).has_value());
         QVERIFY(wacht(a.agendadienst()->werkAgendasBij(std::nullopt, true)).has_value());
         QVERIFY(!a.delen()->laatsteWacht());
+    }
+
+    // The refresh on its own asks at most once per 900 seconds, only with followed calendars; a
+    // refusal is not taken for success, so the next occasion asks again.
+    void agendasVanzelfBijgewerkt() {
+        Opstelling o;
+        NepWekker wekker;
+        auto dienst = std::make_shared<Telagendadienst>();
+        Administratie a(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
+                        std::make_shared<GeenBestandsopslag>(), std::make_shared<GeenDeeldienst>(),
+                        std::make_shared<GeenDelingsdienst>(), std::make_shared<GeenLesmomentvraagdienst>(),
+                        dienst, &o.doelen, o.klok, o.voorkeuren, wekker);
+        dienst->store = &a;
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 0); // nothing followed
+
+        Agenda agenda;
+        agenda.id = u"G1"_s;
+        a.zetAgendas({agenda});
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 1);
+        QVERIFY(dienst->bezigTijdensVraag);
+        QVERIFY(!a.werktAgendasBij());
+        QCOMPARE(a.agendasGevraagdOp(), std::optional(o.klok.nu()));
+
+        o.klok.verzet(10 * 60);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 1);
+        o.klok.verzet(5 * 60);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 2);
+
+        // A refusal forgets the moment; by hand the sentence comes back to show.
+        dienst->antwoord = GeenAgendadienst::melding;
+        o.klok.verzet(15 * 60);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 3);
+        QCOMPARE(a.agendasGevraagdOp(), std::nullopt);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 4);
+        QCOMPARE(wacht(a.werkAgendasBij(true)), std::optional(GeenAgendadienst::melding));
+
+        // While a refresh runs nothing more is asked.
+        a.zetAgendasGevraagdOp(std::nullopt);
+        a.zetWerktAgendasBij(true);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 5);
     }
 
     // Sends and uploads are never compared: even the same list notifies.
