@@ -2,6 +2,7 @@
 #include "Opstelling.h"
 #include "Wachten.h"
 
+#include "Kern/Asyncstroom.h"
 #include "Kern/GeenAgendadienst.h"
 #include "Kern/GeenDeeldienst.h"
 #include "Kern/GeenDelingsdienst.h"
@@ -82,6 +83,19 @@ public:
     }
 };
 
+// Hands out the followed calendars through a stream the test feeds.
+class Agendabewaarplaats : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+    std::optional<Asyncstroom<QList<Agenda>>::Bron> bron;
+
+    Asyncstroom<QList<Agenda>> volgAgendas() override {
+        auto [stroom, b] = Asyncstroom<QList<Agenda>>::maak();
+        bron = b;
+        return std::move(stroom);
+    }
+};
+
 } // namespace
 
 class AdministratieVerzendenTest : public QObject {
@@ -156,6 +170,34 @@ private slots:
         a.zetWerktAgendasBij(true);
         wacht(a.werkAgendasBijIndienNodig());
         QCOMPARE(dienst->vragen, 5);
+    }
+
+    // The agenda watcher asks once per run, at the first list that holds calendars.
+    void agendawachterVraagtEenmaal() {
+        Opstelling o;
+        NepWekker wekker;
+        auto dienst = std::make_shared<Telagendadienst>();
+        auto bewaarplaats = std::make_shared<Agendabewaarplaats>(o.g);
+        Administratie a(bewaarplaats, std::nullopt, std::make_shared<GeenBestandsopslag>(),
+                        std::make_shared<GeenDeeldienst>(), std::make_shared<GeenDelingsdienst>(),
+                        std::make_shared<GeenLesmomentvraagdienst>(), dienst, &o.doelen, o.klok, o.voorkeuren,
+                        wekker);
+        a.zetGeladen(true);
+        a.herstartWachters();
+        QVERIFY(bewaarplaats->bron);
+        Agenda agenda;
+        agenda.id = u"G1"_s;
+        bewaarplaats->bron->geef({});
+        QTest::qWait(10);
+        QCOMPARE(dienst->vragen, 0);
+        bewaarplaats->bron->geef({agenda});
+        QTRY_COMPARE(dienst->vragen, 1);
+        QCOMPARE(a.agendas().size(), 1);
+        o.klok.verzet(20 * 60);
+        agenda.naam = u"Academie"_s;
+        bewaarplaats->bron->geef({agenda});
+        QTRY_COMPARE(a.agendas().first().naam, u"Academie"_s);
+        QCOMPARE(dienst->vragen, 1);
     }
 
     // Sends and uploads are never compared: even the same list notifies.
