@@ -652,9 +652,18 @@ void Administratie::werkLeenwachtersBij() {
 void Administratie::startAgendawachter() {
     Wachttaak taak;
     zetAgendawachter(taak);
+    // The first calendars of this run are refreshed on their own, once.
+    auto gevraagd = std::make_shared<bool>(false);
     volg<QList<Agenda>>(
         m_bewaarplaats->volgAgendas(), taak,
-        [](Administratie& a, QList<Agenda> v) { a.zetAgendas(std::move(v)); },
+        [gevraagd](Administratie& a, QList<Agenda> v) {
+            const bool vraag = !*gevraagd && !v.isEmpty();
+            a.zetAgendas(std::move(v));
+            if (vraag) {
+                *gevraagd = true;
+                a.werkAgendasBijIndienNodig();
+            }
+        },
         [taak](Administratie& a) {
             if (a.m_agendawachter == taak)
                 a.zetAgendawachter(std::nullopt);
@@ -3274,6 +3283,31 @@ void Administratie::verwijderEigenagenda(const QString& id) {
     wijzigEigenagendas([&](QList<Eigenagenda>& lijst) { verwijderAlleMetId(lijst, id); });
     opAchtergrond([id](Bewaarplaats& b) { return b.verwijderEigenagenda(id); },
                   u"Agenda "_s + Weergave::aangehaald(id));
+}
+
+QCoro::Task<std::optional<QString>> Administratie::werkAgendasBij(bool dwingen) {
+    QPointer<Administratie> zelf = this;
+    const std::shared_ptr<Agendadienst> dienst = m_agendadienst;
+    zetWerktAgendasBij(true);
+    QCoro::Task<std::optional<QString>> vraag = dienst->werkAgendasBij(std::nullopt, dwingen);
+    std::optional<QString> antwoord = co_await std::move(vraag);
+    if (zelf)
+        zelf->zetWerktAgendasBij(false);
+    co_return antwoord;
+}
+
+QCoro::Task<> Administratie::werkAgendasBijIndienNodig() {
+    QPointer<Administratie> zelf = this;
+    const QDateTime nu = m_klok.nu();
+    if (m_agendas.isEmpty() || m_werktAgendasBij)
+        co_return;
+    if (m_agendasGevraagdOp && m_agendasGevraagdOp->secsTo(nu) < 900)
+        co_return;
+    zetAgendasGevraagdOp(nu);
+    QCoro::Task<std::optional<QString>> vraag = werkAgendasBij(true);
+    const std::optional<QString> antwoord = co_await std::move(vraag);
+    if (zelf && antwoord)
+        zelf->zetAgendasGevraagdOp(std::nullopt);
 }
 
 void Administratie::verwijderToonprogramma(const QString& id) {

@@ -620,6 +620,13 @@ public:
     void verwijderEigenagenda(const QString& id);
     void verwijderToonprogramma(const QString& id);
 
+    // Refreshing the followed calendars on the server. `werkAgendasBij` always asks and answers
+    // nothing when the server took the request, else the sentence to show. The refresh on its own,
+    // with the store's clock, asks at most once per 900 seconds, only while calendars are followed
+    // and no refresh runs; a refusal forgets the moment, so the next occasion asks again.
+    QCoro::Task<std::optional<QString>> werkAgendasBij(bool dwingen);
+    QCoro::Task<> werkAgendasBijIndienNodig();
+
 signals:
     void academiesGewijzigd();
     void leerlingenGewijzigd();

@@ -4,6 +4,8 @@
 #include "Kern/Administratie.h"
 #include "Kern/Kalender.h"
 #include "Tarsendo/Hulpbestemming.h"
+#include "Tarsendo/Lesmomentpil.h"
+#include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
@@ -47,6 +50,14 @@ public:
         m_sleutel = sleutel;
         m_widget = maak();
         m_lagen->addWidget(m_widget);
+        plaatsOnderlaag();
+    }
+
+    // A view laid over the foot of the column, centred, 5 pixels above the bottom edge.
+    void zetOnderlaag(QWidget* laag) {
+        m_onderlaag = laag;
+        laag->setParent(this);
+        plaatsOnderlaag();
     }
 
     // The old widget may be the one whose signal led here: it goes after the current event.
@@ -59,9 +70,24 @@ public:
         m_widget = nullptr;
     }
 
+protected:
+    void resizeEvent(QResizeEvent* gebeurtenis) override {
+        QWidget::resizeEvent(gebeurtenis);
+        plaatsOnderlaag();
+    }
+
 private:
+    void plaatsOnderlaag() {
+        if (!m_onderlaag)
+            return;
+        m_onderlaag->resize(m_onderlaag->sizeHint());
+        m_onderlaag->move((width() - m_onderlaag->width()) / 2, height() - 5 - m_onderlaag->height());
+        m_onderlaag->raise();
+    }
+
     QVBoxLayout* m_lagen;
     QPointer<QWidget> m_widget;
+    QPointer<QWidget> m_onderlaag;
     Kolomsoort m_soort = Kolomsoort::placeholder;
     QString m_sleutel;
 };
@@ -84,19 +110,11 @@ QLabel* label(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht,
     return l;
 }
 
-QToolButton* werkbalkknop(const QString& titel, const QString& symbool, const QString& hulp, bool aan) {
-    auto* knop = new QToolButton;
-    knop->setText(titel);
-    if (!symbool.isEmpty() && Iconen::bekend(symbool)) {
-        knop->setIcon(Iconen::icoon(symbool, Palet::primair()));
-        knop->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    } else {
-        knop->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
-    knop->setAutoRaise(true);
+// A toolbar button: title and symbol in the glass look, with its help text; a disabled one keeps it.
+Glasknop* werkbalkknop(const QString& titel, const QString& symbool, const QString& hulp, bool aan) {
+    auto* knop = new Glasknop(titel, symbool.isEmpty() || !Iconen::bekend(symbool) ? QString() : symbool);
     knop->setToolTip(hulp);
     knop->setEnabled(aan);
-    knop->setFont(Letters::stijl(Letters::Stijl::body));
     return knop;
 }
 
@@ -141,6 +159,7 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
                     if (m)
                         m->wijzig([](HoofdSchermModel::Stand& s) { s.delenBeheren = true; });
                 },
+            .startacties = model.startacties(),
             .naarVandaag =
                 [m] {
                     if (m)
@@ -213,6 +232,15 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     m_lijst->setMinimumWidth(230);
     m_lijst->setMaximumWidth(340);
     m_detail = new Kolomhouder(u"detailkolom"_s);
+    {
+        QPointer<HoofdSchermModel> m(m_model.get());
+        m_lesmomentpil = new Lesmomentpil([m] { return m ? m->stand().keuze : std::nullopt; },
+                                          [m](Zijbalkkeuze k) {
+                                              if (m)
+                                                  m->zetKeuze(k);
+                                          });
+        m_detail->zetOnderlaag(m_lesmomentpil);
+    }
     m_breed = new Kolomhouder(u"breedkolom"_s);
     for (QWidget* kolom : {m_zijbalk, static_cast<QWidget*>(m_lijst), static_cast<QWidget*>(m_detail),
                            static_cast<QWidget*>(m_breed)})
@@ -232,11 +260,19 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     m_splitser->setStretchFactor(3, 1);
     m_stapel->addWidget(m_splitser);
 
+    // The title bar: the title at the leading end, the notice toolbar in the centre and the action
+    // toolbar at the trailing end. The side columns share the rest equally, so the notice stays
+    // centred in the window.
     m_werkbalk = new QToolBar(u"Werkbalk"_s);
     m_werkbalk->setObjectName(u"werkbalk"_s);
     m_werkbalk->setMovable(false);
     m_werkbalk->setFloatable(false);
     m_werkbalk->toggleViewAction()->setEnabled(false);
+    auto* titelbalk = new QWidget;
+    titelbalk->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* raster = new QGridLayout(titelbalk);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->setHorizontalSpacing(12);
     auto* titelvak = new QWidget;
     auto* titellagen = new QVBoxLayout(titelvak);
     titellagen->setContentsMargins(8, 2, 8, 2);
@@ -247,24 +283,51 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     auto* ondertitel = label({}, Letters::Stijl::caption, QFont::Normal, Palet::secundair());
     ondertitel->setObjectName(u"ondertitel"_s);
     titellagen->addWidget(ondertitel);
-    m_werkbalk->addWidget(titelvak);
-    const auto rek = [] {
-        auto* vulling = new QWidget;
-        vulling->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        return vulling;
+    raster->addWidget(titelvak, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Two toolbars in the bar, each a row of its own entries on the shared bar's background.
+    const auto binnenbalk = [](const QString& naam) {
+        auto* balk = new QWidget;
+        balk->setObjectName(naam);
+        auto* lagen = new QHBoxLayout(balk);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        lagen->setSpacing(0);
+        return balk;
     };
-    m_werkbalk->addWidget(rek());
+    m_meldingbalk = binnenbalk(u"meldingbalk"_s);
     m_melding = new QWidget;
     m_melding->setObjectName(u"melding"_s);
-    new QHBoxLayout(m_melding);
-    m_melding->layout()->setContentsMargins(0, 0, 0, 0);
-    m_werkbalk->addWidget(m_melding);
-    m_werkbalk->addWidget(rek());
-    m_knoppen = new QWidget;
-    m_knoppen->setObjectName(u"werkbalkitems"_s);
-    new QHBoxLayout(m_knoppen);
-    m_knoppen->layout()->setContentsMargins(0, 0, 6, 0);
-    m_werkbalk->addWidget(m_knoppen);
+    auto* meldinglagen = new QHBoxLayout(m_melding);
+    meldinglagen->setContentsMargins(0, 0, 0, 0);
+    meldinglagen->setSpacing(8);
+    m_meldingbalk->layout()->addWidget(m_melding);
+    raster->addWidget(m_meldingbalk, 0, 1, Qt::AlignCenter);
+
+    // The action toolbar: a flexible space, the first item, a fixed space and the second item.
+    m_actiebalk = binnenbalk(u"actiebalk"_s);
+    auto* actielagen = static_cast<QHBoxLayout*>(m_actiebalk->layout());
+    actielagen->addStretch(1);
+    const auto item = [](const QString& naam) {
+        auto* w = new QWidget;
+        w->setObjectName(naam);
+        auto* lagen = new QHBoxLayout(w);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        lagen->setSpacing(8);
+        return w;
+    };
+    m_eersteItem = item(u"eersteWerkbalkitem"_s);
+    actielagen->addWidget(m_eersteItem, 0, Qt::AlignVCenter);
+    auto* vast = new QWidget;
+    vast->setObjectName(u"vasteruimte"_s);
+    vast->setFixedWidth(10);
+    actielagen->addWidget(vast);
+    m_tweedeItem = item(u"tweedeWerkbalkitem"_s);
+    actielagen->addWidget(m_tweedeItem, 0, Qt::AlignVCenter);
+    actielagen->addSpacing(6);
+    raster->addWidget(m_actiebalk, 0, 2);
+    raster->setColumnStretch(0, 1);
+    raster->setColumnStretch(2, 1);
+    m_werkbalk->addWidget(titelbalk);
     addToolBar(Qt::TopToolBarArea, m_werkbalk);
 
     // The failure notice lies over everything but never takes a click: the window stays usable.
@@ -428,6 +491,8 @@ void HoofdScherm::bouwEenmaal() {
     if (fout)
         m_foutlaag->setText(*fout);
     m_hulpknop->setVisible(m_indeling != Indeling::eersteStart && m_model->hulpknopZichtbaar());
+    m_lesmomentpil->setVisible(m_indeling == Indeling::drieKolommen && m_model->lesmomentpil());
+    m_lesmomentpil->vernieuw();
     plaatsLagen();
 }
 
@@ -476,26 +541,30 @@ void HoofdScherm::bouwKolommen() {
 }
 
 void HoofdScherm::bouwWerkbalk() {
-    const QList<HoofdSchermModel::Werkbalkknop> eerste = m_model->eersteWerkbalkitem();
-    const QList<HoofdSchermModel::Werkbalkknop> tweede = m_model->tweedeWerkbalkitem();
-    const QString nieuw = handtekening(eerste) + u'#' + handtekening(tweede);
-    if (m_knoppen->property("handtekening").toString() == nieuw)
+    bouwWerkbalkitem(m_eersteItem, m_model->eersteWerkbalkitem());
+    bouwWerkbalkitem(m_tweedeItem, m_model->tweedeWerkbalkitem());
+}
+
+void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
+    const QString nieuw = handtekening(knoppen);
+    if (item->property("handtekening").toString() == nieuw && item->property("gebouwd").toBool())
         return;
-    m_knoppen->setProperty("handtekening", nieuw);
-    auto* lagen = static_cast<QHBoxLayout*>(m_knoppen->layout());
-    while (QLayoutItem* item = lagen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
+    item->setProperty("handtekening", nieuw);
+    item->setProperty("gebouwd", true);
+    auto* lagen = static_cast<QHBoxLayout*>(item->layout());
+    while (QLayoutItem* oud = lagen->takeAt(0)) {
+        if (QWidget* w = oud->widget()) {
             w->hide();
             w->deleteLater();
         }
-        delete item;
+        delete oud;
     }
-    const auto voegToe = [&](const HoofdSchermModel::Werkbalkknop& k) {
-        using Vorm = HoofdSchermModel::Werkbalkknop::Vorm;
+    using Vorm = HoofdSchermModel::Werkbalkknop::Vorm;
+    for (const HoofdSchermModel::Werkbalkknop& k : knoppen) {
         switch (k.vorm) {
         case Vorm::knop: {
-            QToolButton* knop = werkbalkknop(k.titel, k.symbool, k.hulp, k.ingeschakeld);
-            connect(knop, &QToolButton::clicked, knop, [actie = k.actie] {
+            Glasknop* knop = werkbalkknop(k.titel, k.symbool, k.hulp, k.ingeschakeld);
+            connect(knop, &QAbstractButton::clicked, knop, [actie = k.actie] {
                 if (actie)
                     actie();
             });
@@ -504,7 +573,7 @@ void HoofdScherm::bouwWerkbalk() {
         }
         case Vorm::menu: {
             auto* menu = new Glasmenu(k.titel, k.symbool, k.alleenSymbool);
-            menu->setToolTip(k.hulp);
+            menu->setToolTip(k.hulp.isEmpty() && k.alleenSymbool ? k.titel : k.hulp);
             for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
                 menu->voegToe(keuze.titel, {}, keuze.actie)->setEnabled(keuze.ingeschakeld);
             lagen->addWidget(menu);
@@ -519,13 +588,9 @@ void HoofdScherm::bouwWerkbalk() {
             lagen->addWidget(werkbalkknop(k.titel, k.symbool, u"Het ouderportaal volgt nog"_s, false));
             break;
         }
-    };
-    for (const HoofdSchermModel::Werkbalkknop& k : eerste)
-        voegToe(k);
-    if (!eerste.isEmpty() && !tweede.isEmpty())
-        lagen->addSpacing(12);
-    for (const HoofdSchermModel::Werkbalkknop& k : tweede)
-        voegToe(k);
+    }
+    // An empty item takes no room in its toolbar.
+    item->setVisible(!knoppen.isEmpty());
 }
 
 void HoofdScherm::bouwMelding() {
@@ -554,9 +619,9 @@ void HoofdScherm::bouwMelding() {
     const auto tekst = [&](const QString& t, const QColor& kleur) {
         lagen->addWidget(label(t, Letters::Stijl::callout, QFont::Normal, kleur));
     };
-    const auto knop = [&](const QString& titel, const QString& hulp) {
-        QToolButton* k = werkbalkknop(titel, {}, hulp, melding->actie != nullptr);
-        connect(k, &QToolButton::clicked, k, [actie = melding->actie] {
+    const auto knop = [&](const QString& titel, const QString& hulp, const QString& symbool = {}) {
+        Glasknop* k = werkbalkknop(titel, symbool, hulp, melding->actie != nullptr);
+        connect(k, &QAbstractButton::clicked, k, [actie = melding->actie] {
             if (actie)
                 actie();
         });
@@ -596,11 +661,8 @@ void HoofdScherm::bouwMelding() {
         break;
     case S::volgendJaar:
         knop(u"Naar volgend schooljaar"_s,
-             u"Toon "_s + melding->wat + u" van "_s + Schooljaar{melding->huidig.startJaar + 1}.label());
-        if (auto* vooruit = qobject_cast<QToolButton*>(lagen->itemAt(lagen->count() - 1)->widget())) {
-            vooruit->setIcon(Iconen::icoon(u"chevron.right", Palet::oranje()));
-            vooruit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        }
+             u"Toon "_s + melding->wat + u" van "_s + Schooljaar{melding->huidig.startJaar + 1}.label(),
+             u"chevron.right"_s);
         break;
     }
 }

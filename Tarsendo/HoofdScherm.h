@@ -19,6 +19,7 @@ class Vensterwaarden;
 class Voorkeuren;
 class Werkplek;
 class Kolombreedteonthouder;
+class Lesmomentpil;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
@@ -87,6 +88,7 @@ private:
     void bouwEenmaal();
     void bouwKolommen();
     void bouwWerkbalk();
+    void bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::Werkbalkknop>& knoppen);
     void bouwMelding();
     void bouwBlad();
     void plaatsLagen();
@@ -107,10 +109,16 @@ private:
     Kolomhouder* m_breed;
     QToolBar* m_werkbalk;
     QLabel* m_titel;
+    // The notice toolbar in the centre, and the action toolbar at the trailing end with its two
+    // items.
+    QWidget* m_meldingbalk;
     QWidget* m_melding;
-    QWidget* m_knoppen;
+    QWidget* m_actiebalk;
+    QWidget* m_eersteItem;
+    QWidget* m_tweedeItem;
     QLabel* m_foutlaag;
     QToolButton* m_hulpknop;
+    Lesmomentpil* m_lesmomentpil;
     Kolombreedteonthouder* m_breedte = nullptr;
     QPointer<QDialog> m_blad;
     std::optional<HoofdSchermModel::Blad::Soort> m_bladsoort;

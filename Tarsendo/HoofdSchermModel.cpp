@@ -117,6 +117,9 @@ void HoofdSchermModel::reageer(const Stand& oud) {
         if (bestemming() == Z::gearchiveerdeLeerlingen &&
             oud.keuze.value_or(Z::vandaag) != Z::gearchiveerdeLeerlingen)
             laadArchief();
+        // Opening the activities brings the followed calendars up to date, when it is time to.
+        if (m_stand.keuze == Z::activiteiten && oud.keuze != Z::activiteiten)
+            m_administratie->werkAgendasBijIndienNodig();
     }
     if (m_stand.geselecteerdeInschrijving != oud.geselecteerdeInschrijving || m_stand.datum != oud.datum)
         m_stand.lesdatum.reset();
@@ -217,8 +220,11 @@ void HoofdSchermModel::selecteerLesVanNu() {
 }
 
 void HoofdSchermModel::toepassingActief() {
-    if (m_administratie && m_administratie->geladen())
+    if (!m_administratie)
+        return;
+    if (m_administratie->geladen())
         m_administratie->herstartWachters();
+    m_administratie->werkAgendasBijIndienNodig();
 }
 
 void HoofdSchermModel::naarVandaag() {
@@ -531,32 +537,31 @@ void HoofdSchermModel::losseLesKlaar(const Lesuur& lesuur) {
     });
 }
 
-void HoofdSchermModel::startNieuweLeerling() {
-    wijzig([](Stand& s) { s.nieuweLeerlingBlad = true; });
-}
-void HoofdSchermModel::startImporteren() {
-    wijzig([](Stand& s) { s.importeren = true; });
-}
-void HoofdSchermModel::startNieuwLesmoment() {
-    wijzig([](Stand& s) { s.nieuwLesmoment = true; });
-}
-void HoofdSchermModel::startVakkenKiezen(const QString& academieId) {
-    wijzig([academieId](Stand& s) { s.vakkenKiezenVoor = academieId; });
-}
-void HoofdSchermModel::startWeekrooster() {
-    zetKeuze(Z::weekrooster);
-}
-void HoofdSchermModel::startVoorlopigLesrooster() {
-    wijzig([](Stand& s) { s.voorlopigLesrooster = true; });
-}
-void HoofdSchermModel::startLesmomentenOpvragen() {
-    wijzig([](Stand& s) { s.lesmomentenOpvragen = true; });
-}
-void HoofdSchermModel::startAcademies() {
-    toonInstelling(Instelling::academies);
-}
-void HoofdSchermModel::startActiviteiten() {
-    zetKeuze(Z::activiteiten);
+Startacties HoofdSchermModel::startacties() const {
+    const QPointer<HoofdSchermModel> zelf(const_cast<HoofdSchermModel*>(this));
+    const auto zet = [zelf](std::function<void(Stand&)> wijziging) {
+        return [zelf, wijziging = std::move(wijziging)] {
+            if (zelf)
+                zelf->wijzig(wijziging);
+        };
+    };
+    Startacties acties;
+    acties.nieuweLeerling = zet([](Stand& s) { s.nieuweLeerlingBlad = true; });
+    acties.importeren = zet([](Stand& s) { s.importeren = true; });
+    acties.nieuwLesmoment = zet([](Stand& s) { s.nieuwLesmoment = true; });
+    acties.vakkenKiezen = [zelf](const QString& academieId) {
+        if (zelf)
+            zelf->wijzig([academieId](Stand& s) { s.vakkenKiezenVoor = academieId; });
+    };
+    acties.weekrooster = zet([](Stand& s) { s.keuze = Z::weekrooster; });
+    acties.voorlopigLesrooster = zet([](Stand& s) { s.voorlopigLesrooster = true; });
+    acties.lesmomentenOpvragen = zet([](Stand& s) { s.lesmomentenOpvragen = true; });
+    acties.academies = [zelf] {
+        if (zelf)
+            zelf->toonInstelling(Instelling::academies);
+    };
+    acties.activiteiten = zet([](Stand& s) { s.keuze = Z::activiteiten; });
+    return acties;
 }
 
 // Layout -----------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "Kern/Schooljaar.h"
 #include "Tarsendo/Hulpbestemming.h"
 #include "Tarsendo/Instelling.h"
+#include "Tarsendo/Startacties.h"
 #include "Tarsendo/Vensteracties.h"
 #include "Tarsendo/Zijbalkkeuze.h"
 
@@ -316,16 +317,8 @@ public:
     void nieuwLesmomentKlaar(const QString& lesuurId);
     void losseLesKlaar(const Lesuur& lesuur);
 
-    // The getting-started actions of the sidebar.
-    void startNieuweLeerling();
-    void startImporteren();
-    void startNieuwLesmoment();
-    void startVakkenKiezen(const QString& academieId);
-    void startWeekrooster();
-    void startVoorlopigLesrooster();
-    void startLesmomentenOpvragen();
-    void startAcademies();
-    void startActiviteiten();
+    // The getting-started actions, handed to the sidebar; each acts on this window while it exists.
+    Startacties startacties() const;
 
 signals:
     void gewijzigd();

@@ -38,10 +38,13 @@ Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
     auto toonactie = [this](QMenu* menu, const QString& titel, const QKeySequence& toets,
                             Zijbalkkeuze keuze) {
         QAction* a = voegToe(menu, titel, toets, [this, keuze] {
-            if (m_waarden && m_waarden->acties() && m_waarden->acties()->toon)
+            if (m_waarden && m_waarden->acties() && m_waarden->acties()->toon &&
+                !m_waarden->acties()->dicht.contains(keuze))
                 m_waarden->acties()->toon(keuze);
         });
-        m_regels.insert(a, [](const Vensterwaarden* w) { return w->acties().has_value(); });
+        m_regels.insert(a, [keuze](const Vensterwaarden* w) {
+            return w->acties().has_value() && !w->acties()->dicht.contains(keuze);
+        });
     };
 
     QMenu* bestand = balk->addMenu(u"Bestand"_s);

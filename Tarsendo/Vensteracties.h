@@ -2,10 +2,12 @@
 
 #include "Tarsendo/Zijbalkkeuze.h"
 
+#include <QSet>
+
 #include <functional>
 
 // What a main window can do now, for the menu bar: an empty action is absent, and its menu item
-// is disabled.
+// is disabled; an area in `dicht` is shown closed, so its menu item is disabled too.
 struct Vensteracties {
     using Actie = std::function<void()>;
 
@@ -23,4 +25,5 @@ struct Vensteracties {
     Actie mijnAccount;
     Actie hulp;
     std::function<void(Zijbalkkeuze)> toon;
+    QSet<Zijbalkkeuze> dicht;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Leerkracht.h"
+#include "Tarsendo/Startacties.h"
 #include "Tarsendo/Zijbalkinhoud.h"
 
 #include <QPointer>
@@ -33,6 +34,8 @@ public:
         std::function<Zijbalkkeuze()> lesmomentweergave;
         std::function<void()> naarMijnAccount;
         std::function<void()> deelBeheren;
+        // The getting-started card's actions; none means no card.
+        std::optional<Startacties> startacties;
         std::function<void()> naarVandaag;
     };
 
@@ -54,6 +57,8 @@ public:
     Zijbalkrij* rij(const QString& sectie, const QString& titel) const;
     QStringList sectietitels() const;
     QWidget* tip() const { return m_tip; }
+    // What the getting-started card is given.
+    const std::optional<Startacties>& startacties() const { return m_koppeling.startacties; }
     QAbstractButton* accountknop() const { return m_account; }
     QAbstractButton* afmeldknop() const { return m_afmelden; }
     // The sign-out confirmation, asked window-modally.

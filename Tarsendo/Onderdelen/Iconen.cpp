@@ -68,6 +68,7 @@ const QHash<QString, QString>& tabel() {
         {u"square.and.arrow.up"_s, u"deelpijl"_s},
         {u"building.2"_s, u"gebouw"_s},
         {u"checklist"_s, u"afvinklijst"_s},
+        {u"list.bullet"_s, u"lijst"_s},
         {u"apple.logo"_s, u"appel"_s},
         {u"g.circle.fill"_s, u"gcirkel"_s},
     };

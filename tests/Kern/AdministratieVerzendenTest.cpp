@@ -2,6 +2,7 @@
 #include "Opstelling.h"
 #include "Wachten.h"
 
+#include "Kern/Asyncstroom.h"
 #include "Kern/GeenAgendadienst.h"
 #include "Kern/GeenDeeldienst.h"
 #include "Kern/GeenDelingsdienst.h"
@@ -66,6 +67,35 @@ struct Winkel {
                         o.voorkeuren, wekker};
 };
 
+// Counts the refresh requests and answers with what it is given.
+class Telagendadienst : public Agendadienst {
+public:
+    int vragen = 0;
+    std::optional<QString> antwoord;
+    bool bezigTijdensVraag = false;
+    Administratie* store = nullptr;
+
+    QCoro::Task<std::optional<QString>> werkAgendasBij(std::optional<QString>, bool) override {
+        ++vragen;
+        bezigTijdensVraag = store && store->werktAgendasBij();
+        std::optional<QString> uit = antwoord;
+        co_return uit;
+    }
+};
+
+// Hands out the followed calendars through a stream the test feeds.
+class Agendabewaarplaats : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+    std::optional<Asyncstroom<QList<Agenda>>::Bron> bron;
+
+    Asyncstroom<QList<Agenda>> volgAgendas() override {
+        auto [stroom, b] = Asyncstroom<QList<Agenda>>::maak();
+        bron = b;
+        return std::move(stroom);
+    }
+};
+
 } // namespace
 
 class AdministratieVerzendenTest : public QObject {
@@ -93,6 +123,81 @@ private slots:
         QVERIFY(wacht(a.vragen()->stuurLesmomentvragen({})).has_value());
         QVERIFY(wacht(a.agendadienst()->werkAgendasBij(std::nullopt, true)).has_value());
         QVERIFY(!a.delen()->laatsteWacht());
+    }
+
+    // The refresh on its own asks at most once per 900 seconds, only with followed calendars; a
+    // refusal is not taken for success, so the next occasion asks again.
+    void agendasVanzelfBijgewerkt() {
+        Opstelling o;
+        NepWekker wekker;
+        auto dienst = std::make_shared<Telagendadienst>();
+        Administratie a(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
+                        std::make_shared<GeenBestandsopslag>(), std::make_shared<GeenDeeldienst>(),
+                        std::make_shared<GeenDelingsdienst>(), std::make_shared<GeenLesmomentvraagdienst>(),
+                        dienst, &o.doelen, o.klok, o.voorkeuren, wekker);
+        dienst->store = &a;
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 0); // nothing followed
+
+        Agenda agenda;
+        agenda.id = u"G1"_s;
+        a.zetAgendas({agenda});
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 1);
+        QVERIFY(dienst->bezigTijdensVraag);
+        QVERIFY(!a.werktAgendasBij());
+        QCOMPARE(a.agendasGevraagdOp(), std::optional(o.klok.nu()));
+
+        o.klok.verzet(10 * 60);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 1);
+        o.klok.verzet(5 * 60);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 2);
+
+        // A refusal forgets the moment; by hand the sentence comes back to show.
+        dienst->antwoord = GeenAgendadienst::melding;
+        o.klok.verzet(15 * 60);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 3);
+        QCOMPARE(a.agendasGevraagdOp(), std::nullopt);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 4);
+        QCOMPARE(wacht(a.werkAgendasBij(true)), std::optional(GeenAgendadienst::melding));
+
+        // While a refresh runs nothing more is asked.
+        a.zetAgendasGevraagdOp(std::nullopt);
+        a.zetWerktAgendasBij(true);
+        wacht(a.werkAgendasBijIndienNodig());
+        QCOMPARE(dienst->vragen, 5);
+    }
+
+    // The agenda watcher asks once per run, at the first list that holds calendars.
+    void agendawachterVraagtEenmaal() {
+        Opstelling o;
+        NepWekker wekker;
+        auto dienst = std::make_shared<Telagendadienst>();
+        auto bewaarplaats = std::make_shared<Agendabewaarplaats>(o.g);
+        Administratie a(bewaarplaats, std::nullopt, std::make_shared<GeenBestandsopslag>(),
+                        std::make_shared<GeenDeeldienst>(), std::make_shared<GeenDelingsdienst>(),
+                        std::make_shared<GeenLesmomentvraagdienst>(), dienst, &o.doelen, o.klok, o.voorkeuren,
+                        wekker);
+        a.zetGeladen(true);
+        a.herstartWachters();
+        QVERIFY(bewaarplaats->bron);
+        Agenda agenda;
+        agenda.id = u"G1"_s;
+        bewaarplaats->bron->geef({});
+        QTest::qWait(10);
+        QCOMPARE(dienst->vragen, 0);
+        bewaarplaats->bron->geef({agenda});
+        QTRY_COMPARE(dienst->vragen, 1);
+        QCOMPARE(a.agendas().size(), 1);
+        o.klok.verzet(20 * 60);
+        agenda.naam = u"Academie"_s;
+        bewaarplaats->bron->geef({agenda});
+        QTRY_COMPARE(a.agendas().first().naam, u"Academie"_s);
+        QCOMPARE(dienst->vragen, 1);
     }
 
     // Sends and uploads are never compared: even the same list notifies.

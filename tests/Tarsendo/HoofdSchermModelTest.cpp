@@ -139,6 +139,9 @@ private slots:
     void laadfoutEnBewaarfout();
     void hulpbestemming();
     void archiefEenmaalBijGearchiveerd();
+    void agendasBijOpenenEnActiefWorden();
+    void startacties_data();
+    void startacties();
     void vraagNaEenNieuweLeerling();
 };
 
@@ -824,6 +827,7 @@ void HoofdSchermModelTest::vensteracties() {
             !a.activiteitenMailen);
     QVERIFY(a.nieuweLeerling && a.nieuweActiviteit && a.nieuwToonmoment && a.nieuweAcademie &&
             a.instellingen && a.mijnAccount && a.hulp && a.toon);
+    QVERIFY(a.dicht.isEmpty()); // no area of the menu is closed
 
     a.nieuweActiviteit();
     QCOMPARE(m.stand().keuze, std::optional<Z>(Z::activiteiten));
@@ -918,6 +922,71 @@ void HoofdSchermModelTest::archiefEenmaalBijGearchiveerd() {
     m.zetKeuze(Z::gearchiveerdeLeerlingen);
     wacht(m.start()); // the window comes on screen again
     QCOMPARE(bewaarplaats->gevraagd, 1);
+}
+
+// Opening the activities and becoming active ask for a refresh of the followed calendars; other
+// changes, and staying on the activities, do not.
+void HoofdSchermModelTest::agendasBijOpenenEnActiefWorden() {
+    Vaste v;
+    Agenda agenda;
+    agenda.id = u"G1"_s;
+    v.a().zetAgendas({agenda});
+    Model& m = v.maak(Z::bibliotheek);
+    QSignalSpy gevraagd(&v.a(), &Administratie::werktAgendasBijGewijzigd);
+    m.zetKeuze(Z::toonmomenten);
+    QCOMPARE(gevraagd.size(), 0);
+    m.zetKeuze(Z::activiteiten);
+    QTRY_COMPARE(gevraagd.size(), 2); // running, then done
+    // Without an account the refresh is refused: the moment is forgotten, not kept as a success.
+    QCOMPARE(v.a().agendasGevraagdOp(), std::nullopt);
+    m.wijzig([](Model::Stand& s) { s.uitgelichteActiviteit = u"X"_s; });
+    QCOMPARE(gevraagd.size(), 2);
+    m.toepassingActief();
+    QTRY_COMPARE(gevraagd.size(), 4);
+}
+
+void HoofdSchermModelTest::startacties_data() {
+    QTest::addColumn<std::function<void(const Startacties&)>>("actie");
+    QTest::addColumn<std::function<bool(const Model::Stand&)>>("gedaan");
+    using A = std::function<void(const Startacties&)>;
+    using G = std::function<bool(const Model::Stand&)>;
+    QTest::newRow("nieuweLeerling") << A([](const Startacties& a) { a.nieuweLeerling(); })
+                                    << G([](const Model::Stand& s) { return s.nieuweLeerlingBlad; });
+    QTest::newRow("importeren") << A([](const Startacties& a) { a.importeren(); })
+                                << G([](const Model::Stand& s) { return s.importeren; });
+    QTest::newRow("nieuwLesmoment") << A([](const Startacties& a) { a.nieuwLesmoment(); })
+                                    << G([](const Model::Stand& s) { return s.nieuwLesmoment; });
+    QTest::newRow("vakkenKiezen") << A([](const Startacties& a) { a.vakkenKiezen(u"A1"_s); })
+                                  << G([](const Model::Stand& s) { return s.vakkenKiezenVoor == u"A1"_s; });
+    QTest::newRow("weekrooster") << A([](const Startacties& a) {
+        a.weekrooster();
+    }) << G([](const Model::Stand& s) {
+        return s.keuze == Z::weekrooster && s.lesmomentweergave == Z::weekrooster;
+    });
+    QTest::newRow("voorlopigLesrooster") << A([](const Startacties& a) { a.voorlopigLesrooster(); })
+                                         << G([](const Model::Stand& s) { return s.voorlopigLesrooster; });
+    QTest::newRow("lesmomentenOpvragen") << A([](const Startacties& a) { a.lesmomentenOpvragen(); })
+                                         << G([](const Model::Stand& s) { return s.lesmomentenOpvragen; });
+    QTest::newRow("academies") << A([](const Startacties& a) {
+        a.academies();
+    }) << G([](const Model::Stand& s) {
+        return s.keuze == Z::instellingen && s.geselecteerdeInstelling == Instelling::academies;
+    });
+    QTest::newRow("activiteiten") << A([](const Startacties& a) { a.activiteiten(); })
+                                  << G([](const Model::Stand& s) { return s.keuze == Z::activiteiten; });
+}
+
+void HoofdSchermModelTest::startacties() {
+    QFETCH(std::function<void(const Startacties&)>, actie);
+    QFETCH(std::function<bool(const Model::Stand&)>, gedaan);
+    Vaste v;
+    Model& m = v.maak(Z::vandaag);
+    const Startacties acties = m.startacties();
+    actie(acties);
+    QVERIFY(gedaan(m.stand()));
+    // An action kept after its window closed does nothing.
+    v.model.reset();
+    actie(acties);
 }
 
 void HoofdSchermModelTest::vraagNaEenNieuweLeerling() {

@@ -3,6 +3,11 @@
 #include "../Kern/Opstelling.h"
 
 #include "Tarsendo/HoofdScherm.h"
+#include "Tarsendo/Lesmomentpil.h"
+#include "Tarsendo/Onderdelen/Glasknop.h"
+#include "Tarsendo/Onderdelen/Glasmenu.h"
+#include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Zijbalk.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -18,6 +23,20 @@ using Model = HoofdSchermModel;
 using Z = Zijbalkkeuze;
 
 namespace {
+
+// A replaced control is hidden until it goes.
+bool weg(const QWidget* w) {
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+// The titles of the buttons and menus in one toolbar item, in order.
+QStringList titels(const HoofdScherm& s, const QString& item) {
+    QStringList uit;
+    for (auto* knop : s.findChild<QWidget*>(item)->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (!weg(knop))
+            uit << knop->text();
+    return uit;
+}
 
 QDateTime om(int jaar, int maand, int dag, int uur, int minuut = 0) {
     return QDateTime(QDate(jaar, maand, dag), QTime(uur, minuut), QTimeZone("Europe/Brussels"));
@@ -70,6 +89,9 @@ private slots:
     void bladOpentEnSluitViaHetModel();
     void vraagNaarLesmomentenOpentDeKiezer();
     void eenGeslotenVensterWordtNietMeerAangeraakt();
+    void werkbalkInTweeGroepen();
+    void lesmomentpilOverDeVoetVanDeLesmomenten();
+    void zijbalkKrijgtDeStartacties();
     void actiefWordenHerstartGevallenWachters();
 };
 
@@ -228,6 +250,93 @@ void HoofdSchermTest::eenGeslotenVensterWordtNietMeerAangeraakt() {
     bron.sluit();
     QTest::qWait(50);
     QCOMPARE(v.a->schooljaar(), Schooljaar{2025});
+}
+
+// The action toolbar at the trailing end holds the first item, a fixed space and the second
+// item; the notice toolbar sits in the centre of the bar.
+void HoofdSchermTest::werkbalkInTweeGroepen() {
+    Vaste v;
+    HoofdScherm& s = v.maak(Z::alleLessen);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QCOMPARE(titels(s, u"eersteWerkbalkitem"_s), QStringList{u"Eenmalige les"_s});
+    QCOMPARE(titels(s, u"tweedeWerkbalkitem"_s), (QStringList{u"Samenvatting…"_s, u"Exporteren…"_s}));
+    auto* eerste = s.findChild<QWidget*>(u"eersteWerkbalkitem"_s);
+    auto* vast = s.findChild<QWidget*>(u"vasteruimte"_s);
+    auto* tweede = s.findChild<QWidget*>(u"tweedeWerkbalkitem"_s);
+    QTRY_VERIFY(eerste->geometry().right() < vast->geometry().left() + 1);
+    QVERIFY(vast->geometry().right() < tweede->geometry().left());
+    auto* eenmalig = eerste->findChild<Glasknop*>();
+    QVERIFY(eenmalig && eenmalig->isEnabled());
+    QCOMPARE(eenmalig->toolTip(), u"Een eenmalige les of een les die je naar een andere dag verzet"_s);
+    eenmalig->click();
+    QVERIFY(s.model().stand().nieuweLosseLes);
+    s.blad()->reject();
+
+    // The day view has no second item; it takes no room.
+    s.zetKeuze(Z::vandaag);
+    QVERIFY(tweede->isHidden());
+    QVERIFY(!eerste->isHidden());
+
+    // Two academies make the academy buttons menus, one entry per academy; the first item stays a
+    // button.
+    v.a->zetAcademies({academie(u"A1"_s, u"Kunstacademie"_s), academie(u"A2"_s, u"Muziekschool"_s)});
+    s.model().toonInstelling(Instelling::academies);
+    QCOMPARE(titels(s, u"eersteWerkbalkitem"_s), QStringList{u"Academie toevoegen"_s});
+    QList<Glasmenu*> menus = tweede->findChildren<Glasmenu*>();
+    menus.removeIf(weg);
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.first()->text(), u"Vestiging toevoegen"_s);
+    QCOMPARE(menus.first()->menu()->actions().size(), 2);
+    QCOMPARE(menus.first()->menu()->actions().last()->text(), u"Muziekschool"_s);
+
+    // The next-school-year offer of the lesson moments is centred in the bar.
+    s.zetKeuze(Z::weekrooster);
+    auto* meldingbalk = s.findChild<QWidget*>(u"meldingbalk"_s);
+    QCOMPARE(titels(s, u"melding"_s), QStringList{u"Naar volgend schooljaar"_s});
+    auto* balk = s.findChild<QWidget*>(u"werkbalk"_s);
+    QTRY_VERIFY(meldingbalk->width() > 0);
+    const int midden = meldingbalk->mapTo(balk, meldingbalk->rect().center()).x();
+    QVERIFY2(qAbs(midden - balk->width() / 2) <= 12, qPrintable(QString::number(midden)));
+}
+
+// The pill lies over the foot of the detail column on both lesson-moment views only, and switches
+// between them.
+void HoofdSchermTest::lesmomentpilOverDeVoetVanDeLesmomenten() {
+    Vaste v;
+    HoofdScherm& s = v.maak(Z::lesmomenten);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    auto* pil = s.findChild<Lesmomentpil*>();
+    QVERIFY(pil && pil->isVisible());
+    QVERIFY(pil->lijstweergave()->isChecked() && !pil->weekweergave()->isChecked());
+    auto* kolom = s.findChild<QWidget*>(u"detailkolom"_s);
+    QCOMPARE(pil->parentWidget(), kolom);
+    QTRY_COMPARE(pil->geometry().bottom() + 1, kolom->height() - 5);
+    QVERIFY(qAbs(pil->geometry().center().x() - kolom->width() / 2) <= 1);
+
+    pil->weekweergave()->click();
+    QCOMPARE(s.keuze(), std::optional<Z>(Z::weekrooster));
+    QVERIFY(pil->isVisible() && pil->weekweergave()->isChecked() && !pil->lijstweergave()->isChecked());
+    s.zetKeuze(Z::alleLeerlingen);
+    QVERIFY(!pil->isVisible());
+    s.zetKeuze(Z::berichten);
+    QVERIFY(!pil->isVisible());
+}
+
+// The application's sidebar is given the window's getting-started actions.
+void HoofdSchermTest::zijbalkKrijgtDeStartacties() {
+    Opstelling o;
+    auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
+                                             o.bestanden, &o.doelen, o.klok, o.voorkeuren);
+    a->zetAcademies({academie(u"A1"_s)});
+    a->zetGeladen(true);
+    HoofdScherm scherm(a, nullptr, nullptr, o.voorkeuren, nullptr, HoofdScherm::Opties{});
+    auto* zijbalk = scherm.findChild<Zijbalk*>();
+    QVERIFY(zijbalk && zijbalk->startacties());
+    zijbalk->startacties()->academies();
+    QCOMPARE(scherm.keuze(), std::optional<Z>(Z::instellingen));
+    QCOMPARE(scherm.model().stand().geselecteerdeInstelling, std::optional(Instelling::academies));
+    zijbalk->startacties()->nieuweLeerling();
+    QVERIFY(scherm.model().stand().nieuweLeerlingBlad);
 }
 
 // The repository's streams end at once, so after loading every watcher has stopped; only becoming

@@ -189,6 +189,14 @@ private slots:
         QTest::keyClick(&p.venster, Qt::Key_3, Qt::ControlModifier);
         QCOMPARE(getoond, (QList<Zijbalkkeuze>{Zijbalkkeuze::vandaag, Zijbalkkeuze::lesmomenten}));
 
+        // A closed area is shown disabled and its shortcut does nothing; the others stay.
+        acties.dicht = {Zijbalkkeuze::lesmomenten};
+        p.waarden.zetActies(acties);
+        QVERIFY(!p.menu->actie(u"Lesmomenten"_s)->isEnabled());
+        QVERIFY(p.menu->actie(u"Vandaag"_s)->isEnabled());
+        QTest::keyClick(&p.venster, Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(getoond.size(), 2);
+
         QVERIFY(!p.menu->actie(u"Zoeken"_s)->isEnabled());
         int gezocht = 0;
         QObject bron;

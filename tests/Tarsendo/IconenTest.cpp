@@ -29,6 +29,13 @@ private slots:
         for (const auto& symbool : {u"macwindow.badge.plus"_s, u"plus.square.on.square"_s, u"power"_s,
                                     u"info"_s, u"eye.slash"_s, u"apple.logo"_s, u"g.circle.fill"_s})
             QTest::addRow("%s", qPrintable(symbool)) << symbool;
+        // The main window's toolbar, notice, help button and lesson-moment pill.
+        for (const auto& symbool :
+             {u"paperplane"_s, u"calendar.badge.plus"_s, u"person.badge.plus"_s, u"doc.text"_s,
+              u"square.and.arrow.up"_s, u"pencil"_s, u"ellipsis.circle"_s, u"sparkles"_s, u"plus"_s,
+              u"building.2"_s, u"checklist"_s, u"eye"_s, u"chevron.right"_s, u"questionmark"_s,
+              u"list.bullet"_s, u"calendar"_s})
+            QTest::addRow("venster: %s", qPrintable(symbool)) << symbool;
     }
     void elkSymboolHeeftEenTekening() {
         QFETCH(QString, symbool);

@@ -308,6 +308,7 @@ private slots:
                          .lesmomentweergave = [] { return Zijbalkkeuze::weekrooster; },
                          .naarMijnAccount = {},
                          .deelBeheren = {},
+                         .startacties = {},
                          .naarVandaag = [&] { ++naarVandaag; }});
         zijbalk.resize(240, 800);
         zijbalk.show();
