@@ -153,6 +153,17 @@ QCoro::Task<> Aanmeldclient::vergeetSessie() {
     }
 }
 
+QCoro::Task<Gebruiker> Aanmeldclient::neemSessieVan(QCoro::Task<Identiteitsdienst::Sessie> stap) {
+    QPointer<Aanmeldclient> zelf(this);
+    Identiteitsdienst::Sessie sessie = co_await std::move(stap);
+    if (!zelf) {
+        throw nietAangemeld();
+    }
+    QCoro::Task<Gebruiker> nemen = neemSessie(std::move(sessie));
+    const Gebruiker gebruiker = co_await std::move(nemen);
+    co_return gebruiker;
+}
+
 QCoro::Task<Gebruiker> Aanmeldclient::neemSessie(Identiteitsdienst::Sessie sessie) {
     Gebruiker gebruiker{sessie.uid, sessie.email, {}, {{u"password"_s, sessie.email}}};
     // The account as the service describes it: its name and its ways of signing in.
@@ -340,13 +351,8 @@ void Aanmeldclient::controleerPogingen(const QString& adres) {
 
 QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwoord) {
     if (m_dienst) {
-        QPointer<Aanmeldclient> zelf(this);
-        const QString adres = email.trimmed();
-        Identiteitsdienst::Sessie sessie = co_await m_dienst->maakAccount(adres, wachtwoord);
-        if (!zelf) {
-            throw nietAangemeld();
-        }
-        const Gebruiker gebruiker = co_await neemSessie(std::move(sessie));
+        QCoro::Task<Gebruiker> stap = neemSessieVan(m_dienst->maakAccount(email.trimmed(), wachtwoord));
+        const Gebruiker gebruiker = co_await std::move(stap);
         co_return gebruiker;
     }
     const QString adres = normaalAdres(email);
@@ -382,13 +388,8 @@ QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwo
 
 QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord) {
     if (m_dienst) {
-        QPointer<Aanmeldclient> zelf(this);
-        const QString adres = email.trimmed();
-        Identiteitsdienst::Sessie sessie = co_await m_dienst->meldAan(adres, wachtwoord);
-        if (!zelf) {
-            throw nietAangemeld();
-        }
-        const Gebruiker gebruiker = co_await neemSessie(std::move(sessie));
+        QCoro::Task<Gebruiker> stap = neemSessieVan(m_dienst->meldAan(email.trimmed(), wachtwoord));
+        const Gebruiker gebruiker = co_await std::move(stap);
         co_return gebruiker;
     }
     const QString adres = normaalAdres(email);

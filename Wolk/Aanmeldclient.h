@@ -106,6 +106,8 @@ private:
 
     QCoro::Task<> herstel();
     QCoro::Task<Gebruiker> neemSessie(Identiteitsdienst::Sessie sessie);
+    // Waits for the service's answer to a sign-up or sign-in and takes its session.
+    QCoro::Task<Gebruiker> neemSessieVan(QCoro::Task<Identiteitsdienst::Sessie> stap);
     QCoro::Task<> bewaarSessie();
     QCoro::Task<> vergeetSessie();
     QCoro::Task<QString> cloudToken(bool vernieuw);
