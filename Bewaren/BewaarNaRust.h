@@ -2,7 +2,7 @@
 
 #include "Bewaren/Bewaarstand.h"
 #include "Bewaren/Rustwachter.h"
-#include "Kern/Wekker.h"
+#include "Kern/Basis/Wekker.h"
 
 #include <QVariant>
 

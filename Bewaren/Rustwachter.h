@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/Wekker.h"
+#include "Kern/Basis/Wekker.h"
 
 #include <QObject>
 

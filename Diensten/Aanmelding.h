@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Diensten/AppleBewijs.h"
-#include "Kern/Aanmeldmethoden.h"
+#include "Kern/Account/Aanmeldmethoden.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "Diensten/Aanmeldingafgebroken.h"
 #include "Diensten/AppleNonce.h"
 #include "Diensten/Websessie.h"
-#include "Kern/Productsite.h"
+#include "Kern/Basis/Productsite.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/LeesbareFout.h"
+#include "Kern/Basis/LeesbareFout.h"
 
 #include <QByteArray>
 

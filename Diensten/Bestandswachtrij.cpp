@@ -1,9 +1,9 @@
 #include "Diensten/Bestandswachtrij.h"
 
 #include "Diensten/Verbinding.h"
-#include "Kern/Klok.h"
-#include "Kern/LeesbareFout.h"
-#include "Kern/Wekker.h"
+#include "Kern/Basis/Klok.h"
+#include "Kern/Basis/LeesbareFout.h"
+#include "Kern/Basis/Wekker.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Opslagclient.h"
 #include "Wolk/Wolkapp.h"

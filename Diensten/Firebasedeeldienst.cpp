@@ -1,8 +1,8 @@
 #include "Diensten/Firebasedeeldienst.h"
 
 #include "Diensten/Verbinding.h"
-#include "Kern/Postvakopdracht.h"
-#include "Kern/Weekdag.h"
+#include "Kern/Basis/Weekdag.h"
+#include "Kern/Ouderportaal/Postvakopdracht.h"
 
 #include <QCborArray>
 #include <QJsonObject>

@@ -2,10 +2,10 @@
 
 #include "Diensten/Postvak.h"
 #include "Diensten/Serverfunctie.h"
-#include "Kern/Agendadienst.h"
-#include "Kern/Deeldienst.h"
-#include "Kern/Lesmomentvraagdienst.h"
-#include "Kern/Productsite.h"
+#include "Kern/Administratie/Agendadienst.h"
+#include "Kern/Administratie/Deeldienst.h"
+#include "Kern/Administratie/Lesmomentvraagdienst.h"
+#include "Kern/Basis/Productsite.h"
 
 #include <QPointer>
 

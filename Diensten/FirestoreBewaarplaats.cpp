@@ -1,7 +1,7 @@
 #include "Diensten/FirestoreBewaarplaats.h"
 
-#include "Kern/Documentlezer.h"
-#include "Kern/Klok.h"
+#include "Kern/Basis/Klok.h"
+#include "Kern/Opslagvorm/Documentlezer.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Schrijfbatch.h"
 #include "Wolk/Veldwaarde.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Diensten/Weigeringen.h"
-#include "Kern/Bewaarplaats.h"
+#include "Kern/Administratie/Bewaarplaats.h"
 #include "Wolk/Bron.h"
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Documentmomentopname.h"

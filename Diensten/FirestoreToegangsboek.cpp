@@ -1,8 +1,8 @@
 #include "Diensten/FirestoreToegangsboek.h"
 
 #include "Diensten/Aanmeldfout.h"
-#include "Kern/Documentlezer.h"
-#include "Kern/Tijdwaarde.h"
+#include "Kern/Basis/Tijdwaarde.h"
+#include "Kern/Opslagvorm/Documentlezer.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Documentmomentopname.h"

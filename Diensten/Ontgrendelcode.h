@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/Leerkracht.h"
+#include "Kern/Account/Leerkracht.h"
 
 #include <QString>
 

@@ -3,8 +3,8 @@
 #include "Diensten/BestandNietBereikbaar.h"
 #include "Diensten/Bestandswachtrij.h"
 #include "Diensten/Verbinding.h"
-#include "Kern/BestandOntbreekt.h"
-#include "Kern/Bestandsfout.h"
+#include "Kern/Basis/BestandOntbreekt.h"
+#include "Kern/Basis/Bestandsfout.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Opslagclient.h"
 

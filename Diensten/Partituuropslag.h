@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/Bestandsopslag.h"
+#include "Kern/Administratie/Bestandsopslag.h"
 #include "Wolk/Wolkfout.h"
 
 #include <QPointer>

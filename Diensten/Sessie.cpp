@@ -3,9 +3,9 @@
 #include "Diensten/Aanmeldfout.h"
 #include "Diensten/Aanmeldingafgebroken.h"
 #include "Diensten/Ontgrendelcode.h"
-#include "Kern/Bijsnijden.h"
-#include "Kern/LeesbareFout.h"
-#include "Kern/Voorwaarden.h"
+#include "Kern/Account/Voorwaarden.h"
+#include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/LeesbareFout.h"
 
 #include "Wolk/Wolkfout.h"
 

@@ -2,8 +2,8 @@
 
 #include "Diensten/Aanmelding.h"
 #include "Diensten/Toegangsboek.h"
-#include "Kern/Aanmeldmethoden.h"
-#include "Kern/Toegangsstatus.h"
+#include "Kern/Account/Aanmeldmethoden.h"
+#include "Kern/Account/Toegangsstatus.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Kern/Leerkracht.h"
-#include "Kern/Omgeving.h"
+#include "Kern/Account/Leerkracht.h"
+#include "Kern/Account/Omgeving.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "Diensten/Verbinding.h"
 
-#include "Kern/Wekker.h"
+#include "Kern/Basis/Wekker.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Wolkapp.h"
 

@@ -1,6 +1,6 @@
-#include "Kern/Instellingenvoorkeuren.h"
+#include "Kern/Basis/Instellingenvoorkeuren.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/TarsendoApp.h"
+#include "Tarsendo/Venster/TarsendoApp.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -5,11 +5,11 @@
 #include "Zwaredocent.h"
 
 #include "Diensten/FirestoreBewaarplaats.h"
-#include "Kern/Administratie.h"
-#include "Kern/Doelenbron.h"
-#include "Kern/GeenBestandsopslag.h"
-#include "Kern/Geheugenvoorkeuren.h"
-#include "Kern/VasteKlok.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/GeenBestandsopslag.h"
+#include "Kern/Basis/Geheugenvoorkeuren.h"
+#include "Kern/Basis/VasteKlok.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
 #include "Wolk/Zoekfilter.h"
 
 #include <QCborArray>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Kern/Academie.h"
-#include "Kern/Inschrijving.h"
-#include "Kern/Leerling.h"
-#include "Kern/Les.h"
-#include "Kern/Lesuur.h"
-#include "Kern/RepertoireItem.h"
+#include "Kern/Academies/Academie.h"
+#include "Kern/Bibliotheek/RepertoireItem.h"
+#include "Kern/Leerlingen/Inschrijving.h"
+#include "Kern/Leerlingen/Leerling.h"
+#include "Kern/Lessen/Les.h"
+#include "Kern/Lessen/Lesuur.h"
 
 #include <QCoro/QCoroTask>
 

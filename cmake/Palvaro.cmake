@@ -10,7 +10,7 @@ target_compile_definitions(palvaro_opties INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_STRICT_ITERATORS)
 
 # A module library: every source file of its folder (subfolders included), static, with the
-# project root on its include path so that every include names its module ("Kern/Kalender.h").
+# project root on its include path so that every include names its module ("Kern/Basis/Kalender.h").
 function(palvaro_module naam)
   cmake_parse_arguments(M "" "PCH" "LINKS" ${ARGN})
   file(GLOB_RECURSE bronnen CONFIGURE_DEPENDS
@@ -35,12 +35,19 @@ function(palvaro_module naam)
   endif()
 endfunction()
 
-# One Qt Test executable per *Test.cpp file of the calling folder.
+# One Qt Test executable per *Test.cpp file of the calling folder and its subfolders; a test is
+# named after its file, so two files of one module may not share a name.
 function(palvaro_tests module)
   cmake_parse_arguments(A "" "PCH" "LINKS" ${ARGN})
-  file(GLOB bestanden CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+  file(GLOB_RECURSE bestanden CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  set(namen "")
   foreach(bestand ${bestanden})
+    get_filename_component(naam ${bestand} NAME_WE)
+    if(naam IN_LIST namen)
+      message(FATAL_ERROR "Two tests of ${module} are named ${naam}")
+    endif()
+    list(APPEND namen ${naam})
     palvaro_test(${module} ${bestand} PCH ${A_PCH} LINKS ${A_LINKS})
   endforeach()
 endfunction()
@@ -53,8 +60,9 @@ function(palvaro_test module bestand)
   set(doel test_${module}_${naam})
   add_executable(${doel} ${bestand})
   target_link_libraries(${doel} PRIVATE ${module} ${T_LINKS} Qt6::Test palvaro_opties)
-  # Helpers shared by the tests of several modules live in tests/ itself.
-  target_include_directories(${doel} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # Helpers shared by the tests of several modules live in tests/ itself, those of one module's
+  # tests in tests/<module>.
+  target_include_directories(${doel} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/${module})
   set(pch pch_test_${module})
   if(NOT PALVARO_PCH)
   elseif(NOT TARGET ${pch})

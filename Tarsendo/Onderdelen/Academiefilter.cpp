@@ -2,7 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Filterpil.h"
 
-#include "Kern/Administratie.h"
+#include "Kern/Administratie/Administratie.h"
 
 #include <QHBoxLayout>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/Academie.h"
+#include "Kern/Academies/Academie.h"
 
 #include <QAbstractButton>
 #include <QColor>

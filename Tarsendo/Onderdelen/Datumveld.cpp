@@ -1,6 +1,6 @@
 #include "Tarsendo/Onderdelen/Datumveld.h"
 
-#include "Kern/Kalender.h"
+#include "Kern/Basis/Kalender.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"

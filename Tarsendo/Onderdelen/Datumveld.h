@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/Klok.h"
+#include "Kern/Basis/Klok.h"
 
 #include <QDateTime>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "Tarsendo/Onderdelen/Infoknop.h"
 
-#include "Kern/Voorkeuren.h"
+#include "Kern/Basis/Voorkeuren.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"

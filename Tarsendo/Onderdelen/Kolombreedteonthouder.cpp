@@ -1,6 +1,6 @@
 #include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
 
-#include "Kern/Voorkeuren.h"
+#include "Kern/Basis/Voorkeuren.h"
 
 #include <QEvent>
 #include <QSplitter>

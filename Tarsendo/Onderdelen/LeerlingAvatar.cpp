@@ -1,6 +1,6 @@
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 
-#include "Kern/Administratie.h"
+#include "Kern/Administratie/Administratie.h"
 
 QImage fotobeeld(const std::optional<QString>& foto, const Administratie& administratie) {
     if (!foto || foto->isEmpty())

@@ -2,7 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Avatar.h"
 
-#include "Kern/Leerling.h"
+#include "Kern/Leerlingen/Leerling.h"
 
 #include <QPointer>
 

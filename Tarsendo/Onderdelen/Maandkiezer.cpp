@@ -1,6 +1,6 @@
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
 
-#include "Kern/Kalender.h"
+#include "Kern/Basis/Kalender.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"

@@ -1,6 +1,6 @@
 #include "Tarsendo/Onderdelen/Tekstvak.h"
 
-#include "Kern/Voorkeuren.h"
+#include "Kern/Basis/Voorkeuren.h"
 #include "Tarsendo/Onderdelen/Infoknop.h"
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Letters.h"

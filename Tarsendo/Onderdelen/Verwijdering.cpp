@@ -1,7 +1,7 @@
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
-#include "Kern/Uuid.h"
-#include "Kern/Weergave.h"
+#include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Weergave.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #include "Tarsendo/Onderdelen/Wegklikbarehint.h"
 
-#include "Kern/Naamvolgorde.h"
-#include "Kern/Voorkeuren.h"
+#include "Kern/Basis/Naamvolgorde.h"
+#include "Kern/Basis/Voorkeuren.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"

@@ -1,5 +1,5 @@
 #include "Bewaren/BewaarNaRust.h"
-#include "Kern/NepWekker.h"
+#include "Kern/Basis/NepWekker.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "Diensten/Bestandswachtrij.h"
 #include "Diensten/Verbinding.h"
-#include "Kern/NepWekker.h"
-#include "Kern/VasteKlok.h"
+#include "Kern/Basis/NepWekker.h"
+#include "Kern/Basis/VasteKlok.h"
 #include "Wolk/Aanmeldclient.h"
 
 #include "Wachten.h"

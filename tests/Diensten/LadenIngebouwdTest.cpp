@@ -2,11 +2,11 @@
 // read, the watchers after success, and a Dutch text after a failure.
 #include "Diensten/FirestoreBewaarplaats.h"
 #include "Diensten/Weigeringen.h"
-#include "Kern/Administratie.h"
-#include "Kern/Doelenbron.h"
-#include "Kern/GeenBestandsopslag.h"
-#include "Kern/Geheugenvoorkeuren.h"
-#include "Kern/VasteKlok.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/GeenBestandsopslag.h"
+#include "Kern/Basis/Geheugenvoorkeuren.h"
+#include "Kern/Basis/VasteKlok.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 

@@ -1,8 +1,8 @@
 #include "Diensten/Partituuropslag.h"
 #include "Diensten/BestandNietBereikbaar.h"
 #include "Diensten/Verbinding.h"
-#include "Kern/BestandOntbreekt.h"
-#include "Kern/Bestandsfout.h"
+#include "Kern/Basis/BestandOntbreekt.h"
+#include "Kern/Basis/Bestandsfout.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Opslagclient.h"
 

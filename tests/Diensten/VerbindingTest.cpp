@@ -1,5 +1,5 @@
 #include "Diensten/Verbinding.h"
-#include "Kern/NepWekker.h"
+#include "Kern/Basis/NepWekker.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // A file store holding a few photos by path and noting every download it is asked for.
 #pragma once
 
-#include "Kern/GeenBestandsopslag.h"
+#include "Kern/Administratie/GeenBestandsopslag.h"
 
 #include <QMap>
 #include <QStringList>

@@ -5,7 +5,7 @@
 
 #include "Nepbewaarplaats.h"
 
-#include "Kern/Bestandsopslag.h"
+#include "Kern/Administratie/Bestandsopslag.h"
 
 #include <QMap>
 #include <QSet>

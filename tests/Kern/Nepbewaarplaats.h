@@ -2,8 +2,8 @@
 // request and can hold its reads until the test lets them through.
 #pragma once
 
-#include "Kern/LeesbareFout.h"
-#include "Kern/SeedBewaarplaats.h"
+#include "Kern/Administratie/SeedBewaarplaats.h"
+#include "Kern/Basis/LeesbareFout.h"
 
 #include <QStringList>
 

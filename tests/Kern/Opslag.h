@@ -2,8 +2,8 @@
 // keeps, and reading with a fixed clock.
 #pragma once
 
-#include "Kern/Documentlezer.h"
-#include "Kern/Klok.h"
+#include "Kern/Basis/Klok.h"
+#include "Kern/Opslagvorm/Documentlezer.h"
 
 #include <QCborMap>
 #include <QCborValue>

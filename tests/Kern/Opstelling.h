@@ -3,12 +3,12 @@
 
 #include "Nepbewaarplaats.h"
 
-#include "Kern/Administratie.h"
-#include "Kern/Doelenbron.h"
-#include "Kern/GeenBestandsopslag.h"
-#include "Kern/Geheugenvoorkeuren.h"
-#include "Kern/Kalender.h"
-#include "Kern/VasteKlok.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/GeenBestandsopslag.h"
+#include "Kern/Basis/Geheugenvoorkeuren.h"
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/VasteKlok.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
 
 #include <QCoro/QCoroTask>
 

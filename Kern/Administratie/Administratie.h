@@ -1,0 +1,764 @@
+#pragma once
+
+#include "Kern/Academies/Academie.h"
+#include "Kern/Academies/Schooljaar.h"
+#include "Kern/Account/Gebruik.h"
+#include "Kern/Account/Leerkracht.h"
+#include "Kern/Account/Toestel.h"
+#include "Kern/Activiteiten/Activiteit.h"
+#include "Kern/Activiteiten/Agenda.h"
+#include "Kern/Activiteiten/Eigenagenda.h"
+#include "Kern/Activiteiten/Toondeelnemer.h"
+#include "Kern/Activiteiten/Toonprogramma.h"
+#include "Kern/Administratie/Agendadienst.h"
+#include "Kern/Administratie/Bestandsoplading.h"
+#include "Kern/Administratie/Bestandsopslag.h"
+#include "Kern/Administratie/Bewaarplaats.h"
+#include "Kern/Administratie/Deeldienst.h"
+#include "Kern/Administratie/Delingsdienst.h"
+#include "Kern/Administratie/Kortemeldingen.h"
+#include "Kern/Administratie/Lesmomentvraagdienst.h"
+#include "Kern/Administratie/Mailverzending.h"
+#include "Kern/Basis/Wachttaak.h"
+#include "Kern/Basis/Weekdag.h"
+#include "Kern/Bibliotheek/Bibliotheekinstellingen.h"
+#include "Kern/Bibliotheek/Deellink.h"
+#include "Kern/Bibliotheek/Deelstuk.h"
+#include "Kern/Bibliotheek/Deling.h"
+#include "Kern/Bibliotheek/Kastwerk.h"
+#include "Kern/Bibliotheek/RepertoireItem.h"
+#include "Kern/Bibliotheek/Repertoirekeuze.h"
+#include "Kern/Bibliotheek/Werk.h"
+#include "Kern/Jaarplannen/Doelaanpassing.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
+#include "Kern/Jaarplannen/Jaarplansjabloon.h"
+#include "Kern/Jaarplannen/Onderwijsdoel.h"
+#include "Kern/Leerlingen/Bulkwijziging.h"
+#include "Kern/Leerlingen/Inschrijving.h"
+#include "Kern/Leerlingen/Leerling.h"
+#include "Kern/Leerlingen/Overgang.h"
+#include "Kern/Lessen/Les.h"
+#include "Kern/Lessen/Lesmailstuk.h"
+#include "Kern/Lessen/Lesmomentvraag.h"
+#include "Kern/Lessen/Lesuur.h"
+#include "Kern/Lessen/OntbrekendeLes.h"
+#include "Kern/Lessen/Plaatsing.h"
+#include "Kern/Lessen/Roosterjaar.h"
+#include "Kern/Lessen/Vakkeuze.h"
+#include "Kern/Materiaal/Materiaalmap.h"
+#include "Kern/Materiaal/Materiaalstuk.h"
+#include "Kern/Ouderportaal/Ouderbericht.h"
+#include "Kern/Ouderportaal/Ouderkeuze.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class Kalender;
+class Klok;
+class Voorkeuren;
+class Wekker;
+
+// An observed property: a getter, a setter that notifies only when the value changes, and an
+// in-place change that always notifies. The signal `<naam>Gewijzigd` is declared below.
+#define PALVARO_WAARNEEMBAAR(Type, naam, Naam)                                                               \
+public:                                                                                                      \
+    const Type& naam() const {                                                                               \
+        return m_##naam;                                                                                     \
+    }                                                                                                        \
+    void zet##Naam(Type waarde) {                                                                            \
+        schrijf(m_##naam, std::move(waarde), &Administratie::naam##Gewijzigd);                               \
+    }                                                                                                        \
+    template <typename F>                                                                                    \
+    void wijzig##Naam(F&& wijziging) {                                                                       \
+        wijzig(m_##naam, std::forward<F>(wijziging), &Administratie::naam##Gewijzigd);                       \
+    }                                                                                                        \
+                                                                                                             \
+private:                                                                                                     \
+    Type m_##naam
+
+// The central store of one signed-in teacher: every record of the school year in view in memory,
+// the load state, the watchers that keep it in step, and the services it reads and writes through.
+// It lives on the main thread. Operations change memory first and then start a task that writes
+// through the repository; creating and removing an academy and deleting a school year wait for
+// the repository and change memory only after it succeeded.
+class Administratie : public QObject {
+    Q_OBJECT
+
+public:
+    // The picture of the teacher's data that one start-up read delivers.
+    struct Momentopname {
+        QList<Academie> academies;
+        QList<Leerling> leerlingen;
+        QList<Inschrijving> inschrijvingen;
+        QList<Lesuur> lesuren;
+        QList<Les> lessen;
+        QList<Activiteit> activiteiten;
+        QList<RepertoireItem> repertoire;
+        Bibliotheekinstellingen bibliotheeklijsten;
+        // False when the settings could not be read: then `bibliotheeklijsten` holds only the
+        // standard lists, which must not replace the teacher's stored ones.
+        bool bibliotheeklijstenGelezen = true;
+
+        bool operator==(const Momentopname&) const = default;
+    };
+
+    struct Telling {
+        QDateTime op;
+        Schooljaar lopend;
+        QMap<Schooljaar, qint64> tellingen;
+    };
+
+    struct GemeldGebruik {
+        QDateTime dag;
+        Toestel toestel;
+        Gebruik cijfers;
+    };
+
+    struct BekendeDeellinks {
+        QDateTime op;
+        QList<Deellink> links;
+    };
+
+    using WerkenPerEigenaar = QMap<QString, QList<Werk>>;
+    using FotosPerLeerling = QMap<QString, QByteArray>;
+    using WachtersPerEigenaar = QMap<QString, Wachttaak>;
+
+    using Mailverzendingen = QList<std::shared_ptr<Mailverzending>>;
+    using Opladingen = QList<std::shared_ptr<Bestandsoplading>>;
+
+    // The services come in the order the application builds them; `wekker` times the short notices.
+    Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
+                  std::shared_ptr<Bestandsopslag> bestanden, std::shared_ptr<Deeldienst> delen,
+                  std::shared_ptr<Delingsdienst> delingen, std::shared_ptr<Lesmomentvraagdienst> vragen,
+                  std::shared_ptr<Agendadienst> agendadienst, Doelenbron* doelenbron, const Klok& klok,
+                  Voorkeuren& voorkeuren, Wekker& wekker, QObject* ouder = nullptr);
+    // Without mail, sharing, requests or calendar refresh: the do-nothing services stand in.
+    Administratie(std::shared_ptr<Bewaarplaats> bewaarplaats, std::optional<Leerkracht> gebruiker,
+                  std::shared_ptr<Bestandsopslag> bestanden, Doelenbron* doelenbron, const Klok& klok,
+                  Voorkeuren& voorkeuren, QObject* ouder = nullptr);
+    // Cancels every watcher once; writes nothing.
+    ~Administratie() override;
+
+    // Records of the teacher.
+    PALVARO_WAARNEEMBAAR(QList<Academie>, academies, Academies);
+    PALVARO_WAARNEEMBAAR(QList<Leerling>, leerlingen, Leerlingen);
+    PALVARO_WAARNEEMBAAR(QList<Inschrijving>, inschrijvingen, Inschrijvingen);
+    PALVARO_WAARNEEMBAAR(QList<Lesuur>, lesuren, Lesuren);
+    PALVARO_WAARNEEMBAAR(QList<Les>, lessen, Lessen);
+    PALVARO_WAARNEEMBAAR(QList<Activiteit>, activiteiten, Activiteiten);
+    PALVARO_WAARNEEMBAAR(QList<Toonprogramma>, toonprogrammas, Toonprogrammas);
+    PALVARO_WAARNEEMBAAR(QList<Agenda>, agendas, Agendas);
+    PALVARO_WAARNEEMBAAR(QList<Eigenagenda>, eigenagendas, Eigenagendas);
+    PALVARO_WAARNEEMBAAR(QList<Doelaanpassing>, doelaanpassingen, Doelaanpassingen);
+    PALVARO_WAARNEEMBAAR(QList<Jaarplansjabloon>, jaarplansjablonen, Jaarplansjablonen);
+    PALVARO_WAARNEEMBAAR(QList<Materiaalstuk>, materiaal, Materiaal);
+    PALVARO_WAARNEEMBAAR(QList<Materiaalmap>, materiaalmappen, Materiaalmappen);
+    PALVARO_WAARNEEMBAAR(QList<Lesmomentvraag>, lesmomentvragen, Lesmomentvragen);
+    PALVARO_WAARNEEMBAAR(QList<Werk>, werken, Werken);
+    PALVARO_WAARNEEMBAAR(Bibliotheekinstellingen, bibliotheeklijsten, Bibliotheeklijsten);
+    PALVARO_WAARNEEMBAAR(QList<Deling>, gedeeldDoorMij, GedeeldDoorMij);
+    PALVARO_WAARNEEMBAAR(QList<Deling>, gedeeldMetMij, GedeeldMetMij);
+    PALVARO_WAARNEEMBAAR(WerkenPerEigenaar, geleend, Geleend);
+    PALVARO_WAARNEEMBAAR(QList<RepertoireItem>, repertoire, Repertoire);
+    PALVARO_WAARNEEMBAAR(qint64, bibliotheekversie, Bibliotheekversie) = 0;
+    PALVARO_WAARNEEMBAAR(bool, ouderberichtPerMail, OuderberichtPerMail) = true;
+    PALVARO_WAARNEEMBAAR(bool, ouderportaalPartituren, OuderportaalPartituren) = false;
+    PALVARO_WAARNEEMBAAR(QList<Ouderkeuze>, ouderkeuzes, Ouderkeuzes);
+    PALVARO_WAARNEEMBAAR(QList<Ouderbericht>, ouderberichten, Ouderberichten);
+    PALVARO_WAARNEEMBAAR(std::optional<Ouderbericht>, nieuwOuderbericht, NieuwOuderbericht);
+
+    // Selection and school year.
+    PALVARO_WAARNEEMBAAR(Schooljaar, schooljaar, Schooljaar);
+    PALVARO_WAARNEEMBAAR(std::optional<QString>, gekozenAcademie, GekozenAcademie);
+    PALVARO_WAARNEEMBAAR(QSet<QString>, ingeschrevenInEenAnderJaar, IngeschrevenInEenAnderJaar);
+
+    // Load state.
+    PALVARO_WAARNEEMBAAR(std::optional<Leerkracht>, gebruiker, Gebruiker);
+    PALVARO_WAARNEEMBAAR(std::optional<QString>, laadfout, Laadfout);
+    PALVARO_WAARNEEMBAAR(bool, geladen, Geladen) = false;
+    PALVARO_WAARNEEMBAAR(qint64, aantalGearchiveerd, AantalGearchiveerd) = 0;
+    PALVARO_WAARNEEMBAAR(bool, archiefGeladen, ArchiefGeladen) = false;
+    PALVARO_WAARNEEMBAAR(QSet<QString>, geschiedenisGeladen, GeschiedenisGeladen);
+    PALVARO_WAARNEEMBAAR(bool, werktAgendasBij, WerktAgendasBij) = false;
+    PALVARO_WAARNEEMBAAR(std::optional<QDateTime>, agendasGevraagdOp, AgendasGevraagdOp);
+
+    // Observed caches.
+    PALVARO_WAARNEEMBAAR(FotosPerLeerling, fotos, Fotos);
+    PALVARO_WAARNEEMBAAR(QSet<QString>, overnames, Overnames);
+
+    // Watcher handles.
+    PALVARO_WAARNEEMBAAR(std::optional<Wachttaak>, agendawachter, Agendawachter);
+    PALVARO_WAARNEEMBAAR(std::optional<Wachttaak>, eigenagendawachter, Eigenagendawachter);
+    PALVARO_WAARNEEMBAAR(std::optional<Wachttaak>, doelenwachter, Doelenwachter);
+    PALVARO_WAARNEEMBAAR(std::optional<Wachttaak>, sjabloonwachter, Sjabloonwachter);
+    PALVARO_WAARNEEMBAAR(std::optional<Wachttaak>, materiaalwachter, Materiaalwachter);
+    PALVARO_WAARNEEMBAAR(std::optional<Wachttaak>, materiaalmappenwachter, Materiaalmappenwachter);
+    PALVARO_WAARNEEMBAAR(std::optional<Wachttaak>, bibliothecaris, Bibliothecaris);
+    PALVARO_WAARNEEMBAAR(std::optional<Wachttaak>, lessenwachter, Lessenwachter);
+    PALVARO_WAARNEEMBAAR(QList<Wachttaak>, roosterwachters, Roosterwachters);
+    PALVARO_WAARNEEMBAAR(QList<Wachttaak>, delingswachters, Delingswachters);
+    PALVARO_WAARNEEMBAAR(WachtersPerEigenaar, leenwachters, Leenwachters);
+
+public:
+    // Never compared: every write notifies.
+    const std::optional<Roosterjaar>& nevenrooster() const { return m_nevenrooster; }
+    void zetNevenrooster(std::optional<Roosterjaar> rooster);
+    const std::shared_ptr<Bewaarplaats>& bewaarplaats() const { return m_bewaarplaats; }
+    void zetBewaarplaats(std::shared_ptr<Bewaarplaats> bewaarplaats);
+
+    // Plain properties: no notification.
+    const std::shared_ptr<Bestandsopslag>& bestanden() const { return m_bestanden; }
+    const std::shared_ptr<Deeldienst>& delen() const { return m_delen; }
+    const std::shared_ptr<Delingsdienst>& delingen() const { return m_delingen; }
+    const std::shared_ptr<Lesmomentvraagdienst>& vragen() const { return m_vragen; }
+    const std::shared_ptr<Agendadienst>& agendadienst() const { return m_agendadienst; }
+    Doelenbron* doelenbron() const { return m_doelenbron; }
+    QMap<QString, bool> witteBladen;
+    QSet<QString> nagekekenStreken;
+    std::optional<QSet<QString>> gezieneOuderberichten;
+    std::optional<Telling> geteldeSchooljaren; // kept 600 seconds
+    std::optional<GemeldGebruik> gemeldGebruik;
+    QMap<QString, BekendeDeellinks> bekendeDeellinks; // reused for 60 seconds
+    QList<Wachttaak> ouderportaalwachters;
+    bool roosterGevallen = false; // a timetable watcher ended: start again on the next activation
+    // Whether `bibliotheeklijsten` holds the teacher's settings, or only the standard lists because
+    // the stored ones could not be read yet. Library writes must wait while it is false.
+    bool bibliotheeklijstenBekend() const { return m_bibliotheeklijstenBekend; }
+
+    // Sending and notices. The sends and uploads are never compared: every write notifies.
+    const Mailverzendingen& mailverzendingen() const { return m_mailverzendingen; }
+    void zetMailverzendingen(Mailverzendingen verzendingen);
+    template <typename F>
+    void wijzigMailverzendingen(F&& wijziging) {
+        wijzig(m_mailverzendingen, std::forward<F>(wijziging), &Administratie::mailverzendingenGewijzigd);
+    }
+    const Opladingen& opladingen() const { return m_opladingen; }
+    void zetOpladingen(Opladingen opladingen);
+    template <typename F>
+    void wijzigOpladingen(F&& wijziging) {
+        wijzig(m_opladingen, std::forward<F>(wijziging), &Administratie::opladingenGewijzigd);
+    }
+    const std::optional<Kortemelding>& korteMelding() const { return m_kortemeldingen->korteMelding(); }
+    void zetKorteMelding(const std::optional<Kortemelding>& melding) {
+        m_kortemeldingen->zetKorteMelding(melding);
+    }
+    // Replaces the notice shown; one that is not busy goes again after three seconds.
+    void toonKorteMelding(const QString& tekst, bool bezig) {
+        m_kortemeldingen->toonKorteMelding(tekst, bezig);
+    }
+
+    // The share links of a work (or lesson), newest first; a read of less than 60 seconds ago is
+    // reused unless `vers` asks for a fresh one. A failed read gives an empty list.
+    QCoro::Task<QList<Deellink>> deellinksVanWerk(QString werkId, bool vers);
+    // A link to the piece's file, valid for seven days, filed under the piece's key. Nothing without a
+    // signed-in teacher; a write the repository refuses sets `laadfout` and gives nothing.
+    QCoro::Task<std::optional<Deellink>> maakDeellink(Deelstuk stuk);
+    // Stores the link as withdrawn; nothing on success, else why it failed (`laadfout` stays).
+    QCoro::Task<std::optional<QString>> trekDeellinkIn(Deellink link);
+
+    // A send that runs after its sheet closed: the work gets the record (to report progress on) and
+    // answers the outcome; a work that throws has failed. A finished send leaves the list six seconds
+    // later; a failed one stays until it is closed.
+    using Mailwerk = std::function<QCoro::Task<Mailverzending::Afloop>(std::shared_ptr<Mailverzending>)>;
+    std::shared_ptr<Mailverzending> startMailverzending(const QString& onderwerp, qint64 totaal,
+                                                        const std::optional<QString>& opnieuw, Mailwerk werk);
+    std::shared_ptr<Mailverzending> laatsteMailverzending() const;
+    void sluitMailverzending(const std::shared_ptr<Mailverzending>& verzending);
+
+    // Score files going up to an own work, one after another, each added to the work once it is
+    // stored. The record comes back at once; a finished upload leaves the list five seconds later,
+    // one that did not succeed stays until it is removed.
+    std::shared_ptr<Bestandsoplading> laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,
+                                                      const Werk& werk);
+    // The newest upload to that work that has not ended.
+    std::shared_ptr<Bestandsoplading> lopendeOplading(const QString& werkId) const;
+    std::shared_ptr<Bestandsoplading> laatsteOplading() const;
+    void verwijderOplading(const std::shared_ptr<Bestandsoplading>& oplading);
+
+    void wisLaadfout() { zetLaadfout(std::nullopt); }
+    QList<Wachttaak> alleWachters() const;
+
+    // Loading.
+    QCoro::Task<> laad();
+    void startWachters(bool ookBibliotheek);
+    void herstartWachters();
+    static QCoro::Task<Momentopname> laadMomentopname(std::shared_ptr<Bewaarplaats> bewaarplaats);
+    void neemMomentopnameOver(const Momentopname& opname);
+    std::optional<qint64> leesArchieftelling() const;
+    void schrijfArchieftelling(std::optional<qint64> aantal);
+    QCoro::Task<QSet<QString>> leerlingenInAndereJaren(std::shared_ptr<Bewaarplaats> bewaarplaats);
+    void startLessenwachter();
+    void startRoosterwachters();
+    void startBibliothecaris();
+    void startDelingswachters();
+    void startAgendawachter();
+    void startEigenagendawachter();
+    void startSjabloonwachter();
+    void startDoelenwachter();
+    void startMateriaalwachters();
+    void startOuderportaalwachters();
+    void meldGebruik();
+    Gebruik gebruikscijfers() const;
+    // One opening of an own score file this month; borrowed files are not counted.
+    void telOpening(const Werk::Bestand& bestand, bool geleend);
+    // Today's school year and the next one.
+    QList<Schooljaar> huidigEnVolgendSchooljaar() const;
+    void noteerInschrijvingInAnderJaar(const Inschrijving& inschrijving);
+    void vergeetInschrijvingInAnderJaar(const Inschrijving& inschrijving);
+    void stopDelingswachters();
+    // Brings the watchers of borrowed libraries in line with the shares made with the teacher.
+    void werkLeenwachtersBij();
+
+    // Records outside the year in view, added on demand.
+    QCoro::Task<> laadGeschiedenis(QString leerlingId);
+    bool geschiedenisIsGeladen(const QString& leerlingId) const;
+    QCoro::Task<> laadArchief();
+    // A pupil left the active list: count the archive again and reload it when it was shown.
+    QCoro::Task<> werkArchiefBij();
+    // The records of `nieuw` (all of year `jaar`), then those of `oud` of other years not in `nieuw`.
+    template <typename T>
+    static QList<T> voegSamenPerSchooljaar(const QList<T>& nieuw, const QList<T>& oud,
+                                           const Schooljaar& jaar);
+    // The active pupils of `nieuw`, then the archived pupils of `oud` not in `nieuw`.
+    static QList<Leerling> voegLeerlingenSamen(const QList<Leerling>& nieuw, const QList<Leerling>& oud);
+    // Applies each template in turn to the same plan; the running total plus the goals each added.
+    static qint64 pasSjablonenToe(qint64 totaal, const QList<Jaarplansjabloon>& sjablonen, Jaarplan& plan);
+    // A readable error's own message; otherwise `wat` failed, followed by the detail.
+    static QString laadfouttekst(std::exception_ptr fout, const QString& wat);
+
+    // School years.
+    QCoro::Task<> kiesSchooljaar(Schooljaar jaar);
+    QCoro::Task<QList<std::pair<Schooljaar, qint64>>> inschrijvingenPerSchooljaar(QDateTime datum);
+    bool toontAnderSchooljaar() const;
+    bool kanSchooljaarWissen(const Schooljaar& jaar, const QDateTime& datum) const;
+    QCoro::Task<> wisSchooljaar(Schooljaar jaar);
+
+    // An enrolment on a date.
+    std::optional<Lesuur> lesuurVanInschrijvingOpDatum(const Inschrijving& inschrijving,
+                                                       const QDateTime& datum,
+                                                       const Kalender& kalender) const;
+    // "Maandag 3 november · 14:00–14:50"; by default in the computer's own calendar and locale.
+    QString lesdagtitel(const Inschrijving& inschrijving, const QDateTime& datum) const;
+    QString lesdagtitel(const Inschrijving& inschrijving, const QDateTime& datum,
+                        const Kalender& kalender) const;
+    static QString instrumentEnLeerjaar(const Inschrijving& inschrijving);
+    QList<Activiteit> komendeActiviteiten(const QDateTime& datum) const;
+
+    // Lookups by id: the first match, a copy.
+    std::optional<Academie> academieMetId(const std::optional<QString>& id) const;
+    std::optional<Leerling> leerlingMetId(const QString& id) const;
+    std::optional<Inschrijving> inschrijvingMetId(const QString& id) const;
+    std::optional<Lesuur> lesuurMetId(const std::optional<QString>& id) const;
+
+    // Stable sorts in place.
+    static void sorteerInstrumenten(QList<Academie::Instrument>& instrumenten);
+    static void sorteerGraden(QList<Academie::GraadDefinitie>& graden);
+    static void sorteerTellingenPerSchooljaar(QList<std::pair<Schooljaar, qint64>>& tellingen);
+    static void sorteerInschrijvingenOpSchooljaar(QList<Inschrijving>& inschrijvingen);
+    static void sorteerLesuren(QList<Lesuur>& lesuren);
+
+    // Academies.
+    QCoro::Task<std::optional<Academie>> maakAcademie(QString naam);
+    void bewaarAcademie(const Academie& academie);
+    void hernoemAcademie(const QString& id, const QString& naam);
+    QString watHangtAanAcademie(const QString& id) const;
+    // Throws the repository's error; memory is then left as it was.
+    QCoro::Task<> verwijderAcademie(QString id);
+
+    // Subjects and grades.
+    QList<Academie::Instrument> instrumentenVanAcademie(const std::optional<QString>& id) const;
+    QStringList groepsvakkenVanAcademie(const std::optional<QString>& id) const;
+    qint64 aantalLeerlingenMetVak(const QString& naam, const QString& academieId) const;
+    void bewaarVak(const QString& naam, const QString& vakgroep, const QString& academieId,
+                   const std::optional<QString>& oudeNaam);
+    void hernoemVakInGegevens(const QString& oudeNaam, const QString& nieuweNaam, const QString& academieId);
+    void voegVakkenToe(const QList<Academie::Instrument>& vakken, const QString& academieId);
+    void verwijderVak(const QString& naam, const QString& academieId);
+    void voegSpecialisatiegraadToe(const QString& academieId);
+
+    // Directions and curriculum goals.
+    std::optional<QString> richtingsnaam(const std::optional<QString>& code,
+                                         const std::optional<QString>& academieId) const;
+    QList<Onderwijsdoel> onderwijsdoelen(const std::optional<Leerjaar>& leerjaar,
+                                         const std::optional<QString>& richting) const;
+    QList<Onderwijsdoel> onderwijsdoelenVoorInschrijving(const Inschrijving& inschrijving) const;
+    bool richtingOntbreekt(const Inschrijving& inschrijving) const;
+    std::optional<QString> richtingsnaamVanInschrijving(const Inschrijving& inschrijving) const;
+
+    // Pupil photos. A photo key names the local copy "{key}.jpg" in the folder "Leerlingfotos" of the
+    // caches folder and, in the file store, the file at the photo path of the pupil and the key.
+    static QString leerlingfotomap();
+    // Makes sure the pupil's photo is in `fotos`: from the local copy, else downloaded from the file
+    // store (and then kept as the local copy). Without a key, with the data already there, or when the
+    // download fails it changes nothing and reports nothing.
+    QCoro::Task<> laadLeerlingfoto(Leerling leerling);
+
+    // Saving single records.
+    void bewaarLeerling(const Leerling& leerling);
+    std::optional<Inschrijving> schrijfLeerlingIn(const QString& leerlingId, const Schooljaar& jaar);
+    Inschrijving metLeerlingnaam(Inschrijving inschrijving) const;
+    void bewaarInschrijving(const Inschrijving& inschrijving);
+    void bewaarLesuur(const Lesuur& lesuur);
+    void bewaarLes(const Les& les);
+    QList<Lesuur> lesurenVanInschrijving(const Inschrijving& inschrijving) const;
+    QList<Inschrijving> inschrijvingenVanLesuur(const QString& lesuurId) const;
+    bool lesuurZitVol(const Lesuur& lesuur) const;
+    QString bezettingVanLesuur(const Lesuur& lesuur) const;
+
+    // The Dutch text of a failure: a readable error's own message, else its description.
+    static QString beschrijving(std::exception_ptr fout);
+
+    // Orders of the store's lists: stable sorts in place; equal elements keep their input order.
+    using Ontbrekend = std::pair<OntbrekendeLes, qint64>;
+    using Ontbrekendvolgorde = std::function<bool(const Ontbrekend&, const Ontbrekend&)>;
+    using Activiteitvolgorde = std::function<bool(const Activiteit&, const Activiteit&)>;
+    using Datumvolgorde = std::function<bool(const QDateTime&, const QDateTime&)>;
+    static void sorteerTeksten(QStringList& teksten);
+    static void sorteerLeerlingen(QList<Leerling>& leerlingen);
+    // Individual subjects before group subjects, then by subject, then by id in code-point order.
+    void sorteerInschrijvingen(QList<Inschrijving>& inschrijvingen) const;
+    static void sorteerInschrijvingenOpVak(QList<Inschrijving>& inschrijvingen);
+    static void sorteerLessen(QList<Les>& lessen);
+    // With the caller's comparison; a comparison that throws leaves the list as it was.
+    static void sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Ontbrekendvolgorde& komtVoor);
+    // Latest day first in that calendar, then the number (the start minute) ascending.
+    static Ontbrekendvolgorde ontbrekendeLesvolgorde(const Kalender& kalender);
+    static void sorteerWerken(QList<Werk>& werken);
+    static void sorteerKastwerken(QList<Kastwerk>& werken);
+    // By start date with the given comparison; a missing start date is the distant past.
+    static void sorteerRepertoire(QList<RepertoireItem>& items, const Datumvolgorde& datumVoor);
+    static void sorteerDeellinks(QList<Deellink>& links);
+    static void sorteerJaarplansjablonen(QList<Jaarplansjabloon>& sjablonen);
+    static void sorteerToonmomenten(QList<Activiteit>& activiteiten);
+    static void sorteerActiviteiten(QList<Activiteit>& activiteiten, const Activiteitvolgorde& komtVoor);
+    // By date, then by display title.
+    static Activiteitvolgorde repetitievolgorde();
+    static void sorteerToondeelnemers(QList<Toondeelnemer>& deelnemers);
+    static void sorteerEigenagendas(QList<Eigenagenda>& agendas);
+    static void sorteerVestigingen(QList<Academie::Vestiging>& vestigingen);
+    static void sorteerGedeeldDoorMij(QList<Deling>& delingen);
+    static void sorteerGedeeldMetMij(QList<Deling>& delingen);
+
+    // Enrolments and group lessons.
+    bool isGroepsvak(const Inschrijving& inschrijving) const;
+    // In store order; for another year, the side timetable's enrolments that the store lacks.
+    QList<Inschrijving> inschrijvingenInSchooljaar(const Schooljaar& jaar) const;
+    QList<Inschrijving> inschrijvingenVanLeerlingInSchooljaar(const QString& leerlingId,
+                                                              const Schooljaar& jaar) const;
+    QList<Inschrijving> inschrijvingenVanLeerlingInRoosterjaar(const QString& leerlingId) const;
+    Schooljaar roosterschooljaar() const;
+    QList<Inschrijving> eenInschrijvingPerLeerlingEnJaar(QList<Inschrijving> inschrijvingen) const;
+    QString groepsuurnaam(const std::optional<Lesuur>& lesuur) const { return naamVanGroepsuur(lesuur); }
+    // A pupil's name, the name of a group lesson ("groep-…"), or "?".
+    QString deelnemernaam(const QString& deelnemerId) const;
+    QList<Toonprogramma> programmasVanToonmoment(const QString& activiteitId) const;
+    // The subject all the known enrolments share, when the first is a group subject.
+    std::optional<QString> gedeeldGroepsvak(const QStringList& inschrijvingIds) const;
+    Overgang overgangVanLeerling(const QString& leerlingId, const std::optional<Schooljaar>& jaar) const;
+    // Which of the pupil's enrolments of the year in view the hour concerns.
+    Vakkeuze vakkeuzeVoorLesuur(const QString& leerlingId, const Lesuur& lesuur) const;
+    // Saves each enrolment that came out different; the number saved.
+    qint64 wijzigInschrijvingenInBulk(const QStringList& leerlingIds, const Bulkwijziging& wijziging);
+    // The lessons of the year's hours that fell before `nu` and have no lesson record: per enrolment
+    // its latest lesson moment, per group hour likewise; latest day first, then by start minute.
+    QList<OntbrekendeLes> ontbrekendeLessen(const QDateTime& nu, const Kalender& kalender) const;
+    // The academy's subject names, each once, in the natural order.
+    QStringList instrumentnamenVanAcademie(const std::optional<QString>& academieId) const;
+    // An adjustment without wording, hiding or own goal is removed; any other is kept.
+    void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
+    // Whether the hour of the store's year lies on that weekday (and date, for a one-off hour) and
+    // its minutes overlap [begin, einde).
+    bool overlaptMetMoment(const Lesuur& lesuur, const std::optional<QString>& uitgezonderdId,
+                           Weekdag weekdag, const std::optional<QDateTime>& datum, qint64 beginMinuut,
+                           qint64 eindMinuut) const;
+
+    // Lists of the school year in view, in the store's orders.
+    QList<Leerling> actieveLeerlingen() const;
+    // The weekly hours of the year in view; one-off hours are never among them.
+    QList<Lesuur> wekelijkseLesuren() const;
+    // The own activities that take programmes: recitals and technical tests, never a piano rehearsal.
+    QList<Activiteit> toonmomenten() const;
+    QList<Les> lessenVanInschrijving(const QString& inschrijvingId) const;
+    QList<Academie::Vestiging> vestigingenVanAcademie(const std::optional<QString>& academieId) const;
+    // Every year's enrolments of the pupil, newest year first.
+    QList<Inschrijving> alleInschrijvingenVanLeerling(const QString& leerlingId) const;
+    // The pupil's enrolments of the year in view, in the enrolment order.
+    QList<Inschrijving> inschrijvingenVanLeerling(const QString& leerlingId) const;
+    std::optional<Inschrijving> eersteInschrijvingVanLeerling(const QString& leerlingId,
+                                                              const Schooljaar& jaar) const;
+    struct Groepsadres {
+        Inschrijving inschrijving;
+        std::optional<Leerling> leerling;
+        QStringList adressen;
+    };
+    // One entry per member of the hour, in the member order; a pupil not in memory has no addresses.
+    QList<Groepsadres> mailadressenVanGroepsuur(const QString& lesuurId) const;
+    // Checks one placement and carries it out: a weekly hour joins the enrolment's hours, a one-off
+    // hour gets the enrolment among its participants. An id that names no hour changes nothing.
+    Plaatsing plaatsInLesuur(const Inschrijving& inschrijving, const QString& lesuurId);
+
+    // Library and repertoire.
+    std::optional<Werk> werkMetId(const std::optional<QString>& id) const;
+    // A borrowed work (one of a colleague's, not in the own library) is written but not kept.
+    void bewaarWerk(Werk werk);
+    void bewaarRepertoireItem(RepertoireItem item);
+    void bewaarVerborgenGeleend(const QSet<QString>& sleutels);
+    // Own works, then the works of each library lent to the teacher that are neither taken over
+    // nor hidden.
+    QList<Kastwerk> alleWerken() const;
+    std::optional<std::pair<Werk, QString>> geleendWerkMetId(const std::optional<QString>& id) const;
+    QList<std::pair<Kastwerk, Werk>> geleendeWerkenAlInBibliotheek() const;
+    std::optional<Werk> eigenWerkVoorGeleend(const Kastwerk& geleend) const;
+    QList<std::pair<RepertoireItem, std::optional<Werk>>> repertoireVanInschrijving(const QString& id) const;
+    QList<RepertoireItem> repertoireVanGroepsuur(const QString& lesuurId) const;
+    // The works on the repertoire of a group (a lesson hour's id) or of an enrolment, each once.
+    QStringList repertoirewerkenVan(const QString& houderId) const;
+    std::optional<RepertoireItem> nieuwRepertoireItem(const QString& werkId, const QString& inschrijvingId,
+                                                      const std::optional<QString>& groepsuurId,
+                                                      const QStringList& delen);
+    // The number of enrolments of the group that got the work.
+    qint64 voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId);
+    void neemGroepsrepertoireOver(const QString& lesuurId, const QString& inschrijvingId);
+    struct Groepsrepertoire {
+        RepertoireItem item;
+        std::optional<Werk> werk;
+        Inschrijving inschrijving;
+    };
+    QList<Groepsrepertoire> groepsrepertoireMetWerken(const QString& lesuurId) const;
+    QList<Repertoirekeuze> programmakeuzesVanRepertoire(const QString& houder) const;
+    // Removes the document first and the files after it, and only files of the teacher's own tree.
+    void verwijderWerk(const QString& id);
+    void verwijderBestandVanWerk(const Werk::Bestand& bestand, const QString& werkId);
+    // Whether the stored path lies in the signed-in teacher's own folder.
+    bool isEigenBestandspad(const QString& pad) const;
+
+    // Shareable pieces and lesson mails.
+    Deelstuk deelstukVanWerkbestand(const Werk::Bestand& bestand, const Werk& werk,
+                                    const std::optional<QString>& eigenaarId) const {
+        return maakDeelstuk(bestand, werk, eigenaarId);
+    }
+    Deelstuk deelstukVanOpname(const Les::Opname& opname, const Les& les) const;
+    Deelstuk deelstukVanBijlage(const Les::Bijlage& bijlage, const Les& les) const;
+    Deelstuk deelstukVanTekening(const QString& tekeningId, const Les& les, qint64 positie) const;
+    QList<Lesmailstuk> lesmailstukkenVanLes(const Les& les) const;
+
+    // Year plans: every change goes through the holder (an enrolment, else a lesson hour) and the
+    // holder is saved only when its plan changed. The change answers a number for its caller.
+    using Jaarplanwijziging = std::function<qint64(Jaarplan&)>;
+    qint64 wijzigJaarplan(const QString& houderId, const Jaarplanwijziging& wijziging);
+    Jaarplan jaarplanVan(const QString& houderId) const;
+    // The enrolments of the store's year in the enrolment order, then its group hours.
+    QList<Inschrijving> jaarplanhouders() const;
+    // The stored templates that fit, most specific first, and the others in store order.
+    std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>>
+    sjablonenVoor(const Inschrijving& houder) const;
+    // What was added: items, works put on the repertoire and attachments copied; it ends once the
+    // attachment files are copied.
+    QCoro::Task<qint64> neemSjabloonOver(QString sjabloonId, QString houderId);
+    QCoro::Task<qint64> neemJaarplanOver(Inschrijving bron, QString houderId);
+    qint64 koppelSjabloondoelen(const QString& sjabloonId, const QString& houderId);
+    // (plans that got a goal link, goal links added)
+    std::pair<qint64, qint64> koppelAlleSjabloondoelen();
+    void zetJaarplanwerkenOpRepertoire(const QString& inschrijvingId);
+    void verwijderJaarplansjabloon(const QString& id);
+    using Bijlagekopie = std::pair<QString, Les::Bijlage>; // (old id, new attachment)
+    // Copies each file that can be read and written; the others are skipped.
+    QCoro::Task<QList<Bijlagekopie>> kopieerJaarplanbijlagen(QList<Les::Bijlage> bijlagen, QString bron,
+                                                             QString doel);
+    static void voegSjabloonbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
+                                        const Jaarplansjabloon& sjabloon);
+    static void voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
+                                        const Jaarplan& bron);
+    void verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar);
+    // The enrolment with that id; else, for a lesson hour with that id, an enrolment made for its
+    // group: no pupil, the hour's year, subject and plan, and what its members share.
+    std::optional<Inschrijving> inschrijvingVoorJaarplan(const QString& id) const;
+    // The works of a plan: a group's repertoire, or the enrolment's items of its own year; each once.
+    QStringList werkenVanJaarplan(const QString& houderId) const;
+    // Replaces or appends the template, keeps the list in name order and writes it.
+    void bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon);
+    // The first template whose name has the same search form.
+    std::optional<Jaarplansjabloon> jaarplansjabloonMetNaam(const QString& naam) const;
+    // A template (not saved) from the plan's items without a work, its note, works and goal links.
+    std::optional<Jaarplansjabloon> sjabloonUitJaarplan(const QString& houderId, const QString& naam) const;
+    // Saves the plan as a template, over one of the same name; the plan's attachment files are
+    // copied to it afterwards. The template as saved before that copy.
+    std::optional<Jaarplansjabloon> bewaarJaarplanAlsSjabloon(const QString& houderId, const QString& naam);
+
+    // Lesson hours on a date, and lesson-free days.
+    std::optional<QString> lesvrijeReden(const std::optional<QString>& academieId, const QDateTime& datum,
+                                         const Kalender& kalender) const;
+    QList<Lesuur> lesurenOpDatum(const QDateTime& datum, const Kalender& kalender) const;
+    QList<std::pair<Lesuur, std::optional<QString>>> lesurenOpDatumMetReden(const QDateTime& datum,
+                                                                            const Kalender& kalender) const;
+    QStringList lesvrijeRedenenOpDatum(const QDateTime& datum, const Kalender& kalender) const;
+    // By start minute, then the academy's name in code-point order.
+    void sorteerLesurenVanDag(QList<Lesuur>& lesuren) const;
+
+    // Removals by id: every match goes, the others keep their order.
+    void verwijderInschrijving(const QString& id);
+    void verwijderLeerling(const QString& id);
+    void verwijderLesuur(const QString& id);
+    void verwijderRepertoireItem(const QString& id);
+    void verwijderActiviteit(const QString& id);
+    void verwijderAgenda(const QString& id);
+    void verwijderEigenagenda(const QString& id);
+    void verwijderToonprogramma(const QString& id);
+
+    // Refreshing the followed calendars on the server. `werkAgendasBij` always asks and answers
+    // nothing when the server took the request, else the sentence to show. The refresh on its own,
+    // with the store's clock, asks at most once per 900 seconds, only while calendars are followed
+    // and no refresh runs; a refusal forgets the moment, so the next occasion asks again.
+    QCoro::Task<std::optional<QString>> werkAgendasBij(bool dwingen);
+    QCoro::Task<> werkAgendasBijIndienNodig();
+
+signals:
+    void academiesGewijzigd();
+    void leerlingenGewijzigd();
+    void inschrijvingenGewijzigd();
+    void lesurenGewijzigd();
+    void lessenGewijzigd();
+    void activiteitenGewijzigd();
+    void toonprogrammasGewijzigd();
+    void agendasGewijzigd();
+    void eigenagendasGewijzigd();
+    void doelaanpassingenGewijzigd();
+    void jaarplansjablonenGewijzigd();
+    void materiaalGewijzigd();
+    void materiaalmappenGewijzigd();
+    void lesmomentvragenGewijzigd();
+    void werkenGewijzigd();
+    void bibliotheeklijstenGewijzigd();
+    void gedeeldDoorMijGewijzigd();
+    void gedeeldMetMijGewijzigd();
+    void geleendGewijzigd();
+    void repertoireGewijzigd();
+    void bibliotheekversieGewijzigd();
+    void ouderberichtPerMailGewijzigd();
+    void ouderportaalPartiturenGewijzigd();
+    void ouderkeuzesGewijzigd();
+    void ouderberichtenGewijzigd();
+    void nieuwOuderberichtGewijzigd();
+    void schooljaarGewijzigd();
+    void gekozenAcademieGewijzigd();
+    void nevenroosterGewijzigd();
+    void ingeschrevenInEenAnderJaarGewijzigd();
+    void gebruikerGewijzigd();
+    void laadfoutGewijzigd();
+    void geladenGewijzigd();
+    void aantalGearchiveerdGewijzigd();
+    void archiefGeladenGewijzigd();
+    void geschiedenisGeladenGewijzigd();
+    void werktAgendasBijGewijzigd();
+    void agendasGevraagdOpGewijzigd();
+    void fotosGewijzigd();
+    void overnamesGewijzigd();
+    void agendawachterGewijzigd();
+    void eigenagendawachterGewijzigd();
+    void doelenwachterGewijzigd();
+    void sjabloonwachterGewijzigd();
+    void materiaalwachterGewijzigd();
+    void materiaalmappenwachterGewijzigd();
+    void bibliothecarisGewijzigd();
+    void lessenwachterGewijzigd();
+    void roosterwachtersGewijzigd();
+    void delingswachtersGewijzigd();
+    void leenwachtersGewijzigd();
+    void bewaarplaatsGewijzigd();
+    void mailverzendingenGewijzigd();
+    void opladingenGewijzigd();
+    void korteMeldingGewijzigd();
+
+    // A write that the repository did not take: what it was and why. Nothing is retried; the next
+    // delivery of the watchers restores the stored state.
+    void wijzigingGeweigerd(const QString& wat, const QString& reden);
+
+private:
+    using Sein = void (Administratie::*)();
+
+    template <typename T>
+    void schrijf(T& veld, T waarde, Sein sein) {
+        const bool gelijk = veld == waarde;
+        veld = std::move(waarde);
+        if (!gelijk)
+            emit(this->*sein)();
+        naSchrijven(sein);
+    }
+    template <typename T, typename F>
+    void wijzig(T& veld, F&& wijziging, Sein sein) {
+        std::forward<F>(wijziging)(veld);
+        emit(this->*sein)();
+        naSchrijven(sein);
+    }
+    // The side effects of a write, equal or not.
+    void naSchrijven(Sein sein);
+
+    // Runs a write of the repository in the background; a failure goes to `wijzigingGeweigerd`.
+    void opAchtergrond(std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat);
+    QCoro::Task<> schrijfWeg(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                             std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat);
+
+    // Year-bound watchers carry their `jaar`: a value that arrives after the year changed ends them.
+    template <typename T>
+    QCoro::Task<> volg(Asyncstroom<T> stroom, Wachttaak taak, std::function<void(Administratie&, T)> lever,
+                       std::function<void(Administratie&)> bijEinde = {},
+                       std::optional<Schooljaar> jaar = {});
+    QCoro::Task<> volgLeerlingen(Asyncstroom<QList<Leerling>> stroom, Wachttaak taak);
+    void neemAnderJaarOver(const Schooljaar& ander, const Schooljaar& getoond,
+                           const QList<Inschrijving>& nieuw);
+    static QCoro::Task<> meldGebruikAan(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                        std::optional<Toestel> toestel, std::optional<Gebruik> cijfers);
+    static QCoro::Task<> telVerkeerAan(std::shared_ptr<Bewaarplaats> bewaarplaats, qint64 bytes,
+                                       QString maand);
+
+    Schooljaar lopendSchooljaar(const QDateTime& moment) const;
+
+    // Library files: the document (or the work) is written first, the files are deleted after.
+    QCoro::Task<> verwijderWerkEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                           std::shared_ptr<Bestandsopslag> bestanden, QString id,
+                                           QStringList paden);
+    QCoro::Task<> bewaarWerkEnWis(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                  std::shared_ptr<Bestandsopslag> bestanden, Werk werk, QString pad);
+    // A failure is dropped: a file left behind costs space, nothing more.
+    static QCoro::Task<> wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad);
+    QCoro::Task<> voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending, Mailwerk werk);
+    QCoro::Task<> voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
+                                  std::shared_ptr<Bestandsoplading> oplading);
+    Inschrijving houderVoorLesuur(const Lesuur& lesuur) const;
+    QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
+                                              QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
+
+    std::optional<Roosterjaar> m_nevenrooster;
+    std::shared_ptr<Bewaarplaats> m_bewaarplaats;
+    std::shared_ptr<Bestandsopslag> m_bestanden;
+    std::shared_ptr<Deeldienst> m_delen;
+    std::shared_ptr<Delingsdienst> m_delingen;
+    std::shared_ptr<Lesmomentvraagdienst> m_vragen;
+    std::shared_ptr<Agendadienst> m_agendadienst;
+    QPointer<Doelenbron> m_doelenbron;
+    Mailverzendingen m_mailverzendingen;
+    Opladingen m_opladingen;
+    Kortemeldingen* m_kortemeldingen;
+    const Klok& m_klok;
+    Wekker& m_wekker;
+    Voorkeuren& m_voorkeuren;
+    bool m_bibliotheeklijstenBekend = false;
+    bool m_afgebroken = false;
+};
+
+#undef PALVARO_WAARNEEMBAAR

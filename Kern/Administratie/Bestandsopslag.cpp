@@ -1,0 +1,19 @@
+#include "Kern/Administratie/Bestandsopslag.h"
+
+using namespace Qt::StringLiterals;
+
+QString Bestandsopslag::tekeningbeeldpad(const QString& a, const QString& b) const {
+    return tekeningpad(a, b) + u".png"_s;
+}
+
+QString Bestandsopslag::partituurpad(const QString& werkId, const QString& bestandId) const {
+    return partituurpad(werkId, bestandId, u"pdf"_s);
+}
+
+QCoro::Task<> Bestandsopslag::laadOp(QByteArray data, QString pad, QString inhoudstype) {
+    co_await laadOp(std::move(data), std::move(pad), std::move(inhoudstype), Voortgang());
+}
+
+QCoro::Task<> Bestandsopslag::laadPartituurOp(QByteArray data, QString pad) {
+    co_await laadOp(std::move(data), std::move(pad), u"application/pdf"_s, Voortgang());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Kern/Basis/Voorkeuren.h"
+
+#include <QSettings>
+
+// Preferences kept on disk through QSettings, in a CBOR file so that every value keeps its type.
+class Instellingenvoorkeuren final : public Voorkeuren {
+    Q_OBJECT
+
+public:
+    explicit Instellingenvoorkeuren(const QString& bestand, QObject* ouder = nullptr);
+
+    // The user's own preferences file in the application's configuration folder.
+    static QString standaardbestand();
+
+    QCborValue waarde(const QString& sleutel) const override;
+    QStringList sleutels() const override { return m_instellingen.allKeys(); }
+
+    // Writes what is still pending to disk (also done on its own shortly after every change).
+    void bewaarNu() { m_instellingen.sync(); }
+
+protected:
+    void schrijf(const QString& sleutel, const QCborValue& waarde) override;
+    void wis(const QString& sleutel) override { m_instellingen.remove(sleutel); }
+
+private:
+    QSettings m_instellingen;
+};

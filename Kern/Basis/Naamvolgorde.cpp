@@ -1,0 +1,28 @@
+#include "Kern/Basis/Naamvolgorde.h"
+
+#include <QCollator>
+#include <QLocale>
+
+namespace {
+
+QCollator maakCollator(Qt::CaseSensitivity hoofdletters) {
+    QCollator collator{QLocale(QLocale::Dutch, QLocale::Belgium)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(hoofdletters);
+    return collator;
+}
+
+} // namespace
+
+int Naamvolgorde::vergelijk(QStringView a, QStringView b) {
+    // A collator is not safe to share between threads: one per thread.
+    thread_local const QCollator zonderHoofdletters = maakCollator(Qt::CaseInsensitive);
+    thread_local const QCollator metHoofdletters = maakCollator(Qt::CaseSensitive);
+
+    if (const int c = zonderHoofdletters.compare(a, b); c != 0)
+        return c < 0 ? -1 : 1;
+    if (const int c = metHoofdletters.compare(a, b); c != 0)
+        return c < 0 ? -1 : 1;
+    // Equal for the collator (another composition of the same text): code units decide.
+    return a.compare(b);
+}

@@ -1,0 +1,7 @@
+#include "Kern/Basis/Uuid.h"
+
+#include <QUuid>
+
+QString nieuweUuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}

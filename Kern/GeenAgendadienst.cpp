@@ -1,5 +1,0 @@
-#include "Kern/GeenAgendadienst.h"
-
-QCoro::Task<std::optional<QString>> GeenAgendadienst::werkAgendasBij(std::optional<QString>, bool) {
-    co_return melding;
-}

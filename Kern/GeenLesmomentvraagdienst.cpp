@@ -1,5 +1,0 @@
-#include "Kern/GeenLesmomentvraagdienst.h"
-
-QCoro::Task<std::optional<QString>> GeenLesmomentvraagdienst::stuurLesmomentvragen(QList<Lesmomentvraag>) {
-    co_return melding;
-}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Kern/Academies/Schooljaar.h"
+#include "Kern/Leerlingen/Inschrijving.h"
+#include "Kern/Lessen/Les.h"
+#include "Kern/Lessen/Lesmomentvraag.h"
+#include "Kern/Lessen/Lesuur.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+class Administratie;
+class Kalender;
+class Klok;
+
+// What the day view and the main window ask of the store about lessons on a day: which lesson is
+// nearest to a moment, whether an enrolment has a lesson that day, and which lesson a sheet starts
+// from. Read-only: nothing here writes to the store.
+namespace Lesdagen {
+
+// Among the hours held on the moment's day that have a member, the one nearest to its minute: 0
+// while it runs, the minutes until its start before it, the minutes since its end plus one after
+// it; a tie goes to the hour that comes first in the day.
+std::optional<Lesuur> lesuurBijMoment(const Administratie& administratie, const QDateTime& moment,
+                                      const Kalender& kalender);
+// The day list's key of that hour: "groep-" and its id for a group hour, else its first member
+// whose lesson that day is not cancelled (or its first member when all are).
+std::optional<QString> selectieOpMoment(const Administratie& administratie, const QDateTime& moment,
+                                        const Kalender& kalender);
+// The first stored lesson of that enrolment id on that day in Brussels.
+std::optional<Les> lesVanInschrijvingOpDatum(const Administratie& administratie,
+                                             const QString& inschrijvingId, const QDateTime& datum);
+bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& inschrijving,
+                     const QDateTime& datum, const Kalender& kalender);
+// The first (enrolment, day) of the start day and the seven after it on which one of the
+// enrolment's hours has that weekday.
+std::optional<std::pair<Inschrijving, QDateTime>> volgendeLesdag(const Administratie& administratie,
+                                                                 const QList<Inschrijving>& inschrijvingen,
+                                                                 const QDateTime& start,
+                                                                 const Kalender& kalender);
+// The stored lesson of that day, or a new unstored one that carries over the content and the
+// follow-up of the latest earlier lesson that is not cancelled and had them.
+Les lesVoorBlad(const Administratie& administratie, const QString& inschrijvingId, const QDateTime& datum);
+// Every school year, newest first; one year keeps the store's order.
+QList<Inschrijving> alleInschrijvingenVanLeerling(const Administratie& administratie,
+                                                  const QString& leerlingId);
+std::optional<Inschrijving> eersteInschrijvingVanLeerling(const Administratie& administratie,
+                                                          const QString& leerlingId, const Schooljaar& jaar);
+// Answered requests of the year in view that are neither withdrawn nor taken over.
+QList<Lesmomentvraag> ingevuldeLesmomentvragen(const Administratie& administratie);
+bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok);
+// The lessons of that day no mail left for yet and that have something to mail.
+QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& datum,
+                         const Kalender& kalender);
+
+} // namespace Lesdagen

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "Kern/Academies/Schooljaar.h"
+#include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Leesfout.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <type_traits>
+
+// Reads one stored record (a map) key by key, with the rules every stored record shares:
+//
+// - every key has three outcomes: missing or null gives nothing (the caller's default); a value of
+//   the key's type gives that value; a value of any other type throws Leesfout, which makes the
+//   whole record unreadable, not just that key;
+// - keys are matched exactly; keys nobody asks for are ignored;
+// - a nested record or a plain list of records is read with the element's own reader, and one
+//   element that cannot be read fails the whole list; only lists read with `elk` drop the elements
+//   they cannot read, one by one, silently;
+// - integers stay integers (an integer key does not accept 2024.0); a number key accepts both;
+// - the reading never writes and keeps no state.
+//
+// A reader of a record is a function `T lees(const Documentlezer&)`, by convention the record's
+// static `lees`, next to its writer `QCborMap naarDocument() const`. It takes its defaults from the
+// lezer: `nu()` for "the moment of reading", `schooljaarVanNu()`, `afgeleidId()` for a sub-record
+// stored without an id. A whole document is read with
+//     Documentlezer::lees(document, &Les::lees, u"leerkrachten/T/lessen/X"_s, klok)
+// and a nested one from the lezer of its holder with `record`, `lijst` or `elk`. Every failure is a
+// std::exception (Leesfout, or DecodeerFout from a strictly read study year); callers that read a
+// collection leave such a document out and keep the others.
+//
+// Every lezer knows its place: the document path it was started with, followed by "/" and the key
+// for a nested record, and "/" and the position for a list element ("leerkrachten/L/lessen/X/mails/0").
+// Errors name it, and ids derived from it are the same at every reading of the same document.
+class Documentlezer {
+public:
+    // Throws Leesfout when the value is not a map.
+    explicit Documentlezer(const QCborValue& waarde, QString plek = {}, const Klok& klok = Klok::systeem());
+
+    // Reads a whole record with its reader, started on the value at `plek`.
+    template <class Lezer>
+    static auto lees(const QCborValue& waarde, Lezer&& lezer, const QString& plek = {},
+                     const Klok& klok = Klok::systeem()) {
+        return lezer(Documentlezer(waarde, plek, klok));
+    }
+
+    const QCborMap& map() const { return m_map; }
+    const QString& plek() const { return m_plek; }
+    const Klok& klok() const { return *m_klok; }
+
+    // The moment of reading, asked of the clock at every call.
+    QDateTime nu() const { return m_klok->nu(); }
+    // The school year of the moment of reading, in `belgischeKalender()`.
+    Schooljaar schooljaarVanNu() const { return Schooljaar::vanVandaag(*m_klok); }
+
+    // An id for a record stored without one: a name-based UUID (upper case, 36 characters) of this
+    // lezer's place, so the same document read twice gives the same id and records keyed by it
+    // still compare equal. `onderdeel` tells apart several ids made at one place.
+    QString afgeleidId(const QString& onderdeel = {}) const;
+
+    // The value under the key; undefined when it is missing or null.
+    QCborValue waarde(const QString& sleutel) const;
+    bool heeft(const QString& sleutel) const { return !waarde(sleutel).isUndefined(); }
+
+    // Optional keys: nothing when missing or null; Leesfout for a value of another type.
+    std::optional<QString> tekst(const QString& sleutel) const;
+    std::optional<qint64> geheel(const QString& sleutel) const;
+    std::optional<double> getal(const QString& sleutel) const;
+    std::optional<bool> waarheid(const QString& sleutel) const;
+    // A point in time in any form `Tijdwaarde::lees` accepts.
+    std::optional<QDateTime> tijdstip(const QString& sleutel) const;
+    // A bare integer, the start year; a text "2024" is another type.
+    std::optional<Schooljaar> schooljaar(const QString& sleutel) const;
+    // A list whose elements are all texts.
+    std::optional<QStringList> teksten(const QString& sleutel) const;
+    // A map from text keys to texts.
+    std::optional<QMap<QString, QString>> tekstenkaart(const QString& sleutel) const;
+    // A map from text keys to lists of texts.
+    std::optional<QMap<QString, QStringList>> lijstenkaart(const QString& sleutel) const;
+
+    // Required keys: Leesfout when missing, null or of another type.
+    QString verplichteTekst(const QString& sleutel) const;
+    qint64 verplichtGeheel(const QString& sleutel) const;
+    bool verplichteWaarheid(const QString& sleutel) const;
+
+    // Makes an optional read required: the value, or Leesfout naming the key when it is absent.
+    // `lezer.verplicht(lezer.teksten(u"vakgroepen"_s), u"vakgroepen"_s)`.
+    template <class T>
+    T verplicht(std::optional<T> waarde, const QString& sleutel) const {
+        if (!waarde)
+            fout(QStringLiteral("de sleutel ontbreekt"), sleutel);
+        return *std::move(waarde);
+    }
+
+    // A nested record read by its own reader.
+    template <class Lezer>
+    auto record(const QString& sleutel, Lezer&& lezer) const
+        -> std::optional<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>> {
+        const QCborValue w = waarde(sleutel);
+        if (w.isUndefined())
+            return std::nullopt;
+        return lezer(Documentlezer(w, plekVan(sleutel), *m_klok));
+    }
+
+    // A plain list of records: one element that cannot be read (null included) fails the record.
+    template <class Lezer>
+    auto lijst(const QString& sleutel, Lezer&& lezer) const
+        -> std::optional<QList<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>>> {
+        const std::optional<QCborArray> elementen = rij(sleutel);
+        if (!elementen)
+            return std::nullopt;
+        QList<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>> uit;
+        uit.reserve(elementen->size());
+        const QString basis = plekVan(sleutel);
+        for (qsizetype i = 0; i < elementen->size(); ++i)
+            uit.append(lezer(Documentlezer(elementen->at(i), basis + u'/' + QString::number(i), *m_klok)));
+        return uit;
+    }
+
+    // A list of records read element by element: an element that cannot be read for any reason is
+    // left out without a trace; the others keep their stored order. Only the key itself must hold
+    // a list. Elements keep their stored position in their place, so derived ids do not shift.
+    template <class Lezer>
+    auto elk(const QString& sleutel, Lezer&& lezer) const
+        -> std::optional<QList<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>>> {
+        const std::optional<QCborArray> elementen = rij(sleutel);
+        if (!elementen)
+            return std::nullopt;
+        QList<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>> uit;
+        const QString basis = plekVan(sleutel);
+        for (qsizetype i = 0; i < elementen->size(); ++i) {
+            try {
+                uit.append(
+                    lezer(Documentlezer(elementen->at(i), basis + u'/' + QString::number(i), *m_klok)));
+            } catch (const std::exception&) {
+                // Dropped: one damaged element costs only itself.
+            }
+        }
+        return uit;
+    }
+
+    // Fails the record with a reason, naming this lezer's place (and the key, when given).
+    [[noreturn]] void fout(const QString& reden, const QString& sleutel = {}) const;
+
+private:
+    QString plekVan(const QString& sleutel) const;
+    std::optional<QCborArray> rij(const QString& sleutel) const;
+    [[noreturn]] void verkeerdType(const QString& sleutel, const QString& verwacht) const;
+
+    QCborMap m_map;
+    QString m_plek;
+    const Klok* m_klok;
+};

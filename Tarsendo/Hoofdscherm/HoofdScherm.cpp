@@ -1,0 +1,698 @@
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+
+#include "Diensten/Sessie.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Kalender.h"
+#include "Tarsendo/Hoofdscherm/Hulpbestemming.h"
+#include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
+#include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Onderdelen/Glasknop.h"
+#include "Tarsendo/Onderdelen/Glasmenu.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Venster/Vensterwaarden.h"
+#include "Tarsendo/Venster/Werkplek.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using Kolomsoort = HoofdSchermModel::Kolomsoort;
+using Indeling = HoofdSchermModel::Indeling;
+
+class HoofdScherm::Kolomhouder : public QWidget {
+public:
+    explicit Kolomhouder(const QString& naam, QWidget* ouder = nullptr) : QWidget(ouder) {
+        setObjectName(naam);
+        m_lagen = new QVBoxLayout(this);
+        m_lagen->setContentsMargins(0, 0, 0, 0);
+    }
+
+    QWidget* widget() const { return m_widget; }
+
+    void toon(Kolomsoort soort, const QString& sleutel, const std::function<QWidget*()>& maak) {
+        if (m_widget && m_soort == soort && m_sleutel == sleutel)
+            return;
+        leeg();
+        m_soort = soort;
+        m_sleutel = sleutel;
+        m_widget = maak();
+        m_lagen->addWidget(m_widget);
+        plaatsOnderlaag();
+    }
+
+    // A view laid over the foot of the column, centred, 5 pixels above the bottom edge.
+    void zetOnderlaag(QWidget* laag) {
+        m_onderlaag = laag;
+        laag->setParent(this);
+        plaatsOnderlaag();
+    }
+
+    // The old widget may be the one whose signal led here: it goes after the current event.
+    void leeg() {
+        if (!m_widget)
+            return;
+        m_lagen->removeWidget(m_widget);
+        m_widget->hide();
+        m_widget->deleteLater();
+        m_widget = nullptr;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* gebeurtenis) override {
+        QWidget::resizeEvent(gebeurtenis);
+        plaatsOnderlaag();
+    }
+
+private:
+    void plaatsOnderlaag() {
+        if (!m_onderlaag)
+            return;
+        m_onderlaag->resize(m_onderlaag->sizeHint());
+        m_onderlaag->move((width() - m_onderlaag->width()) / 2, height() - 5 - m_onderlaag->height());
+        m_onderlaag->raise();
+    }
+
+    QVBoxLayout* m_lagen;
+    QPointer<QWidget> m_widget;
+    QPointer<QWidget> m_onderlaag;
+    Kolomsoort m_soort = Kolomsoort::placeholder;
+    QString m_sleutel;
+};
+
+namespace {
+
+QString kolomsleutel(const HoofdSchermModel::Kolom& kolom) {
+    // A placeholder is rebuilt when its text changes; a record view only when its key does.
+    if (kolom.soort == Kolomsoort::placeholder)
+        return kolom.tekst + u'|' + kolom.icoon.value_or(QString());
+    return kolom.sleutel;
+}
+
+QLabel* label(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
+    auto* l = new QLabel(tekst);
+    l->setFont(Letters::stijl(stijl, gewicht));
+    QPalette palet = l->palette();
+    palet.setColor(QPalette::WindowText, kleur);
+    l->setPalette(palet);
+    return l;
+}
+
+// A toolbar button: title and symbol in the glass look, with its help text; a disabled one keeps it.
+Glasknop* werkbalkknop(const QString& titel, const QString& symbool, const QString& hulp, bool aan) {
+    auto* knop = new Glasknop(titel, symbool.isEmpty() || !Iconen::bekend(symbool) ? QString() : symbool);
+    knop->setToolTip(hulp);
+    knop->setEnabled(aan);
+    return knop;
+}
+
+QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
+    QString uit;
+    for (const HoofdSchermModel::Werkbalkknop& k : knoppen) {
+        uit += QString::number(int(k.vorm)) + k.titel + k.hulp + (k.ingeschakeld ? u"1"_s : u"0"_s) + u'|';
+        for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
+            uit += keuze.id + keuze.titel + (keuze.ingeschakeld ? u"1"_s : u"0"_s) + u';';
+    }
+    return uit;
+}
+
+} // namespace
+
+namespace {
+
+// The application's sidebar, bound to the window's model.
+Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sessie* sessie,
+                          Voorkeuren& voorkeuren) {
+    Schermregister schermen;
+    QPointer<Werkplek> plek(werkplek);
+    QPointer<Sessie> sessiePtr(sessie);
+    QPointer<Administratie> a(&administratie);
+    schermen.zetZijbalk([a, plek, sessiePtr, &voorkeuren](HoofdSchermModel& model) -> QWidget* {
+        QPointer<HoofdSchermModel> m(&model);
+        Zijbalk::Koppeling koppeling{
+            .keuze = [m] { return m ? m->stand().keuze : std::nullopt; },
+            .zetKeuze =
+                [m](std::optional<Zijbalkkeuze> k) {
+                    if (m)
+                        m->zetKeuze(k);
+                },
+            .lesmomentweergave = [m] { return m ? m->stand().lesmomentweergave : Zijbalkkeuze::lesmomenten; },
+            .naarMijnAccount =
+                [m] {
+                    if (m)
+                        m->toonInstelling(Instelling::mijnAccount);
+                },
+            .deelBeheren =
+                [m] {
+                    if (m)
+                        m->wijzig([](HoofdSchermModel::Stand& s) { s.delenBeheren = true; });
+                },
+            .startacties = model.startacties(),
+            .naarVandaag =
+                [m] {
+                    if (m)
+                        m->naarVandaag();
+                },
+        };
+        auto* zijbalk = new Zijbalk(*a, sessiePtr, plek, voorkeuren, std::move(koppeling));
+        QPalette palet = zijbalk->palette();
+        palet.setColor(QPalette::Window, Palet::tweedevlak());
+        zijbalk->setPalette(palet);
+        zijbalk->setAutoFillBackground(true);
+        // Its rows follow the chosen destination.
+        auto vorige = std::make_shared<std::optional<Zijbalkkeuze>>(model.stand().keuze);
+        QObject::connect(&model, &HoofdSchermModel::gewijzigd, zijbalk, [zijbalk, m, vorige] {
+            if (m && m->stand().keuze != *vorige) {
+                *vorige = m->stand().keuze;
+                zijbalk->vernieuw();
+            }
+        });
+        return zijbalk;
+    });
+    return schermen;
+}
+
+} // namespace
+
+HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie, Werkplek* werkplek, Sessie* sessie,
+                         Voorkeuren& voorkeuren, Vensterwaarden* waarden, Opties opties, QWidget* ouder)
+    : HoofdScherm(administratie,
+                  std::make_unique<HoofdSchermModel>(
+                      *administratie,
+                      HoofdSchermModel::Opties{opties.keuze, opties.alleenInhoud, opties.alleKolommen}),
+                  metZijbalk(*administratie, werkplek, sessie, voorkeuren), werkplek, waarden, &voorkeuren,
+                  ouder) {}
+
+HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
+                         std::unique_ptr<HoofdSchermModel> model, Schermregister schermen, Werkplek* werkplek,
+                         Vensterwaarden* waarden, Voorkeuren* voorkeuren, QWidget* ouder)
+    : QMainWindow(ouder)
+    , m_administratie(std::move(administratie))
+    , m_werkplek(werkplek)
+    , m_waarden(waarden)
+    , m_model(std::move(model))
+    , m_schermen(std::move(schermen)) {
+    if (ouder) // a screen inside a page, not a window of its own
+        setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
+    auto* midden = new QWidget;
+    midden->setAutoFillBackground(true);
+    QPalette palet = midden->palette();
+    palet.setColor(QPalette::Window, Palet::achtergrond());
+    midden->setPalette(palet);
+    auto* lagen = new QVBoxLayout(midden);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    m_stapel = new QStackedWidget;
+    lagen->addWidget(m_stapel);
+    setCentralWidget(midden);
+
+    m_eersteStartplaats = new QWidget;
+    auto* eersteLagen = new QVBoxLayout(m_eersteStartplaats);
+    eersteLagen->setContentsMargins(0, 0, 0, 0);
+    m_stapel->addWidget(m_eersteStartplaats);
+
+    m_splitser = new QSplitter(Qt::Horizontal);
+    m_splitser->setChildrenCollapsible(false);
+    m_splitser->setHandleWidth(1);
+    m_zijbalk = m_schermen.maakZijbalk(*m_model);
+    m_zijbalk->setMinimumWidth(190);
+    m_zijbalk->setMaximumWidth(280);
+    m_lijst = new Kolomhouder(u"lijstkolom"_s);
+    m_lijst->setMinimumWidth(230);
+    m_lijst->setMaximumWidth(340);
+    m_detail = new Kolomhouder(u"detailkolom"_s);
+    {
+        QPointer<HoofdSchermModel> m(m_model.get());
+        m_lesmomentpil = new Lesmomentpil([m] { return m ? m->stand().keuze : std::nullopt; },
+                                          [m](Zijbalkkeuze k) {
+                                              if (m)
+                                                  m->zetKeuze(k);
+                                          });
+        m_detail->zetOnderlaag(m_lesmomentpil);
+    }
+    m_breed = new Kolomhouder(u"breedkolom"_s);
+    for (QWidget* kolom : {m_zijbalk, static_cast<QWidget*>(m_lijst), static_cast<QWidget*>(m_detail),
+                           static_cast<QWidget*>(m_breed)})
+        m_splitser->addWidget(kolom);
+    // A hairline between the columns.
+    for (int i = 1; i < m_splitser->count(); ++i) {
+        QSplitterHandle* greep = m_splitser->handle(i);
+        QPalette greeppalet = greep->palette();
+        greeppalet.setColor(QPalette::Window, Palet::randlijn());
+        greep->setPalette(greeppalet);
+        greep->setAutoFillBackground(true);
+    }
+    // The list column keeps its width per kind of list.
+    if (voorkeuren)
+        m_breedte = new Kolombreedteonthouder(m_splitser, 1, *voorkeuren, 260, 230, 340);
+    m_splitser->setStretchFactor(2, 1);
+    m_splitser->setStretchFactor(3, 1);
+    m_stapel->addWidget(m_splitser);
+
+    // The title bar: the title at the leading end, the notice toolbar in the centre and the action
+    // toolbar at the trailing end. The side columns share the rest equally, so the notice stays
+    // centred in the window.
+    m_werkbalk = new QToolBar(u"Werkbalk"_s);
+    m_werkbalk->setObjectName(u"werkbalk"_s);
+    m_werkbalk->setMovable(false);
+    m_werkbalk->setFloatable(false);
+    m_werkbalk->toggleViewAction()->setEnabled(false);
+    auto* titelbalk = new QWidget;
+    titelbalk->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* raster = new QGridLayout(titelbalk);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->setHorizontalSpacing(12);
+    auto* titelvak = new QWidget;
+    auto* titellagen = new QVBoxLayout(titelvak);
+    titellagen->setContentsMargins(8, 2, 8, 2);
+    titellagen->setSpacing(0);
+    m_titel = label({}, Letters::Stijl::headline, QFont::DemiBold, Palet::primair());
+    m_titel->setObjectName(u"titel"_s);
+    titellagen->addWidget(m_titel);
+    auto* ondertitel = label({}, Letters::Stijl::caption, QFont::Normal, Palet::secundair());
+    ondertitel->setObjectName(u"ondertitel"_s);
+    titellagen->addWidget(ondertitel);
+    raster->addWidget(titelvak, 0, 0, Qt::AlignLeft | Qt::AlignVCenter);
+
+    // Two toolbars in the bar, each a row of its own entries on the shared bar's background.
+    const auto binnenbalk = [](const QString& naam) {
+        auto* balk = new QWidget;
+        balk->setObjectName(naam);
+        auto* lagen = new QHBoxLayout(balk);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        lagen->setSpacing(0);
+        return balk;
+    };
+    m_meldingbalk = binnenbalk(u"meldingbalk"_s);
+    m_melding = new QWidget;
+    m_melding->setObjectName(u"melding"_s);
+    auto* meldinglagen = new QHBoxLayout(m_melding);
+    meldinglagen->setContentsMargins(0, 0, 0, 0);
+    meldinglagen->setSpacing(8);
+    m_meldingbalk->layout()->addWidget(m_melding);
+    raster->addWidget(m_meldingbalk, 0, 1, Qt::AlignCenter);
+
+    // The action toolbar: a flexible space, the first item, a fixed space and the second item.
+    m_actiebalk = binnenbalk(u"actiebalk"_s);
+    auto* actielagen = static_cast<QHBoxLayout*>(m_actiebalk->layout());
+    actielagen->addStretch(1);
+    const auto item = [](const QString& naam) {
+        auto* w = new QWidget;
+        w->setObjectName(naam);
+        auto* lagen = new QHBoxLayout(w);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        lagen->setSpacing(8);
+        return w;
+    };
+    m_eersteItem = item(u"eersteWerkbalkitem"_s);
+    actielagen->addWidget(m_eersteItem, 0, Qt::AlignVCenter);
+    auto* vast = new QWidget;
+    vast->setObjectName(u"vasteruimte"_s);
+    vast->setFixedWidth(10);
+    actielagen->addWidget(vast);
+    m_tweedeItem = item(u"tweedeWerkbalkitem"_s);
+    actielagen->addWidget(m_tweedeItem, 0, Qt::AlignVCenter);
+    actielagen->addSpacing(6);
+    raster->addWidget(m_actiebalk, 0, 2);
+    raster->setColumnStretch(0, 1);
+    raster->setColumnStretch(2, 1);
+    m_werkbalk->addWidget(titelbalk);
+    addToolBar(Qt::TopToolBarArea, m_werkbalk);
+
+    // The failure notice lies over everything but never takes a click: the window stays usable.
+    m_foutlaag = new QLabel(midden);
+    m_foutlaag->setObjectName(u"foutlaag"_s);
+    m_foutlaag->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_foutlaag->setAlignment(Qt::AlignCenter);
+    m_foutlaag->setWordWrap(true);
+    m_foutlaag->setMargin(16);
+    m_foutlaag->setFont(Letters::stijl(Letters::Stijl::body));
+    m_foutlaag->setStyleSheet(
+        u"QLabel { background: %1; border: 1px solid %2; border-radius: 12px; color: %3; }"_s.arg(
+            Palet::meldingvlak().name(), Palet::meldingrand().name(), Palet::primair().name()));
+    m_foutlaag->hide();
+
+    m_hulpknop = new QToolButton(midden);
+    m_hulpknop->setObjectName(u"hulpknop"_s);
+    m_hulpknop->setIcon(Iconen::icoon(u"questionmark", Palet::secundair()));
+    m_hulpknop->setToolTip(u"Hulp"_s);
+    m_hulpknop->setFixedSize(32, 32);
+    m_hulpknop->setStyleSheet(
+        u"QToolButton { background: %1; border: 1px solid %2; border-radius: 16px; }"_s.arg(
+            Palet::kaartvlak().name(), Palet::randlijn().name()));
+    connect(m_hulpknop, &QToolButton::clicked, this,
+            [this] { m_model->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; }); });
+
+    connect(m_model.get(), &HoofdSchermModel::gewijzigd, this, &HoofdScherm::bouw);
+    connect(m_model.get(), &HoofdSchermModel::hulpGevraagd, this, [this] {
+        if (m_werkplek)
+            m_werkplek->toonHulp([m = QPointer<HoofdSchermModel>(m_model.get())](const Hulpbestemming& doel) {
+                if (m)
+                    m->naarHulpbestemming(doel);
+            });
+        emit hulpGevraagd();
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState staat) {
+        if (staat == Qt::ApplicationActive)
+            m_model->toepassingActief();
+    });
+    if (m_werkplek)
+        m_werkplek->schermVerschenen(m_administratie);
+    bouw();
+}
+
+HoofdScherm::~HoofdScherm() {
+    if (m_waarden)
+        m_waarden->zetActies(std::nullopt);
+    if (m_werkplek)
+        m_werkplek->schermVerdwenen(m_administratie.get());
+    // The sheet belongs to this window; its closing must not reach a model that is going away.
+    if (m_blad) {
+        disconnect(m_blad, nullptr, this, nullptr);
+        delete m_blad;
+    }
+}
+
+QWidget* HoofdScherm::eersteStart() const {
+    return m_stapel->currentWidget() == m_eersteStartplaats ? m_eersteStart : nullptr;
+}
+QWidget* HoofdScherm::zijbalk() const {
+    return m_model->kolomzichtbaarheid() == HoofdSchermModel::Kolommen::zonderZijbalk ? nullptr : m_zijbalk;
+}
+QWidget* HoofdScherm::lijst() const {
+    return m_indeling == Indeling::drieKolommen ? m_lijst->widget() : nullptr;
+}
+QWidget* HoofdScherm::detail() const {
+    return m_indeling == Indeling::drieKolommen ? m_detail->widget() : nullptr;
+}
+QWidget* HoofdScherm::breed() const {
+    return m_indeling == Indeling::tweeKolommen ? m_breed->widget() : nullptr;
+}
+
+void HoofdScherm::showEvent(QShowEvent* gebeurtenis) {
+    QMainWindow::showEvent(gebeurtenis);
+    if (!gebeurtenis->spontaneous())
+        m_model->start(); // the model checks itself after every wait
+    plaatsLagen();
+}
+
+void HoofdScherm::resizeEvent(QResizeEvent* gebeurtenis) {
+    QMainWindow::resizeEvent(gebeurtenis);
+    plaatsLagen();
+}
+
+void HoofdScherm::plaatsLagen() {
+    QWidget* midden = centralWidget();
+    if (!midden)
+        return;
+    const QRect vak = midden->rect();
+    const int breedte = std::min(460, vak.width() - 40);
+    m_foutlaag->setFixedWidth(std::max(breedte, 100));
+    m_foutlaag->adjustSize();
+    m_foutlaag->move(vak.center() - QPoint(m_foutlaag->width() / 2, m_foutlaag->height() / 2));
+    m_foutlaag->raise();
+    m_hulpknop->move(vak.right() - 20 - m_hulpknop->width(), vak.bottom() - 20 - m_hulpknop->height());
+    m_hulpknop->raise();
+}
+
+void HoofdScherm::bouw() {
+    // One pass at a time: a change made while drawing is drawn right after.
+    if (m_bouwt) {
+        m_nogEens = true;
+        return;
+    }
+    do {
+        m_nogEens = false;
+        m_bouwt = true;
+        bouwEenmaal();
+        m_bouwt = false;
+    } while (m_nogEens);
+    bouwBlad();
+    const QString titel = m_model->titel();
+    if (titel != m_laatsteTitel) {
+        m_laatsteTitel = titel;
+        emit titelGewijzigd(titel);
+    }
+    if (m_waarden)
+        m_waarden->zetActies(m_model->vensteracties());
+    emit vensteractiesGewijzigd();
+}
+
+Vensteromgeving HoofdScherm::omgeving() {
+    QPointer<HoofdSchermModel> m(m_model.get());
+    Vensteromgeving omgeving;
+    omgeving.naarWeekrooster = [m] {
+        if (m)
+            m->naarWeekrooster();
+    };
+    omgeving.naarActiviteiten = [m](const std::optional<QString>& id) {
+        if (m)
+            m->naarActiviteiten(id);
+    };
+    omgeving.naarInstelling = [m](Instelling pagina, const std::optional<QString>& kaart) {
+        if (m)
+            m->naarInstelling(pagina, kaart);
+    };
+    omgeving.naarLeerling = [m](const QString& id) {
+        if (m)
+            m->naarLeerling(id);
+    };
+    omgeving.naarToonmoment = [m](const QString& id) {
+        if (m)
+            m->naarToonmoment(id);
+    };
+    return omgeving;
+}
+
+void HoofdScherm::bouwEenmaal() {
+    const QString titel = m_model->titel();
+    m_titel->setText(titel);
+    if (auto* ondertitel = m_werkbalk->findChild<QLabel*>(u"ondertitel"_s))
+        ondertitel->setText(m_model->ondertitel());
+    if (!parentWidget())
+        setWindowTitle(titel);
+    bouwKolommen();
+    bouwWerkbalk();
+    bouwMelding();
+
+    const std::optional<QString> fout = m_model->foutmelding();
+    m_foutlaag->setVisible(fout.has_value());
+    if (fout)
+        m_foutlaag->setText(*fout);
+    m_hulpknop->setVisible(m_indeling != Indeling::eersteStart && m_model->hulpknopZichtbaar());
+    m_lesmomentpil->setVisible(m_indeling == Indeling::drieKolommen && m_model->lesmomentpil());
+    m_lesmomentpil->vernieuw();
+    plaatsLagen();
+}
+
+void HoofdScherm::bouwKolommen() {
+    const Indeling indeling = m_model->indeling();
+    if (indeling != m_indeling) {
+        // Another layout starts every column afresh.
+        m_lijst->leeg();
+        m_detail->leeg();
+        m_breed->leeg();
+        if (m_eersteStart) {
+            m_eersteStart->deleteLater();
+            m_eersteStart = nullptr;
+        }
+        if (indeling == Indeling::eersteStart) {
+            m_eersteStart = m_schermen.maakEersteStart(*m_model);
+            m_eersteStartplaats->layout()->addWidget(m_eersteStart);
+            m_stapel->setCurrentWidget(m_eersteStartplaats);
+        } else {
+            m_stapel->setCurrentWidget(m_splitser);
+            const bool drie = indeling == Indeling::drieKolommen;
+            m_lijst->setVisible(drie);
+            m_detail->setVisible(drie);
+            m_breed->setVisible(!drie);
+            m_splitser->setSizes(drie ? QList<int>{210, 260, 700, 0} : QList<int>{210, 0, 0, 960});
+        }
+        m_indeling = indeling;
+    }
+    if (indeling == Indeling::eersteStart)
+        return;
+
+    m_zijbalk->setVisible(m_model->kolomzichtbaarheid() != HoofdSchermModel::Kolommen::zonderZijbalk);
+    HoofdSchermModel& model = *m_model;
+    const Schermregister& schermen = m_schermen;
+    const auto toon = [&](Kolomhouder* houder, const HoofdSchermModel::Kolom& kolom) {
+        houder->toon(kolom.soort, kolomsleutel(kolom), [&] { return schermen.maakKolom(model, kolom); });
+    };
+    if (indeling == Indeling::drieKolommen) {
+        if (m_breedte)
+            m_breedte->zetSleutel(m_model->kolomsleutel());
+        toon(m_lijst, m_model->lijst());
+        toon(m_detail, m_model->detail());
+    } else {
+        toon(m_breed, m_model->breedscherm());
+    }
+}
+
+void HoofdScherm::bouwWerkbalk() {
+    bouwWerkbalkitem(m_eersteItem, m_model->eersteWerkbalkitem());
+    bouwWerkbalkitem(m_tweedeItem, m_model->tweedeWerkbalkitem());
+}
+
+void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
+    const QString nieuw = handtekening(knoppen);
+    if (item->property("handtekening").toString() == nieuw && item->property("gebouwd").toBool())
+        return;
+    item->setProperty("handtekening", nieuw);
+    item->setProperty("gebouwd", true);
+    auto* lagen = static_cast<QHBoxLayout*>(item->layout());
+    while (QLayoutItem* oud = lagen->takeAt(0)) {
+        if (QWidget* w = oud->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete oud;
+    }
+    using Vorm = HoofdSchermModel::Werkbalkknop::Vorm;
+    for (const HoofdSchermModel::Werkbalkknop& k : knoppen) {
+        switch (k.vorm) {
+        case Vorm::knop: {
+            Glasknop* knop = werkbalkknop(k.titel, k.symbool, k.hulp, k.ingeschakeld);
+            connect(knop, &QAbstractButton::clicked, knop, [actie = k.actie] {
+                if (actie)
+                    actie();
+            });
+            lagen->addWidget(knop);
+            break;
+        }
+        case Vorm::menu: {
+            auto* menu = new Glasmenu(k.titel, k.symbool, k.alleenSymbool);
+            menu->setToolTip(k.hulp.isEmpty() && k.alleenSymbool ? k.titel : k.hulp);
+            for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
+                menu->voegToe(keuze.titel, {}, keuze.actie)->setEnabled(keuze.ingeschakeld);
+            lagen->addWidget(menu);
+            break;
+        }
+        case Vorm::leswijzigingknop:
+            // The lesson-change button comes with the lesson changes themselves.
+            lagen->addWidget(
+                werkbalkknop(u"Leswijziging"_s, u"calendar"_s, u"Leswijzigingen volgen nog"_s, false));
+            break;
+        case Vorm::ouderportaalkiezer:
+            lagen->addWidget(werkbalkknop(k.titel, k.symbool, u"Het ouderportaal volgt nog"_s, false));
+            break;
+        }
+    }
+    // An empty item takes no room in its toolbar.
+    item->setVisible(!knoppen.isEmpty());
+}
+
+void HoofdScherm::bouwMelding() {
+    using S = HoofdSchermModel::Werkbalkmelding::Soort;
+    const std::optional<HoofdSchermModel::Werkbalkmelding> melding = m_model->werkbalkmelding();
+    QString nieuw;
+    if (melding) {
+        nieuw = QString::number(int(melding->soort)) + melding->identiteit + melding->wat + melding->tekst;
+        if (melding->tijd)
+            nieuw += QString::number(int(melding->tijd->soort)) + melding->tijd->dag.toString(Qt::ISODate) +
+                     melding->tijd->jaar.label();
+    }
+    if (m_melding->property("handtekening").toString() == nieuw)
+        return;
+    m_melding->setProperty("handtekening", nieuw);
+    QLayout* lagen = m_melding->layout();
+    while (QLayoutItem* item = lagen->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    if (!melding)
+        return;
+    const auto tekst = [&](const QString& t, const QColor& kleur) {
+        lagen->addWidget(label(t, Letters::Stijl::callout, QFont::Normal, kleur));
+    };
+    const auto knop = [&](const QString& titel, const QString& hulp, const QString& symbool = {}) {
+        Glasknop* k = werkbalkknop(titel, symbool, hulp, melding->actie != nullptr);
+        connect(k, &QAbstractButton::clicked, k, [actie = melding->actie] {
+            if (actie)
+                actie();
+        });
+        lagen->addWidget(k);
+    };
+    const QLocale locale(u"nl_BE"_s);
+    switch (melding->soort) {
+    case S::opname:
+        tekst(u"Aan het opnemen"_s, Palet::rood());
+        break;
+    case S::dagmail:
+        tekst(u"Mails van de dag"_s, Palet::secundair());
+        knop(u"Bekijk"_s, {});
+        break;
+    case S::verzending:
+        tekst(u"Mail wordt verstuurd"_s, Palet::secundair());
+        break;
+    case S::oplading:
+        tekst(u"Bestand wordt opgeladen"_s, Palet::secundair());
+        break;
+    case S::korteMelding:
+        tekst(melding->tekst, Palet::secundair());
+        break;
+    case S::ouderbericht:
+        tekst(u"Nieuw bericht van een gezin"_s, Palet::secundair());
+        knop(u"Bekijk"_s, {});
+        break;
+    case S::tijd:
+        if (melding->tijd->soort == HoofdSchermModel::Tijdmelding::Soort::dag) {
+            tekst(locale.toString(belgischeKalender().dag(melding->tijd->dag), u"dddd d MMMM yyyy"_s),
+                  Palet::oranje());
+            knop(u"Naar vandaag"_s, {});
+        } else {
+            tekst(u"Schooljaar "_s + melding->tijd->jaar.label(), Palet::oranje());
+            knop(u"Naar "_s + melding->tijd->huidig.label(), {});
+        }
+        break;
+    case S::volgendJaar:
+        knop(u"Naar volgend schooljaar"_s,
+             u"Toon "_s + melding->wat + u" van "_s + Schooljaar{melding->huidig.startJaar + 1}.label(),
+             u"chevron.right"_s);
+        break;
+    }
+}
+
+void HoofdScherm::bouwBlad() {
+    const std::optional<HoofdSchermModel::Blad> gewenst = m_model->blad();
+    const bool zelfde = m_blad && gewenst && m_bladsoort == gewenst->soort && m_bladitem == gewenst->item;
+    if (zelfde || (!m_blad && !gewenst))
+        return;
+    if (m_blad) {
+        // Another item replaces the sheet; the model asked for it, so it is not told of this close.
+        QDialog* oud = m_blad;
+        m_blad = nullptr;
+        disconnect(oud, nullptr, this, nullptr);
+        oud->close();
+        oud->deleteLater();
+    }
+    if (!gewenst)
+        return;
+    QDialog* blad = m_schermen.maakBlad(*m_model, *gewenst, this);
+    blad->setWindowModality(Qt::WindowModal);
+    m_blad = blad;
+    m_bladsoort = gewenst->soort;
+    m_bladitem = gewenst->item;
+    const HoofdSchermModel::Blad::Soort soort = gewenst->soort;
+    connect(blad, &QDialog::finished, this, [this, blad, soort] {
+        if (m_blad == blad)
+            m_blad = nullptr;
+        blad->deleteLater();
+        m_model->bladGesloten(soort);
+    });
+    blad->open();
+}

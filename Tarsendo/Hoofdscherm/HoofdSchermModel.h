@@ -1,0 +1,366 @@
+#pragma once
+
+#include "Kern/Academies/Schooljaar.h"
+#include "Kern/Activiteiten/Activiteit.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Leerlingen/Inschrijving.h"
+#include "Kern/Lessen/Les.h"
+#include "Kern/Lessen/Lesuur.h"
+#include "Kern/Lessen/OntbrekendeLes.h"
+#include "Tarsendo/Hoofdscherm/Hulpbestemming.h"
+#include "Tarsendo/Hoofdscherm/Startacties.h"
+#include "Tarsendo/Hoofdscherm/Zijbalkkeuze.h"
+#include "Tarsendo/Instellingen/Instelling.h"
+#include "Tarsendo/Venster/Vensteracties.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Dagmail;
+class Klok;
+
+// A request the calendar screens take over: a new activity of one kind, or the followed agendas.
+struct Agendaverzoek {
+    enum class Soort { nieuw, agendas };
+    Soort soort = Soort::nieuw;
+    Activiteit::Soort activiteit = Activiteit::Soort::andere;
+    bool operator==(const Agendaverzoek&) const = default;
+};
+
+// The place of the teacher in one main window and every decision the window makes from it: the
+// layout, the title, which list and detail it shows (by kind and identity key), the toolbar items,
+// the notice, the sheet, and what the menu bar may do. Plain Qt Core, so it runs without a display.
+// Every change goes through `wijzig`, which then runs the window's reactions in order, like the
+// reactions of a view to its own state.
+class HoofdSchermModel : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Indeling { eersteStart, tweeKolommen, drieKolommen };
+    enum class Kolommen { automatisch, alle, zonderZijbalk };
+    enum class Werkbalkgroep { lessen, leerlingen, lesmomenten, activiteiten, academies, ouderportaal, geen };
+
+    // The window's own state; nothing of the domain, only ids, dates and flags.
+    struct Stand {
+        std::optional<Zijbalkkeuze> keuze;
+        std::optional<QString> uitgelichteActiviteit;
+        std::optional<QString> gekozenToonmoment;
+        Zijbalkkeuze lesmomentweergave = Zijbalkkeuze::lesmomenten;
+        QSet<QString> geselecteerdeLeerlingen;
+        QStringList leerlingvolgorde;
+        std::optional<Schooljaar> gekozenJaar;
+        std::optional<QString> geselecteerdeInschrijving;
+        QDateTime datum;
+        bool nieuweAcademie = false;
+        std::optional<QString> vakkenKiezenVoor; // academy id
+        std::optional<QString> nieuweVestigingVoor;
+        std::optional<QString> portaaltoegangVoor;
+        std::optional<QString> portaalvoorbeeld; // pupil id
+        bool delenBeheren = false;
+        bool importeren = false;
+        bool exporteren = false;
+        bool lessenExporteren = false;
+        bool samenvatting = false;
+        std::optional<QString> geselecteerdeLes;
+        std::function<void()> naWissel;
+        QSet<QString> geselecteerdeLesuren;
+        std::optional<OntbrekendeLes> geselecteerdeOntbrekende;
+        bool nieuwLesmoment = false;
+        bool voorlopigLesrooster = false;
+        bool roostermailen = false;
+        bool activiteitenMailen = false;
+        bool lesmomentenOpvragen = false;
+        bool nieuweLosseLes = false;
+        std::optional<QString> leswijziging; // the request the lesson-change button made
+        bool dagMailen = false;
+        std::shared_ptr<Dagmail> dagmail;
+        bool nieuweLeerlingBlad = false;
+        std::optional<QString> nogTeVragen;
+        std::optional<QString> vraagLesmomenten;
+        std::optional<QString> lesmomentenVoor;
+        std::optional<QDateTime> lesdatum;
+        std::optional<Instelling> geselecteerdeInstelling = Instelling::schooljaar;
+        std::optional<Agendaverzoek> agendaverzoek;
+        qint64 tabelselectie = 0;
+        bool tabelBewerken = false;
+        std::optional<QString> gezochteKaart;
+        bool hulp = false;
+        Kolommen zichtbaar = Kolommen::automatisch;
+        bool zijbalkErbij = false;
+    };
+
+    struct Opties {
+        std::optional<Zijbalkkeuze> keuze;
+        bool alleenInhoud = false;
+        bool zijbalkTonen = false;
+    };
+
+    // What a column shows: its kind and the key under which its widget lives. A widget is kept as
+    // long as both stay the same.
+    enum class Kolomsoort {
+        // lists of the content column
+        daglijst,
+        lessenoverzicht,
+        lesmomentenlijst,
+        ontbrekendelessen,
+        instellingenlijst,
+        leerlingenlijst,
+        // screens of the wide column
+        lessentabel,
+        bibliotheek,
+        eigenmateriaal,
+        leerlingmateriaal,
+        leswijzigingen,
+        activiteiten,
+        toonmomenten,
+        berichten,
+        jaarplannen,
+        leerlingentabel,
+        // detail column
+        instellingenpagina,
+        weekrooster,
+        lesmomentselectie,
+        lesmomentfiche,
+        lesblad,
+        groepslesblad,
+        leerlingselectie,
+        leerlingfiche,
+        placeholder,
+    };
+    struct Kolom {
+        Kolomsoort soort = Kolomsoort::placeholder;
+        QString sleutel;
+        // placeholder
+        QString tekst;
+        std::optional<QString> icoon;
+        // a record view
+        std::optional<Les> les;
+        std::optional<Inschrijving> inschrijving;
+        std::optional<Lesuur> lesuur;
+        std::optional<QString> leerlingId;
+        QDateTime datum;
+        std::optional<QDateTime> terugNaar;
+        std::optional<Instelling> pagina;
+        // the lesson-moment bar under the placeholder and the selection
+        bool onderbalk = false;
+        bool enkelFavorieten = false;
+    };
+
+    struct Menukeuze {
+        QString id;
+        QString titel;
+        bool ingeschakeld = true;
+        std::function<void()> actie;
+    };
+    // A toolbar control: a button, a menu of entries, or a control that another screen draws.
+    struct Werkbalkknop {
+        enum class Vorm { knop, menu, leswijzigingknop, ouderportaalkiezer };
+        Vorm vorm = Vorm::knop;
+        QString titel;
+        QString symbool;
+        QString hulp;
+        bool ingeschakeld = true;
+        bool alleenSymbool = false;
+        QList<Menukeuze> keuzes;
+        std::function<void()> actie;
+        QDateTime dag; // of the lesson-change button
+    };
+
+    struct Tijdmelding {
+        enum class Soort { dag, schooljaar };
+        Soort soort = Soort::dag;
+        QDateTime dag;
+        Schooljaar jaar;
+        Schooljaar huidig;
+        bool operator==(const Tijdmelding&) const = default;
+    };
+    struct Werkbalkmelding {
+        enum class Soort {
+            opname,
+            dagmail,
+            verzending,
+            oplading,
+            korteMelding,
+            ouderbericht,
+            tijd,
+            volgendJaar,
+        };
+        Soort soort = Soort::tijd;
+        QString identiteit;
+        std::optional<Tijdmelding> tijd;
+        Schooljaar huidig;
+        QString wat;   // of the next-year offer
+        QString tekst; // of a short notice
+        std::function<void()> actie;
+    };
+
+    struct Blad {
+        enum class Soort {
+            delingen,
+            ouderportaalblad,
+            vakkenkiezer,
+            nieuweAcademie,
+            importscherm,
+            leerlingenexport,
+            lessenexport,
+            samenvatting,
+            nieuweLeerling,
+            lesmomentvraag,
+            lesmomentkiezer,
+            toewijzing,
+            roostermail,
+            activiteitenmail,
+            lesmomentvraagblad,
+            nieuwLesmoment,
+            leswijziging,
+            nieuweLosseLes,
+            dagmail,
+        };
+        Soort soort = Soort::delingen;
+        std::optional<QString> item;
+        std::optional<QString> leerlingId;
+        QDateTime beginDatum;
+        int breedte = 0;
+        QString titel;
+        QString bericht;
+    };
+
+    HoofdSchermModel(Administratie& administratie, Opties opties, const Klok& klok, Kalender huidig,
+                     QObject* ouder = nullptr);
+    HoofdSchermModel(Administratie& administratie, Opties opties, QObject* ouder = nullptr);
+    ~HoofdSchermModel() override;
+
+    Administratie& administratie() const { return *m_administratie; }
+    const Stand& stand() const { return m_stand; }
+    bool alleenInhoud() const { return m_alleenInhoud; }
+    // Changes the state and then runs the reactions to what changed.
+    void wijzig(const std::function<void(Stand&)>& wijziging);
+    void zetKeuze(std::optional<Zijbalkkeuze> keuze);
+
+    // Whether the window's recording bar is recording (it outranks every other notice).
+    void zetOpnameBezig(bool bezig);
+
+    // Layout and title.
+    Indeling indeling() const;
+    Kolommen kolomzichtbaarheid() const;
+    void zetKolomzichtbaarheid(Kolommen kolommen);
+    QString titel() const;
+    QString ondertitel() const;
+    std::optional<QString> foutmelding() const;
+
+    // Columns.
+    Kolom lijst() const;
+    QString kolomsleutel() const;
+    Kolom breedscherm() const;
+    Kolom detail() const;
+    bool lesOpen() const;
+    bool hulpknopZichtbaar() const;
+    int ruimteVoorHulpknop() const { return hulpknopZichtbaar() ? 50 : 0; }
+    bool lesmomentpil() const;
+    std::optional<QString> buur(qint64 stap) const;
+
+    // Toolbars.
+    Werkbalkgroep werkbalkgroep() const;
+    QList<Werkbalkknop> eersteWerkbalkitem() const;
+    QList<Werkbalkknop> tweedeWerkbalkitem() const;
+    std::optional<Werkbalkmelding> werkbalkmelding() const;
+    std::optional<QString> enigeGeselecteerdeLeerling() const;
+    std::optional<Tijdmelding> tijdmeldingsoort() const;
+    std::optional<Schooljaar> volgendJaarVanFiche() const;
+    void terugNaarNu(const Tijdmelding& soort);
+
+    // Sheets: the first one asked for, in the order they are attached to the window.
+    std::optional<Blad> blad() const;
+    void bladGesloten(Blad::Soort soort);
+    void geefLesmomentenIn();
+
+    Vensteracties vensteracties() const;
+
+    // Start, reactions and navigation.
+    QCoro::Task<> start();
+    void selecteerLesVanNu();
+    void toepassingActief();
+    void naarVandaag();
+    QDateTime dagOmTeTonen() const;
+    QDateTime zelfdeDagInSchooljaar(const Schooljaar& jaar) const;
+    void naarLeerling(const QString& leerlingId);
+    void naarWeekrooster();
+    void naarActiviteiten(const std::optional<QString>& activiteitId);
+    void naarInstelling(Instelling pagina, const std::optional<QString>& kaart);
+    void naarToonmoment(const QString& id);
+    void toonInstelling(Instelling pagina);
+    void toonLes(const QString& lesId);
+    void nieuwInAgenda(Zijbalkkeuze keuze, Agendaverzoek verzoek);
+    void dagmailTonen();
+    void naarLesweergave(const Inschrijving& inschrijving, const std::optional<QDateTime>& datum);
+    void naarGroepslesOpDag(const QString& lesuurId, const QDateTime& datum);
+    void naarDag(const QDateTime& datum);
+    // Where a card of the help window takes this window.
+    void naarHulpbestemming(const Hulpbestemming& bestemming);
+
+    // What the creation sheets report back.
+    QCoro::Task<> maakAcademie(QString naam);
+    void nieuweLeerlingKlaar(const QString& leerlingId);
+    void importKlaar(const std::optional<QString>& leerlingId);
+    void nieuwLesmomentKlaar(const QString& lesuurId);
+    void losseLesKlaar(const Lesuur& lesuur);
+
+    // The getting-started actions, handed to the sidebar; each acts on this window while it exists.
+    Startacties startacties() const;
+
+signals:
+    void gewijzigd();
+    // The window asks the workspace to open the help window.
+    void hulpGevraagd();
+
+private:
+    bool opVandaag() const;
+    Zijbalkkeuze bestemming() const { return m_stand.keuze.value_or(Zijbalkkeuze::vandaag); }
+    QDateTime dag() const { return m_stand.lesdatum.value_or(m_stand.datum); }
+    bool isVandaag(const QDateTime& moment) const;
+    void reageer(const Stand& oud);
+    void naKeuzewissel();
+    QCoro::Task<> naarSchooljaarVanVandaag();
+    QCoro::Task<> laadArchief();
+    QCoro::Task<> kiesSchooljaar(Schooljaar jaar, bool eerstNevenroosterWeg);
+    void naSchooljaarwissel();
+    void zetLaadfoutBron();
+
+    Kolom dagdetail() const;
+    Kolom placeholder(const QString& tekst, const std::optional<QString>& icoon) const;
+    QString geenLesTekst(const QString& naam) const;
+    QString datumtekst(const QDateTime& datum) const;
+    std::optional<Les> geselecteerdeLesRecord() const;
+    QList<Werkbalkknop> werkbalkDag() const;
+    QList<Werkbalkknop> werkbalkLeerlingen() const;
+    QList<Werkbalkknop> werkbalkLessen() const;
+    QList<Werkbalkknop> werkbalkActiviteiten() const;
+    QList<Werkbalkknop> werkbalkAcademies() const;
+    Werkbalkknop academieknop(const QString& titel, const QString& symbool, const QString& hulp,
+                              const std::function<void(const QString&)>& actie) const;
+    bool heeftDagmailregels() const;
+    bool dagmailBezig() const;
+
+    QPointer<Administratie> m_administratie;
+    const Klok& m_klok;
+    Kalender m_kalender;
+    const bool m_alleenInhoud;
+    Stand m_stand;
+    bool m_opnameBezig = false;
+    // Whether the store's failure text came from a load (then it is announced as one).
+    bool m_laadfoutBijLaden = true;
+    // Loads this window awaits: a failure during one of them is a failed load.
+    int m_laden = 0;
+};

@@ -1,0 +1,361 @@
+#include "Tarsendo/Hoofdscherm/Schermregister.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Kalender.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Lesmomentbalk.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Placeholder.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using Kolomsoort = HoofdSchermModel::Kolomsoort;
+using Bladsoort = HoofdSchermModel::Blad::Soort;
+
+namespace {
+
+QLabel* tekstlabel(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
+    auto* label = new QLabel(tekst);
+    label->setFont(Letters::stijl(stijl, gewicht));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QPalette palet = label->palette();
+    palet.setColor(QPalette::WindowText, kleur);
+    label->setPalette(palet);
+    return label;
+}
+
+// A screen that is not built yet: its name, and what it is about.
+QWidget* standin(const QString& naam, const QString& over) {
+    auto* scherm = new QWidget;
+    scherm->setObjectName(u"standin:"_s + naam);
+    auto* lagen = new QVBoxLayout(scherm);
+    lagen->setSpacing(6);
+    lagen->addStretch(1);
+    lagen->addWidget(tekstlabel(naam, Letters::Stijl::title3, QFont::DemiBold, Palet::primair()));
+    if (!over.isEmpty())
+        lagen->addWidget(tekstlabel(over, Letters::Stijl::body, QFont::Normal, Palet::secundair()));
+    lagen->addWidget(
+        tekstlabel(u"Dit scherm volgt nog."_s, Letters::Stijl::callout, QFont::Normal, Palet::tertiair()));
+    lagen->addStretch(1);
+    return scherm;
+}
+
+QString over(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+    const Administratie& a = model.administratie();
+    const QLocale locale(u"nl_BE"_s);
+    const QString dag = kolom.datum.isValid()
+                            ? locale.toString(belgischeKalender().dag(kolom.datum), u"dddd d MMMM yyyy"_s)
+                            : QString();
+    switch (kolom.soort) {
+    case Kolomsoort::lesblad: {
+        const std::optional<Leerling> leerling =
+            kolom.inschrijving ? a.leerlingMetId(kolom.inschrijving->leerlingId) : std::nullopt;
+        return (leerling ? leerling->volledigeNaam() : QString()) + u" · "_s + dag;
+    }
+    case Kolomsoort::groepslesblad:
+        return a.groepsuurnaam(kolom.lesuur) + u" · "_s + dag;
+    case Kolomsoort::leerlingfiche: {
+        const std::optional<Leerling> leerling = a.leerlingMetId(kolom.leerlingId.value_or(QString()));
+        return leerling ? leerling->volledigeNaam() : QString();
+    }
+    case Kolomsoort::lesmomentfiche:
+        return kolom.lesuur ? kolom.lesuur->omschrijving() : QString();
+    case Kolomsoort::instellingenpagina:
+        switch (kolom.pagina.value_or(Instelling::schooljaar)) {
+        case Instelling::schooljaar:
+            return u"Schooljaar"_s;
+        case Instelling::academies:
+            return u"Academies"_s;
+        case Instelling::jaarplannen:
+            return u"Jaarplannen"_s;
+        case Instelling::ouderportaal:
+            return u"Ouderportaal"_s;
+        case Instelling::mijnAccount:
+            return u"Mijn account"_s;
+        }
+        return {};
+    case Kolomsoort::leerlingselectie:
+        return QString::number(model.stand().geselecteerdeLeerlingen.size()) + u" leerlingen gekozen"_s;
+    case Kolomsoort::lesmomentselectie:
+        return QString::number(model.stand().geselecteerdeLesuren.size()) + u" lesmomenten gekozen"_s;
+    default:
+        return {};
+    }
+}
+
+// The sidebar until the real one comes: the destinations in their order.
+QWidget* zijbalkStandin(HoofdSchermModel& model) {
+    static const QStringList namen{
+        u"Vandaag"_s,           u"Alle lessen"_s,       u"Lessentabel"_s,       u"Weekrooster"_s,
+        u"Lesmomenten"_s,       u"Alle leerlingen"_s,   u"Nog aan te vullen"_s, u"Gearchiveerd"_s,
+        u"Leerlingentabel"_s,   u"Alle werken"_s,       u"Favorieten"_s,        u"Eigen materiaal"_s,
+        u"Leerlingmateriaal"_s, u"Les niet ingevuld"_s, u"Leswijzigingen"_s,    u"Activiteiten"_s,
+        u"Toonmomenten"_s,      u"Berichten"_s,         u"Jaarplannen"_s,       u"Instellingen"_s};
+    auto* lijst = new QListWidget;
+    lijst->setObjectName(u"zijbalk"_s);
+    lijst->setFrameShape(QFrame::NoFrame);
+    lijst->setFont(Letters::stijl(Letters::Stijl::body));
+    lijst->addItems(namen);
+    QPalette palet = lijst->palette();
+    palet.setColor(QPalette::Base, Palet::tweedevlak());
+    palet.setColor(QPalette::Highlight, Palet::gekozenvlak());
+    palet.setColor(QPalette::HighlightedText, Palet::primair());
+    lijst->setPalette(palet);
+    QPointer<HoofdSchermModel> m(&model);
+    const auto volg = [lijst, m] {
+        if (!m)
+            return;
+        const QSignalBlocker stil(lijst);
+        const int rij = int(m->stand().keuze.value_or(Zijbalkkeuze::vandaag));
+        if (lijst->currentRow() != rij)
+            lijst->setCurrentRow(rij);
+    };
+    volg();
+    QObject::connect(&model, &HoofdSchermModel::gewijzigd, lijst, volg);
+    QObject::connect(lijst, &QListWidget::currentRowChanged, lijst, [m](int rij) {
+        if (m && rij >= 0 && rij < Zijbalkkeuzes::aantal)
+            m->zetKeuze(Zijbalkkeuze(rij));
+    });
+    return lijst;
+}
+
+QWidget* eersteStartStandin(HoofdSchermModel& model) {
+    auto* scherm = new QWidget;
+    scherm->setObjectName(u"standin:EersteAcademie"_s);
+    auto* lagen = new QVBoxLayout(scherm);
+    lagen->setSpacing(10);
+    lagen->addStretch(1);
+    lagen->addWidget(tekstlabel(u"Welkom"_s, Letters::Stijl::title3, QFont::DemiBold, Palet::primair()));
+    lagen->addWidget(tekstlabel(u"Voeg je eerste academie toe om te beginnen."_s, Letters::Stijl::body,
+                                QFont::Normal, Palet::secundair()));
+    auto* knop = new Bladknop(u"Academie toevoegen"_s, true);
+    knop->setObjectName(u"academieToevoegen"_s);
+    QPointer<HoofdSchermModel> m(&model);
+    QObject::connect(knop, &QAbstractButton::clicked, scherm, [m] {
+        if (m)
+            m->wijzig([](HoofdSchermModel::Stand& s) { s.nieuweAcademie = true; });
+    });
+    auto* rij = new QHBoxLayout;
+    rij->addStretch(1);
+    rij->addWidget(knop);
+    rij->addStretch(1);
+    lagen->addLayout(rij);
+    lagen->addStretch(1);
+    return scherm;
+}
+
+QDialog* nieuweAcademie(HoofdSchermModel& model, QWidget* ouder) {
+    auto* blad = new QDialog(ouder);
+    blad->setWindowTitle(u"Nieuwe academie"_s);
+    auto* lagen = new QVBoxLayout(blad);
+    lagen->addWidget(new QLabel(u"Naam van de academie"_s));
+    auto* naam = new QLineEdit;
+    naam->setObjectName(u"naam"_s);
+    lagen->addWidget(naam);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch(1);
+    auto* annuleer = new Bladknop(u"Annuleer"_s);
+    auto* maak = new Bladknop(u"Voeg toe"_s, true);
+    maak->setEnabled(false);
+    knoppen->addWidget(annuleer);
+    knoppen->addWidget(maak);
+    lagen->addLayout(knoppen);
+    QObject::connect(naam, &QLineEdit::textChanged, maak,
+                     [maak](const QString& tekst) { maak->setEnabled(!tekst.trimmed().isEmpty()); });
+    QObject::connect(annuleer, &QAbstractButton::clicked, blad, &QDialog::reject);
+    // Return in the name field adds the academy, as the main button would.
+    QObject::connect(naam, &QLineEdit::returnPressed, maak, [maak] {
+        if (maak->isEnabled())
+            maak->click();
+    });
+    QPointer<HoofdSchermModel> m(&model);
+    QObject::connect(maak, &QAbstractButton::clicked, blad, [m, naam, blad] {
+        if (m)
+            m->maakAcademie(naam->text().trimmed());
+        blad->accept();
+    });
+    return blad;
+}
+
+QDialog* lesmomentvraag(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
+    auto* vraag =
+        new QMessageBox(QMessageBox::Question, blad.titel, blad.titel, QMessageBox::NoButton, ouder);
+    vraag->setInformativeText(blad.bericht);
+    QPushButton* geefIn = vraag->addButton(u"Geef in"_s, QMessageBox::AcceptRole);
+    vraag->addButton(u"Later"_s, QMessageBox::RejectRole);
+    QPointer<HoofdSchermModel> m(&model);
+    // Before the box closes: its closing empties the question.
+    QObject::connect(vraag, &QMessageBox::buttonClicked, vraag, [m, geefIn](QAbstractButton* knop) {
+        if (m && knop == geefIn)
+            m->geefLesmomentenIn();
+    });
+    return vraag;
+}
+
+QDialog* bladStandin(const HoofdSchermModel::Blad& blad, QWidget* ouder) {
+    auto* dialoog = new QDialog(ouder);
+    dialoog->setWindowTitle(Schermregister::bladnaam(blad.soort));
+    dialoog->setMinimumWidth(blad.breedte > 0 ? blad.breedte : 420);
+    auto* lagen = new QVBoxLayout(dialoog);
+    lagen->addWidget(standin(Schermregister::bladnaam(blad.soort), {}));
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch(1);
+    auto* sluit = new Bladknop(u"Sluit"_s, true);
+    knoppen->addWidget(sluit);
+    lagen->addLayout(knoppen);
+    QObject::connect(sluit, &QAbstractButton::clicked, dialoog, &QDialog::reject);
+    return dialoog;
+}
+
+} // namespace
+
+Schermregister::Schermregister() : m_zijbalk(zijbalkStandin), m_eersteStart(eersteStartStandin) {
+    zetBlad(Bladsoort::nieuweAcademie, [](HoofdSchermModel& model, const HoofdSchermModel::Blad&,
+                                          QWidget* ouder) { return nieuweAcademie(model, ouder); });
+    zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
+}
+
+void Schermregister::zetKolom(HoofdSchermModel::Kolomsoort soort, Kolommaker maker) {
+    m_kolommen.insert(int(soort), std::move(maker));
+}
+
+void Schermregister::zetBlad(HoofdSchermModel::Blad::Soort soort, Bladmaker maker) {
+    m_bladen.insert(int(soort), std::move(maker));
+}
+
+QWidget* Schermregister::maakKolom(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) const {
+    if (const auto maker = m_kolommen.constFind(int(kolom.soort)); maker != m_kolommen.cend())
+        return (*maker)(model, kolom);
+    QWidget* inhoud = kolom.soort == Kolomsoort::placeholder
+                          ? new Placeholder(kolom.tekst, kolom.icoon)
+                          : standin(schermnaam(kolom.soort), over(model, kolom));
+    if (!kolom.onderbalk)
+        return inhoud;
+    // The lesson moments keep their bar at the foot, with the note that changes save themselves.
+    auto* geheel = new QWidget;
+    geheel->setObjectName(inhoud->objectName());
+    auto* lagen = new QVBoxLayout(geheel);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(0);
+    lagen->addWidget(inhoud, 1);
+    lagen->addWidget(new Lesmomentbalk(new QWidget, true));
+    return geheel;
+}
+
+QDialog* Schermregister::maakBlad(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad,
+                                  QWidget* ouder) const {
+    if (const auto maker = m_bladen.constFind(int(blad.soort)); maker != m_bladen.cend())
+        return (*maker)(model, blad, ouder);
+    return bladStandin(blad, ouder);
+}
+
+QString Schermregister::schermnaam(HoofdSchermModel::Kolomsoort soort) {
+    switch (soort) {
+    case Kolomsoort::daglijst:
+        return u"Daglijst"_s;
+    case Kolomsoort::lessenoverzicht:
+        return u"Alle lessen"_s;
+    case Kolomsoort::lesmomentenlijst:
+        return u"Lesmomenten"_s;
+    case Kolomsoort::ontbrekendelessen:
+        return u"Lessen niet ingevuld"_s;
+    case Kolomsoort::instellingenlijst:
+        return u"Instellingen"_s;
+    case Kolomsoort::leerlingenlijst:
+        return u"Leerlingenlijst"_s;
+    case Kolomsoort::lessentabel:
+        return u"Lessentabel"_s;
+    case Kolomsoort::bibliotheek:
+        return u"Bibliotheek"_s;
+    case Kolomsoort::eigenmateriaal:
+        return u"Eigen materiaal"_s;
+    case Kolomsoort::leerlingmateriaal:
+        return u"Leerlingmateriaal"_s;
+    case Kolomsoort::leswijzigingen:
+        return u"Leswijzigingen"_s;
+    case Kolomsoort::activiteiten:
+        return u"Activiteiten"_s;
+    case Kolomsoort::toonmomenten:
+        return u"Toonmomenten"_s;
+    case Kolomsoort::berichten:
+        return u"Berichten"_s;
+    case Kolomsoort::jaarplannen:
+        return u"Jaarplannen"_s;
+    case Kolomsoort::leerlingentabel:
+        return u"Leerlingentabel"_s;
+    case Kolomsoort::instellingenpagina:
+        return u"Instellingen"_s;
+    case Kolomsoort::weekrooster:
+        return u"Weekrooster"_s;
+    case Kolomsoort::lesmomentselectie:
+        return u"Gekozen lesmomenten"_s;
+    case Kolomsoort::lesmomentfiche:
+        return u"Lesmoment"_s;
+    case Kolomsoort::lesblad:
+        return u"Lesblad"_s;
+    case Kolomsoort::groepslesblad:
+        return u"Groepsles"_s;
+    case Kolomsoort::leerlingselectie:
+        return u"Gekozen leerlingen"_s;
+    case Kolomsoort::leerlingfiche:
+        return u"Leerlingfiche"_s;
+    case Kolomsoort::placeholder:
+        break;
+    }
+    return {};
+}
+
+QString Schermregister::bladnaam(HoofdSchermModel::Blad::Soort soort) {
+    switch (soort) {
+    case Bladsoort::delingen:
+        return u"Bibliotheek delen"_s;
+    case Bladsoort::ouderportaalblad:
+        return u"Ouderportaal"_s;
+    case Bladsoort::vakkenkiezer:
+        return u"Vakken kiezen"_s;
+    case Bladsoort::nieuweAcademie:
+        return u"Nieuwe academie"_s;
+    case Bladsoort::importscherm:
+        return u"Leerlingen importeren"_s;
+    case Bladsoort::leerlingenexport:
+        return u"Leerlingen exporteren"_s;
+    case Bladsoort::lessenexport:
+        return u"Lessen exporteren"_s;
+    case Bladsoort::samenvatting:
+        return u"Samenvatting"_s;
+    case Bladsoort::nieuweLeerling:
+        return u"Nieuwe leerling"_s;
+    case Bladsoort::lesmomentvraag:
+        return u"Lesmomenten ingeven"_s;
+    case Bladsoort::lesmomentkiezer:
+        return u"Mogelijke lesmomenten"_s;
+    case Bladsoort::toewijzing:
+        return u"Voorlopig lesrooster"_s;
+    case Bladsoort::roostermail:
+        return u"Lesrooster mailen"_s;
+    case Bladsoort::activiteitenmail:
+        return u"Activiteiten mailen"_s;
+    case Bladsoort::lesmomentvraagblad:
+        return u"Lesmomenten opvragen"_s;
+    case Bladsoort::nieuwLesmoment:
+        return u"Nieuw lesmoment"_s;
+    case Bladsoort::leswijziging:
+        return u"Leswijziging"_s;
+    case Bladsoort::nieuweLosseLes:
+        return u"Eenmalige les"_s;
+    case Bladsoort::dagmail:
+        return u"Alle lessen mailen"_s;
+    }
+    return {};
+}

@@ -1,0 +1,156 @@
+#include "Tarsendo/Hoofdscherm/Verzendpil.h"
+
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Vorm.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+Verzendpil::Verzendpil(Toestand toestand, std::function<void()> weg, std::function<void()> bekijk,
+                       QWidget* ouder)
+    : QWidget(ouder), m_wegActie(std::move(weg)), m_bekijkActie(std::move(bekijk)) {
+    auto* rij = new QHBoxLayout(this);
+    rij->setContentsMargins(14, 9, 14, 9);
+    rij->setSpacing(10);
+    auto* balk = new QProgressBar;
+    balk->setRange(0, 0);
+    balk->setTextVisible(false);
+    balk->setFixedSize(16, 16);
+    m_bezig = balk;
+    m_symbool = new QLabel;
+    m_tekst = new QLabel;
+    m_bekijk = new Pilknop(u"Bekijk"_s, QString(), Pilknop::Stijl{true, false, true});
+    m_weg = new Pilknop(u"Weg"_s, QString(), Pilknop::Stijl{});
+    rij->addWidget(m_bezig, 0, Qt::AlignVCenter);
+    rij->addWidget(m_symbool, 0, Qt::AlignVCenter);
+    rij->addWidget(m_tekst, 0, Qt::AlignVCenter);
+    rij->addWidget(m_bekijk, 0, Qt::AlignVCenter);
+    rij->addWidget(m_weg, 0, Qt::AlignVCenter);
+    connect(m_bekijk, &Pilknop::clicked, this, &Verzendpil::bekijk);
+    connect(m_weg, &Pilknop::clicked, this, [this] {
+        if (m_wegActie)
+            m_wegActie();
+    });
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* schaduw = new QGraphicsDropShadowEffect(this);
+    schaduw->setColor(Vorm::metDekking(Palet::groen(), 0.35));
+    schaduw->setBlurRadius(14);
+    schaduw->setOffset(0, 0);
+    setGraphicsEffect(schaduw);
+    zetToestand(std::move(toestand));
+}
+
+void Verzendpil::zetToestand(Toestand toestand) {
+    m_toestand = std::move(toestand);
+    const Stand stand = m_toestand.stand;
+    m_bezig->setVisible(stand == Stand::bezig);
+    m_symbool->setVisible(stand != Stand::bezig);
+    const qreal verhouding = devicePixelRatioF();
+    if (stand == Stand::verstuurd)
+        m_symbool->setPixmap(Iconen::beeld(u"checkmark.circle.fill", Palet::groen(), 16, verhouding));
+    else if (stand == Stand::klaargezet)
+        m_symbool->setPixmap(Iconen::beeld(u"clock.fill", Palet::oranje(), 16, verhouding));
+    else if (stand == Stand::mislukt)
+        m_symbool->setPixmap(
+            Iconen::beeld(u"exclamationmark.triangle.fill", Palet::oranje(), 16, verhouding));
+    // Running counts keep their width while they change.
+    m_tekst->setFont(stand == Stand::bezig ? Letters::stijl(Letters::Stijl::callout, QFont::Normal, true)
+                                           : Letters::callout());
+    m_tekst->setText(m_toestand.tekst);
+    m_bekijk->setVisible(stand == Stand::mislukt);
+    m_weg->setVisible(stand == Stand::mislukt);
+    if (stand != Stand::mislukt && m_uitlegvenster)
+        m_uitlegvenster->close();
+    adjustSize();
+}
+
+void Verzendpil::bekijk() {
+    if (!m_toestand.uitleg) {
+        if (m_bekijkActie)
+            m_bekijkActie();
+        return;
+    }
+    if (m_uitlegvenster)
+        return;
+    // Opens below the button and closes like a popover; closing forgets it.
+    auto* venster = new QFrame(this, Qt::Popup);
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->setFrameShape(QFrame::StyledPanel);
+    auto* kolom = new QVBoxLayout(venster);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->addWidget(new Verzenduitleg(*m_toestand.uitleg));
+    m_uitlegvenster = venster;
+    connect(venster, &QObject::destroyed, this, [this] { m_uitlegvenster = nullptr; });
+    venster->adjustSize();
+    const QPoint onder = m_bekijk->mapToGlobal(QPoint(m_bekijk->width() / 2, m_bekijk->height()));
+    venster->move(onder.x() - venster->width() / 2, onder.y() + 4);
+    venster->show();
+}
+
+void Verzendpil::paintEvent(QPaintEvent*) {
+    QPainter schilder(this);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    Vorm::capsule(schilder, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Palet::kaartvlak(),
+                  Vorm::metDekking(Palet::groen(), 0.55));
+}
+
+Verzenduitleg::Verzenduitleg(const Verzendpil::Uitleg& uitleg, QWidget* ouder) : QWidget(ouder) {
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(16, 16, 16, 16);
+    kolom->setSpacing(8);
+    auto* titel = new QLabel(uitleg.titel);
+    titel->setObjectName(u"titel"_s);
+    titel->setFont(Letters::stijl(Letters::Stijl::headline));
+    titel->setWordWrap(true);
+    auto* fout = new QLabel(uitleg.fout);
+    fout->setObjectName(u"fout"_s);
+    fout->setWordWrap(true);
+    fout->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    kolom->addWidget(titel);
+    kolom->addWidget(fout);
+    if (uitleg.opnieuw) {
+        auto* opnieuw = new QLabel(*uitleg.opnieuw);
+        opnieuw->setObjectName(u"opnieuw"_s);
+        opnieuw->setFont(Letters::callout());
+        QPalette p = opnieuw->palette();
+        p.setColor(QPalette::WindowText, Palet::secundair());
+        opnieuw->setPalette(p);
+        opnieuw->setWordWrap(true);
+        kolom->addWidget(opnieuw);
+    }
+    setFixedWidth(320);
+}
+
+Verzendpil::Toestand Verzendmelding::toestand(Afloop afloop, const QString& tekst, const QString& reden,
+                                              const std::optional<QString>& opnieuw) {
+    switch (afloop) {
+    case Afloop::geen:
+        return {Verzendpil::Stand::bezig, tekst, std::nullopt};
+    case Afloop::verstuurd:
+        return {Verzendpil::Stand::verstuurd, tekst, std::nullopt};
+    case Afloop::klaargezet:
+        return {Verzendpil::Stand::klaargezet, tekst, std::nullopt};
+    case Afloop::mislukt:
+        break;
+    }
+    return {Verzendpil::Stand::mislukt, tekst, Verzendpil::Uitleg{tekst, reden, opnieuw}};
+}
+
+Verzendpil::Toestand Oplaadmelding::toestand(bool klaar, const std::optional<QString>& fout,
+                                             const QString& tekst) {
+    if (!klaar)
+        return {Verzendpil::Stand::bezig, tekst, std::nullopt};
+    if (fout)
+        return {Verzendpil::Stand::mislukt, tekst, Verzendpil::Uitleg{tekst, *fout, opnieuw}};
+    return {Verzendpil::Stand::verstuurd, tekst, std::nullopt};
+}

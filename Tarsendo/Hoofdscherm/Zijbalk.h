@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Kern/Account/Leerkracht.h"
+#include "Tarsendo/Hoofdscherm/Startacties.h"
+#include "Tarsendo/Hoofdscherm/Zijbalkinhoud.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class Administratie;
+class QAbstractButton;
+class QMessageBox;
+class QVBoxLayout;
+class Sessie;
+class Voorkeuren;
+class Werkplek;
+class Zijbalkrij;
+
+// The first column of a main screen: the areas of the program as rows in titled sections with their
+// live counts, a hint, and a footer with the teacher's account and the sign-out button. It reads the
+// store and changes only the screen's chosen area, through the actions the screen gives it.
+class Zijbalk : public QWidget {
+    Q_OBJECT
+
+public:
+    // What the main screen hands the sidebar.
+    struct Koppeling {
+        std::function<std::optional<Zijbalkkeuze>()> keuze;
+        std::function<void(std::optional<Zijbalkkeuze>)> zetKeuze;
+        std::function<Zijbalkkeuze()> lesmomentweergave;
+        std::function<void()> naarMijnAccount;
+        std::function<void()> deelBeheren;
+        // The getting-started card's actions; none means no card.
+        std::optional<Startacties> startacties;
+        std::function<void()> naarVandaag;
+    };
+
+    Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkplek, Voorkeuren& voorkeuren,
+            Koppeling koppeling, QWidget* ouder = nullptr);
+
+    // Works out every row again; the main screen calls it when its area changes.
+    void vernieuw();
+
+    // The action of an area row.
+    void kies(Zijbalkkeuze keuze);
+    // Opens the area in a new window (content only) or as a tab with the full layout.
+    static void openApart(Werkplek* werkplek, Zijbalkkeuze keuze, bool alleenInhoud, bool tabblad);
+    // The teacher shown in the footer: the session's, else the store's.
+    std::optional<Leerkracht> getoondeLeerkracht() const;
+
+    // Shown parts, for the window and for tests.
+    QList<Zijbalkrij*> rijen() const;
+    Zijbalkrij* rij(const QString& sectie, const QString& titel) const;
+    QStringList sectietitels() const;
+    QWidget* tip() const { return m_tip; }
+    // What the getting-started card is given.
+    const std::optional<Startacties>& startacties() const { return m_koppeling.startacties; }
+    QAbstractButton* accountknop() const { return m_account; }
+    QAbstractButton* afmeldknop() const { return m_afmelden; }
+    // The sign-out confirmation, asked window-modally.
+    QMessageBox* vraagAfmelden();
+
+private:
+    void bouwRijen();
+    void toonVenstermenu(Zijbalkrij* rij, const QPoint& plek);
+    void werkVoetBij();
+
+    QPointer<Administratie> m_administratie;
+    QPointer<Sessie> m_sessie;
+    QPointer<Werkplek> m_werkplek;
+    Voorkeuren& m_voorkeuren;
+    Koppeling m_koppeling;
+    QTimer m_uitgesteld;
+    QWidget* m_secties;
+    QVBoxLayout* m_sectielagen;
+    QWidget* m_tip;
+    QAbstractButton* m_account;
+    QAbstractButton* m_afmelden;
+};

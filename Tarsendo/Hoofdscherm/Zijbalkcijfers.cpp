@@ -1,0 +1,48 @@
+#include "Tarsendo/Hoofdscherm/Zijbalkcijfers.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Kalender.h"
+
+Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, const Kalender& kalender) {
+    Zijbalkcijfers c;
+    const QDateTime begin = kalender.beginVanDag(nu);
+
+    c.vandaag = a.lesurenOpDatum(nu, kalender).size();
+    for (const Lesuur& uur : a.lesuren())
+        if (!uur.eenmaligOp && uur.schooljaar == a.schooljaar())
+            ++c.lesmomenten;
+
+    for (const Les& les : a.lessen()) {
+        if (les.heeftInhoud())
+            ++c.alleLessen;
+        if (les.afgelast && les.afgelast->reden != Les::Afgelasting::Reden::leerlingZiek &&
+            les.datum >= begin)
+            ++c.leswijzigingen;
+        if (!les.isGroepsles())
+            c.leerlingmateriaal += les.tekeningIds.size() + les.bijlagen.size() + les.opnames.size();
+    }
+
+    c.activiteiten = a.komendeActiviteiten(nu).size();
+    const Kalender brussel = belgischeKalender();
+    const QDateTime beginInBrussel = brussel.beginVanDag(nu);
+    for (const Activiteit& activiteit : a.activiteiten())
+        if (activiteit.staatBijToonmomenten() &&
+            (activiteit.datumVolgt || activiteit.laatsteDag(brussel) >= beginInBrussel))
+            ++c.toonmomenten;
+
+    c.alleWerken = a.alleWerken().size();
+    for (const Werk& werk : a.werken())
+        c.favorieten += werk.favoriet ? 1 : 0;
+    c.eigenMateriaal = a.materiaal().size();
+    for (const Deling& deling : a.gedeeldDoorMij())
+        c.delingenDoorMij += deling.isGebruikt() ? 1 : 0;
+    for (const Deling& deling : a.gedeeldMetMij())
+        c.geleendeBibliotheken += deling.isGebruikt() ? 1 : 0;
+    for (const Leerling& leerling : a.leerlingen())
+        c.alleLeerlingen += leerling.actief ? 1 : 0;
+    for (const Ouderbericht& bericht : a.ouderberichten())
+        c.ongelezenBerichten += bericht.gelezenOp ? 0 : 1;
+    c.gearchiveerd = a.aantalGearchiveerd();
+    c.ontbrekendeLessen = a.ontbrekendeLessen(nu, kalender).size();
+    return c;
+}

@@ -1,0 +1,139 @@
+#include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
+
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qreal zijmarge = 10;
+constexpr qreal bovenmarge = 5;
+constexpr qreal symboolbreedte = 18;
+constexpr qreal tussenruimte = 8;
+
+QFont aantalletters(bool opvallend) {
+    if (opvallend)
+        return Letters::caption2(QFont::Bold);
+    return Letters::stijl(Letters::Stijl::caption, QFont::Normal, true);
+}
+} // namespace
+
+Zijbalkrij::Zijbalkrij(Zijbalkinhoud::Rij rij, QWidget* ouder)
+    : QAbstractButton(ouder), m_rij(std::move(rij)) {
+    setText(m_rij.titel);
+    setToolTip(m_rij.hulp.value_or(QString()));
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(m_rij.titel);
+}
+
+QString Zijbalkrij::aantaltekst() const {
+    return m_rij.aantal ? locale().toString(*m_rij.aantal) : QString();
+}
+
+QColor Zijbalkrij::achtergrond() const {
+    if (m_rij.gekozen)
+        return Palet::gekozenvlak();
+    if (m_erboven) {
+        QColor c = Palet::primair();
+        c.setAlphaF(0.05f);
+        return c;
+    }
+    return Qt::transparent;
+}
+
+QColor Zijbalkrij::symboolkleur() const {
+    return m_rij.gekozen ? Palet::accent() : Palet::secundair();
+}
+
+QFont Zijbalkrij::titelletters() const {
+    return Letters::body(m_rij.gekozen ? QFont::DemiBold : QFont::Normal);
+}
+
+QSize Zijbalkrij::sizeHint() const {
+    const QFontMetricsF m(titelletters());
+    const qreal hoogte = std::max<qreal>(m.height(), 18) + 2 * bovenmarge;
+    const qreal breedte =
+        2 * zijmarge + symboolbreedte + tussenruimte + m.horizontalAdvance(m_rij.titel) + 4 + 30;
+    return QSizeF(breedte, hoogte).toSize();
+}
+
+QSize Zijbalkrij::minimumSizeHint() const {
+    return QSize(80, sizeHint().height());
+}
+
+bool Zijbalkrij::event(QEvent* gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::HoverEnter || gebeurtenis->type() == QEvent::HoverLeave) {
+        m_erboven = gebeurtenis->type() == QEvent::HoverEnter;
+        update();
+    }
+    return QAbstractButton::event(gebeurtenis);
+}
+
+bool Zijbalkrij::hitButton(const QPoint& punt) const {
+    QPainterPath capsule;
+    const QRectF vak = rect();
+    capsule.addRoundedRect(vak, vak.height() / 2, vak.height() / 2);
+    return capsule.contains(punt);
+}
+
+QRectF Zijbalkrij::badgevak(const QRectF& binnen) const {
+    const QFontMetricsF m(aantalletters(m_rij.opvallend));
+    const QString tekst = aantaltekst();
+    if (m_rij.opvallend) {
+        const qreal breedte = std::max<qreal>(18, m.horizontalAdvance(tekst) + 12);
+        return QRectF(binnen.right() - breedte, binnen.center().y() - 9, breedte, 18);
+    }
+    const qreal breedte = m.horizontalAdvance(tekst);
+    return QRectF(binnen.right() - breedte, binnen.top(), breedte, binnen.height());
+}
+
+void Zijbalkrij::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF vak = QRectF(rect());
+    if (const QColor vulling = achtergrond(); vulling.alpha() > 0) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(vulling);
+        p.drawRoundedRect(vak, vak.height() / 2, vak.height() / 2);
+    }
+
+    const QRectF binnen = vak.adjusted(zijmarge, bovenmarge, -zijmarge, -bovenmarge);
+    const qreal symboolmaat = 15;
+    Iconen::teken(p,
+                  QRectF(binnen.left() + (symboolbreedte - symboolmaat) / 2,
+                         binnen.center().y() - symboolmaat / 2, symboolmaat, symboolmaat),
+                  m_rij.symbool, symboolkleur());
+
+    qreal rechts = binnen.right();
+    if (m_rij.aantal) {
+        const QRectF badge = badgevak(binnen);
+        p.setFont(aantalletters(m_rij.opvallend));
+        if (m_rij.opvallend) {
+            QColor blauw(0x00, 0x7A, 0xFF);
+            blauw.setAlphaF(0.65f);
+            p.setPen(Qt::NoPen);
+            p.setBrush(blauw);
+            p.drawRoundedRect(badge, 9, 9);
+            p.setPen(Qt::white);
+        } else {
+            p.setPen(Palet::tertiair());
+        }
+        p.drawText(badge, Qt::AlignCenter, aantaltekst());
+        rechts = badge.left() - 4;
+    }
+
+    const qreal links = binnen.left() + symboolbreedte + tussenruimte;
+    p.setFont(titelletters());
+    p.setPen(Palet::primair());
+    const QRectF titelvak(links, binnen.top(), std::max<qreal>(0, rechts - links), binnen.height());
+    p.drawText(titelvak, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetricsF(titelletters()).elidedText(m_rij.titel, Qt::ElideRight, titelvak.width()));
+}

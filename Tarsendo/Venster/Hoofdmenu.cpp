@@ -1,0 +1,169 @@
+#include "Tarsendo/Venster/Hoofdmenu.h"
+
+#include "Tarsendo/Onderdelen/Zoekveldsleutel.h"
+#include "Tarsendo/Venster/Productgegevens.h"
+#include "Tarsendo/Venster/Vensterwaarden.h"
+#include "Tarsendo/Venster/Werkplek.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSysInfo>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Veld = Vensteracties::Actie Vensteracties::*;
+
+void open(const QUrl& adres) {
+    if (adres.isValid())
+        QDesktopServices::openUrl(adres);
+}
+
+} // namespace
+
+Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
+    : QObject(ouder), m_werkplek(werkplek) {
+    // An item that calls one field of the window's actions, enabled while that field is there.
+    auto veldactie = [this](QMenu* menu, const QString& titel, const QKeySequence& toets, Veld veld) {
+        QAction* a = voegToe(menu, titel, toets, [this, veld] {
+            if (m_waarden && m_waarden->acties() && ((*m_waarden->acties()).*veld))
+                ((*m_waarden->acties()).*veld)();
+        });
+        m_regels.insert(a, [veld](const Vensterwaarden* w) { return w->acties() && ((*w->acties()).*veld); });
+    };
+    auto toonactie = [this](QMenu* menu, const QString& titel, const QKeySequence& toets,
+                            Zijbalkkeuze keuze) {
+        QAction* a = voegToe(menu, titel, toets, [this, keuze] {
+            if (m_waarden && m_waarden->acties() && m_waarden->acties()->toon &&
+                !m_waarden->acties()->dicht.contains(keuze))
+                m_waarden->acties()->toon(keuze);
+        });
+        m_regels.insert(a, [keuze](const Vensterwaarden* w) {
+            return w->acties().has_value() && !w->acties()->dicht.contains(keuze);
+        });
+    };
+
+    QMenu* bestand = balk->addMenu(u"Bestand"_s);
+    veldactie(bestand, u"Nieuwe leerling"_s, QKeySequence(Qt::CTRL | Qt::Key_N),
+              &Vensteracties::nieuweLeerling);
+    veldactie(bestand, u"Nieuw lesmoment…"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
+              &Vensteracties::nieuwLesmoment);
+    veldactie(bestand, u"Eenmalige les…"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
+              &Vensteracties::nieuweLosseLes);
+    veldactie(bestand, u"Nieuwe activiteit…"_s, {}, &Vensteracties::nieuweActiviteit);
+    veldactie(bestand, u"Nieuw toonmoment…"_s, {}, &Vensteracties::nieuwToonmoment);
+    veldactie(bestand, u"Nieuwe academie…"_s, {}, &Vensteracties::nieuweAcademie);
+    bestand->addSeparator();
+    voegToe(bestand, u"Nieuw venster"_s, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N),
+            [this] { m_werkplek.openVenster(Vensterstart::maak(Zijbalkkeuze::vandaag, false, false)); });
+    bestand->addSeparator();
+    veldactie(bestand, u"Alle lessen mailen…"_s, {}, &Vensteracties::lessenMailen);
+    veldactie(bestand, u"Activiteiten mailen…"_s, {}, &Vensteracties::activiteitenMailen);
+    bestand->addSeparator();
+    veldactie(bestand, u"Leerlingen importeren…"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+              &Vensteracties::importeren);
+    veldactie(bestand, u"Leerlingen exporteren…"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+              &Vensteracties::exporteren);
+    bestand->addSeparator();
+    QAction* afdruk = voegToe(bestand, u"Afdrukken als PDF…"_s, QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        if (m_waarden && m_waarden->toonmomentafdruk())
+            m_waarden->toonmomentafdruk()();
+    });
+    m_regels.insert(afdruk, [](const Vensterwaarden* w) { return bool(w->toonmomentafdruk()); });
+    bestand->addSeparator();
+    voegToe(bestand, u"Venster sluiten"_s, QKeySequence(Qt::CTRL | Qt::Key_W),
+            [this] { emit sluitVenster(); });
+    voegToe(bestand, u"Palvaro afsluiten"_s, QKeySequence(Qt::CTRL | Qt::Key_Q),
+            [] { QApplication::closeAllWindows(); });
+
+    QMenu* bewerken = balk->addMenu(u"Bewerken"_s);
+    // The search field of the window publishes to the window itself, whichever page shows it.
+    m_zoeksleutel = Zoekveldsleutel::van(balk);
+    m_zoeken = voegToe(bewerken, u"Zoeken"_s, QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
+        if (const auto actie = m_zoeksleutel ? m_zoeksleutel->actie() : std::function<void()>())
+            actie();
+    });
+    connect(m_zoeksleutel, &Zoekveldsleutel::gewijzigd, this, &Hoofdmenu::werkBij);
+    bewerken->addSeparator();
+    veldactie(bewerken, u"Instellingen…"_s, QKeySequence(Qt::CTRL | Qt::Key_Comma),
+              &Vensteracties::instellingen);
+    veldactie(bewerken, u"Mijn account…"_s, {}, &Vensteracties::mijnAccount);
+
+    QMenu* weergave = balk->addMenu(u"Weergave"_s);
+    toonactie(weergave, u"Vandaag"_s, QKeySequence(Qt::CTRL | Qt::Key_1), Zijbalkkeuze::vandaag);
+    toonactie(weergave, u"Weekrooster"_s, QKeySequence(Qt::CTRL | Qt::Key_2), Zijbalkkeuze::weekrooster);
+    toonactie(weergave, u"Lesmomenten"_s, QKeySequence(Qt::CTRL | Qt::Key_3), Zijbalkkeuze::lesmomenten);
+    toonactie(weergave, u"Alle leerlingen"_s, QKeySequence(Qt::CTRL | Qt::Key_4),
+              Zijbalkkeuze::alleLeerlingen);
+    toonactie(weergave, u"Activiteiten"_s, QKeySequence(Qt::CTRL | Qt::Key_5), Zijbalkkeuze::activiteiten);
+    toonactie(weergave, u"Toonmomenten"_s, QKeySequence(Qt::CTRL | Qt::Key_6), Zijbalkkeuze::toonmomenten);
+    toonactie(weergave, u"Berichten"_s, QKeySequence(Qt::CTRL | Qt::Key_7), Zijbalkkeuze::berichten);
+    toonactie(weergave, u"Bibliotheek"_s, QKeySequence(Qt::CTRL | Qt::Key_8), Zijbalkkeuze::bibliotheek);
+    weergave->addSeparator();
+    // Text fields keep Ctrl+arrow for their word jumps: they claim the key before any shortcut.
+    for (const auto& [titel, toets, stap] :
+         {std::tuple{u"Vorige dag"_s, Qt::Key_Left, -1}, std::tuple{u"Volgende dag"_s, Qt::Key_Right, 1}}) {
+        QAction* a = voegToe(weergave, titel, QKeySequence(Qt::CTRL | toets), [this, stap] {
+            if (m_waarden && m_waarden->dagbladeren())
+                m_waarden->dagbladeren()(stap);
+        });
+        m_regels.insert(a, [](const Vensterwaarden* w) { return bool(w->dagbladeren()); });
+    }
+
+    QMenu* help = balk->addMenu(u"Help"_s);
+    veldactie(help, u"Help bij Palvaro"_s, QKeySequence(Qt::CTRL | Qt::Key_Question), &Vensteracties::hulp);
+    help->addSeparator();
+    voegToe(help, u"Probleem melden of contact…"_s, {}, [] {
+        open(probleemmelding(Productgegevens::versie(), Productgegevens::bouw(),
+                             QSysInfo::prettyProductName()));
+    });
+    help->addSeparator();
+    voegToe(help, u"Gebruiksvoorwaarden"_s, {},
+            [] { open(QUrl(Productgegevens::webadres() + u"/voorwaarden"_s)); });
+    voegToe(help, u"Privacybeleid"_s, {}, [] { open(QUrl(Productgegevens::webadres() + u"/privacy"_s)); });
+
+    werkBij();
+}
+
+QAction* Hoofdmenu::voegToe(QMenu* menu, const QString& titel, const QKeySequence& sneltoets,
+                            std::function<void()> actie) {
+    auto* a = menu->addAction(titel);
+    a->setShortcut(sneltoets);
+    connect(a, &QAction::triggered, this, [actie = std::move(actie)] { actie(); });
+    m_acties.append(a);
+    return a;
+}
+
+void Hoofdmenu::volg(Vensterwaarden* waarden) {
+    disconnect(m_volging);
+    m_waarden = waarden;
+    if (waarden)
+        m_volging = connect(waarden, &Vensterwaarden::gewijzigd, this, &Hoofdmenu::werkBij);
+    werkBij();
+}
+
+void Hoofdmenu::werkBij() {
+    for (auto it = m_regels.cbegin(); it != m_regels.cend(); ++it)
+        it.key()->setEnabled(m_waarden && it.value()(m_waarden));
+    m_zoeken->setEnabled(m_zoeksleutel && m_zoeksleutel->heeftActie());
+}
+
+QAction* Hoofdmenu::actie(const QString& titel) const {
+    for (QAction* a : m_acties)
+        if (a->text() == titel)
+            return a;
+    return nullptr;
+}
+
+QUrl Hoofdmenu::probleemmelding(const QString& versie, const QString& bouw, const QString& systeem) {
+    const QString tekst = u"\n\n—\nPalvaro "_s + versie + u" ("_s + bouw + u"), "_s + systeem;
+    const QByteArray adres =
+        "mailto:" + QUrl::toPercentEncoding(Productgegevens::ondersteuningsadres(), "@") +
+        "?subject=" + QUrl::toPercentEncoding(u"Palvaro op Linux"_s) +
+        "&body=" + QUrl::toPercentEncoding(tekst);
+    return QUrl::fromEncoded(adres, QUrl::StrictMode);
+}

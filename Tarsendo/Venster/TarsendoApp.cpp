@@ -1,0 +1,177 @@
+#include "Tarsendo/Venster/TarsendoApp.h"
+
+#include "Diensten/Bestandswachtrij.h"
+#include "Diensten/FirebaseAanmelding.h"
+#include "Diensten/FirestoreBewaarplaats.h"
+#include "Diensten/FirestoreToegangsboek.h"
+#include "Diensten/Partituuropslag.h"
+#include "Diensten/Postvak.h"
+#include "Diensten/Sessie.h"
+#include "Diensten/Verbinding.h"
+#include "Diensten/Weigeringen.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Klok.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Toegang/Browsersessie.h"
+#include "Tarsendo/Toegang/Poort.h"
+#include "Tarsendo/Toegang/Toegangspoort.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
+#include "Tarsendo/Venster/Hoofdvenster.h"
+#include "Tarsendo/Venster/Vensterplaatser.h"
+#include "Tarsendo/Venster/Werkplek.h"
+#include "Wolk/Wolkapp.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProxyStyle>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Tooltips show after 80 ms, unless the style in use says otherwise.
+class Tipstijl : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* optie, const QWidget* widget,
+                  QStyleHintReturn* antwoord) const override {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return 80;
+        return QProxyStyle::styleHint(hint, optie, widget, antwoord);
+    }
+};
+
+// What a window shows until its own screen exists: its title on the window's paper.
+QWidget* voorlopigeInhoud(const QString& titel) {
+    auto* w = new QWidget;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowTitle(titel);
+    w->setAutoFillBackground(true);
+    QPalette palet = w->palette();
+    palet.setColor(QPalette::Window, Palet::achtergrond());
+    w->setPalette(palet);
+    auto* lagen = new QVBoxLayout(w);
+    lagen->setContentsMargins(24, 18, 24, 18);
+    auto* kop = new QLabel(titel);
+    kop->setFont(Letters::stijl(Letters::Stijl::title3, QFont::DemiBold));
+    lagen->addWidget(kop);
+    lagen->addStretch(1);
+    return w;
+}
+
+} // namespace
+
+TarsendoApp::TarsendoApp(Voorkeuren& voorkeuren, QObject* ouder) : QObject(ouder), m_voorkeuren(voorkeuren) {
+    // 1. The workspace.
+    m_werkplek = new Werkplek(voorkeuren, this);
+    // 2. The gate holder with the app lock, shared by the gates of all windows.
+    m_poort = std::make_unique<Poort>(voorkeuren);
+    // 3. The cloud clients: the cloud of "wolk.json", or the embedded backend.
+    Wolkapp& wolk = Wolkapp::configureer();
+    // 4–6. The outbox, the file queue and the refusal register follow the signed-in account themselves.
+    Postvak::gedeeld().volgAanmelding();
+    Bestandswachtrij::gedeeld().begin();
+    Weigeringen::gedeeld().luister(wolk.aanmelding());
+    // 7. There is no update service on this platform.
+    // 8. The drawing codec registers here once it exists.
+    // 9. The tooltip delay.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        app->setStyle(new Tipstijl(app->style()->name()));
+    // 10–11. The sign-in service and the session.
+    auto aanmelding = std::make_shared<FirebaseAanmelding>();
+    aanmelding->zetWebsessie(std::make_shared<Browsersessie>());
+    m_sessie = new Sessie(aanmelding, std::make_shared<FirestoreToegangsboek>(), this);
+
+    m_doelenbron = std::make_unique<Doelenbron>();
+    m_werkplek->zetVensteropener([this](const Vensterstart& start) { openHoofdvenster(start); });
+    m_werkplek->zetHulpopener([this] { toonHulp(); });
+    m_werkplek->zetJaarplanopener([this](const QString& id) { openApart(Apartvenster::jaarplan, id); });
+}
+
+TarsendoApp::~TarsendoApp() {
+    // Windows hold stores and screens that call back into the workspace.
+    QList<QPointer<Hoofdvenster>> vensters;
+    for (QWidget* venster : QApplication::topLevelWidgets())
+        if (auto* hoofd = qobject_cast<Hoofdvenster*>(venster))
+            vensters << hoofd;
+    for (const auto& venster : vensters)
+        delete venster.data();
+}
+
+std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& leerkracht) {
+    const Schooljaar jaar = Schooljaar::vanVandaag();
+    Wolkapp& wolk = Wolkapp::configureer();
+    return std::make_shared<Administratie>(
+        std::make_shared<FirestoreBewaarplaats>(leerkracht.id, jaar), leerkracht,
+        std::make_shared<Partituuropslag>(leerkracht.id, &wolk.opslag(), &wolk.aanmelding(), nullptr,
+                                          &Verbinding::gedeeld()),
+        m_doelenbron.get(), Klok::systeem(), m_voorkeuren);
+}
+
+void TarsendoApp::openHoofdvenster(const std::optional<Vensterstart>& start) {
+    auto* poort = new Toegangspoort(*m_sessie, *m_poort, m_voorkeuren);
+    auto* pagina = new Hoofdpagina(poort, start);
+    HoofdScherm::Opties opties;
+    if (start) {
+        opties.keuze = start->keuze;
+        opties.alleenInhoud = start->alleenInhoud;
+        opties.alleKolommen = !start->alleenInhoud;
+    }
+    poort->zetInhoudbouwer([this, pagina, opties](const Leerkracht& leerkracht) -> QWidget* {
+        auto administratie = m_werkplek->administratieVoor(
+            leerkracht, [this, leerkracht] { return maakAdministratie(leerkracht); });
+        return new HoofdScherm(administratie, m_werkplek, m_sessie, m_voorkeuren, pagina->waarden(), opties);
+    });
+
+    if (start) {
+        const auto bron = m_werkplek->neemBron(start->id);
+        auto* gastheer = bron ? qobject_cast<Hoofdvenster*>(bron->data()) : nullptr;
+        if (start->tabblad && gastheer) {
+            gastheer->voegToe(pagina);
+            gastheer->raise();
+            gastheer->activateWindow();
+            return;
+        }
+    }
+    auto* venster = new Hoofdvenster(*m_werkplek);
+    venster->voegToe(pagina);
+    venster->resize(m_werkplek->volgendeMaat());
+    venster->show();
+    // Only a window asked for as a new window remembers its size.
+    if (start && !start->tabblad)
+        new Vensterplaatser(venster, *start, m_voorkeuren, [venster] { return venster->toontTabbalk(); });
+}
+
+QWidget* TarsendoApp::toonHulp() {
+    if (!m_hulp) {
+        m_hulp = voorlopigeInhoud(u"Help"_s);
+        m_hulp->resize(700, 680);
+    }
+    m_hulp->show();
+    m_hulp->raise();
+    m_hulp->activateWindow();
+    return m_hulp;
+}
+
+QWidget* TarsendoApp::openApart(Apartvenster soort, const QString& waarde) {
+    static const QHash<Apartvenster, std::pair<QString, QSize>> soorten{
+        {Apartvenster::mailvoorbeeld, {u"Mail"_s, QSize(560, 620)}},
+        {Apartvenster::jaarplan, {u"Jaarplan"_s, QSize(1240, 860)}},
+        {Apartvenster::sjabloon, {u"Sjabloon"_s, QSize(1240, 860)}},
+    };
+    const auto& [titel, maat] = soorten.value(soort);
+    const QString sleutel = titel + u'\n' + waarde;
+    QPointer<QWidget>& venster = m_apart[sleutel];
+    if (!venster) {
+        venster = voorlopigeInhoud(titel);
+        venster->resize(maat);
+    }
+    venster->show();
+    venster->raise();
+    venster->activateWindow();
+    return venster;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "Kern/Account/Leerkracht.h"
+#include "Kern/Leerlingen/Inschrijving.h"
+#include "Kern/Lessen/Lesuur.h"
+#include "Tarsendo/Venster/Vensterstart.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Administratie;
+class Voorkeuren;
+struct Hulpbestemming;
+
+// The one workspace of all windows: it hands every main window of a teacher the same store, knows
+// which store the open main screens show, carries what the year-plan and template windows show,
+// and opens new main windows and tabs with their size.
+class Werkplek : public QObject {
+    Q_OBJECT
+
+public:
+    using Maker = std::function<std::shared_ptr<Administratie>()>;
+    // Opens a main window (or tab) for a start value; given by the window factory.
+    using Vensteropener = std::function<void(const Vensterstart&)>;
+    using Hulpdoel = std::function<void(const Hulpbestemming&)>;
+
+    struct Jaarplanvraag {
+        std::shared_ptr<Administratie> administratie;
+        Inschrijving inschrijving;
+        std::optional<Lesuur> groep;
+    };
+
+    static constexpr QSize beginmaat{1280, 820};
+
+    explicit Werkplek(Voorkeuren& voorkeuren, QObject* ouder = nullptr);
+
+    Voorkeuren& voorkeuren() const { return m_voorkeuren; }
+
+    // The store of that teacher: the one built last while it lives and belongs to the same id,
+    // else a new one from the maker.
+    std::shared_ptr<Administratie> administratieVoor(const Leerkracht& leerkracht, const Maker& maker);
+
+    void schermVerschenen(const std::shared_ptr<Administratie>& administratie);
+    void schermVerdwenen(const Administratie* administratie);
+
+    const std::shared_ptr<Administratie>& actief() const { return m_actief; }
+    void zetActief(std::shared_ptr<Administratie> administratie);
+    int schermen() const { return m_schermen; }
+
+    QSize volgendeMaat() const { return m_volgendeMaat; }
+    void zetVolgendeMaat(QSize maat);
+
+    void zetVensteropener(Vensteropener opener) { m_opener = std::move(opener); }
+    void zetHulpopener(std::function<void()> opener) { m_hulpopener = std::move(opener); }
+    void zetJaarplanopener(std::function<void(const QString&)> opener) {
+        m_jaarplanopener = std::move(opener);
+    }
+
+    // Remembers the window it was asked from and sets the next window's size; the window opens on
+    // the next turn of the event loop.
+    void openVenster(const Vensterstart& start);
+    // Takes out the window a new main window or tab was asked from; nothing when none was kept.
+    std::optional<QPointer<QWidget>> neemBron(const QUuid& id);
+
+    void toonHulp(Hulpdoel doel);
+    QWidget* hulpbron() const { return m_hulpbron; }
+    const Hulpdoel& hulpdoel() const { return m_hulpdoel; }
+
+    void openJaarplan(const std::shared_ptr<Administratie>& administratie, const Inschrijving& inschrijving);
+    std::optional<Jaarplanvraag> jaarplanvraag(const QString& vensterId) const;
+    QHash<QString, std::shared_ptr<Administratie>> sjablonen;
+
+    // The window a request came from: the window a dialog belongs to, else the active window, else
+    // the shown window that was in front last.
+    QWidget* bronvenster() const;
+
+signals:
+    void actiefGewijzigd();
+    void volgendeMaatGewijzigd();
+
+private:
+    Voorkeuren& m_voorkeuren;
+    std::shared_ptr<Administratie> m_actief;
+    std::weak_ptr<Administratie> m_gemaakt;
+    int m_schermen = 0;
+    QHash<QString, Jaarplanvraag> m_jaarplannen;
+    QHash<QUuid, QPointer<QWidget>> m_bronnen;
+    QSize m_volgendeMaat = beginmaat;
+    Hulpdoel m_hulpdoel;
+    QPointer<QWidget> m_hulpbron;
+    QList<QPointer<QWidget>> m_laatstVoor; // the windows that were in front, the last one first
+    Vensteropener m_opener;
+    std::function<void()> m_hulpopener;
+    std::function<void(const QString&)> m_jaarplanopener;
+};

@@ -1,0 +1,432 @@
+// Year plans inside their holders: every change goes through the holder and saves it only when the
+// plan changed; taking a template or another plan over, goal links, and the ranking of templates.
+#include "Nepbestandsopslag.h"
+#include "Opstelling.h"
+
+#include "Wachten.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Jaarplanpunt punt(const QString& tekst, std::optional<QString> werkId = std::nullopt,
+                  QStringList doelen = {}) {
+    Jaarplanpunt p;
+    p.id = u"p-"_s + tekst;
+    p.tekst = tekst;
+    p.werkId = std::move(werkId);
+    p.doelen = std::move(doelen);
+    return p;
+}
+
+QStringList teksten(const Jaarplan& plan) {
+    QStringList uit;
+    for (const Jaarplanpunt& p : plan.punten)
+        uit.append(p.tekst);
+    return uit;
+}
+
+Les::Bijlage bijlage(const QString& id, const QString& naam) {
+    Les::Bijlage b;
+    b.id = id;
+    b.naam = naam;
+    b.soort = u"application/pdf"_s;
+    return b;
+}
+
+struct Jaarplanopstelling : Opstelling {
+    std::shared_ptr<Nepbestandsopslag> opslag = std::make_shared<Nepbestandsopslag>(g);
+
+    Jaarplanopstelling() { bestanden = opslag; }
+
+    Administratie& maakMetHouder() {
+        Administratie& a = maak(record<Leerkracht>([&](Leerkracht& r) { r.id = u"L1"_s; }));
+        a.zetAcademies({academie(u"A"_s)});
+        a.zetLeerlingen({leerling(u"P"_s, u"A"_s)});
+        a.zetInschrijvingen({inschrijving(u"I"_s, u"P"_s)});
+        a.zetWerken({record<Werk>([&](Werk& r) {
+                         r.id = u"W1"_s;
+                         r.titel = u"Etude"_s;
+                     }),
+                     record<Werk>([&](Werk& r) {
+                         r.id = u"W2"_s;
+                         r.titel = u"Rondo"_s;
+                     })});
+        return a;
+    }
+};
+
+} // namespace
+
+class AdministratieJaarplannenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wijzigJaarplanBewaartAlleenBijVerschil() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Lesuur uur = lesuur(u"I"_s, u"A"_s); // the same id as the enrolment
+        uur.vak = u"Koor"_s;
+        a.zetLesuren({uur, lesuur(u"G"_s, u"A"_s)});
+        QCOMPARE(a.wijzigJaarplan(u"I"_s, [](Jaarplan& p) { return p.notitie.size(); }), 0);
+        QVERIFY(o.schrijfacties().isEmpty());
+        a.wijzigJaarplan(u"I"_s, [](Jaarplan& p) {
+            p.notitie = u"Doel"_s;
+            return 1;
+        });
+        QCOMPARE(a.inschrijvingMetId(u"I"_s)->jaarplan.notitie, u"Doel"_s);
+        QVERIFY(a.lesuurMetId(u"I"_s)->jaarplan.notitie.isEmpty()); // the enrolment goes first
+        a.wijzigJaarplan(u"G"_s, [](Jaarplan& p) {
+            p.sjablonen = {u"S"_s};
+            return 0;
+        });
+        QCOMPARE(a.wijzigJaarplan(u"weg"_s, [](Jaarplan&) -> qint64 { return 7; }), 0);
+        QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarInschrijving I"_s, u"bewaarLesuur G"_s}));
+    }
+
+    void sjabloonOvernemen() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Inschrijving houder = *a.inschrijvingMetId(u"I"_s);
+        houder.jaarplan.punten = {punt(u"Toonladder C"_s)};
+        houder.jaarplan.notitie = u" "_s; // blank counts as empty
+        a.zetInschrijvingen({houder});
+        Jaarplansjabloon s;
+        s.id = u"S"_s;
+        s.notitie = u"  Rustig opbouwen \n"_s;
+        // Case, accents, a full stop, "_" for a space: the same item. A hyphen between two spaces
+        // is a third space: another item. Dots and spaces only: no item. Two the same: one item.
+        s.punten = {punt(u"toonladder_c."_s), punt(u"Toonlädder C"_s), punt(u"Toonladder - C"_s),
+                    punt(u". ."_s),           punt(u"Vrij spel"_s),    punt(u"vrij-spel"_s)};
+        s.werken = {u"W1"_s, u"onbekend"_s};
+        s.werkdoelen = {{u"W1"_s, {u"d1"_s}}};
+        s.bijlagen = {bijlage(u"b1"_s, u"Uitleg.pdf"_s), bijlage(u"b2"_s, u"Kapot.pdf"_s)};
+        s.bijlagedoelen = {{u"b1"_s, {u"d2"_s}}};
+        a.zetJaarplansjablonen({s});
+        o.opslag->bestanden.insert(u"leerkrachten/L1/jaarplannen/sjabloon-S/b1.pdf"_s, "pdf");
+        // b2's file is missing: it is not copied and not counted.
+
+        const qint64 aantal = wacht(a.neemSjabloonOver(u"S"_s, u"I"_s));
+        const Jaarplan plan = a.jaarplanVan(u"I"_s);
+        QCOMPARE(teksten(plan), (QStringList{u"Toonladder C"_s, u"Toonladder - C"_s, u"Vrij spel"_s}));
+        QCOMPARE(plan.notitie, u"Rustig opbouwen"_s);
+        QCOMPARE(plan.sjablonen, QStringList{u"S"_s});
+        QCOMPARE(plan.werkdoelen.value(u"W1"_s), QStringList{u"d1"_s});
+        QCOMPARE(plan.bijlagen.size(), 1);
+        QCOMPARE(plan.bijlagen[0].naam, u"Uitleg.pdf"_s);
+        QVERIFY(plan.bijlagen[0].id != u"b1"_s);
+        QCOMPARE(plan.bijlagedoelen.value(plan.bijlagen[0].id), QStringList{u"d2"_s});
+        QCOMPARE(a.repertoirewerkenVan(u"I"_s), QStringList{u"W1"_s});
+        // Two items, one work and one attachment that really arrived.
+        QCOMPARE(aantal, 4);
+
+        // Everything is there: nothing is saved and nothing counted.
+        o.g->log.clear();
+        QCOMPARE(wacht(a.neemSjabloonOver(u"S"_s, u"I"_s)), 0);
+        QVERIFY(o.schrijfacties().isEmpty());
+        QCOMPARE(wacht(a.neemSjabloonOver(u"weg"_s, u"I"_s)), 0);
+        QCOMPARE(wacht(a.neemSjabloonOver(u"S"_s, u"weg"_s)), 0);
+        QVERIFY(o.schrijfacties().isEmpty());
+    }
+
+    void sjabloonVultAlleenDeNotitie() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Jaarplansjabloon s;
+        s.id = u"S"_s;
+        s.notitie = u"Noot"_s;
+        Inschrijving houder = *a.inschrijvingMetId(u"I"_s);
+        houder.jaarplan.sjablonen = {u"S"_s};
+        a.zetInschrijvingen({houder});
+        a.zetJaarplansjablonen({s});
+        QCOMPARE(wacht(a.neemSjabloonOver(u"S"_s, u"I"_s)), 0);
+        QCOMPARE(a.jaarplanVan(u"I"_s).notitie, u"Noot"_s);
+        QCOMPARE(o.schrijfacties(), QStringList{u"bewaarInschrijving I"_s});
+    }
+
+    void jaarplanOvernemen() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Inschrijving houder = *a.inschrijvingMetId(u"I"_s);
+        houder.jaarplan.punten = {punt(u"Etude"_s, u"W1"_s)};
+        houder.jaarplan.notitie = u" "_s;
+        houder.jaarplan.bijlagen = {bijlage(u"h1"_s, u"Blad.pdf"_s)};
+        a.zetInschrijvingen({houder});
+        RepertoireItem opRepertoire = repertoireItem(u"r"_s, u"I"_s);
+        opRepertoire.werkId = u"W1"_s;
+        a.zetRepertoire({opRepertoire});
+
+        Inschrijving bron = inschrijving(u"V"_s, u"P"_s, 2024);
+        bron.jaarplan.punten = {punt(u"etude"_s, u"W1"_s), punt(u"Etude"_s, u"W2"_s), punt(u""_s),
+                                punt(u""_s)};
+        bron.jaarplan.notitie = u" oud "_s;
+        bron.jaarplan.sjablonen = {u"S1"_s};
+        bron.jaarplan.werkdoelen = {{u"W1"_s, {u"d1"_s}}, {u"W2"_s, {u"d2"_s}}};
+        bron.jaarplan.bijlagen = {bijlage(u"v1"_s, u"blad.PDF"_s), bijlage(u"v2"_s, u"Nieuw.pdf"_s)};
+        bron.jaarplan.bijlagedoelen = {{u"v2"_s, {u"d3"_s}}};
+        o.opslag->bestanden.insert(u"leerkrachten/L1/jaarplannen/V/v2.pdf"_s, "pdf");
+
+        const qint64 aantal = wacht(a.neemJaarplanOver(bron, u"I"_s));
+        const Jaarplan plan = a.jaarplanVan(u"I"_s);
+        // Another work makes another item; an empty text is taken once.
+        QCOMPARE(teksten(plan), (QStringList{u"Etude"_s, u"Etude"_s, u""_s}));
+        QCOMPARE(plan.punten[1].werkId, std::optional<QString>(u"W2"_s));
+        QCOMPARE(plan.notitie, u" oud "_s);
+        QCOMPARE(plan.sjablonen, QStringList{u"S1"_s});
+        // Only the goal links of works on the holder's repertoire.
+        QCOMPARE(plan.werkdoelen.keys(), QStringList{u"W1"_s});
+        QCOMPARE(plan.bijlagen.size(), 2);
+        QCOMPARE(plan.bijlagen[1].naam, u"Nieuw.pdf"_s);
+        QCOMPARE(plan.bijlagedoelen.value(plan.bijlagen[1].id), QStringList{u"d3"_s});
+        QCOMPARE(aantal, 3);
+    }
+
+    void bijlagenDieNietAankomenTellenNiet() {
+        // The copy cannot be written: no attachment is added and none is counted.
+        struct Weigerend : Nepbestandsopslag {
+            using Nepbestandsopslag::Nepbestandsopslag;
+            QCoro::Task<> laadOp(QByteArray, QString p, QString, Voortgang) override {
+                g->log.append(u"laadOp "_s + p);
+                throw Nepfout("vol");
+            }
+        };
+        Jaarplanopstelling o;
+        auto weigerend = std::make_shared<Weigerend>(o.g);
+        weigerend->bestanden.insert(u"leerkrachten/L1/jaarplannen/V/v1.pdf"_s, "pdf");
+        o.bestanden = weigerend;
+        Administratie& a = o.maakMetHouder();
+        Inschrijving bron = inschrijving(u"V"_s, u"P"_s, 2024);
+        bron.jaarplan.bijlagen = {bijlage(u"v1"_s, u"Een.pdf"_s)};
+        QCOMPARE(wacht(a.neemJaarplanOver(bron, u"I"_s)), 0);
+        QVERIFY(a.jaarplanVan(u"I"_s).bijlagen.isEmpty());
+        QCOMPARE(o.g->log.filter(u"laadOp leerkrachten/L1/jaarplannen/I/"_s).size(), 1);
+        QVERIFY(o.schrijfacties().isEmpty());
+    }
+
+    void sjablonenRangschikken() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Inschrijving houder = *a.inschrijvingMetId(u"I"_s);
+        houder.leerjaar = Leerjaar{2, 1};
+        houder.richting = u"vertolkend"_s;
+        a.zetInschrijvingen({houder});
+        Jaarplansjabloon sa = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
+            r.id = u"A"_s;
+            r.naam = u"A"_s;
+            r.vak = u"Piano"_s;
+        });
+        Jaarplansjabloon sb = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
+            r.id = u"B"_s;
+            r.naam = u"B"_s;
+            r.vak = u"Piano"_s;
+            r.leerjaar = Leerjaar{2, 1};
+            r.richting = u"vertolkend"_s;
+        });
+        Jaarplansjabloon sc = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
+            r.id = u"C"_s;
+            r.naam = u"C"_s;
+            r.vak = u"Piano"_s;
+        });
+        Jaarplansjabloon viool = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
+            r.id = u"X"_s;
+            r.naam = u"X"_s;
+            r.vak = u"Viool"_s;
+        });
+        Jaarplansjabloon jong = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
+            r.id = u"J"_s;
+            r.naam = u"J"_s;
+            r.volwassenen = false;
+        });
+        a.zetJaarplansjablonen({sa, viool, sb, jong, sc});
+        const auto [passend, rest] = a.sjablonenVoor(houder);
+        // B sets three criteria; A, C and J one each (false counts as set), in store order.
+        QCOMPARE(ids(passend), (QStringList{u"B"_s, u"A"_s, u"J"_s, u"C"_s}));
+        QCOMPARE(ids(rest), QStringList{u"X"_s});
+        a.zetJaarplansjablonen({});
+        QVERIFY(a.sjablonenVoor(houder).first.isEmpty());
+    }
+
+    void doelenKoppelen() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Inschrijving houder = *a.inschrijvingMetId(u"I"_s);
+        houder.jaarplan.punten = {punt(u"Vibrato"_s, std::nullopt, {u"d1"_s})};
+        a.zetInschrijvingen({houder, inschrijving(u"J"_s, u"P"_s, 2025, u"Viool"_s)});
+        Jaarplansjabloon s = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
+            r.id = u"S"_s;
+            r.naam = u"S"_s;
+            r.vak = u"Piano"_s;
+        });
+        s.punten = {punt(u"vibrato"_s, std::nullopt, {u"d1"_s, u"d2"_s}),
+                    punt(u"Vibrato."_s, std::nullopt, {u"d3"_s})};
+        a.zetJaarplansjablonen({s});
+        QCOMPARE(a.koppelSjabloondoelen(u"S"_s, u"I"_s), 2);
+        QCOMPARE(a.jaarplanVan(u"I"_s).punten[0].doelen, (QStringList{u"d1"_s, u"d2"_s, u"d3"_s}));
+        QCOMPARE(a.koppelSjabloondoelen(u"S"_s, u"I"_s), 0);
+        QCOMPARE(a.koppelSjabloondoelen(u"weg"_s, u"I"_s), 0);
+        QCOMPARE(a.koppelAlleSjabloondoelen(), (std::pair<qint64, qint64>(0, 0)));
+
+        houder.jaarplan.punten = {punt(u"Vibrato"_s)};
+        a.zetInschrijvingen({houder, inschrijving(u"J"_s, u"P"_s, 2025, u"Viool"_s)});
+        QCOMPARE(a.koppelAlleSjabloondoelen(), (std::pair<qint64, qint64>(1, 3)));
+    }
+
+    void werkenNaarRepertoireEnSjabloonWeg() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Inschrijving houder = *a.inschrijvingMetId(u"I"_s);
+        houder.jaarplan.punten = {punt(u"Etude"_s, u"W1"_s), punt(u"Vrij"_s), punt(u"Onbekend"_s, u"weg"_s)};
+        a.zetInschrijvingen({houder});
+        a.zetJaarplanwerkenOpRepertoire(u"I"_s);
+        QCOMPARE(teksten(a.jaarplanVan(u"I"_s)), (QStringList{u"Vrij"_s, u"Onbekend"_s}));
+        QCOMPARE(a.repertoirewerkenVan(u"I"_s), QStringList{u"W1"_s});
+
+        Jaarplansjabloon s = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
+            r.id = u"S"_s;
+            r.naam = u"S"_s;
+        });
+        s.bijlagen = {bijlage(u"b"_s, u"x.pdf"_s)};
+        a.zetJaarplansjablonen({s, record<Jaarplansjabloon>([&](Jaarplansjabloon& r) { r.id = u"T"_s; }), s});
+        o.g->log.clear();
+        a.verwijderJaarplansjabloon(u"S"_s);
+        QCOMPARE(ids(a.jaarplansjablonen()), QStringList{u"T"_s});
+        QCOMPARE(o.g->log, (QStringList{u"wis leerkrachten/L1/jaarplannen/sjabloon-S/b.pdf"_s,
+                                        u"verwijderJaarplansjabloon S"_s}));
+        o.g->log.clear();
+        a.verwijderJaarplansjabloon(u"weg"_s);
+        QCOMPARE(o.g->log, QStringList{u"verwijderJaarplansjabloon weg"_s});
+    }
+
+    // Saving a plan as a template: the items without a work, the works of the enrolment's own year
+    // with their goal links, the criteria of the enrolment; over a template of the same name.
+    void jaarplanAlsSjabloonBewaren() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Academie school = academie(u"A"_s);
+        school.graden = QList<Academie::GraadDefinitie>(1);
+        school.graden[0].graad = 2;
+        school.graden[0].richtingen = {{u"vt"_s, u"Vertolkend"_s}};
+        a.zetAcademies({school});
+        Inschrijving houder = *a.inschrijvingMetId(u"I"_s);
+        houder.doelgroep = u"Volwassenen"_s;
+        houder.leerjaar = Leerjaar{2, 3};
+        houder.richting = u"vt"_s;
+        houder.jaarplan.notitie = u"Rustig"_s;
+        houder.jaarplan.punten = {punt(u"Toonladders"_s, std::nullopt, {u"d0"_s}), punt(u"Etude"_s, u"W1"_s)};
+        houder.jaarplan.werkdoelen = {{u"W1"_s, {u"d2"_s}}, {u"W2"_s, {u"d3"_s}}};
+        houder.jaarplan.bijlagen = {bijlage(u"b1"_s, u"Uitleg.pdf"_s), bijlage(u"b2"_s, u"Kapot.pdf"_s)};
+        houder.jaarplan.bijlagedoelen = {{u"b1"_s, {u"d1"_s}}};
+        a.zetInschrijvingen({houder});
+        RepertoireItem nu = repertoireItem(u"r1"_s, u"I"_s);
+        nu.werkId = u"W1"_s;
+        RepertoireItem vorigJaar = repertoireItem(u"r2"_s, u"I"_s, 2024);
+        vorigJaar.werkId = u"W2"_s;
+        RepertoireItem nogEens = nu;
+        nogEens.id = u"r3"_s;
+        a.zetRepertoire({nu, vorigJaar, nogEens});
+        Jaarplansjabloon oud;
+        oud.id = u"S-oud"_s;
+        oud.naam = u"piano  2.3"_s;
+        oud.bijlagen = {bijlage(u"x"_s, u"Oud.pdf"_s)};
+        Jaarplansjabloon ander;
+        ander.id = u"S-ander"_s;
+        ander.naam = u"Piano 2.3"_s; // one space: another search form
+        a.zetJaarplansjablonen({ander, oud});
+        o.opslag->bestanden.insert(u"leerkrachten/L1/jaarplannen/I/b1.pdf"_s, "pdf");
+        o.opslag->bestanden.insert(u"leerkrachten/L1/jaarplannen/I/b2.pdf"_s, ""); // empty: not copied
+
+        QVERIFY(!a.bewaarJaarplanAlsSjabloon(u"I"_s, u" \n "_s));
+        QVERIFY(!a.bewaarJaarplanAlsSjabloon(u"weg"_s, u"Naam"_s));
+        QVERIFY(o.schrijfacties().isEmpty());
+
+        const std::optional<Jaarplansjabloon> bewaard =
+            a.bewaarJaarplanAlsSjabloon(u"I"_s, u" Piano  2.3.\n"_s);
+        QVERIFY(bewaard);
+        QCOMPARE(bewaard->id, u"S-oud"_s);
+        QCOMPARE(bewaard->naam, u"Piano  2.3."_s);
+        QCOMPARE(bewaard->vak, u"Piano"_s);
+        QCOMPARE(bewaard->leerjaar, std::optional<Leerjaar>(Leerjaar{2, 3}));
+        QCOMPARE(bewaard->volwassenen, std::optional<bool>(true));
+        QCOMPARE(bewaard->richting, std::optional<QString>(u"vertolkend"_s));
+        QCOMPARE(bewaard->notitie, u"Rustig"_s);
+        QCOMPARE(teksten(Jaarplan{u""_s, bewaard->punten, {}, {}, {}, {}}), QStringList{u"Toonladders"_s});
+        QVERIFY(bewaard->punten[0].id != u"p-Toonladders"_s);
+        QCOMPARE(bewaard->punten[0].doelen, QStringList{u"d0"_s});
+        QCOMPARE(bewaard->werken, QStringList{u"W1"_s});
+        QCOMPARE(bewaard->werkdoelen, (QMap<QString, QStringList>{{u"W1"_s, {u"d2"_s}}}));
+        QVERIFY(bewaard->bijlagen.isEmpty());
+
+        // The copy of the attachment files has ended: the template gained the one that arrived.
+        const auto opgeslagen = [&a] {
+            for (const Jaarplansjabloon& s : a.jaarplansjablonen())
+                if (s.id == u"S-oud"_s)
+                    return s;
+            return Jaarplansjabloon();
+        };
+        QTRY_COMPARE(opgeslagen().bijlagen.size(), 1);
+        QCOMPARE(a.jaarplansjablonen().size(), 2);
+        const Jaarplansjabloon na = opgeslagen();
+        QCOMPARE(na.bijlagen[0].naam, u"Uitleg.pdf"_s);
+        QCOMPARE(na.bijlagedoelen.value(na.bijlagen[0].id), QStringList{u"d1"_s});
+        QCOMPARE(o.schrijfacties(),
+                 (QStringList{u"wis leerkrachten/L1/jaarplannen/sjabloon-S-oud/x.pdf"_s,
+                              u"bewaarJaarplansjabloon S-oud"_s, u"bewaarJaarplansjabloon S-oud"_s}));
+        // The plan itself is left as it was.
+        QVERIFY(a.inschrijvingMetId(u"I"_s)->jaarplan.sjablonen.isEmpty());
+        // A saved template takes its place in name order; names are looked up in their search form.
+        Jaarplansjabloon altviool;
+        altviool.id = u"S-alt"_s;
+        altviool.naam = u"Altviool"_s;
+        a.bewaarJaarplansjabloon(altviool);
+        QCOMPARE(a.jaarplansjablonen().first().id, u"S-alt"_s);
+        QCOMPARE(a.jaarplansjabloonMetNaam(u" ALTVIOOL. "_s)->id, u"S-alt"_s);
+        QVERIFY(!a.jaarplansjabloonMetNaam(u"Alt viool"_s));
+    }
+
+    // A group's plan is held by its lesson hour; the enrolment made for it takes what the members share.
+    void groepshouder_data() {
+        QTest::addColumn<QStringList>("leerjaren"); // per member, "-" for none
+        QTest::addColumn<QString>("leerjaar");
+        QTest::newRow("allemaal hetzelfde") << QStringList{u"1.2"_s, u"1.2"_s} << u"1.2"_s;
+        QTest::newRow("meeste in graad 2, laagste jaar daarvan")
+            << QStringList{u"3.1"_s, u"2.3"_s, u"2.2"_s, u"-"_s} << u"2.2"_s;
+        QTest::newRow("gelijkspel: de lagere graad") << QStringList{u"3.1"_s, u"2.3"_s} << u"2.3"_s;
+        QTest::newRow("niemand heeft een leerjaar") << QStringList{u"-"_s} << u"-"_s;
+        QTest::newRow("geen leden") << QStringList() << u"-"_s;
+    }
+    void groepshouder() {
+        QFETCH(QStringList, leerjaren);
+        QFETCH(QString, leerjaar);
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Lesuur groep = lesuur(u"G"_s, u"A"_s);
+        groep.vak = u"Koor"_s;
+        groep.jaarplan.notitie = u"Samen"_s;
+        a.zetLesuren({groep});
+        QList<Inschrijving> leden;
+        for (const QString& tekst : leerjaren) {
+            Inschrijving lid = inschrijving(u"e"_s + QString::number(leden.size()), u"P"_s, 2025, u"Koor"_s);
+            lid.leerjaar = Leerjaar::uitTekst(tekst);
+            lid.doelgroep = u"J"_s;
+            lid.richting = leden.isEmpty() ? u"vt"_s : u"cr"_s;
+            lid.lesuurIds = {u"G"_s};
+            leden.append(lid);
+        }
+        a.zetInschrijvingen(leden);
+        const std::optional<Inschrijving> houder = a.inschrijvingVoorJaarplan(u"G"_s);
+        QVERIFY(houder);
+        QCOMPARE(houder->id, u"G"_s);
+        QVERIFY(houder->leerlingId.isEmpty());
+        QCOMPARE(houder->instrument, u"Koor"_s);
+        QCOMPARE(houder->jaarplan.notitie, u"Samen"_s);
+        QCOMPARE(houder->leerjaar ? houder->leerjaar->tekst() : u"-"_s, leerjaar);
+        QCOMPARE(houder->doelgroep, leden.isEmpty() ? std::nullopt : std::optional<QString>(u"J"_s));
+        QCOMPARE(houder->richting, leden.size() == 1 ? std::optional<QString>(u"vt"_s) : std::nullopt);
+        QVERIFY(!a.inschrijvingVoorJaarplan(u"weg"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(AdministratieJaarplannenTest)
+#include "AdministratieJaarplannenTest.moc"

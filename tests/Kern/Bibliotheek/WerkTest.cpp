@@ -1,0 +1,252 @@
+#include "Kern/Bibliotheek/Werk.h"
+#include "Kern/Basis/Leesfout.h"
+#include "Opslag.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using G = Werk::Graad;
+using Bereik = std::optional<Werk::Graadbereik>;
+
+Werk volledig() {
+    Werk w;
+    w.id = u"W1"_s;
+    w.titel = u"Sonatine"_s;
+    w.componist = u"Clementi"_s;
+    w.arrangeur = u"Bos"_s;
+    w.categorie = u"Werken"_s;
+    w.graad = G::derde;
+    w.vanGraad = G::tweede;
+    w.totGraad = G::vierde;
+    w.deelgraden = {{u"Allegro"_s, G::tweede}, {u"Rondo"_s, G::derde}};
+    w.deeltotgraden = {{u"Allegro"_s, G::conservatorium}};
+    w.nummer = 12;
+    w.tags = {u"Klassiek"_s, u"Examen"_s};
+    w.opsomming = {u"Allegro"_s, u"Andante"_s, u"Rondo"_s};
+    w.instrumenten = {u"Piano"_s};
+    w.favoriet = true;
+    w.bestanden = {
+        {u"B1"_s, u"sonatine.pdf"_s, Werk::Bestand::Soort::solo, u"p/B1.pdf"_s, 4, 20480},
+        {u"B2"_s, u"opname.m4a"_s, Werk::Bestand::Soort::opname, u"p/B2.m4a"_s, std::nullopt, std::nullopt}};
+    w.overgenomenVan = Werk::Herkomst{u"U2"_s, u"W9"_s, u"Bart"_s};
+    w.prive = true;
+    return w;
+}
+
+Werk metGraden(std::optional<G> graad, std::optional<G> van, std::optional<G> tot) {
+    Werk w;
+    w.id = u"W"_s;
+    w.graad = graad;
+    w.vanGraad = van;
+    w.totGraad = tot;
+    return w;
+}
+
+QCborMap bestand(const QString& soort, bool metPad = true) {
+    QCborMap map{{u"id"_s, u"B"_s}, {u"naam"_s, u"x.pdf"_s}, {u"soort"_s, soort}};
+    if (metPad)
+        map.insert(u"opslagPad"_s, u"p"_s);
+    return map;
+}
+
+} // namespace
+
+// A work of the library: its stored form, its grade cells and the texts and rules built on it.
+class WerkTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void heenEnTerug() {
+        QCOMPARE(Opslag::heenEnTerug(volledig()), volledig());
+        Werk kaal;
+        kaal.id = u"W2"_s;
+        QCOMPARE(kaal.naarDocument().keys(),
+                 (QList<QCborValue>{u"id"_s, u"titel"_s, u"deelgraden"_s, u"deeltotgraden"_s, u"tags"_s,
+                                    u"opsomming"_s, u"instrumenten"_s, u"favoriet"_s, u"bestanden"_s,
+                                    u"prive"_s}));
+        // Only the id: every default.
+        QCOMPARE(Opslag::gelezen<Werk>(QCborMap{{u"id"_s, u"W2"_s}}), kaal);
+    }
+
+    void graadcellen_data() {
+        QTest::addColumn<QCborValue>("cel");
+        QTest::addColumn<std::optional<G>>("graad");
+        QTest::newRow("derde") << QCborValue(u"derde"_s) << std::optional<G>(G::derde);
+        QTest::newRow("conservatorium")
+            << QCborValue(u"conservatorium"_s) << std::optional<G>(G::conservatorium);
+        QTest::newRow("Derde") << QCborValue(u"Derde"_s) << std::optional<G>();
+        QTest::newRow("spatie achteraan") << QCborValue(u"derde "_s) << std::optional<G>();
+        QTest::newRow("3e graad") << QCborValue(u"3e graad"_s) << std::optional<G>();
+        QTest::newRow("getal") << QCborValue(3) << std::optional<G>();
+        QTest::newRow("lijst") << QCborValue(QCborArray{u"derde"_s}) << std::optional<G>();
+        QTest::newRow("null") << QCborValue(QCborValue::Null) << std::optional<G>();
+    }
+
+    void graadcellen() {
+        QFETCH(QCborValue, cel);
+        const Werk w = Opslag::gelezen<Werk>(
+            QCborMap{{u"id"_s, u"W"_s},
+                     {u"graad"_s, cel},
+                     {u"deelgraden"_s, QCborMap{{u"A"_s, cel}, {u"B"_s, u"tweede"_s}}}});
+        QTEST(w.graad, "graad");
+        QFETCH(std::optional<G>, graad);
+        QMap<QString, G> verwacht{{u"B"_s, G::tweede}};
+        if (graad)
+            verwacht.insert(u"A"_s, *graad);
+        QCOMPARE(w.deelgraden, verwacht);
+    }
+
+    void omgekeerdBereikWordtOngewijzigdGelezen() {
+        const Werk w = Opslag::gelezen<Werk>(
+            QCborMap{{u"id"_s, u"W"_s}, {u"vanGraad"_s, u"vierde"_s}, {u"totGraad"_s, u"tweede"_s}});
+        QCOMPARE(w.vanGraad, G::vierde);
+        QCOMPARE(w.totGraad, G::tweede);
+    }
+
+    void onleesbaar_data() {
+        QTest::addColumn<QString>("sleutel");
+        QTest::addColumn<QCborValue>("waarde");
+        QTest::newRow("zonder id") << u"id"_s << QCborValue();
+        QTest::newRow("nummer als tekst") << u"nummer"_s << QCborValue(u"12"_s);
+        QTest::newRow("tags als tekst") << u"tags"_s << QCborValue(u"Pop"_s);
+        QTest::newRow("deelgraden als lijst") << u"deelgraden"_s << QCborValue(QCborArray());
+        QTest::newRow("favoriet als tekst") << u"favoriet"_s << QCborValue(u"ja"_s);
+        QTest::newRow("bestand zonder opslagPad")
+            << u"bestanden"_s << QCborValue(QCborArray{bestand(u"solo"_s), bestand(u"solo"_s, false)});
+        QTest::newRow("herkomst zonder naam")
+            << u"overgenomenVan"_s << QCborValue(QCborMap{{u"eigenaarId"_s, u"U"_s}, {u"werkId"_s, u"W"_s}});
+    }
+
+    void onleesbaar() {
+        QFETCH(QString, sleutel);
+        QFETCH(QCborValue, waarde);
+        QVERIFY_THROWS_EXCEPTION(
+            Leesfout, Opslag::gelezen<Werk>(Opslag::met(volledig().naarDocument(), sleutel, waarde)));
+    }
+
+    void onbekendeBestandssoort() {
+        const Werk w = Opslag::gelezen<Werk>(
+            QCborMap{{u"id"_s, u"W"_s}, {u"bestanden"_s, QCborArray{bestand(u"partituur"_s)}}});
+        QCOMPARE(w.bestanden.first().soort, Werk::Bestand::Soort::anders);
+        QCOMPARE(Werk::Bestand::naamVan(w.bestanden.first().soort), u"Bijlage"_s);
+    }
+
+    void graadbereik_data() {
+        QTest::addColumn<Werk>("werk");
+        QTest::addColumn<Bereik>("bereik");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<qint64>("orde");
+        QTest::newRow("gelijke uitersten vallen terug op graad")
+            << metGraden(G::tweede, G::derde, G::derde) << Bereik({G::tweede, G::tweede}) << u"2e graad"_s
+            << qint64(22);
+        QTest::newRow("omgekeerd") << metGraden(std::nullopt, G::vierde, G::tweede) << Bereik() << QString()
+                                   << std::numeric_limits<qint64>::max();
+        QTest::newRow("tot conservatorium")
+            << metGraden(std::nullopt, G::derde, G::conservatorium) << Bereik({G::derde, G::conservatorium})
+            << u"3e graad – Conservatorium"_s << qint64(35);
+        QTest::newRow("2e tot 4e") << metGraden(G::derde, G::tweede, G::vierde)
+                                   << Bereik({G::tweede, G::vierde}) << u"2e–4e graad"_s << qint64(24);
+    }
+
+    void graadbereik() {
+        QFETCH(Werk, werk);
+        QTEST(werk.graadbereik(), "bereik");
+        QTEST(werk.graadtekst(), "tekst");
+        QTEST(werk.graadOrde(), "orde");
+    }
+
+    void nummers() {
+        Werk w = metGraden(G::derde, G::tweede, G::vierde);
+        QCOMPARE(w.nummertekst(), QString());
+        w.nummer = 7;
+        QCOMPARE(w.nummertekst(), u"3.7"_s);
+        w.graad.reset();
+        QCOMPARE(w.nummertekst(), u"7"_s);
+        w = metGraden(G::conservatorium, std::nullopt, std::nullopt);
+        w.nummer = 4;
+        QCOMPARE(w.nummerMetGraad(), u"C.4"_s);
+        QCOMPARE(w.nummertekst(), u"4"_s);
+    }
+
+    void delen() {
+        const Werk w = volledig();
+        QCOMPARE(w.deelgraadtekst(u"Allegro"_s), u"2e graad – Conservatorium"_s);
+        QCOMPARE(w.deelgraadtekst(u"Andante"_s), std::nullopt);
+        QCOMPARE(w.delenMetGraad(), (QStringList{u"Allegro (2e graad – Conservatorium)"_s, u"Andante"_s,
+                                                 u"Rondo (3e graad)"_s}));
+        QCOMPARE(w.delenPerGraad({G::derde, G::tweede}), u"2e graad: Allegro · 3e graad: Allegro, Rondo"_s);
+        QCOMPARE(w.delenPerGraad({}), std::nullopt);
+        Werk zonderGraad = w;
+        zonderGraad.graad.reset();
+        zonderGraad.vanGraad.reset();
+        zonderGraad.totGraad.reset();
+        QVERIFY(zonderGraad.pastBijGraad(G::vierde));
+    }
+
+    void normaliseer() {
+        Werk w = volledig();
+        w.deelgraden.insert(u"Coda"_s, G::tweede);
+        w.deeltotgraden.insert(u"Rondo"_s, G::derde);
+        w.deeltotgraden.insert(u"Andante"_s, G::vierde);
+        w.vanGraad = G::vierde;
+        w.normaliseer();
+        QCOMPARE(w.deelgraden, (QMap<QString, G>{{u"Allegro"_s, G::tweede}, {u"Rondo"_s, G::derde}}));
+        QCOMPARE(w.deeltotgraden, (QMap<QString, G>{{u"Allegro"_s, G::conservatorium}}));
+        QCOMPARE(w.vanGraad, std::nullopt);
+        QCOMPARE(w.totGraad, std::nullopt);
+        QCOMPARE(w.graad, G::derde);
+
+        w.zetGraadbereik(G::vierde, G::tweede);
+        QCOMPARE(w.vanGraad, G::tweede);
+        QCOMPARE(w.totGraad, G::vierde);
+    }
+
+    void graadUitTekst_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<Bereik>("bereik");
+        QTest::newRow("leeg") << QString() << Bereik();
+        QTest::newRow("witruimte") << u"  "_s << Bereik();
+        QTest::newRow("1") << u"1e graad"_s << Bereik();
+        QTest::newRow("cons") << u" Cons."_s << Bereik({G::conservatorium, G::conservatorium});
+        QTest::newRow("20") << u"20"_s << Bereik({G::tweede, G::tweede});
+        QTest::newRow("4-2") << u"4-2"_s << Bereik({G::tweede, G::vierde});
+        QTest::newRow("met streep") << u"2e graad – 4e graad"_s << Bereik({G::tweede, G::vierde});
+        QTest::newRow("3 tot C") << u"3 tot C"_s << Bereik({G::derde, G::conservatorium});
+        QTest::newRow("TOT in hoofdletters") << u"2 TOT 3"_s << Bereik({G::tweede, G::tweede});
+        QTest::newRow("drie stukken") << u"2-3-4"_s << Bereik({G::tweede, G::tweede});
+    }
+
+    void graadUitTekst() {
+        QFETCH(QString, tekst);
+        QTEST(Werk::bereikUitTekst(tekst), "bereik");
+    }
+
+    void bestanden() {
+        QCOMPARE(mimeSoortVoorBestandsnaam(u"a.PDF"_s), u"application/pdf"_s);
+        QCOMPARE(mimeSoortVoorBestandsnaam(u"zonder"_s), u"application/pdf"_s);
+        QCOMPARE(mimeSoortVoorBestandsnaam(u"a.ogg"_s), u"application/pdf"_s);
+        QCOMPARE(mimeSoortVoorBestandsnaam(u"a.M4A"_s), u"audio/mp4"_s);
+        QCOMPARE(mimeSoortVoorBestandsnaam(u"a.aiff"_s), u"audio/aiff"_s);
+        QVERIFY(Werk::alleBestandenGeluid({}));
+        QCOMPARE(Werk::bekijktekst({}), u"Partituur bekijken"_s);
+        const Werk w = volledig();
+        QCOMPARE(w.bestanden[1].menutekst(), u"opname.m4a — Opname beluisteren"_s);
+        QCOMPARE(Werk::deeltekst(w.opnames()), u"Opname delen…"_s);
+        QCOMPARE(w.zonderOpnames().bestanden, QList{w.bestanden[0]});
+        QVERIFY(!w.heeftEnkelBegeleidingen());
+    }
+
+    void zoeken() {
+        const Werk w = volledig();
+        QVERIFY(w.pastBijZoekterm(u"clementi"_s));
+        QVERIFY(w.pastBijZoekterm(u"3.12"_s));
+        QVERIFY(w.pastBijZoekterm(u"rondo"_s));
+        QVERIFY(!w.pastBijZoekterm(u"Piano"_s)); // instruments are not searched
+    }
+};
+
+QTEST_GUILESS_MAIN(WerkTest)
+#include "WerkTest.moc"

@@ -1,0 +1,368 @@
+// The main window drawn offscreen: its layouts, which column widgets it keeps, its failure notice,
+// its sheets, and that nothing touches a window that was closed.
+#include "../../Kern/Opstelling.h"
+
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
+#include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Onderdelen/Glasknop.h"
+#include "Tarsendo/Onderdelen/Glasmenu.h"
+#include "Tarsendo/Onderdelen/Keuzelijst.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Model = HoofdSchermModel;
+using Z = Zijbalkkeuze;
+
+namespace {
+
+// A replaced control is hidden until it goes.
+bool weg(const QWidget* w) {
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+// The titles of the buttons and menus in one toolbar item, in order.
+QStringList titels(const HoofdScherm& s, const QString& item) {
+    QStringList uit;
+    for (auto* knop : s.findChild<QWidget*>(item)->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (!weg(knop))
+            uit << knop->text();
+    return uit;
+}
+
+QDateTime om(int jaar, int maand, int dag, int uur, int minuut = 0) {
+    return QDateTime(QDate(jaar, maand, dag), QTime(uur, minuut), QTimeZone("Europe/Brussels"));
+}
+
+// Ann has her lesson on Wednesdays at 14:00; today is Wednesday 15 October 2025.
+struct Vaste {
+    Opstelling o;
+    std::shared_ptr<Administratie> a;
+    std::unique_ptr<HoofdScherm> scherm;
+
+    Vaste() {
+        o.klok.zet(om(2025, 10, 15, 12));
+        a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt, o.bestanden,
+                                            &o.doelen, o.klok, o.voorkeuren);
+        a->zetSchooljaar(Schooljaar{2025});
+        a->zetAcademies({academie(u"A1"_s)});
+        a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s)});
+        Lesuur u = lesuur(u"U1"_s, u"A1"_s, 2025, Weekdag::woensdag, 840);
+        a->zetLesuren({u});
+        Inschrijving i = inschrijving(u"I1"_s, u"L1"_s);
+        i.lesuurIds = {u"U1"_s};
+        a->zetInschrijvingen({i});
+        a->zetGeladen(true);
+    }
+
+    HoofdScherm& maak(std::optional<Z> keuze = Z::vandaag, bool alleenInhoud = false,
+                      Schermregister schermen = Schermregister()) {
+        auto model = std::make_unique<Model>(*a, Model::Opties{keuze, alleenInhoud, !alleenInhoud}, o.klok,
+                                             Kalender(QTimeZone("Europe/Brussels"), QLocale(u"nl_BE"_s)));
+        scherm = std::make_unique<HoofdScherm>(a, std::move(model), std::move(schermen), nullptr, nullptr,
+                                               &o.voorkeuren);
+        scherm->resize(1100, 700);
+        scherm->show();
+        return *scherm;
+    }
+};
+
+} // namespace
+
+class HoofdSchermTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eersteStartEnKolommen();
+    void alleenInhoudZonderZijbalk();
+    void kolomBlijftTotDeSleutelVerandert();
+    void lijstbreedtePerSoortLijst();
+    void foutmeldingHoudtHetVensterBruikbaar();
+    void bladOpentEnSluitViaHetModel();
+    void vraagNaarLesmomentenOpentDeKiezer();
+    void eenGeslotenVensterWordtNietMeerAangeraakt();
+    void werkbalkInTweeGroepen();
+    void lesmomentpilOverDeVoetVanDeLesmomenten();
+    void zijbalkKrijgtDeStartacties();
+    void actiefWordenHerstartGevallenWachters();
+};
+
+void HoofdSchermTest::eersteStartEnKolommen() {
+    Vaste v;
+    v.a->zetAcademies({});
+    HoofdScherm& s = v.maak();
+    QVERIFY(s.eersteStart());
+    QVERIFY(!s.lijst() && !s.detail() && !s.breed());
+    QCOMPARE(s.findChild<QLabel*>(u"titel"_s)->text(), u"Vandaag"_s);
+
+    // The first academy brings the split view without any action of the window.
+    v.a->zetAcademies({academie(u"A1"_s)});
+    QVERIFY(!s.eersteStart());
+    QVERIFY(s.zijbalk() && s.lijst() && s.detail());
+    QCOMPARE(s.lijst()->objectName(), u"standin:Daglijst"_s);
+
+    s.zetKeuze(Z::berichten);
+    QVERIFY(s.breed() && !s.lijst() && !s.detail());
+    QCOMPARE(s.breed()->objectName(), u"standin:Berichten"_s);
+    QCOMPARE(s.findChild<QLabel*>(u"titel"_s)->text(), u"Berichten"_s);
+    s.zetKeuze(Z::lesmomenten);
+    QVERIFY(s.lijst() && s.detail() && !s.breed());
+}
+
+void HoofdSchermTest::alleenInhoudZonderZijbalk() {
+    Vaste v;
+    HoofdScherm& s = v.maak(Z::vandaag, true);
+    QVERIFY(!s.zijbalk());
+    QVERIFY(s.lijst() && s.detail());
+    s.model().zetKolomzichtbaarheid(Model::Kolommen::alle);
+    QVERIFY(s.zijbalk());
+}
+
+void HoofdSchermTest::kolomBlijftTotDeSleutelVerandert() {
+    Vaste v;
+    Schermregister schermen;
+    schermen.zetKolom(Model::Kolomsoort::lesblad, [](Model&, const Model::Kolom&) { return new QLineEdit; });
+    HoofdScherm& s = v.maak(Z::vandaag, false, std::move(schermen));
+    s.model().wijzig([](Model::Stand& st) { st.geselecteerdeInschrijving = u"I1"_s; });
+    QPointer<QLineEdit> blad = qobject_cast<QLineEdit*>(s.detail());
+    QVERIFY(blad);
+    QTest::keyClicks(blad, u"Mooi gespeeld"_s);
+
+    // Unrelated changes leave the sheet and what is typed in it.
+    v.a->zetLeerlingen(v.a->leerlingen() + QList<Leerling>{leerling(u"L2"_s, u"A1"_s, u"Bert"_s)});
+    s.model().wijzig([](Model::Stand& st) { st.tabelselectie = 3; });
+    QCOMPARE(s.detail(), blad.data());
+    QCOMPARE(blad->text(), u"Mooi gespeeld"_s);
+
+    // The lesson of another day is another sheet.
+    s.model().naarDag(om(2025, 10, 22, 10));
+    QVERIFY(s.detail() != blad.data());
+    QTRY_VERIFY(!blad);
+    QCOMPARE(qobject_cast<QLineEdit*>(s.detail())->text(), QString());
+}
+
+void HoofdSchermTest::lijstbreedtePerSoortLijst() {
+    Vaste v;
+    v.o.voorkeuren.zet(u"kolombreedte.leerlingen"_s, 300.0);
+    v.o.voorkeuren.zet(u"kolombreedte.weekrooster"_s, 240.0);
+    HoofdScherm& s = v.maak(Z::gearchiveerdeLeerlingen);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QTRY_COMPARE(s.findChild<QWidget*>(u"lijstkolom"_s)->width(), 300);
+    // The week timetable lists the pupils too, but keeps a width of its own.
+    s.zetKeuze(Z::weekrooster);
+    QTRY_COMPARE(s.findChild<QWidget*>(u"lijstkolom"_s)->width(), 240);
+}
+
+void HoofdSchermTest::foutmeldingHoudtHetVensterBruikbaar() {
+    Vaste v;
+    HoofdScherm& s = v.maak();
+    QVERIFY(!s.foutlaag()->isVisible());
+    v.a->zetLaadfout(u"De academie kon niet aangemaakt worden: geen verbinding"_s);
+    QVERIFY(s.foutlaag()->isVisible());
+    QCOMPARE(s.foutlaag()->text(), u"De academie kon niet aangemaakt worden: geen verbinding"_s);
+    // A click on the notice reaches what lies under it.
+    QWidget* midden = s.centralWidget();
+    const QPoint onder = s.foutlaag()->geometry().center();
+    QVERIFY(midden->childAt(onder) != s.foutlaag());
+    QVERIFY(s.foutlaag()->testAttribute(Qt::WA_TransparentForMouseEvents));
+    v.a->wisLaadfout();
+    QVERIFY(!s.foutlaag()->isVisible());
+}
+
+void HoofdSchermTest::bladOpentEnSluitViaHetModel() {
+    Vaste v;
+    HoofdScherm& s = v.maak();
+    s.vensteracties().nieuweLosseLes();
+    QVERIFY(s.blad());
+    QVERIFY(s.blad()->isVisible());
+    QCOMPARE(s.blad()->windowModality(), Qt::WindowModal);
+    s.blad()->reject();
+    QVERIFY(!s.model().stand().nieuweLosseLes);
+    QVERIFY(!s.blad());
+
+    // The new-academy sheet makes the academy and opens its settings.
+    s.vensteracties().nieuweAcademie();
+    auto* naam = s.blad()->findChild<QLineEdit*>(u"naam"_s);
+    QVERIFY(naam);
+    naam->setText(u"Muziekschool"_s);
+    auto knoppen = s.blad()->findChildren<QAbstractButton*>();
+    for (QAbstractButton* knop : knoppen)
+        if (knop->text() == u"Voeg toe"_s)
+            knop->click();
+    QTRY_COMPARE(s.keuze(), std::optional<Z>(Z::instellingen));
+    QCOMPARE(v.a->academies().last().naam, u"Muziekschool"_s);
+    QVERIFY(!s.model().stand().nieuweAcademie);
+
+    // Return in the name field adds it too.
+    s.vensteracties().nieuweAcademie();
+    naam = s.blad()->findChild<QLineEdit*>(u"naam"_s);
+    QVERIFY(naam);
+    naam->setText(u"Dansacademie"_s);
+    QTest::keyClick(naam, Qt::Key_Return);
+    QTRY_COMPARE(v.a->academies().last().naam, u"Dansacademie"_s);
+}
+
+void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
+    Vaste v;
+    HoofdScherm& s = v.maak();
+    s.model().wijzig([](Model::Stand& st) { st.vraagLesmomenten = u"I1"_s; });
+    auto* vraag = qobject_cast<QMessageBox*>(s.blad());
+    QVERIFY(vraag);
+    QCOMPARE(vraag->text(), u"Wil je de mogelijke lesmomenten van Ann ingeven?"_s);
+    QAbstractButton* geefIn = nullptr;
+    for (QAbstractButton* knop : vraag->buttons())
+        if (knop->text() == u"Geef in"_s)
+            geefIn = knop;
+    QVERIFY(geefIn);
+    geefIn->click();
+    QCOMPARE(s.model().stand().lesmomentenVoor, std::optional<QString>(u"I1"_s));
+    QCOMPARE(s.model().stand().vraagLesmomenten, std::nullopt);
+    QVERIFY(s.blad() && s.blad() != vraag);
+    QCOMPARE(s.blad()->windowTitle(), u"Mogelijke lesmomenten"_s);
+
+    // "Later" asks nothing more.
+    s.blad()->reject();
+    s.model().wijzig([](Model::Stand& st) { st.vraagLesmomenten = u"I1"_s; });
+    for (QAbstractButton* knop : qobject_cast<QMessageBox*>(s.blad())->buttons())
+        if (knop->text() == u"Later"_s)
+            knop->click();
+    QVERIFY(!s.blad());
+    QCOMPARE(s.model().stand().lesmomentenVoor, std::nullopt);
+}
+
+void HoofdSchermTest::eenGeslotenVensterWordtNietMeerAangeraakt() {
+    Vaste v;
+    v.o.klok.zet(om(2026, 3, 18, 14, 10));
+    v.a->zetSchooljaar(Schooljaar{2023});
+    auto [poort, bron] = Asyncstroom<int>::maak();
+    v.o.g->poort = poort;
+    HoofdScherm& s = v.maak(Z::alleLeerlingen);
+    s.zetKeuze(Z::vandaag); // starts switching the store to today's school year
+    v.scherm.reset();
+    bron.sluit();
+    QTest::qWait(50);
+    QCOMPARE(v.a->schooljaar(), Schooljaar{2025});
+}
+
+// The action toolbar at the trailing end holds the first item, a fixed space and the second
+// item; the notice toolbar sits in the centre of the bar.
+void HoofdSchermTest::werkbalkInTweeGroepen() {
+    Vaste v;
+    HoofdScherm& s = v.maak(Z::alleLessen);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QCOMPARE(titels(s, u"eersteWerkbalkitem"_s), QStringList{u"Eenmalige les"_s});
+    QCOMPARE(titels(s, u"tweedeWerkbalkitem"_s), (QStringList{u"Samenvatting…"_s, u"Exporteren…"_s}));
+    auto* eerste = s.findChild<QWidget*>(u"eersteWerkbalkitem"_s);
+    auto* vast = s.findChild<QWidget*>(u"vasteruimte"_s);
+    auto* tweede = s.findChild<QWidget*>(u"tweedeWerkbalkitem"_s);
+    QTRY_VERIFY(eerste->geometry().right() < vast->geometry().left() + 1);
+    QVERIFY(vast->geometry().right() < tweede->geometry().left());
+    auto* eenmalig = eerste->findChild<Glasknop*>();
+    QVERIFY(eenmalig && eenmalig->isEnabled());
+    QCOMPARE(eenmalig->toolTip(), u"Een eenmalige les of een les die je naar een andere dag verzet"_s);
+    eenmalig->click();
+    QVERIFY(s.model().stand().nieuweLosseLes);
+    s.blad()->reject();
+
+    // The day view has no second item; it takes no room.
+    s.zetKeuze(Z::vandaag);
+    QVERIFY(tweede->isHidden());
+    QVERIFY(!eerste->isHidden());
+
+    // Two academies make the academy buttons menus, one entry per academy; the first item stays a
+    // button.
+    v.a->zetAcademies({academie(u"A1"_s, u"Kunstacademie"_s), academie(u"A2"_s, u"Muziekschool"_s)});
+    s.model().toonInstelling(Instelling::academies);
+    QCOMPARE(titels(s, u"eersteWerkbalkitem"_s), QStringList{u"Academie toevoegen"_s});
+    QList<Glasmenu*> menus = tweede->findChildren<Glasmenu*>();
+    menus.removeIf(weg);
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.first()->text(), u"Vestiging toevoegen"_s);
+    QCOMPARE(menus.first()->menu()->actions().size(), 2);
+    QCOMPARE(menus.first()->menu()->actions().last()->text(), u"Muziekschool"_s);
+
+    // The next-school-year offer of the lesson moments is centred in the bar.
+    s.zetKeuze(Z::weekrooster);
+    auto* meldingbalk = s.findChild<QWidget*>(u"meldingbalk"_s);
+    QCOMPARE(titels(s, u"melding"_s), QStringList{u"Naar volgend schooljaar"_s});
+    auto* balk = s.findChild<QWidget*>(u"werkbalk"_s);
+    QTRY_VERIFY(meldingbalk->width() > 0);
+    const int midden = meldingbalk->mapTo(balk, meldingbalk->rect().center()).x();
+    QVERIFY2(qAbs(midden - balk->width() / 2) <= 12, qPrintable(QString::number(midden)));
+}
+
+// The pill lies over the foot of the detail column on both lesson-moment views only, and switches
+// between them.
+void HoofdSchermTest::lesmomentpilOverDeVoetVanDeLesmomenten() {
+    Vaste v;
+    HoofdScherm& s = v.maak(Z::lesmomenten);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    auto* pil = s.findChild<Lesmomentpil*>();
+    QVERIFY(pil && pil->isVisible());
+    QVERIFY(pil->lijstweergave()->isChecked() && !pil->weekweergave()->isChecked());
+    auto* kolom = s.findChild<QWidget*>(u"detailkolom"_s);
+    QCOMPARE(pil->parentWidget(), kolom);
+    QTRY_COMPARE(pil->geometry().bottom() + 1, kolom->height() - 5);
+    QVERIFY(qAbs(pil->geometry().center().x() - kolom->width() / 2) <= 1);
+
+    pil->weekweergave()->click();
+    QCOMPARE(s.keuze(), std::optional<Z>(Z::weekrooster));
+    QVERIFY(pil->isVisible() && pil->weekweergave()->isChecked() && !pil->lijstweergave()->isChecked());
+    s.zetKeuze(Z::alleLeerlingen);
+    QVERIFY(!pil->isVisible());
+    s.zetKeuze(Z::berichten);
+    QVERIFY(!pil->isVisible());
+}
+
+// The application's sidebar is given the window's getting-started actions.
+void HoofdSchermTest::zijbalkKrijgtDeStartacties() {
+    Opstelling o;
+    auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
+                                             o.bestanden, &o.doelen, o.klok, o.voorkeuren);
+    a->zetAcademies({academie(u"A1"_s)});
+    a->zetGeladen(true);
+    HoofdScherm scherm(a, nullptr, nullptr, o.voorkeuren, nullptr, HoofdScherm::Opties{});
+    auto* zijbalk = scherm.findChild<Zijbalk*>();
+    QVERIFY(zijbalk && zijbalk->startacties());
+    zijbalk->startacties()->academies();
+    QCOMPARE(scherm.keuze(), std::optional<Z>(Z::instellingen));
+    QCOMPARE(scherm.model().stand().geselecteerdeInstelling, std::optional(Instelling::academies));
+    zijbalk->startacties()->nieuweLeerling();
+    QVERIFY(scherm.model().stand().nieuweLeerlingBlad);
+}
+
+// The repository's streams end at once, so after loading every watcher has stopped; only becoming
+// active starts them again, not going to the background.
+void HoofdSchermTest::actiefWordenHerstartGevallenWachters() {
+    Opstelling o;
+    o.g->academies = {academie(u"A"_s)};
+    auto administratie = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
+                                                         o.bestanden, &o.doelen, o.klok, o.voorkeuren);
+    HoofdScherm::Opties opties;
+    opties.alleenInhoud = true;
+    HoofdScherm scherm(administratie, nullptr, nullptr, o.voorkeuren, nullptr, opties);
+    scherm.show(); // the store loads when its first window comes on screen
+    QTRY_VERIFY(administratie->geladen());
+    QTRY_VERIFY(!administratie->bibliothecaris());
+    QSignalSpy bibliothecaris(administratie.get(), &Administratie::bibliothecarisGewijzigd);
+    QSignalSpy lessen(administratie.get(), &Administratie::lessenwachterGewijzigd);
+
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    QCOMPARE(bibliothecaris.count(), 0);
+    QCOMPARE(lessen.count(), 0);
+
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(bibliothecaris.count() > 0);
+    QVERIFY(lessen.count() > 0);
+}
+
+QTEST_MAIN(HoofdSchermTest)
+#include "HoofdSchermTest.moc"

@@ -1,0 +1,139 @@
+#include "Tarsendo/Onderdelen/Datumveld.h"
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/VasteKlok.h"
+#include "Tarsendo/Onderdelen/Getekendeknop.h"
+#include "Tarsendo/Onderdelen/Maandkiezer.h"
+
+#include <QDateTimeEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QDateTime brussel(int j, int m, int d, int u = 0, int min = 0, int s = 0) {
+    return QDateTime(QDate(j, m, d), QTime(u, min, s), belgischeKalender().tijdzone());
+}
+} // namespace
+
+class DatumveldTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bovengrens_data() {
+        QTest::addColumn<QDateTime>("tot");
+        QTest::addColumn<QDateTime>("grens");
+        QTest::newRow("gewone dag") << brussel(2026, 8, 31, 14) << brussel(2026, 8, 31, 23, 59, 59);
+        QTest::newRow("zomertijd begint") << brussel(2026, 3, 29, 1) << brussel(2026, 3, 29, 23, 59, 59);
+        QTest::newRow("zomertijd eindigt") << brussel(2026, 10, 25, 12) << brussel(2026, 10, 25, 23, 59, 59);
+        // Late in the evening in UTC is already the next day in Brussels.
+        QTest::newRow("in UTC gegeven")
+            << QDateTime(QDate(2026, 6, 30), QTime(23, 30), Qt::UTC) << brussel(2026, 7, 1, 23, 59, 59);
+    }
+    void bovengrens() {
+        QFETCH(QDateTime, tot);
+        QFETCH(QDateTime, grens);
+        QCOMPARE(Datumveld::bovengrens(tot), grens);
+    }
+
+    void veldBlijftBinnenDeGrensEnHoudtHetUur() {
+        Datumveld veld(brussel(2026, 8, 20, 16, 30), false, brussel(2026, 8, 31));
+        QSignalSpy gewijzigd(&veld, &Datumveld::waardeGewijzigd);
+        veld.editor()->setDate(QDate(2026, 8, 25));
+        QCOMPARE(veld.waarde(), brussel(2026, 8, 25, 16, 30)); // the time of day is kept
+        veld.editor()->setMaximumDate(QDate(2027, 1, 1));      // as if the editor let it through
+        veld.editor()->setDate(QDate(2026, 9, 3));
+        QCOMPARE(veld.waarde(), brussel(2026, 8, 31, 23, 59, 59));
+        QCOMPARE(gewijzigd.count(), 2);
+
+        // Removing the bound clears the maximum; the same bound again writes nothing.
+        veld.zetTot(std::nullopt);
+        QCOMPARE(veld.grens(), std::nullopt);
+        veld.zetTot(brussel(2026, 9, 30));
+        veld.zetTot(brussel(2026, 9, 30, 8));
+        QCOMPARE(veld.grens(), brussel(2026, 9, 30, 23, 59, 59));
+    }
+
+    void tijdveldHoudtDeDag() {
+        Datumveld veld(brussel(2026, 3, 29, 9, 15, 20), true);
+        veld.editor()->setTime(QTime(10, 45));
+        QCOMPARE(veld.waarde(), brussel(2026, 3, 29, 10, 45, 20));
+        // A change made elsewhere shows; an unchanged value leaves the editor alone.
+        veld.zetWaarde(brussel(2026, 3, 30, 8, 0));
+        QCOMPARE(veld.editor()->time(), QTime(8, 0));
+    }
+
+    void optioneelVeld() {
+        const QDateTime begin = brussel(2016, 1, 1, 7, 45);
+        Optioneeldatumveld veld(std::nullopt, false, begin);
+        QCOMPARE(veld.plaatshouder()->text(), u"DD/MM/JJJJ"_s);
+        QCOMPARE(veld.plaatshouder()->toolTip(), u"Klik om een datum te kiezen"_s);
+        QSignalSpy gewijzigd(&veld, &Optioneeldatumveld::waardeGewijzigd);
+        veld.plaatshouder()->click();
+        QCOMPARE(veld.waarde(), begin); // exactly, time of day included
+        QCOMPARE(veld.veld()->waarde(), begin);
+        QCOMPARE(veld.veld()->grens(), std::nullopt);
+        veld.wisknop()->click();
+        QCOMPARE(veld.waarde(), std::nullopt);
+        QCOMPARE(gewijzigd.count(), 2);
+
+        Optioneeldatumveld uur(std::nullopt, true, begin);
+        QCOMPARE(uur.plaatshouder()->text(), u"HH:MM"_s);
+        QCOMPARE(uur.wisknop()->toolTip(), u"Maak het uur weer leeg"_s);
+    }
+
+    void geboortedatum() {
+        VasteKlok klok(brussel(2026, 12, 31, 23, 30));
+        QCOMPARE(geboortedatumBeginBij(klok), brussel(2016, 1, 1));
+        klok.zet(brussel(2026, 1, 1, 0, 10));
+        QCOMPARE(geboortedatumBeginBij(klok), brussel(2016, 1, 1));
+    }
+
+    void maandcellen_data() {
+        QTest::addColumn<QDateTime>("maand");
+        QTest::addColumn<int>("leeg");
+        QTest::addColumn<int>("dagen");
+        QTest::newRow("begint op maandag") << brussel(2026, 6, 17) << 0 << 30;
+        QTest::newRow("begint op zondag") << brussel(2026, 3, 10) << 6 << 31;
+        QTest::newRow("schrikkelfebruari") << brussel(2028, 2, 29, 23) << 1 << 29;
+        QTest::newRow("gewone februari") << brussel(2026, 2, 1) << 6 << 28;
+    }
+    void maandcellen() {
+        QFETCH(QDateTime, maand);
+        QFETCH(int, leeg);
+        QFETCH(int, dagen);
+        const auto cellen = Maandrooster::cellen(maand);
+        QCOMPARE(cellen.size(), leeg + dagen);
+        for (int i = 0; i < leeg; ++i)
+            QVERIFY(!cellen[i]);
+        const Kalender kalender = belgischeKalender();
+        QCOMPARE(kalender.dag(*cellen[leeg]).day(), 1);
+        QCOMPARE(kalender.dag(*cellen.last()).day(), dagen); // no empty cells after the last day
+        QCOMPARE(*cellen.last(), kalender.beginVanDag(*cellen.last()));
+    }
+
+    void maandkiezer() {
+        VasteKlok klok(brussel(2026, 12, 16, 9));
+        Maandkiezer kiezer(brussel(2027, 1, 31, 18, 20), klok);
+        QCOMPARE(Maandrooster::titel(kiezer.maand()), u"Januari 2027"_s);
+        kiezer.volgendeMaand();
+        QCOMPARE(Maandrooster::titel(kiezer.maand()), u"Februari 2027"_s);
+        kiezer.vorigeMaand();
+        kiezer.vorigeMaand();
+        QCOMPARE(Maandrooster::titel(kiezer.maand()), u"December 2026"_s);
+        QCOMPARE(kiezer.datum(), brussel(2027, 1, 31, 18, 20)); // stepping never changes the date
+
+        QSignalSpy gekozen(&kiezer, &Maandkiezer::gekozen);
+        kiezer.kiesCel(1 + 2); // December 2026 starts on a Tuesday: one empty cell, then the 1st
+        QCOMPARE(kiezer.datum(), brussel(2026, 12, 3));
+        QCOMPARE(gekozen.count(), 1);
+
+        // Opening again shows the month of the chosen day.
+        kiezer.volgendeMaand();
+        kiezer.show();
+        QCOMPARE(Maandrooster::titel(kiezer.maand()), u"December 2026"_s);
+    }
+};
+
+QTEST_MAIN(DatumveldTest)
+#include "DatumveldTest.moc"

@@ -1,0 +1,51 @@
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Hoofdscherm/Zijbalkinhoud.h"
+
+#include <QFile>
+#include <QSvgRenderer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// Every symbol a screen names has a drawing of its own, not the stand-in for an unknown symbol.
+class IconenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void elkSymboolHeeftEenTekening_data() {
+        QTest::addColumn<QString>("symbool");
+        // Every row the sidebar can show: all counts set, so every optional row is there.
+        Zijbalkcijfers alles;
+        for (qint64* n : {&alles.vandaag, &alles.alleLessen, &alles.leswijzigingen, &alles.activiteiten,
+                          &alles.toonmomenten, &alles.alleWerken, &alles.favorieten, &alles.eigenMateriaal,
+                          &alles.leerlingmateriaal, &alles.delingenDoorMij, &alles.geleendeBibliotheken,
+                          &alles.alleLeerlingen, &alles.ongelezenBerichten, &alles.gearchiveerd,
+                          &alles.onvolledigeLeerlingen, &alles.ontbrekendeLessen, &alles.lesmomenten})
+            *n = 1;
+        for (const auto& sectie : Zijbalkinhoud::secties(alles, std::nullopt))
+            for (const auto& rij : sectie.rijen)
+                QTest::addRow("%s: %s", qPrintable(sectie.titel), qPrintable(rij.titel)) << rij.symbool;
+        // The sidebar's menu, footer and hint, and the sign-in screen's provider buttons.
+        for (const auto& symbool : {u"macwindow.badge.plus"_s, u"plus.square.on.square"_s, u"power"_s,
+                                    u"info"_s, u"eye.slash"_s, u"apple.logo"_s, u"g.circle.fill"_s})
+            QTest::addRow("%s", qPrintable(symbool)) << symbool;
+        // The main window's toolbar, notice, help button and lesson-moment pill.
+        for (const auto& symbool :
+             {u"paperplane"_s, u"calendar.badge.plus"_s, u"person.badge.plus"_s, u"doc.text"_s,
+              u"square.and.arrow.up"_s, u"pencil"_s, u"ellipsis.circle"_s, u"sparkles"_s, u"plus"_s,
+              u"building.2"_s, u"checklist"_s, u"eye"_s, u"chevron.right"_s, u"questionmark"_s,
+              u"list.bullet"_s, u"calendar"_s})
+            QTest::addRow("venster: %s", qPrintable(symbool)) << symbool;
+    }
+    void elkSymboolHeeftEenTekening() {
+        QFETCH(QString, symbool);
+        QVERIFY(Iconen::bekend(symbool));
+        QFile bestand(Iconen::bestand(symbool));
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QSvgRenderer tekenaar(bestand.readAll());
+        QVERIFY(tekenaar.isValid());
+    }
+};
+
+QTEST_MAIN(IconenTest)
+#include "IconenTest.moc"

@@ -1,0 +1,60 @@
+#include "Tarsendo/Venster/Platform.h"
+#include "Tarsendo/Venster/Vensteromgeving.h"
+
+#include <QDialog>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zonderVensterGeenRuimte() {
+        QCOMPARE(Platform::beschikbareBladhoogte(), std::nullopt);
+        QCOMPARE(Platform::beschikbareBladbreedte(), std::nullopt);
+        Platform::wisselVolledigScherm();
+        // Outside a main window the navigation does nothing, and can be called.
+        Vensteromgeving omgeving;
+        omgeving.naarLeerling(u"l1"_s);
+        omgeving.naarInstelling(Instelling::mijnAccount, std::nullopt);
+        QVERIFY(!omgeving.toegangsboek);
+    }
+
+    void eenBladMeetZijnVenster() {
+        QWidget venster;
+        venster.resize(1000, 700);
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QDialog blad(&venster);
+        blad.resize(300, 200);
+        blad.open();
+        QVERIFY(QTest::qWaitForWindowActive(&blad));
+        QCOMPARE(Platform::beschikbareBladbreedte(), 1000);
+        // The height leaves room for the sheet's own title bar, as tall as the window's frame above.
+        const int kader = venster.frameGeometry().height() - venster.height();
+        QCOMPARE(Platform::beschikbareBladhoogte(), 700 - kader);
+        blad.reject();
+    }
+
+    void hoogtebereik_data() {
+        QTest::addColumn<int>("vloer");
+        QTest::addColumn<int>("dak");
+        QTest::addColumn<int>("minimum");
+        QTest::newRow("vloer boven dak") << 460 << 400 << 400;
+        QTest::newRow("vloer onder dak") << 300 << 400 << 300;
+    }
+    void hoogtebereik() {
+        QFETCH(int, vloer);
+        QFETCH(int, dak);
+        QFETCH(int, minimum);
+        QWidget blad;
+        Platform::vastHoogtebereik(&blad, vloer, dak);
+        QCOMPARE(blad.minimumHeight(), minimum);
+        QCOMPARE(blad.maximumHeight(), dak);
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "PlatformTest.moc"

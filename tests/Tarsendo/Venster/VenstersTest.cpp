@@ -1,0 +1,198 @@
+#include "Diensten/Sessie.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Geheugenvoorkeuren.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Toegang/Toegangspoort.h"
+#include "Tarsendo/Venster/Hoofdmenu.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
+#include "Tarsendo/Venster/Hoofdvenster.h"
+#include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Venster/Werkplek.h"
+#include "Wachten.h"
+#include "Wolk/Wolkapp.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCborArray>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The application's windows on the embedded backend, with a new local account: the first window,
+// a second window and a tab of the same teacher, their sizes, and signing out.
+class VenstersTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_map;
+    Geheugenvoorkeuren m_voorkeuren;
+    std::unique_ptr<TarsendoApp> m_app;
+
+    static QList<Hoofdvenster*> vensters() {
+        QList<Hoofdvenster*> lijst;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<Hoofdvenster*>(w); v && v->isVisible())
+                lijst << v;
+        return lijst;
+    }
+    static HoofdScherm* scherm(Hoofdpagina* pagina) { return pagina->scherm(); }
+    static bool actief(QWidget* venster) {
+        venster->activateWindow();
+        return QTest::qWaitForWindowActive(venster);
+    }
+
+private slots:
+    void initTestCase() {
+        Wolkapp::configureer(m_map.path());
+        m_app = std::make_unique<TarsendoApp>(m_voorkeuren);
+    }
+    void cleanupTestCase() { m_app.reset(); }
+
+    void eersteVensterToontDePoort() {
+        m_app->openHoofdvenster(std::nullopt);
+        QCOMPARE(vensters().size(), 1);
+        Hoofdvenster* venster = vensters().first();
+        QVERIFY(QTest::qWaitForWindowExposed(venster));
+        QCOMPARE(venster->windowTitle(), u"Palvaro"_s);
+        QCOMPARE(venster->size(), QSize(1280, 820));
+        QVERIFY(!venster->toontTabbalk());
+        QVERIFY(!venster->tabbladen()->tabBar()->isVisible());
+        // The content keeps 900 by 560 below the menu bar, also at the window's smallest.
+        venster->resize(400, 300);
+        QTRY_VERIFY(venster->huidigePagina()->width() >= 900 && venster->huidigePagina()->height() >= 560);
+        QVERIFY(venster->height() >= 560 + venster->menuBar()->height());
+        venster->resize(1280, 820);
+        QVERIFY(venster->menu()->actie(u"Nieuw venster"_s)->isEnabled());
+        QVERIFY(!venster->menu()->actie(u"Vandaag"_s)->isEnabled());
+    }
+
+    void aangemeldToontHetHoofdschermMetZijbalk() {
+        wacht(m_app->sessie().registreer(u"an@voorbeeld.be"_s, u"geheim1"_s));
+        // A new account answers the terms, name and code questions first; this one wants no code.
+        wacht(m_app->sessie().aanvaardVoorwaarden());
+        wacht(m_app->sessie().bewaarNaam(u"An"_s));
+        wacht(m_app->sessie().bewaarSlot(false, Omgeving::mac));
+        wacht(m_app->sessie().bewaarIPadSlot(false));
+        QVERIFY(m_app->sessie().status().leerkracht());
+        Hoofdvenster* venster = vensters().first();
+        HoofdScherm* hoofd = scherm(venster->huidigePagina());
+        QVERIFY(hoofd);
+        QVERIFY(hoofd->zijbalk());
+        QCOMPARE(venster->windowTitle(), u"Vandaag"_s);
+        QVERIFY(venster->menu()->actie(u"Vandaag"_s)->isEnabled());
+        QCOMPARE(m_app->werkplek().actief(), hoofd->administratie());
+
+        // Ctrl+8 goes to the library.
+        QVERIFY(actief(venster));
+        QTest::keyClick(venster, Qt::Key_8, Qt::ControlModifier);
+        QCOMPARE(hoofd->keuze(), Zijbalkkeuze::bibliotheek);
+        QCOMPARE(venster->windowTitle(), u"Bibliotheek - Alle werken"_s);
+    }
+
+    void nieuwVensterDeeltDeAdministratie() {
+        Hoofdvenster* eerste = vensters().first();
+        QVERIFY(actief(eerste));
+        eerste->menu()->actie(u"Nieuw venster"_s)->trigger();
+        QTRY_COMPARE(vensters().size(), 2);
+        Hoofdvenster* tweede = vensters().at(0) == eerste ? vensters().at(1) : vensters().at(0);
+        QCOMPARE(tweede->size(), QSize(1216, 779));
+        HoofdScherm* hoofd = scherm(tweede->huidigePagina());
+        QVERIFY(hoofd);
+        QCOMPARE(hoofd->keuze(), Zijbalkkeuze::vandaag);
+        QCOMPARE(hoofd->administratie(), scherm(eerste->huidigePagina())->administratie());
+        QCOMPARE(m_app->werkplek().schermen(), 2);
+
+        // Its size is kept once a resize has come to rest; the first window's never is.
+        QVERIFY(QTest::qWaitForWindowExposed(tweede));
+        tweede->resize(1100, 700);
+        QTRY_COMPARE(m_voorkeuren.waarde(u"vensterkader.hoofdvenster"_s),
+                     QCborValue(QCborArray{1100.0, 700.0}));
+        m_voorkeuren.verwijder(u"vensterkader.hoofdvenster"_s);
+        eerste->resize(1000, 640);
+        QTest::qWait(500);
+        QVERIFY(!m_voorkeuren.bevat(u"vensterkader.hoofdvenster"_s));
+    }
+
+    void tabbladKomtBijHetBronvenster() {
+        Hoofdvenster* eerste = vensters().first();
+        QVERIFY(actief(eerste));
+        Zijbalk::openApart(&m_app->werkplek(), Zijbalkkeuze::berichten, false, true);
+        QTRY_COMPARE(eerste->paginas().size(), 2);
+        QCOMPARE(vensters().size(), 2);
+        QVERIFY(eerste->toontTabbalk());
+        QTRY_VERIFY(eerste->tabbladen()->tabBar()->isVisible());
+        HoofdScherm* hoofd = scherm(eerste->huidigePagina());
+        QVERIFY(hoofd && hoofd->zijbalk());
+        QCOMPARE(hoofd->keuze(), Zijbalkkeuze::berichten);
+        QCOMPARE(eerste->tabbladen()->tabText(1), u"Berichten"_s);
+        // At the window's least size the page still has its own least room below the menu and tab bars.
+        const QSize eerder = eerste->size();
+        eerste->resize(400, 300);
+        QTRY_VERIFY(eerste->huidigePagina()->width() >= 900 && eerste->huidigePagina()->height() >= 560);
+        eerste->resize(eerder);
+        // The menu follows the tab in front.
+        QTest::keyClick(eerste, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(hoofd->keuze(), Zijbalkkeuze::vandaag);
+
+        // A tab's own cross closes that tab, not the one in front; one page is left and no tab bar.
+        auto* kruis =
+            qobject_cast<QAbstractButton*>(eerste->tabbladen()->tabBar()->tabButton(0, QTabBar::RightSide));
+        QVERIFY(kruis);
+        kruis->click();
+        QCOMPARE(eerste->paginas().size(), 1);
+        QCOMPARE(scherm(eerste->huidigePagina()), hoofd);
+        QVERIFY(!eerste->toontTabbalk());
+    }
+
+    void vensterMetTabbladenBewaartGeenMaat() {
+        Hoofdvenster* eerste = vensters().first();
+        QVERIFY(actief(eerste));
+        Zijbalk::openApart(&m_app->werkplek(), Zijbalkkeuze::activiteiten, true, false);
+        QTRY_COMPARE(vensters().size(), 3);
+        Hoofdvenster* apart = nullptr;
+        for (auto* v : vensters())
+            if (scherm(v->huidigePagina()) &&
+                scherm(v->huidigePagina())->keuze() == Zijbalkkeuze::activiteiten)
+                apart = v;
+        QVERIFY(apart);
+        QVERIFY(!scherm(apart->huidigePagina())->zijbalk());
+        QVERIFY(actief(apart));
+        Zijbalk::openApart(&m_app->werkplek(), Zijbalkkeuze::berichten, false, true);
+        QTRY_COMPARE(apart->paginas().size(), 2);
+        QVERIFY(QTest::qWaitForWindowExposed(apart));
+        apart->resize(1111, 777);
+        QTest::qWait(500);
+        QVERIFY(!m_voorkeuren.bevat(u"vensterkader.activiteiten"_s));
+        apart->close();
+    }
+
+    void apartevenstersPerWaarde() {
+        QWidget* hulp = m_app->toonHulp();
+        QCOMPARE(m_app->toonHulp(), hulp);
+        QCOMPARE(hulp->windowTitle(), u"Help"_s);
+        QWidget* plan = m_app->openApart(TarsendoApp::Apartvenster::jaarplan, u"i1"_s);
+        QCOMPARE(m_app->openApart(TarsendoApp::Apartvenster::jaarplan, u"i1"_s), plan);
+        QVERIFY(m_app->openApart(TarsendoApp::Apartvenster::jaarplan, u"i2"_s) != plan);
+        QVERIFY(m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"i1"_s) != plan);
+        QCOMPARE(plan->size(), QSize(1240, 860));
+    }
+
+    void afmeldenLaatDeAdministratieLos() {
+        std::weak_ptr<Administratie> administratie = m_app->werkplek().actief();
+        QVERIFY(!administratie.expired());
+        m_app->sessie().meldAf();
+        for (auto* v : vensters())
+            QVERIFY(!scherm(v->huidigePagina()));
+        QTRY_VERIFY(!m_app->werkplek().actief());
+        QTRY_VERIFY(administratie.expired());
+        QCOMPARE(m_app->werkplek().schermen(), 0);
+        QVERIFY(!vensters().first()->menu()->actie(u"Vandaag"_s)->isEnabled());
+    }
+};
+
+QTEST_MAIN(VenstersTest)
+#include "VenstersTest.moc"
