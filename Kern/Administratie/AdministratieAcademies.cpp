@@ -1,0 +1,336 @@
+#include "Kern/Administratie/Administratie.h"
+
+#include "Kern/Academies/Seed.h"
+#include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/LeesbareFout.h"
+#include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Weergave.h"
+#include "Kern/Basis/Zoekvorm.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+bool bevatId(const QSet<QString>& ids, const T& record) {
+    return ids.contains(record.id);
+}
+
+} // namespace
+
+// Academies --------------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<Academie>> Administratie::maakAcademie(QString naam) {
+    QPointer<Administratie> zelf(this);
+    Academie academie;
+    try {
+        academie = Seed::nieuweAcademie(naam, nieuweUuid());
+    } catch (...) {
+        co_return std::nullopt;
+    }
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    std::exception_ptr fout;
+    try {
+        co_await bewaarplaats->bewaarAcademie(academie);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (!zelf)
+        co_return std::nullopt;
+    if (fout) {
+        bool leesbaar = false;
+        try {
+            std::rethrow_exception(fout);
+        } catch (const LeesbareFout&) {
+            leesbaar = true;
+        } catch (...) {
+        }
+        const QString tekst = beschrijving(fout);
+        zetLaadfout(leesbaar ? tekst : u"De academie kon niet aangemaakt worden: "_s + tekst);
+        co_return std::nullopt;
+    }
+    wijzigAcademies([&](QList<Academie>& lijst) { lijst.append(academie); });
+    co_return academie;
+}
+
+void Administratie::bewaarAcademie(const Academie& academie) {
+    wijzigAcademies([&](QList<Academie>& lijst) {
+        const auto plek =
+            std::find_if(lijst.begin(), lijst.end(), [&](const Academie& a) { return a.id == academie.id; });
+        if (plek != lijst.end())
+            *plek = academie;
+        else
+            lijst.append(academie);
+    });
+    opAchtergrond([academie](Bewaarplaats& b) { return b.bewaarAcademie(academie); },
+                  u"Academie "_s + Weergave::aangehaald(academie.naam));
+}
+
+void Administratie::hernoemAcademie(const QString& id, const QString& naam) {
+    const QString nieuw = Bijsnijden::witruimteEnRegeleinden(naam);
+    if (nieuw.isEmpty())
+        return;
+    std::optional<Academie> academie = academieMetId(id);
+    if (!academie || academie->naam == nieuw)
+        return;
+    academie->naam = nieuw;
+    bewaarAcademie(*academie);
+}
+
+QString Administratie::watHangtAanAcademie(const QString& id) const {
+    const auto p = std::count_if(leerlingen().cbegin(), leerlingen().cend(),
+                                 [&](const Leerling& l) { return l.academieId == id; });
+    const auto u = std::count_if(lesuren().cbegin(), lesuren().cend(),
+                                 [&](const Lesuur& l) { return l.academieId == id; });
+    QStringList delen;
+    if (p >= 1)
+        delen.append(p == 1 ? u"1 leerling"_s : QString::number(p) + u" leerlingen"_s);
+    if (u >= 1)
+        delen.append(u == 1 ? u"1 lesmoment"_s : QString::number(u) + u" lesmomenten"_s);
+    if (delen.isEmpty())
+        return u"Er hangt niets aan."_s;
+    return u"Daarmee verdwijnen ook "_s + delen.join(u", "_s) +
+           u" \u2014 met hun lessen en hun geschiedenis."_s;
+}
+
+QCoro::Task<> Administratie::verwijderAcademie(QString id) {
+    QPointer<Administratie> zelf(this);
+    if (!academieMetId(id))
+        co_return;
+    geteldeSchooljaren.reset();
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    co_await bewaarplaats->verwijderAcademie(id); // a failure reaches the caller, memory untouched
+    if (!zelf)
+        co_return;
+
+    QSet<QString> leerlingIds;
+    for (const Leerling& leerling : leerlingen())
+        if (leerling.academieId == id)
+            leerlingIds.insert(leerling.id);
+    QSet<QString> inschrijvingIds;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (leerlingIds.contains(inschrijving.leerlingId))
+            inschrijvingIds.insert(inschrijving.id);
+    // The group lessons of the academy's hours go too: nothing else would ever remove them.
+    QSet<QString> groepsIds;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.academieId == id)
+            groepsIds.insert(Les::groepsinschrijvingId(lesuur.id));
+
+    wijzigLessen([&](QList<Les>& lijst) {
+        lijst.removeIf([&](const Les& les) {
+            return inschrijvingIds.contains(les.inschrijvingId) || groepsIds.contains(les.inschrijvingId);
+        });
+    });
+    wijzigRepertoire([&](QList<RepertoireItem>& lijst) {
+        lijst.removeIf(
+            [&](const RepertoireItem& item) { return inschrijvingIds.contains(item.inschrijvingId); });
+    });
+    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
+        lijst.removeIf([&](const Inschrijving& i) { return bevatId(inschrijvingIds, i); });
+    });
+    wijzigLeerlingen([&](QList<Leerling>& lijst) {
+        lijst.removeIf([&](const Leerling& l) { return bevatId(leerlingIds, l); });
+    });
+    wijzigLesuren(
+        [&](QList<Lesuur>& lijst) { lijst.removeIf([&](const Lesuur& l) { return l.academieId == id; }); });
+    wijzigAcademies(
+        [&](QList<Academie>& lijst) { lijst.removeIf([&](const Academie& a) { return a.id == id; }); });
+    if (gekozenAcademie() == id)
+        zetGekozenAcademie(academies().isEmpty() ? std::nullopt
+                                                 : std::optional<QString>(academies().first().id));
+
+    qint64 gearchiveerd = 0;
+    try {
+        gearchiveerd = co_await bewaarplaats->telLeerlingen();
+    } catch (...) {
+        gearchiveerd = 0;
+    }
+    if (zelf && gearchiveerd != zelf->aantalGearchiveerd())
+        zelf->zetAantalGearchiveerd(gearchiveerd);
+}
+
+// Subjects and grades ----------------------------------------------------------------------------
+
+QList<Academie::Instrument> Administratie::instrumentenVanAcademie(const std::optional<QString>& id) const {
+    const std::optional<Academie> academie = academieMetId(id);
+    if (!academie)
+        return {};
+    QList<Academie::Instrument> instrumenten = academie->instrumenten;
+    sorteerInstrumenten(instrumenten);
+    return instrumenten;
+}
+
+QStringList Administratie::groepsvakkenVanAcademie(const std::optional<QString>& id) const {
+    QStringList namen;
+    for (const Academie::Instrument& instrument : instrumentenVanAcademie(id))
+        if (instrument.vakgroep == Academie::Instrument::groepsvakken)
+            namen.append(instrument.naam);
+    return namen;
+}
+
+qint64 Administratie::aantalLeerlingenMetVak(const QString& naam, const QString& academieId) const {
+    QSet<QString> leerlingIds;
+    for (const Leerling& leerling : leerlingen())
+        if (leerling.academieId == academieId)
+            leerlingIds.insert(leerling.id);
+    return std::count_if(inschrijvingen().cbegin(), inschrijvingen().cend(), [&](const Inschrijving& i) {
+        return leerlingIds.contains(i.leerlingId) && i.instrument == naam && i.schooljaar == schooljaar();
+    });
+}
+
+void Administratie::bewaarVak(const QString& naam, const QString& vakgroep, const QString& academieId,
+                              const std::optional<QString>& oudeNaam) {
+    std::optional<Academie> academie = academieMetId(academieId);
+    if (!academie)
+        return;
+    QList<Academie::Instrument> instrumenten = academie->instrumenten;
+    const auto metNaam = [&](const QString& gezocht) {
+        return std::find_if(instrumenten.begin(), instrumenten.end(),
+                            [&](const Academie::Instrument& i) { return i.naam == gezocht; });
+    };
+    auto plek = oudeNaam ? metNaam(*oudeNaam) : instrumenten.end();
+    if (plek == instrumenten.end())
+        plek = metNaam(naam);
+    if (plek != instrumenten.end())
+        *plek = Academie::Instrument{naam, vakgroep};
+    else
+        instrumenten.append(Academie::Instrument{naam, vakgroep});
+    academie->instrumenten = instrumenten;
+    bewaarAcademie(*academie);
+
+    if (oudeNaam && *oudeNaam != naam)
+        hernoemVakInGegevens(*oudeNaam, naam, academieId);
+    if (vakgroep != Academie::Instrument::groepsvakken) {
+        const QList<Lesuur> uren = lesuren();
+        for (Lesuur lesuur : uren) {
+            if (lesuur.academieId == academieId && lesuur.vak == naam) {
+                lesuur.vak.reset();
+                bewaarLesuur(lesuur);
+            }
+        }
+    }
+}
+
+void Administratie::hernoemVakInGegevens(const QString& oudeNaam, const QString& nieuweNaam,
+                                         const QString& academieId) {
+    QSet<QString> leerlingIds;
+    for (const Leerling& leerling : leerlingen())
+        if (leerling.academieId == academieId)
+            leerlingIds.insert(leerling.id);
+    const QList<Inschrijving> alle = inschrijvingen();
+    for (Inschrijving inschrijving : alle) {
+        if (leerlingIds.contains(inschrijving.leerlingId) && inschrijving.instrument == oudeNaam) {
+            inschrijving.instrument = nieuweNaam;
+            bewaarInschrijving(inschrijving);
+        }
+    }
+    const QList<Lesuur> uren = lesuren();
+    for (Lesuur lesuur : uren) {
+        if (lesuur.academieId == academieId && lesuur.vak == oudeNaam) {
+            lesuur.vak = nieuweNaam;
+            bewaarLesuur(lesuur);
+        }
+    }
+}
+
+void Administratie::voegVakkenToe(const QList<Academie::Instrument>& vakken, const QString& academieId) {
+    const QList<Academie> alle = academies();
+    for (Academie academie : alle) {
+        if (academie.id != academieId)
+            continue;
+        QSet<QString> sleutels;
+        for (const Academie::Instrument& instrument : std::as_const(academie.instrumenten))
+            sleutels.insert(zoekvorm(instrument.naam));
+        QList<Academie::Instrument> gehouden;
+        for (const Academie::Instrument& vak : vakken) {
+            const QString sleutel = zoekvorm(vak.naam);
+            if (sleutels.contains(sleutel))
+                continue;
+            sleutels.insert(sleutel);
+            gehouden.append(vak);
+        }
+        if (gehouden.isEmpty())
+            continue;
+        academie.instrumenten += gehouden;
+        bewaarAcademie(academie);
+    }
+}
+
+void Administratie::verwijderVak(const QString& naam, const QString& academieId) {
+    std::optional<Academie> academie = academieMetId(academieId);
+    if (!academie)
+        return;
+    academie->instrumenten.removeIf([&](const Academie::Instrument& i) { return i.naam == naam; });
+    bewaarAcademie(*academie);
+}
+
+void Administratie::voegSpecialisatiegraadToe(const QString& academieId) {
+    std::optional<Academie> academie = academieMetId(academieId);
+    if (!academie || academie->definitieVanGraad(5))
+        return;
+    Academie::GraadDefinitie graad;
+    graad.graad = 5;
+    graad.naam = u"Specialisatiegraad"_s;
+    for (const Academie::Doelgroep& doelgroep : std::as_const(academie->doelgroepen))
+        graad.leerjaren.insert(doelgroep.code, {Leerjaar{5, 1}, Leerjaar{5, 2}});
+    academie->graden.append(graad);
+    sorteerGraden(academie->graden);
+    bewaarAcademie(*academie);
+}
+
+// Directions and curriculum goals ----------------------------------------------------------------
+
+std::optional<QString> Administratie::richtingsnaam(const std::optional<QString>& code,
+                                                    const std::optional<QString>& academieId) const {
+    if (!code)
+        return std::nullopt;
+    QList<Academie> gezocht;
+    if (const std::optional<Academie> academie = academieMetId(academieId))
+        gezocht.append(*academie);
+    else
+        gezocht = academies();
+    for (const Academie& academie : std::as_const(gezocht))
+        for (const Academie::GraadDefinitie& graad : academie.graden)
+            for (const Academie::Richting& richting : graad.richtingen)
+                if (richting.code == *code)
+                    return richting.naam;
+    return std::nullopt;
+}
+
+QList<Onderwijsdoel> Administratie::onderwijsdoelen(const std::optional<Leerjaar>& leerjaar,
+                                                    const std::optional<QString>& richting) const {
+    if (!leerjaar || !m_doelenbron)
+        return {};
+    return m_doelenbron->doelenVoorGraad(leerjaar->graad, richting);
+}
+
+std::optional<QString> Administratie::richtingsnaamVanInschrijving(const Inschrijving& inschrijving) const {
+    if (!inschrijving.richting || inschrijving.richting->isEmpty())
+        return std::nullopt;
+    const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
+    const std::optional<QString> academieId =
+        leerling ? std::optional<QString>(leerling->academieId) : std::nullopt;
+    return richtingsnaam(inschrijving.richting, academieId).value_or(*inschrijving.richting);
+}
+
+QList<Onderwijsdoel> Administratie::onderwijsdoelenVoorInschrijving(const Inschrijving& inschrijving) const {
+    const std::optional<QString> richting = richtingsnaamVanInschrijving(inschrijving);
+    if (!inschrijving.leerjaar || !m_doelenbron)
+        return {};
+    return m_doelenbron->doelenVoorGraad(inschrijving.leerjaar->graad, richting);
+}
+
+bool Administratie::richtingOntbreekt(const Inschrijving& inschrijving) const {
+    if (!inschrijving.leerjaar || !m_doelenbron)
+        return false;
+    if (m_doelenbron->richtingenVanGraad(inschrijving.leerjaar->graad).isEmpty())
+        return false;
+    const std::optional<QString> naam = richtingsnaamVanInschrijving(inschrijving);
+    if (!naam)
+        return true;
+    const QString vorm = gevouwen(*naam).toLower();
+    return !(vorm.contains(u"vertolk"_s) || vorm.contains(u"creer"_s));
+}

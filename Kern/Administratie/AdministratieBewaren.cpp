@@ -1,0 +1,297 @@
+#include "Kern/Administratie/Administratie.h"
+
+#include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Naamvolgorde.h"
+#include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Weergave.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// Single records ---------------------------------------------------------------------------------
+
+void Administratie::bewaarLeerling(const Leerling& leerling) {
+    wijzigLeerlingen([&](QList<Leerling>& lijst) {
+        const auto plek =
+            std::find_if(lijst.begin(), lijst.end(), [&](const Leerling& l) { return l.id == leerling.id; });
+        if (plek != lijst.end())
+            *plek = leerling;
+        else
+            lijst.append(leerling);
+    });
+    const QString naam = leerling.volledigeNaam();
+    const QList<Inschrijving> alle = inschrijvingen();
+    for (const Inschrijving& inschrijving : alle)
+        if (inschrijving.leerlingId == leerling.id && inschrijving.leerlingnaam != naam)
+            bewaarInschrijving(inschrijving);
+    opAchtergrond([leerling](Bewaarplaats& b) { return b.bewaarLeerling(leerling); },
+                  u"Leerling "_s + Weergave::aangehaald(leerling.weergavenaam()));
+}
+
+std::optional<Inschrijving> Administratie::schrijfLeerlingIn(const QString& leerlingId,
+                                                             const Schooljaar& jaar) {
+    const std::optional<Leerling> leerling = leerlingMetId(leerlingId);
+    if (!leerling || !academieMetId(leerling->academieId))
+        return std::nullopt;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.leerlingId == leerlingId && inschrijving.schooljaar == jaar)
+            return std::nullopt;
+    Inschrijving inschrijving;
+    inschrijving.id = nieuweUuid();
+    inschrijving.leerlingId = leerlingId;
+    inschrijving.schooljaar = jaar;
+    inschrijving.instrument = leerling->instrument.value_or(QString());
+    inschrijving = metLeerlingnaam(inschrijving);
+    bewaarInschrijving(inschrijving);
+    return inschrijving;
+}
+
+Inschrijving Administratie::metLeerlingnaam(Inschrijving inschrijving) const {
+    if (const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId)) {
+        const QString naam = leerling->volledigeNaam();
+        if (inschrijving.leerlingnaam != naam)
+            inschrijving.leerlingnaam = naam;
+    }
+    return inschrijving;
+}
+
+void Administratie::bewaarInschrijving(const Inschrijving& gegeven) {
+    Inschrijving inschrijving = metLeerlingnaam(gegeven);
+    const std::optional<Inschrijving> vorige = inschrijvingMetId(inschrijving.id);
+    // Hours of another academy than the pupil's go; hours that are not found stay.
+    if (const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId)) {
+        inschrijving.lesuurIds.removeIf([&](const QString& id) {
+            const std::optional<Lesuur> lesuur = lesuurMetId(id);
+            return lesuur && lesuur->academieId != leerling->academieId;
+        });
+    }
+    // A new subject keeps only the hours that fit it.
+    if (vorige && vorige->instrument != inschrijving.instrument) {
+        const bool groepsvak = isGroepsvak(inschrijving);
+        inschrijving.lesuurIds.removeIf([&](const QString& id) {
+            const std::optional<Lesuur> lesuur = lesuurMetId(id);
+            if (!lesuur)
+                return false;
+            if (lesuur->vak)
+                return *lesuur->vak != inschrijving.instrument;
+            return groepsvak;
+        });
+    }
+    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
+        const auto plek = std::find_if(lijst.begin(), lijst.end(),
+                                       [&](const Inschrijving& i) { return i.id == inschrijving.id; });
+        if (plek != lijst.end())
+            *plek = inschrijving;
+        else
+            lijst.append(inschrijving);
+    });
+    noteerInschrijvingInAnderJaar(inschrijving);
+    geteldeSchooljaren.reset();
+    opAchtergrond([inschrijving](Bewaarplaats& b) { return b.bewaarInschrijving(inschrijving); },
+                  u"Inschrijving "_s +
+                      Weergave::aangehaald(inschrijving.leerlingnaam.value_or(inschrijving.id)));
+    // An enrolment that joins a group hour gets the group's repertoire.
+    for (const QString& lesuurId : std::as_const(inschrijving.lesuurIds))
+        if (!vorige || !vorige->lesuurIds.contains(lesuurId))
+            neemGroepsrepertoireOver(lesuurId, inschrijving.id);
+}
+
+void Administratie::bewaarLesuur(const Lesuur& gegeven) {
+    Lesuur lesuur = gegeven;
+    // Participants whose pupil belongs to another academy go; unknown ones stay.
+    lesuur.deelnemers.removeIf([&](const QString& id) {
+        const std::optional<Inschrijving> inschrijving = inschrijvingMetId(id);
+        const std::optional<Leerling> leerling =
+            inschrijving ? leerlingMetId(inschrijving->leerlingId) : std::nullopt;
+        return leerling && leerling->academieId != lesuur.academieId;
+    });
+    const auto vervang = [&](QList<Lesuur>& lijst) {
+        const auto plek =
+            std::find_if(lijst.begin(), lijst.end(), [&](const Lesuur& l) { return l.id == lesuur.id; });
+        if (plek != lijst.end())
+            *plek = lesuur;
+        else
+            lijst.append(lesuur);
+    };
+    if (m_nevenrooster && lesuur.schooljaar == m_nevenrooster->schooljaar &&
+        lesuur.schooljaar != schooljaar()) {
+        Roosterjaar rooster = *m_nevenrooster;
+        vervang(rooster.lesuren);
+        zetNevenrooster(std::move(rooster));
+    } else {
+        wijzigLesuren(vervang);
+    }
+    opAchtergrond([lesuur](Bewaarplaats& b) { return b.bewaarLesuur(lesuur); },
+                  u"Lesmoment "_s + Weergave::aangehaald(lesuur.omschrijving()));
+}
+
+void Administratie::bewaarLes(const Les& les) {
+    const auto plek =
+        std::find_if(lessen().cbegin(), lessen().cend(), [&](const Les& l) { return l.id == les.id; });
+    const bool aanwezig = plek != lessen().cend();
+    if (!les.isBewaarwaardig()) {
+        if (!aanwezig)
+            return;
+        wijzigLessen(
+            [&](QList<Les>& lijst) { lijst.removeIf([&](const Les& l) { return l.id == les.id; }); });
+        opAchtergrond([id = les.id](Bewaarplaats& b) { return b.verwijderLes(id); },
+                      u"Les "_s + Weergave::aangehaald(les.id));
+        return;
+    }
+    wijzigLessen([&](QList<Les>& lijst) {
+        const auto doel =
+            std::find_if(lijst.begin(), lijst.end(), [&](const Les& l) { return l.id == les.id; });
+        if (doel != lijst.end())
+            *doel = les;
+        else
+            lijst.append(les);
+    });
+    opAchtergrond([les](Bewaarplaats& b) { return b.bewaarLes(les); },
+                  u"Les "_s + Weergave::aangehaald(les.id));
+}
+
+QList<Lesuur> Administratie::lesurenVanInschrijving(const Inschrijving& inschrijving) const {
+    QList<Lesuur> uren;
+    for (const QString& id : inschrijving.lesuurIds)
+        if (const std::optional<Lesuur> lesuur = lesuurMetId(id))
+            uren.append(*lesuur);
+    sorteerLesuren(uren);
+    return uren;
+}
+
+QList<Inschrijving> Administratie::inschrijvingenVanLesuur(const QString& lesuurId) const {
+    const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
+    const bool eenmalig = lesuur && lesuur->eenmaligOp;
+    const QSet<QString> deelnemers =
+        eenmalig ? QSet<QString>(lesuur->deelnemers.cbegin(), lesuur->deelnemers.cend()) : QSet<QString>();
+    QList<Inschrijving> leden;
+    for (const Inschrijving& inschrijving :
+         inschrijvingenInSchooljaar(lesuur ? lesuur->schooljaar : schooljaar()))
+        if (eenmalig ? deelnemers.contains(inschrijving.id) : inschrijving.lesuurIds.contains(lesuurId))
+            leden.append(inschrijving);
+    // By the pupils' family names; a pupil that is not known counts with an empty name.
+    const auto familienaam = [this](const Inschrijving& i) {
+        const std::optional<Leerling> leerling = leerlingMetId(i.leerlingId);
+        return leerling ? leerling->familienaam : QString();
+    };
+    std::stable_sort(leden.begin(), leden.end(), [&](const Inschrijving& a, const Inschrijving& b) {
+        return Naamvolgorde::vergelijk(familienaam(a), familienaam(b)) < 0;
+    });
+    return leden;
+}
+
+bool Administratie::lesuurZitVol(const Lesuur& lesuur) const {
+    if (lesuur.vak)
+        return false;
+    return inschrijvingenVanLesuur(lesuur.id).size() >= lesuur.maxLeerlingen;
+}
+
+QString Administratie::bezettingVanLesuur(const Lesuur& lesuur) const {
+    const QString aantal = QString::number(inschrijvingenVanLesuur(lesuur.id).size());
+    if (lesuur.vak)
+        return aantal;
+    return aantal + u'/' + QString::number(lesuur.maxLeerlingen);
+}
+
+// Removals by id ------------------------------------------------------------------------------------
+
+void Administratie::verwijderInschrijving(const QString& id) {
+    geteldeSchooljaren.reset();
+    const std::optional<Inschrijving> weg = inschrijvingMetId(id);
+    wijzigLessen([&](QList<Les>& lijst) {
+        verwijderAlleMet(
+            lijst, [](const Les& les) -> const QString& { return les.inschrijvingId; }, id);
+    });
+    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { verwijderAlleMetId(lijst, id); });
+    if (weg)
+        vergeetInschrijvingInAnderJaar(*weg);
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderInschrijving(id); },
+                  u"Inschrijving "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderLeerling(const QString& id) {
+    geteldeSchooljaren.reset();
+    QSet<QString> inschrijvingIds;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.leerlingId == id)
+            inschrijvingIds.insert(inschrijving.id);
+    wijzigLessen([&](QList<Les>& lijst) {
+        lijst.removeIf([&](const Les& les) { return inschrijvingIds.contains(les.inschrijvingId); });
+    });
+    wijzigRepertoire([&](QList<RepertoireItem>& lijst) {
+        lijst.removeIf(
+            [&](const RepertoireItem& item) { return inschrijvingIds.contains(item.inschrijvingId); });
+    });
+    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
+        verwijderAlleMet(
+            lijst, [](const Inschrijving& i) -> const QString& { return i.leerlingId; }, id);
+    });
+    wijzigLeerlingen([&](QList<Leerling>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLeerlingen(id); },
+                  u"Leerling "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderLesuur(const QString& id) {
+    wijzigLesuren([&](QList<Lesuur>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLesuur(id); },
+                  u"Lesmoment "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderRepertoireItem(const QString& id) {
+    wijzigRepertoire([&](QList<RepertoireItem>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderRepertoireItem(id); }, u"Repertoire"_s);
+}
+
+void Administratie::verwijderActiviteit(const QString& id) {
+    wijzigActiviteiten([&](QList<Activiteit>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderActiviteit(id); },
+                  u"Activiteit "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderAgenda(const QString& id) {
+    wijzigAgendas([&](QList<Agenda>& lijst) { verwijderAlleMetId(lijst, id); });
+    wijzigActiviteiten([&](QList<Activiteit>& lijst) {
+        verwijderAlleMet(
+            lijst, [](const Activiteit& a) { return a.bron; }, id);
+    });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderAgenda(id); },
+                  u"Agenda "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderEigenagenda(const QString& id) {
+    wijzigEigenagendas([&](QList<Eigenagenda>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderEigenagenda(id); },
+                  u"Agenda "_s + Weergave::aangehaald(id));
+}
+
+QCoro::Task<std::optional<QString>> Administratie::werkAgendasBij(bool dwingen) {
+    QPointer<Administratie> zelf = this;
+    const std::shared_ptr<Agendadienst> dienst = m_agendadienst;
+    zetWerktAgendasBij(true);
+    QCoro::Task<std::optional<QString>> vraag = dienst->werkAgendasBij(std::nullopt, dwingen);
+    std::optional<QString> antwoord = co_await std::move(vraag);
+    if (zelf)
+        zelf->zetWerktAgendasBij(false);
+    co_return antwoord;
+}
+
+QCoro::Task<> Administratie::werkAgendasBijIndienNodig() {
+    QPointer<Administratie> zelf = this;
+    const QDateTime nu = m_klok.nu();
+    if (m_agendas.isEmpty() || m_werktAgendasBij)
+        co_return;
+    if (m_agendasGevraagdOp && m_agendasGevraagdOp->secsTo(nu) < 900)
+        co_return;
+    zetAgendasGevraagdOp(nu);
+    QCoro::Task<std::optional<QString>> vraag = werkAgendasBij(true);
+    const std::optional<QString> antwoord = co_await std::move(vraag);
+    if (zelf && antwoord)
+        zelf->zetAgendasGevraagdOp(std::nullopt);
+}
+
+void Administratie::verwijderToonprogramma(const QString& id) {
+    wijzigToonprogrammas([&](QList<Toonprogramma>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderToonprogramma(id); }, u"Programma"_s);
+}

@@ -1,0 +1,440 @@
+#include "Kern/Administratie/Administratie.h"
+
+#include "Kern/Administratie/Lijstregels.h"
+#include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Weergave.h"
+#include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Jaarplannen/Jaarplanregels.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+qint64 Administratie::wijzigJaarplan(const QString& houderId, const Jaarplanwijziging& wijziging) {
+    if (std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId)) {
+        const Jaarplan voor = inschrijving->jaarplan;
+        const qint64 antwoord = wijziging(inschrijving->jaarplan);
+        if (inschrijving->jaarplan != voor)
+            bewaarInschrijving(*inschrijving);
+        return antwoord;
+    }
+    for (const Lesuur& gevonden : lesuren()) {
+        if (gevonden.id != houderId)
+            continue;
+        Lesuur lesuur = gevonden;
+        const qint64 antwoord = wijziging(lesuur.jaarplan);
+        if (lesuur.jaarplan != gevonden.jaarplan)
+            bewaarLesuur(lesuur);
+        return antwoord;
+    }
+    return 0;
+}
+
+Jaarplan Administratie::jaarplanVan(const QString& houderId) const {
+    if (const std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId))
+        return inschrijving->jaarplan;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.id == houderId)
+            return lesuur.jaarplan;
+    return {};
+}
+
+QList<Inschrijving> Administratie::jaarplanhouders() const {
+    QList<Inschrijving> houders;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.schooljaar == schooljaar())
+            houders.append(inschrijving);
+    sorteerInschrijvingen(houders);
+    QList<Lesuur> groepsuren;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.schooljaar == schooljaar() && lesuur.isGroepsuur())
+            groepsuren.append(lesuur);
+    sorteerLesuren(groepsuren);
+    for (const Lesuur& lesuur : std::as_const(groepsuren))
+        houders.append(houderVoorLesuur(lesuur));
+    return houders;
+}
+
+std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>>
+Administratie::sjablonenVoor(const Inschrijving& houder) const {
+    const std::optional<QString> richting = richtingsnaamVanInschrijving(houder);
+    QList<std::pair<qsizetype, Jaarplansjabloon>> passend;
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (sjabloon.pastBij(houder, richting))
+            passend.append({passend.size(), sjabloon});
+    std::stable_sort(passend.begin(), passend.end(), [](const auto& a, const auto& b) {
+        const qint64 ka = a.second.aantalKenmerken();
+        const qint64 kb = b.second.aantalKenmerken();
+        if (ka != kb)
+            return ka > kb;
+        return a.first < b.first;
+    });
+    QList<Jaarplansjabloon> eerst;
+    QSet<QString> ids;
+    for (const auto& [plek, sjabloon] : std::as_const(passend)) {
+        eerst.append(sjabloon);
+        ids.insert(sjabloon.id);
+    }
+    QList<Jaarplansjabloon> rest;
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (!ids.contains(sjabloon.id))
+            rest.append(sjabloon);
+    return {eerst, rest};
+}
+
+namespace {
+
+// The attachments whose names the plan does not have yet, in comparison form.
+QList<Les::Bijlage> nieuweBijlagen(const QList<Les::Bijlage>& bijlagen, const Jaarplan& plan) {
+    QSet<QString> namen;
+    for (const Les::Bijlage& bijlage : plan.bijlagen)
+        namen.insert(zoekvorm(bijlage.naam));
+    QList<Les::Bijlage> nieuw;
+    for (const Les::Bijlage& bijlage : bijlagen)
+        if (!namen.contains(zoekvorm(bijlage.naam)))
+            nieuw.append(bijlage);
+    return nieuw;
+}
+
+} // namespace
+
+QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString houderId) {
+    QPointer<Administratie> zelf(this);
+    std::optional<Jaarplansjabloon> sjabloon;
+    for (const QList<Jaarplansjabloon>* lijst : {&jaarplansjablonen(), &Jaarplansjabloon::voorbeelden()}) {
+        for (const Jaarplansjabloon& s : *lijst)
+            if (s.id == sjabloonId) {
+                sjabloon = s;
+                break;
+            }
+        if (sjabloon)
+            break;
+    }
+    const bool groep =
+        std::any_of(lesuren().cbegin(), lesuren().cend(), [&](const Lesuur& l) { return l.id == houderId; });
+    if (!sjabloon || (!groep && !inschrijvingMetId(houderId)))
+        co_return 0;
+
+    const Jaarplansjabloon s = *sjabloon;
+    qint64 aantal = wijzigJaarplan(houderId, [&s](Jaarplan& plan) { return ::neemSjabloonOver(plan, s); });
+
+    const QStringList opRepertoire = repertoirewerkenVan(houderId);
+    for (const QString& werkId : s.werken) {
+        if (!werkMetId(werkId) || opRepertoire.contains(werkId))
+            continue;
+        // Only what really reached the repertoire counts.
+        if (groep)
+            aantal += voegWerkToeAanGroepsuur(werkId, houderId) > 0 ? 1 : 0;
+        else if (nieuwRepertoireItem(werkId, houderId, std::nullopt, {}))
+            ++aantal;
+    }
+
+    wijzigJaarplan(houderId, [&s](Jaarplan& plan) {
+        Jaarplanregels::voegWerkdoelenSamen(s.werkdoelen, plan.werkdoelen);
+        return 0;
+    });
+
+    const QList<Les::Bijlage> teKopieren = nieuweBijlagen(s.bijlagen, jaarplanVan(houderId));
+    if (teKopieren.isEmpty())
+        co_return aantal;
+    const QString sjabloonEigenaar = u"sjabloon-"_s + s.id;
+    const QList<Bijlagekopie> kopieen =
+        co_await kopieerJaarplanbijlagen(teKopieren, sjabloonEigenaar, houderId);
+    if (!zelf || kopieen.isEmpty())
+        co_return aantal;
+    // The holder is found again: it may have changed, or be gone, while the files were copied.
+    const qint64 bijlagen = zelf->wijzigJaarplan(houderId, [&](Jaarplan& plan) {
+        voegSjabloonbijlagenToe(plan, kopieen, s);
+        return static_cast<qint64>(kopieen.size());
+    });
+    co_return aantal + bijlagen;
+}
+
+QCoro::Task<qint64> Administratie::neemJaarplanOver(Inschrijving bron, QString houderId) {
+    QPointer<Administratie> zelf(this);
+    const QStringList opRepertoire = repertoirewerkenVan(houderId);
+    const Jaarplan bronplan = bron.jaarplan;
+    const qint64 aantal = wijzigJaarplan(houderId, [&](Jaarplan& plan) {
+        const qint64 toegevoegd = Jaarplanregels::neemOver(plan, bronplan);
+        Jaarplanregels::voegWerkdoelenSamen(Lijstregels::werkdoelenVan(bronplan.werkdoelen, opRepertoire),
+                                            plan.werkdoelen);
+        return toegevoegd;
+    });
+    const QList<Les::Bijlage> teKopieren = nieuweBijlagen(bronplan.bijlagen, jaarplanVan(houderId));
+    if (teKopieren.isEmpty())
+        co_return aantal;
+    const QString bronId = bron.id;
+    const QList<Bijlagekopie> kopieen = co_await kopieerJaarplanbijlagen(teKopieren, bronId, houderId);
+    if (!zelf || kopieen.isEmpty())
+        co_return aantal;
+    const qint64 bijlagen = zelf->wijzigJaarplan(houderId, [&](Jaarplan& plan) {
+        voegJaarplanbijlagenToe(plan, kopieen, bronplan);
+        return static_cast<qint64>(kopieen.size());
+    });
+    co_return aantal + bijlagen;
+}
+
+qint64 Administratie::koppelSjabloondoelen(const QString& sjabloonId, const QString& houderId) {
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (sjabloon.id == sjabloonId)
+            return wijzigJaarplan(
+                houderId, [&sjabloon](Jaarplan& plan) { return koppelOntbrekendeDoelen(plan, sjabloon); });
+    return 0;
+}
+
+std::pair<qint64, qint64> Administratie::koppelAlleSjabloondoelen() {
+    qint64 plannen = 0;
+    qint64 koppelingen = 0;
+    const QList<Inschrijving> houders = jaarplanhouders();
+    for (const Inschrijving& houder : houders) {
+        const QList<Jaarplansjabloon> passend = sjablonenVoor(houder).first;
+        if (passend.isEmpty())
+            continue;
+        const qint64 erbij = wijzigJaarplan(houder.id, [&passend](Jaarplan& plan) {
+            qint64 som = 0;
+            for (const Jaarplansjabloon& sjabloon : passend)
+                som += koppelOntbrekendeDoelen(plan, sjabloon);
+            return som;
+        });
+        if (erbij > 0) {
+            ++plannen;
+            koppelingen += erbij;
+        }
+    }
+    return {plannen, koppelingen};
+}
+
+void Administratie::zetJaarplanwerkenOpRepertoire(const QString& inschrijvingId) {
+    const std::optional<Inschrijving> inschrijving = inschrijvingMetId(inschrijvingId);
+    if (!inschrijving || inschrijving->schooljaar != schooljaar())
+        return;
+    QStringList werkIds;
+    for (const Jaarplanpunt& punt : inschrijving->jaarplan.punten)
+        if (punt.werkId && werkMetId(*punt.werkId) && !werkIds.contains(*punt.werkId))
+            werkIds.append(*punt.werkId);
+    if (werkIds.isEmpty())
+        return;
+    for (const QString& werkId : std::as_const(werkIds))
+        nieuwRepertoireItem(werkId, inschrijvingId, std::nullopt, {});
+    wijzigJaarplan(inschrijvingId, [&werkIds](Jaarplan& plan) {
+        plan.punten.removeIf([&](const Jaarplanpunt& p) { return p.werkId && werkIds.contains(*p.werkId); });
+        return 0;
+    });
+}
+
+void Administratie::verwijderJaarplansjabloon(const QString& id) {
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (sjabloon.id == id) {
+            verwijderSjabloonbijlagen(sjabloon.bijlagen, u"sjabloon-"_s + id);
+            break;
+        }
+    wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderJaarplansjabloon(id); },
+                  u"Jaarplansjabloon "_s + Weergave::aangehaald(id));
+}
+
+QCoro::Task<QList<Administratie::Bijlagekopie>>
+Administratie::kopieerJaarplanbijlagen(QList<Les::Bijlage> bijlagen, QString bron, QString doel) {
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    QList<Bijlagekopie> kopieen;
+    if (!bestanden)
+        co_return kopieen;
+    for (const Les::Bijlage& bijlage : std::as_const(bijlagen)) {
+        const QString extensie = bijlage.bestandsextensie();
+        const QString van = bestanden->jaarplanbijlagepad(bron, bijlage.id, extensie);
+        Les::Bijlage nieuw = bijlage;
+        nieuw.id = nieuweUuid();
+        const QString naar = bestanden->jaarplanbijlagepad(doel, nieuw.id, extensie);
+        try {
+            QByteArray gegevens = co_await bestanden->haalOp(van);
+            if (gegevens.isEmpty())
+                continue; // nothing to copy: an attachment without its file would be broken
+            co_await bestanden->laadOp(std::move(gegevens), naar, nieuw.soort);
+        } catch (...) {
+            continue; // a file that cannot be copied is left out
+        }
+        kopieen.append({bijlage.id, nieuw});
+    }
+    co_return kopieen;
+}
+
+namespace {
+
+void voegBijlagenToe(Jaarplan& plan, const QList<Administratie::Bijlagekopie>& kopieen,
+                     const QMap<QString, QStringList>& doelen) {
+    for (const auto& [oud, nieuw] : kopieen) {
+        plan.bijlagen.append(nieuw);
+        if (doelen.contains(oud))
+            plan.bijlagedoelen.insert(nieuw.id, doelen.value(oud));
+        else
+            plan.bijlagedoelen.remove(nieuw.id);
+    }
+}
+
+} // namespace
+
+void Administratie::voegSjabloonbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
+                                            const Jaarplansjabloon& sjabloon) {
+    voegBijlagenToe(plan, kopieen, sjabloon.bijlagedoelen);
+}
+
+void Administratie::voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
+                                            const Jaarplan& bron) {
+    voegBijlagenToe(plan, kopieen, bron.bijlagedoelen);
+}
+
+void Administratie::verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar) {
+    if (!m_bestanden)
+        return;
+    for (const Les::Bijlage& bijlage : bijlagen)
+        wisBestand(m_bestanden,
+                   m_bestanden->jaarplanbijlagepad(eigenaar, bijlage.id, bijlage.bestandsextensie()));
+}
+
+Inschrijving Administratie::houderVoorLesuur(const Lesuur& lesuur) const {
+    Inschrijving houder;
+    houder.id = lesuur.id;
+    houder.schooljaar = lesuur.schooljaar;
+    houder.instrument = lesuur.vak.value_or(QString());
+    houder.jaarplan = lesuur.jaarplan;
+    const QList<Inschrijving> leden = inschrijvingenVanLesuur(lesuur.id);
+    if (leden.isEmpty())
+        return houder;
+    const auto gedeeld = [&leden](auto veld) {
+        const auto eerste = leden.first().*veld;
+        const bool iedereen = std::all_of(leden.cbegin(), leden.cend(),
+                                          [&](const Inschrijving& lid) { return lid.*veld == eerste; });
+        return iedereen ? eerste : decltype(eerste)();
+    };
+    houder.doelgroep = gedeeld(&Inschrijving::doelgroep);
+    houder.richting = gedeeld(&Inschrijving::richting);
+    houder.leerjaar = gedeeld(&Inschrijving::leerjaar);
+    if (houder.leerjaar)
+        return houder;
+    // No shared study year: the grade most members have (the lower on a tie), at its lowest year.
+    QMap<qint64, qint64> perGraad;
+    for (const Inschrijving& lid : leden)
+        if (lid.leerjaar)
+            ++perGraad[lid.leerjaar->graad];
+    std::optional<qint64> graad;
+    for (auto it = perGraad.cbegin(); it != perGraad.cend(); ++it)
+        if (!graad || it.value() > perGraad.value(*graad))
+            graad = it.key();
+    if (!graad)
+        return houder;
+    for (const Inschrijving& lid : leden)
+        if (lid.leerjaar && lid.leerjaar->graad == *graad &&
+            (!houder.leerjaar || *lid.leerjaar < *houder.leerjaar))
+            houder.leerjaar = lid.leerjaar;
+    return houder;
+}
+
+std::optional<Inschrijving> Administratie::inschrijvingVoorJaarplan(const QString& id) const {
+    if (std::optional<Inschrijving> inschrijving = inschrijvingMetId(id))
+        return inschrijving;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.id == id)
+            return houderVoorLesuur(lesuur);
+    return std::nullopt;
+}
+
+QStringList Administratie::werkenVanJaarplan(const QString& houderId) const {
+    QStringList werkIds;
+    const bool groep =
+        std::any_of(lesuren().cbegin(), lesuren().cend(), [&](const Lesuur& l) { return l.id == houderId; });
+    if (groep) {
+        for (const RepertoireItem& item : repertoireVanGroepsuur(houderId))
+            werkIds.append(item.werkId);
+    } else if (const std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId)) {
+        for (const RepertoireItem& item : repertoire())
+            if (item.inschrijvingId == houderId && item.schooljaar == inschrijving->schooljaar)
+                werkIds.append(item.werkId);
+    }
+    QSet<QString> gezien;
+    return Lijstregels::zonderDubbels(werkIds, gezien);
+}
+
+void Administratie::bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon) {
+    wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) {
+        const auto plek = std::find_if(lijst.begin(), lijst.end(),
+                                       [&](const Jaarplansjabloon& s) { return s.id == sjabloon.id; });
+        if (plek != lijst.end())
+            *plek = sjabloon;
+        else
+            lijst.append(sjabloon);
+        sorteerJaarplansjablonen(lijst);
+    });
+    opAchtergrond([sjabloon](Bewaarplaats& b) { return b.bewaarJaarplansjabloon(sjabloon); },
+                  u"Jaarplansjabloon "_s + Weergave::aangehaald(sjabloon.naam));
+}
+
+std::optional<Jaarplansjabloon> Administratie::jaarplansjabloonMetNaam(const QString& naam) const {
+    const QString gezocht = zoekvorm(naam);
+    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
+        if (zoekvorm(sjabloon.naam) == gezocht)
+            return sjabloon;
+    return std::nullopt;
+}
+
+std::optional<Jaarplansjabloon> Administratie::sjabloonUitJaarplan(const QString& houderId,
+                                                                   const QString& naam) const {
+    const std::optional<Inschrijving> houder = inschrijvingVoorJaarplan(houderId);
+    const QString bijgesneden = Bijsnijden::witruimteEnRegeleinden(naam);
+    if (!houder || bijgesneden.isEmpty())
+        return std::nullopt;
+    const std::optional<bool> volwassenen =
+        houder->doelgroep ? std::optional<bool>(houder->isVolwassene()) : std::nullopt;
+    Jaarplansjabloon sjabloon =
+        Jaarplansjabloon::uitJaarplan(bijgesneden, houder->instrument, houder->leerjaar, volwassenen,
+                                      richtingsnaamVanInschrijving(*houder), houder->jaarplan);
+    sjabloon.werken = werkenVanJaarplan(houderId);
+    sjabloon.werkdoelen = Lijstregels::werkdoelenVan(houder->jaarplan.werkdoelen, sjabloon.werken);
+    return sjabloon;
+}
+
+std::optional<Jaarplansjabloon> Administratie::bewaarJaarplanAlsSjabloon(const QString& houderId,
+                                                                         const QString& naam) {
+    const std::optional<Inschrijving> houder = inschrijvingVoorJaarplan(houderId);
+    if (!houder)
+        return std::nullopt;
+    std::optional<Jaarplansjabloon> sjabloon = sjabloonUitJaarplan(houderId, naam);
+    if (!sjabloon)
+        return std::nullopt;
+    // Of a template with the same name only its id stays; its attachment files go.
+    if (const std::optional<Jaarplansjabloon> bestaand = jaarplansjabloonMetNaam(sjabloon->naam)) {
+        sjabloon->id = bestaand->id;
+        verwijderSjabloonbijlagen(bestaand->bijlagen, u"sjabloon-"_s + bestaand->id);
+    }
+    bewaarJaarplansjabloon(*sjabloon);
+    const Jaarplansjabloon bewaard = *sjabloon;
+    if (!houder->jaarplan.bijlagen.isEmpty())
+        kopieerBijlagenNaarSjabloon(houder->jaarplan.bijlagen, houderId, houder->jaarplan.bijlagedoelen,
+                                    bewaard.id);
+    return bewaard;
+}
+
+QCoro::Task<> Administratie::kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
+                                                         QMap<QString, QStringList> bijlagedoelen,
+                                                         QString sjabloonId) {
+    QPointer<Administratie> zelf(this);
+    const QString eigenaar = u"sjabloon-"_s + sjabloonId;
+    const QList<Bijlagekopie> kopieen = co_await kopieerJaarplanbijlagen(bijlagen, houderId, eigenaar);
+    if (!zelf || zelf->m_afgebroken || kopieen.isEmpty())
+        co_return;
+    // The template is found again: it may have changed, or be gone, while the files were copied.
+    for (const Jaarplansjabloon& gevonden : zelf->jaarplansjablonen()) {
+        if (gevonden.id != sjabloonId)
+            continue;
+        Jaarplansjabloon sjabloon = gevonden;
+        for (const auto& [oud, nieuw] : kopieen) {
+            sjabloon.bijlagen.append(nieuw);
+            if (bijlagedoelen.contains(oud))
+                sjabloon.bijlagedoelen.insert(nieuw.id, bijlagedoelen.value(oud));
+        }
+        if (!(sjabloon == gevonden))
+            zelf->bewaarJaarplansjabloon(sjabloon);
+        co_return;
+    }
+}

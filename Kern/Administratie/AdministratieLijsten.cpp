@@ -1,0 +1,177 @@
+#include "Kern/Administratie/Administratie.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+QList<Leerling> Administratie::actieveLeerlingen() const {
+    QList<Leerling> uit;
+    for (const Leerling& leerling : leerlingen())
+        if (leerling.actief)
+            uit.append(leerling);
+    sorteerLeerlingen(uit);
+    return uit;
+}
+
+QList<Lesuur> Administratie::wekelijkseLesuren() const {
+    QList<Lesuur> uit;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.schooljaar == schooljaar() && !lesuur.eenmaligOp)
+            uit.append(lesuur);
+    sorteerLesuren(uit);
+    return uit;
+}
+
+QList<Activiteit> Administratie::toonmomenten() const {
+    QList<Activiteit> uit;
+    for (const Activiteit& activiteit : activiteiten())
+        if (activiteit.staatBijToonmomenten())
+            uit.append(activiteit);
+    sorteerToonmomenten(uit);
+    return uit;
+}
+
+QList<Les> Administratie::lessenVanInschrijving(const QString& inschrijvingId) const {
+    QList<Les> uit;
+    for (const Les& les : lessen())
+        if (les.inschrijvingId == inschrijvingId)
+            uit.append(les);
+    sorteerLessen(uit);
+    return uit;
+}
+
+QList<Academie::Vestiging>
+Administratie::vestigingenVanAcademie(const std::optional<QString>& academieId) const {
+    const std::optional<Academie> academie = academieMetId(academieId);
+    if (!academie)
+        return {};
+    QList<Academie::Vestiging> uit = academie->alleVestigingen();
+    sorteerVestigingen(uit);
+    return uit;
+}
+
+QList<Inschrijving> Administratie::alleInschrijvingenVanLeerling(const QString& leerlingId) const {
+    QList<Inschrijving> uit;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.leerlingId == leerlingId)
+            uit.append(inschrijving);
+    sorteerInschrijvingenOpSchooljaar(uit);
+    return uit;
+}
+
+QList<Inschrijving> Administratie::inschrijvingenVanLeerling(const QString& leerlingId) const {
+    return inschrijvingenVanLeerlingInSchooljaar(leerlingId, schooljaar());
+}
+
+std::optional<Inschrijving> Administratie::eersteInschrijvingVanLeerling(const QString& leerlingId,
+                                                                         const Schooljaar& jaar) const {
+    const QList<Inschrijving> eigen = inschrijvingenVanLeerlingInSchooljaar(leerlingId, jaar);
+    if (eigen.isEmpty())
+        return std::nullopt;
+    return eigen.first();
+}
+
+QList<Administratie::Groepsadres> Administratie::mailadressenVanGroepsuur(const QString& lesuurId) const {
+    QList<Groepsadres> uit;
+    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId)) {
+        const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
+        uit.append(Groepsadres{inschrijving, leerling, leerling ? leerling->mailadressen() : QStringList()});
+    }
+    return uit;
+}
+
+Plaatsing Administratie::plaatsInLesuur(const Inschrijving& gegeven, const QString& lesuurId) {
+    const Inschrijving inschrijving = inschrijvingMetId(gegeven.id).value_or(gegeven);
+    std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
+    if (!lesuur)
+        return Plaatsing::geplaatst();
+    if (lesuur->schooljaar != inschrijving.schooljaar)
+        return Plaatsing::anderJaar(lesuur->schooljaar);
+    if (const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
+        leerling && leerling->academieId != lesuur->academieId) {
+        const std::optional<Academie> academie = academieMetId(lesuur->academieId);
+        return Plaatsing::andereAcademie(academie ? std::optional<QString>(academie->naam) : std::nullopt);
+    }
+    const bool eenmalig = lesuur->eenmaligOp.has_value();
+    if (eenmalig ? lesuur->deelnemers.contains(inschrijving.id) : inschrijving.lesuurIds.contains(lesuurId))
+        return Plaatsing::geplaatst();
+    if (lesuur->vak) {
+        if (*lesuur->vak != inschrijving.instrument)
+            return Plaatsing::anderVak();
+    } else {
+        if (isGroepsvak(inschrijving))
+            return Plaatsing::anderVak();
+        if (lesuurZitVol(*lesuur))
+            return Plaatsing::zitVol();
+    }
+    if (eenmalig) {
+        lesuur->deelnemers.append(inschrijving.id);
+        bewaarLesuur(*lesuur);
+        neemGroepsrepertoireOver(lesuurId, inschrijving.id);
+        return Plaatsing::geplaatst();
+    }
+    for (const Lesuur& eigen : lesurenVanInschrijving(inschrijving))
+        if (eigen.weekdag == lesuur->weekdag)
+            return Plaatsing::alOpDieDag(eigen);
+    Inschrijving geplaatst = inschrijving;
+    geplaatst.lesuurIds.append(lesuurId);
+    bewaarInschrijving(geplaatst);
+    return Plaatsing::geplaatst();
+}
+
+// Pupil photos.
+
+namespace {
+
+// The local copy of a photo key, or nothing for a key that is no plain file name (keys come from
+// stored documents and must not lead outside the folder).
+std::optional<QString> fotobestand(const QString& sleutel) {
+    if (sleutel.isEmpty() || sleutel.startsWith(u'.') || sleutel.contains(u'/') || sleutel.contains(u'\\'))
+        return std::nullopt;
+    return Administratie::leerlingfotomap() + u'/' + sleutel + u".jpg"_s;
+}
+
+} // namespace
+
+QString Administratie::leerlingfotomap() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/Leerlingfotos"_s;
+}
+
+QCoro::Task<> Administratie::laadLeerlingfoto(Leerling leerling) {
+    if (!leerling.foto || leerling.foto->isEmpty() || fotos().contains(*leerling.foto))
+        co_return;
+    const QString sleutel = *leerling.foto;
+    const std::optional<QString> bestand = fotobestand(sleutel);
+    if (bestand) {
+        QFile lokaal(*bestand);
+        if (lokaal.open(QIODevice::ReadOnly)) {
+            const QByteArray data = lokaal.readAll();
+            if (!data.isEmpty()) {
+                wijzigFotos([&](FotosPerLeerling& fotos) { fotos.insert(sleutel, data); });
+                co_return;
+            }
+        }
+    }
+    const std::shared_ptr<Bestandsopslag> opslag = m_bestanden;
+    if (!opslag)
+        co_return;
+    QPointer<Administratie> zelf(this);
+    QByteArray data;
+    try {
+        const QString pad = opslag->fotopad(leerling.id, sleutel);
+        data = co_await opslag->haalOp(pad);
+    } catch (const std::exception&) {
+        co_return; // offline or gone: the next showing tries again
+    }
+    if (!zelf || data.isEmpty() || zelf->fotos().contains(sleutel))
+        co_return;
+    zelf->wijzigFotos([&](FotosPerLeerling& fotos) { fotos.insert(sleutel, data); });
+    if (bestand && QDir().mkpath(leerlingfotomap())) {
+        QSaveFile kopie(*bestand);
+        if (kopie.open(QIODevice::WriteOnly) && kopie.write(data) == data.size())
+            kopie.commit();
+    }
+}

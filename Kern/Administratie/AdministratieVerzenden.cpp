@@ -1,0 +1,243 @@
+#include "Kern/Administratie/Administratie.h"
+
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Klok.h"
+#include "Kern/Basis/LeesbareFout.h"
+#include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Wekker.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+void Administratie::zetMailverzendingen(Mailverzendingen verzendingen) {
+    m_mailverzendingen = std::move(verzendingen);
+    emit mailverzendingenGewijzigd();
+}
+
+void Administratie::zetOpladingen(Opladingen opladingen) {
+    m_opladingen = std::move(opladingen);
+    emit opladingenGewijzigd();
+}
+
+QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, bool vers) {
+    const QDateTime nu = m_klok.nu();
+    if (!vers) {
+        const auto bekend = bekendeDeellinks.constFind(werkId);
+        if (bekend != bekendeDeellinks.cend() && bekend->op > nu.addSecs(-60)) {
+            QList<Deellink> links = bekend->links;
+            co_return links;
+        }
+    }
+    QPointer<Administratie> zelf(this);
+    std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    QList<Deellink> links;
+    bool gelezen = true;
+    try {
+        QCoro::Task<QList<Deellink>> lezing = bewaarplaats->haalDeellinks(werkId);
+        links = co_await lezing;
+    } catch (...) {
+        gelezen = false;
+    }
+    if (!gelezen)
+        co_return links; // empty; the cache stays as it was
+    std::stable_sort(links.begin(), links.end(),
+                     [](const Deellink& a, const Deellink& b) { return a.gemaaktOp > b.gemaaktOp; });
+    if (zelf)
+        zelf->bekendeDeellinks.insert(werkId, BekendeDeellinks{zelf->m_klok.nu(), links});
+    co_return links;
+}
+
+QCoro::Task<std::optional<Deellink>> Administratie::maakDeellink(Deelstuk stuk) {
+    if (!m_gebruiker)
+        co_return std::nullopt;
+    QPointer<Administratie> zelf(this);
+    Deellink link;
+    link.vervaltOp = m_klok.nu().addSecs(Deellink::geldigheidsduur);
+    link.id = nieuweUuid();
+    link.gemaaktOp = m_klok.nu();
+    link.leerkrachtId = m_gebruiker->id;
+    link.eigenaarId = stuk.eigenaarId.value_or(m_gebruiker->id);
+    link.werkId = stuk.sleutel;
+    link.titel = stuk.titel;
+    link.bestandsnaam = stuk.bestandsnaam;
+    link.opslagPad = stuk.opslagPad;
+    bekendeDeellinks.remove(link.werkId);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    QString fout;
+    try {
+        QCoro::Task<> schrijven = bewaarplaats->bewaarDeellink(link);
+        co_await std::move(schrijven);
+    } catch (...) {
+        fout = beschrijving(std::current_exception());
+    }
+    if (fout.isNull())
+        co_return link;
+    if (zelf)
+        zelf->zetLaadfout(u"De link kon niet gemaakt worden: "_s + fout);
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> Administratie::trekDeellinkIn(Deellink link) {
+    bekendeDeellinks.remove(link.werkId);
+    link.ingetrokken = true;
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    std::optional<QString> fout;
+    try {
+        QCoro::Task<> schrijven = bewaarplaats->bewaarDeellink(link);
+        co_await std::move(schrijven);
+    } catch (...) {
+        fout = beschrijving(std::current_exception());
+    }
+    co_return fout;
+}
+
+std::shared_ptr<Mailverzending> Administratie::startMailverzending(const QString& onderwerp, qint64 totaal,
+                                                                   const std::optional<QString>& opnieuw,
+                                                                   Mailwerk werk) {
+    auto verzending = std::make_shared<Mailverzending>(onderwerp, totaal, opnieuw);
+    wijzigMailverzendingen([&](Mailverzendingen& lijst) { lijst.append(verzending); });
+    voerMailverzendingUit(verzending, std::move(werk));
+    return verzending;
+}
+
+QCoro::Task<> Administratie::voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending,
+                                                   Mailwerk werk) {
+    QPointer<Administratie> zelf(this);
+    std::optional<Mailverzending::Afloop> afloop;
+    try {
+        QCoro::Task<Mailverzending::Afloop> taak = werk(verzending);
+        afloop = co_await std::move(taak);
+    } catch (...) {
+        afloop = Mailverzending::Afloop::mislukt(beschrijving(std::current_exception()));
+    }
+    verzending->beeindig(*afloop);
+    if (!zelf || afloop->geval == Mailverzending::Afloop::Geval::mislukt)
+        co_return;
+    zelf->m_wekker.na(std::chrono::seconds(6), [zelf, verzending] {
+        if (zelf)
+            zelf->sluitMailverzending(verzending);
+    });
+}
+
+std::shared_ptr<Mailverzending> Administratie::laatsteMailverzending() const {
+    return m_mailverzendingen.isEmpty() ? nullptr : m_mailverzendingen.last();
+}
+
+void Administratie::sluitMailverzending(const std::shared_ptr<Mailverzending>& verzending) {
+    if (!m_mailverzendingen.contains(verzending))
+        return;
+    wijzigMailverzendingen([&](Mailverzendingen& lijst) { lijst.removeAll(verzending); });
+}
+
+std::shared_ptr<Bestandsoplading> Administratie::laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,
+                                                                 const Werk& werk) {
+    QStringList namen;
+    for (const Bestandsoplading::Stuk& stuk : stukken)
+        namen.append(stuk.naam);
+    auto oplading = std::make_shared<Bestandsoplading>(werk.id, werk.titel, namen);
+    wijzigOpladingen([&](Opladingen& lijst) { lijst.append(oplading); });
+    voerOpladingUit(stukken, oplading);
+    return oplading;
+}
+
+QCoro::Task<> Administratie::voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
+                                             std::shared_ptr<Bestandsoplading> oplading) {
+    QPointer<Administratie> zelf(this);
+    const QString werkId = oplading->werkId();
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    // The work may be deleted while files go up: what was added stays, the rest is not sent.
+    const auto werkWeg = [&] {
+        oplading->beeindig(zelf ? zelf->laadfout().value_or(u"Het opladen lukte niet."_s)
+                                : u"Het opladen lukte niet."_s);
+    };
+    for (const Bestandsoplading::Stuk& stuk : std::as_const(stukken)) {
+        if (!zelf || !bestanden || !zelf->werkMetId(werkId)) {
+            werkWeg();
+            co_return;
+        }
+        Werk::Bestand bestand;
+        bestand.id = nieuweUuid();
+        bestand.naam = stuk.naam;
+        bestand.soort = stuk.soort;
+        bestand.bytes = stuk.data.size();
+        QString extensie = QFileInfo(stuk.naam).suffix().toLower();
+        if (extensie.isEmpty())
+            extensie = u"pdf"_s;
+        const QString pad = bestanden->partituurpad(werkId, bestand.id, extensie);
+        // Progress may come from any thread; it reaches the upload on the main thread.
+        const std::weak_ptr<Bestandsoplading> zwak = oplading;
+        Bestandsopslag::Voortgang voortgang = [zwak](double fractie) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [zwak, fractie] {
+                    if (const std::shared_ptr<Bestandsoplading> doel = zwak.lock())
+                        doel->zetVoortgang(fractie);
+                },
+                Qt::QueuedConnection);
+        };
+        std::optional<QString> fout;
+        try {
+            QCoro::Task<> opladen = bestanden->laadOp(stuk.data, pad, stuk.mime, std::move(voortgang));
+            co_await std::move(opladen);
+        } catch (...) {
+            fout = beschrijving(std::current_exception());
+        }
+        if (zelf && fout) {
+            zelf->zetLaadfout(u"Het bestand kon niet opgeladen worden: "_s + *fout);
+            oplading->beeindig(zelf->laadfout());
+            co_return;
+        }
+        std::optional<Werk> werk = zelf ? zelf->werkMetId(werkId) : std::nullopt;
+        if (!werk) {
+            werkWeg();
+            co_return;
+        }
+        bestand.opslagPad = pad;
+        werk->bestanden.append(bestand);
+        zelf->bewaarWerk(*werk);
+        oplading->voegToe(bestand);
+    }
+    oplading->beeindig(std::nullopt);
+    if (zelf)
+        zelf->m_wekker.na(std::chrono::seconds(5), [zelf, oplading] {
+            if (zelf)
+                zelf->verwijderOplading(oplading);
+        });
+}
+
+std::shared_ptr<Bestandsoplading> Administratie::lopendeOplading(const QString& werkId) const {
+    for (auto it = m_opladingen.crbegin(); it != m_opladingen.crend(); ++it)
+        if ((*it)->werkId() == werkId && !(*it)->klaar())
+            return *it;
+    return nullptr;
+}
+
+std::shared_ptr<Bestandsoplading> Administratie::laatsteOplading() const {
+    return m_opladingen.isEmpty() ? nullptr : m_opladingen.last();
+}
+
+void Administratie::verwijderOplading(const std::shared_ptr<Bestandsoplading>& oplading) {
+    if (!m_opladingen.contains(oplading))
+        return;
+    wijzigOpladingen([&](Opladingen& lijst) { lijst.removeAll(oplading); });
+}
+
+QString Administratie::beschrijving(std::exception_ptr fout) {
+    try {
+        std::rethrow_exception(fout);
+    } catch (const LeesbareFout& leesbaar) {
+        return leesbaar.melding();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return u"Onbekende fout"_s;
+    }
+}
+
+Schooljaar Administratie::lopendSchooljaar(const QDateTime& moment) const {
+    return Schooljaar{Schooljaar::startJaarVoor(moment, belgischeKalender())};
+}
