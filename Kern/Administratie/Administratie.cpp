@@ -151,35 +151,3 @@ std::optional<Lesuur> Administratie::lesuurMetId(const std::optional<QString>& i
                 return lesuur;
     return std::nullopt;
 }
-
-void Administratie::sorteerInstrumenten(QList<Academie::Instrument>& instrumenten) {
-    std::stable_sort(instrumenten.begin(), instrumenten.end(),
-                     [](const Academie::Instrument& a, const Academie::Instrument& b) {
-                         return Naamvolgorde::vergelijk(a.naam, b.naam) < 0;
-                     });
-}
-
-void Administratie::sorteerGraden(QList<Academie::GraadDefinitie>& graden) {
-    std::stable_sort(graden.begin(), graden.end(),
-                     [](const Academie::GraadDefinitie& a, const Academie::GraadDefinitie& b) {
-                         return a.graad < b.graad;
-                     });
-}
-
-void Administratie::sorteerTellingenPerSchooljaar(QList<std::pair<Schooljaar, qint64>>& tellingen) {
-    std::stable_sort(tellingen.begin(), tellingen.end(),
-                     [](const auto& a, const auto& b) { return b.first < a.first; });
-}
-
-void Administratie::sorteerInschrijvingenOpSchooljaar(QList<Inschrijving>& inschrijvingen) {
-    std::stable_sort(
-        inschrijvingen.begin(), inschrijvingen.end(),
-        [](const Inschrijving& a, const Inschrijving& b) { return b.schooljaar < a.schooljaar; });
-}
-
-void Administratie::sorteerLesuren(QList<Lesuur>& lesuren) {
-    std::stable_sort(lesuren.begin(), lesuren.end(), [](const Lesuur& a, const Lesuur& b) {
-        return std::pair(Weekdagen::nummer(a.weekdag), a.beginMinuut) <
-               std::pair(Weekdagen::nummer(b.weekdag), b.beginMinuut);
-    });
-}

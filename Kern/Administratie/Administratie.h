@@ -365,13 +365,6 @@ public:
     std::optional<Inschrijving> inschrijvingMetId(const QString& id) const;
     std::optional<Lesuur> lesuurMetId(const std::optional<QString>& id) const;
 
-    // Stable sorts in place.
-    static void sorteerInstrumenten(QList<Academie::Instrument>& instrumenten);
-    static void sorteerGraden(QList<Academie::GraadDefinitie>& graden);
-    static void sorteerTellingenPerSchooljaar(QList<std::pair<Schooljaar, qint64>>& tellingen);
-    static void sorteerInschrijvingenOpSchooljaar(QList<Inschrijving>& inschrijvingen);
-    static void sorteerLesuren(QList<Lesuur>& lesuren);
-
     // Academies.
     QCoro::Task<std::optional<Academie>> maakAcademie(QString naam);
     void bewaarAcademie(const Academie& academie);
@@ -422,37 +415,6 @@ public:
 
     // The Dutch text of a failure: a readable error's own message, else its description.
     static QString beschrijving(std::exception_ptr fout);
-
-    // Orders of the store's lists: stable sorts in place; equal elements keep their input order.
-    using Ontbrekend = std::pair<OntbrekendeLes, qint64>;
-    using Ontbrekendvolgorde = std::function<bool(const Ontbrekend&, const Ontbrekend&)>;
-    using Activiteitvolgorde = std::function<bool(const Activiteit&, const Activiteit&)>;
-    using Datumvolgorde = std::function<bool(const QDateTime&, const QDateTime&)>;
-    static void sorteerTeksten(QStringList& teksten);
-    static void sorteerLeerlingen(QList<Leerling>& leerlingen);
-    // Individual subjects before group subjects, then by subject, then by id in code-point order.
-    void sorteerInschrijvingen(QList<Inschrijving>& inschrijvingen) const;
-    static void sorteerInschrijvingenOpVak(QList<Inschrijving>& inschrijvingen);
-    static void sorteerLessen(QList<Les>& lessen);
-    // With the caller's comparison; a comparison that throws leaves the list as it was.
-    static void sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Ontbrekendvolgorde& komtVoor);
-    // Latest day first in that calendar, then the number (the start minute) ascending.
-    static Ontbrekendvolgorde ontbrekendeLesvolgorde(const Kalender& kalender);
-    static void sorteerWerken(QList<Werk>& werken);
-    static void sorteerKastwerken(QList<Kastwerk>& werken);
-    // By start date with the given comparison; a missing start date is the distant past.
-    static void sorteerRepertoire(QList<RepertoireItem>& items, const Datumvolgorde& datumVoor);
-    static void sorteerDeellinks(QList<Deellink>& links);
-    static void sorteerJaarplansjablonen(QList<Jaarplansjabloon>& sjablonen);
-    static void sorteerToonmomenten(QList<Activiteit>& activiteiten);
-    static void sorteerActiviteiten(QList<Activiteit>& activiteiten, const Activiteitvolgorde& komtVoor);
-    // By date, then by display title.
-    static Activiteitvolgorde repetitievolgorde();
-    static void sorteerToondeelnemers(QList<Toondeelnemer>& deelnemers);
-    static void sorteerEigenagendas(QList<Eigenagenda>& agendas);
-    static void sorteerVestigingen(QList<Academie::Vestiging>& vestigingen);
-    static void sorteerGedeeldDoorMij(QList<Deling>& delingen);
-    static void sorteerGedeeldMetMij(QList<Deling>& delingen);
 
     // Enrolments and group lessons.
     bool isGroepsvak(const Inschrijving& inschrijving) const;

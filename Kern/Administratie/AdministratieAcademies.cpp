@@ -1,6 +1,7 @@
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Academies/Seed.h"
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/Uuid.h"
@@ -159,7 +160,7 @@ QList<Academie::Instrument> Administratie::instrumentenVanAcademie(const std::op
     if (!academie)
         return {};
     QList<Academie::Instrument> instrumenten = academie->instrumenten;
-    sorteerInstrumenten(instrumenten);
+    Volgordes::sorteerInstrumenten(instrumenten);
     return instrumenten;
 }
 
@@ -277,7 +278,7 @@ void Administratie::voegSpecialisatiegraadToe(const QString& academieId) {
     for (const Academie::Doelgroep& doelgroep : std::as_const(academie->doelgroepen))
         graad.leerjaren.insert(doelgroep.code, {Leerjaar{5, 1}, Leerjaar{5, 2}});
     academie->graden.append(graad);
-    sorteerGraden(academie->graden);
+    Volgordes::sorteerGraden(academie->graden);
     bewaarAcademie(*academie);
 }
 

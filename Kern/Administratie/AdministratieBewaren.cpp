@@ -1,6 +1,7 @@
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Uuid.h"
@@ -157,7 +158,7 @@ QList<Lesuur> Administratie::lesurenVanInschrijving(const Inschrijving& inschrij
     for (const QString& id : inschrijving.lesuurIds)
         if (const std::optional<Lesuur> lesuur = lesuurMetId(id))
             uren.append(*lesuur);
-    sorteerLesuren(uren);
+    Volgordes::sorteerLesuren(uren);
     return uren;
 }
 

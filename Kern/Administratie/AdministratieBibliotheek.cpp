@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
@@ -125,7 +126,7 @@ Administratie::geleendWerkMetId(const std::optional<QString>& id) const {
 QList<std::pair<Kastwerk, Werk>> Administratie::geleendeWerkenAlInBibliotheek() const {
     const QHash<QString, QList<Werk>> eigen = werkenPerSleutel(werken());
     QList<Kastwerk> alle = alleWerken();
-    sorteerKastwerken(alle);
+    Volgordes::sorteerKastwerken(alle);
     QList<std::pair<Kastwerk, Werk>> paren;
     for (const Kastwerk& kastwerk : std::as_const(alle)) {
         if (!kastwerk.eigenaarId)
@@ -169,7 +170,7 @@ QList<RepertoireItem> Administratie::repertoireVanGroepsuur(const QString& lesuu
     for (const RepertoireItem& item : repertoire())
         if (item.groepsuurId == lesuurId)
             items.append(item);
-    sorteerRepertoire(items, std::less<QDateTime>());
+    Volgordes::sorteerRepertoire(items, std::less<QDateTime>());
     return items;
 }
 
@@ -235,7 +236,7 @@ Administratie::groepsrepertoireMetWerken(const QString& lesuurId) const {
     for (const RepertoireItem& item : repertoire())
         if (item.groepsuurId == lesuurId)
             items.append(item);
-    sorteerRepertoire(items, std::greater<QDateTime>());
+    Volgordes::sorteerRepertoire(items, std::greater<QDateTime>());
     QSet<QString> gezien;
     QList<Groepsrepertoire> uit;
     for (const RepertoireItem& item : std::as_const(items)) {
@@ -256,7 +257,7 @@ QList<Repertoirekeuze> Administratie::programmakeuzesVanRepertoire(const QString
         for (const RepertoireItem& item : repertoire())
             if (item.groepsuurId == *lesuurId)
                 items.append(item);
-        sorteerRepertoire(items, std::less<QDateTime>());
+        Volgordes::sorteerRepertoire(items, std::less<QDateTime>());
     } else {
         for (const auto& [item, werk] : repertoireVanInschrijving(houder))
             items.append(item);

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Sorteren.h"
 #include "Kern/Basis/Weekdag.h"
@@ -52,7 +53,7 @@ QList<Inschrijving> Administratie::inschrijvingenVanLeerlingInSchooljaar(const Q
     for (const Inschrijving& inschrijving : inschrijvingen())
         if (inschrijving.leerlingId == leerlingId && inschrijving.schooljaar == jaar)
             uit.append(inschrijving);
-    sorteerInschrijvingen(uit);
+    Volgordes::sorteerInschrijvingen(*this, uit);
     return uit;
 }
 
@@ -61,7 +62,7 @@ QList<Inschrijving> Administratie::inschrijvingenVanLeerlingInRoosterjaar(const 
     for (const Inschrijving& inschrijving : inschrijvingenInSchooljaar(roosterschooljaar()))
         if (inschrijving.leerlingId == leerlingId)
             uit.append(inschrijving);
-    sorteerInschrijvingen(uit);
+    Volgordes::sorteerInschrijvingen(*this, uit);
     return uit;
 }
 
@@ -70,7 +71,7 @@ Schooljaar Administratie::roosterschooljaar() const {
 }
 
 QList<Inschrijving> Administratie::eenInschrijvingPerLeerlingEnJaar(QList<Inschrijving> lijst) const {
-    sorteerInschrijvingen(lijst);
+    Volgordes::sorteerInschrijvingen(*this, lijst);
     QSet<QString> gezien;
     return Lijstregels::eenPerLeerlingEnJaar(lijst, gezien);
 }
@@ -216,7 +217,7 @@ QList<OntbrekendeLes> Administratie::ontbrekendeLessen(const QDateTime& nu, cons
         });
     };
 
-    QList<Ontbrekend> gevonden;
+    QList<Volgordes::Ontbrekend> gevonden;
     for (const Inschrijving& inschrijving : inschrijvingen()) {
         if (inschrijving.schooljaar != schooljaar())
             continue;
@@ -239,7 +240,7 @@ QList<OntbrekendeLes> Administratie::ontbrekendeLessen(const QDateTime& nu, cons
         if (moment && ontbreekt(Les::groepsinschrijvingId(lesuur.id), *moment))
             gevonden.append({OntbrekendeLes(lesuur, *moment), lesuur.beginMinuut});
     }
-    sorteerOntbrekendeLessen(gevonden, ontbrekendeLesvolgorde(kalender));
+    Volgordes::sorteerOntbrekendeLessen(gevonden, Volgordes::ontbrekendeLesvolgorde(kalender));
     QList<OntbrekendeLes> uit;
     for (const auto& [les, sleutel] : std::as_const(gevonden))
         uit.append(les);
@@ -251,13 +252,13 @@ QStringList Administratie::instrumentnamenVanAcademie(const std::optional<QStrin
     if (!academie)
         return {};
     QList<Academie::Instrument> instrumenten = academie->instrumenten;
-    sorteerInstrumenten(instrumenten);
+    Volgordes::sorteerInstrumenten(instrumenten);
     QStringList namen;
     for (const Academie::Instrument& instrument : std::as_const(instrumenten))
         namen.append(instrument.naam);
     QSet<QString> gezien;
     namen = Lijstregels::nietLegeZonderDubbels(namen, gezien);
-    sorteerTeksten(namen);
+    Volgordes::sorteerTeksten(namen);
     return namen;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
@@ -46,12 +47,12 @@ QList<Inschrijving> Administratie::jaarplanhouders() const {
     for (const Inschrijving& inschrijving : inschrijvingen())
         if (inschrijving.schooljaar == schooljaar())
             houders.append(inschrijving);
-    sorteerInschrijvingen(houders);
+    Volgordes::sorteerInschrijvingen(*this, houders);
     QList<Lesuur> groepsuren;
     for (const Lesuur& lesuur : lesuren())
         if (lesuur.schooljaar == schooljaar() && lesuur.isGroepsuur())
             groepsuren.append(lesuur);
-    sorteerLesuren(groepsuren);
+    Volgordes::sorteerLesuren(groepsuren);
     for (const Lesuur& lesuur : std::as_const(groepsuren))
         houders.append(houderVoorLesuur(lesuur));
     return houders;
@@ -364,7 +365,7 @@ void Administratie::bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon) {
             *plek = sjabloon;
         else
             lijst.append(sjabloon);
-        sorteerJaarplansjablonen(lijst);
+        Volgordes::sorteerJaarplansjablonen(lijst);
     });
     opAchtergrond([sjabloon](Bewaarplaats& b) { return b.bewaarJaarplansjabloon(sjabloon); },
                   u"Jaarplansjabloon "_s + Weergave::aangehaald(sjabloon.naam));

@@ -1,4 +1,5 @@
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Volgordes.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@ QList<Leerling> Administratie::actieveLeerlingen() const {
     for (const Leerling& leerling : leerlingen())
         if (leerling.actief)
             uit.append(leerling);
-    sorteerLeerlingen(uit);
+    Volgordes::sorteerLeerlingen(uit);
     return uit;
 }
 
@@ -21,7 +22,7 @@ QList<Lesuur> Administratie::wekelijkseLesuren() const {
     for (const Lesuur& lesuur : lesuren())
         if (lesuur.schooljaar == schooljaar() && !lesuur.eenmaligOp)
             uit.append(lesuur);
-    sorteerLesuren(uit);
+    Volgordes::sorteerLesuren(uit);
     return uit;
 }
 
@@ -30,7 +31,7 @@ QList<Activiteit> Administratie::toonmomenten() const {
     for (const Activiteit& activiteit : activiteiten())
         if (activiteit.staatBijToonmomenten())
             uit.append(activiteit);
-    sorteerToonmomenten(uit);
+    Volgordes::sorteerToonmomenten(uit);
     return uit;
 }
 
@@ -39,7 +40,7 @@ QList<Les> Administratie::lessenVanInschrijving(const QString& inschrijvingId) c
     for (const Les& les : lessen())
         if (les.inschrijvingId == inschrijvingId)
             uit.append(les);
-    sorteerLessen(uit);
+    Volgordes::sorteerLessen(uit);
     return uit;
 }
 
@@ -49,7 +50,7 @@ Administratie::vestigingenVanAcademie(const std::optional<QString>& academieId) 
     if (!academie)
         return {};
     QList<Academie::Vestiging> uit = academie->alleVestigingen();
-    sorteerVestigingen(uit);
+    Volgordes::sorteerVestigingen(uit);
     return uit;
 }
 
@@ -58,7 +59,7 @@ QList<Inschrijving> Administratie::alleInschrijvingenVanLeerling(const QString& 
     for (const Inschrijving& inschrijving : inschrijvingen())
         if (inschrijving.leerlingId == leerlingId)
             uit.append(inschrijving);
-    sorteerInschrijvingenOpSchooljaar(uit);
+    Volgordes::sorteerInschrijvingenOpSchooljaar(uit);
     return uit;
 }
 

@@ -1,5 +1,6 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Klok.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ Administratie::inschrijvingenPerSchooljaar(QDateTime datum) {
     for (auto it = tellingen.cbegin(); it != tellingen.cend(); ++it)
         if (it.value() >= 1 || !(it.key() < lopend) || it.key() == schooljaar())
             paren.append({it.key(), it.value()});
-    sorteerTellingenPerSchooljaar(paren);
+    Volgordes::sorteerTellingenPerSchooljaar(paren);
     co_return paren;
 }
 

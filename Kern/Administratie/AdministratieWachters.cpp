@@ -1,6 +1,7 @@
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Administratie/Lijstregels.h"
+#include "Kern/Administratie/Volgordes.h"
 
 #include <algorithm>
 
@@ -219,14 +220,14 @@ void Administratie::startDelingswachters() {
     volg<QList<Deling>>(
         m_bewaarplaats->volgDelingen(true), taken[0],
         [](Administratie& a, QList<Deling> v) {
-            sorteerGedeeldDoorMij(v);
+            Volgordes::sorteerGedeeldDoorMij(v);
             a.zetGedeeldDoorMij(std::move(v));
         },
         einde);
     volg<QList<Deling>>(
         m_bewaarplaats->volgDelingen(false), taken[1],
         [](Administratie& a, QList<Deling> v) {
-            sorteerGedeeldMetMij(v);
+            Volgordes::sorteerGedeeldMetMij(v);
             if (v == a.m_gedeeldMetMij)
                 return;
             a.zetGedeeldMetMij(std::move(v));
@@ -308,7 +309,7 @@ void Administratie::startEigenagendawachter() {
     volg<QList<Eigenagenda>>(
         m_bewaarplaats->volgEigenagendas(), taak,
         [](Administratie& a, QList<Eigenagenda> v) {
-            sorteerEigenagendas(v);
+            Volgordes::sorteerEigenagendas(v);
             a.zetEigenagendas(std::move(v));
         },
         [taak](Administratie& a) {
@@ -323,7 +324,7 @@ void Administratie::startSjabloonwachter() {
     volg<QList<Jaarplansjabloon>>(
         m_bewaarplaats->volgJaarplansjablonen(), taak,
         [](Administratie& a, QList<Jaarplansjabloon> v) {
-            sorteerJaarplansjablonen(v);
+            Volgordes::sorteerJaarplansjablonen(v);
             a.zetJaarplansjablonen(std::move(v));
         },
         [taak](Administratie& a) {

@@ -1,5 +1,6 @@
 // The store object: its observation rule with the side effects, its school year at construction,
 // teardown of the watchers, failed background writes, lookups by id and the sort orders.
+#include "Kern/Administratie/Volgordes.h"
 #include "Opstelling.h"
 
 #include <QSignalSpy>
@@ -195,7 +196,7 @@ private slots:
     void vakkenInNaamvolgorde() {
         QList<Academie::Instrument> vakken{
             {u"Piano 10"_s, u"A"_s}, {u"piano 2"_s, u"B"_s}, {u"Altviool"_s, u"C"_s}};
-        Administratie::sorteerInstrumenten(vakken);
+        Volgordes::sorteerInstrumenten(vakken);
         QCOMPARE(vakken.at(0).naam, u"Altviool"_s);
         QCOMPARE(vakken.at(1).naam, u"piano 2"_s);
         QCOMPARE(vakken.at(2).naam, u"Piano 10"_s);
@@ -208,13 +209,13 @@ private slots:
         graden[1].naam = u"eerste"_s;
         graden[2].graad = 2;
         graden[2].naam = u"tweede"_s;
-        Administratie::sorteerGraden(graden);
+        Volgordes::sorteerGraden(graden);
         QCOMPARE(graden.at(0).naam, u"eerste"_s);
         QCOMPARE(graden.at(2).graad, 5);
 
         QList<Inschrijving> lijst{inschrijving(u"a"_s, u"P"_s, 2023), inschrijving(u"b"_s, u"P"_s, 2025),
                                   inschrijving(u"c"_s, u"P"_s, 2023)};
-        Administratie::sorteerInschrijvingenOpSchooljaar(lijst);
+        Volgordes::sorteerInschrijvingenOpSchooljaar(lijst);
         QCOMPARE(lijst.at(0).id, u"b"_s);
         QCOMPARE(lijst.at(1).id, u"a"_s);
         QCOMPARE(lijst.at(2).id, u"c"_s);

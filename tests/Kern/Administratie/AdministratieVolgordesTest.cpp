@@ -4,6 +4,7 @@
 
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Administratie/Volgordes.h"
 
 #include <QTest>
 
@@ -80,7 +81,7 @@ private slots:
                     r.id = id;
                     r.titel = titel;
                 }));
-            Administratie::sorteerWerken(lijst);
+            Volgordes::sorteerWerken(lijst);
             uit = ids(lijst);
         } else if (soort == u"kastwerken"_s) {
             QList<Kastwerk> lijst;
@@ -90,7 +91,7 @@ private slots:
                                           r.titel = titel;
                                       }),
                                       std::nullopt, std::nullopt});
-            Administratie::sorteerKastwerken(lijst);
+            Volgordes::sorteerKastwerken(lijst);
             for (const Kastwerk& k : lijst)
                 uit.append(k.id());
         } else if (soort == u"sjablonen"_s) {
@@ -100,19 +101,19 @@ private slots:
                     r.id = id;
                     r.naam = naam;
                 }));
-            Administratie::sorteerJaarplansjablonen(lijst);
+            Volgordes::sorteerJaarplansjablonen(lijst);
             uit = ids(lijst);
         } else if (soort == u"vestigingen"_s) {
             QList<Academie::Vestiging> lijst;
             for (const auto& [id, naam] : stukken)
                 lijst.append(Academie::Vestiging{id, naam, std::nullopt});
-            Administratie::sorteerVestigingen(lijst);
+            Volgordes::sorteerVestigingen(lijst);
             uit = ids(lijst);
         } else if (soort == u"instrumenten"_s) {
             QList<Academie::Instrument> lijst;
             for (const auto& [naam, groep] : stukken)
                 lijst.append(Academie::Instrument{naam, groep});
-            Administratie::sorteerInstrumenten(lijst);
+            Volgordes::sorteerInstrumenten(lijst);
             for (const auto& i : lijst)
                 uit.append(i.naam);
         } else if (soort == u"toondeelnemers"_s) {
@@ -122,7 +123,7 @@ private slots:
                     r.id = id;
                     r.naam = naam;
                 }));
-            Administratie::sorteerToondeelnemers(lijst);
+            Volgordes::sorteerToondeelnemers(lijst);
             uit = ids(lijst);
         } else if (soort == u"eigenagendas"_s) {
             QList<Eigenagenda> lijst;
@@ -131,7 +132,7 @@ private slots:
                     r.id = id;
                     r.naam = naam;
                 }));
-            Administratie::sorteerEigenagendas(lijst);
+            Volgordes::sorteerEigenagendas(lijst);
             uit = ids(lijst);
         } else if (soort == u"gedeeldMetMij"_s) {
             QList<Deling> lijst;
@@ -140,7 +141,7 @@ private slots:
                     r.id = id;
                     r.eigenaarNaam = naam;
                 }));
-            Administratie::sorteerGedeeldMetMij(lijst);
+            Volgordes::sorteerGedeeldMetMij(lijst);
             uit = ids(lijst);
         }
         QCOMPARE(uit, verwacht);
@@ -153,7 +154,7 @@ private slots:
                            lesuur(u"ma"_s, u"A"_s, 2025, Weekdag::maandag, 1000),
                            lesuur(u"di1"_s, u"A"_s, 2025, Weekdag::dinsdag, 800),
                            lesuur(u"di2b"_s, u"A"_s, 2025, Weekdag::dinsdag, 900)};
-        Administratie::sorteerLesuren(uren);
+        Volgordes::sorteerLesuren(uren);
         QCOMPARE(ids(uren), (QStringList{u"ma"_s, u"di1"_s, u"di2"_s, u"di2b"_s, u"zo"_s}));
     }
 
@@ -163,7 +164,7 @@ private slots:
                               leerling(u"mats"_s, u"A"_s, u"Mats"_s, u""_s),
                               leerling(u"heel"_s, u"A"_s, u"An Peeters"_s, u""_s),
                               leerling(u"split"_s, u"A"_s, u"An"_s, u"Peeters"_s)};
-        Administratie::sorteerLeerlingen(lijst);
+        Volgordes::sorteerLeerlingen(lijst);
         // The same full name: the empty family name first; no name sorts as "Naamloze leerling".
         QCOMPARE(ids(lijst), (QStringList{u"heel"_s, u"split"_s, u"mats"_s, u"leeg"_s, u"noor"_s}));
     }
@@ -179,18 +180,18 @@ private slots:
             inschrijving(u"koor"_s, u"P"_s, 2025, u"Koor"_s), inschrijving(u"b"_s, u"P"_s, 2025, u"Piano"_s),
             inschrijving(u"B"_s, u"P"_s, 2025, u"Piano"_s), inschrijving(u"leeg"_s, u"P"_s, 2025, u""_s),
             inschrijving(u"viool"_s, u"P"_s, 2025, u"Viool"_s)};
-        a.sorteerInschrijvingen(lijst);
+        Volgordes::sorteerInschrijvingen(a, lijst);
         // Group subjects last even when their name sorts first; equal subjects by id, "B" before "b".
         QCOMPARE(ids(lijst), (QStringList{u"leeg"_s, u"B"_s, u"b"_s, u"viool"_s, u"koor"_s}));
 
         QList<Inschrijving> jaren{inschrijving(u"x"_s, u"P"_s, 2023), inschrijving(u"y"_s, u"P"_s, 2025),
                                   inschrijving(u"z"_s, u"P"_s, 2023)};
-        Administratie::sorteerInschrijvingenOpSchooljaar(jaren);
+        Volgordes::sorteerInschrijvingenOpSchooljaar(jaren);
         QCOMPARE(ids(jaren), (QStringList{u"y"_s, u"x"_s, u"z"_s}));
 
         QList<Inschrijving> opVak{inschrijving(u"x"_s, u"P"_s, 2025, u"Viool 10"_s),
                                   inschrijving(u"y"_s, u"P"_s, 2025, u"viool 9"_s)};
-        Administratie::sorteerInschrijvingenOpVak(opVak);
+        Volgordes::sorteerInschrijvingenOpVak(opVak);
         QCOMPARE(ids(opVak), (QStringList{u"y"_s, u"x"_s}));
 
         // One per pupil and year: the first in the enrolment order stays.
@@ -203,26 +204,26 @@ private slots:
     void lessenEnDatums() {
         QList<Les> lessen{les(u"oud"_s, u"I"_s), les(u"nieuw"_s, u"I"_s), les(u"oud2"_s, u"I"_s)};
         lessen[1].datum = lessen[0].datum.addDays(7);
-        Administratie::sorteerLessen(lessen);
+        Volgordes::sorteerLessen(lessen);
         QCOMPARE(ids(lessen), (QStringList{u"nieuw"_s, u"oud"_s, u"oud2"_s}));
 
         // Missing lessons: latest day first, within a day by start minute.
         const Inschrijving i = inschrijving(u"I"_s, u"P"_s);
-        QList<Administratie::Ontbrekend> ontbrekend{{OntbrekendeLes(i, dagInBrussel(2025, 10, 6, 9)), 600},
-                                                    {OntbrekendeLes(i, dagInBrussel(2025, 10, 13, 18)), 900},
-                                                    {OntbrekendeLes(i, dagInBrussel(2025, 10, 13, 8)), 840}};
-        Administratie::sorteerOntbrekendeLessen(ontbrekend,
-                                                Administratie::ontbrekendeLesvolgorde(belgischeKalender()));
+        QList<Volgordes::Ontbrekend> ontbrekend{{OntbrekendeLes(i, dagInBrussel(2025, 10, 6, 9)), 600},
+                                                {OntbrekendeLes(i, dagInBrussel(2025, 10, 13, 18)), 900},
+                                                {OntbrekendeLes(i, dagInBrussel(2025, 10, 13, 8)), 840}};
+        Volgordes::sorteerOntbrekendeLessen(ontbrekend,
+                                            Volgordes::ontbrekendeLesvolgorde(belgischeKalender()));
         QCOMPARE(ontbrekend[0].second, 840);
         QCOMPARE(ontbrekend[1].second, 900);
         QCOMPARE(ontbrekend[2].second, 600);
 
         // A comparison that fails leaves the list as it was.
-        QList<Administratie::Ontbrekend> kopie = ontbrekend;
+        QList<Volgordes::Ontbrekend> kopie = ontbrekend;
         std::reverse(kopie.begin(), kopie.end());
-        const QList<Administratie::Ontbrekend> voor = kopie;
+        const QList<Volgordes::Ontbrekend> voor = kopie;
         QVERIFY_THROWS_EXCEPTION(Nepfout,
-                                 Administratie::sorteerOntbrekendeLessen(
+                                 Volgordes::sorteerOntbrekendeLessen(
                                      kopie, [](const auto&, const auto&) -> bool { throw Nepfout("x"); }));
         QCOMPARE(kopie, voor);
 
@@ -234,7 +235,7 @@ private slots:
                                   r.id = u"nieuw"_s;
                                   r.gemaaktOp = dagInBrussel(2025, 2, 1);
                               })};
-        Administratie::sorteerDeellinks(links);
+        Volgordes::sorteerDeellinks(links);
         QCOMPARE(ids(links), (QStringList{u"nieuw"_s, u"oud"_s}));
         QList<Deling> delingen{record<Deling>([&](Deling& r) {
                                    r.id = u"oud"_s;
@@ -244,7 +245,7 @@ private slots:
                                    r.id = u"nieuw"_s;
                                    r.gemaaktOp = dagInBrussel(2025, 2, 1);
                                })};
-        Administratie::sorteerGedeeldDoorMij(delingen);
+        Volgordes::sorteerGedeeldDoorMij(delingen);
         QCOMPARE(ids(delingen), (QStringList{u"nieuw"_s, u"oud"_s}));
     }
 
@@ -255,9 +256,9 @@ private slots:
         RepertoireItem laat = repertoireItem(u"laat"_s, u"I"_s);
         laat.begonnen = dagInBrussel(2025, 10, 1);
         QList<RepertoireItem> op{laat, zonder, vroeg};
-        Administratie::sorteerRepertoire(op, std::less<QDateTime>());
+        Volgordes::sorteerRepertoire(op, std::less<QDateTime>());
         QCOMPARE(ids(op), (QStringList{u"zonder"_s, u"vroeg"_s, u"laat"_s}));
-        Administratie::sorteerRepertoire(op, std::greater<QDateTime>());
+        Volgordes::sorteerRepertoire(op, std::greater<QDateTime>());
         QCOMPARE(ids(op), (QStringList{u"laat"_s, u"vroeg"_s, u"zonder"_s}));
     }
 
@@ -271,23 +272,23 @@ private slots:
             activiteit(u"toon"_s, S::toonmoment, u" "_s, dagInBrussel(2025, 11, 1))};
         // Dated first, by date then display title ("Pianorepetitie" before "Toonmoment"); undated
         // ones last by title, even after one far ahead.
-        Administratie::sorteerToonmomenten(lijst);
+        Volgordes::sorteerToonmomenten(lijst);
         QCOMPARE(ids(lijst), (QStringList{u"piano"_s, u"toon"_s, u"ver"_s, u"volgt-a"_s, u"volgt-b"_s}));
 
         QList<Activiteit> repetities{
             activiteit(u"b"_s, S::pianorepetitie, u"B"_s, dagInBrussel(2025, 11, 1)),
             activiteit(u"a"_s, S::pianorepetitie, u"A"_s, dagInBrussel(2025, 11, 1)),
             activiteit(u"vroeg"_s, S::pianorepetitie, u"Z"_s, dagInBrussel(2025, 10, 1))};
-        Administratie::sorteerActiviteiten(repetities, Administratie::repetitievolgorde());
+        Volgordes::sorteerActiviteiten(repetities, Volgordes::repetitievolgorde());
         QCOMPARE(ids(repetities), (QStringList{u"vroeg"_s, u"a"_s, u"b"_s}));
     }
 
     void schooljaartellingenEnTeksten() {
         QList<std::pair<Schooljaar, qint64>> tellingen{{Schooljaar{2023}, 1}, {Schooljaar{2025}, 0}};
-        Administratie::sorteerTellingenPerSchooljaar(tellingen);
+        Volgordes::sorteerTellingenPerSchooljaar(tellingen);
         QCOMPARE(tellingen.first().first, Schooljaar{2025});
         QStringList teksten{u"Strijkers"_s, u"groep 10"_s, u"Groep 9"_s};
-        Administratie::sorteerTeksten(teksten);
+        Volgordes::sorteerTeksten(teksten);
         QCOMPARE(teksten, (QStringList{u"Groep 9"_s, u"groep 10"_s, u"Strijkers"_s}));
     }
 

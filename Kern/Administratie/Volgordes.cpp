@@ -1,8 +1,10 @@
-#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Volgordes.h"
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Sorteren.h"
+#include "Kern/Basis/Weekdag.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,18 +17,20 @@ const QDateTime& verreVerleden() {
 
 } // namespace
 
-void Administratie::sorteerTeksten(QStringList& teksten) {
+namespace Volgordes {
+
+void sorteerTeksten(QStringList& teksten) {
     Sorteren::stabiel(teksten, Sorteren::opNaam);
 }
 
-void Administratie::sorteerLeerlingen(QList<Leerling>& leerlingen) {
+void sorteerLeerlingen(QList<Leerling>& leerlingen) {
     Sorteren::stabiel(leerlingen, &Leerling::komtVoor);
 }
 
-void Administratie::sorteerInschrijvingen(QList<Inschrijving>& inschrijvingen) const {
-    Sorteren::stabiel(inschrijvingen, [this](const Inschrijving& a, const Inschrijving& b) {
-        const bool ga = isGroepsvak(a);
-        const bool gb = isGroepsvak(b);
+void sorteerInschrijvingen(const Administratie& administratie, QList<Inschrijving>& inschrijvingen) {
+    Sorteren::stabiel(inschrijvingen, [&administratie](const Inschrijving& a, const Inschrijving& b) {
+        const bool ga = administratie.isGroepsvak(a);
+        const bool gb = administratie.isGroepsvak(b);
         if (ga != gb)
             return !ga;
         if (const int c = Naamvolgorde::vergelijk(a.instrument, b.instrument); c != 0)
@@ -35,21 +39,21 @@ void Administratie::sorteerInschrijvingen(QList<Inschrijving>& inschrijvingen) c
     });
 }
 
-void Administratie::sorteerInschrijvingenOpVak(QList<Inschrijving>& inschrijvingen) {
+void sorteerInschrijvingenOpVak(QList<Inschrijving>& inschrijvingen) {
     Sorteren::stabiel(inschrijvingen, [](const Inschrijving& a, const Inschrijving& b) {
         return Sorteren::opNaam(a.instrument, b.instrument);
     });
 }
 
-void Administratie::sorteerLessen(QList<Les>& lessen) {
+void sorteerLessen(QList<Les>& lessen) {
     Sorteren::stabiel(lessen, [](const Les& a, const Les& b) { return a.datum > b.datum; });
 }
 
-void Administratie::sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Ontbrekendvolgorde& komtVoor) {
+void sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Ontbrekendvolgorde& komtVoor) {
     Sorteren::viaKopie(lessen, komtVoor);
 }
 
-Administratie::Ontbrekendvolgorde Administratie::ontbrekendeLesvolgorde(const Kalender& kalender) {
+Ontbrekendvolgorde ontbrekendeLesvolgorde(const Kalender& kalender) {
     return [kalender](const Ontbrekend& a, const Ontbrekend& b) {
         const QDateTime da = kalender.beginVanDag(a.first.datum());
         const QDateTime db = kalender.beginVanDag(b.first.datum());
@@ -59,34 +63,34 @@ Administratie::Ontbrekendvolgorde Administratie::ontbrekendeLesvolgorde(const Ka
     };
 }
 
-void Administratie::sorteerWerken(QList<Werk>& werken) {
+void sorteerWerken(QList<Werk>& werken) {
     Sorteren::stabiel(werken,
                       [](const Werk& a, const Werk& b) { return Sorteren::opNaam(a.titel, b.titel); });
 }
 
-void Administratie::sorteerKastwerken(QList<Kastwerk>& werken) {
+void sorteerKastwerken(QList<Kastwerk>& werken) {
     Sorteren::stabiel(werken, [](const Kastwerk& a, const Kastwerk& b) {
         return Sorteren::opNaam(a.werk.titel, b.werk.titel);
     });
 }
 
-void Administratie::sorteerRepertoire(QList<RepertoireItem>& items, const Datumvolgorde& datumVoor) {
+void sorteerRepertoire(QList<RepertoireItem>& items, const Datumvolgorde& datumVoor) {
     Sorteren::viaKopie(items, [&datumVoor](const RepertoireItem& a, const RepertoireItem& b) {
         return datumVoor(a.begonnen.value_or(verreVerleden()), b.begonnen.value_or(verreVerleden()));
     });
 }
 
-void Administratie::sorteerDeellinks(QList<Deellink>& links) {
+void sorteerDeellinks(QList<Deellink>& links) {
     Sorteren::stabiel(links, [](const Deellink& a, const Deellink& b) { return a.gemaaktOp > b.gemaaktOp; });
 }
 
-void Administratie::sorteerJaarplansjablonen(QList<Jaarplansjabloon>& sjablonen) {
+void sorteerJaarplansjablonen(QList<Jaarplansjabloon>& sjablonen) {
     Sorteren::stabiel(sjablonen, [](const Jaarplansjabloon& a, const Jaarplansjabloon& b) {
         return Sorteren::opNaam(a.naam, b.naam);
     });
 }
 
-void Administratie::sorteerToonmomenten(QList<Activiteit>& activiteiten) {
+void sorteerToonmomenten(QList<Activiteit>& activiteiten) {
     Sorteren::stabiel(activiteiten, [](const Activiteit& a, const Activiteit& b) {
         if (a.datumVolgt != b.datumVolgt)
             return !a.datumVolgt;
@@ -96,11 +100,11 @@ void Administratie::sorteerToonmomenten(QList<Activiteit>& activiteiten) {
     });
 }
 
-void Administratie::sorteerActiviteiten(QList<Activiteit>& activiteiten, const Activiteitvolgorde& komtVoor) {
+void sorteerActiviteiten(QList<Activiteit>& activiteiten, const Activiteitvolgorde& komtVoor) {
     Sorteren::viaKopie(activiteiten, komtVoor);
 }
 
-Administratie::Activiteitvolgorde Administratie::repetitievolgorde() {
+Activiteitvolgorde repetitievolgorde() {
     return [](const Activiteit& a, const Activiteit& b) {
         if (a.datum != b.datum)
             return a.datum < b.datum;
@@ -108,30 +112,64 @@ Administratie::Activiteitvolgorde Administratie::repetitievolgorde() {
     };
 }
 
-void Administratie::sorteerToondeelnemers(QList<Toondeelnemer>& deelnemers) {
+void sorteerToondeelnemers(QList<Toondeelnemer>& deelnemers) {
     Sorteren::stabiel(deelnemers, [](const Toondeelnemer& a, const Toondeelnemer& b) {
         return Sorteren::opNaam(a.naam, b.naam);
     });
 }
 
-void Administratie::sorteerEigenagendas(QList<Eigenagenda>& agendas) {
+void sorteerEigenagendas(QList<Eigenagenda>& agendas) {
     Sorteren::stabiel(agendas, [](const Eigenagenda& a, const Eigenagenda& b) {
         return Sorteren::zonderHoofdlettersVergelijk(a.naam, b.naam) < 0;
     });
 }
 
-void Administratie::sorteerVestigingen(QList<Academie::Vestiging>& vestigingen) {
+void sorteerVestigingen(QList<Academie::Vestiging>& vestigingen) {
     Sorteren::stabiel(vestigingen, [](const Academie::Vestiging& a, const Academie::Vestiging& b) {
         return Sorteren::opNaam(a.naam, b.naam);
     });
 }
 
-void Administratie::sorteerGedeeldDoorMij(QList<Deling>& delingen) {
+void sorteerGedeeldDoorMij(QList<Deling>& delingen) {
     Sorteren::stabiel(delingen, [](const Deling& a, const Deling& b) { return a.gemaaktOp > b.gemaaktOp; });
 }
 
-void Administratie::sorteerGedeeldMetMij(QList<Deling>& delingen) {
+void sorteerGedeeldMetMij(QList<Deling>& delingen) {
     Sorteren::stabiel(delingen, [](const Deling& a, const Deling& b) {
         return Sorteren::opNaam(a.eigenaarNaam, b.eigenaarNaam);
     });
 }
+
+void sorteerInstrumenten(QList<Academie::Instrument>& instrumenten) {
+    std::stable_sort(instrumenten.begin(), instrumenten.end(),
+                     [](const Academie::Instrument& a, const Academie::Instrument& b) {
+                         return Naamvolgorde::vergelijk(a.naam, b.naam) < 0;
+                     });
+}
+
+void sorteerGraden(QList<Academie::GraadDefinitie>& graden) {
+    std::stable_sort(graden.begin(), graden.end(),
+                     [](const Academie::GraadDefinitie& a, const Academie::GraadDefinitie& b) {
+                         return a.graad < b.graad;
+                     });
+}
+
+void sorteerTellingenPerSchooljaar(QList<std::pair<Schooljaar, qint64>>& tellingen) {
+    std::stable_sort(tellingen.begin(), tellingen.end(),
+                     [](const auto& a, const auto& b) { return b.first < a.first; });
+}
+
+void sorteerInschrijvingenOpSchooljaar(QList<Inschrijving>& inschrijvingen) {
+    std::stable_sort(
+        inschrijvingen.begin(), inschrijvingen.end(),
+        [](const Inschrijving& a, const Inschrijving& b) { return b.schooljaar < a.schooljaar; });
+}
+
+void sorteerLesuren(QList<Lesuur>& lesuren) {
+    std::stable_sort(lesuren.begin(), lesuren.end(), [](const Lesuur& a, const Lesuur& b) {
+        return std::pair(Weekdagen::nummer(a.weekdag), a.beginMinuut) <
+               std::pair(Weekdagen::nummer(b.weekdag), b.beginMinuut);
+    });
+}
+
+} // namespace Volgordes
