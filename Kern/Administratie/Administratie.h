@@ -32,7 +32,6 @@
 #include "Kern/Jaarplannen/Doelaanpassing.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Kern/Jaarplannen/Jaarplansjabloon.h"
-#include "Kern/Jaarplannen/Onderwijsdoel.h"
 #include "Kern/Leerlingen/Bulkwijziging.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
@@ -369,29 +368,16 @@ public:
     QCoro::Task<std::optional<Academie>> maakAcademie(QString naam);
     void bewaarAcademie(const Academie& academie);
     void hernoemAcademie(const QString& id, const QString& naam);
-    QString watHangtAanAcademie(const QString& id) const;
     // Throws the repository's error; memory is then left as it was.
     QCoro::Task<> verwijderAcademie(QString id);
 
     // Subjects and grades.
-    QList<Academie::Instrument> instrumentenVanAcademie(const std::optional<QString>& id) const;
-    QStringList groepsvakkenVanAcademie(const std::optional<QString>& id) const;
-    qint64 aantalLeerlingenMetVak(const QString& naam, const QString& academieId) const;
     void bewaarVak(const QString& naam, const QString& vakgroep, const QString& academieId,
                    const std::optional<QString>& oudeNaam);
     void hernoemVakInGegevens(const QString& oudeNaam, const QString& nieuweNaam, const QString& academieId);
     void voegVakkenToe(const QList<Academie::Instrument>& vakken, const QString& academieId);
     void verwijderVak(const QString& naam, const QString& academieId);
     void voegSpecialisatiegraadToe(const QString& academieId);
-
-    // Directions and curriculum goals.
-    std::optional<QString> richtingsnaam(const std::optional<QString>& code,
-                                         const std::optional<QString>& academieId) const;
-    QList<Onderwijsdoel> onderwijsdoelen(const std::optional<Leerjaar>& leerjaar,
-                                         const std::optional<QString>& richting) const;
-    QList<Onderwijsdoel> onderwijsdoelenVoorInschrijving(const Inschrijving& inschrijving) const;
-    bool richtingOntbreekt(const Inschrijving& inschrijving) const;
-    std::optional<QString> richtingsnaamVanInschrijving(const Inschrijving& inschrijving) const;
 
     // Pupil photos. A photo key names the local copy "{key}.jpg" in the folder "Leerlingfotos" of the
     // caches folder and, in the file store, the file at the photo path of the pupil and the key.
@@ -439,8 +425,6 @@ public:
     // The lessons of the year's hours that fell before `nu` and have no lesson record: per enrolment
     // its latest lesson moment, per group hour likewise; latest day first, then by start minute.
     QList<OntbrekendeLes> ontbrekendeLessen(const QDateTime& nu, const Kalender& kalender) const;
-    // The academy's subject names, each once, in the natural order.
-    QStringList instrumentnamenVanAcademie(const std::optional<QString>& academieId) const;
     // An adjustment without wording, hiding or own goal is removed; any other is kept.
     void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
     // Whether the hour of the store's year lies on that weekday (and date, for a one-off hour) and
@@ -456,7 +440,6 @@ public:
     // The own activities that take programmes: recitals and technical tests, never a piano rehearsal.
     QList<Activiteit> toonmomenten() const;
     QList<Les> lessenVanInschrijving(const QString& inschrijvingId) const;
-    QList<Academie::Vestiging> vestigingenVanAcademie(const std::optional<QString>& academieId) const;
     // Every year's enrolments of the pupil, newest year first.
     QList<Inschrijving> alleInschrijvingenVanLeerling(const QString& leerlingId) const;
     // The pupil's enrolments of the year in view, in the enrolment order.
@@ -523,12 +506,6 @@ public:
     // holder is saved only when its plan changed. The change answers a number for its caller.
     using Jaarplanwijziging = std::function<qint64(Jaarplan&)>;
     qint64 wijzigJaarplan(const QString& houderId, const Jaarplanwijziging& wijziging);
-    Jaarplan jaarplanVan(const QString& houderId) const;
-    // The enrolments of the store's year in the enrolment order, then its group hours.
-    QList<Inschrijving> jaarplanhouders() const;
-    // The stored templates that fit, most specific first, and the others in store order.
-    std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>>
-    sjablonenVoor(const Inschrijving& houder) const;
     // What was added: items, works put on the repertoire and attachments copied; it ends once the
     // attachment files are copied.
     QCoro::Task<qint64> neemSjabloonOver(QString sjabloonId, QString houderId);
@@ -547,17 +524,8 @@ public:
     static void voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
                                         const Jaarplan& bron);
     void verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar);
-    // The enrolment with that id; else, for a lesson hour with that id, an enrolment made for its
-    // group: no pupil, the hour's year, subject and plan, and what its members share.
-    std::optional<Inschrijving> inschrijvingVoorJaarplan(const QString& id) const;
-    // The works of a plan: a group's repertoire, or the enrolment's items of its own year; each once.
-    QStringList werkenVanJaarplan(const QString& houderId) const;
     // Replaces or appends the template, keeps the list in name order and writes it.
     void bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon);
-    // The first template whose name has the same search form.
-    std::optional<Jaarplansjabloon> jaarplansjabloonMetNaam(const QString& naam) const;
-    // A template (not saved) from the plan's items without a work, its note, works and goal links.
-    std::optional<Jaarplansjabloon> sjabloonUitJaarplan(const QString& houderId, const QString& naam) const;
     // Saves the plan as a template, over one of the same name; the plan's attachment files are
     // copied to it afterwards. The template as saved before that copy.
     std::optional<Jaarplansjabloon> bewaarJaarplanAlsSjabloon(const QString& houderId, const QString& naam);
@@ -701,7 +669,6 @@ private:
     QCoro::Task<> voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending, Mailwerk werk);
     QCoro::Task<> voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
                                   std::shared_ptr<Bestandsoplading> oplading);
-    Inschrijving houderVoorLesuur(const Lesuur& lesuur) const;
     QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
                                               QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
 

@@ -80,22 +80,6 @@ void Administratie::hernoemAcademie(const QString& id, const QString& naam) {
     bewaarAcademie(*academie);
 }
 
-QString Administratie::watHangtAanAcademie(const QString& id) const {
-    const auto p = std::count_if(leerlingen().cbegin(), leerlingen().cend(),
-                                 [&](const Leerling& l) { return l.academieId == id; });
-    const auto u = std::count_if(lesuren().cbegin(), lesuren().cend(),
-                                 [&](const Lesuur& l) { return l.academieId == id; });
-    QStringList delen;
-    if (p >= 1)
-        delen.append(p == 1 ? u"1 leerling"_s : QString::number(p) + u" leerlingen"_s);
-    if (u >= 1)
-        delen.append(u == 1 ? u"1 lesmoment"_s : QString::number(u) + u" lesmomenten"_s);
-    if (delen.isEmpty())
-        return u"Er hangt niets aan."_s;
-    return u"Daarmee verdwijnen ook "_s + delen.join(u", "_s) +
-           u" \u2014 met hun lessen en hun geschiedenis."_s;
-}
-
 QCoro::Task<> Administratie::verwijderAcademie(QString id) {
     QPointer<Administratie> zelf(this);
     if (!academieMetId(id))
@@ -154,33 +138,6 @@ QCoro::Task<> Administratie::verwijderAcademie(QString id) {
 }
 
 // Subjects and grades ----------------------------------------------------------------------------
-
-QList<Academie::Instrument> Administratie::instrumentenVanAcademie(const std::optional<QString>& id) const {
-    const std::optional<Academie> academie = academieMetId(id);
-    if (!academie)
-        return {};
-    QList<Academie::Instrument> instrumenten = academie->instrumenten;
-    Volgordes::sorteerInstrumenten(instrumenten);
-    return instrumenten;
-}
-
-QStringList Administratie::groepsvakkenVanAcademie(const std::optional<QString>& id) const {
-    QStringList namen;
-    for (const Academie::Instrument& instrument : instrumentenVanAcademie(id))
-        if (instrument.vakgroep == Academie::Instrument::groepsvakken)
-            namen.append(instrument.naam);
-    return namen;
-}
-
-qint64 Administratie::aantalLeerlingenMetVak(const QString& naam, const QString& academieId) const {
-    QSet<QString> leerlingIds;
-    for (const Leerling& leerling : leerlingen())
-        if (leerling.academieId == academieId)
-            leerlingIds.insert(leerling.id);
-    return std::count_if(inschrijvingen().cbegin(), inschrijvingen().cend(), [&](const Inschrijving& i) {
-        return leerlingIds.contains(i.leerlingId) && i.instrument == naam && i.schooljaar == schooljaar();
-    });
-}
 
 void Administratie::bewaarVak(const QString& naam, const QString& vakgroep, const QString& academieId,
                               const std::optional<QString>& oudeNaam) {
@@ -280,58 +237,4 @@ void Administratie::voegSpecialisatiegraadToe(const QString& academieId) {
     academie->graden.append(graad);
     Volgordes::sorteerGraden(academie->graden);
     bewaarAcademie(*academie);
-}
-
-// Directions and curriculum goals ----------------------------------------------------------------
-
-std::optional<QString> Administratie::richtingsnaam(const std::optional<QString>& code,
-                                                    const std::optional<QString>& academieId) const {
-    if (!code)
-        return std::nullopt;
-    QList<Academie> gezocht;
-    if (const std::optional<Academie> academie = academieMetId(academieId))
-        gezocht.append(*academie);
-    else
-        gezocht = academies();
-    for (const Academie& academie : std::as_const(gezocht))
-        for (const Academie::GraadDefinitie& graad : academie.graden)
-            for (const Academie::Richting& richting : graad.richtingen)
-                if (richting.code == *code)
-                    return richting.naam;
-    return std::nullopt;
-}
-
-QList<Onderwijsdoel> Administratie::onderwijsdoelen(const std::optional<Leerjaar>& leerjaar,
-                                                    const std::optional<QString>& richting) const {
-    if (!leerjaar || !m_doelenbron)
-        return {};
-    return m_doelenbron->doelenVoorGraad(leerjaar->graad, richting);
-}
-
-std::optional<QString> Administratie::richtingsnaamVanInschrijving(const Inschrijving& inschrijving) const {
-    if (!inschrijving.richting || inschrijving.richting->isEmpty())
-        return std::nullopt;
-    const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
-    const std::optional<QString> academieId =
-        leerling ? std::optional<QString>(leerling->academieId) : std::nullopt;
-    return richtingsnaam(inschrijving.richting, academieId).value_or(*inschrijving.richting);
-}
-
-QList<Onderwijsdoel> Administratie::onderwijsdoelenVoorInschrijving(const Inschrijving& inschrijving) const {
-    const std::optional<QString> richting = richtingsnaamVanInschrijving(inschrijving);
-    if (!inschrijving.leerjaar || !m_doelenbron)
-        return {};
-    return m_doelenbron->doelenVoorGraad(inschrijving.leerjaar->graad, richting);
-}
-
-bool Administratie::richtingOntbreekt(const Inschrijving& inschrijving) const {
-    if (!inschrijving.leerjaar || !m_doelenbron)
-        return false;
-    if (m_doelenbron->richtingenVanGraad(inschrijving.leerjaar->graad).isEmpty())
-        return false;
-    const std::optional<QString> naam = richtingsnaamVanInschrijving(inschrijving);
-    if (!naam)
-        return true;
-    const QString vorm = gevouwen(*naam).toLower();
-    return !(vorm.contains(u"vertolk"_s) || vorm.contains(u"creer"_s));
 }

@@ -247,21 +247,6 @@ QList<OntbrekendeLes> Administratie::ontbrekendeLessen(const QDateTime& nu, cons
     return uit;
 }
 
-QStringList Administratie::instrumentnamenVanAcademie(const std::optional<QString>& academieId) const {
-    const std::optional<Academie> academie = academieMetId(academieId);
-    if (!academie)
-        return {};
-    QList<Academie::Instrument> instrumenten = academie->instrumenten;
-    Volgordes::sorteerInstrumenten(instrumenten);
-    QStringList namen;
-    for (const Academie::Instrument& instrument : std::as_const(instrumenten))
-        namen.append(instrument.naam);
-    QSet<QString> gezien;
-    namen = Lijstregels::nietLegeZonderDubbels(namen, gezien);
-    Volgordes::sorteerTeksten(namen);
-    return namen;
-}
-
 void Administratie::bewaarDoelaanpassing(const Doelaanpassing& aanpassing) {
     if (aanpassing.isLeeg()) {
         wijzigDoelaanpassingen(

@@ -3,10 +3,10 @@
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
-#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Kern/Jaarplannen/Jaarplanregels.h"
 
 #include <algorithm>
@@ -31,58 +31,6 @@ qint64 Administratie::wijzigJaarplan(const QString& houderId, const Jaarplanwijz
         return antwoord;
     }
     return 0;
-}
-
-Jaarplan Administratie::jaarplanVan(const QString& houderId) const {
-    if (const std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId))
-        return inschrijving->jaarplan;
-    for (const Lesuur& lesuur : lesuren())
-        if (lesuur.id == houderId)
-            return lesuur.jaarplan;
-    return {};
-}
-
-QList<Inschrijving> Administratie::jaarplanhouders() const {
-    QList<Inschrijving> houders;
-    for (const Inschrijving& inschrijving : inschrijvingen())
-        if (inschrijving.schooljaar == schooljaar())
-            houders.append(inschrijving);
-    Volgordes::sorteerInschrijvingen(*this, houders);
-    QList<Lesuur> groepsuren;
-    for (const Lesuur& lesuur : lesuren())
-        if (lesuur.schooljaar == schooljaar() && lesuur.isGroepsuur())
-            groepsuren.append(lesuur);
-    Volgordes::sorteerLesuren(groepsuren);
-    for (const Lesuur& lesuur : std::as_const(groepsuren))
-        houders.append(houderVoorLesuur(lesuur));
-    return houders;
-}
-
-std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>>
-Administratie::sjablonenVoor(const Inschrijving& houder) const {
-    const std::optional<QString> richting = richtingsnaamVanInschrijving(houder);
-    QList<std::pair<qsizetype, Jaarplansjabloon>> passend;
-    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
-        if (sjabloon.pastBij(houder, richting))
-            passend.append({passend.size(), sjabloon});
-    std::stable_sort(passend.begin(), passend.end(), [](const auto& a, const auto& b) {
-        const qint64 ka = a.second.aantalKenmerken();
-        const qint64 kb = b.second.aantalKenmerken();
-        if (ka != kb)
-            return ka > kb;
-        return a.first < b.first;
-    });
-    QList<Jaarplansjabloon> eerst;
-    QSet<QString> ids;
-    for (const auto& [plek, sjabloon] : std::as_const(passend)) {
-        eerst.append(sjabloon);
-        ids.insert(sjabloon.id);
-    }
-    QList<Jaarplansjabloon> rest;
-    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
-        if (!ids.contains(sjabloon.id))
-            rest.append(sjabloon);
-    return {eerst, rest};
 }
 
 namespace {
@@ -137,7 +85,8 @@ QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString 
         return 0;
     });
 
-    const QList<Les::Bijlage> teKopieren = nieuweBijlagen(s.bijlagen, jaarplanVan(houderId));
+    const QList<Les::Bijlage> teKopieren =
+        nieuweBijlagen(s.bijlagen, Jaarplangegevens::jaarplanVan(*this, houderId));
     if (teKopieren.isEmpty())
         co_return aantal;
     const QString sjabloonEigenaar = u"sjabloon-"_s + s.id;
@@ -163,7 +112,8 @@ QCoro::Task<qint64> Administratie::neemJaarplanOver(Inschrijving bron, QString h
                                             plan.werkdoelen);
         return toegevoegd;
     });
-    const QList<Les::Bijlage> teKopieren = nieuweBijlagen(bronplan.bijlagen, jaarplanVan(houderId));
+    const QList<Les::Bijlage> teKopieren =
+        nieuweBijlagen(bronplan.bijlagen, Jaarplangegevens::jaarplanVan(*this, houderId));
     if (teKopieren.isEmpty())
         co_return aantal;
     const QString bronId = bron.id;
@@ -188,9 +138,9 @@ qint64 Administratie::koppelSjabloondoelen(const QString& sjabloonId, const QStr
 std::pair<qint64, qint64> Administratie::koppelAlleSjabloondoelen() {
     qint64 plannen = 0;
     qint64 koppelingen = 0;
-    const QList<Inschrijving> houders = jaarplanhouders();
+    const QList<Inschrijving> houders = Jaarplangegevens::jaarplanhouders(*this);
     for (const Inschrijving& houder : houders) {
-        const QList<Jaarplansjabloon> passend = sjablonenVoor(houder).first;
+        const QList<Jaarplansjabloon> passend = Jaarplangegevens::sjablonenVoor(*this, houder).first;
         if (passend.isEmpty())
             continue;
         const qint64 erbij = wijzigJaarplan(houder.id, [&passend](Jaarplan& plan) {
@@ -294,69 +244,6 @@ void Administratie::verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlage
                    m_bestanden->jaarplanbijlagepad(eigenaar, bijlage.id, bijlage.bestandsextensie()));
 }
 
-Inschrijving Administratie::houderVoorLesuur(const Lesuur& lesuur) const {
-    Inschrijving houder;
-    houder.id = lesuur.id;
-    houder.schooljaar = lesuur.schooljaar;
-    houder.instrument = lesuur.vak.value_or(QString());
-    houder.jaarplan = lesuur.jaarplan;
-    const QList<Inschrijving> leden = inschrijvingenVanLesuur(lesuur.id);
-    if (leden.isEmpty())
-        return houder;
-    const auto gedeeld = [&leden](auto veld) {
-        const auto eerste = leden.first().*veld;
-        const bool iedereen = std::all_of(leden.cbegin(), leden.cend(),
-                                          [&](const Inschrijving& lid) { return lid.*veld == eerste; });
-        return iedereen ? eerste : decltype(eerste)();
-    };
-    houder.doelgroep = gedeeld(&Inschrijving::doelgroep);
-    houder.richting = gedeeld(&Inschrijving::richting);
-    houder.leerjaar = gedeeld(&Inschrijving::leerjaar);
-    if (houder.leerjaar)
-        return houder;
-    // No shared study year: the grade most members have (the lower on a tie), at its lowest year.
-    QMap<qint64, qint64> perGraad;
-    for (const Inschrijving& lid : leden)
-        if (lid.leerjaar)
-            ++perGraad[lid.leerjaar->graad];
-    std::optional<qint64> graad;
-    for (auto it = perGraad.cbegin(); it != perGraad.cend(); ++it)
-        if (!graad || it.value() > perGraad.value(*graad))
-            graad = it.key();
-    if (!graad)
-        return houder;
-    for (const Inschrijving& lid : leden)
-        if (lid.leerjaar && lid.leerjaar->graad == *graad &&
-            (!houder.leerjaar || *lid.leerjaar < *houder.leerjaar))
-            houder.leerjaar = lid.leerjaar;
-    return houder;
-}
-
-std::optional<Inschrijving> Administratie::inschrijvingVoorJaarplan(const QString& id) const {
-    if (std::optional<Inschrijving> inschrijving = inschrijvingMetId(id))
-        return inschrijving;
-    for (const Lesuur& lesuur : lesuren())
-        if (lesuur.id == id)
-            return houderVoorLesuur(lesuur);
-    return std::nullopt;
-}
-
-QStringList Administratie::werkenVanJaarplan(const QString& houderId) const {
-    QStringList werkIds;
-    const bool groep =
-        std::any_of(lesuren().cbegin(), lesuren().cend(), [&](const Lesuur& l) { return l.id == houderId; });
-    if (groep) {
-        for (const RepertoireItem& item : repertoireVanGroepsuur(houderId))
-            werkIds.append(item.werkId);
-    } else if (const std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId)) {
-        for (const RepertoireItem& item : repertoire())
-            if (item.inschrijvingId == houderId && item.schooljaar == inschrijving->schooljaar)
-                werkIds.append(item.werkId);
-    }
-    QSet<QString> gezien;
-    return Lijstregels::zonderDubbels(werkIds, gezien);
-}
-
 void Administratie::bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon) {
     wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) {
         const auto plek = std::find_if(lijst.begin(), lijst.end(),
@@ -371,40 +258,17 @@ void Administratie::bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon) {
                   u"Jaarplansjabloon "_s + Weergave::aangehaald(sjabloon.naam));
 }
 
-std::optional<Jaarplansjabloon> Administratie::jaarplansjabloonMetNaam(const QString& naam) const {
-    const QString gezocht = zoekvorm(naam);
-    for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
-        if (zoekvorm(sjabloon.naam) == gezocht)
-            return sjabloon;
-    return std::nullopt;
-}
-
-std::optional<Jaarplansjabloon> Administratie::sjabloonUitJaarplan(const QString& houderId,
-                                                                   const QString& naam) const {
-    const std::optional<Inschrijving> houder = inschrijvingVoorJaarplan(houderId);
-    const QString bijgesneden = Bijsnijden::witruimteEnRegeleinden(naam);
-    if (!houder || bijgesneden.isEmpty())
-        return std::nullopt;
-    const std::optional<bool> volwassenen =
-        houder->doelgroep ? std::optional<bool>(houder->isVolwassene()) : std::nullopt;
-    Jaarplansjabloon sjabloon =
-        Jaarplansjabloon::uitJaarplan(bijgesneden, houder->instrument, houder->leerjaar, volwassenen,
-                                      richtingsnaamVanInschrijving(*houder), houder->jaarplan);
-    sjabloon.werken = werkenVanJaarplan(houderId);
-    sjabloon.werkdoelen = Lijstregels::werkdoelenVan(houder->jaarplan.werkdoelen, sjabloon.werken);
-    return sjabloon;
-}
-
 std::optional<Jaarplansjabloon> Administratie::bewaarJaarplanAlsSjabloon(const QString& houderId,
                                                                          const QString& naam) {
-    const std::optional<Inschrijving> houder = inschrijvingVoorJaarplan(houderId);
+    const std::optional<Inschrijving> houder = Jaarplangegevens::inschrijvingVoorJaarplan(*this, houderId);
     if (!houder)
         return std::nullopt;
-    std::optional<Jaarplansjabloon> sjabloon = sjabloonUitJaarplan(houderId, naam);
+    std::optional<Jaarplansjabloon> sjabloon = Jaarplangegevens::sjabloonUitJaarplan(*this, houderId, naam);
     if (!sjabloon)
         return std::nullopt;
     // Of a template with the same name only its id stays; its attachment files go.
-    if (const std::optional<Jaarplansjabloon> bestaand = jaarplansjabloonMetNaam(sjabloon->naam)) {
+    if (const std::optional<Jaarplansjabloon> bestaand =
+            Jaarplangegevens::jaarplansjabloonMetNaam(*this, sjabloon->naam)) {
         sjabloon->id = bestaand->id;
         verwijderSjabloonbijlagen(bestaand->bijlagen, u"sjabloon-"_s + bestaand->id);
     }

@@ -44,16 +44,6 @@ QList<Les> Administratie::lessenVanInschrijving(const QString& inschrijvingId) c
     return uit;
 }
 
-QList<Academie::Vestiging>
-Administratie::vestigingenVanAcademie(const std::optional<QString>& academieId) const {
-    const std::optional<Academie> academie = academieMetId(academieId);
-    if (!academie)
-        return {};
-    QList<Academie::Vestiging> uit = academie->alleVestigingen();
-    Volgordes::sorteerVestigingen(uit);
-    return uit;
-}
-
 QList<Inschrijving> Administratie::alleInschrijvingenVanLeerling(const QString& leerlingId) const {
     QList<Inschrijving> uit;
     for (const Inschrijving& inschrijving : inschrijvingen())

@@ -2,6 +2,9 @@
 // grades (rename cascade, adding chosen subjects, removing, the specialisation grade).
 #include "Opstelling.h"
 
+#include "Kern/Academies/Academiegegevens.h"
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -151,7 +154,7 @@ private slots:
         for (int i = 0; i < uren; ++i)
             a.wijzigLesuren([&](auto& l) { l.append(lesuur(QString::number(i), u"A"_s)); });
         a.wijzigLeerlingen([&](auto& l) { l.append(leerling(u"anders"_s, u"B"_s)); });
-        QCOMPARE(a.watHangtAanAcademie(u"A"_s), tekst);
+        QCOMPARE(Academiegegevens::watHangtAanAcademie(a, u"A"_s), tekst);
     }
 
     void verwijderAcademieRuimtAllesOp() {
@@ -281,10 +284,11 @@ private slots:
         Opstelling o;
         Administratie& a = o.maak();
         vulTweeAcademies(a);
-        QCOMPARE(a.aantalLeerlingenMetVak(u"Gitaar"_s, u"A"_s), 1); // not the enrolment of 2024
-        QCOMPARE(a.groepsvakkenVanAcademie(u"A"_s), QStringList{u"Koor"_s});
-        QVERIFY(a.instrumentenVanAcademie(std::nullopt).isEmpty());
-        QCOMPARE(a.instrumentenVanAcademie(u"A"_s).at(0).naam, u"Gitaar"_s);
+        QCOMPARE(Academiegegevens::aantalLeerlingenMetVak(a, u"Gitaar"_s, u"A"_s),
+                 1); // not the enrolment of 2024
+        QCOMPARE(Academiegegevens::groepsvakkenVanAcademie(a, u"A"_s), QStringList{u"Koor"_s});
+        QVERIFY(Academiegegevens::instrumentenVanAcademie(a, std::nullopt).isEmpty());
+        QCOMPARE(Academiegegevens::instrumentenVanAcademie(a, u"A"_s).at(0).naam, u"Gitaar"_s);
     }
 
     void specialisatiegraad() {
@@ -369,18 +373,18 @@ private slots:
             i.richting = richting;
         if (graad > 0)
             i.leerjaar = Leerjaar{graad, 1};
-        QCOMPARE(a.richtingsnaamVanInschrijving(i).value_or(u"-"_s), naam);
+        QCOMPARE(Jaarplangegevens::richtingsnaamVanInschrijving(a, i).value_or(u"-"_s), naam);
         QStringList gevonden;
-        for (const Onderwijsdoel& d : a.onderwijsdoelenVoorInschrijving(i))
+        for (const Onderwijsdoel& d : Jaarplangegevens::onderwijsdoelenVoorInschrijving(a, i))
             gevonden.append(d.id);
         gevonden.sort();
         doelen.sort();
         QCOMPARE(gevonden, doelen);
-        QCOMPARE(a.richtingOntbreekt(i), ontbreekt);
+        QCOMPARE(Jaarplangegevens::richtingOntbreekt(a, i), ontbreekt);
         // The bare lookup names nothing for a code no academy knows, and nothing without a code.
-        QCOMPARE(a.richtingsnaam(u"xx"_s, std::nullopt), std::nullopt);
-        QCOMPARE(a.richtingsnaam(std::nullopt, u"A"_s), std::nullopt);
-        QCOMPARE(a.onderwijsdoelen(std::nullopt, u"Vertolkend"_s).size(), 0);
+        QCOMPARE(Jaarplangegevens::richtingsnaam(a, u"xx"_s, std::nullopt), std::nullopt);
+        QCOMPARE(Jaarplangegevens::richtingsnaam(a, std::nullopt, u"A"_s), std::nullopt);
+        QCOMPARE(Jaarplangegevens::onderwijsdoelen(a, std::nullopt, u"Vertolkend"_s).size(), 0);
     }
 };
 

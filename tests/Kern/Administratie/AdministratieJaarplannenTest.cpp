@@ -3,6 +3,8 @@
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
 
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
+
 #include "Wachten.h"
 
 #include <QTest>
@@ -109,7 +111,7 @@ private slots:
         // b2's file is missing: it is not copied and not counted.
 
         const qint64 aantal = wacht(a.neemSjabloonOver(u"S"_s, u"I"_s));
-        const Jaarplan plan = a.jaarplanVan(u"I"_s);
+        const Jaarplan plan = Jaarplangegevens::jaarplanVan(a, u"I"_s);
         QCOMPARE(teksten(plan), (QStringList{u"Toonladder C"_s, u"Toonladder - C"_s, u"Vrij spel"_s}));
         QCOMPARE(plan.notitie, u"Rustig opbouwen"_s);
         QCOMPARE(plan.sjablonen, QStringList{u"S"_s});
@@ -142,7 +144,7 @@ private slots:
         a.zetInschrijvingen({houder});
         a.zetJaarplansjablonen({s});
         QCOMPARE(wacht(a.neemSjabloonOver(u"S"_s, u"I"_s)), 0);
-        QCOMPARE(a.jaarplanVan(u"I"_s).notitie, u"Noot"_s);
+        QCOMPARE(Jaarplangegevens::jaarplanVan(a, u"I"_s).notitie, u"Noot"_s);
         QCOMPARE(o.schrijfacties(), QStringList{u"bewaarInschrijving I"_s});
     }
 
@@ -169,7 +171,7 @@ private slots:
         o.opslag->bestanden.insert(u"leerkrachten/L1/jaarplannen/V/v2.pdf"_s, "pdf");
 
         const qint64 aantal = wacht(a.neemJaarplanOver(bron, u"I"_s));
-        const Jaarplan plan = a.jaarplanVan(u"I"_s);
+        const Jaarplan plan = Jaarplangegevens::jaarplanVan(a, u"I"_s);
         // Another work makes another item; an empty text is taken once.
         QCOMPARE(teksten(plan), (QStringList{u"Etude"_s, u"Etude"_s, u""_s}));
         QCOMPARE(plan.punten[1].werkId, std::optional<QString>(u"W2"_s));
@@ -200,7 +202,7 @@ private slots:
         Inschrijving bron = inschrijving(u"V"_s, u"P"_s, 2024);
         bron.jaarplan.bijlagen = {bijlage(u"v1"_s, u"Een.pdf"_s)};
         QCOMPARE(wacht(a.neemJaarplanOver(bron, u"I"_s)), 0);
-        QVERIFY(a.jaarplanVan(u"I"_s).bijlagen.isEmpty());
+        QVERIFY(Jaarplangegevens::jaarplanVan(a, u"I"_s).bijlagen.isEmpty());
         QCOMPARE(o.g->log.filter(u"laadOp leerkrachten/L1/jaarplannen/I/"_s).size(), 1);
         QVERIFY(o.schrijfacties().isEmpty());
     }
@@ -240,12 +242,12 @@ private slots:
             r.volwassenen = false;
         });
         a.zetJaarplansjablonen({sa, viool, sb, jong, sc});
-        const auto [passend, rest] = a.sjablonenVoor(houder);
+        const auto [passend, rest] = Jaarplangegevens::sjablonenVoor(a, houder);
         // B sets three criteria; A, C and J one each (false counts as set), in store order.
         QCOMPARE(ids(passend), (QStringList{u"B"_s, u"A"_s, u"J"_s, u"C"_s}));
         QCOMPARE(ids(rest), QStringList{u"X"_s});
         a.zetJaarplansjablonen({});
-        QVERIFY(a.sjablonenVoor(houder).first.isEmpty());
+        QVERIFY(Jaarplangegevens::sjablonenVoor(a, houder).first.isEmpty());
     }
 
     void doelenKoppelen() {
@@ -263,7 +265,8 @@ private slots:
                     punt(u"Vibrato."_s, std::nullopt, {u"d3"_s})};
         a.zetJaarplansjablonen({s});
         QCOMPARE(a.koppelSjabloondoelen(u"S"_s, u"I"_s), 2);
-        QCOMPARE(a.jaarplanVan(u"I"_s).punten[0].doelen, (QStringList{u"d1"_s, u"d2"_s, u"d3"_s}));
+        QCOMPARE(Jaarplangegevens::jaarplanVan(a, u"I"_s).punten[0].doelen,
+                 (QStringList{u"d1"_s, u"d2"_s, u"d3"_s}));
         QCOMPARE(a.koppelSjabloondoelen(u"S"_s, u"I"_s), 0);
         QCOMPARE(a.koppelSjabloondoelen(u"weg"_s, u"I"_s), 0);
         QCOMPARE(a.koppelAlleSjabloondoelen(), (std::pair<qint64, qint64>(0, 0)));
@@ -280,7 +283,7 @@ private slots:
         houder.jaarplan.punten = {punt(u"Etude"_s, u"W1"_s), punt(u"Vrij"_s), punt(u"Onbekend"_s, u"weg"_s)};
         a.zetInschrijvingen({houder});
         a.zetJaarplanwerkenOpRepertoire(u"I"_s);
-        QCOMPARE(teksten(a.jaarplanVan(u"I"_s)), (QStringList{u"Vrij"_s, u"Onbekend"_s}));
+        QCOMPARE(teksten(Jaarplangegevens::jaarplanVan(a, u"I"_s)), (QStringList{u"Vrij"_s, u"Onbekend"_s}));
         QCOMPARE(a.repertoirewerkenVan(u"I"_s), QStringList{u"W1"_s});
 
         Jaarplansjabloon s = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
@@ -381,8 +384,8 @@ private slots:
         altviool.naam = u"Altviool"_s;
         a.bewaarJaarplansjabloon(altviool);
         QCOMPARE(a.jaarplansjablonen().first().id, u"S-alt"_s);
-        QCOMPARE(a.jaarplansjabloonMetNaam(u" ALTVIOOL. "_s)->id, u"S-alt"_s);
-        QVERIFY(!a.jaarplansjabloonMetNaam(u"Alt viool"_s));
+        QCOMPARE(Jaarplangegevens::jaarplansjabloonMetNaam(a, u" ALTVIOOL. "_s)->id, u"S-alt"_s);
+        QVERIFY(!Jaarplangegevens::jaarplansjabloonMetNaam(a, u"Alt viool"_s));
     }
 
     // A group's plan is held by its lesson hour; the enrolment made for it takes what the members share.
@@ -415,7 +418,7 @@ private slots:
             leden.append(lid);
         }
         a.zetInschrijvingen(leden);
-        const std::optional<Inschrijving> houder = a.inschrijvingVoorJaarplan(u"G"_s);
+        const std::optional<Inschrijving> houder = Jaarplangegevens::inschrijvingVoorJaarplan(a, u"G"_s);
         QVERIFY(houder);
         QCOMPARE(houder->id, u"G"_s);
         QVERIFY(houder->leerlingId.isEmpty());
@@ -424,7 +427,7 @@ private slots:
         QCOMPARE(houder->leerjaar ? houder->leerjaar->tekst() : u"-"_s, leerjaar);
         QCOMPARE(houder->doelgroep, leden.isEmpty() ? std::nullopt : std::optional<QString>(u"J"_s));
         QCOMPARE(houder->richting, leden.size() == 1 ? std::optional<QString>(u"vt"_s) : std::nullopt);
-        QVERIFY(!a.inschrijvingVoorJaarplan(u"weg"_s));
+        QVERIFY(!Jaarplangegevens::inschrijvingVoorJaarplan(a, u"weg"_s));
     }
 };
 

@@ -2,6 +2,7 @@
 // out: every sort is stable, names sort naturally, derived keys are worked out on each comparison.
 #include "Opstelling.h"
 
+#include "Kern/Academies/Academiegegevens.h"
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
@@ -345,8 +346,9 @@ private slots:
                                {u"altviool"_s, u"Strijkers"_s},
                                {u"Viool"_s, u"Andere"_s}};
         a.zetAcademies({school});
-        QCOMPARE(a.instrumentnamenVanAcademie(u"A"_s), (QStringList{u"altviool"_s, u"Viool"_s}));
-        QVERIFY(a.instrumentnamenVanAcademie(u"weg"_s).isEmpty());
+        QCOMPARE(Academiegegevens::instrumentnamenVanAcademie(a, u"A"_s),
+                 (QStringList{u"altviool"_s, u"Viool"_s}));
+        QVERIFY(Academiegegevens::instrumentnamenVanAcademie(a, u"weg"_s).isEmpty());
 
         Werk sonate = record<Werk>([](Werk& r) {
             r.id = u"W"_s;
@@ -421,9 +423,9 @@ private slots:
         school.vestigingen =
             QList<Academie::Vestiging>{{u"v10"_s, u"Filiaal 10"_s, {}}, {u"v2"_s, u"filiaal 2"_s, {}}};
         a.zetAcademies({school, academie(u"B"_s)});
-        QCOMPARE(ids(a.vestigingenVanAcademie(u"A"_s)), (QStringList{u"v2"_s, u"v10"_s}));
-        QVERIFY(a.vestigingenVanAcademie(u"B"_s).isEmpty());
-        QVERIFY(a.vestigingenVanAcademie(std::nullopt).isEmpty());
+        QCOMPARE(ids(Academiegegevens::vestigingenVanAcademie(a, u"A"_s)), (QStringList{u"v2"_s, u"v10"_s}));
+        QVERIFY(Academiegegevens::vestigingenVanAcademie(a, u"B"_s).isEmpty());
+        QVERIFY(Academiegegevens::vestigingenVanAcademie(a, std::nullopt).isEmpty());
 
         // Newest year first; one year keeps the store's order. The year in view in the enrolment order.
         a.zetInschrijvingen({inschrijving(u"a24"_s, u"mats"_s, 2024), inschrijving(u"z25"_s, u"mats"_s, 2025),

@@ -1,0 +1,222 @@
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Lijstregels.h"
+#include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace Jaarplangegevens {
+
+namespace {
+
+Inschrijving houderVoorLesuur(const Administratie& administratie, const Lesuur& lesuur) {
+    Inschrijving houder;
+    houder.id = lesuur.id;
+    houder.schooljaar = lesuur.schooljaar;
+    houder.instrument = lesuur.vak.value_or(QString());
+    houder.jaarplan = lesuur.jaarplan;
+    const QList<Inschrijving> leden = administratie.inschrijvingenVanLesuur(lesuur.id);
+    if (leden.isEmpty())
+        return houder;
+    const auto gedeeld = [&leden](auto veld) {
+        const auto eerste = leden.first().*veld;
+        const bool iedereen = std::all_of(leden.cbegin(), leden.cend(),
+                                          [&](const Inschrijving& lid) { return lid.*veld == eerste; });
+        return iedereen ? eerste : decltype(eerste)();
+    };
+    houder.doelgroep = gedeeld(&Inschrijving::doelgroep);
+    houder.richting = gedeeld(&Inschrijving::richting);
+    houder.leerjaar = gedeeld(&Inschrijving::leerjaar);
+    if (houder.leerjaar)
+        return houder;
+    // No shared study year: the grade most members have (the lower on a tie), at its lowest year.
+    QMap<qint64, qint64> perGraad;
+    for (const Inschrijving& lid : leden)
+        if (lid.leerjaar)
+            ++perGraad[lid.leerjaar->graad];
+    std::optional<qint64> graad;
+    for (auto it = perGraad.cbegin(); it != perGraad.cend(); ++it)
+        if (!graad || it.value() > perGraad.value(*graad))
+            graad = it.key();
+    if (!graad)
+        return houder;
+    for (const Inschrijving& lid : leden)
+        if (lid.leerjaar && lid.leerjaar->graad == *graad &&
+            (!houder.leerjaar || *lid.leerjaar < *houder.leerjaar))
+            houder.leerjaar = lid.leerjaar;
+    return houder;
+}
+
+} // namespace
+
+// Directions and curriculum goals ----------------------------------------------------------------
+
+std::optional<QString> richtingsnaam(const Administratie& administratie, const std::optional<QString>& code,
+                                     const std::optional<QString>& academieId) {
+    if (!code)
+        return std::nullopt;
+    QList<Academie> gezocht;
+    if (const std::optional<Academie> academie = administratie.academieMetId(academieId))
+        gezocht.append(*academie);
+    else
+        gezocht = administratie.academies();
+    for (const Academie& academie : std::as_const(gezocht))
+        for (const Academie::GraadDefinitie& graad : academie.graden)
+            for (const Academie::Richting& richting : graad.richtingen)
+                if (richting.code == *code)
+                    return richting.naam;
+    return std::nullopt;
+}
+
+QList<Onderwijsdoel> onderwijsdoelen(const Administratie& administratie,
+                                     const std::optional<Leerjaar>& leerjaar,
+                                     const std::optional<QString>& richting) {
+    if (!leerjaar || !administratie.doelenbron())
+        return {};
+    return administratie.doelenbron()->doelenVoorGraad(leerjaar->graad, richting);
+}
+
+std::optional<QString> richtingsnaamVanInschrijving(const Administratie& administratie,
+                                                    const Inschrijving& inschrijving) {
+    if (!inschrijving.richting || inschrijving.richting->isEmpty())
+        return std::nullopt;
+    const std::optional<Leerling> leerling = administratie.leerlingMetId(inschrijving.leerlingId);
+    const std::optional<QString> academieId =
+        leerling ? std::optional<QString>(leerling->academieId) : std::nullopt;
+    return richtingsnaam(administratie, inschrijving.richting, academieId).value_or(*inschrijving.richting);
+}
+
+QList<Onderwijsdoel> onderwijsdoelenVoorInschrijving(const Administratie& administratie,
+                                                     const Inschrijving& inschrijving) {
+    const std::optional<QString> richting = richtingsnaamVanInschrijving(administratie, inschrijving);
+    if (!inschrijving.leerjaar || !administratie.doelenbron())
+        return {};
+    return administratie.doelenbron()->doelenVoorGraad(inschrijving.leerjaar->graad, richting);
+}
+
+bool richtingOntbreekt(const Administratie& administratie, const Inschrijving& inschrijving) {
+    if (!inschrijving.leerjaar || !administratie.doelenbron())
+        return false;
+    if (administratie.doelenbron()->richtingenVanGraad(inschrijving.leerjaar->graad).isEmpty())
+        return false;
+    const std::optional<QString> naam = richtingsnaamVanInschrijving(administratie, inschrijving);
+    if (!naam)
+        return true;
+    const QString vorm = gevouwen(*naam).toLower();
+    return !(vorm.contains(u"vertolk"_s) || vorm.contains(u"creer"_s));
+}
+
+// Holders, plans and templates -------------------------------------------------------------------
+
+Jaarplan jaarplanVan(const Administratie& administratie, const QString& houderId) {
+    if (const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(houderId))
+        return inschrijving->jaarplan;
+    for (const Lesuur& lesuur : administratie.lesuren())
+        if (lesuur.id == houderId)
+            return lesuur.jaarplan;
+    return {};
+}
+
+QList<Inschrijving> jaarplanhouders(const Administratie& administratie) {
+    QList<Inschrijving> houders;
+    for (const Inschrijving& inschrijving : administratie.inschrijvingen())
+        if (inschrijving.schooljaar == administratie.schooljaar())
+            houders.append(inschrijving);
+    Volgordes::sorteerInschrijvingen(administratie, houders);
+    QList<Lesuur> groepsuren;
+    for (const Lesuur& lesuur : administratie.lesuren())
+        if (lesuur.schooljaar == administratie.schooljaar() && lesuur.isGroepsuur())
+            groepsuren.append(lesuur);
+    Volgordes::sorteerLesuren(groepsuren);
+    for (const Lesuur& lesuur : std::as_const(groepsuren))
+        houders.append(houderVoorLesuur(administratie, lesuur));
+    return houders;
+}
+
+std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>> sjablonenVoor(const Administratie& administratie,
+                                                                          const Inschrijving& houder) {
+    const std::optional<QString> richting = richtingsnaamVanInschrijving(administratie, houder);
+    QList<std::pair<qsizetype, Jaarplansjabloon>> passend;
+    for (const Jaarplansjabloon& sjabloon : administratie.jaarplansjablonen())
+        if (sjabloon.pastBij(houder, richting))
+            passend.append({passend.size(), sjabloon});
+    std::stable_sort(passend.begin(), passend.end(), [](const auto& a, const auto& b) {
+        const qint64 ka = a.second.aantalKenmerken();
+        const qint64 kb = b.second.aantalKenmerken();
+        if (ka != kb)
+            return ka > kb;
+        return a.first < b.first;
+    });
+    QList<Jaarplansjabloon> eerst;
+    QSet<QString> ids;
+    for (const auto& [plek, sjabloon] : std::as_const(passend)) {
+        eerst.append(sjabloon);
+        ids.insert(sjabloon.id);
+    }
+    QList<Jaarplansjabloon> rest;
+    for (const Jaarplansjabloon& sjabloon : administratie.jaarplansjablonen())
+        if (!ids.contains(sjabloon.id))
+            rest.append(sjabloon);
+    return {eerst, rest};
+}
+
+std::optional<Inschrijving> inschrijvingVoorJaarplan(const Administratie& administratie, const QString& id) {
+    if (std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(id))
+        return inschrijving;
+    for (const Lesuur& lesuur : administratie.lesuren())
+        if (lesuur.id == id)
+            return houderVoorLesuur(administratie, lesuur);
+    return std::nullopt;
+}
+
+QStringList werkenVanJaarplan(const Administratie& administratie, const QString& houderId) {
+    QStringList werkIds;
+    const bool groep = std::any_of(administratie.lesuren().cbegin(), administratie.lesuren().cend(),
+                                   [&](const Lesuur& l) { return l.id == houderId; });
+    if (groep) {
+        for (const RepertoireItem& item : administratie.repertoireVanGroepsuur(houderId))
+            werkIds.append(item.werkId);
+    } else if (const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(houderId)) {
+        for (const RepertoireItem& item : administratie.repertoire())
+            if (item.inschrijvingId == houderId && item.schooljaar == inschrijving->schooljaar)
+                werkIds.append(item.werkId);
+    }
+    QSet<QString> gezien;
+    return Lijstregels::zonderDubbels(werkIds, gezien);
+}
+
+std::optional<Jaarplansjabloon> jaarplansjabloonMetNaam(const Administratie& administratie,
+                                                        const QString& naam) {
+    const QString gezocht = zoekvorm(naam);
+    for (const Jaarplansjabloon& sjabloon : administratie.jaarplansjablonen())
+        if (zoekvorm(sjabloon.naam) == gezocht)
+            return sjabloon;
+    return std::nullopt;
+}
+
+std::optional<Jaarplansjabloon> sjabloonUitJaarplan(const Administratie& administratie,
+                                                    const QString& houderId, const QString& naam) {
+    const std::optional<Inschrijving> houder = inschrijvingVoorJaarplan(administratie, houderId);
+    const QString bijgesneden = Bijsnijden::witruimteEnRegeleinden(naam);
+    if (!houder || bijgesneden.isEmpty())
+        return std::nullopt;
+    const std::optional<bool> volwassenen =
+        houder->doelgroep ? std::optional<bool>(houder->isVolwassene()) : std::nullopt;
+    Jaarplansjabloon sjabloon =
+        Jaarplansjabloon::uitJaarplan(bijgesneden, houder->instrument, houder->leerjaar, volwassenen,
+                                      richtingsnaamVanInschrijving(administratie, *houder), houder->jaarplan);
+    sjabloon.werken = werkenVanJaarplan(administratie, houderId);
+    sjabloon.werkdoelen = Lijstregels::werkdoelenVan(houder->jaarplan.werkdoelen, sjabloon.werken);
+    return sjabloon;
+}
+
+} // namespace Jaarplangegevens

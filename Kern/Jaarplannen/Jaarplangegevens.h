@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Kern/Academies/Leerjaar.h"
+#include "Kern/Jaarplannen/Jaarplan.h"
+#include "Kern/Jaarplannen/Jaarplansjabloon.h"
+#include "Kern/Jaarplannen/Onderwijsdoel.h"
+#include "Kern/Leerlingen/Inschrijving.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+class Administratie;
+
+// What the year plan views ask of the store: the direction and curriculum goals of an enrolment,
+// the plan holders with their plans and works, and the templates. Read-only: nothing here writes.
+namespace Jaarplangegevens {
+
+std::optional<QString> richtingsnaam(const Administratie& administratie, const std::optional<QString>& code,
+                                     const std::optional<QString>& academieId);
+QList<Onderwijsdoel> onderwijsdoelen(const Administratie& administratie,
+                                     const std::optional<Leerjaar>& leerjaar,
+                                     const std::optional<QString>& richting);
+QList<Onderwijsdoel> onderwijsdoelenVoorInschrijving(const Administratie& administratie,
+                                                     const Inschrijving& inschrijving);
+bool richtingOntbreekt(const Administratie& administratie, const Inschrijving& inschrijving);
+std::optional<QString> richtingsnaamVanInschrijving(const Administratie& administratie,
+                                                    const Inschrijving& inschrijving);
+
+Jaarplan jaarplanVan(const Administratie& administratie, const QString& houderId);
+// The enrolments of the store's year in the enrolment order, then its group hours.
+QList<Inschrijving> jaarplanhouders(const Administratie& administratie);
+// The stored templates that fit, most specific first, and the others in store order.
+std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>> sjablonenVoor(const Administratie& administratie,
+                                                                          const Inschrijving& houder);
+// The enrolment with that id; else, for a lesson hour with that id, an enrolment made for its
+// group: no pupil, the hour's year, subject and plan, and what its members share.
+std::optional<Inschrijving> inschrijvingVoorJaarplan(const Administratie& administratie, const QString& id);
+// The works of a plan: a group's repertoire, or the enrolment's items of its own year; each once.
+QStringList werkenVanJaarplan(const Administratie& administratie, const QString& houderId);
+// The first template whose name has the same search form.
+std::optional<Jaarplansjabloon> jaarplansjabloonMetNaam(const Administratie& administratie,
+                                                        const QString& naam);
+// A template (not saved) from the plan's items without a work, its note, works and goal links.
+std::optional<Jaarplansjabloon> sjabloonUitJaarplan(const Administratie& administratie,
+                                                    const QString& houderId, const QString& naam);
+
+} // namespace Jaarplangegevens
