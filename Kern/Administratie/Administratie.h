@@ -347,15 +347,6 @@ public:
     bool kanSchooljaarWissen(const Schooljaar& jaar, const QDateTime& datum) const;
     QCoro::Task<> wisSchooljaar(Schooljaar jaar);
 
-    // An enrolment on a date.
-    std::optional<Lesuur> lesuurVanInschrijvingOpDatum(const Inschrijving& inschrijving,
-                                                       const QDateTime& datum,
-                                                       const Kalender& kalender) const;
-    // "Maandag 3 november · 14:00–14:50"; by default in the computer's own calendar and locale.
-    QString lesdagtitel(const Inschrijving& inschrijving, const QDateTime& datum) const;
-    QString lesdagtitel(const Inschrijving& inschrijving, const QDateTime& datum,
-                        const Kalender& kalender) const;
-    static QString instrumentEnLeerjaar(const Inschrijving& inschrijving);
     QList<Activiteit> komendeActiviteiten(const QDateTime& datum) const;
 
     // Lookups by id: the first match, a copy.
@@ -422,24 +413,13 @@ public:
     Vakkeuze vakkeuzeVoorLesuur(const QString& leerlingId, const Lesuur& lesuur) const;
     // Saves each enrolment that came out different; the number saved.
     qint64 wijzigInschrijvingenInBulk(const QStringList& leerlingIds, const Bulkwijziging& wijziging);
-    // The lessons of the year's hours that fell before `nu` and have no lesson record: per enrolment
-    // its latest lesson moment, per group hour likewise; latest day first, then by start minute.
-    QList<OntbrekendeLes> ontbrekendeLessen(const QDateTime& nu, const Kalender& kalender) const;
     // An adjustment without wording, hiding or own goal is removed; any other is kept.
     void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
-    // Whether the hour of the store's year lies on that weekday (and date, for a one-off hour) and
-    // its minutes overlap [begin, einde).
-    bool overlaptMetMoment(const Lesuur& lesuur, const std::optional<QString>& uitgezonderdId,
-                           Weekdag weekdag, const std::optional<QDateTime>& datum, qint64 beginMinuut,
-                           qint64 eindMinuut) const;
 
     // Lists of the school year in view, in the store's orders.
     QList<Leerling> actieveLeerlingen() const;
-    // The weekly hours of the year in view; one-off hours are never among them.
-    QList<Lesuur> wekelijkseLesuren() const;
     // The own activities that take programmes: recitals and technical tests, never a piano rehearsal.
     QList<Activiteit> toonmomenten() const;
-    QList<Les> lessenVanInschrijving(const QString& inschrijvingId) const;
     // Every year's enrolments of the pupil, newest year first.
     QList<Inschrijving> alleInschrijvingenVanLeerling(const QString& leerlingId) const;
     // The pupil's enrolments of the year in view, in the enrolment order.
@@ -529,16 +509,6 @@ public:
     // Saves the plan as a template, over one of the same name; the plan's attachment files are
     // copied to it afterwards. The template as saved before that copy.
     std::optional<Jaarplansjabloon> bewaarJaarplanAlsSjabloon(const QString& houderId, const QString& naam);
-
-    // Lesson hours on a date, and lesson-free days.
-    std::optional<QString> lesvrijeReden(const std::optional<QString>& academieId, const QDateTime& datum,
-                                         const Kalender& kalender) const;
-    QList<Lesuur> lesurenOpDatum(const QDateTime& datum, const Kalender& kalender) const;
-    QList<std::pair<Lesuur, std::optional<QString>>> lesurenOpDatumMetReden(const QDateTime& datum,
-                                                                            const Kalender& kalender) const;
-    QStringList lesvrijeRedenenOpDatum(const QDateTime& datum, const Kalender& kalender) const;
-    // By start minute, then the academy's name in code-point order.
-    void sorteerLesurenVanDag(QList<Lesuur>& lesuren) const;
 
     // Removals by id: every match goes, the others keep their order.
     void verwijderInschrijving(const QString& id);

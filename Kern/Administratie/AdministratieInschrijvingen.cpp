@@ -3,9 +3,7 @@
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
-#include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Sorteren.h"
-#include "Kern/Basis/Weekdag.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
 
@@ -130,17 +128,7 @@ Overgang Administratie::overgangVanLeerling(const QString& leerlingId,
     return Overgang::gaatMee(volgendLeerjaar(nu.first(), *academie));
 }
 
-bool Administratie::overlaptMetMoment(const Lesuur& lesuur, const std::optional<QString>& uitgezonderdId,
-                                      Weekdag weekdag, const std::optional<QDateTime>& datum,
-                                      qint64 beginMinuut, qint64 eindMinuut) const {
-    if (uitgezonderdId && *uitgezonderdId == lesuur.id)
-        return false;
-    if (lesuur.schooljaar != schooljaar() || lesuur.weekdag != weekdag || !lesuurValtOpDatum(lesuur, datum))
-        return false;
-    return lesuur.beginMinuut < eindMinuut && beginMinuut < lesuur.beginMinuut + lesuur.duurMinuten;
-}
-
-// Choices, bulk changes and missing lessons --------------------------------------------------------
+// Choices and bulk changes ------------------------------------------------------------------------
 
 Vakkeuze Administratie::vakkeuzeVoorLesuur(const QString& leerlingId, const Lesuur& lesuur) const {
     const QList<Inschrijving> eigen = inschrijvingenVanLeerlingInSchooljaar(leerlingId, schooljaar());
@@ -189,62 +177,6 @@ qint64 Administratie::wijzigInschrijvingenInBulk(const QStringList& leerlingIds,
         }
     }
     return bewaard;
-}
-
-QList<OntbrekendeLes> Administratie::ontbrekendeLessen(const QDateTime& nu, const Kalender& kalender) const {
-    const std::optional<QDateTime> begin = kalender.datum(static_cast<int>(schooljaar().startJaar), 9, 1);
-    const QDateTime nuHier = nu.toTimeZone(kalender.tijdzone());
-    const qint64 minuutNu = nuHier.time().hour() * 60 + nuHier.time().minute();
-    const Kalender brussel = belgischeKalender();
-
-    // The latest moment of the hour up to now: today counts once the hour has ended.
-    const auto laatsteMoment = [&](const Lesuur& lesuur) -> std::optional<QDateTime> {
-        const qint64 k0 = minuutNu < lesuur.beginMinuut + lesuur.duurMinuten ? 1 : 0;
-        for (qint64 k = k0; k <= 27; ++k) {
-            const QDateTime dag = nuHier.addDays(-k);
-            if (Weekdagen::vanDatum(dag, kalender) == lesuur.weekdag &&
-                !lesvrijeReden(lesuur.academieId, dag, kalender))
-                return dag;
-        }
-        return std::nullopt;
-    };
-    const auto ontbreekt = [&](const QString& houder, const QDateTime& moment) {
-        if (begin && moment < *begin)
-            return false;
-        const QDate dag = brussel.dag(moment);
-        return std::none_of(lessen().cbegin(), lessen().cend(), [&](const Les& les) {
-            return les.inschrijvingId == houder && brussel.dag(les.datum) == dag;
-        });
-    };
-
-    QList<Volgordes::Ontbrekend> gevonden;
-    for (const Inschrijving& inschrijving : inschrijvingen()) {
-        if (inschrijving.schooljaar != schooljaar())
-            continue;
-        std::optional<std::pair<QDateTime, qint64>> laatste;
-        for (const Lesuur& lesuur : lesurenVanInschrijving(inschrijving)) {
-            if (lesuur.vak)
-                continue;
-            const std::optional<QDateTime> moment = laatsteMoment(lesuur);
-            if (moment && (!laatste || *moment > laatste->first))
-                laatste = std::pair(*moment, lesuur.beginMinuut);
-        }
-        if (laatste && ontbreekt(inschrijving.id, laatste->first))
-            gevonden.append({OntbrekendeLes(inschrijving, laatste->first), laatste->second});
-    }
-    for (const Lesuur& lesuur : lesuren()) {
-        if (!lesuur.vak || lesuur.schooljaar != schooljaar() || lesuur.eenmaligOp ||
-            inschrijvingenVanLesuur(lesuur.id).isEmpty())
-            continue;
-        const std::optional<QDateTime> moment = laatsteMoment(lesuur);
-        if (moment && ontbreekt(Les::groepsinschrijvingId(lesuur.id), *moment))
-            gevonden.append({OntbrekendeLes(lesuur, *moment), lesuur.beginMinuut});
-    }
-    Volgordes::sorteerOntbrekendeLessen(gevonden, Volgordes::ontbrekendeLesvolgorde(kalender));
-    QList<OntbrekendeLes> uit;
-    for (const auto& [les, sleutel] : std::as_const(gevonden))
-        uit.append(les);
-    return uit;
 }
 
 void Administratie::bewaarDoelaanpassing(const Doelaanpassing& aanpassing) {

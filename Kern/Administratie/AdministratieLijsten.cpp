@@ -17,30 +17,12 @@ QList<Leerling> Administratie::actieveLeerlingen() const {
     return uit;
 }
 
-QList<Lesuur> Administratie::wekelijkseLesuren() const {
-    QList<Lesuur> uit;
-    for (const Lesuur& lesuur : lesuren())
-        if (lesuur.schooljaar == schooljaar() && !lesuur.eenmaligOp)
-            uit.append(lesuur);
-    Volgordes::sorteerLesuren(uit);
-    return uit;
-}
-
 QList<Activiteit> Administratie::toonmomenten() const {
     QList<Activiteit> uit;
     for (const Activiteit& activiteit : activiteiten())
         if (activiteit.staatBijToonmomenten())
             uit.append(activiteit);
     Volgordes::sorteerToonmomenten(uit);
-    return uit;
-}
-
-QList<Les> Administratie::lessenVanInschrijving(const QString& inschrijvingId) const {
-    QList<Les> uit;
-    for (const Les& les : lessen())
-        if (les.inschrijvingId == inschrijvingId)
-            uit.append(les);
-    Volgordes::sorteerLessen(uit);
     return uit;
 }
 

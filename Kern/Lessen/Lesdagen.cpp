@@ -1,9 +1,13 @@
 #include "Kern/Lessen/Lesdagen.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Sorteren.h"
 #include "Kern/Basis/Weekdag.h"
+#include "Kern/Basis/Weergave.h"
 
 #include <algorithm>
 #include <limits>
@@ -27,6 +31,17 @@ bool isLeeg(const QString& tekst) {
     return tekst.trimmed().isEmpty();
 }
 
+struct Dag {
+    QDate datum;
+    Weekdag weekdag;
+    Schooljaar jaar;
+};
+
+Dag dagVan(const QDateTime& datum, const Kalender& kalender) {
+    return Dag{kalender.dag(datum), Weekdagen::vanDatum(datum, kalender),
+               Schooljaar{Schooljaar::startJaarVoor(datum, kalender)}};
+}
+
 } // namespace
 
 std::optional<Lesuur> lesuurBijMoment(const Administratie& administratie, const QDateTime& moment,
@@ -35,7 +50,7 @@ std::optional<Lesuur> lesuurBijMoment(const Administratie& administratie, const 
     const qint64 minuut = tijd.hour() * 60 + tijd.minute();
     std::optional<Lesuur> beste;
     qint64 besteAfstand = std::numeric_limits<qint64>::max();
-    for (const Lesuur& lesuur : administratie.lesurenOpDatum(moment, kalender)) {
+    for (const Lesuur& lesuur : lesurenOpDatum(administratie, moment, kalender)) {
         if (administratie.inschrijvingenVanLesuur(lesuur.id).isEmpty())
             continue;
         const qint64 a = afstand(lesuur, minuut);
@@ -90,7 +105,7 @@ bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& ins
             continue;
         }
         if (inschrijving.lesuurIds.contains(lesuur.id) && lesuur.weekdag == weekdag &&
-            !administratie.lesvrijeReden(lesuur.academieId, datum, kalender))
+            !lesvrijeReden(administratie, lesuur.academieId, datum, kalender))
             return true;
     }
     return false;
@@ -205,6 +220,240 @@ QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& da
         }
     }
     return regels;
+}
+
+// An enrolment on a date -------------------------------------------------------------------------
+
+std::optional<Lesuur> lesuurVanInschrijvingOpDatum(const Administratie& administratie,
+                                                   const Inschrijving& inschrijving, const QDateTime& datum,
+                                                   const Kalender& kalender) {
+    const QDate dag = kalender.dag(datum);
+    for (const Lesuur& lesuur : administratie.lesuren())
+        if (lesuur.eenmaligOp && kalender.dag(*lesuur.eenmaligOp) == dag &&
+            lesuur.deelnemers.contains(inschrijving.id))
+            return lesuur;
+    const Weekdag weekdag = Weekdagen::vanDatum(datum, kalender);
+    for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving))
+        if (lesuur.weekdag == weekdag)
+            return lesuur;
+    return std::nullopt;
+}
+
+QString lesdagtitel(const Administratie& administratie, const Inschrijving& inschrijving,
+                    const QDateTime& datum) {
+    return lesdagtitel(administratie, inschrijving, datum, Kalender::vanHetSysteem());
+}
+
+QString lesdagtitel(const Administratie& administratie, const Inschrijving& inschrijving,
+                    const QDateTime& datum, const Kalender& kalender) {
+    const QString datumtekst =
+        Weergave::metHoofdletter(kalender.locale().toString(kalender.dag(datum), u"dddd d MMMM"_s));
+    const std::optional<Lesuur> lesuur =
+        lesuurVanInschrijvingOpDatum(administratie, inschrijving, datum, kalender);
+    if (!lesuur)
+        return datumtekst;
+    return Weergave::inEenRegel({datumtekst, lesuur->tijdvak()});
+}
+
+QString instrumentEnLeerjaar(const Inschrijving& inschrijving) {
+    QStringList delen;
+    if (!inschrijving.instrument.isEmpty())
+        delen.append(inschrijving.instrument);
+    if (const std::optional<QString> leerjaar = inschrijving.leerjaartekst();
+        leerjaar && !leerjaar->isEmpty())
+        delen.append(*leerjaar);
+    return Weergave::inEenRegel(delen);
+}
+
+QList<Les> lessenVanInschrijving(const Administratie& administratie, const QString& inschrijvingId) {
+    QList<Les> uit;
+    for (const Les& les : administratie.lessen())
+        if (les.inschrijvingId == inschrijvingId)
+            uit.append(les);
+    Volgordes::sorteerLessen(uit);
+    return uit;
+}
+
+// Lesson hours on a date ---------------------------------------------------------------------------
+
+std::optional<QString> lesvrijeReden(const Administratie& administratie,
+                                     const std::optional<QString>& academieId, const QDateTime& datum,
+                                     const Kalender& kalender) {
+    if (!administratie.academieMetId(academieId))
+        return std::nullopt;
+    const QDateTime dag = kalender.beginVanDag(datum);
+    const auto meerdaags = [&kalender](const Activiteit& a) {
+        return a.laatsteDag(kalender) > a.eersteDag(kalender);
+    };
+    std::optional<Activiteit> gekozen;
+    for (const Activiteit& activiteit : administratie.activiteiten()) {
+        if (!activiteit.lesvrij || !activiteit.isMeerdaagsOfHeleDag())
+            continue;
+        if (dag < activiteit.eersteDag(kalender) || dag > activiteit.laatsteDag(kalender))
+            continue;
+        if (activiteit.academieId && *activiteit.academieId != *academieId)
+            continue;
+        if (!activiteit.lesvrijVoor.isEmpty() && !activiteit.lesvrijVoor.contains(*academieId))
+            continue;
+        // Several days (a holiday) before a single day, then the earlier start; ties keep the first.
+        if (!gekozen || std::pair(meerdaags(activiteit) ? 0 : 1, activiteit.datum) <
+                            std::pair(meerdaags(*gekozen) ? 0 : 1, gekozen->datum))
+            gekozen = activiteit;
+    }
+    if (!gekozen)
+        return std::nullopt;
+    for (const QString& titel : {gekozen->eigenTitel.value_or(QString()), gekozen->titel}) {
+        const QString bijgesneden = Bijsnijden::witruimteEnRegeleinden(titel);
+        if (!bijgesneden.isEmpty())
+            return bijgesneden;
+    }
+    return meerdaags(*gekozen) ? u"Vakantie"_s : u"Verlofdag"_s;
+}
+
+QList<std::pair<Lesuur, std::optional<QString>>>
+lesurenOpDatumMetReden(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender) {
+    const Dag dag = dagVan(datum, kalender);
+    QList<Lesuur> uren;
+    for (const Lesuur& lesuur : administratie.lesuren()) {
+        if (lesuur.schooljaar != dag.jaar)
+            continue;
+        if (lesuur.eenmaligOp ? kalender.dag(*lesuur.eenmaligOp) == dag.datum : lesuur.weekdag == dag.weekdag)
+            uren.append(lesuur);
+    }
+    sorteerLesurenVanDag(administratie, uren);
+    QList<std::pair<Lesuur, std::optional<QString>>> paren;
+    for (const Lesuur& lesuur : std::as_const(uren))
+        paren.append({lesuur, lesuur.eenmaligOp
+                                  ? std::nullopt
+                                  : lesvrijeReden(administratie, lesuur.academieId, datum, kalender)});
+    return paren;
+}
+
+QList<Lesuur> lesurenOpDatum(const Administratie& administratie, const QDateTime& datum,
+                             const Kalender& kalender) {
+    QList<Lesuur> uren;
+    for (const auto& [lesuur, reden] : lesurenOpDatumMetReden(administratie, datum, kalender))
+        if (!reden)
+            uren.append(lesuur);
+    return uren;
+}
+
+QStringList lesvrijeRedenenOpDatum(const Administratie& administratie, const QDateTime& datum,
+                                   const Kalender& kalender) {
+    const Dag dag = dagVan(datum, kalender);
+    QStringList ids;
+    for (const Lesuur& lesuur : administratie.lesuren())
+        if (!lesuur.eenmaligOp && lesuur.schooljaar == dag.jaar && lesuur.weekdag == dag.weekdag &&
+            !ids.contains(lesuur.academieId))
+            ids.append(lesuur.academieId);
+    const auto naamVan = [&administratie](const QString& id) {
+        const std::optional<Academie> academie = administratie.academieMetId(id);
+        return academie ? academie->naam : QString();
+    };
+    // Stable: academies of the same name stay in the order of their first hour.
+    Sorteren::stabiel(ids, [&](const QString& a, const QString& b) {
+        return Sorteren::codepuntvolgorde(naamVan(a), naamVan(b)) < 0;
+    });
+    QStringList regels;
+    for (const QString& id : std::as_const(ids)) {
+        const std::optional<QString> reden = lesvrijeReden(administratie, id, datum, kalender);
+        if (!reden)
+            continue;
+        regels.append(administratie.academies().size() < 2 ? *reden : naamVan(id) + u": "_s + *reden);
+    }
+    return regels;
+}
+
+void sorteerLesurenVanDag(const Administratie& administratie, QList<Lesuur>& uren) {
+    const auto naamVan = [&administratie](const Lesuur& lesuur) {
+        const std::optional<Academie> academie = administratie.academieMetId(lesuur.academieId);
+        return academie ? academie->naam : QString();
+    };
+    Sorteren::stabiel(uren, [&](const Lesuur& a, const Lesuur& b) {
+        if (a.beginMinuut != b.beginMinuut)
+            return a.beginMinuut < b.beginMinuut;
+        return Sorteren::codepuntvolgorde(naamVan(a), naamVan(b)) < 0;
+    });
+}
+
+QList<Lesuur> wekelijkseLesuren(const Administratie& administratie) {
+    QList<Lesuur> uit;
+    for (const Lesuur& lesuur : administratie.lesuren())
+        if (lesuur.schooljaar == administratie.schooljaar() && !lesuur.eenmaligOp)
+            uit.append(lesuur);
+    Volgordes::sorteerLesuren(uit);
+    return uit;
+}
+
+bool overlaptMetMoment(const Administratie& administratie, const Lesuur& lesuur,
+                       const std::optional<QString>& uitgezonderdId, Weekdag weekdag,
+                       const std::optional<QDateTime>& datum, qint64 beginMinuut, qint64 eindMinuut) {
+    if (uitgezonderdId && *uitgezonderdId == lesuur.id)
+        return false;
+    if (lesuur.schooljaar != administratie.schooljaar() || lesuur.weekdag != weekdag ||
+        !lesuurValtOpDatum(lesuur, datum))
+        return false;
+    return lesuur.beginMinuut < eindMinuut && beginMinuut < lesuur.beginMinuut + lesuur.duurMinuten;
+}
+
+// Missing lessons ----------------------------------------------------------------------------------
+
+QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
+                                        const Kalender& kalender) {
+    const std::optional<QDateTime> begin =
+        kalender.datum(static_cast<int>(administratie.schooljaar().startJaar), 9, 1);
+    const QDateTime nuHier = nu.toTimeZone(kalender.tijdzone());
+    const qint64 minuutNu = nuHier.time().hour() * 60 + nuHier.time().minute();
+    const Kalender brussel = belgischeKalender();
+
+    // The latest moment of the hour up to now: today counts once the hour has ended.
+    const auto laatsteMoment = [&](const Lesuur& lesuur) -> std::optional<QDateTime> {
+        const qint64 k0 = minuutNu < lesuur.beginMinuut + lesuur.duurMinuten ? 1 : 0;
+        for (qint64 k = k0; k <= 27; ++k) {
+            const QDateTime dag = nuHier.addDays(-k);
+            if (Weekdagen::vanDatum(dag, kalender) == lesuur.weekdag &&
+                !lesvrijeReden(administratie, lesuur.academieId, dag, kalender))
+                return dag;
+        }
+        return std::nullopt;
+    };
+    const auto ontbreekt = [&](const QString& houder, const QDateTime& moment) {
+        if (begin && moment < *begin)
+            return false;
+        const QDate dag = brussel.dag(moment);
+        return std::none_of(
+            administratie.lessen().cbegin(), administratie.lessen().cend(),
+            [&](const Les& les) { return les.inschrijvingId == houder && brussel.dag(les.datum) == dag; });
+    };
+
+    QList<Volgordes::Ontbrekend> gevonden;
+    for (const Inschrijving& inschrijving : administratie.inschrijvingen()) {
+        if (inschrijving.schooljaar != administratie.schooljaar())
+            continue;
+        std::optional<std::pair<QDateTime, qint64>> laatste;
+        for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving)) {
+            if (lesuur.vak)
+                continue;
+            const std::optional<QDateTime> moment = laatsteMoment(lesuur);
+            if (moment && (!laatste || *moment > laatste->first))
+                laatste = std::pair(*moment, lesuur.beginMinuut);
+        }
+        if (laatste && ontbreekt(inschrijving.id, laatste->first))
+            gevonden.append({OntbrekendeLes(inschrijving, laatste->first), laatste->second});
+    }
+    for (const Lesuur& lesuur : administratie.lesuren()) {
+        if (!lesuur.vak || lesuur.schooljaar != administratie.schooljaar() || lesuur.eenmaligOp ||
+            administratie.inschrijvingenVanLesuur(lesuur.id).isEmpty())
+            continue;
+        const std::optional<QDateTime> moment = laatsteMoment(lesuur);
+        if (moment && ontbreekt(Les::groepsinschrijvingId(lesuur.id), *moment))
+            gevonden.append({OntbrekendeLes(lesuur, *moment), lesuur.beginMinuut});
+    }
+    Volgordes::sorteerOntbrekendeLessen(gevonden, Volgordes::ontbrekendeLesvolgorde(kalender));
+    QList<OntbrekendeLes> uit;
+    for (const auto& [les, sleutel] : std::as_const(gevonden))
+        uit.append(les);
+    return uit;
 }
 
 } // namespace Lesdagen

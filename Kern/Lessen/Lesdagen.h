@@ -1,14 +1,17 @@
 #pragma once
 
 #include "Kern/Academies/Schooljaar.h"
+#include "Kern/Basis/Weekdag.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Lesuur.h"
+#include "Kern/Lessen/OntbrekendeLes.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <utility>
@@ -18,8 +21,9 @@ class Kalender;
 class Klok;
 
 // What the day view and the main window ask of the store about lessons on a day: which lesson is
-// nearest to a moment, whether an enrolment has a lesson that day, and which lesson a sheet starts
-// from. Read-only: nothing here writes to the store.
+// nearest to a moment, whether an enrolment has a lesson that day, which lesson a sheet starts
+// from, which hours are held or lesson-free, and which lessons are missing. Read-only: nothing here
+// writes to the store.
 namespace Lesdagen {
 
 // Among the hours held on the moment's day that have a member, the one nearest to its minute: 0
@@ -56,5 +60,43 @@ bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok)
 // The lessons of that day no mail left for yet and that have something to mail.
 QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& datum,
                          const Kalender& kalender);
+
+// An enrolment on a date.
+std::optional<Lesuur> lesuurVanInschrijvingOpDatum(const Administratie& administratie,
+                                                   const Inschrijving& inschrijving, const QDateTime& datum,
+                                                   const Kalender& kalender);
+// "Maandag 3 november · 14:00–14:50"; by default in the computer's own calendar and locale.
+QString lesdagtitel(const Administratie& administratie, const Inschrijving& inschrijving,
+                    const QDateTime& datum);
+QString lesdagtitel(const Administratie& administratie, const Inschrijving& inschrijving,
+                    const QDateTime& datum, const Kalender& kalender);
+QString instrumentEnLeerjaar(const Inschrijving& inschrijving);
+// Every lesson of the enrolment, of any year, in the store's order of lessons.
+QList<Les> lessenVanInschrijving(const Administratie& administratie, const QString& inschrijvingId);
+
+// Lesson hours on a date, and lesson-free days.
+std::optional<QString> lesvrijeReden(const Administratie& administratie,
+                                     const std::optional<QString>& academieId, const QDateTime& datum,
+                                     const Kalender& kalender);
+QList<Lesuur> lesurenOpDatum(const Administratie& administratie, const QDateTime& datum,
+                             const Kalender& kalender);
+QList<std::pair<Lesuur, std::optional<QString>>>
+lesurenOpDatumMetReden(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender);
+QStringList lesvrijeRedenenOpDatum(const Administratie& administratie, const QDateTime& datum,
+                                   const Kalender& kalender);
+// By start minute, then the academy's name in code-point order.
+void sorteerLesurenVanDag(const Administratie& administratie, QList<Lesuur>& lesuren);
+// The weekly hours of the year in view, in the store's order; one-off hours are never among them.
+QList<Lesuur> wekelijkseLesuren(const Administratie& administratie);
+// Whether the hour of the store's year lies on that weekday (and date, for a one-off hour) and
+// its minutes overlap [begin, einde).
+bool overlaptMetMoment(const Administratie& administratie, const Lesuur& lesuur,
+                       const std::optional<QString>& uitgezonderdId, Weekdag weekdag,
+                       const std::optional<QDateTime>& datum, qint64 beginMinuut, qint64 eindMinuut);
+
+// The lessons of the year's hours that fell before `nu` and have no lesson record: per enrolment
+// its latest lesson moment, per group hour likewise; latest day first, then by start minute.
+QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
+                                        const Kalender& kalender);
 
 } // namespace Lesdagen

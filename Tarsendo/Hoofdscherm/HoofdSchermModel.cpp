@@ -381,7 +381,7 @@ void HoofdSchermModel::naarLesweergave(const Inschrijving& inschrijving,
         d = volgende->second;
     }
     const std::optional<Lesuur> uur =
-        m_administratie->lesuurVanInschrijvingOpDatum(inschrijving, d, m_kalender);
+        Lesdagen::lesuurVanInschrijvingOpDatum(*m_administratie, inschrijving, d, m_kalender);
     const QString doel = uur && uur->vak ? Les::groepsinschrijvingId(uur->id) : inschrijving.id;
     const auto zet = [d, doel](Stand& s) {
         s.datum = d;
@@ -880,7 +880,7 @@ bool HoofdSchermModel::lesOpen() const {
         const QString selectie = *m_stand.geselecteerdeInschrijving;
         const QDateTime d = dag();
         if (const std::optional<QString> uurId = Les::groepslesuurIdUit(selectie)) {
-            const QList<Lesuur> uren = a.lesurenOpDatum(d, m_kalender);
+            const QList<Lesuur> uren = Lesdagen::lesurenOpDatum(a, d, m_kalender);
             if (std::any_of(uren.cbegin(), uren.cend(), [&](const Lesuur& u) { return u.id == *uurId; }))
                 return true;
             return Lesdagen::lesVanInschrijvingOpDatum(a, selectie, d).has_value();

@@ -2,12 +2,13 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Lessen/Lesdagen.h"
 
 Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, const Kalender& kalender) {
     Zijbalkcijfers c;
     const QDateTime begin = kalender.beginVanDag(nu);
 
-    c.vandaag = a.lesurenOpDatum(nu, kalender).size();
+    c.vandaag = Lesdagen::lesurenOpDatum(a, nu, kalender).size();
     for (const Lesuur& uur : a.lesuren())
         if (!uur.eenmaligOp && uur.schooljaar == a.schooljaar())
             ++c.lesmomenten;
@@ -43,6 +44,6 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
     for (const Ouderbericht& bericht : a.ouderberichten())
         c.ongelezenBerichten += bericht.gelezenOp ? 0 : 1;
     c.gearchiveerd = a.aantalGearchiveerd();
-    c.ontbrekendeLessen = a.ontbrekendeLessen(nu, kalender).size();
+    c.ontbrekendeLessen = Lesdagen::ontbrekendeLessen(a, nu, kalender).size();
     return c;
 }

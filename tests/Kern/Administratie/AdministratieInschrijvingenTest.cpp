@@ -2,6 +2,8 @@
 // saving of an enrolment step by step, participants, names and the school-year transition.
 #include "Opstelling.h"
 
+#include "Kern/Lessen/Lesdagen.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -374,12 +376,12 @@ private slots:
         Inschrijving piano = inschrijving(u"I"_s, u"P"_s, 2025, u"Piano"_s);
         piano.leerjaar = Leerjaar{2, 3};
         piano.doelgroep = u"Volwassenen"_s;
-        QCOMPARE(Administratie::instrumentEnLeerjaar(piano), u"Piano \u00B7 2.3V"_s);
+        QCOMPARE(Lesdagen::instrumentEnLeerjaar(piano), u"Piano \u00B7 2.3V"_s);
         piano.leerjaar.reset();
-        QCOMPARE(Administratie::instrumentEnLeerjaar(piano), u"Piano"_s);
+        QCOMPARE(Lesdagen::instrumentEnLeerjaar(piano), u"Piano"_s);
         Inschrijving leegVak = inschrijving(u"I"_s, u"P"_s, 2025, u""_s);
         leegVak.leerjaar = Leerjaar{5, 1};
-        QCOMPARE(Administratie::instrumentEnLeerjaar(leegVak), u"S.1"_s);
+        QCOMPARE(Lesdagen::instrumentEnLeerjaar(leegVak), u"S.1"_s);
 
         // Recital programmes in the order of their participants' names.
         a.zetToonprogrammas({record<Toonprogramma>([&](Toonprogramma& r) {
@@ -520,13 +522,16 @@ private slots:
         // 18:00 for 30 minutes touches 18:30 but does not overlap; 18:29 does.
         Lesuur uur = lesuur(u"U"_s, u"A"_s, 2025, Weekdag::maandag, 1080);
         uur.duurMinuten = 30;
-        QVERIFY(!a.overlaptMetMoment(uur, std::nullopt, Weekdag::maandag, std::nullopt, 1110, 1140));
-        QVERIFY(a.overlaptMetMoment(uur, std::nullopt, Weekdag::maandag, std::nullopt, 1109, 1140));
-        QVERIFY(!a.overlaptMetMoment(uur, u"U"_s, Weekdag::maandag, std::nullopt, 1109, 1140));
+        QVERIFY(
+            !Lesdagen::overlaptMetMoment(a, uur, std::nullopt, Weekdag::maandag, std::nullopt, 1110, 1140));
+        QVERIFY(
+            Lesdagen::overlaptMetMoment(a, uur, std::nullopt, Weekdag::maandag, std::nullopt, 1109, 1140));
+        QVERIFY(!Lesdagen::overlaptMetMoment(a, uur, u"U"_s, Weekdag::maandag, std::nullopt, 1109, 1140));
         uur.eenmaligOp = dagInBrussel(2025, 10, 20);
-        QVERIFY(!a.overlaptMetMoment(uur, std::nullopt, Weekdag::maandag, std::nullopt, 1080, 1140));
-        QVERIFY(a.overlaptMetMoment(uur, std::nullopt, Weekdag::maandag, dagInBrussel(2025, 10, 20, 20), 1080,
-                                    1140));
+        QVERIFY(
+            !Lesdagen::overlaptMetMoment(a, uur, std::nullopt, Weekdag::maandag, std::nullopt, 1080, 1140));
+        QVERIFY(Lesdagen::overlaptMetMoment(a, uur, std::nullopt, Weekdag::maandag,
+                                            dagInBrussel(2025, 10, 20, 20), 1080, 1140));
     }
 };
 

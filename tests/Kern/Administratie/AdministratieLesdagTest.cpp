@@ -1,6 +1,8 @@
 // Which lesson hours take place on a date, in which order, and which academies are lesson-free.
 #include "Opstelling.h"
 
+#include "Kern/Lessen/Lesdagen.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -53,16 +55,16 @@ private slots:
         // By minute; at one minute by the academy's name in code-point order ("Akker" before
         // "beuk"), an academy that is gone first; the same academy in store order.
         QCOMPARE(
-            ids(a.lesurenOpDatum(maandag, belgischeKalender())),
+            ids(Lesdagen::lesurenOpDatum(a, maandag, belgischeKalender())),
             (QStringList{u"vandaag-laat"_s, u"weg-840"_s, u"b-840"_s, u"a-840"_s, u"a-840-2"_s, u"a-900"_s}));
-        QVERIFY(a.lesvrijeRedenenOpDatum(maandag, belgischeKalender()).isEmpty());
+        QVERIFY(Lesdagen::lesvrijeRedenenOpDatum(a, maandag, belgischeKalender()).isEmpty());
 
         // A date in August belongs to the school year that began the September before.
-        QCOMPARE(ids(a.lesurenOpDatum(dagInBrussel(2026, 8, 3), belgischeKalender())),
+        QCOMPARE(ids(Lesdagen::lesurenOpDatum(a, dagInBrussel(2026, 8, 3), belgischeKalender())),
                  (QStringList{u"weg-840"_s, u"b-840"_s, u"a-840"_s, u"a-840-2"_s, u"a-900"_s}));
         a.zetLesuren({});
-        QVERIFY(a.lesurenOpDatum(maandag, belgischeKalender()).isEmpty());
-        QVERIFY(a.lesurenOpDatumMetReden(maandag, belgischeKalender()).isEmpty());
+        QVERIFY(Lesdagen::lesurenOpDatum(a, maandag, belgischeKalender()).isEmpty());
+        QVERIFY(Lesdagen::lesurenOpDatumMetReden(a, maandag, belgischeKalender()).isEmpty());
     }
 
     void lesvrijeDagen() {
@@ -73,14 +75,14 @@ private slots:
                       eenmalig(u"eenmalig"_s, u"A"_s, maandag, 900)});
         a.zetActiviteiten({verlof(u"Pedagogische studiedag"_s, dagInBrussel(2025, 10, 20, 0))});
         // The weekly hour drops out; the one-off hour still takes place.
-        QCOMPARE(ids(a.lesurenOpDatum(maandag, belgischeKalender())), QStringList{u"eenmalig"_s});
-        const auto metReden = a.lesurenOpDatumMetReden(maandag, belgischeKalender());
+        QCOMPARE(ids(Lesdagen::lesurenOpDatum(a, maandag, belgischeKalender())), QStringList{u"eenmalig"_s});
+        const auto metReden = Lesdagen::lesurenOpDatumMetReden(a, maandag, belgischeKalender());
         QCOMPARE(metReden.size(), 2);
         QCOMPARE(metReden[0].first.id, u"wekelijks"_s);
         QCOMPARE(metReden[0].second, std::optional<QString>(u"Pedagogische studiedag"_s));
         QCOMPARE(metReden[1].second, std::nullopt);
         // One academy: the bare reason.
-        QCOMPARE(a.lesvrijeRedenenOpDatum(maandag, belgischeKalender()),
+        QCOMPARE(Lesdagen::lesvrijeRedenenOpDatum(a, maandag, belgischeKalender()),
                  QStringList{u"Pedagogische studiedag"_s});
     }
 
@@ -100,10 +102,10 @@ private slots:
         a.zetActiviteiten({dag, vakantie, studiedag});
         // By name; the two named "Maan" keep the order of their first hour (M2, then M). "Open" is
         // not closed and "Vrij" has no hour on Monday. A holiday goes before a single day.
-        QCOMPARE(a.lesvrijeRedenenOpDatum(maandag, belgischeKalender()),
+        QCOMPARE(Lesdagen::lesvrijeRedenenOpDatum(a, maandag, belgischeKalender()),
                  (QStringList{u"Maan: Vakantie"_s, u"Maan: Studiedag"_s, u"Zon: Vakantie"_s}));
-        QCOMPARE(a.lesvrijeReden(u"weg"_s, maandag, belgischeKalender()), std::nullopt);
-        QCOMPARE(a.lesvrijeReden(std::nullopt, maandag, belgischeKalender()), std::nullopt);
+        QCOMPARE(Lesdagen::lesvrijeReden(a, u"weg"_s, maandag, belgischeKalender()), std::nullopt);
+        QCOMPARE(Lesdagen::lesvrijeReden(a, std::nullopt, maandag, belgischeKalender()), std::nullopt);
     }
 
     // The hour of one enrolment on a date, and the title of its lesson sheet.
@@ -124,16 +126,18 @@ private slots:
         i.lesuurIds = {u"weg"_s, u"di-laat"_s, u"di-vroeg"_s};
 
         // On Tuesday 4 November the one-off hour, on every other Tuesday the earliest weekly one.
-        QCOMPARE(a.lesuurVanInschrijvingOpDatum(i, dagInBrussel(2025, 11, 4, 8), kalender)->id,
+        QCOMPARE(Lesdagen::lesuurVanInschrijvingOpDatum(a, i, dagInBrussel(2025, 11, 4, 8), kalender)->id,
                  u"eenmalig"_s);
-        QCOMPARE(a.lesuurVanInschrijvingOpDatum(i, dagInBrussel(2025, 11, 11), kalender)->id, u"di-vroeg"_s);
-        QCOMPARE(a.lesuurVanInschrijvingOpDatum(i, dagInBrussel(2026, 3, 3), kalender)->id, u"di-vroeg"_s);
-        QVERIFY(!a.lesuurVanInschrijvingOpDatum(i, dagInBrussel(2025, 11, 3), kalender));
-        QCOMPARE(a.lesdagtitel(i, dagInBrussel(2025, 11, 3), kalender), u"Maandag 3 november"_s);
+        QCOMPARE(Lesdagen::lesuurVanInschrijvingOpDatum(a, i, dagInBrussel(2025, 11, 11), kalender)->id,
+                 u"di-vroeg"_s);
+        QCOMPARE(Lesdagen::lesuurVanInschrijvingOpDatum(a, i, dagInBrussel(2026, 3, 3), kalender)->id,
+                 u"di-vroeg"_s);
+        QVERIFY(!Lesdagen::lesuurVanInschrijvingOpDatum(a, i, dagInBrussel(2025, 11, 3), kalender));
+        QCOMPARE(Lesdagen::lesdagtitel(a, i, dagInBrussel(2025, 11, 3), kalender), u"Maandag 3 november"_s);
 
         Inschrijving opMaandag = inschrijving(u"M"_s, u"P"_s);
         opMaandag.lesuurIds = {u"ma"_s};
-        QCOMPARE(a.lesdagtitel(opMaandag, dagInBrussel(2025, 11, 3), kalender),
+        QCOMPARE(Lesdagen::lesdagtitel(a, opMaandag, dagInBrussel(2025, 11, 3), kalender),
                  u"Maandag 3 november \u00B7 14:00\u201314:50"_s);
     }
 
@@ -177,7 +181,7 @@ private slots:
         a.zetLessen({gegeven});
 
         QStringList uit;
-        for (const OntbrekendeLes& l : a.ontbrekendeLessen(o.klok.nu(), belgischeKalender()))
+        for (const OntbrekendeLes& l : Lesdagen::ontbrekendeLessen(a, o.klok.nu(), belgischeKalender()))
             uit.append(l.id());
         // i1: today's 10:00 hour has ended; i2: last week's Wednesday; the group on Monday; the
         // group without members gives nothing.

@@ -6,6 +6,7 @@
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Lessen/Lesdagen.h"
 
 #include <QTest>
 
@@ -398,7 +399,7 @@ private slots:
                       lesuur(u"ma-900"_s, u"A"_s, 2025, Weekdag::maandag, 900),
                       lesuur(u"vorig"_s, u"A"_s, 2024, Weekdag::maandag, 840), eenmalig,
                       lesuur(u"ma-840"_s, u"A"_s, 2025, Weekdag::maandag, 840)});
-        QCOMPARE(ids(a.wekelijkseLesuren()), (QStringList{u"ma-840"_s, u"ma-900"_s, u"zo"_s}));
+        QCOMPARE(ids(Lesdagen::wekelijkseLesuren(a)), (QStringList{u"ma-840"_s, u"ma-900"_s, u"zo"_s}));
 
         const QDateTime dag = dagInBrussel(2025, 11, 5);
         Activiteit uitAgenda = activiteit(u"agenda"_s, Activiteit::Soort::toonmoment, u"Concert"_s, dag);
@@ -417,7 +418,7 @@ private slots:
         Les nieuw = les(u"nieuw"_s, u"I"_s);
         nieuw.datum = dagInBrussel(2025, 11, 3);
         a.zetLessen({oud, les(u"ander"_s, u"J"_s), nieuw});
-        QCOMPARE(ids(a.lessenVanInschrijving(u"I"_s)), (QStringList{u"nieuw"_s, u"oud"_s}));
+        QCOMPARE(ids(Lesdagen::lessenVanInschrijving(a, u"I"_s)), (QStringList{u"nieuw"_s, u"oud"_s}));
 
         Academie school = academie(u"A"_s);
         school.vestigingen =
