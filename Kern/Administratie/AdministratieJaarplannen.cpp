@@ -7,6 +7,7 @@
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Jaarplannen/Jaarplanregels.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString 
     const Jaarplansjabloon s = *sjabloon;
     qint64 aantal = wijzigJaarplan(houderId, [&s](Jaarplan& plan) { return ::neemSjabloonOver(plan, s); });
 
-    const QStringList opRepertoire = repertoirewerkenVan(houderId);
+    const QStringList opRepertoire = Bibliotheekgegevens::repertoirewerkenVan(*this, houderId);
     for (const QString& werkId : s.werken) {
         if (!werkMetId(werkId) || opRepertoire.contains(werkId))
             continue;
@@ -155,7 +156,7 @@ QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString 
 
 QCoro::Task<qint64> Administratie::neemJaarplanOver(Inschrijving bron, QString houderId) {
     QPointer<Administratie> zelf(this);
-    const QStringList opRepertoire = repertoirewerkenVan(houderId);
+    const QStringList opRepertoire = Bibliotheekgegevens::repertoirewerkenVan(*this, houderId);
     const Jaarplan bronplan = bron.jaarplan;
     const qint64 aantal = wijzigJaarplan(houderId, [&](Jaarplan& plan) {
         const qint64 toegevoegd = Jaarplanregels::neemOver(plan, bronplan);
@@ -346,7 +347,7 @@ QStringList Administratie::werkenVanJaarplan(const QString& houderId) const {
     const bool groep =
         std::any_of(lesuren().cbegin(), lesuren().cend(), [&](const Lesuur& l) { return l.id == houderId; });
     if (groep) {
-        for (const RepertoireItem& item : repertoireVanGroepsuur(houderId))
+        for (const RepertoireItem& item : Bibliotheekgegevens::repertoireVanGroepsuur(*this, houderId))
             werkIds.append(item.werkId);
     } else if (const std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId)) {
         for (const RepertoireItem& item : repertoire())

@@ -4,6 +4,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Weekdag.h"
+#include "Kern/Bibliotheek/Deelstukken.h"
 
 #include <algorithm>
 #include <limits>
@@ -192,7 +193,7 @@ QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& da
         if (kalender.dag(les.datum) != dag || !les.mails.isEmpty())
             continue;
         const bool tekst = !isLeeg(les.mailbericht);
-        const bool stukken = !administratie.lesmailstukkenVanLes(les).isEmpty();
+        const bool stukken = !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty();
         if (const std::optional<QString> uur = les.groepslesuurId()) {
             if (!administratie.lesuurMetId(*uur))
                 continue;

@@ -2,6 +2,8 @@
 // saving of an enrolment step by step, participants, names and the school-year transition.
 #include "Opstelling.h"
 
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -172,7 +174,7 @@ private slots:
         i.lesuurIds = {u"G1"_s, u"G2"_s};
         a.bewaarInschrijving(i);
         QStringList werken;
-        for (const auto& [item, werk] : a.repertoireVanInschrijving(u"I"_s)) {
+        for (const auto& [item, werk] : Bibliotheekgegevens::repertoireVanInschrijving(a, u"I"_s)) {
             werken.append(item.werkId);
             QCOMPARE(item.titel, werk->titel);
         }

@@ -5,6 +5,8 @@
 
 #include "Wachten.h"
 
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -118,7 +120,7 @@ private slots:
         QCOMPARE(plan.bijlagen[0].naam, u"Uitleg.pdf"_s);
         QVERIFY(plan.bijlagen[0].id != u"b1"_s);
         QCOMPARE(plan.bijlagedoelen.value(plan.bijlagen[0].id), QStringList{u"d2"_s});
-        QCOMPARE(a.repertoirewerkenVan(u"I"_s), QStringList{u"W1"_s});
+        QCOMPARE(Bibliotheekgegevens::repertoirewerkenVan(a, u"I"_s), QStringList{u"W1"_s});
         // Two items, one work and one attachment that really arrived.
         QCOMPARE(aantal, 4);
 
@@ -281,7 +283,7 @@ private slots:
         a.zetInschrijvingen({houder});
         a.zetJaarplanwerkenOpRepertoire(u"I"_s);
         QCOMPARE(teksten(a.jaarplanVan(u"I"_s)), (QStringList{u"Vrij"_s, u"Onbekend"_s}));
-        QCOMPARE(a.repertoirewerkenVan(u"I"_s), QStringList{u"W1"_s});
+        QCOMPARE(Bibliotheekgegevens::repertoirewerkenVan(a, u"I"_s), QStringList{u"W1"_s});
 
         Jaarplansjabloon s = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
             r.id = u"S"_s;
