@@ -443,44 +443,15 @@ public:
     void bewaarWerk(Werk werk);
     void bewaarRepertoireItem(RepertoireItem item);
     void bewaarVerborgenGeleend(const QSet<QString>& sleutels);
-    // Own works, then the works of each library lent to the teacher that are neither taken over
-    // nor hidden.
-    QList<Kastwerk> alleWerken() const;
-    std::optional<std::pair<Werk, QString>> geleendWerkMetId(const std::optional<QString>& id) const;
-    QList<std::pair<Kastwerk, Werk>> geleendeWerkenAlInBibliotheek() const;
-    std::optional<Werk> eigenWerkVoorGeleend(const Kastwerk& geleend) const;
-    QList<std::pair<RepertoireItem, std::optional<Werk>>> repertoireVanInschrijving(const QString& id) const;
-    QList<RepertoireItem> repertoireVanGroepsuur(const QString& lesuurId) const;
-    // The works on the repertoire of a group (a lesson hour's id) or of an enrolment, each once.
-    QStringList repertoirewerkenVan(const QString& houderId) const;
     std::optional<RepertoireItem> nieuwRepertoireItem(const QString& werkId, const QString& inschrijvingId,
                                                       const std::optional<QString>& groepsuurId,
                                                       const QStringList& delen);
     // The number of enrolments of the group that got the work.
     qint64 voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId);
     void neemGroepsrepertoireOver(const QString& lesuurId, const QString& inschrijvingId);
-    struct Groepsrepertoire {
-        RepertoireItem item;
-        std::optional<Werk> werk;
-        Inschrijving inschrijving;
-    };
-    QList<Groepsrepertoire> groepsrepertoireMetWerken(const QString& lesuurId) const;
-    QList<Repertoirekeuze> programmakeuzesVanRepertoire(const QString& houder) const;
     // Removes the document first and the files after it, and only files of the teacher's own tree.
     void verwijderWerk(const QString& id);
     void verwijderBestandVanWerk(const Werk::Bestand& bestand, const QString& werkId);
-    // Whether the stored path lies in the signed-in teacher's own folder.
-    bool isEigenBestandspad(const QString& pad) const;
-
-    // Shareable pieces and lesson mails.
-    Deelstuk deelstukVanWerkbestand(const Werk::Bestand& bestand, const Werk& werk,
-                                    const std::optional<QString>& eigenaarId) const {
-        return maakDeelstuk(bestand, werk, eigenaarId);
-    }
-    Deelstuk deelstukVanOpname(const Les::Opname& opname, const Les& les) const;
-    Deelstuk deelstukVanBijlage(const Les::Bijlage& bijlage, const Les& les) const;
-    Deelstuk deelstukVanTekening(const QString& tekeningId, const Les& les, qint64 positie) const;
-    QList<Lesmailstuk> lesmailstukkenVanLes(const Les& les) const;
 
     // Year plans: every change goes through the holder (an enrolment, else a lesson hour) and the
     // holder is saved only when its plan changed. The change answers a number for its caller.

@@ -6,6 +6,7 @@
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Kern/Jaarplannen/Jaarplanregels.h"
 
@@ -69,7 +70,7 @@ QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString 
     const Jaarplansjabloon s = *sjabloon;
     qint64 aantal = wijzigJaarplan(houderId, [&s](Jaarplan& plan) { return ::neemSjabloonOver(plan, s); });
 
-    const QStringList opRepertoire = repertoirewerkenVan(houderId);
+    const QStringList opRepertoire = Bibliotheekgegevens::repertoirewerkenVan(*this, houderId);
     for (const QString& werkId : s.werken) {
         if (!werkMetId(werkId) || opRepertoire.contains(werkId))
             continue;
@@ -104,7 +105,7 @@ QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString 
 
 QCoro::Task<qint64> Administratie::neemJaarplanOver(Inschrijving bron, QString houderId) {
     QPointer<Administratie> zelf(this);
-    const QStringList opRepertoire = repertoirewerkenVan(houderId);
+    const QStringList opRepertoire = Bibliotheekgegevens::repertoirewerkenVan(*this, houderId);
     const Jaarplan bronplan = bron.jaarplan;
     const qint64 aantal = wijzigJaarplan(houderId, [&](Jaarplan& plan) {
         const qint64 toegevoegd = Jaarplanregels::neemOver(plan, bronplan);

@@ -8,6 +8,7 @@
 #include "Kern/Basis/Sorteren.h"
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Basis/Weergave.h"
+#include "Kern/Bibliotheek/Deelstukken.h"
 
 #include <algorithm>
 #include <limits>
@@ -207,7 +208,7 @@ QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& da
         if (kalender.dag(les.datum) != dag || !les.mails.isEmpty())
             continue;
         const bool tekst = !isLeeg(les.mailbericht);
-        const bool stukken = !administratie.lesmailstukkenVanLes(les).isEmpty();
+        const bool stukken = !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty();
         if (const std::optional<QString> uur = les.groepslesuurId()) {
             if (!administratie.lesuurMetId(*uur))
                 continue;

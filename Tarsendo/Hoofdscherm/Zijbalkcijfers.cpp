@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
 Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, const Kalender& kalender) {
@@ -31,7 +32,7 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
             (activiteit.datumVolgt || activiteit.laatsteDag(brussel) >= beginInBrussel))
             ++c.toonmomenten;
 
-    c.alleWerken = a.alleWerken().size();
+    c.alleWerken = Bibliotheekgegevens::alleWerken(a).size();
     for (const Werk& werk : a.werken())
         c.favorieten += werk.favoriet ? 1 : 0;
     c.eigenMateriaal = a.materiaal().size();

@@ -8,6 +8,8 @@
 #include "Kern/Administratie/GeenDelingsdienst.h"
 #include "Kern/Administratie/GeenLesmomentvraagdienst.h"
 #include "Kern/Basis/NepWekker.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Bibliotheek/Deelstukken.h"
 #include "Kern/Lessen/Lesmailstuk.h"
 
 #include <QTest>
@@ -243,18 +245,23 @@ private slots:
 
         // G2 was taken over, so it is not offered among the borrowed works.
         QStringList alle;
-        for (const Kastwerk& k : a.alleWerken())
+        for (const Kastwerk& k : Bibliotheekgegevens::alleWerken(a))
             alle.append(k.id());
         QCOMPARE(alle, (QStringList{u"E1"_s, u"E2"_s, u"E3"_s, u"G1"_s, u"G3"_s}));
 
-        const auto paren = a.geleendeWerkenAlInBibliotheek();
+        const auto paren = Bibliotheekgegevens::geleendeWerkenAlInBibliotheek(a);
         QCOMPARE(paren.size(), 1);
         QCOMPARE(paren[0].first.id(), u"G1"_s);
         QCOMPARE(paren[0].second.id, u"E1"_s); // the first own work of that key
 
-        QCOMPARE(a.eigenWerkVoorGeleend(Kastwerk{geleendAnders, u"C"_s, std::nullopt})->id, u"E3"_s);
-        QCOMPARE(a.eigenWerkVoorGeleend(Kastwerk{geleendAnders, u"D"_s, std::nullopt}), std::nullopt);
-        QCOMPARE(a.eigenWerkVoorGeleend(Kastwerk{geleendSuite, std::nullopt, std::nullopt}), std::nullopt);
+        QCOMPARE(
+            Bibliotheekgegevens::eigenWerkVoorGeleend(a, Kastwerk{geleendAnders, u"C"_s, std::nullopt})->id,
+            u"E3"_s);
+        QCOMPARE(Bibliotheekgegevens::eigenWerkVoorGeleend(a, Kastwerk{geleendAnders, u"D"_s, std::nullopt}),
+                 std::nullopt);
+        QCOMPARE(
+            Bibliotheekgegevens::eigenWerkVoorGeleend(a, Kastwerk{geleendSuite, std::nullopt, std::nullopt}),
+            std::nullopt);
         QCOMPARE(werksleutel(geleendSuite), u"kleine suite|anoniem"_s);
         QCOMPARE(werksleutel(record<Werk>([&](Werk& r) { r.titel = u"A"_s; })),
                  werksleutel(record<Werk>([&](Werk& r) {
@@ -266,7 +273,7 @@ private slots:
         Bibliotheekinstellingen lijsten;
         lijsten.verborgenGeleend = {u"C|G3"_s};
         a.zetBibliotheeklijsten(lijsten);
-        QCOMPARE(a.alleWerken().size(), 4);
+        QCOMPARE(Bibliotheekgegevens::alleWerken(a).size(), 4);
     }
 
     void opdrachtensamenvatting_data() {
@@ -333,7 +340,7 @@ private slots:
         l.tekeningnamen = {{u"t2"_s, u" Vingerzetting "_s}};
         l.werkIds = {u"W1"_s, u"W2"_s, u"W1"_s, u"weg"_s, u"G"_s};
 
-        const QList<Lesmailstuk> stukken = a.lesmailstukkenVanLes(l);
+        const QList<Lesmailstuk> stukken = Deelstukken::lesmailstukkenVanLes(a, l);
         QStringList titels;
         for (const Lesmailstuk& s : stukken)
             titels.append(s.id + u'=' + s.titel + u'|' + s.omschrijving);
@@ -360,12 +367,12 @@ private slots:
         Les kaal = les(u"K"_s, u"I"_s);
         kaal.opdrachten = u" \n\t"_s;
         kaal.tekeningIds = {u"t"_s};
-        const QList<Lesmailstuk> enkel = a.lesmailstukkenVanLes(kaal);
+        const QList<Lesmailstuk> enkel = Deelstukken::lesmailstukkenVanLes(a, kaal);
         QCOMPARE(enkel.size(), 1);
         QCOMPARE(enkel[0].titel, u"Tekening"_s);
         QCOMPARE(enkel[0].deelstuk->bestandsnaam, u"tekening.png"_s);
 
-        const Deelstuk werkstuk = a.deelstukVanWerkbestand(eigen.bestanden[1], eigen, u"L7"_s);
+        const Deelstuk werkstuk = Deelstukken::deelstukVanWerkbestand(a, eigen.bestanden[1], eigen, u"L7"_s);
         QCOMPARE(werkstuk.sleutel, u"W1"_s);
         QCOMPARE(werkstuk.omschrijving, u"Bijlage"_s);
         QCOMPARE(werkstuk.eigenaarId, std::optional<QString>(u"L7"_s));

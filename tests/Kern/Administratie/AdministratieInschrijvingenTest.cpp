@@ -2,6 +2,7 @@
 // saving of an enrolment step by step, participants, names and the school-year transition.
 #include "Opstelling.h"
 
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
 #include <QSignalSpy>
@@ -174,7 +175,7 @@ private slots:
         i.lesuurIds = {u"G1"_s, u"G2"_s};
         a.bewaarInschrijving(i);
         QStringList werken;
-        for (const auto& [item, werk] : a.repertoireVanInschrijving(u"I"_s)) {
+        for (const auto& [item, werk] : Bibliotheekgegevens::repertoireVanInschrijving(a, u"I"_s)) {
             werken.append(item.werkId);
             QCOMPARE(item.titel, werk->titel);
         }

@@ -3,9 +3,10 @@
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
 
-#include "Kern/Jaarplannen/Jaarplangegevens.h"
-
 #include "Wachten.h"
+
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
 
 #include <QTest>
 
@@ -120,7 +121,7 @@ private slots:
         QCOMPARE(plan.bijlagen[0].naam, u"Uitleg.pdf"_s);
         QVERIFY(plan.bijlagen[0].id != u"b1"_s);
         QCOMPARE(plan.bijlagedoelen.value(plan.bijlagen[0].id), QStringList{u"d2"_s});
-        QCOMPARE(a.repertoirewerkenVan(u"I"_s), QStringList{u"W1"_s});
+        QCOMPARE(Bibliotheekgegevens::repertoirewerkenVan(a, u"I"_s), QStringList{u"W1"_s});
         // Two items, one work and one attachment that really arrived.
         QCOMPARE(aantal, 4);
 
@@ -284,7 +285,7 @@ private slots:
         a.zetInschrijvingen({houder});
         a.zetJaarplanwerkenOpRepertoire(u"I"_s);
         QCOMPARE(teksten(Jaarplangegevens::jaarplanVan(a, u"I"_s)), (QStringList{u"Vrij"_s, u"Onbekend"_s}));
-        QCOMPARE(a.repertoirewerkenVan(u"I"_s), QStringList{u"W1"_s});
+        QCOMPARE(Bibliotheekgegevens::repertoirewerkenVan(a, u"I"_s), QStringList{u"W1"_s});
 
         Jaarplansjabloon s = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
             r.id = u"S"_s;

@@ -6,6 +6,7 @@
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
 #include <QTest>
@@ -371,13 +372,14 @@ private slots:
                          item(u"w-nieuw"_s, u"W"_s, u"weg"_s, 9, {u"1"_s, u"3"_s}),
                          item(u"x"_s, u"X"_s, u"I"_s, 5)});
         QStringList groep;
-        for (const Administratie::Groepsrepertoire& g : a.groepsrepertoireMetWerken(u"G"_s))
+        for (const Bibliotheekgegevens::Groepsrepertoire& g :
+             Bibliotheekgegevens::groepsrepertoireMetWerken(a, u"G"_s))
             groep.append(g.item.id);
         QCOMPARE(groep, QStringList{u"x"_s});
 
         // Parts in the work's order; a later item of the same work adds only what is new.
         QStringList keuzes;
-        for (const Repertoirekeuze& k : a.programmakeuzesVanRepertoire(u"groep-G"_s))
+        for (const Repertoirekeuze& k : Bibliotheekgegevens::programmakeuzesVanRepertoire(a, u"groep-G"_s))
             keuzes.append(k.id());
         QCOMPARE(keuzes, (QStringList{u"W|1"_s, u"W|2"_s, u"X|"_s, u"W|3"_s}));
     }

@@ -1,0 +1,143 @@
+#include "Kern/Bibliotheek/Deelstukken.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace Deelstukken {
+
+namespace {
+
+// "5 maart": the lesson's day in Brussels, in nl_BE.
+QString lesdatumtekst(const Les& les) {
+    const Kalender kalender = belgischeKalender();
+    return kalender.locale().toString(kalender.dag(les.datum), u"d MMMM"_s);
+}
+
+// "/" becomes "-"; the extension is added unless the name already ends with it.
+QString bestandsnaamMet(const QString& titel, const QString& extensie) {
+    QString naam = titel;
+    naam.replace(u'/', u'-');
+    if (!naam.endsWith(u'.' + extensie))
+        naam += u'.' + extensie;
+    return naam;
+}
+
+} // namespace
+
+Deelstuk deelstukVanOpname(const Administratie& administratie, const Les::Opname& opname, const Les& les) {
+    Deelstuk stuk;
+    stuk.sleutel = les.id;
+    stuk.titel = opname.naam.isEmpty() ? u"Opname van "_s + lesdatumtekst(les) : opname.naam;
+    stuk.omschrijving = u"Opname uit de les van "_s + lesdatumtekst(les);
+    stuk.bestandsnaam = bestandsnaamMet(stuk.titel, opname.soort == u"audio/mpeg"_s ? u"mp3"_s : u"m4a"_s);
+    stuk.opslagPad =
+        administratie.bestanden() ? administratie.bestanden()->opnamepad(les.id, opname.id) : QString();
+    return stuk;
+}
+
+Deelstuk deelstukVanBijlage(const Administratie& administratie, const Les::Bijlage& bijlage, const Les& les) {
+    Deelstuk stuk;
+    stuk.sleutel = les.id;
+    if (!bijlage.naam.isEmpty())
+        stuk.titel = bijlage.naam;
+    else if (bijlage.isGeluid())
+        stuk.titel = u"Geluid van "_s + lesdatumtekst(les);
+    else if (bijlage.isPdf())
+        stuk.titel = u"Pdf van "_s + lesdatumtekst(les);
+    else
+        stuk.titel = u"Scan van "_s + lesdatumtekst(les);
+    const QString extensie = bijlage.bestandsextensie();
+    stuk.omschrijving = u"Bijlage bij de les van "_s + lesdatumtekst(les);
+    stuk.bestandsnaam = bestandsnaamMet(stuk.titel, extensie);
+    stuk.opslagPad = administratie.bestanden()
+                         ? administratie.bestanden()->bijlagepad(les.id, bijlage.id, extensie)
+                         : QString();
+    return stuk;
+}
+
+Deelstuk deelstukVanTekening(const Administratie& administratie, const QString& tekeningId, const Les& les,
+                             qint64 positie) {
+    const bool enkele = les.tekeningIds.size() < 2;
+    Deelstuk stuk;
+    stuk.sleutel = les.id;
+    if (const std::optional<QString> naam = les.tekeningnaam(tekeningId))
+        stuk.titel = *naam;
+    else
+        stuk.titel = enkele ? u"Tekening"_s : u"Tekening (%1)"_s.arg(positie);
+    stuk.omschrijving = u"Getekend in de les van "_s + lesdatumtekst(les);
+    stuk.bestandsnaam = enkele ? u"tekening.png"_s : u"tekening-%1.png"_s.arg(positie);
+    stuk.opslagPad = administratie.bestanden()
+                         ? administratie.bestanden()->tekeningbeeldpad(les.id, tekeningId)
+                         : QString();
+    return stuk;
+}
+
+QList<Lesmailstuk> lesmailstukkenVanLes(const Administratie& administratie, const Les& les) {
+    QList<Lesmailstuk> stukken;
+    const QString datum = lesdatumtekst(les);
+
+    const QString opdrachten = Bijsnijden::witruimteEnRegeleinden(les.opdrachten);
+    if (!opdrachten.isEmpty())
+        stukken.append(Lesmailstuk{u"opdrachten"_s, Lesmailstuk::Soort::opdrachten,
+                                   u"Opdrachten voor volgende week"_s, opdrachtensamenvatting(opdrachten),
+                                   std::nullopt, false});
+
+    for (const Les::Opname& opname : les.opnames)
+        stukken.append(Lesmailstuk{opname.id, Lesmailstuk::Soort::opname,
+                                   opname.naam.isEmpty() ? u"Voorgespeeld"_s : opname.naam,
+                                   Les::duurTekst(opname.duur) + u" \u00B7 opgenomen op "_s + datum,
+                                   deelstukVanOpname(administratie, opname, les), false});
+
+    for (const Les::Bijlage& bijlage : les.bijlagen) {
+        const QString titel = bijlage.isGeluid() ? u"Geluidsbestand"_s
+                              : bijlage.isPdf()  ? u"Pdf"_s
+                                                 : u"Scan"_s;
+        const QString soortwoord = bijlage.isGeluid() ? u"geluid"_s : bijlage.isPdf() ? u"pdf"_s : u"beeld"_s;
+        const QString duur = bijlage.duur ? Les::duurTekst(*bijlage.duur) + u" \u00B7 "_s : QString();
+        stukken.append(Lesmailstuk{bijlage.id, Lesmailstuk::Soort::bijlage,
+                                   bijlage.naam.isEmpty() ? titel : bijlage.naam,
+                                   duur + soortwoord + u" bij de les van "_s + datum,
+                                   deelstukVanBijlage(administratie, bijlage, les), false});
+    }
+
+    for (qsizetype i = 0; i < les.tekeningIds.size(); ++i) {
+        const QString& id = les.tekeningIds.at(i);
+        const Deelstuk stuk = deelstukVanTekening(administratie, id, les, i + 1);
+        stukken.append(
+            Lesmailstuk{id, Lesmailstuk::Soort::tekening, stuk.titel, stuk.omschrijving, stuk, true});
+    }
+
+    QSet<QString> aangeboden; // storage paths already offered
+    for (const QString& werkId : les.werkIds) {
+        const std::optional<std::pair<Werk, QString>> geleendWerk =
+            Bibliotheekgegevens::geleendWerkMetId(administratie, werkId);
+        const std::optional<QString> eigenaar =
+            geleendWerk ? std::optional<QString>(geleendWerk->second) : std::nullopt;
+        std::optional<Werk> werk = administratie.werkMetId(werkId);
+        if (!werk && geleendWerk)
+            werk = geleendWerk->first;
+        if (!werk)
+            continue;
+        for (const Werk::Bestand& bestand : std::as_const(werk->bestanden)) {
+            if (aangeboden.contains(bestand.opslagPad))
+                continue;
+            aangeboden.insert(bestand.opslagPad);
+            QStringList omschrijving{Werk::Bestand::naamVan(bestand.soort)};
+            if (werk->componist && !werk->componist->isEmpty())
+                omschrijving.append(*werk->componist);
+            Deelstuk stuk = maakDeelstuk(bestand, *werk, eigenaar);
+            stuk.sleutel = les.id;
+            stukken.append(Lesmailstuk{werk->id + u'-' + bestand.id, Lesmailstuk::Soort::partituur,
+                                       werk->titel, omschrijving.join(u" \u00B7 "_s), stuk, false});
+        }
+    }
+    return stukken;
+}
+
+} // namespace Deelstukken
