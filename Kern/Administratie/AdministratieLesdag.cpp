@@ -6,8 +6,6 @@
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Basis/Weergave.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 // An enrolment on a date -------------------------------------------------------------------------
@@ -49,23 +47,6 @@ QString Administratie::instrumentEnLeerjaar(const Inschrijving& inschrijving) {
         leerjaar && !leerjaar->isEmpty())
         delen.append(*leerjaar);
     return Weergave::inEenRegel(delen);
-}
-
-QList<Activiteit> Administratie::komendeActiviteiten(const QDateTime& datum) const {
-    const Kalender kalender = belgischeKalender();
-    const QDateTime vanaf = kalender.beginVanDag(datum);
-    QList<Activiteit> komend;
-    for (const Activiteit& activiteit : activiteiten()) {
-        if (activiteit.datumVolgt)
-            continue;
-        const QDateTime laatste =
-            activiteit.einde && *activiteit.einde > activiteit.datum ? *activiteit.einde : activiteit.datum;
-        if (!(kalender.beginVanDag(laatste) < vanaf))
-            komend.append(activiteit);
-    }
-    std::stable_sort(komend.begin(), komend.end(),
-                     [](const Activiteit& a, const Activiteit& b) { return a.datum < b.datum; });
-    return komend;
 }
 
 // Lesson hours on a date ---------------------------------------------------------------------------

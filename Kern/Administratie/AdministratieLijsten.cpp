@@ -8,30 +8,12 @@
 
 using namespace Qt::StringLiterals;
 
-QList<Leerling> Administratie::actieveLeerlingen() const {
-    QList<Leerling> uit;
-    for (const Leerling& leerling : leerlingen())
-        if (leerling.actief)
-            uit.append(leerling);
-    Volgordes::sorteerLeerlingen(uit);
-    return uit;
-}
-
 QList<Lesuur> Administratie::wekelijkseLesuren() const {
     QList<Lesuur> uit;
     for (const Lesuur& lesuur : lesuren())
         if (lesuur.schooljaar == schooljaar() && !lesuur.eenmaligOp)
             uit.append(lesuur);
     Volgordes::sorteerLesuren(uit);
-    return uit;
-}
-
-QList<Activiteit> Administratie::toonmomenten() const {
-    QList<Activiteit> uit;
-    for (const Activiteit& activiteit : activiteiten())
-        if (activiteit.staatBijToonmomenten())
-            uit.append(activiteit);
-    Volgordes::sorteerToonmomenten(uit);
     return uit;
 }
 
@@ -51,36 +33,6 @@ Administratie::vestigingenVanAcademie(const std::optional<QString>& academieId) 
         return {};
     QList<Academie::Vestiging> uit = academie->alleVestigingen();
     Volgordes::sorteerVestigingen(uit);
-    return uit;
-}
-
-QList<Inschrijving> Administratie::alleInschrijvingenVanLeerling(const QString& leerlingId) const {
-    QList<Inschrijving> uit;
-    for (const Inschrijving& inschrijving : inschrijvingen())
-        if (inschrijving.leerlingId == leerlingId)
-            uit.append(inschrijving);
-    Volgordes::sorteerInschrijvingenOpSchooljaar(uit);
-    return uit;
-}
-
-QList<Inschrijving> Administratie::inschrijvingenVanLeerling(const QString& leerlingId) const {
-    return inschrijvingenVanLeerlingInSchooljaar(leerlingId, schooljaar());
-}
-
-std::optional<Inschrijving> Administratie::eersteInschrijvingVanLeerling(const QString& leerlingId,
-                                                                         const Schooljaar& jaar) const {
-    const QList<Inschrijving> eigen = inschrijvingenVanLeerlingInSchooljaar(leerlingId, jaar);
-    if (eigen.isEmpty())
-        return std::nullopt;
-    return eigen.first();
-}
-
-QList<Administratie::Groepsadres> Administratie::mailadressenVanGroepsuur(const QString& lesuurId) const {
-    QList<Groepsadres> uit;
-    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId)) {
-        const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
-        uit.append(Groepsadres{inschrijving, leerling, leerling ? leerling->mailadressen() : QStringList()});
-    }
     return uit;
 }
 

@@ -1,6 +1,8 @@
 // Which lesson hours take place on a date, in which order, and which academies are lesson-free.
 #include "Opstelling.h"
 
+#include "Kern/Activiteiten/Activiteitgegevens.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -148,7 +150,7 @@ private slots:
         volgt.datumVolgt = true;
         Activiteit later = verlof(u"later"_s, dagInBrussel(2025, 11, 1));
         a.zetActiviteiten({later, gisteren, vanochtend, volgt, loopt});
-        QCOMPARE(ids(a.komendeActiviteiten(maandag)),
+        QCOMPARE(ids(Activiteitgegevens::komendeActiviteiten(a, maandag)),
                  (QStringList{u"loopt-nog"_s, u"vanochtend"_s, u"later"_s}));
     }
 
