@@ -35,7 +35,6 @@
 #include "Kern/Leerlingen/Bulkwijziging.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
-#include "Kern/Leerlingen/Overgang.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesmailstuk.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
@@ -43,7 +42,6 @@
 #include "Kern/Lessen/OntbrekendeLes.h"
 #include "Kern/Lessen/Plaatsing.h"
 #include "Kern/Lessen/Roosterjaar.h"
-#include "Kern/Lessen/Vakkeuze.h"
 #include "Kern/Materiaal/Materiaalmap.h"
 #include "Kern/Materiaal/Materiaalstuk.h"
 #include "Kern/Ouderportaal/Ouderbericht.h"
@@ -347,7 +345,6 @@ public:
     bool kanSchooljaarWissen(const Schooljaar& jaar, const QDateTime& datum) const;
     QCoro::Task<> wisSchooljaar(Schooljaar jaar);
 
-    QList<Activiteit> komendeActiviteiten(const QDateTime& datum) const;
 
     // Lookups by id: the first match, a copy.
     std::optional<Academie> academieMetId(const std::optional<QString>& id) const;
@@ -395,44 +392,13 @@ public:
 
     // Enrolments and group lessons.
     bool isGroepsvak(const Inschrijving& inschrijving) const;
-    // In store order; for another year, the side timetable's enrolments that the store lacks.
-    QList<Inschrijving> inschrijvingenInSchooljaar(const Schooljaar& jaar) const;
-    QList<Inschrijving> inschrijvingenVanLeerlingInSchooljaar(const QString& leerlingId,
-                                                              const Schooljaar& jaar) const;
-    QList<Inschrijving> inschrijvingenVanLeerlingInRoosterjaar(const QString& leerlingId) const;
-    Schooljaar roosterschooljaar() const;
-    QList<Inschrijving> eenInschrijvingPerLeerlingEnJaar(QList<Inschrijving> inschrijvingen) const;
     QString groepsuurnaam(const std::optional<Lesuur>& lesuur) const { return naamVanGroepsuur(lesuur); }
-    // A pupil's name, the name of a group lesson ("groep-…"), or "?".
-    QString deelnemernaam(const QString& deelnemerId) const;
-    QList<Toonprogramma> programmasVanToonmoment(const QString& activiteitId) const;
-    // The subject all the known enrolments share, when the first is a group subject.
-    std::optional<QString> gedeeldGroepsvak(const QStringList& inschrijvingIds) const;
-    Overgang overgangVanLeerling(const QString& leerlingId, const std::optional<Schooljaar>& jaar) const;
-    // Which of the pupil's enrolments of the year in view the hour concerns.
-    Vakkeuze vakkeuzeVoorLesuur(const QString& leerlingId, const Lesuur& lesuur) const;
     // Saves each enrolment that came out different; the number saved.
     qint64 wijzigInschrijvingenInBulk(const QStringList& leerlingIds, const Bulkwijziging& wijziging);
     // An adjustment without wording, hiding or own goal is removed; any other is kept.
     void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
 
     // Lists of the school year in view, in the store's orders.
-    QList<Leerling> actieveLeerlingen() const;
-    // The own activities that take programmes: recitals and technical tests, never a piano rehearsal.
-    QList<Activiteit> toonmomenten() const;
-    // Every year's enrolments of the pupil, newest year first.
-    QList<Inschrijving> alleInschrijvingenVanLeerling(const QString& leerlingId) const;
-    // The pupil's enrolments of the year in view, in the enrolment order.
-    QList<Inschrijving> inschrijvingenVanLeerling(const QString& leerlingId) const;
-    std::optional<Inschrijving> eersteInschrijvingVanLeerling(const QString& leerlingId,
-                                                              const Schooljaar& jaar) const;
-    struct Groepsadres {
-        Inschrijving inschrijving;
-        std::optional<Leerling> leerling;
-        QStringList adressen;
-    };
-    // One entry per member of the hour, in the member order; a pupil not in memory has no addresses.
-    QList<Groepsadres> mailadressenVanGroepsuur(const QString& lesuurId) const;
     // Checks one placement and carries it out: a weekly hour joins the enrolment's hours, a one-off
     // hour gets the enrolment among its participants. An id that names no hour changes nothing.
     Plaatsing plaatsInLesuur(const Inschrijving& inschrijving, const QString& lesuurId);

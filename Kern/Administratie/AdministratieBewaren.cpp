@@ -6,6 +6,7 @@
 #include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 
 #include <algorithm>
 
@@ -169,7 +170,7 @@ QList<Inschrijving> Administratie::inschrijvingenVanLesuur(const QString& lesuur
         eenmalig ? QSet<QString>(lesuur->deelnemers.cbegin(), lesuur->deelnemers.cend()) : QSet<QString>();
     QList<Inschrijving> leden;
     for (const Inschrijving& inschrijving :
-         inschrijvingenInSchooljaar(lesuur ? lesuur->schooljaar : schooljaar()))
+         Leerlinggegevens::inschrijvingenInSchooljaar(*this, lesuur ? lesuur->schooljaar : schooljaar()))
         if (eenmalig ? deelnemers.contains(inschrijving.id) : inschrijving.lesuurIds.contains(lesuurId))
             leden.append(inschrijving);
     // By the pupils' family names; a pupil that is not known counts with an empty name.

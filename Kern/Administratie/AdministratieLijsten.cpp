@@ -8,54 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-QList<Leerling> Administratie::actieveLeerlingen() const {
-    QList<Leerling> uit;
-    for (const Leerling& leerling : leerlingen())
-        if (leerling.actief)
-            uit.append(leerling);
-    Volgordes::sorteerLeerlingen(uit);
-    return uit;
-}
-
-QList<Activiteit> Administratie::toonmomenten() const {
-    QList<Activiteit> uit;
-    for (const Activiteit& activiteit : activiteiten())
-        if (activiteit.staatBijToonmomenten())
-            uit.append(activiteit);
-    Volgordes::sorteerToonmomenten(uit);
-    return uit;
-}
-
-QList<Inschrijving> Administratie::alleInschrijvingenVanLeerling(const QString& leerlingId) const {
-    QList<Inschrijving> uit;
-    for (const Inschrijving& inschrijving : inschrijvingen())
-        if (inschrijving.leerlingId == leerlingId)
-            uit.append(inschrijving);
-    Volgordes::sorteerInschrijvingenOpSchooljaar(uit);
-    return uit;
-}
-
-QList<Inschrijving> Administratie::inschrijvingenVanLeerling(const QString& leerlingId) const {
-    return inschrijvingenVanLeerlingInSchooljaar(leerlingId, schooljaar());
-}
-
-std::optional<Inschrijving> Administratie::eersteInschrijvingVanLeerling(const QString& leerlingId,
-                                                                         const Schooljaar& jaar) const {
-    const QList<Inschrijving> eigen = inschrijvingenVanLeerlingInSchooljaar(leerlingId, jaar);
-    if (eigen.isEmpty())
-        return std::nullopt;
-    return eigen.first();
-}
-
-QList<Administratie::Groepsadres> Administratie::mailadressenVanGroepsuur(const QString& lesuurId) const {
-    QList<Groepsadres> uit;
-    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId)) {
-        const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
-        uit.append(Groepsadres{inschrijving, leerling, leerling ? leerling->mailadressen() : QStringList()});
-    }
-    return uit;
-}
-
 Plaatsing Administratie::plaatsInLesuur(const Inschrijving& gegeven, const QString& lesuurId) {
     const Inschrijving inschrijving = inschrijvingMetId(gegeven.id).value_or(gegeven);
     std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);

@@ -166,26 +166,6 @@ Les lesVoorBlad(const Administratie& administratie, const QString& inschrijvingI
     return les;
 }
 
-QList<Inschrijving> alleInschrijvingenVanLeerling(const Administratie& administratie,
-                                                  const QString& leerlingId) {
-    QList<Inschrijving> gevonden;
-    for (const Inschrijving& inschrijving : administratie.inschrijvingen())
-        if (inschrijving.leerlingId == leerlingId)
-            gevonden.append(inschrijving);
-    std::stable_sort(gevonden.begin(), gevonden.end(), [](const Inschrijving& a, const Inschrijving& b) {
-        return a.schooljaar > b.schooljaar;
-    });
-    return gevonden;
-}
-
-std::optional<Inschrijving> eersteInschrijvingVanLeerling(const Administratie& administratie,
-                                                          const QString& leerlingId, const Schooljaar& jaar) {
-    for (const Inschrijving& inschrijving : administratie.inschrijvingen())
-        if (inschrijving.leerlingId == leerlingId && inschrijving.schooljaar == jaar)
-            return inschrijving;
-    return std::nullopt;
-}
-
 QList<Lesmomentvraag> ingevuldeLesmomentvragen(const Administratie& administratie) {
     QList<Lesmomentvraag> gevonden;
     for (const Lesmomentvraag& vraag : administratie.lesmomentvragen())

@@ -49,11 +49,6 @@ std::optional<std::pair<Inschrijving, QDateTime>> volgendeLesdag(const Administr
 // The stored lesson of that day, or a new unstored one that carries over the content and the
 // follow-up of the latest earlier lesson that is not cancelled and had them.
 Les lesVoorBlad(const Administratie& administratie, const QString& inschrijvingId, const QDateTime& datum);
-// Every school year, newest first; one year keeps the store's order.
-QList<Inschrijving> alleInschrijvingenVanLeerling(const Administratie& administratie,
-                                                  const QString& leerlingId);
-std::optional<Inschrijving> eersteInschrijvingVanLeerling(const Administratie& administratie,
-                                                          const QString& leerlingId, const Schooljaar& jaar);
 // Answered requests of the year in view that are neither withdrawn nor taken over.
 QList<Lesmomentvraag> ingevuldeLesmomentvragen(const Administratie& administratie);
 bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok);

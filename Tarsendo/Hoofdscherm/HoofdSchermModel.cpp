@@ -4,6 +4,7 @@
 #include "Kern/Administratie/Bestandsoplading.h"
 #include "Kern/Administratie/Mailverzending.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Dagmail.h"
 #include "Kern/Lessen/Lesdagen.h"
 
@@ -142,7 +143,8 @@ void HoofdSchermModel::naKeuzewissel() {
     m_stand.geselecteerdeLes.reset();
     m_stand.geselecteerdeOntbrekende.reset();
     if (k == Z::vandaag) {
-        if (!m_stand.naWissel && m_administratie->roosterschooljaar() != Schooljaar::vanVandaag(m_klok)) {
+        if (!m_stand.naWissel &&
+            Leerlinggegevens::roosterschooljaar(*m_administratie) != Schooljaar::vanVandaag(m_klok)) {
             naarVandaag();
         } else {
             const QDateTime d = dagOmTeTonen();
@@ -229,7 +231,8 @@ void HoofdSchermModel::toepassingActief() {
 
 void HoofdSchermModel::naarVandaag() {
     const QDateTime nu = m_klok.nu();
-    const bool ditJaar = m_administratie->roosterschooljaar() == Schooljaar::vanVandaag(m_klok);
+    const bool ditJaar =
+        Leerlinggegevens::roosterschooljaar(*m_administratie) == Schooljaar::vanVandaag(m_klok);
     const std::optional<QString> selectie =
         ditJaar ? Lesdagen::selectieOpMoment(*m_administratie, nu, m_kalender) : std::nullopt;
     wijzig([nu, selectie](Stand& s) {
@@ -503,7 +506,7 @@ QCoro::Task<> HoofdSchermModel::maakAcademie(QString naam) {
 void HoofdSchermModel::nieuweLeerlingKlaar(const QString& leerlingId) {
     naarLeerling(leerlingId);
     const QList<Inschrijving> inschrijvingen =
-        Lesdagen::alleInschrijvingenVanLeerling(*m_administratie, leerlingId);
+        Leerlinggegevens::alleInschrijvingenVanLeerling(*m_administratie, leerlingId);
     const std::optional<QString> id =
         inschrijvingen.isEmpty() ? std::nullopt : std::optional<QString>(inschrijvingen.first().id);
     wijzig([id](Stand& s) { s.nogTeVragen = id; });
@@ -595,7 +598,7 @@ QString HoofdSchermModel::titel() const {
 QString HoofdSchermModel::ondertitel() const {
     if (m_stand.keuze == Z::toonmomenten)
         return u"Toonmomenten"_s;
-    return m_administratie->roosterschooljaar().label();
+    return Leerlinggegevens::roosterschooljaar(*m_administratie).label();
 }
 
 std::optional<QString> HoofdSchermModel::foutmelding() const {
@@ -1193,7 +1196,7 @@ std::optional<QString> HoofdSchermModel::enigeGeselecteerdeLeerling() const {
 
 std::optional<HoofdSchermModel::Tijdmelding> HoofdSchermModel::tijdmeldingsoort() const {
     const Schooljaar huidig = Schooljaar::vanVandaag(m_klok);
-    const Schooljaar rooster = m_administratie->roosterschooljaar();
+    const Schooljaar rooster = Leerlinggegevens::roosterschooljaar(*m_administratie);
     if (rooster != huidig)
         return Tijdmelding{Tijdmelding::Soort::schooljaar, {}, rooster, huidig};
     if (opVandaag()) {
@@ -1230,7 +1233,7 @@ std::optional<Schooljaar> HoofdSchermModel::volgendJaarVanFiche() const {
     if (!leerling)
         return std::nullopt;
     const Schooljaar volgend{Schooljaar::vanVandaag(m_klok).startJaar + 1};
-    if (!Lesdagen::eersteInschrijvingVanLeerling(*m_administratie, *leerling, volgend))
+    if (!Leerlinggegevens::eersteInschrijvingVanLeerling(*m_administratie, *leerling, volgend))
         return std::nullopt;
     return volgend;
 }

@@ -1,5 +1,6 @@
 #include "Tarsendo/Hoofdscherm/Zijbalkcijfers.h"
 
+#include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
@@ -24,7 +25,7 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
             c.leerlingmateriaal += les.tekeningIds.size() + les.bijlagen.size() + les.opnames.size();
     }
 
-    c.activiteiten = a.komendeActiviteiten(nu).size();
+    c.activiteiten = Activiteitgegevens::komendeActiviteiten(a, nu).size();
     const Kalender brussel = belgischeKalender();
     const QDateTime beginInBrussel = brussel.beginVanDag(nu);
     for (const Activiteit& activiteit : a.activiteiten())

@@ -2,7 +2,9 @@
 // saving of an enrolment step by step, participants, names and the school-year transition.
 #include "Opstelling.h"
 
+#include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
 #include <QSignalSpy>
@@ -90,8 +92,9 @@ private slots:
         a.wijzigInschrijvingen([&](QList<Inschrijving>& l) { l.append(n2); });
         a.zetNevenrooster(Roosterjaar{Schooljaar{2026}, {volgend}, {n1, n2}});
         QCOMPARE(ids(a.inschrijvingenVanLesuur(u"N"_s)), (QStringList{u"n1"_s, u"n2"_s}));
-        QCOMPARE(a.roosterschooljaar(), Schooljaar{2026});
-        QCOMPARE(ids(a.inschrijvingenVanLeerlingInRoosterjaar(u"P3"_s)), QStringList{u"n1"_s});
+        QCOMPARE(Leerlinggegevens::roosterschooljaar(a), Schooljaar{2026});
+        QCOMPARE(ids(Leerlinggegevens::inschrijvingenVanLeerlingInRoosterjaar(a, u"P3"_s)),
+                 QStringList{u"n1"_s});
     }
 
     void bewaarInschrijvingDropptUrenVanAndereAcademie() {
@@ -361,12 +364,12 @@ private slots:
         a.zetInschrijvingen(
             {inschrijving(u"I"_s, u"P"_s), inschrijving(u"J"_s, u"N"_s), inschrijving(u"K"_s, u"weg"_s)});
         a.zetLesuren({groepsuur(u"G"_s, u"A"_s, u"  koor "_s)});
-        QCOMPARE(a.deelnemernaam(u"I"_s), u"Ann Peeters"_s);
-        QCOMPARE(a.deelnemernaam(u"J"_s), u"Naamloze leerling"_s);
-        QCOMPARE(a.deelnemernaam(u"K"_s), u"?"_s);
-        QCOMPARE(a.deelnemernaam(u"nergens"_s), u"?"_s);
-        QCOMPARE(a.deelnemernaam(u"groep-G"_s), u"Koor"_s);
-        QCOMPARE(a.deelnemernaam(u"groep-weg"_s), u"Groepsles"_s);
+        QCOMPARE(Leerlinggegevens::deelnemernaam(a, u"I"_s), u"Ann Peeters"_s);
+        QCOMPARE(Leerlinggegevens::deelnemernaam(a, u"J"_s), u"Naamloze leerling"_s);
+        QCOMPARE(Leerlinggegevens::deelnemernaam(a, u"K"_s), u"?"_s);
+        QCOMPARE(Leerlinggegevens::deelnemernaam(a, u"nergens"_s), u"?"_s);
+        QCOMPARE(Leerlinggegevens::deelnemernaam(a, u"groep-G"_s), u"Koor"_s);
+        QCOMPARE(Leerlinggegevens::deelnemernaam(a, u"groep-weg"_s), u"Groepsles"_s);
 
         Lesuur leeg = lesuur(u"L"_s, u"A"_s);
         leeg.vak = u"   "_s;
@@ -400,7 +403,7 @@ private slots:
                                  r.activiteitId = u"X"_s;
                                  r.inschrijvingId = u"I"_s;
                              })});
-        QCOMPARE(ids(a.programmasVanToonmoment(u"T"_s)), (QStringList{u"2"_s, u"1"_s}));
+        QCOMPARE(ids(Activiteitgegevens::programmasVanToonmoment(a, u"T"_s)), (QStringList{u"2"_s, u"1"_s}));
     }
 
     void gedeeldGroepsvak() {
@@ -410,10 +413,11 @@ private slots:
         a.zetInschrijvingen({inschrijving(u"k1"_s, u"P"_s, 2025, u"Koor"_s),
                              inschrijving(u"k2"_s, u"P"_s, 2025, u"Koor"_s),
                              inschrijving(u"p"_s, u"P"_s, 2025, u"Piano"_s)});
-        QCOMPARE(a.gedeeldGroepsvak({u"weg"_s, u"k1"_s, u"k2"_s}), std::optional<QString>(u"Koor"_s));
-        QCOMPARE(a.gedeeldGroepsvak({u"k1"_s, u"p"_s}), std::nullopt);
-        QCOMPARE(a.gedeeldGroepsvak({u"p"_s, u"k1"_s}), std::nullopt);
-        QCOMPARE(a.gedeeldGroepsvak({u"weg"_s}), std::nullopt);
+        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"weg"_s, u"k1"_s, u"k2"_s}),
+                 std::optional<QString>(u"Koor"_s));
+        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"k1"_s, u"p"_s}), std::nullopt);
+        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"p"_s, u"k1"_s}), std::nullopt);
+        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"weg"_s}), std::nullopt);
     }
 
     void vakkeuze() {
@@ -426,16 +430,17 @@ private slots:
                              inschrijving(u"p2"_s, u"P"_s, 2025, u"Viool"_s)});
         const Lesuur individueel = lesuur(u"U"_s, u"A"_s);
         // Only a group subject: not for an individual hour; a group hour of another subject names it.
-        QCOMPARE(a.vakkeuzeVoorLesuur(u"K"_s, individueel), Vakkeuze::geen());
-        QCOMPARE(a.vakkeuzeVoorLesuur(u"K"_s, groepsuur(u"O"_s, u"A"_s, u"Orkest"_s)),
+        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"K"_s, individueel), Vakkeuze::geen());
+        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"K"_s, groepsuur(u"O"_s, u"A"_s, u"Orkest"_s)),
                  Vakkeuze::nietIngeschreven(u"Orkest"_s));
-        QCOMPARE(a.vakkeuzeVoorLesuur(u"K"_s, groepsuur(u"G"_s, u"A"_s, u"Koor"_s)).geval,
+        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"K"_s, groepsuur(u"G"_s, u"A"_s, u"Koor"_s)).geval,
                  Vakkeuze::Geval::een);
-        QCOMPARE(a.vakkeuzeVoorLesuur(u"P"_s, individueel).inschrijvingen.size(), 2);
+        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"P"_s, individueel).inschrijvingen.size(), 2);
         Lesuur bezet = individueel;
         bezet.deelnemers = {u"p2"_s};
-        QCOMPARE(a.vakkeuzeVoorLesuur(u"P"_s, bezet), Vakkeuze::een(*a.inschrijvingMetId(u"p2"_s)));
-        QCOMPARE(a.vakkeuzeVoorLesuur(u"niemand"_s, individueel), Vakkeuze::geen());
+        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"P"_s, bezet),
+                 Vakkeuze::een(*a.inschrijvingMetId(u"p2"_s)));
+        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"niemand"_s, individueel), Vakkeuze::geen());
     }
 
     void bulkwijziging() {
@@ -510,15 +515,20 @@ private slots:
         i.doelgroep = u"J"_s;
         i.leerjaar = Leerjaar{2, 1};
         a.zetInschrijvingen({i});
-        QCOMPARE(a.overgangVanLeerling(u"P"_s, std::nullopt), Overgang::gaatMee(Leerjaar{2, 2}));
+        QCOMPARE(Leerlinggegevens::overgangVanLeerling(a, u"P"_s, std::nullopt),
+                 Overgang::gaatMee(Leerjaar{2, 2}));
         i.leerjaar = Leerjaar{2, 2}; // the last year of its group stays
         a.zetInschrijvingen({i});
-        QCOMPARE(a.overgangVanLeerling(u"P"_s, std::nullopt), Overgang::gaatMee(Leerjaar{2, 2}));
+        QCOMPARE(Leerlinggegevens::overgangVanLeerling(a, u"P"_s, std::nullopt),
+                 Overgang::gaatMee(Leerjaar{2, 2}));
         i.leerjaar.reset();
         a.zetInschrijvingen({i, inschrijving(u"N"_s, u"P"_s, 2024)});
-        QCOMPARE(a.overgangVanLeerling(u"P"_s, std::nullopt), Overgang::gaatMee(std::nullopt));
-        QCOMPARE(a.overgangVanLeerling(u"P"_s, Schooljaar{2024}), Overgang::staatAlIngeschreven());
-        QCOMPARE(a.overgangVanLeerling(u"weg"_s, std::nullopt), Overgang::nietIngeschreven());
+        QCOMPARE(Leerlinggegevens::overgangVanLeerling(a, u"P"_s, std::nullopt),
+                 Overgang::gaatMee(std::nullopt));
+        QCOMPARE(Leerlinggegevens::overgangVanLeerling(a, u"P"_s, Schooljaar{2024}),
+                 Overgang::staatAlIngeschreven());
+        QCOMPARE(Leerlinggegevens::overgangVanLeerling(a, u"weg"_s, std::nullopt),
+                 Overgang::nietIngeschreven());
 
         // 18:00 for 30 minutes touches 18:30 but does not overlap; 18:29 does.
         Lesuur uur = lesuur(u"U"_s, u"A"_s, 2025, Weekdag::maandag, 1080);

@@ -1,6 +1,7 @@
 // Which lesson hours take place on a date, in which order, and which academies are lesson-free.
 #include "Opstelling.h"
 
+#include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
 #include <QTest>
@@ -152,7 +153,7 @@ private slots:
         volgt.datumVolgt = true;
         Activiteit later = verlof(u"later"_s, dagInBrussel(2025, 11, 1));
         a.zetActiviteiten({later, gisteren, vanochtend, volgt, loopt});
-        QCOMPARE(ids(a.komendeActiviteiten(maandag)),
+        QCOMPARE(ids(Activiteitgegevens::komendeActiviteiten(a, maandag)),
                  (QStringList{u"loopt-nog"_s, u"vanochtend"_s, u"later"_s}));
     }
 

@@ -3,10 +3,12 @@
 #include "Opstelling.h"
 
 #include "Kern/Academies/Academiegegevens.h"
+#include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
 #include <QTest>
@@ -198,9 +200,9 @@ private slots:
         QCOMPARE(ids(opVak), (QStringList{u"y"_s, u"x"_s}));
 
         // One per pupil and year: the first in the enrolment order stays.
-        const QList<Inschrijving> een = a.eenInschrijvingPerLeerlingEnJaar(
-            {inschrijving(u"k"_s, u"P"_s, 2024, u"Koor"_s), inschrijving(u"p"_s, u"P"_s, 2024, u"Piano"_s),
-             inschrijving(u"q"_s, u"P"_s, 2025, u"Koor"_s)});
+        const QList<Inschrijving> een = Leerlinggegevens::eenInschrijvingPerLeerlingEnJaar(
+            a, {inschrijving(u"k"_s, u"P"_s, 2024, u"Koor"_s), inschrijving(u"p"_s, u"P"_s, 2024, u"Piano"_s),
+                inschrijving(u"q"_s, u"P"_s, 2025, u"Koor"_s)});
         QCOMPARE(ids(een), (QStringList{u"p"_s, u"q"_s}));
     }
 
@@ -393,7 +395,8 @@ private slots:
         a.zetLeerlingen({leerling(u"noor"_s, u"A"_s, u"Noor"_s, u""_s), gearchiveerd,
                          leerling(u"naamloos"_s, u"A"_s, u""_s, u""_s),
                          leerling(u"mats"_s, u"A"_s, u"Mats"_s, u""_s)});
-        QCOMPARE(ids(a.actieveLeerlingen()), (QStringList{u"mats"_s, u"naamloos"_s, u"noor"_s}));
+        QCOMPARE(ids(Leerlinggegevens::actieveLeerlingen(a)),
+                 (QStringList{u"mats"_s, u"naamloos"_s, u"noor"_s}));
 
         Lesuur eenmalig = lesuur(u"eenmalig"_s, u"A"_s, 2025, Weekdag::maandag, 500);
         eenmalig.eenmaligOp = dagInBrussel(2025, 10, 20);
@@ -414,7 +417,7 @@ private slots:
                            activiteit(u"toon"_s, Activiteit::Soort::toonmoment, u"Lente"_s, dag), uitAgenda,
                            repetitie, metProgramma,
                            activiteit(u"zonder"_s, Activiteit::Soort::andere, u"Vergadering"_s, dag)});
-        QCOMPARE(ids(a.toonmomenten()), (QStringList{u"andere"_s, u"toon"_s, u"later"_s}));
+        QCOMPARE(ids(Activiteitgegevens::toonmomenten(a)), (QStringList{u"andere"_s, u"toon"_s, u"later"_s}));
 
         Les oud = les(u"oud"_s, u"I"_s);
         Les nieuw = les(u"nieuw"_s, u"I"_s);
@@ -434,11 +437,13 @@ private slots:
         a.zetInschrijvingen({inschrijving(u"a24"_s, u"mats"_s, 2024), inschrijving(u"z25"_s, u"mats"_s, 2025),
                              inschrijving(u"c24"_s, u"mats"_s, 2024), inschrijving(u"x"_s, u"noor"_s, 2025),
                              inschrijving(u"b25"_s, u"mats"_s, 2025)});
-        QCOMPARE(ids(a.alleInschrijvingenVanLeerling(u"mats"_s)),
+        QCOMPARE(ids(Leerlinggegevens::alleInschrijvingenVanLeerling(a, u"mats"_s)),
                  (QStringList{u"z25"_s, u"b25"_s, u"a24"_s, u"c24"_s}));
-        QCOMPARE(ids(a.inschrijvingenVanLeerling(u"mats"_s)), (QStringList{u"b25"_s, u"z25"_s}));
-        QCOMPARE(a.eersteInschrijvingVanLeerling(u"mats"_s, Schooljaar{2024})->id, u"a24"_s);
-        QVERIFY(!a.eersteInschrijvingVanLeerling(u"mats"_s, Schooljaar{2023}));
+        QCOMPARE(ids(Leerlinggegevens::inschrijvingenVanLeerling(a, u"mats"_s)),
+                 (QStringList{u"b25"_s, u"z25"_s}));
+        QCOMPARE(Leerlinggegevens::eersteInschrijvingVanLeerling(a, u"mats"_s, Schooljaar{2024})->id,
+                 u"a24"_s);
+        QVERIFY(!Leerlinggegevens::eersteInschrijvingVanLeerling(a, u"mats"_s, Schooljaar{2023}));
     }
 
     void mailadressenVanGroepsuur() {
@@ -460,7 +465,8 @@ private slots:
             i->lesuurIds = {u"G"_s};
         a.zetInschrijvingen({p, q, weg});
         // Works from the id alone: no hour G is in memory.
-        const QList<Administratie::Groepsadres> adressen = a.mailadressenVanGroepsuur(u"G"_s);
+        const QList<Leerlinggegevens::Groepsadres> adressen =
+            Leerlinggegevens::mailadressenVanGroepsuur(a, u"G"_s);
         QCOMPARE(adressen.size(), 3);
         QCOMPARE(adressen[0].inschrijving.id, u"weg"_s); // an unknown pupil sorts with an empty name
         QVERIFY(!adressen[0].leerling && adressen[0].adressen.isEmpty());
