@@ -8,7 +8,6 @@
 #include "Kern/Activiteiten/Activiteit.h"
 #include "Kern/Activiteiten/Agenda.h"
 #include "Kern/Activiteiten/Eigenagenda.h"
-#include "Kern/Activiteiten/Toondeelnemer.h"
 #include "Kern/Activiteiten/Toonprogramma.h"
 #include "Kern/Administratie/Agendadienst.h"
 #include "Kern/Administratie/Bestandsoplading.h"
@@ -20,14 +19,11 @@
 #include "Kern/Administratie/Lesmomentvraagdienst.h"
 #include "Kern/Administratie/Mailverzending.h"
 #include "Kern/Basis/Wachttaak.h"
-#include "Kern/Basis/Weekdag.h"
 #include "Kern/Bibliotheek/Bibliotheekinstellingen.h"
 #include "Kern/Bibliotheek/Deellink.h"
 #include "Kern/Bibliotheek/Deelstuk.h"
 #include "Kern/Bibliotheek/Deling.h"
-#include "Kern/Bibliotheek/Kastwerk.h"
 #include "Kern/Bibliotheek/RepertoireItem.h"
-#include "Kern/Bibliotheek/Repertoirekeuze.h"
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Jaarplannen/Doelaanpassing.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
@@ -36,10 +32,8 @@
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Lessen/Les.h"
-#include "Kern/Lessen/Lesmailstuk.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Lesuur.h"
-#include "Kern/Lessen/OntbrekendeLes.h"
 #include "Kern/Lessen/Plaatsing.h"
 #include "Kern/Lessen/Roosterjaar.h"
 #include "Kern/Materiaal/Materiaalmap.h"
@@ -345,7 +339,6 @@ public:
     bool kanSchooljaarWissen(const Schooljaar& jaar, const QDateTime& datum) const;
     QCoro::Task<> wisSchooljaar(Schooljaar jaar);
 
-
     // Lookups by id: the first match, a copy.
     std::optional<Academie> academieMetId(const std::optional<QString>& id) const;
     std::optional<Leerling> leerlingMetId(const QString& id) const;
@@ -397,8 +390,6 @@ public:
     qint64 wijzigInschrijvingenInBulk(const QStringList& leerlingIds, const Bulkwijziging& wijziging);
     // An adjustment without wording, hiding or own goal is removed; any other is kept.
     void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
-
-    // Lists of the school year in view, in the store's orders.
     // Checks one placement and carries it out: a weekly hour joins the enrolment's hours, a one-off
     // hour gets the enrolment among its participants. An id that names no hour changes nothing.
     Plaatsing plaatsInLesuur(const Inschrijving& inschrijving, const QString& lesuurId);

@@ -13,8 +13,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Library and repertoire ---------------------------------------------------------------------------
-
 std::optional<Werk> Administratie::werkMetId(const std::optional<QString>& id) const {
     if (!id)
         return std::nullopt;

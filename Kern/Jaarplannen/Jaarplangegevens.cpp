@@ -3,9 +3,9 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Volgordes.h"
-#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 
 #include <QMap>
@@ -184,7 +184,8 @@ QStringList werkenVanJaarplan(const Administratie& administratie, const QString&
     const bool groep = std::any_of(administratie.lesuren().cbegin(), administratie.lesuren().cend(),
                                    [&](const Lesuur& l) { return l.id == houderId; });
     if (groep) {
-        for (const RepertoireItem& item : Bibliotheekgegevens::repertoireVanGroepsuur(administratie, houderId))
+        for (const RepertoireItem& item :
+             Bibliotheekgegevens::repertoireVanGroepsuur(administratie, houderId))
             werkIds.append(item.werkId);
     } else if (const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(houderId)) {
         for (const RepertoireItem& item : administratie.repertoire())
