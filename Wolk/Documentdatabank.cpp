@@ -1,6 +1,7 @@
 #include "Wolk/Documentdatabank.h"
 
 #include "Wolk/Aanmeldclient.h"
+#include "Wolk/Cborinhoud.h"
 #include "Wolk/Documentopslag.h"
 #include "Wolk/Documentpad.h"
 #include "Wolk/Ingebouwdebackend.h"
@@ -34,6 +35,34 @@ QCoro::Task<std::optional<T>> vraagServer(QCoro::Task<T> taak, Bron bron) {
         throw *fout;
     }
     co_return antwoord;
+}
+
+// A queued batch decodes whole or not at all: part of a batch is never sent.
+std::optional<Mutatiebatch> alsBatch(const QByteArray& cbor) {
+    const std::optional<QCborValue> waarde = Cborinhoud::lees(cbor);
+    if (!waarde || !waarde->isArray()) {
+        return std::nullopt;
+    }
+    Mutatiebatch batch;
+    for (const QCborValue& m : waarde->toArray()) {
+        std::optional<Mutatie> mutatie = m.isMap() ? Mutatie::uitCbor(m.toMap()) : std::nullopt;
+        if (!mutatie) {
+            return std::nullopt;
+        }
+        batch.append(std::move(*mutatie));
+    }
+    return batch;
+}
+
+// A damaged batch stays in the queue as it is, unsent: dropping it would lose the only copy of
+// writes an expert might still recover, and sending what could be read of it would apply half.
+void meldBeschadigdeBatch(qint64 nummer) {
+    qWarning().noquote() << u"[Wolk] wachtende wijziging %1 is beschadigd en wordt niet verstuurd"_s.arg(
+        nummer);
+}
+
+bool isBeschadigd(const Wolkfout& fout) {
+    return fout.domein() == Wolkfout::databankdomein() && fout.code() == Wolkfout::dataverlies;
 }
 
 } // namespace
@@ -151,12 +180,13 @@ Documentopslag& Documentdatabank::opslag() {
             m_openstaand.clear();
             m_backend->wisVerzending();
             for (const auto& [nummer, cbor] : m_opslag->wachtrij()) {
-                Mutatiebatch batch;
-                for (const QCborValue& m : QCborValue::fromCbor(cbor).toArray()) {
-                    batch.append(Mutatie::uitCbor(m.toMap()));
+                const std::optional<Mutatiebatch> batch = alsBatch(cbor);
+                if (!batch) {
+                    meldBeschadigdeBatch(nummer);
+                    continue;
                 }
-                m_openstaand.append({nummer, batch, {}});
-                m_backend->verstuur(nummer, batch);
+                m_openstaand.append({nummer, *batch, {}});
+                m_backend->verstuur(nummer, *batch);
             }
         }
     }
@@ -167,13 +197,14 @@ Documentopslag& Documentdatabank::opslag() {
 void Documentdatabank::verstuurWachtrij() {
     Documentopslag& o = *m_opslag;
     for (const auto& [nummer, cbor] : o.wachtrij()) {
-        Mutatiebatch batch;
-        for (const QCborValue& m : QCborValue::fromCbor(cbor).toArray()) {
-            batch.append(Mutatie::uitCbor(m.toMap()));
+        const std::optional<Mutatiebatch> batch = alsBatch(cbor);
+        if (!batch) {
+            meldBeschadigdeBatch(nummer);
+            continue;
         }
         o.begin();
         try {
-            const auto wijzigingen = m_backend->verwerk(o, m_uid, batch, QDateTime::currentDateTimeUtc());
+            const auto wijzigingen = m_backend->verwerk(o, m_uid, *batch, QDateTime::currentDateTimeUtc());
             o.haalUitWachtrij(nummer);
             o.bevestig();
             verwerkWijzigingen(wijzigingen);
@@ -198,12 +229,24 @@ QStringList Documentdatabank::bewaarVanServer(const QString& collectie, const st
                                               const QMap<QString, QCborMap>& documenten,
                                               const Buiten& buiten) {
     Documentopslag& o = *m_opslag;
+    // A damaged copy in the cache gives way to what the server holds.
+    const auto leesOfVergeet = [&o, &collectie](const QString& id) -> std::optional<QCborMap> {
+        try {
+            return o.lees(collectie, id);
+        } catch (const Wolkfout& fout) {
+            if (!isBeschadigd(fout)) {
+                throw;
+            }
+        }
+        o.vergeet(collectie, id);
+        return std::nullopt;
+    };
     QStringList onbekend;
     o.begin();
     try {
         QMap<QString, QCborMap> bekend;
         if (id) {
-            if (const auto d = o.lees(collectie, *id)) {
+            if (const auto d = leesOfVergeet(*id)) {
                 bekend.insert(*id, *d);
             }
         } else {
@@ -222,15 +265,14 @@ QStringList Documentdatabank::bewaarVanServer(const QString& collectie, const st
             }
         }
         for (auto it = buiten.constBegin(); it != buiten.constEnd(); ++it) {
-            const std::optional<QCborMap> oud = o.lees(collectie, it.key());
+            const std::optional<QCborMap> oud = leesOfVergeet(it.key());
             if (oud != it.value()) {
                 o.schrijf(collectie, it.key(), oud, it.value());
             }
         }
         for (auto it = documenten.constBegin(); it != documenten.constEnd(); ++it) {
-            const std::optional<QCborMap> oud = bekend.contains(it.key())
-                                                    ? std::optional(bekend.value(it.key()))
-                                                    : o.lees(collectie, it.key());
+            const std::optional<QCborMap> oud =
+                bekend.contains(it.key()) ? std::optional(bekend.value(it.key())) : leesOfVergeet(it.key());
             if (oud != it.value()) {
                 o.schrijf(collectie, it.key(), oud, it.value());
             }
@@ -541,7 +583,18 @@ QMap<QString, QCborMap> Documentdatabank::lokaalResultaat(const QString& collect
         }
     }
     for (const QString& id : std::as_const(geraakt)) {
-        const std::optional<QCborMap> lokaal = metOpenstaande(collectie, id, o.lees(collectie, id));
+        std::optional<QCborMap> bekend;
+        try {
+            bekend = o.lees(collectie, id);
+        } catch (const Wolkfout& fout) {
+            if (!isBeschadigd(fout)) {
+                throw;
+            }
+            // Left out, as the query without pending writes leaves it out.
+            uit.remove(id);
+            continue;
+        }
+        const std::optional<QCborMap> lokaal = metOpenstaande(collectie, id, bekend);
         bool past = lokaal.has_value();
         for (const Zoekfilter& f : filters) {
             past = past && f.past(*lokaal);

@@ -1,7 +1,9 @@
 #include "Wolk/Documentopslag.h"
 
+#include "Wolk/Cborinhoud.h"
 #include "Wolk/Wolkfout.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 
@@ -41,10 +43,10 @@ QString kolomTekst(sqlite3_stmt* st, int kolom) {
                              sqlite3_column_bytes(st, kolom));
 }
 
-QCborMap kolomDocument(sqlite3_stmt* st, int kolom) {
+std::optional<QCborMap> kolomDocument(sqlite3_stmt* st, int kolom) {
     const QByteArray cbor(static_cast<const char*>(sqlite3_column_blob(st, kolom)),
                           sqlite3_column_bytes(st, kolom));
-    return QCborValue::fromCbor(cbor).toMap();
+    return Cborinhoud::leesKaart(cbor);
 }
 
 QString schemaVan(const QString& collectie) {
@@ -159,7 +161,14 @@ std::optional<QCborMap> Documentopslag::lees(const QString& collectie, const QSt
     bindTekst(st, 2, id);
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
-        return kolomDocument(st, 0);
+        if (auto document = kolomDocument(st, 0)) {
+            return document;
+        }
+        meldOnleesbaar(collectie, id);
+        throw Wolkfout::databank(
+            Wolkfout::dataverlies,
+            u"Het gegeven %1 is op deze computer beschadigd en kan niet gelezen of gewijzigd worden."_s.arg(
+                collectie + u'/' + id));
     }
     if (rc != SQLITE_DONE) {
         faal(u"gelezen"_s);
@@ -225,7 +234,12 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
     QList<Document> uit;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        uit.append({kolomTekst(st, 0), kolomDocument(st, 1)});
+        const QString id = kolomTekst(st, 0);
+        if (auto document = kolomDocument(st, 1)) {
+            uit.append({id, std::move(*document)});
+        } else {
+            meldOnleesbaar(collectie, id);
+        }
     }
     if (rc != SQLITE_DONE) {
         faal(u"gelezen"_s);
@@ -299,6 +313,29 @@ void Documentopslag::schrijf(const QString& collectie, const QString& id, const 
         }
     }
     schrijfIndex(schema, collectie, id, *nieuw, true);
+}
+
+void Documentopslag::vergeet(const QString& collectie, const QString& id) {
+    const QString schema = schemaVan(collectie);
+    // The index of what was lost cannot be read from it: every entry of the document goes.
+    for (const QString& sql : {u"DELETE FROM %1.velden WHERE collectie=?1 AND id=?2"_s.arg(schema),
+                               u"DELETE FROM %1.documenten WHERE collectie=?1 AND id=?2"_s.arg(schema)}) {
+        sqlite3_stmt* st = opdracht(sql);
+        Terugzetter t{st};
+        bindTekst(st, 1, collectie);
+        bindTekst(st, 2, id);
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            faal(u"bewaard"_s);
+        }
+    }
+}
+
+void Documentopslag::meldOnleesbaar(const QString& collectie, const QString& id) {
+    const QString pad = collectie + u'/' + id;
+    if (!m_onleesbaar.contains(pad)) {
+        m_onleesbaar.insert(pad);
+        qWarning().noquote() << u"[Wolk] beschadigd document overgeslagen: "_s + pad;
+    }
 }
 
 qint64 Documentopslag::zetInWachtrij(const QByteArray& batch) {

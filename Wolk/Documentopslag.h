@@ -6,6 +6,7 @@
 #include <QCborMap>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -32,12 +33,17 @@ public:
     // Whether a collection lies in the shared file.
     static bool isGedeeld(const QString& collectie);
 
+    // A stored row that does not decode to a whole map is damaged: reading it throws Wolkfout (data
+    // loss), so that nothing builds on it or writes over it, and a query leaves it out. Either way it
+    // is reported once on the console.
     std::optional<QCborMap> lees(const QString& collectie, const QString& id);
     // Ordered by document id.
     QList<Document> zoek(const QString& collectie, const QList<Zoekfilter>& filters);
     qint64 tel(const QString& collectie, const QList<Zoekfilter>& filters);
     void schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
                  const std::optional<QCborMap>& nieuw);
+    // Removes a document with its index without reading it (a damaged copy in a cache).
+    void vergeet(const QString& collectie, const QString& id);
 
     // Transactions nest through savepoints.
     void begin();
@@ -58,8 +64,10 @@ private:
     void bindFilters(sqlite3_stmt* st, int& i, const QList<Zoekfilter>& filters);
     void schrijfIndex(const QString& schema, const QString& collectie, const QString& id,
                       const QCborMap& inhoud, bool toevoegen);
+    void meldOnleesbaar(const QString& collectie, const QString& id);
 
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
+    QSet<QString> m_onleesbaar;
 };

@@ -201,16 +201,19 @@ QCborMap Mutatie::alsCbor() const {
             {u"gegevens"_s, gegevens}};
 }
 
-Mutatie Mutatie::uitCbor(const QCborMap& kaart) {
-    Mutatie m;
-    const QString naam = kaart.value(u"soort"_s).toString();
+std::optional<Mutatie> Mutatie::uitCbor(const QCborMap& kaart) {
+    const QCborValue soort = kaart.value(u"soort"_s);
+    const QCborValue collectie = kaart.value(u"collectie"_s);
+    const QCborValue id = kaart.value(u"id"_s);
+    const QCborValue gegevens = kaart.value(u"gegevens"_s);
+    if (kaart.size() != 4 || !collectie.isString() || !id.isString() || !gegevens.isMap()) {
+        return std::nullopt;
+    }
     for (Soort s : {Soort::zet, Soort::zetSamen, Soort::werkBij, Soort::verwijder}) {
-        if (soortnaam(s) == naam) {
-            m.soort = s;
+        // An unknown kind must not fall back to another: a merge read as a set would overwrite.
+        if (soort.isString() && soortnaam(s) == soort.toString()) {
+            return Mutatie{s, collectie.toString(), id.toString(), gegevens.toMap()};
         }
     }
-    m.collectie = kaart.value(u"collectie"_s).toString();
-    m.id = kaart.value(u"id"_s).toString();
-    m.gegevens = kaart.value(u"gegevens"_s).toMap();
-    return m;
+    return std::nullopt;
 }

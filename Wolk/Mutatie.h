@@ -29,7 +29,8 @@ struct Mutatie {
     std::optional<QCborMap> pasToe(const std::optional<QCborMap>& huidig, const QDateTime& nu) const;
 
     QCborMap alsCbor() const;
-    static Mutatie uitCbor(const QCborMap& kaart);
+    // None unless the map is a whole write in the form alsCbor gives.
+    static std::optional<Mutatie> uitCbor(const QCborMap& kaart);
 
     bool operator==(const Mutatie&) const = default;
 };

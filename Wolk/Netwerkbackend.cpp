@@ -160,8 +160,21 @@ QList<Wolkbackend::Wijziging> Netwerkbackend::verwerk(Documentopslag& opslag, co
     QHash<QString, qsizetype> laatste;
     for (const Mutatie& m : batch) {
         const auto eerder = laatste.constFind(m.pad());
-        const std::optional<QCborMap> oud =
-            eerder != laatste.constEnd() ? wijzigingen.at(*eerder).nieuw : opslag.lees(m.collectie, m.id);
+        std::optional<QCborMap> oud;
+        if (eerder != laatste.constEnd()) {
+            oud = wijzigingen.at(*eerder).nieuw;
+        } else {
+            try {
+                oud = opslag.lees(m.collectie, m.id);
+            } catch (const Wolkfout& fout) {
+                if (fout.code() != Wolkfout::dataverlies) {
+                    throw;
+                }
+                // A damaged copy is not built on: the server's whole document comes with the next read.
+                opslag.vergeet(m.collectie, m.id);
+                continue;
+            }
+        }
         if (m.soort == Mutatie::Soort::werkBij && !oud) {
             // Not in the cache: the server's whole document comes with the next read.
             continue;

@@ -3,6 +3,7 @@
 #include "Wolk/Ingebouwdebackend.h"
 #include "Wolk/Veldwaarde.h"
 
+#include "Foutcode.h"
 #include "Gebeurtenissen.h"
 #include "Wachten.h"
 
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -65,6 +68,27 @@ class DocumentdatabankTest : public QObject {
     QString eigen(const QString& pad) const { return u"leerkrachten/"_s + m_uid + u'/' + pad; }
 
     void openDatabank() { m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get()); }
+
+    // One statement on the account's file, behind the database's back, with `bytes` bound to ?1; the
+    // first column of the first row it gives.
+    QByteArray opBestand(const QString& sql, const QByteArray& bytes = {}) const {
+        const QByteArray bestand = (m_map->path() + u"/databank/accounts/"_s + m_uid + u".sqlite"_s).toUtf8();
+        sqlite3* db = nullptr;
+        sqlite3_open(bestand.constData(), &db);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr);
+        if (sqlite3_bind_parameter_count(st) > 0) {
+            sqlite3_bind_blob(st, 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+        QByteArray uit;
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            uit =
+                QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0));
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return uit;
+    }
 
 private slots:
     void init() {
@@ -538,6 +562,127 @@ private slots:
                                                           {{u"L1"_s, u"L2"_s}, true},
                                                           {{u"L1"_s, u"L2"_s}, true},
                                                           {{u"L1"_s, u"L2"_s}, false}}));
+    }
+
+    // Rows whose bytes no longer decode to one whole map, as a disk or a crash can leave them.
+    void beschadigdDocument_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray goed =
+            QCborValue(QCborMap{{u"jaar"_s, 2025}, {u"titel"_s, u"Toonladders"_s}}).toCbor();
+        QByteArray omgezet = goed;
+        omgezet[0] = char(omgezet.at(0) ^ 0x01); // a map of three pairs, with two in it
+        QTest::newRow("afgesneden") << goed.chopped(4);
+        QTest::newRow("bit omgezet") << omgezet;
+        QTest::newRow("tekst van 2^63-1 bytes")
+            << QByteArray::fromHex("a2646a6161721907e965746974656c7b7fffffffffffffff") + "ab";
+        QTest::newRow("open onbepaalde kaart") << QByteArray::fromHex("bf646a6161721907e9");
+        QTest::newRow("bytes na het einde") << goed + QByteArray(1, '\0');
+        QTest::newRow("geen kaart") << QCborValue(QCborArray{2025, u"Toonladders"_s}).toCbor();
+    }
+
+    // Left out of reads, queries and listeners, reported once, and never built on or written over.
+    void beschadigdDocument() {
+        QFETCH(QByteArray, bytes);
+        {
+            const auto lessen = m_db->collectie(eigen(u"lessen"_s));
+            lessen.document(u"goed"_s).zet({{u"jaar"_s, 2025}});
+            lessen.document(u"kapot"_s).zet({{u"jaar"_s, 2025}, {u"titel"_s, u"Toonladders"_s}});
+            verwerkGebeurtenissen(5);
+        }
+        m_db.reset();
+        opBestand(u"UPDATE documenten SET inhoud=?1 WHERE id='kapot'"_s, bytes);
+        openDatabank();
+        const auto lessen = m_db->collectie(eigen(u"lessen"_s));
+        const auto kapot = lessen.document(u"kapot"_s);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"[Wolk] beschadigd document overgeslagen: "_s +
+                                                      eigen(u"lessen/kapot"_s)));
+
+        QCOMPARE(ids(wacht(lessen.haalOp())), QStringList{u"goed"_s});
+        QCOMPARE(ids(wacht(lessen.waarGelijkAan(u"jaar"_s, 2025).haalOp())), QStringList{u"goed"_s});
+        QCOMPARE(foutcode(kapot.haalOp(), Wolkfout::databankdomein()), int(Wolkfout::dataverlies));
+
+        QList<QStringList> gezien;
+        std::optional<Wolkfout> documentfout;
+        auto zoekregistratie =
+            lessen.waarGelijkAan(u"jaar"_s, 2025)
+                .luister([&](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>&) {
+                    if (r) {
+                        gezien.append(ids(*r));
+                    }
+                });
+        auto documentregistratie = kapot.luister(
+            [&](const std::optional<Documentmomentopname>& s, const std::optional<Wolkfout>& f) {
+                QVERIFY(!s);
+                documentfout = f;
+            });
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien, QList<QStringList>{{u"goed"_s}});
+        QVERIFY(documentfout && documentfout->code() == Wolkfout::dataverlies);
+
+        const auto samenvoegen = schrijfEnWacht([&](Voltooiing v) {
+            kapot.zetSamen({{u"titel"_s, u"x"_s}}, v);
+        });
+        QVERIFY(samenvoegen && samenvoegen->code() == Wolkfout::dataverlies);
+        const auto zetten = schrijfEnWacht([&](Voltooiing v) { kapot.zet({{u"jaar"_s, 2025}}, v); });
+        QVERIFY(zetten && zetten->code() == Wolkfout::dataverlies);
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
+            lessen.document(u"nieuw"_s).zet({{u"jaar"_s, 2025}}, v);
+        }));
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien, (QList<QStringList>{{u"goed"_s}, {u"goed"_s, u"nieuw"_s}}));
+        m_db.reset();
+        QCOMPARE(opBestand(u"SELECT inhoud FROM documenten WHERE id='kapot'"_s), bytes);
+    }
+
+    void beschadigdeWachtendeWijziging_data() {
+        QTest::addColumn<QString>("schade");
+        QTest::newRow("afgesneden") << u"afgesneden"_s;
+        QTest::newRow("onbekende soort") << u"onbekende soort"_s;
+        QTest::newRow("onvolledige wijziging") << u"onvolledig"_s;
+        QTest::newRow("geen lijst") << u"geen lijst"_s;
+    }
+
+    // A queued batch that does not decode whole is neither sent nor applied in part, and stays queued.
+    void beschadigdeWachtendeWijziging() {
+        QFETCH(QString, schade);
+        const auto mutatie = [&](const QString& soort, const QString& id) {
+            return QCborMap{{u"soort"_s, soort},
+                            {u"collectie"_s, eigen(u"lessen"_s)},
+                            {u"id"_s, id},
+                            {u"gegevens"_s, QCborMap{{u"jaar"_s, 2025}}}};
+        };
+        const QCborMap eerste = mutatie(u"zet"_s, u"A"_s);
+        QCborMap tweede = mutatie(u"zetSamen"_s, u"B"_s);
+        QByteArray bytes;
+        if (schade == u"afgesneden"_s) {
+            bytes = QCborValue(QCborArray{eerste, tweede}).toCbor().chopped(5);
+        } else if (schade == u"geen lijst"_s) {
+            bytes = QCborValue(eerste).toCbor();
+        } else {
+            if (schade == u"onbekende soort"_s) {
+                tweede.insert(u"soort"_s, u"zetSamenX"_s);
+            } else {
+                tweede.remove(u"gegevens"_s);
+            }
+            bytes = QCborValue(QCborArray{eerste, tweede}).toCbor();
+        }
+        wacht(m_db->collectie(eigen(u"lessen"_s)).haalOp()); // makes the file
+        m_db.reset();
+        opBestand(u"INSERT INTO wachtrij(nummer, batch) VALUES(7, ?1)"_s, bytes);
+        const char* melding = "[Wolk] wachtende wijziging 7 is beschadigd en wordt niet verstuurd";
+
+        auto backend = std::make_unique<LateBackend>();
+        LateBackend* server = backend.get();
+        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
+        QTest::ignoreMessage(QtWarningMsg, melding);
+        QVERIFY(ids(wacht(m_db->collectie(eigen(u"lessen"_s)).haalOp())).isEmpty());
+        QVERIFY(server->verstuurd.isEmpty());
+
+        openDatabank();
+        QTest::ignoreMessage(QtWarningMsg, melding);
+        QVERIFY(ids(wacht(m_db->collectie(eigen(u"lessen"_s)).haalOp())).isEmpty());
+        m_db.reset();
+        QCOMPARE(opBestand(u"SELECT batch FROM wachtrij WHERE nummer=7"_s), bytes);
     }
 
     // Ending the database stops its listeners; clearing persistence keeps the embedded data, which

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCborMap>
+#include <QCborValue>
+
+#include <optional>
+
+// Stored bytes read back strictly: exactly one whole CBOR item, or nothing. A lenient decode hands on
+// what came before the damage, and Qt 6.4 can leave such a half-built container broken enough to
+// crash on a later value() or insert(); a failed decode is therefore never looked at.
+namespace Cborinhoud {
+
+std::optional<QCborValue> lees(const QByteArray& bytes);
+// Only a whole map.
+std::optional<QCborMap> leesKaart(const QByteArray& bytes);
+
+} // namespace Cborinhoud
