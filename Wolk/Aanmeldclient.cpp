@@ -4,13 +4,16 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QCborParserError>
 #include <QCborValue>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QPasswordDigestor>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -18,6 +21,8 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <climits>
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
@@ -253,28 +258,125 @@ QCoro::Task<QString> Aanmeldclient::cloudToken(bool vernieuw) {
     co_return token;
 }
 
-void Aanmeldclient::laad() {
-    QFile bestand(m_map + u"/accounts.cbor"_s);
+std::optional<Aanmeldclient::Bestandsinhoud> Aanmeldclient::leesBestand() const {
+    const QString pad = m_map + u"/accounts.cbor"_s;
+    QFile bestand(pad);
     if (!bestand.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = bestand.readAll();
+    bestand.close();
+    // Only just created by another copy, which is about to fill it.
+    if (bytes.isEmpty()) {
+        return std::nullopt;
+    }
+    QCborParserError fout;
+    const QCborValue waarde = QCborValue::fromCbor(bytes, &fout);
+    // A failed decode's map is never looked into: Qt may leave it inconsistent.
+    std::optional<Bestandsinhoud> inhoud;
+    if (fout.error == QCborError::NoError && fout.offset == bytes.size()) {
+        inhoud = leesInhoud(waarde);
+    }
+    if (!inhoud) {
+        bewaarApart(pad);
+    }
+    return inhoud;
+}
+
+std::optional<Aanmeldclient::Bestandsinhoud> Aanmeldclient::leesInhoud(const QCborValue& waarde) {
+    if (!waarde.isMap()) {
+        return std::nullopt;
+    }
+    const QCborMap alles = waarde.toMap();
+    Bestandsinhoud inhoud;
+    const QCborValue accounts = alles.value(u"accounts"_s);
+    if (!accounts.isMap() && !accounts.isUndefined()) {
+        return std::nullopt;
+    }
+    const QCborMap accountmap = accounts.toMap();
+    for (auto it = accountmap.constBegin(); it != accountmap.constEnd(); ++it) {
+        const QCborMap a = it.value().toMap();
+        const QCborValue rondes = a.value(u"rondes"_s);
+        if (!it.key().isString() || !it.value().isMap() || !a.value(u"email"_s).isString() ||
+            !a.value(u"zout"_s).isByteArray() || !a.value(u"sleutel"_s).isByteArray() ||
+            !rondes.isInteger() || rondes.toInteger() <= 0 || rondes.toInteger() > INT_MAX) {
+            return std::nullopt;
+        }
+        inhoud.accounts.insert(it.key().toString(),
+                               {a.value(u"email"_s).toString(), a.value(u"zout"_s).toByteArray(),
+                                a.value(u"sleutel"_s).toByteArray(), int(rondes.toInteger()),
+                                a.value(u"aangemaakt"_s).toDateTime()});
+    }
+    inhoud.aangemeld = alles.value(u"aangemeld"_s).toString();
+    // Read leniently: a block that cannot be read only ends early.
+    const QCborMap blokkades = alles.value(u"geblokkeerd"_s).toMap();
+    const QDateTime nu = QDateTime::currentDateTimeUtc();
+    for (auto it = blokkades.constBegin(); it != blokkades.constEnd(); ++it) {
+        const QDateTime tot = it.value().toDateTime();
+        if (it.key().isString() && tot.isValid() && tot > nu) {
+            inhoud.geblokkeerdTot.insert(it.key().toString(), tot);
+        }
+    }
+    return inhoud;
+}
+
+// Never overwritten: the accounts in it may still be recovered by hand.
+void Aanmeldclient::bewaarApart(const QString& pad) {
+    const QString stempel = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
+    QString apart = pad + u".beschadigd-"_s + stempel;
+    for (int n = 2; QFileInfo::exists(apart); ++n) {
+        apart = pad + u".beschadigd-"_s + stempel + u"-"_s + QString::number(n);
+    }
+    if (QFile::rename(pad, apart)) {
+        qWarning().noquote()
+            << u"[Wolk] accounts.cbor is beschadigd en bewaard als %1; Palvaro start zonder lokale accounts."_s
+                   .arg(QFileInfo(apart).fileName());
+    } else {
+        qWarning().noquote()
+            << u"[Wolk] accounts.cbor is beschadigd en kon niet apart gezet worden; Palvaro start zonder lokale accounts."_s;
+    }
+}
+
+void Aanmeldclient::laad() {
+    const std::optional<Bestandsinhoud> inhoud = leesBestand();
+    if (!inhoud) {
         return;
     }
-    const QCborMap alles = QCborValue::fromCbor(bestand.readAll()).toMap();
-    const QCborMap accounts = alles.value(u"accounts"_s).toMap();
-    for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) {
-        const QCborMap a = it.value().toMap();
-        m_accounts.insert(it.key().toString(),
-                          {a.value(u"email"_s).toString(), a.value(u"zout"_s).toByteArray(),
-                           a.value(u"sleutel"_s).toByteArray(), int(a.value(u"rondes"_s).toInteger()),
-                           a.value(u"aangemaakt"_s).toDateTime()});
-    }
-    const QString uid = alles.value(u"aangemeld"_s).toString();
-    if (m_accounts.contains(uid)) {
-        m_gebruiker = gebruikerVan(uid);
+    m_accounts = inhoud->accounts;
+    m_geblokkeerdTot = inhoud->geblokkeerdTot;
+    if (m_accounts.contains(inhoud->aangemeld)) {
+        m_gebruiker = gebruikerVan(inhoud->aangemeld);
         m_token = QString::fromLatin1(willekeurig(32).toBase64(QByteArray::Base64UrlEncoding));
     }
 }
 
 void Aanmeldclient::bewaar() {
+    QDir().mkpath(m_map);
+    const QString pad = m_map + u"/accounts.cbor"_s;
+    QLockFile slot(pad + u".lock"_s);
+    if (!slot.tryLock(10000)) {
+        throw Wolkfout::aanmelding(Wolkfout::aanmeldingIntern,
+                                   u"De accounts op deze computer konden niet bewaard worden."_s);
+    }
+    // Another copy of the app may have written since this one read: its accounts stay, only what
+    // this copy changed is laid over them.
+    if (const std::optional<Bestandsinhoud> schijf = leesBestand()) {
+        QHash<QString, Account> samen = schijf->accounts;
+        for (const QString& uid : std::as_const(m_verwijderd)) {
+            samen.remove(uid);
+        }
+        for (const QString& uid : std::as_const(m_gewijzigd)) {
+            if (m_accounts.contains(uid)) {
+                samen.insert(uid, m_accounts.value(uid));
+            }
+        }
+        m_accounts = samen;
+        for (auto it = schijf->geblokkeerdTot.constBegin(); it != schijf->geblokkeerdTot.constEnd(); ++it) {
+            if (it.value() > m_geblokkeerdTot.value(it.key())) {
+                m_geblokkeerdTot.insert(it.key(), it.value());
+            }
+        }
+    }
     QCborMap accounts;
     for (auto it = m_accounts.constBegin(); it != m_accounts.constEnd(); ++it) {
         accounts.insert(it.key(), QCborMap{{u"email"_s, it->email},
@@ -284,17 +386,36 @@ void Aanmeldclient::bewaar() {
                                            {u"aangemaakt"_s, QCborValue(it->aangemaakt)}});
     }
     QCborMap alles{{u"accounts"_s, accounts}};
+    const QDateTime nu = QDateTime::currentDateTimeUtc();
+    QCborMap blokkades;
+    for (auto it = m_geblokkeerdTot.constBegin(); it != m_geblokkeerdTot.constEnd(); ++it) {
+        if (it.value() > nu) {
+            blokkades.insert(it.key(), QCborValue(it.value()));
+        }
+    }
+    if (!blokkades.isEmpty()) {
+        alles.insert(u"geblokkeerd"_s, blokkades);
+    }
     if (m_gebruiker) {
         alles.insert(u"aangemeld"_s, m_gebruiker->uid);
     }
-    QDir().mkpath(m_map);
-    QSaveFile bestand(m_map + u"/accounts.cbor"_s);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(QCborValue(alles).toCbor()) < 0 ||
-        !bestand.commit()) {
+    // QSaveFile gives its temporary file the target's permissions; a new target gets 0600 before
+    // it holds a byte, so no reader ever sees the keys at a wider mode.
+    const QFileDevice::Permissions prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (QFileInfo::exists(pad)) {
+        QFile::setPermissions(pad, prive);
+    } else {
+        QFile leeg(pad);
+        leeg.open(QIODevice::WriteOnly | QIODevice::NewOnly, prive);
+    }
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || !bestand.setPermissions(prive) ||
+        bestand.write(QCborValue(alles).toCbor()) < 0 || !bestand.commit()) {
         throw Wolkfout::aanmelding(Wolkfout::aanmeldingIntern,
                                    u"De accounts op deze computer konden niet bewaard worden."_s);
     }
-    QFile::setPermissions(m_map + u"/accounts.cbor"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    m_gewijzigd.clear();
+    m_verwijderd.clear();
 }
 
 Gebruiker Aanmeldclient::gebruikerVan(const QString& uid) const {
@@ -381,6 +502,7 @@ QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwo
         uid = nieuweUid();
     } while (m_accounts.contains(uid));
     m_accounts.insert(uid, {adres, zout, sleutel, m_rondes, QDateTime::currentDateTimeUtc()});
+    m_gewijzigd.insert(uid);
     const Gebruiker gebruiker = gebruikerVan(uid);
     zetGebruiker(gebruiker);
     co_return gebruiker;
@@ -412,12 +534,31 @@ QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord)
         if (pogingen.size() >= maximumPogingen) {
             pogingen.clear();
             m_geblokkeerdTot.insert(adres, nu.addSecs(blokkeerSeconden));
+            // Kept in the file, so that a restart does not lift the block.
+            try {
+                bewaar();
+            } catch (const Wolkfout& fout) {
+                qWarning().noquote() << u"[Wolk] "_s + fout.melding();
+            }
         }
-        if (uid.isEmpty()) {
-            throw Wolkfout::aanmelding(Wolkfout::gebruikerNietGevonden,
-                                       u"Dit e-mailadres en wachtwoord horen niet bij elkaar."_s);
-        }
+        // The same code for an unknown address: callers cannot tell which accounts exist.
         throw onbekendeCombinatie();
+    }
+    if (account.rondes < m_rondes) {
+        const QByteArray nieuwZout = willekeurig(16);
+        QFuture<QByteArray> herafleiding = leidAf(wachtwoord, nieuwZout, m_rondes);
+        const QByteArray nieuweSleutel = co_await herafleiding;
+        // Only if the account was left as it was meanwhile.
+        if (m_accounts.contains(uid) && m_accounts.value(uid).sleutel == account.sleutel) {
+            Account& a = m_accounts[uid];
+            a.zout = nieuwZout;
+            a.sleutel = nieuweSleutel;
+            a.rondes = m_rondes;
+            m_gewijzigd.insert(uid);
+        }
+        if (!m_accounts.contains(uid)) {
+            throw onbekendeCombinatie();
+        }
     }
     m_mislukt.remove(adres);
     const Gebruiker gebruiker = gebruikerVan(uid);
@@ -541,6 +682,7 @@ QCoro::Task<> Aanmeldclient::wijzigWachtwoord(QString nieuwWachtwoord) {
     a.zout = zout;
     a.sleutel = sleutel;
     a.rondes = m_rondes;
+    m_gewijzigd.insert(uid);
     bewaar();
 }
 
@@ -583,6 +725,8 @@ QCoro::Task<> Aanmeldclient::verwijderAccount() {
     }
     vereisRecent();
     m_accounts.remove(m_gebruiker->uid);
+    m_gewijzigd.remove(m_gebruiker->uid);
+    m_verwijderd.insert(m_gebruiker->uid);
     zetGebruiker(std::nullopt);
     co_return;
 }

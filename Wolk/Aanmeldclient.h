@@ -4,10 +4,12 @@
 #include "Wolk/Identiteitsdienst.h"
 #include "Wolk/Wolkfout.h"
 
+#include <QCborValue>
 #include <QDateTime>
 #include <QFuture>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 #include <QCoro/QCoroTask>
 
@@ -28,8 +30,9 @@ class Aanmeldclient : public QObject {
 public:
     using Toestandsluisteraar = std::function<void(const std::optional<Gebruiker>&)>;
 
-    // The rounds of the key derivation for new passwords; tests may lower them.
-    static constexpr int standaardRondes = 310000;
+    // The rounds of the key derivation for new passwords; tests may lower them. A key of fewer
+    // rounds is derived again at its next sign-in.
+    static constexpr int standaardRondes = 600000;
     // How long a sign-in counts as recent for changing the password or deleting the account.
     static constexpr int recentSeconden = 300;
 
@@ -94,7 +97,18 @@ private:
         QDateTime aangemaakt;
     };
 
+    // What accounts.cbor holds.
+    struct Bestandsinhoud {
+        QHash<QString, Account> accounts;
+        QString aangemeld;
+        QHash<QString, QDateTime> geblokkeerdTot;
+    };
+
     void laad();
+    // Nothing when the file is missing or damaged; a damaged file is set aside first.
+    std::optional<Bestandsinhoud> leesBestand() const;
+    static std::optional<Bestandsinhoud> leesInhoud(const QCborValue& waarde);
+    static void bewaarApart(const QString& pad);
     void bewaar();
     void zetGebruiker(std::optional<Gebruiker> gebruiker);
     Gebruiker gebruikerVan(const QString& uid) const;
@@ -116,6 +130,9 @@ private:
     QString m_map;
     int m_rondes;
     QHash<QString, Account> m_accounts;
+    // What this copy changed since it last wrote; the rest is taken from the file.
+    QSet<QString> m_gewijzigd;
+    QSet<QString> m_verwijderd;
     std::optional<Gebruiker> m_gebruiker;
     QString m_token;
     QDateTime m_recentAangemeld;
