@@ -263,8 +263,12 @@ QList<Bestandswachtrij::Opdracht> Bestandswachtrij::laadOpdrachten() const {
         const std::optional<QByteArray> data = lees(item.absoluteFilePath());
         if (!data)
             continue;
-        if (std::optional<Opdracht> opdracht = Opdracht::uitJson(*data))
+        // A job's files are named after its record's file, never after the id inside it, which could
+        // name a file elsewhere.
+        if (std::optional<Opdracht> opdracht = Opdracht::uitJson(*data)) {
+            opdracht->id = item.completeBaseName();
             opdrachten.append(std::move(*opdracht));
+        }
     }
     std::stable_sort(opdrachten.begin(), opdrachten.end(),
                      [](const Opdracht& a, const Opdracht& b) { return a.aangemaaktOp < b.aangemaaktOp; });

@@ -27,7 +27,7 @@ public:
     struct Opdracht {
         enum class Soort { oplaad, wis };
 
-        QString id;
+        QString id; // read back: the name of the record's file, without ".json"
         Soort soort = Soort::oplaad;
         QString pad;
         std::optional<QString> inhoudstype;
@@ -103,6 +103,7 @@ public:
     static bool isTijdelijkeFout(const Wolkfout& fout);
     QCoro::Task<> wisLokaleBestanden();
 
+    // The readable records in the queue's folder, oldest first.
     QList<Opdracht> laadOpdrachten() const;
     // Removes the least recently used copies until at most `maximum` bytes remain.
     static void ruimOp(const QString& kopiemap, qint64 maximum);

@@ -247,6 +247,34 @@ private slots:
         QCOMPARE(m_rij->fouten().first().fout, u"Dit bestand hoort niet bij deze leerkracht."_s);
     }
 
+    // A record whose id climbs out of the queue's folder reads, uploads and deletes only the files
+    // named after the record itself.
+    void geplantRecordBlijftInDeWachtrij() {
+        QDir().mkpath(wachtrijmap());
+        const auto schrijf = [](const QString& bestand, const QByteArray& data) {
+            QFile f(bestand);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        };
+        const QString record = u"{\"id\":\"%1\",\"soort\":\"%2\",\"pad\":\"%3\",\"eigenaar\":\"%4\","
+                               u"\"aangemaaktOp\":%5}"_s;
+        schrijf(wachtrijmap() + u"/O.json"_s,
+                record.arg(u"../buiten"_s, u"oplaad"_s, pad(m_an), m_an, u"1"_s).toUtf8());
+        schrijf(wachtrijmap() + u"/O.inhoud"_s, "binnen");
+        schrijf(wachtrijmap() + u"/W.json"_s,
+                record.arg(u"../buiten"_s, u"wis"_s, pad(m_an, u"fotos"_s), m_an, u"2"_s).toUtf8());
+        const QStringList buiten{m_map->path() + u"/buiten.json"_s, m_map->path() + u"/buiten.inhoud"_s};
+        for (const QString& bestand : buiten)
+            schrijf(bestand, "geheim");
+
+        start();
+        QCOMPARE(m_doel->inhoud.value(pad(m_an)), "binnen"_ba);
+        QCOMPARE(m_doel->gewist, QStringList{pad(m_an, u"fotos"_s)});
+        QCOMPARE(bestandenInWachtrij(), QStringList());
+        for (const QString& bestand : buiten)
+            QVERIFY2(QFile::exists(bestand), qPrintable(bestand));
+    }
+
     // Signing out removes the local copies; the queued upload keeps its own bytes.
     void afmeldenWistLokaleKopieen() {
         m_verbinding->zetStand(Verbinding::Stand::offline);
