@@ -1,5 +1,6 @@
 #include "Diensten/Bestandswachtrij.h"
 
+#include "Diensten/Aanmeldfout.h"
 #include "Diensten/Verbinding.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/LeesbareFout.h"
@@ -327,9 +328,10 @@ QCoro::Task<> Bestandswachtrij::voegToe(Opdracht opdracht, std::optional<QByteAr
 }
 
 QCoro::Task<> Bestandswachtrij::laadOpLater(QByteArray data, QString pad, QString inhoudstype) {
+    // A job without its teacher would never run.
     const QString uid = huidigeUid();
     if (uid.isEmpty())
-        co_return;
+        throw Aanmeldfout::anders(u"Er is niemand aangemeld: het bestand kan niet bewaard worden."_s);
     Opdracht opdracht{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
                       Opdracht::Soort::oplaad,
                       pad,
@@ -344,7 +346,7 @@ QCoro::Task<> Bestandswachtrij::laadOpLater(QByteArray data, QString pad, QStrin
 QCoro::Task<> Bestandswachtrij::wisLater(QString pad) {
     const QString uid = huidigeUid();
     if (uid.isEmpty())
-        co_return;
+        throw Aanmeldfout::anders(u"Er is niemand aangemeld: het bestand kan niet gewist worden."_s);
     Opdracht opdracht{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
                       Opdracht::Soort::wis,
                       pad,

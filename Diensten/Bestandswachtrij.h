@@ -94,6 +94,7 @@ public:
     QCoro::Task<> verwerk();
     void verwijder(const Fout& fout);
 
+    // Both throw Aanmeldfout when nobody is signed in: the job would belong to nobody.
     QCoro::Task<> laadOpLater(QByteArray data, QString pad, QString inhoudstype) override;
     QCoro::Task<> wisLater(QString pad) override;
     QCoro::Task<std::optional<QByteArray>> lokaleKopie(QString pad) override;

@@ -1,5 +1,6 @@
 #include "Diensten/Bestandswachtrij.h"
 #include "Diensten/Verbinding.h"
+#include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Kern/Basis/VasteKlok.h"
 #include "Wolk/Aanmeldclient.h"
@@ -245,6 +246,17 @@ private slots:
         QCOMPARE(m_doel->pogingen, 0);
         QCOMPARE(m_rij->fouten().size(), 1);
         QCOMPARE(m_rij->fouten().first().fout, u"Dit bestand hoort niet bij deze leerkracht."_s);
+    }
+
+    // Signed out, a job would belong to nobody: the caller hears it and nothing is stored.
+    void zonderAanmeldingGeweigerd() {
+        m_aanmelding->meldAf();
+        draai();
+        QVERIFY_THROWS_EXCEPTION(LeesbareFout, wacht(m_rij->laadOpLater("x"_ba, pad(m_an), u"x/y"_s)));
+        QVERIFY_THROWS_EXCEPTION(LeesbareFout, wacht(m_rij->wisLater(pad(m_an))));
+        QVERIFY(m_rij->opdrachten().isEmpty());
+        QCOMPARE(bestandenInWachtrij(), QStringList());
+        QVERIFY(!QDir(kopiemap()).exists());
     }
 
     // A record whose id climbs out of the queue's folder reads, uploads and deletes only the files
