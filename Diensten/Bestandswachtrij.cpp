@@ -230,6 +230,7 @@ void Bestandswachtrij::begin() {
     m_begonnen = true;
     if (m_omgeving.opslag)
         m_omgeving.opslag->zetMaximaleHerhaaltijd(30.0, 30.0, 30.0);
+    wisLosseInhoud();
     m_opdrachten = laadOpdrachten();
     ververs();
     QPointer<Bestandswachtrij> zwak(this);
@@ -274,6 +275,17 @@ QList<Bestandswachtrij::Opdracht> Bestandswachtrij::laadOpdrachten() const {
     std::stable_sort(opdrachten.begin(), opdrachten.end(),
                      [](const Opdracht& a, const Opdracht& b) { return a.aangemaaktOp < b.aangemaaktOp; });
     return opdrachten;
+}
+
+void Bestandswachtrij::wisLosseInhoud() const {
+    // The content is written before its record: a crash in between leaves bytes no job will use.
+    const QDir map(m_omgeving.wachtrijmap);
+    const QStringList inhoud = map.entryList({u"*.inhoud"_s}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& bestand : inhoud) {
+        const QString id = bestand.chopped(QStringView(u".inhoud").size());
+        if (!map.exists(id + u".json"_s))
+            QFile::remove(map.filePath(bestand));
+    }
 }
 
 void Bestandswachtrij::ruimOp(const QString& kopiemap, qint64 maximum) {

@@ -125,6 +125,7 @@ private:
     void markeerMislukt(const Opdracht& opdracht, const QString& tekst);
     void ververs();
     void wisBestandenLater(const QString& id) const;
+    void wisLosseInhoud() const;
 
     Omgeving m_omgeving;
     std::shared_ptr<Doel> m_doel;

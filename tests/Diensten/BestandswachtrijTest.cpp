@@ -349,6 +349,20 @@ private slots:
         QCOMPARE(terug, opdrachten[0]);
     }
 
+    // Content left without its record by a crash goes at start; content beside a record stays, even
+    // beside one that cannot be read.
+    void losseInhoudBijStartGewist() {
+        QDir().mkpath(wachtrijmap());
+        for (const QString& naam : {u"L.inhoud"_s, u"M.inhoud"_s, u"M.json"_s, u".inhoud"_s}) {
+            QFile f(wachtrijmap() + u'/' + naam);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        start();
+        QCOMPARE(bestandenInWachtrij(), (QStringList{u"M.inhoud"_s, u"M.json"_s}));
+        QVERIFY(!QFile::exists(wachtrijmap() + u"/.inhoud"_s));
+    }
+
     void omschrijving_data() {
         QTest::addColumn<QString>("pad");
         QTest::addColumn<bool>("wis");
