@@ -6,6 +6,7 @@
 #include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/Wekker.h"
 #include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentpad.h"
 #include "Wolk/Opslagclient.h"
 #include "Wolk/Wolkapp.h"
 
@@ -219,7 +220,7 @@ QString Bestandswachtrij::opdrachtbestand(const QString& id, const QString& exte
 QString Bestandswachtrij::lokaalBestand(const QString& pad) const {
     // A path that would leave the folder of copies has no copy.
     for (const QString& deel : pad.split(u'/'))
-        if (deel.isEmpty() || deel == u"."_s || deel == u".."_s)
+        if (!Documentpad::geldigSegment(deel))
             return {};
     return m_omgeving.kopiemap + u'/' + pad;
 }
