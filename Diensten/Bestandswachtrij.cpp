@@ -1,10 +1,12 @@
 #include "Diensten/Bestandswachtrij.h"
 
+#include "Diensten/Aanmeldfout.h"
 #include "Diensten/Verbinding.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/Wekker.h"
 #include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentpad.h"
 #include "Wolk/Opslagclient.h"
 #include "Wolk/Wolkapp.h"
 
@@ -218,7 +220,7 @@ QString Bestandswachtrij::opdrachtbestand(const QString& id, const QString& exte
 QString Bestandswachtrij::lokaalBestand(const QString& pad) const {
     // A path that would leave the folder of copies has no copy.
     for (const QString& deel : pad.split(u'/'))
-        if (deel.isEmpty() || deel == u"."_s || deel == u".."_s)
+        if (!Documentpad::geldigSegment(deel))
             return {};
     return m_omgeving.kopiemap + u'/' + pad;
 }
@@ -229,6 +231,7 @@ void Bestandswachtrij::begin() {
     m_begonnen = true;
     if (m_omgeving.opslag)
         m_omgeving.opslag->zetMaximaleHerhaaltijd(30.0, 30.0, 30.0);
+    wisLosseInhoud();
     m_opdrachten = laadOpdrachten();
     ververs();
     QPointer<Bestandswachtrij> zwak(this);
@@ -263,12 +266,27 @@ QList<Bestandswachtrij::Opdracht> Bestandswachtrij::laadOpdrachten() const {
         const std::optional<QByteArray> data = lees(item.absoluteFilePath());
         if (!data)
             continue;
-        if (std::optional<Opdracht> opdracht = Opdracht::uitJson(*data))
+        // A job's files are named after its record's file, never after the id inside it, which could
+        // name a file elsewhere.
+        if (std::optional<Opdracht> opdracht = Opdracht::uitJson(*data)) {
+            opdracht->id = item.completeBaseName();
             opdrachten.append(std::move(*opdracht));
+        }
     }
     std::stable_sort(opdrachten.begin(), opdrachten.end(),
                      [](const Opdracht& a, const Opdracht& b) { return a.aangemaaktOp < b.aangemaaktOp; });
     return opdrachten;
+}
+
+void Bestandswachtrij::wisLosseInhoud() const {
+    // The content is written before its record: a crash in between leaves bytes no job will use.
+    const QDir map(m_omgeving.wachtrijmap);
+    const QStringList inhoud = map.entryList({u"*.inhoud"_s}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& bestand : inhoud) {
+        const QString id = bestand.chopped(QStringView(u".inhoud").size());
+        if (!map.exists(id + u".json"_s))
+            QFile::remove(map.filePath(bestand));
+    }
 }
 
 void Bestandswachtrij::ruimOp(const QString& kopiemap, qint64 maximum) {
@@ -323,9 +341,10 @@ QCoro::Task<> Bestandswachtrij::voegToe(Opdracht opdracht, std::optional<QByteAr
 }
 
 QCoro::Task<> Bestandswachtrij::laadOpLater(QByteArray data, QString pad, QString inhoudstype) {
+    // A job without its teacher would never run.
     const QString uid = huidigeUid();
     if (uid.isEmpty())
-        co_return;
+        throw Aanmeldfout::anders(u"Er is niemand aangemeld: het bestand kan niet bewaard worden."_s);
     Opdracht opdracht{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
                       Opdracht::Soort::oplaad,
                       pad,
@@ -340,7 +359,7 @@ QCoro::Task<> Bestandswachtrij::laadOpLater(QByteArray data, QString pad, QStrin
 QCoro::Task<> Bestandswachtrij::wisLater(QString pad) {
     const QString uid = huidigeUid();
     if (uid.isEmpty())
-        co_return;
+        throw Aanmeldfout::anders(u"Er is niemand aangemeld: het bestand kan niet gewist worden."_s);
     Opdracht opdracht{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(),
                       Opdracht::Soort::wis,
                       pad,

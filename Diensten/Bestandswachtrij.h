@@ -27,7 +27,7 @@ public:
     struct Opdracht {
         enum class Soort { oplaad, wis };
 
-        QString id;
+        QString id; // read back: the name of the record's file, without ".json"
         Soort soort = Soort::oplaad;
         QString pad;
         std::optional<QString> inhoudstype;
@@ -94,6 +94,7 @@ public:
     QCoro::Task<> verwerk();
     void verwijder(const Fout& fout);
 
+    // Both throw Aanmeldfout when nobody is signed in: the job would belong to nobody.
     QCoro::Task<> laadOpLater(QByteArray data, QString pad, QString inhoudstype) override;
     QCoro::Task<> wisLater(QString pad) override;
     QCoro::Task<std::optional<QByteArray>> lokaleKopie(QString pad) override;
@@ -103,6 +104,7 @@ public:
     static bool isTijdelijkeFout(const Wolkfout& fout);
     QCoro::Task<> wisLokaleBestanden();
 
+    // The readable records in the queue's folder, oldest first.
     QList<Opdracht> laadOpdrachten() const;
     // Removes the least recently used copies until at most `maximum` bytes remain.
     static void ruimOp(const QString& kopiemap, qint64 maximum);
@@ -123,6 +125,7 @@ private:
     void markeerMislukt(const Opdracht& opdracht, const QString& tekst);
     void ververs();
     void wisBestandenLater(const QString& id) const;
+    void wisLosseInhoud() const;
 
     Omgeving m_omgeving;
     std::shared_ptr<Doel> m_doel;

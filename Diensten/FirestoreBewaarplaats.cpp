@@ -3,6 +3,7 @@
 #include "Kern/Basis/Klok.h"
 #include "Kern/Opslagvorm/Documentlezer.h"
 #include "Wolk/Documentdatabank.h"
+#include "Wolk/Documentpad.h"
 #include "Wolk/Schrijfbatch.h"
 #include "Wolk/Veldwaarde.h"
 #include "Wolk/Wolkapp.h"
@@ -72,7 +73,7 @@ FirestoreBewaarplaats::FirestoreBewaarplaats(QString leerkrachtId, Schooljaar sc
 }
 
 QString FirestoreBewaarplaats::segment(const QString& deel) {
-    if (deel.isEmpty() || deel == u"."_s || deel == u".."_s || deel.contains(u'/'))
+    if (!Documentpad::geldigSegment(deel))
         throw Wolkfout::databank(Wolkfout::ongeldigArgument,
                                  u"\u201C%1\u201D kan geen deel van een opslagpad zijn."_s.arg(deel));
     return deel;

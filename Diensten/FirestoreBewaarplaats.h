@@ -125,7 +125,8 @@ public:
     std::shared_ptr<Bewaarplaats> uitCache() const override;
 
     // One segment of a storage path made from a stored id or name; throws Wolkfout (invalid argument)
-    // for an empty one, "." or "..", or one holding "/", so it can never reach another document.
+    // for an empty one, "." or "..", or one holding "/", "\" or NUL, so it can never reach another
+    // document.
     static QString segment(const QString& deel);
 
 private:

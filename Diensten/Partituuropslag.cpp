@@ -6,6 +6,7 @@
 #include "Kern/Basis/BestandOntbreekt.h"
 #include "Kern/Basis/Bestandsfout.h"
 #include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentpad.h"
 #include "Wolk/Opslagclient.h"
 
 #include <QStringList>
@@ -64,7 +65,7 @@ void Partituuropslag::controleerPad(const QString& pad) const {
     bool goed = delen.size() == 5 && delen[0] == u"leerkrachten"_s && delen[1] == m_leerkrachtId &&
                 mappen.contains(delen[2]);
     for (const QString& deel : delen)
-        goed = goed && !deel.isEmpty() && deel != u"."_s && deel != u".."_s;
+        goed = goed && Documentpad::geldigSegment(deel);
     if (!goed)
         throw Bestandsfout(pad, u"dit is geen geldige plaats in de opslag van deze leerkracht"_s);
 }

@@ -59,7 +59,7 @@ public:
     using Bestandsopslag::partituurpad;
 
     // Throws Bestandsfout unless `pad` is leerkrachten/{own id}/{a known folder}/{a}/{b}, with no
-    // segment empty, "." or "..".
+    // segment empty, "." or "..", nor holding "\" or NUL.
     void controleerPad(const QString& pad) const;
 
 private:

@@ -9,7 +9,13 @@
 
 #include <QCborArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -60,20 +66,47 @@ QString alsSegment(QString naam) {
     return naam;
 }
 
+constexpr QFileDevice::Permissions alleenEigenaar =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// A folder only this user can enter: made so from the start, and refused when it is a link or another
+// user's (who could read what is put in it, or have put something there first).
+void eigenMap(const QString& map) {
+    if (!QFileInfo::exists(map) && !QDir().mkdir(map, alleenEigenaar) && !QFileInfo::exists(map))
+        throw Bestandsfout(map, u"de map kon niet worden gemaakt"_s);
+    const QFileInfo info(map);
+    bool vanGebruiker = info.isDir() && !info.isSymLink();
+#ifdef Q_OS_UNIX
+    vanGebruiker = vanGebruiker && info.ownerId() == ::geteuid();
+#endif
+    if (!vanGebruiker)
+        throw Bestandsfout(map, u"de map is niet van deze gebruiker"_s);
+    const QFileDevice::Permissions anderen = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if ((info.permissions() & anderen) && !QFile::setPermissions(map, alleenEigenaar))
+        throw Bestandsfout(map, u"de map kon niet worden afgeschermd"_s);
+}
+
 } // namespace
 
 QString Les::Bijlage::tijdelijkBestand(const QByteArray& gegevens, const QString& standaardnaam) const {
-    const QDir basis(QDir::tempPath() + u"/Lesbijlagen"_s);
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QDir basis(cache + u"/Lesbijlagen"_s);
     // The id names a folder of its own; one that could climb out of it or name several is refused.
     if (id.isEmpty() || id == u"."_s || id == u".."_s || alsSegment(id) != id)
         throw Bestandsfout(basis.filePath(id), u"de bijlage heeft geen bruikbare id"_s);
     const QString map = basis.filePath(id);
     const QString bestand =
         map + u'/' + alsSegment(naam.isEmpty() ? standaardnaam : naam) + u'.' + bestandsextensie();
-    if (!QDir().mkpath(map))
-        throw Bestandsfout(map, u"de map kon niet worden gemaakt"_s);
+    if (!QDir().mkpath(cache))
+        throw Bestandsfout(cache, u"de map kon niet worden gemaakt"_s);
+    eigenMap(basis.path());
+    eigenMap(map);
     QSaveFile uit(bestand);
-    if (!uit.open(QIODevice::WriteOnly))
+    // Pupils' work is for this user's eyes only.
+    if (!uit.open(QIODevice::WriteOnly) ||
+        !uit.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw Bestandsfout(bestand, uit.errorString());
     if (uit.write(gegevens) != gegevens.size() || !uit.commit())
         throw Bestandsfout(bestand, uit.errorString());

@@ -1,5 +1,6 @@
 #include "Diensten/Bestandswachtrij.h"
 #include "Diensten/Verbinding.h"
+#include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Kern/Basis/VasteKlok.h"
 #include "Wolk/Aanmeldclient.h"
@@ -247,6 +248,45 @@ private slots:
         QCOMPARE(m_rij->fouten().first().fout, u"Dit bestand hoort niet bij deze leerkracht."_s);
     }
 
+    // Signed out, a job would belong to nobody: the caller hears it and nothing is stored.
+    void zonderAanmeldingGeweigerd() {
+        m_aanmelding->meldAf();
+        draai();
+        QVERIFY_THROWS_EXCEPTION(LeesbareFout, wacht(m_rij->laadOpLater("x"_ba, pad(m_an), u"x/y"_s)));
+        QVERIFY_THROWS_EXCEPTION(LeesbareFout, wacht(m_rij->wisLater(pad(m_an))));
+        QVERIFY(m_rij->opdrachten().isEmpty());
+        QCOMPARE(bestandenInWachtrij(), QStringList());
+        QVERIFY(!QDir(kopiemap()).exists());
+    }
+
+    // A record whose id climbs out of the queue's folder reads, uploads and deletes only the files
+    // named after the record itself.
+    void geplantRecordBlijftInDeWachtrij() {
+        QDir().mkpath(wachtrijmap());
+        const auto schrijf = [](const QString& bestand, const QByteArray& data) {
+            QFile f(bestand);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(data);
+        };
+        const QString record = u"{\"id\":\"%1\",\"soort\":\"%2\",\"pad\":\"%3\",\"eigenaar\":\"%4\","
+                               u"\"aangemaaktOp\":%5}"_s;
+        schrijf(wachtrijmap() + u"/O.json"_s,
+                record.arg(u"../buiten"_s, u"oplaad"_s, pad(m_an), m_an, u"1"_s).toUtf8());
+        schrijf(wachtrijmap() + u"/O.inhoud"_s, "binnen");
+        schrijf(wachtrijmap() + u"/W.json"_s,
+                record.arg(u"../buiten"_s, u"wis"_s, pad(m_an, u"fotos"_s), m_an, u"2"_s).toUtf8());
+        const QStringList buiten{m_map->path() + u"/buiten.json"_s, m_map->path() + u"/buiten.inhoud"_s};
+        for (const QString& bestand : buiten)
+            schrijf(bestand, "geheim");
+
+        start();
+        QCOMPARE(m_doel->inhoud.value(pad(m_an)), "binnen"_ba);
+        QCOMPARE(m_doel->gewist, QStringList{pad(m_an, u"fotos"_s)});
+        QCOMPARE(bestandenInWachtrij(), QStringList());
+        for (const QString& bestand : buiten)
+            QVERIFY2(QFile::exists(bestand), qPrintable(bestand));
+    }
+
     // Signing out removes the local copies; the queued upload keeps its own bytes.
     void afmeldenWistLokaleKopieen() {
         m_verbinding->zetStand(Verbinding::Stand::offline);
@@ -307,6 +347,20 @@ private slots:
         const Bestandswachtrij::Opdracht terug =
             *Bestandswachtrij::Opdracht::uitJson(opdrachten[0].naarJson());
         QCOMPARE(terug, opdrachten[0]);
+    }
+
+    // Content left without its record by a crash goes at start; content beside a record stays, even
+    // beside one that cannot be read.
+    void losseInhoudBijStartGewist() {
+        QDir().mkpath(wachtrijmap());
+        for (const QString& naam : {u"L.inhoud"_s, u"M.inhoud"_s, u"M.json"_s, u".inhoud"_s}) {
+            QFile f(wachtrijmap() + u'/' + naam);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+        start();
+        QCOMPARE(bestandenInWachtrij(), (QStringList{u"M.inhoud"_s, u"M.json"_s}));
+        QVERIFY(!QFile::exists(wachtrijmap() + u"/.inhoud"_s));
     }
 
     void omschrijving_data() {

@@ -319,6 +319,7 @@ private slots:
         QTest::newRow("punt") << u"."_s;
         QTest::newRow("leeg") << QString();
         QTest::newRow("schuine streep") << u"x/../../ander"_s;
+        QTest::newRow("schuine streep terug") << u"x\\..\\ander"_s;
     }
     void ongeldigeKenmerkenGeweigerd() {
         QFETCH(QString, id);

@@ -199,6 +199,7 @@ private slots:
         QTest::newRow("te diep") << u"leerkrachten/%1/werken/a/b/c.pdf"_s;
         QTest::newRow("andere leerkracht") << u"leerkrachten/ander/werken/a/b.pdf"_s;
         QTest::newRow("onbekende map") << u"leerkrachten/%1/geheim/a/b.pdf"_s;
+        QTest::newRow("schuine streep terug") << u"leerkrachten/%1/werken/a\\..\\b/c.pdf"_s;
     }
     void slechtePadenGeweigerd() {
         QFETCH(QString, pad);

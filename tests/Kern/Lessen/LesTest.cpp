@@ -5,11 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -80,7 +84,9 @@ class LesTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_tijdelijk.isValid());
-        qputenv("TMPDIR", QFile::encodeName(m_tijdelijk.path()));
+        // The shared temporary folder is one other users can reach: nothing may land there.
+        qputenv("TMPDIR", QFile::encodeName(m_tijdelijk.path() + u"/tmp"_s));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_tijdelijk.path() + u"/cache"_s));
     }
 
     void bestandsextensie_data() {
@@ -133,8 +139,14 @@ private slots:
     void tijdelijkBestand() {
         Les::Bijlage bijlage{u"B1"_s, u"les 3/4"_s, u"application/pdf"_s, {}, std::nullopt};
         const QString pad = bijlage.tijdelijkBestand("eerste", u"Bijlage"_s);
-        QCOMPARE(pad, QDir(m_tijdelijk.path()).filePath(u"Lesbijlagen/B1/les 3-4.pdf"_s));
+        QCOMPARE(pad, bijlagen() + u"/B1/les 3-4.pdf"_s);
+        QVERIFY(pad.startsWith(m_tijdelijk.path() + u"/cache/"_s));
         QCOMPARE(bijlage.naam, u"les 3/4"_s);
+        // Only this user can enter the folders or read the file.
+        QCOMPARE(anderen(bijlagen()), QFileDevice::Permissions());
+        QCOMPARE(anderen(bijlagen() + u"/B1"_s), QFileDevice::Permissions());
+        QCOMPARE(anderen(pad), QFileDevice::Permissions());
+        QVERIFY(QFileInfo(pad).permissions().testFlag(QFileDevice::ReadOwner));
         // A second call replaces the file.
         QCOMPARE(bijlage.tijdelijkBestand("tweede", u"Bijlage"_s), pad);
         QFile bestand(pad);
@@ -162,6 +174,45 @@ private slots:
         const Les::Bijlage bijlage{id, u"naam"_s, u"text/plain"_s, {}, std::nullopt};
         QVERIFY_THROWS_EXCEPTION(Bestandsfout, bijlage.tijdelijkBestand("x", u"Bijlage"_s));
         QVERIFY(!QDir(m_tijdelijk.path()).exists(u"naam.txt"_s));
+    }
+
+    // A folder another user could reach is tightened when it is this user's, refused otherwise.
+    void tijdelijkBestandInEigenMap_data() {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<bool>("geweigerd");
+        QTest::newRow("open map") << u"open"_s << false;
+        QTest::newRow("koppeling") << u"koppeling"_s << true;
+        QTest::newRow("van een ander") << u"ander"_s << true;
+    }
+    void tijdelijkBestandInEigenMap() {
+        QFETCH(QString, soort);
+        QFETCH(bool, geweigerd);
+        QFile::remove(bijlagen()); // a link from an earlier row
+        QDir(bijlagen()).removeRecursively();
+        const QString elders = m_tijdelijk.path() + u"/elders"_s;
+        QDir(elders).removeRecursively();
+        QVERIFY(QDir().mkpath(elders));
+        const QFileDevice::Permissions open = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther | QFileDevice::WriteOther;
+        if (soort == u"koppeling"_s) {
+            QVERIFY(QFile::link(elders, bijlagen()));
+        } else {
+            QVERIFY(QDir().mkpath(bijlagen()));
+            QVERIFY(QFile::setPermissions(bijlagen(), open));
+            if (soort == u"ander"_s && ::chown(QFile::encodeName(bijlagen()).constData(), 65534, 65534) != 0)
+                QSKIP("Een map van een andere gebruiker maken vraagt beheerrechten.");
+        }
+        const Les::Bijlage bijlage{u"B2"_s, u"naam"_s, u"text/plain"_s, {}, std::nullopt};
+        if (geweigerd) {
+            QVERIFY_THROWS_EXCEPTION(Bestandsfout, bijlage.tijdelijkBestand("x", u"Bijlage"_s));
+            QVERIFY(QDir(elders).isEmpty());
+            QVERIFY(!QFileInfo::exists(bijlagen() + u"/B2"_s));
+        } else {
+            QCOMPARE(bijlage.tijdelijkBestand("x", u"Bijlage"_s), bijlagen() + u"/B2/naam.txt"_s);
+            QCOMPARE(anderen(bijlagen()), QFileDevice::Permissions());
+        }
     }
 
     void heenEnTerug() {
@@ -548,6 +599,16 @@ private slots:
 
 private:
     QTemporaryDir m_tijdelijk;
+
+    static QString bijlagen() {
+        return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u"/Lesbijlagen"_s;
+    }
+    // The rights of a file or folder that reach beyond its owner.
+    static QFileDevice::Permissions anderen(const QString& pad) {
+        return QFileInfo(pad).permissions() &
+               (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    }
 };
 
 QTEST_GUILESS_MAIN(LesTest)
