@@ -61,10 +61,6 @@ void meldBeschadigdeBatch(qint64 nummer) {
         nummer);
 }
 
-bool isBeschadigd(const Wolkfout& fout) {
-    return fout.domein() == Wolkfout::databankdomein() && fout.code() == Wolkfout::dataverlies;
-}
-
 } // namespace
 
 struct Documentdatabank::Luisteraar {
@@ -234,7 +230,7 @@ QStringList Documentdatabank::bewaarVanServer(const QString& collectie, const st
         try {
             return o.lees(collectie, id);
         } catch (const Wolkfout& fout) {
-            if (!isBeschadigd(fout)) {
+            if (!Documentopslag::isBeschadigd(fout)) {
                 throw;
             }
         }
@@ -587,7 +583,7 @@ QMap<QString, QCborMap> Documentdatabank::lokaalResultaat(const QString& collect
         try {
             bekend = o.lees(collectie, id);
         } catch (const Wolkfout& fout) {
-            if (!isBeschadigd(fout)) {
+            if (!Documentopslag::isBeschadigd(fout)) {
                 throw;
             }
             // Left out, as the query without pending writes leaves it out.

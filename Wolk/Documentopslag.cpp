@@ -330,6 +330,10 @@ void Documentopslag::vergeet(const QString& collectie, const QString& id) {
     }
 }
 
+bool Documentopslag::isBeschadigd(const Wolkfout& fout) {
+    return fout.domein() == Wolkfout::databankdomein() && fout.code() == Wolkfout::dataverlies;
+}
+
 void Documentopslag::meldOnleesbaar(const QString& collectie, const QString& id) {
     const QString pad = collectie + u'/' + id;
     if (!m_onleesbaar.contains(pad)) {

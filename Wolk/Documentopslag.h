@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class Wolkfout;
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -37,6 +39,8 @@ public:
     // loss), so that nothing builds on it or writes over it, and a query leaves it out. Either way it
     // is reported once on the console.
     std::optional<QCborMap> lees(const QString& collectie, const QString& id);
+    // Whether `lees` failed on a damaged row.
+    static bool isBeschadigd(const Wolkfout& fout);
     // Ordered by document id.
     QList<Document> zoek(const QString& collectie, const QList<Zoekfilter>& filters);
     qint64 tel(const QString& collectie, const QList<Zoekfilter>& filters);

@@ -167,7 +167,7 @@ QList<Wolkbackend::Wijziging> Netwerkbackend::verwerk(Documentopslag& opslag, co
             try {
                 oud = opslag.lees(m.collectie, m.id);
             } catch (const Wolkfout& fout) {
-                if (fout.code() != Wolkfout::dataverlies) {
+                if (!Documentopslag::isBeschadigd(fout)) {
                     throw;
                 }
                 // A damaged copy is not built on: the server's whole document comes with the next read.
