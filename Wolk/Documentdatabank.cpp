@@ -433,8 +433,8 @@ void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
     if (!m_backend->bevestigtMeteen()) {
         // Kept in the queue and shown at once; the backend answers later.
         qint64 nummer = 0;
-        o->begin();
         try {
+            o->begin();
             nummer = o->zetInWachtrij(QCborValue(cbor).toCbor());
             o->bevestig();
         } catch (const Wolkfout& fout) {
@@ -448,8 +448,8 @@ void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
         return;
     }
     QList<Wolkbackend::Wijziging> wijzigingen;
-    o->begin();
     try {
+        o->begin();
         // Queued first, as a remote server would need it; the embedded backend acknowledges at once.
         const qint64 nummer = o->zetInWachtrij(QCborValue(cbor).toCbor());
         wijzigingen = m_backend->verwerk(*o, m_uid, batch, QDateTime::currentDateTimeUtc());

@@ -84,8 +84,10 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
     sqlite3_busy_timeout(m_db, 5000);
     try {
         // The two files are written in one transaction: a batch over both is all or nothing, which
-        // needs the rollback journal rather than write-ahead logging.
-        voerUit(u"PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=NORMAL;"_s);
+        // needs the rollback journal rather than write-ahead logging (atomic per file only). FULL syncs
+        // the journal's truncation at every commit: unsynced, a power cut could bring the journal back
+        // and the next open would roll an acknowledged write back.
+        voerUit(u"PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=FULL;"_s);
         sqlite3_stmt* koppel = opdracht(u"ATTACH DATABASE ?1 AS gedeeld"_s);
         bindTekst(koppel, 1, gedeeldbestand);
         const int rc = sqlite3_step(koppel);
@@ -94,7 +96,7 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
         if (rc != SQLITE_DONE) {
             faal(u"koppelen"_s);
         }
-        voerUit(u"PRAGMA gedeeld.journal_mode=TRUNCATE; PRAGMA gedeeld.synchronous=NORMAL;"_s);
+        voerUit(u"PRAGMA gedeeld.journal_mode=TRUNCATE; PRAGMA gedeeld.synchronous=FULL;"_s);
         voerUit(QString::fromLatin1(schemaSql).arg(u"main"_s));
         voerUit(QString::fromLatin1(schemaSql).arg(u"gedeeld"_s));
     } catch (...) {
@@ -143,13 +145,37 @@ void Documentopslag::voerUit(const QString& sql) {
     }
 }
 
+// The outermost transaction takes the write lock at its start: one that only asks for it at its
+// first write cannot wait for another connection's (SQLite answers "database is locked" at once).
 void Documentopslag::begin() {
+    if (m_diepte == 0) {
+        voerUit(u"BEGIN IMMEDIATE"_s);
+        ++m_diepte;
+        return;
+    }
     voerUit(u"SAVEPOINT s%1"_s.arg(++m_diepte));
 }
 void Documentopslag::bevestig() {
+    if (m_diepte == 1) {
+        voerUit(u"COMMIT"_s);
+        --m_diepte;
+        return;
+    }
     voerUit(u"RELEASE s%1"_s.arg(m_diepte--));
 }
 void Documentopslag::draaiTerug() {
+    // Nothing to undo when the transaction could not even begin.
+    if (m_diepte == 0) {
+        return;
+    }
+    if (m_diepte == 1) {
+        --m_diepte;
+        // SQLite may have ended the transaction itself after an I/O error.
+        if (!sqlite3_get_autocommit(m_db)) {
+            voerUit(u"ROLLBACK"_s);
+        }
+        return;
+    }
     voerUit(u"ROLLBACK TO s%1; RELEASE s%1"_s.arg(m_diepte--));
 }
 

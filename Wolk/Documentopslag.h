@@ -49,7 +49,9 @@ public:
     // Removes a document with its index without reading it (a damaged copy in a cache).
     void vergeet(const QString& collectie, const QString& id);
 
-    // Transactions nest through savepoints.
+    // Transactions nest through savepoints; the outermost takes the write lock at once (waiting up
+    // to five seconds for another connection's) and a commit is on disk when it returns.
+    // `draaiTerug` after a `begin` that threw does nothing.
     void begin();
     void bevestig();
     void draaiTerug();

@@ -1,6 +1,7 @@
 // Times the embedded document database: 20,000 lesson-sized documents written in batches of 500, an
-// equality query that returns 2,000 of them, and one write delivered to 10 listeners; then plain
-// SQLite doing the same writes and reads, for the ratio.
+// equality query that returns 2,000 of them, one write delivered to 10 listeners, and single saves
+// each in a transaction of its own (what a teacher's save costs, sync to disk included); then plain
+// SQLite doing the same writes and reads with the same journal and sync settings, for the ratio.
 #include "Meting.h"
 
 #include <QCborArray>
@@ -19,6 +20,10 @@ constexpr int aantalDocumenten = 20000;
 constexpr int batchgrootte = 500;
 constexpr int aantalInschrijvingen = 10; // 2,000 lessons each
 constexpr int herhalingen = 15;
+constexpr int losseBewaringen = 100;
+
+// The journal and sync level of the embedded database, so the hand-written side is as durable.
+const char* const pragmas = "PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=FULL;";
 
 QCborMap les(int i) {
     return {
@@ -47,14 +52,15 @@ void verwerk() {
 struct Gewoon {
     double schrijven = 0;
     double zoeken = 0;
+    QList<double> los;
 };
 
 // The same writes and reads on one plain table with an index on the queried column.
 Gewoon gewoonSqlite(const QString& bestand) {
     sqlite3* db = nullptr;
     sqlite3_open(bestand.toUtf8().constData(), &db);
+    sqlite3_exec(db, pragmas, nullptr, nullptr, nullptr);
     sqlite3_exec(db,
-                 "PRAGMA journal_mode=TRUNCATE; PRAGMA synchronous=NORMAL;"
                  "CREATE TABLE lessen(id TEXT PRIMARY KEY, inschrijvingId TEXT, inhoud BLOB) WITHOUT ROWID;"
                  "CREATE INDEX lessen_inschrijving ON lessen(inschrijvingId, id);",
                  nullptr, nullptr, nullptr);
@@ -79,6 +85,21 @@ Gewoon gewoonSqlite(const QString& bestand) {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     uit.schrijven = ms(klok);
+    for (int i = 0; i < losseBewaringen; ++i) {
+        const QCborMap d = les(i);
+        const QByteArray id = d.value(u"id"_s).toString().toUtf8();
+        const QByteArray ins = d.value(u"inschrijvingId"_s).toString().toUtf8();
+        klok.restart();
+        const QByteArray cbor = QCborValue(d).toCbor();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(invoegen, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(invoegen, 2, ins.constData(), int(ins.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(invoegen, 3, cbor.constData(), int(cbor.size()), SQLITE_TRANSIENT);
+        sqlite3_step(invoegen);
+        sqlite3_reset(invoegen);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        uit.los.append(ms(klok));
+    }
     sqlite3_finalize(invoegen);
 
     sqlite3_stmt* zoek = nullptr;
@@ -178,6 +199,24 @@ int main(int argc, char** argv) {
         r.verwijder();
     }
 
+    // Single saves, each acknowledged before the next.
+    QList<double> los;
+    for (int i = 0; i < losseBewaringen; ++i) {
+        const QCborMap d = les(i);
+        bool klaar = false;
+        klok.restart();
+        lessen.document(d.value(u"id"_s).toString()).zet(d, [&](const std::optional<Wolkfout>& fout) {
+            if (fout) {
+                std::fprintf(stderr, "%s\n", fout->what());
+            }
+            klaar = true;
+        });
+        while (!klaar) {
+            QCoreApplication::processEvents();
+        }
+        los.append(ms(klok));
+    }
+
     const Gewoon gewoon = gewoonSqlite(meting.map.filePath(u"gewoon.sqlite"_s));
     std::printf("Schrijven, 20.000 documenten in batches van 500: %8.1f ms (gewone SQLite %8.1f ms, %.2fx)\n",
                 schrijven, gewoon.schrijven, schrijven / gewoon.schrijven);
@@ -186,5 +225,10 @@ int main(int argc, char** argv) {
     std::printf("Een wijziging naar 10 luisteraars:               %8.2f ms (mediaan van %d)\n",
                 mediaan(aflevering), herhalingen);
     std::printf("  waarvan aflevering na het schrijven:           %8.2f ms\n", mediaan(naSchrijven));
+    std::printf("Eén document bewaren, eigen transactie:          %8.2f ms min, %8.2f ms mediaan "
+                "(gewone SQLite %.2f ms min, %.2f ms mediaan; %d keer)\n",
+                *std::min_element(los.cbegin(), los.cend()), mediaan(los),
+                *std::min_element(gewoon.los.cbegin(), gewoon.los.cend()), mediaan(gewoon.los),
+                losseBewaringen);
     return 0;
 }
