@@ -8,6 +8,8 @@
 
 #include <QCborArray>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTimer>
 
@@ -170,6 +172,17 @@ Documentopslag& Documentdatabank::opslag() {
         }
         m_opslag = std::make_unique<Documentopslag>(m_map + u"/databank/accounts/"_s + m_uid + u".sqlite"_s,
                                                     m_map + u"/databank/gedeeld.sqlite"_s);
+        // Later: a reader of the report must not run inside the read that found the damage.
+        m_opslag->zetMelder([zwak = QPointer<Documentdatabank>(this)](const QString& pad) {
+            QMetaObject::invokeMethod(
+                zwak,
+                [zwak, pad] {
+                    if (zwak) {
+                        emit zwak->onleesbaarGevonden(pad);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
         if (m_backend->bevestigtMeteen()) {
             verstuurWachtrij();
         } else {
@@ -669,9 +682,26 @@ QCoro::Task<> Documentdatabank::wisPersistentie() {
             u"De lokale gegevens kunnen pas gewist worden als de databank afgesloten is."_s);
     }
     if (!m_backend->isEnigeKopie() && !m_uid.isEmpty()) {
-        Documentopslag o(m_map + u"/databank/accounts/"_s + m_uid + u".sqlite"_s,
-                         m_map + u"/databank/gedeeld.sqlite"_s);
-        o.wisAlles();
+        const QString bestand = m_map + u"/databank/accounts/"_s + m_uid + u".sqlite"_s;
+        if (!QFileInfo::exists(bestand)) {
+            co_return;
+        }
+        {
+            Documentopslag o(bestand, m_map + u"/databank/gedeeld.sqlite"_s);
+            // Writes the server never acknowledged exist nowhere else.
+            if (!o.wachtrij().isEmpty()) {
+                throw Wolkfout::databank(
+                    Wolkfout::voorwaardeNietVervuld,
+                    u"Er staan nog wijzigingen klaar om te versturen; de gegevens op deze "
+                    u"computer blijven bewaard."_s);
+            }
+        }
+        for (const QString& pad : {bestand, bestand + u"-journal"_s}) {
+            if (QFileInfo::exists(pad) && !QFile::remove(pad)) {
+                throw Wolkfout::databank(Wolkfout::intern,
+                                         u"De gegevens op deze computer konden niet gewist worden."_s);
+            }
+        }
     }
     co_return;
 }

@@ -52,9 +52,14 @@ public:
     void ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten, const Buiten& buiten = {});
     void volgenMislukt(qint64 nummer, const Wolkfout& fout);
 
-    // After ending: forgets the local cache. With the embedded backend the local files are the data
-    // itself and stay; only a cache of a remote server would go.
+    // After ending: removes the account's cached file. With the embedded backend the local files are
+    // the data itself and stay; a cache of a remote server goes, unless it still holds writes the
+    // server never acknowledged (refused with "voorwaardeNietVervuld", the file untouched).
     QCoro::Task<> wisPersistentie();
+
+signals:
+    // A stored document (its path) that is damaged and left out; from the event loop, once per path.
+    void onleesbaarGevonden(const QString& pad);
 
 private:
     friend class Zoekvraag;

@@ -365,6 +365,9 @@ void Documentopslag::meldOnleesbaar(const QString& collectie, const QString& id)
     if (!m_onleesbaar.contains(pad)) {
         m_onleesbaar.insert(pad);
         qWarning().noquote() << u"[Wolk] beschadigd document overgeslagen: "_s + pad;
+        if (m_melder) {
+            m_melder(pad);
+        }
     }
 }
 
@@ -397,8 +400,4 @@ QList<QPair<qint64, QByteArray>> Documentopslag::wachtrij() {
              QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 1)), sqlite3_column_bytes(st, 1))});
     }
     return uit;
-}
-
-void Documentopslag::wisAlles() {
-    voerUit(u"DELETE FROM main.documenten; DELETE FROM main.velden; DELETE FROM main.wachtrij;"_s);
 }

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Wolkfout;
@@ -37,8 +38,10 @@ public:
 
     // A stored row that does not decode to a whole map is damaged: reading it throws Wolkfout (data
     // loss), so that nothing builds on it or writes over it, and a query leaves it out. Either way it
-    // is reported once on the console.
+    // is reported once on the console and to the melder.
     std::optional<QCborMap> lees(const QString& collectie, const QString& id);
+    // Hears the path ("collection/id") of each damaged document, once.
+    void zetMelder(std::function<void(const QString& pad)> melder) { m_melder = std::move(melder); }
     // Whether `lees` failed on a damaged row.
     static bool isBeschadigd(const Wolkfout& fout);
     // Ordered by document id.
@@ -59,8 +62,6 @@ public:
     qint64 zetInWachtrij(const QByteArray& batch);
     void haalUitWachtrij(qint64 nummer);
     QList<QPair<qint64, QByteArray>> wachtrij();
-    // Forgets the known documents and the queue (a cache that can be fetched again).
-    void wisAlles();
 
 private:
     sqlite3_stmt* opdracht(const QString& sql);
@@ -76,4 +77,5 @@ private:
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     QSet<QString> m_onleesbaar;
+    std::function<void(const QString&)> m_melder;
 };

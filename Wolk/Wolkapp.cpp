@@ -82,6 +82,7 @@ Documentdatabank& Wolkapp::databank() {
         } else {
             m_databank = new Documentdatabank(m_datamap, m_aanmelding, {}, this);
         }
+        connect(m_databank, &Documentdatabank::onleesbaarGevonden, this, &Wolkapp::onleesbaarGevonden);
     }
     return *m_databank;
 }

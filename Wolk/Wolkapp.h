@@ -44,6 +44,10 @@ public:
     // A fresh instance once the previous one was ended.
     Documentdatabank& databank();
 
+signals:
+    // From whichever database instance is current: a damaged stored document that is left out.
+    void onleesbaarGevonden(const QString& pad);
+
 private:
     QString m_datamap;
     std::optional<Wolkconfiguratie> m_wolk;

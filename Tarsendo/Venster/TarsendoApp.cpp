@@ -76,6 +76,8 @@ TarsendoApp::TarsendoApp(Voorkeuren& voorkeuren, QObject* ouder) : QObject(ouder
     Postvak::gedeeld().volgAanmelding();
     Bestandswachtrij::gedeeld().begin();
     Weigeringen::gedeeld().luister(wolk.aanmelding());
+    connect(&wolk, &Wolkapp::onleesbaarGevonden, &Weigeringen::gedeeld(),
+            [](const QString& pad) { Weigeringen::gedeeld().noteerOnleesbaar({pad}); });
     // 7. There is no update service on this platform.
     // 8. The drawing codec registers here once it exists.
     // 9. The tooltip delay.

@@ -9,6 +9,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -53,6 +54,12 @@ public:
     bool bevestigtMeteen() const override { return false; }
     void verstuur(qint64 nummer, const Mutatiebatch&) override { verstuurd.append(nummer); }
     QList<qint64> verstuurd;
+};
+
+// The same, as a cache of that server: the local files are a copy.
+class CacheBackend : public LateBackend {
+public:
+    bool isEnigeKopie() const override { return false; }
 };
 
 } // namespace
@@ -592,6 +599,7 @@ private slots:
         m_db.reset();
         opBestand(u"UPDATE documenten SET inhoud=?1 WHERE id='kapot'"_s, bytes);
         openDatabank();
+        QSignalSpy gemeld(m_db.get(), &Documentdatabank::onleesbaarGevonden);
         const auto lessen = m_db->collectie(eigen(u"lessen"_s));
         const auto kapot = lessen.document(u"kapot"_s);
         QTest::ignoreMessage(QtWarningMsg, qPrintable(u"[Wolk] beschadigd document overgeslagen: "_s +
@@ -630,6 +638,7 @@ private slots:
         }));
         verwerkGebeurtenissen(5);
         QCOMPARE(gezien, (QList<QStringList>{{u"goed"_s}, {u"goed"_s, u"nieuw"_s}}));
+        QCOMPARE(gemeld, QList<QList<QVariant>>{{eigen(u"lessen/kapot"_s)}});
         m_db.reset();
         QCOMPARE(opBestand(u"SELECT inhoud FROM documenten WHERE id='kapot'"_s), bytes);
     }
@@ -706,6 +715,35 @@ private slots:
         bool klaar = false;
         m_db->wachtOpOpenstaandeWijzigingen([&](const std::optional<Wolkfout>& f) { klaar = !f; });
         QTRY_VERIFY(klaar);
+    }
+
+    // A cache of a remote server goes once everything is sent; a write the server never acknowledged
+    // keeps it, since it exists nowhere else.
+    void cacheWissenNaVerzenden() {
+        const QString bestand = m_map->path() + u"/databank/accounts/"_s + m_uid + u".sqlite"_s;
+        auto backend = std::make_unique<CacheBackend>();
+        CacheBackend* server = backend.get();
+        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
+        m_db->document(eigen(u"lessen/L1"_s)).zet({{u"x"_s, 1}});
+        verwerkGebeurtenissen(5);
+        QCOMPARE(server->verstuurd.size(), 1);
+
+        wacht(m_db->beeindig());
+        QCOMPARE(foutcode(m_db->wisPersistentie(), Wolkfout::databankdomein()),
+                 int(Wolkfout::voorwaardeNietVervuld));
+        QVERIFY(QFileInfo::exists(bestand));
+
+        auto opnieuw = std::make_unique<CacheBackend>();
+        server = opnieuw.get();
+        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(opnieuw));
+        QVERIFY(
+            wacht(m_db->document(eigen(u"lessen/L1"_s)).haalOp()).metagegevens().heeftOpenstaandeWijzigingen);
+        QCOMPARE(server->verstuurd.size(), 1);
+        m_db->bevestig(server->verstuurd.at(0), std::nullopt);
+        wacht(m_db->beeindig());
+        wacht(m_db->wisPersistentie());
+        QVERIFY(!QFileInfo::exists(bestand));
+        QVERIFY(!QFileInfo::exists(bestand + u"-journal"_s));
     }
 };
 
