@@ -35,8 +35,9 @@ public:
     virtual QCoro::Task<> stuurWachtwoordmail(QString naar) = 0;
     // Signs out of the sign-in client at once; touches nothing else.
     virtual void meldAf() = 0;
-    // Waits a while for pending writes, then signs out; never fails.
-    virtual QCoro::Task<> meldAfEnWis() = 0;
+    // Waits a while for pending writes, then signs out and, with a cloud, removes the local copies;
+    // never fails. False when writes could not be sent yet: they stay on this computer.
+    virtual QCoro::Task<bool> meldAfEnWis() = 0;
     virtual QCoro::Task<Aanmeldmethoden> aanmeldmethoden() = 0;
     virtual QCoro::Task<> voegWachtwoordToe(QString email, QString wachtwoord) = 0;
     virtual QCoro::Task<> trekAppleIn(QString autorisatiecode) = 0;

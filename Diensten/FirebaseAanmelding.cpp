@@ -215,10 +215,10 @@ QCoro::Task<> FirebaseAanmelding::trekAppleIn(QString autorisatiecode) {
         std::rethrow_exception(Aanmeldfout::vertaal(fout));
 }
 
-QCoro::Task<> FirebaseAanmelding::meldAfEnWis() {
+QCoro::Task<bool> FirebaseAanmelding::meldAfEnWis() {
     QPointer<Wolkapp> wolk = app();
     if (!wolk)
-        co_return;
+        co_return true;
     const QString voor = wolk->aanmelding().huidigeUid();
 
     // The first of the confirmation and the deadline answers; the later one is dropped.
@@ -237,10 +237,29 @@ QCoro::Task<> FirebaseAanmelding::meldAfEnWis() {
     co_await alles;
 
     if (!wolk || wolk->aanmelding().huidigeUid() != voor)
-        co_return; // someone else signed in meanwhile
+        co_return true; // someone else signed in meanwhile
     wolk->aanmelding().meldAf();
     // The embedded database, its file queue and the photo folder are the only copy of the teacher's
     // data on this backend: they stay.
+    if (wolk->isIngebouwd())
+        co_return true;
+    if (!alles.result()) {
+        qInfo().noquote() << u"[Firestore] afgemeld met wijzigingen die nog niet verstuurd zijn; ze blijven "
+                             u"op deze computer."_s;
+        co_return false;
+    }
+    // The cloud holds every write: the local cache is only a copy of the teacher's data.
+    Documentdatabank& databank = wolk->databank();
+    try {
+        QCoro::Task<> einde = databank.beeindig();
+        co_await std::move(einde);
+        QCoro::Task<> wissen = databank.wisPersistentie(voor);
+        co_await std::move(wissen);
+    } catch (const Wolkfout& fout) {
+        qInfo().noquote() << u"[Firestore] de lokale kopie bleef staan: "_s + fout.melding();
+        co_return false;
+    }
+    co_return true;
 }
 
 QCoro::Task<Aanmeldmethoden> FirebaseAanmelding::aanmeldmethoden() {

@@ -30,7 +30,7 @@ public:
     QCoro::Task<Gebruiker> registreerMetEmail(QString email, QString wachtwoord) override;
     QCoro::Task<> stuurWachtwoordmail(QString naar) override;
     void meldAf() override;
-    QCoro::Task<> meldAfEnWis() override;
+    QCoro::Task<bool> meldAfEnWis() override;
     QCoro::Task<Aanmeldmethoden> aanmeldmethoden() override;
     QCoro::Task<> voegWachtwoordToe(QString email, QString wachtwoord) override;
     QCoro::Task<> trekAppleIn(QString autorisatiecode) override;

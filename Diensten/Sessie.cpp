@@ -283,10 +283,12 @@ void Sessie::meldAf() {
     zetAanmeldmethoden(Aanmeldmethoden{});
     // Nobody waits for the service's sign-out; the task keeps the service alive while it runs.
     std::shared_ptr<Aanmelding> dienst = m_aanmelding;
-    [](std::shared_ptr<Aanmelding> d) -> QCoro::Task<> {
-        QCoro::Task<> afmelden = d->meldAfEnWis();
-        co_await std::move(afmelden);
-    }(dienst);
+    [](std::shared_ptr<Aanmelding> d, QPointer<Sessie> zelf) -> QCoro::Task<> {
+        QCoro::Task<bool> afmelden = d->meldAfEnWis();
+        const bool allesVerzonden = co_await std::move(afmelden);
+        if (!allesVerzonden && zelf)
+            emit zelf->nietAllesVerzonden();
+    }(dienst, QPointer<Sessie>(this));
     zetStatus(Toegangsstatus::nietAangemeld());
 }
 

@@ -58,6 +58,8 @@ public:
 signals:
     void statusGewijzigd();
     void aanmeldmethodenGewijzigd();
+    // After a sign-out: writes could not be sent to the cloud in time and stay on this computer.
+    void nietAllesVerzonden();
 
 private:
     QCoro::Task<> neemOver(Aanmelding::Gebruiker gebruiker, quint64 generatie);

@@ -675,14 +675,14 @@ QCoro::Task<> Documentdatabank::beeindig() {
     co_return;
 }
 
-QCoro::Task<> Documentdatabank::wisPersistentie() {
+QCoro::Task<> Documentdatabank::wisPersistentie(QString uid) {
     if (!m_beeindigd) {
         throw Wolkfout::databank(
             Wolkfout::voorwaardeNietVervuld,
             u"De lokale gegevens kunnen pas gewist worden als de databank afgesloten is."_s);
     }
-    if (!m_backend->isEnigeKopie() && !m_uid.isEmpty()) {
-        const QString bestand = m_map + u"/databank/accounts/"_s + m_uid + u".sqlite"_s;
+    if (!m_backend->isEnigeKopie() && Documentpad::geldigSegment(uid)) {
+        const QString bestand = m_map + u"/databank/accounts/"_s + uid + u".sqlite"_s;
         if (!QFileInfo::exists(bestand)) {
             co_return;
         }

@@ -52,10 +52,10 @@ public:
     void ontvang(qint64 nummer, const QMap<QString, QCborMap>& documenten, const Buiten& buiten = {});
     void volgenMislukt(qint64 nummer, const Wolkfout& fout);
 
-    // After ending: removes the account's cached file. With the embedded backend the local files are
-    // the data itself and stay; a cache of a remote server goes, unless it still holds writes the
-    // server never acknowledged (refused with "voorwaardeNietVervuld", the file untouched).
-    QCoro::Task<> wisPersistentie();
+    // After ending: removes the cached file of account `uid` (by then signed out). With the embedded backend
+    // the local files are the data itself and stay; a cache of a remote server goes, unless it still holds
+    // writes the server never acknowledged (refused with "voorwaardeNietVervuld", the file untouched).
+    QCoro::Task<> wisPersistentie(QString uid);
 
 signals:
     // A stored document (its path) that is damaged and left out; from the event loop, once per path.

@@ -19,6 +19,8 @@ public:
     std::optional<Aanmeldfout> fout;
     std::shared_ptr<QPromise<void>> poort;
     int afgemeld = 0;
+    // What the sign-out answers: whether every write reached the cloud.
+    bool allesVerzonden = true;
     // The Apple web step: a proof, or the failure it ends in.
     std::optional<AppleBewijs> appleBewijs;
     std::exception_ptr webFout;
@@ -89,9 +91,9 @@ public:
         if (!mailLukt)
             throw Aanmeldfout::anders(QStringLiteral("geen mail"));
     }
-    QCoro::Task<> meldAfEnWis() override {
+    QCoro::Task<bool> meldAfEnWis() override {
         ++afgemeld;
-        co_return;
+        co_return allesVerzonden;
     }
     QCoro::Task<Aanmeldmethoden> aanmeldmethoden() override {
         co_return Aanmeldmethoden{false, false, QStringLiteral("a@b.be")};

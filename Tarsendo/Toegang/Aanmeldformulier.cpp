@@ -28,6 +28,15 @@ Aanmeldformulier::Aanmeldformulier(Sessie& sessie, QObject* ouder) : QObject(oud
             reageerOpFout();
         emit gewijzigd();
     });
+    connect(&m_sessie, &Sessie::nietAllesVerzonden, this, [this] {
+        m_bericht = nietVerzondenBericht();
+        emit gewijzigd();
+    });
+}
+
+QString Aanmeldformulier::nietVerzondenBericht() {
+    return u"Niet alle wijzigingen konden al naar de cloud. Ze blijven op deze computer bewaard en worden "
+           u"verstuurd zodra je je hier opnieuw aanmeldt."_s;
 }
 
 QString Aanmeldformulier::teKortWachtwoord() {

@@ -8,7 +8,8 @@
 class Sessie;
 
 // What the sign-in screen holds and does, without widgets: the input, its own error, the
-// confirmation of a password mail, and which field an error sends the focus to.
+// confirmation of a password mail or of writes kept after a sign-out, and which field an error sends
+// the focus to.
 class Aanmeldformulier : public QObject {
     Q_OBJECT
 public:
@@ -16,6 +17,9 @@ public:
     enum class Veld { email, wachtwoord };
 
     explicit Aanmeldformulier(Sessie& sessie, QObject* ouder = nullptr);
+
+    // Shown after a sign-out that left unsent writes on this computer.
+    static QString nietVerzondenBericht();
 
     QString email;
     QString wachtwoord;

@@ -703,9 +703,9 @@ private slots:
         verwerkGebeurtenissen(5);
         QCOMPARE(momentopnamen, 1);
 
-        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->wisPersistentie()));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->wisPersistentie(m_uid)));
         wacht(m_db->beeindig());
-        wacht(m_db->wisPersistentie());
+        wacht(m_db->wisPersistentie(m_uid));
         verwerkGebeurtenissen(5);
         QCOMPARE(momentopnamen, 1);
         QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->document(eigen(u"lessen/L1"_s)).haalOp()));
@@ -729,7 +729,7 @@ private slots:
         QCOMPARE(server->verstuurd.size(), 1);
 
         wacht(m_db->beeindig());
-        QCOMPARE(foutcode(m_db->wisPersistentie(), Wolkfout::databankdomein()),
+        QCOMPARE(foutcode(m_db->wisPersistentie(m_uid), Wolkfout::databankdomein()),
                  int(Wolkfout::voorwaardeNietVervuld));
         QVERIFY(QFileInfo::exists(bestand));
 
@@ -741,7 +741,7 @@ private slots:
         QCOMPARE(server->verstuurd.size(), 1);
         m_db->bevestig(server->verstuurd.at(0), std::nullopt);
         wacht(m_db->beeindig());
-        wacht(m_db->wisPersistentie());
+        wacht(m_db->wisPersistentie(m_uid));
         QVERIFY(!QFileInfo::exists(bestand));
         QVERIFY(!QFileInfo::exists(bestand + u"-journal"_s));
     }

@@ -5,6 +5,7 @@
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Kern/Basis/VasteKlok.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
+#include "Tarsendo/Onderdelen/Melding.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Toegang/Aanmeldscherm.h"
 #include "Tarsendo/Toegang/Codevraag.h"
@@ -319,6 +320,25 @@ private slots:
         QTest::keyClicks(scherm->wachtwoordveld(), u"geheim1"_s);
         QTest::mouseClick(scherm->hoofdknop(), Qt::LeftButton);
         QVERIFY(scherm->formulier().bericht().isEmpty());
+    }
+
+    // A sign-out that left writes unsent says so on the sign-in screen; one that sent all says nothing.
+    void afmeldenMetOnverzondenWijzigingen_data() {
+        QTest::addColumn<bool>("allesVerzonden");
+        QTest::newRow("alles verzonden") << true;
+        QTest::newRow("niet alles verzonden") << false;
+    }
+    void afmeldenMetOnverzondenWijzigingen() {
+        QFETCH(bool, allesVerzonden);
+        m_dienst->allesVerzonden = allesVerzonden;
+        toon();
+        meldAan();
+        m_sessie->meldAf();
+        QTRY_COMPARE(m_dienst->afgemeld, 1);
+        Aanmeldscherm* scherm = poort().aanmeldscherm();
+        QTRY_COMPARE(scherm->formulier().bericht(),
+                     allesVerzonden ? QString() : Aanmeldformulier::nietVerzondenBericht());
+        QCOMPARE(scherm->bevestiging()->isVisibleTo(scherm), !allesVerzonden);
     }
 
     // A failed attempt keeps what was typed; a teacher coming in empties it.
