@@ -2,27 +2,16 @@
 
 #include "Wolk/Sleutelbos.h"
 
-#include <QCborArray>
-#include <QCborMap>
-#include <QCborParserError>
-#include <QCborValue>
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QPasswordDigestor>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <climits>
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
@@ -88,13 +77,14 @@ Wolkfout nietAangemeld() {
 } // namespace
 
 Aanmeldclient::Aanmeldclient(QString map, int rondes, QObject* ouder)
-    : QObject(ouder), m_map(std::move(map)), m_rondes(rondes) {
+    : QObject(ouder), m_bestand(std::move(map)), m_rondes(rondes) {
     laad();
 }
 
 Aanmeldclient::Aanmeldclient(const Wolkconfiguratie& wolk, std::unique_ptr<Sleutelbos> sleutelbos,
                              QObject* ouder)
     : QObject(ouder)
+    , m_bestand(QString())
     , m_rondes(standaardRondes)
     , m_dienst(new Identiteitsdienst(wolk, this))
     , m_sleutelbos(std::move(sleutelbos))
@@ -258,87 +248,8 @@ QCoro::Task<QString> Aanmeldclient::cloudToken(bool vernieuw) {
     co_return token;
 }
 
-std::optional<Aanmeldclient::Bestandsinhoud> Aanmeldclient::leesBestand() const {
-    const QString pad = m_map + u"/accounts.cbor"_s;
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = bestand.readAll();
-    bestand.close();
-    // Only just created by another copy, which is about to fill it.
-    if (bytes.isEmpty()) {
-        return std::nullopt;
-    }
-    QCborParserError fout;
-    const QCborValue waarde = QCborValue::fromCbor(bytes, &fout);
-    // A failed decode's map is never looked into: Qt may leave it inconsistent.
-    std::optional<Bestandsinhoud> inhoud;
-    if (fout.error == QCborError::NoError && fout.offset == bytes.size()) {
-        inhoud = leesInhoud(waarde);
-    }
-    if (!inhoud) {
-        bewaarApart(pad);
-    }
-    return inhoud;
-}
-
-std::optional<Aanmeldclient::Bestandsinhoud> Aanmeldclient::leesInhoud(const QCborValue& waarde) {
-    if (!waarde.isMap()) {
-        return std::nullopt;
-    }
-    const QCborMap alles = waarde.toMap();
-    Bestandsinhoud inhoud;
-    const QCborValue accounts = alles.value(u"accounts"_s);
-    if (!accounts.isMap() && !accounts.isUndefined()) {
-        return std::nullopt;
-    }
-    const QCborMap accountmap = accounts.toMap();
-    for (auto it = accountmap.constBegin(); it != accountmap.constEnd(); ++it) {
-        const QCborMap a = it.value().toMap();
-        const QCborValue rondes = a.value(u"rondes"_s);
-        if (!it.key().isString() || !it.value().isMap() || !a.value(u"email"_s).isString() ||
-            !a.value(u"zout"_s).isByteArray() || !a.value(u"sleutel"_s).isByteArray() ||
-            !rondes.isInteger() || rondes.toInteger() <= 0 || rondes.toInteger() > INT_MAX) {
-            return std::nullopt;
-        }
-        inhoud.accounts.insert(it.key().toString(),
-                               {a.value(u"email"_s).toString(), a.value(u"zout"_s).toByteArray(),
-                                a.value(u"sleutel"_s).toByteArray(), int(rondes.toInteger()),
-                                a.value(u"aangemaakt"_s).toDateTime()});
-    }
-    inhoud.aangemeld = alles.value(u"aangemeld"_s).toString();
-    // Read leniently: a block that cannot be read only ends early.
-    const QCborMap blokkades = alles.value(u"geblokkeerd"_s).toMap();
-    const QDateTime nu = QDateTime::currentDateTimeUtc();
-    for (auto it = blokkades.constBegin(); it != blokkades.constEnd(); ++it) {
-        const QDateTime tot = it.value().toDateTime();
-        if (it.key().isString() && tot.isValid() && tot > nu) {
-            inhoud.geblokkeerdTot.insert(it.key().toString(), tot);
-        }
-    }
-    return inhoud;
-}
-
-// Never overwritten: the accounts in it may still be recovered by hand.
-void Aanmeldclient::bewaarApart(const QString& pad) {
-    const QString stempel = QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
-    QString apart = pad + u".beschadigd-"_s + stempel;
-    for (int n = 2; QFileInfo::exists(apart); ++n) {
-        apart = pad + u".beschadigd-"_s + stempel + u"-"_s + QString::number(n);
-    }
-    if (QFile::rename(pad, apart)) {
-        qWarning().noquote()
-            << u"[Wolk] accounts.cbor is beschadigd en bewaard als %1; Palvaro start zonder lokale accounts."_s
-                   .arg(QFileInfo(apart).fileName());
-    } else {
-        qWarning().noquote()
-            << u"[Wolk] accounts.cbor is beschadigd en kon niet apart gezet worden; Palvaro start zonder lokale accounts."_s;
-    }
-}
-
 void Aanmeldclient::laad() {
-    const std::optional<Bestandsinhoud> inhoud = leesBestand();
+    const std::optional<Accountbestand::Bestandsinhoud> inhoud = m_bestand.lees();
     if (!inhoud) {
         return;
     }
@@ -350,70 +261,12 @@ void Aanmeldclient::laad() {
     }
 }
 
-void Aanmeldclient::bewaar() {
-    QDir().mkpath(m_map);
-    const QString pad = m_map + u"/accounts.cbor"_s;
-    QLockFile slot(pad + u".lock"_s);
-    if (!slot.tryLock(10000)) {
-        throw Wolkfout::aanmelding(Wolkfout::aanmeldingIntern,
-                                   u"De accounts op deze computer konden niet bewaard worden."_s);
-    }
-    // Another copy of the app may have written since this one read: its accounts stay, only what
-    // this copy changed is laid over them.
-    if (const std::optional<Bestandsinhoud> schijf = leesBestand()) {
-        QHash<QString, Account> samen = schijf->accounts;
-        for (const QString& uid : std::as_const(m_verwijderd)) {
-            samen.remove(uid);
-        }
-        for (const QString& uid : std::as_const(m_gewijzigd)) {
-            if (m_accounts.contains(uid)) {
-                samen.insert(uid, m_accounts.value(uid));
-            }
-        }
-        m_accounts = samen;
-        for (auto it = schijf->geblokkeerdTot.constBegin(); it != schijf->geblokkeerdTot.constEnd(); ++it) {
-            if (it.value() > m_geblokkeerdTot.value(it.key())) {
-                m_geblokkeerdTot.insert(it.key(), it.value());
-            }
-        }
-    }
-    QCborMap accounts;
-    for (auto it = m_accounts.constBegin(); it != m_accounts.constEnd(); ++it) {
-        accounts.insert(it.key(), QCborMap{{u"email"_s, it->email},
-                                           {u"zout"_s, it->zout},
-                                           {u"sleutel"_s, it->sleutel},
-                                           {u"rondes"_s, it->rondes},
-                                           {u"aangemaakt"_s, QCborValue(it->aangemaakt)}});
-    }
-    QCborMap alles{{u"accounts"_s, accounts}};
-    const QDateTime nu = QDateTime::currentDateTimeUtc();
-    QCborMap blokkades;
-    for (auto it = m_geblokkeerdTot.constBegin(); it != m_geblokkeerdTot.constEnd(); ++it) {
-        if (it.value() > nu) {
-            blokkades.insert(it.key(), QCborValue(it.value()));
-        }
-    }
-    if (!blokkades.isEmpty()) {
-        alles.insert(u"geblokkeerd"_s, blokkades);
-    }
-    if (m_gebruiker) {
-        alles.insert(u"aangemeld"_s, m_gebruiker->uid);
-    }
-    // QSaveFile gives its temporary file the target's permissions; a new target gets 0600 before
-    // it holds a byte, so no reader ever sees the keys at a wider mode.
-    const QFileDevice::Permissions prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (QFileInfo::exists(pad)) {
-        QFile::setPermissions(pad, prive);
-    } else {
-        QFile leeg(pad);
-        leeg.open(QIODevice::WriteOnly | QIODevice::NewOnly, prive);
-    }
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || !bestand.setPermissions(prive) ||
-        bestand.write(QCborValue(alles).toCbor()) < 0 || !bestand.commit()) {
-        throw Wolkfout::aanmelding(Wolkfout::aanmeldingIntern,
-                                   u"De accounts op deze computer konden niet bewaard worden."_s);
-    }
+void Aanmeldclient::bewaar(const QString& aangemeld, const QHash<QString, Account>& accounts,
+                           const QSet<QString>& gewijzigd) {
+    const Accountbestand::Bestandsinhoud samen =
+        m_bestand.bewaar({accounts, aangemeld, m_geblokkeerdTot}, gewijzigd, m_verwijderd);
+    m_accounts = samen.accounts;
+    m_geblokkeerdTot = samen.geblokkeerdTot;
     m_gewijzigd.clear();
     m_verwijderd.clear();
 }
@@ -433,14 +286,18 @@ QString Aanmeldclient::uidVanAdres(const QString& email) const {
 }
 
 void Aanmeldclient::zetGebruiker(std::optional<Gebruiker> gebruiker) {
+    if (!m_dienst) {
+        bewaar(gebruiker ? gebruiker->uid : QString(), m_accounts, m_gewijzigd);
+    }
+    wisselGebruiker(std::move(gebruiker));
+}
+
+void Aanmeldclient::wisselGebruiker(std::optional<Gebruiker> gebruiker) {
     const bool anders = gebruiker != m_gebruiker;
     m_gebruiker = std::move(gebruiker);
     m_token = m_gebruiker ? QString::fromLatin1(willekeurig(32).toBase64(QByteArray::Base64UrlEncoding))
                           : QString();
     m_recentAangemeld = m_gebruiker ? QDateTime::currentDateTimeUtc() : QDateTime();
-    if (!m_dienst) {
-        bewaar();
-    }
     if (!anders) {
         return;
     }
@@ -501,10 +358,14 @@ QCoro::Task<Gebruiker> Aanmeldclient::maakAccount(QString email, QString wachtwo
     do {
         uid = nieuweUid();
     } while (m_accounts.contains(uid));
-    m_accounts.insert(uid, {adres, zout, sleutel, m_rondes, QDateTime::currentDateTimeUtc()});
-    m_gewijzigd.insert(uid);
+    // Added only once the file has taken it: another copy may have given the address an account.
+    QHash<QString, Account> accounts = m_accounts;
+    accounts.insert(uid, {adres, zout, sleutel, m_rondes, QDateTime::currentDateTimeUtc()});
+    QSet<QString> gewijzigd = m_gewijzigd;
+    gewijzigd.insert(uid);
+    bewaar(uid, accounts, gewijzigd);
     const Gebruiker gebruiker = gebruikerVan(uid);
-    zetGebruiker(gebruiker);
+    wisselGebruiker(gebruiker);
     co_return gebruiker;
 }
 
@@ -536,7 +397,7 @@ QCoro::Task<Gebruiker> Aanmeldclient::meldAan(QString email, QString wachtwoord)
             m_geblokkeerdTot.insert(adres, nu.addSecs(blokkeerSeconden));
             // Kept in the file, so that a restart does not lift the block.
             try {
-                bewaar();
+                bewaar(huidigeUid(), m_accounts, m_gewijzigd);
             } catch (const Wolkfout& fout) {
                 qWarning().noquote() << u"[Wolk] "_s + fout.melding();
             }
@@ -683,7 +544,7 @@ QCoro::Task<> Aanmeldclient::wijzigWachtwoord(QString nieuwWachtwoord) {
     a.sleutel = sleutel;
     a.rondes = m_rondes;
     m_gewijzigd.insert(uid);
-    bewaar();
+    bewaar(huidigeUid(), m_accounts, m_gewijzigd);
 }
 
 QCoro::Task<> Aanmeldclient::koppelWachtwoord(QString email, QString wachtwoord) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Wolk/Accountbestand.h"
 #include "Wolk/Gebruiker.h"
 #include "Wolk/Identiteitsdienst.h"
 #include "Wolk/Wolkfout.h"
 
-#include <QCborValue>
 #include <QDateTime>
 #include <QFuture>
 #include <QHash>
@@ -89,28 +89,17 @@ signals:
     void hersteld();
 
 private:
-    struct Account {
-        QString email;
-        QByteArray zout;
-        QByteArray sleutel;
-        int rondes = 0;
-        QDateTime aangemaakt;
-    };
-
-    // What accounts.cbor holds.
-    struct Bestandsinhoud {
-        QHash<QString, Account> accounts;
-        QString aangemeld;
-        QHash<QString, QDateTime> geblokkeerdTot;
-    };
+    using Account = Accountbestand::Account;
 
     void laad();
-    // Nothing when the file is missing or damaged; a damaged file is set aside first.
-    std::optional<Bestandsinhoud> leesBestand() const;
-    static std::optional<Bestandsinhoud> leesInhoud(const QCborValue& waarde);
-    static void bewaarApart(const QString& pad);
-    void bewaar();
+    // Writes `accounts` with `aangemeld` signed in and takes over what the file then holds; memory
+    // changes only once the file is written.
+    void bewaar(const QString& aangemeld, const QHash<QString, Account>& accounts,
+                const QSet<QString>& gewijzigd);
+    // Without a cloud written to the file first: a sign-in the file refuses does not happen.
     void zetGebruiker(std::optional<Gebruiker> gebruiker);
+    // Takes the account as signed in and tells the listeners.
+    void wisselGebruiker(std::optional<Gebruiker> gebruiker);
     Gebruiker gebruikerVan(const QString& uid) const;
     QString uidVanAdres(const QString& email) const;
     static QFuture<QByteArray> leidAf(const QString& wachtwoord, const QByteArray& zout, int rondes);
@@ -127,7 +116,7 @@ private:
     QCoro::Task<QString> cloudToken(bool vernieuw);
     QCoro::Task<Gebruiker> cloudGebruiker(QString idToken, QString uid, QString email);
 
-    QString m_map;
+    Accountbestand m_bestand;
     int m_rondes;
     QHash<QString, Account> m_accounts;
     // What this copy changed since it last wrote; the rest is taken from the file.

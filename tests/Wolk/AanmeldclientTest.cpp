@@ -208,6 +208,35 @@ private slots:
                  int(Wolkfout::verkeerdWachtwoord));
     }
 
+    // Two copies make an account for one address at the same moment: exactly one gets it; the other
+    // is refused as for an address in use, signs nobody in and keeps no account for it.
+    void tweeKopieenEenAdres() {
+        Aanmeldclient tweede(m_map->path(), 1000);
+        // Both check the address before either has derived its key.
+        QCoro::Task<Gebruiker> eerste = m_client->maakAccount(u"an@voorbeeld.be"_s, u"geheim123"_s);
+        QCoro::Task<Gebruiker> ander = tweede.maakAccount(u"An@voorbeeld.be"_s, u"anders123"_s);
+        const int eersteCode = aanmeldcode(std::move(eerste));
+        const int andereCode = aanmeldcode(std::move(ander));
+        QCOMPARE(QList<int>({eersteCode, andereCode}).count(int(Wolkfout::adresInGebruik)), 1);
+        QCOMPARE(QList<int>({eersteCode, andereCode}).count(0), 1);
+        Aanmeldclient& winnaar = eersteCode == 0 ? *m_client : tweede;
+        Aanmeldclient& verliezer = eersteCode == 0 ? tweede : *m_client;
+        const QString wachtwoord = eersteCode == 0 ? u"geheim123"_s : u"anders123"_s;
+        QVERIFY(winnaar.huidigeGebruiker());
+        QVERIFY(!verliezer.huidigeGebruiker());
+
+        const QCborMap accounts = QCborValue::fromCbor(accountbestand()).toMap().value(u"accounts"_s).toMap();
+        QCOMPARE(accounts.size(), 1);
+        QCOMPARE(accounts.constBegin().value().toMap().value(u"email"_s).toString(), u"an@voorbeeld.be"_s);
+        QCOMPARE(aanmeldcode(verliezer.meldAan(u"an@voorbeeld.be"_s,
+                                               eersteCode == 0 ? u"anders123"_s : u"geheim123"_s)),
+                 int(Wolkfout::verkeerdWachtwoord));
+        const QString uid = winnaar.huidigeUid();
+        opnieuwOpstarten();
+        m_client->meldAf();
+        QCOMPARE(wacht(m_client->meldAan(u"an@voorbeeld.be"_s, wachtwoord)).uid, uid);
+    }
+
     // The listener hears the state once after registration, then at each change, and no more after removal.
     void toestandsluisteraar() {
         QList<std::optional<QString>> gezien;
