@@ -1,9 +1,12 @@
 #include "Kern/Basis/Instellingenvoorkeuren.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Venster/Eenkopie.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
 
 #include <QApplication>
 #include <QStyleFactory>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +15,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"Palvaro"_s);
     QApplication::setApplicationDisplayName(u"Palvaro"_s);
     QApplication::setDesktopFileName(u"palvaro"_s);
+
+    // Before any store opens: a later start hands its request to the running copy and stops.
+    Eenkopie kopie;
+    const Eenkopie::Uitkomst uitkomst = kopie.begin(QCoreApplication::arguments().mid(1));
+    if (uitkomst == Eenkopie::Uitkomst::overgedragen)
+        return 0;
+    if (uitkomst != Eenkopie::Uitkomst::eerste) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(Eenkopie::melding(uitkomst)));
+        return 1;
+    }
+
     // One look on every desktop: the interface's own paper and ink over the Fusion style.
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
@@ -20,5 +34,6 @@ int main(int argc, char* argv[]) {
     TarsendoApp palvaro(voorkeuren);
     // The gate restores the previous sign-in when it is first shown.
     palvaro.openHoofdvenster(std::nullopt);
+    QObject::connect(&kopie, &Eenkopie::verzoek, &palvaro, [&palvaro] { palvaro.brengNaarVoren(); });
     return app.exec();
 }

@@ -148,6 +148,30 @@ void TarsendoApp::openHoofdvenster(const std::optional<Vensterstart>& start) {
         new Vensterplaatser(venster, *start, m_voorkeuren, [venster] { return venster->toontTabbalk(); });
 }
 
+void TarsendoApp::brengNaarVoren() {
+    Hoofdvenster* venster = nullptr;
+    for (const QPointer<QWidget>& voor : m_werkplek->laatstVoor())
+        if (auto* hoofd = qobject_cast<Hoofdvenster*>(voor.data()); hoofd && hoofd->isVisible()) {
+            venster = hoofd;
+            break;
+        }
+    // A window never in front (the desktop activated none) still counts.
+    if (!venster)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* hoofd = qobject_cast<Hoofdvenster*>(w); hoofd && hoofd->isVisible()) {
+                venster = hoofd;
+                break;
+            }
+    if (!venster) {
+        openHoofdvenster(std::nullopt);
+        return;
+    }
+    if (venster->isMinimized())
+        venster->showNormal();
+    venster->raise();
+    venster->activateWindow();
+}
+
 QWidget* TarsendoApp::toonHulp() {
     if (!m_hulp) {
         m_hulp = voorlopigeInhoud(u"Help"_s);

@@ -35,6 +35,8 @@ public:
 
     // A new main window, or a tab of the window it was asked from.
     void openHoofdvenster(const std::optional<Vensterstart>& start);
+    // A later start of the program: the main window in front last comes forward, or a new one opens.
+    void brengNaarVoren();
     QWidget* toonHulp();
     QWidget* openApart(Apartvenster soort, const QString& waarde);
 

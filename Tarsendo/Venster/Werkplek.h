@@ -80,6 +80,8 @@ public:
     // The window a request came from: the window a dialog belongs to, else the active window, else
     // the shown window that was in front last.
     QWidget* bronvenster() const;
+    // The windows that were in front, the last one first.
+    const QList<QPointer<QWidget>>& laatstVoor() const { return m_laatstVoor; }
 
 signals:
     void actiefGewijzigd();

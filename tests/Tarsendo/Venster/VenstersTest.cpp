@@ -192,6 +192,27 @@ private slots:
         QCOMPARE(m_app->werkplek().schermen(), 0);
         QVERIFY(!vensters().first()->menu()->actie(u"Vandaag"_s)->isEnabled());
     }
+
+    // A later start of the program: the main window in front last comes back, minimised or behind
+    // another window; without a main window a new one opens.
+    void laterStartBrengtHetVensterNaarVoren() {
+        QVERIFY(vensters().size() >= 2);
+        Hoofdvenster* laatst = vensters().at(1);
+        QVERIFY(actief(vensters().at(0)));
+        QVERIFY(actief(laatst));
+        laatst->showMinimized();
+        QVERIFY(actief(m_app->toonHulp()));
+
+        m_app->brengNaarVoren();
+        QVERIFY(!laatst->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), laatst);
+
+        for (auto* v : vensters())
+            v->close();
+        QTRY_VERIFY(vensters().isEmpty());
+        m_app->brengNaarVoren();
+        QCOMPARE(vensters().size(), 1);
+    }
 };
 
 QTEST_MAIN(VenstersTest)
