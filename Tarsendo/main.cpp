@@ -2,6 +2,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Venster/Eenkopie.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
+#include "Wolk/Wolkapp.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -30,10 +31,16 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
 
-    Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
-    TarsendoApp palvaro(voorkeuren);
-    // The gate restores the previous sign-in when it is first shown.
-    palvaro.openHoofdvenster(std::nullopt);
-    QObject::connect(&kopie, &Eenkopie::verzoek, &palvaro, [&palvaro] { palvaro.brengNaarVoren(); });
-    return app.exec();
+    int uitkomstcode = 0;
+    {
+        Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+        TarsendoApp palvaro(voorkeuren);
+        // The gate restores the previous sign-in when it is first shown.
+        palvaro.openHoofdvenster(std::nullopt);
+        QObject::connect(&kopie, &Eenkopie::verzoek, &palvaro, [&palvaro] { palvaro.brengNaarVoren(); });
+        uitkomstcode = app.exec();
+    }
+    // The database files close before the lock lets a next start in.
+    delete Wolkapp::standaard();
+    return uitkomstcode;
 }
