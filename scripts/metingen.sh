@@ -27,10 +27,12 @@ doelen=()
 for p in "${programmas[@]}"; do
   doelen+=(--target "$p")
 done
-cmake --build build-meting "${doelen[@]}" -j "${METINGEN_JOBS:-4}" | tail -1
-
 uitvoer=build-meting/metingen
 mkdir -p "$uitvoer"
+if ! cmake --build build-meting "${doelen[@]}" -j "${METINGEN_JOBS:-4}" >"$uitvoer/bouwen.txt" 2>&1; then
+  tail -40 "$uitvoer/bouwen.txt" >&2
+  exit 1
+fi
 rijen="$uitvoer/rijen.txt"
 : >"$rijen"
 begin="$(uptime)"
@@ -41,7 +43,7 @@ for p in "${programmas[@]}"; do
     cat "$uitvoer/$p.fouten.txt" >&2
     exit 1
   fi
-  grep '^@meting|' "$uitvoer/$p.txt" | sed "s/^@meting|/$p|/" >>"$rijen"
+  { grep '^@meting|' "$uitvoer/$p.txt" || true; } | sed "s/^@meting|/$p|/" >>"$rijen"
 done
 einde="$(uptime)"
 
