@@ -1,5 +1,6 @@
-// What the timing programs share: the median of their runs, a timer's reading in milliseconds, and
-// the embedded database with the account they measure on.
+// What the timing programs share: runs repeated after a warm-up, their minimum and median, the rows
+// scripts/metingen.sh gathers into its table, and the embedded database with the account they
+// measure on.
 #pragma once
 
 #include "Wolk/Aanmeldclient.h"
@@ -11,14 +12,68 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 
 inline double mediaan(QList<double> waarden) {
     std::sort(waarden.begin(), waarden.end());
     return waarden.at(waarden.size() / 2);
 }
 
+inline double kleinste(const QList<double>& waarden) {
+    return *std::min_element(waarden.cbegin(), waarden.cend());
+}
+
 inline double ms(const QElapsedTimer& klok) {
     return double(klok.nsecsElapsed()) / 1e6;
+}
+
+// PALVARO_METING_KLEIN: a small data set and few runs, to check that both sides agree without the
+// wait of a real measurement.
+inline bool kleineMeting() {
+    return qEnvironmentVariableIsSet("PALVARO_METING_KLEIN");
+}
+
+inline int herhalingen(int echt) {
+    return kleineMeting() ? 2 : echt;
+}
+
+// The times of `keer` runs of `werk`, after one that warms the caches.
+template <typename Werk>
+QList<double> meet(int keer, Werk werk) {
+    werk();
+    QList<double> tijden;
+    QElapsedTimer klok;
+    for (int h = 0; h < keer; ++h) {
+        klok.start();
+        werk();
+        tijden.append(ms(klok));
+    }
+    return tijden;
+}
+
+// One row: readable, and once more as a line "@meting|what|min|median|min|median|aim" for the table of
+// scripts/metingen.sh. Without a comparison its two fields stay empty.
+inline void meldRij(const QString& wat, const QList<double>& gemeten, const QList<double>& vergelijking,
+                    const QString& doel) {
+    if (vergelijking.isEmpty()) {
+        std::printf("%-62s %9.2f / %9.2f ms\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten));
+        std::printf("@meting|%s|%.3f|%.3f|||%s\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten),
+                    qPrintable(doel));
+    } else {
+        std::printf("%-62s %9.2f / %9.2f ms  (vergelijking %9.2f / %9.2f ms, %.2fx)\n", qPrintable(wat),
+                    kleinste(gemeten), mediaan(gemeten), kleinste(vergelijking), mediaan(vergelijking),
+                    mediaan(gemeten) / mediaan(vergelijking));
+        std::printf("@meting|%s|%.3f|%.3f|%.3f|%.3f|%s\n", qPrintable(wat), kleinste(gemeten),
+                    mediaan(gemeten), kleinste(vergelijking), mediaan(vergelijking), qPrintable(doel));
+    }
+    std::fflush(stdout);
+}
+
+// A check that both sides did the same work; a benchmark whose sides differ measures nothing.
+inline bool klopt(bool voorwaarde, const char* wat) {
+    if (!voorwaarde)
+        std::fprintf(stderr, "de meting klopt niet: %s\n", wat);
+    return voorwaarde;
 }
 
 // The embedded database on a fresh temporary folder, with one account signed in.

@@ -1,6 +1,8 @@
-// Times how long a heavy teacher takes to load into the store through the cloud repository on the
-// embedded database: 3 academies, 150 pupils, 10 school years, about 40,000 lessons. Against it,
-// the same documents read straight from the SQLite file and decoded from CBOR, for the ratio.
+// Times how long a teacher with a long history takes to load into the store: the application's whole
+// `Administratie::laad` for the school year in view, with 1, 5 and 10 years of history held, and
+// every school year through the cloud repository. Against it, what a developer would write by hand
+// against the SQLite file: walk the field index for the wanted value, fetch each document by its
+// primary key and decode its CBOR.
 #include "Meting.h"
 #include "Zwaredocent.h"
 
@@ -12,168 +14,276 @@
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Wolk/Zoekfilter.h"
 
-#include <QCborArray>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTimeZone>
 
 #include <sqlite3.h>
 
-#include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int herhalingen = 7;
+// The year in view; the data sets end with it whatever their history.
+constexpr qint64 lopendJaar = 2025;
 
-QDateTime brussel(QDate dag, int minuut = 0) {
-    return QDateTime(dag, QTime(minuut / 60, minuut % 60), QTimeZone("Europe/Brussels"));
-}
-
-// Reads documents as the repository asks for them, straight from the account's SQLite file.
-class Rauw {
+// Reads one account's documents from its SQLite file the way one would by hand: every statement
+// prepared once, the field index walked first, then the documents fetched by primary key.
+class Indexlezer {
 public:
-    Rauw(const QString& bestand, QString leerkracht) : m_leerkracht(std::move(leerkracht)) {
+    Indexlezer(const QString& bestand, const QString& leerkracht)
+        : m_wortel((u"leerkrachten/"_s + leerkracht + u'/').toUtf8()) {
         sqlite3_open_v2(bestand.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        m_ids = bereid("SELECT id FROM velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4");
+        m_tel =
+            bereid("SELECT count(*) FROM velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4");
+        m_document = bereid("SELECT inhoud FROM documenten WHERE collectie=?1 AND id=?2");
+        m_alle = bereid("SELECT inhoud FROM documenten WHERE collectie=?1");
     }
-    ~Rauw() { sqlite3_close(m_db); }
+    ~Indexlezer() {
+        for (sqlite3_stmt* st : {m_ids, m_tel, m_document, m_alle})
+            sqlite3_finalize(st);
+        sqlite3_close(m_db);
+    }
+    Indexlezer(const Indexlezer&) = delete;
+    Indexlezer& operator=(const Indexlezer&) = delete;
 
-    // The documents of a collection whose field equals the value (all of them without a field).
-    qsizetype lees(const QString& naam, const QString& veld = {}, const QCborValue& waarde = {}) {
-        const QByteArray collectie = (u"leerkrachten/"_s + m_leerkracht + u'/' + naam).toUtf8();
-        sqlite3_stmt* st = nullptr;
-        if (veld.isEmpty()) {
-            sqlite3_prepare_v2(m_db,
-                               "SELECT d.id, d.inhoud FROM documenten d WHERE d.collectie=?1 ORDER BY d.id",
-                               -1, &st, nullptr);
-        } else {
-            sqlite3_prepare_v2(
-                m_db,
-                "SELECT d.id, d.inhoud FROM velden v JOIN documenten d ON d.collectie=v.collectie "
-                "AND d.id=v.id WHERE v.collectie=?1 AND v.veld=?2 AND v.soort=?3 AND v.waarde=?4 "
-                "ORDER BY d.id",
-                -1, &st, nullptr);
-            const QByteArray v = veld.toUtf8();
-            const Zoekfilter::Sleutel s = Zoekfilter::sleutel(waarde);
-            sqlite3_bind_text(st, 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(st, 3, s.soort);
-            if (s.waarde.isInteger())
-                sqlite3_bind_int64(st, 4, s.waarde.toInteger());
-            else if (s.waarde.isDouble())
-                sqlite3_bind_double(st, 4, s.waarde.toDouble());
-            else {
-                const QByteArray t = s.waarde.toString().toUtf8();
-                sqlite3_bind_text(st, 4, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-        }
-        sqlite3_bind_text(st, 1, collectie.constData(), int(collectie.size()), SQLITE_TRANSIENT);
+    // The documents of a collection whose field holds the value.
+    QList<QCborMap> waar(const char* naam, const char* veld, const QCborValue& waarde) {
+        const QByteArray collectie = m_wortel + naam;
+        bindVeld(m_ids, collectie, veld, waarde);
+        QList<QByteArray> ids;
+        while (sqlite3_step(m_ids) == SQLITE_ROW)
+            ids.append(QByteArray(static_cast<const char*>(sqlite3_column_blob(m_ids, 0)),
+                                  sqlite3_column_bytes(m_ids, 0)));
+        sqlite3_reset(m_ids);
         QList<QCborMap> documenten;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const QByteArray cbor(static_cast<const char*>(sqlite3_column_blob(st, 1)),
-                                  sqlite3_column_bytes(st, 1));
-            documenten.append(QCborValue::fromCbor(cbor).toMap());
-        }
-        sqlite3_finalize(st);
-        return documenten.size();
+        documenten.reserve(ids.size());
+        for (const QByteArray& id : std::as_const(ids))
+            if (std::optional<QCborMap> d = document(collectie, id))
+                documenten.append(std::move(*d));
+        return documenten;
+    }
+
+    QList<QCborMap> alle(const char* naam) {
+        const QByteArray collectie = m_wortel + naam;
+        sqlite3_bind_text(m_alle, 1, collectie.constData(), int(collectie.size()), SQLITE_STATIC);
+        QList<QCborMap> documenten;
+        while (sqlite3_step(m_alle) == SQLITE_ROW)
+            documenten.append(decodeer(m_alle));
+        sqlite3_reset(m_alle);
+        return documenten;
+    }
+
+    std::optional<QCborMap> enkel(const char* naam, const char* id) { return document(m_wortel + naam, id); }
+
+    qint64 tel(const char* naam, const char* veld, const QCborValue& waarde) {
+        bindVeld(m_tel, m_wortel + naam, veld, waarde);
+        const qint64 aantal = sqlite3_step(m_tel) == SQLITE_ROW ? sqlite3_column_int64(m_tel, 0) : -1;
+        sqlite3_reset(m_tel);
+        return aantal;
+    }
+
+    // Whether SQLite answers the field query from the field index's key, as it is meant to.
+    bool leestIndexEerst() {
+        sqlite3_stmt* plan = bereid("EXPLAIN QUERY PLAN SELECT id FROM velden WHERE collectie=?1 AND veld=?2 "
+                                    "AND soort=?3 AND waarde=?4");
+        QByteArray detail;
+        while (sqlite3_step(plan) == SQLITE_ROW)
+            detail += reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)) + QByteArray("\n");
+        sqlite3_finalize(plan);
+        return detail.startsWith("SEARCH velden USING") && detail.contains("waarde=?") &&
+               detail.count('\n') == 1;
     }
 
 private:
+    std::optional<QCborMap> document(const QByteArray& collectie, const QByteArray& id) {
+        sqlite3_bind_text(m_document, 1, collectie.constData(), int(collectie.size()), SQLITE_STATIC);
+        sqlite3_bind_text(m_document, 2, id.constData(), int(id.size()), SQLITE_STATIC);
+        std::optional<QCborMap> uit;
+        if (sqlite3_step(m_document) == SQLITE_ROW)
+            uit = decodeer(m_document);
+        sqlite3_reset(m_document);
+        return uit;
+    }
+
+    sqlite3_stmt* bereid(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(m_db));
+        return st;
+    }
+
+    static void bindVeld(sqlite3_stmt* st, const QByteArray& collectie, const char* veld,
+                         const QCborValue& waarde) {
+        // The index keeps a value as the database's filters key it.
+        const Zoekfilter::Sleutel s = Zoekfilter::sleutel(waarde);
+        sqlite3_bind_text(st, 1, collectie.constData(), int(collectie.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, veld, -1, SQLITE_STATIC);
+        sqlite3_bind_int(st, 3, s.soort);
+        if (s.waarde.isInteger()) {
+            sqlite3_bind_int64(st, 4, s.waarde.toInteger());
+        } else if (s.waarde.isDouble()) {
+            sqlite3_bind_double(st, 4, s.waarde.toDouble());
+        } else {
+            const QByteArray t = s.waarde.toString().toUtf8();
+            sqlite3_bind_text(st, 4, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+    }
+
+    static QCborMap decodeer(sqlite3_stmt* st) {
+        const QByteArray cbor = QByteArray::fromRawData(static_cast<const char*>(sqlite3_column_blob(st, 0)),
+                                                        sqlite3_column_bytes(st, 0));
+        return QCborValue::fromCbor(cbor).toMap();
+    }
+
     sqlite3* m_db = nullptr;
-    QString m_leerkracht;
+    QByteArray m_wortel;
+    sqlite3_stmt* m_ids = nullptr;
+    sqlite3_stmt* m_tel = nullptr;
+    sqlite3_stmt* m_document = nullptr;
+    sqlite3_stmt* m_alle = nullptr;
 };
+
+// One data set in a database of its own: the same teacher with `jaren` school years ending in the
+// year in view.
+struct Gegevens {
+    Meetdatabank meting;
+    const int jaren;
+    Zwaredocent docent;
+    std::shared_ptr<FirestoreBewaarplaats> bewaarplaats;
+
+    explicit Gegevens(int aantalJaren) : jaren(aantalJaren) {
+        Zwaredocent::Omvang omvang;
+        if (kleineMeting()) {
+            omvang.academies = 2;
+            omvang.leerlingen = 12;
+        }
+        omvang.schooljaren = jaren;
+        omvang.eersteJaar = lopendJaar - jaren + 1;
+        docent = Zwaredocent::maak(omvang);
+        wacht(docent.schrijf(meting.db, meting.uid));
+        Documentdatabank* db = &meting.db;
+        bewaarplaats = std::make_shared<FirestoreBewaarplaats>(meting.uid, Schooljaar{lopendJaar},
+                                                               [db]() -> Documentdatabank& { return *db; });
+    }
+    QString bestand() const {
+        return meting.map.path() + u"/databank/accounts/"_s + meting.uid + u".sqlite"_s;
+    }
+};
+
+struct Storebouwer {
+    VasteKlok nu{QDateTime(QDate(int(lopendJaar), 10, 15), QTime(12, 0), QTimeZone("Europe/Brussels"))};
+    Geheugenvoorkeuren voorkeuren;
+    Doelenbron doelen;
+
+    std::unique_ptr<Administratie> store(const Gegevens& g) {
+        Leerkracht leerkracht;
+        leerkracht.id = g.meting.uid;
+        return std::make_unique<Administratie>(
+            g.bewaarplaats, leerkracht, std::make_shared<GeenBestandsopslag>(), &doelen, nu, voorkeuren);
+    }
+};
+
+qsizetype jaarAantal(const Administratie& a) {
+    return a.academies().size() + a.leerlingen().size() + a.inschrijvingen().size() + a.lesuren().size() +
+           a.lessen().size() + a.activiteiten().size() + a.repertoire().size();
+}
+
+// What `laad` reads, by hand: the year's records, the settings, the count of archived pupils and the
+// enrolments of next year. Gives the number of records of the year.
+qsizetype leesJaarMetDeHand(Indexlezer& lezer) {
+    const QCborValue jaar{lopendJaar};
+    qsizetype aantal = lezer.alle("academies").size() + lezer.waar("leerlingen", "actief", true).size() +
+                       lezer.waar("inschrijvingen", "schooljaar", jaar).size() +
+                       lezer.waar("lesuren", "schooljaar", jaar).size() +
+                       lezer.waar("lessen", "schooljaar", jaar).size() +
+                       lezer.waar("activiteiten", "schooljaar", jaar).size() +
+                       lezer.waar("repertoire", "schooljaar", jaar).size();
+    lezer.enkel("instellingen", "bibliotheek");
+    lezer.tel("leerlingen", "actief", false);
+    lezer.waar("inschrijvingen", "schooljaar", QCborValue(lopendJaar + 1));
+    return aantal;
+}
+
+// The times of `werk` on a fresh store each, after a run that warms the caches; building the store
+// and taking it down stay outside the time.
+template <typename Werk>
+QList<double> meetStore(Storebouwer& bouwer, const Gegevens& g, int keer, Werk werk) {
+    QList<double> tijden;
+    for (int h = 0; h <= keer; ++h) {
+        const std::unique_ptr<Administratie> store = bouwer.store(g);
+        QElapsedTimer klok;
+        klok.start();
+        werk(*store);
+        if (h > 0)
+            tijden.append(ms(klok));
+    }
+    return tijden;
+}
+
+// The application's whole load of the year in view into a fresh store, against the same documents by
+// hand; gives the store's times.
+QList<double> meetJaar(Storebouwer& bouwer, const Gegevens& g, bool& goed) {
+    qsizetype inStore = 0;
+    const QList<double> laden = meetStore(bouwer, g, herhalingen(7), [&](Administratie& store) {
+        wacht(store.laad());
+        inStore = jaarAantal(store);
+    });
+    Indexlezer lezer(g.bestand(), g.meting.uid);
+    goed &= klopt(lezer.leestIndexEerst(), "de zoekvraag met de hand loopt niet eerst door de veldindex");
+    qsizetype metDeHand = 0;
+    const QList<double> hand = meet(herhalingen(7), [&] { metDeHand = leesJaarMetDeHand(lezer); });
+    goed &= klopt(inStore == metDeHand && inStore > 0, "laad en de lezing met de hand vinden niet even veel");
+    meldRij(
+        u"laad: schooljaar in beeld, %1 jaar geschiedenis (%2 documenten) vs met de hand"_s.arg(g.jaren).arg(
+            inStore),
+        laden, hand, u"≤ 2×"_s);
+    return laden;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Meetdatabank meting;
-    const QString& uid = meting.uid;
-    Documentdatabank& db = meting.db;
+    Storebouwer bouwer;
+    bool goed = true;
 
-    // The teacher, written as the documents the repository writes.
-    QElapsedTimer klok;
-    klok.start();
-    const Zwaredocent::Omvang omvang;
-    const Zwaredocent docent = Zwaredocent::maak(omvang);
-    wacht(docent.schrijf(db, uid));
-    const double opbouw = ms(klok);
-    const int lopendJaar = int(docent.laatsteJaar());
+    const QList<int> geschiedenissen = kleineMeting() ? QList<int>{1, 3} : QList<int>{1, 5, 10};
+    QList<QList<double>> perGeschiedenis;
+    for (const int jaren : geschiedenissen) {
+        const Gegevens g(jaren);
+        perGeschiedenis.append(meetJaar(bouwer, g, goed));
+        if (jaren != geschiedenissen.last())
+            continue;
 
-    const FirestoreBewaarplaats::Databankbron databank = [&db]() -> Documentdatabank& { return db; };
-    const auto bewaarplaats = std::make_shared<FirestoreBewaarplaats>(uid, Schooljaar{lopendJaar}, databank);
-
-    VasteKlok nu(brussel(QDate(lopendJaar, 10, 15), 12 * 60));
-    Geheugenvoorkeuren voorkeuren;
-    Doelenbron doelen;
-
-    // The start-up read of the school year in view, taken over into a fresh store.
-    QList<double> jaarTijden;
-    qsizetype jaarDocumenten = 0;
-    for (int h = 0; h < herhalingen; ++h) {
-        Administratie store(bewaarplaats, std::nullopt, std::make_shared<GeenBestandsopslag>(), &doelen, nu,
-                            voorkeuren);
-        klok.restart();
-        const Administratie::Momentopname opname = wacht(Administratie::laadMomentopname(bewaarplaats));
-        store.neemMomentopnameOver(opname);
-        jaarTijden.append(ms(klok));
-        jaarDocumenten = store.academies().size() + store.leerlingen().size() +
-                         store.inschrijvingen().size() + store.lesuren().size() + store.lessen().size() +
-                         store.activiteiten().size() + store.repertoire().size();
+        // Every school year at once, through the repository into the store's lists.
+        qsizetype inStore = 0;
+        const QList<double> alle = meetStore(bouwer, g, herhalingen(5), [&](Administratie& store) {
+            Geschiedenis alles = wacht(g.bewaarplaats->haalJaargegevens(Schooljaar{lopendJaar}, true));
+            store.zetInschrijvingen(std::move(alles.inschrijvingen));
+            store.zetLessen(std::move(alles.lessen));
+            store.zetRepertoire(std::move(alles.repertoire));
+            store.zetLesuren(std::move(alles.lesuren));
+            inStore = store.inschrijvingen().size() + store.lessen().size() + store.repertoire().size() +
+                      store.lesuren().size();
+        });
+        Indexlezer lezer(g.bestand(), g.meting.uid);
+        qsizetype metDeHand = 0;
+        const QList<double> hand = meet(herhalingen(5), [&] {
+            metDeHand = lezer.alle("inschrijvingen").size() + lezer.alle("lessen").size() +
+                        lezer.alle("repertoire").size() + lezer.alle("lesuren").size();
+        });
+        goed &=
+            klopt(inStore == metDeHand && inStore > 0, "alle jaren: de twee kanten vinden niet even veel");
+        meldRij(u"alle %1 schooljaren in de store (%2 documenten) vs met de hand"_s.arg(jaren).arg(inStore),
+                alle, hand, u"≤ 2×"_s);
     }
-
-    // Every school year at once, as a pupil's whole history is read, into the store's lists.
-    QList<double> alleTijden;
-    qsizetype alleDocumenten = 0;
-    for (int h = 0; h < herhalingen; ++h) {
-        Administratie store(bewaarplaats, std::nullopt, std::make_shared<GeenBestandsopslag>(), &doelen, nu,
-                            voorkeuren);
-        klok.restart();
-        Geschiedenis alles = wacht(bewaarplaats->haalJaargegevens(Schooljaar{lopendJaar}, true));
-        store.zetInschrijvingen(std::move(alles.inschrijvingen));
-        store.zetLessen(std::move(alles.lessen));
-        store.zetRepertoire(std::move(alles.repertoire));
-        store.zetLesuren(std::move(alles.lesuren));
-        alleTijden.append(ms(klok));
-        alleDocumenten = store.inschrijvingen().size() + store.lessen().size() + store.repertoire().size() +
-                         store.lesuren().size();
-    }
-
-    // The same documents straight from SQLite.
-    Rauw rauw(meting.map.path() + u"/databank/accounts/"_s + uid + u".sqlite"_s, uid);
-    const QCborValue jaar{qint64(lopendJaar)};
-    QList<double> rauwJaar;
-    QList<double> rauwAlle;
-    qsizetype rauwJaarDocumenten = 0;
-    qsizetype rauwAlleDocumenten = 0;
-    for (int h = 0; h < herhalingen; ++h) {
-        klok.restart();
-        rauwJaarDocumenten = rauw.lees(u"academies"_s) + rauw.lees(u"leerlingen"_s, u"actief"_s, true) +
-                             rauw.lees(u"inschrijvingen"_s, u"schooljaar"_s, jaar) +
-                             rauw.lees(u"lesuren"_s, u"schooljaar"_s, jaar) +
-                             rauw.lees(u"lessen"_s, u"schooljaar"_s, jaar) +
-                             rauw.lees(u"activiteiten"_s, u"schooljaar"_s, jaar) +
-                             rauw.lees(u"repertoire"_s, u"schooljaar"_s, jaar);
-        rauw.lees(u"instellingen"_s);
-        rauwJaar.append(ms(klok));
-        klok.restart();
-        rauwAlleDocumenten = rauw.lees(u"inschrijvingen"_s) + rauw.lees(u"lessen"_s) +
-                             rauw.lees(u"repertoire"_s) + rauw.lees(u"lesuren"_s);
-        rauwAlle.append(ms(klok));
-    }
-
-    std::printf("Opbouw: %lld lessen, %lld leerlingen, %d schooljaren: %.0f ms\n",
-                qlonglong(docent.lessen.size()), qlonglong(docent.leerlingen.size()), omvang.schooljaren,
-                opbouw);
-    std::printf(
-        "Laden van het schooljaar in beeld (%lld documenten): %8.1f ms (rechtstreeks uit SQLite %8.1f ms, "
-        "%lld documenten, %.2fx)\n",
-        qlonglong(jaarDocumenten), mediaan(jaarTijden), mediaan(rauwJaar), qlonglong(rauwJaarDocumenten),
-        mediaan(jaarTijden) / mediaan(rauwJaar));
-    std::printf(
-        "Laden van alle schooljaren (%lld documenten):       %8.1f ms (rechtstreeks uit SQLite %8.1f ms, "
-        "%lld documenten, %.2fx)\n",
-        qlonglong(alleDocumenten), mediaan(alleTijden), mediaan(rauwAlle), qlonglong(rauwAlleDocumenten),
-        mediaan(alleTijden) / mediaan(rauwAlle));
-    return 0;
+    for (qsizetype i = 1; i < geschiedenissen.size(); ++i)
+        meldRij(
+            u"laad: schooljaar in beeld met %1 jaar geschiedenis vs met 1 jaar"_s.arg(geschiedenissen.at(i)),
+            perGeschiedenis.at(i), perGeschiedenis.first(), u"≤ 1,2×"_s);
+    std::printf("minimum / mediaan van %d keer na een opwarmronde\n", herhalingen(7));
+    return goed ? 0 : 1;
 }

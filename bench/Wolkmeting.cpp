@@ -2,11 +2,13 @@
 // equality query that returns 2,000 of them, one write delivered to 10 listeners, and single saves
 // each in a transaction of its own (what a teacher's save costs, sync to disk included); then plain
 // SQLite doing the same writes and reads with the same journal and sync settings, for the ratio.
+// Every side is timed several times, the batched writes each time on fresh files.
 #include "Meting.h"
 
 #include <QCborArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 
 #include <sqlite3.h>
 
@@ -16,10 +18,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int aantalDocumenten = 20000;
+const int aantalDocumenten = kleineMeting() ? 2000 : 20000;
 constexpr int batchgrootte = 500;
 constexpr int aantalInschrijvingen = 10; // 2,000 lessons each
-constexpr int herhalingen = 15;
 constexpr int losseBewaringen = 100;
 
 // The journal and sync level of the embedded database, so the hand-written side is as durable.
@@ -43,99 +44,23 @@ QCborMap les(int i) {
         {u"bijgewerktOp"_s, QCborValue(QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC).addSecs(i))}};
 }
 
+QString getal(qsizetype n) {
+    return QLocale(QLocale::Dutch).toString(n);
+}
+
 void verwerk() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
     }
 }
 
-struct Gewoon {
-    double schrijven = 0;
-    double zoeken = 0;
-    QList<double> los;
-};
-
-// The same writes and reads on one plain table with an index on the queried column.
-Gewoon gewoonSqlite(const QString& bestand) {
-    sqlite3* db = nullptr;
-    sqlite3_open(bestand.toUtf8().constData(), &db);
-    sqlite3_exec(db, pragmas, nullptr, nullptr, nullptr);
-    sqlite3_exec(db,
-                 "CREATE TABLE lessen(id TEXT PRIMARY KEY, inschrijvingId TEXT, inhoud BLOB) WITHOUT ROWID;"
-                 "CREATE INDEX lessen_inschrijving ON lessen(inschrijvingId, id);",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* invoegen = nullptr;
-    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO lessen VALUES(?1,?2,?3)", -1, &invoegen, nullptr);
-    Gewoon uit;
-    QElapsedTimer klok;
-    klok.start();
-    for (int begin = 0; begin < aantalDocumenten; begin += batchgrootte) {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = begin; i < begin + batchgrootte; ++i) {
-            const QCborMap d = les(i);
-            const QByteArray id = d.value(u"id"_s).toString().toUtf8();
-            const QByteArray ins = d.value(u"inschrijvingId"_s).toString().toUtf8();
-            const QByteArray cbor = QCborValue(d).toCbor();
-            sqlite3_bind_text(invoegen, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(invoegen, 2, ins.constData(), int(ins.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_blob(invoegen, 3, cbor.constData(), int(cbor.size()), SQLITE_TRANSIENT);
-            sqlite3_step(invoegen);
-            sqlite3_reset(invoegen);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    uit.schrijven = ms(klok);
-    for (int i = 0; i < losseBewaringen; ++i) {
-        const QCborMap d = les(i);
-        const QByteArray id = d.value(u"id"_s).toString().toUtf8();
-        const QByteArray ins = d.value(u"inschrijvingId"_s).toString().toUtf8();
-        klok.restart();
-        const QByteArray cbor = QCborValue(d).toCbor();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(invoegen, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(invoegen, 2, ins.constData(), int(ins.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_blob(invoegen, 3, cbor.constData(), int(cbor.size()), SQLITE_TRANSIENT);
-        sqlite3_step(invoegen);
-        sqlite3_reset(invoegen);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        uit.los.append(ms(klok));
-    }
-    sqlite3_finalize(invoegen);
-
-    sqlite3_stmt* zoek = nullptr;
-    sqlite3_prepare_v2(db, "SELECT id, inhoud FROM lessen WHERE inschrijvingId=?1 ORDER BY id", -1, &zoek,
-                       nullptr);
-    QList<double> tijden;
-    for (int h = 0; h < herhalingen; ++h) {
-        klok.restart();
-        QList<QCborMap> documenten;
-        sqlite3_bind_text(zoek, 1, "inschrijving-3", -1, SQLITE_STATIC);
-        while (sqlite3_step(zoek) == SQLITE_ROW) {
-            const QByteArray cbor(static_cast<const char*>(sqlite3_column_blob(zoek, 1)),
-                                  sqlite3_column_bytes(zoek, 1));
-            documenten.append(QCborValue::fromCbor(cbor).toMap());
-        }
-        sqlite3_reset(zoek);
-        tijden.append(ms(klok));
-        if (documenten.size() != 2000) {
-            std::fprintf(stderr, "gewone SQLite vond %lld documenten\n", qlonglong(documenten.size()));
-        }
-    }
-    uit.zoeken = mediaan(tijden);
-    sqlite3_finalize(zoek);
-    sqlite3_close(db);
-    return uit;
+void meldFout(const std::optional<Wolkfout>& fout) {
+    if (fout)
+        std::fprintf(stderr, "%s\n", fout->what());
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    Meetdatabank meting;
-    const QString& uid = meting.uid;
-    Documentdatabank& db = meting.db;
-    const auto lessen = db.collectie(u"leerkrachten/"_s + uid + u"/lessen"_s);
-
+// The 20,000 documents in batches of 500 into the database, until every batch is acknowledged.
+double schrijfWolk(Documentdatabank& db, const Collectieverwijzing& lessen) {
     QElapsedTimer klok;
     klok.start();
     int bevestigd = 0;
@@ -146,89 +71,180 @@ int main(int argc, char** argv) {
             batch.zet(lessen.document(d.value(u"id"_s).toString()), d);
         }
         batch.verstuur([&](const std::optional<Wolkfout>& fout) {
-            if (fout) {
-                std::fprintf(stderr, "%s\n", fout->what());
-            }
+            meldFout(fout);
             ++bevestigd;
         });
     }
-    while (bevestigd < aantalDocumenten / batchgrootte) {
+    while (bevestigd < aantalDocumenten / batchgrootte)
         QCoreApplication::processEvents();
+    return ms(klok);
+}
+
+// The same writes and reads by hand on one plain table with an index on the queried column.
+class Gewoon {
+public:
+    explicit Gewoon(const QString& bestand) {
+        sqlite3_open(bestand.toUtf8().constData(), &m_db);
+        sqlite3_exec(m_db, pragmas, nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            m_db,
+            "CREATE TABLE lessen(id TEXT PRIMARY KEY, inschrijvingId TEXT, inhoud BLOB) WITHOUT ROWID;"
+            "CREATE INDEX lessen_inschrijving ON lessen(inschrijvingId, id);",
+            nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO lessen VALUES(?1,?2,?3)", -1, &m_invoegen, nullptr);
+        sqlite3_prepare_v2(m_db, "SELECT id, inhoud FROM lessen WHERE inschrijvingId=?1 ORDER BY id", -1,
+                           &m_zoek, nullptr);
     }
-    const double schrijven = ms(klok);
+    ~Gewoon() {
+        sqlite3_finalize(m_invoegen);
+        sqlite3_finalize(m_zoek);
+        sqlite3_close(m_db);
+    }
+    Gewoon(const Gewoon&) = delete;
+    Gewoon& operator=(const Gewoon&) = delete;
+
+    double schrijf() {
+        QElapsedTimer klok;
+        klok.start();
+        for (int begin = 0; begin < aantalDocumenten; begin += batchgrootte) {
+            sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (int i = begin; i < begin + batchgrootte; ++i)
+                voegIn(les(i));
+            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        return ms(klok);
+    }
+
+    double bewaarLos(int i) {
+        QElapsedTimer klok;
+        klok.start();
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        voegIn(les(i));
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        return ms(klok);
+    }
+
+    qsizetype zoek(const char* inschrijving) {
+        QList<QCborMap> documenten;
+        sqlite3_bind_text(m_zoek, 1, inschrijving, -1, SQLITE_STATIC);
+        while (sqlite3_step(m_zoek) == SQLITE_ROW) {
+            const QByteArray cbor(static_cast<const char*>(sqlite3_column_blob(m_zoek, 1)),
+                                  sqlite3_column_bytes(m_zoek, 1));
+            documenten.append(QCborValue::fromCbor(cbor).toMap());
+        }
+        sqlite3_reset(m_zoek);
+        return documenten.size();
+    }
+
+    qint64 aantal() {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(m_db, "SELECT count(*) FROM lessen", -1, &st, nullptr);
+        const qint64 n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return n;
+    }
+
+private:
+    void voegIn(const QCborMap& d) {
+        const QByteArray id = d.value(u"id"_s).toString().toUtf8();
+        const QByteArray ins = d.value(u"inschrijvingId"_s).toString().toUtf8();
+        const QByteArray cbor = QCborValue(d).toCbor();
+        sqlite3_bind_text(m_invoegen, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(m_invoegen, 2, ins.constData(), int(ins.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(m_invoegen, 3, cbor.constData(), int(cbor.size()), SQLITE_TRANSIENT);
+        sqlite3_step(m_invoegen);
+        sqlite3_reset(m_invoegen);
+    }
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_invoegen = nullptr;
+    sqlite3_stmt* m_zoek = nullptr;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int keer = herhalingen(5);
+    bool goed = true;
+
+    // Batched writes, each run on fresh files: the database's first, then plain SQLite's.
+    QList<double> schrijven;
+    for (int r = 0; r < keer; ++r) {
+        Meetdatabank meting;
+        const auto lessen = meting.db.collectie(u"leerkrachten/"_s + meting.uid + u"/lessen"_s);
+        schrijven.append(schrijfWolk(meting.db, lessen));
+        goed &= klopt(wacht(Zoekvraag(lessen).tel()) == aantalDocumenten, "de database schreef niet alles");
+    }
+    QTemporaryDir gewoneMap;
+    QList<double> gewoonSchrijven;
+    for (int r = 0; r < keer; ++r) {
+        Gewoon gewoon(gewoneMap.filePath(u"gewoon-%1.sqlite"_s.arg(r)));
+        gewoonSchrijven.append(gewoon.schrijf());
+        goed &= klopt(gewoon.aantal() == aantalDocumenten, "gewone SQLite schreef niet alles");
+    }
+    meldRij(u"schrijven, %1 documenten in batches van 500, vs gewone SQLite"_s.arg(getal(aantalDocumenten)),
+            schrijven, gewoonSchrijven, u"≤ 3×"_s);
+
+    // Reads, listeners and single saves on one database with the documents in it.
+    Meetdatabank meting;
+    Documentdatabank& db = meting.db;
+    const auto lessen = db.collectie(u"leerkrachten/"_s + meting.uid + u"/lessen"_s);
+    schrijfWolk(db, lessen);
+    Gewoon gewoon(gewoneMap.filePath(u"gewoon.sqlite"_s));
+    gewoon.schrijf();
 
     const Zoekvraag vraag = lessen.waarGelijkAan(u"inschrijvingId"_s, u"inschrijving-3"_s);
-    QList<double> tijden;
-    for (int h = 0; h < herhalingen; ++h) {
-        klok.restart();
-        const Zoekresultaat r = wacht(vraag.haalOp());
-        tijden.append(ms(klok));
-        if (r.aantal() != 2000) {
-            std::fprintf(stderr, "de zoekvraag vond %lld documenten\n", qlonglong(r.aantal()));
-        }
-    }
-    const double zoeken = mediaan(tijden);
+    qsizetype gevonden = 0;
+    const QList<double> zoeken = meet(herhalingen(15), [&] { gevonden = wacht(vraag.haalOp()).aantal(); });
+    qsizetype gewoonGevonden = 0;
+    const QList<double> gewoonZoeken =
+        meet(herhalingen(15), [&] { gewoonGevonden = gewoon.zoek("inschrijving-3"); });
+    goed &= klopt(gevonden == aantalDocumenten / aantalInschrijvingen && gevonden == gewoonGevonden,
+                  "de zoekvragen vinden niet even veel");
+    meldRij(u"zoekvraag op gelijkheid, %1 documenten, vs gewone SQLite"_s.arg(getal(gevonden)), zoeken,
+            gewoonZoeken, u"—"_s);
 
-    // Ten listeners on the same 2,000 documents; one write, timed until all ten have their snapshot.
+    // Ten listeners on the same query; one write, timed until all ten have their snapshot.
     int ontvangen = 0;
     QList<Luisterregistratie> registraties;
     for (int l = 0; l < 10; ++l) {
         registraties.append(vraag.luister([&](const auto& r, const auto&) {
-            if (r) {
+            if (r)
                 ++ontvangen;
-            }
         }));
     }
-    while (ontvangen < 10) {
+    while (ontvangen < 10)
         verwerk();
-    }
-    QList<double> aflevering;
-    QList<double> naSchrijven;
-    for (int h = 0; h < herhalingen; ++h) {
+    int wijziging = 0;
+    const QList<double> aflevering = meet(herhalingen(15), [&] {
         ontvangen = 0;
-        klok.restart();
-        lessen.document(u"les-000003"_s).zetSamen({{u"onderwerp"_s, u"Gewijzigd %1"_s.arg(h)}});
-        const qint64 geschreven = klok.nsecsElapsed();
-        while (ontvangen < 10) {
+        lessen.document(u"les-000003"_s).zetSamen({{u"onderwerp"_s, u"Gewijzigd %1"_s.arg(++wijziging)}});
+        while (ontvangen < 10)
             QCoreApplication::processEvents();
-        }
-        aflevering.append(ms(klok));
-        naSchrijven.append(double(klok.nsecsElapsed() - geschreven) / 1e6);
-    }
-    for (auto& r : registraties) {
+    });
+    for (auto& r : registraties)
         r.verwijder();
-    }
+    meldRij(u"een wijziging tot 10 luisteraars haar hebben"_s, aflevering, {}, u"—"_s);
 
     // Single saves, each acknowledged before the next.
     QList<double> los;
-    for (int i = 0; i < losseBewaringen; ++i) {
+    QList<double> gewoonLos;
+    for (int i = 0; i < herhalingen(losseBewaringen); ++i) {
         const QCborMap d = les(i);
         bool klaar = false;
-        klok.restart();
+        QElapsedTimer klok;
+        klok.start();
         lessen.document(d.value(u"id"_s).toString()).zet(d, [&](const std::optional<Wolkfout>& fout) {
-            if (fout) {
-                std::fprintf(stderr, "%s\n", fout->what());
-            }
+            meldFout(fout);
             klaar = true;
         });
-        while (!klaar) {
+        while (!klaar)
             QCoreApplication::processEvents();
-        }
         los.append(ms(klok));
+        gewoonLos.append(gewoon.bewaarLos(i));
     }
-
-    const Gewoon gewoon = gewoonSqlite(meting.map.filePath(u"gewoon.sqlite"_s));
-    std::printf("Schrijven, 20.000 documenten in batches van 500: %8.1f ms (gewone SQLite %8.1f ms, %.2fx)\n",
-                schrijven, gewoon.schrijven, schrijven / gewoon.schrijven);
-    std::printf("Zoekvraag op gelijkheid, 2.000 documenten:       %8.2f ms (gewone SQLite %8.2f ms, %.2fx)\n",
-                zoeken, gewoon.zoeken, zoeken / gewoon.zoeken);
-    std::printf("Een wijziging naar 10 luisteraars:               %8.2f ms (mediaan van %d)\n",
-                mediaan(aflevering), herhalingen);
-    std::printf("  waarvan aflevering na het schrijven:           %8.2f ms\n", mediaan(naSchrijven));
-    std::printf("Eén document bewaren, eigen transactie:          %8.2f ms min, %8.2f ms mediaan "
-                "(gewone SQLite %.2f ms min, %.2f ms mediaan; %d keer)\n",
-                *std::min_element(los.cbegin(), los.cend()), mediaan(los),
-                *std::min_element(gewoon.los.cbegin(), gewoon.los.cend()), mediaan(gewoon.los),
-                losseBewaringen);
-    return 0;
+    meldRij(u"één document bewaren, eigen transactie, vs gewone SQLite"_s, los, gewoonLos, u"—"_s);
+    std::printf("minimum / mediaan; schrijven %d keer op nieuwe bestanden\n", keer);
+    return goed ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 // writes on one client, each timed from the write until the snapshot that shows it on a second
 // client's listener (another computer of the same teacher); prints the median and the 99th
 // percentile.
+#include "Meting.h"
+
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Documentdatabank.h"
@@ -93,6 +95,8 @@ int main(int argc, char** argv) {
         tijden.append(double(klok.nsecsElapsed()) / 1e6);
     }
     r.verwijder();
+    meldRij(u"een schrijfactie tot de momentopname op een ander toestel (lokale stand-in)"_s, tijden, {},
+            u"—"_s);
     std::sort(tijden.begin(), tijden.end());
     const auto percentiel = [&](double p) {
         return tijden.at(qsizetype(p * double(tijden.size() - 1) + 0.5));

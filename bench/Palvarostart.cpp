@@ -1,0 +1,41 @@
+// The application as `palvaro` starts it, telling `startmeting` when its first window is on screen
+// and when the active store has loaded; only the timing reads these lines.
+#include "Startsignaal.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Instellingenvoorkeuren.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Venster/Werkplek.h"
+
+#include <QStyleFactory>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[]) {
+    // Kept in step with Tarsendo/main.cpp.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Palvaro"_s);
+    QApplication::setApplicationDisplayName(u"Palvaro"_s);
+    QApplication::setDesktopFileName(u"palvaro"_s);
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
+
+    // Listening before the first window is asked for.
+    const TarsendoApp* gestart = nullptr;
+    Startsignaal signaal([&gestart]() -> std::optional<qsizetype> {
+        if (!gestart)
+            return std::nullopt;
+        const std::shared_ptr<Administratie>& a = gestart->werkplek().actief();
+        if (!a || !a->geladen())
+            return std::nullopt;
+        return a->academies().size() + a->leerlingen().size() + a->inschrijvingen().size() +
+               a->lesuren().size() + a->lessen().size() + a->activiteiten().size() + a->repertoire().size();
+    });
+
+    Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+    TarsendoApp palvaro(voorkeuren);
+    gestart = &palvaro;
+    palvaro.openHoofdvenster(std::nullopt);
+    return app.exec();
+}

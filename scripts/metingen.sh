@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the timing programs in a Release build of their own (build-meting/), runs them one after
+# another and prints one table: what was timed, its minimum and median, the same for what it is set
+# against, the ratio of the medians and the aim. Arguments name the programs (default: all of them,
+# `wolknetmeting` only when the local stand-ins of scripts/wolkpeers.sh --testpeers are installed);
+# every program's own output is kept in build-meting/metingen/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+export CCACHE_BASEDIR="$PWD"
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+
+programmas=("$@")
+if [ ${#programmas[@]} -eq 0 ]; then
+  programmas=(wolkmeting bewaarplaatsmeting winkelmeting startmeting)
+  if grep -qs '^firebase-tools@' "${PALVARO_WOLKPEERS:-$PWD/build/wolkpeers}/.geinstalleerd"; then
+    programmas+=(wolknetmeting)
+  else
+    echo "wolknetmeting wordt overgeslagen: de lokale stand-ins ontbreken (scripts/wolkpeers.sh --testpeers)." >&2
+  fi
+fi
+
+bash scripts/wolkpeers.sh
+cmake -S . -B build-meting -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALVARO_BENCH=ON -DPALVARO_TESTS=OFF \
+  -DPALVARO_WERROR=ON >/dev/null
+doelen=()
+for p in "${programmas[@]}"; do
+  doelen+=(--target "$p")
+done
+uitvoer=build-meting/metingen
+mkdir -p "$uitvoer"
+if ! cmake --build build-meting "${doelen[@]}" -j "${METINGEN_JOBS:-4}" >"$uitvoer/bouwen.txt" 2>&1; then
+  tail -40 "$uitvoer/bouwen.txt" >&2
+  exit 1
+fi
+rijen="$uitvoer/rijen.txt"
+: >"$rijen"
+begin="$(uptime)"
+for p in "${programmas[@]}"; do
+  echo "== $p" >&2
+  if ! QT_QPA_PLATFORM=offscreen "build-meting/bench/$p" >"$uitvoer/$p.txt" 2>"$uitvoer/$p.fouten.txt"; then
+    echo "$p faalde; zie $uitvoer/$p.txt en $uitvoer/$p.fouten.txt" >&2
+    cat "$uitvoer/$p.fouten.txt" >&2
+    exit 1
+  fi
+  { grep '^@meting|' "$uitvoer/$p.txt" || true; } | sed "s/^@meting|/$p|/" >>"$rijen"
+done
+einde="$(uptime)"
+
+echo
+echo "| meting | wat | gemeten (min / mediaan) | vergelijking (min / mediaan) | verhouding | doel |"
+echo "|---|---|---|---|---|---|"
+awk -F'|' '
+  function tijd(x) { return x >= 100 ? sprintf("%.0f ms", x) : sprintf("%.1f ms", x) }
+  {
+    vergelijking = "—"; verhouding = "—"
+    if ($5 != "") {
+      vergelijking = tijd($5) " / " tijd($6)
+      verhouding = sprintf("%.2f×", $4 / $6)
+    }
+    printf "| %s | %s | %s / %s | %s | %s | %s |\n", $1, $2, tijd($3), tijd($4), vergelijking, verhouding, $7
+  }' "$rijen"
+echo
+echo "Belasting bij het begin: ${begin#*load average: }; bij het einde: ${einde#*load average: } ($(nproc) kernen)"
