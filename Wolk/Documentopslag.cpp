@@ -202,67 +202,175 @@ std::optional<QCborMap> Documentopslag::lees(const QString& collectie, const QSt
     return std::nullopt;
 }
 
-QString Documentopslag::filterSql(const QString& schema, const QList<Zoekfilter>& filters, bool tellen) {
-    const QString kolommen = tellen ? u"count(*)"_s : u"d.id, d.inhoud"_s;
-    if (filters.isEmpty()) {
-        return u"SELECT %1 FROM %2.documenten d WHERE d.collectie=? ORDER BY d.id"_s.arg(kolommen, schema);
-    }
-    // The first filter walks the index; the others are checked on the same index per document.
-    QString sql =
-        u"SELECT %1 FROM %2.velden v0 JOIN %2.documenten d ON d.collectie=v0.collectie AND d.id=v0.id "
-        u"WHERE v0.collectie=?"_s.arg(kolommen, schema);
-    for (qsizetype n = 0; n < filters.size(); ++n) {
-        const Zoekfilter& f = filters.at(n);
-        const QString v = u"v%1"_s.arg(n);
-        QString voorwaarde;
-        if (f.soort == Zoekfilter::Soort::in) {
-            QStringList delen;
-            for (qsizetype k = 0; k < f.waarden.size(); ++k) {
-                delen << u"(%1.soort=? AND %1.waarde=?)"_s.arg(v);
-            }
-            voorwaarde = u"(%1)"_s.arg(delen.isEmpty() ? u"0"_s : delen.join(u" OR "_s));
-        } else {
-            const QString teken = f.soort == Zoekfilter::Soort::groterDan ? u">"_s : u"="_s;
-            voorwaarde = u"%1.soort=? AND %1.waarde%2?"_s.arg(v, teken);
+namespace {
+
+// The values of one filter that the index can hold, by kind: values of different kinds never match.
+struct Soortgroep {
+    int soort;
+    QList<QCborValue> waarden;
+};
+
+QList<Soortgroep> soortgroepen(const Zoekfilter& f) {
+    QList<Soortgroep> uit;
+    // Equality and greater-than compare with one value.
+    const qsizetype aantal =
+        f.soort == Zoekfilter::Soort::in ? f.waarden.size() : std::min<qsizetype>(f.waarden.size(), 1);
+    for (qsizetype k = 0; k < aantal; ++k) {
+        const Zoekfilter::Sleutel s = Zoekfilter::sleutel(f.waarden.at(k));
+        if (s.soort < 0) {
+            continue;
         }
-        if (n == 0) {
-            sql += u" AND v0.veld=? AND "_s + voorwaarde;
+        const auto groep =
+            std::find_if(uit.begin(), uit.end(), [&s](const Soortgroep& g) { return g.soort == s.soort; });
+        if (groep == uit.end()) {
+            uit.append({s.soort, {s.waarde}});
         } else {
-            sql +=
-                u" AND EXISTS(SELECT 1 FROM %1.velden %2 WHERE %2.collectie=v0.collectie AND %2.id=v0.id AND "
-                u"%2.veld=? AND %3)"_s.arg(schema, v, voorwaarde);
+            groep->waarden.append(s.waarde);
         }
     }
-    if (!tellen) {
-        sql += u" ORDER BY d.id"_s;
-    }
-    return sql;
+    return uit;
 }
 
-void Documentopslag::bindFilters(sqlite3_stmt* st, int& i, const QList<Zoekfilter>& filters) {
+// "veld=? AND soort=? AND waarde=?" (or "waarde>?", "waarde IN(?,…)") on the index rows `v`, with
+// its parameters appended in the same order.
+QString vergelijking(const QString& v, const Zoekfilter& f, const Soortgroep& groep,
+                     QList<QCborValue>& parameters) {
+    parameters << QCborValue(f.veld) << QCborValue(qint64(groep.soort));
+    parameters.append(groep.waarden);
+    QString waarde;
+    if (f.soort == Zoekfilter::Soort::groterDan) {
+        waarde = u">?"_s;
+    } else if (groep.waarden.size() == 1) {
+        waarde = u"=?"_s;
+    } else {
+        QStringList plaatsen(groep.waarden.size(), u"?"_s);
+        waarde = u" IN(%1)"_s.arg(plaatsen.join(u','));
+    }
+    return u"%1veld=? AND %1soort=? AND %1waarde%2"_s.arg(v, waarde);
+}
+
+// A filtered query as SQL: the collection is ?1, `parameters` the rest in order. `nacontrole` holds
+// the filters left to check on the decoded documents; while there are any, a count reads the documents.
+struct Vraag {
+    QString sql;
+    QList<QCborValue> parameters;
+    QList<Zoekfilter> nacontrole;
+    bool telt = false;
+};
+
+// The index drives every filtered query: one filter's entries give the ids (already in id order for an
+// equality), the other equalities and memberships are probed per id and a further range is checked on
+// the documents found, so the cost follows the result and not the collection. Nothing when no
+// document can match.
+std::optional<Vraag> bouwVraag(const QString& schema, const QList<Zoekfilter>& filters, bool tellen) {
+    Vraag vraag;
+    if (filters.isEmpty()) {
+        vraag.telt = tellen;
+        vraag.sql =
+            tellen ? u"SELECT count(*) FROM %1.documenten WHERE collectie=?1"_s.arg(schema)
+                   : u"SELECT id, inhoud FROM %1.documenten WHERE collectie=?1 ORDER BY id"_s.arg(schema);
+        return vraag;
+    }
+    QList<QList<Soortgroep>> groepen;
     for (const Zoekfilter& f : filters) {
-        bindTekst(st, i++, f.veld);
-        for (const QCborValue& waarde : f.waarden) {
-            const Zoekfilter::Sleutel s = Zoekfilter::sleutel(waarde);
-            sqlite3_bind_int(st, i++, s.soort);
-            bindWaarde(st, i++, s.waarde);
+        groepen.append(soortgroepen(f));
+        if (groepen.last().isEmpty()) {
+            return std::nullopt;
         }
     }
+    // An equality narrows most, then a membership; a range last.
+    const auto eersteVan = [&filters](Zoekfilter::Soort soort) {
+        return std::find_if(filters.cbegin(), filters.cend(),
+                            [soort](const Zoekfilter& f) { return f.soort == soort; }) -
+               filters.cbegin();
+    };
+    qsizetype leidend = eersteVan(Zoekfilter::Soort::gelijkAan);
+    if (leidend == filters.size()) {
+        leidend = eersteVan(Zoekfilter::Soort::in);
+    }
+    if (leidend == filters.size()) {
+        leidend = 0;
+    }
+    QString voorwaarden;
+    for (qsizetype n = 0; n < filters.size(); ++n) {
+        const Zoekfilter& f = filters.at(n);
+        if (n == leidend) {
+            continue;
+        }
+        if (f.soort == Zoekfilter::Soort::groterDan) {
+            // A range cannot be probed per id; gathering its ids would cost the whole range.
+            vraag.nacontrole.append(f);
+            continue;
+        }
+        QStringList delen;
+        for (const Soortgroep& g : groepen.at(n)) {
+            delen << u"EXISTS(SELECT 1 FROM %1.velden v WHERE v.collectie=?1 AND %2 AND v.id=v0.id)"_s.arg(
+                schema, vergelijking(u"v."_s, f, g, vraag.parameters));
+        }
+        voorwaarden += u" AND (%1)"_s.arg(delen.join(u" OR "_s));
+    }
+    // The driver's parameters come first in the SQL.
+    QList<QCborValue> overige = std::exchange(vraag.parameters, {});
+    vraag.telt = tellen && vraag.nacontrole.isEmpty();
+    const QString kolommen = vraag.telt ? u"count(*)"_s : u"d.id, d.inhoud"_s;
+    const Zoekfilter& lf = filters.at(leidend);
+    const QList<Soortgroep>& lg = groepen.at(leidend);
+    // CROSS JOIN keeps the index as the outer loop: left to itself SQLite walks the documents for the
+    // order and probes the index per document.
+    if (lg.size() == 1) {
+        vraag.sql =
+            u"SELECT %1 FROM %2.velden v0 CROSS JOIN %2.documenten d ON d.collectie=?1 AND d.id=v0.id "
+            u"WHERE v0.collectie=?1 AND %3"_s.arg(kolommen, schema,
+                                                  vergelijking(u"v0."_s, lf, lg.first(), vraag.parameters));
+    } else {
+        // A membership over several kinds: one index range per kind (an OR would walk the whole field).
+        QStringList delen;
+        for (const Soortgroep& g : lg) {
+            delen << u"SELECT id FROM %1.velden WHERE collectie=?1 AND %2"_s.arg(
+                schema, vergelijking(QString(), lf, g, vraag.parameters));
+        }
+        vraag.sql = u"SELECT %1 FROM (%3) v0 CROSS JOIN %2.documenten d ON d.collectie=?1 AND d.id=v0.id "
+                    u"WHERE 1"_s.arg(kolommen, schema, delen.join(u" UNION ALL "_s));
+    }
+    vraag.sql += voorwaarden;
+    vraag.parameters.append(overige);
+    if (!vraag.telt) {
+        vraag.sql += u" ORDER BY v0.id"_s;
+    }
+    return vraag;
 }
+
+void bindVraag(sqlite3_stmt* st, const QString& collectie, const QList<QCborValue>& parameters) {
+    bindTekst(st, 1, collectie);
+    for (qsizetype i = 0; i < parameters.size(); ++i) {
+        bindWaarde(st, int(i) + 2, parameters.at(i));
+    }
+}
+
+bool pastOpAlle(const QList<Zoekfilter>& filters, const QCborMap& document) {
+    return std::all_of(filters.cbegin(), filters.cend(),
+                       [&document](const Zoekfilter& f) { return f.past(document); });
+}
+
+} // namespace
 
 QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
                                                      const QList<Zoekfilter>& filters) {
-    sqlite3_stmt* st = opdracht(filterSql(schemaVan(collectie), filters, false));
+    const std::optional<Vraag> vraag = bouwVraag(schemaVan(collectie), filters, false);
+    if (!vraag) {
+        return {};
+    }
+    sqlite3_stmt* st = opdracht(vraag->sql);
     Terugzetter t{st};
-    int i = 1;
-    bindTekst(st, i++, collectie);
-    bindFilters(st, i, filters);
+    bindVraag(st, collectie, vraag->parameters);
     QList<Document> uit;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const QString id = kolomTekst(st, 0);
         if (auto document = kolomDocument(st, 1)) {
-            uit.append({id, std::move(*document)});
+            if (pastOpAlle(vraag->nacontrole, *document)) {
+                uit.append({id, std::move(*document)});
+            }
         } else {
             meldOnleesbaar(collectie, id);
         }
@@ -274,49 +382,73 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
 }
 
 qint64 Documentopslag::tel(const QString& collectie, const QList<Zoekfilter>& filters) {
-    sqlite3_stmt* st = opdracht(filterSql(schemaVan(collectie), filters, true));
+    const std::optional<Vraag> vraag = bouwVraag(schemaVan(collectie), filters, true);
+    if (!vraag) {
+        return 0;
+    }
+    sqlite3_stmt* st = opdracht(vraag->sql);
     Terugzetter t{st};
-    int i = 1;
-    bindTekst(st, i++, collectie);
-    bindFilters(st, i, filters);
-    if (sqlite3_step(st) != SQLITE_ROW) {
+    bindVraag(st, collectie, vraag->parameters);
+    if (vraag->telt) {
+        if (sqlite3_step(st) != SQLITE_ROW) {
+            faal(u"geteld"_s);
+        }
+        return sqlite3_column_int64(st, 0);
+    }
+    qint64 aantal = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (const std::optional<QCborMap> document = kolomDocument(st, 1)) {
+            aantal += pastOpAlle(vraag->nacontrole, *document) ? 1 : 0;
+        } else {
+            meldOnleesbaar(collectie, kolomTekst(st, 0));
+        }
+    }
+    if (rc != SQLITE_DONE) {
         faal(u"geteld"_s);
     }
-    return sqlite3_column_int64(st, 0);
+    return aantal;
 }
 
+// Only the entries that change: an update mostly keeps most of its fields.
 void Documentopslag::schrijfIndex(const QString& schema, const QString& collectie, const QString& id,
-                                  const QCborMap& inhoud, bool toevoegen) {
-    sqlite3_stmt* st = opdracht(
-        toevoegen
-            ? u"INSERT OR REPLACE INTO %1.velden(collectie, veld, soort, waarde, id) VALUES(?1,?2,?3,?4,?5)"_s
-                  .arg(schema)
-            : u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4 AND id=?5"_s
-                  .arg(schema));
-    for (auto it = inhoud.constBegin(); it != inhoud.constEnd(); ++it) {
-        const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
-        if (s.soort < 0) {
-            continue;
+                                  const QCborMap* oud, const QCborMap* nieuw) {
+    const auto pas = [&](const QCborMap& inhoud, const QCborMap* ander, sqlite3_stmt* st) {
+        for (auto it = inhoud.constBegin(); it != inhoud.constEnd(); ++it) {
+            const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
+            if (s.soort < 0 || (ander && Zoekfilter::sleutel(ander->value(it.key())) == s)) {
+                continue;
+            }
+            Terugzetter t{st};
+            bindTekst(st, 1, collectie);
+            bindTekst(st, 2, it.key().toString());
+            sqlite3_bind_int(st, 3, s.soort);
+            bindWaarde(st, 4, s.waarde);
+            bindTekst(st, 5, id);
+            if (sqlite3_step(st) != SQLITE_DONE) {
+                faal(u"bewaard"_s);
+            }
         }
-        Terugzetter t{st};
-        bindTekst(st, 1, collectie);
-        bindTekst(st, 2, it.key().toString());
-        sqlite3_bind_int(st, 3, s.soort);
-        bindWaarde(st, 4, s.waarde);
-        bindTekst(st, 5, id);
-        if (sqlite3_step(st) != SQLITE_DONE) {
-            faal(u"bewaard"_s);
-        }
+    };
+    if (oud) {
+        pas(*oud, nieuw,
+            opdracht(
+                u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4 AND id=?5"_s
+                    .arg(schema)));
+    }
+    if (nieuw) {
+        pas(*nieuw, oud,
+            opdracht(
+                u"INSERT OR REPLACE INTO %1.velden(collectie, veld, soort, waarde, id) VALUES(?1,?2,?3,?4,?5)"_s
+                    .arg(schema)));
     }
 }
 
 void Documentopslag::schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
                              const std::optional<QCborMap>& nieuw) {
     const QString schema = schemaVan(collectie);
-    if (oud) {
-        schrijfIndex(schema, collectie, id, *oud, false);
-    }
     if (!nieuw) {
+        schrijfIndex(schema, collectie, id, oud ? &*oud : nullptr, nullptr);
         sqlite3_stmt* st = opdracht(u"DELETE FROM %1.documenten WHERE collectie=?1 AND id=?2"_s.arg(schema));
         Terugzetter t{st};
         bindTekst(st, 1, collectie);
@@ -338,7 +470,7 @@ void Documentopslag::schrijf(const QString& collectie, const QString& id, const 
             faal(u"bewaard"_s);
         }
     }
-    schrijfIndex(schema, collectie, id, *nieuw, true);
+    schrijfIndex(schema, collectie, id, oud ? &*oud : nullptr, &*nieuw);
 }
 
 void Documentopslag::vergeet(const QString& collectie, const QString& id) {

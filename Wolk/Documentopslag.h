@@ -67,10 +67,8 @@ private:
     sqlite3_stmt* opdracht(const QString& sql);
     void voerUit(const QString& sql);
     [[noreturn]] void faal(const QString& wat);
-    QString filterSql(const QString& schema, const QList<Zoekfilter>& filters, bool tellen);
-    void bindFilters(sqlite3_stmt* st, int& i, const QList<Zoekfilter>& filters);
-    void schrijfIndex(const QString& schema, const QString& collectie, const QString& id,
-                      const QCborMap& inhoud, bool toevoegen);
+    void schrijfIndex(const QString& schema, const QString& collectie, const QString& id, const QCborMap* oud,
+                      const QCborMap* nieuw);
     void meldOnleesbaar(const QString& collectie, const QString& id);
 
     sqlite3* m_db = nullptr;
