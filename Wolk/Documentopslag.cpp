@@ -21,7 +21,13 @@ CREATE TABLE IF NOT EXISTS %1.velden(
   collectie TEXT NOT NULL, veld TEXT NOT NULL, soort INTEGER NOT NULL, waarde NOT NULL, id TEXT NOT NULL,
   PRIMARY KEY(collectie, veld, soort, waarde, id)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS %1.wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS %1.indexen(
+  collectie TEXT NOT NULL, veld TEXT NOT NULL, PRIMARY KEY(collectie, veld)) WITHOUT ROWID;
 )";
+
+// Before this version `velden` held every scalar field of every document; since, only the fields in
+// `indexen`: those that a query has filtered on.
+constexpr int indexversie = 1;
 
 void bindTekst(sqlite3_stmt* st, int i, const QString& tekst) {
     const QByteArray utf8 = tekst.toUtf8();
@@ -97,8 +103,10 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
             faal(u"koppelen"_s);
         }
         voerUit(u"PRAGMA gedeeld.journal_mode=TRUNCATE; PRAGMA gedeeld.synchronous=FULL;"_s);
-        voerUit(QString::fromLatin1(schemaSql).arg(u"main"_s));
-        voerUit(QString::fromLatin1(schemaSql).arg(u"gedeeld"_s));
+        for (const QString& schema : {u"main"_s, u"gedeeld"_s}) {
+            voerUit(QString::fromLatin1(schemaSql).arg(schema));
+            werkIndexBij(schema);
+        }
     } catch (...) {
         for (sqlite3_stmt* st : std::as_const(m_opdrachten)) {
             sqlite3_finalize(st);
@@ -149,6 +157,8 @@ void Documentopslag::voerUit(const QString& sql) {
 // first write cannot wait for another connection's (SQLite answers "database is locked" at once).
 void Documentopslag::begin() {
     if (m_diepte == 0) {
+        // Another connection may have indexed a field since.
+        m_indexen.clear();
         voerUit(u"BEGIN IMMEDIATE"_s);
         ++m_diepte;
         return;
@@ -168,6 +178,8 @@ void Documentopslag::draaiTerug() {
     if (m_diepte == 0) {
         return;
     }
+    // An index built in what is undone goes with it.
+    m_indexen.clear();
     if (m_diepte == 1) {
         --m_diepte;
         // SQLite may have ended the transaction itself after an I/O error.
@@ -177,6 +189,141 @@ void Documentopslag::draaiTerug() {
         return;
     }
     voerUit(u"ROLLBACK TO s%1; RELEASE s%1"_s.arg(m_diepte--));
+}
+
+// The index of a file of the earlier layout is dropped: the fields that queries ask for are indexed
+// anew at their first query, and writes stop paying for the others.
+void Documentopslag::werkIndexBij(const QString& schema) {
+    sqlite3_stmt* st = opdracht(u"PRAGMA %1.user_version"_s.arg(schema));
+    int versie = 0;
+    {
+        Terugzetter t{st};
+        if (sqlite3_step(st) != SQLITE_ROW) {
+            faal(u"gelezen"_s);
+        }
+        versie = sqlite3_column_int(st, 0);
+    }
+    if (versie >= indexversie) {
+        return;
+    }
+    begin();
+    try {
+        voerUit(u"DELETE FROM %1.velden; PRAGMA %1.user_version=%2"_s.arg(schema).arg(indexversie));
+        bevestig();
+    } catch (const Wolkfout&) {
+        draaiTerug();
+        throw;
+    }
+}
+
+const QSet<QString>& Documentopslag::geindexeerd(const QString& schema, const QString& collectie) {
+    // Outside a transaction another connection may index a field at any moment.
+    if (m_diepte > 0) {
+        const auto bekend = m_indexen.constFind(collectie);
+        if (bekend != m_indexen.constEnd()) {
+            return *bekend;
+        }
+    }
+    sqlite3_stmt* st = opdracht(u"SELECT veld FROM %1.indexen WHERE collectie=?1"_s.arg(schema));
+    Terugzetter t{st};
+    bindTekst(st, 1, collectie);
+    QSet<QString> velden;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        velden.insert(kolomTekst(st, 0));
+    }
+    if (rc != SQLITE_DONE) {
+        faal(u"gelezen"_s);
+    }
+    return *m_indexen.insert(collectie, velden);
+}
+
+// A field is indexed from the first query that filters on it: the documents already stored get their
+// entries once, and every write keeps them from then on.
+void Documentopslag::indexeer(const QString& schema, const QString& collectie,
+                              const QList<Zoekfilter>& filters) {
+    const auto ontbrekend = [&] {
+        const QSet<QString>& velden = geindexeerd(schema, collectie);
+        QStringList uit;
+        for (const Zoekfilter& f : filters) {
+            if (!velden.contains(f.veld) && !uit.contains(f.veld)) {
+                uit.append(f.veld);
+            }
+        }
+        return uit;
+    };
+    if (ontbrekend().isEmpty()) {
+        return;
+    }
+    begin();
+    try {
+        // Asked again under the write lock.
+        m_indexen.remove(collectie);
+        const QStringList velden = ontbrekend();
+        // Entries left from before (an older program kept every field) would match what no longer holds.
+        sqlite3_stmt* weg = opdracht(u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2"_s.arg(schema));
+        for (const QString& veld : velden) {
+            Terugzetter t{weg};
+            bindTekst(weg, 1, collectie);
+            bindTekst(weg, 2, veld);
+            if (sqlite3_step(weg) != SQLITE_DONE) {
+                faal(u"bewaard"_s);
+            }
+        }
+        sqlite3_stmt* alle =
+            opdracht(u"SELECT id, inhoud FROM %1.documenten WHERE collectie=?1"_s.arg(schema));
+        sqlite3_stmt* invoegen = opdracht(
+            u"INSERT OR REPLACE INTO %1.velden(collectie, veld, soort, waarde, id) VALUES(?1,?2,?3,?4,?5)"_s
+                .arg(schema));
+        {
+            Terugzetter t{alle};
+            bindTekst(alle, 1, collectie);
+            int rc;
+            while ((rc = sqlite3_step(alle)) == SQLITE_ROW) {
+                const QString id = kolomTekst(alle, 0);
+                const std::optional<QCborMap> document = kolomDocument(alle, 1);
+                if (!document) {
+                    // Matches nothing, as a query leaves it out.
+                    meldOnleesbaar(collectie, id);
+                    continue;
+                }
+                for (auto it = document->constBegin(); it != document->constEnd(); ++it) {
+                    const QString veld = it.key().toString();
+                    const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
+                    if (s.soort < 0 || !velden.contains(veld)) {
+                        continue;
+                    }
+                    Terugzetter r{invoegen};
+                    bindTekst(invoegen, 1, collectie);
+                    bindTekst(invoegen, 2, veld);
+                    sqlite3_bind_int(invoegen, 3, s.soort);
+                    bindWaarde(invoegen, 4, s.waarde);
+                    bindTekst(invoegen, 5, id);
+                    if (sqlite3_step(invoegen) != SQLITE_DONE) {
+                        faal(u"bewaard"_s);
+                    }
+                }
+            }
+            if (rc != SQLITE_DONE) {
+                faal(u"gelezen"_s);
+            }
+        }
+        sqlite3_stmt* nieuw =
+            opdracht(u"INSERT INTO %1.indexen(collectie, veld) VALUES(?1,?2)"_s.arg(schema));
+        for (const QString& veld : velden) {
+            Terugzetter t{nieuw};
+            bindTekst(nieuw, 1, collectie);
+            bindTekst(nieuw, 2, veld);
+            if (sqlite3_step(nieuw) != SQLITE_DONE) {
+                faal(u"bewaard"_s);
+            }
+        }
+        m_indexen.remove(collectie);
+        bevestig();
+    } catch (const Wolkfout&) {
+        draaiTerug();
+        throw;
+    }
 }
 
 std::optional<QCborMap> Documentopslag::lees(const QString& collectie, const QString& id) {
@@ -356,7 +503,9 @@ bool pastOpAlle(const QList<Zoekfilter>& filters, const QCborMap& document) {
 
 QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
                                                      const QList<Zoekfilter>& filters) {
-    const std::optional<Vraag> vraag = bouwVraag(schemaVan(collectie), filters, false);
+    const QString schema = schemaVan(collectie);
+    indexeer(schema, collectie, filters);
+    const std::optional<Vraag> vraag = bouwVraag(schema, filters, false);
     if (!vraag) {
         return {};
     }
@@ -382,7 +531,9 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
 }
 
 qint64 Documentopslag::tel(const QString& collectie, const QList<Zoekfilter>& filters) {
-    const std::optional<Vraag> vraag = bouwVraag(schemaVan(collectie), filters, true);
+    const QString schema = schemaVan(collectie);
+    indexeer(schema, collectie, filters);
+    const std::optional<Vraag> vraag = bouwVraag(schema, filters, true);
     if (!vraag) {
         return 0;
     }
@@ -413,15 +564,23 @@ qint64 Documentopslag::tel(const QString& collectie, const QList<Zoekfilter>& fi
 // Only the entries that change: an update mostly keeps most of its fields.
 void Documentopslag::schrijfIndex(const QString& schema, const QString& collectie, const QString& id,
                                   const QCborMap* oud, const QCborMap* nieuw) {
+    const QSet<QString>& velden = geindexeerd(schema, collectie);
+    if (velden.isEmpty()) {
+        return;
+    }
     const auto pas = [&](const QCborMap& inhoud, const QCborMap* ander, sqlite3_stmt* st) {
         for (auto it = inhoud.constBegin(); it != inhoud.constEnd(); ++it) {
+            const QString veld = it.key().toString();
+            if (!velden.contains(veld)) {
+                continue;
+            }
             const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
             if (s.soort < 0 || (ander && Zoekfilter::sleutel(ander->value(it.key())) == s)) {
                 continue;
             }
             Terugzetter t{st};
             bindTekst(st, 1, collectie);
-            bindTekst(st, 2, it.key().toString());
+            bindTekst(st, 2, veld);
             sqlite3_bind_int(st, 3, s.soort);
             bindWaarde(st, 4, s.waarde);
             bindTekst(st, 5, id);

@@ -265,6 +265,9 @@ private slots:
                 schrijf(collectie, u"d%1"_s.arg(i, 3, 10, QChar(u'0')), willekeurigDocument(r));
             }
         }
+        // Two fields indexed now and kept by the writes below; the others indexed at their first query.
+        QVERIFY(!m_opslag->zoek(lessen, {gelijk(u"n"_s, qint64(1)), gelijk(u"b"_s, true)}).isEmpty());
+        QVERIFY(!m_opslag->zoek(u"delingen"_s, {gelijk(u"n"_s, qint64(1)), gelijk(u"b"_s, true)}).isEmpty());
         // Updates that keep some values, change others, drop fields, and removals.
         for (const QString& collectie : {lessen, u"delingen"_s}) {
             for (int i = 0; i < 300; i += 3) {
@@ -411,8 +414,9 @@ private slots:
         vul(u"delingen"_s, 2000);
         for (const auto& [kleine, grote] :
              {std::pair{klein, groot}, std::pair{u"deellinks"_s, u"delingen"_s}}) {
-            // Once first, so that preparing the statement is not counted.
+            // Once first, so that preparing the statements and indexing the fields are not counted.
             QCOMPARE(opslag.zoek(kleine, filters).size(), 5);
+            QCOMPARE(opslag.zoek(grote, filters).size(), 5);
             Verbindingen::stappen();
             QCOMPARE(opslag.zoek(kleine, filters).size(), 5);
             QCOMPARE(opslag.tel(kleine, filters), 5);
@@ -422,6 +426,80 @@ private slots:
             const qint64 veel = Verbindingen::stappen();
             QVERIFY2(veel < 2 * weinig, qPrintable(u"%1 tegen %2 stappen"_s.arg(veel).arg(weinig)));
         }
+    }
+
+    // A file of the earlier layout, whose index held every field, answers as before, also after
+    // writes made before any query.
+    void bestandVanVroegerBlijftWerken() {
+        QTemporaryDir map;
+        const QString account = map.filePath(u"account.sqlite"_s);
+        const QString gedeeld = map.filePath(u"gedeeld.sqlite"_s);
+        const auto maakOud = [](const QString& bestand, const QString& collectie,
+                                const QList<std::pair<QString, QCborMap>>& documenten) {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(bestand.toUtf8().constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, R"(
+CREATE TABLE documenten(collectie TEXT NOT NULL, id TEXT NOT NULL, inhoud BLOB NOT NULL,
+  PRIMARY KEY(collectie, id)) WITHOUT ROWID;
+CREATE TABLE velden(collectie TEXT NOT NULL, veld TEXT NOT NULL, soort INTEGER NOT NULL, waarde NOT NULL,
+  id TEXT NOT NULL, PRIMARY KEY(collectie, veld, soort, waarde, id)) WITHOUT ROWID;
+CREATE TABLE wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);)",
+                                  nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            for (const auto& [id, inhoud] : documenten) {
+                const QString cbor = QString::fromLatin1(inhoud.toCborValue().toCbor().toHex());
+                QString sql = u"INSERT INTO documenten VALUES('%1','%2',x'%3');"_s.arg(collectie, id, cbor);
+                for (auto it = inhoud.constBegin(); it != inhoud.constEnd(); ++it) {
+                    const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
+                    const QString waarde = s.waarde.isString() ? u"'%1'"_s.arg(s.waarde.toString())
+                                                               : QString::number(s.waarde.toInteger());
+                    sql += u"INSERT INTO velden VALUES('%1','%2',%3,%4,'%5');"_s.arg(
+                        collectie, it.key().toString(), QString::number(s.soort), waarde, id);
+                }
+                QCOMPARE(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            sqlite3_close(db);
+        };
+        const QCborMap a{{u"jaar"_s, qint64(2023)}, {u"naam"_s, u"a"_s}};
+        const QCborMap b{{u"jaar"_s, qint64(2024)}, {u"naam"_s, u"b"_s}};
+        const QCborMap deling{{u"eigenaarId"_s, u"u1"_s}};
+        maakOud(account, lessen, {{u"A"_s, a}, {u"B"_s, b}});
+        maakOud(gedeeld, u"delingen"_s, {{u"D"_s, deling}});
+
+        Documentopslag opslag(account, gedeeld);
+        QCOMPARE(opslag.lees(lessen, u"A"_s), a);
+        QCborMap a2 = a;
+        a2.insert(u"jaar"_s, qint64(2024));
+        opslag.schrijf(lessen, u"A"_s, a, a2);
+        opslag.schrijf(u"delingen"_s, u"D"_s, deling, QCborMap{{u"eigenaarId"_s, u"u2"_s}});
+
+        QCOMPARE(opslag.tel(lessen, {gelijk(u"jaar"_s, qint64(2023))}), 0);
+        const QList<Documentopslag::Document> gevonden =
+            opslag.zoek(lessen, {gelijk(u"jaar"_s, qint64(2024))});
+        QCOMPARE(gevonden.size(), 2);
+        QCOMPARE(gevonden.at(0).inhoud, a2);
+        QCOMPARE(gevonden.at(1).inhoud, b);
+        QCOMPARE(opslag.zoek(lessen, {gelijk(u"naam"_s, u"b"_s)}).size(), 1);
+        QCOMPARE(opslag.tel(u"delingen"_s, {gelijk(u"eigenaarId"_s, u"u1"_s)}), 0);
+        QCOMPARE(opslag.tel(u"delingen"_s, {gelijk(u"eigenaarId"_s, u"u2"_s)}), 1);
+    }
+
+    // A field indexed inside a part of a transaction that is undone is no longer taken as indexed:
+    // its entries went with it.
+    void indexInTeruggedraaidDeelVerdwijnt() {
+        QTemporaryDir map;
+        Documentopslag opslag(map.filePath(u"account.sqlite"_s), map.filePath(u"gedeeld.sqlite"_s));
+        const QCborMap d{{u"jaar"_s, qint64(2023)}};
+        opslag.schrijf(lessen, u"L1"_s, std::nullopt, d);
+        opslag.begin();
+        opslag.begin();
+        QCOMPARE(opslag.zoek(lessen, {gelijk(u"jaar"_s, qint64(2023))}).size(), 1);
+        opslag.schrijf(lessen, u"L2"_s, std::nullopt, d);
+        opslag.draaiTerug();
+        opslag.schrijf(lessen, u"L3"_s, std::nullopt, d);
+        QCOMPARE(opslag.zoek(lessen, {gelijk(u"jaar"_s, qint64(2023))}).size(), 2);
+        opslag.bevestig();
+        QCOMPARE(opslag.tel(lessen, {gelijk(u"jaar"_s, qint64(2023))}), 2);
     }
 
     // A power cut right after a commit returned keeps that commit: the journal's truncation that
