@@ -103,6 +103,9 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
             faal(u"koppelen"_s);
         }
         voerUit(u"PRAGMA gedeeld.journal_mode=TRUNCATE; PRAGMA gedeeld.synchronous=FULL;"_s);
+        // SQLite's 2 MiB page cache is less than the index and documents one batch touches in an account
+        // of some years: pages would be read again from the file within one transaction.
+        voerUit(u"PRAGMA main.cache_size=-32768; PRAGMA gedeeld.cache_size=-8192;"_s);
         for (const QString& schema : {u"main"_s, u"gedeeld"_s}) {
             voerUit(QString::fromLatin1(schemaSql).arg(schema));
             werkIndexBij(schema);
