@@ -146,7 +146,8 @@ void kopieerNaUitval(const QString& van, const QString& naar) {
 
 const QString lessen = u"leerkrachten/u1/lessen"_s;
 
-// The connections opened from here on, so that a test can count the work of the statements on them.
+// The connections opened from here on, so that a test can count the work of the statements on them
+// (while they are open).
 namespace Verbindingen {
 QList<sqlite3*> open;
 int onthoud(sqlite3* db, const char**, const sqlite3_api_routines*) {
@@ -393,6 +394,8 @@ private slots:
     void zoekwerkVolgtHetResultaat() {
         QFETCH(QList<Zoekfilter>, filters);
         QTemporaryDir map;
+        // Only this connection: the others may be closed.
+        Verbindingen::open.clear();
         Documentopslag opslag(map.filePath(u"account.sqlite"_s), map.filePath(u"gedeeld.sqlite"_s));
         const auto vul = [&opslag](const QString& collectie, int aantal) {
             opslag.begin();
