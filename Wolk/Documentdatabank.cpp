@@ -439,12 +439,12 @@ void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
         meldLater(std::move(voltooiing), fout);
         return;
     }
-    QCborArray cbor;
-    for (const Mutatie& m : batch) {
-        cbor.append(m.alsCbor());
-    }
     if (!m_backend->bevestigtMeteen()) {
         // Kept in the queue and shown at once; the backend answers later.
+        QCborArray cbor;
+        for (const Mutatie& m : batch) {
+            cbor.append(m.alsCbor());
+        }
         qint64 nummer = 0;
         try {
             o->begin();
@@ -462,11 +462,9 @@ void Documentdatabank::schrijf(Mutatiebatch batch, Voltooiing voltooiing) {
     }
     QList<Wolkbackend::Wijziging> wijzigingen;
     try {
+        // Applied and acknowledged in one transaction: a queue entry would be gone again at its commit.
         o->begin();
-        // Queued first, as a remote server would need it; the embedded backend acknowledges at once.
-        const qint64 nummer = o->zetInWachtrij(QCborValue(cbor).toCbor());
         wijzigingen = m_backend->verwerk(*o, m_uid, batch, QDateTime::currentDateTimeUtc());
-        o->haalUitWachtrij(nummer);
         o->bevestig();
     } catch (const Wolkfout& fout) {
         o->draaiTerug();

@@ -21,7 +21,13 @@ CREATE TABLE IF NOT EXISTS %1.velden(
   collectie TEXT NOT NULL, veld TEXT NOT NULL, soort INTEGER NOT NULL, waarde NOT NULL, id TEXT NOT NULL,
   PRIMARY KEY(collectie, veld, soort, waarde, id)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS %1.wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);
+CREATE TABLE IF NOT EXISTS %1.indexen(
+  collectie TEXT NOT NULL, veld TEXT NOT NULL, PRIMARY KEY(collectie, veld)) WITHOUT ROWID;
 )";
+
+// Before this version `velden` held every scalar field of every document; since, only the fields in
+// `indexen`: those that a query has filtered on.
+constexpr int indexversie = 1;
 
 void bindTekst(sqlite3_stmt* st, int i, const QString& tekst) {
     const QByteArray utf8 = tekst.toUtf8();
@@ -97,8 +103,13 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
             faal(u"koppelen"_s);
         }
         voerUit(u"PRAGMA gedeeld.journal_mode=TRUNCATE; PRAGMA gedeeld.synchronous=FULL;"_s);
-        voerUit(QString::fromLatin1(schemaSql).arg(u"main"_s));
-        voerUit(QString::fromLatin1(schemaSql).arg(u"gedeeld"_s));
+        // SQLite's 2 MiB page cache is less than the index and documents one batch touches in an account
+        // of some years: pages would be read again from the file within one transaction.
+        voerUit(u"PRAGMA main.cache_size=-32768; PRAGMA gedeeld.cache_size=-8192;"_s);
+        for (const QString& schema : {u"main"_s, u"gedeeld"_s}) {
+            voerUit(QString::fromLatin1(schemaSql).arg(schema));
+            werkIndexBij(schema);
+        }
     } catch (...) {
         for (sqlite3_stmt* st : std::as_const(m_opdrachten)) {
             sqlite3_finalize(st);
@@ -149,6 +160,8 @@ void Documentopslag::voerUit(const QString& sql) {
 // first write cannot wait for another connection's (SQLite answers "database is locked" at once).
 void Documentopslag::begin() {
     if (m_diepte == 0) {
+        // Another connection may have indexed a field since.
+        m_indexen.clear();
         voerUit(u"BEGIN IMMEDIATE"_s);
         ++m_diepte;
         return;
@@ -168,6 +181,8 @@ void Documentopslag::draaiTerug() {
     if (m_diepte == 0) {
         return;
     }
+    // An index built in what is undone goes with it.
+    m_indexen.clear();
     if (m_diepte == 1) {
         --m_diepte;
         // SQLite may have ended the transaction itself after an I/O error.
@@ -177,6 +192,141 @@ void Documentopslag::draaiTerug() {
         return;
     }
     voerUit(u"ROLLBACK TO s%1; RELEASE s%1"_s.arg(m_diepte--));
+}
+
+// The index of a file of the earlier layout is dropped: the fields that queries ask for are indexed
+// anew at their first query, and writes stop paying for the others.
+void Documentopslag::werkIndexBij(const QString& schema) {
+    sqlite3_stmt* st = opdracht(u"PRAGMA %1.user_version"_s.arg(schema));
+    int versie = 0;
+    {
+        Terugzetter t{st};
+        if (sqlite3_step(st) != SQLITE_ROW) {
+            faal(u"gelezen"_s);
+        }
+        versie = sqlite3_column_int(st, 0);
+    }
+    if (versie >= indexversie) {
+        return;
+    }
+    begin();
+    try {
+        voerUit(u"DELETE FROM %1.velden; PRAGMA %1.user_version=%2"_s.arg(schema).arg(indexversie));
+        bevestig();
+    } catch (const Wolkfout&) {
+        draaiTerug();
+        throw;
+    }
+}
+
+const QSet<QString>& Documentopslag::geindexeerd(const QString& schema, const QString& collectie) {
+    // Outside a transaction another connection may index a field at any moment.
+    if (m_diepte > 0) {
+        const auto bekend = m_indexen.constFind(collectie);
+        if (bekend != m_indexen.constEnd()) {
+            return *bekend;
+        }
+    }
+    sqlite3_stmt* st = opdracht(u"SELECT veld FROM %1.indexen WHERE collectie=?1"_s.arg(schema));
+    Terugzetter t{st};
+    bindTekst(st, 1, collectie);
+    QSet<QString> velden;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        velden.insert(kolomTekst(st, 0));
+    }
+    if (rc != SQLITE_DONE) {
+        faal(u"gelezen"_s);
+    }
+    return *m_indexen.insert(collectie, velden);
+}
+
+// A field is indexed from the first query that filters on it: the documents already stored get their
+// entries once, and every write keeps them from then on.
+void Documentopslag::indexeer(const QString& schema, const QString& collectie,
+                              const QList<Zoekfilter>& filters) {
+    const auto ontbrekend = [&] {
+        const QSet<QString>& velden = geindexeerd(schema, collectie);
+        QStringList uit;
+        for (const Zoekfilter& f : filters) {
+            if (!velden.contains(f.veld) && !uit.contains(f.veld)) {
+                uit.append(f.veld);
+            }
+        }
+        return uit;
+    };
+    if (ontbrekend().isEmpty()) {
+        return;
+    }
+    begin();
+    try {
+        // Asked again under the write lock.
+        m_indexen.remove(collectie);
+        const QStringList velden = ontbrekend();
+        // Entries left from before (an older program kept every field) would match what no longer holds.
+        sqlite3_stmt* weg = opdracht(u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2"_s.arg(schema));
+        for (const QString& veld : velden) {
+            Terugzetter t{weg};
+            bindTekst(weg, 1, collectie);
+            bindTekst(weg, 2, veld);
+            if (sqlite3_step(weg) != SQLITE_DONE) {
+                faal(u"bewaard"_s);
+            }
+        }
+        sqlite3_stmt* alle =
+            opdracht(u"SELECT id, inhoud FROM %1.documenten WHERE collectie=?1"_s.arg(schema));
+        sqlite3_stmt* invoegen = opdracht(
+            u"INSERT OR REPLACE INTO %1.velden(collectie, veld, soort, waarde, id) VALUES(?1,?2,?3,?4,?5)"_s
+                .arg(schema));
+        {
+            Terugzetter t{alle};
+            bindTekst(alle, 1, collectie);
+            int rc;
+            while ((rc = sqlite3_step(alle)) == SQLITE_ROW) {
+                const QString id = kolomTekst(alle, 0);
+                const std::optional<QCborMap> document = kolomDocument(alle, 1);
+                if (!document) {
+                    // Matches nothing, as a query leaves it out.
+                    meldOnleesbaar(collectie, id);
+                    continue;
+                }
+                for (auto it = document->constBegin(); it != document->constEnd(); ++it) {
+                    const QString veld = it.key().toString();
+                    const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
+                    if (s.soort < 0 || !velden.contains(veld)) {
+                        continue;
+                    }
+                    Terugzetter r{invoegen};
+                    bindTekst(invoegen, 1, collectie);
+                    bindTekst(invoegen, 2, veld);
+                    sqlite3_bind_int(invoegen, 3, s.soort);
+                    bindWaarde(invoegen, 4, s.waarde);
+                    bindTekst(invoegen, 5, id);
+                    if (sqlite3_step(invoegen) != SQLITE_DONE) {
+                        faal(u"bewaard"_s);
+                    }
+                }
+            }
+            if (rc != SQLITE_DONE) {
+                faal(u"gelezen"_s);
+            }
+        }
+        sqlite3_stmt* nieuw =
+            opdracht(u"INSERT INTO %1.indexen(collectie, veld) VALUES(?1,?2)"_s.arg(schema));
+        for (const QString& veld : velden) {
+            Terugzetter t{nieuw};
+            bindTekst(nieuw, 1, collectie);
+            bindTekst(nieuw, 2, veld);
+            if (sqlite3_step(nieuw) != SQLITE_DONE) {
+                faal(u"bewaard"_s);
+            }
+        }
+        m_indexen.remove(collectie);
+        bevestig();
+    } catch (const Wolkfout&) {
+        draaiTerug();
+        throw;
+    }
 }
 
 std::optional<QCborMap> Documentopslag::lees(const QString& collectie, const QString& id) {
@@ -202,67 +352,177 @@ std::optional<QCborMap> Documentopslag::lees(const QString& collectie, const QSt
     return std::nullopt;
 }
 
-QString Documentopslag::filterSql(const QString& schema, const QList<Zoekfilter>& filters, bool tellen) {
-    const QString kolommen = tellen ? u"count(*)"_s : u"d.id, d.inhoud"_s;
-    if (filters.isEmpty()) {
-        return u"SELECT %1 FROM %2.documenten d WHERE d.collectie=? ORDER BY d.id"_s.arg(kolommen, schema);
-    }
-    // The first filter walks the index; the others are checked on the same index per document.
-    QString sql =
-        u"SELECT %1 FROM %2.velden v0 JOIN %2.documenten d ON d.collectie=v0.collectie AND d.id=v0.id "
-        u"WHERE v0.collectie=?"_s.arg(kolommen, schema);
-    for (qsizetype n = 0; n < filters.size(); ++n) {
-        const Zoekfilter& f = filters.at(n);
-        const QString v = u"v%1"_s.arg(n);
-        QString voorwaarde;
-        if (f.soort == Zoekfilter::Soort::in) {
-            QStringList delen;
-            for (qsizetype k = 0; k < f.waarden.size(); ++k) {
-                delen << u"(%1.soort=? AND %1.waarde=?)"_s.arg(v);
-            }
-            voorwaarde = u"(%1)"_s.arg(delen.isEmpty() ? u"0"_s : delen.join(u" OR "_s));
-        } else {
-            const QString teken = f.soort == Zoekfilter::Soort::groterDan ? u">"_s : u"="_s;
-            voorwaarde = u"%1.soort=? AND %1.waarde%2?"_s.arg(v, teken);
+namespace {
+
+// The values of one filter that the index can hold, by kind: values of different kinds never match.
+struct Soortgroep {
+    int soort;
+    QList<QCborValue> waarden;
+};
+
+QList<Soortgroep> soortgroepen(const Zoekfilter& f) {
+    QList<Soortgroep> uit;
+    // Equality and greater-than compare with one value.
+    const qsizetype aantal =
+        f.soort == Zoekfilter::Soort::in ? f.waarden.size() : std::min<qsizetype>(f.waarden.size(), 1);
+    for (qsizetype k = 0; k < aantal; ++k) {
+        const Zoekfilter::Sleutel s = Zoekfilter::sleutel(f.waarden.at(k));
+        if (s.soort < 0) {
+            continue;
         }
-        if (n == 0) {
-            sql += u" AND v0.veld=? AND "_s + voorwaarde;
+        const auto groep =
+            std::find_if(uit.begin(), uit.end(), [&s](const Soortgroep& g) { return g.soort == s.soort; });
+        if (groep == uit.end()) {
+            uit.append({s.soort, {s.waarde}});
         } else {
-            sql +=
-                u" AND EXISTS(SELECT 1 FROM %1.velden %2 WHERE %2.collectie=v0.collectie AND %2.id=v0.id AND "
-                u"%2.veld=? AND %3)"_s.arg(schema, v, voorwaarde);
+            groep->waarden.append(s.waarde);
         }
     }
-    if (!tellen) {
-        sql += u" ORDER BY d.id"_s;
-    }
-    return sql;
+    return uit;
 }
 
-void Documentopslag::bindFilters(sqlite3_stmt* st, int& i, const QList<Zoekfilter>& filters) {
+// "veld=? AND soort=? AND waarde=?" (or "waarde>?", "waarde IN(?,…)") on the index rows `v`, with
+// its parameters appended in the same order.
+QString vergelijking(const QString& v, const Zoekfilter& f, const Soortgroep& groep,
+                     QList<QCborValue>& parameters) {
+    parameters << QCborValue(f.veld) << QCborValue(qint64(groep.soort));
+    parameters.append(groep.waarden);
+    QString waarde;
+    if (f.soort == Zoekfilter::Soort::groterDan) {
+        waarde = u">?"_s;
+    } else if (groep.waarden.size() == 1) {
+        waarde = u"=?"_s;
+    } else {
+        QStringList plaatsen(groep.waarden.size(), u"?"_s);
+        waarde = u" IN(%1)"_s.arg(plaatsen.join(u','));
+    }
+    return u"%1veld=? AND %1soort=? AND %1waarde%2"_s.arg(v, waarde);
+}
+
+// A filtered query as SQL: the collection is ?1, `parameters` the rest in order. `nacontrole` holds
+// the filters left to check on the decoded documents; while there are any, a count reads the documents.
+struct Vraag {
+    QString sql;
+    QList<QCborValue> parameters;
+    QList<Zoekfilter> nacontrole;
+    bool telt = false;
+};
+
+// The index drives every filtered query: one filter's entries give the ids (already in id order for an
+// equality), the other equalities and memberships are probed per id and a further range is checked on
+// the documents found, so the cost follows the result and not the collection. Nothing when no
+// document can match.
+std::optional<Vraag> bouwVraag(const QString& schema, const QList<Zoekfilter>& filters, bool tellen) {
+    Vraag vraag;
+    if (filters.isEmpty()) {
+        vraag.telt = tellen;
+        vraag.sql =
+            tellen ? u"SELECT count(*) FROM %1.documenten WHERE collectie=?1"_s.arg(schema)
+                   : u"SELECT id, inhoud FROM %1.documenten WHERE collectie=?1 ORDER BY id"_s.arg(schema);
+        return vraag;
+    }
+    QList<QList<Soortgroep>> groepen;
     for (const Zoekfilter& f : filters) {
-        bindTekst(st, i++, f.veld);
-        for (const QCborValue& waarde : f.waarden) {
-            const Zoekfilter::Sleutel s = Zoekfilter::sleutel(waarde);
-            sqlite3_bind_int(st, i++, s.soort);
-            bindWaarde(st, i++, s.waarde);
+        groepen.append(soortgroepen(f));
+        if (groepen.last().isEmpty()) {
+            return std::nullopt;
         }
     }
+    // An equality narrows most, then a membership; a range last.
+    const auto eersteVan = [&filters](Zoekfilter::Soort soort) {
+        return std::find_if(filters.cbegin(), filters.cend(),
+                            [soort](const Zoekfilter& f) { return f.soort == soort; }) -
+               filters.cbegin();
+    };
+    qsizetype leidend = eersteVan(Zoekfilter::Soort::gelijkAan);
+    if (leidend == filters.size()) {
+        leidend = eersteVan(Zoekfilter::Soort::in);
+    }
+    if (leidend == filters.size()) {
+        leidend = 0;
+    }
+    QString voorwaarden;
+    for (qsizetype n = 0; n < filters.size(); ++n) {
+        const Zoekfilter& f = filters.at(n);
+        if (n == leidend) {
+            continue;
+        }
+        if (f.soort == Zoekfilter::Soort::groterDan) {
+            // A range cannot be probed per id; gathering its ids would cost the whole range.
+            vraag.nacontrole.append(f);
+            continue;
+        }
+        QStringList delen;
+        for (const Soortgroep& g : groepen.at(n)) {
+            delen << u"EXISTS(SELECT 1 FROM %1.velden v WHERE v.collectie=?1 AND %2 AND v.id=v0.id)"_s.arg(
+                schema, vergelijking(u"v."_s, f, g, vraag.parameters));
+        }
+        voorwaarden += u" AND (%1)"_s.arg(delen.join(u" OR "_s));
+    }
+    // The driver's parameters come first in the SQL.
+    QList<QCborValue> overige = std::exchange(vraag.parameters, {});
+    vraag.telt = tellen && vraag.nacontrole.isEmpty();
+    const QString kolommen = vraag.telt ? u"count(*)"_s : u"d.id, d.inhoud"_s;
+    const Zoekfilter& lf = filters.at(leidend);
+    const QList<Soortgroep>& lg = groepen.at(leidend);
+    // CROSS JOIN keeps the index as the outer loop: left to itself SQLite walks the documents for the
+    // order and probes the index per document.
+    if (lg.size() == 1) {
+        vraag.sql =
+            u"SELECT %1 FROM %2.velden v0 CROSS JOIN %2.documenten d ON d.collectie=?1 AND d.id=v0.id "
+            u"WHERE v0.collectie=?1 AND %3"_s.arg(kolommen, schema,
+                                                  vergelijking(u"v0."_s, lf, lg.first(), vraag.parameters));
+    } else {
+        // A membership over several kinds: one index range per kind (an OR would walk the whole field).
+        QStringList delen;
+        for (const Soortgroep& g : lg) {
+            delen << u"SELECT id FROM %1.velden WHERE collectie=?1 AND %2"_s.arg(
+                schema, vergelijking(QString(), lf, g, vraag.parameters));
+        }
+        vraag.sql = u"SELECT %1 FROM (%3) v0 CROSS JOIN %2.documenten d ON d.collectie=?1 AND d.id=v0.id "
+                    u"WHERE 1"_s.arg(kolommen, schema, delen.join(u" UNION ALL "_s));
+    }
+    vraag.sql += voorwaarden;
+    vraag.parameters.append(overige);
+    if (!vraag.telt) {
+        vraag.sql += u" ORDER BY v0.id"_s;
+    }
+    return vraag;
 }
+
+void bindVraag(sqlite3_stmt* st, const QString& collectie, const QList<QCborValue>& parameters) {
+    bindTekst(st, 1, collectie);
+    for (qsizetype i = 0; i < parameters.size(); ++i) {
+        bindWaarde(st, int(i) + 2, parameters.at(i));
+    }
+}
+
+bool pastOpAlle(const QList<Zoekfilter>& filters, const QCborMap& document) {
+    return std::all_of(filters.cbegin(), filters.cend(),
+                       [&document](const Zoekfilter& f) { return f.past(document); });
+}
+
+} // namespace
 
 QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
                                                      const QList<Zoekfilter>& filters) {
-    sqlite3_stmt* st = opdracht(filterSql(schemaVan(collectie), filters, false));
+    const QString schema = schemaVan(collectie);
+    indexeer(schema, collectie, filters);
+    const std::optional<Vraag> vraag = bouwVraag(schema, filters, false);
+    if (!vraag) {
+        return {};
+    }
+    sqlite3_stmt* st = opdracht(vraag->sql);
     Terugzetter t{st};
-    int i = 1;
-    bindTekst(st, i++, collectie);
-    bindFilters(st, i, filters);
+    bindVraag(st, collectie, vraag->parameters);
     QList<Document> uit;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const QString id = kolomTekst(st, 0);
         if (auto document = kolomDocument(st, 1)) {
-            uit.append({id, std::move(*document)});
+            if (pastOpAlle(vraag->nacontrole, *document)) {
+                uit.append({id, std::move(*document)});
+            }
         } else {
             meldOnleesbaar(collectie, id);
         }
@@ -274,49 +534,83 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
 }
 
 qint64 Documentopslag::tel(const QString& collectie, const QList<Zoekfilter>& filters) {
-    sqlite3_stmt* st = opdracht(filterSql(schemaVan(collectie), filters, true));
+    const QString schema = schemaVan(collectie);
+    indexeer(schema, collectie, filters);
+    const std::optional<Vraag> vraag = bouwVraag(schema, filters, true);
+    if (!vraag) {
+        return 0;
+    }
+    sqlite3_stmt* st = opdracht(vraag->sql);
     Terugzetter t{st};
-    int i = 1;
-    bindTekst(st, i++, collectie);
-    bindFilters(st, i, filters);
-    if (sqlite3_step(st) != SQLITE_ROW) {
+    bindVraag(st, collectie, vraag->parameters);
+    if (vraag->telt) {
+        if (sqlite3_step(st) != SQLITE_ROW) {
+            faal(u"geteld"_s);
+        }
+        return sqlite3_column_int64(st, 0);
+    }
+    qint64 aantal = 0;
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        if (const std::optional<QCborMap> document = kolomDocument(st, 1)) {
+            aantal += pastOpAlle(vraag->nacontrole, *document) ? 1 : 0;
+        } else {
+            meldOnleesbaar(collectie, kolomTekst(st, 0));
+        }
+    }
+    if (rc != SQLITE_DONE) {
         faal(u"geteld"_s);
     }
-    return sqlite3_column_int64(st, 0);
+    return aantal;
 }
 
+// Only the entries that change: an update mostly keeps most of its fields.
 void Documentopslag::schrijfIndex(const QString& schema, const QString& collectie, const QString& id,
-                                  const QCborMap& inhoud, bool toevoegen) {
-    sqlite3_stmt* st = opdracht(
-        toevoegen
-            ? u"INSERT OR REPLACE INTO %1.velden(collectie, veld, soort, waarde, id) VALUES(?1,?2,?3,?4,?5)"_s
-                  .arg(schema)
-            : u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4 AND id=?5"_s
-                  .arg(schema));
-    for (auto it = inhoud.constBegin(); it != inhoud.constEnd(); ++it) {
-        const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
-        if (s.soort < 0) {
-            continue;
+                                  const QCborMap* oud, const QCborMap* nieuw) {
+    const QSet<QString>& velden = geindexeerd(schema, collectie);
+    if (velden.isEmpty()) {
+        return;
+    }
+    const auto pas = [&](const QCborMap& inhoud, const QCborMap* ander, sqlite3_stmt* st) {
+        for (auto it = inhoud.constBegin(); it != inhoud.constEnd(); ++it) {
+            const QString veld = it.key().toString();
+            if (!velden.contains(veld)) {
+                continue;
+            }
+            const Zoekfilter::Sleutel s = Zoekfilter::sleutel(it.value());
+            if (s.soort < 0 || (ander && Zoekfilter::sleutel(ander->value(it.key())) == s)) {
+                continue;
+            }
+            Terugzetter t{st};
+            bindTekst(st, 1, collectie);
+            bindTekst(st, 2, veld);
+            sqlite3_bind_int(st, 3, s.soort);
+            bindWaarde(st, 4, s.waarde);
+            bindTekst(st, 5, id);
+            if (sqlite3_step(st) != SQLITE_DONE) {
+                faal(u"bewaard"_s);
+            }
         }
-        Terugzetter t{st};
-        bindTekst(st, 1, collectie);
-        bindTekst(st, 2, it.key().toString());
-        sqlite3_bind_int(st, 3, s.soort);
-        bindWaarde(st, 4, s.waarde);
-        bindTekst(st, 5, id);
-        if (sqlite3_step(st) != SQLITE_DONE) {
-            faal(u"bewaard"_s);
-        }
+    };
+    if (oud) {
+        pas(*oud, nieuw,
+            opdracht(
+                u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4 AND id=?5"_s
+                    .arg(schema)));
+    }
+    if (nieuw) {
+        pas(*nieuw, oud,
+            opdracht(
+                u"INSERT OR REPLACE INTO %1.velden(collectie, veld, soort, waarde, id) VALUES(?1,?2,?3,?4,?5)"_s
+                    .arg(schema)));
     }
 }
 
 void Documentopslag::schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
                              const std::optional<QCborMap>& nieuw) {
     const QString schema = schemaVan(collectie);
-    if (oud) {
-        schrijfIndex(schema, collectie, id, *oud, false);
-    }
     if (!nieuw) {
+        schrijfIndex(schema, collectie, id, oud ? &*oud : nullptr, nullptr);
         sqlite3_stmt* st = opdracht(u"DELETE FROM %1.documenten WHERE collectie=?1 AND id=?2"_s.arg(schema));
         Terugzetter t{st};
         bindTekst(st, 1, collectie);
@@ -338,7 +632,7 @@ void Documentopslag::schrijf(const QString& collectie, const QString& id, const 
             faal(u"bewaard"_s);
         }
     }
-    schrijfIndex(schema, collectie, id, *nieuw, true);
+    schrijfIndex(schema, collectie, id, oud ? &*oud : nullptr, &*nieuw);
 }
 
 void Documentopslag::vergeet(const QString& collectie, const QString& id) {

@@ -18,8 +18,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The SQLite file of one account, with the file of the shared top-level collections attached: the
-// documents as known (CBOR maps), an index of their top-level fields, and the queue of writes not yet
-// acknowledged. Every path, id and value is a bound parameter.
+// documents as known (CBOR maps), an index of the top-level fields that queries filter on, and the
+// queue of writes not yet acknowledged. Every path, id and value is a bound parameter.
 class Documentopslag {
 public:
     struct Document {
@@ -67,15 +67,18 @@ private:
     sqlite3_stmt* opdracht(const QString& sql);
     void voerUit(const QString& sql);
     [[noreturn]] void faal(const QString& wat);
-    QString filterSql(const QString& schema, const QList<Zoekfilter>& filters, bool tellen);
-    void bindFilters(sqlite3_stmt* st, int& i, const QList<Zoekfilter>& filters);
-    void schrijfIndex(const QString& schema, const QString& collectie, const QString& id,
-                      const QCborMap& inhoud, bool toevoegen);
+    void werkIndexBij(const QString& schema);
+    const QSet<QString>& geindexeerd(const QString& schema, const QString& collectie);
+    void indexeer(const QString& schema, const QString& collectie, const QList<Zoekfilter>& filters);
+    void schrijfIndex(const QString& schema, const QString& collectie, const QString& id, const QCborMap* oud,
+                      const QCborMap* nieuw);
     void meldOnleesbaar(const QString& collectie, const QString& id);
 
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
     int m_diepte = 0;
     QSet<QString> m_onleesbaar;
+    // The indexed fields per collection, as read in the current transaction.
+    QHash<QString, QSet<QString>> m_indexen;
     std::function<void(const QString&)> m_melder;
 };
