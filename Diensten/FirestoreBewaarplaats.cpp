@@ -117,16 +117,34 @@ void FirestoreBewaarplaats::verwijder(const QString& naam, const QString& id) co
 }
 
 template <typename T, typename Lezer>
-QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& documenten, Lezer lezer) const {
+QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& documenten, Lezer lezer,
+                                         Gedecodeerd<T>* geheugen) const {
     QList<T> records;
+    records.reserve(documenten.size());
+    Gedecodeerd<T> nu;
     QStringList onleesbaar;
     for (const Documentmomentopname& document : documenten) {
+        const QString pad = document.pad();
+        const QCborMap gegevens = document.gegevens();
+        if (geheugen) {
+            const auto bekend = geheugen->constFind(pad);
+            if (bekend != geheugen->cend() && bekend->first == gegevens) {
+                records.append(bekend->second);
+                nu.insert(pad, *bekend);
+                continue;
+            }
+        }
         try {
-            records.append(Documentlezer::lees(QCborValue(document.gegevens()), lezer, document.pad()));
+            T record = Documentlezer::lees(QCborValue(gegevens), lezer, pad);
+            if (geheugen)
+                nu.insert(pad, {gegevens, record});
+            records.append(std::move(record));
         } catch (const std::exception&) {
-            onleesbaar.append(document.pad());
+            onleesbaar.append(pad);
         }
     }
+    if (geheugen)
+        *geheugen = std::move(nu);
     if (!onleesbaar.isEmpty())
         later([melder = m_melder, onleesbaar] {
             if (melder)
@@ -149,11 +167,12 @@ Asyncstroom<QList<T>> FirestoreBewaarplaats::volg(const Zoekvraag& vraag, Lezer 
     auto houder = std::make_shared<Luisterhouder>();
     auto [stroom, bron] = maakStroom<QList<T>>(houder);
     const typename Asyncstroom<QList<T>>::ZwakkeBron zwak(bron);
-    houder->registratie =
-        vraag.luister([zelf = *this, zwak, lezer, meldFout](const std::optional<Zoekresultaat>& resultaat,
-                                                            const std::optional<Wolkfout>& fout) {
+    auto geheugen = std::make_shared<Gedecodeerd<T>>();
+    houder->registratie = vraag.luister(
+        [zelf = *this, zwak, lezer, meldFout, geheugen](const std::optional<Zoekresultaat>& resultaat,
+                                                        const std::optional<Wolkfout>& fout) {
             if (resultaat) {
-                zwak.geef(zelf.decodeer<T>(resultaat->documenten, lezer));
+                zwak.geef(zelf.decodeer<T>(resultaat->documenten, lezer, geheugen.get()));
                 return;
             }
             if (fout && meldFout && zelf.m_melder)

@@ -143,8 +143,13 @@ private:
     QCoro::Task<QList<Documentverwijzing>> gevonden(Collectieverwijzing collectie, QString veld,
                                                     QCborValue waarde) const;
 
+    // What a stream decoded last, by document path: a document that did not change is not decoded again.
+    template <typename T>
+    using Gedecodeerd = QHash<QString, std::pair<QCborMap, T>>;
+
     template <typename T, typename Lezer>
-    QList<T> decodeer(const QList<Documentmomentopname>& documenten, Lezer lezer) const;
+    QList<T> decodeer(const QList<Documentmomentopname>& documenten, Lezer lezer,
+                      Gedecodeerd<T>* geheugen = nullptr) const;
     template <typename T, typename Lezer>
     QCoro::Task<QList<T>> haal(Zoekvraag vraag, Bron bron, Lezer lezer) const;
     template <typename T, typename Lezer>

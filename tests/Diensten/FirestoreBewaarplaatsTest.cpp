@@ -288,6 +288,27 @@ private slots:
             gezien = volgende(stroom);
     }
 
+    // A stream decodes a document again when it changed, and hands on the others as they were.
+    void stroomLeestGewijzigdDocumentOpnieuw() {
+        const auto stroom = m_bp->volgLessen();
+        QVERIFY(volgende(stroom).isEmpty());
+        Les eerste = les(u"les1"_s, 2024);
+        eerste.lesinhoud = u"Toonladders"_s;
+        Les tweede = les(u"les2"_s, 2024);
+        tweede.lesinhoud = u"Arpeggio's"_s;
+        wacht(m_bp->bewaarLes(eerste));
+        wacht(m_bp->bewaarLes(tweede));
+        QList<Les> gezien = volgende(stroom);
+        while (gezien.size() < 2)
+            gezien = volgende(stroom);
+        eerste.lesinhoud = u"Sonatine"_s;
+        wacht(m_bp->bewaarLes(eerste));
+        while (gezien.first().lesinhoud != u"Sonatine"_s)
+            gezien = volgende(stroom);
+        QCOMPARE(ids(gezien), (QStringList{u"les1"_s, u"les2"_s}));
+        QCOMPARE(gezien.at(1).lesinhoud, u"Arpeggio's"_s);
+    }
+
     // A stream nobody reads any more lets go of its listener: later writes deliver to nobody.
     void losgelatenStroomHoudtNietsVast() {
         {
