@@ -173,6 +173,9 @@ int main(int argc, char** argv) {
     for (int r = 0; r < keer; ++r) {
         Meetdatabank meting;
         const auto lessen = meting.db.collectie(u"leerkrachten/"_s + meting.uid + u"/lessen"_s);
+        // The field the query below asks for is indexed from its first query on, as plain SQLite's
+        // column is: both sides pay for one index while writing.
+        wacht(lessen.waarGelijkAan(u"inschrijvingId"_s, u"inschrijving-3"_s).haalOp());
         schrijven.append(schrijfWolk(meting.db, lessen));
         goed &= klopt(wacht(Zoekvraag(lessen).tel()) == aantalDocumenten, "de database schreef niet alles");
     }
