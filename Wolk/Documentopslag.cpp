@@ -296,15 +296,7 @@ void Documentopslag::indexeer(const QString& schema, const QString& collectie,
                     if (s.soort < 0 || !velden.contains(veld)) {
                         continue;
                     }
-                    Terugzetter r{invoegen};
-                    bindTekst(invoegen, 1, collectie);
-                    bindTekst(invoegen, 2, veld);
-                    sqlite3_bind_int(invoegen, 3, s.soort);
-                    bindWaarde(invoegen, 4, s.waarde);
-                    bindTekst(invoegen, 5, id);
-                    if (sqlite3_step(invoegen) != SQLITE_DONE) {
-                        faal(u"bewaard"_s);
-                    }
+                    stapIndexregel(invoegen, collectie, veld, s, id);
                 }
             }
             if (rc != SQLITE_DONE) {
@@ -565,6 +557,20 @@ qint64 Documentopslag::tel(const QString& collectie, const QList<Zoekfilter>& fi
 }
 
 // Only the entries that change: an update mostly keeps most of its fields.
+// One entry of the field index, added or removed by `st` (parameters collection, field, kind, value, id).
+void Documentopslag::stapIndexregel(sqlite3_stmt* st, const QString& collectie, const QString& veld,
+                                    const Zoekfilter::Sleutel& sleutel, const QString& id) {
+    Terugzetter t{st};
+    bindTekst(st, 1, collectie);
+    bindTekst(st, 2, veld);
+    sqlite3_bind_int(st, 3, sleutel.soort);
+    bindWaarde(st, 4, sleutel.waarde);
+    bindTekst(st, 5, id);
+    if (sqlite3_step(st) != SQLITE_DONE) {
+        faal(u"bewaard"_s);
+    }
+}
+
 void Documentopslag::schrijfIndex(const QString& schema, const QString& collectie, const QString& id,
                                   const QCborMap* oud, const QCborMap* nieuw) {
     const QSet<QString>& velden = geindexeerd(schema, collectie);
@@ -581,15 +587,7 @@ void Documentopslag::schrijfIndex(const QString& schema, const QString& collecti
             if (s.soort < 0 || (ander && Zoekfilter::sleutel(ander->value(it.key())) == s)) {
                 continue;
             }
-            Terugzetter t{st};
-            bindTekst(st, 1, collectie);
-            bindTekst(st, 2, veld);
-            sqlite3_bind_int(st, 3, s.soort);
-            bindWaarde(st, 4, s.waarde);
-            bindTekst(st, 5, id);
-            if (sqlite3_step(st) != SQLITE_DONE) {
-                faal(u"bewaard"_s);
-            }
+            stapIndexregel(st, collectie, veld, s, id);
         }
     };
     if (oud) {

@@ -70,6 +70,8 @@ private:
     void werkIndexBij(const QString& schema);
     const QSet<QString>& geindexeerd(const QString& schema, const QString& collectie);
     void indexeer(const QString& schema, const QString& collectie, const QList<Zoekfilter>& filters);
+    void stapIndexregel(sqlite3_stmt* st, const QString& collectie, const QString& veld,
+                        const Zoekfilter::Sleutel& sleutel, const QString& id);
     void schrijfIndex(const QString& schema, const QString& collectie, const QString& id, const QCborMap* oud,
                       const QCborMap* nieuw);
     void meldOnleesbaar(const QString& collectie, const QString& id);
