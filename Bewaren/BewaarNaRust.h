@@ -52,22 +52,23 @@ public:
             m_wachter->wacht();
     }
 
-    // The editor now shows another record. What is still pending of the old one is saved first;
-    // the new record's value is its starting point, so its first edit is saved.
-    void zetSleutel(QVariant sleutel, Waarde huidige) {
+    // The editor now shows another record, saved by `bewaar` when given (its copy of the record's id,
+    // for instance). What is still pending of the old record is saved first, through the old action:
+    // key and action change in one call so no caller can save one record through another's action.
+    // The new record's value is its starting point, so its first edit is saved.
+    void zetSleutel(QVariant sleutel, Waarde huidige, Bewaar bewaar = {}) {
         if (sleutel == m_sleutel) {
             zetWaarde(std::move(huidige));
-            return;
+        } else {
+            bewaarNu();
+            m_wachter->stop();
+            m_sleutel = std::move(sleutel);
+            m_waarde = std::move(huidige);
+            m_stand.onthoud(m_waarde);
         }
-        bewaarNu();
-        m_wachter->stop();
-        m_sleutel = std::move(sleutel);
-        m_waarde = std::move(huidige);
-        m_stand.onthoud(m_waarde);
+        if (bewaar)
+            m_bewaar = std::move(bewaar);
     }
-
-    // The save action of a new record (its copy of the record's id, for instance).
-    void zetBewaar(Bewaar bewaar) { m_bewaar = std::move(bewaar); }
 
     // Saves at once when this object (the editor, its window) hides, closes or is deactivated.
     void volg(QObject* object) { m_wachter->volg(object); }

@@ -67,7 +67,7 @@ QString naamUitToken(const QString& idToken) {
 } // namespace
 
 QString FirebaseAanmelding::geenWachtwoordmail() {
-    return u"Je account staat alleen op deze computer: zonder wolkaccount kan Palvaro geen e-mail sturen, "
+    return u"Je account staat alleen op deze computer: zonder cloudaccount kan Palvaro geen e-mail sturen, "
            u"en een lokaal wachtwoord kan niet per e-mail opnieuw ingesteld worden."_s;
 }
 

@@ -79,7 +79,7 @@ Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, Verbinding&
     auto* kop = new QVBoxLayout;
     kop->setSpacing(8);
     kop->addWidget(new Appmerk(76), 0, Qt::AlignHCenter);
-    auto* titel = new QLabel(u"Tarsendo"_s);
+    auto* titel = new QLabel(u"Palvaro"_s);
     titel->setFont(Letters::systeem(22, QFont::DemiBold));
     auto* onder = new QLabel(u"Meld je aan om te beginnen."_s);
     onder->setFont(Letters::body());

@@ -139,6 +139,25 @@ private slots:
         QCOMPARE(opname.bewaard, (QStringList{u"les 1 bewerkt"_s, u"les 2 bewerkt"_s}));
     }
 
+    // A new record with its own save action: the old record's pending edit goes through the old
+    // action, the new record's edits through the new one.
+    void nieuweSleutelMetEigenBewaaractie() {
+        NepWekker wekker;
+        Opname eerste;
+        Opname tweede;
+        BewaarNaRust<QString> rust(u"les 1"_s, eerste.bewaar(), u"A"_s, 1.0, wekker);
+        rust.zetWaarde(u"les 1 bewerkt"_s);
+
+        rust.zetSleutel(u"B"_s, u"les 2"_s, tweede.bewaar());
+        QCOMPARE(eerste.bewaard, QStringList{u"les 1 bewerkt"_s});
+        QVERIFY(tweede.bewaard.isEmpty());
+
+        rust.zetWaarde(u"les 2 bewerkt"_s);
+        wekker.verzet(1s);
+        QCOMPARE(eerste.bewaard, QStringList{u"les 1 bewerkt"_s});
+        QCOMPARE(tweede.bewaard, QStringList{u"les 2 bewerkt"_s});
+    }
+
     void bewaarstand() {
         Bewaarstand<int> stand;
         QVERIFY(stand.leeg());
