@@ -34,6 +34,7 @@ Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
                 ((*m_waarden->acties()).*veld)();
         });
         m_regels.insert(a, [veld](const Vensterwaarden* w) { return w->acties() && ((*w->acties()).*veld); });
+        return a;
     };
     auto toonactie = [this](QMenu* menu, const QString& titel, const QKeySequence& toets,
                             Zijbalkkeuze keuze) {
@@ -115,7 +116,9 @@ Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
     }
 
     QMenu* help = balk->addMenu(u"Help"_s);
-    veldactie(help, u"Help bij Palvaro"_s, QKeySequence(Qt::CTRL | Qt::Key_Question), &Vensteracties::hulp);
+    // F1 as well: the usual help key here, and Ctrl+? needs Shift on a Belgian keyboard.
+    veldactie(help, u"Help bij Palvaro"_s, QKeySequence(Qt::CTRL | Qt::Key_Question), &Vensteracties::hulp)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Question), QKeySequence(Qt::Key_F1)});
     help->addSeparator();
     voegToe(help, u"Probleem melden of contact…"_s, {}, [] {
         open(probleemmelding(Productgegevens::versie(), Productgegevens::bouw(),

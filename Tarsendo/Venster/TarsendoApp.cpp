@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +61,9 @@ QWidget* voorlopigeInhoud(const QString& titel) {
     kop->setFont(Letters::stijl(Letters::Stijl::title3, QFont::DemiBold));
     lagen->addWidget(kop);
     lagen->addStretch(1);
+    // Closes like every other window.
+    for (const QKeySequence& toets : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::Key_Escape)})
+        QObject::connect(new QShortcut(toets, w), &QShortcut::activated, w, &QWidget::close);
     return w;
 }
 

@@ -149,6 +149,11 @@ private slots:
         QCOMPARE(p.menu->actie(titel)->shortcut(), toets);
     }
 
+    void hulpOokMetF1() {
+        Proefvenster p;
+        QVERIFY(p.menu->actie(u"Help bij Palvaro"_s)->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+    }
+
     // Ctrl+arrow steps the day, except in a text field, which keeps its word jumps.
     void dagbladerenLaatTekstveldenMet() {
         Proefvenster p;

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCborArray>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -179,6 +180,23 @@ private slots:
         QVERIFY(m_app->openApart(TarsendoApp::Apartvenster::jaarplan, u"i2"_s) != plan);
         QVERIFY(m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"i1"_s) != plan);
         QCOMPARE(plan->size(), QSize(1240, 860));
+    }
+
+    // The help window closes with Escape and with Ctrl+W.
+    void hulpvensterSluitMetToetsen_data() {
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("met");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void hulpvensterSluitMetToetsen() {
+        QFETCH(int, toets);
+        QFETCH(int, met);
+        // Closing deletes it.
+        QPointer<QWidget> hulp = m_app->toonHulp();
+        QVERIFY(QTest::qWaitForWindowActive(hulp));
+        QTest::keyClick(hulp, Qt::Key(toets), Qt::KeyboardModifiers(met));
+        QTRY_VERIFY(!hulp);
     }
 
     void afmeldenLaatDeAdministratieLos() {
