@@ -2,6 +2,7 @@
 
 #include "Wolk/Cborinhoud.h"
 #include "Wolk/Wolkfout.h"
+#include "Wolk/Zoeksql.h"
 
 #include <QDebug>
 #include <QDir>
@@ -243,6 +244,19 @@ const QSet<QString>& Documentopslag::geindexeerd(const QString& schema, const QS
 
 // A field is indexed from the first query that filters on it: the documents already stored get their
 // entries once, and every write keeps them from then on.
+// Runs `sql` once per field, with the collection as ?1 and the field as ?2.
+void Documentopslag::perVeld(const QString& sql, const QString& collectie, const QStringList& velden) {
+    sqlite3_stmt* st = opdracht(sql);
+    for (const QString& veld : velden) {
+        Terugzetter t{st};
+        bindTekst(st, 1, collectie);
+        bindTekst(st, 2, veld);
+        if (sqlite3_step(st) != SQLITE_DONE) {
+            faal(u"bewaard"_s);
+        }
+    }
+}
+
 void Documentopslag::indexeer(const QString& schema, const QString& collectie,
                               const QList<Zoekfilter>& filters) {
     const auto ontbrekend = [&] {
@@ -264,15 +278,7 @@ void Documentopslag::indexeer(const QString& schema, const QString& collectie,
         m_indexen.remove(collectie);
         const QStringList velden = ontbrekend();
         // Entries left from before (an older program kept every field) would match what no longer holds.
-        sqlite3_stmt* weg = opdracht(u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2"_s.arg(schema));
-        for (const QString& veld : velden) {
-            Terugzetter t{weg};
-            bindTekst(weg, 1, collectie);
-            bindTekst(weg, 2, veld);
-            if (sqlite3_step(weg) != SQLITE_DONE) {
-                faal(u"bewaard"_s);
-            }
-        }
+        perVeld(u"DELETE FROM %1.velden WHERE collectie=?1 AND veld=?2"_s.arg(schema), collectie, velden);
         sqlite3_stmt* alle =
             opdracht(u"SELECT id, inhoud FROM %1.documenten WHERE collectie=?1"_s.arg(schema));
         sqlite3_stmt* invoegen = opdracht(
@@ -303,16 +309,7 @@ void Documentopslag::indexeer(const QString& schema, const QString& collectie,
                 faal(u"gelezen"_s);
             }
         }
-        sqlite3_stmt* nieuw =
-            opdracht(u"INSERT INTO %1.indexen(collectie, veld) VALUES(?1,?2)"_s.arg(schema));
-        for (const QString& veld : velden) {
-            Terugzetter t{nieuw};
-            bindTekst(nieuw, 1, collectie);
-            bindTekst(nieuw, 2, veld);
-            if (sqlite3_step(nieuw) != SQLITE_DONE) {
-                faal(u"bewaard"_s);
-            }
-        }
+        perVeld(u"INSERT INTO %1.indexen(collectie, veld) VALUES(?1,?2)"_s.arg(schema), collectie, velden);
         m_indexen.remove(collectie);
         bevestig();
     } catch (const Wolkfout&) {
@@ -346,142 +343,6 @@ std::optional<QCborMap> Documentopslag::lees(const QString& collectie, const QSt
 
 namespace {
 
-// The values of one filter that the index can hold, by kind: values of different kinds never match.
-struct Soortgroep {
-    int soort;
-    QList<QCborValue> waarden;
-};
-
-QList<Soortgroep> soortgroepen(const Zoekfilter& f) {
-    QList<Soortgroep> uit;
-    // Equality and greater-than compare with one value.
-    const qsizetype aantal =
-        f.soort == Zoekfilter::Soort::in ? f.waarden.size() : std::min<qsizetype>(f.waarden.size(), 1);
-    for (qsizetype k = 0; k < aantal; ++k) {
-        const Zoekfilter::Sleutel s = Zoekfilter::sleutel(f.waarden.at(k));
-        if (s.soort < 0) {
-            continue;
-        }
-        const auto groep =
-            std::find_if(uit.begin(), uit.end(), [&s](const Soortgroep& g) { return g.soort == s.soort; });
-        if (groep == uit.end()) {
-            uit.append({s.soort, {s.waarde}});
-        } else {
-            groep->waarden.append(s.waarde);
-        }
-    }
-    return uit;
-}
-
-// "veld=? AND soort=? AND waarde=?" (or "waarde>?", "waarde IN(?,…)") on the index rows `v`, with
-// its parameters appended in the same order.
-QString vergelijking(const QString& v, const Zoekfilter& f, const Soortgroep& groep,
-                     QList<QCborValue>& parameters) {
-    parameters << QCborValue(f.veld) << QCborValue(qint64(groep.soort));
-    parameters.append(groep.waarden);
-    QString waarde;
-    if (f.soort == Zoekfilter::Soort::groterDan) {
-        waarde = u">?"_s;
-    } else if (groep.waarden.size() == 1) {
-        waarde = u"=?"_s;
-    } else {
-        QStringList plaatsen(groep.waarden.size(), u"?"_s);
-        waarde = u" IN(%1)"_s.arg(plaatsen.join(u','));
-    }
-    return u"%1veld=? AND %1soort=? AND %1waarde%2"_s.arg(v, waarde);
-}
-
-// A filtered query as SQL: the collection is ?1, `parameters` the rest in order. `nacontrole` holds
-// the filters left to check on the decoded documents; while there are any, a count reads the documents.
-struct Vraag {
-    QString sql;
-    QList<QCborValue> parameters;
-    QList<Zoekfilter> nacontrole;
-    bool telt = false;
-};
-
-// The index drives every filtered query: one filter's entries give the ids (already in id order for an
-// equality), the other equalities and memberships are probed per id and a further range is checked on
-// the documents found, so the cost follows the result and not the collection. Nothing when no
-// document can match.
-std::optional<Vraag> bouwVraag(const QString& schema, const QList<Zoekfilter>& filters, bool tellen) {
-    Vraag vraag;
-    if (filters.isEmpty()) {
-        vraag.telt = tellen;
-        vraag.sql =
-            tellen ? u"SELECT count(*) FROM %1.documenten WHERE collectie=?1"_s.arg(schema)
-                   : u"SELECT id, inhoud FROM %1.documenten WHERE collectie=?1 ORDER BY id"_s.arg(schema);
-        return vraag;
-    }
-    QList<QList<Soortgroep>> groepen;
-    for (const Zoekfilter& f : filters) {
-        groepen.append(soortgroepen(f));
-        if (groepen.last().isEmpty()) {
-            return std::nullopt;
-        }
-    }
-    // An equality narrows most, then a membership; a range last.
-    const auto eersteVan = [&filters](Zoekfilter::Soort soort) {
-        return std::find_if(filters.cbegin(), filters.cend(),
-                            [soort](const Zoekfilter& f) { return f.soort == soort; }) -
-               filters.cbegin();
-    };
-    qsizetype leidend = eersteVan(Zoekfilter::Soort::gelijkAan);
-    if (leidend == filters.size()) {
-        leidend = eersteVan(Zoekfilter::Soort::in);
-    }
-    if (leidend == filters.size()) {
-        leidend = 0;
-    }
-    QString voorwaarden;
-    for (qsizetype n = 0; n < filters.size(); ++n) {
-        const Zoekfilter& f = filters.at(n);
-        if (n == leidend) {
-            continue;
-        }
-        if (f.soort == Zoekfilter::Soort::groterDan) {
-            // A range cannot be probed per id; gathering its ids would cost the whole range.
-            vraag.nacontrole.append(f);
-            continue;
-        }
-        QStringList delen;
-        for (const Soortgroep& g : groepen.at(n)) {
-            delen << u"EXISTS(SELECT 1 FROM %1.velden v WHERE v.collectie=?1 AND %2 AND v.id=v0.id)"_s.arg(
-                schema, vergelijking(u"v."_s, f, g, vraag.parameters));
-        }
-        voorwaarden += u" AND (%1)"_s.arg(delen.join(u" OR "_s));
-    }
-    // The driver's parameters come first in the SQL.
-    QList<QCborValue> overige = std::exchange(vraag.parameters, {});
-    vraag.telt = tellen && vraag.nacontrole.isEmpty();
-    const QString kolommen = vraag.telt ? u"count(*)"_s : u"d.id, d.inhoud"_s;
-    const Zoekfilter& lf = filters.at(leidend);
-    const QList<Soortgroep>& lg = groepen.at(leidend);
-    // CROSS JOIN keeps the index as the outer loop: left to itself SQLite walks the documents for the
-    // order and probes the index per document.
-    if (lg.size() == 1) {
-        vraag.sql =
-            u"SELECT %1 FROM %2.velden v0 CROSS JOIN %2.documenten d ON d.collectie=?1 AND d.id=v0.id "
-            u"WHERE v0.collectie=?1 AND %3"_s.arg(kolommen, schema,
-                                                  vergelijking(u"v0."_s, lf, lg.first(), vraag.parameters));
-    } else {
-        // A membership over several kinds: one index range per kind (an OR would walk the whole field).
-        QStringList delen;
-        for (const Soortgroep& g : lg) {
-            delen << u"SELECT id FROM %1.velden WHERE collectie=?1 AND %2"_s.arg(
-                schema, vergelijking(QString(), lf, g, vraag.parameters));
-        }
-        vraag.sql = u"SELECT %1 FROM (%3) v0 CROSS JOIN %2.documenten d ON d.collectie=?1 AND d.id=v0.id "
-                    u"WHERE 1"_s.arg(kolommen, schema, delen.join(u" UNION ALL "_s));
-    }
-    vraag.sql += voorwaarden;
-    vraag.parameters.append(overige);
-    if (!vraag.telt) {
-        vraag.sql += u" ORDER BY v0.id"_s;
-    }
-    return vraag;
-}
-
 void bindVraag(sqlite3_stmt* st, const QString& collectie, const QList<QCborValue>& parameters) {
     bindTekst(st, 1, collectie);
     for (qsizetype i = 0; i < parameters.size(); ++i) {
@@ -500,7 +361,7 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
                                                      const QList<Zoekfilter>& filters) {
     const QString schema = schemaVan(collectie);
     indexeer(schema, collectie, filters);
-    const std::optional<Vraag> vraag = bouwVraag(schema, filters, false);
+    const std::optional<Zoeksql> vraag = Zoeksql::bouw(schema, filters, false);
     if (!vraag) {
         return {};
     }
@@ -528,7 +389,7 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
 qint64 Documentopslag::tel(const QString& collectie, const QList<Zoekfilter>& filters) {
     const QString schema = schemaVan(collectie);
     indexeer(schema, collectie, filters);
-    const std::optional<Vraag> vraag = bouwVraag(schema, filters, true);
+    const std::optional<Zoeksql> vraag = Zoeksql::bouw(schema, filters, true);
     if (!vraag) {
         return 0;
     }

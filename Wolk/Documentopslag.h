@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -70,6 +71,7 @@ private:
     void werkIndexBij(const QString& schema);
     const QSet<QString>& geindexeerd(const QString& schema, const QString& collectie);
     void indexeer(const QString& schema, const QString& collectie, const QList<Zoekfilter>& filters);
+    void perVeld(const QString& sql, const QString& collectie, const QStringList& velden);
     void stapIndexregel(sqlite3_stmt* st, const QString& collectie, const QString& veld,
                         const Zoekfilter::Sleutel& sleutel, const QString& id);
     void schrijfIndex(const QString& schema, const QString& collectie, const QString& id, const QCborMap* oud,
