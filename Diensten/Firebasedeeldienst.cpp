@@ -67,86 +67,101 @@ bool Firebasedeeldienst::laatsteWacht() const {
     return postvak().laatsteWacht();
 }
 
-QCoro::Task<std::optional<QString>> Firebasedeeldienst::opdracht(QString soort, QCborMap inhoud,
-                                                                 QString omschrijving,
-                                                                 Postvak::Voortgangsmelder voortgang) {
+QCoro::Task<Verzendantwoord> Firebasedeeldienst::opdracht(QString soort, QCborMap inhoud,
+                                                          QString omschrijving, Voortgang voortgang) {
     QCoro::Task<Postvak::Afloop> taak = postvak().verstuur(std::move(soort), std::move(inhoud),
                                                            std::move(omschrijving), std::move(voortgang));
     const Postvak::Afloop afloop = co_await taak;
-    if (afloop.soort == Postvak::Afloop::Soort::mislukt)
-        co_return afloop.reden;
-    co_return std::nullopt;
+    switch (afloop.soort) {
+    case Postvak::Afloop::Soort::mislukt:
+        co_return Verzendantwoord::mislukt(afloop.reden);
+    case Postvak::Afloop::Soort::wacht:
+        co_return Verzendantwoord::klaargezet();
+    case Postvak::Afloop::Soort::verstuurd:
+        break;
+    }
+    co_return Verzendantwoord::vertrokken();
 }
 
-QCoro::Task<std::optional<QString>> Firebasedeeldienst::stuurPartituur(QString linkId, QString adres,
-                                                                       std::optional<QString> voornaam,
-                                                                       std::optional<QString> bericht,
-                                                                       std::optional<QString> academieId) {
+QCoro::Task<Verzendantwoord> Firebasedeeldienst::stuurPartituur(QString linkId, QString adres,
+                                                                std::optional<QString> voornaam,
+                                                                std::optional<QString> bericht,
+                                                                std::optional<QString> academieId,
+                                                                Voortgang voortgang) {
     QCborMap inhoud{{u"linkId"_s, linkId},
                     {u"naar"_s, adres},
                     {u"voornaam"_s, voornaam.value_or(QString())},
                     {u"bericht"_s, bericht.value_or(QString())},
                     {u"academieId"_s, academieId.value_or(QString())}};
-    return opdracht(Postvakopdracht::stuurPartituur, std::move(inhoud), u"Partituur aan "_s + adres);
+    return opdracht(Postvakopdracht::stuurPartituur, std::move(inhoud), u"Partituur aan "_s + adres,
+                    std::move(voortgang));
 }
 
-QCoro::Task<std::optional<QString>> Firebasedeeldienst::stuurLesmail(QStringList adressen, QString onderwerp,
-                                                                     QString tekst, QStringList linkIds,
-                                                                     bool huiswerk,
-                                                                     std::optional<QString> academieId) {
+QCoro::Task<Verzendantwoord>
+Firebasedeeldienst::stuurLesmail(QStringList adressen, QString onderwerp, QString tekst, QStringList linkIds,
+                                 bool huiswerk, std::optional<QString> academieId, Voortgang voortgang) {
     QCborMap inhoud = lesmail(u"naar"_s, adressen, onderwerp, tekst, linkIds, huiswerk, academieId);
     return opdracht(Postvakopdracht::stuurLesmail, std::move(inhoud),
-                    onderwerp + u" \u2014 aan "_s + adressen.join(u", "_s));
+                    onderwerp + u" \u2014 aan "_s + adressen.join(u", "_s), std::move(voortgang));
 }
 
-QCoro::Task<std::optional<QString>> Firebasedeeldienst::stuurRoostermail(QStringList bcc, QString onderwerp,
-                                                                         QString tekst,
-                                                                         std::optional<QString> academieId) {
+QCoro::Task<Verzendantwoord> Firebasedeeldienst::stuurRoostermail(QStringList bcc, QString onderwerp,
+                                                                  QString tekst,
+                                                                  std::optional<QString> academieId,
+                                                                  Voortgang voortgang) {
     const QString omschrijving = onderwerp + u" \u2014 aan %1 adressen"_s.arg(bcc.size());
     QCborMap inhoud{{u"bcc"_s, teksten(bcc)},
                     {u"onderwerp"_s, onderwerp},
                     {u"tekst"_s, tekst},
                     {u"academieId"_s, academieId.value_or(QString())}};
-    return opdracht(Postvakopdracht::stuurRoostermail, std::move(inhoud), omschrijving);
+    return opdracht(Postvakopdracht::stuurRoostermail, std::move(inhoud), omschrijving, std::move(voortgang));
 }
 
-QCoro::Task<std::optional<QString>>
-Firebasedeeldienst::stuurGroepslesmail(QStringList bcc, QString onderwerp, QString tekst, QStringList linkIds,
-                                       bool huiswerk, std::optional<QString> academieId) {
+QCoro::Task<Verzendantwoord> Firebasedeeldienst::stuurGroepslesmail(QStringList bcc, QString onderwerp,
+                                                                    QString tekst, QStringList linkIds,
+                                                                    bool huiswerk,
+                                                                    std::optional<QString> academieId,
+                                                                    Voortgang voortgang) {
     QCborMap inhoud = lesmail(u"bcc"_s, bcc, onderwerp, tekst, linkIds, huiswerk, academieId);
-    return opdracht(Postvakopdracht::stuurLesmail, std::move(inhoud), onderwerp + u" \u2014 aan de groep"_s);
+    return opdracht(Postvakopdracht::stuurLesmail, std::move(inhoud), onderwerp + u" \u2014 aan de groep"_s,
+                    std::move(voortgang));
 }
 
-QCoro::Task<std::optional<QString>>
+QCoro::Task<Verzendantwoord>
 Firebasedeeldienst::stuurOuderportaaluitnodiging(QStringList bcc, QString onderwerp, QString tekst,
-                                                 std::optional<QString> academieId) {
+                                                 std::optional<QString> academieId, Voortgang voortgang) {
     const QString omschrijving = u"Uitnodiging ouderportaal \u2014 aan %1 adressen"_s.arg(bcc.size());
     QCborMap inhoud{{u"bcc"_s, teksten(bcc)},
                     {u"onderwerp"_s, onderwerp},
                     {u"tekst"_s, tekst},
                     {u"academieId"_s, academieId.value_or(QString())},
                     {u"soort"_s, u"portaal"_s}};
-    return opdracht(Postvakopdracht::stuurRoostermail, std::move(inhoud), omschrijving);
+    return opdracht(Postvakopdracht::stuurRoostermail, std::move(inhoud), omschrijving, std::move(voortgang));
 }
 
-QCoro::Task<std::optional<QString>> Firebasedeeldienst::antwoordOuder(QString berichtId, QString tekst,
-                                                                      QString omschrijving) {
+QCoro::Task<Verzendantwoord> Firebasedeeldienst::antwoordOuder(QString berichtId, QString tekst,
+                                                               QString omschrijving, Voortgang voortgang) {
     QCborMap inhoud{{u"berichtId"_s, berichtId}, {u"tekst"_s, tekst}};
-    return opdracht(Postvakopdracht::antwoordOuder, std::move(inhoud), std::move(omschrijving));
+    return opdracht(Postvakopdracht::antwoordOuder, std::move(inhoud), std::move(omschrijving),
+                    std::move(voortgang));
 }
 
-QCoro::Task<std::optional<QString>>
-Firebasedeeldienst::stuurActiviteitenmail(QStringList activiteitIds, QString bericht,
-                                          std::optional<QString> academieId, QString omschrijving) {
+QCoro::Task<Verzendantwoord> Firebasedeeldienst::stuurActiviteitenmail(QStringList activiteitIds,
+                                                                       QString bericht,
+                                                                       std::optional<QString> academieId,
+                                                                       QString omschrijving,
+                                                                       Voortgang voortgang) {
     QCborMap inhoud{{u"activiteitIds"_s, teksten(activiteitIds)},
                     {u"bericht"_s, bericht},
                     {u"academieId"_s, academieId.value_or(QString())}};
-    return opdracht(Postvakopdracht::stuurActiviteitenmail, std::move(inhoud), std::move(omschrijving));
+    return opdracht(Postvakopdracht::stuurActiviteitenmail, std::move(inhoud), std::move(omschrijving),
+                    std::move(voortgang));
 }
 
-QCoro::Task<std::optional<QString>>
-Firebasedeeldienst::stuurLeswijzigingen(QList<QMap<QString, QString>> momenten, QString bericht,
-                                        bool doorgaan, QString omschrijving) {
+QCoro::Task<Verzendantwoord> Firebasedeeldienst::stuurLeswijzigingen(QList<QMap<QString, QString>> momenten,
+                                                                     QString bericht, bool doorgaan,
+                                                                     QString omschrijving,
+                                                                     Voortgang voortgang) {
     QCborArray rij;
     for (const auto& moment : std::as_const(momenten)) {
         QCborMap m;
@@ -155,7 +170,8 @@ Firebasedeeldienst::stuurLeswijzigingen(QList<QMap<QString, QString>> momenten, 
         rij.append(m);
     }
     QCborMap inhoud{{u"momenten"_s, rij}, {u"bericht"_s, bericht}, {u"doorgaan"_s, doorgaan}};
-    return opdracht(Postvakopdracht::stuurLeswijzigingen, std::move(inhoud), std::move(omschrijving));
+    return opdracht(Postvakopdracht::stuurLeswijzigingen, std::move(inhoud), std::move(omschrijving),
+                    std::move(voortgang));
 }
 
 QCborMap Firebasedeeldienst::vraaginhoud(const Lesmomentvraag& vraag) {
@@ -185,17 +201,14 @@ QCborMap Firebasedeeldienst::vraaginhoud(const Lesmomentvraag& vraag) {
                     {u"vervaltOp"_s, vraag.vervaltOp.toMSecsSinceEpoch()}};
 }
 
-QCoro::Task<std::optional<QString>> Firebasedeeldienst::stuurLesmomentvragen(QList<Lesmomentvraag> vragen) {
-    return stuurLesmomentvragen(std::move(vragen), {});
-}
-
-QCoro::Task<std::optional<QString>>
-Firebasedeeldienst::stuurLesmomentvragen(QList<Lesmomentvraag> vragen, Postvak::Voortgangsmelder voortgang) {
+QCoro::Task<Verzendantwoord> Firebasedeeldienst::stuurLesmomentvragen(QList<Lesmomentvraag> vragen,
+                                                                      Verzendantwoord::Voortgang voortgang) {
     QList<QCborMap> inhouden;
     for (const Lesmomentvraag& vraag : std::as_const(vragen))
         inhouden.append(vraaginhoud(vraag));
     const qsizetype totaal = inhouden.size();
     qsizetype verstuurd = 0;
+    bool wacht = false;
     for (qsizetype begin = 0; begin < totaal; begin += vragenPerOpdracht) {
         const QList<QCborMap> groep = inhouden.mid(begin, vragenPerOpdracht);
         QString onderwerp = u"Vraag naar lesmomenten voor "_s;
@@ -219,12 +232,14 @@ Firebasedeeldienst::stuurLesmomentvragen(QList<Lesmomentvraag> vragen, Postvak::
         const Postvak::Afloop afloop = co_await taak;
         if (afloop.soort == Postvak::Afloop::Soort::mislukt) {
             if (verstuurd > 0)
-                co_return afloop.reden + u" \u2014 %1 vragen vertrokken wel."_s.arg(verstuurd);
-            co_return afloop.reden;
+                co_return Verzendantwoord::mislukt(afloop.reden +
+                                                   u" \u2014 %1 vragen vertrokken wel."_s.arg(verstuurd));
+            co_return Verzendantwoord::mislukt(afloop.reden);
         }
+        wacht = wacht || afloop.soort == Postvak::Afloop::Soort::wacht;
         verstuurd += groep.size();
     }
-    co_return std::nullopt;
+    co_return wacht ? Verzendantwoord::klaargezet() : Verzendantwoord::vertrokken();
 }
 
 QCoro::Task<std::optional<QString>> Firebasedeeldienst::werkAgendasBij(std::optional<QString> agendaId,

@@ -30,35 +30,39 @@ public:
     std::optional<QUrl> privacylink() const;
     std::optional<QUrl> vraaglink(const QString& id) const override;
 
-    QCoro::Task<std::optional<QString>> stuurPartituur(QString linkId, QString adres,
-                                                       std::optional<QString> voornaam,
-                                                       std::optional<QString> bericht,
-                                                       std::optional<QString> academieId) override;
-    QCoro::Task<std::optional<QString>> stuurLesmail(QStringList adressen, QString onderwerp, QString tekst,
-                                                     QStringList linkIds, bool huiswerk,
-                                                     std::optional<QString> academieId) override;
-    QCoro::Task<std::optional<QString>> stuurRoostermail(QStringList bcc, QString onderwerp, QString tekst,
-                                                         std::optional<QString> academieId) override;
-    QCoro::Task<std::optional<QString>> stuurGroepslesmail(QStringList bcc, QString onderwerp, QString tekst,
-                                                           QStringList linkIds, bool huiswerk,
-                                                           std::optional<QString> academieId) override;
-    QCoro::Task<std::optional<QString>>
-    stuurOuderportaaluitnodiging(QStringList bcc, QString onderwerp, QString tekst,
-                                 std::optional<QString> academieId) override;
-    QCoro::Task<std::optional<QString>> antwoordOuder(QString berichtId, QString tekst,
-                                                      QString omschrijving) override;
-    QCoro::Task<std::optional<QString>> stuurActiviteitenmail(QStringList activiteitIds, QString bericht,
+    QCoro::Task<Verzendantwoord> stuurPartituur(QString linkId, QString adres,
+                                                std::optional<QString> voornaam,
+                                                std::optional<QString> bericht,
+                                                std::optional<QString> academieId,
+                                                Voortgang voortgang = {}) override;
+    QCoro::Task<Verzendantwoord> stuurLesmail(QStringList adressen, QString onderwerp, QString tekst,
+                                              QStringList linkIds, bool huiswerk,
+                                              std::optional<QString> academieId,
+                                              Voortgang voortgang = {}) override;
+    QCoro::Task<Verzendantwoord> stuurRoostermail(QStringList bcc, QString onderwerp, QString tekst,
+                                                  std::optional<QString> academieId,
+                                                  Voortgang voortgang = {}) override;
+    QCoro::Task<Verzendantwoord> stuurGroepslesmail(QStringList bcc, QString onderwerp, QString tekst,
+                                                    QStringList linkIds, bool huiswerk,
+                                                    std::optional<QString> academieId,
+                                                    Voortgang voortgang = {}) override;
+    QCoro::Task<Verzendantwoord> stuurOuderportaaluitnodiging(QStringList bcc, QString onderwerp,
+                                                              QString tekst,
                                                               std::optional<QString> academieId,
-                                                              QString omschrijving) override;
-    QCoro::Task<std::optional<QString>> stuurLeswijzigingen(QList<QMap<QString, QString>> momenten,
-                                                            QString bericht, bool doorgaan,
-                                                            QString omschrijving) override;
+                                                              Voortgang voortgang = {}) override;
+    QCoro::Task<Verzendantwoord> antwoordOuder(QString berichtId, QString tekst, QString omschrijving,
+                                               Voortgang voortgang = {}) override;
+    QCoro::Task<Verzendantwoord> stuurActiviteitenmail(QStringList activiteitIds, QString bericht,
+                                                       std::optional<QString> academieId,
+                                                       QString omschrijving,
+                                                       Voortgang voortgang = {}) override;
+    QCoro::Task<Verzendantwoord> stuurLeswijzigingen(QList<QMap<QString, QString>> momenten, QString bericht,
+                                                     bool doorgaan, QString omschrijving,
+                                                     Voortgang voortgang = {}) override;
     bool laatsteWacht() const override;
 
-    // `voortgang` hears (done, total) over all requests of the call.
-    QCoro::Task<std::optional<QString>> stuurLesmomentvragen(QList<Lesmomentvraag> vragen) override;
-    QCoro::Task<std::optional<QString>> stuurLesmomentvragen(QList<Lesmomentvraag> vragen,
-                                                             Postvak::Voortgangsmelder voortgang);
+    QCoro::Task<Verzendantwoord> stuurLesmomentvragen(QList<Lesmomentvraag> vragen,
+                                                      Verzendantwoord::Voortgang voortgang = {}) override;
 
     QCoro::Task<std::optional<QString>> werkAgendasBij(std::optional<QString> agendaId,
                                                        bool dwingen) override;
@@ -69,8 +73,8 @@ public:
 private:
     Postvak& postvak() const;
     std::optional<QUrl> link(const QString& pad) const;
-    QCoro::Task<std::optional<QString>> opdracht(QString soort, QCborMap inhoud, QString omschrijving,
-                                                 Postvak::Voortgangsmelder voortgang = {});
+    QCoro::Task<Verzendantwoord> opdracht(QString soort, QCborMap inhoud, QString omschrijving,
+                                          Voortgang voortgang);
 
     QPointer<Postvak> m_postvak;
     QPointer<Verbinding> m_verbinding;

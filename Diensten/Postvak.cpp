@@ -12,7 +12,6 @@
 #include "Wolk/Documentverwijzing.h"
 #include "Wolk/Wolkapp.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTextStream>
 
@@ -41,16 +40,6 @@ namespace {
 
 QString postvakpad(const QString& uid) {
     return u"leerkrachten/"_s + uid + u"/postvak"_s;
-}
-
-// The monotonic clock of the watchdog.
-qint64 nuMs() {
-    static QElapsedTimer klok = [] {
-        QElapsedTimer k;
-        k.start();
-        return k;
-    }();
-    return klok.elapsed();
 }
 
 } // namespace
@@ -161,17 +150,19 @@ QCoro::Task<Postvak::Afloop> Postvak::verstuur(QString soort, QCborMap inhoud, Q
 
 QCoro::Task<Postvak::Afloop> Postvak::wachtOpAfloop(QString pad, std::shared_ptr<Wachter> wachter,
                                                     Voortgangsmelder voortgang) {
-    auto tijdstip = std::make_shared<qint64>(-1);
+    // The moment of the last progress report, on the wekker's steady time.
+    auto tijdstip = std::make_shared<std::optional<std::chrono::milliseconds>>();
+    Wekker* wekker = m_omgeving.wekker;
     Luisterregistratie luisteraar = m_omgeving.databank().document(pad).luister(
-        [wachter, tijdstip, voortgang](const std::optional<Documentmomentopname>& opname,
-                                       const std::optional<Wolkfout>&) {
+        [wachter, tijdstip, voortgang, wekker](const std::optional<Documentmomentopname>& opname,
+                                               const std::optional<Wolkfout>&) {
             if (!opname || opname->metagegevens().uitCache)
                 return;
             const QCborValue stand = opname->waarde(u"stand"_s);
             const QCborMap vooruit = opname->waarde(u"voortgang"_s).toMap();
             if (opname->waarde(u"voortgang"_s).isMap() && vooruit.value(u"gedaan"_s).isInteger() &&
                 vooruit.value(u"totaal"_s).isInteger()) {
-                *tijdstip = nuMs();
+                *tijdstip = wekker->nu();
                 if (voortgang)
                     voortgang(vooruit.value(u"gedaan"_s).toInteger(), vooruit.value(u"totaal"_s).toInteger());
             }
@@ -182,7 +173,7 @@ QCoro::Task<Postvak::Afloop> Postvak::wachtOpAfloop(QString pad, std::shared_ptr
                 wachter->geef(Afloop::mislukt(fout.isString() ? fout.toString() : u"Er ging iets mis."_s));
             }
         });
-    bewaak(wachter, tijdstip, nuMs());
+    bewaak(wachter, tijdstip, m_omgeving.wekker->nu());
     const Asyncstroom<Afloop> stroom = wachter->stroom;
     QCoro::Task<std::optional<Afloop>> volgende = stroom.volgende();
     const std::optional<Afloop> afloop = co_await volgende;
@@ -191,11 +182,13 @@ QCoro::Task<Postvak::Afloop> Postvak::wachtOpAfloop(QString pad, std::shared_ptr
 }
 
 // Every half second: offline, or 60 seconds without progress, ends the wait with `wacht`.
-void Postvak::bewaak(std::shared_ptr<Wachter> wachter, std::shared_ptr<qint64> tijdstip, qint64 start) {
+void Postvak::bewaak(std::shared_ptr<Wachter> wachter,
+                     std::shared_ptr<std::optional<std::chrono::milliseconds>> tijdstip,
+                     std::chrono::milliseconds start) {
     if (wachter->gegeven)
         return;
-    const qint64 basis = std::max(*tijdstip, start);
-    if (nuMs() >= basis + stilteseconden * 1000) {
+    const std::chrono::milliseconds basis = std::max(tijdstip->value_or(start), start);
+    if (m_omgeving.wekker->nu() >= basis + std::chrono::seconds(stilteseconden)) {
         wachter->geef(Afloop::wacht());
         return;
     }

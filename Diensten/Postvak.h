@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Verzendantwoord.h"
 #include "Wolk/Documentmomentopname.h"
 #include "Wolk/Luisterregistratie.h"
 
@@ -45,14 +46,14 @@ public:
     };
 
     // Reports (done, total) of a job that sends several mails.
-    using Voortgangsmelder = std::function<void(qint64 gedaan, qint64 totaal)>;
+    using Voortgangsmelder = Verzendantwoord::Voortgang;
 
     struct Omgeving {
         std::function<Documentdatabank&()> databank;
         Aanmeldclient* aanmelding = nullptr;
         Verbinding* verbinding = nullptr;
-        Wekker* wekker = nullptr;
-        const Klok* klok = nullptr;
+        Wekker* wekker = nullptr;   // also the steady time of the watchdog
+        const Klok* klok = nullptr; // the time written into jobs and the 600-second rule
         // No mail worker runs (everything is on this computer): jobs are written and wait.
         bool zonderServer = false;
     };
@@ -89,7 +90,9 @@ private:
     bool isOffline() const;
     QCoro::Task<Afloop> wachtOpAfloop(QString pad, std::shared_ptr<Wachter> wachter,
                                       Voortgangsmelder voortgang);
-    void bewaak(std::shared_ptr<Wachter> wachter, std::shared_ptr<qint64> tijdstip, qint64 start);
+    void bewaak(std::shared_ptr<Wachter> wachter,
+                std::shared_ptr<std::optional<std::chrono::milliseconds>> tijdstip,
+                std::chrono::milliseconds start);
     void herbereken();
     void wis(const QString& pad);
 

@@ -15,6 +15,7 @@
 #include "Kern/Administratie/Bewaarplaats.h"
 #include "Kern/Administratie/Deeldienst.h"
 #include "Kern/Administratie/Delingsdienst.h"
+#include "Kern/Administratie/Groepsuitkomst.h"
 #include "Kern/Administratie/Kortemeldingen.h"
 #include "Kern/Administratie/Lesmomentvraagdienst.h"
 #include "Kern/Administratie/Mailverzending.h"
@@ -270,6 +271,17 @@ public:
                                                         const std::optional<QString>& opnieuw, Mailwerk werk);
     std::shared_ptr<Mailverzending> laatsteMailverzending() const;
     void sluitMailverzending(const std::shared_ptr<Mailverzending>& verzending);
+    // Appends the records to the store's copy of the lesson (the given one when the store has none)
+    // and saves it like any edit. Nothing for no records.
+    void voegVerstuurdToe(const QList<Les::Verstuurd>& records, const Les& les);
+    // One pupil's lesson mail through the mail service, recorded on the lesson also when it only got
+    // queued. `opdrachten` decides whether the mail carries assignments. Never throws.
+    QCoro::Task<Mailverzending::Afloop> verstuurLesmail(QString onderwerp, QString tekst, QString opdrachten,
+                                                        Les les, QStringList naar, QStringList linkIds,
+                                                        std::optional<QString> academieId,
+                                                        Verzendantwoord::Voortgang voortgang = {});
+    // A group lesson mail by its sender; what left is recorded on the lesson whatever the outcome.
+    QCoro::Task<Mailverzending::Afloop> verstuurGroepslesmail(Les les, Groepsuitkomst::Verzender verzender);
 
     // Score files going up to an own work, one after another, each added to the work once it is
     // stored. The record comes back at once; a finished upload leaves the list five seconds later,

@@ -5,6 +5,7 @@
 #include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Wekker.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -131,6 +132,61 @@ void Administratie::sluitMailverzending(const std::shared_ptr<Mailverzending>& v
     if (!m_mailverzendingen.contains(verzending))
         return;
     wijzigMailverzendingen([&](Mailverzendingen& lijst) { lijst.removeAll(verzending); });
+}
+
+void Administratie::voegVerstuurdToe(const QList<Les::Verstuurd>& records, const Les& les) {
+    if (records.isEmpty())
+        return;
+    Les bijgewerkt = les;
+    for (const Les& bekend : lessen())
+        if (bekend.id == les.id) {
+            bijgewerkt = bekend;
+            break;
+        }
+    bijgewerkt.mails.append(records);
+    bewaarLes(bijgewerkt);
+}
+
+QCoro::Task<Mailverzending::Afloop> Administratie::verstuurLesmail(QString onderwerp, QString tekst,
+                                                                   QString opdrachten, Les les,
+                                                                   QStringList naar, QStringList linkIds,
+                                                                   std::optional<QString> academieId,
+                                                                   Verzendantwoord::Voortgang voortgang) {
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Deeldienst> delen = m_delen;
+    QCoro::Task<Verzendantwoord> taak =
+        delen->stuurLesmail(naar, onderwerp, tekst, linkIds, !opdrachten.trimmed().isEmpty(),
+                            std::move(academieId), std::move(voortgang));
+    const Verzendantwoord antwoord = co_await std::move(taak);
+    if (antwoord.reden)
+        co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
+    if (zelf) {
+        Les::Verstuurd record{nieuweUuid(), zelf->m_klok.nu(), naar, onderwerp, tekst, antwoord.wacht};
+        zelf->voegVerstuurdToe({record}, les);
+    }
+    if (antwoord.wacht)
+        co_return Mailverzending::Afloop::klaargezet();
+    co_return Mailverzending::Afloop::verstuurd(
+        naar.size() == 1 ? naar.first() : Verzendwoorden::aantalAdressen(naar.size()));
+}
+
+QCoro::Task<Mailverzending::Afloop>
+Administratie::verstuurGroepslesmail(Les les, Groepsuitkomst::Verzender verzender) {
+    QPointer<Administratie> zelf(this);
+    QCoro::Task<Groepsuitkomst> taak = verzender();
+    const Groepsuitkomst uitkomst = co_await std::move(taak);
+    if (zelf)
+        zelf->voegVerstuurdToe(uitkomst.verstuurd, les);
+    if (uitkomst.reden)
+        co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *uitkomst.reden);
+    if (uitkomst.verstuurd.isEmpty())
+        co_return Mailverzending::Afloop::verstuurd(Verzendwoorden::aantalAdressen(0));
+    if (uitkomst.wacht)
+        co_return Mailverzending::Afloop::klaargezet();
+    qint64 adressen = 0;
+    for (const Les::Verstuurd& record : uitkomst.verstuurd)
+        adressen += record.naar.size();
+    co_return Mailverzending::Afloop::verstuurd(Verzendwoorden::aantalAdressen(adressen));
 }
 
 std::shared_ptr<Bestandsoplading> Administratie::laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,

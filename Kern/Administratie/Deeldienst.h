@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kern/Administratie/Verzendantwoord.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -10,12 +12,13 @@
 
 #include <optional>
 
-// Links into the product's web site and every mail to families. A mail requirement answers nothing
-// when the mail left or waits in the outbox for the network, else the reason as a Dutch sentence;
-// it never throws.
+// Links into the product's web site and every mail to families. A mail requirement answers whether the
+// mail left, waits in the outbox, or why it failed (a Dutch sentence); it never throws. `voortgang`
+// hears the server's progress of the job.
 class Deeldienst {
 public:
-    using Antwoord = std::optional<QString>;
+    using Antwoord = Verzendantwoord;
+    using Voortgang = Verzendantwoord::Voortgang;
     // One lesson moment of a change notice: "lesuurId", "datum" and perhaps "inschrijvingId".
     using Moment = QMap<QString, QString>;
 
@@ -28,25 +31,32 @@ public:
     virtual QCoro::Task<Antwoord> stuurPartituur(QString linkId, QString naar,
                                                  std::optional<QString> voornaam,
                                                  std::optional<QString> bericht,
-                                                 std::optional<QString> academieId) = 0;
+                                                 std::optional<QString> academieId,
+                                                 Voortgang voortgang = {}) = 0;
     virtual QCoro::Task<Antwoord> stuurLesmail(QStringList naar, QString onderwerp, QString tekst,
                                                QStringList linkIds, bool metOpdrachten,
-                                               std::optional<QString> academieId) = 0;
+                                               std::optional<QString> academieId,
+                                               Voortgang voortgang = {}) = 0;
     virtual QCoro::Task<Antwoord> stuurRoostermail(QStringList bcc, QString onderwerp, QString tekst,
-                                                   std::optional<QString> academieId) = 0;
+                                                   std::optional<QString> academieId,
+                                                   Voortgang voortgang = {}) = 0;
     virtual QCoro::Task<Antwoord> stuurGroepslesmail(QStringList bcc, QString onderwerp, QString tekst,
                                                      QStringList linkIds, bool metOpdrachten,
-                                                     std::optional<QString> academieId) = 0;
+                                                     std::optional<QString> academieId,
+                                                     Voortgang voortgang = {}) = 0;
     virtual QCoro::Task<Antwoord> stuurOuderportaaluitnodiging(QStringList bcc, QString onderwerp,
                                                                QString tekst,
-                                                               std::optional<QString> academieId) = 0;
-    virtual QCoro::Task<Antwoord> antwoordOuder(QString berichtId, QString tekst, QString omschrijving) = 0;
+                                                               std::optional<QString> academieId,
+                                                               Voortgang voortgang = {}) = 0;
+    virtual QCoro::Task<Antwoord> antwoordOuder(QString berichtId, QString tekst, QString omschrijving,
+                                                Voortgang voortgang = {}) = 0;
     virtual QCoro::Task<Antwoord> stuurActiviteitenmail(QStringList activiteitIds, QString bericht,
                                                         std::optional<QString> academieId,
-                                                        QString omschrijving) = 0;
+                                                        QString omschrijving, Voortgang voortgang = {}) = 0;
     virtual QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment> momenten, QString bericht, bool doorgaan,
-                                                      QString omschrijving) = 0;
+                                                      QString omschrijving, Voortgang voortgang = {}) = 0;
 
-    // The last job handed over only got queued because there is no network.
+    // The last job handed over only got queued. Read it at once after a send: another send may change
+    // it; a send's own outcome is in its answer.
     virtual bool laatsteWacht() const = 0;
 };

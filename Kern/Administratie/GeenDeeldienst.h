@@ -12,18 +12,22 @@ public:
     std::optional<QUrl> voorwaardenlink() const override { return std::nullopt; }
 
     QCoro::Task<Antwoord> stuurPartituur(QString, QString, std::optional<QString>, std::optional<QString>,
-                                         std::optional<QString>) override;
+                                         std::optional<QString>, Voortgang = {}) override;
     QCoro::Task<Antwoord> stuurLesmail(QStringList, QString, QString, QStringList, bool,
-                                       std::optional<QString>) override;
-    QCoro::Task<Antwoord> stuurRoostermail(QStringList, QString, QString, std::optional<QString>) override;
+                                       std::optional<QString>, Voortgang = {}) override;
+    QCoro::Task<Antwoord> stuurRoostermail(QStringList, QString, QString, std::optional<QString>,
+                                           Voortgang = {}) override;
     QCoro::Task<Antwoord> stuurGroepslesmail(QStringList, QString, QString, QStringList, bool,
-                                             std::optional<QString>) override;
-    QCoro::Task<Antwoord> stuurOuderportaaluitnodiging(QStringList, QString, QString,
-                                                       std::optional<QString>) override;
-    QCoro::Task<Antwoord> antwoordOuder(QString, QString, QString) override;
-    QCoro::Task<Antwoord> stuurActiviteitenmail(QStringList, QString, std::optional<QString>,
-                                                QString) override;
-    QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment>, QString, bool, QString) override;
+                                             std::optional<QString>, Voortgang = {}) override;
+    QCoro::Task<Antwoord> stuurOuderportaaluitnodiging(QStringList, QString, QString, std::optional<QString>,
+                                                       Voortgang = {}) override;
+    QCoro::Task<Antwoord> antwoordOuder(QString, QString, QString, Voortgang = {}) override;
+    QCoro::Task<Antwoord> stuurActiviteitenmail(QStringList, QString, std::optional<QString>, QString,
+                                                Voortgang = {}) override;
+    QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment>, QString, bool, QString, Voortgang = {}) override;
 
     bool laatsteWacht() const override { return false; }
+
+private:
+    static QCoro::Task<Antwoord> niet();
 };

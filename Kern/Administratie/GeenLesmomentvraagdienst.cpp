@@ -1,5 +1,6 @@
 #include "Kern/Administratie/GeenLesmomentvraagdienst.h"
 
-QCoro::Task<std::optional<QString>> GeenLesmomentvraagdienst::stuurLesmomentvragen(QList<Lesmomentvraag>) {
-    co_return melding;
+QCoro::Task<Verzendantwoord> GeenLesmomentvraagdienst::stuurLesmomentvragen(QList<Lesmomentvraag>,
+                                                                            Verzendantwoord::Voortgang) {
+    co_return Verzendantwoord::mislukt(melding);
 }

@@ -8,6 +8,7 @@ public:
     static inline const QString melding = QStringLiteral("Versturen kan hier niet.");
 
     std::optional<QUrl> vraaglink(const QString&) const override { return std::nullopt; }
-    QCoro::Task<std::optional<QString>> stuurLesmomentvragen(QList<Lesmomentvraag> vragen) override;
+    QCoro::Task<Verzendantwoord> stuurLesmomentvragen(QList<Lesmomentvraag> vragen,
+                                                      Verzendantwoord::Voortgang voortgang = {}) override;
     bool laatsteWacht() const override { return false; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Verzendantwoord.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 
 #include <QList>
@@ -18,8 +19,10 @@ public:
 
     // The page on which a family answers the request, or nothing when no link can be made.
     virtual std::optional<QUrl> vraaglink(const QString& id) const = 0;
-    // Nothing when every request left or waits for the network; else the reason. Never throws.
-    virtual QCoro::Task<std::optional<QString>> stuurLesmomentvragen(QList<Lesmomentvraag> vragen) = 0;
-    // The last job handed over only got queued because there is no network.
+    // Whether every request left or waits in the outbox, else the reason. Never throws. `voortgang`
+    // hears (done, total) over all requests of the call.
+    virtual QCoro::Task<Verzendantwoord> stuurLesmomentvragen(QList<Lesmomentvraag> vragen,
+                                                              Verzendantwoord::Voortgang voortgang = {}) = 0;
+    // The last job handed over only got queued; read it at once after a send.
     virtual bool laatsteWacht() const = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "Kern/Basis/Uuid.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +59,19 @@ void Mailverzending::beeindig(Afloop afloop) {
         return;
     m_afloop = std::move(afloop);
     emit afloopGewijzigd();
+}
+
+Verzendantwoord::Voortgang Mailverzending::melder(const std::shared_ptr<Mailverzending>& verzending) {
+    const std::weak_ptr<Mailverzending> zwak = verzending;
+    return [zwak](qint64 gedaan, qint64 totaal) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [zwak, gedaan, totaal] {
+                if (const std::shared_ptr<Mailverzending> doel = zwak.lock())
+                    doel->meldVoortgang(gedaan, totaal);
+            },
+            Qt::QueuedConnection);
+    };
 }
 
 QString Mailverzending::titel(const std::optional<Leerling>& leerling) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Kern/Administratie/Verzendantwoord.h"
 #include "Kern/Leerlingen/Leerling.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 // One send running in the background after its sheet closed (a lesson mail, requests, the timetable
@@ -54,6 +56,10 @@ public:
     // The server's count: only while running and with a total above 0; the count never goes back.
     void meldVoortgang(qint64 gedaan, qint64 totaal);
     void beeindig(Afloop afloop);
+
+    // The progress reporter of a send for the outbox: callable from any thread, each report reaches the
+    // record on the main thread in the order given; reports for a record that is gone are dropped.
+    static Verzendantwoord::Voortgang melder(const std::shared_ptr<Mailverzending>& verzending);
 
     // "Mail over Ann"; "Mail" without a pupil.
     static QString titel(const std::optional<Leerling>& leerling);

@@ -15,7 +15,7 @@ public:
     }
     void annuleer(Id id) override { m_wachtend.erase(id); }
 
-    std::chrono::milliseconds nu() const { return m_nu; }
+    std::chrono::milliseconds nu() const override { return m_nu; }
     qsizetype wachtend() const { return qsizetype(m_wachtend.size()); }
 
     void verzet(std::chrono::milliseconds duur) {

@@ -1,6 +1,7 @@
 #include "Kern/Basis/Wekker.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
@@ -31,7 +32,16 @@ public:
         }
     }
 
+    std::chrono::milliseconds nu() const override {
+        return std::chrono::milliseconds(m_sindsStart.elapsed());
+    }
+
 private:
+    QElapsedTimer m_sindsStart = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
     Id m_laatste = 0;
     QHash<Id, QPointer<QTimer>> m_timers;
 };

@@ -17,6 +17,8 @@ public:
     virtual Id na(std::chrono::milliseconds wacht, std::function<void()> doe) = 0;
     // Cancelling a wake-up that already ran, or an unknown one, does nothing.
     virtual void annuleer(Id id) = 0;
+    // Its own steady time since it started: watchdogs measure silences on it, never on the wall clock.
+    virtual std::chrono::milliseconds nu() const = 0;
 
     // The real one, on Qt's timers of the main thread.
     static Wekker& systeem();

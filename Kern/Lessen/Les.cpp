@@ -167,6 +167,8 @@ QCborMap Les::Verstuurd::naarDocument() const {
     map.insert(u"naar"_s, QCborArray::fromStringList(naar));
     map.insert(u"onderwerp"_s, onderwerp);
     map.insert(u"tekst"_s, tekst);
+    if (klaargezet)
+        map.insert(u"klaargezet"_s, true);
     return map;
 }
 
@@ -183,6 +185,7 @@ Les::Verstuurd Les::Verstuurd::lees(const Documentlezer& lezer) {
     v.naar = lezer.teksten(u"naar"_s).value_or(QStringList());
     v.onderwerp = lezer.tekst(u"onderwerp"_s).value_or(QString());
     v.tekst = lezer.tekst(u"tekst"_s).value_or(QString());
+    v.klaargezet = lezer.waarheid(u"klaargezet"_s).value_or(false);
     return v;
 }
 

@@ -79,8 +79,11 @@ struct Les {
         QStringList naar; // addresses
         QString onderwerp;
         QString tekst;
+        // Only put in the outbox: it leaves once the computer is online. Absent in older records,
+        // which were all sent.
+        bool klaargezet = false;
 
-        // Every key in order.
+        // Every key in order; `klaargezet` only when true.
         QCborMap naarDocument() const;
         // Every key may be missing or null: `op` the moment of reading, the rest empty; without id
         // one derived from its place. Throws Leesfout.

@@ -5,6 +5,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Tarsendo/Hoofdscherm/Hulpbestemming.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
+#include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
@@ -637,10 +638,10 @@ void HoofdScherm::bouwMelding() {
         knop(u"Bekijk"_s, {});
         break;
     case S::verzending:
-        tekst(u"Mail wordt verstuurd"_s, Palet::secundair());
+        lagen->addWidget(Verzendmelding::maak(*m_administratie, m_administratie->mailverzendingen().last()));
         break;
     case S::oplading:
-        tekst(u"Bestand wordt opgeladen"_s, Palet::secundair());
+        lagen->addWidget(Oplaadmelding::maak(*m_administratie, m_administratie->opladingen().last()));
         break;
     case S::korteMelding:
         tekst(melding->tekst, Palet::secundair());

@@ -1,5 +1,9 @@
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
 
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Bestandsoplading.h"
+#include "Kern/Administratie/Mailverzending.h"
+
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -11,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -146,6 +151,41 @@ Verzendpil::Toestand Verzendmelding::toestand(Afloop afloop, const QString& teks
     return {Verzendpil::Stand::mislukt, tekst, Verzendpil::Uitleg{tekst, reden, opnieuw}};
 }
 
+Verzendpil::Toestand Verzendmelding::toestand(const Mailverzending& verzending) {
+    Afloop afloop = Afloop::geen;
+    if (const std::optional<Mailverzending::Afloop>& einde = verzending.afloop()) {
+        switch (einde->geval) {
+        case Mailverzending::Afloop::Geval::verstuurd:
+            afloop = Afloop::verstuurd;
+            break;
+        case Mailverzending::Afloop::Geval::klaargezet:
+            afloop = Afloop::klaargezet;
+            break;
+        case Mailverzending::Afloop::Geval::mislukt:
+            afloop = Afloop::mislukt;
+            break;
+        }
+    }
+    return toestand(afloop, verzending.tekst(), verzending.fout().value_or(QString()), verzending.opnieuw());
+}
+
+Verzendpil* Verzendmelding::maak(Administratie& administratie,
+                                 const std::shared_ptr<Mailverzending>& verzending) {
+    QPointer<Administratie> store(&administratie);
+    const std::weak_ptr<Mailverzending> zwak = verzending;
+    auto* pil = new Verzendpil(toestand(*verzending), [store, zwak] {
+        if (const std::shared_ptr<Mailverzending> v = zwak.lock(); v && store)
+            store->sluitMailverzending(v);
+    });
+    for (auto sein : {&Mailverzending::afloopGewijzigd, &Mailverzending::gedaanGewijzigd,
+                      &Mailverzending::totaalGewijzigd})
+        QObject::connect(verzending.get(), sein, pil, [pil, zwak] {
+            if (const std::shared_ptr<Mailverzending> v = zwak.lock())
+                pil->zetToestand(toestand(*v));
+        });
+    return pil;
+}
+
 Verzendpil::Toestand Oplaadmelding::toestand(bool klaar, const std::optional<QString>& fout,
                                              const QString& tekst) {
     if (!klaar)
@@ -153,4 +193,22 @@ Verzendpil::Toestand Oplaadmelding::toestand(bool klaar, const std::optional<QSt
     if (fout)
         return {Verzendpil::Stand::mislukt, tekst, Verzendpil::Uitleg{tekst, *fout, opnieuw}};
     return {Verzendpil::Stand::verstuurd, tekst, std::nullopt};
+}
+
+Verzendpil* Oplaadmelding::maak(Administratie& administratie,
+                                const std::shared_ptr<Bestandsoplading>& oplading) {
+    QPointer<Administratie> store(&administratie);
+    const std::weak_ptr<Bestandsoplading> zwak = oplading;
+    const auto nu = [](const Bestandsoplading& o) { return toestand(o.klaar(), o.fout(), o.tekst()); };
+    auto* pil = new Verzendpil(nu(*oplading), [store, zwak] {
+        if (const std::shared_ptr<Bestandsoplading> o = zwak.lock(); o && store)
+            store->verwijderOplading(o);
+    });
+    for (auto sein : {&Bestandsoplading::toegevoegdGewijzigd, &Bestandsoplading::voortgangGewijzigd,
+                      &Bestandsoplading::foutGewijzigd, &Bestandsoplading::klaarGewijzigd})
+        QObject::connect(oplading.get(), sein, pil, [pil, zwak, nu] {
+            if (const std::shared_ptr<Bestandsoplading> o = zwak.lock())
+                pil->zetToestand(nu(*o));
+        });
+    return pil;
 }

@@ -4,8 +4,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class Administratie;
+class Bestandsoplading;
+class Mailverzending;
 class QFrame;
 class QLabel;
 class Pilknop;
@@ -75,6 +79,9 @@ struct Verzendmelding {
     // `reden` with `mislukt`; `opnieuw`: how to send again.
     static Verzendpil::Toestand toestand(Afloop afloop, const QString& tekst, const QString& reden,
                                          const std::optional<QString>& opnieuw);
+    static Verzendpil::Toestand toestand(const Mailverzending& verzending);
+    // The pill of that send, following it; "Weg" removes the send from the store.
+    static Verzendpil* maak(Administratie& administratie, const std::shared_ptr<Mailverzending>& verzending);
 };
 
 // An upload of files to a work on the pill; a failure is only looked at once the upload ended.
@@ -83,4 +90,5 @@ struct Oplaadmelding {
         QStringLiteral("Open het werk in de bibliotheek en voeg het bestand opnieuw toe.");
     static Verzendpil::Toestand toestand(bool klaar, const std::optional<QString>& fout,
                                          const QString& tekst);
+    static Verzendpil* maak(Administratie& administratie, const std::shared_ptr<Bestandsoplading>& oplading);
 };

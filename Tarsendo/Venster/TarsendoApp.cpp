@@ -2,6 +2,7 @@
 
 #include "Diensten/Bestandswachtrij.h"
 #include "Diensten/FirebaseAanmelding.h"
+#include "Diensten/Firebasedeeldienst.h"
 #include "Diensten/FirestoreBewaarplaats.h"
 #include "Diensten/FirestoreToegangsboek.h"
 #include "Diensten/Partituuropslag.h"
@@ -10,7 +11,10 @@
 #include "Diensten/Verbinding.h"
 #include "Diensten/Weigeringen.h"
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/GeenAgendadienst.h"
+#include "Kern/Administratie/GeenDelingsdienst.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Wekker.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -111,11 +115,14 @@ TarsendoApp::~TarsendoApp() {
 std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& leerkracht) {
     const Schooljaar jaar = Schooljaar::vanVandaag();
     Wolkapp& wolk = Wolkapp::configureer();
+    // Every mail leaves through the outbox, on the embedded default too: there it waits for a server.
+    auto post = std::make_shared<Firebasedeeldienst>(&Postvak::gedeeld(), &Verbinding::gedeeld());
     return std::make_shared<Administratie>(
         std::make_shared<FirestoreBewaarplaats>(leerkracht.id, jaar), leerkracht,
         std::make_shared<Partituuropslag>(leerkracht.id, &wolk.opslag(), &wolk.aanmelding(), nullptr,
                                           &Verbinding::gedeeld()),
-        m_doelenbron.get(), Klok::systeem(), m_voorkeuren);
+        post, std::make_shared<GeenDelingsdienst>(), post, std::make_shared<GeenAgendadienst>(),
+        m_doelenbron.get(), Klok::systeem(), m_voorkeuren, Wekker::systeem());
 }
 
 void TarsendoApp::openHoofdvenster(const std::optional<Vensterstart>& start) {

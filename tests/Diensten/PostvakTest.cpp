@@ -9,6 +9,7 @@
 #include "Wolk/Documentdatabank.h"
 
 #include "Gebeurtenissen.h"
+#include "Postwerker.h"
 #include "Wachten.h"
 #include "Wolkopstelling.h"
 
@@ -48,7 +49,7 @@ class PostvakTest : public QObject, Wolkopstelling {
     VasteKlok m_klok{QDateTime(QDate(2025, 3, 1), QTime(10, 0), Qt::UTC)};
     std::unique_ptr<Postvak> m_postvak;
     std::unique_ptr<Firebasedeeldienst> m_dienst;
-    Luisterregistratie m_werker;
+    std::unique_ptr<Postwerker> m_werker;
 
     void maak(bool zonderServer) {
         m_dienst.reset();
@@ -75,21 +76,7 @@ class PostvakTest : public QObject, Wolkopstelling {
     }
     // A mail worker on the server: each new job ends as `uitkomst` says for its number.
     void werker(std::function<QCborMap(int)> uitkomst) {
-        auto nummer = std::make_shared<int>(0);
-        auto gezien = std::make_shared<QSet<QString>>();
-        Documentdatabank* db = m_db.get();
-        m_werker =
-            m_db->collectie(u"leerkrachten/"_s + m_uid + u"/postvak"_s)
-                .luister([=](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>&) {
-                    if (!r)
-                        return;
-                    for (const auto& d : r->documenten) {
-                        if (gezien->contains(d.documentId()) || d.waarde(u"stand"_s).toString() != u"wacht"_s)
-                            continue;
-                        gezien->insert(d.documentId());
-                        db->document(d.pad()).zetSamen(uitkomst((*nummer)++));
-                    }
-                });
+        m_werker = std::make_unique<Postwerker>(*m_db, m_uid, std::move(uitkomst));
     }
 
 private slots:
@@ -99,7 +86,7 @@ private slots:
         maak(true);
     }
     void cleanup() {
-        m_werker.verwijder();
+        m_werker.reset();
         m_dienst.reset();
         m_postvak.reset();
         stopWolk();
@@ -108,7 +95,7 @@ private slots:
     // Without a mail worker a mail is stored and waits, and says so; nothing is reported as sent.
     void zonderServerWachtHetInHetPostvak() {
         QCOMPARE(wacht(m_dienst->stuurRoostermail({u"a@x.be"_s}, u"Rooster"_s, u"Tekst"_s, std::nullopt)),
-                 std::optional<QString>());
+                 Verzendantwoord::klaargezet());
         QVERIFY(m_dienst->laatsteWacht());
         verwerkGebeurtenissen();
         QCOMPARE(m_postvak->wachtend(), 1);
@@ -124,7 +111,7 @@ private slots:
         m_aanmelding->meldAf();
         verwerkGebeurtenissen();
         QCOMPARE(wacht(m_dienst->stuurPartituur(u"L"_s, u"a@x.be"_s, {}, {}, {})),
-                 std::optional<QString>(u"Je bent niet aangemeld."_s));
+                 Verzendantwoord::mislukt(u"Je bent niet aangemeld."_s));
         QCOMPARE(m_postvak->wachtend(), 0);
     }
 
@@ -137,10 +124,10 @@ private slots:
         });
         QCOMPARE(
             wacht(m_dienst->stuurLesmail({u"a@x.be"_s, u"b@x.be"_s}, u"Les"_s, u"T"_s, {}, true, u"A"_s)),
-            std::optional<QString>());
+            Verzendantwoord::vertrokken());
         QVERIFY(!m_dienst->laatsteWacht());
         QCOMPARE(wacht(m_dienst->antwoordOuder(u"B"_s, u"Dag"_s, u"Antwoord aan Els"_s)),
-                 std::optional<QString>(u"Adres bestaat niet."_s));
+                 Verzendantwoord::mislukt(u"Adres bestaat niet."_s));
         verwerkGebeurtenissen();
         QCOMPARE(opdrachten().size(), 0);
         QCOMPARE(m_postvak->wachtend(), 0);
@@ -152,7 +139,7 @@ private slots:
         maak(false);
         m_verbinding->zetStand(Verbinding::Stand::offline);
         QCOMPARE(wacht(m_dienst->stuurGroepslesmail({u"a@x.be"_s}, u"Les"_s, u"T"_s, {}, false, {})),
-                 std::optional<QString>());
+                 Verzendantwoord::klaargezet());
         QVERIFY(m_dienst->laatsteWacht());
         QCOMPARE(opdrachten().first().value(u"omschrijving"_s).toString(), u"Les \u2014 aan de groep"_s);
         QCOMPARE(wacht(m_dienst->werkAgendasBij(std::nullopt, false)),
@@ -172,7 +159,7 @@ private slots:
         verwerkGebeurtenissen();
         m_verbinding->zetStand(Verbinding::Stand::offline);
         m_wekker.verzet(std::chrono::milliseconds(500));
-        QCOMPARE(wacht(std::move(taak)), std::optional<QString>());
+        QCOMPARE(wacht(std::move(taak)), Verzendantwoord::klaargezet());
         QVERIFY(m_dienst->laatsteWacht());
         verwerkGebeurtenissen();
         QCOMPARE(m_postvak->wachtend(), 1);
@@ -232,8 +219,8 @@ private slots:
         for (int i = 0; i < 51; ++i)
             vragen.append(vraag(i));
         QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)),
-                 std::optional<QString>(u"Kapot. \u2014 50 vragen vertrokken wel."_s));
-        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen({})), std::optional<QString>());
+                 Verzendantwoord::mislukt(u"Kapot. \u2014 50 vragen vertrokken wel."_s));
+        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen({})), Verzendantwoord::vertrokken());
 
         const QCborMap inhoud = Firebasedeeldienst::vraaginhoud(vraag(1));
         // Whole milliseconds: the expiry keeps its fraction of a second.
@@ -250,13 +237,110 @@ private slots:
         QList<Lesmomentvraag> vragen;
         for (int i = 0; i < 51; ++i)
             vragen.append(vraag(i));
-        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)), std::optional<QString>());
+        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)), Verzendantwoord::klaargezet());
         QStringList onderwerpen;
         for (const QCborMap& o : opdrachten())
             onderwerpen.append(o.value(u"omschrijving"_s).toString());
         onderwerpen.sort();
         QCOMPARE(onderwerpen, (QStringList{u"Vraag naar lesmomenten voor 50 leerlingen"_s,
                                            u"Vraag naar lesmomenten voor Kind 50"_s}));
+    }
+
+    // A worker that reports at least every 60 seconds keeps the caller waiting, and its progress
+    // reaches the caller in order; 60 seconds of silence end the wait: the job stays and counts.
+    void voortgangEnStilte() {
+        maak(false);
+        Postwerker werker(*m_db, m_uid);
+        QList<std::pair<qint64, qint64>> gemeld;
+        auto taak = m_dienst->stuurRoostermail({u"a@x.be"_s}, u"Rooster"_s, u"T"_s, {},
+                                               [&](qint64 gedaan, qint64 totaal) {
+                                                   gemeld.append({gedaan, totaal});
+                                               });
+        verwerkGebeurtenissen();
+        QCOMPARE(werker.opgenomen().size(), 1);
+        const QString id = werker.opgenomen().first();
+        werker.begin(id, m_klok.nu());
+        for (qint64 i = 1; i <= 4; ++i) {
+            m_wekker.verzet(std::chrono::seconds(50));
+            werker.meldVoortgang(id, i, 4);
+            verwerkGebeurtenissen();
+            QVERIFY(!taak.isReady());
+        }
+        QCOMPARE(gemeld, (QList<std::pair<qint64, qint64>>{{1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+        m_wekker.verzet(std::chrono::milliseconds(59'000));
+        verwerkGebeurtenissen();
+        QVERIFY(!taak.isReady());
+        m_wekker.verzet(std::chrono::seconds(1));
+        QCOMPARE(wacht(std::move(taak)), Verzendantwoord::klaargezet());
+        QVERIFY(m_postvak->laatsteWacht());
+        verwerkGebeurtenissen();
+        QCOMPARE(m_postvak->wachtend(), 1);
+        QCOMPARE(opdrachten().size(), 1);
+    }
+
+    // A job write the server refuses: the waiting caller hears why; when the caller went on already,
+    // the refusal is listed with the full description.
+    void geweigerdeOpdracht() {
+        // The outbox speaks for Bo, the database for An: Bo's outbox is not An's to write.
+        QTemporaryDir andereMap;
+        Aanmeldclient bo(andereMap.path(), 1000);
+        wacht(bo.maakAccount(u"bo@voorbeeld.be"_s, u"geheim123"_s));
+        const auto postvakVoorBo = [&](bool zonderServer) {
+            Postvak::Omgeving omgeving;
+            Documentdatabank* db = m_db.get();
+            omgeving.databank = [db]() -> Documentdatabank& { return *db; };
+            omgeving.aanmelding = &bo;
+            omgeving.verbinding = m_verbinding.get();
+            omgeving.wekker = &m_wekker;
+            omgeving.klok = &m_klok;
+            omgeving.zonderServer = zonderServer;
+            auto postvak = std::make_unique<Postvak>(std::move(omgeving));
+            postvak->volgAanmelding();
+            return postvak;
+        };
+
+        auto wachtend = postvakVoorBo(false);
+        const Postvak::Afloop afloop = wacht(wachtend->verstuur(u"stuurLesmail"_s, {}, u"Les"_s));
+        QCOMPARE(afloop.soort, Postvak::Afloop::Soort::mislukt);
+        QVERIFY2(afloop.reden.startsWith(u"De server nam de mail niet aan: "_s), qPrintable(afloop.reden));
+        QVERIFY(wachtend->fouten().isEmpty());
+
+        auto verder = postvakVoorBo(true);
+        const QString lang = QString(u'x').repeated(400);
+        QCOMPARE(wacht(verder->verstuur(u"stuurLesmail"_s, {}, lang)).soort, Postvak::Afloop::Soort::wacht);
+        QTRY_COMPARE(verder->fouten().size(), 1);
+        QCOMPARE(verder->fouten().first().omschrijving, lang);
+        QVERIFY(verder->fouten().first().fout.startsWith(u"De server nam de mail niet aan: Geen toegang"_s));
+    }
+
+    // The description is cut to 300 characters as a reader sees them, not code units.
+    void omschrijvingInTekens() {
+        const QString teken = u"e\u0301"_s; // one character, two code units
+        QCOMPARE(wacht(m_postvak->verstuur(u"stuurLesmail"_s, {}, teken.repeated(301))).soort,
+                 Postvak::Afloop::Soort::wacht);
+        QCOMPARE(opdrachten().first().value(u"omschrijving"_s).toString(), teken.repeated(300));
+    }
+
+    // Signing out empties the figures; another teacher sees only their own jobs, and the former
+    // teacher's outbox no longer reaches the figures.
+    void wisselVanLeerkracht() {
+        maak(false);
+        const QString map = u"leerkrachten/"_s + m_uid + u"/postvak/"_s;
+        m_db->document(map + u"a"_s).zet({{u"stand"_s, u"mislukt"_s}, {u"fout"_s, u"Stuk."_s}});
+        m_db->document(map + u"b"_s).zet({{u"stand"_s, u"wacht"_s}});
+        QTRY_COMPARE(m_postvak->fouten().size(), 1);
+        QCOMPARE(m_postvak->wachtend(), 1);
+
+        m_postvak->wisselGebruiker(std::nullopt);
+        QCOMPARE(m_postvak->wachtend(), 0);
+        QVERIFY(m_postvak->fouten().isEmpty());
+
+        m_postvak->wisselGebruiker(u"ander"_s);
+        m_db->document(map + u"c"_s).zet({{u"stand"_s, u"wacht"_s}});
+        wacht(m_db->openstaandeWijzigingenVerzonden());
+        verwerkGebeurtenissen();
+        QCOMPARE(m_postvak->wachtend(), 0);
+        QVERIFY(m_postvak->fouten().isEmpty());
     }
 
     void links() {

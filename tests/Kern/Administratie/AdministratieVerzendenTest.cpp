@@ -119,8 +119,8 @@ private slots:
         Administratie& a = o.maak();
         QVERIFY(a.delen() && a.delingen() && a.vragen() && a.agendadienst());
         QCOMPARE(wacht(a.delen()->stuurLesmail({u"a@b.be"_s}, u"Les"_s, u"T"_s, {}, false, std::nullopt)),
-                 std::optional(GeenDeeldienst::melding));
-        QVERIFY(wacht(a.vragen()->stuurLesmomentvragen({})).has_value());
+                 Verzendantwoord::mislukt(GeenDeeldienst::melding));
+        QVERIFY(!wacht(a.vragen()->stuurLesmomentvragen({})).gelukt());
         QVERIFY(wacht(a.agendadienst()->werkAgendasBij(std::nullopt, true)).has_value());
         QVERIFY(!a.delen()->laatsteWacht());
     }

@@ -17,7 +17,7 @@ class GeenDienstenTest : public QObject {
 private slots:
     void deeldienstVerstuurtNiets() {
         GeenDeeldienst d;
-        const std::optional<QString> niet = u"Versturen kan hier niet."_s;
+        const Verzendantwoord niet = Verzendantwoord::mislukt(u"Versturen kan hier niet."_s);
         QCOMPARE(wacht(d.stuurPartituur(u"L"_s, u"a@b.be"_s, std::nullopt, std::nullopt, std::nullopt)),
                  niet);
         QCOMPARE(wacht(d.stuurLesmail({u"a@b.be"_s}, u"Les"_s, u"Tekst"_s, {}, true, u"A"_s)), niet);
@@ -38,9 +38,9 @@ private slots:
     void vraagdienstVerstuurtNiets() {
         GeenLesmomentvraagdienst d;
         QCOMPARE(wacht(d.stuurLesmomentvragen({Lesmomentvraag()})),
-                 std::optional(u"Versturen kan hier niet."_s));
+                 Verzendantwoord::mislukt(u"Versturen kan hier niet."_s));
         // Also an empty list is no success: nothing can be sent here at all.
-        QCOMPARE(wacht(d.stuurLesmomentvragen({})), std::optional(u"Versturen kan hier niet."_s));
+        QCOMPARE(wacht(d.stuurLesmomentvragen({})), Verzendantwoord::mislukt(u"Versturen kan hier niet."_s));
         QCOMPARE(d.vraaglink(u"V"_s), std::nullopt);
         QVERIFY(!d.laatsteWacht());
     }

@@ -321,6 +321,16 @@ private slots:
             << 0;
     }
 
+    // A mail that only got queued keeps saying so; older records without the key were sent.
+    void klaargezetteMail() {
+        Les::Verstuurd mail = ::mail(u"M1"_s, QDateTime(QDate(2025, 2, 1), QTime(9, 0), Qt::UTC));
+        QVERIFY(!mail.naarDocument().contains(u"klaargezet"_s));
+        QVERIFY(!Documentlezer::lees(QCborValue(mail.naarDocument()), &Les::Verstuurd::lees).klaargezet);
+        mail.klaargezet = true;
+        QCOMPARE(mail.naarDocument().value(u"klaargezet"_s), QCborValue(true));
+        QCOMPARE(Documentlezer::lees(QCborValue(mail.naarDocument()), &Les::Verstuurd::lees), mail);
+    }
+
     void oudeSleutels() {
         QFETCH(QCborMap, document);
         QFETCH(QString, opTeVolgen);
