@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -189,11 +190,13 @@ QDialog* nieuweAcademie(HoofdSchermModel& model, QWidget* ouder) {
 }
 
 QDialog* lesmomentvraag(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
-    auto* vraag =
-        new QMessageBox(QMessageBox::Question, blad.titel, blad.titel, QMessageBox::NoButton, ouder);
-    vraag->setInformativeText(blad.bericht);
-    QPushButton* geefIn = vraag->addButton(u"Geef in"_s, QMessageBox::AcceptRole);
-    vraag->addButton(u"Later"_s, QMessageBox::RejectRole);
+    QMessageBox* vraag = Vraagvenster::maak(ouder, blad.titel, blad.bericht);
+    // The main screen keeps the sheet and deletes it when it is done.
+    vraag->setAttribute(Qt::WA_DeleteOnClose, false);
+    vraag->setWindowTitle(blad.titel);
+    vraag->setIcon(QMessageBox::Question);
+    QPushButton* geefIn = Vraagvenster::knop(vraag, u"Geef in"_s, QMessageBox::AcceptRole);
+    Vraagvenster::knop(vraag, u"Later"_s, QMessageBox::RejectRole);
     QPointer<HoofdSchermModel> m(&model);
     // Before the box closes: its closing empties the question.
     QObject::connect(vraag, &QMessageBox::buttonClicked, vraag, [m, geefIn](QAbstractButton* knop) {

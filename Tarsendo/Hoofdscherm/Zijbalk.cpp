@@ -290,8 +290,8 @@ QMessageBox* Zijbalk::vraagAfmelden() {
     auto* vraag =
         Vraagvenster::maak(this, u"Afmelden?"_s,
                            u"Je gegevens blijven staan. Om verder te werken moet je je opnieuw aanmelden."_s);
-    QPushButton* meldAf = vraag->addButton(u"Meld af"_s, QMessageBox::DestructiveRole);
-    QPushButton* annuleer = vraag->addButton(u"Annuleer"_s, QMessageBox::RejectRole);
+    QPushButton* meldAf = Vraagvenster::knop(vraag, u"Meld af"_s, QMessageBox::DestructiveRole);
+    QPushButton* annuleer = Vraagvenster::knop(vraag, u"Annuleer"_s, QMessageBox::RejectRole);
     // Return does not sign out by accident.
     vraag->setDefaultButton(annuleer);
     vraag->setEscapeButton(annuleer);

@@ -26,8 +26,8 @@ void Verwijderingsvraag::vraag(Verwijdering verwijdering) {
     m_verwijdering = std::move(verwijdering);
     m_dialoog = Vraagvenster::maak(m_scherm, m_verwijdering->titel(), m_verwijdering->uitleg);
     m_dialoog->setIcon(QMessageBox::Warning);
-    auto* ja = m_dialoog->addButton(m_verwijdering->knop, QMessageBox::DestructiveRole);
-    auto* nee = m_dialoog->addButton(u"Annuleer"_s, QMessageBox::RejectRole);
+    auto* ja = Vraagvenster::knop(m_dialoog, m_verwijdering->knop, QMessageBox::DestructiveRole);
+    auto* nee = Vraagvenster::knop(m_dialoog, u"Annuleer"_s, QMessageBox::RejectRole);
     m_dialoog->setDefaultButton(nee);
     m_dialoog->setEscapeButton(nee);
     // Whatever closes the dialog (a button, Escape) empties the state; only the button confirms.

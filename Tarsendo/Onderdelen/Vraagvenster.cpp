@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Vraagknop.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -24,6 +25,14 @@ QMessageBox* maak(QWidget* scherm, const QString& vraag, const QString& uitleg) 
         label->setMinimumWidth(300);
     }
     return venster;
+}
+
+QPushButton* knop(QMessageBox* venster, const QString& tekst, QMessageBox::ButtonRole rol) {
+    auto* knop = new Vraagknop(tekst, rol);
+    venster->addButton(knop, rol);
+    if ((rol == QMessageBox::AcceptRole || rol == QMessageBox::YesRole) && !venster->defaultButton())
+        venster->setDefaultButton(knop);
+    return knop;
 }
 
 } // namespace Vraagvenster

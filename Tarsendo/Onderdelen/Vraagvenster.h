@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
-class QMessageBox;
+class QPushButton;
 class QWidget;
 
 // A confirmation asked over a window: modal to that window, gone once answered, with a bold question
@@ -10,5 +11,8 @@ class QWidget;
 namespace Vraagvenster {
 
 QMessageBox* maak(QWidget* scherm, const QString& vraag, const QString& uitleg);
+// Adds an answer as a capsule button (`Vraagknop`). The first accepting answer becomes the default
+// (Return) unless the caller chooses another; the one rejecting answer is what Escape gives.
+QPushButton* knop(QMessageBox* venster, const QString& tekst, QMessageBox::ButtonRole rol);
 
 } // namespace Vraagvenster

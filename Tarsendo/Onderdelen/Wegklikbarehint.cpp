@@ -110,8 +110,8 @@ void Wegklikbarehint::verberg() {
 void Wegklikbarehint::vraag() {
     auto* vraag =
         Vraagvenster::maak(this, u"Deze uitleg niet meer tonen?"_s, u"Terug te halen bij Mijn account."_s);
-    auto* ja = vraag->addButton(u"Niet meer tonen"_s, QMessageBox::AcceptRole);
-    vraag->addButton(u"Annuleer"_s, QMessageBox::RejectRole);
+    auto* ja = Vraagvenster::knop(vraag, u"Niet meer tonen"_s, QMessageBox::AcceptRole);
+    Vraagvenster::knop(vraag, u"Annuleer"_s, QMessageBox::RejectRole);
     connect(ja, &QAbstractButton::clicked, this, &Wegklikbarehint::verberg);
     vraag->open();
 }

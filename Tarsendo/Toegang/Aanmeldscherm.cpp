@@ -147,6 +147,9 @@ Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, Verbinding&
 
     m_bericht = new Melding({}, Melding::Soort::gewoon);
     kolom->addWidget(m_bericht);
+    if (Vraagkaart* kaart = Vraagkaart::van(kolom))
+        for (QWidget* deel : std::initializer_list<QWidget*>{m_offline, m_merkfout, m_formfout, m_bericht})
+            kaart->groeitOmlaag(deel);
 
     connect(m_email, &QLineEdit::textEdited, this, [this](const QString& t) {
         m_formulier.email = t;
@@ -220,7 +223,10 @@ void Aanmeldscherm::toon() {
 void Aanmeldscherm::schud() {
     if (m_formulier.focusveld() == Aanmeldformulier::Veld::email)
         m_email->setFocus();
-    else
+    else {
+        // Selected, so the next try replaces what was typed.
         m_wachtwoord->setFocus();
+        m_wachtwoord->selectAll();
+    }
     ::schud(m_velden);
 }

@@ -2,6 +2,7 @@
 
 #include "Diensten/Ontgrendelcode.h"
 #include "Diensten/Sessie.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Invoerveldstijl.h"
 #include "Tarsendo/Onderdelen/Kader.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -25,19 +25,14 @@ constexpr int codelengte = 4;
 }
 
 Codevraag::Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* ouder)
-    : QWidget(ouder), m_sessie(&sessie), m_leerkracht(leerkracht) {
-    for (Omgeving op : Omgevingen::alle())
-        if (leerkracht.codeslotAan(op))
-            m_gevraagd.insert(op);
+    : QWidget(ouder), m_sessie(&sessie), m_leerkracht(leerkracht), m_gevraagd(leerkracht.wilCodeslot()) {
 
     QVBoxLayout* kolom = Vraagkaart::vul(this);
 
     kolom->addWidget(Vraagkaart::kop(
         u"Kies een code"_s,
         u"Verzin zelf een code van %1 cijfers; je krijgt ze van niemand. Ze is er voor wanneer je vergeet af "
-        u"te "
-        u"melden op een iPad of computer die je met collega\u2019s deelt, of op een computer van school. Wie "
-        u"de "
+        u"te melden op een computer die je met collega\u2019s deelt, of op een computer van school. Wie de "
         u"app daarna opent of het toestel uit de sluimer haalt, moet eerst deze code intikken \u2014 zo komt "
         u"niemand anders in je lessen."_s.arg(codelengte)));
 
@@ -72,10 +67,8 @@ Codevraag::Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
     auto* toestellen = new QVBoxLayout;
     toestellen->setSpacing(6);
     toestellen->addWidget(new Veldlabel(u"Vraag de code"_s));
-    m_ipad = new QCheckBox(u"Op een iPad"_s);
-    m_mac = new QCheckBox(u"Op deze computer"_s);
-    toestellen->addWidget(m_ipad);
-    toestellen->addWidget(m_mac);
+    m_computer = new QCheckBox(u"Op deze computer"_s);
+    toestellen->addWidget(m_computer);
     auto* noot =
         new QLabel(u"Waar je niets aanvinkt, gaat de app meteen open. Je kunt dit later wijzigen bij "
                    u"Instellingen \u203a Mijn account."_s);
@@ -87,16 +80,11 @@ Codevraag::Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
     toestellen->addWidget(noot);
     kolom->addLayout(toestellen);
 
-    m_ipad->setChecked(m_gevraagd.contains(Omgeving::ipad));
-    m_mac->setChecked(m_gevraagd.contains(Omgeving::mac));
-    for (Omgeving op : Omgevingen::alle())
-        connect(vinkje(op), &QCheckBox::toggled, this, [this, op](bool aan) {
-            if (aan)
-                m_gevraagd.insert(op);
-            else
-                m_gevraagd.remove(op);
-            toon();
-        });
+    m_computer->setChecked(m_gevraagd);
+    connect(m_computer, &QCheckBox::toggled, this, [this](bool aan) {
+        m_gevraagd = aan;
+        toon();
+    });
     connect(m_verder, &Merkknop::clicked, this, &Codevraag::bewaar);
     connect(m_herhaling, &QLineEdit::returnPressed, this, &Codevraag::bewaar);
     for (QLineEdit* veld : {m_code, m_herhaling})
@@ -106,6 +94,16 @@ Codevraag::Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
             toon();
         });
     toon();
+}
+
+bool Codevraag::teBeantwoorden(const Leerkracht& leerkracht) {
+    if (leerkracht.ontgrendelcode)
+        return false;
+    if (leerkracht.codeslotAan(Omgeving::mac))
+        return true;
+    // Until this computer's answer is stored, a lock wished elsewhere (a new account's default) asks.
+    const bool beantwoord = leerkracht.codeslot && leerkracht.codeslot->contains(QStringLiteral("mac"));
+    return !beantwoord && leerkracht.wilCodeslot();
 }
 
 QString Codevraag::cijfersVan(const QString& tekst) {
@@ -144,22 +142,18 @@ void Codevraag::bewaar() {
     m_bezig = true;
     m_foutmelding.clear();
     toon();
-    // Switched on before switched off, each in the fixed device order; only what differs is sent.
-    QList<QPair<Omgeving, bool>> wissels;
-    for (bool aan : {true, false})
-        for (Omgeving op : Omgevingen::alle())
-            if (m_gevraagd.contains(op) == aan && m_leerkracht.codeslotAan(op) != aan)
-                wissels.append({op, aan});
+    // Only this computer's choice is written, and also when it stays off: that answers the question.
+    // The iPad value of the record is left as it is.
+    const bool beantwoord = m_leerkracht.codeslot && m_leerkracht.codeslot->contains(QStringLiteral("mac"));
+    const bool wissel = !beantwoord || m_leerkracht.codeslotAan(Omgeving::mac) != m_gevraagd;
     const QString code = leeg() ? QString() : m_code->text();
-    [](QPointer<Codevraag> zelf, QPointer<Sessie> sessie, QList<QPair<Omgeving, bool>> wissels,
+    [](QPointer<Codevraag> zelf, QPointer<Sessie> sessie, bool wissel, bool aan,
        QString code) -> QCoro::Task<> {
         std::exception_ptr fout;
         try {
-            for (const auto& [op, aan] : wissels) {
-                if (!sessie)
-                    co_return;
-                QCoro::Task<> wissel = sessie->bewaarSlot(aan, op);
-                co_await std::move(wissel);
+            if (wissel && sessie) {
+                QCoro::Task<> slot = sessie->bewaarSlot(aan, Omgeving::mac);
+                co_await std::move(slot);
             }
             if (!code.isEmpty() && sessie) {
                 QCoro::Task<> bewaren = sessie->bewaarOntgrendelcode(code);
@@ -177,7 +171,7 @@ void Codevraag::bewaar() {
             schud(zelf->m_velden);
         }
         zelf->toon();
-    }(this, m_sessie, wissels, code);
+    }(this, m_sessie, wissel, m_gevraagd, code);
 }
 
 void Codevraag::toon() {
@@ -193,7 +187,6 @@ void Codevraag::toon() {
     m_fout->zetTekst(melding);
     m_fout->setVisible(!melding.isEmpty());
     m_verder->setEnabled(!m_bezig && klaar());
-    m_ipad->setEnabled(!m_bezig);
-    m_mac->setEnabled(!m_bezig);
+    m_computer->setEnabled(!m_bezig);
     m_bezigaanduiding->setVisible(m_bezig);
 }

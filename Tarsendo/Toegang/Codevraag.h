@@ -4,18 +4,17 @@
 #include "Kern/Account/Omgeving.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
+class Draaiwiel;
 class Foutblok;
 class Merkknop;
 class QCheckBox;
 class QLineEdit;
-class QProgressBar;
 class Sessie;
 
-// The unlock-code question after sign-in: a four-digit code typed twice and the devices that ask for
-// it. Saving with no device ticked stores no code and switches the lock off everywhere.
+// The unlock-code question after sign-in: a four-digit code typed twice and whether this computer asks
+// for it. Saving with the computer not ticked stores no code and switches this computer's lock off.
 class Codevraag : public QWidget {
     Q_OBJECT
 public:
@@ -26,10 +25,13 @@ public:
 
     QLineEdit* codeveld() const { return m_code; }
     QLineEdit* herhaalveld() const { return m_herhaling; }
-    QCheckBox* vinkje(Omgeving op) const { return op == Omgeving::ipad ? m_ipad : m_mac; }
+    QCheckBox* vinkje() const { return m_computer; }
     Merkknop* hoofdknop() const { return m_verder; }
     Foutblok* foutblok() const { return m_fout; }
-    const QSet<Omgeving>& gevraagd() const { return m_gevraagd; }
+
+    // Whether the gate asks this question of the record: no code yet, and this computer's lock is on
+    // or not answered while the record wishes a lock.
+    static bool teBeantwoorden(const Leerkracht& leerkracht);
 
     // At most four characters that are digits of any script.
     static QString cijfersVan(const QString& tekst);
@@ -38,7 +40,7 @@ public:
     void bewaar();
 
 private:
-    bool leeg() const { return m_gevraagd.isEmpty(); }
+    bool leeg() const { return !m_gevraagd; }
     bool klaar() const;
     bool verschil() const;
     void filter(QLineEdit* veld);
@@ -46,7 +48,7 @@ private:
 
     QPointer<Sessie> m_sessie;
     Leerkracht m_leerkracht;
-    QSet<Omgeving> m_gevraagd;
+    bool m_gevraagd;
     bool m_bezig = false;
     bool m_verschil = false;
     QString m_foutmelding;
@@ -54,10 +56,9 @@ private:
     QWidget* m_velden;
     QLineEdit* m_code;
     QLineEdit* m_herhaling;
-    QCheckBox* m_ipad;
-    QCheckBox* m_mac;
+    QCheckBox* m_computer;
     Foutblok* m_fout;
     Merkknop* m_afmelden;
     Merkknop* m_verder;
-    QProgressBar* m_bezigaanduiding;
+    Draaiwiel* m_bezigaanduiding;
 };

@@ -2,6 +2,7 @@
 
 #include "Diensten/Sessie.h"
 #include "Kern/Basis/Bijsnijden.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Invoerveldstijl.h"
 #include "Tarsendo/Onderdelen/Kader.h"
@@ -12,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;

@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+class Draaiwiel;
 class Foutblok;
 class Merkknop;
 class QLineEdit;
-class QProgressBar;
 class Sessie;
 
 // The name question after sign-in: the teacher's full name, or sign out.
@@ -33,5 +33,5 @@ private:
     Foutblok* m_fout;
     Merkknop* m_afmelden;
     Merkknop* m_verder;
-    QProgressBar* m_bezigaanduiding;
+    Draaiwiel* m_bezigaanduiding;
 };

@@ -8,6 +8,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Voorkeuren.h"
 #include "Tarsendo/Hoofdscherm/Offlinebalk.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Toegang/Aanmeldscherm.h"
@@ -17,7 +18,6 @@
 #include "Tarsendo/Toegang/Voorwaardenvraag.h"
 
 #include <QLabel>
-#include <QProgressBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -59,15 +59,7 @@ Toegangspoort::Toegangspoort(Sessie& sessie, Poort& poort, Voorkeuren& voorkeure
     setPalette(papier);
     setAutoFillBackground(true);
 
-    m_voortgang = new QWidget;
-    auto* v = new QVBoxLayout(m_voortgang);
-    auto* balk = new QProgressBar;
-    balk->setRange(0, 0);
-    balk->setTextVisible(false);
-    balk->setFixedWidth(160);
-    v->addStretch();
-    v->addWidget(balk, 0, Qt::AlignHCenter);
-    v->addStretch();
+    m_voortgang = new Draaiwiel;
 
     m_aanmeldscherm = new Aanmeldscherm(sessie, voorkeuren);
 
@@ -193,6 +185,8 @@ void Toegangspoort::route() {
     const auto leerkracht = status.leerkracht();
     if (!leerkracht) {
         ruimOp();
+        m_voortgang->zetTekst(m_aanmeldscherm->formulier().nieuwAccount ? u"Account aanmaken\u2026"_s
+                                                                        : u"Aanmelden\u2026"_s);
         setCurrentWidget(status.isBezig() ? m_voortgang : static_cast<QWidget*>(m_aanmeldscherm));
         return;
     }
@@ -200,7 +194,7 @@ void Toegangspoort::route() {
         toonVraag(Vraag::voorwaarden, *leerkracht);
     else if (Bijsnijden::witruimte(leerkracht->naam).isEmpty())
         toonVraag(Vraag::naam, *leerkracht);
-    else if (!leerkracht->ontgrendelcode && leerkracht->wilCodeslot())
+    else if (Codevraag::teBeantwoorden(*leerkracht))
         toonVraag(Vraag::code, *leerkracht);
     else
         toonInhoud(*leerkracht);

@@ -9,6 +9,7 @@
 #include <optional>
 
 class Aanmeldscherm;
+class Draaiwiel;
 class Poort;
 class QVBoxLayout;
 class Sessie;
@@ -33,7 +34,8 @@ public:
     void zetInhoudbouwer(Inhoud inhoud);
 
     Aanmeldscherm* aanmeldscherm() const { return m_aanmeldscherm; }
-    QWidget* voortgang() const { return m_voortgang; }
+    // The spinner with its word while signing in or creating the account.
+    Draaiwiel* voortgang() const { return m_voortgang; }
     // The teacher's content sits on top; a bar along the foot can be added beneath it.
     QWidget* inhoudhouder() const { return m_inhoudhouder; }
     QWidget* inhoud() const { return m_inhoud; }
@@ -69,7 +71,7 @@ private:
     bool m_netAangemeld = false;
     bool m_getoond = false;
     std::optional<bool> m_codeslotActief;
-    QWidget* m_voortgang;
+    Draaiwiel* m_voortgang;
     Aanmeldscherm* m_aanmeldscherm;
     QWidget* m_inhoudhouder;
     QVBoxLayout* m_inhoudlaag;

@@ -2,14 +2,16 @@
 
 #include "Diensten/Sessie.h"
 #include "Kern/Account/Voorwaarden.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -36,7 +38,8 @@ Voorwaardenvraag::Voorwaardenvraag(Sessie& sessie, const Leerkracht& leerkracht,
     for (const auto& [tekst, adres] : paginas) {
         auto* link = new QLabel(u"<a href=\"%1\">%2</a>"_s.arg(adres.toHtmlEscaped(), tekst.toHtmlEscaped()));
         link->setTextFormat(Qt::RichText);
-        link->setOpenExternalLinks(true);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(link, &QLabel::linkActivated, this, &Voorwaardenvraag::openPagina);
         QPalette p = link->palette();
         p.setColor(QPalette::Link, Palet::systeemaccent());
         link->setPalette(p);
@@ -53,6 +56,24 @@ Voorwaardenvraag::Voorwaardenvraag(Sessie& sessie, const Leerkracht& leerkracht,
 
     connect(m_akkoord, &Merkknop::clicked, this, &Voorwaardenvraag::aanvaard);
     Vraagkaart::standaardknop(this, m_akkoord);
+    toon();
+}
+
+QString Voorwaardenvraag::linkfout(const QString& adres) {
+    return u"De link kon niet geopend worden: "_s + adres;
+}
+
+void Voorwaardenvraag::zetOpener(Opener opener) {
+    m_opener = std::move(opener);
+}
+
+void Voorwaardenvraag::openPagina(const QString& adres) {
+    const QUrl url(adres);
+    const bool geopend = m_opener ? m_opener(url) : QDesktopServices::openUrl(url);
+    // Without a browser nothing happens on screen; the address lets the teacher go there another way.
+    m_foutmelding = geopend ? QString() : linkfout(adres);
+    if (!geopend)
+        qWarning("Een link van de voorwaarden kon niet geopend worden");
     toon();
 }
 

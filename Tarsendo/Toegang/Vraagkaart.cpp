@@ -1,16 +1,17 @@
 #include "Tarsendo/Toegang/Vraagkaart.h"
 
 #include "Diensten/Sessie.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -26,25 +27,61 @@ QLabel* stil(const QString& tekst, const QFont& letters) {
     return label;
 }
 
+constexpr int kolombreedte = 340;
+constexpr int marge = 40;
+
 } // namespace
 
 Vraagkaart::Vraagkaart(QWidget* ouder) : QWidget(ouder) {
-    auto* buiten = new QVBoxLayout(this);
-    buiten->setContentsMargins(40, 40, 40, 40);
-    buiten->setSpacing(0);
-    auto* houder = new QWidget;
-    houder->setFixedWidth(340);
-    m_kolom = new QVBoxLayout(houder);
+    m_houder = new QWidget(this);
+    m_kolom = new QVBoxLayout(m_houder);
     m_kolom->setContentsMargins(0, 0, 0, 0);
     m_kolom->setSpacing(18);
-    // Centred between stretches rather than by alignment, so the wrapping notices get their height.
-    auto* midden = new QHBoxLayout;
-    midden->addStretch();
-    midden->addWidget(houder);
-    midden->addStretch();
-    buiten->addStretch();
-    buiten->addLayout(midden);
-    buiten->addStretch();
+}
+
+void Vraagkaart::groeitOmlaag(QWidget* deel) {
+    m_groeiers.append(deel);
+    plaats();
+}
+
+int Vraagkaart::kolomhoogte() const {
+    return m_kolom->hasHeightForWidth() ? m_kolom->totalHeightForWidth(kolombreedte)
+                                        : m_kolom->totalSizeHint().height();
+}
+
+QSize Vraagkaart::sizeHint() const {
+    return {kolombreedte + 2 * marge, kolomhoogte() + 2 * marge};
+}
+
+QSize Vraagkaart::minimumSizeHint() const {
+    return sizeHint();
+}
+
+bool Vraagkaart::event(QEvent* gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::LayoutRequest) {
+        plaats();
+        updateGeometry();
+    }
+    return QWidget::event(gebeurtenis);
+}
+
+void Vraagkaart::resizeEvent(QResizeEvent* gebeurtenis) {
+    QWidget::resizeEvent(gebeurtenis);
+    plaats();
+}
+
+void Vraagkaart::plaats() {
+    const int hoogte = kolomhoogte();
+    // Centred on its height without the parts that come and go (error lines): those grow the card
+    // downwards, so nothing above them moves under the pointer.
+    bool wisselend = false;
+    for (const QPointer<QWidget>& deel : m_groeiers)
+        wisselend = wisselend || (deel && !deel->isHidden());
+    if (!wisselend || m_vasteHoogte == 0)
+        m_vasteHoogte = hoogte;
+    const int boven = qMax(marge, (height() - qMin(m_vasteHoogte, hoogte)) / 2);
+    const int links = qMax(marge, (width() - kolombreedte) / 2);
+    m_houder->setGeometry(links, boven, kolombreedte, hoogte);
 }
 
 QVBoxLayout* Vraagkaart::vul(QWidget* scherm) {
@@ -53,6 +90,11 @@ QVBoxLayout* Vraagkaart::vul(QWidget* scherm) {
     laag->setContentsMargins(0, 0, 0, 0);
     laag->addWidget(kaart);
     return kaart->kolom();
+}
+
+Vraagkaart* Vraagkaart::van(QVBoxLayout* kolom) {
+    QWidget* houder = kolom->parentWidget();
+    return houder ? qobject_cast<Vraagkaart*>(houder->parentWidget()) : nullptr;
 }
 
 QWidget* Vraagkaart::kop(const QString& titel, const QString& uitleg) {
@@ -72,19 +114,18 @@ QLabel* Vraagkaart::aangemeldAls(const QString& email) {
                 Letters::stijl(Letters::Stijl::caption, QFont::Normal, true));
 }
 
-QProgressBar* Vraagkaart::bezigaanduiding() {
-    auto* balk = new QProgressBar;
-    balk->setRange(0, 0);
-    balk->setTextVisible(false);
-    balk->setFixedSize(48, 6);
-    balk->hide();
-    return balk;
+Draaiwiel* Vraagkaart::bezigaanduiding() {
+    auto* wiel = new Draaiwiel;
+    wiel->hide();
+    return wiel;
 }
 
 Vraagkaart::Voet Vraagkaart::voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel, Sessie* sessie) {
     Voet voet{new Foutblok({}), new Merkknop(QStringLiteral("Afmelden"), false),
               new Merkknop(hoofdtitel, true), bezigaanduiding()};
     kolom->addWidget(voet.fout);
+    if (Vraagkaart* kaart = van(kolom))
+        kaart->groeitOmlaag(voet.fout);
     auto* rij = new QHBoxLayout;
     rij->addWidget(voet.afmelden);
     rij->addStretch();

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
+class Draaiwiel;
 class Foutblok;
 class Merkknop;
 class QBoxLayout;
 class QLabel;
-class QProgressBar;
 class QVBoxLayout;
 class Sessie;
 
@@ -18,6 +20,14 @@ public:
     explicit Vraagkaart(QWidget* ouder = nullptr);
 
     QVBoxLayout* kolom() const { return m_kolom; }
+    // A part of the column that comes and goes (an error line): the card grows downwards for it
+    // instead of moving up.
+    void groeitOmlaag(QWidget* deel);
+    // The card that holds `kolom`.
+    static Vraagkaart* van(QVBoxLayout* kolom);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Fills `scherm` with a new card and hands back the card's column.
     static QVBoxLayout* vul(QWidget* scherm);
@@ -27,19 +37,29 @@ public:
     // "Aangemeld als " and the address, small and quiet.
     static QLabel* aangemeldAls(const QString& email);
     // The busy indicator of a row of buttons; hidden until work runs.
-    static QProgressBar* bezigaanduiding();
+    static Draaiwiel* bezigaanduiding();
     // The foot every question shares: the error block, then "Afmelden" (which signs out of `sessie`)
     // on the left and the busy indicator beside the main button on the right.
     struct Voet {
         Foutblok* fout;
         Merkknop* afmelden;
         Merkknop* hoofdknop;
-        QProgressBar* bezig;
+        Draaiwiel* bezig;
     };
     static Voet voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel, Sessie* sessie);
     // Return anywhere in the question presses `knop`.
     static void standaardknop(QWidget* vraag, class QAbstractButton* knop);
 
+protected:
+    bool event(QEvent* gebeurtenis) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
+
 private:
+    int kolomhoogte() const;
+    void plaats();
+
+    QWidget* m_houder;
     QVBoxLayout* m_kolom;
+    QList<QPointer<QWidget>> m_groeiers;
+    int m_vasteHoogte = 0; // the column's height while none of those parts shows
 };

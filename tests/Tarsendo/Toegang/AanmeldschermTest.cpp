@@ -165,7 +165,36 @@ private slots:
         QTest::keyClick(scherm().wachtwoordveld(), Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(scherm().foutblok()->tekst(),
                                   Aanmeldfout(Aanmeldfout::Soort::onbekendeCombinatie).melding(), 20000);
+        // The password is selected, so the next try replaces it.
         QTRY_VERIFY(scherm().wachtwoordveld()->hasFocus());
+        QCOMPARE(scherm().wachtwoordveld()->selectedText(), u"kort1"_s);
+    }
+
+    // An error line grows the card downwards: what stands above it keeps its place on the screen,
+    // when it comes and when it goes.
+    void kaartBlijftStaanBijEenFout() {
+        QTest::mouseClick(scherm().wisselknop(), Qt::LeftButton);
+        typ(u"an@voorbeeld.be"_s, u"kort"_s);
+        QTest::qWait(50);
+        auto plekken = [this] {
+            const QList<QWidget*> delen{scherm().emailveld(), scherm().wachtwoordveld(),
+                                        scherm().wisselknop()};
+            QList<QPoint> uit;
+            for (QWidget* deel : delen)
+                uit << deel->mapTo(deel->window(), QPoint());
+            return uit;
+        };
+        const QList<QPoint> zonderFout = plekken();
+        const QPoint knop = scherm().hoofdknop()->mapTo(m_poort.get(), QPoint());
+        QTest::keyClick(scherm().wachtwoordveld(), Qt::Key_Return);
+        QCOMPARE(scherm().foutblok()->tekst(), Aanmeldformulier::teKortWachtwoord());
+        QTRY_VERIFY(scherm().hoofdknop()->mapTo(m_poort.get(), QPoint()).y() > knop.y());
+        QCOMPARE(plekken().first(), zonderFout.first());
+        QCOMPARE(plekken().at(1), zonderFout.at(1));
+        QTest::keyClicks(scherm().wachtwoordveld(), u"x"_s);
+        QVERIFY(scherm().foutblok()->isHidden());
+        QTRY_COMPARE(scherm().hoofdknop()->mapTo(m_poort.get(), QPoint()), knop);
+        QCOMPARE(plekken(), zonderFout);
     }
 
     void ongeldigAdresZetFocusOpAdres() {

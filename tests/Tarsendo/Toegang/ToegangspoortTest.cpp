@@ -2,8 +2,10 @@
 #include "Diensten/Ontgrendelcode.h"
 #include "Diensten/Sessie.h"
 #include "Kern/Account/Slot.h"
+#include "Kern/Account/Voorwaarden.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Kern/Basis/VasteKlok.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Melding.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
@@ -18,6 +20,7 @@
 #include "Wachten.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -121,6 +124,9 @@ private slots:
             << u"2026-10-24"_s << u"An"_s << -1 << -1 << false << u"code"_s;
         QTest::newRow("Mac-slot aan, geen code")
             << u"2026-10-24"_s << u"An"_s << 0 << 1 << false << u"code"_s;
+        // This computer's "no" answers the question; the iPad wish is left as it is.
+        QTest::newRow("computer beantwoord, iPad nooit ingesteld")
+            << u"2026-10-24"_s << u"An"_s << -1 << 0 << false << u"inhoud"_s;
         QTest::newRow("geen slot") << u"2026-10-24"_s << u"An"_s << 0 << 0 << false << u"inhoud"_s;
         QTest::newRow("code gekozen") << u"2026-10-24"_s << u"An"_s << 1 << 1 << true << u"inhoud"_s;
     }
@@ -169,27 +175,62 @@ private slots:
         QCOMPARE(m_boek->namen, QList<QString>{u"An Peeters"_s});
 
         auto* code = vraag<Codevraag>();
-        QVERIFY(code->vinkje(Omgeving::ipad)->isChecked());
-        QVERIFY(!code->vinkje(Omgeving::mac)->isChecked());
+        // Only this computer is offered, ticked for the new account's wish.
+        QVERIFY(code->vinkje()->isChecked());
+        for (auto* knop : code->findChildren<QAbstractButton*>())
+            QVERIFY2(!knop->text().contains(u"iPad"_s), qPrintable(knop->text()));
+        for (auto* label : code->findChildren<QLabel*>())
+            QVERIFY2(!label->text().contains(u"iPad"_s), qPrintable(label->text()));
         if (metCode) {
             QTest::keyClicks(code->codeveld(), u"12a345"_s);
             QCOMPARE(code->codeveld()->text(), u"1234"_s);
+            const QPoint veld = code->codeveld()->mapTo(code->window(), QPoint());
             QTest::keyClicks(code->herhaalveld(), u"1235"_s);
             QCOMPARE(code->foutblok()->isVisible(), true);
+            // The error line grows the card downwards; the fields above it come to rest where they were.
+            QTRY_COMPARE(code->codeveld()->mapTo(code->window(), QPoint()), veld);
             QVERIFY(!code->hoofdknop()->isEnabled());
             code->herhaalveld()->clear();
             QTest::keyClicks(code->herhaalveld(), u"1234"_s);
         } else {
-            code->vinkje(Omgeving::ipad)->setChecked(false);
+            code->vinkje()->setChecked(false);
             QVERIFY(!code->codeveld()->isEnabled());
         }
         QVERIFY(code->hoofdknop()->isEnabled());
         QTest::mouseClick(code->hoofdknop(), Qt::LeftButton);
         QTRY_COMPARE(getoond(), u"inhoud"_s);
         QCOMPARE(m_boek->codes.size(), metCode ? 1 : 0);
-        QCOMPARE(m_sessie->status().leerkracht()->ipadSlot,
-                 std::optional<bool>(metCode ? std::nullopt : std::optional(false)));
+        QVERIFY(!m_sessie->status().leerkracht()->ipadSlot.has_value());
+        QCOMPARE(m_sessie->status().leerkracht()->codeslotAan(Omgeving::mac), metCode);
         QVERIFY(!m_poort->slotscherm.getoond());
+    }
+
+    // A legal page that cannot be opened (no browser) says so with its address; one that opens
+    // clears that line.
+    void linkDieNietOpent() {
+        toon();
+        meldAan();
+        auto* voorwaarden = vraag<Voorwaardenvraag>();
+        QVERIFY(voorwaarden);
+        bool lukt = false;
+        QList<QUrl> geopend;
+        voorwaarden->zetOpener([&](const QUrl& adres) {
+            geopend << adres;
+            return lukt;
+        });
+        QLabel* link = nullptr;
+        for (auto* label : voorwaarden->findChildren<QLabel*>())
+            if (label->text().contains(u"Privacyverklaring"_s))
+                link = label;
+        QVERIFY(link);
+        const QString adres = Voorwaarden::privacyadres();
+        emit link->linkActivated(adres);
+        QCOMPARE(geopend, QList<QUrl>{QUrl(adres)});
+        QVERIFY(voorwaarden->foutblok()->isVisible());
+        QCOMPARE(voorwaarden->foutblok()->tekst(), u"De link kon niet geopend worden: "_s + adres);
+        lukt = true;
+        emit link->linkActivated(adres);
+        QVERIFY(voorwaarden->foutblok()->isHidden());
     }
 
     void codeNaAanmelden_data() {
@@ -287,6 +328,34 @@ private slots:
         m_klok->verzet(300);
         emit m_signalen->weerActief();
         QVERIFY(m_poort->slotscherm.getoond());
+    }
+
+    // While the sign-in runs, a turning wheel says what happens; it stops once the page is left.
+    void bezigMetEenWoord_data() {
+        QTest::addColumn<bool>("nieuwAccount");
+        QTest::addColumn<QString>("woord");
+        QTest::newRow("aanmelden") << false << u"Aanmelden\u2026"_s;
+        QTest::newRow("nieuw account") << true << u"Account aanmaken\u2026"_s;
+    }
+    void bezigMetEenWoord() {
+        QFETCH(bool, nieuwAccount);
+        QFETCH(QString, woord);
+        m_dienst->poort = nieuwePoort();
+        toon();
+        Aanmeldscherm* scherm = poort().aanmeldscherm();
+        if (nieuwAccount)
+            QTest::mouseClick(scherm->wisselknop(), Qt::LeftButton);
+        QTest::keyClicks(scherm->emailveld(), u"an@x.be"_s);
+        QTest::keyClicks(scherm->wachtwoordveld(), u"geheim1"_s);
+        QTest::mouseClick(scherm->hoofdknop(), Qt::LeftButton);
+        QCOMPARE(getoond(), u"bezig"_s);
+        Draaiwiel* wiel = poort().voortgang();
+        QCOMPARE(wiel->tekst(), woord);
+        const int stap = wiel->stap();
+        QTRY_VERIFY(wiel->stap() != stap);
+        m_dienst->poort->finish();
+        QTRY_VERIFY(m_sessie->status().leerkracht().has_value());
+        QVERIFY(!wiel->draait());
     }
 
     void tweeVenstersEenHerstel() {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+// The busy indicator: a small wheel of spokes that turns while it is shown, optionally with a word
+// beside it ("Aanmelden…"), centred in the widget and drawn in the palette's quiet ink.
+class Draaiwiel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Draaiwiel(const QString& tekst = {}, QWidget* ouder = nullptr);
+
+    const QString& tekst() const { return m_tekst; }
+    void zetTekst(const QString& tekst);
+    // Turns only while shown.
+    bool draait() const { return m_klok.isActive(); }
+    int stap() const { return m_stap; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent* gebeurtenis) override;
+    void hideEvent(QHideEvent* gebeurtenis) override;
+
+private:
+    QString m_tekst;
+    QTimer m_klok;
+    int m_stap = 0;
+};
