@@ -19,6 +19,17 @@ QDateTime inBrussel(const QDateTime& moment) {
     return moment.toTimeZone(belgischeKalender().tijdzone());
 }
 
+// Qt 6.4's editor takes no time zone, and in the system's zone a Brussels hour can be missing or the
+// bound shifted. So it holds the Brussels wall clock as UTC, which has no transitions of its own.
+QDateTime wandklok(const QDateTime& moment) {
+    const QDateTime hier = inBrussel(moment);
+    return QDateTime(hier.date(), hier.time(), Qt::UTC);
+}
+
+QDateTime laatsteWandklok() {
+    return QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+}
+
 class Plaatshouder : public Getekendeknop {
 public:
     using Getekendeknop::Getekendeknop;
@@ -56,6 +67,9 @@ Datumveld::Datumveld(QDateTime waarde, bool tijd, std::optional<QDateTime> tot, 
     : QWidget(ouder), m_waarde(std::move(waarde)), m_tijd(tijd), m_editor(new QDateTimeEdit) {
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(0, 0, 0, 0);
+    // The range first: switching the zone converts the editor's own bounds from the system's zone.
+    m_editor->setTimeSpec(Qt::UTC);
+    m_editor->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC), laatsteWandklok());
     m_editor->setDisplayFormat(tijd ? u"HH:mm"_s : u"dd/MM/yyyy"_s);
     m_editor->setCalendarPopup(false);
     m_editor->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -80,9 +94,9 @@ void Datumveld::zetTot(std::optional<QDateTime> tot) {
     m_grens = grens;
     QSignalBlocker stil(m_editor);
     if (m_grens && !m_tijd)
-        m_editor->setMaximumDate(inBrussel(*m_grens).date());
+        m_editor->setMaximumDateTime(wandklok(*m_grens));
     else
-        m_editor->clearMaximumDate();
+        m_editor->setMaximumDateTime(laatsteWandklok());
 }
 
 void Datumveld::zetWaarde(const QDateTime& waarde) {
@@ -93,10 +107,8 @@ void Datumveld::zetWaarde(const QDateTime& waarde) {
 }
 
 void Datumveld::toon() {
-    const QDateTime hier = inBrussel(m_waarde);
     QSignalBlocker stil(m_editor);
-    // The editor works in plain local components; the zone is added back when it reports.
-    m_editor->setDateTime(QDateTime(hier.date(), hier.time()));
+    m_editor->setDateTime(wandklok(m_waarde));
 }
 
 void Datumveld::veranderd() {

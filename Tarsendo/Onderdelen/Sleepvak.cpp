@@ -31,6 +31,24 @@ bool isOnze(const QDropEvent* gebeurtenis) {
     return gebeurtenis->source() != nullptr && gebeurtenis->mimeData()->hasFormat(Sleepids::mimetype);
 }
 
+// The drag of a row's id. Its image is the row's own or, without one, a picture of the row; either way
+// the image's top-left corner lies 20 points left of and above the pointer.
+QDrag* sleep(QWidget* rij, const Sleepbron& bron) {
+    auto* gegevens = new QMimeData;
+    gegevens->setData(Sleepids::mimetype, Sleepids::codeer({bron.id}));
+    auto* drag = new QDrag(rij);
+    drag->setMimeData(gegevens);
+    QPixmap beeld = bron.beeld.isNull() ? rij->grab() : bron.beeld;
+    if (beeld.isNull()) {
+        // A row that cannot be pictured still drags, under an empty image.
+        beeld = QPixmap(1, 1);
+        beeld.fill(Qt::transparent);
+    }
+    drag->setPixmap(beeld);
+    drag->setHotSpot(QPoint(20, 20));
+    return drag;
+}
+
 } // namespace
 
 Sleepvak::Sleepvak(QWidget* doel, bool actief, Neem neem, Gemikt gemikt)
@@ -96,16 +114,7 @@ bool Sleepvak::eventFilter(QObject* object, QEvent* gebeurtenis) {
 
 Sleepvlak::Sleepvlak(QWidget* rij, Sleepbron bron) : QObject(rij), m_rij(rij), m_bron(std::move(bron)) {
     rij->installEventFilter(this);
-    begin = [](QWidget* van, const QString& id, const QPixmap& beeld, QPoint neer) {
-        auto* gegevens = new QMimeData;
-        gegevens->setData(Sleepids::mimetype, Sleepids::codeer({id}));
-        auto* drag = new QDrag(van);
-        drag->setMimeData(gegevens);
-        drag->setPixmap(beeld.isNull() ? van->grab() : beeld);
-        // The image's top-left corner 20 points left of and above the press point.
-        drag->setHotSpot(beeld.isNull() ? neer : QPoint(20, 20));
-        drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction);
-    };
+    begin = [](QDrag* drag) { drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction); };
 }
 
 bool Sleepvlak::eventFilter(QObject* object, QEvent* gebeurtenis) {
@@ -128,7 +137,7 @@ bool Sleepvlak::eventFilter(QObject* object, QEvent* gebeurtenis) {
             return true;
         m_sleept = true;
         if (begin)
-            begin(m_rij, m_bron.id, m_bron.beeld, m_neer->toPoint());
+            begin(sleep(m_rij, m_bron));
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QDrag;
 class QWidget;
 
 // The kinds of item that can be dragged onto the enrolment blocks of the pupil record.
@@ -66,8 +67,8 @@ public:
     // Whether a movement from the press point starts a drag.
     static bool isSlepen(QPointF van, QPointF naar) { return QLineF(van, naar).length() > 3; }
 
-    // The drag is started through this, so tests can watch it without a real drag.
-    std::function<void(QWidget* rij, const QString& id, const QPixmap& beeld, QPoint neer)> begin;
+    // The drag, made whole, is started through this, so tests can watch it without a real drag.
+    std::function<void(QDrag* drag)> begin;
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;

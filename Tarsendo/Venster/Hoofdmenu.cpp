@@ -1,12 +1,15 @@
 #include "Tarsendo/Venster/Hoofdmenu.h"
 
+#include "Tarsendo/Onderdelen/Allesselectie.h"
 #include "Tarsendo/Onderdelen/Zoekveldsleutel.h"
+#include "Tarsendo/Venster/Bewerkveld.h"
 #include "Tarsendo/Venster/Productgegevens.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,7 +29,7 @@ void open(const QUrl& adres) {
 } // namespace
 
 Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
-    : QObject(ouder), m_werkplek(werkplek) {
+    : QObject(ouder), m_balk(balk), m_werkplek(werkplek) {
     // An item that calls one field of the window's actions, enabled while that field is there.
     auto veldactie = [this](QMenu* menu, const QString& titel, const QKeySequence& toets, Veld veld) {
         QAction* a = voegToe(menu, titel, toets, [this, veld] {
@@ -82,6 +85,35 @@ Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
             [] { QApplication::closeAllWindows(); });
 
     QMenu* bewerken = balk->addMenu(u"Bewerken"_s);
+    // A text field claims these keys itself before any shortcut, so a key typed in a field does one thing;
+    // the items serve the menu and the fields that leave a key to it.
+    const auto bewerking = [this, bewerken](const QString& titel, const QKeySequence& toets,
+                                            bool (Bewerkveld::*mag)() const, void (Bewerkveld::*doe)()) {
+        QAction* a = voegToe(bewerken, titel, toets, [this, doe] {
+            Bewerkveld veld = Bewerkveld::van(m_focus);
+            (veld.*doe)();
+        });
+        m_bewerkingen.insert(a, mag);
+    };
+    bewerking(u"Ongedaan maken"_s, QKeySequence(Qt::CTRL | Qt::Key_Z), &Bewerkveld::kanOngedaanMaken,
+              &Bewerkveld::maakOngedaan);
+    bewerking(u"Opnieuw"_s, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Bewerkveld::kanOpnieuw,
+              &Bewerkveld::doeOpnieuw);
+    bewerken->addSeparator();
+    bewerking(u"Knippen"_s, QKeySequence(Qt::CTRL | Qt::Key_X), &Bewerkveld::kanKnippen, &Bewerkveld::knip);
+    bewerking(u"Kopiëren"_s, QKeySequence(Qt::CTRL | Qt::Key_C), &Bewerkveld::kanKopieren,
+              &Bewerkveld::kopieer);
+    bewerking(u"Plakken"_s, QKeySequence(Qt::CTRL | Qt::Key_V), &Bewerkveld::kanPlakken, &Bewerkveld::plak);
+    m_allesSelecteren = voegToe(bewerken, u"Alles selecteren"_s, QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
+        if (Allesselectie* eigen = Allesselectie::van(m_focus))
+            eigen->trigger();
+        else
+            Bewerkveld::van(m_focus).selecteerAlles();
+    });
+    bewerken->addSeparator();
+    connect(bewerken, &QMenu::aboutToShow, this, &Hoofdmenu::werkBijBewerken);
+    connect(qApp, &QApplication::focusChanged, this, &Hoofdmenu::werkBijBewerken);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Hoofdmenu::werkBijBewerken);
     // The search field of the window publishes to the window itself, whichever page shows it.
     m_zoeksleutel = Zoekveldsleutel::van(balk);
     m_zoeken = voegToe(bewerken, u"Zoeken"_s, QKeySequence(Qt::CTRL | Qt::Key_F), [this] {
@@ -130,6 +162,7 @@ Hoofdmenu::Hoofdmenu(QMenuBar* balk, Werkplek& werkplek, QObject* ouder)
     voegToe(help, u"Privacybeleid"_s, {}, [] { open(QUrl(Productgegevens::webadres() + u"/privacy"_s)); });
 
     werkBij();
+    werkBijBewerken();
 }
 
 QAction* Hoofdmenu::voegToe(QMenu* menu, const QString& titel, const QKeySequence& sneltoets,
@@ -153,6 +186,26 @@ void Hoofdmenu::werkBij() {
     for (auto it = m_regels.cbegin(); it != m_regels.cend(); ++it)
         it.key()->setEnabled(m_waarden && it.value()(m_waarden));
     m_zoeken->setEnabled(m_zoeksleutel && m_zoeksleutel->heeftActie());
+}
+
+void Hoofdmenu::werkBijBewerken() {
+    QWidget* focus = m_balk ? m_balk->window()->focusWidget() : nullptr;
+    // While the menu bar takes the keys, the commands keep to the field it came from.
+    if (!qobject_cast<QMenuBar*>(focus))
+        m_focus = focus;
+    const Bewerkveld veld = Bewerkveld::van(m_focus);
+    if (veld.widget() != m_gevolgd) {
+        for (const auto& verbinding : std::as_const(m_veldvolging))
+            disconnect(verbinding);
+        m_veldvolging = veld.volg(this, [this] { werkBijBewerken(); });
+        m_gevolgd = veld.widget();
+    }
+    for (auto it = m_bewerkingen.cbegin(); it != m_bewerkingen.cend(); ++it)
+        it.key()->setEnabled((veld.*it.value())());
+    // A widget's own select-all takes Ctrl+A; the menu's would make the key ambiguous there.
+    Allesselectie* eigen = Allesselectie::van(m_focus);
+    m_allesSelecteren->setEnabled(eigen || veld.kanAllesSelecteren());
+    m_allesSelecteren->setShortcutContext(eigen ? Qt::WidgetShortcut : Qt::WindowShortcut);
 }
 
 QAction* Hoofdmenu::actie(const QString& titel) const {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class Bewerkveld;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -17,7 +18,8 @@ class Zoekveldsleutel;
 
 // The menu bar of a main window. Most items act on what the window publishes now (its
 // `Vensterwaarden`); an item whose action is absent is disabled and its shortcut does nothing.
-// "Nieuw venster" and the web and mail items always work.
+// "Nieuw venster" and the web and mail items always work. The editing commands at the top of
+// "Bewerken" act on the window's focused text field, as far as that field allows them.
 class Hoofdmenu : public QObject {
     Q_OBJECT
 
@@ -39,9 +41,11 @@ signals:
 
 private:
     void werkBij();
+    void werkBijBewerken();
     QAction* voegToe(QMenu* menu, const QString& titel, const QKeySequence& sneltoets,
                      std::function<void()> actie);
 
+    QPointer<QMenuBar> m_balk;
     Werkplek& m_werkplek;
     QPointer<Vensterwaarden> m_waarden;
     QPointer<Zoekveldsleutel> m_zoeksleutel;
@@ -49,4 +53,10 @@ private:
     QMetaObject::Connection m_volging;
     QList<QAction*> m_acties;
     QHash<QAction*, std::function<bool(const Vensterwaarden*)>> m_regels;
+    QHash<QAction*, bool (Bewerkveld::*)() const> m_bewerkingen;
+    QAction* m_allesSelecteren = nullptr;
+    // The widget the editing commands act on, and the field whose signals are followed.
+    QPointer<QWidget> m_focus;
+    QPointer<QWidget> m_gevolgd;
+    QList<QMetaObject::Connection> m_veldvolging;
 };

@@ -8,12 +8,56 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <ctime>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 QDateTime brussel(int j, int m, int d, int u = 0, int min = 0, int s = 0) {
     return QDateTime(QDate(j, m, d), QTime(u, min, s), belgischeKalender().tijdzone());
 }
+
+// Sets the computer's zone for the life of the value.
+struct Systeemzone {
+    QByteArray vorige = qgetenv("TZ");
+    explicit Systeemzone(const QByteArray& zone) {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~Systeemzone() {
+        if (vorige.isEmpty())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", vorige);
+        tzset();
+    }
+};
+
+// What a date field and a time field hold and give back, under the computer's zone of the moment.
+struct Meting {
+    QDateTime grens, dag, uur, gekozenDag, gekozenUur;
+    QDate laatsteDag;
+    QString uurtekst;
+
+    static Meting onder(const QByteArray& zone) {
+        Systeemzone in(zone);
+        // 02:30 on 9 March 2025 is an ordinary Brussels hour but does not exist in New York.
+        Datumveld dag(brussel(2025, 3, 9, 2, 30), false, brussel(2025, 3, 20, 12));
+        Datumveld uur(brussel(2025, 3, 9, 2, 30), true);
+        // As instants now: a moment in the system's zone would be read again in the zone of later.
+        Meting m;
+        m.grens = dag.editor()->maximumDateTime().toUTC();
+        m.dag = dag.editor()->dateTime().toUTC();
+        m.uur = uur.editor()->dateTime().toUTC();
+        m.laatsteDag = dag.editor()->maximumDate();
+        m.uurtekst = uur.editor()->text();
+        dag.editor()->setDate(QDate(2025, 3, 25));
+        uur.editor()->setTime(QTime(2, 45));
+        m.gekozenDag = dag.waarde();
+        m.gekozenUur = uur.waarde();
+        return m;
+    }
+};
 } // namespace
 
 class DatumveldTest : public QObject {
@@ -61,6 +105,30 @@ private slots:
         // A change made elsewhere shows; an unchanged value leaves the editor alone.
         veld.zetWaarde(brussel(2026, 3, 30, 8, 0));
         QCOMPARE(veld.editor()->time(), QTime(8, 0));
+    }
+
+    // The editor shows and bounds the Brussels day and hour whatever zone the computer is set to.
+    void onafhankelijkVanDeSysteemzone_data() {
+        QTest::addColumn<QByteArray>("systeemzone");
+        for (const char* zone : {"America/New_York", "Asia/Tokyo", "Pacific/Kiritimati"})
+            QTest::newRow(zone) << QByteArray(zone);
+    }
+    void onafhankelijkVanDeSysteemzone() {
+        QFETCH(QByteArray, systeemzone);
+        const Meting thuis = Meting::onder("Europe/Brussels");
+        QCOMPARE(thuis.laatsteDag, QDate(2025, 3, 20));
+        QCOMPARE(thuis.uurtekst, u"02:30"_s);
+        QCOMPARE(thuis.gekozenDag, brussel(2025, 3, 20, 2, 30)); // held at the last day, hour kept
+        QCOMPARE(thuis.gekozenUur, brussel(2025, 3, 9, 2, 45));
+
+        const Meting elders = Meting::onder(systeemzone);
+        QCOMPARE(elders.grens, thuis.grens);
+        QCOMPARE(elders.dag, thuis.dag);
+        QCOMPARE(elders.uur, thuis.uur);
+        QCOMPARE(elders.laatsteDag, thuis.laatsteDag);
+        QCOMPARE(elders.uurtekst, thuis.uurtekst);
+        QCOMPARE(elders.gekozenDag, thuis.gekozenDag);
+        QCOMPARE(elders.gekozenUur, thuis.gekozenUur);
     }
 
     void optioneelVeld() {

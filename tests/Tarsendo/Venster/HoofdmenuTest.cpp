@@ -1,16 +1,26 @@
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
+#include "Tarsendo/Onderdelen/Allesselectie.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Onderdelen/Zoekveldsleutel.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
+#include <QTextEdit>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -43,6 +53,12 @@ struct Proefvenster {
         venster.setCentralWidget(midden);
         waarden.hangAan(midden);
     }
+    void toon() {
+        venster.show();
+        venster.activateWindow();
+    }
+    bool aan(const QString& titel) const { return menu->actie(titel)->isEnabled(); }
+    void doe(const QString& titel) { menu->actie(titel)->trigger(); }
     QStringList ingeschakeld() const {
         QStringList titels;
         for (QAction* a : venster.menuBar()->findChildren<QAction*>())
@@ -52,6 +68,44 @@ struct Proefvenster {
         return titels;
     }
 };
+
+const QStringList bewerkingen{u"Ongedaan maken"_s, u"Opnieuw"_s, u"Knippen"_s,
+                              u"Kopiëren"_s,       u"Plakken"_s, u"Alles selecteren"_s};
+
+// The text a field of any supported kind shows, and how a test fills it.
+QString tekstVan(QWidget* veld) {
+    if (auto* regel = qobject_cast<QLineEdit*>(veld))
+        return regel->text();
+    if (auto* tekst = qobject_cast<QTextEdit*>(veld))
+        return tekst->toPlainText();
+    if (auto* platteTekst = qobject_cast<QPlainTextEdit*>(veld))
+        return platteTekst->toPlainText();
+    if (auto* keuze = qobject_cast<QComboBox*>(veld))
+        return keuze->currentText();
+    return veld->findChild<QLineEdit*>()->text();
+}
+
+QWidget* maakVeld(const QString& soort) {
+    if (soort == u"regel")
+        return new QLineEdit(u"twee woorden"_s);
+    if (soort == u"tekst")
+        return new QTextEdit(u"twee woorden"_s);
+    if (soort == u"platte tekst")
+        return new QPlainTextEdit(u"twee woorden"_s);
+    if (soort == u"keuzelijst") {
+        auto* keuze = new QComboBox;
+        keuze->setEditable(true);
+        keuze->setEditText(u"twee woorden"_s);
+        return keuze;
+    }
+    if (soort == u"getal") {
+        auto* getal = new QSpinBox;
+        getal->setRange(0, 99999);
+        getal->setValue(4321);
+        return getal;
+    }
+    return new QDateEdit(QDate(2026, 3, 9));
+}
 
 } // namespace
 
@@ -140,6 +194,12 @@ private slots:
         QTest::newRow("vorige dag") << u"Vorige dag"_s << QKeySequence(u"Ctrl+Left"_s);
         QTest::newRow("volgende dag") << u"Volgende dag"_s << QKeySequence(u"Ctrl+Right"_s);
         QTest::newRow("geen") << u"Activiteiten mailen…"_s << QKeySequence();
+        QTest::newRow("ongedaan") << u"Ongedaan maken"_s << QKeySequence(u"Ctrl+Z"_s);
+        QTest::newRow("opnieuw") << u"Opnieuw"_s << QKeySequence(u"Ctrl+Shift+Z"_s);
+        QTest::newRow("knippen") << u"Knippen"_s << QKeySequence(u"Ctrl+X"_s);
+        QTest::newRow("kopiëren") << u"Kopiëren"_s << QKeySequence(u"Ctrl+C"_s);
+        QTest::newRow("plakken") << u"Plakken"_s << QKeySequence(u"Ctrl+V"_s);
+        QTest::newRow("alles") << u"Alles selecteren"_s << QKeySequence(u"Ctrl+A"_s);
     }
     void sneltoetsen() {
         QFETCH(QString, titel);
@@ -147,6 +207,184 @@ private slots:
         Proefvenster p;
         QVERIFY(p.menu->actie(titel));
         QCOMPARE(p.menu->actie(titel)->shortcut(), toets);
+    }
+
+    void bewerkenBegintMetDeBewerkingen() {
+        Proefvenster p;
+        QMenu* bewerken = nullptr;
+        for (QAction* a : p.venster.menuBar()->actions())
+            if (a->text() == u"Bewerken"_s)
+                bewerken = a->menu();
+        QVERIFY(bewerken);
+        QStringList titels;
+        for (QAction* a : bewerken->actions())
+            titels << (a->isSeparator() ? u"-"_s : a->text());
+        QCOMPARE(titels, (QStringList{u"Ongedaan maken"_s, u"Opnieuw"_s, u"-"_s, u"Knippen"_s, u"Kopiëren"_s,
+                                      u"Plakken"_s, u"Alles selecteren"_s, u"-"_s, u"Zoeken"_s, u"-"_s,
+                                      u"Instellingen…"_s, u"Mijn account…"_s}));
+    }
+
+    // Every command through the menu, on every kind of field the focus can be in.
+    void bewerkingenOpHetVeld_data() {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("knipbaar");
+        QTest::newRow("regel") << u"regel"_s << u"twee woorden"_s << true;
+        QTest::newRow("tekst") << u"tekst"_s << u"twee woorden"_s << true;
+        QTest::newRow("platte tekst") << u"platte tekst"_s << u"twee woorden"_s << true;
+        QTest::newRow("keuzelijst") << u"keuzelijst"_s << u"twee woorden"_s << true;
+        QTest::newRow("getal") << u"getal"_s << u"4321"_s << true;
+        // A date editor keeps a whole date: cutting it all is not a state it holds.
+        QTest::newRow("datum") << u"datum"_s << u"09/03/2026"_s << false;
+    }
+    void bewerkingenOpHetVeld() {
+        QFETCH(QString, soort);
+        QFETCH(QString, tekst);
+        QFETCH(bool, knipbaar);
+        Proefvenster p;
+        QWidget* veld = maakVeld(soort);
+        if (auto* datum = qobject_cast<QDateEdit*>(veld))
+            datum->setDisplayFormat(u"dd/MM/yyyy"_s);
+        p.venster.centralWidget()->layout()->addWidget(veld);
+        p.toon();
+        QVERIFY(QTest::qWaitForWindowActive(&p.venster));
+        QGuiApplication::clipboard()->clear();
+        veld->setFocus();
+        QTRY_VERIFY(p.aan(u"Alles selecteren"_s));
+        QCOMPARE(tekstVan(veld), tekst);
+        QVERIFY(!p.aan(u"Plakken"_s));
+        QVERIFY(!p.aan(u"Opnieuw"_s));
+
+        p.doe(u"Alles selecteren"_s);
+        QVERIFY(p.aan(u"Kopiëren"_s));
+        QVERIFY(p.aan(u"Knippen"_s));
+        p.doe(u"Kopiëren"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(), tekst);
+        QVERIFY(p.aan(u"Plakken"_s));
+        QCOMPARE(tekstVan(veld), tekst);
+        if (!knipbaar)
+            return;
+
+        p.doe(u"Knippen"_s);
+        QCOMPARE(tekstVan(veld), QString());
+        QVERIFY(!p.aan(u"Kopiëren"_s));
+        QVERIFY(!p.aan(u"Alles selecteren"_s));
+        QVERIFY(p.aan(u"Ongedaan maken"_s));
+        p.doe(u"Ongedaan maken"_s);
+        QCOMPARE(tekstVan(veld), tekst);
+        QVERIFY(p.aan(u"Opnieuw"_s));
+        p.doe(u"Opnieuw"_s);
+        QCOMPARE(tekstVan(veld), QString());
+        p.doe(u"Plakken"_s);
+        QCOMPARE(tekstVan(veld), tekst);
+    }
+
+    void ingeschakeldVolgtFocusEnVeld() {
+        Proefvenster p;
+        auto* geheim = new QLineEdit(u"wachtwoord"_s);
+        geheim->setEchoMode(QLineEdit::Password);
+        auto* vast = new QTextEdit(u"alleen te lezen"_s);
+        vast->setReadOnly(true);
+        p.venster.centralWidget()->layout()->addWidget(geheim);
+        p.venster.centralWidget()->layout()->addWidget(vast);
+        p.toon();
+        QVERIFY(QTest::qWaitForWindowActive(&p.venster));
+        QGuiApplication::clipboard()->setText(u"geplakt"_s);
+
+        p.knop->setFocus();
+        QTRY_VERIFY(!p.aan(u"Plakken"_s));
+        for (const QString& titel : bewerkingen)
+            QVERIFY2(!p.aan(titel), qPrintable(titel));
+
+        p.veld->setFocus();
+        QTRY_VERIFY(p.aan(u"Plakken"_s));
+        // The field's own signals, no change of focus.
+        p.veld->deselect();
+        QVERIFY(!p.aan(u"Kopiëren"_s));
+        p.veld->setSelection(0, 4);
+        QVERIFY(p.aan(u"Kopiëren"_s));
+        QVERIFY(p.aan(u"Knippen"_s));
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(!p.aan(u"Plakken"_s));
+        QGuiApplication::clipboard()->setText(u"geplakt"_s);
+        QVERIFY(p.aan(u"Plakken"_s));
+
+        // A password field lets nothing out; a read-only text only copies.
+        geheim->setFocus();
+        QTRY_VERIFY(p.aan(u"Alles selecteren"_s));
+        p.doe(u"Alles selecteren"_s);
+        QCOMPARE(geheim->selectedText(), u"wachtwoord"_s);
+        QVERIFY(!p.aan(u"Kopiëren"_s));
+        QVERIFY(!p.aan(u"Knippen"_s));
+        vast->setFocus();
+        QTRY_VERIFY(!p.aan(u"Plakken"_s));
+        vast->selectAll();
+        QVERIFY(p.aan(u"Kopiëren"_s));
+        QVERIFY(!p.aan(u"Knippen"_s));
+
+        vast->clearFocus();
+        QTRY_VERIFY(!p.aan(u"Kopiëren"_s));
+        QVERIFY(!p.aan(u"Alles selecteren"_s));
+    }
+
+    // A field claims its own keys: typed there, each does its work once, and the menu stays out.
+    void toetsInHetVeldDoetEenDing() {
+        QTest::failOnWarning(QRegularExpression(u"Ambiguous"_s));
+        Proefvenster p;
+        p.toon();
+        QVERIFY(QTest::qWaitForWindowActive(&p.venster));
+        int viaMenu = 0;
+        for (const QString& titel : bewerkingen)
+            connect(p.menu->actie(titel), &QAction::triggered, &p.venster, [&] { ++viaMenu; });
+        p.veld->setFocus();
+        QTRY_VERIFY(p.aan(u"Alles selecteren"_s));
+        QTest::keyClick(p.veld, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(p.veld->selectedText(), u"twee woorden"_s);
+        QTest::keyClick(p.veld, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"twee woorden"_s);
+        QTest::keyClick(p.veld, Qt::Key_End);
+        QTest::keyClick(p.veld, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(p.veld, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(p.veld->text(), u"twee woordentwee woordentwee woorden"_s);
+        QTest::keyClick(p.veld, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(p.veld->text(), u"twee woordentwee woorden"_s);
+        QTest::keyClick(p.veld, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(p.veld->text(), u"twee woordentwee woordentwee woorden"_s);
+        QCOMPARE(viaMenu, 0);
+    }
+
+    // A list with a select-all of its own keeps Ctrl+A and the menu item while it has the focus.
+    void eigenAllesSelecterenWint() {
+        QTest::failOnWarning(QRegularExpression(u"Ambiguous"_s));
+        Proefvenster p;
+        auto* lijst = new QListWidget;
+        lijst->addItems({u"Anna"_s, u"Bram"_s});
+        lijst->setSelectionMode(QAbstractItemView::MultiSelection);
+        int eigen = 0;
+        new Allesselectie(lijst, [&] {
+            ++eigen;
+            lijst->selectAll();
+        });
+        p.venster.centralWidget()->layout()->addWidget(lijst);
+        p.toon();
+        QVERIFY(QTest::qWaitForWindowActive(&p.venster));
+
+        lijst->setFocus();
+        QTRY_VERIFY(p.aan(u"Alles selecteren"_s));
+        QVERIFY(!p.aan(u"Kopiëren"_s));
+        QTest::keyClick(lijst, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(eigen, 1);
+        QCOMPARE(lijst->selectedItems().size(), 2);
+        p.doe(u"Alles selecteren"_s);
+        QCOMPARE(eigen, 2);
+
+        // Outside the list the menu selects the field's text again, by key too.
+        p.veld->setFocus();
+        QTRY_VERIFY(p.veld->hasFocus());
+        QTest::keyClick(&p.venster, Qt::Key_A, Qt::ControlModifier);
+        p.doe(u"Alles selecteren"_s);
+        QCOMPARE(eigen, 2);
+        QCOMPARE(p.veld->selectedText(), u"twee woorden"_s);
     }
 
     void hulpOokMetF1() {
