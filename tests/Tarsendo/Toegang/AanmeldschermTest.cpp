@@ -189,12 +189,15 @@ private slots:
         QTest::keyClick(scherm().wachtwoordveld(), Qt::Key_Return);
         QCOMPARE(scherm().foutblok()->tekst(), Aanmeldformulier::teKortWachtwoord());
         QTRY_VERIFY(scherm().hoofdknop()->mapTo(m_poort.get(), QPoint()).y() > knop.y());
-        QCOMPARE(plekken().first(), zonderFout.first());
+        // The card may still be shaking sideways; once it rests, nothing above the error has moved.
+        QCOMPARE(plekken().first().y(), zonderFout.first().y());
+        QCOMPARE(plekken().at(1).y(), zonderFout.at(1).y());
+        QTRY_COMPARE(plekken().first(), zonderFout.first());
         QCOMPARE(plekken().at(1), zonderFout.at(1));
         QTest::keyClicks(scherm().wachtwoordveld(), u"x"_s);
         QVERIFY(scherm().foutblok()->isHidden());
         QTRY_COMPARE(scherm().hoofdknop()->mapTo(m_poort.get(), QPoint()), knop);
-        QCOMPARE(plekken(), zonderFout);
+        QTRY_COMPARE(plekken(), zonderFout);
     }
 
     void ongeldigAdresZetFocusOpAdres() {
