@@ -350,6 +350,27 @@ public:
     bool toontAnderSchooljaar() const;
     bool kanSchooljaarWissen(const Schooljaar& jaar, const QDateTime& datum) const;
     QCoro::Task<> wisSchooljaar(Schooljaar jaar);
+    // The year after the one in view.
+    Schooljaar volgendSchooljaar() const { return Schooljaar{schooljaar().startJaar + 1}; }
+    // Carries the pupil's enrolments of `jaar` (the year in view by default) into the year after it,
+    // each a study year higher where the academy lists one, without hours, plan or choices. Only for a
+    // pupil that moves on (`overgangVanLeerling`); answers the first new enrolment.
+    std::optional<Inschrijving>
+    inschrijvingVoorVolgendJaar(const QString& leerlingId,
+                                const std::optional<Schooljaar>& jaar = std::nullopt);
+    // The same for each id, from the year in view; how many got an enrolment.
+    qint64 schrijfInVoorVolgendJaar(const QStringList& leerlingIds);
+    // Enrols a selection for year `jaar`: carried over from today's year when `jaar` is not today's,
+    // else (or when nothing carried over) one empty enrolment. Archived pupils come back first. Answers
+    // (enrolled, given − enrolled). When the year's enrolments cannot be read nobody is enrolled and
+    // `laadfout` says why, so no pupil gets a second enrolment.
+    QCoro::Task<std::pair<qint64, qint64>> schrijfInVoorSchooljaar(QStringList leerlingIds, Schooljaar jaar);
+    // The enrolments of a year: the store's for the year in view, else read; none when the read failed.
+    QCoro::Task<std::optional<QList<Inschrijving>>> laadInschrijvingenVanSchooljaar(Schooljaar jaar);
+    // Makes an archived pupil active again; the archive count drops by one, never below 0.
+    void haalLeerlingUitArchief(const QString& leerlingId);
+    // When the server next removes years that ended: 31 August 03:00 in Brussels, this year or the next.
+    static QDateTime volgendeOpruiming(const QDateTime& nu);
 
     // Lookups by id: the first match, a copy.
     std::optional<Academie> academieMetId(const std::optional<QString>& id) const;

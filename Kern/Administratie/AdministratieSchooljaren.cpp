@@ -1,7 +1,10 @@
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Uuid.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 
 #include <algorithm>
 
@@ -87,6 +90,118 @@ QCoro::Task<> Administratie::wisSchooljaar(Schooljaar jaar) {
     wijzigLesuren([&](auto& lijst) { lijst.removeIf(vanJaar); });
     wijzigLessen([&](auto& lijst) { lijst.removeIf(vanJaar); });
     wijzigRepertoire([&](auto& lijst) { lijst.removeIf(vanJaar); });
+    // Activities belong to a year as well; the wiped year's must not linger in memory.
+    wijzigActiviteiten([&](auto& lijst) { lijst.removeIf(vanJaar); });
     if (jaar == schooljaar())
         co_await kiesSchooljaar(lopendSchooljaar(m_klok.nu()));
+}
+
+std::optional<Inschrijving>
+Administratie::inschrijvingVoorVolgendJaar(const QString& leerlingId,
+                                           const std::optional<Schooljaar>& gegeven) {
+    const Schooljaar jaar = gegeven.value_or(schooljaar());
+    if (Leerlinggegevens::overgangVanLeerling(*this, leerlingId, jaar).geval != Overgang::Geval::gaatMee)
+        return std::nullopt;
+    const std::optional<Leerling> leerling = leerlingMetId(leerlingId);
+    const std::optional<Academie> academie = leerling ? academieMetId(leerling->academieId) : std::nullopt;
+    if (!academie)
+        return std::nullopt;
+    QList<Inschrijving> nieuw;
+    for (const Inschrijving& oud :
+         Leerlinggegevens::inschrijvingenVanLeerlingInSchooljaar(*this, leerlingId, jaar)) {
+        Inschrijving i;
+        i.id = nieuweUuid();
+        i.leerlingId = oud.leerlingId;
+        i.schooljaar = Schooljaar{jaar.startJaar + 1};
+        i.leerjaar = volgendLeerjaar(oud, *academie);
+        i.doelgroep = oud.doelgroep;
+        i.richting = oud.richting;
+        i.optie = oud.optie;
+        i.instrument = oud.instrument;
+        i.leerlingnaam = oud.leerlingnaam;
+        nieuw.append(i);
+    }
+    for (const Inschrijving& i : std::as_const(nieuw))
+        bewaarInschrijving(i);
+    if (nieuw.isEmpty())
+        return std::nullopt;
+    return nieuw.first();
+}
+
+qint64 Administratie::schrijfInVoorVolgendJaar(const QStringList& leerlingIds) {
+    qint64 aantal = 0;
+    for (const QString& id : leerlingIds)
+        if (inschrijvingVoorVolgendJaar(id))
+            ++aantal;
+    return aantal;
+}
+
+QCoro::Task<std::optional<QList<Inschrijving>>>
+Administratie::laadInschrijvingenVanSchooljaar(Schooljaar jaar) {
+    if (jaar == schooljaar()) {
+        QList<Inschrijving> eigen;
+        for (const Inschrijving& i : inschrijvingen())
+            if (i.schooljaar == jaar)
+                eigen.append(i);
+        co_return eigen;
+    }
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats->voorSchooljaar(jaar);
+    try {
+        QCoro::Task<QList<Inschrijving>> taak = bewaarplaats->haalInschrijvingen();
+        QList<Inschrijving> gelezen = co_await taak;
+        co_return gelezen;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::pair<qint64, qint64>> Administratie::schrijfInVoorSchooljaar(QStringList leerlingIds,
+                                                                              Schooljaar jaar) {
+    QPointer<Administratie> zelf(this);
+    const qint64 gegeven = leerlingIds.size();
+    QCoro::Task<std::optional<QList<Inschrijving>>> lezing = laadInschrijvingenVanSchooljaar(jaar);
+    const std::optional<QList<Inschrijving>> bestaand = co_await lezing;
+    if (!zelf)
+        co_return std::pair<qint64, qint64>{0, gegeven};
+    if (!bestaand) {
+        zelf->zetLaadfout(u"De inschrijvingen van "_s + jaar.label() +
+                          u" konden niet gelezen worden. Er is niemand ingeschreven; probeer het opnieuw."_s);
+        co_return std::pair<qint64, qint64>{0, gegeven};
+    }
+    QSet<QString> alIngeschreven;
+    for (const Inschrijving& i : *bestaand)
+        alIngeschreven.insert(i.leerlingId);
+    const Schooljaar vandaag = zelf->lopendSchooljaar(zelf->m_klok.nu());
+    qint64 ingeschreven = 0;
+    for (const QString& id : std::as_const(leerlingIds)) {
+        if (alIngeschreven.contains(id))
+            continue;
+        zelf->haalLeerlingUitArchief(id);
+        if (jaar != vandaag && zelf->inschrijvingVoorVolgendJaar(id, vandaag)) {
+            ++ingeschreven;
+            continue;
+        }
+        if (zelf->schrijfLeerlingIn(id, jaar))
+            ++ingeschreven;
+    }
+    co_return std::pair<qint64, qint64>{ingeschreven, gegeven - ingeschreven};
+}
+
+void Administratie::haalLeerlingUitArchief(const QString& leerlingId) {
+    std::optional<Leerling> leerling = leerlingMetId(leerlingId);
+    if (!leerling || leerling->actief)
+        return;
+    leerling->actief = true;
+    bewaarLeerling(*leerling);
+    if (aantalGearchiveerd() > 0)
+        zetAantalGearchiveerd(aantalGearchiveerd() - 1);
+}
+
+QDateTime Administratie::volgendeOpruiming(const QDateTime& nu) {
+    const QTimeZone brussel("Europe/Brussels");
+    const QDateTime hier = nu.toTimeZone(brussel);
+    QDateTime moment(QDate(hier.date().year(), 8, 31), QTime(3, 0), brussel);
+    if (hier >= moment)
+        moment = QDateTime(QDate(hier.date().year() + 1, 8, 31), QTime(3, 0), brussel);
+    return moment;
 }

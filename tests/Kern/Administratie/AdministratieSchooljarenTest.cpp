@@ -138,6 +138,13 @@ private slots:
         a.zetLesuren({lesuur(u"U1"_s, u"A"_s, 2023), lesuur(u"U2"_s, u"A"_s, 2025)});
         a.zetLessen({les(u"L1"_s, u"I"_s, 2023), les(u"L2"_s, u"J"_s, 2025)});
         a.zetRepertoire({repertoireItem(u"R1"_s, u"I"_s, 2023)});
+        Activiteit oud;
+        oud.id = u"X1"_s;
+        oud.schooljaar = Schooljaar{2023};
+        Activiteit nieuw = oud;
+        nieuw.id = u"X2"_s;
+        nieuw.schooljaar = Schooljaar{2025};
+        a.zetActiviteiten({oud, nieuw});
         const qint64 versie = a.bibliotheekversie();
         QCoro::waitFor(a.wisSchooljaar(Schooljaar{2023}));
         QCOMPARE(o.schrijfacties(), QStringList{u"wisSchooljaar 2023"_s});
@@ -146,6 +153,7 @@ private slots:
         QCOMPARE(a.lesuren().at(0).id, u"U2"_s);
         QCOMPARE(a.lessen().at(0).id, u"L2"_s);
         QVERIFY(a.repertoire().isEmpty());
+        QCOMPARE(ids(a.activiteiten()), QStringList{u"X2"_s});
         QCOMPARE(a.bibliotheekversie(), versie + 2);
         QCOMPARE(a.schooljaar().startJaar, 2025);
     }
