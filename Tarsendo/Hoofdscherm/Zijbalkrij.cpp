@@ -15,12 +15,6 @@ constexpr qreal zijmarge = 10;
 constexpr qreal bovenmarge = 5;
 constexpr qreal symboolbreedte = 18;
 constexpr qreal tussenruimte = 8;
-
-QFont aantalletters(bool opvallend) {
-    if (opvallend)
-        return Letters::caption2(QFont::Bold);
-    return Letters::stijl(Letters::Stijl::caption, QFont::Normal, true);
-}
 } // namespace
 
 Zijbalkrij::Zijbalkrij(Zijbalkinhoud::Rij rij, QWidget* ouder)
@@ -57,6 +51,12 @@ QFont Zijbalkrij::titelletters() const {
     return Letters::body(m_rij.gekozen ? QFont::DemiBold : QFont::Normal);
 }
 
+QFont Zijbalkrij::aantalletters() const {
+    if (m_rij.opvallend)
+        return Letters::stijl(Letters::Stijl::caption2, QFont::Bold, true);
+    return Letters::stijl(Letters::Stijl::caption, QFont::Normal, true);
+}
+
 QSize Zijbalkrij::sizeHint() const {
     const QFontMetricsF m(titelletters());
     const qreal hoogte = std::max<qreal>(m.height(), 18) + 2 * bovenmarge;
@@ -85,7 +85,7 @@ bool Zijbalkrij::hitButton(const QPoint& punt) const {
 }
 
 QRectF Zijbalkrij::badgevak(const QRectF& binnen) const {
-    const QFontMetricsF m(aantalletters(m_rij.opvallend));
+    const QFontMetricsF m(aantalletters());
     const QString tekst = aantaltekst();
     if (m_rij.opvallend) {
         const qreal breedte = std::max<qreal>(18, m.horizontalAdvance(tekst) + 12);
@@ -115,7 +115,7 @@ void Zijbalkrij::paintEvent(QPaintEvent*) {
     qreal rechts = binnen.right();
     if (m_rij.aantal) {
         const QRectF badge = badgevak(binnen);
-        p.setFont(aantalletters(m_rij.opvallend));
+        p.setFont(aantalletters());
         if (m_rij.opvallend) {
             QColor blauw(0x00, 0x7A, 0xFF);
             blauw.setAlphaF(0.65f);

@@ -360,6 +360,27 @@ private slots:
         QCOMPARE(geopend.size(), 2);
     }
 
+    // Counts line up in the interface font: every digit is equally wide, and no monospaced family.
+    void aantallenInGelijkeCijfers_data() {
+        QTest::addColumn<bool>("opvallend");
+        QTest::newRow("gewoon") << false;
+        QTest::newRow("opvallend") << true;
+    }
+    void aantallenInGelijkeCijfers() {
+        QFETCH(bool, opvallend);
+        Rij gegevens;
+        gegevens.titel = u"Berichten"_s;
+        gegevens.aantal = 18;
+        gegevens.opvallend = opvallend;
+        Zijbalkrij rij(gegevens);
+        const QFont letters = rij.aantalletters();
+        QVERIFY(!QFontInfo(letters).fixedPitch());
+        QCOMPARE(QFontInfo(letters).family(), QFontInfo(rij.titelletters()).family());
+        const QFontMetricsF maat(letters);
+        QCOMPARE(maat.horizontalAdvance(u"1"_s), maat.horizontalAdvance(u"8"_s));
+        QCOMPARE(rij.aantaltekst(), u"18"_s);
+    }
+
     void voetZonderSessie() {
         Opstelling o;
         Leerkracht bo;
