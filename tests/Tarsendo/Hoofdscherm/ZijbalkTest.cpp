@@ -67,7 +67,8 @@ Deling deling(const QString& id, const std::optional<QString>& ontvanger) {
     return d;
 }
 
-// What of the list is not wholly in view: the rows and the hint outside the scroll view's viewport.
+// What of the list is not wholly in view: the rows and the hint outside the scroll view's viewport,
+// and rows squeezed below their own height.
 QStringList buitenBeeld(Zijbalk& zijbalk) {
     auto* rol = zijbalk.findChild<QScrollArea*>();
     QList<QWidget*> delen{zijbalk.tip()};
@@ -75,7 +76,8 @@ QStringList buitenBeeld(Zijbalk& zijbalk) {
         delen << rij;
     QStringList buiten;
     for (QWidget* deel : delen)
-        if (!rol->viewport()->rect().contains(QRect(deel->mapTo(rol->viewport(), QPoint()), deel->size())))
+        if (!rol->viewport()->rect().contains(QRect(deel->mapTo(rol->viewport(), QPoint()), deel->size())) ||
+            deel->height() < deel->sizeHint().height())
             buiten << (deel == zijbalk.tip() ? u"tip"_s : deel->accessibleName());
     return buiten;
 }
