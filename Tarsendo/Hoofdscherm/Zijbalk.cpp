@@ -113,6 +113,8 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
     rol->setFrameShape(QFrame::NoFrame);
     rol->setWidgetResizable(true);
     rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The bar only when the rows and the hint need more room than there is; the footer stays below.
+    rol->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rol->viewport()->setAutoFillBackground(false);
     // A thin bar on the sidebar's own paper, as sidebars have.
     rol->verticalScrollBar()->setStyleSheet(
@@ -131,7 +133,7 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
     m_sectielagen->setContentsMargins(0, 0, 0, 0);
     m_sectielagen->setSpacing(1);
     inhoudlagen->addWidget(m_secties);
-    inhoudlagen->addSpacing(14);
+    inhoudlagen->addSpacing(10);
     m_tip = new Zijbalktip(administratie, voorkeuren, inhoud);
     inhoudlagen->addWidget(m_tip);
     inhoudlagen->addStretch(1);
@@ -148,10 +150,11 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
 
     auto* voetruimte = new QWidget;
     auto* voetruimtelagen = new QVBoxLayout(voetruimte);
-    voetruimtelagen->setContentsMargins(8, 8, 8, 8);
+    // Two points less around and inside the footer than the look gives, for the list's sake.
+    voetruimtelagen->setContentsMargins(6, 6, 6, 6);
     auto* voet = new Voet;
     auto* voetlagen = new QHBoxLayout(voet);
-    voetlagen->setContentsMargins(10, 7, 10, 7);
+    voetlagen->setContentsMargins(10, 5, 10, 5);
     voetlagen->setSpacing(6);
     auto* account = new Accountknop;
     m_account = account;

@@ -12,15 +12,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr qreal zijmarge = 10;
-constexpr qreal bovenmarge = 5;
+// One point less than the look gives above and below, so the list fits a window of the usual size.
+constexpr qreal bovenmarge = 4;
 constexpr qreal symboolbreedte = 18;
 constexpr qreal tussenruimte = 8;
-
-QFont aantalletters(bool opvallend) {
-    if (opvallend)
-        return Letters::caption2(QFont::Bold);
-    return Letters::stijl(Letters::Stijl::caption, QFont::Normal, true);
-}
+// The body text's line on the platform the look comes from; Noto Sans's own line box (18 at 13) is
+// taller and would push the sidebar's last rows and its hint out of a window of the usual size.
+constexpr qreal labelhoogte = 16;
 } // namespace
 
 Zijbalkrij::Zijbalkrij(Zijbalkinhoud::Rij rij, QWidget* ouder)
@@ -57,9 +55,15 @@ QFont Zijbalkrij::titelletters() const {
     return Letters::body(m_rij.gekozen ? QFont::DemiBold : QFont::Normal);
 }
 
+QFont Zijbalkrij::aantalletters() const {
+    if (m_rij.opvallend)
+        return Letters::stijl(Letters::Stijl::caption2, QFont::Bold, true);
+    return Letters::stijl(Letters::Stijl::caption, QFont::Normal, true);
+}
+
 QSize Zijbalkrij::sizeHint() const {
     const QFontMetricsF m(titelletters());
-    const qreal hoogte = std::max<qreal>(m.height(), 18) + 2 * bovenmarge;
+    const qreal hoogte = labelhoogte + 2 * bovenmarge;
     const qreal breedte =
         2 * zijmarge + symboolbreedte + tussenruimte + m.horizontalAdvance(m_rij.titel) + 4 + 30;
     return QSizeF(breedte, hoogte).toSize();
@@ -85,14 +89,14 @@ bool Zijbalkrij::hitButton(const QPoint& punt) const {
 }
 
 QRectF Zijbalkrij::badgevak(const QRectF& binnen) const {
-    const QFontMetricsF m(aantalletters(m_rij.opvallend));
+    const QFontMetricsF m(aantalletters());
     const QString tekst = aantaltekst();
     if (m_rij.opvallend) {
         const qreal breedte = std::max<qreal>(18, m.horizontalAdvance(tekst) + 12);
         return QRectF(binnen.right() - breedte, binnen.center().y() - 9, breedte, 18);
     }
     const qreal breedte = m.horizontalAdvance(tekst);
-    return QRectF(binnen.right() - breedte, binnen.top(), breedte, binnen.height());
+    return QRectF(binnen.right() - breedte, 0, breedte, height());
 }
 
 void Zijbalkrij::paintEvent(QPaintEvent*) {
@@ -115,7 +119,7 @@ void Zijbalkrij::paintEvent(QPaintEvent*) {
     qreal rechts = binnen.right();
     if (m_rij.aantal) {
         const QRectF badge = badgevak(binnen);
-        p.setFont(aantalletters(m_rij.opvallend));
+        p.setFont(aantalletters());
         if (m_rij.opvallend) {
             QColor blauw(0x00, 0x7A, 0xFF);
             blauw.setAlphaF(0.65f);
@@ -133,7 +137,8 @@ void Zijbalkrij::paintEvent(QPaintEvent*) {
     const qreal links = binnen.left() + symboolbreedte + tussenruimte;
     p.setFont(titelletters());
     p.setPen(Palet::primair());
-    const QRectF titelvak(links, binnen.top(), std::max<qreal>(0, rechts - links), binnen.height());
+    // Centred over the whole row: the font's line box is taller than the label.
+    const QRectF titelvak(links, vak.top(), std::max<qreal>(0, rechts - links), vak.height());
     p.drawText(titelvak, Qt::AlignVCenter | Qt::AlignLeft,
                QFontMetricsF(titelletters()).elidedText(m_rij.titel, Qt::ElideRight, titelvak.width()));
 }

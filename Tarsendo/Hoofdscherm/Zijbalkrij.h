@@ -21,6 +21,7 @@ public:
     QColor achtergrond() const;
     QColor symboolkleur() const;
     QFont titelletters() const;
+    QFont aantalletters() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

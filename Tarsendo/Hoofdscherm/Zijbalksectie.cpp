@@ -12,7 +12,8 @@ Zijbalksectie::Zijbalksectie(const QString& titel, QWidget* ouder) : QWidget(oud
     m_lagen->setSpacing(1);
     m_kop = new QLabel(titel);
     m_kop->setFont(Letters::caption(QFont::DemiBold));
-    m_kop->setContentsMargins(10, 14, 0, 3);
+    // Less room above the heading than the look gives: the sections fit a window of the usual size.
+    m_kop->setContentsMargins(10, 8, 0, 2);
     QPalette palet = m_kop->palette();
     palet.setColor(QPalette::WindowText, Palet::tertiair());
     m_kop->setPalette(palet);

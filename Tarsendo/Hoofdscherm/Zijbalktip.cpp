@@ -18,8 +18,9 @@ using namespace Qt::StringLiterals;
 Zijbalktip::Zijbalktip(Administratie& administratie, Voorkeuren& voorkeuren, QWidget* ouder)
     : QWidget(ouder), m_administratie(&administratie), m_voorkeuren(voorkeuren) {
     auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(12, 12, 12, 12);
-    lagen->setSpacing(10);
+    // A little tighter than the look gives, so the whole card shows under the rows.
+    lagen->setContentsMargins(10, 10, 10, 10);
+    lagen->setSpacing(6);
 
     auto* rij = new QHBoxLayout;
     rij->setSpacing(8);

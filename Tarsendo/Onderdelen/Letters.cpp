@@ -12,7 +12,7 @@ QFont systeem(qreal grootte, QFont::Weight gewicht) {
     return f;
 }
 
-QFont stijl(Stijl stijl, QFont::Weight gewicht, bool mono, qreal spatiering) {
+QFont stijl(Stijl stijl, QFont::Weight gewicht, bool gelijkeCijfers, qreal spatiering) {
     qreal grootte = 13;
     switch (stijl) {
     case Stijl::body:
@@ -35,11 +35,10 @@ QFont stijl(Stijl stijl, QFont::Weight gewicht, bool mono, qreal spatiering) {
         grootte = 15;
         break;
     }
+    // Noto Sans and DejaVu Sans draw every digit equally wide, so numbers line up in the interface
+    // font itself; a monospaced family would look foreign beside it.
+    Q_UNUSED(gelijkeCijfers);
     QFont f = systeem(grootte, gewicht);
-    if (mono) {
-        f.setFamilies({u"DejaVu Sans Mono"_s, u"Noto Sans Mono"_s});
-        f.setStyleHint(QFont::Monospace);
-    }
     if (spatiering != 0)
         f.setLetterSpacing(QFont::AbsoluteSpacing, spatiering);
     return f;

@@ -7,7 +7,10 @@ namespace Letters {
 
 enum class Stijl { body, callout, caption, caption2, headline, title3 };
 
-QFont stijl(Stijl stijl, QFont::Weight gewicht = QFont::Normal, bool mono = false, qreal spatiering = 0);
+// `gelijkeCijfers` asks for digits of one width (counts, codes, dates that must line up); the
+// interface font has them already, so the family stays the same.
+QFont stijl(Stijl stijl, QFont::Weight gewicht = QFont::Normal, bool gelijkeCijfers = false,
+            qreal spatiering = 0);
 QFont systeem(qreal grootte, QFont::Weight gewicht = QFont::Normal);
 
 inline QFont body(QFont::Weight g = QFont::Normal) {
@@ -22,7 +25,7 @@ inline QFont caption(QFont::Weight g = QFont::Normal) {
 inline QFont caption2(QFont::Weight g = QFont::Normal) {
     return stijl(Stijl::caption2, g);
 }
-// The small capitals of field labels and status pills: caption2, monospaced, medium, widened.
+// The small capitals of field labels and status pills: caption2, digits of one width, medium, widened.
 inline QFont kleineKapitalen(qreal spatiering) {
     return stijl(Stijl::caption2, QFont::Medium, true, spatiering);
 }

@@ -35,7 +35,11 @@ private slots:
         QCOMPARE(pil.bekijkknop()->isVisible(), knoppen);
         QCOMPARE(pil.wegknop()->isVisible(), knoppen);
         QCOMPARE(pil.findChild<QProgressBar*>()->isVisible(), stand == Stand::bezig);
-        QCOMPARE(QFontInfo(pil.tekstlabel()->font()).fixedPitch(), stand == Stand::bezig);
+        // Changing counts keep their width in the interface font itself.
+        const QFont letters = pil.tekstlabel()->font();
+        QVERIFY(!QFontInfo(letters).fixedPitch());
+        QCOMPARE(QFontMetricsF(letters).horizontalAdvance(u"1"_s),
+                 QFontMetricsF(letters).horizontalAdvance(u"8"_s));
     }
 
     // "Bekijk" opens the explanation below the button; without a way to try again it has two lines.

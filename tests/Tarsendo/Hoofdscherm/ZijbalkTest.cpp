@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +65,21 @@ Deling deling(const QString& id, const std::optional<QString>& ontvanger) {
     d.id = id;
     d.ontvangerId = ontvanger;
     return d;
+}
+
+// What of the list is not wholly in view: the rows and the hint outside the scroll view's viewport,
+// and rows squeezed below their own height.
+QStringList buitenBeeld(Zijbalk& zijbalk) {
+    auto* rol = zijbalk.findChild<QScrollArea*>();
+    QList<QWidget*> delen{zijbalk.tip()};
+    for (auto* rij : zijbalk.rijen())
+        delen << rij;
+    QStringList buiten;
+    for (QWidget* deel : delen)
+        if (!rol->viewport()->rect().contains(QRect(deel->mapTo(rol->viewport(), QPoint()), deel->size())) ||
+            deel->height() < deel->sizeHint().height())
+            buiten << (deel == zijbalk.tip() ? u"tip"_s : deel->accessibleName());
+    return buiten;
 }
 
 } // namespace
@@ -358,6 +375,59 @@ private slots:
         Zijbalk::openApart(nullptr, Zijbalkkeuze::berichten, true, false);
         QTest::qWait(10);
         QCOMPARE(geopend.size(), 2);
+    }
+
+    // Counts line up in the interface font: every digit is equally wide, and no monospaced family.
+    void aantallenInGelijkeCijfers_data() {
+        QTest::addColumn<bool>("opvallend");
+        QTest::newRow("gewoon") << false;
+        QTest::newRow("opvallend") << true;
+    }
+    void aantallenInGelijkeCijfers() {
+        QFETCH(bool, opvallend);
+        Rij gegevens;
+        gegevens.titel = u"Berichten"_s;
+        gegevens.aantal = 18;
+        gegevens.opvallend = opvallend;
+        Zijbalkrij rij(gegevens);
+        const QFont letters = rij.aantalletters();
+        QVERIFY(!QFontInfo(letters).fixedPitch());
+        QCOMPARE(QFontInfo(letters).family(), QFontInfo(rij.titelletters()).family());
+        const QFontMetricsF maat(letters);
+        QCOMPARE(maat.horizontalAdvance(u"1"_s), maat.horizontalAdvance(u"8"_s));
+        QCOMPARE(rij.aantaltekst(), u"18"_s);
+    }
+
+    // The sidebar's room in a window of the first size (1280 x 820) with its tab bar shown (722
+    // points; 753 without tabs): every row of a new teacher and the whole hint show without a scroll
+    // bar. Lower down, rows and hint scroll as one list above the footer, which stays at the bottom.
+    void pastInHetVensterEnRoltDaaronder() {
+        Opstelling o;
+        Leerkracht an;
+        an.id = u"an"_s;
+        an.naam = u"An Peeters"_s;
+        an.email = u"an@voorbeeld.be"_s;
+        Administratie& a = o.maak(an);
+        a.zetGeladen(true);
+        Zijbalk zijbalk(a, nullptr, nullptr, o.voorkeuren, {});
+        zijbalk.resize(210, 722);
+        zijbalk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&zijbalk));
+        QVERIFY(zijbalk.tip()->isVisible());
+        QCOMPARE(zijbalk.rijen().size(), 15);
+        QScrollBar* balk = zijbalk.findChild<QScrollArea*>()->verticalScrollBar();
+        QTRY_COMPARE(buitenBeeld(zijbalk), QStringList());
+        QVERIFY(!balk->isVisible());
+
+        zijbalk.resize(210, 420);
+        QTRY_VERIFY(balk->isVisible());
+        QVERIFY(buitenBeeld(zijbalk).contains(u"tip"_s));
+        const QRect voet(zijbalk.accountknop()->mapTo(&zijbalk, QPoint()), zijbalk.accountknop()->size());
+        QVERIFY(voet.bottom() < zijbalk.height() && voet.bottom() > zijbalk.height() - 30);
+        balk->setValue(balk->maximum());
+        QVERIFY(!buitenBeeld(zijbalk).contains(u"tip"_s));
+        QCOMPARE(QRect(zijbalk.accountknop()->mapTo(&zijbalk, QPoint()), zijbalk.accountknop()->size()),
+                 voet);
     }
 
     void voetZonderSessie() {
