@@ -7,6 +7,7 @@
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -181,6 +182,10 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
             }
         });
         return zijbalk;
+    });
+    // The first-start screen offers to sign out of this session.
+    schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {
+        return new EersteAcademie(model.administratie(), sessiePtr);
     });
     return schermen;
 }

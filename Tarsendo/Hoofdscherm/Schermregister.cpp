@@ -2,6 +2,9 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
+#include "Tarsendo/Instellingen/EersteAcademie.h"
+#include "Tarsendo/Instellingen/Instellingenpaginas.h"
+#include "Tarsendo/Instellingen/NieuweAcademie.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -12,7 +15,6 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -131,64 +133,6 @@ QWidget* zijbalkStandin(HoofdSchermModel& model) {
     return lijst;
 }
 
-QWidget* eersteStartStandin(HoofdSchermModel& model) {
-    auto* scherm = new QWidget;
-    scherm->setObjectName(u"standin:EersteAcademie"_s);
-    auto* lagen = new QVBoxLayout(scherm);
-    lagen->setSpacing(10);
-    lagen->addStretch(1);
-    lagen->addWidget(tekstlabel(u"Welkom"_s, Letters::Stijl::title3, QFont::DemiBold, Palet::primair()));
-    lagen->addWidget(tekstlabel(u"Voeg je eerste academie toe om te beginnen."_s, Letters::Stijl::body,
-                                QFont::Normal, Palet::secundair()));
-    auto* knop = new Bladknop(u"Academie toevoegen"_s, true);
-    knop->setObjectName(u"academieToevoegen"_s);
-    QPointer<HoofdSchermModel> m(&model);
-    QObject::connect(knop, &QAbstractButton::clicked, scherm, [m] {
-        if (m)
-            m->wijzig([](HoofdSchermModel::Stand& s) { s.nieuweAcademie = true; });
-    });
-    auto* rij = new QHBoxLayout;
-    rij->addStretch(1);
-    rij->addWidget(knop);
-    rij->addStretch(1);
-    lagen->addLayout(rij);
-    lagen->addStretch(1);
-    return scherm;
-}
-
-QDialog* nieuweAcademie(HoofdSchermModel& model, QWidget* ouder) {
-    auto* blad = new QDialog(ouder);
-    blad->setWindowTitle(u"Nieuwe academie"_s);
-    auto* lagen = new QVBoxLayout(blad);
-    lagen->addWidget(new QLabel(u"Naam van de academie"_s));
-    auto* naam = new QLineEdit;
-    naam->setObjectName(u"naam"_s);
-    lagen->addWidget(naam);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch(1);
-    auto* annuleer = new Bladknop(u"Annuleer"_s);
-    auto* maak = new Bladknop(u"Voeg toe"_s, true);
-    maak->setEnabled(false);
-    knoppen->addWidget(annuleer);
-    knoppen->addWidget(maak);
-    lagen->addLayout(knoppen);
-    QObject::connect(naam, &QLineEdit::textChanged, maak,
-                     [maak](const QString& tekst) { maak->setEnabled(!tekst.trimmed().isEmpty()); });
-    QObject::connect(annuleer, &QAbstractButton::clicked, blad, &QDialog::reject);
-    // Return in the name field adds the academy, as the main button would.
-    QObject::connect(naam, &QLineEdit::returnPressed, maak, [maak] {
-        if (maak->isEnabled())
-            maak->click();
-    });
-    QPointer<HoofdSchermModel> m(&model);
-    QObject::connect(maak, &QAbstractButton::clicked, blad, [m, naam, blad] {
-        if (m)
-            m->maakAcademie(naam->text().trimmed());
-        blad->accept();
-    });
-    return blad;
-}
-
 QDialog* lesmomentvraag(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
     QMessageBox* vraag = Vraagvenster::maak(ouder, blad.titel, blad.bericht);
     // The main screen keeps the sheet and deletes it when it is done.
@@ -206,12 +150,37 @@ QDialog* lesmomentvraag(HoofdSchermModel& model, const HoofdSchermModel::Blad& b
     return vraag;
 }
 
-QDialog* bladStandin(const HoofdSchermModel::Blad& blad, QWidget* ouder) {
+} // namespace
+
+Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
+    zetEersteStart(
+        [](HoofdSchermModel& model) { return new EersteAcademie(model.administratie(), nullptr); });
+    zetBlad(Bladsoort::nieuweAcademie,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
+                QPointer<HoofdSchermModel> m(&model);
+                return new NieuweAcademie(
+                    [m](const QString& naam) {
+                        if (m)
+                            m->maakAcademie(naam);
+                    },
+                    ouder);
+            });
+    zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
+    zetKolom(
+        Kolomsoort::instellingenpagina, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+            if (const auto maker = Instellingenpaginas::maker(kolom.pagina.value_or(Instelling::schooljaar)))
+                return (*maker)(model);
+            return standin(schermnaam(kolom.soort), over(model, kolom));
+        });
+}
+
+QDialog* Schermregister::standinblad(const QString& naam, int breedte, QWidget* ouder) {
     auto* dialoog = new QDialog(ouder);
-    dialoog->setWindowTitle(Schermregister::bladnaam(blad.soort));
-    dialoog->setMinimumWidth(blad.breedte > 0 ? blad.breedte : 420);
+    dialoog->setObjectName(u"standinblad:"_s + naam);
+    dialoog->setWindowTitle(naam);
+    dialoog->setMinimumWidth(breedte > 0 ? breedte : 420);
     auto* lagen = new QVBoxLayout(dialoog);
-    lagen->addWidget(standin(Schermregister::bladnaam(blad.soort), {}));
+    lagen->addWidget(standin(naam, {}));
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
     auto* sluit = new Bladknop(u"Sluit"_s, true);
@@ -219,14 +188,6 @@ QDialog* bladStandin(const HoofdSchermModel::Blad& blad, QWidget* ouder) {
     lagen->addLayout(knoppen);
     QObject::connect(sluit, &QAbstractButton::clicked, dialoog, &QDialog::reject);
     return dialoog;
-}
-
-} // namespace
-
-Schermregister::Schermregister() : m_zijbalk(zijbalkStandin), m_eersteStart(eersteStartStandin) {
-    zetBlad(Bladsoort::nieuweAcademie, [](HoofdSchermModel& model, const HoofdSchermModel::Blad&,
-                                          QWidget* ouder) { return nieuweAcademie(model, ouder); });
-    zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
 }
 
 void Schermregister::zetKolom(HoofdSchermModel::Kolomsoort soort, Kolommaker maker) {
@@ -260,7 +221,7 @@ QDialog* Schermregister::maakBlad(HoofdSchermModel& model, const HoofdSchermMode
                                   QWidget* ouder) const {
     if (const auto maker = m_bladen.constFind(int(blad.soort)); maker != m_bladen.cend())
         return (*maker)(model, blad, ouder);
-    return bladStandin(blad, ouder);
+    return standinblad(bladnaam(blad.soort), blad.breedte, ouder);
 }
 
 QString Schermregister::schermnaam(HoofdSchermModel::Kolomsoort soort) {

@@ -32,6 +32,9 @@ public:
     QWidget* maakEersteStart(HoofdSchermModel& model) const { return m_eersteStart(model); }
     QDialog* maakBlad(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) const;
 
+    // A sheet that is not built yet: its name, "Dit scherm volgt nog." and a button that closes it.
+    static QDialog* standinblad(const QString& naam, int breedte, QWidget* ouder);
+
     // The name of the screen or sheet that will come in a stand-in's place.
     static QString schermnaam(HoofdSchermModel::Kolomsoort soort);
     static QString bladnaam(HoofdSchermModel::Blad::Soort soort);

@@ -195,7 +195,7 @@ void HoofdSchermTest::bladOpentEnSluitViaHetModel() {
     naam->setText(u"Muziekschool"_s);
     auto knoppen = s.blad()->findChildren<QAbstractButton*>();
     for (QAbstractButton* knop : knoppen)
-        if (knop->text() == u"Voeg toe"_s)
+        if (knop->text() == u"Maak aan"_s)
             knop->click();
     QTRY_COMPARE(s.keuze(), std::optional<Z>(Z::instellingen));
     QCOMPARE(v.a->academies().last().naam, u"Muziekschool"_s);
