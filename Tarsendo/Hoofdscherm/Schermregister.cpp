@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
+#include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -227,6 +228,11 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin), m_eersteStart(eers
     zetBlad(Bladsoort::nieuweAcademie, [](HoofdSchermModel& model, const HoofdSchermModel::Blad&,
                                           QWidget* ouder) { return nieuweAcademie(model, ouder); });
     zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
+    zetBlad(Bladsoort::vakkenkiezer,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
+                return new Vakkenkiezer(model.administratie(), blad.item.value_or(QString()), {},
+                                        blad.breedte > 0 ? blad.breedte : 560, ouder);
+            });
 }
 
 void Schermregister::zetKolom(HoofdSchermModel::Kolomsoort soort, Kolommaker maker) {
