@@ -5,6 +5,7 @@
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Instellingen/Instellingenpaginas.h"
 #include "Tarsendo/Instellingen/NieuweAcademie.h"
+#include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -166,6 +167,11 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                     ouder);
             });
     zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
+    zetBlad(Bladsoort::vakkenkiezer,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
+                return new Vakkenkiezer(model.administratie(), blad.item.value_or(QString()), {},
+                                        blad.breedte > 0 ? blad.breedte : 560, ouder);
+            });
     zetKolom(
         Kolomsoort::instellingenpagina, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
             if (const auto maker = Instellingenpaginas::maker(kolom.pagina.value_or(Instelling::schooljaar)))

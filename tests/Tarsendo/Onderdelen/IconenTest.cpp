@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkinhoud.h"
+#include "Tarsendo/Instellingen/VakkenkiezerModel.h"
 
 #include <QFile>
 #include <QSvgRenderer>
@@ -36,6 +37,12 @@ private slots:
               u"building.2"_s, u"checklist"_s, u"eye"_s, u"chevron.right"_s, u"questionmark"_s,
               u"list.bullet"_s, u"calendar"_s})
             QTest::addRow("venster: %s", qPrintable(symbool)) << symbool;
+        // The subject picker's family cards by group, its other cards, and the subject sheet.
+        for (const QString& groep : Academie::Instrument::vakgroepen + QStringList{u"Eigen"_s})
+            QTest::addRow("vakgroep: %s", qPrintable(groep)) << VakkenkiezerModel::vakgroepsymbool(groep);
+        for (const auto& symbool : {u"star"_s, u"star.fill"_s, u"plus.square.dashed"_s, u"music.note"_s,
+                                    u"arrow.triangle.2.circlepath"_s})
+            QTest::addRow("vakken: %s", qPrintable(symbool)) << symbool;
     }
     void elkSymboolHeeftEenTekening() {
         QFETCH(QString, symbool);
