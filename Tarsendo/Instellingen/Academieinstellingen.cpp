@@ -6,7 +6,9 @@
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Instellingen/Afzenderveld.h"
 #include "Tarsendo/Instellingen/Instellingrij.h"
+#include "Tarsendo/Instellingen/Instrumentblad.h"
 #include "Tarsendo/Instellingen/Kleurkiezer.h"
+#include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Onderdelen/Academiekleur.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
@@ -401,13 +403,11 @@ void Academieinstellingen::kiesVakken(const QString& academieId) {
         m_hoofd->wijzig([academieId](HoofdSchermModel::Stand& s) { s.vakkenKiezenVoor = academieId; });
         return;
     }
-    openBlad(Schermregister::standinblad(u"Vakken kiezen"_s, 560, this), {});
+    openBlad(new Vakkenkiezer(m_model->administratie(), academieId, {}, 560, this), {});
 }
 
 void Academieinstellingen::bewerkVak(const Instrumentbewerking& bewerking) {
-    // The subject sheet comes in its own time.
-    Q_UNUSED(bewerking);
-    openBlad(Schermregister::standinblad(u"Vak bewerken"_s, 460, this), {});
+    openBlad(new Instrumentblad(m_model->administratie(), bewerking, this), {});
 }
 
 void Academieinstellingen::verwijderVestiging(const QString& academieId,

@@ -11,7 +11,9 @@
 
 #include <QCoro/QCoroTask>
 
+#include "Tarsendo/Instellingen/Instrumentbewerking.h"
 #include <functional>
+
 #include <optional>
 
 class Administratie;
@@ -20,12 +22,6 @@ class Administratie;
 struct Academieverwijzing {
     QString id;
     bool operator==(const Academieverwijzing&) const = default;
-};
-
-struct Instrumentbewerking {
-    QString academieId;
-    std::optional<Academie::Instrument> bestaand;
-    bool operator==(const Instrumentbewerking&) const = default;
 };
 
 struct Vestigingbewerking {

@@ -10,4 +10,5 @@ struct Instrumentbewerking {
     Academie::Instrument bestaand;
 
     QString id() const { return academieId + u'-' + bestaand.naam; }
+    bool operator==(const Instrumentbewerking&) const = default;
 };
