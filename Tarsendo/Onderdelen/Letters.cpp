@@ -34,6 +34,9 @@ QFont stijl(Stijl stijl, QFont::Weight gewicht, bool mono, qreal spatiering) {
     case Stijl::title3:
         grootte = 15;
         break;
+    case Stijl::title2:
+        grootte = 17;
+        break;
     }
     QFont f = systeem(grootte, gewicht);
     if (mono) {

@@ -5,7 +5,7 @@
 // The text styles of the interface, in pixel sizes that match the layout's points.
 namespace Letters {
 
-enum class Stijl { body, callout, caption, caption2, headline, title3 };
+enum class Stijl { body, callout, caption, caption2, headline, title3, title2 };
 
 QFont stijl(Stijl stijl, QFont::Weight gewicht = QFont::Normal, bool mono = false, qreal spatiering = 0);
 QFont systeem(qreal grootte, QFont::Weight gewicht = QFont::Normal);
