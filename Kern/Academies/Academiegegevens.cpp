@@ -85,4 +85,26 @@ QList<Academie::Vestiging> vestigingenVanAcademie(const Administratie& administr
     return uit;
 }
 
+QList<Lesuur> lesurenVanVestiging(const Administratie& administratie, const QString& vestigingId) {
+    QList<Lesuur> uren;
+    for (const Lesuur& lesuur : administratie.lesuren())
+        if (lesuur.schooljaar == administratie.schooljaar() && lesuur.vestiging == vestigingId)
+            uren.append(lesuur);
+    Volgordes::sorteerLesuren(uren);
+    return uren;
+}
+
+qint64 aantalLeerlingenVanVestiging(const Administratie& administratie, const QString& vestigingId) {
+    QSet<QString> uurIds;
+    for (const Lesuur& lesuur : lesurenVanVestiging(administratie, vestigingId))
+        uurIds.insert(lesuur.id);
+    QSet<QString> leerlingIds;
+    for (const Inschrijving& inschrijving : administratie.inschrijvingen())
+        if (inschrijving.schooljaar == administratie.schooljaar() &&
+            std::any_of(inschrijving.lesuurIds.cbegin(), inschrijving.lesuurIds.cend(),
+                        [&](const QString& id) { return uurIds.contains(id); }))
+            leerlingIds.insert(inschrijving.leerlingId);
+    return leerlingIds.size();
+}
+
 } // namespace Academiegegevens

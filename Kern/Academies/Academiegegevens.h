@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Academies/Academie.h"
+#include "Kern/Lessen/Lesuur.h"
 
 #include <QList>
 #include <QString>
@@ -25,5 +26,10 @@ QStringList instrumentnamenVanAcademie(const Administratie& administratie,
                                        const std::optional<QString>& academieId);
 QList<Academie::Vestiging> vestigingenVanAcademie(const Administratie& administratie,
                                                   const std::optional<QString>& academieId);
+// The hours of the year in view at the branch, one-off hours included, Monday first; the hour's
+// academy plays no part.
+QList<Lesuur> lesurenVanVestiging(const Administratie& administratie, const QString& vestigingId);
+// The pupils enrolled this year in at least one of those hours, each counted once.
+qint64 aantalLeerlingenVanVestiging(const Administratie& administratie, const QString& vestigingId);
 
 } // namespace Academiegegevens

@@ -393,6 +393,13 @@ public:
     void verwijderVak(const QString& naam, const QString& academieId);
     void voegSpecialisatiegraadToe(const QString& academieId);
 
+    // Branches: each change saves the whole academy. An academy id that no academy has changes nothing.
+    std::optional<Academie::Vestiging> maakVestiging(const QString& academieId, const QString& naam);
+    // Replaces the branch with the same id, or appends it; a branch this store deleted stays deleted.
+    void bewaarVestiging(const Academie::Vestiging& vestiging, const QString& academieId);
+    // Refused below two branches; the branch's lesson hours of every year in memory go first.
+    void verwijderVestiging(const QString& vestigingId, const QString& academieId);
+
     // Pupil photos. A photo key names the local copy "{key}.jpg" in the folder "Leerlingfotos" of the
     // caches folder and, in the file store, the file at the photo path of the pupil and the key.
     static QString leerlingfotomap();
@@ -474,6 +481,7 @@ public:
     // Removals by id: every match goes, the others keep their order.
     void verwijderInschrijving(const QString& id);
     void verwijderLeerling(const QString& id);
+    // The enrolments placed in the hour lose it, each saved.
     void verwijderLesuur(const QString& id);
     void verwijderRepertoireItem(const QString& id);
     void verwijderActiviteit(const QString& id);
@@ -604,6 +612,8 @@ private:
                                               QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
 
     std::optional<Roosterjaar> m_nevenrooster;
+    // An editor still open on a deleted branch may save it late; it must not come back.
+    QSet<QString> m_verwijderdeVestigingen;
     std::shared_ptr<Bewaarplaats> m_bewaarplaats;
     std::shared_ptr<Bestandsopslag> m_bestanden;
     std::shared_ptr<Deeldienst> m_delen;

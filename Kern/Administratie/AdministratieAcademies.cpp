@@ -137,6 +137,55 @@ QCoro::Task<> Administratie::verwijderAcademie(QString id) {
         zelf->zetAantalGearchiveerd(gearchiveerd);
 }
 
+// Branches ---------------------------------------------------------------------------------------
+
+std::optional<Academie::Vestiging> Administratie::maakVestiging(const QString& academieId,
+                                                                const QString& naam) {
+    std::optional<Academie> academie = academieMetId(academieId);
+    if (!academie)
+        return std::nullopt;
+    const Academie::Vestiging vestiging{nieuweUuid(), naam, std::nullopt};
+    QList<Academie::Vestiging> vestigingen = academie->alleVestigingen();
+    vestigingen.append(vestiging);
+    academie->vestigingen = vestigingen;
+    bewaarAcademie(*academie);
+    return vestiging;
+}
+
+void Administratie::bewaarVestiging(const Academie::Vestiging& vestiging, const QString& academieId) {
+    std::optional<Academie> academie = academieMetId(academieId);
+    if (!academie)
+        return;
+    QList<Academie::Vestiging> vestigingen = academie->alleVestigingen();
+    const auto plek = std::find_if(vestigingen.begin(), vestigingen.end(),
+                                   [&](const Academie::Vestiging& v) { return v.id == vestiging.id; });
+    if (plek != vestigingen.end())
+        *plek = vestiging;
+    else if (m_verwijderdeVestigingen.contains(vestiging.id))
+        return;
+    else
+        vestigingen.append(vestiging);
+    academie->vestigingen = vestigingen;
+    bewaarAcademie(*academie);
+}
+
+void Administratie::verwijderVestiging(const QString& vestigingId, const QString& academieId) {
+    std::optional<Academie> academie = academieMetId(academieId);
+    if (!academie || academie->alleVestigingen().size() < 2)
+        return;
+    m_verwijderdeVestigingen.insert(vestigingId);
+    QStringList uurIds;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.academieId == academieId && lesuur.vestiging == vestigingId)
+            uurIds.append(lesuur.id);
+    for (const QString& id : std::as_const(uurIds))
+        verwijderLesuur(id);
+    QList<Academie::Vestiging> vestigingen = academie->alleVestigingen();
+    vestigingen.removeIf([&](const Academie::Vestiging& v) { return v.id == vestigingId; });
+    academie->vestigingen = vestigingen;
+    bewaarAcademie(*academie);
+}
+
 // Subjects and grades ----------------------------------------------------------------------------
 
 void Administratie::bewaarVak(const QString& naam, const QString& vakgroep, const QString& academieId,

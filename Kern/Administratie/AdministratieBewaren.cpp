@@ -237,6 +237,11 @@ void Administratie::verwijderLeerling(const QString& id) {
 
 void Administratie::verwijderLesuur(const QString& id) {
     wijzigLesuren([&](QList<Lesuur>& lijst) { verwijderAlleMetId(lijst, id); });
+    const QList<Inschrijving> alle = inschrijvingen();
+    for (Inschrijving inschrijving : alle) {
+        if (inschrijving.lesuurIds.removeAll(id) > 0)
+            bewaarInschrijving(inschrijving);
+    }
     opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLesuur(id); },
                   u"Lesmoment "_s + Weergave::aangehaald(id));
 }

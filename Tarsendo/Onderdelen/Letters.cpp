@@ -34,6 +34,9 @@ QFont stijl(Stijl stijl, QFont::Weight gewicht, bool gelijkeCijfers, qreal spati
     case Stijl::title3:
         grootte = 15;
         break;
+    case Stijl::title2:
+        grootte = 17;
+        break;
     }
     // Noto Sans and DejaVu Sans draw every digit equally wide, so numbers line up in the interface
     // font itself; a monospaced family would look foreign beside it.

@@ -5,7 +5,7 @@
 // The text styles of the interface, in pixel sizes that match the layout's points.
 namespace Letters {
 
-enum class Stijl { body, callout, caption, caption2, headline, title3 };
+enum class Stijl { body, callout, caption, caption2, headline, title3, title2 };
 
 // `gelijkeCijfers` asks for digits of one width (counts, codes, dates that must line up); the
 // interface font has them already, so the family stays the same.

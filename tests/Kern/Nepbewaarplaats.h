@@ -101,6 +101,7 @@ public:
         return schrijf(u"bewaarInschrijving "_s + inschrijving.id);
     }
     QCoro::Task<> bewaarLesuur(Lesuur lesuur) override { return schrijf(u"bewaarLesuur "_s + lesuur.id); }
+    QCoro::Task<> verwijderLesuur(QString id) override { return schrijf(u"verwijderLesuur "_s + id); }
     QCoro::Task<> bewaarLes(Les les) override { return schrijf(u"bewaarLes "_s + les.id); }
     QCoro::Task<> verwijderLes(QString id) override { return schrijf(u"verwijderLes "_s + id); }
     QCoro::Task<> bewaarWerk(Werk werk) override { return schrijf(u"bewaarWerk "_s + werk.id); }
