@@ -8,7 +8,9 @@
 #include "Tarsendo/Instellingen/Instellingrij.h"
 #include "Tarsendo/Instellingen/Instrumentblad.h"
 #include "Tarsendo/Instellingen/Kleurkiezer.h"
+#include "Tarsendo/Instellingen/NieuweVestiging.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
+#include "Tarsendo/Instellingen/Vestigingfiche.h"
 #include "Tarsendo/Onderdelen/Academiekleur.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
@@ -421,7 +423,17 @@ void Academieinstellingen::verwijderVestiging(const QString& academieId,
 
 void Academieinstellingen::openNieuweVestiging() {
     QPointer<Model> model(m_model);
-    openBlad(Schermregister::standinblad(u"Nieuwe vestiging"_s, 400, this), [model] {
+    const std::optional<Academieverwijzing> academie = m_model->nieuweVestigingIn();
+    if (!academie)
+        return;
+    const QString academieId = academie->id;
+    auto* blad = new NieuweVestiging(
+        [model, academieId](const QString& naam) {
+            if (model)
+                model->vestigingGemaakt(academieId, naam);
+        },
+        this);
+    openBlad(blad, [model] {
         if (model)
             model->nieuweVestigingGesloten();
     });
@@ -429,9 +441,16 @@ void Academieinstellingen::openNieuweVestiging() {
 
 void Academieinstellingen::openVestiging() {
     QPointer<Model> model(m_model);
-    QDialog* blad = Schermregister::standinblad(u"Vestiging"_s, 560, this);
-    blad->setFixedSize(560, 560);
-    openBlad(blad, [model] {
+    const std::optional<Vestigingbewerking> open = m_model->vestigingOpen();
+    Vestigingfiche* fiche =
+        open ? Vestigingfiche::toon(this, m_model->administratie(), open->academieId, open->vestiging.id)
+             : nullptr;
+    if (!fiche) {
+        m_model->vestigingGesloten();
+        return;
+    }
+    m_blad = fiche;
+    connect(fiche, &QDialog::finished, this, [model] {
         if (model)
             model->vestigingGesloten();
     });

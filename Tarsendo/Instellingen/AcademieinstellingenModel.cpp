@@ -63,25 +63,11 @@ QList<Academie::Instrument> AcademieinstellingenModel::vakvolgorde(QList<Academi
 }
 
 qint64 AcademieinstellingenModel::lesmomentenVan(const QString& vestigingId) const {
-    const Administratie& a = *m_administratie;
-    return std::count_if(a.lesuren().cbegin(), a.lesuren().cend(), [&](const Lesuur& u) {
-        return u.schooljaar == a.schooljaar() && u.vestiging == vestigingId;
-    });
+    return Academiegegevens::lesurenVanVestiging(*m_administratie, vestigingId).size();
 }
 
 qint64 AcademieinstellingenModel::leerlingenVan(const QString& vestigingId) const {
-    const Administratie& a = *m_administratie;
-    QSet<QString> uren;
-    for (const Lesuur& u : a.lesuren())
-        if (u.schooljaar == a.schooljaar() && u.vestiging == vestigingId)
-            uren.insert(u.id);
-    QSet<QString> leerlingen;
-    for (const Inschrijving& i : a.inschrijvingen())
-        if (i.schooljaar == a.schooljaar() &&
-            std::any_of(i.lesuurIds.cbegin(), i.lesuurIds.cend(),
-                        [&](const QString& id) { return uren.contains(id); }))
-            leerlingen.insert(i.leerlingId);
-    return leerlingen.size();
+    return Academiegegevens::aantalLeerlingenVanVestiging(*m_administratie, vestigingId);
 }
 
 AcademieinstellingenModel::Kaart AcademieinstellingenModel::kaart(const Academie& academie) const {

@@ -1,5 +1,6 @@
 #include "Tarsendo/Instellingen/Instellingenpaginas.h"
 
+#include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Instellingen/Academieinstellingen.h"
 
@@ -9,7 +10,15 @@ std::optional<Paginamaker> maker(Instelling pagina) {
     switch (pagina) {
     case Instelling::academies:
         return Paginamaker([](HoofdSchermModel& hoofd) -> QWidget* {
-            return new Academieinstellingen(hoofd.administratie(), &hoofd);
+            Administratie* store = &hoofd.administratie();
+            AcademieinstellingenModel::Vestigingacties acties{
+                [store](const QString& academieId, const QString& naam) {
+                    return store->maakVestiging(academieId, naam);
+                },
+                [store](const QString& vestigingId, const QString& academieId) {
+                    store->verwijderVestiging(vestigingId, academieId);
+                }};
+            return new Academieinstellingen(hoofd.administratie(), &hoofd, std::move(acties));
         });
     case Instelling::schooljaar:
     case Instelling::jaarplannen:

@@ -7,6 +7,7 @@
 #include "Tarsendo/Instellingen/Academieinstellingen.h"
 #include "Tarsendo/Instellingen/Afzenderveld.h"
 #include "Tarsendo/Instellingen/Kleurkiezer.h"
+#include "Tarsendo/Instellingen/NieuweVestiging.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -59,7 +60,7 @@ private slots:
         QVERIFY(!s.model().stand().nieuweVestigingVoor);
         QPointer<QDialog> blad = pagina->blad();
         QVERIFY(blad);
-        QCOMPARE(blad->objectName(), u"standinblad:Nieuwe vestiging"_s);
+        QVERIFY(qobject_cast<NieuweVestiging*>(blad));
         QCOMPARE(pagina->model().nieuweVestigingIn(), std::optional(Academieverwijzing{u"A2"_s}));
         // Unrelated changes of the window open nothing more.
         s.model().wijzig([](Model::Stand& st) { st.hulp = false; });
