@@ -20,6 +20,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/VraagtInternet.h"
 
@@ -39,13 +40,7 @@ using Model = AcademieinstellingenModel;
 namespace {
 
 QLabel* tekst(const QString& t, const QFont& letters, const QColor& kleur) {
-    auto* label = new QLabel(t);
-    label->setFont(letters);
-    label->setWordWrap(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    label->setPalette(p);
-    return label;
+    return tekstlabel(t, letters, kleur, true);
 }
 
 void leeg(QLayout* lagen) {

@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Melding.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/VraagtInternet.h"
 #include "Tarsendo/Venster/Platform.h"
 
@@ -21,13 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLabel* tekst(const QString& t, const QFont& letters, const QColor& kleur) {
-    auto* label = new QLabel(t);
-    label->setFont(letters);
-    label->setWordWrap(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    label->setPalette(p);
-    return label;
+    return tekstlabel(t, letters, kleur, true);
 }
 
 } // namespace

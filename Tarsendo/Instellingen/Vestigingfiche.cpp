@@ -11,6 +11,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QKeyEvent>
@@ -24,12 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLabel* tekst(const QString& inhoud, const QFont& letters, const QColor& kleur) {
-    auto* label = new QLabel(inhoud);
-    label->setFont(letters);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    label->setPalette(p);
-    return label;
+    return tekstlabel(inhoud, letters, kleur);
 }
 
 // A text field without a box of its own: the card is its frame.

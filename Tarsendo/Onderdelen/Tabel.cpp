@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QFontMetricsF>
@@ -17,12 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLabel* label(const QString& tekst, const QFont& letters, const QColor& kleur) {
-    auto* l = new QLabel(tekst);
-    l->setFont(letters);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    l->setPalette(p);
-    return l;
+    return tekstlabel(tekst, letters, kleur);
 }
 
 QFont statusletters() {
