@@ -1,8 +1,8 @@
 #include "Tarsendo/Instellingen/Instrumentblad.h"
 
-#include "Tarsendo/Instellingen/Kaartblok.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Keuzerij.h"
@@ -50,8 +50,8 @@ Instrumentblad::Instrumentblad(Administratie& administratie, Instrumentbewerking
     auto* romp = new QVBoxLayout;
     romp->setContentsMargins(20, 20, 20, 20);
     romp->setSpacing(14);
-    auto* kaart = new Kaartblok;
-    auto* kaartlagen = static_cast<QVBoxLayout*>(kaart->layout());
+    auto* kaart = Blokkaart::metKolom();
+    auto* kaartlagen = kaart->kolom();
     kaartlagen->addWidget(new Kaartkop(u"Vak"_s, u"music.note"_s));
     m_naam = new QLineEdit(m_model->naam());
     m_naam->setPlaceholderText(u"Naam"_s);

@@ -1,9 +1,9 @@
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
 
 #include "Kern/Administratie/Administratie.h"
-#include "Tarsendo/Instellingen/Kaartblok.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Keuzerij.h"
@@ -110,9 +110,9 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
     kolom->addLayout(m_lijstlagen);
 
     // The group-subject card.
-    auto* groep = new Kaartblok;
+    auto* groep = Blokkaart::metKolom();
     m_groepskaart = groep;
-    groep->layout()->addWidget(new Kaartkop(u"Groepsvak"_s, u"person.3"_s));
+    groep->kolom()->addWidget(new Kaartkop(u"Groepsvak"_s, u"person.3"_s));
     auto* basis =
         new Keuzerij(u"Vak"_s, m_model->groepsvakbasis(), VakkenkiezerModel::groepsvakkeuzes(), false, true);
     m_toevoeging = tekstveld(u"Bijvoorbeeld: 3e graad, 2.3 of JPR"_s);
@@ -120,15 +120,15 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
     velden->setSpacing(0);
     velden->addWidget(basis);
     velden->addWidget(new Formregel(u"Toevoeging"_s, m_toevoeging));
-    static_cast<QVBoxLayout*>(groep->layout())->addLayout(velden);
+    groep->kolom()->addLayout(velden);
     m_groepsnaam = stil({}, Letters::Stijl::callout);
     m_groepsknop = new Pilknop(m_model->knoptekst(), u"plus"_s, {.gevuld = true});
-    static_cast<QVBoxLayout*>(groep->layout())->addLayout(knoprij(m_groepsnaam, m_groepsknop));
+    groep->kolom()->addLayout(knoprij(m_groepsnaam, m_groepsknop));
     kolom->addWidget(groep);
 
     // The card of a subject that is not in the list.
-    auto* eigen = new Kaartblok;
-    eigen->layout()->addWidget(new Kaartkop(u"Een vak dat er niet bij staat"_s, u"plus.square.dashed"_s));
+    auto* eigen = Blokkaart::metKolom();
+    eigen->kolom()->addWidget(new Kaartkop(u"Een vak dat er niet bij staat"_s, u"plus.square.dashed"_s));
     m_eigenNaam = tekstveld(u"Naam van het vak"_s);
     m_eigenVakgroep =
         new Keuzerij(u"Vakgroep"_s, m_model->eigenVakgroep(), VakkenkiezerModel::vakgroepkeuzes());
@@ -136,9 +136,9 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
     eigenvelden->setSpacing(0);
     eigenvelden->addWidget(new Formregel(u"Naam"_s, m_eigenNaam, false, true));
     eigenvelden->addWidget(m_eigenVakgroep);
-    static_cast<QVBoxLayout*>(eigen->layout())->addLayout(eigenvelden);
+    eigen->kolom()->addLayout(eigenvelden);
     m_eigenknop = new Pilknop(m_model->knoptekst(), u"plus"_s, {.gevuld = true});
-    static_cast<QVBoxLayout*>(eigen->layout())->addLayout(knoprij(nullptr, m_eigenknop));
+    eigen->kolom()->addLayout(knoprij(nullptr, m_eigenknop));
     kolom->addWidget(eigen);
     kolom->addStretch(1);
     schuif->setWidget(inhoud);
@@ -208,10 +208,10 @@ void Vakkenkiezer::werkBij() {
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(14);
     if (m.toontEigenVakken()) {
-        auto* kaart = new Kaartblok;
+        auto* kaart = Blokkaart::metKolom();
         kaart->setObjectName(u"eigenVakken"_s);
-        kaart->layout()->addWidget(new Kaartkop(m.eigenKaarttitel(), u"star"_s));
-        kaart->layout()->addWidget(vakkenlijst(m.eigenVakken()));
+        kaart->kolom()->addWidget(new Kaartkop(m.eigenKaarttitel(), u"star"_s));
+        kaart->kolom()->addWidget(vakkenlijst(m.eigenVakken()));
         kolom->addWidget(kaart);
     }
     if (m.toontGeenTreffer()) {
@@ -222,12 +222,12 @@ void Vakkenkiezer::werkBij() {
         kolom->addWidget(melding);
     }
     for (const VakkenkiezerModel::Familierij& rij : m.familierijen()) {
-        auto* kaart = new Kaartblok;
+        auto* kaart = Blokkaart::metKolom();
         kaart->setObjectName(rij.familie.id());
-        kaart->layout()->addWidget(
+        kaart->kolom()->addWidget(
             new Kaartkop(rij.familie.naam, VakkenkiezerModel::vakgroepsymbool(rij.familie.vakgroep),
                          stil(Vakkencatalogus::ruweWaarde(rij.familie.richting), Letters::Stijl::caption)));
-        kaart->layout()->addWidget(vakkenlijst(rij.vakken));
+        kaart->kolom()->addWidget(vakkenlijst(rij.vakken));
         kolom->addWidget(kaart);
     }
     if (m_lijst) {

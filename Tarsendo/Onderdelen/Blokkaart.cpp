@@ -19,6 +19,18 @@ Blokkaart::Blokkaart(QWidget* inhoud, QWidget* ouder) : QWidget(ouder), m_inhoud
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
+Blokkaart* Blokkaart::metKolom(int tussenruimte) {
+    auto* inhoud = new QWidget;
+    auto* kolom = new QVBoxLayout(inhoud);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(tussenruimte);
+    return new Blokkaart(inhoud);
+}
+
+QVBoxLayout* Blokkaart::kolom() const {
+    return qobject_cast<QVBoxLayout*>(m_inhoud->layout());
+}
+
 void Blokkaart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

@@ -11,8 +11,12 @@ class Blokkaart : public QWidget {
 
 public:
     explicit Blokkaart(QWidget* inhoud, QWidget* ouder = nullptr);
+    // A card whose content is a column with that room between its parts.
+    static Blokkaart* metKolom(int tussenruimte = 6);
 
     QWidget* inhoud() const { return m_inhoud; }
+    // The column of a card made by `metKolom`.
+    QVBoxLayout* kolom() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
