@@ -4,7 +4,6 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
-#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -17,13 +16,14 @@ Vraagknop::Vraagknop(const QString& tekst, QMessageBox::ButtonRole rol, QWidget*
     : QPushButton(tekst, ouder), m_rol(rol) {
     setFont(Letters::body(QFont::Medium));
     setCursor(Qt::PointingHandCursor);
+    // Repaints as the pointer comes and goes; the hover itself is read from `underMouse`.
     setAttribute(Qt::WA_Hover);
 }
 
 bool Vraagknop::gevuld() const {
     if (!isEnabled())
         return false;
-    return isDefault() || (destructief() && (m_erboven || isDown()));
+    return isDefault() || (destructief() && (underMouse() || isDown()));
 }
 
 QColor Vraagknop::inkt() const {
@@ -50,22 +50,6 @@ QColor Vraagknop::rand() const {
 QSize Vraagknop::sizeHint() const {
     const qreal tekst = QFontMetricsF(font()).horizontalAdvance(text());
     return QSizeF(qMax(minimumbreedte, tekst + 32), hoogte).toSize();
-}
-
-bool Vraagknop::event(QEvent* gebeurtenis) {
-    switch (gebeurtenis->type()) {
-    case QEvent::HoverEnter:
-        m_erboven = true;
-        update();
-        break;
-    case QEvent::HoverLeave:
-        m_erboven = false;
-        update();
-        break;
-    default:
-        break;
-    }
-    return QPushButton::event(gebeurtenis);
 }
 
 void Vraagknop::paintEvent(QPaintEvent*) {

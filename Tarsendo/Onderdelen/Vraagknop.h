@@ -25,11 +25,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    bool event(QEvent* gebeurtenis) override;
 
 private:
     bool gevuld() const;
 
     QMessageBox::ButtonRole m_rol;
-    bool m_erboven = false;
 };
