@@ -236,11 +236,22 @@ void Administratie::verwijderLeerling(const QString& id) {
 }
 
 void Administratie::verwijderLesuur(const QString& id) {
+    const std::optional<Lesuur> uur = lesuurMetId(id);
     wijzigLesuren([&](QList<Lesuur>& lijst) { verwijderAlleMetId(lijst, id); });
     const QList<Inschrijving> alle = inschrijvingen();
     for (Inschrijving inschrijving : alle) {
         if (inschrijving.lesuurIds.removeAll(id) > 0)
             bewaarInschrijving(inschrijving);
+    }
+    // A lesson moved to this replacement hour takes place again at its own time.
+    if (uur && uur->inPlaatsVan) {
+        const QList<Les> verplaatst = lessen();
+        for (Les les : verplaatst) {
+            if (les.afgelast && les.afgelast->naarLesuurId == id) {
+                les.afgelast.reset();
+                bewaarLes(les);
+            }
+        }
     }
     opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLesuur(id); },
                   u"Lesmoment "_s + Weergave::aangehaald(id));

@@ -73,6 +73,34 @@ private slots:
                                                  u"verwijderLesuur U1"_s}));
     }
 
+    // Deleting a replacement hour gives back the lessons moved to it; a weekly hour leaves them alone.
+    void verwijderLesuurHersteltVerplaatsteLessen_data() {
+        QTest::addColumn<bool>("vervanging");
+        QTest::newRow("vervangend uur") << true;
+        QTest::newRow("wekelijks uur") << false;
+    }
+    void verwijderLesuurHersteltVerplaatsteLessen() {
+        QFETCH(bool, vervanging);
+        Opstelling o;
+        Administratie& a = o.maak();
+        Lesuur uur = lesuur(u"U7"_s, u"A"_s);
+        if (vervanging)
+            uur.inPlaatsVan = dagInBrussel(2025, 10, 6);
+        a.zetLesuren({uur});
+        Les verplaatst = les(u"L1"_s, u"I"_s);
+        verplaatst.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::lesverplaatsing, std::nullopt,
+                                                     dagInBrussel(2025, 10, 8), u"U7"_s);
+        Les elders = les(u"L2"_s, u"I"_s);
+        elders.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::lesverplaatsing, std::nullopt,
+                                                 dagInBrussel(2025, 10, 9), u"U8"_s);
+        a.zetLessen({verplaatst, elders});
+        a.verwijderLesuur(u"U7"_s);
+        QCOMPARE(a.lessen().at(0).afgelast.has_value(), !vervanging);
+        QVERIFY(a.lessen().at(1).afgelast.has_value());
+        QCOMPARE(o.schrijfacties(), vervanging ? (QStringList{u"bewaarLes L1"_s, u"verwijderLesuur U7"_s})
+                                               : QStringList{u"verwijderLesuur U7"_s});
+    }
+
     void maakVestiging() {
         Opstelling o;
         Administratie& a = o.maak();
