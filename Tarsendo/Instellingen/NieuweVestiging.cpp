@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -47,13 +48,10 @@ NieuweVestiging::NieuweVestiging(NieuweVestigingModel::Maak maak, QWidget* ouder
     m_naam->setPlaceholderText(u"Naam"_s);
     m_naam->setFont(Letters::body());
     m_naam->setStyleSheet(u"QLineEdit { background: transparent; border: none; padding: 0px; }"_s);
-    auto* kaart = new QWidget;
-    auto* kaartlagen = new QVBoxLayout(kaart);
-    kaartlagen->setContentsMargins(6, 7, 6, 7);
-    kaartlagen->setSpacing(6);
-    kaartlagen->addWidget(new Kaartkop(u"Vestiging"_s, u"building.2"_s));
-    kaartlagen->addWidget(new Formregel(u"Naam"_s, m_naam, false, true));
-    inhoud->addWidget(new Kader(kaart));
+    Blokkaart* kaart = Blokkaart::metKolom(6);
+    kaart->kolom()->addWidget(new Kaartkop(u"Vestiging"_s, u"building.2"_s));
+    kaart->kolom()->addWidget(new Formregel(u"Naam"_s, m_naam, false, true));
+    inhoud->addWidget(kaart);
     lagen->addLayout(inhoud);
 
     m_annuleer = new Bladknop(u"Annuleer"_s);

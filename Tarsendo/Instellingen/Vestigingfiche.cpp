@@ -1,9 +1,11 @@
 #include "Tarsendo/Instellingen/Vestigingfiche.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Instellingen/Instellingrij.h"
 #include "Tarsendo/Instellingen/VestigingficheModel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Kerncijfer.h"
@@ -38,15 +40,12 @@ QLineEdit* kaalVeld(const QString& plaatshouder, const QString& inhoud) {
     return veld;
 }
 
-// A card: a header and its content in a rounded frame, the content 16 points in from the sides.
-Kader* kaart(Kaartkop* kop, QWidget* inhoud) {
-    auto* binnen = new QWidget;
-    auto* kolom = new QVBoxLayout(binnen);
-    kolom->setContentsMargins(6, 7, 6, 7);
-    kolom->setSpacing(6);
-    kolom->addWidget(kop);
-    kolom->addWidget(inhoud);
-    return new Kader(binnen);
+// A card: a header over its content.
+Blokkaart* kaart(Kaartkop* kop, QWidget* inhoud) {
+    Blokkaart* kaart = Blokkaart::metKolom(6);
+    kaart->kolom()->addWidget(kop);
+    kaart->kolom()->addWidget(inhoud);
+    return kaart;
 }
 
 } // namespace
@@ -202,8 +201,8 @@ void Vestigingfiche::toonGegevens() {
     const QList<VestigingficheModel::Rij> rijen = m_model->rijen();
     for (const VestigingficheModel::Rij& rij : rijen) {
         auto* rechts = tekst(rij.rechts, Letters::callout(), Palet::secundair());
-        auto* widget =
-            new Tabelrij(rij.titel, rij.ondertitel, std::nullopt, rij.eerste, rechts, Qt::AlignBaseline);
+        auto* widget = new Instellingrij(rij.titel, rij.ondertitel.value_or(QString()), std::nullopt,
+                                         rij.eerste, Qt::AlignBaseline, rechts);
         widget->setObjectName(u"rij:"_s + rij.id);
         m_rijlagen->addWidget(widget);
     }

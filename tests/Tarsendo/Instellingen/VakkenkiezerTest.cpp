@@ -1,6 +1,7 @@
 // The subject picker and the subject sheet as widgets, offscreen: they draw their models and hand
 // clicks and typing back. With PALVARO_AFDRUKMAP set, each test leaves a picture of the sheet there.
 #include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
 #include "Gebeurtenissen.h"
 
 #include "Tarsendo/Instellingen/Instrumentblad.h"
@@ -34,11 +35,6 @@ struct Vaste {
         a->zetInschrijvingen({inschrijving(u"I1"_s, u"L1"_s, 2025, u"Altsaxofoon"_s)});
     }
 };
-
-void afdruk(QWidget& w, const QString& naam) {
-    if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
-        w.grab().save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
-}
 
 QStringList kaarten(const QWidget* lijst) {
     QStringList uit;

@@ -1,8 +1,10 @@
 // The branch sheets on screen: typing and "Klaar" at once saves, the delete button of a last branch,
 // the rows of the timetable card, and one branch for a Return that reaches field and button.
 #include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
 
 #include "Kern/Basis/NepWekker.h"
+#include "Tarsendo/Instellingen/Instellingrij.h"
 #include "Tarsendo/Instellingen/NieuweVestiging.h"
 #include "Tarsendo/Instellingen/Vestigingfiche.h"
 #include "Tarsendo/Instellingen/VestigingficheModel.h"
@@ -46,8 +48,9 @@ private slots:
         Vestigingfiche fiche(a, u"A"_s, *a.academieMetId(u"A"_s)->vestigingMetId(u"V1"_s), nullptr, wekker);
         fiche.show();
         QCOMPARE(fiche.size(), QSize(560, 560));
+        afdruk(fiche, u"vestigingfiche"_s);
         QCOMPARE(fiche.kerncijfers().at(0)->waarde(), u"1"_s);
-        QVERIFY(fiche.findChild<Tabelrij*>(u"rij:U1"_s));
+        QVERIFY(fiche.findChild<Instellingrij*>(u"rij:U1"_s));
         QVERIFY(fiche.verwijderknop()->isEnabled());
         QVERIFY(fiche.verwijderknop()->toolTip().isEmpty());
 

@@ -1,4 +1,5 @@
 #include "Tarsendo/Toegang/Aanmeldscherm.h"
+#include "../Afdruk.h"
 #include "Diensten/Aanmeldfout.h"
 #include "Diensten/FirebaseAanmelding.h"
 #include "Diensten/FirestoreToegangsboek.h"
@@ -43,7 +44,7 @@ class AanmeldschermTest : public QObject {
         if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
             return;
         QTest::qWait(300);
-        m_poort->grab().save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
+        ::afdruk(*m_poort, naam);
     }
     void typ(const QString& email, const QString& wachtwoord) {
         scherm().emailveld()->clear();
