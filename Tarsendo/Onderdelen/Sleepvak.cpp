@@ -117,6 +117,16 @@ Sleepvlak::Sleepvlak(QWidget* rij, Sleepbron bron) : QObject(rij), m_rij(rij), m
     begin = [](QDrag* drag) { drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction); };
 }
 
+void Sleepvlak::zetActief(bool actief) {
+    m_actief = actief;
+    if (!m_rij)
+        return;
+    if (actief)
+        m_rij->setCursor(Qt::OpenHandCursor);
+    else
+        m_rij->unsetCursor();
+}
+
 bool Sleepvlak::eventFilter(QObject* object, QEvent* gebeurtenis) {
     if (object != m_rij)
         return QObject::eventFilter(object, gebeurtenis);
@@ -131,7 +141,7 @@ bool Sleepvlak::eventFilter(QObject* object, QEvent* gebeurtenis) {
     }
     case QEvent::MouseMove: {
         auto* muis = static_cast<QMouseEvent*>(gebeurtenis);
-        if (m_sleept || !m_neer || m_bron.id.isEmpty() || !(muis->buttons() & Qt::LeftButton))
+        if (m_sleept || !m_neer || !m_actief || m_bron.id.isEmpty() || !(muis->buttons() & Qt::LeftButton))
             break;
         if (!isSlepen(*m_neer, muis->position()))
             return true;

@@ -64,6 +64,10 @@ public:
 
     void zetBron(Sleepbron bron) { m_bron = std::move(bron); }
     bool sleept() const { return m_sleept; }
+    // Switched off, the row cannot be dragged (its clicks still work) and shows the ordinary pointer;
+    // switched on, the open hand says it can be grabbed. A new drag area is on, without that pointer.
+    void zetActief(bool actief);
+    bool actief() const { return m_actief; }
     // Whether a movement from the press point starts a drag.
     static bool isSlepen(QPointF van, QPointF naar) { return QLineF(van, naar).length() > 3; }
 
@@ -78,6 +82,7 @@ private:
     Sleepbron m_bron;
     std::optional<QPointF> m_neer;
     bool m_sleept = false;
+    bool m_actief = true;
 };
 
 // A row with a drag area over its whole width.
