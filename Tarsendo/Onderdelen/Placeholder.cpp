@@ -5,7 +5,28 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
+
+namespace {
+
+// The symbol in the accent colour on a pale accent circle.
+QPixmap symboolInCirkel(const QString& icoon, qreal verhouding) {
+    QPixmap cirkel(QSize(52, 52) * verhouding);
+    cirkel.setDevicePixelRatio(verhouding);
+    cirkel.fill(Qt::transparent);
+    QPainter schilder(&cirkel);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    schilder.setPen(Qt::NoPen);
+    schilder.setBrush(Palet::accentvlak());
+    schilder.drawEllipse(QRectF(0, 0, 52, 52));
+    const QPixmap symbool = Iconen::beeld(icoon, Palet::accent(), 22, verhouding);
+    const QSizeF maat = QSizeF(symbool.size()) / symbool.devicePixelRatio();
+    schilder.drawPixmap(QPointF((52 - maat.width()) / 2, (52 - maat.height()) / 2), symbool);
+    return cirkel;
+}
+
+} // namespace
 
 Placeholder::Placeholder(const QString& tekst, const std::optional<QString>& icoon, QWidget* ouder)
     : QWidget(ouder), m_tekst(tekst), m_icoon(icoon) {
@@ -15,15 +36,16 @@ Placeholder::Placeholder(const QString& tekst, const std::optional<QString>& ico
     // An unknown symbol would draw a dashed square: then the text stands alone.
     if (icoon && Iconen::bekend(*icoon)) {
         auto* beeld = new QLabel;
-        beeld->setPixmap(Iconen::beeld(*icoon, Palet::tertiair(), 40, devicePixelRatioF()));
-        beeld->setAlignment(Qt::AlignCenter);
-        lagen->addWidget(beeld);
+        beeld->setObjectName(QStringLiteral("symbool"));
+        beeld->setFixedSize(52, 52);
+        beeld->setPixmap(symboolInCirkel(*icoon, devicePixelRatioF()));
+        lagen->addWidget(beeld, 0, Qt::AlignHCenter);
     }
     auto* label = new QLabel(tekst);
     label->setObjectName(QStringLiteral("tekst"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setFont(Letters::stijl(Letters::Stijl::body));
+    label->setFont(Letters::callout());
     QPalette palet = label->palette();
     palet.setColor(QPalette::WindowText, Palet::secundair());
     label->setPalette(palet);

@@ -1,3 +1,4 @@
+#include "../Afdruk.h"
 #include "Diensten/Verbinding.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Kern/Basis/Kalender.h"
@@ -25,6 +26,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
+#include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstvak.h"
@@ -273,6 +275,36 @@ private slots:
                                 .filePath(u"galerij-%1.png"_s.arg(donker ? u"donker" : u"licht"));
         QVERIFY(venster->grab().save(pad));
         qInfo("%s", qPrintable(pad));
+    }
+
+    // Without a symbol only the text stands there; with one, its circle stands 10 points above the
+    // text, and both stay in the middle of a large column.
+    void placeholder_data() {
+        QTest::addColumn<std::optional<QString>>("icoon");
+        QTest::newRow("zonder symbool") << std::optional<QString>();
+        QTest::newRow("met symbool") << std::optional<QString>(u"person.2"_s);
+        QTest::newRow("onbekend symbool") << std::optional<QString>(u"bestaat.niet"_s);
+    }
+    void placeholder() {
+        QFETCH(std::optional<QString>, icoon);
+        Placeholder leeg(u"Kies links een leerling om zijn fiche te zien, of maak er een nieuwe."_s, icoon);
+        leeg.resize(600, 800);
+        leeg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&leeg));
+        afdruk(leeg, u"placeholder-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        auto* tekst = leeg.findChild<QLabel*>(u"tekst"_s);
+        auto* symbool = leeg.findChild<QLabel*>(u"symbool"_s);
+        QCOMPARE(symbool != nullptr, icoon == u"person.2"_s);
+        QVERIFY(tekst->wordWrap());
+        QCOMPARE(tekst->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        const int midden = symbool ? (symbool->geometry().top() + tekst->geometry().bottom()) / 2
+                                   : tekst->geometry().center().y();
+        QVERIFY(qAbs(midden - 400) < 20);
+        if (symbool) {
+            QCOMPARE(symbool->size(), QSize(52, 52));
+            QCOMPARE(tekst->geometry().top() - symbool->geometry().bottom() - 1, 10);
+            QCOMPARE(symbool->geometry().center().x(), tekst->geometry().center().x());
+        }
     }
 };
 
