@@ -91,7 +91,7 @@ public:
         std::optional<QString> vraagLesmomenten;
         std::optional<QString> lesmomentenVoor;
         std::optional<QDateTime> lesdatum;
-        std::optional<Instelling> geselecteerdeInstelling = Instelling::schooljaar;
+        std::optional<Instelling> geselecteerdeInstelling; // none shows the school year
         std::optional<Agendaverzoek> agendaverzoek;
         qint64 tabelselectie = 0;
         bool tabelBewerken = false;
