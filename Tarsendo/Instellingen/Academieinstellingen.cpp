@@ -6,6 +6,7 @@
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Instellingen/Afzenderveld.h"
 #include "Tarsendo/Instellingen/Instellingrij.h"
+#include "Tarsendo/Instellingen/Instellingsanker.h"
 #include "Tarsendo/Instellingen/Instrumentblad.h"
 #include "Tarsendo/Instellingen/Kleurkiezer.h"
 #include "Tarsendo/Instellingen/NieuweVestiging.h"
@@ -68,10 +69,11 @@ QToolButton* menuknop(QMenu*& menu) {
     return knop;
 }
 
-// A section the settings search can point out, known by its anchor.
-QWidget* anker(QWidget* w, const QString& naam) {
+// A section the settings search can point out, known by its anchor; its outline follows the corner
+// of what it marks: 6 for the title, 9 for a card's sections.
+QWidget* anker(QWidget* w, const QString& naam, qreal hoek = 9) {
     w->setObjectName(naam);
-    w->setProperty("anker", naam);
+    new Instellingsanker(w, naam, hoek);
     return w;
 }
 
@@ -299,7 +301,7 @@ Academieinstellingen::Academieinstellingen(Administratie& administratie, HoofdSc
     kop->setSpacing(6);
     kop->setContentsMargins(0, 0, 0, 10);
     kop->addWidget(
-        anker(tekst(u"Academies"_s, Letters::systeem(19), Palet::primair()), u"academies.lijst"_s));
+        anker(tekst(u"Academies"_s, Letters::systeem(19), Palet::primair()), u"academies.lijst"_s, 6));
     kop->addWidget(tekst(Model::uitleg, Letters::callout(), Palet::secundair()));
     kolom->addLayout(kop);
     m_fout = tekst({}, Letters::callout(), Palet::oranje());

@@ -6,6 +6,7 @@
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Instellingen/Academieinstellingen.h"
 #include "Tarsendo/Instellingen/Afzenderveld.h"
+#include "Tarsendo/Instellingen/Instellingsanker.h"
 #include "Tarsendo/Instellingen/Kleurkiezer.h"
 #include "Tarsendo/Instellingen/NieuweVestiging.h"
 
@@ -80,8 +81,12 @@ private slots:
         QCOMPARE(pagina.kaarten().size(), 2);
         QCOMPARE(pagina.findChildren<QLabel*>(u"academies.lijst"_s).size(), 1);
         for (const QString& anker :
-             {u"academies.vakken"_s, u"academies.vestigingen"_s, u"academies.afzender"_s})
+             {u"academies.vakken"_s, u"academies.vestigingen"_s, u"academies.afzender"_s}) {
             QCOMPARE(pagina.findChildren<QWidget*>(anker).size(), 2);
+            QVERIFY(pagina.findChildren<QWidget*>(anker).contains(Instellingsanker::zoek(&pagina, anker)));
+        }
+        QCOMPARE(Instellingsanker::zoek(&pagina, u"academies.lijst"_s),
+                 pagina.findChild<QLabel*>(u"academies.lijst"_s));
 
         // What is typed in a sender card stays while the store changes the academy.
         auto* kaart = pagina.kaarten().first()->findChild<Afzenderveld*>();
