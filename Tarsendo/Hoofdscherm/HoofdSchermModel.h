@@ -300,7 +300,8 @@ public:
     void naarActiviteiten(const std::optional<QString>& activiteitId);
     void naarInstelling(Instelling pagina, const std::optional<QString>& kaart);
     void naarToonmoment(const QString& id);
-    void toonInstelling(Instelling pagina);
+    // Opens the settings at that page; none leaves no page chosen (the school-year page shows).
+    void toonInstelling(std::optional<Instelling> pagina);
     void toonLes(const QString& lesId);
     void nieuwInAgenda(Zijbalkkeuze keuze, Agendaverzoek verzoek);
     void dagmailTonen();
