@@ -3,7 +3,7 @@
 #include "Diensten/Sessie.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
-#include "Tarsendo/Hoofdscherm/Hulpbestemming.h"
+#include "Kern/Hulp/Hulpbestemming.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"

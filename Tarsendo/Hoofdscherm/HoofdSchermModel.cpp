@@ -40,22 +40,6 @@ bool isTweeKolommen(Z k) {
     }
 }
 
-QString paginanaam(Instelling pagina) {
-    switch (pagina) {
-    case Instelling::schooljaar:
-        return u"schooljaar"_s;
-    case Instelling::academies:
-        return u"academies"_s;
-    case Instelling::jaarplannen:
-        return u"jaarplannen"_s;
-    case Instelling::ouderportaal:
-        return u"ouderportaal"_s;
-    case Instelling::mijnAccount:
-        return u"mijnAccount"_s;
-    }
-    return {};
-}
-
 // The day of a lesson sheet's key: its calendar day in Brussels, where lessons are stored, so the
 // key names the same day as the lesson the sheet edits, whatever the computer's zone.
 QString sleuteldag(const QDateTime& moment) {
@@ -321,7 +305,7 @@ void HoofdSchermModel::naarToonmoment(const QString& id) {
     zetKeuze(Z::toonmomenten);
 }
 
-void HoofdSchermModel::toonInstelling(Instelling pagina) {
+void HoofdSchermModel::toonInstelling(std::optional<Instelling> pagina) {
     wijzig([pagina](Stand& s) { s.geselecteerdeInstelling = pagina; });
     zetKeuze(Z::instellingen);
 }
@@ -439,8 +423,8 @@ void HoofdSchermModel::naarHulpbestemming(const Hulpbestemming& bestemming) {
     const auto zet = [this](auto veld) { wijzig([veld](Stand& s) { s.*veld = true; }); };
     switch (bestemming.soort) {
     case H::instellingen:
-        // The two enumerations name the same pages in the same order.
-        toonInstelling(Instelling(int(bestemming.instelling)));
+        // By name, so a page the settings no longer have opens none rather than another.
+        toonInstelling(Instellingen::uitRuw(Hulpinstellingen::ruw(bestemming.instelling)));
         return;
     case H::vandaag:
         return zetKeuze(Z::vandaag);
@@ -725,7 +709,7 @@ HoofdSchermModel::Kolom HoofdSchermModel::detail() const {
         Kolom k;
         k.soort = Kolomsoort::instellingenpagina;
         k.pagina = m_stand.geselecteerdeInstelling.value_or(Instelling::schooljaar);
-        k.sleutel = paginanaam(*k.pagina);
+        k.sleutel = Instellingen::ruw(*k.pagina);
         return k;
     }
     case Z::weekrooster: {

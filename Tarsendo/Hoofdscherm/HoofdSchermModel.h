@@ -4,11 +4,11 @@
 #include "Kern/Activiteiten/Activiteit.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Hulp/Hulpbestemming.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Kern/Lessen/OntbrekendeLes.h"
-#include "Tarsendo/Hoofdscherm/Hulpbestemming.h"
 #include "Tarsendo/Hoofdscherm/Startacties.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkkeuze.h"
 #include "Tarsendo/Instellingen/Instelling.h"
@@ -300,7 +300,8 @@ public:
     void naarActiviteiten(const std::optional<QString>& activiteitId);
     void naarInstelling(Instelling pagina, const std::optional<QString>& kaart);
     void naarToonmoment(const QString& id);
-    void toonInstelling(Instelling pagina);
+    // Opens the settings at that page; none leaves no page chosen (the school-year page shows).
+    void toonInstelling(std::optional<Instelling> pagina);
     void toonLes(const QString& lesId);
     void nieuwInAgenda(Zijbalkkeuze keuze, Agendaverzoek verzoek);
     void dagmailTonen();

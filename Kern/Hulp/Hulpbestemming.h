@@ -1,7 +1,6 @@
 #pragma once
 
-// The settings page a help card names; the same pages as `Instelling`.
-enum class Hulpinstelling { schooljaar, academies, jaarplannen, ouderportaal, mijnAccount };
+#include "Kern/Hulp/Hulpinstelling.h"
 
 // Where a help card can take the main window that asked for help: a destination, a settings page
 // or one of its sheets.
