@@ -3,7 +3,9 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
+#include "Tarsendo/Instellingen/Instellingenlijst.h"
 #include "Tarsendo/Instellingen/Instellingenpaginas.h"
+#include "Tarsendo/Instellingen/NaarGezochteKaart.h"
 #include "Tarsendo/Instellingen/NieuweAcademie.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -172,11 +174,25 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                 return new Vakkenkiezer(model.administratie(), blad.item.value_or(QString()), {},
                                         blad.breedte > 0 ? blad.breedte : 560, ouder);
             });
+    zetKolom(Kolomsoort::instellingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Instellingenlijst(model);
+    });
     zetKolom(
         Kolomsoort::instellingenpagina, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
-            if (const auto maker = Instellingenpaginas::maker(kolom.pagina.value_or(Instelling::schooljaar)))
-                return (*maker)(model);
-            return standin(schermnaam(kolom.soort), over(model, kolom));
+            const auto maker = Instellingenpaginas::maker(kolom.pagina.value_or(Instelling::schooljaar));
+            QWidget* pagina = maker ? (*maker)(model) : standin(schermnaam(kolom.soort), over(model, kolom));
+            // The page follows the window's found card: it scrolls to it, outlines it and clears it.
+            QPointer<HoofdSchermModel> m(&model);
+            auto* naar = new NaarGezochteKaart(pagina, [m] {
+                if (m)
+                    m->wijzig([](HoofdSchermModel::Stand& s) { s.gezochteKaart.reset(); });
+            });
+            naar->zetGezocht(model.stand().gezochteKaart);
+            QObject::connect(&model, &HoofdSchermModel::gewijzigd, naar, [naar, m] {
+                if (m)
+                    naar->zetGezocht(m->stand().gezochteKaart);
+            });
+            return pagina;
         });
 }
 
