@@ -234,13 +234,16 @@ QWidget* Jaarovergang::rij(const JaarovergangModel::Groep& g, const Jaarovergang
     lagen->setContentsMargins(0, 7, 0, 7);
     lagen->setSpacing(12);
     if (gaatMee) {
-        auto* vink = new QCheckBox(r.naam);
+        // A name is shown as typed: an "&" is no shortcut.
+        auto* vink = new QCheckBox(QString(r.naam).replace(u'&', u"&&"_s));
         vink->setChecked(r.aangevinkt);
         connect(vink, &QCheckBox::toggled, m_model, [this, id = r.id](bool aan) { m_model->vink(id, aan); });
         m_vinkjes.insert(r.id, vink);
         lagen->addWidget(vink);
     } else {
-        lagen->addWidget(tekstlabel(r.naam, Letters::body(), Palet::primair()));
+        QLabel* naam = tekstlabel(r.naam, Letters::body(), Palet::primair());
+        naam->setTextFormat(Qt::PlainText);
+        lagen->addWidget(naam);
     }
     lagen->addSpacing(8);
     lagen->addStretch(1);
@@ -249,6 +252,7 @@ QWidget* Jaarovergang::rij(const JaarovergangModel::Groep& g, const Jaarovergang
     QLabel* rechts = tekstlabel(r.rechts, letters, gaatMee ? Palet::secundair() : Palet::tertiair(),
                                 QFontMetrics(letters).horizontalAdvance(r.rechts) > 300);
     rechts->setObjectName(u"overgang"_s);
+    rechts->setTextFormat(Qt::PlainText);
     rechts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lagen->addWidget(rechts);
     return geheel;
