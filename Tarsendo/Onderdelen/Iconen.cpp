@@ -79,6 +79,9 @@ const QHash<QString, QString>& tabel() {
         {u"music.quarternote.3"_s, u"noten"_s},
         {u"plus.square.dashed"_s, u"plusvakstreep"_s},
         {u"arrow.triangle.2.circlepath"_s, u"kringloop"_s},
+        {u"arrow.right.circle"_s, u"pijlcirkel"_s},
+        {u"checkmark.circle"_s, u"vinkcirkel"_s},
+        {u"minus.circle"_s, u"mincirkel"_s},
     };
     return namen;
 }
