@@ -58,7 +58,7 @@ const QHash<QString, QString>& tabel() {
         {u"plus.square.on.square"_s, u"vakkenplus"_s},
         {u"power"_s, u"aanuit"_s},
         {u"wifi.slash"_s, u"wifischuin"_s},
-        {u"checkmark.circle.fill"_s, u"vinkje"_s},
+        {u"checkmark.circle.fill"_s, u"vinkjecirkel"_s},
         {u"clock.fill"_s, u"klok"_s},
         {u"ellipsis.circle"_s, u"puntjescirkel"_s},
         {u"paperplane"_s, u"papiervlieger"_s},
@@ -79,6 +79,8 @@ const QHash<QString, QString>& tabel() {
         {u"music.quarternote.3"_s, u"noten"_s},
         {u"plus.square.dashed"_s, u"plusvakstreep"_s},
         {u"arrow.triangle.2.circlepath"_s, u"kringloop"_s},
+        {u"arrow.forward.circle.fill"_s, u"pijlcirkel"_s},
+        {u"clock.arrow.circlepath"_s, u"klokpijl"_s},
     };
     return namen;
 }
