@@ -5,7 +5,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Hulp/Hulpbestemming.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
-#include "Tarsendo/Hoofdscherm/Verzendpil.h"
+#include "Tarsendo/Hoofdscherm/Meldingbouwer.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
@@ -307,6 +307,7 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     meldinglagen->setContentsMargins(0, 0, 0, 0);
     meldinglagen->setSpacing(8);
     m_meldingbalk->layout()->addWidget(m_melding);
+    m_meldingbalk->setMinimumHeight(Meldingbouwer::plaatshoogte());
     raster->addWidget(m_meldingbalk, 0, 1, Qt::AlignCenter);
 
     // The action toolbar: a flexible space, the first item, a fixed space and the second item.
@@ -600,15 +601,8 @@ void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::
 }
 
 void HoofdScherm::bouwMelding() {
-    using S = HoofdSchermModel::Werkbalkmelding::Soort;
     const std::optional<HoofdSchermModel::Werkbalkmelding> melding = m_model->werkbalkmelding();
-    QString nieuw;
-    if (melding) {
-        nieuw = QString::number(int(melding->soort)) + melding->identiteit + melding->wat + melding->tekst;
-        if (melding->tijd)
-            nieuw += QString::number(int(melding->tijd->soort)) + melding->tijd->dag.toString(Qt::ISODate) +
-                     melding->tijd->jaar.label();
-    }
+    const QString nieuw = Meldingbouwer::handtekening(melding);
     if (m_melding->property("handtekening").toString() == nieuw)
         return;
     m_melding->setProperty("handtekening", nieuw);
@@ -620,57 +614,8 @@ void HoofdScherm::bouwMelding() {
         }
         delete item;
     }
-    if (!melding)
-        return;
-    const auto tekst = [&](const QString& t, const QColor& kleur) {
-        lagen->addWidget(label(t, Letters::Stijl::callout, QFont::Normal, kleur));
-    };
-    const auto knop = [&](const QString& titel, const QString& hulp, const QString& symbool = {}) {
-        Glasknop* k = werkbalkknop(titel, symbool, hulp, melding->actie != nullptr);
-        connect(k, &QAbstractButton::clicked, k, [actie = melding->actie] {
-            if (actie)
-                actie();
-        });
-        lagen->addWidget(k);
-    };
-    const QLocale locale(u"nl_BE"_s);
-    switch (melding->soort) {
-    case S::opname:
-        tekst(u"Aan het opnemen"_s, Palet::rood());
-        break;
-    case S::dagmail:
-        tekst(u"Mails van de dag"_s, Palet::secundair());
-        knop(u"Bekijk"_s, {});
-        break;
-    case S::verzending:
-        lagen->addWidget(Verzendmelding::maak(*m_administratie, m_administratie->mailverzendingen().last()));
-        break;
-    case S::oplading:
-        lagen->addWidget(Oplaadmelding::maak(*m_administratie, m_administratie->opladingen().last()));
-        break;
-    case S::korteMelding:
-        tekst(melding->tekst, Palet::secundair());
-        break;
-    case S::ouderbericht:
-        tekst(u"Nieuw bericht van een gezin"_s, Palet::secundair());
-        knop(u"Bekijk"_s, {});
-        break;
-    case S::tijd:
-        if (melding->tijd->soort == HoofdSchermModel::Tijdmelding::Soort::dag) {
-            tekst(locale.toString(belgischeKalender().dag(melding->tijd->dag), u"dddd d MMMM yyyy"_s),
-                  Palet::oranje());
-            knop(u"Naar vandaag"_s, {});
-        } else {
-            tekst(u"Schooljaar "_s + melding->tijd->jaar.label(), Palet::oranje());
-            knop(u"Naar "_s + melding->tijd->huidig.label(), {});
-        }
-        break;
-    case S::volgendJaar:
-        knop(u"Naar volgend schooljaar"_s,
-             u"Toon "_s + melding->wat + u" van "_s + Schooljaar{melding->huidig.startJaar + 1}.label(),
-             u"chevron.right"_s);
-        break;
-    }
+    if (melding)
+        lagen->addWidget(Meldingbouwer::maak(*melding, *m_administratie, m_model->klok().nu()));
 }
 
 void HoofdScherm::bouwBlad() {

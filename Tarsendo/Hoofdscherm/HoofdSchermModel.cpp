@@ -1250,6 +1250,7 @@ std::optional<HoofdSchermModel::Werkbalkmelding> HoofdSchermModel::werkbalkmeldi
         m.soort = S::korteMelding;
         m.identiteit = kort->id;
         m.tekst = kort->tekst;
+        m.bezig = kort->bezig;
         return m;
     }
     if (const std::optional<Ouderbericht>& bericht = m_administratie->nieuwOuderbericht()) {

@@ -178,13 +178,19 @@ public:
         QDateTime dag; // of the lesson-change button
     };
 
+    // Another day (`dag`) or school year (`jaar`, with `huidig` the present one) than now is shown.
     struct Tijdmelding {
         enum class Soort { dag, schooljaar };
         Soort soort = Soort::dag;
         QDateTime dag;
         Schooljaar jaar;
         Schooljaar huidig;
-        bool operator==(const Tijdmelding&) const = default;
+        // Only the values of its own kind count.
+        bool operator==(const Tijdmelding& ander) const {
+            if (soort != ander.soort)
+                return false;
+            return soort == Soort::dag ? dag == ander.dag : jaar == ander.jaar && huidig == ander.huidig;
+        }
     };
     struct Werkbalkmelding {
         enum class Soort {
@@ -203,6 +209,7 @@ public:
         Schooljaar huidig;
         QString wat;   // of the next-year offer
         QString tekst; // of a short notice
+        bool bezig = false;
         std::function<void()> actie;
     };
 
@@ -243,6 +250,7 @@ public:
     ~HoofdSchermModel() override;
 
     Administratie& administratie() const { return *m_administratie; }
+    const Klok& klok() const { return m_klok; }
     const Stand& stand() const { return m_stand; }
     bool alleenInhoud() const { return m_alleenInhoud; }
     // Changes the state and then runs the reactions to what changed.

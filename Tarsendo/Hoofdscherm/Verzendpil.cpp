@@ -8,13 +8,10 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -23,10 +20,8 @@ using namespace Qt::StringLiterals;
 
 Verzendpil::Verzendpil(Toestand toestand, std::function<void()> weg, std::function<void()> bekijk,
                        QWidget* ouder)
-    : QWidget(ouder), m_wegActie(std::move(weg)), m_bekijkActie(std::move(bekijk)) {
-    auto* rij = new QHBoxLayout(this);
-    rij->setContentsMargins(14, 9, 14, 9);
-    rij->setSpacing(10);
+    : Meldingspil(10, ouder), m_wegActie(std::move(weg)), m_bekijkActie(std::move(bekijk)) {
+    QHBoxLayout* rij = this->rij();
     auto* balk = new QProgressBar;
     balk->setRange(0, 0);
     balk->setTextVisible(false);
@@ -46,12 +41,6 @@ Verzendpil::Verzendpil(Toestand toestand, std::function<void()> weg, std::functi
         if (m_wegActie)
             m_wegActie();
     });
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto* schaduw = new QGraphicsDropShadowEffect(this);
-    schaduw->setColor(Vorm::metDekking(Palet::groen(), 0.35));
-    schaduw->setBlurRadius(14);
-    schaduw->setOffset(0, 0);
-    setGraphicsEffect(schaduw);
     zetToestand(std::move(toestand));
 }
 
@@ -100,13 +89,6 @@ void Verzendpil::bekijk() {
     const QPoint onder = m_bekijk->mapToGlobal(QPoint(m_bekijk->width() / 2, m_bekijk->height()));
     venster->move(onder.x() - venster->width() / 2, onder.y() + 4);
     venster->show();
-}
-
-void Verzendpil::paintEvent(QPaintEvent*) {
-    QPainter schilder(this);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    Vorm::capsule(schilder, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Palet::kaartvlak(),
-                  Vorm::metDekking(Palet::groen(), 0.55));
 }
 
 Verzenduitleg::Verzenduitleg(const Verzendpil::Uitleg& uitleg, QWidget* ouder) : QWidget(ouder) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Tarsendo/Onderdelen/Meldingspil.h"
+
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ class Pilknop;
 
 // The small floating pill that tells how a mail send or an upload goes, and keeps telling after it
 // ended. A failed job offers "Bekijk" (its explanation) and "Weg".
-class Verzendpil : public QWidget {
+class Verzendpil : public Meldingspil {
     Q_OBJECT
 public:
     enum class Stand { bezig, verstuurd, klaargezet, mislukt };
@@ -48,9 +49,6 @@ public:
     // The open explanation, or none.
     QFrame* uitlegvenster() const { return m_uitlegvenster; }
     bool toontUitleg() const { return m_uitlegvenster != nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent*) override;
 
 private:
     void bekijk();

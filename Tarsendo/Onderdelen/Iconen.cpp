@@ -58,7 +58,7 @@ const QHash<QString, QString>& tabel() {
         {u"plus.square.on.square"_s, u"vakkenplus"_s},
         {u"power"_s, u"aanuit"_s},
         {u"wifi.slash"_s, u"wifischuin"_s},
-        {u"checkmark.circle.fill"_s, u"vinkje"_s},
+        {u"checkmark.circle.fill"_s, u"vinkjecirkel"_s},
         {u"clock.fill"_s, u"klok"_s},
         {u"ellipsis.circle"_s, u"puntjescirkel"_s},
         {u"paperplane"_s, u"papiervlieger"_s},
@@ -82,6 +82,8 @@ const QHash<QString, QString>& tabel() {
         {u"arrow.right.circle"_s, u"pijlcirkel"_s},
         {u"checkmark.circle"_s, u"vinkcirkel"_s},
         {u"minus.circle"_s, u"mincirkel"_s},
+        {u"arrow.forward.circle.fill"_s, u"pijlcirkelvol"_s},
+        {u"clock.arrow.circlepath"_s, u"klokpijl"_s},
     };
     return namen;
 }

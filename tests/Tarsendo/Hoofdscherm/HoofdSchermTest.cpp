@@ -289,11 +289,15 @@ void HoofdSchermTest::werkbalkInTweeGroepen() {
     QCOMPARE(menus.first()->menu()->actions().size(), 2);
     QCOMPARE(menus.first()->menu()->actions().last()->text(), u"Muziekschool"_s);
 
-    // The next-school-year offer of the lesson moments is centred in the bar.
+    // The next-school-year offer of the lesson moments is centred in the bar, which keeps its height.
+    auto* balk = s.findChild<QWidget*>(u"werkbalk"_s);
+    QVERIFY(titels(s, u"melding"_s).isEmpty());
+    const int hoogte = balk->height();
     s.zetKeuze(Z::weekrooster);
     auto* meldingbalk = s.findChild<QWidget*>(u"meldingbalk"_s);
     QCOMPARE(titels(s, u"melding"_s), QStringList{u"Naar volgend schooljaar"_s});
-    auto* balk = s.findChild<QWidget*>(u"werkbalk"_s);
+    QTest::qWait(20);
+    QCOMPARE(balk->height(), hoogte);
     QTRY_VERIFY(meldingbalk->width() > 0);
     const int midden = meldingbalk->mapTo(balk, meldingbalk->rect().center()).x();
     QVERIFY2(qAbs(midden - balk->width() / 2) <= 12, qPrintable(QString::number(midden)));

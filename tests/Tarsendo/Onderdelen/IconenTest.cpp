@@ -37,6 +37,10 @@ private slots:
               u"building.2"_s, u"checklist"_s, u"eye"_s, u"chevron.right"_s, u"questionmark"_s,
               u"list.bullet"_s, u"calendar"_s})
             QTest::addRow("venster: %s", qPrintable(symbool)) << symbool;
+        // The floating notices.
+        for (const auto& symbool :
+             {u"arrow.forward.circle.fill"_s, u"clock.arrow.circlepath"_s, u"checkmark.circle.fill"_s})
+            QTest::addRow("melding: %s", qPrintable(symbool)) << symbool;
         // The subject picker's family cards by group, its other cards, and the subject sheet.
         for (const QString& groep : Academie::Instrument::vakgroepen + QStringList{u"Eigen"_s})
             QTest::addRow("vakgroep: %s", qPrintable(groep)) << VakkenkiezerModel::vakgroepsymbool(groep);
