@@ -79,6 +79,8 @@ const QHash<QString, QString>& tabel() {
         {u"music.quarternote.3"_s, u"noten"_s},
         {u"plus.square.dashed"_s, u"plusvakstreep"_s},
         {u"arrow.triangle.2.circlepath"_s, u"kringloop"_s},
+        {u"clock.arrow.circlepath"_s, u"kringloop"_s},
+        {u"arrow.forward.circle"_s, u"pijlrechts"_s},
     };
     return namen;
 }
