@@ -3,6 +3,37 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Instellingen/Academieinstellingen.h"
+#include "Tarsendo/Instellingen/Jaarovergang.h"
+#include "Tarsendo/Instellingen/Schooljaarinstellingen.h"
+#include "Wolk/Wolkapp.h"
+
+#include <QDialog>
+#include <QPointer>
+
+namespace {
+
+// With a cloud account a server does the yearly clean-up; the embedded backend has none.
+bool metWolk() {
+    const Wolkapp* wolk = Wolkapp::standaard();
+    return wolk && !wolk->isIngebouwd();
+}
+
+Schooljaarinstellingen* schooljaarpagina(HoofdSchermModel& hoofd) {
+    Administratie* store = &hoofd.administratie();
+    return new Schooljaarinstellingen(*store, metWolk(), [store](QWidget* ouder) {
+        QPointer<Schooljaarinstellingen> pagina = qobject_cast<Schooljaarinstellingen*>(ouder);
+        // The sheet deletes itself when it closes; then the page counts the years again.
+        auto* blad = new Jaarovergang(*store, ouder);
+        blad->setWindowModality(Qt::WindowModal);
+        QObject::connect(blad, &QDialog::finished, ouder, [pagina] {
+            if (pagina)
+                pagina->jaarovergangGesloten();
+        });
+        blad->open();
+    });
+}
+
+} // namespace
 
 namespace Instellingenpaginas {
 
@@ -21,6 +52,7 @@ std::optional<Paginamaker> maker(Instelling pagina) {
             return new Academieinstellingen(hoofd.administratie(), &hoofd, std::move(acties));
         });
     case Instelling::schooljaar:
+        return Paginamaker([](HoofdSchermModel& hoofd) -> QWidget* { return schooljaarpagina(hoofd); });
     case Instelling::jaarplannen:
     case Instelling::ouderportaal:
     case Instelling::mijnAccount:

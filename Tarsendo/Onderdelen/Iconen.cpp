@@ -84,6 +84,9 @@ const QHash<QString, QString>& tabel() {
         {u"minus.circle"_s, u"mincirkel"_s},
         {u"arrow.forward.circle.fill"_s, u"pijlcirkelvol"_s},
         {u"clock.arrow.circlepath"_s, u"klokpijl"_s},
+        {u"arrow.forward.circle"_s, u"pijlcirkel"_s},
+        {u"paintpalette"_s, u"schilderspalet"_s},
+        {u"person.crop.circle"_s, u"persoonscirkel"_s},
     };
     return namen;
 }

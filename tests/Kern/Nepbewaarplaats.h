@@ -89,7 +89,9 @@ public:
         g->log.append(u"telInschrijvingen %1-%2"_s.arg(eerste.startJaar).arg(laatste.startJaar));
         if (g->tellenFaalt)
             throw Nepfout("tellen mislukt");
-        co_return g->tellingen;
+        // GCC 12 would move the member out when returning it directly.
+        const QMap<Schooljaar, qint64> tellingen = g->tellingen;
+        co_return tellingen;
     }
     QCoro::Task<> bewaarAcademie(Academie academie) override {
         return schrijf(u"bewaarAcademie "_s + academie.id);
