@@ -183,6 +183,10 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
         });
         return zijbalk;
     });
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::instellingenpagina,
+                      [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+                          return Schermregister::instellingenpagina(model, kolom, &voorkeuren);
+                      });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {
         return new EersteAcademie(model.administratie(), sessiePtr);

@@ -177,23 +177,29 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     zetKolom(Kolomsoort::instellingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Instellingenlijst(model);
     });
-    zetKolom(
-        Kolomsoort::instellingenpagina, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
-            const auto maker = Instellingenpaginas::maker(kolom.pagina.value_or(Instelling::schooljaar));
-            QWidget* pagina = maker ? (*maker)(model) : standin(schermnaam(kolom.soort), over(model, kolom));
-            // The page follows the window's found card: it scrolls to it, outlines it and clears it.
-            QPointer<HoofdSchermModel> m(&model);
-            auto* naar = new NaarGezochteKaart(pagina, [m] {
-                if (m)
-                    m->wijzig([](HoofdSchermModel::Stand& s) { s.gezochteKaart.reset(); });
-            });
-            naar->zetGezocht(model.stand().gezochteKaart);
-            QObject::connect(&model, &HoofdSchermModel::gewijzigd, naar, [naar, m] {
-                if (m)
-                    naar->zetGezocht(m->stand().gezochteKaart);
-            });
-            return pagina;
-        });
+    zetKolom(Kolomsoort::instellingenpagina,
+             [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+                 return instellingenpagina(model, kolom, nullptr);
+             });
+}
+
+QWidget* Schermregister::instellingenpagina(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
+                                            Voorkeuren* voorkeuren) {
+    const auto maker = Instellingenpaginas::maker(kolom.pagina.value_or(Instelling::schooljaar));
+    QWidget* pagina =
+        maker ? (*maker)(model, voorkeuren) : standin(schermnaam(kolom.soort), over(model, kolom));
+    // The page follows the window's found card: it scrolls to it, outlines it and clears it.
+    QPointer<HoofdSchermModel> m(&model);
+    auto* naar = new NaarGezochteKaart(pagina, [m] {
+        if (m)
+            m->wijzig([](HoofdSchermModel::Stand& s) { s.gezochteKaart.reset(); });
+    });
+    naar->zetGezocht(model.stand().gezochteKaart);
+    QObject::connect(&model, &HoofdSchermModel::gewijzigd, naar, [naar, m] {
+        if (m)
+            naar->zetGezocht(m->stand().gezochteKaart);
+    });
+    return pagina;
 }
 
 QDialog* Schermregister::standinblad(const QString& naam, int breedte, QWidget* ouder) {

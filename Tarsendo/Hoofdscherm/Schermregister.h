@@ -9,6 +9,7 @@
 
 class QDialog;
 class QWidget;
+class Voorkeuren;
 
 // Which widget the main window shows for each kind of column and sheet. Screens that are not built
 // yet are named stand-ins that say which screen will come there; each is replaced by registering the
@@ -31,6 +32,10 @@ public:
     QWidget* maakZijbalk(HoofdSchermModel& model) const { return m_zijbalk(model); }
     QWidget* maakEersteStart(HoofdSchermModel& model) const { return m_eersteStart(model); }
     QDialog* maakBlad(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) const;
+
+    // The settings page of a column, following the window's found card; `voorkeuren` keeps its hints.
+    static QWidget* instellingenpagina(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
+                                       Voorkeuren* voorkeuren);
 
     // A sheet that is not built yet: its name, "Dit scherm volgt nog." and a button that closes it.
     static QDialog* standinblad(const QString& naam, int breedte, QWidget* ouder);

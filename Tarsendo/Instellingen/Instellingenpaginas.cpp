@@ -18,19 +18,22 @@ bool metWolk() {
     return wolk && !wolk->isIngebouwd();
 }
 
-Schooljaarinstellingen* schooljaarpagina(HoofdSchermModel& hoofd) {
+Schooljaarinstellingen* schooljaarpagina(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren) {
     Administratie* store = &hoofd.administratie();
-    return new Schooljaarinstellingen(*store, metWolk(), [store](QWidget* ouder) {
-        QPointer<Schooljaarinstellingen> pagina = qobject_cast<Schooljaarinstellingen*>(ouder);
-        // The sheet deletes itself when it closes; then the page counts the years again.
-        auto* blad = new Jaarovergang(*store, ouder);
-        blad->setWindowModality(Qt::WindowModal);
-        QObject::connect(blad, &QDialog::finished, ouder, [pagina] {
-            if (pagina)
-                pagina->jaarovergangGesloten();
-        });
-        blad->open();
-    });
+    return new Schooljaarinstellingen(
+        *store, metWolk(),
+        [store](QWidget* ouder) {
+            QPointer<Schooljaarinstellingen> pagina = qobject_cast<Schooljaarinstellingen*>(ouder);
+            // The sheet deletes itself when it closes; then the page counts the years again.
+            auto* blad = new Jaarovergang(*store, ouder);
+            blad->setWindowModality(Qt::WindowModal);
+            QObject::connect(blad, &QDialog::finished, ouder, [pagina] {
+                if (pagina)
+                    pagina->jaarovergangGesloten();
+            });
+            blad->open();
+        },
+        voorkeuren);
 }
 
 } // namespace
@@ -40,7 +43,7 @@ namespace Instellingenpaginas {
 std::optional<Paginamaker> maker(Instelling pagina) {
     switch (pagina) {
     case Instelling::academies:
-        return Paginamaker([](HoofdSchermModel& hoofd) -> QWidget* {
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*) -> QWidget* {
             Administratie* store = &hoofd.administratie();
             AcademieinstellingenModel::Vestigingacties acties{
                 [store](const QString& academieId, const QString& naam) {
@@ -52,7 +55,9 @@ std::optional<Paginamaker> maker(Instelling pagina) {
             return new Academieinstellingen(hoofd.administratie(), &hoofd, std::move(acties));
         });
     case Instelling::schooljaar:
-        return Paginamaker([](HoofdSchermModel& hoofd) -> QWidget* { return schooljaarpagina(hoofd); });
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren* voorkeuren) -> QWidget* {
+            return schooljaarpagina(hoofd, voorkeuren);
+        });
     case Instelling::jaarplannen:
     case Instelling::ouderportaal:
     case Instelling::mijnAccount:

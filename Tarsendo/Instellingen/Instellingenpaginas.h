@@ -7,11 +7,13 @@
 
 class HoofdSchermModel;
 class QWidget;
+class Voorkeuren;
 
 // The settings pages that exist, by page; the main window shows a named stand-in for the others.
 namespace Instellingenpaginas {
 
-using Paginamaker = std::function<QWidget*(HoofdSchermModel& hoofd)>;
+// `voorkeuren`: where the page keeps the hints the teacher put away; none keeps them in memory.
+using Paginamaker = std::function<QWidget*(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren)>;
 
 std::optional<Paginamaker> maker(Instelling pagina);
 
