@@ -1,4 +1,5 @@
 #include "Tarsendo/Instellingen/Academieinstellingen.h"
+#include "Tarsendo/Instellingen/Paginakolom.h"
 
 #include "Diensten/Verbinding.h"
 #include "Kern/Administratie/Administratie.h"
@@ -273,29 +274,7 @@ Academieinstellingen::Academieinstellingen(Administratie& administratie, HoofdSc
     , m_hoofd(hoofd)
     , m_vraag(new Verwijderingsvraag(this)) {
     setObjectName(u"Academieinstellingen"_s);
-    auto* buiten = new QVBoxLayout(this);
-    buiten->setContentsMargins(0, 0, 0, 0);
-    auto* rol = new QScrollArea;
-    rol->setObjectName(u"rol"_s);
-    rol->setWidgetResizable(true);
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    buiten->addWidget(rol);
-
-    auto* blad = new QWidget;
-    blad->setAutoFillBackground(true);
-    QPalette achter = blad->palette();
-    achter.setColor(QPalette::Window, Palet::achtergrond());
-    blad->setPalette(achter);
-    auto* rij = new QHBoxLayout(blad);
-    rij->setContentsMargins(26, 26, 26, 26);
-    auto* kolomvak = new QWidget;
-    kolomvak->setMaximumWidth(700);
-    rij->addWidget(kolomvak, 1);
-    rij->addStretch(0);
-    auto* kolom = new QVBoxLayout(kolomvak);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(14);
+    QVBoxLayout* kolom = paginakolom(this, 700);
 
     auto* kop = new QVBoxLayout;
     kop->setSpacing(6);
@@ -314,7 +293,6 @@ Academieinstellingen::Academieinstellingen(Administratie& administratie, HoofdSc
     m_kaartlagen->setSpacing(14);
     kolom->addLayout(m_kaartlagen);
     kolom->addStretch(1);
-    rol->setWidget(blad);
 
     connect(m_model, &Model::gewijzigd, this, &Academieinstellingen::toon);
     connect(m_model, &Model::nieuweVestigingGevraagd, this, &Academieinstellingen::openNieuweVestiging);

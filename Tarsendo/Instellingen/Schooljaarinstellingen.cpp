@@ -1,4 +1,5 @@
 #include "Tarsendo/Instellingen/Schooljaarinstellingen.h"
+#include "Tarsendo/Instellingen/Paginakolom.h"
 
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Tarsendo/Instellingen/Instellingrij.h"
@@ -78,29 +79,7 @@ Schooljaarinstellingen::Schooljaarinstellingen(Administratie& administratie, boo
         m_eigenVoorkeuren = std::make_unique<Geheugenvoorkeuren>();
         voorkeuren = m_eigenVoorkeuren.get();
     }
-    auto* buiten = new QVBoxLayout(this);
-    buiten->setContentsMargins(0, 0, 0, 0);
-    auto* rol = new QScrollArea;
-    rol->setObjectName(u"rol"_s);
-    rol->setWidgetResizable(true);
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    buiten->addWidget(rol);
-
-    auto* blad = new QWidget;
-    blad->setAutoFillBackground(true);
-    QPalette achter = blad->palette();
-    achter.setColor(QPalette::Window, Palet::achtergrond());
-    blad->setPalette(achter);
-    auto* rij = new QHBoxLayout(blad);
-    rij->setContentsMargins(26, 26, 26, 26);
-    auto* kolomvak = new QWidget;
-    kolomvak->setMaximumWidth(640);
-    rij->addWidget(kolomvak, 1);
-    rij->addStretch(0);
-    auto* kolom = new QVBoxLayout(kolomvak);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(14);
+    QVBoxLayout* kolom = paginakolom(this, 640);
 
     // Heading.
     auto* kop = new QVBoxLayout;
@@ -194,7 +173,6 @@ Schooljaarinstellingen::Schooljaarinstellingen(Administratie& administratie, boo
     opruimen->setObjectName(u"opruimen"_s);
     kolom->addWidget(gemarkeerd(opruimen, u"schooljaar.opruimen"_s));
     kolom->addStretch(1);
-    rol->setWidget(blad);
 
     connect(m_kiezer, &QComboBox::activated, this, [pagina](int index) {
         if (!pagina)
