@@ -75,6 +75,19 @@ inline Academie academie(const QString& id, const QString& naam = u"Academie"_s)
     return a;
 }
 
+// Academy A1 with grades 3 and 4 for children ("kind"): 3.1–3.3 and 4.1.
+inline Academie academieMetGraden() {
+    Academie a = academie(u"A1"_s);
+    Academie::GraadDefinitie derde;
+    derde.graad = 3;
+    derde.leerjaren.insert(u"kind"_s, {{3, 1}, {3, 2}, {3, 3}});
+    Academie::GraadDefinitie vierde;
+    vierde.graad = 4;
+    vierde.leerjaren.insert(u"kind"_s, {{4, 1}});
+    a.graden = {derde, vierde};
+    return a;
+}
+
 inline Leerling leerling(const QString& id, const QString& academieId, const QString& voornaam = u"Ann"_s,
                          const QString& familienaam = u"Peeters"_s) {
     Leerling l;

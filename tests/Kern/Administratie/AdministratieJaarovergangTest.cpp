@@ -10,19 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Grades 3 and 4 for children ("kind"): 3.1–3.3 and 4.1.
-Academie academieMetGraden() {
-    Academie a = academie(u"A1"_s);
-    Academie::GraadDefinitie derde;
-    derde.graad = 3;
-    derde.leerjaren.insert(u"kind"_s, {{3, 1}, {3, 2}, {3, 3}});
-    Academie::GraadDefinitie vierde;
-    vierde.graad = 4;
-    vierde.leerjaren.insert(u"kind"_s, {{4, 1}});
-    a.graden = {derde, vierde};
-    return a;
-}
-
 Inschrijving metLeerjaar(const QString& id, const QString& leerlingId, std::optional<Leerjaar> leerjaar,
                          std::optional<QString> doelgroep = u"kind"_s, qint64 jaar = 2025) {
     Inschrijving i = inschrijving(id, leerlingId, jaar, u"Piano "_s + id);

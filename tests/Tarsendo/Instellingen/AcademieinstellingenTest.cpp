@@ -1,7 +1,7 @@
 // The academies page drawn offscreen: it is the page of the settings, its cards carry the anchors
 // of the settings search, typing in a sender card survives other changes, and the window's request
 // for a new branch opens its sheet once.
-#include "../../Kern/Opstelling.h"
+#include "../Hoofdschermopstelling.h"
 
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Instellingen/Academieinstellingen.h"
@@ -21,28 +21,7 @@ using Model = HoofdSchermModel;
 
 namespace {
 
-struct Vaste {
-    Opstelling o;
-    std::shared_ptr<Administratie> a;
-    std::unique_ptr<HoofdScherm> scherm;
-
-    Vaste() {
-        a = std::shared_ptr<Administratie>(o.maakOp(std::make_shared<Nepbewaarplaats>(o.g)).release());
-        a->zetAcademies({academie(u"A1"_s, u"Academie Noord"_s), academie(u"A2"_s, u"Muziekschool"_s)});
-        a->zetGeladen(true);
-    }
-
-    HoofdScherm& maak(const std::function<void(Model::Stand&)>& vooraf) {
-        auto model =
-            std::make_unique<Model>(*a, Model::Opties{Zijbalkkeuze::instellingen, false, true}, o.klok,
-                                    Kalender(QTimeZone("Europe/Brussels"), QLocale(u"nl_BE"_s)));
-        model->wijzig(vooraf);
-        scherm = std::make_unique<HoofdScherm>(a, std::move(model), Schermregister());
-        scherm->resize(1200, 800);
-        scherm->show();
-        return *scherm;
-    }
-};
+using Vaste = Hoofdschermopstelling;
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // The settings list in the main window: page rows or search results, a chosen result opens its page
 // and points out its card, and the pointing out scrolls, outlines and clears itself.
-#include "../../Kern/Opstelling.h"
+#include "../Hoofdschermopstelling.h"
 
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
@@ -25,22 +25,9 @@ using Model = HoofdSchermModel;
 
 namespace {
 
-struct Vaste {
-    Opstelling o;
-    std::shared_ptr<Administratie> a;
-    std::unique_ptr<HoofdScherm> scherm;
-
+struct Vaste : Hoofdschermopstelling {
     Vaste() {
-        a = std::shared_ptr<Administratie>(o.maakOp(std::make_shared<Nepbewaarplaats>(o.g)).release());
-        a->zetAcademies({academie(u"A1"_s, u"Academie Noord"_s), academie(u"A2"_s, u"Muziekschool"_s)});
-        a->zetGeladen(true);
-        auto model =
-            std::make_unique<Model>(*a, Model::Opties{Zijbalkkeuze::instellingen, false, true}, o.klok,
-                                    Kalender(QTimeZone("Europe/Brussels"), QLocale(u"nl_BE"_s)));
-        model->wijzig([](Model::Stand& s) { s.geselecteerdeInstelling.reset(); });
-        scherm = std::make_unique<HoofdScherm>(a, std::move(model), Schermregister());
-        scherm->resize(1200, 800);
-        scherm->show();
+        maak([](Model::Stand& s) { s.geselecteerdeInstelling.reset(); });
     }
 
     Instellingenlijst* lijst() const { return qobject_cast<Instellingenlijst*>(scherm->lijst()); }

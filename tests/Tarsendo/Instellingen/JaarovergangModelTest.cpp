@@ -13,19 +13,6 @@ namespace {
 
 using Soort = JaarovergangModel::Soort;
 
-// Grades 3 and 4 for children ("kind"): 3.1–3.3 and 4.1.
-Academie academieMetGraden() {
-    Academie a = academie(u"A1"_s);
-    Academie::GraadDefinitie derde;
-    derde.graad = 3;
-    derde.leerjaren.insert(u"kind"_s, {{3, 1}, {3, 2}, {3, 3}});
-    Academie::GraadDefinitie vierde;
-    vierde.graad = 4;
-    vierde.leerjaren.insert(u"kind"_s, {{4, 1}});
-    a.graden = {derde, vierde};
-    return a;
-}
-
 struct Vak {
     QString instrument;
     std::optional<Leerjaar> leerjaar;
