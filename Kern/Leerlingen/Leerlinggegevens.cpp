@@ -5,7 +5,12 @@
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Lessen/Lesdagen.h"
 
+#include "Kern/Basis/Naamvolgorde.h"
+
+#include <QPointer>
 #include <QSet>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -238,6 +243,31 @@ QString verwijderoverzicht(const Administratie& administratie, const QString& le
     if (stukken.isEmpty())
         return {};
     return u", met "_s + stukken.join(u", "_s);
+}
+
+QCoro::Task<QStringList> inschrijvingenVoorLesmomenten(Administratie& administratie, QStringList leerlingIds,
+                                                       Schooljaar jaar) {
+    QPointer<Administratie> zelf(&administratie);
+    const std::optional<QList<Inschrijving>> gelezen =
+        co_await administratie.laadInschrijvingenVanSchooljaar(jaar);
+    if (!zelf || !gelezen)
+        co_return QStringList();
+    const QSet<QString> gevraagd(leerlingIds.cbegin(), leerlingIds.cend());
+    QList<std::pair<QString, QString>> gevonden; // pupil name, enrolment id
+    for (const Inschrijving& inschrijving : *gelezen) {
+        if (inschrijving.schooljaar != jaar || !gevraagd.contains(inschrijving.leerlingId) ||
+            zelf->isGroepsvak(inschrijving))
+            continue;
+        const std::optional<Leerling> leerling = zelf->leerlingMetId(inschrijving.leerlingId);
+        gevonden.append({leerling ? leerling->weergavenaam() : QString(), inschrijving.id});
+    }
+    std::stable_sort(gevonden.begin(), gevonden.end(), [](const auto& a, const auto& b) {
+        return Naamvolgorde::vergelijk(a.first, b.first) < 0;
+    });
+    QStringList uit;
+    for (const auto& [naam, id] : std::as_const(gevonden))
+        uit.append(id);
+    co_return uit;
 }
 
 QList<Academie::Optie> optiesVoorInschrijving(const Administratie& administratie,
