@@ -266,6 +266,29 @@ private slots:
         QVERIFY(o.g->log.contains(u"haalInschrijvingen 2026"_s));
     }
 
+    // Pupils whose last individual lesson is unwritten; a group hour's gap marks nobody.
+    void ontbrekendeLessen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetAcademies({academie(u"A1"_s)});
+        Lesuur groep = lesuur(u"G"_s, u"A1"_s);
+        groep.vak = u"Koor"_s;
+        a.zetLesuren({lesuur(u"U1"_s, u"A1"_s), lesuur(u"U2"_s, u"A1"_s), groep});
+        Inschrijving open = inschrijving(u"I1"_s, u"L1"_s);
+        open.lesuurIds = {u"U1"_s};
+        Inschrijving geschreven = inschrijving(u"I2"_s, u"L2"_s);
+        geschreven.lesuurIds = {u"U2"_s};
+        Inschrijving inGroep = inschrijving(u"I3"_s, u"L3"_s, 2025, u"Koor"_s);
+        inGroep.lesuurIds = {u"G"_s};
+        a.zetInschrijvingen({open, geschreven, inGroep});
+        a.zetLessen({les(u"les"_s, u"I2"_s)}); // Monday 13 October, the last lesson day
+        const QSet<QString> verwacht{u"L1"_s};
+        QCOMPARE(Leerlinggegevens::leerlingenMetOntbrekendeLessen(a, dagInBrussel(2025, 10, 15),
+                                                                  belgischeKalender()),
+                 verwacht);
+    }
+
     // Options follow the pupil's academy, target group and grade year; any gap gives none.
     void opties() {
         Opstelling o;
