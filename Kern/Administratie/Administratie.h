@@ -369,6 +369,10 @@ public:
     QCoro::Task<std::optional<QList<Inschrijving>>> laadInschrijvingenVanSchooljaar(Schooljaar jaar);
     // Makes an archived pupil active again; the archive count drops by one, never below 0.
     void haalLeerlingUitArchief(const QString& leerlingId);
+    // Takes the pupil out of every lesson hour (enrolments of any year) and marks it archived.
+    void archiveerLeerling(const QString& leerlingId);
+    // Answers the number of ids given, unknown and repeated ones included.
+    qint64 archiveerLeerlingen(const QStringList& leerlingIds);
     // When the server next removes years that ended: 31 August 03:00 in Brussels, this year or the next.
     static QDateTime volgendeOpruiming(const QDateTime& nu);
 
@@ -407,10 +411,20 @@ public:
     // store (and then kept as the local copy). Without a key, with the data already there, or when the
     // download fails it changes nothing and reports nothing.
     QCoro::Task<> laadLeerlingfoto(Leerling leerling);
+    // Drops the photo from `fotos` and its local copy.
+    void vergeetLeerlingfoto(const std::optional<QString>& sleutel);
 
     // Saving single records.
     void bewaarLeerling(const Leerling& leerling);
     std::optional<Inschrijving> schrijfLeerlingIn(const QString& leerlingId, const Schooljaar& jaar);
+    // A further enrolment of that year for the subject, with the target group and option of the
+    // pupil's first enrolment; nothing when the pupil has no enrolment that year or already the subject.
+    std::optional<Inschrijving> voegVakToe(const QString& vak, const QString& leerlingId,
+                                           const Schooljaar& jaar);
+    // For a one-off hour the enrolment leaves its participants; otherwise the hour leaves the enrolment.
+    void haalUitLesuur(const Inschrijving& inschrijving, const QString& lesuurId);
+    // "ACA - Centrum", "ACA - Geen vestiging", or "Geen vestiging" for an unknown academy.
+    QString academieEnVestiging(const Lesuur& lesuur) const;
     Inschrijving metLeerlingnaam(Inschrijving inschrijving) const;
     void bewaarInschrijving(const Inschrijving& inschrijving);
     void bewaarLesuur(const Lesuur& lesuur);
@@ -445,7 +459,7 @@ public:
                                                       const QStringList& delen);
     // The number of enrolments of the group that got the work.
     qint64 voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId);
-    void neemGroepsrepertoireOver(const QString& lesuurId, const QString& inschrijvingId);
+    void geefGroepsrepertoire(const QString& lesuurId, const QString& inschrijvingId);
     // Removes the document first and the files after it, and only files of the teacher's own tree.
     void verwijderWerk(const QString& id);
     void verwijderBestandVanWerk(const Werk::Bestand& bestand, const QString& werkId);
@@ -479,8 +493,10 @@ public:
     std::optional<Jaarplansjabloon> bewaarJaarplanAlsSjabloon(const QString& houderId, const QString& naam);
 
     // Removals by id: every match goes, the others keep their order.
-    void verwijderInschrijving(const QString& id);
+    // Its lessons go first, newest first; answers how many.
+    qint64 verwijderInschrijving(const QString& id);
     void verwijderLeerling(const QString& id);
+    qint64 verwijderLeerlingen(const QStringList& ids);
     // The enrolments placed in the hour lose it, each saved.
     void verwijderLesuur(const QString& id);
     void verwijderRepertoireItem(const QString& id);

@@ -7,6 +7,7 @@
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
+#include "Kern/Lessen/Lesdagen.h"
 
 #include <algorithm>
 
@@ -23,13 +24,36 @@ void Administratie::bewaarLeerling(const Leerling& leerling) {
         else
             lijst.append(leerling);
     });
+    opAchtergrond([leerling](Bewaarplaats& b) { return b.bewaarLeerling(leerling); },
+                  u"Leerling "_s + Weergave::aangehaald(leerling.weergavenaam()));
+    // Only enrolments whose cached name is missing or stale are written again.
     const QString naam = leerling.volledigeNaam();
     const QList<Inschrijving> alle = inschrijvingen();
     for (const Inschrijving& inschrijving : alle)
         if (inschrijving.leerlingId == leerling.id && inschrijving.leerlingnaam != naam)
             bewaarInschrijving(inschrijving);
-    opAchtergrond([leerling](Bewaarplaats& b) { return b.bewaarLeerling(leerling); },
-                  u"Leerling "_s + Weergave::aangehaald(leerling.weergavenaam()));
+}
+
+void Administratie::archiveerLeerling(const QString& leerlingId) {
+    std::optional<Leerling> leerling = leerlingMetId(leerlingId);
+    if (!leerling || !leerling->actief)
+        return;
+    const QList<Inschrijving> alle = inschrijvingen();
+    for (Inschrijving inschrijving : alle) {
+        if (inschrijving.leerlingId != leerlingId || inschrijving.lesuurIds.isEmpty())
+            continue;
+        inschrijving.lesuurIds.clear();
+        bewaarInschrijving(inschrijving);
+    }
+    leerling->actief = false;
+    bewaarLeerling(*leerling);
+    zetAantalGearchiveerd(aantalGearchiveerd() + 1);
+}
+
+qint64 Administratie::archiveerLeerlingen(const QStringList& leerlingIds) {
+    for (const QString& id : leerlingIds)
+        archiveerLeerling(id);
+    return leerlingIds.size();
 }
 
 std::optional<Inschrijving> Administratie::schrijfLeerlingIn(const QString& leerlingId,
@@ -48,6 +72,47 @@ std::optional<Inschrijving> Administratie::schrijfLeerlingIn(const QString& leer
     inschrijving = metLeerlingnaam(inschrijving);
     bewaarInschrijving(inschrijving);
     return inschrijving;
+}
+
+std::optional<Inschrijving> Administratie::voegVakToe(const QString& vak, const QString& leerlingId,
+                                                      const Schooljaar& jaar) {
+    const QList<Inschrijving> eigen =
+        Leerlinggegevens::inschrijvingenVanLeerlingInSchooljaar(*this, leerlingId, jaar);
+    if (eigen.isEmpty() || vak.isEmpty())
+        return std::nullopt;
+    for (const Inschrijving& inschrijving : eigen)
+        if (inschrijving.instrument == vak)
+            return std::nullopt;
+    Inschrijving inschrijving;
+    inschrijving.id = nieuweUuid();
+    inschrijving.leerlingId = leerlingId;
+    inschrijving.schooljaar = jaar;
+    inschrijving.instrument = vak;
+    inschrijving.doelgroep = eigen.first().doelgroep;
+    inschrijving.optie = eigen.first().optie;
+    inschrijving = metLeerlingnaam(inschrijving);
+    bewaarInschrijving(inschrijving);
+    return inschrijving;
+}
+
+void Administratie::haalUitLesuur(const Inschrijving& inschrijving, const QString& lesuurId) {
+    if (std::optional<Lesuur> lesuur = lesuurMetId(lesuurId); lesuur && lesuur->eenmaligOp) {
+        lesuur->deelnemers.removeAll(inschrijving.id);
+        bewaarLesuur(*lesuur);
+        return;
+    }
+    Inschrijving zonder = inschrijving;
+    zonder.lesuurIds.removeAll(lesuurId);
+    bewaarInschrijving(zonder);
+}
+
+QString Administratie::academieEnVestiging(const Lesuur& lesuur) const {
+    const QString geen = u"Geen vestiging"_s;
+    const std::optional<Academie> academie = academieMetId(lesuur.academieId);
+    if (!academie)
+        return geen;
+    const std::optional<Academie::Vestiging> vestiging = academie->vestigingMetId(lesuur.vestiging);
+    return academie->afkorting() + u" - "_s + (vestiging ? vestiging->naam : geen);
 }
 
 Inschrijving Administratie::metLeerlingnaam(Inschrijving inschrijving) const {
@@ -97,7 +162,7 @@ void Administratie::bewaarInschrijving(const Inschrijving& gegeven) {
     // An enrolment that joins a group hour gets the group's repertoire.
     for (const QString& lesuurId : std::as_const(inschrijving.lesuurIds))
         if (!vorige || !vorige->lesuurIds.contains(lesuurId))
-            neemGroepsrepertoireOver(lesuurId, inschrijving.id);
+            geefGroepsrepertoire(lesuurId, inschrijving.id);
 }
 
 void Administratie::bewaarLesuur(const Lesuur& gegeven) {
@@ -170,7 +235,7 @@ QList<Inschrijving> Administratie::inschrijvingenVanLesuur(const QString& lesuur
         eenmalig ? QSet<QString>(lesuur->deelnemers.cbegin(), lesuur->deelnemers.cend()) : QSet<QString>();
     QList<Inschrijving> leden;
     for (const Inschrijving& inschrijving :
-         Leerlinggegevens::inschrijvingenInSchooljaar(*this, lesuur ? lesuur->schooljaar : schooljaar()))
+         Leerlinggegevens::inschrijvingenVanSchooljaar(*this, lesuur ? lesuur->schooljaar : schooljaar()))
         if (eenmalig ? deelnemers.contains(inschrijving.id) : inschrijving.lesuurIds.contains(lesuurId))
             leden.append(inschrijving);
     // By the pupils' family names; a pupil that is not known counts with an empty name.
@@ -199,22 +264,27 @@ QString Administratie::bezettingVanLesuur(const Lesuur& lesuur) const {
 
 // Removals by id ------------------------------------------------------------------------------------
 
-void Administratie::verwijderInschrijving(const QString& id) {
-    geteldeSchooljaren.reset();
-    const std::optional<Inschrijving> weg = inschrijvingMetId(id);
-    wijzigLessen([&](QList<Les>& lijst) {
-        verwijderAlleMet(
-            lijst, [](const Les& les) -> const QString& { return les.inschrijvingId; }, id);
-    });
+qint64 Administratie::verwijderInschrijving(const QString& id) {
+    const QList<Les> weg = Lesdagen::lessenVanInschrijving(*this, id);
+    for (const Les& les : weg) {
+        wijzigLessen([&](QList<Les>& lijst) { verwijderAlleMetId(lijst, les.id); });
+        const QString lesId = les.id;
+        opAchtergrond([lesId](Bewaarplaats& b) { return b.verwijderLes(lesId); },
+                      u"Les "_s + Weergave::aangehaald(lesId));
+    }
+    const std::optional<Inschrijving> gehouden = inschrijvingMetId(id);
     wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { verwijderAlleMetId(lijst, id); });
-    if (weg)
-        vergeetInschrijvingInAnderJaar(*weg);
+    if (gehouden)
+        vergeetInschrijvingInAnderJaar(*gehouden);
+    geteldeSchooljaren.reset();
     opAchtergrond([id](Bewaarplaats& b) { return b.verwijderInschrijving(id); },
                   u"Inschrijving "_s + Weergave::aangehaald(id));
+    return weg.size();
 }
 
 void Administratie::verwijderLeerling(const QString& id) {
     geteldeSchooljaren.reset();
+    const std::optional<Leerling> weg = leerlingMetId(id);
     QSet<QString> inschrijvingIds;
     for (const Inschrijving& inschrijving : inschrijvingen())
         if (inschrijving.leerlingId == id)
@@ -231,8 +301,19 @@ void Administratie::verwijderLeerling(const QString& id) {
             lijst, [](const Inschrijving& i) -> const QString& { return i.leerlingId; }, id);
     });
     wijzigLeerlingen([&](QList<Leerling>& lijst) { verwijderAlleMetId(lijst, id); });
+    if (weg) {
+        vergeetLeerlingfoto(weg->foto);
+        if (!weg->actief && aantalGearchiveerd() > 0)
+            zetAantalGearchiveerd(aantalGearchiveerd() - 1);
+    }
     opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLeerlingen(id); },
                   u"Leerling "_s + Weergave::aangehaald(id));
+}
+
+qint64 Administratie::verwijderLeerlingen(const QStringList& ids) {
+    for (const QString& id : ids)
+        verwijderLeerling(id);
+    return ids.size();
 }
 
 void Administratie::verwijderLesuur(const QString& id) {

@@ -104,7 +104,7 @@ qint64 Administratie::voegWerkToeAanGroepsuur(const QString& werkId, const QStri
     return toegevoegd;
 }
 
-void Administratie::neemGroepsrepertoireOver(const QString& lesuurId, const QString& inschrijvingId) {
+void Administratie::geefGroepsrepertoire(const QString& lesuurId, const QString& inschrijvingId) {
     const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
     if (!lesuur || !lesuur->isGroepsuur())
         return;

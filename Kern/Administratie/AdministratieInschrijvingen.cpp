@@ -57,7 +57,7 @@ Plaatsing Administratie::plaatsInLesuur(const Inschrijving& gegeven, const QStri
     if (eenmalig) {
         lesuur->deelnemers.append(inschrijving.id);
         bewaarLesuur(*lesuur);
-        neemGroepsrepertoireOver(lesuurId, inschrijving.id);
+        geefGroepsrepertoire(lesuurId, inschrijving.id);
         return Plaatsing::geplaatst();
     }
     for (const Lesuur& eigen : lesurenVanInschrijving(inschrijving))

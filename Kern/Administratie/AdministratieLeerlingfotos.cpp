@@ -58,3 +58,12 @@ QCoro::Task<> Administratie::laadLeerlingfoto(Leerling leerling) {
             kopie.commit();
     }
 }
+
+void Administratie::vergeetLeerlingfoto(const std::optional<QString>& sleutel) {
+    if (!sleutel || sleutel->isEmpty())
+        return;
+    if (fotos().contains(*sleutel))
+        wijzigFotos([&](FotosPerLeerling& fotos) { fotos.remove(*sleutel); });
+    if (const std::optional<QString> bestand = fotobestand(*sleutel))
+        QFile::remove(*bestand);
+}

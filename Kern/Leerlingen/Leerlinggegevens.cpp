@@ -3,8 +3,14 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Lessen/Lesdagen.h"
 
+#include "Kern/Basis/Naamvolgorde.h"
+
+#include <QPointer>
 #include <QSet>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -12,7 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace Leerlinggegevens {
 
-QList<Inschrijving> inschrijvingenInSchooljaar(const Administratie& administratie, const Schooljaar& jaar) {
+QList<Inschrijving> inschrijvingenVanSchooljaar(const Administratie& administratie, const Schooljaar& jaar) {
     QList<Inschrijving> uit;
     QSet<QString> ids;
     for (const Inschrijving& inschrijving : administratie.inschrijvingen()) {
@@ -41,11 +47,11 @@ QList<Inschrijving> inschrijvingenVanLeerlingInSchooljaar(const Administratie& a
     return uit;
 }
 
-QList<Inschrijving> inschrijvingenVanLeerlingInRoosterjaar(const Administratie& administratie,
-                                                           const QString& leerlingId) {
+QList<Inschrijving> inschrijvingenInRoosterjaar(const Administratie& administratie,
+                                                const QString& leerlingId) {
     QList<Inschrijving> uit;
     for (const Inschrijving& inschrijving :
-         inschrijvingenInSchooljaar(administratie, roosterschooljaar(administratie)))
+         inschrijvingenVanSchooljaar(administratie, roosterschooljaar(administratie)))
         if (inschrijving.leerlingId == leerlingId)
             uit.append(inschrijving);
     Volgordes::sorteerInschrijvingen(administratie, uit);
@@ -158,6 +164,204 @@ std::optional<Inschrijving> eersteInschrijvingVanLeerling(const Administratie& a
     if (eigen.isEmpty())
         return std::nullopt;
     return eigen.first();
+}
+
+QList<Leerling> gearchiveerdeLeerlingen(const Administratie& administratie) {
+    QList<Leerling> uit;
+    for (const Leerling& leerling : administratie.leerlingen())
+        if (!leerling.actief)
+            uit.append(leerling);
+    Volgordes::sorteerLeerlingen(uit);
+    return uit;
+}
+
+QStringList ontbrekendVoorLeerling(const Administratie& administratie, const Leerling& leerling) {
+    QStringList uit;
+    const auto voeg = [&uit](const QString& woord) {
+        if (!uit.contains(woord))
+            uit.append(woord);
+    };
+    if (leerling.volledigeNaam().isEmpty())
+        voeg(u"naam"_s);
+    if (!administratie.academieMetId(leerling.academieId))
+        voeg(u"school"_s);
+    const QList<Inschrijving> eigen = inschrijvingenVanLeerling(administratie, leerling.id);
+    for (const Inschrijving& inschrijving : eigen) {
+        if (!inschrijving.doelgroep)
+            voeg(u"doelgroep"_s);
+        if (!inschrijving.leerjaar)
+            voeg(u"leerjaar"_s);
+        if (inschrijving.instrument.isEmpty())
+            voeg(u"vak"_s);
+    }
+    if (eigen.isEmpty() && !administratie.ingeschrevenInEenAnderJaar().contains(leerling.id))
+        voeg(u"inschrijving"_s);
+    return uit;
+}
+
+QList<Leerling> leerlingenMetOntbrekendeGegevens(const Administratie& administratie) {
+    QList<Leerling> uit = actieveLeerlingen(administratie);
+    uit.removeIf(
+        [&](const Leerling& leerling) { return ontbrekendVoorLeerling(administratie, leerling).isEmpty(); });
+    return uit;
+}
+
+QSet<QString> leerlingenMetOntbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
+                                             const Kalender& kalender) {
+    QSet<QString> uit;
+    for (const OntbrekendeLes& les : Lesdagen::ontbrekendeLessen(administratie, nu, kalender))
+        if (les.inschrijving())
+            uit.insert(les.inschrijving()->leerlingId);
+    return uit;
+}
+
+QString verwijderoverzicht(const Administratie& administratie, const QString& leerlingId) {
+    qint64 inschrijvingen = 0;
+    qint64 lessen = 0;
+    QSet<QString> ids;
+    for (const Inschrijving& inschrijving : administratie.inschrijvingen()) {
+        if (inschrijving.leerlingId != leerlingId)
+            continue;
+        ++inschrijvingen;
+        ids.insert(inschrijving.id);
+        lessen += Lesdagen::lessenVanInschrijving(administratie, inschrijving.id).size();
+    }
+    qint64 werken = 0;
+    for (const RepertoireItem& item : administratie.repertoire())
+        if (ids.contains(item.inschrijvingId))
+            ++werken;
+    QStringList stukken;
+    const auto tel = [&stukken](qint64 aantal, const QString& een, const QString& meer) {
+        if (aantal == 1)
+            stukken.append(een);
+        else if (aantal > 1)
+            stukken.append(QString::number(aantal) + meer);
+    };
+    tel(inschrijvingen, u"1 inschrijving"_s, u" inschrijvingen"_s);
+    tel(lessen, u"1 ingevulde les"_s, u" ingevulde lessen"_s);
+    tel(werken, u"1 werk op het repertoire"_s, u" werken op het repertoire"_s);
+    if (stukken.isEmpty())
+        return {};
+    return u", met "_s + stukken.join(u", "_s);
+}
+
+QCoro::Task<QStringList> inschrijvingenVoorLesmomenten(Administratie& administratie, QStringList leerlingIds,
+                                                       Schooljaar jaar) {
+    QPointer<Administratie> zelf(&administratie);
+    const std::optional<QList<Inschrijving>> gelezen =
+        co_await administratie.laadInschrijvingenVanSchooljaar(jaar);
+    if (!zelf || !gelezen)
+        co_return QStringList();
+    const QSet<QString> gevraagd(leerlingIds.cbegin(), leerlingIds.cend());
+    QList<std::pair<QString, QString>> gevonden; // pupil name, enrolment id
+    for (const Inschrijving& inschrijving : *gelezen) {
+        if (inschrijving.schooljaar != jaar || !gevraagd.contains(inschrijving.leerlingId) ||
+            zelf->isGroepsvak(inschrijving))
+            continue;
+        const std::optional<Leerling> leerling = zelf->leerlingMetId(inschrijving.leerlingId);
+        gevonden.append({leerling ? leerling->weergavenaam() : QString(), inschrijving.id});
+    }
+    std::stable_sort(gevonden.begin(), gevonden.end(), [](const auto& a, const auto& b) {
+        return Naamvolgorde::vergelijk(a.first, b.first) < 0;
+    });
+    QStringList uit;
+    for (const auto& [naam, id] : std::as_const(gevonden))
+        uit.append(id);
+    co_return uit;
+}
+
+QList<Academie::Optie> optiesVoorInschrijving(const Administratie& administratie,
+                                              const Inschrijving& inschrijving) {
+    if (!inschrijving.doelgroep || !inschrijving.leerjaar)
+        return {};
+    const std::optional<Leerling> leerling = administratie.leerlingMetId(inschrijving.leerlingId);
+    if (!leerling)
+        return {};
+    const std::optional<Academie> academie = administratie.academieMetId(leerling->academieId);
+    if (!academie)
+        return {};
+    return academie->beschikbareOpties(*inschrijving.doelgroep, *inschrijving.leerjaar);
+}
+
+namespace {
+
+// The academy's list, or that of every academy in store order when it is not known.
+template <typename T>
+QList<T> codelijst(const Administratie& administratie, const std::optional<QString>& academieId,
+                   QList<T> Academie::*lijst) {
+    if (const std::optional<Academie> academie = administratie.academieMetId(academieId))
+        return (*academie).*lijst;
+    QList<T> uit;
+    for (const Academie& academie : administratie.academies())
+        uit += academie.*lijst;
+    return uit;
+}
+
+template <typename T>
+std::optional<QString> naamVanCode(const QList<T>& lijst, const QString& code) {
+    for (const T& item : lijst)
+        if (item.code == code)
+            return item.naam;
+    return std::nullopt;
+}
+
+std::optional<QString> graadstuk(const Inschrijving& inschrijving) {
+    if (!inschrijving.leerjaar)
+        return std::nullopt;
+    const bool volwassen =
+        inschrijving.doelgroep && inschrijving.doelgroep->toLower().startsWith(u"volwassen"_s);
+    return u"Leerjaar "_s + inschrijving.leerjaar->tekst() + (volwassen ? u"V"_s : QString());
+}
+
+QString voegSamen(const QList<std::optional<QString>>& stukken) {
+    QStringList uit;
+    for (const std::optional<QString>& stuk : stukken)
+        if (stuk && !stuk->isEmpty())
+            uit.append(*stuk);
+    return uit.join(u" · "_s);
+}
+
+} // namespace
+
+std::optional<QString> doelgroepnaam(const Administratie& administratie, const std::optional<QString>& code,
+                                     const std::optional<QString>& academieId) {
+    if (!code)
+        return std::nullopt;
+    return naamVanCode(codelijst(administratie, academieId, &Academie::doelgroepen), *code).value_or(*code);
+}
+
+std::optional<QString> optienaam(const Administratie& administratie, const std::optional<QString>& code,
+                                 const std::optional<QString>& academieId) {
+    if (!code)
+        return std::nullopt;
+    return naamVanCode(codelijst(administratie, academieId, &Academie::opties), *code);
+}
+
+QString leerlingsamenvatting(const Administratie& administratie, const Leerling& leerling) {
+    const std::optional<Academie> academie = administratie.academieMetId(leerling.academieId);
+    const std::optional<QString> academienaam = academie ? std::optional(academie->naam) : std::nullopt;
+    const std::optional<Inschrijving> eerste =
+        eersteInschrijvingVanLeerling(administratie, leerling.id, administratie.schooljaar());
+    QString uit;
+    if (eerste)
+        uit = voegSamen({doelgroepnaam(administratie, eerste->doelgroep, leerling.academieId),
+                         graadstuk(*eerste), optienaam(administratie, eerste->optie, leerling.academieId),
+                         academienaam});
+    else
+        uit = voegSamen({academienaam});
+    return uit.isEmpty() ? u"Nog niets ingevuld"_s : uit;
+}
+
+QString inschrijvingsamenvatting(const Administratie& administratie, const Inschrijving& inschrijving) {
+    const std::optional<Leerling> leerling = administratie.leerlingMetId(inschrijving.leerlingId);
+    const std::optional<QString> academieId =
+        leerling ? std::optional(leerling->academieId) : std::optional<QString>();
+    const std::optional<Academie> academie =
+        leerling ? administratie.academieMetId(academieId) : std::nullopt;
+    return voegSamen({inschrijving.instrument,
+                      doelgroepnaam(administratie, inschrijving.doelgroep, academieId),
+                      graadstuk(inschrijving), optienaam(administratie, inschrijving.optie, academieId),
+                      academie ? std::optional(academie->naam) : std::nullopt});
 }
 
 QList<Groepsadres> mailadressenVanGroepsuur(const Administratie& administratie, const QString& lesuurId) {

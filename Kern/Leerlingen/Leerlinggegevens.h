@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Academies/Academie.h"
 #include "Kern/Academies/Schooljaar.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
@@ -7,24 +8,29 @@
 #include "Kern/Lessen/Lesuur.h"
 #include "Kern/Lessen/Vakkeuze.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include <QCoro/QCoroTask>
 
 #include <optional>
 
 class Administratie;
+class Kalender;
 
 // What the store knows of pupils and their enrolments: which enrolments a pupil has in a year, in
 // which order, who a participant is and where a pupil goes next. Read-only.
 namespace Leerlinggegevens {
 
 // In store order; for another year, the side timetable's enrolments that the store lacks.
-QList<Inschrijving> inschrijvingenInSchooljaar(const Administratie& administratie, const Schooljaar& jaar);
+QList<Inschrijving> inschrijvingenVanSchooljaar(const Administratie& administratie, const Schooljaar& jaar);
 QList<Inschrijving> inschrijvingenVanLeerlingInSchooljaar(const Administratie& administratie,
                                                           const QString& leerlingId, const Schooljaar& jaar);
-QList<Inschrijving> inschrijvingenVanLeerlingInRoosterjaar(const Administratie& administratie,
-                                                           const QString& leerlingId);
+QList<Inschrijving> inschrijvingenInRoosterjaar(const Administratie& administratie,
+                                                const QString& leerlingId);
 Schooljaar roosterschooljaar(const Administratie& administratie);
 QList<Inschrijving> eenInschrijvingPerLeerlingEnJaar(const Administratie& administratie,
                                                      QList<Inschrijving> inschrijvingen);
@@ -47,6 +53,34 @@ QList<Inschrijving> alleInschrijvingenVanLeerling(const Administratie& administr
 QList<Inschrijving> inschrijvingenVanLeerling(const Administratie& administratie, const QString& leerlingId);
 std::optional<Inschrijving> eersteInschrijvingVanLeerling(const Administratie& administratie,
                                                           const QString& leerlingId, const Schooljaar& jaar);
+
+QList<Leerling> gearchiveerdeLeerlingen(const Administratie& administratie);
+// What the pupil still lacks, as keywords in a fixed order, each once: "naam", "school", then per
+// enrolment of the year in view "doelgroep", "leerjaar", "vak", or "inschrijving" without one.
+QStringList ontbrekendVoorLeerling(const Administratie& administratie, const Leerling& leerling);
+QList<Leerling> leerlingenMetOntbrekendeGegevens(const Administratie& administratie);
+// The pupils with an individual lesson that was due and is not written yet.
+QSet<QString> leerlingenMetOntbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
+                                             const Kalender& kalender);
+// What deleting the pupil takes along: "" or ", met 2 inschrijvingen, 14 ingevulde lessen, …".
+QString verwijderoverzicht(const Administratie& administratie, const QString& leerlingId);
+
+// The individual enrolments of the pupils in that year, by pupil name; another year is fetched first.
+QCoro::Task<QStringList> inschrijvingenVoorLesmomenten(Administratie& administratie, QStringList leerlingIds,
+                                                       Schooljaar jaar);
+
+QList<Academie::Optie> optiesVoorInschrijving(const Administratie& administratie,
+                                              const Inschrijving& inschrijving);
+// The target group's name in that academy (or any academy); the code itself when none has it.
+std::optional<QString> doelgroepnaam(const Administratie& administratie, const std::optional<QString>& code,
+                                     const std::optional<QString>& academieId);
+// Like `doelgroepnaam`, but nothing when no option has the code.
+std::optional<QString> optienaam(const Administratie& administratie, const std::optional<QString>& code,
+                                 const std::optional<QString>& academieId);
+// "Jongeren · Leerjaar 3.2 · Academie", from the first enrolment of the year in view.
+QString leerlingsamenvatting(const Administratie& administratie, const Leerling& leerling);
+// "Piano · Jongeren · Leerjaar 3.2 · Academie"; empty when nothing is known.
+QString inschrijvingsamenvatting(const Administratie& administratie, const Inschrijving& inschrijving);
 
 struct Groepsadres {
     Inschrijving inschrijving;

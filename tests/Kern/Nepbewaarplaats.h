@@ -106,6 +106,10 @@ public:
     QCoro::Task<> verwijderLesuur(QString id) override { return schrijf(u"verwijderLesuur "_s + id); }
     QCoro::Task<> bewaarLes(Les les) override { return schrijf(u"bewaarLes "_s + les.id); }
     QCoro::Task<> verwijderLes(QString id) override { return schrijf(u"verwijderLes "_s + id); }
+    QCoro::Task<> verwijderInschrijving(QString id) override {
+        return schrijf(u"verwijderInschrijving "_s + id);
+    }
+    QCoro::Task<> verwijderLeerlingen(QString id) override { return schrijf(u"verwijderLeerlingen "_s + id); }
     QCoro::Task<> bewaarWerk(Werk werk) override { return schrijf(u"bewaarWerk "_s + werk.id); }
     QCoro::Task<> verwijderWerk(QString id) override { return schrijf(u"verwijderWerk "_s + id); }
     QCoro::Task<> bewaarRepertoireItem(RepertoireItem item) override {

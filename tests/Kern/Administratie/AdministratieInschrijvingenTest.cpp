@@ -93,8 +93,7 @@ private slots:
         a.zetNevenrooster(Roosterjaar{Schooljaar{2026}, {volgend}, {n1, n2}});
         QCOMPARE(ids(a.inschrijvingenVanLesuur(u"N"_s)), (QStringList{u"n1"_s, u"n2"_s}));
         QCOMPARE(Leerlinggegevens::roosterschooljaar(a), Schooljaar{2026});
-        QCOMPARE(ids(Leerlinggegevens::inschrijvingenVanLeerlingInRoosterjaar(a, u"P3"_s)),
-                 QStringList{u"n1"_s});
+        QCOMPARE(ids(Leerlinggegevens::inschrijvingenInRoosterjaar(a, u"P3"_s)), QStringList{u"n1"_s});
     }
 
     void bewaarInschrijvingDropptUrenVanAndereAcademie() {
@@ -288,12 +287,25 @@ private slots:
         vulSchool(a);
         Inschrijving oud = inschrijving(u"I"_s, u"P"_s);
         oud.leerlingnaam = u"Ann Peeters"_s;
-        a.zetInschrijvingen({oud, inschrijving(u"J"_s, u"andere"_s)});
+        Inschrijving juist = inschrijving(u"K"_s, u"P"_s, 2024);
+        juist.leerlingnaam = u"Anna Peeters"_s;
+        a.zetInschrijvingen(
+            {oud, inschrijving(u"J"_s, u"andere"_s), juist, inschrijving(u"L"_s, u"P"_s, 2023)});
         Leerling hernoemd = leerling(u"P"_s, u"A"_s, u"Anna"_s, u"Peeters"_s);
         hernoemd.instrument = u"Harp"_s;
+        const qint64 versie = a.bibliotheekversie();
         a.bewaarLeerling(hernoemd);
         QCOMPARE(a.inschrijvingMetId(u"I"_s)->leerlingnaam, u"Anna Peeters"_s);
-        QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarInschrijving I"_s, u"bewaarLeerling P"_s}));
+        // The pupil first; only the stale and the missing cached names are written.
+        QCOMPARE(o.schrijfacties(),
+                 (QStringList{u"bewaarLeerling P"_s, u"bewaarInschrijving I"_s, u"bewaarInschrijving L"_s}));
+        QVERIFY(a.bibliotheekversie() > versie);
+        o.g->log.clear();
+        const qint64 nu = a.bibliotheekversie();
+        a.bewaarLeerling(hernoemd);
+        QCOMPARE(a.bibliotheekversie(), nu + 1);
+        QCOMPARE(o.schrijfacties(), QStringList{u"bewaarLeerling P"_s});
+        QCOMPARE(a.leerlingen().size(), 1);
 
         o.g->log.clear();
         QVERIFY(!a.schrijfLeerlingIn(u"P"_s, Schooljaar{2025})); // already enrolled that year
