@@ -44,11 +44,21 @@ public:
     QString adres() const { return QStringLiteral("127.0.0.1:%1").arg(m_poort); }
 
     // Starts the service (on the same port as before, after a stop) and waits until it takes
-    // connections.
+    // connections. A first start that ends before it is ready (another program took one of its
+    // ports meanwhile) is tried again on fresh ports.
     bool start() {
-        if (m_poort == 0) {
-            m_poort = vrijePoort();
+        const bool eerste = m_poort == 0;
+        for (int poging = 0; poging < (eerste ? 3 : 1); ++poging) {
+            if (eerste)
+                m_poort = vrijePoort();
+            if (startEenmaal())
+                return true;
         }
+        return false;
+    }
+
+private:
+    bool startEenmaal() {
         m_proces = std::make_unique<QProcess>();
         m_proces->setProcessChannelMode(QProcess::MergedChannels);
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
@@ -84,16 +94,21 @@ public:
         if (!m_proces->waitForStarted(10000)) {
             return false;
         }
+        // The sign-in emulator opens its port before the rest of the suite is up, and shuts it
+        // again when that fails: only its own word says it is ready.
+        QByteArray uitvoer;
         QElapsedTimer klok;
         klok.start();
         while (klok.elapsed() < 90000) {
+            uitvoer += m_proces->readAll();
             if (m_proces->state() != QProcess::Running) {
-                qWarning("%s", m_proces->readAll().constData());
+                qWarning("%s", uitvoer.constData());
                 return false;
             }
+            const bool gemeld = m_soort == Soort::databank || uitvoer.contains("All emulators ready");
             QTcpSocket proef;
             proef.connectToHost(QHostAddress::LocalHost, m_poort);
-            if (proef.waitForConnected(200)) {
+            if (gemeld && proef.waitForConnected(200)) {
                 return true;
             }
             QTest::qWait(200);
@@ -101,6 +116,7 @@ public:
         return false;
     }
 
+public:
     void stop() {
         if (!m_proces || m_proces->state() == QProcess::NotRunning) {
             return;
