@@ -1,5 +1,6 @@
 #include "Tarsendo/Instellingen/Instellingenlijst.h"
 
+#include "Kern/Basis/Bijsnijden.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Instellingen/Instellingskaart.h"
@@ -55,10 +56,7 @@ Instellingenlijst::Instellingenlijst(HoofdSchermModel& hoofd, QWidget* ouder)
 }
 
 bool Instellingenlijst::zoektIets(const QString& zoek) {
-    for (const QChar teken : zoek)
-        if (teken != u' ' && teken != u'\t')
-            return true;
-    return false;
+    return !Bijsnijden::witruimte(zoek).isEmpty();
 }
 
 Instelling Instellingenlijst::gekozen(const std::optional<Instelling>& selectie) {
