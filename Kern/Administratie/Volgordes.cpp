@@ -27,6 +27,16 @@ void sorteerLeerlingen(QList<Leerling>& leerlingen) {
     Sorteren::stabiel(leerlingen, &Leerling::komtVoor);
 }
 
+void sorteerLeerlingenOpNaam(QList<Leerling>& leerlingen) {
+    const auto naam = [](const Leerling& l) {
+        const QString n = l.volledigeNaam();
+        return n.isEmpty() ? QStringLiteral("Naamloze leerling") : n;
+    };
+    Sorteren::stabiel(leerlingen, [&naam](const Leerling& a, const Leerling& b) {
+        return Naamvolgorde::vergelijk(naam(a), naam(b)) < 0;
+    });
+}
+
 void sorteerInschrijvingen(const Administratie& administratie, QList<Inschrijving>& inschrijvingen) {
     Sorteren::stabiel(inschrijvingen, [&administratie](const Inschrijving& a, const Inschrijving& b) {
         const bool ga = administratie.isGroepsvak(a);

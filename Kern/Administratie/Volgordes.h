@@ -42,6 +42,8 @@ void sorteerInschrijvingenOpSchooljaar(QList<Inschrijving>& inschrijvingen);
 void sorteerLesuren(QList<Lesuur>& lesuren);
 void sorteerTeksten(QStringList& teksten);
 void sorteerLeerlingen(QList<Leerling>& leerlingen);
+// By display name only ("Naamloze leerling" when empty), as a file browser orders names.
+void sorteerLeerlingenOpNaam(QList<Leerling>& leerlingen);
 // Individual subjects before group subjects, then by subject, then by id in code-point order.
 void sorteerInschrijvingen(const Administratie& administratie, QList<Inschrijving>& inschrijvingen);
 void sorteerInschrijvingenOpVak(QList<Inschrijving>& inschrijvingen);
