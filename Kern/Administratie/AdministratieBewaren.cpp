@@ -283,29 +283,39 @@ qint64 Administratie::verwijderInschrijving(const QString& id) {
 }
 
 void Administratie::verwijderLeerling(const QString& id) {
-    geteldeSchooljaren.reset();
     const std::optional<Leerling> weg = leerlingMetId(id);
-    QSet<QString> inschrijvingIds;
+    if (weg)
+        vergeetLeerlingfoto(weg->foto);
+    QList<Inschrijving> eigen;
     for (const Inschrijving& inschrijving : inschrijvingen())
         if (inschrijving.leerlingId == id)
-            inschrijvingIds.insert(inschrijving.id);
-    wijzigLessen([&](QList<Les>& lijst) {
-        lijst.removeIf([&](const Les& les) { return inschrijvingIds.contains(les.inschrijvingId); });
-    });
-    wijzigRepertoire([&](QList<RepertoireItem>& lijst) {
-        lijst.removeIf(
-            [&](const RepertoireItem& item) { return inschrijvingIds.contains(item.inschrijvingId); });
-    });
+            eigen.append(inschrijving);
+    // Per enrolment its lessons and repertoire go, each with its own write, then the enrolment's.
+    for (const Inschrijving& inschrijving : std::as_const(eigen)) {
+        for (const Les& les : Lesdagen::lessenVanInschrijving(*this, inschrijving.id)) {
+            wijzigLessen([&](QList<Les>& lijst) { verwijderAlleMetId(lijst, les.id); });
+            const QString lesId = les.id;
+            opAchtergrond([lesId](Bewaarplaats& b) { return b.verwijderLes(lesId); },
+                          u"Les "_s + Weergave::aangehaald(lesId));
+        }
+        const QList<RepertoireItem> items = repertoire();
+        for (const RepertoireItem& item : items)
+            if (item.inschrijvingId == inschrijving.id)
+                verwijderRepertoireItem(item.id);
+        const QString inschrijvingId = inschrijving.id;
+        opAchtergrond([inschrijvingId](Bewaarplaats& b) { return b.verwijderInschrijving(inschrijvingId); },
+                      u"Inschrijving "_s + Weergave::aangehaald(inschrijvingId));
+    }
     wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
         verwijderAlleMet(
             lijst, [](const Inschrijving& i) -> const QString& { return i.leerlingId; }, id);
     });
+    if (ingeschrevenInEenAnderJaar().contains(id))
+        wijzigIngeschrevenInEenAnderJaar([&](QSet<QString>& ids) { ids.remove(id); });
+    geteldeSchooljaren.reset();
+    if (weg && !weg->actief && aantalGearchiveerd() > 0)
+        zetAantalGearchiveerd(aantalGearchiveerd() - 1);
     wijzigLeerlingen([&](QList<Leerling>& lijst) { verwijderAlleMetId(lijst, id); });
-    if (weg) {
-        vergeetLeerlingfoto(weg->foto);
-        if (!weg->actief && aantalGearchiveerd() > 0)
-            zetAantalGearchiveerd(aantalGearchiveerd() - 1);
-    }
     opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLeerlingen(id); },
                   u"Leerling "_s + Weergave::aangehaald(id));
 }

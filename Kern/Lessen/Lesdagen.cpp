@@ -379,32 +379,40 @@ bool overlaptMetMoment(const Administratie& administratie, const Lesuur& lesuur,
 
 // Missing lessons ----------------------------------------------------------------------------------
 
+bool lesuurHeeftLesOp(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender,
+                      const Lesuur& lesuur) {
+    return Weekdagen::vanDatum(datum, kalender) == lesuur.weekdag &&
+           !lesvrijeReden(administratie, lesuur.academieId, datum, kalender);
+}
+
+std::optional<std::pair<QDateTime, Lesuur>> laatsteLesdag(const Administratie& administratie,
+                                                          const Lesuur& lesuur, const QDateTime& nu,
+                                                          const Kalender& kalender) {
+    const QDateTime nuHier = nu.toTimeZone(kalender.tijdzone());
+    const qint64 minuutNu = nuHier.time().hour() * 60 + nuHier.time().minute();
+    // Today counts only once the hour has ended.
+    const qint64 eerste = minuutNu < lesuur.beginMinuut + lesuur.duurMinuten ? 1 : 0;
+    for (qint64 k = eerste; k <= 27; ++k) {
+        const QDateTime dag = nuHier.addDays(-k);
+        if (dag.isValid() && lesuurHeeftLesOp(administratie, dag, kalender, lesuur))
+            return std::pair(dag, lesuur);
+    }
+    return std::nullopt;
+}
+
 QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
                                         const Kalender& kalender) {
     const std::optional<QDateTime> begin =
         kalender.datum(static_cast<int>(administratie.schooljaar().startJaar), 9, 1);
-    const QDateTime nuHier = nu.toTimeZone(kalender.tijdzone());
-    const qint64 minuutNu = nuHier.time().hour() * 60 + nuHier.time().minute();
-    const Kalender brussel = belgischeKalender();
-
-    // The latest moment of the hour up to now: today counts once the hour has ended.
     const auto laatsteMoment = [&](const Lesuur& lesuur) -> std::optional<QDateTime> {
-        const qint64 k0 = minuutNu < lesuur.beginMinuut + lesuur.duurMinuten ? 1 : 0;
-        for (qint64 k = k0; k <= 27; ++k) {
-            const QDateTime dag = nuHier.addDays(-k);
-            if (Weekdagen::vanDatum(dag, kalender) == lesuur.weekdag &&
-                !lesvrijeReden(administratie, lesuur.academieId, dag, kalender))
-                return dag;
-        }
+        if (const auto dag = laatsteLesdag(administratie, lesuur, nu, kalender))
+            return dag->first;
         return std::nullopt;
     };
     const auto ontbreekt = [&](const QString& houder, const QDateTime& moment) {
         if (begin && moment < *begin)
             return false;
-        const QDate dag = brussel.dag(moment);
-        return std::none_of(
-            administratie.lessen().cbegin(), administratie.lessen().cend(),
-            [&](const Les& les) { return les.inschrijvingId == houder && brussel.dag(les.datum) == dag; });
+        return !lesVanInschrijvingOpDatum(administratie, houder, moment);
     };
 
     QList<Volgordes::Ontbrekend> gevonden;

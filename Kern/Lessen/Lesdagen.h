@@ -89,6 +89,14 @@ bool overlaptMetMoment(const Administratie& administratie, const Lesuur& lesuur,
                        const std::optional<QString>& uitgezonderdId, Weekdag weekdag,
                        const std::optional<QDateTime>& datum, qint64 beginMinuut, qint64 eindMinuut);
 
+// Whether the hour has a lesson on that day: its weekday, and not lesson-free for its academy.
+bool lesuurHeeftLesOp(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender,
+                      const Lesuur& lesuur);
+// The latest of the 28 days up to `nu` on which the hour had a lesson (today only once the hour has
+// ended), with the hour; none when there is no such day.
+std::optional<std::pair<QDateTime, Lesuur>> laatsteLesdag(const Administratie& administratie,
+                                                          const Lesuur& lesuur, const QDateTime& nu,
+                                                          const Kalender& kalender);
 // The lessons of the year's hours that fell before `nu` and have no lesson record: per enrolment
 // its latest lesson moment, per group hour likewise; latest day first, then by start minute.
 QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, const QDateTime& nu,

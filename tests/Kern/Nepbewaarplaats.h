@@ -115,6 +115,9 @@ public:
     QCoro::Task<> bewaarRepertoireItem(RepertoireItem item) override {
         return schrijf(u"bewaarRepertoireItem "_s + item.id);
     }
+    QCoro::Task<> verwijderRepertoireItem(QString id) override {
+        return schrijf(u"verwijderRepertoireItem "_s + id);
+    }
     QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) override {
         return schrijf(u"bewaarBibliotheekinstellingen "_s + instellingen.verborgenGeleend.join(u','));
     }

@@ -213,15 +213,22 @@ private slots:
         p.foto = u"foto-p"_s;
         a.zetLeerlingen({p, *a.leerlingMetId(u"Q"_s)});
         a.zetFotos({{u"foto-p"_s, QByteArray("jpg")}, {u"foto-q"_s, QByteArray("jpg")}});
-        a.zetLessen({les(u"l"_s, u"I"_s)});
+        a.zetLessen({les(u"l"_s, u"I"_s), les(u"m"_s, u"elders"_s)});
         a.zetRepertoire({repertoireItem(u"r"_s, u"K"_s)});
+        a.zetIngeschrevenInEenAnderJaar({u"P"_s, u"Q"_s});
         a.zetAantalGearchiveerd(telling);
 
         QCOMPARE(a.verwijderLeerlingen({u"P"_s, u"weg"_s}), 2);
         QCOMPARE(ids(a.leerlingen()), QStringList{u"Q"_s});
-        QVERIFY(a.inschrijvingen().isEmpty() && a.lessen().isEmpty() && a.repertoire().isEmpty());
+        QVERIFY(a.inschrijvingen().isEmpty() && a.repertoire().isEmpty());
+        QCOMPARE(ids(a.lessen()), QStringList{u"m"_s});
+        QCOMPARE(a.ingeschrevenInEenAnderJaar(), QSet<QString>{u"Q"_s});
         QCOMPARE(a.fotos().keys(), QStringList{u"foto-q"_s});
-        QCOMPARE(o.schrijfacties(), (QStringList{u"verwijderLeerlingen P"_s, u"verwijderLeerlingen weg"_s}));
+        // Per enrolment in store order: its lessons, its repertoire, itself; the pupil last.
+        QCOMPARE(o.schrijfacties(),
+                 (QStringList{u"verwijderLes l"_s, u"verwijderInschrijving I"_s, u"verwijderInschrijving J"_s,
+                              u"verwijderRepertoireItem r"_s, u"verwijderInschrijving K"_s,
+                              u"verwijderLeerlingen P"_s, u"verwijderLeerlingen weg"_s}));
         QCOMPARE(a.aantalGearchiveerd(), daarna);
     }
 
