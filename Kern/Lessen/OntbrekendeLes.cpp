@@ -9,17 +9,23 @@ OntbrekendeLes::OntbrekendeLes(Inschrijving inschrijving, QDateTime datum)
 OntbrekendeLes::OntbrekendeLes(Lesuur groepsuur, QDateTime datum)
     : m_groepsuur(std::move(groepsuur)), m_datum(std::move(datum)) {}
 
-QString OntbrekendeLes::houder() const {
+QString OntbrekendeLes::inschrijvingId() const {
     if (m_groepsuur)
         return Les::groepsinschrijvingId(m_groepsuur->id);
     return m_inschrijving ? m_inschrijving->id : QString();
 }
 
 QString OntbrekendeLes::lesId() const {
-    return Les::lesIdVoorDatum(houder(), m_datum, belgischeKalender());
+    return Les::lesIdVoorDatum(inschrijvingId(), m_datum, belgischeKalender());
 }
 
 size_t qHash(const OntbrekendeLes& les, size_t seed) {
-    return qHashMulti(seed, les.inschrijving() ? qHash(*les.inschrijving()) : 0,
-                      les.groepsuur() ? qHash(*les.groepsuur()) : 0, les.datum());
+    // A presence marker before each optional value, so an absent one never hashes like a value.
+    seed = qHashMulti(seed, les.inschrijving().has_value());
+    if (les.inschrijving())
+        seed = qHash(*les.inschrijving(), seed);
+    seed = qHashMulti(seed, les.groepsuur().has_value());
+    if (les.groepsuur())
+        seed = qHash(*les.groepsuur(), seed);
+    return qHash(les.datum(), seed);
 }

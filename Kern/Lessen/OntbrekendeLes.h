@@ -20,7 +20,7 @@ public:
     const QDateTime& datum() const { return m_datum; }
 
     // "groep-" and the hour's id for a group lesson, else the enrolment's id.
-    QString houder() const;
+    QString inschrijvingId() const;
     // The id the lesson gets once it is written: the holder, "_" and the day in Brussels.
     QString lesId() const;
     QString id() const { return lesId(); }
