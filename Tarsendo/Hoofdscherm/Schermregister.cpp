@@ -8,6 +8,7 @@
 #include "Tarsendo/Instellingen/NaarGezochteKaart.h"
 #include "Tarsendo/Instellingen/NieuweAcademie.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
+#include "Tarsendo/Leerlingen/Leerlingselectie.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -91,8 +92,6 @@ QString over(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
             return u"Mijn account"_s;
         }
         return {};
-    case Kolomsoort::leerlingselectie:
-        return QString::number(model.stand().geselecteerdeLeerlingen.size()) + u" leerlingen gekozen"_s;
     case Kolomsoort::lesmomentselectie:
         return QString::number(model.stand().geselecteerdeLesuren.size()) + u" lesmomenten gekozen"_s;
     default:
@@ -176,6 +175,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
             });
     zetKolom(Kolomsoort::instellingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Instellingenlijst(model);
+    });
+    zetKolom(Kolomsoort::leerlingselectie, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Leerlingselectie(model);
     });
     zetKolom(Kolomsoort::instellingenpagina,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {

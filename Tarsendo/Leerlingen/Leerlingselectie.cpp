@@ -1,0 +1,190 @@
+#include "Tarsendo/Leerlingen/Leerlingselectie.h"
+
+#include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
+#include "Tarsendo/Leerlingen/Leerlingacties.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Kader.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void leeg(QLayout* lagen) {
+    while (QLayoutItem* item = lagen->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        } else if (QLayout* binnen = item->layout()) {
+            leeg(binnen);
+        }
+        delete item;
+    }
+}
+
+} // namespace
+
+Leerlingselectie::Leerlingselectie(HoofdSchermModel& hoofdscherm, QWidget* ouder)
+    : QWidget(ouder)
+    , m_acties(new Leerlingacties(
+          hoofdscherm.administratie(), this, [this] { m_model->leegSelectie(); },
+          [this](const QString& tekst) { m_model->zetMelding(tekst); }))
+    , m_model(new LeerlingselectieModel(hoofdscherm, *m_acties, this)) {
+    setObjectName(u"leerlingselectie"_s);
+    QPalette papier = palette();
+    papier.setColor(QPalette::Window, Palet::achtergrond());
+    setPalette(papier);
+    setAutoFillBackground(true);
+
+    auto* buiten = new QHBoxLayout(this);
+    buiten->setContentsMargins(0, 0, 0, 0);
+    buiten->setSpacing(0);
+    auto* paneel = new QWidget;
+    paneel->setMaximumWidth(640);
+    buiten->addWidget(paneel, 1);
+    buiten->addStretch(0);
+    auto* kolom = new QVBoxLayout(paneel);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+
+    auto* kop = new QVBoxLayout;
+    kop->setContentsMargins(26, 26, 26, 18);
+    kop->setSpacing(6);
+    m_aantal = tekstlabel({}, Letters::systeem(19), Palet::primair());
+    m_aantal->setObjectName(u"aantal"_s);
+    kop->addWidget(m_aantal);
+    kop->addWidget(tekstlabel(LeerlingselectieModel::hint,
+                              Letters::stijl(Letters::Stijl::caption, QFont::Normal, true),
+                              Palet::secundair(), true));
+    kolom->addLayout(kop);
+
+    auto* acties = new QVBoxLayout;
+    acties->setContentsMargins(26, 0, 26, 0);
+    acties->setSpacing(18);
+    m_groepen = new QVBoxLayout;
+    m_groepen->setContentsMargins(0, 0, 0, 0);
+    m_groepen->setSpacing(18);
+    acties->addLayout(m_groepen);
+    m_melding = new QWidget;
+    m_melding->setObjectName(u"melding"_s);
+    auto* melding = new QHBoxLayout(m_melding);
+    melding->setContentsMargins(0, 0, 0, 0);
+    melding->setSpacing(6);
+    m_meldingbeeld = new QLabel;
+    const int maat = QFontMetrics(Letters::callout()).height();
+    m_meldingbeeld->setFixedSize(maat, maat);
+    melding->addWidget(m_meldingbeeld, 0, Qt::AlignTop);
+    m_meldingtekst = tekstlabel({}, Letters::callout(), Palet::groen(), true);
+    melding->addWidget(m_meldingtekst, 1);
+    m_melding->hide();
+    acties->addWidget(m_melding);
+    acties->addWidget(new Veldlabel(u"Wie"_s));
+    kolom->addLayout(acties);
+
+    auto* rol = new QScrollArea;
+    rol->setObjectName(u"wie"_s);
+    rol->setFrameShape(QFrame::NoFrame);
+    rol->setWidgetResizable(true);
+    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inhoud = new QWidget;
+    inhoud->setAutoFillBackground(true);
+    inhoud->setPalette(papier);
+    m_tabelvlak = new QVBoxLayout(inhoud);
+    m_tabelvlak->setContentsMargins(26, 6, 26, 26);
+    m_tabelvlak->setSpacing(0);
+    rol->setWidget(inhoud);
+    kolom->addWidget(rol, 1);
+
+    toon();
+    connect(m_model, &LeerlingselectieModel::gewijzigd, this, &Leerlingselectie::toon);
+}
+
+void Leerlingselectie::toon() {
+    m_aantal->setText(m_model->aantaltekst());
+    if (const std::optional<QString>& tekst = m_model->melding()) {
+        m_meldingbeeld->setPixmap(
+            Iconen::beeld(u"checkmark.circle", Palet::groen(), m_meldingbeeld->width(), devicePixelRatioF()));
+        m_meldingtekst->setText(*tekst);
+        m_melding->show();
+    }
+    toonKnoppen();
+    toonRijen();
+}
+
+// Rebuilt only when a title changes, so a press never loses its button under the pointer.
+void Leerlingselectie::toonKnoppen() {
+    const QList<LeerlingselectieModel::Groep> groepen = m_model->groepen();
+    QList<QList<QString>> getoond;
+    for (const LeerlingselectieModel::Groep& groep : groepen) {
+        QList<QString> teksten{groep.label};
+        for (const LeerlingselectieModel::Knop& knop : groep.knoppen)
+            teksten << knop.naam << knop.titel;
+        getoond.append(teksten);
+    }
+    if (getoond == m_getoondeKnoppen)
+        return;
+    m_getoondeKnoppen = getoond;
+    leeg(m_groepen);
+    QPointer<LeerlingselectieModel> model(m_model);
+    for (const LeerlingselectieModel::Groep& groep : groepen) {
+        auto* blok = new QVBoxLayout;
+        blok->setSpacing(6);
+        blok->addWidget(new Veldlabel(groep.label));
+        auto* rij = new QHBoxLayout;
+        rij->setSpacing(8);
+        for (const LeerlingselectieModel::Knop& knop : groep.knoppen) {
+            auto* b = new Bladknop(knop.titel, false, knop.rood);
+            b->setObjectName(u"knop:"_s + knop.naam);
+            rij->addWidget(b, 0, Qt::AlignVCenter);
+            connect(b, &QAbstractButton::clicked, this, [model, naam = knop.naam] {
+                if (model)
+                    model->druk(naam);
+            });
+        }
+        rij->addStretch(1);
+        blok->addLayout(rij);
+        m_groepen->addLayout(blok);
+    }
+}
+
+void Leerlingselectie::toonRijen() {
+    const QList<LeerlingselectieModel::Rij> rijen = m_model->rijen();
+    if (m_rijenGetoond && rijen == m_getoondeRijen)
+        return;
+    m_rijenGetoond = true;
+    m_getoondeRijen = rijen;
+    leeg(m_tabelvlak);
+    auto* tabel = new Tabel;
+    tabel->setObjectName(u"tabel"_s);
+    QPointer<LeerlingselectieModel> model(m_model);
+    for (const LeerlingselectieModel::Rij& rij : rijen) {
+        auto* uit = new QPushButton(u"Uit selectie"_s);
+        uit->setObjectName(u"uit:"_s + rij.id);
+        uit->setFlat(true);
+        uit->setCursor(Qt::PointingHandCursor);
+        uit->setStyleSheet(u"QPushButton { border: none; padding: 0px; }"_s);
+        connect(uit, &QAbstractButton::clicked, this, [model, id = rij.id] {
+            if (model)
+                model->uitSelectie(id);
+        });
+        std::optional<Status> status;
+        if (rij.gearchiveerd)
+            status = Status{u"gearchiveerd"_s, Palet::secundair()};
+        auto* regel = new Tabelrij(rij.titel, rij.ondertitel, status, rij.eerste, uit, Qt::AlignTop);
+        regel->setObjectName(u"rij:"_s + rij.id);
+        tabel->voegToe(regel);
+    }
+    m_tabelvlak->addWidget(tabel);
+    m_tabelvlak->addStretch(1);
+}
