@@ -28,15 +28,14 @@ Item vraagitem(Soort soort, QString titel, const Schooljaar& jaar,
         [maak = std::move(maak), ids, jaar](LeerlingactiesModel& model) { model.vraag(maak(ids, jaar)); }};
 }
 
-// Only pupils the store knows, every one of them archived.
+} // namespace
+
 bool allesGearchiveerd(const Administratie& administratie, const QStringList& ids) {
     return !ids.isEmpty() && std::all_of(ids.cbegin(), ids.cend(), [&administratie](const QString& id) {
         const std::optional<Leerling> leerling = administratie.leerlingMetId(id);
         return leerling && !leerling->actief;
     });
 }
-
-} // namespace
 
 QList<Item> items(const Administratie& administratie, const QStringList& ids) {
     const QList<Schooljaar> jaren = administratie.huidigEnVolgendSchooljaar();

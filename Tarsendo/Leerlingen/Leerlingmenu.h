@@ -33,6 +33,9 @@ struct Item {
 // follow today's date and restoring is offered only when every id is an archived pupil.
 QList<Item> items(const Administratie& administratie, const QStringList& ids);
 
+// Whether restoring is what `ids` need: not empty, and each one an archived pupil the store knows.
+bool allesGearchiveerd(const Administratie& administratie, const QStringList& ids);
+
 // Fills `menu` with `items` as actions that act through `acties`.
 void vul(QMenu& menu, const QStringList& ids, Leerlingacties& acties);
 

@@ -1,23 +1,14 @@
 #include "Tarsendo/Leerlingen/LeerlingselectieModel.h"
 
+#include "Tarsendo/Leerlingen/Leerlingmenu.h"
+
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Leerlingen/Leerlingacties.h"
-#include "Tarsendo/Leerlingen/Leerlingverwijdering.h"
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString aantal(qsizetype n, const QString& wat) {
-    return n == 1 ? u"1 leerling "_s + wat : QString::number(n) + u" leerlingen "_s + wat;
-}
-
-} // namespace
 
 LeerlingselectieModel::LeerlingselectieModel(HoofdSchermModel& hoofdscherm, Leerlingacties& acties,
                                              QObject* ouder)
@@ -50,11 +41,7 @@ QString LeerlingselectieModel::aantaltekst() const {
 }
 
 bool LeerlingselectieModel::allesGearchiveerd() const {
-    const QStringList gekozen = ids();
-    return !gekozen.isEmpty() && std::ranges::all_of(gekozen, [this](const QString& id) {
-        const std::optional<Leerling> leerling = administratie().leerlingMetId(id);
-        return leerling && !leerling->actief;
-    });
+    return Leerlingmenu::allesGearchiveerd(administratie(), ids());
 }
 
 QList<LeerlingselectieModel::Groep> LeerlingselectieModel::groepen() const {
@@ -79,12 +66,8 @@ QList<LeerlingselectieModel::Groep> LeerlingselectieModel::groepen() const {
     Groep beheer{u"Beheer"_s, {}};
     if (allesGearchiveerd()) {
         beheer.knoppen.append({u"terugzetten"_s, u"Terugzetten"_s, false, [acties, gekozen] {
-                                   if (!acties)
-                                       return;
-                                   for (const QString& id : gekozen)
-                                       acties->administratie().haalLeerlingUitArchief(id);
-                                   acties->meld(aantal(gekozen.size(), u"teruggezet"_s));
-                                   acties->klaar();
+                                   if (acties)
+                                       acties->model().zetTerug(gekozen);
                                }});
     } else {
         beheer.knoppen.append({u"archiveren"_s, u"Archiveren…"_s, false, [acties, gekozen] {
@@ -93,15 +76,8 @@ QList<LeerlingselectieModel::Groep> LeerlingselectieModel::groepen() const {
                                }});
     }
     beheer.knoppen.append({u"verwijderen"_s, u"Verwijderen…"_s, true, [acties, gekozen] {
-                               if (!acties)
-                                   return;
-                               acties->verwijder(
-                                   leerlingverwijdering(gekozen, acties->administratie(), [acties, gekozen] {
-                                       if (!acties)
-                                           return;
-                                       acties->meld(aantal(gekozen.size(), u"verwijderd"_s));
-                                       acties->klaar();
-                                   }));
+                               if (acties)
+                                   acties->model().vraagVerwijdering(gekozen);
                            }});
     return {inschrijven, lesmomenten, beheer};
 }

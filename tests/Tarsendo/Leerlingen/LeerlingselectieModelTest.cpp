@@ -98,7 +98,9 @@ private slots:
         m.druk(u"inschrijven:2026"_s);
         QCOMPARE(v.acties->openVraag(), Leerlingvraag::inschrijven(ids, Schooljaar{2026}));
         m.druk(u"lesmomenten:2025"_s);
-        QCOMPARE(v.acties->openVraag(), Leerlingvraag::lesmomenten(ids, Schooljaar{2025}));
+        // The lesson-moment flow takes its action up at once and ends in the picker or a notice.
+        QVERIFY(!v.acties->openVraag());
+        QTRY_VERIFY(v.acties->model().kiezer() || m.melding());
         m.druk(u"archiveren"_s);
         QCOMPARE(v.acties->openVraag(), Leerlingvraag::archiveren(ids));
         // Nothing acted yet: only the pending action changed.
