@@ -8,6 +8,7 @@
 #include "Tarsendo/Instellingen/NaarGezochteKaart.h"
 #include "Tarsendo/Instellingen/NieuweAcademie.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
+#include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -176,6 +177,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
             });
     zetKolom(Kolomsoort::instellingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Instellingenlijst(model);
+    });
+    zetKolom(Kolomsoort::leerlingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Leerlingenlijst(model, nullptr);
     });
     zetKolom(Kolomsoort::instellingenpagina,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
