@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -66,8 +67,28 @@ private:
     QMargins m_rand;
 };
 
+// A caption that wraps and asks exactly the height its lines take at its width, so a short notice
+// does not get the room of a narrower guess.
+class Wikkellabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override {
+        const QSize maat = QLabel::sizeHint();
+        if (!wordWrap() || width() <= 0)
+            return maat;
+        return {maat.width(), heightForWidth(width())};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* gebeurtenis) override {
+        QLabel::resizeEvent(gebeurtenis);
+        if (gebeurtenis->oldSize().width() != width())
+            updateGeometry();
+    }
+};
+
 QLabel* bijschrift(const QString& tekst, const QColor& kleur) {
-    auto* label = new QLabel(tekst);
+    auto* label = new Wikkellabel(tekst);
     label->setFont(Letters::caption());
     label->setWordWrap(true);
     QPalette palet = label->palette();
@@ -222,21 +243,22 @@ void Leerlingenlijst::bouwKop(QWidget* kop) {
     roosterlagen->addWidget(bijschrift(LeerlingenlijstModel::roosterlabel, Palet::secundair()), 1);
     lagen->addWidget(m_rooster);
 
-    m_melding = bijschrift(QString(), Palet::groen());
-    m_melding->setObjectName(u"lijstmelding"_s);
-    lagen->addWidget(m_melding);
-
+    // The notice takes the count's place in the same row, so the header keeps its height.
     m_tellingrij = new QWidget;
     auto* tellagen = new QHBoxLayout(m_tellingrij);
     tellagen->setContentsMargins(0, 0, 0, 0);
     tellagen->setSpacing(4);
+    m_melding = bijschrift(QString(), Palet::groen());
+    m_melding->setObjectName(u"lijstmelding"_s);
+    tellagen->addWidget(m_melding, 1);
     m_telling = bijschrift(QString(), Palet::secundair());
     m_telling->setObjectName(u"telling"_s);
     m_telling->setWordWrap(false);
     tellagen->addWidget(m_telling);
     m_info = new Infoknop(*m_voorkeuren, LeerlingenlijstModel::infouitleg);
     tellagen->addWidget(m_info);
-    tellagen->addStretch(1);
+    m_tellingstrek = new QWidget;
+    tellagen->addWidget(m_tellingstrek, 1);
     lagen->addWidget(m_tellingrij);
 
     m_zoekpil = new Zoekpil(u"Zoek in deze lijst"_s, false, false);
@@ -308,11 +330,14 @@ void Leerlingenlijst::werkKopBij() {
         m_graadknoppen[i]->setChecked(m.graden().contains(pillen[i].graad));
     const bool rooster = !m.kiesbaar();
     m_rooster->setVisible(rooster);
-    m_melding->setVisible(!rooster && m.melding());
+    const bool melding = m.melding().has_value();
+    m_tellingrij->setVisible(!rooster);
+    m_melding->setVisible(melding);
     m_melding->setText(m.melding().value_or(QString()));
-    m_tellingrij->setVisible(!rooster && !m.melding());
+    m_telling->setVisible(!melding);
+    m_tellingstrek->setVisible(!melding);
     m_telling->setText(m.telling());
-    m_info->setVisible(m.iemandGrijs() && !m_info->weg());
+    m_info->setVisible(!melding && m.iemandGrijs() && !m_info->weg());
 }
 
 Leerlinglijstrij* Leerlingenlijst::maakRij(const QString& id) {

@@ -80,6 +80,7 @@ private:
     QWidget* m_tellingrij;
     QLabel* m_telling;
     Infoknop* m_info;
+    QWidget* m_tellingstrek;
     Zoekpil* m_zoekpil;
 
     QScrollArea* m_rol;
