@@ -43,10 +43,19 @@ struct Lijstscherm {
             Inschrijving i = inschrijving(u"I"_s + id, id, 2025, vak);
             i.leerjaar = Leerjaar{graad, 1};
             i.doelgroep = u"kind"_s;
-            i.lesuurIds = {u"U1"_s};
+            if (id != u"C"_s) // Carl still waits for an hour
+                i.lesuurIds = {u"U1"_s};
             lijst.append(i);
         }
         a.zetInschrijvingen(lijst);
+        // Ann has a characteristic that runs on.
+        QList<Leerling> leerlingen = a.leerlingen();
+        Kenmerk kenmerk;
+        kenmerk.id = u"K1"_s;
+        kenmerk.naam = u"Dyslexie"_s;
+        kenmerk.vanaf = h.o.klok.nu().addDays(-10);
+        leerlingen.first().kenmerken = {kenmerk};
+        a.zetLeerlingen(leerlingen);
         scherm = &h.maak([keuze](HoofdSchermModel::Stand& s) { s.keuze = keuze; });
         scherm->activateWindow();
         QCoreApplication::processEvents();
@@ -85,6 +94,9 @@ private slots:
         QVERIFY(lijst->model().graden().isEmpty());
         QVERIFY(!lijst->findChild<Kiespil*>(u"graad:3"_s)->isChecked());
         QCOMPARE(lijst->model().getoondeIds(), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+        QVERIFY(l.rij(u"A"_s)->inhoud().lopendKenmerk);
+        QCOMPARE(l.rij(u"C"_s)->inhoud().zonderLesuur, std::optional(u"Zit nog in geen lesuur"_s));
+        QCOMPARE(l.rij(u"D"_s)->hulpOp(QPoint(60, 20)), u"Niet ingeschreven voor 2025–2026"_s);
         QCoreApplication::processEvents();
         afdruk(*l.scherm, u"leerlingenlijst-alle"_s);
     }
