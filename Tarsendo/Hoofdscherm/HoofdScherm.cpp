@@ -8,6 +8,7 @@
 #include "Tarsendo/Hoofdscherm/Meldingbouwer.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
+#include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -186,6 +187,11 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::instellingenpagina,
                       [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
                           return Schermregister::instellingenpagina(model, kolom, &voorkeuren);
+                      });
+    // The pupil list keeps its info button's hidden flag with the teacher's preferences.
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::leerlingenlijst,
+                      [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+                          return new Leerlingenlijst(model, &voorkeuren);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {

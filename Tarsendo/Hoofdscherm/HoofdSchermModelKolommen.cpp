@@ -112,6 +112,7 @@ HoofdSchermModel::Kolom HoofdSchermModel::lijst() const {
     default:
         // One pupil list for the four destinations that show it: it keeps its own state among them.
         k.soort = Kolomsoort::leerlingenlijst;
+        k.sleutel = u"leerlingen"_s;
         break;
     }
     return k;

@@ -8,6 +8,7 @@
 #include "Tarsendo/Instellingen/NaarGezochteKaart.h"
 #include "Tarsendo/Instellingen/NieuweAcademie.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
+#include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingselectie.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
@@ -178,6 +179,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     });
     zetKolom(Kolomsoort::leerlingselectie, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingselectie(model);
+    });
+    zetKolom(Kolomsoort::leerlingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Leerlingenlijst(model, nullptr);
     });
     zetKolom(Kolomsoort::instellingenpagina,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {

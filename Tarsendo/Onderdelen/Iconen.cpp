@@ -87,6 +87,8 @@ const QHash<QString, QString>& tabel() {
         {u"arrow.forward.circle"_s, u"pijlcirkel"_s},
         {u"paintpalette"_s, u"schilderspalet"_s},
         {u"person.crop.circle"_s, u"persoonscirkel"_s},
+        {u"arrow.right"_s, u"pijl"_s},
+        {u"cross.case"_s, u"verbandkoffer"_s},
     };
     return namen;
 }
