@@ -135,6 +135,14 @@ private slots:
             QCoreApplication::sendEvent(r, &vraag);
             QMenu* menu = l.lijst()->findChild<QMenu*>(u"leerlingmenu"_s);
             const QStringList ids = menu ? menu->property("ids").toStringList() : QStringList{u"geen menu"_s};
+            // The menu is the pupils' own, for that many pupils.
+            const QString eerste =
+                menu && !menu->actions().isEmpty() ? menu->actions().first()->text() : QString();
+            const QString verwacht = ids.size() == 1
+                                         ? u"Inschrijven voor "_s
+                                         : QString::number(ids.size()) + u" leerlingen inschrijven voor "_s;
+            if (!eerste.startsWith(verwacht) || !eerste.endsWith(u"…"_s))
+                return QStringList{u"menu zonder eigen titels: "_s + eerste};
             delete menu;
             return ids;
         };
