@@ -19,6 +19,7 @@
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -43,18 +44,6 @@ namespace {
 
 QLabel* tekst(const QString& t, const QFont& letters, const QColor& kleur) {
     return tekstlabel(t, letters, kleur, true);
-}
-
-void leeg(QLayout* lagen) {
-    while (QLayoutItem* item = lagen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout* binnen = item->layout()) {
-            leeg(binnen);
-        }
-        delete item;
-    }
 }
 
 // The "…" menu of a card or a row.
@@ -125,7 +114,7 @@ public:
 
 private:
     void toonKop(const Model::Kaart& k) {
-        leeg(m_kop);
+        Lagen::leeg(m_kop);
         const Academie& a = k.academie;
         m_kop->addWidget(new Academiestip(a, 14), 0, Qt::AlignVCenter);
         auto* namen = new QVBoxLayout;
@@ -159,7 +148,7 @@ private:
     }
 
     void toonVakken(const Model::Kaart& k) {
-        leeg(m_vakken);
+        Lagen::leeg(m_vakken);
         QPointer<Academieinstellingen> pagina(&m_pagina);
         const QString id = k.academie.id;
         auto* rechts = new QWidget;
@@ -215,7 +204,7 @@ private:
     }
 
     void toonVestigingen(const Model::Kaart& k) {
-        leeg(m_vestigingen);
+        Lagen::leeg(m_vestigingen);
         QPointer<Academieinstellingen> pagina(&m_pagina);
         const QString id = k.academie.id;
         auto* nieuw = new Pilknop(u"Vestiging"_s, u"plus"_s, {.gevuld = true});

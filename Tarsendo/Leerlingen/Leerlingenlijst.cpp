@@ -9,6 +9,7 @@
 #include "Tarsendo/Leerlingen/Leerlingmenu.h"
 #include "Tarsendo/Onderdelen/Academiefilter.h"
 #include "Tarsendo/Onderdelen/Allesselectie.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Infoknop.h"
 #include "Tarsendo/Onderdelen/Kiespil.h"
@@ -154,13 +155,7 @@ Leerlingenlijst::Leerlingenlijst(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren
     kop->setPalette(koppalet);
     bouwKop(kop);
     lagen->addWidget(kop);
-    auto* lijn = new QWidget;
-    lijn->setFixedHeight(1);
-    lijn->setAutoFillBackground(true);
-    QPalette lijnpalet = lijn->palette();
-    lijnpalet.setColor(QPalette::Window, Palet::randlijn());
-    lijn->setPalette(lijnpalet);
-    lagen->addWidget(lijn);
+    lagen->addWidget(new Balklijn);
 
     m_rol = new QScrollArea;
     m_rol->setObjectName(u"rijen"_s);

@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kader.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
@@ -18,22 +19,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void leeg(QLayout* lagen) {
-    while (QLayoutItem* item = lagen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout* binnen = item->layout()) {
-            leeg(binnen);
-        }
-        delete item;
-    }
-}
-
-} // namespace
 
 Leerlingselectie::Leerlingselectie(HoofdSchermModel& hoofdscherm, QWidget* ouder)
     : QWidget(ouder)
@@ -135,7 +120,7 @@ void Leerlingselectie::toonKnoppen() {
     if (getoond == m_getoondeKnoppen)
         return;
     m_getoondeKnoppen = getoond;
-    leeg(m_groepen);
+    Lagen::leeg(m_groepen);
     QPointer<LeerlingselectieModel> model(m_model);
     for (const LeerlingselectieModel::Groep& groep : groepen) {
         auto* blok = new QVBoxLayout;
@@ -164,7 +149,7 @@ void Leerlingselectie::toonRijen() {
         return;
     m_rijenGetoond = true;
     m_getoondeRijen = rijen;
-    leeg(m_tabelvlak);
+    Lagen::leeg(m_tabelvlak);
     auto* tabel = new Tabel;
     tabel->setObjectName(u"tabel"_s);
     QPointer<LeerlingselectieModel> model(m_model);
