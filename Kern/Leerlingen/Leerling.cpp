@@ -84,6 +84,47 @@ QStringList Leerling::mailadressen() const {
 
 namespace {
 
+QString portaalsleutel(const Contactgegeven& c) {
+    return Bijsnijden::witruimteEnRegeleinden(c.waarde).toLower();
+}
+
+bool heeftPortaal(const Contactgegeven& c) {
+    return c.soort == Contactgegeven::Soort::email && c.portaal && !portaalsleutel(c).isEmpty();
+}
+
+} // namespace
+
+QStringList Leerling::portaaladressen() const {
+    QStringList uit;
+    for (const Contactgegeven& c : contact)
+        if (heeftPortaal(c) && !uit.contains(portaalsleutel(c)))
+            uit.append(portaalsleutel(c));
+    return uit;
+}
+
+QStringList Leerling::nietUitgenodigdePortaaladressen() const {
+    QStringList uit;
+    for (const Contactgegeven& c : contact)
+        if (heeftPortaal(c) && !c.portaalUitgenodigd && !uit.contains(portaalsleutel(c)))
+            uit.append(portaalsleutel(c));
+    return uit;
+}
+
+bool Leerling::markeerUitgenodigd(const QSet<QString>& adressen, const QDateTime& datum) {
+    bool gewijzigd = false;
+    for (Contactgegeven& c : contact) {
+        if (c.soort != Contactgegeven::Soort::email || !c.portaal || !adressen.contains(portaalsleutel(c)))
+            continue;
+        if (c.portaalUitgenodigd != datum) {
+            c.portaalUitgenodigd = datum;
+            gewijzigd = true;
+        }
+    }
+    return gewijzigd;
+}
+
+namespace {
+
 // Whole years from `van` to `tot`, for `van` not after `tot`.
 qint64 heleJaren(QDate van, QDate tot) {
     qint64 jaren = tot.year() - van.year();

@@ -8,6 +8,7 @@
 #include <QCborMap>
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -47,6 +48,14 @@ struct Leerling {
     QList<Contactgegeven> mailontvangers() const;
     // The values of `mailcontacten`, untrimmed.
     QStringList mailadressen() const;
+
+    // The addresses with parent-portal access: trimmed, lower-cased, each once, in contact order.
+    QStringList portaaladressen() const;
+    // Those of them whose entry has not been invited yet.
+    QStringList nietUitgenodigdePortaaladressen() const;
+    // Marks the portal entries with one of these (trimmed, lower-cased) addresses as invited on
+    // `datum`; whether any entry changed.
+    bool markeerUitgenodigd(const QSet<QString>& adressen, const QDateTime& datum);
 
     // Whole calendar years from the birth date to the moment in that calendar; negative before it.
     std::optional<qint64> leeftijdOp(const QDateTime& moment, const Kalender& kalender) const;

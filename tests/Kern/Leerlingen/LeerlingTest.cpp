@@ -210,6 +210,34 @@ private slots:
         QCOMPARE(portaal.portaalUitgenodigd, std::nullopt);
     }
 
+    // Portal addresses: e-mail entries with access, trimmed and lower-cased, each once, in order.
+    void portaaladressen() {
+        const auto mail = [](const QString& id, const QString& waarde, bool portaal) {
+            Contactgegeven c = contactVan(id, Contactgegeven::Soort::email, QString(), waarde);
+            c.portaal = portaal;
+            return c;
+        };
+        Leerling l;
+        Contactgegeven telefoon = contactVan(u"T"_s, Contactgegeven::Soort::telefoon, QString(), u"0499"_s);
+        telefoon.portaal = true;
+        Contactgegeven uitgenodigd = mail(u"U"_s, u"oud@b.be"_s, true);
+        uitgenodigd.portaalUitgenodigd = nu;
+        l.contact = {mail(u"A"_s, u" Mama@B.be\n"_s, true), telefoon,    mail(u"B"_s, u"geen@b.be"_s, false),
+                     mail(u"C"_s, u"mama@b.be"_s, true),    uitgenodigd, mail(u"D"_s, u"  "_s, true)};
+        QCOMPARE(l.portaaladressen(), (QStringList{u"mama@b.be"_s, u"oud@b.be"_s}));
+        QCOMPARE(l.nietUitgenodigdePortaaladressen(), QStringList{u"mama@b.be"_s});
+
+        const QDateTime later = nu.addDays(1);
+        QVERIFY(!l.markeerUitgenodigd({u"geen@b.be"_s, u"0499"_s}, later));
+        QVERIFY(l.markeerUitgenodigd({u"mama@b.be"_s}, later));
+        // Both entries of that address, written differently, are marked; the others stay.
+        QCOMPARE(l.contact[0].portaalUitgenodigd, std::optional(later));
+        QCOMPARE(l.contact[3].portaalUitgenodigd, std::optional(later));
+        QCOMPARE(l.contact[4].portaalUitgenodigd, std::optional(nu));
+        QVERIFY(l.nietUitgenodigdePortaaladressen().isEmpty());
+        QVERIFY(!l.markeerUitgenodigd({u"mama@b.be"_s}, later));
+    }
+
     void verjaardagen_data() {
         QTest::addColumn<QDateTime>("dag");
         QTest::addColumn<bool>("jarig");
