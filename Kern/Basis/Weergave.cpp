@@ -12,13 +12,13 @@ QString metLabel(QStringView label, QStringView waarde) {
     return label.toString() + labelscheiding.toString() + waarde.toString();
 }
 
-QString inEenRegel(const QStringList& delen) {
+QString inEenRegel(const QStringList& delen, QStringView tussen) {
     QStringList nietLeeg;
     for (const QString& deel : delen) {
         if (!deel.isEmpty())
             nietLeeg.append(deel);
     }
-    return nietLeeg.join(deelscheiding);
+    return nietLeeg.join(tussen);
 }
 
 QString metHoofdletter(QStringView tekst) {

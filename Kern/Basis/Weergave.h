@@ -16,8 +16,8 @@ inline constexpr QStringView deelscheiding = u" \u00B7 ";
 QString aangehaald(QStringView waarde);
 // "label — waarde".
 QString metLabel(QStringView label, QStringView waarde);
-// The parts joined by " · ", empty parts left out.
-QString inEenRegel(const QStringList& delen);
+// The parts joined by " · " (or `tussen`), empty parts left out.
+QString inEenRegel(const QStringList& delen, QStringView tussen = deelscheiding);
 // The text with its first character (a whole grapheme) fully upper-cased: "ßal" gives "SSal".
 QString metHoofdletter(QStringView tekst);
 

@@ -6,6 +6,7 @@
 #include "Kern/Lessen/Lesdagen.h"
 
 #include "Kern/Basis/Naamvolgorde.h"
+#include "Kern/Basis/Weergave.h"
 
 #include <QPointer>
 #include <QSet>
@@ -316,9 +317,8 @@ std::optional<QString> graadstuk(const Inschrijving& inschrijving) {
 QString voegSamen(const QList<std::optional<QString>>& stukken) {
     QStringList uit;
     for (const std::optional<QString>& stuk : stukken)
-        if (stuk && !stuk->isEmpty())
-            uit.append(*stuk);
-    return uit.join(u" · "_s);
+        uit.append(stuk.value_or(QString()));
+    return Weergave::inEenRegel(uit);
 }
 
 } // namespace

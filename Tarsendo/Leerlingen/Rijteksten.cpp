@@ -1,6 +1,7 @@
 #include "Tarsendo/Leerlingen/Rijteksten.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Weergave.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 
 #include <QStringList>
@@ -12,14 +13,6 @@ namespace Rijteksten {
 namespace {
 
 using Inschrijvingen = QList<Inschrijving>;
-
-QString samen(const QStringList& stukken, const QString& tussen) {
-    QStringList gevuld;
-    for (const QString& stuk : stukken)
-        if (!stuk.isEmpty())
-            gevuld.append(stuk);
-    return gevuld.join(tussen);
-}
 
 std::optional<QString> eersteVak(const Leerling& leerling, const Inschrijvingen& e) {
     if (!e.isEmpty() && !e.first().instrument.isEmpty())
@@ -37,14 +30,16 @@ QString ondertitel(const Administratie& administratie, const Leerling& leerling,
     if (regel == Regel::kortNaastElkaar) {
         QStringList stukken;
         if (e.size() < 2) {
-            stukken.append(samen({eersteVak(leerling, e).value_or(QString()),
-                                  e.isEmpty() ? QString() : e.first().leerjaartekst().value_or(QString())},
-                                 u" - "_s));
+            stukken.append(Weergave::inEenRegel(
+                {eersteVak(leerling, e).value_or(QString()),
+                 e.isEmpty() ? QString() : e.first().leerjaartekst().value_or(QString())},
+                u" - "_s));
         } else {
             for (const Inschrijving& i : e)
-                stukken.append(samen({i.instrument, i.leerjaartekst().value_or(QString())}, u" - "_s));
+                stukken.append(
+                    Weergave::inEenRegel({i.instrument, i.leerjaartekst().value_or(QString())}, u" - "_s));
         }
-        const QString tekst = samen(stukken, u" · "_s);
+        const QString tekst = Weergave::inEenRegel(stukken);
         return tekst.isEmpty() ? u"Nog niets ingevuld"_s : tekst;
     }
     // An individual subject says more about the pupil than a group subject.
@@ -61,7 +56,7 @@ QString ondertitel(const Administratie& administratie, const Leerling& leerling,
                 break;
             }
     if (gekozen)
-        return samen({gekozen->instrument, gekozen->leerjaartekst().value_or(QString())}, u" · "_s);
+        return Weergave::inEenRegel({gekozen->instrument, gekozen->leerjaartekst().value_or(QString())});
     const std::optional<QString> vak = eersteVak(leerling, e);
     return vak && !vak->isEmpty() ? *vak : u"Geen vak"_s;
 }
