@@ -66,6 +66,9 @@ QSet<QString> leerlingenMetOntbrekendeLessen(const Administratie& administratie,
 QString verwijderoverzicht(const Administratie& administratie, const QString& leerlingId);
 
 // The individual enrolments of the pupils in that year, by pupil name; another year is fetched first.
+QCoro::Task<QList<Inschrijving>> lesmomentinschrijvingen(Administratie& administratie,
+                                                         QStringList leerlingIds, Schooljaar jaar);
+// The ids of `lesmomentinschrijvingen`.
 QCoro::Task<QStringList> inschrijvingenVoorLesmomenten(Administratie& administratie, QStringList leerlingIds,
                                                        Schooljaar jaar);
 

@@ -183,9 +183,9 @@ QCoro::Task<> LeerlingactiesModel::lesmomenten(Leerlingvraag vraag) {
             melding(tekst);
     };
     QPointer<Administratie> administratie = m_administratie;
-    QCoro::Task<QStringList> taak =
-        Leerlinggegevens::inschrijvingenVoorLesmomenten(*administratie, vraag.ids, vraag.jaar);
-    const QStringList gevonden = co_await taak;
+    QCoro::Task<QList<Inschrijving>> taak =
+        Leerlinggegevens::lesmomentinschrijvingen(*administratie, vraag.ids, vraag.jaar);
+    const QList<Inschrijving> gevonden = co_await taak;
     if (!administratie)
         co_return;
     const QString label = vraag.jaar.label();
@@ -194,22 +194,12 @@ QCoro::Task<> LeerlingactiesModel::lesmomenten(Leerlingvraag vraag) {
                                    : u"Niemand van hen is ingeschreven voor "_s + label);
         co_return;
     }
-    // Another year's enrolments are fetched, not kept in the store: look up there what it lacks.
+    // The enrolments come with their pupils, also those of a year the store does not hold.
     QSet<QString> gedekt;
-    QStringList onbekend;
-    for (const QString& id : gevonden) {
-        if (const std::optional<Inschrijving> inschrijving = administratie->inschrijvingMetId(id))
-            gedekt.insert(inschrijving->leerlingId);
-        else
-            onbekend.append(id);
-    }
-    if (!onbekend.isEmpty()) {
-        QCoro::Task<std::optional<QList<Inschrijving>>> lezing =
-            administratie->laadInschrijvingenVanSchooljaar(vraag.jaar);
-        const std::optional<QList<Inschrijving>> vanJaar = co_await lezing;
-        for (const Inschrijving& inschrijving : vanJaar.value_or(QList<Inschrijving>()))
-            if (onbekend.contains(inschrijving.id))
-                gedekt.insert(inschrijving.leerlingId);
+    QStringList kiezer;
+    for (const Inschrijving& inschrijving : gevonden) {
+        gedekt.insert(inschrijving.leerlingId);
+        kiezer.append(inschrijving.id);
     }
     qint64 overgeslagen = 0;
     for (const QString& id : std::as_const(vraag.ids))
@@ -219,7 +209,7 @@ QCoro::Task<> LeerlingactiesModel::lesmomenten(Leerlingvraag vraag) {
         meld(QString::number(overgeslagen) + u" niet ingeschreven voor "_s + label + u": overgeslagen"_s);
     if (!zelf)
         co_return;
-    zelf->m_kiezer = gevonden;
+    zelf->m_kiezer = kiezer;
     emit zelf->gewijzigd();
 }
 
