@@ -38,6 +38,14 @@ QList<Academie::Instrument> instrumentenVanAcademie(const Administratie& adminis
     return instrumenten;
 }
 
+QStringList vaknamen(const QList<Academie::Instrument>& instrumenten) {
+    QStringList individueel;
+    QStringList groep;
+    for (const Academie::Instrument& instrument : instrumenten)
+        (instrument.isGroepsvak() ? groep : individueel).append(instrument.naam);
+    return individueel + groep;
+}
+
 QStringList groepsvakkenVanAcademie(const Administratie& administratie, const std::optional<QString>& id) {
     QStringList namen;
     for (const Academie::Instrument& instrument : instrumentenVanAcademie(administratie, id))

@@ -21,6 +21,9 @@ QList<Academie::Instrument> instrumentenVanAcademie(const Administratie& adminis
 QStringList groepsvakkenVanAcademie(const Administratie& administratie, const std::optional<QString>& id);
 qint64 aantalLeerlingenMetVak(const Administratie& administratie, const QString& naam,
                               const QString& academieId);
+// The names of the subjects: those outside "Groepsvakken" first, then the group subjects, each part in
+// the given order; nothing merged or dropped.
+QStringList vaknamen(const QList<Academie::Instrument>& instrumenten);
 // The academy's subject names, each once, in the natural order.
 QStringList instrumentnamenVanAcademie(const Administratie& administratie,
                                        const std::optional<QString>& academieId);

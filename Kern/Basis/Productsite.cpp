@@ -1,5 +1,7 @@
 #include "Kern/Basis/Productsite.h"
 
+#include <QUrl>
+
 using namespace Qt::StringLiterals;
 
 QString Productsite::adres() {
@@ -11,4 +13,9 @@ QString Productsite::adres() {
         return eigen.isEmpty() ? u"https://palvaro.be"_s : eigen;
     }();
     return adres;
+}
+
+QString Productsite::portaaladres() {
+    const QUrl site(adres());
+    return (site.host().isEmpty() ? adres() : site.host()) + u"/ouders"_s;
 }

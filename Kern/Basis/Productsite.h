@@ -7,5 +7,7 @@ namespace Productsite {
 
 // Without a trailing slash.
 QString adres();
+// The parent portal's address as shown to people: the site's host name and "/ouders".
+QString portaaladres();
 
 } // namespace Productsite

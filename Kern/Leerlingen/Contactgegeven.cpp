@@ -1,5 +1,6 @@
 #include "Kern/Leerlingen/Contactgegeven.h"
 
+#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Tijdwaarde.h"
 #include "Kern/Basis/Weergave.h"
 
@@ -11,6 +12,25 @@ QString Contactgegeven::omschrijving(Soort soort) {
 
 QString Contactgegeven::ruweWaarde(Soort soort) {
     return soort == Soort::email ? u"email"_s : u"telefoon"_s;
+}
+
+const QStringList& Contactgegeven::labelkeuzes() {
+    static const QStringList keuzes{u"Leerling"_s, u"Mama"_s, u"Papa"_s,  u"Ouders"_s,
+                                    u"Thuis"_s,    u"Werk"_s, u"Andere"_s};
+    return keuzes;
+}
+
+bool Contactgegeven::isMailadres(const QString& tekst) {
+    const QString adres = Bijsnijden::witruimteEnRegeleinden(tekst);
+    const qsizetype apenstaart = adres.indexOf(u'@');
+    if (apenstaart <= 0 || apenstaart != adres.lastIndexOf(u'@'))
+        return false;
+    for (const QChar teken : adres)
+        if (teken.isSpace() || teken.category() == QChar::Other_Control)
+            return false;
+    const QString domein = adres.mid(apenstaart + 1);
+    const qsizetype punt = domein.lastIndexOf(u'.');
+    return punt > 0 && punt < domein.size() - 1 && !domein.startsWith(u'.') && !domein.contains(u".."_s);
 }
 
 QString Contactgegeven::weergavetekst() const {

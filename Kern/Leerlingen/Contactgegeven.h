@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -26,6 +27,12 @@ struct Contactgegeven {
     static QString omschrijving(Soort soort);
     // "email", "telefoon".
     static QString ruweWaarde(Soort soort);
+    // The labels offered for an entry: "Leerling", "Mama", "Papa", "Ouders", "Thuis", "Werk", "Andere".
+    static const QStringList& labelkeuzes();
+    // Whether the text, trimmed, has the form name@domain: one "@", something before it, a domain
+    // with a dot between two parts after it, and no white space. Only such an address may be given
+    // access to the parent portal.
+    static bool isMailadres(const QString& tekst);
 
     // "label — waarde", or the value alone without a label.
     QString weergavetekst() const;

@@ -89,7 +89,9 @@ QString portaalsleutel(const Contactgegeven& c) {
 }
 
 bool heeftPortaal(const Contactgegeven& c) {
-    return c.soort == Contactgegeven::Soort::email && c.portaal && !portaalsleutel(c).isEmpty();
+    // Only an address of the form name@domain may sign in: any other text would hand lessons and
+    // timetable to whoever registers it.
+    return c.soort == Contactgegeven::Soort::email && c.portaal && Contactgegeven::isMailadres(c.waarde);
 }
 
 } // namespace
@@ -113,7 +115,7 @@ QStringList Leerling::nietUitgenodigdePortaaladressen() const {
 bool Leerling::markeerUitgenodigd(const QSet<QString>& adressen, const QDateTime& datum) {
     bool gewijzigd = false;
     for (Contactgegeven& c : contact) {
-        if (c.soort != Contactgegeven::Soort::email || !c.portaal || !adressen.contains(portaalsleutel(c)))
+        if (!heeftPortaal(c) || !adressen.contains(portaalsleutel(c)))
             continue;
         if (c.portaalUitgenodigd != datum) {
             c.portaalUitgenodigd = datum;

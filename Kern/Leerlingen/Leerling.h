@@ -49,7 +49,8 @@ struct Leerling {
     // The values of `mailcontacten`, untrimmed.
     QStringList mailadressen() const;
 
-    // The addresses with parent-portal access: trimmed, lower-cased, each once, in contact order.
+    // The addresses with parent-portal access: e-mail entries with the portal ticked whose value is an
+    // address (`Contactgegeven::isMailadres`); trimmed, lower-cased, each once, in contact order.
     QStringList portaaladressen() const;
     // Those of them whose entry has not been invited yet.
     QStringList nietUitgenodigdePortaaladressen() const;

@@ -89,6 +89,12 @@ const QHash<QString, QString>& tabel() {
         {u"person.crop.circle"_s, u"persoonscirkel"_s},
         {u"arrow.right"_s, u"pijl"_s},
         {u"cross.case"_s, u"verbandkoffer"_s},
+        {u"graduationcap"_s, u"baret"_s},
+        {u"envelope.badge"_s, u"envelopbadge"_s},
+        {u"tag"_s, u"label"_s},
+        {u"note.text"_s, u"notitie"_s},
+        {u"exclamationmark.circle.fill"_s, u"uitroepcirkel"_s},
+        {u"arrow.right.circle.dotted"_s, u"pijlcirkelstippel"_s},
     };
     return namen;
 }

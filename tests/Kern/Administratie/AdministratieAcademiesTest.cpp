@@ -289,6 +289,14 @@ private slots:
         QCOMPARE(Academiegegevens::groepsvakkenVanAcademie(a, u"A"_s), QStringList{u"Koor"_s});
         QVERIFY(Academiegegevens::instrumentenVanAcademie(a, std::nullopt).isEmpty());
         QCOMPARE(Academiegegevens::instrumentenVanAcademie(a, u"A"_s).at(0).naam, u"Gitaar"_s);
+        // Individual subjects first, then the group subjects, each in the order given.
+        const QList<Academie::Instrument> vakken{{u"Piano"_s, u"Toetsen"_s},
+                                                 {u"Samenspel"_s, Academie::Instrument::groepsvakken},
+                                                 {u"Viool"_s, u"Strijkers"_s},
+                                                 {u"Koor"_s, Academie::Instrument::groepsvakken}};
+        QCOMPARE(Academiegegevens::vaknamen(vakken),
+                 (QStringList{u"Piano"_s, u"Viool"_s, u"Samenspel"_s, u"Koor"_s}));
+        QVERIFY(Academiegegevens::vaknamen({}).isEmpty());
     }
 
     void specialisatiegraad() {

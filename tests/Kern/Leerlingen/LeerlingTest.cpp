@@ -210,7 +210,8 @@ private slots:
         QCOMPARE(portaal.portaalUitgenodigd, std::nullopt);
     }
 
-    // Portal addresses: e-mail entries with access, trimmed and lower-cased, each once, in order.
+    // Portal addresses: e-mail entries with access whose value is an address, trimmed and lower-cased,
+    // each once, in order.
     void portaaladressen() {
         const auto mail = [](const QString& id, const QString& waarde, bool portaal) {
             Contactgegeven c = contactVan(id, Contactgegeven::Soort::email, QString(), waarde);
@@ -223,7 +224,8 @@ private slots:
         Contactgegeven uitgenodigd = mail(u"U"_s, u"oud@b.be"_s, true);
         uitgenodigd.portaalUitgenodigd = nu;
         l.contact = {mail(u"A"_s, u" Mama@B.be\n"_s, true), telefoon,    mail(u"B"_s, u"geen@b.be"_s, false),
-                     mail(u"C"_s, u"mama@b.be"_s, true),    uitgenodigd, mail(u"D"_s, u"  "_s, true)};
+                     mail(u"C"_s, u"mama@b.be"_s, true),    uitgenodigd, mail(u"D"_s, u"  "_s, true),
+                     mail(u"E"_s, u"Opa Jan"_s, true)};
         QCOMPARE(l.portaaladressen(), (QStringList{u"mama@b.be"_s, u"oud@b.be"_s}));
         QCOMPARE(l.nietUitgenodigdePortaaladressen(), QStringList{u"mama@b.be"_s});
 
@@ -236,6 +238,30 @@ private slots:
         QCOMPARE(l.contact[4].portaalUitgenodigd, std::optional(nu));
         QVERIFY(l.nietUitgenodigdePortaaladressen().isEmpty());
         QVERIFY(!l.markeerUitgenodigd({u"mama@b.be"_s}, later));
+    }
+
+    void vormVanMailadres_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("adres");
+        QTest::newRow("gewoon") << u"an@school.be"_s << true;
+        QTest::newRow("witruimte rond") << u" An.Peeters@School.be\n"_s << true;
+        QTest::newRow("subdomein") << u"a+b@mail.school.be"_s << true;
+        QTest::newRow("leeg") << QString() << false;
+        QTest::newRow("naam") << u"Mama"_s << false;
+        QTest::newRow("geen naam") << u"@school.be"_s << false;
+        QTest::newRow("geen domein") << u"an@"_s << false;
+        QTest::newRow("domein zonder punt") << u"an@school"_s << false;
+        QTest::newRow("punt aan het einde") << u"an@school."_s << false;
+        QTest::newRow("punt vooraan") << u"an@.be"_s << false;
+        QTest::newRow("twee punten") << u"an@school..be"_s << false;
+        QTest::newRow("twee apenstaartjes") << u"an@b@school.be"_s << false;
+        QTest::newRow("spatie binnenin") << u"an peeters@school.be"_s << false;
+    }
+
+    void vormVanMailadres() {
+        QFETCH(QString, tekst);
+        QFETCH(bool, adres);
+        QCOMPARE(Contactgegeven::isMailadres(tekst), adres);
     }
 
     void verjaardagen_data() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QBoxLayout;
+
+// Cards in two columns that share the width, 14 points apart, or the second column below the first.
+class Kaartkolommen : public QWidget {
+    Q_OBJECT
+public:
+    Kaartkolommen(bool naastElkaar, const QList<QWidget*>& links, const QList<QWidget*>& rechts,
+                  QWidget* ouder = nullptr);
+    bool naastElkaar() const { return m_naastElkaar; }
+    void zetNaastElkaar(bool naastElkaar);
+
+private:
+    bool m_naastElkaar;
+};
