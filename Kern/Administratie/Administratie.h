@@ -413,6 +413,17 @@ public:
     QCoro::Task<> laadLeerlingfoto(Leerling leerling);
     // Drops the photo from `fotos` and its local copy.
     void vergeetLeerlingfoto(const std::optional<QString>& sleutel);
+    // Makes the stored photo (a small square JPEG) from image data; nothing when the data is no image.
+    // Without one the data is stored as given.
+    using Fotomaker = std::function<std::optional<QByteArray>(const QByteArray& data)>;
+    void zetFotomaker(Fotomaker maker) { m_fotomaker = std::move(maker); }
+    // Makes and uploads a new photo for the pupil under a new key, keeps it in `fotos` and as the local
+    // copy and answers the key; a failure goes to `laadfout` and answers nothing. The pupil record is
+    // left alone: its screen sets the key.
+    QCoro::Task<std::optional<QString>> bewaarLeerlingfoto(QByteArray data, QString leerlingId);
+    // Forgets the photo here and deletes it from the file store in the background. The pupil record is
+    // left alone.
+    void verwijderLeerlingfoto(const QString& sleutel, const QString& leerlingId);
 
     // Saving single records.
     void bewaarLeerling(const Leerling& leerling);
@@ -632,6 +643,7 @@ private:
     QSet<QString> m_verwijderdeVestigingen;
     std::shared_ptr<Bewaarplaats> m_bewaarplaats;
     std::shared_ptr<Bestandsopslag> m_bestanden;
+    Fotomaker m_fotomaker;
     std::shared_ptr<Deeldienst> m_delen;
     std::shared_ptr<Delingsdienst> m_delingen;
     std::shared_ptr<Lesmomentvraagdienst> m_vragen;

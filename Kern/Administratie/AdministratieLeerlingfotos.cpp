@@ -1,7 +1,10 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Basis/Uuid.h"
+
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -66,4 +69,41 @@ void Administratie::vergeetLeerlingfoto(const std::optional<QString>& sleutel) {
         wijzigFotos([&](FotosPerLeerling& fotos) { fotos.remove(*sleutel); });
     if (const std::optional<QString> bestand = fotobestand(*sleutel))
         QFile::remove(*bestand);
+}
+
+QCoro::Task<std::optional<QString>> Administratie::bewaarLeerlingfoto(QByteArray data, QString leerlingId) {
+    const std::optional<QByteArray> foto = m_fotomaker ? m_fotomaker(data) : std::optional(data);
+    if (!foto || foto->isEmpty()) {
+        zetLaadfout(u"Van dit bestand kon geen foto gemaakt worden."_s);
+        co_return std::nullopt;
+    }
+    const QString sleutel = nieuweUuid();
+    QPointer<Administratie> zelf(this);
+    if (const std::shared_ptr<Bestandsopslag> opslag = m_bestanden) {
+        try {
+            co_await opslag->laadOp(*foto, opslag->fotopad(leerlingId, sleutel), u"image/jpeg"_s);
+        } catch (const std::exception& fout) {
+            if (zelf)
+                zelf->zetLaadfout(u"De foto kon niet bewaard worden: "_s + QString::fromUtf8(fout.what()));
+            co_return std::nullopt;
+        }
+    }
+    if (!zelf)
+        co_return std::nullopt;
+    zelf->wijzigFotos([&](FotosPerLeerling& fotos) { fotos.insert(sleutel, *foto); });
+    if (const std::optional<QString> bestand = fotobestand(sleutel);
+        bestand && QDir().mkpath(leerlingfotomap())) {
+        QSaveFile kopie(*bestand);
+        if (kopie.open(QIODevice::WriteOnly) && kopie.write(*foto) == foto->size())
+            kopie.commit();
+    }
+    co_return sleutel;
+}
+
+void Administratie::verwijderLeerlingfoto(const QString& sleutel, const QString& leerlingId) {
+    vergeetLeerlingfoto(sleutel);
+    // A key from a stored document that is no plain name could point at another file in the store.
+    if (!m_bestanden || !fotobestand(sleutel))
+        return;
+    wisBestand(m_bestanden, m_bestanden->fotopad(leerlingId, sleutel));
 }

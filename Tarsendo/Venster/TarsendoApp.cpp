@@ -17,6 +17,7 @@
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Onderdelen/Fotomaker.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Toegang/Browsersessie.h"
@@ -117,12 +118,14 @@ std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& 
     Wolkapp& wolk = Wolkapp::configureer();
     // Every mail leaves through the outbox, on the embedded default too: there it waits for a server.
     auto post = std::make_shared<Firebasedeeldienst>(&Postvak::gedeeld(), &Verbinding::gedeeld());
-    return std::make_shared<Administratie>(
+    auto administratie = std::make_shared<Administratie>(
         std::make_shared<FirestoreBewaarplaats>(leerkracht.id, jaar), leerkracht,
         std::make_shared<Partituuropslag>(leerkracht.id, &wolk.opslag(), &wolk.aanmelding(), nullptr,
                                           &Verbinding::gedeeld()),
         post, std::make_shared<GeenDelingsdienst>(), post, std::make_shared<GeenAgendadienst>(),
         m_doelenbron.get(), Klok::systeem(), m_voorkeuren, Wekker::systeem());
+    administratie->zetFotomaker(&Fotomaker::maak);
+    return administratie;
 }
 
 void TarsendoApp::openHoofdvenster(const std::optional<Vensterstart>& start) {

@@ -1,4 +1,5 @@
-// A file store holding a few photos by path and noting every download it is asked for.
+// A file store holding a few photos by path, noting every download and deletion it is asked for;
+// uploads fail while told to.
 #pragma once
 
 #include "Kern/Administratie/GeenBestandsopslag.h"
@@ -19,6 +20,22 @@ public:
             throw std::runtime_error("niet bereikbaar");
         co_return bestanden.value(pad);
     }
+    QCoro::Task<> laadOp(QByteArray data, QString pad, QString inhoudstype, Voortgang) override {
+        if (faaltOpladen)
+            throw std::runtime_error("geen verbinding");
+        bestanden.insert(pad, data);
+        inhoudstypes.insert(pad, inhoudstype);
+        co_return;
+    }
+    QCoro::Task<> wis(QString pad) override {
+        gewist.append(pad);
+        bestanden.remove(pad);
+        co_return;
+    }
+    using GeenBestandsopslag::laadOp;
     QMap<QString, QByteArray> bestanden;
+    QMap<QString, QString> inhoudstypes;
     QStringList gevraagd;
+    QStringList gewist;
+    bool faaltOpladen = false;
 };

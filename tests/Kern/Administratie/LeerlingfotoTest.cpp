@@ -94,6 +94,58 @@ private slots:
         QCOMPARE(m_store->fotos().value(u"../F5"_s), "x"_ba);
         QVERIFY(!QFile::exists(Administratie::leerlingfotomap() + u"/../F5.jpg"_s));
     }
+
+    // A new photo: made by the store's photo maker, uploaded as JPEG under a new key, kept in memory
+    // and as the local copy; the pupil record is not touched.
+    void nieuweFotoBewaren() {
+        m_store->zetFotomaker(
+            [](const QByteArray& data) { return std::optional(QByteArray("jpeg:") + data); });
+        const std::optional<QString> sleutel = wacht(m_store->bewaarLeerlingfoto("beeld"_ba, u"L1"_s));
+        QVERIFY(sleutel && !sleutel->isEmpty());
+        const QString pad = u"fotos/L1/"_s + *sleutel + u".jpg"_s;
+        QCOMPARE(m_opslag->bestanden.value(pad), "jpeg:beeld"_ba);
+        QCOMPARE(m_opslag->inhoudstypes.value(pad), u"image/jpeg"_s);
+        QCOMPARE(m_store->fotos().value(*sleutel), "jpeg:beeld"_ba);
+        QCOMPARE(lees(lokaal(*sleutel)), "jpeg:beeld"_ba);
+        QVERIFY(!m_store->laadfout());
+        QVERIFY(m_store->leerlingen().isEmpty());
+    }
+
+    // No photo to be made, or no upload: nothing kept, and the teacher is told why.
+    void fotoBewarenMislukt_data() {
+        QTest::addColumn<bool>("geenBeeld");
+        QTest::addColumn<QString>("fout");
+        QTest::newRow("geen beeld") << true << u"Van dit bestand kon geen foto gemaakt worden."_s;
+        QTest::newRow("opladen mislukt") << false << u"De foto kon niet bewaard worden: geen verbinding"_s;
+    }
+    void fotoBewarenMislukt() {
+        QFETCH(bool, geenBeeld);
+        QFETCH(QString, fout);
+        m_store->zetFotomaker([geenBeeld](const QByteArray& data) {
+            return geenBeeld ? std::optional<QByteArray>() : std::optional(data);
+        });
+        m_opslag->faaltOpladen = !geenBeeld;
+        QVERIFY(!wacht(m_store->bewaarLeerlingfoto("x"_ba, u"L1"_s)));
+        QCOMPARE(m_store->laadfout(), std::optional(fout));
+        QVERIFY(m_store->fotos().isEmpty());
+        QVERIFY(m_opslag->bestanden.isEmpty());
+        QVERIFY(QDir(Administratie::leerlingfotomap()).isEmpty());
+    }
+
+    // Removing forgets the photo here and deletes it in the file store; a key that is no plain name
+    // never reaches the file store.
+    void fotoVerwijderen() {
+        m_opslag->bestanden.insert(u"fotos/L1/F6.jpg"_s, "oud"_ba);
+        wacht(m_store->laadLeerlingfoto(metFoto(u"F6"_s)));
+        QVERIFY(QFile::exists(lokaal(u"F6"_s)));
+        m_store->verwijderLeerlingfoto(u"F6"_s, u"L1"_s);
+        QVERIFY(!m_store->fotos().contains(u"F6"_s));
+        QVERIFY(!QFile::exists(lokaal(u"F6"_s)));
+        QTRY_COMPARE(m_opslag->gewist, QStringList{u"fotos/L1/F6.jpg"_s});
+        m_store->verwijderLeerlingfoto(u"../L2/F7"_s, u"L1"_s);
+        QTest::qWait(10);
+        QCOMPARE(m_opslag->gewist, QStringList{u"fotos/L1/F6.jpg"_s});
+    }
 };
 
 QTEST_GUILESS_MAIN(LeerlingfotoTest)
