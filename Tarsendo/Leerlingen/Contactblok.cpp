@@ -150,10 +150,12 @@ void Contactblok::nodigUit() {
                 model->markeerUitgenodigd(adressen);
         },
         this);
+    // Whatever closes the sheet ends the invitation, also when it is kept for later.
+    if (m_blad)
+        connect(m_blad, &QDialog::finished, this, [this] { m_blad.clear(); });
 }
 
 void Contactblok::bouwRijen() {
-    // Rebuilt only when entries come, go or move, so a field being typed in stays where it is.
     const QList<Contactgegeven> rijen = m_model->rijen();
     QStringList ids;
     for (const Contactgegeven& c : rijen)
@@ -166,8 +168,12 @@ void Contactblok::bouwRijen() {
             m_rijen[i]->toon(rijen[i]);
         return;
     }
+    // Entries came, went or moved: the rows that stay are kept, so a field being typed in keeps its
+    // text, cursor and focus.
+    QList<ContactRij*> oud = m_rijen;
     while (QLayoutItem* item = m_rijlagen->takeAt(0)) {
-        delete item->widget();
+        if (qobject_cast<Balklijn*>(item->widget()))
+            delete item->widget();
         delete item;
     }
     m_rijen.clear();
@@ -175,13 +181,23 @@ void Contactblok::bouwRijen() {
         if (i > 0)
             m_rijlagen->addWidget(new Balklijn);
         const Contactgegeven& gegeven = rijen[i];
-        auto* rij = new ContactRij(*m_model, gegeven, [this, id = gegeven.id] {
-            if (const auto g = m_model->gegeven(id))
-                m_verwijdering->vraag(m_model->vraagVerwijdering(*g));
-        });
+        ContactRij* rij = nullptr;
+        const auto bestaand =
+            std::ranges::find_if(oud, [&](const ContactRij* r) { return r->id() == gegeven.id; });
+        if (bestaand != oud.end() && (*bestaand)->soort() == gegeven.soort) {
+            rij = *bestaand;
+            oud.erase(bestaand);
+            rij->toon(gegeven);
+        } else {
+            rij = new ContactRij(*m_model, gegeven, [this, id = gegeven.id] {
+                if (const auto g = m_model->gegeven(id))
+                    m_verwijdering->vraag(m_model->vraagVerwijdering(*g));
+            });
+        }
         m_rijlagen->addWidget(rij);
         m_rijen.append(rij);
     }
+    qDeleteAll(oud);
 }
 
 void Contactblok::toon() {

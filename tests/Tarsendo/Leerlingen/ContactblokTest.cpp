@@ -78,6 +78,15 @@ private slots:
         QCOMPARE(kopie.leerling().contact.first().waarde, u"ann@school.be"_s);
         QCOMPARE(blok.rijen()[0], email);
         QVERIFY(email->waardeveld()->hasFocus());
+        // An entry added elsewhere meanwhile leaves that row as it is.
+        kopie.wijzig([](Leerling& l) {
+            Contactgegeven::voegToe(l.contact, gegeven(u"E9"_s, Soort::email, u"b@school.be"_s));
+        });
+        QCOMPARE(blok.rijen().size(), 3);
+        QCOMPARE(blok.rijen()[0], email);
+        QCOMPARE(blok.rijen()[1]->id(), u"E9"_s);
+        QVERIFY(email->waardeveld()->hasFocus());
+        QCOMPARE(email->waardeveld()->cursorPosition(), 13);
 
         // The label menu sets the label and the button shows it.
         QAction* papa = email->labelknop()->keuzes()->actions().at(2);
