@@ -9,11 +9,19 @@ class QBoxLayout;
 class Kaartkolommen : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int tussenruimte = 14;
+
     Kaartkolommen(bool naastElkaar, const QList<QWidget*>& links, const QList<QWidget*>& rechts,
                   QWidget* ouder = nullptr);
     bool naastElkaar() const { return m_naastElkaar; }
     void zetNaastElkaar(bool naastElkaar);
 
+    QWidget* linkerkolom() const { return m_links; }
+    QWidget* rechterkolom() const { return m_rechts; }
+
 private:
     bool m_naastElkaar;
+    QBoxLayout* m_lagen;
+    QWidget* m_links;
+    QWidget* m_rechts;
 };

@@ -11,6 +11,9 @@ public:
     Wisknop(const QString& hulp, std::function<void()> actie, QWidget* ouder = nullptr);
     QSize sizeHint() const override;
 
+    // The colour the symbol is drawn in now.
+    QColor inkt() const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
 };

@@ -1,0 +1,190 @@
+// The contacts card on screen: its rows follow the working copy, the portal tick is only open to a
+// real address, the invitation strip and its buttons, and deleting a row after the question.
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+
+#include "Tarsendo/Leerlingen/ContactRij.h"
+#include "Tarsendo/Leerlingen/Contactblok.h"
+#include "Tarsendo/Leerlingen/ContactblokModel.h"
+#include "Tarsendo/Leerlingen/Leerlingkopie.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Keuzepil.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Onderdelen/Wisknop.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using Soort = Contactgegeven::Soort;
+
+namespace {
+
+Contactgegeven gegeven(const QString& id, Soort soort, const QString& waarde, bool portaal = false,
+                       const QString& label = {}) {
+    Contactgegeven c;
+    c.id = id;
+    c.soort = soort;
+    c.waarde = waarde;
+    c.label = label;
+    c.portaal = portaal;
+    return c;
+}
+
+Leerling metContact(QList<Contactgegeven> contact) {
+    Leerling l = leerling(u"L1"_s, u"A1"_s);
+    l.contact = std::move(contact);
+    return l;
+}
+
+} // namespace
+
+class ContactblokTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rijenVolgenDeKopie() {
+        Leerlingkopie kopie(metContact({}));
+        Contactblok blok(kopie, nullptr);
+        blok.show();
+        QApplication::setActiveWindow(&blok);
+        QVERIFY(QTest::qWaitForWindowActive(&blok));
+        QVERIFY(blok.geenGegevens()->isVisible());
+        QCOMPARE(blok.geenGegevens()->text(), u"Nog geen contactgegevens."_s);
+        QVERIFY(!blok.notitie()->isVisible());
+
+        blok.telefoonknop()->click();
+        blok.emailknop()->click();
+        QVERIFY(!blok.geenGegevens()->isVisible());
+        QCOMPARE(blok.rijen().size(), 2);
+        ContactRij* email = blok.rijen()[0];
+        QCOMPARE(email->soort(), Soort::email);
+        QCOMPARE(email->waardeveld()->placeholderText(), u"E-mailadres"_s);
+        QCOMPARE(blok.rijen()[1]->waardeveld()->placeholderText(), u"Telefoon"_s);
+        QVERIFY(email->mailvink() && email->portaalvink());
+        QVERIFY(!blok.rijen()[1]->mailvink());
+        QVERIFY(blok.notitie()->isVisible());
+
+        // Typing goes into the copy without rebuilding the row under the cursor.
+        email->waardeveld()->setFocus();
+        QTest::keyClicks(email->waardeveld(), u"ann@school.be"_s);
+        QCOMPARE(kopie.leerling().contact.first().waarde, u"ann@school.be"_s);
+        QCOMPARE(blok.rijen()[0], email);
+        QVERIFY(email->waardeveld()->hasFocus());
+        // An entry added elsewhere meanwhile leaves that row as it is.
+        kopie.wijzig([](Leerling& l) {
+            Contactgegeven::voegToe(l.contact, gegeven(u"E9"_s, Soort::email, u"b@school.be"_s));
+        });
+        QCOMPARE(blok.rijen().size(), 3);
+        QCOMPARE(blok.rijen()[0], email);
+        QCOMPARE(blok.rijen()[1]->id(), u"E9"_s);
+        QVERIFY(email->waardeveld()->hasFocus());
+        QCOMPARE(email->waardeveld()->cursorPosition(), 13);
+
+        // The label menu sets the label and the button shows it.
+        QAction* papa = email->labelknop()->keuzes()->actions().at(2);
+        QCOMPARE(papa->text(), u"Papa"_s);
+        papa->trigger();
+        QCOMPARE(kopie.leerling().contact.first().label, u"Papa"_s);
+        QCOMPARE(email->labelknop()->text(), u"Papa"_s);
+    }
+
+    void portaalvinkAlleenBijEenAdres() {
+        Opstelling o;
+        Leerlingkopie kopie(metContact({gegeven(u"E1"_s, Soort::email, u"ann"_s)}));
+        Contactblok blok(kopie, &o.maak());
+        blok.show();
+        QCheckBox* portaal = blok.rijen()[0]->portaalvink();
+        QVERIFY(!portaal->isEnabled());
+        QVERIFY(portaal->toolTip().startsWith(u"Vul eerst een geldig e-mailadres in"_s));
+
+        QTest::keyClicks(blok.rijen()[0]->waardeveld(), u"@school.be"_s);
+        QVERIFY(portaal->isEnabled());
+        QVERIFY(portaal->toolTip().startsWith(
+            u"Dit adres mag de lessen, het rooster en het repertoire bekijken op "_s));
+        QVERIFY(!blok.strook()->isVisible());
+        portaal->click();
+        QVERIFY(kopie.leerling().contact.first().portaal);
+        QVERIFY(blok.strook()->isVisible());
+        QCOMPARE(blok.strooktekst()->text(),
+                 u"ann@school.be kan op het portaal, maar kreeg nog geen uitnodiging."_s);
+
+        // "Al doorgegeven" marks it; the strip gives way to sending again.
+        blok.doorgegevenknop()->click();
+        QVERIFY(kopie.leerling().contact.first().portaalUitgenodigd);
+        QVERIFY(!blok.strook()->isVisible());
+        QVERIFY(blok.opnieuwknop()->isVisible());
+        QCOMPARE(blok.opnieuwknop()->text(), u"Uitnodiging opnieuw sturen…"_s);
+
+        // Sending again opens the invitation sheet once.
+        blok.opnieuwknop()->click();
+        QVERIFY(blok.uitnodigen());
+        blok.opnieuwknop()->click();
+        QCOMPARE(blok.findChildren<QDialog*>().size(), 1);
+        blok.findChild<QDialog*>()->close();
+        QTRY_VERIFY(!blok.uitnodigen());
+    }
+
+    void zonderStoreGeenUitnodiging() {
+        Leerlingkopie kopie(metContact({gegeven(u"E1"_s, Soort::email, u"ann@school.be"_s, true)}));
+        Contactblok blok(kopie, nullptr);
+        blok.show();
+        QVERIFY(blok.notitie()->isVisible());
+        QVERIFY(!blok.strook()->isVisible());
+        QVERIFY(!blok.opnieuwknop()->isVisible());
+        blok.nodigUit();
+        QVERIFY(!blok.uitnodigen());
+    }
+
+    void verwijderenNaDeVraag() {
+        Leerlingkopie kopie(metContact({gegeven(u"E1"_s, Soort::email, u"a@b.be"_s),
+                                        gegeven(u"T1"_s, Soort::telefoon, u"0470"_s, false, u"Mama"_s)}));
+        Contactblok blok(kopie, nullptr);
+        blok.show();
+        Wisknop* wis = blok.rijen()[1]->wisknop();
+        QCOMPARE(wis->toolTip(), u"Verwijder dit contactgegeven"_s);
+        QCOMPARE(wis->accessibleName(), u"Verwijderen"_s);
+        wis->click();
+        QCOMPARE(blok.verwijdering().titel(), u"Het telefoon van Mama verwijderen?"_s);
+        QCOMPARE(kopie.leerling().contact.size(), 2);
+        blok.verwijdering().annuleer();
+        QCOMPARE(kopie.leerling().contact.size(), 2);
+
+        // The row's context menu asks the same.
+        blok.rijen()[0]->verwijderactie()->trigger();
+        QCOMPARE(blok.verwijdering().titel(), u"Dit e-mailadres verwijderen?"_s);
+        blok.verwijdering().bevestig();
+        QCOMPARE(kopie.leerling().contact.size(), 1);
+        QCOMPARE(blok.rijen().size(), 1);
+        QCOMPARE(blok.rijen()[0]->id(), u"T1"_s);
+    }
+
+    void afdrukken() {
+        Opstelling o;
+        Contactgegeven uitgenodigd = gegeven(u"E2"_s, Soort::email, u"papa@thuis.be"_s, true, u"Papa"_s);
+        uitgenodigd.portaalUitgenodigd = dagInBrussel(2025, 9, 1);
+        Leerlingkopie kopie(
+            metContact({gegeven(u"E1"_s, Soort::email, u"mama@thuis.be"_s, true, u"Mama"_s), uitgenodigd,
+                        gegeven(u"E3"_s, Soort::email, u"ann@"_s, false, u"Leerling"_s),
+                        gegeven(u"T1"_s, Soort::telefoon, u"0470 12 34 56"_s, false, u"Mama"_s)}));
+        QWidget vlak;
+        auto* lagen = new QVBoxLayout(&vlak);
+        lagen->setContentsMargins(20, 20, 20, 20);
+        lagen->addWidget(new Blokkaart(new Contactblok(kopie, &o.maak())));
+        lagen->addStretch(1);
+        vlak.resize(560, 420);
+        vlak.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&vlak));
+        afdruk(vlak, u"contact"_s);
+    }
+};
+
+QTEST_MAIN(ContactblokTest)
+#include "ContactblokTest.moc"
