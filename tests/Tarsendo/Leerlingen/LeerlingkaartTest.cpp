@@ -1,0 +1,182 @@
+// The student card on screen: its header and footer, the focus as it opens, closing by the cross and
+// by a click beside it (each saving what waits), and adding and deleting a characteristic through
+// the card's own sheet and question.
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+
+#include "Kern/Academies/Voorbeeld.h"
+#include "Kern/Basis/NepWekker.h"
+#include "Tarsendo/Leerlingen/Kenmerkenblok.h"
+#include "Tarsendo/Leerlingen/Leerlingkaart.h"
+#include "Tarsendo/Leerlingen/LeerlingkaartModel.h"
+#include "Tarsendo/Leerlingen/Leerlingkopie.h"
+#include "Tarsendo/Leerlingen/NieuwKenmerk.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Sluitkruis.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Onderdelen/Wisknop.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Opzet {
+    Opstelling o;
+    NepWekker wekker;
+    Administratie& a = o.maak();
+    QWidget venster;
+
+    explicit Opzet(Leerling l = leerling(u"L1"_s, u"A"_s)) {
+        a.zetAcademies({academie(u"A"_s, u"Wilgenveld"_s)});
+        a.zetLeerlingen({l});
+        venster.resize(1200, 900);
+        venster.show();
+    }
+    qsizetype saves(const QString& id = u"L1"_s) const {
+        return o.schrijfacties().count(u"bewaarLeerling "_s + id);
+    }
+};
+
+} // namespace
+
+class LeerlingkaartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void naamloosZonderFichelink() {
+        Opzet z(leerling(u"L1"_s, u"A"_s, {}, {}));
+        Leerlingkaart kaart(z.a, *z.a.leerlingMetId(u"L1"_s), {}, &z.venster, z.wekker);
+        kaart.show();
+        QCOMPARE(kaart.width(), 1040);
+        QCOMPARE(kaart.naamlabel()->text(), u"Naamloze leerling"_s);
+        QCOMPARE(kaart.naamlabel()->palette().color(QPalette::WindowText), Palet::secundair());
+        QCOMPARE(kaart.samenvattinglabel()->text(), u"Wilgenveld"_s);
+        QVERIFY(!kaart.fichelink());
+        QCOMPARE(kaart.bewaartVanzelf()->text(), u"Bewaart vanzelf"_s);
+        QVERIFY(!QFontInfo(kaart.bewaartVanzelf()->font()).fixedPitch());
+        QCOMPARE(kaart.sluitkruis()->geometry().topRight(), QPoint(1040 - 14 - 1, 14));
+
+        // The name follows the copy.
+        kaart.model().kopie().wijzig([](Leerling& l) { l.voornaam = u"Mila"_s; });
+        QCOMPARE(kaart.naamlabel()->text(), u"Mila"_s);
+        QCOMPARE(kaart.naamlabel()->palette().color(QPalette::WindowText), Palet::primair());
+    }
+
+    void fichelink() {
+        Opzet z;
+        int naarFiche = 0;
+        Leerlingkaart kaart(
+            z.a, *z.a.leerlingMetId(u"L1"_s), [&] { ++naarFiche; }, &z.venster, z.wekker);
+        kaart.show();
+        QVERIFY(kaart.fichelink());
+        QCOMPARE(kaart.fichelink()->text(), u"Naar de volledige fiche"_s);
+        QCOMPARE(kaart.fichelink()->toolTip(),
+                 u"De volledige fiche van deze leerling, met de inschrijvingen"_s);
+        QTest::mouseClick(kaart.fichelink(), Qt::LeftButton);
+        QCOMPARE(naarFiche, 1);
+    }
+
+    // Whatever took the focus as the card opened loses it 50 ms later.
+    void opentZonderFocus() {
+        Opzet z;
+        Leerlingkaart kaart(z.a, *z.a.leerlingMetId(u"L1"_s), {}, &z.venster, z.wekker);
+        kaart.show();
+        if (!kaart.focusWidget())
+            kaart.sluitkruis()->setFocus();
+        QVERIFY(kaart.focusWidget());
+        z.wekker.verzet(49ms);
+        QVERIFY(kaart.focusWidget());
+        z.wekker.verzet(1ms);
+        QVERIFY(!kaart.focusWidget());
+    }
+
+    // Closing within the quiet second saves at once, by the cross and by a click beside the card.
+    void sluitenBewaartMeteen() {
+        Opzet z;
+        Leerlingkaart kaart(z.a, *z.a.leerlingMetId(u"L1"_s), {}, &z.venster, z.wekker);
+        kaart.show();
+        kaart.model().kopie().wijzig([](Leerling& l) { l.voornaam = u"Anna"_s; });
+        z.wekker.verzet(400ms);
+        QCOMPARE(z.saves(), 0);
+        kaart.sluitkruis()->click();
+        QVERIFY(!kaart.isVisible());
+        QCOMPARE(z.saves(), 1);
+        QCOMPARE(z.a.leerlingMetId(u"L1"_s)->voornaam, u"Anna"_s);
+        z.wekker.verzet(2s);
+        QCOMPARE(z.saves(), 1);
+    }
+
+    void klikErnaastSluitEnBewaart() {
+        Opzet z;
+        QPointer<Leerlingkaart> kaart = Leerlingkaart::open(z.a, *z.a.leerlingMetId(u"L1"_s), {}, &z.venster);
+        QCOMPARE(kaart->width(), 1040);
+        QVERIFY(kaart->height() >= 420 && kaart->height() <= 880);
+        QCOMPARE(kaart->windowModality(), Qt::NonModal);
+        kaart->model().kopie().wijzig([](Leerling& l) { l.notitie = u"Oefent weinig"_s; });
+        QTest::mouseClick(z.venster.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(z.saves(), 1);
+        QCOMPARE(z.a.leerlingMetId(u"L1"_s)->notitie, std::optional(u"Oefent weinig"_s));
+        QTRY_VERIFY(!kaart);
+    }
+
+    // The card's sheet appends to the copy, listed at once and saved a second later; the card's
+    // question removes it only when confirmed.
+    void kenmerkToevoegenEnVerwijderen() {
+        Opzet z;
+        Leerlingkaart kaart(z.a, *z.a.leerlingMetId(u"L1"_s), {}, &z.venster, z.wekker);
+        kaart.show();
+        kaart.kenmerkenblok()->voegToeknop()->click();
+        auto* blad = kaart.findChild<NieuwKenmerk*>();
+        QVERIFY(blad);
+        QCOMPARE(blad->windowModality(), Qt::WindowModal);
+        QTest::keyClicks(blad->naamveld(), u"Dyslexie"_s);
+        blad->bewaarknop()->click();
+        QCOMPARE(kaart.kenmerkenblok()->rijen().size(), 1);
+        z.wekker.verzet(1s);
+        QCOMPARE(z.a.leerlingMetId(u"L1"_s)->kenmerken.value(0).naam, u"Dyslexie"_s);
+
+        kaart.kenmerkenblok()->rijen().first()->findChild<Wisknop*>()->click();
+        QCOMPARE(kaart.vraag().titel(), u"Het kenmerk \u201CDyslexie\u201D verwijderen?"_s);
+        kaart.vraag().annuleer();
+        QCOMPARE(kaart.model().leerling().kenmerken.size(), 1);
+        kaart.kenmerkenblok()->rijen().first()->findChild<Wisknop*>()->click();
+        kaart.vraag().bevestig();
+        QVERIFY(kaart.model().leerling().kenmerken.isEmpty());
+        z.wekker.verzet(1s);
+        QVERIFY(z.a.leerlingMetId(u"L1"_s)->kenmerken.isEmpty());
+    }
+
+    // A sample pupil with contacts and a running characteristic, to look at.
+    void voorbeeld() {
+        Opzet z;
+        z.a.zetAcademies(Voorbeeld::academies());
+        z.a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        Leerling l = Voorbeeld::leerlingen().first();
+        for (const Leerling& kandidaat : Voorbeeld::leerlingen())
+            if (!kandidaat.contact.isEmpty() && !kandidaat.kenmerken.isEmpty()) {
+                l = kandidaat;
+                break;
+            }
+        z.a.zetLeerlingen(Voorbeeld::leerlingen());
+        Leerlingkaart kaart(
+            z.a, l, [] {}, &z.venster, z.wekker);
+        kaart.setFixedHeight(LeerlingkaartModel::hoogte(std::nullopt));
+        kaart.show();
+        QCOMPARE(kaart.height(), 880);
+        QCOMPARE(kaart.naamlabel()->text(), l.volledigeNaam());
+        afdruk(kaart, u"leerlingkaart"_s);
+    }
+};
+
+QTEST_MAIN(LeerlingkaartTest)
+#include "LeerlingkaartTest.moc"
