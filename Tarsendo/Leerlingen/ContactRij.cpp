@@ -89,9 +89,10 @@ void ContactRij::toon(const Contactgegeven& gegeven) {
     if (m_mailen)
         m_mailen->setChecked(gegeven.voorMail);
     if (m_portaal) {
-        // The tick follows the stored value; it can only be switched on for a real address.
+        // The tick follows the stored value; it can only be switched on for a real address, and
+        // access can always be taken away.
         m_portaal->setChecked(gegeven.portaal);
-        m_portaal->setEnabled(ContactblokModel::portaalMogelijk(gegeven));
+        m_portaal->setEnabled(gegeven.portaal || ContactblokModel::portaalMogelijk(gegeven));
         m_portaal->setToolTip(ContactblokModel::portaalhulp(gegeven));
     }
 }

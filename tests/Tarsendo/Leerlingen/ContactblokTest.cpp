@@ -116,6 +116,18 @@ private slots:
         QCOMPARE(blok.strooktekst()->text(),
                  u"ann@school.be kan op het portaal, maar kreeg nog geen uitnodiging."_s);
 
+        // An address spoilt while ticked no longer counts, but its access can still be switched off.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(blok.rijen()[0]->waardeveld(), Qt::Key_Backspace); // "ann@schoo"
+        QVERIFY(!blok.strook()->isVisible());
+        QVERIFY(portaal->isEnabled());
+        portaal->click();
+        QVERIFY(!kopie.leerling().contact.first().portaal);
+        QVERIFY(!portaal->isEnabled());
+        QTest::keyClicks(blok.rijen()[0]->waardeveld(), u"l.be"_s);
+        portaal->click();
+        QVERIFY(blok.strook()->isVisible());
+
         // "Al doorgegeven" marks it; the strip gives way to sending again.
         blok.doorgegevenknop()->click();
         QVERIFY(kopie.leerling().contact.first().portaalUitgenodigd);
