@@ -3,6 +3,7 @@
 // With PALVARO_AFDRUKMAP set, it leaves pictures of the sheet there.
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Hoofdschermopstelling.h"
 #include "Gebeurtenissen.h"
 
 #include "Kern/Academies/Voorbeeld.h"
@@ -169,6 +170,34 @@ private slots:
         kiezer->model().kies({u"Cello"_s, u"Strijkers"_s});
         QCOMPARE(b.model().instrument(), u"Cello"_s);
         QCOMPARE(b.vak()->gekozenNaam(), u"Cello"_s);
+    }
+
+    // The main window opens the sheet for its new-pupil request; once made, it shows the pupil and
+    // asks about the new enrolment's lesson moments.
+    void vanuitHetHoofdscherm() {
+        Hoofdschermopstelling h;
+        Academie school = academie(u"A1"_s, u"Wilgenveld"_s);
+        school.doelgroepen = {{u"kind"_s, u"Kinderen"_s}};
+        h.a->zetAcademies({school});
+        h.a->zetSchooljaar(Schooljaar{2025});
+        HoofdScherm& scherm = h.maak([](HoofdSchermModel::Stand& s) { s.nieuweLeerlingBlad = true; });
+        auto* blad = qobject_cast<NieuweLeerling*>(scherm.blad());
+        QVERIFY(blad);
+        NieuweLeerlingModel& m = blad->model();
+        m.zetVoornaam(u"Ann"_s);
+        m.zetFamilienaam(u"Peeters"_s);
+        m.zetInstrument(u"Piano"_s);
+        m.zetDoelgroep(u"kind"_s);
+        m.zetLeerjaar(u"1.1"_s);
+        const QString id = m.leerling().id;
+        QTest::mouseClick(blad->maakknop(), Qt::LeftButton);
+        QTRY_VERIFY(!scherm.model().stand().nieuweLeerlingBlad);
+        QCOMPARE(scherm.model().stand().keuze, std::optional<Zijbalkkeuze>(Zijbalkkeuze::alleLeerlingen));
+        const QList<Inschrijving> ingeschreven = h.a->inschrijvingen();
+        QCOMPARE(ingeschreven.size(), 1);
+        QCOMPARE(ingeschreven.constFirst().leerlingId, id);
+        QCOMPARE(scherm.model().stand().vraagLesmomenten,
+                 std::optional<QString>(ingeschreven.constFirst().id));
     }
 };
 
