@@ -427,7 +427,11 @@ public:
 
     // Saving single records.
     void bewaarLeerling(const Leerling& leerling);
-    std::optional<Inschrijving> schrijfLeerlingIn(const QString& leerlingId, const Schooljaar& jaar);
+    // A new enrolment of the pupil for that year, written once; `vul` fills in its subject, group,
+    // grade or option first, so the one write already holds them. Nothing when the pupil or its
+    // academy is unknown or the pupil is enrolled that year already.
+    std::optional<Inschrijving> schrijfLeerlingIn(const QString& leerlingId, const Schooljaar& jaar,
+                                                  const std::function<void(Inschrijving&)>& vul = {});
     // A further enrolment of that year for the subject, with the target group and option of the
     // pupil's first enrolment; nothing when the pupil has no enrolment that year or already the subject.
     std::optional<Inschrijving> voegVakToe(const QString& vak, const QString& leerlingId,

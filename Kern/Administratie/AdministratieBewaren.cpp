@@ -57,7 +57,8 @@ qint64 Administratie::archiveerLeerlingen(const QStringList& leerlingIds) {
 }
 
 std::optional<Inschrijving> Administratie::schrijfLeerlingIn(const QString& leerlingId,
-                                                             const Schooljaar& jaar) {
+                                                             const Schooljaar& jaar,
+                                                             const std::function<void(Inschrijving&)>& vul) {
     const std::optional<Leerling> leerling = leerlingMetId(leerlingId);
     if (!leerling || !academieMetId(leerling->academieId))
         return std::nullopt;
@@ -69,6 +70,9 @@ std::optional<Inschrijving> Administratie::schrijfLeerlingIn(const QString& leer
     inschrijving.leerlingId = leerlingId;
     inschrijving.schooljaar = jaar;
     inschrijving.instrument = leerling->instrument.value_or(QString());
+    // Filled before the write: a second write of the same document could land before the first.
+    if (vul)
+        vul(inschrijving);
     inschrijving = metLeerlingnaam(inschrijving);
     bewaarInschrijving(inschrijving);
     return inschrijving;

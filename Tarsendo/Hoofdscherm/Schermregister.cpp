@@ -10,6 +10,7 @@
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingselectie.h"
+#include "Tarsendo/Leerlingen/NieuweLeerling.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -165,6 +166,17 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                     [m](const QString& naam) {
                         if (m)
                             m->maakAcademie(naam);
+                    },
+                    ouder);
+            });
+    zetBlad(Bladsoort::nieuweLeerling,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
+                QPointer<HoofdSchermModel> m(&model);
+                return new NieuweLeerling(
+                    model.administratie(),
+                    [m](const QString& leerlingId) {
+                        if (m)
+                            m->nieuweLeerlingKlaar(leerlingId);
                     },
                     ouder);
             });

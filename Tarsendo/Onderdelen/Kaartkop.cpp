@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
+#include "Tarsendo/Onderdelen/Veldkop.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +28,22 @@ Kaartkop::Kaartkop(const QString& titel, const QString& symbool, QWidget* rechts
 
 Formregel::Formregel(const QString& label, QWidget* inhoud, bool fout, bool eerste, QWidget* ouder)
     : QWidget(ouder) {
+    m_label = new QLabel(label);
+    m_label->setFixedWidth(120);
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    zetFout(fout);
+    bouw(m_label, inhoud, eerste);
+}
+
+Formregel::Formregel(Veldkop* kop, QWidget* inhoud, bool eerste, QWidget* ouder) : QWidget(ouder) {
+    m_kop = kop;
+    m_label = kop->label();
+    kop->setFixedWidth(120);
+    bouw(kop, inhoud, eerste);
+}
+
+void Formregel::bouw(QWidget* kop, QWidget* inhoud, bool eerste) {
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(0);
@@ -37,14 +54,9 @@ Formregel::Formregel(const QString& label, QWidget* inhoud, bool fout, bool eers
     auto* rij = new QHBoxLayout;
     rij->setContentsMargins(0, 8, 0, 8);
     rij->setSpacing(12);
-    m_label = new QLabel(label);
-    m_label->setFixedWidth(120);
-    m_label->setWordWrap(true);
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    zetFout(fout);
     // One-line fields sit level with their label; taller content starts at the label's line.
     const bool hoog = inhoud->sizeHint().height() > 40;
-    rij->addWidget(m_label, 0, hoog ? Qt::AlignTop : Qt::AlignVCenter);
+    rij->addWidget(kop, 0, hoog ? Qt::AlignTop : Qt::AlignVCenter);
     // The content column starts at the same place in every row; content that does not grow keeps
     // its own width at the leading edge.
     if (inhoud->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag) {
@@ -57,6 +69,10 @@ Formregel::Formregel(const QString& label, QWidget* inhoud, bool fout, bool eers
 }
 
 void Formregel::zetFout(bool fout) {
+    if (m_kop) {
+        m_kop->zetFout(fout);
+        return;
+    }
     QPalette p = m_label->palette();
     p.setColor(QPalette::WindowText, fout ? Palet::oranje() : Palet::secundair());
     m_label->setPalette(p);

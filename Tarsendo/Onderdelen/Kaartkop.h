@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLabel;
+class Veldkop;
 
 // The header line of a card: an icon on a soft accent tile, a semibold title, room at the end.
 class Kaartkop : public QWidget {
@@ -26,12 +27,19 @@ class Formregel : public QWidget {
 public:
     Formregel(const QString& label, QWidget* inhoud, bool fout = false, bool eerste = false,
               QWidget* ouder = nullptr);
+    // A row whose label column is `kop`, which may carry the required mark.
+    Formregel(Veldkop* kop, QWidget* inhoud, bool eerste = false, QWidget* ouder = nullptr);
 
     QLabel* label() const { return m_label; }
+    // Null for a row made from a plain label.
+    Veldkop* kop() const { return m_kop; }
     bool heeftLijn() const { return m_lijn != nullptr; }
     void zetFout(bool fout);
 
 private:
-    QLabel* m_label;
+    void bouw(QWidget* kop, QWidget* inhoud, bool eerste);
+
+    QLabel* m_label = nullptr;
+    Veldkop* m_kop = nullptr;
     QWidget* m_lijn = nullptr;
 };

@@ -323,6 +323,50 @@ private slots:
         QVERIFY(!a.schrijfLeerlingIn(u"niemand"_s, Schooljaar{2025}));
     }
 
+    // A new enrolment that is filled in as it is made reaches the repository once, already filled,
+    // so no later write of the empty version can overtake it.
+    void inschrijvenMetInvulling() {
+        struct Bewarende : Nepbewaarplaats {
+            using Nepbewaarplaats::Nepbewaarplaats;
+            QList<Inschrijving> geschreven;
+            QCoro::Task<> bewaarInschrijving(Inschrijving inschrijving) override {
+                geschreven.append(inschrijving);
+                return Nepbewaarplaats::bewaarInschrijving(std::move(inschrijving));
+            }
+        };
+        Opstelling o;
+        auto bewaarplaats = std::make_shared<Bewarende>(o.g);
+        std::unique_ptr<Administratie> a = o.maakOp(bewaarplaats);
+        vulSchool(*a);
+        a->wijzigLeerlingen([](QList<Leerling>& l) { l.first().instrument = u"Harp"_s; });
+        QString gezienVak;
+        const std::optional<Inschrijving> nieuw =
+            a->schrijfLeerlingIn(u"P"_s, Schooljaar{2026}, [&](Inschrijving& i) {
+                gezienVak = i.instrument;
+                i.instrument = u"Piano"_s;
+                i.doelgroep = u"kind"_s;
+                i.leerjaar = Leerjaar{2, 1};
+            });
+        QVERIFY(nieuw);
+        QCOMPARE(gezienVak, u"Harp"_s); // the filling starts from the usual new enrolment
+        QCOMPARE(bewaarplaats->geschreven.size(), 1);
+        const Inschrijving& geschreven = bewaarplaats->geschreven.constFirst();
+        QCOMPARE(geschreven, *nieuw);
+        QCOMPARE(geschreven.schooljaar, Schooljaar{2026});
+        QCOMPARE(geschreven.instrument, u"Piano"_s);
+        QCOMPARE(geschreven.doelgroep, std::optional<QString>(u"kind"_s));
+        QCOMPARE(geschreven.leerjaar, std::optional<Leerjaar>(Leerjaar{2, 1}));
+        QCOMPARE(geschreven.leerlingnaam, std::optional<QString>(u"Ann Peeters"_s));
+        QCOMPARE(a->inschrijvingMetId(nieuw->id), nieuw);
+        QCOMPARE(o.schrijfacties(), QStringList{u"bewaarInschrijving "_s + nieuw->id});
+
+        // Already enrolled that year: nothing is made, and the filling is not asked.
+        bool gevraagd = false;
+        QVERIFY(!a->schrijfLeerlingIn(u"P"_s, Schooljaar{2026}, [&](Inschrijving&) { gevraagd = true; }));
+        QVERIFY(!gevraagd);
+        QCOMPARE(bewaarplaats->geschreven.size(), 1);
+    }
+
     void lesBewarenEnBezetting() {
         Opstelling o;
         Administratie& a = o.maak();

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Tarsendo/Onderdelen/Invulregel.h"
+#include "Tarsendo/Onderdelen/Keuze.h"
+
+class Menuknop;
+class QGraphicsOpacityEffect;
+
+// A picker row: a borderless menu button that shows the name of the chosen value ("—" when no choice
+// has it), never wider than that name needs. Disabled by an enclosing view it is dimmed to 0.6 and
+// does not open.
+class Kiesveld : public Invulregel {
+    Q_OBJECT
+
+public:
+    Kiesveld(const QString& label, QList<Keuze> keuzes, QVariant selectie, bool verplicht = false,
+             bool fout = false, bool eerste = false, QWidget* ouder = nullptr);
+
+    const QList<Keuze>& keuzes() const { return m_keuzes; }
+    void zetKeuzes(QList<Keuze> keuzes);
+    const QVariant& selectie() const { return m_selectie; }
+    void zetSelectie(QVariant selectie);
+    // The name of the first choice with the selected value, else "—".
+    QString gekozenNaam() const { return naamOfStreep(m_keuzes, m_selectie); }
+
+    Menuknop* knop() const { return m_knop; }
+    qreal dekking() const;
+
+signals:
+    // A choice was picked from the menu.
+    void gekozen(const QVariant& waarde);
+
+protected:
+    void changeEvent(QEvent* gebeurtenis) override;
+
+private:
+    Kiesveld(Menuknop* knop, const QString& label, QList<Keuze> keuzes, QVariant selectie, bool verplicht,
+             bool fout, bool eerste, QWidget* ouder);
+    void vulMenu();
+    void toon();
+
+    Menuknop* m_knop;
+    QGraphicsOpacityEffect* m_dimmer;
+    QList<Keuze> m_keuzes;
+    QVariant m_selectie;
+};
