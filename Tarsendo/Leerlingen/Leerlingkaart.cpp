@@ -78,11 +78,6 @@ private:
     qreal symboolmaat() const { return QFontMetricsF(font()).height() * 0.95; }
 };
 
-QCoro::Task<std::optional<QString>> geenFotoopslag(QByteArray) {
-    // The store keeps no new photo data yet: the choice changes nothing.
-    co_return std::nullopt;
-}
-
 QCoro::Task<bool> zetFoto(QPointer<LeerlingkaartModel> model, std::optional<QString> sleutel) {
     if (!model)
         co_return false;
@@ -126,16 +121,13 @@ Leerlingkaart::Leerlingkaart(Administratie& administratie, const Leerling& leerl
     auto* kop = new QHBoxLayout;
     kop->setContentsMargins(0, 0, 20, 4);
     kop->setSpacing(14);
-    Fotodiensten diensten;
-    diensten.bewaarFoto = geenFotoopslag;
-    diensten.zetFoto = [model = QPointer(m_model)](std::optional<QString> sleutel) {
-        return zetFoto(model, std::move(sleutel));
-    };
-    diensten.verwijderFoto = [store = QPointer(&administratie)](const QString& sleutel) {
-        if (store)
-            store->vergeetLeerlingfoto(sleutel);
-    };
-    auto* wissel = new Fotowissel(leerling.foto, std::move(diensten), this);
+    auto* wissel =
+        new Fotowissel(leerling.foto,
+                       Fotodiensten::vanStore(administratie, leerling.id,
+                                              [model = QPointer(m_model)](std::optional<QString> sleutel) {
+                                                  return zetFoto(model, std::move(sleutel));
+                                              }),
+                       this);
     m_avatar = new Fotoavatar(leerling.volledigeNaam(), 44, wissel);
     kop->addWidget(m_avatar, 0, Qt::AlignTop);
     auto* namen = new QVBoxLayout;

@@ -1,5 +1,7 @@
 #include "Tarsendo/Onderdelen/Fotoavatar.h"
 
+#include "Kern/Administratie/Administratie.h"
+
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
@@ -14,6 +16,32 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<std::optional<QString>> bewaarInStore(QPointer<Administratie> administratie, QString leerlingId,
+                                                  QByteArray data) {
+    if (!administratie)
+        co_return std::nullopt;
+    co_return co_await administratie->bewaarLeerlingfoto(std::move(data), std::move(leerlingId));
+}
+
+} // namespace
+
+Fotodiensten
+Fotodiensten::vanStore(Administratie& administratie, const QString& leerlingId,
+                       std::function<QCoro::Task<bool>(std::optional<QString> sleutel)> zetFoto) {
+    Fotodiensten diensten;
+    diensten.bewaarFoto = [store = QPointer(&administratie), leerlingId](QByteArray data) {
+        return bewaarInStore(store, leerlingId, std::move(data));
+    };
+    diensten.zetFoto = std::move(zetFoto);
+    diensten.verwijderFoto = [store = QPointer(&administratie), leerlingId](const QString& sleutel) {
+        if (store)
+            store->verwijderLeerlingfoto(sleutel, leerlingId);
+    };
+    return diensten;
+}
 
 Fotowissel::Fotowissel(std::optional<QString> foto, Fotodiensten diensten, QObject* ouder)
     : QObject(ouder), m_foto(std::move(foto)), m_diensten(std::move(diensten)) {}

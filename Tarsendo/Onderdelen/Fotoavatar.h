@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class Administratie;
+
 // What the editable avatar needs of the pupil record screen and the store, filled in by that screen.
 struct Fotodiensten {
     // Stores the image data as the pupil's new photo; answers the new photo key, or nothing (the store
@@ -16,6 +18,10 @@ struct Fotodiensten {
     std::function<QCoro::Task<bool>(std::optional<QString> sleutel)> zetFoto;
     // Removes a photo that no pupil refers to any more.
     std::function<void(const QString& sleutel)> verwijderFoto;
+
+    // The store's photo operations for that pupil, with the screen's way of setting the key.
+    static Fotodiensten vanStore(Administratie& administratie, const QString& leerlingId,
+                                 std::function<QCoro::Task<bool>(std::optional<QString> sleutel)> zetFoto);
 };
 
 // The logic of the editable avatar: taking a new photo and removing it.

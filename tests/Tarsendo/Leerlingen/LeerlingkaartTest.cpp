@@ -2,6 +2,7 @@
 // by a click beside it (each saving what waits), and adding and deleting a characteristic through
 // the card's own sheet and question.
 #include "../../Kern/Opstelling.h"
+#include "../../Wachten.h"
 #include "../Afdruk.h"
 
 #include "Kern/Academies/Voorbeeld.h"
@@ -12,13 +13,17 @@
 #include "Tarsendo/Leerlingen/Leerlingkopie.h"
 #include "Tarsendo/Leerlingen/NieuwKenmerk.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Fotoavatar.h"
+#include "Tarsendo/Onderdelen/Fotomaker.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Wisknop.h"
 
+#include <QBuffer>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -157,6 +162,31 @@ private slots:
     }
 
     // A sample pupil with contacts and a running characteristic, to look at.
+    // A chosen image becomes the pupil's photo at once; the one before it is forgotten.
+    void nieuweFoto() {
+        Leerling l = leerling(u"L1"_s, u"A"_s);
+        l.foto = u"OUD"_s;
+        Opzet z(l);
+        z.a.zetFotomaker(&Fotomaker::maak);
+        z.a.wijzigFotos([](Administratie::FotosPerLeerling& fotos) { fotos.insert(u"OUD"_s, "oud"_ba); });
+        Leerlingkaart kaart(z.a, l, {}, &z.venster, z.wekker);
+        kaart.show();
+        QImage beeld(60, 80, QImage::Format_RGB32);
+        beeld.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(beeld.save(&buffer, "PNG"));
+        QVERIFY(wacht(kaart.fotoavatar()->wissel()->neemFoto(png)));
+        const std::optional<QString> sleutel = kaart.model().kopie().leerling().foto;
+        QVERIFY(sleutel && *sleutel != u"OUD"_s);
+        QCOMPARE(z.saves(), 1);
+        QCOMPARE(z.a.leerlingMetId(u"L1"_s)->foto, sleutel);
+        QVERIFY(z.a.fotos().contains(*sleutel));
+        QVERIFY(!z.a.fotos().contains(u"OUD"_s));
+        QCOMPARE(QImage::fromData(z.a.fotos().value(*sleutel)).size(), QSize(60, 60));
+    }
+
     void voorbeeld() {
         Opzet z;
         z.a.zetAcademies(Voorbeeld::academies());
