@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstveld.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,10 +21,7 @@ NieuweVestiging::NieuweVestiging(NieuweVestigingModel::Maak maak, QWidget* ouder
     setObjectName(u"nieuweVestiging"_s);
     setWindowTitle(u"Nieuwe vestiging"_s);
     setFixedWidth(400);
-    QPalette papier = palette();
-    papier.setColor(QPalette::Window, Palet::achtergrond());
-    setPalette(papier);
-    setAutoFillBackground(true);
+    Palet::legPapier(this);
 
     auto* lagen = new QVBoxLayout(this);
     lagen->setContentsMargins(0, 0, 0, 0);
@@ -42,12 +40,8 @@ NieuweVestiging::NieuweVestiging(NieuweVestigingModel::Maak maak, QWidget* ouder
     uitleg->setPalette(grijs);
     inhoud->addWidget(uitleg);
 
-    m_naam = new QLineEdit;
+    m_naam = Tekstveld::kaalVeld(u"Naam"_s);
     m_naam->setObjectName(u"naam"_s);
-    m_naam->setFrame(false);
-    m_naam->setPlaceholderText(u"Naam"_s);
-    m_naam->setFont(Letters::body());
-    m_naam->setStyleSheet(u"QLineEdit { background: transparent; border: none; padding: 0px; }"_s);
     Blokkaart* kaart = Blokkaart::metKolom(6);
     kaart->kolom()->addWidget(new Kaartkop(u"Vestiging"_s, u"building.2"_s));
     kaart->kolom()->addWidget(new Formregel(u"Naam"_s, m_naam, false, true));

@@ -14,6 +14,7 @@
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QKeyEvent>
@@ -32,11 +33,8 @@ QLabel* tekst(const QString& inhoud, const QFont& letters, const QColor& kleur) 
 
 // A text field without a box of its own: the card is its frame.
 QLineEdit* kaalVeld(const QString& plaatshouder, const QString& inhoud) {
-    auto* veld = new QLineEdit(inhoud);
-    veld->setFrame(false);
-    veld->setPlaceholderText(plaatshouder);
-    veld->setFont(Letters::body());
-    veld->setStyleSheet(u"QLineEdit { background: transparent; border: none; padding: 0px; }"_s);
+    QLineEdit* veld = Tekstveld::kaalVeld(plaatshouder);
+    veld->setText(inhoud);
     return veld;
 }
 
@@ -57,10 +55,7 @@ Vestigingfiche::Vestigingfiche(Administratie& administratie, const QString& acad
     , m_vraag(new Verwijderingsvraag(this)) {
     setObjectName(u"vestigingfiche"_s);
     setFixedSize(560, 560);
-    QPalette papier = palette();
-    papier.setColor(QPalette::Window, Palet::achtergrond());
-    setPalette(papier);
-    setAutoFillBackground(true);
+    QPalette papier = Palet::legPapier(this);
 
     auto* lagen = new QVBoxLayout(this);
     lagen->setContentsMargins(0, 0, 0, 0);

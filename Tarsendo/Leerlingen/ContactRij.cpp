@@ -6,6 +6,7 @@
 #include "Tarsendo/Onderdelen/Keuzepil.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Wisknop.h"
 
 #include <QAction>
@@ -46,13 +47,8 @@ ContactRij::ContactRij(ContactblokModel& model, const Contactgegeven& gegeven,
     }
     rij->addWidget(m_label);
 
-    m_waarde = new QLineEdit;
+    m_waarde = Tekstveld::kaalVeld(ContactblokModel::prompt(m_soort));
     m_waarde->setObjectName(u"waarde"_s);
-    m_waarde->setPlaceholderText(ContactblokModel::prompt(m_soort));
-    m_waarde->setFrame(false);
-    m_waarde->setFont(Letters::body());
-    m_waarde->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_waarde->setStyleSheet(u"QLineEdit { background: transparent; }"_s);
     m_waarde->setInputMethodHints(m_soort == Contactgegeven::Soort::email ? Qt::ImhEmailCharactersOnly
                                                                           : Qt::ImhDialableCharactersOnly);
     connect(m_waarde, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.zetWaarde(m_id, t); });
@@ -85,7 +81,7 @@ ContactRij::ContactRij(ContactblokModel& model, const Contactgegeven& gegeven,
 void ContactRij::toon(const Contactgegeven& gegeven) {
     m_label->setText(ContactblokModel::labelTitel(gegeven));
     m_label->update();
-    Persoonlijkblok::zetTekst(m_waarde, gegeven.waarde);
+    Tekstveld::zetTekst(m_waarde, gegeven.waarde);
     if (m_mailen)
         m_mailen->setChecked(gegeven.voorMail);
     if (m_portaal) {

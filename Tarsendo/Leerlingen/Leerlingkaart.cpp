@@ -96,10 +96,7 @@ Leerlingkaart::Leerlingkaart(Administratie& administratie, const Leerling& leerl
     , m_wekker(wekker) {
     setObjectName(u"leerlingkaart"_s);
     setFixedWidth(LeerlingkaartModel::breedte);
-    QPalette papier = palette();
-    papier.setColor(QPalette::Window, Palet::achtergrond());
-    setPalette(papier);
-    setAutoFillBackground(true);
+    QPalette papier = Palet::legPapier(this);
     Leerlingkopie& kopie = m_model->kopie();
 
     auto* lagen = new QVBoxLayout(this);

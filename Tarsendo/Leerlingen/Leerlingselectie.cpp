@@ -27,10 +27,7 @@ Leerlingselectie::Leerlingselectie(HoofdSchermModel& hoofdscherm, QWidget* ouder
           [this](const QString& tekst) { m_model->zetMelding(tekst); }))
     , m_model(new LeerlingselectieModel(hoofdscherm, *m_acties, this)) {
     setObjectName(u"leerlingselectie"_s);
-    QPalette papier = palette();
-    papier.setColor(QPalette::Window, Palet::achtergrond());
-    setPalette(papier);
-    setAutoFillBackground(true);
+    QPalette papier = Palet::legPapier(this);
 
     auto* buiten = new QHBoxLayout(this);
     buiten->setContentsMargins(0, 0, 0, 0);

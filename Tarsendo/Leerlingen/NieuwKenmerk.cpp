@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstveld.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -21,23 +22,16 @@ NieuwKenmerk::NieuwKenmerk(Bewaar bewaar, QWidget* ouder, const Klok& klok)
     setObjectName(u"nieuwKenmerk"_s);
     setWindowTitle(NieuwKenmerkModel::titel);
     setFixedWidth(420);
-    QPalette papier = palette();
-    papier.setColor(QPalette::Window, Palet::achtergrond());
-    setPalette(papier);
-    setAutoFillBackground(true);
+    Palet::legPapier(this);
 
     auto* lagen = new QVBoxLayout(this);
     lagen->setContentsMargins(0, 0, 0, 0);
     lagen->setSpacing(0);
     lagen->addWidget(new Bladkop(NieuwKenmerkModel::titel));
 
-    m_naam = new QLineEdit;
+    m_naam = Tekstveld::kaalVeld(NieuwKenmerkModel::prompt);
     m_naam->setObjectName(u"naam"_s);
     m_naam->setAccessibleName(u"Kenmerk"_s);
-    m_naam->setFrame(false);
-    m_naam->setPlaceholderText(NieuwKenmerkModel::prompt);
-    m_naam->setFont(Letters::body());
-    m_naam->setStyleSheet(u"QLineEdit { background: transparent; border: none; padding: 0px; }"_s);
     m_vanaf = new Datumveld(m_model->vanaf(), false);
     m_vanaf->setObjectName(u"vanaf"_s);
     m_einde = new QCheckBox(u"Met einddatum"_s);

@@ -73,10 +73,7 @@ NieuweLeerling::NieuweLeerling(Administratie& administratie, NieuweLeerlingModel
     setObjectName(u"nieuweLeerling"_s);
     setWindowTitle(u"Nieuwe leerling"_s);
     Platform::vasteBladmaat(this, 580, hoogte(Platform::beschikbareBladhoogte()));
-    QPalette papier = palette();
-    papier.setColor(QPalette::Window, Palet::achtergrond());
-    setPalette(papier);
-    setAutoFillBackground(true);
+    Palet::legPapier(this);
 
     auto* lagen = new QVBoxLayout(this);
     lagen->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Tekstveld.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -13,13 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLineEdit* kaalveld(const QString& naam, const QString& prompt) {
-    auto* veld = new QLineEdit;
+    QLineEdit* veld = Tekstveld::kaalVeld(prompt);
     veld->setObjectName(naam);
-    veld->setPlaceholderText(prompt);
-    veld->setFrame(false);
-    veld->setFont(Letters::body());
-    veld->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    veld->setStyleSheet(u"QLineEdit { background: transparent; }"_s);
     return veld;
 }
 
@@ -79,24 +75,15 @@ bool Persoonlijkblok::naamOntbreekt(const Leerling& leerling) {
     return leerling.volledigeNaam().isEmpty();
 }
 
-void Persoonlijkblok::zetTekst(QLineEdit* veld, const QString& tekst) {
-    if (veld->text() == tekst)
-        return;
-    const int cursor = veld->cursorPosition();
-    veld->setText(tekst);
-    if (veld->hasFocus())
-        veld->setCursorPosition(qMin(cursor, int(tekst.size())));
-}
-
 void Persoonlijkblok::toon() {
     const Leerling& l = m_kopie.leerling();
     // A field only changes when the copy says something else than it shows, so typing is left alone.
-    zetTekst(m_voornaam, l.voornaam);
-    zetTekst(m_familienaam, l.familienaam);
+    Tekstveld::zetTekst(m_voornaam, l.voornaam);
+    Tekstveld::zetTekst(m_familienaam, l.familienaam);
     if (m_geboortedatum->waarde() != l.geboortedatum)
         m_geboortedatum->zetWaarde(l.geboortedatum);
-    zetTekst(m_adres, l.adres.value_or(QString()));
-    zetTekst(m_vereniging, l.vereniging.value_or(QString()));
+    Tekstveld::zetTekst(m_adres, l.adres.value_or(QString()));
+    Tekstveld::zetTekst(m_vereniging, l.vereniging.value_or(QString()));
     const bool fout = naamOntbreekt(l);
     m_voornaamregel->zetFout(fout);
     m_familienaamregel->zetFout(fout);

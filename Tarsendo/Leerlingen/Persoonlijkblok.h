@@ -31,9 +31,6 @@ public:
     Formregel* voornaamregel() const { return m_voornaamregel; }
     Formregel* familienaamregel() const { return m_familienaamregel; }
 
-    // Shows `tekst` in the field unless it shows it already, keeping the cursor where it was.
-    static void zetTekst(QLineEdit* veld, const QString& tekst);
-
 private:
     void toon();
 

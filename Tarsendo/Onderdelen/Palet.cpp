@@ -1,5 +1,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 
+#include <QWidget>
+
 #include <QApplication>
 
 namespace Palet {
@@ -27,6 +29,14 @@ bool donker(const QPalette& palet) {
 }
 bool donker() {
     return donker(QApplication::palette());
+}
+
+QPalette legPapier(QWidget* widget) {
+    QPalette papier = widget->palette();
+    papier.setColor(QPalette::Window, achtergrond());
+    widget->setPalette(papier);
+    widget->setAutoFillBackground(true);
+    return papier;
 }
 
 QColor achtergrond() {

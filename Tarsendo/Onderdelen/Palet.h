@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QWidget;
+
 // The interface's own paper-and-ink colours. Each has a light and a dark value; which one applies
 // follows the application palette (Qt 6.4 cannot ask the system for its colour scheme), so every
 // colour is read again at each drawing.
@@ -27,6 +29,9 @@ inline constexpr Kleurpaar avatarvlakGekozenWaarden{0xE3D2B3, 0x4D4130};
 inline constexpr Kleurpaar avatartekstWaarden{0x7A5A24, 0xE2C48F};
 inline constexpr Kleurpaar gekozenvlakWaarden{0xEEE8DD, 0x3A3226};
 inline constexpr Kleurpaar lichtvlakWaarden{0xFDFBF8, 0x282724};
+
+// Fills the widget's background with the page colour; answers its palette, for children that share it.
+QPalette legPapier(QWidget* widget);
 
 // The concrete colour of a pair for one appearance.
 QColor paletkleur(bool donker, Kleurpaar paar);

@@ -38,3 +38,12 @@ bool Tekstveld::eventFilter(QObject* object, QEvent* gebeurtenis) {
     }
     return Invulregel::eventFilter(object, gebeurtenis);
 }
+
+void Tekstveld::zetTekst(QLineEdit* veld, const QString& tekst) {
+    if (veld->text() == tekst)
+        return;
+    const int cursor = veld->cursorPosition();
+    veld->setText(tekst);
+    // A field that is not being typed in shows the start of a text too long for it.
+    veld->setCursorPosition(veld->hasFocus() ? qMin(cursor, int(tekst.size())) : 0);
+}

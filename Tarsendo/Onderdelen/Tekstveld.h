@@ -19,6 +19,8 @@ public:
 
     // A borderless one-line field for a form row.
     static QLineEdit* kaalVeld(const QString& plaatshouder);
+    // Shows `tekst` in the field unless it shows it already, keeping the cursor of the one typing.
+    static void zetTekst(QLineEdit* veld, const QString& tekst);
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;

@@ -54,10 +54,7 @@ Toegangspoort::Toegangspoort(Sessie& sessie, Poort& poort, Voorkeuren& voorkeure
         m_bouwer = [s](const Leerkracht& l) { return welkom(*s, l); };
     }
     // One paper colour behind every page; the pages draw on it.
-    QPalette papier = palette();
-    papier.setColor(QPalette::Window, Palet::achtergrond());
-    setPalette(papier);
-    setAutoFillBackground(true);
+    Palet::legPapier(this);
 
     m_voortgang = new Draaiwiel;
 

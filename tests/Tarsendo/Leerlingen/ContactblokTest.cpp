@@ -105,6 +105,7 @@ private slots:
         QVERIFY(!portaal->isEnabled());
         QVERIFY(portaal->toolTip().startsWith(u"Vul eerst een geldig e-mailadres in"_s));
 
+        blok.rijen()[0]->waardeveld()->end(false);
         QTest::keyClicks(blok.rijen()[0]->waardeveld(), u"@school.be"_s);
         QVERIFY(portaal->isEnabled());
         QVERIFY(portaal->toolTip().startsWith(
