@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Venster/Werkplek.h"
@@ -109,10 +110,7 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
     lagen->setContentsMargins(0, 0, 0, 0);
     lagen->setSpacing(0);
 
-    auto* rol = new QScrollArea;
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setWidgetResizable(true);
-    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rol = rolvlak();
     // The bar only when the rows and the hint need more room than there is; the footer stays below.
     rol->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rol->viewport()->setAutoFillBackground(false);

@@ -5,6 +5,7 @@
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Instellingen/Instellingskaart.h"
 #include "Tarsendo/Instellingen/Instellingsresultaten.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
@@ -26,10 +27,7 @@ Instellingenlijst::Instellingenlijst(HoofdSchermModel& hoofd, QWidget* ouder)
     zoekrand->addWidget(m_zoekpil);
     lagen->addLayout(zoekrand);
 
-    auto* rol = new QScrollArea;
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setWidgetResizable(true);
-    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rol = rolvlak();
     m_inhoud = new QWidget;
     m_inhoud->setObjectName(u"inhoud"_s);
     auto* kolom = new QVBoxLayout(m_inhoud);

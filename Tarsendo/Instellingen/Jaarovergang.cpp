@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Platform.h"
@@ -84,11 +85,7 @@ Jaarovergang::Jaarovergang(Administratie& administratie, QWidget* ouder)
     lagen->addLayout(kop);
 
     // The groups, while choosing.
-    m_schuif = new QScrollArea;
-    m_schuif->setFrameShape(QFrame::NoFrame);
-    m_schuif->setWidgetResizable(true);
-    m_schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_schuif->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_schuif = rolvlak(Qt::ScrollBarAlwaysOn);
     auto* inhoud = new QWidget;
     achtergrond(inhoud);
     m_groepslagen = new QVBoxLayout(inhoud);

@@ -11,6 +11,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Platform.h"
@@ -95,11 +96,7 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
     lagen->addLayout(filter);
 
     // The scrolling list.
-    auto* schuif = new QScrollArea;
-    schuif->setFrameShape(QFrame::NoFrame);
-    schuif->setWidgetResizable(true);
-    schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    schuif->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* schuif = rolvlak(Qt::ScrollBarAlwaysOn);
     auto* inhoud = new QWidget;
     achtergrond(inhoud);
     auto* kolom = new QVBoxLayout(inhoud);

@@ -12,6 +12,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
@@ -61,11 +62,7 @@ Vestigingfiche::Vestigingfiche(Administratie& administratie, const QString& acad
     lagen->setContentsMargins(0, 0, 0, 0);
     lagen->setSpacing(0);
 
-    auto* rol = new QScrollArea;
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setWidgetResizable(true);
-    rol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rol = rolvlak(Qt::ScrollBarAlwaysOn);
     auto* inhoud = new QWidget;
     inhoud->setMaximumWidth(700);
     inhoud->setAutoFillBackground(true);

@@ -16,6 +16,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
@@ -157,11 +158,8 @@ Leerlingenlijst::Leerlingenlijst(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren
     lagen->addWidget(kop);
     lagen->addWidget(new Balklijn);
 
-    m_rol = new QScrollArea;
+    m_rol = rolvlak();
     m_rol->setObjectName(u"rijen"_s);
-    m_rol->setFrameShape(QFrame::NoFrame);
-    m_rol->setWidgetResizable(true);
-    m_rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rol->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_vlak = new Rijenvlak(this);
     m_rol->setWidget(m_vlak);

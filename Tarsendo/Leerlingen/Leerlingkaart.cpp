@@ -17,6 +17,7 @@
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -102,11 +103,7 @@ Leerlingkaart::Leerlingkaart(Administratie& administratie, const Leerling& leerl
     auto* lagen = new QVBoxLayout(this);
     lagen->setContentsMargins(0, 0, 0, 0);
     lagen->setSpacing(0);
-    auto* rol = new QScrollArea;
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setWidgetResizable(true);
-    rol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rol = rolvlak(Qt::ScrollBarAlwaysOn);
     auto* inhoud = new QWidget;
     inhoud->setAutoFillBackground(true);
     inhoud->setPalette(papier);

@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
@@ -74,11 +75,8 @@ Leerlingselectie::Leerlingselectie(HoofdSchermModel& hoofdscherm, QWidget* ouder
     acties->addWidget(new Veldlabel(u"Wie"_s));
     kolom->addLayout(acties);
 
-    auto* rol = new QScrollArea;
+    auto* rol = rolvlak();
     rol->setObjectName(u"wie"_s);
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setWidgetResizable(true);
-    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inhoud = new QWidget;
     inhoud->setAutoFillBackground(true);
     inhoud->setPalette(papier);

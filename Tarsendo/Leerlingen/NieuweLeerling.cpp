@@ -15,6 +15,7 @@
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Verplichtteken.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -183,10 +184,7 @@ QWidget* NieuweLeerling::formulier() {
         kolom->addWidget(blok);
     kolom->addStretch(1);
 
-    auto* rol = new QScrollArea;
-    rol->setFrameShape(QFrame::NoFrame);
-    rol->setWidgetResizable(true);
-    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* rol = rolvlak();
     rol->viewport()->setAutoFillBackground(false);
     inhoud->setAutoFillBackground(false);
     rol->setWidget(inhoud);

@@ -98,6 +98,17 @@ inline Leerling leerling(const QString& id, const QString& academieId, const QSt
     return l;
 }
 
+inline Contactgegeven contactgegeven(const QString& id, Contactgegeven::Soort soort, const QString& waarde,
+                                     bool portaal = false, const QString& label = {}) {
+    Contactgegeven c;
+    c.id = id;
+    c.soort = soort;
+    c.waarde = waarde;
+    c.label = label;
+    c.portaal = portaal;
+    return c;
+}
+
 inline Inschrijving inschrijving(const QString& id, const QString& leerlingId, qint64 jaar = 2025,
                                  const QString& instrument = u"Piano"_s) {
     Inschrijving i;

@@ -16,24 +16,6 @@ using Uitnodiging = ContactblokModel::Uitnodiging;
 
 namespace {
 
-Contactgegeven gegeven(const QString& id, Soort soort, const QString& waarde, bool portaal = false,
-                       const QString& label = {}) {
-    Contactgegeven c;
-    c.id = id;
-    c.soort = soort;
-    c.waarde = waarde;
-    c.label = label;
-    c.portaal = portaal;
-    return c;
-}
-
-QStringList ids(const QList<Contactgegeven>& lijst) {
-    QStringList uit;
-    for (const Contactgegeven& c : lijst)
-        uit.append(c.id);
-    return uit;
-}
-
 // A pupil in a store, or without one as on the new-pupil sheet.
 struct Kaart {
     Opstelling o;
@@ -85,9 +67,10 @@ private slots:
     }
 
     void emailEerstOngeachtOpgeslagenVolgorde() {
-        Kaart k(true,
-                {gegeven(u"T1"_s, Soort::telefoon, u"0470"_s), gegeven(u"E1"_s, Soort::email, u"a@b.be"_s),
-                 gegeven(u"T2"_s, Soort::telefoon, u"0471"_s), gegeven(u"E2"_s, Soort::email, u"c@d.be"_s)});
+        Kaart k(true, {contactgegeven(u"T1"_s, Soort::telefoon, u"0470"_s),
+                       contactgegeven(u"E1"_s, Soort::email, u"a@b.be"_s),
+                       contactgegeven(u"T2"_s, Soort::telefoon, u"0471"_s),
+                       contactgegeven(u"E2"_s, Soort::email, u"c@d.be"_s)});
         QCOMPARE(ids(k.model.rijen()), (QStringList{u"E1"_s, u"E2"_s, u"T1"_s, u"T2"_s}));
         // Showing them does not reorder what is stored.
         QCOMPARE(ids(k.contact()), (QStringList{u"T1"_s, u"E1"_s, u"T2"_s, u"E2"_s}));
@@ -98,7 +81,7 @@ private slots:
     }
 
     void veldenPerId() {
-        Kaart k(true, {gegeven(u"E1"_s, Soort::email, {}), gegeven(u"E2"_s, Soort::email, {})});
+        Kaart k(true, {contactgegeven(u"E1"_s, Soort::email, {}), contactgegeven(u"E2"_s, Soort::email, {})});
         k.model.zetLabel(u"E2"_s, u"Papa"_s);
         k.model.zetWaarde(u"E2"_s, u"  Papa@Thuis.be "_s);
         k.model.zetVoorMail(u"E2"_s, false);
@@ -128,7 +111,7 @@ private slots:
     void portaalAlleenVoorEenAdres() {
         QFETCH(QString, waarde);
         QFETCH(bool, mogelijk);
-        Kaart k(true, {gegeven(u"E1"_s, Soort::email, waarde)});
+        Kaart k(true, {contactgegeven(u"E1"_s, Soort::email, waarde)});
         QCOMPARE(ContactblokModel::portaalMogelijk(*k.model.gegeven(u"E1"_s)), mogelijk);
         k.model.zetPortaal(u"E1"_s, true);
         QCOMPARE(k.model.gegeven(u"E1"_s)->portaal, mogelijk);
@@ -138,7 +121,7 @@ private slots:
     }
 
     void eenOngeldigGewordenAdresTeltNietMeer() {
-        Kaart k(true, {gegeven(u"E1"_s, Soort::email, u"ann@school.be"_s)});
+        Kaart k(true, {contactgegeven(u"E1"_s, Soort::email, u"ann@school.be"_s)});
         k.model.zetPortaal(u"E1"_s, true);
         QCOMPARE(k.model.uitnodiging(), Uitnodiging::strook);
         k.model.zetWaarde(u"E1"_s, u"ann@"_s);
@@ -160,21 +143,21 @@ private slots:
         QFETCH(QString, tekst);
         QList<Contactgegeven> contact;
         for (int i = 1; i <= wachtend; ++i)
-            contact.append(gegeven(u"E%1"_s.arg(i), Soort::email, u"A%1@School.be"_s.arg(i), true));
+            contact.append(contactgegeven(u"E%1"_s.arg(i), Soort::email, u"A%1@School.be"_s.arg(i), true));
         // An invited address and one without portal access are not counted.
-        Contactgegeven uitgenodigd = gegeven(u"U"_s, Soort::email, u"u@school.be"_s, true);
+        Contactgegeven uitgenodigd = contactgegeven(u"U"_s, Soort::email, u"u@school.be"_s, true);
         uitgenodigd.portaalUitgenodigd = dagInBrussel(2025, 9, 1);
         contact.append(uitgenodigd);
-        contact.append(gegeven(u"N"_s, Soort::email, u"n@school.be"_s, false));
+        contact.append(contactgegeven(u"N"_s, Soort::email, u"n@school.be"_s, false));
         Kaart k(true, contact);
         QCOMPARE(k.model.uitnodiging(), Uitnodiging::strook);
         QCOMPARE(k.model.strooktekst(), tekst);
     }
 
     void alDoorgegeven() {
-        Kaart k(true, {gegeven(u"E1"_s, Soort::email, u"a@school.be"_s, true),
-                       gegeven(u"E2"_s, Soort::email, u"b@school.be"_s, true),
-                       gegeven(u"E3"_s, Soort::email, u"c@school.be"_s, false)});
+        Kaart k(true, {contactgegeven(u"E1"_s, Soort::email, u"a@school.be"_s, true),
+                       contactgegeven(u"E2"_s, Soort::email, u"b@school.be"_s, true),
+                       contactgegeven(u"E3"_s, Soort::email, u"c@school.be"_s, false)});
         k.model.alDoorgegeven();
         QCOMPARE(k.model.gegeven(u"E1"_s)->portaalUitgenodigd, std::optional(k.o.klok.nu()));
         QCOMPARE(k.model.gegeven(u"E2"_s)->portaalUitgenodigd, std::optional(k.o.klok.nu()));
@@ -184,15 +167,15 @@ private slots:
     }
 
     void uitnodigingVanHetBlad() {
-        Kaart k(true, {gegeven(u"E1"_s, Soort::email, u"a@school.be"_s, true),
-                       gegeven(u"E2"_s, Soort::email, u"b@school.be"_s, true)});
+        Kaart k(true, {contactgegeven(u"E1"_s, Soort::email, u"a@school.be"_s, true),
+                       contactgegeven(u"E2"_s, Soort::email, u"b@school.be"_s, true)});
         k.model.markeerUitgenodigd({u"b@school.be"_s});
         QCOMPARE(k.model.wachtend(), QStringList{u"a@school.be"_s});
         QCOMPARE(k.model.uitnodiging(), Uitnodiging::strook);
     }
 
     void uitEnWeerAanBrengtTerugInDeStrook() {
-        Contactgegeven c = gegeven(u"E1"_s, Soort::email, u"a@school.be"_s, true);
+        Contactgegeven c = contactgegeven(u"E1"_s, Soort::email, u"a@school.be"_s, true);
         c.portaalUitgenodigd = dagInBrussel(2025, 9, 1);
         Kaart k(true, {c});
         QCOMPARE(k.model.uitnodiging(), Uitnodiging::opnieuw);
@@ -205,7 +188,7 @@ private slots:
     }
 
     void zonderStoreGeenUitnodiging() {
-        Kaart k(false, {gegeven(u"E1"_s, Soort::email, u"a@school.be"_s, true)});
+        Kaart k(false, {contactgegeven(u"E1"_s, Soort::email, u"a@school.be"_s, true)});
         QVERIFY(k.model.toonNotitie());
         QCOMPARE(k.model.uitnodiging(), Uitnodiging::geen);
         k.model.alDoorgegeven(); // the card still marks, but shows nothing of it
@@ -228,10 +211,11 @@ private slots:
         QFETCH(QString, wat);
         QFETCH(QString, titel);
         // A stored list may hold one id twice: every entry with it goes.
-        Kaart k(true,
-                {gegeven(u"A"_s, Soort::email, u"a@b.be"_s), gegeven(u"X"_s, soort, u"x"_s, false, label),
-                 gegeven(u"B"_s, Soort::telefoon, u"0470"_s), gegeven(u"X"_s, soort, u"y"_s, false, label),
-                 gegeven(u"C"_s, Soort::email, u"c@b.be"_s)});
+        Kaart k(true, {contactgegeven(u"A"_s, Soort::email, u"a@b.be"_s),
+                       contactgegeven(u"X"_s, soort, u"x"_s, false, label),
+                       contactgegeven(u"B"_s, Soort::telefoon, u"0470"_s),
+                       contactgegeven(u"X"_s, soort, u"y"_s, false, label),
+                       contactgegeven(u"C"_s, Soort::email, u"c@b.be"_s)});
         const Verwijdering v = k.model.vraagVerwijdering(*k.model.gegeven(u"X"_s));
         QCOMPARE(v.wat, wat);
         QCOMPARE(v.titel(), titel);

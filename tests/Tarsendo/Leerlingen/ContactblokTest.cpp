@@ -27,17 +27,6 @@ using Soort = Contactgegeven::Soort;
 
 namespace {
 
-Contactgegeven gegeven(const QString& id, Soort soort, const QString& waarde, bool portaal = false,
-                       const QString& label = {}) {
-    Contactgegeven c;
-    c.id = id;
-    c.soort = soort;
-    c.waarde = waarde;
-    c.label = label;
-    c.portaal = portaal;
-    return c;
-}
-
 Leerling metContact(QList<Contactgegeven> contact) {
     Leerling l = leerling(u"L1"_s, u"A1"_s);
     l.contact = std::move(contact);
@@ -80,7 +69,7 @@ private slots:
         QVERIFY(email->waardeveld()->hasFocus());
         // An entry added elsewhere meanwhile leaves that row as it is.
         kopie.wijzig([](Leerling& l) {
-            Contactgegeven::voegToe(l.contact, gegeven(u"E9"_s, Soort::email, u"b@school.be"_s));
+            Contactgegeven::voegToe(l.contact, contactgegeven(u"E9"_s, Soort::email, u"b@school.be"_s));
         });
         QCOMPARE(blok.rijen().size(), 3);
         QCOMPARE(blok.rijen()[0], email);
@@ -98,7 +87,7 @@ private slots:
 
     void portaalvinkAlleenBijEenAdres() {
         Opstelling o;
-        Leerlingkopie kopie(metContact({gegeven(u"E1"_s, Soort::email, u"ann"_s)}));
+        Leerlingkopie kopie(metContact({contactgegeven(u"E1"_s, Soort::email, u"ann"_s)}));
         Contactblok blok(kopie, &o.maak());
         blok.show();
         QCheckBox* portaal = blok.rijen()[0]->portaalvink();
@@ -146,7 +135,7 @@ private slots:
     }
 
     void zonderStoreGeenUitnodiging() {
-        Leerlingkopie kopie(metContact({gegeven(u"E1"_s, Soort::email, u"ann@school.be"_s, true)}));
+        Leerlingkopie kopie(metContact({contactgegeven(u"E1"_s, Soort::email, u"ann@school.be"_s, true)}));
         Contactblok blok(kopie, nullptr);
         blok.show();
         QVERIFY(blok.notitie()->isVisible());
@@ -157,8 +146,9 @@ private slots:
     }
 
     void verwijderenNaDeVraag() {
-        Leerlingkopie kopie(metContact({gegeven(u"E1"_s, Soort::email, u"a@b.be"_s),
-                                        gegeven(u"T1"_s, Soort::telefoon, u"0470"_s, false, u"Mama"_s)}));
+        Leerlingkopie kopie(
+            metContact({contactgegeven(u"E1"_s, Soort::email, u"a@b.be"_s),
+                        contactgegeven(u"T1"_s, Soort::telefoon, u"0470"_s, false, u"Mama"_s)}));
         Contactblok blok(kopie, nullptr);
         blok.show();
         Wisknop* wis = blok.rijen()[1]->wisknop();
@@ -181,12 +171,13 @@ private slots:
 
     void afdrukken() {
         Opstelling o;
-        Contactgegeven uitgenodigd = gegeven(u"E2"_s, Soort::email, u"papa@thuis.be"_s, true, u"Papa"_s);
+        Contactgegeven uitgenodigd =
+            contactgegeven(u"E2"_s, Soort::email, u"papa@thuis.be"_s, true, u"Papa"_s);
         uitgenodigd.portaalUitgenodigd = dagInBrussel(2025, 9, 1);
         Leerlingkopie kopie(
-            metContact({gegeven(u"E1"_s, Soort::email, u"mama@thuis.be"_s, true, u"Mama"_s), uitgenodigd,
-                        gegeven(u"E3"_s, Soort::email, u"ann@"_s, false, u"Leerling"_s),
-                        gegeven(u"T1"_s, Soort::telefoon, u"0470 12 34 56"_s, false, u"Mama"_s)}));
+            metContact({contactgegeven(u"E1"_s, Soort::email, u"mama@thuis.be"_s, true, u"Mama"_s),
+                        uitgenodigd, contactgegeven(u"E3"_s, Soort::email, u"ann@"_s, false, u"Leerling"_s),
+                        contactgegeven(u"T1"_s, Soort::telefoon, u"0470 12 34 56"_s, false, u"Mama"_s)}));
         QWidget vlak;
         auto* lagen = new QVBoxLayout(&vlak);
         lagen->setContentsMargins(20, 20, 20, 20);
