@@ -39,6 +39,7 @@ ContactRij::ContactRij(ContactblokModel& model, const Contactgegeven& gegeven,
     rij->setSpacing(10);
 
     m_label = new Menuknop(ContactblokModel::labelTitel(gegeven));
+    m_label->zetGedempt(true);
     m_label->setFixedWidth(78);
     m_label->setToolTip(u"Van wie dit contactgegeven is"_s);
     for (const QString& keuze : Contactgegeven::labelkeuzes()) {

@@ -60,6 +60,11 @@ QSize Menuknop::sizeHint() const {
     return QSizeF(maten.horizontalAdvance(text()) + 4 + 8 + 2, maten.height() + 4).toSize() + QSize(1, 0);
 }
 
+void Menuknop::zetGedempt(bool gedempt) {
+    m_gedempt = gedempt;
+    update();
+}
+
 void Menuknop::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
@@ -69,7 +74,7 @@ void Menuknop::paintEvent(QPaintEvent*) {
     const qreal ruimte = width() - 4 - 8 - 2;
     const QString getoond = maten.elidedText(text(), Qt::ElideRight, ruimte);
     schilder.setFont(font());
-    schilder.setPen(Palet::primair());
+    schilder.setPen(m_gedempt ? Palet::secundair() : Palet::primair());
     schilder.drawText(QRectF(1, 0, ruimte + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, getoond);
     Iconen::teken(schilder, QRectF(width() - 9, (height() - 8) / 2.0, 8, 8), u"chevron.down",
                   Palet::secundair());

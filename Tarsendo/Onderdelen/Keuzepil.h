@@ -37,6 +37,9 @@ public:
     explicit Menuknop(const QString& tekst, QWidget* ouder = nullptr);
 
     Keuzelijst* keuzes() const { return m_keuzes; }
+    // The text in the secondary colour instead of the primary one.
+    void zetGedempt(bool gedempt);
+    bool gedempt() const { return m_gedempt; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {24, sizeHint().height()}; }
@@ -46,4 +49,5 @@ protected:
 
 private:
     Keuzelijst* m_keuzes;
+    bool m_gedempt = false;
 };

@@ -83,6 +83,7 @@ private slots:
         papa->trigger();
         QCOMPARE(kopie.leerling().contact.first().label, u"Papa"_s);
         QCOMPARE(email->labelknop()->text(), u"Papa"_s);
+        QVERIFY(email->labelknop()->gedempt());
     }
 
     void portaalvinkAlleenBijEenAdres() {
