@@ -8,12 +8,16 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
+#include "Tarsendo/Leerlingen/Contactblok.h"
+#include "Tarsendo/Leerlingen/Kenmerkenblok.h"
+#include "Tarsendo/Leerlingen/NieuwKenmerk.h"
 #include "Tarsendo/Leerlingen/NieuweLeerling.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Keuzepil.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Veldkop.h"
 
@@ -154,6 +158,26 @@ private slots:
         QCOMPARE(b.result(), int(QDialog::Accepted));
         QCOMPARE(v.o.schrijfacties().size(), 2); // the pupil and its enrolment, once each
         QCOMPARE(v.a->leerlingMetId(id)->voornaam, u"Ann"_s);
+    }
+
+    // Contacts and characteristics added on the sheet go into the draft only; nothing is stored.
+    void kaartenVullenHetOntwerp() {
+        Vaste v;
+        auto* contact = v.blad->findChild<Contactblok*>();
+        auto* kenmerken = v.blad->findChild<Kenmerkenblok*>();
+        QVERIFY(contact && kenmerken);
+        contact->emailknop()->click();
+        QCOMPARE(v.blad->model().leerling().contact.size(), 1);
+        QCOMPARE(v.blad->model().leerling().contact.first().label, u"Leerling"_s);
+
+        kenmerken->voegToeknop()->click();
+        auto* blad = v.blad->findChild<NieuwKenmerk*>();
+        QVERIFY(blad);
+        QTest::keyClicks(blad->naamveld(), u"Dyslexie"_s);
+        blad->bewaarknop()->click();
+        QCOMPARE(v.blad->model().leerling().kenmerken.size(), 1);
+        QCOMPARE(v.blad->model().leerling().kenmerken.first().naam, u"Dyslexie"_s);
+        QVERIFY(v.o.schrijfacties().isEmpty());
     }
 
     void anderVak() {
