@@ -5,7 +5,7 @@
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
-#include "Tarsendo/Onderdelen/Keuzerij.h"
+#include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
@@ -124,8 +124,8 @@ void Instrumentblad::toonVakgroepen() {
         return;
     }
     m_keuzes = keuzes;
-    auto* nieuw = new Keuzerij(u"Vakgroep"_s, m_model->vakgroep(), keuzes);
-    connect(nieuw, &Keuzerij::selectieGekozen, m_model,
+    auto* nieuw = new Kiesveld(u"Vakgroep"_s, keuzes, m_model->vakgroep());
+    connect(nieuw, &Kiesveld::gekozen, m_model,
             [this](const QVariant& waarde) { m_model->zetVakgroep(waarde.toString()); });
     if (m_vakgroep) {
         m_velden->replaceWidget(m_vakgroep, nieuw);

@@ -6,7 +6,7 @@
 
 class Administratie;
 class Bladknop;
-class Keuzerij;
+class Kiesveld;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -24,7 +24,7 @@ public:
 
     InstrumentbladModel& model() const { return *m_model; }
     QLineEdit* naamveld() const { return m_naam; }
-    Keuzerij* vakgroepkeuze() const { return m_vakgroep; }
+    Kiesveld* vakgroepkeuze() const { return m_vakgroep; }
     Bladknop* bewaarknop() const { return m_bewaar; }
     QLabel* melding() const { return m_melding; }
 
@@ -35,7 +35,7 @@ private:
     InstrumentbladModel* m_model;
     QLineEdit* m_naam;
     QVBoxLayout* m_velden;
-    Keuzerij* m_vakgroep = nullptr;
+    Kiesveld* m_vakgroep = nullptr;
     QList<Keuze> m_keuzes;
     QWidget* m_hernoem;
     QLabel* m_melding;

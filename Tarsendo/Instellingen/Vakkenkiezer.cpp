@@ -6,7 +6,7 @@
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
-#include "Tarsendo/Onderdelen/Keuzerij.h"
+#include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -110,8 +110,8 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
     auto* groep = Blokkaart::metKolom();
     m_groepskaart = groep;
     groep->kolom()->addWidget(new Kaartkop(u"Groepsvak"_s, u"person.3"_s));
-    auto* basis =
-        new Keuzerij(u"Vak"_s, m_model->groepsvakbasis(), VakkenkiezerModel::groepsvakkeuzes(), false, true);
+    auto* basis = new Kiesveld(u"Vak"_s, VakkenkiezerModel::groepsvakkeuzes(), m_model->groepsvakbasis(),
+                               false, false, true);
     m_toevoeging = tekstveld(u"Bijvoorbeeld: 3e graad, 2.3 of JPR"_s);
     auto* velden = new QVBoxLayout;
     velden->setSpacing(0);
@@ -128,7 +128,7 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
     eigen->kolom()->addWidget(new Kaartkop(u"Een vak dat er niet bij staat"_s, u"plus.square.dashed"_s));
     m_eigenNaam = tekstveld(u"Naam van het vak"_s);
     m_eigenVakgroep =
-        new Keuzerij(u"Vakgroep"_s, m_model->eigenVakgroep(), VakkenkiezerModel::vakgroepkeuzes());
+        new Kiesveld(u"Vakgroep"_s, VakkenkiezerModel::vakgroepkeuzes(), m_model->eigenVakgroep());
     auto* eigenvelden = new QVBoxLayout;
     eigenvelden->setSpacing(0);
     eigenvelden->addWidget(new Formregel(u"Naam"_s, m_eigenNaam, false, true));
@@ -161,12 +161,12 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
     connect(m_richting, &Pilsegmenten::selectieGekozen, m_model, [this](const QVariant& waarde) {
         m_model->zetRichting(Vakkencatalogus::richtingUit(waarde.toString()));
     });
-    connect(basis, &Keuzerij::selectieGekozen, m_model,
+    connect(basis, &Kiesveld::gekozen, m_model,
             [this](const QVariant& waarde) { m_model->zetGroepsvakbasis(waarde.toString()); });
     connect(m_toevoeging, &QLineEdit::textEdited, m_model, &VakkenkiezerModel::zetToevoeging);
     connect(m_groepsknop, &QAbstractButton::clicked, m_model, &VakkenkiezerModel::voegGroepsvakToe);
     connect(m_eigenNaam, &QLineEdit::textEdited, m_model, &VakkenkiezerModel::zetEigenNaam);
-    connect(m_eigenVakgroep, &Keuzerij::selectieGekozen, m_model,
+    connect(m_eigenVakgroep, &Kiesveld::gekozen, m_model,
             [this](const QVariant& waarde) { m_model->zetEigenVakgroep(waarde.toString()); });
     connect(m_eigenknop, &QAbstractButton::clicked, m_model, &VakkenkiezerModel::voegEigenVakToe);
     connect(m_model, &VakkenkiezerModel::sluit, this, &QDialog::accept);

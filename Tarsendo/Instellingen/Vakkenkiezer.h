@@ -6,7 +6,7 @@
 
 class Administratie;
 class Bladknop;
-class Keuzerij;
+class Kiesveld;
 class Pilknop;
 class Pilsegmenten;
 class QLabel;
@@ -49,7 +49,7 @@ private:
     QLineEdit* m_toevoeging;
     Pilknop* m_groepsknop;
     QLineEdit* m_eigenNaam;
-    Keuzerij* m_eigenVakgroep;
+    Kiesveld* m_eigenVakgroep;
     Pilknop* m_eigenknop;
     QLabel* m_telling = nullptr;
     bool m_gepland = false;

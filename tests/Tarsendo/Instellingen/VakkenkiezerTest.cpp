@@ -7,7 +7,7 @@
 #include "Tarsendo/Instellingen/Instrumentblad.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
-#include "Tarsendo/Onderdelen/Keuzerij.h"
+#include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
 #include <QCheckBox>
@@ -131,7 +131,7 @@ private slots:
 
         // Leaving the group of its own takes it out of the choices.
         QCOMPARE(blad.vakgroepkeuze()->selectie().toString(), u"Samenspel"_s);
-        emit blad.vakgroepkeuze()->selectieGekozen(u"Hout"_s);
+        emit blad.vakgroepkeuze()->gekozen(u"Hout"_s);
         verwerkGebeurtenissen();
         QCOMPARE(blad.vakgroepkeuze()->selectie().toString(), u"Hout"_s);
         QCOMPARE(blad.model().vakgroepkeuzes().size(), 10);

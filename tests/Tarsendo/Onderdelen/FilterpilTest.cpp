@@ -2,7 +2,7 @@
 #include "Tarsendo/Onderdelen/Academiefilter.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Keuzepil.h"
-#include "Tarsendo/Onderdelen/Keuzerij.h"
+#include "Tarsendo/Onderdelen/Kiesveld.h"
 
 #include "Kern/Opstelling.h"
 
@@ -117,13 +117,13 @@ private slots:
         QCOMPARE(filter.academieId(), u"Z"_s);
     }
 
-    void keuzerijToontDeEersteNaamOfEenStreep() {
-        Keuzerij rij(u"Weekdag"_s, 2, {{u"Dinsdag"_s, 2}, {u"Ook dinsdag"_s, 2}});
+    void kiesveldToontDeEersteNaamOfEenStreep() {
+        Kiesveld rij(u"Weekdag"_s, {{u"Dinsdag"_s, 2}, {u"Ook dinsdag"_s, 2}}, 2);
         QCOMPARE(rij.knop()->text(), u"Dinsdag"_s);
         rij.zetSelectie(5);
         QCOMPARE(rij.knop()->text(), u"\u2014"_s);
         QCOMPARE(rij.knop()->toolTip(), u"\u2014"_s);
-        Keuzerij leeg(u"Weekdag"_s, 1, {});
+        Kiesveld leeg(u"Weekdag"_s, {}, 1);
         QCOMPARE(leeg.knop()->text(), u"\u2014"_s);
     }
 };

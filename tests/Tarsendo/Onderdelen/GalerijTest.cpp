@@ -17,8 +17,8 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Keuzepil.h"
-#include "Tarsendo/Onderdelen/Keuzerij.h"
 #include "Tarsendo/Onderdelen/Kiespil.h"
+#include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
@@ -169,8 +169,8 @@ QWidget* bouwGalerij(Voorkeuren& voorkeuren, Verbinding& verbinding, const Klok&
     dagrij->addStretch(1);
     form->voegToe(new Formregel(u"Dag en uur"_s, dag));
     form->voegToe(new Formregel(u"Tot"_s, new Optioneeldatumveld(std::nullopt, false, moment)));
-    form->voegToe(new Keuzerij(
-        u"Weekdag"_s, 3, {{u"Maandag"_s, 1}, {u"Dinsdag"_s, 2}, {u"Woensdag"_s, 3}, {u"Donderdag"_s, 4}}));
+    form->voegToe(new Kiesveld(
+        u"Weekdag"_s, {{u"Maandag"_s, 1}, {u"Dinsdag"_s, 2}, {u"Woensdag"_s, 3}, {u"Donderdag"_s, 4}}, 3));
     form->voegToe(new Formregel(u"Lokaal"_s, new Kader(waarde(u"—"_s), {.fout = true}), true));
     auto* labels = new Veldenrij(120, 3);
     for (const auto& [l, w] : {std::pair{u"Voornaam"_s, u"Anna"_s}, std::pair{u"Familienaam"_s, u"De Smet"_s},
