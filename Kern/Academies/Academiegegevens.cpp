@@ -102,6 +102,27 @@ QList<Lesuur> lesurenVanVestiging(const Administratie& administratie, const QStr
     return uren;
 }
 
+QList<Lesuur> lesurenVanAcademieInJaar(const Administratie& administratie, qint64 startjaar,
+                                       const std::optional<QString>& academieId) {
+    if (!academieId)
+        return {};
+    const Schooljaar jaar{startjaar};
+    const std::optional<Roosterjaar>& neven = administratie.nevenrooster();
+    const QList<Lesuur>* bron = nullptr;
+    if (jaar == administratie.schooljaar())
+        bron = &administratie.lesuren();
+    else if (neven && neven->schooljaar == jaar)
+        bron = &neven->lesuren;
+    if (!bron)
+        return {};
+    QList<Lesuur> uren;
+    for (const Lesuur& lesuur : *bron)
+        if (lesuur.schooljaar == jaar && lesuur.academieId == *academieId)
+            uren.append(lesuur);
+    Volgordes::sorteerLesuren(uren);
+    return uren;
+}
+
 qint64 aantalLeerlingenVanVestiging(const Administratie& administratie, const QString& vestigingId) {
     QSet<QString> uurIds;
     for (const Lesuur& lesuur : lesurenVanVestiging(administratie, vestigingId))

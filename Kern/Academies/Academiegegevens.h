@@ -32,6 +32,10 @@ QList<Academie::Vestiging> vestigingenVanAcademie(const Administratie& administr
 // The hours of the year in view at the branch, one-off hours included, Monday first; the hour's
 // academy plays no part.
 QList<Lesuur> lesurenVanVestiging(const Administratie& administratie, const QString& vestigingId);
+// The academy's hours of the school year starting in `startjaar`, from the store for the year in view
+// or from `nevenrooster` when it holds that year, else none; no academy gives none. Monday first.
+QList<Lesuur> lesurenVanAcademieInJaar(const Administratie& administratie, qint64 startjaar,
+                                       const std::optional<QString>& academieId);
 // The pupils enrolled this year in at least one of those hours, each counted once.
 qint64 aantalLeerlingenVanVestiging(const Administratie& administratie, const QString& vestigingId);
 

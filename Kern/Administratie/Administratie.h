@@ -329,7 +329,6 @@ public:
 
     // Records outside the year in view, added on demand.
     QCoro::Task<> laadGeschiedenis(QString leerlingId);
-    bool geschiedenisIsGeladen(const QString& leerlingId) const;
     QCoro::Task<> laadArchief();
     // A pupil left the active list: count the archive again and reload it when it was shown.
     QCoro::Task<> werkArchiefBij();
@@ -367,6 +366,12 @@ public:
     QCoro::Task<std::pair<qint64, qint64>> schrijfInVoorSchooljaar(QStringList leerlingIds, Schooljaar jaar);
     // The enrolments of a year: the store's for the year in view, else read; none when the read failed.
     QCoro::Task<std::optional<QList<Inschrijving>>> laadInschrijvingenVanSchooljaar(Schooljaar jaar);
+    // The timetable of a year, made anew at each call and kept nowhere: the store's own for the year in
+    // view, else read (a failed read gives no records), with the enrolments the store knows winning.
+    QCoro::Task<Roosterjaar> haalRoosterjaar(Schooljaar jaar);
+    // Keeps that year's timetable beside the store's as `nevenrooster`; no year, or the year in view,
+    // clears it. A year already kept is not read again.
+    QCoro::Task<> laadRoosterjaar(std::optional<Schooljaar> jaar);
     // Makes an archived pupil active again; the archive count drops by one, never below 0.
     void haalLeerlingUitArchief(const QString& leerlingId);
     // Takes the pupil out of every lesson hour (enrolments of any year) and marks it archived.

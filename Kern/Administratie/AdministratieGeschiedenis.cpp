@@ -32,10 +32,6 @@ void Administratie::vergeetInschrijvingInAnderJaar(const Inschrijving& inschrijv
     wijzigIngeschrevenInEenAnderJaar([&](QSet<QString>& ids) { ids.remove(inschrijving.leerlingId); });
 }
 
-bool Administratie::geschiedenisIsGeladen(const QString& leerlingId) const {
-    return m_geschiedenisGeladen.contains(leerlingId);
-}
-
 QCoro::Task<> Administratie::laadGeschiedenis(QString leerlingId) {
     if (m_geschiedenisGeladen.contains(leerlingId))
         co_return;

@@ -155,6 +155,59 @@ Administratie::laadInschrijvingenVanSchooljaar(Schooljaar jaar) {
     }
 }
 
+QCoro::Task<Roosterjaar> Administratie::haalRoosterjaar(Schooljaar jaar) {
+    QList<Inschrijving> bekend;
+    for (const Inschrijving& i : std::as_const(m_inschrijvingen))
+        if (i.schooljaar == jaar)
+            bekend.append(i);
+    if (jaar == m_schooljaar)
+        co_return Roosterjaar{jaar, m_lesuren, bekend};
+
+    // Taken before the first wait: a sign-out meanwhile must not make the second read go elsewhere.
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats->voorSchooljaar(jaar);
+    QList<Lesuur> gelezenUren;
+    try {
+        QCoro::Task<QList<Lesuur>> taak = bewaarplaats->haalLesuren();
+        gelezenUren = co_await taak;
+    } catch (...) {
+    }
+    QList<Inschrijving> gelezen;
+    try {
+        QCoro::Task<QList<Inschrijving>> taak = bewaarplaats->haalInschrijvingen();
+        gelezen = co_await taak;
+    } catch (...) {
+    }
+
+    Roosterjaar rooster{jaar, {}, {}};
+    for (const Lesuur& u : std::as_const(gelezenUren))
+        if (u.schooljaar == jaar)
+            rooster.lesuren.append(u);
+    QSet<QString> bekendeIds;
+    for (const Inschrijving& i : std::as_const(bekend))
+        bekendeIds.insert(i.id);
+    for (const Inschrijving& i : std::as_const(gelezen))
+        if (i.schooljaar == jaar && !bekendeIds.contains(i.id))
+            rooster.inschrijvingen.append(i);
+    rooster.inschrijvingen.append(bekend);
+    co_return rooster;
+}
+
+QCoro::Task<> Administratie::laadRoosterjaar(std::optional<Schooljaar> jaar) {
+    if (!jaar || *jaar == m_schooljaar) {
+        zetNevenrooster(std::nullopt);
+        co_return;
+    }
+    if (m_nevenrooster && m_nevenrooster->schooljaar == *jaar)
+        co_return;
+    QPointer<Administratie> zelf(this);
+    QCoro::Task<Roosterjaar> taak = haalRoosterjaar(*jaar);
+    Roosterjaar rooster = co_await taak;
+    // The store's year may have become this one during the read; it is never kept twice.
+    if (!zelf || rooster.schooljaar == zelf->m_schooljaar)
+        co_return;
+    zelf->zetNevenrooster(std::move(rooster));
+}
+
 QCoro::Task<std::pair<qint64, qint64>> Administratie::schrijfInVoorSchooljaar(QStringList leerlingIds,
                                                                               Schooljaar jaar) {
     QPointer<Administratie> zelf(this);

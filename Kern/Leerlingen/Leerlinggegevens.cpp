@@ -64,6 +64,10 @@ Schooljaar roosterschooljaar(const Administratie& administratie) {
                                         : administratie.schooljaar();
 }
 
+bool heeftGeschiedenis(const Administratie& administratie, const QString& leerlingId) {
+    return administratie.geschiedenisGeladen().contains(leerlingId);
+}
+
 QList<Inschrijving> eenInschrijvingPerLeerlingEnJaar(const Administratie& administratie,
                                                      QList<Inschrijving> lijst) {
     Volgordes::sorteerInschrijvingen(administratie, lijst);

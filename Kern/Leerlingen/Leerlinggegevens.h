@@ -32,6 +32,8 @@ QList<Inschrijving> inschrijvingenVanLeerlingInSchooljaar(const Administratie& a
 QList<Inschrijving> inschrijvingenInRoosterjaar(const Administratie& administratie,
                                                 const QString& leerlingId);
 Schooljaar roosterschooljaar(const Administratie& administratie);
+// Whether the pupil's records of every school year are in the store (`laadGeschiedenis` brought them).
+bool heeftGeschiedenis(const Administratie& administratie, const QString& leerlingId);
 QList<Inschrijving> eenInschrijvingPerLeerlingEnJaar(const Administratie& administratie,
                                                      QList<Inschrijving> inschrijvingen);
 // A pupil's name, the name of a group lesson ("groep-…"), or "?".

@@ -112,20 +112,18 @@ bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& ins
     return false;
 }
 
-std::optional<std::pair<Inschrijving, QDateTime>> volgendeLesdag(const Administratie& administratie,
-                                                                 const QList<Inschrijving>& inschrijvingen,
-                                                                 const QDateTime& start,
-                                                                 const Kalender& kalender) {
-    const QDate eerste = kalender.dag(start);
+std::optional<std::pair<Inschrijving, QDateTime>>
+eerstvolgendeLesdag(const Administratie& administratie, const QList<Inschrijving>& inschrijvingen,
+                    const QDateTime& moment, const Kalender& kalender) {
+    // Days are added in the calendar's own zone, so a change to or from summer time keeps the hour.
+    const QDateTime begin = moment.toTimeZone(kalender.tijdzone());
     for (int i = 0; i < 8; ++i) {
-        const QDateTime dag = kalender.beginVanDag(eerste.addDays(i));
+        const QDateTime dag = begin.addDays(i);
         const Weekdag weekdag = Weekdagen::vanDatum(dag, kalender);
         for (const Inschrijving& inschrijving : inschrijvingen)
-            for (const QString& id : inschrijving.lesuurIds) {
-                const std::optional<Lesuur> lesuur = administratie.lesuurMetId(id);
-                if (lesuur && lesuur->weekdag == weekdag)
+            for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving))
+                if (lesuur.weekdag == weekdag)
                     return std::pair{inschrijving, dag};
-            }
     }
     return std::nullopt;
 }

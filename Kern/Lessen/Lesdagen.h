@@ -40,12 +40,11 @@ std::optional<Les> lesVanInschrijvingOpDatum(const Administratie& administratie,
                                              const QString& inschrijvingId, const QDateTime& datum);
 bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& inschrijving,
                      const QDateTime& datum, const Kalender& kalender);
-// The first (enrolment, day) of the start day and the seven after it on which one of the
-// enrolment's hours has that weekday.
-std::optional<std::pair<Inschrijving, QDateTime>> volgendeLesdag(const Administratie& administratie,
-                                                                 const QList<Inschrijving>& inschrijvingen,
-                                                                 const QDateTime& start,
-                                                                 const Kalender& kalender);
+// For the moment and the seven days after it, each moved by whole days in the calendar so that the
+// time of day stays: the first enrolment of the list with an hour on that weekday, with that moment.
+std::optional<std::pair<Inschrijving, QDateTime>>
+eerstvolgendeLesdag(const Administratie& administratie, const QList<Inschrijving>& inschrijvingen,
+                    const QDateTime& moment, const Kalender& kalender);
 // The stored lesson of that day, or a new unstored one that carries over the content and the
 // follow-up of the latest earlier lesson that is not cancelled and had them.
 Les lesVoorBlad(const Administratie& administratie, const QString& inschrijvingId, const QDateTime& datum);

@@ -337,7 +337,7 @@ void HoofdSchermModel::naarLesweergave(const Inschrijving& inschrijving,
         d = *datum;
     } else {
         const auto volgende =
-            Lesdagen::volgendeLesdag(*m_administratie, {inschrijving}, m_klok.nu(), m_kalender);
+            Lesdagen::eerstvolgendeLesdag(*m_administratie, {inschrijving}, m_klok.nu(), m_kalender);
         if (!volgende)
             return;
         d = volgende->second;

@@ -3,6 +3,8 @@
 #include "Gebeurtenissen.h"
 #include "Opstelling.h"
 
+#include "Kern/Leerlingen/Leerlinggegevens.h"
+
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
@@ -94,7 +96,7 @@ private slots:
         QCOMPARE(a->inschrijvingen().at(1).id, u"I24"_s);
         QCOMPARE(a->lessen().size(), 1);
         QCOMPARE(a->lesuren(), lesuren); // lesson hours of the history are not used
-        QVERIFY(a->geschiedenisIsGeladen(u"P"_s));
+        QVERIFY(Leerlinggegevens::heeftGeschiedenis(*a, u"P"_s));
         QCoro::waitFor(a->laadGeschiedenis(u"P"_s));
         QCOMPARE(x->geschiedenisGelezen, 1);
     }
@@ -104,7 +106,7 @@ private slots:
         QCoro::waitFor(a->laadGeschiedenis(u"P"_s));
         QCOMPARE(a->laadfout(), std::optional<QString>(u"De vorige schooljaren van deze leerling konden niet "
                                                        u"geladen worden: verbinding verbroken"_s));
-        QVERIFY(!a->geschiedenisIsGeladen(u"P"_s));
+        QVERIFY(!Leerlinggegevens::heeftGeschiedenis(*a, u"P"_s));
         x->geschiedenisFaalt = false;
         QCoro::waitFor(a->laadGeschiedenis(u"P"_s));
         QCOMPARE(x->geschiedenisGelezen, 2);

@@ -27,6 +27,19 @@ Inschrijving lid(const QString& id, const QString& leerlingId, const QString& uu
     return i;
 }
 
+// "I2:U-do" is enrolment I2 in hour U-do; the hours' ids name their weekday.
+using Inschrijvingen = QList<Inschrijving>;
+Inschrijvingen leden(const QStringList& lijst) {
+    Inschrijvingen uit;
+    for (const QString& tekst : lijst) {
+        const QStringList delen = tekst.split(u':');
+        Inschrijving i = inschrijving(delen.first(), u"L1"_s);
+        i.lesuurIds = delen.mid(1);
+        uit.append(i);
+    }
+    return uit;
+}
+
 } // namespace
 
 class LesdagenTest : public QObject {
@@ -80,6 +93,57 @@ private slots:
         a.zetLesuren({groep});
         QCOMPARE(Lesdagen::selectieOpMoment(a, o.klok.nu(), kalender), std::optional<QString>(u"groep-U1"_s));
         QCOMPARE(Lesdagen::selectieOpMoment(a, dagInBrussel(2025, 10, 14, 14), kalender), std::nullopt);
+    }
+
+    void eerstvolgendeLesdag_data() {
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QStringList>("inschrijvingen");
+        QTest::addColumn<QString>("verwacht"); // empty: no day
+        QTest::addColumn<QDateTime>("dag");
+        // 15 October 2025 is a Wednesday.
+        const QDateTime woensdagAvond = dagInBrussel(2025, 10, 15, 18);
+        QTest::newRow("vandaag, ook na het uur")
+            << woensdagAvond << QStringList{u"I1:U-wo"_s} << u"I1"_s << woensdagAvond;
+        QTest::newRow("volgende maandag, zelfde uur")
+            << woensdagAvond << QStringList{u"I1:U-ma"_s} << u"I1"_s << dagInBrussel(2025, 10, 20, 18);
+        QTest::newRow("dinsdag is de zevende dag")
+            << woensdagAvond << QStringList{u"I1:U-di"_s} << u"I1"_s << dagInBrussel(2025, 10, 21, 18);
+        QTest::newRow("de vroegste dag wint van de lijst")
+            << woensdagAvond << QStringList{u"I1:U-vr"_s, u"I2:U-do"_s} << u"I2"_s
+            << dagInBrussel(2025, 10, 16, 18);
+        QTest::newRow("twee op een dag: de eerste")
+            << woensdagAvond << QStringList{u"I3:U-do"_s, u"I2:U-do:U-ma"_s} << u"I3"_s
+            << dagInBrussel(2025, 10, 16, 18);
+        QTest::newRow("over het einde van de zomertijd")
+            << dagInBrussel(2025, 10, 24, 18) << QStringList{u"I1:U-ma"_s} << u"I1"_s
+            << dagInBrussel(2025, 10, 27, 18);
+        QTest::newRow("geen uur") << woensdagAvond << QStringList{u"I1"_s} << QString() << QDateTime();
+        QTest::newRow("onbekend uur")
+            << woensdagAvond << QStringList{u"I1:U-x"_s} << QString() << QDateTime();
+        QTest::newRow("geen inschrijving") << woensdagAvond << QStringList() << QString() << QDateTime();
+    }
+    void eerstvolgendeLesdag() {
+        QFETCH(QDateTime, moment);
+        QFETCH(QStringList, inschrijvingen);
+        QFETCH(QString, verwacht);
+        QFETCH(QDateTime, dag);
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetLesuren({lesuur(u"U-ma"_s, u"A1"_s, 2025, Weekdag::maandag),
+                      lesuur(u"U-di"_s, u"A1"_s, 2025, Weekdag::dinsdag),
+                      lesuur(u"U-wo"_s, u"A1"_s, 2025, Weekdag::woensdag, 600),
+                      lesuur(u"U-do"_s, u"A1"_s, 2025, Weekdag::donderdag),
+                      lesuur(u"U-vr"_s, u"A1"_s, 2025, Weekdag::vrijdag)});
+        const auto gevonden =
+            Lesdagen::eerstvolgendeLesdag(a, leden(inschrijvingen), moment, belgischeKalender());
+        if (verwacht.isEmpty()) {
+            QVERIFY(!gevonden);
+            return;
+        }
+        QVERIFY(gevonden);
+        QCOMPARE(gevonden->first.id, verwacht);
+        QCOMPARE(gevonden->second, dag);
+        QCOMPARE(gevonden->second.time(), QTime(18, 0)); // wall-clock time in Brussels, not only the instant
     }
 
     void dagmailregels() {
