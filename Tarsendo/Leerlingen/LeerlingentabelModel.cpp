@@ -15,10 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-const QString LeerlingentabelModel::hinttekst =
-    u"Een grijze naam is niet ingeschreven voor het schooljaar dat de app toont. Inschrijven doe je "
-    u"onderaan op de fiche, of voor iedereen tegelijk bij Instellingen \u203A Schooljaar."_s;
-
 QString LeerlingentabelModel::ruweWaarde(Toon toon) {
     switch (toon) {
     case Toon::actief:

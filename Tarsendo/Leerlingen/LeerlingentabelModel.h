@@ -60,8 +60,6 @@ public:
         QString titel;
     };
 
-    static const QString hinttekst;
-
     LeerlingentabelModel(Administratie& administratie, std::function<void(const QString&)> toonFiche,
                          QObject* ouder = nullptr);
 
@@ -102,7 +100,7 @@ public:
     QString telling() const;
     // The text over an empty table; none while rows are visible.
     std::optional<QString> leegtekst() const;
-    // Whether the hint about grey names shows.
+    // Whether the hint about grey names (`LeerlingenlijstModel::infouitleg`) shows.
     bool iemandNietIngeschreven() const;
     // The grade and subject choices of the year in view, as texts and as the filters' choices.
     QStringList leerjaarwaarden() const;
