@@ -89,7 +89,7 @@ qint64 Administratie::wijzigInschrijvingenInBulk(const QStringList& leerlingIds,
                 if (wijziging.instrument)
                     inschrijving.instrument = *wijziging.instrument;
                 if (wijziging.leerjaar)
-                    inschrijving.leerjaar = wijziging.leerjaar;
+                    inschrijving.leerjaar = *wijziging.leerjaar;
             }
             zet(inschrijving.doelgroep, wijziging.doelgroep);
             zet(inschrijving.richting, wijziging.richting);

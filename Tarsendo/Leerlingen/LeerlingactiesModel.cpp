@@ -216,10 +216,17 @@ QCoro::Task<> LeerlingactiesModel::lesmomenten(Leerlingvraag vraag) {
 void LeerlingactiesModel::zetTerug(const QStringList& ids) {
     const std::function<void(const QString&)> melding = m_melding;
     const std::function<void()> klaar = m_klaar;
-    for (const QString& id : ids)
+    // Active pupils among the ids stay as they are and are not counted as restored.
+    qint64 teruggezet = 0;
+    for (const QString& id : ids) {
+        const std::optional<Leerling> leerling = m_administratie->leerlingMetId(id);
+        if (!leerling || leerling->actief)
+            continue;
         m_administratie->haalLeerlingUitArchief(id);
+        ++teruggezet;
+    }
     if (melding)
-        melding(aantal(ids.size(), u"teruggezet"_s));
+        melding(aantal(teruggezet, u"teruggezet"_s));
     if (klaar)
         klaar();
 }

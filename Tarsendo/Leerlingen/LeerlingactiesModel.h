@@ -62,6 +62,7 @@ public:
     void sluit();
 
     // The context menu's actions that need no confirmation of this model's own.
+    // Restores the archived pupils among the ids; the notice counts only those.
     void zetTerug(const QStringList& ids);
     void vraagVerwijdering(const QStringList& ids);
 

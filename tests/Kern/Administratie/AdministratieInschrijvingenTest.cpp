@@ -519,6 +519,16 @@ private slots:
         QCOMPARE(a.inschrijvingMetId(u"a"_s)->doelgroep, std::nullopt);
         QCOMPARE(a.inschrijvingMetId(u"b"_s)->doelgroep, std::nullopt);
         QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging{{}, {}, u""_s, {}, {}}), 0);
+        // A grade field holding no grade clears the first enrolment's grade; an absent one keeps it.
+        Bulkwijziging graad;
+        graad.leerjaar = Leerjaar{3, 2};
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, graad), 1);
+        QCOMPARE(a.inschrijvingMetId(u"b"_s)->leerjaar, std::optional(Leerjaar{3, 2}));
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, Bulkwijziging{u"Orgel"_s, {}, {}, {}, {}}), 0);
+        QCOMPARE(a.inschrijvingMetId(u"b"_s)->leerjaar, std::optional(Leerjaar{3, 2}));
+        graad.leerjaar = std::optional<Leerjaar>();
+        QCOMPARE(a.wijzigInschrijvingenInBulk({u"P"_s}, graad), 1);
+        QCOMPARE(a.inschrijvingMetId(u"b"_s)->leerjaar, std::nullopt);
     }
 
     void lesurenUitEenInschrijving() {

@@ -35,6 +35,9 @@ private slots:
         Bulkwijziging wis;
         wis.doelgroep = QString();
         QVERIFY(!wis.isLeeg());
+        Bulkwijziging geenGraad;
+        geenGraad.leerjaar = std::optional<Leerjaar>();
+        QVERIFY(!geenGraad.isLeeg());
 
         Aanmeldmethoden methoden{true, false, std::nullopt};
         QVERIFY(!methoden.wachtwoord());

@@ -309,6 +309,28 @@ private slots:
         QCOMPARE(weg.size(), 2);
         QVERIFY(weg[0].contains(u"L2"_s));
     }
+
+    // Active pupils and unknown ids among the chosen ones are left alone and not counted.
+    void terugzettenTeltAlleenGearchiveerden_data() {
+        QTest::addColumn<QStringList>("gearchiveerd");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("een van drie") << QStringList{u"L2"_s} << u"1 leerling teruggezet"_s;
+        QTest::newRow("twee") << QStringList{u"L1"_s, u"L2"_s} << u"2 leerlingen teruggezet"_s;
+        QTest::newRow("geen") << QStringList{} << u"0 leerlingen teruggezet"_s;
+    }
+    void terugzettenTeltAlleenGearchiveerden() {
+        QFETCH(QStringList, gearchiveerd);
+        Acties t;
+        t.a.wijzigLeerlingen([&](QList<Leerling>& lijst) {
+            for (Leerling& l : lijst)
+                l.actief = !gearchiveerd.contains(l.id);
+        });
+        t.model->zetTerug({u"L1"_s, u"L2"_s, u"L3"_s, u"onbekend"_s});
+        QCOMPARE(t.meldingen.size(), 1);
+        QTEST(t.meldingen.value(0), "melding");
+        QCOMPARE(t.klaar, 1);
+        QVERIFY(t.a.leerlingMetId(u"L1"_s)->actief && t.a.leerlingMetId(u"L2"_s)->actief);
+    }
 };
 
 QTEST_GUILESS_MAIN(LeerlingactiesModelTest)
