@@ -82,6 +82,7 @@ void Administratie::naSchrijven(Sein sein) {
 }
 
 void Administratie::zetNevenrooster(std::optional<Roosterjaar> rooster) {
+    ++m_roosterstand; // a read still running is older than this
     m_nevenrooster = std::move(rooster);
     emit nevenroosterGewijzigd();
 }

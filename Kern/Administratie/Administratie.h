@@ -648,6 +648,7 @@ private:
                                               QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
 
     std::optional<Roosterjaar> m_nevenrooster;
+    quint64 m_roosterstand = 0; // counts the changes of `nevenrooster` and the reads asked for
     // An editor still open on a deleted branch may save it late; it must not come back.
     QSet<QString> m_verwijderdeVestigingen;
     std::shared_ptr<Bewaarplaats> m_bewaarplaats;

@@ -200,10 +200,12 @@ QCoro::Task<> Administratie::laadRoosterjaar(std::optional<Schooljaar> jaar) {
     if (m_nevenrooster && m_nevenrooster->schooljaar == *jaar)
         co_return;
     QPointer<Administratie> zelf(this);
+    const quint64 stand = ++m_roosterstand;
     QCoro::Task<Roosterjaar> taak = haalRoosterjaar(*jaar);
     Roosterjaar rooster = co_await taak;
-    // The store's year may have become this one during the read; it is never kept twice.
-    if (!zelf || rooster.schooljaar == zelf->m_schooljaar)
+    // The store's year may have become this one during the read; it is never kept twice. A timetable
+    // set, cleared or asked for since then wins over this read.
+    if (!zelf || rooster.schooljaar == zelf->m_schooljaar || zelf->m_roosterstand != stand)
         co_return;
     zelf->zetNevenrooster(std::move(rooster));
 }

@@ -96,6 +96,37 @@ private slots:
         QCOMPARE(o.g->log.size(), 6);
     }
 
+    // A read that ends after the timetable was dropped, or after another year was asked for, is not
+    // kept: the timetable would otherwise show a year nobody looks at any more.
+    void eenLateLezingWintNiet_data() {
+        QTest::addColumn<bool>("anderJaarGevraagd");
+        QTest::newRow("rooster gewist") << false;
+        QTest::newRow("ander jaar gevraagd") << true;
+    }
+    void eenLateLezingWintNiet() {
+        QFETCH(bool, anderJaarGevraagd);
+        Opstelling o;
+        o.g->lesuren = {lesuur(u"N1"_s, u"A1"_s, 2024)};
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        auto [poort, bron] = Asyncstroom<int>::maak();
+        o.g->poort = poort;
+        auto taak = a.laadRoosterjaar(Schooljaar{2024});
+        if (anderJaarGevraagd) {
+            o.g->poort.reset();
+            QCoro::waitFor(a.laadRoosterjaar(Schooljaar{2026}));
+            QCOMPARE(a.nevenrooster()->schooljaar, Schooljaar{2026});
+        } else {
+            a.zetNevenrooster(std::nullopt);
+        }
+        bron.sluit();
+        QCoro::waitFor(std::move(taak));
+        if (anderJaarGevraagd)
+            QCOMPARE(a.nevenrooster()->schooljaar, Schooljaar{2026});
+        else
+            QVERIFY(!a.nevenrooster());
+    }
+
     void mislukteLezingGeeftEenLeegRooster() {
         Opstelling o;
         o.g->lezenFaalt = true;
