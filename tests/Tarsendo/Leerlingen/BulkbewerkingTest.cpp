@@ -91,8 +91,15 @@ private slots:
         QCOMPARE(b->width(), 520);
         QCOMPARE(b->telling()->text(), telling);
         QCOMPARE(b->waarschuwing()->isVisible(), waarschuwing);
-        // The height follows the content: the warning's room is there only with the warning.
-        QVERIFY(b->height() >= b->layout()->minimumSize().height());
+    }
+
+    // The height follows the content: the warning takes room only when it is shown.
+    void hoogte() {
+        Vaste v;
+        auto een = v.blad({u"P1"_s});
+        auto twee = v.blad({u"P1"_s, u"P3"_s});
+        QVERIFY(twee->height() >= een->height() + twee->waarschuwing()->height());
+        QVERIFY(een->height() >= een->layout()->minimumSize().height());
     }
 
     // Every row starts off and dimmed; ticking one switches its menu on and enables "Toepassen",
