@@ -2,7 +2,6 @@
 
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Leerlingen/Aanvinkregel.h"
-#include "Tarsendo/Leerlingen/Regelmenu.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
@@ -10,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Regelmenu.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -5,6 +5,7 @@
 
 class Menuknop;
 class QGraphicsOpacityEffect;
+class Regelmenu;
 
 // A picker row: a borderless menu button that shows the name of the chosen value ("—" when no choice
 // has it), never wider than that name needs. Disabled by an enclosing view it is dimmed to 0.6 and
@@ -16,12 +17,12 @@ public:
     Kiesveld(const QString& label, QList<Keuze> keuzes, QVariant selectie, bool verplicht = false,
              bool fout = false, bool eerste = false, QWidget* ouder = nullptr);
 
-    const QList<Keuze>& keuzes() const { return m_keuzes; }
+    const QList<Keuze>& keuzes() const;
     void zetKeuzes(QList<Keuze> keuzes);
-    const QVariant& selectie() const { return m_selectie; }
+    const QVariant& selectie() const;
     void zetSelectie(QVariant selectie);
     // The name of the first choice with the selected value, else "—".
-    QString gekozenNaam() const { return naamOfStreep(m_keuzes, m_selectie); }
+    QString gekozenNaam() const;
 
     Menuknop* knop() const { return m_knop; }
     qreal dekking() const;
@@ -34,13 +35,9 @@ protected:
     void changeEvent(QEvent* gebeurtenis) override;
 
 private:
-    Kiesveld(Menuknop* knop, const QString& label, QList<Keuze> keuzes, QVariant selectie, bool verplicht,
-             bool fout, bool eerste, QWidget* ouder);
-    void vulMenu();
-    void toon();
+    Kiesveld(Regelmenu* menu, const QString& label, bool verplicht, bool fout, bool eerste, QWidget* ouder);
 
-    Menuknop* m_knop;
+    Regelmenu* m_menu;
+    Menuknop* m_knop; // the same button, as the plain menu button callers open
     QGraphicsOpacityEffect* m_dimmer;
-    QList<Keuze> m_keuzes;
-    QVariant m_selectie;
 };

@@ -8,9 +8,9 @@
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Leerlingen/Aanvinkregel.h"
 #include "Tarsendo/Leerlingen/Bulkbewerking.h"
-#include "Tarsendo/Leerlingen/Regelmenu.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Regelmenu.h"
 
 #include <QCheckBox>
 #include <QLabel>

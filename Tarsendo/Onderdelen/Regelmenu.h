@@ -3,7 +3,7 @@
 #include "Tarsendo/Onderdelen/Keuze.h"
 #include "Tarsendo/Onderdelen/Keuzepil.h"
 
-// The compact menu of a bulk-edit row: a borderless menu button showing the name of the choice that
+// A borderless menu button over a list of choices, showing the name of the choice that
 // carries the value ("—" when none does), never wider than that name needs.
 class Regelmenu : public Menuknop {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "Tarsendo/Leerlingen/Regelmenu.h"
+#include "Tarsendo/Onderdelen/Regelmenu.h"
 
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 
