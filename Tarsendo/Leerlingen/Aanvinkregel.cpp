@@ -1,34 +1,17 @@
 #include "Tarsendo/Leerlingen/Aanvinkregel.h"
 
-#include "Tarsendo/Onderdelen/Bladkop.h"
-
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 Aanvinkregel::Aanvinkregel(const QString& label, QWidget* inhoud, bool eerste, QWidget* ouder)
-    : QWidget(ouder)
-    , m_vink(new QCheckBox(label))
+    : Aanvinkregel(new QCheckBox(label), inhoud, eerste, ouder) {}
+
+Aanvinkregel::Aanvinkregel(QCheckBox* vink, QWidget* inhoud, bool eerste, QWidget* ouder)
+    : Formregel(vink, inhoud, eerste, ouder)
+    , m_vink(vink)
     , m_inhoud(inhoud)
     , m_dimmer(new QGraphicsOpacityEffect(inhoud)) {
-    auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    if (!eerste) {
-        m_lijn = new Balklijn;
-        kolom->addWidget(m_lijn);
-    }
-    auto* rij = new QHBoxLayout;
-    rij->setContentsMargins(0, 8, 0, 8);
-    rij->setSpacing(12);
-    m_vink->setFixedWidth(120);
-    rij->addWidget(m_vink, 0, Qt::AlignVCenter);
-    rij->addWidget(inhoud, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    rij->addStretch(1);
-    kolom->addLayout(rij);
-
     m_dimmer->setOpacity(0.4);
     inhoud->setGraphicsEffect(m_dimmer);
     connect(m_vink, &QCheckBox::toggled, this, [this](bool aan) {

@@ -43,6 +43,11 @@ Formregel::Formregel(Veldkop* kop, QWidget* inhoud, bool eerste, QWidget* ouder)
     bouw(kop, inhoud, eerste);
 }
 
+Formregel::Formregel(QWidget* kop, QWidget* inhoud, bool eerste, QWidget* ouder) : QWidget(ouder) {
+    kop->setFixedWidth(120);
+    bouw(kop, inhoud, eerste);
+}
+
 void Formregel::bouw(QWidget* kop, QWidget* inhoud, bool eerste) {
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
@@ -73,6 +78,8 @@ void Formregel::zetFout(bool fout) {
         m_kop->zetFout(fout);
         return;
     }
+    if (!m_label)
+        return;
     QPalette p = m_label->palette();
     p.setColor(QPalette::WindowText, fout ? Palet::oranje() : Palet::secundair());
     m_label->setPalette(p);

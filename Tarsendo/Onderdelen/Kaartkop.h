@@ -30,11 +30,16 @@ public:
     // A row whose label column is `kop`, which may carry the required mark.
     Formregel(Veldkop* kop, QWidget* inhoud, bool eerste = false, QWidget* ouder = nullptr);
 
+    // Null for a row led by another widget than a label.
     QLabel* label() const { return m_label; }
     // Null for a row made from a plain label.
     Veldkop* kop() const { return m_kop; }
     bool heeftLijn() const { return m_lijn != nullptr; }
     void zetFout(bool fout);
+
+protected:
+    // A row led by any widget in the 120-wide label column (a checkbox, for instance).
+    Formregel(QWidget* kop, QWidget* inhoud, bool eerste, QWidget* ouder);
 
 private:
     void bouw(QWidget* kop, QWidget* inhoud, bool eerste);
