@@ -95,6 +95,7 @@ const QHash<QString, QString>& tabel() {
         {u"note.text"_s, u"notitie"_s},
         {u"exclamationmark.circle.fill"_s, u"uitroepcirkel"_s},
         {u"arrow.right.circle.dotted"_s, u"pijlcirkelstippel"_s},
+        {u"birthday.cake"_s, u"taart"_s},
     };
     return namen;
 }
