@@ -154,7 +154,12 @@ void Fichebalk::toonInschrijfknoppen() {
         getoond.append(knop->text());
     if (teksten == getoond)
         return;
-    qDeleteAll(m_inschrijfknoppen);
+    // Later: the button may be the one whose click enrolled the pupil.
+    for (Balkknop* knop : std::as_const(m_inschrijfknoppen)) {
+        m_inschrijfrij->removeWidget(knop);
+        knop->hide();
+        knop->deleteLater();
+    }
     m_inschrijfknoppen.clear();
     for (const Schooljaar& jaar : jaren) {
         auto* knop = new Balkknop(FichebalkModel::inschrijfknop(jaar));

@@ -100,6 +100,21 @@ private slots:
         QVERIFY(!b.model().lesmomentenVoor());
     }
 
+    // This year's button enrols at once, asks nothing and goes; next year's stays.
+    void inschrijvenDitJaar() {
+        Ficheopstelling f;
+        Scherm s(f.open(u"L3"_s));
+        QVERIFY(QTest::qWaitForWindowExposed(&s.venster));
+        Fichebalk& b = *s.balk;
+        QCOMPARE(b.inschrijfknoppen().size(), 2);
+        QTest::mouseClick(b.inschrijfknoppen().first(), Qt::LeftButton);
+        QVERIFY(!b.vraagvenster());
+        QCOMPARE(b.inschrijfknoppen().size(), 1);
+        QCOMPARE(b.inschrijfknoppen().first()->text(), u"Inschrijven voor 2026–2027"_s);
+        QCOMPARE(b.model().vakken().size(), 1);
+        QVERIFY(b.jaarplanknop()->isVisible());
+    }
+
     // Two subjects: the button carries a chevron and opens a row per subject; a choice closes it.
     void jaarplankeuze() {
         Ficheopstelling f;
