@@ -417,7 +417,7 @@ bool LeerlingenlijstModel::neemUitLesuur(const QMimeData& data, const QObject* b
         if (at <= 0 || at == rest.size() - 1)
             continue;
         if (const std::optional<Inschrijving> inschrijving = a.inschrijvingMetId(rest.left(at))) {
-            a.haalUitLesuur(*inschrijving, rest.mid(at + 1));
+            a.haalUitLesuur(inschrijving->id, rest.mid(at + 1));
             ++genomen;
         }
     }

@@ -254,7 +254,7 @@ private slots:
 
         const Inschrijving verouderd =
             inschrijving(inschrijvingId, u"P"_s, 2025, inschrijvingId == u"K"_s ? u"Koor"_s : u"Piano"_s);
-        const Plaatsing uitkomst = a.plaatsInLesuur(verouderd, uur);
+        const Plaatsing uitkomst = a.plaats(verouderd, uur);
         QCOMPARE(int(uitkomst.geval), geval);
         switch (uitkomst.geval) {
         case Plaatsing::Geval::alOpDieDag:
@@ -462,18 +462,18 @@ private slots:
         QCOMPARE(ids(Activiteitgegevens::programmasVanToonmoment(a, u"T"_s)), (QStringList{u"2"_s, u"1"_s}));
     }
 
-    void gedeeldGroepsvak() {
+    void groepsvakVanInschrijvingen() {
         Opstelling o;
         Administratie& a = o.maak();
         vulSchool(a);
         a.zetInschrijvingen({inschrijving(u"k1"_s, u"P"_s, 2025, u"Koor"_s),
                              inschrijving(u"k2"_s, u"P"_s, 2025, u"Koor"_s),
                              inschrijving(u"p"_s, u"P"_s, 2025, u"Piano"_s)});
-        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"weg"_s, u"k1"_s, u"k2"_s}),
+        QCOMPARE(Leerlinggegevens::groepsvakVanInschrijvingen(a, {u"weg"_s, u"k1"_s, u"k2"_s}),
                  std::optional<QString>(u"Koor"_s));
-        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"k1"_s, u"p"_s}), std::nullopt);
-        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"p"_s, u"k1"_s}), std::nullopt);
-        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"weg"_s}), std::nullopt);
+        QCOMPARE(Leerlinggegevens::groepsvakVanInschrijvingen(a, {u"k1"_s, u"p"_s}), std::nullopt);
+        QCOMPARE(Leerlinggegevens::groepsvakVanInschrijvingen(a, {u"p"_s, u"k1"_s}), std::nullopt);
+        QCOMPARE(Leerlinggegevens::groepsvakVanInschrijvingen(a, {u"weg"_s}), std::nullopt);
     }
 
     void vakkeuze() {
@@ -486,17 +486,16 @@ private slots:
                              inschrijving(u"p2"_s, u"P"_s, 2025, u"Viool"_s)});
         const Lesuur individueel = lesuur(u"U"_s, u"A"_s);
         // Only a group subject: not for an individual hour; a group hour of another subject names it.
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"K"_s, individueel), Vakkeuze::geen());
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"K"_s, groepsuur(u"O"_s, u"A"_s, u"Orkest"_s)),
+        QCOMPARE(Leerlinggegevens::vakkeuze(a, u"K"_s, individueel), Vakkeuze::geen());
+        QCOMPARE(Leerlinggegevens::vakkeuze(a, u"K"_s, groepsuur(u"O"_s, u"A"_s, u"Orkest"_s)),
                  Vakkeuze::nietIngeschreven(u"Orkest"_s));
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"K"_s, groepsuur(u"G"_s, u"A"_s, u"Koor"_s)).geval,
+        QCOMPARE(Leerlinggegevens::vakkeuze(a, u"K"_s, groepsuur(u"G"_s, u"A"_s, u"Koor"_s)).geval,
                  Vakkeuze::Geval::een);
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"P"_s, individueel).inschrijvingen.size(), 2);
+        QCOMPARE(Leerlinggegevens::vakkeuze(a, u"P"_s, individueel).inschrijvingen.size(), 2);
         Lesuur bezet = individueel;
         bezet.deelnemers = {u"p2"_s};
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"P"_s, bezet),
-                 Vakkeuze::een(*a.inschrijvingMetId(u"p2"_s)));
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"niemand"_s, individueel), Vakkeuze::geen());
+        QCOMPARE(Leerlinggegevens::vakkeuze(a, u"P"_s, bezet), Vakkeuze::een(*a.inschrijvingMetId(u"p2"_s)));
+        QCOMPARE(Leerlinggegevens::vakkeuze(a, u"niemand"_s, individueel), Vakkeuze::geen());
     }
 
     void bulkwijziging() {
