@@ -33,7 +33,9 @@
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Lessen/Les.h"
+#include "Kern/Lessen/Lesmomentuitkomst.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
+#include "Kern/Lessen/Lesmomentwijziging.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Kern/Lessen/Plaatsing.h"
 #include "Kern/Lessen/Roosterjaar.h"
@@ -441,8 +443,6 @@ public:
     // pupil's first enrolment; nothing when the pupil has no enrolment that year or already the subject.
     std::optional<Inschrijving> voegVakToe(const QString& vak, const QString& leerlingId,
                                            const Schooljaar& jaar);
-    // For a one-off hour the enrolment leaves its participants; otherwise the hour leaves the enrolment.
-    void haalUitLesuur(const Inschrijving& inschrijving, const QString& lesuurId);
     // "ACA - Centrum", "ACA - Geen vestiging", or "Geen vestiging" for an unknown academy.
     QString academieEnVestiging(const Lesuur& lesuur) const;
     Inschrijving metLeerlingnaam(Inschrijving inschrijving) const;
@@ -464,9 +464,18 @@ public:
     qint64 wijzigInschrijvingenInBulk(const QStringList& leerlingIds, const Bulkwijziging& wijziging);
     // An adjustment without wording, hiding or own goal is removed; any other is kept.
     void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
-    // Checks one placement and carries it out: a weekly hour joins the enrolment's hours, a one-off
-    // hour gets the enrolment among its participants. An id that names no hour changes nothing.
-    Plaatsing plaatsInLesuur(const Inschrijving& inschrijving, const QString& lesuurId);
+
+    // Placing pupils on lesson hours. Each checks first and then carries it out: a weekly hour joins
+    // the enrolment's hours, a one-off hour gets the enrolment among its participants. An hour or an
+    // enrolment that the store no longer has changes nothing.
+    Plaatsing plaats(const Inschrijving& inschrijving, const QString& lesuurId);
+    Plaatsing verplaats(const Inschrijving& inschrijving, const QString& bronId, const QString& doelId);
+    // A one-off hour loses the enrolment among its participants; otherwise the enrolment loses the hour.
+    void haalUitLesuur(const QString& inschrijvingId, const QString& lesuurId);
+    // Every weekly hour; one-off hours keep the enrolment.
+    void haalUitAlleLesuren(const QString& inschrijvingId);
+    // One change put on several lesson moments: all of it or, with the sentence why, nothing.
+    Lesmomentuitkomst wijzigLesmomenten(const Lesmomentwijziging& wijziging, const QStringList& lesuurIds);
 
     // Library and repertoire.
     std::optional<Werk> werkMetId(const std::optional<QString>& id) const;

@@ -3,11 +3,11 @@
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Klok.h"
-#include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Kern/Lessen/Lesuurbezetting.h"
 
 #include <algorithm>
 
@@ -97,17 +97,6 @@ std::optional<Inschrijving> Administratie::voegVakToe(const QString& vak, const 
     inschrijving = metLeerlingnaam(inschrijving);
     bewaarInschrijving(inschrijving);
     return inschrijving;
-}
-
-void Administratie::haalUitLesuur(const Inschrijving& inschrijving, const QString& lesuurId) {
-    if (std::optional<Lesuur> lesuur = lesuurMetId(lesuurId); lesuur && lesuur->eenmaligOp) {
-        lesuur->deelnemers.removeAll(inschrijving.id);
-        bewaarLesuur(*lesuur);
-        return;
-    }
-    Inschrijving zonder = inschrijving;
-    zonder.lesuurIds.removeAll(lesuurId);
-    bewaarInschrijving(zonder);
 }
 
 QString Administratie::academieEnVestiging(const Lesuur& lesuur) const {
@@ -242,13 +231,8 @@ QList<Inschrijving> Administratie::inschrijvingenVanLesuur(const QString& lesuur
          Leerlinggegevens::inschrijvingenVanSchooljaar(*this, lesuur ? lesuur->schooljaar : schooljaar()))
         if (eenmalig ? deelnemers.contains(inschrijving.id) : inschrijving.lesuurIds.contains(lesuurId))
             leden.append(inschrijving);
-    // By the pupils' family names; a pupil that is not known counts with an empty name.
-    const auto familienaam = [this](const Inschrijving& i) {
-        const std::optional<Leerling> leerling = leerlingMetId(i.leerlingId);
-        return leerling ? leerling->familienaam : QString();
-    };
-    std::stable_sort(leden.begin(), leden.end(), [&](const Inschrijving& a, const Inschrijving& b) {
-        return Naamvolgorde::vergelijk(familienaam(a), familienaam(b)) < 0;
+    std::stable_sort(leden.begin(), leden.end(), [this](const Inschrijving& a, const Inschrijving& b) {
+        return Lesuurbezetting::opFamilienaam(*this, a, b);
     });
     return leden;
 }

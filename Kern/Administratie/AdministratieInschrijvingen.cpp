@@ -30,45 +30,6 @@ bool Administratie::isGroepsvak(const Inschrijving& inschrijving) const {
     return zoekvorm(inschrijving.instrument).startsWith(u"groepsmusiceren"_s);
 }
 
-Plaatsing Administratie::plaatsInLesuur(const Inschrijving& gegeven, const QString& lesuurId) {
-    const Inschrijving inschrijving = inschrijvingMetId(gegeven.id).value_or(gegeven);
-    std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
-    if (!lesuur)
-        return Plaatsing::geplaatst();
-    if (lesuur->schooljaar != inschrijving.schooljaar)
-        return Plaatsing::anderJaar(lesuur->schooljaar);
-    if (const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
-        leerling && leerling->academieId != lesuur->academieId) {
-        const std::optional<Academie> academie = academieMetId(lesuur->academieId);
-        return Plaatsing::andereAcademie(academie ? std::optional<QString>(academie->naam) : std::nullopt);
-    }
-    const bool eenmalig = lesuur->eenmaligOp.has_value();
-    if (eenmalig ? lesuur->deelnemers.contains(inschrijving.id) : inschrijving.lesuurIds.contains(lesuurId))
-        return Plaatsing::geplaatst();
-    if (lesuur->vak) {
-        if (*lesuur->vak != inschrijving.instrument)
-            return Plaatsing::anderVak();
-    } else {
-        if (isGroepsvak(inschrijving))
-            return Plaatsing::anderVak();
-        if (lesuurZitVol(*lesuur))
-            return Plaatsing::zitVol();
-    }
-    if (eenmalig) {
-        lesuur->deelnemers.append(inschrijving.id);
-        bewaarLesuur(*lesuur);
-        geefGroepsrepertoire(lesuurId, inschrijving.id);
-        return Plaatsing::geplaatst();
-    }
-    for (const Lesuur& eigen : lesurenVanInschrijving(inschrijving))
-        if (eigen.weekdag == lesuur->weekdag)
-            return Plaatsing::alOpDieDag(eigen);
-    Inschrijving geplaatst = inschrijving;
-    geplaatst.lesuurIds.append(lesuurId);
-    bewaarInschrijving(geplaatst);
-    return Plaatsing::geplaatst();
-}
-
 // Choices and bulk changes ------------------------------------------------------------------------
 
 qint64 Administratie::wijzigInschrijvingenInBulk(const QStringList& leerlingIds,

@@ -87,8 +87,8 @@ QString deelnemernaam(const Administratie& administratie, const QString& deelnem
     return leerling->weergavenaam();
 }
 
-std::optional<QString> gedeeldGroepsvak(const Administratie& administratie,
-                                        const QStringList& inschrijvingIds) {
+std::optional<QString> groepsvakVanInschrijvingen(const Administratie& administratie,
+                                                  const QStringList& inschrijvingIds) {
     QList<Inschrijving> bekend;
     for (const QString& id : inschrijvingIds)
         if (const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(id))
@@ -120,24 +120,32 @@ Overgang overgangVanLeerling(const Administratie& administratie, const QString& 
     return Overgang::gaatMee(volgendLeerjaar(nu.first(), *academie));
 }
 
-Vakkeuze vakkeuzeVoorLesuur(const Administratie& administratie, const QString& leerlingId,
-                            const Lesuur& lesuur) {
+Vakkeuze vakkeuze(const Administratie& administratie, const QString& leerlingId, const Lesuur& lesuur) {
     const QList<Inschrijving> eigen =
         inschrijvingenVanLeerlingInSchooljaar(administratie, leerlingId, administratie.schooljaar());
     if (eigen.isEmpty())
         return Vakkeuze::geen();
     for (const Inschrijving& inschrijving : eigen)
-        if (inschrijving.lesuurIds.contains(lesuur.id) || lesuur.deelnemers.contains(inschrijving.id))
+        if (zitAlInLesuur(inschrijving, lesuur))
             return Vakkeuze::een(inschrijving);
     QList<Inschrijving> passend;
     for (const Inschrijving& inschrijving : eigen)
-        if (lesuur.vak ? inschrijving.instrument == *lesuur.vak : !administratie.isGroepsvak(inschrijving))
+        if (pastInLesuur(administratie, inschrijving, lesuur))
             passend.append(inschrijving);
     if (passend.size() == 1)
         return Vakkeuze::een(passend.first());
     if (passend.size() > 1)
         return Vakkeuze::meerdere(passend);
     return lesuur.vak ? Vakkeuze::nietIngeschreven(*lesuur.vak) : Vakkeuze::geen();
+}
+
+bool pastInLesuur(const Administratie& administratie, const Inschrijving& inschrijving,
+                  const Lesuur& lesuur) {
+    return lesuur.vak ? inschrijving.instrument == *lesuur.vak : !administratie.isGroepsvak(inschrijving);
+}
+
+bool zitAlInLesuur(const Inschrijving& inschrijving, const Lesuur& lesuur) {
+    return inschrijving.lesuurIds.contains(lesuur.id) || lesuur.deelnemers.contains(inschrijving.id);
 }
 
 QList<Leerling> actieveLeerlingen(const Administratie& administratie) {

@@ -39,13 +39,17 @@ QList<Inschrijving> eenInschrijvingPerLeerlingEnJaar(const Administratie& admini
 // A pupil's name, the name of a group lesson ("groep-…"), or "?".
 QString deelnemernaam(const Administratie& administratie, const QString& deelnemerId);
 // The subject all the known enrolments share, when the first is a group subject.
-std::optional<QString> gedeeldGroepsvak(const Administratie& administratie,
-                                        const QStringList& inschrijvingIds);
+std::optional<QString> groepsvakVanInschrijvingen(const Administratie& administratie,
+                                                  const QStringList& inschrijvingIds);
 Overgang overgangVanLeerling(const Administratie& administratie, const QString& leerlingId,
                              const std::optional<Schooljaar>& jaar);
-// Which of the pupil's enrolments of the year in view the hour concerns.
-Vakkeuze vakkeuzeVoorLesuur(const Administratie& administratie, const QString& leerlingId,
-                            const Lesuur& lesuur);
+// Which of the pupil's enrolments of the year in view the hour concerns: one already in it, else
+// those that fit it.
+Vakkeuze vakkeuze(const Administratie& administratie, const QString& leerlingId, const Lesuur& lesuur);
+// A group hour takes its own subject, spelled exactly; an individual hour no group subject.
+bool pastInLesuur(const Administratie& administratie, const Inschrijving& inschrijving, const Lesuur& lesuur);
+// A weekly hour among the enrolment's hours, or the enrolment among a one-off hour's participants.
+bool zitAlInLesuur(const Inschrijving& inschrijving, const Lesuur& lesuur);
 
 QList<Leerling> actieveLeerlingen(const Administratie& administratie);
 // Every year's enrolments of the pupil, newest year first.

@@ -45,8 +45,8 @@ Dag dagVan(const QDateTime& datum, const Kalender& kalender) {
 
 } // namespace
 
-std::optional<Lesuur> lesuurBijMoment(const Administratie& administratie, const QDateTime& moment,
-                                      const Kalender& kalender) {
+std::optional<Lesuur> lesuurOpMoment(const Administratie& administratie, const QDateTime& moment,
+                                     const Kalender& kalender) {
     const QTime tijd = moment.toTimeZone(kalender.tijdzone()).time();
     const qint64 minuut = tijd.hour() * 60 + tijd.minute();
     std::optional<Lesuur> beste;
@@ -63,22 +63,33 @@ std::optional<Lesuur> lesuurBijMoment(const Administratie& administratie, const 
     return beste;
 }
 
-std::optional<QString> selectieOpMoment(const Administratie& administratie, const QDateTime& moment,
-                                        const Kalender& kalender) {
-    const std::optional<Lesuur> lesuur = lesuurBijMoment(administratie, moment, kalender);
+std::optional<Inschrijving> inschrijvingOpMoment(const Administratie& administratie, const QDateTime& moment,
+                                                 const Kalender& kalender) {
+    const std::optional<Lesuur> lesuur = lesuurOpMoment(administratie, moment, kalender);
     if (!lesuur)
         return std::nullopt;
-    if (lesuur->vak)
-        return Les::groepsinschrijvingId(lesuur->id);
     const QList<Inschrijving> leden = administratie.inschrijvingenVanLesuur(lesuur->id);
     if (leden.isEmpty())
         return std::nullopt;
     for (const Inschrijving& lid : leden) {
         const std::optional<Les> les = lesVanInschrijvingOpDatum(administratie, lid.id, moment);
         if (!les || !les->isAfgelast())
-            return lid.id;
+            return lid;
     }
-    return leden.first().id;
+    return leden.first();
+}
+
+std::optional<QString> daglijstkeuzeOpMoment(const Administratie& administratie, const QDateTime& moment,
+                                             const Kalender& kalender) {
+    const std::optional<Lesuur> lesuur = lesuurOpMoment(administratie, moment, kalender);
+    if (!lesuur)
+        return std::nullopt;
+    if (lesuur->vak)
+        return Les::groepsinschrijvingId(lesuur->id);
+    if (const std::optional<Inschrijving> inschrijving =
+            inschrijvingOpMoment(administratie, moment, kalender))
+        return inschrijving->id;
+    return std::nullopt;
 }
 
 std::optional<Les> lesVanInschrijvingOpDatum(const Administratie& administratie,

@@ -29,12 +29,15 @@ namespace Lesdagen {
 // Among the hours held on the moment's day that have a member, the one nearest to its minute: 0
 // while it runs, the minutes until its start before it, the minutes since its end plus one after
 // it; a tie goes to the hour that comes first in the day.
-std::optional<Lesuur> lesuurBijMoment(const Administratie& administratie, const QDateTime& moment,
-                                      const Kalender& kalender);
-// The day list's key of that hour: "groep-" and its id for a group hour, else its first member
-// whose lesson that day is not cancelled (or its first member when all are).
-std::optional<QString> selectieOpMoment(const Administratie& administratie, const QDateTime& moment,
-                                        const Kalender& kalender);
+std::optional<Lesuur> lesuurOpMoment(const Administratie& administratie, const QDateTime& moment,
+                                     const Kalender& kalender);
+// The member of that hour, in family-name order, whose lesson that day is not cancelled (the first
+// member when all are).
+std::optional<Inschrijving> inschrijvingOpMoment(const Administratie& administratie, const QDateTime& moment,
+                                                 const Kalender& kalender);
+// The day list's key of that hour: "groep-" and its id for a group hour, else the member above.
+std::optional<QString> daglijstkeuzeOpMoment(const Administratie& administratie, const QDateTime& moment,
+                                             const Kalender& kalender);
 // The first stored lesson of that enrolment id on that day in Brussels.
 std::optional<Les> lesVanInschrijvingOpDatum(const Administratie& administratie,
                                              const QString& inschrijvingId, const QDateTime& datum);

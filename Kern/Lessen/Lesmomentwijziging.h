@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Basis/Weekdag.h"
+#include "Kern/Lessen/Lesuur.h"
 
 #include <QString>
 
@@ -13,6 +14,10 @@ struct Lesmomentwijziging {
     std::optional<QString> vestiging; // a branch id
     std::optional<QString> lokaal;
     std::optional<QString> vak; // the subject of a group hour
+
+    // The hour as this change leaves it. An empty text clears a branch or room; an empty subject
+    // makes a group hour an individual hour of 60 minutes. A one-off hour keeps its weekday.
+    Lesuur toegepast(Lesuur lesuur) const;
 
     bool operator==(const Lesmomentwijziging&) const = default;
 };

@@ -110,7 +110,7 @@ void HoofdSchermModel::naKeuzewissel() {
             m_stand.datum = d;
             m_stand.lesdatum.reset();
             m_stand.geselecteerdeInschrijving =
-                isVandaag(d) ? Lesdagen::selectieOpMoment(*m_administratie, m_klok.nu(), m_kalender)
+                isVandaag(d) ? Lesdagen::daglijstkeuzeOpMoment(*m_administratie, m_klok.nu(), m_kalender)
                              : std::nullopt;
         }
     }
@@ -176,7 +176,7 @@ void HoofdSchermModel::selecteerLesVanNu() {
     if (!opVandaag() || m_stand.geselecteerdeInschrijving || !isVandaag(m_stand.datum))
         return;
     const std::optional<QString> selectie =
-        Lesdagen::selectieOpMoment(*m_administratie, m_klok.nu(), m_kalender);
+        Lesdagen::daglijstkeuzeOpMoment(*m_administratie, m_klok.nu(), m_kalender);
     wijzig([selectie](Stand& s) { s.geselecteerdeInschrijving = selectie; });
 }
 
@@ -193,7 +193,7 @@ void HoofdSchermModel::naarVandaag() {
     const bool ditJaar =
         Leerlinggegevens::roosterschooljaar(*m_administratie) == Schooljaar::vanVandaag(m_klok);
     const std::optional<QString> selectie =
-        ditJaar ? Lesdagen::selectieOpMoment(*m_administratie, nu, m_kalender) : std::nullopt;
+        ditJaar ? Lesdagen::daglijstkeuzeOpMoment(*m_administratie, nu, m_kalender) : std::nullopt;
     wijzig([nu, selectie](Stand& s) {
         s.datum = nu;
         s.lesdatum.reset();
@@ -210,7 +210,7 @@ QCoro::Task<> HoofdSchermModel::naarSchooljaarVanVandaag() {
     if (!zelf || m_stand.keuze != Z::vandaag) // no destination selects nothing here
         co_return;
     const std::optional<QString> selectie =
-        Lesdagen::selectieOpMoment(*m_administratie, m_klok.nu(), m_kalender);
+        Lesdagen::daglijstkeuzeOpMoment(*m_administratie, m_klok.nu(), m_kalender);
     wijzig([selectie](Stand& s) { s.geselecteerdeInschrijving = selectie; });
 }
 

@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Academiefilter.h"
 #include "Tarsendo/Onderdelen/Infoknop.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Weekrooster/Uurplaatsing.h"
 
 #include <QMimeData>
 
@@ -406,18 +407,9 @@ bool LeerlingenlijstModel::neemUitLesuur(const QMimeData& data, const QObject* b
     Administratie& a = administratie();
     int genomen = 0;
     for (const QString& tekst : eigenTeksten(data, bron)) {
-        if (!tekst.startsWith(uituur))
-            continue;
-        // Leading separators give empty pieces, which do not count; the first "@" after them
-        // separates the enrolment from the hour, whatever follows it.
-        QString rest = tekst.mid(uituur.size());
-        while (rest.startsWith(u'@'))
-            rest.remove(0, 1);
-        const qsizetype at = rest.indexOf(u'@');
-        if (at <= 0 || at == rest.size() - 1)
-            continue;
-        if (const std::optional<Inschrijving> inschrijving = a.inschrijvingMetId(rest.left(at))) {
-            a.haalUitLesuur(*inschrijving, rest.mid(at + 1));
+        const std::optional<Uurplaatsing::Uituur> uit = Uurplaatsing::leesUituur(tekst);
+        if (uit && a.inschrijvingMetId(uit->inschrijvingId)) {
+            a.haalUitLesuur(uit->inschrijvingId, uit->lesuurId);
             ++genomen;
         }
     }

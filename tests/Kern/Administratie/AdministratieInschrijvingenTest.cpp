@@ -189,96 +189,6 @@ private slots:
         QCOMPARE(o.schrijfacties(), QStringList{u"bewaarInschrijving I"_s});
     }
 
-    // Pupil P at academy A has I (Piano, in the Monday hour) and K (Koor). The enrolment handed in
-    // is a stale copy without hours: the store's own copy is the one that counts.
-    void plaatsInLesuur_data() {
-        QTest::addColumn<QString>("inschrijvingId");
-        QTest::addColumn<QString>("uur");
-        QTest::addColumn<int>("geval");
-        QTest::addColumn<QString>("detail");
-        QTest::addColumn<QStringList>("schrijfacties");
-        using G = Plaatsing::Geval;
-        const QStringList niets;
-        QTest::newRow("nieuw uur op een andere dag")
-            << u"I"_s << u"dinsdag"_s << int(G::geplaatst) << u""_s << QStringList{u"bewaarInschrijving I"_s};
-        QTest::newRow("staat er al in") << u"I"_s << u"maandag"_s << int(G::geplaatst) << u""_s << niets;
-        QTest::newRow("onbekend uur") << u"I"_s << u"weg"_s << int(G::geplaatst) << u""_s << niets;
-        QTest::newRow("al een uur op die dag")
-            << u"I"_s << u"maandag-laat"_s << int(G::alOpDieDag) << u"maandag"_s << niets;
-        QTest::newRow("ander schooljaar")
-            << u"I"_s << u"vorig-jaar"_s << int(G::anderJaar) << u"2024"_s << niets;
-        QTest::newRow("andere academie")
-            << u"I"_s << u"van-B"_s << int(G::andereAcademie) << u"Beukendaal"_s << niets;
-        QTest::newRow("academie onbekend")
-            << u"I"_s << u"van-X"_s << int(G::andereAcademie) << u"-"_s << niets;
-        QTest::newRow("groepsuur van een ander vak")
-            << u"I"_s << u"koor"_s << int(G::anderVak) << u""_s << niets;
-        QTest::newRow("individueel uur zit vol") << u"I"_s << u"vol"_s << int(G::zitVol) << u""_s << niets;
-        QTest::newRow("groepsvak op een individueel uur")
-            << u"K"_s << u"dinsdag"_s << int(G::anderVak) << u""_s << niets;
-        QTest::newRow("groepsvak in zijn groepsuur, ook als het vol lijkt")
-            << u"K"_s << u"koor"_s << int(G::geplaatst) << u""_s << QStringList{u"bewaarInschrijving K"_s};
-        QTest::newRow("eenmalig uur: deelnemer erbij") << u"I"_s << u"eenmalig"_s << int(G::geplaatst)
-                                                       << u""_s << QStringList{u"bewaarLesuur eenmalig"_s};
-    }
-    void plaatsInLesuur() {
-        QFETCH(QString, inschrijvingId);
-        QFETCH(QString, uur);
-        QFETCH(int, geval);
-        QFETCH(QString, detail);
-        QFETCH(QStringList, schrijfacties);
-        Opstelling o;
-        Administratie& a = o.maak();
-        vulSchool(a);
-        a.wijzigLeerlingen([](QList<Leerling>& l) { l.append(leerling(u"Q"_s, u"A"_s)); });
-        Lesuur koor = groepsuur(u"koor"_s, u"A"_s, u"Koor"_s);
-        koor.maxLeerlingen = 0;
-        Lesuur vol = lesuur(u"vol"_s, u"A"_s, 2025, Weekdag::woensdag);
-        vol.maxLeerlingen = 1;
-        Lesuur eenmalig = lesuur(u"eenmalig"_s, u"A"_s, 2025, Weekdag::maandag, 900);
-        eenmalig.eenmaligOp = dagInBrussel(2025, 10, 20);
-        eenmalig.maxLeerlingen = 3;
-        Lesuur dinsdag = lesuur(u"dinsdag"_s, u"A"_s, 2025, Weekdag::dinsdag);
-        dinsdag.maxLeerlingen = 1;
-        a.zetLesuren({lesuur(u"maandag"_s, u"A"_s),
-                      lesuur(u"maandag-laat"_s, u"A"_s, 2025, Weekdag::maandag, 1000), dinsdag,
-                      lesuur(u"vorig-jaar"_s, u"A"_s, 2024, Weekdag::vrijdag),
-                      lesuur(u"van-B"_s, u"B"_s, 2025, Weekdag::vrijdag),
-                      lesuur(u"van-X"_s, u"X"_s, 2025, Weekdag::vrijdag), koor, vol, eenmalig});
-        Inschrijving opgeslagen = inschrijving(u"I"_s, u"P"_s, 2025, u"Piano"_s);
-        opgeslagen.lesuurIds = {u"maandag"_s};
-        Inschrijving ander = inschrijving(u"Q1"_s, u"Q"_s, 2025, u"Viool"_s);
-        ander.lesuurIds = {u"vol"_s};
-        a.zetInschrijvingen({opgeslagen, inschrijving(u"K"_s, u"P"_s, 2025, u"Koor"_s), ander});
-        const QStringList urenVoor = a.inschrijvingMetId(inschrijvingId)->lesuurIds;
-
-        const Inschrijving verouderd =
-            inschrijving(inschrijvingId, u"P"_s, 2025, inschrijvingId == u"K"_s ? u"Koor"_s : u"Piano"_s);
-        const Plaatsing uitkomst = a.plaatsInLesuur(verouderd, uur);
-        QCOMPARE(int(uitkomst.geval), geval);
-        switch (uitkomst.geval) {
-        case Plaatsing::Geval::alOpDieDag:
-            QCOMPARE(uitkomst.lesuur->id, detail);
-            break;
-        case Plaatsing::Geval::anderJaar:
-            QCOMPARE(QString::number(uitkomst.schooljaar->startJaar), detail);
-            break;
-        case Plaatsing::Geval::andereAcademie:
-            QCOMPARE(uitkomst.academienaam.value_or(u"-"_s), detail);
-            break;
-        default:
-            break;
-        }
-        QCOMPARE(o.schrijfacties(), schrijfacties);
-        const QStringList urenNa = a.inschrijvingMetId(inschrijvingId)->lesuurIds;
-        if (schrijfacties.value(0).startsWith(u"bewaarInschrijving"_s))
-            QCOMPARE(urenNa, urenVoor + QStringList{uur});
-        else
-            QCOMPARE(urenNa, urenVoor);
-        QCOMPARE(a.lesuurMetId(u"eenmalig"_s)->deelnemers.contains(inschrijvingId),
-                 schrijfacties == QStringList{u"bewaarLesuur eenmalig"_s});
-    }
-
     // Saving a pupil brings the cached names of its enrolments up to date; enrolling makes one
     // enrolment per pupil and year.
     void leerlingBewarenEnInschrijven() {
@@ -462,41 +372,18 @@ private slots:
         QCOMPARE(ids(Activiteitgegevens::programmasVanToonmoment(a, u"T"_s)), (QStringList{u"2"_s, u"1"_s}));
     }
 
-    void gedeeldGroepsvak() {
+    void groepsvakVanInschrijvingen() {
         Opstelling o;
         Administratie& a = o.maak();
         vulSchool(a);
         a.zetInschrijvingen({inschrijving(u"k1"_s, u"P"_s, 2025, u"Koor"_s),
                              inschrijving(u"k2"_s, u"P"_s, 2025, u"Koor"_s),
                              inschrijving(u"p"_s, u"P"_s, 2025, u"Piano"_s)});
-        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"weg"_s, u"k1"_s, u"k2"_s}),
+        QCOMPARE(Leerlinggegevens::groepsvakVanInschrijvingen(a, {u"weg"_s, u"k1"_s, u"k2"_s}),
                  std::optional<QString>(u"Koor"_s));
-        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"k1"_s, u"p"_s}), std::nullopt);
-        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"p"_s, u"k1"_s}), std::nullopt);
-        QCOMPARE(Leerlinggegevens::gedeeldGroepsvak(a, {u"weg"_s}), std::nullopt);
-    }
-
-    void vakkeuze() {
-        Opstelling o;
-        Administratie& a = o.maak();
-        vulSchool(a);
-        a.wijzigLeerlingen([](QList<Leerling>& l) { l.append(leerling(u"K"_s, u"A"_s)); });
-        a.zetInschrijvingen({inschrijving(u"koor"_s, u"K"_s, 2025, u"Koor"_s),
-                             inschrijving(u"p1"_s, u"P"_s, 2025, u"Piano"_s),
-                             inschrijving(u"p2"_s, u"P"_s, 2025, u"Viool"_s)});
-        const Lesuur individueel = lesuur(u"U"_s, u"A"_s);
-        // Only a group subject: not for an individual hour; a group hour of another subject names it.
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"K"_s, individueel), Vakkeuze::geen());
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"K"_s, groepsuur(u"O"_s, u"A"_s, u"Orkest"_s)),
-                 Vakkeuze::nietIngeschreven(u"Orkest"_s));
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"K"_s, groepsuur(u"G"_s, u"A"_s, u"Koor"_s)).geval,
-                 Vakkeuze::Geval::een);
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"P"_s, individueel).inschrijvingen.size(), 2);
-        Lesuur bezet = individueel;
-        bezet.deelnemers = {u"p2"_s};
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"P"_s, bezet),
-                 Vakkeuze::een(*a.inschrijvingMetId(u"p2"_s)));
-        QCOMPARE(Leerlinggegevens::vakkeuzeVoorLesuur(a, u"niemand"_s, individueel), Vakkeuze::geen());
+        QCOMPARE(Leerlinggegevens::groepsvakVanInschrijvingen(a, {u"k1"_s, u"p"_s}), std::nullopt);
+        QCOMPARE(Leerlinggegevens::groepsvakVanInschrijvingen(a, {u"p"_s, u"k1"_s}), std::nullopt);
+        QCOMPARE(Leerlinggegevens::groepsvakVanInschrijvingen(a, {u"weg"_s}), std::nullopt);
     }
 
     void bulkwijziging() {

@@ -280,9 +280,9 @@ private slots:
         eenmalig.eenmaligOp = dagInBrussel(2025, 10, 20);
         eenmalig.deelnemers = {u"J"_s, u"andere"_s};
         a.zetLesuren(a.lesuren() + QList<Lesuur>{eenmalig});
-        a.haalUitLesuur(*a.inschrijvingMetId(u"J"_s), u"E"_s);
+        a.haalUitLesuur(u"J"_s, u"E"_s);
         QCOMPARE(a.lesuurMetId(u"E"_s)->deelnemers, QStringList{u"andere"_s});
-        a.haalUitLesuur(*a.inschrijvingMetId(u"I"_s), u"U1"_s);
+        a.haalUitLesuur(u"I"_s, u"U1"_s);
         QCOMPARE(a.inschrijvingMetId(u"I"_s)->lesuurIds, QStringList{u"U2"_s});
         QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarLesuur E"_s, u"bewaarInschrijving I"_s}));
     }

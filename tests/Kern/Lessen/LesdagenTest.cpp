@@ -80,19 +80,20 @@ private slots:
         a.zetLesuren({lesuur(u"U1"_s, u"A1"_s)});
         a.zetInschrijvingen({lid(u"I1"_s, u"L1"_s, u"U1"_s), lid(u"I2"_s, u"L2"_s, u"U1"_s)});
         const Kalender kalender = belgischeKalender();
-        QCOMPARE(Lesdagen::selectieOpMoment(a, o.klok.nu(), kalender), std::optional<QString>(u"I1"_s));
+        QCOMPARE(Lesdagen::daglijstkeuzeOpMoment(a, o.klok.nu(), kalender), std::optional<QString>(u"I1"_s));
         a.zetLessen({lesOp(u"I1"_s, dagInBrussel(2025, 10, 13, 0), {}, {}, true)});
-        QCOMPARE(Lesdagen::selectieOpMoment(a, o.klok.nu(), kalender), std::optional<QString>(u"I2"_s));
+        QCOMPARE(Lesdagen::daglijstkeuzeOpMoment(a, o.klok.nu(), kalender), std::optional<QString>(u"I2"_s));
         a.zetLessen({lesOp(u"I1"_s, dagInBrussel(2025, 10, 13, 0), {}, {}, true),
                      lesOp(u"I2"_s, dagInBrussel(2025, 10, 13, 0), {}, {}, true)});
-        QCOMPARE(Lesdagen::selectieOpMoment(a, o.klok.nu(), kalender), std::optional<QString>(u"I1"_s));
+        QCOMPARE(Lesdagen::daglijstkeuzeOpMoment(a, o.klok.nu(), kalender), std::optional<QString>(u"I1"_s));
 
         // A group hour is chosen by its group key; a day without hours chooses nothing.
         Lesuur groep = lesuur(u"U1"_s, u"A1"_s);
         groep.vak = u"Koor"_s;
         a.zetLesuren({groep});
-        QCOMPARE(Lesdagen::selectieOpMoment(a, o.klok.nu(), kalender), std::optional<QString>(u"groep-U1"_s));
-        QCOMPARE(Lesdagen::selectieOpMoment(a, dagInBrussel(2025, 10, 14, 14), kalender), std::nullopt);
+        QCOMPARE(Lesdagen::daglijstkeuzeOpMoment(a, o.klok.nu(), kalender),
+                 std::optional<QString>(u"groep-U1"_s));
+        QCOMPARE(Lesdagen::daglijstkeuzeOpMoment(a, dagInBrussel(2025, 10, 14, 14), kalender), std::nullopt);
     }
 
     void eerstvolgendeLesdag_data() {
