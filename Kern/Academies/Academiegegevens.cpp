@@ -93,6 +93,14 @@ QList<Academie::Vestiging> vestigingenVanAcademie(const Administratie& administr
     return uit;
 }
 
+QList<Vestigingsregel> alleVestigingen(const Administratie& administratie) {
+    QList<Vestigingsregel> uit;
+    for (const Academie& academie : administratie.academies())
+        for (const Academie::Vestiging& vestiging : academie.alleVestigingen())
+            uit.append({academie.id, vestiging, academie.afkorting() + u" - "_s + vestiging.naam});
+    return uit;
+}
+
 QList<Lesuur> lesurenVanVestiging(const Administratie& administratie, const QString& vestigingId) {
     QList<Lesuur> uren;
     for (const Lesuur& lesuur : administratie.lesuren())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Academies/Academie.h"
+#include "Kern/Academies/Vestigingsregel.h"
 #include "Kern/Lessen/Lesuur.h"
 
 #include <QList>
@@ -29,6 +30,8 @@ QStringList instrumentnamenVanAcademie(const Administratie& administratie,
                                        const std::optional<QString>& academieId);
 QList<Academie::Vestiging> vestigingenVanAcademie(const Administratie& administratie,
                                                   const std::optional<QString>& academieId);
+// Every academy's branches, academies in the store's order and branches as stored.
+QList<Vestigingsregel> alleVestigingen(const Administratie& administratie);
 // The hours of the year in view at the branch, one-off hours included, Monday first; the hour's
 // academy plays no part.
 QList<Lesuur> lesurenVanVestiging(const Administratie& administratie, const QString& vestigingId);

@@ -404,6 +404,26 @@ public:
     void verwijderVak(const QString& naam, const QString& academieId);
     void voegSpecialisatiegraadToe(const QString& academieId);
 
+    // Lesson hours: new weekly and one-off hours, moving an hour, one-off participants.
+    // Nothing when `vak` is no group subject of the academy or the moment clashes (no date).
+    std::optional<Lesuur> maakLesuur(const QString& academieId, Weekdag weekdag, qint64 beginMinuut,
+                                     qint64 duurMinuten, const std::optional<QString>& vestiging,
+                                     const std::optional<QString>& lokaal, qint64 maxLeerlingen,
+                                     const std::optional<QString>& vak);
+    // A one-off hour on the day of `datum` in `kalender`, with the given enrolments that fit its
+    // subject; nothing when it clashes on that day, unless the test is skipped.
+    std::optional<Lesuur> maakLosseLes(const QString& academieId, const QDateTime& datum, qint64 beginMinuut,
+                                       qint64 duurMinuten, const std::optional<QString>& vestiging,
+                                       const std::optional<QString>& lokaal,
+                                       const QStringList& inschrijvingIds, bool zonderBotsingstest,
+                                       const Kalender& kalender);
+    // Saves the hour on the new day or begin (each kept when not given) unless another weekly hour
+    // is in the way; whether it was saved.
+    bool verplaatsLesuur(const Lesuur& lesuur, std::optional<Weekdag> weekdag,
+                         std::optional<qint64> beginMinuut);
+    // Every copy of the enrolment leaves a one-off hour's participants; a weekly hour is left alone.
+    void haalUitEenmaligLesuur(const QString& inschrijvingId, const QString& lesuurId);
+
     // Branches: each change saves the whole academy. An academy id that no academy has changes nothing.
     std::optional<Academie::Vestiging> maakVestiging(const QString& academieId, const QString& naam);
     // Replaces the branch with the same id, or appends it; a branch this store deleted stays deleted.
@@ -524,9 +544,12 @@ public:
     // Removals by id: every match goes, the others keep their order.
     // Its lessons go first, newest first; answers how many.
     qint64 verwijderInschrijving(const QString& id);
+    // The photo first; then per enrolment its lessons and repertoire; its places in one-off hours
+    // and group lessons; the enrolments; the counts; the pupil.
     void verwijderLeerling(const QString& id);
     qint64 verwijderLeerlingen(const QStringList& ids);
-    // The enrolments placed in the hour lose it, each saved.
+    // Also from the other year's timetable; lessons moved to a replacement hour come back; only the
+    // enrolments that referred to the hour are saved. The document goes even for an unknown id.
     void verwijderLesuur(const QString& id);
     void verwijderRepertoireItem(const QString& id);
     void verwijderActiviteit(const QString& id);

@@ -386,6 +386,21 @@ bool overlaptMetMoment(const Administratie& administratie, const Lesuur& lesuur,
     return lesuur.beginMinuut < eindMinuut && beginMinuut < lesuur.beginMinuut + lesuur.duurMinuten;
 }
 
+std::optional<Lesuur> botsendLesuur(const Administratie& administratie, Weekdag weekdag, qint64 beginMinuut,
+                                    qint64 duurMinuten, const std::optional<QString>& uitgezonderdId,
+                                    const std::optional<QDateTime>& datum) {
+    for (const Lesuur& lesuur : administratie.lesuren())
+        if (overlaptMetMoment(administratie, lesuur, uitgezonderdId, weekdag, datum, beginMinuut,
+                              beginMinuut + duurMinuten))
+            return lesuur;
+    return std::nullopt;
+}
+
+bool heeftBotsing(const Administratie& administratie, Weekdag weekdag, qint64 beginMinuut, qint64 duurMinuten,
+                  const std::optional<QString>& uitgezonderdId, const std::optional<QDateTime>& datum) {
+    return botsendLesuur(administratie, weekdag, beginMinuut, duurMinuten, uitgezonderdId, datum).has_value();
+}
+
 // Missing lessons ----------------------------------------------------------------------------------
 
 bool lesuurHeeftLesOp(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender,

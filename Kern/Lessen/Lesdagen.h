@@ -90,6 +90,14 @@ QList<Lesuur> wekelijkseLesuren(const Administratie& administratie);
 bool overlaptMetMoment(const Administratie& administratie, const Lesuur& lesuur,
                        const std::optional<QString>& uitgezonderdId, Weekdag weekdag,
                        const std::optional<QDateTime>& datum, qint64 beginMinuut, qint64 eindMinuut);
+// The first hour of `lesuren` that the planned moment [begin, begin + duur) clashes with (see
+// `overlaptMetMoment`): without a date only weekly hours count; with one, one-off hours of that day too.
+std::optional<Lesuur> botsendLesuur(const Administratie& administratie, Weekdag weekdag, qint64 beginMinuut,
+                                    qint64 duurMinuten, const std::optional<QString>& uitgezonderdId = {},
+                                    const std::optional<QDateTime>& datum = {});
+bool heeftBotsing(const Administratie& administratie, Weekdag weekdag, qint64 beginMinuut, qint64 duurMinuten,
+                  const std::optional<QString>& uitgezonderdId = {},
+                  const std::optional<QDateTime>& datum = {});
 
 // Whether the hour has a lesson on that day: its weekday, and not lesson-free for its academy.
 bool lesuurHeeftLesOp(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender,

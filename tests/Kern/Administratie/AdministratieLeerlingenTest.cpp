@@ -1,5 +1,6 @@
 // Archiving and restoring pupils, adding a subject, deleting enrolments and pupils, and the group
 // repertoire that a new member receives.
+#include "Nepbestandsopslag.h"
 #include "Opstelling.h"
 
 #include <QTest>
@@ -230,6 +231,54 @@ private slots:
                               u"verwijderRepertoireItem r"_s, u"verwijderInschrijving K"_s,
                               u"verwijderLeerlingen P"_s, u"verwijderLeerlingen weg"_s}));
         QCOMPARE(a.aantalGearchiveerd(), daarna);
+    }
+
+    // The photo goes from the file store first; the pupil's enrolments leave one-off hours (of both
+    // timetables in memory) and the notes and absences of group lessons, so nothing of it lingers.
+    void leerlingVerwijderenUitGroepen() {
+        Opstelling o;
+        o.bestanden = std::make_shared<Nepbestandsopslag>(o.g);
+        Administratie& a = o.maak();
+        vulLeerling(a);
+        Leerling p = *a.leerlingMetId(u"P"_s);
+        p.foto = u"foto-p"_s;
+        a.zetLeerlingen({p, *a.leerlingMetId(u"Q"_s)});
+        a.wijzigInschrijvingen(
+            [](QList<Inschrijving>& lijst) { lijst.append(inschrijving(u"Z"_s, u"Q"_s)); });
+        Lesuur eenmalig = lesuur(u"E"_s, u"A1"_s);
+        eenmalig.eenmaligOp = dagInBrussel(2025, 10, 20, 0);
+        eenmalig.deelnemers = {u"I"_s, u"Z"_s, u"J"_s};
+        Lesuur wekelijks = lesuur(u"W"_s, u"A1"_s);
+        wekelijks.deelnemers = {u"I"_s}; // a weekly hour has no participants of its own
+        a.zetLesuren({eenmalig, wekelijks});
+        Lesuur vorigJaar = lesuur(u"N"_s, u"A1"_s, 2024);
+        vorigJaar.eenmaligOp = dagInBrussel(2024, 10, 21, 0);
+        vorigJaar.deelnemers = {u"K"_s, u"Z"_s};
+        a.zetNevenrooster(Roosterjaar{Schooljaar{2024}, {vorigJaar}, {}});
+        Les groep = les(u"G1"_s, Les::groepsinschrijvingId(u"W"_s));
+        groep.notities = {{u"I"_s, u"goed"_s}, {u"Z"_s, u"ok"_s}};
+        groep.afwezig = {u"J"_s, u"Z"_s};
+        Les ander = les(u"G2"_s, Les::groepsinschrijvingId(u"W"_s));
+        ander.notities = {{u"Z"_s, u"ok"_s}};
+        Les enkelNotitie = les(u"G3"_s, Les::groepsinschrijvingId(u"W"_s));
+        enkelNotitie.lesinhoud.clear();
+        enkelNotitie.notities = {{u"K"_s, u"alleen dit"_s}};
+        a.zetLessen({groep, ander, enkelNotitie});
+
+        a.verwijderLeerling(u"P"_s);
+        QCOMPARE(a.lesuurMetId(u"E"_s)->deelnemers, QStringList{u"Z"_s});
+        QCOMPARE(a.lesuurMetId(u"W"_s)->deelnemers, QStringList{u"I"_s});
+        QCOMPARE(a.nevenrooster()->lesuren.first().deelnemers, QStringList{u"Z"_s});
+        QCOMPARE(ids(a.lessen()), (QStringList{u"G1"_s, u"G2"_s}));
+        QCOMPARE(a.lessen().first().notities, (QMap<QString, QString>{{u"Z"_s, u"ok"_s}}));
+        QCOMPARE(a.lessen().first().afwezig, QStringList{u"Z"_s});
+        QCOMPARE(a.lessen().at(1), ander);
+        // A group lesson that held only the deleted pupil's note is no longer kept.
+        QCOMPARE(o.schrijfacties(),
+                 (QStringList{u"wis leerkrachten/L1/fotos/P/foto-p.jpg"_s, u"verwijderInschrijving I"_s,
+                              u"verwijderInschrijving J"_s, u"verwijderInschrijving K"_s, u"bewaarLesuur E"_s,
+                              u"bewaarLesuur N"_s, u"bewaarLes G1"_s, u"verwijderLes G3"_s,
+                              u"verwijderLeerlingen P"_s}));
     }
 
     // The earliest started item of each work of the group hour goes to the new member, once.

@@ -1,0 +1,86 @@
+#include "Kern/Administratie/Administratie.h"
+
+#include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Basis/Weergave.h"
+#include "Kern/Lessen/Lesdagen.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Takes the enrolments out of one-off hours and group lessons, each changed one saved.
+void verwijderUitGroepen(Administratie& administratie, const QSet<QString>& inschrijvingIds) {
+    if (inschrijvingIds.isEmpty())
+        return;
+    const auto weg = [&](const QString& inschrijvingId) { return inschrijvingIds.contains(inschrijvingId); };
+    // One-off hours of both timetables in memory: the hour's count would still hold them.
+    QList<Lesuur> uren = administratie.lesuren();
+    if (const std::optional<Roosterjaar>& neven = administratie.nevenrooster())
+        uren.append(neven->lesuren);
+    for (Lesuur lesuur : std::as_const(uren))
+        if (lesuur.eenmaligOp && lesuur.deelnemers.removeIf(weg) > 0)
+            administratie.bewaarLesuur(lesuur);
+    // Group lessons keep a note and an absence per enrolment.
+    const QList<Les> alle = administratie.lessen();
+    for (Les les : alle) {
+        if (!les.isGroepsles())
+            continue;
+        const qsizetype notities = les.notities.removeIf([&](const auto& paar) { return weg(paar.key()); });
+        if (notities + les.afwezig.removeIf(weg) > 0)
+            administratie.bewaarLes(les);
+    }
+}
+
+} // namespace
+
+// Deleting pupils ------------------------------------------------------------------------------------
+
+void Administratie::verwijderLeerling(const QString& id) {
+    const std::optional<Leerling> weg = leerlingMetId(id);
+    if (weg && weg->foto)
+        verwijderLeerlingfoto(*weg->foto, id);
+    QList<Inschrijving> eigen;
+    QSet<QString> inschrijvingIds;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.leerlingId == id) {
+            eigen.append(inschrijving);
+            inschrijvingIds.insert(inschrijving.id);
+        }
+    // Per enrolment its lessons and repertoire go, each with its own write, then the enrolment's.
+    for (const Inschrijving& inschrijving : std::as_const(eigen)) {
+        for (const Les& les : Lesdagen::lessenVanInschrijving(*this, inschrijving.id)) {
+            wijzigLessen([&](QList<Les>& lijst) { verwijderAlleMetId(lijst, les.id); });
+            const QString lesId = les.id;
+            opAchtergrond([lesId](Bewaarplaats& b) { return b.verwijderLes(lesId); },
+                          u"Les "_s + Weergave::aangehaald(lesId));
+        }
+        const QList<RepertoireItem> items = repertoire();
+        for (const RepertoireItem& item : items)
+            if (item.inschrijvingId == inschrijving.id)
+                verwijderRepertoireItem(item.id);
+        const QString inschrijvingId = inschrijving.id;
+        opAchtergrond([inschrijvingId](Bewaarplaats& b) { return b.verwijderInschrijving(inschrijvingId); },
+                      u"Inschrijving "_s + Weergave::aangehaald(inschrijvingId));
+    }
+    verwijderUitGroepen(*this, inschrijvingIds);
+    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
+        verwijderAlleMet(
+            lijst, [](const Inschrijving& i) -> const QString& { return i.leerlingId; }, id);
+    });
+    if (ingeschrevenInEenAnderJaar().contains(id))
+        wijzigIngeschrevenInEenAnderJaar([&](QSet<QString>& ids) { ids.remove(id); });
+    geteldeSchooljaren.reset();
+    if (weg && !weg->actief && aantalGearchiveerd() > 0)
+        zetAantalGearchiveerd(aantalGearchiveerd() - 1);
+    wijzigLeerlingen([&](QList<Leerling>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLeerlingen(id); },
+                  u"Leerling "_s + Weergave::aangehaald(id));
+}
+
+qint64 Administratie::verwijderLeerlingen(const QStringList& ids) {
+    for (const QString& id : ids)
+        verwijderLeerling(id);
+    return ids.size();
+}
