@@ -76,7 +76,7 @@ std::optional<Lesuur> Administratie::maakLosseLes(const QString& academieId, con
     lesuur.lokaal = lokaal;
     // Counted before unknown or unfitting enrolments drop out.
     lesuur.maxLeerlingen = std::max<qint64>(inschrijvingIds.size(), 4);
-    lesuur.vak = Leerlinggegevens::gedeeldGroepsvak(*this, inschrijvingIds);
+    lesuur.vak = Leerlinggegevens::groepsvakVanInschrijvingen(*this, inschrijvingIds);
     lesuur.eenmaligOp = kalender.beginVanDag(datum);
     for (const QString& id : inschrijvingIds) {
         const std::optional<Inschrijving> inschrijving = inschrijvingMetId(id);

@@ -115,8 +115,7 @@ Plaatsing Administratie::verplaats(const Inschrijving& gegeven, const QString& b
 
 void Administratie::haalUitLesuur(const QString& inschrijvingId, const QString& lesuurId) {
     if (std::optional<Lesuur> lesuur = lesuurMetId(lesuurId); lesuur && lesuur->eenmaligOp) {
-        lesuur->deelnemers.removeAll(inschrijvingId);
-        bewaarLesuur(*lesuur);
+        haalUitEenmaligLesuur(inschrijvingId, lesuurId);
         return;
     }
     std::optional<Inschrijving> inschrijving = actueleInschrijving(*this, inschrijvingId);
