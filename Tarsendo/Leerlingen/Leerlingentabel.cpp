@@ -153,6 +153,12 @@ void Leerlingentabel::bouwTabel() {
     kop->setStretchLastSection(false);
     kop->setMinimumSectionSize(40);
     kop->setSectionResizeMode(QHeaderView::Interactive);
+    // The titles start where the cells' texts start.
+    kop->setStyleSheet(u"QHeaderView::section { background: %1; color: %2; padding: 3px %3px; border: none;"
+                       " border-bottom: 1px solid %4; border-right: 1px solid %4; }"_s
+                           .arg(Palet::kaartvlak().name(), Palet::secundair().name())
+                           .arg(Leerlingentabelcel::rand)
+                           .arg(Palet::randlijn().name()));
     kop->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(kop, &QHeaderView::customContextMenuRequested, this,
             [this, kop](const QPoint& plek) { m_kolommenmenu->popup(kop->mapToGlobal(plek)); });

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using Toon = LeerlingentabelModel::Toon;
@@ -46,11 +47,15 @@ Leerlingentabelfilters::Leerlingentabelfilters(LeerlingentabelModel& model, Voor
     : QWidget(ouder), m_model(model) {
     setObjectName(u"filterbalk"_s);
     Palet::legPapier(this);
-    auto* rij = new QHBoxLayout(this);
-    rij->setContentsMargins(14, 8, 14, 8);
+    auto* lagen = new QVBoxLayout(this);
+    lagen->setContentsMargins(14, 8, 14, 8);
+    lagen->setSpacing(6);
+    auto* rij = new QHBoxLayout;
     rij->setSpacing(8);
+    lagen->addLayout(rij);
 
     m_zoek = new Zoekpil(u"Zoek op naam of vak"_s, true, false);
+    m_zoek->setMinimumWidth(180);
     m_zoek->setMaximumWidth(260);
     connect(m_zoek, &Zoekpil::tekstGewijzigd, &model, &LeerlingentabelModel::zetZoek);
     rij->addWidget(m_zoek, 1);
@@ -107,6 +112,8 @@ Leerlingentabelfilters::Leerlingentabelfilters(LeerlingentabelModel& model, Voor
     m_kolommen->setFont(Letters::callout());
     m_kolommen->setToolTip(u"Kies welke kolommen je wil zien"_s);
     m_kolommen->setPopupMode(QToolButton::InstantPopup);
+    m_kolommen->setStyleSheet(
+        u"QToolButton { border: none; padding: 2px; } QToolButton::menu-indicator { image: none; }"_s);
     m_kolommen->setMenu(kolommenmenu);
     rij->addWidget(m_kolommen);
 
@@ -114,14 +121,14 @@ Leerlingentabelfilters::Leerlingentabelfilters(LeerlingentabelModel& model, Voor
     m_telling->setObjectName(u"telling"_s);
     rij->addWidget(m_telling);
 
+    // A line of its own under the filters: beside them the long text would be squeezed to a column.
     m_hint = new QWidget;
     m_hint->setObjectName(u"grijshint"_s);
-    m_hint->setMaximumWidth(320);
     auto* hintrij = new QHBoxLayout(m_hint);
     hintrij->setContentsMargins(0, 0, 0, 0);
     hintrij->addWidget(new Wegklikbarehint(voorkeuren, LeerlingenlijstModel::infouitleg,
                                            u"info."_s + LeerlingenlijstModel::infouitleg));
-    rij->addWidget(m_hint, 2);
+    lagen->addWidget(m_hint);
 
     connect(&model, &LeerlingentabelModel::gewijzigd, this, &Leerlingentabelfilters::werkBij);
     werkBij();

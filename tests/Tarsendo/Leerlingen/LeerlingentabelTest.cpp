@@ -248,6 +248,7 @@ private slots:
         QApplication::sendEvent(cel, &binnen);
         QVERIFY(cel->toont());
         QCOMPARE(cel->popup()->findChildren<QLabel*>().size(), 6);
+        QCoreApplication::processEvents();
         afdruk(*cel->popup(), u"leerlingentabel-popup"_s);
         // Carl has no hours: nothing over his cell.
         const QPoint carl = t.midden(u"C"_s, Kolom::lesmomenten);
@@ -272,16 +273,23 @@ private slots:
         a.zetAcademies(Voorbeeld::academies());
         a.zetSchooljaar(Schooljaar{2026});
         a.zetLesuren(Voorbeeld::lesuren());
-        a.zetLeerlingen(Voorbeeld::leerlingen());
-        a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        // One pupil archived, one without an enrolment this year: the symbol, the grey name, the hint.
+        QList<Leerling> leerlingen = Voorbeeld::leerlingen();
+        leerlingen[1].actief = false;
+        a.zetLeerlingen(leerlingen);
+        QList<Inschrijving> inschrijvingen = Voorbeeld::inschrijvingen();
+        inschrijvingen.removeIf([&](const Inschrijving& i) { return i.leerlingId == leerlingen[2].id; });
+        a.zetInschrijvingen(inschrijvingen);
         HoofdScherm& scherm = h.maak([](HoofdSchermModel::Stand& s) { s.keuze = Z::leerlingentabel; });
         scherm.resize(1400, 700);
         QCoreApplication::processEvents();
         auto* tabel = qobject_cast<Leerlingentabel*>(scherm.breed());
         QVERIFY(tabel);
-        afdruk(scherm, u"leerlingentabel"_s);
-        tabel->model().zetZoek(u"e"_s);
         tabel->model().zetToon(LeerlingentabelModel::Toon::alle);
+        QCoreApplication::processEvents();
+        afdruk(scherm, u"leerlingentabel"_s);
+        tabel->model().zetAcademieFilter(Voorbeeld::eersteAcademieId);
+        tabel->model().klikKop(Kolom::vak);
         const QStringList ids = tabel->model().zichtbareIds();
         QVERIFY(ids.size() >= 2);
         tabel->model().zetSelectie({ids[0], ids[1]});
