@@ -6,6 +6,7 @@
 #include "../Hoofdschermopstelling.h"
 
 #include "Kern/Academies/Voorbeeld.h"
+#include "Tarsendo/Leerlingen/Aanvinkregel.h"
 #include "Tarsendo/Leerlingen/Bulkbewerking.h"
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Leerlingen/LeerlingentabelModel.h"
@@ -13,8 +14,10 @@
 #include "Tarsendo/Leerlingen/Leerlingentabelrijen.h"
 #include "Tarsendo/Leerlingen/Leerlingentabelselectie.h"
 #include "Tarsendo/Leerlingen/Lesmomentencel.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 
+#include <QCheckBox>
 #include <QEnterEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -231,6 +234,20 @@ private slots:
         blad->reject();
         QTRY_VERIFY(!blad);
         QVERIFY(!t.tabel()->model().bulkBewerken());
+        QVERIFY(!t.tabel()->filters()->melding()->isVisible());
+
+        // Applied: the sheet's count becomes the notice. Ann and Bart share no subject, so "Vak"
+        // ticked on "—" empties both.
+        t.tabel()->model().zetSelectie({u"A"_s, u"B"_s});
+        t.hoofd().wijzig([](HoofdSchermModel::Stand& s) { s.tabelBewerken = true; });
+        blad = t.tabel()->bulkblad();
+        QVERIFY(blad);
+        blad->regel(Bulkbewerking::Veld::instrument)->vink()->click();
+        blad->toepasknop()->click();
+        QTRY_VERIFY(!blad);
+        QVERIFY(t.tabel()->filters()->melding()->isVisible());
+        QCOMPARE(t.tabel()->filters()->melding()->text(), u"2 leerlingen bijgewerkt"_s);
+        QCOMPARE(t.h.a->inschrijvingMetId(u"IA"_s)->instrument, QString());
     }
 
     void lesmomentenpopup() {
