@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -185,6 +186,10 @@ void Leerlingentabel::bouwTabel() {
     // One cell over the hovered lesson-moments cell: its popup without a widget per row.
     m_zweefcel = new Lesmomentencel(Leerlingrij{}, m_tabel->viewport());
     m_zweefcel->hide();
+    // The table draws the text with the row's selection behind it; the cell brings only its popup.
+    auto* onzichtbaar = new QGraphicsOpacityEffect(m_zweefcel);
+    onzichtbaar->setOpacity(0);
+    m_zweefcel->setGraphicsEffect(onzichtbaar);
     m_zweefcel->installEventFilter(this);
     for (QScrollBar* balk : {m_tabel->verticalScrollBar(), m_tabel->horizontalScrollBar()})
         connect(balk, &QScrollBar::valueChanged, m_zweefcel, &QWidget::hide);

@@ -313,6 +313,10 @@ private slots:
         tabel->model().meld(u"2 leerlingen bijgewerkt"_s);
         QCoreApplication::processEvents();
         afdruk(*tabel, u"leerlingentabel-filter-selectie"_s);
+        tabel->kolommenmenu()->popup(QPoint(0, 0));
+        QCoreApplication::processEvents();
+        afdruk(*tabel->kolommenmenu(), u"leerlingentabel-kolommen"_s);
+        tabel->kolommenmenu()->hide();
         scherm.model().wijzig([](HoofdSchermModel::Stand& s) { s.tabelBewerken = true; });
         QVERIFY(tabel->bulkblad());
         QCoreApplication::processEvents();
