@@ -104,11 +104,11 @@ Leerlingentabel::Leerlingentabel(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren
     connect(m_model, &LeerlingentabelModel::bulkBewerkenGewijzigd, this, &Leerlingentabel::volgBulk);
     connect(&hoofd, &HoofdSchermModel::gewijzigd, this, &Leerlingentabel::volgHoofd);
     naRijen();
-    volgSelectie();
-    // The window may still hold the count or the request of a table shown before; not while it is
-    // building this one.
-    QMetaObject::invokeMethod(this, &Leerlingentabel::volgHoofd, Qt::QueuedConnection);
+    toonSelectiebalk();
+    // The window may still hold the count or the request of a table shown before; it hears of this
+    // one once it is done building it.
     QMetaObject::invokeMethod(this, &Leerlingentabel::volgSelectie, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Leerlingentabel::volgHoofd, Qt::QueuedConnection);
 }
 
 Leerlingentabel::~Leerlingentabel() {
@@ -322,10 +322,14 @@ void Leerlingentabel::naarTabelselectie() {
     m_volgt = false;
 }
 
-void Leerlingentabel::volgSelectie() {
+void Leerlingentabel::toonSelectiebalk() {
     const bool iets = !m_model->selectie().isEmpty();
     m_selectielijn->setVisible(iets);
     m_selectiebalk->setVisible(iets);
+}
+
+void Leerlingentabel::volgSelectie() {
+    toonSelectiebalk();
     const qint64 aantal = m_model->selectie().size();
     if (m_hoofd && m_hoofd->stand().tabelselectie != aantal)
         m_hoofd->wijzig([aantal](HoofdSchermModel::Stand& s) { s.tabelselectie = aantal; });

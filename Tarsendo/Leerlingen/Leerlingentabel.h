@@ -65,6 +65,7 @@ private:
     void naarModelselectie(const QItemSelection& gekozen, const QItemSelection& losgelaten);
     void naarTabelselectie();
     void naRijen();
+    void toonSelectiebalk();
     void volgSelectie();
     void volgHoofd();
     void volgBulk();

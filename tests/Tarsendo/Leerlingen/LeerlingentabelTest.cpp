@@ -188,6 +188,15 @@ private slots:
         t.tabel()->model().nietsSelecteren();
         QCOMPARE(t.hoofd().stand().tabelselectie, 0);
         QVERIFY(!t.tabel()->selectiebalk()->isVisible());
+
+        // A table shown anew starts without a selection, and the window's count follows.
+        t.tabel()->model().allesSelecteren();
+        QCOMPARE(t.hoofd().stand().tabelselectie, 3);
+        t.hoofd().zetKeuze(Z::alleLeerlingen);
+        t.hoofd().zetKeuze(Z::leerlingentabel);
+        QVERIFY(t.tabel());
+        QVERIFY(t.tabel()->model().selectie().isEmpty());
+        QTRY_COMPARE(t.hoofd().stand().tabelselectie, 0);
     }
 
     void dubbelklikOpentFiche() {
