@@ -9,6 +9,7 @@
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
+#include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -192,6 +193,11 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::leerlingenlijst,
                       [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
                           return new Leerlingenlijst(model, &voorkeuren);
+                      });
+    // The pupils table keeps its column layout and hint there too.
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::leerlingentabel,
+                      [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+                          return new Leerlingentabel(model, &voorkeuren);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {

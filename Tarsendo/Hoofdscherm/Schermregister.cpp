@@ -9,6 +9,7 @@
 #include "Tarsendo/Instellingen/NieuweAcademie.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
+#include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Leerlingen/Leerlingselectie.h"
 #include "Tarsendo/Leerlingen/NieuweLeerling.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -194,6 +195,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     });
     zetKolom(Kolomsoort::leerlingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingenlijst(model, nullptr);
+    });
+    zetKolom(Kolomsoort::leerlingentabel, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Leerlingentabel(model, nullptr);
     });
     zetKolom(Kolomsoort::instellingenpagina,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {

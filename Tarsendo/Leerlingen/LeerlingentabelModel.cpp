@@ -82,6 +82,12 @@ QString LeerlingentabelModel::sorteerwaarde(const Leerlingrij& rij, Kolom kolom)
 LeerlingentabelModel::LeerlingentabelModel(Administratie& administratie,
                                            std::function<void(const QString&)> toonFiche, QObject* ouder)
     : QObject(ouder), m_administratie(administratie), m_toonFiche(std::move(toonFiche)) {
+    // First of all reactions to a change: the rows of before are gone. Between two changes the
+    // rows are built once, however often the table, the count and the hint ask for them.
+    connect(this, &LeerlingentabelModel::gewijzigd, this, [this] {
+        m_gefilterd.reset();
+        m_zichtbaar.reset();
+    });
     for (const auto signaal : {&Administratie::leerlingenGewijzigd, &Administratie::inschrijvingenGewijzigd,
                                &Administratie::academiesGewijzigd, &Administratie::lesurenGewijzigd,
                                &Administratie::schooljaarGewijzigd, &Administratie::nevenroosterGewijzigd})
@@ -197,6 +203,8 @@ bool LeerlingentabelModel::doorFilters(const Leerlingrij& rij) const {
 }
 
 QList<Leerlingrij> LeerlingentabelModel::gefilterd() const {
+    if (m_gefilterd)
+        return *m_gefilterd;
     QList<Leerlingrij> rijen;
     for (const Leerling& leerling : bron()) {
         // Before the row is built: pupils of another academy cost nothing.
@@ -206,6 +214,7 @@ QList<Leerlingrij> LeerlingentabelModel::gefilterd() const {
         if (doorFilters(rij))
             rijen.append(std::move(rij));
     }
+    m_gefilterd = rijen;
     return rijen;
 }
 
@@ -235,6 +244,12 @@ void LeerlingentabelModel::sorteerBijAndereRijen() {
 }
 
 QList<Leerlingrij> LeerlingentabelModel::rijen() const {
+    if (!m_zichtbaar)
+        m_zichtbaar = geordend();
+    return *m_zichtbaar;
+}
+
+QList<Leerlingrij> LeerlingentabelModel::geordend() const {
     QList<Leerlingrij> rijen = gefilterd();
     if (m_gesorteerd) {
         QHash<QString, qsizetype> plaats;

@@ -156,6 +156,7 @@ private:
     bool doorAcademie(const Leerling& leerling) const;
     bool doorFilters(const Leerlingrij& rij) const;
     QList<Leerlingrij> gefilterd() const;
+    QList<Leerlingrij> geordend() const;
     void sorteer(QList<Leerlingrij>& rijen) const;
     void sorteerBijAndereRijen();
     static QStringList ids(const QList<Leerlingrij>& rijen);
@@ -173,4 +174,7 @@ private:
     bool m_bulkBewerken = false;
     std::optional<QString> m_melding;
     std::optional<QStringList> m_gesorteerd; // ids of the rows as sorted at the last header click
+    // Until the next change.
+    mutable std::optional<QList<Leerlingrij>> m_gefilterd;
+    mutable std::optional<QList<Leerlingrij>> m_zichtbaar;
 };

@@ -131,9 +131,14 @@ void Lesmomentencel::vulPopup() {
     }
     int regel = 0;
     for (const Momentdetail& moment : std::as_const(m_rij.lesmomenten)) {
-        m_rooster->addWidget(roostercel(moment.wanneer, Palet::primair()), regel, 0);
-        m_rooster->addWidget(roostercel(moment.vak, Palet::secundair()), regel, 1);
-        m_rooster->addWidget(roostercel(moment.plaats, Palet::secundair()), regel, 2);
+        const QList<QLabel*> cellen{roostercel(moment.wanneer, Palet::primair()),
+                                    roostercel(moment.vak, Palet::secundair()),
+                                    roostercel(moment.plaats, Palet::secundair())};
+        for (int kolom = 0; kolom < cellen.size(); ++kolom) {
+            m_rooster->addWidget(cellen[kolom], regel, kolom);
+            // In a popup that is open already, new lines would only show after the size was taken.
+            cellen[kolom]->show();
+        }
         ++regel;
     }
     m_popup->adjustSize();

@@ -6,6 +6,7 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Leerlingen/Lesmomentencel.h"
+#include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
 #include <QEnterEvent>
@@ -100,6 +101,12 @@ private slots:
         Lesmomentencel cel(rijMet(3));
         cel.show();
         betreed(cel);
+        cel.zetRij(rijMet(2));
+        QCOMPARE(regels(cel).size(), 2);
+        // Sized for its new lines at once, not only once they show.
+        for (QLabel* label : cel.popup()->findChildren<QLabel*>())
+            QVERIFY(label->isVisible());
+        QVERIFY(cel.popup()->sizeHint().height() >= 24 + 2 * QFontMetrics(Letters::callout()).height());
         cel.zetRij(rijMet(1));
         QCOMPARE(regels(cel).size(), 1);
         QCOMPARE(cel.sizeHint().width(), QFontMetrics(cel.font()).horizontalAdvance(cel.rij().lesmoment));
