@@ -58,14 +58,14 @@ private slots:
         QCOMPARE(
             ids(Lesdagen::lesurenOpDatum(a, maandag, belgischeKalender())),
             (QStringList{u"vandaag-laat"_s, u"weg-840"_s, u"b-840"_s, u"a-840"_s, u"a-840-2"_s, u"a-900"_s}));
-        QVERIFY(Lesdagen::lesvrijeRedenenOpDatum(a, maandag, belgischeKalender()).isEmpty());
+        QVERIFY(Lesdagen::lesvrijeRedenen(a, maandag, belgischeKalender()).isEmpty());
 
         // A date in August belongs to the school year that began the September before.
         QCOMPARE(ids(Lesdagen::lesurenOpDatum(a, dagInBrussel(2026, 8, 3), belgischeKalender())),
                  (QStringList{u"weg-840"_s, u"b-840"_s, u"a-840"_s, u"a-840-2"_s, u"a-900"_s}));
         a.zetLesuren({});
         QVERIFY(Lesdagen::lesurenOpDatum(a, maandag, belgischeKalender()).isEmpty());
-        QVERIFY(Lesdagen::lesurenOpDatumMetReden(a, maandag, belgischeKalender()).isEmpty());
+        QVERIFY(Lesdagen::lesurenMetSluiting(a, maandag, belgischeKalender()).isEmpty());
     }
 
     void lesvrijeDagen() {
@@ -77,13 +77,13 @@ private slots:
         a.zetActiviteiten({verlof(u"Pedagogische studiedag"_s, dagInBrussel(2025, 10, 20, 0))});
         // The weekly hour drops out; the one-off hour still takes place.
         QCOMPARE(ids(Lesdagen::lesurenOpDatum(a, maandag, belgischeKalender())), QStringList{u"eenmalig"_s});
-        const auto metReden = Lesdagen::lesurenOpDatumMetReden(a, maandag, belgischeKalender());
+        const auto metReden = Lesdagen::lesurenMetSluiting(a, maandag, belgischeKalender());
         QCOMPARE(metReden.size(), 2);
-        QCOMPARE(metReden[0].first.id, u"wekelijks"_s);
-        QCOMPARE(metReden[0].second, std::optional<QString>(u"Pedagogische studiedag"_s));
-        QCOMPARE(metReden[1].second, std::nullopt);
+        QCOMPARE(metReden[0].uur.id, u"wekelijks"_s);
+        QCOMPARE(metReden[0].sluiting, std::optional<QString>(u"Pedagogische studiedag"_s));
+        QCOMPARE(metReden[1].sluiting, std::nullopt);
         // One academy: the bare reason.
-        QCOMPARE(Lesdagen::lesvrijeRedenenOpDatum(a, maandag, belgischeKalender()),
+        QCOMPARE(Lesdagen::lesvrijeRedenen(a, maandag, belgischeKalender()),
                  QStringList{u"Pedagogische studiedag"_s});
     }
 
@@ -103,7 +103,7 @@ private slots:
         a.zetActiviteiten({dag, vakantie, studiedag});
         // By name; the two named "Maan" keep the order of their first hour (M2, then M). "Open" is
         // not closed and "Vrij" has no hour on Monday. A holiday goes before a single day.
-        QCOMPARE(Lesdagen::lesvrijeRedenenOpDatum(a, maandag, belgischeKalender()),
+        QCOMPARE(Lesdagen::lesvrijeRedenen(a, maandag, belgischeKalender()),
                  (QStringList{u"Maan: Vakantie"_s, u"Maan: Studiedag"_s, u"Zon: Vakantie"_s}));
         QCOMPARE(Lesdagen::lesvrijeReden(a, u"weg"_s, maandag, belgischeKalender()), std::nullopt);
         QCOMPARE(Lesdagen::lesvrijeReden(a, std::nullopt, maandag, belgischeKalender()), std::nullopt);
