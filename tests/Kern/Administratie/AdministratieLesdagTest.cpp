@@ -109,6 +109,129 @@ private slots:
         QCOMPARE(Lesdagen::lesvrijeReden(a, std::nullopt, maandag, belgischeKalender()), std::nullopt);
     }
 
+    // Two activities of one day: the earlier start speaks; of two equal ones the first in the list.
+    void voorrangVanRedenen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s)});
+        Activiteit ochtend = verlof(u"Ochtend"_s, dagInBrussel(2025, 10, 20, 0));
+        Activiteit laat = verlof(u"Laat"_s, dagInBrussel(2025, 10, 20, 8));
+        Activiteit ook = verlof(u"Ook"_s, dagInBrussel(2025, 10, 20, 0));
+        a.zetActiviteiten({laat, ochtend, ook});
+        QCOMPARE(Lesdagen::lesvrijeReden(a, u"A"_s, maandag, belgischeKalender()), u"Ochtend"_s);
+        a.zetActiviteiten({ook, laat, ochtend});
+        QCOMPARE(Lesdagen::lesvrijeReden(a, u"A"_s, maandag, belgischeKalender()), u"Ook"_s);
+    }
+
+    void volgendeDagMetLesuren_data() {
+        QTest::addColumn<QDateTime>("van");
+        QTest::addColumn<bool>("vakantie"); // 21 October to 3 November
+        QTest::addColumn<std::optional<QDateTime>>("volgende");
+        QTest::newRow("de dag ervoor")
+            << dagInBrussel(2025, 10, 19, 9) << false << std::optional(dagInBrussel(2025, 10, 20, 9));
+        QTest::newRow("nooit dezelfde dag")
+            << dagInBrussel(2025, 10, 20, 7) << false << std::optional(dagInBrussel(2025, 10, 27, 7));
+        // 4 November is the 15th day: too far.
+        QTest::newRow("veertien dagen vakantie")
+            << dagInBrussel(2025, 10, 20, 7) << true << std::optional<QDateTime>();
+        QTest::newRow("de losse les in de vakantie")
+            << dagInBrussel(2025, 10, 21, 7) << true << std::optional(dagInBrussel(2025, 11, 1, 7));
+    }
+    void volgendeDagMetLesuren() {
+        QFETCH(QDateTime, van);
+        QFETCH(bool, vakantie);
+        QFETCH(std::optional<QDateTime>, volgende);
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s)});
+        // Mondays, a one-off hour on Tuesday 4 November and, from the 21st on, one on Saturday 1 November.
+        QList<Lesuur> uren{lesuur(u"ma"_s, u"A"_s), eenmalig(u"4-nov"_s, u"A"_s, dagInBrussel(2025, 11, 4))};
+        if (van >= dagInBrussel(2025, 10, 21, 0))
+            uren.append(eenmalig(u"1-nov"_s, u"A"_s, dagInBrussel(2025, 11, 1)));
+        a.zetLesuren(uren);
+        if (vakantie)
+            a.zetActiviteiten(
+                {verlof(u"Herfst"_s, dagInBrussel(2025, 10, 21, 0), dagInBrussel(2025, 11, 3, 0))});
+        QCOMPARE(Lesdagen::volgendeDagMetLesuren(a, van, belgischeKalender()), volgende);
+    }
+
+    void heeftLesOpDatum_data() {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<QDateTime>("datum");
+        QTest::addColumn<bool>("les");
+        QTest::newRow("wekelijks uur") << u""_s << maandag << true;
+        QTest::newRow("geen uur die dag") << u""_s << dagInBrussel(2025, 10, 21) << false;
+        QTest::newRow("deelnemer van een los uur") << u""_s << dagInBrussel(2025, 10, 22) << true;
+        // The first hour on that weekday decides, even when a later one that day is open.
+        QTest::newRow("lesvrij voor het eerste uur") << u"vrijA"_s << maandag << false;
+        QTest::newRow("lesvrij voor het latere uur") << u"vrijB"_s << maandag << true;
+        QTest::newRow("lesvrij, maar de les bestaat al") << u"vrijA+les"_s << maandag << true;
+    }
+    void heeftLesOpDatum() {
+        QFETCH(QString, geval);
+        QFETCH(QDateTime, datum);
+        QFETCH(bool, les);
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s), academie(u"B"_s)});
+        Lesuur los = eenmalig(u"los"_s, u"A"_s, dagInBrussel(2025, 10, 22, 18));
+        los.deelnemers = {u"I"_s};
+        a.zetLesuren({lesuur(u"later-B"_s, u"B"_s, 2025, Weekdag::maandag, 900),
+                      lesuur(u"vroeg-A"_s, u"A"_s, 2025, Weekdag::maandag, 840), los});
+        Inschrijving i = inschrijving(u"I"_s, u"P"_s);
+        i.lesuurIds = {u"later-B"_s, u"vroeg-A"_s};
+        a.zetInschrijvingen({i});
+        if (geval.startsWith(u"vrij"))
+            a.zetActiviteiten(
+                {verlof(u"Dicht"_s, dagInBrussel(2025, 10, 20, 0), std::nullopt, {geval.mid(4, 1)})});
+        if (geval.endsWith(u"+les")) {
+            Les bestaand = ::les(u"I_20251020"_s, u"I"_s);
+            bestaand.datum = dagInBrussel(2025, 10, 20, 0);
+            a.zetLessen({bestaand});
+        }
+        QCOMPARE(Lesdagen::heeftLesOpDatum(a, i, datum, belgischeKalender()), les);
+    }
+
+    void nieuweLes_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<qint64>("jaar");
+        QTest::newRow("inschrijving") << u"I"_s << qint64(2024);
+        QTest::newRow("onbekende inschrijving") << u"weg"_s << qint64(2030);
+        QTest::newRow("groepsuur") << u"groep-G"_s << qint64(2026);
+        QTest::newRow("onbekend groepsuur") << u"groep-weg"_s << qint64(2030);
+    }
+    void nieuweLes() {
+        QFETCH(QString, id);
+        QFETCH(qint64, jaar);
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2030});
+        a.zetInschrijvingen({inschrijving(u"I"_s, u"P"_s, 2024)});
+        a.zetLesuren({lesuur(u"G"_s, u"A"_s, 2026)});
+        const QDateTime moment = dagInBrussel(2025, 10, 13, 15).addSecs(47 * 60 + 11);
+        Les verwacht;
+        verwacht.id = id + u"_20251013"_s;
+        verwacht.inschrijvingId = id;
+        verwacht.schooljaar = Schooljaar{jaar};
+        verwacht.datum = moment;
+        // Every other field empty, the type "les".
+        const Les nieuw = Lesdagen::lesOpDatumOfNieuw(a, id, moment);
+        QCOMPARE(nieuw, verwacht);
+        QCOMPARE(nieuw.lestype, u"les"_s);
+        QCOMPARE(nieuw.naarDocument().size(), 22); // all but `afgelast`
+        // Not stored: a second call gives a second new one with the same id.
+        QCOMPARE(Lesdagen::lesOpDatumOfNieuw(a, id, moment), nieuw);
+        QVERIFY(a.lessen().isEmpty());
+
+        // A stored lesson of that day in Brussels is found, at any hour of the day.
+        Les bewaard = verwacht;
+        bewaard.datum = dagInBrussel(2025, 10, 13, 0);
+        bewaard.lesinhoud = u"Etude"_s;
+        a.zetLessen({bewaard});
+        QCOMPARE(Lesdagen::lesOpDatumOfNieuw(a, id, dagInBrussel(2025, 10, 13, 23)), bewaard);
+        QCOMPARE(Lesdagen::lesOpDatumOfNieuw(a, id, dagInBrussel(2025, 10, 14, 0)).lesinhoud, QString());
+    }
+
     // The hour of one enrolment on a date, and the title of its lesson sheet.
     void lesdagVanEenInschrijving() {
         Opstelling o;
