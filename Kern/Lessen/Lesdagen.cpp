@@ -240,6 +240,27 @@ QString instrumentEnLeerjaar(const Inschrijving& inschrijving) {
     return Weergave::inEenRegel(delen);
 }
 
+QString lesonderschrift(const Administratie& administratie, const Les& les) {
+    if (const std::optional<QString> uur = les.groepslesuurId()) {
+        const qsizetype n = administratie.inschrijvingenVanLesuur(*uur).size();
+        return n == 1 ? u"Groepsles \u00B7 1 leerling"_s
+                      : u"Groepsles \u00B7 "_s + QString::number(n) + u" leerlingen"_s;
+    }
+    const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(les.inschrijvingId);
+    return inschrijving ? instrumentEnLeerjaar(*inschrijving) : QString();
+}
+
+QString academieIdVanLes(const Administratie& administratie, const Les& les) {
+    if (const std::optional<QString> uur = les.groepslesuurId()) {
+        const std::optional<Lesuur> lesuur = administratie.lesuurMetId(*uur);
+        return lesuur ? lesuur->academieId : QString();
+    }
+    const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(les.inschrijvingId);
+    const std::optional<Leerling> leerling =
+        inschrijving ? administratie.leerlingMetId(inschrijving->leerlingId) : std::nullopt;
+    return leerling ? leerling->academieId : QString();
+}
+
 QList<Les> lessenVanInschrijving(const Administratie& administratie, const QString& inschrijvingId) {
     QList<Les> uit;
     for (const Les& les : administratie.lessen())

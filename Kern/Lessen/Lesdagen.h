@@ -73,6 +73,11 @@ QString lesdagtitel(const Administratie& administratie, const Inschrijving& insc
 QString lesdagtitel(const Administratie& administratie, const Inschrijving& inschrijving,
                     const QDateTime& datum, const Kalender& kalender);
 QString instrumentEnLeerjaar(const Inschrijving& inschrijving);
+// What the lesson lists show under a lesson's name (the name itself is `deelnemernaam` of its
+// enrolment id): "Groepsles · 3 leerlingen", or its enrolment's subject and grade.
+QString lesonderschrift(const Administratie& administratie, const Les& les);
+// The academy of its group hour, or of its enrolment's pupil; empty when that is not found.
+QString academieIdVanLes(const Administratie& administratie, const Les& les);
 // Every lesson of the enrolment, of any year, in the store's order of lessons.
 QList<Les> lessenVanInschrijving(const Administratie& administratie, const QString& inschrijvingId);
 

@@ -232,6 +232,46 @@ private slots:
         QCOMPARE(Lesdagen::lesOpDatumOfNieuw(a, id, dagInBrussel(2025, 10, 14, 0)).lesinhoud, QString());
     }
 
+    // What the lesson lists show under a lesson's name, and the academy they filter it by.
+    void onderschriftEnAcademie_data() {
+        QTest::addColumn<QString>("inschrijvingId");
+        QTest::addColumn<QString>("onderschrift");
+        QTest::addColumn<QString>("academieId");
+        QTest::newRow("groep van één") << u"groep-G1"_s << u"Groepsles \u00B7 1 leerling"_s << u"A"_s;
+        QTest::newRow("groep zonder leerlingen")
+            << u"groep-G0"_s << u"Groepsles \u00B7 0 leerlingen"_s << u"B"_s;
+        QTest::newRow("onbekend groepsuur")
+            << u"groep-weg"_s << u"Groepsles \u00B7 0 leerlingen"_s << QString();
+        QTest::newRow("vak en leerjaar") << u"I"_s << u"Piano \u00B7 3.2"_s << u"A"_s;
+        QTest::newRow("enkel leerjaar") << u"zonder-vak"_s << u"3.2"_s << u"A"_s;
+        QTest::newRow("leerling onbekend") << u"wees"_s << u"Piano"_s << QString();
+        QTest::newRow("inschrijving onbekend") << u"weg"_s << QString() << QString();
+    }
+    void onderschriftEnAcademie() {
+        QFETCH(QString, inschrijvingId);
+        QFETCH(QString, onderschrift);
+        QFETCH(QString, academieId);
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetLeerlingen({leerling(u"P"_s, u"A"_s)});
+        Lesuur g1 = lesuur(u"G1"_s, u"A"_s);
+        g1.vak = u"Koor"_s;
+        Lesuur g0 = lesuur(u"G0"_s, u"B"_s);
+        g0.vak = u"Orkest"_s;
+        a.zetLesuren({g1, g0});
+        Inschrijving i = inschrijving(u"I"_s, u"P"_s);
+        i.leerjaar = Leerjaar{3, 2};
+        Inschrijving koor = inschrijving(u"K"_s, u"P"_s, 2025, u"Koor"_s);
+        koor.lesuurIds = {u"G1"_s};
+        Inschrijving zonderVak = i;
+        zonderVak.id = u"zonder-vak"_s;
+        zonderVak.instrument.clear();
+        a.zetInschrijvingen({i, koor, zonderVak, inschrijving(u"wees"_s, u"weg"_s)});
+        const Les l = les(inschrijvingId + u"_20251013"_s, inschrijvingId);
+        QCOMPARE(Lesdagen::lesonderschrift(a, l), onderschrift);
+        QCOMPARE(Lesdagen::academieIdVanLes(a, l), academieId);
+    }
+
     // The hour of one enrolment on a date, and the title of its lesson sheet.
     void lesdagVanEenInschrijving() {
         Opstelling o;
