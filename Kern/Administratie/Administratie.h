@@ -513,6 +513,26 @@ public:
     void verwijderWerk(const QString& id);
     void verwijderBestandVanWerk(const Werk::Bestand& bestand, const QString& werkId);
 
+    // Lessons: saving and deleting them with their files, cancelling and restoring them, drawings.
+    // Deletes the lesson (every copy of the id), its document and then its files one by one, and takes
+    // its enrolment out of that day's one-off hours. An unknown id changes nothing.
+    void verwijderLes(const QString& id);
+    // Called when a saved lesson stops pointing to the one-off hour that replaced it.
+    void ruimVervanguurOp(const QString& lesuurId, const QString& inschrijvingId);
+    // Cancels the lesson of the enrolment or group id on that day with the reason alone, replacing any
+    // earlier cancellation; without a reason it takes place again.
+    void zetAfgelasting(const QString& inschrijvingId, const QDateTime& datum,
+                        std::optional<Les::Afgelasting::Reden> reden);
+    // The same for the group lesson of a group hour and the lesson of every enrolment of the hour.
+    void zetAfgelastingVanLesuur(const QString& lesuurId, const QDateTime& datum,
+                                 std::optional<Les::Afgelasting::Reden> reden);
+    // Gives the stroke file of a drawing, on white paper when asked, or nothing.
+    using Tekenomzetter = std::function<std::optional<QByteArray>(const QByteArray& tekening, bool witBlad)>;
+    Tekenomzetter tekenomzetter;
+    // Uploads a new drawing under the folder key (a lesson id, or "eigen-materiaal") and, when the
+    // strokes can be had, its stroke file; the drawing's new name, or nothing with `laadfout` set.
+    QCoro::Task<std::optional<QString>> bewaarTekening(QByteArray tekening, QString map, bool witBlad);
+
     // Year plans: every change goes through the holder (an enrolment, else a lesson hour) and the
     // holder is saved only when its plan changed. The change answers a number for its caller.
     using Jaarplanwijziging = std::function<qint64(Jaarplan&)>;
@@ -673,6 +693,8 @@ private:
                                   std::shared_ptr<Bestandsopslag> bestanden, Werk werk, QString pad);
     // A failure is dropped: a file left behind costs space, nothing more.
     static QCoro::Task<> wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad);
+    // One after another; a failure does not stop the rest.
+    static QCoro::Task<> wisBestanden(std::shared_ptr<Bestandsopslag> bestanden, QStringList paden);
     QCoro::Task<> voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending, Mailwerk werk);
     QCoro::Task<> voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
                                   std::shared_ptr<Bestandsoplading> oplading);

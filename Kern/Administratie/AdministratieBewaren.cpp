@@ -187,31 +187,6 @@ void Administratie::bewaarLesuur(const Lesuur& gegeven) {
                   u"Lesmoment "_s + Weergave::aangehaald(lesuur.omschrijving()));
 }
 
-void Administratie::bewaarLes(const Les& les) {
-    const auto plek =
-        std::find_if(lessen().cbegin(), lessen().cend(), [&](const Les& l) { return l.id == les.id; });
-    const bool aanwezig = plek != lessen().cend();
-    if (!les.isBewaarwaardig()) {
-        if (!aanwezig)
-            return;
-        wijzigLessen(
-            [&](QList<Les>& lijst) { lijst.removeIf([&](const Les& l) { return l.id == les.id; }); });
-        opAchtergrond([id = les.id](Bewaarplaats& b) { return b.verwijderLes(id); },
-                      u"Les "_s + Weergave::aangehaald(les.id));
-        return;
-    }
-    wijzigLessen([&](QList<Les>& lijst) {
-        const auto doel =
-            std::find_if(lijst.begin(), lijst.end(), [&](const Les& l) { return l.id == les.id; });
-        if (doel != lijst.end())
-            *doel = les;
-        else
-            lijst.append(les);
-    });
-    opAchtergrond([les](Bewaarplaats& b) { return b.bewaarLes(les); },
-                  u"Les "_s + Weergave::aangehaald(les.id));
-}
-
 QList<Lesuur> Administratie::lesurenVanInschrijving(const Inschrijving& inschrijving) const {
     QList<Lesuur> uren;
     for (const QString& id : inschrijving.lesuurIds)

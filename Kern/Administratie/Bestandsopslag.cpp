@@ -6,6 +6,10 @@ QString Bestandsopslag::tekeningbeeldpad(const QString& a, const QString& b) con
     return tekeningpad(a, b) + u".png"_s;
 }
 
+QString Bestandsopslag::tekeningJsonPad(const QString& a, const QString& b) const {
+    return tekeningpad(a, b) + u".json"_s;
+}
+
 QString Bestandsopslag::partituurpad(const QString& werkId, const QString& bestandId) const {
     return partituurpad(werkId, bestandId, u"pdf"_s);
 }

@@ -21,6 +21,8 @@ public:
     virtual QString tekeningpad(const QString& a, const QString& b) const = 0;
     // By default the drawing's path with ".png" appended.
     virtual QString tekeningbeeldpad(const QString& a, const QString& b) const;
+    // The drawing's path with ".json" appended: its strokes.
+    QString tekeningJsonPad(const QString& a, const QString& b) const;
     virtual QString bijlagepad(const QString& a, const QString& b, const QString& extensie) const = 0;
     virtual QString opnamepad(const QString& a, const QString& b) const = 0;
     virtual QString jaarplanbijlagepad(const QString& a, const QString& b, const QString& extensie) const = 0;

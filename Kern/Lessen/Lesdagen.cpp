@@ -9,6 +9,7 @@
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
+#include "Kern/Lessen/Lesvrij.h"
 
 #include <algorithm>
 #include <limits>
@@ -104,22 +105,15 @@ std::optional<Les> lesVanInschrijvingOpDatum(const Administratie& administratie,
 
 bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& inschrijving,
                      const QDateTime& datum, const Kalender& kalender) {
-    const QDate dag = kalender.dag(datum);
-    for (const Les& les : administratie.lessen())
-        if (les.inschrijvingId == inschrijving.id && kalender.dag(les.datum) == dag)
+    if (lesVanInschrijvingOpDatum(administratie, inschrijving.id, datum))
+        return true;
+    for (const Lesuur& lesuur : lesurenOpDatum(administratie, datum, kalender))
+        if (lesuur.eenmaligOp && lesuur.deelnemers.contains(inschrijving.id))
             return true;
     const Weekdag weekdag = Weekdagen::vanDatum(datum, kalender);
-    for (const Lesuur& lesuur : administratie.lesuren()) {
-        if (lesuur.eenmaligOp) {
-            if (kalender.dag(*lesuur.eenmaligOp) == dag &&
-                (inschrijving.lesuurIds.contains(lesuur.id) || lesuur.deelnemers.contains(inschrijving.id)))
-                return true;
-            continue;
-        }
-        if (inschrijving.lesuurIds.contains(lesuur.id) && lesuur.weekdag == weekdag &&
-            !lesvrijeReden(administratie, lesuur.academieId, datum, kalender))
-            return true;
-    }
+    for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving))
+        if (lesuur.weekdag == weekdag)
+            return !lesvrijeReden(administratie, lesuur.academieId, datum, kalender);
     return false;
 }
 
@@ -139,39 +133,41 @@ eerstvolgendeLesdag(const Administratie& administratie, const QList<Inschrijving
     return std::nullopt;
 }
 
-Les lesVoorBlad(const Administratie& administratie, const QString& inschrijvingId, const QDateTime& datum) {
+Les lesOpDatumOfNieuw(const Administratie& administratie, const QString& inschrijvingId,
+                      const QDateTime& datum) {
     if (std::optional<Les> bewaard = lesVanInschrijvingOpDatum(administratie, inschrijvingId, datum))
         return *bewaard;
-    const Kalender kalender = belgischeKalender();
     Les les;
-    les.id = Les::lesIdVoorDatum(inschrijvingId, datum, kalender);
+    les.id = Les::lesIdVoorDatum(inschrijvingId, datum, belgischeKalender());
     les.inschrijvingId = inschrijvingId;
     les.datum = datum;
     les.schooljaar = administratie.schooljaar();
-    if (const std::optional<QString> uur = Les::groepslesuurIdUit(inschrijvingId)) {
+    if (const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(inschrijvingId)) {
+        les.schooljaar = inschrijving->schooljaar;
+    } else if (const std::optional<QString> uur = Les::groepslesuurIdUit(inschrijvingId)) {
         if (const std::optional<Lesuur> lesuur = administratie.lesuurMetId(*uur))
             les.schooljaar = lesuur->schooljaar;
-    } else if (const std::optional<Inschrijving> inschrijving =
-                   administratie.inschrijvingMetId(inschrijvingId)) {
-        les.schooljaar = inschrijving->schooljaar;
     }
-    // The newest earlier lesson per field, each field on its own.
-    const QDate dag = kalender.dag(datum);
-    std::optional<Les> metInhoud;
-    std::optional<Les> metOpvolging;
-    for (const Les& eerder : administratie.lessen()) {
-        if (eerder.inschrijvingId != inschrijvingId || eerder.isAfgelast() ||
-            kalender.dag(eerder.datum) >= dag)
-            continue;
-        if (!eerder.lesinhoud.isEmpty() && (!metInhoud || eerder.datum > metInhoud->datum))
-            metInhoud = eerder;
-        if (!eerder.opTeVolgen.isEmpty() && (!metOpvolging || eerder.datum > metOpvolging->datum))
-            metOpvolging = eerder;
-    }
-    if (metInhoud)
-        les.lesinhoud = metInhoud->lesinhoud;
-    if (metOpvolging)
-        les.opTeVolgen = metOpvolging->opTeVolgen;
+    return les;
+}
+
+Les lesOpDatumVoorLesblad(const Administratie& administratie, const QString& inschrijvingId,
+                          const QDateTime& datum) {
+    if (std::optional<Les> bewaard = lesVanInschrijvingOpDatum(administratie, inschrijvingId, datum))
+        return *bewaard;
+    Les les = lesOpDatumOfNieuw(administratie, inschrijvingId, datum);
+    const Kalender kalender = Kalender::vanHetSysteem();
+    const QDateTime dag = kalender.beginVanDag(datum);
+    // Newest first; each field from the first earlier lesson that has it, so they may differ.
+    const QList<Les> eerder = lessenVanInschrijving(administratie, inschrijvingId);
+    const auto eerste = [&](QString Les::*veld) -> QString {
+        for (const Les& l : eerder)
+            if (kalender.beginVanDag(l.datum) < dag && !l.afgelast && !(l.*veld).isEmpty())
+                return l.*veld;
+        return {};
+    };
+    les.lesinhoud = eerste(&Les::lesinhoud);
+    les.opTeVolgen = eerste(&Les::opTeVolgen);
     return les;
 }
 
@@ -255,6 +251,27 @@ QString instrumentEnLeerjaar(const Inschrijving& inschrijving) {
     return Weergave::inEenRegel(delen);
 }
 
+QString lesonderschrift(const Administratie& administratie, const Les& les) {
+    if (const std::optional<QString> uur = les.groepslesuurId()) {
+        const qsizetype n = administratie.inschrijvingenVanLesuur(*uur).size();
+        return n == 1 ? u"Groepsles \u00B7 1 leerling"_s
+                      : u"Groepsles \u00B7 "_s + QString::number(n) + u" leerlingen"_s;
+    }
+    const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(les.inschrijvingId);
+    return inschrijving ? instrumentEnLeerjaar(*inschrijving) : QString();
+}
+
+QString academieIdVanLes(const Administratie& administratie, const Les& les) {
+    if (const std::optional<QString> uur = les.groepslesuurId()) {
+        const std::optional<Lesuur> lesuur = administratie.lesuurMetId(*uur);
+        return lesuur ? lesuur->academieId : QString();
+    }
+    const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(les.inschrijvingId);
+    const std::optional<Leerling> leerling =
+        inschrijving ? administratie.leerlingMetId(inschrijving->leerlingId) : std::nullopt;
+    return leerling ? leerling->academieId : QString();
+}
+
 QList<Les> lessenVanInschrijving(const Administratie& administratie, const QString& inschrijvingId) {
     QList<Les> uit;
     for (const Les& les : administratie.lessen())
@@ -269,39 +286,28 @@ QList<Les> lessenVanInschrijving(const Administratie& administratie, const QStri
 std::optional<QString> lesvrijeReden(const Administratie& administratie,
                                      const std::optional<QString>& academieId, const QDateTime& datum,
                                      const Kalender& kalender) {
-    if (!administratie.academieMetId(academieId))
+    if (!academieId || !administratie.academieMetId(academieId))
         return std::nullopt;
     const QDateTime dag = kalender.beginVanDag(datum);
-    const auto meerdaags = [&kalender](const Activiteit& a) {
-        return a.laatsteDag(kalender) > a.eersteDag(kalender);
-    };
+    QStringList alle;
+    for (const Academie& academie : administratie.academies())
+        alle.append(academie.id);
     std::optional<Activiteit> gekozen;
     for (const Activiteit& activiteit : administratie.activiteiten()) {
-        if (!activiteit.lesvrij || !activiteit.isMeerdaagsOfHeleDag())
+        if (!Lesvrij::geldt(activiteit, kalender, dag, administratie.agendas(), administratie.eigenagendas(),
+                            alle, *academieId))
             continue;
-        if (dag < activiteit.eersteDag(kalender) || dag > activiteit.laatsteDag(kalender))
-            continue;
-        if (activiteit.academieId && *activiteit.academieId != *academieId)
-            continue;
-        if (!activiteit.lesvrijVoor.isEmpty() && !activiteit.lesvrijVoor.contains(*academieId))
-            continue;
-        // Several days (a holiday) before a single day, then the earlier start; ties keep the first.
-        if (!gekozen || std::pair(meerdaags(activiteit) ? 0 : 1, activiteit.datum) <
-                            std::pair(meerdaags(*gekozen) ? 0 : 1, gekozen->datum))
+        // Of two that neither goes before, the first stays.
+        if (!gekozen || Lesvrij::gaatVoor(activiteit, *gekozen, kalender))
             gekozen = activiteit;
     }
     if (!gekozen)
         return std::nullopt;
-    for (const QString& titel : {gekozen->eigenTitel.value_or(QString()), gekozen->titel}) {
-        const QString bijgesneden = Bijsnijden::witruimteEnRegeleinden(titel);
-        if (!bijgesneden.isEmpty())
-            return bijgesneden;
-    }
-    return meerdaags(*gekozen) ? u"Vakantie"_s : u"Verlofdag"_s;
+    return Lesvrij::reden(*gekozen, kalender);
 }
 
-QList<std::pair<Lesuur, std::optional<QString>>>
-lesurenOpDatumMetReden(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender) {
+QList<Lesuursluiting> lesurenMetSluiting(const Administratie& administratie, const QDateTime& datum,
+                                         const Kalender& kalender) {
     const Dag dag = dagVan(datum, kalender);
     QList<Lesuur> uren;
     for (const Lesuur& lesuur : administratie.lesuren()) {
@@ -311,25 +317,38 @@ lesurenOpDatumMetReden(const Administratie& administratie, const QDateTime& datu
             uren.append(lesuur);
     }
     sorteerLesurenVanDag(administratie, uren);
-    QList<std::pair<Lesuur, std::optional<QString>>> paren;
+    QList<Lesuursluiting> uit;
+    // A one-off hour takes place even on a lesson-free day.
     for (const Lesuur& lesuur : std::as_const(uren))
-        paren.append({lesuur, lesuur.eenmaligOp
-                                  ? std::nullopt
-                                  : lesvrijeReden(administratie, lesuur.academieId, datum, kalender)});
-    return paren;
+        uit.append({lesuur, lesuur.eenmaligOp
+                                ? std::nullopt
+                                : lesvrijeReden(administratie, lesuur.academieId, datum, kalender)});
+    return uit;
 }
 
 QList<Lesuur> lesurenOpDatum(const Administratie& administratie, const QDateTime& datum,
                              const Kalender& kalender) {
     QList<Lesuur> uren;
-    for (const auto& [lesuur, reden] : lesurenOpDatumMetReden(administratie, datum, kalender))
-        if (!reden)
-            uren.append(lesuur);
+    for (const Lesuursluiting& paar : lesurenMetSluiting(administratie, datum, kalender))
+        if (!paar.sluiting)
+            uren.append(paar.uur);
     return uren;
 }
 
-QStringList lesvrijeRedenenOpDatum(const Administratie& administratie, const QDateTime& datum,
-                                   const Kalender& kalender) {
+std::optional<QDateTime> volgendeDagMetLesuren(const Administratie& administratie, const QDateTime& datum,
+                                               const Kalender& kalender) {
+    // Days are added in the calendar's own zone, so a change to or from summer time keeps the hour.
+    const QDateTime begin = datum.toTimeZone(kalender.tijdzone());
+    for (int k = 1; k <= 14; ++k) {
+        const QDateTime dag = begin.addDays(k);
+        if (!lesurenOpDatum(administratie, dag, kalender).isEmpty())
+            return dag;
+    }
+    return std::nullopt;
+}
+
+QStringList lesvrijeRedenen(const Administratie& administratie, const QDateTime& datum,
+                            const Kalender& kalender) {
     const Dag dag = dagVan(datum, kalender);
     QStringList ids;
     for (const Lesuur& lesuur : administratie.lesuren())

@@ -6,6 +6,7 @@
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Lesuur.h"
+#include "Kern/Lessen/Lesuursluiting.h"
 #include "Kern/Lessen/OntbrekendeLes.h"
 
 #include <QDateTime>
@@ -41,6 +42,8 @@ std::optional<QString> daglijstkeuzeOpMoment(const Administratie& administratie,
 // The first stored lesson of that enrolment id on that day in Brussels.
 std::optional<Les> lesVanInschrijvingOpDatum(const Administratie& administratie,
                                              const QString& inschrijvingId, const QDateTime& datum);
+// A lesson stored that day, a one-off hour that day among whose participants it is, or else its
+// first hour on that weekday when that day is not lesson-free for the hour's academy.
 bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& inschrijving,
                      const QDateTime& datum, const Kalender& kalender);
 // For the moment and the seven days after it, each moved by whole days in the calendar so that the
@@ -48,9 +51,14 @@ bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& ins
 std::optional<std::pair<Inschrijving, QDateTime>>
 eerstvolgendeLesdag(const Administratie& administratie, const QList<Inschrijving>& inschrijvingen,
                     const QDateTime& moment, const Kalender& kalender);
-// The stored lesson of that day, or a new unstored one that carries over the content and the
-// follow-up of the latest earlier lesson that is not cancelled and had them.
-Les lesVoorBlad(const Administratie& administratie, const QString& inschrijvingId, const QDateTime& datum);
+// The stored lesson of that enrolment or group id on that day, or a new one, not stored, dated at
+// the moment given; its year is the enrolment's, else the group hour's, else the store's.
+Les lesOpDatumOfNieuw(const Administratie& administratie, const QString& inschrijvingId,
+                      const QDateTime& datum);
+// The same, but a new one carries over the content and, on its own, the follow-up of the latest
+// lesson before that day (in the computer's calendar) that is not cancelled and had them.
+Les lesOpDatumVoorLesblad(const Administratie& administratie, const QString& inschrijvingId,
+                          const QDateTime& datum);
 // Answered requests of the year in view that are neither withdrawn nor taken over.
 QList<Lesmomentvraag> ingevuldeLesmomentvragen(const Administratie& administratie);
 bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok);
@@ -68,6 +76,11 @@ QString lesdagtitel(const Administratie& administratie, const Inschrijving& insc
 QString lesdagtitel(const Administratie& administratie, const Inschrijving& inschrijving,
                     const QDateTime& datum, const Kalender& kalender);
 QString instrumentEnLeerjaar(const Inschrijving& inschrijving);
+// What the lesson lists show under a lesson's name (the name itself is `deelnemernaam` of its
+// enrolment id): "Groepsles · 3 leerlingen", or its enrolment's subject and grade.
+QString lesonderschrift(const Administratie& administratie, const Les& les);
+// The academy of its group hour, or of its enrolment's pupil; empty when that is not found.
+QString academieIdVanLes(const Administratie& administratie, const Les& les);
 // Every lesson of the enrolment, of any year, in the store's order of lessons.
 QList<Les> lessenVanInschrijving(const Administratie& administratie, const QString& inschrijvingId);
 
@@ -77,10 +90,16 @@ std::optional<QString> lesvrijeReden(const Administratie& administratie,
                                      const Kalender& kalender);
 QList<Lesuur> lesurenOpDatum(const Administratie& administratie, const QDateTime& datum,
                              const Kalender& kalender);
-QList<std::pair<Lesuur, std::optional<QString>>>
-lesurenOpDatumMetReden(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender);
-QStringList lesvrijeRedenenOpDatum(const Administratie& administratie, const QDateTime& datum,
-                                   const Kalender& kalender);
+// Every hour of the date's year on that date, also those of a lesson-free day, with the reason.
+QList<Lesuursluiting> lesurenMetSluiting(const Administratie& administratie, const QDateTime& datum,
+                                         const Kalender& kalender);
+// Per academy of the day's weekly hours, by name, the reason it is closed; prefixed with the
+// academy's name when there are two or more academies.
+QStringList lesvrijeRedenen(const Administratie& administratie, const QDateTime& datum,
+                            const Kalender& kalender);
+// The first of the 14 days after the date (time of day kept) that has hours; never the date itself.
+std::optional<QDateTime> volgendeDagMetLesuren(const Administratie& administratie, const QDateTime& datum,
+                                               const Kalender& kalender);
 // By start minute, then the academy's name in code-point order.
 void sorteerLesurenVanDag(const Administratie& administratie, QList<Lesuur>& lesuren);
 // The weekly hours of the year in view, in the store's order; one-off hours are never among them.

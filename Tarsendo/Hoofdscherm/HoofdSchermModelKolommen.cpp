@@ -243,7 +243,8 @@ HoofdSchermModel::Kolom HoofdSchermModel::detail() const {
                     k.sleutel = les->id;
                     k.lesuur = lesuur;
                     k.datum = les->datum;
-                    k.les = Lesdagen::lesVoorBlad(a, Les::groepsinschrijvingId(lesuur->id), les->datum);
+                    k.les =
+                        Lesdagen::lesOpDatumVoorLesblad(a, Les::groepsinschrijvingId(lesuur->id), les->datum);
                     return k;
                 }
             }
@@ -255,7 +256,7 @@ HoofdSchermModel::Kolom HoofdSchermModel::detail() const {
                 k.sleutel = les->id;
                 k.inschrijving = inschrijving;
                 k.datum = les->datum;
-                k.les = Lesdagen::lesVoorBlad(a, inschrijving.id, les->datum);
+                k.les = Lesdagen::lesOpDatumVoorLesblad(a, inschrijving.id, les->datum);
                 return k;
             }
         }
@@ -270,11 +271,11 @@ HoofdSchermModel::Kolom HoofdSchermModel::detail() const {
             if (ontbrekend->groepsuur()) {
                 k.soort = Kolomsoort::groepslesblad;
                 k.lesuur = ontbrekend->groepsuur();
-                k.les = Lesdagen::lesVoorBlad(a, Les::groepsinschrijvingId(k.lesuur->id), k.datum);
+                k.les = Lesdagen::lesOpDatumVoorLesblad(a, Les::groepsinschrijvingId(k.lesuur->id), k.datum);
             } else {
                 k.soort = Kolomsoort::lesblad;
                 k.inschrijving = ontbrekend->inschrijving();
-                k.les = Lesdagen::lesVoorBlad(a, k.inschrijving->id, k.datum);
+                k.les = Lesdagen::lesOpDatumVoorLesblad(a, k.inschrijving->id, k.datum);
             }
             return k;
         }
@@ -319,7 +320,7 @@ HoofdSchermModel::Kolom HoofdSchermModel::dagdetail() const {
             k.sleutel = lesuur->id + u"-"_s + sleuteldag(d);
             k.lesuur = lesuur;
             k.datum = d;
-            k.les = Lesdagen::lesVoorBlad(a, selectie, d);
+            k.les = Lesdagen::lesOpDatumVoorLesblad(a, selectie, d);
             return k;
         }
     }
@@ -339,7 +340,7 @@ HoofdSchermModel::Kolom HoofdSchermModel::dagdetail() const {
         k.inschrijving = inschrijving;
         k.datum = d;
         k.terugNaar = m_stand.datum;
-        k.les = Lesdagen::lesVoorBlad(a, selectie, d);
+        k.les = Lesdagen::lesOpDatumVoorLesblad(a, selectie, d);
         return k;
     }
     return niets;

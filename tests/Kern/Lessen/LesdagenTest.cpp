@@ -46,7 +46,7 @@ class LesdagenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void lesVoorBladNeemtPerVeldDeLaatsteOver() {
+    void lesOpDatumVoorLesbladNeemtPerVeldDeLaatsteOver() {
         Opstelling o;
         Administratie& a = o.maak();
         a.zetInschrijvingen({inschrijving(u"I1"_s, u"L1"_s)});
@@ -56,7 +56,7 @@ private slots:
                      lesOp(u"I2"_s, dagInBrussel(2025, 10, 9), u"Andere leerling"_s, u"Andere"_s),
                      lesOp(u"I1"_s, dagInBrussel(2025, 10, 20), u"Later"_s, u"Later"_s)});
 
-        const Les nieuw = Lesdagen::lesVoorBlad(a, u"I1"_s, dagInBrussel(2025, 10, 13, 0));
+        const Les nieuw = Lesdagen::lesOpDatumVoorLesblad(a, u"I1"_s, dagInBrussel(2025, 10, 13, 0));
         QCOMPARE(nieuw.id, u"I1_20251013"_s);
         QCOMPARE(nieuw.inschrijvingId, u"I1"_s);
         QCOMPARE(nieuw.schooljaar, Schooljaar{2025});
@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(a.lessen().size(), 5); // nothing stored
 
         // A lesson stored that day is the one the sheet starts from.
-        const Les bewaard = Lesdagen::lesVoorBlad(a, u"I1"_s, dagInBrussel(2025, 10, 20, 18));
+        const Les bewaard = Lesdagen::lesOpDatumVoorLesblad(a, u"I1"_s, dagInBrussel(2025, 10, 20, 18));
         QCOMPARE(bewaard.lesinhoud, u"Later"_s);
     }
 

@@ -1,0 +1,155 @@
+#include "Kern/Administratie/Administratie.h"
+
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Weergave.h"
+#include "Kern/Lessen/Lesdagen.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+// Saving and deleting lessons ----------------------------------------------------------------------
+
+void Administratie::bewaarLes(const Les& les) {
+    const auto plek =
+        std::find_if(lessen().cbegin(), lessen().cend(), [&](const Les& l) { return l.id == les.id; });
+    const QString wat = u"Les "_s + Weergave::aangehaald(les.id);
+    if (plek == lessen().cend()) {
+        // A new lesson that holds nothing is not kept at all.
+        if (!les.isBewaarwaardig())
+            return;
+        wijzigLessen([&](QList<Les>& lijst) { lijst.append(les); });
+        opAchtergrond([les](Bewaarplaats& b) { return b.bewaarLes(les); }, wat);
+        return;
+    }
+    const qsizetype i = std::distance(lessen().cbegin(), plek);
+    // The replacement hour the stored lesson pointed to, unless the new one still points to it.
+    std::optional<QString> vervanguur = plek->afgelast ? plek->afgelast->naarLesuurId : std::nullopt;
+    if (vervanguur && les.afgelast && les.afgelast->naarLesuurId == vervanguur)
+        vervanguur.reset();
+    const bool houden = les.isBewaarwaardig();
+    if (houden)
+        wijzigLessen([&](QList<Les>& lijst) { lijst[i] = les; });
+    else
+        wijzigLessen([&](QList<Les>& lijst) { lijst.removeAt(i); });
+    // The hour is cleaned up before the lesson's own write starts.
+    if (vervanguur)
+        ruimVervanguurOp(*vervanguur, les.inschrijvingId);
+    if (houden)
+        opAchtergrond([les](Bewaarplaats& b) { return b.bewaarLes(les); }, wat);
+    else
+        opAchtergrond([id = les.id](Bewaarplaats& b) { return b.verwijderLes(id); }, wat);
+}
+
+void Administratie::ruimVervanguurOp(const QString& lesuurId, const QString& inschrijvingId) {
+    // The rules for a replacement hour left behind come with moving lessons; until then it stays.
+    Q_UNUSED(lesuurId);
+    Q_UNUSED(inschrijvingId);
+}
+
+void Administratie::verwijderLes(const QString& id) {
+    const auto plek =
+        std::find_if(lessen().cbegin(), lessen().cend(), [&](const Les& l) { return l.id == id; });
+    if (plek == lessen().cend())
+        return;
+    const Les les = *plek;
+    wijzigLessen([&](QList<Les>& lijst) { lijst.removeIf([&](const Les& l) { return l.id == id; }); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLes(id); }, u"Les "_s + Weergave::aangehaald(id));
+
+    QStringList paden;
+    const auto voegToe = [&paden](const QString& pad) {
+        if (!paden.contains(pad))
+            paden.append(pad);
+    };
+    for (const QString& tekening : les.tekeningIds) {
+        const QString pad = m_bestanden->tekeningpad(id, tekening);
+        voegToe(pad);
+        voegToe(m_bestanden->tekeningbeeldpad(id, tekening));
+        voegToe(m_bestanden->tekeningJsonPad(id, tekening));
+        voegToe(pad + u".png"_s); // the image as older versions stored it
+    }
+    for (const Les::Bijlage& bijlage : les.bijlagen)
+        voegToe(m_bestanden->bijlagepad(id, bijlage.id, bijlage.bestandsextensie()));
+    for (const Les::Opname& opname : les.opnames)
+        voegToe(m_bestanden->opnamepad(id, opname.id));
+    if (!paden.isEmpty())
+        wisBestanden(m_bestanden, paden);
+
+    // The pupil no longer takes part in a one-off hour of that day; an hour left empty goes.
+    const Kalender brussel = belgischeKalender();
+    const QDate dag = brussel.dag(les.datum);
+    QStringList uren;
+    for (const Lesuur& lesuur : lesuren())
+        if (lesuur.eenmaligOp && brussel.dag(*lesuur.eenmaligOp) == dag &&
+            lesuur.deelnemers.contains(les.inschrijvingId))
+            uren.append(lesuur.id);
+    for (const QString& lesuurId : std::as_const(uren)) {
+        if (std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
+            lesuur && lesuur->eenmaligOp && lesuur->deelnemers.contains(les.inschrijvingId)) {
+            lesuur->deelnemers.removeAll(les.inschrijvingId);
+            bewaarLesuur(*lesuur);
+        }
+        if (const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
+            lesuur && lesuur->deelnemers.isEmpty())
+            verwijderLesuur(lesuurId);
+    }
+}
+
+QCoro::Task<> Administratie::wisBestanden(std::shared_ptr<Bestandsopslag> bestanden, QStringList paden) {
+    for (const QString& pad : std::as_const(paden))
+        co_await wisBestand(bestanden, pad);
+}
+
+// Cancelling and restoring ---------------------------------------------------------------------------
+
+void Administratie::zetAfgelasting(const QString& inschrijvingId, const QDateTime& datum,
+                                   std::optional<Les::Afgelasting::Reden> reden) {
+    Les les = Lesdagen::lesOpDatumOfNieuw(*this, inschrijvingId, datum);
+    // A new cancellation replaces the old one whole, own words and destination included.
+    if (reden)
+        les.afgelast = Les::Afgelasting::maak(*reden);
+    else
+        les.afgelast.reset();
+    bewaarLes(les);
+}
+
+void Administratie::zetAfgelastingVanLesuur(const QString& lesuurId, const QDateTime& datum,
+                                            std::optional<Les::Afgelasting::Reden> reden) {
+    if (const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId); lesuur && lesuur->vak)
+        zetAfgelasting(Les::groepsinschrijvingId(lesuurId), datum, reden);
+    // A group hour's pupils have lessons of their own that day too.
+    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId))
+        zetAfgelasting(inschrijving.id, datum, reden);
+}
+
+// Drawings -------------------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<QString>> Administratie::bewaarTekening(QByteArray tekening, QString map,
+                                                                  bool witBlad) {
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    const Tekenomzetter omzetter = tekenomzetter;
+    const QString naam = nieuweUuid();
+    const QString octetten = u"application/octet-stream"_s;
+    std::exception_ptr fout;
+    try {
+        co_await bestanden->laadOp(tekening, bestanden->tekeningpad(map, naam), octetten);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (fout) {
+        if (zelf)
+            zelf->zetLaadfout(u"De tekening kon niet bewaard worden: "_s + beschrijving(fout));
+        co_return std::nullopt;
+    }
+    if (zelf)
+        zelf->witteBladen.insert(naam, witBlad);
+    // Without its stroke file the drawing still opens, as an image.
+    try {
+        if (const std::optional<QByteArray> streken = omzetter ? omzetter(tekening, witBlad) : std::nullopt)
+            co_await bestanden->laadOp(*streken, bestanden->tekeningJsonPad(map, naam), octetten);
+    } catch (...) {
+    }
+    co_return naam;
+}

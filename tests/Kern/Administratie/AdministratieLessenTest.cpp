@@ -1,0 +1,252 @@
+// Saving a lesson keeps it only while it holds something; deleting one takes its document, its
+// files and its place in that day's one-off hours; a drawing is uploaded before it is known.
+#include "Nepbestandsopslag.h"
+#include "Opstelling.h"
+#include "Wachten.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A lesson of enrolment I on Monday 13 October 2025 that holds only what `inhoud` names.
+Les lesMet(const QString& inhoud, const QString& id = u"I_20251013"_s) {
+    Les l = les(id, u"I"_s);
+    l.lesinhoud.clear();
+    if (inhoud == u"letter")
+        l.lesinhoud = u"a"_s;
+    else if (inhoud == u"bijlage")
+        l.bijlagen = {record<Les::Bijlage>([](auto& b) {
+            b.id = u"B"_s;
+            b.soort = u"application/pdf"_s;
+        })};
+    else if (inhoud == u"mailbericht")
+        l.mailbericht = u"Tot dinsdag"_s;
+    else if (inhoud == u"mails")
+        l.mails = {record<Les::Verstuurd>([](auto& v) { v.id = u"M"_s; })};
+    else if (inhoud == u"vorigeKeerVerborgen")
+        l.vorigeKeerVerborgen = true;
+    else if (inhoud == u"afgelast")
+        l.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::leerlingZiek);
+    return l;
+}
+
+Lesuur eenmaligOp(const QString& id, const QDateTime& op, const QStringList& deelnemers) {
+    Lesuur u = lesuur(id, u"A"_s);
+    u.eenmaligOp = op;
+    u.deelnemers = deelnemers;
+    return u;
+}
+
+// Fails every upload whose path ends in `faaltOpEinde`.
+class Oplaadopslag : public Nepbestandsopslag {
+public:
+    using Nepbestandsopslag::Nepbestandsopslag;
+    QString faaltOpEinde;
+
+    using Nepbestandsopslag::laadOp;
+    QCoro::Task<> laadOp(QByteArray data, QString p, QString soort, Voortgang voortgang) override {
+        if (!faaltOpEinde.isEmpty() && p.endsWith(faaltOpEinde)) {
+            g->log.append(u"laadOp "_s + p);
+            throw LeesbareNepfout();
+        }
+        return Nepbestandsopslag::laadOp(std::move(data), std::move(p), std::move(soort),
+                                         std::move(voortgang));
+    }
+};
+
+} // namespace
+
+class AdministratieLessenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bewaren_data() {
+        QTest::addColumn<bool>("bewaard");
+        QTest::addColumn<QString>("inhoud");
+        QTest::addColumn<bool>("erin");
+        QTest::addColumn<QStringList>("schrijfacties");
+        const QStringList bewaar{u"bewaarLes I_20251013"_s};
+        const QStringList wis{u"verwijderLes I_20251013"_s};
+        QTest::newRow("nieuw en leeg") << false << u""_s << false << QStringList();
+        QTest::newRow("nieuw, één letter") << false << u"letter"_s << true << bewaar;
+        QTest::newRow("nieuw, enkel een bijlage") << false << u"bijlage"_s << true << bewaar;
+        QTest::newRow("nieuw, enkel een mailbericht") << false << u"mailbericht"_s << true << bewaar;
+        QTest::newRow("nieuw, enkel een verstuurde mail") << false << u"mails"_s << true << bewaar;
+        QTest::newRow("nieuw, enkel vorige keer verborgen")
+            << false << u"vorigeKeerVerborgen"_s << true << bewaar;
+        QTest::newRow("nieuw, enkel afgelast") << false << u"afgelast"_s << true << bewaar;
+        QTest::newRow("bewaard en gewijzigd") << true << u"letter"_s << true << bewaar;
+        QTest::newRow("bewaard en leeggemaakt") << true << u""_s << false << wis;
+    }
+    void bewaren() {
+        QFETCH(bool, bewaard);
+        QFETCH(QString, inhoud);
+        QFETCH(bool, erin);
+        QFETCH(QStringList, schrijfacties);
+        Opstelling o;
+        Administratie& a = o.maak();
+        if (bewaard)
+            a.zetLessen({les(u"ander"_s, u"J"_s), les(u"I_20251013"_s, u"I"_s)});
+        const Les gegeven = lesMet(inhoud);
+        int wijzigingen = 0;
+        connect(&a, &Administratie::lessenGewijzigd, this, [&] { ++wijzigingen; });
+        a.bewaarLes(gegeven);
+        QCOMPARE(a.lessen().contains(gegeven), erin);
+        QCOMPARE(a.lessen().size(), (bewaard ? 1 : 0) + (erin ? 1 : 0));
+        QCOMPARE(wijzigingen, schrijfacties.isEmpty() ? 0 : 1);
+        QCOMPARE(o.schrijfacties(), schrijfacties);
+    }
+
+    // Of two entries with one id, saving replaces or removes the first only; deleting takes both.
+    void dubbeleId() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Les eerste = les(u"L"_s, u"I"_s);
+        Les tweede = eerste;
+        tweede.lesinhoud = u"tweede"_s;
+        a.zetLessen({eerste, tweede});
+        Les nieuw = eerste;
+        nieuw.lesinhoud = u"nieuw"_s;
+        a.bewaarLes(nieuw);
+        QCOMPARE(a.lessen(), (QList<Les>{nieuw, tweede}));
+        Les leeg = eerste;
+        leeg.lesinhoud.clear();
+        a.bewaarLes(leeg);
+        QCOMPARE(a.lessen(), QList<Les>{tweede});
+        a.zetLessen({eerste, tweede});
+        a.verwijderLes(u"L"_s);
+        QVERIFY(a.lessen().isEmpty());
+        QCOMPARE(o.schrijfacties(),
+                 (QStringList{u"bewaarLes L"_s, u"verwijderLes L"_s, u"verwijderLes L"_s}));
+    }
+
+    // A lesson that no longer points to its replacement hour saves as usual; the hour is left to
+    // its clean-up and nothing else is written.
+    void vervanguurLosgelaten() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Les verplaatst = les(u"L"_s, u"I"_s);
+        verplaatst.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::lesverplaatsing, std::nullopt,
+                                                     dagInBrussel(2025, 10, 16), u"E"_s);
+        a.zetLesuren({eenmaligOp(u"E"_s, dagInBrussel(2025, 10, 16), {u"I"_s})});
+        a.zetLessen({verplaatst});
+        a.bewaarLes(verplaatst); // still pointing to it
+        Les terug = verplaatst;
+        terug.afgelast.reset();
+        a.bewaarLes(terug);
+        QCOMPARE(a.lessen(), QList<Les>{terug});
+        QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarLes L"_s, u"bewaarLes L"_s}));
+    }
+
+    void verwijderenMetBestanden_data() {
+        QTest::addColumn<QString>("faalt");
+        QTest::newRow("alles lukt") << QString();
+        QTest::newRow("de eerste tekening faalt") << u"leerkrachten/L1/tekeningen/L/T1.tekening"_s;
+    }
+    void verwijderenMetBestanden() {
+        QFETCH(QString, faalt);
+        Opstelling o;
+        auto opslag = std::make_shared<Nepbestandsopslag>(o.g);
+        if (!faalt.isEmpty())
+            opslag->faaltOp.insert(faalt);
+        o.bestanden = opslag;
+        Administratie& a = o.maak();
+        Les l = les(u"L"_s, u"I"_s);
+        l.tekeningIds = {u"T1"_s, u"T2"_s};
+        l.bijlagen = {record<Les::Bijlage>([](auto& b) {
+            b.id = u"B"_s;
+            b.soort = u"application/pdf"_s;
+        })};
+        l.opnames = {record<Les::Opname>([](auto& r) { r.id = u"R"_s; })};
+        a.zetLessen({les(u"ander"_s, u"J"_s), l});
+        a.verwijderLes(u"L"_s);
+        QCOMPARE(ids(a.lessen()), QStringList{u"ander"_s});
+        // The drawing's image here is its path with ".png", the same file as an older image: once.
+        const QString t = u"wis leerkrachten/L1/tekeningen/L/"_s;
+        QCOMPARE(o.g->log,
+                 (QStringList{u"verwijderLes L"_s, t + u"T1.tekening"_s, t + u"T1.tekening.png"_s,
+                              t + u"T1.tekening.json"_s, t + u"T2.tekening"_s, t + u"T2.tekening.png"_s,
+                              t + u"T2.tekening.json"_s, u"wis leerkrachten/L1/bijlagen/L/B.pdf"_s,
+                              u"wis leerkrachten/L1/opnames/L/R.m4a"_s}));
+    }
+
+    void verwijderenUitEenmaligeUren() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        const QDateTime avond = dagInBrussel(2025, 10, 13, 18); // the lesson's day
+        a.zetLesuren({eenmaligOp(u"samen"_s, avond, {u"I"_s, u"J"_s, u"I"_s}),
+                      eenmaligOp(u"alleen"_s, avond, {u"I"_s}),
+                      eenmaligOp(u"andere-dag"_s, dagInBrussel(2025, 10, 14), {u"I"_s}),
+                      eenmaligOp(u"zonder"_s, avond, {u"J"_s}), lesuur(u"wekelijks"_s, u"A"_s)});
+        a.zetLessen({les(u"L"_s, u"I"_s)});
+        a.verwijderLes(u"L"_s);
+        QCOMPARE(a.lesuurMetId(u"samen"_s)->deelnemers, QStringList{u"J"_s});
+        QVERIFY(!a.lesuurMetId(u"alleen"_s));
+        QCOMPARE(a.lesuurMetId(u"andere-dag"_s)->deelnemers, QStringList{u"I"_s});
+        QCOMPARE(o.schrijfacties(), (QStringList{u"verwijderLes L"_s, u"bewaarLesuur samen"_s,
+                                                 u"bewaarLesuur alleen"_s, u"verwijderLesuur alleen"_s}));
+
+        // An id that is not there: nothing, not even the document.
+        o.g->log.clear();
+        a.verwijderLes(u"L"_s);
+        QVERIFY(o.schrijfacties().isEmpty());
+    }
+
+    void tekening_data() {
+        QTest::addColumn<QString>("faaltOp");
+        QTest::addColumn<bool>("omzetter");
+        QTest::addColumn<bool>("wit");
+        QTest::addColumn<bool>("bewaard");
+        QTest::addColumn<QStringList>("opgeladen"); // path ends, {naam} the new name
+        const QString tekening = u"laadOp leerkrachten/L1/tekeningen/L/{naam}.tekening"_s;
+        const QString streken = u"laadOp leerkrachten/L1/tekeningen/L/{naam}.tekening.json"_s;
+        QTest::newRow("zonder omzetter") << QString() << false << true << true << QStringList{tekening};
+        QTest::newRow("met streken") << QString() << true << false << true << QStringList{tekening, streken};
+        QTest::newRow("streken falen")
+            << u".json"_s << true << true << true << QStringList{tekening, streken};
+        QTest::newRow("tekening faalt") << u".tekening"_s << true << true << false << QStringList{tekening};
+    }
+    void tekening() {
+        QFETCH(QString, faaltOp);
+        QFETCH(bool, omzetter);
+        QFETCH(bool, wit);
+        QFETCH(bool, bewaard);
+        QFETCH(QStringList, opgeladen);
+        Opstelling o;
+        auto opslag = std::make_shared<Oplaadopslag>(o.g);
+        opslag->faaltOpEinde = faaltOp;
+        o.bestanden = opslag;
+        Administratie& a = o.maak();
+        std::optional<bool> papier;
+        if (omzetter)
+            a.tekenomzetter = [&](const QByteArray& data, bool witBlad) -> std::optional<QByteArray> {
+                papier = witBlad;
+                return data + "-streken";
+            };
+        const std::optional<QString> naam = wacht(a.bewaarTekening("inkt", u"L"_s, wit));
+        QCOMPARE(naam.has_value(), bewaard);
+        const QString n = naam.value_or(o.g->log.value(0).section(u'/', -1).section(u'.', 0, 0));
+        QCOMPARE(o.g->log, opgeladen.replaceInStrings(u"{naam}"_s, n));
+        if (bewaard) {
+            QCOMPARE(a.witteBladen, (QMap<QString, bool>{{n, wit}}));
+            QVERIFY(!a.laadfout());
+            QCOMPARE(opslag->bestanden.value(u"leerkrachten/L1/tekeningen/L/"_s + n + u".tekening"_s),
+                     QByteArray("inkt"));
+        } else {
+            QVERIFY(a.witteBladen.isEmpty());
+            QCOMPARE(a.laadfout(),
+                     std::optional<QString>(
+                         u"De tekening kon niet bewaard worden: Geen verbinding met de opslag."_s));
+        }
+        if (omzetter && bewaard)
+            QCOMPARE(papier, std::optional<bool>(wit));
+        if (omzetter && faaltOp.isEmpty())
+            QCOMPARE(opslag->bestanden.value(u"leerkrachten/L1/tekeningen/L/"_s + n + u".tekening.json"_s),
+                     QByteArray("inkt-streken"));
+    }
+};
+
+QTEST_GUILESS_MAIN(AdministratieLessenTest)
+#include "AdministratieLessenTest.moc"
