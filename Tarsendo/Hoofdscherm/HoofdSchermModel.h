@@ -286,6 +286,10 @@ public:
     std::optional<Werkbalkmelding> werkbalkmelding() const;
     std::optional<QString> enigeGeselecteerdeLeerling() const;
     std::optional<Tijdmelding> tijdmeldingsoort() const;
+    // The one toolbar item of the detail shown under `sleutel`, after the second item while that
+    // detail shows. None takes it away, but only for that same detail: the next one may have set its
+    // own already.
+    void zetDetailknop(const QString& sleutel, std::optional<Werkbalkknop> knop);
     std::optional<Schooljaar> volgendJaarVanFiche() const;
     void terugNaarNu(const Tijdmelding& soort);
 
@@ -352,6 +356,7 @@ private:
     QString geenLesTekst(const QString& naam) const;
     QString datumtekst(const QDateTime& datum) const;
     std::optional<Les> geselecteerdeLesRecord() const;
+    QList<Werkbalkknop> tweedeWerkbalkitemVanGroep() const;
     QList<Werkbalkknop> werkbalkDag() const;
     QList<Werkbalkknop> werkbalkLeerlingen() const;
     QList<Werkbalkknop> werkbalkLessen() const;
@@ -372,4 +377,6 @@ private:
     bool m_laadfoutBijLaden = true;
     // Loads this window awaits: a failure during one of them is a failed load.
     int m_laden = 0;
+    QString m_detailsleutel;
+    std::optional<Werkbalkknop> m_detailknop;
 };

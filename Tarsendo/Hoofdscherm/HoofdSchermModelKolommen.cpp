@@ -415,3 +415,19 @@ std::optional<QString> HoofdSchermModel::buur(qint64 stap) const {
         return std::nullopt;
     return m_stand.leerlingvolgorde.at(qsizetype(doel));
 }
+
+void HoofdSchermModel::zetDetailknop(const QString& sleutel, std::optional<Werkbalkknop> knop) {
+    if (!knop && sleutel != m_detailsleutel)
+        return;
+    const auto gelijk = [](const std::optional<Werkbalkknop>& a, const std::optional<Werkbalkknop>& b) {
+        if (!a || !b)
+            return !a && !b;
+        return a->titel == b->titel && a->symbool == b->symbool && a->hulp == b->hulp &&
+               a->ingeschakeld == b->ingeschakeld;
+    };
+    const bool zelfde = sleutel == m_detailsleutel && gelijk(knop, m_detailknop);
+    m_detailsleutel = sleutel;
+    m_detailknop = std::move(knop);
+    if (!zelfde)
+        emit gewijzigd();
+}

@@ -95,6 +95,8 @@ const QHash<QString, QString>& tabel() {
         {u"note.text"_s, u"notitie"_s},
         {u"exclamationmark.circle.fill"_s, u"uitroepcirkel"_s},
         {u"arrow.right.circle.dotted"_s, u"pijlcirkelstippel"_s},
+        {u"sidebar.right"_s, u"zijbalkrechts"_s},
+        {u"arrow.left"_s, u"pijlterug"_s},
     };
     return namen;
 }

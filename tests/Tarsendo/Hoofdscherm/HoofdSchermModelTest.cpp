@@ -134,6 +134,7 @@ private slots:
     void werkbalkNaarAantalAcademies_data();
     void werkbalkNaarAantalAcademies();
     void werkbalkteksten();
+    void detailknopVanDeFiche();
     void meldingVolgtDeVoorrang();
     void vensteracties();
     void laadfoutEnBewaarfout();
@@ -632,6 +633,34 @@ void HoofdSchermModelTest::werkbalkPerGroep() {
     for (const Model::Werkbalkknop& knop : m.eersteWerkbalkitem() + m.tweedeWerkbalkitem())
         if (knop.vorm == Model::Werkbalkknop::Vorm::knop && knop.titel != u"Academie toevoegen"_s)
             QVERIFY2(!knop.hulp.isEmpty(), qPrintable(knop.titel));
+}
+
+// The shown record adds its one item after the second; only that record takes it away again.
+void HoofdSchermModelTest::detailknopVanDeFiche() {
+    Vaste v;
+    Model& m = v.maak(Z::alleLeerlingen);
+    m.wijzig([](Model::Stand& s) { s.geselecteerdeLeerlingen = {u"L1"_s}; });
+    QCOMPARE(m.detail().sleutel, u"L1"_s);
+    const QStringList zonder = titels(m.tweedeWerkbalkitem());
+    QSignalSpy gewijzigd(&m, &Model::gewijzigd);
+    Model::Werkbalkknop knop;
+    knop.titel = u"Lesuren en bibliotheek"_s;
+    knop.symbool = u"sidebar.right"_s;
+    knop.hulp = u"Toon de lesuren en de bibliotheek om ernaar te slepen"_s;
+    m.zetDetailknop(u"L1"_s, knop);
+    QCOMPARE(gewijzigd.count(), 1);
+    QCOMPARE(titels(m.tweedeWerkbalkitem()), zonder + QStringList{u"Lesuren en bibliotheek"_s});
+    m.zetDetailknop(u"L1"_s, knop);
+    QCOMPARE(gewijzigd.count(), 1); // nothing new
+
+    // The next pupil's record is built before the old one goes.
+    m.wijzig([](Model::Stand& s) { s.geselecteerdeLeerlingen = {u"L2"_s}; });
+    QCOMPARE(titels(m.tweedeWerkbalkitem()), zonder);
+    m.zetDetailknop(u"L2"_s, knop);
+    m.zetDetailknop(u"L1"_s, std::nullopt);
+    QCOMPARE(titels(m.tweedeWerkbalkitem()), zonder + QStringList{u"Lesuren en bibliotheek"_s});
+    m.zetDetailknop(u"L2"_s, std::nullopt);
+    QCOMPARE(titels(m.tweedeWerkbalkitem()), zonder);
 }
 
 void HoofdSchermModelTest::werkbalkNaarAantalAcademies_data() {
