@@ -136,75 +136,6 @@ QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
 
 namespace {
 
-// The record of the one chosen pupil, bound to the window: its navigation, the school year it
-// shows, and its toolbar item while it is there.
-QWidget* leerlingfiche(Administratie& administratie, HoofdSchermModel& model,
-                       const HoofdSchermModel::Kolom& kolom, Voorkeuren* voorkeuren, Werkplek* werkplek) {
-    const std::optional<Leerling> leerling =
-        administratie.leerlingMetId(kolom.leerlingId.value_or(QString()));
-    if (!leerling)
-        return new QWidget;
-    QPointer<HoofdSchermModel> m(&model);
-    LeerlingficheModel::Acties acties{
-        .naarLesweergave =
-            [m](const Inschrijving& inschrijving, const std::optional<QDateTime>& datum) {
-                if (m)
-                    m->naarLesweergave(inschrijving, datum);
-            },
-        .naarBibliotheek =
-            [m] {
-                if (m)
-                    m->zetKeuze(Zijbalkkeuze::bibliotheek);
-            },
-        .sluitFiche =
-            [m] {
-                if (m)
-                    m->wijzig([](HoofdSchermModel::Stand& s) { s.geselecteerdeLeerlingen.clear(); });
-            },
-        .buur = [m](qint64 stap) { return m ? m->buur(stap) : std::nullopt; },
-        // The neighbour of the list shown, so the window stays on that list.
-        .naarBuur =
-            [m](const QString& id) {
-                if (m)
-                    m->wijzig([id](HoofdSchermModel::Stand& s) { s.geselecteerdeLeerlingen = {id}; });
-            },
-        .gekozenJaar = [m] { return m ? m->stand().gekozenJaar : std::nullopt; },
-        .zetGekozenJaar =
-            [m](const std::optional<Schooljaar>& jaar) {
-                if (m)
-                    m->wijzig([jaar](HoofdSchermModel::Stand& s) { s.gekozenJaar = jaar; });
-            },
-    };
-    auto* fiche = new Leerlingfiche(administratie, *leerling, std::move(acties), voorkeuren, werkplek);
-    LeerlingficheModel* fichemodel = &fiche->model();
-    QObject::connect(&model, &HoofdSchermModel::gewijzigd, fichemodel, &LeerlingficheModel::vensterGewijzigd);
-    const QString sleutel = kolom.sleutel;
-    const auto knop = [m, sleutel, zwak = QPointer(fichemodel)] {
-        if (!m || !zwak)
-            return;
-        if (!zwak->kanVoorraadTonen()) {
-            m->zetDetailknop(sleutel, std::nullopt);
-            return;
-        }
-        HoofdSchermModel::Werkbalkknop k;
-        k.titel = LeerlingficheModel::voorraadknop;
-        k.symbool = u"sidebar.right"_s;
-        k.hulp = zwak->voorraadhulp();
-        k.actie = [zwak] {
-            if (zwak)
-                zwak->wisselVoorraad();
-        };
-        m->zetDetailknop(sleutel, k);
-    };
-    QObject::connect(fichemodel, &LeerlingficheModel::gewijzigd, fichemodel, knop);
-    QObject::connect(fiche, &QObject::destroyed, &model, [m, sleutel] {
-        if (m)
-            m->zetDetailknop(sleutel, std::nullopt);
-    });
-    knop();
-    return fiche;
-}
-
 // The application's sidebar, bound to the window's model.
 Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sessie* sessie,
                           Voorkeuren& voorkeuren) {
@@ -265,7 +196,8 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
                       });
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::leerlingfiche,
                       [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
-                          return leerlingfiche(*a, model, kolom, &voorkeuren, plek);
+                          return Leerlingfiche::inVenster(*a, model, kolom.leerlingId.value_or(QString()),
+                                                          &voorkeuren, plek);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {

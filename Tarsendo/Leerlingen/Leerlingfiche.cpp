@@ -1,6 +1,7 @@
 #include "Tarsendo/Leerlingen/Leerlingfiche.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Inschrijvingen/Inschrijvingenblok.h"
 #include "Tarsendo/Leerlingen/Contactblok.h"
 #include "Tarsendo/Leerlingen/Fichevoorraad.h"
@@ -224,4 +225,70 @@ bool Leerlingfiche::eventFilter(QObject* object, QEvent* gebeurtenis) {
     if (object == m_kaartvlak && gebeurtenis->type() == QEvent::Resize)
         m_model->zetFichebreedte(m_kaartvlak->contentsRect().width() - 2 * zijmarge);
     return QWidget::eventFilter(object, gebeurtenis);
+}
+
+QWidget* Leerlingfiche::inVenster(Administratie& administratie, HoofdSchermModel& model,
+                                  const QString& leerlingId, Voorkeuren* voorkeuren, Werkplek* werkplek) {
+    const std::optional<Leerling> leerling = administratie.leerlingMetId(leerlingId);
+    if (!leerling)
+        return new QWidget;
+    QPointer<HoofdSchermModel> m(&model);
+    LeerlingficheModel::Acties acties{
+        .naarLesweergave =
+            [m](const Inschrijving& inschrijving, const std::optional<QDateTime>& datum) {
+                if (m)
+                    m->naarLesweergave(inschrijving, datum);
+            },
+        .naarBibliotheek =
+            [m] {
+                if (m)
+                    m->zetKeuze(Zijbalkkeuze::bibliotheek);
+            },
+        .sluitFiche =
+            [m] {
+                if (m)
+                    m->wijzig([](HoofdSchermModel::Stand& s) { s.geselecteerdeLeerlingen.clear(); });
+            },
+        .buur = [m](qint64 stap) { return m ? m->buur(stap) : std::nullopt; },
+        // The neighbour of the list shown, so the window stays on that list.
+        .naarBuur =
+            [m](const QString& id) {
+                if (m)
+                    m->wijzig([id](HoofdSchermModel::Stand& s) { s.geselecteerdeLeerlingen = {id}; });
+            },
+        .gekozenJaar = [m] { return m ? m->stand().gekozenJaar : std::nullopt; },
+        .zetGekozenJaar =
+            [m](const std::optional<Schooljaar>& jaar) {
+                if (m)
+                    m->wijzig([jaar](HoofdSchermModel::Stand& s) { s.gekozenJaar = jaar; });
+            },
+    };
+    auto* fiche = new Leerlingfiche(administratie, *leerling, std::move(acties), voorkeuren, werkplek);
+    LeerlingficheModel* fichemodel = &fiche->model();
+    QObject::connect(&model, &HoofdSchermModel::gewijzigd, fichemodel, &LeerlingficheModel::vensterGewijzigd);
+    const QString sleutel = leerlingId;
+    const auto knop = [m, sleutel, zwak = QPointer(fichemodel)] {
+        if (!m || !zwak)
+            return;
+        if (!zwak->kanVoorraadTonen()) {
+            m->zetDetailknop(sleutel, std::nullopt);
+            return;
+        }
+        HoofdSchermModel::Werkbalkknop k;
+        k.titel = LeerlingficheModel::voorraadknop;
+        k.symbool = u"sidebar.right"_s;
+        k.hulp = zwak->voorraadhulp();
+        k.actie = [zwak] {
+            if (zwak)
+                zwak->wisselVoorraad();
+        };
+        m->zetDetailknop(sleutel, k);
+    };
+    QObject::connect(fichemodel, &LeerlingficheModel::gewijzigd, fichemodel, knop);
+    QObject::connect(fiche, &QObject::destroyed, &model, [m, sleutel] {
+        if (m)
+            m->zetDetailknop(sleutel, std::nullopt);
+    });
+    knop();
+    return fiche;
 }

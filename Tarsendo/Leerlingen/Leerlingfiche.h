@@ -9,6 +9,7 @@
 
 class Administratie;
 class Fichevoorraad;
+class HoofdSchermModel;
 class Inschrijvingenblok;
 class Kaartkolommen;
 class Repertoireoverzicht;
@@ -28,6 +29,11 @@ public:
     Leerlingfiche(Administratie& administratie, const Leerling& leerling, LeerlingficheModel::Acties acties,
                   Voorkeuren* voorkeuren, Werkplek* werkplek, QWidget* ouder = nullptr,
                   const Klok& klok = Klok::systeem(), Wekker& wekker = Wekker::systeem());
+
+    // The record of the window's one chosen pupil, bound to the window: its navigation, the school
+    // year it shows, and its toolbar item while it is there. The window's detail key is the pupil id.
+    static QWidget* inVenster(Administratie& administratie, HoofdSchermModel& venster,
+                              const QString& leerlingId, Voorkeuren* voorkeuren, Werkplek* werkplek);
 
     LeerlingficheModel& model() const { return *m_model; }
     Verwijderingsvraag& vraag() const { return *m_vraag; }
