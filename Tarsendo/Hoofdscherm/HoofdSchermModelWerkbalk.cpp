@@ -223,8 +223,8 @@ QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::eersteWerkbalkitem() con
 
 QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::tweedeWerkbalkitem() const {
     QList<Werkbalkknop> knoppen = tweedeWerkbalkitemVanGroep();
-    if (m_detailknop && indeling() == Indeling::drieKolommen && detail().sleutel == m_detailsleutel)
-        knoppen.append(*m_detailknop);
+    if (const Detailbijdrage* bijdrage = detailbijdrage(); bijdrage && bijdrage->knop)
+        knoppen.append(*bijdrage->knop);
     return knoppen;
 }
 

@@ -267,28 +267,29 @@ QWidget* Leerlingfiche::inVenster(Administratie& administratie, HoofdSchermModel
     LeerlingficheModel* fichemodel = &fiche->model();
     QObject::connect(&model, &HoofdSchermModel::gewijzigd, fichemodel, &LeerlingficheModel::vensterGewijzigd);
     const QString sleutel = leerlingId;
-    const auto knop = [m, sleutel, zwak = QPointer(fichemodel)] {
+    // The window shows the record's title and subtitle, and its column button while it may show.
+    const auto bijdrage = [m, sleutel, zwak = QPointer(fichemodel)] {
         if (!m || !zwak)
             return;
-        if (!zwak->kanVoorraadTonen()) {
-            m->zetDetailknop(sleutel, std::nullopt);
-            return;
+        HoofdSchermModel::Detailbijdrage b{zwak->titel(), zwak->ondertitel(), std::nullopt};
+        if (zwak->kanVoorraadTonen()) {
+            HoofdSchermModel::Werkbalkknop k;
+            k.titel = LeerlingficheModel::voorraadknop;
+            k.symbool = u"sidebar.right"_s;
+            k.hulp = zwak->voorraadhulp();
+            k.actie = [zwak] {
+                if (zwak)
+                    zwak->wisselVoorraad();
+            };
+            b.knop = k;
         }
-        HoofdSchermModel::Werkbalkknop k;
-        k.titel = LeerlingficheModel::voorraadknop;
-        k.symbool = u"sidebar.right"_s;
-        k.hulp = zwak->voorraadhulp();
-        k.actie = [zwak] {
-            if (zwak)
-                zwak->wisselVoorraad();
-        };
-        m->zetDetailknop(sleutel, k);
+        m->zetDetailbijdrage(sleutel, b);
     };
-    QObject::connect(fichemodel, &LeerlingficheModel::gewijzigd, fichemodel, knop);
+    QObject::connect(fichemodel, &LeerlingficheModel::gewijzigd, fichemodel, bijdrage);
     QObject::connect(fiche, &QObject::destroyed, &model, [m, sleutel] {
         if (m)
-            m->zetDetailknop(sleutel, std::nullopt);
+            m->zetDetailbijdrage(sleutel, std::nullopt);
     });
-    knop();
+    bijdrage();
     return fiche;
 }

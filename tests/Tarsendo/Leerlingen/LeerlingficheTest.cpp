@@ -12,9 +12,11 @@
 #include "Tarsendo/Leerlingen/Fichevoorraad.h"
 #include "Tarsendo/Leerlingen/Leerlingfiche.h"
 #include "Tarsendo/Leerlingen/Leerlingkopie.h"
+#include "Tarsendo/Leerlingen/Lesuurrij.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Kaartkolommen.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
+#include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 #include "Tarsendo/Repertoire/Repertoireoverzicht.h"
 
@@ -40,8 +42,13 @@ struct Opzet {
         a.zetSchooljaar(Schooljaar{2025});
         a.zetAcademies({academie(u"A1"_s, u"Wilgenveld"_s)});
         a.zetLeerlingen({leerling(u"L1"_s, u"A1"_s)});
-        a.zetLesuren({lesuur(u"U1"_s, u"A1"_s), lesuur(u"U2"_s, u"A1"_s, 2025, Weekdag::dinsdag)});
-        a.zetInschrijvingen({inschrijving(u"I"_s, u"L1"_s)});
+        // U2 is full, with the pupil in it.
+        Lesuur vol = lesuur(u"U2"_s, u"A1"_s, 2025, Weekdag::dinsdag);
+        vol.maxLeerlingen = 1;
+        a.zetLesuren({lesuur(u"U1"_s, u"A1"_s), vol});
+        Inschrijving eigen = inschrijving(u"I"_s, u"L1"_s);
+        eigen.lesuurIds = {u"U2"_s};
+        a.zetInschrijvingen({eigen});
     }
     Leerlingfiche& open(int breedte = 1200) {
         LeerlingficheModel::Acties acties;
@@ -102,6 +109,13 @@ private slots:
         QVERIFY(!fiche.inschrijvingen()->openVoorraad());
         QVERIFY(!fiche.repertoire()->toonBibliotheek());
         QCOMPARE(fiche.voorraad()->regels().size(), 2);
+        // A full hour the pupil sits in drags, without the open hand.
+        const Lesuurrij* vrij = fiche.voorraad()->regels().at(0)->rij();
+        const Lesuurrij* vol = fiche.voorraad()->regels().at(1)->rij();
+        QCOMPARE(vol->lesuurId(), u"U2"_s);
+        QVERIFY(vrij->sleepvlak()->actief() && vol->sleepvlak()->actief());
+        QCOMPARE(vrij->cursor().shape(), Qt::OpenHandCursor);
+        QCOMPARE(vol->cursor().shape(), Qt::ArrowCursor);
         QVERIFY(fiche.voorraad()->bibliotheek() == nullptr);
 
         // The hover follows the pointer without rebuilding the rows.
@@ -174,6 +188,8 @@ private slots:
             return knop ? knop->toolTip() : QString();
         };
         QTRY_COMPARE(hulp(), u"Toon de lesuren en de bibliotheek om ernaar te slepen"_s);
+        QCOMPARE(m.titel(), u"Ann Peeters"_s);
+        QCOMPARE(m.ondertitel(), u"Piano"_s);
         voorraadknop()->click();
         QTRY_VERIFY(eerste->rechterkolom()->isVisible());
         QTRY_COMPARE(hulp(), u"Verberg de lesuren en de bibliotheek"_s);
@@ -189,6 +205,8 @@ private slots:
         QCOMPARE(tweede->model().leerling().id, u"L2"_s);
         // L2 has no enrolment: no column and no toolbar item.
         QTRY_VERIFY(!voorraadknop());
+        QCOMPARE(m.titel(), u"Bert Peeters"_s);
+        QCOMPARE(m.ondertitel(), u"Nog niet ingeschreven voor 2025\u20132026"_s);
         tweede->model().sluitFiche();
         QVERIFY(m.stand().geselecteerdeLeerlingen.isEmpty());
     }
