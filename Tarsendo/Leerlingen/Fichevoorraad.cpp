@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -174,16 +175,34 @@ void Fichevoorraad::toon() {
     m_tabs->zetSelectie(int(m_model.rechterkolom()));
     if (m_model.rechterkolom() == Rechterkolom::lesuren) {
         m_stapel->setCurrentWidget(m_lesuren);
-        if (m_bibliotheek) {
-            // The library starts afresh each time its tab is shown.
-            m_bibliotheek->deleteLater();
-            m_bibliotheek = nullptr;
-        }
+        laatBibliotheekLos();
         toonLesuren();
     } else {
         m_stapel->setCurrentWidget(m_bibliotheekplaats);
         toonBibliotheek();
     }
+}
+
+// The library starts afresh each time its tab is shown.
+void Fichevoorraad::laatBibliotheekLos() {
+    if (!m_bibliotheek)
+        return;
+    m_bibliotheek->hide();
+    m_bibliotheek->deleteLater();
+    m_bibliotheek = nullptr;
+}
+
+void Fichevoorraad::hideEvent(QHideEvent* gebeurtenis) {
+    QWidget::hideEvent(gebeurtenis);
+    if (gebeurtenis->spontaneous())
+        return;
+    laatBibliotheekLos();
+}
+
+void Fichevoorraad::showEvent(QShowEvent* gebeurtenis) {
+    QWidget::showEvent(gebeurtenis);
+    if (m_model.rechterkolom() == Rechterkolom::bibliotheek)
+        toonBibliotheek();
 }
 
 void Fichevoorraad::toonLesuren() {

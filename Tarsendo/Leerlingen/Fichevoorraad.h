@@ -48,8 +48,13 @@ public:
     // The library stand-in while that tab shows; null otherwise.
     QWidget* bibliotheek() const { return m_bibliotheek; }
 
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
+    void hideEvent(QHideEvent* gebeurtenis) override;
+
 private:
     void toon();
+    void laatBibliotheekLos();
     void toonLesuren();
     void toonBibliotheek();
 

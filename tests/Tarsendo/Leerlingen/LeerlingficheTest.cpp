@@ -134,6 +134,12 @@ private slots:
         QCOMPARE(z.o.voorkeuren.getal(u"fiche.voorraadbreedte"_s), std::optional(300.0));
         fiche.model().wisselVoorraad();
         QVERIFY(!fiche.rechterkolom()->isVisible());
+        // Back on the library tab, the library starts afresh.
+        QPointer<QWidget> oud = fiche.voorraad()->bibliotheek();
+        fiche.model().wisselVoorraad();
+        QVERIFY(fiche.rechterkolom()->isVisible());
+        QTRY_VERIFY(!oud);
+        QVERIFY(fiche.voorraad()->bibliotheek() != nullptr);
     }
 
     void gearchiveerdeLeerling() {
@@ -190,6 +196,7 @@ private slots:
         QTRY_COMPARE(hulp(), u"Toon de lesuren en de bibliotheek om ernaar te slepen"_s);
         QCOMPARE(m.titel(), u"Ann Peeters"_s);
         QCOMPARE(m.ondertitel(), u"Piano"_s);
+        afdruk(scherm, u"leerlingfiche-venster"_s);
         voorraadknop()->click();
         QTRY_VERIFY(eerste->rechterkolom()->isVisible());
         QTRY_COMPARE(hulp(), u"Verberg de lesuren en de bibliotheek"_s);
