@@ -10,6 +10,7 @@
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
+#include "Tarsendo/Leerlingen/Leerlingfiche.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -198,6 +199,11 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::leerlingentabel,
                       [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
                           return new Leerlingentabel(model, &voorkeuren);
+                      });
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::leerlingfiche,
+                      [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+                          return Leerlingfiche::inVenster(*a, model, kolom.leerlingId.value_or(QString()),
+                                                          &voorkeuren, plek);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {

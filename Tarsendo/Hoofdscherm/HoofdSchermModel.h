@@ -286,6 +286,16 @@ public:
     std::optional<Werkbalkmelding> werkbalkmelding() const;
     std::optional<QString> enigeGeselecteerdeLeerling() const;
     std::optional<Tijdmelding> tijdmeldingsoort() const;
+    // What the detail shown under a key adds to the window while it shows: its title and subtitle,
+    // and one toolbar item after the second item.
+    struct Detailbijdrage {
+        QString titel;
+        QString ondertitel;
+        std::optional<Werkbalkknop> knop;
+    };
+    // None takes the contribution away, but only for that same key: the next detail may have given
+    // its own already.
+    void zetDetailbijdrage(const QString& sleutel, std::optional<Detailbijdrage> bijdrage);
     std::optional<Schooljaar> volgendJaarVanFiche() const;
     void terugNaarNu(const Tijdmelding& soort);
 
@@ -352,6 +362,7 @@ private:
     QString geenLesTekst(const QString& naam) const;
     QString datumtekst(const QDateTime& datum) const;
     std::optional<Les> geselecteerdeLesRecord() const;
+    QList<Werkbalkknop> tweedeWerkbalkitemVanGroep() const;
     QList<Werkbalkknop> werkbalkDag() const;
     QList<Werkbalkknop> werkbalkLeerlingen() const;
     QList<Werkbalkknop> werkbalkLessen() const;
@@ -372,4 +383,8 @@ private:
     bool m_laadfoutBijLaden = true;
     // Loads this window awaits: a failure during one of them is a failed load.
     int m_laden = 0;
+    // The contribution of the detail shown now, if it gave one.
+    const Detailbijdrage* detailbijdrage() const;
+    QString m_detailsleutel;
+    std::optional<Detailbijdrage> m_detailbijdrage;
 };

@@ -70,10 +70,14 @@ void HoofdSchermModel::zetKolomzichtbaarheid(Kolommen kolommen) {
 }
 
 QString HoofdSchermModel::titel() const {
+    if (const Detailbijdrage* bijdrage = detailbijdrage())
+        return bijdrage->titel;
     return Zijbalkkeuzes::venstertitel(m_stand.keuze);
 }
 
 QString HoofdSchermModel::ondertitel() const {
+    if (const Detailbijdrage* bijdrage = detailbijdrage())
+        return bijdrage->ondertitel;
     if (m_stand.keuze == Z::toonmomenten)
         return u"Toonmomenten"_s;
     return Leerlinggegevens::roosterschooljaar(*m_administratie).label();
@@ -415,4 +419,29 @@ std::optional<QString> HoofdSchermModel::buur(qint64 stap) const {
     if (doel < 0 || doel >= m_stand.leerlingvolgorde.size())
         return std::nullopt;
     return m_stand.leerlingvolgorde.at(qsizetype(doel));
+}
+
+void HoofdSchermModel::zetDetailbijdrage(const QString& sleutel, std::optional<Detailbijdrage> bijdrage) {
+    if (!bijdrage && sleutel != m_detailsleutel)
+        return;
+    const auto gelijk = [](const std::optional<Detailbijdrage>& a, const std::optional<Detailbijdrage>& b) {
+        if (!a || !b)
+            return !a && !b;
+        if (a->titel != b->titel || a->ondertitel != b->ondertitel ||
+            a->knop.has_value() != b->knop.has_value())
+            return false;
+        return !a->knop || (a->knop->titel == b->knop->titel && a->knop->symbool == b->knop->symbool &&
+                            a->knop->hulp == b->knop->hulp && a->knop->ingeschakeld == b->knop->ingeschakeld);
+    };
+    const bool zelfde = sleutel == m_detailsleutel && gelijk(bijdrage, m_detailbijdrage);
+    m_detailsleutel = sleutel;
+    m_detailbijdrage = std::move(bijdrage);
+    if (!zelfde)
+        emit gewijzigd();
+}
+
+const HoofdSchermModel::Detailbijdrage* HoofdSchermModel::detailbijdrage() const {
+    if (!m_detailbijdrage || indeling() != Indeling::drieKolommen || detail().sleutel != m_detailsleutel)
+        return nullptr;
+    return &*m_detailbijdrage;
 }

@@ -222,6 +222,13 @@ QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::eersteWerkbalkitem() con
 }
 
 QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::tweedeWerkbalkitem() const {
+    QList<Werkbalkknop> knoppen = tweedeWerkbalkitemVanGroep();
+    if (const Detailbijdrage* bijdrage = detailbijdrage(); bijdrage && bijdrage->knop)
+        knoppen.append(*bijdrage->knop);
+    return knoppen;
+}
+
+QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::tweedeWerkbalkitemVanGroep() const {
     const bool academies = !m_administratie->academies().isEmpty();
     const QPointer<HoofdSchermModel> zelf(const_cast<HoofdSchermModel*>(this));
     switch (werkbalkgroep()) {

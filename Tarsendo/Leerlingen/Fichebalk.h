@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +13,7 @@ class QDialog;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
-class QMessageBox;
+
 class Verwijderingsvraag;
 
 // The action bar pinned to the foot of a pupil's record: year plan, parent-portal preview, enrol

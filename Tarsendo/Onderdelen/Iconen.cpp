@@ -96,6 +96,8 @@ const QHash<QString, QString>& tabel() {
         {u"exclamationmark.circle.fill"_s, u"uitroepcirkel"_s},
         {u"arrow.right.circle.dotted"_s, u"pijlcirkelstippel"_s},
         {u"birthday.cake"_s, u"taart"_s},
+        {u"sidebar.right"_s, u"zijbalkrechts"_s},
+        {u"arrow.left"_s, u"pijlterug"_s},
     };
     return namen;
 }

@@ -134,6 +134,7 @@ private slots:
     void werkbalkNaarAantalAcademies_data();
     void werkbalkNaarAantalAcademies();
     void werkbalkteksten();
+    void detailbijdrageVanDeFiche();
     void meldingVolgtDeVoorrang();
     void vensteracties();
     void laadfoutEnBewaarfout();
@@ -632,6 +633,43 @@ void HoofdSchermModelTest::werkbalkPerGroep() {
     for (const Model::Werkbalkknop& knop : m.eersteWerkbalkitem() + m.tweedeWerkbalkitem())
         if (knop.vorm == Model::Werkbalkknop::Vorm::knop && knop.titel != u"Academie toevoegen"_s)
             QVERIFY2(!knop.hulp.isEmpty(), qPrintable(knop.titel));
+}
+
+// The shown record gives the window its title, subtitle and one item after the second; only that
+// record takes them away again.
+void HoofdSchermModelTest::detailbijdrageVanDeFiche() {
+    Vaste v;
+    Model& m = v.maak(Z::alleLeerlingen);
+    m.wijzig([](Model::Stand& s) { s.geselecteerdeLeerlingen = {u"L1"_s}; });
+    QCOMPARE(m.detail().sleutel, u"L1"_s);
+    const QString titel = m.titel();
+    const QString ondertitel = m.ondertitel();
+    const QStringList zonder = titels(m.tweedeWerkbalkitem());
+    QSignalSpy gewijzigd(&m, &Model::gewijzigd);
+    Model::Werkbalkknop knop;
+    knop.titel = u"Lesuren en bibliotheek"_s;
+    knop.symbool = u"sidebar.right"_s;
+    knop.hulp = u"Toon de lesuren en de bibliotheek om ernaar te slepen"_s;
+    const Model::Detailbijdrage ann{u"Ann Peeters"_s, u"Piano"_s, knop};
+    m.zetDetailbijdrage(u"L1"_s, ann);
+    QCOMPARE(gewijzigd.count(), 1);
+    QCOMPARE(m.titel(), u"Ann Peeters"_s);
+    QCOMPARE(m.ondertitel(), u"Piano"_s);
+    QCOMPARE(titels(m.tweedeWerkbalkitem()), zonder + QStringList{u"Lesuren en bibliotheek"_s});
+    m.zetDetailbijdrage(u"L1"_s, ann);
+    QCOMPARE(gewijzigd.count(), 1); // nothing new
+
+    // The next pupil's record is built before the old one goes.
+    m.wijzig([](Model::Stand& s) { s.geselecteerdeLeerlingen = {u"L2"_s}; });
+    QCOMPARE(m.titel(), titel);
+    QCOMPARE(titels(m.tweedeWerkbalkitem()), zonder);
+    m.zetDetailbijdrage(u"L2"_s, Model::Detailbijdrage{u"Bert Claes"_s, {}, std::nullopt});
+    m.zetDetailbijdrage(u"L1"_s, std::nullopt);
+    QCOMPARE(m.titel(), u"Bert Claes"_s);
+    QCOMPARE(titels(m.tweedeWerkbalkitem()), zonder);
+    m.zetDetailbijdrage(u"L2"_s, std::nullopt);
+    QCOMPARE(m.titel(), titel);
+    QCOMPARE(m.ondertitel(), ondertitel);
 }
 
 void HoofdSchermModelTest::werkbalkNaarAantalAcademies_data() {
