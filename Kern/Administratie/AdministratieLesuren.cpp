@@ -27,6 +27,22 @@ bool laatLesuurLos(Inschrijving& inschrijving, const QString& lesuurId) {
     return verwezen;
 }
 
+// A new hour of the year in view at that moment and place.
+Lesuur nieuwLesuurVan(const QString& academieId, const Schooljaar& jaar, Weekdag weekdag, qint64 beginMinuut,
+                      qint64 duurMinuten, const std::optional<QString>& vestiging,
+                      const std::optional<QString>& lokaal) {
+    Lesuur lesuur;
+    lesuur.id = nieuweUuid();
+    lesuur.academieId = academieId;
+    lesuur.schooljaar = jaar;
+    lesuur.weekdag = weekdag;
+    lesuur.beginMinuut = beginMinuut;
+    lesuur.duurMinuten = duurMinuten;
+    lesuur.vestiging = vestiging;
+    lesuur.lokaal = lokaal;
+    return lesuur;
+}
+
 } // namespace
 
 // New hours ------------------------------------------------------------------------------------------
@@ -40,15 +56,8 @@ std::optional<Lesuur> Administratie::maakLesuur(const QString& academieId, Weekd
         return std::nullopt;
     if (Lesdagen::heeftBotsing(*this, weekdag, beginMinuut, duurMinuten))
         return std::nullopt;
-    Lesuur lesuur;
-    lesuur.id = nieuweUuid();
-    lesuur.academieId = academieId;
-    lesuur.schooljaar = schooljaar();
-    lesuur.weekdag = weekdag;
-    lesuur.beginMinuut = beginMinuut;
-    lesuur.duurMinuten = duurMinuten;
-    lesuur.vestiging = vestiging;
-    lesuur.lokaal = lokaal;
+    Lesuur lesuur =
+        nieuwLesuurVan(academieId, schooljaar(), weekdag, beginMinuut, duurMinuten, vestiging, lokaal);
     lesuur.maxLeerlingen = maxLeerlingen;
     lesuur.vak = vak;
     bewaarLesuur(lesuur);
@@ -65,15 +74,8 @@ std::optional<Lesuur> Administratie::maakLosseLes(const QString& academieId, con
     if (!zonderBotsingstest &&
         Lesdagen::heeftBotsing(*this, weekdag, beginMinuut, duurMinuten, std::nullopt, datum))
         return std::nullopt;
-    Lesuur lesuur;
-    lesuur.id = nieuweUuid();
-    lesuur.academieId = academieId;
-    lesuur.schooljaar = schooljaar();
-    lesuur.weekdag = weekdag;
-    lesuur.beginMinuut = beginMinuut;
-    lesuur.duurMinuten = duurMinuten;
-    lesuur.vestiging = vestiging;
-    lesuur.lokaal = lokaal;
+    Lesuur lesuur =
+        nieuwLesuurVan(academieId, schooljaar(), weekdag, beginMinuut, duurMinuten, vestiging, lokaal);
     // Counted before unknown or unfitting enrolments drop out.
     lesuur.maxLeerlingen = std::max<qint64>(inschrijvingIds.size(), 4);
     lesuur.vak = Leerlinggegevens::groepsvakVanInschrijvingen(*this, inschrijvingIds);
