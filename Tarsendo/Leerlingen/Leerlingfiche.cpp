@@ -154,6 +154,7 @@ Leerlingfiche::Leerlingfiche(Administratie& administratie, const Leerling& leerl
                               LeerlingficheModel::grootsteVoorraad, VersleepbareKolom::Rand::leading);
     m_rechts->setObjectName(u"rechterkolom"_s);
     connect(m_rechts, &VersleepbareKolom::breedteGewijzigd, m_model, &LeerlingficheModel::zetVoorraadbreedte);
+    m_rechts->hide(); // until the model allows it
     rij->addWidget(m_rechts);
 
     connect(m_model, &LeerlingficheModel::gewijzigd, this, &Leerlingfiche::toon);
@@ -173,9 +174,38 @@ void Leerlingfiche::toon() {
               : Inschrijvingenblok::OpenVoorraad());
     m_repertoire->zetToonBibliotheek(links ? std::function<void()>([model] { model->toonBibliotheek(); })
                                            : std::function<void()>());
-    m_rechts->setVisible(m_model->zichtbareRechterkolom().has_value());
-    if (m_rechts->breedte() != m_model->voorraadbreedte())
+    if (m_rechts->breedte() != m_model->voorraadbreedte() && !m_schuif)
         m_rechts->zetBreedte(m_model->voorraadbreedte());
+    schuifRechterkolom(m_model->zichtbareRechterkolom().has_value());
+}
+
+void Leerlingfiche::schuifRechterkolom(bool zichtbaar) {
+    if (zichtbaar == m_rechtsZichtbaar)
+        return;
+    m_rechtsZichtbaar = zichtbaar;
+    if (m_schuif)
+        m_schuif->stop();
+    const int volle = m_rechts->minimumWidth(); // the column's own width, handle included
+    if (!isVisible()) {
+        m_rechts->setVisible(zichtbaar);
+        return;
+    }
+    // A critically damped spring of a quarter second comes to rest like an ease-out curve.
+    auto* schuif = new QVariantAnimation(this);
+    m_schuif = schuif;
+    schuif->setDuration(250);
+    schuif->setEasingCurve(QEasingCurve::OutCubic);
+    schuif->setStartValue(zichtbaar ? 0 : m_rechts->width());
+    schuif->setEndValue(zichtbaar ? volle : 0);
+    m_rechts->setFixedWidth(schuif->startValue().toInt());
+    m_rechts->setVisible(true);
+    connect(schuif, &QVariantAnimation::valueChanged, m_rechts,
+            [rechts = m_rechts](const QVariant& breedte) { rechts->setFixedWidth(breedte.toInt()); });
+    connect(schuif, &QVariantAnimation::finished, this, [this, zichtbaar] {
+        m_rechts->zetBreedte(m_model->voorraadbreedte());
+        m_rechts->setVisible(zichtbaar);
+    });
+    schuif->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void Leerlingfiche::nieuwKenmerk() {

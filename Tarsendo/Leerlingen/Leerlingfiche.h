@@ -5,6 +5,8 @@
 #include "Kern/Leerlingen/Leerling.h"
 #include "Tarsendo/Leerlingen/LeerlingficheModel.h"
 
+#include <QPointer>
+#include <QVariantAnimation>
 #include <QWidget>
 
 class Administratie;
@@ -54,6 +56,8 @@ protected:
 
 private:
     void toon();
+    // Slides the right column in from or out to the trailing edge once the record is on screen.
+    void schuifRechterkolom(bool zichtbaar);
     void nieuwKenmerk();
 
     LeerlingficheModel* m_model;
@@ -67,5 +71,7 @@ private:
     Repertoireoverzicht* m_repertoire;
     VersleepbareKolom* m_rechts;
     Fichevoorraad* m_voorraad;
+    QPointer<QVariantAnimation> m_schuif;
+    bool m_rechtsZichtbaar = false;
     bool m_gevolgd = false;
 };

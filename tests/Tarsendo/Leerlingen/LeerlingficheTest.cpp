@@ -108,6 +108,9 @@ private slots:
         fiche.inschrijvingen()->openVoorraad()(Kolom::lesuren);
         QVERIFY(fiche.rechterkolom()->isVisible());
         QCOMPARE(fiche.rechterkolom()->breedte(), 260.0);
+        // It slides in from nothing and comes to rest at its own width.
+        QVERIFY(fiche.rechterkolom()->minimumWidth() < 260);
+        QTRY_VERIFY(fiche.rechterkolom()->minimumWidth() >= 260);
         QCOMPARE(fiche.inschrijvingen()->sleepsoort(), Sleepsoort::lesuur);
         QVERIFY(!fiche.inschrijvingen()->openVoorraad());
         QVERIFY(!fiche.repertoire()->toonBibliotheek());
@@ -136,7 +139,7 @@ private slots:
         fiche.rechterkolom()->breedteGewijzigd(300);
         QCOMPARE(z.o.voorkeuren.getal(u"fiche.voorraadbreedte"_s), std::optional(300.0));
         fiche.model().wisselVoorraad();
-        QVERIFY(!fiche.rechterkolom()->isVisible());
+        QTRY_VERIFY(!fiche.rechterkolom()->isVisible()); // after sliding out
         // Back on the library tab, the library starts afresh.
         QPointer<QWidget> oud = fiche.voorraad()->bibliotheek();
         fiche.model().wisselVoorraad();
