@@ -155,6 +155,11 @@ void Lesmomentenlijst::bouwKop(QWidget* kop) {
     rij->addStretch(1);
     m_telling = label(QString(), Letters::caption(), Palet::secundair());
     m_telling->setObjectName(u"telling"_s);
+    // In a narrow column the filters keep their size and the count gives way.
+    m_filter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_dag->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_telling->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_telling->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     rij->addWidget(m_telling);
     connect(m_filter, &Academiefilter::academieGekozen, this,
             [this](const std::optional<QString>& id) { m_model->zetFilter(id); });

@@ -159,8 +159,15 @@ void LesmomentenlijstModel::voegToe() {
 }
 
 void LesmomentenlijstModel::naarWeekrooster() {
-    if (m_hoofd)
-        m_hoofd->naarWeekrooster();
+    // Later, not from inside the click: the switch replaces this list.
+    QPointer<HoofdSchermModel> h(m_hoofd);
+    QMetaObject::invokeMethod(
+        this,
+        [h] {
+            if (h)
+                h->naarWeekrooster();
+        },
+        Qt::QueuedConnection);
 }
 
 void LesmomentenlijstModel::klik(const QString& id, Qt::KeyboardModifiers toetsen) {

@@ -99,6 +99,22 @@ private slots:
         QVERIFY(!lijst.findChild<QPushButton*>(u"toevoegen"_s)->isEnabled());
     }
 
+    // A year without weekly hours shows the card that points to the timetable; the arrows do nothing.
+    void zonderUren() {
+        Lijstscherm l;
+        l.h.a->zetLesuren({});
+        QCoreApplication::processEvents();
+        Lesmomentenlijst* lijst = l.lijst();
+        QCOMPARE(lijst->findChild<QLabel*>(u"telling"_s)->text(), u"0 lesmomenten"_s);
+        QVERIFY(lijst->findChild<QWidget*>(u"roosterkaart"_s));
+        QVERIFY(!lijst->findChild<QWidget*>(u"leeg"_s));
+        QTest::keyClick(lijst->rol(), Qt::Key_Down);
+        QCOMPARE(l.selectie(), QSet<QString>());
+        afdruk(*l.scherm, u"lesmomentenlijst-leeg"_s);
+        qobject_cast<QAbstractButton*>(lijst->findChild<QWidget*>(u"naarWeekrooster"_s))->click();
+        QTRY_COMPARE(l.scherm->model().stand().keuze, std::optional(Zijbalkkeuze::weekrooster));
+    }
+
     // A picture with the sample data and one moment selected, to look at.
     void voorbeeld() {
         Lijstscherm l;
