@@ -12,6 +12,7 @@
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Leerlingen/Leerlingselectie.h"
 #include "Tarsendo/Leerlingen/NieuweLeerling.h"
+#include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -195,6 +196,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     });
     zetKolom(Kolomsoort::leerlingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingenlijst(model, nullptr);
+    });
+    zetKolom(Kolomsoort::lesmomentenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Lesmomentenlijst(model);
     });
     zetKolom(Kolomsoort::leerlingentabel, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingentabel(model, nullptr);
