@@ -17,11 +17,6 @@ bool Lesmoment::operator==(const Lesmoment& ander) const {
 }
 
 size_t qHash(const Lesmoment& moment, size_t seed) {
-    QtPrivate::QHashCombine combineer;
-    seed = combineer(seed, moment.lesuurId);
-    seed = combineer(seed, moment.datum.toMSecsSinceEpoch());
-    seed = combineer(seed, moment.inschrijvingId ? 1 : 0);
-    if (moment.inschrijvingId)
-        seed = combineer(seed, *moment.inschrijvingId);
-    return seed;
+    seed = qHashMulti(seed, moment.lesuurId, moment.datum.toMSecsSinceEpoch(), moment.inschrijvingId ? 1 : 0);
+    return moment.inschrijvingId ? qHash(*moment.inschrijvingId, seed) : seed;
 }

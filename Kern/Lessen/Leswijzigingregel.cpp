@@ -9,12 +9,10 @@ QString Leswijzigingregel::id() const {
 }
 
 size_t qHash(const Leswijzigingregel& regel, size_t seed) {
-    QtPrivate::QHashCombine combineer;
-    seed = combineer(seed, regel.moment);
-    seed = combineer(seed, regel.lesuur);
-    seed = combineer(seed, QCborValue(regel.afgelasting.naarDocument()).toCbor());
-    seed = combineer(seed, regel.sleutels.size());
+    seed = qHashMulti(seed, regel.moment, regel.lesuur, QCborValue(regel.afgelasting.naarDocument()).toCbor(),
+                      regel.sleutels.size());
     for (const QString& sleutel : regel.sleutels)
-        seed = combineer(seed, sleutel);
+        seed = qHash(sleutel, seed);
+    seed = qHash(regel.wie, seed);
     return seed;
 }
