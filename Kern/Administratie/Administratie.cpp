@@ -71,6 +71,8 @@ QList<Wachttaak> Administratie::alleWachters() const {
 }
 
 void Administratie::naSchrijven(Sein sein) {
+    if (sein == &Administratie::lessenGewijzigd)
+        m_afgelastePerDag.reset();
     if (sein == &Administratie::leerlingenGewijzigd || sein == &Administratie::inschrijvingenGewijzigd ||
         sein == &Administratie::werkenGewijzigd || sein == &Administratie::bibliotheeklijstenGewijzigd ||
         sein == &Administratie::geleendGewijzigd || sein == &Administratie::repertoireGewijzigd) {

@@ -33,10 +33,12 @@
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Lessen/Les.h"
+#include "Kern/Lessen/Lesmoment.h"
 #include "Kern/Lessen/Lesmomentuitkomst.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Lesmomentwijziging.h"
 #include "Kern/Lessen/Lesuur.h"
+#include "Kern/Lessen/Leswijzigingregel.h"
 #include "Kern/Lessen/Plaatsing.h"
 #include "Kern/Lessen/Roosterjaar.h"
 #include "Kern/Materiaal/Materiaalmap.h"
@@ -497,6 +499,75 @@ public:
     // One change put on several lesson moments: all of it or, with the sentence why, nothing.
     Lesmomentuitkomst wijzigLesmomenten(const Lesmomentwijziging& wijziging, const QStringList& lesuurIds);
 
+    // Lesson occurrences. Their lessons are stored under the hour's keys: "groep-" and its id for a
+    // group hour, else the id of each enrolment in it. Days of lessons are compared in Brussels.
+    // Day by day from the earlier date to the later one, the hours of each day that have a key.
+    QList<Lesmoment> lesmomenten(const QDateTime& van, const QDateTime& tot, const Kalender& kalender) const;
+    QStringList lessleutels(const Lesuur& lesuur) const;
+    std::optional<Les::Afgelasting> afgelastingOpDatum(const QString& sleutel, const QDateTime& datum) const;
+    // The cancellation every key of the whole hour shares that day; nothing when one differs or lacks one.
+    std::optional<Les::Afgelasting> afgelastingVan(const Lesmoment& moment) const;
+
+    // Cancelling and moving occurrences.
+    // Ticked occurrences get the plain reason, unticked ones with exactly that reason lose it; moved
+    // lessons are left alone.
+    void zetAfgelastingen(const QSet<QString>& gekozen, const QList<Lesmoment>& momenten,
+                          Les::Afgelasting::Reden reden);
+    // Whether the hour is in the way of [begin, einde) on that day; a cancelled occurrence is not.
+    bool botstMet(const Lesuur& lesuur, const QSet<QString>& uitgezonderd, const QDateTime& datum,
+                  qint64 eindMinuut, qint64 beginMinuut) const;
+    std::optional<Lesuur> botsendLesuurOpDatum(const QDateTime& datum, qint64 beginMinuut, qint64 duurMinuten,
+                                               const QSet<QString>& uitgezonderd,
+                                               const Kalender& kalender) const;
+    // Moves the occurrence (or one pupil of an individual hour) to a new one-off hour; that hour, or
+    // nothing when the hour is gone, nobody can go or the new time is taken.
+    std::optional<Lesuur> verplaatsLes(const Lesmoment& moment, const std::optional<QString>& inschrijvingId,
+                                       const QDateTime& naar, qint64 beginMinuut, qint64 duurMinuten,
+                                       const std::optional<QString>& lokaal, const Kalender& kalender);
+    struct Verschuiving {
+        Lesmoment moment;
+        qint64 beginMinuut = 0;
+        qint64 duurMinuten = 0;
+
+        bool operator==(const Verschuiving&) const = default;
+    };
+    // The occurrences by their hour's begin, the first at `vanafMinuut`, the others at the same distance.
+    QList<Verschuiving> verschuivingsplan(const QList<Lesmoment>& momenten, qint64 vanafMinuut) const;
+    // Why the occurrences cannot move to that day keeping their gaps; nothing when they can.
+    std::optional<QString> verplaatsingsfout(const QList<Lesmoment>& momenten, const QDateTime& naar,
+                                             qint64 vanafMinuut, qint64 totMinuut, bool zonderGrens,
+                                             const Kalender& kalender) const;
+    // Moves them all, or none with the reason.
+    std::optional<QString> verplaatsLessen(const QList<Lesmoment>& momenten, const QDateTime& naar,
+                                           qint64 vanafMinuut, qint64 totMinuut, bool zonderGrens,
+                                           const std::optional<QString>& lokaal, const Kalender& kalender);
+    // Every pupil of the occurrence, without a clash test.
+    void verplaatsMoment(const Lesmoment& moment, const QDateTime& naar, qint64 beginMinuut,
+                         qint64 duurMinuten, const std::optional<QString>& lokaal, const Kalender& kalender);
+
+    // Lesson changes: the overview and the mail to families about them.
+    // From the day of `vanaf` on, one row per hour, day and kind of change; by day, then begin.
+    QList<Leswijzigingregel> leswijzigingen(const QDateTime& vanaf, const Kalender& kalender) const;
+    // Whether there is a row from now on, in the computer's calendar; read from an index of the
+    // cancelled lessons by day, kept until the lessons change.
+    bool heeftLeswijzigingen() const;
+    // Every lesson of the row takes place again.
+    void herstelLeswijziging(const Leswijzigingregel& regel);
+    struct Ontvangers {
+        qint64 adressen = 0;
+        qint64 gezinnen = 0; // pupils that share an address, directly or through others
+        qint64 leerlingen = 0;
+
+        bool operator==(const Ontvangers&) const = default;
+    };
+    // Who a change mail would reach; with `doorgaan`, only pupils whose lesson does (or does not) take place.
+    Ontvangers ontvangers(const QList<Lesmoment>& momenten, std::optional<bool> doorgaan) const;
+    // Hands the change mail to the outbox in the background; the record follows it.
+    std::shared_ptr<Mailverzending> stuurLeswijzigingen(const QList<Lesmoment>& momenten,
+                                                        const QString& bericht, const Ontvangers& ontvangers,
+                                                        bool doorgaan);
+    static inline const QString leswijzigingenOnderwerp = QStringLiteral("Lesmail over wijzigingen");
+
     // Library and repertoire.
     std::optional<Werk> werkMetId(const std::optional<QString>& id) const;
     // A borrowed work (one of a colleague's, not in the own library) is written but not kept.
@@ -517,8 +588,9 @@ public:
     // Deletes the lesson (every copy of the id), its document and then its files one by one, and takes
     // its enrolment out of that day's one-off hours. An unknown id changes nothing.
     void verwijderLes(const QString& id);
-    // Called when a saved lesson stops pointing to the one-off hour that replaced it.
-    void ruimVervanguurOp(const QString& lesuurId, const QString& inschrijvingId);
+    // Called when a saved lesson stops pointing to the one-off hour that replaced it: a group hour
+    // goes; otherwise the pupil of the key leaves it, and it goes once empty.
+    void ontkoppelVervangingsuur(const QString& lesuurId, const QString& sleutel);
     // Cancels the lesson of the enrolment or group id on that day with the reason alone, replacing any
     // earlier cancellation; without a reason it takes place again.
     void zetAfgelasting(const QString& inschrijvingId, const QDateTime& datum,
@@ -700,6 +772,15 @@ private:
                                   std::shared_ptr<Bestandsoplading> oplading);
     QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
                                               QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
+
+    // The hour a cancelled lesson belongs to, on its day in the calendar; nothing when none is found.
+    std::optional<Lesuur> lesuurVanAfgelasteLes(const Les& les, const QDateTime& dag,
+                                                const Kalender& kalender) const;
+    // Indexes into `lessen` of the cancelled lessons worth announcing, by Brussels day; dropped when
+    // the lessons change.
+    using AfgelastePerDag = QMap<QDate, QList<qsizetype>>;
+    const AfgelastePerDag& afgelastePerDag() const;
+    mutable std::optional<AfgelastePerDag> m_afgelastePerDag;
 
     std::optional<Roosterjaar> m_nevenrooster;
     quint64 m_roosterstand = 0; // counts the changes of `nevenrooster` and the reads asked for

@@ -35,17 +35,24 @@ void Administratie::bewaarLes(const Les& les) {
         wijzigLessen([&](QList<Les>& lijst) { lijst.removeAt(i); });
     // The hour is cleaned up before the lesson's own write starts.
     if (vervanguur)
-        ruimVervanguurOp(*vervanguur, les.inschrijvingId);
+        ontkoppelVervangingsuur(*vervanguur, les.inschrijvingId);
     if (houden)
         opAchtergrond([les](Bewaarplaats& b) { return b.bewaarLes(les); }, wat);
     else
         opAchtergrond([id = les.id](Bewaarplaats& b) { return b.verwijderLes(id); }, wat);
 }
 
-void Administratie::ruimVervanguurOp(const QString& lesuurId, const QString& inschrijvingId) {
-    // The rules for a replacement hour left behind come with moving lessons; until then it stays.
-    Q_UNUSED(lesuurId);
-    Q_UNUSED(inschrijvingId);
+void Administratie::ontkoppelVervangingsuur(const QString& lesuurId, const QString& sleutel) {
+    const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
+    if (!lesuur || !lesuur->eenmaligOp)
+        return;
+    if (lesuur->vak || Les::groepslesuurIdUit(sleutel)) {
+        verwijderLesuur(lesuurId);
+        return;
+    }
+    haalUitEenmaligLesuur(sleutel, lesuurId);
+    if (const std::optional<Lesuur> over = lesuurMetId(lesuurId); over && over->deelnemers.isEmpty())
+        verwijderLesuur(lesuurId);
 }
 
 void Administratie::verwijderLes(const QString& id) {

@@ -122,8 +122,8 @@ private slots:
                  (QStringList{u"bewaarLes L"_s, u"verwijderLes L"_s, u"verwijderLes L"_s}));
     }
 
-    // A lesson that no longer points to its replacement hour saves as usual; the hour is left to
-    // its clean-up and nothing else is written.
+    // A lesson that no longer points to its replacement hour frees its pupil there first; the hour,
+    // left empty, goes before the lesson is written.
     void vervanguurLosgelaten() {
         Opstelling o;
         Administratie& a = o.maak();
@@ -137,7 +137,9 @@ private slots:
         terug.afgelast.reset();
         a.bewaarLes(terug);
         QCOMPARE(a.lessen(), QList<Les>{terug});
-        QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarLes L"_s, u"bewaarLes L"_s}));
+        QCOMPARE(a.lesuurMetId(u"E"_s), std::nullopt);
+        QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarLes L"_s, u"bewaarLesuur E"_s,
+                                                 u"verwijderLesuur E"_s, u"bewaarLes L"_s}));
     }
 
     void verwijderenMetBestanden_data() {
