@@ -105,10 +105,7 @@ Lesmomentenlijst::Lesmomentenlijst(HoofdSchermModel& hoofd, QWidget* ouder) : QW
     lagen->setSpacing(0);
     auto* kop = new QWidget;
     kop->setObjectName(u"kop"_s);
-    kop->setAutoFillBackground(true);
-    QPalette koppalet = kop->palette();
-    koppalet.setColor(QPalette::Window, Palet::achtergrond());
-    kop->setPalette(koppalet);
+    Palet::legPapier(kop);
     bouwKop(kop);
     lagen->addWidget(kop);
     lagen->addWidget(new Balklijn);
