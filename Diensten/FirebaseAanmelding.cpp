@@ -4,6 +4,7 @@
 #include "Diensten/AppleNonce.h"
 #include "Diensten/GoogleViaWeb.h"
 #include "Diensten/Websessie.h"
+#include "Kern/Leerlingen/Leerlingfoto.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Wolkapp.h"
@@ -239,8 +240,10 @@ QCoro::Task<bool> FirebaseAanmelding::meldAfEnWis() {
     if (!wolk || wolk->aanmelding().huidigeUid() != voor)
         co_return true; // someone else signed in meanwhile
     wolk->aanmelding().meldAf();
-    // The embedded database, its file queue and the photo folder are the only copy of the teacher's
-    // data on this backend: they stay.
+    // The local photo copies are shared by whoever signs in here next; the file store keeps the photos.
+    Leerlingfoto::wisLokaleFotos();
+    // The embedded database and its file queue are the only copy of the teacher's data on this
+    // backend: they stay.
     if (wolk->isIngebouwd())
         co_return true;
     if (!alles.result()) {

@@ -8,6 +8,7 @@ pakketten=(
   qt6-qpa-plugins libgl-dev qcoro-qt6-dev
   tzdata locales fonts-dejavu-core fonts-noto-core
   clang-format
+  libopencv-objdetect-dev opencv-data
   libgrpc++-dev protobuf-compiler-grpc protobuf-compiler libprotobuf-dev qtkeychain-qt6-dev
 )
 

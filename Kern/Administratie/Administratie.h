@@ -433,26 +433,22 @@ public:
     // Refused below two branches; the branch's lesson hours of every year in memory go first.
     void verwijderVestiging(const QString& vestigingId, const QString& academieId);
 
-    // Pupil photos. A photo key names the local copy "{key}.jpg" in the folder "Leerlingfotos" of the
-    // caches folder and, in the file store, the file at the photo path of the pupil and the key.
-    static QString leerlingfotomap();
+    // Pupil photos, by photo id: in `fotos`, as the local copy and in the file store at the photo path
+    // of the pupil and the id.
     // Makes sure the pupil's photo is in `fotos`: from the local copy, else downloaded from the file
-    // store (and then kept as the local copy). Without a key, with the data already there, or when the
+    // store (and then kept as the local copy). Without an id, with the data already there, or when the
     // download fails it changes nothing and reports nothing.
     QCoro::Task<> laadLeerlingfoto(Leerling leerling);
-    // Drops the photo from `fotos` and its local copy.
-    void vergeetLeerlingfoto(const std::optional<QString>& sleutel);
-    // Makes the stored photo (a small square JPEG) from image data; nothing when the data is no image.
-    // Without one the data is stored as given.
+    // Makes the stored photo (a 256 x 256 JPEG) from an image file's data; nothing when it cannot.
     using Fotomaker = std::function<std::optional<QByteArray>(const QByteArray& data)>;
     void zetFotomaker(Fotomaker maker) { m_fotomaker = std::move(maker); }
-    // Makes and uploads a new photo for the pupil under a new key, keeps it in `fotos` and as the local
-    // copy and answers the key; a failure goes to `laadfout` and answers nothing. The pupil record is
-    // left alone: its screen sets the key.
-    QCoro::Task<std::optional<QString>> bewaarLeerlingfoto(QByteArray data, QString leerlingId);
+    // Makes and uploads a new photo for the pupil under a new id; once the upload is done or queued it
+    // is kept in `fotos` and as the local copy, and the id is answered. A failure goes to `laadfout`
+    // and answers nothing. The pupil record is left alone: its screen sets the id.
+    QCoro::Task<std::optional<QString>> maakLeerlingfoto(QByteArray data, QString leerlingId);
     // Forgets the photo here and deletes it from the file store in the background. The pupil record is
     // left alone.
-    void verwijderLeerlingfoto(const QString& sleutel, const QString& leerlingId);
+    void verwijderLeerlingfoto(const QString& id, const QString& leerlingId);
 
     // Saving single records.
     void bewaarLeerling(const Leerling& leerling);

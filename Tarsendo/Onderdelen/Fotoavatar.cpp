@@ -23,7 +23,7 @@ QCoro::Task<std::optional<QString>> bewaarInStore(QPointer<Administratie> admini
                                                   QByteArray data) {
     if (!administratie)
         co_return std::nullopt;
-    co_return co_await administratie->bewaarLeerlingfoto(std::move(data), std::move(leerlingId));
+    co_return co_await administratie->maakLeerlingfoto(std::move(data), std::move(leerlingId));
 }
 
 } // namespace

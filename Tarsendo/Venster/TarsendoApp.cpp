@@ -1,5 +1,7 @@
 #include "Tarsendo/Venster/TarsendoApp.h"
 
+#include "Beeld/Cascadezoeker.h"
+#include "Beeld/Leerlingfoto.h"
 #include "Diensten/Bestandswachtrij.h"
 #include "Diensten/FirebaseAanmelding.h"
 #include "Diensten/Firebasedeeldienst.h"
@@ -17,7 +19,6 @@
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
-#include "Tarsendo/Onderdelen/Fotomaker.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Toegang/Browsersessie.h"
@@ -124,7 +125,7 @@ std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& 
                                           &Verbinding::gedeeld()),
         post, std::make_shared<GeenDelingsdienst>(), post, std::make_shared<GeenAgendadienst>(),
         m_doelenbron.get(), Klok::systeem(), m_voorkeuren, Wekker::systeem());
-    administratie->zetFotomaker(&Fotomaker::maak);
+    administratie->zetFotomaker(Leerlingfoto::maker(std::make_shared<Cascadezoeker>()));
     return administratie;
 }
 

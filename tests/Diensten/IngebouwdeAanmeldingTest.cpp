@@ -2,6 +2,7 @@
 #include "Diensten/FirebaseAanmelding.h"
 #include "Diensten/FirestoreToegangsboek.h"
 #include "Diensten/Sessie.h"
+#include "Kern/Leerlingen/Leerlingfoto.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Documentverwijzing.h"
@@ -9,6 +10,9 @@
 
 #include "Wachten.h"
 
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,8 +79,10 @@ private slots:
         QVERIFY(tweede.voorwaardenAanvaardOp.has_value());
     }
 
-    // A new account, signed out and in again: the data are still there.
+    // A new account, signed out and in again: the data are still there, the local photo copies are not.
     void sessieOverAfmeldenHeen() {
+        QStandardPaths::setTestModeEnabled(true);
+        const QString foto = u"6F1C2A9E-0B3D-4E5F-8A7B-1C2D3E4F5A01"_s;
         auto dienst = std::make_shared<FirebaseAanmelding>(m_app.get());
         auto boek = std::make_shared<FirestoreToegangsboek>(m_app.get());
         Sessie sessie(dienst, boek);
@@ -87,9 +93,13 @@ private slots:
         Documentverwijzing(&m_app->databank(), u"leerkrachten/"_s + uid + u"/leerlingen/x"_s)
             .zet(QCborMap{{u"naam"_s, u"Bo"_s}});
 
+        Leerlingfoto::bewaarLokaal("jpeg"_ba, foto);
+        QVERIFY(QFile::exists(*Leerlingfoto::lokaalAdres(foto)));
+
         sessie.meldAf();
         QVERIFY(sessie.status().isNietAangemeld());
         QTRY_VERIFY(!m_app->aanmelding().huidigeGebruiker());
+        QTRY_VERIFY(!QDir(*Leerlingfoto::map()).exists());
 
         wacht(sessie.meldAanMetEmail(u"an@voorbeeld.be"_s, u"fout123"_s));
         QCOMPARE(sessie.status(),

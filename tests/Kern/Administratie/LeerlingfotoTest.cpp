@@ -3,6 +3,8 @@
 
 #include "Wachten.h"
 
+#include "Kern/Leerlingen/Leerlingfoto.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -11,6 +13,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+const QString f1 = u"6F1C2A9E-0B3D-4E5F-8A7B-1C2D3E4F5A01"_s;
+const QString f2 = u"6F1C2A9E-0B3D-4E5F-8A7B-1C2D3E4F5A02"_s;
 
 Leerling metFoto(const std::optional<QString>& foto) {
     Leerling l = leerling(u"L1"_s, u"A"_s);
@@ -23,6 +28,17 @@ QByteArray lees(const QString& pad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+void schrijf(const QString& pad, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(pad).path());
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(data);
+}
+
+QString map() {
+    return *Leerlingfoto::map();
+}
+
 } // namespace
 
 class LeerlingfotoTest : public QObject {
@@ -31,42 +47,57 @@ class LeerlingfotoTest : public QObject {
     Opstelling o;
     std::shared_ptr<Fotoopslag> m_opslag;
     std::unique_ptr<Administratie> m_store;
-    QString lokaal(const QString& sleutel) const {
-        return Administratie::leerlingfotomap() + u'/' + sleutel + u".jpg"_s;
-    }
+    static QString lokaal(const QString& id) { return *Leerlingfoto::lokaalAdres(id); }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(Leerlingfoto::map());
+        QVERIFY(map().startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+        QVERIFY(map().endsWith(u"/Leerlingfotos"_s));
+    }
 
     void init() {
-        QDir(Administratie::leerlingfotomap()).removeRecursively();
+        Leerlingfoto::wisLokaleFotos();
+        QFile::remove(map() + u"/../buiten.jpg"_s);
         m_opslag = std::make_shared<Fotoopslag>();
         m_store = std::make_unique<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
                                                   m_opslag, &o.doelen, o.klok, o.voorkeuren);
     }
-    void cleanup() { QDir(Administratie::leerlingfotomap()).removeRecursively(); }
+    void cleanup() {
+        Leerlingfoto::wisLokaleFotos();
+        QFile::remove(map() + u"/../buiten.jpg"_s);
+    }
 
     // Downloaded once, kept in memory and as the local copy; afterwards nothing goes to the file store.
     void downloadWordtLokaleKopie() {
-        m_opslag->bestanden.insert(u"fotos/L1/F1.jpg"_s, "jpeg-1"_ba);
+        m_opslag->bestanden.insert(u"fotos/L1/"_s + f1 + u".jpg"_s, "jpeg-1"_ba);
         QSignalSpy gewijzigd(m_store.get(), &Administratie::fotosGewijzigd);
-        wacht(m_store->laadLeerlingfoto(metFoto(u"F1"_s)));
-        QCOMPARE(m_store->fotos().value(u"F1"_s), "jpeg-1"_ba);
+        wacht(m_store->laadLeerlingfoto(metFoto(f1)));
+        QCOMPARE(m_store->fotos().value(f1), "jpeg-1"_ba);
         QCOMPARE(gewijzigd.size(), 1);
-        QCOMPARE(lees(lokaal(u"F1"_s)), "jpeg-1"_ba);
-        wacht(m_store->laadLeerlingfoto(metFoto(u"F1"_s)));
-        QCOMPARE(m_opslag->gevraagd, QStringList{u"fotos/L1/F1.jpg"_s});
+        QCOMPARE(lees(lokaal(f1)), "jpeg-1"_ba);
+        wacht(m_store->laadLeerlingfoto(metFoto(f1)));
+        QCOMPARE(m_opslag->gevraagd, QStringList{u"fotos/L1/"_s + f1 + u".jpg"_s});
     }
 
-    // A local copy is read without asking the file store.
-    void lokaleKopieEerst() {
-        QVERIFY(QDir().mkpath(Administratie::leerlingfotomap()));
-        QFile f(lokaal(u"F2"_s));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("lokaal"_ba);
-        f.close();
-        wacht(m_store->laadLeerlingfoto(metFoto(u"F2"_s)));
-        QCOMPARE(m_store->fotos().value(u"F2"_s), "lokaal"_ba);
+    // The cache first, then the local copy, and only then the file store; a local copy is not
+    // rewritten.
+    void laadvolgorde() {
+        m_opslag->bestanden.insert(u"fotos/L1/"_s + f1 + u".jpg"_s, "wolk"_ba);
+        schrijf(lokaal(f1), "lokaal"_ba);
+        const QDateTime gewijzigd = QFileInfo(lokaal(f1)).lastModified();
+        wacht(m_store->laadLeerlingfoto(metFoto(f1)));
+        QCOMPARE(m_store->fotos().value(f1), "lokaal"_ba);
+        QVERIFY(m_opslag->gevraagd.isEmpty());
+        QCOMPARE(QFileInfo(lokaal(f1)).lastModified(), gewijzigd);
+
+        m_store->wijzigFotos([](Administratie::FotosPerLeerling& fotos) { fotos.insert(f2, "cache"_ba); });
+        schrijf(lokaal(f2), "lokaal"_ba);
+        QSignalSpy signalen(m_store.get(), &Administratie::fotosGewijzigd);
+        wacht(m_store->laadLeerlingfoto(metFoto(f2)));
+        QCOMPARE(m_store->fotos().value(f2), "cache"_ba);
+        QVERIFY(signalen.isEmpty());
         QVERIFY(m_opslag->gevraagd.isEmpty());
     }
 
@@ -74,9 +105,8 @@ private slots:
     void nietsTeLaden_data() {
         QTest::addColumn<std::optional<QString>>("foto");
         QTest::newRow("geen foto") << std::optional<QString>();
-        QTest::newRow("lege sleutel") << std::optional<QString>(QString());
-        QTest::newRow("niet bereikbaar") << std::optional<QString>(u"F3"_s);
-        QTest::newRow("sleutel buiten de map") << std::optional<QString>(u"../F4"_s);
+        QTest::newRow("lege id") << std::optional<QString>(QString());
+        QTest::newRow("niet bereikbaar") << std::optional<QString>(f1);
     }
     void nietsTeLaden() {
         QFETCH(std::optional<QString>, foto);
@@ -84,67 +114,105 @@ private slots:
         wacht(m_store->laadLeerlingfoto(metFoto(foto)));
         QVERIFY(gewijzigd.isEmpty());
         QVERIFY(!m_store->laadfout());
-        QVERIFY(!QFile::exists(Administratie::leerlingfotomap() + u"/../F4.jpg"_s));
+        QVERIFY(!QDir(map()).exists() || QDir(map()).isEmpty());
     }
 
-    // A key outside the folder is still fetched from the file store, but never written as a file.
-    void sleutelBuitenDeMapNooitAlsBestand() {
-        m_opslag->bestanden.insert(u"fotos/L1/../F5.jpg"_s, "x"_ba);
-        wacht(m_store->laadLeerlingfoto(metFoto(u"../F5"_s)));
-        QCOMPARE(m_store->fotos().value(u"../F5"_s), "x"_ba);
-        QVERIFY(!QFile::exists(Administratie::leerlingfotomap() + u"/../F5.jpg"_s));
+    // An id that is no UUID names no local file: nothing is read, written or deleted for it, even when
+    // a file of that name lies there. The file store still answers for it.
+    void geenUuidGeenLokaalBestand_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("bestand");
+        QTest::newRow("buiten de map") << u"../buiten"_s << u"/../buiten.jpg"_s;
+        QTest::newRow("gewone naam") << u"F5"_s << u"/F5.jpg"_s;
+        QTest::newRow("met accolades") << u"{6F1C2A9E-0B3D-4E5F-8A7B-1C2D3E4F5A01}"_s
+                                       << u"/{6F1C2A9E-0B3D-4E5F-8A7B-1C2D3E4F5A01}.jpg"_s;
+        QTest::newRow("uuid met staart") << f1 + u"x"_s << u"/"_s + f1 + u"x.jpg"_s;
+    }
+    void geenUuidGeenLokaalBestand() {
+        QFETCH(QString, id);
+        QFETCH(QString, bestand);
+        QVERIFY(!Leerlingfoto::lokaalAdres(id));
+        schrijf(map() + bestand, "daar"_ba);
+        m_opslag->bestanden.insert(u"fotos/L1/"_s + id + u".jpg"_s, "wolk"_ba);
+        wacht(m_store->laadLeerlingfoto(metFoto(id)));
+        QCOMPARE(m_store->fotos().value(id), "wolk"_ba); // not the file's bytes
+        QCOMPARE(lees(map() + bestand), "daar"_ba);      // nor overwritten
+        Leerlingfoto::bewaarLokaal("nieuw"_ba, id);
+        QCOMPARE(lees(map() + bestand), "daar"_ba);
+        m_store->verwijderLeerlingfoto(id, u"L1"_s);
+        QVERIFY(!m_store->fotos().contains(id));
+        QCOMPARE(lees(map() + bestand), "daar"_ba); // nor deleted
     }
 
-    // A new photo: made by the store's photo maker, uploaded as JPEG under a new key, kept in memory
+    // A new photo: made by the store's photo maker, uploaded as JPEG under a new UUID, kept in memory
     // and as the local copy; the pupil record is not touched.
-    void nieuweFotoBewaren() {
+    void nieuweFotoMaken() {
         m_store->zetFotomaker(
             [](const QByteArray& data) { return std::optional(QByteArray("jpeg:") + data); });
-        const std::optional<QString> sleutel = wacht(m_store->bewaarLeerlingfoto("beeld"_ba, u"L1"_s));
-        QVERIFY(sleutel && !sleutel->isEmpty());
-        const QString pad = u"fotos/L1/"_s + *sleutel + u".jpg"_s;
+        const std::optional<QString> id = wacht(m_store->maakLeerlingfoto("beeld"_ba, u"L1"_s));
+        QVERIFY(id && Leerlingfoto::isFotoId(*id));
+        QCOMPARE(*id, id->toUpper());
+        const QString pad = u"fotos/L1/"_s + *id + u".jpg"_s;
         QCOMPARE(m_opslag->bestanden.value(pad), "jpeg:beeld"_ba);
         QCOMPARE(m_opslag->inhoudstypes.value(pad), u"image/jpeg"_s);
-        QCOMPARE(m_store->fotos().value(*sleutel), "jpeg:beeld"_ba);
-        QCOMPARE(lees(lokaal(*sleutel)), "jpeg:beeld"_ba);
+        QCOMPARE(m_store->fotos().value(*id), "jpeg:beeld"_ba);
+        QCOMPARE(lees(lokaal(*id)), "jpeg:beeld"_ba);
         QVERIFY(!m_store->laadfout());
         QVERIFY(m_store->leerlingen().isEmpty());
     }
 
     // No photo to be made, or no upload: nothing kept, and the teacher is told why.
-    void fotoBewarenMislukt_data() {
-        QTest::addColumn<bool>("geenBeeld");
+    void fotoMakenMislukt_data() {
+        QTest::addColumn<int>("geval");
         QTest::addColumn<QString>("fout");
-        QTest::newRow("geen beeld") << true << u"Van dit bestand kon geen foto gemaakt worden."_s;
-        QTest::newRow("opladen mislukt") << false << u"De foto kon niet bewaard worden: geen verbinding"_s;
+        QTest::newRow("geen beeld") << 0 << u"Van dit bestand kon geen foto gemaakt worden."_s;
+        QTest::newRow("geen maker") << 1 << u"Van dit bestand kon geen foto gemaakt worden."_s;
+        QTest::newRow("opladen mislukt") << 2 << u"De foto kon niet bewaard worden: geen verbinding"_s;
     }
-    void fotoBewarenMislukt() {
-        QFETCH(bool, geenBeeld);
+    void fotoMakenMislukt() {
+        QFETCH(int, geval);
         QFETCH(QString, fout);
-        m_store->zetFotomaker([geenBeeld](const QByteArray& data) {
-            return geenBeeld ? std::optional<QByteArray>() : std::optional(data);
-        });
-        m_opslag->faaltOpladen = !geenBeeld;
-        QVERIFY(!wacht(m_store->bewaarLeerlingfoto("x"_ba, u"L1"_s)));
+        if (geval != 1)
+            m_store->zetFotomaker([geval](const QByteArray& data) {
+                return geval == 0 ? std::optional<QByteArray>() : std::optional(data);
+            });
+        m_opslag->faaltOpladen = geval == 2;
+        QVERIFY(!wacht(m_store->maakLeerlingfoto("x"_ba, u"L1"_s)));
         QCOMPARE(m_store->laadfout(), std::optional(fout));
         QVERIFY(m_store->fotos().isEmpty());
         QVERIFY(m_opslag->bestanden.isEmpty());
-        QVERIFY(QDir(Administratie::leerlingfotomap()).isEmpty());
+        QVERIFY(!QDir(map()).exists() || QDir(map()).isEmpty());
     }
 
-    // Removing forgets the photo here and deletes it in the file store; a key that is no plain name
-    // never reaches the file store.
+    // Removing forgets the photo here and deletes it in the file store, also when the local copy is
+    // already gone; an id that is no plain name never reaches the file store.
     void fotoVerwijderen() {
-        m_opslag->bestanden.insert(u"fotos/L1/F6.jpg"_s, "oud"_ba);
-        wacht(m_store->laadLeerlingfoto(metFoto(u"F6"_s)));
-        QVERIFY(QFile::exists(lokaal(u"F6"_s)));
-        m_store->verwijderLeerlingfoto(u"F6"_s, u"L1"_s);
-        QVERIFY(!m_store->fotos().contains(u"F6"_s));
-        QVERIFY(!QFile::exists(lokaal(u"F6"_s)));
-        QTRY_COMPARE(m_opslag->gewist, QStringList{u"fotos/L1/F6.jpg"_s});
+        m_opslag->bestanden.insert(u"fotos/L1/"_s + f1 + u".jpg"_s, "oud"_ba);
+        wacht(m_store->laadLeerlingfoto(metFoto(f1)));
+        QVERIFY(QFile::exists(lokaal(f1)));
+        m_store->verwijderLeerlingfoto(f1, u"L1"_s);
+        QVERIFY(!m_store->fotos().contains(f1));
+        QVERIFY(!QFile::exists(lokaal(f1)));
+        QTRY_COMPARE(m_opslag->gewist, QStringList{u"fotos/L1/"_s + f1 + u".jpg"_s});
+
+        m_store->wijzigFotos([](Administratie::FotosPerLeerling& fotos) { fotos.insert(f2, "x"_ba); });
+        m_store->verwijderLeerlingfoto(f2, u"L1"_s);
+        QVERIFY(m_store->fotos().isEmpty());
+        QTRY_COMPARE(m_opslag->gewist.size(), 2);
+
         m_store->verwijderLeerlingfoto(u"../L2/F7"_s, u"L1"_s);
         QTest::qWait(10);
-        QCOMPARE(m_opslag->gewist, QStringList{u"fotos/L1/F6.jpg"_s});
+        QCOMPARE(m_opslag->gewist.size(), 2);
+    }
+
+    // Signing out removes every local copy with the folder.
+    void alleLokaleFotosWissen() {
+        Leerlingfoto::bewaarLokaal("a"_ba, f1);
+        Leerlingfoto::bewaarLokaal("b"_ba, f2);
+        QCOMPARE(lees(lokaal(f2)), "b"_ba);
+        Leerlingfoto::wisLokaleFotos();
+        QVERIFY(!QDir(map()).exists());
+        Leerlingfoto::wisLokaleFotos(); // nothing left: no error
     }
 };
 

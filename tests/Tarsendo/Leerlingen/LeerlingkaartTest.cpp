@@ -5,6 +5,8 @@
 #include "../../Wachten.h"
 #include "../Afdruk.h"
 
+#include "Beeld/Cascadezoeker.h"
+#include "Beeld/Leerlingfoto.h"
 #include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Leerlingen/Kenmerkenblok.h"
@@ -14,7 +16,6 @@
 #include "Tarsendo/Leerlingen/NieuwKenmerk.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Fotoavatar.h"
-#include "Tarsendo/Onderdelen/Fotomaker.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
@@ -167,7 +168,7 @@ private slots:
         Leerling l = leerling(u"L1"_s, u"A"_s);
         l.foto = u"OUD"_s;
         Opzet z(l);
-        z.a.zetFotomaker(&Fotomaker::maak);
+        z.a.zetFotomaker(Leerlingfoto::maker(std::make_shared<Cascadezoeker>()));
         z.a.wijzigFotos([](Administratie::FotosPerLeerling& fotos) { fotos.insert(u"OUD"_s, "oud"_ba); });
         Leerlingkaart kaart(z.a, l, {}, &z.venster, z.wekker);
         kaart.show();
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(z.a.leerlingMetId(u"L1"_s)->foto, sleutel);
         QVERIFY(z.a.fotos().contains(*sleutel));
         QVERIFY(!z.a.fotos().contains(u"OUD"_s));
-        QCOMPARE(QImage::fromData(z.a.fotos().value(*sleutel)).size(), QSize(60, 60));
+        QCOMPARE(QImage::fromData(z.a.fotos().value(*sleutel)).size(), QSize(256, 256));
     }
 
     void voorbeeld() {

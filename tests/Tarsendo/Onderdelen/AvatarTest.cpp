@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/VraagtInternet.h"
 
 #include "Kern/Fotoopslag.h"
+#include "Kern/Leerlingen/Leerlingfoto.h"
 #include "Kern/Opstelling.h"
 
 #include <QBuffer>
@@ -45,7 +46,7 @@ private slots:
     // shows it as soon as the store holds the data. Without a pupil nothing is loaded.
     void leerlingAvatarLaadtDeFotoUitDeOpslag() {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(Administratie::leerlingfotomap()).removeRecursively();
+        Leerlingfoto::wisLokaleFotos();
         Opstelling o;
         auto opslag = std::make_shared<Fotoopslag>();
         opslag->bestanden.insert(u"fotos/L1/rood.jpg"_s, png(Qt::red));
@@ -83,7 +84,7 @@ private slots:
         QCOMPARE(opslag->gevraagd.size(), gevraagd);
         QCOMPARE(opslag->gevraagd,
                  (QStringList{u"fotos/L1/rood.jpg"_s, u"fotos/L1/blauw.jpg"_s, u"fotos/L1/kapot.jpg"_s}));
-        QDir(Administratie::leerlingfotomap()).removeRecursively();
+        Leerlingfoto::wisLokaleFotos();
     }
 
     void initialen_data() {

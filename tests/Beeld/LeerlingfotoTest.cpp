@@ -1,0 +1,228 @@
+#include "Beeld/Leerlingfoto.h"
+#include "Beeld/Cascadezoeker.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Answers the faces it is given and notes the size of the image it searched.
+class Nepzoeker : public Gezichtzoeker {
+public:
+    explicit Nepzoeker(QList<QRectF> gezichten = {}) : gezichten(std::move(gezichten)) {}
+    QList<QRectF> zoek(const QImage& beeld) const override {
+        gezien = beeld.size();
+        return gezichten;
+    }
+    QList<QRectF> gezichten;
+    mutable QSize gezien;
+};
+
+// A face box normalised to the image, as a finder answers it, from pixels with the origin top-left.
+QRectF genormaliseerd(const QRectF& px, QSize beeld) {
+    return QRectF(px.x() / beeld.width(), 1.0 - px.bottom() / beeld.height(), px.width() / beeld.width(),
+                  px.height() / beeld.height());
+}
+
+QByteArray bestand(const QImage& beeld, const char* formaat) {
+    QByteArray uit;
+    QBuffer buffer(&uit);
+    buffer.open(QIODevice::WriteOnly);
+    if (!QImageWriter(&buffer, formaat).write(beeld))
+        return {};
+    return uit;
+}
+
+// A JPEG whose EXIF orientation says: turn a quarter to the right to show it.
+QByteArray metDraaiing(QByteArray jpeg) {
+    const QByteArray exif = QByteArray::fromHex("FFE10022"
+                                                "457869660000"             // "Exif\0\0"
+                                                "4D4D002A00000008"         // big-endian TIFF header
+                                                "0001"                     // one entry:
+                                                "011200030000000100060000" // orientation 6
+                                                "00000000");
+    return jpeg.insert(2, exif);
+}
+
+// An image in one colour with a rectangle of another.
+QImage beeldMet(QSize maat, QColor grond, QRect vlak = {}, QColor kleur = {}) {
+    QImage beeld(maat, QImage::Format_RGB32);
+    beeld.fill(grond);
+    if (!vlak.isNull()) {
+        QPainter p(&beeld);
+        p.fillRect(vlak, kleur);
+    }
+    return beeld;
+}
+
+bool bijna(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 24 && std::abs(a.green() - b.green()) < 24 &&
+           std::abs(a.blue() - b.blue()) < 24;
+}
+
+} // namespace
+
+class LeerlingfotoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The crop: 2.2 times the face's larger side (rounded half away from zero, at most the shorter
+    // side of the image), a tenth of the face height above its centre, kept inside the image, and the
+    // smallest whole-pixel rectangle around it.
+    void uitsnede_data() {
+        QTest::addColumn<QSize>("beeld");
+        QTest::addColumn<std::optional<QRectF>>("gezicht");
+        QTest::addColumn<QRect>("verwacht");
+        using G = std::optional<QRectF>;
+        const QSize liggend(1200, 900);
+        QTest::newRow("een gezicht") << liggend << G(QRectF(400, 300, 100, 120)) << QRect(318, 216, 264, 264);
+        QTest::newRow("bovenrand") << liggend << G(QRectF(500, 10, 200, 200)) << QRect(380, 0, 440, 440);
+        QTest::newRow("rechterrand") << liggend << G(QRectF(1150, 400, 40, 40)) << QRect(1112, 372, 88, 88);
+        QTest::newRow("groter dan het beeld")
+            << liggend << G(QRectF(700, 300, 500, 400)) << QRect(300, 0, 900, 900);
+        QTest::newRow("zijde afgerond naar boven")
+            << liggend << G(QRectF(400, 300, 118, 118)) << QRect(329, 217, 260, 261);
+        QTest::newRow("halve pixel links")
+            << liggend << G(QRectF(400.25, 300, 100, 100)) << QRect(340, 230, 221, 220);
+        QTest::newRow("staand zonder gezicht") << QSize(900, 1200) << G() << QRect(0, 150, 900, 900);
+        QTest::newRow("klein zonder gezicht") << QSize(100, 80) << G() << QRect(10, 0, 80, 80);
+        QTest::newRow("oneven zonder gezicht") << QSize(901, 900) << G() << QRect(0, 0, 901, 900);
+    }
+    void uitsnede() {
+        QFETCH(QSize, beeld);
+        QFETCH(std::optional<QRectF>, gezicht);
+        QFETCH(QRect, verwacht);
+        QCOMPARE(Leerlingfoto::uitsnede(beeld, gezicht), verwacht);
+    }
+
+    // The largest face, turned from a normalised box with its origin bottom-left into pixels.
+    void zoekGezicht_data() {
+        QTest::addColumn<QList<QRectF>>("gezichten");
+        QTest::addColumn<std::optional<QRectF>>("verwacht");
+        QTest::newRow("geen") << QList<QRectF>{} << std::optional<QRectF>();
+        QTest::newRow("omgerekend") << QList<QRectF>{QRectF(0.25, 0.5, 0.1, 0.2)}
+                                    << std::optional(QRectF(250, 240, 100, 160));
+        QTest::newRow("grootste") << QList<QRectF>{QRectF(0, 0, 0.1, 0.1), QRectF(0.5, 0.5, 0.2, 0.2)}
+                                  << std::optional(QRectF(500, 240, 200, 160));
+        QTest::newRow("gelijk: de eerste")
+            << QList<QRectF>{QRectF(0, 0, 0.2, 0.1), QRectF(0.5, 0.5, 0.1, 0.2)}
+            << std::optional(QRectF(0, 720, 200, 80));
+    }
+    void zoekGezicht() {
+        QFETCH(QList<QRectF>, gezichten);
+        QFETCH(std::optional<QRectF>, verwacht);
+        const std::optional<QRectF> gevonden =
+            Leerlingfoto::zoekGezicht(QImage(1000, 800, QImage::Format_RGB32), Nepzoeker(gezichten));
+        QCOMPARE(gevonden.has_value(), verwacht.has_value());
+        if (verwacht) {
+            QVERIFY(qFuzzyCompare(gevonden->x() + 1, verwacht->x() + 1));
+            QVERIFY(qFuzzyCompare(gevonden->y() + 1, verwacht->y() + 1));
+            QVERIFY(qFuzzyCompare(gevonden->width(), verwacht->width()));
+            QVERIFY(qFuzzyCompare(gevonden->height(), verwacht->height()));
+        }
+    }
+
+    // A large photo is searched at 1200 pixels and its face becomes a 256 x 256 JPEG without alpha,
+    // in which the face fills the middle.
+    void grootBeeldWordtJpeg() {
+        const QSize groot(4000, 3000);
+        const QRect gezichtGroot(2000, 1000, 400, 400);
+        const QByteArray data = bestand(beeldMet(groot, Qt::red, gezichtGroot, Qt::blue), "png");
+        // In the decoded 1200 x 900 image the face is 120 x 120 at (600, 300).
+        Nepzoeker zoeker({genormaliseerd(QRectF(600, 300, 120, 120), QSize(1200, 900))});
+        const std::optional<QByteArray> jpeg = Leerlingfoto::maak(data, zoeker);
+        QVERIFY(jpeg);
+        QCOMPARE(zoeker.gezien, QSize(1200, 900));
+        QVERIFY(jpeg->startsWith("\xFF\xD8"));
+        QBuffer buffer(const_cast<QByteArray*>(&*jpeg));
+        QImageReader lezer(&buffer);
+        QCOMPARE(lezer.format(), QByteArray("jpeg"));
+        const QImage foto = lezer.read();
+        QCOMPARE(foto.size(), QSize(Leerlingfoto::maat, Leerlingfoto::maat));
+        QVERIFY(!foto.hasAlphaChannel());
+        QVERIFY(foto.isGrayscale() == false);
+        // Crop (528, 228, 264, 264): the face is the middle 256 * 120 / 264 pixels, red around it.
+        QVERIFY(bijna(foto.pixelColor(128, 128), Qt::blue));
+        QVERIFY(bijna(foto.pixelColor(5, 5), Qt::red));
+        QVERIFY(bijna(foto.pixelColor(250, 250), Qt::red));
+    }
+
+    // Without a face the centred square is scaled up or down; a transparent background turns white.
+    void zonderGezicht_data() {
+        QTest::addColumn<QSize>("maat");
+        QTest::addColumn<QByteArray>("formaat");
+        QTest::newRow("klein") << QSize(100, 80) << QByteArray("png");
+        QTest::newRow("staand jpeg") << QSize(900, 1200) << QByteArray("jpeg");
+    }
+    void zonderGezicht() {
+        QFETCH(QSize, maat);
+        QFETCH(QByteArray, formaat);
+        const int m = std::min(maat.width(), maat.height());
+        const QRect midden((maat.width() - m) / 2, (maat.height() - m) / 2, m, m);
+        const QByteArray data = bestand(beeldMet(maat, Qt::red, midden, Qt::green), formaat.constData());
+        const std::optional<QByteArray> jpeg = Leerlingfoto::maak(data, Nepzoeker());
+        QVERIFY(jpeg);
+        const QImage foto = QImage::fromData(*jpeg);
+        QCOMPARE(foto.size(), QSize(256, 256));
+        for (const QPoint p :
+             {QPoint(2, 2), QPoint(253, 2), QPoint(2, 253), QPoint(253, 253), QPoint(128, 128)})
+            QVERIFY2(bijna(foto.pixelColor(p), Qt::green), qPrintable(foto.pixelColor(p).name()));
+    }
+
+    void transparantWordtWit() {
+        QImage beeld(50, 50, QImage::Format_ARGB32);
+        beeld.fill(Qt::transparent);
+        const std::optional<QByteArray> jpeg = Leerlingfoto::maak(bestand(beeld, "png"), Nepzoeker());
+        QVERIFY(jpeg);
+        QVERIFY(bijna(QImage::fromData(*jpeg).pixelColor(128, 128), Qt::white));
+    }
+
+    // A photo with an orientation tag is scaled, searched and cut upright.
+    void draaiingToegepast() {
+        const QImage liggend = beeldMet(QSize(1600, 800), Qt::red, QRect(0, 0, 800, 800), Qt::blue);
+        const QByteArray data = metDraaiing(bestand(liggend, "jpeg"));
+        QBuffer buffer(const_cast<QByteArray*>(&data));
+        QCOMPARE(QImageReader(&buffer).transformation(), QImageIOHandler::TransformationRotate90);
+        Nepzoeker zoeker;
+        const std::optional<QByteArray> jpeg = Leerlingfoto::maak(data, zoeker);
+        QVERIFY(jpeg);
+        QCOMPARE(zoeker.gezien, QSize(600, 1200));
+        // Turned a quarter to the right the blue half is on top; the centred square is the middle.
+        const QImage foto = QImage::fromData(*jpeg);
+        QVERIFY(bijna(foto.pixelColor(128, 5), Qt::blue));
+        QVERIFY(bijna(foto.pixelColor(128, 250), Qt::red));
+    }
+
+    // Data that is no image gives nothing.
+    void geenBeeld_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("leeg") << QByteArray();
+        QTest::newRow("tekst") << QByteArray("Dit is geen foto.\n");
+        QTest::newRow("afgebroken png") << bestand(beeldMet(QSize(40, 40), Qt::red), "png").left(30);
+    }
+    void geenBeeld() {
+        QFETCH(QByteArray, data);
+        QVERIFY(!Leerlingfoto::maak(data, Nepzoeker()));
+        QVERIFY(!Leerlingfoto::alsJpeg(QImage()));
+    }
+
+    // The system's detector: it runs on a plain image without finding a face, and without its
+    // cascade file it finds none either.
+    void cascadezoeker() {
+        QVERIFY(QFile::exists(Cascadezoeker::standaardbestand()));
+        const QImage vlak = beeldMet(QSize(320, 240), Qt::gray, QRect(100, 60, 80, 100), Qt::white);
+        QVERIFY(Cascadezoeker().zoek(vlak).isEmpty());
+        QVERIFY(Cascadezoeker(u"/bestaat/niet.xml"_s).zoek(vlak).isEmpty());
+        QVERIFY(Cascadezoeker().zoek(QImage()).isEmpty());
+        QVERIFY(Leerlingfoto::maker(std::make_shared<Cascadezoeker>())(bestand(vlak, "png")));
+    }
+};
+
+QTEST_GUILESS_MAIN(LeerlingfotoTest)
+#include "LeerlingfotoTest.moc"
