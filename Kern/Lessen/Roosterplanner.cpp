@@ -48,8 +48,7 @@ public:
             for (const int h : o.leerlingen[p].mogelijk) {
                 if (!metErbij(h, p, a))
                     continue;
-                const qint64 verschil =
-                    uurkosten(o, h, a) - uurprijs[h] + leerlingkosten(o, p, h) - leerlingprijs[p];
+                const qint64 verschil = kostenverschil({{h, a}}, {{p, h}});
                 const quint64 s = loting.trek();
                 if (beste == geenUur || verschil < besteVerschil ||
                     (verschil == besteVerschil && s < besteSleutel)) {
@@ -60,8 +59,7 @@ public:
             }
             if (beste != geenUur) {
                 metErbij(beste, p, a);
-                zet(beste, a);
-                plaatsIn(p, beste);
+                pasToe({{beste, a}}, {{p, beste}});
             }
         }
     }
@@ -73,18 +71,16 @@ public:
                 const int huidig = plaats[p];
                 if (h == huidig || !metErbij(h, p, a))
                     continue;
-                qint64 verschil =
-                    uurkosten(o, h, a) - uurprijs[h] + leerlingkosten(o, p, h) - leerlingprijs[p];
-                if (huidig != geenUur) {
+                if (huidig == geenUur) {
+                    if (kostenverschil({{h, a}}, {{p, h}}) >= 0)
+                        continue;
+                    pasToe({{h, a}}, {{p, h}});
+                } else {
                     zonder(huidig, p, b);
-                    verschil += uurkosten(o, huidig, b) - uurprijs[huidig];
+                    if (kostenverschil({{h, a}, {huidig, b}}, {{p, h}}) >= 0)
+                        continue;
+                    pasToe({{h, a}, {huidig, b}}, {{p, h}});
                 }
-                if (verschil >= 0)
-                    continue;
-                zet(h, a);
-                if (huidig != geenUur)
-                    zet(huidig, b);
-                plaatsIn(p, h);
                 veranderd = true;
             }
         }
@@ -105,15 +101,9 @@ public:
                 metIn(hq, q, p, b);
                 if (!past(o, a, o.maximum[hp]) || !past(o, b, o.maximum[hq]))
                     continue;
-                const qint64 verschil = uurkosten(o, hp, a) - uurprijs[hp] + uurkosten(o, hq, b) -
-                                        uurprijs[hq] + leerlingkosten(o, p, hq) - leerlingprijs[p] +
-                                        leerlingkosten(o, q, hp) - leerlingprijs[q];
-                if (verschil >= 0)
+                if (kostenverschil({{hp, a}, {hq, b}}, {{p, hq}, {q, hp}}) >= 0)
                     continue;
-                zet(hp, a);
-                zet(hq, b);
-                plaatsIn(p, hq);
-                plaatsIn(q, hp);
+                pasToe({{hp, a}, {hq, b}}, {{p, hq}, {q, hp}});
                 veranderd = true;
             }
         }
@@ -141,19 +131,12 @@ private:
                 metIn(h, ander, p, a);
                 if (!past(o, a, o.maximum[h]))
                     continue;
-                const qint64 verschilH = uurkosten(o, h, a) - uurprijs[h] + leerlingkosten(o, p, h) -
-                                         leerlingprijs[p] - leerlingprijs[ander];
                 for (const int g : o.leerlingen[ander].mogelijk) {
                     if (g == h || !metErbij(g, ander, b))
                         continue;
-                    const qint64 verschil =
-                        verschilH + uurkosten(o, g, b) - uurprijs[g] + leerlingkosten(o, ander, g);
-                    if (verschil >= 0)
+                    if (kostenverschil({{h, a}, {g, b}}, {{p, h}, {ander, g}}) >= 0)
                         continue;
-                    zet(h, a);
-                    zet(g, b);
-                    plaatsIn(p, h);
-                    plaatsIn(ander, g);
+                    pasToe({{h, a}, {g, b}}, {{p, h}, {ander, g}});
                     return true;
                 }
             }
@@ -187,14 +170,36 @@ private:
         std::replace(uit.begin(), uit.end(), oud, nieuw);
     }
 
-    void zet(int h, const std::vector<int>& groep) {
-        bezetting[h] = groep;
-        uurprijs[h] = uurkosten(o, h, groep);
+    // A change: new groups for some hours, new places for some pupils.
+    struct Groep {
+        int uur;
+        const std::vector<int>& leden;
+    };
+    struct Plaats {
+        int leerling;
+        int uur;
+    };
+
+    // Only what the change touches is weighed again.
+    qint64 kostenverschil(std::initializer_list<Groep> groepen,
+                          std::initializer_list<Plaats> plaatsen) const {
+        qint64 verschil = 0;
+        for (const Groep& g : groepen)
+            verschil += uurkosten(o, g.uur, g.leden) - uurprijs[g.uur];
+        for (const Plaats& p : plaatsen)
+            verschil += leerlingkosten(o, p.leerling, p.uur) - leerlingprijs[p.leerling];
+        return verschil;
     }
 
-    void plaatsIn(int p, int h) {
-        plaats[p] = h;
-        leerlingprijs[p] = leerlingkosten(o, p, h);
+    void pasToe(std::initializer_list<Groep> groepen, std::initializer_list<Plaats> plaatsen) {
+        for (const Groep& g : groepen) {
+            bezetting[g.uur] = g.leden;
+            uurprijs[g.uur] = uurkosten(o, g.uur, g.leden);
+        }
+        for (const Plaats& p : plaatsen) {
+            plaats[p.leerling] = p.uur;
+            leerlingprijs[p.leerling] = leerlingkosten(o, p.leerling, p.uur);
+        }
     }
 
     const Opgave& o;

@@ -271,6 +271,46 @@ private slots:
         QVERIFY(!r.plaatsing.isEmpty());
     }
 
+    void oordeel_data() {
+        QTest::addColumn<QList<std::optional<qint64>>>("graden");
+        QTest::addColumn<qint64>("maximum");
+        QTest::addColumn<Roosterplanner::Oordeel>("oordeel");
+        using G = QList<std::optional<qint64>>;
+        using O = Roosterplanner::Oordeel;
+        const std::optional<qint64> geen;
+        QTest::newRow("leeg") << G{} << qint64(4) << O{0, 4, 4, false};
+        QTest::newRow("2, 2, 3") << G{2, 2, 3} << qint64(6) << O{3, 6, 3, false};
+        QTest::newRow("niet begrensd door het maximum") << G{2} << qint64(1) << O{1, 1, 4, false};
+        QTest::newRow("1 en 1") << G{1, 1} << qint64(4) << O{2, 4, 4, false};
+        QTest::newRow("1 en 2") << G{1, 2} << qint64(4) << O{2, 4, 4, true};
+        QTest::newRow("1 zonder graad") << G{1, geen} << qint64(4) << O{2, 4, 4, false};
+        QTest::newRow("1 en 4") << G{1, 4} << qint64(4) << O{2, 4, 2, true};
+        QTest::newRow("zonder graden") << G{geen, geen, geen} << qint64(2) << O{3, 2, 2, false};
+        QTest::newRow("5 en zonder graad") << G{5, geen} << qint64(8) << O{2, 8, 2, false};
+        QTest::newRow("1 en 6") << G{1, 6} << qint64(4) << O{2, 4, 4, true};
+        QTest::newRow("0 en 1") << G{0, 1} << qint64(3) << O{2, 3, 3, true};
+    }
+
+    void oordeel() {
+        QFETCH(QList<std::optional<qint64>>, graden);
+        QFETCH(qint64, maximum);
+        QTEST(Roosterplanner::oordeel(graden, maximum), "oordeel");
+    }
+
+    void maximumVoorGraad() {
+        const QList<std::optional<qint64>> graden{std::nullopt, -1, 0, 1, 2, 3, 4, 5, 6};
+        const QList<std::optional<qint64>> maxima{
+            std::nullopt, std::nullopt, std::nullopt, std::nullopt, 4, 3, 2, 2, std::nullopt};
+        for (qsizetype i = 0; i < graden.size(); ++i)
+            QCOMPARE(Roosterplanner::maximumVoorGraad(graden.at(i)), maxima.at(i));
+    }
+
+    void instrumentsleutel() {
+        QCOMPARE(Roosterplanner::instrumentsleutel(u" Alt-Viool_Solo. \n"_s), u"alt viool solo"_s);
+        QCOMPARE(Roosterplanner::instrumentsleutel(u"Cello\u0301"_s), u"cello"_s);
+        QCOMPARE(Roosterplanner::instrumentsleutel(u"Dwarsfluit  basso"_s), u"dwarsfluit  basso"_s);
+    }
+
     void reden() {
         for (const Reden reden : {Reden::geenLesmomenten, Reden::allesVol, Reden::andereGraden})
             QCOMPARE(Roosterplanner::redenUit(Roosterplanner::ruweWaarde(reden)), reden);
