@@ -255,6 +255,10 @@ private slots:
                 << zaad << int(5 + zaad % 8) << int(2 * (5 + zaad % 8) + zaad % 3) << int(2 + zaad % 6);
         QTest::newRow("24 pogingen") << 99u << 8 << 24 << 24;
         QTest::newRow("groot") << 5u << 30 << 70 << 3;
+        // Schools where a second round of improvement still changes the outcome.
+        for (const unsigned zaad : {115u, 122u, 159u})
+            QTest::addRow("school %u", zaad)
+                << zaad << int(6 + zaad % 7) << int(3 * (6 + zaad % 7) + zaad % 5) << int(1 + zaad % 3);
         for (unsigned zaad = 20; zaad < 26; ++zaad)
             QTest::addRow("vol %u", zaad) << zaad << 10 << 36 << 4;
     }
