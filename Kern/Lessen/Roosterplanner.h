@@ -72,7 +72,8 @@ public:
 private:
     // The input as positions, prepared once per call.
     struct Opgave {
-        struct Pupil {
+        // One pupil, prepared.
+        struct Gegevens {
             bool vast = false;
             bool heeftGraad = false;
             qint64 graad = 0;   // 0 without one: those pupils share a grade class with grade 0
@@ -84,7 +85,7 @@ private:
         };
         std::vector<qint64> maximum; // per hour
         std::vector<int> eerste;     // per hour, the position that owns its id
-        std::vector<Pupil> leerlingen;
+        std::vector<Gegevens> leerlingen;
         std::vector<int> vrij;
         std::vector<int> beginplaats; // -1: no hour
         std::vector<std::vector<int>> beginbezetting;

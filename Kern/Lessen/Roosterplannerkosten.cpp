@@ -125,24 +125,24 @@ Roosterplanner::Opgave Roosterplanner::maakOpgave(const QList<Uur>& uren, const 
         Q_ASSERT_X(!ids.contains(l.id), "Roosterplanner::plan", "two pupils share an id");
         ids.insert(l.id);
 #endif
-        Opgave::Pupil pupil;
-        pupil.vast = l.vast;
-        pupil.heeftGraad = l.graad.has_value();
-        pupil.graad = l.graad.value_or(0);
+        Opgave::Gegevens gegevens;
+        gegevens.vast = l.vast;
+        gegevens.heeftGraad = l.graad.has_value();
+        gegevens.graad = l.graad.value_or(0);
         const QString sleutel = instrumentsleutel(l.instrument);
         if (!instrumenten.contains(sleutel))
             instrumenten.insert(sleutel, int(instrumenten.size()));
-        pupil.instrument = instrumenten.value(sleutel);
-        pupil.heeftSleutels = !l.mogelijk.isEmpty();
-        pupil.heeftVoorkeur = l.heeftVoorkeur();
+        gegevens.instrument = instrumenten.value(sleutel);
+        gegevens.heeftSleutels = !l.mogelijk.isEmpty();
+        gegevens.heeftVoorkeur = l.heeftVoorkeur();
         for (auto it = l.mogelijk.cbegin(); it != l.mogelijk.cend(); ++it) {
             const auto gevonden = positie.constFind(it.key());
             if (gevonden != positie.cend())
-                pupil.mogelijk.push_back(*gevonden);
+                gegevens.mogelijk.push_back(*gevonden);
         }
-        std::sort(pupil.mogelijk.begin(), pupil.mogelijk.end());
-        for (const int h : pupil.mogelijk)
-            pupil.voorkeur.push_back(l.mogelijk.value(uren.at(h).id) ? 1 : 0);
+        std::sort(gegevens.mogelijk.begin(), gegevens.mogelijk.end());
+        for (const int h : gegevens.mogelijk)
+            gegevens.voorkeur.push_back(l.mogelijk.value(uren.at(h).id) ? 1 : 0);
 
         int begin = geenUur;
         if (l.vast) {
@@ -157,7 +157,7 @@ Roosterplanner::Opgave Roosterplanner::maakOpgave(const QList<Uur>& uren, const 
             opgave.vrij.push_back(p);
         }
         opgave.beginplaats.push_back(begin);
-        opgave.leerlingen.push_back(std::move(pupil));
+        opgave.leerlingen.push_back(std::move(gegevens));
     }
     return opgave;
 }
@@ -201,7 +201,7 @@ qint64 Roosterplanner::uurkosten(const Opgave& opgave, int uur, std::span<const 
     for (size_t i = 0; i < groep.size(); ++i) {
         const auto& a = ll[groep[i]];
         vierOfVijf = vierOfVijf || (a.heeftGraad && (a.graad == 4 || a.graad == 5));
-        // Each grade class is weighed once, at its first pupil.
+        // Each grade class is weighed once, at its first gegevens.
         bool eersteVanKlasse = true;
         for (size_t j = 0; j < i && eersteVanKlasse; ++j)
             eersteVanKlasse = ll[groep[j]].graad != a.graad;
@@ -232,7 +232,7 @@ qint64 Roosterplanner::uurkosten(const Opgave& opgave, int uur, std::span<const 
 }
 
 qint64 Roosterplanner::leerlingkosten(const Opgave& opgave, int leerling, int uur) {
-    const Opgave::Pupil& l = opgave.leerlingen[leerling];
+    const Opgave::Gegevens& l = opgave.leerlingen[leerling];
     if (uur == geenUur)
         return l.heeftSleutels ? 100'000 : 0;
     const int eigen = opgave.eerste[uur];
