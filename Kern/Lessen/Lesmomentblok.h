@@ -3,6 +3,7 @@
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Leerlingen/Lesmomentkeuze.h"
 
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,3 +29,8 @@ struct Lesmomentblok {
 
     bool operator==(const Lesmomentblok&) const = default;
 };
+
+inline size_t qHash(const Lesmomentblok& blok, size_t seed = 0) {
+    return qHashMulti(seed, Weekdagen::nummer(blok.weekdag), blok.beginMinuut, blok.eindMinuut, blok.voorkeur,
+                      blok.lesuurIds);
+}

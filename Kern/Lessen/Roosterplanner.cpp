@@ -1,0 +1,263 @@
+// The planner's search: a greedy first placement, then moves, swaps and displacements while they
+// lower the cost, over several attempts that differ only in their seeded tie-breaks.
+#include "Kern/Lessen/Roosterplanner.h"
+
+#include "Kern/Lessen/Roosterloting.h"
+
+#include <algorithm>
+#include <numeric>
+
+// One working placement with the current cost of every hour and pupil, so each step weighs only
+// the hours and pupils it touches.
+class Roosterplanner::Zoektocht {
+public:
+    explicit Zoektocht(const Opgave& opgave) : o(opgave) {}
+
+    void begin() {
+        plaats = o.beginplaats;
+        bezetting = o.beginbezetting;
+        uurprijs.resize(bezetting.size());
+        for (size_t h = 0; h < bezetting.size(); ++h)
+            uurprijs[h] = uurkosten(o, int(h), bezetting[h]);
+        leerlingprijs.resize(plaats.size());
+        for (size_t p = 0; p < plaats.size(); ++p)
+            leerlingprijs[p] = leerlingkosten(o, int(p), plaats[p]);
+    }
+
+    qint64 kosten() const {
+        return std::accumulate(uurprijs.cbegin(), uurprijs.cend(), qint64(0)) +
+               std::accumulate(leerlingprijs.cbegin(), leerlingprijs.cend(), qint64(0));
+    }
+
+    const std::vector<int>& plaatsen() const { return plaats; }
+
+    void eersteIndeling(Roosterloting& loting) {
+        std::vector<std::pair<int, quint64>> volgorde;
+        volgorde.reserve(o.vrij.size());
+        for (const int p : o.vrij)
+            volgorde.emplace_back(p, loting.trek());
+        std::stable_sort(volgorde.begin(), volgorde.end(), [&](const auto& a, const auto& b) {
+            const size_t na = o.leerlingen[a.first].mogelijk.size();
+            const size_t nb = o.leerlingen[b.first].mogelijk.size();
+            return na != nb ? na < nb : a.second < b.second;
+        });
+        for (const auto& [p, sleutel] : volgorde) {
+            int beste = geenUur;
+            qint64 besteVerschil = 0;
+            quint64 besteSleutel = 0;
+            for (const int h : o.leerlingen[p].mogelijk) {
+                if (!metErbij(h, p, a))
+                    continue;
+                const qint64 verschil = kostenverschil({{h, a}}, {{p, h}});
+                const quint64 s = loting.trek();
+                if (beste == geenUur || verschil < besteVerschil ||
+                    (verschil == besteVerschil && s < besteSleutel)) {
+                    beste = h;
+                    besteVerschil = verschil;
+                    besteSleutel = s;
+                }
+            }
+            if (beste != geenUur) {
+                metErbij(beste, p, a);
+                pasToe({{beste, a}}, {{p, beste}});
+            }
+        }
+    }
+
+    bool verplaats() {
+        bool veranderd = false;
+        for (const int p : o.vrij) {
+            for (const int h : o.leerlingen[p].mogelijk) {
+                const int huidig = plaats[p];
+                if (h == huidig || !metErbij(h, p, a))
+                    continue;
+                if (huidig == geenUur) {
+                    if (kostenverschil({{h, a}}, {{p, h}}) >= 0)
+                        continue;
+                    pasToe({{h, a}}, {{p, h}});
+                } else {
+                    zonder(huidig, p, b);
+                    if (kostenverschil({{h, a}, {huidig, b}}, {{p, h}}) >= 0)
+                        continue;
+                    pasToe({{h, a}, {huidig, b}}, {{p, h}});
+                }
+                veranderd = true;
+            }
+        }
+        return veranderd;
+    }
+
+    bool wissel() {
+        bool veranderd = false;
+        for (size_t i = 0; i < o.vrij.size(); ++i) {
+            const int p = o.vrij[i];
+            for (size_t j = i + 1; j < o.vrij.size(); ++j) {
+                const int q = o.vrij[j];
+                const int hp = plaats[p];
+                const int hq = plaats[q];
+                if (hp == geenUur || hq == geenUur || hp == hq || !kan(p, hq) || !kan(q, hp))
+                    continue;
+                metIn(hp, p, q, a);
+                metIn(hq, q, p, b);
+                if (!past(o, a, o.maximum[hp]) || !past(o, b, o.maximum[hq]))
+                    continue;
+                if (kostenverschil({{hp, a}, {hq, b}}, {{p, hq}, {q, hp}}) >= 0)
+                    continue;
+                pasToe({{hp, a}, {hq, b}}, {{p, hq}, {q, hp}});
+                veranderd = true;
+            }
+        }
+        return veranderd;
+    }
+
+    bool verdring() {
+        bool veranderd = false;
+        for (const int p : o.vrij) {
+            if (plaats[p] == geenUur && verdringVoor(p))
+                veranderd = true;
+        }
+        return veranderd;
+    }
+
+private:
+    // Puts p in h in the place of a pupil that moves to another of its hours; the first change that
+    // lowers the cost is taken.
+    bool verdringVoor(int p) {
+        for (const int h : o.leerlingen[p].mogelijk) {
+            for (size_t i = 0; i < bezetting[h].size(); ++i) {
+                const int ander = bezetting[h][i];
+                if (o.leerlingen[ander].vast)
+                    continue;
+                metIn(h, ander, p, a);
+                if (!past(o, a, o.maximum[h]))
+                    continue;
+                for (const int g : o.leerlingen[ander].mogelijk) {
+                    if (g == h || !metErbij(g, ander, b))
+                        continue;
+                    if (kostenverschil({{h, a}, {g, b}}, {{p, h}, {ander, g}}) >= 0)
+                        continue;
+                    pasToe({{h, a}, {g, b}}, {{p, h}, {ander, g}});
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool kan(int p, int h) const {
+        const auto& m = o.leerlingen[p].mogelijk;
+        return std::binary_search(m.cbegin(), m.cend(), h);
+    }
+
+    // h's group with p appended, into `uit`; whether it fits.
+    bool metErbij(int h, int p, std::vector<int>& uit) const {
+        uit.assign(bezetting[h].cbegin(), bezetting[h].cend());
+        uit.push_back(p);
+        return past(o, uit, o.maximum[h]);
+    }
+
+    void zonder(int h, int p, std::vector<int>& uit) const {
+        uit.clear();
+        for (const int x : bezetting[h]) {
+            if (x != p)
+                uit.push_back(x);
+        }
+    }
+
+    // h's group with `nieuw` in the place of `oud`.
+    void metIn(int h, int oud, int nieuw, std::vector<int>& uit) const {
+        uit.assign(bezetting[h].cbegin(), bezetting[h].cend());
+        std::replace(uit.begin(), uit.end(), oud, nieuw);
+    }
+
+    // A change: new groups for some hours, new places for some pupils.
+    struct Groep {
+        int uur;
+        const std::vector<int>& leden;
+    };
+    struct Plaats {
+        int leerling;
+        int uur;
+    };
+
+    // Only what the change touches is weighed again.
+    qint64 kostenverschil(std::initializer_list<Groep> groepen,
+                          std::initializer_list<Plaats> plaatsen) const {
+        qint64 verschil = 0;
+        for (const Groep& g : groepen)
+            verschil += uurkosten(o, g.uur, g.leden) - uurprijs[g.uur];
+        for (const Plaats& p : plaatsen)
+            verschil += leerlingkosten(o, p.leerling, p.uur) - leerlingprijs[p.leerling];
+        return verschil;
+    }
+
+    void pasToe(std::initializer_list<Groep> groepen, std::initializer_list<Plaats> plaatsen) {
+        for (const Groep& g : groepen) {
+            bezetting[g.uur] = g.leden;
+            uurprijs[g.uur] = uurkosten(o, g.uur, g.leden);
+        }
+        for (const Plaats& p : plaatsen) {
+            plaats[p.leerling] = p.uur;
+            leerlingprijs[p.leerling] = leerlingkosten(o, p.leerling, p.uur);
+        }
+    }
+
+    const Opgave& o;
+    std::vector<int> plaats;
+    std::vector<std::vector<int>> bezetting;
+    std::vector<qint64> uurprijs;
+    std::vector<qint64> leerlingprijs;
+    // Scratch groups, kept to spare an allocation per step.
+    std::vector<int> a;
+    std::vector<int> b;
+};
+
+Roosterplanner::Resultaat Roosterplanner::plan(const QList<Uur>& uren, const QList<Leerling>& leerlingen,
+                                               int pogingen) {
+    const Opgave opgave = maakOpgave(uren, leerlingen);
+    Zoektocht zoektocht(opgave);
+    std::vector<int> beste;
+    qint64 besteKosten = 0;
+    for (int poging = 0; poging < std::max(pogingen, 1); ++poging) {
+        Roosterloting loting(poging);
+        zoektocht.begin();
+        zoektocht.eersteIndeling(loting);
+        for (int ronde = 0; ronde < 60; ++ronde) {
+            // All three passes in every round.
+            const bool verplaatst = zoektocht.verplaats();
+            const bool gewisseld = zoektocht.wissel();
+            const bool verdrongen = zoektocht.verdring();
+            if (!verplaatst && !gewisseld && !verdrongen)
+                break;
+        }
+        const qint64 kosten = zoektocht.kosten();
+        if (poging == 0 || kosten < besteKosten) {
+            beste = zoektocht.plaatsen();
+            besteKosten = kosten;
+        }
+    }
+
+    std::vector<qint64> bezet(uren.size(), 0);
+    for (const int h : beste) {
+        if (h != geenUur)
+            ++bezet[h];
+    }
+    Resultaat resultaat;
+    resultaat.kosten = besteKosten;
+    for (const int p : opgave.vrij) {
+        const QString& id = leerlingen.at(p).id;
+        if (beste[p] != geenUur) {
+            resultaat.plaatsing.insert(id, uren.at(beste[p]).id);
+            continue;
+        }
+        const std::vector<int>& mogelijk = opgave.leerlingen[p].mogelijk;
+        if (mogelijk.empty())
+            resultaat.nietGeplaatst.insert(id, Reden::geenLesmomenten);
+        else if (std::all_of(mogelijk.cbegin(), mogelijk.cend(),
+                             [&](int h) { return bezet[h] >= opgave.maximum[h]; }))
+            resultaat.nietGeplaatst.insert(id, Reden::allesVol);
+        else
+            resultaat.nietGeplaatst.insert(id, Reden::andereGraden);
+    }
+    return resultaat;
+}

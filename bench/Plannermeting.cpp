@@ -1,0 +1,81 @@
+// Times the timetable planner on a generated school: 40 weekly hours over five days with 1 to 4
+// places, 80 pupils with grade 1 to 6 or none, a handful of instruments written in several ways,
+// 2 to 8 chosen hours each (some preferred) and a few fixed pupils, planned with 24 attempts as the
+// store does. The planner runs on the interface thread, so it must stay well below a quarter of a
+// second. Beside it the plain version from the tests, which must give the same result.
+#include "Meting.h"
+
+#include "Kern/Lessen/Roosterplanner.h"
+
+#include "../tests/Kern/Lessen/Referentieplanner.h"
+
+#include <cstdio>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int pogingen = 24;
+
+struct School {
+    QList<Roosterplanner::Uur> uren;
+    QList<Roosterplanner::Leerling> leerlingen;
+};
+
+School school(int aantalUren, int aantalLeerlingen) {
+    std::mt19937 toeval(20260901);
+    const auto getal = [&](int n) { return int(toeval() % unsigned(n)); };
+    const QStringList dagen = {u"ma"_s, u"di"_s, u"wo"_s, u"do"_s, u"vr"_s};
+    School s;
+    for (int h = 0; h < aantalUren; ++h) {
+        const int perDag = (aantalUren + 4) / 5;
+        const int minuut = 14 * 60 + (h % perDag) * 30;
+        s.uren.append({u"%1-%2:%3"_s.arg(dagen.at(h / perDag % 5))
+                           .arg(minuut / 60, 2, 10, QChar(u'0'))
+                           .arg(minuut % 60, 2, 10, QChar(u'0')),
+                       qint64(1 + getal(4))});
+    }
+    const QStringList instrumenten = {u"Piano"_s,    u"piano "_s,     u"Viool"_s, u"alt-viool"_s,
+                                      u"Altviool"_s, u"Dwarsfluit"_s, u"Gitaar"_s};
+    for (int p = 0; p < aantalLeerlingen; ++p) {
+        Roosterplanner::Leerling l;
+        l.id = u"inschrijving-%1"_s.arg(p, 3, 10, QChar(u'0'));
+        if (const int g = getal(7); g < 6)
+            l.graad = g + 1;
+        l.instrument = instrumenten.at(getal(int(instrumenten.size())));
+        // Back-to-back hours around one moment of the week, as families answer.
+        const int eerste = getal(aantalUren);
+        const int aantal = 2 + getal(7);
+        for (int k = 0; k < aantal; ++k)
+            l.mogelijk.insert(s.uren.at((eerste + k) % aantalUren).id, getal(5) == 0);
+        if (getal(16) == 0) {
+            l.vast = true;
+            l.uur = l.mogelijk.firstKey();
+        }
+        s.leerlingen.append(l);
+    }
+    return s;
+}
+
+} // namespace
+
+int main() {
+    const School s = kleineMeting() ? school(10, 20) : school(40, 80);
+
+    Roosterplanner::Resultaat snel;
+    const QList<double> tijden =
+        meet(herhalingen(15), [&] { snel = Roosterplanner::plan(s.uren, s.leerlingen, pogingen); });
+    Roosterplanner::Resultaat eenvoudig;
+    const QList<double> referentie =
+        meet(herhalingen(3), [&] { eenvoudig = Referentieplanner(s.uren, s.leerlingen).plan(pogingen); });
+
+    std::printf("kosten %lld, %lld geplaatst, %lld niet geplaatst\n", static_cast<long long>(snel.kosten),
+                static_cast<long long>(snel.plaatsing.size()),
+                static_cast<long long>(snel.nietGeplaatst.size()));
+    meldRij(u"plan: %1 leerlingen, %2 uren, %3 pogingen, vs de eenvoudige versie"_s.arg(s.leerlingen.size())
+                .arg(s.uren.size())
+                .arg(pogingen),
+            tijden, referentie, u"< 250 ms"_s);
+    return klopt(snel == eenvoudig, "de planner en de eenvoudige versie geven een ander resultaat") ? 0 : 1;
+}

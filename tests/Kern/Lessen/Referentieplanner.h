@@ -1,0 +1,306 @@
+// The planner written as plainly as its rules read: ids looked up in lists and every step weighed by
+// recomputing the cost of the whole placement. Slow, but with nothing cached; the real planner must
+// give the same result on every input.
+#pragma once
+
+#include "Kern/Lessen/Roosterloting.h"
+#include "Kern/Lessen/Roosterplanner.h"
+
+#include <QList>
+#include <QMap>
+
+#include <algorithm>
+#include <cmath>
+
+class Referentieplanner {
+public:
+    using Uur = Roosterplanner::Uur;
+    using Leerling = Roosterplanner::Leerling;
+    using Resultaat = Roosterplanner::Resultaat;
+
+    Referentieplanner(const QList<Uur>& uren, const QList<Leerling>& leerlingen)
+        : uren(uren), leerlingen(leerlingen) {
+        for (int h = 0; h < uren.size(); ++h) {
+            if (!positie.contains(uren[h].id))
+                positie.insert(uren[h].id, h);
+        }
+        for (const Leerling& l : leerlingen) {
+            QList<int> lijst;
+            for (int h = 0; h < uren.size(); ++h) {
+                if (positie.value(uren[h].id) == h && l.mogelijk.contains(uren[h].id))
+                    lijst.append(h);
+            }
+            mogelijk.append(lijst);
+        }
+    }
+
+    Resultaat plan(int pogingen) {
+        QList<int> beste;
+        qint64 besteKosten = 0;
+        for (int k = 0; k < std::max(pogingen, 1); ++k) {
+            Roosterloting loting(k);
+            plaats.clear();
+            bezetting = QList<QList<int>>(uren.size());
+            for (int p = 0; p < leerlingen.size(); ++p) {
+                const Leerling& l = leerlingen[p];
+                const int h = l.vast && l.uur ? positie.value(*l.uur, -1) : -1;
+                plaats.append(h);
+                if (h >= 0)
+                    bezetting[h].append(p);
+            }
+            eersteIndeling(loting);
+            for (int ronde = 0; ronde < 60; ++ronde) {
+                const bool a = verplaats();
+                const bool b = wissel();
+                const bool c = verdring();
+                if (!a && !b && !c)
+                    break;
+            }
+            const qint64 totaal = kosten(plaats, bezetting);
+            if (k == 0 || totaal < besteKosten) {
+                beste = plaats;
+                besteKosten = totaal;
+            }
+        }
+        Resultaat r;
+        r.kosten = besteKosten;
+        QList<int> bezet(uren.size(), 0);
+        for (const int h : beste) {
+            if (h >= 0)
+                ++bezet[h];
+        }
+        for (int p = 0; p < leerlingen.size(); ++p) {
+            if (leerlingen[p].vast)
+                continue;
+            if (beste[p] >= 0)
+                r.plaatsing.insert(leerlingen[p].id, uren[beste[p]].id);
+            else if (mogelijk[p].isEmpty())
+                r.nietGeplaatst.insert(leerlingen[p].id, Roosterplanner::Reden::geenLesmomenten);
+            else if (std::all_of(mogelijk[p].cbegin(), mogelijk[p].cend(),
+                                 [&](int h) { return bezet[h] >= uren[h].maximum; }))
+                r.nietGeplaatst.insert(leerlingen[p].id, Roosterplanner::Reden::allesVol);
+            else
+                r.nietGeplaatst.insert(leerlingen[p].id, Roosterplanner::Reden::andereGraden);
+        }
+        return r;
+    }
+
+    qint64 uurkosten(int h, const QList<int>& groep) const {
+        if (groep.isEmpty())
+            return 300;
+        QList<std::optional<qint64>> graden;
+        for (const int p : groep)
+            graden.append(leerlingen[p].graad);
+        const auto o = Roosterplanner::oordeel(graden, uren[h].maximum);
+        const qint64 n = o.aantal;
+        qint64 k = 0;
+        k += 1'000'000 * std::max<qint64>(0, n - std::max<qint64>(0, o.maximum));
+        k += o.eersteGraadGemengd ? 1'000'000 : 0;
+        k += 1'000 * std::max<qint64>(0, n - std::max<qint64>(0, o.graadmaximum));
+        const double m = double(std::max<qint64>(o.graadmaximum, 1));
+        k += qint64(std::round(30.0 * double(n) * double(n) / (m * m)));
+        if (std::any_of(graden.cbegin(), graden.cend(), [](auto g) { return g == 4 || g == 5; }))
+            k += 15 * (n - 1);
+        // Grade classes (no grade counts as 0), each split by instrument.
+        QMap<qint64, QMap<QString, qint64>> klassen;
+        for (const int p : groep)
+            ++klassen[leerlingen[p].graad.value_or(0)]
+                     [Roosterplanner::instrumentsleutel(leerlingen[p].instrument)];
+        qint64 grootste = 0;
+        qint64 buiten = 0;
+        for (const auto& instrumenten : klassen) {
+            qint64 grootte = 0;
+            qint64 grootsteInstrument = 0;
+            for (const qint64 aantal : instrumenten) {
+                grootte += aantal;
+                grootsteInstrument = std::max(grootsteInstrument, aantal);
+            }
+            grootste = std::max(grootste, grootte);
+            buiten += grootte - grootsteInstrument;
+        }
+        return k + 40 * (n - grootste) + 10 * buiten;
+    }
+
+    qint64 leerlingkosten(int p, int h) const {
+        const Leerling& l = leerlingen[p];
+        if (h < 0)
+            return l.mogelijk.isEmpty() ? 0 : 100'000;
+        if (!l.mogelijk.contains(uren[h].id))
+            return 50'000;
+        return l.heeftVoorkeur() && !l.mogelijk.value(uren[h].id) ? 10'000 : 0;
+    }
+
+    qint64 kosten(const QList<int>& pl, const QList<QList<int>>& bz) const {
+        qint64 totaal = 0;
+        for (int h = 0; h < uren.size(); ++h)
+            totaal += uurkosten(h, bz[h]);
+        for (int p = 0; p < leerlingen.size(); ++p)
+            totaal += leerlingkosten(p, pl[p]);
+        return totaal;
+    }
+
+private:
+    struct Wijziging {
+        QMap<int, QList<int>> groepen;
+        QMap<int, int> plaatsen;
+    };
+
+    qint64 kostenverschil(const Wijziging& w) const {
+        QList<int> pl = plaats;
+        QList<QList<int>> bz = bezetting;
+        for (auto it = w.groepen.cbegin(); it != w.groepen.cend(); ++it)
+            bz[it.key()] = it.value();
+        for (auto it = w.plaatsen.cbegin(); it != w.plaatsen.cend(); ++it)
+            pl[it.key()] = it.value();
+        return kosten(pl, bz) - kosten(plaats, bezetting);
+    }
+
+    void pasToe(const Wijziging& w) {
+        for (auto it = w.groepen.cbegin(); it != w.groepen.cend(); ++it)
+            bezetting[it.key()] = it.value();
+        for (auto it = w.plaatsen.cbegin(); it != w.plaatsen.cend(); ++it)
+            plaats[it.key()] = it.value();
+    }
+
+    bool past(const QList<int>& groep, int h) const {
+        QList<std::optional<qint64>> graden;
+        for (const int p : groep)
+            graden.append(leerlingen[p].graad);
+        return groep.size() <= uren[h].maximum &&
+               !Roosterplanner::oordeel(graden, uren[h].maximum).eersteGraadGemengd;
+    }
+
+    QList<int> vrij() const {
+        QList<int> uit;
+        for (int p = 0; p < leerlingen.size(); ++p) {
+            if (!leerlingen[p].vast)
+                uit.append(p);
+        }
+        return uit;
+    }
+
+    void eersteIndeling(Roosterloting& loting) {
+        QList<std::pair<int, quint64>> volgorde;
+        for (const int p : vrij())
+            volgorde.append({p, loting.trek()});
+        std::stable_sort(volgorde.begin(), volgorde.end(), [&](const auto& a, const auto& b) {
+            return std::pair(mogelijk[a.first].size(), a.second) <
+                   std::pair(mogelijk[b.first].size(), b.second);
+        });
+        for (const auto& [p, sleutel] : volgorde) {
+            std::optional<Wijziging> beste;
+            qint64 besteVerschil = 0;
+            quint64 besteSleutel = 0;
+            for (const int h : mogelijk[p]) {
+                const QList<int> nieuw = bezetting[h] + QList<int>{p};
+                if (!past(nieuw, h))
+                    continue;
+                const Wijziging w{{{h, nieuw}}, {{p, h}}};
+                const qint64 verschil = kostenverschil(w);
+                const quint64 s = loting.trek();
+                if (!beste || verschil < besteVerschil || (verschil == besteVerschil && s < besteSleutel)) {
+                    beste = w;
+                    besteVerschil = verschil;
+                    besteSleutel = s;
+                }
+            }
+            if (beste)
+                pasToe(*beste);
+        }
+    }
+
+    bool verplaats() {
+        bool veranderd = false;
+        for (const int p : vrij()) {
+            for (const int h : mogelijk[p]) {
+                if (h == plaats[p])
+                    continue;
+                Wijziging w{{{h, bezetting[h] + QList<int>{p}}}, {{p, h}}};
+                if (!past(w.groepen[h], h))
+                    continue;
+                if (plaats[p] >= 0) {
+                    QList<int> oud = bezetting[plaats[p]];
+                    oud.removeOne(p);
+                    w.groepen.insert(plaats[p], oud);
+                }
+                if (kostenverschil(w) < 0) {
+                    pasToe(w);
+                    veranderd = true;
+                }
+            }
+        }
+        return veranderd;
+    }
+
+    bool wissel() {
+        bool veranderd = false;
+        const QList<int> v = vrij();
+        for (int i = 0; i < v.size(); ++i) {
+            for (int j = i + 1; j < v.size(); ++j) {
+                const int p = v[i];
+                const int q = v[j];
+                const int hp = plaats[p];
+                const int hq = plaats[q];
+                if (hp < 0 || hq < 0 || hp == hq || !leerlingen[p].mogelijk.contains(uren[hq].id) ||
+                    !leerlingen[q].mogelijk.contains(uren[hp].id))
+                    continue;
+                QList<int> gp = bezetting[hp];
+                gp[gp.indexOf(p)] = q;
+                QList<int> gq = bezetting[hq];
+                gq[gq.indexOf(q)] = p;
+                if (!past(gp, hp) || !past(gq, hq))
+                    continue;
+                const Wijziging w{{{hp, gp}, {hq, gq}}, {{p, hq}, {q, hp}}};
+                if (kostenverschil(w) < 0) {
+                    pasToe(w);
+                    veranderd = true;
+                }
+            }
+        }
+        return veranderd;
+    }
+
+    bool verdring() {
+        bool veranderd = false;
+        for (const int p : vrij()) {
+            if (plaats[p] >= 0)
+                continue;
+            bool klaar = false;
+            for (const int h : mogelijk[p]) {
+                const QList<int> groep = bezetting[h];
+                for (int i = 0; i < groep.size() && !klaar; ++i) {
+                    const int o = groep[i];
+                    if (leerlingen[o].vast)
+                        continue;
+                    QList<int> gh = groep;
+                    gh[i] = p;
+                    if (!past(gh, h))
+                        continue;
+                    for (const int g : mogelijk[o]) {
+                        if (g == h)
+                            continue;
+                        const QList<int> gg = bezetting[g] + QList<int>{o};
+                        if (!past(gg, g))
+                            continue;
+                        const Wijziging w{{{h, gh}, {g, gg}}, {{p, h}, {o, g}}};
+                        if (kostenverschil(w) < 0) {
+                            pasToe(w);
+                            veranderd = klaar = true;
+                            break;
+                        }
+                    }
+                }
+                if (klaar)
+                    break;
+            }
+        }
+        return veranderd;
+    }
+
+    QList<Uur> uren;
+    QList<Leerling> leerlingen;
+    QMap<QString, int> positie;
+    QList<QList<int>> mogelijk;
+    QList<int> plaats;
+    QList<QList<int>> bezetting;
+};
