@@ -86,6 +86,8 @@ Roosteroverneming::Roosteroverneming(Administratie& administratie, Schooljaar ja
     kolom->addWidget(m_tekst);
 
     m_knoprij = new QWidget;
+    // The row follows the card's width, not the other way round: it stacks when the buttons do not fit.
+    m_knoprij->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_knoppen = new QBoxLayout(QBoxLayout::LeftToRight, m_knoprij);
     m_knoppen->setContentsMargins(0, 2, 0, 0);
     m_knoppen->setSpacing(8);
