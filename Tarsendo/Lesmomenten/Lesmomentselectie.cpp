@@ -118,7 +118,8 @@ Lesmomentselectie::Lesmomentselectie(HoofdSchermModel& hoofd, QWidget* ouder)
 }
 
 void Lesmomentselectie::bewerk() {
-    if (m_bulkblad || !m_model->kanHandelen())
+    // A sheet that has closed may still wait for its deletion.
+    if ((m_bulkblad && m_bulkblad->isVisible()) || !m_model->kanHandelen())
         return;
     QPointer<LesmomentselectieModel> model(m_model);
     m_bulkblad = Lesmomentbulkbewerking::open(
