@@ -376,6 +376,11 @@ public:
     // Keeps that year's timetable beside the store's as `nevenrooster`; no year, or the year in view,
     // clears it. A year already kept is not read again.
     QCoro::Task<> laadRoosterjaar(std::optional<Schooljaar> jaar);
+    // Whether that year has a weekly hour of its own (group hours count); a failed read says no.
+    QCoro::Task<bool> heeftRooster(Schooljaar jaar);
+    // Copies the weekly hours of `van` into `naar` without pupils or year plan, leaving out those whose
+    // academy, day and begin `naar` already has; returns the copies. The same year twice copies nothing.
+    QCoro::Task<QList<Lesuur>> neemRoosterOver(Schooljaar van, Schooljaar naar);
     // Makes an archived pupil active again; the archive count drops by one, never below 0.
     void haalLeerlingUitArchief(const QString& leerlingId);
     // Takes the pupil out of every lesson hour (enrolments of any year) and marks it archived.

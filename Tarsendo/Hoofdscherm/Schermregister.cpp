@@ -13,6 +13,7 @@
 #include "Tarsendo/Leerlingen/Leerlingselectie.h"
 #include "Tarsendo/Leerlingen/NieuweLeerling.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
+#include "Tarsendo/Lesmomenten/Lesmomentselectie.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -139,6 +140,18 @@ QWidget* zijbalkStandin(HoofdSchermModel& model) {
     return lijst;
 }
 
+// The lesson moments keep their bar at the foot, with the note that changes save themselves.
+QWidget* metOnderbalk(QWidget* inhoud) {
+    auto* geheel = new QWidget;
+    geheel->setObjectName(inhoud->objectName());
+    auto* lagen = new QVBoxLayout(geheel);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(0);
+    lagen->addWidget(inhoud, 1);
+    lagen->addWidget(new Lesmomentbalk(new QWidget, true));
+    return geheel;
+}
+
 QDialog* lesmomentvraag(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
     QMessageBox* vraag = Vraagvenster::maak(ouder, blad.titel, blad.bericht);
     // The main screen keeps the sheet and deletes it when it is done.
@@ -200,6 +213,11 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     zetKolom(Kolomsoort::lesmomentenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Lesmomentenlijst(model);
     });
+    zetKolom(Kolomsoort::lesmomentselectie,
+             [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+                 QWidget* paneel = new Lesmomentselectie(model);
+                 return kolom.onderbalk ? metOnderbalk(paneel) : paneel;
+             });
     zetKolom(Kolomsoort::leerlingentabel, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingentabel(model, nullptr);
     });
@@ -258,17 +276,7 @@ QWidget* Schermregister::maakKolom(HoofdSchermModel& model, const HoofdSchermMod
     QWidget* inhoud = kolom.soort == Kolomsoort::placeholder
                           ? new Placeholder(kolom.tekst, kolom.icoon)
                           : standin(schermnaam(kolom.soort), over(model, kolom));
-    if (!kolom.onderbalk)
-        return inhoud;
-    // The lesson moments keep their bar at the foot, with the note that changes save themselves.
-    auto* geheel = new QWidget;
-    geheel->setObjectName(inhoud->objectName());
-    auto* lagen = new QVBoxLayout(geheel);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(0);
-    lagen->addWidget(inhoud, 1);
-    lagen->addWidget(new Lesmomentbalk(new QWidget, true));
-    return geheel;
+    return kolom.onderbalk ? metOnderbalk(inhoud) : inhoud;
 }
 
 QDialog* Schermregister::maakBlad(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad,

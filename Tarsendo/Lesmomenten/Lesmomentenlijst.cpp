@@ -2,7 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Lesmomenten/Lesmomentbulkbewerking.h"
 #include "Tarsendo/Lesmomenten/LesmomentenlijstModel.h"
 #include "Tarsendo/Lesmomenten/Lesmomentrij.h"
 #include "Tarsendo/Onderdelen/Academiefilter.h"
@@ -17,6 +17,7 @@
 #include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
+#include "Tarsendo/Planner/Roosteroverneming.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -174,26 +175,20 @@ void Lesmomentenlijst::werkBij() {
     auto* stapel = new QVBoxLayout(inhoud);
     stapel->setSpacing(0);
     if (m_model->zonderUren()) {
-        // The year has no weekly hours: point to the timetable, where they are made.
+        // The year has no weekly hours: offer last year's, or the timetable where they are made.
         stapel->setContentsMargins(16, 14, 16, 14);
         stapel->setSpacing(16);
-        auto* kaart = new QWidget;
-        kaart->setObjectName(u"roosterkaart"_s);
-        auto* kaartlagen = new QVBoxLayout(kaart);
-        kaartlagen->setContentsMargins(0, 0, 0, 0);
-        kaartlagen->setSpacing(8);
-        QLabel* uitleg = label(LesmomentenlijstModel::uitleg, Letters::callout(), Palet::secundair());
-        uitleg->setWordWrap(true);
-        kaartlagen->addWidget(uitleg);
-        auto* naar = new Pilknop(LesmomentenlijstModel::weekroosterknop, u"calendar"_s,
-                                 Pilknop::Stijl{.gevuld = true});
-        naar->setObjectName(u"naarWeekrooster"_s);
         QPointer<LesmomentenlijstModel> m(m_model);
-        connect(naar, &QAbstractButton::clicked, naar, [m] {
-            if (m)
-                m->naarWeekrooster();
-        });
-        kaartlagen->addWidget(naar, 0, Qt::AlignLeft);
+        auto* kaart = new Roosteroverneming(
+            m_model->administratie(), m_model->administratie().schooljaar(), LesmomentenlijstModel::uitleg,
+            LesmomentenlijstModel::weekroosterknop,
+            [m] {
+                if (m)
+                    m->naarWeekrooster();
+            },
+            // The new hours redraw the list by themselves.
+            [] {});
+        kaart->setObjectName(u"roosterkaart"_s);
         stapel->addWidget(kaart);
         stapel->addWidget(toevoegknop(m_model), 0, Qt::AlignLeft);
     } else {
@@ -290,16 +285,13 @@ void Lesmomentenlijst::volgBulk() {
     }
     if (m_bulkblad)
         return;
-    // The bulk edit is still to come; its sheet stands in until then.
-    m_bulkblad = Schermregister::standinblad(u"Lesmomenten bewerken"_s, 520, this);
-    m_bulkblad->setAttribute(Qt::WA_DeleteOnClose);
-    m_bulkblad->setWindowModality(Qt::WindowModal);
+    // The list has no use for the count.
+    m_bulkblad = Lesmomentbulkbewerking::open(m_model->administratie(), *m_model->bulk(), {}, this);
     QPointer<LesmomentenlijstModel> m(m_model);
     connect(m_bulkblad, &QDialog::finished, this, [m] {
         if (m)
             m->bulkGesloten();
     });
-    m_bulkblad->open();
 }
 
 bool Lesmomentenlijst::eventFilter(QObject* object, QEvent* gebeurtenis) {

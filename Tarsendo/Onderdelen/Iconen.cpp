@@ -98,6 +98,8 @@ const QHash<QString, QString>& tabel() {
         {u"birthday.cake"_s, u"taart"_s},
         {u"sidebar.right"_s, u"zijbalkrechts"_s},
         {u"arrow.left"_s, u"pijlterug"_s},
+        {u"slider.horizontal.3"_s, u"schuifregelaars"_s},
+        {u"arrow.down.doc"_s, u"documentpijl"_s},
     };
     return namen;
 }

@@ -110,9 +110,31 @@ private slots:
         QVERIFY(!lijst->findChild<QWidget*>(u"leeg"_s));
         QTest::keyClick(lijst->rol(), Qt::Key_Down);
         QCOMPARE(l.selectie(), QSet<QString>());
+        auto* naar = qobject_cast<QAbstractButton*>(lijst->findChild<QWidget*>(u"naarWeekrooster"_s));
+        // Once last year is checked: nothing to take over there.
+        QTRY_VERIFY(naar->isVisibleTo(lijst));
+        QVERIFY(!lijst->findChild<QWidget*>(u"overnemen"_s)->isVisibleTo(lijst));
         afdruk(*l.scherm, u"lesmomentenlijst-leeg"_s);
-        qobject_cast<QAbstractButton*>(lijst->findChild<QWidget*>(u"naarWeekrooster"_s))->click();
+        naar->click();
         QTRY_COMPARE(l.scherm->model().stand().keuze, std::optional(Zijbalkkeuze::weekrooster));
+    }
+
+    // With last year's timetable in the repository the card offers it; taking it over fills the list.
+    void vorigRoosterOvernemen() {
+        Hoofdschermopstelling h;
+        h.o.g->lesuren = {lesuur(u"V1"_s, u"A1"_s, 2024, Weekdag::maandag, 600),
+                          lesuur(u"V2"_s, u"A1"_s, 2024, Weekdag::dinsdag, 700)};
+        h.a->zetSchooljaar(Schooljaar{2025});
+        HoofdScherm& scherm = h.maak([](HoofdSchermModel::Stand& s) { s.keuze = Zijbalkkeuze::lesmomenten; });
+        QCoreApplication::processEvents();
+        auto* lijst = qobject_cast<Lesmomentenlijst*>(scherm.lijst());
+        auto* overnemen = qobject_cast<QAbstractButton*>(lijst->findChild<QWidget*>(u"overnemen"_s));
+        QTRY_VERIFY(overnemen->isVisibleTo(lijst));
+        QCOMPARE(overnemen->text(), u"Rooster 2024–2025 overnemen"_s);
+        afdruk(*lijst, u"lesmomentenlijst-overnemen"_s);
+        overnemen->click();
+        QTRY_COMPARE(lijst->model().volgorde().size(), 2);
+        QVERIFY(!lijst->findChild<QWidget*>(u"roosterkaart"_s));
     }
 
     // A picture with the sample data and one moment selected, to look at.

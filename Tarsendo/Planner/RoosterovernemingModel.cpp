@@ -1,0 +1,91 @@
+#include "Tarsendo/Planner/RoosterovernemingModel.h"
+
+#include "Kern/Administratie/Administratie.h"
+
+using namespace Qt::StringLiterals;
+
+RoosterovernemingModel::RoosterovernemingModel(Administratie& administratie, Schooljaar jaar, QString uitleg,
+                                               std::optional<QString> weekroosterknop,
+                                               std::function<void()> naarWeekrooster,
+                                               std::function<void()> klaar, QObject* ouder)
+    : QObject(ouder)
+    , m_administratie(administratie)
+    , m_jaar(jaar)
+    , m_uitleg(std::move(uitleg))
+    , m_weekroosterknop(std::move(weekroosterknop))
+    , m_naarWeekrooster(std::move(naarWeekrooster))
+    , m_klaar(std::move(klaar)) {}
+
+void RoosterovernemingModel::zetJaar(Schooljaar jaar) {
+    if (jaar == m_jaar)
+        return;
+    m_jaar = jaar;
+    controleer();
+}
+
+QCoro::Task<> RoosterovernemingModel::controleer() {
+    QPointer<RoosterovernemingModel> zelf(this);
+    QPointer<Administratie> administratie(&m_administratie);
+    const quint64 stand = ++m_controle;
+    m_vorigHeeftRooster.reset();
+    emit gewijzigd();
+    QCoro::Task<bool> taak = administratie->heeftRooster(vorigJaar());
+    const bool heeft = co_await taak;
+    // A newer check, or the card gone, wins over this answer.
+    if (!zelf || zelf->m_controle != stand)
+        co_return;
+    zelf->m_vorigHeeftRooster = heeft;
+    emit zelf->gewijzigd();
+}
+
+QString RoosterovernemingModel::titel() const {
+    return u"Er staan nog geen lesmomenten in "_s + m_jaar.label() + u'.';
+}
+
+std::optional<QString> RoosterovernemingModel::tekst() const {
+    if (!m_vorigHeeftRooster)
+        return std::nullopt;
+    if (!*m_vorigHeeftRooster)
+        return m_uitleg;
+    QString uitleg = m_uitleg;
+    if (!uitleg.isEmpty())
+        uitleg[0] = uitleg[0].toLower();
+    return u"Dezelfde dagen, uren en plaatsen als vorig jaar, zonder leerlingen. Of: "_s + uitleg;
+}
+
+QString RoosterovernemingModel::overneemtitel() const {
+    return u"Rooster "_s + vorigJaar().label() + u" overnemen"_s;
+}
+
+std::optional<QString> RoosterovernemingModel::weekroosterknop() const {
+    return m_vorigHeeftRooster ? m_weekroosterknop : std::nullopt;
+}
+
+QCoro::Task<> RoosterovernemingModel::neemOver() {
+    if (m_bezig || !toontOverneemknop())
+        co_return;
+    QPointer<RoosterovernemingModel> zelf(this);
+    QPointer<Administratie> administratie(&m_administratie);
+    std::function<void()> klaar = m_klaar;
+    m_bezig = true;
+    emit gewijzigd();
+    QCoro::Task<QList<Lesuur>> taak = administratie->neemRoosterOver(vorigJaar(), m_jaar);
+    co_await taak;
+    if (klaar)
+        klaar();
+    if (!zelf)
+        co_return;
+    zelf->m_bezig = false;
+    emit zelf->gewijzigd();
+}
+
+void RoosterovernemingModel::naarWeekrooster() {
+    if (m_bezig)
+        return;
+    m_bezig = true;
+    emit gewijzigd();
+    if (m_naarWeekrooster)
+        m_naarWeekrooster();
+    m_bezig = false;
+    emit gewijzigd();
+}

@@ -1,0 +1,108 @@
+#include "../../Kern/Opstelling.h"
+
+#include "Tarsendo/Planner/RoosterovernemingModel.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString lijstuitleg = u"Zet ze in het weekrooster: klik op een vrije plek voor een lesuur."_s;
+
+// A store on 2025 without hours; `vorigJaar` are the hours the repository holds for 2024.
+struct Kaart {
+    Opstelling o;
+    std::unique_ptr<RoosterovernemingModel> model;
+    int naarWeek = 0;
+    int klaar = 0;
+
+    explicit Kaart(QList<Lesuur> vorigJaar, std::optional<QString> knop = u"Open het weekrooster"_s) {
+        o.g->lesuren = std::move(vorigJaar);
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetGeladen(true);
+        model = std::make_unique<RoosterovernemingModel>(
+            a, Schooljaar{2025}, lijstuitleg, std::move(knop), [this] { ++naarWeek; }, [this] { ++klaar; });
+    }
+    RoosterovernemingModel& m() { return *model; }
+    void controleer() { QCoro::waitFor(m().controleer()); }
+};
+
+Lesuur losseLes() {
+    Lesuur u = lesuur(u"L1"_s, u"A1"_s, 2024);
+    u.eenmaligOp = dagInBrussel(2024, 11, 5);
+    return u;
+}
+
+} // namespace
+
+class RoosterovernemingModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void teksten_data() {
+        QTest::addColumn<QList<Lesuur>>("vorigJaar");
+        QTest::addColumn<bool>("metKnop");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("overnemen");
+        QTest::addColumn<QString>("weekknop");
+        QTest::newRow("vorig rooster")
+            << QList{lesuur(u"V1"_s, u"A1"_s, 2024)} << true
+            << u"Dezelfde dagen, uren en plaatsen als vorig jaar, zonder leerlingen. "
+               u"Of: zet ze in het weekrooster: klik op een vrije plek voor een lesuur."_s
+            << true << u"Open het weekrooster"_s;
+        QTest::newRow("alleen losse lessen")
+            << QList{losseLes()} << true << lijstuitleg << false << u"Open het weekrooster"_s;
+        QTest::newRow("niets en geen knop") << QList<Lesuur>{} << false << lijstuitleg << false << QString();
+    }
+    void teksten() {
+        QFETCH(QList<Lesuur>, vorigJaar);
+        QFETCH(bool, metKnop);
+        QFETCH(QString, tekst);
+        QFETCH(bool, overnemen);
+        QFETCH(QString, weekknop);
+        Kaart k(vorigJaar, metKnop ? std::optional(u"Open het weekrooster"_s) : std::nullopt);
+        QCOMPARE(k.m().titel(), u"Er staan nog geen lesmomenten in 2025–2026."_s);
+        QCOMPARE(k.m().overneemtitel(), u"Rooster 2024–2025 overnemen"_s);
+        // Before the answer: nothing but the progress.
+        QCOMPARE(k.m().vorigHeeftRooster(), std::nullopt);
+        QCOMPARE(k.m().tekst(), std::nullopt);
+        QCOMPARE(k.m().weekroosterknop(), std::nullopt);
+        k.controleer();
+        QCOMPARE(k.m().tekst(), std::optional(tekst));
+        QCOMPARE(k.m().toontOverneemknop(), overnemen);
+        QCOMPARE(k.m().weekroosterknop().value_or(QString()), weekknop);
+    }
+
+    void neemOver() {
+        Kaart k({lesuur(u"V1"_s, u"A1"_s, 2024), losseLes()});
+        k.controleer();
+        QCoro::waitFor(k.m().neemOver());
+        QCOMPARE(k.klaar, 1);
+        QVERIFY(!k.m().bezig());
+        QCOMPARE(k.o.store->lesuren().size(), 1);
+        QCOMPARE(k.o.store->lesuren().first().schooljaar, Schooljaar{2025});
+    }
+
+    void naarWeekrooster() {
+        Kaart k({});
+        k.controleer();
+        k.m().naarWeekrooster();
+        QCOMPARE(k.naarWeek, 1);
+        QVERIFY(!k.m().bezig());
+    }
+
+    // Another year checks again: the answer is for the year before that one.
+    void anderJaar() {
+        Kaart k({lesuur(u"V1"_s, u"A1"_s, 2024)});
+        k.controleer();
+        QCOMPARE(k.m().vorigHeeftRooster(), std::optional(true));
+        k.m().zetJaar(Schooljaar{2026});
+        QCOMPARE(k.m().overneemtitel(), u"Rooster 2025–2026 overnemen"_s);
+        QTRY_COMPARE(k.m().vorigHeeftRooster(), std::optional(false));
+    }
+};
+
+QTEST_GUILESS_MAIN(RoosterovernemingModelTest)
+#include "RoosterovernemingModelTest.moc"
