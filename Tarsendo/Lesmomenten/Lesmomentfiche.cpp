@@ -279,12 +279,16 @@ QWidget* Lesmomentfiche::maakWieKaart() {
     m_mikrand->installEventFilter(this);
     kaart->installEventFilter(this);
     new Sleepvak(
-        kaart, true, [this](const QStringList& ids, QPoint) { return m_model->plaats(ids); },
+        kaart, true, [this](const QStringList& ids, QPoint) { return laatVallen(ids); },
         [this](bool erboven) {
             m_gemikt = erboven;
             m_mikrand->update();
         });
     return kaart;
+}
+
+bool Lesmomentfiche::laatVallen(const QStringList& ids) {
+    return m_model->plaats(ids);
 }
 
 bool Lesmomentfiche::eventFilter(QObject* object, QEvent* gebeurtenis) {

@@ -39,6 +39,8 @@ public:
     Vakvraag& vakvraag() const { return *m_vakvraag; }
     QWidget* kop() const { return m_kop; }
     QWidget* wieErinZit() const { return m_wieKaart; }
+    // What a drop of pupil ids on "Wie erin zit" does; whether the drop is taken.
+    bool laatVallen(const QStringList& ids);
     // Whether a drag of pupils hovers over "Wie erin zit".
     bool wordtGemikt() const { return m_gemikt; }
     QLabel* botsinglabel() const { return m_botsing; }
