@@ -146,7 +146,8 @@ QWidget* Lesmomentfichelijst::maakRij(const QString& leerlingId) {
         tekst->addWidget(regel(*vakken, Letters::caption(), Palet::secundair()));
     tekst->addWidget(regel(m_model.statusregel(leerlingId), Letters::caption(), Palet::tertiair()));
     lagen->addLayout(tekst, 1);
-    metSleepvlak(rij, {leerlingId, {}, {}});
+    // The open hand says the row can be picked up.
+    metSleepvlak(rij, {leerlingId, {}, {}})->zetActief(true);
     rij->installEventFilter(this);
     return rij;
 }
