@@ -11,6 +11,7 @@
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Leerlingen/Leerlingfiche.h"
+#include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -204,6 +205,10 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
                       [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
                           return Leerlingfiche::inVenster(*a, model, kolom.leerlingId.value_or(QString()),
                                                           &voorkeuren, plek);
+                      });
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::lesmomentfiche,
+                      [a, &voorkeuren](HoofdSchermModel&, const HoofdSchermModel::Kolom& kolom) {
+                          return new Lesmomentfiche(*a, kolom.sleutel, &voorkeuren);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {

@@ -55,6 +55,11 @@ Lesmomentbalk::Lesmomentbalk(QWidget* links, bool bewaartVanzelf, QWidget* ouder
     rij->addWidget(m_vraagteken);
 }
 
+void Lesmomentbalk::voegRechtsToe(QWidget* knop) {
+    auto* rij = static_cast<QHBoxLayout*>(layout());
+    rij->insertWidget(rij->indexOf(m_vraagteken), knop);
+}
+
 void Lesmomentbalk::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     // The bar material: the window colour with a touch of the card surface, a line on top.

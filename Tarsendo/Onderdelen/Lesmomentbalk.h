@@ -34,6 +34,8 @@ class Lesmomentbalk : public QWidget {
 public:
     explicit Lesmomentbalk(QWidget* links, bool bewaartVanzelf, QWidget* ouder = nullptr);
 
+    // A control after the note, before the help button.
+    void voegRechtsToe(QWidget* knop);
     Balkvraagteken* vraagteken() const { return m_vraagteken; }
     QLabel* notitie() const { return m_notitie; }
 
