@@ -22,6 +22,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using Kaart = InschrijvingenblokModel::Kaart;
 
@@ -118,7 +120,6 @@ Inschrijvingenblok::Inschrijvingenblok(Administratie& administratie, const QStri
     m_chiprol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_chiprol->setWidgetResizable(true);
     auto* rij = new QWidget;
-    rij->setAutoFillBackground(false);
     m_chiprol->viewport()->setAutoFillBackground(false);
     auto* rijlagen = new QHBoxLayout(rij);
     rijlagen->setContentsMargins(0, 1, 0, 1);
@@ -133,6 +134,7 @@ Inschrijvingenblok::Inschrijvingenblok(Administratie& administratie, const QStri
     rijlagen->addWidget(m_jarenknop, 0, Qt::AlignTop);
     rijlagen->addStretch(1);
     m_chiprol->setWidget(rij);
+    rij->setAutoFillBackground(false); // the scroll area turned it on; the card shows through
     kolom->addWidget(m_chiprol);
 
     m_nietIngeschreven = tekstlabel({}, Letters::callout(), Palet::secundair(), true);
@@ -220,8 +222,11 @@ void Inschrijvingenblok::toonChips() {
     }
     m_jarenknop->setVisible(m_model->toontJarenknop());
     m_jarenknop->setText(m_model->jarenknop());
-    m_chiprol->widget()->adjustSize();
-    m_chiprol->setFixedHeight(m_chiprol->widget()->sizeHint().height());
+    // Measured from the chips themselves: new ones only show on the next turn of the event loop.
+    int hoogte = m_jarenknop->isVisibleTo(this) ? m_jarenknop->sizeHint().height() + 8 : 0;
+    for (QAbstractButton* chip : chips())
+        hoogte = std::max(hoogte, chip->sizeHint().height());
+    m_chiprol->setFixedHeight(hoogte + 2);
 }
 
 void Inschrijvingenblok::toonKaarten() {
