@@ -128,7 +128,7 @@ Inschrijvingenblok::Inschrijvingenblok(Administratie& administratie, const QStri
     m_chiplagen->setContentsMargins(0, 0, 0, 0);
     m_chiplagen->setSpacing(8);
     rijlagen->addLayout(m_chiplagen);
-    m_jarenknop = kaleKnop(InschrijvingenblokModel::toonOuder, Letters::callout(), Palet::accent());
+    m_jarenknop = kaleKnop(InschrijvingenblokModel::toonOuder, Letters::callout(), Palet::primair());
     m_jarenknop->setObjectName(u"oudereJaren"_s);
     m_jarenknop->setContentsMargins(4, 8, 0, 0);
     rijlagen->addWidget(m_jarenknop, 0, Qt::AlignTop);
@@ -153,6 +153,11 @@ Inschrijvingenblok::Inschrijvingenblok(Administratie& administratie, const QStri
     m_vakmenu->setIcon(Iconen::icoon(u"plus", Palet::secundair()));
     m_vakmenu->setToolTip(InschrijvingenblokModel::vakToevoegenHulp);
     m_vakkeuzes = new Keuzelijst(m_vakmenu);
+    // The section headings are entries that cannot be chosen, in small secondary letters.
+    m_vakkeuzes->setStyleSheet(m_vakkeuzes->styleSheet() +
+                               u"QMenu::item:disabled { color: %1; font-size: %2px; font-weight: 600; }"_s
+                                   .arg(Palet::secundair().name(QColor::HexArgb))
+                                   .arg(Letters::caption().pixelSize()));
     m_vakmenu->setMenu(m_vakkeuzes);
     auto* menurij = new QHBoxLayout;
     menurij->setContentsMargins(0, 2, 0, 0);

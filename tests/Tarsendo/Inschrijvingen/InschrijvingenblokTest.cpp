@@ -9,6 +9,7 @@
 #include "Tarsendo/Inschrijvingen/Inschrijvingenblok.h"
 #include "Tarsendo/Leerlingen/Leerlingfiche.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -82,6 +83,22 @@ private slots:
         afdruk(blok, u"inschrijvingenblok"_s);
     }
 
+    // The remove button asks the card's own question; confirming removes and redraws.
+    void verwijderen() {
+        Opzet z;
+        Inschrijvingenblok& blok = z.open();
+        QTest::mouseClick(blok.chips().at(1), Qt::LeftButton);
+        QTest::mouseClick(blok.kaart(u"I2024"_s)->findChild<QAbstractButton*>(u"verwijder"_s),
+                          Qt::LeftButton);
+        QCOMPARE(blok.vraag().titel(), u"De inschrijving voor 2024–2025 verwijderen?"_s);
+        blok.vraag().bevestig();
+        QVERIFY(!z.a.inschrijvingMetId(u"I2024"_s));
+        QVERIFY(!z.gekozen);
+        QVERIFY(!blok.model().verwijdering());
+        QCOMPARE(namen(blok.chips()), QStringList{u"jaar:2025"_s});
+        QVERIFY(blok.kaart(u"I2025"_s));
+    }
+
     // Headings, the free subject, the divider, then "Ander vak…".
     void vakmenu() {
         Opzet z;
@@ -91,6 +108,8 @@ private slots:
         for (const QAction* actie : blok.vakkeuzes()->actions())
             regels.append(actie->isSeparator() ? u"—"_s : actie->text());
         QCOMPARE(regels, (QStringList{u"Groepsvakken"_s, u"Samenspel"_s, u"—"_s, u"Ander vak…"_s}));
+        blok.vakkeuzes()->adjustSize();
+        afdruk(*blok.vakkeuzes(), u"inschrijvingenblok-vakmenu"_s);
         blok.vakkeuzes()->actions().at(1)->trigger();
         QVERIFY(blok.kaart(u"I2025"_s));
         QCOMPARE(z.a.inschrijvingen().size(), 4);
@@ -130,6 +149,14 @@ private slots:
         QVERIFY(blok.kaart(nu.id));
         QVERIFY(blok.kaart(samenspel.id));
         afdruk(fiche, u"leerlingfiche-inschrijvingen"_s);
+
+        QTest::mouseClick(blok.chips().at(1), Qt::LeftButton);
+        QCOMPARE(gekozen, Schooljaar{2025});
+        QVERIFY(blok.kaart(vorig.id));
+        auto* knop = blok.kaart(vorig.id)->findChild<QAbstractButton*>(u"verwijder"_s);
+        QCOMPARE(knop->text(), u"Alle gegevens van 2025–2026 verwijderen"_s);
+        QCoreApplication::processEvents();
+        afdruk(*blok.parentWidget(), u"leerlingfiche-vorig-jaar"_s);
     }
 };
 
