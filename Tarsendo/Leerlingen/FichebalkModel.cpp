@@ -237,9 +237,9 @@ void FichebalkModel::vraagVerwijderingAan() {
     const QString id = m_fiche.leerling().id;
     m_verwijdering =
         Verwijdering::maak(m_fiche.naam() + Leerlinggegevens::verwijderoverzicht(m_fiche.administratie(), id),
-                           [zelf = QPointer(this)] {
+                           [zelf = QPointer(this), id] {
                                if (zelf)
-                                   zelf->verwijder();
+                                   zelf->verwijder(id);
                            });
     emit gewijzigd();
 }
@@ -251,11 +251,11 @@ void FichebalkModel::sluitVerwijdering() {
     emit gewijzigd();
 }
 
-// The copy is written and then forgotten, so no later save brings the deleted pupil back.
-void FichebalkModel::verwijder() {
+// The copy is forgotten first: a waiting save would write the pupil again, and that write could
+// reach the repository after the deletion and bring the pupil back.
+void FichebalkModel::verwijder(const QString& id) {
     m_verwijdering.reset();
-    m_fiche.bewaarNu();
-    m_fiche.administratie().verwijderLeerling(m_fiche.leerling().id);
     m_fiche.vergeet();
+    m_fiche.administratie().verwijderLeerling(id);
     m_fiche.sluitFiche();
 }

@@ -94,7 +94,7 @@ signals:
 private:
     // Restores an archived pupil without closing the record; whether it was archived.
     bool haalTerug();
-    void verwijder();
+    void verwijder(const QString& id);
 
     LeerlingficheModel& m_fiche;
     bool m_kiestJaarplan = false;

@@ -134,7 +134,7 @@ Leerlingfiche::Leerlingfiche(Administratie& administratie, const Leerling& leerl
     m_inschrijvingen = new Inschrijvingenblok(
         administratie, leerling.id, [model] { return model->gekozenJaar(); },
         [model](const std::optional<Schooljaar>& jaar) { model->zetGekozenJaar(jaar); },
-        m_model->sleepsoort(), {});
+        m_model->sleepsoort(), {}, nullptr, klok);
     kaarten->addWidget(new Blokkaart(m_inschrijvingen));
     m_repertoire = new Repertoireoverzicht(administratie, leerling.id, m_model->eerste(), {});
     kaarten->addWidget(m_repertoire);
@@ -167,6 +167,7 @@ void Leerlingfiche::toon() {
     LeerlingficheModel* model = m_model;
     m_archief->setVisible(m_model->toontArchiefmelding());
     m_kolommen->zetNaastElkaar(m_model->kaartenNaastElkaar());
+    m_inschrijvingen->volgGekozenJaar();
     m_inschrijvingen->zetSleepsoort(m_model->sleepsoort());
     const bool links = m_model->biedtVoorraadlinks();
     m_inschrijvingen->zetOpenVoorraad(

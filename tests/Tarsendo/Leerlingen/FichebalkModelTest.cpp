@@ -278,6 +278,8 @@ private slots:
         const std::optional<Leerling> opgeslagen = b.opgeslagen(u"L1"_s);
         if (actie == u"verwijderen"_s) {
             QVERIFY(!opgeslagen);
+            // The waiting edit is dropped, not written: a late write would bring the pupil back.
+            QVERIFY(!b.o.schrijfacties().contains(u"bewaarLeerling L1"_s));
             return;
         }
         QVERIFY(opgeslagen);
