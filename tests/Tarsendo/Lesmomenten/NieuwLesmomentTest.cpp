@@ -6,7 +6,10 @@
 #include "Gebeurtenissen.h"
 
 #include "Kern/Academies/Voorbeeld.h"
+#include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
+#include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
+#include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
@@ -139,6 +142,38 @@ private slots:
         QVERIFY(!v.blad->isVisible());
         QCOMPARE(v.naarAcademies, 1);
         QVERIFY(v.klaar.isEmpty());
+    }
+
+    // The main window opens both sheets in place of their stand-ins and hears what they made.
+    void vanuitHetHoofdscherm() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2026});
+        a.zetAcademies(Voorbeeld::academies());
+        a.zetGeladen(true);
+        HoofdSchermModel hoofd(a, HoofdSchermModel::Opties{Zijbalkkeuze::vandaag, false, true}, o.klok,
+                               belgischeKalender());
+        const Schermregister schermen;
+
+        hoofd.wijzig([](HoofdSchermModel::Stand& s) { s.nieuwLesmoment = true; });
+        std::unique_ptr<QDialog> blad(schermen.maakBlad(hoofd, *hoofd.blad(), nullptr));
+        auto* lesmoment = qobject_cast<NieuwLesmoment*>(blad.get());
+        QVERIFY(lesmoment);
+        QVERIFY(lesmoment->naarAcademiesknop());
+        lesmoment->model().zetWeekdag(Weekdag::zondag);
+        lesmoment->model().zetBegintijd(NieuwLesmomentModel::datumVanMinuut(600, belgischeKalender()));
+        lesmoment->maakknop()->click();
+        QCOMPARE(a.lesuren().size(), 1);
+        QCOMPARE(hoofd.stand().keuze, std::optional(Zijbalkkeuze::lesmomenten));
+        QCOMPARE(hoofd.stand().geselecteerdeLesuren, QSet<QString>{a.lesuren().constFirst().id});
+
+        // As the window does once the sheet has closed.
+        hoofd.bladGesloten(HoofdSchermModel::Blad::Soort::nieuwLesmoment);
+        hoofd.wijzig([](HoofdSchermModel::Stand& s) { s.nieuweLosseLes = true; });
+        blad.reset(schermen.maakBlad(hoofd, *hoofd.blad(), nullptr));
+        auto* losse = qobject_cast<NieuweLosseLes*>(blad.get());
+        QVERIFY(losse);
+        QCOMPARE(losse->model().datum(), std::optional(hoofd.stand().datum));
     }
 };
 
