@@ -14,6 +14,8 @@
 #include "Tarsendo/Leerlingen/NieuweLeerling.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
 #include "Tarsendo/Lesmomenten/Lesmomentselectie.h"
+#include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
+#include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -196,6 +198,32 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                     ouder);
             });
     zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
+    zetBlad(Bladsoort::nieuwLesmoment,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
+                QPointer<HoofdSchermModel> m(&model);
+                return new NieuwLesmoment(
+                    model.administratie(),
+                    [m](const QString& lesuurId) {
+                        if (m)
+                            m->nieuwLesmomentKlaar(lesuurId);
+                    },
+                    [m] {
+                        if (m)
+                            m->toonInstelling(Instelling::academies);
+                    },
+                    ouder);
+            });
+    zetBlad(Bladsoort::nieuweLosseLes,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
+                QPointer<HoofdSchermModel> m(&model);
+                return new NieuweLosseLes(
+                    model.administratie(), blad.beginDatum,
+                    [m](const Lesuur& lesuur) {
+                        if (m)
+                            m->losseLesKlaar(lesuur);
+                    },
+                    ouder);
+            });
     zetBlad(Bladsoort::vakkenkiezer,
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
                 return new Vakkenkiezer(model.administratie(), blad.item.value_or(QString()), {},

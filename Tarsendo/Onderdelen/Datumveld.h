@@ -54,6 +54,8 @@ public:
 
     const std::optional<QDateTime>& waarde() const { return m_waarde; }
     void zetWaarde(std::optional<QDateTime> waarde);
+    // Where the next click on the empty field starts, for fields whose start follows another field.
+    void zetBeginBij(QDateTime beginBij) { m_beginBij = std::move(beginBij); }
     Getekendeknop* plaatshouder() const { return m_plaatshouder; }
     Getekendeknop* wisknop() const { return m_wis; }
     Datumveld* veld() const { return m_veld; }

@@ -41,6 +41,8 @@ const QHash<QString, QString>& tabel() {
         {u"pencil"_s, u"potlood"_s},
         {u"doc.text"_s, u"document"_s},
         {u"clock"_s, u"klok"_s},
+        {u"lightbulb"_s, u"lamp"_s},
+        {u"beach.umbrella"_s, u"parasol"_s},
         {u"text.book.closed"_s, u"lesboek"_s},
         {u"tablecells"_s, u"tabel"_s},
         {u"calendar.badge.exclamationmark"_s, u"kalenderuitroep"_s},

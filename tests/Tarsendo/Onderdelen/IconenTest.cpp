@@ -47,6 +47,10 @@ private slots:
         for (const auto& symbool : {u"star"_s, u"star.fill"_s, u"plus.square.dashed"_s, u"music.note"_s,
                                     u"arrow.triangle.2.circlepath"_s})
             QTest::addRow("vakken: %s", qPrintable(symbool)) << symbool;
+        // The sheets that add a weekly moment or a one-off lesson.
+        for (const auto& symbool :
+             {u"clock"_s, u"lightbulb"_s, u"exclamationmark.triangle"_s, u"beach.umbrella"_s, u"person.2"_s})
+            QTest::addRow("lesmoment: %s", qPrintable(symbool)) << symbool;
     }
     void elkSymboolHeeftEenTekening() {
         QFETCH(QString, symbool);
