@@ -13,7 +13,6 @@
 
 #include <QDialog>
 #include <QFontMetricsF>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -127,15 +126,26 @@ Jaargegevens::Jaargegevens(Administratie& administratie, const QString& inschrij
     rechts->addWidget(m_lesmomenten);
     rechts->addStretch(1);
 
-    m_lichaam = new QGridLayout;
+    m_lichaam = new QBoxLayout(QBoxLayout::LeftToRight);
     m_lichaam->setContentsMargins(0, 0, 0, 0);
-    m_lichaam->setHorizontalSpacing(20);
-    m_lichaam->setVerticalSpacing(14);
+    m_lichaam->addWidget(m_links, 1);
+    m_lichaam->addWidget(m_rechts, 1);
     lagen->addLayout(m_lichaam);
     lagen->addStretch(1);
 
+    for (QWidget* deel : {static_cast<QWidget*>(m_lesuren), m_lesmomenten, m_links, m_rechts})
+        deel->installEventFilter(this);
     connect(m_model, &JaargegevensModel::gewijzigd, this, &Jaargegevens::toon);
     toon();
+}
+
+bool Jaargegevens::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    // A wrapped text can need another height for the same width while the size hint stays; Qt then
+    // keeps the old height further up. Once a part has laid itself out anew, its parent measures again.
+    if (gebeurtenis->type() == QEvent::LayoutRequest)
+        if (auto* deel = qobject_cast<QWidget*>(object))
+            QMetaObject::invokeMethod(deel, &QWidget::updateGeometry, Qt::QueuedConnection);
+    return QWidget::eventFilter(object, gebeurtenis);
 }
 
 QWidget* Jaargegevens::bouwLesmomenten() {
@@ -239,20 +249,12 @@ void Jaargegevens::schik() {
     if (m_tweeKolommen == twee)
         return;
     m_tweeKolommen = twee;
-    m_lichaam->removeWidget(m_links);
-    m_lichaam->removeWidget(m_rechts);
-    m_lichaam->setColumnStretch(0, 0);
-    m_lichaam->setColumnStretch(1, 0);
-    if (twee) {
-        m_lichaam->addWidget(m_links, 0, 0, Qt::AlignTop);
-        m_lichaam->addWidget(m_rechts, 0, 1, Qt::AlignTop);
-        m_lichaam->setColumnStretch(0, 1);
-        m_lichaam->setColumnStretch(1, 1);
-    } else {
-        m_lichaam->addWidget(m_links, 0, 0);
-        m_lichaam->addWidget(m_rechts, 1, 0);
-        m_lichaam->setColumnStretch(0, 1);
-    }
+    m_lichaam->setDirection(twee ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_lichaam->setSpacing(twee ? 20 : 14);
+    // Side by side the columns share the width equally, whatever their content would like.
+    const QSizePolicy::Policy breed = twee ? QSizePolicy::Ignored : QSizePolicy::Preferred;
+    for (QWidget* deel : {m_links, m_rechts})
+        deel->setSizePolicy(breed, QSizePolicy::Preferred);
 }
 
 void Jaargegevens::openBladen() {

@@ -16,7 +16,7 @@ class Kiesveld;
 class Lesurensectie;
 class Pilknop;
 class QDialog;
-class QGridLayout;
+class QBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -44,6 +44,7 @@ public:
     QWidget* rechts() const { return m_rechts; }
 
 protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
     void resizeEvent(QResizeEvent* gebeurtenis) override;
 
 private:
@@ -56,7 +57,7 @@ private:
     JaargegevensModel* m_model;
     QWidget* m_waarschuwing;
     QLabel* m_waarschuwingstekst;
-    QGridLayout* m_lichaam;
+    QBoxLayout* m_lichaam;
     QWidget* m_links;
     QWidget* m_rechts;
     QMap<JaargegevensModel::Rij, Kiesveld*> m_rijen;
