@@ -17,9 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace Jaarplangegevens {
 
-namespace {
-
-Inschrijving houderVoorLesuur(const Administratie& administratie, const Lesuur& lesuur) {
+Inschrijving groepsinschrijving(const Administratie& administratie, const Lesuur& lesuur) {
     Inschrijving houder;
     houder.id = lesuur.id;
     houder.schooljaar = lesuur.schooljaar;
@@ -56,8 +54,6 @@ Inschrijving houderVoorLesuur(const Administratie& administratie, const Lesuur& 
             houder.leerjaar = lid.leerjaar;
     return houder;
 }
-
-} // namespace
 
 // Directions and curriculum goals ----------------------------------------------------------------
 
@@ -139,7 +135,7 @@ QList<Inschrijving> jaarplanhouders(const Administratie& administratie) {
             groepsuren.append(lesuur);
     Volgordes::sorteerLesuren(groepsuren);
     for (const Lesuur& lesuur : std::as_const(groepsuren))
-        houders.append(houderVoorLesuur(administratie, lesuur));
+        houders.append(groepsinschrijving(administratie, lesuur));
     return houders;
 }
 
@@ -175,7 +171,7 @@ std::optional<Inschrijving> inschrijvingVoorJaarplan(const Administratie& admini
         return inschrijving;
     for (const Lesuur& lesuur : administratie.lesuren())
         if (lesuur.id == id)
-            return houderVoorLesuur(administratie, lesuur);
+            return groepsinschrijving(administratie, lesuur);
     return std::nullopt;
 }
 

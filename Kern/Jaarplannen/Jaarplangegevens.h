@@ -5,6 +5,7 @@
 #include "Kern/Jaarplannen/Jaarplansjabloon.h"
 #include "Kern/Jaarplannen/Onderwijsdoel.h"
 #include "Kern/Leerlingen/Inschrijving.h"
+#include "Kern/Lessen/Lesuur.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,9 @@ std::optional<QString> richtingsnaamVanInschrijving(const Administratie& adminis
                                                     const Inschrijving& inschrijving);
 
 Jaarplan jaarplanVan(const Administratie& administratie, const QString& houderId);
+// The enrolment that stands for a group hour in its plan, never stored: the hour's id, year, subject
+// and plan, and what its members share.
+Inschrijving groepsinschrijving(const Administratie& administratie, const Lesuur& lesuur);
 // The enrolments of the store's year in the enrolment order, then its group hours.
 QList<Inschrijving> jaarplanhouders(const Administratie& administratie);
 // The stored templates that fit, most specific first, and the others in store order.

@@ -207,8 +207,16 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
                                                           &voorkeuren, plek);
                       });
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::lesmomentfiche,
-                      [a, &voorkeuren](HoofdSchermModel&, const HoofdSchermModel::Kolom& kolom) {
-                          return new Lesmomentfiche(*a, kolom.sleutel, &voorkeuren);
+                      [a, plek, &voorkeuren](HoofdSchermModel&, const HoofdSchermModel::Kolom& kolom) {
+                          std::function<void(const Lesuur&)> jaarplan;
+                          if (plek)
+                              jaarplan = [a, plek](const Lesuur& uur) {
+                                  // The year-plan window keeps the store alive: only the workspace's shared
+                                  // store can go along.
+                                  if (plek && a && plek->actief().get() == a.data())
+                                      plek->openGroepsjaarplan(plek->actief(), uur);
+                              };
+                          return new Lesmomentfiche(*a, kolom.sleutel, &voorkeuren, false, jaarplan);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {

@@ -1,4 +1,5 @@
 #include "Tarsendo/Lesmomenten/LesmomentbulkbewerkingModel.h"
+#include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 
 #include "Kern/Academies/Academiegegevens.h"
 #include "Kern/Administratie/Administratie.h"
@@ -16,7 +17,6 @@ const QString LesmomentbulkbewerkingModel::schoolnoot =
 const QString LesmomentbulkbewerkingModel::voetnoot =
     u"Een leeg lokaal maakt het lokaal leeg bij alle gekozen lesmomenten. Terug naar een individuele "
     u"les zet de duur op een uur."_s;
-const QString LesmomentbulkbewerkingModel::individueel = u"Individuele les"_s;
 
 namespace {
 
@@ -66,7 +66,7 @@ void LesmomentbulkbewerkingModel::zetBeginwaarden() {
         m_vestiging = *vestiging;
     } else {
         const QList<Academie::Vestiging> vestigingen =
-            Academiegegevens::vestigingenVanAcademie(m_administratie, eersteAcademieId());
+            Academiegegevens::vestigingenVanAcademie(m_administratie, eersteAcademieId().value_or(QString()));
         m_vestiging = vestigingen.isEmpty() ? QString() : vestigingen.first().id;
     }
     m_lokaal =
@@ -172,18 +172,12 @@ QList<Keuze> LesmomentbulkbewerkingModel::dagkeuzes() {
 }
 
 QList<Keuze> LesmomentbulkbewerkingModel::vestigingkeuzes() const {
-    QList<Keuze> keuzes;
-    for (const Academie::Vestiging& v :
-         Academiegegevens::vestigingenVanAcademie(m_administratie, eersteAcademieId()))
-        keuzes.append({v.naam, v.id});
-    return keuzes;
+    return NieuwLesmomentModel::vestigingkeuzes(m_administratie, eersteAcademieId().value_or(QString()));
 }
 
 QList<Keuze> LesmomentbulkbewerkingModel::vakkeuzes() const {
-    QList<Keuze> keuzes{{individueel, QString()}};
-    for (const QString& vak : Academiegegevens::groepsvakkenVanAcademie(m_administratie, eersteAcademieId()))
-        keuzes.append({vak, vak});
-    return keuzes;
+    return NieuwLesmomentModel::groepsvakKeuzes(m_administratie, eersteAcademieId().value_or(QString()),
+                                                std::nullopt);
 }
 
 bool LesmomentbulkbewerkingModel::kanToepassen() const {

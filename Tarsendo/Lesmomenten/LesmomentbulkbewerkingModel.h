@@ -29,7 +29,6 @@ public:
     static const QString titel;
     static const QString schoolnoot;
     static const QString voetnoot;
-    static const QString individueel;
 
     // The values start as what the moments share (see the starting rules); every tick starts off.
     LesmomentbulkbewerkingModel(Administratie& administratie, QStringList lesuurIds,

@@ -1,4 +1,5 @@
 #include "Tarsendo/Lesmomenten/LesmomentficheModel.h"
+#include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 
 #include "Kern/Academies/Academiegegevens.h"
 #include "Kern/Administratie/Administratie.h"
@@ -170,31 +171,12 @@ QString LesmomentficheModel::botsingstekst(Weekdag weekdag, qint64 beginMinuut) 
 
 QList<Keuze> LesmomentficheModel::vestigingkeuzes() const {
     const std::optional<Lesuur> u = uur();
-    QList<Keuze> keuzes;
-    if (!u)
-        return keuzes;
-    for (const Academie::Vestiging& v :
-         Academiegegevens::vestigingenVanAcademie(*m_administratie, u->academieId))
-        keuzes.append({v.naam, v.id});
-    return keuzes;
+    return u ? NieuwLesmomentModel::vestigingkeuzes(*m_administratie, u->academieId) : QList<Keuze>{};
 }
 
 QList<Keuze> LesmomentficheModel::vakkeuzes() const {
     const std::optional<Lesuur> u = uur();
-    return u ? groepsvakKeuzes(*m_administratie, u->academieId, u->vak) : QList<Keuze>{};
-}
-
-QList<Keuze> LesmomentficheModel::groepsvakKeuzes(const Administratie& administratie,
-                                                  const QString& academieId,
-                                                  const std::optional<QString>& huidig) {
-    QList<Keuze> keuzes{{u"Individuele les"_s, QString()}};
-    const QStringList vakken = Academiegegevens::groepsvakkenVanAcademie(administratie, academieId);
-    for (const QString& vak : vakken)
-        keuzes.append({vak, vak});
-    // An hour whose subject the academy no longer lists still shows it.
-    if (huidig && !huidig->isEmpty() && !vakken.contains(*huidig))
-        keuzes.append({*huidig, *huidig});
-    return keuzes;
+    return u ? NieuwLesmomentModel::groepsvakKeuzes(*m_administratie, u->academieId, u->vak) : QList<Keuze>{};
 }
 
 QString LesmomentficheModel::naamVan(const std::optional<Leerling>& leerling) {

@@ -72,10 +72,6 @@ public:
     QString botsingstekst(Weekdag weekdag, qint64 beginMinuut) const;
     QList<Keuze> vestigingkeuzes() const;
     QList<Keuze> vakkeuzes() const;
-    // "Individuele les" (the empty value), the academy's group subjects, and `huidig` last when it is
-    // not among them.
-    static QList<Keuze> groepsvakKeuzes(const Administratie& administratie, const QString& academieId,
-                                        const std::optional<QString>& huidig);
 
     // "Wie erin zit".
     QList<Deelnemer> deelnemers() const;

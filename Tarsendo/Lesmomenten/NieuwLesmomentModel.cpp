@@ -169,9 +169,19 @@ bool NieuwLesmomentModel::kanAanmaken() const {
 }
 
 QList<Keuze> NieuwLesmomentModel::vakkeuzes() const {
+    return groepsvakKeuzes(m_administratie, m_academieId, std::nullopt);
+}
+
+QList<Keuze> NieuwLesmomentModel::groepsvakKeuzes(const Administratie& administratie,
+                                                  const QString& academieId,
+                                                  const std::optional<QString>& huidig) {
     QList<Keuze> keuzes{{u"Individuele les"_s, QString()}};
-    for (const QString& vak : Academiegegevens::groepsvakkenVanAcademie(m_administratie, m_academieId))
+    const QStringList vakken = Academiegegevens::groepsvakkenVanAcademie(administratie, academieId);
+    for (const QString& vak : vakken)
         keuzes.append({vak, vak});
+    // An hour whose subject the academy no longer lists still shows it.
+    if (huidig && !huidig->isEmpty() && !vakken.contains(*huidig))
+        keuzes.append({*huidig, *huidig});
     return keuzes;
 }
 

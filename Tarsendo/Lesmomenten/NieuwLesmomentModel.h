@@ -36,6 +36,10 @@ public:
                                                   const QString& academieId);
     static QList<Keuze> academiekeuzes(const Administratie& administratie);
     static QList<Keuze> vestigingkeuzes(const Administratie& administratie, const QString& academieId);
+    // "Individuele les", then the academy's group subjects; `huidig` stays listed when the academy
+    // no longer has it.
+    static QList<Keuze> groepsvakKeuzes(const Administratie& administratie, const QString& academieId,
+                                        const std::optional<QString>& huidig);
     static std::optional<QString> kaalLokaal(const QString& lokaal);
 
     // Chooses the store's chosen academy when it has one, else the first, and that academy's first branch.

@@ -1,6 +1,7 @@
 #include "Tarsendo/Venster/Werkplek.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Tarsendo/Venster/Vensterplaatser.h"
 
 #include <QApplication>
@@ -134,6 +135,13 @@ void Werkplek::openJaarplan(const std::shared_ptr<Administratie>& administratie,
     m_jaarplannen.insert(inschrijving.id, Jaarplanvraag{administratie, inschrijving, std::nullopt});
     if (m_jaarplanopener)
         m_jaarplanopener(inschrijving.id);
+}
+
+void Werkplek::openGroepsjaarplan(const std::shared_ptr<Administratie>& administratie, const Lesuur& lesuur) {
+    const Inschrijving groep = Jaarplangegevens::groepsinschrijving(*administratie, lesuur);
+    m_jaarplannen.insert(groep.id, Jaarplanvraag{administratie, groep, lesuur});
+    if (m_jaarplanopener)
+        m_jaarplanopener(groep.id);
 }
 
 std::optional<Werkplek::Jaarplanvraag> Werkplek::jaarplanvraag(const QString& vensterId) const {

@@ -74,6 +74,8 @@ public:
     const Hulpdoel& hulpdoel() const { return m_hulpdoel; }
 
     void openJaarplan(const std::shared_ptr<Administratie>& administratie, const Inschrijving& inschrijving);
+    // A group's plan, kept under the hour's id with the hour as its group.
+    void openGroepsjaarplan(const std::shared_ptr<Administratie>& administratie, const Lesuur& lesuur);
     std::optional<Jaarplanvraag> jaarplanvraag(const QString& vensterId) const;
     QHash<QString, std::shared_ptr<Administratie>> sjablonen;
 

@@ -98,6 +98,27 @@ private slots:
         QCOMPARE(actief.count(), 3);
     }
 
+    void eenGroepsjaarplanStaatOnderHetUur() {
+        Werkplek werkplek(voorkeuren);
+        auto a = maker(u"a"_s)();
+        QStringList geopend;
+        werkplek.zetJaarplanopener([&geopend](const QString& id) { geopend.append(id); });
+        Lesuur uur;
+        uur.id = u"u1"_s;
+        uur.vak = u"Samenspel"_s;
+        uur.jaarplan.notitie = u"Kerstconcert"_s;
+
+        werkplek.openGroepsjaarplan(a, uur);
+        QCOMPARE(geopend, QStringList{u"u1"_s});
+        const std::optional<Werkplek::Jaarplanvraag> vraag = werkplek.jaarplanvraag(u"u1"_s);
+        QVERIFY(vraag && vraag->groep);
+        QCOMPARE(vraag->groep->id, u"u1"_s);
+        QCOMPARE(vraag->inschrijving.id, u"u1"_s);
+        QVERIFY(vraag->inschrijving.leerlingId.isEmpty());
+        QCOMPARE(vraag->inschrijving.instrument, u"Samenspel"_s);
+        QCOMPARE(vraag->inschrijving.jaarplan.notitie, u"Kerstconcert"_s);
+    }
+
     void maatVanHetVolgendeVenster_data() {
         QTest::addColumn<QSize>("bron");
         QTest::addColumn<bool>("tabblad");
