@@ -3,14 +3,18 @@
 #include "../Afdruk.h"
 #include "Ficheopstelling.h"
 
+#include "Beeld/Gezichtzoeker.h"
+#include "Beeld/Leerlingfoto.h"
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Leerlingen/Fichekop.h"
 #include "Tarsendo/Leerlingen/FichekopModel.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
@@ -36,6 +40,32 @@ struct Scherm {
         venster.activateWindow();
     }
 };
+
+// The face where the drawing has it.
+struct VasteZoeker : Gezichtzoeker {
+    QList<QRectF> zoek(const QImage&) const override { return {QRectF(0.35, 0.45, 0.3, 0.3)}; }
+};
+
+// A drawn portrait, landscape, with the head right of the middle.
+QByteArray portret() {
+    QImage beeld(1600, 1000, QImage::Format_RGB32);
+    beeld.fill(QColor(0x9C, 0xC3, 0xD5));
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3B, 0x5B, 0x8C));
+    p.drawEllipse(QRectF(480, 720, 640, 600));
+    p.setBrush(QColor(0xF1, 0xC2, 0x9B));
+    p.drawEllipse(QRectF(640, 260, 320, 380));
+    p.setBrush(QColor(0x5A, 0x3A, 0x22));
+    p.drawChord(QRectF(620, 230, 360, 260), 0, 180 * 16);
+    p.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "PNG");
+    return png;
+}
 
 } // namespace
 
@@ -98,6 +128,25 @@ private slots:
         QVERIFY(!s.kop->vorigeKnop()->isEnabled());
         QVERIFY(s.kop->volgendeKnop()->isEnabled());
         afdruk(*s.kop, u"fichekop"_s);
+    }
+
+    // The header of a pupil with a photo cut by the photo pipeline, to look at.
+    void voorbeeldMetFoto() {
+        Ficheopstelling f;
+        f.a.zetAcademies(Voorbeeld::academies());
+        const std::optional<QByteArray> foto = Leerlingfoto::maak(portret(), VasteZoeker());
+        QVERIFY(foto);
+        const QString id = u"5b1f7a52-8a0c-4a4e-9f51-6f2d1f0a9c11"_s;
+        f.a.wijzigFotos([&](Administratie::FotosPerLeerling& fotos) { fotos.insert(id, *foto); });
+        QList<Leerling> leerlingen = Voorbeeld::leerlingen();
+        leerlingen.first().foto = id;
+        f.a.zetLeerlingen(leerlingen);
+        f.a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        f.lijst = ids(leerlingen);
+        Scherm s(f.open(leerlingen.first().id));
+        QVERIFY(QTest::qWaitForWindowExposed(&s.venster));
+        QTest::qWait(20);
+        afdruk(*s.kop, u"fichekop-foto"_s);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
+#include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
 #include "Tarsendo/Lesmomenten/LesmomentenlijstModel.h"
 #include "Tarsendo/Lesmomenten/Lesmomentrij.h"
 
@@ -160,6 +161,12 @@ private slots:
         QCOMPARE(l.selectie(), QSet<QString>{volgorde[2]});
         afdruk(*l.lijst(), u"lesmomentenlijst"_s);
         afdruk(*l.scherm, u"lesmomentenlijst-venster"_s);
+        // The sheet of the first hour, as the window shows it beside the list.
+        Lesmomentfiche fiche(a, volgorde[0], &l.h.o.voorkeuren);
+        fiche.resize(760, 760);
+        fiche.show();
+        QTest::qWait(20);
+        afdruk(fiche, u"lesmomentfiche"_s);
     }
 };
 
