@@ -1,4 +1,5 @@
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
+#include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
@@ -130,6 +131,7 @@ Lesmomentenlijst::Lesmomentenlijst(HoofdSchermModel& hoofd, QWidget* ouder) : QW
         naarSelectie();
     });
     connect(m_model, &LesmomentenlijstModel::bulkGewijzigd, this, &Lesmomentenlijst::volgBulk);
+    connect(m_model, &LesmomentenlijstModel::nieuwGewijzigd, this, &Lesmomentenlijst::volgNieuw);
     werkBij();
     // Once the rows have their places.
     QTimer::singleShot(0, this, &Lesmomentenlijst::naarSelectie);
@@ -292,6 +294,33 @@ void Lesmomentenlijst::volgBulk() {
         if (m)
             m->bulkGesloten();
     });
+}
+
+void Lesmomentenlijst::volgNieuw() {
+    if (!m_model->nieuw()) {
+        if (m_nieuwblad)
+            m_nieuwblad->close();
+        return;
+    }
+    if (m_nieuwblad)
+        return;
+    QPointer<LesmomentenlijstModel> m(m_model);
+    // From the list the sheet has no way to the academy settings.
+    auto* blad = new NieuwLesmoment(
+        m_model->administratie(),
+        [m](const QString& lesuurId) {
+            if (m)
+                m->nieuwKlaar(lesuurId);
+        },
+        {}, this);
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowModality(Qt::WindowModal);
+    connect(blad, &QDialog::finished, this, [m] {
+        if (m)
+            m->nieuwGesloten();
+    });
+    m_nieuwblad = blad;
+    blad->open();
 }
 
 bool Lesmomentenlijst::eventFilter(QObject* object, QEvent* gebeurtenis) {

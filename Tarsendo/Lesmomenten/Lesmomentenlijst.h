@@ -46,6 +46,7 @@ private:
     void werkSelectieBij();
     void naarSelectie();
     void volgBulk();
+    void volgNieuw();
     void plaatsLeegtekst();
 
     LesmomentenlijstModel* m_model;
@@ -58,4 +59,5 @@ private:
     QHash<QString, Rijkader*> m_rijen;
     Verwijderingsvraag* m_vraag;
     QPointer<QDialog> m_bulkblad;
+    QPointer<QDialog> m_nieuwblad;
 };

@@ -154,8 +154,22 @@ bool LesmomentenlijstModel::toevoegbaar() const {
 }
 
 void LesmomentenlijstModel::voegToe() {
-    if (m_hoofd && toevoegbaar())
-        m_hoofd->wijzig([](HoofdSchermModel::Stand& s) { s.nieuwLesmoment = true; });
+    if (m_nieuw || !toevoegbaar())
+        return;
+    m_nieuw = true;
+    emit nieuwGewijzigd();
+}
+
+void LesmomentenlijstModel::nieuwKlaar(const QString& lesuurId) {
+    // The anchor stays where it was.
+    zetSelectie({lesuurId});
+}
+
+void LesmomentenlijstModel::nieuwGesloten() {
+    if (!m_nieuw)
+        return;
+    m_nieuw = false;
+    emit nieuwGewijzigd();
 }
 
 void LesmomentenlijstModel::naarWeekrooster() {

@@ -66,7 +66,11 @@ public:
     bool zonderUren() const;
     std::optional<QString> leegtekst() const;
     bool toevoegbaar() const;
+    // The list's own "Nieuw lesmoment" sheet: open while `nieuw`; a new hour becomes the selection.
+    bool nieuw() const { return m_nieuw; }
     void voegToe();
+    void nieuwKlaar(const QString& lesuurId);
+    void nieuwGesloten();
     void naarWeekrooster();
 
     const std::optional<QString>& anker() const { return m_selectie.anker(); }
@@ -89,6 +93,7 @@ signals:
     void gewijzigd();
     void selectieGewijzigd();
     void bulkGewijzigd();
+    void nieuwGewijzigd();
 
 private:
     void werkBij();
@@ -102,4 +107,5 @@ private:
     std::optional<QString> m_filter;
     std::optional<Weekdag> m_dagFilter;
     std::optional<QStringList> m_bulk;
+    bool m_nieuw = false;
 };

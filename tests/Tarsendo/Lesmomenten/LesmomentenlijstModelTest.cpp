@@ -168,7 +168,13 @@ private slots:
         QVERIFY(!l.m().kiesAlles(Qt::ControlModifier));
         QVERIFY(l.m().toevoegbaar());
         l.m().voegToe();
-        QVERIFY(l.hoofd->stand().nieuwLesmoment);
+        // The list's own sheet, not the window's.
+        QVERIFY(l.m().nieuw());
+        QVERIFY(!l.hoofd->stand().nieuwLesmoment);
+        l.m().nieuwKlaar(u"N1"_s);
+        QCOMPARE(l.hoofd->stand().geselecteerdeLesuren, QSet<QString>{u"N1"_s});
+        l.m().nieuwGesloten();
+        QVERIFY(!l.m().nieuw());
     }
 
     void toevoegenZonderAcademie() {
@@ -176,7 +182,7 @@ private slots:
         l.a().zetAcademies({});
         QVERIFY(!l.m().toevoegbaar());
         l.m().voegToe();
-        QVERIFY(!l.hoofd->stand().nieuwLesmoment);
+        QVERIFY(!l.m().nieuw());
     }
 
     void contextmenu() {

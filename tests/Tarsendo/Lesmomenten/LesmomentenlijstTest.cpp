@@ -3,9 +3,11 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
-#include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
 #include "Tarsendo/Lesmomenten/LesmomentenlijstModel.h"
+#include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
 #include "Tarsendo/Lesmomenten/Lesmomentrij.h"
+#include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
 
 #include <QAction>
 #include <QLabel>
@@ -136,6 +138,25 @@ private slots:
         overnemen->click();
         QTRY_COMPARE(lijst->model().volgorde().size(), 2);
         QVERIFY(!lijst->findChild<QWidget*>(u"roosterkaart"_s));
+    }
+
+    // The list's own sheet has no way to the academy settings; the new hour becomes the selection.
+    void nieuwLesmomentVanuitDeLijst() {
+        Lijstscherm l;
+        l.h.a->zetAcademies(Voorbeeld::academies());
+        QCoreApplication::processEvents();
+        auto* knop = l.lijst()->findChild<QPushButton*>(u"toevoegen"_s);
+        QVERIFY(knop && knop->isEnabled());
+        knop->click();
+        auto* blad = l.lijst()->findChild<NieuwLesmoment*>();
+        QVERIFY(blad);
+        QVERIFY(!blad->naarAcademiesknop() || !blad->naarAcademiesknop()->isVisibleTo(blad));
+        QVERIFY(!l.scherm->model().stand().nieuwLesmoment);
+        blad->model().zetBegintijd(NieuwLesmomentModel::datumVanMinuut(21 * 60, belgischeKalender()));
+        QTest::mouseClick(blad->maakknop(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(l.selectie().size(), 1);
+        QVERIFY(l.h.a->lesuurMetId(*l.selectie().cbegin()));
     }
 
     // A picture with the sample data and one moment selected, to look at.
