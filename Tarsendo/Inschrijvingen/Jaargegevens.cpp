@@ -10,6 +10,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Stroom.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QDialog>
 #include <QFontMetricsF>
@@ -28,11 +29,8 @@ namespace {
 using Rij = JaargegevensModel::Rij;
 
 QLabel* tekst(const QString& inhoud, const QFont& letter, const QColor& kleur, QWidget* ouder = nullptr) {
-    auto* label = new QLabel(inhoud, ouder);
-    label->setFont(letter);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    label->setPalette(p);
+    QLabel* label = tekstlabel(inhoud, letter, kleur);
+    label->setParent(ouder);
     return label;
 }
 

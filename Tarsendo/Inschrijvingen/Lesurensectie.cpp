@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Wisknop.h"
 
 #include <QHBoxLayout>
@@ -18,11 +19,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLabel* tekst(const QString& inhoud, const QFont& letter, const QColor& kleur, QWidget* ouder = nullptr) {
-    auto* label = new QLabel(inhoud, ouder);
-    label->setFont(letter);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    label->setPalette(p);
+    QLabel* label = tekstlabel(inhoud, letter, kleur);
+    label->setParent(ouder);
     return label;
 }
 

@@ -1,11 +1,11 @@
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
-#include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Lesmomenten/Lesmomentbulkbewerking.h"
 #include "Tarsendo/Lesmomenten/LesmomentenlijstModel.h"
 #include "Tarsendo/Lesmomenten/Lesmomentrij.h"
+#include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 #include "Tarsendo/Onderdelen/Academiefilter.h"
 #include "Tarsendo/Onderdelen/Allesselectie.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
@@ -16,6 +16,7 @@
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 #include "Tarsendo/Planner/Roosteroverneming.h"
@@ -68,13 +69,7 @@ private:
 namespace {
 
 QLabel* label(const QString& tekst, const QFont& letter, const QColor& kleur) {
-    auto* l = new QLabel(tekst);
-    l->setFont(letter);
-    l->setTextFormat(Qt::PlainText);
-    QPalette palet = l->palette();
-    palet.setColor(QPalette::WindowText, kleur);
-    l->setPalette(palet);
-    return l;
+    return tekstlabel(tekst, letter, kleur);
 }
 
 QPushButton* toevoegknop(LesmomentenlijstModel* model) {

@@ -6,6 +6,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,14 +19,9 @@ namespace {
 const QColor teal(0x30, 0xB0, 0xC7);
 
 QLabel* regel(const QString& tekst, const QFont& letter, const QColor& kleur) {
-    auto* label = new QLabel(tekst);
-    label->setFont(letter);
-    label->setTextFormat(Qt::PlainText);
+    QLabel* label = tekstlabel(tekst, letter, kleur);
     label->setMinimumWidth(0);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QPalette palet = label->palette();
-    palet.setColor(QPalette::WindowText, kleur);
-    label->setPalette(palet);
     return label;
 }
 

@@ -27,7 +27,6 @@ namespace {
 
 QLabel* regel(const QString& tekst, const QFont& letters, const QColor& kleur) {
     QLabel* label = tekstlabel(tekst, letters, kleur);
-    label->setTextFormat(Qt::PlainText);
     // Single-line texts give way in a narrow column.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;

@@ -10,6 +10,7 @@
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Platform.h"
@@ -25,14 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLabel* tekst(const QString& inhoud, const QFont& letter, const QColor& kleur) {
-    auto* label = new QLabel(inhoud);
-    label->setFont(letter);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palet = label->palette();
-    palet.setColor(QPalette::WindowText, kleur);
-    label->setPalette(palet);
-    return label;
+    return tekstlabel(inhoud, letter, kleur, true);
 }
 
 QLabel* symbool(const QString& naam, const QColor& kleur, int maat, qreal verhouding) {

@@ -12,6 +12,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
@@ -30,14 +31,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLabel* tekst(const QString& inhoud, const QFont& letter, const QColor& kleur, bool afbreken = true) {
-    auto* label = new QLabel(inhoud);
-    label->setFont(letter);
-    label->setWordWrap(afbreken);
-    label->setTextFormat(Qt::PlainText);
-    QPalette palet = label->palette();
-    palet.setColor(QPalette::WindowText, kleur);
-    label->setPalette(palet);
-    return label;
+    return tekstlabel(inhoud, letter, kleur, afbreken);
 }
 
 // A symbol before a text that wraps.
