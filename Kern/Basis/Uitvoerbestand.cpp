@@ -1,0 +1,28 @@
+#include "Kern/Basis/Uitvoerbestand.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QSaveFile>
+
+Uitvoerbestand Uitvoerbestand::lees(const QString& pad) {
+    Uitvoerbestand bestand;
+    bestand.soort = QMimeDatabase().mimeTypeForFile(pad).name();
+    if (!QFileInfo(pad).isFile())
+        return bestand;
+    QFile invoer(pad);
+    if (invoer.open(QIODevice::ReadOnly))
+        bestand.data = invoer.readAll();
+    return bestand;
+}
+
+bool Uitvoerbestand::schrijf(const QString& pad) const {
+    QSaveFile uit(pad);
+    if (!uit.open(QIODevice::WriteOnly))
+        return false;
+    if (uit.write(data) != data.size()) {
+        uit.cancelWriting();
+        return false;
+    }
+    return uit.commit();
+}
