@@ -65,3 +65,11 @@ QString DagkolomModel::verwijdertekst(const Lesuur& lesuur, qint64 aantalLeerlin
                  (aantalLeerlingen == 1 ? u""_s : u"en"_s) + u" erin"_s;
     return tekst;
 }
+
+QString DagkolomModel::plaatsregel(const Lesuur& lesuur) const {
+    QStringList delen{m_scherm.administratie().academieEnVestiging(lesuur)};
+    if (lesuur.lokaal && !lesuur.lokaal->isEmpty())
+        delen.append(*lesuur.lokaal);
+    delen.removeAll(QString());
+    return delen.join(u" · "_s);
+}

@@ -50,6 +50,8 @@ public:
     Verwijdering verwijdering(const Lesuur& lesuur) const;
     // "Het lesuur van dinsdag 16:30, met 1 leerling erin"; without pupils only the day and time.
     static QString verwijdertekst(const Lesuur& lesuur, qint64 aantalLeerlingen);
+    // The block's place line: academy and branch, then the room when there is one, by " · ".
+    QString plaatsregel(const Lesuur& lesuur) const;
 
     static inline const QString bewerkTekst = QStringLiteral("Lesuur bewerken…");
     static inline const QString verwijderTekst = QStringLiteral("Lesuur verwijderen…");

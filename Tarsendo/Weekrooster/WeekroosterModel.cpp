@@ -3,6 +3,8 @@
 #include "Kern/Academies/Academiegegevens.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Weergave.h"
+#include "Tarsendo/Weekrooster/Roostermaten.h"
 
 #include <algorithm>
 
@@ -156,4 +158,15 @@ QString WeekroosterModel::dagtelling(Weekdag dag) const {
 
 Weekdag WeekroosterModel::vandaag() const {
     return Weekdagen::vanDatum(m_klok.nu(), m_kalender);
+}
+
+QString WeekroosterModel::dagnaam(Weekdag dag) {
+    return Weergave::metHoofdletter(Weekdagen::naam(dag));
+}
+
+QStringList WeekroosterModel::uurtijden() {
+    QStringList tijden;
+    for (qint64 minuut = Roostermaten::eersteMinuut; minuut < Roostermaten::eindMinuut; minuut += 60)
+        tijden.append(tijdVanMinuten(minuut));
+    return tijden;
 }

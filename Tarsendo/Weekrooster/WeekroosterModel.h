@@ -78,6 +78,10 @@ public:
     // The day header's count, "—" for a day without hours.
     QString dagtelling(Weekdag dag) const;
     Weekdag vandaag() const;
+    // The day header's name: "Maandag" … "Zondag".
+    static QString dagnaam(Weekdag dag);
+    // The time column: "07:00" … "22:00", one per hour of the grid.
+    static QStringList uurtijden();
 
     static inline const QString leegTekst = QStringLiteral("Maak eerst een academie aan.");
     static inline const QString vestigingTitel = QStringLiteral("Vestiging");

@@ -156,6 +156,29 @@ private slots:
         QCOMPARE(DagkolomModel::verwijdertekst(uur, aantal), tekst);
     }
 
+    void plaatsregel_data() {
+        QTest::addColumn<QString>("academie");
+        QTest::addColumn<QString>("vestiging");
+        QTest::addColumn<QString>("lokaal");
+        QTest::addColumn<QString>("regel");
+        QTest::newRow("met lokaal") << u"A"_s << u"a1"_s << u"Zaal 3"_s << u"WI - Centrum · Zaal 3"_s;
+        QTest::newRow("zonder lokaal") << u"A"_s << u"a1"_s << u""_s << u"WI - Centrum"_s;
+        QTest::newRow("zonder vestiging")
+            << u"B"_s << u""_s << u"Zaal 3"_s << u"BE - Geen vestiging · Zaal 3"_s;
+    }
+    void plaatsregel() {
+        QFETCH(QString, academie);
+        QFETCH(QString, vestiging);
+        QFETCH(QString, lokaal);
+        QFETCH(QString, regel);
+        Gridopstelling g;
+        Lesuur uur = Gridopstelling::uur(u"x"_s, academie, Weekdag::maandag, 600,
+                                         vestiging.isEmpty() ? std::nullopt : std::optional(vestiging));
+        if (!lokaal.isEmpty())
+            uur.lokaal = lokaal;
+        QCOMPARE(DagkolomModel(g.scherm, Weekdag::maandag).plaatsregel(uur), regel);
+    }
+
     void verwijderingWachtOpBevestiging() {
         Gridopstelling g;
         DagkolomModel kolom(g.scherm, Weekdag::maandag);

@@ -93,6 +93,15 @@ private slots:
         QCOMPARE(scherm.vandaag(), dag);
     }
 
+    void kop() {
+        QCOMPARE(WeekroosterModel::dagnaam(Weekdag::maandag), u"Maandag"_s);
+        QCOMPARE(WeekroosterModel::dagnaam(Weekdag::zondag), u"Zondag"_s);
+        const QStringList tijden = WeekroosterModel::uurtijden();
+        QCOMPARE(tijden.size(), 16);
+        QCOMPARE(tijden.first(), u"07:00"_s);
+        QCOMPARE(tijden.last(), u"22:00"_s);
+    }
+
     void plaatsBijVerschijnen() {
         Gridopstelling g;
         QCOMPARE(g.scherm.nieuwePlaats(), std::nullopt);
