@@ -73,23 +73,24 @@ private slots:
 
     void vandaag_data() {
         QTest::addColumn<QDateTime>("nu");
+        QTest::addColumn<QByteArray>("zone");
         QTest::addColumn<Weekdag>("dag");
-        QTest::newRow("woensdag") << dagInBrussel(2025, 10, 15) << Weekdag::woensdag;
-        QTest::newRow("maandag") << dagInBrussel(2025, 10, 13) << Weekdag::maandag;
-        QTest::newRow("zondag is de laatste") << dagInBrussel(2025, 10, 19) << Weekdag::zondag;
+        const QByteArray brussel = "Europe/Brussels";
+        QTest::newRow("woensdag") << dagInBrussel(2025, 10, 15) << brussel << Weekdag::woensdag;
+        QTest::newRow("maandag") << dagInBrussel(2025, 10, 13) << brussel << Weekdag::maandag;
+        QTest::newRow("zondag is de laatste") << dagInBrussel(2025, 10, 19) << brussel << Weekdag::zondag;
         // 23:30 on Sunday in Brussels is already Monday in Tokyo.
         QTest::newRow("in de eigen kalender")
-            << QDateTime(QDate(2025, 10, 19), QTime(23, 30), QTimeZone("Europe/Brussels"))
+            << QDateTime(QDate(2025, 10, 19), QTime(23, 30), QTimeZone(brussel)) << QByteArray("Asia/Tokyo")
             << Weekdag::maandag;
     }
     void vandaag() {
         QFETCH(QDateTime, nu);
+        QFETCH(QByteArray, zone);
         QFETCH(Weekdag, dag);
         Gridopstelling g;
         g.o.klok.zet(nu);
-        const bool tokio = QByteArray(QTest::currentDataTag()) == "in de eigen kalender";
-        WeekroosterModel scherm(g.a, g.o.klok,
-                                tokio ? Kalender(QTimeZone("Asia/Tokyo"), QLocale(u"nl_BE"_s)) : g.kalender);
+        const WeekroosterModel scherm(g.a, g.o.klok, Kalender(QTimeZone(zone), QLocale(u"nl_BE"_s)));
         QCOMPARE(scherm.vandaag(), dag);
     }
 
