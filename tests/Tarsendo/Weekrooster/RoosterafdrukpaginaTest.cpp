@@ -3,6 +3,8 @@
 #include "Tarsendo/Weekrooster/Roosterafdrukpagina.h"
 #include "Kern/Basis/Pdfbestand.h"
 
+#include "Pdflezer.h"
+
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QProcess>
@@ -37,22 +39,6 @@ Roosterafdruk klein() {
     return a;
 }
 
-// What a poppler tool prints for the file; fails the test when the tool is missing or fails.
-QString poppler(const QString& programma, const QStringList& argumenten) {
-    const QString pad = QStandardPaths::findExecutable(programma);
-    if (pad.isEmpty()) {
-        QTest::qFail(qPrintable(programma + u" ontbreekt (poppler-utils)"_s), __FILE__, __LINE__);
-        return {};
-    }
-    QProcess proces;
-    proces.start(pad, argumenten);
-    if (!proces.waitForFinished(30000) || proces.exitCode() != 0) {
-        QTest::qFail(qPrintable(programma + u" mislukte"_s), __FILE__, __LINE__);
-        return {};
-    }
-    return QString::fromUtf8(proces.readAllStandardOutput());
-}
-
 // The file, saved as the save panel would.
 QString bewaar(const QTemporaryDir& map, const Roosterafdruk& afdruk) {
     const std::optional<QByteArray> pdf = Roosterafdrukpagina::alsPdf(afdruk);
@@ -64,14 +50,6 @@ QString bewaar(const QTemporaryDir& map, const Roosterafdruk& afdruk) {
                                  QString::fromLatin1(QTest::currentTestFunction()) + u".pdf"_s);
     const QString pad = map.filePath(u"rooster.pdf"_s);
     return Pdfbestand{*pdf}.schrijf(pad) ? pad : QString();
-}
-
-// "Pages" and "Page size" of pdfinfo: the count and width × height in points.
-std::pair<int, QSizeF> paginas(const QString& pad) {
-    const QString info = poppler(u"pdfinfo"_s, {pad});
-    const auto aantal = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(info);
-    const auto maat = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s).match(info);
-    return {aantal.captured(1).toInt(), QSizeF(maat.captured(1).toDouble(), maat.captured(2).toDouble())};
 }
 
 // The left edge of the first word that is the text, from pdftotext's word boxes.
