@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class Balkknop;
+class Kiesveld;
+class Pilknop;
+class QFrame;
+class QLabel;
+class RoosterafdrukModel;
+class WeekroosterModel;
+
+// "Rooster als PDF" in the week timetable's bottom bar: a small panel above the button picks the
+// academy and branch, "Maak PDF" renders that timetable and asks where to save it.
+class Roosterafdrukknop : public QWidget {
+    Q_OBJECT
+
+public:
+    // Asks for the file to save to, proposing `voorstel`; the empty text when cancelled.
+    using Bestandsvraag = std::function<QString(QWidget* ouder, const QString& voorstel)>;
+
+    explicit Roosterafdrukknop(WeekroosterModel& scherm, QWidget* ouder = nullptr);
+
+    RoosterafdrukModel& model() const { return *m_model; }
+    Balkknop* knop() const { return m_knop; }
+    // The choice panel; hidden while the choice is closed.
+    QFrame* paneel() const { return m_paneel; }
+    Kiesveld* academieveld() const { return m_academie; }
+    Kiesveld* vestigingveld() const { return m_vestiging; }
+    QLabel* tellinglabel() const { return m_telling; }
+    Pilknop* maakknop() const { return m_maak; }
+
+    // The save panel by default; tests put their own answer here.
+    void zetBestandsvraag(Bestandsvraag vraag) { m_bestandsvraag = std::move(vraag); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
+private:
+    QFrame* maakPaneel();
+    void toon();
+    void maak();
+
+    RoosterafdrukModel* m_model;
+    Balkknop* m_knop;
+    QFrame* m_paneel = nullptr;
+    Kiesveld* m_academie = nullptr;
+    Kiesveld* m_vestiging = nullptr;
+    QLabel* m_telling = nullptr;
+    Pilknop* m_maak = nullptr;
+    Bestandsvraag m_bestandsvraag;
+};
