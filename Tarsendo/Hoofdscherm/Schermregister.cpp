@@ -16,6 +16,7 @@
 #include "Tarsendo/Lesmomenten/Lesmomentselectie.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 #include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
+#include "Tarsendo/Lessen/Daglijst.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -229,6 +230,23 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                 return new Vakkenkiezer(model.administratie(), blad.item.value_or(QString()), {},
                                         blad.breedte > 0 ? blad.breedte : 560, ouder);
             });
+    zetKolom(Kolomsoort::daglijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        QPointer<HoofdSchermModel> m(&model);
+        return new Daglijst(model.administratie(),
+                            {.datum = [m] { return m ? m->stand().datum : QDateTime(); },
+                             .zetDatum =
+                                 [m](const QDateTime& datum) {
+                                     if (m)
+                                         m->wijzig([&](HoofdSchermModel::Stand& s) { s.datum = datum; });
+                                 },
+                             .selectie = [m] { return m ? m->stand().geselecteerdeLes : std::nullopt; },
+                             .zetSelectie =
+                                 [m](const std::optional<QString>& les) {
+                                     if (m)
+                                         m->wijzig(
+                                             [&](HoofdSchermModel::Stand& s) { s.geselecteerdeLes = les; });
+                                 }});
+    });
     zetKolom(Kolomsoort::instellingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Instellingenlijst(model);
     });
@@ -272,6 +290,10 @@ QWidget* Schermregister::instellingenpagina(HoofdSchermModel& model, const Hoofd
             naar->zetGezocht(m->stand().gezochteKaart);
     });
     return pagina;
+}
+
+QWidget* Schermregister::standinscherm(const QString& naam, const QString& over) {
+    return standin(naam, over);
 }
 
 QDialog* Schermregister::standinblad(const QString& naam, int breedte, QWidget* ouder) {

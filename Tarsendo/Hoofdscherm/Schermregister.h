@@ -37,6 +37,8 @@ public:
     static QWidget* instellingenpagina(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
                                        Voorkeuren* voorkeuren);
 
+    // A screen that is not built yet: its name, what it is about, and "Dit scherm volgt nog."
+    static QWidget* standinscherm(const QString& naam, const QString& over = {});
     // A sheet that is not built yet: its name, "Dit scherm volgt nog." and a button that closes it.
     static QDialog* standinblad(const QString& naam, int breedte, QWidget* ouder);
 

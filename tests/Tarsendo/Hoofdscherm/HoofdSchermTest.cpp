@@ -107,7 +107,7 @@ void HoofdSchermTest::eersteStartEnKolommen() {
     v.a->zetAcademies({academie(u"A1"_s)});
     QVERIFY(!s.eersteStart());
     QVERIFY(s.zijbalk() && s.lijst() && s.detail());
-    QCOMPARE(s.lijst()->objectName(), u"standin:Daglijst"_s);
+    QCOMPARE(s.lijst()->objectName(), u"daglijst"_s);
 
     s.zetKeuze(Z::berichten);
     QVERIFY(s.breed() && !s.lijst() && !s.detail());
