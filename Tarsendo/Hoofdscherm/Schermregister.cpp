@@ -232,20 +232,20 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
             });
     zetKolom(Kolomsoort::daglijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         QPointer<HoofdSchermModel> m(&model);
-        return new Daglijst(model.administratie(),
-                            {.datum = [m] { return m ? m->stand().datum : QDateTime(); },
-                             .zetDatum =
-                                 [m](const QDateTime& datum) {
-                                     if (m)
-                                         m->wijzig([&](HoofdSchermModel::Stand& s) { s.datum = datum; });
-                                 },
-                             .selectie = [m] { return m ? m->stand().geselecteerdeLes : std::nullopt; },
-                             .zetSelectie =
-                                 [m](const std::optional<QString>& les) {
-                                     if (m)
-                                         m->wijzig(
-                                             [&](HoofdSchermModel::Stand& s) { s.geselecteerdeLes = les; });
-                                 }});
+        return new Daglijst(
+            model.administratie(),
+            {.datum = [m] { return m ? m->stand().datum : QDateTime(); },
+             .zetDatum =
+                 [m](const QDateTime& datum) {
+                     if (m)
+                         m->wijzig([&](HoofdSchermModel::Stand& s) { s.datum = datum; });
+                 },
+             .selectie = [m] { return m ? m->stand().geselecteerdeInschrijving : std::nullopt; },
+             .zetSelectie =
+                 [m](const std::optional<QString>& les) {
+                     if (m)
+                         m->wijzig([&](HoofdSchermModel::Stand& s) { s.geselecteerdeInschrijving = les; });
+                 }});
     });
     zetKolom(Kolomsoort::instellingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Instellingenlijst(model);

@@ -5,6 +5,7 @@
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Lessen/Daglijst.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
@@ -108,6 +109,12 @@ void HoofdSchermTest::eersteStartEnKolommen() {
     QVERIFY(!s.eersteStart());
     QVERIFY(s.zijbalk() && s.lijst() && s.detail());
     QCOMPARE(s.lijst()->objectName(), u"daglijst"_s);
+    // The day list reads and sets the window's day and selected lesson.
+    auto* dag = qobject_cast<Daglijst*>(s.lijst());
+    QVERIFY(dag);
+    QCOMPARE(dag->datum(), s.model().stand().datum);
+    dag->zetSelectie(u"I1"_s);
+    QCOMPARE(s.model().stand().geselecteerdeInschrijving, u"I1"_s);
 
     s.zetKeuze(Z::berichten);
     QVERIFY(s.breed() && !s.lijst() && !s.detail());
