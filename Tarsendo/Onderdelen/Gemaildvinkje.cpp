@@ -44,14 +44,13 @@ QSize Gemaildvinkje::sizeHint() const {
 }
 
 void Gemaildvinkje::toon() {
-    // Without mails it takes no room at all.
-    setVisible(m_model->zichtbaar() || !parentWidget());
+    volgZichtbaarheid();
     setToolTip(m_model->tooltip());
     setAccessibleName(m_model->tooltip());
     updateGeometry();
     update();
     if (m_model->toont()) {
-        if (!m_ballon) {
+        if (!m_ballon || !m_ballon->isVisible()) {
             m_ballon = new Ballon(this);
             m_ballon->setAttribute(Qt::WA_DeleteOnClose);
             auto* lagen = new QVBoxLayout(m_ballon);
@@ -67,6 +66,24 @@ void Gemaildvinkje::toon() {
     } else if (m_ballon) {
         m_ballon->close();
     }
+}
+
+void Gemaildvinkje::volgZichtbaarheid() {
+    // Without mails it takes no room at all. Shown again only inside a parent: a widget without one
+    // would open as a window of its own.
+    if (!m_model->zichtbaar()) {
+        m_verborgen = true;
+        hide();
+    } else if (m_verborgen && parentWidget()) {
+        m_verborgen = false;
+        show();
+    }
+}
+
+bool Gemaildvinkje::event(QEvent* gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::ParentChange)
+        volgZichtbaarheid();
+    return QWidget::event(gebeurtenis);
 }
 
 void Gemaildvinkje::paintEvent(QPaintEvent*) {

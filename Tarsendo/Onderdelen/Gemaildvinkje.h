@@ -31,6 +31,7 @@ public:
     static constexpr int klikrand = 3;
 
 protected:
+    bool event(QEvent* gebeurtenis) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
@@ -38,8 +39,10 @@ protected:
 
 private:
     void toon();
+    void volgZichtbaarheid();
 
     GemaildvinkjeModel* m_model;
     QPointer<Ballon> m_ballon;
     Mailverslag* m_verslag = nullptr;
+    bool m_verborgen = false;
 };

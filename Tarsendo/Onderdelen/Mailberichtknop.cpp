@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -81,11 +82,14 @@ QColor Mailberichtknop::kleur() const {
 }
 
 void Mailberichtknop::toon() {
-    setToolTip(m_model->tooltip());
+    // The message is the teacher's own text: a tooltip would read it as markup, so it is escaped,
+    // its spaces and line breaks kept.
+    setToolTip(Qt::convertFromPlainText(m_model->tooltip(), Qt::WhiteSpacePre));
     setAccessibleName(m_model->tooltip());
     update();
     if (m_model->open()) {
-        if (!m_ballon)
+        // A closed popover lingers until its deletion; a new one takes its place.
+        if (!m_ballon || !m_ballon->isVisible())
             openBallon();
         else if (m_editor->toPlainText() != m_model->tekst())
             m_editor->setPlainText(m_model->tekst());

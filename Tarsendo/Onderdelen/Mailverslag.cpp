@@ -70,6 +70,7 @@ QWidget* regel(const MailverslagModel::Regel& r) {
         rij->setSpacing(0);
         QLabel* aan = tekstlabel(MailverslagModel::aan, Letters::caption(), Palet::secundair());
         aan->setObjectName(u"aan"_s);
+        aan->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         rij->addWidget(aan, 0, Qt::AlignTop);
         QLabel* naar = leesbaar(*r.naar, Letters::caption(), Palet::primair());
         naar->setObjectName(u"naar"_s);

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -40,7 +41,10 @@ private slots:
         QCOMPARE(model.tekst(), tekst); // never trimmed
 
         Mailberichtknop knop(tekst);
-        QCOMPARE(knop.toolTip(), tooltip);
+        // The tooltip shows the text literally, spaces and line breaks included.
+        QTextDocument getoond;
+        getoond.setHtml(knop.toolTip());
+        QCOMPARE(getoond.toPlainText().replace(QChar::Nbsp, u' '), tooltip);
         QCOMPARE(knop.kleur(), heeft ? Palet::accent() : Palet::tertiair());
     }
 
@@ -101,7 +105,8 @@ private slots:
         QVERIFY(!knop->editor());
     }
 
-    // Escape in the field closes the popover and leaves the text as typed.
+    // Escape in the field closes the popover and leaves the text as typed; the next click opens it
+    // again with that text.
     void escapeSluit() {
         QWidget scherm;
         auto* knop = new Mailberichtknop(QString(), &scherm);
@@ -114,6 +119,9 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Escape);
         QVERIFY(!knop->model().open());
         QCOMPARE(knop->model().tekst(), u"Top"_s);
+        knop->click();
+        QVERIFY(knop->editor());
+        QCOMPARE(knop->editor()->toPlainText(), u"Top"_s);
     }
 
     // The field grows from 3 to 8 lines, then scrolls.

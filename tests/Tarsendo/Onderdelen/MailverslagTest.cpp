@@ -129,6 +129,10 @@ private slots:
         vink->zetMails(drieMails().mid(0, 1));
         QVERIFY(!vink->isHidden());
         QCOMPARE(vink->toolTip(), u"Gemaild op 6 oktober 16:05. Toon wat er gemaild is."_s);
+
+        // Made before it has a place, it does not open as a window of its own.
+        Gemaildvinkje los(drieMails(), 12, false, brussel());
+        QVERIFY(!los.isVisible());
     }
 
     // A click on a clickable mark opens the record; a mail sent meanwhile joins it at the top; closing
