@@ -52,6 +52,7 @@ const QHash<QString, QString>& tabel() {
         {u"person.crop.rectangle.stack"_s, u"leerlingmateriaal"_s},
         {u"person.2"_s, u"personen"_s},
         {u"envelope"_s, u"envelop"_s},
+        {u"envelope.fill"_s, u"envelopvol"_s},
         {u"archivebox"_s, u"archiefdoos"_s},
         {u"person.crop.circle.badge.exclamationmark"_s, u"persooncirkeluitroep"_s},
         {u"square.and.pencil"_s, u"potloodvak"_s},

@@ -1,7 +1,10 @@
 // The bar button's tile in both appearances and its opacity when pressed or disabled (also through
-// a disabled parent), and the choice row that lights up over the whole width of its list.
+// a disabled parent), the choice row that lights up over the whole width of its list, and the
+// compact link form of a button.
 #include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Alleenkort.h"
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
+#include "Tarsendo/Onderdelen/Keuzeregelbeeld.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
 #include <QApplication>
@@ -92,6 +95,47 @@ private slots:
         QEvent eruit(QEvent::HoverLeave);
         QApplication::sendEvent(regel, &eruit);
         QCOMPARE(beeld(*regel).pixelColor(ver).alpha(), 0);
+    }
+
+    // Pressed under the pointer: white on the accent colour at 0.8.
+    void keuzeregelIngedrukt() {
+        QCOMPARE(Keuzeregelbeeld::inkt(true), QColor(Qt::white));
+        QCOMPARE(Keuzeregelbeeld::vulling(true), Palet::systeemaccent());
+        QCOMPARE(Keuzeregelbeeld::dekking(true), 0.8);
+        QCOMPARE(Keuzeregelbeeld::vulling(false).alpha(), 0);
+        QCOMPARE(Keuzeregelbeeld::dekking(false), 1.0);
+    }
+
+    // Unset, the button itself shows, drawn exactly as alone; set, a link in its place that clicks it
+    // and follows its enabled state, also when that changes later.
+    void alleenkort() {
+        QWidget houder;
+        auto* kolom = new QVBoxLayout(&houder);
+        auto* alleen = new Balkknop(u"Vorige opdrachten"_s, u"clock"_s);
+        alleen->resize(alleen->sizeHint());
+        auto* knop = new Balkknop(u"Vorige opdrachten"_s, u"clock"_s);
+        int keer = 0;
+        connect(knop, &QAbstractButton::clicked, this, [&keer] { ++keer; });
+        auto* kort = new Alleenkort(knop, false);
+        kolom->addWidget(kort);
+        houder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&houder));
+        QVERIFY(knop->isVisible());
+        QVERIFY(!kort->link()->isVisible());
+        QCOMPARE(knop->size(), alleen->size());
+        QCOMPARE(beeld(*knop), beeld(*alleen));
+
+        kort->zetKort(true);
+        QVERIFY(!knop->isVisible());
+        QVERIFY(kort->link()->isVisible());
+        QCOMPARE(kort->link()->text(), u"Vorige opdrachten"_s);
+        QVERIFY(kort->link()->height() < knop->sizeHint().height());
+        QTest::mouseClick(kort->link(), Qt::LeftButton);
+        QCOMPARE(keer, 1);
+        knop->setEnabled(false);
+        QVERIFY(!kort->link()->isEnabled());
+        QTest::mouseClick(kort->link(), Qt::LeftButton);
+        QCOMPARE(keer, 1);
     }
 };
 
