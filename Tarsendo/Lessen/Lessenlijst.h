@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Kern/Basis/Kalender.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class Administratie;
+class Draaiwiel;
+class LeerlingAvatar;
+class LessenlijstModel;
+class Placeholder;
+class QCheckBox;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class Sluitkruis;
+
+// The sheet "Alle lessen" of one pupil: it has the store load the pupil's earlier years behind a busy
+// wheel, then draws `LessenlijstModel`'s cards and follows the store. It changes nothing.
+class Lessenlijst : public QDialog {
+    Q_OBJECT
+
+public:
+    Lessenlijst(Administratie& administratie, const QString& leerlingId, QWidget* ouder = nullptr,
+                Kalender kalender = Kalender::vanHetSysteem());
+
+    // Opens the sheet window-modal over `ouder`; it deletes itself once closed.
+    static Lessenlijst* open(Administratie& administratie, const QString& leerlingId, QWidget* ouder);
+
+    LessenlijstModel& model() const { return *m_model; }
+    // Null once the history is in.
+    Draaiwiel* wiel() const { return m_wiel; }
+    // Null while busy or without a card.
+    QScrollArea* rol() const { return m_rol; }
+    QCheckBox* filter() const { return m_filter; }
+    QLabel* naamlabel() const { return m_naam; }
+
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
+
+private:
+    void werkBij();
+    QWidget* kaarten();
+
+    LessenlijstModel* m_model;
+    bool m_begonnen = false;
+    QVBoxLayout* m_vlak;
+    QWidget* m_kop;
+    QLabel* m_naam;
+    LeerlingAvatar* m_avatar;
+    Sluitkruis* m_sluit;
+    QCheckBox* m_filter;
+    QPointer<QWidget> m_getoond;
+    Draaiwiel* m_wiel = nullptr;
+    QScrollArea* m_rol = nullptr;
+};

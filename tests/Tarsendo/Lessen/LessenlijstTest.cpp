@@ -1,0 +1,147 @@
+// The sheet "Alle lessen" on screen: the busy wheel until the pupil's earlier years are in, then one
+// card per enrolment; a click folds a row open and the filter empties a card.
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+
+#include "Tarsendo/Lessen/Lessenlijst.h"
+#include "Tarsendo/Lessen/LessenlijstModel.h"
+#include "Tarsendo/Lessen/Lessenlijstrij.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
+#include "Tarsendo/Onderdelen/Placeholder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Poort {
+    Geschiedenis geschiedenis;
+    std::optional<Asyncstroom<int>> open; // the history waits until it is closed
+};
+
+class Wachtendebewaarplaats : public Nepbewaarplaats {
+public:
+    Wachtendebewaarplaats(std::shared_ptr<Nepgegevens> g, std::shared_ptr<Poort> poort)
+        : Nepbewaarplaats(std::move(g)), p(std::move(poort)) {}
+
+    QCoro::Task<Geschiedenis> haalGeschiedenis(QString) override {
+        const std::shared_ptr<Poort> w = p;
+        if (w->open)
+            co_await w->open->volgende();
+        co_return w->geschiedenis;
+    }
+
+    std::shared_ptr<Poort> p;
+};
+
+Les lesOp(const QString& id, const QString& inschrijvingId, qint64 jaar, int maand, int dag,
+          const QString& inhoud) {
+    Les l = les(id, inschrijvingId, jaar);
+    l.datum = dagInBrussel(int(jaar), maand, dag, 14);
+    l.lesinhoud = inhoud;
+    return l;
+}
+
+// Ann Peeters plays Piano this year (I25); her lessons of 2024 (I24) come with her history.
+struct Blad {
+    Opstelling o;
+    std::shared_ptr<Poort> poort = std::make_shared<Poort>();
+    std::unique_ptr<Administratie> a = o.maakOp(std::make_shared<Wachtendebewaarplaats>(o.g, poort));
+    std::optional<Asyncstroom<int>::Bron> bron;
+
+    Blad() {
+        auto [open, b] = Asyncstroom<int>::maak();
+        poort->open = open;
+        bron = b;
+        a->zetSchooljaar(Schooljaar{2025});
+        a->zetAcademies({academie(u"A1"_s)});
+        a->zetLeerlingen({leerling(u"P1"_s, u"A1"_s)});
+        a->zetInschrijvingen({inschrijving(u"I25"_s, u"P1"_s)});
+        a->zetLessen({lesOp(u"l1"_s, u"I25"_s, 2025, 10, 13, u"Toonladders in G\nen D"_s),
+                      lesOp(u"l2"_s, u"I25"_s, 2025, 10, 6, u"Arpeggio's"_s)});
+        poort->geschiedenis.inschrijvingen = {inschrijving(u"I24"_s, u"P1"_s, 2024)};
+        poort->geschiedenis.lessen = {lesOp(u"v1"_s, u"I24"_s, 2024, 11, 4, u"Menuet"_s)};
+    }
+    Lessenlijst* toon() {
+        auto* blad = new Lessenlijst(*a, u"P1"_s, nullptr,
+                                     Kalender(QTimeZone("Europe/Brussels"), QLocale(u"nl_BE"_s)));
+        blad->setAttribute(Qt::WA_DeleteOnClose);
+        blad->resize(700, blad->height());
+        blad->show();
+        return blad;
+    }
+};
+
+Lessenlijstrij* rij(Lessenlijst* blad, const QString& lesId) {
+    return blad->findChild<Lessenlijstrij*>(u"les:"_s + lesId);
+}
+
+} // namespace
+
+class LessenlijstTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wieltjeTotDeGeschiedenisErIs() {
+        Blad b;
+        QPointer<Lessenlijst> blad = b.toon();
+        QVERIFY(blad->wiel() && blad->wiel()->isVisible());
+        QVERIFY(!blad->rol());
+        QTest::qWait(20);
+        QVERIFY(blad->wiel());
+        b.bron->sluit();
+        QTRY_VERIFY(!blad->model().bezig());
+        QVERIFY(!blad->wiel());
+        QTRY_VERIFY(blad->rol() && blad->rol()->isVisible());
+        QVERIFY(blad->findChild<QWidget*>(u"kaart:I25"_s));
+        QVERIFY(blad->findChild<QWidget*>(u"kaart:I24"_s));
+        QCOMPARE(blad->findChild<QWidget*>(u"kaart:I25"_s)->findChild<QLabel*>(u"aantal"_s)->text(),
+                 u"2 lessen"_s);
+        QCOMPARE(blad->naamlabel()->text(), u"Ann Peeters"_s);
+        afdruk(*blad, u"lessenlijst"_s);
+        blad->close();
+    }
+
+    // A click opens the row (its summary goes, its content shows); the filter leaves an empty card.
+    void klapEnFilter() {
+        Blad b;
+        QPointer<Lessenlijst> blad = b.toon();
+        b.bron->sluit();
+        QTRY_VERIFY(blad->rol());
+        QCOMPARE(rij(blad, u"l1"_s)->samenvatting()->text(), u"Toonladders in G"_s);
+        QTest::mouseClick(rij(blad, u"l1"_s)->knop(), Qt::LeftButton);
+        QTRY_VERIFY(rij(blad, u"l1"_s) && rij(blad, u"l1"_s)->open());
+        QVERIFY(!rij(blad, u"l1"_s)->samenvatting());
+        QTRY_VERIFY(rij(blad, u"l1"_s)->inhoud()->isVisible());
+        afdruk(*blad, u"lessenlijst-open"_s);
+        // An empty lesson of last year: with the filter its card shows none.
+        b.a->wijzigLessen([](QList<Les>& l) {
+            for (Les& les : l)
+                if (les.id == u"v1"_s)
+                    les.lesinhoud.clear();
+        });
+        blad->filter()->setChecked(true);
+        QTRY_VERIFY(blad->findChild<QLabel*>(u"geenLessen"_s));
+        QTRY_VERIFY(!rij(blad, u"v1"_s));
+        blad->close();
+    }
+
+    void zonderInschrijving() {
+        Blad b;
+        b.poort->geschiedenis = {};
+        b.a->zetInschrijvingen({});
+        QPointer<Lessenlijst> blad = b.toon();
+        b.bron->sluit();
+        QTRY_VERIFY(blad->findChild<Placeholder*>(u"leeg"_s));
+        QCOMPARE(blad->findChild<Placeholder*>(u"leeg"_s)->tekst(), u"Nog geen lessen."_s);
+        blad->close();
+    }
+};
+
+QTEST_MAIN(LessenlijstTest)
+#include "LessenlijstTest.moc"
