@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -71,9 +70,16 @@ Lessenlijst::Lessenlijst(Administratie& administratie, const QString& leerlingId
     m_sluit->setObjectName(u"sluit"_s);
     m_sluit->resize(m_sluit->sizeHint());
 
-    m_vlak = new QVBoxLayout;
-    m_vlak->setContentsMargins(0, 0, 0, 0);
-    lagen->addLayout(m_vlak, 1);
+    m_wiel = new Draaiwiel;
+    m_wiel->setObjectName(u"bezig"_s);
+    lagen->addWidget(m_wiel, 1);
+    m_leeg = new Placeholder(LessenlijstModel::leegtekst);
+    m_leeg->setObjectName(u"leeg"_s);
+    lagen->addWidget(m_leeg, 1);
+    m_rol = rolvlak();
+    m_rol->setObjectName(u"kaarten"_s);
+    m_rol->setWidgetResizable(true);
+    lagen->addWidget(m_rol, 1);
 
     m_filter = new QCheckBox(LessenlijstModel::filtertitel);
     m_filter->setObjectName(u"alleenIngevuld"_s);
@@ -89,6 +95,14 @@ Lessenlijst* Lessenlijst::open(Administratie& administratie, const QString& leer
     blad->setWindowModality(Qt::WindowModal);
     blad->QDialog::open();
     return blad;
+}
+
+Draaiwiel* Lessenlijst::wiel() const {
+    return m_model->bezig() ? m_wiel : nullptr;
+}
+
+QScrollArea* Lessenlijst::rol() const {
+    return m_rol->isHidden() ? nullptr : m_rol;
 }
 
 void Lessenlijst::showEvent(QShowEvent* gebeurtenis) {
@@ -111,45 +125,26 @@ void Lessenlijst::werkBij() {
     m_naam->setText(m_model->naam());
     m_filter->setChecked(m_model->alleenIngevuld());
 
-    const int positie = m_rol ? m_rol->verticalScrollBar()->value() : 0;
-    if (m_getoond) {
+    const bool bezig = m_model->bezig();
+    const bool leeg = !bezig && m_model->jaargroepen().isEmpty();
+    m_wiel->setVisible(bezig);
+    m_leeg->setVisible(leeg);
+    m_rol->setVisible(!bezig && !leeg);
+    if (bezig || leeg)
+        return;
+    const int positie = m_rol->verticalScrollBar()->value();
+    if (QWidget* oud = m_rol->takeWidget()) {
         // Later: the click that folded a row is still being delivered to it.
-        m_getoond->hide();
-        m_vlak->removeWidget(m_getoond);
-        m_getoond->deleteLater();
+        oud->hide();
+        oud->deleteLater();
     }
-    m_wiel = nullptr;
-    m_rol = nullptr;
-    QWidget* nieuw = nullptr;
-    if (m_model->bezig()) {
-        m_wiel = new Draaiwiel;
-        m_wiel->setObjectName(u"bezig"_s);
-        nieuw = m_wiel;
-    } else if (m_model->jaargroepen().isEmpty()) {
-        auto* leeg = new Placeholder(LessenlijstModel::leegtekst);
-        leeg->setObjectName(u"leeg"_s);
-        nieuw = leeg;
-    } else {
-        nieuw = kaarten();
-    }
-    m_vlak->addWidget(nieuw, 1);
-    m_getoond = nieuw;
-    if (m_rol && positie > 0) {
-        // A fold redraws the cards: the list stays where the teacher was reading.
-        m_rol->widget()->adjustSize();
-        m_rol->verticalScrollBar()->setValue(positie);
-        QPointer<QScrollArea> rol(m_rol);
-        QTimer::singleShot(0, this, [rol, positie] {
-            if (rol)
-                rol->verticalScrollBar()->setValue(positie);
-        });
-    }
+    QWidget* inhoud = kaarten();
+    m_rol->setWidget(inhoud);
+    // A fold redraws the cards: the list stays where the teacher was reading.
+    m_rol->verticalScrollBar()->setValue(positie);
 }
 
 QWidget* Lessenlijst::kaarten() {
-    m_rol = rolvlak();
-    m_rol->setObjectName(u"kaarten"_s);
-    m_rol->setWidgetResizable(true);
     auto* inhoud = new QWidget;
     inhoud->setObjectName(u"inhoud"_s);
     auto* rij = new QHBoxLayout(inhoud);
@@ -188,6 +183,5 @@ QWidget* Lessenlijst::kaarten() {
     stapel->addStretch(1);
     rij->addWidget(kolom, 1);
     rij->addStretch(0);
-    m_rol->setWidget(inhoud);
-    return m_rol;
+    return inhoud;
 }

@@ -3,7 +3,6 @@
 #include "Kern/Basis/Kalender.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class Administratie;
 class Draaiwiel;
@@ -13,7 +12,6 @@ class Placeholder;
 class QCheckBox;
 class QLabel;
 class QScrollArea;
-class QVBoxLayout;
 class Sluitkruis;
 
 // The sheet "Alle lessen" of one pupil: it has the store load the pupil's earlier years behind a busy
@@ -30,9 +28,9 @@ public:
 
     LessenlijstModel& model() const { return *m_model; }
     // Null once the history is in.
-    Draaiwiel* wiel() const { return m_wiel; }
+    Draaiwiel* wiel() const;
     // Null while busy or without a card.
-    QScrollArea* rol() const { return m_rol; }
+    QScrollArea* rol() const;
     QCheckBox* filter() const { return m_filter; }
     QLabel* naamlabel() const { return m_naam; }
 
@@ -46,13 +44,12 @@ private:
 
     LessenlijstModel* m_model;
     bool m_begonnen = false;
-    QVBoxLayout* m_vlak;
     QWidget* m_kop;
     QLabel* m_naam;
     LeerlingAvatar* m_avatar;
     Sluitkruis* m_sluit;
     QCheckBox* m_filter;
-    QPointer<QWidget> m_getoond;
-    Draaiwiel* m_wiel = nullptr;
-    QScrollArea* m_rol = nullptr;
+    Draaiwiel* m_wiel;
+    Placeholder* m_leeg;
+    QScrollArea* m_rol;
 };

@@ -108,6 +108,8 @@ void Ontbrekendelessen::werkBij() {
         m_lagen->insertWidget(0, kop);
     }
     m_kop = kop;
+    // Shown with the column, also when the column is on screen already.
+    kop->show();
 
     const bool leeg = m_model->leeg();
     m_leeg->setVisible(leeg);

@@ -3,15 +3,18 @@
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 
+#include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Lessen/Lessenlijst.h"
 #include "Tarsendo/Lessen/LessenlijstModel.h"
 #include "Tarsendo/Lessen/Lessenlijstrij.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
 
@@ -67,8 +70,8 @@ struct Blad {
         poort->geschiedenis.inschrijvingen = {inschrijving(u"I24"_s, u"P1"_s, 2024)};
         poort->geschiedenis.lessen = {lesOp(u"v1"_s, u"I24"_s, 2024, 11, 4, u"Menuet"_s)};
     }
-    Lessenlijst* toon() {
-        auto* blad = new Lessenlijst(*a, u"P1"_s, nullptr,
+    Lessenlijst* toon(const QString& leerlingId = u"P1"_s) {
+        auto* blad = new Lessenlijst(*a, leerlingId, nullptr,
                                      Kalender(QTimeZone("Europe/Brussels"), QLocale(u"nl_BE"_s)));
         blad->setAttribute(Qt::WA_DeleteOnClose);
         blad->resize(700, blad->height());
@@ -139,6 +142,60 @@ private slots:
         b.bron->sluit();
         QTRY_VERIFY(blad->findChild<Placeholder*>(u"leeg"_s));
         QCOMPARE(blad->findChild<Placeholder*>(u"leeg"_s)->tekst(), u"Nog geen lessen."_s);
+        blad->close();
+    }
+
+    // A pupil of the sample data with lessons in two school years and a group lesson, to look at.
+    void voorbeeld() {
+        Blad b;
+        const Inschrijving nu = Voorbeeld::inschrijvingen().first();
+        Inschrijving vorig = nu;
+        vorig.id = u"vorig"_s;
+        vorig.schooljaar = Schooljaar{2025};
+        Inschrijving zang = inschrijving(u"zang"_s, nu.leerlingId, 2026, u"Samenzang"_s);
+        Lesuur koor = Voorbeeld::lesuren().at(1);
+        koor.vak = u"samenzang"_s;
+        zang.lesuurIds = {koor.id};
+        b.a->zetAcademies(Voorbeeld::academies());
+        b.a->zetLesuren({Voorbeeld::lesuren().at(0), koor});
+        b.a->zetLeerlingen(Voorbeeld::leerlingen());
+        b.a->zetInschrijvingen({nu, zang});
+        Les gemaild = lesOp(u"n1"_s, nu.id, 2026, 10, 14, u"Lange tonen op g en a\nLip slurs"_s);
+        gemaild.opdrachten = u"Elke dag tien minuten lange tonen"_s;
+        gemaild.mails = {Les::Verstuurd{u"m"_s, dagInBrussel(2026, 10, 14, 18), {}, {}, {}}};
+        Les groep =
+            lesOp(u"n2"_s, Les::groepsinschrijvingId(koor.id), 2026, 10, 7, u"Canon in drie stemmen"_s);
+        groep.notities.insert(nu.id, u"Zingt zuiver, durft nog niet luid"_s);
+        Les weg = lesOp(u"n3"_s, Les::groepsinschrijvingId(koor.id), 2026, 9, 30, u"Inzingen"_s);
+        weg.afwezig = {zang.id};
+        b.a->zetLessen({gemaild, lesOp(u"n4"_s, nu.id, 2026, 9, 23, QString()), groep, weg});
+        b.poort->geschiedenis.inschrijvingen = {vorig};
+        b.poort->geschiedenis.lessen = {
+            lesOp(u"v1"_s, u"vorig"_s, 2025, 6, 10, u"Examenstuk doorgespeeld"_s),
+            lesOp(u"v2"_s, u"vorig"_s, 2025, 5, 27, u"Toonladders tot vier kruisen"_s)};
+        for (int week = 1; week <= 8; ++week)
+            b.poort->geschiedenis.lessen.append(lesOp(u"w"_s + QString::number(week), u"vorig"_s, 2025, 5,
+                                                      27 - 3 * week, u"Etude en toonladders"_s));
+        QPointer<Lessenlijst> blad = b.toon(nu.leerlingId);
+        blad->resize(700, 720);
+        afdruk(*blad, u"lessenlijst-bezig"_s);
+        b.bron->sluit();
+        QTRY_VERIFY(!blad->model().bezig());
+        QCOMPARE(blad->model().jaargroepen().size(), 3);
+        QTRY_VERIFY(blad->rol() && blad->rol()->isVisible());
+        QTest::mouseClick(rij(blad, u"n2"_s)->knop(), Qt::LeftButton);
+        QTRY_VERIFY(rij(blad, u"n2"_s) && rij(blad, u"n2"_s)->open() && rij(blad, u"n2"_s)->isVisible());
+        afdruk(*blad, u"lessenlijst-voorbeeld"_s);
+        // Folding a row far down keeps the list where it was, as far as the shorter list allows.
+        QScrollBar* balk = blad->rol()->verticalScrollBar();
+        balk->setValue(balk->maximum());
+        const int positie = balk->value();
+        QVERIFY(positie > 0);
+        QTest::mouseClick(rij(blad, u"w8"_s)->knop(), Qt::LeftButton);
+        QTRY_VERIFY(rij(blad, u"w8"_s) && rij(blad, u"w8"_s)->open() && rij(blad, u"w8"_s)->isVisible());
+        QScrollBar* nieuw = blad->rol()->verticalScrollBar();
+        QVERIFY(nieuw->maximum() > 0);
+        QCOMPARE(nieuw->value(), std::min(positie, nieuw->maximum()));
         blad->close();
     }
 };
