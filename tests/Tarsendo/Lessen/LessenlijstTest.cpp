@@ -151,7 +151,7 @@ private slots:
         const Inschrijving nu = Voorbeeld::inschrijvingen().first();
         Inschrijving vorig = nu;
         vorig.id = u"vorig"_s;
-        vorig.schooljaar = Schooljaar{2025};
+        vorig.schooljaar = Schooljaar{2024};
         Inschrijving zang = inschrijving(u"zang"_s, nu.leerlingId, 2026, u"Samenzang"_s);
         Lesuur koor = Voorbeeld::lesuren().at(1);
         koor.vak = u"samenzang"_s;
@@ -170,12 +170,17 @@ private slots:
         weg.afwezig = {zang.id};
         b.a->zetLessen({gemaild, lesOp(u"n4"_s, nu.id, 2026, 9, 23, QString()), groep, weg});
         b.poort->geschiedenis.inschrijvingen = {vorig};
-        b.poort->geschiedenis.lessen = {
-            lesOp(u"v1"_s, u"vorig"_s, 2025, 6, 10, u"Examenstuk doorgespeeld"_s),
-            lesOp(u"v2"_s, u"vorig"_s, 2025, 5, 27, u"Toonladders tot vier kruisen"_s)};
+        // Last school year's lessons, in May and June 2025.
+        const auto vorigeLes = [](const QString& id, int maand, int dag, const QString& inhoud) {
+            Les l = lesOp(id, u"vorig"_s, 2025, maand, dag, inhoud);
+            l.schooljaar = Schooljaar{2024};
+            return l;
+        };
+        b.poort->geschiedenis.lessen = {vorigeLes(u"v1"_s, 6, 10, u"Examenstuk doorgespeeld"_s),
+                                        vorigeLes(u"v2"_s, 5, 27, u"Toonladders tot vier kruisen"_s)};
         for (int week = 1; week <= 8; ++week)
-            b.poort->geschiedenis.lessen.append(lesOp(u"w"_s + QString::number(week), u"vorig"_s, 2025, 5,
-                                                      27 - 3 * week, u"Etude en toonladders"_s));
+            b.poort->geschiedenis.lessen.append(
+                vorigeLes(u"w"_s + QString::number(week), 5, 27 - 3 * week, u"Etude en toonladders"_s));
         QPointer<Lessenlijst> blad = b.toon(nu.leerlingId);
         blad->resize(700, 720);
         afdruk(*blad, u"lessenlijst-bezig"_s);
