@@ -17,6 +17,7 @@
 #include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 #include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
 #include "Tarsendo/Lessen/Daglijst.h"
+#include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -258,6 +259,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     });
     zetKolom(Kolomsoort::lesmomentenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Lesmomentenlijst(model);
+    });
+    zetKolom(Kolomsoort::ontbrekendelessen, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Ontbrekendelessen(model);
     });
     zetKolom(Kolomsoort::lesmomentselectie,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
