@@ -51,8 +51,9 @@ QCoro::Task<std::pair<QString, QString>> laadMateriaalOp(std::shared_ptr<Bestand
 QCoro::Task<std::optional<Materiaalstuk>> Administratie::bijlageNaarEigenMateriaal(Les::Bijlage bijlage,
                                                                                    Les les) {
     QPointer<Administratie> zelf(this);
-    const std::optional<QByteArray> data = co_await haalLesstukOp(
-        Lesstuk{les.id, les.inschrijvingId, les.datum, Lesstuk::Inhoud::bijlage(bijlage), bijlage.naam});
+    // Named, not a braced temporary: GCC 12 destroys such a temporary twice inside co_await.
+    Lesstuk lesstuk{les.id, les.inschrijvingId, les.datum, Lesstuk::Inhoud::bijlage(bijlage), bijlage.naam};
+    const std::optional<QByteArray> data = co_await haalLesstukOp(std::move(lesstuk));
     if (!zelf)
         co_return std::nullopt;
     if (!data) {

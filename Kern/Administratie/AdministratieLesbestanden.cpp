@@ -2,6 +2,7 @@
 // recording. A file is stored first and the lesson record changed only after it.
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Lessen/Lesdagen.h"
@@ -103,7 +104,9 @@ QCoro::Task<bool> Administratie::voegToeAanLes(Lesstuk stuk, Lesdag dag) {
         co_return false;
     }
     // Not saved until its file is stored: a failure leaves no new lesson behind.
-    const Les doel = Lesdagen::lesOpDatumOfNieuw(*this, dag.inschrijvingId, dag.datum);
+    // The day was offered in the computer's calendar; its lesson is the one of that date in Brussels.
+    const QDateTime datum = belgischeKalender().zelfdeDagUit(dag.datum, Kalender::vanHetSysteem());
+    const Les doel = Lesdagen::lesOpDatumOfNieuw(*this, dag.inschrijvingId, datum);
     const bool doelVeilig = Padsegment::isVeilig(doel.id);
     const QDateTime nu = m_klok.nu();
     std::function<void(Les&)> voegBij;

@@ -50,13 +50,17 @@ QList<Administratie::Lesdag> Administratie::komendeLesdagen(const QString& leerl
     if (gehouden.isEmpty())
         return dagen;
     const bool metVak = gehouden.size() >= 2;
+    // Lessons are filed by their day in Brussels: the same date is asked there, so that the day
+    // offered and the lesson it leads to are one calendar day in any time zone.
+    const Kalender brussel = belgischeKalender();
     QDate dag = kalender.dag(vanaf);
     for (int i = 0; i < 60 && dag.isValid(); ++i, dag = dag.addDays(1)) {
         const QDateTime begin = kalender.beginVanDag(dag);
+        const QDateTime inBrussel = brussel.beginVanDag(dag);
         for (const Inschrijving& inschrijving : std::as_const(gehouden)) {
             if (dagen.size() >= maximum)
                 return dagen;
-            if (Lesdagen::heeftLesOpDatum(*this, inschrijving, begin, kalender))
+            if (Lesdagen::heeftLesOpDatum(*this, inschrijving, inBrussel, brussel))
                 dagen.append(Lesdag{inschrijving.id, begin,
                                     metVak ? std::optional<QString>(inschrijving.instrument) : std::nullopt});
         }
