@@ -33,10 +33,12 @@
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Lessen/Les.h"
+#include "Kern/Lessen/Lesdag.h"
 #include "Kern/Lessen/Lesmoment.h"
 #include "Kern/Lessen/Lesmomentuitkomst.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Lesmomentwijziging.h"
+#include "Kern/Lessen/Lesstuk.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Kern/Lessen/Leswijzigingregel.h"
 #include "Kern/Lessen/Plaatsing.h"
@@ -656,6 +658,55 @@ public:
     // and no refresh runs; a refusal forgets the moment, so the next occasion asks again.
     QCoro::Task<std::optional<QString>> werkAgendasBij(bool dwingen);
     QCoro::Task<> werkAgendasBijIndienNodig();
+
+    // Lesson items, lesson days and a lesson's files. File operations store the file first and
+    // only then the record; they never throw: a failure sets `laadfout` where said and gives nothing.
+    using Lesdag = ::Lesdag;
+    // Per pupil id the items of the pupils' own lessons, newest lesson first (stable).
+    QMap<QString, QList<Lesstuk>> lesstukkenPerLeerling() const;
+    // The pupil's coming days with a lesson, from the day of `vanaf` over 60 days, at most `maximum`;
+    // enrolments with a group-subject hour take no part.
+    QList<Lesdag> komendeLesdagen(const QString& leerlingId, const QDateTime& vanaf, qint64 maximum,
+                                  const Kalender& kalender) const;
+    QCoro::Task<std::optional<QByteArray>> haalLesstukOp(Lesstuk stuk);
+    // A copy of the item's file as a new file on that day's lesson (made when it does not exist yet).
+    QCoro::Task<bool> voegToeAanLes(Lesstuk stuk, Lesdag dag);
+    QCoro::Task<std::optional<Materiaalstuk>> kopieerNaarEigenMateriaal(Lesstuk stuk);
+    QCoro::Task<std::optional<Materiaalstuk>> bijlageNaarEigenMateriaal(Les::Bijlage bijlage, Les les);
+    QCoro::Task<std::optional<Materiaalstuk>> opnameNaarEigenMateriaal(Les::Opname opname, QString lesId);
+    QCoro::Task<std::optional<Materiaalstuk>> tekeningNaarEigenMateriaal(QString tekeningId, Les les);
+    // Puts the piece in `materiaal` (first when new) and writes it.
+    void bewaarMateriaalstuk(const Materiaalstuk& stuk);
+    // Uploads a new recording file under the lesson; its id, or nothing with `laadfout` set.
+    QCoro::Task<std::optional<QString>> bewaarOpnamebestand(QByteArray data, QString lesId, QString soort);
+    QCoro::Task<std::optional<QByteArray>> haalOpnameOp(QString lesId, QString opnameId);
+    QCoro::Task<std::optional<QByteArray>> haalTekeningOp(QString lesId, QString tekeningId);
+    // From `witteBladen`, else by fetching and asking `witbladkeurder` (no judge: not white); kept.
+    QCoro::Task<bool> isWitBlad(QString lesId, QString tekeningId);
+    std::function<bool(const QByteArray& tekening)> witbladkeurder;
+
+    // Previous and next lessons and lesson days.
+    // The newest lesson of the enrolment before the date's day that counts as a previous lesson.
+    std::optional<Les> vorigeLesVanInschrijving(const QString& inschrijvingId, const QDateTime& datum,
+                                                const Kalender& kalender) const;
+    // The newest lesson before the date's day whose assignments are not empty.
+    std::optional<Les> vorigeLesMetOpdrachten(const QString& inschrijvingId, const QDateTime& datum,
+                                              const Kalender& kalender) const;
+    std::optional<QDateTime> vorigeLesdatumVanInschrijving(const Inschrijving& inschrijving,
+                                                           const QDateTime& datum,
+                                                           const Kalender& kalender) const;
+    std::optional<QDateTime> volgendeLesdatumVanInschrijving(const Inschrijving& inschrijving,
+                                                             const QDateTime& datum,
+                                                             const Kalender& kalender) const;
+    // The previous (next) day of a weekly hour in the store's school year that is not lesson-free.
+    std::optional<QDateTime> vorigeLesdatumVanLesuur(const Lesuur& lesuur, const QDateTime& datum,
+                                                     const Kalender& kalender) const;
+    std::optional<QDateTime> volgendeLesdatumVanLesuur(const Lesuur& lesuur, const QDateTime& datum,
+                                                       const Kalender& kalender) const;
+    // Whether a parent's choice asks for no lesson mail to the address; one about the pupil goes first.
+    bool wilGeenLesmail(const QString& adres, const std::optional<QString>& leerlingId) const;
+    // The pupil has lesson-mail addresses and every one of them asked for no lesson mail.
+    bool volgtOnlineZonderLesmail(const std::optional<Leerling>& leerling) const;
 
 signals:
     void academiesGewijzigd();
