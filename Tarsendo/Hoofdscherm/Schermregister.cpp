@@ -16,6 +16,8 @@
 #include "Tarsendo/Lesmomenten/Lesmomentselectie.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 #include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
+#include "Tarsendo/Lessen/Lessenoverzicht.h"
+#include "Tarsendo/Lessen/Lessentabel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -238,6 +240,11 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     zetKolom(Kolomsoort::leerlingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingenlijst(model, nullptr);
     });
+    zetKolom(Kolomsoort::lessenoverzicht, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Lessenoverzicht(model);
+    });
+    zetKolom(Kolomsoort::lessentabel,
+             [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) { return new Lessentabel(model); });
     zetKolom(Kolomsoort::lesmomentenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Lesmomentenlijst(model);
     });
