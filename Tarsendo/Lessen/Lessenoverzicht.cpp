@@ -96,7 +96,8 @@ bool gelijk(const QList<LessenoverzichtModel::Dag>& a, const QList<Lessenoverzic
 
 } // namespace
 
-Lessenoverzicht::Lessenoverzicht(HoofdSchermModel& hoofd, QWidget* ouder) : QWidget(ouder) {
+Lessenoverzicht::Lessenoverzicht(HoofdSchermModel& hoofd, Kalender kalender, QWidget* ouder)
+    : QWidget(ouder) {
     setObjectName(u"lessenoverzicht"_s);
     // Before the model's own connections: a change in the store redraws the rows even when the same
     // lessons stay listed.
@@ -112,7 +113,7 @@ Lessenoverzicht::Lessenoverzicht(HoofdSchermModel& hoofd, QWidget* ouder) : QWid
             if (h)
                 h->zetKeuze(Zijbalkkeuze::lessentabel);
         },
-        Kalender::vanHetSysteem(), this);
+        std::move(kalender), this);
     m_vraag = new Verwijderingsvraag(this);
 
     auto* lagen = new QVBoxLayout(this);

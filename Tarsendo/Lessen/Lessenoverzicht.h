@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kern/Basis/Kalender.h"
+
 #include "Tarsendo/Lessen/LessenoverzichtModel.h"
 
 #include <QHash>
@@ -25,7 +27,8 @@ class Lessenoverzicht : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Lessenoverzicht(HoofdSchermModel& hoofd, QWidget* ouder = nullptr);
+    explicit Lessenoverzicht(HoofdSchermModel& hoofd, Kalender kalender = Kalender::vanHetSysteem(),
+                             QWidget* ouder = nullptr);
     ~Lessenoverzicht() override;
 
     LessenoverzichtModel& model() const { return *m_model; }

@@ -32,7 +32,7 @@ constexpr int rijhoogte = 26;
 
 } // namespace
 
-Lessentabel::Lessentabel(HoofdSchermModel& hoofd, QWidget* ouder) : QWidget(ouder) {
+Lessentabel::Lessentabel(HoofdSchermModel& hoofd, Kalender kalender, QWidget* ouder) : QWidget(ouder) {
     setObjectName(u"lessentabel"_s);
     QPointer<HoofdSchermModel> h(&hoofd);
     m_model = new Lessentabelmodel(
@@ -41,7 +41,7 @@ Lessentabel::Lessentabel(HoofdSchermModel& hoofd, QWidget* ouder) : QWidget(oude
             if (h)
                 h->toonLes(id);
         },
-        Kalender::vanHetSysteem(), this);
+        std::move(kalender), this);
     m_vraag = new Verwijderingsvraag(this);
 
     auto* lagen = new QVBoxLayout(this);
@@ -141,11 +141,15 @@ void Lessentabel::bouwTabel() {
     for (int i = 0; i < kolommen.size(); ++i)
         kop->resizeSection(i, kolommen[i].ideaal);
     // Each column keeps between its own narrowest and widest.
-    connect(kop, &QHeaderView::sectionResized, this, [kop](int kolom, int, int breedte) {
+    connect(kop, &QHeaderView::sectionResized, this, [this, kop](int kolom, int, int breedte) {
+        // The last column follows the table's width by itself.
+        if (m_schikt || kolom == kop->count() - 1)
+            return;
+        m_eigenBreedtes = true;
         const auto& definitie = Lessentabelmodel::kolommen().at(kolom);
         const int passend =
             std::min(std::max(breedte, definitie.minimum), definitie.maximum.value_or(breedte));
-        if (passend != breedte && kolom != kop->count() - 1)
+        if (passend != breedte)
             kop->resizeSection(kolom, passend);
     });
     // The view asks the model to sort on a header click; the model's order is the starting one.
@@ -227,6 +231,30 @@ void Lessentabel::volgVerwijdering() {
         m_vraag->vraag(*verwijdering);
 }
 
+void Lessentabel::schikKolommen() {
+    if (m_eigenBreedtes)
+        return;
+    // Until the teacher sizes a column: the ideal widths, given up towards the narrowest widths as
+    // far as the table is too narrow for them.
+    const auto& kolommen = Lessentabelmodel::kolommen();
+    int ideaal = 0;
+    int speling = 0;
+    for (const auto& k : kolommen) {
+        ideaal += k.ideaal;
+        speling += k.ideaal - k.minimum;
+    }
+    const int tekort = std::clamp(ideaal - m_tabel->viewport()->width(), 0, speling);
+    m_schikt = true;
+    QHeaderView* kop = m_tabel->horizontalHeader();
+    for (int i = 0; i < kolommen.size(); ++i) {
+        // Rounded up, so the columns together never pass the table's edge.
+        const int eraf =
+            speling > 0 ? (tekort * (kolommen[i].ideaal - kolommen[i].minimum) + speling - 1) / speling : 0;
+        kop->resizeSection(i, kolommen[i].ideaal - eraf);
+    }
+    m_schikt = false;
+}
+
 QMenu* Lessentabel::maakMenu(const QString& lesId) {
     auto* menu = new QMenu(this);
     menu->setObjectName(u"lesmenu"_s);
@@ -255,6 +283,7 @@ bool Lessentabel::eventFilter(QObject* object, QEvent* gebeurtenis) {
         return QWidget::eventFilter(object, gebeurtenis);
     switch (gebeurtenis->type()) {
     case QEvent::Resize:
+        schikKolommen();
         if (m_leeg)
             m_leeg->setGeometry(m_tabel->viewport()->rect());
         break;

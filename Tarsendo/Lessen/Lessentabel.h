@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kern/Basis/Kalender.h"
+
 #include <QWidget>
 
 class Academiefilter;
@@ -22,7 +24,8 @@ class Lessentabel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Lessentabel(HoofdSchermModel& hoofd, QWidget* ouder = nullptr);
+    explicit Lessentabel(HoofdSchermModel& hoofd, Kalender kalender = Kalender::vanHetSysteem(),
+                         QWidget* ouder = nullptr);
     ~Lessentabel() override;
 
     Lessentabelmodel& model() const { return *m_model; }
@@ -46,6 +49,7 @@ private:
     void naarTabelselectie();
     void werkLeegBij();
     void volgVerwijdering();
+    void schikKolommen();
 
     Lessentabelmodel* m_model;
     Lestabelcel* m_cellen;
@@ -56,5 +60,7 @@ private:
     QTableView* m_tabel;
     Placeholder* m_leeg = nullptr;
     Verwijderingsvraag* m_vraag;
-    bool m_volgt = false; // the view follows the model's selection
+    bool m_volgt = false;         // the view follows the model's selection
+    bool m_schikt = false;        // the widths are being fitted: no teacher's change
+    bool m_eigenBreedtes = false; // the teacher sized a column: the widths stay as they are
 };

@@ -36,7 +36,7 @@ struct Kolomscherm : Lessenopstelling {
                            lesOp(u"I2"_s, 2025, 11, 5), lesOp(u"I1"_s, 2025, 11, 10)});
     }
     Lessenoverzicht& maak() {
-        lijst = std::make_unique<Lessenoverzicht>(*hoofd);
+        lijst = std::make_unique<Lessenoverzicht>(*hoofd, brusselseKalender());
         lijst->resize(360, 600);
         lijst->show();
         if (!QTest::qWaitForWindowExposed(lijst.get()))
@@ -100,8 +100,7 @@ private slots:
         Lessenoverzicht& lijst = k.maak();
         k.klik(november);
         lijst.verwijderknop()->click();
-        QVERIFY(lijst.vraag()->titel().startsWith(u"De les van Ann Peeters op "_s));
-        QVERIFY(lijst.vraag()->titel().endsWith(u" verwijderen?"_s));
+        QCOMPARE(lijst.vraag()->titel(), u"De les van Ann Peeters op maandag 10 november verwijderen?"_s);
         lijst.vraag()->annuleer();
         QVERIFY(!lijst.model().verwijdering());
         QCOMPARE(k.a().lessen().size(), 4);
@@ -112,7 +111,7 @@ private slots:
         QCOMPARE(menu->actions().constFirst()->text(), u"Verwijderen…"_s);
         menu->actions().constFirst()->trigger();
         delete menu;
-        QVERIFY(lijst.vraag()->titel().startsWith(u"De les van Bram Claes op "_s));
+        QCOMPARE(lijst.vraag()->titel(), u"De les van Bram Claes op woensdag 5 november verwijderen?"_s);
         lijst.vraag()->bevestig();
         QVERIFY(!lijst.rij(bram));
         QCOMPARE(k.hoofd->stand().geselecteerdeLes, std::optional(oktober));
@@ -188,7 +187,7 @@ private slots:
         }
         a.zetLessen(lessen);
         o.hoofd->wijzig([&](HoofdSchermModel::Stand& s) { s.geselecteerdeLes = lessen[5].id; });
-        Lessenoverzicht lijst(*o.hoofd);
+        Lessenoverzicht lijst(*o.hoofd, brusselseKalender());
         lijst.resize(360, 700);
         lijst.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lijst));

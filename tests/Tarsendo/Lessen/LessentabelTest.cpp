@@ -34,7 +34,7 @@ struct Tabelscherm : Lessenopstelling {
         a().zetLesuren({koor});
         a().zetLessen({lesOp(u"I1"_s, 2025, 9, 8), lesOp(u"I2"_s, 2025, 9, 10),
                        lesOp(u"groep-K"_s, 2025, 9, 15), lesOp(u"I1"_s, 2025, 10, 6)});
-        tabel = std::make_unique<Lessentabel>(*hoofd);
+        tabel = std::make_unique<Lessentabel>(*hoofd, brusselseKalender());
         tabel->resize(1100, 500);
         tabel->show();
         QVERIFY(QTest::qWaitForWindowExposed(tabel.get()));
@@ -84,7 +84,27 @@ private slots:
         QCOMPARE(kop->sortIndicatorSection(), int(Kolom::datum));
         QCOMPARE(kop->sortIndicatorOrder(), Qt::DescendingOrder);
         QCOMPARE(t.tabel->telling()->text(), u"4 lessen"_s);
-        QCOMPARE(kop->sectionSize(int(Kolom::leerling)), 180);
+    }
+
+    // The ideal widths where they fit; narrower towards each column's minimum where they do not.
+    void kolombreedtes() {
+        Tabelscherm t;
+        QHeaderView* kop = t.beeld()->horizontalHeader();
+        t.tabel->resize(1400, 500);
+        QTRY_COMPARE(kop->sectionSize(int(Kolom::leerling)), 180);
+        QCOMPARE(kop->sectionSize(int(Kolom::gemaild)), 60);
+        t.tabel->resize(1000, 500);
+        QTRY_VERIFY(kop->length() <= t.beeld()->viewport()->width());
+        for (const auto& k : Lessentabelmodel::kolommen()) {
+            QVERIFY(kop->sectionSize(int(k.kolom)) >= k.minimum);
+            QVERIFY(kop->sectionSize(int(k.kolom)) < k.ideaal);
+        }
+        // Once the teacher sizes a column, the widths are theirs.
+        kop->resizeSection(int(Kolom::vak), 200);
+        t.tabel->resize(1400, 500);
+        QCoreApplication::processEvents();
+        QCOMPARE(kop->sectionSize(int(Kolom::vak)), 200);
+        QVERIFY(kop->sectionSize(int(Kolom::leerling)) < 180);
     }
 
     // A plain text sort would put "Piano 10" before "Piano 2"; the header goes through the model.
@@ -189,7 +209,7 @@ private slots:
             }
         }
         a.zetLessen(lessen);
-        Lessentabel tabel(*o.hoofd);
+        Lessentabel tabel(*o.hoofd, brusselseKalender());
         tabel.resize(1100, 700);
         tabel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tabel));
