@@ -239,17 +239,18 @@ void Lessentabel::schikKolommen() {
     const auto& kolommen = Lessentabelmodel::kolommen();
     int ideaal = 0;
     int speling = 0;
+    // A column with a widest width ("Gemaild") is narrow already and keeps its ideal.
+    const auto rekbaar = [](const auto& k) { return k.maximum ? 0 : k.ideaal - k.minimum; };
     for (const auto& k : kolommen) {
         ideaal += k.ideaal;
-        speling += k.ideaal - k.minimum;
+        speling += rekbaar(k);
     }
     const int tekort = std::clamp(ideaal - m_tabel->viewport()->width(), 0, speling);
     m_schikt = true;
     QHeaderView* kop = m_tabel->horizontalHeader();
     for (int i = 0; i < kolommen.size(); ++i) {
         // Rounded up, so the columns together never pass the table's edge.
-        const int eraf =
-            speling > 0 ? (tekort * (kolommen[i].ideaal - kolommen[i].minimum) + speling - 1) / speling : 0;
+        const int eraf = speling > 0 ? (tekort * rekbaar(kolommen[i]) + speling - 1) / speling : 0;
         kop->resizeSection(i, kolommen[i].ideaal - eraf);
     }
     m_schikt = false;

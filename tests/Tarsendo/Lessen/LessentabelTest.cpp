@@ -97,7 +97,8 @@ private slots:
         QTRY_VERIFY(kop->length() <= t.beeld()->viewport()->width());
         for (const auto& k : Lessentabelmodel::kolommen()) {
             QVERIFY(kop->sectionSize(int(k.kolom)) >= k.minimum);
-            QVERIFY(kop->sectionSize(int(k.kolom)) < k.ideaal);
+            QVERIFY(k.maximum ? kop->sectionSize(int(k.kolom)) == k.ideaal
+                              : kop->sectionSize(int(k.kolom)) < k.ideaal);
         }
         // Once the teacher sizes a column, the widths are theirs.
         kop->resizeSection(int(Kolom::vak), 200);
