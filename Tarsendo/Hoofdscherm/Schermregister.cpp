@@ -18,6 +18,8 @@
 #include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
 #include "Tarsendo/Lessen/Daglijst.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
+#include "Tarsendo/Lessen/Lessenoverzicht.h"
+#include "Tarsendo/Lessen/Lessentabel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -257,6 +259,11 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     zetKolom(Kolomsoort::leerlingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingenlijst(model, nullptr);
     });
+    zetKolom(Kolomsoort::lessenoverzicht, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Lessenoverzicht(model);
+    });
+    zetKolom(Kolomsoort::lessentabel,
+             [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) { return new Lessentabel(model); });
     zetKolom(Kolomsoort::lesmomentenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Lesmomentenlijst(model);
     });
