@@ -3,8 +3,6 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Onderdelen/Academiefilter.h"
 #include "Tarsendo/Onderdelen/Filterpil.h"
-#include "Tarsendo/Onderdelen/Keuzelijst.h"
-#include "Tarsendo/Onderdelen/Keuzepil.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -14,6 +12,7 @@
 #include "Tarsendo/Weekrooster/Dagkolom.h"
 #include "Tarsendo/Weekrooster/Lesuurblad.h"
 #include "Tarsendo/Weekrooster/Roosterafdrukknop.h"
+#include "Tarsendo/Weekrooster/Roosterkeuzepil.h"
 #include "Tarsendo/Weekrooster/Roosterkop.h"
 #include "Tarsendo/Weekrooster/Tijdkolom.h"
 #include "Tarsendo/Weekrooster/Uurplaatsing.h"
@@ -126,9 +125,10 @@ QWidget* Weekrooster::bouwBalk() {
     scheiding->addWidget(lijn(1, 18));
     rij->addWidget(m_scheiding);
 
-    m_plaatspil = new Keuzepil(QString());
+    m_plaatspil = new Roosterkeuzepil(WeekroosterModel::plaatsTitel);
     m_plaatspil->setObjectName(u"plaatskeuze"_s);
-    connect(m_plaatspil->keuzes(), &QMenu::aboutToShow, this, &Weekrooster::toonPlaatskeuzes);
+    connect(m_plaatspil, &Roosterkeuzepil::selectieGekozen, this,
+            [this](const QVariant& waarde) { m_model->zetNieuwePlaats(alsId(waarde)); });
     rij->addWidget(m_plaatspil);
 
     m_soortpil = new Filterpil(WeekroosterModel::soortTitel, QString(), QString(), {});
@@ -250,9 +250,7 @@ void Weekrooster::toon() {
     m_vestigingpil->zetSelectie(alsWaarde(model.vestigingfilter()));
     m_scheiding->setVisible(model.toontScheiding());
     m_plaatspil->setVisible(model.toontPlaatspil());
-    m_plaatspil->setText(WeekroosterModel::plaatsTitel + u": "_s +
-                         naamOfStreep(model.plaatskeuzes(), alsWaarde(model.nieuwePlaats())));
-    m_plaatspil->updateGeometry();
+    m_plaatspil->zetKeuzes(model.plaatskeuzes(), alsWaarde(model.nieuwePlaats()));
     m_soortpil->setVisible(model.toontSoortpil());
     m_soortpil->zetKeuzes(model.soortkeuzes());
     m_soortpil->zetSelectie(model.nieuwVak());
@@ -270,19 +268,6 @@ void Weekrooster::toon() {
         v && (!m_vraag->verwijdering() || m_vraag->verwijdering()->id != v->id))
         m_vraag->vraag(*v);
     toonBlad();
-}
-
-void Weekrooster::toonPlaatskeuzes() {
-    Keuzelijst* lijst = m_plaatspil->keuzes();
-    lijst->clear();
-    const QVariant gekozen = alsWaarde(m_model->nieuwePlaats());
-    for (const Keuze& keuze : m_model->plaatskeuzes()) {
-        QAction* actie = lijst->addAction(keuze.naam);
-        actie->setCheckable(true);
-        actie->setChecked(keuze.waarde == gekozen);
-        connect(actie, &QAction::triggered, this,
-                [this, waarde = keuze.waarde] { m_model->zetNieuwePlaats(alsId(waarde)); });
-    }
 }
 
 void Weekrooster::toonBlad() {

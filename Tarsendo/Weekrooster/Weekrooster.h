@@ -11,9 +11,9 @@ class Administratie;
 class Academiefilter;
 class Dagkolom;
 class Filterpil;
-class Keuzepil;
 class Lesuurblad;
 class Placeholder;
+class Roosterkeuzepil;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
@@ -43,6 +43,7 @@ public:
     QLabel* telling() const { return m_telling; }
     // The sheet of the hour being edited, while it is open.
     Lesuurblad* blad() const;
+    Roosterkeuzepil* plaatspil() const { return m_plaatspil; }
 
 protected:
     void showEvent(QShowEvent*) override;
@@ -53,7 +54,6 @@ private:
     QWidget* bouwBalk();
     QWidget* bouwRooster();
     void toon();
-    void toonPlaatskeuzes();
     void pasMatenAan();
     void toonBlad();
 
@@ -66,7 +66,7 @@ private:
     Academiefilter* m_academiefilter = nullptr;
     Filterpil* m_vestigingpil = nullptr;
     QWidget* m_scheiding = nullptr;
-    Keuzepil* m_plaatspil = nullptr;
+    Roosterkeuzepil* m_plaatspil = nullptr;
     Filterpil* m_soortpil = nullptr;
     QLabel* m_melding = nullptr;
     QLabel* m_telling = nullptr;

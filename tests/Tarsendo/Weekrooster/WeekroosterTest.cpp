@@ -5,11 +5,14 @@
 #include "Roosteropstelling.h"
 
 #include "Kern/Academies/Voorbeeld.h"
+#include "Tarsendo/Onderdelen/Filterpil.h"
+#include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Weekrooster/Dagkolom.h"
 #include "Tarsendo/Weekrooster/Lesuurblad.h"
+#include "Tarsendo/Weekrooster/Roosterkeuzepil.h"
 #include "Tarsendo/Weekrooster/Uurblok.h"
 #include "Tarsendo/Weekrooster/Vakvraag.h"
 #include "Tarsendo/Weekrooster/Weekrooster.h"
@@ -192,6 +195,47 @@ private slots:
         s.w.blad()->reject();
         QCOMPARE(g.scherm.bewerken(), std::nullopt);
         QTRY_VERIFY(!s.w.blad());
+    }
+
+    void filterbalk() {
+        Gridopstelling g;
+        Scherm s(g.scherm);
+        auto* vestiging = s.w.findChild<Filterpil*>(u"vestigingfilter"_s);
+        auto* soort = s.w.findChild<Filterpil*>(u"soortvak"_s);
+        Roosterkeuzepil* plaats = s.w.plaatspil();
+        QVERIFY(vestiging && soort && plaats);
+        // Three places, the first one chosen; its academy teaches Koor.
+        QVERIFY(!vestiging->isVisible());
+        QVERIFY(plaats->isVisible());
+        QCOMPARE(plaats->naam(), g.scherm.plaatskeuzes().first().naam);
+        QVERIFY(soort->isVisible());
+        QCOMPARE(soort->keuzes().size(), 2);
+        QCOMPARE(s.w.telling()->text(), u"5 lesuren"_s);
+
+        g.scherm.zetFilter(u"A"_s);
+        QVERIFY(vestiging->isVisible());
+        QStringList namen;
+        for (const Keuze& k : vestiging->keuzes())
+            namen << k.naam;
+        QCOMPARE(namen, (QStringList{u"Alle"_s, u"Centrum"_s, u"Noord"_s}));
+        QCOMPARE(s.w.telling()->text(), u"4 lesuren"_s);
+
+        // Koor, then a place at Beukendaal, which does not teach it: back to an individual lesson.
+        g.scherm.zetNieuwVak(u"Koor"_s);
+        plaats->vulLijst();
+        const QList<QAction*> acties = plaats->lijst()->actions();
+        QCOMPARE(acties.size(), 3);
+        QVERIFY(acties.first()->isChecked());
+        acties.last()->trigger();
+        QCOMPARE(g.scherm.nieuwePlaats(), u"b1"_s);
+        QCOMPARE(g.scherm.nieuwVak(), QString());
+        QVERIFY(!soort->isVisible());
+
+        Dagkolom* zaterdag = s.w.dagkolom(Weekdag::zaterdag);
+        const QPoint tien = zaterdag->slotvak(600).center().toPoint();
+        QMouseEvent beweging(QEvent::MouseMove, tien, zaterdag->mapToGlobal(tien), Qt::NoButton, {}, {});
+        QCoreApplication::sendEvent(zaterdag, &beweging);
+        afdruk(s.w, u"weekrooster-filters"_s);
     }
 
     void zonderAcademies() {
