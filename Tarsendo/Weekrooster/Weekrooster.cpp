@@ -139,7 +139,7 @@ QWidget* Weekrooster::bouwBalk() {
     rij->addWidget(m_soortpil);
 
     m_melding = tekstlabel({}, Letters::caption(), Palet::rood(), true);
-    m_melding->setObjectName(u"melding"_s);
+    m_melding->setObjectName(u"roostermelding"_s);
     m_melding->setMaximumHeight(2 * m_melding->fontMetrics().lineSpacing());
     m_melding->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     rij->addSpacing(6);

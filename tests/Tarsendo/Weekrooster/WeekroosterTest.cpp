@@ -1,6 +1,7 @@
 // The week timetable on screen: a click on a free half-hour, drops on an hour block and the block's
 // context menu, with the sample data drawn for a look.
 #include "../Afdruk.h"
+#include "../Hoofdschermopstelling.h"
 #include "Gridopstelling.h"
 #include "Roosteropstelling.h"
 
@@ -301,6 +302,20 @@ private slots:
         s.model.zetMelding(u"Ann Peeters zit al in een ander uur op dinsdag."_s);
         QCoreApplication::processEvents();
         afdruk(s.w, u"weekrooster-melding"_s);
+
+        // In the main window, beside the pupil list.
+        Hoofdschermopstelling h;
+        h.a->zetAcademies(Voorbeeld::academies());
+        h.a->zetSchooljaar(Schooljaar{2026});
+        h.a->zetLesuren(Voorbeeld::lesuren());
+        h.a->zetLeerlingen(Voorbeeld::leerlingen());
+        h.a->zetInschrijvingen(Voorbeeld::inschrijvingen());
+        HoofdScherm& venster =
+            h.maak([](HoofdSchermModel::Stand& st) { st.keuze = Zijbalkkeuze::weekrooster; });
+        venster.resize(1500, 900);
+        QCoreApplication::processEvents();
+        QVERIFY(venster.findChild<Weekrooster*>());
+        afdruk(venster, u"hoofdscherm-weekrooster"_s);
     }
 };
 
