@@ -471,6 +471,9 @@ public:
     // "ACA - Centrum", "ACA - Geen vestiging", or "Geen vestiging" for an unknown academy.
     QString academieEnVestiging(const Lesuur& lesuur) const;
     Inschrijving metLeerlingnaam(Inschrijving inschrijving) const;
+    // The enrolment's pupil by full name: "?" for a pupil not in the store, "Naamloze leerling" without a
+    // name.
+    QString inschrijvingsnaam(const Inschrijving& inschrijving) const;
     void bewaarInschrijving(const Inschrijving& inschrijving);
     void bewaarLesuur(const Lesuur& lesuur);
     void bewaarLes(const Les& les);

@@ -16,6 +16,14 @@ using namespace Qt::StringLiterals;
 
 // Enrolments and group lessons ---------------------------------------------------------------------
 
+QString Administratie::inschrijvingsnaam(const Inschrijving& inschrijving) const {
+    const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
+    if (!leerling)
+        return u"?"_s;
+    const QString naam = leerling->volledigeNaam();
+    return naam.isEmpty() ? u"Naamloze leerling"_s : naam;
+}
+
 bool Administratie::isGroepsvak(const Inschrijving& inschrijving) const {
     if (inschrijving.instrument.isEmpty())
         return false;

@@ -26,6 +26,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
+#include "Tarsendo/Weekrooster/Weekrooster.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -275,6 +276,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                  QWidget* paneel = new Lesmomentselectie(model);
                  return kolom.onderbalk ? metOnderbalk(paneel) : paneel;
              });
+    zetKolom(Kolomsoort::weekrooster, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Weekrooster(model.administratie());
+    });
     zetKolom(Kolomsoort::leerlingentabel, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingentabel(model, nullptr);
     });

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Weekrooster/Uurplaatsing.h"
 #include "Tarsendo/Weekrooster/WeekroosterModel.h"
 
 using namespace Qt::StringLiterals;
@@ -41,6 +42,14 @@ void DagkolomModel::klik(qint64 beginMinuut) {
                                         vak.isEmpty() ? std::nullopt : std::optional(vak));
     m_zweeftOver.reset();
     m_scherm.zetMelding(std::nullopt);
+}
+
+bool DagkolomModel::laatVallen(const QStringList& teksten, const Lesuur& lesuur, Uurplaatsing& plaatsing) {
+    const Uurplaatsing::Uitkomst uitkomst = Uurplaatsing::verwerk(teksten, lesuur, m_scherm.administratie());
+    m_scherm.zetMelding(uitkomst.melding);
+    if (!uitkomst.vragen.isEmpty())
+        plaatsing.voegVragenToe(uitkomst.vragen);
+    return uitkomst.geplaatst || !uitkomst.vragen.isEmpty();
 }
 
 void DagkolomModel::bewerk(const Lesuur& lesuur) {

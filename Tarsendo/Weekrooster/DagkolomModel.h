@@ -8,9 +8,11 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+class Uurplaatsing;
 class WeekroosterModel;
 
 // One day of the week grid: which hours stand in it and where, where a click can make a new hour
@@ -44,6 +46,9 @@ public:
     // the notice is cleared.
     void klik(qint64 beginMinuut);
 
+    // Pupils dropped on the hour: the notice becomes the outcome's sentence (none clears it) and its
+    // questions join the queue. Taken when a pupil went in or a question is to be asked.
+    bool laatVallen(const QStringList& teksten, const Lesuur& lesuur, Uurplaatsing& plaatsing);
     void bewerk(const Lesuur& lesuur);
     // Asks the screen to confirm the deletion; nothing goes before the teacher confirms.
     void vraagVerwijdering(const Lesuur& lesuur);

@@ -25,6 +25,10 @@ QString leerlingnaam(const Administratie& administratie, const QString& leerling
 Uurplaatsing::Uurplaatsing(Administratie& administratie, QObject* parent)
     : QObject(parent), m_administratie(administratie) {}
 
+QString Uurplaatsing::Uituur::tekst() const {
+    return uituur + inschrijvingId + u'@' + lesuurId;
+}
+
 std::optional<Uurplaatsing::Uituur> Uurplaatsing::leesUituur(const QString& tekst) {
     if (!tekst.startsWith(uituur))
         return std::nullopt;

@@ -40,6 +40,8 @@ public:
         QString inschrijvingId;
         QString lesuurId;
 
+        // The text a pupil's row of an hour block is dragged as.
+        QString tekst() const;
         bool operator==(const Uituur&) const = default;
     };
 

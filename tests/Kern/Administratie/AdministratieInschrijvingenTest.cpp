@@ -336,6 +336,9 @@ private slots:
         QCOMPARE(Leerlinggegevens::deelnemernaam(a, u"nergens"_s), u"?"_s);
         QCOMPARE(Leerlinggegevens::deelnemernaam(a, u"groep-G"_s), u"Koor"_s);
         QCOMPARE(Leerlinggegevens::deelnemernaam(a, u"groep-weg"_s), u"Groepsles"_s);
+        QCOMPARE(a.inschrijvingsnaam(inschrijving(u"I"_s, u"P"_s)), u"Ann Peeters"_s);
+        QCOMPARE(a.inschrijvingsnaam(inschrijving(u"J"_s, u"N"_s)), u"Naamloze leerling"_s);
+        QCOMPARE(a.inschrijvingsnaam(inschrijving(u"K"_s, u"weg"_s)), u"?"_s);
 
         Lesuur leeg = lesuur(u"L"_s, u"A"_s);
         leeg.vak = u"   "_s;

@@ -1,8 +1,10 @@
 // One day of the grid: where its blocks lie, where the plus marker may show, what a click makes, and
 // the deletion a block asks for.
 #include "Gridopstelling.h"
+#include "Roosteropstelling.h"
 
 #include "Tarsendo/Weekrooster/DagkolomModel.h"
+#include "Tarsendo/Weekrooster/Uurplaatsing.h"
 
 #include <QTest>
 
@@ -198,6 +200,32 @@ private slots:
 
         kolom.bewerk(g.a.lesuren().first());
         QCOMPARE(g.scherm.bewerken(), u"ma0"_s);
+    }
+
+    void laatVallen_data() {
+        QTest::addColumn<QString>("leerling");
+        QTest::addColumn<bool>("genomen");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<int>("vragen");
+        QTest::newRow("geplaatst") << u"P"_s << true << QString() << 0;
+        QTest::newRow("welk vak") << u"M"_s << true << QString() << 1;
+        QTest::newRow("geweigerd") << u"Z"_s << false
+                                   << u"Naamloze leerling heeft op donderdag al om 14:00."_s << 0;
+    }
+    void laatVallen() {
+        QFETCH(QString, leerling);
+        QFETCH(bool, genomen);
+        QFETCH(QString, melding);
+        QFETCH(int, vragen);
+        Roosteropstelling r;
+        WeekroosterModel scherm(r.a, r.o.klok, belgischeKalender());
+        scherm.zetMelding(u"oud"_s);
+        Uurplaatsing plaatsing(r.a);
+        DagkolomModel kolom(scherm, Weekdag::donderdag);
+        QCOMPARE(kolom.laatVallen({leerling}, *r.a.lesuurMetId(u"do-laat"_s), plaatsing), genomen);
+        // The old notice never stays: the outcome's sentence or nothing.
+        QCOMPARE(scherm.melding().value_or(QString()), melding);
+        QCOMPARE(plaatsing.vragen().size(), vragen);
     }
 };
 
