@@ -4,6 +4,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Getallen.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Tijdwaarde.h"
 #include "Kern/Opslagvorm/Documentschrijver.h"
 
@@ -94,7 +95,7 @@ QString Les::Bijlage::tijdelijkBestand(const QByteArray& gegevens, const QString
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     const QDir basis(cache + u"/Lesbijlagen"_s);
     // The id names a folder of its own; one that could climb out of it or name several is refused.
-    if (id.isEmpty() || id == u"."_s || id == u".."_s || alsSegment(id) != id)
+    if (!Padsegment::isVeilig(id))
         throw Bestandsfout(basis.filePath(id), u"de bijlage heeft geen bruikbare id"_s);
     const QString map = basis.filePath(id);
     const QString bestand =

@@ -20,6 +20,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
+#include "Tarsendo/Weekrooster/Weekrooster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -217,6 +218,15 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
                                       plek->openGroepsjaarplan(plek->actief(), uur);
                               };
                           return new Lesmomentfiche(*a, kolom.sleutel, &voorkeuren, false, jaarplan);
+                      });
+    // The hour sheets of the week timetable and the day list keep their drag list's width there too.
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::weekrooster,
+                      [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+                          return new Weekrooster(model.administratie(), nullptr, &voorkeuren);
+                      });
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::daglijst,
+                      [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+                          return Schermregister::daglijst(model, &voorkeuren);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {

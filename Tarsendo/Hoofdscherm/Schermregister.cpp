@@ -17,9 +17,9 @@
 #include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 #include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
 #include "Tarsendo/Lessen/Daglijst.h"
-#include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
 #include "Tarsendo/Lessen/Lessentabel.h"
+#include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -235,21 +235,7 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                                         blad.breedte > 0 ? blad.breedte : 560, ouder);
             });
     zetKolom(Kolomsoort::daglijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
-        QPointer<HoofdSchermModel> m(&model);
-        return new Daglijst(
-            model.administratie(),
-            {.datum = [m] { return m ? m->stand().datum : QDateTime(); },
-             .zetDatum =
-                 [m](const QDateTime& datum) {
-                     if (m)
-                         m->wijzig([&](HoofdSchermModel::Stand& s) { s.datum = datum; });
-                 },
-             .selectie = [m] { return m ? m->stand().geselecteerdeInschrijving : std::nullopt; },
-             .zetSelectie =
-                 [m](const std::optional<QString>& les) {
-                     if (m)
-                         m->wijzig([&](HoofdSchermModel::Stand& s) { s.geselecteerdeInschrijving = les; });
-                 }});
+        return daglijst(model, nullptr);
     });
     zetKolom(Kolomsoort::instellingenlijst, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Instellingenlijst(model);
@@ -325,6 +311,25 @@ QDialog* Schermregister::standinblad(const QString& naam, int breedte, QWidget* 
     lagen->addLayout(knoppen);
     QObject::connect(sluit, &QAbstractButton::clicked, dialoog, &QDialog::reject);
     return dialoog;
+}
+
+QWidget* Schermregister::daglijst(HoofdSchermModel& model, Voorkeuren* voorkeuren) {
+    QPointer<HoofdSchermModel> m(&model);
+    return new Daglijst(
+        model.administratie(),
+        {.datum = [m] { return m ? m->stand().datum : QDateTime(); },
+         .zetDatum =
+             [m](const QDateTime& datum) {
+                 if (m)
+                     m->wijzig([&](HoofdSchermModel::Stand& s) { s.datum = datum; });
+             },
+         .selectie = [m] { return m ? m->stand().geselecteerdeInschrijving : std::nullopt; },
+         .zetSelectie =
+             [m](const std::optional<QString>& les) {
+                 if (m)
+                     m->wijzig([&](HoofdSchermModel::Stand& s) { s.geselecteerdeInschrijving = les; });
+             }},
+        nullptr, voorkeuren);
 }
 
 void Schermregister::zetKolom(HoofdSchermModel::Kolomsoort soort, Kolommaker maker) {

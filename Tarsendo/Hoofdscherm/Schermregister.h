@@ -36,6 +36,8 @@ public:
     // The settings page of a column, following the window's found card; `voorkeuren` keeps its hints.
     static QWidget* instellingenpagina(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
                                        Voorkeuren* voorkeuren);
+    // The day list on the window's day and selected lesson; `voorkeuren` keeps the hour sheet's widths.
+    static QWidget* daglijst(HoofdSchermModel& model, Voorkeuren* voorkeuren);
 
     // A screen that is not built yet: its name, what it is about, and "Dit scherm volgt nog."
     static QWidget* standinscherm(const QString& naam, const QString& over = {});

@@ -150,10 +150,7 @@ Leerlingenlijst::Leerlingenlijst(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren
     lagen->setSpacing(0);
     auto* kop = new QWidget;
     kop->setObjectName(u"kop"_s);
-    kop->setAutoFillBackground(true);
-    QPalette koppalet = kop->palette();
-    koppalet.setColor(QPalette::Window, Palet::achtergrond());
-    kop->setPalette(koppalet);
+    Palet::legPapier(kop);
     bouwKop(kop);
     lagen->addWidget(kop);
     lagen->addWidget(new Balklijn);
@@ -293,17 +290,7 @@ void Leerlingenlijst::werkBij() {
     m_alles->setEnabled(!slepen);
 
     const std::optional<QString> leeg = m_model->leegtekst();
-    if (!leeg || (m_leeg && m_leeg->tekst() != *leeg)) {
-        delete m_leeg;
-        m_leeg = nullptr;
-    }
-    if (leeg && !m_leeg) {
-        m_leeg = new Placeholder(*leeg, std::nullopt, m_rol);
-        m_leeg->setObjectName(u"leeg"_s);
-        m_leeg->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_leeg->setGeometry(m_rol->rect());
-        m_leeg->show();
-    }
+    Placeholder::legOver(m_leeg, leeg, m_rol);
     const qsizetype n = m_model->getoond().size();
     const bool knop = m_model->toevoegknop();
     m_toevoegen->setVisible(knop);

@@ -17,6 +17,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Tabelstijl.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -122,44 +123,13 @@ void Leerlingentabel::bouwTabel() {
     m_tabel->setModel(m_rijen);
     m_cellen = new Leerlingentabelcel(m_model->administratie(), *m_rijen, m_tabel);
     m_tabel->setItemDelegate(m_cellen);
-    m_tabel->setFrameShape(QFrame::NoFrame);
-    m_tabel->setShowGrid(false);
-    m_tabel->setAlternatingRowColors(true);
-    m_tabel->setWordWrap(false);
-    m_tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tabel->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tabel->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_tabel->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    Tabelstijl::pasToe(*m_tabel, rijhoogte, Leerlingentabelcel::rand);
     m_tabel->setAttribute(Qt::WA_MacShowFocusRect, false);
-    QPalette p = m_tabel->palette();
-    p.setColor(QPalette::Base, Palet::kaartvlak());
-    p.setColor(QPalette::AlternateBase, Palet::lichtvlak());
-    p.setColor(QPalette::Highlight, Palet::gekozenvlak());
-    p.setColor(QPalette::HighlightedText, Palet::primair());
-    m_tabel->setPalette(p);
-
-    QHeaderView* rijkop = m_tabel->verticalHeader();
-    rijkop->hide();
-    rijkop->setSectionResizeMode(QHeaderView::Fixed);
-    rijkop->setDefaultSectionSize(rijhoogte);
-
     QHeaderView* kop = m_tabel->horizontalHeader();
-    kop->setFont(Letters::callout(QFont::Medium));
-    kop->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     kop->setSectionsMovable(true);
     kop->setSectionsClickable(true);
-    kop->setHighlightSections(false);
     kop->setSortIndicatorShown(true);
     kop->setStretchLastSection(false);
-    kop->setMinimumSectionSize(40);
-    kop->setSectionResizeMode(QHeaderView::Interactive);
-    // The titles start where the cells' texts start.
-    kop->setStyleSheet(u"QHeaderView::section { background: %1; color: %2; padding: 3px %3px; border: none;"
-                       " border-bottom: 1px solid %4; border-right: 1px solid %4; }"_s
-                           .arg(Palet::kaartvlak().name(), Palet::secundair().name())
-                           .arg(Leerlingentabelcel::rand)
-                           .arg(Palet::randlijn().name()));
     kop->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(kop, &QHeaderView::customContextMenuRequested, this,
             [this, kop](const QPoint& plek) { m_kolommenmenu->popup(kop->mapToGlobal(plek)); });
@@ -373,17 +343,7 @@ void Leerlingentabel::werkSorteringBij() {
 
 void Leerlingentabel::werkLeegBij() {
     const std::optional<QString> leeg = m_model->leegtekst();
-    if (!leeg || (m_leeg && m_leeg->tekst() != *leeg)) {
-        delete m_leeg;
-        m_leeg = nullptr;
-    }
-    if (leeg && !m_leeg) {
-        m_leeg = new Placeholder(*leeg, std::nullopt, m_tabel->viewport());
-        m_leeg->setObjectName(u"leeg"_s);
-        m_leeg->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_leeg->setGeometry(m_tabel->viewport()->rect());
-        m_leeg->show();
-    }
+    Placeholder::legOver(m_leeg, leeg, m_tabel->viewport());
 }
 
 // Menus, keys and the pointer -------------------------------------------------------------------

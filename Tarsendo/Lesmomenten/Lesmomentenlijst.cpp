@@ -221,20 +221,7 @@ void Lesmomentenlijst::werkBij() {
 
 void Lesmomentenlijst::plaatsLeegtekst() {
     const std::optional<QString> tekst = m_model->leegtekst();
-    if (!tekst || (m_leeg && m_leeg->tekst() != *tekst)) {
-        delete m_leeg;
-        m_leeg = nullptr;
-    }
-    if (tekst && !m_leeg) {
-        m_leeg = new Placeholder(*tekst, std::nullopt, this);
-        m_leeg->setObjectName(u"leeg"_s);
-        m_leeg->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_leeg->show();
-    }
-    if (m_leeg) {
-        m_leeg->setGeometry(rect());
-        m_leeg->raise();
-    }
+    Placeholder::legOver(m_leeg, tekst, this);
 }
 
 void Lesmomentenlijst::resizeEvent(QResizeEvent* gebeurtenis) {

@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -68,14 +69,14 @@ Lesrij::Lesrij(Administratie& administratie, const Les& les, bool gekozen, QWidg
     const int maat = QFontMetrics(Letters::caption()).height();
     const qreal verhouding = devicePixelRatioF();
     if (!les.opnames.isEmpty())
-        tekens->addWidget(symbool(u"music.mic"_s, maat, u"Er is een opname"_s, verhouding));
+        tekens->addWidget(symbool(u"mic"_s, maat, u"Er is een opname"_s, verhouding));
     if (les.afgelast) {
         auto* teken = new Afgelastteken(les.afgelast->omschrijving());
         teken->setObjectName(u"afgelast"_s);
         tekens->addWidget(teken);
     }
     if (!les.mails.isEmpty()) {
-        QLabel* gemaild = symbool(u"checkmark"_s, 12, u"Gemaild"_s, verhouding);
+        auto* gemaild = new Gemaildvinkje(les.mails, 12, true);
         gemaild->setObjectName(u"gemaild"_s);
         tekens->addWidget(gemaild);
     }

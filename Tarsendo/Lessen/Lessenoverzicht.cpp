@@ -121,10 +121,7 @@ Lessenoverzicht::Lessenoverzicht(HoofdSchermModel& hoofd, Kalender kalender, QWi
     lagen->setSpacing(0);
     auto* kop = new QWidget;
     kop->setObjectName(u"kop"_s);
-    kop->setAutoFillBackground(true);
-    QPalette koppalet = kop->palette();
-    koppalet.setColor(QPalette::Window, Palet::achtergrond());
-    kop->setPalette(koppalet);
+    Palet::legPapier(kop);
     bouwKop(kop);
     lagen->addWidget(kop);
     lagen->addWidget(new Balklijn);
@@ -277,20 +274,7 @@ void Lessenoverzicht::schikFilterregel() {
 
 void Lessenoverzicht::plaatsLeegtekst() {
     const std::optional<QString> tekst = m_model->leegtekst();
-    if (!tekst || (m_leeg && m_leeg->tekst() != *tekst)) {
-        delete m_leeg;
-        m_leeg = nullptr;
-    }
-    if (tekst && !m_leeg) {
-        m_leeg = new Placeholder(*tekst, std::nullopt, this);
-        m_leeg->setObjectName(u"leeg"_s);
-        m_leeg->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_leeg->show();
-    }
-    if (m_leeg) {
-        m_leeg->setGeometry(rect());
-        m_leeg->raise();
-    }
+    Placeholder::legOver(m_leeg, tekst, this);
 }
 
 void Lessenoverzicht::resizeEvent(QResizeEvent* gebeurtenis) {

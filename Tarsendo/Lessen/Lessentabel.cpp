@@ -10,6 +10,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Tabelstijl.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
@@ -49,10 +50,7 @@ Lessentabel::Lessentabel(HoofdSchermModel& hoofd, Kalender kalender, QWidget* ou
     lagen->setSpacing(0);
     auto* kop = new QWidget;
     kop->setObjectName(u"kop"_s);
-    kop->setAutoFillBackground(true);
-    QPalette koppalet = kop->palette();
-    koppalet.setColor(QPalette::Window, Palet::achtergrond());
-    kop->setPalette(koppalet);
+    Palet::legPapier(kop);
     bouwKop(kop);
     lagen->addWidget(kop);
     lagen->addWidget(new Balklijn);
@@ -104,39 +102,9 @@ void Lessentabel::bouwTabel() {
     m_tabel->setModel(m_model);
     m_cellen = new Lestabelcel(*m_model, m_tabel);
     m_tabel->setItemDelegate(m_cellen);
-    m_tabel->setFrameShape(QFrame::NoFrame);
-    m_tabel->setShowGrid(false);
-    m_tabel->setAlternatingRowColors(true);
-    m_tabel->setWordWrap(false);
-    m_tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tabel->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_tabel->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tabel->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_tabel->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    QPalette p = m_tabel->palette();
-    p.setColor(QPalette::Base, Palet::kaartvlak());
-    p.setColor(QPalette::AlternateBase, Palet::lichtvlak());
-    p.setColor(QPalette::Highlight, Palet::gekozenvlak());
-    p.setColor(QPalette::HighlightedText, Palet::primair());
-    m_tabel->setPalette(p);
-
-    QHeaderView* rijkop = m_tabel->verticalHeader();
-    rijkop->hide();
-    rijkop->setSectionResizeMode(QHeaderView::Fixed);
-    rijkop->setDefaultSectionSize(rijhoogte);
-
+    Tabelstijl::pasToe(*m_tabel, rijhoogte, Lestabelcel::rand);
     QHeaderView* kop = m_tabel->horizontalHeader();
-    kop->setFont(Letters::callout(QFont::Medium));
-    kop->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    kop->setHighlightSections(false);
     kop->setStretchLastSection(true);
-    kop->setMinimumSectionSize(40);
-    kop->setSectionResizeMode(QHeaderView::Interactive);
-    kop->setStyleSheet(u"QHeaderView::section { background: %1; color: %2; padding: 3px %3px; border: none;"
-                       " border-bottom: 1px solid %4; border-right: 1px solid %4; }"_s
-                           .arg(Palet::kaartvlak().name(), Palet::secundair().name())
-                           .arg(Lestabelcel::rand)
-                           .arg(Palet::randlijn().name()));
     const auto& kolommen = Lessentabelmodel::kolommen();
     for (int i = 0; i < kolommen.size(); ++i)
         kop->resizeSection(i, kolommen[i].ideaal);
@@ -212,17 +180,7 @@ void Lessentabel::naarTabelselectie() {
 
 void Lessentabel::werkLeegBij() {
     const std::optional<QString> leeg = m_model->leegtekst();
-    if (!leeg || (m_leeg && m_leeg->tekst() != *leeg)) {
-        delete m_leeg;
-        m_leeg = nullptr;
-    }
-    if (leeg && !m_leeg) {
-        m_leeg = new Placeholder(*leeg, std::nullopt, m_tabel->viewport());
-        m_leeg->setObjectName(u"leeg"_s);
-        m_leeg->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_leeg->setGeometry(m_tabel->viewport()->rect());
-        m_leeg->show();
-    }
+    Placeholder::legOver(m_leeg, leeg, m_tabel->viewport());
 }
 
 void Lessentabel::volgVerwijdering() {

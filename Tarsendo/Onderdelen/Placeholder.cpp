@@ -52,3 +52,20 @@ Placeholder::Placeholder(const QString& tekst, const std::optional<QString>& ico
     lagen->addWidget(label);
     lagen->addStretch(1);
 }
+
+void Placeholder::legOver(Placeholder*& leeg, const std::optional<QString>& tekst, QWidget* vlak) {
+    if (!tekst || (leeg && leeg->tekst() != *tekst)) {
+        delete leeg;
+        leeg = nullptr;
+    }
+    if (tekst && !leeg) {
+        leeg = new Placeholder(*tekst, std::nullopt, vlak);
+        leeg->setObjectName(QStringLiteral("leeg"));
+        leeg->setAttribute(Qt::WA_TransparentForMouseEvents);
+        leeg->show();
+    }
+    if (leeg) {
+        leeg->setGeometry(vlak->rect());
+        leeg->raise();
+    }
+}

@@ -16,6 +16,10 @@ public:
     const QString& tekst() const { return m_tekst; }
     const std::optional<QString>& icoon() const { return m_icoon; }
 
+    // An empty state laid over `vlak` while there is a text: made, replaced when the text changes, and
+    // removed without one. It lets the pointer through to what lies under it.
+    static void legOver(Placeholder*& leeg, const std::optional<QString>& tekst, QWidget* vlak);
+
 private:
     QString m_tekst;
     std::optional<QString> m_icoon;

@@ -33,7 +33,7 @@ QLabel* printertegel() {
     tegel->setAlignment(Qt::AlignCenter);
     tegel->setAutoFillBackground(false);
     tegel->setStyleSheet(u"background: %1; border-radius: 6px;"_s.arg(Palet::accentvlak().name()));
-    tegel->setPixmap(Iconen::beeld(u"doc.text", Palet::accent(), 14, tegel->devicePixelRatioF()));
+    tegel->setPixmap(Iconen::beeld(u"printer", Palet::accent(), 14, tegel->devicePixelRatioF()));
     return tegel;
 }
 
@@ -42,7 +42,7 @@ QLabel* printertegel() {
 Roosterafdrukknop::Roosterafdrukknop(WeekroosterModel& scherm, QWidget* ouder)
     : QWidget(ouder)
     , m_model(new RoosterafdrukModel(scherm, this))
-    , m_knop(new Balkknop(RoosterafdrukModel::knoptekst, u"doc.text"_s))
+    , m_knop(new Balkknop(RoosterafdrukModel::knoptekst, u"doc.richtext"_s))
     , m_bestandsvraag(bewaarvraag) {
     setObjectName(u"roosterafdrukknop"_s);
     auto* lagen = new QHBoxLayout(this);
@@ -106,7 +106,7 @@ QFrame* Roosterafdrukknop::maakPaneel() {
     m_telling->setPalette(tellingpalet);
     actierij->addWidget(m_telling);
     actierij->addStretch(1);
-    m_maak = new Pilknop(RoosterafdrukModel::maaktekst, u"doc.text"_s,
+    m_maak = new Pilknop(RoosterafdrukModel::maaktekst, u"doc.richtext"_s,
                          Pilknop::Stijl{.gevuld = true, .rood = false, .sterkeRand = true});
     actierij->addWidget(m_maak);
     stapel->addLayout(actierij);

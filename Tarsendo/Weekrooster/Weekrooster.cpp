@@ -57,12 +57,13 @@ QWidget* lijn(int breedte, int hoogte) {
 
 } // namespace
 
-Weekrooster::Weekrooster(Administratie& administratie, QWidget* ouder)
-    : QWidget(ouder), m_model(new WeekroosterModel(administratie, this)) {
+Weekrooster::Weekrooster(Administratie& administratie, QWidget* ouder, Voorkeuren* voorkeuren)
+    : QWidget(ouder), m_model(new WeekroosterModel(administratie, this)), m_voorkeuren(voorkeuren) {
     bouw();
 }
 
-Weekrooster::Weekrooster(WeekroosterModel& model, QWidget* ouder) : QWidget(ouder), m_model(&model) {
+Weekrooster::Weekrooster(WeekroosterModel& model, QWidget* ouder, Voorkeuren* voorkeuren)
+    : QWidget(ouder), m_model(&model), m_voorkeuren(voorkeuren) {
     bouw();
 }
 
@@ -288,7 +289,7 @@ void Weekrooster::toonBlad() {
         if (scherm && scherm->m_model->bewerken() == id)
             scherm->m_model->zetBewerken(std::nullopt);
     };
-    auto* blad = new Lesuurblad(m_model->administratie(), id, sluit, this);
+    auto* blad = new Lesuurblad(m_model->administratie(), id, sluit, this, m_voorkeuren);
     blad->setProperty("lesuurId", id);
     blad->setAttribute(Qt::WA_DeleteOnClose);
     blad->setWindowModality(Qt::WindowModal);

@@ -22,6 +22,7 @@ class Tijdkolom;
 class Uurplaatsing;
 class Vakvraag;
 class Verwijderingsvraag;
+class Voorkeuren;
 class WeekroosterModel;
 
 // The week timetable: a bar of filters and the place of new hours, the seven days of the school
@@ -30,9 +31,11 @@ class Weekrooster : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Weekrooster(Administratie& administratie, QWidget* ouder = nullptr);
+    // `voorkeuren` keeps the width of the hour sheet's drag list; without it the sheet forgets it.
+    explicit Weekrooster(Administratie& administratie, QWidget* ouder = nullptr,
+                         Voorkeuren* voorkeuren = nullptr);
     // On a model of the caller's, which outlives the screen.
-    explicit Weekrooster(WeekroosterModel& model, QWidget* ouder = nullptr);
+    explicit Weekrooster(WeekroosterModel& model, QWidget* ouder = nullptr, Voorkeuren* voorkeuren = nullptr);
 
     WeekroosterModel& model() const { return *m_model; }
     Dagkolom* dagkolom(Weekdag dag) const;
@@ -58,6 +61,7 @@ private:
     void toonBlad();
 
     WeekroosterModel* m_model;
+    Voorkeuren* m_voorkeuren;
     Uurplaatsing* m_plaatsing = nullptr;
     Vakvraag* m_vakvraag = nullptr;
     Verwijderingsvraag* m_vraag = nullptr;
