@@ -23,7 +23,14 @@ namespace {
 constexpr int paneelbreedte = 340;
 
 QString bewaarvraag(QWidget* ouder, const QString& voorstel) {
-    return QFileDialog::getSaveFileName(ouder, RoosterafdrukModel::knoptekst, voorstel, u"PDF (*.pdf)"_s);
+    QFileDialog vraag(ouder, RoosterafdrukModel::knoptekst, voorstel, u"PDF (*.pdf)"_s);
+    vraag.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without its extension still becomes a .pdf file, and the dialog asks before it
+    // overwrites that one.
+    vraag.setDefaultSuffix(u"pdf"_s);
+    if (vraag.exec() != QDialog::Accepted || vraag.selectedFiles().isEmpty())
+        return {};
+    return vraag.selectedFiles().constFirst();
 }
 
 // The panel's symbol on its tinted 24-point tile.
