@@ -24,6 +24,7 @@
 #include "Tarsendo/Onderdelen/Tekstvak.h"
 #include "Tarsendo/Onderdelen/Vorigeopdrachten.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
+#include "Tarsendo/Ouderportaal/Ouderberichtstrook.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -302,6 +303,29 @@ private slots:
         QCOMPARE(b.tekst->eersteRij()->rechtervak()->editor()->placeholderText(), aanzet);
         QCOMPARE(b.tekst->eersteRij()->linkervak()->editor()->placeholderText(),
                  u"Wat hebben jullie vandaag gedaan?"_s);
+    }
+
+    // The parent's message strip stands only while the store holds a message about this pupil.
+    void ouderbericht() {
+        Blad b;
+        b.toon(900);
+        auto* strook = b.tekst->findChild<Ouderberichtstrook*>();
+        QVERIFY(strook);
+        QVERIFY(!strook->isVisibleTo(b.tekst.get()));
+        Ouderbericht ander;
+        ander.id = u"B1"_s;
+        ander.leerlingId = u"P2"_s;
+        ander.tekst = u"Bram is ziek"_s;
+        b.o.a().zetOuderberichten({ander});
+        QVERIFY(!strook->isVisibleTo(b.tekst.get()));
+        Ouderbericht eigen = ander;
+        eigen.id = u"B2"_s;
+        eigen.leerlingId = u"P1"_s;
+        b.o.a().zetOuderberichten({ander, eigen});
+        QVERIFY(strook->isVisibleTo(b.tekst.get()));
+        QVERIFY(plek(strook, b.tekst.get()).y() < plek(b.tekst->eersteRij(), b.tekst.get()).y());
+        b.o.a().zetOuderberichten({});
+        QVERIFY(!strook->isVisibleTo(b.tekst.get()));
     }
 
     // Pictures: a reminder with the assignments popover open at 900 and at 600, a cancelled lesson.
