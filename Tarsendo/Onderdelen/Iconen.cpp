@@ -107,6 +107,8 @@ const QHash<QString, QString>& tabel() {
         {u"arrow.left"_s, u"pijlterug"_s},
         {u"slider.horizontal.3"_s, u"schuifregelaars"_s},
         {u"arrow.down.doc"_s, u"documentpijl"_s},
+        {u"bell"_s, u"bel"_s},
+        {u"book.closed"_s, u"boekdicht"_s},
     };
     return namen;
 }
