@@ -36,6 +36,10 @@ Lesbladmodel::Lesbladmodel(Lesbladstaat& staat, Inschrijving inschrijving, const
 Lesbladmodel::Lesbladmodel(Lesbladstaat& staat, Inschrijving inschrijving, QObject* ouder)
     : Lesbladmodel(staat, std::move(inschrijving), Klok::systeem(), Kalender::vanHetSysteem(), ouder) {}
 
+Lesbladstaat& Lesbladmodel::staat() const {
+    return *m_staat;
+}
+
 Administratie& Lesbladmodel::administratie() const {
     return m_staat->administratie();
 }

@@ -32,7 +32,7 @@ public:
     // With the computer's clock and calendar.
     Lesbladmodel(Lesbladstaat& staat, Inschrijving inschrijving, QObject* ouder = nullptr);
 
-    Lesbladstaat& staat() const { return *m_staat; }
+    Lesbladstaat& staat() const;
     Administratie& administratie() const;
     const Inschrijving& inschrijving() const { return m_inschrijving; }
     const Les& les() const;

@@ -47,6 +47,10 @@ Lesbladstaat::~Lesbladstaat() {
     *m_nalaat = les();
 }
 
+Administratie& Lesbladstaat::administratie() const {
+    return *m_administratie;
+}
+
 Opnemer& Lesbladstaat::opnemer() const {
     if (m_balie)
         return m_balie->opnemer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bewaren/BewaarNaRust.h"
+#include "Geluid/Opnemer.h"
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Lessen/Les.h"
 
@@ -18,7 +19,6 @@
 
 class Administratie;
 class Opnamebalie;
-class Opnemer;
 
 // The state behind a lesson sheet, of a pupil or of a group: the working copy of one lesson, the
 // version last written, the quiet-time save, the merge of versions stored elsewhere and the
@@ -42,7 +42,7 @@ public:
     const std::optional<Les>& laatstGeschreven() const { return m_laatstGeschreven; }
     const QString& inschrijvingId() const { return m_inschrijvingId; }
     const QDateTime& datum() const { return m_datum; }
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
     // The desk's recorder when there is a desk, else the sheet's own.
     Opnemer& opnemer() const;
     // Whether a save waits for the quiet time to end.
