@@ -124,24 +124,23 @@ bool Lesbladmodel::afgelast() const {
 }
 
 QString Lesbladmodel::afgelastOmschrijving() const {
-    return les().afgelast ? les().afgelast->omschrijving() : QString();
+    return Lesbladregels::afgelastOmschrijving(les());
 }
 
 QString Lesbladmodel::eigenReden() const {
-    const std::optional<Les::Afgelasting>& afgelasting = les().afgelast;
-    return afgelasting && afgelasting->eigenReden ? *afgelasting->eigenReden : QString();
+    return Lesbladregels::eigenReden(les());
 }
 
 void Lesbladmodel::kiesReden(Les::Afgelasting::Reden reden) {
-    m_staat->wijzig([reden](Les& les) { les.afgelast = Les::Afgelasting::maak(reden); });
+    Lesbladregels::kiesReden(*m_staat, reden);
 }
 
 void Lesbladmodel::zetEigenReden(const QString& tekst) {
-    m_staat->wijzig([tekst](Les& les) { les.afgelast = Les::Afgelasting::metEigenWoorden(tekst); });
+    Lesbladregels::zetEigenReden(*m_staat, tekst);
 }
 
 void Lesbladmodel::gingTochDoor() {
-    m_staat->wijzig([](Les& les) { les.afgelast.reset(); });
+    Lesbladregels::gingTochDoor(*m_staat);
 }
 
 // Reminder and previous assignments.
@@ -155,10 +154,7 @@ std::optional<Les> Lesbladmodel::vorigeLesMetOpdrachten() const {
 }
 
 bool Lesbladmodel::toontHerinnering() const {
-    if (les().vorigeKeerVerborgen)
-        return false;
-    const std::optional<Les> vorige = vorigeLes();
-    return vorige && !vorige->herinnering.isEmpty();
+    return !les().vorigeKeerVerborgen && Lesbladregels::toontHerinnering(les(), vorigeLes());
 }
 
 QString Lesbladmodel::herinneringskop() const {
@@ -195,8 +191,7 @@ bool Lesbladmodel::alOvergenomen() const {
 }
 
 void Lesbladmodel::verbergHerinnering() {
-    if (!les().vorigeKeerVerborgen)
-        m_staat->wijzig([](Les& les) { les.vorigeKeerVerborgen = true; });
+    Lesbladregels::verbergHerinnering(*m_staat);
 }
 
 void Lesbladmodel::neemOpdrachtenOver() {
@@ -207,29 +202,12 @@ void Lesbladmodel::neemOpdrachtenOver() {
 
 // Text fields.
 
-QString Les::*Lesbladmodel::veldVan(Veld veld) {
-    switch (veld) {
-    case Veld::lesinhoud:
-        return &Les::lesinhoud;
-    case Veld::opdrachten:
-        return &Les::opdrachten;
-    case Veld::opTeVolgen:
-        return &Les::opTeVolgen;
-    case Veld::herinnering:
-        return &Les::herinnering;
-    }
-    return &Les::lesinhoud;
-}
-
 QString Lesbladmodel::tekst(Veld veld) const {
-    return les().*veldVan(veld);
+    return les().*Lesbladregels::veldVan(veld);
 }
 
 void Lesbladmodel::zetTekst(Veld veld, const QString& tekst) {
-    QString Les::*veldlid = veldVan(veld);
-    // A field that shows the copy's own text again must not restart the save.
-    if (les().*veldlid != tekst)
-        m_staat->wijzig([veldlid, tekst](Les& les) { les.*veldlid = tekst; });
+    Lesbladregels::zetTekst(*m_staat, veld, tekst);
 }
 
 QString Lesbladmodel::opdrachtenaanzet() const {
@@ -243,8 +221,7 @@ QString Lesbladmodel::mailbericht() const {
 }
 
 void Lesbladmodel::zetMailbericht(const QString& tekst) {
-    if (les().mailbericht != tekst)
-        m_staat->wijzig([tekst](Les& les) { les.mailbericht = tekst; });
+    Lesbladregels::zetMailbericht(*m_staat, tekst);
 }
 
 // Action bar.
@@ -258,5 +235,5 @@ QList<Les::Verstuurd> Lesbladmodel::mails() const {
 }
 
 bool Lesbladmodel::naastElkaar(double bladbreedte) {
-    return bladbreedte - 52 >= 608;
+    return Lesbladregels::naastElkaar(bladbreedte);
 }

@@ -4,6 +4,7 @@
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Lessen/Les.h"
+#include "Tarsendo/Lessen/Lesbladregels.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -93,7 +94,7 @@ public:
     void neemOpdrachtenOver();
 
     // Text fields.
-    enum class Veld { lesinhoud, opdrachten, opTeVolgen, herinnering };
+    using Veld = Lesbladregels::Veld;
     QString tekst(Veld veld) const;
     void zetTekst(Veld veld, const QString& tekst);
     // "Wat oefent Lotte tegen volgende week?"; "de leerling" without a pupil or first name.
@@ -117,7 +118,6 @@ private:
     // The day of the moment in the model's calendar, written in its locale.
     QString datumtekst(const QDateTime& moment, QStringView vorm) const;
     QString leshulp(const std::optional<QDateTime>& dag, const QString& zonder) const;
-    static QString Les::*veldVan(Veld veld);
 
     QPointer<Lesbladstaat> m_staat;
     Inschrijving m_inschrijving;
