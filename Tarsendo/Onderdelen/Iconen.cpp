@@ -83,6 +83,7 @@ const QHash<QString, QString>& tabel() {
         {u"pianokeys"_s, u"klavier"_s},
         {u"guitars"_s, u"gitaren"_s},
         {u"person.3"_s, u"drietal"_s},
+        {u"person.3.fill"_s, u"drietal"_s},
         {u"music.quarternote.3"_s, u"noten"_s},
         {u"plus.square.dashed"_s, u"plusvakstreep"_s},
         {u"arrow.triangle.2.circlepath"_s, u"kringloop"_s},
