@@ -276,7 +276,6 @@ qsizetype Groepslesbladmodel::voegWerkenToeAanRepertoire() {
          Bibliotheekgegevens::repertoireVanGroepsuur(administratie(), m_lesuur.id))
         gezien.insert(item.werkId);
     qsizetype toegevoegd = 0;
-    // A copy: adding to the repertoire may bring a stored version of the lesson in.
     const QStringList werkIds = les().werkIds;
     for (const QString& werkId : werkIds) {
         if (gezien.contains(werkId))

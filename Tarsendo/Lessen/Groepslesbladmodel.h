@@ -43,6 +43,12 @@ public:
         QString aanzet;
     };
 
+    // The block's texts: without members, and the information button's explanation.
+    static inline const QString legeGroep =
+        QStringLiteral("Nog niemand in deze groep. Zet leerlingen in het lesmoment.");
+    static inline const QString ledenuitleg = QStringLiteral(
+        "Wat je hier bij een leerling schrijft, hoort bij deze groepsles. Vink aan wie er niet was.");
+
     // From six members on, the list scrolls in a view of fixed height.
     static constexpr qsizetype rolgrens = 6;
     static constexpr int rolhoogte = 270;
