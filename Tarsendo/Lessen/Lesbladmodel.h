@@ -114,6 +114,11 @@ signals:
     void gewijzigd();
 
 private:
+    // The day of the moment in the model's calendar, written in its locale.
+    QString datumtekst(const QDateTime& moment, QStringView vorm) const;
+    QString leshulp(const std::optional<QDateTime>& dag, const QString& zonder) const;
+    static QString Les::*veldVan(Veld veld);
+
     QPointer<Lesbladstaat> m_staat;
     Inschrijving m_inschrijving;
     const Klok& m_klok;
