@@ -1,6 +1,7 @@
 #include "Tarsendo/Lessen/Lesbladbalk.h"
 
 #include "Tarsendo/Lessen/Lesbladmodel.h"
+#include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
@@ -106,6 +107,10 @@ void Lesbladbalk::toon() {
     m_vinkje->zetMails(m_model.mails());
     m_volgtOnline->setVisible(m_model.volgtOnline());
     plaatsVinkje();
+}
+
+Ballon* Lesbladbalk::redenen() const {
+    return m_redenen;
 }
 
 void Lesbladbalk::toonRedenen() {

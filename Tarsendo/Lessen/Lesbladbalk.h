@@ -37,7 +37,7 @@ public:
     QLabel* bewaartVanzelf() const { return m_vanzelf; }
     Balkvraagteken* vraagteken() const { return m_vraagteken; }
     // The popover of reasons while it is open.
-    Ballon* redenen() const { return m_redenen; }
+    Ballon* redenen() const;
     void toonRedenen();
 
     static inline const QString nietDoortekst = QStringLiteral("Deze les ging niet door");

@@ -1,6 +1,7 @@
 #include "Tarsendo/Lessen/Lesbladkop.h"
 
 #include "Tarsendo/Lessen/Lesbladmodel.h"
+#include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 #include "Tarsendo/Onderdelen/Letters.h"
