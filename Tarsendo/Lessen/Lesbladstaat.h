@@ -74,7 +74,9 @@ signals:
     void lesGewijzigd();
 
 private:
+    void zetKopie(Les les);
     void schrijf(const Les& les);
+    void voegOpnameToe(const Les::Opname& opname);
     void opgeslagenGewijzigd();
     void neemKlaarOver();
 
@@ -87,6 +89,10 @@ private:
     // What the store held for this lesson the last time we looked; only a change of it is merged.
     std::optional<Les> m_opgeslagen;
     bool m_begonnen = false;
+    // Being destroyed: nobody is told of changes any more.
+    bool m_weg = false;
+    // The copy as the sheet left it, for uploads that end after it is gone.
+    std::shared_ptr<Les> m_nalaat;
     // Declared last: its destructor may still save through the members above.
     std::unique_ptr<BewaarNaRust<Les>> m_bewaar;
 };

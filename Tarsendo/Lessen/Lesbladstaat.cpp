@@ -1,0 +1,171 @@
+#include "Tarsendo/Lessen/Lesbladstaat.h"
+
+#include "Geluid/Opnamebalie.h"
+#include "Geluid/Opnemer.h"
+#include "Geluid/StilleOpnemer.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Klok.h"
+#include "Kern/Lessen/Lesdagen.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString opnamesoort = u"audio/mp4"_s;
+
+} // namespace
+
+Lesbladstaat::Lesbladstaat(Administratie& administratie, QString inschrijvingId, QDateTime datum, Les les,
+                           Opnamebalie* balie, std::unique_ptr<Opnemer> eigenOpnemer, Wekker& wekker,
+                           QObject* ouder)
+    : QObject(ouder)
+    , m_administratie(&administratie)
+    , m_inschrijvingId(std::move(inschrijvingId))
+    , m_datum(std::move(datum))
+    , m_balie(balie)
+    , m_eigenOpnemer(eigenOpnemer ? std::move(eigenOpnemer) : std::make_unique<StilleOpnemer>())
+    , m_laatstGeschreven(les)
+    , m_nalaat(std::make_shared<Les>(les))
+    , m_bewaar(bewaarNaRust<Les>(
+          std::move(les), [this](const Les& waarde) { schrijf(waarde); }, 0, 1.0, wekker)) {
+    connect(&administratie, &Administratie::lessenGewijzigd, this, &Lesbladstaat::opgeslagenGewijzigd);
+    if (m_balie)
+        connect(m_balie, &Opnamebalie::klaarGewijzigd, this, &Lesbladstaat::neemKlaarOver);
+    Opnemer* opnemer = &this->opnemer();
+    connect(opnemer, &Opnemer::vanzelfGestoptGewijzigd, this, [this, opnemer] {
+        if (opnemer->vanzelfGestopt())
+            bewaarLopendeOpname();
+    });
+}
+
+Lesbladstaat::~Lesbladstaat() {
+    m_weg = true;
+    verdwijnt();
+    // An upload still under way puts its recording on this copy when the store has lost the lesson.
+    *m_nalaat = les();
+}
+
+Opnemer& Lesbladstaat::opnemer() const {
+    if (m_balie)
+        return m_balie->opnemer();
+    return *m_eigenOpnemer;
+}
+
+void Lesbladstaat::wijzig(const std::function<void(Les&)>& wijziging) {
+    Les kopie = les();
+    wijziging(kopie);
+    zetKopie(std::move(kopie));
+}
+
+void Lesbladstaat::zetLes(Les les) {
+    zetKopie(std::move(les));
+}
+
+void Lesbladstaat::zetKopie(Les les) {
+    if (les == this->les())
+        return;
+    m_bewaar->zetWaarde(std::move(les));
+    if (!m_weg)
+        emit lesGewijzigd();
+}
+
+void Lesbladstaat::begin() {
+    if (m_begonnen)
+        return;
+    m_begonnen = true;
+    // Only changes from now on are merged, not the version there is at first showing.
+    if (m_administratie)
+        m_opgeslagen = Lesdagen::lesVanInschrijvingOpDatum(*m_administratie, m_inschrijvingId, m_datum);
+    neemKlaarOver();
+}
+
+void Lesbladstaat::volg(QObject* object) {
+    m_bewaar->volg(object);
+}
+
+void Lesbladstaat::bewaarNu() {
+    m_bewaar->bewaarNu();
+}
+
+void Lesbladstaat::verdwijnt() {
+    m_bewaar->bewaarNu();
+    if (opnemer().neemtOp())
+        bewaarLopendeOpname();
+}
+
+void Lesbladstaat::bewaarLopendeOpname() {
+    std::optional<Opnemer::Opname> opname = opnemer().stop();
+    if (!opname)
+        return;
+    bewaarOpname(std::move(opname->data), opname->duur);
+}
+
+QCoro::Task<> Lesbladstaat::bewaarOpname(QByteArray data, double duur) {
+    // The sheet, and even the store, may be gone when the upload ends: only guarded pointers and
+    // copies cross the wait.
+    return
+        [](QPointer<Lesbladstaat> zelf, QPointer<Administratie> administratie,
+           std::shared_ptr<const Les> nalaat, QString lesId, QByteArray data, double duur) -> QCoro::Task<> {
+            if (!administratie)
+                co_return;
+            const std::optional<QString> id =
+                co_await administratie->bewaarOpnamebestand(std::move(data), lesId, opnamesoort);
+            if (!id)
+                co_return;
+            const Les::Opname opname{*id, duur, Klok::systeem().nu(), QString(), opnamesoort};
+            if (zelf) {
+                zelf->voegOpnameToe(opname);
+                co_return;
+            }
+            if (!administratie)
+                co_return;
+            // Never the sheet's last copy over a newer stored version: append to what the store holds now.
+            const QList<Les>& lessen = administratie->lessen();
+            const auto plek =
+                std::find_if(lessen.cbegin(), lessen.cend(), [&](const Les& l) { return l.id == lesId; });
+            Les les = plek != lessen.cend() ? *plek : *nalaat;
+            les.opnames.append(opname);
+            administratie->bewaarLes(les);
+        }(this, m_administratie, m_nalaat, les().id, std::move(data), duur);
+}
+
+void Lesbladstaat::voegOpnameToe(const Les::Opname& opname) {
+    Les kopie = les();
+    kopie.opnames.append(opname);
+    zetKopie(std::move(kopie));
+    m_bewaar->bewaarNu();
+}
+
+void Lesbladstaat::schrijf(const Les& les) {
+    // Set before the store answers, so the echo of this write is merged against it.
+    m_laatstGeschreven = les;
+    if (m_administratie)
+        m_administratie->bewaarLes(les);
+}
+
+void Lesbladstaat::opgeslagenGewijzigd() {
+    if (!m_begonnen || !m_administratie)
+        return;
+    std::optional<Les> opgeslagen =
+        Lesdagen::lesVanInschrijvingOpDatum(*m_administratie, m_inschrijvingId, m_datum);
+    if (opgeslagen == m_opgeslagen)
+        return;
+    m_opgeslagen = opgeslagen;
+    // Deleted elsewhere: the copy stays and is written again at its next change.
+    if (!opgeslagen || *opgeslagen == les())
+        return;
+    const bool onveranderd = m_laatstGeschreven && les() == *m_laatstGeschreven;
+    Les kopie = les();
+    kopie.voegSamen(*opgeslagen, onveranderd, m_laatstGeschreven);
+    m_laatstGeschreven = kopie;
+    zetKopie(std::move(kopie));
+}
+
+void Lesbladstaat::neemKlaarOver() {
+    if (!m_begonnen || !m_balie)
+        return;
+    if (std::optional<Opnamebalie::Opname> klaar = m_balie->neemKlaarOver())
+        bewaarOpname(std::move(klaar->data), klaar->duur);
+}
