@@ -45,6 +45,9 @@ signals:
 
 private:
     void toon();
+    // Builds both rows of fields anew, in place of the ones shown; the box being typed in keeps
+    // its focus and cursor.
+    void maakRijen(bool naastElkaar);
 
     Lesbladmodel& m_model;
     Voorkeuren& m_voorkeuren;
@@ -55,6 +58,10 @@ private:
     Veldenpaar* m_tweedeRij = nullptr;
     Vorigeopdrachtenknop* m_opdrachtenknop = nullptr;
     Mailberichtknop* m_mailberichtknop = nullptr;
+    // The assignment controls beside the assignments field's label; moved into each new row.
+    QWidget* m_opdrachtregel = nullptr;
     Lesmateriaal* m_materiaal = nullptr;
     double m_bladbreedte = 900;
+    // Set while the model's texts are put in the boxes: those changes are no typing.
+    bool m_toont = false;
 };

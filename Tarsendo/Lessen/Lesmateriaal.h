@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+
+class Blokkaart;
+class Lesbijlagen;
+class Lesbladmodel;
+class Lesopnames;
+class QBoxLayout;
+class QLabel;
+class Repertoireoverzicht;
+class Toonmomentenblok;
+
+// The material section at the bottom of a lesson sheet: the pupil's repertoire, the lesson's
+// recordings and attachments (side by side when there is room), and the pupil's recitals.
+class Lesmateriaal : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Lesmateriaal(Lesbladmodel& model, QWidget* ouder = nullptr);
+
+    // Recordings and attachments side by side, or attachments under recordings.
+    void zetNaastElkaar(bool naastElkaar);
+    bool naastElkaar() const;
+    // The repertoire block offers to show the library only while the column is hidden.
+    void zetBibliotheekGetoond(bool getoond);
+
+    Repertoireoverzicht* repertoire() const { return m_repertoire; }
+    Lesopnames* opnames() const { return m_opnames; }
+    Lesbijlagen* bijlagen() const { return m_bijlagen; }
+    Toonmomentenblok* toonmomenten() const { return m_toonmomenten; }
+
+    // A section title: caption size, digits of one width, semibold, capitals, widened, tertiary.
+    static QLabel* sectietitel(const QString& titel);
+
+signals:
+    void toonBibliotheekGevraagd();
+
+private:
+    Repertoireoverzicht* m_repertoire;
+    Lesopnames* m_opnames;
+    Lesbijlagen* m_bijlagen;
+    QBoxLayout* m_paar;
+    Toonmomentenblok* m_toonmomenten;
+};
