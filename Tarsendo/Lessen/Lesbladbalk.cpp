@@ -1,5 +1,6 @@
 #include "Tarsendo/Lessen/Lesbladbalk.h"
 
+#include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lessen/Lesbladmodel.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"

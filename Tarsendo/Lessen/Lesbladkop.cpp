@@ -1,5 +1,6 @@
 #include "Tarsendo/Lessen/Lesbladkop.h"
 
+#include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lessen/Lesbladmodel.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Iconen.h"

@@ -145,10 +145,10 @@ void LesbladTest::bibliotheekVolgtDeVoorkeurInElkBlad() {
     QTRY_COMPARE(tweede->bibliotheekkolom()->width(), eerste->bibliotheekkolom()->width());
 
     emit eerste->bibliotheekkolom()->breedteGewijzigd(300);
-    QCOMPARE(tweede->bibliotheekkolom()->breedte(), 300.0);
+    QTRY_COMPARE(tweede->bibliotheekkolom()->breedte(), 300.0);
     emit eerste->bibliotheekkolom()->breedteGewijzigd(500);
     QCOMPARE(Lesblad::bibliotheekbreedte(v.o.voorkeuren), 380.0);
-    QCOMPARE(tweede->bibliotheekkolom()->breedte(), 380.0);
+    QTRY_COMPARE(tweede->bibliotheekkolom()->breedte(), 380.0);
 
     Lesblad::zetToonBibliotheek(v.o.voorkeuren, false);
     QTRY_VERIFY(!eerste->bibliotheekkolom()->isVisible());
@@ -191,11 +191,13 @@ void LesbladTest::sneltoetsenStappenDoorDeLesdagen() {
         QVERIFY(knop->toolTip().startsWith(u"Het schooljaar "_s));
 
     QTest::keyClick(blad.get(), Qt::Key(toets), Qt::ControlModifier);
+    // A button's shortcut clicks it after a short flash.
     if (!naar.isValid()) {
+        QTest::qWait(200);
         QVERIFY(v.dagen.isEmpty());
         return;
     }
-    QCOMPARE(v.dagen.size(), 1);
+    QTRY_COMPARE(v.dagen.size(), 1);
     QCOMPARE(v.dagen.first().toTimeZone(QTimeZone("Europe/Brussels")).date(), naar);
 }
 
