@@ -63,8 +63,12 @@ Lesblad::Lesblad(Administratie& administratie, Inschrijving inschrijving, QDateT
 
     m_kop = new Lesbladkop(*m_model);
     m_kop->setMaximumWidth(grootsteInhoud);
-    m_kop->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
-    kolom->addWidget(m_kop, 0, Qt::AlignLeft);
+    // At most 1100 wide, at the leading edge: the frame takes the room up to its cap, the rest stays empty.
+    auto* koprij = new QHBoxLayout;
+    koprij->setSpacing(0);
+    koprij->addWidget(m_kop, 1);
+    koprij->addStretch(0);
+    kolom->addLayout(koprij);
     connect(m_kop, &Lesbladkop::ficheGevraagd, this, &Lesblad::toonFiche);
     connect(m_kop, &Lesbladkop::alleLessenGevraagd, this, &Lesblad::toonAlleLessen);
     connect(m_kop, &Lesbladkop::dagGevraagd, this, [this](const QDateTime& dag) {
@@ -87,14 +91,14 @@ Lesblad::Lesblad(Administratie& administratie, Inschrijving inschrijving, QDateT
     m_inhoudsvak = new QWidget;
     m_inhoudsvak->setObjectName(u"inhoudsvak"_s);
     m_inhoudsvak->setMaximumWidth(grootsteInhoud);
-    m_inhoudsvak->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* vaklagen = new QVBoxLayout(m_inhoudsvak);
     vaklagen->setContentsMargins(26, 8, 26, 26);
     vaklagen->setSpacing(0);
     m_tekst = new Lesbladtekst(*m_model, voorkeuren);
     vaklagen->addWidget(m_tekst);
     vaklagen->addStretch(1);
-    houderrij->addWidget(m_inhoudsvak, 0, Qt::AlignLeft);
+    houderrij->addWidget(m_inhoudsvak, 1);
+    houderrij->addStretch(0);
     m_rolvlak->setWidget(houder);
     m_inhoudsvak->installEventFilter(this);
     kolom->addWidget(m_rolvlak, 1);

@@ -35,7 +35,8 @@ public:
     }
     QSize sizeHint() const override {
         const QFontMetrics maten(font());
-        return {maten.horizontalAdvance(text()) + symboolafstand + symboolmaat,
+        // A pixel to spare: eliding measures a little wider than the advance.
+        return {maten.horizontalAdvance(text()) + 2 + symboolafstand + symboolmaat,
                 qMax(maten.height(), symboolmaat)};
     }
     QSize minimumSizeHint() const override { return {symboolmaat * 2, sizeHint().height()}; }
