@@ -3,12 +3,15 @@
 // days, and the main window shows the sheet of a chosen lesson. With PALVARO_AFDRUKMAP set it saves
 // pictures of a few sheets.
 #include "../../Kern/Opstelling.h"
+#include "../../Wachten.h"
 #include "../Afdruk.h"
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Leerlingen/Leerlingkaart.h"
+#include "Tarsendo/Lesmail/Lesmailblad.h"
 #include "Tarsendo/Lessen/Afgelastbanner.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladbalk.h"
@@ -18,10 +21,17 @@
 #include "Tarsendo/Lessen/Lesbladtekst.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/EigenReden.h"
+#include "Tarsendo/Onderdelen/Getekendeknop.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QLineEdit>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
 
@@ -78,9 +88,12 @@ class LesbladTest : public QObject {
 private slots:
     void afgelastVolgtBalkEnBanner();
     void bibliotheekVolgtDeVoorkeurInElkBlad();
+    void bladenOverHetLesblad();
     void sneltoetsenStappenDoorDeLesdagen_data();
     void sneltoetsenStappenDoorDeLesdagen();
     void hoofdschermToontHetLesblad();
+    void symbolenHebbenEenTekening_data();
+    void symbolenHebbenEenTekening();
     void afdrukken();
 };
 
@@ -127,6 +140,53 @@ void LesbladTest::afgelastVolgtBalkEnBanner() {
     // The change is saved after the quiet second.
     v.wekker.verzet(std::chrono::milliseconds(1000));
     QVERIFY(!blad->staat().wachtend());
+}
+
+// The sheets presented over the lesson sheet: the own reason lands trimmed on the lesson, the card
+// leads to the full record only when the host gave a way, and the mail composer keeps its message
+// on the lesson and gets no image of a drawing yet.
+void LesbladTest::bladenOverHetLesblad() {
+    Vaste v;
+    auto blad = v.maak();
+    blad->balk()->nietDoorknop()->click();
+    knopMetTekst(blad->balk()->redenen(), u"Andere reden\u2026"_s)->click();
+    auto* eigen = qobject_cast<EigenReden*>(blad->blad());
+    QVERIFY(eigen);
+    QVERIFY(eigen->veld()->text().isEmpty());
+    QTest::keyClicks(eigen->veld(), u"  Op schoolreis  "_s);
+    eigen->bewaarknop()->click();
+    QVERIFY(blad->staat().les().afgelast);
+    QCOMPARE(blad->staat().les().afgelast->eigenReden, std::optional(u"Op schoolreis"_s));
+    QCOMPARE(blad->staat().les().afgelast->reden, Les::Afgelasting::Reden::geenReden);
+    QTRY_VERIFY(!blad->blad());
+
+    // Without a way to the record the card offers none; with one, it closes and goes there.
+    blad->kop()->naamknop()->click();
+    auto* kaart = qobject_cast<Leerlingkaart*>(blad->blad());
+    QVERIFY(kaart);
+    QVERIFY(!kaart->fichelink());
+    kaart->close();
+    QTRY_VERIFY(!blad->blad());
+    QStringList fiches;
+    Lesblad::Acties acties;
+    acties.naarFiche = [&](const QString& id) { fiches.append(id); };
+    Lesblad metFiche(v.a, v.inschrijving, dagInBrussel(2025, 10, 22, 14),
+                     Lesdagen::lesOpDatumVoorLesblad(v.a, u"I1"_s, dagInBrussel(2025, 10, 22, 14)), acties,
+                     v.o.voorkeuren, nullptr, nullptr, v.wekker, v.o.klok, brussel());
+    metFiche.show();
+    metFiche.kop()->naamknop()->click();
+    kaart = qobject_cast<Leerlingkaart*>(metFiche.blad());
+    QVERIFY(kaart && kaart->fichelink());
+    kaart->fichelink()->click();
+    QCOMPARE(fiches, QStringList{u"L1"_s});
+    QTRY_VERIFY(!metFiche.blad());
+
+    blad->balk()->mailknop()->click();
+    auto* mail = qobject_cast<Lesmailblad*>(blad->blad());
+    QVERIFY(mail);
+    mail->bewaarBericht()(u"Tot volgende week!"_s);
+    QCOMPARE(blad->staat().les().mailbericht, u"Tot volgende week!"_s);
+    QCOMPARE(wacht(mail->tekeningbeeld()(u"T1"_s)), std::optional<QByteArray>());
 }
 
 // Showing the library column and its width are shared by every open sheet; a dragged width is kept
@@ -248,6 +308,23 @@ void LesbladTest::hoofdschermToontHetLesblad() {
     scherm.model().wijzig([](HoofdSchermModel::Stand& s) { s.datum = dagInBrussel(2025, 10, 16); });
     QTRY_VERIFY(!qobject_cast<Lesblad*>(scherm.detail()));
     QVERIFY(!bibliotheekknop());
+}
+
+void LesbladTest::symbolenHebbenEenTekening_data() {
+    QTest::addColumn<QString>("symbool");
+    for (const auto& symbool : {u"globe"_s, u"calendar.badge.exclamationmark"_s, u"chevron.down"_s, u"book"_s,
+                                u"paperplane"_s, u"arrow.right.circle.dotted"_s, u"chevron.left"_s,
+                                u"chevron.right"_s, u"birthday.cake"_s, u"sidebar.right"_s})
+        QTest::addRow("%s", qPrintable(symbool)) << symbool;
+}
+
+// Every symbol of the sheet's header, bar and toolbar button is bundled and draws.
+void LesbladTest::symbolenHebbenEenTekening() {
+    QFETCH(QString, symbool);
+    QVERIFY(Iconen::bekend(symbool));
+    QFile bestand(Iconen::bestand(symbool));
+    QVERIFY(bestand.open(QIODevice::ReadOnly));
+    QVERIFY(QSvgRenderer(bestand.readAll()).isValid());
 }
 
 // Pictures of the sheet with the sample data: a new lesson with carried texts, a cancelled lesson,
