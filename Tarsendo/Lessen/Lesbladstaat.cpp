@@ -134,8 +134,11 @@ QCoro::Task<> Lesbladstaat::bewaarOpname(QByteArray data, double duur) {
 void Lesbladstaat::voegOpnameToe(const Les::Opname& opname) {
     Les kopie = les();
     kopie.opnames.append(opname);
-    zetKopie(std::move(kopie));
+    // Written before anyone hears of it, so they find it stored.
+    m_bewaar->zetWaarde(std::move(kopie));
     m_bewaar->bewaarNu();
+    if (!m_weg)
+        emit lesGewijzigd();
 }
 
 void Lesbladstaat::schrijf(const Les& les) {
