@@ -18,6 +18,8 @@ Lesbladmodel::Lesbladmodel(Lesbladstaat& staat, Inschrijving inschrijving, const
     Administratie& administratie = staat.administratie();
     // The enrolment is shown as the store holds it now: its hours and grade may change meanwhile.
     connect(&administratie, &Administratie::inschrijvingenGewijzigd, this, [this] {
+        if (!m_staat)
+            return;
         if (std::optional<Inschrijving> nu = this->administratie().inschrijvingMetId(m_inschrijving.id))
             m_inschrijving = std::move(*nu);
         emit gewijzigd();
