@@ -21,6 +21,7 @@ using namespace Qt::StringLiterals;
 Afgelastbanner::Afgelastbanner(Lesbladmodel& model, QWidget* ouder)
     : QWidget(ouder)
     , m_model(model)
+    , m_symbool(new QLabel)
     , m_menu(new Menuknop({}))
     , m_tochDoor(new Pilknop(u"Ging toch door"_s, {}, {.gevuld = true})) {
     setObjectName(u"afgelastbanner"_s);
@@ -29,11 +30,7 @@ Afgelastbanner::Afgelastbanner(Lesbladmodel& model, QWidget* ouder)
     rij->setSpacing(10);
 
     const QFont letters = Letters::callout();
-    auto* symbool = new QLabel;
-    const int maat = QFontMetrics(letters).height();
-    symbool->setPixmap(
-        Iconen::beeld(u"calendar.badge.exclamationmark", Palet::oranje(), maat, devicePixelRatioF()));
-    rij->addWidget(symbool);
+    rij->addWidget(m_symbool);
     auto* wegens =
         tekstlabel(u"Ging niet door wegens"_s, Letters::callout(QFont::DemiBold), Palet::primair());
     wegens->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -58,6 +55,9 @@ Afgelastbanner::Afgelastbanner(Lesbladmodel& model, QWidget* ouder)
 }
 
 void Afgelastbanner::toon() {
+    const int maat = QFontMetrics(Letters::callout()).height();
+    m_symbool->setPixmap(
+        Iconen::beeld(u"calendar.badge.exclamationmark", Palet::oranje(), maat, devicePixelRatioF()));
     m_menu->setText(m_model.afgelastOmschrijving());
     m_menu->setToolTip(m_menu->text()); // an own reason may be cut off
     m_menu->updateGeometry();
@@ -66,6 +66,13 @@ void Afgelastbanner::toon() {
         hide();
     else if (!isWindow())
         show();
+}
+
+void Afgelastbanner::changeEvent(QEvent* gebeurtenis) {
+    QWidget::changeEvent(gebeurtenis);
+    // The symbol and the heading are drawn in colours of the appearance, which just changed.
+    if (gebeurtenis->type() == QEvent::PaletteChange)
+        toon();
 }
 
 void Afgelastbanner::paintEvent(QPaintEvent*) {

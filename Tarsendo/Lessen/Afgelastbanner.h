@@ -5,6 +5,7 @@
 class Lesbladmodel;
 class Menuknop;
 class Pilknop;
+class QLabel;
 
 // The orange banner at the top of a lesson that did not take place: why not, a menu to change the
 // reason, and the way back. Shown only while the lesson is cancelled.
@@ -24,11 +25,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* gebeurtenis) override;
 
 private:
     void toon();
 
     Lesbladmodel& m_model;
+    QLabel* m_symbool;
     Menuknop* m_menu;
     Pilknop* m_tochDoor;
 };

@@ -93,6 +93,13 @@ void Herinneringsbanner::toon() {
         show();
 }
 
+void Herinneringsbanner::changeEvent(QEvent* gebeurtenis) {
+    QWidget::changeEvent(gebeurtenis);
+    // The symbol and the heading are drawn in colours of the appearance, which just changed.
+    if (gebeurtenis->type() == QEvent::PaletteChange)
+        toon();
+}
+
 void Herinneringsbanner::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     Vorm::afgerond(schilder, QRectF(rect()), 12, Palet::meldingvlak(), Palet::meldingrand());

@@ -86,14 +86,15 @@ void Lesbladtekst::zetBibliotheekGetoond(bool getoond) {
 void Lesbladtekst::maakRijen(bool naastElkaar) {
     // The box being typed in, to give it back its focus and cursor in the new row.
     int focusVak = -1;
-    QTextCursor cursor;
+    int anker = 0, positie = 0;
     Veldenpaar* oude[2] = {m_eersteRij, m_tweedeRij};
     for (int rij = 0; rij < 2; ++rij)
         for (int plaats = 0; oude[rij] && plaats < 2; ++plaats) {
             Tekstvak* vak = plaats == 0 ? oude[rij]->linkervak() : oude[rij]->rechtervak();
             if (vak->editor()->hasFocus()) {
                 focusVak = rij * 2 + plaats;
-                cursor = vak->editor()->textCursor();
+                anker = vak->editor()->textCursor().anchor();
+                positie = vak->editor()->textCursor().position();
             }
         }
 
@@ -139,8 +140,8 @@ void Lesbladtekst::maakRijen(bool naastElkaar) {
         QPlainTextEdit* editor = (focusVak % 2 == 0 ? rij->linkervak() : rij->rechtervak())->editor();
         QTextCursor nieuw(editor->document());
         const int einde = editor->document()->characterCount() - 1;
-        nieuw.setPosition(std::min(cursor.anchor(), einde));
-        nieuw.setPosition(std::min(cursor.position(), einde), QTextCursor::KeepAnchor);
+        nieuw.setPosition(std::min(anker, einde));
+        nieuw.setPosition(std::min(positie, einde), QTextCursor::KeepAnchor);
         editor->setTextCursor(nieuw);
         editor->setFocus();
     }
