@@ -357,6 +357,12 @@ void LesbladTest::afdrukken() {
         les(Les::lesIdVoorDatum(inschrijving.id, dag.addDays(7), belgischeKalender()), inschrijving.id, 2026);
     afgelast.datum = dag.addDays(7);
     afgelast.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::leerlingZiek);
+    Les::Verstuurd mail;
+    mail.id = u"M1"_s;
+    mail.op = dag.addDays(7);
+    mail.naar = {u"ouder@voorbeeld.example"_s};
+    mail.onderwerp = u"Les van vandaag"_s;
+    afgelast.mails = {mail};
     a.zetLessen({vorige, afgelast});
     NepWekker wekker;
     const auto maak = [&](const QDateTime& datum) {
@@ -374,6 +380,13 @@ void LesbladTest::afdrukken() {
     {
         auto blad = maak(dag);
         toon(*blad, 1100, u"lesblad-nieuw"_s);
+        blad->balk()->nietDoorknop()->click();
+        QVERIFY(blad->balk()->redenen());
+        QTest::qWait(100);
+        afdruk(*blad->balk()->redenen(), u"lesblad-redenen"_s);
+        // The popover opens above the button, in the bar at the foot of the sheet.
+        QVERIFY(blad->balk()->redenen()->geometry().bottom() <=
+                blad->balk()->nietDoorknop()->mapToGlobal(QPoint(0, 0)).y());
     }
     {
         auto blad = maak(dag.addDays(7));
