@@ -300,6 +300,8 @@ void LesbladTest::hoofdschermToontHetLesblad() {
     QCOMPARE(knop->hulp, u"Toon de bibliotheek om een werk naar de les te slepen"_s);
     knop->actie();
     QTRY_VERIFY(blad->bibliotheekkolom()->isVisible());
+    QTest::qWait(300);
+    afdruk(scherm, u"hoofdscherm-lesblad"_s);
     knop = bibliotheekknop();
     QVERIFY(knop);
     QCOMPARE(knop->hulp, u"Verberg de bibliotheek"_s);
