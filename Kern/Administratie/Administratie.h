@@ -559,6 +559,10 @@ public:
     bool heeftLeswijzigingen() const;
     // Every lesson of the row takes place again.
     void herstelLeswijziging(const Leswijzigingregel& regel);
+    // The moments of today or later (today read on the store's clock in `kalender`, a moment's day in
+    // Brussels), when at least one pupil is in them; nothing otherwise.
+    std::optional<QList<Lesmoment>> tochdoorMomenten(const QList<Lesmoment>& momenten,
+                                                     const Kalender& kalender) const;
     struct Ontvangers {
         qint64 adressen = 0;
         qint64 gezinnen = 0; // pupils that share an address, directly or through others

@@ -274,3 +274,23 @@ std::optional<QString> Administratie::verplaatsLessen(const QList<Lesmoment>& mo
     }
     return std::nullopt;
 }
+
+std::optional<QList<Lesmoment>> Administratie::tochdoorMomenten(const QList<Lesmoment>& momenten,
+                                                                const Kalender& kalender) const {
+    const QDate vandaag = kalender.dag(m_klok.nu());
+    const Kalender brussel = belgischeKalender();
+    QList<Lesmoment> gebleven;
+    bool metLeerling = false;
+    for (const Lesmoment& moment : momenten) {
+        if (brussel.dag(moment.datum) < vandaag)
+            continue;
+        gebleven.append(moment);
+        const QList<Inschrijving> leden = inschrijvingenVanLesuur(moment.lesuurId);
+        metLeerling = metLeerling || std::any_of(leden.cbegin(), leden.cend(), [&](const Inschrijving& i) {
+                          return !moment.inschrijvingId || i.id == *moment.inschrijvingId;
+                      });
+    }
+    if (!metLeerling)
+        return std::nullopt;
+    return gebleven;
+}
