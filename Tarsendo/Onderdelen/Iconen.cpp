@@ -110,6 +110,7 @@ const QHash<QString, QString>& tabel() {
         {u"arrow.down.doc"_s, u"documentpijl"_s},
         {u"bell"_s, u"bel"_s},
         {u"book.closed"_s, u"boekdicht"_s},
+        {u"moon.zzz"_s, u"maanslaap"_s},
     };
     return namen;
 }
