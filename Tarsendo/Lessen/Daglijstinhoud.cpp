@@ -184,12 +184,10 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
     auto* uren = new QVBoxLayout(m_uren);
     uren->setContentsMargins(0, 0, 0, 0);
     uren->setSpacing(0);
-    auto* hintvak = new QWidget;
-    auto* hintlagen = new QHBoxLayout(hintvak);
-    hintlagen->setContentsMargins(14, 8, 14, 8);
     m_hint = new Wegklikbarehint(*voorkeuren, hinttekst, hintsleutel);
-    hintlagen->addWidget(m_hint, 1, Qt::AlignLeft);
-    uren->addWidget(hintvak);
+    // The padding goes with the hint once it is dismissed.
+    m_hint->layout()->setContentsMargins(14, 8, 14, 8);
+    uren->addWidget(m_hint);
     m_rol = ::rolvlak();
     m_rol->setObjectName(u"rol"_s);
     uren->addWidget(m_rol, 1);

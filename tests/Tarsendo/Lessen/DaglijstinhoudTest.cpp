@@ -4,6 +4,7 @@
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 
+#include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Lessen/DagRij.h"
 #include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijst.h"
@@ -48,6 +49,7 @@ struct Dag {
         QList<Leerling> leerlingen{leerling(u"P1"_s, u"A1"_s, u"Ann"_s, u"Peeters"_s),
                                    leerling(u"P2"_s, u"A2"_s, u"Bram"_s, u"Claes"_s),
                                    leerling(u"P3"_s, u"A1"_s, u"Cas"_s, u"Aerts"_s)};
+        leerlingen[2].geboortedatum = dagInBrussel(2015, 10, 20);
         Lesuur koor = lesuur(u"koor"_s, u"A2"_s);
         koor.vak = u"Koor"_s;
         Lesuur piano = lesuur(u"piano"_s, u"A1"_s);
@@ -197,6 +199,14 @@ private slots:
         // The lesson exists now: its mailed mark is placed, and stays empty until a mail goes out.
         QCOMPARE(ann->tekens(), (QStringList{u"afgelast"_s}));
         QVERIFY(ann->findChild<QWidget*>(u"gemaild"_s));
+        // A recording and a mail on the lesson of the row: the row redraws with them.
+        Les les = *Lesdagen::lesVanInschrijvingOpDatum(d.a, u"I1"_s, dagInBrussel(2025, 10, 20, 0));
+        les.opnames.append(Les::Opname{u"o"_s, 30, d.datum, u"Opname"_s, u"audio/mp4"_s});
+        les.mails.append(Les::Verstuurd{u"m"_s, d.datum, {u"ouder@example.org"_s}, u"Les"_s, u"Tekst"_s});
+        d.a.bewaarLes(les);
+        ann = qobject_cast<DagRij*>(d.inhoud->rij(u"I1"_s)->rij());
+        QCOMPARE(ann->tekens(), (QStringList{u"opname"_s, u"afgelast"_s, u"gemaild"_s}));
+        QTest::mouseClick(d.inhoud->rij(u"I1"_s), Qt::LeftButton);
         afdruk(*d.inhoud, u"daglijst-afgelast"_s);
 
         // A one-off hour on a day its academy is closed for the rest: the "losse les" pill.
