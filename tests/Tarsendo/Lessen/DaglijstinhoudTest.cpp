@@ -5,6 +5,8 @@
 #include "../Afdruk.h"
 
 #include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
+#include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Lessen/DagRij.h"
 #include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijst.h"
@@ -340,6 +342,21 @@ private slots:
         actie(leerling, u"Deze les verplaatsen…"_s)->trigger();
         QCOMPARE(d.lijst->verplaatsen()->inschrijvingId, u"I3"_s);
         d.lijst->zetVerplaatsen(std::nullopt);
+    }
+
+    // The window's day and selection, changed elsewhere in the window, reach the list.
+    void vensterVolgt() {
+        Dag d;
+        HoofdSchermModel venster(d.a, {Zijbalkkeuze::vandaag, false, true}, d.o.klok, brussel());
+        venster.wijzig([](HoofdSchermModel::Stand& s) { s.datum = dagInBrussel(2025, 10, 20); });
+        std::unique_ptr<QWidget> lijst(Schermregister::daglijst(venster, nullptr));
+        auto* inhoud = lijst->findChild<Daglijstinhoud*>();
+        QVERIFY(inhoud);
+        QVERIFY(!inhoud->rij(u"I1"_s)->gekozen());
+        venster.wijzig([](HoofdSchermModel::Stand& s) { s.geselecteerdeInschrijving = u"I1"_s; });
+        QVERIFY(inhoud->rij(u"I1"_s)->gekozen());
+        venster.wijzig([](HoofdSchermModel::Stand& s) { s.datum = dagInBrussel(2025, 10, 19); });
+        QVERIFY(inhoud->legeDag());
     }
 
     // A Sunday: no hint and no list, the picker, whose day menu is off, and the way to Monday, which
