@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/VasteKlok.h"
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Lessen/Afgelastingen.h"
 #include "Kern/Lessen/Lesdagen.h"
@@ -122,8 +123,13 @@ Daglijstmodel::Rij Daglijstmodel::leerlingrij(const Inschrijving& inschrijving) 
     rij.naam = leerling ? leerling->volledigeNaam() : u"—"_s;
     if (leerling) {
         rij.leerlingId = leerling->id;
-        if (leerling->isJarigOp(m_datum, m_kalender))
-            rij.verjaardag = leerling->verjaardagstekst(m_datum, m_kalender, m_klok);
+        // Birth dates are kept as days in Brussels, like lessons: read them on the picked day there,
+        // with the user's today carried over for "Jarig vandaag".
+        const Kalender brussel = belgischeKalender();
+        const QDateTime dag = opslagdag();
+        if (leerling->isJarigOp(dag, brussel))
+            rij.verjaardag = leerling->verjaardagstekst(
+                dag, brussel, VasteKlok(brussel.zelfdeDagUit(m_klok.nu(), m_kalender)));
     }
     rij.onderschrift = Lesdagen::instrumentEnLeerjaar(inschrijving);
     if (rij.onderschrift.isEmpty())

@@ -26,7 +26,8 @@ class Klok;
 // calendar day in Brussels, where it keeps its lessons, so a late evening abroad is not the next day.
 class Daglijstmodel {
 public:
-    // The frame's fields that the menus fill; each opens a sheet or a question.
+    // The frame's fields that the menus fill; each opens a sheet or a question. Their days and
+    // moments are the start of the picked day in Brussels, the calendar the store reads them in.
     struct Acties {
         std::function<void(const Verwijdering&)> verwijdering;
         std::function<void(const QString& lesuurId)> bewerken;

@@ -536,6 +536,15 @@ private slots:
         QVERIFY(d.tochdoor);
         QCOMPARE(d.tochdoor->first().lesuurId, u"koor"_s);
 
+        // A birthday kept as that Monday in Brussels is that Monday, and today is the user's today.
+        Leerling cas = *d.a.leerlingMetId(u"P3"_s);
+        cas.geboortedatum = dagInBrussel(2015, 10, 20, 0);
+        d.a.zetLeerlingen({cas});
+        QCOMPARE(m.leerlingrij(*d.a.inschrijvingMetId(u"I3"_s)).verjaardag,
+                 u"Jarig op deze dag — wordt 10"_s);
+        d.o.klok.zet(laat);
+        QCOMPARE(m.leerlingrij(*d.a.inschrijvingMetId(u"I3"_s)).verjaardag, u"Jarig vandaag — wordt 10"_s);
+
         // Tuesday evening in UTC: no lessons that Tuesday, on to Monday at the same time.
         const QDateTime dinsdag(QDate(2025, 10, 21), QTime(23, 30), QTimeZone::utc());
         const std::optional<Daglijstmodel::LegeDag> leeg = d.model(dinsdag, utc).legeDag();
