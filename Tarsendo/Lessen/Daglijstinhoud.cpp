@@ -196,11 +196,12 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
 
     Administratie& a = lijst.administratie();
     for (auto sein : {&Administratie::lesurenGewijzigd, &Administratie::lessenGewijzigd,
-                      &Administratie::inschrijvingenGewijzigd, &Administratie::leerlingenGewijzigd,
-                      &Administratie::activiteitenGewijzigd, &Administratie::schooljaarGewijzigd})
+                      &Administratie::inschrijvingenGewijzigd, &Administratie::activiteitenGewijzigd,
+                      &Administratie::schooljaarGewijzigd})
         connect(&a, sein, this, &Daglijstinhoud::volgOpslag);
-    // An academy's colour is not in the rows: draw again whatever changed.
+    // An academy's colour and a pupil's photo are not in the rows: draw again whatever changed.
     connect(&a, &Administratie::academiesGewijzigd, this, &Daglijstinhoud::bouw);
+    connect(&a, &Administratie::leerlingenGewijzigd, this, &Daglijstinhoud::bouw);
     bouw();
 }
 

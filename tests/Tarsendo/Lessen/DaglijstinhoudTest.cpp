@@ -263,7 +263,13 @@ private slots:
         QVERIFY(knop->gekozen());
         const QRect inBeeld(knop->mapTo(rol->viewport(), QPoint(0, 0)), knop->size());
         QVERIFY2(rol->viewport()->rect().contains(inBeeld), "the selected row is not in view");
-        QVERIFY(rol->verticalScrollBar()->value() > 0);
+        const int hoogte = rol->verticalScrollBar()->value();
+        QVERIFY(hoogte > 0);
+        // A change in the store draws the list again where it stood.
+        d.a.zetAfgelastingVanLesuur(u"uur29"_s, dagInBrussel(2025, 10, 20, 0),
+                                    Les::Afgelasting::Reden::vakantie);
+        QVERIFY(d.inhoud->kop(u"uur29"_s)->findChild<QWidget*>(u"afgelast"_s));
+        QCOMPARE(rol->verticalScrollBar()->value(), hoogte);
     }
 
     // A list first shown with a selection opens at that row.
