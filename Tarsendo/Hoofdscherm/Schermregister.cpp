@@ -17,6 +17,7 @@
 #include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 #include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
 #include "Tarsendo/Lessen/Daglijst.h"
+#include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
 #include "Tarsendo/Lessen/Lessentabel.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
@@ -315,7 +316,7 @@ QDialog* Schermregister::standinblad(const QString& naam, int breedte, QWidget* 
 
 QWidget* Schermregister::daglijst(HoofdSchermModel& model, Voorkeuren* voorkeuren) {
     QPointer<HoofdSchermModel> m(&model);
-    return new Daglijst(
+    auto* lijst = new Daglijst(
         model.administratie(),
         {.datum = [m] { return m ? m->stand().datum : QDateTime(); },
          .zetDatum =
@@ -330,6 +331,10 @@ QWidget* Schermregister::daglijst(HoofdSchermModel& model, Voorkeuren* voorkeure
                      m->wijzig([&](HoofdSchermModel::Stand& s) { s.geselecteerdeInschrijving = les; });
              }},
         nullptr, voorkeuren);
+    // The window's day and selection also change from outside the list.
+    if (auto* inhoud = lijst->findChild<Daglijstinhoud*>())
+        QObject::connect(&model, &HoofdSchermModel::gewijzigd, inhoud, &Daglijstinhoud::volg);
+    return lijst;
 }
 
 void Schermregister::zetKolom(HoofdSchermModel::Kolomsoort soort, Kolommaker maker) {

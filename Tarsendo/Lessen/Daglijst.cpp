@@ -1,6 +1,7 @@
 #include "Tarsendo/Lessen/Daglijst.h"
 
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Weekrooster/Lesuurblad.h"
 
 #include <QDialog>
@@ -38,7 +39,7 @@ Daglijst::Daglijst(Administratie& administratie, Koppeling koppeling, QWidget* o
     auto* stapel = new QVBoxLayout(this);
     stapel->setContentsMargins(0, 0, 0, 0);
     stapel->setSpacing(0);
-    stapel->addWidget(Schermregister::standinscherm(u"Daglijst"_s), 1);
+    stapel->addWidget(new Daglijstinhoud(*this, m_voorkeuren), 1);
     // The question empties itself whichever way it closes; the field follows it.
     connect(m_vraag, &Verwijderingsvraag::gewijzigd, this, [this] {
         m_verwijdering = m_vraag->verwijdering();

@@ -111,6 +111,7 @@ const QHash<QString, QString>& tabel() {
         {u"globe"_s, u"wereldbol"_s},
         {u"bell"_s, u"bel"_s},
         {u"book.closed"_s, u"boekdicht"_s},
+        {u"moon.zzz"_s, u"maanslaap"_s},
     };
     return namen;
 }

@@ -1,0 +1,524 @@
+#include "Tarsendo/Lessen/Daglijstinhoud.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Geheugenvoorkeuren.h"
+#include "Tarsendo/Agenda/Herinneringen.h"
+#include "Tarsendo/Lessen/DagRij.h"
+#include "Tarsendo/Lessen/Dagkiezer.h"
+#include "Tarsendo/Lessen/Daglijst.h"
+#include "Tarsendo/Lessen/Groepsrij.h"
+#include "Tarsendo/Onderdelen/Academiekleur.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Maandkiezer.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Wegklikbarehint.h"
+
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Sectie = Daglijstmodel::Sectie;
+using LegeDag = Daglijstmodel::LegeDag;
+
+const QColor teal(0x30, 0xB0, 0xC7);
+
+bool zelfde(const Sectie& a, const Sectie& b) {
+    return a.lesuur == b.lesuur && a.begintijd == b.begintijd && a.eindtijd == b.eindtijd &&
+           a.plaats == b.plaats && a.academiestip == b.academiestip && a.lokaal == b.lokaal &&
+           a.vak == b.vak && a.bezetting == b.bezetting && a.vol == b.vol && a.afgelast == b.afgelast &&
+           a.losseLes == b.losseLes && a.leeg == b.leeg && a.rijen == b.rijen;
+}
+
+bool zelfde(const QList<Sectie>& a, const QList<Sectie>& b) {
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [](const Sectie& x, const Sectie& y) { return zelfde(x, y); });
+}
+
+bool zelfde(const std::optional<LegeDag>& a, const std::optional<LegeDag>& b) {
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->symbool == b->symbool && a->titels == b->titels && a->uitleg == b->uitleg &&
+           a->naar == b->naar && a->naarTekst == b->naarTekst;
+}
+
+// The section of an hour: from the second on, a divider lies over its top edge.
+class Sectievak : public QWidget {
+public:
+    explicit Sectievak(bool lijn) : m_lijn(lijn) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!m_lijn)
+            return;
+        QPainter schilder(this);
+        schilder.fillRect(QRect(0, 0, width(), 1), Palet::scheiding());
+    }
+
+private:
+    bool m_lijn;
+};
+
+// The symbol of the empty day on its round disc.
+QLabel* symboolschijf(const QString& symbool) {
+    auto* label = new QLabel;
+    label->setObjectName(u"symbool"_s);
+    label->setProperty("symbool", symbool);
+    const qreal verhouding = label->devicePixelRatioF();
+    QPixmap schijf(QSize(52, 52) * verhouding);
+    schijf.setDevicePixelRatio(verhouding);
+    schijf.fill(Qt::transparent);
+    QPainter schilder(&schijf);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    schilder.setPen(Qt::NoPen);
+    schilder.setBrush(Palet::accentvlak());
+    schilder.drawEllipse(QRectF(0, 0, 52, 52));
+    Iconen::teken(schilder, QRectF(16, 16, 20, 20), symbool, Palet::accent());
+    schilder.end();
+    label->setPixmap(schijf);
+    label->setFixedSize(52, 52);
+    return label;
+}
+
+} // namespace
+
+// Rijknop -----------------------------------------------------------------------------------------
+
+Daglijstinhoud::Rijknop::Rijknop(const QString& id, QWidget* rij) : m_id(id), m_rij(rij) {
+    setObjectName(u"rij:"_s + id);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* lagen = new QHBoxLayout(this);
+    // The row's own padding inside the capsule, inside the button's margin.
+    lagen->setContentsMargins(4 + 5, 1 + 5, 8 + 12, 1 + 5);
+    lagen->addWidget(rij);
+}
+
+void Daglijstinhoud::Rijknop::zetGekozen(bool gekozen) {
+    m_gekozen = gekozen;
+    if (auto* dag = qobject_cast<DagRij*>(m_rij))
+        dag->zetGekozen(gekozen);
+    else if (auto* groep = qobject_cast<Groepsrij*>(m_rij))
+        groep->zetGekozen(gekozen);
+    update();
+}
+
+QSize Daglijstinhoud::Rijknop::sizeHint() const {
+    return layout()->sizeHint();
+}
+
+QSize Daglijstinhoud::Rijknop::minimumSizeHint() const {
+    return layout()->minimumSize();
+}
+
+void Daglijstinhoud::Rijknop::paintEvent(QPaintEvent*) {
+    QPainter schilder(this);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    schilder.setPen(Qt::NoPen);
+    schilder.setBrush(Pilachtergrond::vulling(m_gekozen, underMouse()));
+    schilder.drawRoundedRect(QRectF(rect()).adjusted(4, 1, -8, -1), 8, 8);
+}
+
+// Daglijstinhoud ------------------------------------------------------------------------------------
+
+Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender kalender, const Klok& klok,
+                               QWidget* ouder)
+    : QWidget(ouder), m_lijst(lijst) {
+    setObjectName(u"daglijstinhoud"_s);
+    if (!voorkeuren) {
+        m_eigenVoorkeuren = std::make_unique<Geheugenvoorkeuren>();
+        voorkeuren = m_eigenVoorkeuren.get();
+    }
+    Daglijst* frame = &lijst;
+    m_model = std::make_unique<Daglijstmodel>(
+        lijst.administratie(), lijst.datum(), kalender, klok,
+        Daglijstmodel::Acties{
+            .verwijdering = [frame](const Verwijdering& v) { frame->zetVerwijdering(v); },
+            .bewerken = [frame](const QString& id) { frame->zetBewerken(id); },
+            .verplaatsen = [frame](const Verplaatsverzoek& v) { frame->zetVerplaatsen(v); },
+            .leswijziging = [frame](const Leswijzigingverzoek& v) { frame->zetLeswijziging(v); },
+            .tochdoor = [frame](const QList<Lesmoment>& m) { frame->zetTochdoor(m); }});
+    m_getoond = lijst.datum();
+    m_selectie = lijst.selectie();
+
+    auto* stapel = new QVBoxLayout(this);
+    stapel->setContentsMargins(0, 0, 0, 0);
+    stapel->setSpacing(0);
+
+    // Picking a day, whichever way, also clears the selection; the same day too.
+    m_kiezer = new Dagkiezer({.datum = [frame] { return frame->datum(); },
+                              .zetDatum =
+                                  [this, frame](const QDateTime& datum) {
+                                      frame->zetDatum(datum);
+                                      frame->zetSelectie(std::nullopt);
+                                      volg();
+                                  }},
+                             kalender, klok);
+    m_kiezer->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_kiezer, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& plek) { toonMenu(m_model->dagmenu(), m_kiezer->mapToGlobal(plek)); });
+    stapel->addWidget(m_kiezer);
+    stapel->addWidget(new Balklijn);
+    m_herinneringen = new Herinneringen(lijst.administratie());
+    stapel->addWidget(m_herinneringen);
+
+    m_uren = new QWidget;
+    m_uren->setObjectName(u"uren"_s);
+    auto* uren = new QVBoxLayout(m_uren);
+    uren->setContentsMargins(0, 0, 0, 0);
+    uren->setSpacing(0);
+    m_hint = new Wegklikbarehint(*voorkeuren, hinttekst, hintsleutel);
+    // The padding goes with the hint once it is dismissed.
+    m_hint->layout()->setContentsMargins(14, 8, 14, 8);
+    uren->addWidget(m_hint);
+    m_rol = ::rolvlak();
+    m_rol->setObjectName(u"rol"_s);
+    uren->addWidget(m_rol, 1);
+    stapel->addWidget(m_uren, 1);
+    m_onder = stapel;
+
+    Administratie& a = lijst.administratie();
+    for (auto sein : {&Administratie::lesurenGewijzigd, &Administratie::lessenGewijzigd,
+                      &Administratie::inschrijvingenGewijzigd, &Administratie::activiteitenGewijzigd,
+                      &Administratie::schooljaarGewijzigd})
+        connect(&a, sein, this, &Daglijstinhoud::volgOpslag);
+    // An academy's colour and a pupil's photo are not in the rows: draw again whatever changed.
+    connect(&a, &Administratie::academiesGewijzigd, this, &Daglijstinhoud::bouw);
+    connect(&a, &Administratie::leerlingenGewijzigd, this, &Daglijstinhoud::bouw);
+    bouw();
+}
+
+Daglijstinhoud::~Daglijstinhoud() = default;
+
+QAbstractButton* Daglijstinhoud::naarknop() const {
+    return m_leeg ? m_leeg->findChild<QAbstractButton*>(u"naar"_s) : nullptr;
+}
+
+QMenu* Daglijstinhoud::menu() const {
+    return m_menu;
+}
+
+QList<QWidget*> Daglijstinhoud::secties() const {
+    QWidget* inhoud = m_rol->widget();
+    return inhoud ? inhoud->findChildren<QWidget*>(u"sectie"_s, Qt::FindDirectChildrenOnly)
+                  : QList<QWidget*>();
+}
+
+QWidget* Daglijstinhoud::tijdkolom(const QString& lesuurId) const {
+    return m_tijden.value(lesuurId);
+}
+
+QWidget* Daglijstinhoud::kop(const QString& lesuurId) const {
+    return m_koppen.value(lesuurId);
+}
+
+void Daglijstinhoud::volg() {
+    const QDateTime datum = m_lijst.datum();
+    if (datum != m_getoond) {
+        m_getoond = datum;
+        m_model->zetDatum(datum);
+        m_kiezer->toon();
+        bouw();
+        m_rol->verticalScrollBar()->setValue(0);
+    }
+    const std::optional<QString> selectie = m_lijst.selectie();
+    if (selectie != m_selectie) {
+        m_selectie = selectie;
+        markeer();
+        naarSelectie();
+    }
+}
+
+void Daglijstinhoud::volgOpslag() {
+    if (zelfde(m_model->secties(), m_secties) && zelfde(m_model->legeDag(), m_legeDag))
+        return;
+    bouw();
+}
+
+void Daglijstinhoud::bouw() {
+    m_secties = m_model->secties();
+    m_legeDag = m_model->legeDag();
+    m_rijen.clear();
+    m_tijden.clear();
+    m_koppen.clear();
+    if (m_leeg) {
+        m_leeg->hide();
+        m_leeg->deleteLater();
+        m_leeg = nullptr;
+    }
+    if (m_legeDag && m_secties.isEmpty()) {
+        m_uren->hide();
+        m_leeg = bouwLegeDag(*m_legeDag);
+        m_onder->addWidget(m_leeg, 1);
+        m_leeg->show();
+        return;
+    }
+    m_uren->show();
+    const int hoogte = m_rol->verticalScrollBar()->value();
+    auto* inhoud = new QWidget;
+    inhoud->setObjectName(u"inhoud"_s);
+    auto* stapel = new QVBoxLayout(inhoud);
+    stapel->setContentsMargins(0, 0, 0, 10);
+    stapel->setSpacing(0);
+    for (qsizetype i = 0; i < m_secties.size(); ++i)
+        stapel->addWidget(bouwSectie(m_secties[i], i == 0));
+    stapel->addStretch(1);
+    m_rol->setWidget(inhoud); // the scroll area deletes the former content
+    m_rol->verticalScrollBar()->setValue(hoogte);
+}
+
+QWidget* Daglijstinhoud::bouwSectie(const Sectie& sectie, bool eerste) {
+    const QString lesuurId = sectie.lesuur.id;
+    auto* vak = new Sectievak(!eerste);
+    vak->setObjectName(u"sectie"_s);
+    vak->setProperty("lesuurId", lesuurId);
+    auto* rij = new QHBoxLayout(vak);
+    rij->setContentsMargins(0, 8, 0, 6);
+    rij->setSpacing(0);
+
+    auto* tijd = new QWidget;
+    tijd->setObjectName(u"tijd"_s);
+    tijd->setProperty("uurmenu", lesuurId);
+    tijd->setFixedWidth(46);
+    tijd->installEventFilter(this);
+    auto* tijden = new QVBoxLayout(tijd);
+    tijden->setContentsMargins(14, 8, 0, 0);
+    tijden->setSpacing(1);
+    QLabel* begin = tekstlabel(
+        sectie.begintijd, Letters::stijl(Letters::Stijl::callout, QFont::DemiBold, true), Palet::primair());
+    begin->setObjectName(u"begin"_s);
+    tijden->addWidget(begin);
+    QLabel* einde = tekstlabel(sectie.eindtijd, Letters::stijl(Letters::Stijl::caption, QFont::Normal, true),
+                               Palet::tertiair());
+    einde->setObjectName(u"einde"_s);
+    tijden->addWidget(einde);
+    tijden->addStretch(1);
+    rij->addWidget(tijd);
+    m_tijden.insert(lesuurId, tijd);
+
+    auto* blok = new QVBoxLayout;
+    blok->setSpacing(0);
+    QWidget* kop = bouwKop(sectie);
+    blok->addWidget(kop);
+    if (sectie.leeg) {
+        QLabel* leeg = tekstlabel(*sectie.leeg, Letters::callout(), Palet::tertiair(), true);
+        leeg->setObjectName(u"niemand"_s);
+        leeg->setContentsMargins(10, 8, 10, 8);
+        blok->addWidget(leeg);
+    }
+    Administratie& a = m_lijst.administratie();
+    for (const Daglijstmodel::Rij& r : sectie.rijen) {
+        const bool gekozen = m_selectie == r.id;
+        QWidget* beeld = r.groep ? static_cast<QWidget*>(new Groepsrij(r, gekozen))
+                                 : static_cast<QWidget*>(new DagRij(a, r, gekozen));
+        auto* knop = new Rijknop(r.id, beeld);
+        knop->zetGekozen(gekozen);
+        if (r.groep)
+            knop->setProperty("uurmenu", lesuurId);
+        else
+            knop->setProperty("leerlingmenu", r.id);
+        knop->installEventFilter(this);
+        connect(knop, &QAbstractButton::clicked, this, [this, id = r.id] { kies(id); });
+        m_rijen.insert(r.id, knop);
+        blok->addWidget(knop);
+    }
+    blok->addStretch(1);
+    rij->addLayout(blok, 1);
+    return vak;
+}
+
+QWidget* Daglijstinhoud::bouwKop(const Sectie& sectie) {
+    auto* kop = new QWidget;
+    kop->setObjectName(u"kop"_s);
+    kop->setProperty("uurmenu", sectie.lesuur.id);
+    kop->installEventFilter(this);
+    m_koppen.insert(sectie.lesuur.id, kop);
+    auto* regels = new QVBoxLayout(kop);
+    regels->setContentsMargins(10, 2, 14, 3);
+    regels->setSpacing(2);
+    auto* lijn = new QHBoxLayout;
+    lijn->setSpacing(5);
+    const QFont klein = Letters::caption();
+    if (sectie.academiestip) {
+        const std::optional<Academie> academie = m_lijst.administratie().academieMetId(*sectie.academiestip);
+        auto* stip = new Academiestip(
+            academie ? std::optional(Academieschets::van(*academie)) : std::optional<Academieschets>(), 7);
+        stip->setObjectName(u"academiestip"_s);
+        lijn->addWidget(stip, 0, Qt::AlignVCenter);
+    }
+    if (sectie.plaats) {
+        auto* plaats = new DagRij::Regel(*sectie.plaats, klein, Palet::tertiair());
+        plaats->setObjectName(u"plaats"_s);
+        lijn->addWidget(plaats, 1);
+    }
+    if (sectie.lokaal) {
+        QLabel* lokaal = tekstlabel(*sectie.lokaal, klein, Palet::tertiair());
+        lokaal->setObjectName(u"lokaal"_s);
+        lijn->addWidget(lokaal);
+    }
+    if (sectie.vak) {
+        QLabel* vak = tekstlabel(*sectie.vak, Letters::caption(QFont::Medium), Palet::tertiair());
+        vak->setObjectName(u"vak"_s);
+        lijn->addWidget(vak);
+    }
+    lijn->addSpacing(6);
+    lijn->addStretch(sectie.plaats ? 0 : 1);
+    QLabel* bezetting =
+        tekstlabel(sectie.bezetting, Letters::stijl(Letters::Stijl::caption, QFont::Normal, true),
+                   sectie.vol ? Palet::secundair() : Palet::tertiair());
+    bezetting->setObjectName(u"bezetting"_s);
+    bezetting->setProperty("vol", sectie.vol);
+    lijn->addWidget(bezetting);
+    if (sectie.afgelast) {
+        auto* afgelast = new Afgelastteken(*sectie.afgelast);
+        afgelast->setObjectName(u"afgelast"_s);
+        lijn->addWidget(afgelast, 0, Qt::AlignVCenter);
+    }
+    regels->addLayout(lijn);
+    if (sectie.losseLes) {
+        auto* pil = new Statuspil(u"losse les"_s, teal);
+        pil->setObjectName(u"losseles"_s);
+        regels->addWidget(pil, 0, Qt::AlignLeft);
+    }
+    return kop;
+}
+
+QWidget* Daglijstinhoud::bouwLegeDag(const LegeDag& leeg) {
+    auto* vlak = new QWidget;
+    vlak->setObjectName(u"legedag"_s);
+    auto* stapel = new QVBoxLayout(vlak);
+    stapel->setContentsMargins(20, 0, 20, 0);
+    stapel->setSpacing(12);
+    stapel->addStretch(1);
+    stapel->addWidget(symboolschijf(leeg.symbool), 0, Qt::AlignHCenter);
+    auto* teksten = new QVBoxLayout;
+    teksten->setSpacing(4);
+    for (const QString& titel : leeg.titels) {
+        QLabel* regel = tekstlabel(titel, Letters::callout(QFont::DemiBold), Palet::primair(), true);
+        regel->setObjectName(u"titel"_s);
+        regel->setAlignment(Qt::AlignHCenter);
+        teksten->addWidget(regel);
+    }
+    if (leeg.uitleg) {
+        QLabel* uitleg = tekstlabel(*leeg.uitleg, Letters::caption(), Palet::secundair(), true);
+        uitleg->setObjectName(u"uitleg"_s);
+        uitleg->setAlignment(Qt::AlignHCenter);
+        teksten->addWidget(uitleg);
+    }
+    stapel->addLayout(teksten);
+    if (leeg.naar) {
+        auto* knop = new Pilknop(leeg.naarTekst, u"arrow.right"_s, {.gevuld = true});
+        knop->setObjectName(u"naar"_s);
+        // Another day through this button keeps the selection.
+        connect(knop, &QAbstractButton::clicked, this, [this, naar = *leeg.naar] {
+            m_lijst.zetDatum(naar);
+            volg();
+        });
+        stapel->addSpacing(2);
+        stapel->addWidget(knop, 0, Qt::AlignHCenter);
+    }
+    stapel->addStretch(1);
+    return vlak;
+}
+
+void Daglijstinhoud::kies(const QString& id) {
+    m_lijst.zetSelectie(id);
+    volg();
+}
+
+void Daglijstinhoud::markeer() {
+    for (auto it = m_rijen.cbegin(); it != m_rijen.cend(); ++it)
+        it.value()->zetGekozen(m_selectie == it.key());
+}
+
+void Daglijstinhoud::naarSelectie() {
+    if (!m_selectie)
+        return;
+    Rijknop* knop = m_rijen.value(*m_selectie);
+    if (!knop)
+        return;
+    if (QWidget* inhoud = m_rol->widget(); inhoud && inhoud->layout())
+        inhoud->layout()->activate();
+    m_rol->ensureWidgetVisible(knop, 0, 0);
+}
+
+void Daglijstinhoud::showEvent(QShowEvent* gebeurtenis) {
+    QWidget::showEvent(gebeurtenis);
+    if (!m_eersteKeer)
+        return;
+    m_eersteKeer = false;
+    // Once the rows have their places.
+    QTimer::singleShot(0, this, &Daglijstinhoud::naarSelectie);
+}
+
+bool Daglijstinhoud::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    if (gebeurtenis->type() != QEvent::ContextMenu)
+        return QWidget::eventFilter(object, gebeurtenis);
+    const QPoint plek = static_cast<QContextMenuEvent*>(gebeurtenis)->globalPos();
+    if (const QString uur = object->property("uurmenu").toString(); !uur.isEmpty()) {
+        toonMenu(m_model->uurmenu(uur), plek);
+        return true;
+    }
+    if (const QString inschrijving = object->property("leerlingmenu").toString(); !inschrijving.isEmpty()) {
+        toonMenu(m_model->leerlingmenu(inschrijving), plek);
+        return true;
+    }
+    return QWidget::eventFilter(object, gebeurtenis);
+}
+
+QMenu* Daglijstinhoud::maakMenu(const QList<Daglijstmodel::Menuitem>& items) {
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Each submenu is filled the same way as its parent.
+    std::function<void(QMenu*, const QList<Daglijstmodel::Menuitem>&)> vul =
+        [&vul](QMenu* in, const QList<Daglijstmodel::Menuitem>& lijst) {
+            for (const Daglijstmodel::Menuitem& item : lijst) {
+                if (item.scheiding) {
+                    in->addSeparator();
+                    continue;
+                }
+                if (!item.submenu.isEmpty()) {
+                    QMenu* onder = in->addMenu(item.titel);
+                    onder->setEnabled(item.actief);
+                    vul(onder, item.submenu);
+                    continue;
+                }
+                QAction* actie = in->addAction(item.titel);
+                actie->setEnabled(item.actief);
+                if (item.destructief) {
+                    actie->setIcon(Iconen::icoon(u"trash"_s, Palet::rood()));
+                    actie->setProperty("destructief", true);
+                }
+                if (item.actie)
+                    QObject::connect(actie, &QAction::triggered, in, item.actie);
+            }
+        };
+    vul(menu, items);
+    return menu;
+}
+
+void Daglijstinhoud::toonMenu(const QList<Daglijstmodel::Menuitem>& items, const QPoint& plek) {
+    if (items.isEmpty())
+        return;
+    if (m_menu)
+        m_menu->close();
+    m_menu = maakMenu(items);
+    m_menu->popup(plek);
+}

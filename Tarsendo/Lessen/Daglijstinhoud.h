@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Klok.h"
+#include "Tarsendo/Lessen/Daglijstmodel.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class Dagkiezer;
+class Daglijst;
+class Herinneringen;
+class QMenu;
+class QScrollArea;
+class QVBoxLayout;
+class Voorkeuren;
+class Wegklikbarehint;
+
+// What the day list shows inside its frame: the day picker, the reminders, then the day's hours with
+// their pupils or group, or the empty day. A click selects a row in the window; the context menus of
+// the day, an hour and a pupil fill the frame's fields. Everything is read anew from the store.
+class Daglijstinhoud : public QWidget {
+    Q_OBJECT
+
+public:
+    // A pupil or group row as a button without chrome, on the capsule of its chosen state.
+    class Rijknop : public QAbstractButton {
+    public:
+        Rijknop(const QString& id, QWidget* rij);
+        const QString& id() const { return m_id; }
+        QWidget* rij() const { return m_rij; }
+        bool gekozen() const { return m_gekozen; }
+        void zetGekozen(bool gekozen);
+        QSize sizeHint() const override;
+        QSize minimumSizeHint() const override;
+
+    protected:
+        void paintEvent(QPaintEvent*) override;
+
+    private:
+        QString m_id;
+        QWidget* m_rij;
+        bool m_gekozen = false;
+    };
+
+    static inline const QString hinttekst =
+        QStringLiteral("Rechtsklik op de dag, een lesuur of een leerling om lessen te verplaatsen of "
+                       "afwezigheid te melden.");
+    static inline const QString hintsleutel = QStringLiteral("vandaag.rechtsklik");
+
+    Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender kalender = Kalender::vanHetSysteem(),
+                   const Klok& klok = Klok::systeem(), QWidget* ouder = nullptr);
+    ~Daglijstinhoud() override;
+
+    Daglijstmodel& model() const { return *m_model; }
+    Dagkiezer* dagkiezer() const { return m_kiezer; }
+    Herinneringen* herinneringen() const { return m_herinneringen; }
+    Wegklikbarehint* hint() const { return m_hint; }
+    // The hour list with its hint; hidden on a day without hours.
+    QWidget* uren() const { return m_uren; }
+    QScrollArea* rolvlak() const { return m_rol; }
+    // The empty day, or null while the day has hours.
+    QWidget* legeDag() const { return m_leeg; }
+    QAbstractButton* naarknop() const;
+    // The row of a selection id: an enrolment id, or "groep-" and an hour id.
+    Rijknop* rij(const QString& id) const { return m_rijen.value(id); }
+    // The sections, the time column and the header of an hour.
+    QList<QWidget*> secties() const;
+    QWidget* tijdkolom(const QString& lesuurId) const;
+    QWidget* kop(const QString& lesuurId) const;
+
+    // A menu of the model's items, to pop up; it deletes itself once closed.
+    QMenu* maakMenu(const QList<Daglijstmodel::Menuitem>& items);
+    // The menu last opened, while it is open.
+    QMenu* menu() const;
+
+    // Reads the window's day and selection again: another day is shown afresh, another selection is
+    // marked and scrolled into view.
+    void volg();
+
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
+private:
+    void volgOpslag();
+    void bouw();
+    QWidget* bouwSectie(const Daglijstmodel::Sectie& sectie, bool eerste);
+    QWidget* bouwKop(const Daglijstmodel::Sectie& sectie);
+    QWidget* bouwLegeDag(const Daglijstmodel::LegeDag& leeg);
+    void kies(const QString& id);
+    void markeer();
+    void naarSelectie();
+    void toonMenu(const QList<Daglijstmodel::Menuitem>& items, const QPoint& plek);
+
+    Daglijst& m_lijst;
+    std::unique_ptr<Voorkeuren> m_eigenVoorkeuren;
+    std::unique_ptr<Daglijstmodel> m_model;
+    Dagkiezer* m_kiezer;
+    Herinneringen* m_herinneringen;
+    QWidget* m_uren;
+    Wegklikbarehint* m_hint;
+    QScrollArea* m_rol;
+    QVBoxLayout* m_onder;
+    QWidget* m_leeg = nullptr;
+    QHash<QString, Rijknop*> m_rijen;
+    QHash<QString, QWidget*> m_tijden;
+    QHash<QString, QWidget*> m_koppen;
+    QPointer<QMenu> m_menu;
+    // What is on screen now, to leave it alone when a change in the store does not touch it.
+    QDateTime m_getoond;
+    QList<Daglijstmodel::Sectie> m_secties;
+    std::optional<Daglijstmodel::LegeDag> m_legeDag;
+    std::optional<QString> m_selectie;
+    bool m_eersteKeer = true;
+};

@@ -1,0 +1,400 @@
+// The day list's content: the day's hours with their rows or the empty day, selecting, the picker that
+// clears the selection, scrolling to a selection and the hour menu. With PALVARO_AFDRUKMAP set it
+// saves pictures.
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+
+#include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
+#include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Lessen/DagRij.h"
+#include "Tarsendo/Lessen/Dagkiezer.h"
+#include "Tarsendo/Lessen/Daglijst.h"
+#include "Tarsendo/Lessen/Daglijstinhoud.h"
+#include "Tarsendo/Lessen/Groepsrij.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Maandkiezer.h"
+#include "Tarsendo/Onderdelen/Wegklikbarehint.h"
+
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Kalender brussel() {
+    return Kalender(QTimeZone("Europe/Brussels"), QLocale(u"nl_BE"_s));
+}
+
+// Monday 20 October 2025 (the clock stands on Wednesday 15 October): at 14:00 the piano hour of Muziek
+// Noord with Ann and Cas and the choir of Beeld with Ann and Bram, at 15:00 the empty orchestra of
+// Muziek Noord. On Monday 27 October Muziek Noord holds only the one-off hour "los" for Ann.
+struct Dag {
+    Opstelling o;
+    Administratie& a = o.maak();
+    QDateTime datum = dagInBrussel(2025, 10, 20);
+    std::optional<QString> selectie;
+    Daglijst* lijst;
+    QWidget venster;
+    Daglijstinhoud* inhoud;
+
+    explicit Dag(int extraLeerlingen = 0) {
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetAcademies({academie(u"A1"_s, u"Muziek Noord"_s), academie(u"A2"_s, u"Beeld"_s)});
+        QList<Leerling> leerlingen{leerling(u"P1"_s, u"A1"_s, u"Ann"_s, u"Peeters"_s),
+                                   leerling(u"P2"_s, u"A2"_s, u"Bram"_s, u"Claes"_s),
+                                   leerling(u"P3"_s, u"A1"_s, u"Cas"_s, u"Aerts"_s)};
+        leerlingen[2].geboortedatum = dagInBrussel(2015, 10, 20);
+        Lesuur koor = lesuur(u"koor"_s, u"A2"_s);
+        koor.vak = u"Koor"_s;
+        Lesuur piano = lesuur(u"piano"_s, u"A1"_s);
+        piano.lokaal = u"Zaal 2"_s;
+        Lesuur orkest = lesuur(u"orkest"_s, u"A1"_s, 2025, Weekdag::maandag, 900);
+        orkest.vak = u"Orkest"_s;
+        Lesuur los = lesuur(u"los"_s, u"A1"_s, 2025, Weekdag::maandag, 1000);
+        los.eenmaligOp = dagInBrussel(2025, 10, 27, 0);
+        los.deelnemers = {u"I1"_s};
+        QList<Lesuur> uren{piano, koor, orkest, los};
+        Inschrijving ann = inschrijving(u"I1"_s, u"P1"_s);
+        ann.lesuurIds = {u"koor"_s, u"piano"_s};
+        Inschrijving bram = inschrijving(u"I2"_s, u"P2"_s);
+        bram.lesuurIds = {u"koor"_s};
+        Inschrijving cas = inschrijving(u"I3"_s, u"P3"_s, 2025, QString());
+        cas.lesuurIds = {u"piano"_s};
+        QList<Inschrijving> inschrijvingen{ann, bram, cas};
+        // A long day of later hours with a pupil each, to scroll.
+        for (int i = 0; i < extraLeerlingen; ++i) {
+            const QString n = QString::number(i);
+            leerlingen.append(leerling(u"PX"_s + n, u"A1"_s, u"Leerling"_s, n));
+            uren.append(lesuur(u"uur"_s + n, u"A1"_s, 2025, Weekdag::maandag, 1020 + i * 10));
+            Inschrijving x = inschrijving(u"IX"_s + n, u"PX"_s + n);
+            x.lesuurIds = {u"uur"_s + n};
+            inschrijvingen.append(x);
+        }
+        a.zetLeerlingen(leerlingen);
+        a.zetLesuren(uren);
+        a.zetInschrijvingen(inschrijvingen);
+        Activiteit dicht;
+        dicht.id = u"dicht"_s;
+        dicht.titel = u"Pedagogische studiedag"_s;
+        dicht.datum = dagInBrussel(2025, 10, 27, 0);
+        dicht.heleDag = true;
+        dicht.lesvrij = true;
+        dicht.academieId = u"A1"_s;
+        a.zetActiviteiten({dicht});
+        a.zetGeladen(true);
+        lijst = new Daglijst(a,
+                             {.datum = [this] { return datum; },
+                              .zetDatum = [this](const QDateTime& d) { datum = d; },
+                              .selectie = [this] { return selectie; },
+                              .zetSelectie = [this](const std::optional<QString>& s) { selectie = s; }},
+                             &venster);
+        lijst->hide();
+        inhoud = new Daglijstinhoud(*lijst, &o.voorkeuren, brussel(), o.klok, &venster);
+        venster.resize(340, 520);
+        inhoud->resize(venster.size());
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    }
+    ~Dag() {
+        if (QMenu* menu = inhoud->menu())
+            menu->close();
+    }
+
+    QStringList sectieIds() const {
+        QStringList uit;
+        for (QWidget* s : inhoud->secties())
+            uit.append(s->property("lesuurId").toString());
+        return uit;
+    }
+    QString tekst(QWidget* in, const QString& naam) const {
+        auto* label = in->findChild<QLabel*>(naam);
+        return label ? label->text() : u"(geen)"_s;
+    }
+    // Opens a context menu on `w` as a right click does.
+    QMenu* rechtsklik(QWidget* w) {
+        QContextMenuEvent vraag(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(w, &vraag);
+        return inhoud->menu();
+    }
+};
+
+QStringList titels(const QMenu* menu) {
+    QStringList uit;
+    for (const QAction* actie : menu->actions())
+        uit.append((actie->isSeparator() ? u"—"_s : actie->text()) +
+                   (actie->isEnabled() ? u""_s : u" (uit)"_s));
+    return uit;
+}
+
+QAction* actie(const QMenu* menu, const QString& titel) {
+    for (QAction* a : menu->actions())
+        if (a->text() == titel)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class DaglijstinhoudTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(u"nl_BE"_s)); }
+
+    // Hours by time and academy, each header as the day gives it, then the pupils, the group or nobody.
+    void dagMetUren() {
+        Dag d;
+        Daglijstinhoud& i = *d.inhoud;
+        QVERIFY(i.uren()->isVisible());
+        QCOMPARE(i.legeDag(), nullptr);
+        QVERIFY(i.hint()->isVisible());
+        const QList<QLabel*> hintlabels = i.hint()->findChildren<QLabel*>();
+        QVERIFY(std::any_of(hintlabels.cbegin(), hintlabels.cend(),
+                            [](QLabel* l) { return l->text() == Daglijstinhoud::hinttekst; }));
+        QCOMPARE(d.sectieIds(), (QStringList{u"koor"_s, u"piano"_s, u"orkest"_s}));
+
+        QWidget* koor = i.kop(u"koor"_s);
+        QCOMPARE(d.tekst(koor, u"plaats"_s), d.a.academieEnVestiging(*d.a.lesuurMetId(u"koor"_s)));
+        QVERIFY(koor->findChild<QWidget*>(u"academiestip"_s));
+        QCOMPARE(d.tekst(koor, u"vak"_s), u"koor"_s);
+        QCOMPARE(d.tekst(i.tijdkolom(u"koor"_s), u"begin"_s), u"14:00"_s);
+        QCOMPARE(d.tekst(i.tijdkolom(u"koor"_s), u"einde"_s), u"14:50"_s);
+        QWidget* piano = i.kop(u"piano"_s);
+        QCOMPARE(d.tekst(piano, u"plaats"_s), d.a.academieEnVestiging(*d.a.lesuurMetId(u"piano"_s)));
+        QCOMPARE(d.tekst(piano, u"lokaal"_s), u"Zaal 2"_s);
+        // The same place as the hour before: no place line, no dot.
+        QWidget* orkest = i.kop(u"orkest"_s);
+        QCOMPARE(orkest->findChild<QWidget*>(u"plaats"_s), nullptr);
+        QCOMPARE(orkest->findChild<QWidget*>(u"academiestip"_s), nullptr);
+        QCOMPARE(orkest->findChild<QWidget*>(u"afgelast"_s), nullptr);
+
+        auto* groep = qobject_cast<Groepsrij*>(i.rij(u"groep-koor"_s)->rij());
+        QVERIFY(groep);
+        QCOMPARE(groep->naam()->text(), u"Koor"_s);
+        QCOMPARE(groep->onderschrift()->text(), u"Groepsles · 2 leerlingen"_s);
+        auto* ann = qobject_cast<DagRij*>(i.rij(u"I1"_s)->rij());
+        QCOMPARE(ann->naam()->text(), u"Ann Peeters"_s);
+        QCOMPARE(ann->onderschrift()->text(), u"Piano"_s);
+        QCOMPARE(qobject_cast<DagRij*>(i.rij(u"I3"_s)->rij())->onderschrift()->text(),
+                 u"Nog toe te wijzen"_s);
+        QWidget* sectieOrkest = i.secties().at(2);
+        QCOMPARE(d.tekst(sectieOrkest, u"niemand"_s), u"Nog niemand in dit uur."_s);
+        QCOMPARE(sectieOrkest->findChildren<Daglijstinhoud::Rijknop*>().size(), 0);
+        afdruk(i, u"daglijst-uren"_s);
+    }
+
+    // A change in the store shows at once: the cancelled mark on the hour, the marks on the rows.
+    void volgtDeOpslag() {
+        Dag d;
+        d.a.zetAfgelastingVanLesuur(u"piano"_s, dagInBrussel(2025, 10, 20, 0),
+                                    Les::Afgelasting::Reden::verlofdag);
+        QVERIFY(d.inhoud->kop(u"piano"_s)->findChild<QWidget*>(u"afgelast"_s));
+        auto* ann = qobject_cast<DagRij*>(d.inhoud->rij(u"I1"_s)->rij());
+        // The lesson exists now: its mailed mark is placed, and stays empty until a mail goes out.
+        QCOMPARE(ann->tekens(), (QStringList{u"afgelast"_s}));
+        QVERIFY(ann->findChild<QWidget*>(u"gemaild"_s));
+        // A recording and a mail on the lesson of the row: the row redraws with them.
+        Les les = *Lesdagen::lesVanInschrijvingOpDatum(d.a, u"I1"_s, dagInBrussel(2025, 10, 20, 0));
+        les.opnames.append(Les::Opname{u"o"_s, 30, d.datum, u"Opname"_s, u"audio/mp4"_s});
+        les.mails.append(Les::Verstuurd{u"m"_s, d.datum, {u"ouder@example.org"_s}, u"Les"_s, u"Tekst"_s});
+        d.a.bewaarLes(les);
+        ann = qobject_cast<DagRij*>(d.inhoud->rij(u"I1"_s)->rij());
+        QCOMPARE(ann->tekens(), (QStringList{u"opname"_s, u"afgelast"_s, u"gemaild"_s}));
+        QTest::mouseClick(d.inhoud->rij(u"I1"_s), Qt::LeftButton);
+        afdruk(*d.inhoud, u"daglijst-afgelast"_s);
+
+        // A one-off hour on a day its academy is closed for the rest: the "losse les" pill.
+        d.datum = dagInBrussel(2025, 10, 27);
+        d.inhoud->volg();
+        QCOMPARE(d.sectieIds(), (QStringList{u"koor"_s, u"los"_s}));
+        QVERIFY(d.inhoud->kop(u"los"_s)->findChild<QWidget*>(u"losseles"_s));
+        QCOMPARE(d.inhoud->kop(u"koor"_s)->findChild<QWidget*>(u"losseles"_s), nullptr);
+    }
+
+    void klikKiest() {
+        Dag d;
+        QTest::mouseClick(d.inhoud->rij(u"I3"_s), Qt::LeftButton);
+        QCOMPARE(d.selectie, u"I3"_s);
+        QVERIFY(d.inhoud->rij(u"I3"_s)->gekozen());
+        QVERIFY(qobject_cast<DagRij*>(d.inhoud->rij(u"I3"_s)->rij())->gekozen());
+        QTest::mouseClick(d.inhoud->rij(u"groep-koor"_s), Qt::LeftButton);
+        QCOMPARE(d.selectie, u"groep-koor"_s);
+        QVERIFY(!d.inhoud->rij(u"I3"_s)->gekozen());
+        QVERIFY(qobject_cast<Groepsrij*>(d.inhoud->rij(u"groep-koor"_s)->rij())->gekozen());
+    }
+
+    // Every way of the picker clears the selection, the day already shown too.
+    void kiezerWistSelectie_data() {
+        QTest::addColumn<int>("dagen");
+        QTest::newRow("volgende dag") << 1;
+        QTest::newRow("zelfde dag") << 0;
+    }
+    void kiezerWistSelectie() {
+        QFETCH(int, dagen);
+        Dag d;
+        const QDateTime voor = d.datum;
+        QTest::mouseClick(d.inhoud->rij(u"I1"_s), Qt::LeftButton);
+        QCOMPARE(d.selectie, u"I1"_s);
+        if (dagen == 0)
+            d.inhoud->dagkiezer()->model().kies(d.datum);
+        else
+            d.inhoud->dagkiezer()->volgendeknop()->click();
+        QCOMPARE(d.datum.date(), voor.date().addDays(dagen));
+        QCOMPARE(d.selectie, std::nullopt);
+        QVERIFY(!d.inhoud->rij(u"I1"_s) || !d.inhoud->rij(u"I1"_s)->gekozen());
+    }
+
+    void selectieVanBuitenInBeeld() {
+        Dag d(30);
+        QScrollArea* rol = d.inhoud->rolvlak();
+        QCOMPARE(rol->verticalScrollBar()->value(), 0);
+        const QString laatste = u"IX29"_s;
+        d.selectie = laatste;
+        d.inhoud->volg();
+        Daglijstinhoud::Rijknop* knop = d.inhoud->rij(laatste);
+        QVERIFY(knop->gekozen());
+        const QRect inBeeld(knop->mapTo(rol->viewport(), QPoint(0, 0)), knop->size());
+        QVERIFY2(rol->viewport()->rect().contains(inBeeld), "the selected row is not in view");
+        const int hoogte = rol->verticalScrollBar()->value();
+        QVERIFY(hoogte > 0);
+        // A change in the store draws the list again where it stood.
+        d.a.zetAfgelastingVanLesuur(u"uur29"_s, dagInBrussel(2025, 10, 20, 0),
+                                    Les::Afgelasting::Reden::vakantie);
+        QVERIFY(d.inhoud->kop(u"uur29"_s)->findChild<QWidget*>(u"afgelast"_s));
+        QCOMPARE(rol->verticalScrollBar()->value(), hoogte);
+    }
+
+    // A list first shown with a selection opens at that row.
+    void selectieBijTonen() {
+        Dag d(30);
+        d.selectie = u"IX28"_s;
+        auto* tweede = new Daglijstinhoud(*d.lijst, nullptr, brussel(), d.o.klok);
+        tweede->resize(340, 520);
+        tweede->show();
+        QTRY_VERIFY(tweede->rolvlak()->verticalScrollBar()->value() > 0);
+        delete tweede;
+    }
+
+    void uurmenu_data() {
+        QTest::addColumn<QString>("lesuurId");
+        QTest::addColumn<bool>("afgelast");
+        QTest::addColumn<QStringList>("titels");
+        const QString w = u"—"_s;
+        QTest::newRow("lesuur") << u"piano"_s << false << QStringList{u"Lesmoment bewerken…"_s,
+                                                                      w,
+                                                                      u"Lesuur verplaatsen…"_s,
+                                                                      u"Afwezigheid melden…"_s,
+                                                                      w,
+                                                                      u"Dit uur ging niet door"_s,
+                                                                      w,
+                                                                      u"Lesuur verwijderen…"_s};
+        QTest::newRow("groep zonder leden")
+            << u"orkest"_s << false
+            << QStringList{u"Lesmoment bewerken…"_s,          w, u"Afwezigheid melden…"_s, w,
+                           u"Dit uur ging niet door (uit)"_s, w, u"Lesuur verwijderen…"_s};
+        QTest::newRow("afgelast") << u"piano"_s << true
+                                  << QStringList{u"Lesmoment bewerken…"_s, w, u"Afwezigheid melden…"_s, w,
+                                                 u"Toch doorgegaan"_s,     w, u"Lesuur verwijderen…"_s};
+    }
+    void uurmenu() {
+        QFETCH(QString, lesuurId);
+        QFETCH(bool, afgelast);
+        QFETCH(QStringList, titels);
+        Dag d;
+        if (afgelast)
+            d.a.zetAfgelastingVanLesuur(lesuurId, dagInBrussel(2025, 10, 20, 0),
+                                        Les::Afgelasting::Reden::studiedag);
+        // The header and the time column carry the same menu.
+        for (QWidget* plek : {d.inhoud->kop(lesuurId), d.inhoud->tijdkolom(lesuurId)}) {
+            QMenu* menu = d.rechtsklik(plek);
+            QVERIFY(menu);
+            QCOMPARE(::titels(menu), titels);
+            menu->close();
+        }
+        QMenu* menu = d.rechtsklik(d.inhoud->kop(lesuurId));
+        if (QAction* reden = actie(menu, u"Dit uur ging niet door"_s); reden && reden->isEnabled()) {
+            QCOMPARE(::titels(reden->menu()),
+                     (QStringList{u"Leerkracht ziek"_s, u"Verlofdag"_s, u"Vakantie"_s, u"Lesverplaatsing"_s,
+                                  u"Studiedag"_s, u"Geen reden opgegeven"_s}));
+            actie(reden->menu(), u"Vakantie"_s)->trigger();
+            QVERIFY(d.inhoud->kop(lesuurId)->findChild<QWidget*>(u"afgelast"_s));
+        }
+        QVERIFY(actie(menu, u"Lesuur verwijderen…"_s)->property("destructief").toBool());
+        afdruk(*menu, u"daglijst-uurmenu-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        actie(menu, u"Lesmoment bewerken…"_s)->trigger();
+        QCOMPARE(d.lijst->bewerken(), lesuurId);
+        d.lijst->zetBewerken(std::nullopt);
+    }
+
+    // The group row carries the hour menu, a pupil row the pupil menu; "Afwezigheid melden…" fills the frame.
+    void rijmenus() {
+        Dag d;
+        QMenu* groep = d.rechtsklik(d.inhoud->rij(u"groep-koor"_s));
+        QCOMPARE(::titels(groep).first(), u"Lesmoment bewerken…"_s);
+        QCOMPARE(::titels(groep).at(2), u"Groepsles verplaatsen…"_s);
+        actie(groep, u"Afwezigheid melden…"_s)->trigger();
+        QVERIFY(d.lijst->leswijziging().has_value());
+        d.lijst->zetLeswijziging(std::nullopt);
+        QMenu* leerling = d.rechtsklik(d.inhoud->rij(u"I3"_s));
+        QCOMPARE(::titels(leerling), (QStringList{u"Deze les ging niet door"_s, u"Deze les verplaatsen…"_s}));
+        actie(leerling, u"Deze les verplaatsen…"_s)->trigger();
+        QCOMPARE(d.lijst->verplaatsen()->inschrijvingId, u"I3"_s);
+        d.lijst->zetVerplaatsen(std::nullopt);
+    }
+
+    // The window's day and selection, changed elsewhere in the window, reach the list.
+    void vensterVolgt() {
+        Dag d;
+        HoofdSchermModel venster(d.a, {Zijbalkkeuze::vandaag, false, true}, d.o.klok, brussel());
+        venster.wijzig([](HoofdSchermModel::Stand& s) { s.datum = dagInBrussel(2025, 10, 20); });
+        std::unique_ptr<QWidget> lijst(Schermregister::daglijst(venster, nullptr));
+        auto* inhoud = lijst->findChild<Daglijstinhoud*>();
+        QVERIFY(inhoud);
+        QVERIFY(!inhoud->rij(u"I1"_s)->gekozen());
+        venster.wijzig([](HoofdSchermModel::Stand& s) { s.geselecteerdeInschrijving = u"I1"_s; });
+        QVERIFY(inhoud->rij(u"I1"_s)->gekozen());
+        venster.wijzig([](HoofdSchermModel::Stand& s) { s.datum = dagInBrussel(2025, 10, 19); });
+        QVERIFY(inhoud->legeDag());
+    }
+
+    // A Sunday: no hint and no list, the picker, whose day menu is off, and the way to Monday, which
+    // keeps the selection.
+    void legeDag() {
+        Dag d;
+        d.selectie = u"I1"_s;
+        d.datum = dagInBrussel(2025, 10, 19);
+        d.inhoud->volg();
+        Daglijstinhoud& i = *d.inhoud;
+        QVERIFY(!i.uren()->isVisible());
+        QVERIFY(i.dagkiezer()->isVisible());
+        QVERIFY(i.legeDag() && i.legeDag()->isVisible());
+        QCOMPARE(i.legeDag()->findChild<QLabel*>(u"symbool"_s)->property("symbool").toString(),
+                 u"moon.zzz"_s);
+        QCOMPARE(d.tekst(i.legeDag(), u"titel"_s), u"Geen les op zondag"_s);
+        QCOMPARE(i.legeDag()->findChild<QLabel*>(u"uitleg"_s), nullptr);
+        QMenu* dagmenu = d.rechtsklik(i.dagkiezer());
+        QCOMPARE(::titels(dagmenu),
+                 (QStringList{u"Dag verplaatsen… (uit)"_s, u"Afwezigheid melden… (uit)"_s}));
+        dagmenu->close();
+        QAbstractButton* naar = i.naarknop();
+        QVERIFY(naar);
+        QCOMPARE(naar->text(), u"Naar maandag 20 oktober"_s);
+        afdruk(i, u"daglijst-leeg"_s);
+        naar->click();
+        QCOMPARE(d.datum.date(), QDate(2025, 10, 20));
+        QCOMPARE(d.selectie, u"I1"_s);
+        QCOMPARE(i.legeDag(), nullptr);
+        QVERIFY(i.rij(u"I1"_s)->gekozen());
+    }
+};
+
+QTEST_MAIN(DaglijstinhoudTest)
+#include "DaglijstinhoudTest.moc"
