@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -59,7 +60,8 @@ void Afgelastbanner::toon() {
     m_symbool->setPixmap(
         Iconen::beeld(u"calendar.badge.exclamationmark", Palet::oranje(), maat, devicePixelRatioF()));
     m_menu->setText(m_model.afgelastOmschrijving());
-    m_menu->setToolTip(m_menu->text()); // an own reason may be cut off
+    // An own reason may be cut off; it is the teacher's text, so the tooltip must not read it as markup.
+    m_menu->setToolTip(Qt::convertFromPlainText(m_menu->text()));
     m_menu->updateGeometry();
     // Shown with its parent; never as a window of its own.
     if (!m_model.afgelast())

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -118,7 +119,8 @@ void Kolomkop::paintEvent(QPaintEvent*) {
 
 Afgelastteken::Afgelastteken(std::optional<QString> reden, QWidget* ouder) : QWidget(ouder) {
     setFixedSize(12, 12);
-    setToolTip(tekst(reden));
+    // An own reason is the teacher's text: never read as markup.
+    setToolTip(Qt::convertFromPlainText(tekst(reden)));
     setAccessibleName(tekst(reden));
 }
 

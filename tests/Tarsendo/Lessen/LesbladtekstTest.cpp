@@ -21,6 +21,7 @@
 #include "Tarsendo/Onderdelen/Keuzepil.h"
 #include "Tarsendo/Onderdelen/Mailberichtknop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstvak.h"
 #include "Tarsendo/Onderdelen/Vorigeopdrachten.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
@@ -168,6 +169,19 @@ private slots:
         b.model->kiesReden(Les::Afgelasting::Reden::studiedag);
         QTest::keyClicks(b.tekst->tweedeRij()->linkervak()->editor(), u"Adem"_s);
         QCOMPARE(b.les().opTeVolgen, u"Adem"_s);
+    }
+
+    // An own reason is the teacher's text: its tooltips show it as it was typed, never as markup.
+    void eigenRedenAlsTekst() {
+        Blad b;
+        b.toon(900);
+        const QString reden = u"<b>Examen</b> & notenleer"_s;
+        b.model->zetEigenReden(reden);
+        Afgelastbanner* banner = b.tekst->afgelastbanner();
+        QCOMPARE(banner->redenmenu()->text(), reden);
+        QVERIFY(banner->redenmenu()->toolTip().contains(u"&lt;b&gt;Examen&lt;/b&gt; &amp; notenleer"_s));
+        const Afgelastteken teken(reden);
+        QVERIFY(teken.toolTip().contains(u"&lt;b&gt;Examen&lt;/b&gt; &amp; notenleer"_s));
     }
 
     // The previous-assignments button shows once at most: in the banner when the reminder shows,
