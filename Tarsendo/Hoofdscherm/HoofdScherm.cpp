@@ -3,7 +3,10 @@
 #include "Diensten/Sessie.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Voorkeuren.h"
 #include "Kern/Hulp/Hulpbestemming.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
+#include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Meldingbouwer.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
@@ -12,6 +15,7 @@
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Leerlingen/Leerlingfiche.h"
 #include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
+#include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -139,6 +143,84 @@ QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
 
 namespace {
 
+// The lesson sheet of a pupil's lesson; while it shows, its library button joins the window's toolbar.
+QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, QPointer<Administratie> a,
+                 QPointer<Werkplek> plek, Voorkeuren& voorkeuren) {
+    if (!a || !kolom.inschrijving)
+        return new QWidget;
+    const Inschrijving inschrijving = *kolom.inschrijving;
+    QPointer<HoofdSchermModel> m(&model);
+    Lesblad::Acties acties;
+    acties.naarDag = [m](const QDateTime& datum) {
+        if (m)
+            m->naarDag(datum);
+    };
+    acties.naarBibliotheek = [m] {
+        if (m)
+            m->zetKeuze(Zijbalkkeuze::bibliotheek);
+    };
+    acties.naarFiche = [m](const QString& leerlingId) {
+        if (m)
+            m->naarLeerling(leerlingId);
+    };
+    if (plek)
+        acties.jaarplan = [a, plek, inschrijving] {
+            // The year-plan window keeps the store alive: only the workspace's shared store can go along.
+            if (plek && a && plek->actief().get() == a.data())
+                plek->openJaarplan(plek->actief(), inschrijving);
+        };
+    Les les = kolom.les.value_or(Lesdagen::lesOpDatumVoorLesblad(*a, inschrijving.id, kolom.datum));
+    auto* blad = new Lesblad(*a, inschrijving, kolom.datum, std::move(les), std::move(acties), voorkeuren);
+
+    QPointer<Lesblad> zwak(blad);
+    const auto hulp = [m, zwak] {
+        if (!m || !zwak)
+            return;
+        if (!m->hulpknopZichtbaar()) {
+            zwak->zetHulp({}, 0);
+            return;
+        }
+        zwak->zetHulp(
+            [m] {
+                if (m)
+                    m->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; });
+            },
+            m->ruimteVoorHulpknop());
+    };
+    const QString sleutel = kolom.sleutel;
+    const auto bijdrage = [m, sleutel, &voorkeuren] {
+        if (!m)
+            return;
+        HoofdSchermModel::Werkbalkknop knop;
+        knop.titel = Lesblad::bibliotheekknop;
+        knop.symbool = u"sidebar.right"_s;
+        knop.hulp = Lesblad::bibliotheekhulp(Lesblad::toontBibliotheek(voorkeuren));
+        knop.actie = [&voorkeuren] {
+            Lesblad::zetToonBibliotheek(voorkeuren, !Lesblad::toontBibliotheek(voorkeuren));
+        };
+        // The window keeps the title and subtitle of its destination.
+        m->zetDetailbijdrage(sleutel,
+                             HoofdSchermModel::Detailbijdrage{
+                                 Zijbalkkeuzes::venstertitel(m->stand().keuze),
+                                 Leerlinggegevens::roosterschooljaar(m->administratie()).label(), knop});
+    };
+    QObject::connect(&voorkeuren, &Voorkeuren::gewijzigd, blad, [bijdrage](const QString& s) {
+        if (s == Lesblad::toonBibliotheekSleutel)
+            bijdrage();
+    });
+    QObject::connect(&model, &HoofdSchermModel::gewijzigd, blad, [hulp, bijdrage] {
+        hulp();
+        bijdrage();
+    });
+    QObject::connect(blad, &QObject::destroyed, &model, [m, sleutel] {
+        if (m)
+            m->zetDetailbijdrage(sleutel, std::nullopt);
+    });
+    hulp();
+    bijdrage();
+    return blad;
+}
+
 // The application's sidebar, bound to the window's model.
 Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sessie* sessie,
                           Voorkeuren& voorkeuren) {
@@ -227,6 +309,10 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::daglijst,
                       [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
                           return Schermregister::daglijst(model, &voorkeuren);
+                      });
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::lesblad,
+                      [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+                          return lesblad(model, kolom, a, plek, voorkeuren);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {

@@ -108,6 +108,7 @@ const QHash<QString, QString>& tabel() {
         {u"arrow.left"_s, u"pijlterug"_s},
         {u"slider.horizontal.3"_s, u"schuifregelaars"_s},
         {u"arrow.down.doc"_s, u"documentpijl"_s},
+        {u"globe"_s, u"wereldbol"_s},
         {u"bell"_s, u"bel"_s},
         {u"book.closed"_s, u"boekdicht"_s},
     };

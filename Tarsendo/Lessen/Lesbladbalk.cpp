@@ -1,0 +1,174 @@
+#include "Tarsendo/Lessen/Lesbladbalk.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Lessen/Lesbladmodel.h"
+#include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Gemaildvinkje.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Keuzeregel.h"
+#include "Tarsendo/Onderdelen/Lesmomentbalk.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Ouderportaal/Ouderportaalknop.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int zijmarge = 20;
+constexpr int vinkjemaat = 13;
+constexpr int vinkjeverschuiving = 6;
+
+} // namespace
+
+Lesbladbalk::Lesbladbalk(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder), m_model(model) {
+    setObjectName(u"lesbladbalk"_s);
+    Palet::legPapier(this);
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    kolom->addWidget(new Balklijn);
+    m_rij = new QHBoxLayout;
+    m_rij->setContentsMargins(zijmarge, 9, zijmarge, 9);
+    m_rij->setSpacing(10);
+    kolom->addLayout(m_rij);
+
+    m_nietDoor = new Balkknop(nietDoortekst, u"calendar.badge.exclamationmark"_s, {.pijl = true});
+    m_nietDoor->setObjectName(u"nietDoor"_s);
+    connect(m_nietDoor, &QAbstractButton::clicked, this, &Lesbladbalk::toonRedenen);
+    m_rij->addWidget(m_nietDoor);
+
+    m_jaarplanknop = new Balkknop(jaarplantekst, u"book"_s);
+    m_jaarplanknop->setObjectName(u"jaarplan"_s);
+    m_jaarplanknop->setToolTip(jaarplanhulp);
+    connect(m_jaarplanknop, &QAbstractButton::clicked, this, [this] {
+        if (m_jaarplan)
+            m_jaarplan();
+    });
+    m_rij->addWidget(m_jaarplanknop);
+
+    m_mail = new Balkknop(mailtekst, u"paperplane"_s);
+    m_mail->setObjectName(u"mailen"_s);
+    m_mail->setToolTip(mailhulp);
+    connect(m_mail, &QAbstractButton::clicked, this, &Lesbladbalk::mailGevraagd);
+    m_rij->addWidget(m_mail);
+    // The mark only shows that mail went out; it lies over the button's corner and takes no clicks.
+    m_vinkje = new Gemaildvinkje(model.mails(), vinkjemaat, false, model.kalender(), this);
+    m_vinkje->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_mail->installEventFilter(this);
+
+    m_ouderportaal = new Ouderportaalknop(model.administratie(), model.inschrijving().leerlingId);
+    m_rij->addWidget(m_ouderportaal);
+
+    m_volgtOnline = new QWidget;
+    m_volgtOnline->setObjectName(u"volgtOnline"_s);
+    m_volgtOnline->setToolTip(volgtOnlinehulp);
+    {
+        auto* onlinerij = new QHBoxLayout(m_volgtOnline);
+        onlinerij->setContentsMargins(0, 0, 0, 0);
+        onlinerij->setSpacing(4);
+        auto* bol = new QLabel;
+        bol->setPixmap(Iconen::beeld(u"globe", Palet::secundair(), 12, devicePixelRatioF()));
+        onlinerij->addWidget(bol);
+        onlinerij->addWidget(tekstlabel(volgtOnlinetekst, Letters::caption(), Palet::secundair()));
+    }
+    m_rij->addWidget(m_volgtOnline);
+    m_rij->addStretch(1);
+
+    m_vanzelf = tekstlabel(bewaartVanzelftekst, Letters::caption(), Palet::tertiair());
+    m_vanzelf->setObjectName(u"bewaartVanzelf"_s);
+    m_rij->addWidget(m_vanzelf);
+    m_vraagteken = new Balkvraagteken;
+    m_rij->addWidget(m_vraagteken);
+
+    connect(&m_model, &Lesbladmodel::gewijzigd, this, &Lesbladbalk::toon);
+    toon();
+}
+
+void Lesbladbalk::zetHulp(std::function<void()> hulp, int ruimteVoorHulpknop) {
+    m_vraagteken->zetHulp(std::move(hulp));
+    m_rij->setContentsMargins(zijmarge, 9, zijmarge + ruimteVoorHulpknop, 9);
+}
+
+void Lesbladbalk::toon() {
+    const bool afgelast = m_model.afgelast();
+    m_nietDoor->setVisible(!afgelast);
+    if (afgelast && m_redenen)
+        m_redenen->close();
+    m_vinkje->zetMails(m_model.mails());
+    m_volgtOnline->setVisible(m_model.volgtOnline());
+    plaatsVinkje();
+}
+
+Ballon* Lesbladbalk::redenen() const {
+    return m_redenen;
+}
+
+void Lesbladbalk::toonRedenen() {
+    if (m_redenen) {
+        m_redenen->close();
+        return;
+    }
+    auto* ballon = new Ballon(this);
+    ballon->setObjectName(u"redenen"_s);
+    ballon->setAttribute(Qt::WA_DeleteOnClose);
+    ballon->setMinimumWidth(200);
+    auto* kolom = new QVBoxLayout(ballon);
+    kolom->setContentsMargins(6, 6, 6, 6);
+    kolom->setSpacing(2);
+    QPointer<Lesbladmodel> model(&m_model);
+    for (const Les::Afgelasting::Reden reden : Les::Afgelasting::alleRedenen()) {
+        auto* regel = new Keuzeregel(Les::Afgelasting::omschrijving(reden));
+        kolom->addWidget(regel);
+        connect(regel, &QAbstractButton::clicked, ballon, [ballon, model, reden] {
+            if (model)
+                model->kiesReden(reden);
+            ballon->close();
+        });
+    }
+    kolom->addSpacing(3);
+    kolom->addWidget(new Balklijn);
+    kolom->addSpacing(3);
+    auto* andere = new Keuzeregel(andereRedentekst);
+    andere->setObjectName(u"andereReden"_s);
+    kolom->addWidget(andere);
+    connect(andere, &QAbstractButton::clicked, this, [this, ballon] {
+        ballon->close();
+        emit andereRedenGevraagd();
+    });
+    m_redenen = ballon;
+    ballon->toonBij(m_nietDoor);
+    // Above the button: the bar lies at the foot of the window.
+    QPoint plek = m_nietDoor->mapToGlobal(QPoint(m_nietDoor->width() / 2 - ballon->width() / 2, 0));
+    plek.setY(plek.y() - ballon->height() - 4);
+    if (const QScreen* scherm = m_nietDoor->screen())
+        plek.setY(qMax(plek.y(), scherm->availableGeometry().top()));
+    ballon->move(plek);
+}
+
+bool Lesbladbalk::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    if (object == m_mail && (gebeurtenis->type() == QEvent::Move || gebeurtenis->type() == QEvent::Resize ||
+                             gebeurtenis->type() == QEvent::Show))
+        plaatsVinkje();
+    return QWidget::eventFilter(object, gebeurtenis);
+}
+
+void Lesbladbalk::plaatsVinkje() {
+    const QSize maat = m_vinkje->sizeHint();
+    m_vinkje->resize(maat);
+    const QRect knop = m_mail->geometry();
+    // The mark's top-trailing corner on the button's, moved 6 out on both axes.
+    m_vinkje->move(knop.x() + knop.width() + vinkjeverschuiving - maat.width(),
+                   knop.y() - vinkjeverschuiving);
+    m_vinkje->raise();
+}

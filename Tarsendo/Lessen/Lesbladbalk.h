@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class Balkknop;
+class Balkvraagteken;
+class Ballon;
+class Gemaildvinkje;
+class Lesbladmodel;
+class Ouderportaalknop;
+class QHBoxLayout;
+class QLabel;
+
+// The bar at the foot of a pupil's lesson sheet: "Deze les ging niet door" with its reasons (while
+// the lesson was given), the year plan, mailing with the mailed mark, the parent portal as the
+// family sees it, "Volgt online", "Bewaart vanzelf" and the window's help button.
+class Lesbladbalk : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Lesbladbalk(Lesbladmodel& model, QWidget* ouder = nullptr);
+
+    // The workspace's year-plan action; without one "Jaarplan" does nothing.
+    void zetJaarplan(std::function<void()> jaarplan) { m_jaarplan = std::move(jaarplan); }
+    // The window's help action (none hides the question mark) and the room kept for its button.
+    void zetHulp(std::function<void()> hulp, int ruimteVoorHulpknop);
+
+    Balkknop* nietDoorknop() const { return m_nietDoor; }
+    Balkknop* jaarplanknop() const { return m_jaarplanknop; }
+    Balkknop* mailknop() const { return m_mail; }
+    Gemaildvinkje* vinkje() const { return m_vinkje; }
+    Ouderportaalknop* ouderportaalknop() const { return m_ouderportaal; }
+    QWidget* volgtOnline() const { return m_volgtOnline; }
+    QLabel* bewaartVanzelf() const { return m_vanzelf; }
+    Balkvraagteken* vraagteken() const { return m_vraagteken; }
+    // The popover of reasons while it is open.
+    Ballon* redenen() const;
+    void toonRedenen();
+
+    static inline const QString nietDoortekst = QStringLiteral("Deze les ging niet door");
+    static inline const QString jaarplantekst = QStringLiteral("Jaarplan");
+    static inline const QString jaarplanhulp = QStringLiteral("Wat je dit jaar met deze leerling doet");
+    static inline const QString mailtekst = QStringLiteral("Mailen");
+    static inline const QString mailhulp =
+        QStringLiteral("De opdrachten en wat erbij hangt naar huis sturen");
+    static inline const QString volgtOnlinetekst = QStringLiteral("Volgt online");
+    static inline const QString volgtOnlinehulp = QStringLiteral(
+        "De leerling volgt de lessen op het ouderportaal en vroeg om geen lesmails meer. Mailen kan "
+        "nog, als je zelf een adres aanvinkt.");
+    static inline const QString bewaartVanzelftekst = QStringLiteral("Bewaart vanzelf");
+    static inline const QString andereRedentekst = QStringLiteral("Andere reden\u2026");
+
+signals:
+    void andereRedenGevraagd();
+    void mailGevraagd();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
+private:
+    void toon();
+    void plaatsVinkje();
+
+    Lesbladmodel& m_model;
+    QHBoxLayout* m_rij;
+    Balkknop* m_nietDoor;
+    Balkknop* m_jaarplanknop;
+    Balkknop* m_mail;
+    Gemaildvinkje* m_vinkje;
+    Ouderportaalknop* m_ouderportaal;
+    QWidget* m_volgtOnline;
+    QLabel* m_vanzelf;
+    Balkvraagteken* m_vraagteken;
+    QPointer<Ballon> m_redenen;
+    std::function<void()> m_jaarplan;
+};
