@@ -15,6 +15,7 @@
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Leerlingen/Leerlingfiche.h"
 #include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
+#include "Tarsendo/Lessen/Groepslesblad.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
@@ -221,6 +222,84 @@ QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, 
     return blad;
 }
 
+// The lesson sheet of a group lesson; while it shows, its library button joins the window's toolbar.
+QWidget* groepslesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
+                       QPointer<Administratie> a, QPointer<Werkplek> plek, Voorkeuren& voorkeuren) {
+    if (!a || !kolom.lesuur)
+        return new QWidget;
+    const Lesuur lesuur = *kolom.lesuur;
+    QPointer<HoofdSchermModel> m(&model);
+    Groepslesblad::Acties acties;
+    acties.naarDag = [m](const QDateTime& datum) {
+        if (m)
+            m->naarDag(datum);
+    };
+    acties.naarBibliotheek = [m] {
+        if (m)
+            m->zetKeuze(Zijbalkkeuze::bibliotheek);
+    };
+    acties.naarFiche = [m](const QString& leerlingId) {
+        if (m)
+            m->naarLeerling(leerlingId);
+    };
+    if (plek)
+        acties.jaarplan = [a, plek, lesuur] {
+            // The year-plan window keeps the store alive: only the workspace's shared store can go along.
+            if (plek && a && plek->actief().get() == a.data())
+                plek->openGroepsjaarplan(plek->actief(), lesuur);
+        };
+    Les les = kolom.les.value_or(
+        Lesdagen::lesOpDatumVoorLesblad(*a, Les::groepsinschrijvingId(lesuur.id), kolom.datum));
+    auto* blad = new Groepslesblad(*a, lesuur, kolom.datum, std::move(les), std::move(acties), voorkeuren);
+
+    QPointer<Groepslesblad> zwak(blad);
+    const auto hulp = [m, zwak] {
+        if (!m || !zwak)
+            return;
+        if (!m->hulpknopZichtbaar()) {
+            zwak->zetHulp({}, 0);
+            return;
+        }
+        zwak->zetHulp(
+            [m] {
+                if (m)
+                    m->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; });
+            },
+            m->ruimteVoorHulpknop());
+    };
+    const QString sleutel = kolom.sleutel;
+    const auto bijdrage = [m, sleutel, &voorkeuren] {
+        if (!m)
+            return;
+        HoofdSchermModel::Werkbalkknop knop;
+        knop.titel = Lesblad::bibliotheekknop;
+        knop.symbool = u"sidebar.right"_s;
+        knop.hulp = Groepslesblad::bibliotheekhulp(Lesblad::toontBibliotheek(voorkeuren));
+        knop.actie = [&voorkeuren] {
+            Lesblad::zetToonBibliotheek(voorkeuren, !Lesblad::toontBibliotheek(voorkeuren));
+        };
+        m->zetDetailbijdrage(sleutel,
+                             HoofdSchermModel::Detailbijdrage{
+                                 Zijbalkkeuzes::venstertitel(m->stand().keuze),
+                                 Leerlinggegevens::roosterschooljaar(m->administratie()).label(), knop});
+    };
+    QObject::connect(&voorkeuren, &Voorkeuren::gewijzigd, blad, [bijdrage](const QString& s) {
+        if (s == Lesblad::toonBibliotheekSleutel)
+            bijdrage();
+    });
+    QObject::connect(&model, &HoofdSchermModel::gewijzigd, blad, [hulp, bijdrage] {
+        hulp();
+        bijdrage();
+    });
+    QObject::connect(blad, &QObject::destroyed, &model, [m, sleutel] {
+        if (m)
+            m->zetDetailbijdrage(sleutel, std::nullopt);
+    });
+    hulp();
+    bijdrage();
+    return blad;
+}
+
 // The application's sidebar, bound to the window's model.
 Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sessie* sessie,
                           Voorkeuren& voorkeuren) {
@@ -313,6 +392,10 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::lesblad,
                       [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
                           return lesblad(model, kolom, a, plek, voorkeuren);
+                      });
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::groepslesblad,
+                      [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+                          return groepslesblad(model, kolom, a, plek, voorkeuren);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {
