@@ -18,6 +18,8 @@
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Keuzepil.h"
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
 
 #include <QCheckBox>
@@ -95,6 +97,8 @@ class GroepslesbladTest : public QObject {
 private slots:
     void afwezigEnNotitiePerLid();
     void zesLedenRollen();
+    void notitieGroeitTotZesRegels();
+    void werkenGaanBijHetTonenNaarHetRepertoire();
     void balkZonderLeerlingZiek_data();
     void balkZonderLeerlingZiek();
     void sneltoetsenAlleenMetKnop_data();
@@ -159,6 +163,40 @@ void GroepslesbladTest::zesLedenRollen() {
     QCOMPARE(blad->leden()->rijen().size(), 6);
 }
 
+// A note grows a line at a time and stops at six.
+void GroepslesbladTest::notitieGroeitTotZesRegels() {
+    Groep g(1);
+    auto blad = g.maak();
+    Groepsleden::Notitieveld* veld = blad->leden()->rijen()[0].notitie;
+    const int een = veld->height();
+    veld->setPlainText(u"een\ntwee"_s);
+    QCOMPARE(veld->regels(), 2);
+    QCOMPARE(veld->height() - een, veld->fontMetrics().lineSpacing());
+    veld->setPlainText(u"1\n2\n3\n4\n5\n6\n7\n8"_s);
+    QCOMPARE(veld->regels(), 6);
+    QCOMPARE(veld->height() - een, 5 * veld->fontMetrics().lineSpacing());
+    QCOMPARE(blad->staat().les().notities.value(u"I0"_s), u"1\n2\n3\n4\n5\n6\n7\n8"_s);
+}
+
+// A work linked to the lesson joins every member's repertoire when the sheet comes into view.
+void GroepslesbladTest::werkenGaanBijHetTonenNaarHetRepertoire() {
+    Groep g(2);
+    g.a.zetWerken({record<Werk>([](Werk& w) {
+        w.id = u"W1"_s;
+        w.titel = u"Canon"_s;
+    })});
+    Les les = Lesdagen::lesOpDatumVoorLesblad(g.a, groepId, dagInBrussel(2025, 10, 14, 14));
+    les.werkIds = {u"W1"_s};
+    g.a.zetLessen({les});
+    QVERIFY(g.a.repertoire().isEmpty());
+    auto blad = g.maak();
+    QStringList items;
+    for (const RepertoireItem& r : g.a.repertoire())
+        items.append(r.inschrijvingId + u':' + r.werkId);
+    items.sort();
+    QCOMPARE(items, (QStringList{u"I0:W1"_s, u"I1:W1"_s}));
+}
+
 void GroepslesbladTest::balkZonderLeerlingZiek_data() {
     QTest::addColumn<bool>("eenmalig");
     QTest::newRow("wekelijks") << false;
@@ -189,6 +227,17 @@ void GroepslesbladTest::balkZonderLeerlingZiek() {
     QCOMPARE(blad->staat().les().afgelast->reden, Les::Afgelasting::Reden::verlofdag);
     QVERIFY(!blad->balk()->nietDoorknop()->isVisible());
     QVERIFY(blad->afgelastbanner()->isVisible());
+
+    // Cancelled elsewhere for a pupil's illness: the banner names it but offers the group's reasons.
+    Les les = blad->staat().les();
+    les.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::leerlingZiek);
+    blad->staat().zetLes(les);
+    QCOMPARE(blad->afgelastbanner()->redenmenu()->text(), u"Leerling ziek"_s);
+    QStringList menu;
+    for (const QAction* actie : blad->afgelastbanner()->redenmenu()->keuzes()->actions())
+        if (!actie->isSeparator())
+            menu.append(actie->text());
+    QCOMPARE(menu, teksten);
 }
 
 void GroepslesbladTest::sneltoetsenAlleenMetKnop_data() {
@@ -303,6 +352,19 @@ void GroepslesbladTest::afdrukken() {
     QVERIFY(QTest::qWaitForWindowExposed(&blad));
     QTest::qWait(350);
     afdruk(blad, u"groepslesblad"_s);
+
+    // A week later, cancelled elsewhere for a pupil's illness, under the reminder of this lesson, narrow.
+    les.herinnering = u"Lessenaars klaarzetten.\nPartijen kopiëren voor Wout."_s;
+    const QDateTime later = dag.addDays(7);
+    Les afgelast = Lesdagen::lesOpDatumVoorLesblad(a, id, later);
+    afgelast.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::leerlingZiek);
+    a.zetLessen({les, afgelast});
+    Groepslesblad smal(a, uur, later, afgelast, {}, o.voorkeuren, nullptr, nullptr, wekker, brussel());
+    smal.resize(640, 900);
+    smal.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&smal));
+    QTest::qWait(350);
+    afdruk(smal, u"groepslesblad-afgelast-smal"_s);
 }
 
 QTEST_MAIN(GroepslesbladTest)
