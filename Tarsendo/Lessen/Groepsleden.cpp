@@ -36,8 +36,12 @@ public:
         setFlat(true);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
-        setStyleSheet(
-            u"QPushButton { border: none; padding: 0; text-align: left; background: transparent; }"_s);
+        zetKleur(Palet::primair());
+    }
+    // The style sheet that takes the chrome away decides the text colour too.
+    void zetKleur(const QColor& kleur) {
+        setStyleSheet(u"QPushButton { border: none; padding: 0; text-align: left; background: transparent; "
+                      u"color: %1; }"_s.arg(kleur.name(QColor::HexArgb)));
     }
 };
 
@@ -51,6 +55,8 @@ void zetAfwezigeNaam(QWidget* naam, bool afwezig) {
     palet.setColor(QPalette::WindowText, kleur);
     palet.setColor(QPalette::ButtonText, kleur);
     naam->setPalette(palet);
+    if (auto* knop = dynamic_cast<Naamknop*>(naam))
+        knop->zetKleur(kleur);
 }
 
 } // namespace
