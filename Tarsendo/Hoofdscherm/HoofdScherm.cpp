@@ -144,7 +144,60 @@ QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
 
 namespace {
 
-// The lesson sheet of a pupil's lesson; while it shows, its library button joins the window's toolbar.
+// A lesson sheet, pupil's or group's, follows the window's help button, and while it shows its library
+// button joins the window's toolbar.
+template <typename Blad>
+void koppelAanHetVenster(HoofdSchermModel& model, Blad* blad, const QString& sleutel,
+                         QString (*bibliotheekhulp)(bool), Voorkeuren& voorkeuren) {
+    QPointer<HoofdSchermModel> m(&model);
+    QPointer<Blad> zwak(blad);
+    const auto hulp = [m, zwak] {
+        if (!m || !zwak)
+            return;
+        if (!m->hulpknopZichtbaar()) {
+            zwak->zetHulp({}, 0);
+            return;
+        }
+        zwak->zetHulp(
+            [m] {
+                if (m)
+                    m->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; });
+            },
+            m->ruimteVoorHulpknop());
+    };
+    const auto bijdrage = [m, sleutel, bibliotheekhulp, &voorkeuren] {
+        if (!m)
+            return;
+        HoofdSchermModel::Werkbalkknop knop;
+        knop.titel = Lesblad::bibliotheekknop;
+        knop.symbool = u"sidebar.right"_s;
+        knop.hulp = bibliotheekhulp(Lesblad::toontBibliotheek(voorkeuren));
+        knop.actie = [&voorkeuren] {
+            Lesblad::zetToonBibliotheek(voorkeuren, !Lesblad::toontBibliotheek(voorkeuren));
+        };
+        // The window keeps the title and subtitle of its destination.
+        m->zetDetailbijdrage(sleutel,
+                             HoofdSchermModel::Detailbijdrage{
+                                 Zijbalkkeuzes::venstertitel(m->stand().keuze),
+                                 Leerlinggegevens::roosterschooljaar(m->administratie()).label(), knop});
+    };
+    QObject::connect(&voorkeuren, &Voorkeuren::gewijzigd, blad, [bijdrage](const QString& s) {
+        if (s == Lesblad::toonBibliotheekSleutel)
+            bijdrage();
+    });
+    QObject::connect(&model, &HoofdSchermModel::gewijzigd, blad, [hulp, bijdrage] {
+        hulp();
+        bijdrage();
+    });
+    QObject::connect(blad, &QObject::destroyed, &model, [m, sleutel] {
+        if (m)
+            m->zetDetailbijdrage(sleutel, std::nullopt);
+    });
+    hulp();
+    bijdrage();
+}
+
+// The lesson sheet of a pupil's lesson.
 QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, QPointer<Administratie> a,
                  QPointer<Werkplek> plek, Voorkeuren& voorkeuren) {
     if (!a || !kolom.inschrijving)
@@ -173,56 +226,11 @@ QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, 
     Les les = kolom.les.value_or(Lesdagen::lesOpDatumVoorLesblad(*a, inschrijving.id, kolom.datum));
     auto* blad = new Lesblad(*a, inschrijving, kolom.datum, std::move(les), std::move(acties), voorkeuren);
 
-    QPointer<Lesblad> zwak(blad);
-    const auto hulp = [m, zwak] {
-        if (!m || !zwak)
-            return;
-        if (!m->hulpknopZichtbaar()) {
-            zwak->zetHulp({}, 0);
-            return;
-        }
-        zwak->zetHulp(
-            [m] {
-                if (m)
-                    m->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; });
-            },
-            m->ruimteVoorHulpknop());
-    };
-    const QString sleutel = kolom.sleutel;
-    const auto bijdrage = [m, sleutel, &voorkeuren] {
-        if (!m)
-            return;
-        HoofdSchermModel::Werkbalkknop knop;
-        knop.titel = Lesblad::bibliotheekknop;
-        knop.symbool = u"sidebar.right"_s;
-        knop.hulp = Lesblad::bibliotheekhulp(Lesblad::toontBibliotheek(voorkeuren));
-        knop.actie = [&voorkeuren] {
-            Lesblad::zetToonBibliotheek(voorkeuren, !Lesblad::toontBibliotheek(voorkeuren));
-        };
-        // The window keeps the title and subtitle of its destination.
-        m->zetDetailbijdrage(sleutel,
-                             HoofdSchermModel::Detailbijdrage{
-                                 Zijbalkkeuzes::venstertitel(m->stand().keuze),
-                                 Leerlinggegevens::roosterschooljaar(m->administratie()).label(), knop});
-    };
-    QObject::connect(&voorkeuren, &Voorkeuren::gewijzigd, blad, [bijdrage](const QString& s) {
-        if (s == Lesblad::toonBibliotheekSleutel)
-            bijdrage();
-    });
-    QObject::connect(&model, &HoofdSchermModel::gewijzigd, blad, [hulp, bijdrage] {
-        hulp();
-        bijdrage();
-    });
-    QObject::connect(blad, &QObject::destroyed, &model, [m, sleutel] {
-        if (m)
-            m->zetDetailbijdrage(sleutel, std::nullopt);
-    });
-    hulp();
-    bijdrage();
+    koppelAanHetVenster(model, blad, kolom.sleutel, &Lesblad::bibliotheekhulp, voorkeuren);
     return blad;
 }
 
-// The lesson sheet of a group lesson; while it shows, its library button joins the window's toolbar.
+// The lesson sheet of a group lesson.
 QWidget* groepslesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
                        QPointer<Administratie> a, QPointer<Werkplek> plek, Voorkeuren& voorkeuren) {
     if (!a || !kolom.lesuur)
@@ -252,51 +260,7 @@ QWidget* groepslesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& k
         Lesdagen::lesOpDatumVoorLesblad(*a, Les::groepsinschrijvingId(lesuur.id), kolom.datum));
     auto* blad = new Groepslesblad(*a, lesuur, kolom.datum, std::move(les), std::move(acties), voorkeuren);
 
-    QPointer<Groepslesblad> zwak(blad);
-    const auto hulp = [m, zwak] {
-        if (!m || !zwak)
-            return;
-        if (!m->hulpknopZichtbaar()) {
-            zwak->zetHulp({}, 0);
-            return;
-        }
-        zwak->zetHulp(
-            [m] {
-                if (m)
-                    m->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; });
-            },
-            m->ruimteVoorHulpknop());
-    };
-    const QString sleutel = kolom.sleutel;
-    const auto bijdrage = [m, sleutel, &voorkeuren] {
-        if (!m)
-            return;
-        HoofdSchermModel::Werkbalkknop knop;
-        knop.titel = Lesblad::bibliotheekknop;
-        knop.symbool = u"sidebar.right"_s;
-        knop.hulp = Groepslesblad::bibliotheekhulp(Lesblad::toontBibliotheek(voorkeuren));
-        knop.actie = [&voorkeuren] {
-            Lesblad::zetToonBibliotheek(voorkeuren, !Lesblad::toontBibliotheek(voorkeuren));
-        };
-        m->zetDetailbijdrage(sleutel,
-                             HoofdSchermModel::Detailbijdrage{
-                                 Zijbalkkeuzes::venstertitel(m->stand().keuze),
-                                 Leerlinggegevens::roosterschooljaar(m->administratie()).label(), knop});
-    };
-    QObject::connect(&voorkeuren, &Voorkeuren::gewijzigd, blad, [bijdrage](const QString& s) {
-        if (s == Lesblad::toonBibliotheekSleutel)
-            bijdrage();
-    });
-    QObject::connect(&model, &HoofdSchermModel::gewijzigd, blad, [hulp, bijdrage] {
-        hulp();
-        bijdrage();
-    });
-    QObject::connect(blad, &QObject::destroyed, &model, [m, sleutel] {
-        if (m)
-            m->zetDetailbijdrage(sleutel, std::nullopt);
-    });
-    hulp();
-    bijdrage();
+    koppelAanHetVenster(model, blad, kolom.sleutel, &Groepslesblad::bibliotheekhulp, voorkeuren);
     return blad;
 }
 
