@@ -15,6 +15,7 @@
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Leerlingen/Leerlingfiche.h"
 #include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
+#include "Tarsendo/Lessen/Groepslesblad.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
@@ -143,7 +144,60 @@ QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
 
 namespace {
 
-// The lesson sheet of a pupil's lesson; while it shows, its library button joins the window's toolbar.
+// A lesson sheet, pupil's or group's, follows the window's help button, and while it shows its library
+// button joins the window's toolbar.
+template <typename Blad>
+void koppelAanHetVenster(HoofdSchermModel& model, Blad* blad, const QString& sleutel,
+                         QString (*bibliotheekhulp)(bool), Voorkeuren& voorkeuren) {
+    QPointer<HoofdSchermModel> m(&model);
+    QPointer<Blad> zwak(blad);
+    const auto hulp = [m, zwak] {
+        if (!m || !zwak)
+            return;
+        if (!m->hulpknopZichtbaar()) {
+            zwak->zetHulp({}, 0);
+            return;
+        }
+        zwak->zetHulp(
+            [m] {
+                if (m)
+                    m->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; });
+            },
+            m->ruimteVoorHulpknop());
+    };
+    const auto bijdrage = [m, sleutel, bibliotheekhulp, &voorkeuren] {
+        if (!m)
+            return;
+        HoofdSchermModel::Werkbalkknop knop;
+        knop.titel = Lesblad::bibliotheekknop;
+        knop.symbool = u"sidebar.right"_s;
+        knop.hulp = bibliotheekhulp(Lesblad::toontBibliotheek(voorkeuren));
+        knop.actie = [&voorkeuren] {
+            Lesblad::zetToonBibliotheek(voorkeuren, !Lesblad::toontBibliotheek(voorkeuren));
+        };
+        // The window keeps the title and subtitle of its destination.
+        m->zetDetailbijdrage(sleutel,
+                             HoofdSchermModel::Detailbijdrage{
+                                 Zijbalkkeuzes::venstertitel(m->stand().keuze),
+                                 Leerlinggegevens::roosterschooljaar(m->administratie()).label(), knop});
+    };
+    QObject::connect(&voorkeuren, &Voorkeuren::gewijzigd, blad, [bijdrage](const QString& s) {
+        if (s == Lesblad::toonBibliotheekSleutel)
+            bijdrage();
+    });
+    QObject::connect(&model, &HoofdSchermModel::gewijzigd, blad, [hulp, bijdrage] {
+        hulp();
+        bijdrage();
+    });
+    QObject::connect(blad, &QObject::destroyed, &model, [m, sleutel] {
+        if (m)
+            m->zetDetailbijdrage(sleutel, std::nullopt);
+    });
+    hulp();
+    bijdrage();
+}
+
+// The lesson sheet of a pupil's lesson.
 QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, QPointer<Administratie> a,
                  QPointer<Werkplek> plek, Voorkeuren& voorkeuren) {
     if (!a || !kolom.inschrijving)
@@ -172,52 +226,41 @@ QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, 
     Les les = kolom.les.value_or(Lesdagen::lesOpDatumVoorLesblad(*a, inschrijving.id, kolom.datum));
     auto* blad = new Lesblad(*a, inschrijving, kolom.datum, std::move(les), std::move(acties), voorkeuren);
 
-    QPointer<Lesblad> zwak(blad);
-    const auto hulp = [m, zwak] {
-        if (!m || !zwak)
-            return;
-        if (!m->hulpknopZichtbaar()) {
-            zwak->zetHulp({}, 0);
-            return;
-        }
-        zwak->zetHulp(
-            [m] {
-                if (m)
-                    m->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; });
-            },
-            m->ruimteVoorHulpknop());
-    };
-    const QString sleutel = kolom.sleutel;
-    const auto bijdrage = [m, sleutel, &voorkeuren] {
-        if (!m)
-            return;
-        HoofdSchermModel::Werkbalkknop knop;
-        knop.titel = Lesblad::bibliotheekknop;
-        knop.symbool = u"sidebar.right"_s;
-        knop.hulp = Lesblad::bibliotheekhulp(Lesblad::toontBibliotheek(voorkeuren));
-        knop.actie = [&voorkeuren] {
-            Lesblad::zetToonBibliotheek(voorkeuren, !Lesblad::toontBibliotheek(voorkeuren));
-        };
-        // The window keeps the title and subtitle of its destination.
-        m->zetDetailbijdrage(sleutel,
-                             HoofdSchermModel::Detailbijdrage{
-                                 Zijbalkkeuzes::venstertitel(m->stand().keuze),
-                                 Leerlinggegevens::roosterschooljaar(m->administratie()).label(), knop});
-    };
-    QObject::connect(&voorkeuren, &Voorkeuren::gewijzigd, blad, [bijdrage](const QString& s) {
-        if (s == Lesblad::toonBibliotheekSleutel)
-            bijdrage();
-    });
-    QObject::connect(&model, &HoofdSchermModel::gewijzigd, blad, [hulp, bijdrage] {
-        hulp();
-        bijdrage();
-    });
-    QObject::connect(blad, &QObject::destroyed, &model, [m, sleutel] {
+    koppelAanHetVenster(model, blad, kolom.sleutel, &Lesblad::bibliotheekhulp, voorkeuren);
+    return blad;
+}
+
+// The lesson sheet of a group lesson.
+QWidget* groepslesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
+                       QPointer<Administratie> a, QPointer<Werkplek> plek, Voorkeuren& voorkeuren) {
+    if (!a || !kolom.lesuur)
+        return new QWidget;
+    const Lesuur lesuur = *kolom.lesuur;
+    QPointer<HoofdSchermModel> m(&model);
+    Groepslesblad::Acties acties;
+    acties.naarDag = [m](const QDateTime& datum) {
         if (m)
-            m->zetDetailbijdrage(sleutel, std::nullopt);
-    });
-    hulp();
-    bijdrage();
+            m->naarDag(datum);
+    };
+    acties.naarBibliotheek = [m] {
+        if (m)
+            m->zetKeuze(Zijbalkkeuze::bibliotheek);
+    };
+    acties.naarFiche = [m](const QString& leerlingId) {
+        if (m)
+            m->naarLeerling(leerlingId);
+    };
+    if (plek)
+        acties.jaarplan = [a, plek, lesuur] {
+            // The year-plan window keeps the store alive: only the workspace's shared store can go along.
+            if (plek && a && plek->actief().get() == a.data())
+                plek->openGroepsjaarplan(plek->actief(), lesuur);
+        };
+    Les les = kolom.les.value_or(
+        Lesdagen::lesOpDatumVoorLesblad(*a, Les::groepsinschrijvingId(lesuur.id), kolom.datum));
+    auto* blad = new Groepslesblad(*a, lesuur, kolom.datum, std::move(les), std::move(acties), voorkeuren);
+
+    koppelAanHetVenster(model, blad, kolom.sleutel, &Groepslesblad::bibliotheekhulp, voorkeuren);
     return blad;
 }
 
@@ -313,6 +356,10 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::lesblad,
                       [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
                           return lesblad(model, kolom, a, plek, voorkeuren);
+                      });
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::groepslesblad,
+                      [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+                          return groepslesblad(model, kolom, a, plek, voorkeuren);
                       });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {

@@ -20,8 +20,17 @@
 using namespace Qt::StringLiterals;
 
 Afgelastbanner::Afgelastbanner(Lesbladmodel& model, QWidget* ouder)
+    : Afgelastbanner(Bron{[&model] { return model.afgelast(); },
+                          [&model] { return model.afgelastOmschrijving(); },
+                          [&model](Les::Afgelasting::Reden reden) { model.kiesReden(reden); },
+                          [&model] { model.gingTochDoor(); }, Les::Afgelasting::alleRedenen()},
+                     ouder) {
+    connect(&model, &Lesbladmodel::gewijzigd, this, &Afgelastbanner::toon);
+}
+
+Afgelastbanner::Afgelastbanner(Bron bron, QWidget* ouder)
     : QWidget(ouder)
-    , m_model(model)
+    , m_bron(std::move(bron))
     , m_symbool(new QLabel)
     , m_menu(new Menuknop({}))
     , m_tochDoor(new Pilknop(u"Ging toch door"_s, {}, {.gevuld = true})) {
@@ -39,19 +48,18 @@ Afgelastbanner::Afgelastbanner(Lesbladmodel& model, QWidget* ouder)
 
     m_menu->setFont(letters);
     Keuzelijst* redenen = m_menu->keuzes();
-    for (const Les::Afgelasting::Reden reden : Les::Afgelasting::alleRedenen())
+    for (const Les::Afgelasting::Reden reden : m_bron.redenen)
         connect(redenen->addAction(Les::Afgelasting::omschrijving(reden)), &QAction::triggered, this,
-                [this, reden] { m_model.kiesReden(reden); });
+                [this, reden] { m_bron.kiesReden(reden); });
     redenen->addSeparator();
     connect(redenen->addAction(u"Andere reden…"_s), &QAction::triggered, this,
             &Afgelastbanner::andereRedenGevraagd);
     rij->addWidget(m_menu);
     rij->addStretch(1); // the row's spacing keeps at least 8 free before the button
     m_tochDoor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(m_tochDoor, &QAbstractButton::clicked, this, [this] { m_model.gingTochDoor(); });
+    connect(m_tochDoor, &QAbstractButton::clicked, this, [this] { m_bron.gingTochDoor(); });
     rij->addWidget(m_tochDoor);
 
-    connect(&m_model, &Lesbladmodel::gewijzigd, this, &Afgelastbanner::toon);
     toon();
 }
 
@@ -59,12 +67,12 @@ void Afgelastbanner::toon() {
     const int maat = QFontMetrics(Letters::callout()).height();
     m_symbool->setPixmap(
         Iconen::beeld(u"calendar.badge.exclamationmark", Palet::oranje(), maat, devicePixelRatioF()));
-    m_menu->setText(m_model.afgelastOmschrijving());
+    m_menu->setText(m_bron.omschrijving());
     // An own reason may be cut off; it is the teacher's text, so the tooltip must not read it as markup.
     m_menu->setToolTip(Qt::convertFromPlainText(m_menu->text()));
     m_menu->updateGeometry();
     // Shown with its parent; never as a window of its own.
-    if (!m_model.afgelast())
+    if (!m_bron.afgelast())
         hide();
     else if (!isWindow())
         show();

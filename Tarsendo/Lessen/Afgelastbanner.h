@@ -1,6 +1,11 @@
 #pragma once
 
+#include "Kern/Lessen/Les.h"
+
+#include <QList>
 #include <QWidget>
+
+#include <functional>
 
 class Lesbladmodel;
 class Menuknop;
@@ -13,7 +18,21 @@ class Afgelastbanner : public QWidget {
     Q_OBJECT
 
 public:
+    // What the banner reads and does; a sheet of either kind gives its own.
+    struct Bron {
+        std::function<bool()> afgelast;
+        std::function<QString()> omschrijving;
+        std::function<void(Les::Afgelasting::Reden)> kiesReden;
+        std::function<void()> gingTochDoor;
+        // The reasons its menu offers, in order.
+        QList<Les::Afgelasting::Reden> redenen;
+    };
+
+    // The caller calls `toon` whenever what the source gives may have changed.
+    explicit Afgelastbanner(Bron bron, QWidget* ouder = nullptr);
     explicit Afgelastbanner(Lesbladmodel& model, QWidget* ouder = nullptr);
+
+    void toon();
 
     // The borderless menu titled with the current reason.
     Menuknop* redenmenu() const { return m_menu; }
@@ -28,9 +47,7 @@ protected:
     void changeEvent(QEvent* gebeurtenis) override;
 
 private:
-    void toon();
-
-    Lesbladmodel& m_model;
+    Bron m_bron;
     QLabel* m_symbool;
     Menuknop* m_menu;
     Pilknop* m_tochDoor;

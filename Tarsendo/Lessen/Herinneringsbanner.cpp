@@ -47,16 +47,27 @@ QPalette inkt(QPalette palet, const QColor& kleur) {
 } // namespace
 
 Herinneringsbanner::Herinneringsbanner(Lesbladmodel& model, QWidget* ouder)
+    : Herinneringsbanner(
+          Bron{[&model] { return model.toontHerinnering(); }, [&model] { return model.herinneringskop(); },
+               [&model] { return model.herinnering(); }, [&model] { model.verbergHerinnering(); }},
+          ouder) {
+    m_opdrachtenknop = new Vorigeopdrachtenknop(model, false);
+    m_metOpdrachten = [&model] { return model.opdrachtenknopInBanner(); };
+    m_rij->insertWidget(m_rij->indexOf(m_sluit), m_opdrachtenknop);
+    connect(&model, &Lesbladmodel::gewijzigd, this, &Herinneringsbanner::toon);
+    toon();
+}
+
+Herinneringsbanner::Herinneringsbanner(Bron bron, QWidget* ouder)
     : QWidget(ouder)
-    , m_model(model)
+    , m_bron(std::move(bron))
     , m_symbool(new QLabel)
     , m_kop(tekstlabel({}, Letters::stijl(Letters::Stijl::caption, QFont::DemiBold, false, 0.4),
                        Palet::meldingaccent()))
     , m_tekst(tekstlabel({}, Letters::body(), Palet::primair(), true))
-    , m_opdrachtenknop(new Vorigeopdrachtenknop(model, false))
     , m_sluit(new Kruisknop) {
     setObjectName(u"herinneringsbanner"_s);
-    auto* rij = new QHBoxLayout(this);
+    auto* rij = m_rij = new QHBoxLayout(this);
     rij->setContentsMargins(14, 10, 10, 10);
     rij->setSpacing(12);
     rij->addWidget(m_symbool);
@@ -69,13 +80,11 @@ Herinneringsbanner::Herinneringsbanner(Lesbladmodel& model, QWidget* ouder)
     m_tekst->setCursor(Qt::IBeamCursor);
     kolom->addWidget(m_tekst);
     rij->addLayout(kolom, 1); // takes the free room; the spacing keeps 8 or more before the buttons
-    rij->addWidget(m_opdrachtenknop);
     m_sluit->setToolTip(u"Niet meer tonen in deze les"_s);
     m_sluit->setAccessibleName(u"Verbergen"_s);
-    connect(m_sluit, &QAbstractButton::clicked, this, [this] { m_model.verbergHerinnering(); });
+    connect(m_sluit, &QAbstractButton::clicked, this, [this] { m_bron.verberg(); });
     rij->addWidget(m_sluit);
 
-    connect(&m_model, &Lesbladmodel::gewijzigd, this, &Herinneringsbanner::toon);
     toon();
 }
 
@@ -83,11 +92,12 @@ void Herinneringsbanner::toon() {
     const QColor accent = Palet::meldingaccent();
     m_symbool->setPixmap(Iconen::beeld(u"bell", accent, 15, devicePixelRatioF()));
     m_kop->setPalette(inkt(m_kop->palette(), accent));
-    m_kop->setText(m_model.herinneringskop().toUpper());
-    m_tekst->setText(m_model.herinnering());
-    m_opdrachtenknop->setVisible(m_model.opdrachtenknopInBanner());
+    m_kop->setText(m_bron.kop().toUpper());
+    m_tekst->setText(m_bron.tekst());
+    if (m_opdrachtenknop)
+        m_opdrachtenknop->setVisible(m_metOpdrachten());
     // Shown with its parent; never as a window of its own.
-    if (!m_model.toontHerinnering())
+    if (!m_bron.toont())
         hide();
     else if (!isWindow())
         show();

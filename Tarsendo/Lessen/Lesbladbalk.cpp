@@ -31,7 +31,23 @@ constexpr int vinkjeverschuiving = 6;
 
 } // namespace
 
-Lesbladbalk::Lesbladbalk(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder), m_model(model) {
+Lesbladbalk::Lesbladbalk(Lesbladmodel& model, QWidget* ouder)
+    : Lesbladbalk(Bron{.afgelast = [&model] { return model.afgelast(); },
+                       .mails = [&model] { return model.mails(); },
+                       .kiesReden = [&model](Les::Afgelasting::Reden reden) { model.kiesReden(reden); },
+                       .redenen = Les::Afgelasting::alleRedenen(),
+                       .volgtOnline = [&model] { return model.volgtOnline(); },
+                       .metJaarplan = true,
+                       .jaarplanhulp = jaarplanhulp,
+                       .mailhulp = mailhulp,
+                       .kalender = model.kalender()},
+                  ouder) {
+    m_ouderportaal = new Ouderportaalknop(model.administratie(), model.inschrijving().leerlingId);
+    m_rij->insertWidget(m_rij->indexOf(m_mail) + 1, m_ouderportaal);
+    connect(&model, &Lesbladmodel::gewijzigd, this, &Lesbladbalk::toon);
+}
+
+Lesbladbalk::Lesbladbalk(Bron bron, QWidget* ouder) : QWidget(ouder), m_bron(std::move(bron)) {
     setObjectName(u"lesbladbalk"_s);
     Palet::legPapier(this);
     auto* kolom = new QVBoxLayout(this);
@@ -50,7 +66,8 @@ Lesbladbalk::Lesbladbalk(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder), 
 
     m_jaarplanknop = new Balkknop(jaarplantekst, u"book"_s);
     m_jaarplanknop->setObjectName(u"jaarplan"_s);
-    m_jaarplanknop->setToolTip(jaarplanhulp);
+    m_jaarplanknop->setToolTip(m_bron.jaarplanhulp);
+    m_jaarplanknop->setVisible(m_bron.metJaarplan);
     connect(m_jaarplanknop, &QAbstractButton::clicked, this, [this] {
         if (m_jaarplan)
             m_jaarplan();
@@ -59,16 +76,13 @@ Lesbladbalk::Lesbladbalk(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder), 
 
     m_mail = new Balkknop(mailtekst, u"paperplane"_s);
     m_mail->setObjectName(u"mailen"_s);
-    m_mail->setToolTip(mailhulp);
+    m_mail->setToolTip(m_bron.mailhulp);
     connect(m_mail, &QAbstractButton::clicked, this, &Lesbladbalk::mailGevraagd);
     m_rij->addWidget(m_mail);
     // The mark only shows that mail went out; it lies over the button's corner and takes no clicks.
-    m_vinkje = new Gemaildvinkje(model.mails(), vinkjemaat, false, model.kalender(), this);
+    m_vinkje = new Gemaildvinkje(m_bron.mails(), vinkjemaat, false, m_bron.kalender, this);
     m_vinkje->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_mail->installEventFilter(this);
-
-    m_ouderportaal = new Ouderportaalknop(model.administratie(), model.inschrijving().leerlingId);
-    m_rij->addWidget(m_ouderportaal);
 
     m_volgtOnline = new QWidget;
     m_volgtOnline->setObjectName(u"volgtOnline"_s);
@@ -91,7 +105,6 @@ Lesbladbalk::Lesbladbalk(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder), 
     m_vraagteken = new Balkvraagteken;
     m_rij->addWidget(m_vraagteken);
 
-    connect(&m_model, &Lesbladmodel::gewijzigd, this, &Lesbladbalk::toon);
     toon();
 }
 
@@ -101,12 +114,12 @@ void Lesbladbalk::zetHulp(std::function<void()> hulp, int ruimteVoorHulpknop) {
 }
 
 void Lesbladbalk::toon() {
-    const bool afgelast = m_model.afgelast();
+    const bool afgelast = m_bron.afgelast();
     m_nietDoor->setVisible(!afgelast);
     if (afgelast && m_redenen)
         m_redenen->close();
-    m_vinkje->zetMails(m_model.mails());
-    m_volgtOnline->setVisible(m_model.volgtOnline());
+    m_vinkje->zetMails(m_bron.mails());
+    m_volgtOnline->setVisible(m_bron.volgtOnline && m_bron.volgtOnline());
     plaatsVinkje();
 }
 
@@ -126,13 +139,13 @@ void Lesbladbalk::toonRedenen() {
     auto* kolom = new QVBoxLayout(ballon);
     kolom->setContentsMargins(6, 6, 6, 6);
     kolom->setSpacing(2);
-    QPointer<Lesbladmodel> model(&m_model);
-    for (const Les::Afgelasting::Reden reden : Les::Afgelasting::alleRedenen()) {
+    QPointer<Lesbladbalk> balk(this);
+    for (const Les::Afgelasting::Reden reden : m_bron.redenen) {
         auto* regel = new Keuzeregel(Les::Afgelasting::omschrijving(reden));
         kolom->addWidget(regel);
-        connect(regel, &QAbstractButton::clicked, ballon, [ballon, model, reden] {
-            if (model)
-                model->kiesReden(reden);
+        connect(regel, &QAbstractButton::clicked, ballon, [ballon, balk, reden] {
+            if (balk)
+                balk->m_bron.kiesReden(reden);
             ballon->close();
         });
     }

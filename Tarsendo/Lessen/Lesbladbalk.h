@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Lessen/Les.h"
+
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,7 +25,26 @@ class Lesbladbalk : public QWidget {
     Q_OBJECT
 
 public:
+    // What the bar reads and does; a sheet of either kind gives its own.
+    struct Bron {
+        std::function<bool()> afgelast;
+        std::function<QList<Les::Verstuurd>()> mails;
+        std::function<void(Les::Afgelasting::Reden)> kiesReden;
+        // The reasons its popover offers, in order.
+        QList<Les::Afgelasting::Reden> redenen;
+        // None leaves "Volgt online" out.
+        std::function<bool()> volgtOnline;
+        bool metJaarplan = true;
+        QString jaarplanhulp;
+        QString mailhulp;
+        Kalender kalender = Kalender::vanHetSysteem();
+    };
+
+    // Without the parent-portal button; the caller calls `toon` whenever the source changed.
+    explicit Lesbladbalk(Bron bron, QWidget* ouder = nullptr);
     explicit Lesbladbalk(Lesbladmodel& model, QWidget* ouder = nullptr);
+
+    void toon();
 
     // The workspace's year-plan action; without one "Jaarplan" does nothing.
     void zetJaarplan(std::function<void()> jaarplan) { m_jaarplan = std::move(jaarplan); }
@@ -32,6 +55,7 @@ public:
     Balkknop* jaarplanknop() const { return m_jaarplanknop; }
     Balkknop* mailknop() const { return m_mail; }
     Gemaildvinkje* vinkje() const { return m_vinkje; }
+    // None on a group's sheet.
     Ouderportaalknop* ouderportaalknop() const { return m_ouderportaal; }
     QWidget* volgtOnline() const { return m_volgtOnline; }
     QLabel* bewaartVanzelf() const { return m_vanzelf; }
@@ -61,16 +85,15 @@ protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
-    void toon();
     void plaatsVinkje();
 
-    Lesbladmodel& m_model;
+    Bron m_bron;
     QHBoxLayout* m_rij;
     Balkknop* m_nietDoor;
     Balkknop* m_jaarplanknop;
     Balkknop* m_mail;
     Gemaildvinkje* m_vinkje;
-    Ouderportaalknop* m_ouderportaal;
+    Ouderportaalknop* m_ouderportaal = nullptr;
     QWidget* m_volgtOnline;
     QLabel* m_vanzelf;
     Balkvraagteken* m_vraagteken;

@@ -17,22 +17,26 @@
 
 using namespace Qt::StringLiterals;
 
-Lesmateriaal::Lesmateriaal(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder) {
-    Lesbladstaat& staat = model.staat();
-    Administratie& administratie = model.administratie();
-    const QString leerlingId = model.inschrijving().leerlingId;
+Lesmateriaal::Lesmateriaal(Lesbladmodel& model, QWidget* ouder)
+    : Lesmateriaal(model.administratie(), model.staat(), model.inschrijving().leerlingId,
+                   model.inschrijving(), std::nullopt, ouder) {}
 
+Lesmateriaal::Lesmateriaal(Administratie& administratie, Lesbladstaat& staat, const QString& leerlingId,
+                           std::optional<Inschrijving> inschrijving, std::optional<QString> groepsuurId,
+                           QWidget* ouder)
+    : QWidget(ouder) {
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(10);
     kolom->addWidget(sectietitel(u"Materiaal"_s), 0, Qt::AlignLeft);
 
-    m_repertoire = new Repertoireoverzicht(administratie, leerlingId, model.inschrijving(), {});
+    m_repertoire = new Repertoireoverzicht(administratie, leerlingId, std::move(inschrijving), {});
     kolom->addWidget(m_repertoire);
     zetBibliotheekGetoond(false);
 
-    m_opnames = new Lesopnames(administratie, leerlingId, staat, staat.opnemer(),
-                               [&staat] { staat.bewaarLopendeOpname(); });
+    m_opnames = new Lesopnames(administratie,
+                               leerlingId.isEmpty() ? std::nullopt : std::optional<QString>(leerlingId),
+                               staat, staat.opnemer(), [&staat] { staat.bewaarLopendeOpname(); });
     m_bijlagen = new Lesbijlagen(administratie, staat);
     m_paar = new QBoxLayout(QBoxLayout::LeftToRight);
     m_paar->setSpacing(14);
@@ -42,7 +46,7 @@ Lesmateriaal::Lesmateriaal(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder)
 
     kolom->addSpacing(8);
     kolom->addWidget(sectietitel(u"Agenda"_s), 0, Qt::AlignLeft);
-    m_toonmomenten = new Toonmomentenblok(administratie, leerlingId, std::nullopt);
+    m_toonmomenten = new Toonmomentenblok(administratie, leerlingId, groepsuurId);
     kolom->addWidget(new Blokkaart(m_toonmomenten));
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "Kern/Leerlingen/Inschrijving.h"
+
 #include <QWidget>
 
+#include <optional>
+
+class Administratie;
 class Blokkaart;
 class Lesbijlagen;
 class Lesbladmodel;
+class Lesbladstaat;
 class Lesopnames;
 class QBoxLayout;
 class QLabel;
@@ -18,6 +24,10 @@ class Lesmateriaal : public QWidget {
 
 public:
     explicit Lesmateriaal(Lesbladmodel& model, QWidget* ouder = nullptr);
+    // A pupil's material (`leerlingId` and `inschrijving`) or a group hour's (`groepsuurId`, no pupil).
+    Lesmateriaal(Administratie& administratie, Lesbladstaat& staat, const QString& leerlingId,
+                 std::optional<Inschrijving> inschrijving, std::optional<QString> groepsuurId,
+                 QWidget* ouder = nullptr);
 
     // Recordings and attachments side by side, or attachments under recordings.
     void zetNaastElkaar(bool naastElkaar);
