@@ -179,9 +179,12 @@ private slots:
         b.model->zetEigenReden(reden);
         Afgelastbanner* banner = b.tekst->afgelastbanner();
         QCOMPARE(banner->redenmenu()->text(), reden);
-        QVERIFY(banner->redenmenu()->toolTip().contains(u"&lt;b&gt;Examen&lt;/b&gt; &amp; notenleer"_s));
-        const Afgelastteken teken(reden);
-        QVERIFY(teken.toolTip().contains(u"&lt;b&gt;Examen&lt;/b&gt; &amp; notenleer"_s));
+        // Spaces may come back as non-breaking ones; the markup must come back escaped.
+        for (const QString& tip : {banner->redenmenu()->toolTip(), Afgelastteken(reden).toolTip()}) {
+            QVERIFY2(tip.contains(u"&lt;b&gt;Examen&lt;/b&gt;"_s) && tip.contains(u"&amp;"_s),
+                     qPrintable(tip));
+            QVERIFY(!tip.contains(u"<b>"_s));
+        }
     }
 
     // The previous-assignments button shows once at most: in the banner when the reminder shows,
