@@ -197,14 +197,10 @@ void koppelAanHetVenster(HoofdSchermModel& model, Blad* blad, const QString& sle
     bijdrage();
 }
 
-// The lesson sheet of a pupil's lesson.
-QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, QPointer<Administratie> a,
-                 QPointer<Werkplek> plek, Voorkeuren& voorkeuren) {
-    if (!a || !kolom.inschrijving)
-        return new QWidget;
-    const Inschrijving inschrijving = *kolom.inschrijving;
+// The ways a lesson sheet leads elsewhere in its window: another day, the library, a pupil's record.
+template <class Acties>
+void naarHetVenster(Acties& acties, HoofdSchermModel& model) {
     QPointer<HoofdSchermModel> m(&model);
-    Lesblad::Acties acties;
     acties.naarDag = [m](const QDateTime& datum) {
         if (m)
             m->naarDag(datum);
@@ -217,6 +213,16 @@ QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, 
         if (m)
             m->naarLeerling(leerlingId);
     };
+}
+
+// The lesson sheet of a pupil's lesson.
+QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, QPointer<Administratie> a,
+                 QPointer<Werkplek> plek, Voorkeuren& voorkeuren) {
+    if (!a || !kolom.inschrijving)
+        return new QWidget;
+    const Inschrijving inschrijving = *kolom.inschrijving;
+    Lesblad::Acties acties;
+    naarHetVenster(acties, model);
     if (plek)
         acties.jaarplan = [a, plek, inschrijving] {
             // The year-plan window keeps the store alive: only the workspace's shared store can go along.
@@ -236,20 +242,8 @@ QWidget* groepslesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& k
     if (!a || !kolom.lesuur)
         return new QWidget;
     const Lesuur lesuur = *kolom.lesuur;
-    QPointer<HoofdSchermModel> m(&model);
     Groepslesblad::Acties acties;
-    acties.naarDag = [m](const QDateTime& datum) {
-        if (m)
-            m->naarDag(datum);
-    };
-    acties.naarBibliotheek = [m] {
-        if (m)
-            m->zetKeuze(Zijbalkkeuze::bibliotheek);
-    };
-    acties.naarFiche = [m](const QString& leerlingId) {
-        if (m)
-            m->naarLeerling(leerlingId);
-    };
+    naarHetVenster(acties, model);
     if (plek)
         acties.jaarplan = [a, plek, lesuur] {
             // The year-plan window keeps the store alive: only the workspace's shared store can go along.
