@@ -1,4 +1,5 @@
 #include "Tarsendo/Lessen/Groepslesblad.h"
+#include "Tarsendo/Lessen/Bibliotheekschuif.h"
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Voorkeuren.h"
@@ -28,9 +29,6 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -136,16 +134,9 @@ Groepslesblad::Groepslesblad(Administratie& administratie, Lesuur lesuur, QDateT
                                           Lesblad::kleinsteBibliotheek, Lesblad::grootsteBibliotheek,
                                           VersleepbareKolom::Rand::leading);
     m_bibliotheek->setObjectName(u"bibliotheekkolom"_s);
-    connect(m_bibliotheek, &VersleepbareKolom::breedteGewijzigd, this, [this](double breedte) {
-        breedte = std::clamp(breedte, Lesblad::kleinsteBibliotheek, Lesblad::grootsteBibliotheek);
-        if (m_voorkeuren.getal(Lesblad::bibliotheekbreedteSleutel) != breedte)
-            m_voorkeuren.zet(Lesblad::bibliotheekbreedteSleutel, breedte);
-    });
-    m_bibliotheekZichtbaar = Lesblad::toontBibliotheek(voorkeuren);
-    m_bibliotheek->setVisible(m_bibliotheekZichtbaar);
-    m_materiaal->zetBibliotheekGetoond(m_bibliotheekZichtbaar);
+    new Bibliotheekschuif(*m_bibliotheek, voorkeuren, *this,
+                          [this](bool getoond) { m_materiaal->zetBibliotheekGetoond(getoond); });
     rij->addWidget(m_bibliotheek);
-    connect(&m_voorkeuren, &Voorkeuren::gewijzigd, this, &Groepslesblad::volgVoorkeur);
 
     connect(m_model.get(), &Groepslesbladmodel::gewijzigd, this, [this] {
         m_afgelast->toon();
@@ -286,47 +277,6 @@ void Groepslesblad::zetHulp(std::function<void()> hulp, int ruimteVoorHulpknop) 
 QString Groepslesblad::bibliotheekhulp(bool getoond) {
     return getoond ? u"Verberg de bibliotheek"_s
                    : u"Toon de bibliotheek om een werk naar de groepsles te slepen"_s;
-}
-
-void Groepslesblad::volgVoorkeur(const QString& sleutel) {
-    if (sleutel == Lesblad::bibliotheekbreedteSleutel) {
-        const double breedte = Lesblad::bibliotheekbreedte(m_voorkeuren);
-        if (m_bibliotheek->breedte() != breedte && !m_schuif)
-            m_bibliotheek->zetBreedte(breedte);
-    } else if (sleutel == Lesblad::toonBibliotheekSleutel) {
-        const bool zichtbaar = Lesblad::toontBibliotheek(m_voorkeuren);
-        m_materiaal->zetBibliotheekGetoond(zichtbaar);
-        schuifBibliotheek(zichtbaar);
-    }
-}
-
-void Groepslesblad::schuifBibliotheek(bool zichtbaar) {
-    if (zichtbaar == m_bibliotheekZichtbaar)
-        return;
-    m_bibliotheekZichtbaar = zichtbaar;
-    if (m_schuif)
-        m_schuif->stop();
-    m_bibliotheek->zetBreedte(Lesblad::bibliotheekbreedte(m_voorkeuren));
-    if (!isVisible()) {
-        m_bibliotheek->setVisible(zichtbaar);
-        return;
-    }
-    // Slides in from and out to the trailing edge, as on the pupil's sheet.
-    auto* schuif = new QVariantAnimation(this);
-    m_schuif = schuif;
-    schuif->setDuration(250);
-    schuif->setEasingCurve(QEasingCurve::OutCubic);
-    schuif->setStartValue(zichtbaar ? 0 : m_bibliotheek->width());
-    schuif->setEndValue(zichtbaar ? m_bibliotheek->minimumWidth() : 0);
-    m_bibliotheek->setFixedWidth(schuif->startValue().toInt());
-    m_bibliotheek->setVisible(true);
-    connect(schuif, &QVariantAnimation::valueChanged, m_bibliotheek,
-            [kolom = m_bibliotheek](const QVariant& breedte) { kolom->setFixedWidth(breedte.toInt()); });
-    connect(schuif, &QVariantAnimation::finished, this, [this, zichtbaar] {
-        m_bibliotheek->zetBreedte(Lesblad::bibliotheekbreedte(m_voorkeuren));
-        m_bibliotheek->setVisible(zichtbaar);
-    });
-    schuif->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void Groepslesblad::presenteer(QDialog* blad) {

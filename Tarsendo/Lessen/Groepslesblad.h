@@ -25,7 +25,6 @@ class Lesmateriaal;
 class Opnamebalie;
 class QDialog;
 class QScrollArea;
-class QVariantAnimation;
 class QVBoxLayout;
 class Veldenpaar;
 class VersleepbareKolom;
@@ -98,8 +97,6 @@ private:
     void maakRijen(bool naastElkaar);
     void toonTeksten();
     void zetBladbreedte(double bladbreedte);
-    void volgVoorkeur(const QString& sleutel);
-    void schuifBibliotheek(bool zichtbaar);
     void presenteer(QDialog* blad);
 
     Administratie& m_administratie;
@@ -120,10 +117,8 @@ private:
     QScrollArea* m_rolvlak = nullptr;
     QWidget* m_inhoudsvak = nullptr;
     VersleepbareKolom* m_bibliotheek = nullptr;
-    QPointer<QVariantAnimation> m_schuif;
     QPointer<QDialog> m_blad;
     double m_bladbreedte = 900;
-    bool m_bibliotheekZichtbaar = false;
     bool m_toont = false;
     bool m_begonnen = false;
 };

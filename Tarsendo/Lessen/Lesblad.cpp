@@ -1,4 +1,5 @@
 #include "Tarsendo/Lessen/Lesblad.h"
+#include "Tarsendo/Lessen/Bibliotheekschuif.h"
 
 #include "Geluid/Opnemer.h"
 #include "Kern/Administratie/Administratie.h"
@@ -23,7 +24,6 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <algorithm>
 
@@ -122,17 +122,9 @@ Lesblad::Lesblad(Administratie& administratie, Inschrijving inschrijving, QDateT
     m_bibliotheek = new VersleepbareKolom(bibliotheek, bibliotheekbreedte(voorkeuren), kleinsteBibliotheek,
                                           grootsteBibliotheek, VersleepbareKolom::Rand::leading);
     m_bibliotheek->setObjectName(u"bibliotheekkolom"_s);
-    connect(m_bibliotheek, &VersleepbareKolom::breedteGewijzigd, this, [this](double breedte) {
-        breedte = std::clamp(breedte, kleinsteBibliotheek, grootsteBibliotheek);
-        if (m_voorkeuren.getal(bibliotheekbreedteSleutel) != breedte)
-            m_voorkeuren.zet(bibliotheekbreedteSleutel, breedte);
-    });
-    m_bibliotheekZichtbaar = toontBibliotheek(voorkeuren);
-    m_bibliotheek->setVisible(m_bibliotheekZichtbaar);
-    m_tekst->zetBibliotheekGetoond(m_bibliotheekZichtbaar);
+    new Bibliotheekschuif(*m_bibliotheek, voorkeuren, *this,
+                          [this](bool getoond) { m_tekst->zetBibliotheekGetoond(getoond); });
     rij->addWidget(m_bibliotheek);
-    // Every open sheet follows the shared preferences at once.
-    connect(&m_voorkeuren, &Voorkeuren::gewijzigd, this, &Lesblad::volgVoorkeur);
 }
 
 Lesblad::~Lesblad() {
@@ -165,50 +157,6 @@ double Lesblad::bibliotheekbreedte(const Voorkeuren& voorkeuren) {
 
 QString Lesblad::bibliotheekhulp(bool getoond) {
     return getoond ? u"Verberg de bibliotheek"_s : u"Toon de bibliotheek om een werk naar de les te slepen"_s;
-}
-
-void Lesblad::volgVoorkeur(const QString& sleutel) {
-    if (sleutel == bibliotheekbreedteSleutel) {
-        const double breedte = bibliotheekbreedte(m_voorkeuren);
-        if (m_bibliotheek->breedte() != breedte && !m_schuif)
-            m_bibliotheek->zetBreedte(breedte);
-    } else if (sleutel == toonBibliotheekSleutel) {
-        const bool zichtbaar = toontBibliotheek(m_voorkeuren);
-        m_tekst->zetBibliotheekGetoond(zichtbaar);
-        schuifBibliotheek(zichtbaar);
-    }
-}
-
-void Lesblad::schuifBibliotheek(bool zichtbaar) {
-    if (zichtbaar == m_bibliotheekZichtbaar)
-        return;
-    m_bibliotheekZichtbaar = zichtbaar;
-    if (m_schuif)
-        m_schuif->stop();
-    if (!isVisible()) {
-        m_bibliotheek->zetBreedte(bibliotheekbreedte(m_voorkeuren));
-        m_bibliotheek->setVisible(zichtbaar);
-        return;
-    }
-    // It slides in from and out to the trailing edge; a critically damped spring of a quarter second
-    // comes to rest like an ease-out curve.
-    m_bibliotheek->zetBreedte(bibliotheekbreedte(m_voorkeuren));
-    const int volle = m_bibliotheek->minimumWidth(); // handle included
-    auto* schuif = new QVariantAnimation(this);
-    m_schuif = schuif;
-    schuif->setDuration(250);
-    schuif->setEasingCurve(QEasingCurve::OutCubic);
-    schuif->setStartValue(zichtbaar ? 0 : m_bibliotheek->width());
-    schuif->setEndValue(zichtbaar ? volle : 0);
-    m_bibliotheek->setFixedWidth(schuif->startValue().toInt());
-    m_bibliotheek->setVisible(true);
-    connect(schuif, &QVariantAnimation::valueChanged, m_bibliotheek,
-            [kolom = m_bibliotheek](const QVariant& breedte) { kolom->setFixedWidth(breedte.toInt()); });
-    connect(schuif, &QVariantAnimation::finished, this, [this, zichtbaar] {
-        m_bibliotheek->zetBreedte(bibliotheekbreedte(m_voorkeuren));
-        m_bibliotheek->setVisible(zichtbaar);
-    });
-    schuif->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void Lesblad::presenteer(QDialog* blad) {

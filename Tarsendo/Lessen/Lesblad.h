@@ -22,7 +22,6 @@ class Lesbladtekst;
 class Opnamebalie;
 class QDialog;
 class QScrollArea;
-class QVariantAnimation;
 class VersleepbareKolom;
 class Voorkeuren;
 
@@ -98,8 +97,6 @@ protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
-    void volgVoorkeur(const QString& sleutel);
-    void schuifBibliotheek(bool zichtbaar);
     void presenteer(QDialog* blad);
 
     Administratie& m_administratie;
@@ -114,8 +111,6 @@ private:
     QScrollArea* m_rolvlak = nullptr;
     QWidget* m_inhoudsvak = nullptr;
     VersleepbareKolom* m_bibliotheek = nullptr;
-    QPointer<QVariantAnimation> m_schuif;
     QPointer<QDialog> m_blad;
-    bool m_bibliotheekZichtbaar = false;
     bool m_begonnen = false;
 };
