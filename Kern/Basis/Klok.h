@@ -10,4 +10,8 @@ public:
 
     // The computer's clock, shared by the whole application.
     static const Klok& systeem();
+    // A program that runs the whole application on a clock of its own (a walk through a teacher's day
+    // at a fixed hour) puts it in before the first window is made; none gives the computer's back.
+    // The clock must outlive every use.
+    static void vervangSysteem(const Klok* klok);
 };
