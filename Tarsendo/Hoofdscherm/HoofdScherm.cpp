@@ -40,13 +40,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using Kolomsoort = HoofdSchermModel::Kolomsoort;
 using Indeling = HoofdSchermModel::Indeling;
 
 class HoofdScherm::Kolomhouder : public QWidget {
 public:
-    explicit Kolomhouder(const QString& naam, QWidget* ouder = nullptr) : QWidget(ouder) {
+    // `maakLos` cuts a screen that goes from what still tells it of changes.
+    Kolomhouder(const QString& naam, std::function<void(QObject*)> maakLos, QWidget* ouder = nullptr)
+        : QWidget(ouder), m_maakLos(std::move(maakLos)) {
         setObjectName(naam);
         m_lagen = new QVBoxLayout(this);
         m_lagen->setContentsMargins(0, 0, 0, 0);
@@ -72,10 +76,13 @@ public:
         plaatsOnderlaag();
     }
 
-    // The old widget may be the one whose signal led here: it goes after the current event.
+    // The old widget may be the one whose signal led here: it goes after the current event, but it
+    // hears nothing more of the window from now on, so it cannot act on what its successor shows.
     void leeg() {
         if (!m_widget)
             return;
+        if (m_maakLos)
+            m_maakLos(m_widget);
         m_lagen->removeWidget(m_widget);
         m_widget->hide();
         m_widget->deleteLater();
@@ -97,6 +104,7 @@ private:
         m_onderlaag->raise();
     }
 
+    std::function<void(QObject*)> m_maakLos;
     QVBoxLayout* m_lagen;
     QPointer<QWidget> m_widget;
     QPointer<QWidget> m_onderlaag;
@@ -128,6 +136,15 @@ Glasknop* werkbalkknop(const QString& titel, const QString& symbool, const QStri
     knop->setToolTip(hulp);
     knop->setEnabled(aan);
     return knop;
+}
+
+// Cuts every connection from the window's model to a screen and everything inside it.
+void maakLosVan(HoofdSchermModel* model, QObject* scherm) {
+    if (!model || !scherm)
+        return;
+    QObject::disconnect(model, nullptr, scherm, nullptr);
+    for (QObject* deel : scherm->findChildren<QObject*>())
+        QObject::disconnect(model, nullptr, deel, nullptr);
 }
 
 QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
@@ -406,10 +423,13 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     m_zijbalk = m_schermen.maakZijbalk(*m_model);
     m_zijbalk->setMinimumWidth(190);
     m_zijbalk->setMaximumWidth(280);
-    m_lijst = new Kolomhouder(u"lijstkolom"_s);
+    const auto maakLos = [m = QPointer<HoofdSchermModel>(m_model.get())](QObject* scherm) {
+        maakLosVan(m, scherm);
+    };
+    m_lijst = new Kolomhouder(u"lijstkolom"_s, maakLos);
     m_lijst->setMinimumWidth(230);
     m_lijst->setMaximumWidth(340);
-    m_detail = new Kolomhouder(u"detailkolom"_s);
+    m_detail = new Kolomhouder(u"detailkolom"_s, maakLos);
     {
         QPointer<HoofdSchermModel> m(m_model.get());
         m_lesmomentpil = new Lesmomentpil([m] { return m ? m->stand().keuze : std::nullopt; },
@@ -419,7 +439,7 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
                                           });
         m_detail->zetOnderlaag(m_lesmomentpil);
     }
-    m_breed = new Kolomhouder(u"breedkolom"_s);
+    m_breed = new Kolomhouder(u"breedkolom"_s, maakLos);
     for (QWidget* kolom : {m_zijbalk, static_cast<QWidget*>(m_lijst), static_cast<QWidget*>(m_detail),
                            static_cast<QWidget*>(m_breed)})
         m_splitser->addWidget(kolom);
@@ -683,6 +703,7 @@ void HoofdScherm::bouwKolommen() {
         m_detail->leeg();
         m_breed->leeg();
         if (m_eersteStart) {
+            maakLosVan(m_model.get(), m_eersteStart);
             m_eersteStart->deleteLater();
             m_eersteStart = nullptr;
         }

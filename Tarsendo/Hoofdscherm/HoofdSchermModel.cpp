@@ -43,7 +43,7 @@ HoofdSchermModel::HoofdSchermModel(Administratie& administratie, Opties opties, 
           &Administratie::nieuwOuderberichtGewijzigd, &Administratie::gekozenAcademieGewijzigd,
           &Administratie::mailverzendingenGewijzigd, &Administratie::opladingenGewijzigd,
           &Administratie::korteMeldingGewijzigd})
-        connect(&administratie, sein, this, &HoofdSchermModel::gewijzigd);
+        connect(&administratie, sein, this, &HoofdSchermModel::meld);
     connect(&administratie, &Administratie::schooljaarGewijzigd, this, &HoofdSchermModel::naSchooljaarwissel);
     connect(&administratie, &Administratie::laadfoutGewijzigd, this, &HoofdSchermModel::zetLaadfoutBron);
 }
@@ -55,7 +55,25 @@ HoofdSchermModel::~HoofdSchermModel() = default;
 
 void HoofdSchermModel::zetOpnameBezig(bool bezig) {
     m_opnameBezig = bezig;
-    emit gewijzigd();
+    meld();
+}
+
+void HoofdSchermModel::meld() {
+    // The window rebuilds its columns while it is told, and a screen it makes may change this model
+    // again: that change is told after every view has heard the first, once, never inside it.
+    if (m_meldt) {
+        m_nogEensMelden = true;
+        return;
+    }
+    QPointer<HoofdSchermModel> zelf(this);
+    m_meldt = true;
+    do {
+        m_nogEensMelden = false;
+        emit gewijzigd();
+        if (!zelf)
+            return; // a view closed the window
+    } while (m_nogEensMelden);
+    m_meldt = false;
 }
 
 // State and reactions ------------------------------------------------------------------------------
@@ -64,7 +82,7 @@ void HoofdSchermModel::wijzig(const std::function<void(Stand&)>& wijziging) {
     const Stand oud = m_stand;
     wijziging(m_stand);
     reageer(oud);
-    emit gewijzigd();
+    meld();
 }
 
 void HoofdSchermModel::zetKeuze(std::optional<Zijbalkkeuze> keuze) {
@@ -125,7 +143,7 @@ void HoofdSchermModel::naSchooljaarwissel() {
     const Schooljaar jaar = m_administratie->schooljaar();
     const Kalender brussel = belgischeKalender();
     if (Schooljaar::startJaarVoor(m_stand.datum, brussel) == jaar.startJaar) {
-        emit gewijzigd();
+        meld();
         return;
     }
     const QDateTime nieuw = Schooljaar::startJaarVoor(m_klok.nu(), brussel) == jaar.startJaar
@@ -137,7 +155,7 @@ void HoofdSchermModel::naSchooljaarwissel() {
 void HoofdSchermModel::zetLaadfoutBron() {
     if (m_administratie->laadfout())
         m_laadfoutBijLaden = !m_administratie->geladen() || m_laden > 0;
-    emit gewijzigd();
+    meld();
 }
 
 bool HoofdSchermModel::opVandaag() const {

@@ -345,6 +345,8 @@ signals:
     void hulpGevraagd();
 
 private:
+    // Emits `gewijzigd`; never inside its own emission (see the .cpp).
+    void meld();
     bool opVandaag() const;
     Zijbalkkeuze bestemming() const { return m_stand.keuze.value_or(Zijbalkkeuze::vandaag); }
     QDateTime dag() const { return m_stand.lesdatum.value_or(m_stand.datum); }
@@ -387,4 +389,6 @@ private:
     const Detailbijdrage* detailbijdrage() const;
     QString m_detailsleutel;
     std::optional<Detailbijdrage> m_detailbijdrage;
+    bool m_meldt = false;
+    bool m_nogEensMelden = false;
 };

@@ -424,6 +424,10 @@ std::optional<QString> HoofdSchermModel::buur(qint64 stap) const {
 void HoofdSchermModel::zetDetailbijdrage(const QString& sleutel, std::optional<Detailbijdrage> bijdrage) {
     if (!bijdrage && sleutel != m_detailsleutel)
         return;
+    // Only the detail shown contributes: a screen on its way out (its successor is already made)
+    // would otherwise take the toolbar back from it, and the two would hand it to and fro.
+    if (bijdrage && sleutel != detail().sleutel)
+        return;
     const auto gelijk = [](const std::optional<Detailbijdrage>& a, const std::optional<Detailbijdrage>& b) {
         if (!a || !b)
             return !a && !b;
@@ -437,7 +441,7 @@ void HoofdSchermModel::zetDetailbijdrage(const QString& sleutel, std::optional<D
     m_detailsleutel = sleutel;
     m_detailbijdrage = std::move(bijdrage);
     if (!zelfde)
-        emit gewijzigd();
+        meld();
 }
 
 const HoofdSchermModel::Detailbijdrage* HoofdSchermModel::detailbijdrage() const {

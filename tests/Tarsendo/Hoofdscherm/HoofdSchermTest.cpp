@@ -5,7 +5,11 @@
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Leerlingen/Leerlingenlijst.h"
+#include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Lessen/Daglijst.h"
+#include "Tarsendo/Lessen/Lesblad.h"
+#include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
@@ -64,6 +68,35 @@ struct Vaste {
         a->zetGeladen(true);
     }
 
+    // Bram has his lesson in the same hour; both had one last week.
+    void tweedeLeerling() {
+        a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s), leerling(u"L2"_s, u"A1"_s, u"Bram"_s, u"Claes"_s)});
+        Inschrijving i1 = inschrijving(u"I1"_s, u"L1"_s);
+        i1.lesuurIds = {u"U1"_s};
+        Inschrijving i2 = inschrijving(u"I2"_s, u"L2"_s);
+        i2.lesuurIds = {u"U1"_s};
+        a->zetInschrijvingen({i1, i2});
+        Les l1 = les(u"LES1"_s, u"I1"_s);
+        l1.datum = om(2025, 10, 8, 14);
+        Les l2 = les(u"LES2"_s, u"I2"_s);
+        l2.datum = om(2025, 10, 8, 14);
+        a->zetLessen({l1, l2});
+    }
+
+    // The window as the application makes it, with every real screen, on the fixture's clock.
+    HoofdScherm& maakEcht(Z keuze) {
+        Klok::vervangSysteem(&o.klok);
+        scherm = std::make_unique<HoofdScherm>(a, nullptr, nullptr, o.voorkeuren, nullptr,
+                                               HoofdScherm::Opties{keuze, false, true});
+        scherm->resize(1300, 800);
+        scherm->show();
+        return *scherm;
+    }
+    ~Vaste() {
+        scherm.reset();
+        Klok::vervangSysteem(nullptr);
+    }
+
     HoofdScherm& maak(std::optional<Z> keuze = Z::vandaag, bool alleenInhoud = false,
                       Schermregister schermen = Schermregister()) {
         auto model = std::make_unique<Model>(*a, Model::Opties{keuze, alleenInhoud, !alleenInhoud}, o.klok,
@@ -94,6 +127,8 @@ private slots:
     void lesmomentpilOverDeVoetVanDeLesmomenten();
     void zijbalkKrijgtDeStartacties();
     void actiefWordenHerstartGevallenWachters();
+    void eenLesbladVerlatenKeertNietTerug_data();
+    void eenLesbladVerlatenKeertNietTerug();
 };
 
 void HoofdSchermTest::eersteStartEnKolommen() {
@@ -373,6 +408,65 @@ void HoofdSchermTest::actiefWordenHerstartGevallenWachters() {
     emit qApp->applicationStateChanged(Qt::ApplicationActive);
     QVERIFY(bibliothecaris.count() > 0);
     QVERIFY(lessen.count() > 0);
+}
+
+// Leaving a lesson sheet: the sheet on its way out and the screen after it never hand the window's
+// toolbar to and fro, and the old sheet's late deletion reaches no part of the window.
+void HoofdSchermTest::eenLesbladVerlatenKeertNietTerug_data() {
+    QTest::addColumn<QString>("naar");
+    QTest::newRow("een andere leerling in de daglijst") << u"andere leerling"_s;
+    QTest::newRow("Leerlingen › Tabelweergave") << u"tabelweergave"_s;
+    QTest::newRow("Ctrl+4") << u"alle leerlingen"_s;
+    QTest::newRow("een tweede les uit Alle lessen") << u"tweede les"_s;
+}
+
+void HoofdSchermTest::eenLesbladVerlatenKeertNietTerug() {
+    QFETCH(QString, naar);
+    Vaste v;
+    v.tweedeLeerling();
+    const bool uitAlleLessen = naar == u"tweede les"_s;
+    HoofdScherm& s = v.maakEcht(uitAlleLessen ? Z::alleLessen : Z::vandaag);
+    QTest::qWait(20);
+    if (uitAlleLessen)
+        s.model().toonLes(u"LES1"_s);
+    else
+        s.model().wijzig([](Model::Stand& st) { st.geselecteerdeInschrijving = u"I1"_s; });
+    auto* eerste = qobject_cast<Lesblad*>(s.detail());
+    QVERIFY(eerste);
+    QCOMPARE(titels(s, u"tweedeWerkbalkitem"_s).contains(Lesblad::bibliotheekknop), true);
+
+    QSignalSpy meldingen(&s.model(), &Model::gewijzigd);
+    if (naar == u"andere leerling"_s)
+        s.model().wijzig([](Model::Stand& st) { st.geselecteerdeInschrijving = u"I2"_s; });
+    else if (naar == u"tabelweergave"_s)
+        s.zetKeuze(Z::leerlingentabel);
+    else if (naar == u"alle leerlingen"_s)
+        s.zetKeuze(Z::alleLeerlingen);
+    else
+        s.model().toonLes(u"LES2"_s);
+    // A few notices, never a stream of them.
+    QVERIFY2(meldingen.size() <= 4, qPrintable(QString::number(meldingen.size())));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
+    QCOMPARE(meldingen.size() <= 6, true);
+
+    if (naar == u"andere leerling"_s || uitAlleLessen) {
+        auto* tweede = qobject_cast<Lesblad*>(s.detail());
+        QVERIFY(tweede);
+        QCOMPARE(tweede->staat().les().inschrijvingId, u"I2"_s);
+        // The toolbar shows the library button of the sheet in view, once.
+        QCOMPARE(titels(s, u"tweedeWerkbalkitem"_s).count(Lesblad::bibliotheekknop), 1);
+    } else if (naar == u"tabelweergave"_s) {
+        QVERIFY(qobject_cast<Leerlingentabel*>(s.breed()));
+        QVERIFY(!titels(s, u"tweedeWerkbalkitem"_s).contains(Lesblad::bibliotheekknop));
+    } else {
+        QVERIFY(qobject_cast<Leerlingenlijst*>(s.lijst()));
+        QVERIFY(!titels(s, u"tweedeWerkbalkitem"_s).contains(Lesblad::bibliotheekknop));
+    }
+    // Back on the first sheet, and away again: still one sheet, still quiet.
+    s.zetKeuze(uitAlleLessen ? Z::alleLessen : Z::vandaag);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
 }
 
 QTEST_MAIN(HoofdSchermTest)
