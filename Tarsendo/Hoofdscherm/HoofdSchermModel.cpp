@@ -128,7 +128,8 @@ void HoofdSchermModel::naKeuzewissel() {
             m_stand.datum = d;
             m_stand.lesdatum.reset();
             m_stand.geselecteerdeInschrijving =
-                isVandaag(d) ? Lesdagen::daglijstkeuzeOpMoment(*m_administratie, m_klok.nu(), m_kalender)
+                isVandaag(d) ? Lesdagen::daglijstkeuzeOpMoment(*m_administratie, inBrussel(m_klok.nu()),
+                                                               belgischeKalender())
                              : std::nullopt;
         }
     }
@@ -194,7 +195,7 @@ void HoofdSchermModel::selecteerLesVanNu() {
     if (!opVandaag() || m_stand.geselecteerdeInschrijving || !isVandaag(m_stand.datum))
         return;
     const std::optional<QString> selectie =
-        Lesdagen::daglijstkeuzeOpMoment(*m_administratie, m_klok.nu(), m_kalender);
+        Lesdagen::daglijstkeuzeOpMoment(*m_administratie, inBrussel(m_klok.nu()), belgischeKalender());
     wijzig([selectie](Stand& s) { s.geselecteerdeInschrijving = selectie; });
 }
 
@@ -211,7 +212,8 @@ void HoofdSchermModel::naarVandaag() {
     const bool ditJaar =
         Leerlinggegevens::roosterschooljaar(*m_administratie) == Schooljaar::vanVandaag(m_klok);
     const std::optional<QString> selectie =
-        ditJaar ? Lesdagen::daglijstkeuzeOpMoment(*m_administratie, nu, m_kalender) : std::nullopt;
+        ditJaar ? Lesdagen::daglijstkeuzeOpMoment(*m_administratie, inBrussel(nu), belgischeKalender())
+                : std::nullopt;
     wijzig([nu, selectie](Stand& s) {
         s.datum = nu;
         s.lesdatum.reset();
@@ -228,7 +230,7 @@ QCoro::Task<> HoofdSchermModel::naarSchooljaarVanVandaag() {
     if (!zelf || m_stand.keuze != Z::vandaag) // no destination selects nothing here
         co_return;
     const std::optional<QString> selectie =
-        Lesdagen::daglijstkeuzeOpMoment(*m_administratie, m_klok.nu(), m_kalender);
+        Lesdagen::daglijstkeuzeOpMoment(*m_administratie, inBrussel(m_klok.nu()), belgischeKalender());
     wijzig([selectie](Stand& s) { s.geselecteerdeInschrijving = selectie; });
 }
 
@@ -329,11 +331,11 @@ bool HoofdSchermModel::dagmailBezig() const {
 }
 
 bool HoofdSchermModel::heeftDagmailregels() const {
-    return !Lesdagen::dagmailregels(*m_administratie, dag(), belgischeKalender()).isEmpty();
+    return !Lesdagen::dagmailregels(*m_administratie, lesmomentVan(dag()), belgischeKalender()).isEmpty();
 }
 
 void HoofdSchermModel::dagmailTonen() {
-    const QDateTime d = dag();
+    const QDateTime d = lesmomentVan(dag());
     const std::shared_ptr<Dagmail> huidig = m_stand.dagmail;
     const bool blijft =
         huidig && (huidig->bezigMet() ||
@@ -360,8 +362,8 @@ void HoofdSchermModel::naarLesweergave(const Inschrijving& inschrijving,
             return;
         d = volgende->second;
     }
-    const std::optional<Lesuur> uur =
-        Lesdagen::lesuurVanInschrijvingOpDatum(*m_administratie, inschrijving, d, m_kalender);
+    const std::optional<Lesuur> uur = Lesdagen::lesuurVanInschrijvingOpDatum(
+        *m_administratie, inschrijving, lesmomentVan(d), belgischeKalender());
     const QString doel = uur && uur->vak ? Les::groepsinschrijvingId(uur->id) : inschrijving.id;
     const auto zet = [d, doel](Stand& s) {
         s.datum = d;

@@ -350,6 +350,14 @@ private:
     bool opVandaag() const;
     Zijbalkkeuze bestemming() const { return m_stand.keuze.value_or(Zijbalkkeuze::vandaag); }
     QDateTime dag() const { return m_stand.lesdatum.value_or(m_stand.datum); }
+    // A moment on that calendar day both in the teacher's calendar and in Brussels (the later of the two
+    // midnights): the lesson sheets read their day in the one, the store keeps lessons in the other.
+    QDateTime lesmoment(QDate dag) const;
+    // The teacher's day of `moment` (as the day list shows it), as such a moment.
+    QDateTime lesmomentVan(const QDateTime& moment) const;
+    // The day and time of day the teacher's clock shows at `moment`, in Brussels: what the store is
+    // asked about the hour of that moment.
+    QDateTime inBrussel(const QDateTime& moment) const;
     bool isVandaag(const QDateTime& moment) const;
     void reageer(const Stand& oud);
     void naKeuzewissel();

@@ -246,7 +246,7 @@ HoofdSchermModel::Kolom HoofdSchermModel::detail() const {
                     k.soort = Kolomsoort::groepslesblad;
                     k.sleutel = les->id;
                     k.lesuur = lesuur;
-                    k.datum = les->datum;
+                    k.datum = lesmoment(belgischeKalender().dag(les->datum));
                     k.les =
                         Lesdagen::lesOpDatumVoorLesblad(a, Les::groepsinschrijvingId(lesuur->id), les->datum);
                     return k;
@@ -259,7 +259,7 @@ HoofdSchermModel::Kolom HoofdSchermModel::detail() const {
                 k.soort = Kolomsoort::lesblad;
                 k.sleutel = les->id;
                 k.inschrijving = inschrijving;
-                k.datum = les->datum;
+                k.datum = lesmoment(belgischeKalender().dag(les->datum));
                 k.les = Lesdagen::lesOpDatumVoorLesblad(a, inschrijving.id, les->datum);
                 return k;
             }
@@ -271,7 +271,7 @@ HoofdSchermModel::Kolom HoofdSchermModel::detail() const {
         if (ontbrekend && (ontbrekend->groepsuur() || ontbrekend->inschrijving())) {
             Kolom k;
             k.sleutel = ontbrekend->lesId();
-            k.datum = ontbrekend->datum();
+            k.datum = lesmoment(belgischeKalender().dag(ontbrekend->datum()));
             if (ontbrekend->groepsuur()) {
                 k.soort = Kolomsoort::groepslesblad;
                 k.lesuur = ontbrekend->groepsuur();
@@ -314,7 +314,8 @@ HoofdSchermModel::Kolom HoofdSchermModel::dagdetail() const {
     if (!m_stand.geselecteerdeInschrijving)
         return niets;
     const QString selectie = *m_stand.geselecteerdeInschrijving;
-    const QDateTime d = dag();
+    // The day the list shows, the same for the sheet's header and for the lesson it saves.
+    const QDateTime d = lesmomentVan(dag());
     if (const std::optional<QString> uurId = Les::groepslesuurIdUit(selectie)) {
         if (const std::optional<Lesuur> lesuur = a.lesuurMetId(*uurId)) {
             if (!lesOpen())
@@ -331,7 +332,7 @@ HoofdSchermModel::Kolom HoofdSchermModel::dagdetail() const {
     for (const Inschrijving& inschrijving : a.inschrijvingen()) {
         if (inschrijving.id != selectie)
             continue;
-        if (!Lesdagen::heeftLesOpDatum(a, inschrijving, d, m_kalender)) {
+        if (!Lesdagen::heeftLesOpDatum(a, inschrijving, d, belgischeKalender())) {
             const std::optional<Leerling> leerling = a.leerlingMetId(inschrijving.leerlingId);
             const QString naam = !leerling                              ? u"Deze leerling"_s
                                  : !leerling->volledigeNaam().isEmpty() ? leerling->volledigeNaam()
@@ -350,6 +351,19 @@ HoofdSchermModel::Kolom HoofdSchermModel::dagdetail() const {
     return niets;
 }
 
+QDateTime HoofdSchermModel::lesmoment(QDate dag) const {
+    return std::max(belgischeKalender().beginVanDag(dag), m_kalender.beginVanDag(dag));
+}
+
+QDateTime HoofdSchermModel::lesmomentVan(const QDateTime& moment) const {
+    return lesmoment(m_kalender.dag(moment));
+}
+
+QDateTime HoofdSchermModel::inBrussel(const QDateTime& moment) const {
+    return QDateTime(m_kalender.dag(moment), moment.toTimeZone(m_kalender.tijdzone()).time(),
+                     belgischeKalender().tijdzone());
+}
+
 QString HoofdSchermModel::datumtekst(const QDateTime& datum) const {
     return m_kalender.locale().toString(m_kalender.dag(datum), u"dddd d MMMM"_s);
 }
@@ -365,16 +379,16 @@ bool HoofdSchermModel::lesOpen() const {
         if (!m_stand.geselecteerdeInschrijving)
             return false;
         const QString selectie = *m_stand.geselecteerdeInschrijving;
-        const QDateTime d = dag();
+        const QDateTime d = lesmomentVan(dag());
         if (const std::optional<QString> uurId = Les::groepslesuurIdUit(selectie)) {
-            const QList<Lesuur> uren = Lesdagen::lesurenOpDatum(a, d, m_kalender);
+            const QList<Lesuur> uren = Lesdagen::lesurenOpDatum(a, d, belgischeKalender());
             if (std::any_of(uren.cbegin(), uren.cend(), [&](const Lesuur& u) { return u.id == *uurId; }))
                 return true;
             return Lesdagen::lesVanInschrijvingOpDatum(a, selectie, d).has_value();
         }
         for (const Inschrijving& inschrijving : a.inschrijvingen())
             if (inschrijving.id == selectie)
-                return Lesdagen::heeftLesOpDatum(a, inschrijving, d, m_kalender);
+                return Lesdagen::heeftLesOpDatum(a, inschrijving, d, belgischeKalender());
         return false;
     }
     case Z::alleLessen:

@@ -289,15 +289,18 @@ std::optional<HoofdSchermModel::Tijdmelding> HoofdSchermModel::tijdmeldingsoort(
     const Schooljaar rooster = Leerlinggegevens::roosterschooljaar(*m_administratie);
     if (rooster != huidig)
         return Tijdmelding{Tijdmelding::Soort::schooljaar, {}, rooster, huidig};
+    // The day named as the list and the sheets show it, on the teacher's calendar and in Brussels alike.
     if (opVandaag()) {
         const QDateTime d = dag();
         if (!isVandaag(d))
-            return Tijdmelding{Tijdmelding::Soort::dag, d, {}, {}};
+            return Tijdmelding{Tijdmelding::Soort::dag, lesmomentVan(d), {}, {}};
     }
     if (bestemming() == Z::alleLessen) {
-        const std::optional<Les> les = geselecteerdeLesRecord();
-        if (les && !isVandaag(les->datum))
-            return Tijdmelding{Tijdmelding::Soort::dag, les->datum, {}, {}};
+        if (const std::optional<Les> les = geselecteerdeLesRecord()) {
+            const QDateTime d = lesmoment(belgischeKalender().dag(les->datum));
+            if (!isVandaag(d))
+                return Tijdmelding{Tijdmelding::Soort::dag, d, {}, {}};
+        }
     }
     return std::nullopt;
 }

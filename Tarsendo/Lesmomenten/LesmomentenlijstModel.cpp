@@ -33,7 +33,7 @@ LesmomentenlijstModel::LesmomentenlijstModel(HoofdSchermModel& hoofd, QObject* o
                                &Administratie::schooljaarGewijzigd, &Administratie::inschrijvingenGewijzigd})
         connect(a, signaal, this, &LesmomentenlijstModel::werkBij);
     // What the main window selected before the list was shown stays until the shown hours change.
-    m_zichtbaar = volgorde();
+    m_zichtbaar = zichtbareIds();
 }
 
 Administratie& LesmomentenlijstModel::administratie() const {
@@ -59,9 +59,7 @@ void LesmomentenlijstModel::zetSelectie(const QSet<QString>& selectie) {
 void LesmomentenlijstModel::werkBij() {
     if (!m_hoofd)
         return;
-    QStringList zichtbaar;
-    for (const Lesuur& uur : zichtbareUren())
-        zichtbaar.append(uur.id);
+    const QStringList zichtbaar = zichtbareIds();
     if (zichtbaar != m_zichtbaar) {
         m_zichtbaar = zichtbaar;
         const QSet<QString> over = Lesmomentselectiemodel::bijgesneden(m_gekozen, zichtbaar);
@@ -101,6 +99,13 @@ QList<Lesuur> LesmomentenlijstModel::zichtbareUren() const {
     QList<Lesuur> uren = Lesdagen::wekelijkseLesuren(administratie());
     uren.removeIf([this](const Lesuur& uur) { return !pastInFilter(uur); });
     return uren;
+}
+
+QStringList LesmomentenlijstModel::zichtbareIds() const {
+    QStringList ids;
+    for (const Lesuur& uur : zichtbareUren())
+        ids.append(uur.id);
+    return ids;
 }
 
 QList<LesmomentenlijstModel::Sectie> LesmomentenlijstModel::groepen() const {

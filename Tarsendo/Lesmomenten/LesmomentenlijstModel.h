@@ -96,6 +96,8 @@ signals:
     void nieuwGewijzigd();
 
 private:
+    // The shown hours in the week's order: the list compares them before and after a change.
+    QStringList zichtbareIds() const;
     void werkBij();
     void volgHoofd();
     void zetSelectie(const QSet<QString>& selectie);
@@ -103,7 +105,7 @@ private:
     QPointer<HoofdSchermModel> m_hoofd;
     Lesmomentselectiemodel m_selectie;
     QSet<QString> m_gekozen;
-    QStringList m_zichtbaar;
+    QStringList m_zichtbaar; // zichtbareIds() as last seen
     std::optional<QString> m_filter;
     std::optional<Weekdag> m_dagFilter;
     std::optional<QStringList> m_bulk;

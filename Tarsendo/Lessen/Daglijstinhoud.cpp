@@ -31,6 +31,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <numeric>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -74,6 +77,43 @@ protected:
 
 private:
     bool m_lijn;
+};
+
+// The first line of an hour's header. Its texts (place, room, subject) share what the dot, the count
+// and the mark leave them: each keeps its own width when that fits its equal share and the longer ones
+// split the rest, so a short place stays whole beside a long room, and the line never outgrows the
+// column.
+class Koplijn : public QHBoxLayout {
+public:
+    void voegTekstToe(QWidget* tekst, int rek = 0) {
+        m_teksten.append(tekst);
+        addWidget(tekst, rek);
+    }
+
+    void setGeometry(const QRect& vak) override {
+        int vast = sizeHint().width();
+        QList<int> eigen;
+        for (QWidget* tekst : std::as_const(m_teksten)) {
+            vast -= itemAt(indexOf(tekst))->sizeHint().width();
+            eigen.append(tekst->sizeHint().width());
+        }
+        QList<qsizetype> volgorde(m_teksten.size());
+        std::iota(volgorde.begin(), volgorde.end(), 0);
+        std::sort(volgorde.begin(), volgorde.end(),
+                  [&](qsizetype a, qsizetype b) { return eigen[a] < eigen[b]; });
+        int over = std::max(0, vak.width() - vast);
+        qsizetype nog = volgorde.size();
+        for (const qsizetype i : std::as_const(volgorde)) {
+            const int breedte = std::min(eigen[i], over / int(nog));
+            m_teksten[i]->setMaximumWidth(breedte);
+            over -= breedte;
+            --nog;
+        }
+        QHBoxLayout::setGeometry(vak);
+    }
+
+private:
+    QList<QWidget*> m_teksten;
 };
 
 // The symbol of the empty day on its round disc.
@@ -353,7 +393,7 @@ QWidget* Daglijstinhoud::bouwKop(const Sectie& sectie) {
     auto* regels = new QVBoxLayout(kop);
     regels->setContentsMargins(10, 2, 14, 3);
     regels->setSpacing(2);
-    auto* lijn = new QHBoxLayout;
+    auto* lijn = new Koplijn;
     lijn->setSpacing(5);
     const QFont klein = Letters::caption();
     if (sectie.academiestip) {
@@ -366,17 +406,17 @@ QWidget* Daglijstinhoud::bouwKop(const Sectie& sectie) {
     if (sectie.plaats) {
         auto* plaats = new DagRij::Regel(*sectie.plaats, klein, Palet::tertiair());
         plaats->setObjectName(u"plaats"_s);
-        lijn->addWidget(plaats, 1);
+        lijn->voegTekstToe(plaats, 1);
     }
     if (sectie.lokaal) {
-        QLabel* lokaal = tekstlabel(*sectie.lokaal, klein, Palet::tertiair());
+        auto* lokaal = new DagRij::Regel(*sectie.lokaal, klein, Palet::tertiair());
         lokaal->setObjectName(u"lokaal"_s);
-        lijn->addWidget(lokaal);
+        lijn->voegTekstToe(lokaal);
     }
     if (sectie.vak) {
-        QLabel* vak = tekstlabel(*sectie.vak, Letters::caption(QFont::Medium), Palet::tertiair());
+        auto* vak = new DagRij::Regel(*sectie.vak, Letters::caption(QFont::Medium), Palet::tertiair());
         vak->setObjectName(u"vak"_s);
-        lijn->addWidget(vak);
+        lijn->voegTekstToe(vak);
     }
     lijn->addSpacing(6);
     lijn->addStretch(sectie.plaats ? 0 : 1);
@@ -454,9 +494,20 @@ void Daglijstinhoud::naarSelectie() {
     Rijknop* knop = m_rijen.value(*m_selectie);
     if (!knop)
         return;
-    if (QWidget* inhoud = m_rol->widget(); inhoud && inhoud->layout())
+    QWidget* inhoud = m_rol->widget();
+    if (!inhoud)
+        return;
+    if (inhoud->layout())
         inhoud->layout()->activate();
-    m_rol->ensureWidgetVisible(knop, 0, 0);
+    // Up or down only: a scroll sideways would hide the time column and the place.
+    const QRect vak(knop->mapTo(inhoud, QPoint(0, 0)), knop->size());
+    QScrollBar* balk = m_rol->verticalScrollBar();
+    const int hoogte = m_rol->viewport()->height();
+    if (vak.top() < balk->value())
+        balk->setValue(vak.top());
+    else if (vak.bottom() >= balk->value() + hoogte)
+        balk->setValue(vak.bottom() + 1 - hoogte);
+    m_rol->horizontalScrollBar()->setValue(0);
 }
 
 void Daglijstinhoud::showEvent(QShowEvent* gebeurtenis) {

@@ -143,6 +143,25 @@ private slots:
         QCOMPARE(l.selectie(), QSet<QString>{u"U2"_s});
     }
 
+    // The list shows its hours per branch, in another order than the week's; a change of the store
+    // that leaves the shown hours as they were keeps an id the list does not show (a one-off lesson
+    // chosen in the week timetable), from the first change on.
+    void zelfdeUrenHoudenDeSelectie() {
+        Lijst l({u"U8"_s});
+        QVERIFY(l.m().volgorde() != l.zichtbaar());
+        l.a().zetInschrijvingen({inschrijving(u"I1"_s, u"P1"_s)});
+        l.a().zetLesuren(l.a().lesuren());
+        QCOMPARE(l.selectie(), QSet<QString>{u"U8"_s});
+        // Another order of the same hours is a change too: it trims, and keeps what is shown.
+        l.hoofd->wijzig([](HoofdSchermModel::Stand& s) { s.geselecteerdeLesuren = {u"U1"_s, u"U8"_s}; });
+        QList<Lesuur> uren = l.a().lesuren();
+        for (Lesuur& u : uren)
+            if (u.id == u"U1"_s)
+                u.weekdag = Weekdag::woensdag;
+        l.a().zetLesuren(uren);
+        QCOMPARE(l.selectie(), QSet<QString>{u"U1"_s});
+    }
+
     // The gestures go by the shown order, not by the order of the day.
     void gebarenInGetoondeVolgorde() {
         Lijst l;

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -281,6 +282,84 @@ private slots:
         tweede->show();
         QTRY_VERIFY(tweede->rolvlak()->verticalScrollBar()->value() > 0);
         delete tweede;
+    }
+
+    // Shown for the first time in a narrow column with long texts and a selection further down: the
+    // time column and the place stand at the left edge, and nothing runs past the right one.
+    void eersteTekeningPastInDeKolom_data() {
+        QTest::addColumn<QString>("gekozen");
+        QTest::addColumn<int>("breedte");
+        QTest::newRow("leerling") << u"I3"_s << 230;
+        QTest::newRow("groep") << u"groep-koor"_s << 230;
+        QTest::newRow("breder") << u"I3"_s << 300;
+    }
+    void eersteTekeningPastInDeKolom() {
+        QFETCH(QString, gekozen);
+        QFETCH(int, breedte);
+        Dag d(8);
+        QList<Academie> academies = d.a.academies();
+        for (Academie& a : academies)
+            a.naam += u" voor Muziek, Woord en Dans van de Stad"_s;
+        d.a.zetAcademies(academies);
+        QList<Lesuur> uren = d.a.lesuren();
+        for (Lesuur& u : uren) {
+            u.lokaal = u"Grote zaal op de tweede verdieping"_s;
+            if (u.vak)
+                u.vak = u"Groepsmusiceren voor gevorderden"_s;
+        }
+        d.a.zetLesuren(uren);
+        QList<Leerling> leerlingen = d.a.leerlingen();
+        leerlingen[2].voornaam = u"Cassandra-Marie-Louise"_s;
+        leerlingen[2].familienaam = u"Van den Broeck-Vandermeulen"_s;
+        d.a.zetLeerlingen(leerlingen);
+        const QDateTime dag = dagInBrussel(2025, 10, 20, 0);
+        d.a.zetAfgelasting(u"I3"_s, dag, Les::Afgelasting::Reden::leerlingZiek);
+        d.a.zetAfgelastingVanLesuur(u"koor"_s, dag, Les::Afgelasting::Reden::studiedag);
+        d.selectie = gekozen;
+
+        QWidget kolom;
+        kolom.resize(breedte, 300);
+        auto* lagen = new QVBoxLayout(&kolom);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        auto* inhoud = new Daglijstinhoud(*d.lijst, nullptr, brussel(), d.o.klok);
+        lagen->addWidget(inhoud);
+        kolom.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kolom));
+        QScrollArea* rol = inhoud->rolvlak();
+        QWidget* beeld = rol->viewport();
+        Daglijstinhoud::Rijknop* knop = inhoud->rij(gekozen);
+        // The list scrolls to the selection once the rows have their places.
+        QTRY_VERIFY2(beeld->rect().contains(QRect(knop->mapTo(beeld, QPoint(0, 0)), knop->size())),
+                     "the selected row is not in view");
+        QCoreApplication::processEvents();
+        afdruk(kolom, u"daglijst-smal-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        QCOMPARE(rol->horizontalScrollBar()->value(), 0);
+        QCOMPARE(rol->horizontalScrollBar()->maximum(), 0);
+        for (const QString& uur : {u"koor"_s, u"piano"_s}) {
+            QWidget* tijd = inhoud->tijdkolom(uur);
+            QCOMPARE(tijd->mapTo(beeld, QPoint(0, 0)).x(), 0);
+            QCOMPARE(tijd->width(), 46);
+            auto* begin = tijd->findChild<QLabel*>(u"begin"_s);
+            QVERIFY(begin->isVisible());
+            QVERIFY2(begin->width() >= begin->sizeHint().width(), "the begin time is cut off");
+            auto* plaats = inhoud->kop(uur)->findChild<QLabel*>(u"plaats"_s);
+            QVERIFY(plaats && plaats->isVisible());
+            // The texts of the header share the room: the place gets as much as the room beside it (to
+            // a pixel), or all it needs.
+            auto* lokaal = inhoud->kop(uur)->findChild<QLabel*>(u"lokaal"_s);
+            QVERIFY(plaats->width() > 20);
+            QVERIFY2(plaats->width() + 1 >= std::min(plaats->sizeHint().width(), lokaal->width()),
+                     "the place gives way before the room");
+        }
+        for (QWidget* sectie : inhoud->secties())
+            for (QWidget* w : sectie->findChildren<QWidget*>()) {
+                if (!w->isVisibleTo(beeld))
+                    continue;
+                const int rechts = w->mapTo(beeld, QPoint(w->width(), 0)).x();
+                QVERIFY2(rechts <= beeld->width(),
+                         qPrintable(w->objectName() + u" ends at "_s + QString::number(rechts) + u" of "_s +
+                                    QString::number(beeld->width())));
+            }
     }
 
     void uurmenu_data() {
