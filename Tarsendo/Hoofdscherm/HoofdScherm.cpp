@@ -23,6 +23,7 @@
 #include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
 #include "Tarsendo/Weekrooster/Weekrooster.h"
@@ -33,6 +34,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -115,6 +117,7 @@ QString kolomsleutel(const HoofdSchermModel::Kolom& kolom) {
 
 QLabel* label(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
     auto* l = new QLabel(tekst);
+    l->setTextFormat(Qt::PlainText);
     l->setFont(Letters::stijl(stijl, gewicht));
     QPalette palet = l->palette();
     palet.setColor(QPalette::WindowText, kleur);
@@ -125,7 +128,7 @@ QLabel* label(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht,
 // A toolbar button: title and symbol in the glass look, with its help text; a disabled one keeps it.
 Glasknop* werkbalkknop(const QString& titel, const QString& symbool, const QString& hulp, bool aan) {
     auto* knop = new Glasknop(titel, symbool.isEmpty() || !Iconen::bekend(symbool) ? QString() : symbool);
-    knop->setToolTip(hulp);
+    knop->setToolTip(platteTip(hulp));
     knop->setEnabled(aan);
     return knop;
 }
@@ -139,6 +142,21 @@ QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
     }
     return uit;
 }
+
+// The failure notice: read, it is clicked away.
+class Foutlaag : public QLabel {
+public:
+    Foutlaag(std::function<void()> gelezen, QWidget* ouder) : QLabel(ouder), m_gelezen(std::move(gelezen)) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
+        if (gebeurtenis->button() == Qt::LeftButton && rect().contains(gebeurtenis->position().toPoint()))
+            m_gelezen();
+    }
+
+private:
+    std::function<void()> m_gelezen;
+};
 
 } // namespace
 
@@ -509,10 +527,17 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     m_werkbalk->addWidget(titelbalk);
     addToolBar(Qt::TopToolBarArea, m_werkbalk);
 
-    // The failure notice lies over everything but never takes a click: the window stays usable.
-    m_foutlaag = new QLabel(midden);
+    // The failure notice lies over the content of the screen that raised it, until it is read.
+    m_foutlaag = new Foutlaag(
+        [m = QPointer(m_model.get())] {
+            if (m)
+                m->foutmeldingGelezen();
+        },
+        midden);
     m_foutlaag->setObjectName(u"foutlaag"_s);
-    m_foutlaag->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_foutlaag->setTextFormat(Qt::PlainText);
+    m_foutlaag->setToolTip(u"Klik om te sluiten."_s);
+    m_foutlaag->setCursor(Qt::PointingHandCursor);
     m_foutlaag->setAlignment(Qt::AlignCenter);
     m_foutlaag->setWordWrap(true);
     m_foutlaag->setMargin(16);
@@ -752,7 +777,7 @@ void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::
         }
         case Vorm::menu: {
             auto* menu = new Glasmenu(k.titel, k.symbool, k.alleenSymbool);
-            menu->setToolTip(k.hulp.isEmpty() && k.alleenSymbool ? k.titel : k.hulp);
+            menu->setToolTip(platteTip(k.hulp.isEmpty() && k.alleenSymbool ? k.titel : k.hulp));
             for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
                 menu->voegToe(keuze.titel, {}, keuze.actie)->setEnabled(keuze.ingeschakeld);
             lagen->addWidget(menu);

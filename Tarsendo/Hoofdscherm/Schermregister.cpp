@@ -46,6 +46,7 @@ namespace {
 
 QLabel* tekstlabel(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Letters::stijl(stijl, gewicht));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -24,7 +25,7 @@ constexpr qreal labelhoogte = 16;
 Zijbalkrij::Zijbalkrij(Zijbalkinhoud::Rij rij, QWidget* ouder)
     : QAbstractButton(ouder), m_rij(std::move(rij)) {
     setText(m_rij.titel);
-    setToolTip(m_rij.hulp.value_or(QString()));
+    setToolTip(platteTip(m_rij.hulp.value_or(QString())));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);

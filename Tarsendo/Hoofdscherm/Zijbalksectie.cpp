@@ -11,6 +11,7 @@ Zijbalksectie::Zijbalksectie(const QString& titel, QWidget* ouder) : QWidget(oud
     m_lagen->setContentsMargins(0, 0, 0, 0);
     m_lagen->setSpacing(1);
     m_kop = new QLabel(titel);
+    m_kop->setTextFormat(Qt::PlainText);
     m_kop->setFont(Letters::caption(QFont::DemiBold));
     // Less room above the heading than the look gives: the sections fit a window of the usual size.
     m_kop->setContentsMargins(10, 8, 0, 2);

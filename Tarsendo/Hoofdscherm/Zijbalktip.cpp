@@ -43,6 +43,7 @@ Zijbalktip::Zijbalktip(Administratie& administratie, Voorkeuren& voorkeuren, QWi
     lagen->addWidget(lijn);
 
     auto* terug = new QLabel(u"Terug te halen bij Mijn account."_s);
+    terug->setTextFormat(Qt::PlainText);
     terug->setFont(Letters::caption2());
     QPalette terugpalet = terug->palette();
     terugpalet.setColor(QPalette::WindowText, Palet::tertiair());

@@ -200,12 +200,12 @@ void Fichekop::toon() {
     const FichekopModel::Buurknop vorige = m_model->vorige();
     const FichekopModel::Buurknop volgende = m_model->volgende();
     m_vorige->setEnabled(vorige.aan());
-    m_vorige->setToolTip(vorige.hulp);
+    m_vorige->setToolTip(platteTip(vorige.hulp));
     m_volgende->setEnabled(volgende.aan());
-    m_volgende->setToolTip(volgende.hulp);
+    m_volgende->setToolTip(platteTip(volgende.hulp));
     m_naarDeLes->setVisible(m_model->toontNaarDeLes());
     m_naarDeLes->setEnabled(m_model->lesdoel().has_value());
-    m_naarDeLes->setToolTip(m_model->lesHulp());
+    m_naarDeLes->setToolTip(platteTip(m_model->lesHulp()));
 
     const Leerling& leerling = m_model->fiche().leerling();
     m_avatar->avatar()->zetNaam(leerling.volledigeNaam());

@@ -35,7 +35,7 @@ QWidget* lijn() {
 QLabel* regel(const QString& tekst, const QFont& letters, const QColor& kleur) {
     QLabel* label = tekstlabel(tekst, letters, kleur);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setToolTip(tekst);
+    label->setToolTip(platteTip(tekst));
     return label;
 }
 

@@ -59,6 +59,7 @@ Lesmomentrij::Lesmomentrij(const Administratie& administratie, const Lesuur& uur
     if (m_inhoud.losseLes)
         rij->addWidget(new Statuspil(u"losse les"_s, teal), 0, Qt::AlignVCenter);
     auto* bezetting = new QLabel(m_inhoud.bezetting);
+    bezetting->setTextFormat(Qt::PlainText);
     bezetting->setFont(Letters::stijl(Letters::Stijl::caption, QFont::Normal, true));
     QPalette palet = bezetting->palette();
     palet.setColor(QPalette::WindowText, Palet::tertiair());

@@ -24,7 +24,7 @@ constexpr int avatarmaat = 28;
 QLabel* symbool(const QString& naam, int maat, const QString& hulp, qreal verhouding) {
     auto* label = new QLabel;
     label->setPixmap(Iconen::beeld(naam, Palet::tertiair(), maat, verhouding));
-    label->setToolTip(hulp);
+    label->setToolTip(platteTip(hulp));
     return label;
 }
 

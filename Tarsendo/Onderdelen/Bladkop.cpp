@@ -36,10 +36,12 @@ Bladkop::Bladkop(const QString& titel, std::optional<QString> ondertitel, QWidge
     blok->setContentsMargins(20, 14, 20, 10);
     blok->setSpacing(2);
     m_titel = new Eenregellabel(titel);
+    m_titel->setTextFormat(Qt::PlainText);
     m_titel->setFont(Letters::systeem(19));
     blok->addWidget(m_titel);
     if (ondertitel) {
         m_ondertitel = new QLabel(*ondertitel);
+        m_ondertitel->setTextFormat(Qt::PlainText);
         m_ondertitel->setFont(Letters::callout());
         QPalette p = m_ondertitel->palette();
         p.setColor(QPalette::WindowText, Palet::secundair());

@@ -86,7 +86,7 @@ private slots:
     void alleenInhoudZonderZijbalk();
     void kolomBlijftTotDeSleutelVerandert();
     void lijstbreedtePerSoortLijst();
-    void foutmeldingHoudtHetVensterBruikbaar();
+    void foutmeldingHoortBijHaarScherm();
     void bladOpentEnSluitViaHetModel();
     void vraagNaarLesmomentenOpentDeKiezer();
     void eenGeslotenVensterWordtNietMeerAangeraakt();
@@ -168,19 +168,31 @@ void HoofdSchermTest::lijstbreedtePerSoortLijst() {
     QTRY_COMPARE(s.findChild<QWidget*>(u"lijstkolom"_s)->width(), 240);
 }
 
-void HoofdSchermTest::foutmeldingHoudtHetVensterBruikbaar() {
+void HoofdSchermTest::foutmeldingHoortBijHaarScherm() {
     Vaste v;
     HoofdScherm& s = v.maak();
+    const QString fout = u"Van dit bestand kon geen foto gemaakt worden."_s;
     QVERIFY(!s.foutlaag()->isVisible());
-    v.a->zetLaadfout(u"De academie kon niet aangemaakt worden: geen verbinding"_s);
+    v.a->zetLaadfout(u"<b>Zuid</b> kon niet bewaard worden"_s);
     QVERIFY(s.foutlaag()->isVisible());
-    QCOMPARE(s.foutlaag()->text(), u"De academie kon niet aangemaakt worden: geen verbinding"_s);
-    // A click on the notice reaches what lies under it.
-    QWidget* midden = s.centralWidget();
-    const QPoint onder = s.foutlaag()->geometry().center();
-    QVERIFY(midden->childAt(onder) != s.foutlaag());
-    QVERIFY(s.foutlaag()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    v.a->wisLaadfout();
+    QCOMPARE(s.foutlaag()->textFormat(), Qt::PlainText);
+
+    // Read, it is clicked away, and the same failure raised again shows again.
+    QTest::mouseClick(s.foutlaag(), Qt::LeftButton);
+    QVERIFY(!s.foutlaag()->isVisible());
+    QVERIFY(!v.a->laadfout());
+    v.a->zetLaadfout(fout);
+    QVERIFY(s.foutlaag()->isVisible());
+    QCOMPARE(s.foutlaag()->text(), fout);
+
+    // What the screen itself changes keeps it; another screen does not inherit it.
+    s.model().wijzig([](HoofdSchermModel::Stand& st) { st.tabelBewerken = true; });
+    QVERIFY(s.foutlaag()->isVisible());
+    s.zetKeuze(Z::alleLeerlingen);
+    QVERIFY(!s.foutlaag()->isVisible());
+    QVERIFY(!v.a->laadfout());
+    v.a->zetLaadfout(fout);
+    s.model().wijzig([](HoofdSchermModel::Stand& st) { st.geselecteerdeLeerlingen = {u"een-andere"_s}; });
     QVERIFY(!s.foutlaag()->isVisible());
 }
 
