@@ -22,6 +22,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Meldinglaag.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
@@ -34,7 +35,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -142,21 +142,6 @@ QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
     }
     return uit;
 }
-
-// The failure notice: read, it is clicked away.
-class Foutlaag : public QLabel {
-public:
-    Foutlaag(std::function<void()> gelezen, QWidget* ouder) : QLabel(ouder), m_gelezen(std::move(gelezen)) {}
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() == Qt::LeftButton && rect().contains(gebeurtenis->position().toPoint()))
-            m_gelezen();
-    }
-
-private:
-    std::function<void()> m_gelezen;
-};
 
 } // namespace
 
@@ -528,24 +513,9 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     addToolBar(Qt::TopToolBarArea, m_werkbalk);
 
     // The failure notice lies over the content of the screen that raised it, until it is read.
-    m_foutlaag = new Foutlaag(
-        [m = QPointer(m_model.get())] {
-            if (m)
-                m->foutmeldingGelezen();
-        },
-        midden);
+    m_foutlaag = new Meldinglaag(Palet::primair(), midden);
     m_foutlaag->setObjectName(u"foutlaag"_s);
-    m_foutlaag->setTextFormat(Qt::PlainText);
-    m_foutlaag->setToolTip(u"Klik om te sluiten."_s);
-    m_foutlaag->setCursor(Qt::PointingHandCursor);
-    m_foutlaag->setAlignment(Qt::AlignCenter);
-    m_foutlaag->setWordWrap(true);
-    m_foutlaag->setMargin(16);
-    m_foutlaag->setFont(Letters::stijl(Letters::Stijl::body));
-    m_foutlaag->setStyleSheet(
-        u"QLabel { background: %1; border: 1px solid %2; border-radius: 12px; color: %3; }"_s.arg(
-            Palet::meldingvlak().name(), Palet::meldingrand().name(), Palet::primair().name()));
-    m_foutlaag->hide();
+    connect(m_foutlaag, &Meldinglaag::gelezen, m_model.get(), &HoofdSchermModel::foutmeldingGelezen);
 
     m_hulpknop = new QToolButton(midden);
     m_hulpknop->setObjectName(u"hulpknop"_s);
@@ -621,11 +591,7 @@ void HoofdScherm::plaatsLagen() {
     if (!midden)
         return;
     const QRect vak = midden->rect();
-    const int breedte = std::min(460, vak.width() - 40);
-    m_foutlaag->setFixedWidth(std::max(breedte, 100));
-    m_foutlaag->adjustSize();
-    m_foutlaag->move(vak.center() - QPoint(m_foutlaag->width() / 2, m_foutlaag->height() / 2));
-    m_foutlaag->raise();
+    m_foutlaag->plaats(vak, 460, false);
     m_hulpknop->move(vak.right() - 20 - m_hulpknop->width(), vak.bottom() - 20 - m_hulpknop->height());
     m_hulpknop->raise();
 }

@@ -1,6 +1,7 @@
 // The main window drawn offscreen: its layouts, which column widgets it keeps, its failure notice,
 // its sheets, and that nothing touches a window that was closed.
 #include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
 
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
@@ -9,6 +10,7 @@
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Meldinglaag.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -236,6 +238,8 @@ void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
     auto* vraag = qobject_cast<QMessageBox*>(s.blad());
     QVERIFY(vraag);
     QCOMPARE(vraag->text(), u"Wil je de mogelijke lesmomenten van Ann ingeven?"_s);
+    QTest::qWait(20);
+    afdruk(*vraag, u"lesmomentvraag"_s);
     QAbstractButton* geefIn = nullptr;
     for (QAbstractButton* knop : vraag->buttons())
         if (knop->text() == u"Geef in"_s)
