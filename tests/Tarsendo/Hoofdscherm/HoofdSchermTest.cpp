@@ -41,6 +41,16 @@ QStringList titels(const HoofdScherm& s, const QString& item) {
     return uit;
 }
 
+// The question of a message box shows all of its text: on one line, or wrapped over several.
+bool heleVraag(QMessageBox* vraag) {
+    auto* label = vraag->findChild<QLabel*>(u"qt_msgbox_label"_s);
+    if (!label || !label->isVisible())
+        return false;
+    if (label->wordWrap())
+        return label->height() >= label->heightForWidth(label->width());
+    return label->width() >= label->fontMetrics().horizontalAdvance(label->text());
+}
+
 QDateTime om(int jaar, int maand, int dag, int uur, int minuut = 0) {
     return QDateTime(QDate(jaar, maand, dag), QTime(uur, minuut), QTimeZone("Europe/Brussels"));
 }
@@ -238,7 +248,8 @@ void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
     auto* vraag = qobject_cast<QMessageBox*>(s.blad());
     QVERIFY(vraag);
     QCOMPARE(vraag->text(), u"Wil je de mogelijke lesmomenten van Ann ingeven?"_s);
-    QTest::qWait(20);
+    QVERIFY(vraag->icon() == QMessageBox::NoIcon);
+    QTRY_VERIFY(heleVraag(vraag));
     afdruk(*vraag, u"lesmomentvraag"_s);
     QAbstractButton* geefIn = nullptr;
     for (QAbstractButton* knop : vraag->buttons())
@@ -259,6 +270,17 @@ void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
             knop->click();
     QVERIFY(!s.blad());
     QCOMPARE(s.model().stand().lesmomentenVoor, std::nullopt);
+
+    // A long first name wraps the question instead of cutting it off.
+    Leerling lang = v.a->leerlingen().first();
+    lang.voornaam = u"Emma-Louise Maria Josephina Theodora"_s;
+    v.a->zetLeerlingen({lang});
+    s.model().wijzig([](Model::Stand& st) { st.vraagLesmomenten = u"I1"_s; });
+    auto* langeVraag = qobject_cast<QMessageBox*>(s.blad());
+    QVERIFY(langeVraag);
+    QVERIFY(langeVraag->text().contains(lang.voornaam));
+    QTRY_VERIFY(heleVraag(langeVraag));
+    afdruk(*langeVraag, u"lesmomentvraag-lang"_s);
 }
 
 void HoofdSchermTest::eenGeslotenVensterWordtNietMeerAangeraakt() {
