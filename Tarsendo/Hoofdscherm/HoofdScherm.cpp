@@ -17,6 +17,7 @@
 #include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
 #include "Tarsendo/Lessen/Groepslesblad.h"
 #include "Tarsendo/Lessen/Lesblad.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -115,9 +116,9 @@ QString kolomsleutel(const HoofdSchermModel::Kolom& kolom) {
     return kolom.sleutel;
 }
 
+// A title of the bar: a long name is cut off, it does not widen the window.
 QLabel* label(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
-    auto* l = new QLabel(tekst);
-    l->setTextFormat(Qt::PlainText);
+    auto* l = new Afkaplabel(tekst);
     l->setFont(Letters::stijl(stijl, gewicht));
     QPalette palet = l->palette();
     palet.setColor(QPalette::WindowText, kleur);
