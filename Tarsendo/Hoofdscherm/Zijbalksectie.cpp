@@ -1,5 +1,6 @@
 #include "Tarsendo/Hoofdscherm/Zijbalksectie.h"
 
+#include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
@@ -27,4 +28,19 @@ QString Zijbalksectie::titel() const {
 
 void Zijbalksectie::voegToe(QWidget* inhoud) {
     m_lagen->addWidget(inhoud);
+}
+
+void Zijbalksectie::zetDicht(bool dicht) {
+    m_kop->setContentsMargins(10, dicht ? 2 : 8, 0, dicht ? 0 : 2);
+    for (Zijbalkrij* rij : findChildren<Zijbalkrij*>(Qt::FindDirectChildrenOnly))
+        rij->zetDicht(dicht);
+}
+
+int Zijbalksectie::hoogte() const {
+    // Added up from the parts: the layout may not have caught up with a change of density yet.
+    int hoogte = m_kop->sizeHint().height();
+    for (int i = 1; i < m_lagen->count(); ++i)
+        if (const QWidget* w = m_lagen->itemAt(i)->widget(); w && !w->isHidden())
+            hoogte += m_lagen->spacing() + w->sizeHint().height();
+    return hoogte;
 }

@@ -71,9 +71,16 @@ void Zijbalktip::sluit() {
     m_voorkeuren.zet(sleutel, true);
 }
 
+void Zijbalktip::zetRuimte(bool ruimte) {
+    if (ruimte == m_ruimte)
+        return;
+    m_ruimte = ruimte;
+    werkBij();
+}
+
 void Zijbalktip::werkBij() {
     // Shown by the layout it sits in; showing it here without a parent would make it a window.
-    if (!hoortZichtbaar())
+    if (!hoortZichtbaar() || !m_ruimte)
         hide();
     else if (parentWidget())
         show();

@@ -8,6 +8,7 @@
 #include "Kern/Basis/Klok.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -127,27 +128,40 @@ void LangeNamenTest::kolommenHoudenHunBreedte() {
 
 void LangeNamenTest::zijbalkZonderRolbalk_data() {
     QTest::addColumn<QSize>("maat");
-    QTest::newRow("1440x900") << QSize(1440, 900);
-    QTest::newRow("900x560") << QSize(900, 560);
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("1440x900") << QSize(1440, 900) << true;
+    QTest::newRow("1440x900 met menubalk en tabbladen") << QSize(1440, 840) << true;
+    QTest::newRow("900x560") << QSize(900, 560) << false;
 }
 
+// With the "Aandacht" section every row shows without a scroll bar at the usual size and at the
+// window's least size; the hint shows whole, its button in view, or steps aside when there is no room.
 void LangeNamenTest::zijbalkZonderRolbalk() {
     QFETCH(QSize, maat);
+    QFETCH(bool, tip);
     Vaste v(u"Ann"_s);
     HoofdScherm& s = v.maak(Z::vandaag, maat);
-    afdruk(s, u"zijbalk-"_s + QString::fromLatin1(QTest::currentDataTag()));
+    afdruk(s, u"zijbalk-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
     QCOMPARE(s.size(), maat);
     auto* zijbalk = s.findChild<Zijbalk*>();
     QVERIFY(zijbalk);
-    auto* tip = zijbalk->findChild<Zijbalktip*>();
-    QVERIFY(tip && tip->isVisible());
+    QStringList secties;
+    for (const Zijbalkrij* rij : zijbalk->rijen())
+        secties << rij->accessibleName();
+    QVERIFY(secties.contains(u"Les niet ingevuld"_s));
     auto* rol = zijbalk->findChild<QScrollArea*>();
     QVERIFY(rol);
-    QCOMPARE(rol->verticalScrollBar()->maximum(), 0);
-    auto* knop = tip->findChild<Pilknop*>();
-    QVERIFY(knop);
-    const QRect knopvak(knop->mapTo(rol->viewport(), QPoint(0, 0)), knop->size());
-    QVERIFY(rol->viewport()->rect().contains(knopvak));
+    QTRY_COMPARE(rol->verticalScrollBar()->maximum(), 0);
+    for (const Zijbalkrij* rij : zijbalk->rijen())
+        QVERIFY(rol->viewport()->rect().contains(QRect(rij->mapTo(rol->viewport(), QPoint()), rij->size())));
+    auto* hint = zijbalk->findChild<Zijbalktip*>();
+    QCOMPARE(hint->isVisible(), tip);
+    if (tip) {
+        auto* knop = hint->findChild<Pilknop*>();
+        QVERIFY(knop);
+        QVERIFY(
+            rol->viewport()->rect().contains(QRect(knop->mapTo(rol->viewport(), QPoint()), knop->size())));
+    }
 }
 
 QTEST_MAIN(LangeNamenTest)
