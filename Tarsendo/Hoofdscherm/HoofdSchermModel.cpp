@@ -165,7 +165,9 @@ QString HoofdSchermModel::schermsleutel() const {
 }
 
 void HoofdSchermModel::laatFoutAchter() {
-    if (!m_administratie || !m_administratie->laadfout() || schermsleutel() == m_foutscherm)
+    // A failed load concerns all the data, not one screen: it stays until it is read.
+    if (!m_administratie || !m_administratie->laadfout() || m_laadfoutBijLaden ||
+        schermsleutel() == m_foutscherm)
         return;
     m_wistFout = true;
     m_administratie->wisLaadfout();
