@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Tarsendo/Lesmomenten/Lesmomentrondje.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
@@ -19,10 +20,7 @@ namespace {
 const QColor teal(0x30, 0xB0, 0xC7);
 
 QLabel* regel(const QString& tekst, const QFont& letter, const QColor& kleur) {
-    QLabel* label = tekstlabel(tekst, letter, kleur);
-    label->setMinimumWidth(0);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
+    return afkaplabel(tekst, letter, kleur);
 }
 
 } // namespace

@@ -39,3 +39,13 @@ void Afkaplabel::paintEvent(QPaintEvent*) {
     schilder.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     schilder.drawText(contentsRect(), int(alignment() & ~Qt::AlignJustify) | Qt::TextSingleLine, getoond());
 }
+
+Afkaplabel* afkaplabel(const QString& tekst, const QFont& letters, const QColor& kleur) {
+    auto* label = new Afkaplabel(tekst);
+    label->setFont(letters);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, kleur);
+    label->setPalette(p);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}

@@ -19,3 +19,6 @@ protected:
     bool event(QEvent* gebeurtenis) override;
     void paintEvent(QPaintEvent* gebeurtenis) override;
 };
+
+// `tekstlabel` on one line that gives way to its row: a text too long for the room is cut off with "…".
+Afkaplabel* afkaplabel(const QString& tekst, const QFont& letters, const QColor& kleur);

@@ -10,6 +10,7 @@
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
+#include "Tarsendo/Lessen/DagRij.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
@@ -117,7 +118,12 @@ void LangeNamenTest::kolommenHoudenHunBreedte() {
     afdruk(s, u"lange-naam-"_s + QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(s.width(), 1440);
     QCOMPARE(kolombreedtes(s), gewoon);
-    // Every title that holds the name is cut off with an ellipsis, within the window.
+    // Every label that holds the name wraps it or cuts it off with an ellipsis, within the window.
+    for (const QLabel* label : s.findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(u"Annelies-Marie"_s) && !label->wordWrap() &&
+            !qobject_cast<const Afkaplabel*>(label) && !dynamic_cast<const DagRij::Regel*>(label))
+            QFAIL(qPrintable(u"Afgesneden zonder weglatingsteken: "_s + label->objectName() + u" in "_s +
+                             QString::fromLatin1(label->parentWidget()->metaObject()->className())));
     for (const Afkaplabel* label : s.findChildren<Afkaplabel*>()) {
         if (!label->isVisible() || !label->text().contains(u"Annelies-Marie"_s))
             continue;
