@@ -25,6 +25,16 @@ using Z = Zijbalkkeuze;
 
 namespace {
 
+// The lesson of yesterday was not written.
+QDateTime gisteren() {
+    return Klok::systeem().nu().addDays(-1);
+}
+
+bool gisterenDitSchooljaar() {
+    return Schooljaar::startJaarVoor(gisteren(), belgischeKalender()) ==
+           Schooljaar::vanVandaag(Klok::systeem()).startJaar;
+}
+
 QString langeNaam() {
     QString naam;
     while (naam.size() < 300)
@@ -46,7 +56,8 @@ struct Vaste {
         a->zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
         a->zetLeerlingen(
             {leerling(u"L1"_s, u"A1"_s, voornaam), leerling(u"L2"_s, u"A1"_s, u"Bo"_s, u"Aerts"_s)});
-        Lesuur u = lesuur(u"U1"_s, u"A1"_s, jaar.startJaar, Weekdag::maandag, 900);
+        Lesuur u =
+            lesuur(u"U1"_s, u"A1"_s, jaar.startJaar, Weekdag(belgischeKalender().weekdag(gisteren())), 900);
         a->zetLesuren({u});
         Inschrijving i = inschrijving(u"I1"_s, u"L1"_s, jaar.startJaar);
         i.lesuurIds = {u"U1"_s};
@@ -93,11 +104,7 @@ void LangeNamenTest::kolommenHoudenHunBreedte_data() {
         s.geselecteerdeLesuren = {u"U1"_s};
     });
     QTest::newRow("lesblad") << Z::vandaag << std::function<void(Stand&)>([](Stand& s) {
-        const Kalender brussel = belgischeKalender();
-        QDateTime maandag = s.datum;
-        while (brussel.weekdag(maandag) != 1)
-            maandag = maandag.addDays(-1);
-        s.datum = maandag;
+        s.datum = gisteren();
         s.geselecteerdeInschrijving = u"I1"_s;
     });
 }
@@ -145,6 +152,8 @@ void LangeNamenTest::zijbalkZonderRolbalk_data() {
 void LangeNamenTest::zijbalkZonderRolbalk() {
     QFETCH(QSize, maat);
     QFETCH(bool, tip);
+    if (!gisterenDitSchooljaar())
+        QSKIP("On the first day of a school year no lesson is missing yet");
     Vaste v(u"Ann"_s);
     HoofdScherm& s = v.maak(Z::vandaag, maat);
     afdruk(s, u"zijbalk-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
