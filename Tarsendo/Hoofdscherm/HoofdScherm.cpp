@@ -17,12 +17,15 @@
 #include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
 #include "Tarsendo/Lessen/Groepslesblad.h"
 #include "Tarsendo/Lessen/Lesblad.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Meldinglaag.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
 #include "Tarsendo/Weekrooster/Weekrooster.h"
@@ -121,8 +124,9 @@ QString kolomsleutel(const HoofdSchermModel::Kolom& kolom) {
     return kolom.sleutel;
 }
 
+// A title of the bar: a long name is cut off, it does not widen the window.
 QLabel* label(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
-    auto* l = new QLabel(tekst);
+    auto* l = new Afkaplabel(tekst);
     l->setFont(Letters::stijl(stijl, gewicht));
     QPalette palet = l->palette();
     palet.setColor(QPalette::WindowText, kleur);
@@ -133,7 +137,7 @@ QLabel* label(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht,
 // A toolbar button: title and symbol in the glass look, with its help text; a disabled one keeps it.
 Glasknop* werkbalkknop(const QString& titel, const QString& symbool, const QString& hulp, bool aan) {
     auto* knop = new Glasknop(titel, symbool.isEmpty() || !Iconen::bekend(symbool) ? QString() : symbool);
-    knop->setToolTip(hulp);
+    knop->setToolTip(platteTip(hulp));
     knop->setEnabled(aan);
     return knop;
 }
@@ -529,18 +533,10 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     m_werkbalk->addWidget(titelbalk);
     addToolBar(Qt::TopToolBarArea, m_werkbalk);
 
-    // The failure notice lies over everything but never takes a click: the window stays usable.
-    m_foutlaag = new QLabel(midden);
+    // The failure notice lies over the content of the screen that raised it, until it is read.
+    m_foutlaag = new Meldinglaag(Palet::primair(), midden);
     m_foutlaag->setObjectName(u"foutlaag"_s);
-    m_foutlaag->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_foutlaag->setAlignment(Qt::AlignCenter);
-    m_foutlaag->setWordWrap(true);
-    m_foutlaag->setMargin(16);
-    m_foutlaag->setFont(Letters::stijl(Letters::Stijl::body));
-    m_foutlaag->setStyleSheet(
-        u"QLabel { background: %1; border: 1px solid %2; border-radius: 12px; color: %3; }"_s.arg(
-            Palet::meldingvlak().name(), Palet::meldingrand().name(), Palet::primair().name()));
-    m_foutlaag->hide();
+    connect(m_foutlaag, &Meldinglaag::gelezen, m_model.get(), &HoofdSchermModel::foutmeldingGelezen);
 
     m_hulpknop = new QToolButton(midden);
     m_hulpknop->setObjectName(u"hulpknop"_s);
@@ -616,11 +612,7 @@ void HoofdScherm::plaatsLagen() {
     if (!midden)
         return;
     const QRect vak = midden->rect();
-    const int breedte = std::min(460, vak.width() - 40);
-    m_foutlaag->setFixedWidth(std::max(breedte, 100));
-    m_foutlaag->adjustSize();
-    m_foutlaag->move(vak.center() - QPoint(m_foutlaag->width() / 2, m_foutlaag->height() / 2));
-    m_foutlaag->raise();
+    m_foutlaag->plaats(vak, 460, false);
     m_hulpknop->move(vak.right() - 20 - m_hulpknop->width(), vak.bottom() - 20 - m_hulpknop->height());
     m_hulpknop->raise();
 }
@@ -773,7 +765,7 @@ void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::
         }
         case Vorm::menu: {
             auto* menu = new Glasmenu(k.titel, k.symbool, k.alleenSymbool);
-            menu->setToolTip(k.hulp.isEmpty() && k.alleenSymbool ? k.titel : k.hulp);
+            menu->setToolTip(platteTip(k.hulp.isEmpty() && k.alleenSymbool ? k.titel : k.hulp));
             for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
                 menu->voegToe(keuze.titel, {}, keuze.actie)->setEnabled(keuze.ingeschakeld);
             lagen->addWidget(menu);

@@ -20,6 +20,7 @@ class Voorkeuren;
 class Werkplek;
 class Kolombreedteonthouder;
 class Lesmomentpil;
+class Meldinglaag;
 class QLabel;
 class QSplitter;
 class QStackedWidget;
@@ -70,7 +71,7 @@ public:
     QWidget* lijst() const;
     QWidget* detail() const;
     QWidget* breed() const;
-    QLabel* foutlaag() const { return m_foutlaag; }
+    Meldinglaag* foutlaag() const { return m_foutlaag; }
     QDialog* blad() const { return m_blad; }
 
 signals:
@@ -116,7 +117,7 @@ private:
     QWidget* m_actiebalk;
     QWidget* m_eersteItem;
     QWidget* m_tweedeItem;
-    QLabel* m_foutlaag;
+    Meldinglaag* m_foutlaag;
     QToolButton* m_hulpknop;
     Lesmomentpil* m_lesmomentpil;
     Kolombreedteonthouder* m_breedte = nullptr;

@@ -90,6 +90,7 @@ void HoofdSchermModel::zetKeuze(std::optional<Zijbalkkeuze> keuze) {
 }
 
 void HoofdSchermModel::reageer(const Stand& oud) {
+    laatFoutAchter();
     if (m_stand.keuze != oud.keuze) {
         naKeuzewissel();
         if (bestemming() == Z::gearchiveerdeLeerlingen &&
@@ -154,9 +155,47 @@ void HoofdSchermModel::naSchooljaarwissel() {
 }
 
 void HoofdSchermModel::zetLaadfoutBron() {
-    if (m_administratie->laadfout())
+    if (m_administratie->laadfout()) {
         m_laadfoutBijLaden = !m_administratie->geladen() || m_laden > 0;
-    meld();
+        m_foutscherm = schermsleutel();
+    }
+    // Cleared while a change of this window is handled: that change notifies once, afterwards.
+    if (!m_wistFout)
+        meld();
+}
+
+QString HoofdSchermModel::schermsleutel() const {
+    const Stand& s = m_stand;
+    const auto lijst = [](const QSet<QString>& ids) {
+        QStringList l(ids.cbegin(), ids.cend());
+        l.sort();
+        return l.join(u',');
+    };
+    return QStringList{QString::number(int(bestemming())),
+                       lijst(s.geselecteerdeLeerlingen),
+                       s.geselecteerdeInschrijving.value_or(QString()),
+                       s.geselecteerdeLes.value_or(QString()),
+                       s.geselecteerdeOntbrekende ? s.geselecteerdeOntbrekende->id() : QString(),
+                       s.geselecteerdeInstelling ? QString::number(int(*s.geselecteerdeInstelling))
+                                                 : QString(),
+                       lijst(s.geselecteerdeLesuren),
+                       m_kalender.dag(dag()).toString(Qt::ISODate)}
+        .join(u'|');
+}
+
+void HoofdSchermModel::laatFoutAchter() {
+    // A failed load concerns all the data, not one screen: it stays until it is read.
+    if (!m_administratie || !m_administratie->laadfout() || m_laadfoutBijLaden ||
+        schermsleutel() == m_foutscherm)
+        return;
+    m_wistFout = true;
+    m_administratie->wisLaadfout();
+    m_wistFout = false;
+}
+
+void HoofdSchermModel::foutmeldingGelezen() {
+    if (m_administratie)
+        m_administratie->wisLaadfout();
 }
 
 bool HoofdSchermModel::opVandaag() const {

@@ -267,6 +267,8 @@ public:
     QString titel() const;
     QString ondertitel() const;
     std::optional<QString> foutmelding() const;
+    // The teacher has read the failure notice: it goes.
+    void foutmeldingGelezen();
 
     // Columns.
     Kolom lijst() const;
@@ -366,6 +368,8 @@ private:
     QCoro::Task<> kiesSchooljaar(Schooljaar jaar, bool eerstNevenroosterWeg);
     void naSchooljaarwissel();
     void zetLaadfoutBron();
+    QString schermsleutel() const;
+    void laatFoutAchter();
 
     Kolom dagdetail() const;
     Kolom placeholder(const QString& tekst, const std::optional<QString>& icoon) const;
@@ -391,6 +395,9 @@ private:
     bool m_opnameBezig = false;
     // Whether the store's failure text came from a load (then it is announced as one).
     bool m_laadfoutBijLaden = true;
+    // The screen a failure was raised on: it does not follow the teacher to another one.
+    QString m_foutscherm;
+    bool m_wistFout = false;
     // Loads this window awaits: a failure during one of them is a failed load.
     int m_laden = 0;
     // The contribution of the detail shown now, if it gave one.

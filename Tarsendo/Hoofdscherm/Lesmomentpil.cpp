@@ -3,6 +3,7 @@
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ class Segment : public Getekendeknop {
 public:
     Segment(const QString& titel, const QString& symbool, const QString& hulp)
         : Getekendeknop(titel, symbool) {
-        setToolTip(hulp);
+        setToolTip(platteTip(hulp));
         setAccessibleName(titel);
         setCheckable(true);
     }

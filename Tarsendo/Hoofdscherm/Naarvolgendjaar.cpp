@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Meldingspil.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,7 +17,7 @@ Naarvolgendjaar::Naarvolgendjaar(const Schooljaar& huidig, const QString& wat, s
     : QAbstractButton(ouder) {
     setObjectName(u"naarvolgendjaar"_s);
     setText(Meldingwoorden::volgendJaar);
-    setToolTip(Meldingwoorden::volgendJaarHulp(huidig, wat));
+    setToolTip(platteTip(Meldingwoorden::volgendJaarHulp(huidig, wat)));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -33,6 +34,7 @@ Naarvolgendjaar::Naarvolgendjaar(const Schooljaar& huidig, const QString& wat, s
     m_symbool->setPixmap(
         Iconen::beeld(Meldingwoorden::vooruitSymbool, Palet::oranje(), 16, devicePixelRatioF()));
     m_tekst = new QLabel(Meldingwoorden::volgendJaar);
+    m_tekst->setTextFormat(Qt::PlainText);
     m_tekst->setObjectName(u"tekst"_s);
     m_tekst->setFont(Letters::callout());
     m_pil->rij()->addWidget(m_symbool, 0, Qt::AlignVCenter);

@@ -51,6 +51,7 @@ Offlinebalk::Offlinebalk(Verbinding& verbinding, Postvak& postvak, Bestandswacht
     m_bezig->setTextVisible(false);
     m_bezig->setFixedSize(40, 6);
     m_standtekst = new QLabel;
+    m_standtekst->setTextFormat(Qt::PlainText);
     m_standtekst->setObjectName(u"stand"_s);
     QPalette tekst = m_standtekst->palette();
     tekst.setColor(QPalette::WindowText, Palet::secundair());
@@ -117,10 +118,12 @@ void Offlinebalk::werkBij() {
         auto* teksten = new QVBoxLayout;
         teksten->setSpacing(2);
         auto* titel = new QLabel(melding.titel);
+        titel->setTextFormat(Qt::PlainText);
         titel->setObjectName(u"titel"_s);
         titel->setFont(Letters::callout(QFont::Medium));
         titel->setWordWrap(true);
         auto* fout = new QLabel(melding.fout);
+        fout->setTextFormat(Qt::PlainText);
         fout->setObjectName(u"fout"_s);
         QPalette p = fout->palette();
         p.setColor(QPalette::WindowText, Palet::secundair());

@@ -46,6 +46,7 @@ namespace {
 
 QLabel* tekstlabel(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Letters::stijl(stijl, gewicht));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -164,8 +165,6 @@ QDialog* lesmomentvraag(HoofdSchermModel& model, const HoofdSchermModel::Blad& b
     QMessageBox* vraag = Vraagvenster::maak(ouder, blad.titel, blad.bericht);
     // The main screen keeps the sheet and deletes it when it is done.
     vraag->setAttribute(Qt::WA_DeleteOnClose, false);
-    vraag->setWindowTitle(blad.titel);
-    vraag->setIcon(QMessageBox::Question);
     QPushButton* geefIn = Vraagvenster::knop(vraag, u"Geef in"_s, QMessageBox::AcceptRole);
     Vraagvenster::knop(vraag, u"Later"_s, QMessageBox::RejectRole);
     QPointer<HoofdSchermModel> m(&model);

@@ -29,6 +29,7 @@ Verzendpil::Verzendpil(Toestand toestand, std::function<void()> weg, std::functi
     m_bezig = balk;
     m_symbool = new QLabel;
     m_tekst = new QLabel;
+    m_tekst->setTextFormat(Qt::PlainText);
     m_bekijk = new Pilknop(u"Bekijk"_s, QString(), Pilknop::Stijl{true, false, true});
     m_weg = new Pilknop(u"Weg"_s, QString(), Pilknop::Stijl{});
     rij->addWidget(m_bezig, 0, Qt::AlignVCenter);
@@ -96,10 +97,12 @@ Verzenduitleg::Verzenduitleg(const Verzendpil::Uitleg& uitleg, QWidget* ouder) :
     kolom->setContentsMargins(16, 16, 16, 16);
     kolom->setSpacing(8);
     auto* titel = new QLabel(uitleg.titel);
+    titel->setTextFormat(Qt::PlainText);
     titel->setObjectName(u"titel"_s);
     titel->setFont(Letters::stijl(Letters::Stijl::headline));
     titel->setWordWrap(true);
     auto* fout = new QLabel(uitleg.fout);
+    fout->setTextFormat(Qt::PlainText);
     fout->setObjectName(u"fout"_s);
     fout->setWordWrap(true);
     fout->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -107,6 +110,7 @@ Verzenduitleg::Verzenduitleg(const Verzendpil::Uitleg& uitleg, QWidget* ouder) :
     kolom->addWidget(fout);
     if (uitleg.opnieuw) {
         auto* opnieuw = new QLabel(*uitleg.opnieuw);
+        opnieuw->setTextFormat(Qt::PlainText);
         opnieuw->setObjectName(u"opnieuw"_s);
         opnieuw->setFont(Letters::callout());
         QPalette p = opnieuw->palette();

@@ -3,6 +3,7 @@
 #include "Diensten/Sessie.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Voorkeuren.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalksectie.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
@@ -111,6 +112,7 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
     lagen->setSpacing(0);
 
     auto* rol = rolvlak();
+    m_rol = rol;
     // The bar only when the rows and the hint need more room than there is; the footer stays below.
     rol->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     rol->viewport()->setAutoFillBackground(false);
@@ -191,7 +193,54 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
         connect(m_sessie, &Sessie::statusGewijzigd, this, &Zijbalk::werkVoetBij);
 
     setMinimumWidth(200);
+    rol->viewport()->installEventFilter(this);
+    connect(&m_voorkeuren, &Voorkeuren::gewijzigd, this, [this](const QString& sleutel) {
+        if (sleutel == Zijbalktip::sleutel)
+            pasHoogteAan();
+    });
+    connect(&administratie, &Administratie::geladenGewijzigd, this, &Zijbalk::pasHoogteAan);
     vernieuw();
+}
+
+bool Zijbalk::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    if (object == m_rol->viewport() && gebeurtenis->type() == QEvent::Resize)
+        pasHoogteAan();
+    return QWidget::eventFilter(object, gebeurtenis);
+}
+
+void Zijbalk::pasHoogteAan() {
+    // Every row without a scroll bar: rows of the usual height with the whole hint under them when
+    // that fits, else tighter rows with the hint, else the rows alone.
+    const QSize ruimte = m_rol->maximumViewportSize();
+    const QMargins marges = m_secties->parentWidget()->layout()->contentsMargins();
+    const int tipbreedte = ruimte.width() - marges.left() - marges.right();
+    int tip = 0;
+    if (m_tip->hoortZichtbaar()) {
+        const int hoogte = m_tip->hasHeightForWidth() ? m_tip->heightForWidth(tipbreedte) : -1;
+        tip = 10 + 2 + (hoogte > 0 ? hoogte : m_tip->sizeHint().height());
+    }
+    const QList<Zijbalksectie*> secties = m_secties->findChildren<Zijbalksectie*>(Qt::FindDirectChildrenOnly);
+    const auto rijen = [&](bool dicht) {
+        int hoogte = 0;
+        for (Zijbalksectie* sectie : secties) {
+            sectie->zetDicht(dicht);
+            hoogte += sectie->hoogte();
+        }
+        return hoogte + std::max<int>(0, int(secties.size()) - 1) * m_sectielagen->spacing() + marges.top() +
+               marges.bottom() + 1;
+    };
+    const int beschikbaar = ruimte.height();
+    bool dicht = false;
+    bool metTip = tip > 0;
+    if (rijen(false) + tip > beschikbaar) {
+        dicht = true;
+        if (metTip && rijen(true) + tip > beschikbaar) {
+            metTip = false;
+            dicht = rijen(false) > beschikbaar;
+        }
+    }
+    rijen(dicht);
+    m_tip->zetRuimte(metTip || tip == 0);
 }
 
 void Zijbalk::vernieuw() {
@@ -233,6 +282,7 @@ void Zijbalk::bouwRijen() {
         }
         m_sectielagen->addWidget(sectiewidget);
     }
+    pasHoogteAan();
 }
 
 void Zijbalk::kies(Zijbalkkeuze keuze) {

@@ -3,6 +3,7 @@
 #include "Kern/Account/Leerkracht.h"
 #include "Tarsendo/Hoofdscherm/Startacties.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkinhoud.h"
+#include "Tarsendo/Hoofdscherm/Zijbalktip.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -14,6 +15,7 @@
 class Administratie;
 class QAbstractButton;
 class QMessageBox;
+class QScrollArea;
 class QVBoxLayout;
 class Sessie;
 class Voorkeuren;
@@ -64,8 +66,12 @@ public:
     // The sign-out confirmation, asked window-modally.
     QMessageBox* vraagAfmelden();
 
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
 private:
     void bouwRijen();
+    void pasHoogteAan();
     void toonVenstermenu(Zijbalkrij* rij, const QPoint& plek);
     void werkVoetBij();
 
@@ -77,7 +83,8 @@ private:
     QTimer m_uitgesteld;
     QWidget* m_secties;
     QVBoxLayout* m_sectielagen;
-    QWidget* m_tip;
+    Zijbalktip* m_tip;
+    QScrollArea* m_rol;
     QAbstractButton* m_account;
     QAbstractButton* m_afmelden;
 };

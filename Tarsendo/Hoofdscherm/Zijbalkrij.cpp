@@ -3,6 +3,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -12,8 +13,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr qreal zijmarge = 10;
-// One point less than the look gives above and below, so the list fits a window of the usual size.
+// One point less than the look gives above and below, so the list fits a window of the usual size;
+// one when the sidebar is short of room.
 constexpr qreal bovenmarge = 4;
+constexpr qreal dichteBovenmarge = 1;
 constexpr qreal symboolbreedte = 18;
 constexpr qreal tussenruimte = 8;
 // The body text's line on the platform the look comes from; Noto Sans's own line box (18 at 13) is
@@ -24,12 +27,20 @@ constexpr qreal labelhoogte = 16;
 Zijbalkrij::Zijbalkrij(Zijbalkinhoud::Rij rij, QWidget* ouder)
     : QAbstractButton(ouder), m_rij(std::move(rij)) {
     setText(m_rij.titel);
-    setToolTip(m_rij.hulp.value_or(QString()));
+    setToolTip(platteTip(m_rij.hulp.value_or(QString())));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(m_rij.titel);
+}
+
+void Zijbalkrij::zetDicht(bool dicht) {
+    if (dicht == m_dicht)
+        return;
+    m_dicht = dicht;
+    updateGeometry();
+    update();
 }
 
 QString Zijbalkrij::aantaltekst() const {
@@ -63,7 +74,7 @@ QFont Zijbalkrij::aantalletters() const {
 
 QSize Zijbalkrij::sizeHint() const {
     const QFontMetricsF m(titelletters());
-    const qreal hoogte = labelhoogte + 2 * bovenmarge;
+    const qreal hoogte = labelhoogte + 2 * (m_dicht ? dichteBovenmarge : bovenmarge);
     const qreal breedte =
         2 * zijmarge + symboolbreedte + tussenruimte + m.horizontalAdvance(m_rij.titel) + 4 + 30;
     return QSizeF(breedte, hoogte).toSize();
@@ -109,7 +120,8 @@ void Zijbalkrij::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(vak, vak.height() / 2, vak.height() / 2);
     }
 
-    const QRectF binnen = vak.adjusted(zijmarge, bovenmarge, -zijmarge, -bovenmarge);
+    const qreal marge = m_dicht ? dichteBovenmarge : bovenmarge;
+    const QRectF binnen = vak.adjusted(zijmarge, marge, -zijmarge, -marge);
     const qreal symboolmaat = 15;
     Iconen::teken(p,
                   QRectF(binnen.left() + (symboolbreedte - symboolmaat) / 2,

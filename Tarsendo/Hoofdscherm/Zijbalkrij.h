@@ -13,6 +13,8 @@ public:
     explicit Zijbalkrij(Zijbalkinhoud::Rij rij, QWidget* ouder = nullptr);
 
     const Zijbalkinhoud::Rij& rij() const { return m_rij; }
+    // Less room above and below the title, for a sidebar that is short of room.
+    void zetDicht(bool dicht);
     bool erboven() const { return m_erboven; }
     // The count as shown: a whole number in the user's locale, empty without a count.
     QString aantaltekst() const;
@@ -36,4 +38,5 @@ private:
 
     Zijbalkinhoud::Rij m_rij;
     bool m_erboven = false;
+    bool m_dicht = false;
 };

@@ -43,6 +43,7 @@ Zijbalktip::Zijbalktip(Administratie& administratie, Voorkeuren& voorkeuren, QWi
     lagen->addWidget(lijn);
 
     auto* terug = new QLabel(u"Terug te halen bij Mijn account."_s);
+    terug->setTextFormat(Qt::PlainText);
     terug->setFont(Letters::caption2());
     QPalette terugpalet = terug->palette();
     terugpalet.setColor(QPalette::WindowText, Palet::tertiair());
@@ -70,9 +71,16 @@ void Zijbalktip::sluit() {
     m_voorkeuren.zet(sleutel, true);
 }
 
+void Zijbalktip::zetRuimte(bool ruimte) {
+    if (ruimte == m_ruimte)
+        return;
+    m_ruimte = ruimte;
+    werkBij();
+}
+
 void Zijbalktip::werkBij() {
     // Shown by the layout it sits in; showing it here without a parent would make it a window.
-    if (!hoortZichtbaar())
+    if (!hoortZichtbaar() || !m_ruimte)
         hide();
     else if (parentWidget())
         show();

@@ -21,6 +21,9 @@ public:
     bool hoortZichtbaar() const;
     // "Niet meer tonen".
     void sluit();
+    // Whether the sidebar has room for the whole hint under its rows; without room it steps aside
+    // rather than hide half of itself, its button too, below the fold.
+    void zetRuimte(bool ruimte);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -30,4 +33,5 @@ private:
 
     QPointer<Administratie> m_administratie;
     Voorkeuren& m_voorkeuren;
+    bool m_ruimte = true;
 };

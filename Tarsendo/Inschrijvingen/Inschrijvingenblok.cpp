@@ -56,7 +56,7 @@ public:
         m_titel->setText(kaart.titel);
         m_knop->setText(kaart.knop);
         m_knop->zetSymbool(kaart.symbool);
-        m_knop->setToolTip(kaart.hulp);
+        m_knop->setToolTip(platteTip(kaart.hulp));
         m_knop->updateGeometry();
     }
 
@@ -273,7 +273,8 @@ void Inschrijvingenblok::vulVakmenu() {
             return;
         m_vakkeuzes->addAction(kop)->setEnabled(false);
         for (const QString& naam : vakken)
-            m_vakkeuzes->addAction(naam, m_model, [model = m_model, naam] { model->vakToevoegen(naam); });
+            m_vakkeuzes->addAction(menutekst(naam), m_model,
+                                   [model = m_model, naam] { model->vakToevoegen(naam); });
     };
     sectie(InschrijvingenblokModel::groepsvakkenKop, aanbod.groepsvakken);
     sectie(InschrijvingenblokModel::individueleVakkenKop, aanbod.individueel);

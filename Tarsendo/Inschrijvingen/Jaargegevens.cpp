@@ -159,7 +159,7 @@ QWidget* Jaargegevens::bouwLesmomenten() {
     kop->addWidget(m_lesmomentknop);
     const JaargegevensModel::Knop vraag = JaargegevensModel::vraagOpKnop();
     auto* vraagknop = new Pilknop(vraag.tekst, vraag.symbool, Pilknop::Stijl{true, false, false}, sectie);
-    vraagknop->setToolTip(vraag.hulp);
+    vraagknop->setToolTip(platteTip(vraag.hulp));
     vraagknop->setObjectName(u"vraagOp"_s);
     kop->addWidget(vraagknop);
     lagen->addLayout(kop);
@@ -224,7 +224,7 @@ void Jaargegevens::toonLesmomenten() {
     const JaargegevensModel::Knop knop = m_model->lesmomentknop();
     m_lesmomentknop->setText(knop.tekst);
     m_lesmomentknop->zetSymbool(knop.symbool);
-    m_lesmomentknop->setToolTip(knop.hulp);
+    m_lesmomentknop->setToolTip(platteTip(knop.hulp));
 
     QLayout* stroom = m_badges->layout();
     while (QLayoutItem* item = stroom->takeAt(0)) {

@@ -51,6 +51,7 @@ Afzenderveld::Afzenderveld(Administratie& administratie, const Academie& academi
     m_symbool->setFixedSize(14, 14);
     uitlegrij->addWidget(m_symbool, 0, Qt::AlignTop);
     m_uitleg = new QLabel;
+    m_uitleg->setTextFormat(Qt::PlainText);
     m_uitleg->setObjectName(u"uitleg"_s);
     m_uitleg->setFont(Letters::callout());
     m_uitleg->setWordWrap(true);

@@ -26,12 +26,14 @@ Instellingrij::Instellingrij(const QString& titel, const QString& ondertitel, st
     auto* teksten = new QVBoxLayout;
     teksten->setSpacing(1);
     m_titel = new QLabel(titel);
+    m_titel->setTextFormat(Qt::PlainText);
     m_titel->setObjectName(QStringLiteral("titel"));
     m_titel->setFont(Letters::body(QFont::Medium));
     m_titel->setWordWrap(true);
     teksten->addWidget(m_titel);
     if (!ondertitel.isEmpty()) {
         m_ondertitel = new QLabel(ondertitel);
+        m_ondertitel->setTextFormat(Qt::PlainText);
         m_ondertitel->setObjectName(QStringLiteral("ondertitel"));
         m_ondertitel->setFont(Letters::caption());
         m_ondertitel->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "Tarsendo/Instellingen/Instellingsresultaten.h"
 
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -37,9 +38,8 @@ public:
         rij->addWidget(symbool);
         auto* teksten = new QVBoxLayout;
         teksten->setSpacing(1);
-        auto* titel = tekstlabel(kaart.titel, Letters::body(), Palet::primair());
+        auto* titel = afkaplabel(kaart.titel, Letters::body(), Palet::primair()); // one line, cut when narrow
         titel->setObjectName(u"titel"_s);
-        titel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // one line, cut when narrow
         teksten->addWidget(titel);
         teksten->addWidget(
             tekstlabel(Instellingen::titel(kaart.instelling), Letters::caption(), Palet::secundair()));

@@ -22,6 +22,7 @@ namespace {
 
 QLabel* stil(const QString& tekst) {
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Letters::callout());
     label->setWordWrap(true);
     QPalette palet = label->palette();

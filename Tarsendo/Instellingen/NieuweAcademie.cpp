@@ -20,6 +20,7 @@ namespace {
 
 QLabel* stil(const QString& tekst, const QFont& letters) {
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(letters);
     label->setWordWrap(true);
     QPalette p = label->palette();

@@ -33,6 +33,7 @@ NieuweVestiging::NieuweVestiging(NieuweVestigingModel::Maak maak, QWidget* ouder
     inhoud->setSpacing(14);
     auto* uitleg = new QLabel(
         u"De plaats waar je lesgeeft. Lesmomenten wijs je er daarna aan toe in het weekrooster."_s);
+    uitleg->setTextFormat(Qt::PlainText);
     uitleg->setFont(Letters::callout());
     uitleg->setWordWrap(true);
     QPalette grijs = uitleg->palette();

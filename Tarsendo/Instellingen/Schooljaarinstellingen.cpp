@@ -254,7 +254,7 @@ void Schooljaarinstellingen::toonJaren() {
             wis->setObjectName(u"wis"_s);
             wis->setIcon(Iconen::icoon(u"trash", Palet::secundair()));
             wis->setAutoRaise(true);
-            wis->setToolTip(*r.wistip);
+            wis->setToolTip(platteTip(*r.wistip));
             wis->setStyleSheet(u"QToolButton { border: none; }"_s);
             const Schooljaar jaar = r.jaar;
             connect(wis, &QAbstractButton::clicked, this, [pagina, jaar] {

@@ -12,6 +12,7 @@
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Platform.h"
@@ -32,6 +33,7 @@ namespace {
 
 QLabel* stil(const QString& tekst, Letters::Stijl stijl) {
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Letters::stijl(stijl));
     QPalette palet = label->palette();
     palet.setColor(QPalette::WindowText, Palet::secundair());
@@ -290,6 +292,7 @@ QWidget* Vakkenkiezer::vakrij(const Academie::Instrument& vak) {
     lagen->setContentsMargins(0, 6, 0, 6);
     lagen->setSpacing(8);
     auto* naam = new QLabel(rij.naam);
+    naam->setTextFormat(Qt::PlainText);
     naam->setAttribute(Qt::WA_TransparentForMouseEvents);
     lagen->addWidget(naam);
     lagen->addStretch(1);

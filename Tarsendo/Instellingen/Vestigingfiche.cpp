@@ -202,5 +202,5 @@ void Vestigingfiche::toonGegevens() {
     m_rijen->setVisible(!rijen.isEmpty());
 
     m_verwijder->setEnabled(m_model->kanVerwijderen());
-    m_verwijder->setToolTip(m_model->verwijdertip());
+    m_verwijder->setToolTip(platteTip(m_model->verwijdertip()));
 }

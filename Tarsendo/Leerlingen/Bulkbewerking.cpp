@@ -23,6 +23,7 @@ namespace {
 
 QLabel* voetregel(const QString& tekst, const QColor& kleur) {
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Letters::callout());
     label->setWordWrap(true);
     QPalette p = label->palette();

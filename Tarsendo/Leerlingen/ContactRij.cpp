@@ -6,6 +6,7 @@
 #include "Tarsendo/Onderdelen/Keuzepil.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Wisknop.h"
 
@@ -21,7 +22,7 @@ namespace {
 QCheckBox* vink(const QString& tekst, const QString& hulp) {
     auto* vink = new QCheckBox(tekst);
     vink->setFont(Letters::callout());
-    vink->setToolTip(hulp);
+    vink->setToolTip(platteTip(hulp));
     vink->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QPalette p = vink->palette();
     p.setColor(QPalette::WindowText, Palet::secundair());
@@ -90,6 +91,6 @@ void ContactRij::toon(const Contactgegeven& gegeven) {
         // access can always be taken away.
         m_portaal->setChecked(gegeven.portaal);
         m_portaal->setEnabled(gegeven.portaal || ContactblokModel::portaalMogelijk(gegeven));
-        m_portaal->setToolTip(ContactblokModel::portaalhulp(gegeven));
+        m_portaal->setToolTip(platteTip(ContactblokModel::portaalhulp(gegeven)));
     }
 }

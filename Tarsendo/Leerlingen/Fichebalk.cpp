@@ -134,7 +134,7 @@ Fichebalk::~Fichebalk() {
 void Fichebalk::toon() {
     const FichebalkModel::Jaarplan jaarplan = m_model->jaarplan();
     m_jaarplan->setVisible(jaarplan != FichebalkModel::Jaarplan::geen);
-    m_jaarplan->setToolTip(m_model->jaarplanhulp());
+    m_jaarplan->setToolTip(platteTip(m_model->jaarplanhulp()));
     m_jaarplan->zetStijl({.pijl = jaarplan == FichebalkModel::Jaarplan::perVak});
     toonInschrijfknoppen();
     const bool actief = m_model->isActief();

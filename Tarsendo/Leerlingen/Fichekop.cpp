@@ -4,6 +4,7 @@
 #include "Tarsendo/Leerlingen/FichekopModel.h"
 #include "Tarsendo/Leerlingen/LeerlingficheModel.h"
 #include "Tarsendo/Leerlingen/Leerlingkopie.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Fotoavatar.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -105,9 +106,14 @@ Fichekop::Fichekop(LeerlingficheModel& fiche, QWidget* ouder, Kalender kalender)
 
     auto* identiteit = new QVBoxLayout;
     identiteit->setSpacing(4);
-    m_naam = tekstlabel({}, Letters::systeem(19), Palet::primair());
+    m_naam = new Afkaplabel;
+    m_naam->setFont(Letters::systeem(19));
     m_naam->setObjectName(u"naam"_s);
-    m_samenvatting = tekstlabel({}, Letters::callout(), Palet::secundair());
+    m_samenvatting = new Afkaplabel;
+    m_samenvatting->setFont(Letters::callout());
+    QPalette grijs = m_samenvatting->palette();
+    grijs.setColor(QPalette::WindowText, Palet::secundair());
+    m_samenvatting->setPalette(grijs);
     m_samenvatting->setObjectName(u"samenvatting"_s);
     identiteit->addWidget(m_naam);
     identiteit->addWidget(m_samenvatting);
@@ -200,12 +206,12 @@ void Fichekop::toon() {
     const FichekopModel::Buurknop vorige = m_model->vorige();
     const FichekopModel::Buurknop volgende = m_model->volgende();
     m_vorige->setEnabled(vorige.aan());
-    m_vorige->setToolTip(vorige.hulp);
+    m_vorige->setToolTip(platteTip(vorige.hulp));
     m_volgende->setEnabled(volgende.aan());
-    m_volgende->setToolTip(volgende.hulp);
+    m_volgende->setToolTip(platteTip(volgende.hulp));
     m_naarDeLes->setVisible(m_model->toontNaarDeLes());
     m_naarDeLes->setEnabled(m_model->lesdoel().has_value());
-    m_naarDeLes->setToolTip(m_model->lesHulp());
+    m_naarDeLes->setToolTip(platteTip(m_model->lesHulp()));
 
     const Leerling& leerling = m_model->fiche().leerling();
     m_avatar->avatar()->zetNaam(leerling.volledigeNaam());

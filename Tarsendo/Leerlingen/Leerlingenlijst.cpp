@@ -19,6 +19,7 @@
 #include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Stroom.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
 #include <QContextMenuEvent>
@@ -91,6 +92,7 @@ protected:
 
 QLabel* bijschrift(const QString& tekst, const QColor& kleur) {
     auto* label = new Wikkellabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Letters::caption());
     label->setWordWrap(true);
     QPalette palet = label->palette();

@@ -25,6 +25,7 @@ namespace {
 
 QLabel* tekstlabel(const QFont& letters, const QColor& kleur) {
     auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
     label->setFont(letters);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, kleur);

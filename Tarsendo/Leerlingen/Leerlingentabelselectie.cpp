@@ -26,6 +26,7 @@ Leerlingentabelselectie::Leerlingentabelselectie(LeerlingentabelModel& model, Le
     rij->setSpacing(10);
 
     m_aantal = new QLabel;
+    m_aantal->setTextFormat(Qt::PlainText);
     m_aantal->setObjectName(u"aantal"_s);
     m_aantal->setFont(Letters::callout(QFont::Medium));
     rij->addWidget(m_aantal);

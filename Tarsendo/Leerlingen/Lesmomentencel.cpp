@@ -16,6 +16,7 @@ namespace {
 
 QLabel* roostercel(const QString& tekst, const QColor& kleur) {
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Letters::callout());
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, kleur);

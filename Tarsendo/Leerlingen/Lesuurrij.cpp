@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsOpacityEffect>
@@ -24,6 +25,7 @@ namespace {
 
 QLabel* regel(const QString& tekst, const QFont& letter, const QColor& kleur, QWidget* ouder) {
     auto* label = new QLabel(tekst, ouder);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(letter);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, kleur);
@@ -36,6 +38,7 @@ QLabel* regel(const QString& tekst, const QFont& letter, const QColor& kleur, QW
 class Afgekapt : public QLabel {
 public:
     Afgekapt(const QString& tekst, QWidget* ouder) : QLabel(ouder), m_tekst(tekst) {
+        setTextFormat(Qt::PlainText);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     QSize sizeHint() const override {

@@ -58,6 +58,7 @@ protected:
 
 QLabel* grijs(const QString& tekst) {
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Letters::callout());
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, Palet::secundair());
@@ -105,6 +106,7 @@ QWidget* NieuweLeerling::kop() {
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(2);
     auto* titel = new QLabel(u"Nieuwe leerling"_s);
+    titel->setTextFormat(Qt::PlainText);
     titel->setFont(Letters::systeem(19));
     kolom->addWidget(titel);
     auto* hint = new QHBoxLayout;
@@ -200,6 +202,7 @@ QWidget* NieuweLeerling::voet() {
     m_statussymbool = new QLabel;
     m_statussymbool->setFixedSize(14, 14);
     m_status = new QLabel;
+    m_status->setTextFormat(Qt::PlainText);
     m_status->setFont(Letters::callout());
     m_status->setWordWrap(true);
     // At most two lines.

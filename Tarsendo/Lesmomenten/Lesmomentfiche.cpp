@@ -6,6 +6,7 @@
 #include "Tarsendo/Lesmomenten/LesmomentficheModel.h"
 #include "Tarsendo/Lesmomenten/Lesmomentfichelijst.h"
 #include "Tarsendo/Lesmomenten/Lesmomentrondje.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
@@ -371,12 +372,9 @@ void Lesmomentfiche::toonDeelnemers() {
         lagen->addWidget(new LeerlingAvatar(&m_model->administratie(), d.leerling, 28), 0, Qt::AlignVCenter);
         auto* tekst = new QVBoxLayout;
         tekst->setSpacing(1);
-        QLabel* naam = tekstlabel(d.naam, Letters::body(), Palet::primair());
-        naam->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        tekst->addWidget(naam);
+        tekst->addWidget(afkaplabel(d.naam, Letters::body(), Palet::primair()));
         if (!d.detail.isEmpty()) {
-            QLabel* detail = tekstlabel(d.detail, Letters::caption(), Palet::secundair());
-            detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            QLabel* detail = afkaplabel(d.detail, Letters::caption(), Palet::secundair());
             tekst->addWidget(detail);
         }
         lagen->addLayout(tekst, 1);

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lesmomenten/LesmomentficheModel.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -33,9 +34,8 @@ QWidget* lijn() {
 }
 
 QLabel* regel(const QString& tekst, const QFont& letters, const QColor& kleur) {
-    QLabel* label = tekstlabel(tekst, letters, kleur);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setToolTip(tekst);
+    QLabel* label = afkaplabel(tekst, letters, kleur);
+    label->setToolTip(platteTip(tekst));
     return label;
 }
 

@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Tarsendo/Lesmomenten/Lesmomentrondje.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
@@ -19,10 +20,7 @@ namespace {
 const QColor teal(0x30, 0xB0, 0xC7);
 
 QLabel* regel(const QString& tekst, const QFont& letter, const QColor& kleur) {
-    QLabel* label = tekstlabel(tekst, letter, kleur);
-    label->setMinimumWidth(0);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
+    return afkaplabel(tekst, letter, kleur);
 }
 
 } // namespace
@@ -59,6 +57,7 @@ Lesmomentrij::Lesmomentrij(const Administratie& administratie, const Lesuur& uur
     if (m_inhoud.losseLes)
         rij->addWidget(new Statuspil(u"losse les"_s, teal), 0, Qt::AlignVCenter);
     auto* bezetting = new QLabel(m_inhoud.bezetting);
+    bezetting->setTextFormat(Qt::PlainText);
     bezetting->setFont(Letters::stijl(Letters::Stijl::caption, QFont::Normal, true));
     QPalette palet = bezetting->palette();
     palet.setColor(QPalette::WindowText, Palet::tertiair());

@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QPainter>
 
@@ -16,7 +17,7 @@ Lesmomentrondje::Lesmomentrondje(const Administratie& administratie, const Lesuu
     const std::optional<Academie> academie = administratie.academieMetId(uur.academieId);
     m_tekst = tekst(academie);
     m_kleur = academiekleur(academie ? std::optional(Academieschets::van(*academie)) : std::nullopt);
-    setToolTip(academie ? academie->naam : QString());
+    setToolTip(platteTip(academie ? academie->naam : QString()));
     setFixedSize(sizeHint());
 }
 

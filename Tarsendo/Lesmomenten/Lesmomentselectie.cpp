@@ -4,6 +4,7 @@
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Lesmomenten/Lesmomentbulkbewerking.h"
 #include "Tarsendo/Lesmomenten/Lesmomentrondje.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -26,10 +27,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLabel* regel(const QString& tekst, const QFont& letters, const QColor& kleur) {
-    QLabel* label = tekstlabel(tekst, letters, kleur);
     // Single-line texts give way in a narrow column.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
+    return afkaplabel(tekst, letters, kleur);
 }
 
 } // namespace

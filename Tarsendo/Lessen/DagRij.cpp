@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -24,7 +25,7 @@ QLabel* teken(const QString& naam, QStringView symbool, const QColor& kleur, con
     beeld.setDevicePixelRatio(verhouding);
     label->setPixmap(beeld);
     label->setFixedSize(12, 12);
-    label->setToolTip(hulp);
+    label->setToolTip(platteTip(hulp));
     return label;
 }
 

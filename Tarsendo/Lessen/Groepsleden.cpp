@@ -178,7 +178,7 @@ void Groepsleden::bouwRijen() {
         if (Groepslesbladmodel::heeftKaart(lid)) {
             auto* knop = new Naamknop(naam);
             knop->setFont(vet);
-            knop->setToolTip(Groepslesbladmodel::kaarthulp(lid));
+            knop->setToolTip(platteTip(Groepslesbladmodel::kaarthulp(lid)));
             const Leerling leerling = *lid.leerling;
             connect(knop, &QAbstractButton::clicked, this,
                     [this, leerling] { emit kaartGevraagd(leerling); });

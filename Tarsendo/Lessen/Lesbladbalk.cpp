@@ -66,7 +66,7 @@ Lesbladbalk::Lesbladbalk(Bron bron, QWidget* ouder) : QWidget(ouder), m_bron(std
 
     m_jaarplanknop = new Balkknop(jaarplantekst, u"book"_s);
     m_jaarplanknop->setObjectName(u"jaarplan"_s);
-    m_jaarplanknop->setToolTip(m_bron.jaarplanhulp);
+    m_jaarplanknop->setToolTip(platteTip(m_bron.jaarplanhulp));
     m_jaarplanknop->setVisible(m_bron.metJaarplan);
     connect(m_jaarplanknop, &QAbstractButton::clicked, this, [this] {
         if (m_jaarplan)
@@ -76,7 +76,7 @@ Lesbladbalk::Lesbladbalk(Bron bron, QWidget* ouder) : QWidget(ouder), m_bron(std
 
     m_mail = new Balkknop(mailtekst, u"paperplane"_s);
     m_mail->setObjectName(u"mailen"_s);
-    m_mail->setToolTip(m_bron.mailhulp);
+    m_mail->setToolTip(platteTip(m_bron.mailhulp));
     connect(m_mail, &QAbstractButton::clicked, this, &Lesbladbalk::mailGevraagd);
     m_rij->addWidget(m_mail);
     // The mark only shows that mail went out; it lies over the button's corner and takes no clicks.

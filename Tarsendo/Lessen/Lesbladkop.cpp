@@ -118,7 +118,7 @@ Lesbladkop::Lesbladkop(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder), m_
     naamregel->setSpacing(10);
     m_naam = new Naamknop;
     m_naam->setObjectName(u"naam"_s);
-    m_naam->setToolTip(fichehulp);
+    m_naam->setToolTip(platteTip(fichehulp));
     connect(m_naam, &QAbstractButton::clicked, this, &Lesbladkop::ficheGevraagd);
     naamregel->addWidget(m_naam, 0, Qt::AlignBaseline);
     naamregel->addStretch(1);
@@ -190,15 +190,15 @@ void Lesbladkop::toon() {
     const std::optional<QDateTime> volgende = m_model.volgendeLesdatum();
     m_vorige->setEnabled(vorige.has_value());
     m_volgende->setEnabled(volgende.has_value());
-    m_vorige->setToolTip(m_model.vorigeLeshulp());
-    m_volgende->setToolTip(m_model.volgendeLeshulp());
+    m_vorige->setToolTip(platteTip(m_model.vorigeLeshulp()));
+    m_volgende->setToolTip(platteTip(m_model.volgendeLeshulp()));
 
     m_datum->setText(m_model.datumregel());
     const QString instrument = m_model.instrumentEnLeerjaar();
     m_instrument->setText(instrument);
     m_instrument->setVisible(!instrument.isEmpty());
     m_jarig->setVisible(m_model.jarig());
-    m_jarig->setToolTip(m_model.jarigtekst());
+    m_jarig->setToolTip(platteTip(m_model.jarigtekst()));
 
     while (QLayoutItem* item = m_kenmerken->takeAt(0)) {
         delete item->widget();

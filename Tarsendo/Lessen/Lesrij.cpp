@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
@@ -24,7 +25,7 @@ constexpr int avatarmaat = 28;
 QLabel* symbool(const QString& naam, int maat, const QString& hulp, qreal verhouding) {
     auto* label = new QLabel;
     label->setPixmap(Iconen::beeld(naam, Palet::tertiair(), maat, verhouding));
-    label->setToolTip(hulp);
+    label->setToolTip(platteTip(hulp));
     return label;
 }
 
@@ -52,15 +53,13 @@ Lesrij::Lesrij(Administratie& administratie, const Les& les, bool gekozen, QWidg
 
     auto* teksten = new QVBoxLayout;
     teksten->setSpacing(1);
-    m_naam = tekstlabel(naam, Letters::body(gekozen ? QFont::DemiBold : QFont::Medium), Palet::primair());
-    m_naam->setObjectName(u"naam"_s);
     // One line, cut at the end by the column's width.
-    m_naam->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_naam = afkaplabel(naam, Letters::body(gekozen ? QFont::DemiBold : QFont::Medium), Palet::primair());
+    m_naam->setObjectName(u"naam"_s);
     teksten->addWidget(m_naam);
     QLabel* onder =
-        tekstlabel(Lesdagen::lesonderschrift(administratie, les), Letters::caption(), Palet::secundair());
+        afkaplabel(Lesdagen::lesonderschrift(administratie, les), Letters::caption(), Palet::secundair());
     onder->setObjectName(u"onderschrift"_s);
-    onder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     teksten->addWidget(onder);
     rij->addLayout(teksten, 1);
 

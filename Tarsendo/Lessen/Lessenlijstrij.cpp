@@ -2,6 +2,7 @@
 
 #include "Kern/Lessen/Les.h"
 #include "Tarsendo/Lessen/LessenlijstModel.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -115,11 +116,9 @@ QWidget* Lessenlijstrij::bouwKnop(const LessenlijstModel& model, const Les& les,
     links->addLayout(kop);
     if (!m_open)
         if (const std::optional<QString> regel = LessenlijstModel::eersteRegel(les, inschrijvingId)) {
-            m_samenvatting = tekstlabel(*regel, Letters::caption(), Palet::secundair());
-            m_samenvatting->setObjectName(u"samenvatting"_s);
             // One line: a long one is cut, never wrapped or widening the card.
-            m_samenvatting->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            m_samenvatting->setMinimumWidth(0);
+            m_samenvatting = afkaplabel(*regel, Letters::caption(), Palet::secundair());
+            m_samenvatting->setObjectName(u"samenvatting"_s);
             links->addWidget(m_samenvatting);
         }
     rij->addLayout(links, 1);

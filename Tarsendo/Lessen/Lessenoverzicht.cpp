@@ -196,7 +196,7 @@ void Lessenoverzicht::werkBij() {
     m_samenvatting->setText(m_model->samenvatting());
     schikFilterregel();
     m_verwijderen->setEnabled(m_model->verwijderbaar());
-    m_verwijderen->setToolTip(m_model->verwijderHulp());
+    m_verwijderen->setToolTip(platteTip(m_model->verwijderHulp()));
     plaatsLeegtekst();
     QList<LessenoverzichtModel::Dag> dagen = m_model->dagen();
     // A click on a row changes only the selection: the rows stay, and so does the scroll position.
@@ -229,7 +229,7 @@ void Lessenoverzicht::werkBij() {
     m_toonAlles->setCursor(Qt::PointingHandCursor);
     m_toonAlles->setFont(Letters::callout());
     m_toonAlles->setStyleSheet(u"QPushButton { border: none; color: %1; }"_s.arg(Palet::accent().name()));
-    m_toonAlles->setToolTip(m_model->toonAllesHulp());
+    m_toonAlles->setToolTip(platteTip(m_model->toonAllesHulp()));
     connect(m_toonAlles, &QAbstractButton::clicked, m_model, &LessenoverzichtModel::toonAlles);
     auto* knoprij = new QHBoxLayout;
     knoprij->setContentsMargins(16, 12, 16, 12);
@@ -251,7 +251,7 @@ void Lessenoverzicht::werkSelectieBij() {
     for (auto it = m_rijen.cbegin(); it != m_rijen.cend(); ++it)
         it.value()->zetGekozen(gekozen == it.key());
     m_verwijderen->setEnabled(m_model->verwijderbaar());
-    m_verwijderen->setToolTip(m_model->verwijderHulp());
+    m_verwijderen->setToolTip(platteTip(m_model->verwijderHulp()));
 }
 
 void Lessenoverzicht::naarSelectie() {

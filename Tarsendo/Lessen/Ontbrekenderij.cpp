@@ -1,6 +1,7 @@
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
 
 #include "Tarsendo/Lessen/OntbrekendelessenModel.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -29,18 +30,14 @@ Ontbrekenderij::Ontbrekenderij(Inhoud inhoud, bool gekozen, std::function<void()
     rij->setSpacing(8);
     auto* kolom = new QVBoxLayout;
     kolom->setSpacing(1);
-    QLabel* titel = tekstlabel(m_inhoud.titel, Letters::body(QFont::Medium), Palet::primair());
+    // A narrow column cuts the texts rather than growing.
+    QLabel* titel = afkaplabel(m_inhoud.titel, Letters::body(QFont::Medium), Palet::primair());
     titel->setObjectName(u"titel"_s);
     kolom->addWidget(titel);
-    QLabel* onder = tekstlabel(m_inhoud.onderschrift, Letters::caption(), Palet::secundair());
+    QLabel* onder = afkaplabel(m_inhoud.onderschrift, Letters::caption(), Palet::secundair());
     onder->setObjectName(u"onderschrift"_s);
     onder->setVisible(!m_inhoud.onderschrift.isEmpty());
     kolom->addWidget(onder);
-    for (QLabel* label : {titel, onder}) {
-        // A narrow column cuts the texts rather than growing.
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        label->setMinimumWidth(0);
-    }
     rij->addLayout(kolom, 1);
     if (m_inhoud.ingevuld) {
         m_vinkje = new QLabel;

@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorigeopdrachten.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
@@ -59,7 +60,7 @@ Vorigeopdrachtenknop::Vorigeopdrachtenknop(Lesbladmodel& model, bool kort, QWidg
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(0, 0, 0, 0);
-    m_knop->setToolTip(hulp);
+    m_knop->setToolTip(platteTip(hulp));
     if (kort) {
         m_alleenkort = new Alleenkort(m_knop, true);
         rij->addWidget(m_alleenkort);

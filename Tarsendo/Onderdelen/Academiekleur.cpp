@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QFontMetricsF>
@@ -67,7 +68,7 @@ Academiestip::Academiestip(std::optional<Academieschets> academie, qreal maat, Q
     : QWidget(ouder), m_academie(std::move(academie)), m_maat(maat) {
     setFixedSize(QSizeF(maat, maat).toSize());
     if (m_academie)
-        setToolTip(m_academie->naam);
+        setToolTip(platteTip(m_academie->naam));
 }
 
 void Academiestip::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Bladkop.h"
 
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
@@ -8,26 +9,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
-
-// A label that cuts a long text off on one line instead of widening its sheet.
-class Eenregellabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter schilder(this);
-        schilder.setPen(palette().color(foregroundRole()));
-        schilder.setFont(font());
-        schilder.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                          fontMetrics().elidedText(text(), Qt::ElideRight, width()));
-    }
-};
-
-} // namespace
-
 Bladkop::Bladkop(const QString& titel, std::optional<QString> ondertitel, QWidget* ouder) : QWidget(ouder) {
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
@@ -35,11 +16,12 @@ Bladkop::Bladkop(const QString& titel, std::optional<QString> ondertitel, QWidge
     auto* blok = new QVBoxLayout;
     blok->setContentsMargins(20, 14, 20, 10);
     blok->setSpacing(2);
-    m_titel = new Eenregellabel(titel);
+    m_titel = new Afkaplabel(titel);
     m_titel->setFont(Letters::systeem(19));
     blok->addWidget(m_titel);
     if (ondertitel) {
         m_ondertitel = new QLabel(*ondertitel);
+        m_ondertitel->setTextFormat(Qt::PlainText);
         m_ondertitel->setFont(Letters::callout());
         QPalette p = m_ondertitel->palette();
         p.setColor(QPalette::WindowText, Palet::secundair());

@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QFontMetricsF>
@@ -85,7 +86,8 @@ void Filterpil::open() {
     QPixmap leeg(16, 16);
     leeg.fill(Qt::transparent);
     for (const auto& keuze : m_keuzes) {
-        auto* actie = m_lijst->addAction(keuze.waarde == m_selectie ? vinkje : QIcon(leeg), keuze.naam);
+        auto* actie =
+            m_lijst->addAction(keuze.waarde == m_selectie ? vinkje : QIcon(leeg), menutekst(keuze.naam));
         connect(actie, &QAction::triggered, this, [this, waarde = keuze.waarde] {
             m_lijst->close();
             kies(waarde);

@@ -25,6 +25,7 @@ Foutblok::Foutblok(const QString& tekst, QWidget* ouder) : QWidget(ouder) {
         Iconen::beeld(u"exclamationmark.triangle.fill"_s, Palet::rood(), 13, devicePixelRatioF()));
     rij->addWidget(symbool, 0, Qt::AlignTop);
     m_label = new QLabel(tekst);
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
     m_label->setFont(Letters::body());
     m_label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Mailverslag.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,7 +46,7 @@ QSize Gemaildvinkje::sizeHint() const {
 
 void Gemaildvinkje::toon() {
     volgZichtbaarheid();
-    setToolTip(m_model->tooltip());
+    setToolTip(platteTip(m_model->tooltip()));
     setAccessibleName(m_model->tooltip());
     updateGeometry();
     update();

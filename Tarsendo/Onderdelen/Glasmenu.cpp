@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QPainter>
@@ -18,7 +19,7 @@ Glasmenu::Glasmenu(const QString& titel, const QString& symbool, bool alleenSymb
     setFont(Letters::body());
     setAccessibleName(titel);
     if (alleenSymbool)
-        setToolTip(titel);
+        setToolTip(platteTip(titel));
     connect(this, &QAbstractButton::clicked, this, &Glasmenu::open);
 }
 
@@ -40,7 +41,8 @@ void Glasmenu::kies(std::function<void()> actie) {
 }
 
 QAction* Glasmenu::maakKeuze(const QString& titel, const QString& symbool) {
-    return m_menu->addAction(symbool.isEmpty() ? QIcon() : Iconen::icoon(symbool, Palet::primair()), titel);
+    return m_menu->addAction(symbool.isEmpty() ? QIcon() : Iconen::icoon(symbool, Palet::primair()),
+                             menutekst(titel));
 }
 
 QAction* Glasmenu::voegToe(const QString& titel, const QString& symbool, std::function<void()> actie) {

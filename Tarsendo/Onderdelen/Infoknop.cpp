@@ -86,6 +86,7 @@ void Infoknop::open() {
     boven->setSpacing(10);
     boven->addWidget(new Symbooltegel(u"info"_s, {22, 11, 6}), 0, Qt::AlignTop);
     auto* tekst = new QLabel(m_uitleg);
+    tekst->setTextFormat(Qt::PlainText);
     tekst->setFont(Letters::callout());
     tekst->setWordWrap(true);
     tekst->setContentsMargins(0, 2, 0, 0);
@@ -103,6 +104,7 @@ void Infoknop::open() {
     auto* onder = new QHBoxLayout;
     onder->setSpacing(10);
     auto* terug = new QLabel(u"Terug te halen bij Mijn account."_s);
+    terug->setTextFormat(Qt::PlainText);
     terug->setFont(Letters::caption());
     terug->setWordWrap(true);
     QPalette tp = terug->palette();

@@ -18,6 +18,7 @@ Kaartkop::Kaartkop(const QString& titel, const QString& symbool, QWidget* rechts
     rij->setSpacing(8);
     rij->addWidget(new Symbooltegel(symbool, {}));
     m_titel = new QLabel(titel);
+    m_titel->setTextFormat(Qt::PlainText);
     m_titel->setFont(Letters::callout(QFont::DemiBold));
     rij->addWidget(m_titel);
     // The title and the trailing view stay at least 6 points apart, also when it is empty.
@@ -29,6 +30,7 @@ Kaartkop::Kaartkop(const QString& titel, const QString& symbool, QWidget* rechts
 Formregel::Formregel(const QString& label, QWidget* inhoud, bool fout, bool eerste, QWidget* ouder)
     : QWidget(ouder) {
     m_label = new QLabel(label);
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setFixedWidth(120);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

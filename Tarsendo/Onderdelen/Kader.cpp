@@ -53,6 +53,7 @@ Veldlabel::Veldlabel(const QString& tekst, QWidget* ouder) : QWidget(ouder) {
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(0, 0, 0, 0);
     m_label = new QLabel(tekst.toUpper());
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setFont(Letters::kleineKapitalen(0.9));
     QPalette p = m_label->palette();
     p.setColor(QPalette::WindowText, Palet::secundair());

@@ -45,6 +45,7 @@ Lesmomentbalk::Lesmomentbalk(QWidget* links, bool bewaartVanzelf, QWidget* ouder
     rij->addStretch(1);
     if (bewaartVanzelf) {
         m_notitie = new QLabel(u"Bewaart vanzelf"_s);
+        m_notitie->setTextFormat(Qt::PlainText);
         m_notitie->setFont(Letters::stijl(Letters::Stijl::caption, QFont::Normal, true));
         QPalette p = m_notitie->palette();
         p.setColor(QPalette::WindowText, Palet::tertiair());

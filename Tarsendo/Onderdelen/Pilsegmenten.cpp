@@ -3,6 +3,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QFontMetricsF>
@@ -120,7 +121,7 @@ Sterpil::Sterpil(bool aan, QWidget* ouder) : QWidget(ouder), m_aan(aan) {
 void Sterpil::zetAan(bool aan) {
     m_aan = aan;
     const QString uitleg = aan ? u"Toon ze allemaal weer"_s : u"Alleen je favorieten"_s;
-    setToolTip(uitleg);
+    setToolTip(platteTip(uitleg));
     setAccessibleName(uitleg);
     update();
 }

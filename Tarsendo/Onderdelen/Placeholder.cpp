@@ -42,6 +42,7 @@ Placeholder::Placeholder(const QString& tekst, const std::optional<QString>& ico
         lagen->addWidget(beeld, 0, Qt::AlignHCenter);
     }
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(QStringLiteral("tekst"));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);

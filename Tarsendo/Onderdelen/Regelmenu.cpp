@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Regelmenu.h"
 
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 Regelmenu::Regelmenu(QList<Keuze> keuzes, QVariant selectie, QWidget* ouder)
     : Menuknop({}, ouder), m_keuzes(std::move(keuzes)), m_selectie(std::move(selectie)) {
@@ -29,7 +30,7 @@ void Regelmenu::vulMenu() {
         oud->deleteLater();
     }
     for (const Keuze& keuze : std::as_const(m_keuzes)) {
-        QAction* actie = menu->addAction(keuze.naam);
+        QAction* actie = menu->addAction(menutekst(keuze.naam));
         connect(actie, &QAction::triggered, this, [this, waarde = keuze.waarde] {
             zetSelectie(waarde);
             emit gekozen(waarde);
@@ -40,6 +41,6 @@ void Regelmenu::vulMenu() {
 void Regelmenu::toon() {
     const QString naam = huidigeNaam();
     setText(naam);
-    setToolTip(naam); // a cut-off name can still be read
+    setToolTip(platteTip(naam)); // a cut-off name can still be read
     updateGeometry();
 }

@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QLabel>
+#include <QTextDocument>
 
 QLabel* tekstlabel(const QString& tekst, const QFont& letters, const QColor& kleur, bool afbreken) {
     auto* label = new QLabel(tekst);
@@ -12,4 +13,12 @@ QLabel* tekstlabel(const QString& tekst, const QFont& letters, const QColor& kle
     p.setColor(QPalette::WindowText, kleur);
     label->setPalette(p);
     return label;
+}
+
+QString platteTip(const QString& tekst) {
+    return Qt::mightBeRichText(tekst) ? Qt::convertFromPlainText(tekst, Qt::WhiteSpaceNormal) : tekst;
+}
+
+QString menutekst(QString tekst) {
+    return tekst.replace(u'&', QStringLiteral("&&"));
 }

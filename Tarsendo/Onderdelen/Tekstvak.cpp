@@ -185,6 +185,7 @@ QWidget* Veldenpaar::maakVeld(const Lesveld& veld, int plaats) {
         tegel->zetKaal(true, stil);
     kop->addWidget(tegel);
     auto* titel = new QLabel(veld.label);
+    titel->setTextFormat(Qt::PlainText);
     titel->setFont(Letters::callout(QFont::DemiBold));
     if (!kaart) {
         QPalette p = titel->palette();

@@ -11,6 +11,7 @@ Veldkop::Veldkop(const QString& label, bool verplicht, bool fout, QWidget* ouder
     rij->setContentsMargins(0, 0, 0, 0);
     rij->setSpacing(2);
     m_label = new QLabel(label);
+    m_label->setTextFormat(Qt::PlainText);
     rij->addWidget(m_label, 0, Qt::AlignVCenter);
     if (verplicht) {
         m_teken = new Verplichtteken;

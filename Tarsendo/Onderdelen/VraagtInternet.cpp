@@ -1,4 +1,5 @@
 #include "Tarsendo/Onderdelen/VraagtInternet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -42,9 +43,9 @@ void VraagtInternet::werkBij() {
     if (m_houder)
         m_houder->setEnabled(!offline);
     if (m_knop)
-        m_knop->setToolTip(offline ? uitleg : m_eigenTip);
+        m_knop->setToolTip(platteTip(offline ? uitleg : m_eigenTip));
     if (m_groep)
         m_groep->setEnabled(!offline);
     if (m_actie)
-        m_actie->setToolTip(offline ? uitleg : m_eigenTip);
+        m_actie->setToolTip(platteTip(offline ? uitleg : m_eigenTip));
 }

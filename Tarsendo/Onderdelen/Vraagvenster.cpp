@@ -15,11 +15,11 @@ QMessageBox* maak(QWidget* scherm, const QString& vraag, const QString& uitleg) 
     venster->setTextFormat(Qt::PlainText);
     venster->setText(vraag);
     venster->setInformativeText(uitleg);
-    // The box sizes itself to its labels' wishes; a wrapping label wishes for very little.
-    if (auto* label = venster->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+    // The box sizes itself to its labels' wishes; a wrapping label wishes for very little. The
+    // question keeps its own wish: the box measures it whole and wraps it only where it is too wide,
+    // so it is never cut off.
+    if (auto* label = venster->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         label->setFont(Letters::body(QFont::DemiBold));
-        label->setMinimumWidth(300);
-    }
     if (auto* label = venster->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
         label->setTextFormat(Qt::PlainText);
         label->setMinimumWidth(300);

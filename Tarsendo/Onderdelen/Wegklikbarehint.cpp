@@ -74,6 +74,7 @@ Wegklikbarehint::Wegklikbarehint(Voorkeuren& voorkeuren, const QString& tekst, c
     icoon->setPixmap(Iconen::beeld(u"info.circle"_s, Palet::tertiair(), 10, devicePixelRatioF()));
     rij->addWidget(icoon, 0, Qt::AlignTop);
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(Letters::stijl(Letters::Stijl::caption, QFont::Normal, true));
     label->setWordWrap(true);
     QPalette p = label->palette();

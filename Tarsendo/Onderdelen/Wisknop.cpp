@@ -1,4 +1,5 @@
 #include "Tarsendo/Onderdelen/Wisknop.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -11,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 Wisknop::Wisknop(const QString& hulp, std::function<void()> actie, QWidget* ouder)
     : Getekendeknop(u"Verwijderen"_s, u"trash"_s, ouder) {
-    setToolTip(hulp);
+    setToolTip(platteTip(hulp));
     // The label is only drawn as its symbol; screen readers still get the word.
     setAccessibleName(u"Verwijderen"_s);
     setAccessibleDescription(hulp);

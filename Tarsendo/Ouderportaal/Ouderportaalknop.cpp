@@ -1,4 +1,5 @@
 #include "Tarsendo/Ouderportaal/Ouderportaalknop.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
 
@@ -9,7 +10,7 @@ using namespace Qt::StringLiterals;
 Ouderportaalknop::Ouderportaalknop(Administratie& administratie, const QString& leerlingId, QWidget* ouder)
     : Balkknop(tekst, u"eye"_s, ouder) {
     setObjectName(u"ouderportaal"_s);
-    setToolTip(hulp);
+    setToolTip(platteTip(hulp));
     connect(this, &QAbstractButton::clicked, this,
             [this, a = &administratie, leerlingId] { open(*a, leerlingId, window()); });
 }

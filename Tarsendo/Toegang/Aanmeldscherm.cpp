@@ -43,6 +43,7 @@ QWidget* scheiding() {
         return l;
     };
     auto* of = new QLabel(u"of"_s);
+    of->setTextFormat(Qt::PlainText);
     of->setFont(Letters::stijl(Letters::Stijl::caption, QFont::Normal, true));
     QPalette p = of->palette();
     p.setColor(QPalette::WindowText, Palet::secundair());
@@ -80,8 +81,10 @@ Aanmeldscherm::Aanmeldscherm(Sessie& sessie, Voorkeuren& voorkeuren, Verbinding&
     kop->setSpacing(8);
     kop->addWidget(new Appmerk(76), 0, Qt::AlignHCenter);
     auto* titel = new QLabel(u"Palvaro"_s);
+    titel->setTextFormat(Qt::PlainText);
     titel->setFont(Letters::systeem(22, QFont::DemiBold));
     auto* onder = new QLabel(u"Meld je aan om te beginnen."_s);
+    onder->setTextFormat(Qt::PlainText);
     onder->setFont(Letters::body());
     QPalette stil = onder->palette();
     stil.setColor(QPalette::WindowText, Palet::secundair());

@@ -33,9 +33,11 @@ Ontgrendelscherm::Ontgrendelscherm(Sessie& sessie, Slot& slot, Voorkeuren& voork
     auto* avatar = new Avatar(naam, 64);
     kolom->addWidget(avatar, 0, Qt::AlignHCenter);
     auto* naamlabel = new QLabel(naam);
+    naamlabel->setTextFormat(Qt::PlainText);
     naamlabel->setFont(Letters::systeem(19, QFont::DemiBold));
     kolom->addWidget(naamlabel, 0, Qt::AlignHCenter);
     auto* uitleg = new QLabel(u"Tik je code om verder te gaan."_s);
+    uitleg->setTextFormat(Qt::PlainText);
     uitleg->setFont(Letters::callout());
     QPalette p = uitleg->palette();
     p.setColor(QPalette::WindowText, Palet::secundair());
@@ -50,6 +52,7 @@ Ontgrendelscherm::Ontgrendelscherm(Sessie& sessie, Slot& slot, Voorkeuren& voork
     kolom->addSpacing(8);
     kolom->addWidget(m_code, 0, Qt::AlignHCenter);
     m_fout = new QLabel;
+    m_fout->setTextFormat(Qt::PlainText);
     m_fout->setFont(Letters::callout());
     QPalette rood = m_fout->palette();
     rood.setColor(QPalette::WindowText, Palet::rood());
@@ -66,6 +69,7 @@ Ontgrendelscherm::Ontgrendelscherm(Sessie& sessie, Slot& slot, Voorkeuren& voork
     bevestiging->setContentsMargins(0, 0, 0, 0);
     bevestiging->setSpacing(10);
     auto* blijft = new QLabel(u"Je gegevens blijven staan."_s);
+    blijft->setTextFormat(Qt::PlainText);
     blijft->setFont(Letters::callout());
     blijft->setPalette(p);
     auto* annuleer = new Pilknop(u"Annuleer"_s, {}, {.gevuld = true});

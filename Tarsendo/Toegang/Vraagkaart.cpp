@@ -19,6 +19,7 @@ namespace {
 
 QLabel* stil(const QString& tekst, const QFont& letters) {
     auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(letters);
     label->setWordWrap(true);
     QPalette p = label->palette();
@@ -103,6 +104,7 @@ QWidget* Vraagkaart::kop(const QString& titel, const QString& uitleg) {
     laag->setContentsMargins(0, 0, 0, 0);
     laag->setSpacing(4);
     auto* titellabel = new QLabel(titel);
+    titellabel->setTextFormat(Qt::PlainText);
     titellabel->setFont(Letters::systeem(22, QFont::DemiBold));
     laag->addWidget(titellabel);
     laag->addWidget(stil(uitleg, Letters::body()));

@@ -64,6 +64,7 @@ QWidget* voorlopigeInhoud(const QString& titel) {
     auto* lagen = new QVBoxLayout(w);
     lagen->setContentsMargins(24, 18, 24, 18);
     auto* kop = new QLabel(titel);
+    kop->setTextFormat(Qt::PlainText);
     kop->setFont(Letters::stijl(Letters::Stijl::title3, QFont::DemiBold));
     lagen->addWidget(kop);
     lagen->addStretch(1);

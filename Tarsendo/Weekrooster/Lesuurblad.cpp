@@ -43,6 +43,7 @@ Lesuurblad::Lesuurblad(Administratie& administratie, QString lesuurId, std::func
     auto* rij = new QHBoxLayout(balk);
     rij->setContentsMargins(26, 18, 26, 4);
     auto* kop = new QLabel(titel);
+    kop->setTextFormat(Qt::PlainText);
     kop->setFont(Letters::systeem(19));
     rij->addWidget(kop, 0, Qt::AlignVCenter);
     rij->addStretch(1);

@@ -81,6 +81,7 @@ QFrame* Roosterafdrukknop::maakPaneel() {
     titelrij->setSpacing(10);
     titelrij->addWidget(printertegel());
     auto* titel = new QLabel(RoosterafdrukModel::knoptekst);
+    titel->setTextFormat(Qt::PlainText);
     titel->setFont(Letters::callout(QFont::DemiBold));
     titelrij->addWidget(titel);
     titelrij->addStretch(1);
@@ -107,6 +108,7 @@ QFrame* Roosterafdrukknop::maakPaneel() {
     auto* actierij = new QHBoxLayout;
     actierij->setSpacing(10);
     m_telling = new QLabel;
+    m_telling->setTextFormat(Qt::PlainText);
     m_telling->setFont(Letters::caption());
     QPalette tellingpalet = m_telling->palette();
     tellingpalet.setColor(QPalette::WindowText, Palet::tertiair());

@@ -1,4 +1,5 @@
 #include "Tarsendo/Weekrooster/Roosterkeuzepil.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
@@ -38,7 +39,7 @@ void Roosterkeuzepil::zetKeuzes(QList<Keuze> keuzes, QVariant selectie) {
 void Roosterkeuzepil::vulLijst() {
     m_lijst->clear();
     for (const Keuze& keuze : std::as_const(m_keuzes)) {
-        QAction* actie = m_lijst->addAction(keuze.naam);
+        QAction* actie = m_lijst->addAction(menutekst(keuze.naam));
         actie->setCheckable(true);
         actie->setChecked(keuze.waarde == m_selectie);
         connect(actie, &QAction::triggered, this,

@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Filterpil.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Meldinglaag.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
@@ -139,13 +140,11 @@ QWidget* Weekrooster::bouwBalk() {
             [this](const QVariant& waarde) { m_model->zetNieuwVak(waarde.toString()); });
     rij->addWidget(m_soortpil);
 
-    m_melding = tekstlabel({}, Letters::caption(), Palet::rood(), true);
+    // The notice lies over the grid, whole, so neither the bar nor the grid moves for it.
+    m_melding = new Meldinglaag(Palet::rood(), this);
     m_melding->setObjectName(u"roostermelding"_s);
-    m_melding->setMaximumHeight(2 * m_melding->fontMetrics().lineSpacing());
-    m_melding->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    rij->addSpacing(6);
-    rij->addWidget(m_melding, 1);
-    rij->addStretch(0);
+    connect(m_melding, &Meldinglaag::gelezen, this, [this] { m_model->zetMelding(std::nullopt); });
+    rij->addStretch(1);
     rij->addSpacing(8);
 
     m_telling = tekstlabel({}, Letters::caption(), Palet::secundair());
@@ -194,6 +193,19 @@ Dagkolom* Weekrooster::dagkolom(Weekdag dag) const {
     return i >= 0 && i < m_dagen.size() ? m_dagen.at(i) : nullptr;
 }
 
+QLabel* Weekrooster::meldinglabel() const {
+    return m_melding;
+}
+
+void Weekrooster::plaatsMelding() {
+    if (!m_melding->isVisibleTo(this))
+        return;
+    // Under the day header, over the first hours.
+    const int kop = m_midden->currentWidget() == m_rooster ? m_kop->height() : 0;
+    const QRect vak = m_midden->geometry().adjusted(0, kop, 0, 0);
+    m_melding->plaats(vak, 560, true);
+}
+
 Lesuurblad* Weekrooster::blad() const {
     return m_blad;
 }
@@ -204,8 +216,10 @@ void Weekrooster::showEvent(QShowEvent* gebeurtenis) {
 }
 
 bool Weekrooster::eventFilter(QObject* object, QEvent* gebeurtenis) {
-    if (object == m_rol->viewport() && gebeurtenis->type() == QEvent::Resize)
+    if (object == m_rol->viewport() && gebeurtenis->type() == QEvent::Resize) {
         pasMatenAan();
+        plaatsMelding();
+    }
     return QWidget::eventFilter(object, gebeurtenis);
 }
 
@@ -258,6 +272,7 @@ void Weekrooster::toon() {
 
     m_melding->setText(model.melding().value_or(QString()));
     m_melding->setVisible(model.melding().has_value());
+    plaatsMelding();
     m_telling->setText(model.telling());
 
     m_midden->setCurrentWidget(model.heeftAcademies() ? m_rooster : static_cast<QWidget*>(m_leeg));

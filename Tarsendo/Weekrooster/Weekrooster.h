@@ -14,6 +14,7 @@ class Filterpil;
 class Lesuurblad;
 class Placeholder;
 class Roosterkeuzepil;
+class Meldinglaag;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
@@ -42,7 +43,8 @@ public:
     const Roostermaten& maten() const { return m_maten; }
     Verwijderingsvraag& vraag() const { return *m_vraag; }
     Vakvraag& vakvraag() const { return *m_vakvraag; }
-    QLabel* meldinglabel() const { return m_melding; }
+    // The notice, laid over the top of the grid.
+    QLabel* meldinglabel() const;
     QLabel* telling() const { return m_telling; }
     // The sheet of the hour being edited, while it is open.
     Lesuurblad* blad() const;
@@ -58,6 +60,7 @@ private:
     QWidget* bouwRooster();
     void toon();
     void pasMatenAan();
+    void plaatsMelding();
     void toonBlad();
 
     WeekroosterModel* m_model;
@@ -72,7 +75,7 @@ private:
     QWidget* m_scheiding = nullptr;
     Roosterkeuzepil* m_plaatspil = nullptr;
     Filterpil* m_soortpil = nullptr;
-    QLabel* m_melding = nullptr;
+    Meldinglaag* m_melding = nullptr;
     QLabel* m_telling = nullptr;
     QStackedWidget* m_midden = nullptr;
     Placeholder* m_leeg = nullptr;

@@ -908,6 +908,11 @@ void HoofdSchermModelTest::laadfoutEnBewaarfout() {
     wacht(m.start());
     QVERIFY(v.a().geladen());
     QVERIFY(m.foutmelding()->startsWith(u"De gegevens konden niet geladen worden.\n"_s));
+    // A failed load concerns all the data: it stays on another screen, until it is read.
+    m.zetKeuze(Z::alleLeerlingen);
+    QVERIFY(m.foutmelding());
+    m.foutmeldingGelezen();
+    QVERIFY(!m.foutmelding());
 
     // A failed save is announced in the store's own words, not as a failed load.
     Vaste w;

@@ -1,6 +1,7 @@
 // The main window drawn offscreen: its layouts, which column widgets it keeps, its failure notice,
 // its sheets, and that nothing touches a window that was closed.
 #include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
 
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
@@ -13,6 +14,7 @@
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Meldinglaag.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -41,6 +43,16 @@ QStringList titels(const HoofdScherm& s, const QString& item) {
         if (!weg(knop))
             uit << knop->text();
     return uit;
+}
+
+// The question of a message box shows all of its text: on one line, or wrapped over several.
+bool heleVraag(QMessageBox* vraag) {
+    auto* label = vraag->findChild<QLabel*>(u"qt_msgbox_label"_s);
+    if (!label || !label->isVisible())
+        return false;
+    if (label->wordWrap())
+        return label->height() >= label->heightForWidth(label->width());
+    return label->width() >= label->fontMetrics().horizontalAdvance(label->text());
 }
 
 QDateTime om(int jaar, int maand, int dag, int uur, int minuut = 0) {
@@ -119,7 +131,7 @@ private slots:
     void alleenInhoudZonderZijbalk();
     void kolomBlijftTotDeSleutelVerandert();
     void lijstbreedtePerSoortLijst();
-    void foutmeldingHoudtHetVensterBruikbaar();
+    void foutmeldingHoortBijHaarScherm();
     void bladOpentEnSluitViaHetModel();
     void vraagNaarLesmomentenOpentDeKiezer();
     void eenGeslotenVensterWordtNietMeerAangeraakt();
@@ -203,19 +215,31 @@ void HoofdSchermTest::lijstbreedtePerSoortLijst() {
     QTRY_COMPARE(s.findChild<QWidget*>(u"lijstkolom"_s)->width(), 240);
 }
 
-void HoofdSchermTest::foutmeldingHoudtHetVensterBruikbaar() {
+void HoofdSchermTest::foutmeldingHoortBijHaarScherm() {
     Vaste v;
     HoofdScherm& s = v.maak();
+    const QString fout = u"Van dit bestand kon geen foto gemaakt worden."_s;
     QVERIFY(!s.foutlaag()->isVisible());
-    v.a->zetLaadfout(u"De academie kon niet aangemaakt worden: geen verbinding"_s);
+    v.a->zetLaadfout(u"<b>Zuid</b> kon niet bewaard worden"_s);
     QVERIFY(s.foutlaag()->isVisible());
-    QCOMPARE(s.foutlaag()->text(), u"De academie kon niet aangemaakt worden: geen verbinding"_s);
-    // A click on the notice reaches what lies under it.
-    QWidget* midden = s.centralWidget();
-    const QPoint onder = s.foutlaag()->geometry().center();
-    QVERIFY(midden->childAt(onder) != s.foutlaag());
-    QVERIFY(s.foutlaag()->testAttribute(Qt::WA_TransparentForMouseEvents));
-    v.a->wisLaadfout();
+    QCOMPARE(s.foutlaag()->textFormat(), Qt::PlainText);
+
+    // Read, it is clicked away, and the same failure raised again shows again.
+    QTest::mouseClick(s.foutlaag(), Qt::LeftButton);
+    QVERIFY(!s.foutlaag()->isVisible());
+    QVERIFY(!v.a->laadfout());
+    v.a->zetLaadfout(fout);
+    QVERIFY(s.foutlaag()->isVisible());
+    QCOMPARE(s.foutlaag()->text(), fout);
+
+    // What the screen itself changes keeps it; another screen does not inherit it.
+    s.model().wijzig([](HoofdSchermModel::Stand& st) { st.tabelBewerken = true; });
+    QVERIFY(s.foutlaag()->isVisible());
+    s.zetKeuze(Z::alleLeerlingen);
+    QVERIFY(!s.foutlaag()->isVisible());
+    QVERIFY(!v.a->laadfout());
+    v.a->zetLaadfout(fout);
+    s.model().wijzig([](HoofdSchermModel::Stand& st) { st.geselecteerdeLeerlingen = {u"een-andere"_s}; });
     QVERIFY(!s.foutlaag()->isVisible());
 }
 
@@ -259,6 +283,9 @@ void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
     auto* vraag = qobject_cast<QMessageBox*>(s.blad());
     QVERIFY(vraag);
     QCOMPARE(vraag->text(), u"Wil je de mogelijke lesmomenten van Ann ingeven?"_s);
+    QVERIFY(vraag->icon() == QMessageBox::NoIcon);
+    QTRY_VERIFY(heleVraag(vraag));
+    afdruk(*vraag, u"lesmomentvraag"_s);
     QAbstractButton* geefIn = nullptr;
     for (QAbstractButton* knop : vraag->buttons())
         if (knop->text() == u"Geef in"_s)
@@ -278,6 +305,17 @@ void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
             knop->click();
     QVERIFY(!s.blad());
     QCOMPARE(s.model().stand().lesmomentenVoor, std::nullopt);
+
+    // A long first name wraps the question instead of cutting it off.
+    Leerling lang = v.a->leerlingen().first();
+    lang.voornaam = u"Emma-Louise Maria Josephina Theodora"_s;
+    v.a->zetLeerlingen({lang});
+    s.model().wijzig([](Model::Stand& st) { st.vraagLesmomenten = u"I1"_s; });
+    auto* langeVraag = qobject_cast<QMessageBox*>(s.blad());
+    QVERIFY(langeVraag);
+    QVERIFY(langeVraag->text().contains(lang.voornaam));
+    QTRY_VERIFY(heleVraag(langeVraag));
+    afdruk(*langeVraag, u"lesmomentvraag-lang"_s);
 }
 
 void HoofdSchermTest::eenGeslotenVensterWordtNietMeerAangeraakt() {

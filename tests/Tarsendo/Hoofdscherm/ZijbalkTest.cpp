@@ -71,7 +71,9 @@ Deling deling(const QString& id, const std::optional<QString>& ontvanger) {
 // and rows squeezed below their own height.
 QStringList buitenBeeld(Zijbalk& zijbalk) {
     auto* rol = zijbalk.findChild<QScrollArea*>();
-    QList<QWidget*> delen{zijbalk.tip()};
+    QList<QWidget*> delen;
+    if (zijbalk.tip()->isVisible())
+        delen << zijbalk.tip();
     for (auto* rij : zijbalk.rijen())
         delen << rij;
     QStringList buiten;
@@ -400,7 +402,8 @@ private slots:
 
     // The sidebar's room in a window of the first size (1280 x 820) with its tab bar shown (722
     // points; 753 without tabs): every row of a new teacher and the whole hint show without a scroll
-    // bar. Lower down, rows and hint scroll as one list above the footer, which stays at the bottom.
+    // bar. Lower down, the hint steps aside whole rather than hide its button below the fold, the rows
+    // close up, and what still does not fit scrolls above the footer, which stays at the bottom.
     void pastInHetVensterEnRoltDaaronder() {
         Opstelling o;
         Leerkracht an;
@@ -419,13 +422,15 @@ private slots:
         QTRY_COMPARE(buitenBeeld(zijbalk), QStringList());
         QVERIFY(!balk->isVisible());
 
+        const int gewoon = zijbalk.rijen().first()->height();
         zijbalk.resize(210, 420);
         QTRY_VERIFY(balk->isVisible());
-        QVERIFY(buitenBeeld(zijbalk).contains(u"tip"_s));
+        QVERIFY(!zijbalk.tip()->isVisible());
+        QTRY_VERIFY(zijbalk.rijen().first()->height() < gewoon);
         const QRect voet(zijbalk.accountknop()->mapTo(&zijbalk, QPoint()), zijbalk.accountknop()->size());
         QVERIFY(voet.bottom() < zijbalk.height() && voet.bottom() > zijbalk.height() - 30);
         balk->setValue(balk->maximum());
-        QVERIFY(!buitenBeeld(zijbalk).contains(u"tip"_s));
+        QVERIFY(!buitenBeeld(zijbalk).contains(u"Instellingen"_s));
         QCOMPARE(QRect(zijbalk.accountknop()->mapTo(&zijbalk, QPoint()), zijbalk.accountknop()->size()),
                  voet);
     }
@@ -471,6 +476,7 @@ private slots:
         Opstelling o;
         Administratie& a = o.maak();
         Zijbalk zijbalk(a, nullptr, nullptr, o.voorkeuren, {});
+        zijbalk.resize(210, 760);
         zijbalk.show();
         QVERIFY(QTest::qWaitForWindowExposed(&zijbalk));
         auto* tip = qobject_cast<Zijbalktip*>(zijbalk.tip());

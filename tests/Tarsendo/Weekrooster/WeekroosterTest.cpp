@@ -239,6 +239,42 @@ private slots:
         afdruk(s.w, u"weekrooster-filters"_s);
     }
 
+    // A refusal shows whole over the top of the grid; neither the bar nor the grid moves for it, and
+    // a click puts it away.
+    void meldingOverHetRooster() {
+        Gridopstelling g;
+        Scherm s(g.scherm);
+        auto* rol = s.w.findChild<QScrollArea*>(u"rooster"_s);
+        auto* balk = s.w.findChild<QWidget*>(u"filterbalk"_s);
+        QVERIFY(rol && balk);
+        const QRect roosterVoor = rol->geometry();
+        const QRect balkVoor = balk->geometry();
+        const QString lang = u"Dit is een individuele les, en "_s + QString(u"Emma-Lore "_s).repeated(12) +
+                             u"is hier alleen ingeschreven voor groepsvakken."_s;
+        g.scherm.zetMelding(lang);
+        QCoreApplication::processEvents();
+        QLabel* melding = s.w.meldinglabel();
+        QVERIFY(melding->isVisible());
+        QCOMPARE(melding->text(), lang);
+        QCOMPARE(rol->geometry(), roosterVoor);
+        QCOMPARE(balk->geometry(), balkVoor);
+        // Whole: at least three lines, each of them with its full height, under the bar.
+        QVERIFY(melding->height() >= melding->heightForWidth(melding->width()));
+        QVERIFY(melding->height() > 3 * melding->fontMetrics().lineSpacing());
+        QVERIFY(melding->geometry().top() >= balk->geometry().bottom());
+        QVERIFY(s.w.rect().contains(melding->geometry()));
+        afdruk(s.w, u"weekrooster-lange-melding"_s);
+
+        s.w.resize(900, 560);
+        QCoreApplication::processEvents();
+        QVERIFY(s.w.rect().contains(melding->geometry()));
+        QVERIFY(melding->height() >= melding->heightForWidth(melding->width()));
+
+        QTest::mouseClick(melding, Qt::LeftButton);
+        QCOMPARE(g.scherm.melding(), std::nullopt);
+        QVERIFY(!melding->isVisible());
+    }
+
     void zonderAcademies() {
         Opstelling o;
         Administratie& a = o.maak();

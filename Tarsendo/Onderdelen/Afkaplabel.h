@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+
+// A label of one line that cuts a text too long for its room off at the end with "…" instead of
+// widening its column or its window. The text stays whole (`text()`); while it is cut off, it shows
+// whole as the tooltip.
+class Afkaplabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Afkaplabel(const QString& tekst = {}, QWidget* ouder = nullptr);
+
+    QSize minimumSizeHint() const override;
+    // The text as it is drawn at the present width.
+    QString getoond() const;
+
+protected:
+    bool event(QEvent* gebeurtenis) override;
+    void paintEvent(QPaintEvent* gebeurtenis) override;
+};
+
+// `tekstlabel` on one line that gives way to its row: a text too long for the room is cut off with "…".
+Afkaplabel* afkaplabel(const QString& tekst, const QFont& letters, const QColor& kleur);

@@ -1,0 +1,183 @@
+// The main window as the application builds it, with a pupil whose name is very long: the sidebar and
+// the list keep their widths, long names are cut off with an ellipsis, and the sidebar shows all it
+// should without scrolling at the usual window sizes.
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Klok.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
+#include "Tarsendo/Hoofdscherm/Zijbalktip.h"
+#include "Tarsendo/Lessen/DagRij.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Z = Zijbalkkeuze;
+
+namespace {
+
+// The lesson of yesterday was not written.
+QDateTime gisteren() {
+    return Klok::systeem().nu().addDays(-1);
+}
+
+bool gisterenDitSchooljaar() {
+    return Schooljaar::startJaarVoor(gisteren(), belgischeKalender()) ==
+           Schooljaar::vanVandaag(Klok::systeem()).startJaar;
+}
+
+QString langeNaam() {
+    QString naam;
+    while (naam.size() < 300)
+        naam += u"Annelies-Marie "_s;
+    return naam.left(300).trimmed();
+}
+
+// A store of this school year (the window reads the system's clock) with a weekly hour whose past
+// lessons were never written, so the sidebar has its "Aandacht" section.
+struct Vaste {
+    Opstelling o;
+    std::shared_ptr<Administratie> a;
+    std::unique_ptr<HoofdScherm> scherm;
+
+    explicit Vaste(const QString& voornaam) {
+        const Schooljaar jaar = Schooljaar::vanVandaag(Klok::systeem());
+        a = std::shared_ptr<Administratie>(o.maakOp(std::make_shared<Nepbewaarplaats>(o.g)).release());
+        a->zetSchooljaar(jaar);
+        a->zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
+        a->zetLeerlingen(
+            {leerling(u"L1"_s, u"A1"_s, voornaam), leerling(u"L2"_s, u"A1"_s, u"Bo"_s, u"Aerts"_s)});
+        Lesuur u =
+            lesuur(u"U1"_s, u"A1"_s, jaar.startJaar, Weekdag(belgischeKalender().weekdag(gisteren())), 900);
+        a->zetLesuren({u});
+        Inschrijving i = inschrijving(u"I1"_s, u"L1"_s, jaar.startJaar);
+        i.lesuurIds = {u"U1"_s};
+        a->zetInschrijvingen({i, inschrijving(u"I2"_s, u"L2"_s, jaar.startJaar)});
+        a->zetGeladen(true);
+    }
+
+    HoofdScherm& maak(Z keuze, QSize maat) {
+        scherm = std::make_unique<HoofdScherm>(a, nullptr, nullptr, o.voorkeuren, nullptr,
+                                               HoofdScherm::Opties{keuze, false, true});
+        scherm->resize(maat);
+        scherm->show();
+        QTest::qWait(30);
+        return *scherm;
+    }
+};
+
+QList<int> kolombreedtes(const HoofdScherm& s) {
+    auto* splitser = s.findChild<QSplitter*>();
+    return splitser ? splitser->sizes() : QList<int>{};
+}
+
+} // namespace
+
+class LangeNamenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void kolommenHoudenHunBreedte_data();
+    void kolommenHoudenHunBreedte();
+    void zijbalkZonderRolbalk_data();
+    void zijbalkZonderRolbalk();
+};
+
+void LangeNamenTest::kolommenHoudenHunBreedte_data() {
+    QTest::addColumn<Z>("keuze");
+    QTest::addColumn<std::function<void(HoofdSchermModel::Stand&)>>("stand");
+    using Stand = HoofdSchermModel::Stand;
+    QTest::newRow("leerlingfiche") << Z::alleLeerlingen << std::function<void(Stand&)>([](Stand& s) {
+        s.geselecteerdeLeerlingen = {u"L1"_s};
+    });
+    QTest::newRow("leerlingentabel") << Z::leerlingentabel << std::function<void(Stand&)>([](Stand&) {});
+    QTest::newRow("lesmomentfiche") << Z::lesmomenten << std::function<void(Stand&)>([](Stand& s) {
+        s.geselecteerdeLesuren = {u"U1"_s};
+    });
+    QTest::newRow("lesblad") << Z::vandaag << std::function<void(Stand&)>([](Stand& s) {
+        s.datum = gisteren();
+        s.geselecteerdeInschrijving = u"I1"_s;
+    });
+}
+
+void LangeNamenTest::kolommenHoudenHunBreedte() {
+    QFETCH(Z, keuze);
+    QFETCH(std::function<void(HoofdSchermModel::Stand&)>, stand);
+    Vaste kort(u"Ann"_s);
+    HoofdScherm& k = kort.maak(keuze, {1440, 900});
+    k.model().wijzig(stand);
+    QTest::qWait(30);
+    const QList<int> gewoon = kolombreedtes(k);
+
+    Vaste lang(langeNaam());
+    HoofdScherm& s = lang.maak(keuze, {1440, 900});
+    s.model().wijzig(stand);
+    QTest::qWait(30);
+    afdruk(s, u"lange-naam-"_s + QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(s.width(), 1440);
+    QCOMPARE(kolombreedtes(s), gewoon);
+    // Every label that holds the name wraps it or cuts it off with an ellipsis, within the window.
+    for (const QLabel* label : s.findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(u"Annelies-Marie"_s) && !label->wordWrap() &&
+            !qobject_cast<const Afkaplabel*>(label) && !dynamic_cast<const DagRij::Regel*>(label))
+            QFAIL(qPrintable(u"Afgesneden zonder weglatingsteken: "_s + label->objectName() + u" in "_s +
+                             QString::fromLatin1(label->parentWidget()->metaObject()->className())));
+    for (const Afkaplabel* label : s.findChildren<Afkaplabel*>()) {
+        if (!label->isVisible() || !label->text().contains(u"Annelies-Marie"_s))
+            continue;
+        QVERIFY(label->getoond().endsWith(u'…'));
+        QVERIFY(s.rect().contains(QRect(label->mapTo(&s, QPoint(0, 0)), label->size())));
+    }
+}
+
+void LangeNamenTest::zijbalkZonderRolbalk_data() {
+    QTest::addColumn<QSize>("maat");
+    QTest::addColumn<bool>("tip");
+    QTest::newRow("1440x900") << QSize(1440, 900) << true;
+    QTest::newRow("1440x900 met menubalk en tabbladen") << QSize(1440, 840) << true;
+    QTest::newRow("900x560") << QSize(900, 560) << false;
+}
+
+// With the "Aandacht" section every row shows without a scroll bar at the usual size and at the
+// window's least size; the hint shows whole, its button in view, or steps aside when there is no room.
+void LangeNamenTest::zijbalkZonderRolbalk() {
+    QFETCH(QSize, maat);
+    QFETCH(bool, tip);
+    if (!gisterenDitSchooljaar())
+        QSKIP("On the first day of a school year no lesson is missing yet");
+    Vaste v(u"Ann"_s);
+    HoofdScherm& s = v.maak(Z::vandaag, maat);
+    afdruk(s, u"zijbalk-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QCOMPARE(s.size(), maat);
+    auto* zijbalk = s.findChild<Zijbalk*>();
+    QVERIFY(zijbalk);
+    QStringList secties;
+    for (const Zijbalkrij* rij : zijbalk->rijen())
+        secties << rij->accessibleName();
+    QVERIFY(secties.contains(u"Les niet ingevuld"_s));
+    auto* rol = zijbalk->findChild<QScrollArea*>();
+    QVERIFY(rol);
+    QTRY_COMPARE(rol->verticalScrollBar()->maximum(), 0);
+    for (const Zijbalkrij* rij : zijbalk->rijen())
+        QVERIFY(rol->viewport()->rect().contains(QRect(rij->mapTo(rol->viewport(), QPoint()), rij->size())));
+    auto* hint = zijbalk->findChild<Zijbalktip*>();
+    QCOMPARE(hint->isVisible(), tip);
+    if (tip) {
+        auto* knop = hint->findChild<Pilknop*>();
+        QVERIFY(knop);
+        QVERIFY(
+            rol->viewport()->rect().contains(QRect(knop->mapTo(rol->viewport(), QPoint()), knop->size())));
+    }
+}
+
+QTEST_MAIN(LangeNamenTest)
+#include "LangeNamenTest.moc"
