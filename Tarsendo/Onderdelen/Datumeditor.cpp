@@ -31,7 +31,7 @@ QString Datumeditor::onmogelijk(QStringView tekst, bool tijd) {
         if (!deel.hasMatch())
             return {};
         if (deel.captured(1).toInt() > 23)
-            return u"Een uur gaat van 00 tot 23: %1 bestaat niet."_s.arg(deel.captured(1));
+            return u"De uren gaan van 00 tot 23: %1 bestaat niet."_s.arg(deel.captured(1));
         if (deel.captured(2).toInt() > 59)
             return u"De minuten gaan van 00 tot 59: %1 bestaat niet."_s.arg(deel.captured(2));
         return {};

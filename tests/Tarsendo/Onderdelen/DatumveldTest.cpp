@@ -222,7 +222,7 @@ private slots:
         QTest::newRow("maand 13") << false << u"10/13"_s << brussel(2026, 1, 10, 8)
                                   << u"Een jaar heeft 12 maanden: maand 13 bestaat niet."_s;
         QTest::newRow("uur 25") << true << u"25"_s << brussel(2026, 1, 10, 8)
-                                << u"Een uur gaat van 00 tot 23: 25 bestaat niet."_s;
+                                << u"De uren gaan van 00 tot 23: 25 bestaat niet."_s;
     }
     void onmogelijkeInvoer() {
         QFETCH(bool, tijd);
