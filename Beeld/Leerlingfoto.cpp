@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Photos of today's cameras decode far above Qt's default limit before they are scaled down.
@@ -43,6 +45,14 @@ std::optional<QImage> decodeer(const QByteArray& data) {
 }
 
 } // namespace
+
+QStringList Leerlingfoto::bestandspatronen() {
+    QStringList patronen;
+    for (const QByteArray& soort : QImageReader::supportedImageFormats())
+        patronen.append(u"*."_s + QString::fromLatin1(soort).toLower());
+    patronen.removeDuplicates();
+    return patronen;
+}
 
 std::optional<QRectF> Leerlingfoto::zoekGezicht(const QImage& beeld, const Gezichtzoeker& zoeker) {
     const QList<QRectF> gezichten = zoeker.zoek(beeld);

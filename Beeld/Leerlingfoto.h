@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@ namespace Leerlingfoto {
 
 // The longer side of the decoded image that the face search and the crop work on.
 inline constexpr int werkmaat = 1200;
+
+// The file name patterns of every image type `maak` decodes ("*.jpg", "*.png", …), in lower case.
+QStringList bestandspatronen();
 
 // The photo's JPEG bytes, or nothing when the data is no image or a step fails.
 std::optional<QByteArray> maak(const QByteArray& data, const Gezichtzoeker& zoeker);

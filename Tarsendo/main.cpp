@@ -1,6 +1,7 @@
 #include "Kern/Basis/Instellingenvoorkeuren.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Venster/Eenkopie.h"
+#include "Tarsendo/Venster/Interfacetaal.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
 #include "Wolk/Wolkapp.h"
 
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"Palvaro"_s);
     QApplication::setApplicationDisplayName(u"Palvaro"_s);
     QApplication::setDesktopFileName(u"palvaro"_s);
+    if (!Interfacetaal::zet())
+        std::fprintf(stderr,
+                     "De Nederlandse vertalingen van Qt ontbreken: zijn vensters blijven in het Engels.\n");
 
     // Before any store opens: a later start hands its request to the running copy and stops.
     Eenkopie kopie;

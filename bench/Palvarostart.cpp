@@ -5,6 +5,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Instellingenvoorkeuren.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Venster/Interfacetaal.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
 #include "Tarsendo/Venster/Werkplek.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"Palvaro"_s);
     QApplication::setApplicationDisplayName(u"Palvaro"_s);
     QApplication::setDesktopFileName(u"palvaro"_s);
+    Interfacetaal::zet();
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
 

@@ -6,7 +6,7 @@ Kalender::Kalender(QTimeZone tijdzone, QLocale locale)
     : m_tijdzone(std::move(tijdzone)), m_locale(std::move(locale)) {}
 
 Kalender Kalender::vanHetSysteem() {
-    return Kalender(QTimeZone::systemTimeZone(), QLocale::system());
+    return Kalender(QTimeZone::systemTimeZone(), QLocale(QLocale::Dutch, QLocale::Belgium));
 }
 
 QDate Kalender::dag(const QDateTime& moment) const {

@@ -14,7 +14,8 @@ class Kalender {
 public:
     Kalender(QTimeZone tijdzone, QLocale locale);
 
-    // The computer's own calendar: its current time zone and locale.
+    // The computer's own calendar: its current time zone, with the names and formats of nl_BE, as the
+    // interface is Dutch whatever the computer's language.
     static Kalender vanHetSysteem();
 
     const QTimeZone& tijdzone() const { return m_tijdzone; }

@@ -22,7 +22,8 @@ struct Ouderbericht {
     std::optional<QDateTime> beantwoordOp;
 
     // "Beantwoord op 3 mrt." (day and abbreviated month in the locale); nothing while unanswered.
-    std::optional<QString> beantwoordTekst(const QLocale& locale = QLocale()) const;
+    std::optional<QString> beantwoordTekst(const QLocale& locale = QLocale(QLocale::Dutch,
+                                                                           QLocale::Belgium)) const;
     // A mailto address that answers the message with the message quoted.
     std::optional<QUrl> antwoordlink() const;
 

@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Datumeditor.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
@@ -33,7 +34,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -50,9 +50,8 @@ qint64 minuutVan(const QTime& tijd) {
     return tijd.msecsSinceStartOfDay() / 60000;
 }
 
-QTimeEdit* tijdveld() {
-    auto* veld = new QTimeEdit;
-    veld->setDisplayFormat(u"HH:mm"_s);
+Datumeditor* tijdveld() {
+    auto* veld = new Datumeditor(true);
     veld->setKeyboardTracking(false);
     return veld;
 }
@@ -234,9 +233,9 @@ QWidget* Lesmomentfiche::maakWanneerKaart() {
     uurrij->addWidget(m_duur);
     uurrij->addStretch(1);
     kolom->addWidget(new Formregel(u"Uur"_s, uurvak));
-    connect(m_begin, &QTimeEdit::timeChanged, m_model,
+    connect(m_begin, &QDateTimeEdit::timeChanged, m_model,
             [this](const QTime& tijd) { m_model->zetBegin(minuutVan(tijd)); });
-    connect(m_einde, &QTimeEdit::timeChanged, m_model, [this](const QTime& tijd) {
+    connect(m_einde, &QDateTimeEdit::timeChanged, m_model, [this](const QTime& tijd) {
         m_model->zetEinde(minuutVan(tijd));
         // An ignored end shows the stored one again.
         toon();

@@ -13,7 +13,7 @@ class LesmomentficheModel;
 class Lesmomentfichelijst;
 class QLabel;
 class QLineEdit;
-class QTimeEdit;
+class Datumeditor;
 class QVBoxLayout;
 class Sleepvak;
 class Vakvraag;
@@ -46,8 +46,8 @@ public:
     QLabel* botsinglabel() const { return m_botsing; }
     QLabel* meldinglabel() const { return m_melding; }
     QLineEdit* lokaalveld() const { return m_lokaal; }
-    QTimeEdit* beginveld() const { return m_begin; }
-    QTimeEdit* eindveld() const { return m_einde; }
+    Datumeditor* beginveld() const { return m_begin; }
+    Datumeditor* eindveld() const { return m_einde; }
     Lesmomentfichelijst* sleeplijst() const { return m_lijst; }
     VersleepbareKolom* sleepkolom() const { return m_kolom; }
     Balkknop* jaarplanknop() const { return m_jaarplanknop; }
@@ -74,8 +74,8 @@ private:
     QLabel* m_botsing = nullptr;
     Kiesveld* m_dag = nullptr;
     Datumveld* m_datum = nullptr;
-    QTimeEdit* m_begin = nullptr;
-    QTimeEdit* m_einde = nullptr;
+    Datumeditor* m_begin = nullptr;
+    Datumeditor* m_einde = nullptr;
     QLabel* m_duur = nullptr;
     Kiesveld* m_vestiging = nullptr;
     QLineEdit* m_lokaal = nullptr;

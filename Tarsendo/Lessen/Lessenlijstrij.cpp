@@ -1,5 +1,6 @@
 #include "Tarsendo/Lessen/Lessenlijstrij.h"
 
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Les.h"
 #include "Tarsendo/Lessen/LessenlijstModel.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
@@ -61,7 +62,8 @@ QLabel* gemaildteken(const Les& les) {
         return nullptr;
     QLabel* teken = symbool(u"envelope", 12, Palet::systeemaccent());
     teken->setObjectName(u"gemaild"_s);
-    teken->setToolTip(u"Gemaild op "_s + QLocale().toString(op->toLocalTime(), QLocale::ShortFormat));
+    teken->setToolTip(u"Gemaild op "_s +
+                      belgischeKalender().locale().toString(op->toLocalTime(), QLocale::ShortFormat));
     return teken;
 }
 

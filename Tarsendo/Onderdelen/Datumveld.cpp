@@ -1,13 +1,13 @@
 #include "Tarsendo/Onderdelen/Datumveld.h"
 
 #include "Kern/Basis/Kalender.h"
+#include "Tarsendo/Onderdelen/Datumeditor.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
-#include <QDateTimeEdit>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -64,13 +64,12 @@ protected:
 } // namespace
 
 Datumveld::Datumveld(QDateTime waarde, bool tijd, std::optional<QDateTime> tot, QWidget* ouder)
-    : QWidget(ouder), m_waarde(std::move(waarde)), m_tijd(tijd), m_editor(new QDateTimeEdit) {
+    : QWidget(ouder), m_waarde(std::move(waarde)), m_tijd(tijd), m_editor(new Datumeditor(tijd)) {
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(0, 0, 0, 0);
     // The range first: switching the zone converts the editor's own bounds from the system's zone.
     m_editor->setTimeSpec(Qt::UTC);
     m_editor->setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC), laatsteWandklok());
-    m_editor->setDisplayFormat(tijd ? u"HH:mm"_s : u"dd/MM/yyyy"_s);
     m_editor->setCalendarPopup(false);
     m_editor->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     m_editor->setFont(Letters::body());
@@ -152,6 +151,8 @@ Optioneeldatumveld::Optioneeldatumveld(std::optional<QDateTime> waarde, bool tij
 
     connect(m_plaatshouder, &QAbstractButton::clicked, this, [this] {
         zetWaarde(m_beginBij);
+        // The teacher types on at once: the first part is selected, as in a filled field.
+        m_veld->editor()->beginTeTypen();
         emit waardeGewijzigd(m_waarde);
     });
     connect(m_wis, &QAbstractButton::clicked, this, [this] {

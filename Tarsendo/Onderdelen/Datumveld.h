@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Kern/Basis/Klok.h"
+#include "Tarsendo/Onderdelen/Datumeditor.h"
 
 #include <QDateTime>
 #include <QWidget>
 
 #include <optional>
 
-class QDateTimeEdit;
 class Getekendeknop;
 
 // A field for a date (day, month, year) or, with `tijd`, for the time of day of a moment, in the
@@ -28,7 +28,7 @@ public:
     void zetWaarde(const QDateTime& waarde);
     void zetTot(std::optional<QDateTime> tot);
     std::optional<QDateTime> grens() const { return m_grens; }
-    QDateTimeEdit* editor() const { return m_editor; }
+    Datumeditor* editor() const { return m_editor; }
 
 signals:
     void waardeGewijzigd(const QDateTime& waarde);
@@ -40,7 +40,7 @@ private:
     QDateTime m_waarde;
     bool m_tijd;
     std::optional<QDateTime> m_grens;
-    QDateTimeEdit* m_editor;
+    Datumeditor* m_editor;
 };
 
 // A date or time field that may stay empty: a placeholder button while empty ("DD/MM/JJJJ",

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
@@ -125,11 +126,8 @@ void Fotoavatar::werkTipBij() {
 }
 
 void Fotoavatar::kies() {
-    auto* kiezer = new QFileDialog(window(), u"Kies een foto"_s);
+    QFileDialog* kiezer = Bestandsvenster::fotokeuze(window());
     kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    kiezer->setFileMode(QFileDialog::ExistingFile);
-    kiezer->setMimeTypeFilters(
-        {u"image/jpeg"_s, u"image/png"_s, u"image/heic"_s, u"image/webp"_s, u"application/octet-stream"_s});
     connect(kiezer, &QFileDialog::fileSelected, this, [zwak = QPointer(m_wissel)](const QString& pad) {
         if (zwak)
             zwak->neemBestand(pad);

@@ -1,5 +1,6 @@
 #include "Tarsendo/Venster/Platform.h"
 
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
@@ -14,8 +15,8 @@
 namespace Platform {
 
 std::optional<QString> vraagBewaarlocatie(QWidget* ouder, const QString& naam) {
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-    const QString pad = QFileDialog::getSaveFileName(ouder, {}, map.isEmpty() ? naam : map + u'/' + naam);
+    const QString map = Bestandsvenster::beginmap(QStandardPaths::DownloadLocation);
+    const QString pad = QFileDialog::getSaveFileName(ouder, {}, map + u'/' + naam);
     if (pad.isEmpty())
         return std::nullopt;
     return pad;

@@ -1,6 +1,7 @@
 #include "Tarsendo/Weekrooster/Roosterafdrukknop.h"
 
 #include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -16,6 +17,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -23,14 +26,11 @@ namespace {
 constexpr int paneelbreedte = 340;
 
 QString bewaarvraag(QWidget* ouder, const QString& voorstel) {
-    QFileDialog vraag(ouder, RoosterafdrukModel::knoptekst, voorstel, u"PDF (*.pdf)"_s);
-    vraag.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without its extension still becomes a .pdf file, and the dialog asks before it
-    // overwrites that one.
-    vraag.setDefaultSuffix(u"pdf"_s);
-    if (vraag.exec() != QDialog::Accepted || vraag.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> vraag(
+        Bestandsvenster::bewaarvraag(ouder, RoosterafdrukModel::knoptekst, voorstel, u"PDF"_s, u"pdf"_s));
+    if (vraag->exec() != QDialog::Accepted || vraag->selectedFiles().isEmpty())
         return {};
-    return vraag.selectedFiles().constFirst();
+    return vraag->selectedFiles().constFirst();
 }
 
 // The panel's symbol on its tinted 24-point tile.

@@ -7,6 +7,7 @@
 #include "Tarsendo/Lesmomenten/LesmomentficheModel.h"
 #include "Tarsendo/Lesmomenten/Lesmomentfichelijst.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Datumeditor.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -20,7 +21,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
-#include <QTimeEdit>
 
 using namespace Qt::StringLiterals;
 

@@ -15,6 +15,7 @@
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QLayout>
@@ -80,6 +81,19 @@ private slots:
         QTest::mouseClick(b.einde()->wisknop(), Qt::LeftButton);
         QTest::mouseClick(b.einde()->plaatshouder(), Qt::LeftButton);
         QCOMPARE(b.einde()->veld()->editor()->time(), QTime(15, 0));
+    }
+
+    // A click in the empty begin and the hour typed on: the sheet takes it, the end follows.
+    void uurTypen() {
+        Vaste v;
+        NieuwLesmoment& b = *v.blad;
+        QVERIFY(QTest::qWaitForWindowActive(&b));
+        QTest::mouseClick(b.begin()->plaatshouder(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), b.begin()->veld()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), u"09:30"_s);
+        QCOMPARE(b.begin()->veld()->editor()->time(), QTime(9, 30));
+        QCOMPARE(v.m().begintijd()->time(), QTime(9, 30));
+        QVERIFY(b.maakknop()->isEnabled());
     }
 
     void toetsenbord_data() {

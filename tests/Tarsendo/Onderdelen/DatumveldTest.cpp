@@ -1,10 +1,13 @@
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/VasteKlok.h"
+#include "Tarsendo/Onderdelen/Datumeditor.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
 
-#include <QDateTimeEdit>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -148,6 +151,115 @@ private slots:
         Optioneeldatumveld uur(std::nullopt, true, begin);
         QCOMPARE(uur.plaatshouder()->text(), u"HH:MM"_s);
         QCOMPARE(uur.wisknop()->toolTip(), u"Maak het uur weer leeg"_s);
+    }
+
+    // A click in an empty field and typing on, with or without separators, as in any desktop field.
+    void typenNaDeKlik_data() {
+        QTest::addColumn<bool>("tijd");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QDateTime>("waarde");
+        QTest::newRow("uur in cijfers") << true << u"0930"_s << brussel(2016, 1, 1, 9, 30);
+        QTest::newRow("uur met dubbelpunt") << true << u"9:05"_s << brussel(2016, 1, 1, 9, 5);
+        QTest::newRow("volle uren met dubbelpunt") << true << u"16:45"_s << brussel(2016, 1, 1, 16, 45);
+        QTest::newRow("datum in cijfers") << false << u"15032021"_s << brussel(2021, 3, 15, 14);
+        QTest::newRow("datum met schuine strepen") << false << u"15/03/2021"_s << brussel(2021, 3, 15, 14);
+        QTest::newRow("korte delen met punten") << false << u"7.3.2019"_s << brussel(2019, 3, 7, 14);
+        QTest::newRow("met streepjes") << false << u"28-2-2023"_s << brussel(2023, 2, 28, 14);
+    }
+    void typenNaDeKlik() {
+        QFETCH(bool, tijd);
+        QFETCH(QString, getypt);
+        QFETCH(QDateTime, waarde);
+        QWidget venster;
+        auto* lagen = new QHBoxLayout(&venster);
+        auto* veld = new Optioneeldatumveld(std::nullopt, tijd, brussel(2016, 1, 1, 14));
+        lagen->addWidget(new QLineEdit);
+        lagen->addWidget(veld);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QTest::mouseClick(veld->plaatshouder(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), veld->veld()->editor());
+        QTest::keyClicks(QApplication::focusWidget(), getypt);
+        QCOMPARE(veld->waarde(), waarde);
+        QVERIFY(veld->veld()->editor()->weigering().isEmpty());
+    }
+
+    // A click on a part of a filled field selects it: the digits typed next replace it.
+    void klikKiestHetDeel() {
+        QWidget venster;
+        auto* lagen = new QHBoxLayout(&venster);
+        auto* veld = new Datumveld(brussel(2026, 1, 10, 8), false);
+        lagen->addWidget(veld);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        Datumeditor* editor = veld->editor();
+        editor->setFocus();
+        auto* tekst = editor->findChild<QLineEdit*>();
+        // Between the two digits of "MM" in "10/01/2026".
+        int x = 0;
+        while (x < tekst->width() && tekst->cursorPositionAt(QPoint(x, tekst->height() / 2)) < 4)
+            ++x;
+        QTest::mouseClick(tekst, Qt::LeftButton, {}, QPoint(x, tekst->height() / 2));
+        QTRY_COMPARE(editor->currentSection(), QDateTimeEdit::MonthSection);
+        QTRY_COMPARE(tekst->selectedText(), u"01"_s);
+        QTest::keyClicks(editor, u"07"_s);
+        QCOMPARE(veld->waarde(), brussel(2026, 7, 10, 8));
+    }
+
+    // An impossible day or hour typed is refused, and the field says why.
+    void onmogelijkeInvoer_data() {
+        QTest::addColumn<bool>("tijd");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QDateTime>("waarde");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("31 februari") << false << u"3102"_s << brussel(2026, 1, 31, 8)
+                                     << u"31/02 bestaat niet: februari 2026 heeft maar 28 dagen."_s;
+        QTest::newRow("29 februari buiten een schrikkeljaar")
+            << false << u"29/02"_s << brussel(2026, 1, 29, 8)
+            << u"29/02 bestaat niet: februari 2026 heeft maar 28 dagen."_s;
+        QTest::newRow("31 april") << false << u"31/04"_s << brussel(2026, 1, 31, 8)
+                                  << u"31/04 bestaat niet: april heeft maar 30 dagen."_s;
+        QTest::newRow("maand 13") << false << u"10/13"_s << brussel(2026, 1, 10, 8)
+                                  << u"Een jaar heeft 12 maanden: maand 13 bestaat niet."_s;
+        QTest::newRow("uur 25") << true << u"25"_s << brussel(2026, 1, 10, 8)
+                                << u"De uren gaan van 00 tot 23: 25 bestaat niet."_s;
+    }
+    void onmogelijkeInvoer() {
+        QFETCH(bool, tijd);
+        QFETCH(QString, getypt);
+        QFETCH(QDateTime, waarde);
+        QFETCH(QString, reden);
+        Datumveld veld(brussel(2026, 1, 10, 8), tijd);
+        veld.show();
+        QVERIFY(QTest::qWaitForWindowActive(&veld));
+        QSignalSpy geweigerd(veld.editor(), &Datumeditor::geweigerd);
+        veld.editor()->beginTeTypen();
+        QTest::keyClicks(veld.editor(), getypt);
+        QCOMPARE(veld.editor()->weigering(), reden);
+        QCOMPARE(geweigerd.count(), 1);
+        QCOMPARE(veld.waarde(), waarde);
+        // The next key that is taken clears the reason.
+        QTest::keyClick(veld.editor(), Qt::Key_Up);
+        QVERIFY(veld.editor()->weigering().isEmpty());
+    }
+
+    void onmogelijk_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("tijd");
+        QTest::addColumn<bool>("kan");
+        QTest::newRow("schrikkeldag") << u"29/02/2024"_s << false << true;
+        QTest::newRow("jaar nog onvolledig") << u"29/02/202"_s << false << true;
+        QTest::newRow("dag nog onvolledig") << u"3/02/2026"_s << false << true;
+        QTest::newRow("30 februari") << u"30/02/2"_s << false << false;
+        QTest::newRow("31 juni") << u"31/06/2026"_s << false << false;
+        QTest::newRow("laatste minuut") << u"23:59"_s << true << true;
+        QTest::newRow("minuut 60") << u"12:60"_s << true << false;
+    }
+    void onmogelijk() {
+        QFETCH(QString, tekst);
+        QFETCH(bool, tijd);
+        QFETCH(bool, kan);
+        QCOMPARE(Datumeditor::onmogelijk(tekst, tijd).isEmpty(), kan);
     }
 
     void geboortedatum() {
