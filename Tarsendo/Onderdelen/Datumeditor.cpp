@@ -82,6 +82,13 @@ void Datumeditor::keyPressEvent(QKeyEvent* gebeurtenis) {
         return;
     }
     m_weigering.clear();
+    // With the whole text selected (Ctrl+A, a double click) a digit starts the field over from its first
+    // part, as typing over a selection does in any field, instead of being refused as a one-digit text.
+    if (tekst.size() == 1 && tekst.front().isDigit() && lineEdit()->hasSelectedText() &&
+        lineEdit()->selectedText() == lineEdit()->text()) {
+        setCurrentSectionIndex(0);
+        setSelectedSection(sectionAt(0));
+    }
     const Section voor = currentSection();
     if (scheiding) {
         // Whatever separator the teacher types counts as the field's own.

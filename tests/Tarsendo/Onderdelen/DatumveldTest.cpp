@@ -206,6 +206,32 @@ private slots:
         QCOMPARE(veld->waarde(), brussel(2026, 7, 10, 8));
     }
 
+    // Typed over the whole text selected, the field is filled anew from its first part.
+    void typenOverAlles_data() {
+        QTest::addColumn<bool>("tijd");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QDateTime>("waarde");
+        QTest::newRow("uur") << true << u"1600"_s << brussel(2026, 1, 10, 16, 0);
+        QTest::newRow("datum") << false << u"03/02/2027"_s << brussel(2027, 2, 3, 15, 16);
+    }
+    void typenOverAlles() {
+        QFETCH(bool, tijd);
+        QFETCH(QString, getypt);
+        QFETCH(QDateTime, waarde);
+        QWidget venster;
+        auto* lagen = new QHBoxLayout(&venster);
+        auto* veld = new Datumveld(brussel(2026, 1, 10, 15, 16), tijd);
+        lagen->addWidget(veld);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        Datumeditor* editor = veld->editor();
+        editor->setFocus();
+        editor->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(editor, getypt);
+        QCOMPARE(veld->waarde(), waarde);
+        QVERIFY(editor->weigering().isEmpty());
+    }
+
     // An impossible day or hour typed is refused, and the field says why.
     void onmogelijkeInvoer_data() {
         QTest::addColumn<bool>("tijd");
