@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -73,10 +74,21 @@ Fichebalk::Fichebalk(LeerlingficheModel& fiche, QWidget* ouder)
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(0);
     kolom->addWidget(new Balklijn);
-    auto* rij = new QHBoxLayout;
-    rij->setContentsMargins(20, 9, 20, 9);
+    m_rij = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_rij->setContentsMargins(20, 9, 20, 9);
+    m_rij->setSpacing(10);
+    kolom->addLayout(m_rij);
+    m_links = new QWidget;
+    auto* rij = new QHBoxLayout(m_links);
+    rij->setContentsMargins(0, 0, 0, 0);
     rij->setSpacing(10);
-    kolom->addLayout(rij);
+    m_rechts = new QWidget;
+    auto* rechts = new QHBoxLayout(m_rechts);
+    rechts->setContentsMargins(0, 0, 0, 0);
+    rechts->setSpacing(10);
+    m_rij->addWidget(m_links, 0, Qt::AlignLeft);
+    m_rij->addStretch(1);
+    m_rij->addWidget(m_rechts, 0, Qt::AlignRight);
 
     m_jaarplan = new Balkknop(FichebalkModel::jaarplantekst, u"book"_s);
     m_jaarplan->setObjectName(u"jaarplan"_s);
@@ -87,11 +99,10 @@ Fichebalk::Fichebalk(LeerlingficheModel& fiche, QWidget* ouder)
     m_inschrijfrij = new QHBoxLayout;
     m_inschrijfrij->setSpacing(10);
     rij->addLayout(m_inschrijfrij);
-    rij->addStretch(1);
 
     m_vanzelf = tekstlabel(FichebalkModel::bewaartVanzelf, Letters::caption(), Palet::tertiair());
     m_vanzelf->setObjectName(u"bewaartVanzelf"_s);
-    rij->addWidget(m_vanzelf);
+    rechts->addWidget(m_vanzelf);
     m_archiveer = new Balkknop(FichebalkModel::archiveertekst, {}, {.rood = true});
     m_archiveer->setObjectName(u"archiveren"_s);
     m_terugzetten = new Balkknop(FichebalkModel::terugzettekst);
@@ -99,7 +110,7 @@ Fichebalk::Fichebalk(LeerlingficheModel& fiche, QWidget* ouder)
     m_verwijder = new Balkknop(FichebalkModel::verwijdertekst, {}, {.rood = true});
     m_verwijder->setObjectName(u"verwijderen"_s);
     for (QWidget* knop : {m_archiveer, m_terugzetten, m_verwijder})
-        rij->addWidget(knop);
+        rechts->addWidget(knop);
     connect(m_archiveer, &QAbstractButton::clicked, m_model, &FichebalkModel::vraagArchiveren);
     connect(m_terugzetten, &QAbstractButton::clicked, m_model, &FichebalkModel::zetTerug);
     connect(m_verwijder, &QAbstractButton::clicked, m_model, &FichebalkModel::vraagVerwijderingAan);
@@ -112,6 +123,30 @@ Fichebalk::Fichebalk(LeerlingficheModel& fiche, QWidget* ouder)
     });
     connect(m_model, &FichebalkModel::gewijzigd, this, &Fichebalk::toon);
     toon();
+}
+
+// In a narrow record column the buttons keep their whole texts: the right-hand group moves to a row
+// of its own instead of squeezing every button below its text.
+void Fichebalk::schikRijen() {
+    const QMargins marges = m_rij->contentsMargins();
+    const int nodig = marges.left() + m_links->sizeHint().width() + m_rij->spacing() +
+                      m_rechts->sizeHint().width() + marges.right();
+    m_rij->setDirection(nodig <= width() ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+// Narrower than one row, the bar still fits on two.
+QSize Fichebalk::minimumSizeHint() const {
+    QSize maat = QWidget::minimumSizeHint();
+    const QMargins marges = m_rij->contentsMargins();
+    maat.setWidth(std::max(m_links->minimumSizeHint().width(), m_rechts->minimumSizeHint().width()) +
+                  marges.left() + marges.right());
+    return maat;
+}
+
+bool Fichebalk::event(QEvent* gebeurtenis) {
+    if (m_rij && (gebeurtenis->type() == QEvent::Resize || gebeurtenis->type() == QEvent::LayoutRequest))
+        schikRijen();
+    return QWidget::event(gebeurtenis);
 }
 
 // What hangs on the window and not on the bar must not answer a bar that is gone.

@@ -9,6 +9,7 @@ class Balkknop;
 class FichebalkModel;
 class LeerlingficheModel;
 class Ouderportaalknop;
+class QBoxLayout;
 class QDialog;
 class QFrame;
 class QHBoxLayout;
@@ -42,9 +43,15 @@ public:
     Verwijderingsvraag& verwijderingsvraag() const { return *m_verwijderingsvraag; }
     QDialog* lesmomentkiezer() const { return m_kiezer; }
 
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* gebeurtenis) override;
+
 private:
     enum class Vraag { geen, inschrijven, archiveren, lesmomenten };
 
+    void schikRijen();
     void toon();
     void toonInschrijfknoppen();
     void toonVragen();
@@ -53,6 +60,9 @@ private:
     void sluitVenster();
 
     FichebalkModel* m_model;
+    QBoxLayout* m_rij = nullptr;
+    QWidget* m_links = nullptr;
+    QWidget* m_rechts = nullptr;
     Balkknop* m_jaarplan;
     Ouderportaalknop* m_ouderportaal;
     QHBoxLayout* m_inschrijfrij;

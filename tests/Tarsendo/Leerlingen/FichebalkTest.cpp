@@ -68,13 +68,49 @@ private slots:
         QVERIFY(!b.terugzetknop()->isVisible());
         QVERIFY(b.verwijderknop()->stijl().rood);
         // The buttons sit in the order of the bar, the saving note right of the enrol button.
-        QVERIFY(b.inschrijfknoppen().first()->x() > b.ouderportaalknop()->x());
-        QVERIFY(b.bewaartVanzelf()->x() > b.inschrijfknoppen().first()->x() + 200);
-        QVERIFY(b.verwijderknop()->x() > b.archiveerknop()->x());
+        const auto x = [&b](const QWidget* w) { return w->mapTo(&b, QPoint(0, 0)).x(); };
+        QVERIFY(x(b.inschrijfknoppen().first()) > x(b.ouderportaalknop()));
+        QVERIFY(x(b.bewaartVanzelf()) > x(b.inschrijfknoppen().first()) + 200);
+        QVERIFY(x(b.verwijderknop()) > x(b.archiveerknop()));
     }
 
     // Enrolling for next year through the questions: "Schrijf in" makes the enrolment and its button
     // goes; the lesson-moments question follows, and "Geef in" opens the picker.
+    // However narrow the record, every button shows its whole text; the right-hand group moves to a
+    // row of its own only when one row cannot hold both.
+    void smalleFiche_data() {
+        QTest::addColumn<int>("breedte");
+        QTest::addColumn<bool>("eenRij");
+        QTest::newRow("breed") << 1100 << true;
+        QTest::newRow("smal") << 560 << false;
+    }
+    void smalleFiche() {
+        QFETCH(int, breedte);
+        QFETCH(bool, eenRij);
+        Ficheopstelling f;
+        Scherm s(f.open(u"L1"_s));
+        s.venster.resize(breedte, 300);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.venster));
+        QCoreApplication::processEvents();
+        Fichebalk& b = *s.balk;
+        QCOMPARE(b.width(), breedte);
+        QList<QWidget*> knoppen{b.jaarplanknop(), b.ouderportaalknop(), b.archiveerknop(), b.verwijderknop()};
+        for (Balkknop* knop : b.inschrijfknoppen())
+            knoppen.append(knop);
+        for (QWidget* knop : std::as_const(knoppen)) {
+            QVERIFY(knop->isVisible());
+            QVERIFY2(knop->width() >= knop->sizeHint().width(), qPrintable(knop->objectName()));
+            const QRect vak(knop->mapTo(&b, QPoint(0, 0)), knop->size());
+            QVERIFY2(b.rect().contains(vak), qPrintable(knop->objectName()));
+        }
+        const int links = b.jaarplanknop()->mapTo(&b, QPoint(0, 0)).y();
+        const int rechts = b.verwijderknop()->mapTo(&b, QPoint(0, 0)).y();
+        QCOMPARE(rechts < links + b.jaarplanknop()->height(), eenRij);
+        // Still at the right-hand edge on its own row.
+        const int rand = b.verwijderknop()->mapTo(&b, QPoint(b.verwijderknop()->width(), 0)).x();
+        QVERIFY(rand >= b.width() - 21);
+    }
+
     void inschrijvenVolgendJaar() {
         Ficheopstelling f;
         Scherm s(f.open(u"L1"_s));
