@@ -12,10 +12,13 @@
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
+#include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Maandkiezer.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
@@ -242,6 +245,15 @@ struct Beeld {
 void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
     Qt::KeyboardModifiers toetsen = Qt::NoModifier;
     for (const QString& id : ids) {
+        // "<" shows the day before today with the day picker: back to today, then its arrow.
+        if (id == u"<"_s) {
+            auto* kiezer = s.lijst()->findChild<Dagkiezer*>();
+            QVERIFY(kiezer);
+            QTest::mouseClick(kiezer->vandaagknop(), Qt::LeftButton);
+            QTest::mouseClick(kiezer->vorigeknop(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            continue;
+        }
         QWidget* rij = nullptr;
         QPoint plek;
         switch (bron) {
@@ -343,6 +355,9 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::vandaag << QStringList{u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Vandaag, groepslesblad")
         << Z::vandaag << QStringList{groep} << Soort::groepslesblad << u"UG"_s + vandaag;
+    QTest::newRow("Vandaag, groepslesblad van gisteren")
+        << Z::vandaag << QStringList{u"<"_s, Les::groepsinschrijvingId(u"UG2"_s)} << Soort::groepslesblad
+        << u"UG2-2025-10-14"_s;
     QTest::newRow("Alle lessen, lesblad")
         << Z::alleLessen << QStringList{u"LES1"_s} << Soort::lesblad << u"LES1"_s;
     QTest::newRow("Alle lessen, groepslesblad")
