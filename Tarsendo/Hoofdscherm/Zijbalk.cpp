@@ -3,6 +3,7 @@
 #include "Diensten/Sessie.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Voorkeuren.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalksectie.h"
@@ -253,7 +254,7 @@ void Zijbalk::bouwRijen() {
         return;
     const auto keuze = m_koppeling.keuze ? m_koppeling.keuze() : std::nullopt;
     const auto cijfers =
-        Zijbalkcijfers::tel(*m_administratie, QDateTime::currentDateTime(), Kalender::vanHetSysteem());
+        Zijbalkcijfers::tel(*m_administratie, Klok::systeem().nu(), Kalender::vanHetSysteem());
     // The old rows go later: a click on one of them may be what asked for new ones.
     while (QLayoutItem* item = m_sectielagen->takeAt(0)) {
         if (QWidget* oud = item->widget()) {

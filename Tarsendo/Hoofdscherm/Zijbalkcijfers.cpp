@@ -4,6 +4,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
 Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, const Kalender& kalender) {
@@ -46,6 +47,7 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
     for (const Ouderbericht& bericht : a.ouderberichten())
         c.ongelezenBerichten += bericht.gelezenOp ? 0 : 1;
     c.gearchiveerd = a.aantalGearchiveerd();
+    c.onvolledigeLeerlingen = Leerlinggegevens::leerlingenMetOntbrekendeGegevens(a).size();
     c.ontbrekendeLessen = Lesdagen::ontbrekendeLessen(a, nu, kalender).size();
     return c;
 }

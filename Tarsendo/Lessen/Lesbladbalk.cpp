@@ -67,12 +67,13 @@ Lesbladbalk::Lesbladbalk(Bron bron, QWidget* ouder) : QWidget(ouder), m_bron(std
     m_jaarplanknop = new Balkknop(jaarplantekst, u"book"_s);
     m_jaarplanknop->setObjectName(u"jaarplan"_s);
     m_jaarplanknop->setToolTip(platteTip(m_bron.jaarplanhulp));
-    m_jaarplanknop->setVisible(m_bron.metJaarplan);
     connect(m_jaarplanknop, &QAbstractButton::clicked, this, [this] {
         if (m_jaarplan)
             m_jaarplan();
     });
     m_rij->addWidget(m_jaarplanknop);
+    // Only once it is in the bar: shown without a parent it would flash up as a window of its own.
+    m_jaarplanknop->setVisible(m_bron.metJaarplan);
 
     m_mail = new Balkknop(mailtekst, u"paperplane"_s);
     m_mail->setObjectName(u"mailen"_s);

@@ -36,9 +36,10 @@ Ontbrekenderij::Ontbrekenderij(Inhoud inhoud, bool gekozen, std::function<void()
     kolom->addWidget(titel);
     QLabel* onder = afkaplabel(m_inhoud.onderschrift, Letters::caption(), Palet::secundair());
     onder->setObjectName(u"onderschrift"_s);
-    onder->setVisible(!m_inhoud.onderschrift.isEmpty());
     kolom->addWidget(onder);
     rij->addLayout(kolom, 1);
+    // Only once it is in the row: shown without a parent it would flash up as a window of its own.
+    onder->setVisible(!m_inhoud.onderschrift.isEmpty());
     if (m_inhoud.ingevuld) {
         m_vinkje = new QLabel;
         m_vinkje->setObjectName(u"ingevuld"_s);

@@ -1,4 +1,5 @@
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Kern/Basis/Klok.h"
 #include "Kern/Opstelling.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
@@ -298,6 +299,8 @@ private slots:
         QCOMPARE(c.alleLeerlingen, 1);
         QCOMPARE(c.ongelezenBerichten, 1);
         QCOMPARE(c.gearchiveerd, 7);
+        QCOMPARE(c.onvolledigeLeerlingen,
+                 1); // the active pupil has no enrolment; the archived one counts not
 
         // A lesson-free day of the academy leaves out its weekly hours, not the one-off one.
         a.zetAcademies({academie(u"a"_s)});
@@ -307,6 +310,26 @@ private slots:
         vrij.titel = u"Pedagogische studiedag"_s;
         a.wijzigActiviteiten([&](QList<Activiteit>& lijst) { lijst.append(vrij); });
         QCOMPARE(Zijbalkcijfers::tel(a, nu, kalender).vandaag, 1);
+    }
+
+    // The sidebar counts on the application's clock, not on the computer's: on Wednesday 15 October 2025
+    // "Vandaag" has the Wednesday hour, and the pupil without an enrolment asks for attention.
+    void zijbalkTeltOpDeKlokVanHetProgramma() {
+        Opstelling o;
+        Klok::vervangSysteem(&o.klok);
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetAcademies({academie(u"a"_s)});
+        a.zetLesuren({lesuur(u"u1"_s, u"a"_s, 2025, Weekdag::woensdag)});
+        a.zetLeerlingen({leerling(u"p1"_s, u"a"_s)});
+        Zijbalk zijbalk(a, nullptr, nullptr, o.voorkeuren, {});
+        const Zijbalkrij* vandaag = zijbalk.rij(u"Lessen"_s, u"Vandaag"_s);
+        const Zijbalkrij* aandacht = zijbalk.rij(u"Aandacht"_s, u"Leerlingen"_s);
+        const QString vandaagTekst = vandaag ? vandaag->aantaltekst() : QString();
+        const QString aandachtTekst = aandacht ? aandacht->aantaltekst() : QString();
+        Klok::vervangSysteem(nullptr);
+        QCOMPARE(vandaagTekst, u"1"_s);
+        QCOMPARE(aandachtTekst, u"1"_s);
     }
 
     void zijbalkToontRijenEnKiest() {

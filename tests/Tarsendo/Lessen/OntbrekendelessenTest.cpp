@@ -10,6 +10,7 @@
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -90,6 +91,27 @@ private slots:
         QCOMPARE(k.k().telling(), u"2 lessen"_s);
         k.klik(bram);
         QTRY_VERIFY(!k.k().rij(ann));
+    }
+
+    // A row made on its own shows none of its parts as a window; placed, its caption shows.
+    void rijToontNietsAlsVenster() {
+        struct Vensters : QObject {
+            QStringList gezien;
+            bool eventFilter(QObject* object, QEvent* gebeurtenis) override {
+                if (gebeurtenis->type() == QEvent::Show && object->isWidgetType() &&
+                    static_cast<QWidget*>(object)->isWindow())
+                    gezien << object->objectName();
+                return false;
+            }
+        } vensters;
+        qApp->installEventFilter(&vensters);
+        auto* rij = new Ontbrekenderij({ann, u"Ann Peeters"_s, u"14:00–14:50 · Piano"_s, false}, false, {});
+        qApp->removeEventFilter(&vensters);
+        QCOMPARE(vensters.gezien, QStringList());
+        QWidget lijst;
+        rij->setParent(&lijst);
+        lijst.show();
+        QVERIFY(lijst.findChild<QLabel*>(u"onderschrift"_s)->isVisible());
     }
 
     void leeg() {

@@ -1,0 +1,470 @@
+// The assembled main window left in every way a teacher leaves it: each sidebar destination with each
+// kind of detail it shows open, switched to every other destination by a sidebar click and by its
+// shortcut, and a new window opened on each state. Nothing crashes, Qt warns about nothing, no widget
+// flashes up as a window of its own, and the detail shown is the one chosen.
+#include "../../Kern/Opstelling.h"
+
+#include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
+#include "Tarsendo/Instellingen/Instelling.h"
+#include "Tarsendo/Leerlingen/Leerlingenlijst.h"
+#include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
+#include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
+#include "Tarsendo/Lessen/Dagkiezer.h"
+#include "Tarsendo/Lessen/Daglijstinhoud.h"
+#include "Tarsendo/Lessen/Lessenoverzicht.h"
+#include "Tarsendo/Lessen/Ontbrekendelessen.h"
+#include "Tarsendo/Lessen/Ontbrekenderij.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Maandkiezer.h"
+#include "Tarsendo/Venster/Hoofdmenu.h"
+#include "Tarsendo/Venster/Vensterwaarden.h"
+#include "Tarsendo/Venster/Werkplek.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using Model = HoofdSchermModel;
+using Soort = HoofdSchermModel::Kolomsoort;
+using Z = Zijbalkkeuze;
+
+Q_DECLARE_METATYPE(Zijbalkkeuze)
+Q_DECLARE_METATYPE(HoofdSchermModel::Kolomsoort)
+
+namespace {
+
+// Every warning and critical message Qt gives while a case runs.
+QStringList meldingen;
+QtMessageHandler vorigeHandler = nullptr;
+
+void vangMelding(QtMsgType type, const QMessageLogContext& context, const QString& tekst) {
+    // The offscreen platform says this of every window that sets a size limit; it is no fault.
+    const bool platform = tekst == u"This plugin does not support propagateSizeHints()"_s;
+    if ((type == QtWarningMsg || type == QtCriticalMsg) && !platform)
+        meldingen << tekst;
+    if (vorigeHandler)
+        vorigeHandler(type, context, tekst);
+}
+
+// Widgets that show as a window of their own without being one of the test's windows: a part of a
+// screen shown before it was placed in the window.
+class Losvensters : public QObject {
+public:
+    QList<const QWidget*> eigen;
+    QStringList gezien;
+
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override {
+        if (gebeurtenis->type() == QEvent::Show && object->isWidgetType()) {
+            const auto* w = static_cast<const QWidget*>(object);
+            if (w->isWindow() && w->windowType() == Qt::Window && !eigen.contains(w))
+                gezien << QString::fromLatin1(w->metaObject()->className()) + u" "_s + w->objectName();
+        }
+        return false;
+    }
+};
+
+QDateTime om(int jaar, int maand, int dag, int uur, int minuut = 0) {
+    return QDateTime(QDate(jaar, maand, dag), QTime(uur, minuut), QTimeZone("Europe/Brussels"));
+}
+
+// The destinations with a shortcut in the "Weergave" menu.
+const QList<std::pair<Z, Qt::Key>> sneltoetsen{
+    {Z::vandaag, Qt::Key_1},        {Z::weekrooster, Qt::Key_2},  {Z::lesmomenten, Qt::Key_3},
+    {Z::alleLeerlingen, Qt::Key_4}, {Z::activiteiten, Qt::Key_5}, {Z::toonmomenten, Qt::Key_6},
+    {Z::berichten, Qt::Key_7},      {Z::bibliotheek, Qt::Key_8},
+};
+
+std::optional<Qt::Key> sneltoets(Z keuze) {
+    for (const auto& [k, toets] : sneltoetsen)
+        if (k == keuze)
+            return toets;
+    return std::nullopt;
+}
+
+QString naam(Z keuze) {
+    return Zijbalkkeuzes::ruweWaarde(keuze);
+}
+
+// The lesson ids of the two lessons not filled in: Eva's Monday lesson and the Tuesday ensemble.
+QString ontbrekendeLes() {
+    return Les::lesIdVoorDatum(u"I5"_s, om(2025, 10, 13, 17), belgischeKalender());
+}
+QString ontbrekendeGroepsles() {
+    return Les::lesIdVoorDatum(Les::groepsinschrijvingId(u"UG2"_s), om(2025, 10, 14, 18),
+                               belgischeKalender());
+}
+
+// One academy with two branches and a school year under way, Wednesday 15 October 2025 at noon: Ann
+// and Bram share the Wednesday hour at 14:00, Cas and Dora the theory group at 16:00; Eva, whose
+// details are incomplete, has a Monday hour and an ensemble on Tuesday, neither filled in; Fien is
+// archived. Last week's lessons are written, one lesson next week is cancelled, one work is a
+// favourite. The window sits in a frame with the application's menu bar, as in a main window.
+struct Wereld {
+    Opstelling o;
+    std::shared_ptr<Administratie> a;
+    Werkplek werkplek{o.voorkeuren};
+    std::unique_ptr<QMainWindow> venster;
+    Vensterwaarden* waarden = nullptr;
+    HoofdScherm* scherm = nullptr;
+    Losvensters los;
+
+    Wereld() {
+        o.klok.zet(om(2025, 10, 15, 12));
+        Klok::vervangSysteem(&o.klok);
+        a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt, o.bestanden,
+                                            &o.doelen, o.klok, o.voorkeuren);
+        a->zetSchooljaar(Schooljaar{2025});
+        Academie academie = ::academie(u"A1"_s, u"Academie Noord"_s);
+        academie.vestigingen =
+            QList<Academie::Vestiging>{{u"V1"_s, u"Centrum"_s, {}}, {u"V2"_s, u"Zuid"_s, {}}};
+        a->zetAcademies({academie});
+
+        Leerling fien = leerling(u"L9"_s, u"A1"_s, u"Fien"_s, u"Wuyts"_s);
+        fien.actief = false;
+        a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s), leerling(u"L2"_s, u"A1"_s, u"Bram"_s, u"Claes"_s),
+                          leerling(u"L3"_s, u"A1"_s, u"Cas"_s, u"Wouters"_s),
+                          leerling(u"L4"_s, u"A1"_s, u"Dora"_s, u"Maes"_s),
+                          leerling(u"L5"_s, u"A1"_s, u"Eva"_s, u"Jacobs"_s), fien});
+        a->zetAantalGearchiveerd(1);
+
+        Lesuur u1 = lesuur(u"U1"_s, u"A1"_s, 2025, Weekdag::woensdag, 840);
+        u1.vestiging = u"V1"_s;
+        Lesuur u2 = lesuur(u"U2"_s, u"A1"_s, 2025, Weekdag::maandag, 1020);
+        u2.vestiging = u"V2"_s;
+        Lesuur theorie = lesuur(u"UG"_s, u"A1"_s, 2025, Weekdag::woensdag, 960);
+        theorie.vak = u"Notenleer"_s;
+        theorie.maxLeerlingen = 10;
+        Lesuur samenspel = lesuur(u"UG2"_s, u"A1"_s, 2025, Weekdag::dinsdag, 1080);
+        samenspel.vak = u"Samenspel"_s;
+        a->zetLesuren({u1, u2, theorie, samenspel});
+
+        const auto ingeschreven = [](const QString& id, const QString& leerlingId, const QStringList& uren,
+                                     bool volledig) {
+            Inschrijving i = inschrijving(id, leerlingId);
+            i.lesuurIds = uren;
+            if (volledig) {
+                i.doelgroep = u"kind"_s;
+                i.leerjaar = Leerjaar{2, 1};
+            }
+            return i;
+        };
+        a->zetInschrijvingen(
+            {ingeschreven(u"I1"_s, u"L1"_s, {u"U1"_s}, true), ingeschreven(u"I2"_s, u"L2"_s, {u"U1"_s}, true),
+             ingeschreven(u"I3"_s, u"L3"_s, {u"UG"_s}, true), ingeschreven(u"I4"_s, u"L4"_s, {u"UG"_s}, true),
+             ingeschreven(u"I5"_s, u"L5"_s, {u"U2"_s, u"UG2"_s}, false)});
+
+        Les ann = les(u"LES1"_s, u"I1"_s);
+        ann.datum = om(2025, 10, 8, 14);
+        Les bram = les(u"LES2"_s, u"I2"_s);
+        bram.datum = om(2025, 10, 8, 14);
+        Les groep = les(u"LESG"_s, Les::groepsinschrijvingId(u"UG"_s));
+        groep.datum = om(2025, 10, 8, 16);
+        groep.lesinhoud = u"Intervallen"_s;
+        Les afgelast = les(u"LESX"_s, u"I1"_s);
+        afgelast.datum = om(2025, 10, 22, 14);
+        afgelast.lesinhoud.clear();
+        afgelast.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::leerkrachtZiek);
+        a->zetLessen({ann, bram, groep, afgelast});
+
+        Werk sonatine;
+        sonatine.id = u"W1"_s;
+        sonatine.titel = u"Sonatine"_s;
+        sonatine.favoriet = true;
+        a->zetWerken({sonatine});
+        a->zetGeladen(true);
+        qApp->installEventFilter(&los);
+    }
+    ~Wereld() {
+        qApp->removeEventFilter(&los);
+        venster.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Klok::vervangSysteem(nullptr);
+    }
+
+    // The real main window on `keuze`, as the application makes it, in a frame whose menu bar follows it.
+    HoofdScherm& open(Z keuze) {
+        venster = std::make_unique<QMainWindow>();
+        los.eigen = {venster.get()};
+        auto* menu = new Hoofdmenu(venster->menuBar(), werkplek, venster.get());
+        auto* pagina = new QWidget;
+        waarden = new Vensterwaarden(pagina);
+        waarden->hangAan(pagina);
+        auto* lagen = new QVBoxLayout(pagina);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        scherm = new HoofdScherm(a, &werkplek, nullptr, o.voorkeuren, waarden,
+                                 HoofdScherm::Opties{keuze, false, true}, pagina);
+        lagen->addWidget(scherm);
+        venster->setCentralWidget(pagina);
+        menu->volg(waarden);
+        venster->resize(1300, 820);
+        venster->show();
+        venster->activateWindow();
+        if (!QTest::qWaitForWindowActive(venster.get()))
+            qWarning("the window did not become active");
+        return *scherm;
+    }
+
+    void ruimOp() const {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+};
+
+// What a window shows: its destination, the kind and key of its detail and the widgets in its columns.
+struct Beeld {
+    std::optional<Z> keuze;
+    Soort soort = Soort::placeholder;
+    QString sleutel;
+    QStringList widgets;
+
+    static QString klasse(const QWidget* w) {
+        return w ? QString::fromLatin1(w->metaObject()->className()) : u"-"_s;
+    }
+    static Beeld van(const HoofdScherm& s) {
+        const Model::Kolom detail = s.model().detail();
+        return Beeld{s.keuze(),
+                     detail.soort,
+                     detail.sleutel,
+                     {klasse(s.lijst()), klasse(s.detail()), klasse(s.breed())}};
+    }
+    bool operator==(const Beeld&) const = default;
+    QString tekst() const {
+        return (keuze ? naam(*keuze) : u"-"_s) + u" "_s + QString::number(int(soort)) + u" "_s + sleutel +
+               u" "_s + widgets.join(u',');
+    }
+};
+
+// Chooses the detail the way a teacher does: a click on its row in the list column (with Ctrl for a
+// second one).
+void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
+    Qt::KeyboardModifiers toetsen = Qt::NoModifier;
+    for (const QString& id : ids) {
+        // "<" shows the day before today with the day picker: back to today, then its arrow.
+        if (id == u"<"_s) {
+            auto* kiezer = s.lijst()->findChild<Dagkiezer*>();
+            QVERIFY(kiezer);
+            QTest::mouseClick(kiezer->vandaagknop(), Qt::LeftButton);
+            QTest::mouseClick(kiezer->vorigeknop(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            continue;
+        }
+        QWidget* rij = nullptr;
+        QPoint plek;
+        switch (bron) {
+        case Z::vandaag:
+            if (auto* inhoud = s.lijst()->findChild<Daglijstinhoud*>())
+                rij = inhoud->rij(id);
+            break;
+        case Z::alleLessen:
+            if (auto* lijst = qobject_cast<Lessenoverzicht*>(s.lijst()))
+                rij = lijst->rij(id);
+            break;
+        case Z::lesNietIngevuld:
+            if (auto* lijst = qobject_cast<Ontbrekendelessen*>(s.lijst()))
+                rij = lijst->rij(id);
+            break;
+        case Z::lesmomenten:
+            if (auto* lijst = qobject_cast<Lesmomentenlijst*>(s.lijst()))
+                rij = lijst->rij(id);
+            break;
+        case Z::instellingen:
+            for (Zijbalkrij* r : s.lijst()->findChildren<Zijbalkrij*>())
+                if (r->rij().titel == Instellingen::titel(*Instellingen::uitRuw(id)))
+                    rij = r;
+            break;
+        default:
+            if (auto* lijst = qobject_cast<Leerlingenlijst*>(s.lijst()))
+                if (Leerlinglijstrij* r = lijst->rij(id)) {
+                    rij = r;
+                    plek = r->capsule().center().toPoint();
+                }
+            break;
+        }
+        QVERIFY2(rij, qPrintable(u"no row "_s + id));
+        QTest::mouseClick(rij, Qt::LeftButton, toetsen, plek.isNull() ? rij->rect().center() : plek);
+        QCoreApplication::processEvents();
+        toetsen = Qt::ControlModifier;
+    }
+}
+
+// The sidebar row of a destination, if the sidebar shows one.
+Zijbalkrij* zijbalkrij(const HoofdScherm& s, Z keuze) {
+    auto* zijbalk = qobject_cast<Zijbalk*>(s.zijbalk());
+    if (!zijbalk)
+        return nullptr;
+    for (Zijbalkrij* rij : zijbalk->rijen())
+        if (rij->rij().keuze == keuze)
+            return rij;
+    return nullptr;
+}
+
+} // namespace
+
+class NavigatiematrixTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vorigeHandler = qInstallMessageHandler(vangMelding); }
+    void cleanupTestCase() { qInstallMessageHandler(vorigeHandler); }
+    void init() { meldingen.clear(); }
+
+    void verlaten_data();
+    void verlaten();
+
+private:
+    // A new main window on the state `s` is in shows what `s` shows.
+    void heropen(Wereld& w, const HoofdScherm& s, const QString& stap);
+};
+
+void NavigatiematrixTest::heropen(Wereld& w, const HoofdScherm& s, const QString& stap) {
+    const Model::Stand opgeslagen = s.model().stand();
+    const Beeld verwacht = Beeld::van(s);
+    {
+        HoofdScherm nieuw(w.a, &w.werkplek, nullptr, w.o.voorkeuren, nullptr,
+                          HoofdScherm::Opties{opgeslagen.keuze, false, true});
+        w.los.eigen.append(&nieuw);
+        nieuw.resize(1300, 820);
+        nieuw.show();
+        nieuw.model().wijzig([&opgeslagen](Model::Stand& st) { st = opgeslagen; });
+        w.ruimOp();
+        const Beeld beeld = Beeld::van(nieuw);
+        w.los.eigen.removeAll(&nieuw);
+        QVERIFY2(beeld == verwacht, qPrintable(stap + u": "_s + beeld.tekst() + u" ≠ "_s + verwacht.tekst()));
+    }
+    w.ruimOp();
+    QVERIFY2(meldingen.isEmpty(), qPrintable(stap + u": "_s + meldingen.join(u" | "_s)));
+    w.venster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.venster.get()));
+}
+
+void NavigatiematrixTest::verlaten_data() {
+    QTest::addColumn<Zijbalkkeuze>("bron");
+    QTest::addColumn<QStringList>("kiezen");
+    QTest::addColumn<HoofdSchermModel::Kolomsoort>("soort");
+    QTest::addColumn<QString>("sleutel");
+
+    const QString vandaag = u"-2025-10-15"_s;
+    const QString groep = Les::groepsinschrijvingId(u"UG"_s);
+    QTest::newRow("Vandaag, lesblad")
+        << Z::vandaag << QStringList{u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
+    QTest::newRow("Vandaag, groepslesblad")
+        << Z::vandaag << QStringList{groep} << Soort::groepslesblad << u"UG"_s + vandaag;
+    QTest::newRow("Vandaag, groepslesblad van gisteren")
+        << Z::vandaag << QStringList{u"<"_s, Les::groepsinschrijvingId(u"UG2"_s)} << Soort::groepslesblad
+        << u"UG2-2025-10-14"_s;
+    QTest::newRow("Alle lessen, lesblad")
+        << Z::alleLessen << QStringList{u"LES1"_s} << Soort::lesblad << u"LES1"_s;
+    QTest::newRow("Alle lessen, groepslesblad")
+        << Z::alleLessen << QStringList{u"LESG"_s} << Soort::groepslesblad << u"LESG"_s;
+    QTest::newRow("Les niet ingevuld, lesblad")
+        << Z::lesNietIngevuld << QStringList{ontbrekendeLes()} << Soort::lesblad << ontbrekendeLes();
+    QTest::newRow("Les niet ingevuld, groepslesblad")
+        << Z::lesNietIngevuld << QStringList{ontbrekendeGroepsles()} << Soort::groepslesblad
+        << ontbrekendeGroepsles();
+    QTest::newRow("Lesmomenten, lesmomentfiche")
+        << Z::lesmomenten << QStringList{u"U1"_s} << Soort::lesmomentfiche << u"U1"_s;
+    QTest::newRow("Lesmomenten, twee lesmomenten")
+        << Z::lesmomenten << QStringList{u"U1"_s, u"U2"_s} << Soort::lesmomentselectie << QString();
+    QTest::newRow("Weekrooster, een leerling gekozen")
+        << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
+    QTest::newRow("Alle leerlingen, leerlingfiche")
+        << Z::alleLeerlingen << QStringList{u"L1"_s} << Soort::leerlingfiche << u"L1"_s;
+    QTest::newRow("Alle leerlingen, twee leerlingen")
+        << Z::alleLeerlingen << QStringList{u"L1"_s, u"L2"_s} << Soort::leerlingselectie << QString();
+    QTest::newRow("Nog aan te vullen, leerlingfiche")
+        << Z::onvolledigeLeerlingen << QStringList{u"L5"_s} << Soort::leerlingfiche << u"L5"_s;
+    QTest::newRow("Gearchiveerd, leerlingfiche")
+        << Z::gearchiveerdeLeerlingen << QStringList{u"L9"_s} << Soort::leerlingfiche << u"L9"_s;
+    for (const Instelling pagina : Instellingen::alle()) {
+        const QString ruw = Instellingen::ruw(pagina);
+        QTest::addRow("Instellingen, %s", qPrintable(ruw))
+            << Z::instellingen << QStringList{ruw} << Soort::instellingenpagina << ruw;
+    }
+    // The destinations of one wide screen show no detail of their own.
+    for (const Z breed : {Z::lessentabel, Z::leerlingentabel, Z::bibliotheek, Z::bibliotheekFavorieten,
+                          Z::eigenMateriaal, Z::leerlingmateriaal, Z::leswijzigingen, Z::activiteiten,
+                          Z::toonmomenten, Z::berichten, Z::jaarplannen})
+        QTest::addRow("%s", qPrintable(naam(breed)))
+            << breed << QStringList() << Soort::placeholder << QString();
+}
+
+void NavigatiematrixTest::verlaten() {
+    QFETCH(Zijbalkkeuze, bron);
+    QFETCH(QStringList, kiezen);
+    QFETCH(HoofdSchermModel::Kolomsoort, soort);
+    QFETCH(QString, sleutel);
+
+    Wereld w;
+    HoofdScherm& s = w.open(bron);
+    w.ruimOp();
+
+    const auto kiesDetail = [&](const QString& stap) {
+        if (s.keuze() != bron)
+            s.zetKeuze(bron);
+        kies(s, bron, kiezen);
+        if (QTest::currentTestFailed())
+            return;
+        const Model::Kolom detail = s.model().detail();
+        QVERIFY2(
+            detail.soort == soort && detail.sleutel == sleutel,
+            qPrintable(stap + u": chosen "_s + QString::number(int(detail.soort)) + u" "_s + detail.sleutel));
+        w.ruimOp();
+    };
+
+    kiesDetail(u"first choice"_s);
+    if (QTest::currentTestFailed())
+        return;
+    heropen(w, s, u"on the chosen detail"_s);
+    if (QTest::currentTestFailed())
+        return;
+
+    for (int i = 0; i < Zijbalkkeuzes::aantal; ++i) {
+        const auto doel = Z(i);
+        if (doel == bron)
+            continue;
+        for (const bool viaSneltoets : {false, true}) {
+            const std::optional<Qt::Key> toets = sneltoets(doel);
+            if (viaSneltoets && !toets)
+                continue;
+            // The week timetable has no row of its own: the sidebar's "Lesmomenten" leads to it.
+            if (!viaSneltoets && doel == Z::weekrooster)
+                continue;
+            const QString stap = naam(bron) + u" → "_s + naam(doel) + (viaSneltoets ? u" (Ctrl)"_s : u""_s);
+            kiesDetail(stap);
+            if (QTest::currentTestFailed())
+                return;
+
+            if (viaSneltoets) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus && focus->window() == w.venster.get() ? focus : w.venster.get(), *toets,
+                                Qt::ControlModifier);
+            } else {
+                Zijbalkrij* rij = zijbalkrij(s, doel);
+                QVERIFY2(rij, qPrintable(stap + u": no sidebar row"_s));
+                QTest::mouseClick(rij, Qt::LeftButton, {}, rij->rect().center());
+            }
+            w.ruimOp();
+
+            if (doel == Z::lesmomenten && !viaSneltoets)
+                QVERIFY2(s.keuze() == Z::lesmomenten || s.keuze() == Z::weekrooster, qPrintable(stap));
+            else
+                QVERIFY2(s.keuze() == doel,
+                         qPrintable(stap + u": shows "_s + naam(s.keuze().value_or(Z::vandaag))));
+            QVERIFY2(meldingen.isEmpty(), qPrintable(stap + u": "_s + meldingen.join(u" | "_s)));
+            QVERIFY2(w.los.gezien.isEmpty(),
+                     qPrintable(stap + u": shown loose: "_s + w.los.gezien.join(u", "_s)));
+            heropen(w, s, stap);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+QTEST_MAIN(NavigatiematrixTest)
+#include "NavigatiematrixTest.moc"
