@@ -24,7 +24,9 @@ Meldinglaag::Meldinglaag(const QColor& tekstkleur, QWidget* ouder) : QLabel(oude
 
 void Meldinglaag::plaats(const QRect& vak, int breedte, bool boven) {
     const int w = std::max(std::min(breedte, vak.width() - 32), 100);
-    setFixedSize(w, heightForWidth(w));
+    // An empty notice has no height for a width; it keeps the height of its margins.
+    const int h = heightForWidth(w);
+    setFixedSize(w, h >= 0 ? h : sizeHint().height());
     const int x = vak.left() + (vak.width() - w) / 2;
     move(x, boven ? vak.top() + 12 : vak.top() + (vak.height() - height()) / 2);
     raise();

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -127,6 +128,16 @@ class HoofdSchermTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Placed while it has no text yet (the window lays it out before any failure), a notice keeps a
+    // height of its own and Qt has nothing to say about it.
+    void legeMeldinglaagKrijgtEenHoogte() {
+        QTest::failOnWarning(QRegularExpression(u"Negative sizes"_s));
+        QWidget ouder;
+        auto* laag = new Meldinglaag(Qt::black, &ouder);
+        laag->plaats(QRect(0, 0, 800, 600), 460, false);
+        QCOMPARE(laag->width(), 460);
+        QVERIFY(laag->height() > 0);
+    }
     void eersteStartEnKolommen();
     void alleenInhoudZonderZijbalk();
     void kolomBlijftTotDeSleutelVerandert();
