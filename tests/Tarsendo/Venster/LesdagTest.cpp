@@ -663,19 +663,24 @@ private slots:
         auto* blad = qobject_cast<Groepslesblad*>(scherm()->detail());
         QCOMPARE(blad->staat().les().id, lesId(groep, dag));
         QCOMPARE(blad->leden()->rijen().size(), 2);
-        QCheckBox* afwezig = nullptr;
-        for (const Groepsleden::Rij& rij : blad->leden()->rijen())
-            if (rij.inschrijvingId == inschrijving(u"Rik"_s, m_groepsvak))
-                afwezig = rij.afwezig;
-        QVERIFY(afwezig);
-        QVERIFY(klik(afwezig));
+        const QString rik = inschrijving(u"Rik"_s, m_groepsvak);
+        const auto afwezig = [rik]() -> QWidget* {
+            auto* blad = qobject_cast<Groepslesblad*>(scherm()->detail());
+            if (blad)
+                for (const Groepsleden::Rij& rij : blad->leden()->rijen())
+                    if (rij.inschrijvingId == rik)
+                        return rij.afwezig;
+            return nullptr;
+        };
+        QVERIFY(klikZodra(afwezig));
+        blad = qobject_cast<Groepslesblad*>(scherm()->detail());
         QPlainTextEdit* inhoud = blad->eersteRij()->linkervak()->editor();
         QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
         typ(inhoud, u"Canon in drie stemmen"_s);
         QTRY_COMPARE_WITH_TIMEOUT(les(lesId(groep, dag)).value_or(Les()).lesinhoud,
                                   u"Canon in drie stemmen"_s, 10000);
-        QVERIFY(les(lesId(groep, dag))->isAfwezig(m_leerlingen.value(u"Rik"_s)));
-        QVERIFY(!les(lesId(groep, dag))->isAfwezig(m_leerlingen.value(u"Emma"_s)));
+        QVERIFY(les(lesId(groep, dag))->isAfwezig(rik));
+        QVERIFY(!les(lesId(groep, dag))->isAfwezig(inschrijving(u"Emma"_s, m_groepsvak)));
     }
 
     // All lessons, one after the other; the lessons table; the lessons not written; a pupil's lessons.
