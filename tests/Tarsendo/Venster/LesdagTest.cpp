@@ -739,7 +739,17 @@ private slots:
         QTRY_COMPARE(rijen->rowCount(), 5);
 
         QVERIFY(klik(tabel->filters()->vakpil()));
-        QTRY_VERIFY(kiesInOpenMenu(u"Piano"_s));
+        QTRY_VERIFY(tabel->filters()->vakpil()->findChild<QMenu*>());
+        bool piano = false;
+        QStringList dbg;
+        for (QAction* a : tabel->filters()->vakpil()->findChild<QMenu*>()->actions()) {
+            dbg << a->text();
+            if (!piano && a->text() == u"Piano"_s) {
+                a->trigger();
+                piano = true;
+            }
+        }
+        QVERIFY2(piano, qPrintable(dbg.join(u", "_s)));
         QTRY_COMPARE(rijen->rowCount(), 3);
 
         // A click on the name column's header sorts by name, a second one the other way.
