@@ -287,26 +287,17 @@ class LesdagTest : public QObject {
 
     // Chooses a sidebar destination by clicking its row.
     static bool naar(Zijbalkkeuze keuze) {
-        if (!scherm() || !scherm()->zijbalk())
-            return false;
-        for (auto* rij : scherm()->zijbalk()->findChildren<Zijbalkrij*>())
-            if (rij->isVisible() && rij->rij().keuze == keuze)
-                return klik(rij);
-        qWarning() << "geen zijbalkrij voor" << Zijbalkkeuzes::ruweWaarde(keuze);
-        return false;
+        const bool gedaan = klikZodra([keuze]() -> QWidget* {
+            if (scherm() && scherm()->zijbalk())
+                for (auto* rij : scherm()->zijbalk()->findChildren<Zijbalkrij*>())
+                    if (rij->isVisible() && rij->rij().keuze == keuze)
+                        return rij;
+            return nullptr;
+        });
+        if (!gedaan)
+            qWarning() << "geen zijbalkrij voor" << Zijbalkkeuzes::ruweWaarde(keuze);
+        return gedaan;
     }
-    // Picks an entry of the pop-up menu that is open now, as a click on it does.
-    static bool kiesInOpenMenu(const QString& tekst) {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
-                for (QAction* a : menu->actions())
-                    if (a->text() == tekst) {
-                        a->trigger();
-                        return true;
-                    }
-        return false;
-    }
-
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
@@ -740,16 +731,14 @@ private slots:
 
         QVERIFY(klik(tabel->filters()->vakpil()));
         QTRY_VERIFY(tabel->filters()->vakpil()->findChild<QMenu*>());
+        // The subject pill's menu, as a click on its entry chooses.
         bool piano = false;
-        QStringList dbg;
-        for (QAction* a : tabel->filters()->vakpil()->findChild<QMenu*>()->actions()) {
-            dbg << a->text();
+        for (QAction* a : tabel->filters()->vakpil()->findChild<QMenu*>()->actions())
             if (!piano && a->text() == u"Piano"_s) {
                 a->trigger();
                 piano = true;
             }
-        }
-        QVERIFY2(piano, qPrintable(dbg.join(u", "_s)));
+        QVERIFY(piano);
         QTRY_COMPARE(rijen->rowCount(), 3);
 
         // A click on the name column's header sorts by name, a second one the other way.
