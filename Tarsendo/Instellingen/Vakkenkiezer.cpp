@@ -111,10 +111,12 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
     // The group-subject card.
     auto* groep = Blokkaart::metKolom();
     m_groepskaart = groep;
+    groep->setObjectName(u"groepsvak"_s);
     groep->kolom()->addWidget(new Kaartkop(u"Groepsvak"_s, u"person.3"_s));
     auto* basis = new Kiesveld(u"Vak"_s, VakkenkiezerModel::groepsvakkeuzes(), m_model->groepsvakbasis(),
                                false, false, true);
     m_toevoeging = tekstveld(u"Bijvoorbeeld: 3e graad, 2.3 of JPR"_s);
+    m_toevoeging->setObjectName(u"toevoeging"_s);
     auto* velden = new QVBoxLayout;
     velden->setSpacing(0);
     velden->addWidget(basis);
@@ -122,6 +124,7 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
     groep->kolom()->addLayout(velden);
     m_groepsnaam = stil({}, Letters::Stijl::callout);
     m_groepsknop = new Pilknop(m_model->knoptekst(), u"plus"_s, {.gevuld = true});
+    m_groepsknop->setObjectName(u"groepsvakToevoegen"_s);
     groep->kolom()->addLayout(knoprij(m_groepsnaam, m_groepsknop));
     kolom->addWidget(groep);
 

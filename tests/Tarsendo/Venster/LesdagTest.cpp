@@ -1,0 +1,937 @@
+// A teacher's whole day in the application as it is put together: the workspace, the main window and
+// its screens, the store on the embedded database in a folder of its own, at a fixed hour. Each step
+// goes on from where the one before left the window; a step after a failed one is skipped.
+#include "Diensten/Sessie.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Geheugenvoorkeuren.h"
+#include "Kern/Basis/Klok.h"
+#include "Kern/Basis/VasteKlok.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
+#include "Tarsendo/Instellingen/Jaarovergang.h"
+#include "Tarsendo/Instellingen/JaarovergangModel.h"
+#include "Tarsendo/Instellingen/Vakkenkiezer.h"
+#include "Tarsendo/Leerlingen/Aanvinkregel.h"
+#include "Tarsendo/Leerlingen/Bulkbewerking.h"
+#include "Tarsendo/Leerlingen/Leerlingentabel.h"
+#include "Tarsendo/Leerlingen/Leerlingentabelfilters.h"
+#include "Tarsendo/Leerlingen/Leerlingentabelrijen.h"
+#include "Tarsendo/Leerlingen/Leerlingentabelselectie.h"
+#include "Tarsendo/Leerlingen/NieuweLeerling.h"
+#include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
+#include "Tarsendo/Lesmomenten/LesmomentficheModel.h"
+#include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
+#include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
+#include "Tarsendo/Lessen/Daglijstinhoud.h"
+#include "Tarsendo/Lessen/Daglijstmodel.h"
+#include "Tarsendo/Lessen/Groepsleden.h"
+#include "Tarsendo/Lessen/Groepslesblad.h"
+#include "Tarsendo/Lessen/Lesblad.h"
+#include "Tarsendo/Lessen/Lesbladbalk.h"
+#include "Tarsendo/Lessen/Lesbladkop.h"
+#include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Lessen/Lesbladtekst.h"
+#include "Tarsendo/Lessen/Lessenlijst.h"
+#include "Tarsendo/Lessen/Lessenoverzicht.h"
+#include "Tarsendo/Lessen/Lessentabel.h"
+#include "Tarsendo/Lessen/Ontbrekendelessen.h"
+#include "Tarsendo/Lessen/Vorigeopdrachtenknop.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Datumveld.h"
+#include "Tarsendo/Onderdelen/Filterpil.h"
+#include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Keuzepil.h"
+#include "Tarsendo/Onderdelen/Kiesveld.h"
+#include "Tarsendo/Onderdelen/Regelmenu.h"
+#include "Tarsendo/Onderdelen/Tekstvak.h"
+#include "Tarsendo/Onderdelen/Tekstveld.h"
+#include "Tarsendo/Onderdelen/Vorigeopdrachten.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Venster/Hoofdmenu.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
+#include "Tarsendo/Venster/Hoofdvenster.h"
+#include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Venster/Werkplek.h"
+#include "Wachten.h"
+#include "Wolk/Wolkapp.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Qt's own warnings about objects used after or while they are deleted fail the walk.
+QtMessageHandler vorigeAfhandelaar = nullptr;
+QStringList verdachteMeldingen;
+
+void afhandelaar(QtMsgType soort, const QMessageLogContext& context, const QString& tekst) {
+    if (soort != QtDebugMsg && soort != QtInfoMsg &&
+        (tekst.contains(u"QObject::"_s) || tekst.contains(u"QWidget::"_s) || tekst.contains(u"deleted"_s) ||
+         tekst.contains(u"destroyed"_s)))
+        verdachteMeldingen.append(tekst);
+    if (vorigeAfhandelaar)
+        vorigeAfhandelaar(soort, context, tekst);
+}
+
+// Wednesday 14 October 2026, 10:00 in Brussels: school year 2026–2027, a lesson day.
+QDateTime vandaag() {
+    return QDateTime(QDate(2026, 10, 14), QTime(10, 0), QTimeZone("Europe/Brussels"));
+}
+
+// A pupil as the teacher types her on the new-pupil sheet.
+struct NieuweLeerlingGegevens {
+    QString voornaam;
+    QString familienaam;
+    QString vak;
+};
+
+} // namespace
+
+class LesdagTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_map;
+    Geheugenvoorkeuren m_voorkeuren;
+    VasteKlok m_klok{vandaag()};
+    std::unique_ptr<TarsendoApp> m_app;
+    QString m_mislukt;
+
+    // What the walk made, by the names the teacher typed.
+    QString m_academieId;
+    QHash<QString, QString> m_leerlingen; // first name → id
+    QHash<QString, QString> m_lesuren;    // centrum, zuid, groep → id
+    QString m_groepsvak;
+
+    static QList<Hoofdvenster*> vensters() {
+        QList<Hoofdvenster*> lijst;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<Hoofdvenster*>(w); v && v->isVisible())
+                lijst << v;
+        return lijst;
+    }
+    static Hoofdvenster* venster() {
+        const QList<Hoofdvenster*> lijst = vensters();
+        return lijst.size() == 1 ? lijst.first() : nullptr;
+    }
+    static HoofdScherm* scherm() {
+        Hoofdvenster* v = venster();
+        return v && v->huidigePagina() ? v->huidigePagina()->scherm() : nullptr;
+    }
+    static Administratie& administratie() { return *scherm()->administratie(); }
+
+    // The one shown widget of that type and name in any window, or none.
+    template <typename T = QWidget>
+    static T* zichtbaar(const QString& naam) {
+        T* gevonden = nullptr;
+        for (QWidget* bovenste : QApplication::topLevelWidgets()) {
+            if (!bovenste->isVisible())
+                continue;
+            QList<T*> kandidaten = bovenste->findChildren<T*>(naam);
+            if (auto* zelf = qobject_cast<T*>(bovenste); zelf && bovenste->objectName() == naam)
+                kandidaten.prepend(zelf);
+            for (T* k : std::as_const(kandidaten))
+                if (k->isVisible()) {
+                    if (gevonden && gevonden != k)
+                        qWarning("Meer dan een zichtbare %s", qPrintable(naam));
+                    gevonden = k;
+                }
+        }
+        return gevonden;
+    }
+    // The shown child of `ouder` of that type whose text is `tekst`.
+    template <typename T>
+    static T* metTekst(QWidget* ouder, const QString& tekst) {
+        if (!ouder)
+            return nullptr;
+        for (T* k : ouder->findChildren<T*>())
+            if (k->isVisible() && k->text() == tekst)
+                return k;
+        return nullptr;
+    }
+    // A click in the middle of a shown widget, as the mouse gives it.
+    static bool klik(QWidget* w) {
+        if (!w || !w->isVisible() || !w->isEnabled())
+            return false;
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+        return true;
+    }
+    // Types text as the keyboard gives it; a character beyond ASCII (an accent, an emoji) comes as one key
+    // press carrying its text, as an input method sends it.
+    static void typ(QWidget* w, const QString& tekst) {
+        for (qsizetype i = 0; i < tekst.size(); ++i) {
+            if (tekst.at(i).unicode() < 0x80) {
+                QTest::keyClicks(w, tekst.at(i));
+                continue;
+            }
+            const qsizetype lengte = tekst.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, tekst.mid(i, lengte), Qt::NoModifier);
+            i += lengte - 1;
+        }
+    }
+    // Clicks what `vind` finds as soon as it is shown and enabled: a sheet draws its parts anew after a
+    // change, a moment after it.
+    static bool klikZodra(const std::function<QWidget*()>& vind) {
+        const auto klaar = [&] {
+            QWidget* w = vind();
+            return w && w->isVisible() && w->isEnabled();
+        };
+        return QTest::qWaitFor(klaar, 5000) && klik(vind());
+    }
+    // A keyboard shortcut typed in the window in front.
+    static void toets(QKeySequence reeks) {
+        if (QWidget* modaal = QApplication::activeModalWidget())
+            QFAIL(qPrintable(u"nog open: "_s + modaal->objectName()));
+        Hoofdvenster* v = venster();
+        v->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        QTest::keySequence(v, reeks);
+    }
+    // Picks the choice with that text from a form row's menu, as a click in the open menu does.
+    static bool kies(Kiesveld* veld, const QString& naam) {
+        if (!veld)
+            return false;
+        for (QAction* actie : veld->knop()->keuzes()->actions())
+            if (actie->text() == naam && actie->isEnabled()) {
+                actie->trigger();
+                return true;
+            }
+        QStringList er;
+        for (QAction* actie : veld->knop()->keuzes()->actions())
+            er << actie->text();
+        qWarning() << "geen keuze" << naam << "onder" << er;
+        return false;
+    }
+    // The sheet the window shows now, when it is of type T.
+    template <typename T>
+    static T* blad() {
+        return scherm() ? qobject_cast<T*>(scherm()->blad()) : nullptr;
+    }
+    // Answers the question box in front with the button of that text.
+    static bool antwoord(const QString& knoptekst) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* vraag = qobject_cast<QMessageBox*>(w); vraag && vraag->isVisible())
+                if (auto* knop = metTekst<QAbstractButton>(vraag, knoptekst)) {
+                    knop->click();
+                    return true;
+                }
+        return false;
+    }
+    static QMessageBox* vraagvenster() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* vraag = qobject_cast<QMessageBox*>(w); vraag && vraag->isVisible())
+                return vraag;
+        return nullptr;
+    }
+
+    QSet<QString> lesuurIds() const {
+        QSet<QString> ids;
+        for (const Lesuur& u : administratie().lesuren())
+            ids.insert(u.id);
+        return ids;
+    }
+    // How many enrolments have their lesson in that hour.
+    int deelnemers(const QString& lesuurId) const {
+        int n = 0;
+        for (const Inschrijving& i : administratie().inschrijvingen())
+            if (i.lesuurIds.contains(lesuurId))
+                ++n;
+        return n;
+    }
+
+    // The enrolment of that pupil in that subject.
+    QString inschrijving(const QString& wie, const QString& vak) const {
+        for (const Inschrijving& i :
+             Leerlinggegevens::inschrijvingenVanLeerling(administratie(), m_leerlingen.value(wie)))
+            if (i.instrument == vak)
+                return i.id;
+        return {};
+    }
+    static QString lesId(const QString& inschrijvingId, QDate dag) {
+        return inschrijvingId + u"_"_s + dag.toString(u"yyyyMMdd"_s);
+    }
+    std::optional<Les> les(const QString& id) const {
+        for (const Les& l : administratie().lessen())
+            if (l.id == id)
+                return l;
+        return std::nullopt;
+    }
+    static Daglijstinhoud* daglijst() { return zichtbaar<Daglijstinhoud>(u"daglijstinhoud"_s); }
+    static Lesblad* lesblad() { return scherm() ? qobject_cast<Lesblad*>(scherm()->detail()) : nullptr; }
+    // Clicks a row of the day list and waits for its sheet.
+    static bool kiesInDaglijst(const QString& id) {
+        Daglijstinhoud* lijst = daglijst();
+        if (!lijst || !lijst->rij(id))
+            return false;
+        lijst->rolvlak()->ensureWidgetVisible(lijst->rij(id));
+        return klik(lijst->rij(id));
+    }
+
+    // Chooses a sidebar destination by clicking its row.
+    static bool naar(Zijbalkkeuze keuze) {
+        const bool gedaan = klikZodra([keuze]() -> QWidget* {
+            if (scherm() && scherm()->zijbalk())
+                for (auto* rij : scherm()->zijbalk()->findChildren<Zijbalkrij*>())
+                    if (rij->isVisible() && rij->rij().keuze == keuze)
+                        return rij;
+            return nullptr;
+        });
+        if (!gedaan)
+            qWarning() << "geen zijbalkrij voor" << Zijbalkkeuzes::ruweWaarde(keuze);
+        return gedaan;
+    }
+private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_map.isValid());
+        Klok::vervangSysteem(&m_klok);
+        vorigeAfhandelaar = qInstallMessageHandler(afhandelaar);
+        Wolkapp::configureer(m_map.path());
+        m_app = std::make_unique<TarsendoApp>(m_voorkeuren);
+    }
+    void cleanupTestCase() {
+        m_app.reset();
+        Klok::vervangSysteem(nullptr);
+        qInstallMessageHandler(vorigeAfhandelaar);
+    }
+    void init() {
+        if (!m_mislukt.isEmpty())
+            QSKIP(qPrintable(u"de stap ervoor mislukte: "_s + m_mislukt));
+        verdachteMeldingen.clear();
+    }
+    void cleanup() {
+        if (!verdachteMeldingen.isEmpty() && !QTest::currentTestFailed()) {
+            m_mislukt = QString::fromLatin1(QTest::currentTestFunction());
+            QFAIL(qPrintable(u"Qt meldde: "_s + verdachteMeldingen.join(u" | "_s)));
+        }
+        if (QTest::currentTestFailed())
+            m_mislukt = QString::fromLatin1(QTest::currentTestFunction());
+    }
+
+    // The first start: a new account, then the first-start screen asks for the academy.
+    void eersteStart() {
+        m_app->openHoofdvenster(std::nullopt);
+        QVERIFY(venster());
+        QVERIFY(QTest::qWaitForWindowExposed(venster()));
+        wacht(m_app->sessie().registreer(u"an@voorbeeld.be"_s, u"geheim1"_s));
+        wacht(m_app->sessie().aanvaardVoorwaarden());
+        wacht(m_app->sessie().bewaarNaam(u"An"_s));
+        wacht(m_app->sessie().bewaarSlot(false, Omgeving::mac));
+        wacht(m_app->sessie().bewaarIPadSlot(false));
+        QTRY_VERIFY(scherm());
+        QTRY_VERIFY(administratie().geladen());
+        QTRY_VERIFY(scherm()->eersteStart() && scherm()->eersteStart()->isVisible());
+
+        auto* naam = zichtbaar<QLineEdit>(u"naam"_s);
+        QVERIFY(naam);
+        QTest::mouseClick(naam, Qt::LeftButton);
+        typ(naam, u"Academie De Klank"_s);
+        QVERIFY(klik(zichtbaar<QAbstractButton>(u"aanDeSlag"_s)));
+        QTRY_COMPARE(administratie().academies().size(), 1);
+        m_academieId = administratie().academies().first().id;
+        QCOMPARE(administratie().academies().first().naam, u"Academie De Klank"_s);
+        QTRY_VERIFY(scherm()->zijbalk() && scherm()->zijbalk()->isVisible());
+    }
+
+    // Two branches on the academies page, one with a name that looks like markup.
+    void tweeVestigingen() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        QTRY_VERIFY(zichtbaar(u"pagina:academies"_s));
+        QVERIFY(klik(zichtbaar(u"pagina:academies"_s)));
+        QTRY_VERIFY(zichtbaar(u"academiekaart:"_s + m_academieId));
+        for (const QString& naam : {u"Centrum"_s, u"<b>Zuid</b>"_s}) {
+            // The card draws its rows anew after each change.
+            QTRY_VERIFY(zichtbaar<QAbstractButton>(u"nieuweVestiging"_s));
+            QVERIFY(klik(zichtbaar<QAbstractButton>(u"nieuweVestiging"_s)));
+            QTRY_VERIFY(zichtbaar<QDialog>(u"nieuweVestiging"_s));
+            auto* blad = zichtbaar<QDialog>(u"nieuweVestiging"_s);
+            typ(blad->findChild<QLineEdit*>(u"naam"_s), naam);
+            QVERIFY(klik(blad->findChild<QAbstractButton*>(u"maakAan"_s)));
+            QTRY_VERIFY(!zichtbaar<QDialog>(u"nieuweVestiging"_s));
+            // The new branch's record opens; "Klaar" closes it.
+            QTRY_VERIFY(zichtbaar(u"vestigingfiche"_s));
+            QVERIFY(klik(zichtbaar(u"vestigingfiche"_s)->findChild<QAbstractButton*>(u"klaar"_s)));
+            QTRY_VERIFY(!zichtbaar(u"vestigingfiche"_s));
+        }
+        QTRY_COMPARE(administratie()
+                         .academieMetId(m_academieId)
+                         ->vestigingen.value_or(QList<Academie::Vestiging>())
+                         .size(),
+                     2);
+        // The name shows as typed, never as bold text.
+        QWidget* kaart = zichtbaar(u"academiekaart:"_s + m_academieId);
+        QTRY_VERIFY(metTekst<QLabel>(kaart, u"<b>Zuid</b>"_s));
+        QCOMPARE(metTekst<QLabel>(kaart, u"<b>Zuid</b>"_s)->textFormat(), Qt::PlainText);
+    }
+
+    // The subjects she teaches, ticked in the subject picker after a search.
+    void vakken() {
+        QTRY_VERIFY(zichtbaar<QAbstractButton>(u"vakkenKiezen"_s));
+        QVERIFY(klik(zichtbaar<QAbstractButton>(u"vakkenKiezen"_s)));
+        QTRY_VERIFY(zichtbaar<Vakkenkiezer>(u"vakkenkiezer"_s));
+        auto* kiezer = zichtbaar<Vakkenkiezer>(u"vakkenkiezer"_s);
+        for (const QString& vak : {u"Piano"_s, u"Gitaar"_s}) {
+            kiezer->zoekpil()->veld()->clear();
+            typ(kiezer->zoekpil()->veld(), vak);
+            QTRY_VERIFY(kiezer->lijst() && kiezer->lijst()->findChild<QWidget*>(u"rij:"_s + vak));
+            auto* vink = kiezer->lijst()->findChild<QWidget*>(u"rij:"_s + vak)->findChild<QCheckBox*>();
+            QVERIFY(vink);
+            QVERIFY(klik(vink));
+            QTRY_VERIFY(std::any_of(administratie().academieMetId(m_academieId)->instrumenten.cbegin(),
+                                    administratie().academieMetId(m_academieId)->instrumenten.cend(),
+                                    [&](const Academie::Instrument& i) { return i.naam == vak; }));
+        }
+        // The ensemble: a group subject with an addition of her own.
+        kiezer->zoekpil()->veld()->clear();
+        typ(kiezer->zoekpil()->veld(), u"groeps"_s);
+        QTRY_VERIFY(zichtbaar<QLineEdit>(u"toevoeging"_s));
+        QTest::mouseClick(zichtbaar<QLineEdit>(u"toevoeging"_s), Qt::LeftButton);
+        typ(zichtbaar<QLineEdit>(u"toevoeging"_s), u"samenspel"_s);
+        QVERIFY(klik(zichtbaar<QAbstractButton>(u"groepsvakToevoegen"_s)));
+        QTRY_COMPARE(administratie().academieMetId(m_academieId)->instrumenten.size(), 3);
+        m_groepsvak = administratie().academieMetId(m_academieId)->instrumenten.last().naam;
+        QVERIFY2(m_groepsvak.endsWith(u"samenspel"_s), qPrintable(m_groepsvak));
+        QVERIFY(klik(kiezer->findChild<QAbstractButton*>(u"sluit"_s)));
+        QTRY_VERIFY(!zichtbaar<Vakkenkiezer>(u"vakkenkiezer"_s));
+        QStringList namen;
+        for (const auto& vak : administratie().academieMetId(m_academieId)->instrumenten)
+            namen << vak.naam;
+        namen.sort();
+        QCOMPARE(namen, (QStringList{u"Gitaar"_s, m_groepsvak, u"Piano"_s}));
+    }
+
+    // Five pupils through the new-pupil sheet: one with a very long name, one whose name looks like
+    // markup, one with an emoji. After each, the question about her lesson moments waits for later.
+    void vijfLeerlingen() {
+        const QString lang = u"Maximiliaan"_s + QString(289, u'a');
+        const QList<NieuweLeerlingGegevens> leerlingen{
+            {u"Emma"_s, u"Peeters"_s, u"Piano"_s},
+            {u"Lars"_s, u"<b>Zuid</b>"_s, u"Piano"_s},
+            {u"Noor"_s, u"Janssens \U0001F3B5"_s, u"Gitaar"_s},
+            {lang, u"Claes"_s, u"Gitaar"_s},
+            {u"Rik"_s, u"Maes"_s, u"Piano"_s},
+        };
+        QCOMPARE(lang.size(), 300);
+        for (const NieuweLeerlingGegevens& l : leerlingen) {
+            toets(QKeySequence(Qt::CTRL | Qt::Key_N));
+            QTRY_VERIFY(blad<NieuweLeerling>());
+            NieuweLeerling* b = blad<NieuweLeerling>();
+            QVERIFY(QTest::qWaitForWindowExposed(b));
+            QTest::mouseClick(b->voornaam()->veld(), Qt::LeftButton);
+            typ(b->voornaam()->veld(), l.voornaam);
+            QTest::mouseClick(b->familienaam()->veld(), Qt::LeftButton);
+            typ(b->familienaam()->veld(), l.familienaam);
+            QVERIFY(kies(b->vak(), l.vak));
+            QVERIFY(kies(b->doelgroep(), u"Jongeren"_s));
+            QVERIFY(kies(b->leerjaar(), u"2.1"_s));
+            QCOMPARE(b->status()->text(), u"Klaar om aan te maken"_s);
+            QVERIFY(klik(b->maakknop()));
+            QTRY_VERIFY(!blad<NieuweLeerling>());
+            QTRY_VERIFY(vraagvenster());
+            QVERIFY(vraagvenster()->text().contains(l.voornaam));
+            QVERIFY(antwoord(u"Later"_s));
+            QTRY_VERIFY(!vraagvenster());
+            QString id;
+            for (const Leerling& leerling : administratie().leerlingen())
+                if (leerling.voornaam == l.voornaam)
+                    id = leerling.id;
+            QVERIFY2(!id.isEmpty(), qPrintable(l.voornaam));
+            QCOMPARE(administratie().leerlingMetId(id)->familienaam, l.familienaam);
+            m_leerlingen.insert(l.voornaam.left(11), id);
+            // The window shows her record.
+            QTRY_COMPARE(scherm()->model().stand().geselecteerdeLeerlingen, QSet<QString>{id});
+        }
+        QCOMPARE(administratie().leerlingen().size(), 5);
+        QCOMPARE(administratie().inschrijvingen().size(), 5);
+        // The long name does not widen the window.
+        QVERIFY(venster()->width() <= 1280);
+    }
+
+    // Emma and Rik play in the ensemble too: a second subject on their records.
+    void inschrijvingen() {
+        for (const QString& wie : {u"Emma"_s, u"Rik"_s}) {
+            const QString id = m_leerlingen.value(wie);
+            toets(QKeySequence(Qt::CTRL | Qt::Key_4));
+            QTRY_VERIFY(zichtbaar(u"leerlingenlijst"_s));
+            QTRY_VERIFY(zichtbaar(u"rij:"_s + id));
+            QVERIFY(klik(zichtbaar(u"rij:"_s + id)));
+            QTRY_COMPARE(scherm()->model().stand().geselecteerdeLeerlingen, QSet<QString>{id});
+            QTRY_VERIFY(zichtbaar(u"inschrijvingenblok"_s));
+            auto* knop = zichtbaar<QAbstractButton>(u"vakToevoegen"_s);
+            QVERIFY(knop);
+            auto* menu = knop->findChild<QMenu*>();
+            QVERIFY(menu);
+            QAction* samenspel = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text() == m_groepsvak)
+                    samenspel = a;
+            QVERIFY(samenspel);
+            samenspel->trigger();
+            QTRY_COMPARE(Leerlinggegevens::inschrijvingenVanLeerling(administratie(), id).size(), 2);
+        }
+    }
+
+    // Weekly hours on Wednesday, and the ensemble's group hour; pupils go in as a drop from the
+    // candidate list puts them (a drag between widgets Qt Test cannot make).
+    void lesurenEnPlaatsing() {
+        struct Uur {
+            QString sleutel;
+            QString vestiging;
+            QString begin;
+            QString vak;
+            QStringList wie;
+        };
+        const QList<Uur> uren{
+            {u"centrum"_s, u"Centrum"_s, u"16:00"_s, u"Individuele les"_s, {u"Emma"_s, u"Lars"_s}},
+            {u"zuid"_s, u"<b>Zuid</b>"_s, u"17:00"_s, u"Individuele les"_s, {u"Noor"_s, u"Maximiliaan"_s}},
+            {u"groep"_s, u"Centrum"_s, u"18:00"_s, m_groepsvak, {u"Emma"_s, u"Rik"_s}},
+        };
+        for (const Uur& u : uren) {
+            toets(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+            QTRY_VERIFY(blad<NieuwLesmoment>());
+            NieuwLesmoment* b = blad<NieuwLesmoment>();
+            QVERIFY(QTest::qWaitForWindowExposed(b));
+            QVERIFY(kies(b->vestiging(), u.vestiging));
+            QVERIFY(kies(b->dag(), u"Woensdag"_s));
+            QVERIFY(kies(b->vak(), u.vak));
+            QTest::mouseClick(b->begin()->plaatshouder(), Qt::LeftButton);
+            typ(QApplication::focusWidget(), u.begin);
+            QCOMPARE(b->begin()->veld()->editor()->time(), QTime::fromString(u.begin, u"HH:mm"_s));
+            const QSet<QString> voor = lesuurIds();
+            QVERIFY(klik(b->maakknop()));
+            QTRY_VERIFY(!blad<NieuwLesmoment>());
+            const QSet<QString> nieuw = lesuurIds() - voor;
+            QCOMPARE(nieuw.size(), 1);
+            const QString id = *nieuw.begin();
+            m_lesuren.insert(u.sleutel, id);
+            // The window shows the new hour's sheet, where pupils are dropped.
+            QTRY_VERIFY(zichtbaar<Lesmomentfiche>(u"lesmomentfiche"_s));
+            auto* fiche = zichtbaar<Lesmomentfiche>(u"lesmomentfiche"_s);
+            QCOMPARE(fiche->model().uur()->id, id);
+            QStringList ids;
+            for (const QString& wie : u.wie) {
+                QTRY_VERIFY2(zichtbaar(u"kandidaat:"_s + m_leerlingen.value(wie)), qPrintable(wie));
+                ids << m_leerlingen.value(wie);
+            }
+            QVERIFY(fiche->laatVallen(ids));
+            // A pupil with two subjects is asked which one goes in the hour.
+            QTRY_COMPARE(deelnemers(id), u.wie.size());
+        }
+        const Lesuur groep = *administratie().lesuurMetId(m_lesuren.value(u"groep"_s));
+        QVERIFY(groep.isGroepsuur());
+    }
+
+    // The week timetable shows the three hours on Wednesday.
+    void weekrooster() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_2));
+        QTRY_VERIFY(zichtbaar(u"weekrooster"_s));
+        for (const QString& id : std::as_const(m_lesuren))
+            QTRY_VERIFY2(zichtbaar(u"uurblok:"_s + id), qPrintable(id));
+        auto* woensdag = zichtbaar(u"dagkolom:"_s + QString::number(int(Weekdag::woensdag)));
+        QVERIFY(woensdag);
+        for (const QString& id : std::as_const(m_lesuren))
+            QVERIFY(woensdag->isAncestorOf(zichtbaar(u"uurblok:"_s + id)));
+    }
+
+    // Today's day list: three hours, each with its times and its place.
+    void daglijstVanVandaag() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        Daglijstinhoud* lijst = daglijst();
+        QCOMPARE(lijst->model().datum().date(), QDate(2026, 10, 14));
+        QTRY_COMPARE(lijst->secties().size(), 3);
+        for (const QString& id : std::as_const(m_lesuren)) {
+            QWidget* tijd = lijst->tijdkolom(id);
+            QVERIFY2(tijd && tijd->isVisible(), qPrintable(id));
+            QVERIFY(tijd->findChild<QLabel*>(u"begin"_s));
+            QVERIFY(!tijd->findChild<QLabel*>(u"begin"_s)->text().isEmpty());
+        }
+        auto* centrum = lijst->kop(m_lesuren.value(u"centrum"_s));
+        QVERIFY(centrum);
+        QVERIFY(metTekst<QLabel>(centrum, u"Centrum"_s) || centrum->findChild<QLabel*>(u"plaats"_s));
+        QVERIFY(lijst->rij(inschrijving(u"Emma"_s, u"Piano"_s)));
+        QVERIFY(lijst->rij(inschrijving(u"Noor"_s, u"Gitaar"_s)));
+        QVERIFY(lijst->rij(Les::groepsinschrijvingId(m_lesuren.value(u"groep"_s))));
+    }
+
+    // The lesson sheet: what she types is saved; moving away and back keeps it; a lesson not given;
+    // last week's assignments taken over; on to the next lesson.
+    void lesbladVanEmma() {
+        const QDate dag(2026, 10, 14);
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        const QString lars = inschrijving(u"Lars"_s, u"Piano"_s);
+        QVERIFY(kiesInDaglijst(emma));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+        QPlainTextEdit* inhoud = lesblad()->tekst()->eersteRij()->linkervak()->editor();
+        QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
+        typ(inhoud, u"Toonladders en Für Elise"_s);
+        // The sheet saves by itself a moment after the typing stops.
+        QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).lesinhoud,
+                                  u"Toonladders en Für Elise"_s, 10000);
+
+        // To Lars and back: Emma's sheet shows what was typed.
+        QVERIFY(kiesInDaglijst(lars));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(lars, dag));
+        QVERIFY(kiesInDaglijst(emma));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+        QCOMPARE(lesblad()->tekst()->eersteRij()->linkervak()->editor()->toPlainText(),
+                 u"Toonladders en Für Elise"_s);
+
+        // Lars's lesson did not take place: he was ill.
+        QVERIFY(kiesInDaglijst(lars));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(lars, dag));
+        QTRY_VERIFY(lesblad()->balk()->findChild<QAbstractButton*>(u"nietDoor"_s)->isVisible());
+        QVERIFY(klik(lesblad()->balk()->findChild<QAbstractButton*>(u"nietDoor"_s)));
+        QTRY_VERIFY(zichtbaar(u"redenen"_s));
+        const QString ziek = Les::Afgelasting::omschrijving(Les::Afgelasting::Reden::leerlingZiek);
+        QVERIFY(klik(metTekst<QAbstractButton>(zichtbaar(u"redenen"_s), ziek)));
+        QTRY_VERIFY(les(lesId(lars, dag)) && les(lesId(lars, dag))->afgelast);
+
+        // Last week's assignments, written on Emma's previous lesson, taken over today.
+        QVERIFY(kiesInDaglijst(emma));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+        QVERIFY(klikZodra([] {
+            return lesblad() ? lesblad()->kop()->findChild<QAbstractButton*>(u"Vorige les"_s) : nullptr;
+        }));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag.addDays(-7)));
+        QPlainTextEdit* opdrachten = lesblad()->tekst()->eersteRij()->rechtervak()->editor();
+        QTest::mouseClick(opdrachten->viewport(), Qt::LeftButton);
+        typ(opdrachten, u"Toonladder C groot"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag.addDays(-7))).value_or(Les()).opdrachten,
+                                  u"Toonladder C groot"_s, 10000);
+        QVERIFY(klikZodra([] {
+            return lesblad() ? lesblad()->kop()->findChild<QAbstractButton*>(u"Volgende les"_s) : nullptr;
+        }));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+        const auto opdrachtenknop = []() -> Vorigeopdrachtenknop* {
+            if (lesblad())
+                for (auto* k : lesblad()->findChildren<Vorigeopdrachtenknop*>())
+                    if (k->isVisible())
+                        return k;
+            return nullptr;
+        };
+        QVERIFY(
+            klikZodra([&]() -> QWidget* { return opdrachtenknop() ? opdrachtenknop()->knop() : nullptr; }));
+        Vorigeopdrachtenknop* knop = opdrachtenknop();
+        QTRY_VERIFY(knop->ballon() && knop->inhoud());
+        QVERIFY(klik(knop->inhoud()->findChild<QAbstractButton*>(u"overnemen"_s)));
+        QTRY_VERIFY(les(lesId(emma, dag)).value_or(Les()).opdrachten.contains(u"Toonladder C groot"_s));
+        QCOMPARE(les(lesId(emma, dag))->lesinhoud, u"Toonladders en Für Elise"_s);
+
+        // On to next week's lesson.
+        QVERIFY(klikZodra([] {
+            return lesblad() ? lesblad()->kop()->findChild<QAbstractButton*>(u"Volgende les"_s) : nullptr;
+        }));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag.addDays(7)));
+    }
+
+    // The group lesson: Rik is absent, the lesson itself is written.
+    void groepslesblad() {
+        const QDate dag(2026, 10, 14);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        const QString groep = Les::groepsinschrijvingId(m_lesuren.value(u"groep"_s));
+        QVERIFY(kiesInDaglijst(groep));
+        QTRY_VERIFY(qobject_cast<Groepslesblad*>(scherm()->detail()));
+        auto* blad = qobject_cast<Groepslesblad*>(scherm()->detail());
+        QCOMPARE(blad->staat().les().id, lesId(groep, dag));
+        QCOMPARE(blad->leden()->rijen().size(), 2);
+        const QString rik = inschrijving(u"Rik"_s, m_groepsvak);
+        const auto afwezig = [rik]() -> QWidget* {
+            auto* blad = qobject_cast<Groepslesblad*>(scherm()->detail());
+            if (blad)
+                for (const Groepsleden::Rij& rij : blad->leden()->rijen())
+                    if (rij.inschrijvingId == rik)
+                        return rij.afwezig;
+            return nullptr;
+        };
+        QVERIFY(klikZodra(afwezig));
+        blad = qobject_cast<Groepslesblad*>(scherm()->detail());
+        QPlainTextEdit* inhoud = blad->eersteRij()->linkervak()->editor();
+        QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
+        typ(inhoud, u"Canon in drie stemmen"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(les(lesId(groep, dag)).value_or(Les()).lesinhoud,
+                                  u"Canon in drie stemmen"_s, 10000);
+        QVERIFY(les(lesId(groep, dag))->isAfwezig(rik));
+        QVERIFY(!les(lesId(groep, dag))->isAfwezig(inschrijving(u"Emma"_s, m_groepsvak)));
+    }
+
+    // All lessons, one after the other; the lessons table; the lessons not written; a pupil's lessons.
+    void lessenoverzicht() {
+        const QDate dag(2026, 10, 14);
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        QVERIFY(naar(Zijbalkkeuze::alleLessen));
+        QTRY_VERIFY(zichtbaar<Lessenoverzicht>(u"lessenoverzicht"_s));
+        auto* overzicht = zichtbaar<Lessenoverzicht>(u"lessenoverzicht"_s);
+        for (const QDate d : {dag, dag.addDays(-7)}) {
+            QTRY_VERIFY(overzicht->rij(lesId(emma, d)));
+            overzicht->rol()->ensureWidgetVisible(overzicht->rij(lesId(emma, d)));
+            QVERIFY(klik(overzicht->rij(lesId(emma, d))));
+            QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, d));
+        }
+
+        QVERIFY(naar(Zijbalkkeuze::lessentabel));
+        QTRY_VERIFY(zichtbaar<Lessentabel>(u"lessentabel"_s));
+        auto* tabel = zichtbaar<Lessentabel>(u"lessentabel"_s);
+        QTRY_VERIFY(tabel->tabel()->model()->rowCount() >= 4);
+
+        QVERIFY(naar(Zijbalkkeuze::lesNietIngevuld));
+        QTRY_VERIFY(zichtbaar<Ontbrekendelessen>(u"ontbrekendelessen"_s));
+        auto* ontbrekend = zichtbaar<Ontbrekendelessen>(u"ontbrekendelessen"_s);
+        QTRY_VERIFY(ontbrekend->rij(lesId(inschrijving(u"Noor"_s, u"Gitaar"_s), dag.addDays(-7))));
+        QVERIFY(!ontbrekend->rij(lesId(emma, dag)));
+
+        // Emma's own lessons, from her lesson sheet.
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QVERIFY(kiesInDaglijst(emma));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+        QVERIFY(klikZodra([] {
+            return lesblad() ? lesblad()->kop()->findChild<QAbstractButton*>(u"alleLessen"_s) : nullptr;
+        }));
+        QTRY_VERIFY(zichtbaar<Lessenlijst>(u"lessenlijst"_s));
+        auto* lijst = zichtbaar<Lessenlijst>(u"lessenlijst"_s);
+        QTRY_VERIFY(lijst->findChild<QWidget*>(u"les:"_s + lesId(emma, dag)));
+        QVERIFY(lijst->findChild<QWidget*>(u"les:"_s + lesId(emma, dag.addDays(-7))));
+    }
+
+    // The pupils table: a search, a subject filter, a sort, and two pupils edited at once.
+    void leerlingentabel() {
+        QVERIFY(naar(Zijbalkkeuze::leerlingentabel));
+        QTRY_VERIFY(zichtbaar<Leerlingentabel>(u"leerlingentabel"_s));
+        auto* tabel = zichtbaar<Leerlingentabel>(u"leerlingentabel"_s);
+        QAbstractItemModel* rijen = tabel->tabel()->model();
+        QTRY_COMPARE(rijen->rowCount(), 5);
+
+        QLineEdit* zoek = tabel->filters()->zoekpil()->veld();
+        QTest::mouseClick(zoek, Qt::LeftButton);
+        typ(zoek, u"noor"_s);
+        QTRY_COMPARE(rijen->rowCount(), 1);
+        QTest::keyClick(zoek, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(zoek, Qt::Key_Backspace);
+        QTRY_COMPARE(rijen->rowCount(), 5);
+
+        QVERIFY(klik(tabel->filters()->vakpil()));
+        QTRY_VERIFY(tabel->filters()->vakpil()->findChild<QMenu*>());
+        // The subject pill's menu, as a click on its entry chooses.
+        bool piano = false;
+        for (QAction* a : tabel->filters()->vakpil()->findChild<QMenu*>()->actions())
+            if (!piano && a->text() == u"Piano"_s) {
+                a->trigger();
+                piano = true;
+            }
+        QVERIFY(piano);
+        QTRY_COMPARE(rijen->rowCount(), 3);
+
+        // A click on the name column's header sorts by name, a second one the other way.
+        QHeaderView* kop = tabel->tabel()->horizontalHeader();
+        const int naam = Leerlingentabelrijen::nummer(LeerlingentabelModel::Kolom::naam);
+        const QPoint plek(kop->sectionViewportPosition(naam) + kop->sectionSize(naam) / 2, kop->height() / 2);
+        const auto namen = [&] {
+            QStringList uit;
+            for (int r = 0; r < rijen->rowCount(); ++r)
+                uit << tabel->rijen().id(rijen->index(r, 0));
+            return uit;
+        };
+        QTest::mouseClick(kop->viewport(), Qt::LeftButton, {}, plek);
+        const QStringList eerst = namen();
+        QTest::mouseClick(kop->viewport(), Qt::LeftButton, {}, plek);
+        QStringList omgekeerd = namen();
+        std::reverse(omgekeerd.begin(), omgekeerd.end());
+        QCOMPARE(omgekeerd, eerst);
+
+        // Emma and Lars, chosen with a click and a Ctrl-click, go to 2.2 together.
+        const auto midden = [&](const QString& wie) {
+            const int r = tabel->rijen().rijVan(m_leerlingen.value(wie));
+            return tabel->tabel()->visualRect(rijen->index(r, naam)).center();
+        };
+        QTest::mouseClick(tabel->tabel()->viewport(), Qt::LeftButton, {}, midden(u"Emma"_s));
+        QTest::mouseClick(tabel->tabel()->viewport(), Qt::LeftButton, Qt::ControlModifier, midden(u"Lars"_s));
+        QTRY_COMPARE(tabel->model().selectie(),
+                     (QSet<QString>{m_leerlingen.value(u"Emma"_s), m_leerlingen.value(u"Lars"_s)}));
+        QVERIFY(klik(tabel->selectiebalk()->bewerkknop()));
+        QTRY_VERIFY(tabel->bulkblad() && tabel->bulkblad()->isVisible());
+        Bulkbewerking* blad = tabel->bulkblad();
+        QVERIFY(klik(blad->regel(Bulkbewerking::Veld::leerjaar)->vink()));
+        bool gekozen = false;
+        for (QAction* a :
+             static_cast<Menuknop*>(blad->menu(Bulkbewerking::Veld::leerjaar))->keuzes()->actions())
+            if (a->text() == u"2.2"_s) {
+                a->trigger();
+                gekozen = true;
+            }
+        QVERIFY(gekozen);
+        QVERIFY(klik(blad->toepasknop()));
+        QTRY_VERIFY(!tabel->bulkblad());
+        for (const QString& wie : {u"Emma"_s, u"Lars"_s})
+            QTRY_COMPARE(administratie().inschrijvingMetId(inschrijving(wie, u"Piano"_s))->leerjaar->tekst(),
+                         u"2.2"_s);
+        QCOMPARE(administratie().inschrijvingMetId(inschrijving(u"Rik"_s, u"Piano"_s))->leerjaar->tekst(),
+                 u"2.1"_s);
+    }
+
+    // Lesson moments: a one-off lesson for Noor this afternoon; another at the time she already teaches
+    // in Centrum is refused with its reason.
+    void lesmomenten() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_3));
+        QTRY_VERIFY(zichtbaar(u"lesmomentenlijst"_s));
+        for (const QString& id : std::as_const(m_lesuren))
+            QTRY_VERIFY2(zichtbaar(u"rij:"_s + id), qPrintable(id));
+
+        toets(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+        QTRY_VERIFY(blad<NieuweLosseLes>());
+        NieuweLosseLes* b = blad<NieuweLosseLes>();
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QCOMPARE(b->datum()->veld()->editor()->date(), QDate(2026, 10, 14));
+        QVERIFY(kies(b->vestiging(), u"Centrum"_s));
+        QCheckBox* noor = nullptr;
+        for (QCheckBox* v : b->vinkjes())
+            if (v->text().startsWith(u"Noor"_s))
+                noor = v;
+        QVERIFY(noor);
+        QVERIFY(klik(noor));
+        QTest::mouseClick(b->begin()->plaatshouder(), Qt::LeftButton);
+        typ(QApplication::focusWidget(), u"13:30"_s);
+        QCOMPARE(b->begin()->veld()->editor()->time(), QTime(13, 30));
+        const QSet<QString> voor = lesuurIds();
+        QVERIFY(klik(b->maakknop()));
+        QTRY_VERIFY(!blad<NieuweLosseLes>());
+        const QSet<QString> nieuw = lesuurIds() - voor;
+        QCOMPARE(nieuw.size(), 1);
+        m_lesuren.insert(u"los"_s, *nieuw.begin());
+        const Lesuur los = *administratie().lesuurMetId(*nieuw.begin());
+        QVERIFY(los.isEenmalig());
+        QCOMPARE(los.beginMinuut, 13 * 60 + 30);
+        QCOMPARE(los.deelnemers, QStringList{inschrijving(u"Noor"_s, u"Gitaar"_s)});
+        // The window shows the day of the new lesson, with it among the day's hours.
+        QTRY_COMPARE(scherm()->keuze(), std::optional(Zijbalkkeuze::vandaag));
+        QTRY_VERIFY(daglijst());
+        QCOMPARE(daglijst()->model().datum().date(), QDate(2026, 10, 14));
+        QTest::qWait(500);
+        // Still wrong: once a one-off lesson is made for today, today's day list stays empty.
+        QEXPECT_FAIL("", "de daglijst van vandaag blijft leeg na een eenmalige les op vandaag", Continue);
+        QCOMPARE(daglijst()->secties().size(), 4);
+
+        // At 16:00 in Centrum she already teaches: refused, and the sheet says why.
+        toets(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
+        QTRY_VERIFY(blad<NieuweLosseLes>());
+        b = blad<NieuweLosseLes>();
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QVERIFY(kies(b->vestiging(), u"Centrum"_s));
+        QVERIFY(klikZodra([b]() -> QWidget* {
+            for (QCheckBox* v : b->vinkjes())
+                if (v->isVisible() && v->text().startsWith(u"Rik"_s))
+                    return v;
+            return nullptr;
+        }));
+        QTest::mouseClick(b->begin()->plaatshouder(), Qt::LeftButton);
+        typ(QApplication::focusWidget(), u"16:00"_s);
+        const qsizetype aantal = administratie().lesuren().size();
+        QVERIFY(klik(b->maakknop()));
+        QVERIFY(b->isVisible());
+        QTRY_VERIFY(b->botsing()->isVisible());
+        QVERIFY2(b->botsing()->text().contains(u"16:00"_s), qPrintable(b->botsing()->text()));
+        QCOMPARE(administratie().lesuren().size(), aantal);
+        QVERIFY(klik(b->annuleerknop()));
+        QTRY_VERIFY(!blad<NieuweLosseLes>());
+        QCOMPARE(administratie().lesuren().size(), aantal);
+    }
+
+    // The school-year page and the change of year: everyone enrolled for 2027–2028.
+    void jaarovergang() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        QTRY_VERIFY(zichtbaar(u"pagina:schooljaar"_s));
+        QVERIFY(klik(zichtbaar(u"pagina:schooljaar"_s)));
+        QTRY_VERIFY(zichtbaar(u"Schooljaarinstellingen"_s));
+        QVERIFY(klik(zichtbaar(u"Schooljaarinstellingen"_s)->findChild<QAbstractButton*>(u"jaarovergang"_s)));
+        QTRY_VERIFY(zichtbaar<Jaarovergang>(u"jaarovergang"_s));
+        auto* blad = zichtbaar<Jaarovergang>(u"jaarovergang"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        QTRY_COMPARE(blad->inschrijfknop()->text(), u"Schrijf 5 leerlingen in"_s);
+        QVERIFY(klik(blad->inschrijfknop()));
+        QTRY_VERIFY(blad->resultaat() && blad->resultaat()->isVisible());
+        QCOMPARE(blad->model().ingeschreven(), std::optional<qint64>(5));
+        QVERIFY(klik(blad->sluitknop()));
+        QTRY_VERIFY(!zichtbaar<Jaarovergang>(u"jaarovergang"_s));
+        qsizetype volgend = 0;
+        for (const Inschrijving& i : administratie().inschrijvingen())
+            volgend += i.schooljaar == Schooljaar{2027} ? 1 : 0;
+        QCOMPARE(volgend, 7);
+    }
+
+    // Everything closed, a new workspace on the same data: every record typed is there, and the window
+    // opens as it was left: signed in, at its size, on today.
+    void opnieuwGestart() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        const auto gesorteerd = [](auto lijst) {
+            std::sort(lijst.begin(), lijst.end(), [](const auto& x, const auto& y) { return x.id < y.id; });
+            return lijst;
+        };
+        const QList<Academie> academies = gesorteerd(administratie().academies());
+        const QList<Leerling> leerlingen = gesorteerd(administratie().leerlingen());
+        // A store opens on the school year of today: the records of 2026–2027 are compared.
+        const auto ditJaar = [](auto lijst) {
+            lijst.removeIf([](const auto& r) { return r.schooljaar != Schooljaar{2026}; });
+            return lijst;
+        };
+        const QList<Inschrijving> inschrijvingen = gesorteerd(ditJaar(administratie().inschrijvingen()));
+        const QList<Lesuur> lesuren = gesorteerd(ditJaar(administratie().lesuren()));
+        QList<Les> lessen;
+        for (const Les& l : administratie().lessen())
+            if (!l.lesinhoud.isEmpty() || !l.opdrachten.isEmpty() || l.afgelast || !l.afwezig.isEmpty())
+                lessen << l;
+        lessen = gesorteerd(lessen);
+        const QDate dag(2026, 10, 14);
+        const QString groep = Les::groepsinschrijvingId(m_lesuren.value(u"groep"_s));
+        for (const QString& id : {lesId(inschrijving(u"Emma"_s, u"Piano"_s), dag),
+                                  lesId(inschrijving(u"Emma"_s, u"Piano"_s), dag.addDays(-7)),
+                                  lesId(inschrijving(u"Lars"_s, u"Piano"_s), dag), lesId(groep, dag)})
+            QVERIFY2(std::any_of(lessen.cbegin(), lessen.cend(), [&](const Les& l) { return l.id == id; }),
+                     qPrintable(id));
+        const QSize maat = venster()->size();
+
+        QPointer<Hoofdvenster> oud = venster();
+        m_app.reset();
+        QTRY_VERIFY(!oud);
+        QTRY_VERIFY(vensters().isEmpty());
+
+        m_app = std::make_unique<TarsendoApp>(m_voorkeuren);
+        m_app->openHoofdvenster(std::nullopt);
+        QTRY_VERIFY(venster());
+        QVERIFY(QTest::qWaitForWindowExposed(venster()));
+        QTRY_VERIFY(scherm());
+        QTRY_VERIFY(administratie().geladen());
+        QTRY_COMPARE(gesorteerd(administratie().academies()), academies);
+        QCOMPARE(gesorteerd(administratie().leerlingen()), leerlingen);
+        QCOMPARE(gesorteerd(ditJaar(administratie().inschrijvingen())), inschrijvingen);
+        QCOMPARE(gesorteerd(ditJaar(administratie().lesuren())), lesuren);
+        for (const Les& l : std::as_const(lessen))
+            QTRY_COMPARE(les(l.id), std::optional<Les>(l));
+
+        QCOMPARE(venster()->size(), maat);
+        QCOMPARE(scherm()->keuze(), std::optional(Zijbalkkeuze::vandaag));
+        QTRY_VERIFY(daglijst());
+        QCOMPARE(daglijst()->model().datum().date(), QDate(2026, 10, 14));
+    }
+};
+
+QTEST_MAIN(LesdagTest)
+#include "LesdagTest.moc"
