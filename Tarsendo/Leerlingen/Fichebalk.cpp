@@ -144,7 +144,8 @@ QSize Fichebalk::minimumSizeHint() const {
 }
 
 bool Fichebalk::event(QEvent* gebeurtenis) {
-    if (m_rij && (gebeurtenis->type() == QEvent::Resize || gebeurtenis->type() == QEvent::LayoutRequest))
+    // Events arrive from the constructor on, before the rows exist.
+    if ((gebeurtenis->type() == QEvent::Resize || gebeurtenis->type() == QEvent::LayoutRequest) && m_rij)
         schikRijen();
     return QWidget::event(gebeurtenis);
 }

@@ -59,10 +59,11 @@ private:
     void openVraag(Vraag vraag);
     void sluitVenster();
 
-    FichebalkModel* m_model;
+    // Before the model: its construction already sends the bar events.
     QBoxLayout* m_rij = nullptr;
     QWidget* m_links = nullptr;
     QWidget* m_rechts = nullptr;
+    FichebalkModel* m_model;
     Balkknop* m_jaarplan;
     Ouderportaalknop* m_ouderportaal;
     QHBoxLayout* m_inschrijfrij;
