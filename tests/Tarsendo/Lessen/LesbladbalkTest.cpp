@@ -1,29 +1,20 @@
 // The bar at the foot of a lesson sheet: made inside a sheet, none of its parts shows as a window.
+#include "../Losvensters.h"
+
 #include "Tarsendo/Lessen/Lesbladbalk.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 
 #include <QApplication>
 #include <QTest>
 
+#include <memory>
+
 class LesbladbalkTest : public QObject {
     Q_OBJECT
 
-    // Every widget shown as a window of its own while the bar is made.
-    class Vensters : public QObject {
-    public:
-        QStringList gezien;
-        bool eventFilter(QObject* object, QEvent* gebeurtenis) override {
-            if (gebeurtenis->type() == QEvent::Show && object->isWidgetType() &&
-                static_cast<QWidget*>(object)->isWindow())
-                gezien << object->objectName();
-            return false;
-        }
-    };
-
 private slots:
     void geenDeelAlsVenster() {
-        Vensters vensters;
-        qApp->installEventFilter(&vensters);
+        auto vensters = std::make_unique<Losvensters>();
         auto* balk = new Lesbladbalk(Lesbladbalk::Bron{.afgelast = [] { return false; },
                                                        .mails = [] { return QList<Les::Verstuurd>(); },
                                                        .kiesReden = {},
@@ -32,8 +23,9 @@ private slots:
                                                        .metJaarplan = true,
                                                        .jaarplanhulp = {},
                                                        .mailhulp = {}});
-        qApp->removeEventFilter(&vensters);
-        QCOMPARE(vensters.gezien, QStringList());
+        const QStringList gezien = vensters->gezien;
+        vensters.reset();
+        QCOMPARE(gezien, QStringList());
         QVERIFY(!balk->jaarplanknop()->isHidden());
         QWidget blad;
         balk->setParent(&blad);

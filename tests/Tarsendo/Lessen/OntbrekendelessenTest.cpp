@@ -2,6 +2,7 @@
 // lesson in the main window, the kept lesson with its check mark, the empty text and the pinned day.
 #include "../Afdruk.h"
 #include "../Hoofdschermopstelling.h"
+#include "../Losvensters.h"
 #include "Lessenopstelling.h"
 
 #include "Kern/Academies/Voorbeeld.h"
@@ -15,6 +16,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -95,19 +98,11 @@ private slots:
 
     // A row made on its own shows none of its parts as a window; placed, its caption shows.
     void rijToontNietsAlsVenster() {
-        struct Vensters : QObject {
-            QStringList gezien;
-            bool eventFilter(QObject* object, QEvent* gebeurtenis) override {
-                if (gebeurtenis->type() == QEvent::Show && object->isWidgetType() &&
-                    static_cast<QWidget*>(object)->isWindow())
-                    gezien << object->objectName();
-                return false;
-            }
-        } vensters;
-        qApp->installEventFilter(&vensters);
+        auto vensters = std::make_unique<Losvensters>();
         auto* rij = new Ontbrekenderij({ann, u"Ann Peeters"_s, u"14:00–14:50 · Piano"_s, false}, false, {});
-        qApp->removeEventFilter(&vensters);
-        QCOMPARE(vensters.gezien, QStringList());
+        const QStringList gezien = vensters->gezien;
+        vensters.reset();
+        QCOMPARE(gezien, QStringList());
         QWidget lijst;
         rij->setParent(&lijst);
         lijst.show();
