@@ -38,7 +38,9 @@ struct Vaste {
     }
 
     Instrumentbewerking bewerking(const QString& naam) const {
-        for (const Academie::Instrument& i : a->academieMetId(u"A1"_s)->instrumenten)
+        // Named: a loop over a member of the returned copy would outlive the copy.
+        const std::optional<Academie> academie = a->academieMetId(u"A1"_s);
+        for (const Academie::Instrument& i : academie->instrumenten)
             if (i.naam == naam)
                 return {u"A1"_s, i};
         return {};

@@ -41,7 +41,9 @@ struct Vaste {
 
     QStringList namen() const {
         QStringList uit;
-        for (const Academie::Instrument& i : a->academieMetId(u"A1"_s)->instrumenten)
+        // Named: a loop over a member of the returned copy would outlive the copy.
+        const std::optional<Academie> academie = a->academieMetId(u"A1"_s);
+        for (const Academie::Instrument& i : academie->instrumenten)
             uit.append(i.naam);
         return uit;
     }

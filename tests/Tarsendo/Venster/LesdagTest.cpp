@@ -120,6 +120,12 @@ class LesdagTest : public QObject {
     QHash<QString, QString> m_lesuren;    // centrum, zuid, groep → id
     QString m_groepsvak;
 
+    bool heeftVak(const QString& naam) const {
+        const std::optional<Academie> academie = administratie().academieMetId(m_academieId);
+        return academie && std::any_of(academie->instrumenten.cbegin(), academie->instrumenten.cend(),
+                                       [&](const Academie::Instrument& i) { return i.naam == naam; });
+    }
+
     static QList<Hoofdvenster*> vensters() {
         QList<Hoofdvenster*> lijst;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -394,9 +400,7 @@ private slots:
             auto* vink = kiezer->lijst()->findChild<QWidget*>(u"rij:"_s + vak)->findChild<QCheckBox*>();
             QVERIFY(vink);
             QVERIFY(klik(vink));
-            QTRY_VERIFY(std::any_of(administratie().academieMetId(m_academieId)->instrumenten.cbegin(),
-                                    administratie().academieMetId(m_academieId)->instrumenten.cend(),
-                                    [&](const Academie::Instrument& i) { return i.naam == vak; }));
+            QTRY_VERIFY(heeftVak(vak));
         }
         // The ensemble: a group subject with an addition of her own.
         kiezer->zoekpil()->veld()->clear();
@@ -410,8 +414,11 @@ private slots:
         QVERIFY2(m_groepsvak.endsWith(u"samenspel"_s), qPrintable(m_groepsvak));
         QVERIFY(klik(kiezer->findChild<QAbstractButton*>(u"sluit"_s)));
         QTRY_VERIFY(!zichtbaar<Vakkenkiezer>(u"vakkenkiezer"_s));
+        // The academy is a copy: named, so that the loop does not walk the list of a copy already gone.
+        const std::optional<Academie> academie = administratie().academieMetId(m_academieId);
+        QVERIFY(academie);
         QStringList namen;
-        for (const auto& vak : administratie().academieMetId(m_academieId)->instrumenten)
+        for (const auto& vak : academie->instrumenten)
             namen << vak.naam;
         namen.sort();
         QCOMPARE(namen, (QStringList{u"Gitaar"_s, m_groepsvak, u"Piano"_s}));
