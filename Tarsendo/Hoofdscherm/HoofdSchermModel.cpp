@@ -543,7 +543,8 @@ void HoofdSchermModel::nieuwLesmomentKlaar(const QString& lesuurId) {
 void HoofdSchermModel::losseLesKlaar(const Lesuur& lesuur) {
     if (!lesuur.eenmaligOp)
         return;
-    const QDateTime d = *lesuur.eenmaligOp;
+    // Stored as the start of its day in Brussels: the window shows that calendar day in its own zone.
+    const QDateTime d = lesmoment(belgischeKalender().dag(*lesuur.eenmaligOp));
     if (opVandaag()) {
         wijzig([d](Stand& s) { s.datum = d; });
         return;

@@ -306,6 +306,16 @@ void HoofdSchermModelTest::naWisselKiestNaDeWissel() {
     QCOMPARE(m.stand().keuze, std::optional<Z>(Z::vandaag));
     QCOMPARE(m.stand().datum, om(2026, 5, 2, 0));
     QCOMPARE(m.stand().lesdatum, std::nullopt);
+    {
+        // On a computer on UTC the same lesson, stored at midnight in Brussels (22:00 UTC the day
+        // before), still shows its own day.
+        Model utc(v.a(), Model::Opties{Z::lesmomenten, false, false}, v.o.klok,
+                  Kalender(QTimeZone::utc(), QLocale(u"nl_BE"_s)));
+        utc.losseLesKlaar(los);
+        QCOMPARE(utc.stand().keuze, std::optional<Z>(Z::vandaag));
+        QCOMPARE(utc.stand().datum.toTimeZone(QTimeZone::utc()).date(), QDate(2026, 5, 2));
+        QCOMPARE(utc.stand().datum.toTimeZone(QTimeZone("Europe/Brussels")).date(), QDate(2026, 5, 2));
+    }
 
     // An enrolment in a group hour opens the group's lesson, after the switch.
     m.zetKeuze(Z::alleLeerlingen);

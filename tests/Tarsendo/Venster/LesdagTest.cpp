@@ -831,10 +831,7 @@ private slots:
         QTRY_COMPARE(scherm()->keuze(), std::optional(Zijbalkkeuze::vandaag));
         QTRY_VERIFY(daglijst());
         QCOMPARE(daglijst()->model().datum().date(), QDate(2026, 10, 14));
-        QTest::qWait(500);
-        // Still wrong: once a one-off lesson is made for today, today's day list stays empty.
-        QEXPECT_FAIL("", "de daglijst van vandaag blijft leeg na een eenmalige les op vandaag", Continue);
-        QCOMPARE(daglijst()->secties().size(), 4);
+        QTRY_COMPARE(daglijst()->secties().size(), 4);
 
         // At 16:00 in Centrum she already teaches: refused, and the sheet says why.
         toets(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L));
