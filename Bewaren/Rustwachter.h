@@ -24,6 +24,9 @@ public:
     void stop();
     bool wachtend() const { return m_wekker.has_value(); }
 
+    // Saves what every watcher still holds, when the session ends or the program is told to stop.
+    static void bewaarAlles();
+
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 

@@ -1,3 +1,5 @@
+#include "Bewaren/Afsluitsignalen.h"
+#include "Bewaren/Rustwachter.h"
 #include "Kern/Basis/Instellingenvoorkeuren.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Venster/Eenkopie.h"
@@ -6,6 +8,7 @@
 #include "Wolk/Wolkapp.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -34,6 +37,12 @@ int main(int argc, char* argv[]) {
     // One look on every desktop: the interface's own paper and ink over the Fusion style.
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
+
+    // A shutdown or log-out ends the program as its own quit does, and the session manager's request to
+    // keep the data writes what was typed in the last second.
+    Afsluitsignalen afsluiting;
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [](QSessionManager&) { Rustwachter::bewaarAlles(); });
 
     int uitkomstcode = 0;
     {

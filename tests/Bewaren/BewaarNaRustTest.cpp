@@ -53,6 +53,31 @@ private slots:
         QCOMPARE(opname.bewaard.size(), 1);
     }
 
+    // A shutdown saves what every editor still holds, also when a save ends another editor; an editor
+    // with nothing pending writes nothing.
+    void allesBewarenBijHetAfsluiten() {
+        NepWekker wekker;
+        Opname opname;
+        std::unique_ptr<BewaarNaRust<QString>> tweede;
+        BewaarNaRust<QString> eerste(
+            u""_s,
+            [&](const QString& w) {
+                opname.bewaard << w;
+                tweede.reset();
+            },
+            0, 1.0, wekker);
+        BewaarNaRust<QString> onaangeroerd(u"rust"_s, opname.bewaar(), 0, 1.0, wekker);
+        // Asked after the first, which ends it.
+        tweede = std::make_unique<BewaarNaRust<QString>>(u""_s, opname.bewaar(), 0, 1.0, wekker);
+        tweede->zetWaarde(u"verdwijnt met het eerste"_s);
+        eerste.zetWaarde(u"eerste"_s);
+        Rustwachter::bewaarAlles();
+        QCOMPARE(opname.bewaard, (QStringList{u"eerste"_s, u"verdwijnt met het eerste"_s}));
+        QVERIFY(!tweede);
+        wekker.verzet(5s);
+        QCOMPARE(opname.bewaard.size(), 2);
+    }
+
     void terugNaarHetBewaardeBewaartNiets() {
         NepWekker wekker;
         Opname opname;

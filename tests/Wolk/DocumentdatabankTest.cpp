@@ -585,6 +585,12 @@ private slots:
         QTest::newRow("open onbepaalde kaart") << QByteArray::fromHex("bf646a6161721907e9");
         QTest::newRow("bytes na het einde") << goed + QByteArray(1, '\0');
         QTest::newRow("geen kaart") << QCborValue(QCborArray{2025, u"Toonladders"_s}).toCbor();
+        // "jaar" twice, and "jaar" twice in a map in a list in the row.
+        QTest::newRow("dubbele sleutel") << QByteArray::fromHex("a2646a6161721907e9646a6161721907ea");
+        QTest::newRow("dubbele sleutel diep")
+            << QByteArray::fromHex("a1656c696a737481a2646a61617201646a61617202");
+        QTest::newRow("-2^64") << QByteArray::fromHex("a1646a6161723bffffffffffffffff");
+        QTest::newRow("-2^64 met tag") << QByteArray::fromHex("a1646a616172c13bffffffffffffffff");
     }
 
     // Left out of reads, queries and listeners, reported once, and never built on or written over.
