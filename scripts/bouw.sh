@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds Palvaro in build/; arguments name the targets (default: all).
-# No optimisation and no debug information unless PALVARO_BOUWTYPE says otherwise (e.g. Debug):
-# the quickest build, and Qt itself is optimised already.
+# Configures and builds Palvaro in build/ (or PALVARO_BOUWMAP); arguments name the targets (default: all).
+# No optimisation and no debug information unless PALVARO_BOUWTYPE says otherwise (e.g. Debug or
+# Release): the quickest build for the tests, and Qt itself is optimised already. PALVARO_TESTS=OFF
+# leaves the tests out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,12 +19,14 @@ if [ -n "${CI:-}" ]; then
   streng=ON
 fi
 
-cmake -S . -B build -G Ninja \
+map="${PALVARO_BOUWMAP:-build}"
+cmake -S . -B "$map" -G Ninja \
   -DCMAKE_BUILD_TYPE="${PALVARO_BOUWTYPE:-}" \
+  -DPALVARO_TESTS="${PALVARO_TESTS:-ON}" \
   -DPALVARO_WERROR="$streng" >/dev/null
 
 doelen=()
 for doel in "$@"; do
   doelen+=(--target "$doel")
 done
-cmake --build build "${doelen[@]}"
+cmake --build "$map" "${doelen[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Palvaro and starts it on its embedded default.
+# Installs what is missing, builds Palvaro and starts it on its embedded default. The program a teacher
+# uses is optimised and built in a folder of its own (build-gebruik/), apart from the tests' quick build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/vereisten.sh
-bash scripts/bouw.sh palvaro
-exec ./build/palvaro "$@"
+PALVARO_BOUWMAP=build-gebruik PALVARO_BOUWTYPE=Release PALVARO_TESTS=OFF bash scripts/bouw.sh palvaro
+exec ./build-gebruik/palvaro "$@"

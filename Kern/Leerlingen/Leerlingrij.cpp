@@ -1,17 +1,23 @@
 #include "Kern/Leerlingen/Leerlingrij.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-Leerlingrij Leerlingrij::van(const Administratie& administratie, const Leerling& leerling) {
-    const QList<Inschrijving> eigen = Leerlinggegevens::inschrijvingenVanLeerling(administratie, leerling.id);
+namespace {
+
+// The row of a pupil with their enrolments of the year in view, in the store's order.
+Leerlingrij bouw(const Administratie& administratie, const Leerling& leerling,
+                 const QList<Inschrijving>& eigen) {
     Leerlingrij rij;
     rij.id = leerling.id;
     const QString naam = leerling.volledigeNaam();
@@ -66,4 +72,27 @@ Leerlingrij Leerlingrij::van(const Administratie& administratie, const Leerling&
     }
     rij.lesmoment = momenten.join(u", "_s);
     return rij;
+}
+
+} // namespace
+
+Leerlingrij Leerlingrij::van(const Administratie& administratie, const Leerling& leerling) {
+    return bouw(administratie, leerling,
+                Leerlinggegevens::inschrijvingenVanLeerling(administratie, leerling.id));
+}
+
+QList<Leerlingrij> Leerlingrij::van(const Administratie& administratie, const QList<Leerling>& leerlingen) {
+    QHash<QString, QList<Inschrijving>> perLeerling;
+    for (const Inschrijving& inschrijving : administratie.inschrijvingen()) {
+        if (inschrijving.schooljaar == administratie.schooljaar())
+            perLeerling[inschrijving.leerlingId].append(inschrijving);
+    }
+    QList<Leerlingrij> rijen;
+    rijen.reserve(leerlingen.size());
+    for (const Leerling& leerling : leerlingen) {
+        QList<Inschrijving> eigen = perLeerling.value(leerling.id);
+        Volgordes::sorteerInschrijvingen(administratie, eigen);
+        rijen.append(bouw(administratie, leerling, eigen));
+    }
+    return rijen;
 }

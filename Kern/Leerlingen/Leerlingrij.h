@@ -31,6 +31,8 @@ struct Leerlingrij {
     QList<Momentdetail> lesmomenten;
 
     static Leerlingrij van(const Administratie& administratie, const Leerling& leerling);
+    // The rows of many pupils, in their order: the enrolments are walked once, not once per pupil.
+    static QList<Leerlingrij> van(const Administratie& administratie, const QList<Leerling>& leerlingen);
 
     bool operator==(const Leerlingrij&) const = default;
 };

@@ -91,11 +91,17 @@ LeerlingentabelModel::LeerlingentabelModel(Administratie& administratie,
     for (const auto signaal : {&Administratie::leerlingenGewijzigd, &Administratie::inschrijvingenGewijzigd,
                                &Administratie::academiesGewijzigd, &Administratie::lesurenGewijzigd,
                                &Administratie::schooljaarGewijzigd, &Administratie::nevenroosterGewijzigd})
-        connect(&administratie, signaal, this, &LeerlingentabelModel::gewijzigd);
+        connect(&administratie, signaal, this, &LeerlingentabelModel::bronGewijzigd);
     // Checked at every change, not only when drawn: a pupil that leaves and comes back in between
     // still means a new order.
     connect(this, &LeerlingentabelModel::gewijzigd, this, &LeerlingentabelModel::sorteerBijAndereRijen);
     laadArchief();
+}
+
+void LeerlingentabelModel::bronGewijzigd() {
+    m_alle.reset();
+    m_alleGesorteerd.reset();
+    emit gewijzigd();
 }
 
 QCoro::Task<> LeerlingentabelModel::laadArchief() {
@@ -140,7 +146,7 @@ void LeerlingentabelModel::zetToon(Toon toon) {
         return;
     m_toon = toon;
     laadArchief();
-    emit gewijzigd();
+    bronGewijzigd();
 }
 
 void LeerlingentabelModel::wisFilters() {
@@ -153,9 +159,8 @@ void LeerlingentabelModel::wisFilters() {
 
 void LeerlingentabelModel::zetVolgorde(QList<Sortering> volgorde) {
     m_volgorde = std::move(volgorde);
-    QList<Leerlingrij> rijen = gefilterd();
-    sorteer(rijen);
-    m_gesorteerd = ids(rijen);
+    m_alleGesorteerd.reset();
+    m_gesorteerd = ids(gesorteerd());
     emit gewijzigd();
 }
 
@@ -186,14 +191,12 @@ QList<Leerling> LeerlingentabelModel::bron() const {
 }
 
 qsizetype LeerlingentabelModel::totaal() const {
-    return bron().size();
-}
-
-bool LeerlingentabelModel::doorAcademie(const Leerling& leerling) const {
-    return !m_academieFilter || *m_academieFilter == leerling.academieId;
+    return alle().size();
 }
 
 bool LeerlingentabelModel::doorFilters(const Leerlingrij& rij) const {
+    if (m_academieFilter && *m_academieFilter != rij.academieId)
+        return false;
     if (m_leerjaarFilter && !rij.leerjaren.contains(*m_leerjaarFilter))
         return false;
     if (m_instrumentFilter && !rij.instrumenten.contains(*m_instrumentFilter))
@@ -202,19 +205,41 @@ bool LeerlingentabelModel::doorFilters(const Leerlingrij& rij) const {
            rij.instrument.contains(m_zoek, Qt::CaseInsensitive);
 }
 
+const QList<Leerlingrij>& LeerlingentabelModel::alle() const {
+    if (!m_alle)
+        m_alle = Leerlingrij::van(m_administratie, bron());
+    return *m_alle;
+}
+
+const QList<Leerlingrij>& LeerlingentabelModel::alleGesorteerd() const {
+    if (!m_alleGesorteerd) {
+        QList<Leerlingrij> rijen = alle();
+        sorteer(rijen);
+        m_alleGesorteerd = std::move(rijen);
+    }
+    return *m_alleGesorteerd;
+}
+
 QList<Leerlingrij> LeerlingentabelModel::gefilterd() const {
     if (m_gefilterd)
         return *m_gefilterd;
     QList<Leerlingrij> rijen;
-    for (const Leerling& leerling : bron()) {
-        // Before the row is built: pupils of another academy cost nothing.
-        if (!doorAcademie(leerling))
-            continue;
-        Leerlingrij rij = Leerlingrij::van(m_administratie, leerling);
+    for (const Leerlingrij& rij : alle()) {
         if (doorFilters(rij))
-            rijen.append(std::move(rij));
+            rijen.append(rij);
     }
     m_gefilterd = rijen;
+    return rijen;
+}
+
+// The filtered rows sorted: the sort is stable and the filter keeps the order, so picking from all
+// rows sorted once gives what sorting the filtered rows would.
+QList<Leerlingrij> LeerlingentabelModel::gesorteerd() const {
+    QList<Leerlingrij> rijen;
+    for (const Leerlingrij& rij : alleGesorteerd()) {
+        if (doorFilters(rij))
+            rijen.append(rij);
+    }
     return rijen;
 }
 
@@ -233,14 +258,13 @@ void LeerlingentabelModel::sorteerBijAndereRijen() {
     if (!m_gesorteerd)
         return;
     QList<Leerlingrij> rijen = gefilterd();
-    const QSet<QString> gesorteerd(m_gesorteerd->cbegin(), m_gesorteerd->cend());
-    if (gesorteerd.size() == rijen.size() &&
-        std::all_of(rijen.cbegin(), rijen.cend(),
-                    [&](const Leerlingrij& r) { return gesorteerd.contains(r.id); }))
+    const QSet<QString> vorige(m_gesorteerd->cbegin(), m_gesorteerd->cend());
+    if (vorige.size() == rijen.size() && std::all_of(rijen.cbegin(), rijen.cend(), [&](const Leerlingrij& r) {
+            return vorige.contains(r.id);
+        }))
         return;
     // Another set of pupils: sorted anew, and that order stays put in turn.
-    sorteer(rijen);
-    m_gesorteerd = ids(rijen);
+    m_gesorteerd = ids(gesorteerd());
 }
 
 QList<Leerlingrij> LeerlingentabelModel::rijen() const {
@@ -265,8 +289,7 @@ QList<Leerlingrij> LeerlingentabelModel::geordend() const {
             return rijen;
         }
     }
-    sorteer(rijen);
-    return rijen;
+    return gesorteerd();
 }
 
 QStringList LeerlingentabelModel::ids(const QList<Leerlingrij>& rijen) {

@@ -153,9 +153,12 @@ signals:
     void bulkBewerkenGewijzigd();
 
 private:
-    bool doorAcademie(const Leerling& leerling) const;
     bool doorFilters(const Leerlingrij& rij) const;
+    const QList<Leerlingrij>& alle() const;
+    const QList<Leerlingrij>& alleGesorteerd() const;
     QList<Leerlingrij> gefilterd() const;
+    QList<Leerlingrij> gesorteerd() const;
+    void bronGewijzigd();
     QList<Leerlingrij> geordend() const;
     void sorteer(QList<Leerlingrij>& rijen) const;
     void sorteerBijAndereRijen();
@@ -174,6 +177,10 @@ private:
     bool m_bulkBewerken = false;
     std::optional<QString> m_melding;
     std::optional<QStringList> m_gesorteerd; // ids of the rows as sorted at the last header click
+    // Every row of the pupils shown (before the filters), and the same in the chosen order: built once
+    // per change of the store, so a filter or a key typed in the search only picks from them.
+    mutable std::optional<QList<Leerlingrij>> m_alle;
+    mutable std::optional<QList<Leerlingrij>> m_alleGesorteerd;
     // Until the next change.
     mutable std::optional<QList<Leerlingrij>> m_gefilterd;
     mutable std::optional<QList<Leerlingrij>> m_zichtbaar;

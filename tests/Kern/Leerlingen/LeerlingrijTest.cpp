@@ -104,6 +104,26 @@ private slots:
         QCOMPARE(niets.academie, QString());
     }
 
+    // The rows of many pupils at once are each pupil's own row, in the pupils' order.
+    void veelRijenInEensGelijkAanElkApart() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulScholen(a);
+        Leerling p = leerling(u"P"_s, u"A1"_s);
+        p.instrument = u"Harp"_s;
+        const QList<Leerling> leerlingen{leerling(u"Z"_s, u"X"_s, u"Zoë"_s), p, leerling(u"R"_s, u"A2"_s)};
+        a.zetLeerlingen(leerlingen);
+        a.zetInschrijvingen({metGraad(u"b"_s, u"P"_s, u"Viool"_s, Leerjaar{3, 2}),
+                             inschrijving(u"oud"_s, u"R"_s, 2024),
+                             metGraad(u"a"_s, u"P"_s, u"Piano"_s, Leerjaar{2, 1}, u"VOLWASSENEN"_s),
+                             metGraad(u"r"_s, u"R"_s, u"Cello"_s, Leerjaar{1, 1}, u"kind"_s),
+                             inschrijving(u"vreemd"_s, u"onbekend"_s)});
+        QList<Leerlingrij> apart;
+        for (const Leerling& l : leerlingen)
+            apart.append(Leerlingrij::van(a, l));
+        QCOMPARE(Leerlingrij::van(a, leerlingen), apart);
+    }
+
     void namenVanDeEersteInschrijving() {
         Opstelling o;
         Administratie& a = o.maak();

@@ -185,6 +185,21 @@ private slots:
         QCOMPARE(t.m().zichtbareIds(), (QStringList{u"D"_s, u"C"_s, u"N"_s, u"F"_s, u"A"_s, u"B"_s}));
     }
 
+    // A search stays on while the store changes: the rows it picks from are the new ones.
+    void zoekenVolgtDeWinkel() {
+        Tabel t;
+        t.m().zetZoek(u"Accordeon"_s);
+        QVERIFY(t.m().zichtbareIds().isEmpty());
+        Bulkwijziging w;
+        w.instrument = u"Accordeon"_s;
+        t.a().wijzigInschrijvingenInBulk({u"C"_s}, w);
+        QCOMPARE(t.m().zichtbareIds(), QStringList{u"C"_s});
+        QCOMPARE(t.m().telling(), u"1 van 6"_s);
+        t.a().zetLeerlingen({});
+        QVERIFY(t.m().zichtbareIds().isEmpty());
+        QCOMPARE(t.m().totaal(), 0);
+    }
+
     void selectieEnBalk() {
         Tabel t;
         QStringList meldingen;
