@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the timing programs in a Release build of their own (build-meting/), runs them one after
+# Builds the timing programs in the optimised build the application runs from (build-gebruik/, as
+# scripts/start.sh makes it), runs them one after
 # another and prints one table: what was timed, its minimum and median, the same for what it is set
 # against, the ratio of the medians and the aim. Arguments name the programs (default: all of them,
 # `wolknetmeting` only when the local stand-ins of scripts/wolkpeers.sh --testpeers are installed);
-# every program's own output is kept in build-meting/metingen/.
+# every program's own output is kept in build-gebruik/metingen/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,15 +22,20 @@ if [ ${#programmas[@]} -eq 0 ]; then
 fi
 
 bash scripts/wolkpeers.sh
-cmake -S . -B build-meting -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALVARO_BENCH=ON -DPALVARO_TESTS=OFF \
-  -DPALVARO_WERROR=ON >/dev/null
+# The same settings as scripts/start.sh, so neither makes the other build everything again.
+streng=OFF
+if [ -n "${CI:-}" ]; then
+  streng=ON
+fi
+cmake -S . -B build-gebruik -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALVARO_BENCH=ON -DPALVARO_TESTS=OFF \
+  -DPALVARO_WERROR="$streng" >/dev/null
 doelen=()
 for p in "${programmas[@]}"; do
   doelen+=(--target "$p")
 done
-uitvoer=build-meting/metingen
+uitvoer=build-gebruik/metingen
 mkdir -p "$uitvoer"
-if ! cmake --build build-meting "${doelen[@]}" -j "${METINGEN_JOBS:-4}" >"$uitvoer/bouwen.txt" 2>&1; then
+if ! cmake --build build-gebruik "${doelen[@]}" -j "${METINGEN_JOBS:-4}" >"$uitvoer/bouwen.txt" 2>&1; then
   tail -40 "$uitvoer/bouwen.txt" >&2
   exit 1
 fi
@@ -38,7 +44,7 @@ rijen="$uitvoer/rijen.txt"
 begin="$(uptime)"
 for p in "${programmas[@]}"; do
   echo "== $p" >&2
-  if ! QT_QPA_PLATFORM=offscreen "build-meting/bench/$p" >"$uitvoer/$p.txt" 2>"$uitvoer/$p.fouten.txt"; then
+  if ! QT_QPA_PLATFORM=offscreen "build-gebruik/bench/$p" >"$uitvoer/$p.txt" 2>"$uitvoer/$p.fouten.txt"; then
     echo "$p faalde; zie $uitvoer/$p.txt en $uitvoer/$p.fouten.txt" >&2
     cat "$uitvoer/$p.fouten.txt" >&2
     exit 1
