@@ -1,5 +1,6 @@
 // The planner's search: a greedy first placement, then moves, swaps and displacements while they
-// lower the cost, over several attempts that differ only in their seeded tie-breaks.
+// lower the cost, and chains of moves where those find nothing more, over several attempts that
+// differ only in their seeded tie-breaks.
 #include "Kern/Lessen/Roosterplanner.h"
 
 #include "Kern/Lessen/Roosterloting.h"
@@ -119,7 +120,133 @@ public:
         return veranderd;
     }
 
+    // Chains of up to three moves: a pupil goes to one of its hours, pushing out a pupil there that
+    // goes to one of its own, and so on; the last one pushed out may also stay without an hour. Reaches
+    // placements that single moves, swaps and one displacement cannot, such as everyone placed only after
+    // three pupils shift along. For every pupil the cheapest chain it starts is taken when it lowers the
+    // cost; on equal cost the first one found.
+    bool keten() {
+        bool veranderd = false;
+        for (const int p : o.vrij) {
+            besteVerschil = 0;
+            besteGroepen.clear();
+            besteZetten.clear();
+            groepen.clear();
+            zetten.clear();
+            qint64 verschil = 0;
+            const int van = plaats[p];
+            if (van != geenUur) {
+                Ketengroep g{van, {}, 0};
+                zonder(van, p, g.leden);
+                g.prijs = uurkosten(o, van, g.leden);
+                verschil = g.prijs - uurprijs[van];
+                groepen.push_back(std::move(g));
+            }
+            ketenVerder(p, van, 1, verschil);
+            if (besteVerschil >= 0)
+                continue;
+            for (const Ketengroep& g : besteGroepen) {
+                bezetting[g.uur] = g.leden;
+                uurprijs[g.uur] = g.prijs;
+            }
+            for (const Plaats& z : besteZetten) {
+                plaats[z.leerling] = z.uur;
+                leerlingprijs[z.leerling] = leerlingkosten(o, z.leerling, z.uur);
+            }
+            veranderd = true;
+        }
+        return veranderd;
+    }
+
 private:
+    // One hour's group as a chain leaves it, with its cost.
+    struct Ketengroep {
+        int uur;
+        std::vector<int> leden;
+        qint64 prijs;
+    };
+    struct Plaats {
+        int leerling;
+        int uur;
+    };
+
+    // x has left `van` (or had no hour) and goes to one of its other hours, there either simply
+    // joining or taking the place of a pupil who moves on. `verschil` is what the chain so far changed
+    // in the cost, the hours it left behind included.
+    void ketenVerder(int x, int van, int zet, qint64 verschil) {
+        const qint64 eigen = verschil - leerlingprijs[x];
+        for (const int h : o.leerlingen[x].mogelijk) {
+            if (h == van)
+                continue;
+            // The chain's own group of h when it passed there before, else the placement's.
+            qint64 voor = uurprijs[h];
+            const std::vector<int>* huidig = &bezetting[h];
+            for (const Ketengroep& g : groepen) {
+                if (g.uur == h) {
+                    voor = g.prijs;
+                    huidig = &g.leden;
+                }
+            }
+            const std::vector<int> groep = *huidig;
+            const qint64 naar = eigen + leerlingkosten(o, x, h) - voor;
+
+            std::vector<int> nieuw = groep;
+            nieuw.push_back(x);
+            if (past(o, nieuw, o.maximum[h])) {
+                const qint64 prijs = uurkosten(o, h, nieuw);
+                if (naar + prijs < besteVerschil) {
+                    besteVerschil = naar + prijs;
+                    zetten.push_back({x, h});
+                    groepen.push_back({h, std::move(nieuw), prijs});
+                    bewaarBeste();
+                    groepen.pop_back();
+                    zetten.pop_back();
+                }
+            }
+            for (size_t i = 0; i < groep.size(); ++i) {
+                const int y = groep[i];
+                if (o.leerlingen[y].vast || verzet(y))
+                    continue;
+                nieuw = groep;
+                nieuw[i] = x;
+                if (!past(o, nieuw, o.maximum[h]))
+                    continue;
+                const qint64 prijs = uurkosten(o, h, nieuw);
+                zetten.push_back({x, h});
+                groepen.push_back({h, std::move(nieuw), prijs});
+                // The pupil pushed out may also stay without an hour: who is left out matters too.
+                const qint64 zonderUur = naar + prijs + leerlingkosten(o, y, geenUur) - leerlingprijs[y];
+                if (zonderUur < besteVerschil) {
+                    besteVerschil = zonderUur;
+                    zetten.push_back({y, geenUur});
+                    bewaarBeste();
+                    zetten.pop_back();
+                }
+                if (zet < 3)
+                    ketenVerder(y, h, zet + 1, naar + prijs);
+                groepen.pop_back();
+                zetten.pop_back();
+            }
+        }
+    }
+
+    bool verzet(int y) const {
+        return std::any_of(zetten.cbegin(), zetten.cend(), [&](const Plaats& z) { return z.leerling == y; });
+    }
+
+    // The chain as it stands: each hour's last group, each pupil's new hour.
+    void bewaarBeste() {
+        besteGroepen.clear();
+        for (size_t i = 0; i < groepen.size(); ++i) {
+            bool later = false;
+            for (size_t j = i + 1; j < groepen.size(); ++j)
+                later = later || groepen[j].uur == groepen[i].uur;
+            if (!later)
+                besteGroepen.push_back(groepen[i]);
+        }
+        besteZetten = zetten;
+    }
+
     // Puts p in h in the place of a pupil that moves to another of its hours; the first change that
     // lowers the cost is taken.
     bool verdringVoor(int p) {
@@ -175,11 +302,6 @@ private:
         int uur;
         const std::vector<int>& leden;
     };
-    struct Plaats {
-        int leerling;
-        int uur;
-    };
-
     // Only what the change touches is weighed again.
     qint64 kostenverschil(std::initializer_list<Groep> groepen,
                           std::initializer_list<Plaats> plaatsen) const {
@@ -210,6 +332,12 @@ private:
     // Scratch groups, kept to spare an allocation per step.
     std::vector<int> a;
     std::vector<int> b;
+    // The chain being tried and the cheapest one so far.
+    std::vector<Ketengroep> groepen;
+    std::vector<Plaats> zetten;
+    qint64 besteVerschil = 0;
+    std::vector<Ketengroep> besteGroepen;
+    std::vector<Plaats> besteZetten;
 };
 
 Roosterplanner::Resultaat Roosterplanner::plan(const QList<Uur>& uren, const QList<Leerling>& leerlingen,
@@ -227,7 +355,8 @@ Roosterplanner::Resultaat Roosterplanner::plan(const QList<Uur>& uren, const QLi
             const bool verplaatst = zoektocht.verplaats();
             const bool gewisseld = zoektocht.wissel();
             const bool verdrongen = zoektocht.verdring();
-            if (!verplaatst && !gewisseld && !verdrongen)
+            // Chains only where the three simple passes are stuck: they cost far more to search.
+            if (!verplaatst && !gewisseld && !verdrongen && !zoektocht.keten())
                 break;
         }
         const qint64 kosten = zoektocht.kosten();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 class Referentieplanner {
 public:
@@ -53,7 +54,7 @@ public:
                 const bool a = verplaats();
                 const bool b = wissel();
                 const bool c = verdring();
-                if (!a && !b && !c)
+                if (!a && !b && !c && !keten())
                     break;
             }
             const qint64 totaal = kosten(plaats, bezetting);
@@ -295,6 +296,79 @@ private:
             }
         }
         return veranderd;
+    }
+
+    // Chains of up to three moves, each pupil pushing the next out of its hour, the last one pushed
+    // out going to one of its hours or to none; for every pupil the
+    // cheapest chain it starts, the first of equal ones, when it lowers the cost. A chain is weighed
+    // by the hours and pupils it touches, each recomputed from scratch: weighing the whole placement
+    // for every chain would take minutes on the larger schools.
+    bool keten() {
+        bool veranderd = false;
+        for (const int p : vrij()) {
+            Wijziging w;
+            if (plaats[p] >= 0) {
+                QList<int> oud = bezetting[plaats[p]];
+                oud.removeOne(p);
+                w.groepen.insert(plaats[p], oud);
+            }
+            std::optional<Wijziging> beste;
+            qint64 besteVerschil = 0;
+            ketenVerder(w, p, plaats[p], 1, beste, besteVerschil);
+            if (beste) {
+                pasToe(*beste);
+                veranderd = true;
+            }
+        }
+        return veranderd;
+    }
+
+    void ketenVerder(const Wijziging& w, int x, int van, int zet, std::optional<Wijziging>& beste,
+                     qint64& besteVerschil) const {
+        for (const int h : mogelijk[x]) {
+            if (h == van)
+                continue;
+            const QList<int> groep = w.groepen.contains(h) ? w.groepen.value(h) : bezetting[h];
+            Wijziging erbij = w;
+            erbij.groepen.insert(h, groep + QList<int>{x});
+            erbij.plaatsen.insert(x, h);
+            if (past(erbij.groepen.value(h), h)) {
+                const qint64 verschil = deelverschil(erbij);
+                if (verschil < besteVerschil) {
+                    beste = erbij;
+                    besteVerschil = verschil;
+                }
+            }
+            for (int i = 0; i < groep.size(); ++i) {
+                const int y = groep[i];
+                if (leerlingen[y].vast || w.plaatsen.contains(y))
+                    continue;
+                QList<int> nieuw = groep;
+                nieuw[i] = x;
+                if (!past(nieuw, h))
+                    continue;
+                Wijziging verder = w;
+                verder.groepen.insert(h, nieuw);
+                verder.plaatsen.insert(x, h);
+                Wijziging zonderUur = verder;
+                zonderUur.plaatsen.insert(y, -1);
+                if (const qint64 verschil = deelverschil(zonderUur); verschil < besteVerschil) {
+                    beste = zonderUur;
+                    besteVerschil = verschil;
+                }
+                if (zet < 3)
+                    ketenVerder(verder, y, h, zet + 1, beste, besteVerschil);
+            }
+        }
+    }
+
+    qint64 deelverschil(const Wijziging& w) const {
+        qint64 verschil = 0;
+        for (auto it = w.groepen.cbegin(); it != w.groepen.cend(); ++it)
+            verschil += uurkosten(it.key(), it.value()) - uurkosten(it.key(), bezetting[it.key()]);
+        for (auto it = w.plaatsen.cbegin(); it != w.plaatsen.cend(); ++it)
+            verschil += leerlingkosten(it.key(), it.value()) - leerlingkosten(it.key(), plaats[it.key()]);
+        return verschil;
     }
 
     QList<Uur> uren;

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +71,119 @@ std::pair<QList<Uur>, QList<Leerling>> school(unsigned zaad, int aantalUren, int
         leerlingen.append(l);
     }
     return {uren, leerlingen};
+}
+
+// A small school as families answer: hours back to back over the week with 1 to 4 places, pupils
+// with grade 1 to 6 or none, each able to come to 2 to 8 hours in a row around one moment (some
+// preferred), now and then one fixed in its first hour.
+std::pair<QList<Uur>, QList<Leerling>> schoolInBlokken(unsigned zaad, int aantalUren, int aantalLeerlingen) {
+    std::mt19937 toeval(zaad);
+    const auto getal = [&](int n) { return int(toeval() % unsigned(n)); };
+    QList<Uur> uren;
+    for (int h = 0; h < aantalUren; ++h)
+        uren.append({u"U%1"_s.arg(h), qint64(1 + getal(4))});
+    const QStringList instrumenten = {u"Piano"_s, u"piano "_s, u"Viool"_s, u"alt-viool"_s, u"Gitaar"_s};
+    QList<Leerling> leerlingen;
+    for (int p = 0; p < aantalLeerlingen; ++p) {
+        Leerling l;
+        l.id = u"L%1"_s.arg(p);
+        if (const int g = getal(7); g < 6)
+            l.graad = g + 1;
+        l.instrument = instrumenten.at(getal(int(instrumenten.size())));
+        const int eerste = getal(aantalUren);
+        const int aantal = 2 + getal(7);
+        for (int k = 0; k < aantal; ++k)
+            l.mogelijk.insert(uren.at((eerste + k) % aantalUren).id, getal(5) == 0);
+        if (getal(16) == 0) {
+            l.vast = true;
+            l.uur = l.mogelijk.firstKey();
+        }
+        leerlingen.append(l);
+    }
+    return {uren, leerlingen};
+}
+
+// The lowest cost of every placement the planner may make, found by trying them all: each free pupil
+// in one of its hours or in none, and no group with a free pupil in it over its places or mixing the
+// first grade. For a handful of pupils only.
+qint64 kleinsteKosten(const QList<Uur>& uren, const QList<Leerling>& leerlingen) {
+    const int n = int(leerlingen.size());
+    Q_ASSERT(n <= 10);
+    Referentieplanner weging(uren, leerlingen);
+    QHash<QString, int> positie;
+    for (int h = 0; h < uren.size(); ++h) {
+        if (!positie.contains(uren[h].id))
+            positie.insert(uren[h].id, h);
+    }
+    // Groups as sets of pupils; an hour's cost does not depend on the order of its group.
+    QList<quint32> groep(uren.size(), 0);
+    qint64 vasteKosten = 0;
+    QList<int> vrije;
+    QList<QList<int>> mogelijk(n);
+    for (int p = 0; p < n; ++p) {
+        const Leerling& l = leerlingen[p];
+        if (l.vast) {
+            const int h = l.uur ? positie.value(*l.uur, -1) : -1;
+            if (h >= 0)
+                groep[h] |= 1u << p;
+            vasteKosten += weging.leerlingkosten(p, h);
+            continue;
+        }
+        vrije.append(p);
+        for (int h = 0; h < uren.size(); ++h) {
+            if (positie.value(uren[h].id) == h && l.mogelijk.contains(uren[h].id))
+                mogelijk[p].append(h);
+        }
+    }
+    const auto leden = [&](quint32 set) {
+        QList<int> uit;
+        for (int p = 0; p < n; ++p) {
+            if (set & (1u << p))
+                uit.append(p);
+        }
+        return uit;
+    };
+    QList<qint64> prijs(uren.size() << n, -1);
+    const auto uurprijs = [&](int h, quint32 set) {
+        qint64& k = prijs[(qsizetype(h) << n) | set];
+        if (k < 0)
+            k = weging.uurkosten(h, leden(set));
+        return k;
+    };
+    const auto past = [&](int h, quint32 set) {
+        QList<std::optional<qint64>> graden;
+        for (const int p : leden(set))
+            graden.append(leerlingen[p].graad);
+        return graden.size() <= uren[h].maximum &&
+               !Roosterplanner::oordeel(graden, uren[h].maximum).eersteGraadGemengd;
+    };
+    qint64 beste = std::numeric_limits<qint64>::max();
+    const auto zoek = [&](const auto& zelf, int i, qint64 kosten) -> void {
+        if (i == vrije.size()) {
+            for (int h = 0; h < uren.size(); ++h)
+                kosten += uurprijs(h, groep[h]);
+            beste = std::min(beste, kosten);
+            return;
+        }
+        const int p = vrije[i];
+        zelf(zelf, i + 1, kosten + weging.leerlingkosten(p, -1));
+        for (const int h : mogelijk[p]) {
+            if (!past(h, groep[h] | (1u << p)))
+                continue;
+            groep[h] |= 1u << p;
+            zelf(zelf, i + 1, kosten + weging.leerlingkosten(p, h));
+            groep[h] &= ~(1u << p);
+        }
+    };
+    zoek(zoek, 0, vasteKosten);
+    return beste;
+}
+
+// A small school of either kind: "los" from `school`, "blokken" from `schoolInBlokken`.
+std::pair<QList<Uur>, QList<Leerling>> kleineSchool(const QString& soort, unsigned zaad) {
+    const int uren = 2 + int(zaad % 4);
+    const int leerlingen = 3 + int(zaad / 4 % 5);
+    return soort == u"los"_s ? school(zaad, uren, leerlingen) : schoolInBlokken(zaad, uren, leerlingen);
 }
 
 } // namespace
@@ -273,6 +387,43 @@ private slots:
         QCOMPARE(r, Referentieplanner(u, l).plan(pogingen));
         QCOMPARE(Roosterplanner::plan(u, l, 1), Referentieplanner(u, l).plan(1));
         QVERIFY(!r.plaatsing.isEmpty());
+    }
+
+    // Schools where moves, swaps and single displacements stop short of the cheapest placement.
+    void optimaal_data() {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<unsigned>("zaad");
+        // Three pupils shifting along, or one pushed out to leave another out in its place.
+        for (const unsigned zaad : {24u, 29u, 74u, 278u})
+            QTest::addRow("los %u", zaad) << u"los"_s << zaad;
+        for (const unsigned zaad : {10u, 14u, 38u, 115u})
+            QTest::addRow("blokken %u", zaad) << u"blokken"_s << zaad;
+    }
+
+    void optimaal() {
+        QFETCH(QString, soort);
+        QFETCH(unsigned, zaad);
+        const auto [uren, leerlingen] = kleineSchool(soort, zaad);
+        QCOMPARE(Roosterplanner::plan(uren, leerlingen, 24).kosten, kleinsteKosten(uren, leerlingen));
+    }
+
+    // Over many small schools of both kinds the planner finds the cheapest placement nearly always.
+    void bijnaAltijdOptimaal() {
+        int optimaal = 0;
+        int totaal = 0;
+        QStringList gemist;
+        for (const QString& soort : {u"los"_s, u"blokken"_s}) {
+            for (unsigned zaad = 1000; zaad < 1400; ++zaad) {
+                const auto [uren, leerlingen] = kleineSchool(soort, zaad);
+                ++totaal;
+                if (Roosterplanner::plan(uren, leerlingen, 24).kosten == kleinsteKosten(uren, leerlingen))
+                    ++optimaal;
+                else
+                    gemist.append(u"%1 %2"_s.arg(soort).arg(zaad));
+            }
+        }
+        qInfo("%d van %d optimaal; gemist: %s", optimaal, totaal, qPrintable(gemist.join(u", "_s)));
+        QVERIFY2(100 * optimaal >= 99 * totaal, qPrintable(u"%1 van %2"_s.arg(optimaal).arg(totaal)));
     }
 
     void oordeel_data() {
