@@ -6,6 +6,7 @@
 #include "Kern/Lessen/Roosterloting.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 // One working placement with the current cost of every hour and pupil, so each step weighs only
@@ -131,16 +132,16 @@ public:
             besteVerschil = 0;
             besteGroepen.clear();
             besteZetten.clear();
-            groepen.clear();
+            aantalGroepen = 0;
             zetten.clear();
             qint64 verschil = 0;
             const int van = plaats[p];
             if (van != geenUur) {
-                Ketengroep g{van, {}, 0};
+                Ketengroep& g = groepen[aantalGroepen++];
+                g.uur = van;
                 zonder(van, p, g.leden);
                 g.prijs = uurkosten(o, van, g.leden);
                 verschil = g.prijs - uurprijs[van];
-                groepen.push_back(std::move(g));
             }
             ketenVerder(p, van, 1, verschil);
             if (besteVerschil >= 0)
@@ -161,9 +162,9 @@ public:
 private:
     // One hour's group as a chain leaves it, with its cost.
     struct Ketengroep {
-        int uur;
+        int uur = geenUur;
         std::vector<int> leden;
-        qint64 prijs;
+        qint64 prijs = 0;
     };
     struct Plaats {
         int leerling;
@@ -175,47 +176,55 @@ private:
     // in the cost, the hours it left behind included.
     void ketenVerder(int x, int van, int zet, qint64 verschil) {
         const qint64 eigen = verschil - leerlingprijs[x];
-        for (const int h : o.leerlingen[x].mogelijk) {
+        // The groups before this one stay where they are while the chain goes deeper.
+        const size_t diepte = aantalGroepen;
+        Ketengroep& nieuw = groepen[diepte];
+        const Opgave::Gegevens& gegevens = o.leerlingen[x];
+        for (size_t k = 0; k < gegevens.mogelijk.size(); ++k) {
+            const int h = gegevens.mogelijk[k];
             if (h == van)
                 continue;
             // The chain's own group of h when it passed there before, else the placement's.
             qint64 voor = uurprijs[h];
             const std::vector<int>* huidig = &bezetting[h];
-            for (const Ketengroep& g : groepen) {
-                if (g.uur == h) {
-                    voor = g.prijs;
-                    huidig = &g.leden;
+            for (size_t j = 0; j < diepte; ++j) {
+                if (groepen[j].uur == h) {
+                    voor = groepen[j].prijs;
+                    huidig = &groepen[j].leden;
                 }
             }
-            const std::vector<int> groep = *huidig;
-            const qint64 naar = eigen + leerlingkosten(o, x, h) - voor;
+            const std::vector<int>& groep = *huidig;
+            // As `leerlingkosten`: h is one of x's own hours.
+            const qint64 hier = eigen + (gegevens.heeftVoorkeur && !gegevens.voorkeur[k] ? 10'000 : 0);
+            const qint64 naar = hier - voor;
+            nieuw.uur = h;
+            zetten.push_back({x, h});
+            aantalGroepen = diepte + 1;
 
-            std::vector<int> nieuw = groep;
-            nieuw.push_back(x);
-            if (past(o, nieuw, o.maximum[h])) {
-                const qint64 prijs = uurkosten(o, h, nieuw);
-                if (naar + prijs < besteVerschil) {
-                    besteVerschil = naar + prijs;
-                    zetten.push_back({x, h});
-                    groepen.push_back({h, std::move(nieuw), prijs});
+            // A group never gets cheaper by growing, so joining one that has members cannot beat the
+            // best chain once the rest of the chain does not.
+            const bool zinloos = !groep.empty() && hier >= besteVerschil;
+            nieuw.leden.assign(groep.cbegin(), groep.cend());
+            nieuw.leden.push_back(x);
+            if (!zinloos && past(o, nieuw.leden, o.maximum[h])) {
+                nieuw.prijs = uurkosten(o, h, nieuw.leden);
+                if (naar + nieuw.prijs < besteVerschil) {
+                    besteVerschil = naar + nieuw.prijs;
                     bewaarBeste();
-                    groepen.pop_back();
-                    zetten.pop_back();
                 }
             }
             for (size_t i = 0; i < groep.size(); ++i) {
                 const int y = groep[i];
                 if (o.leerlingen[y].vast || verzet(y))
                     continue;
-                nieuw = groep;
-                nieuw[i] = x;
-                if (!past(o, nieuw, o.maximum[h]))
+                nieuw.leden.assign(groep.cbegin(), groep.cend());
+                nieuw.leden[i] = x;
+                if (!past(o, nieuw.leden, o.maximum[h]))
                     continue;
-                const qint64 prijs = uurkosten(o, h, nieuw);
-                zetten.push_back({x, h});
-                groepen.push_back({h, std::move(nieuw), prijs});
+                nieuw.prijs = uurkosten(o, h, nieuw.leden);
                 // The pupil pushed out may also stay without an hour: who is left out matters too.
-                const qint64 zonderUur = naar + prijs + leerlingkosten(o, y, geenUur) - leerlingprijs[y];
+                const qint64 zonderUur =
+                    naar + nieuw.prijs + leerlingkosten(o, y, geenUur) - leerlingprijs[y];
                 if (zonderUur < besteVerschil) {
                     besteVerschil = zonderUur;
                     zetten.push_back({y, geenUur});
@@ -223,10 +232,10 @@ private:
                     zetten.pop_back();
                 }
                 if (zet < 3)
-                    ketenVerder(y, h, zet + 1, naar + prijs);
-                groepen.pop_back();
-                zetten.pop_back();
+                    ketenVerder(y, h, zet + 1, naar + nieuw.prijs);
             }
+            zetten.pop_back();
+            aantalGroepen = diepte;
         }
     }
 
@@ -237,9 +246,9 @@ private:
     // The chain as it stands: each hour's last group, each pupil's new hour.
     void bewaarBeste() {
         besteGroepen.clear();
-        for (size_t i = 0; i < groepen.size(); ++i) {
+        for (size_t i = 0; i < aantalGroepen; ++i) {
             bool later = false;
-            for (size_t j = i + 1; j < groepen.size(); ++j)
+            for (size_t j = i + 1; j < aantalGroepen; ++j)
                 later = later || groepen[j].uur == groepen[i].uur;
             if (!later)
                 besteGroepen.push_back(groepen[i]);
@@ -333,7 +342,9 @@ private:
     std::vector<int> a;
     std::vector<int> b;
     // The chain being tried and the cheapest one so far.
-    std::vector<Ketengroep> groepen;
+    // The hour a chain starts from and one per move.
+    std::array<Ketengroep, 4> groepen;
+    size_t aantalGroepen = 0;
     std::vector<Plaats> zetten;
     qint64 besteVerschil = 0;
     std::vector<Ketengroep> besteGroepen;

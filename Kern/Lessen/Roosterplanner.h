@@ -101,6 +101,23 @@ private:
     class Zoektocht;
 };
 
+// Inline: the planner asks it for every pupil of every group it weighs.
+inline std::optional<qint64> Roosterplanner::maximumVoorGraad(std::optional<qint64> graad) {
+    if (!graad)
+        return std::nullopt;
+    switch (*graad) {
+    case 2:
+        return 4;
+    case 3:
+        return 3;
+    case 4:
+    case 5:
+        return 2;
+    default:
+        return std::nullopt;
+    }
+}
+
 inline size_t qHash(const Roosterplanner::Uur& uur, size_t seed = 0) {
     return qHashMulti(seed, uur.id, uur.maximum);
 }

@@ -42,22 +42,6 @@ bool Roosterplanner::Leerling::heeftVoorkeur() const {
     return std::any_of(mogelijk.cbegin(), mogelijk.cend(), [](bool v) { return v; });
 }
 
-std::optional<qint64> Roosterplanner::maximumVoorGraad(std::optional<qint64> graad) {
-    if (!graad)
-        return std::nullopt;
-    switch (*graad) {
-    case 2:
-        return 4;
-    case 3:
-        return 3;
-    case 4:
-    case 5:
-        return 2;
-    default:
-        return std::nullopt;
-    }
-}
-
 Roosterplanner::Oordeel Roosterplanner::oordeel(const QList<std::optional<qint64>>& graden, qint64 maximum) {
     return oordeelVan(
         graden.size(), [&](qsizetype i) { return graden.at(i); }, maximum);
