@@ -1,8 +1,8 @@
 // Times the timetable planner on a generated school: 40 weekly hours over five days with 1 to 4
 // places, 80 pupils with grade 1 to 6 or none, a handful of instruments written in several ways,
 // 2 to 8 chosen hours each (some preferred) and a few fixed pupils, planned with 24 attempts as the
-// store does. The planner runs on the interface thread, so it must stay well below a quarter of a
-// second. Beside it the plain version from the tests, which must give the same result.
+// store does. The planner runs on the interface thread, so it must stay below a tenth of a second.
+// Beside it the plain version from the tests, which must give the same result.
 #include "Meting.h"
 
 #include "Kern/Lessen/Roosterplanner.h"
@@ -76,6 +76,6 @@ int main() {
     meldRij(u"plan: %1 leerlingen, %2 uren, %3 pogingen, vs de eenvoudige versie"_s.arg(s.leerlingen.size())
                 .arg(s.uren.size())
                 .arg(pogingen),
-            tijden, referentie, u"< 250 ms"_s);
+            tijden, referentie, u"< 100 ms"_s);
     return klopt(snel == eenvoudig, "de planner en de eenvoudige versie geven een ander resultaat") ? 0 : 1;
 }

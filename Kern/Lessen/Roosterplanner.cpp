@@ -217,14 +217,17 @@ private:
                 const int y = groep[i];
                 if (o.leerlingen[y].vast || verzet(y))
                     continue;
+                // The pupil pushed out may also stay without an hour: who is left out matters too.
+                // After the last move that is all there is to weigh, and no group costs below 0.
+                const qint64 weg = leerlingkosten(o, y, geenUur) - leerlingprijs[y];
+                if (zet == 3 && naar + weg >= besteVerschil)
+                    continue;
                 nieuw.leden.assign(groep.cbegin(), groep.cend());
                 nieuw.leden[i] = x;
                 if (!past(o, nieuw.leden, o.maximum[h]))
                     continue;
                 nieuw.prijs = uurkosten(o, h, nieuw.leden);
-                // The pupil pushed out may also stay without an hour: who is left out matters too.
-                const qint64 zonderUur =
-                    naar + nieuw.prijs + leerlingkosten(o, y, geenUur) - leerlingprijs[y];
+                const qint64 zonderUur = naar + nieuw.prijs + weg;
                 if (zonderUur < besteVerschil) {
                     besteVerschil = zonderUur;
                     zetten.push_back({y, geenUur});

@@ -1,6 +1,6 @@
 // The planner written as plainly as its rules read: ids looked up in lists and every step weighed by
-// recomputing the cost of the whole placement. Slow, but with nothing cached; the real planner must
-// give the same result on every input.
+// recomputing the cost of the whole placement, a chain of moves by recomputing each hour and pupil it
+// touches. Slow, but with nothing cached; the real planner must give the same result on every input.
 #pragma once
 
 #include "Kern/Lessen/Roosterloting.h"
