@@ -392,7 +392,7 @@ void daglijst(const Gegevens& g, int keer) {
             "de volgende dag in de daglijst");
     });
     const double grootste = *std::max_element(tijden.cbegin(), tijden.cend());
-    meldRij(u"daglijst, volgende dag tot getekend, %1 dagen na elkaar (max %2 ms); %3"_s.arg(keer + 1)
+    meldRij(u"daglijst, volgende dag tot getekend, %1 dagen na elkaar (max %2 ms); %3"_s.arg(keer)
                 .arg(grootste, 0, 'f', 1)
                 .arg(g.naam),
             tijden, {}, u"< 16 ms, geen uitschieter"_s);
@@ -449,7 +449,7 @@ int meetScherm(int argc, char** argv, const QString& soort) {
         const std::function<void()> rijen[] = {
             [&] { leerlingfiche(g, herhalingen(7)); }, [&] { schooljaar(g, herhalingen(6)); },
             [&] { weekrooster(g, herhalingen(7)); },   [&] { goed &= zoeken(g, herhalingen(5)); },
-            [&] { daglijst(g, herhalingen(27)); },
+            [&] { daglijst(g, herhalingen(28)); },
         };
         for (const auto& rij : rijen) {
             try {
