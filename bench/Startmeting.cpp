@@ -5,86 +5,16 @@
 // programs are `palvarostart` (the application as `palvaro` starts it, saying when it got where)
 // and `legevenster`, both next to this one; the platform is offscreen.
 #include "Meting.h"
-#include "Zwaredocent.h"
-
-#include "Kern/Academies/Schooljaar.h"
-#include "Kern/Account/Leerkracht.h"
-#include "Kern/Account/Voorwaarden.h"
+#include "Thuismap.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QProcess>
 #include <QTimer>
-
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A home folder with the account signed in, and its data.
-class Thuismap {
-public:
-    explicit Thuismap(bool zwaar) {
-        for (const QString& map : {u"thuis"_s, u"data"_s, u"config"_s, u"cache"_s, u"runtime"_s})
-            QDir(m_map.path()).mkpath(map);
-        QFile::setPermissions(m_map.filePath(u"runtime"_s),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        const QString datamap = m_map.filePath(u"data/Palvaro"_s);
-        Aanmeldclient aanmelding(datamap, 1000);
-        const QString uid = wacht(aanmelding.maakAccount(u"start@voorbeeld.be"_s, u"meting123"_s)).uid;
-        Documentdatabank db(datamap, &aanmelding);
-        Leerkracht leerkracht;
-        leerkracht.id = uid;
-        leerkracht.email = u"start@voorbeeld.be"_s;
-        leerkracht.naam = u"An Peeters"_s;
-        leerkracht.aangemeldOp = QDateTime::currentDateTimeUtc();
-        leerkracht.voorwaardenVersie = Voorwaarden::versie();
-        leerkracht.voorwaardenAanvaardOp = leerkracht.aangemeldOp;
-        leerkracht.ipadSlot = false;
-        leerkracht.codeslot = QMap<QString, bool>{{u"mac"_s, false}};
-        db.document(u"leerkrachten/"_s + uid).zet(leerkracht.naarDocument());
-        if (zwaar) {
-            Zwaredocent::Omvang omvang;
-            if (kleineMeting()) {
-                omvang.leerlingen = 12;
-                omvang.schooljaren = 2;
-            }
-            // The history ends in the school year the application opens on.
-            omvang.eersteJaar = Schooljaar::vanVandaag().startJaar - omvang.schooljaren + 1;
-            const Zwaredocent docent = Zwaredocent::maak(omvang);
-            wacht(docent.schrijf(db, uid));
-            const QList<qsizetype> jaar{docent.academies.size(),
-                                        docent.leerlingen.size(),
-                                        docent.inschrijvingen.size() / omvang.schooljaren,
-                                        docent.lesuren.size() / omvang.schooljaren,
-                                        docent.lessen.size() / omvang.schooljaren,
-                                        docent.repertoire.size() / omvang.schooljaren};
-            m_records = std::accumulate(jaar.cbegin(), jaar.cend(), qsizetype(0));
-        }
-        wacht(db.openstaandeWijzigingenVerzonden());
-    }
-
-    QProcessEnvironment omgeving() const {
-        QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
-        o.insert(u"HOME"_s, m_map.filePath(u"thuis"_s));
-        o.insert(u"XDG_DATA_HOME"_s, m_map.filePath(u"data"_s));
-        o.insert(u"XDG_CONFIG_HOME"_s, m_map.filePath(u"config"_s));
-        o.insert(u"XDG_CACHE_HOME"_s, m_map.filePath(u"cache"_s));
-        o.insert(u"XDG_RUNTIME_DIR"_s, m_map.filePath(u"runtime"_s));
-        o.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        return o;
-    }
-
-    // The records of the school year in view that a loaded store holds.
-    qsizetype records() const { return m_records; }
-
-private:
-    QTemporaryDir m_map;
-    qsizetype m_records = 0;
-};
 
 struct Start {
     double venster = -1;
@@ -141,7 +71,8 @@ int main(int argc, char** argv) {
     bool goed = true;
 
     // What the platform costs: one empty window.
-    const Thuismap kaal(false);
+    Thuismap kaal;
+    kaal.schrijf(std::nullopt);
     QList<double> platform;
     QList<double> platformCpu;
     for (int h = 0; h <= keer; ++h) {
@@ -154,7 +85,16 @@ int main(int argc, char** argv) {
     }
 
     for (const bool zwaar : {false, true}) {
-        const Thuismap thuis(zwaar);
+        std::optional<Zwaredocent::Omvang> omvang;
+        if (zwaar) {
+            omvang.emplace();
+            if (kleineMeting()) {
+                omvang->leerlingen = 12;
+                omvang->schooljaren = 2;
+            }
+        }
+        Thuismap thuis;
+        thuis.schrijf(omvang);
         QList<double> venster;
         QList<double> geladen;
         QList<double> cpu;

@@ -1,0 +1,490 @@
+// Times what a teacher does in the main window of the application, in this process, until the screen
+// is complete: its data in, the event loop idle after it (a whole pass over it delivers no event) and
+// then the whole window painted. The application starts as `palvaro` starts it, in a home folder of its
+// own with the account signed in, offscreen, its window at 1280 × 820. Without arguments the program
+// runs itself once per data set, each alone in a process and a home of its own: the teacher of
+// bench/Zwaredocent (150 pupils, 10 school years) and a school of 500 pupils (2 school years). The
+// rows: a pupil's record from the pupil list, the school year in view back and forth on the school-year
+// settings, the week timetable from "Vandaag", the pupils table's search per key beside a plain
+// QTableView over a QStandardItemModel of the same rows filtered by a QSortFilterProxyModel, and the
+// day list's next day.
+#include "Meting.h"
+#include "Thuismap.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Instellingenvoorkeuren.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Instellingen/Schooljaarinstellingen.h"
+#include "Tarsendo/Instellingen/SchooljaarinstellingenModel.h"
+#include "Tarsendo/Leerlingen/Leerlingenlijst.h"
+#include "Tarsendo/Leerlingen/Leerlingentabel.h"
+#include "Tarsendo/Leerlingen/LeerlingentabelModel.h"
+#include "Tarsendo/Leerlingen/Leerlingentabelfilters.h"
+#include "Tarsendo/Leerlingen/Leerlingfiche.h"
+#include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
+#include "Tarsendo/Lessen/Dagkiezer.h"
+#include "Tarsendo/Lessen/Daglijstinhoud.h"
+#include "Tarsendo/Lessen/Daglijstmodel.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Maandkiezer.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
+#include "Tarsendo/Venster/Hoofdvenster.h"
+#include "Tarsendo/Venster/Interfacetaal.h"
+#include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Venster/Werkplek.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+using Z = Zijbalkkeuze;
+
+namespace {
+
+const QSize venstermaat(1280, 820);
+// What is typed in the pupils table's search, one key at a time.
+const QString zoekwoord = u"Mertens"_s;
+
+// Counts every event this thread delivers, and times the first paint of the widget a row waits for.
+class Gebeurtenissen : public QObject {
+public:
+    qint64 aantal = 0;
+    std::function<bool(QObject*)> getekend;
+    const QElapsedTimer* klok = nullptr;
+    std::optional<double> eersteTekening;
+
+    bool eventFilter(QObject* ontvanger, QEvent* gebeurtenis) override {
+        ++aantal;
+        if (gebeurtenis->type() == QEvent::Paint && getekend && !eersteTekening && getekend(ontvanger))
+            eersteTekening = ms(*klok);
+        return false;
+    }
+};
+
+Gebeurtenissen* gebeurtenissen = nullptr;
+
+// A screen that was not complete within the limit: the row stops and says so.
+struct NietKlaar : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Runs the event loop until `klaar` holds and a whole pass over it delivers no event, then paints
+// `venster` whole; everything the store and the screens do happens in this thread.
+void rust(QWidget* venster, const std::function<bool()>& klaar, const char* wat, int grensMs = 60000) {
+    QElapsedTimer klok;
+    klok.start();
+    for (;;) {
+        const qint64 voor = gebeurtenissen->aantal;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (gebeurtenissen->aantal == voor && klaar())
+            break;
+        if (klok.elapsed() > grensMs)
+            throw NietKlaar(wat);
+    }
+    if (venster)
+        venster->repaint();
+}
+
+Hoofdvenster* hoofdvenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<Hoofdvenster*>(w); v && v->isVisible())
+            return v;
+    return nullptr;
+}
+
+HoofdScherm* scherm() {
+    Hoofdvenster* v = hoofdvenster();
+    return v && v->huidigePagina() ? v->huidigePagina()->scherm() : nullptr;
+}
+
+template <typename T>
+T* getoond(QWidget* kolom) {
+    if (!kolom)
+        return nullptr;
+    if (auto* zelf = qobject_cast<T*>(kolom); zelf && zelf->isVisible())
+        return zelf;
+    for (T* kind : kolom->findChildren<T*>())
+        if (kind->isVisible())
+            return kind;
+    return nullptr;
+}
+
+// A destination chosen and its screen settled, before a row's clock runs.
+void naar(Z keuze) {
+    scherm()->zetKeuze(keuze);
+    rust(
+        hoofdvenster(), [keuze] { return scherm()->keuze() == keuze; }, "de bestemming");
+}
+
+// The data set of one process.
+struct Gegevens {
+    Zwaredocent::Omvang omvang;
+    QString naam;
+};
+
+Gegevens gegevens(const QString& soort) {
+    Gegevens g;
+    if (soort == u"school"_s) {
+        g.omvang.leerlingen = kleineMeting() ? 30 : 500;
+        g.omvang.schooljaren = 2;
+    } else if (kleineMeting()) {
+        g.omvang.leerlingen = 12;
+        g.omvang.schooljaren = 2;
+    }
+    const qsizetype uren = qsizetype(g.omvang.leerlingen + 1) / 2;
+    g.naam =
+        u"%1 leerlingen, %2 jaar, %3 lesuren"_s.arg(g.omvang.leerlingen).arg(g.omvang.schooljaren).arg(uren);
+    return g;
+}
+
+// The record of a pupil whose history is not in the store yet, opened by a click on its row in the
+// pupil list; its first paint and the moment it is complete.
+void leerlingfiche(const Gegevens& g, int keer) {
+    naar(Z::alleLeerlingen);
+    Administratie& a = *scherm()->administratie();
+    QList<double> eerste;
+    QList<double> volledig;
+    QElapsedTimer klok;
+    for (int h = 0; h <= keer; ++h) {
+        auto* lijst = getoond<Leerlingenlijst>(scherm()->lijst());
+        if (!lijst)
+            throw NietKlaar("de leerlingenlijst");
+        Leerlinglijstrij* rij = nullptr;
+        while (!rij) {
+            for (Leerlinglijstrij* r : lijst->findChildren<Leerlinglijstrij*>())
+                if (r->isVisible() && r->visibleRegion().contains(r->capsule().center().toPoint()) &&
+                    !a.geschiedenisGeladen().contains(r->leerlingId()) && !r->gekozen()) {
+                    rij = r;
+                    break;
+                }
+            if (rij)
+                break;
+            QScrollBar* balk = lijst->rol()->verticalScrollBar();
+            if (balk->value() >= balk->maximum())
+                throw NietKlaar("een leerling zonder geladen geschiedenis in de lijst");
+            balk->setValue(balk->value() + balk->pageStep());
+            rust(
+                hoofdvenster(), [] { return true; }, "de lijst na het rollen");
+        }
+        const QString id = rij->leerlingId();
+        const auto fiche = [&id]() -> Leerlingfiche* {
+            Leerlingfiche* f = getoond<Leerlingfiche>(scherm()->detail());
+            return f && f->model().leerling().id == id ? f : nullptr;
+        };
+        gebeurtenissen->eersteTekening.reset();
+        gebeurtenissen->klok = &klok;
+        gebeurtenissen->getekend = [&id](QObject* o) {
+            for (; o; o = o->parent())
+                if (auto* f = qobject_cast<Leerlingfiche*>(o))
+                    return f->model().leerling().id == id;
+            return false;
+        };
+        klok.start();
+        QTest::mouseClick(rij, Qt::LeftButton, Qt::NoModifier, rij->capsule().center().toPoint());
+        rust(
+            hoofdvenster(),
+            [&] {
+                Leerlingfiche* f = fiche();
+                return f && a.geschiedenisGeladen().contains(id) && !f->model().wachtOpRooster();
+            },
+            "de leerlingfiche");
+        const double totaal = ms(klok);
+        gebeurtenissen->getekend = nullptr;
+        if (h == 0)
+            continue; // warms the caches
+        eerste.append(gebeurtenissen->eersteTekening.value_or(totaal));
+        volledig.append(totaal);
+    }
+    const QString doel = u"< 50 ms eerste tekening, < 200 ms volledig (500 leerlingen)"_s;
+    meldRij(u"leerlingfiche openen (klik in de lijst), eerste tekening; %1"_s.arg(g.naam), eerste, {}, doel);
+    meldRij(u"leerlingfiche openen tot geschiedenis en rooster erin, getekend; %1"_s.arg(g.naam), volledig,
+            {}, doel);
+}
+
+// The school year in view, chosen in the picker of the school-year settings with the arrow keys, back
+// and forth between this year and the one before, until the store has loaded it and the window drew it.
+void schooljaar(const Gegevens& g, int keer) {
+    naar(Z::instellingen);
+    Administratie& a = *scherm()->administratie();
+    const Schooljaar nu = a.schooljaar();
+    const Schooljaar vorig{nu.startJaar - 1};
+    const auto pagina = [] { return getoond<Schooljaarinstellingen>(scherm()->detail()); };
+    rust(
+        hoofdvenster(),
+        [&] { return pagina() && pagina()->kiezer()->findData(QVariant(vorig.startJaar)) >= 0; },
+        "de schooljaarkiezer");
+    Schooljaar doel = nu;
+    const QList<double> tijden = meet(keer, [&] {
+        doel = doel == nu ? vorig : nu;
+        QComboBox* kiezer = pagina()->kiezer();
+        const int naarIndex = kiezer->findData(QVariant(doel.startJaar));
+        if (std::abs(naarIndex - kiezer->currentIndex()) != 1)
+            throw NietKlaar("het andere schooljaar naast het getoonde in de kiezer");
+        QTest::keyClick(kiezer, naarIndex > kiezer->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        rust(
+            hoofdvenster(),
+            [&] { return a.schooljaar() == doel && a.geladen() && pagina() && !pagina()->model().bezig(); },
+            "de schooljaarwissel");
+    });
+    meldRij(u"schooljaar in beeld wisselen (%1 ↔ %2) tot geladen en getekend; %3"_s.arg(vorig.label(),
+                                                                                        nu.label(), g.naam),
+            tijden, {}, u"< 400 ms"_s);
+    if (a.schooljaar() != nu) {
+        QComboBox* kiezer = pagina()->kiezer();
+        kiezer->setCurrentIndex(kiezer->findData(QVariant(nu.startJaar)));
+        emit kiezer->activated(kiezer->currentIndex());
+        rust(
+            hoofdvenster(), [&] { return a.schooljaar() == nu && !pagina()->model().bezig(); },
+            "terug naar het schooljaar van vandaag");
+    }
+}
+
+// The week timetable by its shortcut, from "Vandaag" (chosen before the clock runs), until it is drawn.
+void weekrooster(const Gegevens& g, int keer) {
+    QList<double> tijden;
+    QElapsedTimer klok;
+    for (int h = 0; h <= keer; ++h) {
+        naar(Z::vandaag);
+        Hoofdvenster* v = hoofdvenster();
+        v->activateWindow();
+        QWidget* focus = QApplication::focusWidget();
+        klok.start();
+        QTest::keyClick(focus && focus->window() == v ? focus : v, Qt::Key_2, Qt::ControlModifier);
+        rust(
+            v,
+            [] {
+                return scherm()->keuze() == Z::weekrooster &&
+                       scherm()->model().detail().soort == HoofdSchermModel::Kolomsoort::weekrooster &&
+                       scherm()->detail() && scherm()->detail()->isVisible();
+            },
+            "het weekrooster");
+        if (h > 0) // the first warms the caches
+            tijden.append(ms(klok));
+    }
+    meldRij(u"weekrooster openen (Ctrl+2) vanuit Vandaag tot getekend; %1"_s.arg(g.naam), tijden, {},
+            u"< 100 ms"_s);
+}
+
+// The plain Qt table the pupils table is set against: the same rows and columns, a search field over
+// it and a proxy that keeps the rows whose name or subject holds the text, in a window of the same size.
+struct Gewonetabel {
+    QStandardItemModel bron;
+    QSortFilterProxyModel filter;
+    QWidget venster;
+    QLineEdit* zoek = new QLineEdit;
+    QTableView* tabel = new QTableView;
+
+    explicit Gewonetabel(const QList<Leerlingrij>& rijen) {
+        const QList<LeerlingentabelModel::Kolomdefinitie>& kolommen = LeerlingentabelModel::kolommen();
+        bron.setColumnCount(int(kolommen.size()));
+        for (int k = 0; k < kolommen.size(); ++k)
+            bron.setHeaderData(k, Qt::Horizontal, kolommen.at(k).titel);
+        for (const Leerlingrij& rij : rijen) {
+            QList<QStandardItem*> cellen;
+            for (const LeerlingentabelModel::Kolomdefinitie& k : kolommen)
+                cellen.append(new QStandardItem(LeerlingentabelModel::sorteerwaarde(rij, k.kolom)));
+            // What the search looks in; no typed text holds a line break.
+            cellen.first()->setData(rij.naam + u'\n' + rij.instrument, Qt::UserRole);
+            bron.appendRow(cellen);
+        }
+        filter.setSourceModel(&bron);
+        filter.setFilterRole(Qt::UserRole);
+        filter.setFilterKeyColumn(0);
+        filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        tabel->setModel(&filter);
+        tabel->setSortingEnabled(true);
+        tabel->sortByColumn(0, Qt::AscendingOrder);
+        QObject::connect(zoek, &QLineEdit::textChanged, &filter,
+                         &QSortFilterProxyModel::setFilterFixedString);
+        auto* lagen = new QVBoxLayout(&venster);
+        lagen->addWidget(zoek);
+        lagen->addWidget(tabel, 1);
+        venster.resize(venstermaat);
+        venster.show();
+    }
+};
+
+// The search of the pupils table, typed a key at a time, each key until the table is updated and
+// drawn; beside it the plain table. Both must show as many rows after each key.
+bool zoeken(const Gegevens& g, int keer) {
+    naar(Z::leerlingentabel);
+    auto* tabel = getoond<Leerlingentabel>(scherm()->breed());
+    if (!tabel)
+        throw NietKlaar("de leerlingentabel");
+    QLineEdit* veld = tabel->filters()->zoekpil()->veld();
+    Gewonetabel gewoon(tabel->model().rijen());
+    rust(
+        &gewoon.venster, [] { return true; }, "de gewone tabel");
+    bool goed = klopt(gewoon.filter.rowCount() == tabel->tabel()->model()->rowCount(),
+                      "de gewone tabel heeft niet dezelfde rijen");
+    QList<double> palvaro;
+    QList<double> qt;
+    QElapsedTimer klok;
+    for (int h = 0; h <= keer; ++h) {
+        veld->clear();
+        gewoon.zoek->clear();
+        rust(
+            hoofdvenster(), [] { return true; }, "de lege zoekopdracht");
+        for (const QChar toets : zoekwoord) {
+            klok.start();
+            QTest::keyClick(veld, toets.toLatin1());
+            rust(
+                hoofdvenster(), [&] { return tabel->model().zoek() == veld->text(); }, "de zoekopdracht");
+            const double tijd = ms(klok);
+            klok.start();
+            QTest::keyClick(gewoon.zoek, toets.toLatin1());
+            rust(
+                &gewoon.venster, [] { return true; }, "de gewone zoekopdracht");
+            const double gewoneTijd = ms(klok);
+            goed &= klopt(veld->text() == gewoon.zoek->text(), "niet dezelfde zoektekst");
+            goed &= klopt(gewoon.filter.rowCount() == tabel->tabel()->model()->rowCount(),
+                          "de tabellen tonen na een toets niet evenveel rijen");
+            if (h > 0) {
+                palvaro.append(tijd);
+                qt.append(gewoneTijd);
+            }
+        }
+    }
+    veld->clear();
+    rust(
+        hoofdvenster(), [] { return true; }, "de lege zoekopdracht");
+    meldRij(u"leerlingentabel zoeken, per toets (\"%1\") tot getekend, vs QTableView (max %2 / %3 ms); %4"_s
+                .arg(zoekwoord)
+                .arg(*std::max_element(palvaro.cbegin(), palvaro.cend()), 0, 'f', 1)
+                .arg(*std::max_element(qt.cbegin(), qt.cend()), 0, 'f', 1)
+                .arg(g.naam),
+            palvaro, qt, u"< 8 ms per toets bij 500 leerlingen, ≤ 1,5× QTableView"_s);
+    return goed;
+}
+
+// The day list a day further with its arrow, from today on, until the list shows that day and is drawn.
+void daglijst(const Gegevens& g, int keer) {
+    naar(Z::vandaag);
+    const auto inhoud = [] { return getoond<Daglijstinhoud>(scherm()->lijst()); };
+    if (!inhoud())
+        throw NietKlaar("de daglijst");
+    if (inhoud()->dagkiezer()->vandaagknop()->isVisible())
+        QTest::mouseClick(inhoud()->dagkiezer()->vandaagknop(), Qt::LeftButton);
+    rust(
+        hoofdvenster(), [] { return true; }, "de daglijst van vandaag");
+    const QList<double> tijden = meet(keer, [&] {
+        const QDateTime vorige = inhoud()->model().datum();
+        QTest::mouseClick(inhoud()->dagkiezer()->volgendeknop(), Qt::LeftButton);
+        rust(
+            hoofdvenster(), [&] { return inhoud() && inhoud()->model().datum() != vorige; },
+            "de volgende dag in de daglijst");
+    });
+    const double grootste = *std::max_element(tijden.cbegin(), tijden.cend());
+    meldRij(u"daglijst, volgende dag tot getekend, %1 dagen na elkaar (max %2 ms); %3"_s.arg(keer)
+                .arg(grootste, 0, 'f', 1)
+                .arg(g.naam),
+            tijden, {}, u"< 16 ms, geen uitschieter"_s);
+}
+
+// One data set, in this process.
+int meetScherm(int argc, char** argv, const QString& soort) {
+    const Gegevens g = gegevens(soort);
+    Thuismap thuis;
+    thuis.gebruikInDitProces();
+
+    // Kept in step with Tarsendo/main.cpp, as bench/Palvarostart.cpp.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Palvaro"_s);
+    QApplication::setApplicationDisplayName(u"Palvaro"_s);
+    QApplication::setDesktopFileName(u"palvaro"_s);
+    Interfacetaal::zet();
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
+
+    thuis.schrijf(g.omvang);
+    Gebeurtenissen teller;
+    gebeurtenissen = &teller;
+    app.installEventFilter(&teller);
+
+    bool goed = true;
+    {
+        Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+        TarsendoApp palvaro(voorkeuren);
+        palvaro.openHoofdvenster(std::nullopt);
+        try {
+            rust(
+                nullptr,
+                [&palvaro] {
+                    const std::shared_ptr<Administratie>& a = palvaro.werkplek().actief();
+                    return a && a->geladen() && scherm();
+                },
+                "het geladen hoofdvenster", 120000);
+            const Administratie& a = *palvaro.werkplek().actief();
+            goed &= klopt(a.academies().size() + a.leerlingen().size() + a.inschrijvingen().size() +
+                                  a.lesuren().size() + a.lessen().size() + a.activiteiten().size() +
+                                  a.repertoire().size() ==
+                              thuis.records(),
+                          "het hoofdvenster hield niet de gegevens van het account");
+            hoofdvenster()->resize(venstermaat);
+            hoofdvenster()->activateWindow();
+            rust(
+                hoofdvenster(), [] { return true; }, "het venster op zijn maat");
+        } catch (const NietKlaar& fout) {
+            std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
+            return 1;
+        }
+
+        const std::function<void()> rijen[] = {
+            [&] { leerlingfiche(g, herhalingen(7)); }, [&] { schooljaar(g, herhalingen(6)); },
+            [&] { weekrooster(g, herhalingen(7)); },   [&] { goed &= zoeken(g, herhalingen(5)); },
+            [&] { daglijst(g, herhalingen(28)); },
+        };
+        for (const auto& rij : rijen) {
+            try {
+                rij();
+            } catch (const NietKlaar& fout) {
+                std::fprintf(stderr, "niet klaar binnen de tijd: %s (%s)\n", fout.what(), qPrintable(g.naam));
+                std::fflush(stderr);
+                goed = false;
+            }
+        }
+    }
+    app.removeEventFilter(&teller);
+    return goed ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1)
+        return meetScherm(argc, argv, QString::fromLocal8Bit(argv[1]));
+
+    // Each data set alone, in a process of its own.
+    QCoreApplication app(argc, argv);
+    bool goed = true;
+    for (const QString& soort : {u"zwaar"_s, u"school"_s}) {
+        QProcess proces;
+        proces.setProcessChannelMode(QProcess::ForwardedChannels);
+        proces.start(QCoreApplication::applicationFilePath(), {soort});
+        if (!proces.waitForFinished(-1) || proces.exitStatus() != QProcess::NormalExit ||
+            proces.exitCode() != 0) {
+            std::fprintf(stderr, "de meting op %s faalde\n", qPrintable(soort));
+            goed = false;
+        }
+    }
+    std::printf("minimum / mediaan na een keer die opwarmt; het venster %d × %d, offscreen\n",
+                venstermaat.width(), venstermaat.height());
+    return goed ? 0 : 1;
+}

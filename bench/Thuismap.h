@@ -1,0 +1,94 @@
+// A home folder of its own for the application: its folders at once, then the account signed in
+// (`schrijf`, which needs the event loop of an application object), with its data or none. The
+// application finds it through HOME and the XDG variables: those of a program started in it
+// (`omgeving`), or of this process itself (`gebruikInDitProces`, before the application object).
+#pragma once
+
+#include "Meting.h"
+#include "Zwaredocent.h"
+
+#include "Kern/Academies/Schooljaar.h"
+#include "Kern/Account/Leerkracht.h"
+#include "Kern/Account/Voorwaarden.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+
+#include <numeric>
+#include <optional>
+
+class Thuismap {
+public:
+    Thuismap() {
+        using namespace Qt::StringLiterals;
+        for (const QString& map : {u"thuis"_s, u"data"_s, u"config"_s, u"cache"_s, u"runtime"_s})
+            QDir(m_map.path()).mkpath(map);
+        QFile::setPermissions(m_map.filePath(u"runtime"_s),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // The account, and without `omvang` no data, else the teacher of bench/Zwaredocent of that size,
+    // whose history ends in the school year the application opens on.
+    void schrijf(std::optional<Zwaredocent::Omvang> omvang) {
+        using namespace Qt::StringLiterals;
+        const QString datamap = m_map.filePath(u"data/Palvaro"_s);
+        Aanmeldclient aanmelding(datamap, 1000);
+        const QString uid = wacht(aanmelding.maakAccount(u"start@voorbeeld.be"_s, u"meting123"_s)).uid;
+        Documentdatabank db(datamap, &aanmelding);
+        Leerkracht leerkracht;
+        leerkracht.id = uid;
+        leerkracht.email = u"start@voorbeeld.be"_s;
+        leerkracht.naam = u"An Peeters"_s;
+        leerkracht.aangemeldOp = QDateTime::currentDateTimeUtc();
+        leerkracht.voorwaardenVersie = Voorwaarden::versie();
+        leerkracht.voorwaardenAanvaardOp = leerkracht.aangemeldOp;
+        leerkracht.ipadSlot = false;
+        leerkracht.codeslot = QMap<QString, bool>{{u"mac"_s, false}};
+        db.document(u"leerkrachten/"_s + uid).zet(leerkracht.naarDocument());
+        if (omvang) {
+            omvang->eersteJaar = Schooljaar::vanVandaag().startJaar - omvang->schooljaren + 1;
+            const Zwaredocent docent = Zwaredocent::maak(*omvang);
+            wacht(docent.schrijf(db, uid));
+            const QList<qsizetype> jaar{docent.academies.size(),
+                                        docent.leerlingen.size(),
+                                        docent.inschrijvingen.size() / omvang->schooljaren,
+                                        docent.lesuren.size() / omvang->schooljaren,
+                                        docent.lessen.size() / omvang->schooljaren,
+                                        docent.repertoire.size() / omvang->schooljaren};
+            m_records = std::accumulate(jaar.cbegin(), jaar.cend(), qsizetype(0));
+        }
+        wacht(db.openstaandeWijzigingenVerzonden());
+    }
+
+    // The environment of a program started in this home, on the offscreen platform.
+    QProcessEnvironment omgeving() const {
+        QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
+        for (const auto& [naam, waarde] : variabelen())
+            o.insert(naam, waarde);
+        return o;
+    }
+
+    // The same for this process, set before its application object is made.
+    void gebruikInDitProces() const {
+        for (const auto& [naam, waarde] : variabelen())
+            qputenv(qPrintable(naam), waarde.toLocal8Bit());
+    }
+
+    // The records of the school year in view that a loaded store holds.
+    qsizetype records() const { return m_records; }
+
+private:
+    QList<std::pair<QString, QString>> variabelen() const {
+        using namespace Qt::StringLiterals;
+        return {{u"HOME"_s, m_map.filePath(u"thuis"_s)},
+                {u"XDG_DATA_HOME"_s, m_map.filePath(u"data"_s)},
+                {u"XDG_CONFIG_HOME"_s, m_map.filePath(u"config"_s)},
+                {u"XDG_CACHE_HOME"_s, m_map.filePath(u"cache"_s)},
+                {u"XDG_RUNTIME_DIR"_s, m_map.filePath(u"runtime"_s)},
+                {u"QT_QPA_PLATFORM"_s, u"offscreen"_s}};
+    }
+
+    QTemporaryDir m_map;
+    qsizetype m_records = 0;
+};
