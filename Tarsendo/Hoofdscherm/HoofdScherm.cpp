@@ -672,7 +672,7 @@ void HoofdScherm::bouwEenmaal() {
     if (auto* ondertitel = m_werkbalk->findChild<QLabel*>(u"ondertitel"_s))
         ondertitel->setText(m_model->ondertitel());
     if (!parentWidget())
-        setWindowTitle(titel);
+        setWindowTitle(ingekort(titel));
     bouwKolommen();
     bouwWerkbalk();
     bouwMelding();

@@ -26,6 +26,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Weekrooster/Weekrooster.h"
 
@@ -44,15 +45,10 @@ using Bladsoort = HoofdSchermModel::Blad::Soort;
 
 namespace {
 
-QLabel* tekstlabel(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
-    auto* label = new QLabel(tekst);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(Letters::stijl(stijl, gewicht));
+// Its texts hold names: cut off as on one line, however far they wrap.
+QLabel* standinlabel(const QString& tekst, Letters::Stijl stijl, QFont::Weight gewicht, const QColor& kleur) {
+    QLabel* label = tekstlabel(ingekort(tekst), Letters::stijl(stijl, gewicht), kleur, true);
     label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    QPalette palet = label->palette();
-    palet.setColor(QPalette::WindowText, kleur);
-    label->setPalette(palet);
     return label;
 }
 
@@ -63,11 +59,11 @@ QWidget* standin(const QString& naam, const QString& over) {
     auto* lagen = new QVBoxLayout(scherm);
     lagen->setSpacing(6);
     lagen->addStretch(1);
-    lagen->addWidget(tekstlabel(naam, Letters::Stijl::title3, QFont::DemiBold, Palet::primair()));
+    lagen->addWidget(standinlabel(naam, Letters::Stijl::title3, QFont::DemiBold, Palet::primair()));
     if (!over.isEmpty())
-        lagen->addWidget(tekstlabel(over, Letters::Stijl::body, QFont::Normal, Palet::secundair()));
+        lagen->addWidget(standinlabel(over, Letters::Stijl::body, QFont::Normal, Palet::secundair()));
     lagen->addWidget(
-        tekstlabel(u"Dit scherm volgt nog."_s, Letters::Stijl::callout, QFont::Normal, Palet::tertiair()));
+        standinlabel(u"Dit scherm volgt nog."_s, Letters::Stijl::callout, QFont::Normal, Palet::tertiair()));
     lagen->addStretch(1);
     return scherm;
 }

@@ -12,6 +12,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Venster/Werkplek.h"
@@ -66,14 +67,14 @@ protected:
         p.setFont(naamletters());
         p.setPen(Palet::primair());
         p.drawText(QRect(0, 0, width(), naamm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   naamm.elidedText(m_naam, Qt::ElideRight, width()));
+                   naamm.elidedText(ingekort(m_naam), Qt::ElideRight, width()));
         if (!m_adres.isEmpty()) {
             const QFontMetrics adresm(adresletters());
             p.setFont(adresletters());
             p.setPen(Palet::secundair());
             p.drawText(QRect(0, naamm.height() + 1, width(), adresm.height()),
                        Qt::AlignLeft | Qt::AlignVCenter,
-                       adresm.elidedText(m_adres, Qt::ElideMiddle, width()));
+                       adresm.elidedText(ingekort(m_adres), Qt::ElideMiddle, width()));
         }
     }
 

@@ -151,6 +151,7 @@ void Zijbalkrij::paintEvent(QPaintEvent*) {
     p.setPen(Palet::primair());
     // Centred over the whole row: the font's line box is taller than the label.
     const QRectF titelvak(links, vak.top(), std::max<qreal>(0, rechts - links), vak.height());
-    p.drawText(titelvak, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetricsF(titelletters()).elidedText(m_rij.titel, Qt::ElideRight, titelvak.width()));
+    p.drawText(
+        titelvak, Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetricsF(titelletters()).elidedText(ingekort(m_rij.titel), Qt::ElideRight, titelvak.width()));
 }

@@ -53,7 +53,7 @@ public:
     }
 
     void zet(const Kaart& kaart) {
-        m_titel->setText(kaart.titel);
+        zetTekst(m_titel, kaart.titel);
         m_knop->setText(kaart.knop);
         m_knop->zetSymbool(kaart.symbool);
         m_knop->setToolTip(platteTip(kaart.hulp));

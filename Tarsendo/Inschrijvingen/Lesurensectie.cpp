@@ -145,7 +145,7 @@ void Lesurensectie::bouwRijen() {
 }
 
 void Lesurensectie::toon() {
-    m_titel->setText(m_model.titel());
+    zetTekst(m_titel, m_model.titel());
     m_voorraadknop->setVisible(m_model.toontVoorraadknop());
     bouwRijen();
     const std::optional<LesurensectieModel::Hint> hint = m_model.hint();

@@ -119,8 +119,8 @@ private:
         m_kop->addWidget(new Academiestip(a, 14), 0, Qt::AlignVCenter);
         auto* namen = new QVBoxLayout;
         namen->setSpacing(1);
-        auto* naam =
-            tekst(a.naam, Letters::stijl(Letters::Stijl::headline, QFont::DemiBold), Palet::primair());
+        auto* naam = tekst(ingekort(a.naam), Letters::stijl(Letters::Stijl::headline, QFont::DemiBold),
+                           Palet::primair());
         naam->setObjectName(u"naam"_s);
         namen->addWidget(naam);
         auto* onder = tekst(k.ondertitel, Letters::callout(), Palet::secundair());

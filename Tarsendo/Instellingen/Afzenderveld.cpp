@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -51,7 +52,6 @@ Afzenderveld::Afzenderveld(Administratie& administratie, const Academie& academi
     m_symbool->setFixedSize(14, 14);
     uitlegrij->addWidget(m_symbool, 0, Qt::AlignTop);
     m_uitleg = new QLabel;
-    m_uitleg->setTextFormat(Qt::PlainText);
     m_uitleg->setObjectName(u"uitleg"_s);
     m_uitleg->setFont(Letters::callout());
     m_uitleg->setWordWrap(true);
@@ -81,7 +81,7 @@ void Afzenderveld::toon() {
     using Soort = AfzenderveldModel::Uitleg::Soort;
     const AfzenderveldModel::Uitleg uitleg = m_model->uitleg();
     const QColor kleur = uitleg.soort == Soort::geenAdres ? Palet::oranje() : Palet::secundair();
-    m_uitleg->setText(uitleg.tekst);
+    zetTekst(m_uitleg, uitleg.tekst);
     QPalette p = m_uitleg->palette();
     p.setColor(QPalette::WindowText, kleur);
     m_uitleg->setPalette(p);

@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,15 +26,15 @@ Instellingrij::Instellingrij(const QString& titel, const QString& ondertitel, st
     rij->setSpacing(10);
     auto* teksten = new QVBoxLayout;
     teksten->setSpacing(1);
-    m_titel = new QLabel(titel);
-    m_titel->setTextFormat(Qt::PlainText);
+    m_titel = new QLabel;
+    zetTekst(m_titel, titel);
     m_titel->setObjectName(QStringLiteral("titel"));
     m_titel->setFont(Letters::body(QFont::Medium));
     m_titel->setWordWrap(true);
     teksten->addWidget(m_titel);
     if (!ondertitel.isEmpty()) {
-        m_ondertitel = new QLabel(ondertitel);
-        m_ondertitel->setTextFormat(Qt::PlainText);
+        m_ondertitel = new QLabel;
+        zetTekst(m_ondertitel, ondertitel);
         m_ondertitel->setObjectName(QStringLiteral("ondertitel"));
         m_ondertitel->setFont(Letters::caption());
         m_ondertitel->setWordWrap(true);

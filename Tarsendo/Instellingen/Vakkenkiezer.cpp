@@ -74,7 +74,7 @@ Vakkenkiezer::Vakkenkiezer(Administratie& administratie, const QString& academie
                            VakkenkiezerModel::Kies kies, int breedte, QWidget* ouder)
     : QDialog(ouder), m_model(new VakkenkiezerModel(administratie, academieId, std::move(kies), this)) {
     setObjectName(u"vakkenkiezer"_s);
-    setWindowTitle(m_model->titel());
+    setWindowTitle(ingekort(m_model->titel()));
     achtergrond(this);
     Platform::vasteBladmaat(this, breedte, hoogte(Platform::beschikbareBladhoogte()));
 
@@ -242,7 +242,7 @@ void Vakkenkiezer::werkBij() {
     m_lijstlagen->parentWidget()->layout()->activate();
 
     m_groepskaart->setVisible(m.toontGroepsvakkaart());
-    m_groepsnaam->setText(m.groepsvaknaam());
+    zetTekst(m_groepsnaam, m.groepsvaknaam());
     m_groepsknop->setEnabled(m.kanGroepsvakToevoegen());
     if (m_toevoeging->text() != m.toevoeging())
         m_toevoeging->setText(m.toevoeging());

@@ -175,12 +175,12 @@ void Vestigingfiche::keyPressEvent(QKeyEvent* gebeurtenis) {
 }
 
 void Vestigingfiche::toonWerkkopie() {
-    m_kop->setText(m_model->kop());
-    setWindowTitle(m_model->titel());
+    zetTekst(m_kop, m_model->kop());
+    setWindowTitle(ingekort(m_model->titel()));
 }
 
 void Vestigingfiche::toonGegevens() {
-    m_academie->setText(m_model->academienaam());
+    zetTekst(m_academie, m_model->academienaam());
     const QList<VestigingficheModel::Kerncijfer> cijfers = m_model->kerncijfers();
     for (qsizetype i = 0; i < cijfers.size() && i < m_cijfers.size(); ++i)
         m_cijfers[i]->zetWaarde(cijfers[i].waarde);

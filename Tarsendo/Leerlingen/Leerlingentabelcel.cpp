@@ -6,6 +6,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QAbstractItemView>
@@ -26,7 +27,7 @@ void tekenTekst(QPainter& schilder, const QRectF& vak, const QString& tekst, con
                 const QColor& kleur) {
     schilder.setFont(letters);
     schilder.setPen(kleur);
-    const QString kort = QFontMetrics(letters).elidedText(tekst, Qt::ElideRight, int(vak.width()));
+    const QString kort = QFontMetrics(letters).elidedText(ingekort(tekst), Qt::ElideRight, int(vak.width()));
     schilder.drawText(vak, Qt::AlignLeft | Qt::AlignVCenter, kort);
 }
 

@@ -190,11 +190,11 @@ Leerlingkaart* Leerlingkaart::open(Administratie& administratie, const Leerling&
 }
 
 void Leerlingkaart::toonKop() {
-    m_naam->setText(m_model->naam());
+    zetTekst(m_naam, m_model->naam());
     QPalette p = m_naam->palette();
     p.setColor(QPalette::WindowText, m_model->isNaamloos() ? Palet::secundair() : Palet::primair());
     m_naam->setPalette(p);
-    m_samenvatting->setText(m_model->samenvatting());
+    zetTekst(m_samenvatting, m_model->samenvatting());
     m_avatar->avatar()->zetNaam(m_model->leerling().volledigeNaam());
     if (m_model->leerling().foto != m_avatar->wissel()->foto()) {
         m_avatar->wissel()->zetFotoVanBuiten(m_model->leerling().foto);

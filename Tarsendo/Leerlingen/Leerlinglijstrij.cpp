@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QEvent>
@@ -149,10 +150,10 @@ void Leerlinglijstrij::paintEvent(QPaintEvent*) {
     schilder.setFont(naamletters);
     schilder.setPen(m_inhoud.naamloos ? Palet::secundair() : Palet::primair());
     schilder.drawText(QRectF(links, boven, breedte, naammaten.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      naammaten.elidedText(m_inhoud.naam, Qt::ElideRight, breedte));
+                      naammaten.elidedText(ingekort(m_inhoud.naam), Qt::ElideRight, breedte));
     schilder.setFont(tweedeletters);
     schilder.setPen(Palet::secundair());
     schilder.drawText(QRectF(links, boven + naammaten.height() + 1, breedte, tweedematen.height()),
                       Qt::AlignLeft | Qt::AlignVCenter,
-                      tweedematen.elidedText(m_inhoud.ondertitel, Qt::ElideRight, breedte));
+                      tweedematen.elidedText(ingekort(m_inhoud.ondertitel), Qt::ElideRight, breedte));
 }

@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QEnterEvent>
 #include <QGridLayout>
@@ -69,7 +70,7 @@ void Lesmomentencel::paintEvent(QPaintEvent*) {
     schilder.setFont(font());
     schilder.setPen(Palet::primair());
     schilder.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                      maten.elidedText(m_rij.lesmoment, Qt::ElideRight, width()));
+                      maten.elidedText(ingekort(m_rij.lesmoment), Qt::ElideRight, width()));
 }
 
 void Lesmomentencel::enterEvent(QEnterEvent* gebeurtenis) {

@@ -24,9 +24,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QLabel* regel(const QString& tekst, const QFont& letter, const QColor& kleur, QWidget* ouder) {
-    auto* label = new QLabel(tekst, ouder);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new QLabel(ouder);
     label->setFont(letter);
+    zetTekst(label, tekst);
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, kleur);
     label->setPalette(p);
@@ -37,7 +37,7 @@ QLabel* regel(const QString& tekst, const QFont& letter, const QColor& kleur, QW
 // A label that keeps to one line and cuts its text off at the end when the row is narrow.
 class Afgekapt : public QLabel {
 public:
-    Afgekapt(const QString& tekst, QWidget* ouder) : QLabel(ouder), m_tekst(tekst) {
+    Afgekapt(const QString& tekst, QWidget* ouder) : QLabel(ouder), m_tekst(ingekort(tekst)) {
         setTextFormat(Qt::PlainText);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }

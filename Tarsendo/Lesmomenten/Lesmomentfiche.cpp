@@ -313,9 +313,9 @@ void Lesmomentfiche::toon() {
         return;
     setWindowTitle(m_model->titel());
     if (m_titel) {
-        m_titel->setText(m_model->titel());
+        zetTekst(m_titel, m_model->titel());
         m_lossePil->setVisible(uur->isEenmalig());
-        m_plaats->setText(m_model->plaatsregel());
+        zetTekst(m_plaats, m_model->plaatsregel());
         m_plaats->setVisible(!m_plaats->text().isEmpty());
     }
     m_botsing->setText(m_model->botsing().value_or(QString()));

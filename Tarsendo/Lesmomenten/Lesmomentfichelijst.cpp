@@ -185,7 +185,7 @@ bool Lesmomentfichelijst::eventFilter(QObject* object, QEvent* gebeurtenis) {
         m_menu = menu;
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QPointer<LesmomentficheModel> model(&m_model);
-        menu->addAction(m_model.toevoegtitel(), this, [model, id] {
+        menu->addAction(menutekst(m_model.toevoegtitel()), this, [model, id] {
             if (model)
                 model->plaats({id});
         });

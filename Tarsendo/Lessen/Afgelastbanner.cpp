@@ -67,7 +67,7 @@ void Afgelastbanner::toon() {
     const int maat = QFontMetrics(Letters::callout()).height();
     m_symbool->setPixmap(
         Iconen::beeld(u"calendar.badge.exclamationmark", Palet::oranje(), maat, devicePixelRatioF()));
-    m_menu->setText(m_bron.omschrijving());
+    m_menu->setText(ingekort(m_bron.omschrijving()));
     // An own reason may be cut off; it is the teacher's text, so the tooltip must not read it as markup.
     m_menu->setToolTip(Qt::convertFromPlainText(m_menu->text()));
     m_menu->updateGeometry();

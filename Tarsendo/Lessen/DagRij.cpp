@@ -32,8 +32,8 @@ QLabel* teken(const QString& naam, QStringView symbool, const QColor& kleur, con
 } // namespace
 
 DagRij::Regel::Regel(const QString& tekst, const QFont& letters, const QColor& kleur, QWidget* ouder)
-    : QLabel(tekst, ouder) {
-    setTextFormat(Qt::PlainText);
+    : QLabel(ouder) {
+    zetTekst(this, tekst);
     setFont(letters);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, kleur);

@@ -80,13 +80,13 @@ Groepslesbladkop::Groepslesbladkop(Groepslesbladmodel& model, QWidget* ouder)
 }
 
 void Groepslesbladkop::toon() {
-    m_titel->setText(m_model.titel());
+    zetTekst(m_titel, m_model.titel());
     m_vorige->setEnabled(m_model.vorigeLesdatum().has_value());
     m_volgende->setEnabled(m_model.volgendeLesdatum().has_value());
     m_vorige->setToolTip(platteTip(m_model.vorigeLeshulp()));
     m_volgende->setToolTip(platteTip(m_model.volgendeLeshulp()));
     m_datum->setText(m_model.datumregel());
-    m_leden->setText(m_model.ledenregel());
+    zetTekst(m_leden, m_model.ledenregel());
 }
 
 void Groepslesbladkop::stap(bool vooruit) {

@@ -93,7 +93,7 @@ void Herinneringsbanner::toon() {
     m_symbool->setPixmap(Iconen::beeld(u"bell", accent, 15, devicePixelRatioF()));
     m_kop->setPalette(inkt(m_kop->palette(), accent));
     m_kop->setText(m_bron.kop().toUpper());
-    m_tekst->setText(m_bron.tekst());
+    zetTekst(m_tekst, m_bron.tekst(), alineagrens);
     if (m_opdrachtenknop)
         m_opdrachtenknop->setVisible(m_metOpdrachten());
     // Shown with its parent; never as a window of its own.

@@ -63,8 +63,8 @@ protected:
 // A characteristic: its name in caption on a small rounded tile of the quaternary fill.
 class Kenmerkpil : public QLabel {
 public:
-    explicit Kenmerkpil(const QString& naam) : QLabel(naam) {
-        setTextFormat(Qt::PlainText);
+    explicit Kenmerkpil(const QString& naam) {
+        zetTekst(this, naam);
         setFont(Letters::caption());
         setContentsMargins(7, 2, 7, 2);
     }
@@ -182,7 +182,7 @@ QStringList Lesbladkop::kenmerken() const {
 void Lesbladkop::toon() {
     const std::optional<Leerling> leerling = m_model.leerling();
     m_avatar->zetLeerling(leerling);
-    m_naam->setText(m_model.naam());
+    m_naam->setText(ingekort(m_model.naam()));
     m_naam->updateGeometry();
     m_naam->update();
 
@@ -195,7 +195,7 @@ void Lesbladkop::toon() {
 
     m_datum->setText(m_model.datumregel());
     const QString instrument = m_model.instrumentEnLeerjaar();
-    m_instrument->setText(instrument);
+    zetTekst(m_instrument, instrument);
     m_instrument->setVisible(!instrument.isEmpty());
     m_jarig->setVisible(m_model.jarig());
     m_jarig->setToolTip(platteTip(m_model.jarigtekst()));

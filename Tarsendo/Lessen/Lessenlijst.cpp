@@ -122,7 +122,7 @@ void Lessenlijst::resizeEvent(QResizeEvent* gebeurtenis) {
 
 void Lessenlijst::werkBij() {
     m_avatar->zetLeerling(m_model->leerling());
-    m_naam->setText(m_model->naam());
+    zetTekst(m_naam, m_model->naam());
     m_filter->setChecked(m_model->alleenIngevuld());
 
     const bool bezig = m_model->bezig();

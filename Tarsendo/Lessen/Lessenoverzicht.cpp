@@ -193,7 +193,7 @@ QWidget* Lessenoverzicht::rij(const QString& lesId) const {
 }
 
 void Lessenoverzicht::werkBij() {
-    m_samenvatting->setText(m_model->samenvatting());
+    zetTekst(m_samenvatting, m_model->samenvatting());
     schikFilterregel();
     m_verwijderen->setEnabled(m_model->verwijderbaar());
     m_verwijderen->setToolTip(platteTip(m_model->verwijderHulp()));

@@ -6,6 +6,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -63,7 +64,7 @@ void Lestabelcel::paint(QPainter* schilder, const QStyleOptionViewItem& optie,
         schilder->drawText(
             plek, Qt::AlignLeft | Qt::AlignVCenter,
             QFontMetrics(achter.font)
-                .elidedText(index.data().toString().simplified(), Qt::ElideRight, plek.width()));
+                .elidedText(ingekort(index.data().toString()).simplified(), Qt::ElideRight, plek.width()));
         schilder->restore();
         return;
     }
@@ -94,7 +95,8 @@ void Lestabelcel::paint(QPainter* schilder, const QStyleOptionViewItem& optie,
     const QFont letters = Letters::body();
     schilder->setFont(letters);
     schilder->setPen(Palet::primair());
-    schilder->drawText(plek, Qt::AlignLeft | Qt::AlignVCenter,
-                       QFontMetrics(letters).elidedText(rij->academie, Qt::ElideRight, int(plek.width())));
+    schilder->drawText(
+        plek, Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(letters).elidedText(ingekort(rij->academie), Qt::ElideRight, int(plek.width())));
     schilder->restore();
 }

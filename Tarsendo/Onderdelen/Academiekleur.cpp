@@ -115,7 +115,7 @@ void Jaarkaart::paintEvent(QPaintEvent*) {
         schilder.setFont(letters);
         schilder.setPen(kleur);
         schilder.drawText(QRectF(11, y, breedte, maten.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                          maten.elidedText(tekst, Qt::ElideRight, breedte));
+                          maten.elidedText(ingekort(tekst), Qt::ElideRight, breedte));
         y += maten.height() + 1;
     };
     regel(m_jaar, Letters::stijl(Letters::Stijl::caption2, QFont::Medium, true), Palet::secundair());

@@ -1,7 +1,10 @@
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 
 Afkaplabel::Afkaplabel(const QString& tekst, QWidget* ouder) : QLabel(tekst, ouder) {
@@ -10,22 +13,36 @@ Afkaplabel::Afkaplabel(const QString& tekst, QWidget* ouder) : QLabel(tekst, oud
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+namespace {
+
+// One line: a line break in the text would otherwise start a second one outside the label.
+QString regel(const QString& tekst) {
+    return ingekort(tekst).replace(u'\n', u' ');
+}
+
+} // namespace
+
+QSize Afkaplabel::sizeHint() const {
+    // QLabel would lay out the whole text to measure it.
+    const QFontMetrics maten = fontMetrics();
+    const int rand = 2 * margin();
+    return QSize(maten.horizontalAdvance(regel(text())) + rand, maten.height() + rand)
+        .grownBy(contentsMargins());
+}
+
 QSize Afkaplabel::minimumSizeHint() const {
-    return {0, QLabel::minimumSizeHint().height()};
+    return {0, sizeHint().height()};
 }
 
 QString Afkaplabel::getoond() const {
-    // One line: a line break in the text would otherwise start a second one outside the label.
-    QString regel = text();
-    regel.replace(u'\n', u' ');
-    return fontMetrics().elidedText(regel, Qt::ElideRight, contentsRect().width());
+    return fontMetrics().elidedText(regel(text()), Qt::ElideRight, contentsRect().width());
 }
 
 bool Afkaplabel::event(QEvent* gebeurtenis) {
     if (gebeurtenis->type() == QEvent::ToolTip && toolTip().isEmpty()) {
         auto* hulp = static_cast<QHelpEvent*>(gebeurtenis);
         if (getoond() != text())
-            QToolTip::showText(hulp->globalPos(), Qt::convertFromPlainText(text()), this);
+            QToolTip::showText(hulp->globalPos(), Qt::convertFromPlainText(ingekort(text())), this);
         else
             QToolTip::hideText();
         return true;

@@ -4,13 +4,14 @@
 
 // A label of one line that cuts a text too long for its room off at the end with "…" instead of
 // widening its column or its window. The text stays whole (`text()`); while it is cut off, it shows
-// whole as the tooltip.
+// whole as the tooltip. Only what can show is ever measured (`ingekort`), however long the text.
 class Afkaplabel : public QLabel {
     Q_OBJECT
 
 public:
     explicit Afkaplabel(const QString& tekst = {}, QWidget* ouder = nullptr);
 
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     // The text as it is drawn at the present width.
     QString getoond() const;

@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QFontMetricsF>
@@ -72,7 +73,7 @@ void Menuknop::paintEvent(QPaintEvent*) {
         Vorm::afgerond(schilder, rect(), 5, Palet::quinair(), {});
     const QFontMetricsF maten(font());
     const qreal ruimte = width() - 4 - 8 - 2;
-    const QString getoond = maten.elidedText(text(), Qt::ElideRight, ruimte);
+    const QString getoond = maten.elidedText(ingekort(text()), Qt::ElideRight, ruimte);
     schilder.setFont(font());
     schilder.setPen(m_gedempt ? Palet::secundair() : Palet::primair());
     schilder.drawText(QRectF(1, 0, ruimte + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, getoond);

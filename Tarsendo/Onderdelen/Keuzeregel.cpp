@@ -3,6 +3,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Keuzeregelbeeld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -23,20 +24,20 @@ QSize Keuzeregel::sizeHint() const {
 
 void Keuzeregel::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
-    Keuzeregelbeeld::teken(schilder, rect(), erboven() && isEnabled(), ingedrukt(),
-                           [this](QPainter& p, const QRectF& vak, const QColor& inkt) {
-                               const QFontMetricsF maten(font());
-                               qreal x = vak.left();
-                               if (!symbool().isEmpty()) {
-                                   const qreal s = maten.height() * 0.95;
-                                   Iconen::teken(p, QRectF(x, vak.center().y() - s / 2, s, s), symbool(),
-                                                 inkt);
-                                   x += s + tussenruimte;
-                               }
-                               p.setFont(font());
-                               p.setPen(inkt);
-                               p.drawText(QRectF(x, vak.top(), vak.right() - x, vak.height()),
-                                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                                          maten.elidedText(text(), Qt::ElideRight, vak.right() - x));
-                           });
+    Keuzeregelbeeld::teken(
+        schilder, rect(), erboven() && isEnabled(), ingedrukt(),
+        [this](QPainter& p, const QRectF& vak, const QColor& inkt) {
+            const QFontMetricsF maten(font());
+            qreal x = vak.left();
+            if (!symbool().isEmpty()) {
+                const qreal s = maten.height() * 0.95;
+                Iconen::teken(p, QRectF(x, vak.center().y() - s / 2, s, s), symbool(), inkt);
+                x += s + tussenruimte;
+            }
+            p.setFont(font());
+            p.setPen(inkt);
+            p.drawText(QRectF(x, vak.top(), vak.right() - x, vak.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       maten.elidedText(ingekort(text()), Qt::ElideRight, vak.right() - x));
+        });
 }

@@ -84,7 +84,7 @@ QColor Mailberichtknop::kleur() const {
 void Mailberichtknop::toon() {
     // The message is the teacher's own text: a tooltip would read it as markup, so it is escaped,
     // its spaces and line breaks kept.
-    setToolTip(Qt::convertFromPlainText(m_model->tooltip(), Qt::WhiteSpacePre));
+    setToolTip(Qt::convertFromPlainText(ingekort(m_model->tooltip(), alineagrens), Qt::WhiteSpacePre));
     setAccessibleName(m_model->tooltip());
     update();
     if (m_model->open()) {

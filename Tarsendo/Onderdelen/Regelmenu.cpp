@@ -40,7 +40,7 @@ void Regelmenu::vulMenu() {
 
 void Regelmenu::toon() {
     const QString naam = huidigeNaam();
-    setText(naam);
+    setText(ingekort(naam));
     setToolTip(platteTip(naam)); // a cut-off name can still be read
     updateGeometry();
 }

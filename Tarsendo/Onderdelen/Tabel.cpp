@@ -120,7 +120,7 @@ void Kolomkop::paintEvent(QPaintEvent*) {
 Afgelastteken::Afgelastteken(std::optional<QString> reden, QWidget* ouder) : QWidget(ouder) {
     setFixedSize(12, 12);
     // An own reason is the teacher's text: never read as markup.
-    setToolTip(Qt::convertFromPlainText(tekst(reden)));
+    setToolTip(Qt::convertFromPlainText(ingekort(tekst(reden))));
     setAccessibleName(tekst(reden));
 }
 

@@ -122,7 +122,7 @@ Roosteroverneming::Roosteroverneming(Administratie& administratie, Schooljaar ja
 }
 
 void Roosteroverneming::toon() {
-    m_titel->setText(m_model->titel());
+    zetTekst(m_titel, m_model->titel());
     const std::optional<QString> tekst = m_model->tekst();
     m_voortgang->setVisible(!tekst);
     m_tekst->setVisible(tekst.has_value());

@@ -11,6 +11,7 @@
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Toegang/Aanmeldscherm.h"
 #include "Tarsendo/Toegang/Codevraag.h"
 #include "Tarsendo/Toegang/Naamvraag.h"
@@ -28,8 +29,8 @@ namespace {
 QWidget* welkom(Sessie& sessie, const Leerkracht& leerkracht) {
     auto* scherm = new QWidget;
     auto* laag = new QVBoxLayout(scherm);
-    auto* tekst =
-        new QLabel(u"Aangemeld als "_s + (leerkracht.naam.isEmpty() ? leerkracht.email : leerkracht.naam));
+    auto* tekst = new QLabel;
+    zetTekst(tekst, u"Aangemeld als "_s + (leerkracht.naam.isEmpty() ? leerkracht.email : leerkracht.naam));
     tekst->setAlignment(Qt::AlignHCenter);
     auto* afmelden = new Merkknop(u"Afmelden"_s, false);
     laag->addStretch();

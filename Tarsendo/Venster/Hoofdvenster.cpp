@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 
@@ -38,7 +39,7 @@ Hoofdvenster::Hoofdvenster(Werkplek& werkplek, QWidget* ouder) : QMainWindow(oud
 }
 
 void Hoofdvenster::voegToe(Hoofdpagina* pagina) {
-    const int index = m_tabbladen->addTab(pagina, pagina->titel());
+    const int index = m_tabbladen->addTab(pagina, menutekst(pagina->titel()));
     // A quiet cross in the interface's own ink, like the rest of the window.
     auto* sluit = new QToolButton;
     sluit->setAutoRaise(true);
@@ -51,9 +52,9 @@ void Hoofdvenster::voegToe(Hoofdpagina* pagina) {
     connect(sluit, &QToolButton::clicked, this, [this, pagina] { sluitTab(m_tabbladen->indexOf(pagina)); });
     m_tabbladen->tabBar()->setTabButton(index, QTabBar::RightSide, sluit);
     connect(pagina, &Hoofdpagina::titelGewijzigd, this, [this, pagina] {
-        m_tabbladen->setTabText(m_tabbladen->indexOf(pagina), pagina->titel());
+        m_tabbladen->setTabText(m_tabbladen->indexOf(pagina), menutekst(pagina->titel()));
         if (pagina == huidigePagina())
-            setWindowTitle(pagina->titel());
+            setWindowTitle(ingekort(pagina->titel()));
     });
     m_tabbladen->setCurrentIndex(index);
     volgHuidige();
@@ -78,7 +79,7 @@ bool Hoofdvenster::toontTabbalk() const {
 void Hoofdvenster::volgHuidige() {
     Hoofdpagina* pagina = huidigePagina();
     m_menu->volg(pagina ? pagina->waarden() : nullptr);
-    setWindowTitle(pagina ? pagina->titel() : u"Palvaro"_s);
+    setWindowTitle(pagina ? ingekort(pagina->titel()) : u"Palvaro"_s);
 }
 
 void Hoofdvenster::sluitTab(int index) {

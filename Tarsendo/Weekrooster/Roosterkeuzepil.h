@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Keuze.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QList>
 #include <QVariant>
@@ -20,7 +21,8 @@ public:
     void zetKeuzes(QList<Keuze> keuzes, QVariant selectie);
     const QVariant& selectie() const { return m_selectie; }
     // The first choice with the selected value, or "—".
-    QString naam() const { return naamOfStreep(m_keuzes, m_selectie); }
+    // The chosen one's name as far as the pill shows it.
+    QString naam() const { return ingekort(naamOfStreep(m_keuzes, m_selectie)); }
     Keuzelijst* lijst() const { return m_lijst; }
     // Fills the list as it is now; the click opens it after this.
     void vulLijst();

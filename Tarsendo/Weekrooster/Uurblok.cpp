@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Weekrooster/Uurblokvorm.h"
 #include "Tarsendo/Weekrooster/Uurplaatsing.h"
 
@@ -42,10 +43,12 @@ QColor metDekking(QColor kleur, double dekking) {
 
 // Draws a text wrapped onto at most `maximum` lines, the last cut off with an ellipsis when the rest
 // does not fit; answers the y below it.
-double tekstregels(QPainter& schilder, const QString& tekst, const QFont& letters, const QColor& kleur,
+double tekstregels(QPainter& schilder, const QString& volledig, const QFont& letters, const QColor& kleur,
                    double x, double y, double breedte, int maximum) {
-    if (tekst.isEmpty() || breedte <= 0)
+    if (volledig.isEmpty() || breedte <= 0)
         return y;
+    // A few lines never need more: the layout would otherwise break the whole text into lines.
+    const QString tekst = ingekort(volledig);
     const QFontMetricsF maat(letters);
     QTextLayout opmaak(tekst, letters);
     QTextOption optie;
@@ -217,8 +220,8 @@ void Uurblok::paintEvent(QPaintEvent*) {
         const std::optional<QString> jaar = inschrijving.leerjaartekst();
         const double jaarbreedte = jaar ? jaarmaat.horizontalAdvance(*jaar) : 0;
         const double naambreedte = std::max(breedte - (jaar ? jaarbreedte + 4 : 0), 0.0);
-        const QString naam =
-            naammaat.elidedText(m_administratie.inschrijvingsnaam(inschrijving), Qt::ElideRight, naambreedte);
+        const QString naam = naammaat.elidedText(ingekort(m_administratie.inschrijvingsnaam(inschrijving)),
+                                                 Qt::ElideRight, naambreedte);
         schilder.setFont(naamletters);
         schilder.setPen(Palet::secundair());
         schilder.drawText(QRectF(x, y, naambreedte, rijhoogte), Qt::AlignLeft | Qt::AlignVCenter, naam);
