@@ -17,8 +17,8 @@ inline constexpr int maat = 256;
 // The content type of the file-store copy.
 inline const QString inhoudstype = QStringLiteral("image/jpeg");
 
-// The largest image a photo is made of: far above any camera's photo, yet decoded in little time and
-// memory.
+// The largest image a photo is made of: above the photos of today's cameras, and decoded in seconds
+// within a few hundred MB.
 inline constexpr int grootsteZijde = 16000;
 inline constexpr qint64 meestePixels = 80'000'000;
 // The largest image file that is read to make a photo.
