@@ -23,6 +23,7 @@ QString Cascadezoeker::standaardbestand() {
 QList<QRectF> Cascadezoeker::zoek(const QImage& beeld) const {
     if (beeld.isNull())
         return {};
+    const std::lock_guard<std::mutex> slot(m_slot);
     try {
         if (!m_geladen) {
             m_geladen = true;

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QRectF>
 
-// Finds faces in an image.
+// Finds faces in an image; photos are made on worker threads, so a search may run on any thread.
 class Gezichtzoeker {
 public:
     virtual ~Gezichtzoeker() = default;

@@ -15,27 +15,75 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Photos of today's cameras decode far above Qt's default limit before they are scaled down.
-constexpr int toegelatenMegabytes = 1024;
+// The image of the largest photo allowed, in the widest pixel format Qt decodes into, still fits;
+// anything that claims more than its header said is stopped by the reader.
+constexpr int toegelatenMegabytes = static_cast<int>(Leerlingfoto::meestePixels * 8 / (1024 * 1024));
 
-std::optional<QImage> decodeer(const QByteArray& data) {
+bool teGroot(QSize maat) {
+    return std::max(maat.width(), maat.height()) > Leerlingfoto::grootsteZijde ||
+           qint64(maat.width()) * maat.height() > Leerlingfoto::meestePixels;
+}
+
+// Whether the JPEG data runs on to its end-of-image marker. Qt's decoder fills a cut-off file up with
+// grey and only warns. Segments are skipped by their length (a thumbnail inside one has an end marker
+// of its own); in the compressed data a marker byte is followed by 0 or a restart number.
+bool jpegVolledig(const QByteArray& data) {
+    const auto* b = reinterpret_cast<const uchar*>(data.constData());
+    const qsizetype n = data.size();
+    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8)
+        return false;
+    qsizetype i = 2;
+    while (i + 1 < n) {
+        if (b[i] != 0xFF) {
+            ++i;
+            continue;
+        }
+        const uchar teken = b[i + 1];
+        if (teken == 0xD9)
+            return true;
+        if (teken == 0xFF) {
+            ++i; // fill byte
+        } else if (teken == 0x00 || teken == 0x01 || (teken >= 0xD0 && teken <= 0xD8)) {
+            i += 2; // no length follows
+        } else {
+            if (i + 3 >= n)
+                return false;
+            i += 2 + ((qsizetype(b[i + 2]) << 8) | b[i + 3]);
+        }
+    }
+    return false;
+}
+
+std::variant<QImage, Leerlingfoto::Weigering> decodeer(const QByteArray& data) {
+    using Leerlingfoto::Weigering;
     if (data.isEmpty())
-        return std::nullopt;
+        return Weigering::geenBeeld;
     QBuffer buffer;
     buffer.setData(data);
     if (!buffer.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QImageReader::setAllocationLimit(toegelatenMegabytes);
+        return Weigering::geenBeeld;
+    // Once per process: the limit is shared by every reader, also those of other threads.
+    static const bool begrensd = (QImageReader::setAllocationLimit(toegelatenMegabytes), true);
+    Q_UNUSED(begrensd);
     QImageReader lezer(&buffer);
     lezer.setAutoTransform(true);
-    // Scaled while decoding where the format allows it; the turn of an orientation tag comes after.
+    if (!lezer.canRead())
+        return Weigering::geenBeeld;
+    // The header tells the size before anything is decoded.
     const QSize opgeslagen = lezer.size();
+    if (opgeslagen.isValid() && teGroot(opgeslagen))
+        return Weigering::teGroot;
+    if (lezer.format() == "jpeg" && !jpegVolledig(data))
+        return Weigering::beschadigd;
+    // Scaled while decoding where the format allows it; the turn of an orientation tag comes after.
     if (opgeslagen.isValid() && std::max(opgeslagen.width(), opgeslagen.height()) > Leerlingfoto::werkmaat)
         lezer.setScaledSize(
             opgeslagen.scaled(Leerlingfoto::werkmaat, Leerlingfoto::werkmaat, Qt::KeepAspectRatio));
     QImage beeld = lezer.read();
     if (beeld.isNull() || beeld.width() < 1 || beeld.height() < 1)
-        return std::nullopt;
+        return Weigering::beschadigd; // the format was known, its data not
+    if (!opgeslagen.isValid() && teGroot(beeld.size()))
+        return Weigering::teGroot;
     if (std::max(beeld.width(), beeld.height()) > Leerlingfoto::werkmaat)
         beeld = beeld.scaled(Leerlingfoto::werkmaat, Leerlingfoto::werkmaat, Qt::KeepAspectRatio,
                              Qt::SmoothTransformation);
@@ -104,19 +152,20 @@ std::optional<QByteArray> Leerlingfoto::alsJpeg(const QImage& beeld) {
     return uit;
 }
 
-std::optional<QByteArray> Leerlingfoto::maak(const QByteArray& data, const Gezichtzoeker& zoeker) {
-    const std::optional<QImage> beeld = decodeer(data);
-    if (!beeld)
-        return std::nullopt;
-    const QRect rechthoek = uitsnede(beeld->size(), zoekGezicht(*beeld, zoeker));
-    const QImage stuk = beeld->copy(rechthoek);
+Leerlingfoto::Uitkomst Leerlingfoto::maak(const QByteArray& data, const Gezichtzoeker& zoeker) {
+    std::variant<QImage, Weigering> gelezen = decodeer(data);
+    if (const Weigering* waarom = std::get_if<Weigering>(&gelezen))
+        return *waarom;
+    const QImage& beeld = std::get<QImage>(gelezen);
+    const QRect rechthoek = uitsnede(beeld.size(), zoekGezicht(beeld, zoeker));
+    const QImage stuk = beeld.copy(rechthoek);
     if (stuk.isNull())
-        return std::nullopt;
+        return Weigering::geenBeeld;
     // A cut one pixel off square is stretched to the square.
     const QImage geschaald = stuk.scaled(maat, maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage foto(maat, maat, QImage::Format_RGB32);
     if (foto.isNull())
-        return std::nullopt;
+        return Weigering::geenBeeld;
     // JPEG has no transparency: a transparent background becomes white, not black.
     foto.fill(Qt::white);
     {
@@ -124,10 +173,13 @@ std::optional<QByteArray> Leerlingfoto::maak(const QByteArray& data, const Gezic
         schilder.drawImage(QRect(0, 0, maat, maat), geschaald);
     }
     foto.setColorSpace(QColorSpace(QColorSpace::SRgb));
-    return alsJpeg(foto);
+    std::optional<QByteArray> jpeg = alsJpeg(foto);
+    if (!jpeg)
+        return Weigering::geenBeeld;
+    return std::move(*jpeg);
 }
 
-std::function<std::optional<QByteArray>(const QByteArray&)>
+std::function<Leerlingfoto::Uitkomst(const QByteArray&)>
 Leerlingfoto::maker(std::shared_ptr<const Gezichtzoeker> zoeker) {
     return [zoeker = std::move(zoeker)](const QByteArray& data) { return maak(data, *zoeker); };
 }

@@ -25,8 +25,10 @@ inline constexpr int werkmaat = 1200;
 // The file name patterns of every image type `maak` decodes ("*.jpg", "*.png", …), in lower case.
 QStringList bestandspatronen();
 
-// The photo's JPEG bytes, or nothing when the data is no image or a step fails.
-std::optional<QByteArray> maak(const QByteArray& data, const Gezichtzoeker& zoeker);
+// The photo's JPEG bytes, or why there is none: no image (also when a step fails), an image larger
+// than `grootsteZijde` or `meestePixels` by its header (refused before decoding), or data the reader
+// cannot decode or that breaks off.
+Uitkomst maak(const QByteArray& data, const Gezichtzoeker& zoeker);
 // The largest face in pixels of the image, origin top-left; of equal areas the first listed wins.
 std::optional<QRectF> zoekGezicht(const QImage& beeld, const Gezichtzoeker& zoeker);
 // The square crop of an image of that size: about 2.2 face sizes around a point a tenth of the face
@@ -36,7 +38,6 @@ QRect uitsnede(QSize beeld, const std::optional<QRectF>& gezicht);
 std::optional<QByteArray> alsJpeg(const QImage& beeld);
 
 // `maak` with that finder, as the store takes it.
-std::function<std::optional<QByteArray>(const QByteArray&)>
-maker(std::shared_ptr<const Gezichtzoeker> zoeker);
+std::function<Uitkomst(const QByteArray&)> maker(std::shared_ptr<const Gezichtzoeker> zoeker);
 
 } // namespace Leerlingfoto

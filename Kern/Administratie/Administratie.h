@@ -32,6 +32,7 @@
 #include "Kern/Leerlingen/Bulkwijziging.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
+#include "Kern/Leerlingen/Leerlingfoto.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesdag.h"
 #include "Kern/Lessen/Lesmoment.h"
@@ -446,12 +447,13 @@ public:
     // store (and then kept as the local copy). Without an id, with the data already there, or when the
     // download fails it changes nothing and reports nothing.
     QCoro::Task<> laadLeerlingfoto(Leerling leerling);
-    // Makes the stored photo (a 256 x 256 JPEG) from an image file's data; nothing when it cannot.
-    using Fotomaker = std::function<std::optional<QByteArray>(const QByteArray& data)>;
+    // Makes the stored photo (a 256 x 256 JPEG) from an image file's data, or says why it cannot. It
+    // runs on a worker thread.
+    using Fotomaker = std::function<Leerlingfoto::Uitkomst(const QByteArray& data)>;
     void zetFotomaker(Fotomaker maker) { m_fotomaker = std::move(maker); }
-    // Makes and uploads a new photo for the pupil under a new id; once the upload is done or queued it
-    // is kept in `fotos` and as the local copy, and the id is answered. A failure goes to `laadfout`
-    // and answers nothing. The pupil record is left alone: its screen sets the id.
+    // Makes (off the main thread) and uploads a new photo for the pupil under a new id; once the upload
+    // is done or queued it is kept in `fotos` and as the local copy, and the id is answered. A failure
+    // goes to `laadfout` and answers nothing. The pupil record is left alone: its screen sets the id.
     QCoro::Task<std::optional<QString>> maakLeerlingfoto(QByteArray data, QString leerlingId);
     // Forgets the photo here and deletes it from the file store in the background. The pupil record is
     // left alone.

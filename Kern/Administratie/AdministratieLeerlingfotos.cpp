@@ -4,8 +4,34 @@
 #include "Kern/Leerlingen/Leerlingfoto.h"
 
 #include <QPointer>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <QCoro/QCoroFuture>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The maker on a worker thread: decoding a large image must not stop the window.
+QFuture<Leerlingfoto::Uitkomst> maakApart(Administratie::Fotomaker maker, QByteArray data) {
+    auto belofte = std::make_shared<QPromise<Leerlingfoto::Uitkomst>>();
+    QFuture<Leerlingfoto::Uitkomst> uitkomst = belofte->future();
+    belofte->start();
+    QThreadPool::globalInstance()->start([belofte, maker = std::move(maker), data = std::move(data)] {
+        try {
+            belofte->addResult(maker(data));
+        } catch (const std::exception&) {
+            belofte->addResult(Leerlingfoto::Weigering::geenBeeld);
+        }
+        belofte->finish();
+    });
+    return uitkomst;
+}
+
+} // namespace
 
 QCoro::Task<> Administratie::laadLeerlingfoto(Leerling leerling) {
     if (!leerling.foto || leerling.foto->isEmpty() || fotos().contains(*leerling.foto))
@@ -33,13 +59,22 @@ QCoro::Task<> Administratie::laadLeerlingfoto(Leerling leerling) {
 }
 
 QCoro::Task<std::optional<QString>> Administratie::maakLeerlingfoto(QByteArray data, QString leerlingId) {
-    const std::optional<QByteArray> foto = m_fotomaker ? m_fotomaker(data) : std::nullopt;
+    QPointer<Administratie> zelf(this);
+    Leerlingfoto::Uitkomst uitkomst = Leerlingfoto::Weigering::geenBeeld;
+    if (m_fotomaker) {
+        QFuture<Leerlingfoto::Uitkomst> werk = maakApart(m_fotomaker, std::move(data));
+        uitkomst = co_await werk;
+    }
+    if (!zelf)
+        co_return std::nullopt;
+    const QByteArray* foto = std::get_if<QByteArray>(&uitkomst);
     if (!foto || foto->isEmpty()) {
-        zetLaadfout(u"Van dit bestand kon geen foto gemaakt worden."_s);
+        const Leerlingfoto::Weigering waarom =
+            foto ? Leerlingfoto::Weigering::geenBeeld : std::get<Leerlingfoto::Weigering>(uitkomst);
+        zelf->zetLaadfout(Leerlingfoto::melding(waarom));
         co_return std::nullopt;
     }
     const QString id = nieuweUuid();
-    QPointer<Administratie> zelf(this);
     if (const std::shared_ptr<Bestandsopslag> opslag = m_bestanden) {
         try {
             co_await opslag->laadOp(*foto, opslag->fotopad(leerlingId, id), Leerlingfoto::inhoudstype);

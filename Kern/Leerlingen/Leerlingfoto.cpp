@@ -2,11 +2,26 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
 using namespace Qt::StringLiterals;
+
+QString Leerlingfoto::melding(Weigering weigering) {
+    switch (weigering) {
+    case Weigering::teGroot:
+        return u"Deze afbeelding is te groot voor een foto. Kies een afbeelding van hoogstens %1 megapixels "
+               u"en hoogstens %2 pixels breed of hoog."_s.arg(meestePixels / 1'000'000)
+                   .arg(QLocale(QLocale::Dutch, QLocale::Belgium).toString(grootsteZijde));
+    case Weigering::beschadigd:
+        return u"Deze afbeelding is beschadigd of onvolledig. Kies een andere afbeelding."_s;
+    case Weigering::geenBeeld:
+        break;
+    }
+    return u"Van dit bestand kon geen foto gemaakt worden."_s;
+}
 
 std::optional<QString> Leerlingfoto::map() {
     const QString basis = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

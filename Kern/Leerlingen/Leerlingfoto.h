@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <optional>
+#include <variant>
 
 // A pupil's photo: its constants and the local copies. Every local copy lies in one folder shared by
 // every teacher who signs in on this computer, named by the photo id; a photo's content never changes,
@@ -15,6 +16,20 @@ namespace Leerlingfoto {
 inline constexpr int maat = 256;
 // The content type of the file-store copy.
 inline const QString inhoudstype = QStringLiteral("image/jpeg");
+
+// The largest image a photo is made of: above the photos of today's cameras, and decoded in seconds
+// within a few hundred MB.
+inline constexpr int grootsteZijde = 16000;
+inline constexpr qint64 meestePixels = 80'000'000;
+// The largest image file that is read to make a photo.
+inline constexpr qint64 grootsteBestand = 64 * 1024 * 1024;
+
+// Why no photo was made of an image file.
+enum class Weigering { geenBeeld, teGroot, beschadigd };
+// The photo's JPEG bytes, or why there is none.
+using Uitkomst = std::variant<QByteArray, Weigering>;
+// The sentence that tells the teacher why.
+QString melding(Weigering weigering);
 
 // The folder "Leerlingfotos" in the application-data folder; nothing when there is none.
 std::optional<QString> map();

@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Fotoavatar.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Leerlingen/Leerlingfoto.h"
 
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -9,12 +10,15 @@
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
 #include <QVBoxLayout>
+
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +31,26 @@ QCoro::Task<std::optional<QString>> bewaarInStore(QPointer<Administratie> admini
     co_return co_await administratie->maakLeerlingfoto(std::move(data), std::move(leerlingId));
 }
 
+// The file's bytes, or the sentence that says why it is not read: a file larger than a photo needs is
+// refused before it is read into memory.
+std::variant<QByteArray, QString> leesFotobestand(const QString& pad) {
+    const QString teGroot =
+        u"Dit bestand is te groot voor een foto. Kies een bestand van hoogstens %1 MB."_s.arg(
+            Leerlingfoto::grootsteBestand / (1024 * 1024));
+    if (QFileInfo(pad).size() > Leerlingfoto::grootsteBestand)
+        return teGroot;
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return u"Dit bestand kon niet gelezen worden."_s;
+    // It may have grown since.
+    QByteArray data = bestand.read(Leerlingfoto::grootsteBestand + 1);
+    if (bestand.error() != QFileDevice::NoError)
+        return u"Dit bestand kon niet gelezen worden."_s;
+    if (data.size() > Leerlingfoto::grootsteBestand)
+        return teGroot;
+    return data;
+}
+
 } // namespace
 
 Fotodiensten
@@ -37,6 +61,10 @@ Fotodiensten::vanStore(Administratie& administratie, const QString& leerlingId,
         return bewaarInStore(store, leerlingId, std::move(data));
     };
     diensten.zetFoto = std::move(zetFoto);
+    diensten.meldFout = [store = QPointer(&administratie)](const QString& melding) {
+        if (store)
+            store->zetLaadfout(melding);
+    };
     diensten.verwijderFoto = [store = QPointer(&administratie), leerlingId](const QString& sleutel) {
         if (store)
             store->verwijderLeerlingfoto(sleutel, leerlingId);
@@ -84,12 +112,15 @@ QCoro::Task<bool> Fotowissel::neemFoto(QByteArray data) {
 }
 
 QCoro::Task<bool> Fotowissel::neemBestand(QString pad) {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
+    std::variant<QByteArray, QString> gelezen = leesFotobestand(pad);
+    if (const QString* melding = std::get_if<QString>(&gelezen)) {
+        if (m_diensten.meldFout)
+            m_diensten.meldFout(*melding);
         co_return false;
-    const QByteArray data = bestand.readAll();
-    bestand.close();
-    co_return co_await neemFoto(data);
+    }
+    QCoro::Task<bool> genomen = neemFoto(std::get<QByteArray>(std::move(gelezen)));
+    const bool gelukt = co_await genomen;
+    co_return gelukt;
 }
 
 QCoro::Task<void> Fotowissel::verwijderFoto() {

@@ -18,6 +18,8 @@ struct Fotodiensten {
     std::function<QCoro::Task<bool>(std::optional<QString> sleutel)> zetFoto;
     // Removes a photo that no pupil refers to any more.
     std::function<void(const QString& sleutel)> verwijderFoto;
+    // Tells the teacher why a chosen file was not taken.
+    std::function<void(const QString& melding)> meldFout;
 
     // The store's photo operations for that pupil, with the screen's way of setting the key.
     static Fotodiensten vanStore(Administratie& administratie, const QString& leerlingId,
@@ -38,7 +40,8 @@ public:
     // Takes the data as the new photo. A second photo while one is being stored is refused
     // (false). The old photo is removed only once the pupil with the new key has been saved.
     QCoro::Task<bool> neemFoto(QByteArray data);
-    // Takes the image file as the new photo; a file that cannot be read changes nothing.
+    // Takes the image file as the new photo. A file that cannot be read or is larger than
+    // `Leerlingfoto::grootsteBestand` changes nothing, and the teacher is told why.
     QCoro::Task<bool> neemBestand(QString pad);
     QCoro::Task<void> verwijderFoto();
 

@@ -2,6 +2,8 @@
 #include "Beeld/Cascadezoeker.h"
 
 #include <QBuffer>
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -59,6 +61,82 @@ QImage beeldMet(QSize maat, QColor grond, QRect vlak = {}, QColor kleur = {}) {
         p.fillRect(vlak, kleur);
     }
     return beeld;
+}
+
+// The photo's bytes; nothing when it was refused.
+std::optional<QByteArray> gemaakt(const Leerlingfoto::Uitkomst& uitkomst) {
+    if (const QByteArray* jpeg = std::get_if<QByteArray>(&uitkomst))
+        return *jpeg;
+    return std::nullopt;
+}
+
+// A real JPEG of noise, which compresses poorly, so half of it is half of the picture.
+QByteArray ruisJpeg(QSize maat) {
+    QImage beeld(maat, QImage::Format_RGB32);
+    quint32 zaad = 7;
+    for (int y = 0; y < maat.height(); ++y)
+        for (int x = 0; x < maat.width(); ++x) {
+            zaad = zaad * 1664525u + 1013904223u;
+            beeld.setPixel(x, y, zaad >> 8);
+        }
+    return bestand(beeld, "jpeg");
+}
+
+// Where the segment with that marker starts; -1 when there is none.
+qsizetype segment(const QByteArray& jpeg, uchar teken) {
+    return jpeg.indexOf(QByteArray("\xFF") + char(teken));
+}
+
+// A few KiB: a real JPEG's header that claims 65000 x 65000 pixels, its compressed data cut off.
+QByteArray reuzenjpeg() {
+    QByteArray jpeg = bestand(QImage(16, 16, QImage::Format_RGB32), "jpeg");
+    const qsizetype sof = segment(jpeg, 0xC0);
+    for (const qsizetype plek : {sof + 5, sof + 7}) {
+        jpeg[plek] = char(0xFD);
+        jpeg[plek + 1] = char(0xE8); // 65000
+    }
+    const qsizetype scan = segment(jpeg, 0xDA);
+    return jpeg.left(scan + 20) + QByteArray(4096, '\x55');
+}
+
+quint32 crc32(const QByteArray& data) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char teken : data) {
+        crc ^= static_cast<uchar>(teken);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngstuk(const QByteArray& soort, const QByteArray& inhoud) {
+    QByteArray stuk;
+    QDataStream schrijver(&stuk, QIODevice::WriteOnly);
+    schrijver << quint32(inhoud.size());
+    stuk += soort + inhoud;
+    QDataStream crc(&stuk, QIODevice::Append);
+    crc << crc32(soort + inhoud);
+    return stuk;
+}
+
+// A PNG of a few bytes whose header claims that size in RGB; its image data is one empty row.
+QByteArray reuzenpng(quint32 breed, quint32 hoog) {
+    QByteArray kop;
+    QDataStream schrijver(&kop, QIODevice::WriteOnly);
+    schrijver << breed << hoog << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1A\n", 8) + pngstuk("IHDR", kop) +
+           pngstuk("IDAT", QByteArray::fromHex("78DA630000000100 01")) + pngstuk("IEND", {});
+}
+
+// The JPEG with an application segment holding a whole small JPEG, as an EXIF thumbnail does.
+QByteArray metMiniatuur(QByteArray jpeg) {
+    const QByteArray miniatuur = bestand(QImage(8, 8, QImage::Format_RGB32), "jpeg");
+    QByteArray stuk("\xFF\xE1", 2);
+    const int lengte = 2 + 6 + int(miniatuur.size());
+    stuk += char(lengte >> 8);
+    stuk += char(lengte & 0xFF);
+    stuk += QByteArray("Exif\0\0", 6) + miniatuur;
+    return jpeg.insert(2, stuk);
 }
 
 bool bijna(QColor a, QColor b) {
@@ -136,7 +214,7 @@ private slots:
         const QByteArray data = bestand(beeldMet(groot, Qt::red, gezichtGroot, Qt::blue), "png");
         // In the decoded 1200 x 900 image the face is 120 x 120 at (600, 300).
         Nepzoeker zoeker({genormaliseerd(QRectF(600, 300, 120, 120), QSize(1200, 900))});
-        const std::optional<QByteArray> jpeg = Leerlingfoto::maak(data, zoeker);
+        const std::optional<QByteArray> jpeg = gemaakt(Leerlingfoto::maak(data, zoeker));
         QVERIFY(jpeg);
         QCOMPARE(zoeker.gezien, QSize(1200, 900));
         QVERIFY(jpeg->startsWith("\xFF\xD8"));
@@ -166,7 +244,7 @@ private slots:
         const int m = std::min(maat.width(), maat.height());
         const QRect midden((maat.width() - m) / 2, (maat.height() - m) / 2, m, m);
         const QByteArray data = bestand(beeldMet(maat, Qt::red, midden, Qt::green), formaat.constData());
-        const std::optional<QByteArray> jpeg = Leerlingfoto::maak(data, Nepzoeker());
+        const std::optional<QByteArray> jpeg = gemaakt(Leerlingfoto::maak(data, Nepzoeker()));
         QVERIFY(jpeg);
         const QImage foto = QImage::fromData(*jpeg);
         QCOMPARE(foto.size(), QSize(256, 256));
@@ -178,7 +256,8 @@ private slots:
     void transparantWordtWit() {
         QImage beeld(50, 50, QImage::Format_ARGB32);
         beeld.fill(Qt::transparent);
-        const std::optional<QByteArray> jpeg = Leerlingfoto::maak(bestand(beeld, "png"), Nepzoeker());
+        const std::optional<QByteArray> jpeg =
+            gemaakt(Leerlingfoto::maak(bestand(beeld, "png"), Nepzoeker()));
         QVERIFY(jpeg);
         QVERIFY(bijna(QImage::fromData(*jpeg).pixelColor(128, 128), Qt::white));
     }
@@ -190,7 +269,7 @@ private slots:
         QBuffer buffer(const_cast<QByteArray*>(&data));
         QCOMPARE(QImageReader(&buffer).transformation(), QImageIOHandler::TransformationRotate90);
         Nepzoeker zoeker;
-        const std::optional<QByteArray> jpeg = Leerlingfoto::maak(data, zoeker);
+        const std::optional<QByteArray> jpeg = gemaakt(Leerlingfoto::maak(data, zoeker));
         QVERIFY(jpeg);
         QCOMPARE(zoeker.gezien, QSize(600, 1200));
         // Turned a quarter to the right the blue half is on top; the centred square is the middle.
@@ -199,16 +278,56 @@ private slots:
         QVERIFY(bijna(foto.pixelColor(128, 250), Qt::red));
     }
 
-    // Data that is no image gives nothing.
-    void geenBeeld_data() {
+    // Data that is no image, an image larger than a photo needs and an image that is damaged or cut
+    // off give no photo but the reason, at once: nothing of a refused image is decoded.
+    void geweigerd_data() {
+        using W = Leerlingfoto::Weigering;
         QTest::addColumn<QByteArray>("data");
-        QTest::newRow("leeg") << QByteArray();
-        QTest::newRow("tekst") << QByteArray("Dit is geen foto.\n");
-        QTest::newRow("afgebroken png") << bestand(beeldMet(QSize(40, 40), Qt::red), "png").left(30);
+        QTest::addColumn<W>("waarom");
+        const QByteArray jpeg = ruisJpeg(QSize(400, 300));
+        QTest::newRow("leeg") << QByteArray() << W::geenBeeld;
+        QTest::newRow("tekst") << QByteArray("Dit is geen foto.\n") << W::geenBeeld;
+        QTest::newRow("jpeg van 65000 x 65000") << reuzenjpeg() << W::teGroot;
+        QTest::newRow("png van 30000 x 30000") << reuzenpng(30000, 30000) << W::teGroot;
+        QTest::newRow("png te breed") << reuzenpng(16001, 10) << W::teGroot;
+        QTest::newRow("png boven 80 megapixels") << reuzenpng(10000, 8001) << W::teGroot;
+        QTest::newRow("afgebroken png")
+            << bestand(beeldMet(QSize(40, 40), Qt::red), "png").left(30) << W::beschadigd;
+        QTest::newRow("halve png") << bestand(beeldMet(QSize(400, 300), Qt::red), "png").chopped(40)
+                                   << W::beschadigd;
+        QTest::newRow("halve jpeg") << jpeg.left(jpeg.size() / 2) << W::beschadigd;
+        QTest::newRow("jpeg zonder einde") << jpeg.chopped(2) << W::beschadigd;
+        QTest::newRow("halve jpeg met miniatuur")
+            << metMiniatuur(jpeg).left(jpeg.size() / 2 + 500) << W::beschadigd;
     }
-    void geenBeeld() {
+    void geweigerd() {
         QFETCH(QByteArray, data);
-        QVERIFY(!Leerlingfoto::maak(data, Nepzoeker()));
+        QFETCH(Leerlingfoto::Weigering, waarom);
+        QVERIFY(data.size() < 200'000);
+        QElapsedTimer klok;
+        klok.start();
+        const Leerlingfoto::Uitkomst uitkomst = Leerlingfoto::maak(data, Nepzoeker());
+        const Leerlingfoto::Weigering* gekregen = std::get_if<Leerlingfoto::Weigering>(&uitkomst);
+        QVERIFY(gekregen);
+        QCOMPARE(int(*gekregen), int(waarom));
+        QVERIFY2(klok.elapsed() < 500, qPrintable(QString::number(klok.elapsed())));
+    }
+
+    // A whole JPEG is taken, also with bytes after its end (as some cameras add) or a thumbnail
+    // inside; an image at the limits is taken too.
+    void heelGenomen_data() {
+        QTest::addColumn<QByteArray>("data");
+        const QByteArray jpeg = ruisJpeg(QSize(400, 300));
+        QTest::newRow("jpeg") << jpeg;
+        QTest::newRow("met aanhangsel") << jpeg + QByteArray(300, '\x07');
+        QTest::newRow("met miniatuur") << metMiniatuur(jpeg);
+        QTest::newRow("16000 breed") << bestand(beeldMet(QSize(16000, 40), Qt::red), "png");
+    }
+    void heelGenomen() {
+        QFETCH(QByteArray, data);
+        const std::optional<QByteArray> jpeg = gemaakt(Leerlingfoto::maak(data, Nepzoeker()));
+        QVERIFY(jpeg);
+        QCOMPARE(QImage::fromData(*jpeg).size(), QSize(256, 256));
         QVERIFY(!Leerlingfoto::alsJpeg(QImage()));
     }
 
@@ -220,7 +339,7 @@ private slots:
         QVERIFY(Cascadezoeker().zoek(vlak).isEmpty());
         QVERIFY(Cascadezoeker(u"/bestaat/niet.xml"_s).zoek(vlak).isEmpty());
         QVERIFY(Cascadezoeker().zoek(QImage()).isEmpty());
-        QVERIFY(Leerlingfoto::maker(std::make_shared<Cascadezoeker>())(bestand(vlak, "png")));
+        QVERIFY(gemaakt(Leerlingfoto::maker(std::make_shared<Cascadezoeker>())(bestand(vlak, "png"))));
     }
 };
 

@@ -6,9 +6,12 @@
 #include "Kern/Leerlingen/Leerlingfoto.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -148,7 +151,7 @@ private slots:
     // and as the local copy; the pupil record is not touched.
     void nieuweFotoMaken() {
         m_store->zetFotomaker(
-            [](const QByteArray& data) { return std::optional(QByteArray("jpeg:") + data); });
+            [](const QByteArray& data) { return Leerlingfoto::Uitkomst(QByteArray("jpeg:") + data); });
         const std::optional<QString> id = wacht(m_store->maakLeerlingfoto("beeld"_ba, u"L1"_s));
         QVERIFY(id && Leerlingfoto::isFotoId(*id));
         QCOMPARE(*id, id->toUpper());
@@ -163,25 +166,79 @@ private slots:
 
     // No photo to be made, or no upload: nothing kept, and the teacher is told why.
     void fotoMakenMislukt_data() {
+        using W = Leerlingfoto::Weigering;
         QTest::addColumn<int>("geval");
+        QTest::addColumn<Leerlingfoto::Uitkomst>("gemaakt");
         QTest::addColumn<QString>("fout");
-        QTest::newRow("geen beeld") << 0 << u"Van dit bestand kon geen foto gemaakt worden."_s;
-        QTest::newRow("geen maker") << 1 << u"Van dit bestand kon geen foto gemaakt worden."_s;
-        QTest::newRow("opladen mislukt") << 2 << u"De foto kon niet bewaard worden: geen verbinding"_s;
+        QTest::newRow("geen beeld") << 0 << Leerlingfoto::Uitkomst(W::geenBeeld)
+                                    << u"Van dit bestand kon geen foto gemaakt worden."_s;
+        QTest::newRow("leeg") << 0 << Leerlingfoto::Uitkomst(QByteArray())
+                              << u"Van dit bestand kon geen foto gemaakt worden."_s;
+        QTest::newRow("te groot") << 0 << Leerlingfoto::Uitkomst(W::teGroot)
+                                  << u"Deze afbeelding is te groot voor een foto. Kies een afbeelding van "
+                                     u"hoogstens 80 megapixels en hoogstens 16.000 pixels breed of hoog."_s;
+        QTest::newRow("beschadigd")
+            << 0 << Leerlingfoto::Uitkomst(W::beschadigd)
+            << u"Deze afbeelding is beschadigd of onvolledig. Kies een andere afbeelding."_s;
+        QTest::newRow("geen maker") << 1 << Leerlingfoto::Uitkomst()
+                                    << u"Van dit bestand kon geen foto gemaakt worden."_s;
+        QTest::newRow("opladen mislukt") << 2 << Leerlingfoto::Uitkomst(QByteArray("jpeg"))
+                                         << u"De foto kon niet bewaard worden: geen verbinding"_s;
     }
     void fotoMakenMislukt() {
         QFETCH(int, geval);
+        QFETCH(Leerlingfoto::Uitkomst, gemaakt);
         QFETCH(QString, fout);
         if (geval != 1)
-            m_store->zetFotomaker([geval](const QByteArray& data) {
-                return geval == 0 ? std::optional<QByteArray>() : std::optional(data);
-            });
+            m_store->zetFotomaker([gemaakt](const QByteArray&) { return gemaakt; });
         m_opslag->faaltOpladen = geval == 2;
         QVERIFY(!wacht(m_store->maakLeerlingfoto("x"_ba, u"L1"_s)));
         QCOMPARE(m_store->laadfout(), std::optional(fout));
         QVERIFY(m_store->fotos().isEmpty());
         QVERIFY(m_opslag->bestanden.isEmpty());
         QVERIFY(!QDir(map()).exists() || QDir(map()).isEmpty());
+    }
+
+    // The photo is made on another thread: the window's events go on meanwhile, and a store that is
+    // closed before it is done is left alone.
+    void fotoMakenHoudtHetVensterWakker_data() {
+        QTest::addColumn<bool>("storeBlijft");
+        QTest::newRow("store blijft") << true;
+        QTest::newRow("store gesloten") << false;
+    }
+    void fotoMakenHoudtHetVensterWakker() {
+        QFETCH(bool, storeBlijft);
+        auto vrij = std::make_shared<QSemaphore>();
+        m_store->zetFotomaker([vrij](const QByteArray& data) {
+            // On the main thread this waits in vain: only the main thread's timer lets it go.
+            return vrij->tryAcquire(1, 5000) ? Leerlingfoto::Uitkomst(QByteArray("jpeg:") + data)
+                                             : Leerlingfoto::Uitkomst(Leerlingfoto::Weigering::geenBeeld);
+        });
+        QElapsedTimer klok;
+        klok.start();
+        QCoro::Task<std::optional<QString>> taak = m_store->maakLeerlingfoto("beeld"_ba, u"L1"_s);
+        QVERIFY(klok.elapsed() < 1000);
+        QVERIFY(!taak.isReady());
+        int tikken = 0;
+        QTimer tik;
+        QObject::connect(&tik, &QTimer::timeout, [&] {
+            if (++tikken == 3)
+                vrij->release();
+        });
+        tik.start(5);
+        if (!storeBlijft)
+            m_store.reset();
+        const std::optional<QString> id = wacht(std::move(taak));
+        QVERIFY(tikken >= 3);
+        QVERIFY(klok.elapsed() < 4000);
+        if (!storeBlijft) {
+            QVERIFY(!id);
+            QVERIFY(m_opslag->bestanden.isEmpty());
+            return;
+        }
+        QVERIFY(id);
+        QCOMPARE(m_store->fotos().value(*id), "jpeg:beeld"_ba);
+        QVERIFY(!m_store->laadfout());
     }
 
     // Removing forgets the photo here and deletes it in the file store, also when the local copy is

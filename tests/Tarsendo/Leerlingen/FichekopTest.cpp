@@ -134,7 +134,8 @@ private slots:
     void voorbeeldMetFoto() {
         Ficheopstelling f;
         f.a.zetAcademies(Voorbeeld::academies());
-        const std::optional<QByteArray> foto = Leerlingfoto::maak(portret(), VasteZoeker());
+        const Leerlingfoto::Uitkomst gemaakt = Leerlingfoto::maak(portret(), VasteZoeker());
+        const QByteArray* foto = std::get_if<QByteArray>(&gemaakt);
         QVERIFY(foto);
         const QString id = u"5b1f7a52-8a0c-4a4e-9f51-6f2d1f0a9c11"_s;
         f.a.wijzigFotos([&](Administratie::FotosPerLeerling& fotos) { fotos.insert(id, *foto); });

@@ -29,7 +29,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -186,6 +188,77 @@ private slots:
         QVERIFY(z.a.fotos().contains(*sleutel));
         QVERIFY(!z.a.fotos().contains(u"OUD"_s));
         QCOMPARE(QImage::fromData(z.a.fotos().value(*sleutel)).size(), QSize(256, 256));
+    }
+
+    // A large image dropped on the avatar is made into the photo while the window goes on: the call
+    // comes back before the photo is there, and the window's timers keep ticking until it is.
+    void groteFotoHoudtHetVensterWakker() {
+        Opzet z;
+        z.a.zetFotomaker(Leerlingfoto::maker(std::make_shared<Cascadezoeker>()));
+        Leerlingkaart kaart(z.a, *z.a.leerlingMetId(u"L1"_s), {}, &z.venster, z.wekker);
+        kaart.show();
+        QImage beeld(6000, 4000, QImage::Format_RGB32);
+        beeld.fill(Qt::darkGreen);
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"groot.png"_s);
+        QVERIFY(beeld.save(pad, "PNG"));
+
+        int tikken = 0;
+        QTimer tik;
+        connect(&tik, &QTimer::timeout, [&] { ++tikken; });
+        tik.start(1);
+        QCoro::Task<bool> genomen = kaart.fotoavatar()->wissel()->neemBestand(pad);
+        QVERIFY(!genomen.isReady());
+        QVERIFY(z.a.fotos().isEmpty());
+        QVERIFY(kaart.fotoavatar()->wissel()->bezig());
+        QVERIFY(wacht(std::move(genomen)));
+        QVERIFY(tikken > 0);
+        const std::optional<QString> sleutel = kaart.model().kopie().leerling().foto;
+        QVERIFY(sleutel);
+        QCOMPARE(QImage::fromData(z.a.fotos().value(*sleutel)).size(), QSize(256, 256));
+        QVERIFY(!z.a.laadfout());
+    }
+
+    // A file the photo cannot be made of leaves the photo and tells the teacher why.
+    void bestandZonderFoto_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("geen beeld") << QByteArray("tekst")
+                                    << u"Van dit bestand kon geen foto gemaakt worden."_s;
+        QImage beeld(400, 300, QImage::Format_RGB32);
+        beeld.fill(Qt::darkGreen);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        beeld.save(&buffer, "JPEG");
+        QTest::newRow("afgebroken")
+            << jpeg.left(jpeg.size() / 2)
+            << u"Deze afbeelding is beschadigd of onvolledig. Kies een andere afbeelding."_s;
+        QTest::newRow("te groot")
+            << QByteArray()
+            << u"Dit bestand is te groot voor een foto. Kies een bestand van hoogstens 64 MB."_s;
+    }
+    void bestandZonderFoto() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, melding);
+        Leerling l = leerling(u"L1"_s, u"A"_s);
+        l.foto = u"OUD"_s;
+        Opzet z(l);
+        z.a.zetFotomaker(Leerlingfoto::maker(std::make_shared<Cascadezoeker>()));
+        Leerlingkaart kaart(z.a, l, {}, &z.venster, z.wekker);
+        kaart.show();
+        QTemporaryDir map;
+        QFile bestand(map.filePath(u"foto.jpg"_s));
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        if (inhoud.isEmpty())
+            QVERIFY(bestand.resize(Leerlingfoto::grootsteBestand + 1)); // sparse: nothing is written
+        else
+            bestand.write(inhoud);
+        bestand.close();
+        QVERIFY(!wacht(kaart.fotoavatar()->wissel()->neemBestand(bestand.fileName())));
+        QCOMPARE(z.a.laadfout(), std::optional(melding));
+        QCOMPARE(kaart.model().kopie().leerling().foto, std::optional(u"OUD"_s));
+        QCOMPARE(z.saves(), 0);
     }
 
     void voorbeeld() {

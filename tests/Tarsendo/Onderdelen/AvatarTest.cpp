@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -123,7 +124,8 @@ private slots:
                                   co_await qCoro(&leerling, &Poort::open);
                                   co_return true;
                               },
-                              [&](const QString& sleutel) { verwijderd << sleutel; }};
+                              [&](const QString& sleutel) { verwijderd << sleutel; },
+                              {}};
         Fotowissel wissel(u"OUD"_s, diensten);
 
         auto eerste = wissel.neemFoto("beeld 1");
@@ -146,7 +148,8 @@ private slots:
         Fotodiensten diensten{
             [](QByteArray) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; },
             [](std::optional<QString>) -> QCoro::Task<bool> { co_return true; },
-            [&](const QString& s) { verwijderd << s; }};
+            [&](const QString& s) { verwijderd << s; },
+            {}};
         Fotowissel wissel(u"OUD"_s, diensten);
         QCOMPARE(QCoro::waitFor(wissel.neemFoto("geen beeld")), false);
         QCOMPARE(wissel.foto(), u"OUD"_s);
@@ -155,11 +158,54 @@ private slots:
         QCOMPARE(QCoro::waitFor(wissel.neemBestand(u"/bestaat/niet.jpg"_s)), false);
     }
 
+    // A file that cannot be read, or is larger than a photo needs, is not taken and not read whole;
+    // the teacher is told why.
+    void bestandGeweigerd_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<qint64>("grootte");
+        QTest::addColumn<QString>("melding");
+        const QString onleesbaar = u"Dit bestand kon niet gelezen worden."_s;
+        const QString teGroot =
+            u"Dit bestand is te groot voor een foto. Kies een bestand van hoogstens 64 MB."_s;
+        QTest::newRow("bestaat niet") << u"niet.jpg"_s << qint64(-1) << onleesbaar;
+        QTest::newRow("een map") << u"map.jpg"_s << qint64(-2) << onleesbaar;
+        QTest::newRow("te groot") << u"groot.jpg"_s << Leerlingfoto::grootsteBestand + 1 << teGroot;
+    }
+    void bestandGeweigerd() {
+        QFETCH(QString, naam);
+        QFETCH(qint64, grootte);
+        QFETCH(QString, melding);
+        QTemporaryDir map;
+        const QString pad = map.filePath(naam);
+        if (grootte == -2)
+            QVERIFY(QDir().mkpath(pad));
+        if (grootte >= 0) {
+            QFile bestand(pad);
+            QVERIFY(bestand.open(QIODevice::WriteOnly));
+            QVERIFY(bestand.resize(grootte)); // sparse: nothing is written
+        }
+        int gevraagd = 0;
+        QStringList meldingen;
+        Fotodiensten diensten{[&](QByteArray) -> QCoro::Task<std::optional<QString>> {
+                                  ++gevraagd;
+                                  co_return u"NIEUW"_s;
+                              },
+                              [](std::optional<QString>) -> QCoro::Task<bool> { co_return true; },
+                              [](const QString&) {}, [&](const QString& m) { meldingen << m; }};
+        Fotowissel wissel(u"OUD"_s, diensten);
+        QCOMPARE(QCoro::waitFor(wissel.neemBestand(pad)), false);
+        QCOMPARE(meldingen, QStringList{melding});
+        QCOMPARE(gevraagd, 0);
+        QCOMPARE(wissel.foto(), u"OUD"_s);
+        QVERIFY(!wissel.bezig());
+    }
+
     void leerlingNietBewaardHoudtDeOudeFoto() {
         QStringList verwijderd;
         Fotodiensten diensten{[](QByteArray) -> QCoro::Task<std::optional<QString>> { co_return u"NIEUW"_s; },
                               [](std::optional<QString>) -> QCoro::Task<bool> { co_return false; },
-                              [&](const QString& s) { verwijderd << s; }};
+                              [&](const QString& s) { verwijderd << s; },
+                              {}};
         Fotowissel wissel(u"OUD"_s, diensten);
         QCOMPARE(QCoro::waitFor(wissel.neemFoto("beeld")), false);
         QCOMPARE(wissel.foto(), u"OUD"_s);
@@ -174,7 +220,8 @@ private slots:
                                   gezet << s;
                                   co_return true;
                               },
-                              [&](const QString& s) { verwijderd << s; }};
+                              [&](const QString& s) { verwijderd << s; },
+                              {}};
         Fotowissel wissel(u"OUD"_s, diensten);
         QCoro::waitFor(wissel.verwijderFoto());
         QCOMPARE(gezet, (QList<std::optional<QString>>{std::nullopt}));
