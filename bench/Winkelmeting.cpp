@@ -1,8 +1,10 @@
 // Times how long a teacher with a long history takes to load into the store: the application's whole
-// `Administratie::laad` for the school year in view, with 1, 5 and 10 years of history held, and
-// every school year through the cloud repository. Against it, what a developer would write by hand
-// against the SQLite file: walk the field index for the wanted value, fetch each document by its
-// primary key and decode its CBOR.
+// `Administratie::laad` for the school year in view until the store is settled (the watchers it starts
+// deliver their first snapshots after it returns), with 1, 5 and 10 years of history held, and every
+// school year through the cloud repository. Against it, what a developer would write by hand against
+// the SQLite file, with the same page cache: walk the field index for the wanted value, fetch each
+// document by its primary key and decode its CBOR. Each size and side runs in a process of its own
+// (this program started again with arguments), in turns, so no size inherits another's heap or caches.
 #include "Meting.h"
 #include "Zwaredocent.h"
 
@@ -15,6 +17,8 @@
 #include "Wolk/Zoekfilter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 #include <QTimeZone>
 
 #include <sqlite3.h>
@@ -35,6 +39,8 @@ public:
     Indexlezer(const QString& bestand, const QString& leerkracht)
         : m_wortel((u"leerkrachten/"_s + leerkracht + u'/').toUtf8()) {
         sqlite3_open_v2(bestand.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        // The page cache of the database's own connection, so both sides read from memory alike.
+        sqlite3_exec(m_db, "PRAGMA main.cache_size=-32768", nullptr, nullptr, nullptr);
         m_ids = bereid("SELECT id FROM velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4");
         m_tel =
             bereid("SELECT count(*) FROM velden WHERE collectie=?1 AND veld=?2 AND soort=?3 AND waarde=?4");
@@ -147,14 +153,11 @@ private:
 };
 
 // One data set in a database of its own: the same teacher with `jaren` school years ending in the
-// year in view.
-struct Gegevens {
-    Meetdatabank meting;
-    const int jaren;
-    Zwaredocent docent;
-    std::shared_ptr<FirestoreBewaarplaats> bewaarplaats;
-
-    explicit Gegevens(int aantalJaren) : jaren(aantalJaren) {
+// year in view, written by the first process and opened by the measuring ones.
+class Gegevens {
+public:
+    // Writes the data set into a fresh folder.
+    explicit Gegevens(int jaren) : m_jaren(jaren) {
         Zwaredocent::Omvang omvang;
         if (kleineMeting()) {
             omvang.academies = 2;
@@ -162,14 +165,41 @@ struct Gegevens {
         }
         omvang.schooljaren = jaren;
         omvang.eersteJaar = lopendJaar - jaren + 1;
-        docent = Zwaredocent::maak(omvang);
-        wacht(docent.schrijf(meting.db, meting.uid));
-        Documentdatabank* db = &meting.db;
-        bewaarplaats = std::make_shared<FirestoreBewaarplaats>(meting.uid, Schooljaar{lopendJaar},
-                                                               [db]() -> Documentdatabank& { return *db; });
+        Aanmeldclient aanmelding(m_map.path(), 1000);
+        m_uid = wacht(aanmelding.maakAccount(u"meting@voorbeeld.be"_s, u"meting123"_s)).uid;
+        Documentdatabank db(m_map.path(), &aanmelding);
+        wacht(Zwaredocent::maak(omvang).schrijf(db, m_uid));
+        wacht(db.openstaandeWijzigingenVerzonden());
     }
-    QString bestand() const {
-        return meting.map.path() + u"/databank/accounts/"_s + meting.uid + u".sqlite"_s;
+    QString map() const { return m_map.path(); }
+    QString uid() const { return m_uid; }
+    int jaren() const { return m_jaren; }
+
+private:
+    QTemporaryDir m_map;
+    QString m_uid;
+    int m_jaren;
+};
+
+// The data set as a measuring process opens it: the account signed in from its folder.
+struct Geopend {
+    const QString map;
+    const QString uid;
+    Aanmeldclient aanmelding{map, 1000};
+    Documentdatabank db{map, &aanmelding};
+    std::shared_ptr<FirestoreBewaarplaats> bewaarplaats = std::make_shared<FirestoreBewaarplaats>(
+        uid, Schooljaar{lopendJaar}, [this]() -> Documentdatabank& { return db; });
+
+    QString bestand() const { return map + u"/databank/accounts/"_s + uid + u".sqlite"_s; }
+};
+
+// Counts every event this thread delivers.
+class Gebeurtenissen : public QObject {
+public:
+    qint64 aantal = 0;
+    bool eventFilter(QObject*, QEvent*) override {
+        ++aantal;
+        return false;
     }
 };
 
@@ -178,9 +208,9 @@ struct Storebouwer {
     Geheugenvoorkeuren voorkeuren;
     Doelenbron doelen;
 
-    std::unique_ptr<Administratie> store(const Gegevens& g) {
+    std::unique_ptr<Administratie> store(const Geopend& g) {
         Leerkracht leerkracht;
-        leerkracht.id = g.meting.uid;
+        leerkracht.id = g.uid;
         return std::make_unique<Administratie>(
             g.bewaarplaats, leerkracht, std::make_shared<GeenBestandsopslag>(), &doelen, nu, voorkeuren);
     }
@@ -207,83 +237,161 @@ qsizetype leesJaarMetDeHand(Indexlezer& lezer) {
     return aantal;
 }
 
-// The times of `werk` on a fresh store each, after a run that warms the caches; building the store
-// and taking it down stay outside the time.
-template <typename Werk>
-QList<double> meetStore(Storebouwer& bouwer, const Gegevens& g, int keer, Werk werk) {
-    QList<double> tijden;
-    for (int h = 0; h <= keer; ++h) {
-        const std::unique_ptr<Administratie> store = bouwer.store(g);
-        QElapsedTimer klok;
-        klok.start();
-        werk(*store);
-        if (h > 0)
-            tijden.append(ms(klok));
-    }
-    return tijden;
+qsizetype leesAlleJarenMetDeHand(Indexlezer& lezer) {
+    return lezer.alle("inschrijvingen").size() + lezer.alle("lessen").size() +
+           lezer.alle("repertoire").size() + lezer.alle("lesuren").size();
 }
 
-// The application's whole load of the year in view into a fresh store, against the same documents by
-// hand; gives the store's times.
-QList<double> meetJaar(Storebouwer& bouwer, const Gegevens& g, bool& goed) {
-    qsizetype inStore = 0;
-    const QList<double> laden = meetStore(bouwer, g, herhalingen(7), [&](Administratie& store) {
-        wacht(store.laad());
-        inStore = jaarAantal(store);
-    });
-    Indexlezer lezer(g.bestand(), g.meting.uid);
-    goed &= klopt(lezer.leestIndexEerst(), "de zoekvraag met de hand loopt niet eerst door de veldindex");
-    qsizetype metDeHand = 0;
-    const QList<double> hand = meet(herhalingen(7), [&] { metDeHand = leesJaarMetDeHand(lezer); });
-    goed &= klopt(inStore == metDeHand && inStore > 0, "laad en de lezing met de hand vinden niet even veel");
-    meldRij(
-        u"laad: schooljaar in beeld, %1 jaar geschiedenis (%2 documenten) vs met de hand"_s.arg(g.jaren).arg(
-            inStore),
-        laden, hand, u"≤ 2×"_s);
-    return laden;
+// The sides a measuring process can time; the first argument names one.
+const QString laadStore = u"laad"_s;
+const QString laadHand = u"laad-hand"_s;
+const QString alleStore = u"alle"_s;
+const QString alleHand = u"alle-hand"_s;
+
+// One side on one data set, `keer` times after a run that warms the caches; prints "@tijden ..." and
+// "@aantal <records>" for the first process. The store's sides build a fresh store per run, outside
+// the time, and time until the store is settled: the event loop run until a whole pass over it
+// delivers no event (the watchers' first snapshots are in) and the store counts as loaded.
+int meetZijde(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const QString zijde = args.value(1);
+    const int keer = args.value(4).toInt();
+    Geopend g{args.value(2), args.value(3)};
+    Gebeurtenissen gebeurtenissen;
+    app.installEventFilter(&gebeurtenissen);
+    Storebouwer bouwer;
+    QList<double> tijden;
+    qsizetype aantal = -1;
+    bool goed = true;
+
+    const auto rust = [&](const Administratie& store) {
+        for (;;) {
+            const qint64 voor = gebeurtenissen.aantal;
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (gebeurtenissen.aantal == voor && store.geladen())
+                return;
+        }
+    };
+    if (zijde == laadStore || zijde == alleStore) {
+        for (int h = 0; h <= keer; ++h) {
+            const std::unique_ptr<Administratie> store = bouwer.store(g);
+            // Whatever building the store set going ends before the clock starts.
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QElapsedTimer klok;
+            klok.start();
+            if (zijde == laadStore) {
+                wacht(store->laad());
+                rust(*store);
+                aantal = jaarAantal(*store);
+            } else {
+                Geschiedenis alles = wacht(g.bewaarplaats->haalJaargegevens(Schooljaar{lopendJaar}, true));
+                store->zetInschrijvingen(std::move(alles.inschrijvingen));
+                store->zetLessen(std::move(alles.lessen));
+                store->zetRepertoire(std::move(alles.repertoire));
+                store->zetLesuren(std::move(alles.lesuren));
+                aantal = store->inschrijvingen().size() + store->lessen().size() +
+                         store->repertoire().size() + store->lesuren().size();
+            }
+            if (h > 0)
+                tijden.append(ms(klok));
+        }
+    } else {
+        Indexlezer lezer(g.bestand(), g.uid);
+        goed &= klopt(lezer.leestIndexEerst(), "de zoekvraag met de hand loopt niet eerst door de veldindex");
+        tijden = meet(keer, [&] {
+            aantal = zijde == laadHand ? leesJaarMetDeHand(lezer) : leesAlleJarenMetDeHand(lezer);
+        });
+    }
+    std::printf("@aantal %lld\n@tijden", qlonglong(aantal));
+    for (const double t : std::as_const(tijden))
+        std::printf(" %.4f", t);
+    std::printf("\n");
+    return goed ? 0 : 1;
+}
+
+// What the measuring processes of one side on one data set reported, over all turns.
+struct Uitkomst {
+    QList<double> tijden;
+    QSet<qsizetype> aantallen;
+};
+
+bool draai(const QString& zijde, const Gegevens& g, int keer, Uitkomst& uit) {
+    QProcess proces;
+    proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    proces.start(QCoreApplication::applicationFilePath(), {zijde, g.map(), g.uid(), QString::number(keer)});
+    if (!proces.waitForFinished(-1) || proces.exitStatus() != QProcess::NormalExit ||
+        proces.exitCode() != 0) {
+        std::fprintf(stderr, "%s op %d jaar faalde\n", qPrintable(zijde), g.jaren());
+        return false;
+    }
+    while (proces.canReadLine()) {
+        const QList<QByteArray> delen = proces.readLine().trimmed().split(' ');
+        if (delen.first() == "@aantal")
+            uit.aantallen.insert(delen.value(1).toLongLong());
+        else if (delen.first() == "@tijden")
+            for (qsizetype i = 1; i < delen.size(); ++i)
+                uit.tijden.append(delen.at(i).toDouble());
+    }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1)
+        return meetZijde(argc, argv);
+
     QCoreApplication app(argc, argv);
-    Storebouwer bouwer;
     bool goed = true;
-
     const QList<int> geschiedenissen = kleineMeting() ? QList<int>{1, 3} : QList<int>{1, 5, 10};
-    QList<QList<double>> perGeschiedenis;
-    for (const int jaren : geschiedenissen) {
-        const Gegevens g(jaren);
-        perGeschiedenis.append(meetJaar(bouwer, g, goed));
-        if (jaren != geschiedenissen.last())
-            continue;
+    std::vector<std::unique_ptr<Gegevens>> gegevens;
+    for (const int jaren : geschiedenissen)
+        gegevens.push_back(std::make_unique<Gegevens>(jaren));
+    const Gegevens& langste = *gegevens.back();
 
-        // Every school year at once, through the repository into the store's lists.
-        qsizetype inStore = 0;
-        const QList<double> alle = meetStore(bouwer, g, herhalingen(5), [&](Administratie& store) {
-            Geschiedenis alles = wacht(g.bewaarplaats->haalJaargegevens(Schooljaar{lopendJaar}, true));
-            store.zetInschrijvingen(std::move(alles.inschrijvingen));
-            store.zetLessen(std::move(alles.lessen));
-            store.zetRepertoire(std::move(alles.repertoire));
-            store.zetLesuren(std::move(alles.lesuren));
-            inStore = store.inschrijvingen().size() + store.lessen().size() + store.repertoire().size() +
-                      store.lesuren().size();
-        });
-        Indexlezer lezer(g.bestand(), g.meting.uid);
-        qsizetype metDeHand = 0;
-        const QList<double> hand = meet(herhalingen(5), [&] {
-            metDeHand = lezer.alle("inschrijvingen").size() + lezer.alle("lessen").size() +
-                        lezer.alle("repertoire").size() + lezer.alle("lesuren").size();
-        });
-        goed &=
-            klopt(inStore == metDeHand && inStore > 0, "alle jaren: de twee kanten vinden niet even veel");
-        meldRij(u"alle %1 schooljaren in de store (%2 documenten) vs met de hand"_s.arg(jaren).arg(inStore),
-                alle, hand, u"≤ 2×"_s);
+    // Every size and side in turn, a few runs per process, so a drift of the machine falls on all.
+    const int beurten = kleineMeting() ? 1 : 3;
+    const int perBeurt = herhalingen(3);
+    QMap<std::pair<QString, int>, Uitkomst> uitkomsten;
+    for (int b = 0; b < beurten; ++b) {
+        for (const auto& g : gegevens)
+            for (const QString& zijde : {laadStore, laadHand})
+                goed &= draai(zijde, *g, perBeurt, uitkomsten[{zijde, g->jaren()}]);
+        for (const QString& zijde : {alleStore, alleHand})
+            goed &= draai(zijde, langste, perBeurt, uitkomsten[{zijde, langste.jaren()}]);
     }
-    for (qsizetype i = 1; i < geschiedenissen.size(); ++i)
+    if (!goed)
+        return 1;
+
+    const auto zelfde = [](const Uitkomst& a, const Uitkomst& b) {
+        return a.aantallen.size() == 1 && a.aantallen == b.aantallen && *a.aantallen.cbegin() > 0;
+    };
+    for (const auto& g : gegevens) {
+        const Uitkomst& store = uitkomsten[{laadStore, g->jaren()}];
+        const Uitkomst& hand = uitkomsten[{laadHand, g->jaren()}];
+        goed &= klopt(zelfde(store, hand), "de rustige store en de lezing met de hand houden niet even veel");
         meldRij(
-            u"laad: schooljaar in beeld met %1 jaar geschiedenis vs met 1 jaar"_s.arg(geschiedenissen.at(i)),
-            perGeschiedenis.at(i), perGeschiedenis.first(), u"≤ 1,2×"_s);
-    std::printf("minimum / mediaan van %d keer na een opwarmronde\n", herhalingen(7));
+            u"laad tot de store rust: schooljaar in beeld, %1 jaar geschiedenis (%2 documenten) vs met de hand"_s
+                .arg(g->jaren())
+                .arg(*store.aantallen.cbegin()),
+            store.tijden, hand.tijden, u"≤ 2×"_s);
+    }
+    const Uitkomst& alle = uitkomsten[{alleStore, langste.jaren()}];
+    const Uitkomst& alleMetDeHand = uitkomsten[{alleHand, langste.jaren()}];
+    goed &= klopt(zelfde(alle, alleMetDeHand), "alle jaren: de twee kanten vinden niet even veel");
+    meldRij(u"alle %1 schooljaren in de store (%2 documenten) vs met de hand"_s.arg(langste.jaren())
+                .arg(*alle.aantallen.cbegin()),
+            alle.tijden, alleMetDeHand.tijden, u"≤ 2×"_s);
+    for (std::size_t i = 1; i < gegevens.size(); ++i)
+        meldRij(
+            u"laad tot de store rust: met %1 jaar geschiedenis vs met 1 jaar"_s.arg(gegevens.at(i)->jaren()),
+            uitkomsten[{laadStore, gegevens.at(i)->jaren()}].tijden,
+            uitkomsten[{laadStore, gegevens.front()->jaren()}].tijden, u"≤ 1,2×"_s);
+    std::printf(
+        "minimum / mediaan van %d keer (%d beurten van een eigen proces per omvang en kant, elk na een "
+        "opwarmronde); de SQLite-paginacache aan beide kanten 32 MiB\n",
+        beurten * perBeurt, beurten);
     return goed ? 0 : 1;
 }

@@ -2,8 +2,9 @@
 # Builds the timing programs in the optimised build the application runs from (build-gebruik/, as
 # scripts/start.sh makes it), runs them one after
 # another and prints one table: what was timed, its minimum and median, the same for what it is set
-# against, the ratio of the medians and the aim. Arguments name the programs (default: all of them,
-# `wolknetmeting` only when the local stand-ins of scripts/wolkpeers.sh --testpeers are installed);
+# against, the ratio of the medians, the aim and the load of the machine (uptime's 1, 5 and 15 minute
+# load averages) when the program that measured it started and ended. Arguments name the programs
+# (default: all of them, `wolknetmeting` only when the local stand-ins of scripts/wolkpeers.sh --testpeers are installed);
 # every program's own output is kept in build-gebruik/metingen/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,21 +42,27 @@ if ! cmake --build build-gebruik "${doelen[@]}" -j "${METINGEN_JOBS:-4}" >"$uitv
 fi
 rijen="$uitvoer/rijen.txt"
 : >"$rijen"
-begin="$(uptime)"
+# The 1, 5 and 15 minute load averages.
+belasting() {
+  uptime | sed 's/.*load average: //'
+}
+begin="$(belasting)"
 for p in "${programmas[@]}"; do
   echo "== $p" >&2
+  voor="$(belasting)"
   if ! QT_QPA_PLATFORM=offscreen "build-gebruik/bench/$p" >"$uitvoer/$p.txt" 2>"$uitvoer/$p.fouten.txt"; then
     echo "$p faalde; zie $uitvoer/$p.txt en $uitvoer/$p.fouten.txt" >&2
     cat "$uitvoer/$p.fouten.txt" >&2
     exit 1
   fi
-  { grep '^@meting|' "$uitvoer/$p.txt" || true; } | sed "s/^@meting|/$p|/" >>"$rijen"
+  na="$(belasting)"
+  { grep '^@meting|' "$uitvoer/$p.txt" || true; } | sed "s/^@meting|/$p|/; s/\$/|$voor → $na/" >>"$rijen"
 done
-einde="$(uptime)"
+einde="$(belasting)"
 
 echo
-echo "| meting | wat | gemeten (min / mediaan) | vergelijking (min / mediaan) | verhouding | doel |"
-echo "|---|---|---|---|---|---|"
+echo "| meting | wat | gemeten (min / mediaan) | vergelijking (min / mediaan) | verhouding | doel | belasting begin → einde |"
+echo "|---|---|---|---|---|---|---|"
 awk -F'|' '
   function tijd(x) { return x >= 100 ? sprintf("%.0f ms", x) : sprintf("%.1f ms", x) }
   {
@@ -64,7 +71,7 @@ awk -F'|' '
       vergelijking = tijd($5) " / " tijd($6)
       verhouding = sprintf("%.2f×", $4 / $6)
     }
-    printf "| %s | %s | %s / %s | %s | %s | %s |\n", $1, $2, tijd($3), tijd($4), vergelijking, verhouding, $7
+    printf "| %s | %s | %s / %s | %s | %s | %s | %s |\n", $1, $2, tijd($3), tijd($4), vergelijking, verhouding, $7, $8
   }' "$rijen"
 echo
-echo "Belasting bij het begin: ${begin#*load average: }; bij het einde: ${einde#*load average: } ($(nproc) kernen)"
+echo "Belasting (1, 5 en 15 minuten) bij het begin: $begin; bij het einde: $einde ($(nproc) kernen)"
