@@ -266,14 +266,19 @@ int meetZijde(int argc, char** argv) {
     bool goed = true;
 
     const auto rust = [&](const Administratie& store) {
+        QElapsedTimer grens;
+        grens.start();
         for (;;) {
             const qint64 voor = gebeurtenissen.aantal;
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (gebeurtenissen.aantal == voor && store.geladen())
-                return;
+                return true;
+            if (grens.elapsed() > 60000)
+                return klopt(false, "de store kwam niet tot rust");
         }
     };
+    QList<double> terug;
     if (zijde == laadStore || zijde == alleStore) {
         for (int h = 0; h <= keer; ++h) {
             const std::unique_ptr<Administratie> store = bouwer.store(g);
@@ -283,7 +288,9 @@ int meetZijde(int argc, char** argv) {
             klok.start();
             if (zijde == laadStore) {
                 wacht(store->laad());
-                rust(*store);
+                if (h > 0)
+                    terug.append(ms(klok));
+                goed &= rust(*store);
                 aantal = jaarAantal(*store);
             } else {
                 Geschiedenis alles = wacht(g.bewaarplaats->haalJaargegevens(Schooljaar{lopendJaar}, true));
@@ -307,6 +314,9 @@ int meetZijde(int argc, char** argv) {
     std::printf("@aantal %lld\n@tijden", qlonglong(aantal));
     for (const double t : std::as_const(tijden))
         std::printf(" %.4f", t);
+    std::printf("\n@terug");
+    for (const double t : std::as_const(terug))
+        std::printf(" %.4f", t);
     std::printf("\n");
     return goed ? 0 : 1;
 }
@@ -314,6 +324,7 @@ int meetZijde(int argc, char** argv) {
 // What the measuring processes of one side on one data set reported, over all turns.
 struct Uitkomst {
     QList<double> tijden;
+    QList<double> terug; // the store's `laad` until it returned, before the watchers delivered
     QSet<qsizetype> aantallen;
 };
 
@@ -333,6 +344,9 @@ bool draai(const QString& zijde, const Gegevens& g, int keer, Uitkomst& uit) {
         else if (delen.first() == "@tijden")
             for (qsizetype i = 1; i < delen.size(); ++i)
                 uit.tijden.append(delen.at(i).toDouble());
+        else if (delen.first() == "@terug")
+            for (qsizetype i = 1; i < delen.size(); ++i)
+                uit.terug.append(delen.at(i).toDouble());
     }
     return true;
 }
@@ -377,6 +391,10 @@ int main(int argc, char** argv) {
                 .arg(g->jaren())
                 .arg(*store.aantallen.cbegin()),
             store.tijden, hand.tijden, u"≤ 2×"_s);
+        meldRij(
+            u"laad tot het terugkeert (de wachters leveren nog): %1 jaar geschiedenis vs met de hand"_s.arg(
+                g->jaren()),
+            store.terug, hand.tijden, u"—"_s);
     }
     const Uitkomst& alle = uitkomsten[{alleStore, langste.jaren()}];
     const Uitkomst& alleMetDeHand = uitkomsten[{alleHand, langste.jaren()}];
