@@ -1,26 +1,19 @@
 #include "Bewaren/Afsluitsignalen.h"
 #include "Bewaren/Rustwachter.h"
 #include "Kern/Basis/Instellingenvoorkeuren.h"
-#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Venster/Applicatie.h"
 #include "Tarsendo/Venster/Eenkopie.h"
-#include "Tarsendo/Venster/Interfacetaal.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
 #include "Wolk/Wolkapp.h"
 
 #include <QApplication>
 #include <QSessionManager>
-#include <QStyleFactory>
 
 #include <cstdio>
 
-using namespace Qt::StringLiterals;
-
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Palvaro"_s);
-    QApplication::setApplicationDisplayName(u"Palvaro"_s);
-    QApplication::setDesktopFileName(u"palvaro"_s);
-    if (!Interfacetaal::zet())
+    if (!Applicatie::richIn())
         std::fprintf(stderr,
                      "De Nederlandse vertalingen van Qt ontbreken: zijn vensters blijven in het Engels.\n");
 
@@ -33,10 +26,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(Eenkopie::melding(uitkomst)));
         return 1;
     }
-
-    // One look on every desktop: the interface's own paper and ink over the Fusion style.
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
-    QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
 
     // A shutdown or log-out ends the program as its own quit does, and the session manager's request to
     // keep the data writes what was typed in the last second.

@@ -4,24 +4,16 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Instellingenvoorkeuren.h"
-#include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Venster/Interfacetaal.h"
+#include "Tarsendo/Venster/Applicatie.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
 #include "Tarsendo/Venster/Werkplek.h"
-
-#include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
     // Kept in step with Tarsendo/main.cpp.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Palvaro"_s);
-    QApplication::setApplicationDisplayName(u"Palvaro"_s);
-    QApplication::setDesktopFileName(u"palvaro"_s);
-    Interfacetaal::zet();
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
-    QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
+    Applicatie::richIn();
 
     // Listening before the first window is asked for.
     const TarsendoApp* gestart = nullptr;

@@ -27,11 +27,10 @@
 #include "Tarsendo/Lessen/Daglijstmodel.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
-#include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Venster/Applicatie.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Hoofdvenster.h"
-#include "Tarsendo/Venster/Interfacetaal.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
 #include "Tarsendo/Venster/Werkplek.h"
 
@@ -44,7 +43,6 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -404,14 +402,9 @@ int meetScherm(int argc, char** argv, const QString& soort) {
     Thuismap thuis;
     thuis.gebruikInDitProces();
 
-    // Kept in step with Tarsendo/main.cpp, as bench/Palvarostart.cpp.
+    // As Tarsendo/main.cpp makes it, without the check for a running copy.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(u"Palvaro"_s);
-    QApplication::setApplicationDisplayName(u"Palvaro"_s);
-    QApplication::setDesktopFileName(u"palvaro"_s);
-    Interfacetaal::zet();
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
-    QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
+    Applicatie::richIn();
 
     thuis.schrijf(g.omvang);
     Gebeurtenissen teller;
