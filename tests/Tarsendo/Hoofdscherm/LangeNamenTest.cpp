@@ -25,13 +25,14 @@ using Z = Zijbalkkeuze;
 
 namespace {
 
-// The lesson of yesterday was not written.
+// The lesson of yesterday was not written. Days are counted as the window counts them, on the
+// computer's calendar: near midnight Brussels may already be a day further.
 QDateTime gisteren() {
     return Klok::systeem().nu().addDays(-1);
 }
 
 bool gisterenDitSchooljaar() {
-    return Schooljaar::startJaarVoor(gisteren(), belgischeKalender()) ==
+    return Schooljaar::startJaarVoor(gisteren(), Kalender::vanHetSysteem()) ==
            Schooljaar::vanVandaag(Klok::systeem()).startJaar;
 }
 
@@ -56,8 +57,8 @@ struct Vaste {
         a->zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
         a->zetLeerlingen(
             {leerling(u"L1"_s, u"A1"_s, voornaam), leerling(u"L2"_s, u"A1"_s, u"Bo"_s, u"Aerts"_s)});
-        Lesuur u =
-            lesuur(u"U1"_s, u"A1"_s, jaar.startJaar, Weekdag(belgischeKalender().weekdag(gisteren())), 900);
+        Lesuur u = lesuur(u"U1"_s, u"A1"_s, jaar.startJaar,
+                          Weekdag(Kalender::vanHetSysteem().weekdag(gisteren())), 900);
         a->zetLesuren({u});
         Inschrijving i = inschrijving(u"I1"_s, u"L1"_s, jaar.startJaar);
         i.lesuurIds = {u"U1"_s};
