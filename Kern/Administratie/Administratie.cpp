@@ -70,9 +70,39 @@ QList<Wachttaak> Administratie::alleWachters() const {
     return taken;
 }
 
-void Administratie::naSchrijven(Sein sein) {
-    if (sein == &Administratie::lessenGewijzigd)
+void Administratie::vergeetAfgeleide(Sein sein) {
+    if (sein == &Administratie::lessenGewijzigd) {
         m_afgelastePerDag.reset();
+        m_lessenPerHouder.reset();
+    } else if (sein == &Administratie::inschrijvingenGewijzigd ||
+               sein == &Administratie::leerlingenGewijzigd || sein == &Administratie::schooljaarGewijzigd) {
+        m_ledenPerLesuur.clear();
+        if (sein == &Administratie::inschrijvingenGewijzigd)
+            m_inschrijvingenPerLeerling.reset();
+    }
+}
+
+QList<qsizetype> Administratie::plaatsenVanInschrijvingen(const QString& leerlingId) const {
+    if (!m_inschrijvingenPerLeerling) {
+        QHash<QString, QList<qsizetype>> index;
+        for (qsizetype i = 0; i < m_inschrijvingen.size(); ++i)
+            index[m_inschrijvingen.at(i).leerlingId].append(i);
+        m_inschrijvingenPerLeerling = std::move(index);
+    }
+    return m_inschrijvingenPerLeerling->value(leerlingId);
+}
+
+QList<qsizetype> Administratie::plaatsenVanLessen(const QString& houderId) const {
+    if (!m_lessenPerHouder) {
+        QHash<QString, QList<qsizetype>> index;
+        for (qsizetype i = 0; i < m_lessen.size(); ++i)
+            index[m_lessen.at(i).inschrijvingId].append(i);
+        m_lessenPerHouder = std::move(index);
+    }
+    return m_lessenPerHouder->value(houderId);
+}
+
+void Administratie::naSchrijven(Sein sein) {
     if (sein == &Administratie::leerlingenGewijzigd || sein == &Administratie::inschrijvingenGewijzigd ||
         sein == &Administratie::werkenGewijzigd || sein == &Administratie::bibliotheeklijstenGewijzigd ||
         sein == &Administratie::geleendGewijzigd || sein == &Administratie::repertoireGewijzigd) {
@@ -86,6 +116,7 @@ void Administratie::naSchrijven(Sein sein) {
 void Administratie::zetNevenrooster(std::optional<Roosterjaar> rooster) {
     ++m_roosterstand; // a read still running is older than this
     m_nevenrooster = std::move(rooster);
+    m_ledenPerLesuur.clear();
     emit nevenroosterGewijzigd();
 }
 

@@ -480,7 +480,15 @@ public:
     void bewaarLesuur(const Lesuur& lesuur);
     void bewaarLes(const Les& les);
     QList<Lesuur> lesurenVanInschrijving(const Inschrijving& inschrijving) const;
+    // The members of an hour of any school year, by family name; a weekly hour's are read from an index
+    // of every hour's members, built once per change of the enrolments, pupils or year in view.
     QList<Inschrijving> inschrijvingenVanLesuur(const QString& lesuurId) const;
+    // Where the lessons of one enrolment (or of a group's hour, by its holder id) stand in `lessen`,
+    // in the store's order; read from an index kept until the lessons change.
+    QList<qsizetype> plaatsenVanLessen(const QString& houderId) const;
+    // Where a pupil's enrolments of every school year stand in `inschrijvingen`, in the store's order;
+    // read from an index kept until the enrolments change.
+    QList<qsizetype> plaatsenVanInschrijvingen(const QString& leerlingId) const;
     bool lesuurZitVol(const Lesuur& lesuur) const;
     QString bezettingVanLesuur(const Lesuur& lesuur) const;
 
@@ -785,16 +793,22 @@ private:
     void schrijf(T& veld, T waarde, Sein sein) {
         const bool gelijk = veld == waarde;
         veld = std::move(waarde);
-        if (!gelijk)
+        if (!gelijk) {
+            vergeetAfgeleide(sein);
             emit(this->*sein)();
+        }
         naSchrijven(sein);
     }
     template <typename T, typename F>
     void wijzig(T& veld, F&& wijziging, Sein sein) {
         std::forward<F>(wijziging)(veld);
+        vergeetAfgeleide(sein);
         emit(this->*sein)();
         naSchrijven(sein);
     }
+    // Drops the indexes built on what changed before the change is announced: a reader woken by the
+    // signal must not see the old state through them.
+    void vergeetAfgeleide(Sein sein);
     // The side effects of a write, equal or not.
     void naSchrijven(Sein sein);
 
@@ -842,6 +856,10 @@ private:
     using AfgelastePerDag = QMap<QDate, QList<qsizetype>>;
     const AfgelastePerDag& afgelastePerDag() const;
     mutable std::optional<AfgelastePerDag> m_afgelastePerDag;
+    mutable std::optional<QHash<QString, QList<qsizetype>>> m_lessenPerHouder;
+    mutable std::optional<QHash<QString, QList<qsizetype>>> m_inschrijvingenPerLeerling;
+    // Per school year, the members of every weekly hour in the order `inschrijvingenVanLesuur` gives.
+    mutable QHash<qint64, QHash<QString, QList<Inschrijving>>> m_ledenPerLesuur;
 
     std::optional<Roosterjaar> m_nevenrooster;
     quint64 m_roosterstand = 0; // counts the changes of `nevenrooster` and the reads asked for

@@ -198,18 +198,33 @@ QList<Lesuur> Administratie::lesurenVanInschrijving(const Inschrijving& inschrij
 
 QList<Inschrijving> Administratie::inschrijvingenVanLesuur(const QString& lesuurId) const {
     const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
-    const bool eenmalig = lesuur && lesuur->eenmaligOp;
-    const QSet<QString> deelnemers =
-        eenmalig ? QSet<QString>(lesuur->deelnemers.cbegin(), lesuur->deelnemers.cend()) : QSet<QString>();
-    QList<Inschrijving> leden;
-    for (const Inschrijving& inschrijving :
-         Leerlinggegevens::inschrijvingenVanSchooljaar(*this, lesuur ? lesuur->schooljaar : schooljaar()))
-        if (eenmalig ? deelnemers.contains(inschrijving.id) : inschrijving.lesuurIds.contains(lesuurId))
-            leden.append(inschrijving);
-    std::stable_sort(leden.begin(), leden.end(), [this](const Inschrijving& a, const Inschrijving& b) {
+    const auto opFamilienaam = [this](const Inschrijving& a, const Inschrijving& b) {
         return Lesuurbezetting::opFamilienaam(*this, a, b);
-    });
-    return leden;
+    };
+    const Schooljaar jaar = lesuur ? lesuur->schooljaar : schooljaar();
+    if (lesuur && lesuur->eenmaligOp) {
+        const QSet<QString> deelnemers(lesuur->deelnemers.cbegin(), lesuur->deelnemers.cend());
+        QList<Inschrijving> leden;
+        for (const Inschrijving& inschrijving : Leerlinggegevens::inschrijvingenVanSchooljaar(*this, jaar))
+            if (deelnemers.contains(inschrijving.id))
+                leden.append(inschrijving);
+        std::stable_sort(leden.begin(), leden.end(), opFamilienaam);
+        return leden;
+    }
+    auto bekend = m_ledenPerLesuur.find(jaar.startJaar);
+    if (bekend == m_ledenPerLesuur.end()) {
+        QHash<QString, QList<Inschrijving>> index;
+        for (const Inschrijving& inschrijving : Leerlinggegevens::inschrijvingenVanSchooljaar(*this, jaar))
+            for (const QString& id : inschrijving.lesuurIds) {
+                QList<Inschrijving>& leden = index[id];
+                if (leden.isEmpty() || leden.constLast().id != inschrijving.id) // an id listed twice
+                    leden.append(inschrijving);
+            }
+        for (QList<Inschrijving>& leden : index)
+            std::stable_sort(leden.begin(), leden.end(), opFamilienaam);
+        bekend = m_ledenPerLesuur.insert(jaar.startJaar, std::move(index));
+    }
+    return bekend->value(lesuurId);
 }
 
 bool Administratie::lesuurZitVol(const Lesuur& lesuur) const {

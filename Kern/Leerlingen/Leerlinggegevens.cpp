@@ -41,8 +41,9 @@ QList<Inschrijving> inschrijvingenVanSchooljaar(const Administratie& administrat
 QList<Inschrijving> inschrijvingenVanLeerlingInSchooljaar(const Administratie& administratie,
                                                           const QString& leerlingId, const Schooljaar& jaar) {
     QList<Inschrijving> uit;
-    for (const Inschrijving& inschrijving : administratie.inschrijvingen())
-        if (inschrijving.leerlingId == leerlingId && inschrijving.schooljaar == jaar)
+    for (const qsizetype plaats : administratie.plaatsenVanInschrijvingen(leerlingId))
+        if (const Inschrijving& inschrijving = administratie.inschrijvingen().at(plaats);
+            inschrijving.schooljaar == jaar)
             uit.append(inschrijving);
     Volgordes::sorteerInschrijvingen(administratie, uit);
     return uit;

@@ -97,8 +97,10 @@ std::optional<Les> lesVanInschrijvingOpDatum(const Administratie& administratie,
                                              const QString& inschrijvingId, const QDateTime& datum) {
     const Kalender kalender = belgischeKalender();
     const QDate dag = kalender.dag(datum);
-    for (const Les& les : administratie.lessen())
-        if (les.inschrijvingId == inschrijvingId && kalender.dag(les.datum) == dag)
+    const QDateTime begin = kalender.beginVanDag(dag);
+    const QDateTime einde = kalender.beginVanDag(dag.addDays(1));
+    for (const qsizetype plaats : administratie.plaatsenVanLessen(inschrijvingId))
+        if (const Les& les = administratie.lessen().at(plaats); les.datum >= begin && les.datum < einde)
             return les;
     return std::nullopt;
 }
@@ -187,10 +189,14 @@ bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok)
 
 QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& datum,
                          const Kalender& kalender) {
+    // The day as a span of time: comparing moments is cheap, reading each lesson's day in the
+    // calendar's time zone is not.
     const QDate dag = kalender.dag(datum);
+    const QDateTime begin = kalender.beginVanDag(dag);
+    const QDateTime einde = kalender.beginVanDag(dag.addDays(1));
     QList<Les> regels;
     for (const Les& les : administratie.lessen()) {
-        if (kalender.dag(les.datum) != dag || !les.mails.isEmpty())
+        if (les.datum < begin || les.datum >= einde || !les.mails.isEmpty())
             continue;
         const bool tekst = !isLeeg(les.mailbericht);
         const bool stukken = !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty();
@@ -274,9 +280,8 @@ QString academieIdVanLes(const Administratie& administratie, const Les& les) {
 
 QList<Les> lessenVanInschrijving(const Administratie& administratie, const QString& inschrijvingId) {
     QList<Les> uit;
-    for (const Les& les : administratie.lessen())
-        if (les.inschrijvingId == inschrijvingId)
-            uit.append(les);
+    for (const qsizetype plaats : administratie.plaatsenVanLessen(inschrijvingId))
+        uit.append(administratie.lessen().at(plaats));
     Volgordes::sorteerLessen(uit);
     return uit;
 }

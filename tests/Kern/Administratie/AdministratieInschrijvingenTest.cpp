@@ -96,6 +96,56 @@ private slots:
         QCOMPARE(ids(Leerlinggegevens::inschrijvingenInRoosterjaar(a, u"P3"_s)), QStringList{u"n1"_s});
     }
 
+    // The members of an hour, a pupil's enrolments and an enrolment's lessons are read from indexes;
+    // each change shows at once, also to a reader woken by the change's own signal.
+    void gelezenNaElkeWijziging() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulSchool(a);
+        a.zetLeerlingen({leerling(u"P1"_s, u"A"_s, u"Ann"_s, u"Wouters"_s),
+                         leerling(u"P2"_s, u"A"_s, u"Bo"_s, u"Aerts"_s)});
+        a.zetLesuren({lesuur(u"W"_s, u"A"_s)});
+        Inschrijving e1 = inschrijving(u"e1"_s, u"P1"_s);
+        Inschrijving e2 = inschrijving(u"e2"_s, u"P2"_s);
+        e1.lesuurIds = {u"W"_s, u"W"_s}; // listed twice, counted once
+        e2.lesuurIds = {u"W"_s};
+        a.zetInschrijvingen({e1, e2});
+        QCOMPARE(ids(a.inschrijvingenVanLesuur(u"W"_s)), (QStringList{u"e2"_s, u"e1"_s}));
+        QCOMPARE(ids(Leerlinggegevens::inschrijvingenVanLeerling(a, u"P1"_s)), QStringList{u"e1"_s});
+
+        // A new family name changes the order.
+        a.wijzigLeerlingen([](QList<Leerling>& l) { l[1].familienaam = u"Zeger"_s; });
+        QCOMPARE(ids(a.inschrijvingenVanLesuur(u"W"_s)), (QStringList{u"e1"_s, u"e2"_s}));
+
+        QStringList inHetSein;
+        connect(&a, &Administratie::inschrijvingenGewijzigd, this, [&] {
+            inHetSein = ids(a.inschrijvingenVanLesuur(u"W"_s)) +
+                        ids(Leerlinggegevens::inschrijvingenVanLeerling(a, u"P2"_s));
+        });
+        Inschrijving e3 = inschrijving(u"e3"_s, u"P2"_s);
+        e3.lesuurIds = {u"W"_s};
+        a.zetInschrijvingen({e1, e3});
+        QCOMPARE(inHetSein, (QStringList{u"e1"_s, u"e3"_s, u"e3"_s}));
+
+        // Another year in view: its own hours' members.
+        a.zetSchooljaar(Schooljaar{2026});
+        QCOMPARE(ids(a.inschrijvingenVanLesuur(u"X"_s)), QStringList());
+        a.zetSchooljaar(Schooljaar{2025});
+        QCOMPARE(ids(a.inschrijvingenVanLesuur(u"W"_s)), (QStringList{u"e1"_s, u"e3"_s}));
+
+        Les eerste = les(u"l1"_s, u"e1"_s);
+        a.zetLessen({eerste});
+        QVERIFY(Lesdagen::lesVanInschrijvingOpDatum(a, u"e1"_s, eerste.datum));
+        std::optional<Les> gevonden;
+        connect(&a, &Administratie::lessenGewijzigd, this,
+                [&] { gevonden = Lesdagen::lesVanInschrijvingOpDatum(a, u"e3"_s, eerste.datum); });
+        Les tweede = les(u"l2"_s, u"e3"_s);
+        a.zetLessen({eerste, tweede});
+        QVERIFY(gevonden && gevonden->id == u"l2"_s);
+        QCOMPARE(Lesdagen::lessenVanInschrijving(a, u"e1"_s).size(), 1);
+        QVERIFY(!Lesdagen::lesVanInschrijvingOpDatum(a, u"e1"_s, eerste.datum.addDays(1)));
+    }
+
     void bewaarInschrijvingDropptUrenVanAndereAcademie() {
         Opstelling o;
         Administratie& a = o.maak();
