@@ -323,7 +323,7 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
         QObject::connect(&model, &HoofdSchermModel::gewijzigd, zijbalk, [zijbalk, m, vorige] {
             if (m && m->stand().keuze != *vorige) {
                 *vorige = m->stand().keuze;
-                zijbalk->vernieuw();
+                zijbalk->toonKeuze();
             }
         });
         return zijbalk;

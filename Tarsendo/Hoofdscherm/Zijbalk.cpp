@@ -188,8 +188,9 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
                       &Administratie::geleendGewijzigd, &Administratie::bibliotheeklijstenGewijzigd,
                       &Administratie::materiaalGewijzigd, &Administratie::gedeeldDoorMijGewijzigd,
                       &Administratie::gedeeldMetMijGewijzigd, &Administratie::leerlingenGewijzigd,
-                      &Administratie::ouderberichtenGewijzigd, &Administratie::aantalGearchiveerdGewijzigd,
-                      &Administratie::schooljaarGewijzigd, &Administratie::gebruikerGewijzigd})
+                      &Administratie::inschrijvingenGewijzigd, &Administratie::ouderberichtenGewijzigd,
+                      &Administratie::aantalGearchiveerdGewijzigd, &Administratie::schooljaarGewijzigd,
+                      &Administratie::gebruikerGewijzigd})
         connect(&administratie, sein, &m_uitgesteld, qOverload<>(&QTimer::start));
     if (m_sessie)
         connect(m_sessie, &Sessie::statusGewijzigd, this, &Zijbalk::werkVoetBij);
@@ -246,16 +247,23 @@ void Zijbalk::pasHoogteAan() {
 }
 
 void Zijbalk::vernieuw() {
-    bouwRijen();
+    bouwRijen(true);
     werkVoetBij();
 }
 
-void Zijbalk::bouwRijen() {
+void Zijbalk::toonKeuze() {
+    bouwRijen(false);
+}
+
+void Zijbalk::bouwRijen(bool tellen) {
     if (!m_administratie)
         return;
     const auto keuze = m_koppeling.keuze ? m_koppeling.keuze() : std::nullopt;
-    const auto cijfers =
-        Zijbalkcijfers::tel(*m_administratie, Klok::systeem().nu(), Kalender::vanHetSysteem());
+    const QDateTime nu = Klok::systeem().nu();
+    const Kalender kalender = Kalender::vanHetSysteem();
+    if (tellen || !m_cijfers || m_cijfers->first != kalender.dag(nu))
+        m_cijfers = std::pair(kalender.dag(nu), Zijbalkcijfers::tel(*m_administratie, nu, kalender));
+    const Zijbalkcijfers& cijfers = m_cijfers->second;
     // The old rows go later: a click on one of them may be what asked for new ones.
     while (QLayoutItem* item = m_sectielagen->takeAt(0)) {
         if (QWidget* oud = item->widget()) {

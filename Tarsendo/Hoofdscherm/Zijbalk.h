@@ -5,12 +5,14 @@
 #include "Tarsendo/Hoofdscherm/Zijbalkinhoud.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Administratie;
 class QAbstractButton;
@@ -44,8 +46,11 @@ public:
     Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkplek, Voorkeuren& voorkeuren,
             Koppeling koppeling, QWidget* ouder = nullptr);
 
-    // Works out every row again; the main screen calls it when its area changes.
+    // Counts again and builds every row again.
     void vernieuw();
+    // The chosen area changed: the rows again on the last counts, counted again only when the day
+    // changed since (counting reads every lesson of the year).
+    void toonKeuze();
 
     // The action of an area row.
     void kies(Zijbalkkeuze keuze);
@@ -70,7 +75,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
-    void bouwRijen();
+    void bouwRijen(bool tellen);
     void pasHoogteAan();
     void toonVenstermenu(Zijbalkrij* rij, const QPoint& plek);
     void werkVoetBij();
@@ -81,6 +86,8 @@ private:
     Voorkeuren& m_voorkeuren;
     Koppeling m_koppeling;
     QTimer m_uitgesteld;
+    // The last counts and the day they were counted on.
+    std::optional<std::pair<QDate, Zijbalkcijfers>> m_cijfers;
     QWidget* m_secties;
     QVBoxLayout* m_sectielagen;
     Zijbalktip* m_tip;
