@@ -320,7 +320,13 @@ void Daglijstinhoud::bouw() {
     for (qsizetype i = 0; i < m_secties.size(); ++i)
         stapel->addWidget(bouwSectie(m_secties[i], i == 0));
     stapel->addStretch(1);
-    m_rol->setWidget(inhoud); // the scroll area deletes the former content
+    // The former content goes once the new one's events are handled: deleted here, each of its many
+    // widgets would search the whole queue of events just posted for the new rows.
+    if (QWidget* oud = m_rol->takeWidget()) {
+        oud->hide();
+        oud->deleteLater();
+    }
+    m_rol->setWidget(inhoud);
     m_rol->verticalScrollBar()->setValue(hoogte);
 }
 

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace Iconen {
@@ -142,8 +144,16 @@ QString bestand(QStringView symbool) {
 }
 
 void teken(QPainter& schilder, const QRectF& vak, QStringView symbool, const QColor& kleur) {
-    QSvgRenderer tekenaar(svgIn(symbool, kleur));
-    tekenaar.render(&schilder, vak);
+    // Reading an icon's SVG costs more than drawing it, and the same few are drawn all the time.
+    thread_local QHash<QString, std::shared_ptr<QSvgRenderer>> tekenaars;
+    const QString sleutel = symbool.toString() + u'|' + QString::number(quint64(kleur.rgba64()));
+    auto it = tekenaars.find(sleutel);
+    if (it == tekenaars.end()) {
+        if (tekenaars.size() >= 512) // the colours of a fade could grow it without end
+            tekenaars.clear();
+        it = tekenaars.insert(sleutel, std::make_shared<QSvgRenderer>(svgIn(symbool, kleur)));
+    }
+    (*it)->render(&schilder, vak);
 }
 
 QPixmap beeld(QStringView symbool, const QColor& kleur, int maat, qreal pixelverhouding) {

@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Weekrooster/Uurblok.h"
+#include "Tarsendo/Weekrooster/Uurblokvorm.h"
 #include "Tarsendo/Weekrooster/WeekroosterModel.h"
 
 #include <QMouseEvent>
@@ -70,6 +71,7 @@ void Dagkolom::stapel() {
     }
     if (zwevend)
         zwevend->raise();
+    update(); // the resting shadows follow who hovers
 }
 
 void Dagkolom::zweefOver(std::optional<qint64> slot) {
@@ -83,7 +85,7 @@ void Dagkolom::zweefOver(std::optional<qint64> slot) {
     update();
 }
 
-void Dagkolom::paintEvent(QPaintEvent*) {
+void Dagkolom::paintEvent(QPaintEvent* gebeurtenis) {
     QPainter schilder(this);
     const double breedte = width();
     for (qint64 slot = 0; slot < Roostermaten::aantalSlots; ++slot) {
@@ -95,6 +97,22 @@ void Dagkolom::paintEvent(QPaintEvent*) {
     }
     schilder.setOpacity(1);
     schilder.fillRect(QRectF(0, 0, 1, height()), Palet::randlijn());
+    // The resting shadow of every block in view: only what shows beside and under it, a line under
+    // its foot and a fainter one along its sides; a hovered block casts its own.
+    const Uurblokvorm::Schaduw rust = Uurblokvorm::schaduw(false);
+    const QColor schaduw = QColor::fromRgbF(0, 0, 0, float(rust.dekking));
+    const QColor zijschaduw = QColor::fromRgbF(0, 0, 0, float(rust.dekking / 2));
+    const double hoek = Uurblokvorm::hoekstraal;
+    for (const Uurblok* blok : std::as_const(m_blokken)) {
+        const QRectF vak(blok->geometry());
+        if (!blok->isVisible() || blok->zweeft() ||
+            !gebeurtenis->rect().intersects(blok->geometry().adjusted(-2, -2, 2, 4)))
+            continue;
+        schilder.fillRect(
+            QRectF(vak.left() + hoek / 2, vak.bottom(), vak.width() - hoek, rust.verschuiving + 1), schaduw);
+        schilder.fillRect(QRectF(vak.left() - 1, vak.top() + hoek, 1, vak.height() - hoek), zijschaduw);
+        schilder.fillRect(QRectF(vak.right(), vak.top() + hoek, 1, vak.height() - hoek), zijschaduw);
+    }
     if (const std::optional<qint64>& plus = m_model.zweeftOver()) {
         schilder.setRenderHint(QPainter::Antialiasing);
         const QRectF vak = slotvak(*plus).adjusted(3, 1.5, -3, -1.5);

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double hoekstraal = 8;
+using Uurblokvorm::hoekstraal;
 constexpr double links = 10;
 constexpr double rechts = 6;
 constexpr double boven = 4;
@@ -148,6 +148,9 @@ void Uurblok::werkSchaduwBij() {
     m_schaduw->setColor(QColor::fromRgbF(0, 0, 0, float(schaduw.dekking)));
     m_schaduw->setBlurRadius(2 * schaduw.straal);
     m_schaduw->setOffset(0, schaduw.verschuiving);
+    // At rest the day column draws the faint shadow under the block: an effect renders its block
+    // into a pixmap and blurs it on every paint, which a week of hours cannot afford.
+    m_schaduw->setEnabled(m_zweeft);
 }
 
 QColor Uurblok::tint() const {

@@ -7,6 +7,9 @@
 // pointer, and the strength of its tint, border and shadow. The drawing reads them; nothing here draws.
 namespace Uurblokvorm {
 
+// The radius of a block's corners.
+inline constexpr double hoekstraal = 8;
+
 // The pupils a block names, and the "+ n" line for the rest.
 struct Namen {
     qint64 genoemd = 0;
