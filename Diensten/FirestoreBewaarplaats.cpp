@@ -10,7 +10,9 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <vector>
 
@@ -119,30 +121,52 @@ void FirestoreBewaarplaats::verwijder(const QString& naam, const QString& id) co
 template <typename T, typename Lezer>
 QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& documenten, Lezer lezer,
                                          Gedecodeerd<T>* geheugen) const {
-    QList<T> records;
-    records.reserve(documenten.size());
+    // Each document stands alone and reading them is most of a large answer's work: many unknown ones
+    // are read side by side.
+    QList<std::optional<T>> gelezen(documenten.size());
+    QList<qsizetype> onbekend;
     Gedecodeerd<T> nu;
-    QStringList onleesbaar;
-    for (const Documentmomentopname& document : documenten) {
-        const QString pad = document.pad();
-        const QCborMap gegevens = document.gegevens();
+    for (qsizetype i = 0; i < documenten.size(); ++i) {
         if (geheugen) {
-            const auto bekend = geheugen->constFind(pad);
-            if (bekend != geheugen->cend() && bekend->first == gegevens) {
-                records.append(bekend->second);
-                nu.insert(pad, *bekend);
+            const auto bekend = geheugen->constFind(documenten.at(i).pad());
+            if (bekend != geheugen->cend() && bekend->first == documenten.at(i).gegevens()) {
+                gelezen[i] = bekend->second;
+                nu.insert(bekend.key(), *bekend);
                 continue;
             }
         }
-        try {
-            T record = Documentlezer::lees(QCborValue(gegevens), lezer, pad);
-            if (geheugen)
-                nu.insert(pad, {gegevens, record});
-            records.append(std::move(record));
-        } catch (const std::exception&) {
-            onleesbaar.append(pad);
-        }
+        onbekend.append(i);
     }
+    const auto lees = [&documenten, lezer](qsizetype i) -> std::optional<T> {
+        try {
+            return Documentlezer::lees(QCborValue(documenten.at(i).gegevens()), lezer,
+                                       documenten.at(i).pad());
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    QList<std::optional<T>> nieuw;
+    if (onbekend.size() >= 256) {
+        nieuw = QtConcurrent::blockingMapped<QList<std::optional<T>>>(onbekend, lees);
+    } else {
+        nieuw.reserve(onbekend.size());
+        for (const qsizetype i : std::as_const(onbekend))
+            nieuw.append(lees(i));
+    }
+    QStringList onleesbaar;
+    for (qsizetype n = 0; n < onbekend.size(); ++n) {
+        const Documentmomentopname& document = documenten.at(onbekend.at(n));
+        if (!nieuw.at(n))
+            onleesbaar.append(document.pad());
+        else if (geheugen)
+            nu.insert(document.pad(), {document.gegevens(), *nieuw.at(n)});
+        gelezen[onbekend.at(n)] = std::move(nieuw[n]);
+    }
+    QList<T> records;
+    records.reserve(documenten.size());
+    for (std::optional<T>& record : gelezen)
+        if (record)
+            records.append(std::move(*record));
     if (geheugen)
         *geheugen = std::move(nu);
     if (!onleesbaar.isEmpty())
@@ -167,7 +191,15 @@ Asyncstroom<QList<T>> FirestoreBewaarplaats::volg(const Zoekvraag& vraag, Lezer 
     auto houder = std::make_shared<Luisterhouder>();
     auto [stroom, bron] = maakStroom<QList<T>>(houder);
     const typename Asyncstroom<QList<T>>::ZwakkeBron zwak(bron);
-    auto geheugen = std::make_shared<Gedecodeerd<T>>();
+    // A large memory is let go of beside the main thread: freeing a school year of lessons takes
+    // about as long as reading the next one.
+    std::shared_ptr<Gedecodeerd<T>> geheugen(new Gedecodeerd<T>, [](Gedecodeerd<T>* weg) {
+        QThreadPool* werkers = QCoreApplication::instance() ? QThreadPool::globalInstance() : nullptr;
+        if (weg->size() >= 256 && werkers)
+            werkers->start([weg] { delete weg; });
+        else
+            delete weg;
+    });
     houder->registratie = vraag.luister(
         [zelf = *this, zwak, lezer, meldFout, geheugen](const std::optional<Zoekresultaat>& resultaat,
                                                         const std::optional<Wolkfout>& fout) {

@@ -59,9 +59,15 @@ std::optional<QCborValue> Cborinhoud::lees(const QByteArray& bytes) {
     if (fout.error != QCborError::NoError || fout.offset != bytes.size()) {
         return std::nullopt;
     }
-    // The parse above bounds the nesting that these walks recurse through.
-    QCborStreamReader lezer(bytes);
-    if (!zonderOnleesbaarGetal(lezer) || !zonderDubbeleSleutels(waarde)) {
+    // The parse above bounds the nesting that these walks recurse through. -2^64 can only be written
+    // as these nine bytes, so without them the walk that looks for it has nothing to find.
+    static const QByteArray minTweeTotDe64(QByteArray(1, '\x3b') + QByteArray(8, '\xff'));
+    if (bytes.contains(minTweeTotDe64)) {
+        QCborStreamReader lezer(bytes);
+        if (!zonderOnleesbaarGetal(lezer))
+            return std::nullopt;
+    }
+    if (!zonderDubbeleSleutels(waarde)) {
         return std::nullopt;
     }
     return waarde;

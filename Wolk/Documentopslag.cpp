@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <sqlite3.h>
 
@@ -368,20 +369,38 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
     sqlite3_stmt* st = opdracht(vraag->sql);
     Terugzetter t{st};
     bindVraag(st, collectie, vraag->parameters);
-    QList<Document> uit;
+    QList<std::pair<QString, QByteArray>> rijen;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const QString id = kolomTekst(st, 0);
-        if (auto document = kolomDocument(st, 1)) {
-            if (pastOpAlle(vraag->nacontrole, *document)) {
-                uit.append({id, std::move(*document)});
-            }
-        } else {
-            meldOnleesbaar(collectie, id);
-        }
+        rijen.append({kolomTekst(st, 0), QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                                    sqlite3_column_bytes(st, 1))});
     }
     if (rc != SQLITE_DONE) {
         faal(u"gelezen"_s);
+    }
+    // Reading the documents is most of a large answer's work, and each stands alone: many are read
+    // side by side.
+    const auto lees = [](const std::pair<QString, QByteArray>& rij) {
+        return Cborinhoud::leesKaart(rij.second);
+    };
+    QList<std::optional<QCborMap>> documenten;
+    if (rijen.size() >= 256) {
+        documenten = QtConcurrent::blockingMapped<QList<std::optional<QCborMap>>>(rijen, lees);
+    } else {
+        documenten.reserve(rijen.size());
+        for (const auto& rij : std::as_const(rijen)) {
+            documenten.append(lees(rij));
+        }
+    }
+    QList<Document> uit;
+    for (qsizetype i = 0; i < rijen.size(); ++i) {
+        if (std::optional<QCborMap>& document = documenten[i]) {
+            if (pastOpAlle(vraag->nacontrole, *document)) {
+                uit.append({rijen.at(i).first, std::move(*document)});
+            }
+        } else {
+            meldOnleesbaar(collectie, rijen.at(i).first);
+        }
     }
     return uit;
 }

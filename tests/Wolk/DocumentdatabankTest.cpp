@@ -123,6 +123,8 @@ private slots:
         QTest::newRow("tekst met tekens") << QCborValue(u"Ëlla's \u201Cpiano\u201D \U0001F3B9"_s);
         QTest::newRow("tijdstip") << QCborValue(moment(1));
         QTest::newRow("bytes") << QCborValue(QByteArray("\x00\x01\xFFpdf", 6));
+        // The bytes -2^64 is written as, inside a byte string: not a number, so the row reads.
+        QTest::newRow("bytes als -2^64") << QCborValue(QByteArray::fromHex("3bffffffffffffffff"));
         QTest::newRow("lijst") << QCborValue(QCborArray{1, 1.5, u"drie"_s, QCborValue(moment(2)), nullptr});
         QTest::newRow("kaart") << QCborValue(QCborMap{{u"mac"_s, true}, {u"n"_s, QCborMap{{u"x"_s, 1}}}});
     }
