@@ -53,18 +53,22 @@ QList<double> meet(int keer, Werk werk) {
 
 // One row: readable, and once more as a line "@meting|what|min|median|min|median|aim" for the table of
 // scripts/metingen.sh. Without a comparison its two fields stay empty.
+// One row: what was measured, its minimum and median (and those of what it is set against), the aim,
+// and the unit the figures are in ("ms" unless told).
 inline void meldRij(const QString& wat, const QList<double>& gemeten, const QList<double>& vergelijking,
-                    const QString& doel) {
+                    const QString& doel, const char* eenheid = "ms") {
     if (vergelijking.isEmpty()) {
-        std::printf("%-62s %9.2f / %9.2f ms\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten));
-        std::printf("@meting|%s|%.3f|%.3f|||%s\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten),
-                    qPrintable(doel));
+        std::printf("%-62s %9.2f / %9.2f %s\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten),
+                    eenheid);
+        std::printf("@meting|%s|%.3f|%.3f|||%s|%s\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten),
+                    qPrintable(doel), eenheid);
     } else {
-        std::printf("%-62s %9.2f / %9.2f ms  (vergelijking %9.2f / %9.2f ms, %.2fx)\n", qPrintable(wat),
-                    kleinste(gemeten), mediaan(gemeten), kleinste(vergelijking), mediaan(vergelijking),
-                    mediaan(gemeten) / mediaan(vergelijking));
-        std::printf("@meting|%s|%.3f|%.3f|%.3f|%.3f|%s\n", qPrintable(wat), kleinste(gemeten),
-                    mediaan(gemeten), kleinste(vergelijking), mediaan(vergelijking), qPrintable(doel));
+        std::printf("%-62s %9.2f / %9.2f %s  (vergelijking %9.2f / %9.2f %s, %.2fx)\n", qPrintable(wat),
+                    kleinste(gemeten), mediaan(gemeten), eenheid, kleinste(vergelijking),
+                    mediaan(vergelijking), eenheid, mediaan(gemeten) / mediaan(vergelijking));
+        std::printf("@meting|%s|%.3f|%.3f|%.3f|%.3f|%s|%s\n", qPrintable(wat), kleinste(gemeten),
+                    mediaan(gemeten), kleinste(vergelijking), mediaan(vergelijking), qPrintable(doel),
+                    eenheid);
     }
     std::fflush(stdout);
 }

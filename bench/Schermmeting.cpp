@@ -7,7 +7,8 @@
 // rows: a pupil's record from the pupil list, the school year in view back and forth on the school-year
 // settings, the week timetable from "Vandaag", the pupils table's search per key beside a plain
 // QTableView over a QStandardItemModel of the same rows filtered by a QSortFilterProxyModel, and the
-// day list's next day.
+// day list's next day. `schermmeting zwaar|school [leerlingfiche|schooljaar|weekrooster|zoeken|daglijst]`
+// times one data set in this process, or one row of it (to profile).
 #include "Meting.h"
 #include "Thuismap.h"
 
@@ -396,8 +397,8 @@ void daglijst(const Gegevens& g, int keer) {
             tijden, {}, u"< 16 ms, geen uitschieter"_s);
 }
 
-// One data set, in this process.
-int meetScherm(int argc, char** argv, const QString& soort) {
+// One data set, in this process; `alleen` names one row to time (for a profile), empty times them all.
+int meetScherm(int argc, char** argv, const QString& soort, const QString& alleen) {
     const Gegevens g = gegevens(soort);
     Thuismap thuis;
     thuis.gebruikInDitProces();
@@ -439,12 +440,16 @@ int meetScherm(int argc, char** argv, const QString& soort) {
             return 1;
         }
 
-        const std::function<void()> rijen[] = {
-            [&] { leerlingfiche(g, herhalingen(7)); }, [&] { schooljaar(g, herhalingen(6)); },
-            [&] { weekrooster(g, herhalingen(7)); },   [&] { goed &= zoeken(g, herhalingen(5)); },
-            [&] { daglijst(g, herhalingen(28)); },
+        const std::pair<const char*, std::function<void()>> rijen[] = {
+            {"leerlingfiche", [&] { leerlingfiche(g, herhalingen(7)); }},
+            {"schooljaar", [&] { schooljaar(g, herhalingen(6)); }},
+            {"weekrooster", [&] { weekrooster(g, herhalingen(7)); }},
+            {"zoeken", [&] { goed &= zoeken(g, herhalingen(5)); }},
+            {"daglijst", [&] { daglijst(g, herhalingen(28)); }},
         };
-        for (const auto& rij : rijen) {
+        for (const auto& [naam, rij] : rijen) {
+            if (!alleen.isEmpty() && alleen != QLatin1String(naam))
+                continue;
             try {
                 rij();
             } catch (const NietKlaar& fout) {
@@ -462,7 +467,8 @@ int meetScherm(int argc, char** argv, const QString& soort) {
 
 int main(int argc, char** argv) {
     if (argc > 1)
-        return meetScherm(argc, argv, QString::fromLocal8Bit(argv[1]));
+        return meetScherm(argc, argv, QString::fromLocal8Bit(argv[1]),
+                          argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
 
     // Each data set alone, in a process of its own.
     QCoreApplication app(argc, argv);

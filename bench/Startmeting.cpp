@@ -5,8 +5,9 @@
 // - the real `palvaro`, one-copy check and all, on an X server of its own (Xvfb, started here on a
 //   free display), watched from outside: "mapped" is the X server's MapNotify of its top-level window
 //   (seen by `xev` on the root window), "settled" the moment its CPU time (/proc/<pid>/stat, sampled
-//   every 10 ms) last rose before staying within one tick for 300 ms. From outside, settled does not
-//   prove the data is in: the rows of the second way do.
+//   every 10 ms) last rose before staying within one tick for 300 ms, and its resident memory then
+//   (VmRSS of /proc/<pid>/status). From outside, settled does not prove the data is in: the rows of
+//   the second way do.
 // - `palvarostart` (the application as `palvaro` starts it, without the one-copy check, saying in the
 //   process when its first window is exposed and when the store has loaded and the event loop is
 //   idle), offscreen.
@@ -33,6 +34,7 @@ struct Start {
     double venster = -1;
     double geladen = -1;
     double cpu = -1;
+    double geheugen = -1; // resident memory once settled, in MB
     qsizetype records = -1;
 };
 
@@ -151,6 +153,17 @@ double cpuVan(qint64 pid) {
     return (velden.value(11).toDouble() + velden.value(12).toDouble()) * tik;
 }
 
+// The resident memory of a process, in MB; -1 once it is gone.
+double geheugenVan(qint64 pid) {
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& regel : status.readAll().split('\n'))
+        if (regel.startsWith("VmRSS:"))
+            return regel.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
 // One start of `programma` watched from outside, timed from just before the process is started.
 Start startVanBuiten(const QString& programma, const QStringList& argumenten, QProcessEnvironment omgeving,
                      Xscherm& scherm) {
@@ -197,6 +210,7 @@ Start startVanBuiten(const QString& programma, const QStringList& argumenten, QP
             }
         }
         uit.cpu = cpu;
+        uit.geheugen = geheugenVan(proces.processId());
         lus.quit();
     });
     QObject::connect(&proces, &QProcess::finished, &lus, &QEventLoop::quit);
@@ -256,11 +270,12 @@ int main(int argc, char** argv) {
     }
 
     struct Reeks {
-        QList<double> venster, geladen, cpu;
+        QList<double> venster, geladen, cpu, geheugen;
         void voegToe(const Start& s) {
             venster.append(s.venster);
             geladen.append(s.geladen);
             cpu.append(s.cpu);
+            geheugen.append(s.geheugen);
         }
     };
     Reeks kaalBuiten, kaalBinnen;
@@ -306,6 +321,8 @@ int main(int argc, char** argv) {
                 kaalBuiten.geladen, zwaar ? u"< 1000 ms"_s : u"—"_s);
         meldRij(u"palvaro, %1, %2: CPU-tijd tot rust vs een leeg Qt-venster"_s.arg(account, platform), b.cpu,
                 kaalBuiten.cpu, u"—"_s);
+        meldRij(u"palvaro, %1, %2: geheugen in rust (RSS) vs een leeg Qt-venster"_s.arg(account, platform),
+                b.geheugen, kaalBuiten.geheugen, zwaar ? u"< 80 MB"_s : u"—"_s, "MB");
     }
     for (const bool zwaar : {false, true}) {
         const QString account = zwaar ? u"zware docent"_s : u"leeg account"_s;

@@ -64,14 +64,14 @@ echo
 echo "| meting | wat | gemeten (min / mediaan) | vergelijking (min / mediaan) | verhouding | doel | belasting begin → einde |"
 echo "|---|---|---|---|---|---|---|"
 awk -F'|' '
-  function tijd(x) { return x >= 100 ? sprintf("%.0f ms", x) : sprintf("%.1f ms", x) }
+  function maat(x) { return (x >= 100 ? sprintf("%.0f", x) : sprintf("%.1f", x)) " " $8 }
   {
     vergelijking = "—"; verhouding = "—"
     if ($5 != "") {
-      vergelijking = tijd($5) " / " tijd($6)
+      vergelijking = maat($5) " / " maat($6)
       verhouding = sprintf("%.2f×", $4 / $6)
     }
-    printf "| %s | %s | %s / %s | %s | %s | %s | %s |\n", $1, $2, tijd($3), tijd($4), vergelijking, verhouding, $7, $8
+    printf "| %s | %s | %s / %s | %s | %s | %s | %s |\n", $1, $2, maat($3), maat($4), vergelijking, verhouding, $7, $9
   }' "$rijen"
 echo
 echo "Belasting (1, 5 en 15 minuten) bij het begin: $begin; bij het einde: $einde ($(nproc) kernen)"
