@@ -91,6 +91,8 @@ private slots:
     void kolommenHoudenHunBreedte();
     void zijbalkZonderRolbalk_data();
     void zijbalkZonderRolbalk();
+    void kleinsteVensterBlijftKlein_data();
+    void kleinsteVensterBlijftKlein();
 };
 
 void LangeNamenTest::kolommenHoudenHunBreedte_data() {
@@ -138,6 +140,29 @@ void LangeNamenTest::kolommenHoudenHunBreedte() {
         QVERIFY(label->getoond().endsWith(u'…'));
         QVERIFY(s.rect().contains(QRect(label->mapTo(&s, QPoint(0, 0)), label->size())));
     }
+}
+
+void LangeNamenTest::kleinsteVensterBlijftKlein_data() {
+    kolommenHoudenHunBreedte_data();
+    using Stand = HoofdSchermModel::Stand;
+    const auto niets = std::function<void(Stand&)>([](Stand&) {});
+    for (const Z keuze : {Z::alleLessen, Z::lessentabel, Z::weekrooster, Z::activiteiten, Z::toonmomenten,
+                          Z::bibliotheek, Z::eigenMateriaal, Z::leerlingmateriaal, Z::lesNietIngevuld,
+                          Z::leswijzigingen, Z::berichten, Z::jaarplannen, Z::instellingen})
+        QTest::newRow(qPrintable(Zijbalkkeuzes::ruweWaarde(keuze))) << keuze << niets;
+}
+
+// At the window's least size every screen fits, also with a long name: nothing widens the window.
+void LangeNamenTest::kleinsteVensterBlijftKlein() {
+    QFETCH(Z, keuze);
+    QFETCH(std::function<void(HoofdSchermModel::Stand&)>, stand);
+    Vaste lang(langeNaam());
+    HoofdScherm& s = lang.maak(keuze, {900, 560});
+    s.model().wijzig(stand);
+    QTest::qWait(30);
+    afdruk(s, u"kleinste-"_s + QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(s.size(), QSize(900, 560));
+    QVERIFY(s.minimumSizeHint().width() <= 900);
 }
 
 void LangeNamenTest::zijbalkZonderRolbalk_data() {
