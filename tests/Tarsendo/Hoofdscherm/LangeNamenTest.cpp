@@ -12,6 +12,7 @@
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
 #include "Tarsendo/Lessen/DagRij.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
 #include <QLabel>
@@ -163,6 +164,18 @@ void LangeNamenTest::kleinsteVensterBlijftKlein() {
     afdruk(s, u"kleinste-"_s + QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(s.size(), QSize(900, 560));
     QVERIFY(s.minimumSizeHint().width() <= 900);
+    // Every button of the bars shows whole in the window, in full or short form; what scrolls may
+    // lie out of view.
+    const auto scrolt = [&s](const QWidget* w) {
+        for (; w && w != &s; w = w->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(w))
+                return true;
+        return false;
+    };
+    for (const Getekendeknop* knop : s.findChildren<Getekendeknop*>())
+        if (knop->isVisible() && knop->window() == &s && !scrolt(knop))
+            QVERIFY2(s.rect().contains(QRect(knop->mapTo(&s, QPoint()), knop->size())),
+                     qPrintable(knop->text()));
 }
 
 void LangeNamenTest::zijbalkZonderRolbalk_data() {
