@@ -7,6 +7,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Hoofdscherm/Tijdmelding.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
@@ -160,10 +161,16 @@ void LangeNamenTest::kleinsteVensterBlijftKlein() {
     Vaste lang(langeNaam());
     HoofdScherm& s = lang.maak(keuze, {900, 560});
     s.model().wijzig(stand);
-    QTest::qWait(30);
+    // Long enough for the toolbar's notice, which comes a moment later, to settle the bars.
+    QTest::qWait(200);
     afdruk(s, u"kleinste-"_s + QString::fromLatin1(QTest::currentDataTag()));
     QCOMPARE(s.size(), QSize(900, 560));
     QVERIFY(s.minimumSizeHint().width() <= 900);
+    // The time notice keeps its words: the toolbar's buttons give way first.
+    for (const Tijdmelding* melding : s.findChildren<Tijdmelding*>())
+        if (melding->isVisible())
+            QCOMPARE(dynamic_cast<const Afkaplabel*>(melding->bericht())->getoond(),
+                     melding->bericht()->text());
     // Every button of the bars shows whole in the window, in full or short form; what scrolls may
     // lie out of view.
     const auto scrolt = [&s](const QWidget* w) {
