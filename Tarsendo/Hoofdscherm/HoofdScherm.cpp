@@ -22,6 +22,7 @@
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
+#include "Tarsendo/Onderdelen/Krimpbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Meldinglaag.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -532,6 +533,9 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     raster->setColumnStretch(2, 1);
     m_werkbalk->addWidget(titelbalk);
     addToolBar(Qt::TopToolBarArea, m_werkbalk);
+    // Short of room the action buttons show only their symbols, before the notice gives way.
+    m_krimp = new Krimpbalk(titelbalk);
+    m_krimp->voegVoorrangToe(m_meldingbalk);
 
     // The failure notice lies over the content of the screen that raised it, until it is read.
     m_foutlaag = new Meldinglaag(Palet::primair(), midden);
@@ -761,6 +765,7 @@ void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::
                     actie();
             });
             lagen->addWidget(knop);
+            m_krimp->voegKnopToe(knop);
             break;
         }
         case Vorm::menu: {
@@ -769,16 +774,23 @@ void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::
             for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
                 menu->voegToe(keuze.titel, {}, keuze.actie)->setEnabled(keuze.ingeschakeld);
             lagen->addWidget(menu);
+            m_krimp->voegKnopToe(menu);
             break;
         }
-        case Vorm::leswijzigingknop:
+        case Vorm::leswijzigingknop: {
             // The lesson-change button comes with the lesson changes themselves.
-            lagen->addWidget(
-                werkbalkknop(u"Leswijziging"_s, u"calendar"_s, u"Leswijzigingen volgen nog"_s, false));
+            Glasknop* knop =
+                werkbalkknop(u"Leswijziging"_s, u"calendar"_s, u"Leswijzigingen volgen nog"_s, false);
+            lagen->addWidget(knop);
+            m_krimp->voegKnopToe(knop);
             break;
-        case Vorm::ouderportaalkiezer:
-            lagen->addWidget(werkbalkknop(k.titel, k.symbool, u"Het ouderportaal volgt nog"_s, false));
+        }
+        case Vorm::ouderportaalkiezer: {
+            Glasknop* knop = werkbalkknop(k.titel, k.symbool, u"Het ouderportaal volgt nog"_s, false);
+            lagen->addWidget(knop);
+            m_krimp->voegKnopToe(knop);
             break;
+        }
         }
     }
     // An empty item takes no room in its toolbar.

@@ -19,6 +19,7 @@ class Vensterwaarden;
 class Voorkeuren;
 class Werkplek;
 class Kolombreedteonthouder;
+class Krimpbalk;
 class Lesmomentpil;
 class Meldinglaag;
 class QLabel;
@@ -117,6 +118,8 @@ private:
     QWidget* m_actiebalk;
     QWidget* m_eersteItem;
     QWidget* m_tweedeItem;
+    // Lets the action buttons give way when the title bar is short of room.
+    Krimpbalk* m_krimp;
     Meldinglaag* m_foutlaag;
     QToolButton* m_hulpknop;
     Lesmomentpil* m_lesmomentpil;

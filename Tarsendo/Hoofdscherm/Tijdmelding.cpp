@@ -1,6 +1,7 @@
 #include "Tarsendo/Hoofdscherm/Tijdmelding.h"
 
 #include "Tarsendo/Hoofdscherm/Meldingwoorden.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -20,9 +21,11 @@ Tijdmelding::Tijdmelding(const HoofdSchermModel::Tijdmelding& soort, std::functi
     m_symbool->setObjectName(u"symbool"_s);
     m_symbool->setProperty("symbool", symbool);
     m_symbool->setPixmap(Iconen::beeld(symbool, Palet::oranje(), 16, devicePixelRatioF()));
-    m_bericht = new QLabel(Meldingwoorden::tijdbericht(soort, nu));
+    // Short of room the notice takes less: the message is cut off, the way back stays whole.
+    rij()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    m_bericht = new Afkaplabel(Meldingwoorden::tijdbericht(soort, nu));
     m_bericht->setObjectName(u"bericht"_s);
-    m_bericht->setTextFormat(Qt::PlainText);
     m_bericht->setFont(Letters::callout());
     m_knop = new Pilknop(Meldingwoorden::tijdknop(soort), QString(), Pilknop::Stijl{true, false, true});
     m_knop->setObjectName(u"terug"_s);

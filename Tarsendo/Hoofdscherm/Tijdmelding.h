@@ -9,7 +9,7 @@ class QLabel;
 class Pilknop;
 
 // Says that the screen shows another school year or day than the present one, with a button back.
-// `nu` is the present moment the direction is told against.
+// `nu` is the present moment the direction is told against. Short of room the message is cut off.
 class Tijdmelding : public Meldingspil {
     Q_OBJECT
 

@@ -168,13 +168,15 @@ QWidget* Lesmomentfiche::maakKop() {
     kolom->setSpacing(2);
     auto* titelrij = new QHBoxLayout;
     titelrij->setSpacing(8);
-    m_titel = tekstlabel({}, Letters::systeem(19), Palet::primair());
+    // A narrow record cuts its heading off rather than widening the window.
+    m_titel = afkaplabel({}, Letters::systeem(19), Palet::primair());
+    m_titel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     titelrij->addWidget(m_titel);
     m_lossePil = new Statuspil(u"losse les"_s, teal);
     titelrij->addWidget(m_lossePil, 0, Qt::AlignVCenter);
     titelrij->addStretch(1);
     kolom->addLayout(titelrij);
-    m_plaats = tekstlabel({}, Letters::callout(), Palet::secundair());
+    m_plaats = afkaplabel({}, Letters::callout(), Palet::secundair());
     kolom->addWidget(m_plaats);
     rij->addLayout(kolom, 1);
     auto* binnen = new QWidget;

@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
+#include "Tarsendo/Onderdelen/Krimpbalk.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -44,6 +45,7 @@ Lesbladbalk::Lesbladbalk(Lesbladmodel& model, QWidget* ouder)
                   ouder) {
     m_ouderportaal = new Ouderportaalknop(model.administratie(), model.inschrijving().leerlingId);
     m_rij->insertWidget(m_rij->indexOf(m_mail) + 1, m_ouderportaal);
+    m_krimp->voegKnopToe(m_ouderportaal);
     connect(&model, &Lesbladmodel::gewijzigd, this, &Lesbladbalk::toon);
 }
 
@@ -105,6 +107,12 @@ Lesbladbalk::Lesbladbalk(Bron bron, QWidget* ouder) : QWidget(ouder), m_bron(std
     m_rij->addWidget(m_vanzelf);
     m_vraagteken = new Balkvraagteken;
     m_rij->addWidget(m_vraagteken);
+
+    // Short of room the buttons show only their symbols and the note steps aside.
+    m_krimp = new Krimpbalk(this);
+    for (Balkknop* knop : {m_nietDoor, m_jaarplanknop, m_mail})
+        m_krimp->voegKnopToe(knop);
+    m_krimp->voegWijkerToe(m_vanzelf);
 
     toon();
 }

@@ -13,6 +13,7 @@ class Balkknop;
 class Balkvraagteken;
 class Ballon;
 class Gemaildvinkje;
+class Krimpbalk;
 class Lesbladmodel;
 class Ouderportaalknop;
 class QHBoxLayout;
@@ -20,7 +21,8 @@ class QLabel;
 
 // The bar at the foot of a pupil's lesson sheet: "Deze les ging niet door" with its reasons (while
 // the lesson was given), the year plan, mailing with the mailed mark, the parent portal as the
-// family sees it, "Volgt online", "Bewaart vanzelf" and the window's help button.
+// family sees it, "Volgt online", "Bewaart vanzelf" and the window's help button. Short of room,
+// the buttons show only their symbols and "Bewaart vanzelf" steps aside.
 class Lesbladbalk : public QWidget {
     Q_OBJECT
 
@@ -60,6 +62,7 @@ public:
     QWidget* volgtOnline() const { return m_volgtOnline; }
     QLabel* bewaartVanzelf() const { return m_vanzelf; }
     Balkvraagteken* vraagteken() const { return m_vraagteken; }
+    Krimpbalk* krimp() const { return m_krimp; }
     // The popover of reasons while it is open.
     Ballon* redenen() const;
     void toonRedenen();
@@ -97,6 +100,7 @@ private:
     QWidget* m_volgtOnline;
     QLabel* m_vanzelf;
     Balkvraagteken* m_vraagteken;
+    Krimpbalk* m_krimp;
     QPointer<Ballon> m_redenen;
     std::function<void()> m_jaarplan;
 };

@@ -1,10 +1,15 @@
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 
 #include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QTextDocument>
+#include <QToolTip>
 
 Getekendeknop::Getekendeknop(const QString& tekst, const QString& symbool, QWidget* ouder)
     : QAbstractButton(ouder), m_symbool(symbool) {
@@ -21,12 +26,33 @@ void Getekendeknop::zetSymbool(const QString& symbool) {
     update();
 }
 
+void Getekendeknop::zetKort(bool kort) {
+    if (kort == m_kort)
+        return;
+    m_kort = kort;
+    updateGeometry();
+    update();
+}
+
+QSize Getekendeknop::maatIn(bool kort) const {
+    const QScopedValueRollback<bool> terug(m_kort, kort);
+    return sizeHint();
+}
+
+QString Getekendeknop::tip() const {
+    // A help text made for markup stands on its own.
+    if (!kort() || Qt::mightBeRichText(toolTip()))
+        return toolTip();
+    return platteTip(toolTip().isEmpty() ? text() : text() + u'\n' + toolTip());
+}
+
 QSizeF Getekendeknop::labelmaat(const QFont& letters, qreal tussenruimte) const {
     const QFontMetricsF maten(letters);
     const qreal symboolmaat = maten.height() * 0.95;
-    qreal breedte = text().isEmpty() ? 0 : maten.horizontalAdvance(text());
+    const QString titel = kort() ? QString() : text();
+    qreal breedte = titel.isEmpty() ? 0 : maten.horizontalAdvance(titel);
     if (!m_symbool.isEmpty())
-        breedte += symboolmaat + (text().isEmpty() ? 0 : tussenruimte);
+        breedte += symboolmaat + (titel.isEmpty() ? 0 : tussenruimte);
     return {breedte, maten.height()};
 }
 
@@ -40,7 +66,7 @@ void Getekendeknop::tekenLabel(QPainter& schilder, const QRectF& vak, const QFon
         Iconen::teken(schilder, QRectF(x, vak.center().y() - s / 2, s, s), m_symbool, kleur);
         x += s + tussenruimte;
     }
-    if (!text().isEmpty()) {
+    if (!text().isEmpty() && !kort()) {
         schilder.setFont(letters);
         schilder.setPen(kleur);
         schilder.drawText(QRectF(x, vak.top(), vak.right() - x, vak.height()),
@@ -57,6 +83,12 @@ bool Getekendeknop::event(QEvent* gebeurtenis) {
     case QEvent::HoverLeave:
         m_erboven = false;
         update();
+        break;
+    case QEvent::ToolTip:
+        if (kort()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(gebeurtenis)->globalPos(), tip(), this);
+            return true;
+        }
         break;
     default:
         break;

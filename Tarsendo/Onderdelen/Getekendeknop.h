@@ -13,6 +13,15 @@ public:
     const QString& symbool() const { return m_symbool; }
     void zetSymbool(const QString& symbool);
 
+    // The short form of a bar short of room: only the symbol shows. The title stays the button's
+    // text and accessible name and leads its tooltip. A button without a symbol keeps its title.
+    bool kort() const { return m_kort && !m_symbool.isEmpty(); }
+    void zetKort(bool kort);
+    // The size hint of either form, whichever shows now.
+    QSize maatIn(bool kort) const;
+    // The tooltip as it shows.
+    QString tip() const;
+
     bool ingedrukt() const { return isDown(); }
     bool erboven() const { return m_erboven; }
 
@@ -28,4 +37,6 @@ protected:
 private:
     QString m_symbool;
     bool m_erboven = false;
+    // Mutable so that `maatIn` can measure the other form.
+    mutable bool m_kort = false;
 };

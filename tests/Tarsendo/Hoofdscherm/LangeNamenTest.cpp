@@ -7,11 +7,13 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Hoofdscherm/Tijdmelding.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
 #include "Tarsendo/Lessen/DagRij.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
 #include <QLabel>
@@ -91,6 +93,8 @@ private slots:
     void kolommenHoudenHunBreedte();
     void zijbalkZonderRolbalk_data();
     void zijbalkZonderRolbalk();
+    void kleinsteVensterBlijftKlein_data();
+    void kleinsteVensterBlijftKlein();
 };
 
 void LangeNamenTest::kolommenHoudenHunBreedte_data() {
@@ -138,6 +142,47 @@ void LangeNamenTest::kolommenHoudenHunBreedte() {
         QVERIFY(label->getoond().endsWith(u'…'));
         QVERIFY(s.rect().contains(QRect(label->mapTo(&s, QPoint(0, 0)), label->size())));
     }
+}
+
+void LangeNamenTest::kleinsteVensterBlijftKlein_data() {
+    kolommenHoudenHunBreedte_data();
+    using Stand = HoofdSchermModel::Stand;
+    const auto niets = std::function<void(Stand&)>([](Stand&) {});
+    for (const Z keuze : {Z::alleLessen, Z::lessentabel, Z::weekrooster, Z::activiteiten, Z::toonmomenten,
+                          Z::bibliotheek, Z::eigenMateriaal, Z::leerlingmateriaal, Z::lesNietIngevuld,
+                          Z::leswijzigingen, Z::berichten, Z::jaarplannen, Z::instellingen})
+        QTest::newRow(qPrintable(Zijbalkkeuzes::ruweWaarde(keuze))) << keuze << niets;
+}
+
+// At the window's least size every screen fits, also with a long name: nothing widens the window.
+void LangeNamenTest::kleinsteVensterBlijftKlein() {
+    QFETCH(Z, keuze);
+    QFETCH(std::function<void(HoofdSchermModel::Stand&)>, stand);
+    Vaste lang(langeNaam());
+    HoofdScherm& s = lang.maak(keuze, {900, 560});
+    s.model().wijzig(stand);
+    // Long enough for the toolbar's notice, which comes a moment later, to settle the bars.
+    QTest::qWait(200);
+    afdruk(s, u"kleinste-"_s + QString::fromLatin1(QTest::currentDataTag()));
+    QCOMPARE(s.size(), QSize(900, 560));
+    QVERIFY(s.minimumSizeHint().width() <= 900);
+    // The time notice keeps its words: the toolbar's buttons give way first.
+    for (const Tijdmelding* melding : s.findChildren<Tijdmelding*>())
+        if (melding->isVisible())
+            QCOMPARE(dynamic_cast<const Afkaplabel*>(melding->bericht())->getoond(),
+                     melding->bericht()->text());
+    // Every button of the bars shows whole in the window, in full or short form; what scrolls may
+    // lie out of view.
+    const auto scrolt = [&s](const QWidget* w) {
+        for (; w && w != &s; w = w->parentWidget())
+            if (qobject_cast<const QAbstractScrollArea*>(w))
+                return true;
+        return false;
+    };
+    for (const Getekendeknop* knop : s.findChildren<Getekendeknop*>())
+        if (knop->isVisible() && knop->window() == &s && !scrolt(knop))
+            QVERIFY2(s.rect().contains(QRect(knop->mapTo(&s, QPoint()), knop->size())),
+                     qPrintable(knop->text()));
 }
 
 void LangeNamenTest::zijbalkZonderRolbalk_data() {

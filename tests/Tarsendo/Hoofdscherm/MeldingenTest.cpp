@@ -208,6 +208,12 @@ private slots:
             new Verzendpil({Verzendpil::Stand::verstuurd, u"Lesmail verstuurd"_s, std::nullopt}, {}));
         kolom->addWidget(
             new Verzendpil({Verzendpil::Stand::mislukt, u"Lesmail niet verstuurd"_s, std::nullopt}, {}));
+        // Room for every pill at its ideal width: the time notice would take less when short.
+        int breedte = 0;
+        for (const auto* pil : venster.findChildren<Meldingspil*>())
+            breedte = qMax(breedte, pil->sizeHint().width());
+        const QMargins rand = kolom->contentsMargins();
+        venster.resize(breedte + rand.left() + rand.right(), venster.sizeHint().height());
         venster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&venster));
         for (auto* pil : venster.findChildren<Meldingspil*>())
