@@ -82,23 +82,29 @@ void Administratie::vergeetAfgeleide(Sein sein) {
     }
 }
 
+namespace {
+
+// Where each record stands in `lijst`, by the key `sleutel` reads from it.
+template <typename T, typename Sleutel>
+QHash<QString, QList<qsizetype>> plaatsenPer(const QList<T>& lijst, Sleutel sleutel) {
+    QHash<QString, QList<qsizetype>> index;
+    for (qsizetype i = 0; i < lijst.size(); ++i)
+        index[sleutel(lijst.at(i))].append(i);
+    return index;
+}
+
+} // namespace
+
 QList<qsizetype> Administratie::plaatsenVanInschrijvingen(const QString& leerlingId) const {
-    if (!m_inschrijvingenPerLeerling) {
-        QHash<QString, QList<qsizetype>> index;
-        for (qsizetype i = 0; i < m_inschrijvingen.size(); ++i)
-            index[m_inschrijvingen.at(i).leerlingId].append(i);
-        m_inschrijvingenPerLeerling = std::move(index);
-    }
+    if (!m_inschrijvingenPerLeerling)
+        m_inschrijvingenPerLeerling =
+            plaatsenPer(m_inschrijvingen, [](const Inschrijving& i) { return i.leerlingId; });
     return m_inschrijvingenPerLeerling->value(leerlingId);
 }
 
 QList<qsizetype> Administratie::plaatsenVanLessen(const QString& houderId) const {
-    if (!m_lessenPerHouder) {
-        QHash<QString, QList<qsizetype>> index;
-        for (qsizetype i = 0; i < m_lessen.size(); ++i)
-            index[m_lessen.at(i).inschrijvingId].append(i);
-        m_lessenPerHouder = std::move(index);
-    }
+    if (!m_lessenPerHouder)
+        m_lessenPerHouder = plaatsenPer(m_lessen, [](const Les& l) { return l.inschrijvingId; });
     return m_lessenPerHouder->value(houderId);
 }
 

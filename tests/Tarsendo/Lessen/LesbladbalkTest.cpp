@@ -15,20 +15,29 @@
 #include <memory>
 #include <optional>
 
+namespace {
+
+// A lesson that was given and never mailed, with the year plan.
+Lesbladbalk::Bron eenvoudigeBron(const QString& jaarplanhulp) {
+    return {.afgelast = [] { return false; },
+            .mails = [] { return QList<Les::Verstuurd>(); },
+            .kiesReden = {},
+            .redenen = {},
+            .volgtOnline = {},
+            .metJaarplan = true,
+            .jaarplanhulp = jaarplanhulp,
+            .mailhulp = {}};
+}
+
+} // namespace
+
 class LesbladbalkTest : public QObject {
     Q_OBJECT
 
 private slots:
     void geenDeelAlsVenster() {
         auto vensters = std::make_unique<Losvensters>();
-        auto* balk = new Lesbladbalk(Lesbladbalk::Bron{.afgelast = [] { return false; },
-                                                       .mails = [] { return QList<Les::Verstuurd>(); },
-                                                       .kiesReden = {},
-                                                       .redenen = {},
-                                                       .volgtOnline = {},
-                                                       .metJaarplan = true,
-                                                       .jaarplanhulp = {},
-                                                       .mailhulp = {}});
+        auto* balk = new Lesbladbalk(eenvoudigeBron({}));
         const QStringList gezien = vensters->gezien;
         vensters.reset();
         QCOMPARE(gezien, QStringList());
@@ -45,14 +54,7 @@ private slots:
         QWidget venster;
         auto* lagen = new QVBoxLayout(&venster);
         lagen->setContentsMargins(0, 0, 0, 0);
-        auto* balk = new Lesbladbalk(Lesbladbalk::Bron{.afgelast = [] { return false; },
-                                                       .mails = [] { return QList<Les::Verstuurd>(); },
-                                                       .kiesReden = {},
-                                                       .redenen = {},
-                                                       .volgtOnline = {},
-                                                       .metJaarplan = true,
-                                                       .jaarplanhulp = Lesbladbalk::jaarplanhulp,
-                                                       .mailhulp = {}});
+        auto* balk = new Lesbladbalk(eenvoudigeBron(Lesbladbalk::jaarplanhulp));
         lagen->addWidget(balk);
         venster.resize(900, 60);
         venster.show();
