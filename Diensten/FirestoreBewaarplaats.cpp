@@ -9,6 +9,7 @@
 #include "Wolk/Wolkapp.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QTextStream>
 #include <QThreadPool>
 #include <QTimer>
@@ -125,13 +126,11 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
     // are read side by side.
     QList<std::optional<T>> gelezen(documenten.size());
     QList<qsizetype> onbekend;
-    Gedecodeerd<T> nu;
     for (qsizetype i = 0; i < documenten.size(); ++i) {
         if (geheugen) {
-            const auto bekend = geheugen->constFind(documenten.at(i).pad());
+            const auto bekend = geheugen->constFind(documenten.at(i).documentId());
             if (bekend != geheugen->cend() && bekend->first == documenten.at(i).gegevens()) {
                 gelezen[i] = bekend->second;
-                nu.insert(bekend.key(), *bekend);
                 continue;
             }
         }
@@ -156,10 +155,13 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
     QStringList onleesbaar;
     for (qsizetype n = 0; n < onbekend.size(); ++n) {
         const Documentmomentopname& document = documenten.at(onbekend.at(n));
-        if (!nieuw.at(n))
+        if (!nieuw.at(n)) {
             onleesbaar.append(document.pad());
-        else if (geheugen)
-            nu.insert(document.pad(), {document.gegevens(), *nieuw.at(n)});
+            if (geheugen)
+                geheugen->remove(document.documentId());
+        } else if (geheugen) {
+            geheugen->insert(document.documentId(), {document.gegevens(), *nieuw.at(n)});
+        }
         gelezen[onbekend.at(n)] = std::move(nieuw[n]);
     }
     QList<T> records;
@@ -167,8 +169,14 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
     for (std::optional<T>& record : gelezen)
         if (record)
             records.append(std::move(*record));
-    if (geheugen)
-        *geheugen = std::move(nu);
+    // The memory is kept up to date in place; only documents gone from the answer are looked for.
+    if (geheugen && geheugen->size() > records.size()) {
+        QSet<QString> ids;
+        ids.reserve(documenten.size());
+        for (const Documentmomentopname& document : documenten)
+            ids.insert(document.documentId());
+        geheugen->removeIf([&ids](const auto& paar) { return !ids.contains(paar.key()); });
+    }
     if (!onleesbaar.isEmpty())
         later([melder = m_melder, onleesbaar] {
             if (melder)
@@ -177,12 +185,53 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
     return records;
 }
 
+template <typename T>
+void FirestoreBewaarplaats::bewaarGelezen(const Zoekvraag& vraag,
+                                          std::shared_ptr<Gedecodeerd<T>> geheugen) const {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QList<Gelezen>& lijst = *m_gelezen;
+    lijst.removeIf([&vraag](const Gelezen& g) {
+        return g.collectie == vraag.collectiepad() && g.filters == vraag.filters();
+    });
+    if (lijst.size() >= 8)
+        lijst.removeFirst();
+    lijst.append({vraag.collectiepad(), vraag.filters(), &typeid(T), std::move(geheugen)});
+    // What no stream took in a moment would only hold memory.
+    QTimer::singleShot(2000, app, [zwak = std::weak_ptr<QList<Gelezen>>(m_gelezen)] {
+        if (const auto gelezen = zwak.lock())
+            gelezen->clear();
+    });
+}
+
+template <typename T>
+std::shared_ptr<FirestoreBewaarplaats::Gedecodeerd<T>>
+FirestoreBewaarplaats::neemGelezen(const Zoekvraag& vraag) const {
+    QList<Gelezen>& lijst = *m_gelezen;
+    for (qsizetype i = 0; i < lijst.size(); ++i) {
+        const Gelezen& g = lijst.at(i);
+        if (g.collectie == vraag.collectiepad() && g.filters == vraag.filters() && *g.soort == typeid(T)) {
+            auto geheugen = std::static_pointer_cast<Gedecodeerd<T>>(lijst.takeAt(i).geheugen);
+            return geheugen;
+        }
+    }
+    return nullptr;
+}
+
 template <typename T, typename Lezer>
 QCoro::Task<QList<T>> FirestoreBewaarplaats::haal(Zoekvraag vraag, Bron bron, Lezer lezer) const {
     const FirestoreBewaarplaats zelf = *this; // the caller may let go of the repository meanwhile
     QCoro::Task<Zoekresultaat> resultaatTaak = vraag.haalOp(bron);
     const Zoekresultaat resultaat = co_await resultaatTaak;
-    QList<T> records = zelf.decodeer<T>(resultaat.documenten, lezer);
+    if (resultaat.documenten.size() < 256) {
+        QList<T> records = zelf.decodeer<T>(resultaat.documenten, lezer);
+        co_return records;
+    }
+    auto geheugen = std::make_shared<Gedecodeerd<T>>();
+    geheugen->reserve(resultaat.documenten.size());
+    QList<T> records = zelf.decodeer<T>(resultaat.documenten, lezer, geheugen.get());
+    zelf.bewaarGelezen<T>(vraag, std::move(geheugen));
     co_return records;
 }
 
@@ -193,13 +242,18 @@ Asyncstroom<QList<T>> FirestoreBewaarplaats::volg(const Zoekvraag& vraag, Lezer 
     const typename Asyncstroom<QList<T>>::ZwakkeBron zwak(bron);
     // A large memory is let go of beside the main thread: freeing a school year of lessons takes
     // about as long as reading the next one.
-    std::shared_ptr<Gedecodeerd<T>> geheugen(new Gedecodeerd<T>, [](Gedecodeerd<T>* weg) {
+    const auto weg = [](Gedecodeerd<T>* geheugen) {
         QThreadPool* werkers = QCoreApplication::instance() ? QThreadPool::globalInstance() : nullptr;
-        if (weg->size() >= 256 && werkers)
-            werkers->start([weg] { delete weg; });
+        if (geheugen->size() >= 256 && werkers)
+            werkers->start([geheugen] { delete geheugen; });
         else
-            delete weg;
-    });
+            delete geheugen;
+    };
+    std::shared_ptr<Gedecodeerd<T>> geheugen;
+    if (std::shared_ptr<Gedecodeerd<T>> gelezen = neemGelezen<T>(vraag))
+        geheugen.reset(new Gedecodeerd<T>(std::move(*gelezen)), weg);
+    else
+        geheugen.reset(new Gedecodeerd<T>, weg);
     houder->registratie = vraag.luister(
         [zelf = *this, zwak, lezer, meldFout, geheugen](const std::optional<Zoekresultaat>& resultaat,
                                                         const std::optional<Wolkfout>& fout) {

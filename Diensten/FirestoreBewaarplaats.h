@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 class Documentdatabank;
 class Schrijfbatch;
@@ -143,9 +144,23 @@ private:
     QCoro::Task<QList<Documentverwijzing>> gevonden(Collectieverwijzing collectie, QString veld,
                                                     QCborValue waarde) const;
 
-    // What a stream decoded last, by document path: a document that did not change is not decoded again.
+    // What a stream decoded last, by document id: a document that did not change is not decoded again.
     template <typename T>
     using Gedecodeerd = QHash<QString, std::pair<QCborMap, T>>;
+
+    // A large answer of a plain read, decoded, for the stream of the same query started next: a load
+    // reads a school year and then follows the very same queries. Taken once; let go of soon. A read
+    // and a stream of one type decode it with the same reader.
+    struct Gelezen {
+        QString collectie;
+        QList<Zoekfilter> filters;
+        const std::type_info* soort = nullptr;
+        std::shared_ptr<void> geheugen; // a Gedecodeerd of that type
+    };
+    template <typename T>
+    void bewaarGelezen(const Zoekvraag& vraag, std::shared_ptr<Gedecodeerd<T>> geheugen) const;
+    template <typename T>
+    std::shared_ptr<Gedecodeerd<T>> neemGelezen(const Zoekvraag& vraag) const;
 
     template <typename T, typename Lezer>
     QList<T> decodeer(const QList<Documentmomentopname>& documenten, Lezer lezer,
@@ -160,4 +175,6 @@ private:
     Bron m_bron = Bron::standaard;
     Databankbron m_databank;
     QPointer<Weigeringen> m_melder;
+    // Shared by the copies for other school years and the cache, as the store asks through either.
+    std::shared_ptr<QList<Gelezen>> m_gelezen = std::make_shared<QList<Gelezen>>();
 };

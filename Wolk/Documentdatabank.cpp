@@ -385,6 +385,7 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
     uit.metagegevens = meta;
     if (m_openstaand.isEmpty()) {
         const auto documenten = o.zoek(collectie, filters);
+        bewaarAntwoordenKort();
         uit.documenten.reserve(documenten.size());
         for (const auto& d : documenten) {
             uit.documenten.append(Documentmomentopname(this, collectie, d.id, d.inhoud, meta));
@@ -745,6 +746,18 @@ void Documentdatabank::verwijderLuisteraar(qint64 id) {
 
 void Documentdatabank::volgOpServer(qint64 id, const Luisteraar& l) {
     m_backend->volg(id, l.collectie, l.isDocument ? l.id : QString(), l.filters);
+}
+
+// An answer kept for a listener that follows the same query is let go of soon: whatever was not
+// asked again would otherwise hold a school year of documents.
+void Documentdatabank::bewaarAntwoordenKort() {
+    if (m_opslag && m_opslag->heeftAntwoorden()) {
+        QTimer::singleShot(2000, this, [this] {
+            if (m_opslag) {
+                m_opslag->vergeetAntwoorden();
+            }
+        });
+    }
 }
 
 void Documentdatabank::laadLuisteraar(Luisteraar& l) {

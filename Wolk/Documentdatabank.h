@@ -102,6 +102,7 @@ private:
     void vernieuwLuisteraars();
     void meldWachters();
     void laadLuisteraar(Luisteraar& l);
+    void bewaarAntwoordenKort();
     void verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& wijzigingen);
     void planAflevering();
     void leverAf();

@@ -358,9 +358,31 @@ bool pastOpAlle(const QList<Zoekfilter>& filters, const QCborMap& document) {
 
 } // namespace
 
+// Changes when another connection commits to the file; not for this connection's own writes.
+qint64 Documentopslag::dataversie(const QString& schema) {
+    sqlite3_stmt* st = opdracht(u"PRAGMA %1.data_version"_s.arg(schema));
+    Terugzetter t{st};
+    if (sqlite3_step(st) != SQLITE_ROW) {
+        faal(u"gelezen"_s);
+    }
+    return sqlite3_column_int64(st, 0);
+}
+
 QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
                                                      const QList<Zoekfilter>& filters) {
     const QString schema = schemaVan(collectie);
+    // Inside a transaction an answer may hold what is rolled back, and is neither kept nor given.
+    const bool bewaarbaar = m_diepte == 0;
+    const qint64 versie = bewaarbaar ? dataversie(schema) : 0;
+    for (qsizetype i = 0; i < m_antwoorden.size(); ++i) {
+        if (m_antwoorden.at(i).collectie == collectie && m_antwoorden.at(i).filters == filters) {
+            Antwoord antwoord = m_antwoorden.takeAt(i);
+            if (bewaarbaar && antwoord.versie == versie) {
+                return std::move(antwoord.documenten);
+            }
+            break;
+        }
+    }
     indexeer(schema, collectie, filters);
     const std::optional<Zoeksql> vraag = Zoeksql::bouw(schema, filters, false);
     if (!vraag) {
@@ -401,6 +423,12 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
         } else {
             meldOnleesbaar(collectie, rijen.at(i).first);
         }
+    }
+    if (bewaarbaar && uit.size() >= 256) {
+        if (m_antwoorden.size() >= 8) {
+            m_antwoorden.removeFirst();
+        }
+        m_antwoorden.append({collectie, filters, versie, uit});
     }
     return uit;
 }
@@ -486,6 +514,7 @@ void Documentopslag::schrijfIndex(const QString& schema, const QString& collecti
 
 void Documentopslag::schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
                              const std::optional<QCborMap>& nieuw) {
+    m_antwoorden.clear();
     const QString schema = schemaVan(collectie);
     if (!nieuw) {
         schrijfIndex(schema, collectie, id, oud ? &*oud : nullptr, nullptr);
@@ -514,6 +543,7 @@ void Documentopslag::schrijf(const QString& collectie, const QString& id, const 
 }
 
 void Documentopslag::vergeet(const QString& collectie, const QString& id) {
+    m_antwoorden.clear();
     const QString schema = schemaVan(collectie);
     // The index of what was lost cannot be read from it: every entry of the document goes.
     for (const QString& sql : {u"DELETE FROM %1.velden WHERE collectie=?1 AND id=?2"_s.arg(schema),

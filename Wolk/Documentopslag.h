@@ -45,8 +45,12 @@ public:
     void zetMelder(std::function<void(const QString& pad)> melder) { m_melder = std::move(melder); }
     // Whether `lees` failed on a damaged row.
     static bool isBeschadigd(const Wolkfout& fout);
-    // Ordered by document id.
+    // Ordered by document id. A large answer is kept for the same query asked next, and given once: a
+    // load reads a school year and then starts following the very same queries. A write here or a
+    // commit of another connection voids it; `vergeetAntwoorden` lets go of what was not asked again.
     QList<Document> zoek(const QString& collectie, const QList<Zoekfilter>& filters);
+    void vergeetAntwoorden() { m_antwoorden.clear(); }
+    bool heeftAntwoorden() const { return !m_antwoorden.isEmpty(); }
     qint64 tel(const QString& collectie, const QList<Zoekfilter>& filters);
     void schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
                  const std::optional<QCborMap>& nieuw);
@@ -77,6 +81,7 @@ private:
     void schrijfIndex(const QString& schema, const QString& collectie, const QString& id, const QCborMap* oud,
                       const QCborMap* nieuw);
     void meldOnleesbaar(const QString& collectie, const QString& id);
+    qint64 dataversie(const QString& schema);
 
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_opdrachten;
@@ -85,4 +90,12 @@ private:
     // The indexed fields per collection, as read in the current transaction.
     QHash<QString, QSet<QString>> m_indexen;
     std::function<void(const QString&)> m_melder;
+
+    struct Antwoord {
+        QString collectie;
+        QList<Zoekfilter> filters;
+        qint64 versie = 0; // of the file, as other connections leave it
+        QList<Document> documenten;
+    };
+    QList<Antwoord> m_antwoorden;
 };

@@ -3,6 +3,8 @@
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/LeesbareFout.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +34,22 @@ void Administratie::vergeetInschrijvingInAnderJaar(const Inschrijving& inschrijv
     wijzigIngeschrevenInEenAnderJaar([&](QSet<QString>& ids) { ids.remove(inschrijving.leerlingId); });
 }
 
+// The records of `gelezen` whose id is not in `bestaand`, each id once.
+template <typename T>
+static QList<T> nogNietIn(const QList<T>& bestaand, const QList<T>& gelezen) {
+    QSet<QString> ids;
+    ids.reserve(bestaand.size() + gelezen.size());
+    for (const T& record : bestaand)
+        ids.insert(record.id);
+    QList<T> uit;
+    for (const T& record : gelezen)
+        if (!ids.contains(record.id)) {
+            ids.insert(record.id);
+            uit.append(record);
+        }
+    return uit;
+}
+
 QCoro::Task<> Administratie::laadGeschiedenis(QString leerlingId) {
     if (m_geschiedenisGeladen.contains(leerlingId))
         co_return;
@@ -50,18 +68,16 @@ QCoro::Task<> Administratie::laadGeschiedenis(QString leerlingId) {
     }
     if (!zelf)
         co_return;
-    // Each record is looked up in the array as it is now: what is there already keeps its version.
-    for (const Inschrijving& i : std::as_const(geschiedenis.inschrijvingen))
-        if (std::none_of(m_inschrijvingen.cbegin(), m_inschrijvingen.cend(),
-                         [&](const auto& o) { return o.id == i.id; }))
-            wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { lijst.append(i); });
-    for (const Les& l : std::as_const(geschiedenis.lessen))
-        if (std::none_of(m_lessen.cbegin(), m_lessen.cend(), [&](const auto& o) { return o.id == l.id; }))
-            wijzigLessen([&](QList<Les>& lijst) { lijst.append(l); });
-    for (const RepertoireItem& r : std::as_const(geschiedenis.repertoire))
-        if (std::none_of(m_repertoire.cbegin(), m_repertoire.cend(),
-                         [&](const auto& o) { return o.id == r.id; }))
-            wijzigRepertoire([&](QList<RepertoireItem>& lijst) { lijst.append(r); });
+    // Each record is looked up in the array as it is now: what is there already keeps its version. The
+    // others are added in one change per kind, so that readers rebuild once.
+    if (const QList<Inschrijving> nieuw = nogNietIn(m_inschrijvingen, geschiedenis.inschrijvingen);
+        !nieuw.isEmpty())
+        wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { lijst.append(nieuw); });
+    if (const QList<Les> nieuw = nogNietIn(m_lessen, geschiedenis.lessen); !nieuw.isEmpty())
+        wijzigLessen([&](QList<Les>& lijst) { lijst.append(nieuw); });
+    if (const QList<RepertoireItem> nieuw = nogNietIn(m_repertoire, geschiedenis.repertoire);
+        !nieuw.isEmpty())
+        wijzigRepertoire([&](QList<RepertoireItem>& lijst) { lijst.append(nieuw); });
     wijzigGeschiedenisGeladen([&](QSet<QString>& ids) { ids.insert(leerlingId); });
 }
 
@@ -79,10 +95,8 @@ QCoro::Task<> Administratie::laadArchief() {
     }
     if (!zelf)
         co_return;
-    for (const Leerling& l : std::as_const(gearchiveerd))
-        if (std::none_of(m_leerlingen.cbegin(), m_leerlingen.cend(),
-                         [&](const auto& o) { return o.id == l.id; }))
-            wijzigLeerlingen([&](QList<Leerling>& lijst) { lijst.append(l); });
+    if (const QList<Leerling> nieuw = nogNietIn(m_leerlingen, gearchiveerd); !nieuw.isEmpty())
+        wijzigLeerlingen([&](QList<Leerling>& lijst) { lijst.append(nieuw); });
     zetArchiefGeladen(true);
 }
 

@@ -187,31 +187,55 @@ bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok)
            administratie.schooljaar().startJaar == Schooljaar::startJaarVoor(klok.nu(), belgischeKalender());
 }
 
-QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& datum,
-                         const Kalender& kalender) {
+// Whether a lesson of the day, not mailed yet, has something to mail; the pieces are looked for last,
+// as finding them costs the most.
+static bool isDagmailregel(const Administratie& administratie, const Les& les) {
+    if (!les.mails.isEmpty())
+        return false;
+    const bool tekst = !isLeeg(les.mailbericht);
+    if (const std::optional<QString> uur = les.groepslesuurId()) {
+        if (!administratie.lesuurMetId(*uur))
+            return false;
+        const bool notitie = std::any_of(les.notities.cbegin(), les.notities.cend(),
+                                         [](const QString& notitie) { return !isLeeg(notitie); });
+        return tekst || notitie || !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty();
+    }
+    return administratie.inschrijvingMetId(les.inschrijvingId) &&
+           (tekst || !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty());
+}
+
+// Calls `regel` with each lesson of the day that has something to mail, until it returns false.
+template <typename Regel>
+static void perDagmailregel(const Administratie& administratie, const QDateTime& datum,
+                            const Kalender& kalender, Regel regel) {
     // The day as a span of time: comparing moments is cheap, reading each lesson's day in the
     // calendar's time zone is not.
     const QDate dag = kalender.dag(datum);
     const QDateTime begin = kalender.beginVanDag(dag);
     const QDateTime einde = kalender.beginVanDag(dag.addDays(1));
+    for (const Les& les : administratie.lessen())
+        if (les.datum >= begin && les.datum < einde && isDagmailregel(administratie, les) && !regel(les))
+            return;
+}
+
+QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& datum,
+                         const Kalender& kalender) {
     QList<Les> regels;
-    for (const Les& les : administratie.lessen()) {
-        if (les.datum < begin || les.datum >= einde || !les.mails.isEmpty())
-            continue;
-        const bool tekst = !isLeeg(les.mailbericht);
-        const bool stukken = !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty();
-        if (const std::optional<QString> uur = les.groepslesuurId()) {
-            if (!administratie.lesuurMetId(*uur))
-                continue;
-            const bool notitie = std::any_of(les.notities.cbegin(), les.notities.cend(),
-                                             [](const QString& notitie) { return !isLeeg(notitie); });
-            if (tekst || stukken || notitie)
-                regels.append(les);
-        } else if (administratie.inschrijvingMetId(les.inschrijvingId) && (tekst || stukken)) {
-            regels.append(les);
-        }
-    }
+    perDagmailregel(administratie, datum, kalender, [&regels](const Les& les) {
+        regels.append(les);
+        return true;
+    });
     return regels;
+}
+
+bool heeftDagmailregels(const Administratie& administratie, const QDateTime& datum,
+                        const Kalender& kalender) {
+    bool gevonden = false;
+    perDagmailregel(administratie, datum, kalender, [&gevonden](const Les&) {
+        gevonden = true;
+        return false;
+    });
+    return gevonden;
 }
 
 // An enrolment on a date -------------------------------------------------------------------------

@@ -65,6 +65,7 @@ bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok)
 // The lessons of that day no mail left for yet and that have something to mail.
 QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& datum,
                          const Kalender& kalender);
+bool heeftDagmailregels(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender);
 
 // An enrolment on a date.
 std::optional<Lesuur> lesuurVanInschrijvingOpDatum(const Administratie& administratie,

@@ -370,7 +370,7 @@ bool HoofdSchermModel::dagmailBezig() const {
 }
 
 bool HoofdSchermModel::heeftDagmailregels() const {
-    return !Lesdagen::dagmailregels(*m_administratie, lesmomentVan(dag()), belgischeKalender()).isEmpty();
+    return Lesdagen::heeftDagmailregels(*m_administratie, lesmomentVan(dag()), belgischeKalender());
 }
 
 void HoofdSchermModel::dagmailTonen() {

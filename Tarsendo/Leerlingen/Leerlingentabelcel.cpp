@@ -10,8 +10,10 @@
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QHelpEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QToolTip>
 
 using namespace Qt::StringLiterals;
@@ -23,12 +25,39 @@ int symboolmaat() {
     return QFontMetrics(Letters::caption()).height();
 }
 
+struct Opgemaakt {
+    QStaticText tekst;
+    qreal hoogte = 0;
+};
+
+// A cell's text shortened to its width and laid out once: a key in the search redraws rows whose texts
+// were laid out before, and laying text out is most of drawing a cell. Let go of when it holds many
+// times what a table shows.
+const Opgemaakt& opgemaakt(const QString& tekst, const QFont& letters, int breedte) {
+    thread_local QHash<QString, Opgemaakt> voorraad;
+    QString sleutel = tekst;
+    sleutel += QChar(0x1f) + QString::number(breedte) + QChar(0x1f) + QString::number(letters.weight()) +
+               QChar(0x1f) + QString::number(letters.pixelSize()) + QChar(0x1f) + letters.family();
+    if (const auto bekend = voorraad.constFind(sleutel); bekend != voorraad.cend())
+        return *bekend;
+    if (voorraad.size() >= 1024)
+        voorraad.clear();
+    const QFontMetricsF maten(letters);
+    Opgemaakt nieuw;
+    nieuw.tekst.setTextFormat(Qt::PlainText);
+    nieuw.tekst.setPerformanceHint(QStaticText::AggressiveCaching);
+    nieuw.tekst.setText(maten.elidedText(ingekort(tekst), Qt::ElideRight, breedte));
+    nieuw.tekst.prepare(QTransform(), letters);
+    nieuw.hoogte = maten.height();
+    return *voorraad.insert(sleutel, nieuw);
+}
+
 void tekenTekst(QPainter& schilder, const QRectF& vak, const QString& tekst, const QFont& letters,
                 const QColor& kleur) {
     schilder.setFont(letters);
     schilder.setPen(kleur);
-    const QString kort = QFontMetrics(letters).elidedText(ingekort(tekst), Qt::ElideRight, int(vak.width()));
-    schilder.drawText(vak, Qt::AlignLeft | Qt::AlignVCenter, kort);
+    const Opgemaakt& opmaak = opgemaakt(tekst, letters, int(vak.width()));
+    schilder.drawStaticText(QPointF(vak.left(), vak.center().y() - opmaak.hoogte / 2), opmaak.tekst);
 }
 
 } // namespace

@@ -220,7 +220,10 @@ void Leerlingfiche::showEvent(QShowEvent* gebeurtenis) {
     QWidget::showEvent(gebeurtenis);
     if (gebeurtenis->spontaneous())
         return;
-    m_model->begin();
+    // The earlier school years are read after the first drawing: the record shows at once and its
+    // history follows, instead of the window waiting for both.
+    QMetaObject::invokeMethod(
+        this, [this] { m_model->begin(); }, Qt::QueuedConnection);
     if (!m_gevolgd) {
         // Saves at once when the window hides or stops being active.
         m_gevolgd = true;

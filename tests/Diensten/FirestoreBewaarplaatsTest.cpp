@@ -309,6 +309,40 @@ private slots:
         QCOMPARE(gezien.at(1).lesinhoud, u"Arpeggio's"_s);
     }
 
+    // A stream started just after a read of the same lessons begins from what that read decoded, yet
+    // hands on what changed in between: a changed, a removed and an unreadable document.
+    void stroomNaLezingZietWatIntussenVeranderde() {
+        zetRuwInBatch(u"lessen"_s, 300, [](int i) {
+            Les l = les(u"les%1"_s.arg(i, 3, 10, QChar(u'0')), 2024);
+            l.lesinhoud = u"Toonladders"_s;
+            return l.naarDocument();
+        });
+        QCOMPARE(wacht(m_bp->haalLessen()).size(), 300);
+
+        Les gewijzigd = les(u"les001"_s, 2024);
+        gewijzigd.lesinhoud = u"Sonatine"_s;
+        wacht(m_bp->bewaarLes(gewijzigd));
+        wacht(m_bp->verwijderLes(u"les002"_s));
+        QCborMap onleesbaar = les(u"les003"_s, 2024).naarDocument();
+        onleesbaar.insert(u"lesinhoud"_s, 12);
+        zetRuw(eigen(u"lessen/les003"_s), onleesbaar);
+
+        const auto stroom = m_bp->volgLessen();
+        QList<Les> gezien = volgende(stroom);
+        QCOMPARE(ids(gezien), ids(wacht(m_bp->haalLessen())));
+        QCOMPARE(gezien.size(), 298);
+        QCOMPARE(gezien.at(1).lesinhoud, u"Sonatine"_s);
+        QCOMPARE(gezien.at(2).id, u"les004"_s);
+
+        // Later snapshots keep following, the repaired document included.
+        zetRuw(eigen(u"lessen/les003"_s), les(u"les003"_s, 2024).naarDocument());
+        while (gezien.size() < 299)
+            gezien = volgende(stroom);
+        QCOMPARE(ids(gezien), ids(wacht(m_bp->haalLessen())));
+        QCOMPARE(gezien.at(2).id, u"les003"_s);
+        QCOMPARE(gezien.at(1).lesinhoud, u"Sonatine"_s);
+    }
+
     // A stream nobody reads any more lets go of its listener: later writes deliver to nobody.
     void losgelatenStroomHoudtNietsVast() {
         {

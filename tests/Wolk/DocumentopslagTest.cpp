@@ -431,6 +431,61 @@ private slots:
         }
     }
 
+    // A large answer serves the same query asked next, once, unless the documents may have changed in
+    // between: by a write of this connection, a removal, another connection, or inside a transaction.
+    void antwoordDientDeVolgendeVraag_data() {
+        QTest::addColumn<QString>("tussendoor");
+        QTest::addColumn<qsizetype>("aantal");
+        QTest::addColumn<bool>("hergebruikt");
+        QTest::newRow("niets") << u"niets"_s << qsizetype(300) << true;
+        QTest::newRow("schrijfactie") << u"schrijf"_s << qsizetype(299) << false;
+        QTest::newRow("vergeten") << u"vergeet"_s << qsizetype(299) << false;
+        QTest::newRow("andere verbinding") << u"ander"_s << qsizetype(299) << false;
+        QTest::newRow("in een transactie") << u"transactie"_s << qsizetype(300) << false;
+    }
+    void antwoordDientDeVolgendeVraag() {
+        QFETCH(QString, tussendoor);
+        QFETCH(qsizetype, aantal);
+        QFETCH(bool, hergebruikt);
+        QTemporaryDir map;
+        Verbindingen::open.clear();
+        const QByteArray account = map.filePath(u"account.sqlite"_s).toUtf8();
+        Documentopslag opslag(QString::fromUtf8(account), map.filePath(u"gedeeld.sqlite"_s));
+        const auto document = [](int i) { return QCborMap{{u"jaar"_s, qint64(2026)}, {u"n"_s, qint64(i)}}; };
+        opslag.begin();
+        for (int i = 0; i < 300; ++i) {
+            opslag.schrijf(lessen, u"d%1"_s.arg(i, 3, 10, QChar(u'0')), std::nullopt, document(i));
+        }
+        opslag.bevestig();
+        const QList<Zoekfilter> filters{gelijk(u"jaar"_s, qint64(2026))};
+        QCOMPARE(opslag.zoek(lessen, filters).size(), 300);
+
+        if (tussendoor == u"schrijf"_s) {
+            opslag.schrijf(lessen, u"d000"_s, document(0), std::nullopt);
+        } else if (tussendoor == u"vergeet"_s) {
+            opslag.vergeet(lessen, u"d000"_s);
+        } else if (tussendoor == u"ander"_s) {
+            sqlite3* ander = nullptr;
+            QCOMPARE(sqlite3_open(account.constData(), &ander), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(ander, "DELETE FROM documenten WHERE id='d000'", nullptr, nullptr, nullptr),
+                     SQLITE_OK);
+            Verbindingen::open.removeAll(ander);
+            sqlite3_close(ander);
+        } else if (tussendoor == u"transactie"_s) {
+            opslag.begin();
+        }
+        Verbindingen::stappen();
+        QCOMPARE(opslag.zoek(lessen, filters).size(), aantal);
+        QCOMPARE(Verbindingen::stappen() < 50, hergebruikt);
+        if (tussendoor == u"transactie"_s) {
+            opslag.bevestig();
+        }
+        // Given once: asked a third time, SQLite answers again, unless the second asked it outside a
+        // transaction.
+        QCOMPARE(opslag.zoek(lessen, filters).size(), aantal);
+        QCOMPARE(Verbindingen::stappen() < 50, !hergebruikt && tussendoor != u"transactie"_s);
+    }
+
     // A file of the earlier layout, whose index held every field, answers as before, also after
     // writes made before any query.
     void bestandVanVroegerBlijftWerken() {

@@ -170,6 +170,10 @@ private slots:
         for (const Les& l : Lesdagen::dagmailregels(a, dagInBrussel(2025, 10, 13, 18), belgischeKalender()))
             ids.append(l.id);
         QCOMPARE(ids, (QStringList{metTekst.id, groep.id}));
+        QVERIFY(Lesdagen::heeftDagmailregels(a, dagInBrussel(2025, 10, 13, 18), belgischeKalender()));
+        QVERIFY(!Lesdagen::heeftDagmailregels(a, dagInBrussel(2025, 10, 14, 18), belgischeKalender()));
+        a.zetLessen({verstuurd, leeg, zonderUur});
+        QVERIFY(!Lesdagen::heeftDagmailregels(a, dagInBrussel(2025, 10, 13, 18), belgischeKalender()));
     }
 };
 
