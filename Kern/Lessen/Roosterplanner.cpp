@@ -1,6 +1,7 @@
 // The planner's search: a greedy first placement, then moves, swaps and displacements while they
-// lower the cost, and chains of moves where those find nothing more, over several attempts that
-// differ only in their seeded tie-breaks.
+// lower the cost, chains of moves where those find nothing more and, where even those do not, every
+// placement of the pupils of a few hours; over several attempts that differ only in their seeded
+// tie-breaks.
 #include "Kern/Lessen/Roosterplanner.h"
 
 #include "Kern/Lessen/Roosterloting.h"
@@ -159,6 +160,37 @@ public:
         return veranderd;
     }
 
+    // Re-places the free pupils of a few hours at once, trying every way: each to one of those hours
+    // or to none, those without an hour that can attend one of them included. The hours are those one
+    // free pupil can attend, then those the free pupils of one hour can; each set once per pass, and
+    // only where the ways are few enough. Reaches what one to three pupils changing one after another
+    // cannot, such as a first-grade pupil making room for two others.
+    bool herschik() {
+        bool veranderd = false;
+        gezien.clear();
+        const auto probeer = [&](const std::vector<int>& uren) {
+            if (uren.empty() || std::find(gezien.cbegin(), gezien.cend(), uren) != gezien.cend())
+                return;
+            gezien.push_back(uren);
+            veranderd = herschikIn(uren) || veranderd;
+        };
+        for (const int p : o.vrij)
+            probeer(o.leerlingen[p].mogelijk);
+        std::vector<int> uren;
+        for (size_t h = 0; h < bezetting.size(); ++h) {
+            uren.clear();
+            for (const int x : bezetting[h]) {
+                if (!o.leerlingen[x].vast)
+                    uren.insert(uren.end(), o.leerlingen[x].mogelijk.cbegin(),
+                                o.leerlingen[x].mogelijk.cend());
+            }
+            std::sort(uren.begin(), uren.end());
+            uren.erase(std::unique(uren.begin(), uren.end()), uren.end());
+            probeer(uren);
+        }
+        return veranderd;
+    }
+
 private:
     // One hour's group as a chain leaves it, with its cost.
     struct Ketengroep {
@@ -240,6 +272,104 @@ private:
             zetten.pop_back();
             aantalGroepen = diepte;
         }
+    }
+
+    // The cheapest placement of the free pupils of `uren` (ascending) within them, the first of equal
+    // ones, taken when it lowers the cost. Groups it changes keep their fixed pupils first, then the
+    // others in input order.
+    bool herschikIn(const std::vector<int>& uren) {
+        const auto binnen = [&](int h) { return std::binary_search(uren.cbegin(), uren.cend(), h); };
+        wie.clear();
+        qint64 manieren = 1;
+        qint64 huidig = 0;
+        for (const int q : o.vrij) {
+            const std::vector<int>& mogelijk = o.leerlingen[q].mogelijk;
+            const qint64 hier = std::count_if(mogelijk.cbegin(), mogelijk.cend(), binnen);
+            if (plaats[q] == geenUur ? hier == 0 : !binnen(plaats[q]))
+                continue;
+            manieren *= hier + 1;
+            if (manieren > herschikManieren)
+                return false;
+            wie.push_back(q);
+            huidig += leerlingprijs[q];
+        }
+        if (wie.empty())
+            return false;
+        werkgroepen.resize(uren.size());
+        werkprijs.resize(uren.size());
+        for (size_t k = 0; k < uren.size(); ++k) {
+            const int h = uren[k];
+            huidig += uurprijs[h];
+            werkgroepen[k].clear();
+            for (const int x : bezetting[h]) {
+                if (o.leerlingen[x].vast)
+                    werkgroepen[k].push_back(x);
+            }
+            werkprijs[k] = werkgroepen[k].empty() ? 0 : uurkosten(o, h, werkgroepen[k]);
+        }
+        toewijzing.assign(wie.size(), geenUur);
+        besteToewijzing.clear();
+        herschikBeste = huidig;
+        herschikVerder(uren, 0, 0);
+        if (besteToewijzing.empty())
+            return false;
+        for (const int h : uren) {
+            std::vector<int>& groep = bezetting[h];
+            std::erase_if(groep, [&](int x) { return !o.leerlingen[x].vast; });
+            for (size_t i = 0; i < wie.size(); ++i) {
+                if (besteToewijzing[i] == h)
+                    groep.push_back(wie[i]);
+            }
+            uurprijs[h] = uurkosten(o, h, groep);
+        }
+        for (size_t i = 0; i < wie.size(); ++i) {
+            plaats[wie[i]] = besteToewijzing[i];
+            leerlingprijs[wie[i]] = leerlingkosten(o, wie[i], besteToewijzing[i]);
+        }
+        return true;
+    }
+
+    // Places `wie[i]` and those after it; `leerlingen` is what the pupils before it cost. A branch
+    // ends once it cannot get below the best: a group with members never gets cheaper by growing, and
+    // an empty one costs nothing below 0.
+    void herschikVerder(const std::vector<int>& uren, size_t i, qint64 leerlingen) {
+        qint64 grens = leerlingen;
+        for (const qint64 k : werkprijs)
+            grens += k;
+        if (grens >= herschikBeste)
+            return;
+        if (i == wie.size()) {
+            for (size_t k = 0; k < uren.size(); ++k)
+                leerlingen += werkgroepen[k].empty() ? uurkosten(o, uren[k], {}) : werkprijs[k];
+            if (leerlingen < herschikBeste) {
+                herschikBeste = leerlingen;
+                besteToewijzing = toewijzing;
+            }
+            return;
+        }
+        const int q = wie[i];
+        const Opgave::Gegevens& gegevens = o.leerlingen[q];
+        size_t k = 0;
+        for (const int h : gegevens.mogelijk) {
+            while (k < uren.size() && uren[k] < h)
+                ++k;
+            if (k == uren.size())
+                break;
+            if (uren[k] != h)
+                continue;
+            std::vector<int>& groep = werkgroepen[k];
+            groep.push_back(q);
+            if (past(o, groep, o.maximum[h])) {
+                const qint64 voor = werkprijs[k];
+                werkprijs[k] = uurkosten(o, h, groep);
+                toewijzing[i] = h;
+                herschikVerder(uren, i + 1, leerlingen + leerlingkosten(o, q, h));
+                werkprijs[k] = voor;
+            }
+            groep.pop_back();
+        }
+        toewijzing[i] = geenUur;
+        herschikVerder(uren, i + 1, leerlingen + leerlingkosten(o, q, geenUur));
     }
 
     bool verzet(int y) const {
@@ -352,6 +482,18 @@ private:
     qint64 besteVerschil = 0;
     std::vector<Ketengroep> besteGroepen;
     std::vector<Plaats> besteZetten;
+    // Hours whose pupils can be placed in more ways than this are left alone; the search itself cuts
+    // most of the ways it may try.
+    static constexpr qint64 herschikManieren = 100'000;
+    // The hour sets of this pass, the pupils of the one being tried with their groups without them
+    // and the cheapest placement so far.
+    std::vector<std::vector<int>> gezien;
+    std::vector<int> wie;
+    std::vector<std::vector<int>> werkgroepen;
+    std::vector<qint64> werkprijs; // 0 for an empty group
+    std::vector<int> toewijzing;
+    std::vector<int> besteToewijzing;
+    qint64 herschikBeste = 0;
 };
 
 Roosterplanner::Resultaat Roosterplanner::plan(const QList<Uur>& uren, const QList<Leerling>& leerlingen,
@@ -369,8 +511,9 @@ Roosterplanner::Resultaat Roosterplanner::plan(const QList<Uur>& uren, const QLi
             const bool verplaatst = zoektocht.verplaats();
             const bool gewisseld = zoektocht.wissel();
             const bool verdrongen = zoektocht.verdring();
-            // Chains only where the three simple passes are stuck: they cost far more to search.
-            if (!verplaatst && !gewisseld && !verdrongen && !zoektocht.keten())
+            // Chains only where the three simple passes are stuck, whole re-placements only where
+            // the chains are too: each costs far more to search.
+            if (!verplaatst && !gewisseld && !verdrongen && !zoektocht.keten() && !zoektocht.herschik())
                 break;
         }
         const qint64 kosten = zoektocht.kosten();

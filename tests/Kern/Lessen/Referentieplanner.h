@@ -1,6 +1,7 @@
 // The planner written as plainly as its rules read: ids looked up in lists and every step weighed by
-// recomputing the cost of the whole placement, a chain of moves by recomputing each hour and pupil it
-// touches. Slow, but with nothing cached; the real planner must give the same result on every input.
+// recomputing the cost of the whole placement, a chain of moves or a re-placement of a few hours by
+// recomputing each hour and pupil it touches. Slow, but with nothing cached; the real planner must give
+// the same result on every input.
 #pragma once
 
 #include "Kern/Lessen/Roosterloting.h"
@@ -54,7 +55,7 @@ public:
                 const bool a = verplaats();
                 const bool b = wissel();
                 const bool c = verdring();
-                if (!a && !b && !c && !keten())
+                if (!a && !b && !c && !keten() && !herschik())
                     break;
             }
             const qint64 totaal = kosten(plaats, bezetting);
@@ -360,6 +361,111 @@ private:
                     ketenVerder(verder, y, h, zet + 1, beste, besteVerschil);
             }
         }
+    }
+
+    // Every placement of the free pupils of a few hours within them (each to one of those hours or to
+    // none, those without an hour that can attend one of them included), the cheapest, first of equal
+    // ones, when it lowers the cost. The hours: those of one free pupil, then those the free pupils of
+    // one hour can attend; each set once per round, and only up to 100,000 ways.
+    bool herschik() {
+        bool veranderd = false;
+        QList<QList<int>> gezien;
+        const auto probeer = [&](const QList<int>& deel) {
+            if (deel.isEmpty() || gezien.contains(deel))
+                return;
+            gezien.append(deel);
+            if (herschikIn(deel))
+                veranderd = true;
+        };
+        for (const int p : vrij())
+            probeer(mogelijk[p]);
+        for (int h = 0; h < uren.size(); ++h) {
+            QList<int> deel;
+            for (const int x : bezetting[h]) {
+                for (const int g : mogelijk[x]) {
+                    if (!leerlingen[x].vast && !deel.contains(g))
+                        deel.append(g);
+                }
+            }
+            std::sort(deel.begin(), deel.end());
+            probeer(deel);
+        }
+        return veranderd;
+    }
+
+    bool herschikIn(const QList<int>& deel) {
+        QList<int> wie;
+        qint64 manieren = 1;
+        for (const int q : vrij()) {
+            QList<int> hier;
+            for (const int h : mogelijk[q]) {
+                if (deel.contains(h))
+                    hier.append(h);
+            }
+            if (plaats[q] >= 0 ? !deel.contains(plaats[q]) : hier.isEmpty())
+                continue;
+            manieren *= hier.size() + 1;
+            if (manieren > 100'000)
+                return false;
+            wie.append(q);
+        }
+        if (wie.isEmpty())
+            return false;
+        Wijziging leeg;
+        qint64 al = 0;
+        for (const int h : deel) {
+            QList<int> vast;
+            for (const int x : bezetting[h]) {
+                if (leerlingen[x].vast)
+                    vast.append(x);
+            }
+            leeg.groepen.insert(h, vast);
+            al += vast.isEmpty() ? 0 : uurkosten(h, vast);
+        }
+        qint64 nu = 0;
+        for (const int h : deel)
+            nu += uurkosten(h, bezetting[h]);
+        for (const int q : wie)
+            nu += leerlingkosten(q, plaats[q]);
+        std::optional<Wijziging> beste;
+        qint64 besteVerschil = 0;
+        herschikVerder(leeg, wie, 0, al - nu, beste, besteVerschil);
+        if (beste)
+            pasToe(*beste);
+        return beste.has_value();
+    }
+
+    // The pupils `wie` from `i` on placed after those before it in `w`. `al` is what its groups with
+    // members and its placed pupils cost less what all of its hours and pupils cost now; a branch ends
+    // where that reaches the best, since a group never gets cheaper by growing.
+    void herschikVerder(const Wijziging& w, const QList<int>& wie, int i, qint64 al,
+                        std::optional<Wijziging>& beste, qint64& besteVerschil) const {
+        if (al >= besteVerschil)
+            return;
+        if (i == wie.size()) {
+            if (const qint64 verschil = deelverschil(w); verschil < besteVerschil) {
+                beste = w;
+                besteVerschil = verschil;
+            }
+            return;
+        }
+        const int q = wie[i];
+        for (const int h : mogelijk[q]) {
+            if (!w.groepen.contains(h))
+                continue;
+            const QList<int> groep = w.groepen.value(h);
+            Wijziging erbij = w;
+            erbij.groepen[h].append(q);
+            erbij.plaatsen.insert(q, h);
+            if (past(erbij.groepen[h], h))
+                herschikVerder(erbij, wie, i + 1,
+                               al - (groep.isEmpty() ? 0 : uurkosten(h, groep)) +
+                                   uurkosten(h, erbij.groepen[h]) + leerlingkosten(q, h),
+                               beste, besteVerschil);
+        }
+        Wijziging zonder = w;
+        zonder.plaatsen.insert(q, -1);
+        herschikVerder(zonder, wie, i + 1, al + leerlingkosten(q, -1), beste, besteVerschil);
     }
 
     qint64 deelverschil(const Wijziging& w) const {

@@ -105,7 +105,8 @@ std::pair<QList<Uur>, QList<Leerling>> schoolInBlokken(unsigned zaad, int aantal
 
 // The lowest cost of every placement the planner may make, found by trying them all: each free pupil
 // in one of its hours or in none, and no group with a free pupil in it over its places or mixing the
-// first grade. For a handful of pupils only.
+// first grade. A branch ends once what it has cost reaches the best found: a group with members never
+// gets cheaper by growing, and an empty one costs nothing below 0. For a handful of pupils only.
 qint64 kleinsteKosten(const QList<Uur>& uren, const QList<Leerling>& leerlingen) {
     const int n = int(leerlingen.size());
     Q_ASSERT(n <= 10);
@@ -135,54 +136,61 @@ qint64 kleinsteKosten(const QList<Uur>& uren, const QList<Leerling>& leerlingen)
                 mogelijk[p].append(h);
         }
     }
-    const auto leden = [&](quint32 set) {
-        QList<int> uit;
-        for (int p = 0; p < n; ++p) {
-            if (set & (1u << p))
-                uit.append(p);
-        }
-        return uit;
-    };
+    // Per hour and set: its cost, and whether it fits (-1: not weighed yet).
     QList<qint64> prijs(uren.size() << n, -1);
-    const auto uurprijs = [&](int h, quint32 set) {
-        qint64& k = prijs[(qsizetype(h) << n) | set];
-        if (k < 0)
-            k = weging.uurkosten(h, leden(set));
-        return k;
+    QList<int> pastIn(uren.size() << n, -1);
+    const auto weeg = [&](int h, quint32 set) {
+        const qsizetype i = (qsizetype(h) << n) | set;
+        if (prijs[i] < 0) {
+            QList<int> leden;
+            QList<std::optional<qint64>> graden;
+            for (int p = 0; p < n; ++p) {
+                if (set & (1u << p)) {
+                    leden.append(p);
+                    graden.append(leerlingen[p].graad);
+                }
+            }
+            prijs[i] = weging.uurkosten(h, leden);
+            pastIn[i] = graden.size() <= uren[h].maximum &&
+                        !Roosterplanner::oordeel(graden, uren[h].maximum).eersteGraadGemengd;
+        }
+        return i;
     };
-    const auto past = [&](int h, quint32 set) {
-        QList<std::optional<qint64>> graden;
-        for (const int p : leden(set))
-            graden.append(leerlingen[p].graad);
-        return graden.size() <= uren[h].maximum &&
-               !Roosterplanner::oordeel(graden, uren[h].maximum).eersteGraadGemengd;
-    };
+    const auto ondergrens = [&](int h, quint32 set) { return set == 0 ? 0 : prijs[weeg(h, set)]; };
+    qint64 uurgrens = 0;
+    for (int h = 0; h < uren.size(); ++h)
+        uurgrens += ondergrens(h, groep[h]);
     qint64 beste = std::numeric_limits<qint64>::max();
-    const auto zoek = [&](const auto& zelf, int i, qint64 kosten) -> void {
+    const auto zoek = [&](const auto& zelf, int i, qint64 kosten, qint64 grens) -> void {
+        if (kosten + grens >= beste)
+            return;
         if (i == vrije.size()) {
             for (int h = 0; h < uren.size(); ++h)
-                kosten += uurprijs(h, groep[h]);
+                kosten += prijs[weeg(h, groep[h])];
             beste = std::min(beste, kosten);
             return;
         }
         const int p = vrije[i];
-        zelf(zelf, i + 1, kosten + weging.leerlingkosten(p, -1));
         for (const int h : mogelijk[p]) {
-            if (!past(h, groep[h] | (1u << p)))
+            const quint32 oud = groep[h];
+            const qsizetype j = weeg(h, oud | (1u << p));
+            if (!pastIn[j])
                 continue;
-            groep[h] |= 1u << p;
-            zelf(zelf, i + 1, kosten + weging.leerlingkosten(p, h));
-            groep[h] &= ~(1u << p);
+            groep[h] = oud | (1u << p);
+            zelf(zelf, i + 1, kosten + weging.leerlingkosten(p, h), grens - ondergrens(h, oud) + prijs[j]);
+            groep[h] = oud;
         }
+        zelf(zelf, i + 1, kosten + weging.leerlingkosten(p, -1), grens);
     };
-    zoek(zoek, 0, vasteKosten);
+    zoek(zoek, 0, vasteKosten, uurgrens);
     return beste;
 }
 
-// A small school of either kind: "los" from `school`, "blokken" from `schoolInBlokken`.
+// A small school of either kind: "los" from `school`, "blokken" from `schoolInBlokken`; 2 to 5 hours,
+// 3 to 8 pupils.
 std::pair<QList<Uur>, QList<Leerling>> kleineSchool(const QString& soort, unsigned zaad) {
     const int uren = 2 + int(zaad % 4);
-    const int leerlingen = 3 + int(zaad / 4 % 5);
+    const int leerlingen = 3 + int(zaad / 4 % 6);
     return soort == u"los"_s ? school(zaad, uren, leerlingen) : schoolInBlokken(zaad, uren, leerlingen);
 }
 
@@ -257,6 +265,12 @@ private slots:
                                              vrij(u"B"_s, 2, {u"U"_s, u"W"_s}),
                                              vast(u"F"_s, 1, u"W"_s, {u"W"_s})}
                                     << resultaat({{u"A"_s, u"V"_s}, {u"B"_s, u"U"_s}}, {}, 2 + 2 + 2);
+        // The first grade takes U first; no pupil moving alone, nor a chain, gets the other two in
+        // without leaving one out, only placing all three anew.
+        QTest::newRow("de eerste graad maakt plaats voor twee")
+            << QList{u}
+            << QList{vrij(u"A"_s, 1, {u"U"_s}), vrij(u"B"_s, 2, {u"U"_s}), vrij(u"C"_s, 2, {u"U"_s})}
+            << resultaat({{u"B"_s, u"U"_s}, {u"C"_s, u"U"_s}}, {{u"A"_s, Reden::andereGraden}}, 8 + 100'000);
         QTest::newRow("zonder uren om te kiezen") << QList{u} << QList{vrij(u"A"_s, 2, {})}
                                                   << resultaat({}, {{u"A"_s, Reden::geenLesmomenten}}, 300);
     }
@@ -331,6 +345,26 @@ private slots:
         QCOMPARE(Roosterplanner::plan(uren, {vast(u"A"_s, 2, u"U"_s, {u"U*"_s, u"V"_s})}, 1).kosten, 2);
     }
 
+    // Both searches cut a branch on it: a group with members never gets cheaper by growing.
+    void groeiendeGroep() {
+        std::mt19937 toeval(11);
+        const auto getal = [&](int n) { return int(toeval() % unsigned(n)); };
+        const QStringList instrumenten = {u"piano"_s, u"viool"_s, u"gitaar"_s};
+        for (int keer = 0; keer < 200; ++keer) {
+            const QList<Uur> uren{{u"U"_s, qint64(getal(5))}};
+            QList<Leerling> leerlingen;
+            qint64 vorige = 0;
+            for (int n = 1; n <= 6; ++n) {
+                const int g = getal(8);
+                leerlingen.append(vast(u"L%1"_s.arg(n), g < 7 ? std::optional<qint64>(g) : std::nullopt,
+                                       u"U"_s, {u"U"_s}, instrumenten.at(getal(3))));
+                const qint64 kosten = Roosterplanner::plan(uren, leerlingen, 1).kosten;
+                QVERIFY2(kosten >= vorige, qPrintable(u"keer %1, %2 leerlingen"_s.arg(keer).arg(n)));
+                vorige = kosten;
+            }
+        }
+    }
+
     void pogingen() {
         const auto [uren, leerlingen] = school(7, 10, 30);
         const Resultaat een = Roosterplanner::plan(uren, leerlingen, 1);
@@ -393,11 +427,16 @@ private slots:
     void optimaal_data() {
         QTest::addColumn<QString>("soort");
         QTest::addColumn<unsigned>("zaad");
-        // Three pupils shifting along, or one pushed out to leave another out in its place.
-        for (const unsigned zaad : {24u, 29u, 74u, 278u})
+        // Chains of moves reach it.
+        for (const unsigned zaad : {15u, 149u, 192u, 320u})
             QTest::addRow("los %u", zaad) << u"los"_s << zaad;
-        for (const unsigned zaad : {10u, 14u, 38u, 115u})
+        for (const unsigned zaad : {10u, 14u, 149u, 603u})
             QTest::addRow("blokken %u", zaad) << u"blokken"_s << zaad;
+        // Only placing the pupils of a few hours all over again does.
+        for (const unsigned zaad : {87u, 512u, 828u, 852u})
+            QTest::addRow("los %u, opnieuw", zaad) << u"los"_s << zaad;
+        for (const unsigned zaad : {166u, 517u, 661u, 807u})
+            QTest::addRow("blokken %u, opnieuw", zaad) << u"blokken"_s << zaad;
     }
 
     void optimaal() {
