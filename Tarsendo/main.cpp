@@ -37,6 +37,7 @@ int main(int argc, char* argv[]) {
     {
         Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
         TarsendoApp palvaro(voorkeuren);
+        Applicatie::geefTerugNaLaden(palvaro.werkplek());
         // The gate restores the previous sign-in when it is first shown.
         palvaro.openHoofdvenster(std::nullopt);
         QObject::connect(&kopie, &Eenkopie::verzoek, &palvaro, [&palvaro] { palvaro.brengNaarVoren(); });

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <sqlite3.h>
@@ -70,6 +71,13 @@ struct Terugzetter {
     }
 };
 
+// The open stores, for laatCachesLos.
+QMutex geopendSlot;
+QList<Documentopslag*>& geopend() {
+    static QList<Documentopslag*> lijst;
+    return lijst;
+}
+
 } // namespace
 
 bool Documentopslag::isGedeeld(const QString& collectie) {
@@ -119,13 +127,26 @@ Documentopslag::Documentopslag(const QString& accountbestand, const QString& ged
         sqlite3_close(m_db);
         throw;
     }
+    const QMutexLocker slot(&geopendSlot);
+    geopend().append(this);
 }
 
 Documentopslag::~Documentopslag() {
+    {
+        const QMutexLocker slot(&geopendSlot);
+        geopend().removeOne(this);
+    }
     for (sqlite3_stmt* st : std::as_const(m_opdrachten)) {
         sqlite3_finalize(st);
     }
     sqlite3_close(m_db);
+}
+
+void Documentopslag::laatCachesLos() {
+    const QMutexLocker slot(&geopendSlot);
+    for (Documentopslag* opslag : std::as_const(geopend())) {
+        sqlite3_db_release_memory(opslag->m_db);
+    }
 }
 
 void Documentopslag::faal(const QString& wat) {

@@ -37,6 +37,10 @@ public:
     // Whether a collection lies in the shared file.
     static bool isGedeeld(const QString& collectie);
 
+    // Gives the page caches of the open stores back to the allocator, from the thread that uses them:
+    // at rest they only hold what the last load read, and later reads fill them again from the file.
+    static void laatCachesLos();
+
     // A stored row that does not decode to a whole map is damaged: reading it throws Wolkfout (data
     // loss), so that nothing builds on it or writes over it, and a query leaves it out. Either way it
     // is reported once on the console and to the melder.

@@ -268,6 +268,12 @@ int main(int argc, char** argv) {
         }
         zware.schrijf(omvang);
     }
+    // PALVARO_METING_BEWAAR: only prepare the homes of the empty and the heavy account and keep them,
+    // to look into a start by hand.
+    if (qEnvironmentVariableIsSet("PALVARO_METING_BEWAAR")) {
+        std::printf("leeg %s\nzwaar %s\n", qPrintable(lege.bewaar()), qPrintable(zware.bewaar()));
+        return 0;
+    }
 
     struct Reeks {
         QList<double> venster, geladen, cpu, geheugen;

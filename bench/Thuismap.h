@@ -78,6 +78,12 @@ public:
     // The records of the school year in view that a loaded store holds.
     qsizetype records() const { return m_records; }
 
+    // Keeps the folder after this object (to start the application in it by hand); its path.
+    QString bewaar() {
+        m_map.setAutoRemove(false);
+        return m_map.path();
+    }
+
 private:
     QList<std::pair<QString, QString>> variabelen() const {
         using namespace Qt::StringLiterals;

@@ -613,6 +613,45 @@ CREATE TABLE wachtrij(nummer INTEGER PRIMARY KEY, batch BLOB NOT NULL);)",
         QVERIFY(opslag.lees(lessen, u"L1"_s));
         QVERIFY(!opslag.lees(lessen, u"L2"_s));
     }
+
+    // Letting the page caches go empties them and keeps every open store's answers; a store closed
+    // before is passed over.
+    void cachesLoslatenHoudtDeAntwoorden() {
+        QTemporaryDir map;
+        Verbindingen::open.clear();
+        Documentopslag opslag(map.filePath(u"account.sqlite"_s), map.filePath(u"gedeeld.sqlite"_s));
+        sqlite3* db = Verbindingen::open.first();
+        const auto inCache = [db] {
+            int nu = 0;
+            int hoogste = 0;
+            sqlite3_db_status(db, SQLITE_DBSTATUS_CACHE_USED, &nu, &hoogste, 0);
+            return nu;
+        };
+        QRandomGenerator r(7);
+        opslag.begin();
+        for (int i = 0; i < 300; ++i)
+            opslag.schrijf(lessen, u"d%1"_s.arg(i, 3, 10, QChar(u'0')), std::nullopt, willekeurigDocument(r));
+        opslag.bevestig();
+        const QList<Documentopslag::Document> voor = opslag.zoek(lessen, {});
+        QCOMPARE(voor.size(), 300);
+        const int gevuld = inCache();
+        {
+            QTemporaryDir elders;
+            Documentopslag gesloten(elders.filePath(u"account.sqlite"_s),
+                                    elders.filePath(u"gedeeld.sqlite"_s));
+            QVERIFY(!gesloten.lees(lessen, u"d000"_s));
+        }
+        Verbindingen::open = {db};
+
+        Documentopslag::laatCachesLos();
+        QCOMPARE_LT(inCache(), gevuld);
+        const QList<Documentopslag::Document> na = opslag.zoek(lessen, {});
+        QCOMPARE(na.size(), voor.size());
+        for (qsizetype i = 0; i < na.size(); ++i) {
+            QCOMPARE(na.at(i).id, voor.at(i).id);
+            QCOMPARE(na.at(i).inhoud, voor.at(i).inhoud);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(DocumentopslagTest)
