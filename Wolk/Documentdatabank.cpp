@@ -780,7 +780,7 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
         } else {
             m_backend->controleerZoeken(m_uid, l.collectie, l.filters);
             if (m_openstaand.isEmpty()) {
-                for (const auto& d : o.zoek(l.collectie, l.filters)) {
+                for (const auto& d : o.zoek(l.collectie, l.filters, true)) {
                     l.resultaat.insert(d.id, d.inhoud);
                 }
             } else {

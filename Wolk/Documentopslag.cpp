@@ -390,20 +390,21 @@ qint64 Documentopslag::dataversie(const QString& schema) {
 }
 
 QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
-                                                     const QList<Zoekfilter>& filters) {
+                                                     const QList<Zoekfilter>& filters, bool voorLuisteraar) {
     const QString schema = schemaVan(collectie);
     // Inside a transaction an answer may hold what is rolled back, and is neither kept nor given.
     const bool bewaarbaar = m_diepte == 0;
-    const qint64 versie = bewaarbaar ? dataversie(schema) : 0;
     for (qsizetype i = 0; i < m_antwoorden.size(); ++i) {
         if (m_antwoorden.at(i).collectie == collectie && m_antwoorden.at(i).filters == filters) {
-            Antwoord antwoord = m_antwoorden.takeAt(i);
-            if (bewaarbaar && antwoord.versie == versie) {
+            Antwoord antwoord = m_antwoorden.takeAt(i); // a read replaces it with its own
+            if (voorLuisteraar && bewaarbaar && antwoord.versie == dataversie(schema)) {
                 return std::move(antwoord.documenten);
             }
             break;
         }
     }
+    // Read before the query: a commit of another connection in between voids what this one keeps.
+    const qint64 versie = bewaarbaar && !voorLuisteraar ? dataversie(schema) : 0;
     indexeer(schema, collectie, filters);
     const std::optional<Zoeksql> vraag = Zoeksql::bouw(schema, filters, false);
     if (!vraag) {
@@ -445,7 +446,7 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
             meldOnleesbaar(collectie, rijen.at(i).first);
         }
     }
-    if (bewaarbaar && uit.size() >= 256) {
+    if (bewaarbaar && !voorLuisteraar && uit.size() >= 256) {
         if (m_antwoorden.size() >= 8) {
             m_antwoorden.removeFirst();
         }

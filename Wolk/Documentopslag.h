@@ -49,10 +49,12 @@ public:
     void zetMelder(std::function<void(const QString& pad)> melder) { m_melder = std::move(melder); }
     // Whether `lees` failed on a damaged row.
     static bool isBeschadigd(const Wolkfout& fout);
-    // Ordered by document id. A large answer is kept for the same query asked next, and given once: a
-    // load reads a school year and then starts following the very same queries. A write here or a
-    // commit of another connection voids it; `vergeetAntwoorden` lets go of what was not asked again.
-    QList<Document> zoek(const QString& collectie, const QList<Zoekfilter>& filters);
+    // Ordered by document id. A large answer of a read is kept for a listener of the same query, and
+    // given once (`voorLuisteraar`): a load reads a school year and then starts following the very same
+    // queries. A write here or a commit of another connection voids it; `vergeetAntwoorden` lets go of
+    // what no listener took. A read always asks SQLite.
+    QList<Document> zoek(const QString& collectie, const QList<Zoekfilter>& filters,
+                         bool voorLuisteraar = false);
     void vergeetAntwoorden() { m_antwoorden.clear(); }
     bool heeftAntwoorden() const { return !m_antwoorden.isEmpty(); }
     qint64 tel(const QString& collectie, const QList<Zoekfilter>& filters);

@@ -431,13 +431,15 @@ private slots:
         }
     }
 
-    // A large answer serves the same query asked next, once, unless the documents may have changed in
-    // between: by a write of this connection, a removal, another connection, or inside a transaction.
+    // A read's large answer serves a listener of the same query asked next, once, unless the documents
+    // may have changed in between: by a write of this connection, a removal, another connection, or
+    // inside a transaction. A read itself always asks SQLite.
     void antwoordDientDeVolgendeVraag_data() {
         QTest::addColumn<QString>("tussendoor");
         QTest::addColumn<qsizetype>("aantal");
         QTest::addColumn<bool>("hergebruikt");
         QTest::newRow("niets") << u"niets"_s << qsizetype(300) << true;
+        QTest::newRow("nog een lezing") << u"lezing"_s << qsizetype(300) << true;
         QTest::newRow("schrijfactie") << u"schrijf"_s << qsizetype(299) << false;
         QTest::newRow("vergeten") << u"vergeet"_s << qsizetype(299) << false;
         QTest::newRow("andere verbinding") << u"ander"_s << qsizetype(299) << false;
@@ -473,17 +475,20 @@ private slots:
             sqlite3_close(ander);
         } else if (tussendoor == u"transactie"_s) {
             opslag.begin();
+        } else if (tussendoor == u"lezing"_s) {
+            Verbindingen::stappen();
+            QCOMPARE(opslag.zoek(lessen, filters).size(), 300);
+            QVERIFY(Verbindingen::stappen() >= 50);
         }
         Verbindingen::stappen();
-        QCOMPARE(opslag.zoek(lessen, filters).size(), aantal);
+        QCOMPARE(opslag.zoek(lessen, filters, true).size(), aantal);
         QCOMPARE(Verbindingen::stappen() < 50, hergebruikt);
         if (tussendoor == u"transactie"_s) {
             opslag.bevestig();
         }
-        // Given once: asked a third time, SQLite answers again, unless the second asked it outside a
-        // transaction.
-        QCOMPARE(opslag.zoek(lessen, filters).size(), aantal);
-        QCOMPARE(Verbindingen::stappen() < 50, !hergebruikt && tussendoor != u"transactie"_s);
+        // Given once: another listener has SQLite answer again.
+        QCOMPARE(opslag.zoek(lessen, filters, true).size(), aantal);
+        QVERIFY(Verbindingen::stappen() >= 50);
     }
 
     // A file of the earlier layout, whose index held every field, answers as before, also after
