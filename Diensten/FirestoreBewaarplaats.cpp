@@ -128,8 +128,11 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
     QList<qsizetype> onbekend;
     for (qsizetype i = 0; i < documenten.size(); ++i) {
         if (geheugen) {
-            const auto bekend = geheugen->constFind(documenten.at(i).documentId());
-            if (bekend != geheugen->cend() && bekend->first == documenten.at(i).gegevens()) {
+            const auto bekend = geheugen->find(documenten.at(i).documentId());
+            if (bekend != geheugen->end() && bekend->first == documenten.at(i).gegevens()) {
+                // The snapshot's own copy is kept: the database holds it anyway, an older equal one
+                // would be a second copy of the document.
+                bekend->first = documenten.at(i).gegevens();
                 gelezen[i] = bekend->second;
                 continue;
             }

@@ -379,6 +379,11 @@ bool pastOpAlle(const QList<Zoekfilter>& filters, const QCborMap& document) {
 
 } // namespace
 
+// A query reads one collection: a write elsewhere leaves its answer as it was.
+void Documentopslag::vergeetAntwoordenVan(const QString& collectie) {
+    m_antwoorden.removeIf([&collectie](const Antwoord& antwoord) { return antwoord.collectie == collectie; });
+}
+
 // Changes when another connection commits to the file; not for this connection's own writes.
 qint64 Documentopslag::dataversie(const QString& schema) {
     sqlite3_stmt* st = opdracht(u"PRAGMA %1.data_version"_s.arg(schema));
@@ -536,7 +541,7 @@ void Documentopslag::schrijfIndex(const QString& schema, const QString& collecti
 
 void Documentopslag::schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
                              const std::optional<QCborMap>& nieuw) {
-    m_antwoorden.clear();
+    vergeetAntwoordenVan(collectie);
     const QString schema = schemaVan(collectie);
     if (!nieuw) {
         schrijfIndex(schema, collectie, id, oud ? &*oud : nullptr, nullptr);
@@ -565,7 +570,7 @@ void Documentopslag::schrijf(const QString& collectie, const QString& id, const 
 }
 
 void Documentopslag::vergeet(const QString& collectie, const QString& id) {
-    m_antwoorden.clear();
+    vergeetAntwoordenVan(collectie);
     const QString schema = schemaVan(collectie);
     // The index of what was lost cannot be read from it: every entry of the document goes.
     for (const QString& sql : {u"DELETE FROM %1.velden WHERE collectie=?1 AND id=?2"_s.arg(schema),

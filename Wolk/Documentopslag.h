@@ -88,6 +88,7 @@ private:
                       const QCborMap* nieuw);
     void meldOnleesbaar(const QString& collectie, const QString& id);
     qint64 dataversie(const QString& schema);
+    void vergeetAntwoordenVan(const QString& collectie);
 
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_opdrachten;

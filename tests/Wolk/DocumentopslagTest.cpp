@@ -432,14 +432,15 @@ private slots:
     }
 
     // A read's large answer serves a listener of the same query asked next, once, unless the documents
-    // may have changed in between: by a write of this connection, a removal, another connection, or
-    // inside a transaction. A read itself always asks SQLite.
+    // may have changed in between: by a write of this connection to that collection, a removal, another
+    // connection, or inside a transaction. A read itself always asks SQLite.
     void antwoordDientDeVolgendeVraag_data() {
         QTest::addColumn<QString>("tussendoor");
         QTest::addColumn<qsizetype>("aantal");
         QTest::addColumn<bool>("hergebruikt");
         QTest::newRow("niets") << u"niets"_s << qsizetype(300) << true;
         QTest::newRow("nog een lezing") << u"lezing"_s << qsizetype(300) << true;
+        QTest::newRow("schrijfactie elders") << u"elders"_s << qsizetype(300) << true;
         QTest::newRow("schrijfactie") << u"schrijf"_s << qsizetype(299) << false;
         QTest::newRow("vergeten") << u"vergeet"_s << qsizetype(299) << false;
         QTest::newRow("andere verbinding") << u"ander"_s << qsizetype(299) << false;
@@ -462,7 +463,9 @@ private slots:
         const QList<Zoekfilter> filters{gelijk(u"jaar"_s, qint64(2026))};
         QCOMPARE(opslag.zoek(lessen, filters).size(), 300);
 
-        if (tussendoor == u"schrijf"_s) {
+        if (tussendoor == u"elders"_s) {
+            opslag.schrijf(u"leerkrachten/u1/lesuren"_s, u"d000"_s, std::nullopt, document(0));
+        } else if (tussendoor == u"schrijf"_s) {
             opslag.schrijf(lessen, u"d000"_s, document(0), std::nullopt);
         } else if (tussendoor == u"vergeet"_s) {
             opslag.vergeet(lessen, u"d000"_s);
