@@ -110,11 +110,10 @@ QList<Lesuur> lesurenVanVestiging(const Administratie& administratie, const QStr
     return uren;
 }
 
-QList<Lesuur> lesurenVanAcademieInJaar(const Administratie& administratie, qint64 startjaar,
-                                       const std::optional<QString>& academieId) {
+QList<Lesuur> lesurenInSchooljaar(const Administratie& administratie, const Schooljaar& jaar,
+                                  const std::optional<QString>& academieId) {
     if (!academieId)
         return {};
-    const Schooljaar jaar{startjaar};
     const std::optional<Roosterjaar>& neven = administratie.nevenrooster();
     const QList<Lesuur>* bron = nullptr;
     if (jaar == administratie.schooljaar())

@@ -35,10 +35,11 @@ QList<Vestigingsregel> alleVestigingen(const Administratie& administratie);
 // The hours of the year in view at the branch, one-off hours included, Monday first; the hour's
 // academy plays no part.
 QList<Lesuur> lesurenVanVestiging(const Administratie& administratie, const QString& vestigingId);
-// The academy's hours of the school year starting in `startjaar`, from the store for the year in view
-// or from `nevenrooster` when it holds that year, else none; no academy gives none. Monday first.
-QList<Lesuur> lesurenVanAcademieInJaar(const Administratie& administratie, qint64 startjaar,
-                                       const std::optional<QString>& academieId);
+// The academy's hours of that school year, one-off and group hours included, from the store for the
+// year in view or from `nevenrooster` when it holds that year, else none; no academy gives none.
+// Monday first.
+QList<Lesuur> lesurenInSchooljaar(const Administratie& administratie, const Schooljaar& jaar,
+                                  const std::optional<QString>& academieId);
 // The pupils enrolled this year in at least one of those hours, each counted once.
 qint64 aantalLeerlingenVanVestiging(const Administratie& administratie, const QString& vestigingId);
 

@@ -146,12 +146,15 @@ QCoro::Task<> Administratie::schrijfWeg(std::shared_ptr<Bewaarplaats> bewaarplaa
     } catch (...) {
         fout = std::current_exception();
     }
-    if (!fout)
-        co_return;
+    if (fout && zelf)
+        zelf->meldWeigering(wat, fout);
+}
+
+void Administratie::meldWeigering(const QString& wat, std::exception_ptr fout) {
     const QString reden = beschrijving(fout);
     qWarning().noquote() << u"Niet bewaard: %1: %2"_s.arg(wat, reden);
-    if (zelf && !zelf->m_afgebroken)
-        emit zelf->wijzigingGeweigerd(wat, reden);
+    if (!m_afgebroken)
+        emit wijzigingGeweigerd(wat, reden);
 }
 
 // Lookups ----------------------------------------------------------------------------------------

@@ -44,6 +44,7 @@
 #include "Kern/Lessen/Leswijzigingregel.h"
 #include "Kern/Lessen/Plaatsing.h"
 #include "Kern/Lessen/Roosterjaar.h"
+#include "Kern/Lessen/Roosterplanner.h"
 #include "Kern/Materiaal/Materiaalmap.h"
 #include "Kern/Materiaal/Materiaalstuk.h"
 #include "Kern/Ouderportaal/Ouderbericht.h"
@@ -380,10 +381,50 @@ public:
     // clears it. A year already kept is not read again.
     QCoro::Task<> laadRoosterjaar(std::optional<Schooljaar> jaar);
     // Whether that year has a weekly hour of its own (group hours count); a failed read says no.
-    QCoro::Task<bool> heeftRooster(Schooljaar jaar);
+    QCoro::Task<bool> heeftWeekrooster(Schooljaar jaar);
     // Copies the weekly hours of `van` into `naar` without pupils or year plan, leaving out those whose
-    // academy, day and begin `naar` already has; returns the copies. The same year twice copies nothing.
+    // academy, day and begin `naar` already has; returns the copies that were written. The same year
+    // twice copies nothing. A year that cannot be read copies nothing and throws a LeesbareFout; a copy
+    // that cannot be written goes to `wijzigingGeweigerd`.
     QCoro::Task<QList<Lesuur>> neemRoosterOver(Schooljaar van, Schooljaar naar);
+
+    // Placing pupils in the weekly timetable of the year in view. An academy id limits to its pupils
+    // and hours; none takes every academy.
+    // The individual enrolments of the year's active pupils, in store order.
+    QList<Inschrijving> roosterbareInschrijvingen(const std::optional<QString>& academieId) const;
+    // `weekuren` of the year in view.
+    QList<Lesuur> lesurenVanAcademie(const std::optional<QString>& academieId) const;
+    // Replaces the enrolment's lesson-moment choices; saved only when they differ, order included.
+    void zetLesmomentkeuzes(const QList<Lesmomentkeuze>& keuzes, const QString& inschrijvingId);
+    // The ids of the pupils' individual enrolments of that year, by pupil name. Another year's
+    // enrolments are read first and those the store lacks are added to it (not written back).
+    QCoro::Task<QStringList> inschrijvingIdsVanLeerlingen(QStringList leerlingIds, Schooljaar jaar);
+    // Whether a comes before b by the pupil's full name ("Naamloze leerling" without one; a pupil the
+    // store lacks as the empty name), as a file manager orders names.
+    bool ordeOpLeerlingnaam(const Inschrijving& a, const Inschrijving& b) const;
+
+    // The planner's proposal, kept per enrolment in `voorstel` and changed only through
+    // `bewaarInschrijving`.
+    bool heeftVoorstel(const std::optional<QString>& academieId) const;
+    // Distributes the pupils with lesson moments over the weekly hours. `herschik` also moves pupils
+    // who have an hour; `vanNul` drops the teacher's own moves.
+    Roosterplanner::Resultaat maakVoorstel(const std::optional<QString>& academieId, bool herschik,
+                                           bool vanNul);
+    // Takes hours that no longer exist out of the enrolments' choices, proposals and hours; only once
+    // the store has loaded hours.
+    void ruimLesmomentkeuzesOp(const std::optional<QString>& academieId);
+    // The teacher's move: into that hour, or out of every hour without one.
+    void verzetVoorstel(const QString& inschrijvingId, const std::optional<QString>& lesuurId);
+    // Lets the planner place a moved pupil again.
+    void laatVoorstelLos(const QString& inschrijvingId);
+    void wisVoorstel(const std::optional<QString>& academieId);
+    // Puts every proposal into the enrolments' weekly hours and removes it; answers how many
+    // enrolments changed hour.
+    qint64 voerVoorstelDoor(const std::optional<QString>& academieId);
+    Roosterplanner::Oordeel oordeelVanUur(const Lesuur& lesuur, const QList<Inschrijving>& leden) const;
+    // Proposes one hour of its year for an enrolment that has lesson moments and no weekly hour, with
+    // everybody else where they are; the hour, or none when there is no place.
+    QCoro::Task<std::optional<Lesuur>> stelLesuurVoor(QString inschrijvingId);
     // Makes an archived pupil active again; the archive count drops by one, never below 0.
     void haalLeerlingUitArchief(const QString& leerlingId);
     // Takes the pupil out of every lesson hour (enrolments of any year) and marks it archived.
@@ -816,6 +857,8 @@ private:
     void opAchtergrond(std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat);
     QCoro::Task<> schrijfWeg(std::shared_ptr<Bewaarplaats> bewaarplaats,
                              std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat);
+    // Logs a refused write and reports it through `wijzigingGeweigerd` while the store is in use.
+    void meldWeigering(const QString& wat, std::exception_ptr fout);
 
     // Year-bound watchers carry their `jaar`: a value that arrives after the year changed ends them.
     template <typename T>
@@ -831,6 +874,11 @@ private:
                                        QString maand);
 
     Schooljaar lopendSchooljaar(const QDateTime& moment) const;
+    // `haalRoosterjaar`, with whether the year's hours could be read.
+    QCoro::Task<std::pair<Roosterjaar, bool>> leesRoosterjaar(Schooljaar jaar);
+    // Changes a copy of the stored enrolment with that id and saves it when it came out different;
+    // nothing when the store does not hold it.
+    void pasInschrijvingAan(const QString& id, const std::function<void(Inschrijving&)>& wijziging);
 
     // Library files: the document (or the work) is written first, the files are deleted after.
     QCoro::Task<> verwijderWerkEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats,

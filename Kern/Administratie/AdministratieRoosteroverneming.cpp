@@ -1,11 +1,15 @@
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Administratie/Bewaarplaats.h"
+#include "Kern/Administratie/Roosterfout.h"
 #include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Weergave.h"
 
 #include <QPointer>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -13,9 +17,14 @@ bool isWekelijksVan(const Lesuur& uur, Schooljaar jaar) {
     return uur.schooljaar == jaar && !uur.eenmaligOp;
 }
 
+Roosterfout nietGelezen(const Schooljaar& jaar) {
+    return Roosterfout(u"Het lesrooster van "_s + jaar.label() +
+                       u" kon niet gelezen worden. Er is niets overgenomen; probeer het opnieuw."_s);
+}
+
 } // namespace
 
-QCoro::Task<bool> Administratie::heeftRooster(Schooljaar jaar) {
+QCoro::Task<bool> Administratie::heeftWeekrooster(Schooljaar jaar) {
     QCoro::Task<Roosterjaar> taak = haalRoosterjaar(jaar);
     const Roosterjaar rooster = co_await taak;
     co_return std::ranges::any_of(rooster.lesuren,
@@ -26,24 +35,29 @@ QCoro::Task<QList<Lesuur>> Administratie::neemRoosterOver(Schooljaar van, School
     if (van == naar)
         co_return QList<Lesuur>{};
     QPointer<Administratie> zelf(this);
-    QCoro::Task<Roosterjaar> bronTaak = haalRoosterjaar(van);
-    const Roosterjaar bron = co_await bronTaak;
+    QCoro::Task<std::pair<Roosterjaar, bool>> bronTaak = leesRoosterjaar(van);
+    const std::pair<Roosterjaar, bool> bron = co_await bronTaak;
     if (!zelf)
         co_return QList<Lesuur>{};
-    QCoro::Task<Roosterjaar> doelTaak = zelf->haalRoosterjaar(naar);
-    const Roosterjaar doel = co_await doelTaak;
+    if (!bron.second)
+        throw nietGelezen(van);
+    // A target that cannot be read would look empty and get every hour a second time.
+    QCoro::Task<std::pair<Roosterjaar, bool>> doelTaak = zelf->leesRoosterjaar(naar);
+    const std::pair<Roosterjaar, bool> doel = co_await doelTaak;
     if (!zelf)
         co_return QList<Lesuur>{};
+    if (!doel.second)
+        throw nietGelezen(naar);
 
     // An hour the new year already has at that academy, day and begin is not taken twice.
     const auto alBekend = [&doel](const Lesuur& uur) {
-        return std::ranges::any_of(doel.lesuren, [&uur](const Lesuur& d) {
+        return std::ranges::any_of(doel.first.lesuren, [&uur](const Lesuur& d) {
             return !d.eenmaligOp && d.academieId == uur.academieId && d.weekdag == uur.weekdag &&
                    d.beginMinuut == uur.beginMinuut;
         });
     };
     QList<Lesuur> kopieen;
-    for (const Lesuur& uur : bron.lesuren) {
+    for (const Lesuur& uur : bron.first.lesuren) {
         if (!isWekelijksVan(uur, van) || alBekend(uur))
             continue;
         Lesuur kopie;
@@ -60,19 +74,35 @@ QCoro::Task<QList<Lesuur>> Administratie::neemRoosterOver(Schooljaar van, School
         kopieen.append(kopie);
     }
 
+    // The year in view now, not when the copy started: the store may have changed year meanwhile.
     if (naar == zelf->schooljaar()) {
         for (const Lesuur& kopie : std::as_const(kopieen))
             zelf->bewaarLesuur(kopie);
         co_return kopieen;
     }
     const std::shared_ptr<Bewaarplaats> bewaarplaats = zelf->m_bewaarplaats->voorSchooljaar(naar);
+    QList<Lesuur> geschreven;
     for (const Lesuur& kopie : std::as_const(kopieen)) {
-        // A copy that cannot be written is left out; the others still go.
+        // A copy that cannot be written is reported; the others still go.
+        std::exception_ptr fout;
         try {
             QCoro::Task<> schrijf = bewaarplaats->bewaarLesuur(kopie);
             co_await schrijf;
         } catch (...) {
+            fout = std::current_exception();
         }
+        if (!zelf)
+            co_return geschreven;
+        if (fout)
+            zelf->meldWeigering(u"Lesmoment "_s + Weergave::aangehaald(kopie.omschrijving()), fout);
+        else
+            geschreven.append(kopie);
     }
-    co_return kopieen;
+    // The year kept beside the store's shows what was written, as if it had been read again.
+    if (zelf->m_nevenrooster && zelf->m_nevenrooster->schooljaar == naar && !geschreven.isEmpty()) {
+        Roosterjaar rooster = *zelf->m_nevenrooster;
+        rooster.lesuren.append(geschreven);
+        zelf->zetNevenrooster(std::move(rooster));
+    }
+    co_return geschreven;
 }

@@ -156,20 +156,28 @@ Administratie::laadInschrijvingenVanSchooljaar(Schooljaar jaar) {
 }
 
 QCoro::Task<Roosterjaar> Administratie::haalRoosterjaar(Schooljaar jaar) {
+    QCoro::Task<std::pair<Roosterjaar, bool>> lezing = leesRoosterjaar(jaar);
+    std::pair<Roosterjaar, bool> gelezen = co_await lezing;
+    co_return std::move(gelezen.first);
+}
+
+QCoro::Task<std::pair<Roosterjaar, bool>> Administratie::leesRoosterjaar(Schooljaar jaar) {
     QList<Inschrijving> bekend;
     for (const Inschrijving& i : std::as_const(m_inschrijvingen))
         if (i.schooljaar == jaar)
             bekend.append(i);
     if (jaar == m_schooljaar)
-        co_return Roosterjaar{jaar, m_lesuren, bekend};
+        co_return std::pair{Roosterjaar{jaar, m_lesuren, bekend}, true};
 
     // Taken before the first wait: a sign-out meanwhile must not make the second read go elsewhere.
     const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats->voorSchooljaar(jaar);
+    bool urenGelezen = true;
     QList<Lesuur> gelezenUren;
     try {
         QCoro::Task<QList<Lesuur>> taak = bewaarplaats->haalLesuren();
         gelezenUren = co_await taak;
     } catch (...) {
+        urenGelezen = false;
     }
     QList<Inschrijving> gelezen;
     try {
@@ -189,7 +197,7 @@ QCoro::Task<Roosterjaar> Administratie::haalRoosterjaar(Schooljaar jaar) {
         if (i.schooljaar == jaar && !bekendeIds.contains(i.id))
             rooster.inschrijvingen.append(i);
     rooster.inschrijvingen.append(bekend);
-    co_return rooster;
+    co_return std::pair{std::move(rooster), urenGelezen};
 }
 
 QCoro::Task<> Administratie::laadRoosterjaar(std::optional<Schooljaar> jaar) {

@@ -55,6 +55,12 @@ void sorteerInschrijvingenOpVak(QList<Inschrijving>& inschrijvingen) {
     });
 }
 
+void sorteerOpLeerlingnaam(const Administratie& administratie, QList<Inschrijving>& inschrijvingen) {
+    Sorteren::stabiel(inschrijvingen, [&administratie](const Inschrijving& a, const Inschrijving& b) {
+        return administratie.ordeOpLeerlingnaam(a, b);
+    });
+}
+
 void sorteerLessen(QList<Les>& lessen) {
     Sorteren::stabiel(lessen, [](const Les& a, const Les& b) { return a.datum > b.datum; });
 }

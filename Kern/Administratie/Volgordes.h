@@ -47,6 +47,8 @@ void sorteerLeerlingenOpNaam(QList<Leerling>& leerlingen);
 // Individual subjects before group subjects, then by subject, then by id in code-point order.
 void sorteerInschrijvingen(const Administratie& administratie, QList<Inschrijving>& inschrijvingen);
 void sorteerInschrijvingenOpVak(QList<Inschrijving>& inschrijvingen);
+// By the pupil's name as `Administratie::ordeOpLeerlingnaam` compares it.
+void sorteerOpLeerlingnaam(const Administratie& administratie, QList<Inschrijving>& inschrijvingen);
 void sorteerLessen(QList<Les>& lessen);
 // With the caller's comparison; a comparison that throws leaves the list as it was.
 void sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Ontbrekendvolgorde& komtVoor);

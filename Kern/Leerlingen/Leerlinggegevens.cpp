@@ -5,10 +5,8 @@
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Lessen/Lesdagen.h"
 
-#include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Weergave.h"
 
-#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -257,42 +255,6 @@ QString verwijderoverzicht(const Administratie& administratie, const QString& le
     if (stukken.isEmpty())
         return {};
     return u", met "_s + stukken.join(u", "_s);
-}
-
-QCoro::Task<QList<Inschrijving>> lesmomentinschrijvingen(Administratie& administratie,
-                                                         QStringList leerlingIds, Schooljaar jaar) {
-    QPointer<Administratie> zelf(&administratie);
-    const std::optional<QList<Inschrijving>> gelezen =
-        co_await administratie.laadInschrijvingenVanSchooljaar(jaar);
-    if (!zelf || !gelezen)
-        co_return QList<Inschrijving>();
-    const QSet<QString> gevraagd(leerlingIds.cbegin(), leerlingIds.cend());
-    QList<std::pair<QString, Inschrijving>> gevonden; // pupil name, enrolment
-    for (const Inschrijving& inschrijving : *gelezen) {
-        if (inschrijving.schooljaar != jaar || !gevraagd.contains(inschrijving.leerlingId) ||
-            zelf->isGroepsvak(inschrijving))
-            continue;
-        const std::optional<Leerling> leerling = zelf->leerlingMetId(inschrijving.leerlingId);
-        gevonden.append({leerling ? leerling->weergavenaam() : QString(), inschrijving});
-    }
-    std::stable_sort(gevonden.begin(), gevonden.end(), [](const auto& a, const auto& b) {
-        return Naamvolgorde::vergelijk(a.first, b.first) < 0;
-    });
-    QList<Inschrijving> uit;
-    for (const auto& [naam, inschrijving] : std::as_const(gevonden))
-        uit.append(inschrijving);
-    co_return uit;
-}
-
-QCoro::Task<QStringList> inschrijvingenVoorLesmomenten(Administratie& administratie, QStringList leerlingIds,
-                                                       Schooljaar jaar) {
-    QCoro::Task<QList<Inschrijving>> taak =
-        lesmomentinschrijvingen(administratie, std::move(leerlingIds), jaar);
-    const QList<Inschrijving> gevonden = co_await taak;
-    QStringList uit;
-    for (const Inschrijving& inschrijving : gevonden)
-        uit.append(inschrijving.id);
-    co_return uit;
 }
 
 QList<Academie::Optie> optiesVoorInschrijving(const Administratie& administratie,

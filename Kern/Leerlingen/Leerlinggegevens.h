@@ -14,8 +14,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <QCoro/QCoroTask>
-
 #include <optional>
 
 class Administratie;
@@ -70,13 +68,6 @@ QSet<QString> leerlingenMetOntbrekendeLessen(const Administratie& administratie,
                                              const Kalender& kalender);
 // What deleting the pupil takes along: "" or ", met 2 inschrijvingen, 14 ingevulde lessen, …".
 QString verwijderoverzicht(const Administratie& administratie, const QString& leerlingId);
-
-// The individual enrolments of the pupils in that year, by pupil name; another year is fetched first.
-QCoro::Task<QList<Inschrijving>> lesmomentinschrijvingen(Administratie& administratie,
-                                                         QStringList leerlingIds, Schooljaar jaar);
-// The ids of `lesmomentinschrijvingen`.
-QCoro::Task<QStringList> inschrijvingenVoorLesmomenten(Administratie& administratie, QStringList leerlingIds,
-                                                       Schooljaar jaar);
 
 QList<Academie::Optie> optiesVoorInschrijving(const Administratie& administratie,
                                               const Inschrijving& inschrijving);

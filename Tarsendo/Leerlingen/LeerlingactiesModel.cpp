@@ -183,9 +183,8 @@ QCoro::Task<> LeerlingactiesModel::lesmomenten(Leerlingvraag vraag) {
             melding(tekst);
     };
     QPointer<Administratie> administratie = m_administratie;
-    QCoro::Task<QList<Inschrijving>> taak =
-        Leerlinggegevens::lesmomentinschrijvingen(*administratie, vraag.ids, vraag.jaar);
-    const QList<Inschrijving> gevonden = co_await taak;
+    QCoro::Task<QStringList> taak = administratie->inschrijvingIdsVanLeerlingen(vraag.ids, vraag.jaar);
+    const QStringList gevonden = co_await taak;
     if (!administratie)
         co_return;
     const QString label = vraag.jaar.label();
@@ -194,13 +193,11 @@ QCoro::Task<> LeerlingactiesModel::lesmomenten(Leerlingvraag vraag) {
                                    : u"Niemand van hen is ingeschreven voor "_s + label);
         co_return;
     }
-    // The enrolments come with their pupils, also those of a year the store does not hold.
+    // The store holds the enrolments now, also those of another year.
     QSet<QString> gedekt;
-    QStringList kiezer;
-    for (const Inschrijving& inschrijving : gevonden) {
-        gedekt.insert(inschrijving.leerlingId);
-        kiezer.append(inschrijving.id);
-    }
+    for (const QString& id : gevonden)
+        if (const std::optional<Inschrijving> inschrijving = administratie->inschrijvingMetId(id))
+            gedekt.insert(inschrijving->leerlingId);
     qint64 overgeslagen = 0;
     for (const QString& id : std::as_const(vraag.ids))
         if (!gedekt.contains(id))
@@ -209,7 +206,7 @@ QCoro::Task<> LeerlingactiesModel::lesmomenten(Leerlingvraag vraag) {
         meld(QString::number(overgeslagen) + u" niet ingeschreven voor "_s + label + u": overgeslagen"_s);
     if (!zelf)
         co_return;
-    zelf->m_kiezer = kiezer;
+    zelf->m_kiezer = gevonden;
     emit zelf->gewijzigd();
 }
 

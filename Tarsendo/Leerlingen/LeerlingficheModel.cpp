@@ -205,9 +205,8 @@ QList<LeerlingficheModel::Lesuurregel> LeerlingficheModel::lesuurregels() const 
     if (!eerst)
         return {};
     const QString& academieId = leerling().academieId;
-    const QList<Lesuur> uren = Academiegegevens::lesurenVanAcademieInJaar(
-        m_administratie, eerst->schooljaar.startJaar,
-        academieId.isEmpty() ? std::nullopt : std::optional(academieId));
+    const QList<Lesuur> uren = Academiegegevens::lesurenInSchooljaar(
+        m_administratie, eerst->schooljaar, academieId.isEmpty() ? std::nullopt : std::optional(academieId));
     QSet<QString> eigen;
     for (const Inschrijving& i : Leerlinggegevens::inschrijvingenVanLeerlingInSchooljaar(
              m_administratie, leerling().id, eerst->schooljaar))

@@ -85,6 +85,10 @@ Roosteroverneming::Roosteroverneming(Administratie& administratie, Schooljaar ja
     m_tekst->setObjectName(u"tekst"_s);
     kolom->addWidget(m_tekst);
 
+    m_fout = gecentreerd({}, Letters::caption(), Palet::rood());
+    m_fout->setObjectName(u"fout"_s);
+    kolom->addWidget(m_fout);
+
     m_knoprij = new QWidget;
     // The row follows the card's width, not the other way round: it stacks when the buttons do not fit.
     m_knoprij->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -127,6 +131,8 @@ void Roosteroverneming::toon() {
     m_voortgang->setVisible(!tekst);
     m_tekst->setVisible(tekst.has_value());
     m_tekst->setText(tekst.value_or(QString()));
+    m_fout->setVisible(m_model->fout().has_value());
+    m_fout->setText(m_model->fout().value_or(QString()));
     m_overnemen->setText(m_model->overneemtitel());
     m_overnemen->setVisible(m_model->toontOverneemknop());
     const std::optional<QString> week = m_model->weekroosterknop();

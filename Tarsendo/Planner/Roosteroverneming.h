@@ -39,6 +39,7 @@ private:
     QWidget* m_kaart;
     QLabel* m_titel;
     QLabel* m_tekst;
+    QLabel* m_fout;
     QWidget* m_voortgang;
     QWidget* m_knoprij;
     QBoxLayout* m_knoppen;

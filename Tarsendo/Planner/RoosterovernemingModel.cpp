@@ -29,7 +29,7 @@ QCoro::Task<> RoosterovernemingModel::controleer() {
     const quint64 stand = ++m_controle;
     m_vorigHeeftRooster.reset();
     emit gewijzigd();
-    QCoro::Task<bool> taak = administratie->heeftRooster(vorigJaar());
+    QCoro::Task<bool> taak = administratie->heeftWeekrooster(vorigJaar());
     const bool heeft = co_await taak;
     // A newer check, or the card gone, wins over this answer.
     if (!zelf || zelf->m_controle != stand)
@@ -68,14 +68,21 @@ QCoro::Task<> RoosterovernemingModel::neemOver() {
     QPointer<Administratie> administratie(&m_administratie);
     std::function<void()> klaar = m_klaar;
     m_bezig = true;
+    m_fout.reset();
     emit gewijzigd();
-    QCoro::Task<QList<Lesuur>> taak = administratie->neemRoosterOver(vorigJaar(), m_jaar);
-    co_await taak;
-    if (klaar)
+    std::optional<QString> fout;
+    try {
+        QCoro::Task<QList<Lesuur>> taak = administratie->neemRoosterOver(vorigJaar(), m_jaar);
+        co_await taak;
+    } catch (...) {
+        fout = Administratie::beschrijving(std::current_exception());
+    }
+    if (!fout && klaar)
         klaar();
     if (!zelf)
         co_return;
     zelf->m_bezig = false;
+    zelf->m_fout = fout;
     emit zelf->gewijzigd();
 }
 

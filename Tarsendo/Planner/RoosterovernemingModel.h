@@ -42,8 +42,10 @@ public:
     // The caption of the week-timetable button while it is offered.
     std::optional<QString> weekroosterknop() const;
 
-    // Takes last year's weekly hours over, then runs `klaar`; nothing while busy.
+    // Takes last year's weekly hours over, then runs `klaar`; nothing while busy. When a year cannot
+    // be read nothing is copied and `fout` says so.
     QCoro::Task<> neemOver();
+    const std::optional<QString>& fout() const { return m_fout; }
     void naarWeekrooster();
 
 signals:
@@ -58,5 +60,6 @@ private:
     std::function<void()> m_klaar;
     std::optional<bool> m_vorigHeeftRooster;
     bool m_bezig = false;
+    std::optional<QString> m_fout;
     quint64 m_controle = 0;
 };

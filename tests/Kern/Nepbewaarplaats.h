@@ -5,6 +5,7 @@
 #include "Kern/Administratie/SeedBewaarplaats.h"
 #include "Kern/Basis/LeesbareFout.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -31,7 +32,9 @@ struct Nepgegevens {
     std::optional<Bibliotheekinstellingen> instellingen;
     bool instellingenFalen = false;
     bool lezenFaalt = false;
+    QSet<Schooljaar> lezenFaaltVoor; // reads of the repository bound to one of these years fail
     bool schrijvenFaalt = false;
+    std::optional<int> schrijvenLuktNog; // writes that still succeed; the ones after fail
     bool verwijderenFaalt = false;
     qint64 gearchiveerd = 0;
     bool tellenFaalt = false;
@@ -175,13 +178,14 @@ private:
         gg->log.append(naam);
         if (gg->poort)
             co_await gg->poort->volgende();
-        if (gg->lezenFaalt)
+        if (gg->lezenFaalt || (m_jaar && gg->lezenFaaltVoor.contains(*m_jaar)))
             throw Nepfout("De server antwoordt niet.");
         co_return waarde;
     }
     QCoro::Task<> schrijf(QString naam) {
         g->log.append(naam);
-        if (g->schrijvenFaalt)
+        const bool opgebruikt = g->schrijvenLuktNog && (*g->schrijvenLuktNog)-- <= 0;
+        if (g->schrijvenFaalt || opgebruikt)
             throw Nepfout("geweigerd");
         co_return;
     }

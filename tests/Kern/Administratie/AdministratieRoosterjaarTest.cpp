@@ -21,7 +21,7 @@ class AdministratieRoosterjaarTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void lesurenVanAcademieInJaar_data() {
+    void lesurenInSchooljaar_data() {
         QTest::addColumn<qint64>("jaar");
         QTest::addColumn<std::optional<QString>>("academieId");
         QTest::addColumn<bool>("nevenGeladen");
@@ -33,7 +33,7 @@ private slots:
         QTest::newRow("geen van beide") << qint64(2023) << a1 << true << QStringList();
         QTest::newRow("zonder academie") << qint64(2025) << std::optional<QString>() << true << QStringList();
     }
-    void lesurenVanAcademieInJaar() {
+    void lesurenInSchooljaar() {
         QFETCH(qint64, jaar);
         QFETCH(std::optional<QString>, academieId);
         QFETCH(bool, nevenGeladen);
@@ -48,7 +48,7 @@ private slots:
         if (nevenGeladen)
             a.zetNevenrooster(Roosterjaar{
                 Schooljaar{2024}, {lesuur(u"N1"_s, u"A1"_s, 2024), lesuur(u"N2"_s, u"A2"_s, 2024)}, {}});
-        QCOMPARE(ids(Academiegegevens::lesurenVanAcademieInJaar(a, jaar, academieId)), verwacht);
+        QCOMPARE(ids(Academiegegevens::lesurenInSchooljaar(a, Schooljaar{jaar}, academieId)), verwacht);
     }
 
     void eigenJaarOfGeenJaarWistHetNevenrooster() {
@@ -96,15 +96,17 @@ private slots:
         QCOMPARE(o.g->log.size(), 6);
     }
 
-    // A read that ends after the timetable was dropped, or after another year was asked for, is not
-    // kept: the timetable would otherwise show a year nobody looks at any more.
+    // A read that ends after the timetable was dropped, after another year was asked for, or after
+    // the store itself moved to that year, is not kept: the timetable would otherwise show a year
+    // nobody looks at any more, or the store's own year twice.
     void eenLateLezingWintNiet_data() {
-        QTest::addColumn<bool>("anderJaarGevraagd");
-        QTest::newRow("rooster gewist") << false;
-        QTest::newRow("ander jaar gevraagd") << true;
+        QTest::addColumn<QString>("intussen");
+        QTest::newRow("rooster gewist") << u"gewist"_s;
+        QTest::newRow("ander jaar gevraagd") << u"ander jaar"_s;
+        QTest::newRow("eigen jaar geworden") << u"eigen jaar"_s;
     }
     void eenLateLezingWintNiet() {
-        QFETCH(bool, anderJaarGevraagd);
+        QFETCH(QString, intussen);
         Opstelling o;
         o.g->lesuren = {lesuur(u"N1"_s, u"A1"_s, 2024)};
         Administratie& a = o.maak();
@@ -112,16 +114,18 @@ private slots:
         auto [poort, bron] = Asyncstroom<int>::maak();
         o.g->poort = poort;
         auto taak = a.laadRoosterjaar(Schooljaar{2024});
-        if (anderJaarGevraagd) {
+        if (intussen == u"ander jaar"_s) {
             o.g->poort.reset();
             QCoro::waitFor(a.laadRoosterjaar(Schooljaar{2026}));
             QCOMPARE(a.nevenrooster()->schooljaar, Schooljaar{2026});
-        } else {
+        } else if (intussen == u"gewist"_s) {
             a.zetNevenrooster(std::nullopt);
+        } else {
+            a.zetSchooljaar(Schooljaar{2024});
         }
         bron.sluit();
         QCoro::waitFor(std::move(taak));
-        if (anderJaarGevraagd)
+        if (intussen == u"ander jaar"_s)
             QCOMPARE(a.nevenrooster()->schooljaar, Schooljaar{2026});
         else
             QVERIFY(!a.nevenrooster());

@@ -1,5 +1,10 @@
 // Taking last year's weekly hours over into a year that has none, without pupils.
 #include "Opstelling.h"
+#include "Wachten.h"
+
+#include "Kern/Administratie/Roosterfout.h"
+
+#include <QSignalSpy>
 
 #include <QTest>
 
@@ -40,7 +45,7 @@ class AdministratieRoosterovernemingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void heeftRooster_data() {
+    void heeftWeekrooster_data() {
         QTest::addColumn<QList<Lesuur>>("uren");
         QTest::addColumn<bool>("lezenFaalt");
         QTest::addColumn<bool>("verwacht");
@@ -53,7 +58,7 @@ private slots:
             << QList{weekuur(u"X1"_s, 2023, Weekdag::maandag, 600)} << false << false;
         QTest::newRow("lezen faalt") << QList{weekuur(u"V1"_s, 2024, Weekdag::maandag, 600)} << true << false;
     }
-    void heeftRooster() {
+    void heeftWeekrooster() {
         QFETCH(QList<Lesuur>, uren);
         QFETCH(bool, lezenFaalt);
         QFETCH(bool, verwacht);
@@ -62,7 +67,7 @@ private slots:
         o.g->lezenFaalt = lezenFaalt;
         Administratie& a = o.maak();
         a.zetSchooljaar(Schooljaar{2025});
-        QCOMPARE(QCoro::waitFor(a.heeftRooster(Schooljaar{2024})), verwacht);
+        QCOMPARE(QCoro::waitFor(a.heeftWeekrooster(Schooljaar{2024})), verwacht);
     }
 
     void eigenJaarTelt() {
@@ -70,9 +75,9 @@ private slots:
         Administratie& a = o.maak();
         a.zetSchooljaar(Schooljaar{2025});
         a.zetLesuren({losseLes(u"L1"_s, 2025), weekuur(u"V1"_s, 2024, Weekdag::maandag, 600)});
-        QVERIFY(!QCoro::waitFor(a.heeftRooster(Schooljaar{2025})));
+        QVERIFY(!QCoro::waitFor(a.heeftWeekrooster(Schooljaar{2025})));
         a.zetLesuren({weekuur(u"U1"_s, 2025, Weekdag::maandag, 600)});
-        QVERIFY(QCoro::waitFor(a.heeftRooster(Schooljaar{2025})));
+        QVERIFY(QCoro::waitFor(a.heeftWeekrooster(Schooljaar{2025})));
     }
 
     // Into the year in view: the store holds the copies at once; hours already there (academy, day and
@@ -132,10 +137,61 @@ private slots:
         QCOMPARE(nieuw[0].weekdag, Weekdag::maandag);
         QVERIFY(o.schrijfacties().contains(u"bewaarLesuur "_s + nieuw[0].id));
         QCOMPARE(a.lesuren().size(), 2); // the store's own year is untouched
+    }
 
-        o.g->schrijvenFaalt = true;
-        o.g->lesuren.clear();
-        QCOMPARE(QCoro::waitFor(a.neemRoosterOver(Schooljaar{2025}, Schooljaar{2026})).size(), 2);
+    // A year that cannot be read copies nothing: an unread target would look empty and get every hour
+    // twice, an unread source would look like a year without a timetable.
+    void mislukteLezingNeemtNietsOver_data() {
+        QTest::addColumn<qint64>("van");
+        QTest::addColumn<qint64>("naar");
+        QTest::addColumn<qint64>("faalt");
+        QTest::newRow("doel") << qint64(2025) << qint64(2026) << qint64(2026);
+        QTest::newRow("bron") << qint64(2024) << qint64(2025) << qint64(2024);
+    }
+    void mislukteLezingNeemtNietsOver() {
+        QFETCH(qint64, van);
+        QFETCH(qint64, naar);
+        QFETCH(qint64, faalt);
+        Opstelling o;
+        o.g->lesuren = {weekuur(u"V1"_s, 2024, Weekdag::maandag, 600),
+                        weekuur(u"N1"_s, 2026, Weekdag::dinsdag, 600)};
+        o.g->lezenFaaltVoor = {Schooljaar{faalt}};
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetLesuren({weekuur(u"U1"_s, 2025, Weekdag::woensdag, 600)});
+        QString melding;
+        try {
+            wacht(a.neemRoosterOver(Schooljaar{van}, Schooljaar{naar}));
+        } catch (const Roosterfout& fout) {
+            melding = fout.melding();
+        }
+        QCOMPARE(melding, u"Het lesrooster van "_s + Schooljaar{faalt}.label() +
+                              u" kon niet gelezen worden. Er is niets overgenomen; probeer het opnieuw."_s);
+        QVERIFY(o.schrijfacties().isEmpty());
+        QCOMPARE(ids(a.lesuren()), QStringList{u"U1"_s});
+    }
+
+    // A copy that the repository refuses is reported and left out of the answer; the year kept beside
+    // the store's shows the copies that were written.
+    void geweigerdeKopieWordtGemeld() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetLesuren({weekuur(u"U1"_s, 2025, Weekdag::maandag, 600),
+                      weekuur(u"U2"_s, 2025, Weekdag::dinsdag, 600),
+                      weekuur(u"U3"_s, 2025, Weekdag::woensdag, 600)});
+        QCoro::waitFor(a.laadRoosterjaar(Schooljaar{2026}));
+        QVERIFY(a.nevenrooster());
+        QSignalSpy geweigerd(&a, &Administratie::wijzigingGeweigerd);
+        o.g->schrijvenLuktNog = 2;
+        const QList<Lesuur> nieuw = QCoro::waitFor(a.neemRoosterOver(Schooljaar{2025}, Schooljaar{2026}));
+        QCOMPARE(nieuw.size(), 2);
+        QCOMPARE(nieuw[0].weekdag, Weekdag::maandag);
+        QCOMPARE(nieuw[1].weekdag, Weekdag::dinsdag);
+        QCOMPARE(o.schrijfacties().size(), 3); // the third was tried
+        QCOMPARE(geweigerd.count(), 1);
+        QCOMPARE(ids(a.nevenrooster()->lesuren), ids(nieuw));
+        QCOMPARE(a.lesuren().size(), 3);
     }
 
     void hetzelfdeJaarDoetNiets() {

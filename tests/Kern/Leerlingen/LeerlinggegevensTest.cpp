@@ -1,7 +1,6 @@
 // The store's answers about pupils: what a pupil lacks, what deleting takes along, names of codes
 // and the one-line summaries.
 #include "Opstelling.h"
-#include "Wachten.h"
 
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 
@@ -239,31 +238,6 @@ private slots:
         QCOMPARE(Leerlinggegevens::inschrijvingsamenvatting(a, i), QString());
         i.doelgroep = u"kind"_s;
         QCOMPARE(Leerlinggegevens::inschrijvingsamenvatting(a, i), u"Jongeren"_s);
-    }
-
-    // Individual enrolments of the asked pupils, by pupil name; another year comes from the repository.
-    void inschrijvingenVoorLesmomenten() {
-        Opstelling o;
-        Administratie& a = o.maak();
-        a.zetSchooljaar(Schooljaar{2025});
-        Academie school = academie(u"A1"_s);
-        school.instrumenten = {{u"Koor"_s, Academie::Instrument::groepsvakken}, {u"Piano"_s, u"Klavier"_s}};
-        a.zetAcademies({school});
-        a.zetLeerlingen({leerling(u"B"_s, u"A1"_s, u"Bert"_s), leerling(u"A"_s, u"A1"_s, u"Ann"_s),
-                         leerling(u"C"_s, u"A1"_s, u"Carl"_s)});
-        a.zetInschrijvingen({inschrijving(u"b"_s, u"B"_s), inschrijving(u"a-koor"_s, u"A"_s, 2025, u"Koor"_s),
-                             inschrijving(u"a-groep"_s, u"A"_s, 2025, u"Groepsmusiceren 2"_s),
-                             inschrijving(u"a"_s, u"A"_s), inschrijving(u"c"_s, u"C"_s),
-                             inschrijving(u"a-oud"_s, u"A"_s, 2024)});
-        QCOMPARE(wacht(Leerlinggegevens::inschrijvingenVoorLesmomenten(a, {u"B"_s, u"A"_s, u"weg"_s},
-                                                                       Schooljaar{2025})),
-                 (QStringList{u"a"_s, u"b"_s}));
-        QVERIFY(!o.g->log.contains(u"voorSchooljaar 2025"_s));
-
-        o.g->anderJaar.insert(Schooljaar{2026}, {inschrijving(u"n"_s, u"B"_s, 2026)});
-        QCOMPARE(wacht(Leerlinggegevens::inschrijvingenVoorLesmomenten(a, {u"B"_s}, Schooljaar{2026})),
-                 QStringList{u"n"_s});
-        QVERIFY(o.g->log.contains(u"haalInschrijvingen 2026"_s));
     }
 
     // Pupils whose last individual lesson is unwritten; a group hour's gap marks nobody.

@@ -135,6 +135,16 @@ private slots:
         QTRY_VERIFY(overnemen->isVisibleTo(lijst));
         QCOMPARE(overnemen->text(), u"Rooster 2024–2025 overnemen"_s);
         afdruk(*lijst, u"lesmomentenlijst-overnemen"_s);
+        // Last year cannot be read now: the card says so and stays.
+        h.o.g->lezenFaaltVoor = {Schooljaar{2024}};
+        overnemen->click();
+        auto* fout = lijst->findChild<QLabel*>(u"fout"_s);
+        QTRY_VERIFY(fout->isVisibleTo(lijst));
+        QVERIFY(fout->text().startsWith(u"Het lesrooster van 2024–2025 kon niet gelezen worden."_s));
+        QVERIFY(overnemen->isEnabled());
+        QCoreApplication::processEvents();
+        afdruk(*lijst, u"lesmomentenlijst-overnemen-fout"_s);
+        h.o.g->lezenFaaltVoor.clear();
         overnemen->click();
         QTRY_COMPARE(lijst->model().volgorde().size(), 2);
         QVERIFY(!lijst->findChild<QWidget*>(u"roosterkaart"_s));

@@ -85,6 +85,24 @@ private slots:
         QCOMPARE(k.o.store->lesuren().first().schooljaar, Schooljaar{2025});
     }
 
+    // A year that cannot be read: nothing copied, the card says why and stays; a new try clears it.
+    void leesfout() {
+        Kaart k({lesuur(u"V1"_s, u"A1"_s, 2024)});
+        k.controleer();
+        k.o.g->lezenFaalt = true;
+        QCoro::waitFor(k.m().neemOver());
+        QCOMPARE(k.m().fout(),
+                 std::optional(u"Het lesrooster van 2024–2025 kon niet gelezen worden. Er is niets "
+                               u"overgenomen; probeer het opnieuw."_s));
+        QCOMPARE(k.klaar, 0);
+        QVERIFY(!k.m().bezig());
+        QVERIFY(k.o.store->lesuren().isEmpty());
+        k.o.g->lezenFaalt = false;
+        QCoro::waitFor(k.m().neemOver());
+        QCOMPARE(k.m().fout(), std::nullopt);
+        QCOMPARE(k.klaar, 1);
+    }
+
     void naarWeekrooster() {
         Kaart k({});
         k.controleer();

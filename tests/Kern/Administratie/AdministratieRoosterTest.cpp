@@ -1,0 +1,504 @@
+// Placing pupils in the weekly timetable: the weekly hours and orders, which enrolments take part,
+// their lesson moments, and the planner's proposal made, moved, applied and cleared.
+#include "Opstelling.h"
+
+#include "Kern/Administratie/Volgordes.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(std::optional<Lesuurvoorstel>)
+
+namespace {
+
+Lesuur uur(const QString& id, Weekdag dag, qint64 begin, qint64 maximum = 4,
+           const QString& academieId = u"A1"_s, qint64 jaar = 2025) {
+    Lesuur u = lesuur(id, academieId, jaar, dag, begin);
+    u.maxLeerlingen = maximum;
+    return u;
+}
+
+Lesmomentkeuze keuze(const QString& lesuurId, bool voorkeur = false) {
+    Lesmomentkeuze k;
+    k.lesuurId = lesuurId;
+    k.voorkeur = voorkeur;
+    return k;
+}
+
+// An enrolment of pupil `leerlingId` with its lesson moments, hours and proposal.
+Inschrijving plaatsing(const QString& id, const QString& leerlingId, QStringList momenten,
+                       QStringList uren = {}, std::optional<Lesuurvoorstel> voorstel = std::nullopt,
+                       qint64 jaar = 2025) {
+    Inschrijving i = inschrijving(id, leerlingId, jaar);
+    for (const QString& m : momenten)
+        i.lesmomenten.append(keuze(m));
+    i.lesuurIds = std::move(uren);
+    i.voorstel = std::move(voorstel);
+    return i;
+}
+
+Lesuurvoorstel voorstel(std::optional<QString> lesuurId, bool vast) {
+    return Lesuurvoorstel{std::move(lesuurId), vast};
+}
+
+// A loaded store on 2025: academies A1 (with the group subject "Koor") and A2, and pupils P1…P6 of A1
+// and Q1 of A2, all active.
+struct School {
+    Opstelling o;
+    Administratie& a;
+
+    School() : a(o.maak()) {
+        a.zetSchooljaar(Schooljaar{2025});
+        Academie een = academie(u"A1"_s);
+        een.instrumenten = {{u"Koor"_s, Academie::Instrument::groepsvakken}, {u"Piano"_s, u"Klavier"_s}};
+        a.zetAcademies({een, academie(u"A2"_s)});
+        QList<Leerling> leerlingen;
+        for (const QString& id : {u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s, u"P5"_s, u"P6"_s})
+            leerlingen.append(leerling(id, u"A1"_s, id));
+        leerlingen.append(leerling(u"Q1"_s, u"A2"_s, u"Q1"_s));
+        a.zetLeerlingen(leerlingen);
+        a.zetGeladen(true);
+    }
+
+    // The enrolment as the store holds it now.
+    Inschrijving nu(const QString& id) const { return a.inschrijvingMetId(id).value(); }
+    // The enrolments saved since the log was last cleared, by id.
+    QStringList bewaard() const {
+        QStringList uit;
+        for (const QString& actie : o.schrijfacties())
+            if (actie.startsWith(u"bewaarInschrijving "_s))
+                uit.append(actie.mid(19));
+        return uit;
+    }
+    void vergeetLog() { o.g->log.clear(); }
+};
+
+} // namespace
+
+class AdministratieRoosterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The weekly hours of a year: no one-off lesson, no group hour, no other year; Monday first and
+    // by begin, equal ones in their input order.
+    void weekuren() {
+        Lesuur groep = uur(u"groep"_s, Weekdag::maandag, 600);
+        groep.vak = u"Koor"_s;
+        Lesuur eenmalig = uur(u"eenmalig"_s, Weekdag::maandag, 600);
+        eenmalig.eenmaligOp = dagInBrussel(2025, 11, 3);
+        const QList<Lesuur> uren{uur(u"zo"_s, Weekdag::zondag, 480),
+                                 uur(u"za"_s, Weekdag::zaterdag, 900),
+                                 uur(u"di8"_s, Weekdag::dinsdag, 480),
+                                 uur(u"ma20"_s, Weekdag::maandag, 1200),
+                                 groep,
+                                 eenmalig,
+                                 uur(u"oud"_s, Weekdag::maandag, 600, 4, u"A1"_s, 2024),
+                                 uur(u"ma10-A2"_s, Weekdag::maandag, 600, 4, u"A2"_s),
+                                 uur(u"ma10-A1"_s, Weekdag::maandag, 600)};
+        QCOMPARE(ids(::weekuren(uren, Schooljaar{2025})),
+                 (QStringList{u"ma10-A2"_s, u"ma10-A1"_s, u"ma20"_s, u"di8"_s, u"za"_s, u"zo"_s}));
+        QCOMPARE(ids(Roosterjaar{Schooljaar{2024}, uren, {}}.weeklesuren()), QStringList{u"oud"_s});
+    }
+
+    // By the pupil's full name as a file manager orders names: a pupil the store lacks first, a
+    // nameless one as "Naamloze leerling", numbers by value; equal names keep their order.
+    void opLeerlingnaam() {
+        School s;
+        QList<Leerling> leerlingen{leerling(u"J10"_s, u"A1"_s, u"Jan"_s, u"10"_s),
+                                   leerling(u"J9"_s, u"A1"_s, u"Jan"_s, u"9"_s),
+                                   leerling(u"anna"_s, u"A1"_s, u"anna"_s, QString()),
+                                   leerling(u"Bert"_s, u"A1"_s, u"Bert"_s, QString()),
+                                   leerling(u"niemand"_s, u"A1"_s, QString(), QString()),
+                                   leerling(u"Oscar"_s, u"A1"_s, u"Oscar"_s, QString())};
+        s.a.zetLeerlingen(leerlingen);
+        QList<Inschrijving> lijst{inschrijving(u"o"_s, u"Oscar"_s),   inschrijving(u"j10"_s, u"J10"_s),
+                                  inschrijving(u"n"_s, u"niemand"_s), inschrijving(u"b2"_s, u"Bert"_s),
+                                  inschrijving(u"j9"_s, u"J9"_s),     inschrijving(u"weg"_s, u"weg"_s),
+                                  inschrijving(u"b1"_s, u"Bert"_s),   inschrijving(u"a"_s, u"anna"_s)};
+        Volgordes::sorteerOpLeerlingnaam(s.a, lijst);
+        QCOMPARE(ids(lijst),
+                 (QStringList{u"weg"_s, u"a"_s, u"b2"_s, u"b1"_s, u"j9"_s, u"j10"_s, u"n"_s, u"o"_s}));
+        QVERIFY(s.a.ordeOpLeerlingnaam(inschrijving(u"x"_s, u"weg"_s), inschrijving(u"y"_s, u"anna"_s)));
+        QVERIFY(!s.a.ordeOpLeerlingnaam(inschrijving(u"x"_s, u"Bert"_s), inschrijving(u"y"_s, u"Bert"_s)));
+    }
+
+    void roosterbareInschrijvingen_data() {
+        QTest::addColumn<std::optional<QString>>("academieId");
+        QTest::addColumn<QStringList>("verwacht");
+        QTest::newRow("een academie") << std::optional(u"A1"_s) << QStringList{u"p1"_s, u"leeg"_s, u"p3"_s};
+        QTest::newRow("alle academies")
+            << std::optional<QString>() << QStringList{u"p1"_s, u"q1"_s, u"leeg"_s, u"p3"_s};
+    }
+    // Only the individual subjects of the year's active pupils, in store order.
+    void roosterbareInschrijvingen() {
+        QFETCH(std::optional<QString>, academieId);
+        QFETCH(QStringList, verwacht);
+        School s;
+        QList<Leerling> leerlingen = s.a.leerlingen();
+        leerlingen[1].actief = false; // P2
+        s.a.zetLeerlingen(leerlingen);
+        s.a.zetInschrijvingen(
+            {inschrijving(u"p1"_s, u"P1"_s), inschrijving(u"q1"_s, u"Q1"_s), inschrijving(u"p2"_s, u"P2"_s),
+             inschrijving(u"oud"_s, u"P1"_s, 2024), inschrijving(u"weg"_s, u"weg"_s),
+             inschrijving(u"koor"_s, u"P3"_s, 2025, u"Koor"_s),
+             inschrijving(u"leeg"_s, u"P4"_s, 2025, QString()), inschrijving(u"p3"_s, u"P3"_s)});
+        QCOMPARE(ids(s.a.roosterbareInschrijvingen(academieId)), verwacht);
+    }
+
+    void lesurenVanAcademie() {
+        School s;
+        Lesuur groep = uur(u"groep"_s, Weekdag::maandag, 600);
+        groep.vak = u"Koor"_s;
+        s.a.zetLesuren({uur(u"di"_s, Weekdag::dinsdag, 600), uur(u"b"_s, Weekdag::maandag, 600, 4, u"A2"_s),
+                        groep, uur(u"ma"_s, Weekdag::maandag, 700),
+                        uur(u"oud"_s, Weekdag::maandag, 600, 4, u"A1"_s, 2024)});
+        QCOMPARE(ids(s.a.lesurenVanAcademie(u"A1"_s)), (QStringList{u"ma"_s, u"di"_s}));
+        QCOMPARE(ids(s.a.lesurenVanAcademie(std::nullopt)), (QStringList{u"b"_s, u"ma"_s, u"di"_s}));
+    }
+
+    void zetLesmomentkeuzes_data() {
+        QTest::addColumn<QList<Lesmomentkeuze>>("keuzes");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("bewaard");
+        QTest::newRow("dezelfde") << QList{keuze(u"U1"_s), keuze(u"U2"_s, true)} << u"p1"_s << false;
+        QTest::newRow("andere volgorde") << QList{keuze(u"U2"_s, true), keuze(u"U1"_s)} << u"p1"_s << true;
+        QTest::newRow("andere voorkeur") << QList{keuze(u"U1"_s), keuze(u"U2"_s)} << u"p1"_s << true;
+        QTest::newRow("geen") << QList<Lesmomentkeuze>{} << u"p1"_s << true;
+        QTest::newRow("onbekende inschrijving") << QList{keuze(u"U1"_s)} << u"weg"_s << false;
+    }
+    void zetLesmomentkeuzes() {
+        QFETCH(QList<Lesmomentkeuze>, keuzes);
+        QFETCH(QString, id);
+        QFETCH(bool, bewaard);
+        School s;
+        Inschrijving p1 = inschrijving(u"p1"_s, u"P1"_s);
+        p1.lesmomenten = {keuze(u"U1"_s), keuze(u"U2"_s, true)};
+        s.a.zetInschrijvingen({p1});
+        s.vergeetLog();
+        s.a.zetLesmomentkeuzes(keuzes, id);
+        QCOMPARE(s.bewaard(), bewaard ? QStringList{u"p1"_s} : QStringList());
+        if (bewaard)
+            QCOMPARE(s.nu(u"p1"_s).lesmomenten, keuzes);
+    }
+
+    // The year in view is read from memory and changes nothing; another year is read, and what the
+    // store lacks of the asked pupils is added once, the counter raised on every call.
+    void inschrijvingIdsVanLeerlingen() {
+        School s;
+        s.a.zetInschrijvingen({inschrijving(u"p2"_s, u"P2"_s),
+                               inschrijving(u"p1-koor"_s, u"P1"_s, 2025, u"Koor"_s),
+                               inschrijving(u"p1"_s, u"P1"_s), inschrijving(u"p3"_s, u"P3"_s),
+                               inschrijving(u"bekend"_s, u"P2"_s, 2026)});
+        const qint64 versie = s.a.bibliotheekversie();
+        QCOMPARE(
+            QCoro::waitFor(s.a.inschrijvingIdsVanLeerlingen({u"P2"_s, u"P1"_s, u"geen"_s}, Schooljaar{2025})),
+            (QStringList{u"p1"_s, u"p2"_s}));
+        QVERIFY(s.o.g->log.isEmpty());
+        QCOMPARE(s.a.bibliotheekversie(), versie);
+
+        Inschrijving bekendInDeWolk = inschrijving(u"bekend"_s, u"P2"_s, 2026, u"Cello"_s);
+        s.o.g->anderJaar.insert(Schooljaar{2026}, {inschrijving(u"n1"_s, u"P1"_s, 2026), bekendInDeWolk,
+                                                   inschrijving(u"n3"_s, u"P3"_s, 2026),
+                                                   inschrijving(u"n1-koor"_s, u"P1"_s, 2026, u"Koor"_s)});
+        QCOMPARE(QCoro::waitFor(s.a.inschrijvingIdsVanLeerlingen({u"P2"_s, u"P1"_s}, Schooljaar{2026})),
+                 (QStringList{u"n1"_s, u"bekend"_s}));
+        QVERIFY(s.o.g->log.contains(u"haalInschrijvingen 2026"_s));
+        QCOMPARE(s.a.bibliotheekversie(), versie + 1);
+        QCOMPARE(s.nu(u"bekend"_s).instrument, u"Piano"_s); // the store's own copy stays
+        QVERIFY(!s.a.inschrijvingMetId(u"n3"_s));           // not asked for
+        QVERIFY(s.o.schrijfacties().isEmpty());
+        const qsizetype aantal = s.a.inschrijvingen().size();
+
+        // Again: nothing new, nothing twice; the counter still rises.
+        QCOMPARE(
+            QCoro::waitFor(s.a.inschrijvingIdsVanLeerlingen({u"P1"_s, u"P2"_s}, Schooljaar{2026})).size(), 2);
+        QCOMPARE(s.a.inschrijvingen().size(), aantal);
+        QCOMPARE(s.a.bibliotheekversie(), versie + 2);
+        QVERIFY(QCoro::waitFor(s.a.inschrijvingIdsVanLeerlingen({}, Schooljaar{2026})).isEmpty());
+        QCOMPARE(s.a.bibliotheekversie(), versie + 3);
+
+        // A failed read works with what the store holds.
+        s.o.g->lezenFaalt = true;
+        QCOMPARE(QCoro::waitFor(s.a.inschrijvingIdsVanLeerlingen({u"P1"_s}, Schooljaar{2026})),
+                 QStringList{u"n1"_s});
+        QCOMPARE(s.a.bibliotheekversie(), versie + 4);
+    }
+
+    void zonderPlaatsbareInschrijvingen() {
+        School s;
+        s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600)});
+        s.a.zetInschrijvingen({[] {
+            Inschrijving i = plaatsing(u"koor"_s, u"P1"_s, {u"U1"_s}, {}, voorstel(u"U1"_s, false));
+            i.instrument = u"Koor"_s;
+            return i;
+        }()});
+        s.vergeetLog();
+        QVERIFY(!s.a.heeftVoorstel(std::nullopt));
+        const Roosterplanner::Resultaat r = s.a.maakVoorstel(std::nullopt, true, true);
+        QVERIFY(r.plaatsing.isEmpty());
+        QVERIFY(r.nietGeplaatst.isEmpty());
+        QCOMPARE(s.a.voerVoorstelDoor(std::nullopt), 0);
+        QVERIFY(s.bewaard().isEmpty());
+    }
+
+    // Choices, proposals and hours that point at an hour that is gone are taken out, but only once the
+    // store has loaded hours.
+    void ruimLesmomentkeuzesOp_data() {
+        QTest::addColumn<bool>("geladen");
+        QTest::addColumn<bool>("metUren");
+        QTest::newRow("geladen") << true << true;
+        QTest::newRow("nog niet geladen") << false << true;
+        QTest::newRow("geen lesuren") << true << false;
+    }
+    void ruimLesmomentkeuzesOp() {
+        QFETCH(bool, geladen);
+        QFETCH(bool, metUren);
+        School s;
+        s.a.zetGeladen(geladen);
+        if (metUren)
+            s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600), uur(u"U2"_s, Weekdag::dinsdag, 600)});
+        s.a.zetInschrijvingen({plaatsing(u"p1"_s, u"P1"_s, {u"U1"_s, u"weg"_s, u"U2"_s},
+                                         {u"weg"_s, u"U1"_s, u"weg"_s}, voorstel(u"weg"_s, true)),
+                               plaatsing(u"p2"_s, u"P2"_s, {u"U1"_s}, {u"weg"_s}, voorstel(u"U2"_s, false))});
+        s.vergeetLog();
+        s.a.ruimLesmomentkeuzesOp(std::nullopt);
+        if (!geladen || !metUren) {
+            QVERIFY(s.bewaard().isEmpty());
+            return;
+        }
+        QCOMPARE(s.bewaard(), QStringList{u"p1"_s}); // p2 points at nothing that is gone
+        const Inschrijving p1 = s.nu(u"p1"_s);
+        QCOMPARE(p1.lesmomenten, (QList{keuze(u"U1"_s), keuze(u"U2"_s)}));
+        QCOMPARE(p1.lesuurIds, QStringList{u"U1"_s});
+        QCOMPARE(p1.voorstel, std::nullopt);
+    }
+
+    // Which proposal each kind of pupil ends with, with one free hour U1 (and U2 full of fixed pupils
+    // when asked): the first rule that applies decides.
+    void maakVoorstel_data() {
+        QTest::addColumn<Inschrijving>("voor");
+        QTest::addColumn<bool>("herschik");
+        QTest::addColumn<bool>("vanNul");
+        QTest::addColumn<std::optional<Lesuurvoorstel>>("na");
+        QTest::addColumn<bool>("nietGeplaatst");
+        const auto zonder = std::optional<Lesuurvoorstel>();
+        QTest::newRow("lesmomenten") << plaatsing(u"e"_s, u"P1"_s, {u"U1"_s}) << false << false
+                                     << std::optional(voorstel(u"U1"_s, false)) << false;
+        QTest::newRow("verzet blijft bij bijwerken")
+            << plaatsing(u"e"_s, u"P1"_s, {u"U1"_s}, {}, voorstel(u"U3"_s, true)) << true << false
+            << std::optional(voorstel(u"U3"_s, true)) << false;
+        QTest::newRow("uit elk uur gehaald blijft")
+            << plaatsing(u"e"_s, u"P1"_s, {u"U1"_s}, {}, voorstel(std::nullopt, true)) << false << false
+            << std::optional(voorstel(std::nullopt, true)) << false;
+        QTest::newRow("verzet weg bij van nul")
+            << plaatsing(u"e"_s, u"P1"_s, {u"U1"_s}, {}, voorstel(u"U3"_s, true)) << false << true
+            << std::optional(voorstel(u"U1"_s, false)) << false;
+        QTest::newRow("heeft een uur, zonder herschikken")
+            << plaatsing(u"e"_s, u"P1"_s, {u"U1"_s}, {u"U3"_s}, voorstel(u"U1"_s, false)) << false << false
+            << zonder << false;
+        QTest::newRow("heeft een uur, herschikken")
+            << plaatsing(u"e"_s, u"P1"_s, {u"U1"_s}, {u"U3"_s}) << true << false
+            << std::optional(voorstel(u"U1"_s, false)) << false;
+        QTest::newRow("zonder lesmomenten") << plaatsing(u"e"_s, u"P1"_s, {}, {}, voorstel(u"U1"_s, false))
+                                            << true << false << zonder << false;
+        QTest::newRow("geen plaats") << plaatsing(u"e"_s, u"P1"_s, {u"U2"_s}, {}, voorstel(u"U2"_s, false))
+                                     << false << false << zonder << true;
+        QTest::newRow("geen plaats, van nul")
+            << plaatsing(u"e"_s, u"P1"_s, {u"U2"_s}, {}, voorstel(u"U3"_s, true)) << false << true << zonder
+            << true;
+    }
+    void maakVoorstel() {
+        QFETCH(Inschrijving, voor);
+        QFETCH(bool, herschik);
+        QFETCH(bool, vanNul);
+        QFETCH(std::optional<Lesuurvoorstel>, na);
+        QFETCH(bool, nietGeplaatst);
+        School s;
+        s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600), uur(u"U2"_s, Weekdag::dinsdag, 600, 1),
+                        uur(u"U3"_s, Weekdag::woensdag, 600)});
+        // U2 holds a pupil with no lesson moments: fixed there, so U2 is full.
+        s.a.zetInschrijvingen({voor, plaatsing(u"vol"_s, u"P2"_s, {}, {u"U2"_s})});
+        s.vergeetLog();
+        const Roosterplanner::Resultaat r = s.a.maakVoorstel(u"A1"_s, herschik, vanNul);
+        QCOMPARE(s.nu(u"e"_s).voorstel, na);
+        QCOMPARE(r.nietGeplaatst.contains(u"e"_s), nietGeplaatst);
+        QCOMPARE(s.bewaard(), voor.voorstel == na ? QStringList() : QStringList{u"e"_s});
+        QCOMPARE(s.nu(u"e"_s).lesuurIds, voor.lesuurIds); // hours change only when applied
+        QCOMPARE(s.nu(u"vol"_s).voorstel, std::nullopt);
+        QCOMPARE(s.a.heeftVoorstel(u"A1"_s), na.has_value());
+    }
+
+    // Moving by hand: twice onto one hour saves once; onto the box of unplaced pupils gives no hour;
+    // letting go keeps the hour; clearing touches only the academy's pupils.
+    void handmatig() {
+        School s;
+        s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600), uur(u"U2"_s, Weekdag::dinsdag, 600)});
+        s.a.zetInschrijvingen({plaatsing(u"p1"_s, u"P1"_s, {u"U1"_s}), plaatsing(u"p2"_s, u"P2"_s, {u"U1"_s}),
+                               plaatsing(u"q1"_s, u"Q1"_s, {}, {}, voorstel(u"X"_s, false))});
+        s.vergeetLog();
+        s.a.verzetVoorstel(u"p1"_s, u"U2"_s);
+        s.a.verzetVoorstel(u"p1"_s, u"U2"_s);
+        s.a.verzetVoorstel(u"weg"_s, u"U2"_s);
+        QCOMPARE(s.bewaard(), QStringList{u"p1"_s});
+        QCOMPARE(s.nu(u"p1"_s).voorstel, voorstel(u"U2"_s, true));
+        s.a.verzetVoorstel(u"p2"_s, std::nullopt);
+        QCOMPARE(s.nu(u"p2"_s).voorstel, voorstel(std::nullopt, true));
+
+        s.vergeetLog();
+        s.a.laatVoorstelLos(u"p1"_s);
+        QCOMPARE(s.nu(u"p1"_s).voorstel, voorstel(u"U2"_s, false));
+        s.a.laatVoorstelLos(u"p1"_s);
+        QCOMPARE(s.bewaard(), QStringList{u"p1"_s});
+
+        s.a.wisVoorstel(u"A1"_s);
+        QCOMPARE(s.nu(u"p1"_s).voorstel, std::nullopt);
+        QCOMPARE(s.nu(u"p2"_s).voorstel, std::nullopt);
+        QCOMPARE(s.nu(u"q1"_s).voorstel, voorstel(u"X"_s, false));
+        s.vergeetLog();
+        s.a.laatVoorstelLos(u"p1"_s); // no proposal: nothing
+        QVERIFY(s.bewaard().isEmpty());
+    }
+
+    // Applying: what each proposal does to the enrolment's hours and to the count.
+    void voerVoorstelDoor_data() {
+        QTest::addColumn<QStringList>("uren");
+        QTest::addColumn<Lesuurvoorstel>("voorstel");
+        QTest::addColumn<QStringList>("urenNa");
+        QTest::addColumn<qint64>("aantal");
+        QTest::newRow("naar een ander uur")
+            << QStringList{u"los"_s, u"U1"_s, u"groep"_s, u"oud"_s} << voorstel(u"U2"_s, false)
+            << QStringList{u"los"_s, u"groep"_s, u"oud"_s, u"U2"_s} << qint64(1);
+        QTest::newRow("eerste uur") << QStringList{} << voorstel(u"U1"_s, true) << QStringList{u"U1"_s}
+                                    << qint64(1);
+        QTest::newRow("hetzelfde uur")
+            << QStringList{u"U1"_s} << voorstel(u"U1"_s, false) << QStringList{u"U1"_s} << qint64(0);
+        QTest::newRow("uit elk uur") << QStringList{u"U1"_s, u"los"_s} << voorstel(std::nullopt, true)
+                                     << QStringList{u"los"_s} << qint64(1);
+        QTest::newRow("nergens en geen uur")
+            << QStringList{} << voorstel(std::nullopt, false) << QStringList{} << qint64(0);
+        QTest::newRow("verwijderd uur")
+            << QStringList{u"U1"_s} << voorstel(u"weg"_s, false) << QStringList{u"U1"_s} << qint64(0);
+        QTest::newRow("geen weekuur")
+            << QStringList{u"U1"_s} << voorstel(u"groep"_s, false) << QStringList{u"U1"_s} << qint64(0);
+    }
+    void voerVoorstelDoor() {
+        QFETCH(QStringList, uren);
+        QFETCH(Lesuurvoorstel, voorstel);
+        QFETCH(QStringList, urenNa);
+        QFETCH(qint64, aantal);
+        School s;
+        Lesuur groep = uur(u"groep"_s, Weekdag::donderdag, 600);
+        groep.vak = u"Koor"_s;
+        Lesuur los = uur(u"los"_s, Weekdag::vrijdag, 600);
+        los.eenmaligOp = dagInBrussel(2025, 11, 7);
+        s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600), uur(u"U2"_s, Weekdag::dinsdag, 600), groep, los,
+                        uur(u"oud"_s, Weekdag::maandag, 600, 4, u"A1"_s, 2024)});
+        s.a.zetInschrijvingen({plaatsing(u"e"_s, u"P1"_s, {u"U1"_s}, uren, voorstel),
+                               plaatsing(u"zonder"_s, u"P2"_s, {u"U1"_s}, {u"U2"_s})});
+        s.vergeetLog();
+        QCOMPARE(s.a.voerVoorstelDoor(std::nullopt), aantal);
+        QCOMPARE(s.nu(u"e"_s).lesuurIds, urenNa);
+        QCOMPARE(s.nu(u"e"_s).voorstel, std::nullopt);
+        QCOMPARE(s.bewaard(), QStringList{u"e"_s}); // the enrolment without a proposal is left alone
+        QVERIFY(!s.a.heeftVoorstel(std::nullopt));
+    }
+
+    void oordeelVanUur() {
+        School s;
+        const auto metGraad = [](const QString& id, std::optional<qint64> graad) {
+            Inschrijving i = inschrijving(id, u"P1"_s);
+            if (graad)
+                i.leerjaar = Leerjaar{*graad, 1};
+            return i;
+        };
+        const Roosterplanner::Oordeel oordeel =
+            s.a.oordeelVanUur(uur(u"U1"_s, Weekdag::maandag, 600, 5),
+                              {metGraad(u"a"_s, 2), metGraad(u"b"_s, std::nullopt), metGraad(u"c"_s, 1)});
+        QCOMPARE(oordeel, (Roosterplanner::Oordeel{3, 5, 4, true}));
+    }
+
+    // One hour for one enrolment, with everybody else where they are; nothing (and no save) when it
+    // cannot or need not be placed.
+    void stelLesuurVoor_data() {
+        QTest::addColumn<Inschrijving>("e");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("vrije plaats") << plaatsing(u"e"_s, u"P1"_s, {u"U1"_s, u"U2"_s}) << u"U2"_s;
+        QTest::newRow("groepsvak") << [] {
+            Inschrijving i = plaatsing(u"e"_s, u"P1"_s, {u"U2"_s});
+            i.instrument = u"Koor"_s;
+            return i;
+        }() << QString();
+        QTest::newRow("geen lesmomenten") << plaatsing(u"e"_s, u"P1"_s, {}) << QString();
+        QTest::newRow("heeft al een weekuur")
+            << plaatsing(u"e"_s, u"P1"_s, {u"U2"_s}, {u"U3"_s}) << QString();
+        QTest::newRow("leerling onbekend") << plaatsing(u"e"_s, u"weg"_s, {u"U2"_s}) << QString();
+        QTest::newRow("door jou verzet")
+            << plaatsing(u"e"_s, u"P1"_s, {u"U2"_s}, {}, voorstel(u"U2"_s, true)) << QString();
+        QTest::newRow("alles vol") << plaatsing(u"e"_s, u"P1"_s, {u"U1"_s}) << QString();
+        QTest::newRow("uur van een andere academie") << plaatsing(u"e"_s, u"P1"_s, {u"B1"_s}) << QString();
+    }
+    void stelLesuurVoor() {
+        QFETCH(Inschrijving, e);
+        QFETCH(QString, verwacht);
+        School s;
+        s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600, 1), uur(u"U2"_s, Weekdag::dinsdag, 600, 1),
+                        uur(u"U3"_s, Weekdag::woensdag, 600),
+                        uur(u"B1"_s, Weekdag::maandag, 600, 4, u"A2"_s)});
+        // U1 is full: one pupil in it, one proposed for U3 that keeps its place.
+        s.a.zetInschrijvingen(
+            {e, plaatsing(u"in-U1"_s, u"P2"_s, {}, {u"U1"_s}),
+             plaatsing(u"naar-U3"_s, u"P3"_s, {u"U2"_s}, {u"U1"_s}, voorstel(u"U3"_s, false))});
+        s.vergeetLog();
+        const std::optional<Lesuur> uur = QCoro::waitFor(s.a.stelLesuurVoor(u"e"_s));
+        QCOMPARE(uur ? uur->id : QString(), verwacht);
+        QCOMPARE(s.bewaard(), verwacht.isEmpty() ? QStringList() : QStringList{u"e"_s});
+        if (!verwacht.isEmpty())
+            QCOMPARE(s.nu(u"e"_s).voorstel, voorstel(verwacht, false));
+        QCOMPARE(s.nu(u"naar-U3"_s).voorstel, voorstel(u"U3"_s, false));
+    }
+
+    // Another year: its hours and enrolments are read; what changed in the store while reading counts,
+    // except the enrolment's own choices, taken before.
+    void stelLesuurVoorInEenAnderJaar() {
+        School s;
+        s.o.g->lesuren = {uur(u"N1"_s, Weekdag::maandag, 600, 1, u"A1"_s, 2026),
+                          uur(u"N2"_s, Weekdag::dinsdag, 600, 1, u"A1"_s, 2026)};
+        // N1 is full with P2, whose pupil leaves while the year is read.
+        s.o.g->anderJaar.insert(Schooljaar{2026}, {plaatsing(u"bezet"_s, u"P2"_s, {}, {u"N1"_s}, {}, 2026)});
+        s.a.zetInschrijvingen({plaatsing(u"e"_s, u"P1"_s, {u"N1"_s}, {}, {}, 2026)});
+        auto [poort, bron] = Asyncstroom<int>::maak();
+        s.o.g->poort = poort;
+        auto taak = s.a.stelLesuurVoor(u"e"_s);
+        QList<Leerling> leerlingen = s.a.leerlingen();
+        leerlingen[1].actief = false;
+        s.a.zetLeerlingen(leerlingen);
+        Inschrijving gewijzigd = s.nu(u"e"_s);
+        gewijzigd.lesmomenten = {keuze(u"N2"_s)};
+        s.a.zetInschrijvingen({gewijzigd});
+        s.vergeetLog();
+        bron.sluit();
+        const std::optional<Lesuur> uur = QCoro::waitFor(std::move(taak));
+        QCOMPARE(uur ? uur->id : QString(), u"N1"_s);
+        QCOMPARE(s.bewaard(), QStringList{u"e"_s});
+        QCOMPARE(s.nu(u"e"_s).voorstel, voorstel(u"N1"_s, false));
+        QCOMPARE(s.nu(u"e"_s).lesmomenten, QList{keuze(u"N2"_s)}); // as stored now
+
+        // An enrolment that is gone from the store by the answer is not saved.
+        s.o.g->poort.reset();
+        s.a.zetInschrijvingen({plaatsing(u"f"_s, u"P1"_s, {u"N2"_s}, {}, {}, 2026)});
+        auto [poort2, bron2] = Asyncstroom<int>::maak();
+        s.o.g->poort = poort2;
+        auto tweede = s.a.stelLesuurVoor(u"f"_s);
+        s.a.zetInschrijvingen({});
+        s.vergeetLog();
+        bron2.sluit();
+        QCOMPARE(QCoro::waitFor(std::move(tweede)).value_or(Lesuur{}).id, u"N2"_s);
+        QVERIFY(s.bewaard().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(AdministratieRoosterTest)
+#include "AdministratieRoosterTest.moc"
