@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Kern/Basis/Uuid.h"
 #include "Kern/Lessen/Lesmoment.h"
 
 #include <QString>
@@ -8,11 +7,13 @@
 #include <optional>
 
 // A request to move one lesson: the lesson moment, and the pupil when only that pupil's lesson
-// moves. Each request has an id of its own, so the same moment asked twice is two requests.
+// moves.
 struct Verplaatsverzoek {
     Lesmoment moment;
     std::optional<QString> inschrijvingId;
-    QString id = nieuweUuid();
+
+    // Which sheet shows it: the moment's id followed directly by the pupil's enrolment id, if any.
+    QString id() const { return moment.id() + inschrijvingId.value_or(QString()); }
 
     bool operator==(const Verplaatsverzoek&) const = default;
 };

@@ -14,6 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Sheets are shown for a request's id: an equal id is the same sheet.
+template <typename Verzoek>
+bool zelfdeVerzoek(const std::optional<Verzoek>& a, const std::optional<Verzoek>& b) {
+    return a.has_value() == b.has_value() && (!a || a->id() == b->id());
+}
+
 // The sheets and the question the day list opens; each comes here until it is built.
 QDialog* maakVerplaatsblad(Administratie&, const Verplaatsverzoek&, QWidget* ouder) {
     return Schermregister::standinblad(u"Les verplaatsen"_s, 460, ouder);
@@ -117,7 +123,8 @@ void Daglijst::zetBewerken(const std::optional<QString>& lesuurId) {
 }
 
 void Daglijst::zetVerplaatsen(const std::optional<Verplaatsverzoek>& verzoek) {
-    if (verzoek == m_verplaatsen)
+    // A request with the id of the one shown leaves its sheet as it is.
+    if (zelfdeVerzoek(verzoek, m_verplaatsen))
         return;
     m_verplaatsen = verzoek;
     sluit(m_verplaatsblad);
@@ -128,7 +135,7 @@ void Daglijst::zetVerplaatsen(const std::optional<Verplaatsverzoek>& verzoek) {
 }
 
 void Daglijst::zetLeswijziging(const std::optional<Leswijzigingverzoek>& verzoek) {
-    if (verzoek == m_leswijziging)
+    if (zelfdeVerzoek(verzoek, m_leswijziging))
         return;
     m_leswijziging = verzoek;
     sluit(m_leswijzigingblad);

@@ -235,7 +235,7 @@ QList<Daglijstmodel::Menuitem> Daglijstmodel::uurmenu(const QString& lesuurId) c
         }));
     menu.append(item(u"Afwezigheid melden…"_s, [this, dag, uur] {
         if (m_acties.leswijziging)
-            m_acties.leswijziging(Leswijzigingverzoek::afwezig(dag, uur, true));
+            m_acties.leswijziging(Leswijzigingverzoek::afwezig(dag, uur));
     }));
     menu.append(Menuitem::scheidingslijn());
     if (afgelast)

@@ -132,7 +132,7 @@ private slots:
         QFETCH(QString, hoe);
         Dag d;
         const Verplaatsverzoek verplaats{d.moment(), u"I"_s};
-        const Leswijzigingverzoek wijziging = Leswijzigingverzoek::afwezig(d.datum, d.moment(), true);
+        const Leswijzigingverzoek wijziging = Leswijzigingverzoek::afwezig(d.datum, d.moment());
         const QList<Lesmoment> momenten{d.moment()};
         const auto open = [&] {
             if (veld == u"verplaatsen"_s)
@@ -178,8 +178,12 @@ private slots:
         QCOMPARE(d.lijst->leswijziging(), std::nullopt);
         QCOMPARE(d.lijst->verplaatsen(), verplaats);
         QVERIFY(d.lijst->verplaatsblad()->isVisible());
-        // Two requests for the same moment are two requests.
-        QVERIFY((Verplaatsverzoek{d.moment(), std::nullopt} != Verplaatsverzoek{d.moment(), std::nullopt}));
+        // The same request again leaves the sheet; another pupil of the moment replaces it.
+        QPointer<QDialog> blad = d.lijst->verplaatsblad();
+        d.lijst->zetVerplaatsen(Verplaatsverzoek{d.moment(), std::nullopt});
+        QCOMPARE(d.lijst->verplaatsblad(), blad.data());
+        d.lijst->zetVerplaatsen(Verplaatsverzoek{d.moment(), u"I"_s});
+        QVERIFY(d.lijst->verplaatsblad() != blad.data());
     }
 
     void verwijdering() {

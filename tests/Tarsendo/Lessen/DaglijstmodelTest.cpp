@@ -251,7 +251,7 @@ private slots:
         const auto* afwezig = std::get_if<Leswijzigingverzoek::Afwezig>(&d.leswijziging->geval);
         QVERIFY(afwezig);
         QCOMPARE(afwezig->dag, d.maandag);
-        QCOMPARE(afwezig->moment, std::nullopt);
+        QCOMPARE(afwezig->alleen, std::nullopt);
     }
 
     // Every entry of an individual hour, the cancellation with its reason, and its restoration.
@@ -272,8 +272,8 @@ private slots:
         entry(menu, u"Afwezigheid melden…"_s).actie();
         QVERIFY(d.leswijziging);
         const auto* afwezig = std::get_if<Leswijzigingverzoek::Afwezig>(&d.leswijziging->geval);
-        QVERIFY(afwezig && afwezig->alleen);
-        QCOMPARE(afwezig->moment, uur);
+        QVERIFY(afwezig);
+        QCOMPARE(afwezig->alleen, std::optional(uur));
 
         const Menuitem& redenen = entry(menu, u"Dit uur ging niet door"_s);
         QVERIFY(redenen.actief);

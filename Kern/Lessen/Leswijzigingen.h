@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Lessen/Les.h"
+#include "Kern/Lessen/Lesmoment.h"
+#include "Kern/Lessen/Verplaatsverzoek.h"
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// The rules of the sheets that change lessons and tell the families: moving one lesson, reporting an
+// absence, and the notify box they share. Read-only.
+namespace Leswijzigingen {
+
+// "1 leerling", "3 leerlingen".
+QString leerlingentekst(qint64 aantal);
+// Whom a change mail reaches: "De ouders van 3 leerlingen krijgen een mail (4 adressen).", the
+// addresses only when their count differs from the pupils'; "Niemand heeft een adres om te mailen."
+QString bereikzin(const Administratie::Ontvangers& bereik);
+// The notify box's text: the sheet's explanation, followed by the reach while mailing with one.
+QString verwittigtekst(const QString& uitleg, bool mailen,
+                       const std::optional<Administratie::Ontvangers>& bereik);
+// The teacher's words as they leave: without white space or line ends around them.
+QString bericht(const QString& getypt);
+
+// Moving one lesson.
+// Where the form starts: the old hour's begin, end and room; none of them when the hour is gone.
+struct Verplaatsbegin {
+    std::optional<qint64> beginMinuut;
+    std::optional<qint64> eindMinuut;
+    QString lokaal;
+
+    bool operator==(const Verplaatsbegin&) const = default;
+};
+Verplaatsbegin verplaatsbegin(const Administratie& administratie, const Verplaatsverzoek& verzoek);
+// "De les van Ann Peeters van dinsdag 14 oktober om 14:00 gaat niet door; op de nieuwe dag komt een
+// inhaalles met dezelfde leerlingen."; empty when the hour is gone.
+QString verplaatsomschrijving(const Administratie& administratie, const Verplaatsverzoek& verzoek,
+                              const Kalender& kalender);
+// The new length: until the end when one is given, else the old length (60 without an old hour);
+// never below 15 minutes.
+qint64 verplaatsduur(qint64 beginMinuut, std::optional<qint64> eindMinuut, std::optional<qint64> oudeDuur);
+// The room trimmed of spaces and tabs; none when nothing is left.
+std::optional<QString> verplaatslokaal(const QString& lokaal);
+// A lesson must end on its own day.
+bool eindigtOpDag(qint64 beginMinuut, qint64 duurMinuten);
+
+// Reporting an absence.
+// The reasons a teacher can give, in their order.
+QList<Les::Afgelasting::Reden> afwezigheidsredenen();
+// Which moments start ticked: `alleen` by itself when it is among them; else those already cancelled
+// with this reason; else every moment without a cancellation.
+QSet<QString> standaardVinken(const Administratie& administratie, const QList<Lesmoment>& momenten,
+                              const std::optional<Lesmoment>& alleen, Les::Afgelasting::Reden reden);
+// The moments by day in date order; inside a day in the order given.
+QList<std::pair<QDate, QList<Lesmoment>>> perDag(const QList<Lesmoment>& momenten, const Kalender& kalender);
+// "Dinsdag 14 Oktober": weekday, day and month, every word with a capital.
+QString dagkop(const QDate& dag, const Kalender& kalender);
+// Moved by the teacher: an absence never touches it.
+bool isVerplaatst(const Administratie& administratie, const Lesmoment& moment);
+
+} // namespace Leswijzigingen
