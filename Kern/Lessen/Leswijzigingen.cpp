@@ -30,10 +30,6 @@ QString verwittigtekst(const QString& uitleg, bool mailen,
     return uitleg;
 }
 
-QString bericht(const QString& getypt) {
-    return getypt.trimmed();
-}
-
 Verplaatsbegin verplaatsbegin(const Administratie& administratie, const Verplaatsverzoek& verzoek) {
     const std::optional<Lesuur> uur = administratie.lesuurMetId(verzoek.moment.lesuurId);
     if (!uur)
@@ -62,19 +58,6 @@ QString verplaatsomschrijving(const Administratie& administratie, const Verplaat
 qint64 verplaatsduur(qint64 beginMinuut, std::optional<qint64> eindMinuut, std::optional<qint64> oudeDuur) {
     const qint64 einde = eindMinuut.value_or(beginMinuut + oudeDuur.value_or(60));
     return std::max<qint64>(einde - beginMinuut, 15);
-}
-
-std::optional<QString> verplaatslokaal(const QString& lokaal) {
-    qsizetype begin = 0;
-    qsizetype einde = lokaal.size();
-    const auto isLeeg = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (begin < einde && isLeeg(lokaal.at(begin)))
-        ++begin;
-    while (einde > begin && isLeeg(lokaal.at(einde - 1)))
-        --einde;
-    if (begin == einde)
-        return std::nullopt;
-    return lokaal.mid(begin, einde - begin);
 }
 
 bool eindigtOpDag(qint64 beginMinuut, qint64 duurMinuten) {

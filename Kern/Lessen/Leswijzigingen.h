@@ -26,8 +26,6 @@ QString bereikzin(const Administratie::Ontvangers& bereik);
 // The notify box's text: the sheet's explanation, followed by the reach while mailing with one.
 QString verwittigtekst(const QString& uitleg, bool mailen,
                        const std::optional<Administratie::Ontvangers>& bereik);
-// The teacher's words as they leave: without white space or line ends around them.
-QString bericht(const QString& getypt);
 
 // Moving one lesson.
 // Where the form starts: the old hour's begin, end and room; none of them when the hour is gone.
@@ -46,8 +44,6 @@ QString verplaatsomschrijving(const Administratie& administratie, const Verplaat
 // The new length: until the end when one is given, else the old length (60 without an old hour);
 // never below 15 minutes.
 qint64 verplaatsduur(qint64 beginMinuut, std::optional<qint64> eindMinuut, std::optional<qint64> oudeDuur);
-// The room trimmed of spaces and tabs; none when nothing is left.
-std::optional<QString> verplaatslokaal(const QString& lokaal);
 // A lesson must end on its own day.
 bool eindigtOpDag(qint64 beginMinuut, qint64 duurMinuten);
 

@@ -94,7 +94,6 @@ private slots:
                  uitleg + u" De ouders van 1 leerling krijgen een mail."_s);
         QCOMPARE(Leswijzigingen::verwittigtekst(uitleg, false, bereik(1, 1)), uitleg);
         QCOMPARE(Leswijzigingen::verwittigtekst(uitleg, true, std::nullopt), uitleg);
-        QCOMPARE(Leswijzigingen::bericht(u" \n Tot dan!\t\n"_s), u"Tot dan!"_s);
     }
 
     void verplaatsduur_data() {
@@ -117,11 +116,7 @@ private slots:
         QCOMPARE(Leswijzigingen::verplaatsduur(840, einde, oudeDuur), duur);
     }
 
-    void verplaatslokaalEnDag() {
-        QCOMPARE(Leswijzigingen::verplaatslokaal(u" \tA12 \t"_s), std::optional(u"A12"_s));
-        QCOMPARE(Leswijzigingen::verplaatslokaal(u"   "_s), std::nullopt);
-        QCOMPARE(Leswijzigingen::verplaatslokaal(u"\nA12\n"_s),
-                 std::optional(u"\nA12\n"_s)); // only spaces and tabs
+    void eindigtOpDag() {
         QVERIFY(Leswijzigingen::eindigtOpDag(23 * 60, 60));
         QVERIFY(!Leswijzigingen::eindigtOpDag(23 * 60 + 30, 45));
     }

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Lessen/Verplaatsverzoek.h"
+
+#include <QDateTime>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+// The sheet "Les verplaatsen": one lesson to a new day, begin, end and room as a make-up lesson, and
+// optionally a mail to the families. A clash keeps the sheet open with the reason; a move closes it
+// at once, the mail running on its own.
+class VerplaatsbladModel : public QObject {
+    Q_OBJECT
+
+public:
+    static const QString titel;
+    static const QString uitleg;
+    static const QString botsingstekst;
+
+    // The form starts from the old hour's begin, end and room; the new day is never filled in.
+    VerplaatsbladModel(Administratie& administratie, Verplaatsverzoek verzoek, Kalender kalender,
+                       std::function<void()> sluit, QObject* ouder = nullptr);
+
+    const Verplaatsverzoek& verzoek() const { return m_verzoek; }
+    const Kalender& kalender() const { return m_kalender; }
+    QString omschrijving() const;
+
+    const std::optional<QDate>& datum() const { return m_datum; }
+    void zetDatum(std::optional<QDate> datum);
+    // Minutes after midnight.
+    const std::optional<qint64>& beginMinuut() const { return m_begin; }
+    void zetBeginMinuut(std::optional<qint64> minuut);
+    const std::optional<qint64>& eindMinuut() const { return m_einde; }
+    void zetEindMinuut(std::optional<qint64> minuut);
+    const QString& lokaal() const { return m_lokaal; }
+    void zetLokaal(const QString& lokaal);
+    bool mailen() const { return m_mailen; }
+    void zetMailen(bool mailen);
+    const QString& bericht() const { return m_bericht; }
+    void zetBericht(const QString& bericht);
+    const std::optional<QString>& botsing() const { return m_botsing; }
+
+    // Where an empty field starts: the old hour's begin (14:00 without it), and an hour later.
+    qint64 beginBijBegin() const;
+    qint64 beginBijEinde() const { return beginBijBegin() + 60; }
+    // The new lesson's length in minutes, never below 15.
+    qint64 duur() const;
+    // A day and a begin, and a lesson that ends on its own day.
+    bool kanVerplaatsen() const;
+    QString knoptekst() const;
+    // Whom the mail would reach: every lesson of the moment.
+    std::optional<Administratie::Ontvangers> bereik() const;
+    QString verwittigtekst() const;
+
+    // Stores the move; on a clash only the reason is set. The mail goes to the lessons that no longer
+    // take place, when one of them has an address.
+    void verplaats();
+    void annuleer();
+
+signals:
+    void gewijzigd();
+
+private:
+    Lesmoment mailmoment() const;
+
+    Administratie& m_administratie;
+    Verplaatsverzoek m_verzoek;
+    Kalender m_kalender;
+    std::function<void()> m_sluit;
+    std::optional<QDate> m_datum;
+    std::optional<qint64> m_begin;
+    std::optional<qint64> m_einde;
+    QString m_lokaal;
+    bool m_mailen = true;
+    QString m_bericht;
+    std::optional<QString> m_botsing;
+};
