@@ -1,0 +1,164 @@
+#include "Tarsendo/Lessen/AfwezigheidsbladModel.h"
+
+#include "Kern/Lessen/Leswijzigingen.h"
+
+using namespace Qt::StringLiterals;
+
+const QString AfwezigheidsbladModel::titel = u"Afwezigheid melden"_s;
+const QString AfwezigheidsbladModel::inleiding =
+    u"De lessen die je aanvinkt, gaan niet door. Het ouderportaal toont het meteen, met de reden."_s;
+const QString AfwezigheidsbladModel::uitleg =
+    u"De ouders krijgen één mail met de lessen van hun kinderen die niet doorgaan, ook wie geen lesmails wil."_s;
+const QString AfwezigheidsbladModel::leegtekst = u"Op die dag(en) staan er geen lessen in je rooster."_s;
+
+AfwezigheidsbladModel::AfwezigheidsbladModel(Administratie& administratie, const QDateTime& beginDatum,
+                                             std::optional<Lesmoment> alleen, Kalender kalender,
+                                             std::function<void()> sluit, QObject* ouder)
+    : QObject(ouder)
+    , m_administratie(administratie)
+    , m_alleen(std::move(alleen))
+    , m_kalender(std::move(kalender))
+    , m_sluit(std::move(sluit)) {
+    m_van = m_kalender.dag(beginDatum);
+    m_tot = m_van;
+    vinkStandaardAan();
+}
+
+void AfwezigheidsbladModel::vinkStandaardAan() {
+    m_gekozen = Leswijzigingen::standaardVinken(m_administratie, momenten(), m_alleen, m_reden);
+}
+
+void AfwezigheidsbladModel::zetVan(const QDate& dag) {
+    if (dag == m_van || !dag.isValid())
+        return;
+    m_van = dag;
+    if (m_van > m_tot)
+        m_tot = m_van;
+    vinkStandaardAan();
+    emit gewijzigd();
+}
+
+void AfwezigheidsbladModel::zetTot(const QDate& dag) {
+    if (dag == m_tot || !dag.isValid())
+        return;
+    m_tot = dag;
+    vinkStandaardAan();
+    emit gewijzigd();
+}
+
+void AfwezigheidsbladModel::zetReden(Les::Afgelasting::Reden reden) {
+    if (reden == m_reden)
+        return;
+    m_reden = reden;
+    vinkStandaardAan();
+    emit gewijzigd();
+}
+
+void AfwezigheidsbladModel::zetGekozen(const Lesmoment& moment, bool gekozen) {
+    if (gekozen == m_gekozen.contains(moment.id()) || Leswijzigingen::isVerplaatst(m_administratie, moment))
+        return;
+    if (gekozen)
+        m_gekozen.insert(moment.id());
+    else
+        m_gekozen.remove(moment.id());
+    emit gewijzigd();
+}
+
+void AfwezigheidsbladModel::zetMailen(bool mailen) {
+    if (mailen == m_mailen)
+        return;
+    m_mailen = mailen;
+    emit gewijzigd();
+}
+
+void AfwezigheidsbladModel::zetBericht(const QString& bericht) {
+    if (bericht == m_bericht)
+        return;
+    m_bericht = bericht;
+    emit gewijzigd();
+}
+
+QList<Lesmoment> AfwezigheidsbladModel::momenten() const {
+    // A period that ends before it begins has no days.
+    if (m_tot < m_van)
+        return {};
+    return m_administratie.lesmomenten(m_kalender.beginVanDag(m_van), m_kalender.beginVanDag(m_tot),
+                                       m_kalender);
+}
+
+QList<Lesmoment> AfwezigheidsbladModel::aangevinkt() const {
+    QList<Lesmoment> uit;
+    for (const Lesmoment& moment : momenten())
+        if (m_gekozen.contains(moment.id()))
+            uit.append(moment);
+    return uit;
+}
+
+QString AfwezigheidsbladModel::mensen(const Lesuur& lesuur) const {
+    if (lesuur.vak)
+        return m_administratie.groepsuurnaam(lesuur);
+    QStringList namen;
+    for (const Inschrijving& lid : m_administratie.inschrijvingenVanLesuur(lesuur.id))
+        if (const std::optional<Leerling> leerling = m_administratie.leerlingMetId(lid.leerlingId))
+            namen.append(leerling->weergavenaam());
+    return namen.join(u", "_s);
+}
+
+QList<AfwezigheidsbladModel::Dag> AfwezigheidsbladModel::dagen() const {
+    QList<Dag> uit;
+    for (const auto& [datum, momenten] : Leswijzigingen::perDag(momenten(), m_kalender)) {
+        Dag dag{Leswijzigingen::dagkop(datum, m_kalender), {}};
+        for (const Lesmoment& moment : momenten) {
+            Rij rij{moment,
+                    {},
+                    {},
+                    Leswijzigingen::isVerplaatst(m_administratie, moment),
+                    m_gekozen.contains(moment.id())};
+            if (const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId)) {
+                rij.tijd = lesuur->begintijd() + u'–' + lesuur->eindtijd();
+                rij.mensen = mensen(*lesuur);
+            }
+            dag.rijen.append(rij);
+        }
+        uit.append(dag);
+    }
+    return uit;
+}
+
+QString AfwezigheidsbladModel::aantaltekst() const {
+    const qsizetype aantal = aangevinkt().size();
+    return aantal == 0 ? u"geen"_s : QString::number(aantal) + u" gaan niet door"_s;
+}
+
+std::optional<Administratie::Ontvangers> AfwezigheidsbladModel::bereik() const {
+    const QList<Lesmoment> gekozen = aangevinkt();
+    if (gekozen.isEmpty())
+        return std::nullopt;
+    return m_administratie.ontvangers(gekozen, std::nullopt);
+}
+
+QString AfwezigheidsbladModel::verwittigtekst() const {
+    return Leswijzigingen::verwittigtekst(uitleg, m_mailen, bereik());
+}
+
+QString AfwezigheidsbladModel::knoptekst() const {
+    return m_mailen && !aangevinkt().isEmpty() ? u"Bewaar en mail"_s : u"Bewaar"_s;
+}
+
+void AfwezigheidsbladModel::bewaar() {
+    const QList<Lesmoment> alle = momenten();
+    m_administratie.zetAfgelastingen(m_gekozen, alle, m_reden);
+    if (m_mailen) {
+        const QList<Lesmoment> gekozen = aangevinkt();
+        const Administratie::Ontvangers ontvangers = m_administratie.ontvangers(gekozen, false);
+        if (!gekozen.isEmpty() && ontvangers.adressen >= 1)
+            m_administratie.stuurLeswijzigingen(gekozen, m_bericht, ontvangers, false);
+    }
+    if (m_sluit)
+        m_sluit();
+}
+
+void AfwezigheidsbladModel::annuleer() {
+    if (m_sluit)
+        m_sluit();
+}

@@ -1,0 +1,238 @@
+// Reporting an absence: the period and its moments by day, the ticks it starts with, saving with
+// one reason, and the mail to the families.
+#include "../../Kern/Opstelling.h"
+
+#include "Kern/Administratie/GeenAgendadienst.h"
+#include "Kern/Administratie/GeenDeeldienst.h"
+#include "Kern/Administratie/GeenDelingsdienst.h"
+#include "Kern/Administratie/GeenLesmomentvraagdienst.h"
+#include "Kern/Basis/NepWekker.h"
+#include "Tarsendo/Lessen/AfwezigheidsbladModel.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Reden = Les::Afgelasting::Reden;
+
+const Kalender brussel = belgischeKalender();
+const QDate maandag(2025, 10, 13);
+const QDate dinsdag(2025, 10, 14);
+const QDate woensdag(2025, 10, 15);
+const QDate donderdag(2025, 10, 16);
+
+// Remembers the change mails it was handed.
+class Wijzigingsdienst : public GeenDeeldienst {
+public:
+    int keer = 0;
+    QList<Moment> momenten;
+    QString bericht;
+
+    QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment> m, QString b, bool, QString, Voortgang) override {
+        ++keer;
+        momenten = m;
+        bericht = b;
+        co_return Verzendantwoord::vertrokken();
+    }
+};
+
+Leerling metAdres(Leerling l, const QString& adres) {
+    l.contact = {contactgegeven(u"c"_s + l.id, Contactgegeven::Soort::email, adres)};
+    return l;
+}
+
+// Mondays: the group hour G (Koor, 10:00, Cas) and U (14:00, Ann with an address and Bert without);
+// Tuesdays: V (15:00, Dirk with an address).
+struct Blad {
+    Opstelling o;
+    NepWekker wekker;
+    std::shared_ptr<Wijzigingsdienst> delen = std::make_shared<Wijzigingsdienst>();
+    Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
+                    std::nullopt,
+                    std::make_shared<GeenBestandsopslag>(),
+                    delen,
+                    std::make_shared<GeenDelingsdienst>(),
+                    std::make_shared<GeenLesmomentvraagdienst>(),
+                    std::make_shared<GeenAgendadienst>(),
+                    &o.doelen,
+                    o.klok,
+                    o.voorkeuren,
+                    wekker};
+    int gesloten = 0;
+    std::unique_ptr<AfwezigheidsbladModel> model;
+
+    Blad() {
+        a.zetSchooljaar(Schooljaar{2025});
+        Academie school = academie(u"A"_s);
+        school.instrumenten = {{u"Koor"_s, Academie::Instrument::groepsvakken}};
+        a.zetAcademies({school});
+        a.zetLeerlingen({metAdres(leerling(u"P1"_s, u"A"_s, u"Ann"_s, u"Claes"_s), u"ann@x.be"_s),
+                         leerling(u"P2"_s, u"A"_s, u"Bert"_s, u"Aerts"_s),
+                         metAdres(leerling(u"P3"_s, u"A"_s, u"Cas"_s, u"Boon"_s), u"cas@x.be"_s),
+                         metAdres(leerling(u"P4"_s, u"A"_s, u"Dirk"_s, u"Smet"_s), u"dirk@x.be"_s)});
+        Lesuur groep = lesuur(u"G"_s, u"A"_s, 2025, Weekdag::maandag, 600);
+        groep.vak = u"Koor"_s;
+        a.zetLesuren({lesuur(u"U"_s, u"A"_s, 2025, Weekdag::maandag, 840), groep,
+                      lesuur(u"V"_s, u"A"_s, 2025, Weekdag::dinsdag, 900)});
+        a.zetInschrijvingen({lid(u"I1"_s, u"P1"_s, u"U"_s), lid(u"I2"_s, u"P2"_s, u"U"_s),
+                             lid(u"I3"_s, u"P3"_s, u"G"_s, u"Koor"_s), lid(u"I4"_s, u"P4"_s, u"V"_s)});
+    }
+    static Inschrijving lid(const QString& id, const QString& leerlingId, const QString& uur,
+                            const QString& vak = u"Piano"_s) {
+        Inschrijving i = inschrijving(id, leerlingId, 2025, vak);
+        i.lesuurIds = {uur};
+        return i;
+    }
+    static Lesmoment moment(const QString& uur, const QDate& dag) {
+        return {uur, brussel.beginVanDag(dag), {}};
+    }
+    AfwezigheidsbladModel& open(const QDate& dag, std::optional<Lesmoment> alleen = std::nullopt) {
+        model = std::make_unique<AfwezigheidsbladModel>(a, brussel.beginVanDag(dag).addSecs(17 * 3600),
+                                                        alleen, brussel, [this] { ++gesloten; });
+        return *model;
+    }
+    QSet<QString> ids(const QList<Lesmoment>& momenten) const {
+        QSet<QString> uit;
+        for (const Lesmoment& m : momenten)
+            uit.insert(m.id());
+        return uit;
+    }
+    // Dirk's Tuesday lesson moved to Thursday 10:00.
+    Lesuur verplaatsV() {
+        return *a.verplaatsLes(moment(u"V"_s, dinsdag), std::nullopt, brussel.beginVanDag(donderdag), 600, 50,
+                               std::nullopt, brussel);
+    }
+};
+
+} // namespace
+
+class AfwezigheidsbladModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eenDag() {
+        Blad b;
+        AfwezigheidsbladModel& m = b.open(maandag);
+        QCOMPARE(m.van(), maandag);
+        QCOMPARE(m.tot(), maandag);
+        const QList<AfwezigheidsbladModel::Dag> dagen = m.dagen();
+        QCOMPARE(dagen.size(), 1);
+        QCOMPARE(dagen[0].kop, u"Maandag 13 Oktober"_s);
+        QCOMPARE(dagen[0].rijen.size(), 2);
+        QCOMPARE(dagen[0].rijen[0].tijd, u"10:00–10:50"_s);
+        QCOMPARE(dagen[0].rijen[0].mensen, b.a.groepsuurnaam(b.a.lesuurMetId(u"G"_s)));
+        QCOMPARE(dagen[0].rijen[1].tijd, u"14:00–14:50"_s);
+        QCOMPARE(dagen[0].rijen[1].mensen, u"Bert Aerts, Ann Claes"_s);
+        QVERIFY(dagen[0].rijen[0].gekozen && dagen[0].rijen[1].gekozen);
+        QCOMPARE(m.aantaltekst(), u"2 gaan niet door"_s);
+        QCOMPARE(m.knoptekst(), u"Bewaar en mail"_s);
+        QCOMPARE(m.verwittigtekst(),
+                 AfwezigheidsbladModel::uitleg + u" De ouders van 2 leerlingen krijgen een mail."_s);
+        m.zetGekozen(Blad::moment(u"G"_s, maandag), false);
+        m.zetGekozen(Blad::moment(u"U"_s, maandag), false);
+        QCOMPARE(m.aantaltekst(), u"geen"_s);
+        QCOMPARE(m.knoptekst(), u"Bewaar"_s);
+        QCOMPARE(m.bereik(), std::nullopt);
+        QCOMPARE(m.verwittigtekst(), AfwezigheidsbladModel::uitleg);
+    }
+
+    // Ticks anew on every change of the period or the reason; a later "van" moves "tot" along.
+    void periodeEnReden() {
+        Blad b;
+        b.a.zetAfgelastingen({Blad::moment(u"U"_s, maandag).id()}, {Blad::moment(u"U"_s, maandag)},
+                             Reden::verlofdag);
+        AfwezigheidsbladModel& m = b.open(maandag);
+        QCOMPARE(m.gekozen(), b.ids({Blad::moment(u"G"_s, maandag)}));
+        m.zetReden(Reden::verlofdag);
+        QCOMPARE(m.gekozen(), b.ids({Blad::moment(u"U"_s, maandag)}));
+        m.zetReden(Reden::leerkrachtZiek);
+        m.zetTot(woensdag);
+        QCOMPARE(m.dagen().size(), 2); // Wednesday has no lessons
+        QCOMPARE(m.gekozen(), b.ids({Blad::moment(u"G"_s, maandag), Blad::moment(u"V"_s, dinsdag)}));
+        m.zetVan(donderdag);
+        QCOMPARE(m.tot(), donderdag);
+        QVERIFY(m.dagen().isEmpty());
+        QCOMPARE(m.aantaltekst(), u"geen"_s);
+    }
+
+    void alleen_data() {
+        QTest::addColumn<std::optional<QString>>("inschrijving");
+        QTest::addColumn<QDate>("dag");
+        QTest::addColumn<int>("aantal");
+        QTest::newRow("dat lesuur") << std::optional<QString>() << maandag << 1;
+        QTest::newRow("moment van een leerling") << std::optional(u"I1"_s) << maandag << 2;
+        QTest::newRow("niet in de periode") << std::optional<QString>() << dinsdag << 2;
+    }
+    void alleen() {
+        QFETCH(std::optional<QString>, inschrijving);
+        QFETCH(QDate, dag);
+        QFETCH(int, aantal);
+        Blad b;
+        AfwezigheidsbladModel& m = b.open(maandag, Lesmoment{u"U"_s, brussel.beginVanDag(dag), inschrijving});
+        QCOMPARE(m.gekozen().size(), aantal);
+        QVERIFY(m.gekozen().contains(Blad::moment(u"U"_s, maandag).id()));
+    }
+
+    // A moved lesson is listed but cannot be ticked, and saving leaves it and its make-up hour alone.
+    void verplaatsteLes() {
+        Blad b;
+        const Lesuur inhaal = b.verplaatsV();
+        AfwezigheidsbladModel& m = b.open(dinsdag);
+        m.zetTot(donderdag);
+        const QList<AfwezigheidsbladModel::Dag> dagen = m.dagen();
+        QCOMPARE(dagen.size(), 2);
+        QCOMPARE(dagen[0].kop, u"Dinsdag 14 Oktober"_s);
+        QVERIFY(dagen[0].rijen[0].verplaatst);
+        QVERIFY(!dagen[0].rijen[0].gekozen);
+        m.zetGekozen(Blad::moment(u"V"_s, dinsdag), true);
+        QVERIFY(!m.gekozen().contains(Blad::moment(u"V"_s, dinsdag).id()));
+        QCOMPARE(dagen[1].kop, u"Donderdag 16 Oktober"_s);
+        QVERIFY(dagen[1].rijen[0].gekozen); // the make-up lesson itself
+
+        m.zetMailen(false);
+        m.bewaar();
+        QCOMPARE(b.gesloten, 1);
+        const std::optional<Les::Afgelasting> verplaatst = b.a.afgelastingVan(Blad::moment(u"V"_s, dinsdag));
+        QVERIFY(verplaatst && verplaatst->naarLesuurId == inhaal.id);
+        QCOMPARE(b.a.lesuurMetId(inhaal.id).value().deelnemers, QStringList{u"I4"_s});
+        QCOMPARE(b.a.afgelastingVan(Blad::moment(inhaal.id, donderdag)).value().reden, Reden::leerkrachtZiek);
+    }
+
+    // Saving cancels the ticked moments with the reason, restores the unticked ones that had it, and
+    // mails the families of the ticked ones that have an address.
+    void bewaar() {
+        Blad b;
+        b.a.zetAfgelastingen({Blad::moment(u"G"_s, maandag).id()}, {Blad::moment(u"G"_s, maandag)},
+                             Reden::studiedag);
+        AfwezigheidsbladModel& m = b.open(maandag);
+        m.zetReden(Reden::studiedag);
+        QCOMPARE(m.gekozen(), b.ids({Blad::moment(u"G"_s, maandag)}));
+        m.zetGekozen(Blad::moment(u"G"_s, maandag), false);
+        m.zetGekozen(Blad::moment(u"U"_s, maandag), true);
+        m.zetBericht(u"Beterschap!"_s);
+        m.bewaar();
+        QCOMPARE(b.gesloten, 1);
+        QCOMPARE(b.a.afgelastingVan(Blad::moment(u"G"_s, maandag)), std::nullopt);
+        QCOMPARE(b.a.afgelastingVan(Blad::moment(u"U"_s, maandag)).value().reden, Reden::studiedag);
+        QTRY_COMPARE(b.delen->keer, 1);
+        QCOMPARE(b.delen->bericht, u"Beterschap!"_s);
+        QCOMPARE(b.delen->momenten.size(), 1);
+        QCOMPARE(b.delen->momenten.first().value(u"lesuurId"_s), u"U"_s);
+    }
+
+    void zonderLessenGeenMail() {
+        Blad b;
+        AfwezigheidsbladModel& m = b.open(woensdag);
+        QVERIFY(m.momenten().isEmpty());
+        m.bewaar();
+        QCOMPARE(b.gesloten, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(b.delen->keer, 0);
+        QVERIFY(b.a.mailverzendingen().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(AfwezigheidsbladModelTest)
+#include "AfwezigheidsbladModelTest.moc"
