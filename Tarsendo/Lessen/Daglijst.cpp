@@ -2,6 +2,8 @@
 
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
+#include "Tarsendo/Lessen/Tochdoorvraag.h"
+#include "Tarsendo/Lessen/Verplaatsblad.h"
 #include "Tarsendo/Weekrooster/Lesuurblad.h"
 
 #include <QDialog>
@@ -20,17 +22,17 @@ bool zelfdeVerzoek(const std::optional<Verzoek>& a, const std::optional<Verzoek>
     return a.has_value() == b.has_value() && (!a || a->id() == b->id());
 }
 
-// The sheets and the question the day list opens; each comes here until it is built.
-QDialog* maakVerplaatsblad(Administratie&, const Verplaatsverzoek&, QWidget* ouder) {
-    return Schermregister::standinblad(u"Les verplaatsen"_s, 460, ouder);
+QDialog* maakVerplaatsblad(Administratie& administratie, const Verplaatsverzoek& verzoek, QWidget* ouder) {
+    return new Verplaatsblad(administratie, verzoek, ouder);
 }
 
+// The sheet that comes here until it is built.
 QDialog* maakLeswijzigingblad(Administratie&, const Leswijzigingverzoek&, QWidget* ouder) {
     return Schermregister::standinblad(u"Leswijziging"_s, 460, ouder);
 }
 
-QDialog* maakTochdoorvraag(Administratie&, const QList<Lesmoment>&, QWidget* ouder) {
-    return Schermregister::standinblad(u"Les gaat toch door"_s, 420, ouder);
+QDialog* maakTochdoorvraag(Administratie& administratie, const QList<Lesmoment>& momenten, QWidget* ouder) {
+    return Tochdoorvraag::maak(administratie, momenten, ouder);
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#include "Tarsendo/Lessen/Tochdoorvraag.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Lessen/Leswijzigingen.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace Tochdoorvraag {
+
+QString uitleg(const Administratie& administratie, const QList<Lesmoment>& momenten) {
+    return u"De ouders van "_s +
+           Leswijzigingen::leerlingentekst(administratie.ontvangers(momenten, true).leerlingen) +
+           u" krijgen een mail dat de les toch doorgaat."_s;
+}
+
+QMessageBox* maak(Administratie& administratie, const QList<Lesmoment>& momenten, QWidget* ouder) {
+    QMessageBox* vraag =
+        Vraagvenster::maak(ouder, u"Wil je de leerlingen verwittigen?"_s, uitleg(administratie, momenten));
+    vraag->setObjectName(u"tochdoorvraag"_s);
+    vraag->setAttribute(Qt::WA_DeleteOnClose, false);
+    QPushButton* mail = Vraagvenster::knop(vraag, u"Mail de leerlingen"_s, QMessageBox::AcceptRole);
+    Vraagvenster::knop(vraag, u"Niet nu"_s, QMessageBox::RejectRole);
+    QPointer<Administratie> a(&administratie);
+    QObject::connect(vraag, &QMessageBox::buttonClicked, vraag, [a, mail, momenten](QAbstractButton* knop) {
+        if (!a || knop != mail)
+            return;
+        // The reach as it is now: a pupil may have been added since the question came up.
+        const Administratie::Ontvangers ontvangers = a->ontvangers(momenten, true);
+        a->stuurLeswijzigingen(momenten, QString(), ontvangers, true);
+    });
+    return vraag;
+}
+
+} // namespace Tochdoorvraag

@@ -1,0 +1,160 @@
+#include "Tarsendo/Lessen/Verplaatsblad.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
+#include "Tarsendo/Lessen/Verwittigvak.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Datumveld.h"
+#include "Tarsendo/Onderdelen/Deel.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Tekstveld.h"
+#include "Tarsendo/Toegang/Vraagkaart.h"
+#include "Tarsendo/Venster/Platform.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QDateTime> alsTijd(const std::optional<qint64>& minuut, const Kalender& kalender) {
+    if (!minuut)
+        return std::nullopt;
+    return NieuwLesmomentModel::datumVanMinuut(*minuut, kalender);
+}
+
+std::optional<qint64> alsMinuut(const std::optional<QDateTime>& tijd, const Kalender& kalender) {
+    if (!tijd)
+        return std::nullopt;
+    return NieuwLesmomentModel::minuutVanDatum(*tijd, kalender);
+}
+
+} // namespace
+
+Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoek& verzoek, QWidget* ouder)
+    : QDialog(ouder) {
+    setObjectName(u"verplaatsblad"_s);
+    setWindowTitle(VerplaatsbladModel::titel);
+    setWindowModality(Qt::WindowModal);
+    m_model = new VerplaatsbladModel(
+        administratie, verzoek, belgischeKalender(), [this] { accept(); }, this);
+    const Kalender& kalender = m_model->kalender();
+    Platform::vasteBladmaat(this, 480, std::nullopt);
+    Palet::legPapier(this);
+
+    auto* lagen = new QVBoxLayout(this);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(0);
+    lagen->addWidget(new Bladkop(VerplaatsbladModel::titel));
+
+    auto* inhoud = new QWidget;
+    auto* kolom = new QVBoxLayout(inhoud);
+    kolom->setContentsMargins(20, 20, 20, 20);
+    kolom->setSpacing(14);
+    m_omschrijving = tekstlabel(m_model->omschrijving(), Letters::callout(), Palet::secundair(), true);
+    m_omschrijving->setObjectName(u"omschrijving"_s);
+    m_omschrijving->setTextFormat(Qt::PlainText);
+    kolom->addWidget(m_omschrijving);
+
+    auto* naar = new Deel(u"Naar"_s, u"calendar.badge.clock"_s);
+    naar->setObjectName(u"naar"_s);
+    m_datum = new Optioneeldatumveld(std::nullopt, false, kalender.beginVanDag(verzoek.moment.datum));
+    m_datum->setObjectName(u"dag"_s);
+    // The empty field itself shows "DD/MM/JJJJ" until a day is chosen.
+    auto* dag = new QWidget;
+    auto* dagrij = new QHBoxLayout(dag);
+    dagrij->setContentsMargins(0, 0, 0, 0);
+    dagrij->addWidget(m_datum);
+    dagrij->addStretch(1);
+    m_begin = new Optioneeldatumveld(alsTijd(m_model->beginMinuut(), kalender), true,
+                                     NieuwLesmomentModel::datumVanMinuut(m_model->beginBijBegin(), kalender));
+    m_begin->setObjectName(u"begin"_s);
+    m_einde = new Optioneeldatumveld(alsTijd(m_model->eindMinuut(), kalender), true,
+                                     NieuwLesmomentModel::datumVanMinuut(m_model->beginBijEinde(), kalender));
+    m_einde->setObjectName(u"einde"_s);
+    m_lokaal = Tekstveld::kaalVeld(u"Mag leeg blijven"_s);
+    m_lokaal->setObjectName(u"lokaal"_s);
+    naar->voegToe(new Formregel(u"Dag"_s, dag, false, true));
+    naar->voegToe(new Formregel(u"Begint om"_s, m_begin));
+    naar->voegToe(new Formregel(u"Eindigt om"_s, m_einde));
+    naar->voegToe(new Formregel(u"Lokaal"_s, m_lokaal));
+    kolom->addWidget(naar);
+
+    m_verwittig = new Verwittigvak;
+    kolom->addWidget(m_verwittig);
+
+    m_botsingrij = new QWidget;
+    m_botsingrij->setObjectName(u"botsing"_s);
+    auto* botsingrij = new QHBoxLayout(m_botsingrij);
+    botsingrij->setContentsMargins(0, 0, 0, 0);
+    botsingrij->setSpacing(6);
+    auto* teken = new QLabel;
+    teken->setPixmap(Iconen::beeld(u"exclamationmark.triangle"_s, Palet::oranje(), 12, devicePixelRatioF()));
+    teken->setFixedSize(12, 12);
+    botsingrij->addWidget(teken, 0, Qt::AlignTop);
+    m_botsing = tekstlabel({}, Letters::caption(), Palet::oranje(), true);
+    botsingrij->addWidget(m_botsing, 1);
+    m_botsingrij->hide();
+    kolom->addWidget(m_botsingrij);
+    kolom->addStretch(1);
+    lagen->addWidget(inhoud, 1);
+
+    auto* annuleer = new Bladknop(u"Annuleer"_s);
+    m_verplaats = new Bladknop(m_model->knoptekst(), true);
+    m_verplaats->setObjectName(u"verplaats"_s);
+    lagen->addWidget(new Bladvoet({annuleer}, {m_verplaats}));
+    Vraagkaart::standaardknop(this, m_verplaats);
+    connect(annuleer, &QAbstractButton::clicked, this, &QDialog::reject);
+    connect(m_verplaats, &QAbstractButton::clicked, m_model, &VerplaatsbladModel::verplaats);
+
+    VerplaatsbladModel* model = m_model;
+    connect(m_datum, &Optioneeldatumveld::waardeGewijzigd, model,
+            [model, kalender](std::optional<QDateTime> d) {
+                model->zetDatum(d ? std::optional(kalender.dag(*d)) : std::nullopt);
+            });
+    connect(m_begin, &Optioneeldatumveld::waardeGewijzigd, model,
+            [model, kalender](std::optional<QDateTime> t) { model->zetBeginMinuut(alsMinuut(t, kalender)); });
+    connect(m_einde, &Optioneeldatumveld::waardeGewijzigd, model,
+            [model, kalender](std::optional<QDateTime> t) { model->zetEindMinuut(alsMinuut(t, kalender)); });
+    connect(m_lokaal, &QLineEdit::textEdited, model, &VerplaatsbladModel::zetLokaal);
+    connect(m_verwittig, &Verwittigvak::mailenGewijzigd, model, &VerplaatsbladModel::zetMailen);
+    connect(m_verwittig, &Verwittigvak::berichtGewijzigd, model, &VerplaatsbladModel::zetBericht);
+    connect(model, &VerplaatsbladModel::gewijzigd, this, &Verplaatsblad::werkBij);
+    werkBij();
+    pasHoogteAan();
+}
+
+void Verplaatsblad::pasHoogteAan() {
+    // As high as the content: every row and every line of the warning shows.
+    layout()->activate();
+    resize(width(),
+           layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
+}
+
+void Verplaatsblad::werkBij() {
+    const VerplaatsbladModel& m = *m_model;
+    const Kalender& kalender = m.kalender();
+    m_omschrijving->setText(m.omschrijving());
+    m_begin->zetWaarde(alsTijd(m.beginMinuut(), kalender));
+    m_einde->zetWaarde(alsTijd(m.eindMinuut(), kalender));
+    Tekstveld::zetTekst(m_lokaal, m.lokaal());
+    m_verwittig->toon(m.mailen(), m.bericht(), m.verwittigtekst());
+    m_botsing->setText(m.botsing().value_or(QString()));
+    if (m_botsingrij->isVisibleTo(this) != m.botsing().has_value()) {
+        m_botsingrij->setVisible(m.botsing().has_value());
+        // The sheet grows with the warning, so no line of it is cut off.
+        layout()->activate();
+        resize(width(),
+               layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
+    }
+    m_verplaats->setText(m.knoptekst());
+    m_verplaats->setEnabled(m.kanVerplaatsen());
+}

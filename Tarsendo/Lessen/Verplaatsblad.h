@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Kern/Lessen/Verplaatsverzoek.h"
+#include "Tarsendo/Lessen/VerplaatsbladModel.h"
+
+#include <QDialog>
+
+class Administratie;
+class Bladknop;
+class Optioneeldatumveld;
+class QLabel;
+class QLineEdit;
+class Verwittigvak;
+
+// "Les verplaatsen": a window-modal sheet 480 wide that moves one lesson to a new day and hour.
+class Verplaatsblad : public QDialog {
+    Q_OBJECT
+
+public:
+    Verplaatsblad(Administratie& administratie, const Verplaatsverzoek& verzoek, QWidget* ouder = nullptr);
+
+    VerplaatsbladModel& model() const { return *m_model; }
+    Bladknop* verplaatsknop() const { return m_verplaats; }
+    QWidget* botsingrij() const { return m_botsingrij; }
+
+private:
+    void werkBij();
+    void pasHoogteAan();
+
+    VerplaatsbladModel* m_model;
+    QLabel* m_omschrijving;
+    Optioneeldatumveld* m_datum;
+    Optioneeldatumveld* m_begin;
+    Optioneeldatumveld* m_einde;
+    QLineEdit* m_lokaal;
+    Verwittigvak* m_verwittig;
+    QWidget* m_botsingrij;
+    QLabel* m_botsing;
+    Bladknop* m_verplaats;
+};

@@ -1,0 +1,100 @@
+// The question after lessons were set to go ahead again, and the mail it sends.
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+
+#include "Kern/Administratie/GeenAgendadienst.h"
+#include "Kern/Administratie/GeenDeeldienst.h"
+#include "Kern/Administratie/GeenDelingsdienst.h"
+#include "Kern/Administratie/GeenLesmomentvraagdienst.h"
+#include "Kern/Basis/NepWekker.h"
+#include "Tarsendo/Lessen/Tochdoorvraag.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Wijzigingsdienst : public GeenDeeldienst {
+public:
+    int keer = 0;
+    std::optional<bool> doorgaan;
+    QString bericht = u"?"_s;
+
+    QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment>, QString b, bool d, QString, Voortgang) override {
+        ++keer;
+        doorgaan = d;
+        bericht = b;
+        co_return Verzendantwoord::vertrokken();
+    }
+};
+
+} // namespace
+
+class TochdoorvraagTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void vraag_data() {
+        QTest::addColumn<QString>("antwoord");
+        QTest::addColumn<int>("mails");
+        QTest::newRow("mail") << u"Mail de leerlingen"_s << 1;
+        QTest::newRow("niet nu") << u"Niet nu"_s << 0;
+    }
+    void vraag() {
+        QFETCH(QString, antwoord);
+        QFETCH(int, mails);
+        Opstelling o;
+        NepWekker wekker;
+        auto delen = std::make_shared<Wijzigingsdienst>();
+        Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
+                        std::nullopt,
+                        std::make_shared<GeenBestandsopslag>(),
+                        delen,
+                        std::make_shared<GeenDelingsdienst>(),
+                        std::make_shared<GeenLesmomentvraagdienst>(),
+                        std::make_shared<GeenAgendadienst>(),
+                        &o.doelen,
+                        o.klok,
+                        o.voorkeuren,
+                        wekker};
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetAcademies({academie(u"A"_s)});
+        QList<Leerling> leerlingen;
+        QList<Inschrijving> leden;
+        for (const QString& id : {u"1"_s, u"2"_s}) {
+            Leerling l = leerling(u"P"_s + id, u"A"_s, u"Kind "_s + id);
+            l.contact = {contactgegeven(u"c"_s + id, Contactgegeven::Soort::email, id + u"@x.be"_s)};
+            leerlingen.append(l);
+            Inschrijving i = inschrijving(u"I"_s + id, u"P"_s + id);
+            i.lesuurIds = {u"U"_s};
+            leden.append(i);
+        }
+        a.zetLeerlingen(leerlingen);
+        a.zetLesuren({lesuur(u"U"_s, u"A"_s)});
+        a.zetInschrijvingen(leden);
+        const QList<Lesmoment> momenten{{u"U"_s, dagInBrussel(2025, 10, 20, 0), std::nullopt}};
+
+        QWidget venster;
+        venster.show();
+        std::unique_ptr<QMessageBox> vraag(Tochdoorvraag::maak(a, momenten, &venster));
+        QCOMPARE(vraag->text(), u"Wil je de leerlingen verwittigen?"_s);
+        QCOMPARE(vraag->informativeText(),
+                 u"De ouders van 2 leerlingen krijgen een mail dat de les toch doorgaat."_s);
+        vraag->open();
+        afdruk(*vraag, u"tochdoorvraag"_s);
+        for (QAbstractButton* knop : vraag->buttons())
+            if (knop->text() == antwoord)
+                knop->click();
+        QTRY_COMPARE(delen->keer, mails);
+        if (mails) {
+            QCOMPARE(delen->doorgaan, std::optional(true));
+            QCOMPARE(delen->bericht, QString());
+        }
+    }
+};
+
+QTEST_MAIN(TochdoorvraagTest)
+#include "TochdoorvraagTest.moc"
