@@ -4,6 +4,7 @@
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Kern/Lessen/Leswijzigingen.h"
 
 #include <QHash>
 
@@ -14,11 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Reden = Les::Afgelasting::Reden;
-
-// "1 leerling", else the number and "leerlingen", also for none.
-QString leerlingtekst(qint64 aantal) {
-    return aantal == 1 ? u"1 leerling"_s : QString::number(aantal) + u" leerlingen"_s;
-}
 
 QCoro::Task<Mailverzending::Afloop> verstuurWijzigingen(std::shared_ptr<Deeldienst> delen,
                                                         QList<Deeldienst::Moment> momenten, QString bericht,
@@ -218,7 +214,7 @@ std::shared_ptr<Mailverzending> Administratie::stuurLeswijzigingen(const QList<L
             stuk.insert(u"inschrijvingId"_s, *moment.inschrijvingId);
         inhoud.append(stuk);
     }
-    const QString naar = leerlingtekst(ontvangers.leerlingen);
+    const QString naar = Leswijzigingen::leerlingentekst(ontvangers.leerlingen);
     const QString omschrijving =
         (doorgaan ? u"Les gaat toch door"_s : u"Lessen die niet doorgaan"_s) + u" — aan "_s + naar;
     return startMailverzending(

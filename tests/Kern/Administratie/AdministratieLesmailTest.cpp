@@ -1,13 +1,9 @@
 // The two lesson-mail sends: what the mail service answers, what the send ends in, and what the lesson
 // keeps of it.
-#include "Opstelling.h"
+#include "Deelwinkel.h"
 #include "Wachten.h"
 
-#include "Kern/Administratie/GeenAgendadienst.h"
 #include "Kern/Administratie/GeenDeeldienst.h"
-#include "Kern/Administratie/GeenDelingsdienst.h"
-#include "Kern/Administratie/GeenLesmomentvraagdienst.h"
-#include "Kern/Basis/NepWekker.h"
 #include "Kern/Lessen/Verzendwoorden.h"
 
 #include <QTest>
@@ -36,22 +32,7 @@ public:
     }
 };
 
-struct Winkel {
-    Opstelling o;
-    NepWekker wekker;
-    std::shared_ptr<Lesmaildienst> delen = std::make_shared<Lesmaildienst>();
-    Administratie store{std::make_shared<Nepbewaarplaats>(o.g),
-                        std::nullopt,
-                        std::make_shared<GeenBestandsopslag>(),
-                        delen,
-                        std::make_shared<GeenDelingsdienst>(),
-                        std::make_shared<GeenLesmomentvraagdienst>(),
-                        std::make_shared<GeenAgendadienst>(),
-                        &o.doelen,
-                        o.klok,
-                        o.voorkeuren,
-                        wekker};
-};
+using Winkel = Deelwinkel<Lesmaildienst>;
 
 Les les(const QString& id) {
     Les l;
@@ -106,18 +87,18 @@ private slots:
         Winkel w;
         Les bestaand = les(u"L1"_s);
         bestaand.lesinhoud = u"Wat we deden"_s;
-        w.store.bewaarLes(bestaand);
+        w.a.bewaarLes(bestaand);
         w.delen->antwoord = antwoord;
         int gemeld = 0;
         // The copy handed in is older than the store's: the record goes onto the store's copy.
-        QCOMPARE(wacht(w.store.verstuurLesmail(u"Les"_s, u"Tekst"_s, opdrachten, les(u"L1"_s), naar, {},
+        QCOMPARE(wacht(w.a.verstuurLesmail(u"Les"_s, u"Tekst"_s, opdrachten, les(u"L1"_s), naar, {},
                                                u"A"_s, [&](qint64, qint64) { ++gemeld; })),
                  afloop);
         QCOMPARE(w.delen->naar, naar);
         QCOMPARE(w.delen->metOpdrachten, !opdrachten.trimmed().isEmpty());
         QVERIFY(w.delen->hadMelder);
 
-        const Les opgeslagen = w.store.lessen().first();
+        const Les opgeslagen = w.a.lessen().first();
         QCOMPARE(opgeslagen.lesinhoud, u"Wat we deden"_s);
         QCOMPARE(opgeslagen.mails.size(), opDeLes ? 1 : 0);
         if (opDeLes) {
@@ -135,12 +116,12 @@ private slots:
     void lesDieWegIs() {
         Winkel w;
         w.delen->antwoord = Verzendantwoord::vertrokken();
-        wacht(w.store.verstuurLesmail(u"Les"_s, u"T"_s, {}, les(u"L9"_s), {u"a@x.be"_s}, {}, {}));
-        QCOMPARE(w.store.lessen().size(), 1);
-        QCOMPARE(w.store.lessen().first().id, u"L9"_s);
-        QCOMPARE(w.store.lessen().first().mails.size(), 1);
-        w.store.voegVerstuurdToe({}, les(u"L8"_s));
-        QCOMPARE(w.store.lessen().size(), 1);
+        wacht(w.a.verstuurLesmail(u"Les"_s, u"T"_s, {}, les(u"L9"_s), {u"a@x.be"_s}, {}, {}));
+        QCOMPARE(w.a.lessen().size(), 1);
+        QCOMPARE(w.a.lessen().first().id, u"L9"_s);
+        QCOMPARE(w.a.lessen().first().mails.size(), 1);
+        w.a.voegVerstuurdToe({}, les(u"L8"_s));
+        QCOMPARE(w.a.lessen().size(), 1);
     }
 
     void groepslesmail_data() {
@@ -175,9 +156,9 @@ private slots:
         const Groepsuitkomst uitkomst{verstuurd, reden.isEmpty() ? std::nullopt : std::optional(reden),
                                       wacht};
         const auto verzender = [uitkomst]() -> QCoro::Task<Groepsuitkomst> { co_return uitkomst; };
-        QCOMPARE(::wacht(w.store.verstuurGroepslesmail(les(u"G1"_s), verzender)), afloop);
+        QCOMPARE(::wacht(w.a.verstuurGroepslesmail(les(u"G1"_s), verzender)), afloop);
         const QList<Les::Verstuurd> op =
-            w.store.lessen().isEmpty() ? QList<Les::Verstuurd>{} : w.store.lessen().first().mails;
+            w.a.lessen().isEmpty() ? QList<Les::Verstuurd>{} : w.a.lessen().first().mails;
         QCOMPARE(op, verstuurd);
     }
 

@@ -1,11 +1,7 @@
 // The overview of lesson changes, who a change mail reaches, and the change mail through the outbox.
-#include "Opstelling.h"
+#include "Deelwinkel.h"
+#include "Wijzigingsdienst.h"
 
-#include "Kern/Administratie/GeenAgendadienst.h"
-#include "Kern/Administratie/GeenDeeldienst.h"
-#include "Kern/Administratie/GeenDelingsdienst.h"
-#include "Kern/Administratie/GeenLesmomentvraagdienst.h"
-#include "Kern/Basis/NepWekker.h"
 
 #include <QTest>
 
@@ -26,41 +22,7 @@ QDateTime dag(int maand, int d) {
     return brussel.beginVanDag(QDate(2025, maand, d));
 }
 
-// Answers the change mail as told and remembers what it was handed.
-class Wijzigingsdienst : public GeenDeeldienst {
-public:
-    Verzendantwoord antwoord;
-    QList<Moment> momenten;
-    QString bericht;
-    std::optional<bool> doorgaan;
-    QString omschrijving;
-
-    QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment> m, QString b, bool d, QString o,
-                                              Voortgang) override {
-        momenten = m;
-        bericht = b;
-        doorgaan = d;
-        omschrijving = o;
-        co_return antwoord;
-    }
-};
-
-struct Winkel {
-    Opstelling o;
-    NepWekker wekker;
-    std::shared_ptr<Wijzigingsdienst> delen = std::make_shared<Wijzigingsdienst>();
-    Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
-                    std::nullopt,
-                    std::make_shared<GeenBestandsopslag>(),
-                    delen,
-                    std::make_shared<GeenDelingsdienst>(),
-                    std::make_shared<GeenLesmomentvraagdienst>(),
-                    std::make_shared<GeenAgendadienst>(),
-                    &o.doelen,
-                    o.klok,
-                    o.voorkeuren,
-                    wekker};
-};
+using Winkel = Deelwinkel<Wijzigingsdienst>;
 
 Leerling metAdres(Leerling l, const QString& adres, bool voorMail = true) {
     Contactgegeven c = contactgegeven(u"c"_s + l.id, Contactgegeven::Soort::email, adres);

@@ -1,12 +1,8 @@
 // Reporting an absence: the period and its moments by day, the ticks it starts with, saving with
 // one reason, and the mail to the families.
-#include "../../Kern/Opstelling.h"
+#include "../../Kern/Deelwinkel.h"
+#include "../../Kern/Wijzigingsdienst.h"
 
-#include "Kern/Administratie/GeenAgendadienst.h"
-#include "Kern/Administratie/GeenDeeldienst.h"
-#include "Kern/Administratie/GeenDelingsdienst.h"
-#include "Kern/Administratie/GeenLesmomentvraagdienst.h"
-#include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Lessen/AfwezigheidsbladModel.h"
 
 #include <QTest>
@@ -23,21 +19,6 @@ const QDate dinsdag(2025, 10, 14);
 const QDate woensdag(2025, 10, 15);
 const QDate donderdag(2025, 10, 16);
 
-// Remembers the change mails it was handed.
-class Wijzigingsdienst : public GeenDeeldienst {
-public:
-    int keer = 0;
-    QList<Moment> momenten;
-    QString bericht;
-
-    QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment> m, QString b, bool, QString, Voortgang) override {
-        ++keer;
-        momenten = m;
-        bericht = b;
-        co_return Verzendantwoord::vertrokken();
-    }
-};
-
 Leerling metAdres(Leerling l, const QString& adres) {
     l.contact = {contactgegeven(u"c"_s + l.id, Contactgegeven::Soort::email, adres)};
     return l;
@@ -45,21 +26,7 @@ Leerling metAdres(Leerling l, const QString& adres) {
 
 // Mondays: the group hour G (Koor, 10:00, Cas) and U (14:00, Ann with an address and Bert without);
 // Tuesdays: V (15:00, Dirk with an address).
-struct Blad {
-    Opstelling o;
-    NepWekker wekker;
-    std::shared_ptr<Wijzigingsdienst> delen = std::make_shared<Wijzigingsdienst>();
-    Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
-                    std::nullopt,
-                    std::make_shared<GeenBestandsopslag>(),
-                    delen,
-                    std::make_shared<GeenDelingsdienst>(),
-                    std::make_shared<GeenLesmomentvraagdienst>(),
-                    std::make_shared<GeenAgendadienst>(),
-                    &o.doelen,
-                    o.klok,
-                    o.voorkeuren,
-                    wekker};
+struct Blad : Deelwinkel<Wijzigingsdienst> {
     int gesloten = 0;
     std::unique_ptr<AfwezigheidsbladModel> model;
 

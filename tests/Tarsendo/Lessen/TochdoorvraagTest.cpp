@@ -1,12 +1,8 @@
 // The question after lessons were set to go ahead again, and the mail it sends.
-#include "../../Kern/Opstelling.h"
+#include "../../Kern/Deelwinkel.h"
+#include "../../Kern/Wijzigingsdienst.h"
 #include "../Afdruk.h"
 
-#include "Kern/Administratie/GeenAgendadienst.h"
-#include "Kern/Administratie/GeenDeeldienst.h"
-#include "Kern/Administratie/GeenDelingsdienst.h"
-#include "Kern/Administratie/GeenLesmomentvraagdienst.h"
-#include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Lessen/Tochdoorvraag.h"
 
 #include <QAbstractButton>
@@ -14,24 +10,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-class Wijzigingsdienst : public GeenDeeldienst {
-public:
-    int keer = 0;
-    std::optional<bool> doorgaan;
-    QString bericht = u"?"_s;
-
-    QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment>, QString b, bool d, QString, Voortgang) override {
-        ++keer;
-        doorgaan = d;
-        bericht = b;
-        co_return Verzendantwoord::vertrokken();
-    }
-};
-
-} // namespace
 
 class TochdoorvraagTest : public QObject {
     Q_OBJECT
@@ -46,20 +24,10 @@ private slots:
     void vraag() {
         QFETCH(QString, antwoord);
         QFETCH(int, mails);
-        Opstelling o;
-        NepWekker wekker;
-        auto delen = std::make_shared<Wijzigingsdienst>();
-        Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
-                        std::nullopt,
-                        std::make_shared<GeenBestandsopslag>(),
-                        delen,
-                        std::make_shared<GeenDelingsdienst>(),
-                        std::make_shared<GeenLesmomentvraagdienst>(),
-                        std::make_shared<GeenAgendadienst>(),
-                        &o.doelen,
-                        o.klok,
-                        o.voorkeuren,
-                        wekker};
+        Deelwinkel<Wijzigingsdienst> w;
+        Administratie& a = w.a;
+        const std::shared_ptr<Wijzigingsdienst>& delen = w.delen;
+        delen->bericht = u"?"_s; // the send must clear it
         a.zetSchooljaar(Schooljaar{2025});
         a.zetAcademies({academie(u"A"_s)});
         QList<Leerling> leerlingen;

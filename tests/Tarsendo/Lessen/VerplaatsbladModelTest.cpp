@@ -1,12 +1,8 @@
 // Moving one lesson: the form's start, the new length, a clash that keeps the sheet open, and the
 // mail that follows a move.
-#include "../../Kern/Opstelling.h"
+#include "../../Kern/Deelwinkel.h"
+#include "../../Kern/Wijzigingsdienst.h"
 
-#include "Kern/Administratie/GeenAgendadienst.h"
-#include "Kern/Administratie/GeenDeeldienst.h"
-#include "Kern/Administratie/GeenDelingsdienst.h"
-#include "Kern/Administratie/GeenLesmomentvraagdienst.h"
-#include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Lessen/VerplaatsbladModel.h"
 
 #include <QTest>
@@ -19,24 +15,6 @@ const Kalender brussel = belgischeKalender();
 const QDate maandag(2025, 10, 13);
 const QDate dinsdag(2025, 10, 14);
 
-// Remembers the change mail it was handed.
-class Wijzigingsdienst : public GeenDeeldienst {
-public:
-    int keer = 0;
-    QList<Moment> momenten;
-    QString bericht;
-    std::optional<bool> doorgaan;
-
-    QCoro::Task<Antwoord> stuurLeswijzigingen(QList<Moment> m, QString b, bool d, QString,
-                                              Voortgang) override {
-        ++keer;
-        momenten = m;
-        bericht = b;
-        doorgaan = d;
-        co_return Verzendantwoord::vertrokken();
-    }
-};
-
 Leerling metAdres(Leerling l, const QString& adres) {
     l.contact = {contactgegeven(u"c"_s + l.id, Contactgegeven::Soort::email, adres)};
     return l;
@@ -44,21 +22,7 @@ Leerling metAdres(Leerling l, const QString& adres) {
 
 // Hour U on Mondays 14:00–14:50 in A12 with Ann (I1, with an address) and Bert (I2, without); hour V
 // on Tuesdays 15:00–15:50 with Cas.
-struct Blad {
-    Opstelling o;
-    NepWekker wekker;
-    std::shared_ptr<Wijzigingsdienst> delen = std::make_shared<Wijzigingsdienst>();
-    Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
-                    std::nullopt,
-                    std::make_shared<GeenBestandsopslag>(),
-                    delen,
-                    std::make_shared<GeenDelingsdienst>(),
-                    std::make_shared<GeenLesmomentvraagdienst>(),
-                    std::make_shared<GeenAgendadienst>(),
-                    &o.doelen,
-                    o.klok,
-                    o.voorkeuren,
-                    wekker};
+struct Blad : Deelwinkel<Wijzigingsdienst> {
     int gesloten = 0;
     std::unique_ptr<VerplaatsbladModel> model;
 
