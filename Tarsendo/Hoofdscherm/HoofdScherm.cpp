@@ -17,6 +17,7 @@
 #include "Tarsendo/Lesmomenten/Lesmomentfiche.h"
 #include "Tarsendo/Lessen/Groepslesblad.h"
 #include "Tarsendo/Lessen/Lesblad.h"
+#include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
@@ -155,7 +156,9 @@ void maakLosVan(HoofdSchermModel* model, QObject* scherm) {
 QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
     QString uit;
     for (const HoofdSchermModel::Werkbalkknop& k : knoppen) {
-        uit += QString::number(int(k.vorm)) + k.titel + k.hulp + (k.ingeschakeld ? u"1"_s : u"0"_s) + u'|';
+        // The day too: the lesson-change button makes its requests for the day it was built with.
+        uit += QString::number(int(k.vorm)) + k.titel + k.hulp + (k.ingeschakeld ? u"1"_s : u"0"_s) +
+               k.dag.toString(Qt::ISODateWithMs) + u'|';
         for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
             uit += keuze.id + keuze.titel + (keuze.ingeschakeld ? u"1"_s : u"0"_s) + u';';
     }
@@ -778,9 +781,14 @@ void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::
             break;
         }
         case Vorm::leswijzigingknop: {
-            // The lesson-change button comes with the lesson changes themselves.
-            Glasknop* knop =
-                werkbalkknop(u"Leswijziging"_s, u"calendar"_s, u"Leswijzigingen volgen nog"_s, false);
+            QPointer<HoofdSchermModel> m(m_model.get());
+            const QDateTime vast = k.dag;
+            auto* knop =
+                new Leswijzigingknop([m, vast] { return vast.isValid() || !m ? vast : m->klok().nu(); },
+                                     [m](const Leswijzigingverzoek& verzoek) {
+                                         if (m)
+                                             m->zetLeswijziging(verzoek);
+                                     });
             lagen->addWidget(knop);
             m_krimp->voegKnopToe(knop);
             break;

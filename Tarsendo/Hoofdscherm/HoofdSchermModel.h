@@ -8,6 +8,7 @@
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesuur.h"
+#include "Kern/Lessen/Leswijzigingverzoek.h"
 #include "Kern/Lessen/OntbrekendeLes.h"
 #include "Tarsendo/Hoofdscherm/Startacties.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkkeuze.h"
@@ -175,7 +176,7 @@ public:
         bool alleenSymbool = false;
         QList<Menukeuze> keuzes;
         std::function<void()> actie;
-        QDateTime dag; // of the lesson-change button
+        QDateTime dag; // of the lesson-change button; none: the moment the teacher chooses
     };
 
     // Another day (`dag`) or school year (`jaar`, with `huidig` the present one) than now is shown.
@@ -305,6 +306,10 @@ public:
     std::optional<Blad> blad() const;
     void bladGesloten(Blad::Soort soort);
     void geefLesmomentenIn();
+    // The lesson-change request of the toolbar's button: the state keeps its id, the sheet its day.
+    void zetLeswijziging(const std::optional<Leswijzigingverzoek>& verzoek);
+    // The request while the state still holds its id.
+    std::optional<Leswijzigingverzoek> leswijziging() const;
 
     Vensteracties vensteracties() const;
 
@@ -406,4 +411,5 @@ private:
     std::optional<Detailbijdrage> m_detailbijdrage;
     bool m_meldt = false;
     bool m_nogEensMelden = false;
+    std::optional<Leswijzigingverzoek> m_leswijziging;
 };

@@ -115,7 +115,9 @@ QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::werkbalkDag() const {
     if (opVandaag() || bestemming() == Z::leswijzigingen) {
         Werkbalkknop k;
         k.vorm = Werkbalkknop::Vorm::leswijzigingknop;
-        k.dag = opVandaag() ? m_stand.datum : m_klok.nu();
+        // On the lesson changes the request is for now, read when the teacher chooses.
+        if (opVandaag())
+            k.dag = m_stand.datum;
         knoppen.append(k);
     }
     knoppen.append(knop(u"Eenmalige les"_s, u"calendar.badge.plus"_s,
@@ -552,6 +554,20 @@ void HoofdSchermModel::geefLesmomentenIn() {
         s.lesmomentenVoor = s.vraagLesmomenten;
         s.vraagLesmomenten.reset();
     });
+}
+
+void HoofdSchermModel::zetLeswijziging(const std::optional<Leswijzigingverzoek>& verzoek) {
+    // Another id replaces the sheet; the same id leaves it as it is.
+    if (verzoek)
+        m_leswijziging = verzoek;
+    const std::optional<QString> id = verzoek ? std::optional(verzoek->id()) : std::nullopt;
+    wijzig([id](Stand& s) { s.leswijziging = id; });
+}
+
+std::optional<Leswijzigingverzoek> HoofdSchermModel::leswijziging() const {
+    if (m_leswijziging && m_stand.leswijziging == m_leswijziging->id())
+        return m_leswijziging;
+    return std::nullopt;
 }
 
 // The menu bar -----------------------------------------------------------------------------------

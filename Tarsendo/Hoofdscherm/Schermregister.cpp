@@ -20,6 +20,7 @@
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
 #include "Tarsendo/Lessen/Lessentabel.h"
+#include "Tarsendo/Lessen/Leswijzigingblad.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
@@ -224,6 +225,12 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                             m->losseLesKlaar(lesuur);
                     },
                     ouder);
+            });
+    zetBlad(Bladsoort::leswijziging,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) -> QDialog* {
+                if (const std::optional<Leswijzigingverzoek> verzoek = model.leswijziging())
+                    return Leswijzigingblad::maak(model.administratie(), *verzoek, ouder);
+                return standinblad(bladnaam(blad.soort), blad.breedte, ouder);
             });
     zetBlad(Bladsoort::vakkenkiezer,
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {

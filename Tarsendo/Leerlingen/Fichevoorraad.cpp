@@ -11,7 +11,6 @@
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -26,14 +25,6 @@ using namespace Qt::StringLiterals;
 using Rechterkolom = LeerlingficheModel::Rechterkolom;
 
 namespace {
-
-// The caption size in a monospaced family, for the column's quiet lines.
-QFont smalletters() {
-    QFont letters = Letters::caption();
-    letters.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-    letters.setStyleHint(QFont::Monospace);
-    return letters;
-}
 
 // A bar on the material of the window's bars.
 QWidget* balk(QWidget* inhoud, QMargins marges) {
@@ -123,7 +114,7 @@ Fichevoorraad::Fichevoorraad(LeerlingficheModel& model, QWidget* ouder) : QWidge
     koplagen->setSpacing(2);
     auto* uitlegregel = new QHBoxLayout;
     uitlegregel->setSpacing(4);
-    const QFont letters = smalletters();
+    const QFont letters = Letters::vasteBreedte(Letters::Stijl::caption);
     const int maat = int(std::round(QFontMetricsF(letters).height()));
     auto* pijl = new QLabel;
     pijl->setPixmap(Iconen::beeld(u"arrow.left", Palet::secundair(), maat, devicePixelRatioF()));

@@ -19,7 +19,6 @@
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,13 +45,6 @@ QWidget* metSymbool(const QString& naam, const QColor& kleur, QLabel* label, qre
     lagen->addWidget(symbool, 0, Qt::AlignTop);
     lagen->addWidget(label, 1);
     return rij;
-}
-
-QFont vasteBreedte() {
-    QFont letters = Letters::caption();
-    letters.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-    letters.setStyleHint(QFont::Monospace);
-    return letters;
 }
 
 } // namespace
@@ -242,7 +234,8 @@ void NieuweLosseLes::toonKandidaten() {
         vinkje->setProperty("inschrijving", k.inschrijving.id);
         vinkje->setChecked(m_model->gekozen().contains(k.inschrijving.id));
         lagen->addWidget(vinkje);
-        lagen->addWidget(tekst(k.detail, vasteBreedte(), Palet::secundair(), false));
+        lagen->addWidget(
+            tekst(k.detail, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair(), false));
         lagen->addStretch(1);
         const QString id = k.inschrijving.id;
         NieuweLosseLesModel* model = m_model;

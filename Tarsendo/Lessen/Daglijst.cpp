@@ -1,7 +1,7 @@
 #include "Tarsendo/Lessen/Daglijst.h"
 
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
+#include "Tarsendo/Lessen/Leswijzigingblad.h"
 #include "Tarsendo/Lessen/Tochdoorvraag.h"
 #include "Tarsendo/Lessen/Verplaatsblad.h"
 #include "Tarsendo/Weekrooster/Lesuurblad.h"
@@ -20,19 +20,6 @@ namespace {
 template <typename Verzoek>
 bool zelfdeVerzoek(const std::optional<Verzoek>& a, const std::optional<Verzoek>& b) {
     return a.has_value() == b.has_value() && (!a || a->id() == b->id());
-}
-
-QDialog* maakVerplaatsblad(Administratie& administratie, const Verplaatsverzoek& verzoek, QWidget* ouder) {
-    return new Verplaatsblad(administratie, verzoek, ouder);
-}
-
-// The sheet that comes here until it is built.
-QDialog* maakLeswijzigingblad(Administratie&, const Leswijzigingverzoek&, QWidget* ouder) {
-    return Schermregister::standinblad(u"Leswijziging"_s, 460, ouder);
-}
-
-QDialog* maakTochdoorvraag(Administratie& administratie, const QList<Lesmoment>& momenten, QWidget* ouder) {
-    return Tochdoorvraag::maak(administratie, momenten, ouder);
 }
 
 } // namespace
@@ -131,7 +118,7 @@ void Daglijst::zetVerplaatsen(const std::optional<Verplaatsverzoek>& verzoek) {
     m_verplaatsen = verzoek;
     sluit(m_verplaatsblad);
     if (verzoek)
-        presenteer(m_verplaatsblad, maakVerplaatsblad(m_administratie, *verzoek, this),
+        presenteer(m_verplaatsblad, new Verplaatsblad(m_administratie, *verzoek, this),
                    [this] { zetVerplaatsen(std::nullopt); });
     emit gewijzigd();
 }
@@ -142,7 +129,7 @@ void Daglijst::zetLeswijziging(const std::optional<Leswijzigingverzoek>& verzoek
     m_leswijziging = verzoek;
     sluit(m_leswijzigingblad);
     if (verzoek)
-        presenteer(m_leswijzigingblad, maakLeswijzigingblad(m_administratie, *verzoek, this),
+        presenteer(m_leswijzigingblad, Leswijzigingblad::maak(m_administratie, *verzoek, this),
                    [this] { zetLeswijziging(std::nullopt); });
     emit gewijzigd();
 }
@@ -153,7 +140,7 @@ void Daglijst::zetTochdoor(const std::optional<QList<Lesmoment>>& momenten) {
     m_tochdoor = momenten;
     sluit(m_tochdoorvraag);
     if (momenten)
-        presenteer(m_tochdoorvraag, maakTochdoorvraag(m_administratie, *momenten, this),
+        presenteer(m_tochdoorvraag, Tochdoorvraag::maak(m_administratie, *momenten, this),
                    [this] { zetTochdoor(std::nullopt); });
     emit gewijzigd();
 }

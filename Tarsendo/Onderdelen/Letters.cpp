@@ -1,5 +1,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 
+#include <QFontDatabase>
+
 using namespace Qt::StringLiterals;
 
 namespace Letters {
@@ -45,6 +47,13 @@ QFont stijl(Stijl stijl, QFont::Weight gewicht, bool gelijkeCijfers, qreal spati
     if (spatiering != 0)
         f.setLetterSpacing(QFont::AbsoluteSpacing, spatiering);
     return f;
+}
+
+QFont vasteBreedte(Stijl s) {
+    QFont letters = stijl(s);
+    letters.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    letters.setStyleHint(QFont::Monospace);
+    return letters;
 }
 
 } // namespace Letters

@@ -12,6 +12,8 @@ enum class Stijl { body, callout, caption, caption2, headline, title3, title2 };
 QFont stijl(Stijl stijl, QFont::Weight gewicht = QFont::Normal, bool gelijkeCijfers = false,
             qreal spatiering = 0);
 QFont systeem(qreal grootte, QFont::Weight gewicht = QFont::Normal);
+// The style's size in the system's monospaced family, for times and codes that must line up.
+QFont vasteBreedte(Stijl stijl);
 
 inline QFont body(QFont::Weight g = QFont::Normal) {
     return stijl(Stijl::body, g);

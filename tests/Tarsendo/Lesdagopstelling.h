@@ -25,6 +25,7 @@
 #include "Tarsendo/Lesmomenten/LesmomentficheModel.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 #include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
+#include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Lessen/Daglijstmodel.h"
 #include "Tarsendo/Lessen/Groepsleden.h"
@@ -37,7 +38,9 @@
 #include "Tarsendo/Lessen/Lessenlijst.h"
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
 #include "Tarsendo/Lessen/Lessentabel.h"
+#include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
+#include "Tarsendo/Lessen/Verplaatsblad.h"
 #include "Tarsendo/Lessen/Vorigeopdrachtenknop.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
@@ -61,6 +64,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>

@@ -91,8 +91,8 @@ private slots:
         w.delen->antwoord = antwoord;
         int gemeld = 0;
         // The copy handed in is older than the store's: the record goes onto the store's copy.
-        QCOMPARE(wacht(w.a.verstuurLesmail(u"Les"_s, u"Tekst"_s, opdrachten, les(u"L1"_s), naar, {},
-                                               u"A"_s, [&](qint64, qint64) { ++gemeld; })),
+        QCOMPARE(wacht(w.a.verstuurLesmail(u"Les"_s, u"Tekst"_s, opdrachten, les(u"L1"_s), naar, {}, u"A"_s,
+                                           [&](qint64, qint64) { ++gemeld; })),
                  afloop);
         QCOMPARE(w.delen->naar, naar);
         QCOMPARE(w.delen->metOpdrachten, !opdrachten.trimmed().isEmpty());

@@ -2,7 +2,6 @@
 #include "Deelwinkel.h"
 #include "Wijzigingsdienst.h"
 
-
 #include <QTest>
 
 using namespace Qt::StringLiterals;

@@ -8,9 +8,11 @@
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
+#include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Daglijst.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
@@ -136,6 +138,8 @@ private slots:
     void vraagNaarLesmomentenOpentDeKiezer();
     void eenGeslotenVensterWordtNietMeerAangeraakt();
     void werkbalkInTweeGroepen();
+    void leswijzigingUitDeWerkbalk_data();
+    void leswijzigingUitDeWerkbalk();
     void lesmomentpilOverDeVoetVanDeLesmomenten();
     void zijbalkKrijgtDeStartacties();
     void actiefWordenHerstartGevallenWachters();
@@ -381,6 +385,52 @@ void HoofdSchermTest::werkbalkInTweeGroepen() {
     QTRY_VERIFY(meldingbalk->width() > 0);
     const int midden = meldingbalk->mapTo(balk, meldingbalk->rect().center()).x();
     QVERIFY2(qAbs(midden - balk->width() / 2) <= 12, qPrintable(QString::number(midden)));
+}
+
+void HoofdSchermTest::leswijzigingUitDeWerkbalk_data() {
+    QTest::addColumn<Z>("keuze");
+    QTest::addColumn<QDateTime>("dag");
+    QTest::newRow("vandaag: de getoonde dag") << Z::vandaag << om(2025, 10, 13, 0);
+    QTest::newRow("lessen: nu") << Z::leswijzigingen << om(2025, 10, 15, 12);
+}
+
+// The toolbar's lesson-change menu asks for an absence on the day shown, or now on the lesson
+// changes; the absence sheet opens for that day, and closing it ends the request.
+void HoofdSchermTest::leswijzigingUitDeWerkbalk() {
+    QFETCH(Z, keuze);
+    QFETCH(QDateTime, dag);
+    Vaste v;
+    HoofdScherm& s = v.maak(keuze);
+    if (keuze == Z::vandaag)
+        s.model().wijzig([](Model::Stand& st) { st.datum = om(2025, 10, 13, 0); });
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    Leswijzigingknop* knop = nullptr;
+    QTRY_VERIFY((knop = s.findChild<Leswijzigingknop*>()) && !weg(knop));
+    QCOMPARE(knop->text(), u"Leswijziging toevoegen"_s);
+    QStringList keuzes;
+    for (const QAction* a : knop->menu()->actions())
+        keuzes.append(a->text());
+    QCOMPARE(keuzes, (QStringList{u"Afwezigheid toevoegen…"_s, u"Lesverplaatsing toevoegen…"_s}));
+    knop->click();
+    QTRY_VERIFY(knop->isOpen());
+    knop->menu()->actions().first()->trigger();
+    QTRY_VERIFY(qobject_cast<Afwezigheidsblad*>(s.blad()));
+    auto* blad = qobject_cast<Afwezigheidsblad*>(s.blad());
+    QVERIFY(!knop->isOpen());
+    QCOMPARE(blad->model().van(), belgischeKalender().dag(dag));
+    QCOMPARE(s.model().stand().leswijziging, std::optional(Leswijzigingverzoek::afwezig(dag).id()));
+
+    // The day's move replaces it; closing ends the request.
+    knop->menu()->actions().last()->trigger();
+    QTRY_VERIFY(s.blad() && s.blad() != blad);
+    QCOMPARE(s.blad()->windowTitle(), u"Lessen verplaatsen"_s);
+    s.blad()->reject();
+    QCOMPARE(s.model().stand().leswijziging, std::nullopt);
+    QVERIFY(!s.blad());
+
+    // Other destinations have no such button.
+    s.zetKeuze(Z::alleLeerlingen);
+    QTRY_VERIFY(!s.findChild<Leswijzigingknop*>() || weg(s.findChild<Leswijzigingknop*>()));
 }
 
 // The pill lies over the foot of the detail column on both lesson-moment views only, and switches

@@ -12,12 +12,16 @@
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
+#include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
+#include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
@@ -254,6 +258,26 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QCoreApplication::processEvents();
             continue;
         }
+        // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
+        if (id == u"!afwezig"_s) {
+            // The toolbar follows the destination a moment later.
+            const auto zichtbareKnop = [&s]() -> Leswijzigingknop* {
+                for (Leswijzigingknop* k : s.findChildren<Leswijzigingknop*>())
+                    if (!k->isHidden())
+                        return k;
+                return nullptr;
+            };
+            QTRY_VERIFY(zichtbareKnop());
+            Leswijzigingknop* knop = zichtbareKnop();
+            knop->menu()->actions().first()->trigger();
+            QTRY_VERIFY(qobject_cast<Afwezigheidsblad*>(s.blad()));
+            QTest::mouseClick(qobject_cast<Afwezigheidsblad*>(s.blad())->bewaarknop(), Qt::LeftButton);
+            QTRY_VERIFY(!s.blad());
+            // The window manager gives the window back its focus once its sheet is gone.
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         QWidget* rij = nullptr;
         QPoint plek;
         switch (bron) {
@@ -358,6 +382,8 @@ void NavigatiematrixTest::verlaten_data() {
     QTest::newRow("Vandaag, groepslesblad van gisteren")
         << Z::vandaag << QStringList{u"<"_s, Les::groepsinschrijvingId(u"UG2"_s)} << Soort::groepslesblad
         << u"UG2-2025-10-14"_s;
+    QTest::newRow("Vandaag, lesblad na een afwezigheid")
+        << Z::vandaag << QStringList{u"!afwezig"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Alle lessen, lesblad")
         << Z::alleLessen << QStringList{u"LES1"_s} << Soort::lesblad << u"LES1"_s;
     QTest::newRow("Alle lessen, groepslesblad")

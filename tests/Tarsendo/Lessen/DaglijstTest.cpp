@@ -122,9 +122,7 @@ private slots:
         QTest::addColumn<QString>("veld");
         QTest::addColumn<QString>("hoe");
         for (const QString& veld : {u"verplaatsen"_s, u"leswijziging"_s, u"tochdoor"_s}) {
-            const QString knop = veld == u"verplaatsen"_s ? u"Annuleer"_s
-                                 : veld == u"tochdoor"_s  ? u"Niet nu"_s
-                                                          : u"Sluit"_s;
+            const QString knop = veld == u"tochdoor"_s ? u"Niet nu"_s : u"Annuleer"_s;
             QTest::addRow("%s met %s", qPrintable(veld), qPrintable(knop)) << veld << knop;
             QTest::addRow("%s met Escape", qPrintable(veld)) << veld << u"escape"_s;
             QTest::addRow("%s venster", qPrintable(veld)) << veld << u"venster"_s;

@@ -561,6 +561,79 @@ private slots:
         QCOMPARE(administratie().lesuren().size(), aantal);
     }
 
+    // A day off for the Zuid hour, reported from the toolbar; Emma's Centrum lesson moved to Thursday
+    // from her row in the day list.
+    void leswijzigingen() {
+        const QDate dag(2026, 10, 14);
+        const Kalender brussel = belgischeKalender();
+        const auto moment = [&](const QString& sleutel, QDate d) {
+            return Lesmoment{m_lesuren.value(sleutel), brussel.beginVanDag(d), std::nullopt};
+        };
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QVERIFY(klikZodra([] { return zichtbaar<Leswijzigingknop>(u"leswijzigingknop"_s); }));
+        auto* knop = zichtbaar<Leswijzigingknop>(u"leswijzigingknop"_s);
+        QTRY_VERIFY(knop->isOpen());
+        knop->menu()->actions().first()->trigger();
+        QTRY_VERIFY(blad<Afwezigheidsblad>());
+        Afwezigheidsblad* afwezig = blad<Afwezigheidsblad>();
+        QVERIFY(QTest::qWaitForWindowExposed(afwezig));
+        QCOMPARE(afwezig->model().van(), dag);
+        QTRY_COMPARE(afwezig->model().gekozen().size(), 4);
+        QVERIFY(kies(afwezig->findChild<Kiesveld*>(u"reden"_s), u"Verlofdag"_s));
+        for (const QString& sleutel : {u"centrum"_s, u"groep"_s, u"los"_s}) {
+            QVERIFY(klikZodra([&]() -> QWidget* {
+                QCheckBox* vink = afwezig->vinkje(moment(sleutel, dag));
+                if (vink && vink->isChecked())
+                    afwezig->schuif()->ensureWidgetVisible(vink);
+                return vink && vink->isChecked() ? vink : nullptr;
+            }));
+        }
+        QTRY_COMPARE(afwezig->model().gekozen(), QSet<QString>{moment(u"zuid"_s, dag).id()});
+        QVERIFY(klik(afwezig->bewaarknop()));
+        QTRY_VERIFY(!blad<Afwezigheidsblad>());
+        QCOMPARE(administratie().afgelastingVan(moment(u"zuid"_s, dag))->reden,
+                 Les::Afgelasting::Reden::verlofdag);
+        QCOMPARE(administratie().afgelastingVan(moment(u"centrum"_s, dag)), std::nullopt);
+
+        // Emma's row: "Deze les verplaatsen…" to Thursday at the same hour.
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        QTRY_VERIFY(daglijst() && daglijst()->rij(emma));
+        QWidget* rij = daglijst()->rij(emma);
+        daglijst()->rolvlak()->ensureWidgetVisible(rij);
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, rij->rect().center(),
+                                 rij->mapToGlobal(rij->rect().center()));
+        QCoreApplication::sendEvent(rij, &rechts);
+        QTRY_VERIFY(daglijst()->menu());
+        QAction* verplaats = nullptr;
+        for (QAction* a : daglijst()->menu()->actions())
+            if (a->text() == u"Deze les verplaatsen…"_s)
+                verplaats = a;
+        QVERIFY(verplaats);
+        verplaats->trigger();
+        daglijst()->menu()->close();
+        QTRY_VERIFY(zichtbaar<Verplaatsblad>(u"verplaatsblad"_s));
+        auto* b = zichtbaar<Verplaatsblad>(u"verplaatsblad"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QVERIFY(!b->verplaatsknop()->isEnabled()); // no day yet
+        auto* datum = b->findChild<Optioneeldatumveld*>(u"dag"_s);
+        QTest::mouseClick(datum->plaatshouder(), Qt::LeftButton);
+        typ(QApplication::focusWidget(), u"15"_s);
+        QTRY_COMPARE(b->model().datum(), std::optional(QDate(2026, 10, 15)));
+        const QSet<QString> voor = lesuurIds();
+        QVERIFY(klikZodra([b] { return b->verplaatsknop(); }));
+        QTRY_VERIFY(!zichtbaar<Verplaatsblad>(u"verplaatsblad"_s));
+        const QSet<QString> nieuw = lesuurIds() - voor;
+        QCOMPARE(nieuw.size(), 1);
+        const Lesuur inhaal = *administratie().lesuurMetId(*nieuw.begin());
+        QCOMPARE(brussel.dag(*inhaal.eenmaligOp), QDate(2026, 10, 15));
+        QCOMPARE(inhaal.beginMinuut, 16 * 60);
+        QCOMPARE(inhaal.deelnemers, QStringList{emma});
+        const std::optional<Les::Afgelasting> weg =
+            administratie().afgelastingOpDatum(emma, brussel.beginVanDag(dag));
+        QVERIFY(weg && weg->naarLesuurId == inhaal.id);
+    }
+
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
     void jaarovergang() {
         toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
