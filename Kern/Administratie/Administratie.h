@@ -611,7 +611,7 @@ public:
     // Every lesson of the row takes place again.
     void herstelLeswijziging(const Leswijzigingregel& regel);
     // The moments of today or later (today read on the store's clock in `kalender`, a moment's day in
-    // Brussels), when at least one pupil is in them; nothing otherwise.
+    // Brussels), when a going-ahead mail about them would reach at least one pupil; nothing otherwise.
     std::optional<QList<Lesmoment>> tochdoorMomenten(const QList<Lesmoment>& momenten,
                                                      const Kalender& kalender) const;
     struct Ontvangers {

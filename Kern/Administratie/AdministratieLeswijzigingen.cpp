@@ -280,17 +280,11 @@ std::optional<QList<Lesmoment>> Administratie::tochdoorMomenten(const QList<Lesm
     const QDate vandaag = kalender.dag(m_klok.nu());
     const Kalender brussel = belgischeKalender();
     QList<Lesmoment> gebleven;
-    bool metLeerling = false;
-    for (const Lesmoment& moment : momenten) {
-        if (brussel.dag(moment.datum) < vandaag)
-            continue;
-        gebleven.append(moment);
-        const QList<Inschrijving> leden = inschrijvingenVanLesuur(moment.lesuurId);
-        metLeerling = metLeerling || std::any_of(leden.cbegin(), leden.cend(), [&](const Inschrijving& i) {
-                          return !moment.inschrijvingId || i.id == *moment.inschrijvingId;
-                      });
-    }
-    if (!metLeerling)
+    for (const Lesmoment& moment : momenten)
+        if (brussel.dag(moment.datum) >= vandaag)
+            gebleven.append(moment);
+    // Only worth asking when the mail would reach someone whose lesson goes ahead.
+    if (gebleven.isEmpty() || ontvangers(gebleven, true).leerlingen < 1)
         return std::nullopt;
     return gebleven;
 }

@@ -9,6 +9,8 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(Verzendantwoord)
 Q_DECLARE_METATYPE(Mailverzending::Afloop)
 Q_DECLARE_METATYPE(Administratie::Ontvangers)
+Q_DECLARE_METATYPE(QList<Lesmoment>)
+Q_DECLARE_METATYPE(std::optional<QList<Lesmoment>>)
 
 namespace {
 
@@ -198,6 +200,35 @@ private slots:
                                         {{u"lesuurId"_s, u"U"_s},
                                          {u"datum"_s, u"2025-10-12T22:00:00Z"_s},
                                          {u"inschrijvingId"_s, u"I1"_s}}}));
+    }
+
+    // Asked only about today or later, and only when a pupil whose lesson goes ahead has an address.
+    void tochdoorMomenten_data() {
+        QTest::addColumn<QList<Lesmoment>>("momenten");
+        QTest::addColumn<std::optional<QList<Lesmoment>>>("gevraagd");
+        const Lesmoment gisteren{u"U"_s, dag(10, 14), std::nullopt};
+        const Lesmoment vandaag{u"U"_s, dag(10, 15), std::nullopt};
+        const Lesmoment volgende{u"U"_s, dag(10, 20), std::nullopt};
+        const auto van = [](Lesmoment m, const QString& inschrijving) {
+            m.inschrijvingId = inschrijving;
+            return m;
+        };
+        using Lijst = std::optional<QList<Lesmoment>>;
+        QTest::newRow("gisteren") << QList{gisteren} << Lijst();
+        QTest::newRow("vandaag") << QList{vandaag} << Lijst(QList{vandaag});
+        QTest::newRow("het verleden valt weg") << QList{gisteren, volgende} << Lijst(QList{volgende});
+        QTest::newRow("met adres") << QList{van(volgende, u"I1"_s)} << Lijst(QList{van(volgende, u"I1"_s)});
+        QTest::newRow("geen lesmails") << QList{van(volgende, u"I5"_s)} << Lijst();
+        QTest::newRow("gearchiveerd") << QList{van(volgende, u"I4"_s)} << Lijst();
+        QTest::newRow("lege groep") << QList{Lesmoment{u"G"_s, dag(10, 20), std::nullopt}} << Lijst();
+        QTest::newRow("niets") << QList<Lesmoment>() << Lijst();
+    }
+    void tochdoorMomenten() {
+        QFETCH(QList<Lesmoment>, momenten);
+        QFETCH(std::optional<QList<Lesmoment>>, gevraagd);
+        Winkel w;
+        vul(w.a);
+        QCOMPARE(w.a.tochdoorMomenten(momenten, brussel), gevraagd);
     }
 
     void eenBerichtVanEnkelWitruimte() {

@@ -49,9 +49,13 @@ struct Dag {
     Dag() {
         a.zetSchooljaar(Schooljaar{2025});
         a.zetAcademies({academie(u"A1"_s, u"Muziek Noord"_s), academie(u"A2"_s, u"Beeld"_s)});
-        a.zetLeerlingen({leerling(u"P1"_s, u"A1"_s, u"Ann"_s, u"Peeters"_s),
-                         leerling(u"P2"_s, u"A2"_s, u"Bram"_s, u"Claes"_s),
-                         leerling(u"P3"_s, u"A1"_s, u"Cas"_s, u"Aerts"_s)});
+        // Everyone has an address: a lesson that goes ahead after all asks whether to mail them.
+        QList<Leerling> leerlingen{leerling(u"P1"_s, u"A1"_s, u"Ann"_s, u"Peeters"_s),
+                                   leerling(u"P2"_s, u"A2"_s, u"Bram"_s, u"Claes"_s),
+                                   leerling(u"P3"_s, u"A1"_s, u"Cas"_s, u"Aerts"_s)};
+        for (Leerling& l : leerlingen)
+            l.contact = {contactgegeven(u"c"_s + l.id, Contactgegeven::Soort::email, l.id + u"@x.be"_s)};
+        a.zetLeerlingen(leerlingen);
         Lesuur koor = lesuur(u"koor"_s, u"A2"_s);
         koor.vak = u"Koor"_s;
         Lesuur piano = lesuur(u"piano"_s, u"A1"_s);
