@@ -317,22 +317,11 @@ std::optional<QString> lesvrijeReden(const Administratie& administratie,
                                      const Kalender& kalender) {
     if (!academieId || !administratie.academieMetId(academieId))
         return std::nullopt;
-    const QDateTime dag = kalender.beginVanDag(datum);
     QStringList alle;
     for (const Academie& academie : administratie.academies())
         alle.append(academie.id);
-    std::optional<Activiteit> gekozen;
-    for (const Activiteit& activiteit : administratie.activiteiten()) {
-        if (!Lesvrij::geldt(activiteit, kalender, dag, administratie.agendas(), administratie.eigenagendas(),
-                            alle, *academieId))
-            continue;
-        // Of two that neither goes before, the first stays.
-        if (!gekozen || Lesvrij::gaatVoor(activiteit, *gekozen, kalender))
-            gekozen = activiteit;
-    }
-    if (!gekozen)
-        return std::nullopt;
-    return Lesvrij::reden(*gekozen, kalender);
+    return Lesvrij::reden(datum, *academieId, administratie.activiteiten(), administratie.agendas(),
+                          administratie.eigenagendas(), alle, kalender);
 }
 
 QList<Lesuursluiting> lesurenMetSluiting(const Administratie& administratie, const QDateTime& datum,
