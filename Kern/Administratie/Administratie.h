@@ -605,7 +605,7 @@ public:
     // Lesson changes: the overview and the mail to families about them.
     // From the day of `vanaf` on, one row per hour, day and kind of change; by day, then begin.
     QList<Leswijzigingregel> leswijzigingen(const QDateTime& vanaf, const Kalender& kalender) const;
-    // Whether there is a row from now on, in the computer's calendar; read from an index of the
+    // Whether there is a row from today on, days read in Brussels; read from an index of the
     // cancelled lessons by day, kept until the lessons change.
     bool heeftLeswijzigingen() const;
     // Every lesson of the row takes place again.

@@ -125,12 +125,10 @@ const Administratie::AfgelastePerDag& Administratie::afgelastePerDag() const {
 }
 
 bool Administratie::heeftLeswijzigingen() const {
-    const Kalender kalender = Kalender::vanHetSysteem();
+    const Kalender kalender = belgischeKalender();
     const QDateTime eerste = kalender.beginVanDag(m_klok.nu());
     const AfgelastePerDag& index = afgelastePerDag();
-    // The index is by Brussels day; a day earlier covers any zone the computer may be in.
-    for (auto dag = index.lowerBound(belgischeKalender().dag(eerste).addDays(-1)); dag != index.cend();
-         ++dag) {
+    for (auto dag = index.lowerBound(kalender.dag(eerste)); dag != index.cend(); ++dag) {
         for (const qsizetype i : *dag) {
             const Les& les = lessen()[i];
             const QDateTime lesdag = kalender.beginVanDag(les.datum);

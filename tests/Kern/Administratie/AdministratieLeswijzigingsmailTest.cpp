@@ -74,6 +74,12 @@ class AdministratieLeswijzigingsmailTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The computer runs on UTC, two hours behind the Brussels days of the lessons in autumn.
+    void initTestCase() {
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+
     void hetOverzicht() {
         Winkel w;
         Administratie& a = w.a;
@@ -113,6 +119,85 @@ private slots:
         QVERIFY(a.heeftLeswijzigingen());
         a.zetAfgelasting(u"I3"_s, middag, Reden::leerlingZiek);
         QVERIFY(!a.heeftLeswijzigingen());
+    }
+
+    // Lines are found in the store's order of lessons; a sort by day and begin keeps that order among
+    // lines of the same day and minute, so the list does not jump between two draws.
+    void deVolgorde_data() {
+        QTest::addColumn<bool>("omgekeerd");
+        QTest::addColumn<QStringList>("verwacht");
+        QTest::newRow("zoals gevonden")
+            << false
+            << QStringList{u"U Studiedag I3"_s, u"U Vakantie I1,I2,I5 / Zoë Aerts, anna Bos, Émile Dua"_s,
+                           u"V Verlofdag I9"_s};
+        QTest::newRow("omgekeerd gevonden")
+            << true
+            << QStringList{u"U Vakantie I5,I2,I1 / Zoë Aerts, anna Bos, Émile Dua"_s, u"V Verlofdag I9"_s,
+                           u"U Studiedag I3"_s};
+    }
+    void deVolgorde() {
+        QFETCH(bool, omgekeerd);
+        QFETCH(QStringList, verwacht);
+        Winkel w;
+        Administratie& a = w.a;
+        vul(a);
+        // Names that the locale would sort otherwise: anna, Émile, Zoë.
+        QList<Leerling> leerlingen = a.leerlingen();
+        leerlingen[0] = leerling(u"P1"_s, u"A"_s, u"Émile"_s, u"Dua"_s);
+        leerlingen[1] = leerling(u"P2"_s, u"A"_s, u"anna"_s, u"Bos"_s);
+        leerlingen[4] = leerling(u"P5"_s, u"A"_s, u"Zoë"_s, u"Aerts"_s);
+        a.zetLeerlingen(leerlingen);
+        // A second hour at the same minute, with the pupil who had none.
+        QList<Inschrijving> inschrijvingen = a.inschrijvingen();
+        inschrijvingen.last().lesuurIds = {u"V"_s};
+        a.zetInschrijvingen(inschrijvingen);
+        QList<Lesuur> uren = a.lesuren();
+        uren.append(lesuur(u"V"_s, u"A"_s));
+        a.zetLesuren(uren);
+        const Afgelasting vakantie = Afgelasting::maak(Reden::vakantie);
+        QList<Les> lessen{afgelast(u"I3"_s, dag(10, 20), Afgelasting::maak(Reden::studiedag)),
+                          afgelast(u"I1"_s, dag(10, 20), vakantie),
+                          afgelast(u"I9"_s, dag(10, 20), Afgelasting::maak(Reden::verlofdag)),
+                          afgelast(u"I2"_s, dag(10, 20), vakantie),
+                          // An ill pupil is left out, also beside others of the hour.
+                          afgelast(u"I4"_s, dag(10, 20), Afgelasting::maak(Reden::leerlingZiek)),
+                          afgelast(u"I5"_s, dag(10, 20), vakantie)};
+        if (omgekeerd)
+            std::reverse(lessen.begin(), lessen.end());
+        a.zetLessen(lessen);
+        QStringList gezien;
+        for (const Leswijzigingregel& r : a.leswijzigingen(w.o.klok.nu(), brussel))
+            gezien.append(r.moment.lesuurId + u' ' + r.afgelasting.omschrijving() + u' ' +
+                          r.sleutels.join(u',') + (r.sleutels.size() > 1 ? u" / "_s + r.wie : QString()));
+        QCOMPARE(gezien, verwacht);
+    }
+
+    // Late in the evening the computer's day lags behind Brussels: today and the lessons' days are
+    // those of Brussels.
+    void dagenInBrussel_data() {
+        QTest::addColumn<QDateTime>("nu");
+        QTest::addColumn<QStringList>("dagen");
+        const QDateTime maandag(QDate(2025, 10, 20), QTime(21, 30), QTimeZone::utc());
+        QTest::newRow("maandag 23:30") << maandag << QStringList{u"2025-10-20"_s, u"2025-10-27"_s};
+        QTest::newRow("dinsdag 00:30") << maandag.addSecs(3600) << QStringList{u"2025-10-27"_s};
+    }
+    void dagenInBrussel() {
+        QFETCH(QDateTime, nu);
+        QFETCH(QStringList, dagen);
+        Winkel w;
+        vul(w.a);
+        w.o.klok.zet(nu);
+        const Afgelasting vakantie = Afgelasting::maak(Reden::vakantie);
+        w.a.zetLessen({afgelast(u"I1"_s, dag(10, 20), vakantie), afgelast(u"I1"_s, dag(10, 27), vakantie)});
+        QStringList gezien;
+        for (const Leswijzigingregel& r : w.a.leswijzigingen(nu, brussel)) {
+            QCOMPARE(r.moment.datum, brussel.beginVanDag(r.moment.datum));
+            gezien.append(brussel.dag(r.moment.datum).toString(Qt::ISODate));
+        }
+        QCOMPARE(gezien, dagen);
+        QVERIFY(w.a.heeftLeswijzigingen());
+        w.a.zetLessen({afgelast(u"I1"_s, dag(10, 20), vakantie)});
+        QCOMPARE(w.a.heeftLeswijzigingen(), dagen.size() > 1);
     }
 
     void ontvangers_data() {
