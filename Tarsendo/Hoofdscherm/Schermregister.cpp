@@ -21,6 +21,7 @@
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
 #include "Tarsendo/Lessen/Lessentabel.h"
 #include "Tarsendo/Lessen/Leswijzigingblad.h"
+#include "Tarsendo/Lessen/Leswijzigingenscherm.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
@@ -259,6 +260,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     });
     zetKolom(Kolomsoort::ontbrekendelessen, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Ontbrekendelessen(model);
+    });
+    zetKolom(Kolomsoort::leswijzigingen, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Leswijzigingenscherm(model.administratie(), model.klok());
     });
     zetKolom(Kolomsoort::lesmomentselectie,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
