@@ -225,7 +225,14 @@ void Dagverplaatsblad::werkBij() {
     const std::optional<QString> probleem = m.probleem();
     const bool toon = probleem && m.naar();
     m_probleem->setText(toon ? *probleem : QString());
-    m_probleemrij->setVisible(toon);
+    if (m_probleemrij->isVisibleTo(this) != toon) {
+        m_probleemrij->setVisible(toon);
+        // A new problem lies under the fold of a full sheet: bring it into view.
+        if (toon) {
+            m_schuif->widget()->layout()->activate();
+            m_schuif->ensureWidgetVisible(m_probleemrij);
+        }
+    }
     m_verplaats->setText(m.knoptekst());
     m_verplaats->setEnabled(m.kanVerplaatsen());
 }
