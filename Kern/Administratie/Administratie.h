@@ -598,7 +598,7 @@ public:
     std::optional<QString> verplaatsLessen(const QList<Lesmoment>& momenten, const QDateTime& naar,
                                            qint64 vanafMinuut, qint64 totMinuut, bool zonderGrens,
                                            const std::optional<QString>& lokaal, const Kalender& kalender);
-    // Every pupil of the occurrence, without a clash test.
+    // Every pupil of the occurrence not already moved on their own, without a clash test.
     void verplaatsMoment(const Lesmoment& moment, const QDateTime& naar, qint64 beginMinuut,
                          qint64 duurMinuten, const std::optional<QString>& lokaal, const Kalender& kalender);
 

@@ -206,7 +206,17 @@ void Administratie::verplaatsMoment(const Lesmoment& moment, const QDateTime& na
     const std::optional<Lesuur> lesuur = lesuurMetId(moment.lesuurId);
     if (!lesuur)
         return;
-    const QStringList sleutels = idsVan(inschrijvingenVanLesuur(lesuur->id));
+    // A pupil the teacher already moved on their own keeps that move; an ill pupil goes along.
+    const auto elders = [&](const QString& sleutel) {
+        const std::optional<Afgelasting> af = afgelastingOpDatum(sleutel, moment.datum);
+        return af && af->naarLesuurId;
+    };
+    if (lesuur->vak && elders(Les::groepsinschrijvingId(lesuur->id)))
+        return;
+    QStringList sleutels;
+    for (const QString& sleutel : idsVan(inschrijvingenVanLesuur(lesuur->id)))
+        if (lesuur->vak || !elders(sleutel))
+            sleutels.append(sleutel);
     if (!sleutels.isEmpty())
         verplaatsSleutels(*this, *lesuur, moment, sleutels, naar, beginMinuut, duurMinuten, lokaal, kalender);
 }

@@ -1,19 +1,17 @@
 #include "Tarsendo/Lessen/Leswijzigingblad.h"
 
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
+#include "Tarsendo/Lessen/Dagverplaatsblad.h"
 
 #include <QDialog>
-
-using namespace Qt::StringLiterals;
 
 namespace Leswijzigingblad {
 
 QDialog* maak(Administratie& administratie, const Leswijzigingverzoek& verzoek, QWidget* ouder) {
     if (const auto* afwezig = std::get_if<Leswijzigingverzoek::Afwezig>(&verzoek.geval))
         return new Afwezigheidsblad(administratie, afwezig->dag, afwezig->alleen, ouder);
-    // Moving a whole day comes here once that sheet is built.
-    return Schermregister::standinblad(u"Lessen verplaatsen"_s, 560, ouder);
+    return new Dagverplaatsblad(administratie, std::get<Leswijzigingverzoek::VerplaatsDag>(verzoek.geval).dag,
+                                ouder);
 }
 
 } // namespace Leswijzigingblad

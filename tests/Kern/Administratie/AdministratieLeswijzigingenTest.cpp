@@ -356,6 +356,31 @@ private slots:
         }
     }
 
+    // Moving the whole hour with the day: an ill pupil goes along, a pupil moved on their own stays moved.
+    void eenDagVerplaatsenLaatEenEigenVerplaatsingStaan() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vul(a);
+        const std::optional<Lesuur> eigen =
+            a.verplaatsLes(moment(u"U"_s), u"I1"_s, dag(2025, 10, 16), 960, 45, std::nullopt, brussel);
+        QVERIFY(eigen);
+        const std::optional<Afgelasting> eigenAf = a.afgelastingOpDatum(u"I1"_s, maandag);
+        Les ziek = afgelasteLes(u"I2"_s, maandag, Afgelasting::maak(Reden::leerlingZiek));
+        a.bewaarLes(ziek);
+        QCOMPARE(a.afgelastingVan(moment(u"U"_s)), std::nullopt); // still offered
+        QCOMPARE(a.verplaatsLessen({moment(u"U"_s)}, dag(2025, 10, 15), 600, 0, true, std::nullopt, brussel),
+                 std::nullopt);
+        QCOMPARE(a.afgelastingOpDatum(u"I1"_s, maandag), eigenAf);
+        const std::optional<Afgelasting> af = a.afgelastingOpDatum(u"I2"_s, maandag);
+        QVERIFY(af && af->naarLesuurId && *af->naarLesuurId != eigen->id);
+        QCOMPARE(a.afgelastingOpDatum(u"I3"_s, maandag), af);
+        const std::optional<Lesuur> nieuw = a.lesuurMetId(af->naarLesuurId);
+        QVERIFY(nieuw);
+        QCOMPARE(nieuw->deelnemers, (QStringList{u"I2"_s, u"I3"_s}));
+        QCOMPARE(nieuw->beginMinuut, 600);
+        QCOMPARE(a.lesuurMetId(eigen->id)->deelnemers, QStringList{u"I1"_s});
+    }
+
     void eenVerplaatsteLesTerugzetten() {
         Opstelling o;
         Administratie& a = o.maak();

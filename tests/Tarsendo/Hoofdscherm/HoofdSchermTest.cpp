@@ -10,6 +10,7 @@
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Daglijst.h"
+#include "Tarsendo/Lessen/Dagverplaatsblad.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
@@ -424,6 +425,9 @@ void HoofdSchermTest::leswijzigingUitDeWerkbalk() {
     knop->menu()->actions().last()->trigger();
     QTRY_VERIFY(s.blad() && s.blad() != blad);
     QCOMPARE(s.blad()->windowTitle(), u"Lessen verplaatsen"_s);
+    auto* verplaats = qobject_cast<Dagverplaatsblad*>(s.blad());
+    QVERIFY(verplaats);
+    QCOMPARE(verplaats->model().van(), belgischeKalender().dag(dag));
     s.blad()->reject();
     QCOMPARE(s.model().stand().leswijziging, std::nullopt);
     QVERIFY(!s.blad());

@@ -4,6 +4,7 @@
 #include "../Afdruk.h"
 
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
+#include "Tarsendo/Lessen/Dagverplaatsblad.h"
 #include "Tarsendo/Lessen/Leswijzigingblad.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 
@@ -178,7 +179,9 @@ private slots:
         QCOMPARE(blad->model().gekozen(), QSet<QString>{moment(u"U"_s, maandag).id()});
         std::unique_ptr<QDialog> dag(Leswijzigingblad::maak(
             w.a, Leswijzigingverzoek::verplaatsDag(brussel.beginVanDag(maandag)), &venster));
-        QVERIFY(!qobject_cast<Afwezigheidsblad*>(dag.get()));
+        auto* verplaats = qobject_cast<Dagverplaatsblad*>(dag.get());
+        QVERIFY(verplaats);
+        QCOMPARE(verplaats->model().van(), maandag);
         QCOMPARE(dag->windowTitle(), u"Lessen verplaatsen"_s);
     }
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Kern/Lessen/Lesmoment.h"
+#include "Tarsendo/Lessen/DagverplaatsbladModel.h"
+
+#include <QDateTime>
+#include <QDialog>
+
+class Administratie;
+class Bladknop;
+class Datumveld;
+class Optioneeldatumveld;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+class Verwittigvak;
+
+// "Lessen verplaatsen": a window-modal sheet 560 wide that moves the ticked lessons of one day to
+// another day and hour together. The middle scrolls.
+class Dagverplaatsblad : public QDialog {
+    Q_OBJECT
+
+public:
+    Dagverplaatsblad(Administratie& administratie, const QDateTime& dag, QWidget* ouder = nullptr);
+
+    DagverplaatsbladModel& model() const { return *m_model; }
+    Bladknop* verplaatsknop() const { return m_verplaats; }
+    QWidget* probleemrij() const { return m_probleemrij; }
+    QLabel* probleem() const { return m_probleem; }
+    QScrollArea* schuif() const { return m_schuif; }
+    Optioneeldatumveld* naarveld() const { return m_naar; }
+    // The tick of one lesson moment, while it is listed.
+    QCheckBox* vinkje(const Lesmoment& moment) const;
+
+private:
+    void planBijwerken();
+    void werkBij();
+    void bouwLessen();
+
+    DagverplaatsbladModel* m_model;
+    Datumveld* m_van;
+    QLabel* m_aantal;
+    QLabel* m_leeg;
+    QVBoxLayout* m_lessen;
+    Optioneeldatumveld* m_naar;
+    Optioneeldatumveld* m_begin;
+    Optioneeldatumveld* m_einde;
+    QLineEdit* m_lokaal;
+    Verwittigvak* m_verwittig;
+    QWidget* m_probleemrij;
+    QLabel* m_probleem;
+    QScrollArea* m_schuif;
+    Bladknop* m_verplaats;
+    QString m_lijstvorm; // what the rows were built from
+    bool m_gepland = false;
+};

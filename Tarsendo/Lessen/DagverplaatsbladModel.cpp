@@ -1,0 +1,214 @@
+#include "Tarsendo/Lessen/DagverplaatsbladModel.h"
+
+#include "Kern/Lessen/Leswijzigingen.h"
+#include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+const QString DagverplaatsbladModel::titel = u"Lessen verplaatsen"_s;
+const QString DagverplaatsbladModel::inleiding =
+    u"Alle lessen van die dag staan aangevinkt en schuiven samen op, met dezelfde tussenpozen. Vink uit "
+    u"wat blijft. Elke les krijgt een inhaalles; het ouderportaal toont ze bij elkaar."_s;
+const QString DagverplaatsbladModel::uitleg =
+    u"De ouders krijgen één mail met de nieuwe dag en het nieuwe uur, ook wie geen lesmails wil."_s;
+const QString DagverplaatsbladModel::leegtekst = u"Op die dag staan er geen lessen die nog doorgaan."_s;
+
+DagverplaatsbladModel::DagverplaatsbladModel(Administratie& administratie, const QDateTime& dag,
+                                             Kalender kalender, std::function<void()> sluit, QObject* ouder)
+    : QObject(ouder)
+    , m_administratie(administratie)
+    , m_kalender(std::move(kalender))
+    , m_sluit(std::move(sluit)) {
+    m_van = m_kalender.dag(dag);
+    zetTerug();
+}
+
+void DagverplaatsbladModel::zetTerug() {
+    m_gekozen.clear();
+    for (const Lesmoment& moment : aangeboden())
+        m_gekozen.insert(moment.id());
+    m_begin = standaardBegin();
+    herberekenEinde();
+}
+
+void DagverplaatsbladModel::herberekenEinde() {
+    const QList<Administratie::Verschuiving> plan =
+        m_administratie.verschuivingsplan(aangevinkt(), m_begin.value_or(standaardBegin()));
+    if (plan.isEmpty())
+        return;
+    qint64 einde = 0;
+    for (const Administratie::Verschuiving& v : plan)
+        einde = std::max(einde, v.beginMinuut + v.duurMinuten);
+    m_einde = einde;
+}
+
+void DagverplaatsbladModel::zetVan(const QDate& dag) {
+    if (dag == m_van || !dag.isValid())
+        return;
+    m_van = dag;
+    zetTerug();
+    emit gewijzigd();
+}
+
+void DagverplaatsbladModel::zetGekozen(const Lesmoment& moment, bool gekozen) {
+    if (gekozen == m_gekozen.contains(moment.id()))
+        return;
+    if (gekozen)
+        m_gekozen.insert(moment.id());
+    else
+        m_gekozen.remove(moment.id());
+    herberekenEinde();
+    emit gewijzigd();
+}
+
+void DagverplaatsbladModel::zetNaar(std::optional<QDate> dag) {
+    if (dag == m_naar)
+        return;
+    m_naar = dag;
+    emit gewijzigd();
+}
+
+void DagverplaatsbladModel::zetBeginMinuut(std::optional<qint64> minuut) {
+    if (minuut == m_begin)
+        return;
+    m_begin = minuut;
+    herberekenEinde();
+    emit gewijzigd();
+}
+
+void DagverplaatsbladModel::zetEindMinuut(std::optional<qint64> minuut) {
+    if (minuut == m_einde)
+        return;
+    m_einde = minuut;
+    emit gewijzigd();
+}
+
+void DagverplaatsbladModel::zetLokaal(const QString& lokaal) {
+    if (lokaal == m_lokaal)
+        return;
+    m_lokaal = lokaal;
+    emit gewijzigd();
+}
+
+void DagverplaatsbladModel::zetMailen(bool mailen) {
+    if (mailen == m_mailen)
+        return;
+    m_mailen = mailen;
+    emit gewijzigd();
+}
+
+void DagverplaatsbladModel::zetBericht(const QString& bericht) {
+    if (bericht == m_bericht)
+        return;
+    m_bericht = bericht;
+    emit gewijzigd();
+}
+
+QList<Lesmoment> DagverplaatsbladModel::aangeboden() const {
+    const QDateTime dag = m_kalender.beginVanDag(m_van);
+    QList<Lesmoment> uit;
+    for (const Lesmoment& moment : m_administratie.lesmomenten(dag, dag, m_kalender))
+        if (!m_administratie.afgelastingVan(moment))
+            uit.append(moment);
+    return uit;
+}
+
+QList<Lesmoment> DagverplaatsbladModel::aangevinkt() const {
+    QList<Lesmoment> uit;
+    for (const Lesmoment& moment : aangeboden())
+        if (m_gekozen.contains(moment.id()))
+            uit.append(moment);
+    return uit;
+}
+
+QString DagverplaatsbladModel::mensen(const Lesuur& lesuur) const {
+    if (lesuur.vak)
+        return m_administratie.groepsuurnaam(lesuur);
+    QStringList namen;
+    for (const Inschrijving& lid : m_administratie.inschrijvingenVanLesuur(lesuur.id))
+        if (const std::optional<Leerling> leerling = m_administratie.leerlingMetId(lid.leerlingId))
+            namen.append(leerling->weergavenaam());
+    return namen.join(u", "_s);
+}
+
+QList<DagverplaatsbladModel::Rij> DagverplaatsbladModel::rijen() const {
+    QList<Rij> uit;
+    for (const Lesmoment& moment : aangeboden()) {
+        Rij rij{moment, {}, {}, m_gekozen.contains(moment.id())};
+        if (const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId)) {
+            rij.tijd = lesuur->begintijd() + u'–' + lesuur->eindtijd();
+            rij.mensen = mensen(*lesuur);
+        }
+        uit.append(rij);
+    }
+    return uit;
+}
+
+qint64 DagverplaatsbladModel::standaardBegin() const {
+    std::optional<qint64> vroegst;
+    for (const Lesmoment& moment : aangevinkt())
+        if (const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId))
+            vroegst = std::min(vroegst.value_or(lesuur->beginMinuut), lesuur->beginMinuut);
+    return vroegst.value_or(840);
+}
+
+QString DagverplaatsbladModel::aantaltekst() const {
+    const qsizetype aantal = m_gekozen.size();
+    if (aantal == 0)
+        return u"geen"_s;
+    return aantal == 1 ? u"1 les"_s : QString::number(aantal) + u" lessen"_s;
+}
+
+std::optional<QString> DagverplaatsbladModel::probleem() const {
+    const QList<Lesmoment> gekozen = aangevinkt();
+    if (gekozen.isEmpty())
+        return u"Vink minstens één les aan."_s;
+    if (!m_naar || !m_begin)
+        return std::nullopt;
+    return m_administratie.verplaatsingsfout(gekozen, m_kalender.beginVanDag(*m_naar), *m_begin,
+                                             m_einde.value_or(0), !m_einde, m_kalender);
+}
+
+bool DagverplaatsbladModel::kanVerplaatsen() const {
+    return m_naar && m_begin && !probleem();
+}
+
+QString DagverplaatsbladModel::knoptekst() const {
+    return m_mailen ? u"Verplaats en mail"_s : u"Verplaats"_s;
+}
+
+std::optional<Administratie::Ontvangers> DagverplaatsbladModel::bereik() const {
+    const QList<Lesmoment> gekozen = aangevinkt();
+    if (gekozen.isEmpty())
+        return std::nullopt;
+    return m_administratie.ontvangers(gekozen, std::nullopt);
+}
+
+QString DagverplaatsbladModel::verwittigtekst() const {
+    return Leswijzigingen::verwittigtekst(uitleg, m_mailen, bereik());
+}
+
+void DagverplaatsbladModel::verplaats() {
+    if (!kanVerplaatsen())
+        return;
+    const QList<Lesmoment> gekozen = aangevinkt();
+    if (m_administratie.verplaatsLessen(gekozen, m_kalender.beginVanDag(*m_naar), *m_begin,
+                                        m_einde.value_or(0), !m_einde,
+                                        NieuwLesmomentModel::kaalLokaal(m_lokaal), m_kalender))
+        return;
+    if (m_mailen) {
+        // The moved lessons are the cancelled ones by now.
+        const Administratie::Ontvangers ontvangers = m_administratie.ontvangers(gekozen, false);
+        if (ontvangers.adressen >= 1)
+            m_administratie.stuurLeswijzigingen(gekozen, m_bericht, ontvangers, false);
+    }
+    if (m_sluit)
+        m_sluit();
+}
+
+void DagverplaatsbladModel::annuleer() {
+    if (m_sluit)
+        m_sluit();
+}
