@@ -178,6 +178,18 @@ bool Activiteit::heeftEigenTitel() const {
     return eigenTitel && !Bijsnijden::witruimteEnRegeleinden(*eigenTitel).isEmpty();
 }
 
+const QStringList Activiteit::lesvrijeTrefwoorden = {
+    u"vakantie"_s,      u"verlof"_s,         u"vrije dag"_s,    u"vrijaf"_s,          u"facultatie"_s,
+    u"brugdag"_s,       u"studiedag"_s,      u"pedagogische"_s, u"sluiting"_s,        u"gesloten"_s,
+    u"feestdag"_s,      u"wapenstilstand"_s, u"paasmaandag"_s,  u"pinkstermaandag"_s, u"hemelvaart"_s,
+    u"allerheiligen"_s, u"kerst"_s};
+
+bool Activiteit::lijktLesvrij() const {
+    const QString titel = weergavetitel().toLower();
+    return std::any_of(lesvrijeTrefwoorden.cbegin(), lesvrijeTrefwoorden.cend(),
+                       [&](const QString& woord) { return titel.contains(woord); });
+}
+
 // Reminders.
 
 bool Activiteit::herinneringGeldt(const QDateTime& dag, const Kalender& kalender) const {

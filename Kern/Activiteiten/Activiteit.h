@@ -77,6 +77,11 @@ struct Activiteit {
     QString weergavetitel() const;
     bool heeftEigenTitel() const;
 
+    // The words by which a shown title looks like a day without lessons, in the order they are tried.
+    static const QStringList lesvrijeTrefwoorden;
+    // Whether `weergavetitel`, in lower case, holds one of them, also inside a longer word.
+    bool lijktLesvrij() const;
+
     // Reminders.
     bool herinneringGeldt(const QDateTime& dag, const Kalender& kalender) const;
     bool herinneringBlijftWeg(const std::optional<QDateTime>& nieuw, const Kalender& kalender) const;

@@ -717,6 +717,30 @@ public:
     QCoro::Task<std::optional<QString>> werkAgendasBij(bool dwingen);
     QCoro::Task<> werkAgendasBijIndienNodig();
 
+    // Calendar activities and the lesson-free days of a followed calendar. Days are those of
+    // `belgischeKalender()`; an activity is looked up as the first with its id, and an unknown id
+    // changes nothing.
+    // Replaces the activity with the same id, or appends it, and writes it.
+    void bewaarActiviteit(const Activiteit& activiteit);
+    // The activities whose date is known, by `datum`; equal dates keep the store's order.
+    QList<Activiteit> gedateerdeActiviteiten() const;
+    // The dated appointments of that followed calendar that fill whole days, hidden ones included.
+    QList<Activiteit> lesvrijeKandidaten(const QString& agendaId) const;
+    // The store's academies the activity concerns, in the store's order.
+    QStringList academieIdsVan(const Activiteit& activiteit) const;
+    // The academies whose lessons the activity frees now: none while it is not marked lesson-free.
+    QSet<QString> lesvrijeAcademies(const Activiteit& activiteit) const;
+    // Its date is known, it fills whole days and there is an academy to free.
+    bool kanLesvrijZijn(const Activiteit& activiteit) const;
+    // Off keeps `lesvrijVoor`; on only when it can be lesson-free, and a hidden one shows again.
+    void zetLesvrij(bool lesvrij, const QString& activiteitId);
+    // The activity's own academies among `academieIds`, in store order; all or none is stored as the
+    // empty list, which means all. Saved only when that differs.
+    void zetLesvrijVoor(const QStringList& academieIds, const QString& activiteitId);
+    // Per activity id the academies ticked: none ticked switches it off, otherwise it is switched on
+    // for exactly those. Gone activities and ticks of academies it does not concern are ignored.
+    void bewaarLesvrijeKeuzes(const QMap<QString, QSet<QString>>& keuzes);
+
     // Lesson items, lesson days and a lesson's files. File operations store the file first and
     // only then the record; they never throw: a failure sets `laadfout` where said and gives nothing.
     using Lesdag = ::Lesdag;

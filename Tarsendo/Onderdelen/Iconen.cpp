@@ -114,6 +114,7 @@ const QHash<QString, QString>& tabel() {
         {u"bell"_s, u"bel"_s},
         {u"book.closed"_s, u"boekdicht"_s},
         {u"moon.zzz"_s, u"maanslaap"_s},
+        {u"sun.max"_s, u"zon"_s},
     };
     return namen;
 }
