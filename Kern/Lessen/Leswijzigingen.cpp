@@ -71,6 +71,16 @@ QList<Les::Afgelasting::Reden> afwezigheidsredenen() {
     return redenen;
 }
 
+QString mensen(const Administratie& administratie, const Lesuur& lesuur) {
+    if (lesuur.vak)
+        return administratie.groepsuurnaam(lesuur);
+    QStringList namen;
+    for (const Inschrijving& lid : administratie.inschrijvingenVanLesuur(lesuur.id))
+        if (const std::optional<Leerling> leerling = administratie.leerlingMetId(lid.leerlingId))
+            namen.append(leerling->weergavenaam());
+    return namen.join(u", "_s);
+}
+
 bool isVerplaatst(const Administratie& administratie, const Lesmoment& moment) {
     const std::optional<Les::Afgelasting> afgelasting = administratie.afgelastingVan(moment);
     return afgelasting && afgelasting->naarLesuurId;

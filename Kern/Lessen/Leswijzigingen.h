@@ -58,6 +58,8 @@ QSet<QString> standaardVinken(const Administratie& administratie, const QList<Le
 QList<std::pair<QDate, QList<Lesmoment>>> perDag(const QList<Lesmoment>& momenten, const Kalender& kalender);
 // "Dinsdag 14 Oktober": weekday, day and month, every word with a capital.
 QString dagkop(const QDate& dag, const Kalender& kalender);
+// Who has the hour's lesson, as a sheet's row shows it: the group's name, else the pupils' names.
+QString mensen(const Administratie& administratie, const Lesuur& lesuur);
 // Moved by the teacher: an absence never touches it.
 bool isVerplaatst(const Administratie& administratie, const Lesmoment& moment);
 

@@ -24,6 +24,20 @@ qint64 NieuwLesmomentModel::minuutVanDatum(const QDateTime& datum, const Kalende
     return tijd.isValid() ? tijd.hour() * 60 + tijd.minute() : 0;
 }
 
+std::optional<QDateTime> NieuwLesmomentModel::datumVanMinuut(const std::optional<qint64>& minuut,
+                                                             const Kalender& kalender) {
+    if (!minuut)
+        return std::nullopt;
+    return datumVanMinuut(*minuut, kalender);
+}
+
+std::optional<qint64> NieuwLesmomentModel::minuutVanDatum(const std::optional<QDateTime>& datum,
+                                                          const Kalender& kalender) {
+    if (!datum)
+        return std::nullopt;
+    return minuutVanDatum(*datum, kalender);
+}
+
 QString NieuwLesmomentModel::beginacademie(const Administratie& administratie) {
     const QList<Academie>& academies = administratie.academies();
     const std::optional<QString> gekozen = administratie.gekozenAcademie();

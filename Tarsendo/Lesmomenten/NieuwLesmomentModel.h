@@ -27,6 +27,11 @@ public:
     // moment when that day cannot be formed); the minute of the day of such a date back.
     static QDateTime datumVanMinuut(qint64 minuut, const Kalender& kalender);
     static qint64 minuutVanDatum(const QDateTime& datum, const Kalender& kalender);
+    // The same for a field that may be empty.
+    static std::optional<QDateTime> datumVanMinuut(const std::optional<qint64>& minuut,
+                                                   const Kalender& kalender);
+    static std::optional<qint64> minuutVanDatum(const std::optional<QDateTime>& datum,
+                                                const Kalender& kalender);
 
     // Shared with the one-off lesson sheet: the academy a sheet starts with (the store's chosen one
     // when the store has it, else the first, else none), an academy's first branch, the two choice

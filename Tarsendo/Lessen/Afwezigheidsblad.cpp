@@ -2,12 +2,14 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Leswijzigingen.h"
+#include "Tarsendo/Lessen/Momentrij.h"
 #include "Tarsendo/Lessen/Verwittigvak.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
+#include "Tarsendo/Onderdelen/Hoogstens.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -20,54 +22,12 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// One lesson moment of the list: its tick, the time span, the people and whether it was moved. A
-// click anywhere on the row ticks, as on the checkbox's own text.
-class Momentrij : public QWidget {
-public:
-    explicit Momentrij(const AfwezigheidsbladModel::Rij& rij, QWidget* ouder = nullptr) : QWidget(ouder) {
-        auto* lagen = new QHBoxLayout(this);
-        lagen->setContentsMargins(0, 2, 0, 2);
-        lagen->setSpacing(10);
-        vinkje = new QCheckBox;
-        vinkje->setObjectName(u"vink:"_s + rij.moment.id());
-        vinkje->setChecked(rij.gekozen);
-        vinkje->setEnabled(!rij.verplaatst);
-        lagen->addWidget(vinkje);
-        auto* tijd = tekstlabel(rij.tijd, Letters::vasteBreedte(Letters::Stijl::callout), Palet::primair());
-        tijd->setObjectName(u"tijd"_s);
-        lagen->addWidget(tijd);
-        // One line: a long list of names is cut off rather than wrapped.
-        auto* mensen = afkaplabel(rij.mensen, Letters::callout(), Palet::primair());
-        mensen->setObjectName(u"mensen"_s);
-        lagen->addWidget(mensen, 1);
-        if (rij.verplaatst) {
-            auto* verplaatst = tekstlabel(u"verplaatst"_s, Letters::caption(), Palet::secundair());
-            verplaatst->setObjectName(u"verplaatst"_s);
-            lagen->addWidget(verplaatst);
-        }
-        setEnabled(!rij.verplaatst);
-    }
-
-    QCheckBox* vinkje;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() == Qt::LeftButton && rect().contains(gebeurtenis->position().toPoint()))
-            vinkje->click();
-    }
-};
-
-} // namespace
 
 Afwezigheidsblad::Afwezigheidsblad(Administratie& administratie, const QDateTime& beginDatum,
                                    std::optional<Lesmoment> alleen, QWidget* ouder)
@@ -106,16 +66,8 @@ Afwezigheidsblad::Afwezigheidsblad(Administratie& administratie, const QDateTime
     m_van->setObjectName(u"van"_s);
     m_tot = new Datumveld(kalender.beginVanDag(m_model->tot()), false);
     m_tot->setObjectName(u"tot"_s);
-    const auto links = [](QWidget* veld) {
-        auto* rij = new QWidget;
-        auto* lagen = new QHBoxLayout(rij);
-        lagen->setContentsMargins(0, 0, 0, 0);
-        lagen->addWidget(veld);
-        lagen->addStretch(1);
-        return rij;
-    };
-    wanneerregels->addWidget(new Formregel(u"Van"_s, links(m_van), false, true));
-    wanneerregels->addWidget(new Formregel(u"Tot en met"_s, links(m_tot)));
+    wanneerregels->addWidget(new Formregel(u"Van"_s, hoogstens(m_van), false, true));
+    wanneerregels->addWidget(new Formregel(u"Tot en met"_s, hoogstens(m_tot)));
     QList<Keuze> redenen;
     for (Les::Afgelasting::Reden reden : Leswijzigingen::afwezigheidsredenen())
         redenen.append({Les::Afgelasting::omschrijving(reden), QVariant::fromValue(int(reden))});
@@ -234,10 +186,10 @@ void Afwezigheidsblad::bouwLessen() {
         kop->setObjectName(u"dagkop"_s);
         lagen->addWidget(kop);
         for (const AfwezigheidsbladModel::Rij& rij : dag.rijen) {
-            auto* regel = new Momentrij(rij);
+            auto* regel = new Momentrij(rij.moment, rij.tijd, rij.mensen, rij.gekozen, rij.verplaatst);
             const Lesmoment moment = rij.moment;
             AfwezigheidsbladModel* model = m_model;
-            connect(regel->vinkje, &QCheckBox::toggled, model,
+            connect(regel->vinkje(), &QCheckBox::toggled, model,
                     [model, moment](bool aan) { model->zetGekozen(moment, aan); });
             lagen->addWidget(regel);
         }

@@ -94,16 +94,6 @@ QList<Lesmoment> AfwezigheidsbladModel::aangevinkt() const {
     return uit;
 }
 
-QString AfwezigheidsbladModel::mensen(const Lesuur& lesuur) const {
-    if (lesuur.vak)
-        return m_administratie.groepsuurnaam(lesuur);
-    QStringList namen;
-    for (const Inschrijving& lid : m_administratie.inschrijvingenVanLesuur(lesuur.id))
-        if (const std::optional<Leerling> leerling = m_administratie.leerlingMetId(lid.leerlingId))
-            namen.append(leerling->weergavenaam());
-    return namen.join(u", "_s);
-}
-
 QList<AfwezigheidsbladModel::Dag> AfwezigheidsbladModel::dagen() const {
     QList<Dag> uit;
     for (const auto& [datum, momenten] : Leswijzigingen::perDag(momenten(), m_kalender)) {
@@ -116,7 +106,7 @@ QList<AfwezigheidsbladModel::Dag> AfwezigheidsbladModel::dagen() const {
                     m_gekozen.contains(moment.id())};
             if (const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId)) {
                 rij.tijd = lesuur->begintijd() + u'–' + lesuur->eindtijd();
-                rij.mensen = mensen(*lesuur);
+                rij.mensen = Leswijzigingen::mensen(m_administratie, *lesuur);
             }
             dag.rijen.append(rij);
         }

@@ -75,7 +75,6 @@ signals:
 private:
     void vinkStandaardAan();
     QList<Lesmoment> aangevinkt() const;
-    QString mensen(const Lesuur& lesuur) const;
 
     Administratie& m_administratie;
     std::optional<Lesmoment> m_alleen;

@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
+#include "Tarsendo/Lessen/Momentrij.h"
 #include "Tarsendo/Lessen/Verwittigvak.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -10,6 +11,7 @@
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Deel.h"
+#include "Tarsendo/Onderdelen/Hoogstens.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -24,65 +26,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-std::optional<QDateTime> alsTijd(const std::optional<qint64>& minuut, const Kalender& kalender) {
-    if (!minuut)
-        return std::nullopt;
-    return NieuwLesmomentModel::datumVanMinuut(*minuut, kalender);
-}
-
-std::optional<qint64> alsMinuut(const std::optional<QDateTime>& tijd, const Kalender& kalender) {
-    if (!tijd)
-        return std::nullopt;
-    return NieuwLesmomentModel::minuutVanDatum(*tijd, kalender);
-}
-
-// A field that keeps to its own width at the start of its row.
-QWidget* links(QWidget* veld) {
-    auto* rij = new QWidget;
-    auto* lagen = new QHBoxLayout(rij);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->addWidget(veld);
-    lagen->addStretch(1);
-    return rij;
-}
-
-// One offered lesson: its tick, the time span and who has it. A click anywhere on the row ticks.
-class Momentrij : public QWidget {
-public:
-    explicit Momentrij(const DagverplaatsbladModel::Rij& rij, QWidget* ouder = nullptr) : QWidget(ouder) {
-        auto* lagen = new QHBoxLayout(this);
-        lagen->setContentsMargins(0, 2, 0, 2);
-        lagen->setSpacing(8);
-        vinkje = new QCheckBox;
-        vinkje->setObjectName(u"vink:"_s + rij.moment.id());
-        vinkje->setChecked(rij.gekozen);
-        lagen->addWidget(vinkje);
-        auto* tijd = tekstlabel(rij.tijd, Letters::vasteBreedte(Letters::Stijl::callout), Palet::primair());
-        tijd->setObjectName(u"tijd"_s);
-        lagen->addWidget(tijd);
-        auto* mensen = afkaplabel(rij.mensen, Letters::callout(), Palet::primair());
-        mensen->setObjectName(u"mensen"_s);
-        lagen->addWidget(mensen, 1);
-    }
-
-    QCheckBox* vinkje;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() == Qt::LeftButton && rect().contains(gebeurtenis->position().toPoint()))
-            vinkje->click();
-    }
-};
-
-} // namespace
 
 Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime& dag, QWidget* ouder)
     : QDialog(ouder) {
@@ -117,7 +64,7 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
     van->kolom()->addWidget(new Kaartkop(u"Van"_s, u"calendar"_s, m_aantal));
     m_van = new Datumveld(kalender.beginVanDag(m_model->van()), false);
     m_van->setObjectName(u"vandag"_s);
-    van->kolom()->addWidget(new Formregel(u"Dag"_s, links(m_van), false, true));
+    van->kolom()->addWidget(new Formregel(u"Dag"_s, hoogstens(m_van), false, true));
     m_leeg = tekstlabel(DagverplaatsbladModel::leegtekst, Letters::callout(), Palet::tertiair(), true);
     m_leeg->setObjectName(u"leeg"_s);
     van->kolom()->addWidget(m_leeg);
@@ -134,15 +81,15 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
     m_naar = new Optioneeldatumveld(std::nullopt, false, kalender.beginVanDag(m_model->van()));
     m_naar->setObjectName(u"naardag"_s);
     const qint64 standaard = m_model->standaardBegin();
-    m_begin = new Optioneeldatumveld(alsTijd(m_model->beginMinuut(), kalender), true,
-                                     NieuwLesmomentModel::datumVanMinuut(standaard, kalender));
+    m_begin = new Optioneeldatumveld(NieuwLesmomentModel::datumVanMinuut(m_model->beginMinuut(), kalender),
+                                     true, NieuwLesmomentModel::datumVanMinuut(standaard, kalender));
     m_begin->setObjectName(u"begin"_s);
-    m_einde = new Optioneeldatumveld(alsTijd(m_model->eindMinuut(), kalender), true,
-                                     NieuwLesmomentModel::datumVanMinuut(standaard + 60, kalender));
+    m_einde = new Optioneeldatumveld(NieuwLesmomentModel::datumVanMinuut(m_model->eindMinuut(), kalender),
+                                     true, NieuwLesmomentModel::datumVanMinuut(standaard + 60, kalender));
     m_einde->setObjectName(u"einde"_s);
     m_lokaal = Tekstveld::kaalVeld(u"Leeg: elke les houdt haar lokaal"_s);
     m_lokaal->setObjectName(u"lokaal"_s);
-    naar->voegToe(new Formregel(u"Dag"_s, links(m_naar), false, true));
+    naar->voegToe(new Formregel(u"Dag"_s, hoogstens(m_naar), false, true));
     naar->voegToe(new Formregel(u"Begint om"_s, m_begin));
     naar->voegToe(new Formregel(u"Eindigt om"_s, m_einde));
     naar->voegToe(new Formregel(u"Lokaal"_s, m_lokaal));
@@ -184,9 +131,13 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
                 model->zetNaar(d ? std::optional(kalender.dag(*d)) : std::nullopt);
             });
     connect(m_begin, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> t) { model->zetBeginMinuut(alsMinuut(t, kalender)); });
+            [model, kalender](std::optional<QDateTime> t) {
+                model->zetBeginMinuut(NieuwLesmomentModel::minuutVanDatum(t, kalender));
+            });
     connect(m_einde, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> t) { model->zetEindMinuut(alsMinuut(t, kalender)); });
+            [model, kalender](std::optional<QDateTime> t) {
+                model->zetEindMinuut(NieuwLesmomentModel::minuutVanDatum(t, kalender));
+            });
     connect(m_lokaal, &QLineEdit::textEdited, model, &DagverplaatsbladModel::zetLokaal);
     connect(m_verwittig, &Verwittigvak::mailenGewijzigd, model, &DagverplaatsbladModel::zetMailen);
     connect(m_verwittig, &Verwittigvak::berichtGewijzigd, model, &DagverplaatsbladModel::zetBericht);
@@ -218,8 +169,8 @@ void Dagverplaatsblad::werkBij() {
     const qint64 standaard = m.standaardBegin();
     m_begin->zetBeginBij(NieuwLesmomentModel::datumVanMinuut(standaard, kalender));
     m_einde->zetBeginBij(NieuwLesmomentModel::datumVanMinuut(standaard + 60, kalender));
-    m_begin->zetWaarde(alsTijd(m.beginMinuut(), kalender));
-    m_einde->zetWaarde(alsTijd(m.eindMinuut(), kalender));
+    m_begin->zetWaarde(NieuwLesmomentModel::datumVanMinuut(m.beginMinuut(), kalender));
+    m_einde->zetWaarde(NieuwLesmomentModel::datumVanMinuut(m.eindMinuut(), kalender));
     Tekstveld::zetTekst(m_lokaal, m.lokaal());
     m_verwittig->toon(m.mailen(), m.bericht(), m.verwittigtekst());
     const std::optional<QString> probleem = m.probleem();
@@ -261,10 +212,10 @@ void Dagverplaatsblad::bouwLessen() {
         delete item;
     }
     for (const DagverplaatsbladModel::Rij& rij : rijen) {
-        auto* regel = new Momentrij(rij);
+        auto* regel = new Momentrij(rij.moment, rij.tijd, rij.mensen, rij.gekozen);
         const Lesmoment moment = rij.moment;
         DagverplaatsbladModel* model = m_model;
-        connect(regel->vinkje, &QCheckBox::toggled, model,
+        connect(regel->vinkje(), &QCheckBox::toggled, model,
                 [model, moment](bool aan) { model->zetGekozen(moment, aan); });
         m_lessen->addWidget(regel);
     }

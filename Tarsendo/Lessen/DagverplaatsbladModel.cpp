@@ -123,23 +123,13 @@ QList<Lesmoment> DagverplaatsbladModel::aangevinkt() const {
     return uit;
 }
 
-QString DagverplaatsbladModel::mensen(const Lesuur& lesuur) const {
-    if (lesuur.vak)
-        return m_administratie.groepsuurnaam(lesuur);
-    QStringList namen;
-    for (const Inschrijving& lid : m_administratie.inschrijvingenVanLesuur(lesuur.id))
-        if (const std::optional<Leerling> leerling = m_administratie.leerlingMetId(lid.leerlingId))
-            namen.append(leerling->weergavenaam());
-    return namen.join(u", "_s);
-}
-
 QList<DagverplaatsbladModel::Rij> DagverplaatsbladModel::rijen() const {
     QList<Rij> uit;
     for (const Lesmoment& moment : aangeboden()) {
         Rij rij{moment, {}, {}, m_gekozen.contains(moment.id())};
         if (const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId)) {
             rij.tijd = lesuur->begintijd() + u'–' + lesuur->eindtijd();
-            rij.mensen = mensen(*lesuur);
+            rij.mensen = Leswijzigingen::mensen(m_administratie, *lesuur);
         }
         uit.append(rij);
     }

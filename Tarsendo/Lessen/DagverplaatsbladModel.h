@@ -77,7 +77,6 @@ private:
     void zetTerug();
     void herberekenEinde();
     QList<Lesmoment> aangevinkt() const;
-    QString mensen(const Lesuur& lesuur) const;
 
     Administratie& m_administratie;
     Kalender m_kalender;

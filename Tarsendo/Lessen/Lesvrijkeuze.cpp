@@ -49,7 +49,7 @@ Lesvrijkeuze::Lesvrijkeuze(Administratie& administratie, const QString& agendaId
     setWindowTitle(LesvrijkeuzeModel::titel);
     setWindowModality(Qt::WindowModal);
     m_model = new LesvrijkeuzeModel(
-        administratie, agendaId, Kalender::vanHetSysteem(), [this] { accept(); }, this);
+        administratie, agendaId, belgischeKalender(), [this] { accept(); }, this);
     Platform::vasteBladmaat(this, 780, hoogte(Platform::beschikbareBladhoogte()));
     Palet::legPapier(this);
 

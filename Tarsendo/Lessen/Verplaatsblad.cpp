@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Deel.h"
+#include "Tarsendo/Onderdelen/Hoogstens.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -22,22 +23,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-std::optional<QDateTime> alsTijd(const std::optional<qint64>& minuut, const Kalender& kalender) {
-    if (!minuut)
-        return std::nullopt;
-    return NieuwLesmomentModel::datumVanMinuut(*minuut, kalender);
-}
-
-std::optional<qint64> alsMinuut(const std::optional<QDateTime>& tijd, const Kalender& kalender) {
-    if (!tijd)
-        return std::nullopt;
-    return NieuwLesmomentModel::minuutVanDatum(*tijd, kalender);
-}
-
-} // namespace
 
 Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoek& verzoek, QWidget* ouder)
     : QDialog(ouder) {
@@ -69,20 +54,17 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
     m_datum = new Optioneeldatumveld(std::nullopt, false, kalender.beginVanDag(verzoek.moment.datum));
     m_datum->setObjectName(u"dag"_s);
     // The empty field itself shows "DD/MM/JJJJ" until a day is chosen.
-    auto* dag = new QWidget;
-    auto* dagrij = new QHBoxLayout(dag);
-    dagrij->setContentsMargins(0, 0, 0, 0);
-    dagrij->addWidget(m_datum);
-    dagrij->addStretch(1);
-    m_begin = new Optioneeldatumveld(alsTijd(m_model->beginMinuut(), kalender), true,
-                                     NieuwLesmomentModel::datumVanMinuut(m_model->beginBijBegin(), kalender));
+    m_begin =
+        new Optioneeldatumveld(NieuwLesmomentModel::datumVanMinuut(m_model->beginMinuut(), kalender), true,
+                               NieuwLesmomentModel::datumVanMinuut(m_model->beginBijBegin(), kalender));
     m_begin->setObjectName(u"begin"_s);
-    m_einde = new Optioneeldatumveld(alsTijd(m_model->eindMinuut(), kalender), true,
-                                     NieuwLesmomentModel::datumVanMinuut(m_model->beginBijEinde(), kalender));
+    m_einde =
+        new Optioneeldatumveld(NieuwLesmomentModel::datumVanMinuut(m_model->eindMinuut(), kalender), true,
+                               NieuwLesmomentModel::datumVanMinuut(m_model->beginBijEinde(), kalender));
     m_einde->setObjectName(u"einde"_s);
     m_lokaal = Tekstveld::kaalVeld(u"Mag leeg blijven"_s);
     m_lokaal->setObjectName(u"lokaal"_s);
-    naar->voegToe(new Formregel(u"Dag"_s, dag, false, true));
+    naar->voegToe(new Formregel(u"Dag"_s, hoogstens(m_datum), false, true));
     naar->voegToe(new Formregel(u"Begint om"_s, m_begin));
     naar->voegToe(new Formregel(u"Eindigt om"_s, m_einde));
     naar->voegToe(new Formregel(u"Lokaal"_s, m_lokaal));
@@ -121,9 +103,13 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
                 model->zetDatum(d ? std::optional(kalender.dag(*d)) : std::nullopt);
             });
     connect(m_begin, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> t) { model->zetBeginMinuut(alsMinuut(t, kalender)); });
+            [model, kalender](std::optional<QDateTime> t) {
+                model->zetBeginMinuut(NieuwLesmomentModel::minuutVanDatum(t, kalender));
+            });
     connect(m_einde, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> t) { model->zetEindMinuut(alsMinuut(t, kalender)); });
+            [model, kalender](std::optional<QDateTime> t) {
+                model->zetEindMinuut(NieuwLesmomentModel::minuutVanDatum(t, kalender));
+            });
     connect(m_lokaal, &QLineEdit::textEdited, model, &VerplaatsbladModel::zetLokaal);
     connect(m_verwittig, &Verwittigvak::mailenGewijzigd, model, &VerplaatsbladModel::zetMailen);
     connect(m_verwittig, &Verwittigvak::berichtGewijzigd, model, &VerplaatsbladModel::zetBericht);
@@ -143,8 +129,8 @@ void Verplaatsblad::werkBij() {
     const VerplaatsbladModel& m = *m_model;
     const Kalender& kalender = m.kalender();
     m_omschrijving->setText(m.omschrijving());
-    m_begin->zetWaarde(alsTijd(m.beginMinuut(), kalender));
-    m_einde->zetWaarde(alsTijd(m.eindMinuut(), kalender));
+    m_begin->zetWaarde(NieuwLesmomentModel::datumVanMinuut(m.beginMinuut(), kalender));
+    m_einde->zetWaarde(NieuwLesmomentModel::datumVanMinuut(m.eindMinuut(), kalender));
     Tekstveld::zetTekst(m_lokaal, m.lokaal());
     m_verwittig->toon(m.mailen(), m.bericht(), m.verwittigtekst());
     m_botsing->setText(m.botsing().value_or(QString()));
