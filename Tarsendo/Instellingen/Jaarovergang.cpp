@@ -11,6 +11,7 @@
 #include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
+#include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
@@ -19,8 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -124,7 +123,7 @@ Jaarovergang::Jaarovergang(Administratie& administratie, QWidget* ouder)
 }
 
 int Jaarovergang::hoogte(std::optional<int> beschikbaar) {
-    return std::clamp(beschikbaar.value_or(760), 400, 760);
+    return bladhoogte(beschikbaar, 400, 760);
 }
 
 // A tick changes the model from inside the checkbox's own signal: the sheet follows afterwards.

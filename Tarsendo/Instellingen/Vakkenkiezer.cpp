@@ -15,6 +15,7 @@
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
+#include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
@@ -24,8 +25,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -189,7 +188,7 @@ Vakkenkiezer* Vakkenkiezer::open(Administratie& administratie, const QString& ac
 }
 
 int Vakkenkiezer::hoogte(std::optional<int> beschikbaar) {
-    return std::clamp(beschikbaar.value_or(780), 520, 780);
+    return bladhoogte(beschikbaar, 520, 780);
 }
 
 // A tick can change the store from inside a checkbox's own signal: the list is rebuilt afterwards.

@@ -3,8 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Tarsendo/Leerlingen/Leerlingkopie.h"
-
-#include <algorithm>
+#include "Tarsendo/Venster/Bladhoogte.h"
 
 LeerlingkaartModel::LeerlingkaartModel(Administratie& administratie, const Leerling& leerling,
                                        std::function<void()> naarFiche, Wekker& wekker, QObject* ouder)
@@ -24,7 +23,7 @@ LeerlingkaartModel::LeerlingkaartModel(Administratie& administratie, const Leerl
 }
 
 int LeerlingkaartModel::hoogte(std::optional<int> beschikbaar) {
-    return std::clamp(beschikbaar.value_or(hoogste), laagste, hoogste);
+    return bladhoogte(beschikbaar, laagste, hoogste);
 }
 
 const Leerling& LeerlingkaartModel::leerling() const {

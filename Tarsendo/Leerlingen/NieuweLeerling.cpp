@@ -19,6 +19,7 @@
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Verplichtteken.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QHBoxLayout>
@@ -30,8 +31,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -89,7 +88,7 @@ NieuweLeerling::NieuweLeerling(Administratie& administratie, NieuweLeerlingModel
 }
 
 int NieuweLeerling::hoogte(std::optional<int> beschikbaar) {
-    return std::clamp(beschikbaar.value_or(760), 480, 760);
+    return bladhoogte(beschikbaar, 480, 760);
 }
 
 QWidget* NieuweLeerling::kop() {

@@ -2,11 +2,9 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Leswijzigingen.h"
-#include "Tarsendo/Lessen/Momentrij.h"
+#include "Tarsendo/Lessen/Momentlijst.h"
 #include "Tarsendo/Lessen/Verwittigvak.h"
-#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
-#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Hoogstens.h"
@@ -14,44 +12,24 @@
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Toegang/Vraagkaart.h"
+#include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 Afwezigheidsblad::Afwezigheidsblad(Administratie& administratie, const QDateTime& beginDatum,
                                    std::optional<Lesmoment> alleen, QWidget* ouder)
-    : QDialog(ouder) {
-    setObjectName(u"afwezigheidsblad"_s);
-    setWindowTitle(AfwezigheidsbladModel::titel);
-    setWindowModality(Qt::WindowModal);
+    : Rolblad(u"afwezigheidsblad"_s, AfwezigheidsbladModel::titel, 560,
+              hoogte(Platform::beschikbareBladhoogte()), ouder) {
     m_model = new AfwezigheidsbladModel(
         administratie, beginDatum, std::move(alleen), belgischeKalender(), [this] { accept(); }, this);
     const Kalender& kalender = m_model->kalender();
-    Platform::vasteBladmaat(this, 560, hoogte(Platform::beschikbareBladhoogte()));
-    Palet::legPapier(this);
-
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(0);
-    lagen->addWidget(new Bladkop(AfwezigheidsbladModel::titel));
-
-    m_schuif = rolvlak();
-    auto* inhoud = new QWidget;
-    Palet::legPapier(inhoud);
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(20, 20, 20, 20);
-    kolom->setSpacing(14);
+    QVBoxLayout* kolom = this->kolom();
     kolom->addWidget(
         tekstlabel(AfwezigheidsbladModel::inleiding, Letters::callout(), Palet::secundair(), true));
 
@@ -86,28 +64,17 @@ Afwezigheidsblad::Afwezigheidsblad(Administratie& administratie, const QDateTime
     m_leeg = tekstlabel(AfwezigheidsbladModel::leegtekst, Letters::callout(), Palet::tertiair(), true);
     m_leeg->setObjectName(u"leeg"_s);
     lessen->kolom()->addWidget(m_leeg);
-    auto* dagen = new QWidget;
-    m_dagen = new QVBoxLayout(dagen);
-    m_dagen->setContentsMargins(0, 0, 0, 0);
-    m_dagen->setSpacing(0);
-    lessen->kolom()->addWidget(dagen);
+    m_lijst = new Momentlijst;
+    lessen->kolom()->addWidget(m_lijst);
     kolom->addWidget(lessen);
 
     m_verwittig = new Verwittigvak;
     kolom->addWidget(m_verwittig);
-    kolom->addStretch(1);
-    m_schuif->setWidget(inhoud);
-    lagen->addWidget(m_schuif, 1);
-
-    auto* annuleer = new Bladknop(u"Annuleer"_s);
-    m_bewaar = new Bladknop(m_model->knoptekst(), true);
-    m_bewaar->setObjectName(u"bewaar"_s);
-    lagen->addWidget(new Bladvoet({annuleer}, {m_bewaar}));
-    Vraagkaart::standaardknop(this, m_bewaar);
-    connect(annuleer, &QAbstractButton::clicked, this, &QDialog::reject);
+    m_bewaar = sluitAf(m_model->knoptekst(), u"bewaar"_s);
     connect(m_bewaar, &QAbstractButton::clicked, m_model, &AfwezigheidsbladModel::bewaar);
 
     AfwezigheidsbladModel* model = m_model;
+    connect(m_lijst, &Momentlijst::gekozenGewijzigd, model, &AfwezigheidsbladModel::zetGekozen);
     connect(m_van, &Datumveld::waardeGewijzigd, model,
             [model, kalender](const QDateTime& d) { model->zetVan(kalender.dag(d)); });
     connect(m_tot, &Datumveld::waardeGewijzigd, model,
@@ -121,11 +88,11 @@ Afwezigheidsblad::Afwezigheidsblad(Administratie& administratie, const QDateTime
 }
 
 int Afwezigheidsblad::hoogte(std::optional<int> beschikbaar) {
-    return std::clamp(beschikbaar.value_or(760), 420, 760);
+    return bladhoogte(beschikbaar, 420, 760);
 }
 
 QCheckBox* Afwezigheidsblad::vinkje(const Lesmoment& moment) const {
-    return findChild<QCheckBox*>(u"vink:"_s + moment.id());
+    return m_lijst->vinkje(moment);
 }
 
 // A tick changes the model from inside the checkbox's own signal: the rows follow afterwards.
@@ -151,48 +118,13 @@ void Afwezigheidsblad::werkBij() {
 
 void Afwezigheidsblad::bouwLessen() {
     const QList<AfwezigheidsbladModel::Dag> dagen = m_model->dagen();
-    // Rebuilt only when the listed moments change; a tick only sets the boxes.
-    QString vorm;
-    for (const AfwezigheidsbladModel::Dag& dag : dagen) {
-        vorm += dag.kop + u'\n';
-        for (const AfwezigheidsbladModel::Rij& rij : dag.rijen)
-            vorm += rij.moment.id() + u'\t' + rij.tijd + u'\t' + rij.mensen + u'\t' +
-                    (rij.verplaatst ? u"v"_s : u"-"_s) + u'\n';
-    }
     m_leeg->setVisible(dagen.isEmpty());
-    if (vorm == m_lijstvorm) {
-        for (const AfwezigheidsbladModel::Dag& dag : dagen)
-            for (const AfwezigheidsbladModel::Rij& rij : dag.rijen)
-                if (QCheckBox* vink = vinkje(rij.moment); vink && vink->isChecked() != rij.gekozen) {
-                    const QSignalBlocker stil(vink);
-                    vink->setChecked(rij.gekozen);
-                }
-        return;
-    }
-    m_lijstvorm = vorm;
-    while (QLayoutItem* item = m_dagen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    QList<Momentlijst::Groep> groepen;
     for (const AfwezigheidsbladModel::Dag& dag : dagen) {
-        auto* sectie = new QWidget;
-        auto* lagen = new QVBoxLayout(sectie);
-        lagen->setContentsMargins(0, 6, 0, 0);
-        lagen->setSpacing(2);
-        auto* kop = tekstlabel(dag.kop, Letters::callout(QFont::DemiBold), Palet::primair());
-        kop->setObjectName(u"dagkop"_s);
-        lagen->addWidget(kop);
-        for (const AfwezigheidsbladModel::Rij& rij : dag.rijen) {
-            auto* regel = new Momentrij(rij.moment, rij.tijd, rij.mensen, rij.gekozen, rij.verplaatst);
-            const Lesmoment moment = rij.moment;
-            AfwezigheidsbladModel* model = m_model;
-            connect(regel->vinkje(), &QCheckBox::toggled, model,
-                    [model, moment](bool aan) { model->zetGekozen(moment, aan); });
-            lagen->addWidget(regel);
-        }
-        m_dagen->addWidget(sectie);
+        Momentlijst::Groep groep{dag.kop, {}};
+        for (const AfwezigheidsbladModel::Rij& rij : dag.rijen)
+            groep.regels.append({rij.moment, rij.tijd, rij.mensen, rij.gekozen, rij.verplaatst});
+        groepen.append(groep);
     }
+    m_lijst->toon(groepen);
 }

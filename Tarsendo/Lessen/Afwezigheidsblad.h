@@ -2,9 +2,9 @@
 
 #include "Kern/Lessen/Lesmoment.h"
 #include "Tarsendo/Lessen/AfwezigheidsbladModel.h"
+#include "Tarsendo/Lessen/Rolblad.h"
 
 #include <QDateTime>
-#include <QDialog>
 
 #include <optional>
 
@@ -12,15 +12,14 @@ class Administratie;
 class Bladknop;
 class Datumveld;
 class Kiesveld;
+class Momentlijst;
 class QCheckBox;
 class QLabel;
-class QScrollArea;
-class QVBoxLayout;
 class Verwittigvak;
 
 // "Afwezigheid melden": a window-modal sheet 560 wide that cancels the ticked lessons of a day or a
 // period with one reason, and can tell the families. The middle scrolls.
-class Afwezigheidsblad : public QDialog {
+class Afwezigheidsblad : public Rolblad {
     Q_OBJECT
 
 public:
@@ -32,7 +31,6 @@ public:
 
     AfwezigheidsbladModel& model() const { return *m_model; }
     Bladknop* bewaarknop() const { return m_bewaar; }
-    QScrollArea* schuif() const { return m_schuif; }
     // The tick of one lesson moment, while it is listed.
     QCheckBox* vinkje(const Lesmoment& moment) const;
 
@@ -47,10 +45,8 @@ private:
     Kiesveld* m_reden;
     QLabel* m_aantal;
     QLabel* m_leeg;
-    QVBoxLayout* m_dagen;
+    Momentlijst* m_lijst;
     Verwittigvak* m_verwittig;
-    QScrollArea* m_schuif;
     Bladknop* m_bewaar;
-    QString m_lijstvorm; // what the day sections were built from
     bool m_gepland = false;
 };

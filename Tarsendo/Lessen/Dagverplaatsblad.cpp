@@ -3,11 +3,9 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
-#include "Tarsendo/Lessen/Momentrij.h"
+#include "Tarsendo/Lessen/Momentlijst.h"
 #include "Tarsendo/Lessen/Verwittigvak.h"
-#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
-#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Deel.h"
@@ -16,10 +14,8 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
-#include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
@@ -32,27 +28,12 @@
 using namespace Qt::StringLiterals;
 
 Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime& dag, QWidget* ouder)
-    : QDialog(ouder) {
-    setObjectName(u"dagverplaatsblad"_s);
-    setWindowTitle(DagverplaatsbladModel::titel);
-    setWindowModality(Qt::WindowModal);
+    : Rolblad(u"dagverplaatsblad"_s, DagverplaatsbladModel::titel, 560,
+              Afwezigheidsblad::hoogte(Platform::beschikbareBladhoogte()), ouder) {
     m_model = new DagverplaatsbladModel(
         administratie, dag, belgischeKalender(), [this] { accept(); }, this);
     const Kalender& kalender = m_model->kalender();
-    Platform::vasteBladmaat(this, 560, Afwezigheidsblad::hoogte(Platform::beschikbareBladhoogte()));
-    Palet::legPapier(this);
-
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(0);
-    lagen->addWidget(new Bladkop(DagverplaatsbladModel::titel));
-
-    m_schuif = rolvlak();
-    auto* inhoud = new QWidget;
-    Palet::legPapier(inhoud);
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(20, 20, 20, 20);
-    kolom->setSpacing(14);
+    QVBoxLayout* kolom = this->kolom();
     kolom->addWidget(
         tekstlabel(DagverplaatsbladModel::inleiding, Letters::callout(), Palet::secundair(), true));
 
@@ -68,11 +49,8 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
     m_leeg = tekstlabel(DagverplaatsbladModel::leegtekst, Letters::callout(), Palet::tertiair(), true);
     m_leeg->setObjectName(u"leeg"_s);
     van->kolom()->addWidget(m_leeg);
-    auto* lessen = new QWidget;
-    m_lessen = new QVBoxLayout(lessen);
-    m_lessen->setContentsMargins(0, 0, 0, 0);
-    m_lessen->setSpacing(2);
-    van->kolom()->addWidget(lessen);
+    m_lijst = new Momentlijst;
+    van->kolom()->addWidget(m_lijst);
     kolom->addWidget(van);
 
     // To. The empty day field itself shows "DD/MM/JJJJ" until a day is chosen.
@@ -111,19 +89,11 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
     probleemrij->addWidget(m_probleem, 1);
     m_probleemrij->hide();
     kolom->addWidget(m_probleemrij);
-    kolom->addStretch(1);
-    m_schuif->setWidget(inhoud);
-    lagen->addWidget(m_schuif, 1);
-
-    auto* annuleer = new Bladknop(u"Annuleer"_s);
-    m_verplaats = new Bladknop(m_model->knoptekst(), true);
-    m_verplaats->setObjectName(u"verplaats"_s);
-    lagen->addWidget(new Bladvoet({annuleer}, {m_verplaats}));
-    Vraagkaart::standaardknop(this, m_verplaats);
-    connect(annuleer, &QAbstractButton::clicked, this, &QDialog::reject);
+    m_verplaats = sluitAf(m_model->knoptekst(), u"verplaats"_s);
     connect(m_verplaats, &QAbstractButton::clicked, m_model, &DagverplaatsbladModel::verplaats);
 
     DagverplaatsbladModel* model = m_model;
+    connect(m_lijst, &Momentlijst::gekozenGewijzigd, model, &DagverplaatsbladModel::zetGekozen);
     connect(m_van, &Datumveld::waardeGewijzigd, model,
             [model, kalender](const QDateTime& d) { model->zetVan(kalender.dag(d)); });
     connect(m_naar, &Optioneeldatumveld::waardeGewijzigd, model,
@@ -146,7 +116,7 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
 }
 
 QCheckBox* Dagverplaatsblad::vinkje(const Lesmoment& moment) const {
-    return findChild<QCheckBox*>(u"vink:"_s + moment.id());
+    return m_lijst->vinkje(moment);
 }
 
 // A tick or a field changes the model from inside its own signal: the sheet follows afterwards.
@@ -180,8 +150,8 @@ void Dagverplaatsblad::werkBij() {
         m_probleemrij->setVisible(toon);
         // A new problem lies under the fold of a full sheet: bring it into view.
         if (toon) {
-            m_schuif->widget()->layout()->activate();
-            m_schuif->ensureWidgetVisible(m_probleemrij);
+            schuif()->widget()->layout()->activate();
+            schuif()->ensureWidgetVisible(m_probleemrij);
         }
     }
     m_verplaats->setText(m.knoptekst());
@@ -190,33 +160,9 @@ void Dagverplaatsblad::werkBij() {
 
 void Dagverplaatsblad::bouwLessen() {
     const QList<DagverplaatsbladModel::Rij> rijen = m_model->rijen();
-    // Rebuilt only when the offered moments change; a tick only sets the boxes.
-    QString vorm;
-    for (const DagverplaatsbladModel::Rij& rij : rijen)
-        vorm += rij.moment.id() + u'\t' + rij.tijd + u'\t' + rij.mensen + u'\n';
     m_leeg->setVisible(rijen.isEmpty());
-    if (vorm == m_lijstvorm) {
-        for (const DagverplaatsbladModel::Rij& rij : rijen)
-            if (QCheckBox* vink = vinkje(rij.moment); vink && vink->isChecked() != rij.gekozen) {
-                const QSignalBlocker stil(vink);
-                vink->setChecked(rij.gekozen);
-            }
-        return;
-    }
-    m_lijstvorm = vorm;
-    while (QLayoutItem* item = m_lessen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-    for (const DagverplaatsbladModel::Rij& rij : rijen) {
-        auto* regel = new Momentrij(rij.moment, rij.tijd, rij.mensen, rij.gekozen);
-        const Lesmoment moment = rij.moment;
-        DagverplaatsbladModel* model = m_model;
-        connect(regel->vinkje(), &QCheckBox::toggled, model,
-                [model, moment](bool aan) { model->zetGekozen(moment, aan); });
-        m_lessen->addWidget(regel);
-    }
+    Momentlijst::Groep groep;
+    for (const DagverplaatsbladModel::Rij& rij : rijen)
+        groep.regels.append({rij.moment, rij.tijd, rij.mensen, rij.gekozen});
+    m_lijst->toon({groep});
 }

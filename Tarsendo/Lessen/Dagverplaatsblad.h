@@ -2,24 +2,23 @@
 
 #include "Kern/Lessen/Lesmoment.h"
 #include "Tarsendo/Lessen/DagverplaatsbladModel.h"
+#include "Tarsendo/Lessen/Rolblad.h"
 
 #include <QDateTime>
-#include <QDialog>
 
 class Administratie;
 class Bladknop;
 class Datumveld;
+class Momentlijst;
 class Optioneeldatumveld;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QScrollArea;
-class QVBoxLayout;
 class Verwittigvak;
 
 // "Lessen verplaatsen": a window-modal sheet 560 wide that moves the ticked lessons of one day to
 // another day and hour together. The middle scrolls.
-class Dagverplaatsblad : public QDialog {
+class Dagverplaatsblad : public Rolblad {
     Q_OBJECT
 
 public:
@@ -29,7 +28,6 @@ public:
     Bladknop* verplaatsknop() const { return m_verplaats; }
     QWidget* probleemrij() const { return m_probleemrij; }
     QLabel* probleem() const { return m_probleem; }
-    QScrollArea* schuif() const { return m_schuif; }
     Optioneeldatumveld* naarveld() const { return m_naar; }
     // The tick of one lesson moment, while it is listed.
     QCheckBox* vinkje(const Lesmoment& moment) const;
@@ -43,7 +41,7 @@ private:
     Datumveld* m_van;
     QLabel* m_aantal;
     QLabel* m_leeg;
-    QVBoxLayout* m_lessen;
+    Momentlijst* m_lijst;
     Optioneeldatumveld* m_naar;
     Optioneeldatumveld* m_begin;
     Optioneeldatumveld* m_einde;
@@ -51,8 +49,6 @@ private:
     Verwittigvak* m_verwittig;
     QWidget* m_probleemrij;
     QLabel* m_probleem;
-    QScrollArea* m_schuif;
     Bladknop* m_verplaats;
-    QString m_lijstvorm; // what the rows were built from
     bool m_gepland = false;
 };

@@ -6,6 +6,7 @@
 #include "Kern/Lessen/Lesdagen.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Tarsendo/Lessen/LessenoverzichtModel.h"
+#include "Tarsendo/Venster/Bladhoogte.h"
 
 #include <algorithm>
 
@@ -195,5 +196,5 @@ QList<LessenlijstModel::Sectie> LessenlijstModel::secties(const Les& les,
 }
 
 int LessenlijstModel::hoogte(std::optional<int> beschikbaar) {
-    return std::min(std::max(beschikbaar.value_or(760), 420), 760);
+    return bladhoogte(beschikbaar, 420, 760);
 }

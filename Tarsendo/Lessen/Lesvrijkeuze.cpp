@@ -7,19 +7,15 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Toegang/Vraagkaart.h"
+#include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -44,26 +40,11 @@ QWidget* cel(QCheckBox* vinkje) {
 } // namespace
 
 Lesvrijkeuze::Lesvrijkeuze(Administratie& administratie, const QString& agendaId, QWidget* ouder)
-    : QDialog(ouder) {
-    setObjectName(u"lesvrijkeuze"_s);
-    setWindowTitle(LesvrijkeuzeModel::titel);
-    setWindowModality(Qt::WindowModal);
+    : Rolblad(u"lesvrijkeuze"_s, LesvrijkeuzeModel::titel, 780, hoogte(Platform::beschikbareBladhoogte()),
+              ouder) {
     m_model = new LesvrijkeuzeModel(
         administratie, agendaId, belgischeKalender(), [this] { accept(); }, this);
-    Platform::vasteBladmaat(this, 780, hoogte(Platform::beschikbareBladhoogte()));
-    Palet::legPapier(this);
-
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(0);
-    lagen->addWidget(new Bladkop(LesvrijkeuzeModel::titel));
-
-    m_schuif = rolvlak();
-    auto* inhoud = new QWidget;
-    Palet::legPapier(inhoud);
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(20, 20, 20, 20);
-    kolom->setSpacing(14);
+    QVBoxLayout* kolom = this->kolom();
     auto* uitleg = tekstlabel(m_model->uitleg(), Letters::callout(), Palet::secundair(), true);
     uitleg->setObjectName(u"uitleg"_s);
     kolom->addWidget(uitleg);
@@ -82,24 +63,15 @@ Lesvrijkeuze::Lesvrijkeuze(Administratie& administratie, const QString& agendaId
         }
         kolom->addWidget(afspraken);
     }
-    kolom->addStretch(1);
-    m_schuif->setWidget(inhoud);
-    lagen->addWidget(m_schuif, 1);
-
-    auto* annuleer = new Bladknop(u"Annuleer"_s);
-    m_bewaar = new Bladknop(u"Bewaar"_s, true);
-    m_bewaar->setObjectName(u"bewaar"_s);
+    m_bewaar = sluitAf(u"Bewaar"_s, u"bewaar"_s);
     m_bewaar->setEnabled(m_model->kanBewaren());
-    lagen->addWidget(new Bladvoet({annuleer}, {m_bewaar}));
-    Vraagkaart::standaardknop(this, m_bewaar);
-    connect(annuleer, &QAbstractButton::clicked, this, &QDialog::reject);
     connect(m_bewaar, &QAbstractButton::clicked, m_model, &LesvrijkeuzeModel::bewaar);
     connect(m_model, &LesvrijkeuzeModel::gewijzigd, this, &Lesvrijkeuze::werkBij);
     werkBij();
 }
 
 int Lesvrijkeuze::hoogte(std::optional<int> beschikbaar) {
-    return std::clamp(beschikbaar.value_or(680), 380, 680);
+    return bladhoogte(beschikbaar, 380, 680);
 }
 
 QCheckBox* Lesvrijkeuze::vinkje(const QString& activiteitId, const QString& academieId) const {

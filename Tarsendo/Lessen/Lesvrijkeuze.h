@@ -1,19 +1,17 @@
 #pragma once
 
 #include "Tarsendo/Lessen/LesvrijkeuzeModel.h"
-
-#include <QDialog>
+#include "Tarsendo/Lessen/Rolblad.h"
 
 #include <optional>
 
 class Administratie;
 class Bladknop;
 class QCheckBox;
-class QScrollArea;
 
 // "Lesvrije dagen": a window-modal sheet 780 wide with, per whole-day appointment of one followed
 // calendar, a tick per academy at which there is no lesson that day. The middle scrolls.
-class Lesvrijkeuze : public QDialog {
+class Lesvrijkeuze : public Rolblad {
     Q_OBJECT
 
 public:
@@ -24,7 +22,6 @@ public:
 
     LesvrijkeuzeModel& model() const { return *m_model; }
     Bladknop* bewaarknop() const { return m_bewaar; }
-    QScrollArea* schuif() const { return m_schuif; }
     QCheckBox* vinkje(const QString& activiteitId, const QString& academieId) const;
     QCheckBox* kolomvinkje(const QString& academieId) const;
 
@@ -33,6 +30,5 @@ private:
     void werkBij();
 
     LesvrijkeuzeModel* m_model;
-    QScrollArea* m_schuif;
     Bladknop* m_bewaar;
 };
