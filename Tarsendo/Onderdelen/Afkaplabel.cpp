@@ -2,10 +2,12 @@
 
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QtMath>
 
 Afkaplabel::Afkaplabel(const QString& tekst, QWidget* ouder) : QLabel(tekst, ouder) {
     setTextFormat(Qt::PlainText);
@@ -23,10 +25,11 @@ QString regel(const QString& tekst) {
 } // namespace
 
 QSize Afkaplabel::sizeHint() const {
-    // QLabel would lay out the whole text to measure it.
-    const QFontMetrics maten = fontMetrics();
+    // QLabel would lay out the whole text to measure it. The letters' widths carry fractions of a
+    // point: rounded down, the room asked for would cut the text's last letters off again.
+    const QFontMetricsF maten(font());
     const int rand = 2 * margin();
-    return QSize(maten.horizontalAdvance(regel(text())) + rand, maten.height() + rand)
+    return QSize(qCeil(maten.horizontalAdvance(regel(text()))) + rand, fontMetrics().height() + rand)
         .grownBy(contentsMargins());
 }
 
@@ -35,7 +38,7 @@ QSize Afkaplabel::minimumSizeHint() const {
 }
 
 QString Afkaplabel::getoond() const {
-    return fontMetrics().elidedText(regel(text()), Qt::ElideRight, contentsRect().width());
+    return QFontMetricsF(font()).elidedText(regel(text()), Qt::ElideRight, contentsRect().width());
 }
 
 bool Afkaplabel::event(QEvent* gebeurtenis) {
