@@ -1,7 +1,6 @@
 // Reporting an absence: the period and its moments by day, the ticks it starts with, saving with
 // one reason, and the mail to the families.
-#include "../../Kern/Deelwinkel.h"
-#include "../../Kern/Wijzigingsdienst.h"
+#include "Wijzigingsschool.h"
 
 #include "Tarsendo/Lessen/AfwezigheidsbladModel.h"
 
@@ -19,42 +18,11 @@ const QDate dinsdag(2025, 10, 14);
 const QDate woensdag(2025, 10, 15);
 const QDate donderdag(2025, 10, 16);
 
-Leerling metAdres(Leerling l, const QString& adres) {
-    l.contact = {contactgegeven(u"c"_s + l.id, Contactgegeven::Soort::email, adres)};
-    return l;
-}
-
-// Mondays: the group hour G (Koor, 10:00, Cas) and U (14:00, Ann with an address and Bert without);
-// Tuesdays: V (15:00, Dirk with an address).
-struct Blad : Deelwinkel<Wijzigingsdienst> {
+// The sheet's model over the academy's week, opened anew on a day; `gesloten` counts its closings.
+struct Blad : Wijzigingsschool {
     int gesloten = 0;
     std::unique_ptr<AfwezigheidsbladModel> model;
 
-    Blad() {
-        a.zetSchooljaar(Schooljaar{2025});
-        Academie school = academie(u"A"_s);
-        school.instrumenten = {{u"Koor"_s, Academie::Instrument::groepsvakken}};
-        a.zetAcademies({school});
-        a.zetLeerlingen({metAdres(leerling(u"P1"_s, u"A"_s, u"Ann"_s, u"Claes"_s), u"ann@x.be"_s),
-                         leerling(u"P2"_s, u"A"_s, u"Bert"_s, u"Aerts"_s),
-                         metAdres(leerling(u"P3"_s, u"A"_s, u"Cas"_s, u"Boon"_s), u"cas@x.be"_s),
-                         metAdres(leerling(u"P4"_s, u"A"_s, u"Dirk"_s, u"Smet"_s), u"dirk@x.be"_s)});
-        Lesuur groep = lesuur(u"G"_s, u"A"_s, 2025, Weekdag::maandag, 600);
-        groep.vak = u"Koor"_s;
-        a.zetLesuren({lesuur(u"U"_s, u"A"_s, 2025, Weekdag::maandag, 840), groep,
-                      lesuur(u"V"_s, u"A"_s, 2025, Weekdag::dinsdag, 900)});
-        a.zetInschrijvingen({lid(u"I1"_s, u"P1"_s, u"U"_s), lid(u"I2"_s, u"P2"_s, u"U"_s),
-                             lid(u"I3"_s, u"P3"_s, u"G"_s, u"Koor"_s), lid(u"I4"_s, u"P4"_s, u"V"_s)});
-    }
-    static Inschrijving lid(const QString& id, const QString& leerlingId, const QString& uur,
-                            const QString& vak = u"Piano"_s) {
-        Inschrijving i = inschrijving(id, leerlingId, 2025, vak);
-        i.lesuurIds = {uur};
-        return i;
-    }
-    static Lesmoment moment(const QString& uur, const QDate& dag) {
-        return {uur, brussel.beginVanDag(dag), {}};
-    }
     AfwezigheidsbladModel& open(const QDate& dag, std::optional<Lesmoment> alleen = std::nullopt) {
         model = std::make_unique<AfwezigheidsbladModel>(a, brussel.beginVanDag(dag).addSecs(17 * 3600),
                                                         alleen, brussel, [this] { ++gesloten; });

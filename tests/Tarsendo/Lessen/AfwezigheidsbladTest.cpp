@@ -2,6 +2,7 @@
 // ticked, a click on a row that ticks it, saving that closes; and which sheet a request opens.
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "Bladvenster.h"
 
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Dagverplaatsblad.h"
@@ -70,14 +71,6 @@ struct Winkel {
     }
 };
 
-QStringList teksten(const QWidget& w, const QString& naam) {
-    QStringList uit;
-    for (const QLabel* l : w.findChildren<QLabel*>(naam))
-        if (l->isVisibleTo(&w))
-            uit.append(l->text());
-    return uit;
-}
-
 } // namespace
 
 class AfwezigheidsbladTest : public QObject {
@@ -86,23 +79,20 @@ class AfwezigheidsbladTest : public QObject {
 private slots:
     void drieDagenMetEenVerplaatsteLes() {
         Winkel w;
-        QWidget venster;
-        venster.resize(900, 700);
-        venster.show();
+        Bladvenster venster(QSize(900, 700));
         QPointer<Afwezigheidsblad> blad =
-            new Afwezigheidsblad(w.a, brussel.beginVanDag(maandag).addSecs(9 * 3600), std::nullopt, &venster);
-        blad->open();
+            venster.open<Afwezigheidsblad>(w.a, brussel.beginVanDag(maandag).addSecs(9 * 3600), std::nullopt);
         QVERIFY(QTest::qWaitForWindowExposed(blad));
         QCOMPARE(blad->width(), 560);
         blad->model().zetTot(woensdag);
         QTRY_COMPARE(
-            teksten(*blad, u"dagkop"_s),
+            Bladvenster::teksten(*blad, u"dagkop"_s),
             (QStringList{u"Maandag 13 Oktober"_s, u"Dinsdag 14 Oktober"_s, u"Woensdag 15 Oktober"_s}));
-        QCOMPARE(teksten(*blad, u"mensen"_s),
+        QCOMPARE(Bladvenster::teksten(*blad, u"mensen"_s),
                  (QStringList{u"Koor"_s, u"Ann Peeters, Bert Peeters"_s, u"Dirk Peeters"_s, u"Eva Peeters"_s,
                               u"Fien Peeters"_s}));
-        QCOMPARE(teksten(*blad, u"tijd"_s).at(2), u"15:00–15:50"_s);
-        QCOMPARE(teksten(*blad, u"verplaatst"_s), QStringList{u"verplaatst"_s});
+        QCOMPARE(Bladvenster::teksten(*blad, u"tijd"_s).at(2), u"15:00–15:50"_s);
+        QCOMPARE(Bladvenster::teksten(*blad, u"verplaatst"_s), QStringList{u"verplaatst"_s});
         QVERIFY(!blad->findChild<QLabel*>(u"leeg"_s)->isVisibleTo(blad));
 
         // The moved lesson is shown but cannot be ticked; the others start ticked.
@@ -141,15 +131,14 @@ private slots:
 
     void eenDagZonderLessen() {
         Winkel w;
-        QWidget venster;
-        venster.show();
-        Afwezigheidsblad blad(w.a, brussel.beginVanDag(QDate(2025, 10, 18)), std::nullopt, &venster);
-        blad.open();
-        QVERIFY(QTest::qWaitForWindowExposed(&blad));
-        QVERIFY(blad.findChild<QLabel*>(u"leeg"_s)->isVisibleTo(&blad));
-        QCOMPARE(teksten(blad, u"dagkop"_s), QStringList());
-        QCOMPARE(blad.findChild<QLabel*>(u"aantal"_s)->text(), u"geen"_s);
-        QCOMPARE(blad.bewaarknop()->text(), u"Bewaar"_s);
+        Bladvenster venster;
+        QPointer<Afwezigheidsblad> blad =
+            venster.open<Afwezigheidsblad>(w.a, brussel.beginVanDag(QDate(2025, 10, 18)), std::nullopt);
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        QVERIFY(blad->findChild<QLabel*>(u"leeg"_s)->isVisibleTo(blad));
+        QCOMPARE(Bladvenster::teksten(*blad, u"dagkop"_s), QStringList());
+        QCOMPARE(blad->findChild<QLabel*>(u"aantal"_s)->text(), u"geen"_s);
+        QCOMPARE(blad->bewaarknop()->text(), u"Bewaar"_s);
     }
 
     void hoogte_data() {

@@ -2,6 +2,7 @@
 // appointments, one box ticked by a click, the column box that follows it, and what "Bewaar" stores.
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "Bladvenster.h"
 
 #include "Tarsendo/Lessen/Lesvrijkeuze.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -37,14 +38,6 @@ Activiteit activiteit(const Administratie& a, const QString& id) {
     return {};
 }
 
-QStringList teksten(const QWidget& w, const QString& naam) {
-    QStringList uit;
-    for (const QLabel* l : w.findChildren<QLabel*>(naam))
-        if (l->isVisibleTo(&w))
-            uit.append(l->text());
-    return uit;
-}
-
 } // namespace
 
 class LesvrijkeuzeTest : public QObject {
@@ -65,18 +58,15 @@ private slots:
                            afspraak(u"studie"_s, u"Pedagogische studiedag"_s, dagInBrussel(2025, 11, 12, 0)),
                            afspraak(u"open"_s, u"Opendeurdag"_s, dagInBrussel(2026, 3, 7, 0))});
 
-        QWidget venster;
-        venster.resize(1000, 800);
-        venster.show();
-        QPointer<Lesvrijkeuze> blad = new Lesvrijkeuze(a, u"K"_s, &venster);
-        blad->open();
+        Bladvenster venster(QSize(1000, 800));
+        QPointer<Lesvrijkeuze> blad = venster.open<Lesvrijkeuze>(a, u"K"_s);
         QVERIFY(QTest::qWaitForWindowExposed(blad));
         QCOMPARE(blad->width(), 780);
-        QCOMPARE(teksten(*blad, u"kolomtitel"_s),
+        QCOMPARE(Bladvenster::teksten(*blad, u"kolomtitel"_s),
                  (QStringList{u"Kunstacademie Noord"_s, u"Muziekschool Zuid"_s}));
-        QCOMPARE(teksten(*blad, u"afspraaktitel"_s),
+        QCOMPARE(Bladvenster::teksten(*blad, u"afspraaktitel"_s),
                  (QStringList{u"Pedagogische studiedag"_s, u"Kerstvakantie"_s, u"Opendeurdag"_s}));
-        QVERIFY(teksten(*blad, u"uitleg"_s).first().startsWith(u"Vink per school aan"_s));
+        QVERIFY(Bladvenster::teksten(*blad, u"uitleg"_s).first().startsWith(u"Vink per school aan"_s));
         QVERIFY(blad->vinkje(u"kerst"_s, u"A"_s)->isChecked());
         QVERIFY(blad->vinkje(u"studie"_s, u"B"_s)->isChecked());
         QVERIFY(!blad->vinkje(u"open"_s, u"A"_s)->isChecked());

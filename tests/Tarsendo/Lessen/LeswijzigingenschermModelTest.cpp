@@ -1,7 +1,6 @@
 // The lesson-changes screen: the changes by date with their texts, taking a line back with the
 // question about a going-ahead mail, and mailing one date's families again.
-#include "../../Kern/Deelwinkel.h"
-#include "../../Kern/Wijzigingsdienst.h"
+#include "Wijzigingsschool.h"
 
 #include "Tarsendo/Lessen/LeswijzigingenschermModel.h"
 
@@ -20,42 +19,10 @@ const QDate maandag(2025, 10, 20);
 const QDate dinsdag(2025, 10, 21);
 const QDate donderdag(2025, 10, 23);
 
-Leerling metAdres(Leerling l, const QString& adres) {
-    l.contact = {contactgegeven(u"c"_s + l.id, Contactgegeven::Soort::email, adres)};
-    return l;
-}
-
-// Mondays: the group hour G (Koor, 10:00, Cas) and U (14:00, Ann with an address and Bert without);
-// Tuesdays: V (15:00, Dirk with an address). The clock stands on Wednesday 15 October.
-struct Scherm : Deelwinkel<Wijzigingsdienst> {
+// The screen over the academy's week; the clock stands on Wednesday 15 October.
+struct Scherm : Wijzigingsschool {
     LeswijzigingenschermModel model{a, o.klok};
 
-    Scherm() {
-        a.zetSchooljaar(Schooljaar{2025});
-        Academie school = academie(u"A"_s);
-        school.instrumenten = {{u"Koor"_s, Academie::Instrument::groepsvakken}};
-        a.zetAcademies({school});
-        a.zetLeerlingen({metAdres(leerling(u"P1"_s, u"A"_s, u"Ann"_s, u"Claes"_s), u"ann@x.be"_s),
-                         leerling(u"P2"_s, u"A"_s, u"Bert"_s, u"Aerts"_s),
-                         metAdres(leerling(u"P3"_s, u"A"_s, u"Cas"_s, u"Boon"_s), u"cas@x.be"_s),
-                         metAdres(leerling(u"P4"_s, u"A"_s, u"Dirk"_s, u"Smet"_s), u"dirk@x.be"_s)});
-        Lesuur groep = lesuur(u"G"_s, u"A"_s, 2025, Weekdag::maandag, 600);
-        groep.vak = u"Koor"_s;
-        a.zetLesuren({lesuur(u"U"_s, u"A"_s, 2025, Weekdag::maandag, 840), groep,
-                      lesuur(u"V"_s, u"A"_s, 2025, Weekdag::dinsdag, 900)});
-        a.zetInschrijvingen({lid(u"I1"_s, u"P1"_s, u"U"_s), lid(u"I2"_s, u"P2"_s, u"U"_s),
-                             lid(u"I3"_s, u"P3"_s, u"G"_s, u"Koor"_s), lid(u"I4"_s, u"P4"_s, u"V"_s)});
-    }
-    static Inschrijving lid(const QString& id, const QString& leerlingId, const QString& uur,
-                            const QString& vak = u"Piano"_s) {
-        Inschrijving i = inschrijving(id, leerlingId, 2025, vak);
-        i.lesuurIds = {uur};
-        return i;
-    }
-    static QDateTime begin(const QDate& dag) { return brussel.beginVanDag(dag); }
-    static Lesmoment moment(const QString& uur, const QDate& dag, std::optional<QString> wie = std::nullopt) {
-        return {uur, begin(dag), std::move(wie)};
-    }
     // Monday: the choir has a study day, Ann and Bert's teacher is ill; Tuesday: Dirk's lesson moved
     // to Thursday 10:00.
     void vulWijzigingen() {

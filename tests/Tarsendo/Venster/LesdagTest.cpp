@@ -634,6 +634,159 @@ private slots:
         QVERIFY(weg && weg->naarLesuurId == inhaal.id);
     }
 
+    // The lesson-changes screen lists both changes; the Zuid hour is taken back from it. Then next
+    // Wednesday as a whole moves to Thursday from the day list, and the screen lists that day too.
+    void leswijzigingenscherm() {
+        const QDate dag(2026, 10, 14);
+        const Kalender brussel = belgischeKalender();
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        const Lesmoment zuid{m_lesuren.value(u"zuid"_s), brussel.beginVanDag(dag), std::nullopt};
+        QVERIFY(naar(Zijbalkkeuze::leswijzigingen));
+        QTRY_VERIFY(zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s));
+        auto* wijzigingen = zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s);
+        // Only the day off and Emma's move: Lars's illness is no change to list. Noor has a second
+        // lesson today, the one-off at 13:30, and a pupil has one lesson record a day: her day off may
+        // be listed under either hour, so the day off is read by pupil.
+        const QString noor = inschrijving(u"Noor"_s, u"Gitaar"_s);
+        const QString maximiliaan = inschrijving(u"Maximiliaan"_s, u"Gitaar"_s);
+        QStringList verlofregels;
+        QStringList afwezig;
+        QString emmaregel;
+        QTRY_VERIFY(!wijzigingen->model().regels().isEmpty());
+        for (const Leswijzigingregel& r : wijzigingen->model().regels()) {
+            QCOMPARE(brussel.dag(r.moment.datum), dag);
+            if (r.afgelasting.reden == Les::Afgelasting::Reden::verlofdag) {
+                verlofregels << r.id();
+                afwezig << r.sleutels;
+            } else if (r.moment.lesuurId == m_lesuren.value(u"centrum"_s) &&
+                       r.sleutels == QStringList{emma} && r.afgelasting.naarLesuurId) {
+                emmaregel = r.id();
+            } else {
+                QFAIL(qPrintable(u"onverwacht: "_s + r.id()));
+            }
+        }
+        afwezig.sort();
+        QStringList verwacht{noor, maximiliaan};
+        verwacht.sort();
+        QCOMPARE(afwezig, verwacht);
+        QVERIFY(!emmaregel.isEmpty());
+        const auto status = [wijzigingen](const QString& regel) {
+            QWidget* kaart = wijzigingen->findChild<QWidget*>(u"regel:"_s + regel);
+            auto* label = kaart ? kaart->findChild<QLabel*>(u"status"_s) : nullptr;
+            return label && label->isVisible() ? label->text() : QString();
+        };
+        for (const QString& regel : std::as_const(verlofregels))
+            QTRY_COMPARE(status(regel), u"Gaat niet door · Verlofdag"_s);
+        QCOMPARE(status(emmaregel), u"Verplaatst naar donderdag 15 oktober, 16:00"_s);
+
+        // "Gaat toch door" on each line of the day off; nobody of the hour has an address, so no mail
+        // is offered.
+        for (const QString& regel : std::as_const(verlofregels)) {
+            QVERIFY(klikZodra([wijzigingen, regel]() -> QWidget* {
+                Pilknop* knop = wijzigingen->herstelknop(regel);
+                if (knop)
+                    wijzigingen->rol()->ensureWidgetVisible(knop);
+                return knop;
+            }));
+            QTRY_VERIFY(!wijzigingen->findChild<QWidget*>(u"regel:"_s + regel));
+            QVERIFY(!wijzigingen->tochdoorvraag());
+            QVERIFY(!vraagvenster());
+        }
+        QCOMPARE(administratie().afgelastingVan(zuid), std::nullopt);
+        for (const QString& wie : {noor, maximiliaan})
+            QCOMPARE(administratie().afgelastingOpDatum(wie, brussel.beginVanDag(dag)), std::nullopt);
+        QVERIFY(wijzigingen->findChild<QWidget*>(u"regel:"_s + emmaregel));
+        QCOMPARE(wijzigingen->model().regels().size(), 1);
+
+        // Next Wednesday: the arrows of the day list, then "Dag verplaatsen…" on its day.
+        const QDate woensdag = dag.addDays(7);
+        const QDate donderdag = dag.addDays(8);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QTRY_COMPARE(daglijst()->model().datum().date(), dag);
+        for (QDate d = dag; d < woensdag; d = d.addDays(1)) {
+            QVERIFY(klik(daglijst()->dagkiezer()->volgendeknop()));
+            QTRY_COMPARE(daglijst()->model().datum().date(), d.addDays(1));
+        }
+        QTRY_COMPARE(daglijst()->secties().size(), 3);
+        Dagkiezer* kiezer = daglijst()->dagkiezer();
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, kiezer->rect().center(),
+                                 kiezer->mapToGlobal(kiezer->rect().center()));
+        QCoreApplication::sendEvent(kiezer, &rechts);
+        QTRY_VERIFY(daglijst()->menu());
+        QAction* verplaats = nullptr;
+        for (QAction* a : daglijst()->menu()->actions())
+            if (a->text() == u"Dag verplaatsen…"_s)
+                verplaats = a;
+        QVERIFY(verplaats && verplaats->isEnabled());
+        verplaats->trigger();
+        daglijst()->menu()->close();
+        QTRY_VERIFY(zichtbaar<Dagverplaatsblad>(u"dagverplaatsblad"_s));
+        auto* b = zichtbaar<Dagverplaatsblad>(u"dagverplaatsblad"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(b));
+        QCOMPARE(b->model().van(), woensdag);
+        QTRY_COMPARE(b->model().gekozen().size(), 3);
+        QVERIFY(!b->verplaatsknop()->isEnabled()); // no day yet
+        QTest::mouseClick(b->naarveld()->plaatshouder(), Qt::LeftButton);
+        typ(QApplication::focusWidget(), u"22"_s);
+        QTRY_COMPARE(b->model().naar(), std::optional(donderdag));
+        QCOMPARE(b->model().beginMinuut(), std::optional<qint64>(16 * 60));
+        const QSet<QString> voor = lesuurIds();
+        QVERIFY(klikZodra([b] { return b->verplaatsknop(); }));
+        QTRY_VERIFY(!zichtbaar<Dagverplaatsblad>(u"dagverplaatsblad"_s));
+
+        // Each hour of the day has a one-off hour on Thursday, at its own time, with its own pupils;
+        // on Wednesday each lesson is cancelled towards it.
+        const QSet<QString> nieuw = lesuurIds() - voor;
+        QCOMPARE(nieuw.size(), 3);
+        for (const QString& sleutel : {u"centrum"_s, u"zuid"_s, u"groep"_s}) {
+            const Lesuur oud = *administratie().lesuurMetId(m_lesuren.value(sleutel));
+            const QList<Inschrijving> leden = administratie().inschrijvingenVanLesuur(oud.id);
+            QStringList ids;
+            for (const Inschrijving& i : leden)
+                ids << i.id;
+            std::optional<Lesuur> inhaal;
+            for (const QString& id : nieuw)
+                if (const std::optional<Lesuur> u = administratie().lesuurMetId(id);
+                    u && u->beginMinuut == oud.beginMinuut)
+                    inhaal = u;
+            QVERIFY2(inhaal, qPrintable(sleutel));
+            QVERIFY(inhaal->isEenmalig());
+            QCOMPARE(brussel.dag(*inhaal->eenmaligOp), donderdag);
+            QCOMPARE(inhaal->vak, oud.vak);
+            QStringList deelnemers = inhaal->deelnemers;
+            deelnemers.sort();
+            ids.sort();
+            QCOMPARE(deelnemers, ids);
+            const QStringList afgelast = oud.vak ? QStringList{Les::groepsinschrijvingId(oud.id)} : ids;
+            for (const QString& id : afgelast) {
+                const std::optional<Les::Afgelasting> weg =
+                    administratie().afgelastingOpDatum(id, brussel.beginVanDag(woensdag));
+                QVERIFY2(weg && weg->naarLesuurId == inhaal->id, qPrintable(id));
+            }
+        }
+        // Back to today, as the day list opens.
+        QVERIFY(klik(daglijst()->dagkiezer()->vandaagknop()));
+        QTRY_COMPARE(daglijst()->model().datum().date(), dag);
+
+        // The changes screen: Emma's move today, and next Wednesday's three hours moved to Thursday.
+        QVERIFY(naar(Zijbalkkeuze::leswijzigingen));
+        QTRY_VERIFY(zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s));
+        wijzigingen = zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s);
+        QTRY_COMPARE(wijzigingen->model().datums().size(), 2);
+        const QList<LeswijzigingenschermModel::Datum> datums = wijzigingen->model().datums();
+        QCOMPARE(datums[0].dag, dag);
+        QCOMPARE(datums[0].regels.size(), 1);
+        QCOMPARE(datums[0].regels[0].regel.id(), emmaregel);
+        QCOMPARE(datums[1].dag, woensdag);
+        QCOMPARE(datums[1].regels.size(), 3);
+        for (const LeswijzigingenschermModel::Regel& r : datums[1].regels) {
+            QVERIFY2(r.status.startsWith(u"Verplaatst naar donderdag 22 oktober, "_s), qPrintable(r.status));
+            QTRY_VERIFY(wijzigingen->findChild<QWidget*>(u"regel:"_s + r.regel.id()));
+        }
+        QVERIFY(wijzigingen->findChild<QWidget*>(u"datum:"_s + woensdag.toString(Qt::ISODate)));
+    }
+
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
     void jaarovergang() {
         toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
