@@ -297,6 +297,28 @@ protected:
         return klik(lijst->rij(id));
     }
 
+    // Right-clicks `waar` in the day list and chooses the entry `tekst` of the menu it opens; false
+    // when the menu has no such entry or it is disabled.
+    static bool kiesUitDaglijstmenu(QWidget* waar, const QString& tekst) {
+        Daglijstinhoud* lijst = daglijst();
+        if (!lijst || !waar)
+            return false;
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, waar->rect().center(),
+                                 waar->mapToGlobal(waar->rect().center()));
+        QCoreApplication::sendEvent(waar, &rechts);
+        if (!QTest::qWaitFor([lijst] { return lijst->menu() != nullptr; }, 5000))
+            return false;
+        QAction* gekozen = nullptr;
+        for (QAction* a : lijst->menu()->actions())
+            if (a->text() == tekst)
+                gekozen = a;
+        if (!gekozen || !gekozen->isEnabled())
+            return false;
+        gekozen->trigger();
+        lijst->menu()->close();
+        return true;
+    }
+
     // Chooses a sidebar destination by clicking its row.
     static bool naar(Zijbalkkeuze keuze) {
         const bool gedaan = klikZodra([keuze]() -> QWidget* {

@@ -601,17 +601,7 @@ private slots:
         QTRY_VERIFY(daglijst() && daglijst()->rij(emma));
         QWidget* rij = daglijst()->rij(emma);
         daglijst()->rolvlak()->ensureWidgetVisible(rij);
-        QContextMenuEvent rechts(QContextMenuEvent::Mouse, rij->rect().center(),
-                                 rij->mapToGlobal(rij->rect().center()));
-        QCoreApplication::sendEvent(rij, &rechts);
-        QTRY_VERIFY(daglijst()->menu());
-        QAction* verplaats = nullptr;
-        for (QAction* a : daglijst()->menu()->actions())
-            if (a->text() == u"Deze les verplaatsen…"_s)
-                verplaats = a;
-        QVERIFY(verplaats);
-        verplaats->trigger();
-        daglijst()->menu()->close();
+        QVERIFY(kiesUitDaglijstmenu(rij, u"Deze les verplaatsen…"_s));
         QTRY_VERIFY(zichtbaar<Verplaatsblad>(u"verplaatsblad"_s));
         auto* b = zichtbaar<Verplaatsblad>(u"verplaatsblad"_s);
         QVERIFY(QTest::qWaitForWindowExposed(b));
@@ -709,18 +699,7 @@ private slots:
             QTRY_COMPARE(daglijst()->model().datum().date(), d.addDays(1));
         }
         QTRY_COMPARE(daglijst()->secties().size(), 3);
-        Dagkiezer* kiezer = daglijst()->dagkiezer();
-        QContextMenuEvent rechts(QContextMenuEvent::Mouse, kiezer->rect().center(),
-                                 kiezer->mapToGlobal(kiezer->rect().center()));
-        QCoreApplication::sendEvent(kiezer, &rechts);
-        QTRY_VERIFY(daglijst()->menu());
-        QAction* verplaats = nullptr;
-        for (QAction* a : daglijst()->menu()->actions())
-            if (a->text() == u"Dag verplaatsen…"_s)
-                verplaats = a;
-        QVERIFY(verplaats && verplaats->isEnabled());
-        verplaats->trigger();
-        daglijst()->menu()->close();
+        QVERIFY(kiesUitDaglijstmenu(daglijst()->dagkiezer(), u"Dag verplaatsen…"_s));
         QTRY_VERIFY(zichtbaar<Dagverplaatsblad>(u"dagverplaatsblad"_s));
         auto* b = zichtbaar<Dagverplaatsblad>(u"dagverplaatsblad"_s);
         QVERIFY(QTest::qWaitForWindowExposed(b));
