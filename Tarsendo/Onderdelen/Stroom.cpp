@@ -11,6 +11,28 @@ Stroom::~Stroom() {
         delete item;
 }
 
+Stroom::Schikking Stroom::schik(const QList<QSize>& maten, std::optional<int> breedte, int tussenruimte) {
+    Schikking schikking;
+    schikking.vakken.reserve(maten.size());
+    int x = 0;
+    int y = 0;
+    int rijhoogte = 0;
+    int breedste = 0;
+    for (const QSize& maat : maten) {
+        if (breedte && x > 0 && x + maat.width() > *breedte) {
+            y += rijhoogte + tussenruimte;
+            x = 0;
+            rijhoogte = 0;
+        }
+        schikking.vakken.append(QRect(QPoint(x, y), maat));
+        breedste = std::max(breedste, x + maat.width());
+        x += maat.width() + tussenruimte;
+        rijhoogte = std::max(rijhoogte, maat.height());
+    }
+    schikking.maat = QSize(breedste, y + rijhoogte);
+    return schikking;
+}
+
 void Stroom::addItem(QLayoutItem* item) {
     m_items.append(item);
 }
@@ -23,57 +45,49 @@ QLayoutItem* Stroom::takeAt(int index) {
     return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
 }
 
-int Stroom::heightForWidth(int breedte) const {
-    return schik(QRect(0, 0, breedte, 0), false);
+std::pair<QList<QLayoutItem*>, Stroom::Schikking> Stroom::schikking(std::optional<int> breedte) const {
+    QList<QLayoutItem*> items;
+    QList<QSize> maten;
+    for (QLayoutItem* item : m_items) {
+        if (item->isEmpty())
+            continue;
+        items.append(item);
+        maten.append(item->sizeHint());
+    }
+    if (breedte) {
+        const QMargins marge = contentsMargins();
+        breedte = *breedte - marge.left() - marge.right();
+    }
+    return {items, schik(maten, breedte, m_tussenruimte)};
 }
 
-QSize Stroom::minimumSize() const {
-    QSize maat;
-    for (const QLayoutItem* item : m_items)
-        maat = maat.expandedTo(item->minimumSize());
+QSize Stroom::metMarges(QSize maat) const {
     const QMargins marge = contentsMargins();
     return maat + QSize(marge.left() + marge.right(), marge.top() + marge.bottom());
 }
 
+int Stroom::heightForWidth(int breedte) const {
+    return metMarges(schikking(breedte).second.maat).height();
+}
+
+QSize Stroom::minimumSize() const {
+    // Narrower than its widest widget it cannot get: that one stands alone on a row.
+    QSize maat;
+    for (const QLayoutItem* item : m_items)
+        if (!item->isEmpty())
+            maat = maat.expandedTo(item->minimumSize());
+    return metMarges(maat);
+}
+
 QSize Stroom::sizeHint() const {
     // Everything on one row, when there is room for it.
-    int breedte = 0;
-    int hoogte = 0;
-    for (const QLayoutItem* item : m_items) {
-        if (item->isEmpty())
-            continue;
-        breedte += (breedte > 0 ? m_tussenruimte : 0) + item->sizeHint().width();
-        hoogte = std::max(hoogte, item->sizeHint().height());
-    }
-    const QMargins marge = contentsMargins();
-    return {breedte + marge.left() + marge.right(), hoogte + marge.top() + marge.bottom()};
+    return metMarges(schikking(std::nullopt).second.maat);
 }
 
 void Stroom::setGeometry(const QRect& vak) {
     QLayout::setGeometry(vak);
-    schik(vak, true);
-}
-
-int Stroom::schik(const QRect& vak, bool plaats) const {
+    const auto [items, plan] = schikking(vak.width());
     const QRect binnen = vak.marginsRemoved(contentsMargins());
-    int x = binnen.x();
-    int y = binnen.y();
-    int rijhoogte = 0;
-    for (QLayoutItem* item : m_items) {
-        if (item->isEmpty())
-            continue;
-        const QSize maat = item->sizeHint();
-        // A widget wider than the whole row still gets a row of its own.
-        if (x > binnen.x() && x + maat.width() > binnen.right() + 1) {
-            x = binnen.x();
-            y += rijhoogte + m_tussenruimte;
-            rijhoogte = 0;
-        }
-        if (plaats)
-            item->setGeometry(QRect(QPoint(x, y), maat));
-        x += maat.width() + m_tussenruimte;
-        rijhoogte = std::max(rijhoogte, maat.height());
-    }
-    const QMargins marge = contentsMargins();
-    return y + rijhoogte - vak.y() + marge.bottom();
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setGeometry(plan.vakken[i].translated(binnen.topLeft()));
 }
