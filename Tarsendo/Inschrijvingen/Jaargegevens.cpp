@@ -6,6 +6,7 @@
 #include "Tarsendo/Leerlingen/Lesmomentbladen.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
+#include "Tarsendo/Onderdelen/Lesmomentbadge.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -16,7 +17,6 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -40,39 +40,6 @@ QLabel* symbool(const QString& naam, const QColor& kleur, const QFont& naast, QW
     label->setPixmap(Iconen::beeld(naam, kleur, maat, ouder ? ouder->devicePixelRatioF() : 1.0));
     return label;
 }
-
-// A small capsule with the span of time a pupil can come: filled in the accent colour when it is the
-// family's preference, softly tinted otherwise. It only shows.
-class Lesmomentbadge : public QWidget {
-public:
-    Lesmomentbadge(const JaargegevensModel::Badge& badge, QWidget* ouder)
-        : QWidget(ouder), m_badge(badge), m_letter(Letters::caption(QFont::Medium)) {
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        setAccessibleName(badge.tekst);
-    }
-    QSize sizeHint() const override {
-        const QFontMetricsF maat(m_letter);
-        return {int(std::ceil(maat.horizontalAdvance(m_badge.tekst))) + 16,
-                int(std::ceil(maat.height())) + 6};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF vak = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(m_badge.voorkeur ? Qt::NoPen : QPen(Palet::accent(), 1));
-        p.setBrush(m_badge.voorkeur ? Palet::accent() : Palet::accentvlak());
-        p.drawRoundedRect(vak, vak.height() / 2, vak.height() / 2);
-        p.setFont(m_letter);
-        p.setPen(m_badge.voorkeur ? QColor(Qt::white) : Palet::accent());
-        p.drawText(rect(), Qt::AlignCenter, m_badge.tekst);
-    }
-
-private:
-    JaargegevensModel::Badge m_badge;
-    QFont m_letter;
-};
 
 QVBoxLayout* kolom(QWidget* drager, int tussenruimte) {
     auto* lagen = new QVBoxLayout(drager);
@@ -233,7 +200,9 @@ void Jaargegevens::toonLesmomenten() {
     }
     const QList<JaargegevensModel::Badge> badges = m_model->badges();
     for (const JaargegevensModel::Badge& badge : badges)
-        stroom->addWidget(new Lesmomentbadge(badge, m_badges));
+        stroom->addWidget(new Lesmomentbadge(
+            badge.tekst, badge.voorkeur ? Lesmomentbadge::Stand::voorkeur : Lesmomentbadge::Stand::kan,
+            std::nullopt, {}, m_badges));
     m_badges->setVisible(!badges.isEmpty());
     m_nogNiet->setVisible(badges.isEmpty());
 

@@ -25,6 +25,7 @@ const QHash<QString, QString>& tabel() {
         {u"checkmark"_s, u"vinkje"_s},
         {u"star"_s, u"ster"_s},
         {u"star.fill"_s, u"sterVol"_s},
+        {u"heart.fill"_s, u"hartVol"_s},
         {u"info.circle"_s, u"infocirkel"_s},
         {u"info"_s, u"info"_s},
         {u"eye.slash"_s, u"ooggesloten"_s},

@@ -115,6 +115,9 @@ QColor geel() {
 QColor groen() {
     return volgens({0x34C759, 0x30D158});
 }
+QColor roze() {
+    return volgens({0xFF2D55, 0xFF375F});
+}
 
 QPalette applicatiepalet(bool donker) {
     const auto k = [donker](Kleurpaar paar) { return paletkleur(donker, paar); };

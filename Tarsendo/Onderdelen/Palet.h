@@ -68,6 +68,7 @@ QColor rood();
 QColor oranje();
 QColor geel();
 QColor groen();
+QColor roze();
 
 // An application palette on these colours, light or dark.
 QPalette applicatiepalet(bool donker);
