@@ -51,8 +51,8 @@ protected:
 
 Roosteroverneming::Roosteroverneming(Administratie& administratie, Schooljaar jaar, QString uitleg,
                                      std::optional<QString> weekroosterknop,
-                                     std::function<void()> naarWeekrooster, std::function<void()> klaar,
-                                     QWidget* ouder)
+                                     RoosterovernemingModel::Actie naarWeekrooster,
+                                     RoosterovernemingModel::Actie klaar, QWidget* ouder)
     : QWidget(ouder)
     , m_model(new RoosterovernemingModel(administratie, jaar, std::move(uitleg), std::move(weekroosterknop),
                                          std::move(naarWeekrooster), std::move(klaar), this)) {

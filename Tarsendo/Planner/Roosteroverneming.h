@@ -16,8 +16,8 @@ class Roosteroverneming : public QWidget {
 
 public:
     Roosteroverneming(Administratie& administratie, Schooljaar jaar, QString uitleg,
-                      std::optional<QString> weekroosterknop, std::function<void()> naarWeekrooster,
-                      std::function<void()> klaar, QWidget* ouder = nullptr);
+                      std::optional<QString> weekroosterknop, RoosterovernemingModel::Actie naarWeekrooster,
+                      RoosterovernemingModel::Actie klaar, QWidget* ouder = nullptr);
 
     RoosterovernemingModel& model() const { return *m_model; }
     QLabel* titel() const { return m_titel; }

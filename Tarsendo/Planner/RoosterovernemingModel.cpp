@@ -2,12 +2,24 @@
 
 #include "Kern/Administratie/Administratie.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
+QCoro::Task<> RoosterovernemingModel::Actie::operator()() const {
+    if (m_taak)
+        co_await m_taak();
+}
+
+QCoro::Task<> RoosterovernemingModel::Actie::meteen(std::function<void()> f) {
+    if (f)
+        f();
+    co_return;
+}
+
 RoosterovernemingModel::RoosterovernemingModel(Administratie& administratie, Schooljaar jaar, QString uitleg,
-                                               std::optional<QString> weekroosterknop,
-                                               std::function<void()> naarWeekrooster,
-                                               std::function<void()> klaar, QObject* ouder)
+                                               std::optional<QString> weekroosterknop, Actie naarWeekrooster,
+                                               Actie klaar, QObject* ouder)
     : QObject(ouder)
     , m_administratie(administratie)
     , m_jaar(jaar)
@@ -25,11 +37,10 @@ void RoosterovernemingModel::zetJaar(Schooljaar jaar) {
 
 QCoro::Task<> RoosterovernemingModel::controleer() {
     QPointer<RoosterovernemingModel> zelf(this);
-    QPointer<Administratie> administratie(&m_administratie);
     const quint64 stand = ++m_controle;
     m_vorigHeeftRooster.reset();
     emit gewijzigd();
-    QCoro::Task<bool> taak = administratie->heeftWeekrooster(vorigJaar());
+    QCoro::Task<bool> taak = m_administratie.heeftWeekrooster(vorigJaar());
     const bool heeft = co_await taak;
     // A newer check, or the card gone, wins over this answer.
     if (!zelf || zelf->m_controle != stand)
@@ -65,20 +76,28 @@ QCoro::Task<> RoosterovernemingModel::neemOver() {
     if (m_bezig || !toontOverneemknop())
         co_return;
     QPointer<RoosterovernemingModel> zelf(this);
-    QPointer<Administratie> administratie(&m_administratie);
-    std::function<void()> klaar = m_klaar;
+    const Actie klaar = m_klaar;
+    const Schooljaar van = vorigJaar();
     m_bezig = true;
     m_fout.reset();
     emit gewijzigd();
+    // The store reports a copy it cannot write as a refusal and leaves it out: the copy is incomplete.
+    auto geweigerd = std::make_shared<bool>(false);
+    const QMetaObject::Connection luisteraar = connect(&m_administratie, &Administratie::wijzigingGeweigerd,
+                                                       this, [geweigerd] { *geweigerd = true; });
     std::optional<QString> fout;
     try {
-        QCoro::Task<QList<Lesuur>> taak = administratie->neemRoosterOver(vorigJaar(), m_jaar);
+        QCoro::Task<QList<Lesuur>> taak = m_administratie.neemRoosterOver(van, m_jaar);
         co_await taak;
     } catch (...) {
         fout = Administratie::beschrijving(std::current_exception());
     }
-    if (!fout && klaar)
-        klaar();
+    QObject::disconnect(luisteraar);
+    if (!fout && *geweigerd)
+        fout = u"Het lesrooster van "_s + van.label() +
+               u" kon niet volledig overgenomen worden; probeer het opnieuw."_s;
+    if (!fout)
+        co_await klaar();
     if (!zelf)
         co_return;
     zelf->m_bezig = false;
@@ -86,13 +105,17 @@ QCoro::Task<> RoosterovernemingModel::neemOver() {
     emit zelf->gewijzigd();
 }
 
-void RoosterovernemingModel::naarWeekrooster() {
+QCoro::Task<> RoosterovernemingModel::naarWeekrooster() {
     if (m_bezig)
-        return;
+        co_return;
+    QPointer<RoosterovernemingModel> zelf(this);
+    const Actie actie = m_naarWeekrooster;
     m_bezig = true;
     emit gewijzigd();
-    if (m_naarWeekrooster)
-        m_naarWeekrooster();
-    m_bezig = false;
-    emit gewijzigd();
+    // The way there may close the card.
+    co_await actie();
+    if (!zelf)
+        co_return;
+    zelf->m_bezig = false;
+    emit zelf->gewijzigd();
 }

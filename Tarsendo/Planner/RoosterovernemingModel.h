@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QString>
 
+#include <concepts>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class Administratie;
 
@@ -19,9 +21,29 @@ class RoosterovernemingModel : public QObject {
     Q_OBJECT
 
 public:
+    // An action of the showing screen: one that returns a task is awaited, a plain one has finished
+    // when it returns.
+    class Actie {
+    public:
+        Actie() = default;
+        template <typename F>
+        requires std::invocable<F&> &&(!std::same_as<std::remove_cvref_t<F>, Actie>)Actie(F f) {
+            if constexpr (std::same_as<std::invoke_result_t<F&>, QCoro::Task<>>)
+                m_taak = std::move(f);
+            else
+                m_taak = [f = std::function<void()>(std::move(f))] { return meteen(f); };
+        }
+        QCoro::Task<> operator()() const;
+
+    private:
+        static QCoro::Task<> meteen(std::function<void()> f);
+
+        std::function<QCoro::Task<>()> m_taak;
+    };
+
     RoosterovernemingModel(Administratie& administratie, Schooljaar jaar, QString uitleg,
-                           std::optional<QString> weekroosterknop, std::function<void()> naarWeekrooster,
-                           std::function<void()> klaar, QObject* ouder = nullptr);
+                           std::optional<QString> weekroosterknop, Actie naarWeekrooster, Actie klaar,
+                           QObject* ouder = nullptr);
 
     Schooljaar jaar() const { return m_jaar; }
     Schooljaar vorigJaar() const { return Schooljaar{m_jaar.startJaar - 1}; }
@@ -42,11 +64,13 @@ public:
     // The caption of the week-timetable button while it is offered.
     std::optional<QString> weekroosterknop() const;
 
-    // Takes last year's weekly hours over, then runs `klaar`; nothing while busy. When a year cannot
-    // be read nothing is copied and `fout` says so.
+    // Takes last year's weekly hours over, then awaits `klaar`; nothing while busy. When a year cannot
+    // be read, or the store refuses a copy meanwhile, `klaar` is not run: `fout` says so and the
+    // button stays for another try, which copies only what is still missing.
     QCoro::Task<> neemOver();
     const std::optional<QString>& fout() const { return m_fout; }
-    void naarWeekrooster();
+    // Awaits the screen's way to the week timetable; nothing while busy.
+    QCoro::Task<> naarWeekrooster();
 
 signals:
     void gewijzigd();
@@ -56,8 +80,8 @@ private:
     Schooljaar m_jaar;
     QString m_uitleg;
     std::optional<QString> m_weekroosterknop;
-    std::function<void()> m_naarWeekrooster;
-    std::function<void()> m_klaar;
+    Actie m_naarWeekrooster;
+    Actie m_klaar;
     std::optional<bool> m_vorigHeeftRooster;
     bool m_bezig = false;
     std::optional<QString> m_fout;

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <QCoro/QCoroTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,6 +30,14 @@ struct Kaart {
     RoosterovernemingModel& m() { return *model; }
     void controleer() { QCoro::waitFor(m().controleer()); }
 };
+
+// A screen's action that is still busy until the test lets it go.
+QCoro::Task<> totOpen(std::shared_ptr<bool> open) {
+    QTimer klok;
+    klok.start(1);
+    while (!*open)
+        co_await klok;
+}
 
 Lesuur losseLes() {
     Lesuur u = lesuur(u"L1"_s, u"A1"_s, 2024);
@@ -103,12 +113,103 @@ private slots:
         QCOMPARE(k.klaar, 1);
     }
 
-    void naarWeekrooster() {
+    // A copy the store refuses: `klaar` is not run, the card says the take-over is incomplete and
+    // keeps its button; another try that succeeds finishes.
+    void geweigerdeKopie() {
         Kaart k({});
-        k.controleer();
-        k.m().naarWeekrooster();
-        QCOMPARE(k.naarWeek, 1);
+        k.o.store->zetLesuren({lesuur(u"U1"_s, u"A1"_s, 2025, Weekdag::maandag, 600),
+                               lesuur(u"U2"_s, u"A1"_s, 2025, Weekdag::dinsdag, 600)});
+        k.m().zetJaar(Schooljaar{2026});
+        QTRY_COMPARE(k.m().vorigHeeftRooster(), std::optional(true));
+        k.o.g->schrijvenLuktNog = 1;
+        QCoro::waitFor(k.m().neemOver());
+        QCOMPARE(k.m().fout(), std::optional(u"Het lesrooster van 2025–2026 kon niet volledig overgenomen "
+                                             u"worden; probeer het opnieuw."_s));
+        QCOMPARE(k.klaar, 0);
         QVERIFY(!k.m().bezig());
+        QVERIFY(k.m().toontOverneemknop());
+        k.o.g->schrijvenLuktNog.reset();
+        QCoro::waitFor(k.m().neemOver());
+        QCOMPARE(k.m().fout(), std::nullopt);
+        QCOMPARE(k.klaar, 1);
+    }
+
+    // The screen's actions are awaited: busy until they end, and a second press meanwhile does nothing.
+    void actiesWordenAfgewacht() {
+        auto open = std::make_shared<bool>(false);
+        int klaar = 0;
+        int week = 0;
+        Opstelling o;
+        o.g->lesuren = {lesuur(u"V1"_s, u"A1"_s, 2024)};
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        RoosterovernemingModel m(
+            a, Schooljaar{2025}, lijstuitleg, u"Open het weekrooster"_s,
+            [&week, open] {
+                ++week;
+                return totOpen(open);
+            },
+            [&klaar, open] {
+                ++klaar;
+                return totOpen(open);
+            });
+        QCoro::waitFor(m.controleer());
+
+        auto overname = m.neemOver();
+        QTRY_COMPARE(klaar, 1);
+        QVERIFY(m.bezig());
+        m.neemOver();
+        m.naarWeekrooster();
+        QCOMPARE(week, 0);
+        *open = true;
+        QCoro::waitFor(std::move(overname));
+        QVERIFY(!m.bezig());
+        QCOMPARE(klaar, 1);
+        QCOMPARE(a.lesuren().size(), 1);
+
+        *open = false;
+        auto weg = m.naarWeekrooster();
+        QCOMPARE(week, 1);
+        QVERIFY(m.bezig());
+        *open = true;
+        QCoro::waitFor(std::move(weg));
+        QVERIFY(!m.bezig());
+    }
+
+    // A card closed by its own action is not touched afterwards.
+    void kaartWegInDeActie_data() {
+        QTest::addColumn<bool>("overnemen");
+        QTest::newRow("overnemen") << true;
+        QTest::newRow("naar het weekrooster") << false;
+    }
+    void kaartWegInDeActie() {
+        QFETCH(bool, overnemen);
+        Opstelling o;
+        o.g->lesuren = {lesuur(u"V1"_s, u"A1"_s, 2024)};
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        QPointer<RoosterovernemingModel> m;
+        const auto sluit = [&m] { delete m.data(); };
+        m = new RoosterovernemingModel(a, Schooljaar{2025}, lijstuitleg, u"Open het weekrooster"_s, sluit,
+                                       sluit);
+        QCoro::waitFor(m->controleer());
+        QCoro::waitFor(overnemen ? m->neemOver() : m->naarWeekrooster());
+        QVERIFY(!m);
+    }
+
+    // A year change while the check runs: the answer for the former year, arriving last, is dropped.
+    void jaarwisselTijdensControle() {
+        Kaart k({});
+        k.o.store->zetLesuren({lesuur(u"U1"_s, u"A1"_s, 2025)});
+        auto [poort, bron] = Asyncstroom<int>::maak();
+        k.o.g->poort = poort;
+        auto eerste = k.m().controleer(); // 2024, read from the repository: held
+        k.m().zetJaar(Schooljaar{2026});  // 2025 is the store's own year: answered at once
+        QCOMPARE(k.m().vorigHeeftRooster(), std::optional(true));
+        bron.sluit();
+        QCoro::waitFor(std::move(eerste));
+        QCOMPARE(k.m().vorigHeeftRooster(), std::optional(true));
+        QCOMPARE(k.m().overneemtitel(), u"Rooster 2025–2026 overnemen"_s);
     }
 
     // Another year checks again: the answer is for the year before that one.
