@@ -301,7 +301,8 @@ void LesmomentkiezerModel::klikBlok(const Lesmomentblok& blok) {
 }
 
 void LesmomentkiezerModel::bewaar() {
-    if (!m_jaar || m_bezig)
+    // Once the pupil's outcome shows, nothing more is stored for it.
+    if (!m_jaar || m_bezig || m_uitkomst)
         return;
     const Huidig h = huidig();
     if (!h.inschrijving)

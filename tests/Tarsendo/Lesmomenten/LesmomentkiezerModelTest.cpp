@@ -326,7 +326,9 @@ private slots:
         QCOMPARE(k.knoppen(), QStringList{u"Klaar"_s});
         // The badges still answer, but nothing more is stored.
         m.klik(u"U2"_s);
+        m.bewaar();
         QCOMPARE(k.nu(u"e1"_s).lesmomenten.size(), klikken.size());
+        QCOMPARE(k.gevraagd.size(), gevraagd ? 1 : 0);
     }
 
     // Without a stand-in, the store's planner proposes and keeps the proposal on the enrolment.
