@@ -360,10 +360,12 @@ private slots:
             {inschrijving(u"e1"_s, u"P1"_s), inschrijving(u"e2"_s, u"P2"_s), inschrijving(u"e3"_s, u"P1"_s)});
         std::map<QString, Asyncstroom<std::optional<Lesuur>>::Bron> bronnen;
         Model& m = k.open({u"e1"_s, u"e2"_s, u"e3"_s}, false);
-        m.zetVoorsteller([&bronnen](QString id) -> QCoro::Task<std::optional<Lesuur>> {
+        int beantwoord = 0;
+        m.zetVoorsteller([&bronnen, &beantwoord](QString id) -> QCoro::Task<std::optional<Lesuur>> {
             auto [stroom, bron] = Asyncstroom<std::optional<Lesuur>>::maak();
             bronnen.insert_or_assign(id, bron);
             const std::optional<std::optional<Lesuur>> antwoord = co_await stroom.volgende();
+            ++beantwoord;
             co_return antwoord.value_or(std::nullopt);
         });
         m.klik(u"U1"_s);
@@ -381,7 +383,7 @@ private slots:
         QVERIFY(m.bezig());
 
         bronnen.at(u"e1"_s).geef(uur(u"U1"_s, Weekdag::maandag, 840));
-        QTest::qWait(20);
+        QTRY_COMPARE(beantwoord, 1);
         QVERIFY(m.bezig());
         QCOMPARE(m.uitkomst(), std::nullopt);
         QCOMPARE(m.statustekst(), u"1 lesuren"_s);
@@ -400,8 +402,10 @@ private slots:
         k.a.zetInschrijvingen({inschrijving(u"e1"_s, u"P1"_s), inschrijving(u"e2"_s, u"P2"_s, 2026)});
         auto [stroom, bron] = Asyncstroom<std::optional<Lesuur>>::maak();
         Model& m = k.open({u"e1"_s, u"e2"_s}, false);
-        m.zetVoorsteller([stroom](QString) -> QCoro::Task<std::optional<Lesuur>> {
+        int beantwoord = 0;
+        m.zetVoorsteller([stroom, &beantwoord](QString) -> QCoro::Task<std::optional<Lesuur>> {
             const std::optional<std::optional<Lesuur>> antwoord = co_await stroom.volgende();
+            ++beantwoord;
             co_return antwoord.value_or(std::nullopt);
         });
         m.klik(u"U1"_s);
@@ -409,7 +413,7 @@ private slots:
         QVERIFY(m.bezig());
         k.model.reset();
         bron.geef(uur(u"U1"_s, Weekdag::maandag, 840));
-        QTest::qWait(20);
+        QTRY_COMPARE(beantwoord, 1);
 
         // A load of another year that answers after the sheet went.
         auto [poort, poortbron] = Asyncstroom<int>::maak();
@@ -419,7 +423,7 @@ private slots:
         QVERIFY(tweede.laadt());
         k.model.reset();
         poortbron.sluit();
-        QTest::qWait(20);
+        QTRY_COMPARE(k.o.g->log.count(u"haalInschrijvingen 2026"_s), 1);
         QVERIFY(k.gebeurd.isEmpty());
     }
 
@@ -438,7 +442,7 @@ private slots:
         m.druk(Actie::slaOver);
         QCOMPARE(m.index(), 2);
         bron.sluit();
-        QTest::qWait(20);
+        QTRY_COMPARE(k.o.g->log.count(u"haalInschrijvingen 2026"_s), 2);
         // The unknown enrolment: nothing loads, nothing can be stored, skipping and closing still can.
         QVERIFY(m.laadt());
         QCOMPARE(m.titel(), u"Wanneer kan deze leerling?"_s);
