@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -20,11 +21,6 @@ namespace {
 constexpr qreal opzij = 8;
 constexpr qreal bovenOnder = 3;
 constexpr qreal tussen = 3;
-
-QColor metDekking(QColor kleur, qreal dekking) {
-    kleur.setAlphaF(kleur.alphaF() * dekking);
-    return kleur;
-}
 
 } // namespace
 
@@ -70,15 +66,15 @@ Lesmomentbadge::Kleuren Lesmomentbadge::kleuren(Stand stand) {
     switch (stand) {
     case Stand::uit: {
         const QColor secundair = Palet::secundair();
-        return {secundair, Qt::transparent, metDekking(secundair, 0.35)};
+        return {secundair, Qt::transparent, Vorm::metDekking(secundair, 0.35)};
     }
     case Stand::kan: {
         const QColor accent = Palet::accent();
-        return {accent, metDekking(accent, 0.12), metDekking(accent, 0.45)};
+        return {accent, Vorm::metDekking(accent, 0.12), Vorm::metDekking(accent, 0.45)};
     }
     case Stand::voorkeur: {
         const QColor roze = Palet::roze();
-        return {roze, metDekking(roze, 0.14), metDekking(roze, 0.5)};
+        return {roze, Vorm::metDekking(roze, 0.14), Vorm::metDekking(roze, 0.5)};
     }
     }
     return {};
@@ -101,12 +97,8 @@ void Lesmomentbadge::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const Kleuren k = kleuren(m_stand);
-    // The border lies inside the capsule's edge.
-    const QRectF vak = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal straal = vak.height() / 2;
-    p.setPen(QPen(hasFocus() ? Palet::systeemaccent() : k.rand, hasFocus() ? 2 : 1));
-    p.setBrush(k.vlak);
-    p.drawRoundedRect(vak, straal, straal);
+    Vorm::capsule(p, QRectF(rect()), k.vlak, hasFocus() ? Palet::systeemaccent() : k.rand,
+                  hasFocus() ? 2 : 1);
 
     const QFontMetricsF maat(m_letter);
     qreal x = (width() - (sizeHint().width() - 2 * opzij)) / 2;
