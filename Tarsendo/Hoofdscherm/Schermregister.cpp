@@ -13,6 +13,7 @@
 #include "Tarsendo/Leerlingen/Leerlingselectie.h"
 #include "Tarsendo/Leerlingen/NieuweLeerling.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
+#include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
 #include "Tarsendo/Lesmomenten/Lesmomentselectie.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 #include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
@@ -213,6 +214,20 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                     [m] {
                         if (m)
                             m->toonInstelling(Instelling::academies);
+                    },
+                    ouder);
+            });
+    zetBlad(Bladsoort::lesmomentkiezer,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
+                QPointer<HoofdSchermModel> m(&model);
+                QStringList ids;
+                if (blad.item)
+                    ids.append(*blad.item);
+                return new Lesmomentkiezer(
+                    model.administratie(), ids,
+                    [m] {
+                        if (m)
+                            m->naarWeekrooster();
                     },
                     ouder);
             });

@@ -1,8 +1,11 @@
 #include "Tarsendo/Leerlingen/Lesmomentbladen.h"
 
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
 
 #include <QDialog>
+#include <QPointer>
 
 namespace Lesmomentbladen {
 
@@ -17,10 +20,18 @@ QDialog* open(QDialog* blad) {
 } // namespace
 
 QDialog* kiezer(Administratie& administratie, const QStringList& inschrijvingIds, QWidget* ouder) {
-    Q_UNUSED(administratie)
-    Q_UNUSED(inschrijvingIds)
-    return open(Schermregister::standinblad(
-        Schermregister::bladnaam(HoofdSchermModel::Blad::Soort::lesmomentkiezer), 520, ouder));
+    // The week timetable of the main window the sheet was opened in, found when it is asked for.
+    QPointer<QWidget> waar(ouder);
+    return open(new Lesmomentkiezer(
+        administratie, inschrijvingIds,
+        [waar] {
+            for (QWidget* w = waar; w; w = w->parentWidget())
+                if (auto* scherm = qobject_cast<HoofdScherm*>(w)) {
+                    scherm->model().naarWeekrooster();
+                    return;
+                }
+        },
+        ouder));
 }
 
 QDialog* vraagblad(Administratie& administratie, const QSet<QString>& alleen, qint64 startjaar,

@@ -9,7 +9,7 @@ class QDialog;
 class QWidget;
 
 // The two lesson-moment sheets that pupil actions open, each opened window-modal over `ouder` and
-// gone once closed. Until those screens exist they are named stand-ins.
+// gone once closed. Until the request sheet exists it is a named stand-in.
 namespace Lesmomentbladen {
 
 // The picker that walks through the enrolments one by one to tick the moments each pupil can come.

@@ -8,6 +8,7 @@
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
+#include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Daglijst.h"
 #include "Tarsendo/Lessen/Dagverplaatsblad.h"
@@ -300,7 +301,10 @@ void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
     QCOMPARE(s.model().stand().lesmomentenVoor, std::optional<QString>(u"I1"_s));
     QCOMPARE(s.model().stand().vraagLesmomenten, std::nullopt);
     QVERIFY(s.blad() && s.blad() != vraag);
-    QCOMPARE(s.blad()->windowTitle(), u"Mogelijke lesmomenten"_s);
+    auto* kiezer = qobject_cast<Lesmomentkiezer*>(s.blad());
+    QVERIFY(kiezer);
+    QCOMPARE(kiezer->model().inschrijvingIds(), QStringList{u"I1"_s});
+    QCOMPARE(kiezer->windowTitle(), u"Wanneer kan Ann?"_s);
 
     // "Later" asks nothing more.
     s.blad()->reject();

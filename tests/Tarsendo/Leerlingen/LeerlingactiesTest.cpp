@@ -133,7 +133,7 @@ private slots:
         h.acties->vraag(Leerlingvraag::lesmomenten({u"L1"_s}, Schooljaar{2025}));
         QTRY_VERIFY(h.acties->blad());
         blad = h.acties->blad();
-        QCOMPARE(blad->objectName(), u"standinblad:Mogelijke lesmomenten"_s);
+        QCOMPARE(blad->objectName(), u"lesmomentkiezer"_s);
         QCOMPARE(h.acties->model().kiezer(), std::optional(QStringList{u"I1"_s}));
         afdruk(*blad, u"lesmomentkiezer"_s);
         blad->reject();
