@@ -384,8 +384,9 @@ public:
     QCoro::Task<bool> heeftWeekrooster(Schooljaar jaar);
     // Copies the weekly hours of `van` into `naar` without pupils or year plan, leaving out those whose
     // academy, day and begin `naar` already has; returns the copies that were written. The same year
-    // twice copies nothing. A year that cannot be read copies nothing and throws a LeesbareFout; a copy
-    // that cannot be written goes to `wijzigingGeweigerd`.
+    // twice copies nothing. A year that cannot be read copies nothing and throws a LeesbareFout. A copy
+    // that cannot be written goes to `wijzigingGeweigerd` and out of the store again, the others still
+    // go, and then a LeesbareFout says the copy is incomplete: another call copies what is missing.
     QCoro::Task<QList<Lesuur>> neemRoosterOver(Schooljaar van, Schooljaar naar);
 
     // Placing pupils in the weekly timetable of the year in view. An academy id limits to its pupils
@@ -876,6 +877,10 @@ private:
     void vergeetAfgeleide(Sein sein);
     // The side effects of a write, equal or not.
     void naSchrijven(Sein sein);
+
+    // The in-memory half of `bewaarLesuur`: the hour as it will be written, in the store or the year
+    // kept beside it.
+    Lesuur plaatsLesuur(const Lesuur& lesuur);
 
     // Runs a write of the repository in the background; a failure goes to `wijzigingGeweigerd`.
     void opAchtergrond(std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat);

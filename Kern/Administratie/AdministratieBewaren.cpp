@@ -159,6 +159,12 @@ void Administratie::bewaarInschrijving(const Inschrijving& gegeven) {
 }
 
 void Administratie::bewaarLesuur(const Lesuur& gegeven) {
+    const Lesuur lesuur = plaatsLesuur(gegeven);
+    opAchtergrond([lesuur](Bewaarplaats& b) { return b.bewaarLesuur(lesuur); },
+                  u"Lesmoment "_s + Weergave::aangehaald(lesuur.omschrijving()));
+}
+
+Lesuur Administratie::plaatsLesuur(const Lesuur& gegeven) {
     Lesuur lesuur = gegeven;
     // Participants whose pupil belongs to another academy go; unknown ones stay.
     lesuur.deelnemers.removeIf([&](const QString& id) {
@@ -183,8 +189,7 @@ void Administratie::bewaarLesuur(const Lesuur& gegeven) {
     } else {
         wijzigLesuren(vervang);
     }
-    opAchtergrond([lesuur](Bewaarplaats& b) { return b.bewaarLesuur(lesuur); },
-                  u"Lesmoment "_s + Weergave::aangehaald(lesuur.omschrijving()));
+    return lesuur;
 }
 
 QList<Lesuur> Administratie::lesurenVanInschrijving(const Inschrijving& inschrijving) const {

@@ -75,34 +75,45 @@ QCoro::Task<QList<Lesuur>> Administratie::neemRoosterOver(Schooljaar van, School
     }
 
     // The year in view now, not when the copy started: the store may have changed year meanwhile.
-    if (naar == zelf->schooljaar()) {
-        for (const Lesuur& kopie : std::as_const(kopieen))
-            zelf->bewaarLesuur(kopie);
-        co_return kopieen;
-    }
-    const std::shared_ptr<Bewaarplaats> bewaarplaats = zelf->m_bewaarplaats->voorSchooljaar(naar);
+    const bool inBeeld = naar == zelf->schooljaar();
+    const std::shared_ptr<Bewaarplaats> bewaarplaats =
+        inBeeld ? zelf->m_bewaarplaats : zelf->m_bewaarplaats->voorSchooljaar(naar);
     QList<Lesuur> geschreven;
+    bool onvolledig = false;
     for (const Lesuur& kopie : std::as_const(kopieen)) {
-        // A copy that cannot be written is reported; the others still go.
+        // Shown at once in the year in view; each write is awaited so that the outcome is known.
+        const Lesuur weg = inBeeld ? zelf->plaatsLesuur(kopie) : kopie;
         std::exception_ptr fout;
         try {
-            QCoro::Task<> schrijf = bewaarplaats->bewaarLesuur(kopie);
+            QCoro::Task<> schrijf = bewaarplaats->bewaarLesuur(weg);
             co_await schrijf;
         } catch (...) {
             fout = std::current_exception();
         }
         if (!zelf)
             co_return geschreven;
-        if (fout)
-            zelf->meldWeigering(u"Lesmoment "_s + Weergave::aangehaald(kopie.omschrijving()), fout);
-        else
-            geschreven.append(kopie);
+        if (!fout) {
+            geschreven.append(weg);
+            continue;
+        }
+        // A copy that cannot be written is reported and leaves the store, so that another try copies
+        // it; the others still go.
+        onvolledig = true;
+        zelf->meldWeigering(u"Lesmoment "_s + Weergave::aangehaald(kopie.omschrijving()), fout);
+        if (inBeeld && naar == zelf->schooljaar())
+            zelf->wijzigLesuren([&kopie](QList<Lesuur>& lijst) {
+                lijst.removeIf([&kopie](const Lesuur& l) { return l.id == kopie.id; });
+            });
     }
     // The year kept beside the store's shows what was written, as if it had been read again.
-    if (zelf->m_nevenrooster && zelf->m_nevenrooster->schooljaar == naar && !geschreven.isEmpty()) {
+    if (!inBeeld && zelf->m_nevenrooster && zelf->m_nevenrooster->schooljaar == naar &&
+        !geschreven.isEmpty()) {
         Roosterjaar rooster = *zelf->m_nevenrooster;
         rooster.lesuren.append(geschreven);
         zelf->zetNevenrooster(std::move(rooster));
     }
+    if (onvolledig)
+        throw Roosterfout(u"Het lesrooster van "_s + van.label() +
+                          u" kon niet volledig overgenomen worden; probeer het opnieuw."_s);
     co_return geschreven;
 }

@@ -81,21 +81,14 @@ QCoro::Task<> RoosterovernemingModel::neemOver() {
     m_bezig = true;
     m_fout.reset();
     emit gewijzigd();
-    // The store reports a copy it cannot write as a refusal and leaves it out: the copy is incomplete.
-    auto geweigerd = std::make_shared<bool>(false);
-    const QMetaObject::Connection luisteraar = connect(&m_administratie, &Administratie::wijzigingGeweigerd,
-                                                       this, [geweigerd] { *geweigerd = true; });
     std::optional<QString> fout;
     try {
         QCoro::Task<QList<Lesuur>> taak = m_administratie.neemRoosterOver(van, m_jaar);
         co_await taak;
     } catch (...) {
+        // A year that cannot be read, or a copy that is incomplete: the card keeps its button.
         fout = Administratie::beschrijving(std::current_exception());
     }
-    QObject::disconnect(luisteraar);
-    if (!fout && *geweigerd)
-        fout = u"Het lesrooster van "_s + van.label() +
-               u" kon niet volledig overgenomen worden; probeer het opnieuw."_s;
     if (!fout)
         co_await klaar();
     if (!zelf)

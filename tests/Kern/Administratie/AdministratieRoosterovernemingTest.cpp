@@ -171,9 +171,9 @@ private slots:
         QCOMPARE(ids(a.lesuren()), QStringList{u"U1"_s});
     }
 
-    // A copy that the repository refuses is reported and left out of the answer; the year kept beside
-    // the store's shows the copies that were written.
-    void geweigerdeKopieWordtGemeld() {
+    // A copy that the repository refuses is reported, the others still go, and the caller hears that
+    // the copy is incomplete; the year kept beside the store's shows the copies that were written.
+    void geweigerdeKopieInAnderJaar() {
         Opstelling o;
         Administratie& a = o.maak();
         a.zetSchooljaar(Schooljaar{2025});
@@ -183,15 +183,53 @@ private slots:
         QCoro::waitFor(a.laadRoosterjaar(Schooljaar{2026}));
         QVERIFY(a.nevenrooster());
         QSignalSpy geweigerd(&a, &Administratie::wijzigingGeweigerd);
-        o.g->schrijvenLuktNog = 2;
-        const QList<Lesuur> nieuw = QCoro::waitFor(a.neemRoosterOver(Schooljaar{2025}, Schooljaar{2026}));
-        QCOMPARE(nieuw.size(), 2);
-        QCOMPARE(nieuw[0].weekdag, Weekdag::maandag);
-        QCOMPARE(nieuw[1].weekdag, Weekdag::dinsdag);
-        QCOMPARE(o.schrijfacties().size(), 3); // the third was tried
-        QCOMPARE(geweigerd.count(), 1);
-        QCOMPARE(ids(a.nevenrooster()->lesuren), ids(nieuw));
+        o.g->schrijvenLuktNog = 1;
+        QString melding;
+        try {
+            wacht(a.neemRoosterOver(Schooljaar{2025}, Schooljaar{2026}));
+        } catch (const Roosterfout& fout) {
+            melding = fout.melding();
+        }
+        QCOMPARE(
+            melding,
+            u"Het lesrooster van 2025–2026 kon niet volledig overgenomen worden; probeer het opnieuw."_s);
+        QCOMPARE(o.schrijfacties().size(), 3); // the ones after the refusal were tried
+        QCOMPARE(geweigerd.count(), 2);
+        QCOMPARE(a.nevenrooster()->lesuren.size(), 1);
+        QCOMPARE(a.nevenrooster()->lesuren[0].weekdag, Weekdag::maandag);
         QCOMPARE(a.lesuren().size(), 3);
+    }
+
+    // In the year in view a refused copy leaves the store again, so that another try copies just that
+    // one; what was written stays.
+    void geweigerdeKopieInJaarInBeeld() {
+        Opstelling o;
+        o.g->lesuren = {weekuur(u"V1"_s, 2024, Weekdag::maandag, 600),
+                        weekuur(u"V2"_s, 2024, Weekdag::dinsdag, 600),
+                        weekuur(u"V3"_s, 2024, Weekdag::woensdag, 600)};
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        QSignalSpy geweigerd(&a, &Administratie::wijzigingGeweigerd);
+        o.g->schrijvenLuktNog = 2;
+        bool gefaald = false;
+        try {
+            wacht(a.neemRoosterOver(Schooljaar{2024}, Schooljaar{2025}));
+        } catch (const Roosterfout&) {
+            gefaald = true;
+        }
+        QVERIFY(gefaald);
+        QCOMPARE(geweigerd.count(), 1);
+        QList<Weekdag> dagen;
+        for (const Lesuur& u : a.lesuren())
+            dagen.append(u.weekdag);
+        QCOMPARE(dagen, (QList{Weekdag::maandag, Weekdag::dinsdag}));
+
+        o.g->schrijvenLuktNog.reset();
+        const QList<Lesuur> nieuw = QCoro::waitFor(a.neemRoosterOver(Schooljaar{2024}, Schooljaar{2025}));
+        QCOMPARE(nieuw.size(), 1);
+        QCOMPARE(nieuw[0].weekdag, Weekdag::woensdag);
+        QCOMPARE(a.lesuren().size(), 3);
+        QCOMPARE(o.schrijfacties().size(), 4);
     }
 
     void hetzelfdeJaarDoetNiets() {
