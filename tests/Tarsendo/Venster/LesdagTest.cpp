@@ -497,6 +497,48 @@ private slots:
                  u"2.1"_s);
     }
 
+    // When Emma and Lars can come, from the pupils' menu: the Centrum hour clicked to preferred for
+    // Emma and saved (she has her hour already), on to Lars, and the sheet stopped.
+    void lesmomentenIngeven() {
+        auto* tabel = zichtbaar<Leerlingentabel>(u"leerlingentabel"_s);
+        QVERIFY(tabel);
+        QMenu* menu = tabel->maakMenu(m_leerlingen.value(u"Emma"_s));
+        QAction* ingeven = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == u"Lesmomenten ingeven voor 2026–2027…"_s)
+                ingeven = a;
+        QVERIFY(ingeven);
+        ingeven->trigger();
+        menu->deleteLater();
+        QTRY_VERIFY(zichtbaar<Lesmomentkiezer>(u"lesmomentkiezer"_s));
+        QPointer<Lesmomentkiezer> kiezer = zichtbaar<Lesmomentkiezer>(u"lesmomentkiezer"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(kiezer));
+        QTRY_COMPARE(kiezer->model().titel(), u"Wanneer kan Emma?"_s);
+
+        // The badges are built anew after each click: take the one there now.
+        const QString centrum = u"uur:"_s + m_lesuren.value(u"centrum"_s);
+        for (const Lesmomentbadge::Stand stand :
+             {Lesmomentbadge::Stand::kan, Lesmomentbadge::Stand::voorkeur}) {
+            QVERIFY(klikZodra([&]() -> QWidget* { return kiezer->findChild<Lesmomentbadge*>(centrum); }));
+            QTRY_COMPARE(kiezer->findChild<Lesmomentbadge*>(centrum)->stand(), stand);
+        }
+        QVERIFY(
+            klikZodra([&]() -> QWidget* { return kiezer->findChild<QAbstractButton*>(u"knop:Bewaar"_s); }));
+        QTRY_COMPARE(kiezer->model().statustekst(), u"Bewaard. Emma heeft al een lesuur."_s);
+        const QList<Lesmomentkeuze> keuzes =
+            administratie().inschrijvingMetId(inschrijving(u"Emma"_s, u"Piano"_s))->lesmomenten;
+        QCOMPARE(keuzes.size(), 1);
+        QVERIFY(keuzes.first().voorkeur);
+
+        QVERIFY(klikZodra(
+            [&]() -> QWidget* { return kiezer->findChild<QAbstractButton*>(u"knop:Volgende leerling"_s); }));
+        QTRY_COMPARE(kiezer->model().titel(), u"Wanneer kan Lars?"_s);
+        QVERIFY(klikZodra([&]() -> QWidget* { return kiezer->findChild<QAbstractButton*>(u"knop:Stop"_s); }));
+        QTRY_VERIFY(!kiezer || !kiezer->isVisible());
+        QVERIFY(
+            administratie().inschrijvingMetId(inschrijving(u"Lars"_s, u"Piano"_s))->lesmomenten.isEmpty());
+    }
+
     // Lesson moments: a one-off lesson for Noor this afternoon; another at the time she already teaches
     // in Centrum is refused with its reason.
     void lesmomenten() {
