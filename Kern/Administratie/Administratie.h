@@ -412,7 +412,7 @@ public:
     Roosterplanner::Resultaat maakVoorstel(const std::optional<QString>& academieId, bool herschik,
                                            bool vanNul);
     // Takes hours that no longer exist out of the enrolments' choices, proposals and hours; only once
-    // the store has loaded hours.
+    // the store has loaded hours of the year in view.
     void ruimLesmomentkeuzesOp(const std::optional<QString>& academieId);
     // The teacher's move: into that hour, or out of every hour without one.
     void verzetVoorstel(const QString& inschrijvingId, const std::optional<QString>& lesuurId);

@@ -137,8 +137,11 @@ bool Administratie::heeftVoorstel(const std::optional<QString>& academieId) cons
 }
 
 void Administratie::ruimLesmomentkeuzesOp(const std::optional<QString>& academieId) {
-    // Before the hours are there every choice would look dangling.
-    if (!geladen() || lesuren().isEmpty())
+    // Before the year's hours are there every choice would look dangling; so would it after a year
+    // switch whose load failed and left another year's hours in memory.
+    const Schooljaar jaar = schooljaar();
+    if (!geladen() ||
+        std::ranges::none_of(lesuren(), [&](const Lesuur& uur) { return uur.schooljaar == jaar; }))
         return;
     const QSet<QString> bekend = idsVan(lesuren());
     for (const Inschrijving& inschrijving : roosterbareInschrijvingen(academieId)) {

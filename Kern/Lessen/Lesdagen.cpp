@@ -182,6 +182,30 @@ QList<Lesmomentvraag> ingevuldeLesmomentvragen(const Administratie& administrati
     return gevonden;
 }
 
+std::optional<Lesmomentvraag> lesmomentvraagVanLeerling(const Administratie& administratie,
+                                                        const QString& leerlingId) {
+    QList<Lesmomentvraag> vragen;
+    for (const Lesmomentvraag& vraag : administratie.lesmomentvragen())
+        if (vraag.leerlingId == leerlingId && vraag.schooljaar == administratie.schooljaar())
+            vragen.append(vraag);
+    if (vragen.isEmpty())
+        return std::nullopt;
+    std::ranges::stable_sort(
+        vragen, [](const Lesmomentvraag& a, const Lesmomentvraag& b) { return a.gevraagdOp > b.gevraagdOp; });
+    for (const Lesmomentvraag& vraag : std::as_const(vragen))
+        if (!vraag.ingetrokken)
+            return vraag;
+    return vragen.first();
+}
+
+std::optional<Lesmomentvraag> lesmomentvraagVanInschrijving(const Administratie& administratie,
+                                                            const Inschrijving& inschrijving) {
+    std::optional<Lesmomentvraag> vraag = lesmomentvraagVanLeerling(administratie, inschrijving.leerlingId);
+    if (vraag && vraag->inschrijvingIds.contains(inschrijving.id))
+        return vraag;
+    return std::nullopt;
+}
+
 bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok) {
     return !administratie.academies().isEmpty() &&
            administratie.schooljaar().startJaar == Schooljaar::startJaarVoor(klok.nu(), belgischeKalender());

@@ -61,6 +61,13 @@ Les lesOpDatumVoorLesblad(const Administratie& administratie, const QString& ins
                           const QDateTime& datum);
 // Answered requests of the year in view that are neither withdrawn nor taken over.
 QList<Lesmomentvraag> ingevuldeLesmomentvragen(const Administratie& administratie);
+// The pupil's current request of the year in view: of its requests, newest `gevraagdOp` first (equal
+// moments in store order), the first that is not withdrawn, else the newest; none without requests.
+std::optional<Lesmomentvraag> lesmomentvraagVanLeerling(const Administratie& administratie,
+                                                        const QString& leerlingId);
+// The current request of the enrolment's pupil, when it asks about this enrolment.
+std::optional<Lesmomentvraag> lesmomentvraagVanInschrijving(const Administratie& administratie,
+                                                            const Inschrijving& inschrijving);
 bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok);
 // The lessons of that day no mail left for yet and that have something to mail.
 QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& datum,

@@ -249,23 +249,28 @@ private slots:
     void ruimLesmomentkeuzesOp_data() {
         QTest::addColumn<bool>("geladen");
         QTest::addColumn<bool>("metUren");
-        QTest::newRow("geladen") << true << true;
-        QTest::newRow("nog niet geladen") << false << true;
-        QTest::newRow("geen lesuren") << true << false;
+        QTest::addColumn<qint64>("jaarVanUren");
+        QTest::newRow("geladen") << true << true << qint64(2025);
+        QTest::newRow("nog niet geladen") << false << true << qint64(2025);
+        QTest::newRow("geen lesuren") << true << false << qint64(2025);
+        // What a year switch whose load failed leaves: the former year's hours.
+        QTest::newRow("alleen uren van een ander jaar") << true << true << qint64(2024);
     }
     void ruimLesmomentkeuzesOp() {
         QFETCH(bool, geladen);
         QFETCH(bool, metUren);
+        QFETCH(qint64, jaarVanUren);
         School s;
         s.a.zetGeladen(geladen);
         if (metUren)
-            s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600), uur(u"U2"_s, Weekdag::dinsdag, 600)});
+            s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600, 4, u"A1"_s, jaarVanUren),
+                            uur(u"U2"_s, Weekdag::dinsdag, 600, 4, u"A1"_s, jaarVanUren)});
         s.a.zetInschrijvingen({plaatsing(u"p1"_s, u"P1"_s, {u"U1"_s, u"weg"_s, u"U2"_s},
                                          {u"weg"_s, u"U1"_s, u"weg"_s}, voorstel(u"weg"_s, true)),
                                plaatsing(u"p2"_s, u"P2"_s, {u"U1"_s}, {u"weg"_s}, voorstel(u"U2"_s, false))});
         s.vergeetLog();
         s.a.ruimLesmomentkeuzesOp(std::nullopt);
-        if (!geladen || !metUren) {
+        if (!geladen || !metUren || jaarVanUren != 2025) {
             QVERIFY(s.bewaard().isEmpty());
             return;
         }

@@ -175,6 +175,40 @@ private slots:
         a.zetLessen({verstuurd, leeg, zonderUur});
         QVERIFY(!Lesdagen::heeftDagmailregels(a, dagInBrussel(2025, 10, 13, 18), belgischeKalender()));
     }
+
+    // A pupil's current request: newest first, a withdrawn one only when all are; other years and
+    // other pupils never. The enrolment gets it only when the request names it.
+    void lesmomentvraagVanInschrijving() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        const auto vraag = [](const QString& id, const QString& leerlingId, int dag, bool ingetrokken,
+                              qint64 jaar = 2025) {
+            Lesmomentvraag v;
+            v.id = id;
+            v.leerlingId = leerlingId;
+            v.inschrijvingIds = {u"I1"_s};
+            v.schooljaar = Schooljaar{jaar};
+            v.gevraagdOp = dagInBrussel(2025, 10, dag);
+            v.ingetrokken = ingetrokken;
+            return v;
+        };
+        const Inschrijving piano = inschrijving(u"I1"_s, u"L1"_s);
+        const Inschrijving gitaar = inschrijving(u"I2"_s, u"L1"_s);
+        const auto van = [&](const Inschrijving& i) {
+            const std::optional<Lesmomentvraag> v = Lesdagen::lesmomentvraagVanInschrijving(a, i);
+            return v ? v->id : u"-"_s;
+        };
+        QCOMPARE(van(piano), u"-"_s);
+        a.zetLesmomentvragen({vraag(u"oud"_s, u"L1"_s, 1, false), vraag(u"nieuw"_s, u"L1"_s, 5, true),
+                              vraag(u"ander jaar"_s, u"L1"_s, 9, false, 2024),
+                              vraag(u"andere leerling"_s, u"L2"_s, 9, false)});
+        QCOMPARE(van(piano), u"oud"_s); // the newer one is withdrawn
+        QCOMPARE(van(gitaar), u"-"_s);  // not asked about this subject
+        a.wijzigLesmomentvragen([&](QList<Lesmomentvraag>& l) { l[0].ingetrokken = true; });
+        QCOMPARE(van(piano), u"nieuw"_s); // all withdrawn: the newest
+        QCOMPARE(Lesdagen::lesmomentvraagVanLeerling(a, u"L3"_s), std::nullopt);
+    }
 };
 
 QTEST_GUILESS_MAIN(LesdagenTest)
