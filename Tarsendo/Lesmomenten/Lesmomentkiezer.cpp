@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
 #include "Tarsendo/Onderdelen/Lesmomentbadge.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -38,19 +39,6 @@ Lesmomentbadge::Stand badgestand(LesmomentkiezerModel::Stand stand) {
         break;
     }
     return Lesmomentbadge::Stand::uit;
-}
-
-// Empties a box of the sheet that is built anew; its widgets go once the event that asked for it is over.
-void leeg(QLayout* lagen) {
-    while (QLayoutItem* item = lagen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout* binnen = item->layout()) {
-            leeg(binnen);
-        }
-        delete item;
-    }
 }
 
 } // namespace
@@ -178,7 +166,7 @@ void Lesmomentkiezer::bouwUren() {
     if (vorm == m_urenvorm && vorm != u"uren"_s)
         return;
     m_urenvorm = vorm;
-    leeg(m_uren);
+    Lagen::leeg(m_uren);
 
     if (m.laadt()) {
         auto* wiel = new Draaiwiel;
@@ -275,7 +263,7 @@ QWidget* Lesmomentkiezer::dagrij(const LesmomentkiezerModel::Dagrij& rij) {
 void Lesmomentkiezer::bouwVoet() {
     const LesmomentkiezerModel& m = *m_model;
     // The status line: the counters, or the outcome with its symbol.
-    leeg(m_status);
+    Lagen::leeg(m_status);
     QFont letters = Letters::vasteBreedte(Letters::Stijl::caption);
     QColor kleur = Palet::tertiair();
     if (const std::optional<LesmomentkiezerModel::Uitkomst>& uitkomst = m.uitkomst()) {
@@ -295,7 +283,7 @@ void Lesmomentkiezer::bouwVoet() {
     tekst->setObjectName(u"statustekst"_s);
     m_status->addWidget(tekst);
 
-    leeg(m_voet);
+    Lagen::leeg(m_voet);
     m_standaard.clear();
     for (const LesmomentkiezerModel::Knop& k : m.knoppen()) {
         QAbstractButton* knop = nullptr;

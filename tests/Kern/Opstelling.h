@@ -131,6 +131,26 @@ inline Lesuur lesuur(const QString& id, const QString& academieId, qint64 jaar =
     return u;
 }
 
+// A pupil's mark on an hour, without the hour's day and times.
+inline Lesmomentkeuze lesmomentkeuze(const QString& lesuurId, bool voorkeur = false) {
+    Lesmomentkeuze k;
+    k.lesuurId = lesuurId;
+    k.voorkeur = voorkeur;
+    return k;
+}
+
+// An enrolment of pupil `leerlingId` with its marked hours, its hours and its proposal.
+inline Inschrijving plaatsing(const QString& id, const QString& leerlingId, QStringList momenten = {},
+                              QStringList uren = {}, std::optional<Lesuurvoorstel> voorstel = std::nullopt,
+                              qint64 jaar = 2025) {
+    Inschrijving i = inschrijving(id, leerlingId, jaar);
+    for (const QString& m : momenten)
+        i.lesmomenten.append(lesmomentkeuze(m));
+    i.lesuurIds = std::move(uren);
+    i.voorstel = std::move(voorstel);
+    return i;
+}
+
 inline Les les(const QString& id, const QString& inschrijvingId, qint64 jaar = 2025) {
     Les l;
     l.id = id;

@@ -21,25 +21,6 @@ Lesuur uur(const QString& id, Weekdag dag, qint64 begin, qint64 maximum = 4,
     return u;
 }
 
-Lesmomentkeuze keuze(const QString& lesuurId, bool voorkeur = false) {
-    Lesmomentkeuze k;
-    k.lesuurId = lesuurId;
-    k.voorkeur = voorkeur;
-    return k;
-}
-
-// An enrolment of pupil `leerlingId` with its lesson moments, hours and proposal.
-Inschrijving plaatsing(const QString& id, const QString& leerlingId, QStringList momenten,
-                       QStringList uren = {}, std::optional<Lesuurvoorstel> voorstel = std::nullopt,
-                       qint64 jaar = 2025) {
-    Inschrijving i = inschrijving(id, leerlingId, jaar);
-    for (const QString& m : momenten)
-        i.lesmomenten.append(keuze(m));
-    i.lesuurIds = std::move(uren);
-    i.voorstel = std::move(voorstel);
-    return i;
-}
-
 Lesuurvoorstel voorstel(std::optional<QString> lesuurId, bool vast) {
     return Lesuurvoorstel{std::move(lesuurId), vast};
 }
@@ -163,11 +144,14 @@ private slots:
         QTest::addColumn<QList<Lesmomentkeuze>>("keuzes");
         QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("bewaard");
-        QTest::newRow("dezelfde") << QList{keuze(u"U1"_s), keuze(u"U2"_s, true)} << u"p1"_s << false;
-        QTest::newRow("andere volgorde") << QList{keuze(u"U2"_s, true), keuze(u"U1"_s)} << u"p1"_s << true;
-        QTest::newRow("andere voorkeur") << QList{keuze(u"U1"_s), keuze(u"U2"_s)} << u"p1"_s << true;
+        QTest::newRow("dezelfde") << QList{lesmomentkeuze(u"U1"_s), lesmomentkeuze(u"U2"_s, true)} << u"p1"_s
+                                  << false;
+        QTest::newRow("andere volgorde")
+            << QList{lesmomentkeuze(u"U2"_s, true), lesmomentkeuze(u"U1"_s)} << u"p1"_s << true;
+        QTest::newRow("andere voorkeur")
+            << QList{lesmomentkeuze(u"U1"_s), lesmomentkeuze(u"U2"_s)} << u"p1"_s << true;
         QTest::newRow("geen") << QList<Lesmomentkeuze>{} << u"p1"_s << true;
-        QTest::newRow("onbekende inschrijving") << QList{keuze(u"U1"_s)} << u"weg"_s << false;
+        QTest::newRow("onbekende inschrijving") << QList{lesmomentkeuze(u"U1"_s)} << u"weg"_s << false;
     }
     void zetLesmomentkeuzes() {
         QFETCH(QList<Lesmomentkeuze>, keuzes);
@@ -175,7 +159,7 @@ private slots:
         QFETCH(bool, bewaard);
         School s;
         Inschrijving p1 = inschrijving(u"p1"_s, u"P1"_s);
-        p1.lesmomenten = {keuze(u"U1"_s), keuze(u"U2"_s, true)};
+        p1.lesmomenten = {lesmomentkeuze(u"U1"_s), lesmomentkeuze(u"U2"_s, true)};
         s.a.zetInschrijvingen({p1});
         s.vergeetLog();
         s.a.zetLesmomentkeuzes(keuzes, id);
@@ -276,7 +260,7 @@ private slots:
         }
         QCOMPARE(s.bewaard(), QStringList{u"p1"_s}); // p2 points at nothing that is gone
         const Inschrijving p1 = s.nu(u"p1"_s);
-        QCOMPARE(p1.lesmomenten, (QList{keuze(u"U1"_s), keuze(u"U2"_s)}));
+        QCOMPARE(p1.lesmomenten, (QList{lesmomentkeuze(u"U1"_s), lesmomentkeuze(u"U2"_s)}));
         QCOMPARE(p1.lesuurIds, QStringList{u"U1"_s});
         QCOMPARE(p1.voorstel, std::nullopt);
     }
@@ -481,7 +465,7 @@ private slots:
         leerlingen[1].actief = false;
         s.a.zetLeerlingen(leerlingen);
         Inschrijving gewijzigd = s.nu(u"e"_s);
-        gewijzigd.lesmomenten = {keuze(u"N2"_s)};
+        gewijzigd.lesmomenten = {lesmomentkeuze(u"N2"_s)};
         s.a.zetInschrijvingen({gewijzigd});
         s.vergeetLog();
         bron.sluit();
@@ -489,7 +473,7 @@ private slots:
         QCOMPARE(uur ? uur->id : QString(), u"N1"_s);
         QCOMPARE(s.bewaard(), QStringList{u"e"_s});
         QCOMPARE(s.nu(u"e"_s).voorstel, voorstel(u"N1"_s, false));
-        QCOMPARE(s.nu(u"e"_s).lesmomenten, QList{keuze(u"N2"_s)}); // as stored now
+        QCOMPARE(s.nu(u"e"_s).lesmomenten, QList{lesmomentkeuze(u"N2"_s)}); // as stored now
 
         // An enrolment that is gone from the store by the answer is not saved.
         s.o.g->poort.reset();

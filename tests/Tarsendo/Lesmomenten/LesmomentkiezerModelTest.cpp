@@ -24,13 +24,6 @@ Lesuur uur(const QString& id, Weekdag dag, qint64 begin, const QString& academie
     return lesuur(id, academieId, jaar, dag, begin);
 }
 
-Lesmomentkeuze keuze(const QString& lesuurId, bool voorkeur = false) {
-    Lesmomentkeuze k;
-    k.lesuurId = lesuurId;
-    k.voorkeur = voorkeur;
-    return k;
-}
-
 // A loaded store on 2025 with pupils P1 (Ann) and P2 (Bert) of academy A1 and Q1 of A2.
 struct Kiezer {
     Opstelling o;
@@ -124,7 +117,8 @@ private slots:
         k.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 840), uur(u"U2"_s, Weekdag::maandag, 900),
                         uur(u"B1"_s, Weekdag::maandag, 840, u"A2"_s)});
         Inschrijving e = inschrijving(u"e1"_s, u"P1"_s);
-        e.lesmomenten = {keuze(u"U1"_s, true), keuze(u"B1"_s, true), keuze(u"U1"_s)};
+        e.lesmomenten = {lesmomentkeuze(u"U1"_s, true), lesmomentkeuze(u"B1"_s, true),
+                         lesmomentkeuze(u"U1"_s)};
         k.a.zetInschrijvingen({e});
         Model& m = k.open({u"e1"_s});
         QCOMPARE(m.keuzes(), (QHash<QString, bool>{{u"U1"_s, true}, {u"B1"_s, true}}));
@@ -180,7 +174,7 @@ private slots:
         Kiezer k;
         k.a.zetLesuren({uur(u"a"_s, Weekdag::woensdag, 840), uur(u"b"_s, Weekdag::woensdag, 890)});
         Inschrijving e = inschrijving(u"e1"_s, u"P1"_s);
-        e.lesmomenten = {keuze(u"a"_s, true)};
+        e.lesmomenten = {lesmomentkeuze(u"a"_s, true)};
         k.a.zetInschrijvingen({e});
         Model& m = k.open({u"e1"_s});
         QCOMPARE(k.blokken().size(), 1);
@@ -231,7 +225,7 @@ private slots:
             k.o.g->lesuren = uren;
         k.o.g->lezenFaalt = leesfout;
         Inschrijving e = inschrijving(u"e1"_s, u"P1"_s, jaar);
-        e.lesmomenten = {keuze(u"U1"_s), keuze(u"weg"_s), keuze(u"B1"_s)};
+        e.lesmomenten = {lesmomentkeuze(u"U1"_s), lesmomentkeuze(u"weg"_s), lesmomentkeuze(u"B1"_s)};
         k.a.zetInschrijvingen({e});
         Model& m = k.open({u"e1"_s});
         QVERIFY(!m.laadt());
@@ -248,7 +242,7 @@ private slots:
         k.a.zetLesuren({uur(u"D1"_s, Weekdag::dinsdag, 600), uur(u"M2"_s, Weekdag::maandag, 900),
                         uur(u"M1"_s, Weekdag::maandag, 840), uur(u"B1"_s, Weekdag::maandag, 600, u"A2"_s)});
         Inschrijving e = inschrijving(u"e1"_s, u"P1"_s);
-        e.lesmomenten = {keuze(u"B1"_s)};
+        e.lesmomenten = {lesmomentkeuze(u"B1"_s)};
         k.a.zetInschrijvingen({e});
         Model& m = k.open({u"e1"_s});
         m.klik(u"D1"_s);
@@ -311,7 +305,7 @@ private slots:
         k.a.zetLeerlingen({leerling(u"P1"_s, u"A1"_s, voornaam)});
         Inschrijving e = inschrijving(u"e1"_s, u"P1"_s);
         e.lesuurIds = lesuurIds;
-        e.lesmomenten = {keuze(u"weg"_s)};
+        e.lesmomenten = {lesmomentkeuze(u"weg"_s)};
         k.a.zetInschrijvingen({e});
         k.antwoord = antwoord;
         Model& m = k.open({u"e1"_s});
@@ -459,7 +453,7 @@ private slots:
         Kiezer k;
         k.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 840)});
         Inschrijving tweede = inschrijving(u"e2"_s, u"P2"_s);
-        tweede.lesmomenten = {keuze(u"U1"_s, true)};
+        tweede.lesmomenten = {lesmomentkeuze(u"U1"_s, true)};
         k.a.zetInschrijvingen({inschrijving(u"e1"_s, u"P1"_s), tweede, inschrijving(u"e3"_s, u"P1"_s)});
         Model& m = k.open({u"e1"_s, u"e2"_s, u"e3"_s});
         QCOMPARE(m.positie(), std::optional(u"1 van 3"_s));

@@ -19,13 +19,6 @@ Lesuur dinsdag(const QString& id, qint64 begin) {
     return lesuur(id, u"A1"_s, 2025, Weekdag::dinsdag, begin);
 }
 
-Lesmomentkeuze keuze(const QString& lesuurId, bool voorkeur = false) {
-    Lesmomentkeuze k;
-    k.lesuurId = lesuurId;
-    k.voorkeur = voorkeur;
-    return k;
-}
-
 // Tuesday 14:00, 14:50 and 15:40 back to back (U1–U3) and 17:00 (U4), 50 minutes each; pupil P1 (Ann
 // Peeters) of A1 with enrolment e1 holding `keuzes`.
 struct Rij {
@@ -124,7 +117,7 @@ private slots:
         QFETCH(qsizetype, bewaard);
         QList<Lesmomentkeuze> keuzes;
         for (const QString& id : voor)
-            keuzes.append(keuze(id));
+            keuzes.append(lesmomentkeuze(id));
         Rij r(keuzes);
         // The stored choices carry the hours' times, as a gesture stores them.
         r.a.zetLesmomentkeuzes(r.rij().keuzes(), u"e1"_s);
@@ -167,10 +160,10 @@ private slots:
     // Every gesture stores the choices with their hours' times as they are now; a choice whose hour is
     // gone stays as stored, shows in its block and can be removed.
     void gebarenVerversenTijden() {
-        Lesmomentkeuze oud = keuze(u"U1"_s, true);
+        Lesmomentkeuze oud = lesmomentkeuze(u"U1"_s, true);
         oud.weekdag = Weekdag::maandag;
         oud.beginMinuut = 600;
-        Lesmomentkeuze verdwenen = keuze(u"weg"_s);
+        Lesmomentkeuze verdwenen = lesmomentkeuze(u"weg"_s);
         verdwenen.weekdag = Weekdag::woensdag;
         verdwenen.beginMinuut = 540;
         verdwenen.duurMinuten = 50;

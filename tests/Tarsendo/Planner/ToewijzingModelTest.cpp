@@ -18,24 +18,6 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-Lesmomentkeuze keuze(const QString& lesuurId) {
-    Lesmomentkeuze k;
-    k.lesuurId = lesuurId;
-    return k;
-}
-
-// An enrolment with its choices, hours and proposal.
-Inschrijving plaatsing(const QString& id, const QString& leerlingId, QStringList momenten = {},
-                       QStringList uren = {}, std::optional<Lesuurvoorstel> voorstel = std::nullopt,
-                       qint64 jaar = 2025) {
-    Inschrijving i = inschrijving(id, leerlingId, jaar);
-    for (const QString& m : momenten)
-        i.lesmomenten.append(keuze(m));
-    i.lesuurIds = std::move(uren);
-    i.voorstel = std::move(voorstel);
-    return i;
-}
-
 // A request of the pupil about the enrolment, answered or not, asked on 1 October 2025.
 Lesmomentvraag vraag(const QString& id, const QString& leerlingId, const QString& inschrijvingId,
                      bool beantwoord) {
@@ -150,7 +132,7 @@ private slots:
         vulLeerlingen(s);
         s.a.zetGekozenAcademie(u"A1"_s);
         s.a.wijzigInschrijvingen(
-            [](QList<Inschrijving>& l) { l.last().lesmomenten.append(keuze(u"weg"_s)); });
+            [](QList<Inschrijving>& l) { l.last().lesmomenten.append(lesmomentkeuze(u"weg"_s)); });
         Model& m = s.maak();
         QCOMPARE(s.keuzesVan(u"q1"_s), 2);
         m.toon();
