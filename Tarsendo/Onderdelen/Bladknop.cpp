@@ -14,6 +14,11 @@ void Bladknop::zetVol(bool vol) {
     update();
 }
 
+void Bladknop::zetTint(const QColor& tint) {
+    m_tint = tint;
+    update();
+}
+
 QColor Bladknop::inkt() const {
     if (gevuld())
         return Qt::white;
@@ -25,7 +30,9 @@ QColor Bladknop::inkt() const {
 }
 
 QColor Bladknop::vulling() const {
-    return gevuld() ? Palet::systeemaccent() : Palet::kaartvlak();
+    if (!gevuld())
+        return Palet::kaartvlak();
+    return m_tint.isValid() ? m_tint : Palet::systeemaccent();
 }
 
 QSize Bladknop::sizeHint() const {
