@@ -17,6 +17,8 @@ public:
     bool rood() const { return m_rood; }
     // A filled button in another colour than the platform accent, for one that asks attention.
     void zetTint(const QColor& tint);
+    // The small control size: a 22-point capsule in smaller letters, for a button inside a row.
+    void zetKlein(bool klein);
 
     // Filled only while enabled.
     bool gevuld() const { return m_vol && isEnabled(); }
@@ -33,4 +35,5 @@ private:
     bool m_vol;
     bool m_rood;
     QColor m_tint;
+    bool m_klein = false;
 };

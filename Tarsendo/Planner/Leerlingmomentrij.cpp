@@ -172,6 +172,7 @@ void Leerlingmomentrij::bouwStatus() {
     if (status.soort == LeerlingmomentrijModel::Vraagstatus::Soort::nakijken) {
         auto* knop = new Bladknop(status.tekst, true);
         knop->zetTint(Palet::oranje());
+        knop->zetKlein(true);
         knop->setToolTip(platteTip(status.hulp.value_or(QString())));
         // Not from inside the click: the review may redraw the list, and this row with it.
         connect(knop, &QAbstractButton::clicked, this, [this] {

@@ -39,6 +39,9 @@ Urenpaletbeeld::Urenpaletbeeld(Administratie& administratie, ToewijzingModel& mo
     m_lagen = new QVBoxLayout(this);
     m_lagen->setContentsMargins(18, 14, 14, 14);
     m_lagen->setSpacing(14);
+    m_titel = new Veldlabel(m_model.palettitel());
+    m_titel->setObjectName(u"titel"_s);
+    m_lagen->addWidget(m_titel);
     auto* uitleg = tekstlabel(Urenpalet::ondertitel, Letters::caption(), Palet::secundair(), true);
     uitleg->setObjectName(u"uitleg"_s);
     m_lagen->addWidget(uitleg);
@@ -77,17 +80,7 @@ void Urenpaletbeeld::planBijwerken() {
 
 void Urenpaletbeeld::werkBij() {
     m_gepland = false;
-    if (const QString titel = m_model.palettitel(); !m_titel || titel != m_titeltekst) {
-        if (m_titel) {
-            m_lagen->removeWidget(m_titel);
-            m_titel->hide();
-            m_titel->deleteLater();
-        }
-        m_titeltekst = titel;
-        m_titel = new Veldlabel(titel);
-        m_titel->setObjectName(u"titel"_s);
-        m_lagen->insertWidget(0, m_titel);
-    }
+    m_titel->zetTekst(m_model.palettitel());
 
     if (m_model.toontOverneming()) {
         const Schooljaar jaar = m_administratie.schooljaar();

@@ -34,8 +34,7 @@ private:
     Administratie& m_administratie;
     ToewijzingModel& m_model;
     QVBoxLayout* m_lagen;
-    Veldlabel* m_titel = nullptr;
-    QString m_titeltekst;
+    Veldlabel* m_titel;
     QVBoxLayout* m_dagen;
     Roosteroverneming* m_overneming = nullptr;
     std::optional<Schooljaar> m_kaartjaar; // the year the card was made for

@@ -7,6 +7,7 @@
 #include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
+#include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Lesmomentbadge.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
@@ -246,6 +247,8 @@ private slots:
         QVERIFY(t.wiel()->draait());
         QVERIFY(!t.jaarknop()->isEnabled());
         QCOMPARE(t.windowTitle(), u"Voorlopig lesrooster 2026–2027"_s);
+        QCOMPARE(t.palet()->titel()->getoond(), u"LESUREN 2026–2027"_s);
+        QCoreApplication::processEvents();
         afdruk(t, u"toewijzing-jaar-laadt"_s);
         bron.sluit();
         QTRY_VERIFY(!t.wiel()->isVisible());
