@@ -18,14 +18,18 @@
 #include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Planner/Urenpaletbeeld.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using Stap = ToewijzingModel::Stap;
@@ -172,6 +176,13 @@ private slots:
         QCOMPARE(leeg->text(), u"Sleep hier een lesuur naartoe"_s);
         afdruk(t, u"toewijzing-stap1"_s);
 
+        // The request button opens its sheet; closing it clears the model's state.
+        t.vraagknop()->click();
+        QTRY_VERIFY(t.vraagblad());
+        QVERIFY(t.model().opvragen());
+        t.vraagblad()->reject();
+        QTRY_VERIFY(!t.model().opvragen());
+
         // "Nakijken…" opens the review of that answer.
         nakijken->click();
         QTRY_VERIFY(t.antwoordblad());
@@ -232,6 +243,26 @@ private slots:
         QTest::mouseClick(dinsdag, Qt::LeftButton);
         QTRY_VERIFY(std::ranges::all_of(v.keuzesVan(u"e1"_s).mid(0, 3), &Lesmomentkeuze::voorkeur));
         QVERIFY(!v.keuzesVan(u"e1"_s).at(3).voorkeur);
+
+        // "Weghalen" in a block's context menu removes exactly that block.
+        QTRY_COMPARE(teksten(t.rij(u"e1"_s)->badges()->findChildren<Lesmomentbadge*>()),
+                     (QStringList{u"di 14:00–16:30"_s, u"di 17:00–17:50"_s}));
+        dinsdag = t.rij(u"e1"_s)->badges()->findChildren<Lesmomentbadge*>().first();
+        QStringList menu;
+        QTimer::singleShot(0, this, [&menu] {
+            auto* keuzes = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!keuzes)
+                return;
+            for (QAction* actie : keuzes->actions())
+                menu.append(actie->text());
+            keuzes->actions().first()->trigger();
+            keuzes->close();
+        });
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, QPoint(5, 5), dinsdag->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(dinsdag, &rechts);
+        QCOMPARE(menu, QStringList{u"Weghalen"_s});
+        QCOMPARE(v.keuzesVan(u"e1"_s).size(), 1);
+        QCOMPARE(v.keuzesVan(u"e1"_s).first().lesuurId, u"U4"_s);
     }
 
     // The switch loads the next year with its wheel turning and cannot be pressed meanwhile.
