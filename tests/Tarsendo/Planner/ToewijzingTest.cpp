@@ -288,6 +288,10 @@ private slots:
         // The new year has no hours: the palette offers its timetable instead.
         QTRY_VERIFY(t.palet()->overneming());
         QVERIFY(t.palet()->badges().isEmpty());
+
+        // Gone with its window, the sheet still takes the store back to today's year.
+        v.blad.reset();
+        QCOMPARE(v.a.schooljaar(), Schooljaar{2025});
     }
 
     // "Doorvoeren…" asks first; "Voer door" writes the proposal and tells how many got an hour.
