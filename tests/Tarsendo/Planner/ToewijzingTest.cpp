@@ -5,7 +5,9 @@
 
 #include "Kern/Basis/Asyncstroom.h"
 #include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
+#include "Tarsendo/Onderdelen/Academiefilter.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Lesmomentbadge.h"
@@ -174,6 +176,7 @@ private slots:
         auto* leeg = qobject_cast<QLabel*>(t.rij(u"e1"_s)->badges());
         QVERIFY(leeg);
         QCOMPARE(leeg->text(), u"Sleep hier een lesuur naartoe"_s);
+        QCoreApplication::processEvents();
         afdruk(t, u"toewijzing-stap1"_s);
 
         // The request button opens its sheet; closing it clears the model's state.
@@ -263,6 +266,40 @@ private slots:
         QCOMPARE(menu, QStringList{u"Weghalen"_s});
         QCOMPARE(v.keuzesVan(u"e1"_s).size(), 1);
         QCOMPARE(v.keuzesVan(u"e1"_s).first().lesuurId, u"U4"_s);
+    }
+
+    // The step bar moves between the steps; the academy filter narrows the list and the palette.
+    void stappenEnAcademie() {
+        Vaste v;
+        v.a.zetAcademies({academie(u"A1"_s), academie(u"A2"_s, u"Dansacademie"_s)});
+        QList<Leerling> leerlingen = v.a.leerlingen();
+        leerlingen.append(leerling(u"Q1"_s, u"A2"_s, u"Quinten"_s, u"Q"_s));
+        v.a.zetLeerlingen(leerlingen);
+        v.a.wijzigInschrijvingen([](QList<Inschrijving>& l) { l.append(inschrijving(u"q1"_s, u"Q1"_s)); });
+        Toewijzing& t = v.maak();
+        auto* academies = t.findChild<Academiefilter*>();
+        QVERIFY(academies && academies->isVisible());
+        QCOMPARE(academies->academieId(), t.model().academieId());
+
+        t.model().zetAcademieId(u"A2"_s);
+        QTRY_COMPARE(t.rijen().size(), 1);
+        QCOMPARE(t.rijen().first()->naam()->text(), u"Quinten Q"_s);
+        QCOMPARE(academies->academieId(), std::optional<QString>(u"A2"_s));
+        QTRY_VERIFY(t.palet()->overneming());
+        QCOMPARE(t.kop()->ondertitel()->text(), u"1 leerling · 0 lesuren"_s);
+        QVERIFY(!t.vraagknop()->isEnabled());
+        QCoreApplication::processEvents();
+        afdruk(t, u"toewijzing-academie"_s);
+
+        QTest::mouseClick(t.stapknop(Stap::voorstel), Qt::LeftButton);
+        QCOMPARE(t.model().stap(), Stap::voorstel);
+        QTRY_VERIFY(t.voorstel()->isVisible());
+        QVERIFY(t.doorvoerknop()->isVisible());
+        QVERIFY(!t.doorvoerknop()->isEnabled());
+        QCOMPARE(t.stapknop(Stap::voorstel)->toolTip(), u"Hier ben je nu"_s);
+        QCOMPARE(t.stapknop(Stap::lesmomenten)->toolTip(), u"Ga naar: wanneer kunnen ze?"_s);
+        QTest::keyClick(&t, Qt::Key_Return); // "Doorvoeren…" cannot be used without a proposal
+        QVERIFY(!t.model().doorvoeren());
     }
 
     // The switch loads the next year with its wheel turning and cannot be pressed meanwhile.
