@@ -326,6 +326,8 @@ QWidget* Toewijzing::bouwVoet() {
     m_doorvoer->setObjectName(u"doorvoeren"_s);
     rij->addWidget(m_doorvoer);
     m_verder = new Bladknop(ToewijzingModel::verderknop, true);
+    m_verder->zetSymbool(u"chevron.right"_s);
+    m_verder->zetSymboolAchter(true);
     m_verder->setObjectName(u"verder"_s);
     rij->addWidget(m_verder);
     connect(m_jaarknop, &QAbstractButton::clicked, m_model, [m = m_model] { m->wisselJaar(); });
