@@ -38,6 +38,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using Stap = ToewijzingModel::Stap;
 using Leerlingfilter = ToewijzingModel::Leerlingfilter;
@@ -435,10 +437,23 @@ void Toewijzing::werkBij() {
 
 void Toewijzing::werkLijstBij() {
     // Rows stay while their enrolment is listed; each gets the enrolment as it is stored now.
+    const QList<Inschrijving> lijst = m_model->leerlingenlijst();
+    const QList<Leerlingmomentrij*> getoond = rijen();
+    const bool zelfdeVolgorde =
+        getoond.size() == lijst.size() &&
+        std::ranges::equal(
+            getoond, lijst, {}, [](const Leerlingmomentrij* r) { return r->model().inschrijving().id; },
+            &Inschrijving::id);
+    if (zelfdeVolgorde) {
+        for (qsizetype i = 0; i < lijst.size(); ++i)
+            getoond.at(i)->zetModel(m_model->rij(lijst.at(i)));
+        Placeholder::legOver(m_leeg, m_model->lijsttekst(), m_lijstvlak);
+        return;
+    }
     QHash<QString, Leerlingmomentrij*> oud = std::exchange(m_rijPerId, {});
     while (QLayoutItem* item = m_rijen->takeAt(0))
         delete item;
-    for (const Inschrijving& inschrijving : m_model->leerlingenlijst()) {
+    for (const Inschrijving& inschrijving : lijst) {
         Leerlingmomentrij* rij = oud.take(inschrijving.id);
         if (rij)
             rij->zetModel(m_model->rij(inschrijving));
