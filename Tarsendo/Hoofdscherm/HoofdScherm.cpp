@@ -380,6 +380,11 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
                       [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
                           return groepslesblad(model, kolom, a, plek, voorkeuren);
                       });
+    // The planner sheet keeps its column widths there too.
+    schermen.zetBlad(HoofdSchermModel::Blad::Soort::toewijzing,
+                     [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
+                         return Schermregister::toewijzing(model, ouder, &voorkeuren);
+                     });
     // The first-start screen offers to sign out of this session.
     schermen.zetEersteStart([sessiePtr](HoofdSchermModel& model) -> QWidget* {
         return new EersteAcademie(model.administratie(), sessiePtr);

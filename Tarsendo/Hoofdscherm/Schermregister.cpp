@@ -31,6 +31,7 @@
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
+#include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Weekrooster/Weekrooster.h"
 
 #include <QDialog>
@@ -231,6 +232,8 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                     },
                     ouder);
             });
+    zetBlad(Bladsoort::toewijzing, [](HoofdSchermModel& model, const HoofdSchermModel::Blad&,
+                                      QWidget* ouder) { return toewijzing(model, ouder, nullptr); });
     zetBlad(Bladsoort::nieuweLosseLes,
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
                 QPointer<HoofdSchermModel> m(&model);
@@ -333,6 +336,17 @@ QDialog* Schermregister::standinblad(const QString& naam, int breedte, QWidget* 
     lagen->addLayout(knoppen);
     QObject::connect(sluit, &QAbstractButton::clicked, dialoog, &QDialog::reject);
     return dialoog;
+}
+
+QDialog* Schermregister::toewijzing(HoofdSchermModel& model, QWidget* ouder, Voorkeuren* voorkeuren) {
+    QPointer<HoofdSchermModel> m(&model);
+    return new Toewijzing(
+        model.administratie(), voorkeuren,
+        [m] {
+            if (m)
+                m->naarWeekrooster();
+        },
+        model.klok(), ouder);
 }
 
 QWidget* Schermregister::daglijst(HoofdSchermModel& model, Voorkeuren* voorkeuren) {

@@ -38,6 +38,8 @@ public:
                                        Voorkeuren* voorkeuren);
     // The day list on the window's day and selected lesson; `voorkeuren` keeps the hour sheet's widths.
     static QWidget* daglijst(HoofdSchermModel& model, Voorkeuren* voorkeuren);
+    // The planner sheet "Voorlopig lesrooster"; `voorkeuren` keeps its column widths.
+    static QDialog* toewijzing(HoofdSchermModel& model, QWidget* ouder, Voorkeuren* voorkeuren);
 
     // A screen that is not built yet: its name, what it is about, and "Dit scherm volgt nog."
     static QWidget* standinscherm(const QString& naam, const QString& over = {});

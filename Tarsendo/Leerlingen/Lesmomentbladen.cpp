@@ -34,13 +34,25 @@ QDialog* kiezer(Administratie& administratie, const QStringList& inschrijvingIds
         ouder));
 }
 
-QDialog* vraagblad(Administratie& administratie, const QSet<QString>& alleen, qint64 startjaar,
+QDialog* vraagblad(Administratie& administratie, const QSet<QString>& alleen, std::optional<qint64> startjaar,
                    QWidget* ouder) {
     Q_UNUSED(administratie)
     Q_UNUSED(alleen)
     Q_UNUSED(startjaar)
     return open(Schermregister::standinblad(
         Schermregister::bladnaam(HoofdSchermModel::Blad::Soort::lesmomentvraagblad), 560, ouder));
+}
+
+QDialog* antwoordblad(Administratie& administratie, const Lesmomentvraag& vraag, QWidget* ouder) {
+    Q_UNUSED(administratie)
+    Q_UNUSED(vraag)
+    return open(Schermregister::standinblad(QStringLiteral("Antwoord nakijken"), 560, ouder));
+}
+
+QDialog* roostermailblad(Administratie& administratie, QWidget* ouder) {
+    Q_UNUSED(administratie)
+    return open(Schermregister::standinblad(
+        Schermregister::bladnaam(HoofdSchermModel::Blad::Soort::roostermail), 560, ouder));
 }
 
 } // namespace Lesmomentbladen

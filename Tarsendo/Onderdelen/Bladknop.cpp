@@ -14,6 +14,17 @@ void Bladknop::zetVol(bool vol) {
     update();
 }
 
+void Bladknop::zetTint(const QColor& tint) {
+    m_tint = tint;
+    update();
+}
+
+void Bladknop::zetKlein(bool klein) {
+    m_klein = klein;
+    updateGeometry();
+    update();
+}
+
 QColor Bladknop::inkt() const {
     if (gevuld())
         return Qt::white;
@@ -25,10 +36,14 @@ QColor Bladknop::inkt() const {
 }
 
 QColor Bladknop::vulling() const {
-    return gevuld() ? Palet::systeemaccent() : Palet::kaartvlak();
+    if (!gevuld())
+        return Palet::kaartvlak();
+    return m_tint.isValid() ? m_tint : Palet::systeemaccent();
 }
 
 QSize Bladknop::sizeHint() const {
+    if (m_klein)
+        return {qRound(labelmaat(Letters::callout(QFont::Medium), 4).width()) + 20, 22};
     return {qRound(labelmaat(Letters::body(QFont::Medium), 5).width()) + 30, 28};
 }
 
@@ -38,7 +53,12 @@ void Bladknop::paintEvent(QPaintEvent*) {
     QColor vlak = vulling();
     if (ingedrukt())
         vlak = Vorm::helderheid(vlak, -0.06);
-    Vorm::capsule(schilder, QRectF(rect()).adjusted(0, (height() - 28) / 2.0, 0, -(height() - 28) / 2.0),
-                  vlak, gevuld() ? QColor() : Palet::randlijn());
-    tekenLabel(schilder, rect(), Letters::body(QFont::Medium), inkt(), 5);
+    const int hoogte = m_klein ? 22 : 28;
+    Vorm::capsule(schilder,
+                  QRectF(rect()).adjusted(0, (height() - hoogte) / 2.0, 0, -(height() - hoogte) / 2.0), vlak,
+                  gevuld() ? QColor() : Palet::randlijn());
+    if (m_klein)
+        tekenLabel(schilder, rect(), Letters::callout(QFont::Medium), inkt(), 4);
+    else
+        tekenLabel(schilder, rect(), Letters::body(QFont::Medium), inkt(), 5);
 }

@@ -39,6 +39,11 @@ QSize Getekendeknop::maatIn(bool kort) const {
     return sizeHint();
 }
 
+void Getekendeknop::zetSymboolAchter(bool achter) {
+    m_achter = achter;
+    update();
+}
+
 QString Getekendeknop::tip() const {
     // A help text made for markup stands on its own.
     if (!kort() || Qt::mightBeRichText(toolTip()))
@@ -61,16 +66,21 @@ void Getekendeknop::tekenLabel(QPainter& schilder, const QRectF& vak, const QFon
     const QSizeF maat = labelmaat(letters, tussenruimte);
     const QFontMetricsF maten(letters);
     qreal x = vak.center().x() - maat.width() / 2;
-    if (!m_symbool.isEmpty()) {
-        const qreal s = maten.height() * 0.95;
+    const qreal s = maten.height() * 0.95;
+    const auto symbool = [&] {
         Iconen::teken(schilder, QRectF(x, vak.center().y() - s / 2, s, s), m_symbool, kleur);
         x += s + tussenruimte;
-    }
+    };
+    if (!m_symbool.isEmpty() && (!m_achter || kort()))
+        symbool();
     if (!text().isEmpty() && !kort()) {
         schilder.setFont(letters);
         schilder.setPen(kleur);
         schilder.drawText(QRectF(x, vak.top(), vak.right() - x, vak.height()),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+        x += maten.horizontalAdvance(text()) + tussenruimte;
+        if (!m_symbool.isEmpty() && m_achter)
+            symbool();
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-// A button that draws itself: a text, optionally with a symbol before it. The looks of the
+// A button that draws itself: a text, optionally with a symbol before (or after) it. The looks of the
 // interface (pill, sheet, brand and toggle buttons) derive from it.
 class Getekendeknop : public QAbstractButton {
     Q_OBJECT
@@ -12,6 +12,8 @@ public:
 
     const QString& symbool() const { return m_symbool; }
     void zetSymbool(const QString& symbool);
+    // The symbol after the text instead of before it ("Verder >").
+    void zetSymboolAchter(bool achter);
 
     // The short form of a bar short of room: only the symbol shows. The title stays the button's
     // text and accessible name and leads its tooltip. A button without a symbol keeps its title.
@@ -37,6 +39,7 @@ protected:
 private:
     QString m_symbool;
     bool m_erboven = false;
+    bool m_achter = false;
     // Mutable so that `maatIn` can measure the other form.
     mutable bool m_kort = false;
 };

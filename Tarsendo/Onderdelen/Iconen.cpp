@@ -96,6 +96,7 @@ const QHash<QString, QString>& tabel() {
         {u"arrow.forward.circle.fill"_s, u"pijlcirkelvol"_s},
         {u"clock.arrow.circlepath"_s, u"klokpijl"_s},
         {u"arrow.forward.circle"_s, u"pijlcirkel"_s},
+        {u"arrow.uturn.backward.circle"_s, u"keercirkel"_s},
         {u"paintpalette"_s, u"schilderspalet"_s},
         {u"person.crop.circle"_s, u"persoonscirkel"_s},
         {u"arrow.right"_s, u"pijl"_s},

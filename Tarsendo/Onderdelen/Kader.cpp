@@ -65,6 +65,10 @@ QString Veldlabel::getoond() const {
     return m_label->text();
 }
 
+void Veldlabel::zetTekst(const QString& tekst) {
+    m_label->setText(tekst.toUpper());
+}
+
 Veldenrij::Veldenrij(double minimum, std::optional<int> kolommen, QWidget* ouder)
     : QWidget(ouder), m_minimum(minimum), m_kolommen(kolommen) {
     auto* rooster = new QGridLayout(this);

@@ -40,6 +40,7 @@ class Veldlabel : public QWidget {
 public:
     explicit Veldlabel(const QString& tekst, QWidget* ouder = nullptr);
     QString getoond() const;
+    void zetTekst(const QString& tekst);
 
 private:
     QLabel* m_label;

@@ -118,6 +118,15 @@ QColor groen() {
 QColor roze() {
     return volgens({0xFF2D55, 0xFF375F});
 }
+QColor grijs() {
+    return volgens({0x8E8E93, 0x8E8E93});
+}
+QColor teal() {
+    return volgens({0x30B0C7, 0x40C8E0});
+}
+QColor indigo() {
+    return volgens({0x5856D6, 0x5E5CE6});
+}
 
 QPalette applicatiepalet(bool donker) {
     const auto k = [donker](Kleurpaar paar) { return paletkleur(donker, paar); };

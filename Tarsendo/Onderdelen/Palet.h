@@ -69,6 +69,9 @@ QColor oranje();
 QColor geel();
 QColor groen();
 QColor roze();
+QColor grijs();
+QColor teal();
+QColor indigo();
 
 // An application palette on these colours, light or dark.
 QPalette applicatiepalet(bool donker);

@@ -19,6 +19,7 @@
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Meldinglaag.h"
+#include "Tarsendo/Planner/Toewijzing.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -138,6 +139,7 @@ private slots:
     void foutmeldingHoortBijHaarScherm();
     void bladOpentEnSluitViaHetModel();
     void vraagNaarLesmomentenOpentDeKiezer();
+    void voorlopigLesroosterAlsBlad();
     void eenGeslotenVensterWordtNietMeerAangeraakt();
     void werkbalkInTweeGroepen();
     void leswijzigingUitDeWerkbalk_data();
@@ -325,6 +327,30 @@ void HoofdSchermTest::vraagNaarLesmomentenOpentDeKiezer() {
     QVERIFY(langeVraag->text().contains(lang.voornaam));
     QTRY_VERIFY(heleVraag(langeVraag));
     afdruk(*langeVraag, u"lesmomentvraag-lang"_s);
+}
+
+void HoofdSchermTest::voorlopigLesroosterAlsBlad() {
+    Vaste v;
+    HoofdScherm& s = v.maak(Z::lesmomenten);
+    s.model().wijzig([](Model::Stand& st) { st.voorlopigLesrooster = true; });
+    auto* blad = qobject_cast<Toewijzing*>(s.blad());
+    QVERIFY(blad);
+    QVERIFY(blad->isVisible());
+    QCOMPARE(blad->windowModality(), Qt::WindowModal);
+    QCOMPARE(blad->windowTitle(), u"Voorlopig lesrooster 2025–2026"_s);
+    blad->reject();
+    QVERIFY(!s.model().stand().voorlopigLesrooster);
+    QVERIFY(!s.blad());
+
+    // The way to the week timetable closes the sheet first, then the window shows the timetable.
+    s.model().wijzig([](Model::Stand& st) { st.voorlopigLesrooster = true; });
+    blad = qobject_cast<Toewijzing*>(s.blad());
+    QVERIFY(blad);
+    blad->model().naarWeekrooster();
+    QVERIFY(!s.model().stand().voorlopigLesrooster);
+    QVERIFY(!s.blad());
+    QCOMPARE(s.keuze(), std::optional<Z>(Z::weekrooster));
+    QCOMPARE(v.a->schooljaar(), Schooljaar{2025});
 }
 
 void HoofdSchermTest::eenGeslotenVensterWordtNietMeerAangeraakt() {
