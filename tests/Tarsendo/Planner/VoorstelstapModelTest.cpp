@@ -125,7 +125,10 @@ private slots:
     void bijwerkenEnOpnieuw() {
         Stap t;
         t.m.verdeel(false);
+        // The board redraws on the store's change.
+        QSignalSpy gewijzigd(&t.m, &VoorstelstapModel::gewijzigd);
         t.m.nietgeplaatstvak().ontvang({u"inschrijving:e2"_s});
+        QVERIFY(!gewijzigd.isEmpty());
         t.m.verdeel(false);
         QCOMPARE(t.s.voorstel(u"e2"_s), (Lesuurvoorstel{std::nullopt, true}));
         QCOMPARE(t.s.voorstel(u"e4"_s), (Lesuurvoorstel{u"M2"_s, true}));
