@@ -62,6 +62,8 @@
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Vorigeopdrachten.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Planner/Leerlingmomentrij.h"
+#include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Hoofdvenster.h"

@@ -603,6 +603,37 @@ private slots:
         QCOMPARE(administratie().lesuren().size(), aantal);
     }
 
+    // The planner "Voorlopig lesrooster" from the lesson moments' toolbar: Emma's mark shown on her row
+    // and clicked back to "can", the Zuid hour dropped on Lars; closing leaves the store on this year.
+    void voorlopigLesrooster() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_3));
+        QTRY_VERIFY(zichtbaar(u"lesmomentenlijst"_s));
+        QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Voorlopig lesrooster"_s); }));
+        QTRY_VERIFY(blad<Toewijzing>());
+        QPointer<Toewijzing> planner = blad<Toewijzing>();
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+        QCOMPARE(planner->windowTitle(), u"Voorlopig lesrooster 2026\u20132027"_s);
+
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        const QString lars = inschrijving(u"Lars"_s, u"Piano"_s);
+        QTRY_VERIFY(planner->rij(emma) && planner->rij(lars));
+        QVERIFY(klikZodra([&]() -> QWidget* {
+            Leerlingmomentrij* rij = planner->rij(emma);
+            return rij ? rij->badges()->findChild<Lesmomentbadge*>() : nullptr;
+        }));
+        QTRY_VERIFY(!administratie().inschrijvingMetId(emma)->lesmomenten.first().voorkeur);
+
+        // A drag between widgets Qt Test cannot make: the row takes what a palette badge carries.
+        QVERIFY(planner->rij(lars)->neem({u"lesuren:"_s + m_lesuren.value(u"zuid"_s)}));
+        QTRY_COMPARE(administratie().inschrijvingMetId(lars)->lesmomenten.size(), 1);
+        QCOMPARE(administratie().inschrijvingMetId(lars)->lesmomenten.first().lesuurId,
+                 m_lesuren.value(u"zuid"_s));
+
+        QTest::keyClick(planner, Qt::Key_Escape);
+        QTRY_VERIFY(!blad<Toewijzing>());
+        QCOMPARE(administratie().schooljaar(), Schooljaar{2026});
+    }
+
     // A day off for the Zuid hour, reported from the toolbar; Emma's Centrum lesson moved to Thursday
     // from her row in the day list.
     void leswijzigingen() {
