@@ -23,6 +23,8 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
+#include "Tarsendo/Planner/Leerlingmomentrij.h"
+#include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -278,6 +281,28 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!planner" opens "Voorlopig lesrooster" from the toolbar, gives Ann the Monday hour as a lesson
+        // moment by what a palette badge carries, and closes the sheet with Escape.
+        if (id == u"!planner"_s) {
+            const auto plannerknop = [&s]() -> QAbstractButton* {
+                for (QAbstractButton* k : s.findChildren<QAbstractButton*>())
+                    if (k->text() == u"Voorlopig lesrooster"_s && k->isVisible())
+                        return k;
+                return nullptr;
+            };
+            QTRY_VERIFY(plannerknop());
+            plannerknop()->click();
+            QTRY_VERIFY(qobject_cast<Toewijzing*>(s.blad()));
+            QPointer<Toewijzing> planner = qobject_cast<Toewijzing*>(s.blad());
+            QTRY_VERIFY(planner->rij(u"I1"_s));
+            QVERIFY(planner->rij(u"I1"_s)->neem({u"lesuren:U2"_s}));
+            QTest::keyClick(planner, Qt::Key_Escape);
+            QTRY_VERIFY(!planner);
+            QTRY_VERIFY(!s.blad());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         QWidget* rij = nullptr;
         QPoint plek;
         switch (bron) {
@@ -395,6 +420,8 @@ void NavigatiematrixTest::verlaten_data() {
         << ontbrekendeGroepsles();
     QTest::newRow("Lesmomenten, lesmomentfiche")
         << Z::lesmomenten << QStringList{u"U1"_s} << Soort::lesmomentfiche << u"U1"_s;
+    QTest::newRow("Lesmomenten, lesmomentfiche na het voorlopig lesrooster")
+        << Z::lesmomenten << QStringList{u"!planner"_s, u"U1"_s} << Soort::lesmomentfiche << u"U1"_s;
     QTest::newRow("Lesmomenten, twee lesmomenten")
         << Z::lesmomenten << QStringList{u"U1"_s, u"U2"_s} << Soort::lesmomentselectie << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
