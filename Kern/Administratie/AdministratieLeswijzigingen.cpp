@@ -206,16 +206,21 @@ void Administratie::verplaatsMoment(const Lesmoment& moment, const QDateTime& na
     const std::optional<Lesuur> lesuur = lesuurMetId(moment.lesuurId);
     if (!lesuur)
         return;
-    // A pupil the teacher already moved on their own keeps that move; an ill pupil goes along.
+    // A pupil the teacher already moved on their own keeps that move, and a pupil reported ill stays
+    // reported ill: the day move would overwrite either with its own cancellation.
     const auto elders = [&](const QString& sleutel) {
         const std::optional<Afgelasting> af = afgelastingOpDatum(sleutel, moment.datum);
         return af && af->naarLesuurId;
+    };
+    const auto ziek = [&](const QString& sleutel) {
+        const std::optional<Afgelasting> af = afgelastingOpDatum(sleutel, moment.datum);
+        return af && af->reden == Afgelasting::Reden::leerlingZiek;
     };
     if (lesuur->vak && elders(Les::groepsinschrijvingId(lesuur->id)))
         return;
     QStringList sleutels;
     for (const QString& sleutel : idsVan(inschrijvingenVanLesuur(lesuur->id)))
-        if (lesuur->vak || !elders(sleutel))
+        if (lesuur->vak || (!elders(sleutel) && !ziek(sleutel)))
             sleutels.append(sleutel);
     if (!sleutels.isEmpty())
         verplaatsSleutels(*this, *lesuur, moment, sleutels, naar, beginMinuut, duurMinuten, lokaal, kalender);

@@ -356,7 +356,8 @@ private slots:
         }
     }
 
-    // Moving the whole hour with the day: an ill pupil goes along, a pupil moved on their own stays moved.
+    // Moving the whole hour with the day: a pupil moved on their own stays moved, an ill pupil stays
+    // reported ill.
     void eenDagVerplaatsenLaatEenEigenVerplaatsingStaan() {
         Opstelling o;
         Administratie& a = o.maak();
@@ -371,12 +372,12 @@ private slots:
         QCOMPARE(a.verplaatsLessen({moment(u"U"_s)}, dag(2025, 10, 15), 600, 0, true, std::nullopt, brussel),
                  std::nullopt);
         QCOMPARE(a.afgelastingOpDatum(u"I1"_s, maandag), eigenAf);
-        const std::optional<Afgelasting> af = a.afgelastingOpDatum(u"I2"_s, maandag);
+        QCOMPARE(a.afgelastingOpDatum(u"I2"_s, maandag), Afgelasting::maak(Reden::leerlingZiek));
+        const std::optional<Afgelasting> af = a.afgelastingOpDatum(u"I3"_s, maandag);
         QVERIFY(af && af->naarLesuurId && *af->naarLesuurId != eigen->id);
-        QCOMPARE(a.afgelastingOpDatum(u"I3"_s, maandag), af);
         const std::optional<Lesuur> nieuw = a.lesuurMetId(af->naarLesuurId);
         QVERIFY(nieuw);
-        QCOMPARE(nieuw->deelnemers, (QStringList{u"I2"_s, u"I3"_s}));
+        QCOMPARE(nieuw->deelnemers, QStringList{u"I3"_s});
         QCOMPARE(nieuw->beginMinuut, 600);
         QCOMPARE(a.lesuurMetId(eigen->id)->deelnemers, QStringList{u"I1"_s});
     }

@@ -225,7 +225,7 @@ private slots:
     }
 
     // Whole hours that were cancelled or moved are not offered; an hour with one ill pupil is, and
-    // the ill pupil's lesson moves with it.
+    // the ill pupil's lesson stays reported ill on the old day.
     void watDoorgaat() {
         Blad b;
         const QDateTime dag = brussel.beginVanDag(maandag);
@@ -246,8 +246,9 @@ private slots:
         QCOMPARE(b.gesloten, 1);
         const std::optional<Lesuur> nieuw = b.inhaal(u"I1"_s);
         QVERIFY(nieuw);
-        QCOMPARE(b.inhaal(u"I4"_s), nieuw);
-        QCOMPARE(nieuw->deelnemers, (QStringList{u"I1"_s, u"I4"_s}));
+        QVERIFY(!b.inhaal(u"I4"_s));
+        QCOMPARE(nieuw->deelnemers, QStringList{u"I1"_s});
+        QCOMPARE(b.a.afgelastingOpDatum(u"I4"_s, dag), Les::Afgelasting::maak(Reden::leerlingZiek));
 
         // Nothing left on Monday that still goes ahead.
         b.a.zetAfgelastingVanLesuur(u"A"_s, dag, Reden::leerkrachtZiek);
