@@ -3,9 +3,9 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Tekstgelijkheid.h"
 #include "Kern/Opslagvorm/Documentschrijver.h"
+#include "Kern/Opslagvorm/Leesregels.h"
 
 #include <QCborArray>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -45,19 +45,6 @@ QCborValue vereist(const Documentlezer& lezer, const QString& sleutel) {
     if (waarde.isUndefined())
         lezer.fout(u"de sleutel ontbreekt"_s, sleutel);
     return waarde;
-}
-
-// The first `aantal` grapheme clusters of the text.
-QString eersteTekens(const QString& tekst, int aantal) {
-    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
-    qsizetype einde = 0;
-    for (int i = 0; i < aantal; ++i) {
-        const qsizetype volgende = grenzen.toNextBoundary();
-        if (volgende < 0)
-            break;
-        einde = volgende;
-    }
-    return tekst.left(einde);
 }
 
 } // namespace
@@ -302,8 +289,8 @@ Academie::KenmerkInstelling Academie::KenmerkInstelling::lees(const Documentleze
 QString Academie::afkorting() const {
     const QStringList woorden = naam.split(u' ', Qt::SkipEmptyParts);
     if (woorden.size() >= 2)
-        return (eersteTekens(woorden[0], 1) + eersteTekens(woorden[1], 1)).toUpper();
-    return eersteTekens(naam, 2).toUpper();
+        return (Leesregels::eersteTekens(woorden[0], 1) + Leesregels::eersteTekens(woorden[1], 1)).toUpper();
+    return Leesregels::eersteTekens(naam, 2).toUpper();
 }
 
 std::optional<QString> Academie::geldigAfzenderadres() const {
