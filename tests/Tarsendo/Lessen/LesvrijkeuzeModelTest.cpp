@@ -1,6 +1,6 @@
 // The choice of lesson-free days of a followed calendar: the columns and their words, the first ticks
 // (title guesses only while nothing is chosen), ticking one box or a whole column, and saving.
-#include "../../Kern/Opstelling.h"
+#include "Lesvrijschool.h"
 
 #include "Tarsendo/Lessen/LesvrijkeuzeModel.h"
 
@@ -11,50 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const Kalender brussel = belgischeKalender();
-
-// Academies A and B; calendar K linked to the academies given. Its appointments: the Christmas
-// holiday, a pedagogical study day, an open day, and a timed evening that is not listed.
-struct Winkel {
-    Opstelling o;
-    Administratie& a = o.maak();
-
-    explicit Winkel(QStringList gekoppeld = {u"A"_s, u"B"_s}, QList<Academie> academies = {}) {
-        a.zetAcademies(academies.isEmpty() ? QList<Academie>{academie(u"A"_s, u"Kunstacademie Noord"_s),
-                                                             academie(u"B"_s, u"Muziekschool Zuid"_s)}
-                                           : academies);
-        Agenda school;
-        school.id = u"K"_s;
-        school.academieIds = std::move(gekoppeld);
-        a.zetAgendas({school});
-        a.zetActiviteiten({afspraak(u"kerst"_s, u"Kerstvakantie"_s, dagInBrussel(2025, 12, 22, 0),
-                                    dagInBrussel(2026, 1, 4, 0)),
-                           afspraak(u"studie"_s, u"Pedagogische studiedag"_s, dagInBrussel(2025, 11, 12, 0)),
-                           afspraak(u"open"_s, u"Opendeurdag"_s, dagInBrussel(2026, 3, 7, 0)), avond()});
-    }
-    static Activiteit afspraak(const QString& id, const QString& titel, const QDateTime& datum,
-                               std::optional<QDateTime> einde = std::nullopt) {
-        Activiteit x;
-        x.id = id;
-        x.titel = titel;
-        x.datum = datum;
-        x.einde = std::move(einde);
-        x.heleDag = true;
-        x.bron = u"K"_s;
-        return x;
-    }
-    static Activiteit avond() {
-        Activiteit x = afspraak(u"avond"_s, u"Vakantieavond"_s, dagInBrussel(2025, 10, 20, 19),
-                                dagInBrussel(2025, 10, 20, 21));
-        x.heleDag = false;
-        return x;
-    }
-    Activiteit activiteit(const QString& id) const {
-        for (const Activiteit& x : a.activiteiten())
-            if (x.id == id)
-                return x;
-        return {};
-    }
-};
 
 QStringList gesorteerd(const QSet<QString>& ids) {
     QStringList lijst(ids.cbegin(), ids.cend());
@@ -71,7 +27,7 @@ private slots:
     // A freshly followed calendar: the holiday and the study day start ticked everywhere, the open
     // day not; nothing is written before "Bewaar".
     void eersteVinkenUitDeTitels() {
-        Winkel w;
+        Lesvrijschool w;
         LesvrijkeuzeModel m(w.a, u"K"_s, brussel, {});
         QCOMPARE(m.kolommen().size(), 2);
         QCOMPARE(m.kolommen().at(1).titel, u"Muziekschool Zuid"_s);
@@ -93,7 +49,7 @@ private slots:
 
     // Once something of the calendar is lesson-free, the stored state counts, not the titles.
     void naBewarenDeOpgeslagenStaat() {
-        Winkel w;
+        Lesvrijschool w;
         bool gesloten = false;
         {
             LesvrijkeuzeModel m(w.a, u"K"_s, brussel, [&] { gesloten = true; });
@@ -107,8 +63,8 @@ private slots:
         QVERIFY(!w.activiteit(u"open"_s).lesvrij);
 
         QList<Activiteit> meer = w.a.activiteiten();
-        meer.append(Winkel::afspraak(u"paas"_s, u"Paasvakantie"_s, dagInBrussel(2026, 4, 6, 0),
-                                     dagInBrussel(2026, 4, 19, 0)));
+        meer.append(Lesvrijschool::afspraak(u"paas"_s, u"Paasvakantie"_s, dagInBrussel(2026, 4, 6, 0),
+                                            dagInBrussel(2026, 4, 19, 0)));
         w.a.zetActiviteiten(meer);
         LesvrijkeuzeModel m(w.a, u"K"_s, brussel, {});
         QCOMPARE(gesorteerd(m.gekozen().value(u"kerst"_s)), (QStringList{u"A"_s, u"B"_s}));
@@ -118,7 +74,7 @@ private slots:
 
     // A column is on only while every listed appointment has it ticked; it ticks or unticks them all.
     void kolomVinkje() {
-        Winkel w;
+        Lesvrijschool w;
         LesvrijkeuzeModel m(w.a, u"K"_s, brussel, {});
         int seinen = 0;
         connect(&m, &LesvrijkeuzeModel::gewijzigd, this, [&] { ++seinen; });
@@ -157,7 +113,7 @@ private slots:
         QFETCH(QStringList, gekoppeld);
         QFETCH(QStringList, titels);
         QFETCH(QString, begin);
-        Winkel w(gekoppeld, {academie(u"A"_s, u"Noord"_s), academie(u"B"_s, u"Zuid"_s)});
+        Lesvrijschool w(gekoppeld, {academie(u"A"_s, u"Noord"_s), academie(u"B"_s, u"Zuid"_s)});
         LesvrijkeuzeModel m(w.a, u"K"_s, brussel, {});
         QStringList uit;
         for (const LesvrijkeuzeModel::Kolom& k : m.kolommen())
@@ -169,7 +125,7 @@ private slots:
 
     // Without any academy there is nothing to tick and "Bewaar" writes nothing.
     void zonderAcademie() {
-        Winkel w;
+        Lesvrijschool w;
         w.a.zetAcademies({});
         bool gesloten = false;
         LesvrijkeuzeModel m(w.a, u"K"_s, brussel, [&] { gesloten = true; });
@@ -182,10 +138,10 @@ private slots:
 
     // Only timed appointments: nothing is listed, and every column counts as on.
     void alleenAfsprakenMetUren() {
-        Winkel w;
-        Activiteit volgt = Winkel::afspraak(u"volgt"_s, u"Vakantie"_s, dagInBrussel(2026, 2, 16, 0));
+        Lesvrijschool w;
+        Activiteit volgt = Lesvrijschool::afspraak(u"volgt"_s, u"Vakantie"_s, dagInBrussel(2026, 2, 16, 0));
         volgt.datumVolgt = true;
-        w.a.zetActiviteiten({Winkel::avond(), volgt});
+        w.a.zetActiviteiten({Lesvrijschool::avond(), volgt});
         LesvrijkeuzeModel m(w.a, u"K"_s, brussel, {});
         QVERIFY(m.afspraken().isEmpty());
         QVERIFY(m.isKolomAan(u"A"_s));

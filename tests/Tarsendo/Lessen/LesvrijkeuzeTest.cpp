@@ -1,8 +1,8 @@
 // The sheet "Lesvrije dagen" on screen: a calendar of two academies with three whole-day
 // appointments, one box ticked by a click, the column box that follows it, and what "Bewaar" stores.
-#include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 #include "Bladvenster.h"
+#include "Lesvrijschool.h"
 
 #include "Tarsendo/Lessen/Lesvrijkeuze.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -17,46 +17,13 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<int>)
 
-namespace {
-
-Activiteit afspraak(const QString& id, const QString& titel, const QDateTime& datum,
-                    std::optional<QDateTime> einde = std::nullopt) {
-    Activiteit x;
-    x.id = id;
-    x.titel = titel;
-    x.datum = datum;
-    x.einde = std::move(einde);
-    x.heleDag = true;
-    x.bron = u"K"_s;
-    return x;
-}
-
-Activiteit activiteit(const Administratie& a, const QString& id) {
-    for (const Activiteit& x : a.activiteiten())
-        if (x.id == id)
-            return x;
-    return {};
-}
-
-} // namespace
-
 class LesvrijkeuzeTest : public QObject {
     Q_OBJECT
 
 private slots:
     void eenVinkjeAanklikkenEnBewaren() {
-        Opstelling o;
-        Administratie& a = o.maak();
-        a.zetAcademies(
-            {academie(u"A"_s, u"Kunstacademie Noord"_s), academie(u"B"_s, u"Muziekschool Zuid"_s)});
-        Agenda school;
-        school.id = u"K"_s;
-        school.academieIds = {u"A"_s, u"B"_s};
-        a.zetAgendas({school});
-        a.zetActiviteiten({afspraak(u"kerst"_s, u"Kerstvakantie"_s, dagInBrussel(2025, 12, 22, 0),
-                                    dagInBrussel(2026, 1, 4, 0)),
-                           afspraak(u"studie"_s, u"Pedagogische studiedag"_s, dagInBrussel(2025, 11, 12, 0)),
-                           afspraak(u"open"_s, u"Opendeurdag"_s, dagInBrussel(2026, 3, 7, 0))});
+        Lesvrijschool school;
+        Administratie& a = school.a;
 
         Bladvenster venster(QSize(1000, 800));
         QPointer<Lesvrijkeuze> blad = venster.open<Lesvrijkeuze>(a, u"K"_s);
@@ -84,7 +51,7 @@ private slots:
         QVERIFY(blad->model().isAan(u"open"_s, u"A"_s));
         QVERIFY(blad->kolomvinkje(u"A"_s)->isChecked());
         QVERIFY(!blad->kolomvinkje(u"B"_s)->isChecked());
-        QVERIFY(!activiteit(a, u"open"_s).lesvrij);
+        QVERIFY(!school.activiteit(u"open"_s).lesvrij);
 
         // The second column's box ticks every box of it.
         blad->kolomvinkje(u"B"_s)->click();
@@ -95,18 +62,19 @@ private slots:
         blad->bewaarknop()->click();
         QTRY_VERIFY(!blad || !blad->isVisible());
         for (const QString& id : {u"kerst"_s, u"studie"_s}) {
-            QVERIFY(activiteit(a, id).lesvrij);
-            QCOMPARE(activiteit(a, id).lesvrijVoor, QStringList());
+            QVERIFY(school.activiteit(id).lesvrij);
+            QCOMPARE(school.activiteit(id).lesvrijVoor, QStringList());
         }
-        QVERIFY(activiteit(a, u"open"_s).lesvrij);
-        QCOMPARE(activiteit(a, u"open"_s).lesvrijVoor, QStringList{u"A"_s});
+        QVERIFY(school.activiteit(u"open"_s).lesvrij);
+        QCOMPARE(school.activiteit(u"open"_s).lesvrijVoor, QStringList{u"A"_s});
     }
 
     // With no academy: the explanation only, and "Bewaar" cannot be pressed.
     void zonderAcademie() {
         Opstelling o;
         Administratie& a = o.maak();
-        a.zetActiviteiten({afspraak(u"kerst"_s, u"Kerstvakantie"_s, dagInBrussel(2025, 12, 22, 0))});
+        a.zetActiviteiten(
+            {Lesvrijschool::afspraak(u"kerst"_s, u"Kerstvakantie"_s, dagInBrussel(2025, 12, 22, 0))});
         Lesvrijkeuze blad(a, u"K"_s);
         QCOMPARE(blad.findChild<QLabel*>(u"uitleg"_s)->text(),
                  u"Maak eerst een academie aan: dan weet de app waar er geen les is."_s);
@@ -119,8 +87,8 @@ private slots:
         Opstelling o;
         Administratie& a = o.maak();
         a.zetAcademies({academie(u"A"_s)});
-        Activiteit avond = afspraak(u"avond"_s, u"Oudercontact"_s, dagInBrussel(2025, 10, 20, 19),
-                                    dagInBrussel(2025, 10, 20, 21));
+        Activiteit avond = Lesvrijschool::afspraak(
+            u"avond"_s, u"Oudercontact"_s, dagInBrussel(2025, 10, 20, 19), dagInBrussel(2025, 10, 20, 21));
         avond.heleDag = false;
         a.zetActiviteiten({avond});
         Lesvrijkeuze blad(a, u"K"_s);
