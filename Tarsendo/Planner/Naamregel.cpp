@@ -116,7 +116,8 @@ Naamregel::Naamregel(NaamregelModel model, Greep greep, std::function<void()> kl
     m_rij->addWidget(m_naam, 0, Qt::AlignVCenter);
     m_detail = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption2), Palet::secundair());
     m_detail->setObjectName(u"detail"_s);
-    m_rij->addWidget(m_detail, 0, Qt::AlignVCenter);
+    // On the name's line: its smaller letters stand on the same ground.
+    m_rij->addWidget(m_detail, 0, Qt::AlignBottom);
     m_rij->addStretch(1);
 
     // The whole row takes the pointer: it drags its pupil under the application's own type only, or

@@ -331,6 +331,8 @@ private slots:
         QTRY_VERIFY(stap.kaarten().isEmpty());
         QCOMPARE(stap.uitslag()->text(), u"0 geplaatst · 0 op voorkeur · 0 niet geplaatst"_s);
 
+        QCOMPARE(stap.zijkolom()->palette().color(QPalette::Window),
+                 Palet::paletkleur(Palet::donker(), {0xF6F3ED, 0x23221F}));
         QCOMPARE(stap.zijkolom()->breedte(), 250.0);
         emit stap.zijkolom()->breedteGewijzigd(150);
         QCOMPARE(v.toewijzing.zijkolombreedte(), 200.0);
