@@ -120,6 +120,11 @@ private slots:
         QCOMPARE(items.at(1)->text(), u"Voorstel wissen"_s);
         QVERIFY(items.at(1)->property("destructief").toBool());
         QVERIFY(!items.at(1)->isEnabled());
+        QTest::mouseClick(stap.meerknop(), Qt::LeftButton);
+        QTRY_VERIFY(stap.meer()->isVisible());
+        QCoreApplication::processEvents();
+        afdruk(*stap.meer(), u"voorstel-meer-zonder"_s);
+        stap.meer()->close();
 
         // The option is the sheet's.
         stap.herschik()->click();
