@@ -22,6 +22,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -45,24 +46,29 @@ struct Vaste {
     }
 };
 
-// What a row of the board drags, caught before the drag would leave the application.
-QMimeData* gesleept(Sleepvlak* greep) {
+// A drag of a row of the board, begun by a press and a move on it; `tijdens` is what happens while it
+// runs, in place of the drag that would leave the application.
+void sleepVan(Sleepvlak* greep, std::function<void(QDrag*)> tijdens) {
     auto* rij = greep ? qobject_cast<QWidget*>(greep->parent()) : nullptr;
-    if (!rij)
-        return nullptr;
-    QMimeData* gegevens = nullptr;
-    greep->begin = [&](QDrag* drag) {
-        gegevens = new QMimeData;
-        for (const QString& formaat : drag->mimeData()->formats())
-            gegevens->setData(formaat, drag->mimeData()->data(formaat));
-        drag->deleteLater();
-    };
+    QVERIFY(rij);
+    greep->begin = std::move(tijdens);
     const QPoint van(4, rij->height() / 2);
     QTest::mousePress(rij, Qt::LeftButton, {}, van);
     QMouseEvent beweging(QEvent::MouseMove, van + QPoint(12, 0), rij->mapToGlobal(van + QPoint(12, 0)),
                          Qt::NoButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(rij, &beweging);
     QTest::mouseRelease(rij, Qt::LeftButton, {}, van + QPoint(12, 0));
+}
+
+// What a row of the board drags, caught before the drag would leave the application.
+QMimeData* gesleept(Sleepvlak* greep) {
+    QMimeData* gegevens = nullptr;
+    sleepVan(greep, [&](QDrag* drag) {
+        gegevens = new QMimeData;
+        for (const QString& formaat : drag->mimeData()->formats())
+            gegevens->setData(formaat, drag->mimeData()->data(formaat));
+        drag->deleteLater();
+    });
     return gegevens;
 }
 
@@ -268,6 +274,24 @@ private slots:
         QVERIFY(!inVak->keuzeteken());
         QCOMPARE(stap.nietgeplaatst()->reden(u"e2"_s), nullptr);
         QCOMPARE(ledenVan(m2), (QStringList{u"e1"_s, u"e4"_s}));
+
+        // As a real drag runs: the drop, and the redraw it brings, happen before the drag returns. Dirk's
+        // row, gone from its card, stays hidden until then.
+        QPointer<Naamregel> dirk = m2->regel(u"e4"_s);
+        bool genomen = false;
+        bool verborgenTijdensSlepen = false;
+        sleepVan(dirk->sleepvlak(), [&](QDrag* drag) {
+            genomen =
+                stap.kaart(u"D1"_s)->neem(Sleepids::decodeer(drag->mimeData()->data(Sleepids::mimetype)));
+            QTest::qWait(20);
+            verborgenTijdensSlepen = dirk && dirk->isHidden();
+            drag->deleteLater();
+        });
+        QVERIFY(genomen);
+        QVERIFY(verborgenTijdensSlepen);
+        QTRY_VERIFY(!dirk);
+        QVERIFY(stap.kaart(u"D1"_s)->regel(u"e4"_s));
+        QCOMPARE(ledenVan(m2), QStringList{u"e1"_s});
     }
 
     // Only drags of this application count: the private type from another program, the pupil's text
