@@ -102,7 +102,7 @@ QLabel* Naamregel::tekenlabel(const NaamregelModel::Teken& teken) {
 }
 
 Naamregel::Naamregel(NaamregelModel model, Greep greep, std::function<void()> klik, QWidget* ouder)
-    : QWidget(ouder), m_model(std::make_unique<NaamregelModel>(std::move(model))), m_greep(greep) {
+    : QWidget(ouder), m_model(std::make_unique<NaamregelModel>(std::move(model))) {
     setObjectName(u"naamregel:"_s + m_model->inschrijving().id);
     m_rij = new QHBoxLayout(this);
     m_rij->setContentsMargins(0, 0, 0, 0);
@@ -122,12 +122,11 @@ Naamregel::Naamregel(NaamregelModel model, Greep greep, std::function<void()> kl
 
     // The whole row takes the pointer: it drags its pupil under the application's own type only, or
     // is a button.
-    if (m_greep == Greep::sleep) {
+    if (greep == Greep::sleep) {
         m_sleepvlak = metSleepvlak(this, Sleepbron{m_model->lading(), {}, {}});
         m_sleepvlak->zetActief(true);
-    } else if (m_greep == Greep::knop) {
-        auto* greep = metSleepvlak(this, Sleepbron{m_model->lading(), {}, std::move(klik)});
-        greep->zetActief(false);
+    } else if (greep == Greep::knop) {
+        metSleepvlak(this, Sleepbron{m_model->lading(), {}, std::move(klik)})->zetActief(false);
         setCursor(Qt::PointingHandCursor);
     }
     bouw();

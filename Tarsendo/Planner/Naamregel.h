@@ -70,7 +70,6 @@ private:
 
     std::unique_ptr<NaamregelModel> m_model;
     std::unique_ptr<Beeld> m_beeld; // what the row shows now
-    Greep m_greep;
     QHBoxLayout* m_rij;
     Stip* m_stip;
     Afkaplabel* m_naam;

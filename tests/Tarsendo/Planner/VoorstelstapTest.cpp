@@ -4,6 +4,7 @@
 #include "../Afdruk.h"
 #include "Voorstelschool.h"
 
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -326,14 +327,22 @@ private slots:
         Vaste v;
         QList<Leerling> leerlingen = v.s.a.leerlingen();
         leerlingen[5].voornaam = u"<b>Fien</b>"_s;
+        leerlingen[5].familienaam = u"Fox"_s + QString(80, u'x');
         v.s.a.zetLeerlingen(leerlingen);
         Voorstelstap& stap = v.maak();
         QVERIFY(stap.zonderKeuzes()->isVisible());
         QCOMPARE(stap.zonderKeuzesTitel()->getoond(), u"ZONDER LESMOMENTEN — 1"_s);
         QCOMPARE(stap.zonderKeuzesRegels().size(), 1);
         Naamregel* fien = stap.zonderKeuzesRegels().first();
-        QCOMPARE(fien->naam()->text(), u"<b>Fien</b> Fox"_s);
+        QCOMPARE(fien->naam()->text(), u"<b>Fien</b> Fox"_s + QString(80, u'x'));
         QCOMPARE(fien->naam()->textFormat(), Qt::PlainText);
+        // Too long for the column: cut off at the end, the detail beside it whole.
+        auto* naam = qobject_cast<Afkaplabel*>(fien->naam());
+        QVERIFY(naam);
+        QVERIFY(naam->getoond().startsWith(u"<b>Fien</b> Fox"_s));
+        QVERIFY(naam->getoond().endsWith(u'…'));
+        QVERIFY(fien->geometry().right() <= stap.zonderKeuzes()->width());
+        QCOMPARE(fien->detail()->width(), fien->detail()->sizeHint().width());
         QCOMPARE(fien->toolTip(), u"Geef de lesmomenten in"_s);
         QCOMPARE(fien->detail()->text(), u"Pia"_s);
         QTest::mouseClick(fien, Qt::LeftButton, {}, QPoint(3, fien->height() / 2));
