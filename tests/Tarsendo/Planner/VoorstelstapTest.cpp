@@ -245,8 +245,13 @@ private slots:
         QVERIFY(sleep);
         QCOMPARE(lading(*sleep), QStringList{u"inschrijving:e1"_s});
         Uurkaart* m2 = stap.kaart(u"M2"_s);
+        const QList<Uurkaart*> kaarten = stap.kaarten();
+        Naamregel* bram = m2->regel(u"e2"_s);
         QVERIFY(m2->neem(lading(*sleep)));
         QTRY_COMPARE(ledenVan(m2), (QStringList{u"e1"_s, u"e2"_s, u"e4"_s}));
+        // The board is not built anew: the cards, and the rows of pupils that stay, are the same.
+        QCOMPARE(stap.kaarten(), kaarten);
+        QCOMPARE(m2->regel(u"e2"_s), bram);
         QCOMPARE(v.s.voorstel(u"e1"_s), (Lesuurvoorstel{u"M2"_s, true}));
         QVERIFY(!stap.kaart(u"M1"_s)->leeg()->isHidden());
         QVERIFY(!m2->gemengd()->isHidden());
@@ -265,7 +270,6 @@ private slots:
         QTRY_VERIFY(!m2->regel(u"e1"_s)->plaatsteken());
         QCOMPARE(ledenVan(m2), (QStringList{u"e1"_s, u"e2"_s, u"e4"_s}));
 
-        Naamregel* bram = m2->regel(u"e2"_s);
         std::unique_ptr<QMimeData> weg(gesleept(bram->sleepvlak()));
         QVERIFY(stap.nietgeplaatst()->neem(lading(*weg)));
         QCOMPARE(v.s.voorstel(u"e2"_s), (Lesuurvoorstel{std::nullopt, true}));
