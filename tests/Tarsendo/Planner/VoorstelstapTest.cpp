@@ -381,6 +381,25 @@ private slots:
         QCOMPARE(v.s.o.voorkeuren.getal(ToewijzingModel::zijkolombreedteSleutel), 200.0);
         QTRY_COMPARE(stap.zijkolom()->breedte(), 200.0);
     }
+
+    // In the dark appearance the side column and the cards take their dark surfaces.
+    void donker() {
+        const QPalette voor = QApplication::palette();
+        QApplication::setPalette(Palet::applicatiepalet(true));
+        {
+            Vaste v;
+            v.s.voegVolleToe(1);
+            Voorstelstap& stap = v.maak();
+            stap.verdeel(false);
+            QTRY_COMPARE(ledenVan(stap.nietgeplaatst()), QStringList{u"e8"_s});
+            QCOMPARE(stap.zijkolom()->palette().color(QPalette::Window), QColor(0x23, 0x22, 0x1F));
+            const QImage kaart = stap.kaart(u"M1"_s)->grab().toImage();
+            QCOMPARE(QColor(kaart.pixel(kaart.width() / 2, kaart.height() - 4)), QColor(0x2A, 0x29, 0x26));
+            QCoreApplication::processEvents();
+            afdruk(stap, u"voorstel-donker"_s);
+        }
+        QApplication::setPalette(voor);
+    }
 };
 
 QTEST_MAIN(VoorstelstapTest)
