@@ -117,6 +117,9 @@ const QHash<QString, QString>& tabel() {
         {u"book.closed"_s, u"boekdicht"_s},
         {u"moon.zzz"_s, u"maanslaap"_s},
         {u"sun.max"_s, u"zon"_s},
+        {u"exclamationmark.octagon.fill"_s, u"achthoekuitroep"_s},
+        {u"pin.fill"_s, u"punaise"_s},
+        {u"lock.fill"_s, u"slot"_s},
     };
     return namen;
 }

@@ -22,10 +22,11 @@ Keuzelijst::Keuzelijst(QWidget* ouder, int minimumBreedte) : QMenu(ouder) {
     setStyleSheet(uR"(QMenu { background: %1; border: 1px solid %2; border-radius: 10px; padding: 6px; }
 QMenu::item { padding: 5px 10px; border-radius: 5px; color: %3; margin: 1px 0px; }
 QMenu::item:selected { background: %4; color: white; }
+QMenu::item:disabled, QMenu::item:disabled:selected { background: transparent; color: %5; }
 QMenu::icon { padding-left: 8px; }
 QMenu::separator { height: 1px; background: %2; margin: 4px 6px; })"_s.arg(
         naam(Palet::kaartvlak()), naam(Palet::randlijn()), naam(Palet::primair()),
-        naam(Palet::systeemaccent())));
+        naam(Palet::systeemaccent()), naam(Palet::tertiair())));
 }
 
 void Keuzelijst::openOnder(QWidget* onder) {

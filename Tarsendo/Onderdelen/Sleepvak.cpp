@@ -127,6 +127,15 @@ void Sleepvlak::zetActief(bool actief) {
         m_rij->unsetCursor();
 }
 
+void Sleepvlak::laatGaan() {
+    m_weg = true;
+    if (!m_rij)
+        return;
+    m_rij->hide();
+    if (!m_loopt)
+        m_rij->deleteLater();
+}
+
 bool Sleepvlak::eventFilter(QObject* object, QEvent* gebeurtenis) {
     if (object != m_rij)
         return QObject::eventFilter(object, gebeurtenis);
@@ -146,8 +155,13 @@ bool Sleepvlak::eventFilter(QObject* object, QEvent* gebeurtenis) {
         if (!isSlepen(*m_neer, muis->position()))
             return true;
         m_sleept = true;
-        if (begin)
+        if (begin) {
+            m_loopt = true;
             begin(sleep(m_rij, m_bron));
+            m_loopt = false;
+            if (m_weg && m_rij)
+                m_rij->deleteLater();
+        }
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -68,6 +68,9 @@ public:
     // switched on, the open hand says it can be grabbed. A new drag area is on, without that pointer.
     void zetActief(bool actief);
     bool actief() const { return m_actief; }
+    // Hides the row and deletes it once the current event is over or, while a drag runs from it,
+    // once that drag has ended: a drop may rebuild the list the row stood in before the drag returns.
+    void laatGaan();
     // Whether a movement from the press point starts a drag.
     static bool isSlepen(QPointF van, QPointF naar) { return QLineF(van, naar).length() > 3; }
 
@@ -83,6 +86,8 @@ private:
     std::optional<QPointF> m_neer;
     bool m_sleept = false;
     bool m_actief = true;
+    bool m_loopt = false; // a drag from the row runs now
+    bool m_weg = false;
 };
 
 // A row with a drag area over its whole width.

@@ -2,7 +2,6 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Leerlingen/Lesmomentbladen.h"
 #include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
 #include "Tarsendo/Onderdelen/Academiefilter.h"
@@ -23,6 +22,7 @@
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
 #include "Tarsendo/Planner/Urenpaletbeeld.h"
+#include "Tarsendo/Planner/Voorstelstap.h"
 
 #include <QEnterEvent>
 #include <QEvent>
@@ -150,8 +150,7 @@ Toewijzing::Toewijzing(Administratie& administratie, Voorkeuren* voorkeuren,
     lagen->addWidget(new Balklijn);
     m_inhoud = new QStackedWidget;
     m_inhoud->addWidget(bouwLeerlingen());
-    m_voorstel = Schermregister::standinscherm(ToewijzingModel::staptitel(Stap::voorstel),
-                                               u"Het voorstel: wie op welk lesuur komt"_s);
+    m_voorstel = new Voorstelstap(m_administratie, *m_model);
     m_inhoud->addWidget(m_voorstel);
     lagen->addWidget(m_inhoud, 1);
     lagen->addWidget(new Balklijn);

@@ -28,6 +28,7 @@ class QVBoxLayout;
 class Urenpaletbeeld;
 class VersleepbareKolom;
 class Voorkeuren;
+class Voorstelstap;
 class Zoekpil;
 
 // "Voorlopig lesrooster": the window-modal sheet in which the teacher prepares a year's timetable,
@@ -58,7 +59,7 @@ public:
     Placeholder* leeg() const { return m_leeg; }
     Urenpaletbeeld* palet() const { return m_palet; }
     VersleepbareKolom* paletkolom() const { return m_paletkolom; }
-    QWidget* voorstel() const { return m_voorstel; }
+    Voorstelstap* voorstel() const { return m_voorstel; }
     Pilknop* jaarknop() const { return m_jaarknop; }
     Draaiwiel* wiel() const { return m_wiel; }
     QLabel* melding() const { return m_melding; }
@@ -105,7 +106,7 @@ private:
     Placeholder* m_leeg = nullptr;
     Urenpaletbeeld* m_palet;
     VersleepbareKolom* m_paletkolom;
-    QWidget* m_voorstel;
+    Voorstelstap* m_voorstel;
     Pilknop* m_jaarknop;
     Draaiwiel* m_wiel;
     QLabel* m_melding;

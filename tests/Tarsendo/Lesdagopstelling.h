@@ -58,12 +58,17 @@
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Regelmenu.h"
+#include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Tekstvak.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Vorigeopdrachten.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
+#include "Tarsendo/Planner/Naamregel.h"
+#include "Tarsendo/Planner/Nietgeplaatstvak.h"
 #include "Tarsendo/Planner/Toewijzing.h"
+#include "Tarsendo/Planner/Uurkaart.h"
+#include "Tarsendo/Planner/Voorstelstap.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Hoofdvenster.h"
@@ -76,11 +81,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -189,6 +196,27 @@ protected:
             return false;
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
         return true;
+    }
+    // What a row's drag carries, as a drop target of this application is handed it: begun by a press
+    // and a move on the row, and caught before it would leave the application (Qt Test makes no drag
+    // between widgets). Empty when the drag carried anything but the application's own type.
+    static QStringList sleeplading(Sleepvlak* greep) {
+        auto* rij = greep ? qobject_cast<QWidget*>(greep->parent()) : nullptr;
+        if (!rij || !rij->isVisible())
+            return {};
+        QStringList lading;
+        greep->begin = [&lading](QDrag* drag) {
+            if (drag->mimeData()->formats() == QStringList{Sleepids::mimetype})
+                lading = Sleepids::decodeer(drag->mimeData()->data(Sleepids::mimetype));
+            drag->deleteLater();
+        };
+        const QPoint van(4, rij->height() / 2);
+        QTest::mousePress(rij, Qt::LeftButton, {}, van);
+        QMouseEvent beweging(QEvent::MouseMove, van + QPoint(12, 0), rij->mapToGlobal(van + QPoint(12, 0)),
+                             Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(rij, &beweging);
+        QTest::mouseRelease(rij, Qt::LeftButton, {}, van + QPoint(12, 0));
+        return lading;
     }
     // Types text as the keyboard gives it; a character beyond ASCII (an accent, an emoji) comes as one key
     // press carrying its text, as an input method sends it.

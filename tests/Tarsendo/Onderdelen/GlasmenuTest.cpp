@@ -40,6 +40,27 @@ private slots:
         QCOMPARE(openBijActie.size(), 1);
     }
 
+    // An entry that cannot be chosen now reads weaker than the others.
+    void uitgeschakeldeKeuzeIsZwakker() {
+        Glasmenu menu(u"Meer"_s, {}, false);
+        QAction* aan = menu.voegToe(u"Opnieuw van nul"_s, {}, [] {});
+        QAction* uit = menu.voegToe(u"Voorstel wissen"_s, {}, [] {});
+        uit->setEnabled(false);
+        menu.open();
+        QTRY_VERIFY(menu.isOpen());
+        const QImage beeld = menu.menu()->grab().toImage();
+        const auto donkerste = [&](QAction* actie) {
+            int grijs = 255;
+            const QRect vak = menu.menu()->actionGeometry(actie) & beeld.rect();
+            for (int y = vak.top(); y <= vak.bottom(); ++y)
+                for (int x = vak.left(); x <= vak.right(); ++x)
+                    grijs = qMin(grijs, qGray(beeld.pixel(x, y)));
+            return grijs;
+        };
+        QVERIFY2(donkerste(uit) > donkerste(aan) + 40,
+                 qPrintable(QString::number(donkerste(uit)) + u" / "_s + QString::number(donkerste(aan))));
+    }
+
     // Return on a direct entry acts without closing, too.
     void toetsenbordOpDirecteKeuze() {
         Glasmenu menu(u"Toevoegen"_s, u"plus"_s, false);

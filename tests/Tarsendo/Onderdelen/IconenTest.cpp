@@ -1,6 +1,8 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkinhoud.h"
 #include "Tarsendo/Instellingen/VakkenkiezerModel.h"
+#include "Tarsendo/Planner/NaamregelModel.h"
+#include "Tarsendo/Planner/UurkaartModel.h"
 
 #include <QFile>
 #include <QSvgRenderer>
@@ -51,6 +53,11 @@ private slots:
         for (const auto& symbool :
              {u"clock"_s, u"lightbulb"_s, u"exclamationmark.triangle"_s, u"beach.umbrella"_s, u"person.2"_s})
             QTest::addRow("lesmoment: %s", qPrintable(symbool)) << symbool;
+        // The marks of the planner's proposal board.
+        for (const NaamregelModel::Teken& teken :
+             {NaamregelModel::opVoorkeur, NaamregelModel::nietGekozen, NaamregelModel::heeftLesuur,
+              NaamregelModel::verzet, UurkaartModel::gemengdteken})
+            QTest::addRow("voorstel: %s", qPrintable(teken.symbool)) << teken.symbool;
     }
     void elkSymboolHeeftEenTekening() {
         QFETCH(QString, symbool);

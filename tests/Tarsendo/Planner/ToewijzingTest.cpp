@@ -19,6 +19,8 @@
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
 #include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Planner/Urenpaletbeeld.h"
+#include "Tarsendo/Planner/Uurkaart.h"
+#include "Tarsendo/Planner/Voorstelstap.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -340,6 +342,11 @@ private slots:
         Toewijzing& t = v.maak();
         QCOMPARE(t.model().stap(), Stap::voorstel);
         QVERIFY(t.voorstel()->isVisible());
+        // The board in the sheet: Ann proposed for Tuesday 14:00, Bram in his Wednesday hour.
+        QTRY_VERIFY(t.voorstel()->kaart(u"U1"_s) && t.voorstel()->kaart(u"U1"_s)->regel(u"e1"_s));
+        QVERIFY(t.voorstel()->kaart(u"U5"_s)->regel(u"e2"_s));
+        QCoreApplication::processEvents();
+        afdruk(t, u"toewijzing-stap2"_s);
         QVERIFY(t.doorvoerknop()->isVisible() && t.doorvoerknop()->isEnabled());
         QVERIFY(!t.verderknop()->isVisible());
         t.doorvoerknop()->click();

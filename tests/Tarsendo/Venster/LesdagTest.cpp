@@ -629,6 +629,31 @@ private slots:
         QCOMPARE(administratie().inschrijvingMetId(lars)->lesmomenten.first().lesuurId,
                  m_lesuren.value(u"zuid"_s));
 
+        // "Verdelen": both have an hour already, so only with the option does the run divide them.
+        QVERIFY(klikZodra([&] { return planner->findChild<QWidget*>(u"stap:voorstel"_s); }));
+        QTRY_VERIFY(planner->voorstel()->isVisible());
+        Voorstelstap* stap = planner->voorstel();
+        QCOMPARE(stap->verdeelknop()->text(), u"Maak voorstel"_s);
+        const QString centrum = m_lesuren.value(u"centrum"_s);
+        const QString zuid = m_lesuren.value(u"zuid"_s);
+        QTRY_VERIFY(stap->kaart(centrum) && stap->kaart(zuid));
+        QVERIFY(stap->kaart(zuid)->plaats()->text().endsWith(u" - <b>Zuid</b>"_s));
+        QCOMPARE(stap->kaart(zuid)->plaats()->textFormat(), Qt::PlainText);
+        QVERIFY(klik(stap->herschik()));
+        QVERIFY(klik(stap->verdeelknop()));
+        QTRY_COMPARE(stap->verdeelknop()->text(), u"Werk voorstel bij"_s);
+        QCOMPARE(administratie().inschrijvingMetId(emma)->voorstel, (Lesuurvoorstel{centrum, false}));
+        QCOMPARE(administratie().inschrijvingMetId(lars)->voorstel, (Lesuurvoorstel{zuid, false}));
+
+        // Emma's row dragged onto the Zuid card: she stands there pinned, with the lock.
+        QTRY_VERIFY(stap->kaart(centrum)->regel(emma));
+        const QStringList emmaSleept = sleeplading(stap->kaart(centrum)->regel(emma)->sleepvlak());
+        QCOMPARE(emmaSleept, QStringList{u"inschrijving:"_s + emma});
+        QVERIFY(stap->kaart(zuid)->neem(emmaSleept));
+        QCOMPARE(administratie().inschrijvingMetId(emma)->voorstel, (Lesuurvoorstel{zuid, true}));
+        QTRY_VERIFY(stap->kaart(zuid)->regel(emma) && stap->kaart(zuid)->regel(emma)->slot());
+        QVERIFY(!stap->kaart(centrum)->regel(emma));
+
         QTest::keyClick(planner, Qt::Key_Escape);
         QTRY_VERIFY(!blad<Toewijzing>());
         QCOMPARE(administratie().schooljaar(), Schooljaar{2026});
