@@ -32,11 +32,15 @@ bool donker() {
 }
 
 QPalette legPapier(QWidget* widget) {
-    QPalette papier = widget->palette();
-    papier.setColor(QPalette::Window, achtergrond());
-    widget->setPalette(papier);
+    return legVlak(widget, achtergrond());
+}
+
+QPalette legVlak(QWidget* widget, const QColor& kleur) {
+    QPalette vlak = widget->palette();
+    vlak.setColor(QPalette::Window, kleur);
+    widget->setPalette(vlak);
     widget->setAutoFillBackground(true);
-    return papier;
+    return vlak;
 }
 
 QColor achtergrond() {

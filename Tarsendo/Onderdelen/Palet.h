@@ -32,6 +32,8 @@ inline constexpr Kleurpaar lichtvlakWaarden{0xFDFBF8, 0x282724};
 
 // Fills the widget's background with the page colour; answers its palette, for children that share it.
 QPalette legPapier(QWidget* widget);
+// Fills the widget's background with `kleur`: a part of a window on a surface of its own.
+QPalette legVlak(QWidget* widget, const QColor& kleur);
 
 // The concrete colour of a pair for one appearance.
 QColor paletkleur(bool donker, Kleurpaar paar);

@@ -1,6 +1,7 @@
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
 
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Lesmomentbadge.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -55,23 +56,6 @@ struct Leerlingmomentrij::Beeld {
                 m.vraagstatus(), m.blokbadges(), m.plaatshouder()};
     }
 };
-
-namespace {
-
-// Empties a box that is built anew; its widgets go once the event that asked for it is over.
-void leeg(QLayout* lagen) {
-    while (QLayoutItem* item = lagen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout* binnen = item->layout()) {
-            leeg(binnen);
-        }
-        delete item;
-    }
-}
-
-} // namespace
 
 QColor Leerlingmomentrij::kleur(Graadkleur graad) {
     switch (graad) {

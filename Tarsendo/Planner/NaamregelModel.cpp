@@ -1,30 +1,12 @@
 #include "Tarsendo/Planner/NaamregelModel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Opslagvorm/Leesregels.h"
 #include "Tarsendo/Planner/Inschrijvinglading.h"
 
 #include <QStringList>
-#include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The first `aantal` characters as the reader sees them: an accent or an emoji with its modifiers is
-// one character, however many code units it takes.
-QString begin(const QString& tekst, int aantal) {
-    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
-    qsizetype einde = 0;
-    for (int i = 0; i < aantal; ++i) {
-        const qsizetype volgende = grenzen.toNextBoundary();
-        if (volgende < 0)
-            break;
-        einde = volgende;
-    }
-    return tekst.left(einde);
-}
-
-} // namespace
 
 const NaamregelModel::Teken NaamregelModel::opVoorkeur{u"heart.fill"_s, Teken::Kleur::roze, u"Op voorkeur"_s};
 const NaamregelModel::Teken NaamregelModel::nietGekozen{
@@ -54,7 +36,8 @@ QString NaamregelModel::detail() const {
         leerjaar && !leerjaar->isEmpty())
         delen.append(*leerjaar);
     if (!m_inschrijving.instrument.isEmpty())
-        delen.append(begin(m_inschrijving.instrument, 3));
+        // The first three characters as the reader sees them: an accent or an emoji is one.
+        delen.append(Leesregels::eersteTekens(m_inschrijving.instrument, 3));
     return delen.join(u' ');
 }
 

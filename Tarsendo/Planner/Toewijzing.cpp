@@ -46,14 +46,6 @@ using Leerlingfilter = ToewijzingModel::Leerlingfilter;
 
 namespace {
 
-// A part of the sheet on a surface of its own.
-void vlak(QWidget* w, const QColor& kleur) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kleur);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
 QString stapnaam(Stap stap) {
     return stap == Stap::lesmomenten ? u"lesmomenten"_s : u"voorstel"_s;
 }
@@ -186,7 +178,7 @@ Toewijzing::~Toewijzing() {
 QWidget* Toewijzing::bouwKop() {
     auto* kop = new QWidget;
     kop->setObjectName(u"kop"_s);
-    vlak(kop, Palet::kaartvlak());
+    Palet::legVlak(kop, Palet::kaartvlak());
     auto* rooster = new QGridLayout(kop);
     rooster->setContentsMargins(0, 0, 0, 0);
     m_kop = new Bladkop(m_model->titel(), m_model->ondertitel());
@@ -213,7 +205,7 @@ QWidget* Toewijzing::bouwKop() {
 QWidget* Toewijzing::bouwStappen() {
     auto* balk = new QWidget;
     balk->setObjectName(u"stappen"_s);
-    vlak(balk, Palet::kaartvlak());
+    Palet::legVlak(balk, Palet::kaartvlak());
     auto* rooster = new QGridLayout(balk);
     rooster->setContentsMargins(18, 8, 18, 8);
     auto* midden = new QHBoxLayout;
@@ -249,7 +241,7 @@ QWidget* Toewijzing::bouwLeerlingen() {
     // The pupils: search and filter above the rows.
     auto* kolom = new QWidget;
     kolom->setObjectName(u"leerlingen"_s);
-    vlak(kolom, Palet::kaartvlak());
+    Palet::legVlak(kolom, Palet::kaartvlak());
     auto* stapel = new QVBoxLayout(kolom);
     stapel->setContentsMargins(0, 0, 0, 0);
     stapel->setSpacing(0);
@@ -268,7 +260,7 @@ QWidget* Toewijzing::bouwLeerlingen() {
     m_lijstvlak = rolvlak();
     m_lijstvlak->setObjectName(u"lijst"_s);
     auto* rijen = new QWidget;
-    vlak(rijen, Palet::kaartvlak());
+    Palet::legVlak(rijen, Palet::kaartvlak());
     m_rijen = new QVBoxLayout(rijen);
     m_rijen->setContentsMargins(0, 0, 0, 0);
     m_rijen->setSpacing(0);
@@ -284,14 +276,14 @@ QWidget* Toewijzing::bouwLeerlingen() {
     // The palette, as wide as the teacher dragged it.
     auto* rol = rolvlak();
     m_palet = new Urenpaletbeeld(m_administratie, *m_model);
-    vlak(m_palet, Palet::tweedevlak());
+    Palet::legVlak(m_palet, Palet::tweedevlak());
     rol->setWidget(m_palet);
-    vlak(rol, Palet::tweedevlak());
+    Palet::legVlak(rol, Palet::tweedevlak());
     m_paletkolom =
         new VersleepbareKolom(rol, m_model->paletbreedte(), ToewijzingModel::kleinstePaletbreedte,
                               ToewijzingModel::grootstePaletbreedte, VersleepbareKolom::Rand::leading);
     m_paletkolom->setObjectName(u"paletkolom"_s);
-    vlak(m_paletkolom, Palet::tweedevlak());
+    Palet::legVlak(m_paletkolom, Palet::tweedevlak());
     naast->addWidget(m_paletkolom);
     connect(m_paletkolom, &VersleepbareKolom::breedteGewijzigd, m_model,
             [m = m_model](double b) { m->zetPaletbreedte(b); });
@@ -373,14 +365,7 @@ void Toewijzing::planBijwerken() {
     if (m_gepland)
         return;
     m_gepland = true;
-    QPointer<Toewijzing> zelf(this);
-    QMetaObject::invokeMethod(
-        this,
-        [zelf] {
-            if (zelf)
-                zelf->werkBij();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Toewijzing::werkBij, Qt::QueuedConnection);
 }
 
 void Toewijzing::werkBij() {

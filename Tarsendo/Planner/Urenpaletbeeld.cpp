@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Onderdelen/Kader.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Lesmomentbadge.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -16,22 +17,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-void leeg(QLayout* lagen) {
-    while (QLayoutItem* item = lagen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout* binnen = item->layout()) {
-            leeg(binnen);
-        }
-        delete item;
-    }
-}
-
-} // namespace
 
 Urenpaletbeeld::Urenpaletbeeld(Administratie& administratie, ToewijzingModel& model, QWidget* ouder)
     : QWidget(ouder), m_administratie(administratie), m_model(model) {
@@ -68,14 +53,7 @@ void Urenpaletbeeld::planBijwerken() {
     if (m_gepland)
         return;
     m_gepland = true;
-    QPointer<Urenpaletbeeld> zelf(this);
-    QMetaObject::invokeMethod(
-        this,
-        [zelf] {
-            if (zelf)
-                zelf->werkBij();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Urenpaletbeeld::werkBij, Qt::QueuedConnection);
 }
 
 void Urenpaletbeeld::werkBij() {
@@ -87,7 +65,7 @@ void Urenpaletbeeld::werkBij() {
         // The card keeps its state (a check or a copy running) while the year stays.
         if (m_overneming && m_kaartjaar == jaar)
             return;
-        leeg(m_dagen);
+        Lagen::leeg(m_dagen);
         m_getoond.clear();
         m_kaartjaar = jaar;
         QPointer<ToewijzingModel> model(&m_model);
@@ -108,7 +86,7 @@ void Urenpaletbeeld::werkBij() {
     const QList<Urenpalet::Dag> dagen = m_model.palet();
     if (m_gebouwd && !m_overneming && dagen == m_getoond)
         return;
-    leeg(m_dagen);
+    Lagen::leeg(m_dagen);
     m_overneming = nullptr;
     m_kaartjaar.reset();
     m_getoond = dagen;

@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -31,27 +32,6 @@ using namespace Qt::StringLiterals;
 using Menuitem = VoorstelstapModel::Menuitem;
 
 namespace {
-
-// A part of the step on a surface of its own.
-void vlak(QWidget* w, const QColor& kleur) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, kleur);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-// Empties a box that is built anew; its widgets go once the event that asked for it is over.
-void leeg(QLayout* lagen) {
-    while (QLayoutItem* item = lagen->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout* binnen = item->layout()) {
-            leeg(binnen);
-        }
-        delete item;
-    }
-}
 
 constexpr int kolombreedte = 220;
 
@@ -155,7 +135,7 @@ QWidget* Voorstelstap::bouwWerkbalk() {
 QWidget* Voorstelstap::bouwZijkolom() {
     auto* inhoud = new QWidget;
     inhoud->setObjectName(u"zijkolom"_s);
-    vlak(inhoud, Palet::tweedevlak());
+    Palet::legVlak(inhoud, Palet::tweedevlak());
     auto* stapel = new QVBoxLayout(inhoud);
     stapel->setContentsMargins(18, 14, 14, 14);
     stapel->setSpacing(16);
@@ -182,12 +162,12 @@ QWidget* Voorstelstap::bouwZijkolom() {
 
     QScrollArea* rol = rolvlak();
     rol->setWidget(inhoud);
-    vlak(rol, Palet::tweedevlak());
+    Palet::legVlak(rol, Palet::tweedevlak());
     m_zijkolom =
         new VersleepbareKolom(rol, m_toewijzing.zijkolombreedte(), ToewijzingModel::kleinsteZijkolombreedte,
                               ToewijzingModel::grootsteZijkolombreedte, VersleepbareKolom::Rand::leading);
     m_zijkolom->setObjectName(u"zijkolombreedte"_s);
-    vlak(m_zijkolom, Palet::tweedevlak());
+    Palet::legVlak(m_zijkolom, Palet::tweedevlak());
     connect(m_zijkolom, &VersleepbareKolom::breedteGewijzigd, &m_toewijzing,
             [t = &m_toewijzing](double b) { t->zetZijkolombreedte(b); });
     return m_zijkolom;
@@ -251,14 +231,7 @@ void Voorstelstap::planBijwerken() {
     if (m_gepland)
         return;
     m_gepland = true;
-    QPointer<Voorstelstap> zelf(this);
-    QMetaObject::invokeMethod(
-        this,
-        [zelf] {
-            if (zelf)
-                zelf->werkBij();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &Voorstelstap::werkBij, Qt::QueuedConnection);
 }
 
 void Voorstelstap::werkBij() {
@@ -364,7 +337,7 @@ void Voorstelstap::werkZonderKeuzesBij() {
             getoond.at(i)->zetModel(m_model->naamregel(lijst.at(i)));
         return;
     }
-    leeg(m_zonderKeuzesRegels);
+    Lagen::leeg(m_zonderKeuzesRegels);
     QPointer<VoorstelstapModel> model(m_model);
     for (const Inschrijving& inschrijving : lijst) {
         // A button: its click opens the pupil's availability picker.
