@@ -265,10 +265,12 @@ public:
     }
 
     // The share links of a work (or lesson), newest first; a read of less than 60 seconds ago is
-    // reused unless `vers` asks for a fresh one. A failed read gives an empty list.
+    // reused unless `vers` asks for a fresh one. A failed read gives an empty list and sets `laadfout`,
+    // so that it does not pass for a work without links.
     QCoro::Task<QList<Deellink>> deellinksVanWerk(QString werkId, bool vers);
     // A link to the piece's file, valid for seven days, filed under the piece's key. Nothing without a
-    // signed-in teacher; a write the repository refuses sets `laadfout` and gives nothing.
+    // signed-in teacher; a piece without a usable path or file name, or a write the repository
+    // refuses, sets `laadfout` and gives nothing.
     QCoro::Task<std::optional<Deellink>> maakDeellink(Deelstuk stuk);
     // Stores the link as withdrawn; nothing on success, else why it failed (`laadfout` stays).
     QCoro::Task<std::optional<QString>> trekDeellinkIn(Deellink link);
@@ -686,6 +688,16 @@ public:
     // Uploads a new drawing under the folder key (a lesson id, or "eigen-materiaal") and, when the
     // strokes can be had, its stroke file; the drawing's new name, or nothing with `laadfout` set.
     QCoro::Task<std::optional<QString>> bewaarTekening(QByteArray tekening, QString map, bool witBlad);
+    // Gives a drawing's PNG image, or nothing; Kern draws nothing itself, so it is unset until the
+    // drawing module can render.
+    using Tekeningbeeldmaker = std::function<std::optional<QByteArray>(const QByteArray& tekening)>;
+    Tekeningbeeldmaker tekeningbeeldmaker;
+    // Uploads the image of a lesson's drawing beside it (the file store queues it while offline);
+    // nothing when it was stored, else why not. `laadfout` stays: the caller shows the text.
+    QCoro::Task<std::optional<QString>> bewaarTekeningbeeld(QByteArray png, QString lesId,
+                                                            QString tekeningId);
+    // The same for the drawing as stored, drawn by `tekeningbeeldmaker`.
+    QCoro::Task<std::optional<QString>> bewaarTekeningbeeld(QString lesId, QString tekeningId);
 
     // Year plans: every change goes through the holder (an enrolment, else a lesson hour) and the
     // holder is saved only when its plan changed. The change answers a number for its caller.

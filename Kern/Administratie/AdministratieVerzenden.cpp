@@ -5,6 +5,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/LeesbareFout.h"
+#include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Productsite.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weekdag.h"
@@ -41,17 +42,20 @@ QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, boo
     QPointer<Administratie> zelf(this);
     std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
     QList<Deellink> links;
-    bool gelezen = true;
+    std::optional<QString> fout;
     try {
         QCoro::Task<QList<Deellink>> lezing = bewaarplaats->haalDeellinks(werkId);
         links = co_await lezing;
     } catch (...) {
-        gelezen = false;
+        fout = beschrijving(std::current_exception());
     }
-    if (!gelezen)
-        co_return links; // empty; the cache stays as it was
-    std::stable_sort(links.begin(), links.end(),
-                     [](const Deellink& a, const Deellink& b) { return a.gemaaktOp > b.gemaaktOp; });
+    if (fout) {
+        // The cache stays as it was.
+        if (zelf)
+            zelf->zetLaadfout(u"De links konden niet gelezen worden: "_s + *fout);
+        co_return QList<Deellink>();
+    }
+    Volgordes::sorteerDeellinks(links);
     if (zelf)
         zelf->bekendeDeellinks.insert(werkId, BekendeDeellinks{zelf->m_klok.nu(), links});
     co_return links;
@@ -60,6 +64,11 @@ QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, boo
 QCoro::Task<std::optional<Deellink>> Administratie::maakDeellink(Deelstuk stuk) {
     if (!m_gebruiker)
         co_return std::nullopt;
+    // The path and the name come from stored records and reach the server with the link.
+    if (!Padsegment::isVeiligPad(stuk.opslagPad) || !Padsegment::isVeilig(stuk.bestandsnaam)) {
+        zetLaadfout(u"De link kon niet gemaakt worden: het bestand heeft geen bruikbare naam of plaats."_s);
+        co_return std::nullopt;
+    }
     QPointer<Administratie> zelf(this);
     Deellink link;
     link.vervaltOp = m_klok.nu().addSecs(Deellink::geldigheidsduur);
