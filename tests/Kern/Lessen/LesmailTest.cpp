@@ -217,8 +217,12 @@ private slots:
         QCOMPARE(query.queryItemValue(u"body"_s, QUrl::FullyDecoded), m.tekst());
         QCOMPARE(query.queryItemValue(u"bcc"_s, QUrl::FullyDecoded), blind);
         // What the mail program receives decodes to the same.
-        const QUrl terug = QUrl::fromEncoded(url->toEncoded());
-        QCOMPARE(QUrlQuery(terug).queryItemValue(u"body"_s, QUrl::FullyDecoded), m.tekst());
+        for (const QUrl& terug : {QUrl::fromEncoded(url->toEncoded()), QUrl(url->toString())}) {
+            const QUrlQuery gelezen(terug);
+            QCOMPARE(gelezen.queryItemValue(u"body"_s, QUrl::FullyDecoded), m.tekst());
+            QCOMPARE(gelezen.queryItemValue(u"bcc"_s, QUrl::FullyDecoded), blind);
+            QCOMPARE(terug.path(QUrl::FullyDecoded), pad);
+        }
     }
 };
 
