@@ -293,9 +293,7 @@ QList<Roosterdeelnemer> Administratie::roosterdeelnemers(const QString& academie
     for (const Leerling& leerling : std::as_const(leerlingen)) {
         Roosterdeelnemer deelnemer;
         deelnemer.id = leerling.id;
-        deelnemer.naam = leerling.volledigeNaam();
-        if (deelnemer.naam.isEmpty())
-            deelnemer.naam = u"Naamloze leerling"_s;
+        deelnemer.naam = leerling.weergavenaam();
         QList<Inschrijving> eigen = perLeerling.value(leerling.id);
         Volgordes::sorteerInschrijvingenOpVak(eigen);
         for (const Inschrijving& inschrijving : std::as_const(eigen)) {
