@@ -29,7 +29,8 @@ void later(std::function<void()> melding) {
 }
 
 void drukWeigering(const Wolkfout& fout) {
-    QTextStream(stdout) << u"[Firestore] wijziging geweigerd: "_s << fout.melding() << Qt::endl;
+    QTextStream(stdout) << u"[Firestore] wijziging geweigerd: "_s
+                        << Documentpad::zonderLinksleutels(fout.melding()) << Qt::endl;
 }
 
 QCborValue tijdstempel(const QDateTime& moment) {

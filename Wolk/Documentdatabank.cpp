@@ -220,7 +220,8 @@ void Documentdatabank::verstuurWachtrij() {
         } catch (const Wolkfout& fout) {
             o.draaiTerug();
             o.haalUitWachtrij(nummer);
-            qInfo().noquote() << u"[Firestore] wijziging geweigerd: "_s + fout.melding();
+            qInfo().noquote() << u"[Firestore] wijziging geweigerd: "_s +
+                                     Documentpad::zonderLinksleutels(fout.melding());
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "Wolk/Wolkfout.h"
 
+#include <QRegularExpression>
+
 using namespace Qt::StringLiterals;
 
 namespace Documentpad {
@@ -31,6 +33,13 @@ QStringList segmenten(const QString& pad, int code) {
 
 QStringList databanksegmenten(const QString& pad) {
     return segmenten(pad, Wolkfout::ongeldigArgument);
+}
+
+QString zonderLinksleutels(const QString& tekst) {
+    static const QRegularExpression sleutel(
+        u"(deellinks/)[^/\\s\"\u201C\u201D,;:()]+?(?=\\.?(?:[/\\s\"\u201C\u201D,;:()]|$))"_s);
+    QString uit = tekst;
+    return uit.replace(sleutel, u"\\1\u2026"_s);
 }
 
 } // namespace Documentpad

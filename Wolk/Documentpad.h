@@ -15,4 +15,8 @@ QStringList segmenten(const QString& pad, int code);
 // The same for a path of the document database (invalid argument).
 QStringList databanksegmenten(const QString& pad);
 
+// The text with the id of every share link ("deellinks/…") left out: a link's id is the key that
+// opens its file, so it never reaches a message or the log.
+QString zonderLinksleutels(const QString& tekst);
+
 } // namespace Documentpad

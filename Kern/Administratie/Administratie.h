@@ -35,6 +35,7 @@
 #include "Kern/Leerlingen/Leerlingfoto.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesdag.h"
+#include "Kern/Lessen/Lesmail.h"
 #include "Kern/Lessen/Lesmoment.h"
 #include "Kern/Lessen/Lesmomentuitkomst.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
@@ -44,6 +45,7 @@
 #include "Kern/Lessen/Leswijzigingregel.h"
 #include "Kern/Lessen/Plaatsing.h"
 #include "Kern/Lessen/Roosterjaar.h"
+#include "Kern/Lessen/Roostermail.h"
 #include "Kern/Lessen/Roosterplanner.h"
 #include "Kern/Materiaal/Materiaalmap.h"
 #include "Kern/Materiaal/Materiaalstuk.h"
@@ -263,10 +265,12 @@ public:
     }
 
     // The share links of a work (or lesson), newest first; a read of less than 60 seconds ago is
-    // reused unless `vers` asks for a fresh one. A failed read gives an empty list.
+    // reused unless `vers` asks for a fresh one. A failed read gives an empty list and sets `laadfout`,
+    // so that it does not pass for a work without links.
     QCoro::Task<QList<Deellink>> deellinksVanWerk(QString werkId, bool vers);
     // A link to the piece's file, valid for seven days, filed under the piece's key. Nothing without a
-    // signed-in teacher; a write the repository refuses sets `laadfout` and gives nothing.
+    // signed-in teacher; a piece without a usable path or file name, or a write the repository
+    // refuses, sets `laadfout` and gives nothing.
     QCoro::Task<std::optional<Deellink>> maakDeellink(Deelstuk stuk);
     // Stores the link as withdrawn; nothing on success, else why it failed (`laadfout` stays).
     QCoro::Task<std::optional<QString>> trekDeellinkIn(Deellink link);
@@ -290,6 +294,24 @@ public:
                                                         Verzendantwoord::Voortgang voortgang = {});
     // A group lesson mail by its sender; what left is recorded on the lesson whatever the outcome.
     QCoro::Task<Mailverzending::Afloop> verstuurGroepslesmail(Les les, Groepsuitkomst::Verzender verzender);
+
+    // The mail data the composers start from. A missing pupil, academy, hour or teacher gives the
+    // empty value or the fallback; nothing here changes the store.
+    // One pupil's lesson mail: the enrolment's subject, the teacher's signature, and the parent portal
+    // when the pupil has an address on it. Message, note and links are the composer's.
+    Lesmail lesmailVanInschrijving(const Les& les, const Inschrijving& inschrijving,
+                                   bool metOpdrachten) const;
+    // A group lesson's mail: the hour's name as subject ("Groepsles" without one) and the portal when
+    // any member has an address on it.
+    Lesmail groepslesmail(const Les& les, bool metOpdrachten) const;
+    // From which address a mail leaves and where replies go, ending on the own mail program.
+    QString afzenderuitleg(const std::optional<Leerling>& leerling) const;
+    // "dinsdag 16:00–16:50 · Hoofdschool, lokaal 12".
+    QString momenttekst(const Lesuur& lesuur) const;
+    // The active pupils of the academy with an enrolment in the year in view, in pupil order, each
+    // with a line per lesson hour of each subject.
+    QList<Roosterdeelnemer> roosterdeelnemers(const QString& academieId) const;
+    Roostermail roostermail(const QString& academieId, const QList<Roosterdeelnemer>& deelnemers) const;
 
     // Score files going up to an own work, one after another, each added to the work once it is
     // stored. The record comes back at once; a finished upload leaves the list five seconds later,
@@ -666,6 +688,16 @@ public:
     // Uploads a new drawing under the folder key (a lesson id, or "eigen-materiaal") and, when the
     // strokes can be had, its stroke file; the drawing's new name, or nothing with `laadfout` set.
     QCoro::Task<std::optional<QString>> bewaarTekening(QByteArray tekening, QString map, bool witBlad);
+    // Gives a drawing's PNG image, or nothing; Kern draws nothing itself, so it is unset until the
+    // drawing module can render.
+    using Tekeningbeeldmaker = std::function<std::optional<QByteArray>(const QByteArray& tekening)>;
+    Tekeningbeeldmaker tekeningbeeldmaker;
+    // Uploads the image of a lesson's drawing beside it (the file store queues it while offline);
+    // nothing when it was stored, else why not. `laadfout` stays: the caller shows the text.
+    QCoro::Task<std::optional<QString>> bewaarTekeningbeeld(QByteArray png, QString lesId,
+                                                            QString tekeningId);
+    // The same for the drawing as stored, drawn by `tekeningbeeldmaker`.
+    QCoro::Task<std::optional<QString>> bewaarTekeningbeeld(QString lesId, QString tekeningId);
 
     // Year plans: every change goes through the holder (an enrolment, else a lesson hour) and the
     // holder is saved only when its plan changed. The change answers a number for its caller.
@@ -788,6 +820,9 @@ public:
                                                        const Kalender& kalender) const;
     // Whether a parent's choice asks for no lesson mail to the address; one about the pupil goes first.
     bool wilGeenLesmail(const QString& adres, const std::optional<QString>& leerlingId) const;
+    // The pupil's contacts marked for mail, without those that asked for no lesson mail; empty
+    // without a pupil.
+    QList<Contactgegeven> lesmailontvangers(const std::optional<Leerling>& leerling) const;
     // The pupil has lesson-mail addresses and every one of them asked for no lesson mail.
     bool volgtOnlineZonderLesmail(const std::optional<Leerling>& leerling) const;
 

@@ -1,6 +1,7 @@
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Lessen/Lesdagen.h"
@@ -139,6 +140,10 @@ QCoro::Task<std::optional<QString>> Administratie::bewaarTekening(QByteArray tek
     const Tekenomzetter omzetter = tekenomzetter;
     const QString naam = nieuweUuid();
     const QString octetten = u"application/octet-stream"_s;
+    if (!Padsegment::isVeilig(map)) {
+        zetLaadfout(u"De tekening kon niet bewaard worden: de les heeft geen bruikbare id"_s);
+        co_return std::nullopt;
+    }
     std::exception_ptr fout;
     try {
         co_await bestanden->laadOp(tekening, bestanden->tekeningpad(map, naam), octetten);
@@ -159,4 +164,30 @@ QCoro::Task<std::optional<QString>> Administratie::bewaarTekening(QByteArray tek
     } catch (...) {
     }
     co_return naam;
+}
+
+QCoro::Task<std::optional<QString>> Administratie::bewaarTekeningbeeld(QByteArray png, QString lesId,
+                                                                       QString tekeningId) {
+    if (!Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(tekeningId))
+        co_return u"De tekening heeft geen bruikbare id."_s;
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    try {
+        co_await bestanden->laadOp(png, bestanden->tekeningbeeldpad(lesId, tekeningId), u"image/png"_s);
+    } catch (...) {
+        co_return beschrijving(std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> Administratie::bewaarTekeningbeeld(QString lesId, QString tekeningId) {
+    const QString onbeschikbaar = u"De tekening kon niet als beeld gemaakt worden."_s;
+    const Tekeningbeeldmaker maker = tekeningbeeldmaker;
+    if (!maker)
+        co_return onbeschikbaar;
+    QPointer<Administratie> zelf(this);
+    const std::optional<QByteArray> tekening = co_await haalTekeningOp(lesId, tekeningId);
+    const std::optional<QByteArray> png = tekening ? maker(*tekening) : std::nullopt;
+    if (!png || !zelf)
+        co_return onbeschikbaar;
+    co_return co_await zelf->bewaarTekeningbeeld(*png, lesId, tekeningId);
 }

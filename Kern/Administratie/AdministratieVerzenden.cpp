@@ -1,10 +1,16 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/LeesbareFout.h"
+#include "Kern/Basis/Padsegment.h"
+#include "Kern/Basis/Productsite.h"
 #include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Weekdag.h"
 #include "Kern/Basis/Wekker.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Verzendwoorden.h"
 
 #include <QCoreApplication>
@@ -36,17 +42,20 @@ QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, boo
     QPointer<Administratie> zelf(this);
     std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
     QList<Deellink> links;
-    bool gelezen = true;
+    std::optional<QString> fout;
     try {
         QCoro::Task<QList<Deellink>> lezing = bewaarplaats->haalDeellinks(werkId);
         links = co_await lezing;
     } catch (...) {
-        gelezen = false;
+        fout = beschrijving(std::current_exception());
     }
-    if (!gelezen)
-        co_return links; // empty; the cache stays as it was
-    std::stable_sort(links.begin(), links.end(),
-                     [](const Deellink& a, const Deellink& b) { return a.gemaaktOp > b.gemaaktOp; });
+    if (fout) {
+        // The cache stays as it was.
+        if (zelf)
+            zelf->zetLaadfout(u"De links konden niet gelezen worden: "_s + *fout);
+        co_return QList<Deellink>();
+    }
+    Volgordes::sorteerDeellinks(links);
     if (zelf)
         zelf->bekendeDeellinks.insert(werkId, BekendeDeellinks{zelf->m_klok.nu(), links});
     co_return links;
@@ -55,6 +64,11 @@ QCoro::Task<QList<Deellink>> Administratie::deellinksVanWerk(QString werkId, boo
 QCoro::Task<std::optional<Deellink>> Administratie::maakDeellink(Deelstuk stuk) {
     if (!m_gebruiker)
         co_return std::nullopt;
+    // The path and the name come from stored records and reach the server with the link.
+    if (!Padsegment::isVeiligPad(stuk.opslagPad) || !Padsegment::isVeilig(stuk.bestandsnaam)) {
+        zetLaadfout(u"De link kon niet gemaakt worden: het bestand heeft geen bruikbare naam of plaats."_s);
+        co_return std::nullopt;
+    }
     QPointer<Administratie> zelf(this);
     Deellink link;
     link.vervaltOp = m_klok.nu().addSecs(Deellink::geldigheidsduur);
@@ -188,6 +202,122 @@ Administratie::verstuurGroepslesmail(Les les, Groepsuitkomst::Verzender verzende
         adressen += record.naar.size();
     co_return Mailverzending::Afloop::verstuurd(Verzendwoorden::aantalAdressen(adressen));
 }
+
+// Mail data ------------------------------------------------------------------------------------------
+
+namespace {
+
+bool heeftPortaal(const std::optional<Leerling>& leerling) {
+    return leerling && !leerling->portaaladressen().isEmpty();
+}
+
+} // namespace
+
+Lesmail Administratie::lesmailVanInschrijving(const Les& les, const Inschrijving& inschrijving,
+                                              bool metOpdrachten) const {
+    const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
+    Lesmail mail;
+    mail.voornaam = leerling ? leerling->voornaam : QString();
+    mail.vak = inschrijving.instrument;
+    mail.datum = les.datum;
+    mail.opdrachten = metOpdrachten ? les.opdrachten : QString();
+    mail.ondertekening = m_gebruiker ? m_gebruiker->naam : QString();
+    if (heeftPortaal(leerling))
+        mail.portaal = Productsite::portaallink();
+    return mail;
+}
+
+Lesmail Administratie::groepslesmail(const Les& les, bool metOpdrachten) const {
+    const std::optional<QString> lesuurId = Les::groepslesuurIdUit(les.inschrijvingId);
+    Lesmail mail;
+    mail.vak = naamVanGroepsuur(lesuurId ? lesuurMetId(*lesuurId) : std::nullopt);
+    mail.datum = les.datum;
+    mail.opdrachten = metOpdrachten ? les.opdrachten : QString();
+    mail.ondertekening = m_gebruiker ? m_gebruiker->naam : QString();
+    // The members are found by the id, also when the hour itself is gone.
+    if (lesuurId) {
+        const QList<Leerlinggegevens::Groepsadres> leden =
+            Leerlinggegevens::mailadressenVanGroepsuur(*this, *lesuurId);
+        if (std::any_of(leden.cbegin(), leden.cend(),
+                        [](const Leerlinggegevens::Groepsadres& lid) { return heeftPortaal(lid.leerling); }))
+            mail.portaal = Productsite::portaallink();
+    }
+    return mail;
+}
+
+QString Administratie::afzenderuitleg(const std::optional<Leerling>& leerling) const {
+    const QString eigen = u". Langs Mail of Delen vertrekt ze van je eigen mailaccount."_s;
+    const std::optional<Academie> academie = leerling ? academieMetId(leerling->academieId) : std::nullopt;
+    if (academie) {
+        if (const std::optional<QString> antwoord = academie->geldigAfzenderadres()) {
+            const QString naam =
+                Bijsnijden::witruimte(academie->afzender ? academie->afzender->naam : QString());
+            if (naam.isEmpty())
+                return u"Met Verstuur gaan antwoorden naar "_s + *antwoord + eigen;
+            return u"Met Verstuur komt de mail van "_s + naam + u", en antwoorden gaan naar "_s + *antwoord +
+                   eigen;
+        }
+    }
+    const QString account = m_gebruiker ? m_gebruiker->email : u"je account"_s;
+    if (academie)
+        return u"Geen afzender ingesteld voor "_s + academie->naam +
+               u": met Verstuur gaan antwoorden naar "_s + account + eigen;
+    return u"Met Verstuur gaan antwoorden naar "_s + account + eigen;
+}
+
+QString Administratie::momenttekst(const Lesuur& lesuur) const {
+    QStringList details;
+    if (const std::optional<Academie> academie = academieMetId(lesuur.academieId))
+        if (const std::optional<Academie::Vestiging> vestiging = academie->vestigingMetId(lesuur.vestiging))
+            details.append(vestiging->naam);
+    if (lesuur.lokaal)
+        details.append(u"lokaal "_s + *lesuur.lokaal);
+    QString tekst = Weekdagen::naam(lesuur.weekdag) + u' ' + lesuur.tijdvak();
+    if (!details.isEmpty())
+        tekst += u" \u00B7 "_s + details.join(u", "_s);
+    return tekst;
+}
+
+QList<Roosterdeelnemer> Administratie::roosterdeelnemers(const QString& academieId) const {
+    QHash<QString, QList<Inschrijving>> perLeerling;
+    for (const Inschrijving& inschrijving : inschrijvingen())
+        if (inschrijving.schooljaar == schooljaar())
+            perLeerling[inschrijving.leerlingId].append(inschrijving);
+    QList<Leerling> leerlingen;
+    for (const Leerling& leerling : this->leerlingen())
+        if (leerling.actief && leerling.academieId == academieId && perLeerling.contains(leerling.id))
+            leerlingen.append(leerling);
+    Volgordes::sorteerLeerlingen(leerlingen);
+
+    QList<Roosterdeelnemer> uit;
+    for (const Leerling& leerling : std::as_const(leerlingen)) {
+        Roosterdeelnemer deelnemer;
+        deelnemer.id = leerling.id;
+        deelnemer.naam = leerling.weergavenaam();
+        QList<Inschrijving> eigen = perLeerling.value(leerling.id);
+        Volgordes::sorteerInschrijvingenOpVak(eigen);
+        for (const Inschrijving& inschrijving : std::as_const(eigen)) {
+            const QString vak = inschrijving.instrument.isEmpty() ? u"les"_s : inschrijving.instrument;
+            const QList<Lesuur> uren = lesurenVanInschrijving(inschrijving);
+            if (uren.isEmpty())
+                deelnemer.lessen.append({vak, std::nullopt});
+            for (const Lesuur& lesuur : uren)
+                deelnemer.lessen.append({vak, momenttekst(lesuur)});
+        }
+        deelnemer.adressen = leerling.mailcontacten();
+        uit.append(deelnemer);
+    }
+    return uit;
+}
+
+Roostermail Administratie::roostermail(const QString& academieId,
+                                       const QList<Roosterdeelnemer>& deelnemers) const {
+    const std::optional<Academie> academie = academieMetId(academieId);
+    return Roostermail{academie ? academie->naam : QString(), schooljaar(), QString(), deelnemers,
+                       m_gebruiker ? m_gebruiker->naam : QString()};
+}
+
+// Uploads ----------------------------------------------------------------------------------------------
 
 std::shared_ptr<Bestandsoplading> Administratie::laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,
                                                                  const Werk& werk) {

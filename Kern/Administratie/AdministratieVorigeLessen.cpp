@@ -132,6 +132,14 @@ bool Administratie::wilGeenLesmail(const QString& adres, const std::optional<QSt
     return k && k->geenLesmail;
 }
 
+QList<Contactgegeven> Administratie::lesmailontvangers(const std::optional<Leerling>& leerling) const {
+    if (!leerling)
+        return {};
+    QList<Contactgegeven> uit = leerling->mailontvangers();
+    uit.removeIf([&](const Contactgegeven& c) { return wilGeenLesmail(c.waarde, leerling->id); });
+    return uit;
+}
+
 bool Administratie::volgtOnlineZonderLesmail(const std::optional<Leerling>& leerling) const {
     if (!leerling)
         return false;

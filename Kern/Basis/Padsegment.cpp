@@ -1,5 +1,9 @@
 #include "Kern/Basis/Padsegment.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 bool Padsegment::isVeilig(const QString& id) {
@@ -9,4 +13,9 @@ bool Padsegment::isVeilig(const QString& id) {
         if (teken == u'/' || teken == u'\\' || teken == u'\0')
             return false;
     return true;
+}
+
+bool Padsegment::isVeiligPad(const QString& pad) {
+    const QStringList segmenten = pad.split(u'/');
+    return std::all_of(segmenten.cbegin(), segmenten.cend(), &Padsegment::isVeilig);
 }

@@ -8,5 +8,7 @@ namespace Padsegment {
 
 // Not empty, not "." or "..", and without "/", "\" or NUL.
 bool isVeilig(const QString& id);
+// A relative path of safe segments joined by "/": not absolute, no empty segment, no "." or "..".
+bool isVeiligPad(const QString& pad);
 
 } // namespace Padsegment

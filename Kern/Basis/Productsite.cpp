@@ -19,3 +19,7 @@ QString Productsite::portaaladres() {
     const QUrl site(adres());
     return (site.host().isEmpty() ? adres() : site.host()) + u"/ouders"_s;
 }
+
+QString Productsite::portaallink() {
+    return adres() + u"/ouders"_s;
+}

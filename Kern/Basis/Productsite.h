@@ -9,5 +9,7 @@ namespace Productsite {
 QString adres();
 // The parent portal's address as shown to people: the site's host name and "/ouders".
 QString portaaladres();
+// The parent portal's address to follow, as mails carry it: the site's address and "/ouders".
+QString portaallink();
 
 } // namespace Productsite

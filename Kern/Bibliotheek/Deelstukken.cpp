@@ -2,10 +2,13 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Bijsnijden.h"
-#include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Padsegment.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Lessen/Lesmail.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -13,10 +16,17 @@ namespace Deelstukken {
 
 namespace {
 
-// "5 maart": the lesson's day in Brussels, in nl_BE.
+// "5 maart", as the lesson's mail writes it.
 QString lesdatumtekst(const Les& les) {
-    const Kalender kalender = belgischeKalender();
-    return kalender.locale().toString(kalender.dag(les.datum), u"d MMMM"_s);
+    Lesmail mail;
+    mail.datum = les.datum;
+    return mail.datumtekst();
+}
+
+// Ids from stored documents name the file only when each is one plain segment; otherwise the piece
+// has no path and no link can be made to it.
+bool veilig(std::initializer_list<QString> ids) {
+    return std::all_of(ids.begin(), ids.end(), &Padsegment::isVeilig);
 }
 
 // "/" becomes "-"; the extension is added unless the name already ends with it.
@@ -36,8 +46,8 @@ Deelstuk deelstukVanOpname(const Administratie& administratie, const Les::Opname
     stuk.titel = opname.naam.isEmpty() ? u"Opname van "_s + lesdatumtekst(les) : opname.naam;
     stuk.omschrijving = u"Opname uit de les van "_s + lesdatumtekst(les);
     stuk.bestandsnaam = bestandsnaamMet(stuk.titel, opname.soort == u"audio/mpeg"_s ? u"mp3"_s : u"m4a"_s);
-    stuk.opslagPad =
-        administratie.bestanden() ? administratie.bestanden()->opnamepad(les.id, opname.id) : QString();
+    if (administratie.bestanden() && veilig({les.id, opname.id}))
+        stuk.opslagPad = administratie.bestanden()->opnamepad(les.id, opname.id);
     return stuk;
 }
 
@@ -55,9 +65,8 @@ Deelstuk deelstukVanBijlage(const Administratie& administratie, const Les::Bijla
     const QString extensie = bijlage.bestandsextensie();
     stuk.omschrijving = u"Bijlage bij de les van "_s + lesdatumtekst(les);
     stuk.bestandsnaam = bestandsnaamMet(stuk.titel, extensie);
-    stuk.opslagPad = administratie.bestanden()
-                         ? administratie.bestanden()->bijlagepad(les.id, bijlage.id, extensie)
-                         : QString();
+    if (administratie.bestanden() && veilig({les.id, bijlage.id, extensie}))
+        stuk.opslagPad = administratie.bestanden()->bijlagepad(les.id, bijlage.id, extensie);
     return stuk;
 }
 
@@ -72,9 +81,8 @@ Deelstuk deelstukVanTekening(const Administratie& administratie, const QString& 
         stuk.titel = enkele ? u"Tekening"_s : u"Tekening (%1)"_s.arg(positie);
     stuk.omschrijving = u"Getekend in de les van "_s + lesdatumtekst(les);
     stuk.bestandsnaam = enkele ? u"tekening.png"_s : u"tekening-%1.png"_s.arg(positie);
-    stuk.opslagPad = administratie.bestanden()
-                         ? administratie.bestanden()->tekeningbeeldpad(les.id, tekeningId)
-                         : QString();
+    if (administratie.bestanden() && veilig({les.id, tekeningId}))
+        stuk.opslagPad = administratie.bestanden()->tekeningbeeldpad(les.id, tekeningId);
     return stuk;
 }
 
@@ -84,7 +92,7 @@ QList<Lesmailstuk> lesmailstukkenVanLes(const Administratie& administratie, cons
 
     const QString opdrachten = Bijsnijden::witruimteEnRegeleinden(les.opdrachten);
     if (!opdrachten.isEmpty())
-        stukken.append(Lesmailstuk{u"opdrachten"_s, Lesmailstuk::Soort::opdrachten,
+        stukken.append(Lesmailstuk{Lesmailstuk::opdrachtenId, Lesmailstuk::Soort::opdrachten,
                                    u"Opdrachten voor volgende week"_s, opdrachtensamenvatting(opdrachten),
                                    std::nullopt, false});
 
@@ -131,10 +139,9 @@ QList<Lesmailstuk> lesmailstukkenVanLes(const Administratie& administratie, cons
             QStringList omschrijving{Werk::Bestand::naamVan(bestand.soort)};
             if (werk->componist && !werk->componist->isEmpty())
                 omschrijving.append(*werk->componist);
-            Deelstuk stuk = maakDeelstuk(bestand, *werk, eigenaar);
-            stuk.sleutel = les.id;
             stukken.append(Lesmailstuk{werk->id + u'-' + bestand.id, Lesmailstuk::Soort::partituur,
-                                       werk->titel, omschrijving.join(u" \u00B7 "_s), stuk, false});
+                                       werk->titel, omschrijving.join(u" \u00B7 "_s),
+                                       maakDeelstuk(bestand, *werk, eigenaar), false});
         }
     }
     return stukken;

@@ -31,6 +31,22 @@ QString zonderSpatiesEnTabs(QString tekst) {
 
 } // namespace
 
+QString Lesmailstuk::naam(Soort soort) {
+    switch (soort) {
+    case Soort::opdrachten:
+        return u"opdrachten"_s;
+    case Soort::opname:
+        return u"opname"_s;
+    case Soort::bijlage:
+        return u"bijlage"_s;
+    case Soort::tekening:
+        return u"tekening"_s;
+    case Soort::partituur:
+        return u"partituur"_s;
+    }
+    return {};
+}
+
 QString opdrachtensamenvatting(const QString& tekst) {
     const QStringList regels = tekst.split(u'\n', Qt::SkipEmptyParts);
     const QString regel = regels.isEmpty() ? tekst : regels.first();

@@ -1,5 +1,6 @@
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentpad.h"
 #include "Wolk/Ingebouwdebackend.h"
 #include "Wolk/Veldwaarde.h"
 
@@ -455,11 +456,12 @@ private slots:
         QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
             deling.zet({{u"eigenaarId"_s, anna}, {u"code"_s, u"ABC"_s}}, v);
         }));
-        // Writing a shared document in another's name is refused.
-        QCOMPARE(schrijfEnWacht([&](Voltooiing v) {
-                     m_db->document(u"deellinks/K1"_s).zet({{u"leerkrachtId"_s, u"iemandAnders"_s}}, v);
-                 })->code(),
-                 int(Wolkfout::geenToegang));
+        // Writing a shared document in another's name is refused; the message keeps a link's id out.
+        const auto linkfout = schrijfEnWacht([&](Voltooiing v) {
+            m_db->document(u"deellinks/K1"_s).zet({{u"leerkrachtId"_s, u"iemandAnders"_s}}, v);
+        });
+        QCOMPARE(linkfout->code(), int(Wolkfout::geenToegang));
+        QCOMPARE(linkfout->melding(), u"Geen toegang tot deellinks/\u2026."_s);
 
         m_aanmelding->meldAf();
         const QString bert = wacht(m_aanmelding->maakAccount(u"bert@voorbeeld.be"_s, u"geheim456"_s)).uid;
@@ -492,6 +494,25 @@ private slots:
         m_aanmelding->meldAf();
         QCOMPARE(schrijfEnWacht([&](Voltooiing v) { deling.verwijder(v); })->code(),
                  int(Wolkfout::geenToegang));
+    }
+
+    void linksleutelsBlijvenBuitenMeldingen_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("aan het einde")
+            << u"Geen toegang tot deellinks/3F2A-9C."_s << u"Geen toegang tot deellinks/\u2026."_s;
+        QTest::newRow("in een volledig pad")
+            << u"De clouddatabank weigerde: projects/p/databases/(default)/documents/deellinks/AB-12 bestaat niet"_s
+            << u"De clouddatabank weigerde: projects/p/databases/(default)/documents/deellinks/\u2026 bestaat niet"_s;
+        QTest::newRow("tussen aanhalingstekens, twee keer")
+            << u"\u201Cdeellinks/A\u201D en \"deellinks/B.C\""_s
+            << u"\u201Cdeellinks/\u2026\u201D en \"deellinks/\u2026\""_s;
+        QTest::newRow("ander pad blijft") << u"leerkrachten/u/lessen/L1"_s << u"leerkrachten/u/lessen/L1"_s;
+    }
+    void linksleutelsBlijvenBuitenMeldingen() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, verwacht);
+        QCOMPARE(Documentpad::zonderLinksleutels(tekst), verwacht);
     }
 
     void ongeldigPadWordtGeweigerd_data() {

@@ -296,6 +296,93 @@ private slots:
         QCOMPARE(::opdrachtensamenvatting(tekst), verwacht);
     }
 
+    // What a lesson's own file is called and where it lies; ids that are not one plain segment give
+    // no path.
+    void deelstukVanLesbestand_data() {
+        QTest::addColumn<QString>("soort"); // "opname", "bijlage" or "tekening"
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("mime");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("bestandsnaam");
+        QTest::addColumn<QString>("omschrijving");
+        QTest::addColumn<QString>("pad");
+        const QString opname = u"Opname uit de les van 14 oktober"_s;
+        const QString bijlage = u"Bijlage bij de les van 14 oktober"_s;
+        const QString opnames = u"leerkrachten/L1/opnames/L/o.m4a"_s;
+        QTest::newRow("opname zonder naam")
+            << u"opname"_s << u""_s << u"audio/mp4"_s << u"o"_s << u"Opname van 14 oktober"_s
+            << u"Opname van 14 oktober.m4a"_s << opname << opnames;
+        QTest::newRow("mp3") << u"opname"_s << u"Take"_s << u"audio/mpeg"_s << u"o"_s << u"Take"_s
+                             << u"Take.mp3"_s << opname << opnames;
+        QTest::newRow("schuine streep") << u"opname"_s << u"Etude 3/4"_s << u""_s << u"o"_s << u"Etude 3/4"_s
+                                        << u"Etude 3-4.m4a"_s << opname << opnames;
+        QTest::newRow("extensie al aanwezig") << u"opname"_s << u"Take.m4a"_s << u""_s << u"o"_s
+                                              << u"Take.m4a"_s << u"Take.m4a"_s << opname << opnames;
+        QTest::newRow("extensie in hoofdletters") << u"opname"_s << u"Take.M4A"_s << u""_s << u"o"_s
+                                                  << u"Take.M4A"_s << u"Take.M4A.m4a"_s << opname << opnames;
+        QTest::newRow("opname met onveilige id")
+            << u"opname"_s << u""_s << u""_s << u".."_s << u"Opname van 14 oktober"_s
+            << u"Opname van 14 oktober.m4a"_s << opname << QString();
+        QTest::newRow("pdf zonder naam")
+            << u"bijlage"_s << u""_s << u"application/pdf"_s << u"b"_s << u"Pdf van 14 oktober"_s
+            << u"Pdf van 14 oktober.pdf"_s << bijlage << u"leerkrachten/L1/bijlagen/L/b.pdf"_s;
+        QTest::newRow("geluid zonder naam")
+            << u"bijlage"_s << u""_s << u"audio/mp4"_s << u"b"_s << u"Geluid van 14 oktober"_s
+            << u"Geluid van 14 oktober.m4a"_s << bijlage << u"leerkrachten/L1/bijlagen/L/b.m4a"_s;
+        QTest::newRow("scan met naam")
+            << u"bijlage"_s << u"Blad 1/2"_s << u"image/png"_s << u"b"_s << u"Blad 1/2"_s << u"Blad 1-2.png"_s
+            << bijlage << u"leerkrachten/L1/bijlagen/L/b.png"_s;
+        QTest::newRow("bijlage met backslash in de id")
+            << u"bijlage"_s << u""_s << u"image/png"_s << u"a\\b"_s << u"Scan van 14 oktober"_s
+            << u"Scan van 14 oktober.png"_s << bijlage << QString();
+        QTest::newRow("tekening") << u"tekening"_s << u""_s << u""_s << u"t"_s << u"Tekening"_s
+                                  << u"tekening.png"_s << u"Getekend in de les van 14 oktober"_s
+                                  << u"leerkrachten/L1/tekeningen/L/t.tekening.png"_s;
+        QTest::newRow("tekening met naam")
+            << u"tekening"_s << u"Greep"_s << u""_s << u"t"_s << u"Greep"_s << u"tekening.png"_s
+            << u"Getekend in de les van 14 oktober"_s << u"leerkrachten/L1/tekeningen/L/t.tekening.png"_s;
+    }
+    void deelstukVanLesbestand() {
+        QFETCH(QString, soort);
+        QFETCH(QString, naam);
+        QFETCH(QString, mime);
+        QFETCH(QString, id);
+        QFETCH(QString, titel);
+        QFETCH(QString, bestandsnaam);
+        QFETCH(QString, omschrijving);
+        QFETCH(QString, pad);
+        Bibliotheekopstelling o;
+        Administratie& a = o.maakIngelogd();
+        Les l = les(u"L"_s, u"I"_s);
+        l.datum = dagInBrussel(2025, 10, 14);
+        Deelstuk stuk;
+        if (soort == u"opname"_s) {
+            Les::Opname opname;
+            opname.id = id;
+            opname.naam = naam;
+            opname.soort = mime;
+            stuk = Deelstukken::deelstukVanOpname(a, opname, l);
+        } else if (soort == u"bijlage"_s) {
+            Les::Bijlage bijlage;
+            bijlage.id = id;
+            bijlage.naam = naam;
+            bijlage.soort = mime;
+            stuk = Deelstukken::deelstukVanBijlage(a, bijlage, l);
+        } else {
+            l.tekeningIds = {id};
+            if (!naam.isEmpty())
+                l.tekeningnamen.insert(id, naam);
+            stuk = Deelstukken::deelstukVanTekening(a, id, l, 1);
+        }
+        QCOMPARE(stuk.sleutel, u"L"_s);
+        QCOMPARE(stuk.titel, titel);
+        QCOMPARE(stuk.bestandsnaam, bestandsnaam);
+        QCOMPARE(stuk.omschrijving, omschrijving);
+        QCOMPARE(stuk.opslagPad, pad);
+        QCOMPARE(stuk.eigenaarId, std::nullopt);
+    }
+
     void lesmailstukken() {
         Bibliotheekopstelling o;
         Administratie& a = o.maakIngelogd();
@@ -322,7 +409,8 @@ private slots:
         });
         geleend.bestanden = {
             bestand(u"o"_s, u"leerkrachten/L2/werken/G/o.pdf"_s, Werk::Bestand::Soort::opname)};
-        a.zetGeleend({{u"L2"_s, {geleend}}});
+        // W2 is the teacher's own and also in the colleague's library: the colleague owns its files.
+        a.zetGeleend({{u"L2"_s, {geleend, record<Werk>([](Werk& r) { r.id = u"W2"_s; })}}});
 
         Les l = les(u"I_20250305"_s, u"I"_s);
         l.datum = dagInBrussel(2025, 3, 5);
@@ -358,19 +446,45 @@ private slots:
                          }));
         QVERIFY(stukken[3].moetGetekendWorden);
         QCOMPARE(stukken[3].deelstuk->bestandsnaam, u"tekening-1.png"_s);
-        QCOMPARE(stukken[6].deelstuk->sleutel, l.id);
+        QCOMPARE(stukken[3].deelstuk->opslagPad, u"leerkrachten/L1/tekeningen/I_20250305/t1.tekening.png"_s);
+        // A named drawing keeps its name as title, but its file is numbered all the same.
+        QCOMPARE(stukken[4].deelstuk->bestandsnaam, u"tekening-2.png"_s);
+        QCOMPARE(stukken[0].deelstuk, std::nullopt);
+        QCOMPARE(stukken[0].id, Lesmailstuk::opdrachtenId);
+        // A score file is filed under its work, like every link of that work.
+        QCOMPARE(stukken[6].deelstuk->sleutel, u"W1"_s);
+        QCOMPARE(stukken[6].deelstuk->bestandsnaam, u"s.pdf"_s);
+        QCOMPARE(stukken[6].deelstuk->opslagPad, u"leerkrachten/L1/werken/W1/s.pdf"_s);
         QCOMPARE(stukken[6].deelstuk->eigenaarId, std::nullopt);
+        QCOMPARE(stukken[8].deelstuk->sleutel, u"W2"_s);
+        QCOMPARE(stukken[8].deelstuk->eigenaarId, std::optional<QString>(u"L2"_s));
         QCOMPARE(stukken[9].deelstuk->eigenaarId, std::optional<QString>(u"L2"_s));
+        for (const Lesmailstuk& s : stukken)
+            QCOMPARE(s.moetGetekendWorden, s.soort == Lesmailstuk::Soort::tekening);
+        QCOMPARE(QSet<Lesmailstuk>(stukken.cbegin(), stukken.cend()).size(), stukken.size());
         QCOMPARE(stukken[1].deelstuk->bestandsnaam, u"Opname van 5 maart.m4a"_s);
 
-        // Blank assignments give no piece; one unnamed drawing is "Tekening".
+        // Blank assignments give no piece; unnamed attachments by their kind; one unnamed drawing is
+        // "Tekening".
         Les kaal = les(u"K"_s, u"I"_s);
+        kaal.datum = dagInBrussel(2025, 10, 14);
         kaal.opdrachten = u" \n\t"_s;
+        Les::Bijlage pdf;
+        pdf.id = u"p"_s;
+        pdf.soort = u"application/pdf"_s;
+        Les::Bijlage scan;
+        scan.id = u"s"_s;
+        scan.soort = u"image/jpeg"_s;
+        kaal.bijlagen = {pdf, scan};
         kaal.tekeningIds = {u"t"_s};
         const QList<Lesmailstuk> enkel = Deelstukken::lesmailstukkenVanLes(a, kaal);
-        QCOMPARE(enkel.size(), 1);
-        QCOMPARE(enkel[0].titel, u"Tekening"_s);
-        QCOMPARE(enkel[0].deelstuk->bestandsnaam, u"tekening.png"_s);
+        QStringList kale;
+        for (const Lesmailstuk& s : enkel)
+            kale.append(s.titel + u'|' + s.omschrijving + u'|' + s.deelstuk->bestandsnaam);
+        QCOMPARE(kale, (QStringList{u"Pdf|pdf bij de les van 14 oktober|Pdf van 14 oktober.pdf"_s,
+                                    u"Scan|beeld bij de les van 14 oktober|Scan van 14 oktober.jpg"_s,
+                                    u"Tekening|Getekend in de les van 14 oktober|tekening.png"_s}));
+        QVERIFY(Deelstukken::lesmailstukkenVanLes(a, les(u"N"_s, u"I"_s)).isEmpty());
 
         const Deelstuk werkstuk = Deelstukken::deelstukVanWerkbestand(a, eigen.bestanden[1], eigen, u"L7"_s);
         QCOMPARE(werkstuk.sleutel, u"W1"_s);

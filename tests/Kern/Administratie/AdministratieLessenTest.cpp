@@ -44,9 +44,11 @@ class Oplaadopslag : public Nepbestandsopslag {
 public:
     using Nepbestandsopslag::Nepbestandsopslag;
     QString faaltOpEinde;
+    QStringList soorten; // the content type of each upload
 
     using Nepbestandsopslag::laadOp;
     QCoro::Task<> laadOp(QByteArray data, QString p, QString soort, Voortgang voortgang) override {
+        soorten.append(soort);
         if (!faaltOpEinde.isEmpty() && p.endsWith(faaltOpEinde)) {
             g->log.append(u"laadOp "_s + p);
             throw LeesbareNepfout();
@@ -247,6 +249,44 @@ private slots:
         if (omzetter && faaltOp.isEmpty())
             QCOMPARE(opslag->bestanden.value(u"leerkrachten/L1/tekeningen/L/"_s + n + u".tekening.json"_s),
                      QByteArray("inkt-streken"));
+    }
+
+    // The image of a drawing goes beside it as PNG; failures only come back as the result.
+    void tekeningbeeld() {
+        Opstelling o;
+        auto opslag = std::make_shared<Oplaadopslag>(o.g);
+        o.bestanden = opslag;
+        Administratie& a = o.maak();
+        const QString beeld = u"leerkrachten/L1/tekeningen/L/t.tekening.png"_s;
+        QCOMPARE(wacht(a.bewaarTekeningbeeld("png", u"L"_s, u"t"_s)), std::nullopt);
+        QCOMPARE(opslag->bestanden.value(beeld), QByteArray("png"));
+        QCOMPARE(opslag->soorten, QStringList{u"image/png"_s});
+
+        opslag->faaltOpEinde = u".png"_s;
+        QCOMPARE(wacht(a.bewaarTekeningbeeld("png", u"L"_s, u"t"_s)),
+                 std::optional<QString>(u"Geen verbinding met de opslag."_s));
+        opslag->faaltOpEinde.clear();
+        QVERIFY(wacht(a.bewaarTekeningbeeld("png", u"../L2"_s, u"t"_s)));
+        QVERIFY(wacht(a.bewaarTekeningbeeld("png", u"L"_s, u"a\\b"_s)));
+        QCOMPARE(opslag->soorten.size(), 2); // nothing went up for the unusable ids
+        QVERIFY(!a.laadfout());
+
+        // From the stored drawing through the renderer; none is set until drawings can be drawn.
+        opslag->bestanden.insert(u"leerkrachten/L1/tekeningen/L/u.tekening"_s, "inkt");
+        QVERIFY(wacht(a.bewaarTekeningbeeld(u"L"_s, u"u"_s)));
+        a.tekeningbeeldmaker = [](const QByteArray& tekening) -> std::optional<QByteArray> {
+            return tekening + "-als-png";
+        };
+        QCOMPARE(wacht(a.bewaarTekeningbeeld(u"L"_s, u"u"_s)), std::nullopt);
+        QCOMPARE(opslag->bestanden.value(u"leerkrachten/L1/tekeningen/L/u.tekening.png"_s),
+                 QByteArray("inkt-als-png"));
+        QVERIFY(wacht(a.bewaarTekeningbeeld(u"L"_s, u"weg"_s))); // no such drawing
+        QVERIFY(!a.laadfout());
+
+        // A new drawing needs a folder key that is one plain segment.
+        QCOMPARE(wacht(a.bewaarTekening("inkt", u".."_s, false)), std::nullopt);
+        QVERIFY(a.laadfout());
+        QCOMPARE(opslag->soorten.size(), 3);
     }
 };
 

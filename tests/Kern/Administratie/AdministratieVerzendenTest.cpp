@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -254,9 +255,11 @@ private slots:
         wacht(w.store.deellinksVanWerk(u"ANDER"_s, false));
         QCOMPARE(w.bewaarplaats->lezingen, 4);
 
-        // A failed read gives nothing and leaves the cache as it was.
+        // A failed read gives nothing, says so, and leaves the cache as it was.
         w.bewaarplaats->faalt = true;
         QVERIFY(wacht(w.store.deellinksVanWerk(u"W"_s, true)).isEmpty());
+        QCOMPARE(w.store.laadfout(),
+                 std::optional<QString>(u"De links konden niet gelezen worden: geen verbinding"_s));
         QCOMPARE(w.store.bekendeDeellinks.value(u"W"_s).links.size(), 3);
         QCOMPARE(wacht(w.store.deellinksVanWerk(u"W"_s, false)).size(), 3);
     }
@@ -277,6 +280,8 @@ private slots:
         const std::optional<Deellink> eigen = wacht(w.store.maakDeellink(stuk));
         QVERIFY(eigen);
         QCOMPARE(eigen->id.size(), 36);
+        QCOMPARE(eigen->id, eigen->id.toUpper());
+        QVERIFY(!QUuid::fromString(eigen->id).isNull());
         QCOMPARE(eigen->leerkrachtId, u"L1"_s);
         QCOMPARE(eigen->eigenaarId, u"L1"_s);
         QCOMPARE(eigen->werkId, u"W"_s);
@@ -306,6 +311,38 @@ private slots:
         QVERIFY(w.bewaarplaats->bewaard.last().ingetrokken);
         QCOMPARE(w.bewaarplaats->bewaard.last().id, eigen->id);
         QVERIFY(!w.store.bekendeDeellinks.contains(u"W"_s));
+    }
+
+    // Path and file name come from stored records and travel with the link: each part must be one
+    // plain segment.
+    void deellinkZonderBruikbaarPad_data() {
+        QTest::addColumn<QString>("pad");
+        QTest::addColumn<QString>("bestandsnaam");
+        QTest::addColumn<bool>("gemaakt");
+        const QString pad = u"leerkrachten/L1/werken/W/f.pdf"_s;
+        QTest::newRow("gewoon") << pad << u"Etude 3-4.pdf"_s << true;
+        QTest::newRow("leeg pad") << QString() << u"f.pdf"_s << false;
+        QTest::newRow("absoluut") << u"/etc/passwd"_s << u"f.pdf"_s << false;
+        QTest::newRow("omhoog") << u"leerkrachten/L1/../L2/f.pdf"_s << u"f.pdf"_s << false;
+        QTest::newRow("lege schakel") << u"leerkrachten//f.pdf"_s << u"f.pdf"_s << false;
+        QTest::newRow("backslash in pad") << u"leerkrachten\\L2\\f.pdf"_s << u"f.pdf"_s << false;
+        QTest::newRow("backslash in naam") << pad << u"..\\f.pdf"_s << false;
+        QTest::newRow("naam is ..") << pad << u".."_s << false;
+        QTest::newRow("lege naam") << pad << QString() << false;
+    }
+    void deellinkZonderBruikbaarPad() {
+        QFETCH(QString, pad);
+        QFETCH(QString, bestandsnaam);
+        QFETCH(bool, gemaakt);
+        Winkel w;
+        w.store.zetGebruiker(record<Leerkracht>([](Leerkracht& l) { l.id = u"L1"_s; }));
+        Deelstuk stuk;
+        stuk.sleutel = u"W"_s;
+        stuk.opslagPad = pad;
+        stuk.bestandsnaam = bestandsnaam;
+        QCOMPARE(wacht(w.store.maakDeellink(stuk)).has_value(), gemaakt);
+        QCOMPARE(w.bewaarplaats->bewaard.size(), gemaakt ? 1 : 0);
+        QCOMPARE(w.store.laadfout().has_value(), !gemaakt);
     }
 
     // A send in the background: done sends leave after six seconds, failed ones stay until closed.

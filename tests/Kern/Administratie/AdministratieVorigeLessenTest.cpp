@@ -169,6 +169,7 @@ private slots:
         QTest::addColumn<QList<Contactgegeven>>("contacten");
         QTest::addColumn<QList<Ouderkeuze>>("keuzes");
         QTest::addColumn<bool>("volgtOnline");
+        QTest::addColumn<QStringList>("ontvangers"); // the contacts that still get lesson mails
         const Contactgegeven mama =
             contactgegeven(u"c1"_s, Contactgegeven::Soort::email, u"mama@voorbeeld.be"_s);
         const Contactgegeven papa =
@@ -180,21 +181,24 @@ private slots:
         const Ouderkeuze papaNeeVoorP1 = Ouderkeuze::maak({}, u"papa@voorbeeld.be"_s, u"P1"_s, true, {});
         const Ouderkeuze papaNeeVoorP2 = Ouderkeuze::maak({}, u"papa@voorbeeld.be"_s, u"P2"_s, true, {});
         const Ouderkeuze mamaJaVoorP1 = Ouderkeuze::maak({}, u"mama@voorbeeld.be"_s, u"P1"_s, false, {});
-        QTest::newRow("geen adressen") << QList<Contactgegeven>() << QList{mamaNee} << false;
-        QTest::newRow("één van twee") << QList{mama, papa} << QList{mamaNee} << false;
-        QTest::newRow("allebei") << QList{mama, papa} << QList{mamaNee, papaNee} << true;
+        QTest::newRow("geen adressen") << QList<Contactgegeven>() << QList{mamaNee} << false << QStringList();
+        QTest::newRow("één van twee") << QList{mama, papa} << QList{mamaNee} << false << QStringList{u"c2"_s};
+        QTest::newRow("allebei") << QList{mama, papa} << QList{mamaNee, papaNee} << true << QStringList();
         QTest::newRow("keuze voor deze leerling")
-            << QList{mama, papa} << QList{mamaNee, papaNeeVoorP1} << true;
+            << QList{mama, papa} << QList{mamaNee, papaNeeVoorP1} << true << QStringList();
         QTest::newRow("keuze voor een andere leerling")
-            << QList{mama, papa} << QList{mamaNee, papaNeeVoorP2} << false;
-        QTest::newRow("leerling gaat voor") << QList{mama} << QList{mamaNee, mamaJaVoorP1} << false;
-        QTest::newRow("adres zonder lesmail telt niet") << QList{mama, zonderMail} << QList{mamaNee} << true;
+            << QList{mama, papa} << QList{mamaNee, papaNeeVoorP2} << false << QStringList{u"c2"_s};
+        QTest::newRow("leerling gaat voor")
+            << QList{mama} << QList{mamaNee, mamaJaVoorP1} << false << QStringList{u"c1"_s};
+        QTest::newRow("adres zonder lesmail telt niet")
+            << QList{mama, zonderMail} << QList{mamaNee} << true << QStringList();
     }
 
     void volgtOnlineZonderLesmail() {
         QFETCH(QList<Contactgegeven>, contacten);
         QFETCH(QList<Ouderkeuze>, keuzes);
         QFETCH(bool, volgtOnline);
+        QFETCH(QStringList, ontvangers);
         Opstelling o;
         Administratie& a = o.maak();
         a.zetOuderkeuzes(keuzes);
@@ -202,6 +206,8 @@ private slots:
         l.contact = contacten;
         QCOMPARE(a.volgtOnlineZonderLesmail(l), volgtOnline);
         QVERIFY(!a.volgtOnlineZonderLesmail(std::nullopt));
+        QCOMPARE(ids(a.lesmailontvangers(l)), ontvangers);
+        QVERIFY(a.lesmailontvangers(std::nullopt).isEmpty());
     }
 };
 
