@@ -1,6 +1,7 @@
 #include "Wolk/Documentopslag.h"
 
 #include "Wolk/Cborinhoud.h"
+#include "Wolk/Documentpad.h"
 #include "Wolk/Sqlitestap.h"
 #include "Wolk/Wolkfout.h"
 #include "Wolk/Zoeksql.h"
@@ -385,7 +386,8 @@ void Documentopslag::meldOnleesbaar(const QString& collectie, const QString& id)
     const QString pad = collectie + u'/' + id;
     if (!m_onleesbaar.contains(pad)) {
         m_onleesbaar.insert(pad);
-        qWarning().noquote() << u"[Wolk] beschadigd document overgeslagen: "_s + pad;
+        qWarning().noquote() << u"[Wolk] beschadigd document overgeslagen: "_s +
+                                    Documentpad::vermeldbaar(pad);
         if (m_melder) {
             m_melder(pad);
         }

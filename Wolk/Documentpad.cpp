@@ -1,5 +1,6 @@
 #include "Wolk/Documentpad.h"
 
+#include "Wolk/Documentopslag.h"
 #include "Wolk/Wolkfout.h"
 
 using namespace Qt::StringLiterals;
@@ -31,6 +32,14 @@ QStringList segmenten(const QString& pad, int code) {
 
 QStringList databanksegmenten(const QString& pad) {
     return segmenten(pad, Wolkfout::ongeldigArgument);
+}
+
+QString vermeldbaar(const QString& pad) {
+    const qsizetype streep = pad.indexOf(u'/');
+    if (streep > 0 && Documentopslag::isGedeeld(pad.left(streep))) {
+        return pad.left(streep) + u"/\u2026"_s;
+    }
+    return pad;
 }
 
 } // namespace Documentpad

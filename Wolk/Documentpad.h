@@ -15,4 +15,8 @@ QStringList segmenten(const QString& pad, int code);
 // The same for a path of the document database (invalid argument).
 QStringList databanksegmenten(const QString& pad);
 
+// The path as a message or a log line may name it: in a shared top-level collection the id is the
+// key that opens the document to whoever holds it, so it is left out ("deellinks/…").
+QString vermeldbaar(const QString& pad);
+
 } // namespace Documentpad

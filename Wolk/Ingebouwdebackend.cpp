@@ -1,6 +1,7 @@
 #include "Wolk/Ingebouwdebackend.h"
 
 #include "Wolk/Documentopslag.h"
+#include "Wolk/Documentpad.h"
 #include "Wolk/Toegangsregels.h"
 #include "Wolk/Wolkfout.h"
 
@@ -10,7 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 Wolkfout geweigerd(const QString& pad) {
-    return Wolkfout::databank(Wolkfout::geenToegang, u"Geen toegang tot %1."_s.arg(pad));
+    return Wolkfout::databank(Wolkfout::geenToegang,
+                              u"Geen toegang tot %1."_s.arg(Documentpad::vermeldbaar(pad)));
 }
 } // namespace
 

@@ -239,6 +239,16 @@ private slots:
         QCOMPARE(fout->code(), int(Wolkfout::nietGevonden));
         QCOMPARE(fout->domein(), Wolkfout::databankdomein());
         QVERIFY(!wacht(weg.haalOp()).bestaat());
+
+        // A shared document's id opens it to whoever holds it: a refusal never names it.
+        const QString id = u"0F8FAD5B-D9CB-469F-A165-70867728950E"_s;
+        const auto gedeeld = m_db->document(u"lesmomentvragen/"_s + id);
+        const auto geweigerd = schrijfEnWacht([&](Voltooiing v) {
+            gedeeld.werkBij({{u"ingetrokken"_s, true}}, v);
+        });
+        QVERIFY(geweigerd);
+        QVERIFY2(!geweigerd->melding().contains(id), qPrintable(geweigerd->melding()));
+        QVERIFY(geweigerd->melding().contains(u"lesmomentvragen/\u2026"_s));
     }
 
     // A failure midway through a batch leaves nothing of it written.
