@@ -227,6 +227,10 @@ private slots:
         QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)),
                  Verzendantwoord::mislukt(u"Kapot. \u2014 50 vragen vertrokken wel."_s));
         QCOMPARE(wacht(m_dienst->stuurLesmomentvragen({})), Verzendantwoord::vertrokken());
+        // A first batch that fails gives the reason alone; exactly 50 requests are one job.
+        vragen.removeLast();
+        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)), Verzendantwoord::mislukt(u"Kapot."_s));
+        QCOMPARE(m_werker->opgenomen().size(), 3);
 
         const QCborMap inhoud = Firebasedeeldienst::vraaginhoud(vraag(1));
         // Whole milliseconds: the expiry keeps its fraction of a second.
