@@ -6,6 +6,7 @@
 
 #include <QCborArray>
 #include <QJsonObject>
+#include <QUuid>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,10 @@ std::optional<QUrl> Firebasedeeldienst::privacylink() const {
     return link(u"/privacy"_s);
 }
 std::optional<QUrl> Firebasedeeldienst::vraaglink(const QString& id) const {
+    // The id is the family's key to its answer page: only a whole UUID becomes a path, never a text
+    // that could name another page of the site.
+    if (id.size() != 36 || QUuid::fromString(id).isNull())
+        return std::nullopt;
     return link(u"/m/"_s + id);
 }
 

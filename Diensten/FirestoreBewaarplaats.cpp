@@ -30,7 +30,7 @@ void later(std::function<void()> melding) {
 
 void drukWeigering(const Wolkfout& fout) {
     QTextStream(stdout) << u"[Firestore] wijziging geweigerd: "_s
-                        << Documentpad::zonderLinksleutels(fout.melding()) << Qt::endl;
+                        << Documentpad::zonderGedeeldeSleutels(fout.melding()) << Qt::endl;
 }
 
 QCborValue tijdstempel(const QDateTime& moment) {

@@ -221,7 +221,7 @@ void Documentdatabank::verstuurWachtrij() {
             o.draaiTerug();
             o.haalUitWachtrij(nummer);
             qInfo().noquote() << u"[Firestore] wijziging geweigerd: "_s +
-                                     Documentpad::zonderLinksleutels(fout.melding());
+                                     Documentpad::zonderGedeeldeSleutels(fout.melding());
         }
     }
 }

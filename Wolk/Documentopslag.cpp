@@ -387,7 +387,7 @@ void Documentopslag::meldOnleesbaar(const QString& collectie, const QString& id)
     if (!m_onleesbaar.contains(pad)) {
         m_onleesbaar.insert(pad);
         qWarning().noquote() << u"[Wolk] beschadigd document overgeslagen: "_s +
-                                    Documentpad::zonderLinksleutels(pad);
+                                    Documentpad::vermeldbaar(pad);
         if (m_melder) {
             m_melder(pad);
         }

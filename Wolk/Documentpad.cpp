@@ -1,5 +1,6 @@
 #include "Wolk/Documentpad.h"
 
+#include "Wolk/Documentopslag.h"
 #include "Wolk/Wolkfout.h"
 
 #include <QRegularExpression>
@@ -35,11 +36,19 @@ QStringList databanksegmenten(const QString& pad) {
     return segmenten(pad, Wolkfout::ongeldigArgument);
 }
 
-QString zonderLinksleutels(const QString& tekst) {
+QString zonderGedeeldeSleutels(const QString& tekst) {
     static const QRegularExpression sleutel(
-        u"(deellinks/)[^/\\s\"\u201C\u201D,;:()]+?(?=\\.?(?:[/\\s\"\u201C\u201D,;:()]|$))"_s);
+        u"\\b((?:delingen|deellinks|lesmomentvragen)/)[^/\\s\"\u201C\u201D,;:()]+?(?=\\.?(?:[/\\s\"\u201C\u201D,;:()]|$))"_s);
     QString uit = tekst;
     return uit.replace(sleutel, u"\\1\u2026"_s);
+}
+
+QString vermeldbaar(const QString& pad) {
+    const qsizetype streep = pad.indexOf(u'/');
+    if (streep > 0 && Documentopslag::isGedeeld(pad.left(streep))) {
+        return pad.left(streep) + u"/\u2026"_s;
+    }
+    return pad;
 }
 
 } // namespace Documentpad

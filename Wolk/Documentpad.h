@@ -15,8 +15,11 @@ QStringList segmenten(const QString& pad, int code);
 // The same for a path of the document database (invalid argument).
 QStringList databanksegmenten(const QString& pad);
 
-// The text with the id of every share link ("deellinks/…") left out: a link's id is the key that
-// opens its file, so it never reaches a message or the log.
-QString zonderLinksleutels(const QString& tekst);
+// The text with the id of every document of a shared top-level collection left out ("deellinks/…"),
+// for messages that come whole from elsewhere: such an id is the key that opens the document.
+QString zonderGedeeldeSleutels(const QString& tekst);
+// The path as a message or a log line may name it: in a shared top-level collection the id is the
+// key that opens the document to whoever holds it, so it is left out ("deellinks/…").
+QString vermeldbaar(const QString& pad);
 
 } // namespace Documentpad

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 Wolkfout geweigerd(const QString& pad) {
     return Wolkfout::databank(Wolkfout::geenToegang,
-                              u"Geen toegang tot %1."_s.arg(Documentpad::zonderLinksleutels(pad)));
+                              u"Geen toegang tot %1."_s.arg(Documentpad::vermeldbaar(pad)));
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Wolk/Mutatie.h"
 
+#include "Wolk/Documentpad.h"
 #include "Wolk/Veldwaarde.h"
 #include "Wolk/Wolkfout.h"
 
@@ -178,9 +179,9 @@ std::optional<QCborMap> Mutatie::pasToe(const std::optional<QCborMap>& huidig, c
         return samengevoegd(huidig.value_or(QCborMap()), gegevens, nu);
     case Soort::werkBij: {
         if (!huidig) {
-            throw Wolkfout::databank(
-                Wolkfout::nietGevonden,
-                u"Het document %1 bestaat niet en kan niet bijgewerkt worden."_s.arg(pad()));
+            throw Wolkfout::databank(Wolkfout::nietGevonden,
+                                     u"Het document %1 bestaat niet en kan niet bijgewerkt worden."_s.arg(
+                                         Documentpad::vermeldbaar(pad())));
         }
         QCborMap uit = *huidig;
         for (auto it = gegevens.constBegin(); it != gegevens.constEnd(); ++it) {

@@ -426,6 +426,21 @@ public:
     // store lacks as the empty name), as a file manager orders names.
     bool ordeOpLeerlingnaam(const Inschrijving& a, const Inschrijving& b) const;
 
+    // Lesson-moment requests to families: sending a batch, and taking an answer over or withdrawing a
+    // request. Only `overgenomenOp` and `ingetrokken` of a request are ever written back.
+    // Hands the batch to the request service and answers its own outcome. Only when it was taken are
+    // the batch and the withdrawal of the pupils' older unanswered requests recorded, in memory; the
+    // watcher brings the stored requests later. An empty batch asks nothing.
+    QCoro::Task<Verzendantwoord> stuurLesmomentvragen(QList<Lesmomentvraag> vragen,
+                                                      Verzendantwoord::Voortgang voortgang = {});
+    // Gives every enrolment of the request the answer's hours, adds the remark to the pupil's note
+    // when asked, and marks the request taken over at `op`; answers the enrolments that were set.
+    qint64 neemLesmomentvraagOver(const Lesmomentvraag& vraag, bool opmerkingBijNotitie, const QDateTime& op);
+    void trekLesmomentvraagIn(const Lesmomentvraag& vraag);
+    // Replaces the stored copy (when the store has one) and writes the two keys in the background; a
+    // failure sets `laadfout`.
+    void werkLesmomentvraagBij(const Lesmomentvraag& vraag);
+
     // The planner's proposal, kept per enrolment in `voorstel` and changed only through
     // `bewaarInschrijving`.
     bool heeftVoorstel(const std::optional<QString>& academieId) const;

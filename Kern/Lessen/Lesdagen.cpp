@@ -173,7 +173,7 @@ Les lesOpDatumVoorLesblad(const Administratie& administratie, const QString& ins
     return les;
 }
 
-QList<Lesmomentvraag> ingevuldeLesmomentvragen(const Administratie& administratie) {
+QList<Lesmomentvraag> naTeKijkenLesmomentvragen(const Administratie& administratie) {
     QList<Lesmomentvraag> gevonden;
     for (const Lesmomentvraag& vraag : administratie.lesmomentvragen())
         if (vraag.schooljaar == administratie.schooljaar() && !vraag.ingetrokken && !vraag.overgenomenOp &&

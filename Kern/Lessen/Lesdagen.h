@@ -60,7 +60,7 @@ Les lesOpDatumOfNieuw(const Administratie& administratie, const QString& inschri
 Les lesOpDatumVoorLesblad(const Administratie& administratie, const QString& inschrijvingId,
                           const QDateTime& datum);
 // Answered requests of the year in view that are neither withdrawn nor taken over.
-QList<Lesmomentvraag> ingevuldeLesmomentvragen(const Administratie& administratie);
+QList<Lesmomentvraag> naTeKijkenLesmomentvragen(const Administratie& administratie);
 // The pupil's current request of the year in view: of its requests, newest `gevraagdOp` first (equal
 // moments in store order), the first that is not withdrawn, else the newest; none without requests.
 std::optional<Lesmomentvraag> lesmomentvraagVanLeerling(const Administratie& administratie,

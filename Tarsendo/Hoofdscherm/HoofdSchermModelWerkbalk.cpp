@@ -253,7 +253,7 @@ QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::tweedeWerkbalkitemVanGro
         return {k};
     }
     case Werkbalkgroep::lesmomenten: {
-        const qsizetype n = Lesdagen::ingevuldeLesmomentvragen(*m_administratie).size();
+        const qsizetype n = Lesdagen::naTeKijkenLesmomentvragen(*m_administratie).size();
         const QString titel =
             n > 0 ? u"Voorlopig lesrooster ("_s + QString::number(n) + u")"_s : u"Voorlopig lesrooster"_s;
         const QString hulp =

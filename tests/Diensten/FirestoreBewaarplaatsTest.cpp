@@ -6,6 +6,7 @@
 #include "Gebeurtenissen.h"
 #include "Wachten.h"
 
+#include <QCborArray>
 #include <QCborMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -235,6 +236,45 @@ private slots:
         QVERIFY(!wacht(m_db->document(eigen(u"leerlingen/L1"_s)).haalOp()).gegevens().contains(u"oud"_s));
 
         QVERIFY(!wacht(m_bp->haalBibliotheekinstellingen()).has_value());
+    }
+
+    // The requests of the teacher's year in view; one with an offered hour on day 9 is left out and
+    // reported. Writing one back changes its two keys only.
+    void lesmomentvragenVolgenEnBijwerken() {
+        const auto document = [this](const QString& id, qint64 start, qint64 weekdag = 1) {
+            Lesmomentvraag v = metId<Lesmomentvraag>(id);
+            v.leerkrachtId = m_uid;
+            v.schooljaar = jaar(start);
+            v.tekst = u"Dag Lena,"_s;
+            v.aanbod = {{u"H"_s, Weekdag::maandag, 960, 50, std::nullopt}};
+            QCborMap gegevens = v.naarDocument();
+            QCborMap uur = gegevens.value(u"aanbod"_s).toArray().at(0).toMap();
+            uur.insert(u"weekdag"_s, weekdag);
+            gegevens.insert(u"aanbod"_s, QCborArray{uur});
+            return gegevens;
+        };
+        zetRuw(u"lesmomentvragen/V1"_s, document(u"V1"_s, 2024));
+        zetRuw(u"lesmomentvragen/V2"_s, document(u"V2"_s, 2024, 9));
+        zetRuw(u"lesmomentvragen/V3"_s, document(u"V3"_s, 2023));
+        const auto stroom = m_bp->volgLesmomentvragen();
+        const QList<Lesmomentvraag> gelezen = volgende(stroom);
+        QCOMPARE(ids(gelezen), QStringList{u"V1"_s});
+        verwerkGebeurtenissen(5);
+        QCOMPARE(m_weigeringen->fouten().size(), 1);
+
+        QCborMap voor = wacht(m_db->document(u"lesmomentvragen/V1"_s).haalOp()).gegevens();
+        Lesmomentvraag overgenomen = gelezen.first();
+        const QDateTime op(QDate(2024, 10, 14), QTime(10, 0), QTimeZone::utc());
+        overgenomen.overgenomenOp = op;
+        overgenomen.ingetrokken = true;
+        overgenomen.tekst = u"anders"_s;
+        wacht(m_bp->werkLesmomentvraagBij(overgenomen));
+        klaar();
+        QCborMap na = wacht(m_db->document(u"lesmomentvragen/V1"_s).haalOp()).gegevens();
+        QCOMPARE(na.take(u"overgenomenOp"_s).toDateTime(), op);
+        QCOMPARE(na.take(u"ingetrokken"_s), QCborValue(true));
+        voor.remove(u"ingetrokken"_s);
+        QCOMPARE(na, voor);
     }
 
     void copiesKeepWhatTheyDoNotChange() {

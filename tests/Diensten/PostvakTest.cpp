@@ -1,8 +1,14 @@
 #include "Diensten/Postvak.h"
 #include "Diensten/Firebasedeeldienst.h"
 #include "Diensten/Verbinding.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/GeenBestandsopslag.h"
+#include "Kern/Administratie/GeenDelingsdienst.h"
+#include "Kern/Administratie/SeedBewaarplaats.h"
+#include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Kern/Basis/VasteKlok.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
 #include "Kern/Ouderportaal/Postvakopdracht.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Collectieverwijzing.h"
@@ -221,6 +227,10 @@ private slots:
         QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)),
                  Verzendantwoord::mislukt(u"Kapot. \u2014 50 vragen vertrokken wel."_s));
         QCOMPARE(wacht(m_dienst->stuurLesmomentvragen({})), Verzendantwoord::vertrokken());
+        // A first batch that fails gives the reason alone; exactly 50 requests are one job.
+        vragen.removeLast();
+        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)), Verzendantwoord::mislukt(u"Kapot."_s));
+        QCOMPARE(m_werker->opgenomen().size(), 3);
 
         const QCborMap inhoud = Firebasedeeldienst::vraaginhoud(vraag(1));
         // Whole milliseconds: the expiry keeps its fraction of a second.
@@ -230,6 +240,61 @@ private slots:
         QCOMPARE(aanbod[0].toMap().value(u"weekdag"_s).toInteger(), 7);
         QVERIFY(!aanbod[0].toMap().contains(u"plaats"_s));
         QCOMPARE(aanbod[1].toMap().value(u"plaats"_s).toString(), u"Zaal 2"_s);
+    }
+
+    // The store's send of 120 requests: three jobs of 50, 50 and 20, one after the other, with the
+    // progress over all of them; the third fails, so the store records none of them.
+    void lesmomentvragenVanDeAdministratie() {
+        maak(false);
+        werker([](int n) {
+            if (n == 2)
+                return QCborMap{{u"stand"_s, u"mislukt"_s}, {u"fout"_s, u"Kapot."_s}};
+            return QCborMap{{u"stand"_s, u"verstuurd"_s},
+                            {u"voortgang"_s, QCborMap{{u"gedaan"_s, 50}, {u"totaal"_s, 50}}}};
+        });
+        auto dienst = std::make_shared<Firebasedeeldienst>(m_postvak.get(), m_verbinding.get());
+        Geheugenvoorkeuren voorkeuren;
+        Doelenbron doelen;
+        Leerkracht an;
+        an.id = m_uid;
+        Administratie a(std::make_shared<SeedBewaarplaats>(false), an, std::make_shared<GeenBestandsopslag>(),
+                        dienst, std::make_shared<GeenDelingsdienst>(), dienst, dienst, &doelen, m_klok,
+                        voorkeuren, m_wekker);
+        QList<Lesmomentvraag> vragen;
+        for (int i = 0; i < 120; ++i)
+            vragen.append(vraag(i));
+        QList<std::pair<qint64, qint64>> gemeld;
+        const Verzendantwoord antwoord =
+            wacht(a.stuurLesmomentvragen(vragen, [&](qint64 gedaan, qint64 totaal) {
+                gemeld.append({gedaan, totaal});
+            }));
+        QCOMPARE(antwoord, Verzendantwoord::mislukt(u"Kapot. \u2014 100 vragen vertrokken wel."_s));
+        QVERIFY(a.lesmomentvragen().isEmpty());
+        QCOMPARE(gemeld, (QList<std::pair<qint64, qint64>>{{50, 120}, {100, 120}}));
+        QStringList groepen;
+        QStringList eersten;
+        for (const QCborMap& o : m_werker->opdrachten()) {
+            const QCborArray lijst = o.value(u"inhoud"_s).toMap().value(u"vragen"_s).toArray();
+            groepen.append(u"%1: %2"_s.arg(lijst.size()).arg(o.value(u"omschrijving"_s).toString()));
+            eersten.append(lijst.first().toMap().value(u"id"_s).toString());
+        }
+        QCOMPARE(groepen, (QStringList{u"50: Vraag naar lesmomenten voor 50 leerlingen"_s,
+                                       u"50: Vraag naar lesmomenten voor 50 leerlingen"_s,
+                                       u"20: Vraag naar lesmomenten voor 20 leerlingen"_s}));
+        QCOMPARE(eersten, (QStringList{u"V0"_s, u"V50"_s, u"V100"_s}));
+
+        // Without a mail worker, as on the embedded default: every job waits in the outbox, the send
+        // says so and the store records the requests.
+        m_werker.reset();
+        maak(true);
+        auto wachtend = std::make_shared<Firebasedeeldienst>(m_postvak.get(), m_verbinding.get());
+        Administratie b(std::make_shared<SeedBewaarplaats>(false), an, std::make_shared<GeenBestandsopslag>(),
+                        wachtend, std::make_shared<GeenDelingsdienst>(), wachtend, wachtend, &doelen, m_klok,
+                        voorkeuren, m_wekker);
+        const qsizetype voor = opdrachten().size();
+        QCOMPARE(wacht(b.stuurLesmomentvragen(vragen)), Verzendantwoord::klaargezet());
+        QCOMPARE(opdrachten().size(), voor + 3);
+        QCOMPARE(b.lesmomentvragen(), vragen);
     }
 
     void onderwerpVanEenGroep() {
@@ -345,7 +410,11 @@ private slots:
 
     void links() {
         QCOMPARE(m_dienst->deellinkadres(u"abc"_s), std::optional<QUrl>(QUrl(u"https://palvaro.be/p/abc"_s)));
-        QCOMPARE(m_dienst->vraaglink(u"x"_s), std::optional<QUrl>(QUrl(u"https://palvaro.be/m/x"_s)));
+        const QString id = u"0F8FAD5B-D9CB-469F-A165-70867728950E"_s;
+        QCOMPARE(m_dienst->vraaglink(id), std::optional<QUrl>(QUrl(u"https://palvaro.be/m/"_s + id)));
+        // Only a whole UUID names an answer page.
+        for (const QString& geen : {u"x"_s, u"../p/abc"_s, u"{"_s + id + u"}"_s, id + u"/x"_s, QString()})
+            QCOMPARE(m_dienst->vraaglink(geen), std::nullopt);
         const Firebasedeeldienst slecht(m_postvak.get(), m_verbinding.get(), {}, u"geen adres"_s);
         QCOMPARE(slecht.voorwaardenlink(), std::optional<QUrl>());
     }

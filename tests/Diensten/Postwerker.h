@@ -29,6 +29,7 @@ public:
                                 d.waarde(QStringLiteral("stand")).toString() != QStringLiteral("wacht"))
                                 continue;
                             m_opgenomen.append(d.documentId());
+                            m_opdrachten.append(d.gegevens());
                             if (script)
                                 schrijf(d.documentId(), script(int(m_opgenomen.size()) - 1));
                         }
@@ -38,6 +39,8 @@ public:
 
     // The jobs noticed so far, in order.
     const QStringList& opgenomen() const { return m_opgenomen; }
+    // Those jobs as they were noticed.
+    const QList<QCborMap>& opdrachten() const { return m_opdrachten; }
 
     void begin(const QString& id, const QDateTime& begonnenOp) {
         schrijf(id, {{QStringLiteral("stand"), QStringLiteral("bezig")},
@@ -60,5 +63,6 @@ private:
     Documentdatabank& m_db;
     QString m_map;
     QStringList m_opgenomen;
+    QList<QCborMap> m_opdrachten;
     Luisterregistratie m_luisteraar;
 };

@@ -240,6 +240,16 @@ private slots:
         QCOMPARE(fout->code(), int(Wolkfout::nietGevonden));
         QCOMPARE(fout->domein(), Wolkfout::databankdomein());
         QVERIFY(!wacht(weg.haalOp()).bestaat());
+
+        // A shared document's id opens it to whoever holds it: a refusal never names it.
+        const QString id = u"0F8FAD5B-D9CB-469F-A165-70867728950E"_s;
+        const auto gedeeld = m_db->document(u"lesmomentvragen/"_s + id);
+        const auto geweigerd = schrijfEnWacht([&](Voltooiing v) {
+            gedeeld.werkBij({{u"ingetrokken"_s, true}}, v);
+        });
+        QVERIFY(geweigerd);
+        QVERIFY2(!geweigerd->melding().contains(id), qPrintable(geweigerd->melding()));
+        QVERIFY(geweigerd->melding().contains(u"lesmomentvragen/\u2026"_s));
     }
 
     // A failure midway through a batch leaves nothing of it written.
@@ -496,7 +506,7 @@ private slots:
                  int(Wolkfout::geenToegang));
     }
 
-    void linksleutelsBlijvenBuitenMeldingen_data() {
+    void gedeeldeSleutelsBlijvenBuitenMeldingen_data() {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("verwacht");
         QTest::newRow("aan het einde")
@@ -507,12 +517,16 @@ private slots:
         QTest::newRow("tussen aanhalingstekens, twee keer")
             << u"\u201Cdeellinks/A\u201D en \"deellinks/B.C\""_s
             << u"\u201Cdeellinks/\u2026\u201D en \"deellinks/\u2026\""_s;
+        QTest::newRow("een vraag en een deling")
+            << u"lesmomentvragen/9B1D-77 en delingen/X1 bestaan niet"_s
+            << u"lesmomentvragen/\u2026 en delingen/\u2026 bestaan niet"_s;
         QTest::newRow("ander pad blijft") << u"leerkrachten/u/lessen/L1"_s << u"leerkrachten/u/lessen/L1"_s;
+        QTest::newRow("woord dat zo eindigt") << u"afdelingen/A1"_s << u"afdelingen/A1"_s;
     }
-    void linksleutelsBlijvenBuitenMeldingen() {
+    void gedeeldeSleutelsBlijvenBuitenMeldingen() {
         QFETCH(QString, tekst);
         QFETCH(QString, verwacht);
-        QCOMPARE(Documentpad::zonderLinksleutels(tekst), verwacht);
+        QCOMPARE(Documentpad::zonderGedeeldeSleutels(tekst), verwacht);
     }
 
     void ongeldigPadWordtGeweigerd_data() {

@@ -138,6 +138,25 @@ private slots:
                                                                            {u"weekdag"_s, 8},
                                                                            {u"beginMinuut"_s, 0},
                                                                            {u"duurMinuten"_s, 30}}});
+        QTest::newRow("aanbod met begin als tekst")
+            << u"aanbod"_s
+            << QCborValue(QCborArray{QCborMap{{u"lesuurId"_s, u"H"_s},
+                                              {u"weekdag"_s, 1},
+                                              {u"beginMinuut"_s, u"960"_s},
+                                              {u"duurMinuten"_s, 30}}});
+        QTest::newRow("aanbod met plaats als getal")
+            << u"aanbod"_s
+            << QCborValue(QCborArray{QCborMap{{u"lesuurId"_s, u"H"_s},
+                                              {u"weekdag"_s, 1},
+                                              {u"beginMinuut"_s, 960},
+                                              {u"duurMinuten"_s, 30},
+                                              {u"plaats"_s, 3}}});
+        QTest::newRow("aanbod met weekdag als getal met komma")
+            << u"aanbod"_s
+            << QCborValue(QCborArray{QCborMap{{u"lesuurId"_s, u"H"_s},
+                                              {u"weekdag"_s, 2.0},
+                                              {u"beginMinuut"_s, 960},
+                                              {u"duurMinuten"_s, 30}}});
         QTest::newRow("keuze met voorkeur als tekst")
             << u"antwoord"_s
             << QCborValue(QCborMap{{u"keuzes"_s, QCborArray{QCborMap{{u"voorkeur"_s, u"ja"_s}}}}});
