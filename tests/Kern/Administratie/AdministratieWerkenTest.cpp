@@ -199,6 +199,19 @@ private slots:
         QVERIFY(a.voegDelenToe({u"Rondo"_s}, u"W"_s, u"I6"_s));
         QCOMPARE(a.repertoire().last().delen, QStringList{u"Rondo"_s});
         QCOMPARE(a.repertoire().last().titel, std::optional<QString>(u"Sonate"_s));
+
+        // Every pupil of the group hour gets the parts, through the group.
+        a.zetLesuren({lesuur(u"U"_s, u"A1"_s)});
+        a.zetLeerlingen({leerling(u"p7"_s, u"A1"_s), leerling(u"p8"_s, u"A1"_s)});
+        Inschrijving zeven = inschrijving(u"I7"_s, u"p7"_s);
+        zeven.lesuurIds = {u"U"_s};
+        Inschrijving acht = inschrijving(u"I8"_s, u"p8"_s);
+        acht.lesuurIds = {u"U"_s};
+        a.zetInschrijvingen({zeven, acht});
+        QVERIFY(a.voegDelenToeAanGroepsuur({u"Rondo"_s}, u"W"_s, u"U"_s));
+        QCOMPARE(a.repertoire().size(), 8);
+        QCOMPARE(a.repertoire().last().groepsuurId, std::optional<QString>(u"U"_s));
+        QVERIFY(!a.voegDelenToeAanGroepsuur({u"Rondo"_s}, u"W"_s, u"U"_s));
     }
 
     void geleendeBibliotheken() {
