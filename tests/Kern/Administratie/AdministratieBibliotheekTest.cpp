@@ -157,7 +157,7 @@ private slots:
             QCOMPARE(item.componist, std::optional<QString>(u"Clementi"_s));
         }
         QCOMPARE(a.bibliotheeklijsten().verborgenGeleend, QStringList{u"L9|W9"_s});
-        QVERIFY(a.bibliotheekversie() > versie);
+        QCOMPARE(a.bibliotheekversie(), versie + 4); // two items, the hidden list, the removal
         // The document goes first; only then the teacher's own files.
         QCOMPARE(o.g->log, (QStringList{u"bewaarRepertoireItem r1"_s, u"bewaarRepertoireItem r2"_s,
                                         u"bewaarBibliotheekinstellingen L9|W9"_s, u"verwijderWerk W"_s,
