@@ -108,10 +108,12 @@ QList<qsizetype> Administratie::plaatsenVanLessen(const QString& houderId) const
     return m_lessenPerHouder->value(houderId);
 }
 
-void Administratie::naSchrijven(Sein sein) {
+void Administratie::naSchrijven(Sein sein, bool gewijzigd) {
+    // The shares decide which borrowed works the library shows, so a withdrawn one must reach it.
     if (sein == &Administratie::leerlingenGewijzigd || sein == &Administratie::inschrijvingenGewijzigd ||
         sein == &Administratie::werkenGewijzigd || sein == &Administratie::bibliotheeklijstenGewijzigd ||
-        sein == &Administratie::geleendGewijzigd || sein == &Administratie::repertoireGewijzigd) {
+        sein == &Administratie::geleendGewijzigd || sein == &Administratie::repertoireGewijzigd ||
+        (sein == &Administratie::gedeeldMetMijGewijzigd && gewijzigd)) {
         ++m_bibliotheekversie;
         emit bibliotheekversieGewijzigd();
     } else if (sein == &Administratie::doelaanpassingenGewijzigd && m_doelenbron) {

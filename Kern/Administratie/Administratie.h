@@ -318,6 +318,15 @@ public:
     // one that did not succeed stays until it is removed.
     std::shared_ptr<Bestandsoplading> laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,
                                                       const Werk& werk);
+    // One score file to an own work, appended to the work as it is once stored; nothing for a work
+    // that is not own or gone, nothing with `laadfout` set when the transfer fails. Files above
+    // 25 MiB are refused before they are sent, for they could not be downloaded again.
+    QCoro::Task<std::optional<Werk::Bestand>> voegBestandToe(QByteArray data, QString naam,
+                                                             Werk::Bestand::Soort soort, QString inhoudstype,
+                                                             QString werkId,
+                                                             Bestandsopslag::Voortgang voortgang);
+    // Nothing on any failure.
+    QCoro::Task<std::optional<QByteArray>> haalBestandOp(Werk::Bestand bestand);
     // The newest upload to that work that has not ended.
     std::shared_ptr<Bestandsoplading> lopendeOplading(const QString& werkId) const;
     std::shared_ptr<Bestandsoplading> laatsteOplading() const;
@@ -556,6 +565,14 @@ public:
     // name.
     QString inschrijvingsnaam(const Inschrijving& inschrijving) const;
     void bewaarInschrijving(const Inschrijving& inschrijving);
+    // Pupils, then their enrolments named after them, in one repository call; the counted school
+    // years are forgotten even when it fails. Only after success do the enrolments' instruments
+    // join their academies. Throws the repository's error; memory keeps the change.
+    QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
+                                                   QList<Inschrijving> inschrijvingen);
+    // Each instrument an academy lacks (by search form without spaces), as the catalogue names it
+    // when it knows it; an academy is saved only when it got one.
+    void voegInstrumentenToeAanAcademies(const QList<Inschrijving>& inschrijvingen);
     void bewaarLesuur(const Lesuur& lesuur);
     void bewaarLes(const Les& les);
     QList<Lesuur> lesurenVanInschrijving(const Inschrijving& inschrijving) const;
@@ -669,10 +686,36 @@ public:
 
     // Library and repertoire.
     std::optional<Werk> werkMetId(const std::optional<QString>& id) const;
-    // A borrowed work (one of a colleague's, not in the own library) is written but not kept.
+    // Normalised first. A borrowed work (one of a colleague's, not in the own library) is neither
+    // kept nor written.
     void bewaarWerk(Werk werk);
     void bewaarRepertoireItem(RepertoireItem item);
-    void bewaarVerborgenGeleend(const QSet<QString>& sleutels);
+    // Many works at once, stored as given (not normalised) and without the borrowed ones; the
+    // repository is asked also for none. Throws the repository's error; memory keeps the change.
+    QCoro::Task<> bewaarWerken(QList<Werk> werken);
+    // Saves only the works whose flag changes, in the order given.
+    void zetPrive(bool prive, const QStringList& ids);
+    void zetBestandsoort(Werk::Bestand::Soort soort, const QString& bestandId, const QString& werkId);
+    // Carries a new part name into the items that play the part.
+    void hernoemDeel(const QString& oud, const QString& nieuw, const QString& werkId);
+    // Adds the parts to the enrolment's item of the work, or makes one; whether anything was added.
+    bool voegDelenToe(const QStringList& delen, const QString& werkId, const QString& inschrijvingId,
+                      const std::optional<QString>& groepsuurId = std::nullopt);
+    bool voegDelenToeAanGroepsuur(const QStringList& delen, const QString& werkId, const QString& lesuurId);
+    // The managed lists. Names are one entry when their search forms agree; the first form stays.
+    // Saving a list renames (by key) and strips names on the works and saves each changed work;
+    // nothing happens while the stored settings are unknown.
+    void bewaarLijst(Bibliotheekinstellingen::Lijst lijst, const QStringList& namen,
+                     const QMap<QString, QString>& hernoemingen);
+    // Nothing is set or written when no name is new.
+    void voegToeAanLijst(Bibliotheekinstellingen::Lijst lijst, const QStringList& namen);
+    // Throws the repository's error; memory keeps the new names.
+    QCoro::Task<> voegLijstnamenToe(QMap<Bibliotheekinstellingen::Lijst, QStringList> namenPerLijst);
+    // Hidden borrowed works by their "owner id|work id", kept in code-point order and written only on
+    // a change.
+    void zetVerborgenGeleend(const QSet<QString>& sleutels);
+    void verbergGeleendeWerken(const QStringList& sleutels);
+    void haalGeleendeWerkenTerug(const QStringList& sleutels);
     std::optional<RepertoireItem> nieuwRepertoireItem(const QString& werkId, const QString& inschrijvingId,
                                                       const std::optional<QString>& groepsuurId,
                                                       const QStringList& delen);
@@ -681,7 +724,7 @@ public:
     void geefGroepsrepertoire(const QString& lesuurId, const QString& inschrijvingId);
     // Removes the document first and the files after it, and only files of the teacher's own tree.
     void verwijderWerk(const QString& id);
-    void verwijderBestandVanWerk(const Werk::Bestand& bestand, const QString& werkId);
+    void verwijderBestand(const Werk::Bestand& bestand, const QString& werkId);
 
     // Lessons: saving and deleting them with their files, cancelling and restoring them, drawings.
     // Deletes the lesson (every copy of the id), its document and then its files one by one, and takes
@@ -913,20 +956,20 @@ private:
             vergeetAfgeleide(sein);
             emit(this->*sein)();
         }
-        naSchrijven(sein);
+        naSchrijven(sein, !gelijk);
     }
     template <typename T, typename F>
     void wijzig(T& veld, F&& wijziging, Sein sein) {
         std::forward<F>(wijziging)(veld);
         vergeetAfgeleide(sein);
         emit(this->*sein)();
-        naSchrijven(sein);
+        naSchrijven(sein, true);
     }
     // Drops the indexes built on what changed before the change is announced: a reader woken by the
     // signal must not see the old state through them.
     void vergeetAfgeleide(Sein sein);
     // The side effects of a write, equal or not.
-    void naSchrijven(Sein sein);
+    void naSchrijven(Sein sein, bool gewijzigd);
 
     // The in-memory half of `bewaarLesuur`: the hour as it will be written, in the store or the year
     // kept beside it.
@@ -959,6 +1002,10 @@ private:
     // nothing when the store does not hold it.
     void pasInschrijvingAan(const QString& id, const std::function<void(Inschrijving&)>& wijziging);
 
+    // Replaces the first work with its id, else appends it.
+    void zetInWerken(const Werk& werk);
+    // Writes nothing while the stored settings are unknown.
+    void schrijfBibliotheekinstellingen(const Bibliotheekinstellingen& lijsten);
     // Library files: the document (or the work) is written first, the files are deleted after.
     QCoro::Task<> verwijderWerkEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats,
                                            std::shared_ptr<Bestandsopslag> bestanden, QString id,

@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Sorteren.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
@@ -24,20 +25,23 @@ std::optional<Werk> Administratie::werkMetId(const std::optional<QString>& id) c
 
 void Administratie::bewaarWerk(Werk werk) {
     werk.normaliseer();
-    const bool eigen = werkMetId(werk.id).has_value();
-    const bool geleendWerk = !eigen && Bibliotheekgegevens::geleendWerkMetId(*this, werk.id).has_value();
-    if (!geleendWerk) {
-        wijzigWerken([&](QList<Werk>& lijst) {
-            const auto plek =
-                std::find_if(lijst.begin(), lijst.end(), [&](const Werk& w) { return w.id == werk.id; });
-            if (plek != lijst.end())
-                *plek = werk;
-            else
-                lijst.append(werk);
-        });
-    }
+    // A colleague's work is never written into the own library.
+    if (Bibliotheekgegevens::isGeleendWerk(*this, werk.id))
+        return;
+    zetInWerken(werk);
     opAchtergrond([werk](Bewaarplaats& b) { return b.bewaarWerk(werk); },
                   u"Werk "_s + Weergave::aangehaald(werk.titel));
+}
+
+void Administratie::zetInWerken(const Werk& werk) {
+    wijzigWerken([&](QList<Werk>& lijst) {
+        const auto plek =
+            std::find_if(lijst.begin(), lijst.end(), [&](const Werk& w) { return w.id == werk.id; });
+        if (plek != lijst.end())
+            *plek = werk;
+        else
+            lijst.append(werk);
+    });
 }
 
 void Administratie::bewaarRepertoireItem(RepertoireItem item) {
@@ -53,18 +57,114 @@ void Administratie::bewaarRepertoireItem(RepertoireItem item) {
     opAchtergrond([item](Bewaarplaats& b) { return b.bewaarRepertoireItem(item); }, u"Repertoire"_s);
 }
 
-void Administratie::bewaarVerborgenGeleend(const QSet<QString>& sleutels) {
+QCoro::Task<> Administratie::bewaarWerken(QList<Werk> werken) {
+    // Stored as given: the caller has normalised them.
+    QList<Werk> eigen;
+    for (const Werk& werk : std::as_const(werken))
+        if (!Bibliotheekgegevens::isGeleendWerk(*this, werk.id)) {
+            zetInWerken(werk);
+            eigen.append(werk);
+        }
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    co_await bewaarplaats->bewaarWerken(std::move(eigen));
+}
+
+void Administratie::zetPrive(bool prive, const QStringList& ids) {
+    for (const QString& id : ids) {
+        std::optional<Werk> werk = werkMetId(id);
+        if (!werk || werk->prive == prive)
+            continue;
+        werk->prive = prive;
+        bewaarWerk(*werk);
+    }
+}
+
+void Administratie::zetBestandsoort(Werk::Bestand::Soort soort, const QString& bestandId,
+                                    const QString& werkId) {
+    std::optional<Werk> werk = werkMetId(werkId);
+    if (!werk)
+        return;
+    const auto plek = std::find_if(werk->bestanden.begin(), werk->bestanden.end(),
+                                   [&](const Werk::Bestand& b) { return b.id == bestandId; });
+    if (plek == werk->bestanden.end() || plek->soort == soort)
+        return;
+    plek->soort = soort;
+    bewaarWerk(*werk);
+}
+
+void Administratie::hernoemDeel(const QString& oud, const QString& nieuw, const QString& werkId) {
+    if (nieuw == oud || nieuw.isEmpty())
+        return;
+    const QList<RepertoireItem> items = repertoire();
+    for (RepertoireItem item : items) {
+        if (item.werkId != werkId || !item.delen.contains(oud))
+            continue;
+        std::replace(item.delen.begin(), item.delen.end(), oud, nieuw);
+        std::replace(item.afgewerkteDelen.begin(), item.afgewerkteDelen.end(), oud, nieuw);
+        bewaarRepertoireItem(item);
+    }
+}
+
+bool Administratie::voegDelenToe(const QStringList& delen, const QString& werkId,
+                                 const QString& inschrijvingId, const std::optional<QString>& groepsuurId) {
+    for (const RepertoireItem& bestaand : repertoire()) {
+        if (bestaand.inschrijvingId != inschrijvingId || bestaand.werkId != werkId)
+            continue;
+        // An item without parts already holds the whole work.
+        if (bestaand.delen.isEmpty())
+            return false;
+        RepertoireItem item = bestaand;
+        for (const QString& deel : delen)
+            if (!item.delen.contains(deel))
+                item.delen.append(deel);
+        if (item.delen == bestaand.delen)
+            return false;
+        bewaarRepertoireItem(item);
+        return true;
+    }
+    return nieuwRepertoireItem(werkId, inschrijvingId, groepsuurId, delen).has_value();
+}
+
+bool Administratie::voegDelenToeAanGroepsuur(const QStringList& delen, const QString& werkId,
+                                             const QString& lesuurId) {
+    bool toegevoegd = false;
+    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId))
+        toegevoegd = voegDelenToe(delen, werkId, inschrijving.id, lesuurId) || toegevoegd;
+    return toegevoegd;
+}
+
+void Administratie::zetVerborgenGeleend(const QSet<QString>& sleutels) {
     QStringList lijst(sleutels.cbegin(), sleutels.cend());
-    std::sort(lijst.begin(), lijst.end());
+    std::sort(lijst.begin(), lijst.end(),
+              [](const QString& a, const QString& b) { return Sorteren::codepuntvolgorde(a, b) < 0; });
     if (lijst == bibliotheeklijsten().verborgenGeleend)
         return;
     Bibliotheekinstellingen lijsten = bibliotheeklijsten();
     lijsten.verborgenGeleend = lijst;
     zetBibliotheeklijsten(lijsten);
+    schrijfBibliotheekinstellingen(lijsten);
+}
+
+void Administratie::verbergGeleendeWerken(const QStringList& sleutels) {
+    QSet<QString> verborgen(bibliotheeklijsten().verborgenGeleend.cbegin(),
+                            bibliotheeklijsten().verborgenGeleend.cend());
+    for (const QString& sleutel : sleutels)
+        verborgen.insert(sleutel);
+    zetVerborgenGeleend(verborgen);
+}
+
+void Administratie::haalGeleendeWerkenTerug(const QStringList& sleutels) {
+    QSet<QString> verborgen(bibliotheeklijsten().verborgenGeleend.cbegin(),
+                            bibliotheeklijsten().verborgenGeleend.cend());
+    for (const QString& sleutel : sleutels)
+        verborgen.remove(sleutel);
+    zetVerborgenGeleend(verborgen);
+}
+
+void Administratie::schrijfBibliotheekinstellingen(const Bibliotheekinstellingen& lijsten) {
     // Standard lists that stand in for settings not read yet must not replace the stored ones.
     if (!m_bibliotheeklijstenBekend) {
-        qWarning().noquote()
-            << u"Verborgen werken niet bewaard: de bibliotheekinstellingen zijn nog niet gelezen"_s;
+        qWarning().noquote() << u"Bibliotheekinstellingen niet bewaard: de bewaarde zijn nog niet gelezen"_s;
         return;
     }
     opAchtergrond([lijsten](Bewaarplaats& b) { return b.bewaarBibliotheekinstellingen(lijsten); },
@@ -130,7 +230,7 @@ void Administratie::verwijderWerk(const QString& id) {
                                     bibliotheeklijsten().verborgenGeleend.cend());
             verborgen.insert(
                 Kastwerk::maakVerbergsleutel(werk->overgenomenVan->eigenaarId, werk->overgenomenVan->werkId));
-            bewaarVerborgenGeleend(verborgen);
+            zetVerborgenGeleend(verborgen);
         }
     }
     wijzigWerken([&](QList<Werk>& lijst) { verwijderAlleMetId(lijst, id); });
@@ -160,7 +260,7 @@ QCoro::Task<> Administratie::verwijderWerkEnBestanden(std::shared_ptr<Bewaarplaa
         co_await wisBestand(bestanden, pad);
 }
 
-void Administratie::verwijderBestandVanWerk(const Werk::Bestand& bestand, const QString& werkId) {
+void Administratie::verwijderBestand(const Werk::Bestand& bestand, const QString& werkId) {
     std::optional<Werk> werk = werkMetId(werkId);
     if (!werk)
         return;

@@ -1,8 +1,14 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Academies/Vakkencatalogus.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Basis/Weergave.h"
+#include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Lessen/Lesdagen.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 
@@ -83,4 +89,77 @@ qint64 Administratie::verwijderLeerlingen(const QStringList& ids) {
     for (const QString& id : ids)
         verwijderLeerling(id);
     return ids.size();
+}
+
+// Bulk save -------------------------------------------------------------------------------------
+
+QCoro::Task<> Administratie::bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
+                                                              QList<Inschrijving> inschrijvingen) {
+    for (const Leerling& leerling : std::as_const(leerlingen))
+        wijzigLeerlingen([&](QList<Leerling>& lijst) {
+            const auto plek = std::find_if(lijst.begin(), lijst.end(),
+                                           [&](const Leerling& l) { return l.id == leerling.id; });
+            if (plek != lijst.end())
+                *plek = leerling;
+            else
+                lijst.append(leerling);
+        });
+    // The pupils are in the store now, so new ones lend their names too.
+    for (Inschrijving& inschrijving : inschrijvingen) {
+        inschrijving = metLeerlingnaam(inschrijving);
+        wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
+            const auto plek = std::find_if(lijst.begin(), lijst.end(),
+                                           [&](const Inschrijving& i) { return i.id == inschrijving.id; });
+            if (plek != lijst.end())
+                *plek = inschrijving;
+            else
+                lijst.append(inschrijving);
+        });
+    }
+    geteldeSchooljaren.reset();
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    co_await bewaarplaats->bewaarLeerlingenEnInschrijvingen(std::move(leerlingen), inschrijvingen);
+    if (zelf)
+        zelf->voegInstrumentenToeAanAcademies(inschrijvingen);
+}
+
+void Administratie::voegInstrumentenToeAanAcademies(const QList<Inschrijving>& inschrijvingen) {
+    const auto sleutel = [](const QString& naam) { return zoekvorm(naam).remove(u' '); };
+    QStringList academieIds; // in the order met
+    QHash<QString, QList<Academie::Instrument>> kandidaten;
+    for (const Inschrijving& inschrijving : inschrijvingen) {
+        if (inschrijving.instrument.isEmpty())
+            continue;
+        const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
+        if (!leerling)
+            continue;
+        Academie::Instrument kandidaat;
+        if (const std::optional<Academie::Instrument> bekend = Vakkencatalogus::vind(inschrijving.instrument))
+            kandidaat = *bekend;
+        else
+            kandidaat.naam = inschrijving.instrument;
+        if (!kandidaten.contains(leerling->academieId))
+            academieIds.append(leerling->academieId);
+        kandidaten[leerling->academieId].append(kandidaat);
+    }
+    for (const QString& academieId : std::as_const(academieIds)) {
+        std::optional<Academie> academie = academieMetId(academieId);
+        if (!academie)
+            continue;
+        QSet<QString> gezien;
+        for (const Academie::Instrument& instrument : std::as_const(academie->instrumenten))
+            gezien.insert(sleutel(instrument.naam));
+        bool toegevoegd = false;
+        for (const Academie::Instrument& kandidaat : kandidaten.value(academieId)) {
+            const QString k = sleutel(kandidaat.naam);
+            if (gezien.contains(k))
+                continue;
+            gezien.insert(k);
+            academie->instrumenten.append(kandidaat);
+            toegevoegd = true;
+        }
+        if (toegevoegd)
+            bewaarAcademie(*academie);
+    }
 }

@@ -14,7 +14,6 @@
 #include "Kern/Lessen/Verzendwoorden.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -211,6 +210,15 @@ bool heeftPortaal(const std::optional<Leerling>& leerling) {
     return leerling && !leerling->portaaladressen().isEmpty();
 }
 
+// Above this a score could no longer be downloaded, so it is not sent at all.
+constexpr qsizetype partituurgrens = 26'214'400; // 25 MiB
+
+std::optional<QString> partituurTeGroot(const QString& naam, const QByteArray& data) {
+    if (data.size() <= partituurgrens)
+        return std::nullopt;
+    return u"\u201C"_s + naam + u"\u201D is groter dan 25 MB en kon niet opgeladen worden."_s;
+}
+
 } // namespace
 
 Lesmail Administratie::lesmailVanInschrijving(const Les& les, const Inschrijving& inschrijving,
@@ -319,6 +327,55 @@ Roostermail Administratie::roostermail(const QString& academieId,
 
 // Uploads ----------------------------------------------------------------------------------------------
 
+QCoro::Task<std::optional<Werk::Bestand>> Administratie::voegBestandToe(QByteArray data, QString naam,
+                                                                        Werk::Bestand::Soort soort,
+                                                                        QString inhoudstype, QString werkId,
+                                                                        Bestandsopslag::Voortgang voortgang) {
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    if (!bestanden || !werkMetId(werkId))
+        co_return std::nullopt;
+    if (const std::optional<QString> weigering = partituurTeGroot(naam, data)) {
+        zetLaadfout(*weigering);
+        co_return std::nullopt;
+    }
+    Werk::Bestand bestand;
+    bestand.id = nieuweUuid();
+    bestand.naam = naam;
+    bestand.soort = soort;
+    bestand.bytes = data.size();
+    const QString pad = bestanden->partituurpad(werkId, bestand.id, partituurextensie(naam));
+    try {
+        QCoro::Task<> opladen = bestanden->laadOp(std::move(data), pad, inhoudstype, std::move(voortgang));
+        co_await std::move(opladen);
+    } catch (...) {
+        if (zelf)
+            zelf->zetLaadfout(u"Het bestand kon niet opgeladen worden: "_s +
+                              beschrijving(std::current_exception()));
+        co_return std::nullopt;
+    }
+    // The work as it is now: what changed during the transfer stays.
+    std::optional<Werk> werk = zelf ? zelf->werkMetId(werkId) : std::nullopt;
+    if (!werk)
+        co_return std::nullopt;
+    bestand.opslagPad = pad;
+    werk->bestanden.append(bestand);
+    zelf->bewaarWerk(*werk);
+    co_return bestand;
+}
+
+QCoro::Task<std::optional<QByteArray>> Administratie::haalBestandOp(Werk::Bestand bestand) {
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    if (!bestanden)
+        co_return std::nullopt;
+    try {
+        QCoro::Task<QByteArray> ophalen = bestanden->haalOp(bestand.opslagPad);
+        co_return co_await std::move(ophalen);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
 std::shared_ptr<Bestandsoplading> Administratie::laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,
                                                                  const Werk& werk) {
     QStringList namen;
@@ -350,10 +407,12 @@ QCoro::Task<> Administratie::voerOpladingUit(QList<Bestandsoplading::Stuk> stukk
         bestand.naam = stuk.naam;
         bestand.soort = stuk.soort;
         bestand.bytes = stuk.data.size();
-        QString extensie = QFileInfo(stuk.naam).suffix().toLower();
-        if (extensie.isEmpty())
-            extensie = u"pdf"_s;
-        const QString pad = bestanden->partituurpad(werkId, bestand.id, extensie);
+        if (const std::optional<QString> weigering = partituurTeGroot(stuk.naam, stuk.data)) {
+            zelf->zetLaadfout(*weigering);
+            oplading->beeindig(weigering);
+            co_return;
+        }
+        const QString pad = bestanden->partituurpad(werkId, bestand.id, partituurextensie(stuk.naam));
         // Progress may come from any thread; it reaches the upload on the main thread.
         const std::weak_ptr<Bestandsoplading> zwak = oplading;
         Bestandsopslag::Voortgang voortgang = [zwak](double fractie) {

@@ -4,6 +4,7 @@
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Sorteren.h"
+#include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Lessen/Les.h"
 
 #include <QHash>
@@ -17,6 +18,40 @@ using namespace Qt::StringLiterals;
 
 namespace Bibliotheekgegevens {
 
+bool isGeleendWerk(const Administratie& administratie, const QString& id) {
+    // An own work keeps its id even when a colleague's work has the same one.
+    return !administratie.werkMetId(id) && geleendWerkMetId(administratie, id).has_value();
+}
+
+QList<Geleendebibliotheek> geleendeBibliotheken(const Administratie& administratie) {
+    QList<Geleendebibliotheek> uit;
+    for (const Deling& deling : administratie.gedeeldMetMij())
+        if (deling.ontvangerId && !deling.ontvangerId->isEmpty())
+            uit.append(Geleendebibliotheek{deling.eigenaarId, deling.eigenaarNaam});
+    return uit;
+}
+
+namespace {
+
+// One library per colleague: a second share of the same library adds nothing.
+QList<Geleendebibliotheek> eenPerEigenaar(const Administratie& administratie) {
+    QList<Geleendebibliotheek> uit;
+    QSet<QString> gezien;
+    for (const Geleendebibliotheek& bibliotheek : geleendeBibliotheken(administratie))
+        if (!gezien.contains(bibliotheek.eigenaarId)) {
+            gezien.insert(bibliotheek.eigenaarId);
+            uit.append(bibliotheek);
+        }
+    return uit;
+}
+
+QSet<QString> verborgenSleutels(const Administratie& administratie) {
+    const QStringList& lijst = administratie.bibliotheeklijsten().verborgenGeleend;
+    return QSet<QString>(lijst.cbegin(), lijst.cend());
+}
+
+} // namespace
+
 QList<Kastwerk> alleWerken(const Administratie& administratie) {
     QList<Kastwerk> uit;
     QSet<QString> overgenomen;
@@ -26,30 +61,39 @@ QList<Kastwerk> alleWerken(const Administratie& administratie) {
             overgenomen.insert(
                 Lijstregels::overnamesleutel(werk.overgenomenVan->eigenaarId, werk.overgenomenVan->werkId));
     }
-    const QSet<QString> verborgen(administratie.bibliotheeklijsten().verborgenGeleend.cbegin(),
-                                  administratie.bibliotheeklijsten().verborgenGeleend.cend());
-    // The lenders in the order of the shares with the teacher, then any other lender.
-    QStringList eigenaars;
-    QMap<QString, QString> namen;
-    for (const Deling& deling : administratie.gedeeldMetMij()) {
-        if (!eigenaars.contains(deling.eigenaarId))
-            eigenaars.append(deling.eigenaarId);
-        namen.insert(deling.eigenaarId, deling.eigenaarNaam);
+    const QSet<QString> verborgen = verborgenSleutels(administratie);
+    for (const Geleendebibliotheek& bibliotheek : eenPerEigenaar(administratie)) {
+        const QList<Werk> vanEigenaar = Lijstregels::nogNietOvergenomen(
+            administratie.geleend().value(bibliotheek.eigenaarId), bibliotheek.eigenaarId, overgenomen);
+        for (const Werk& werk : vanEigenaar)
+            if (!verborgen.contains(Kastwerk::maakVerbergsleutel(bibliotheek.eigenaarId, werk.id)))
+                uit.append(Kastwerk{werk, bibliotheek.eigenaarId, bibliotheek.naam});
     }
-    for (auto it = administratie.geleend().cbegin(); it != administratie.geleend().cend(); ++it)
-        if (!eigenaars.contains(it.key()))
-            eigenaars.append(it.key());
-    for (const QString& eigenaar : std::as_const(eigenaars)) {
-        const QList<Werk> vanEigenaar =
-            Lijstregels::nogNietOvergenomen(administratie.geleend().value(eigenaar), eigenaar, overgenomen);
-        for (const Werk& werk : vanEigenaar) {
-            if (verborgen.contains(Kastwerk::maakVerbergsleutel(eigenaar, werk.id)))
-                continue;
-            const std::optional<QString> naam =
-                namen.contains(eigenaar) ? std::optional<QString>(namen.value(eigenaar)) : std::nullopt;
-            uit.append(Kastwerk{werk, eigenaar, naam});
-        }
-    }
+    return uit;
+}
+
+QList<Kastwerk> alleWerkenGesorteerd(const Administratie& administratie) {
+    QList<Kastwerk> alle = alleWerken(administratie);
+    Volgordes::sorteerKastwerken(alle);
+    return alle;
+}
+
+QList<Werk> werkenVanBibliotheek(const Administratie& administratie, const QString& eigenaarId,
+                                 bool gesorteerd) {
+    QList<Werk> werken = administratie.geleend().value(eigenaarId);
+    if (gesorteerd)
+        Volgordes::sorteerWerken(werken);
+    return werken;
+}
+
+QList<Kastwerk> verborgenGeleendeWerken(const Administratie& administratie) {
+    const QSet<QString> verborgen = verborgenSleutels(administratie);
+    QList<Kastwerk> uit;
+    for (const Geleendebibliotheek& bibliotheek : eenPerEigenaar(administratie))
+        for (const Werk& werk : administratie.geleend().value(bibliotheek.eigenaarId))
+            if (verborgen.contains(Kastwerk::maakVerbergsleutel(bibliotheek.eigenaarId, werk.id)))
+                uit.append(Kastwerk{werk, bibliotheek.eigenaarId, bibliotheek.naam});
+    Volgordes::sorteerKastwerken(uit);
     return uit;
 }
 
@@ -57,6 +101,7 @@ std::optional<std::pair<Werk, QString>> geleendWerkMetId(const Administratie& ad
                                                          const std::optional<QString>& id) {
     if (!id)
         return std::nullopt;
+    // The owners in the order of their ids.
     for (auto it = administratie.geleend().cbegin(); it != administratie.geleend().cend(); ++it)
         for (const Werk& werk : it.value())
             if (werk.id == *id)
@@ -64,19 +109,60 @@ std::optional<std::pair<Werk, QString>> geleendWerkMetId(const Administratie& ad
     return std::nullopt;
 }
 
-QList<std::pair<Kastwerk, Werk>> geleendeWerkenAlInBibliotheek(const Administratie& administratie) {
-    const QHash<QString, QList<Werk>> eigen = werkenPerSleutel(administratie.werken());
-    QList<Kastwerk> alle = alleWerken(administratie);
-    Volgordes::sorteerKastwerken(alle);
+std::optional<Werk> werkOfGeleendWerkMetId(const Administratie& administratie,
+                                           const std::optional<QString>& id) {
+    if (std::optional<Werk> eigen = administratie.werkMetId(id))
+        return eigen;
+    if (std::optional<std::pair<Werk, QString>> geleend = geleendWerkMetId(administratie, id))
+        return geleend->first;
+    return std::nullopt;
+}
+
+QList<std::pair<Kastwerk, Werk>> dubbeleGeleendeWerken(const Administratie& administratie) {
+    const QHash<QString, QList<Werk>> eigen = groepeerOpDubbelsleutel(administratie.werken());
     QList<std::pair<Kastwerk, Werk>> paren;
-    for (const Kastwerk& kastwerk : std::as_const(alle)) {
+    for (const Kastwerk& kastwerk : alleWerkenGesorteerd(administratie)) {
         if (!kastwerk.eigenaarId)
             continue;
-        const auto groep = eigen.constFind(werksleutel(kastwerk.werk));
+        const auto groep = eigen.constFind(dubbelsleutel(kastwerk.werk));
         if (groep != eigen.cend() && !groep->isEmpty())
             paren.append({kastwerk, groep->first()});
     }
     return paren;
+}
+
+qint64 volgendWerknummer(const Administratie& administratie, Werk::Graad graad,
+                         const std::optional<QString>& zonder) {
+    qint64 hoogste = 0;
+    for (const Werk& werk : administratie.werken())
+        if (werk.graad == graad && werk.nummer && (!zonder || werk.id != *zonder))
+            hoogste = std::max(hoogste, *werk.nummer);
+    return hoogste + 1;
+}
+
+std::optional<Werk> werkVanRepertoireItem(const Administratie& administratie, const RepertoireItem& item) {
+    if (std::optional<Werk> werk = administratie.werkMetId(item.werkId))
+        return werk;
+    if (!item.titel)
+        return std::nullopt;
+    // The work is gone: the item still shows it by what it kept.
+    Werk plaatshouder;
+    plaatshouder.id = item.werkId;
+    plaatshouder.titel = *item.titel;
+    plaatshouder.componist = item.componist;
+    return plaatshouder;
+}
+
+qint64 aantalOpRepertoire(const Administratie& administratie, const QString& werkId) {
+    return std::count_if(administratie.repertoire().cbegin(), administratie.repertoire().cend(),
+                         [&](const RepertoireItem& item) { return item.werkId == werkId; });
+}
+
+qint64 aantalRepertoireMetDeel(const Administratie& administratie, const QString& werkId,
+                               const QString& deel) {
+    return std::count_if(
+        administratie.repertoire().cbegin(), administratie.repertoire().cend(),
+        [&](const RepertoireItem& item) { return item.werkId == werkId && item.delen.contains(deel); });
 }
 
 std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, const Kastwerk& geleendWerk) {
@@ -86,9 +172,9 @@ std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, con
         if (werk.overgenomenVan && werk.overgenomenVan->werkId == geleendWerk.werk.id &&
             werk.overgenomenVan->eigenaarId == *geleendWerk.eigenaarId)
             return werk;
-    const QString sleutel = werksleutel(geleendWerk.werk);
+    const QString sleutel = dubbelsleutel(geleendWerk.werk);
     for (const Werk& werk : administratie.werken())
-        if (werksleutel(werk) == sleutel)
+        if (dubbelsleutel(werk) == sleutel)
             return werk;
     return std::nullopt;
 }
@@ -180,6 +266,48 @@ QList<Repertoirekeuze> programmakeuzesVanRepertoire(const Administratie& adminis
         uit += Lijstregels::keuzesZonderDubbels(keuzes, gezien);
     }
     return uit;
+}
+
+QStringList lijstnamenVanWerk(const Werk& werk, Bibliotheekinstellingen::Lijst lijst) {
+    switch (lijst) {
+    case Bibliotheekinstellingen::Lijst::categorieen:
+        return werk.categorie ? QStringList{*werk.categorie} : QStringList();
+    case Bibliotheekinstellingen::Lijst::tags:
+        return werk.tags;
+    case Bibliotheekinstellingen::Lijst::instrumenten:
+        return werk.instrumenten;
+    }
+    return {};
+}
+
+QStringList ontbrekendeLijstnamen(const Administratie& administratie, Bibliotheekinstellingen::Lijst lijst) {
+    QSet<QString> gezien;
+    for (const QString& naam : administratie.bibliotheeklijsten().lijst(lijst))
+        gezien.insert(zoekvorm(naam));
+    QStringList uit;
+    for (const Werk& werk : administratie.werken())
+        for (const QString& naam : lijstnamenVanWerk(werk, lijst)) {
+            const QString sleutel = zoekvorm(naam);
+            if (sleutel.isEmpty() || gezien.contains(sleutel))
+                continue;
+            gezien.insert(sleutel);
+            uit.append(naam);
+        }
+    Sorteren::stabiel(uit, Sorteren::opNaam);
+    return uit;
+}
+
+qint64 aantalWerkenMet(const Administratie& administratie, const QString& naam,
+                       Bibliotheekinstellingen::Lijst lijst) {
+    const QString sleutel = zoekvorm(naam);
+    return std::count_if(administratie.werken().cbegin(), administratie.werken().cend(),
+                         [&](const Werk& werk) {
+                             if (lijst == Bibliotheekinstellingen::Lijst::categorieen)
+                                 return zoekvorm(werk.categorie.value_or(QString())) == sleutel;
+                             const QStringList namen = lijstnamenVanWerk(werk, lijst);
+                             return std::any_of(namen.cbegin(), namen.cend(),
+                                                [&](const QString& n) { return zoekvorm(n) == sleutel; });
+                         });
 }
 
 bool isEigenBestandspad(const Administratie& administratie, const QString& pad) {

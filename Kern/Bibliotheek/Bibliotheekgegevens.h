@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Kern/Bibliotheek/Bibliotheekinstellingen.h"
+#include "Kern/Bibliotheek/Geleendebibliotheek.h"
 #include "Kern/Bibliotheek/Kastwerk.h"
 #include "Kern/Bibliotheek/RepertoireItem.h"
 #include "Kern/Bibliotheek/Repertoirekeuze.h"
@@ -19,12 +21,34 @@ class Administratie;
 // borrowed, and the repertoire of an enrolment or a group. Read-only: nothing here writes to the store.
 namespace Bibliotheekgegevens {
 
-// Own works, then the works of each library lent to the teacher that are neither taken over
-// nor hidden.
+// Whether the id is a colleague's work and no own one: such a work is never saved as the teacher's.
+bool isGeleendWerk(const Administratie& administratie, const QString& id);
+// The shares made with the teacher that name a receiver, in their order, one entry per share.
+QList<Geleendebibliotheek> geleendeBibliotheken(const Administratie& administratie);
+// Own works, then the works of each library lent to the teacher (each colleague once) that are
+// neither taken over nor hidden.
 QList<Kastwerk> alleWerken(const Administratie& administratie);
+QList<Kastwerk> alleWerkenGesorteerd(const Administratie& administratie);
+// All of one colleague's works, taken over and hidden ones too.
+QList<Werk> werkenVanBibliotheek(const Administratie& administratie, const QString& eigenaarId,
+                                 bool gesorteerd);
+QList<Kastwerk> verborgenGeleendeWerken(const Administratie& administratie);
+// Hidden and taken-over works are found too; the owners are searched in the order of their ids.
 std::optional<std::pair<Werk, QString>> geleendWerkMetId(const Administratie& administratie,
                                                          const std::optional<QString>& id);
-QList<std::pair<Kastwerk, Werk>> geleendeWerkenAlInBibliotheek(const Administratie& administratie);
+std::optional<Werk> werkOfGeleendWerkMetId(const Administratie& administratie,
+                                           const std::optional<QString>& id);
+// Each borrowed work on offer, by title, with the first own work of its duplicate key.
+QList<std::pair<Kastwerk, Werk>> dubbeleGeleendeWerken(const Administratie& administratie);
+// One past the highest number in the grade; the work `zonder` does not count.
+qint64 volgendWerknummer(const Administratie& administratie, Werk::Graad graad,
+                         const std::optional<QString>& zonder = std::nullopt);
+// The own work, else a stand-in made of the title and composer the item kept, else nothing.
+std::optional<Werk> werkVanRepertoireItem(const Administratie& administratie, const RepertoireItem& item);
+qint64 aantalOpRepertoire(const Administratie& administratie, const QString& werkId);
+// Items, not entries: an item that names the part twice counts once.
+qint64 aantalRepertoireMetDeel(const Administratie& administratie, const QString& werkId,
+                               const QString& deel);
 std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, const Kastwerk& geleend);
 QList<std::pair<RepertoireItem, std::optional<Werk>>>
 repertoireVanInschrijving(const Administratie& administratie, const QString& id);
@@ -40,6 +64,13 @@ QList<Groepsrepertoire> groepsrepertoireMetWerken(const Administratie& administr
                                                   const QString& lesuurId);
 QList<Repertoirekeuze> programmakeuzesVanRepertoire(const Administratie& administratie,
                                                     const QString& houder);
+// The names a work carries for the list: its category as one name, or its keywords or instruments.
+QStringList lijstnamenVanWerk(const Werk& werk, Bibliotheekinstellingen::Lijst lijst);
+// Names the works carry that the list lacks, each key once in the form first met, in name order.
+QStringList ontbrekendeLijstnamen(const Administratie& administratie, Bibliotheekinstellingen::Lijst lijst);
+// The works that carry the name, compared by search form; a work without category has the empty one.
+qint64 aantalWerkenMet(const Administratie& administratie, const QString& naam,
+                       Bibliotheekinstellingen::Lijst lijst);
 // Whether the stored path lies in the signed-in teacher's own folder.
 bool isEigenBestandspad(const Administratie& administratie, const QString& pad);
 

@@ -122,6 +122,11 @@ QString mimeSoortVoorBestandsnaam(const QString& naam) {
     return u"application/pdf"_s;
 }
 
+QString partituurextensie(const QString& naam) {
+    const QString extensie = QFileInfo(naam).suffix().toLower();
+    return extensie.isEmpty() ? u"pdf"_s : extensie;
+}
+
 QList<Werk::Bestand::Soort> Werk::Bestand::alleSoorten() {
     return {Soort::solo, Soort::begeleiding, Soort::verzameling, Soort::opname, Soort::anders};
 }
@@ -495,13 +500,13 @@ Werk Werk::lees(const Documentlezer& lezer) {
     return w;
 }
 
-QString werksleutel(const Werk& werk) {
+QString dubbelsleutel(const Werk& werk) {
     return zoekvorm(werk.titel) + u'|' + zoekvorm(werk.componist.value_or(QString()));
 }
 
-QHash<QString, QList<Werk>> werkenPerSleutel(const QList<Werk>& werken) {
+QHash<QString, QList<Werk>> groepeerOpDubbelsleutel(const QList<Werk>& werken) {
     QHash<QString, QList<Werk>> groepen;
     for (const Werk& werk : werken)
-        groepen[werksleutel(werk)].append(werk);
+        groepen[dubbelsleutel(werk)].append(werk);
     return groepen;
 }

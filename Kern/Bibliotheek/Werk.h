@@ -134,9 +134,11 @@ struct Werk {
 
 // The MIME type of a file name by its extension; "application/pdf" for anything unknown.
 QString mimeSoortVoorBestandsnaam(const QString& naam);
+// The last extension of the name, lower-cased; "pdf" when it has none (as for "x.").
+QString partituurextensie(const QString& naam);
 
 // The key under which two works count as the same piece: the search forms of title and composer,
 // joined by "|"; a missing composer counts as empty.
-QString werksleutel(const Werk& werk);
+QString dubbelsleutel(const Werk& werk);
 // The works by key, each group in list order.
-QHash<QString, QList<Werk>> werkenPerSleutel(const QList<Werk>& werken);
+QHash<QString, QList<Werk>> groepeerOpDubbelsleutel(const QList<Werk>& werken);

@@ -115,6 +115,21 @@ public:
     QCoro::Task<> verwijderLeerlingen(QString id) override { return schrijf(u"verwijderLeerlingen "_s + id); }
     QCoro::Task<> bewaarWerk(Werk werk) override { return schrijf(u"bewaarWerk "_s + werk.id); }
     QCoro::Task<> verwijderWerk(QString id) override { return schrijf(u"verwijderWerk "_s + id); }
+    QCoro::Task<> bewaarWerken(QList<Werk> werken) override {
+        QStringList namen;
+        for (const Werk& werk : werken)
+            namen.append(werk.id);
+        return schrijf(u"bewaarWerken "_s + namen.join(u','));
+    }
+    QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
+                                                   QList<Inschrijving> inschrijvingen) override {
+        QStringList namen;
+        for (const Leerling& leerling : leerlingen)
+            namen.append(leerling.id);
+        for (const Inschrijving& inschrijving : inschrijvingen)
+            namen.append(inschrijving.id + u'=' + inschrijving.leerlingnaam.value_or(u"?"_s));
+        return schrijf(u"bewaarLeerlingenEnInschrijvingen "_s + namen.join(u','));
+    }
     QCoro::Task<> bewaarRepertoireItem(RepertoireItem item) override {
         return schrijf(u"bewaarRepertoireItem "_s + item.id);
     }

@@ -111,10 +111,21 @@ private slots:
         QTRY_VERIFY(geleend->klaar());
         QCOMPARE(geleend->fout(), std::optional<QString>(u"Het opladen lukte niet."_s));
 
+        // A score that could not be downloaded again is not sent.
+        const auto groot = a.laadBestandenOp({stuk(u"Groot.pdf"_s, QByteArray(26'214'401, 'x'))}, werk);
+        QTRY_VERIFY(groot->klaar());
+        const QString teGroot = u"\u201CGroot.pdf\u201D is groter dan 25 MB en kon niet opgeladen worden."_s;
+        QCOMPARE(groot->fout(), std::optional<QString>(teGroot));
+        QCOMPARE(a.laadfout(), std::optional<QString>(teGroot));
+        QCOMPARE(a.werkMetId(u"W"_s)->bestanden.size(), 4);
+        const auto precies = a.laadBestandenOp({stuk(u"Precies.pdf"_s, QByteArray(26'214'400, 'x'))}, werk);
+        QTRY_VERIFY(precies->klaar());
+        QCOMPARE(precies->fout(), std::nullopt);
+
         wekker.verzet(5s);
-        QCOMPARE(a.opladingen(), (Administratie::Opladingen{mislukt, geleend}));
+        QCOMPARE(a.opladingen(), (Administratie::Opladingen{mislukt, geleend, groot}));
         a.verwijderOplading(mislukt);
-        QCOMPARE(a.opladingen(), Administratie::Opladingen{geleend});
+        QCOMPARE(a.opladingen(), (Administratie::Opladingen{geleend, groot}));
     }
 
     void werkVerwijderen() {
@@ -146,7 +157,7 @@ private slots:
             QCOMPARE(item.componist, std::optional<QString>(u"Clementi"_s));
         }
         QCOMPARE(a.bibliotheeklijsten().verborgenGeleend, QStringList{u"L9|W9"_s});
-        QVERIFY(a.bibliotheekversie() > versie);
+        QCOMPARE(a.bibliotheekversie(), versie + 4); // two items, the hidden list, the removal
         // The document goes first; only then the teacher's own files.
         QCOMPARE(o.g->log, (QStringList{u"bewaarRepertoireItem r1"_s, u"bewaarRepertoireItem r2"_s,
                                         u"bewaarBibliotheekinstellingen L9|W9"_s, u"verwijderWerk W"_s,
@@ -193,19 +204,19 @@ private slots:
         const Werk::Bestand dubbel = bestand(u"f1"_s, u"leerkrachten/L1/werken/W/f1.pdf"_s);
         werk.bestanden = {dubbel, bestand(u"f2"_s, u"leerkrachten/L1/werken/W/f2.pdf"_s), dubbel};
         a.zetWerken({werk});
-        a.verwijderBestandVanWerk(dubbel, u"W"_s);
+        a.verwijderBestand(dubbel, u"W"_s);
         QCOMPARE(ids(a.werkMetId(u"W"_s)->bestanden), QStringList{u"f2"_s});
         QCOMPARE(o.g->log, (QStringList{u"bewaarWerk W"_s, u"wis leerkrachten/L1/werken/W/f1.pdf"_s}));
 
         // The work is not saved: the file stays.
         o.g->log.clear();
         o.g->schrijvenFaalt = true;
-        a.verwijderBestandVanWerk(bestand(u"f2"_s, u"leerkrachten/L1/werken/W/f2.pdf"_s), u"W"_s);
+        a.verwijderBestand(bestand(u"f2"_s, u"leerkrachten/L1/werken/W/f2.pdf"_s), u"W"_s);
         QCOMPARE(o.g->log, QStringList{u"bewaarWerk W"_s});
 
         // A work that is not in the library (a borrowed one): nothing at all.
         o.g->log.clear();
-        a.verwijderBestandVanWerk(dubbel, u"geleend"_s);
+        a.verwijderBestand(dubbel, u"geleend"_s);
         QVERIFY(o.g->log.isEmpty());
     }
 
@@ -242,6 +253,10 @@ private slots:
             r.titel = u"Nergens"_s;
         });
         a.zetGeleend({{u"C"_s, {geleendSuite, geleendAnders, geleendOnbekend}}});
+        Deling deling;
+        deling.eigenaarId = u"C"_s;
+        deling.ontvangerId = u"L1"_s;
+        a.zetGedeeldMetMij({deling});
 
         // G2 was taken over, so it is not offered among the borrowed works.
         QStringList alle;
@@ -249,7 +264,7 @@ private slots:
             alle.append(k.id());
         QCOMPARE(alle, (QStringList{u"E1"_s, u"E2"_s, u"E3"_s, u"G1"_s, u"G3"_s}));
 
-        const auto paren = Bibliotheekgegevens::geleendeWerkenAlInBibliotheek(a);
+        const auto paren = Bibliotheekgegevens::dubbeleGeleendeWerken(a);
         QCOMPARE(paren.size(), 1);
         QCOMPARE(paren[0].first.id(), u"G1"_s);
         QCOMPARE(paren[0].second.id, u"E1"_s); // the first own work of that key
@@ -262,9 +277,9 @@ private slots:
         QCOMPARE(
             Bibliotheekgegevens::eigenWerkVoorGeleend(a, Kastwerk{geleendSuite, std::nullopt, std::nullopt}),
             std::nullopt);
-        QCOMPARE(werksleutel(geleendSuite), u"kleine suite|anoniem"_s);
-        QCOMPARE(werksleutel(record<Werk>([&](Werk& r) { r.titel = u"A"_s; })),
-                 werksleutel(record<Werk>([&](Werk& r) {
+        QCOMPARE(dubbelsleutel(geleendSuite), u"kleine suite|anoniem"_s);
+        QCOMPARE(dubbelsleutel(record<Werk>([&](Werk& r) { r.titel = u"A"_s; })),
+                 dubbelsleutel(record<Werk>([&](Werk& r) {
                      r.titel = u"A"_s;
                      r.componist = u""_s;
                  })));

@@ -2,6 +2,9 @@
 // repertoire that a new member receives.
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
+#include "Wachten.h"
+
+#include "Kern/Academies/Vakkencatalogus.h"
 
 #include <QTest>
 
@@ -361,6 +364,65 @@ private slots:
         Lesuur uur = lesuur(u"U"_s, academieId);
         uur.vestiging = vestiging;
         QCOMPARE(a.academieEnVestiging(uur), tekst.contains(u"%1"_s) ? tekst.arg(school.afkorting()) : tekst);
+    }
+
+    // Pupils first, then their enrolments named after them; the instruments join the academies only
+    // after the write succeeded.
+    void leerlingenEnInschrijvingenSamenBewaren() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Academie eigen = academie(u"A1"_s);
+        Academie::Instrument piano;
+        piano.naam = u"Piano"_s;
+        eigen.instrumenten = {piano};
+        a.zetAcademies({eigen, academie(u"A2"_s)});
+        a.zetLeerlingen({leerling(u"p1"_s, u"A1"_s, u"Oud"_s)});
+        Inschrijving bekend = inschrijving(u"i1"_s, u"p1"_s, 2025, u"piano"_s);
+        bekend.leerlingnaam = u"Ann Peeters"_s;
+        a.zetInschrijvingen({bekend});
+        a.geteldeSchooljaren = Administratie::Telling{};
+        const qint64 versie = a.bibliotheekversie();
+
+        Inschrijving sax = inschrijving(u"i2"_s, u"p2"_s, 2025, u"alt saxofoon"_s);
+        Inschrijving eigenVak = inschrijving(u"i3"_s, u"p2"_s, 2025, u"Doedelzak"_s);
+        Inschrijving dubbel = inschrijving(u"i4"_s, u"p2"_s, 2025, u"doedelzak"_s);
+        Inschrijving leeg = inschrijving(u"i5"_s, u"p2"_s, 2025, u""_s);
+        Inschrijving zonderLeerling = inschrijving(u"i6"_s, u"weg"_s, 2025, u"Harp"_s);
+        zonderLeerling.leerlingnaam = u"Iemand"_s;
+        wacht(a.bewaarLeerlingenEnInschrijvingen(
+            {leerling(u"p1"_s, u"A1"_s), leerling(u"p2"_s, u"A2"_s, u"Bo"_s, u"Claes"_s)},
+            {bekend, sax, eigenVak, dubbel, leeg, zonderLeerling}));
+
+        QCOMPARE(ids(a.leerlingen()), (QStringList{u"p1"_s, u"p2"_s}));
+        QCOMPARE(a.leerlingen()[0].voornaam, u"Ann"_s);
+        QCOMPARE(a.bibliotheekversie(), versie + 8);
+        QCOMPARE(a.geteldeSchooljaren.has_value(), false);
+        QCOMPARE(
+            o.schrijfacties(),
+            (QStringList{u"bewaarLeerlingenEnInschrijvingen p1,p2,i1=Ann Peeters,i2=Bo Claes,i3=Bo Claes,"
+                         u"i4=Bo Claes,i5=Bo Claes,i6=Iemand"_s,
+                         u"bewaarAcademie A2"_s}));
+        // A1 has its piano already and is not written; A2 gets the catalogue's name and group.
+        QCOMPARE(a.academieMetId(u"A1"_s)->instrumenten.size(), 1);
+        const QList<Academie::Instrument> nieuw = a.academieMetId(u"A2"_s)->instrumenten;
+        QCOMPARE(nieuw.size(), 2);
+        QCOMPARE(nieuw[0], *Vakkencatalogus::vind(u"Altsaxofoon"_s));
+        QCOMPARE(nieuw[1].naam, u"Doedelzak"_s);
+        QCOMPARE(nieuw[1].vakgroep, u""_s);
+
+        // A refusal reaches the caller: memory keeps the records, the counts are forgotten and no
+        // instrument is added.
+        o.g->log.clear();
+        o.g->schrijvenFaalt = true;
+        a.geteldeSchooljaren = Administratie::Telling{};
+        QVERIFY_THROWS_EXCEPTION(
+            Nepfout, wacht(a.bewaarLeerlingenEnInschrijvingen(
+                         {leerling(u"p3"_s, u"A1"_s)}, {inschrijving(u"i7"_s, u"p3"_s, 2025, u"Tuba"_s)})));
+        QVERIFY(a.leerlingMetId(u"p3"_s));
+        QVERIFY(a.inschrijvingMetId(u"i7"_s));
+        QCOMPARE(a.geteldeSchooljaren.has_value(), false);
+        QCOMPARE(a.academieMetId(u"A1"_s)->instrumenten.size(), 1);
+        QCOMPARE(o.schrijfacties().size(), 1);
     }
 };
 

@@ -61,6 +61,13 @@ class WerkTest : public QObject {
 private slots:
     void heenEnTerug() {
         QCOMPARE(Opslag::heenEnTerug(volledig()), volledig());
+        // Every field of a full work, in the stored order.
+        QCOMPARE(
+            volledig().naarDocument().keys(),
+            (QList<QCborValue>{u"id"_s, u"titel"_s, u"componist"_s, u"arrangeur"_s, u"categorie"_s,
+                               u"graad"_s, u"vanGraad"_s, u"totGraad"_s, u"deelgraden"_s, u"deeltotgraden"_s,
+                               u"nummer"_s, u"tags"_s, u"opsomming"_s, u"instrumenten"_s, u"favoriet"_s,
+                               u"bestanden"_s, u"overgenomenVan"_s, u"prive"_s}));
         Werk kaal;
         kaal.id = u"W2"_s;
         QCOMPARE(kaal.naarDocument().keys(),
@@ -222,6 +229,25 @@ private slots:
     void graadUitTekst() {
         QFETCH(QString, tekst);
         QTEST(Werk::bereikUitTekst(tekst), "bereik");
+    }
+
+    void extensies_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("extensie");
+        QTest::addColumn<QString>("mime");
+        QTest::newRow("hoofdletters") << u"Mars.PDF"_s << u"pdf"_s << u"application/pdf"_s;
+        QTest::newRow("de laatste") << u"oud.mp3.M4A"_s << u"m4a"_s << u"audio/mp4"_s;
+        QTest::newRow("zonder") << u"Mars"_s << u"pdf"_s << u"application/pdf"_s;
+        QTest::newRow("punt op het eind") << u"x."_s << u"pdf"_s << u"application/pdf"_s;
+        QTest::newRow("enkel een extensie") << u".pdf"_s << u"pdf"_s << u"application/pdf"_s;
+        QTest::newRow("enkel een geluidsextensie") << u".wav"_s << u"wav"_s << u"audio/wav"_s;
+        QTest::newRow("punt in een map") << u"map.v2/Etude"_s << u"pdf"_s << u"application/pdf"_s;
+        QTest::newRow("onbekend") << u"a.ogg"_s << u"ogg"_s << u"application/pdf"_s;
+    }
+    void extensies() {
+        QFETCH(QString, naam);
+        QTEST(partituurextensie(naam), "extensie");
+        QTEST(mimeSoortVoorBestandsnaam(naam), "mime");
     }
 
     void bestanden() {

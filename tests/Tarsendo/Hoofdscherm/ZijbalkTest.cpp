@@ -271,7 +271,9 @@ private slots:
         a.wijzigBibliotheeklijsten(
             [](Bibliotheekinstellingen& b) { b.verborgenGeleend = {u"collega|c3"_s}; });
         a.zetGedeeldDoorMij({deling(u"d1"_s, u"x"_s), deling(u"d2"_s, std::nullopt), deling(u"d3"_s, u""_s)});
-        a.zetGedeeldMetMij({deling(u"d4"_s, u"ik"_s)});
+        Deling lener = deling(u"d4"_s, u"ik"_s);
+        lener.eigenaarId = u"collega"_s;
+        a.zetGedeeldMetMij({lener});
 
         Leerling gearchiveerd = leerling(u"p2"_s, u"a"_s);
         gearchiveerd.actief = false;
