@@ -4,6 +4,7 @@
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/LeesbareFout.h"
+#include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
@@ -57,14 +58,7 @@ QCoro::Task<std::optional<Academie>> Administratie::maakAcademie(QString naam) {
 }
 
 void Administratie::bewaarAcademie(const Academie& academie) {
-    wijzigAcademies([&](QList<Academie>& lijst) {
-        const auto plek =
-            std::find_if(lijst.begin(), lijst.end(), [&](const Academie& a) { return a.id == academie.id; });
-        if (plek != lijst.end())
-            *plek = academie;
-        else
-            lijst.append(academie);
-    });
+    wijzigAcademies([&](QList<Academie>& lijst) { Lijsten::zetOpId(lijst, academie); });
     opAchtergrond([academie](Bewaarplaats& b) { return b.bewaarAcademie(academie); },
                   u"Academie "_s + Weergave::aangehaald(academie.naam));
 }

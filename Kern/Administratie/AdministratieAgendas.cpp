@@ -1,5 +1,6 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Lessen/Lesvrij.h"
 
@@ -29,14 +30,7 @@ std::optional<Activiteit> activiteitMetId(const QList<Activiteit>& activiteiten,
 // Calendar activities ----------------------------------------------------------------------------
 
 void Administratie::bewaarActiviteit(const Activiteit& activiteit) {
-    wijzigActiviteiten([&](QList<Activiteit>& lijst) {
-        const auto plek = std::find_if(lijst.begin(), lijst.end(),
-                                       [&](const Activiteit& a) { return a.id == activiteit.id; });
-        if (plek != lijst.end())
-            *plek = activiteit;
-        else
-            lijst.append(activiteit);
-    });
+    wijzigActiviteiten([&](QList<Activiteit>& lijst) { Lijsten::zetOpId(lijst, activiteit); });
     opAchtergrond([activiteit](Bewaarplaats& b) { return b.bewaarActiviteit(activiteit); },
                   u"Activiteit "_s + Weergave::aangehaald(activiteit.weergavetitel()));
 }

@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
@@ -16,14 +17,7 @@ using namespace Qt::StringLiterals;
 // Single records ---------------------------------------------------------------------------------
 
 void Administratie::bewaarLeerling(const Leerling& leerling) {
-    wijzigLeerlingen([&](QList<Leerling>& lijst) {
-        const auto plek =
-            std::find_if(lijst.begin(), lijst.end(), [&](const Leerling& l) { return l.id == leerling.id; });
-        if (plek != lijst.end())
-            *plek = leerling;
-        else
-            lijst.append(leerling);
-    });
+    wijzigLeerlingen([&](QList<Leerling>& lijst) { Lijsten::zetOpId(lijst, leerling); });
     opAchtergrond([leerling](Bewaarplaats& b) { return b.bewaarLeerling(leerling); },
                   u"Leerling "_s + Weergave::aangehaald(leerling.weergavenaam()));
     // Only enrolments whose cached name is missing or stale are written again.
@@ -139,14 +133,7 @@ void Administratie::bewaarInschrijving(const Inschrijving& gegeven) {
             return groepsvak;
         });
     }
-    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
-        const auto plek = std::find_if(lijst.begin(), lijst.end(),
-                                       [&](const Inschrijving& i) { return i.id == inschrijving.id; });
-        if (plek != lijst.end())
-            *plek = inschrijving;
-        else
-            lijst.append(inschrijving);
-    });
+    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { Lijsten::zetOpId(lijst, inschrijving); });
     noteerInschrijvingInAnderJaar(inschrijving);
     geteldeSchooljaren.reset();
     opAchtergrond([inschrijving](Bewaarplaats& b) { return b.bewaarInschrijving(inschrijving); },
@@ -173,14 +160,7 @@ Lesuur Administratie::plaatsLesuur(const Lesuur& gegeven) {
             inschrijving ? leerlingMetId(inschrijving->leerlingId) : std::nullopt;
         return leerling && leerling->academieId != lesuur.academieId;
     });
-    const auto vervang = [&](QList<Lesuur>& lijst) {
-        const auto plek =
-            std::find_if(lijst.begin(), lijst.end(), [&](const Lesuur& l) { return l.id == lesuur.id; });
-        if (plek != lijst.end())
-            *plek = lesuur;
-        else
-            lijst.append(lesuur);
-    };
+    const auto vervang = [&](QList<Lesuur>& lijst) { Lijsten::zetOpId(lijst, lesuur); };
     if (m_nevenrooster && lesuur.schooljaar == m_nevenrooster->schooljaar &&
         lesuur.schooljaar != schooljaar()) {
         Roosterjaar rooster = *m_nevenrooster;

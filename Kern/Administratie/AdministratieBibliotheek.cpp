@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Sorteren.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
@@ -34,26 +35,12 @@ void Administratie::bewaarWerk(Werk werk) {
 }
 
 void Administratie::zetInWerken(const Werk& werk) {
-    wijzigWerken([&](QList<Werk>& lijst) {
-        const auto plek =
-            std::find_if(lijst.begin(), lijst.end(), [&](const Werk& w) { return w.id == werk.id; });
-        if (plek != lijst.end())
-            *plek = werk;
-        else
-            lijst.append(werk);
-    });
+    wijzigWerken([&](QList<Werk>& lijst) { Lijsten::zetOpId(lijst, werk); });
 }
 
 void Administratie::bewaarRepertoireItem(RepertoireItem item) {
     item.normaliseer(m_klok.nu());
-    wijzigRepertoire([&](QList<RepertoireItem>& lijst) {
-        const auto plek = std::find_if(lijst.begin(), lijst.end(),
-                                       [&](const RepertoireItem& r) { return r.id == item.id; });
-        if (plek != lijst.end())
-            *plek = item;
-        else
-            lijst.append(item);
-    });
+    wijzigRepertoire([&](QList<RepertoireItem>& lijst) { Lijsten::zetOpId(lijst, item); });
     opAchtergrond([item](Bewaarplaats& b) { return b.bewaarRepertoireItem(item); }, u"Repertoire"_s);
 }
 

@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
@@ -247,12 +248,7 @@ void Administratie::verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlage
 
 void Administratie::bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon) {
     wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) {
-        const auto plek = std::find_if(lijst.begin(), lijst.end(),
-                                       [&](const Jaarplansjabloon& s) { return s.id == sjabloon.id; });
-        if (plek != lijst.end())
-            *plek = sjabloon;
-        else
-            lijst.append(sjabloon);
+        Lijsten::zetOpId(lijst, sjabloon);
         Volgordes::sorteerJaarplansjablonen(lijst);
     });
     opAchtergrond([sjabloon](Bewaarplaats& b) { return b.bewaarJaarplansjabloon(sjabloon); },

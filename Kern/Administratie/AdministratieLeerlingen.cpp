@@ -2,6 +2,7 @@
 
 #include "Kern/Academies/Vakkencatalogus.h"
 #include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Lessen/Lesdagen.h"
@@ -96,25 +97,11 @@ qint64 Administratie::verwijderLeerlingen(const QStringList& ids) {
 QCoro::Task<> Administratie::bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
                                                               QList<Inschrijving> inschrijvingen) {
     for (const Leerling& leerling : std::as_const(leerlingen))
-        wijzigLeerlingen([&](QList<Leerling>& lijst) {
-            const auto plek = std::find_if(lijst.begin(), lijst.end(),
-                                           [&](const Leerling& l) { return l.id == leerling.id; });
-            if (plek != lijst.end())
-                *plek = leerling;
-            else
-                lijst.append(leerling);
-        });
+        wijzigLeerlingen([&](QList<Leerling>& lijst) { Lijsten::zetOpId(lijst, leerling); });
     // The pupils are in the store now, so new ones lend their names too.
     for (Inschrijving& inschrijving : inschrijvingen) {
         inschrijving = metLeerlingnaam(inschrijving);
-        wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
-            const auto plek = std::find_if(lijst.begin(), lijst.end(),
-                                           [&](const Inschrijving& i) { return i.id == inschrijving.id; });
-            if (plek != lijst.end())
-                *plek = inschrijving;
-            else
-                lijst.append(inschrijving);
-        });
+        wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { Lijsten::zetOpId(lijst, inschrijving); });
     }
     geteldeSchooljaren.reset();
     QPointer<Administratie> zelf(this);

@@ -57,6 +57,15 @@ Sleepvak::Sleepvak(QWidget* doel, bool actief, Neem neem, Gemikt gemikt)
     doel->installEventFilter(this);
 }
 
+Sleepvak* Sleepvak::heelVlak(QWidget* doel, std::function<bool(const QStringList&)> neem, bool& gemikt) {
+    return new Sleepvak(
+        doel, true, [neem = std::move(neem)](const QStringList& teksten, QPoint) { return neem(teksten); },
+        [doel, &gemikt](bool erboven) {
+            gemikt = erboven;
+            doel->update();
+        });
+}
+
 void Sleepvak::zetActief(bool actief) {
     m_actief = actief;
     if (!actief && m_erboven) {

@@ -31,6 +31,9 @@ public:
     using Gemikt = std::function<void(bool)>;
 
     Sleepvak(QWidget* doel, bool actief, Neem neem, Gemikt gemikt = {});
+    // The whole widget takes what is dropped on it; while a drag hovers `gemikt` holds and the widget
+    // is drawn anew. `gemikt` belongs to `doel`, which owns the drop area.
+    static Sleepvak* heelVlak(QWidget* doel, std::function<bool(const QStringList&)> neem, bool& gemikt);
 
     void zetActief(bool actief);
     bool actief() const { return m_actief; }

@@ -103,12 +103,8 @@ Leerlingmomentrij::Leerlingmomentrij(LeerlingmomentrijModel model, QWidget* oude
     connect(m_wijzig, &QAbstractButton::clicked, this, [this] { m_model->wijzig(); });
 
     // The whole row takes hours dragged from the palette, and nothing else.
-    m_sleepvak = new Sleepvak(
-        this, true, [this](const QStringList& teksten, QPoint) { return neem(teksten); },
-        [this](bool gemikt) {
-            m_gemikt = gemikt;
-            update();
-        });
+    m_sleepvak = Sleepvak::heelVlak(
+        this, [this](const QStringList& teksten) { return neem(teksten); }, m_gemikt);
     bouw();
 }
 

@@ -33,12 +33,8 @@ Nietgeplaatstvak::Nietgeplaatstvak(NietgeplaatstvakModel model, QWidget* ouder)
     lagen->addStretch(1);
 
     // The whole box takes pupils dragged on the board, and nothing else.
-    m_sleepvak = new Sleepvak(
-        this, true, [this](const QStringList& teksten, QPoint) { return neem(teksten); },
-        [this](bool gemikt) {
-            m_gemikt = gemikt;
-            update();
-        });
+    m_sleepvak = Sleepvak::heelVlak(
+        this, [this](const QStringList& teksten) { return neem(teksten); }, m_gemikt);
     bouw();
 }
 
