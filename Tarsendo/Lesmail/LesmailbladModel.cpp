@@ -27,7 +27,6 @@ QCoro::Task<Mailverzending::Afloop> stuurLesmail(QPointer<Administratie> adminis
 
 } // namespace
 
-const QString LesmailbladModel::titel = u"Mailen over deze les"_s;
 const QString LesmailbladModel::linkuitleg =
     u"Alles behalve de opdrachten gaat als link mee, niet als bijlage. Die link vervalt na een week."_s;
 const QString LesmailbladModel::geenStukken =
@@ -445,4 +444,9 @@ QCoro::Task<> LesmailbladModel::trekIn(Deellink link) {
     zelf->m_eerdere = std::move(eerdere);
     zelf->m_bezig = false;
     emit zelf->gewijzigd();
+}
+
+void LesmailbladModel::meld(const QString& fout) {
+    zetFout(fout);
+    emit gewijzigd();
 }

@@ -37,7 +37,6 @@ public:
     // Hands a mailto address to the own mail program; false when nothing took it.
     using Mailopener = std::function<bool(const QUrl& adres)>;
 
-    static const QString titel;
     static const QString linkuitleg;
     static const QString geenStukken;
     static const QString geenAdres;
@@ -52,6 +51,8 @@ public:
     QCoro::Task<> beginKeuze();
 
     const Inschrijving& inschrijving() const { return m_inschrijving; }
+    const Tekeningbeeld& tekeningbeeld() const { return m_tekeningbeeld; }
+    const BewaarBericht& bewaarBericht() const { return m_bewaarBericht; }
     // The lesson as the sheet's copy holds it now.
     Les les() const;
     std::optional<Leerling> leerling() const;
@@ -120,6 +121,8 @@ public:
     // Opens the own mail program; says so in `fout` when nothing opened.
     void openInMailprogramma();
     QCoro::Task<> trekIn(Deellink link);
+    // A failure of the sheet's own tools (saving the text to a file).
+    void meld(const QString& fout);
 
 signals:
     void gewijzigd();
