@@ -14,9 +14,18 @@
 #include "Kern/Ouderportaal/Ouderkeuze.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 
+#include <QCoro/QCoroSignal>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+// Holds a drawing until the test lets it through.
+class Sluis : public QObject {
+    Q_OBJECT
+
+signals:
+    void open();
+};
 
 namespace {
 
@@ -61,7 +70,9 @@ public:
     }
 };
 
-QCoro::Task<std::optional<QByteArray>> beeldVan(bool lukt) {
+QCoro::Task<std::optional<QByteArray>> beeldVan(bool lukt, Sluis* sluis) {
+    if (sluis)
+        co_await qCoro(sluis, &Sluis::open);
     if (!lukt)
         co_return std::nullopt;
     co_return QByteArray("png");
@@ -87,6 +98,7 @@ struct Mailopstelling {
     std::unique_ptr<Lesbladstaat> staat;
     std::unique_ptr<LesmailbladModel> model;
     bool tekeningLukt = true;
+    Sluis* sluis = nullptr;
     QStringList berichten;
     int gesloten = 0;
     bool mailprogramma = true;
@@ -135,7 +147,8 @@ struct Mailopstelling {
     LesmailbladModel& open(bool stukken = true) {
         staat = std::make_unique<Lesbladstaat>(a, u"I1"_s, dagInBrussel(2025, 10, 14), lesMet(stukken));
         model = std::make_unique<LesmailbladModel>(
-            a, inschrijving(u"I1"_s, u"P1"_s), *staat, [this](QString) { return beeldVan(tekeningLukt); },
+            a, inschrijving(u"I1"_s, u"P1"_s), *staat,
+            [this](QString) { return beeldVan(tekeningLukt, sluis); },
             [this](const QString& tekst) { berichten.append(tekst); }, [this] { ++gesloten; },
             [this](const QUrl& adres) {
                 geopend.append(adres);
@@ -416,14 +429,20 @@ private slots:
         QCOMPARE(model.fout(), std::nullopt);
     }
 
-    // A preparation that ends after the sheet closed touches nothing of it.
+    // A drawing that arrives after the sheet closed makes no link and touches nothing of it.
     void naSluiten() {
         Mailopstelling m;
+        Sluis sluis;
+        m.sluis = &sluis;
         LesmailbladModel& model = m.open();
-        QCoro::Task<> klaar = model.zetKlaar();
+        model.zetGekozen(m.stukId(Lesmailstuk::Soort::tekening), true);
+        model.zetKlaar();
+        QVERIFY(model.bezig());
         m.model.reset();
-        wacht(std::move(klaar));
-        QVERIFY(m.bewaarplaats->bewaard.size() <= 1);
+        emit sluis.open();
+        QCoreApplication::processEvents();
+        QVERIFY(m.bewaarplaats->bewaard.isEmpty());
+        QVERIFY(m.bestanden->bestanden.isEmpty());
     }
 };
 
