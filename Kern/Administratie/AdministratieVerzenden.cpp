@@ -254,7 +254,7 @@ Lesmail Administratie::groepslesmail(const Les& les, bool metOpdrachten) const {
 }
 
 QString Administratie::afzenderuitleg(const std::optional<Leerling>& leerling) const {
-    const QString eigen = u". Langs Mail of Delen vertrekt ze van je eigen mailaccount."_s;
+    const QString eigen = u". Langs je mailprogramma of Delen vertrekt ze van je eigen mailaccount."_s;
     const std::optional<Academie> academie = leerling ? academieMetId(leerling->academieId) : std::nullopt;
     if (academie) {
         if (const std::optional<QString> antwoord = academie->geldigAfzenderadres()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Leerlingen/Inschrijving.h"
+#include "Tarsendo/Lesmail/LesmailbladModel.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -13,17 +14,24 @@
 
 class Administratie;
 class Lesbladstaat;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QVBoxLayout;
+class QWidget;
+class Kaartkop;
 
-// The lesson mail composer: the lesson's assignments and material mailed home. Not built yet: a named
-// stand-in that already takes what the lesson sheet hands it.
+// "Mailen over deze les": a window-modal sheet 680 wide over the lesson sheet, whose middle scrolls:
+// the pieces that go along, who gets the mail, a short message, the mail as it leaves with the ways
+// to send it, and the links mailed earlier from this lesson.
 class Lesmailblad : public QDialog {
     Q_OBJECT
 
 public:
     // A drawing of the lesson as PNG data, or nothing when it cannot be drawn.
-    using Tekeningbeeld = std::function<QCoro::Task<std::optional<QByteArray>>(QString tekeningId)>;
+    using Tekeningbeeld = LesmailbladModel::Tekeningbeeld;
     // Keeps the mail's message on the lesson.
-    using BewaarBericht = std::function<void(const QString& tekst)>;
+    using BewaarBericht = LesmailbladModel::BewaarBericht;
 
     // `staat` is the sheet's working copy of the lesson, which the composer reads and edits.
     Lesmailblad(Administratie& administratie, Inschrijving inschrijving, Lesbladstaat& staat,
@@ -32,16 +40,41 @@ public:
     static Lesmailblad* open(Administratie& administratie, Inschrijving inschrijving, Lesbladstaat& staat,
                              Tekeningbeeld tekeningbeeld, BewaarBericht bewaarBericht, QWidget* ouder);
 
-    const Inschrijving& inschrijving() const { return m_inschrijving; }
-    const Tekeningbeeld& tekeningbeeld() const { return m_tekeningbeeld; }
-    const BewaarBericht& bewaarBericht() const { return m_bewaarBericht; }
+    // The room a window leaves for the sheet, held between 460 and 760; 680 without a window.
+    static int hoogte(std::optional<int> beschikbaar);
 
-    static inline const QString naam = QStringLiteral("Les mailen");
+    LesmailbladModel& model() const { return *m_model; }
+    const Inschrijving& inschrijving() const { return m_model->inschrijving(); }
+    const Tekeningbeeld& tekeningbeeld() const { return m_model->tekeningbeeld(); }
+    const BewaarBericht& bewaarBericht() const { return m_model->bewaarBericht(); }
+
+    static inline const QString naam = QStringLiteral("Mailen over deze les");
+
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
 
 private:
-    QPointer<Administratie> m_administratie;
-    Inschrijving m_inschrijving;
-    QPointer<Lesbladstaat> m_staat;
-    Tekeningbeeld m_tekeningbeeld;
-    BewaarBericht m_bewaarBericht;
+    void planBijwerken();
+    void werkBij();
+    void bouwStukken();
+    void bouwNaar();
+    void bouwDeur();
+    void bouwEerdere();
+    void kiesPartituur();
+    void kiesMateriaal();
+    void deel();
+
+    LesmailbladModel* m_model;
+    QVBoxLayout* m_stukken;
+    QVBoxLayout* m_naar;
+    QLineEdit* m_extra;
+    QLabel* m_afzender;
+    QPlainTextEdit* m_bericht;
+    QWidget* m_deurkop;
+    QVBoxLayout* m_deur;
+    QWidget* m_eerderekaart;
+    QVBoxLayout* m_eerdere;
+    QLabel* m_fout;
+    bool m_gepland = false;
+    bool m_begonnen = false;
 };

@@ -190,7 +190,7 @@ private slots:
         else if (leerlingId.isEmpty())
             leerling.reset();
         QCOMPARE(m.a.afzenderuitleg(leerling),
-                 begin + u". Langs Mail of Delen vertrekt ze van je eigen mailaccount."_s);
+                 begin + u". Langs je mailprogramma of Delen vertrekt ze van je eigen mailaccount."_s);
     }
 
     void momenttekst_data() {

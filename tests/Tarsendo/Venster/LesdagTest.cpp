@@ -3,6 +3,9 @@
 // goes on from where the one before left the window; a step after a failed one is skipped.
 #include "../Lesdagopstelling.h"
 
+#include "Tarsendo/Lesmail/Lesmailblad.h"
+#include "Tarsendo/Onderdelen/Balkknop.h"
+
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
 
@@ -303,6 +306,15 @@ private slots:
         QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
         QCOMPARE(lesblad()->tekst()->eersteRij()->linkervak()->editor()->toPlainText(),
                  u"Toonladders en Für Elise"_s);
+
+        // A look at the mail about this lesson, closed again with Escape.
+        QVERIFY(klikZodra([]() -> QWidget* { return lesblad() ? lesblad()->balk()->mailknop() : nullptr; }));
+        QTRY_VERIFY(qobject_cast<Lesmailblad*>(lesblad()->blad()));
+        QPointer<QDialog> mail = lesblad()->blad();
+        QCOMPARE(mail->windowTitle(), u"Mailen over deze les"_s);
+        QTRY_VERIFY(metTekst<QLabel>(mail, u"Wat gaat er mee"_s));
+        QTest::keyClick(mail, Qt::Key_Escape);
+        QTRY_VERIFY(!mail);
 
         // Lars's lesson did not take place: he was ill.
         QVERIFY(kiesInDaglijst(lars));
