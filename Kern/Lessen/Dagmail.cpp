@@ -5,6 +5,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
+#include "Kern/Lessen/Groepsverzending.h"
 #include "Kern/Lessen/Lesdagen.h"
 
 #include <algorithm>
@@ -167,6 +168,115 @@ void Dagmail::bewaarBerichten() {
     for (const Regel& regel : std::as_const(m_regels))
         if (!m_verstuurd.contains(regel.id()))
             bijgewerkteLes(regel);
+}
+
+QList<Dagmail::Ontvanger> Dagmail::ontvangers(const Regel& regel) const {
+    QList<Ontvanger> lijnen;
+    if (regel.groep) {
+        for (const Leerlinggegevens::Groepsadres& rij :
+             Leerlinggegevens::mailadressenVanGroepsuur(*m_administratie, regel.groep->id)) {
+            QString naam = u"—"_s;
+            if (rij.leerling)
+                naam = rij.leerling->volledigeNaam().isEmpty() ? u"Naamloze leerling"_s
+                                                               : rij.leerling->volledigeNaam();
+            const QString ondertitel =
+                rij.adressen.isEmpty() ? u"Geen e-mailadres op de fiche"_s : rij.adressen.join(u", "_s);
+            lijnen.append(
+                {rij.inschrijving.id, naam, ondertitel, !rij.adressen.isEmpty(),
+                 Bijsnijden::witruimteEnRegeleinden(regel.les.notities.value(rij.inschrijving.id))});
+        }
+        return lijnen;
+    }
+    const std::optional<Leerling> pupil = leerling(regel);
+    if (!pupil)
+        return lijnen;
+    for (const Contactgegeven& contact : pupil->mailcontacten()) {
+        QString ondertitel = contact.label.isEmpty() ? u"E-mailadres"_s : contact.label;
+        if (m_administratie->wilGeenLesmail(contact.waarde, pupil->id))
+            ondertitel += u" · volgt de lessen online"_s;
+        lijnen.append({contact.waarde, contact.waarde, ondertitel, true, QString()});
+    }
+    return lijnen;
+}
+
+Groepsverzending Dagmail::groepsverzending(const Regel& regel) const {
+    if (!regel.groep)
+        return {};
+    return Groepsverzending::maak(huidigeLes(regel), regel.groep->id, m_naar.value(regel.id()),
+                                  m_notitieMee.value(regel.id()), {}, *m_administratie);
+}
+
+QStringList Dagmail::adressen(const Regel& regel) const {
+    QStringList lijst;
+    if (regel.groep) {
+        lijst = groepsverzending(regel).alleAdressen();
+    } else if (const std::optional<Leerling> pupil = leerling(regel)) {
+        const QSet<QString> aangevinkt = m_naar.value(regel.id());
+        for (const Contactgegeven& contact : pupil->mailcontacten())
+            if (aangevinkt.contains(contact.waarde))
+                lijst.append(contact.waarde);
+    }
+    QSet<QString> gezien;
+    QStringList uit;
+    for (const QString& adres : std::as_const(lijst)) {
+        // A line break or other control character would let an address add a line to the job.
+        const bool stuurteken = std::any_of(adres.cbegin(), adres.cend(),
+                                            [](QChar c) { return c.category() == QChar::Other_Control; });
+        if (!stuurteken && !gezien.contains(adres.toLower())) {
+            gezien.insert(adres.toLower());
+            uit.append(adres);
+        }
+    }
+    return uit;
+}
+
+std::optional<QString> Dagmail::waarschuwing(const Regel& regel) const {
+    const QList<Ontvanger> lijnen = ontvangers(regel);
+    if (std::none_of(lijnen.cbegin(), lijnen.cend(), [](const Ontvanger& o) { return o.kan; }))
+        return regel.groep ? u"Bij niemand in de groep staat een e-mailadres: deze les vertrekt niet."_s
+                           : u"Op de fiche staat geen e-mailadres: deze les vertrekt niet."_s;
+    if (adressen(regel).isEmpty())
+        return regel.groep ? u"Vink minstens één leerling aan."_s : u"Vink minstens één adres aan."_s;
+    if (!m_gekozen.value(regel.id()).isEmpty() || !berichttekst(regel).isEmpty() ||
+        !groepsverzending(regel).persoonlijk.isEmpty())
+        return std::nullopt;
+    return u"Vink aan wat er meegaat."_s;
+}
+
+QList<Dagmail::Regel> Dagmail::teVersturen() const {
+    QList<Regel> klaar;
+    for (const Regel& regel : m_regels)
+        if (!m_overgeslagen.contains(regel.id()) && !m_verstuurd.contains(regel.id()) && !waarschuwing(regel))
+            klaar.append(regel);
+    return klaar;
+}
+
+QString Dagmail::knoptekst() const {
+    const qsizetype n = teVersturen().size();
+    if (n == 1)
+        return u"Verstuur 1 mail"_s;
+    if (n == 0 && !m_verstuurd.isEmpty())
+        return m_wachtOpInternet.isEmpty() ? u"Alles verstuurd"_s : u"Alles klaargezet"_s;
+    return u"Verstuur %1 mails"_s.arg(n);
+}
+
+Mailvoorbeeld Dagmail::voorbeeld(const Regel& regel) const {
+    const Les les = huidigeLes(regel);
+    const QSet<QString> gekozen = m_gekozen.value(regel.id());
+    const bool opdrachten = gekozen.contains(Lesmailstuk::opdrachtenId);
+    if (!regel.groep && !regel.inschrijving)
+        return {titel(regel), {}, {}, {}, false};
+    Lesmail mail = regel.groep
+                       ? m_administratie->groepslesmail(les, opdrachten)
+                       : m_administratie->lesmailVanInschrijving(les, *regel.inschrijving, opdrachten);
+    const auto bericht = m_bericht.constFind(regel.id());
+    mail.bericht = bericht != m_bericht.cend() ? *bericht : les.mailbericht;
+    mail.links.clear();
+    for (const Lesmailstuk& stuk : stukken(regel))
+        if (gekozen.contains(stuk.id) && stuk.deelstuk)
+            mail.links.append({stuk.deelstuk->titel, stuk.deelstuk->omschrijving,
+                               u"(de link komt erbij bij het versturen)"_s});
+    return {titel(regel), adressen(regel), mail.onderwerp(), mail.tekst(), regel.groep.has_value()};
 }
 
 QString Dagmail::voortgangstekst() const {

@@ -5,6 +5,7 @@
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesmailstuk.h"
 #include "Kern/Lessen/Lesuur.h"
+#include "Kern/Lessen/Mailvoorbeeld.h"
 
 #include <QDateTime>
 #include <QList>
@@ -17,6 +18,7 @@
 #include <optional>
 
 class Administratie;
+struct Groepsverzending;
 
 // The daily mail of one day: the lessons of that day still to be mailed, what goes along with each
 // and to whom, and while a send runs what it is busy with; afterwards the totals and the lessons
@@ -35,6 +37,16 @@ public:
         const QString& id() const { return les.id; }
         bool isGroep() const { return groep.has_value(); }
         bool operator==(const Regel&) const = default;
+    };
+
+    // One recipient line of a row: a contact's address for a pupil's row, an enrolment for a group row.
+    struct Ontvanger {
+        QString id;
+        QString titel;
+        QString ondertitel;
+        bool kan = false; // there is an address to mail to
+        QString notitie;  // a group row's note for the pupil, trimmed
+        bool operator==(const Ontvanger&) const = default;
     };
 
     struct Uitslag {
@@ -129,6 +141,19 @@ public:
     Les bijgewerkteLes(const Regel& regel);
     // The typed messages of the rows not sent in this daily mail go back to their lessons.
     void bewaarBerichten();
+
+    QList<Ontvanger> ontvangers(const Regel& regel) const;
+    // The addresses the row's mail goes to, each once ignoring case (the first spelling wins).
+    QStringList adressen(const Regel& regel) const;
+    // Empty for a pupil's row.
+    Groepsverzending groepsverzending(const Regel& regel) const;
+    // Why the row cannot go, or nothing.
+    std::optional<QString> waarschuwing(const Regel& regel) const;
+    // The rows that go when the teacher presses send: taken along, not sent yet, without a warning.
+    QList<Regel> teVersturen() const;
+    QString knoptekst() const;
+    // The row's mail as it would go out, with a placeholder for each link still to be made.
+    Mailvoorbeeld voorbeeld(const Regel& regel) const;
 
     bool isBezig() const { return m_bezigMet.has_value(); }
     // "Mails versturen — 2 van 3".

@@ -7,7 +7,9 @@
 #include "Kern/Ouderportaal/Ouderkeuze.h"
 
 #include <QSignalSpy>
+
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -247,6 +249,143 @@ private slots:
         QCOMPARE(m.voortgangstekst(), u"Mails versturen — 1 van 3"_s);
         m.zetVoortgang({3, 3});
         QCOMPARE(m.voortgangstekst(), u"Mails versturen — 3 van 3"_s);
+    }
+
+    // A pupil's lines follow the contacts; the addresses keep the ticked ones in that order, each
+    // once ignoring case, and drop a ticked address the pupil no longer has.
+    void ontvangersEnAdressen() {
+        Dag d;
+        Contactgegeven mama = mail(u"ann@x.be"_s);
+        mama.label = u"Mama"_s;
+        QList<Leerling> leerlingen = d.a.leerlingen();
+        leerlingen[0].contact = {mama, mail(u"Papa@x.be"_s, false), mail(u"ANN@X.be"_s), mail(u"oma@x.be"_s),
+                                 mail(u"  "_s)};
+        d.a.zetLeerlingen(leerlingen);
+        d.a.zetOuderkeuzes({Ouderkeuze::maak(std::nullopt, u"oma@x.be"_s, std::nullopt, true, std::nullopt)});
+        d.a.zetLessen({lesOp(u"pupil"_s, u"I1"_s, u"Tekst"_s)});
+        Dagmail m(d.a, maandag);
+        const Dagmail::Regel regel = m.regels().first();
+
+        QList<Dagmail::Ontvanger> verwacht{
+            {u"ann@x.be"_s, u"ann@x.be"_s, u"Mama"_s, true, {}},
+            {u"Papa@x.be"_s, u"Papa@x.be"_s, u"E-mailadres"_s, true, {}},
+            {u"ANN@X.be"_s, u"ANN@X.be"_s, u"E-mailadres"_s, true, {}},
+            {u"oma@x.be"_s, u"oma@x.be"_s, u"E-mailadres · volgt de lessen online"_s, true, {}}};
+        QCOMPARE(m.ontvangers(regel), verwacht);
+        QCOMPARE(m.naar().value(regel.id()), (QSet<QString>{u"ann@x.be"_s, u"ANN@X.be"_s}));
+        QCOMPARE(m.adressen(regel), QStringList{u"ann@x.be"_s});
+
+        m.zetOntvangerGaatMee(u"Papa@x.be"_s, regel, true);
+        m.zetOntvangerGaatMee(u"oma@x.be"_s, regel, true);
+        m.zetOntvangerGaatMee(u"weg@x.be"_s, regel, true);
+        QCOMPARE(m.adressen(regel), (QStringList{u"ann@x.be"_s, u"Papa@x.be"_s, u"oma@x.be"_s}));
+
+        // A group's lines: name, addresses or the lack of them, and the note.
+        Les groep = lesOp(u"groep"_s, u"groep-G1"_s);
+        groep.notities = {{u"I4"_s, u" Mooi \n"_s}};
+        d.a.zetLessen({groep});
+        const Dagmail g(d.a, maandag);
+        const QList<Dagmail::Ontvanger> lijnen = g.ontvangers(g.regels().first());
+        QCOMPARE(lijnen.size(), 2);
+        const auto dina =
+            std::find_if(lijnen.cbegin(), lijnen.cend(), [](const auto& o) { return o.id == u"I4"_s; });
+        const auto eva =
+            std::find_if(lijnen.cbegin(), lijnen.cend(), [](const auto& o) { return o.id == u"I5"_s; });
+        QCOMPARE(*dina, (Dagmail::Ontvanger{u"I4"_s, u"Dina Peeters"_s, u"dina@x.be"_s, true, u"Mooi"_s}));
+        QCOMPARE(*eva, (Dagmail::Ontvanger{
+                           u"I5"_s, u"Eva Peeters"_s, u"Geen e-mailadres op de fiche"_s, false, {}}));
+        QCOMPARE(g.adressen(g.regels().first()), QStringList{u"dina@x.be"_s});
+    }
+
+    // The warning's steps in order, for a pupil's row and a group row.
+    void waarschuwing_data() {
+        QTest::addColumn<QString>("inschrijving");
+        QTest::addColumn<std::function<void(Dagmail&, const Dagmail::Regel&)>>("wijzig");
+        QTest::addColumn<QString>("waarschuwing");
+        using Wijzig = std::function<void(Dagmail&, const Dagmail::Regel&)>;
+        const Wijzig niets = [](Dagmail&, const Dagmail::Regel&) {};
+        const auto zonderBericht = [](Dagmail& m, const Dagmail::Regel& r) {
+            QMap<QString, QString> bericht = m.bericht();
+            bericht[r.id()] = u" \n "_s;
+            m.zetBericht(bericht);
+        };
+        QTest::newRow("geen adres") << u"I3"_s << niets
+                                    << u"Op de fiche staat geen e-mailadres: deze les vertrekt niet."_s;
+        QTest::newRow("niets aangevinkt") << u"I1"_s << Wijzig([](Dagmail& m, const Dagmail::Regel& r) {
+            m.zetOntvangerGaatMee(u"ann@x.be"_s, r, false);
+        }) << u"Vink minstens één adres aan."_s;
+        QTest::newRow("kan") << u"I1"_s << niets << QString();
+        QTest::newRow("wit bericht") << u"I1"_s << Wijzig(zonderBericht) << u"Vink aan wat er meegaat."_s;
+        QTest::newRow("groep niemand aangevinkt")
+            << u"groep-G1"_s
+            << Wijzig([](Dagmail& m, const Dagmail::Regel& r) { m.zetOntvangerGaatMee(u"I4"_s, r, false); })
+            << u"Vink minstens één leerling aan."_s;
+        QTest::newRow("groep met notitie") << u"groep-G1"_s << niets << QString();
+        QTest::newRow("groep notitie niet mee")
+            << u"groep-G1"_s
+            << Wijzig([](Dagmail& m, const Dagmail::Regel& r) { m.zetNotitieGaatMee(u"I4"_s, r, false); })
+            << u"Vink aan wat er meegaat."_s;
+    }
+    void waarschuwing() {
+        QFETCH(QString, inschrijving);
+        QFETCH(std::function<void(Dagmail&, const Dagmail::Regel&)>, wijzig);
+        QFETCH(QString, waarschuwing);
+        Dag d;
+        Les l = lesOp(u"les"_s, inschrijving, inschrijving.startsWith(u"groep"_s) ? QString() : u"Tekst"_s);
+        l.notities = {{u"I4"_s, u"Mooi"_s}};
+        d.a.zetLessen({l});
+        Dagmail m(d.a, maandag);
+        QCOMPARE(m.regels().size(), 1);
+        const Dagmail::Regel regel = m.regels().first();
+        wijzig(m, regel);
+        QCOMPARE(m.waarschuwing(regel).value_or(QString()), waarschuwing);
+        QCOMPARE(m.teVersturen().size(), waarschuwing.isEmpty() ? 1 : 0);
+    }
+
+    void knoptekst() {
+        Dag d;
+        d.a.zetLessen({lesOp(u"een"_s, u"I1"_s, u"Tekst"_s), lesOp(u"twee"_s, u"I2"_s, u"Tekst"_s)});
+        Dagmail m(d.a, maandag);
+        QCOMPARE(m.knoptekst(), u"Verstuur 2 mails"_s);
+        m.zetGaatMee(m.regels().first(), false);
+        QCOMPARE(m.knoptekst(), u"Verstuur 1 mail"_s);
+        m.zetGaatMee(m.regels().last(), false);
+        QCOMPARE(m.knoptekst(), u"Verstuur 0 mails"_s);
+        m.zetGaatMee(m.regels().first(), true);
+        m.zetGaatMee(m.regels().last(), true);
+        m.zetVerstuurd({{u"een"_s, {u"ann@x.be"_s}}, {u"twee"_s, {u"bert@x.be"_s}}});
+        QCOMPARE(m.knoptekst(), u"Alles verstuurd"_s);
+        m.zetWachtOpInternet({u"twee"_s});
+        QCOMPARE(m.knoptekst(), u"Alles klaargezet"_s);
+    }
+
+    // The preview writes a placeholder for each ticked piece with a file and the row's message,
+    // or the lesson's when the row has none.
+    void voorbeeld() {
+        Dag d;
+        Les l = lesOp(u"les"_s, u"I1"_s, u"Van het lesblad"_s);
+        Les::Opname opname;
+        opname.id = u"O1"_s;
+        opname.naam = u"Etude"_s;
+        l.opnames = {opname};
+        d.a.zetLessen({l});
+        Dagmail m(d.a, maandag);
+        const Dagmail::Regel regel = m.regels().first();
+        const QString plaats = u"(de link komt erbij bij het versturen)"_s;
+
+        Mailvoorbeeld v = m.voorbeeld(regel);
+        QCOMPARE(v.titel, u"Ann Peeters"_s);
+        QCOMPARE(v.naar, QStringList{u"ann@x.be"_s});
+        QVERIFY(!v.bcc);
+        QVERIFY(!v.tekst.contains(plaats));
+        QVERIFY(v.tekst.contains(u"Van het lesblad"_s));
+        m.zetStukGaatMee(u"O1"_s, regel, true);
+        m.zetBericht({});
+        v = m.voorbeeld(regel);
+        QVERIFY(v.tekst.contains(plaats));
+        QVERIFY(v.tekst.contains(u"Van het lesblad"_s)); // no entry: the lesson's message
+        m.zetBericht({{regel.id(), u"Getypt"_s}});
+        QVERIFY(m.voorbeeld(regel).tekst.contains(u"Getypt"_s));
     }
 
     // Only a message typed here goes back: one changed meanwhile on the lesson stays, a sent row
