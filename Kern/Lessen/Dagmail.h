@@ -7,6 +7,9 @@
 #include "Kern/Lessen/Lesuur.h"
 #include "Kern/Lessen/Mailvoorbeeld.h"
 
+#include <QCoro/QCoroTask>
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QMap>
@@ -15,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class Administratie;
@@ -24,7 +29,7 @@ struct Groepsverzending;
 // and to whom, and while a send runs what it is busy with; afterwards the totals and the lessons
 // that failed, so reopening it on the same day offers those again. Every per-row map is keyed by
 // the row's lesson id.
-class Dagmail : public QObject {
+class Dagmail : public QObject, public std::enable_shared_from_this<Dagmail> {
     Q_OBJECT
 
 public:
@@ -65,6 +70,9 @@ public:
     };
 
     using Sets = QMap<QString, QSet<QString>>;
+    // Lesson id and drawing id → the drawing as PNG, or nothing when it cannot be made.
+    using Tekeningbeeld =
+        std::function<QCoro::Task<std::optional<QByteArray>>(QString lesId, QString tekeningId)>;
 
     // The rows of the day in Brussels, each with its default choices.
     Dagmail(Administratie& administratie, QDateTime datum, QObject* ouder = nullptr);
@@ -160,6 +168,10 @@ public:
     QString voortgangstekst() const;
     void wisUitslag() { zetUitslag(std::nullopt); }
 
+    // Sends the ready rows one after another; a failing row does not stop the run. Returns at once
+    // while a run goes or when nothing is ready.
+    QCoro::Task<> verstuur(Tekeningbeeld tekeningbeeld);
+
 signals:
     void regelsGewijzigd();
     void overgeslagenGewijzigd();
@@ -175,6 +187,14 @@ signals:
     void uitslagGewijzigd();
 
 private:
+    struct Regeluitkomst {
+        std::optional<QString> fout;
+        QStringList adressen; // those that got a mail
+        bool wacht = false;
+    };
+    QCoro::Task<Regeluitkomst> verstuurRegel(Les les, Regel regel, QStringList adressen,
+                                             Tekeningbeeld tekeningbeeld);
+
     template <typename T>
     void schrijf(T& veld, T waarde, void (Dagmail::*sein)()) {
         if (veld == waarde)
@@ -201,4 +221,8 @@ private:
     Voortgang m_voortgang;
     std::optional<Uitslag> m_uitslag;
     QSet<QString> m_getypt; // rows whose message the teacher changed here
+    // Per group row, the parts that already left (an enrolment id, an empty text for the bcc mail)
+    // and the addresses they went to, so a retry sends no family the same mail twice.
+    QMap<QString, QSet<QString>> m_verzondenDelen;
+    QMap<QString, QStringList> m_verzondenAdressen;
 };

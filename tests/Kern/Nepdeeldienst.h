@@ -34,8 +34,15 @@ public:
     QCoro::Task<Antwoord> stuurLesmail(QStringList naar, QString onderwerp, QString tekst,
                                        QStringList linkIds, bool metOpdrachten,
                                        std::optional<QString> academieId, Voortgang = {}) override {
-        co_return neem(
-            {QStringLiteral("lesmail"), naar, onderwerp, tekst, linkIds, metOpdrachten, academieId});
+        const Verzendantwoord antwoord =
+            neem({QStringLiteral("lesmail"), naar, onderwerp, tekst, linkIds, metOpdrachten, academieId});
+        if (vertraging > 0) {
+            QTimer klok;
+            klok.setSingleShot(true);
+            klok.start(vertraging);
+            co_await klok;
+        }
+        co_return antwoord;
     }
     QCoro::Task<Antwoord> stuurGroepslesmail(QStringList bcc, QString onderwerp, QString tekst,
                                              QStringList linkIds, bool metOpdrachten,
