@@ -279,6 +279,11 @@ private slots:
         m.zetOntvangerGaatMee(u"oma@x.be"_s, regel, true);
         m.zetOntvangerGaatMee(u"weg@x.be"_s, regel, true);
         QCOMPARE(m.adressen(regel), (QStringList{u"ann@x.be"_s, u"Papa@x.be"_s, u"oma@x.be"_s}));
+        // An address with a line break in it never reaches a job.
+        leerlingen[0].contact.append(mail(u"kwaad@x.be\r\nBcc: c@d.be"_s));
+        d.a.zetLeerlingen(leerlingen);
+        m.zetOntvangerGaatMee(u"kwaad@x.be\r\nBcc: c@d.be"_s, regel, true);
+        QCOMPARE(m.adressen(regel), (QStringList{u"ann@x.be"_s, u"Papa@x.be"_s, u"oma@x.be"_s}));
 
         // A group's lines: name, addresses or the lack of them, and the note.
         Les groep = lesOp(u"groep"_s, u"groep-G1"_s);
