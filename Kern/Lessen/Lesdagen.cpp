@@ -211,51 +211,78 @@ bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok)
            administratie.schooljaar().startJaar == Schooljaar::startJaarVoor(klok.nu(), belgischeKalender());
 }
 
-// Whether a lesson of the day, not mailed yet, has something to mail; the pieces are looked for last,
-// as finding them costs the most.
-static bool isDagmailregel(const Administratie& administratie, const Les& les) {
+// The row a lesson of the day, not mailed yet, makes when it has something to mail; the pieces are
+// looked for last, as finding them costs the most.
+static std::optional<Dagmail::Regel> dagmailregel(const Administratie& administratie, const Les& les) {
     if (!les.mails.isEmpty())
-        return false;
+        return std::nullopt;
     const bool tekst = !isLeeg(les.mailbericht);
     if (const std::optional<QString> uur = les.groepslesuurId()) {
-        if (!administratie.lesuurMetId(*uur))
-            return false;
+        std::optional<Lesuur> lesuur = administratie.lesuurMetId(*uur);
+        if (!lesuur)
+            return std::nullopt;
         const bool notitie = std::any_of(les.notities.cbegin(), les.notities.cend(),
                                          [](const QString& notitie) { return !isLeeg(notitie); });
-        return tekst || notitie || !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty();
+        if (tekst || notitie || !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty())
+            return Dagmail::Regel{les, std::nullopt, std::move(lesuur)};
+        return std::nullopt;
     }
-    return administratie.inschrijvingMetId(les.inschrijvingId) &&
-           (tekst || !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty());
+    std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(les.inschrijvingId);
+    if (inschrijving && (tekst || !Deelstukken::lesmailstukkenVanLes(administratie, les).isEmpty()))
+        return Dagmail::Regel{les, std::move(inschrijving), std::nullopt};
+    return std::nullopt;
 }
 
-// Calls `regel` with each lesson of the day that has something to mail, until it returns false.
-template <typename Regel>
+// Calls `regel` with each row of the day in store order, until it returns false.
+template <typename Doe>
 static void perDagmailregel(const Administratie& administratie, const QDateTime& datum,
-                            const Kalender& kalender, Regel regel) {
+                            const Kalender& kalender, Doe doe) {
     // The day as a span of time: comparing moments is cheap, reading each lesson's day in the
     // calendar's time zone is not.
     const QDate dag = kalender.dag(datum);
     const QDateTime begin = kalender.beginVanDag(dag);
     const QDateTime einde = kalender.beginVanDag(dag.addDays(1));
-    for (const Les& les : administratie.lessen())
-        if (les.datum >= begin && les.datum < einde && isDagmailregel(administratie, les) && !regel(les))
+    for (const Les& les : administratie.lessen()) {
+        if (les.datum < begin || les.datum >= einde)
+            continue;
+        if (std::optional<Dagmail::Regel> regel = dagmailregel(administratie, les); regel && !doe(*regel))
             return;
+    }
 }
 
-QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& datum,
-                         const Kalender& kalender) {
-    QList<Les> regels;
-    perDagmailregel(administratie, datum, kalender, [&regels](const Les& les) {
-        regels.append(les);
+QList<Dagmail::Regel> dagmailregels(const Administratie& administratie, const QDateTime& datum,
+                                    const Kalender& kalender) {
+    QList<Dagmail::Regel> regels;
+    perDagmailregel(administratie, datum, kalender, [&regels](const Dagmail::Regel& regel) {
+        regels.append(regel);
         return true;
     });
+    // The day's timetable order: a group hour by its own id, a pupil by the first of its hours
+    // that day; what is not on the timetable comes last, in store order.
+    QHash<QString, qsizetype> positie;
+    for (const Lesuur& lesuur : lesurenOpDatum(administratie, datum, kalender)) {
+        if (lesuur.vak) {
+            positie.insert(lesuur.id, positie.size());
+            continue;
+        }
+        for (const Inschrijving& inschrijving : administratie.inschrijvingenVanLesuur(lesuur.id))
+            if (!positie.contains(inschrijving.id))
+                positie.insert(inschrijving.id, positie.size());
+    }
+    const auto plaats = [&positie](const Dagmail::Regel& regel) {
+        const QString& sleutel = regel.groep ? regel.groep->id : regel.inschrijving->id;
+        return positie.value(sleutel, std::numeric_limits<qsizetype>::max());
+    };
+    std::stable_sort(
+        regels.begin(), regels.end(),
+        [&plaats](const Dagmail::Regel& a, const Dagmail::Regel& b) { return plaats(a) < plaats(b); });
     return regels;
 }
 
 bool heeftDagmailregels(const Administratie& administratie, const QDateTime& datum,
                         const Kalender& kalender) {
     bool gevonden = false;
-    perDagmailregel(administratie, datum, kalender, [&gevonden](const Les&) {
+    perDagmailregel(administratie, datum, kalender, [&gevonden](const Dagmail::Regel&) {
         gevonden = true;
         return false;
     });

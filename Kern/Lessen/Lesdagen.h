@@ -3,6 +3,7 @@
 #include "Kern/Academies/Schooljaar.h"
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Leerlingen/Inschrijving.h"
+#include "Kern/Lessen/Dagmail.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Lesuur.h"
@@ -69,9 +70,10 @@ std::optional<Lesmomentvraag> lesmomentvraagVanLeerling(const Administratie& adm
 std::optional<Lesmomentvraag> lesmomentvraagVanInschrijving(const Administratie& administratie,
                                                             const Inschrijving& inschrijving);
 bool kanActiviteitenMailen(const Administratie& administratie, const Klok& klok);
-// The lessons of that day no mail left for yet and that have something to mail.
-QList<Les> dagmailregels(const Administratie& administratie, const QDateTime& datum,
-                         const Kalender& kalender);
+// The lessons of that day no mail left for yet and that have something to mail, in the day's
+// timetable order.
+QList<Dagmail::Regel> dagmailregels(const Administratie& administratie, const QDateTime& datum,
+                                    const Kalender& kalender);
 bool heeftDagmailregels(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender);
 
 // An enrolment on a date.

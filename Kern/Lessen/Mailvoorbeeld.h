@@ -2,10 +2,13 @@
 
 #include "Kern/Opslagvorm/Documentlezer.h"
 
+#include <QByteArray>
 #include <QCborMap>
 #include <QHashFunctions>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // One mail as it would go out, handed to a window of its own to be read whole. A plain value: it
 // keeps nothing of the sheet it was made on.
@@ -19,6 +22,10 @@ struct Mailvoorbeeld {
     QCborMap naarDocument() const;
     // Every key is required with a value of its type; others are ignored. Throws Leesfout.
     static Mailvoorbeeld lees(const Documentlezer& lezer);
+
+    // The same record as JSON, keys in field order; reading needs every key with its type.
+    QByteArray naarJson() const;
+    static std::optional<Mailvoorbeeld> leesJson(const QByteArray& json);
 
     bool operator==(const Mailvoorbeeld&) const = default;
 };

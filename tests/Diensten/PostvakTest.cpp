@@ -9,6 +9,7 @@
 #include "Kern/Basis/NepWekker.h"
 #include "Kern/Basis/VasteKlok.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
+#include "Kern/Lessen/Dagmail.h"
 #include "Kern/Ouderportaal/Postvakopdracht.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Collectieverwijzing.h"
@@ -295,6 +296,56 @@ private slots:
         QCOMPARE(wacht(b.stuurLesmomentvragen(vragen)), Verzendantwoord::klaargezet());
         QCOMPARE(opdrachten().size(), voor + 3);
         QCOMPARE(b.lesmomentvragen(), vragen);
+    }
+
+    // A daily mail on the embedded default: its job waits in the outbox with the lesson's mail, the
+    // row waits for internet and the result says put ready, never sent.
+    void dagmailWachtInHetPostvak() {
+        auto dienst = std::make_shared<Firebasedeeldienst>(m_postvak.get(), m_verbinding.get());
+        Geheugenvoorkeuren voorkeuren;
+        Doelenbron doelen;
+        Leerkracht an;
+        an.id = m_uid;
+        Administratie a(std::make_shared<SeedBewaarplaats>(false), an, std::make_shared<GeenBestandsopslag>(),
+                        dienst, std::make_shared<GeenDelingsdienst>(), dienst, dienst, &doelen, m_klok,
+                        voorkeuren, m_wekker);
+        Leerling ann;
+        ann.id = u"P1"_s;
+        ann.voornaam = u"Ann"_s;
+        ann.academieId = u"A1"_s;
+        Contactgegeven adres;
+        adres.id = u"C1"_s;
+        adres.waarde = u"ann@x.be"_s;
+        ann.contact = {adres};
+        Inschrijving inschrijving;
+        inschrijving.id = u"I1"_s;
+        inschrijving.leerlingId = u"P1"_s;
+        inschrijving.schooljaar = Schooljaar{2024};
+        Les les;
+        les.id = u"I1_20250301"_s;
+        les.inschrijvingId = u"I1"_s;
+        les.schooljaar = Schooljaar{2024};
+        les.datum = m_klok.nu();
+        les.mailbericht = u"Goed gewerkt"_s;
+        a.zetLeerlingen({ann});
+        a.zetInschrijvingen({inschrijving});
+        a.zetLessen({les});
+
+        Dagmail dagmail(a, m_klok.nu());
+        QCOMPARE(dagmail.regels().size(), 1);
+        wacht(dagmail.verstuur({}));
+        QCOMPARE(dagmail.uitslag(), std::optional(Dagmail::Uitslag{1, 0, 1}));
+        QCOMPARE(dagmail.wachtOpInternet(), QSet<QString>{les.id});
+        QCOMPARE(dagmail.uitslag()->tekst(), u"1 mail klaargezet — ze vertrekken zodra er internet is"_s);
+        const QList<QCborMap> lijst = opdrachten();
+        QCOMPARE(lijst.size(), 1);
+        QCOMPARE(lijst[0].value(u"soort"_s).toString(), u"stuurLesmail"_s);
+        const QCborMap inhoud = lijst[0].value(u"inhoud"_s).toMap();
+        QCOMPARE(inhoud.value(u"naar"_s).toArray(), QCborArray{u"ann@x.be"_s});
+        QVERIFY(inhoud.value(u"tekst"_s).toString().contains(u"Goed gewerkt"_s));
+        QCOMPARE(inhoud.value(u"academieId"_s).toString(), u"A1"_s);
+        QCOMPARE(a.lessen().first().mails.size(), 1);
+        QVERIFY(a.lessen().first().mails.first().klaargezet);
     }
 
     void onderwerpVanEenGroep() {

@@ -167,8 +167,9 @@ private slots:
         zonderUur.mailbericht = u"Tekst"_s;
         a.zetLessen({metTekst, verstuurd, leeg, groep, zonderUur});
         QStringList ids;
-        for (const Les& l : Lesdagen::dagmailregels(a, dagInBrussel(2025, 10, 13, 18), belgischeKalender()))
-            ids.append(l.id);
+        for (const Dagmail::Regel& r :
+             Lesdagen::dagmailregels(a, dagInBrussel(2025, 10, 13, 18), belgischeKalender()))
+            ids.append(r.id());
         QCOMPARE(ids, (QStringList{metTekst.id, groep.id}));
         QVERIFY(Lesdagen::heeftDagmailregels(a, dagInBrussel(2025, 10, 13, 18), belgischeKalender()));
         QVERIFY(!Lesdagen::heeftDagmailregels(a, dagInBrussel(2025, 10, 14, 18), belgischeKalender()));

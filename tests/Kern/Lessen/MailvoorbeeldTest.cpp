@@ -71,6 +71,32 @@ private slots:
         ba.naar = {u"c@d.be"_s, u"a@b.be"_s};
         QVERIFY(ab != ba);
     }
+
+    // The JSON form keeps the field order, reads back equal, and needs every key with its type.
+    void json() {
+        const Mailvoorbeeld v{
+            u"Ann \"Peeters\""_s, {u"b@x.be"_s, u"a@x.be"_s}, u"Les"_s, u"Regel\nén"_s, true};
+        const QByteArray json = v.naarJson();
+        QVERIFY(json.startsWith(
+            "{\"titel\":\"Ann \\\"Peeters\\\"\",\"naar\":[\"b@x.be\",\"a@x.be\"],\"onderwerp\":\"Les\","));
+        QVERIFY(json.endsWith("\"bcc\":true}"));
+        QCOMPARE(Mailvoorbeeld::leesJson(json), std::optional(v));
+        const Mailvoorbeeld leeg{{}, {}, {}, {}, false};
+        QCOMPARE(Mailvoorbeeld::leesJson(leeg.naarJson()), std::optional(leeg));
+
+        const QList<QByteArray> fout{
+            "{\"titel\":\"T\",\"naar\":[],\"onderwerp\":\"O\",\"tekst\":\"X\"}",
+            "{\"titel\":\"T\",\"naar\":[],\"onderwerp\":\"O\",\"tekst\":\"X\",\"bcc\":\"ja\"}",
+            "{\"titel\":\"T\",\"naar\":[1],\"onderwerp\":\"O\",\"tekst\":\"X\",\"bcc\":true}",
+            "{\"titel\":1,\"naar\":[],\"onderwerp\":\"O\",\"tekst\":\"X\",\"bcc\":true}",
+            "{\"naar\":[],\"onderwerp\":\"O\",\"tekst\":\"X\",\"bcc\":true}",
+            "[]",
+            "geen json"};
+        for (const QByteArray& tekst : fout)
+            QVERIFY2(!Mailvoorbeeld::leesJson(tekst), tekst.constData());
+        QVERIFY(Mailvoorbeeld::leesJson(
+            "{\"titel\":\"T\",\"naar\":[],\"onderwerp\":\"O\",\"tekst\":\"X\",\"bcc\":false,\"x\":1}"));
+    }
 };
 
 QTEST_APPLESS_MAIN(MailvoorbeeldTest)

@@ -1,0 +1,63 @@
+// A mail service that answers each lesson mail with the next answer of its list (sent when the list
+// is empty), remembers every job, and gives share-link pages under its address.
+#pragma once
+
+#include "Kern/Administratie/GeenDeeldienst.h"
+
+#include <QCoro/QCoroTimer>
+#include <QTimer>
+#include <QUrl>
+
+class Nepdeeldienst : public GeenDeeldienst {
+public:
+    struct Opdracht {
+        QString soort; // "lesmail" or "groepslesmail"
+        QStringList naar;
+        QString onderwerp;
+        QString tekst;
+        QStringList linkIds;
+        bool metOpdrachten = false;
+        std::optional<QString> academieId;
+    };
+
+    QList<Verzendantwoord> antwoorden;
+    QList<Opdracht> opdrachten;
+    std::optional<QString> site = QStringLiteral("https://portaal.test/link/");
+    bool wacht = false;
+    int vertraging = 0; // ms each lesson mail takes before it answers
+
+    std::optional<QUrl> deellinkadres(const QString& linkId) const override {
+        if (!site)
+            return std::nullopt;
+        return QUrl(*site + linkId);
+    }
+    QCoro::Task<Antwoord> stuurLesmail(QStringList naar, QString onderwerp, QString tekst,
+                                       QStringList linkIds, bool metOpdrachten,
+                                       std::optional<QString> academieId, Voortgang = {}) override {
+        const Verzendantwoord antwoord =
+            neem({QStringLiteral("lesmail"), naar, onderwerp, tekst, linkIds, metOpdrachten, academieId});
+        if (vertraging > 0) {
+            QTimer klok;
+            klok.setSingleShot(true);
+            klok.start(vertraging);
+            co_await klok;
+        }
+        co_return antwoord;
+    }
+    QCoro::Task<Antwoord> stuurGroepslesmail(QStringList bcc, QString onderwerp, QString tekst,
+                                             QStringList linkIds, bool metOpdrachten,
+                                             std::optional<QString> academieId, Voortgang = {}) override {
+        co_return neem(
+            {QStringLiteral("groepslesmail"), bcc, onderwerp, tekst, linkIds, metOpdrachten, academieId});
+    }
+    bool laatsteWacht() const override { return wacht; }
+
+private:
+    Verzendantwoord neem(Opdracht opdracht) {
+        opdrachten.append(std::move(opdracht));
+        const Verzendantwoord antwoord =
+            antwoorden.isEmpty() ? Verzendantwoord::vertrokken() : antwoorden.takeFirst();
+        wacht = antwoord.gelukt() && antwoord.wacht;
+        return antwoord;
+    }
+};
