@@ -266,7 +266,9 @@ QString Administratie::afzenderuitleg(const std::optional<Leerling>& leerling) c
                    eigen;
         }
     }
-    const QString account = m_gebruiker ? m_gebruiker->email : u"je account"_s;
+    // A teacher signed in without an address still gets a sentence that names somewhere.
+    const QString adres = m_gebruiker ? Bijsnijden::witruimte(m_gebruiker->email) : QString();
+    const QString account = adres.isEmpty() ? u"je account"_s : adres;
     if (academie)
         return u"Geen afzender ingesteld voor "_s + academie->naam +
                u": met Verstuur gaan antwoorden naar "_s + account + eigen;

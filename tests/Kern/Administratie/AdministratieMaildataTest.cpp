@@ -148,7 +148,7 @@ private slots:
 
     void afzenderuitleg_data() {
         QTest::addColumn<std::optional<Academie::Afzender>>("afzender");
-        QTest::addColumn<bool>("aangemeld");
+        QTest::addColumn<bool>("aangemeld"); // with the address "els@voorbeeld.be", or "" for blanks
         QTest::addColumn<QString>("leerlingId");
         QTest::addColumn<QString>("begin");
 
@@ -169,6 +169,9 @@ private slots:
         QTest::newRow("leerling van een onbekende academie")
             << std::optional(geldig) << true << u"P9"_s
             << u"Met Verstuur gaan antwoorden naar els@voorbeeld.be"_s;
+        QTest::newRow("geen afzender, aangemeld zonder adres")
+            << std::optional<Academie::Afzender>() << true << u""_s
+            << u"Geen afzender ingesteld voor Academie Noord: met Verstuur gaan antwoorden naar je account"_s;
         QTest::newRow("geen leerling, niemand aangemeld")
             << std::optional(geldig) << false << QString()
             << u"Met Verstuur gaan antwoorden naar je account"_s;
@@ -184,6 +187,12 @@ private slots:
         m.a.zetAcademies({noord});
         if (!aangemeld)
             m.a.zetGebruiker(std::nullopt);
+        if (leerlingId.isEmpty() && aangemeld) {
+            Leerkracht zonderAdres = *m.a.gebruiker();
+            zonderAdres.email = u" "_s;
+            m.a.zetGebruiker(zonderAdres);
+            leerlingId = u"P1"_s;
+        }
         std::optional<Leerling> leerling = m.a.leerlingMetId(u"P1"_s);
         if (leerlingId == u"P9"_s)
             leerling->academieId = u"weg"_s;
