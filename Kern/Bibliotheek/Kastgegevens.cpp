@@ -73,6 +73,12 @@ Repertoirelid Kastgegevens::repertoirelid(const RepertoireItem& item,
     return lid;
 }
 
+bool Kastgegevens::isRepertoiredoel(const Administratie& administratie, const Inschrijving& inschrijving,
+                                    const QHash<QString, Leerling>& actieveLeerlingen) {
+    return inschrijving.schooljaar == administratie.schooljaar() &&
+           actieveLeerlingen.contains(inschrijving.leerlingId) && !administratie.isGroepsvak(inschrijving);
+}
+
 void Kastgegevens::sorteerRepertoireleden(QList<Repertoirelid>& leden) {
     Sorteren::opNaamsleutel(leden, [](const Repertoirelid& lid) -> const QString& { return lid.naam; });
 }

@@ -34,6 +34,10 @@ struct Kastgegevens {
     static Repertoirelid repertoirelid(const RepertoireItem& item,
                                        const QHash<QString, Inschrijving>& inschrijvingen,
                                        const QHash<QString, Leerling>& leerlingen);
+    // Whether works may be put on the enrolment's repertoire from the library: of the school year in
+    // view, its pupil among the given ones, and no group subject (whose repertoire is the group's).
+    static bool isRepertoiredoel(const Administratie& administratie, const Inschrijving& inschrijving,
+                                 const QHash<QString, Leerling>& actieveLeerlingen);
     // Stable, by name in the name order.
     static void sorteerRepertoireleden(QList<Repertoirelid>& leden);
     // "1 werk", "12 werken", or "3 van 12" while a filter hides some.

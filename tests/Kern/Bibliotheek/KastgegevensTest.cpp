@@ -234,6 +234,24 @@ private slots:
         QCOMPARE(kast.bouw(sleutel).totaal, 1);
     }
 
+    // Year, then pupil, then subject: the first test that fails decides.
+    void repertoiredoel() {
+        Kast kast;
+        Academie academie = ::academie(u"A1"_s);
+        Academie::Instrument koor;
+        koor.naam = u"Koor"_s;
+        koor.vakgroep = Academie::Instrument::groepsvakken;
+        academie.instrumenten.append(koor);
+        kast.a.zetAcademies({academie});
+        kast.a.zetSchooljaar(Schooljaar{2025});
+        const QHash<QString, Leerling> actief{{u"P1"_s, kast.a.leerlingen().at(0)}};
+        QVERIFY(Kastgegevens::isRepertoiredoel(kast.a, inschrijving(u"X1"_s, u"P1"_s), actief));
+        QVERIFY(!Kastgegevens::isRepertoiredoel(kast.a, inschrijving(u"X2"_s, u"P1"_s, 2024), actief));
+        QVERIFY(!Kastgegevens::isRepertoiredoel(kast.a, inschrijving(u"X3"_s, u"P2"_s), actief));
+        QVERIFY(
+            !Kastgegevens::isRepertoiredoel(kast.a, inschrijving(u"X4"_s, u"P1"_s, 2025, u"Koor"_s), actief));
+    }
+
     void aantaltekst_data() {
         QTest::addColumn<qint64>("rijen");
         QTest::addColumn<qint64>("totaal");
