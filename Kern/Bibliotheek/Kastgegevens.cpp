@@ -39,10 +39,12 @@ QStringList inCodepuntvolgorde(const QSet<QString>& set) {
 } // namespace
 
 QList<Kastwerk> Kastgegevens::zichtbareWerken(const Administratie& administratie, bool enkelFavorieten) {
+    QList<Kastwerk> alle = Bibliotheekgegevens::alleWerken(administratie);
     QList<Kastwerk> uit;
+    uit.reserve(alle.size());
     // A colleague whose library reaches the teacher twice must not give two rows with one id.
     QSet<QString> gezien;
-    for (Kastwerk& kastwerk : Bibliotheekgegevens::alleWerken(administratie)) {
+    for (Kastwerk& kastwerk : alle) {
         if (enkelFavorieten && (kastwerk.isGeleend() || !kastwerk.werk.favoriet))
             continue;
         const QString sleutel = kastwerk.verbergsleutel().value_or(u'|' + kastwerk.id());
@@ -93,6 +95,7 @@ Kastgegevens Kastgegevens::bouw(const Administratie& administratie, const Kastsl
     const QList<Kastwerk> werken = zichtbareWerken(administratie, sleutel.enkelFavorieten);
     Kastgegevens gegevens;
     gegevens.totaal = werken.size();
+    gegevens.rijen.reserve(werken.size());
 
     // With a repeated id the first record counts.
     QHash<QString, Inschrijving> inschrijvingen;

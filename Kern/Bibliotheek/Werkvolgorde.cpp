@@ -101,10 +101,16 @@ void sorteer(QList<Werkrij>& rijen, const QList<Sleutel>& volgorde) {
                 return c < 0;
         return false;
     });
+    // Rows shared with another list (the cache's unsorted copy) are copied once, not detached first.
+    const bool eigen = rijen.isDetached();
     QList<Werkrij> gesorteerd;
     gesorteerd.reserve(rijen.size());
-    for (const qsizetype plaats : plaatsen)
-        gesorteerd.append(std::move(rijen[plaats]));
+    for (const qsizetype plaats : plaatsen) {
+        if (eigen)
+            gesorteerd.append(std::move(rijen[plaats]));
+        else
+            gesorteerd.append(std::as_const(rijen)[plaats]);
+    }
     rijen = std::move(gesorteerd);
 }
 
