@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCollatorSortKey>
+#include <QString>
 #include <QStringView>
 
 // The order in which file managers list names, in the nl_BE locale: letters compared first without
@@ -11,4 +13,9 @@ public:
     static int vergelijk(QStringView a, QStringView b);
 
     bool operator()(QStringView a, QStringView b) const { return vergelijk(a, b) < 0; }
+
+    // The first step of `vergelijk` alone (case-insensitive, digit runs by value) as a key made once:
+    // comparing keys is much cheaper than comparing texts when a long list is sorted. Texts that
+    // differ only in case get equal keys.
+    static QCollatorSortKey sleutel(const QString& tekst);
 };

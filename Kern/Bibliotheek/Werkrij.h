@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Kern/Bibliotheek/Repertoirelid.h"
+#include "Kern/Bibliotheek/Werk.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// One row of the library table, identified by the work's id. The order fields make number columns
+// sort by value; a borrowed work has no own number and comes last in the number order.
+struct Werkrij {
+    QString id;
+    QString titel;
+    QString componist;
+    QString arrangeur;
+    QString graad;
+    qint64 graadOrde = 0;
+    QString nummer;
+    QString eigenNummer;
+    qint64 nummerOrde = 0;
+    QString categorie;
+    QString tags;
+    QStringList tagsLijst;
+    QString opsomming;
+    QStringList opsommingLijst;
+    bool favoriet = false;
+    qint64 favorietOrde = 1;
+    bool prive = false;
+    QString instrumenten;
+    QStringList instrumentenLijst;
+    QString partituren;
+    QStringList partiturenLijst;
+    QList<Repertoirelid> bijWie;
+    std::optional<QString> eigenaarnaam;
+    QString van;
+
+    // The owner name is set for a borrowed work only.
+    static Werkrij maak(const Werk& werk, QList<Repertoirelid> leerlingen,
+                        const std::optional<QString>& eigenaarnaam);
+
+    bool operator==(const Werkrij&) const = default;
+};

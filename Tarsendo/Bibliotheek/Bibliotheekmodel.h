@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Kern/Basis/Wekker.h"
+#include "Kern/Bibliotheek/Bibliotheekinstellingen.h"
+#include "Kern/Bibliotheek/Kastcache.h"
+#include "Kern/Bibliotheek/Kastgegevens.h"
+#include "Kern/Bibliotheek/Kastsleutel.h"
+#include "Kern/Bibliotheek/Kastwerk.h"
+#include "Kern/Bibliotheek/Werk.h"
+#include "Kern/Bibliotheek/Werkvolgorde.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+class Administratie;
+class Voorkeuren;
+
+// The state of the library screen: the search with its delay, the filters, the selection, the sort
+// order, the column layout and which sheet is open, and the table data it derives from the store.
+// The main window makes one for the library and one for the favourites; the lesson's library
+// column one of its own in a sheet.
+class Bibliotheekmodel : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds zoekvertraging{200};
+
+    // `voorkeuren` may be null: the column layout then lasts as long as the screen.
+    Bibliotheekmodel(Administratie& administratie, bool ingebed, bool enkelFavorieten,
+                     std::function<void()> deelBeheren, Voorkeuren* voorkeuren,
+                     Wekker& wekker = Wekker::systeem(), QObject* ouder = nullptr);
+    ~Bibliotheekmodel() override;
+
+    Administratie& administratie() const { return m_administratie; }
+    bool ingebed() const { return m_ingebed; }
+    bool enkelFavorieten() const { return m_enkelFavorieten; }
+    bool kanDelenBeheren() const { return bool(m_deelBeheren); }
+    void beheerDelen() const;
+
+    // Search: typed text at once, the text the rows follow after the delay.
+    const QString& zoek() const { return m_zoek; }
+    const QString& zoekVertraagd() const { return m_zoekVertraagd; }
+    // Not trimmed. Empty reaches the rows at once; any other text after the delay, unless a newer
+    // text came meanwhile.
+    void zetZoek(const QString& zoek);
+
+    const std::optional<Werk::Graad>& graadFilter() const { return m_graadFilter; }
+    const std::optional<QString>& categorieFilter() const { return m_categorieFilter; }
+    const QSet<QString>& tagFilters() const { return m_tagFilters; }
+    const std::optional<QString>& vanFilter() const { return m_vanFilter; }
+    bool favorietFilter() const { return m_favorietFilter; }
+    void zetGraadFilter(std::optional<Werk::Graad> graad);
+    void zetCategorieFilter(std::optional<QString> categorie);
+    void zetTagFilters(QSet<QString> tags);
+    // Empty: own works only.
+    void zetVanFilter(std::optional<QString> van);
+    void zetFavorietFilter(bool aan);
+    // The view itself (favourites only) is no filter.
+    bool filtersActief() const;
+    // Search and filters off; order, selection and columns stay.
+    void wisFilters();
+
+    const QSet<QString>& selectie() const { return m_selectie; }
+    void zetSelectie(QSet<QString> ids);
+
+    const QList<Werkvolgorde::Sleutel>& volgorde() const { return m_volgorde; }
+    void zetVolgorde(QList<Werkvolgorde::Sleutel> volgorde);
+
+    const Bibliotheekkolommen& kolommen() const { return m_kolommen; }
+    // Kept in the preferences at once.
+    void zetKolommen(Bibliotheekkolommen kolommen);
+
+    // Sheets, as plain values the screen reacts to.
+    const std::optional<Werk>& bewerken() const { return m_bewerken; }
+    const std::optional<Kastwerk>& bekijken() const { return m_bekijken; }
+    bool geleendeBeheren() const { return m_geleendeBeheren; }
+    bool inlezen() const { return m_inlezen; }
+    bool partiturenInlezen() const { return m_partiturenInlezen; }
+    const std::optional<Bibliotheekinstellingen::Lijst>& lijstbeheer() const { return m_lijstbeheer; }
+    bool exporteren() const { return m_exporteren; }
+    void zetBewerken(std::optional<Werk> werk);
+    void zetBekijken(std::optional<Kastwerk> werk);
+    void zetGeleendeBeheren(bool open);
+    void zetInlezen(bool open);
+    void zetPartiturenInlezen(bool open);
+    void zetLijstbeheer(std::optional<Bibliotheekinstellingen::Lijst> lijst);
+    void zetExporteren(bool open);
+
+    Kastsleutel kastsleutel() const;
+    // Sorted by `volgorde`; built again only when the store or a filter changed.
+    const Kastgegevens& kastgegevens();
+    QList<Kastwerk> zichtbareWerken() const;
+    QString aantaltekst();
+
+signals:
+    // The table data may differ: the store, a filter or the delayed search changed.
+    void gegevensGewijzigd();
+    // Anything else the screen shows: the typed search, the selection, the columns, a sheet.
+    void toestandGewijzigd();
+
+private:
+    Administratie& m_administratie;
+    const bool m_ingebed;
+    const bool m_enkelFavorieten;
+    const std::function<void()> m_deelBeheren;
+    Voorkeuren* m_voorkeuren;
+    Wekker& m_wekker;
+
+    QString m_zoek;
+    std::optional<Werk::Graad> m_graadFilter;
+    std::optional<QString> m_categorieFilter;
+    QSet<QString> m_tagFilters;
+    std::optional<QString> m_vanFilter;
+    bool m_favorietFilter = false;
+    QSet<QString> m_selectie;
+    QList<Werkvolgorde::Sleutel> m_volgorde{{QStringLiteral("titel"), true}};
+    Bibliotheekkolommen m_kolommen;
+    std::optional<Werk> m_bewerken;
+    std::optional<Kastwerk> m_bekijken;
+    bool m_geleendeBeheren = false;
+    bool m_inlezen = false;
+    bool m_partiturenInlezen = false;
+    std::optional<Bibliotheekinstellingen::Lijst> m_lijstbeheer;
+    bool m_exporteren = false;
+    Kastcache m_kastcache;
+    QString m_zoekVertraagd;
+
+    std::optional<Wekker::Id> m_zoekwekker;
+    quint64 m_zoekgeneratie = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Kern/Bibliotheek/Werkrij.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+
+// The library's rows for a Qt item view, in the screen's sort order; one column per column
+// definition in table order (the header moves and hides them). Sorting through the view makes the
+// clicked column the first key of the screen's order; the rows are taken anew whenever the table
+// data may have changed, and the view then selects the rows of the selected ids again.
+class Bibliotheekrijen : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int idRol = Qt::UserRole;
+
+    explicit Bibliotheekrijen(Bibliotheekmodel& model, QObject* ouder = nullptr);
+
+    const QList<Werkrij>& rijen() const { return m_rijen; }
+    // Every row with the id: an own work and a colleague's may share one.
+    QList<int> rijenVan(const QString& id) const { return m_plaatsen.value(id); }
+    // The rows of the screen's selection, ascending.
+    QList<int> geselecteerdeRijen() const;
+    // The column of the first key, -1 when the order is empty or names no column.
+    int sorteerkolom() const;
+    Qt::SortOrder sorteerrichting() const;
+
+    int rowCount(const QModelIndex& ouder = {}) const override;
+    int columnCount(const QModelIndex& ouder = {}) const override;
+    QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int sectie, Qt::Orientation richting, int rol = Qt::DisplayRole) const override;
+    void sort(int kolom, Qt::SortOrder richting = Qt::AscendingOrder) override;
+
+    void ververs();
+
+signals:
+    // After every reset: the view selects `geselecteerdeRijen` again.
+    void selectieHersteld();
+
+private:
+    Bibliotheekmodel& m_model;
+    QList<Werkrij> m_rijen;
+    QHash<QString, QList<int>> m_plaatsen;
+};
