@@ -130,7 +130,7 @@ private slots:
             QCOMPARE(k, Lesmomentkeuze::vanLesuur(r.a.lesuurMetId(k.lesuurId).value(), false));
     }
 
-    // The spec's walk: a block dropped shows as one badge; the hour between two chosen ones joins
+    // A walk through the gestures: a block dropped shows as one badge; the hour between two chosen ones joins
     // them; a click prefers the whole block, a second click undoes it; a preferred run and a plain
     // one show apart; "Weghalen" removes exactly one block.
     void klikEnWeghalen() {
