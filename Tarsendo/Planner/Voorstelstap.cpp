@@ -278,11 +278,12 @@ void Voorstelstap::werkBordBij() {
         beeld.append(dag);
     }
 
+    const QHash<QString, QList<Inschrijving>> leden = m_model->ledenPerUur();
     // The same days and hours: every card gets its members as the store holds them now.
     if (beeld == m_getoond) {
         for (const VoorstelstapModel::Kolom& kolom : kolommen)
             for (const Lesuur& uur : kolom.uren)
-                m_kaartPerId.value(uur.id)->zetModel(m_model->uurkaart(uur));
+                m_kaartPerId.value(uur.id)->zetModel(m_model->uurkaart(uur, leden.value(uur.id)));
         return;
     }
 
@@ -300,9 +301,9 @@ void Voorstelstap::werkBordBij() {
         for (const Lesuur& uur : kolom.uren) {
             Uurkaart* kaart = oud.take(uur.id);
             if (kaart)
-                kaart->zetModel(m_model->uurkaart(uur));
+                kaart->zetModel(m_model->uurkaart(uur, leden.value(uur.id)));
             else
-                kaart = new Uurkaart(m_model->uurkaart(uur));
+                kaart = new Uurkaart(m_model->uurkaart(uur, leden.value(uur.id)));
             stapel->addWidget(kaart);
             m_kaartPerId.insert(uur.id, kaart);
         }

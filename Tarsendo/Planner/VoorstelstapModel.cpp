@@ -110,13 +110,23 @@ QList<VoorstelstapModel::Kolom> VoorstelstapModel::kolommen() const {
 }
 
 QList<Inschrijving> VoorstelstapModel::ledenVanUur(const QString& lesuurId) const {
-    QList<Inschrijving> lijst = m_toewijzing.planlijst();
-    lijst.removeIf([&](const Inschrijving& i) { return i.voorgesteldLesuurId() != lesuurId; });
-    return lijst;
+    return ledenPerUur().value(lesuurId);
+}
+
+QHash<QString, QList<Inschrijving>> VoorstelstapModel::ledenPerUur() const {
+    QHash<QString, QList<Inschrijving>> perUur;
+    for (const Inschrijving& inschrijving : m_toewijzing.planlijst())
+        if (const std::optional<QString> uur = inschrijving.voorgesteldLesuurId())
+            perUur[*uur].append(inschrijving);
+    return perUur;
 }
 
 UurkaartModel VoorstelstapModel::uurkaart(const Lesuur& uur) const {
-    return UurkaartModel(m_administratie, uur, ledenVanUur(uur.id));
+    return uurkaart(uur, ledenVanUur(uur.id));
+}
+
+UurkaartModel VoorstelstapModel::uurkaart(const Lesuur& uur, const QList<Inschrijving>& leden) const {
+    return UurkaartModel(m_administratie, uur, leden);
 }
 
 QList<Inschrijving> VoorstelstapModel::ongeplaatsten() const {

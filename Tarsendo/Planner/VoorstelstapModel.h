@@ -8,6 +8,7 @@
 #include "Tarsendo/Planner/NietgeplaatstvakModel.h"
 #include "Tarsendo/Planner/UurkaartModel.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -86,7 +87,10 @@ public:
     QList<Kolom> kolommen() const;
     // The pupils of the planner list that stand in that hour, in list order.
     QList<Inschrijving> ledenVanUur(const QString& lesuurId) const;
+    // The same for every hour at once, by hour id: the board reads the planner list once, not per card.
+    QHash<QString, QList<Inschrijving>> ledenPerUur() const;
     UurkaartModel uurkaart(const Lesuur& uur) const;
+    UurkaartModel uurkaart(const Lesuur& uur, const QList<Inschrijving>& leden) const;
     // Pupils with lesson moments that stand in none of the academy's hours, in list order.
     QList<Inschrijving> ongeplaatsten() const;
     NietgeplaatstvakModel nietgeplaatstvak() const;
