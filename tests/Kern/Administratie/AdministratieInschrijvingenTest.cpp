@@ -4,6 +4,7 @@
 
 #include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
@@ -227,7 +228,7 @@ private slots:
         i.lesuurIds = {u"G1"_s, u"G2"_s};
         a.bewaarInschrijving(i);
         QStringList werken;
-        for (const auto& [item, werk] : Bibliotheekgegevens::repertoireVanInschrijving(a, u"I"_s)) {
+        for (const auto& [item, werk] : Repertoiregegevens::repertoireVanInschrijving(a, u"I"_s)) {
             werken.append(item.werkId);
             QCOMPARE(item.titel, werk->titel);
         }
