@@ -15,6 +15,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 #include <memory>
 
 // Serves a colleague's files by their path and logs each fetch; an unknown path fails.
@@ -61,7 +63,8 @@ struct Repertoireopstelling : Opstelling {
         return acties;
     }
 
-    // A group hour of academy A1 with the pupils' enrolments placed in it.
+    // A group hour of academy A1 with those enrolments placed in it; one not in the store yet is made,
+    // for a pupil "p-" and its id.
     void groepsuur(const QString& lesuurId, const QStringList& inschrijvingIds) {
         Administratie& a = *store;
         if (!a.lesuurMetId(lesuurId))
@@ -69,6 +72,12 @@ struct Repertoireopstelling : Opstelling {
         QList<Leerling> leerlingen = a.leerlingen();
         QList<Inschrijving> inschrijvingen = a.inschrijvingen();
         for (const QString& id : inschrijvingIds) {
+            const auto bestaand = std::find_if(inschrijvingen.begin(), inschrijvingen.end(),
+                                               [&](const Inschrijving& i) { return i.id == id; });
+            if (bestaand != inschrijvingen.end()) {
+                bestaand->lesuurIds.append(lesuurId);
+                continue;
+            }
             const QString leerlingId = u"p-"_s + id;
             if (!a.leerlingMetId(leerlingId))
                 leerlingen.append(leerling(leerlingId, u"A1"_s, id));
