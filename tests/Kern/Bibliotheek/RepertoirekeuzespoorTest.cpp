@@ -30,7 +30,7 @@ struct Keuze {
     }
 };
 
-const Repertoiredoel leerling = Repertoiredoel::inschrijving(u"I"_s);
+const Repertoiredoel eenLeerling = Repertoiredoel::inschrijving(u"I"_s);
 
 } // namespace
 
@@ -42,23 +42,23 @@ private slots:
     // removes the item the sheet made.
     void heelWerkEnDeelVoorEenLeerling() {
         Keuze k;
-        QCOMPARE(k.stand(std::nullopt, leerling), geen);
-        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, std::nullopt, leerling), std::optional(u"W"_s));
+        QCOMPARE(k.stand(std::nullopt, eenLeerling), geen);
+        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, std::nullopt, eenLeerling), std::optional(u"W"_s));
         QCOMPARE(k.a.repertoire().size(), 1);
         const QString id = k.a.repertoire().first().id;
         QCOMPARE(k.spoor.nieuweStukken, QSet<QString>{id});
-        QCOMPARE(k.stand(std::nullopt, leerling), weg);
-        QCOMPARE(k.stand(u"a"_s, leerling), geen); // the whole work plays no single part
+        QCOMPARE(k.stand(std::nullopt, eenLeerling), weg);
+        QCOMPARE(k.stand(u"a"_s, eenLeerling), geen); // the whole work plays no single part
         QVERIFY(k.spoor.bevatNieuw(k.a.repertoire()));
 
-        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"a"_s, leerling), std::optional(u"W"_s));
+        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"a"_s, eenLeerling), std::optional(u"W"_s));
         QCOMPARE(k.a.repertoire().first().delen, QStringList{u"a"_s});
         QCOMPARE(k.spoor.nieuweDelen, QSet<QString>{id + u"|a"_s});
-        QCOMPARE(k.stand(u"a"_s, leerling), weg);
-        QCOMPARE(k.stand(std::nullopt, leerling), geen);
+        QCOMPARE(k.stand(u"a"_s, eenLeerling), weg);
+        QCOMPARE(k.stand(std::nullopt, eenLeerling), geen);
 
         k.o.g->log.clear();
-        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"a"_s, leerling), std::optional(u"W"_s));
+        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"a"_s, eenLeerling), std::optional(u"W"_s));
         QVERIFY(k.a.repertoire().isEmpty());
         QCOMPARE(k.o.repertoireacties(), QStringList{u"verwijderRepertoireItem "_s + id});
         QCOMPARE(k.spoor, Repertoirekeuzespoor());
@@ -70,10 +70,10 @@ private slots:
         RepertoireItem alle = repertoirestuk(u"alle"_s, u"I"_s, u"W"_s, 1, {u"c"_s, u"a"_s, u"b"_s});
         k.a.zetRepertoire({alle});
         k.o.g->log.clear();
-        QCOMPARE(k.stand(std::nullopt, leerling), vinkje);
-        QCOMPARE(k.stand(u"b"_s, leerling), vinkje);
-        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, std::nullopt, leerling), std::nullopt);
-        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"b"_s, leerling), std::nullopt);
+        QCOMPARE(k.stand(std::nullopt, eenLeerling), vinkje);
+        QCOMPARE(k.stand(u"b"_s, eenLeerling), vinkje);
+        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, std::nullopt, eenLeerling), std::nullopt);
+        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"b"_s, eenLeerling), std::nullopt);
         QVERIFY(k.o.schrijfacties().isEmpty());
         QCOMPARE(k.a.repertoire(), QList<RepertoireItem>{alle});
         QVERIFY(!k.spoor.bevatNieuw(k.a.repertoire()));
@@ -81,7 +81,7 @@ private slots:
 
         // A work without a list of parts is never covered by an item that names parts.
         k.werk.opsomming.clear();
-        QCOMPARE(k.stand(std::nullopt, leerling), geen);
+        QCOMPARE(k.stand(std::nullopt, eenLeerling), geen);
     }
 
     // A finished whole work narrowed to a part is in study again; taking the part back leaves the
@@ -92,14 +92,14 @@ private slots:
         heel.status = RepertoireStatus::afgewerkt;
         heel.afgewerkt = dagInBrussel(2025, 10, 2);
         k.a.zetRepertoire({heel});
-        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"b"_s, leerling), std::optional(u"W"_s));
+        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"b"_s, eenLeerling), std::optional(u"W"_s));
         QCOMPARE(k.a.repertoire().first().delen, QStringList{u"b"_s});
         QCOMPARE(k.a.repertoire().first().status, RepertoireStatus::inStudie);
         QVERIFY(k.spoor.nieuweStukken.isEmpty());
         QCOMPARE(k.spoor.nieuweDelen, QSet<QString>{u"heel|b"_s});
         QVERIFY(k.spoor.bevatNieuw(k.a.repertoire()));
 
-        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"b"_s, leerling), std::optional(u"W"_s));
+        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"W"_s, u"b"_s, eenLeerling), std::optional(u"W"_s));
         QVERIFY(k.a.repertoire().first().heleWerk());
         QCOMPARE(k.a.repertoire().first().status, RepertoireStatus::inStudie);
         QVERIFY(k.spoor.nieuweDelen.isEmpty());
@@ -144,11 +144,11 @@ private slots:
         Keuze k;
         k.a.zetGedeeldMetMij({leendeling(u"C"_s, u"Carla"_s)});
         k.a.zetGeleend({{u"C"_s, {repertoirewerk(u"G"_s, u"Etude"_s)}}});
-        const std::optional<QString> id = k.spoor.wisselOpRepertoire(k.a, u"G"_s, std::nullopt, leerling);
+        const std::optional<QString> id = k.spoor.wisselOpRepertoire(k.a, u"G"_s, std::nullopt, eenLeerling);
         QVERIFY(id && *id != u"G"_s);
         QCOMPARE(k.a.repertoire().first().werkId, *id);
         QCOMPARE(k.spoor.nieuweStukken, QSet<QString>{k.a.repertoire().first().id});
-        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"weg"_s, std::nullopt, leerling), std::nullopt);
+        QCOMPARE(k.spoor.wisselOpRepertoire(k.a, u"weg"_s, std::nullopt, eenLeerling), std::nullopt);
     }
 
     void doelen() {
