@@ -243,6 +243,13 @@ private slots:
         QCOMPARE(Repertoiregegevens::aantalOpRepertoire(a, *kopieId), 4);
         QCOMPARE(metId(a, los->id), *los);
         QVERIFY(o.schrijfacties().isEmpty());
+
+        // The colleague's id still finds the member's item of the copy: a part narrows it.
+        const std::optional<RepertoireItem> deel = a.zetOpRepertoire(u"G"_s, u"1"_s, u"I1"_s, u"U"_s);
+        QVERIFY(deel);
+        QCOMPARE(deel->inschrijvingId, u"I1"_s);
+        QCOMPARE(deel->delen, QStringList{u"1"_s});
+        QCOMPARE(Repertoiregegevens::aantalOpRepertoire(a, *kopieId), 4);
     }
 
     void geleendWerkZonderKopie() {
