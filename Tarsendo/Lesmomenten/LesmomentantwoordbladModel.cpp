@@ -49,7 +49,7 @@ QString LesmomentantwoordbladModel::ondertitel() const {
     const Lesmomentvraag vraag = huidige();
     if (!vraag.antwoord)
         return leerlingnaam();
-    const Kalender kalender = Kalender::vanHetSysteem();
+    const Kalender kalender = belgischeKalender();
     return leerlingnaam() + u" · ingevuld op "_s +
            kalender.locale().toString(vraag.antwoord->ingevuldOp.toTimeZone(kalender.tijdzone()),
                                       u"d MMMM HH:mm"_s);

@@ -58,7 +58,7 @@ QCoro::Task<> wissel(QPointer<Administratie> administratie, Schooljaar jaar, Sch
 }
 
 QString kortedag(const QDateTime& moment) {
-    const Kalender kalender = Kalender::vanHetSysteem();
+    const Kalender kalender = belgischeKalender();
     return kalender.locale().toString(kalender.dag(moment), u"d MMM"_s);
 }
 
