@@ -51,7 +51,7 @@ QColor kleurVan(LesmomentvraagbladModel::Statuslabel::Kleur kleur) {
     using K = LesmomentvraagbladModel::Statuslabel::Kleur;
     switch (kleur) {
     case K::blauw:
-        return Palet::accent();
+        return Palet::systeemaccent();
     case K::oranje:
         return Palet::oranje();
     case K::groen:
@@ -427,7 +427,7 @@ QWidget* Lesmomentvraagblad::rechts(const Lesmomentvraagdeelnemer& deelnemer) {
         vink->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         const QString id = contact.id;
         connect(vink, &QCheckBox::toggled, model, [model, id](bool aan) { model->zetGekozen(id, aan); });
-        lagen->addWidget(vink, 0, Qt::AlignRight);
+        lagen->addWidget(vink, 0, Qt::AlignLeft);
     }
     return vinkjes;
 }
@@ -474,6 +474,9 @@ void Lesmomentvraagblad::bouwNaar() {
         auto* rij = new Tabelrij(deelnemer.naam, onder.isEmpty() ? std::nullopt : std::optional(onder),
                                  status, eerste, rechts(deelnemer), Qt::AlignVCenter);
         rij->setObjectName(u"rij-"_s + deelnemer.id);
+        // The addresses keep their natural size: the line under the name gives way.
+        if (QLabel* label = rij->ondertitel())
+            label->setWordWrap(true);
         rijen->addWidget(rij);
         eerste = false;
     }
