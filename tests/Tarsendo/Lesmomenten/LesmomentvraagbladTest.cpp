@@ -172,7 +172,8 @@ private slots:
         vulVoorbeeld(s.a);
         Lesmomentvraagblad blad(s.a, QSet{u"voorbeeld-torrelle"_s, u"voorbeeld-de brake"_s}, std::nullopt);
         blad.show();
-        kind<QPlainTextEdit>(blad, u"bericht"_s)->setPlainText(u"De lessen beginnen in de week van 7 september."_s);
+        kind<QPlainTextEdit>(blad, u"bericht"_s)
+            ->setPlainText(u"De lessen beginnen in de week van 7 september."_s);
         ververs();
         QCOMPARE(blad.model().academieId(), Voorbeeld::eersteAcademieId);
         afdruk(blad, u"lesmomentvraagblad"_s);
