@@ -205,6 +205,21 @@ private slots:
         QVERIFY(kind(*antwoord, u"verdwenen"_s));
         afdruk(*antwoord, u"lesmomentantwoordblad"_s);
     }
+
+    // A year without hours offers no form, only the take-over card; the send button is absent.
+    void jaarZonderUren() {
+        Vraagopstelling s;
+        vulVoorbeeld(s.a);
+        s.a.zetSchooljaar(Schooljaar{2027});
+        Lesmomentvraagblad blad(s.a, std::nullopt, std::nullopt);
+        blad.show();
+        ververs();
+        QVERIFY(kind(blad, u"geenUren"_s) && kind(blad, u"geenUren"_s)->isVisibleTo(&blad));
+        QVERIFY(!kind(blad, u"naarWie"_s)->isVisibleTo(&blad));
+        QVERIFY(!kind(blad, u"verstuur"_s));
+        QTRY_VERIFY(kind<QLabel>(blad, u"tekst"_s) && kind<QLabel>(blad, u"tekst"_s)->isVisibleTo(&blad));
+        afdruk(blad, u"lesmomentvraagblad-geenuren"_s);
+    }
 };
 
 QTEST_MAIN(LesmomentvraagbladTest)
