@@ -4,6 +4,7 @@
 #include "Kern/Administratie/Mailverzending.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Lessen/Lesmomentblok.h"
 #include "Kern/Lessen/Lesmomentvragen.h"
 
 #include <QTimeZone>

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "Kern/Academies/Schooljaar.h"
-#include "Kern/Lessen/Lesmail.h"
-#include "Kern/Lessen/Lesmomentblok.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Lesmomentvraagdeelnemer.h"
 #include "Kern/Lessen/Lesmomentvraagmail.h"
@@ -10,7 +8,6 @@
 #include "Kern/Lessen/Mailvoorbeeld.h"
 #include "Tarsendo/Onderdelen/Keuze.h"
 
-#include <QColor>
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
