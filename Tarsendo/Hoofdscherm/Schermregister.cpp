@@ -15,6 +15,7 @@
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
 #include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
 #include "Tarsendo/Lesmomenten/Lesmomentselectie.h"
+#include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmoment.h"
 #include "Tarsendo/Lesmomenten/NieuweLosseLes.h"
 #include "Tarsendo/Lessen/Daglijst.h"
@@ -203,6 +204,10 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                     ouder);
             });
     zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
+    zetBlad(Bladsoort::lesmomentvraagblad,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) -> QDialog* {
+                return new Lesmomentvraagblad(model.administratie(), std::nullopt, std::nullopt, ouder);
+            });
     zetBlad(Bladsoort::nieuwLesmoment,
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
                 QPointer<HoofdSchermModel> m(&model);

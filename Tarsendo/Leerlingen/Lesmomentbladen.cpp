@@ -2,7 +2,9 @@
 
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Lesmomenten/Lesmomentantwoordblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
+#include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -36,17 +38,13 @@ QDialog* kiezer(Administratie& administratie, const QStringList& inschrijvingIds
 
 QDialog* vraagblad(Administratie& administratie, const QSet<QString>& alleen, std::optional<qint64> startjaar,
                    QWidget* ouder) {
-    Q_UNUSED(administratie)
-    Q_UNUSED(alleen)
-    Q_UNUSED(startjaar)
-    return open(Schermregister::standinblad(
-        Schermregister::bladnaam(HoofdSchermModel::Blad::Soort::lesmomentvraagblad), 560, ouder));
+    return open(new Lesmomentvraagblad(administratie, alleen.isEmpty() ? std::nullopt : std::optional(alleen),
+                                       startjaar ? std::optional(Schooljaar{*startjaar}) : std::nullopt,
+                                       ouder));
 }
 
 QDialog* antwoordblad(Administratie& administratie, const Lesmomentvraag& vraag, QWidget* ouder) {
-    Q_UNUSED(administratie)
-    Q_UNUSED(vraag)
-    return open(Schermregister::standinblad(QStringLiteral("Antwoord nakijken"), 560, ouder));
+    return open(new Lesmomentantwoordblad(administratie, vraag, ouder));
 }
 
 QDialog* roostermailblad(Administratie& administratie, QWidget* ouder) {

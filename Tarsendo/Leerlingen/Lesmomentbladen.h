@@ -12,8 +12,8 @@ class QWidget;
 struct Lesmomentvraag;
 
 // The lesson-moment and timetable sheets that pupil actions and the planner open, each opened
-// window-modal over `ouder` and gone once closed. Until the request sheet, the review of an answer
-// and the timetable mail exist they are named stand-ins.
+// window-modal over `ouder` and gone once closed. Until the timetable mail exists it is a named
+// stand-in.
 namespace Lesmomentbladen {
 
 // The picker that walks through the enrolments one by one to tick the moments each pupil can come.

@@ -38,6 +38,8 @@ const QHash<QString, QString>& tabel() {
         {u"person.fill"_s, u"persoon"_s},
         {u"person"_s, u"persoon"_s},
         {u"calendar"_s, u"kalender"_s},
+        {u"hourglass"_s, u"zandloper"_s},
+        {u"text.bubble"_s, u"tekstballon"_s},
         {u"book"_s, u"boek"_s},
         {u"music.note"_s, u"muzieknoot"_s},
         {u"trash"_s, u"prullenbak"_s},

@@ -12,6 +12,7 @@
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
+#include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
@@ -303,6 +304,21 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!opvragen" opens "Lesmomenten opvragen" as the getting-started step does, and closes it with
+        // Escape: the store keeps its year and the window its state.
+        if (id == u"!opvragen"_s) {
+            s.model().wijzig([](Model::Stand& st) { st.lesmomentenOpvragen = true; });
+            QTRY_VERIFY(qobject_cast<Lesmomentvraagblad*>(s.blad()));
+            QPointer<Lesmomentvraagblad> blad = qobject_cast<Lesmomentvraagblad*>(s.blad());
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            QTest::keyClick(blad, Qt::Key_Escape);
+            QTRY_VERIFY(!blad);
+            QTRY_VERIFY(!s.blad());
+            QVERIFY(!s.model().stand().lesmomentenOpvragen);
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         QWidget* rij = nullptr;
         QPoint plek;
         switch (bron) {
@@ -422,6 +438,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::lesmomenten << QStringList{u"U1"_s} << Soort::lesmomentfiche << u"U1"_s;
     QTest::newRow("Lesmomenten, lesmomentfiche na het voorlopig lesrooster")
         << Z::lesmomenten << QStringList{u"!planner"_s, u"U1"_s} << Soort::lesmomentfiche << u"U1"_s;
+    QTest::newRow("Lesmomenten, lesmomentfiche na Lesmomenten opvragen")
+        << Z::lesmomenten << QStringList{u"!opvragen"_s, u"U1"_s} << Soort::lesmomentfiche << u"U1"_s;
     QTest::newRow("Lesmomenten, twee lesmomenten")
         << Z::lesmomenten << QStringList{u"U1"_s, u"U2"_s} << Soort::lesmomentselectie << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")

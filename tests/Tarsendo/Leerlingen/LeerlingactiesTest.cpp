@@ -124,7 +124,7 @@ private slots:
         h.acties->vraag(Leerlingvraag::opvragen({u"L1"_s}, Schooljaar{2025}));
         QPointer<QDialog> blad = h.acties->blad();
         QVERIFY(blad);
-        QCOMPARE(blad->objectName(), u"standinblad:Lesmomenten opvragen"_s);
+        QCOMPARE(blad->objectName(), u"lesmomentvraagblad"_s);
         QTRY_VERIFY(blad->isVisible());
         blad->reject();
         QTRY_VERIFY(!blad);

@@ -4,6 +4,7 @@
 #include "../Lesdagopstelling.h"
 
 #include "Tarsendo/Lesmail/Lesmailblad.h"
+#include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 
 class LesdagTest : public Lesdagopstelling {
@@ -549,6 +550,34 @@ private slots:
         QTRY_VERIFY(!kiezer || !kiezer->isVisible());
         QVERIFY(
             administratie().inschrijvingMetId(inschrijving(u"Lars"_s, u"Piano"_s))->lesmomenten.isEmpty());
+    }
+
+    // The request for Lars's lesson moments from his menu in the table: the sheet is limited to the chosen,
+    // offers this year's hours, and closing it leaves the store on this year with nothing asked.
+    void lesmomentenOpvragen() {
+        auto* tabel = zichtbaar<Leerlingentabel>(u"leerlingentabel"_s);
+        QVERIFY(tabel);
+        QMenu* menu = tabel->maakMenu(m_leerlingen.value(u"Lars"_s));
+        QAction* opvragen = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == u"Lesmomenten opvragen voor 2026–2027…"_s)
+                opvragen = a;
+        QVERIFY(opvragen);
+        opvragen->trigger();
+        menu->deleteLater();
+        QTRY_VERIFY(zichtbaar<Lesmomentvraagblad>(u"lesmomentvraagblad"_s));
+        QPointer<Lesmomentvraagblad> vraagblad = zichtbaar<Lesmomentvraagblad>(u"lesmomentvraagblad"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(vraagblad));
+        const LesmomentvraagbladModel& model = vraagblad->model();
+        QVERIFY(model.alleen() && model.alleen()->contains(m_leerlingen.value(u"Lars"_s)));
+        QTRY_VERIFY(zichtbaar(u"rij-"_s + m_leerlingen.value(u"Lars"_s)));
+        QVERIFY(zichtbaar(u"toonIedereen"_s));
+        QVERIFY(!model.aanbodblokken().isEmpty());
+        QVERIFY(!model.datumfout());
+        QVERIFY(klikZodra([] { return zichtbaar(u"sluit"_s); }));
+        QTRY_VERIFY(!vraagblad || !vraagblad->isVisible());
+        QCOMPARE(administratie().schooljaar(), Schooljaar{2026});
+        QVERIFY(administratie().mailverzendingen().isEmpty());
     }
 
     // Lesson moments: a one-off lesson for Noor this afternoon; another at the time she already teaches

@@ -1,0 +1,554 @@
+#include "Tarsendo/Lesmomenten/LesmomentvraagbladModel.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Mailverzending.h"
+#include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Lessen/Lesmomentblok.h"
+#include "Kern/Lessen/Lesmomentvragen.h"
+
+#include <QTimeZone>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Everything by value: the send goes on after the sheet is gone.
+QCoro::Task<Mailverzending::Afloop> stuurVragen(QPointer<Administratie> administratie,
+                                                QList<Lesmomentvraag> vragen,
+                                                std::shared_ptr<Mailverzending> verzending) {
+    if (!administratie)
+        co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: je bent afgemeld."_s);
+    const qsizetype aantal = vragen.size();
+    QCoro::Task<Verzendantwoord> taak =
+        administratie->stuurLesmomentvragen(std::move(vragen), Mailverzending::melder(verzending));
+    const Verzendantwoord antwoord = co_await std::move(taak);
+    if (antwoord.reden)
+        co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
+    // The answer of this very send: another send at the same time cannot change it.
+    if (antwoord.wacht)
+        co_return Mailverzending::Afloop::klaargezet();
+    co_return Mailverzending::Afloop::verstuurd(aantal == 1 ? u"1 leerling"_s
+                                                            : QString::number(aantal) + u" leerlingen"_s);
+}
+
+// Takes the store back to the year it showed before the sheet; nothing when it shows it already.
+void herstel(QPointer<Administratie> administratie, Schooljaar jaar) {
+    if (!administratie || administratie->schooljaar() == jaar)
+        return;
+    administratie->kiesSchooljaar(jaar);
+}
+
+// Not the sheet's: a switch that ends after the sheet went away only restores the year.
+QCoro::Task<> wissel(QPointer<Administratie> administratie, Schooljaar jaar, Schooljaar beginjaar,
+                     QPointer<LesmomentvraagbladModel> model, std::function<void()> klaar,
+                     std::shared_ptr<bool> weg, std::shared_ptr<bool> wisselt) {
+    if (administratie) {
+        QCoro::Task<> kiezen = administratie->kiesSchooljaar(jaar);
+        co_await std::move(kiezen);
+    }
+    *wisselt = false;
+    if (*weg) {
+        herstel(administratie, beginjaar);
+        co_return;
+    }
+    if (model)
+        klaar();
+}
+
+QString kortedag(const QDateTime& moment) {
+    const Kalender kalender = belgischeKalender();
+    return kalender.locale().toString(kalender.dag(moment), u"d MMM"_s);
+}
+
+} // namespace
+
+const QString LesmomentvraagbladModel::naam = u"Lesmomenten opvragen"_s;
+const QString LesmomentvraagbladModel::geenAcademie = u"Er is nog geen academie om voor te vragen."_s;
+const QString LesmomentvraagbladModel::niets = u"Er is niets om te versturen."_s;
+const QString LesmomentvraagbladModel::opnieuw =
+    u"Open Lesmomenten opvragen opnieuw: wie nog geen vraag kreeg, staat er weer bij."_s;
+
+LesmomentvraagbladModel::LesmomentvraagbladModel(Administratie& administratie,
+                                                 std::optional<QSet<QString>> alleen,
+                                                 std::optional<Schooljaar> startjaar,
+                                                 std::function<void()> sluit, QObject* ouder)
+    : QObject(ouder)
+    , m_administratie(&administratie)
+    , m_sluit(std::move(sluit))
+    , m_beginjaar(administratie.schooljaar())
+    , m_alleen(std::move(alleen))
+    , m_startjaar(startjaar) {
+    // The academy of the first chosen pupil the store knows; sorted, so the same each time.
+    if (m_alleen) {
+        QStringList ids(m_alleen->cbegin(), m_alleen->cend());
+        ids.sort();
+        for (const QString& id : std::as_const(ids))
+            if (const std::optional<Leerling> leerling = administratie.leerlingMetId(id)) {
+                m_academieId = leerling->academieId;
+                break;
+            }
+    }
+    if (m_academieId.isEmpty()) {
+        if (const std::optional<QString>& gekozen = administratie.gekozenAcademie())
+            m_academieId = *gekozen;
+        else if (!administratie.academies().isEmpty())
+            m_academieId = administratie.academies().constFirst().id;
+    }
+    const Kalender kalender = belgischeKalender();
+    m_uiterste = kalender.dag(nu()).addDays(Lesmomentvraag::standaardTermijn / 86400);
+
+    for (auto signaal : {&Administratie::academiesGewijzigd, &Administratie::leerlingenGewijzigd,
+                         &Administratie::inschrijvingenGewijzigd, &Administratie::lesurenGewijzigd,
+                         &Administratie::lesmomentvragenGewijzigd, &Administratie::schooljaarGewijzigd,
+                         &Administratie::gebruikerGewijzigd})
+        connect(&administratie, signaal, this, &LesmomentvraagbladModel::gewijzigd);
+}
+
+LesmomentvraagbladModel::~LesmomentvraagbladModel() {
+    gaWeg();
+}
+
+QDateTime LesmomentvraagbladModel::nu() const {
+    return m_administratie ? m_administratie->klok().nu() : QDateTime::currentDateTime();
+}
+
+void LesmomentvraagbladModel::toon() {
+    if (!m_administratie)
+        return;
+    if (!m_startjaar || *m_startjaar == m_administratie->schooljaar())
+        kiesStandaard();
+    else
+        wisselJaar(*m_startjaar);
+}
+
+void LesmomentvraagbladModel::gaWeg() {
+    if (m_afloop->weg)
+        return;
+    m_afloop->weg = true;
+    // A switch still running restores the year once it has ended.
+    if (!m_afloop->wisselt)
+        herstel(m_administratie, m_beginjaar);
+}
+
+QString LesmomentvraagbladModel::ondertitel() const {
+    QStringList delen;
+    if (m_administratie) {
+        if (const std::optional<Academie> academie = m_administratie->academieMetId(m_academieId))
+            delen.append(academie->naam);
+        delen.append(m_administratie->schooljaar().label());
+    }
+    return delen.join(u" · "_s);
+}
+
+void LesmomentvraagbladModel::zetAcademieId(const QString& id) {
+    if (id == m_academieId)
+        return;
+    m_academieId = id;
+    kiesStandaard();
+}
+
+QList<Keuze> LesmomentvraagbladModel::academiekeuzes() const {
+    QList<Keuze> keuzes;
+    if (!m_administratie || m_administratie->academies().size() < 2)
+        return keuzes;
+    for (const Academie& academie : m_administratie->academies())
+        keuzes.append({academie.naam, academie.id});
+    return keuzes;
+}
+
+QList<Keuze> LesmomentvraagbladModel::jaarkeuzes() const {
+    if (!m_administratie)
+        return {};
+    QList<Schooljaar> jaren = m_administratie->huidigEnVolgendSchooljaar();
+    if (!jaren.contains(m_administratie->schooljaar()))
+        jaren.prepend(m_administratie->schooljaar());
+    const Schooljaar vandaag = Schooljaar::vanVandaag(m_administratie->klok());
+    QList<Keuze> keuzes;
+    for (const Schooljaar& jaar : std::as_const(jaren))
+        keuzes.append({jaar.kortLabel() + (jaar == vandaag ? u" (nu)"_s : QString()),
+                       QVariant::fromValue(jaar.startJaar)});
+    return keuzes;
+}
+
+Schooljaar LesmomentvraagbladModel::schooljaar() const {
+    return m_administratie ? m_administratie->schooljaar() : m_beginjaar;
+}
+
+void LesmomentvraagbladModel::wisselJaar(Schooljaar jaar) {
+    if (!m_administratie || jaar == m_administratie->schooljaar() || m_laadtJaar || m_afloop->weg)
+        return;
+    m_laadtJaar = true;
+    m_fout.reset();
+    m_afloop->wisselt = true;
+    emit gewijzigd();
+    QPointer<LesmomentvraagbladModel> zelf(this);
+    const std::shared_ptr<Afloop> afloop = m_afloop;
+    wissel(
+        m_administratie, jaar, m_beginjaar, zelf,
+        [zelf] {
+            if (!zelf)
+                return;
+            zelf->m_laadtJaar = false;
+            zelf->kiesStandaard();
+        },
+        std::shared_ptr<bool>(afloop, &afloop->weg), std::shared_ptr<bool>(afloop, &afloop->wisselt));
+}
+
+QList<Lesmomentvraagdeelnemer> LesmomentvraagbladModel::deelnemers() const {
+    if (!m_administratie || m_academieId.isEmpty())
+        return {};
+    QList<Lesmomentvraagdeelnemer> lijst =
+        Lesmomentvragen::lesmomentvraagdeelnemers(*m_administratie, m_academieId);
+    if (m_alleen)
+        lijst.removeIf([this](const Lesmomentvraagdeelnemer& d) { return !m_alleen->contains(d.id); });
+    return lijst;
+}
+
+QList<Lesuur> LesmomentvraagbladModel::roosteruren() const {
+    if (!m_administratie || m_academieId.isEmpty())
+        return {};
+    return m_administratie->lesurenVanAcademie(m_academieId);
+}
+
+QStringList LesmomentvraagbladModel::aanbodblokken() const {
+    QStringList teksten;
+    for (const Lesmomentblok& blok : Lesmomentblok::vanLesuren(roosteruren()))
+        teksten.append(blok.tekst());
+    return teksten;
+}
+
+std::optional<QString> LesmomentvraagbladModel::groepsvakregel() const {
+    if (!m_administratie || m_academieId.isEmpty())
+        return std::nullopt;
+    const QStringList vakken = Lesmomentvragen::groepsvakkenMetVastUur(*m_administratie, m_academieId);
+    if (vakken.isEmpty())
+        return std::nullopt;
+    QString lijst = vakken.constFirst();
+    if (vakken.size() > 1)
+        lijst = vakken.first(vakken.size() - 1).join(u", "_s) + u" en "_s + vakken.constLast();
+    return lijst + (vakken.size() == 1 ? u" staat"_s : u" staan"_s) +
+           u" er niet bij. Een groepsvak heeft een vast uur dat je zelf in het weekrooster zet, dus daar "
+           u"kiest de leerling niets. De vraag gaat enkel over de individuele les."_s;
+}
+
+QString LesmomentvraagbladModel::geenUrenTekst() const {
+    return u"Er staan nog geen lesmomenten in het weekrooster van "_s + schooljaar().label() +
+           u". Maak eerst het rooster: dat zijn de momenten waaruit de leerling kiest."_s;
+}
+
+void LesmomentvraagbladModel::zetUiterste(const QDate& dag) {
+    if (dag == m_uiterste || !dag.isValid())
+        return;
+    m_uiterste = dag;
+    emit gewijzigd();
+}
+
+QDateTime LesmomentvraagbladModel::vervalmoment() const {
+    const Kalender kalender = belgischeKalender();
+    const QDateTime moment(m_uiterste, QTime(23, 59, 59), kalender.tijdzone());
+    return moment.isValid() ? moment : kalender.beginVanDag(m_uiterste);
+}
+
+std::optional<QString> LesmomentvraagbladModel::datumfout() const {
+    const Kalender kalender = belgischeKalender();
+    const QDateTime moment = nu();
+    // Tomorrow by the calendar: a day of 25 hours still refuses today.
+    if (vervalmoment() < kalender.beginVanDag(kalender.dag(moment).addDays(1)))
+        return u"Kies een uiterste datum vanaf morgen."_s;
+    if (vervalmoment() > moment.addSecs(5184000))
+        return u"Kies een uiterste datum binnen de twee maanden."_s;
+    return std::nullopt;
+}
+
+QString LesmomentvraagbladModel::herinneringstekst() {
+    return u"Wie na "_s + QString::number(Lesmomentvraag::herinneringNaDagen) +
+           u" dagen nog niets invulde, krijgt één herinnering. De leerling kan één keer antwoorden; wie "
+           u"daarna nog iets wil veranderen, antwoordt op de mail."_s;
+}
+
+void LesmomentvraagbladModel::zetBericht(const QString& bericht) {
+    if (bericht == m_bericht)
+        return;
+    m_bericht = bericht;
+    emit gewijzigd();
+}
+
+void LesmomentvraagbladModel::zetGekozen(const QString& contactId, bool aan) {
+    if (aan == m_gekozen.contains(contactId))
+        return;
+    if (aan)
+        m_gekozen.insert(contactId);
+    else
+        m_gekozen.remove(contactId);
+    emit gewijzigd();
+}
+
+void LesmomentvraagbladModel::kiesStandaard() {
+    const QDateTime moment = nu();
+    QSet<QString> gekozen;
+    for (const Lesmomentvraagdeelnemer& deelnemer : deelnemers()) {
+        const bool neem = m_alleen ? !deelnemer.vraag || deelnemer.vraag->magOpnieuw(moment)
+                                   : deelnemer.standaardGekozen(moment);
+        if (!neem)
+            continue;
+        for (const Contactgegeven& contact : deelnemer.adressenVoorMail())
+            gekozen.insert(contact.id);
+    }
+    m_gekozen = std::move(gekozen);
+    emit gewijzigd();
+}
+
+void LesmomentvraagbladModel::allesUit() {
+    m_gekozen.clear();
+    emit gewijzigd();
+}
+
+void LesmomentvraagbladModel::toonIedereen() {
+    m_alleen.reset();
+    kiesStandaard();
+}
+
+std::optional<QString> LesmomentvraagbladModel::alleenregel() const {
+    if (!m_alleen)
+        return std::nullopt;
+    if (m_alleen->size() == 1)
+        return u"Alleen de leerling die je koos."_s;
+    return u"Alleen de "_s + QString::number(m_alleen->size()) + u" leerlingen die je koos."_s;
+}
+
+QString LesmomentvraagbladModel::leeglijsttekst() const {
+    const QString jaar = schooljaar().label();
+    if (!m_alleen)
+        return u"Er is in "_s + jaar +
+               u" nog niemand ingeschreven voor een vak dat in het rooster verdeeld wordt."_s;
+    std::optional<Academie> academie;
+    if (m_administratie)
+        academie = m_administratie->academieMetId(m_academieId);
+    return u"Niet ingeschreven in "_s + jaar + u" voor een vak dat in het rooster van "_s +
+           (academie ? academie->naam : u"deze academie"_s) +
+           u" verdeeld wordt. Schrijf eerst in, of kies een ander schooljaar."_s;
+}
+
+std::optional<LesmomentvraagbladModel::Ontvanger>
+LesmomentvraagbladModel::ontvanger(const Lesmomentvraagdeelnemer& deelnemer) const {
+    if (deelnemer.vraag && !deelnemer.vraag->magOpnieuw(nu()))
+        return std::nullopt;
+    QStringList adressen;
+    for (const Contactgegeven& contact : deelnemer.adressen)
+        if (m_gekozen.contains(contact.id))
+            adressen.append(contact.waarde);
+    if (adressen.isEmpty())
+        return std::nullopt;
+    return Ontvanger{deelnemer, adressen};
+}
+
+QList<LesmomentvraagbladModel::Ontvanger> LesmomentvraagbladModel::ontvangers() const {
+    QList<Ontvanger> lijst;
+    for (const Lesmomentvraagdeelnemer& deelnemer : deelnemers())
+        if (std::optional<Ontvanger> o = ontvanger(deelnemer))
+            lijst.append(std::move(*o));
+    return lijst;
+}
+
+std::optional<Lesmomentvraag::Stand>
+LesmomentvraagbladModel::stand(const Lesmomentvraagdeelnemer& deelnemer) const {
+    if (!deelnemer.vraag)
+        return std::nullopt;
+    return deelnemer.vraag->stand(nu());
+}
+
+QString LesmomentvraagbladModel::ondertitel(const Lesmomentvraagdeelnemer& deelnemer) const {
+    QStringList delen;
+    delen.append(deelnemer.vakken().join(u", "_s));
+    QStringList groep;
+    for (const QString& vak : deelnemer.groepsvakken)
+        groep.append(vak.toLower() + u": vast uur"_s);
+    delen.append(groep.join(u", "_s));
+    using S = Lesmomentvraag::Stand;
+    const std::optional<S> s = stand(deelnemer);
+    if (!s) {
+        if (deelnemer.heeftLesmomenten())
+            delen.append(u"lesmomenten staan er al"_s);
+    } else {
+        const Lesmomentvraag& vraag = *deelnemer.vraag;
+        switch (*s) {
+        case S::gevraagd:
+            delen.append(u"gevraagd op "_s + kortedag(vraag.gevraagdOp) + u", loopt tot "_s +
+                         kortedag(vraag.vervaltOp) + (vraag.herinnerdOp ? u", herinnerd"_s : QString()));
+            break;
+        case S::vervallen:
+            delen.append(u"gevraagd op "_s + kortedag(vraag.gevraagdOp) + u", geen antwoord"_s);
+            break;
+        case S::ingevuld:
+        case S::overgenomen:
+            if (vraag.antwoord)
+                delen.append(u"ingevuld op "_s + kortedag(vraag.antwoord->ingevuldOp));
+            break;
+        case S::ingetrokken:
+            break;
+        }
+    }
+    delen.removeAll(QString());
+    return delen.join(u" · "_s);
+}
+
+std::optional<LesmomentvraagbladModel::Statuslabel>
+LesmomentvraagbladModel::statuslabel(const Lesmomentvraagdeelnemer& deelnemer) const {
+    using S = Lesmomentvraag::Stand;
+    using K = Statuslabel::Kleur;
+    const std::optional<S> s = stand(deelnemer);
+    if (!s)
+        return std::nullopt;
+    switch (*s) {
+    case S::gevraagd:
+        return Statuslabel{u"gevraagd"_s, K::blauw};
+    case S::ingevuld:
+        return Statuslabel{u"na te kijken"_s, K::oranje};
+    case S::overgenomen:
+        return Statuslabel{u"overgenomen"_s, K::groen};
+    case S::vervallen:
+        return Statuslabel{u"geen antwoord"_s, K::secundair};
+    case S::ingetrokken:
+        break;
+    }
+    return std::nullopt;
+}
+
+LesmomentvraagbladModel::Rechts
+LesmomentvraagbladModel::rechts(const Lesmomentvraagdeelnemer& deelnemer) const {
+    const std::optional<Lesmomentvraag::Stand> s = stand(deelnemer);
+    if (s == Lesmomentvraag::Stand::ingevuld)
+        return Rechts::nakijken;
+    if (deelnemer.vraag && !deelnemer.vraag->magOpnieuw(nu()))
+        return Rechts::niets;
+    return deelnemer.adressen.isEmpty() ? Rechts::geenAdres : Rechts::adressen;
+}
+
+QString LesmomentvraagbladModel::samenvatting() const {
+    const QList<Lesmomentvraagdeelnemer> lijst = deelnemers();
+    qsizetype ontvangen = 0;
+    qsizetype ingevuld = 0;
+    qsizetype gevraagd = 0;
+    qsizetype zonderAdres = 0;
+    for (const Lesmomentvraagdeelnemer& deelnemer : lijst) {
+        if (ontvanger(deelnemer))
+            ++ontvangen;
+        const std::optional<Lesmomentvraag::Stand> s = stand(deelnemer);
+        if (s == Lesmomentvraag::Stand::ingevuld)
+            ++ingevuld;
+        if (s == Lesmomentvraag::Stand::gevraagd)
+            ++gevraagd;
+        if (!deelnemer.heeftAdres())
+            ++zonderAdres;
+    }
+    QStringList zinnen;
+    zinnen.append(ontvangen == 1 ? u"1 leerling krijgt een vraag."_s
+                                 : QString::number(ontvangen) + u" leerlingen krijgen een vraag."_s);
+    if (ingevuld > 0)
+        zinnen.append(ingevuld == 1 ? u"1 antwoord is na te kijken."_s
+                                    : QString::number(ingevuld) + u" antwoorden zijn na te kijken."_s);
+    if (gevraagd > 0)
+        zinnen.append(gevraagd == 1 ? u"Op 1 vraag wacht je nog."_s
+                                    : u"Op "_s + QString::number(gevraagd) + u" vragen wacht je nog."_s);
+    if (zonderAdres > 0)
+        zinnen.append(QString::number(zonderAdres) +
+                      (zonderAdres == 1 ? u" leerling heeft"_s : u" leerlingen hebben"_s) +
+                      u" geen e-mailadres."_s);
+    return zinnen.join(u' ');
+}
+
+void LesmomentvraagbladModel::zetNakijken(std::optional<Lesmomentvraag> vraag) {
+    if (vraag == m_nakijken)
+        return;
+    m_nakijken = std::move(vraag);
+    emit gewijzigd();
+}
+
+std::optional<Lesmomentvraagmail> LesmomentvraagbladModel::voorbeeldmail() const {
+    if (!m_administratie)
+        return std::nullopt;
+    std::optional<Lesmomentvraagdeelnemer> deelnemer;
+    if (const QList<Ontvanger> lijst = ontvangers(); !lijst.isEmpty())
+        deelnemer = lijst.constFirst().deelnemer;
+    else if (const QList<Lesmomentvraagdeelnemer> alle = deelnemers(); !alle.isEmpty())
+        deelnemer = alle.constFirst();
+    if (!deelnemer)
+        return std::nullopt;
+    return Lesmomentvragen::lesmomentvraagmail(*m_administratie, *deelnemer, m_academieId, std::nullopt,
+                                               vervalmoment(), m_bericht);
+}
+
+Mailvoorbeeld LesmomentvraagbladModel::mailvoorbeeld() const {
+    Mailvoorbeeld voorbeeld;
+    const QList<Ontvanger> lijst = ontvangers();
+    if (!lijst.isEmpty()) {
+        voorbeeld.titel = lijst.constFirst().deelnemer.naam;
+        voorbeeld.naar = lijst.constFirst().adressen;
+    } else if (const QList<Lesmomentvraagdeelnemer> alle = deelnemers(); !alle.isEmpty()) {
+        voorbeeld.titel = alle.constFirst().naam;
+    }
+    if (const std::optional<Lesmomentvraagmail> mail = voorbeeldmail()) {
+        voorbeeld.onderwerp = mail->onderwerp();
+        voorbeeld.tekst = mail->tekst();
+    }
+    return voorbeeld;
+}
+
+QString LesmomentvraagbladModel::knoptitel() const {
+    const qsizetype aantal = ontvangers().size();
+    return aantal <= 1 ? u"Verstuur de vraag"_s : u"Verstuur "_s + QString::number(aantal) + u" vragen"_s;
+}
+
+bool LesmomentvraagbladModel::kanVersturen() const {
+    return !m_bezig && !datumfout() && !ontvangers().isEmpty();
+}
+
+QString LesmomentvraagbladModel::afzenderregel() const {
+    if (!m_administratie)
+        return u"Antwoorden op de mail gaan naar je account."_s;
+    if (const std::optional<Academie> academie = m_administratie->academieMetId(m_academieId)) {
+        if (const std::optional<QString> adres = academie->geldigAfzenderadres()) {
+            const QString afzender =
+                Bijsnijden::witruimte(academie->afzender ? academie->afzender->naam : QString());
+            if (!afzender.isEmpty())
+                return u"De mail komt van "_s + afzender + u", en antwoorden op de mail gaan naar "_s +
+                       *adres + u'.';
+            return u"Antwoorden op de mail gaan naar "_s + *adres + u'.';
+        }
+    }
+    const std::optional<Leerkracht>& gebruiker = m_administratie->gebruiker();
+    return u"Antwoorden op de mail gaan naar "_s + (gebruiker ? gebruiker->email : u"je account"_s) + u'.';
+}
+
+void LesmomentvraagbladModel::verstuur() {
+    if (!m_administratie || !kanVersturen())
+        return;
+    m_bezig = true;
+    m_fout.reset();
+    const QDateTime moment = nu();
+    const QDateTime vervalt = vervalmoment();
+    QList<Lesmomentvraag> vragen;
+    for (const Ontvanger& o : ontvangers())
+        if (std::optional<Lesmomentvraag> vraag = Lesmomentvragen::maakLesmomentvraag(
+                *m_administratie, o.deelnemer, m_academieId, o.adressen, vervalt, m_bericht, moment))
+            vragen.append(std::move(*vraag));
+    if (vragen.isEmpty()) {
+        m_fout = niets;
+        m_bezig = false;
+        emit gewijzigd();
+        return;
+    }
+    const qsizetype aantal = vragen.size();
+    m_administratie->startMailverzending(
+        aantal == 1 ? u"Vraag naar lesmomenten"_s : u"Vragen naar lesmomenten"_s, aantal, opnieuw,
+        [administratie = QPointer<Administratie>(m_administratie),
+         vragen](std::shared_ptr<Mailverzending> verzending) {
+            return stuurVragen(administratie, vragen, std::move(verzending));
+        });
+    m_bezig = false;
+    if (m_sluit)
+        m_sluit();
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "Kern/Academies/Schooljaar.h"
+#include "Kern/Lessen/Lesmomentvraag.h"
+#include "Kern/Lessen/Lesmomentvraagdeelnemer.h"
+#include "Kern/Lessen/Lesmomentvraagmail.h"
+#include "Kern/Lessen/Lesuur.h"
+#include "Kern/Lessen/Mailvoorbeeld.h"
+#include "Tarsendo/Onderdelen/Keuze.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Administratie;
+
+// The sheet "Lesmomenten opvragen": the academy and school year asked for, the hours the families
+// choose from, the last day to answer, the teacher's message, who gets a request at which addresses,
+// the mail as it leaves, and the send of all requests at once. Qt Core only; the store is read afresh
+// for every answer, and the send outlives the sheet.
+class LesmomentvraagbladModel : public QObject {
+    Q_OBJECT
+
+public:
+    // A pupil that gets a request, with the addresses ticked for it, in their order.
+    struct Ontvanger {
+        Lesmomentvraagdeelnemer deelnemer;
+        QStringList adressen;
+    };
+    struct Statuslabel {
+        QString tekst;
+        enum class Kleur { blauw, oranje, groen, secundair } kleur = Kleur::secundair;
+
+        bool operator==(const Statuslabel&) const = default;
+    };
+    // What the right of a participant's row holds.
+    enum class Rechts { nakijken, niets, geenAdres, adressen };
+
+    static const QString naam;
+    static const QString geenAcademie;
+    static const QString niets;
+    static const QString opnieuw;
+
+    // `alleen` limits the sheet to those pupils; `startjaar` is the year the store shows while it is
+    // open. `sluit` dismisses the sheet.
+    LesmomentvraagbladModel(Administratie& administratie, std::optional<QSet<QString>> alleen,
+                            std::optional<Schooljaar> startjaar, std::function<void()> sluit,
+                            QObject* ouder = nullptr);
+    ~LesmomentvraagbladModel() override;
+
+    // The sheet came on screen: switch to `startjaar` when needed, else tick the default.
+    void toon();
+    // The sheet went away (however): the store goes back to the year it showed, once.
+    void gaWeg();
+
+    Administratie* administratie() const { return m_administratie; }
+    QString ondertitel() const;
+
+    const QString& academieId() const { return m_academieId; }
+    void zetAcademieId(const QString& id);
+    // Only with two academies or more.
+    QList<Keuze> academiekeuzes() const;
+
+    QList<Keuze> jaarkeuzes() const;
+    Schooljaar schooljaar() const;
+    void wisselJaar(Schooljaar jaar);
+    bool laadtJaar() const { return m_laadtJaar; }
+    const Schooljaar& beginjaar() const { return m_beginjaar; }
+    const std::optional<Schooljaar>& startjaar() const { return m_startjaar; }
+
+    QList<Lesmomentvraagdeelnemer> deelnemers() const;
+    QList<Lesuur> roosteruren() const;
+    // The blocks the families choose from, as "di 16:00–17:30".
+    QStringList aanbodblokken() const;
+    // "Piano staat er niet bij. …"; none without group subjects.
+    std::optional<QString> groepsvakregel() const;
+    // "Er staan nog geen lesmomenten in het weekrooster van 2025–2026. …"
+    QString geenUrenTekst() const;
+    // The form shows: an academy with hours.
+    bool toontFormulier() const { return !m_academieId.isEmpty() && !roosteruren().isEmpty(); }
+
+    const QDate& uiterste() const { return m_uiterste; }
+    void zetUiterste(const QDate& dag);
+    // 23:59:59 in Brussels of the chosen day.
+    QDateTime vervalmoment() const;
+    std::optional<QString> datumfout() const;
+    static QString herinneringstekst();
+
+    const QString& bericht() const { return m_bericht; }
+    void zetBericht(const QString& bericht);
+
+    // The recipients card.
+    const std::optional<QSet<QString>>& alleen() const { return m_alleen; }
+    const QSet<QString>& gekozen() const { return m_gekozen; }
+    void zetGekozen(const QString& contactId, bool aan);
+    void kiesStandaard();
+    void allesUit();
+    void toonIedereen();
+    // "Alleen de 3 leerlingen die je koos."; none without `alleen`.
+    std::optional<QString> alleenregel() const;
+    // The text in place of an empty list.
+    QString leeglijsttekst() const;
+    std::optional<Ontvanger> ontvanger(const Lesmomentvraagdeelnemer& deelnemer) const;
+    QList<Ontvanger> ontvangers() const;
+    QString ondertitel(const Lesmomentvraagdeelnemer& deelnemer) const;
+    std::optional<Statuslabel> statuslabel(const Lesmomentvraagdeelnemer& deelnemer) const;
+    Rechts rechts(const Lesmomentvraagdeelnemer& deelnemer) const;
+    QString samenvatting() const;
+
+    // The answer under review.
+    const std::optional<Lesmomentvraag>& nakijken() const { return m_nakijken; }
+    void zetNakijken(std::optional<Lesmomentvraag> vraag);
+
+    std::optional<Lesmomentvraagmail> voorbeeldmail() const;
+    // The preview mail whole, for its own window.
+    Mailvoorbeeld mailvoorbeeld() const;
+    QString knoptitel() const;
+    bool kanVersturen() const;
+    QString afzenderregel() const;
+
+    bool bezig() const { return m_bezig; }
+    const std::optional<QString>& fout() const { return m_fout; }
+    // Builds the requests, hands them to one send and closes the sheet.
+    void verstuur();
+
+signals:
+    void gewijzigd();
+
+private:
+    QDateTime nu() const;
+    std::optional<Lesmomentvraag::Stand> stand(const Lesmomentvraagdeelnemer& deelnemer) const;
+
+    QPointer<Administratie> m_administratie;
+    std::function<void()> m_sluit;
+    QString m_academieId;
+    QString m_bericht;
+    QDate m_uiterste;
+    QSet<QString> m_gekozen;
+    bool m_bezig = false;
+    std::optional<QString> m_fout;
+    std::optional<Lesmomentvraag> m_nakijken;
+    Schooljaar m_beginjaar;
+    bool m_laadtJaar = false;
+    std::optional<QSet<QString>> m_alleen;
+    std::optional<Schooljaar> m_startjaar;
+    // Shared with a running year switch, which restores the year itself when the sheet went away
+    // before it ended.
+    struct Afloop {
+        bool weg = false;
+        bool wisselt = false;
+    };
+    std::shared_ptr<Afloop> m_afloop = std::make_shared<Afloop>();
+};
