@@ -259,9 +259,12 @@ QString GroepsmailbladModel::adrestelling() const {
 QString GroepsmailbladModel::afzendertekst() const {
     if (!m_administratie)
         return {};
-    const QList<Leerlinggegevens::Groepsadres> rijen =
-        Leerlinggegevens::mailadressenVanGroepsuur(*m_administratie, m_lesuur.id);
-    return m_administratie->afzenderuitleg(rijen.isEmpty() ? std::nullopt : rijen.first().leerling);
+    // A pupil the store no longer holds says nothing of the academy the mail leaves from.
+    for (const Leerlinggegevens::Groepsadres& rij :
+         Leerlinggegevens::mailadressenVanGroepsuur(*m_administratie, m_lesuur.id))
+        if (rij.leerling)
+            return m_administratie->afzenderuitleg(rij.leerling);
+    return m_administratie->afzenderuitleg(std::nullopt);
 }
 
 void GroepsmailbladModel::zetBericht(const QString& bericht) {
