@@ -61,10 +61,7 @@ QWidget* draaiwiel() {
 // The finished mail on a soft rounded plane.
 class Voorbeeldvak : public QWidget {
 public:
-    Voorbeeldvak() {
-        setObjectName(u"voorbeeld"_s);
-        setAttribute(Qt::WA_StyledBackground, false);
-    }
+    Voorbeeldvak() { setObjectName(u"voorbeeld"_s); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
