@@ -2,13 +2,13 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
-#include "Tarsendo/Onderdelen/Onderdeelstandin.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
@@ -75,7 +75,7 @@ protected:
 
 Groepsmailblad::Groepsmailblad(Administratie& administratie, Lesuur lesuur, Lesbladstaat& staat,
                                Tekeningbeeld tekeningbeeld, BewaarBericht bewaarBericht, QWidget* ouder)
-    : QDialog(ouder), m_administratie(administratie) {
+    : QDialog(ouder) {
     setObjectName(u"groepsmailblad"_s);
     setWindowTitle(naam);
     Platform::vasteBladmaat(this, 560, std::nullopt);
@@ -415,16 +415,18 @@ void Groepsmailblad::bouwEerdere() {
 }
 
 void Groepsmailblad::kiesMateriaal() {
-    m_model->zetKiestMateriaal(true);
-    auto* kiezer = new QDialog(this);
-    kiezer->setObjectName(u"materiaalkiezer"_s);
-    vulStandinblad(*kiezer, GroepsmailbladModel::materiaalvraag);
-    kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    kiezer->setWindowModality(Qt::WindowModal);
-    QPointer<GroepsmailbladModel> model(m_model);
+    Administratie* administratie = m_model->administratie();
+    if (!administratie)
+        return;
+    QPointer<GroepsmailbladModel> model = m_model;
+    model->zetKiestMateriaal(true);
+    Materiaalkiezer* kiezer = Materiaalkiezer::open(this, *administratie, GroepsmailbladModel::materiaalvraag,
+                                                    [model](const Materiaalstuk& stuk) {
+                                                        if (model)
+                                                            model->voegMateriaalToe(stuk);
+                                                    });
     connect(kiezer, &QDialog::finished, m_model, [model] {
         if (model)
             model->zetKiestMateriaal(false);
     });
-    kiezer->show();
 }

@@ -56,7 +56,6 @@ private:
     void bouwEerdere();
     void kiesMateriaal();
 
-    Administratie& m_administratie;
     GroepsmailbladModel* m_model;
     QVBoxLayout* m_stukken;
     QLabel* m_telling;

@@ -136,10 +136,6 @@ void GroepsmailbladModel::zetKiestMateriaal(bool kiest) {
     emit gewijzigd();
 }
 
-QCoro::Task<std::optional<std::pair<Les, QString>>> GroepsmailbladModel::kopieerNaarLes(Materiaalstuk, Les) {
-    co_return std::nullopt;
-}
-
 QCoro::Task<> GroepsmailbladModel::voegMateriaalToe(Materiaalstuk stuk) {
     if (m_haaltMateriaal || !m_administratie)
         co_return;
@@ -149,7 +145,8 @@ QCoro::Task<> GroepsmailbladModel::voegMateriaalToe(Materiaalstuk stuk) {
     zetFout(std::nullopt);
     emit gewijzigd();
 
-    QCoro::Task<std::optional<std::pair<Les, QString>>> kopie = kopieerNaarLes(stuk, les());
+    QCoro::Task<std::optional<std::pair<Les, QString>>> kopie =
+        administratie->kopieerMateriaalNaarLes(stuk, les());
     const std::optional<std::pair<Les, QString>> uit = co_await std::move(kopie);
     if (!zelf)
         co_return;

@@ -59,6 +59,7 @@ public:
     // Links made here that never left the sheet are withdrawn: nobody could see or withdraw them later.
     ~GroepsmailbladModel() override;
 
+    Administratie* administratie() const { return m_administratie; }
     const Lesuur& lesuur() const { return m_lesuur; }
     Groepsmailbinding& binding() const { return *m_binding; }
     Les les() const { return m_binding->les(); }
@@ -151,7 +152,6 @@ signals:
 private:
     void legLinksWeg();
     void zetFout(std::optional<QString> fout);
-    QCoro::Task<std::optional<std::pair<Les, QString>>> kopieerNaarLes(Materiaalstuk stuk, Les les);
 
     QPointer<Administratie> m_administratie;
     Lesuur m_lesuur;

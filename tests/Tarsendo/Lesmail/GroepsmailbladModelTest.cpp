@@ -491,6 +491,49 @@ private slots:
         QVERIFY(model.kanVersturen());
     }
 
+    // Own material: only the new piece is taken into the sheet's lesson, which keeps its unsaved edits,
+    // and it is ticked while the prepared links go; a failed copy says why and changes nothing.
+    void materiaal() {
+        Groep g;
+        GroepsmailbladModel& model = g.open();
+        model.zetGekozen(u"O1"_s, true);
+        wacht(model.zetKlaar());
+        QVERIFY(!model.gemaakteLinks().isEmpty());
+        g.binding->kopie.lesinhoud = u"Nog niet bewaard"_s;
+        g.bestanden->bestanden.insert(g.bestanden->bijlagepad(u"eigen-materiaal"_s, u"M2"_s, u"pdf"_s),
+                                      "pdf");
+        g.bestanden->bestanden.insert(g.bestanden->tekeningpad(u"eigen-materiaal"_s, u"M1"_s), "inkt");
+
+        const Materiaalstuk blad{u"M2"_s, u"Partij alt"_s, u"application/pdf"_s, {}, g.o.klok.nu(), {}};
+        wacht(model.voegMateriaalToe(blad));
+        QCOMPARE(model.fout(), std::nullopt);
+        QVERIFY(!model.haaltMateriaal());
+        QCOMPARE(g.binding->kopie.bijlagen.size(), 1);
+        const QString bijlage = g.binding->kopie.bijlagen.first().id;
+        QCOMPARE(g.binding->kopie.bijlagen.first().naam, u"Partij alt"_s);
+        QCOMPARE(g.binding->kopie.lesinhoud, u"Nog niet bewaard"_s);
+        QCOMPARE(model.gekozen(), (QSet<QString>{Lesmailstuk::opdrachtenId, u"O1"_s, bijlage}));
+        QVERIFY(model.gemaakteLinks().isEmpty());
+        QVERIFY(!model.isKlaargezet());
+        QTRY_COMPARE(g.bewaarplaats->ingetrokken().size(), 1);
+
+        const Materiaalstuk tekening{u"M1"_s, u"Ademhaling"_s, u"tekening"_s, {}, g.o.klok.nu(), {}};
+        wacht(model.voegMateriaalToe(tekening));
+        QCOMPARE(g.binding->kopie.tekeningIds.size(), 2);
+        const QString nieuw = g.binding->kopie.tekeningIds.last();
+        QCOMPARE(g.binding->kopie.tekeningnaam(nieuw), std::optional<QString>(u"Ademhaling"_s));
+        QVERIFY(model.gekozen().contains(nieuw));
+        QCOMPARE(g.binding->kopie.bijlagen.size(), 1);
+
+        const QSet<QString> gekozen = model.gekozen();
+        const Materiaalstuk weg{u"M9"_s, u"Weg"_s, u"application/pdf"_s, {}, g.o.klok.nu(), {}};
+        wacht(model.voegMateriaalToe(weg));
+        QCOMPARE(model.fout(), std::optional<QString>(u"“Weg” kon niet opgehaald worden."_s));
+        QCOMPARE(model.gekozen(), gekozen);
+        QCOMPARE(g.binding->kopie.bijlagen.size(), 1);
+        QVERIFY(!model.haaltMateriaal());
+    }
+
     // The message comes from the lesson once and goes back onto it at every later change.
     void bericht() {
         Groep g;

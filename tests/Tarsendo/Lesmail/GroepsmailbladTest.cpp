@@ -12,6 +12,7 @@
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
@@ -193,6 +194,13 @@ private slots:
         QTRY_VERIFY(kind<Pilknop>(blad, u"kopieer"_s) &&
                     kind<Pilknop>(blad, u"kopieer"_s)->text() == u"Gekopieerd"_s);
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"De canon van buiten kennen"_s));
+
+        // The own material is picked in a sheet of its own; closing it picks nothing.
+        kind<Pilknop>(blad, u"materiaalToevoegen"_s)->click();
+        QTRY_VERIFY(blad->findChild<Materiaalkiezer*>());
+        QVERIFY(blad->model().kiestMateriaal());
+        blad->findChild<Materiaalkiezer*>()->reject();
+        QTRY_VERIFY(!blad->model().kiestMateriaal());
         blad->close();
     }
 
