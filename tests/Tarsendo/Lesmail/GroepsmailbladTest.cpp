@@ -16,6 +16,8 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
+#include <QCoro/QCoroSignal>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,6 +28,14 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+// Holds a drawing until the test lets it through.
+class Koorsluis : public QObject {
+    Q_OBJECT
+
+signals:
+    void open();
+};
 
 namespace {
 
@@ -40,7 +50,9 @@ public:
     }
 };
 
-QCoro::Task<std::optional<QByteArray>> beeld() {
+QCoro::Task<std::optional<QByteArray>> beeld(QPointer<Koorsluis> sluis) {
+    if (sluis)
+        co_await qCoro(sluis.data(), &Koorsluis::open);
     co_return QByteArray("png");
 }
 
@@ -67,6 +79,7 @@ struct Koor {
     Lesuur uur;
     QStringList leden;
     std::unique_ptr<Lesbladstaat> staat;
+    Koorsluis* sluis = nullptr;
 
     Koor() {
         o.klok.zet(dagInBrussel(2026, 10, 14, 18));
@@ -106,7 +119,7 @@ struct Koor {
 
     Groepsmailblad* open(QWidget* ouder) {
         return Groepsmailblad::open(
-            a, uur, *staat, [](QString) { return beeld(); }, [](const QString&) {}, ouder);
+            a, uur, *staat, [this](QString) { return beeld(sluis); }, [](const QString&) {}, ouder);
     }
 };
 
@@ -258,6 +271,16 @@ private slots:
         QVERIFY(!kind<Pilknop>(blad, u"intrekken-D0"_s));
         QVERIFY(kind<Pilknop>(blad, u"intrekken-D1"_s)->isEnabled());
         afdrukVan(blad, u"groepsmailblad-eerder"_s);
+
+        Koorsluis sluis;
+        k.sluis = &sluis;
+        blad->model().zetGekozen(u"T1"_s, true);
+        QCoro::Task<> klaarzetten = blad->model().zetKlaar();
+        QVERIFY(blad->model().bezig());
+        QTRY_VERIFY(kind<Pilknop>(blad, u"zetKlaar"_s) && !kind<Pilknop>(blad, u"zetKlaar"_s)->isEnabled());
+        QVERIFY(kind<Pilknop>(blad, u"intrekken-D1"_s)->isEnabled());
+        emit sluis.open();
+        QTRY_VERIFY(!blad->model().bezig());
         blad->close();
     }
 
