@@ -1,29 +1,32 @@
 #pragma once
 
 #include "Kern/Lessen/Lesuur.h"
+#include "Tarsendo/Lesmail/GroepsmailbladModel.h"
 
-#include <QByteArray>
 #include <QDialog>
-#include <QPointer>
 
-#include <qcorotask.h>
-
-#include <functional>
 #include <optional>
 
 class Administratie;
 class Lesbladstaat;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QVBoxLayout;
+class QWidget;
+class Formregel;
 
-// The group mail composer: a group lesson's assignments, scores, recordings and attachments mailed to
-// the whole group. Not built yet: a named stand-in that already takes what the group sheet hands it.
+// "Mailen naar de groep": a window-modal sheet 560 wide over the group lesson sheet, whose middle
+// scrolls: what goes along, the pupils who get the mail in bcc or with their note in a mail of their
+// own, a short message, the mail as it leaves with the ways to send it, and the links sent earlier.
 class Groepsmailblad : public QDialog {
     Q_OBJECT
 
 public:
     // A drawing of the lesson as PNG data, or nothing when it cannot be drawn.
-    using Tekeningbeeld = std::function<QCoro::Task<std::optional<QByteArray>>(QString tekeningId)>;
+    using Tekeningbeeld = Groepsmailbinding::Tekeningbeeld;
     // Keeps the mail's message on the lesson.
-    using BewaarBericht = std::function<void(const QString& tekst)>;
+    using BewaarBericht = Groepsmailbinding::BewaarBericht;
 
     // `staat` is the group sheet's working copy of the lesson, which the composer reads and edits.
     Groepsmailblad(Administratie& administratie, Lesuur lesuur, Lesbladstaat& staat,
@@ -32,16 +35,39 @@ public:
     static Groepsmailblad* open(Administratie& administratie, Lesuur lesuur, Lesbladstaat& staat,
                                 Tekeningbeeld tekeningbeeld, BewaarBericht bewaarBericht, QWidget* ouder);
 
-    const Lesuur& lesuur() const { return m_lesuur; }
-    const Tekeningbeeld& tekeningbeeld() const { return m_tekeningbeeld; }
-    const BewaarBericht& bewaarBericht() const { return m_bewaarBericht; }
+    // The most height the sheet takes: the room its window leaves (680 without a window), between 360
+    // and 760; it never goes below 460 unless that is less.
+    static int dak(std::optional<int> beschikbaar);
 
-    static inline const QString naam = QStringLiteral("Groepsles mailen");
+    GroepsmailbladModel& model() const { return *m_model; }
+    const Lesuur& lesuur() const { return m_model->lesuur(); }
+
+    static inline const QString naam = QStringLiteral("Mailen naar de groep");
+
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
 
 private:
-    QPointer<Administratie> m_administratie;
-    Lesuur m_lesuur;
-    QPointer<Lesbladstaat> m_staat;
-    Tekeningbeeld m_tekeningbeeld;
-    BewaarBericht m_bewaarBericht;
+    void planBijwerken();
+    void werkBij();
+    void bouwStukken();
+    void bouwNaar();
+    void bouwDeur();
+    void bouwEerdere();
+    void kiesMateriaal();
+
+    GroepsmailbladModel* m_model;
+    QVBoxLayout* m_stukken;
+    QLabel* m_telling;
+    QVBoxLayout* m_naar;
+    QLineEdit* m_extra;
+    Formregel* m_extraregel;
+    QLabel* m_afzender;
+    QPlainTextEdit* m_bericht;
+    QVBoxLayout* m_deur;
+    QWidget* m_eerderekaart;
+    QVBoxLayout* m_eerdere;
+    QLabel* m_fout;
+    bool m_gepland = false;
+    bool m_begonnen = false;
 };

@@ -11,15 +11,19 @@
 #include "Tarsendo/Instellingen/Instelling.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
+#include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
+#include "Tarsendo/Lessen/Groepslesblad.h"
+#include "Tarsendo/Lessen/Lesbladbalk.h"
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
+#include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
@@ -34,6 +38,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -319,6 +324,19 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!groepsmail" opens the shown group lesson's mail sheet from its bar and closes it with Escape.
+        if (id == u"!groepsmail"_s) {
+            const auto groepsblad = [&s] { return qobject_cast<Groepslesblad*>(s.detail()); };
+            QTRY_VERIFY(groepsblad() && groepsblad()->balk()->mailknop()->isVisible());
+            QTest::mouseClick(groepsblad()->balk()->mailknop(), Qt::LeftButton);
+            QTRY_VERIFY(qobject_cast<Groepsmailblad*>(groepsblad()->blad()));
+            QPointer<QDialog> mail = groepsblad()->blad();
+            QTest::keyClick(mail, Qt::Key_Escape);
+            QTRY_VERIFY(!mail);
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         QWidget* rij = nullptr;
         QPoint plek;
         switch (bron) {
@@ -420,6 +438,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::vandaag << QStringList{u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Vandaag, groepslesblad")
         << Z::vandaag << QStringList{groep} << Soort::groepslesblad << u"UG"_s + vandaag;
+    QTest::newRow("Vandaag, groepslesblad na de groepsmail")
+        << Z::vandaag << QStringList{groep, u"!groepsmail"_s} << Soort::groepslesblad << u"UG"_s + vandaag;
     QTest::newRow("Vandaag, groepslesblad van gisteren")
         << Z::vandaag << QStringList{u"<"_s, Les::groepsinschrijvingId(u"UG2"_s)} << Soort::groepslesblad
         << u"UG2-2025-10-14"_s;

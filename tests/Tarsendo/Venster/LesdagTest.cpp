@@ -3,6 +3,7 @@
 // goes on from where the one before left the window; a step after a failed one is skipped.
 #include "../Lesdagopstelling.h"
 
+#include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
@@ -394,6 +395,26 @@ private slots:
                                   u"Canon in drie stemmen"_s, 10000);
         QVERIFY(les(lesId(groep, dag))->isAfwezig(rik));
         QVERIFY(!les(lesId(groep, dag))->isAfwezig(inschrijving(u"Emma"_s, m_groepsvak)));
+    }
+
+    // The group lesson's mail: its sheet opens on the lesson just written, and closes with Escape.
+    void groepsmail() {
+        const QDate dag(2026, 10, 14);
+        const QString groep = Les::groepsinschrijvingId(m_lesuren.value(u"groep"_s));
+        if (!qobject_cast<Groepslesblad*>(scherm()->detail()))
+            QVERIFY(kiesInDaglijst(groep));
+        const auto groepsblad = [] { return qobject_cast<Groepslesblad*>(scherm()->detail()); };
+        QTRY_VERIFY(groepsblad() && groepsblad()->staat().les().id == lesId(groep, dag));
+        QVERIFY(klikZodra([groepsblad]() -> QWidget* {
+            return groepsblad() ? groepsblad()->balk()->mailknop() : nullptr;
+        }));
+        QTRY_VERIFY(qobject_cast<Groepsmailblad*>(groepsblad()->blad()));
+        QPointer<QDialog> mail = groepsblad()->blad();
+        QCOMPARE(mail->windowTitle(), u"Mailen naar de groep"_s);
+        QTRY_VERIFY(metTekst<QLabel>(mail, u"Naar de groep, in bcc"_s));
+        QTRY_VERIFY(metTekst<QLabel>(mail, u"Zo gaat ze de deur uit"_s));
+        QTest::keyClick(mail, Qt::Key_Escape);
+        QTRY_VERIFY(!mail);
     }
 
     // All lessons, one after the other; the lessons table; the lessons not written; a pupil's lessons.
