@@ -154,7 +154,7 @@ QDialog* Bibliotheek::alsBlad(Administratie& administratie, Voorkeuren* voorkeur
 
 QDialog* Bibliotheek::openBlad() const {
     for (const QPointer<QDialog>& blad : m_bladen)
-        if (blad)
+        if (blad && blad->isVisible())
             return blad;
     return nullptr;
 }
