@@ -128,7 +128,8 @@ Bibliotheek::Bibliotheek(Administratie& administratie, bool ingebed, bool enkelF
 }
 
 Bibliotheek::~Bibliotheek() {
-    // Sheets ask the model when they close; they go first.
+    // Sheets ask the model when they close; they go first, without this screen following along.
+    disconnect(m_model, nullptr, this, nullptr);
     for (const QPointer<QDialog>& blad : std::as_const(m_bladen))
         delete blad.data();
 }

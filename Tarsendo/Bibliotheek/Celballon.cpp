@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 Celballon::Celballon(QWidget* ouder)
-    : QFrame(ouder, Qt::ToolTip | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
+    : QFrame(ouder, Qt::ToolTip | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint |
+                        Qt::WindowTransparentForInput) {
     setObjectName(QStringLiteral("celballon"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
