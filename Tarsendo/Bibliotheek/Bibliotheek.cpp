@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
@@ -265,7 +266,30 @@ QWidget* Bibliotheek::maakFilterbalk() {
     m_telling = tekstlabel(Letters::caption(), Palet::secundair());
     m_telling->setObjectName(u"telling"_s);
     rij->addWidget(m_telling);
-    return balk;
+
+    // In a narrow window the bar scrolls sideways instead of widening the window.
+    m_filterrol = new QScrollArea;
+    m_filterrol->setObjectName(u"filterrol"_s);
+    m_filterrol->setFrameShape(QFrame::NoFrame);
+    m_filterrol->setWidgetResizable(true);
+    m_filterrol->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_filterrol->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_filterrol->setWidget(balk);
+    m_filterrol->installEventFilter(this);
+    Palet::legVlak(m_filterrol->viewport(), Palet::tweedevlak());
+    werkFilterhoogteBij();
+    return m_filterrol;
+}
+
+void Bibliotheek::werkFilterhoogteBij() {
+    if (!m_filterrol)
+        return;
+    QWidget* balk = m_filterrol->widget();
+    const bool rolt = balk->minimumSizeHint().width() > m_filterrol->width();
+    const int hoogte =
+        balk->sizeHint().height() + (rolt ? m_filterrol->horizontalScrollBar()->sizeHint().height() : 0);
+    if (m_filterrol->height() != hoogte)
+        m_filterrol->setFixedHeight(hoogte);
 }
 
 void Bibliotheek::werkFiltersBij() {
@@ -296,6 +320,7 @@ void Bibliotheek::werkFiltersBij() {
     m_ster->zetAan(m_model->favorietFilter());
     m_wis->setVisible(m_model->filtersActief());
     m_telling->setText(Kastgegevens::aantaltekst(t.rijen.size(), t.totaal));
+    werkFilterhoogteBij();
 }
 
 // Table --------------------------------------------------------------------------------------------
@@ -459,6 +484,7 @@ void Bibliotheek::volgToestand() {
     m_selectielijn->setVisible(iets);
     m_selectiebalk->setVisible(iets);
     m_wis->setVisible(m_model->filtersActief());
+    werkFilterhoogteBij();
     volgBladen();
     if (m_model->exporteren() && !m_bewaart)
         QMetaObject::invokeMethod(this, &Bibliotheek::bewaarExport, Qt::QueuedConnection);
@@ -562,7 +588,9 @@ void Bibliotheek::zweef(const QPoint& plek) {
 }
 
 bool Bibliotheek::eventFilter(QObject* object, QEvent* gebeurtenis) {
-    if (object == m_tabel->viewport()) {
+    if (object == m_filterrol && gebeurtenis->type() == QEvent::Resize)
+        werkFilterhoogteBij();
+    if (m_tabel && object == m_tabel->viewport()) {
         switch (gebeurtenis->type()) {
         case QEvent::MouseMove:
             zweef(static_cast<QMouseEvent*>(gebeurtenis)->position().toPoint());

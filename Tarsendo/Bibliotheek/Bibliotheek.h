@@ -19,6 +19,7 @@ class QDialog;
 class QItemSelection;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QTableView;
 class Rijzweefwachter;
 class Sterpil;
@@ -61,6 +62,7 @@ protected:
 private:
     QWidget* maakWerkbalk(const std::function<void()>& sluiten);
     QWidget* maakFilterbalk();
+    void werkFilterhoogteBij();
     void bouwTabel();
     void vulMeermenu();
     void vulKolommenmenu();
@@ -93,6 +95,7 @@ private:
     Sterpil* m_ster = nullptr;
     QWidget* m_wis = nullptr;
     QLabel* m_telling = nullptr;
+    QScrollArea* m_filterrol = nullptr;
     QWidget* m_selectielijn = nullptr;
     QWidget* m_selectiebalk = nullptr;
 

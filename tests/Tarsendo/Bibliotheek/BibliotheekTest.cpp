@@ -263,6 +263,7 @@ private slots:
         QCOMPARE(b->findChild<Filterpil*>(u"graadfilter"_s)->tekst(), u"2e graad"_s);
         QCOMPARE(b->trefwoordpil()->gekozen(), QSet<QString>{u"klassiek"_s});
         QCOMPARE(b->tabel()->model()->rowCount(), 1);
+        QCoreApplication::processEvents(); // the pills' new widths reach the bar
         afdruk(*b, u"bibliotheek-filters"_s);
         b->model().wisFilters();
 
