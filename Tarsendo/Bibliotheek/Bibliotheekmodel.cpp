@@ -1,6 +1,9 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Uuid.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Import/Werkimport.h"
 
 Bibliotheekmodel::Bibliotheekmodel(Administratie& administratie, bool ingebed, bool enkelFavorieten,
                                    std::function<void()> deelBeheren, Voorkeuren* voorkeuren, Wekker& wekker,
@@ -176,8 +179,108 @@ void Bibliotheekmodel::zetLijstbeheer(std::optional<Bibliotheekinstellingen::Lij
 }
 
 void Bibliotheekmodel::zetExporteren(bool open) {
-    if (zet(m_exporteren, open))
+    const bool teBewaren = !open && zet(m_teBewaren, std::optional<QString>());
+    if (zet(m_exporteren, open) || teBewaren)
         emit toestandGewijzigd();
+}
+
+Werk Bibliotheekmodel::nieuwWerk() const {
+    Werk werk;
+    werk.id = nieuweUuid();
+    if (m_graadFilter) {
+        werk.graad = *m_graadFilter;
+        werk.nummer = Bibliotheekgegevens::volgendWerknummer(m_administratie, *m_graadFilter);
+    }
+    return werk;
+}
+
+std::optional<Werk> Bibliotheekmodel::buurwerk(const QString& id, int richting) {
+    QStringList eigen;
+    for (const Werkrij& rij : kastgegevens().rijen)
+        if (!rij.eigenaarnaam)
+            eigen.append(rij.id);
+    const qsizetype plaats = eigen.indexOf(id);
+    if (plaats < 0)
+        return std::nullopt;
+    const qsizetype doel = plaats + richting;
+    if (doel < 0 || doel >= eigen.size())
+        return std::nullopt;
+    for (const Kastwerk& werk : zichtbareWerken())
+        if (!werk.isGeleend() && werk.id() == eigen[doel])
+            return werk.werk;
+    return std::nullopt;
+}
+
+void Bibliotheekmodel::wisselFavoriet(const QString& id) {
+    std::optional<Werk> werk = m_administratie.werkMetId(id);
+    if (!werk)
+        return;
+    werk->favoriet = !werk->favoriet;
+    m_administratie.bewaarWerk(*std::move(werk));
+}
+
+QString Bibliotheekmodel::sterhulp(const Werkrij& rij) {
+    if (rij.eigenaarnaam)
+        return QStringLiteral("De ster van ") + *rij.eigenaarnaam;
+    return rij.favoriet ? QStringLiteral("Haal de ster weg") : QStringLiteral("Zet er een ster bij");
+}
+
+QList<Bibliotheekmodel::Menuitem> Bibliotheekmodel::meerMenu() const {
+    using S = Menuitem::Soort;
+    QList<Menuitem> uit{
+        {S::categorieen, QStringLiteral("Categorieën beheren…")},
+        {S::tags, QStringLiteral("Trefwoorden beheren…")},
+        {S::instrumenten, QStringLiteral("Instrumenten beheren…")},
+        {S::importeren, QStringLiteral("Importeren…"), true},
+        {S::bestandenInlezen, QStringLiteral("Bestanden inlezen…")},
+        {S::exporteren, QStringLiteral("Exporteren…")},
+    };
+    if (m_deelBeheren)
+        uit.append({S::delen, QStringLiteral("Delen…"), true});
+    if (!Bibliotheekgegevens::geleendeBibliotheken(m_administratie).isEmpty())
+        uit.append({S::geleende, QStringLiteral("Dubbels/Verborgen…")});
+    return uit;
+}
+
+void Bibliotheekmodel::kies(Menuitem::Soort soort) {
+    using S = Menuitem::Soort;
+    using L = Bibliotheekinstellingen::Lijst;
+    switch (soort) {
+    case S::categorieen:
+        return zetLijstbeheer(L::categorieen);
+    case S::tags:
+        return zetLijstbeheer(L::tags);
+    case S::instrumenten:
+        return zetLijstbeheer(L::instrumenten);
+    case S::importeren:
+        return zetInlezen(true);
+    case S::bestandenInlezen:
+        return zetPartiturenInlezen(true);
+    case S::exporteren:
+        return exporteer();
+    case S::delen:
+        return beheerDelen();
+    case S::geleende:
+        return zetGeleendeBeheren(true);
+    }
+}
+
+void Bibliotheekmodel::exporteer() {
+    QList<Werk> werken;
+    for (const Werkrij& rij : kastgegevens().rijen)
+        if (!rij.eigenaarnaam)
+            if (std::optional<Werk> werk = m_administratie.werkMetId(rij.id))
+                werken.append(*std::move(werk));
+    m_teBewaren = Werkimport::exportbestand(werken);
+    m_exporteren = true;
+    emit toestandGewijzigd();
+}
+
+std::optional<QString> Bibliotheekmodel::leegtekst() {
+    if (!kastgegevens().rijen.isEmpty())
+        return std::nullopt;
+    return filtersActief() ? QStringLiteral("Niets gevonden met deze filters.")
+                           : QStringLiteral("Nog geen werken. Voeg er een toe of lees een lijst in.");
 }
 
 Kastsleutel Bibliotheekmodel::kastsleutel() const {

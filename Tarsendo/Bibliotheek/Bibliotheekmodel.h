@@ -93,6 +93,43 @@ public:
     void zetLijstbeheer(std::optional<Bibliotheekinstellingen::Lijst> lijst);
     void zetExporteren(bool open);
 
+    // "Werk toevoegen": a new work, of the chosen grade and next in its numbering when a grade filter is
+    // set. Nothing is stored until the editor saves it.
+    Werk nieuwWerk() const;
+    void voegWerkToe() { zetBewerken(nieuwWerk()); }
+    // The own work before (-1) or after (+1) the given one in the shown order; borrowed rows are skipped.
+    std::optional<Werk> buurwerk(const QString& id, int richting);
+    // A borrowed work's star is its owner's: nothing happens for one.
+    void wisselFavoriet(const QString& id);
+    static QString sterhulp(const Werkrij& rij);
+
+    // The entries of "Meer", in order; `scheidingErvoor` puts a divider above one.
+    struct Menuitem {
+        enum class Soort {
+            categorieen,
+            tags,
+            instrumenten,
+            importeren,
+            bestandenInlezen,
+            exporteren,
+            delen,
+            geleende
+        };
+        Soort soort;
+        QString titel;
+        bool scheidingErvoor = false;
+        bool operator==(const Menuitem&) const = default;
+    };
+    QList<Menuitem> meerMenu() const;
+    void kies(Menuitem::Soort soort);
+
+    // The shown own works, in the shown order, as the works CSV; the screen then offers to save it.
+    void exporteer();
+    const std::optional<QString>& teBewaren() const { return m_teBewaren; }
+
+    // The empty state's text while no row shows.
+    std::optional<QString> leegtekst();
+
     Kastsleutel kastsleutel() const;
     // Sorted by `volgorde`; built again only when the store or a filter changed.
     const Kastgegevens& kastgegevens();
@@ -129,6 +166,7 @@ private:
     bool m_partiturenInlezen = false;
     std::optional<Bibliotheekinstellingen::Lijst> m_lijstbeheer;
     bool m_exporteren = false;
+    std::optional<QString> m_teBewaren;
     Kastcache m_kastcache;
     QString m_zoekVertraagd;
 

@@ -7,6 +7,7 @@
 #include "Kern/Hulp/Hulpbestemming.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Meldingbouwer.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
@@ -371,6 +372,18 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::daglijst,
                       [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
                           return Schermregister::daglijst(model, &voorkeuren);
+                      });
+    // The library and its favourites keep their column layout with the teacher's preferences.
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::bibliotheek,
+                      [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+                          QPointer<HoofdSchermModel> m(&model);
+                          return new Bibliotheek(
+                              model.administratie(), true, kolom.enkelFavorieten,
+                              [m] {
+                                  if (m)
+                                      m->wijzig([](HoofdSchermModel::Stand& s) { s.delenBeheren = true; });
+                              },
+                              &voorkeuren);
                       });
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::lesblad,
                       [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {

@@ -126,6 +126,7 @@ const QHash<QString, QString>& tabel() {
         {u"exclamationmark.octagon.fill"_s, u"achthoekuitroep"_s},
         {u"pin.fill"_s, u"punaise"_s},
         {u"lock.fill"_s, u"slot"_s},
+        {u"lock"_s, u"slot"_s},
     };
     return namen;
 }

@@ -174,6 +174,140 @@ private slots:
         m->zetKolommen(kolommen);
         QCOMPARE(scherm.model()->kolommen(), kolommen);
     }
+
+    // "Meer" offers "Delen…" only with the window's share management and "Dubbels/Verborgen…" only
+    // while a colleague lends a library; each entry sets its flag or acts.
+    void meerMenu_data() {
+        QTest::addColumn<bool>("delen");
+        QTest::addColumn<bool>("geleend");
+        QTest::addColumn<QStringList>("titels");
+        const QStringList vast{u"Categorieën beheren…"_s,  u"Trefwoorden beheren…"_s,
+                               u"Instrumenten beheren…"_s, u"Importeren…"_s,
+                               u"Bestanden inlezen…"_s,    u"Exporteren…"_s};
+        QTest::newRow("alles") << true << true << (vast + QStringList{u"Delen…"_s, u"Dubbels/Verborgen…"_s});
+        QTest::newRow("zonder delen") << false << true << (vast + QStringList{u"Dubbels/Verborgen…"_s});
+        QTest::newRow("niets geleend") << true << false << (vast + QStringList{u"Delen…"_s});
+        QTest::newRow("blad") << false << false << vast;
+    }
+    void meerMenu() {
+        QFETCH(bool, delen);
+        QFETCH(bool, geleend);
+        QFETCH(QStringList, titels);
+        Scherm s;
+        if (!geleend)
+            s.a.zetGedeeldMetMij({});
+        int gedeeld = 0;
+        auto m = s.model(true, false, delen ? std::function<void()>([&] { ++gedeeld; }) : nullptr);
+        QStringList uit;
+        QList<bool> scheidingen;
+        for (const Bibliotheekmodel::Menuitem& item : m->meerMenu()) {
+            uit.append(item.titel);
+            scheidingen.append(item.scheidingErvoor);
+        }
+        QCOMPARE(uit, titels);
+        QVERIFY(scheidingen[3] && !scheidingen[4]);
+        QCOMPARE(scheidingen.size() > 6 && scheidingen[6], delen);
+
+        using S = Bibliotheekmodel::Menuitem::Soort;
+        m->kies(S::tags);
+        QCOMPARE(m->lijstbeheer(), std::optional(Bibliotheekinstellingen::Lijst::tags));
+        m->kies(S::importeren);
+        m->kies(S::bestandenInlezen);
+        m->kies(S::geleende);
+        QVERIFY(m->inlezen() && m->partiturenInlezen() && m->geleendeBeheren());
+        m->kies(S::delen);
+        QCOMPARE(gedeeld, delen ? 1 : 0);
+    }
+
+    // A new work takes the grade filter and the next number of that grade; nothing is stored.
+    void nieuwWerk() {
+        Scherm s;
+        QList<Werk> werken = s.a.werken();
+        werken[0].graad = Werk::Graad::derde;
+        werken[0].nummer = 3;
+        werken[1].graad = Werk::Graad::derde;
+        werken[1].nummer = 7;
+        werken[2].graad = Werk::Graad::vierde;
+        werken[2].nummer = 20;
+        s.a.zetWerken(werken);
+        auto m = s.model();
+        Werk zonder = m->nieuwWerk();
+        QVERIFY(!zonder.id.isEmpty() && zonder.titel.isEmpty() && !zonder.graad && !zonder.nummer);
+        m->zetGraadFilter(Werk::Graad::derde);
+        m->voegWerkToe();
+        QVERIFY(m->bewerken());
+        QCOMPARE(m->bewerken()->graad, std::optional(Werk::Graad::derde));
+        QCOMPARE(m->bewerken()->nummer, std::optional<qint64>(8));
+        QVERIFY(m->bewerken()->id != zonder.id);
+        QCOMPARE(s.a.werken().size(), 3);
+    }
+
+    // The editor's neighbours: own rows only, in the shown order.
+    void buurwerk() {
+        Scherm s;
+        auto m = s.model();
+        // Shown by title: Menuet, Sonate, Sonatine, Sonatine (Bart's).
+        QCOMPARE(m->buurwerk(u"E3"_s, +1)->id, u"E2"_s);
+        QCOMPARE(m->buurwerk(u"E2"_s, -1)->id, u"E3"_s);
+        QVERIFY(!m->buurwerk(u"E3"_s, -1));
+        QVERIFY(!m->buurwerk(u"E1"_s, +1)); // the borrowed Sonatine after it does not count
+        QVERIFY(!m->buurwerk(u"B1"_s, -1));
+    }
+
+    // The star flips an own work and saves it; a borrowed one's belongs to its owner.
+    void ster() {
+        Scherm s;
+        auto m = s.model();
+        m->wisselFavoriet(u"E2"_s);
+        QVERIFY(s.a.werkMetId(u"E2"_s)->favoriet);
+        m->wisselFavoriet(u"B1"_s);
+        QVERIFY(!s.a.werkMetId(u"B1"_s));
+        Werkrij eigen;
+        eigen.favoriet = true;
+        QCOMPARE(Bibliotheekmodel::sterhulp(eigen), u"Haal de ster weg"_s);
+        eigen.favoriet = false;
+        QCOMPARE(Bibliotheekmodel::sterhulp(eigen), u"Zet er een ster bij"_s);
+        eigen.eigenaarnaam = u"Bart"_s;
+        QCOMPARE(Bibliotheekmodel::sterhulp(eigen), u"De ster van Bart"_s);
+    }
+
+    // The export holds the shown own works in the shown order, and the search only once it is delayed.
+    void exporteer() {
+        Scherm s;
+        auto m = s.model();
+        m->zetZoek(u"Sona"_s);
+        m->exporteer();
+        QVERIFY(m->exporteren());
+        QStringList regels = m->teBewaren()->split(u"\r\n"_s);
+        QCOMPARE(regels.size(), 4); // the search is not delayed yet
+        s.wekker.verzet(Bibliotheekmodel::zoekvertraging);
+        m->zetVolgorde({{u"titel"_s, false}});
+        m->exporteer();
+        regels = m->teBewaren()->split(u"\r\n"_s);
+        QCOMPARE(regels.size(), 3);
+        QVERIFY(regels[0].startsWith(QChar(0xFEFF) + u"Titel;Componist;"_s));
+        QVERIFY(regels[1].startsWith(u"Sonatine;"_s) && regels[1].endsWith(u";ja;;E1"_s));
+        QVERIFY(regels[2].startsWith(u"Sonate;"_s) && regels[2].endsWith(u";nee;;E2"_s));
+        m->zetExporteren(false);
+        QVERIFY(!m->teBewaren());
+    }
+
+    // Which empty text shows: none with rows, the filter text while a filter (a blank search too) is set.
+    void leegtekst() {
+        Scherm s;
+        auto m = s.model();
+        QVERIFY(!m->leegtekst());
+        m->zetVanFilter(u"Niemand"_s);
+        QCOMPARE(m->leegtekst(), std::optional(u"Niets gevonden met deze filters."_s));
+        m->wisFilters();
+        m->zetZoek(u"   "_s);
+        QVERIFY(m->filtersActief());
+        s.a.zetWerken({});
+        s.a.zetGeleend({});
+        QCOMPARE(m->leegtekst(), std::optional(u"Niets gevonden met deze filters."_s));
+        m->wisFilters();
+        QCOMPARE(m->leegtekst(), std::optional(u"Nog geen werken. Voeg er een toe of lees een lijst in."_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(BibliotheekmodelTest)

@@ -5,6 +5,8 @@
 #include "../../Kern/Opstelling.h"
 
 #include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Bibliotheek/Bibliotheek.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
@@ -28,6 +30,7 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
 #include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
@@ -35,6 +38,7 @@
 #include "Tarsendo/Venster/Werkplek.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -267,6 +271,22 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QCoreApplication::processEvents();
             continue;
         }
+        // "!bibliotheekzoek" types a search into the library.
+        if (id == u"!bibliotheekzoek"_s) {
+            const auto getoond = [&s]() -> Bibliotheek* {
+                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+            QTRY_VERIFY(getoond());
+            QPointer<Bibliotheek> bieb = getoond();
+            // The walk comes here twice: the second time the same screen still holds the first search.
+            bieb->findChild<Zoekpil*>()->veld()->clear();
+            QTest::keyClicks(bieb->findChild<Zoekpil*>()->veld(), u"sonate"_s);
+            QCOMPARE(bieb->model().zoek(), u"sonate"_s);
+            continue;
+        }
         // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
         if (id == u"!afwezig"_s) {
             // The toolbar follows the destination a moment later.
@@ -462,6 +482,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::lesmomenten << QStringList{u"!opvragen"_s, u"U1"_s} << Soort::lesmomentfiche << u"U1"_s;
     QTest::newRow("Lesmomenten, twee lesmomenten")
         << Z::lesmomenten << QStringList{u"U1"_s, u"U2"_s} << Soort::lesmomentselectie << QString();
+    QTest::newRow("Bibliotheek, na een zoekopdracht")
+        << Z::bibliotheek << QStringList{u"!bibliotheekzoek"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
         << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
     QTest::newRow("Alle leerlingen, leerlingfiche")

@@ -3,10 +3,14 @@
 // goes on from where the one before left the window; a step after a failed one is skipped.
 #include "../Lesdagopstelling.h"
 
+#include "Tarsendo/Bibliotheek/Bibliotheek.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Placeholder.h"
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
@@ -924,6 +928,45 @@ private slots:
             QTRY_VERIFY(wijzigingen->findChild<QWidget*>(u"regel:"_s + r.regel.id()));
         }
         QVERIFY(wijzigingen->findChild<QWidget*>(u"datum:"_s + woensdag.toString(Qt::ISODate)));
+    }
+
+    // The library: empty at first, a work the store saves shows, a search narrows it, its star makes it a
+    // favourite, and the favourites list then holds it.
+    void bibliotheek() {
+        QVERIFY(naar(Zijbalkkeuze::bibliotheek));
+        QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s));
+        auto* bieb = zichtbaar<Bibliotheek>(u"bibliotheek"_s);
+        QAbstractItemModel* rijen = bieb->tabel()->model();
+        QTRY_VERIFY(bieb->tabel()->viewport()->findChild<Placeholder*>());
+        QCOMPARE(bieb->tabel()->viewport()->findChild<Placeholder*>()->tekst(),
+                 u"Nog geen werken. Voeg er een toe of lees een lijst in."_s);
+        for (const auto& [id, titel] :
+             {std::pair{u"WERK-A"_s, u"Sonatine in G"_s}, {u"WERK-B"_s, u"Czardas"_s}}) {
+            Werk werk;
+            werk.id = id;
+            werk.titel = titel;
+            werk.graad = Werk::Graad::tweede;
+            administratie().bewaarWerk(werk);
+        }
+        QTRY_COMPARE(rijen->rowCount(), 2);
+
+        QLineEdit* zoek = bieb->findChild<Zoekpil*>()->veld();
+        QTest::mouseClick(zoek, Qt::LeftButton);
+        typ(zoek, u"czar"_s);
+        QTRY_COMPARE(rijen->rowCount(), 1);
+        QCOMPARE(bieb->findChild<QLabel*>(u"telling"_s)->text(), u"1 van 2"_s);
+
+        int ster = 0;
+        while (Bibliotheekkolommen::definities().at(ster).id != u"favoriet")
+            ++ster;
+        QTest::mouseClick(bieb->tabel()->viewport(), Qt::LeftButton, {},
+                          bieb->tabel()->visualRect(rijen->index(0, ster)).center());
+        QTRY_VERIFY(administratie().werkMetId(u"WERK-B"_s)->favoriet);
+
+        QVERIFY(naar(Zijbalkkeuze::bibliotheekFavorieten));
+        QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s) != nullptr &&
+                    zichtbaar<Bibliotheek>(u"bibliotheek"_s)->model().enkelFavorieten());
+        QTRY_COMPARE(zichtbaar<Bibliotheek>(u"bibliotheek"_s)->tabel()->model()->rowCount(), 1);
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.

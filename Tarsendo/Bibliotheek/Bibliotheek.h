@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Administratie;
+class Balkknop;
+class Bibliotheekcel;
+class Bibliotheekmodel;
+class Bibliotheekrijen;
+class Celballon;
+class Filterpil;
+class Placeholder;
+class QDialog;
+class QItemSelection;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QTableView;
+class Rijzweefwachter;
+class Sterpil;
+class Trefwoordpil;
+class Voorkeuren;
+class Zoekpil;
+
+// The library: the teacher's own and borrowed works in one table, with the search and filters above
+// it and a band for the selected rows below. Shown inside the main window for "Bibliotheek" and the
+// favourites, or as a sheet of its own beside a lesson. It draws `Bibliotheekmodel` and opens the
+// sheets the model asks for.
+class Bibliotheek : public QWidget {
+    Q_OBJECT
+
+public:
+    // Where an export is saved: a path, or empty when the teacher cancels.
+    using Bestandsvraag = std::function<QString(QWidget* ouder, const QString& voorstel)>;
+
+    // `sluiten` is given in the sheet form only: "Sluiten" then leads the toolbar.
+    Bibliotheek(Administratie& administratie, bool ingebed, bool enkelFavorieten,
+                std::function<void()> deelBeheren, Voorkeuren* voorkeuren, std::function<void()> sluiten = {},
+                QWidget* ouder = nullptr);
+    ~Bibliotheek() override;
+
+    // The sheet form: at least 900 wide, between 480 and 1000 high, kept at the size it opened with.
+    static QDialog* alsBlad(Administratie& administratie, Voorkeuren* voorkeuren, QWidget* ouder);
+
+    Bibliotheekmodel& model() const { return *m_model; }
+    QTableView* tabel() const { return m_tabel; }
+    QMenu* kolommenmenu() const { return m_kolommenmenu; }
+    QMenu* meermenu() const { return m_meermenu; }
+    Celballon* celballon() const { return m_ballon; }
+    Trefwoordpil* trefwoordpil() const { return m_trefwoorden; }
+    QDialog* openBlad() const;
+    void zetBestandsvraag(Bestandsvraag vraag) { m_bestandsvraag = std::move(vraag); }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
+private:
+    QWidget* maakWerkbalk(const std::function<void()>& sluiten);
+    QWidget* maakFilterbalk();
+    void werkFilterhoogteBij();
+    void bouwTabel();
+    void vulMeermenu();
+    void vulKolommenmenu();
+    void pasKolommenToe();
+    void werkFiltersBij();
+    void naRijen();
+    void naarTabelselectie();
+    void naarModelselectie(const QItemSelection& gekozen, const QItemSelection& losgelaten);
+    void volgToestand();
+    void volgBladen();
+    void bewaarExport();
+    void zweef(const QPoint& plek);
+    void toonMeer(const QString& id, const QPoint& plek);
+
+    Bibliotheekmodel* m_model = nullptr;
+    Bibliotheekrijen* m_rijen = nullptr;
+    QTableView* m_tabel = nullptr;
+    Bibliotheekcel* m_cellen = nullptr;
+    Rijzweefwachter* m_wachter = nullptr;
+    Celballon* m_ballon = nullptr;
+    Placeholder* m_leeg = nullptr;
+    QMenu* m_kolommenmenu = nullptr;
+    QMenu* m_meermenu = nullptr;
+
+    Zoekpil* m_zoek = nullptr;
+    Filterpil* m_graad = nullptr;
+    Filterpil* m_categorie = nullptr;
+    Trefwoordpil* m_trefwoorden = nullptr;
+    Filterpil* m_van = nullptr;
+    Sterpil* m_ster = nullptr;
+    QWidget* m_wis = nullptr;
+    QLabel* m_telling = nullptr;
+    QScrollArea* m_filterrol = nullptr;
+    QWidget* m_selectielijn = nullptr;
+    QWidget* m_selectiebalk = nullptr;
+
+    // The open sheet per flag: 0 editor, 1 card, 2 list, 3 borrowed, 4 import, 5 score files.
+    QHash<int, QPointer<QDialog>> m_bladen;
+    Bestandsvraag m_bestandsvraag;
+    bool m_volgt = false;
+    bool m_pastToe = false;
+    bool m_bewaart = false;
+};

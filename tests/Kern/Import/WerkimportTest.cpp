@@ -1,0 +1,40 @@
+// The library's CSV: the header, one row per work in the given order, and cells a spreadsheet
+// reads back as the teacher typed them.
+#include "Kern/Import/Werkimport.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class WerkimportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportbestand() {
+        Werk a;
+        a.id = u"W1"_s;
+        a.titel = u"  Sonate; opus 3 "_s;
+        a.componist = u"Clementi"_s;
+        a.graad = Werk::Graad::derde;
+        a.nummer = 12;
+        a.tags = QStringList{u"klassiek"_s, u"snel"_s};
+        a.opsomming = QStringList{u"Allegro"_s};
+        a.favoriet = true;
+        Werk b;
+        b.id = u"W2"_s;
+        b.titel = u"=SOM(A1)"_s;
+        b.categorie = u"Zeg \"hallo\""_s;
+        const QString tekst = Werkimport::exportbestand({b, a});
+        const QStringList regels = tekst.split(u"\r\n"_s);
+        QCOMPARE(regels.size(), 3);
+        QCOMPARE(regels[0], QChar(0xFEFF) + u"Titel;Componist;Arrangeur;Graad;Kastnummer;Categorie;Tags;"
+                                            u"Opsomming;Favoriet;Instrumenten;Id"_s);
+        // A formula stays text; quotes are doubled.
+        QCOMPARE(regels[1], u"\"\t=SOM(A1)\";;;;;\"Zeg \"\"hallo\"\"\";;;nee;;W2"_s);
+        QCOMPARE(regels[2], u"\"Sonate; opus 3\";Clementi;;3e graad;12;;\"klassiek, snel\";Allegro;ja;;W1"_s);
+        QCOMPARE(Werkimport::exportbestand({}), QString(QChar(0xFEFF)) + regels[0].mid(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(WerkimportTest)
+#include "WerkimportTest.moc"
