@@ -344,6 +344,7 @@ std::optional<HoofdSchermModel::Werkbalkmelding> HoofdSchermModel::werkbalkmeldi
     if (m_stand.dagmail && (m_stand.dagmail->bezigMet() || m_stand.dagmail->uitslag())) {
         m.soort = S::dagmail;
         m.actie = PALVARO_ZET(dagMailen, true);
+        m.dagmail = m_stand.dagmail;
         return m;
     }
     const Administratie& a = *m_administratie;
