@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
@@ -27,7 +28,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -36,11 +36,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QWidget* draaier() {
-    auto* balk = new QProgressBar;
-    balk->setRange(0, 0);
-    balk->setTextVisible(false);
-    balk->setFixedSize(16, 16);
-    return balk;
+    return new Draaiwiel;
 }
 
 QCheckBox* vinkje(bool aan, bool kan, const QString& toegankelijk) {
