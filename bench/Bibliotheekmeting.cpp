@@ -7,6 +7,7 @@
 #include "../tests/Kern/Opstelling.h"
 
 #include "Kern/Bibliotheek/Kastgegevens.h"
+#include "Kern/Bibliotheek/Kastvoorraad.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
 
 #include <random>
@@ -94,35 +95,52 @@ int main(int argc, char** argv) {
     const QString doel = u"< 16 ms"_s;
     bool goed = true;
 
+    // As the table does it: the offered works made into rows once per library version, then every
+    // filter and order picks from them.
     Kastgegevens alle;
-    meldRij(u"eerste opbouw van de rijen"_s + omvang, meet(keer, [&] { alle = Kastgegevens::bouw(a, {}); }),
-            {}, doel);
+    meldRij(u"eerste opbouw van de rijen"_s + omvang,
+            meet(keer, [&] { alle = Kastvoorraad(a, false).kies({}); }), {}, doel);
     goed &= klopt(alle.rijen.size() == eigen + geleend, "alle werken in de rijen");
 
+    const Kastvoorraad voorraad(a, false);
     Kastsleutel graad;
     graad.graadFilter = Werk::Graad::derde;
-    meldRij(u"graadfilter"_s + omvang, meet(keer, [&] { Kastgegevens::bouw(a, graad); }), {}, doel);
+    meldRij(u"graadfilter"_s + omvang, meet(keer, [&] { voorraad.kies(graad); }), {}, doel);
     Kastsleutel zoek;
     zoek.zoek = u"sonat"_s;
-    meldRij(u"zoektekst"_s + omvang, meet(keer, [&] { Kastgegevens::bouw(a, zoek); }), {}, doel);
+    meldRij(u"zoektekst"_s + omvang, meet(keer, [&] { voorraad.kies(zoek); }), {}, doel);
     Kastsleutel tag;
     tag.tagFilters = {u"examen"_s};
-    meldRij(u"trefwoordfilter"_s + omvang, meet(keer, [&] { Kastgegevens::bouw(a, tag); }), {}, doel);
+    meldRij(u"trefwoordfilter"_s + omvang, meet(keer, [&] { voorraad.kies(tag); }), {}, doel);
 
-    QList<Werkrij> rijen;
+    const auto sorteer = [&](const Kastvoorraad& bron, const QList<Werkvolgorde::Sleutel>& volgorde) {
+        Kastgegevens gegevens = alle;
+        Werkvolgorde::sorteer(gegevens.rijen, gegevens.plaatsen, volgorde,
+                              [&](const QString& kolom) -> const std::vector<QCollatorSortKey>& {
+                                  return bron.tekstsleutels(kolom);
+                              });
+        return gegevens;
+    };
+    // The first sort by a text column makes its collation keys; later ones reuse them.
+    meldRij(u"eerste sortering op titel"_s + omvang,
+            meet(keer,
+                 [&] {
+                     const Kastvoorraad vers(a, false);
+                     sorteer(vers, {{u"titel"_s, true}});
+                 }),
+            {}, u"opbouw + 16 ms"_s);
+    Kastgegevens gesorteerd;
     meldRij(u"sorteren op titel"_s + omvang,
             meet(keer,
                  [&] {
-                     rijen = alle.rijen;
-                     Werkvolgorde::sorteer(rijen, {{u"titel"_s, true}});
+                     gesorteerd = sorteer(voorraad, {{u"titel"_s, true}});
                  }),
             {}, doel);
-    goed &= klopt(rijen.size() == alle.rijen.size(), "alle rijen gesorteerd");
+    goed &= klopt(gesorteerd.rijen.size() == alle.rijen.size(), "alle rijen gesorteerd");
     meldRij(u"sorteren op graad"_s + omvang,
             meet(keer,
                  [&] {
-                     rijen = alle.rijen;
-                     Werkvolgorde::sorteer(rijen, {{u"graad"_s, true}, {u"titel"_s, true}});
+                     sorteer(voorraad, {{u"graad"_s, true}, {u"titel"_s, true}});
                  }),
             {}, doel);
     return goed ? 0 : 1;

@@ -2,6 +2,7 @@
 // leaves alone. The copy is a file of its own: the lesson and its file stay as they are.
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Uuid.h"
 
 #include <QPointer>
@@ -139,4 +140,75 @@ QCoro::Task<std::optional<Materiaalstuk>> Administratie::tekeningNaarEigenMateri
                              std::nullopt};
     bewaarMateriaalstuk(stuk);
     co_return stuk;
+}
+
+QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateriaalNaarLes(Materiaalstuk stuk,
+                                                                                           Les les) {
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    const QString map = Eigenmateriaal::opslagmap.toString();
+    const QString naam = stuk.weergavenaam();
+    std::optional<QByteArray> data;
+    if (stuk.isTekening()) {
+        data = co_await haalTekeningOp(map, stuk.id);
+    } else if (Padsegment::isVeilig(stuk.id)) {
+        try {
+            data = co_await bestanden->haalOp(
+                bestanden->bijlagepad(map, stuk.id, stuk.alsBijlage().bestandsextensie()));
+        } catch (...) {
+        }
+    }
+    if (!zelf)
+        co_return std::nullopt;
+    if (!data) {
+        zetLaadfout(u"\u201C"_s + naam + u"\u201D kon niet opgehaald worden."_s);
+        co_return std::nullopt;
+    }
+    // The lesson id names the folder the copy goes into.
+    if (!Padsegment::isVeilig(les.id)) {
+        zetLaadfout(naam + u" kon niet bij de les: de les heeft geen bruikbare id"_s);
+        co_return std::nullopt;
+    }
+    QString nieuwId;
+    std::function<void(Les&)> voegBij;
+    if (stuk.isTekening()) {
+        const bool wit = co_await isWitBlad(map, stuk.id);
+        if (!zelf)
+            co_return std::nullopt;
+        const std::optional<QString> nieuw = co_await bewaarTekening(*data, les.id, wit);
+        if (!zelf || !nieuw)
+            co_return std::nullopt;
+        nieuwId = *nieuw;
+        voegBij = [nieuwId, naam = stuk.naam](Les& doel) {
+            doel.registreerTekening(nieuwId, std::nullopt, naam);
+        };
+    } else {
+        if (data->size() >= materiaalgrens) {
+            zetLaadfout(u"De bijlage is groter dan 25 MB en kon niet bewaard worden."_s);
+            co_return std::nullopt;
+        }
+        const Les::Bijlage bijlage{nieuweUuid(), stuk.naam, stuk.soort, m_klok.nu(), stuk.duur};
+        QString reden;
+        try {
+            co_await bestanden->laadOp(
+                *data, bestanden->bijlagepad(les.id, bijlage.id, bijlage.bestandsextensie()), bijlage.soort);
+        } catch (...) {
+            reden = beschrijving(std::current_exception());
+        }
+        if (!zelf)
+            co_return std::nullopt;
+        if (!reden.isEmpty()) {
+            zetLaadfout(u"De bijlage kon niet bewaard worden: "_s + reden);
+            co_return std::nullopt;
+        }
+        nieuwId = bijlage.id;
+        voegBij = [bijlage](Les& doel) { doel.bijlagen.append(bijlage); };
+    }
+    // The lesson may have changed while the file went up: add to the version held now.
+    const auto plek =
+        std::find_if(lessen().cbegin(), lessen().cend(), [&](const Les& l) { return l.id == les.id; });
+    Les doel = plek != lessen().cend() ? *plek : les;
+    voegBij(doel);
+    bewaarLes(doel);
+    co_return std::pair{doel, nieuwId};
 }

@@ -54,6 +54,10 @@ QSet<QString> verborgenSleutels(const Administratie& administratie) {
 
 QList<Kastwerk> alleWerken(const Administratie& administratie) {
     QList<Kastwerk> uit;
+    qsizetype geleend = 0;
+    for (const QList<Werk>& werken : administratie.geleend())
+        geleend += werken.size();
+    uit.reserve(administratie.werken().size() + geleend);
     QSet<QString> overgenomen;
     for (const Werk& werk : administratie.werken()) {
         uit.append(Kastwerk{werk, std::nullopt, std::nullopt});

@@ -2,16 +2,26 @@
 
 const Kastgegevens& Kastcache::gegevens(const Kastsleutel& sleutel,
                                         const QList<Werkvolgorde::Sleutel>& volgorde,
-                                        const std::function<Kastgegevens()>& bouw) {
+                                        const Maakvoorraad& maak) {
+    const std::pair voorraadsleutel{sleutel.versie, sleutel.enkelFavorieten};
+    if (m_voorraadsleutel != voorraadsleutel) {
+        m_voorraad = std::make_shared<const Kastvoorraad>(maak(sleutel.enkelFavorieten));
+        m_voorraadsleutel = voorraadsleutel;
+        m_sleutel.reset();
+    }
     if (m_sleutel != sleutel) {
-        m_gegevens = bouw();
+        m_gegevens = m_voorraad->kies(sleutel);
         m_sleutel = sleutel;
         m_volgorde.reset();
     }
     if (m_volgorde == volgorde)
         return m_gesorteerd;
     m_gesorteerd = m_gegevens;
-    Werkvolgorde::sorteer(m_gesorteerd.rijen, volgorde);
+    const std::shared_ptr<const Kastvoorraad> voorraad = m_voorraad;
+    Werkvolgorde::sorteer(m_gesorteerd.rijen, m_gesorteerd.plaatsen, volgorde,
+                          [&voorraad](const QString& kolom) -> const std::vector<QCollatorSortKey>& {
+                              return voorraad->tekstsleutels(kolom);
+                          });
     m_volgorde = volgorde;
     return m_gesorteerd;
 }

@@ -2,25 +2,33 @@
 
 #include "Kern/Bibliotheek/Kastgegevens.h"
 #include "Kern/Bibliotheek/Kastsleutel.h"
+#include "Kern/Bibliotheek/Kastvoorraad.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
 
 #include <QList>
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <utility>
 
-// The library table's data kept between drawings: rebuilt only when the key changes, re-sorted only
-// when the key or the order changes. Selection and columns are no part of it.
+// The library table's data kept between drawings: the offered works made into rows again only for
+// another library version or view, filtered again only when the key changes, re-sorted only when the
+// key or the order changes. Selection and columns are no part of it.
 class Kastcache {
 public:
+    using Maakvoorraad = std::function<Kastvoorraad(bool enkelFavorieten)>;
+
     const Kastgegevens& gegevens(const Kastsleutel& sleutel, const QList<Werkvolgorde::Sleutel>& volgorde,
-                                 const std::function<Kastgegevens()>& bouw);
+                                 const Maakvoorraad& maak);
 
     const std::optional<Kastsleutel>& sleutel() const { return m_sleutel; }
     // In the order the works are offered.
     const Kastgegevens& ongesorteerd() const { return m_gegevens; }
 
 private:
+    std::optional<std::pair<qint64, bool>> m_voorraadsleutel;
+    std::shared_ptr<const Kastvoorraad> m_voorraad;
     std::optional<Kastsleutel> m_sleutel;
     Kastgegevens m_gegevens;
     std::optional<QList<Werkvolgorde::Sleutel>> m_volgorde;

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class Administratie;
 
 // The library table's data: the rows that pass the filters, how many works were offered before
@@ -24,8 +26,11 @@ struct Kastgegevens {
     QStringList categorieen;   // plain text order
     QStringList trefwoorden;   // name order
     QStringList eigenaars;     // plain text order
+    // Per row its place among every work offered in the view (`Kastvoorraad`).
+    std::vector<qsizetype> plaatsen;
 
-    // The rows in the order the works are offered; the key's version is not read.
+    // The rows in the order the works are offered; the key's version is not read. Without a cache:
+    // `Kastcache` keeps the offered works between keys.
     static Kastgegevens bouw(const Administratie& administratie, const Kastsleutel& sleutel);
 
     // The store's offer (own works, then the borrowed ones not taken over or hidden), each

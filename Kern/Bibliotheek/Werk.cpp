@@ -387,11 +387,15 @@ QString Werk::nummertekst() const {
 }
 
 bool Werk::pastBijZoekterm(const QString& zoek) const {
+    return zoektekst().contains(zoek, Qt::CaseInsensitive);
+}
+
+QString Werk::zoektekst() const {
     QStringList delen = {titel, componist.value_or(QString()), arrangeur.value_or(QString()),
                          nummerMetGraad()};
     delen += tags;
     delen += opsomming;
-    return delen.join(u' ').contains(zoek, Qt::CaseInsensitive);
+    return delen.join(u' ');
 }
 
 void Werk::normaliseer() {

@@ -120,6 +120,9 @@ struct Werk {
     QString nummerMetGraad() const;
     QString nummertekst() const;
     bool pastBijZoekterm(const QString& zoek) const;
+    // What a search looks in: title, composer, arranger, number with grade, keywords and parts,
+    // joined by spaces.
+    QString zoektekst() const;
     // Drops part grades of unknown parts and ranges that are no range.
     void normaliseer();
 

@@ -1,5 +1,7 @@
 #include "Kern/Bibliotheek/Werkrij.h"
 
+#include <QHash>
+
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -27,13 +29,20 @@ Werkrij Werkrij::maak(const Werk& werk, QList<Repertoirelid> leerlingen,
     rij.prive = werk.prive;
     rij.instrumentenLijst = werk.instrumenten;
     rij.instrumenten = werk.instrumenten.join(u", "_s);
-    QStringList kleine;
+    // The kind names in small letters, made once: thousands of rows share them.
+    static const QHash<Werk::Bestand::Soort, QString> klein = [] {
+        QHash<Werk::Bestand::Soort, QString> namen;
+        for (const Werk::Bestand::Soort soort : Werk::Bestand::alleSoorten())
+            namen.insert(soort, Werk::Bestand::naamVan(soort).toLower());
+        return namen;
+    }();
     for (const Werk::Bestand::Soort soort : Werk::Bestand::alleSoorten())
         if (werk.heeftBestand(soort)) {
             rij.partiturenLijst.append(Werk::Bestand::naamVan(soort));
-            kleine.append(Werk::Bestand::naamVan(soort).toLower());
+            if (!rij.partituren.isEmpty())
+                rij.partituren += u", "_s;
+            rij.partituren += klein.value(soort);
         }
-    rij.partituren = kleine.join(u", "_s);
     // A colleague's work is on none of the teacher's repertoires.
     if (!geleend)
         rij.bijWie = std::move(leerlingen);

@@ -44,22 +44,85 @@ qint64 getalVan(const Werkrij& rij, const QString& kolom) {
     return rij.bijWie.size();
 }
 
-// One key made ready: every row's value read once, texts as collation keys.
+// One key made ready: every row's value read once, texts as collation keys (made here, or found
+// in a larger list through the rows' places).
 struct Voorbereid {
     bool oplopend = true;
     std::vector<qint64> getallen;
-    std::vector<QCollatorSortKey> teksten;
+    std::vector<QCollatorSortKey> eigen;
+    const std::vector<QCollatorSortKey>* teksten = nullptr;
+    const std::vector<qsizetype>* plaatsen = nullptr;
 
+    const QCollatorSortKey& tekst(qsizetype rij) const {
+        return (*teksten)[size_t(plaatsen ? (*plaatsen)[size_t(rij)] : rij)];
+    }
     int vergelijk(qsizetype a, qsizetype b) const {
         if (!oplopend)
             std::swap(a, b);
-        if (!teksten.empty())
-            return teksten[size_t(a)].compare(teksten[size_t(b)]);
+        if (teksten)
+            return tekst(a).compare(tekst(b));
         const qint64 x = getallen[size_t(a)];
         const qint64 y = getallen[size_t(b)];
         return x < y ? -1 : (x > y ? 1 : 0);
     }
 };
+
+const QString geenTekst;
+
+// Sorts the rows (and the places, when given) by the prepared keys.
+void sorteerOp(QList<Werkrij>& rijen, std::vector<qsizetype>* plaatsen, std::vector<Voorbereid>& sleutels,
+               const QList<Sleutel>& volgorde, const Tekstsleutels* tekstsleutels) {
+    for (const Sleutel& sleutel : volgorde) {
+        if (!isSorteerbaar(sleutel.kolom))
+            continue;
+        Voorbereid v;
+        v.oplopend = sleutel.oplopend;
+        if (isGetal(sleutel.kolom)) {
+            v.getallen.reserve(size_t(rijen.size()));
+            for (const Werkrij& rij : rijen)
+                v.getallen.push_back(getalVan(rij, sleutel.kolom));
+        } else if (tekstsleutels) {
+            v.teksten = &(*tekstsleutels)(sleutel.kolom);
+            v.plaatsen = plaatsen;
+        } else {
+            v.eigen.reserve(size_t(rijen.size()));
+            for (const Werkrij& rij : rijen)
+                v.eigen.push_back(Naamvolgorde::sleutel(*tekstVan(rij, sleutel.kolom)));
+        }
+        sleutels.push_back(std::move(v));
+    }
+    for (Voorbereid& v : sleutels)
+        if (!v.teksten && v.getallen.empty() && !rijen.isEmpty())
+            v.teksten = &v.eigen;
+    if (sleutels.empty())
+        return;
+    std::vector<qsizetype> volgordeVan(size_t(rijen.size()));
+    std::iota(volgordeVan.begin(), volgordeVan.end(), qsizetype(0));
+    std::stable_sort(volgordeVan.begin(), volgordeVan.end(), [&](qsizetype a, qsizetype b) {
+        for (const Voorbereid& v : sleutels)
+            if (const int c = v.vergelijk(a, b); c != 0)
+                return c < 0;
+        return false;
+    });
+    // Rows shared with another list (the cache's unsorted copy) are copied once, not detached first.
+    const bool eigen = rijen.isDetached();
+    QList<Werkrij> gesorteerd;
+    gesorteerd.reserve(rijen.size());
+    for (const qsizetype plaats : volgordeVan) {
+        if (eigen)
+            gesorteerd.append(std::move(rijen[plaats]));
+        else
+            gesorteerd.append(std::as_const(rijen)[plaats]);
+    }
+    rijen = std::move(gesorteerd);
+    if (plaatsen) {
+        std::vector<qsizetype> nieuw;
+        nieuw.reserve(plaatsen->size());
+        for (const qsizetype plaats : volgordeVan)
+            nieuw.push_back((*plaatsen)[size_t(plaats)]);
+        *plaatsen = std::move(nieuw);
+    }
+}
 
 } // namespace
 
@@ -71,47 +134,25 @@ bool isSorteerbaar(const QString& kolom) {
     return isGetal(kolom) || tekstVan(Werkrij{}, kolom) != nullptr;
 }
 
+const QString& tekst(const Werkrij& rij, const QString& kolom) {
+    const QString* gevonden = tekstVan(rij, kolom);
+    return gevonden ? *gevonden : geenTekst;
+}
+
 void sorteer(QList<Werkrij>& rijen, const QList<Sleutel>& volgorde) {
     if (rijen.size() < 2)
         return;
     std::vector<Voorbereid> sleutels;
-    for (const Sleutel& sleutel : volgorde) {
-        if (!isSorteerbaar(sleutel.kolom))
-            continue;
-        Voorbereid v;
-        v.oplopend = sleutel.oplopend;
-        if (isGetal(sleutel.kolom)) {
-            v.getallen.reserve(size_t(rijen.size()));
-            for (const Werkrij& rij : rijen)
-                v.getallen.push_back(getalVan(rij, sleutel.kolom));
-        } else {
-            v.teksten.reserve(size_t(rijen.size()));
-            for (const Werkrij& rij : rijen)
-                v.teksten.push_back(Naamvolgorde::sleutel(*tekstVan(rij, sleutel.kolom)));
-        }
-        sleutels.push_back(std::move(v));
-    }
-    if (sleutels.empty())
+    sorteerOp(rijen, nullptr, sleutels, volgorde, nullptr);
+}
+
+void sorteer(QList<Werkrij>& rijen, std::vector<qsizetype>& plaatsen, const QList<Sleutel>& volgorde,
+             const Tekstsleutels& tekstsleutels) {
+    if (rijen.size() < 2)
         return;
-    std::vector<qsizetype> plaatsen(size_t(rijen.size()));
-    std::iota(plaatsen.begin(), plaatsen.end(), qsizetype(0));
-    std::stable_sort(plaatsen.begin(), plaatsen.end(), [&](qsizetype a, qsizetype b) {
-        for (const Voorbereid& v : sleutels)
-            if (const int c = v.vergelijk(a, b); c != 0)
-                return c < 0;
-        return false;
-    });
-    // Rows shared with another list (the cache's unsorted copy) are copied once, not detached first.
-    const bool eigen = rijen.isDetached();
-    QList<Werkrij> gesorteerd;
-    gesorteerd.reserve(rijen.size());
-    for (const qsizetype plaats : plaatsen) {
-        if (eigen)
-            gesorteerd.append(std::move(rijen[plaats]));
-        else
-            gesorteerd.append(std::as_const(rijen)[plaats]);
-    }
-    rijen = std::move(gesorteerd);
+    Q_ASSERT(plaatsen.size() == size_t(rijen.size()));
+    std::vector<Voorbereid> sleutels;
+    sorteerOp(rijen, &plaatsen, sleutels, volgorde, &tekstsleutels);
 }
 
 } // namespace Werkvolgorde

@@ -193,8 +193,9 @@ Kastsleutel Bibliotheekmodel::kastsleutel() const {
 
 const Kastgegevens& Bibliotheekmodel::kastgegevens() {
     const Kastsleutel sleutel = kastsleutel();
-    return m_kastcache.gegevens(sleutel, m_volgorde,
-                                [&] { return Kastgegevens::bouw(m_administratie, sleutel); });
+    return m_kastcache.gegevens(sleutel, m_volgorde, [this](bool enkelFavorieten) {
+        return Kastvoorraad(m_administratie, enkelFavorieten);
+    });
 }
 
 QList<Kastwerk> Bibliotheekmodel::zichtbareWerken() const {

@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lesmail/Mailvoorbeeldknop.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
@@ -254,6 +255,7 @@ void Lesmailblad::bouwStukken() {
     connect(partituur, &QAbstractButton::clicked, this, &Lesmailblad::kiesPartituur);
     auto* materiaal = new Pilknop(u"Materiaal toevoegen…"_s, u"folder"_s, {});
     materiaal->setObjectName(u"materiaalToevoegen"_s);
+    materiaal->setEnabled(!model->haaltMateriaal());
     materiaal->setToolTip(
         u"Een tekening, scan of pdf uit je eigen materiaal: ze komt bij de les en gaat mee"_s);
     connect(materiaal, &QAbstractButton::clicked, this, &Lesmailblad::kiesMateriaal);
@@ -424,7 +426,15 @@ void Lesmailblad::kiesPartituur() {
 }
 
 void Lesmailblad::kiesMateriaal() {
-    openStandinkiezer(this, u"Welk materiaal gaat mee?"_s, u"materiaalkiezer"_s);
+    Administratie* administratie = m_model->administratie();
+    if (!administratie)
+        return;
+    QPointer<LesmailbladModel> model = m_model;
+    Materiaalkiezer::open(this, *administratie, u"Welk materiaal gaat mee?"_s,
+                          [model](const Materiaalstuk& stuk) {
+                              if (model)
+                                  model->voegMateriaalToe(stuk);
+                          });
 }
 
 // No share sheet here: the text goes on the clipboard or into a file of its own.

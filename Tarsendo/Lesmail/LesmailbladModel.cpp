@@ -300,6 +300,50 @@ void LesmailbladModel::voegPartituurToe(const Werk& werk) {
     emit gewijzigd();
 }
 
+QCoro::Task<> LesmailbladModel::voegMateriaalToe(Materiaalstuk stuk) {
+    if (m_haaltMateriaal || !m_administratie)
+        co_return;
+    QPointer<LesmailbladModel> zelf(this);
+    QPointer<Administratie> administratie = m_administratie;
+    m_haaltMateriaal = true;
+    zetFout(std::nullopt);
+    emit gewijzigd();
+    const std::optional<std::pair<Les, QString>> uit =
+        co_await administratie->kopieerMateriaalNaarLes(stuk, les());
+    if (!zelf)
+        co_return;
+    m_haaltMateriaal = false;
+    if (!uit) {
+        const std::optional<QString> reden = administratie ? administratie->laadfout() : std::nullopt;
+        zetFout(reden ? *reden
+                      : u"\u201C"_s + stuk.weergavenaam() + u"\u201D kon niet bij de les gezet worden."_s);
+        emit gewijzigd();
+        co_return;
+    }
+    const auto& [bijgewerkt, nieuwId] = *uit;
+    // Into the sheet's copy too, or its next save would drop the new piece again.
+    if (m_staat) {
+        if (stuk.isTekening()) {
+            if (!m_staat->les().tekeningIds.contains(nieuwId))
+                m_staat->wijzig([&](Les& l) {
+                    l.registreerTekening(nieuwId, std::nullopt,
+                                         bijgewerkt.tekeningnaam(nieuwId).value_or(QString()));
+                });
+        } else {
+            const QList<Les::Bijlage>& bijlagen = m_staat->les().bijlagen;
+            const bool staatEr = std::any_of(bijlagen.cbegin(), bijlagen.cend(),
+                                             [&](const Les::Bijlage& b) { return b.id == nieuwId; });
+            const auto nieuw = std::find_if(bijgewerkt.bijlagen.cbegin(), bijgewerkt.bijlagen.cend(),
+                                            [&](const Les::Bijlage& b) { return b.id == nieuwId; });
+            if (!staatEr && nieuw != bijgewerkt.bijlagen.cend())
+                m_staat->wijzig([&](Les& l) { l.bijlagen.append(*nieuw); });
+        }
+    }
+    m_gekozen.insert(nieuwId);
+    legLinksWeg();
+    emit gewijzigd();
+}
+
 QCoro::Task<> LesmailbladModel::zetKlaar() {
     if (m_bezig || !m_administratie)
         co_return;

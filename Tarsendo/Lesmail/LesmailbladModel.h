@@ -10,6 +10,7 @@
 #include "Kern/Lessen/Lesmail.h"
 #include "Kern/Lessen/Lesmailstuk.h"
 #include "Kern/Lessen/Mailvoorbeeld.h"
+#include "Kern/Materiaal/Materiaalstuk.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -50,6 +51,7 @@ public:
     // Fills the starting ticks and the earlier links; once, when the sheet is shown.
     QCoro::Task<> beginKeuze();
 
+    Administratie* administratie() const { return m_administratie; }
     const Inschrijving& inschrijving() const { return m_inschrijving; }
     const Tekeningbeeld& tekeningbeeld() const { return m_tekeningbeeld; }
     const BewaarBericht& bewaarBericht() const { return m_bewaarBericht; }
@@ -112,6 +114,10 @@ public:
 
     // The work picker's choice: its score files join the lesson and go along.
     void voegPartituurToe(const Werk& werk);
+    // The material picker's choice: copied into the lesson in the store, brought into the sheet's copy
+    // and ticked. One copy at a time.
+    QCoro::Task<> voegMateriaalToe(Materiaalstuk stuk);
+    bool haaltMateriaal() const { return m_haaltMateriaal; }
     // Makes one link per chosen piece, drawings rendered and stored first.
     QCoro::Task<> zetKlaar();
     // Starts the send through the server and closes the sheet; the send outlives it.
@@ -150,6 +156,7 @@ private:
     QList<Deellink> m_gemaakteLinks;
     QList<Deellink> m_eerdere;
     bool m_bezig = false;
+    bool m_haaltMateriaal = false;
     bool m_gekopieerd = false;
     std::optional<QString> m_fout;
 };

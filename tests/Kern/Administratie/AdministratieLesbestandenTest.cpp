@@ -1,5 +1,6 @@
 // A lesson item's file: fetched, put as a copy on a coming lesson (file first, record after, and
-// on the lesson as it is once the file is stored), or copied into the own material.
+// on the lesson as it is once the file is stored), copied into the own material, or a piece of own
+// material put on a lesson.
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
 #include "Wachten.h"
@@ -62,6 +63,12 @@ struct Opzet {
         opslag->bestanden.insert(opslag->bijlagepad(bron, u"B1"_s, u"pdf"_s), "pdf");
         opslag->bestanden.insert(opslag->opnamepad(bron, u"O1"_s), "klank");
         o.g->log.clear();
+    }
+
+    // A drawing and a pdf of the own material, with their files.
+    void metMateriaal() {
+        opslag->bestanden.insert(opslag->tekeningpad(u"eigen-materiaal"_s, u"M1"_s), "eigen inkt");
+        opslag->bestanden.insert(opslag->bijlagepad(u"eigen-materiaal"_s, u"M2"_s, u"pdf"_s), "eigen pdf");
     }
 
     std::optional<Les> lesMetId(const QString& id) const {
@@ -319,6 +326,68 @@ private slots:
         QCOMPARE(z.a->laadfout(), fout);
         QVERIFY(z.a->materiaal().isEmpty());
         QVERIFY(z.opladingen().isEmpty());
+    }
+    void materiaalNaarLes() {
+        Opzet z;
+        z.metMateriaal();
+        const Materiaalstuk tekening{u"M1"_s, u" Ladder "_s, u"tekening"_s, {}, z.o.klok.nu(), {}};
+        const Materiaalstuk blad{u"M2"_s, u"Etude 2"_s, u"application/pdf"_s, {}, z.o.klok.nu(), {}};
+        // A working copy with edits of its own: the stored version gets the piece, the edits stay out.
+        Les werkkopie = *z.lesMetId(bron);
+        werkkopie.opdrachten = u"nog niet bewaard"_s;
+        const auto metTekening = wacht(z.a->kopieerMateriaalNaarLes(tekening, werkkopie));
+        QVERIFY(metTekening);
+        const auto& [les, tekeningId] = *metTekening;
+        QCOMPARE(les.tekeningIds, (QStringList{u"T1"_s, tekeningId}));
+        QCOMPARE(les.tekeningnamen.value(tekeningId), u"Ladder"_s);
+        QCOMPARE(les.opdrachten, QString());
+        QCOMPARE(*z.lesMetId(bron), les);
+        QCOMPARE(z.opslag->bestanden.value(z.opslag->tekeningpad(bron, tekeningId)),
+                 QByteArray("eigen inkt"));
+
+        // A lesson not stored yet is saved with the attachment.
+        Les nieuw = ::les(doel, u"I1"_s);
+        const auto metBlad = wacht(z.a->kopieerMateriaalNaarLes(blad, nieuw));
+        QVERIFY(metBlad);
+        const Les::Bijlage bijlage = metBlad->first.bijlagen.value(0);
+        QCOMPARE(bijlage,
+                 (Les::Bijlage{metBlad->second, u"Etude 2"_s, u"application/pdf"_s, z.o.klok.nu(), {}}));
+        QCOMPARE(*z.lesMetId(doel), metBlad->first);
+        QCOMPARE(z.opslag->bestanden.value(z.opslag->bijlagepad(doel, bijlage.id, u"pdf"_s)),
+                 QByteArray("eigen pdf"));
+        QCOMPARE(z.a->laadfout(), std::nullopt);
+    }
+
+    void materiaalNaarLesMislukt_data() {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<QString>("fout");
+        QTest::newRow("weg") << u"weg"_s << u"\u201CEtude 2\u201D kon niet opgehaald worden."_s;
+        QTest::newRow("te groot") << u"groot"_s
+                                  << u"De bijlage is groter dan 25 MB en kon niet bewaard worden."_s;
+        QTest::newRow("opladen") << u"opladen"_s << u"De bijlage kon niet bewaard worden: opladen mislukt"_s;
+        QTest::newRow("onveilige les")
+            << u"les"_s << u"Etude 2 kon niet bij de les: de les heeft geen bruikbare id"_s;
+    }
+
+    void materiaalNaarLesMislukt() {
+        QFETCH(QString, geval);
+        QFETCH(QString, fout);
+        Opzet z;
+        z.metMateriaal();
+        const QString pad = z.opslag->bijlagepad(u"eigen-materiaal"_s, u"M2"_s, u"pdf"_s);
+        if (geval == u"weg")
+            z.opslag->bestanden.remove(pad);
+        if (geval == u"groot")
+            z.opslag->bestanden.insert(pad, QByteArray(26'214'400, 'x'));
+        z.opslag->weigert = geval == u"opladen";
+        const Les les = geval == u"les" ? ::les(u"../I1"_s, u"I1"_s) : *z.lesMetId(bron);
+        const Les voor = *z.lesMetId(bron);
+        const Materiaalstuk blad{u"M2"_s, u"Etude 2"_s, u"application/pdf"_s, {}, z.o.klok.nu(), {}};
+        QCOMPARE(wacht(z.a->kopieerMateriaalNaarLes(blad, les)), std::nullopt);
+        QCOMPARE(z.a->laadfout(), fout);
+        QCOMPARE(*z.lesMetId(bron), voor);
+        QCOMPARE(z.a->lessen().size(), 1);
+        QVERIFY(z.o.schrijfacties().isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "Kern/Bibliotheek/Kastcache.h"
 #include "Kern/Bibliotheek/Kastgegevens.h"
+#include "Kern/Bibliotheek/Kastvoorraad.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
 
 #include <QTest>
@@ -325,32 +326,46 @@ private slots:
         QCOMPARE(uit, titels);
     }
 
-    // Rebuilt only for another key, re-sorted only for another order.
+    // The offered works are made into rows again only for another version or view, filtered again
+    // only for another key, re-sorted only for another order; the places follow the rows.
     void cache() {
         Kast kast;
         Kastcache cache;
         int gebouwd = 0;
-        const auto bouw = [&](const Kastsleutel& sleutel) {
-            return [&, sleutel] {
-                ++gebouwd;
-                return kast.bouw(sleutel);
-            };
+        const Kastcache::Maakvoorraad maak = [&](bool enkelFavorieten) {
+            ++gebouwd;
+            return Kastvoorraad(kast.a, enkelFavorieten);
         };
         Kastsleutel sleutel;
         sleutel.versie = kast.a.bibliotheekversie();
         const QList<Werkvolgorde::Sleutel> opTitel = {{u"titel"_s, true}};
-        QCOMPARE(cache.gegevens(sleutel, opTitel, bouw(sleutel)).rijen.first().titel, u"Aria"_s);
+        QCOMPARE(cache.gegevens(sleutel, opTitel, maak).rijen.first().titel, u"Aria"_s);
         QCOMPARE(gebouwd, 1);
-        cache.gegevens(sleutel, opTitel, bouw(sleutel));
+        cache.gegevens(sleutel, opTitel, maak);
         QCOMPARE(gebouwd, 1);
 
         const QList<Werkvolgorde::Sleutel> opTitelAf = {{u"titel"_s, false}};
-        QCOMPARE(cache.gegevens(sleutel, opTitelAf, bouw(sleutel)).rijen.first().titel, u"Sonatine 10"_s);
+        const Kastgegevens& af = cache.gegevens(sleutel, opTitelAf, maak);
+        QCOMPARE(af.rijen.first().titel, u"Sonatine 10"_s);
         QCOMPARE(gebouwd, 1);
         QCOMPARE(ids(cache.ongesorteerd().rijen).first(), u"E1"_s);
+        // Sorted with the stock's keys, the same as sorting the rows on their own.
+        QList<Werkrij> zelf = cache.ongesorteerd().rijen;
+        Werkvolgorde::sorteer(zelf, opTitelAf);
+        QCOMPARE(ids(af.rijen), ids(zelf));
+        const Kastgegevens alles = kast.bouw();
+        for (size_t i = 0; i < af.plaatsen.size(); ++i)
+            QCOMPARE(alles.rijen[af.plaatsen[i]].id, af.rijen[qsizetype(i)].id);
 
         sleutel.graadFilter = G::derde;
-        QCOMPARE(cache.gegevens(sleutel, opTitelAf, bouw(sleutel)).rijen.size(), 2);
+        QCOMPARE(cache.gegevens(sleutel, opTitelAf, maak).rijen.size(), 2);
+        sleutel.zoek = u"étude"_s;
+        QCOMPARE(ids(cache.gegevens(sleutel, opTitelAf, maak).rijen), QStringList{u"E4"_s});
+        QCOMPARE(gebouwd, 1);
+        sleutel.enkelFavorieten = true;
+        sleutel.graadFilter.reset();
+        sleutel.zoek.clear();
+        QCOMPARE(ids(cache.gegevens(sleutel, opTitelAf, maak).rijen), QStringList{u"E1"_s});
         QCOMPARE(gebouwd, 2);
 
         // Saving a work raises the version: the next drawing rebuilds.
@@ -359,7 +374,7 @@ private slots:
         kast.a.zetWerken(werken);
         QVERIFY(kast.a.bibliotheekversie() != sleutel.versie);
         sleutel.versie = kast.a.bibliotheekversie();
-        cache.gegevens(sleutel, opTitelAf, bouw(sleutel));
+        QVERIFY(cache.gegevens(sleutel, opTitelAf, maak).rijen.isEmpty());
         QCOMPARE(gebouwd, 3);
     }
 

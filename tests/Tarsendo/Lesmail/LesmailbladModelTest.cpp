@@ -348,6 +348,38 @@ private slots:
         QCOMPARE(m.staat->les().werkIds, QStringList{u"W1"_s});
     }
 
+    // Own material lands in the store's lesson and in the sheet's copy, which keeps its own edits,
+    // and goes along; a failed copy says why.
+    void materiaalToevoegen() {
+        Mailopstelling m;
+        LesmailbladModel& model = m.open();
+        m.staat->wijzig([](Les& l) { l.lesinhoud = u"Nog niet bewaard"_s; });
+        m.bestanden->bestanden.insert(m.bestanden->bijlagepad(u"eigen-materiaal"_s, u"M2"_s, u"pdf"_s),
+                                      "pdf");
+        m.bestanden->bestanden.insert(m.bestanden->tekeningpad(u"eigen-materiaal"_s, u"M1"_s), "inkt");
+        const Materiaalstuk blad{u"M2"_s, u"Etude"_s, u"application/pdf"_s, {}, m.o.klok.nu(), {}};
+        wacht(model.voegMateriaalToe(blad));
+        QCOMPARE(model.fout(), std::nullopt);
+        QVERIFY(!model.haaltMateriaal());
+        QCOMPARE(m.staat->les().bijlagen.size(), 1);
+        const QString bijlage = m.staat->les().bijlagen.first().id;
+        QVERIFY(model.gekozen().contains(bijlage));
+        QCOMPARE(m.staat->les().lesinhoud, u"Nog niet bewaard"_s);
+
+        const Materiaalstuk tekening{u"M1"_s, u"Ladder"_s, u"tekening"_s, {}, m.o.klok.nu(), {}};
+        wacht(model.voegMateriaalToe(tekening));
+        QCOMPARE(m.staat->les().tekeningIds.size(), 2);
+        const QString nieuw = m.staat->les().tekeningIds.last();
+        QCOMPARE(m.staat->les().tekeningnaam(nieuw), std::optional<QString>(u"Ladder"_s));
+        QVERIFY(model.gekozen().contains(nieuw));
+        QCOMPARE(m.staat->les().bijlagen.size(), 1);
+
+        const Materiaalstuk weg{u"M9"_s, u"Weg"_s, u"application/pdf"_s, {}, m.o.klok.nu(), {}};
+        wacht(model.voegMateriaalToe(weg));
+        QCOMPARE(model.fout(), std::optional<QString>(u"\u201CWeg\u201D kon niet opgehaald worden."_s));
+        QCOMPARE(m.staat->les().bijlagen.size(), 1);
+    }
+
     // The message comes from the lesson and goes back onto it at every change.
     void bericht() {
         Mailopstelling m;

@@ -1,0 +1,126 @@
+#include "Kern/Bibliotheek/Kastvoorraad.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Naamvolgorde.h"
+#include "Kern/Basis/Sorteren.h"
+#include "Kern/Bibliotheek/Werkvolgorde.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Everything but the search, which needs the search text.
+bool laatDoor(const Kastwerk& kastwerk, const Kastsleutel& sleutel) {
+    const Werk& werk = kastwerk.werk;
+    if (sleutel.graadFilter && !werk.pastBijGraad(*sleutel.graadFilter))
+        return false;
+    if (sleutel.categorieFilter && werk.categorie != sleutel.categorieFilter)
+        return false;
+    for (const QString& tag : sleutel.tagFilters)
+        if (!werk.tags.contains(tag))
+            return false;
+    if (sleutel.vanFilter && kastwerk.eigenaarnaam.value_or(QString()) != *sleutel.vanFilter)
+        return false;
+    if (sleutel.favorietFilter && !werk.favoriet)
+        return false;
+    return true;
+}
+
+QStringList inCodepuntvolgorde(const QSet<QString>& set) {
+    QStringList lijst(set.cbegin(), set.cend());
+    std::sort(lijst.begin(), lijst.end(),
+              [](const QString& a, const QString& b) { return Sorteren::codepuntvolgorde(a, b) < 0; });
+    return lijst;
+}
+
+} // namespace
+
+Kastvoorraad::Kastvoorraad(const Administratie& administratie, bool enkelFavorieten)
+    : m_werken(Kastgegevens::zichtbareWerken(administratie, enkelFavorieten)) {
+    m_lijsten.totaal = m_werken.size();
+    m_rijen.reserve(m_werken.size());
+
+    // With a repeated id the first record counts.
+    QHash<QString, Inschrijving> inschrijvingen;
+    for (const Inschrijving& inschrijving : administratie.inschrijvingen())
+        if (!inschrijvingen.contains(inschrijving.id))
+            inschrijvingen.insert(inschrijving.id, inschrijving);
+    QHash<QString, Leerling> leerlingen;
+    for (const Leerling& leerling : administratie.leerlingen())
+        if (!leerlingen.contains(leerling.id))
+            leerlingen.insert(leerling.id, leerling);
+    QHash<QString, QList<Repertoirelid>> perWerk;
+    for (const RepertoireItem& item : administratie.repertoire())
+        perWerk[item.werkId].append(Kastgegevens::repertoirelid(item, inschrijvingen, leerlingen));
+    for (QList<Repertoirelid>& leden : perWerk)
+        Kastgegevens::sorteerRepertoireleden(leden);
+
+    QSet<Werk::Graad> graden;
+    QSet<QString> categorieen;
+    QSet<QString> trefwoorden;
+    QSet<QString> eigenaars;
+    for (const Kastwerk& kastwerk : std::as_const(m_werken)) {
+        const Werk& werk = kastwerk.werk;
+        for (const Werk::Graad graad : werk.graden())
+            graden.insert(graad);
+        for (const QString& deel : werk.opsomming)
+            for (const Werk::Graad graad : werk.gradenVanDeel(deel))
+                graden.insert(graad);
+        if (werk.categorie)
+            categorieen.insert(*werk.categorie);
+        for (const QString& tag : werk.tags)
+            trefwoorden.insert(tag);
+        if (kastwerk.eigenaarnaam)
+            eigenaars.insert(*kastwerk.eigenaarnaam);
+        m_rijen.append(Werkrij::maak(werk,
+                                     kastwerk.isGeleend() ? QList<Repertoirelid>() : perWerk.value(werk.id),
+                                     kastwerk.eigenaarnaam));
+    }
+
+    for (const Werk::Graad graad : Werk::alleGraden())
+        if (graden.contains(graad))
+            m_lijsten.graden.append(graad);
+    m_lijsten.categorieen = inCodepuntvolgorde(categorieen);
+    m_lijsten.eigenaars = inCodepuntvolgorde(eigenaars);
+    m_lijsten.trefwoorden = QStringList(trefwoorden.cbegin(), trefwoorden.cend());
+    Sorteren::stabiel(m_lijsten.trefwoorden, Sorteren::opNaam);
+}
+
+Kastgegevens Kastvoorraad::kies(const Kastsleutel& sleutel) const {
+    // Not trimmed: a search of spaces only is a search too.
+    const bool zoekt = !sleutel.zoek.isEmpty();
+    if (zoekt && m_zoektekst.size() != m_werken.size()) {
+        m_zoektekst.clear();
+        m_zoektekst.reserve(m_werken.size());
+        for (const Kastwerk& kastwerk : m_werken)
+            m_zoektekst.append(kastwerk.werk.zoektekst());
+    }
+    Kastgegevens gegevens = m_lijsten;
+    gegevens.plaatsen.reserve(size_t(m_werken.size()));
+    for (qsizetype i = 0; i < m_werken.size(); ++i)
+        if (laatDoor(m_werken[i], sleutel) &&
+            (!zoekt || m_zoektekst[i].contains(sleutel.zoek, Qt::CaseInsensitive)))
+            gegevens.plaatsen.push_back(i);
+    // Every row passes without filters: the rows are shared, not copied.
+    if (gegevens.plaatsen.size() == size_t(m_rijen.size())) {
+        gegevens.rijen = m_rijen;
+        return gegevens;
+    }
+    gegevens.rijen.reserve(qsizetype(gegevens.plaatsen.size()));
+    for (const qsizetype plaats : gegevens.plaatsen)
+        gegevens.rijen.append(m_rijen[plaats]);
+    return gegevens;
+}
+
+const std::vector<QCollatorSortKey>& Kastvoorraad::tekstsleutels(const QString& kolom) const {
+    auto plek = m_tekstsleutels.find(kolom);
+    if (plek != m_tekstsleutels.end())
+        return *plek;
+    std::vector<QCollatorSortKey> sleutels;
+    sleutels.reserve(size_t(m_rijen.size()));
+    for (const Werkrij& rij : m_rijen)
+        sleutels.push_back(Naamvolgorde::sleutel(Werkvolgorde::tekst(rij, kolom)));
+    return *m_tekstsleutels.insert(kolom, std::move(sleutels));
+}
