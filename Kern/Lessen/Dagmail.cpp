@@ -20,10 +20,6 @@ bool isLeeg(const QString& tekst) {
     return Bijsnijden::witruimteEnRegeleinden(tekst).isEmpty();
 }
 
-QCoro::Task<std::optional<std::pair<Les, QString>>> kopieerNaarLes(Administratie&, Materiaalstuk, Les) {
-    co_return std::nullopt;
-}
-
 } // namespace
 
 Dagmail::Dagmail(Administratie& administratie, QDateTime datum, QObject* ouder)
@@ -149,7 +145,7 @@ QCoro::Task<> Dagmail::voegMateriaalToe(Materiaalstuk stuk, Regel regel) {
     if (!store)
         co_return;
     const std::optional<std::pair<Les, QString>> uit =
-        co_await kopieerNaarLes(*store, stuk, huidigeLes(regel));
+        co_await store->kopieerMateriaalNaarLes(stuk, huidigeLes(regel));
     if (!zelf)
         co_return;
     if (uit) {

@@ -4,6 +4,7 @@
 #include "Kern/Lessen/Dagmail.h"
 #include "Tarsendo/Lesmail/Mailvoorbeeldknop.h"
 #include "Tarsendo/Lessen/MaakTekeningPng.h"
+#include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
@@ -12,7 +13,6 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
-#include "Tarsendo/Onderdelen/Onderdeelstandin.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
@@ -346,17 +346,19 @@ QWidget* Dagmailblad::bewerkblok(const Dagmail::Regel& regel) {
 }
 
 void Dagmailblad::kiesMateriaal(const Dagmail::Regel& regel) {
+    Administratie* administratie = m_model->dag()->administratie();
+    if (!administratie)
+        return;
     m_model->zetMateriaalVoor(regel);
-    // The picker of own material comes in this place.
-    auto* kiezer = new QDialog(this);
-    kiezer->setObjectName(u"Materiaalkiezer"_s);
-    vulStandinblad(*kiezer, DagmailbladModel::materiaalvraag);
-    kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    kiezer->setWindowModality(Qt::WindowModal);
     QPointer<DagmailbladModel> model(m_model);
+    Materiaalkiezer* kiezer = Materiaalkiezer::open(this, *administratie, DagmailbladModel::materiaalvraag,
+                                                    [model](const Materiaalstuk& stuk) {
+                                                        if (model)
+                                                            model->materiaalGekozen(stuk);
+                                                    });
+    // Closing the picker without a pick closes the question too.
     connect(kiezer, &QDialog::finished, m_model, [model] {
         if (model)
             model->zetMateriaalVoor(std::nullopt);
     });
-    kiezer->show();
 }

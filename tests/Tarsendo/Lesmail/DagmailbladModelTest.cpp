@@ -3,6 +3,7 @@
 #include "Tarsendo/Lesmail/DagmailbladModel.h"
 
 #include "Dagmailopstelling.h"
+#include "Wachten.h"
 
 #include <QTest>
 
@@ -110,6 +111,39 @@ private slots:
         const Dagmail::Regel& r = Dagmailopstelling::regel(*dag, id);
         QCOMPARE(model.adresregel(r), regel);
         QCOMPARE(model.status(r), wacht ? Status::klaargezet : Status::verstuurd);
+    }
+
+    // Picked material lands in the row's lesson and goes along; while it is fetched no other copy can
+    // start; a failed copy says why on the card.
+    void materiaal() {
+        Dagmailopstelling o;
+        std::shared_ptr<Dagmail> dag = o.dag();
+        DagmailbladModel model(dag, geenBeeld);
+        const Dagmail::Regel ann = Dagmailopstelling::regel(*dag, u"ann"_s);
+        o.bestanden->bestanden.insert(o.bestanden->bijlagepad(u"eigen-materiaal"_s, u"M2"_s, u"pdf"_s),
+                                      "pdf");
+        QList<bool> kan;
+        connect(&model, &DagmailbladModel::gewijzigd, this,
+                [&] { kan.append(model.kanMateriaalToevoegen()); });
+        model.zetMateriaalVoor(ann);
+        wacht(model.materiaalGekozen({u"M2"_s, u"Etude"_s, u"application/pdf"_s, {}, o.o.klok.nu(), {}}));
+        // Locked from the moment the copy starts until it ended, the tick of the new piece included.
+        QCOMPARE(kan, (QList<bool>{true, true, false, false, true}));
+        QCOMPARE(model.materiaalVoor(), std::nullopt);
+        QCOMPARE(model.haaltMateriaal(), std::nullopt);
+        QVERIFY(dag->fouten().isEmpty());
+        const QList<Les::Bijlage> bijlagen = o.a.lessen().constFirst().bijlagen;
+        QCOMPARE(bijlagen.size(), 1);
+        QVERIFY(dag->stukGaatMee(bijlagen.constFirst().id, ann));
+
+        model.zetMateriaalVoor(ann);
+        wacht(model.materiaalGekozen({u"M9"_s, u"Weg"_s, u"application/pdf"_s, {}, o.o.klok.nu(), {}}));
+        QCOMPARE(dag->fouten().value(u"ann"_s), u"\u201CWeg\u201D kon niet opgehaald worden."_s);
+        QCOMPARE(o.a.lessen().constFirst().bijlagen.size(), 1);
+        // A new try clears the card's error first.
+        model.zetMateriaalVoor(ann);
+        wacht(model.materiaalGekozen({u"M2"_s, u"Etude"_s, u"application/pdf"_s, {}, o.o.klok.nu(), {}}));
+        QVERIFY(dag->fouten().isEmpty());
     }
 
     void kopEnTips() {

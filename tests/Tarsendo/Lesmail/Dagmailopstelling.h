@@ -2,6 +2,7 @@
 // pupils get the mail in bcc; the mail service answers after a short delay, so a run can be watched.
 #pragma once
 
+#include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Nepdeeldienst.h"
 #include "../../Kern/Opstelling.h"
 
@@ -17,12 +18,13 @@ struct Dagmailopstelling {
     Opstelling o;
     NepWekker wekker;
     std::shared_ptr<Nepdeeldienst> delen = std::make_shared<Nepdeeldienst>();
+    std::shared_ptr<Nepbestandsopslag> bestanden = std::make_shared<Nepbestandsopslag>(o.g);
     Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
                     record<Leerkracht>([](Leerkracht& l) {
                         l.id = u"T1"_s;
                         l.email = u"juf@x.be"_s;
                     }),
-                    std::make_shared<GeenBestandsopslag>(),
+                    bestanden,
                     delen,
                     std::make_shared<GeenDelingsdienst>(),
                     std::make_shared<GeenLesmomentvraagdienst>(),
