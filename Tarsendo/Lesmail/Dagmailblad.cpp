@@ -62,6 +62,13 @@ QWidget* symboolregel(const QString& symbool, const QString& tekst, const QColor
     return regel;
 }
 
+// A row whose title and subtitle wrap, so a long name or address never widens the sheet.
+Tabelrij* rekbaar(Tabelrij* rij) {
+    for (QLabel* label : rij->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setWordWrap(true);
+    return rij;
+}
+
 QCoro::Task<std::optional<QByteArray>> geenBeeld() {
     co_return std::nullopt;
 }
@@ -265,8 +272,8 @@ QWidget* Dagmailblad::bewerkblok(const Dagmail::Regel& regel) {
         const QString id = stuk.id;
         connect(vink, &QCheckBox::toggled, model,
                 [model, id, regel](bool aan) { model->dag()->zetStukGaatMee(id, regel, aan); });
-        auto* rij =
-            new Tabelrij(ingekort(stuk.titel), ingekort(stuk.omschrijving), std::nullopt, false, vink);
+        auto* rij = rekbaar(
+            new Tabelrij(ingekort(stuk.titel), ingekort(stuk.omschrijving), std::nullopt, false, vink));
         rij->setToolTip(platteTip(ingekort(model->stuktip(stuk, regel), alineagrens)));
         rijen->addWidget(rij);
     }
@@ -277,10 +284,10 @@ QWidget* Dagmailblad::bewerkblok(const Dagmail::Regel& regel) {
         const QString id = ontvanger.id;
         connect(vink, &QCheckBox::toggled, model,
                 [model, id, regel](bool aan) { model->dag()->zetOntvangerGaatMee(id, regel, aan); });
-        rijen->addWidget(new Tabelrij(
+        rijen->addWidget(rekbaar(new Tabelrij(
             ingekort(ontvanger.titel),
             ontvanger.ondertitel.isEmpty() ? std::nullopt : std::optional(ingekort(ontvanger.ondertitel)),
-            std::nullopt, false, vink));
+            std::nullopt, false, vink)));
         if (ontvanger.notitie.isEmpty())
             continue;
         QCheckBox* notitie =
@@ -289,8 +296,8 @@ QWidget* Dagmailblad::bewerkblok(const Dagmail::Regel& regel) {
         notitie->setObjectName(u"notitie-"_s + ontvanger.id);
         connect(notitie, &QCheckBox::toggled, model,
                 [model, id, regel](bool aan) { model->dag()->zetNotitieGaatMee(id, regel, aan); });
-        auto* notitierij = new Tabelrij(u"Met de notitie, in een eigen mail"_s, ingekort(ontvanger.notitie),
-                                        std::nullopt, false, notitie);
+        auto* notitierij = rekbaar(new Tabelrij(u"Met de notitie, in een eigen mail"_s,
+                                                ingekort(ontvanger.notitie), std::nullopt, false, notitie));
         notitierij->setToolTip(platteTip(ingekort(ontvanger.notitie, alineagrens)));
         notitierij->setContentsMargins(20, 0, 0, 0);
         rijen->addWidget(notitierij);

@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +52,13 @@ QWidget* symboolregel(const QString& symbool, const QString& tekst, const QFont&
     rij->addWidget(teken, 0, Qt::AlignTop);
     rij->addWidget(tekstlabel(tekst, letters, kleur, true), 1);
     return regel;
+}
+
+// A row whose title and subtitle wrap, so a long name or address never widens the sheet.
+Tabelrij* rekbaar(Tabelrij* rij) {
+    for (QLabel* label : rij->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setWordWrap(true);
+    return rij;
 }
 
 void naarKlembord(const QString& tekst) {
@@ -126,9 +134,14 @@ Roostermailblad::Roostermailblad(Administratie& administratie, QWidget* ouder) :
     m_bericht->setPlaceholderText(u"Wanneer de lessen beginnen, waar je moet zijn de eerste week, wat je "
                                   u"meebrengt — optioneel"_s);
     m_bericht->setFont(Letters::body());
+    // Grows with what is typed, from three lines to eight.
     const int regel = m_bericht->fontMetrics().lineSpacing();
-    m_bericht->setMinimumHeight(3 * regel + 12);
-    m_bericht->setMaximumHeight(8 * regel + 12);
+    const auto pasAan = [this, regel] {
+        const int lijnen = std::clamp(int(m_bericht->document()->size().height()), 3, 8);
+        m_bericht->setFixedHeight(lijnen * regel + 12);
+    };
+    pasAan();
+    connect(m_bericht, &QPlainTextEdit::textChanged, this, pasAan);
     woordje->kolom()->addWidget(m_bericht);
     woordje->kolom()->addWidget(tekstlabel(u"Komt bovenaan de mail, boven het rooster."_s, Letters::caption(),
                                            Palet::tertiair(), true));
@@ -268,8 +281,8 @@ void Roostermailblad::bouwNaar() {
         std::optional<Status> status;
         if (!deelnemer.heeftLesmoment())
             status = Status{u"nog geen lesmoment"_s, Palet::oranje()};
-        auto* rij =
-            new Tabelrij(ingekort(deelnemer.naam), ingekort(deelnemer.momenttekst()), status, eerste, rechts);
+        auto* rij = rekbaar(new Tabelrij(ingekort(deelnemer.naam), ingekort(deelnemer.momenttekst()), status,
+                                         eerste, rechts));
         rij->setObjectName(u"deelnemer-"_s + deelnemer.id);
         rijen->addWidget(rij);
         eerste = false;
