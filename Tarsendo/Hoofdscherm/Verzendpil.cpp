@@ -232,14 +232,18 @@ Verzendpil* Dagmailmelding::maak(std::shared_ptr<Dagmail> dag, std::function<voi
         },
         std::move(bekijk));
     pil->setObjectName(u"dagmailmelding"_s);
-    auto* melding = new Dagmailmelding(dag, wekker, pil);
+    auto* melding = new Dagmailmelding(std::move(dag), wekker, pil);
+    melding->m_pil = pil;
     pil->installEventFilter(melding);
     for (auto sein : {&Dagmail::bezigMetGewijzigd, &Dagmail::voortgangGewijzigd, &Dagmail::uitslagGewijzigd})
-        QObject::connect(dag.get(), sein, pil, [pil, zwak] {
-            if (const std::shared_ptr<Dagmail> d = zwak.lock())
-                pil->zetToestand(toestand(*d));
-        });
+        connect(melding->m_dag.get(), sein, melding, &Dagmailmelding::werkPilBij);
     return pil;
+}
+
+void Dagmailmelding::werkPilBij() {
+    // A pill that is hidden, or being taken down, is brought up to date when it shows again.
+    if (m_pil && !m_pil->isHidden())
+        m_pil->zetToestand(toestand(*m_dag));
 }
 
 void Dagmailmelding::verborgen() {
@@ -252,6 +256,8 @@ void Dagmailmelding::verborgen() {
 bool Dagmailmelding::eventFilter(QObject* object, QEvent* gebeurtenis) {
     if (gebeurtenis->type() == QEvent::Hide)
         verborgen();
+    else if (gebeurtenis->type() == QEvent::Show)
+        werkPilBij();
     return QObject::eventFilter(object, gebeurtenis);
 }
 

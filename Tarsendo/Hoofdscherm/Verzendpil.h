@@ -4,6 +4,7 @@
 #include "Kern/Lessen/Dagmail.h"
 #include "Tarsendo/Onderdelen/Meldingspil.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <chrono>
@@ -121,10 +122,12 @@ protected:
 
 private:
     void volgUitslag();
+    void werkPilBij();
     void stopWachten();
     void wisAlsOngewijzigd();
 
     std::shared_ptr<Dagmail> m_dag;
+    QPointer<Verzendpil> m_pil;
     Wekker* m_klok;
     std::optional<Wekker::Id> m_wekker;
     std::optional<Dagmail::Uitslag> m_gelezen;

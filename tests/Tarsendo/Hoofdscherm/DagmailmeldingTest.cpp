@@ -130,6 +130,12 @@ private slots:
         QCOMPARE(m.dag->uitslag(), std::optional(Uitslag{0, 1, 0}));
         delete pil;
         QCOMPARE(m.wekker.wachtend(), 0);
+        // A pill taken down while shown leaves the screen too; it is not redrawn on its way out.
+        m.dag->zetUitslag(Uitslag{3, 0, 0});
+        pil = Dagmailmelding::maak(m.dag, [] {}, m.wekker);
+        pil->show();
+        delete pil;
+        QCOMPARE(m.dag->uitslag(), std::nullopt);
     }
 
     // "Bekijk" opens the sheet and leaves the result; "Weg" clears it whatever it says.

@@ -5,6 +5,8 @@
 #include "Afdruk.h"
 #include "Dagmailopstelling.h"
 
+#include "Kern/Academies/Voorbeeld.h"
+#include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -117,6 +119,74 @@ private slots:
         QVERIFY(!blad.findChild<QLabel*>(u"voetnoot"_s));
         QVERIFY(blad.findChildren<Blokkaart*>().isEmpty());
         QVERIFY(!blad.findChild<Bladknop*>(u"verstuur"_s)->isEnabled());
+    }
+
+    // Pictures of the sample school: a pupil's lesson and a group lesson with a note, and the notice
+    // after the run.
+    void afdrukken() {
+        if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+            QSKIP("Only pictures");
+        Dagmailopstelling o;
+        Administratie& a = o.a;
+        a.zetAcademies(Voorbeeld::academies());
+        a.zetSchooljaar(Schooljaar{2026});
+        Lesuur samenspel = lesuur(u"samenspel"_s, Voorbeeld::eersteAcademieId, 2026, Weekdag::woensdag, 960);
+        samenspel.vak = u"Samenspel koper"_s;
+        a.zetLesuren(Voorbeeld::lesuren() + QList<Lesuur>{samenspel});
+        a.zetLeerlingen(Voorbeeld::leerlingen());
+        QList<Inschrijving> inschrijvingen = Voorbeeld::inschrijvingen();
+        QStringList opHetUur;
+        QStringList leerlingen;
+        for (const Inschrijving& i : std::as_const(inschrijvingen))
+            if (i.lesuurIds.contains(u"voorbeeld-uur-1"_s)) {
+                opHetUur.append(i.id);
+                leerlingen.append(i.leerlingId);
+            }
+        QVERIFY(opHetUur.size() >= 2);
+        QStringList groep;
+        for (int n = 0; n < 2; ++n) {
+            Inschrijving lid = inschrijving(u"samenspel-"_s + QString::number(n), leerlingen.at(n), 2026,
+                                            u"Samenspel koper"_s);
+            lid.lesuurIds = {u"samenspel"_s};
+            inschrijvingen.append(lid);
+            groep.append(lid.id);
+        }
+        a.zetInschrijvingen(inschrijvingen);
+        const QDateTime dag = dagInBrussel(2026, 10, 14, 14);
+        Les eerste = les(u"les-1"_s, opHetUur.at(0), 2026);
+        eerste.datum = dag;
+        eerste.opdrachten = u"Toonladder van Bes, twee octaven, legato"_s;
+        eerste.mailbericht = u"Mooi gespeeld vandaag!"_s;
+        Les tweede = les(u"les-2"_s, opHetUur.at(1), 2026);
+        tweede.datum = dag;
+        tweede.opdrachten = u"Etude 4 tot maat 16"_s;
+        Les samen = les(u"les-groep"_s, Les::groepsinschrijvingId(u"samenspel"_s), 2026);
+        samen.datum = dagInBrussel(2026, 10, 14, 16);
+        samen.opdrachten = u"Partij van de Intrada thuis doornemen"_s;
+        samen.notities = {{groep.at(0), u"Let op de inzetten in maat 9"_s}};
+        a.zetLessen({eerste, tweede, samen});
+        auto dagmail = std::make_shared<Dagmail>(a, dagInBrussel(2026, 10, 14, 9));
+        QCOMPARE(dagmail->regels().size(), 3);
+        dagmail->zetGaatMee(dagmail->regels().at(1), false);
+        Dagmailblad blad(dagmail);
+        blad.resize(blad.width(), 760);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        QTest::qWait(100);
+        afdruk(*blad.findChild<QScrollArea*>()->widget(), u"dagmailblad-voorbeeld"_s);
+        afdruk(blad, u"dagmailblad-voorbeeld-blad"_s);
+
+        o.delen->vertraging = 0;
+        o.delen->antwoorden = {Verzendantwoord::vertrokken(), Verzendantwoord::klaargezet()};
+        blad.model().verstuur();
+        QTRY_VERIFY(!dagmail->isBezig());
+        QTest::qWait(100);
+        afdruk(*blad.findChild<QScrollArea*>()->widget(), u"dagmailblad-voorbeeld-verstuurd"_s);
+        std::unique_ptr<Verzendpil> pil(Dagmailmelding::maak(
+            dagmail, [] {}, o.wekker));
+        pil->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pil.get()));
+        afdruk(*pil, u"dagmailmelding"_s);
     }
 
     void hoogte_data() {
