@@ -108,6 +108,24 @@ private slots:
         QTRY_COMPARE(o.a.lessen().constFirst().mailbericht, u"Goed gewerkt"_s);
     }
 
+    // A family name or a typed message that looks like markup shows as typed.
+    void namenAlsTekst() {
+        Dagmailopstelling o;
+        QList<Leerling> leerlingen = o.a.leerlingen();
+        leerlingen[0].familienaam = u"<b>Peeters</b>"_s;
+        o.a.zetLeerlingen(leerlingen);
+        std::shared_ptr<Dagmail> dag = o.dag();
+        dag->zetBericht({{u"ann"_s, u"<i>Goed</i> gedaan"_s}});
+        Dagmailblad blad(dag);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        QLabel* titel = kaart(blad, u"ann"_s)->findChild<QLabel*>(u"titel"_s);
+        QCOMPARE(titel->text(), u"Ann <b>Peeters</b>"_s);
+        QCOMPARE(titel->textFormat(), Qt::PlainText);
+        QCOMPARE(kaart(blad, u"ann"_s)->findChild<QPlainTextEdit*>(u"bericht"_s)->toPlainText(),
+                 u"<i>Goed</i> gedaan"_s);
+    }
+
     // Without lessons to mail only the empty text shows, and the button is off.
     void leeg() {
         Dagmailopstelling o;

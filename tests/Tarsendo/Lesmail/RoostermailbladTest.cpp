@@ -33,7 +33,9 @@ private slots:
         a.zetAcademies(Voorbeeld::academies());
         a.zetSchooljaar(Schooljaar{2026});
         a.zetLesuren(Voorbeeld::lesuren());
-        a.zetLeerlingen(Voorbeeld::leerlingen());
+        QList<Leerling> leerlingen = Voorbeeld::leerlingen();
+        leerlingen[0].familienaam = u"<b>"_s + leerlingen[0].familienaam + u"</b>"_s;
+        a.zetLeerlingen(leerlingen);
         a.zetInschrijvingen(Voorbeeld::inschrijvingen());
         QPointer<Roostermailblad> blad = new Roostermailblad(a);
         blad->setAttribute(Qt::WA_DeleteOnClose);
@@ -48,6 +50,14 @@ private slots:
         QCOMPARE(keuze->currentData().toString(), Voorbeeld::eersteAcademieId);
         QTRY_VERIFY(!blad->findChildren<Tabelrij*>().isEmpty());
         QVERIFY(blad->findChild<QLabel*>(u"telregel"_s)->text().contains(u" van "_s));
+        // A name that looks like markup shows as typed.
+        bool gezien = false;
+        for (QLabel* label : blad->findChildren<QLabel*>())
+            if (label->text().contains(u"<b>"_s)) {
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+                gezien = true;
+            }
+        QVERIFY(gezien);
         QTest::qWait(100);
         afdruk(*blad, u"roostermailblad"_s);
         afdruk(*blad->findChild<QScrollArea*>()->widget(), u"roostermailblad-alles"_s);
