@@ -345,6 +345,8 @@ std::optional<HoofdSchermModel::Werkbalkmelding> HoofdSchermModel::werkbalkmeldi
         m.soort = S::dagmail;
         m.actie = PALVARO_ZET(dagMailen, true);
         m.dagmail = m_stand.dagmail;
+        // Another daily mail gets a pill of its own.
+        m.identiteit = QString::number(quintptr(m_stand.dagmail.get()), 16);
         return m;
     }
     const Administratie& a = *m_administratie;

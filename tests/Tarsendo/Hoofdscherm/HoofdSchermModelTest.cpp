@@ -817,6 +817,9 @@ void HoofdSchermModelTest::dagmailWordtGevolgd() {
     gewijzigd.clear();
     eerste->zetUitslag(Dagmail::Uitslag{2, 0, 0});
     QCOMPARE(gewijzigd.size(), 0);
+    m.stand().dagmail->zetBezigMet(u"les"_s);
+    QCOMPARE(m.werkbalkmelding()->dagmail, m.stand().dagmail);
+    QVERIFY(m.werkbalkmelding()->identiteit != QString::number(quintptr(eerste.get()), 16));
 }
 
 void HoofdSchermModelTest::meldingVolgtDeVoorrang() {
