@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(m.wekker.wachtend(), 0);
         // A pill taken down while shown leaves the screen too; it is not redrawn on its way out.
         m.dag->zetUitslag(Uitslag{3, 0, 0});
-        pil = Dagmailmelding::maak(m.dag, [] {}, m.wekker);
+        pil = Dagmailmelding::maak(
+            m.dag, [] {}, m.wekker);
         pil->show();
         delete pil;
         QCOMPARE(m.dag->uitslag(), std::nullopt);
