@@ -10,6 +10,9 @@
 #include "Kern/Bibliotheek/Kastvoorraad.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
 
+#include <QCollator>
+
+#include <functional>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +47,32 @@ Werk maakWerk(std::mt19937& toeval, const QString& id, int n) {
     if (getal(3) == 0)
         w.bestanden.append({id + u"-o"_s, u"opname.m4a"_s, Werk::Bestand::Soort::opname, u"p"_s, {}, {}});
     return w;
+}
+
+// What one would write by hand: every filter makes its rows again from the store's works (each
+// work once, borrowed ones with their owner, pupils left out), and a sort compares titles with a
+// collator pair by pair.
+QList<Werkrij> metDeHand(const Administratie& a, const std::function<bool(const Werk&)>& past) {
+    QList<Werkrij> rijen;
+    for (const Werk& werk : a.werken())
+        if (past(werk))
+            rijen.append(Werkrij::maak(werk, {}, std::nullopt));
+    for (const QList<Werk>& werken : a.geleend())
+        for (const Werk& werk : werken)
+            if (past(werk))
+                rijen.append(Werkrij::maak(werk, {}, u"Bart"_s));
+    return rijen;
+}
+
+void sorteerMetDeHand(QList<Werkrij>& rijen, bool opGraad) {
+    QCollator collator(QLocale(QLocale::Dutch, QLocale::Belgium));
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(rijen.begin(), rijen.end(), [&](const Werkrij& x, const Werkrij& y) {
+        if (opGraad && x.graadOrde != y.graadOrde)
+            return x.graadOrde < y.graadOrde;
+        return collator.compare(x.titel, y.titel) < 0;
+    });
 }
 
 } // namespace
@@ -99,19 +128,27 @@ int main(int argc, char** argv) {
     // filter and order picks from them.
     Kastgegevens alle;
     meldRij(u"eerste opbouw van de rijen"_s + omvang,
-            meet(keer, [&] { alle = Kastvoorraad(a, false).kies({}); }), {}, doel);
+            meet(keer, [&] { alle = Kastvoorraad(a, false).kies({}); }),
+            meet(keer, [&] { metDeHand(a, [](const Werk&) { return true; }); }), doel);
     goed &= klopt(alle.rijen.size() == eigen + geleend, "alle werken in de rijen");
 
     const Kastvoorraad voorraad(a, false);
     Kastsleutel graad;
     graad.graadFilter = Werk::Graad::derde;
-    meldRij(u"graadfilter"_s + omvang, meet(keer, [&] { voorraad.kies(graad); }), {}, doel);
+    meldRij(
+        u"graadfilter"_s + omvang, meet(keer, [&] { voorraad.kies(graad); }),
+        meet(keer, [&] { metDeHand(a, [](const Werk& w) { return w.pastBijGraad(Werk::Graad::derde); }); }),
+        doel);
     Kastsleutel zoek;
     zoek.zoek = u"sonat"_s;
-    meldRij(u"zoektekst"_s + omvang, meet(keer, [&] { voorraad.kies(zoek); }), {}, doel);
+    meldRij(u"zoektekst"_s + omvang, meet(keer, [&] { voorraad.kies(zoek); }),
+            meet(keer, [&] { metDeHand(a, [](const Werk& w) { return w.pastBijZoekterm(u"sonat"_s); }); }),
+            doel);
     Kastsleutel tag;
     tag.tagFilters = {u"examen"_s};
-    meldRij(u"trefwoordfilter"_s + omvang, meet(keer, [&] { voorraad.kies(tag); }), {}, doel);
+    meldRij(u"trefwoordfilter"_s + omvang, meet(keer, [&] { voorraad.kies(tag); }),
+            meet(keer, [&] { metDeHand(a, [](const Werk& w) { return w.tags.contains(u"examen"_s); }); }),
+            doel);
 
     const auto sorteer = [&](const Kastvoorraad& bron, const QList<Werkvolgorde::Sleutel>& volgorde) {
         Kastgegevens gegevens = alle;
@@ -121,7 +158,8 @@ int main(int argc, char** argv) {
                               });
         return gegevens;
     };
-    // The first sort by a text column makes its collation keys; later ones reuse them.
+    // The first sort by a text column makes its collation keys; later ones reuse them, and so does
+    // the stock made after a save, through the keys kept by text.
     meldRij(u"eerste sortering op titel"_s + omvang,
             meet(keer,
                  [&] {
@@ -129,19 +167,51 @@ int main(int argc, char** argv) {
                      sorteer(vers, {{u"titel"_s, true}});
                  }),
             {}, u"opbouw + 16 ms"_s);
+    const auto geheugen = std::make_shared<Kastvoorraad::Sleutelgeheugen>();
+    {
+        Kastvoorraad eerste(a, false);
+        eerste.zetSleutelgeheugen(geheugen);
+        eerste.tekstsleutels(u"titel"_s);
+    }
+    meldRij(u"opbouw en sortering op titel na een bewaring"_s + omvang,
+            meet(keer,
+                 [&] {
+                     Kastvoorraad na(a, false);
+                     na.zetSleutelgeheugen(geheugen);
+                     sorteer(na, {{u"titel"_s, true}});
+                 }),
+            {}, u"opbouw + 16 ms"_s);
     Kastgegevens gesorteerd;
+    QList<Werkrij> metHand;
     meldRij(u"sorteren op titel"_s + omvang,
             meet(keer,
                  [&] {
                      gesorteerd = sorteer(voorraad, {{u"titel"_s, true}});
                  }),
-            {}, doel);
+            meet(keer,
+                 [&] {
+                     metHand = alle.rijen;
+                     sorteerMetDeHand(metHand, false);
+                 }),
+            doel);
     goed &= klopt(gesorteerd.rijen.size() == alle.rijen.size(), "alle rijen gesorteerd");
     meldRij(u"sorteren op graad"_s + omvang,
             meet(keer,
                  [&] {
-                     sorteer(voorraad, {{u"graad"_s, true}, {u"titel"_s, true}});
+                     gesorteerd = sorteer(voorraad, {{u"graad"_s, true}, {u"titel"_s, true}});
                  }),
-            {}, doel);
+            meet(keer,
+                 [&] {
+                     metHand = alle.rijen;
+                     sorteerMetDeHand(metHand, true);
+                 }),
+            doel);
+    QStringList ons;
+    QStringList hand;
+    for (qsizetype i = 0; i < gesorteerd.rijen.size(); ++i) {
+        ons.append(gesorteerd.rijen[i].id);
+        hand.append(metHand[i].id);
+    }
+    goed &= klopt(ons == hand, "beide kanten sorteren gelijk");
     return goed ? 0 : 1;
 }

@@ -108,7 +108,7 @@ QList<qsizetype> Administratie::plaatsenVanLessen(const QString& houderId) const
     return m_lessenPerHouder->value(houderId);
 }
 
-void Administratie::naSchrijven(Sein sein, bool gewijzigd) {
+void Administratie::telBibliotheekversie(Sein sein, bool gewijzigd) {
     // The shares decide which borrowed works the library shows, so a withdrawn one must reach it.
     if (sein == &Administratie::leerlingenGewijzigd || sein == &Administratie::inschrijvingenGewijzigd ||
         sein == &Administratie::werkenGewijzigd || sein == &Administratie::bibliotheeklijstenGewijzigd ||
@@ -116,9 +116,12 @@ void Administratie::naSchrijven(Sein sein, bool gewijzigd) {
         (sein == &Administratie::gedeeldMetMijGewijzigd && gewijzigd)) {
         ++m_bibliotheekversie;
         emit bibliotheekversieGewijzigd();
-    } else if (sein == &Administratie::doelaanpassingenGewijzigd && m_doelenbron) {
-        m_doelenbron->pasToe(m_doelaanpassingen);
     }
+}
+
+void Administratie::naSchrijven(Sein sein) {
+    if (sein == &Administratie::doelaanpassingenGewijzigd && m_doelenbron)
+        m_doelenbron->pasToe(m_doelaanpassingen);
 }
 
 void Administratie::zetNevenrooster(std::optional<Roosterjaar> rooster) {

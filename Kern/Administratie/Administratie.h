@@ -699,10 +699,6 @@ public:
     void zetBestandsoort(Werk::Bestand::Soort soort, const QString& bestandId, const QString& werkId);
     // Carries a new part name into the items that play the part.
     void hernoemDeel(const QString& oud, const QString& nieuw, const QString& werkId);
-    // Adds the parts to the enrolment's item of the work, or makes one; whether anything was added.
-    bool voegDelenToe(const QStringList& delen, const QString& werkId, const QString& inschrijvingId,
-                      const std::optional<QString>& groepsuurId = std::nullopt);
-    bool voegDelenToeAanGroepsuur(const QStringList& delen, const QString& werkId, const QString& lesuurId);
     // The managed lists. Names are one entry when their search forms agree; the first form stays.
     // Saving a list renames (by key) and strips names on the works and saves each changed work;
     // nothing happens while the stored settings are unknown.
@@ -717,12 +713,56 @@ public:
     void zetVerborgenGeleend(const QSet<QString>& sleutels);
     void verbergGeleendeWerken(const QStringList& sleutels);
     void haalGeleendeWerkenTerug(const QStringList& sleutels);
+    // A new item in study, begun now, of the own work for `werkId` (`eigenWerkId`); nothing when there is
+    // no such work or the enrolment has an item of it already (of any group hour).
     std::optional<RepertoireItem> nieuwRepertoireItem(const QString& werkId, const QString& inschrijvingId,
                                                       const std::optional<QString>& groepsuurId,
                                                       const QStringList& delen);
     // The number of enrolments of the group that got the work.
     qint64 voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId);
     void geefGroepsrepertoire(const QString& lesuurId, const QString& inschrijvingId);
+
+    // Repertoire changes. A list of ids is handled in its order, each id naming the first item with it
+    // as the repertoire stands at that moment; unknown ids are skipped, and an item is saved only when
+    // it came out different (the save then settles finished parts and status).
+    // A partly finished item is set even when it has the status; back in study keeps `afgewerkt`.
+    void zetRepertoirestatus(RepertoireStatus status, const QStringList& ids);
+    void zetRepertoireschooljaar(const Schooljaar& jaar, const QStringList& ids);
+    void zetDelen(const QStringList& delen, const QStringList& ids);
+    // On appends the part, off takes every copy of it; the last part gone means the whole work.
+    void kiesDeel(const QString& deel, bool aan, const QStringList& ids);
+    // Only for items that chose the part.
+    void zetDeelAfgewerkt(const QString& deel, bool afgewerkt, const QStringList& ids);
+    // The own work a repertoire names for the id: an own work's id unchanged; for a borrowed work the
+    // copy taken over from that colleague before, else a new copy whose files follow in the
+    // background. Any other id comes back unchanged; nothing when no copy can be made.
+    std::optional<QString> eigenWerkId(const QString& werkId);
+    // The own copy taken over from that colleague's work before; else a new own work copied from the
+    // borrowed one (no files, a fresh number in its grade, its origin recorded), saved, with its names
+    // added to the library lists. Nothing when the colleague's library no longer holds it.
+    std::optional<Werk> kopieerGeleendWerk(const Werk& werk, const QString& eigenaarId);
+    // Fetches the borrowed work's files the copy lacks, one by one, stores them as the copy's own and
+    // saves the copy after each; a file that fails is reported in `laadfout` and the next follows.
+    QCoro::Task<> kopieerGeleendeBestanden(Werk werk, QString eigenaarId, QString kopieId);
+    // The work, or one part, on one enrolment's repertoire (only items of the hour `groepsuurId` count
+    // when it is given): a new item, or the oldest item of the work with the others merged into it and
+    // removed. The item as it now stands, or nothing when none could be made.
+    std::optional<RepertoireItem> zetOpRepertoire(const QString& werkId, const std::optional<QString>& deel,
+                                                  const QString& inschrijvingId,
+                                                  const std::optional<QString>& groepsuurId);
+    // `zetOpRepertoire` for every member of the hour, the own copy of a borrowed work carried from
+    // member to member. That work's id, or nothing when no member's repertoire changed.
+    std::optional<QString> zetOpRepertoireVanGroepsuur(const QString& werkId,
+                                                       const std::optional<QString>& deel,
+                                                       const QString& lesuurId);
+    // The parts the enrolment has not yet, merged into its oldest item of the work or as a new item;
+    // items of a group hour are never merged away. Whether anything was added.
+    bool voegDelenToe(const QStringList& delen, const QString& werkId, const QString& inschrijvingId,
+                      const std::optional<QString>& groepsuurId = std::nullopt);
+    bool voegDelenToeAanGroepsuur(const QStringList& delen, const QString& werkId, const QString& lesuurId);
+    // The work off the repertoire of every member of the hour.
+    void haalVanGroepsuur(const QString& werkId, const QString& lesuurId);
+    void haalVanRepertoire(const RepertoireItem& item, bool heleGroep);
     // Removes the document first and the files after it, and only files of the teacher's own tree.
     void verwijderWerk(const QString& id);
     void verwijderBestand(const Werk::Bestand& bestand, const QString& werkId);
@@ -796,6 +836,8 @@ public:
     // Also from the other year's timetable; lessons moved to a replacement hour come back; only the
     // enrolments that referred to the hour are saved. The document goes even for an unknown id.
     void verwijderLesuur(const QString& id);
+    // Every item with the id goes, the counter rises and the repository is asked to delete it, also
+    // for an id that names no item.
     void verwijderRepertoireItem(const QString& id);
     void verwijderActiviteit(const QString& id);
     void verwijderAgenda(const QString& id);
@@ -957,24 +999,29 @@ private:
     void schrijf(T& veld, T waarde, Sein sein) {
         const bool gelijk = veld == waarde;
         veld = std::move(waarde);
-        if (!gelijk) {
+        if (!gelijk)
             vergeetAfgeleide(sein);
+        telBibliotheekversie(sein, !gelijk);
+        if (!gelijk)
             emit(this->*sein)();
-        }
-        naSchrijven(sein, !gelijk);
+        naSchrijven(sein);
     }
     template <typename T, typename F>
     void wijzig(T& veld, F&& wijziging, Sein sein) {
         std::forward<F>(wijziging)(veld);
         vergeetAfgeleide(sein);
+        telBibliotheekversie(sein, true);
         emit(this->*sein)();
-        naSchrijven(sein, true);
+        naSchrijven(sein);
     }
     // Drops the indexes built on what changed before the change is announced: a reader woken by the
     // signal must not see the old state through them.
     void vergeetAfgeleide(Sein sein);
+    // Raises `bibliotheekversie` for a write the library's rows depend on, equal or not; before the
+    // write itself is announced, so that a reader woken by it finds the counter raised already.
+    void telBibliotheekversie(Sein sein, bool gewijzigd);
     // The side effects of a write, equal or not.
-    void naSchrijven(Sein sein, bool gewijzigd);
+    void naSchrijven(Sein sein);
 
     // The in-memory half of `bewaarLesuur`: the hour as it will be written, in the store or the year
     // kept beside it.
@@ -1009,6 +1056,15 @@ private:
 
     // Replaces the first work with its id, else appends it.
     void zetInWerken(const Werk& werk);
+    // Saves each named item whose copy the change made different.
+    void pasRepertoireAan(const QStringList& ids, const std::function<void(RepertoireItem&)>& wijziging);
+    // `zetOpRepertoire`; with `groepsitemsBlijven` the items of group hours take no part in a merge
+    // (unless the pupil has no other item, then the oldest gets the part).
+    std::optional<RepertoireItem> voegOpRepertoireSamen(const QString& werkId,
+                                                        const std::optional<QString>& deel,
+                                                        const QString& inschrijvingId,
+                                                        const std::optional<QString>& groepsuurId,
+                                                        bool groepsitemsBlijven);
     // Writes nothing while the stored settings are unknown.
     void schrijfBibliotheekinstellingen(const Bibliotheekinstellingen& lijsten);
     // Library files: the document (or the work) is written first, the files are deleted after.

@@ -245,11 +245,6 @@ qint64 Administratie::verwijderInschrijving(const QString& id) {
     return weg.size();
 }
 
-void Administratie::verwijderRepertoireItem(const QString& id) {
-    wijzigRepertoire([&](QList<RepertoireItem>& lijst) { verwijderAlleMetId(lijst, id); });
-    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderRepertoireItem(id); }, u"Repertoire"_s);
-}
-
 void Administratie::verwijderActiviteit(const QString& id) {
     wijzigActiviteiten([&](QList<Activiteit>& lijst) { verwijderAlleMetId(lijst, id); });
     opAchtergrond([id](Bewaarplaats& b) { return b.verwijderActiviteit(id); },

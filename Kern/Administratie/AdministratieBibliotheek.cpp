@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Sorteren.h"
@@ -10,6 +11,7 @@
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 
 #include <QDebug>
+#include <QHash>
 
 #include <algorithm>
 
@@ -92,34 +94,6 @@ void Administratie::hernoemDeel(const QString& oud, const QString& nieuw, const 
     }
 }
 
-bool Administratie::voegDelenToe(const QStringList& delen, const QString& werkId,
-                                 const QString& inschrijvingId, const std::optional<QString>& groepsuurId) {
-    for (const RepertoireItem& bestaand : repertoire()) {
-        if (bestaand.inschrijvingId != inschrijvingId || bestaand.werkId != werkId)
-            continue;
-        // An item without parts already holds the whole work.
-        if (bestaand.delen.isEmpty())
-            return false;
-        RepertoireItem item = bestaand;
-        for (const QString& deel : delen)
-            if (!item.delen.contains(deel))
-                item.delen.append(deel);
-        if (item.delen == bestaand.delen)
-            return false;
-        bewaarRepertoireItem(item);
-        return true;
-    }
-    return nieuwRepertoireItem(werkId, inschrijvingId, groepsuurId, delen).has_value();
-}
-
-bool Administratie::voegDelenToeAanGroepsuur(const QStringList& delen, const QString& werkId,
-                                             const QString& lesuurId) {
-    bool toegevoegd = false;
-    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId))
-        toegevoegd = voegDelenToe(delen, werkId, inschrijving.id, lesuurId) || toegevoegd;
-    return toegevoegd;
-}
-
 void Administratie::zetVerborgenGeleend(const QSet<QString>& sleutels) {
     QStringList lijst(sleutels.cbegin(), sleutels.cend());
     std::sort(lijst.begin(), lijst.end(),
@@ -162,24 +136,28 @@ std::optional<RepertoireItem> Administratie::nieuwRepertoireItem(const QString& 
                                                                  const QString& inschrijvingId,
                                                                  const std::optional<QString>& groepsuurId,
                                                                  const QStringList& delen) {
-    const std::optional<Werk> werk = werkMetId(werkId);
+    const std::optional<QString> eigenId = eigenWerkId(werkId);
+    if (!eigenId)
+        return std::nullopt;
+    const std::optional<Werk> werk = werkMetId(*eigenId);
     if (!werk)
         return std::nullopt;
     for (const RepertoireItem& item : repertoire())
-        if (item.inschrijvingId == inschrijvingId && item.werkId == werkId)
+        if (item.inschrijvingId == inschrijvingId && item.werkId == *eigenId)
             return std::nullopt;
     const std::optional<Inschrijving> inschrijving = inschrijvingMetId(inschrijvingId);
     RepertoireItem item;
     item.id = nieuweUuid();
     item.inschrijvingId = inschrijvingId;
     item.schooljaar = inschrijving ? inschrijving->schooljaar : schooljaar();
-    item.werkId = werkId;
+    item.werkId = *eigenId;
     item.delen = delen;
     item.begonnen = m_klok.nu();
     item.titel = werk->titel;
     item.componist = werk->componist;
     item.groepsuurId = groepsuurId;
     bewaarRepertoireItem(item);
+    item.normaliseer(m_klok.nu());
     return item;
 }
 
@@ -199,6 +177,350 @@ void Administratie::geefGroepsrepertoire(const QString& lesuurId, const QString&
     for (const RepertoireItem& item :
          Lijstregels::eenPerWerk(Bibliotheekgegevens::repertoireVanGroepsuur(*this, lesuurId), gezien))
         nieuwRepertoireItem(item.werkId, inschrijvingId, lesuurId, item.delen);
+}
+
+// Repertoire changes --------------------------------------------------------------------------------
+
+namespace {
+
+std::optional<RepertoireItem> eersteItemMetId(const QList<RepertoireItem>& lijst, const QString& id) {
+    for (const RepertoireItem& item : lijst)
+        if (item.id == id)
+            return item;
+    return std::nullopt;
+}
+
+bool zonderTekst(const std::optional<QString>& tekst) {
+    return !tekst || tekst->isEmpty();
+}
+
+// "soort|naam": within one take-over two files with the same key are the same file.
+QString bestandssleutel(const Werk::Bestand& bestand) {
+    return Werk::Bestand::ruweWaarde(bestand.soort) + u'|' + bestand.naam;
+}
+
+} // namespace
+
+void Administratie::pasRepertoireAan(const QStringList& ids,
+                                     const std::function<void(RepertoireItem&)>& wijziging) {
+    for (const QString& id : ids) {
+        const std::optional<RepertoireItem> oud = eersteItemMetId(repertoire(), id);
+        if (!oud)
+            continue;
+        RepertoireItem item = *oud;
+        wijziging(item);
+        if (item != *oud)
+            bewaarRepertoireItem(item);
+    }
+}
+
+void Administratie::zetRepertoirestatus(RepertoireStatus status, const QStringList& ids) {
+    const QDateTime nu = m_klok.nu();
+    pasRepertoireAan(ids, [&](RepertoireItem& item) {
+        if (item.status == status && !item.deelsAf())
+            return;
+        item.status = status;
+        if (status == RepertoireStatus::afgewerkt) {
+            item.afgewerkteDelen = item.delen;
+            if (!item.afgewerkt)
+                item.afgewerkt = nu;
+        } else {
+            item.afgewerkteDelen.clear();
+        }
+    });
+}
+
+void Administratie::zetRepertoireschooljaar(const Schooljaar& jaar, const QStringList& ids) {
+    pasRepertoireAan(ids, [&](RepertoireItem& item) { item.schooljaar = jaar; });
+}
+
+void Administratie::zetDelen(const QStringList& delen, const QStringList& ids) {
+    pasRepertoireAan(ids, [&](RepertoireItem& item) { item.delen = delen; });
+}
+
+void Administratie::kiesDeel(const QString& deel, bool aan, const QStringList& ids) {
+    pasRepertoireAan(ids, [&](RepertoireItem& item) {
+        if (item.delen.contains(deel) == aan)
+            return;
+        if (aan)
+            item.delen.append(deel);
+        else
+            item.delen.removeAll(deel);
+    });
+}
+
+void Administratie::zetDeelAfgewerkt(const QString& deel, bool afgewerkt, const QStringList& ids) {
+    pasRepertoireAan(ids, [&](RepertoireItem& item) {
+        if (!item.delen.contains(deel) || item.afgewerkteDelen.contains(deel) == afgewerkt)
+            return;
+        if (afgewerkt)
+            item.afgewerkteDelen.append(deel);
+        else
+            item.afgewerkteDelen.removeAll(deel);
+    });
+}
+
+std::optional<QString> Administratie::eigenWerkId(const QString& werkId) {
+    // An own work wins over a colleague's work that happens to have the same id.
+    if (werkMetId(werkId))
+        return werkId;
+    const std::optional<std::pair<Werk, QString>> geleend =
+        Bibliotheekgegevens::geleendWerkMetId(*this, werkId);
+    if (!geleend)
+        return werkId;
+    const auto& [werk, eigenaarId] = *geleend;
+    const std::optional<Werk> kopie = kopieerGeleendWerk(werk, eigenaarId);
+    if (!kopie)
+        return std::nullopt;
+    // A copy whose files are still coming is not sent for them a second time.
+    if (kopie->bestanden.isEmpty() && !werk.bestanden.isEmpty() && !overnames().contains(werk.id))
+        kopieerGeleendeBestanden(werk, eigenaarId, kopie->id);
+    return kopie->id;
+}
+
+std::optional<Werk> Administratie::kopieerGeleendWerk(const Werk& werk, const QString& eigenaarId) {
+    for (const Werk& eigen : werken())
+        if (eigen.overgenomenVan && eigen.overgenomenVan->werkId == werk.id &&
+            eigen.overgenomenVan->eigenaarId == eigenaarId)
+            return eigen;
+    const QList<Werk> vanEigenaar = geleend().value(eigenaarId);
+    if (std::none_of(vanEigenaar.cbegin(), vanEigenaar.cend(),
+                     [&](const Werk& w) { return w.id == werk.id; }))
+        return std::nullopt;
+    QString eigenaarnaam;
+    for (const Deling& deling : gedeeldMetMij())
+        if (deling.eigenaarId == eigenaarId) {
+            eigenaarnaam = deling.eigenaarNaam;
+            break;
+        }
+    Werk kopie;
+    kopie.id = nieuweUuid();
+    kopie.titel = werk.titel;
+    kopie.componist = werk.componist;
+    kopie.arrangeur = werk.arrangeur;
+    kopie.categorie = werk.categorie;
+    kopie.graad = werk.graad;
+    kopie.vanGraad = werk.vanGraad;
+    kopie.totGraad = werk.totGraad;
+    kopie.deelgraden = werk.deelgraden;
+    kopie.deeltotgraden = werk.deeltotgraden;
+    kopie.tags = werk.tags;
+    kopie.opsomming = werk.opsomming;
+    kopie.instrumenten = werk.instrumenten;
+    if (werk.graad)
+        kopie.nummer = Bibliotheekgegevens::volgendWerknummer(*this, *werk.graad);
+    kopie.overgenomenVan = Werk::Herkomst{eigenaarId, werk.id, eigenaarnaam};
+    bewaarWerk(kopie);
+    if (kopie.categorie)
+        voegToeAanLijst(Bibliotheekinstellingen::Lijst::categorieen, {*kopie.categorie});
+    voegToeAanLijst(Bibliotheekinstellingen::Lijst::tags, kopie.tags);
+    voegToeAanLijst(Bibliotheekinstellingen::Lijst::instrumenten, kopie.instrumenten);
+    return werkMetId(kopie.id).value_or(kopie);
+}
+
+QCoro::Task<> Administratie::kopieerGeleendeBestanden(Werk werk, QString eigenaarId, QString kopieId) {
+    if (werk.bestanden.isEmpty())
+        co_return;
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Delingsdienst> delingen = m_delingen;
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    QHash<QString, qint64> aanwezig;
+    if (const std::optional<Werk> kopie = werkMetId(kopieId))
+        for (const Werk::Bestand& bestand : kopie->bestanden)
+            ++aanwezig[bestandssleutel(bestand)];
+    wijzigOvernames([&](QSet<QString>& ids) { ids.insert(werk.id); });
+    for (const Werk::Bestand& bestand : std::as_const(werk.bestanden)) {
+        if (qint64& al = aanwezig[bestandssleutel(bestand)]; al > 0) {
+            --al;
+            continue;
+        }
+        QByteArray data;
+        try {
+            QCoro::Task<QByteArray> ophalen = delingen->haalGeleendePartituur(eigenaarId, bestand.opslagPad);
+            data = co_await std::move(ophalen);
+        } catch (...) {
+            if (zelf)
+                zelf->zetLaadfout(u"De partituur “"_s + bestand.naam + u"” kon niet overgenomen worden: "_s +
+                                  beschrijving(std::current_exception()));
+            continue;
+        }
+        if (!zelf)
+            co_return;
+        if (!bestanden || !zelf->werkMetId(kopieId))
+            continue;
+        Werk::Bestand nieuw;
+        nieuw.id = nieuweUuid();
+        nieuw.naam = bestand.naam;
+        nieuw.soort = bestand.soort;
+        nieuw.opslagPad = bestanden->partituurpad(kopieId, nieuw.id, partituurextensie(bestand.naam));
+        nieuw.bytes = data.size();
+        try {
+            QCoro::Task<> opladen =
+                bestanden->laadOp(std::move(data), nieuw.opslagPad, mimeSoortVoorBestandsnaam(bestand.naam));
+            co_await std::move(opladen);
+        } catch (...) {
+            if (zelf)
+                zelf->zetLaadfout(u"Het bestand kon niet opgeladen worden: "_s +
+                                  beschrijving(std::current_exception()));
+            continue;
+        }
+        if (!zelf)
+            co_return;
+        // The copy as it is now: what changed during the transfer stays.
+        if (std::optional<Werk> kopie = zelf->werkMetId(kopieId)) {
+            kopie->bestanden.append(nieuw);
+            zelf->bewaarWerk(*kopie);
+        }
+    }
+    if (zelf)
+        zelf->wijzigOvernames([&](QSet<QString>& ids) { ids.remove(werk.id); });
+}
+
+std::optional<RepertoireItem> Administratie::zetOpRepertoire(const QString& werkId,
+                                                             const std::optional<QString>& deel,
+                                                             const QString& inschrijvingId,
+                                                             const std::optional<QString>& groepsuurId) {
+    return voegOpRepertoireSamen(werkId, deel, inschrijvingId, groepsuurId, false);
+}
+
+std::optional<RepertoireItem> Administratie::voegOpRepertoireSamen(const QString& werkId,
+                                                                   const std::optional<QString>& deel,
+                                                                   const QString& inschrijvingId,
+                                                                   const std::optional<QString>& groepsuurId,
+                                                                   bool groepsitemsBlijven) {
+    // Items name own works only: a borrowed work is matched by its own copy.
+    const std::optional<QString> eigenId = eigenWerkId(werkId);
+    if (!eigenId)
+        return std::nullopt;
+    QList<RepertoireItem> passend;
+    for (const RepertoireItem& item : repertoire())
+        if (item.inschrijvingId == inschrijvingId && item.werkId == *eigenId &&
+            (!groepsuurId || item.groepsuurId == groepsuurId))
+            passend.append(item);
+    if (passend.isEmpty())
+        return nieuwRepertoireItem(*eigenId, inschrijvingId, groepsuurId,
+                                   deel ? QStringList{*deel} : QStringList());
+
+    Volgordes::sorteerRepertoire(passend, std::less<QDateTime>());
+    if (groepsitemsBlijven) {
+        // A group's items stay as the group has them: the part joins the pupil's own items, or the
+        // oldest group item when the pupil has none of its own.
+        QList<RepertoireItem> eigen = passend;
+        eigen.removeIf([](const RepertoireItem& item) { return item.groepsuurId.has_value(); });
+        passend = eigen.isEmpty() ? QList<RepertoireItem>{passend.first()} : eigen;
+    }
+    RepertoireItem bewaard = passend.takeFirst();
+    const QList<RepertoireItem> dubbels = passend;
+
+    const bool heleWerk = bewaard.delen.isEmpty() ||
+                          std::any_of(dubbels.cbegin(), dubbels.cend(),
+                                      [](const RepertoireItem& item) { return item.delen.isEmpty(); });
+    QStringList delen;
+    if (!heleWerk) {
+        delen = bewaard.delen;
+        for (const RepertoireItem& dubbel : std::as_const(dubbels))
+            for (const QString& d : dubbel.delen)
+                if (!delen.contains(d))
+                    delen.append(d);
+    }
+    if (!deel)
+        delen.clear();
+    else if (bewaard.delen.isEmpty() || delen.isEmpty())
+        delen = QStringList{*deel};
+    else if (!delen.contains(*deel))
+        delen.append(*deel);
+
+    RepertoireItem nieuw = bewaard;
+    nieuw.delen = delen;
+    // What the teacher wrote on a duplicate is not lost with it.
+    for (const RepertoireItem& dubbel : std::as_const(dubbels)) {
+        if (zonderTekst(nieuw.opmerking) && !zonderTekst(dubbel.opmerking))
+            nieuw.opmerking = dubbel.opmerking;
+        if (zonderTekst(nieuw.uitvoering) && !zonderTekst(dubbel.uitvoering))
+            nieuw.uitvoering = dubbel.uitvoering;
+    }
+    if (nieuw != bewaard)
+        bewaarRepertoireItem(nieuw);
+    for (const RepertoireItem& dubbel : std::as_const(dubbels))
+        verwijderRepertoireItem(dubbel.id);
+    return eersteItemMetId(repertoire(), bewaard.id).value_or(nieuw);
+}
+
+std::optional<QString> Administratie::zetOpRepertoireVanGroepsuur(const QString& werkId,
+                                                                  const std::optional<QString>& deel,
+                                                                  const QString& lesuurId) {
+    const QList<RepertoireItem> voor = repertoire();
+    QString huidig = werkId;
+    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId))
+        if (const std::optional<RepertoireItem> item =
+                zetOpRepertoire(huidig, deel, inschrijving.id, lesuurId))
+            huidig = item->werkId;
+    // A caller that toggles the work on its lesson must not take an unchanged repertoire for an add.
+    if (repertoire() == voor)
+        return std::nullopt;
+    return huidig;
+}
+
+bool Administratie::voegDelenToe(const QStringList& delen, const QString& werkId,
+                                 const QString& inschrijvingId, const std::optional<QString>& groepsuurId) {
+    const std::optional<QString> eigenId = eigenWerkId(werkId);
+    if (!eigenId)
+        return false;
+    QList<RepertoireItem> bestaand;
+    for (const RepertoireItem& item : repertoire())
+        if (item.inschrijvingId == inschrijvingId && item.werkId == *eigenId)
+            bestaand.append(item);
+    // An item without parts already holds the whole work.
+    if (std::any_of(bestaand.cbegin(), bestaand.cend(),
+                    [](const RepertoireItem& item) { return item.heleWerk(); }))
+        return false;
+    QStringList nieuw;
+    for (const QString& deel : delen)
+        if (!nieuw.contains(deel) &&
+            std::none_of(bestaand.cbegin(), bestaand.cend(),
+                         [&](const RepertoireItem& item) { return item.delen.contains(deel); }))
+            nieuw.append(deel);
+    if (nieuw.isEmpty())
+        return false;
+    if (!bestaand.isEmpty()) {
+        for (const QString& deel : std::as_const(nieuw))
+            voegOpRepertoireSamen(*eigenId, deel, inschrijvingId, std::nullopt, true);
+        return true;
+    }
+    return nieuwRepertoireItem(*eigenId, inschrijvingId, groepsuurId, nieuw).has_value();
+}
+
+bool Administratie::voegDelenToeAanGroepsuur(const QStringList& delen, const QString& werkId,
+                                             const QString& lesuurId) {
+    const std::optional<QString> eigenId = eigenWerkId(werkId);
+    if (!eigenId)
+        return false;
+    bool toegevoegd = false;
+    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId))
+        toegevoegd = voegDelenToe(delen, *eigenId, inschrijving.id, lesuurId) || toegevoegd;
+    return toegevoegd;
+}
+
+void Administratie::verwijderRepertoireItem(const QString& id) {
+    // The counter rises before the change is announced, and also when no item had the id.
+    wijzigRepertoire([&](QList<RepertoireItem>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderRepertoireItem(id); }, u"Repertoire"_s);
+}
+
+void Administratie::haalVanGroepsuur(const QString& werkId, const QString& lesuurId) {
+    QStringList ids;
+    for (const RepertoireItem& item : repertoire())
+        if (item.werkId == werkId && item.groepsuurId == lesuurId)
+            ids.append(item.id);
+    for (const QString& id : std::as_const(ids))
+        verwijderRepertoireItem(id);
+}
+
+void Administratie::haalVanRepertoire(const RepertoireItem& item, bool heleGroep) {
+    if (heleGroep && item.groepsuurId)
+        haalVanGroepsuur(item.werkId, *item.groepsuurId);
+    else
+        verwijderRepertoireItem(item.id);
 }
 
 void Administratie::verwijderWerk(const QString& id) {

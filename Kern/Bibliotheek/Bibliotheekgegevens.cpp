@@ -5,6 +5,7 @@
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Sorteren.h"
 #include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Lessen/Les.h"
 
 #include <QHash>
@@ -144,24 +145,6 @@ qint64 volgendWerknummer(const Administratie& administratie, Werk::Graad graad,
     return hoogste + 1;
 }
 
-std::optional<Werk> werkVanRepertoireItem(const Administratie& administratie, const RepertoireItem& item) {
-    if (std::optional<Werk> werk = administratie.werkMetId(item.werkId))
-        return werk;
-    if (!item.titel)
-        return std::nullopt;
-    // The work is gone: the item still shows it by what it kept.
-    Werk plaatshouder;
-    plaatshouder.id = item.werkId;
-    plaatshouder.titel = *item.titel;
-    plaatshouder.componist = item.componist;
-    return plaatshouder;
-}
-
-qint64 aantalOpRepertoire(const Administratie& administratie, const QString& werkId) {
-    return std::count_if(administratie.repertoire().cbegin(), administratie.repertoire().cend(),
-                         [&](const RepertoireItem& item) { return item.werkId == werkId; });
-}
-
 qint64 aantalRepertoireMetDeel(const Administratie& administratie, const QString& werkId,
                                const QString& deel) {
     return std::count_if(
@@ -181,19 +164,6 @@ std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, con
         if (dubbelsleutel(werk) == sleutel)
             return werk;
     return std::nullopt;
-}
-
-QList<std::pair<RepertoireItem, std::optional<Werk>>>
-repertoireVanInschrijving(const Administratie& administratie, const QString& id) {
-    QList<std::pair<RepertoireItem, std::optional<Werk>>> uit;
-    for (const RepertoireItem& item : administratie.repertoire())
-        if (item.inschrijvingId == id)
-            uit.append({item, administratie.werkMetId(item.werkId)});
-    Sorteren::stabiel(uit, [](const auto& a, const auto& b) {
-        return Sorteren::opNaam(a.second ? a.second->titel : QString(),
-                                b.second ? b.second->titel : QString());
-    });
-    return uit;
 }
 
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId) {
@@ -219,27 +189,6 @@ QStringList repertoirewerkenVan(const Administratie& administratie, const QStrin
     return Lijstregels::zonderDubbels(werkIds, gezien);
 }
 
-QList<Groepsrepertoire> groepsrepertoireMetWerken(const Administratie& administratie,
-                                                  const QString& lesuurId) {
-    QList<RepertoireItem> items;
-    for (const RepertoireItem& item : administratie.repertoire())
-        if (item.groepsuurId == lesuurId)
-            items.append(item);
-    Volgordes::sorteerRepertoire(items, std::greater<QDateTime>());
-    QSet<QString> gezien;
-    QList<Groepsrepertoire> uit;
-    for (const RepertoireItem& item : std::as_const(items)) {
-        if (gezien.contains(item.werkId))
-            continue;
-        gezien.insert(item.werkId);
-        const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(item.inschrijvingId);
-        if (!inschrijving)
-            continue;
-        uit.append(Groepsrepertoire{item, administratie.werkMetId(item.werkId), *inschrijving});
-    }
-    return uit;
-}
-
 QList<Repertoirekeuze> programmakeuzesVanRepertoire(const Administratie& administratie,
                                                     const QString& houder) {
     QList<RepertoireItem> items;
@@ -249,7 +198,7 @@ QList<Repertoirekeuze> programmakeuzesVanRepertoire(const Administratie& adminis
                 items.append(item);
         Volgordes::sorteerRepertoire(items, std::less<QDateTime>());
     } else {
-        for (const auto& [item, werk] : repertoireVanInschrijving(administratie, houder))
+        for (const auto& [item, werk] : Repertoiregegevens::repertoireVanInschrijving(administratie, houder))
             items.append(item);
     }
     QSet<QString> gezien;

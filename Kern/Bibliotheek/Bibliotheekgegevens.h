@@ -43,25 +43,13 @@ QList<std::pair<Kastwerk, Werk>> dubbeleGeleendeWerken(const Administratie& admi
 // One past the highest number in the grade; the work `zonder` does not count.
 qint64 volgendWerknummer(const Administratie& administratie, Werk::Graad graad,
                          const std::optional<QString>& zonder = std::nullopt);
-// The own work, else a stand-in made of the title and composer the item kept, else nothing.
-std::optional<Werk> werkVanRepertoireItem(const Administratie& administratie, const RepertoireItem& item);
-qint64 aantalOpRepertoire(const Administratie& administratie, const QString& werkId);
 // Items, not entries: an item that names the part twice counts once.
 qint64 aantalRepertoireMetDeel(const Administratie& administratie, const QString& werkId,
                                const QString& deel);
 std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, const Kastwerk& geleend);
-QList<std::pair<RepertoireItem, std::optional<Werk>>>
-repertoireVanInschrijving(const Administratie& administratie, const QString& id);
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId);
 // The works on the repertoire of a group (a lesson hour's id) or of an enrolment, each once.
 QStringList repertoirewerkenVan(const Administratie& administratie, const QString& houderId);
-struct Groepsrepertoire {
-    RepertoireItem item;
-    std::optional<Werk> werk;
-    Inschrijving inschrijving;
-};
-QList<Groepsrepertoire> groepsrepertoireMetWerken(const Administratie& administratie,
-                                                  const QString& lesuurId);
 QList<Repertoirekeuze> programmakeuzesVanRepertoire(const Administratie& administratie,
                                                     const QString& houder);
 // The names a work carries for the list: its category as one name, or its keywords or instruments.

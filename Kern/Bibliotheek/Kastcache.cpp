@@ -5,7 +5,9 @@ const Kastgegevens& Kastcache::gegevens(const Kastsleutel& sleutel,
                                         const Maakvoorraad& maak) {
     const std::pair voorraadsleutel{sleutel.versie, sleutel.enkelFavorieten};
     if (m_voorraadsleutel != voorraadsleutel) {
-        m_voorraad = std::make_shared<const Kastvoorraad>(maak(sleutel.enkelFavorieten));
+        auto voorraad = std::make_shared<Kastvoorraad>(maak(sleutel.enkelFavorieten));
+        voorraad->zetSleutelgeheugen(m_sleutelgeheugen);
+        m_voorraad = std::move(voorraad);
         m_voorraadsleutel = voorraadsleutel;
         m_sleutel.reset();
     }

@@ -29,6 +29,8 @@ public:
 private:
     std::optional<std::pair<qint64, bool>> m_voorraadsleutel;
     std::shared_ptr<const Kastvoorraad> m_voorraad;
+    std::shared_ptr<Kastvoorraad::Sleutelgeheugen> m_sleutelgeheugen =
+        std::make_shared<Kastvoorraad::Sleutelgeheugen>();
     std::optional<Kastsleutel> m_sleutel;
     Kastgegevens m_gegevens;
     std::optional<QList<Werkvolgorde::Sleutel>> m_volgorde;

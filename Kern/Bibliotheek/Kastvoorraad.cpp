@@ -120,7 +120,19 @@ const std::vector<QCollatorSortKey>& Kastvoorraad::tekstsleutels(const QString& 
         return *plek;
     std::vector<QCollatorSortKey> sleutels;
     sleutels.reserve(size_t(m_rijen.size()));
-    for (const Werkrij& rij : m_rijen)
-        sleutels.push_back(Naamvolgorde::sleutel(Werkvolgorde::tekst(rij, kolom)));
+    // Texts no row uses any more would pile up: a memory much larger than the stock starts afresh.
+    if (m_geheugen && m_geheugen->size() > 8 * (m_rijen.size() + 64))
+        m_geheugen->clear();
+    for (const Werkrij& rij : m_rijen) {
+        const QString& tekst = Werkvolgorde::tekst(rij, kolom);
+        if (!m_geheugen) {
+            sleutels.push_back(Naamvolgorde::sleutel(tekst));
+            continue;
+        }
+        auto bekend = m_geheugen->constFind(tekst);
+        if (bekend == m_geheugen->cend())
+            bekend = m_geheugen->insert(tekst, Naamvolgorde::sleutel(tekst));
+        sleutels.push_back(*bekend);
+    }
     return *m_tekstsleutels.insert(kolom, std::move(sleutels));
 }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class Administratie;
@@ -27,6 +28,10 @@ public:
 
     // The collation keys of one text column for every row, made on first use.
     const std::vector<QCollatorSortKey>& tekstsleutels(const QString& kolom) const;
+    // Keys of texts seen before, kept across stocks: after a save the titles are mostly the same, and
+    // making a collation key costs far more than finding it.
+    using Sleutelgeheugen = QHash<QString, QCollatorSortKey>;
+    void zetSleutelgeheugen(std::shared_ptr<Sleutelgeheugen> geheugen) { m_geheugen = std::move(geheugen); }
 
     qsizetype grootte() const { return m_rijen.size(); }
 
@@ -37,4 +42,5 @@ private:
     mutable QStringList m_zoektekst;
     Kastgegevens m_lijsten; // the option lists and the total, without rows
     mutable QHash<QString, std::vector<QCollatorSortKey>> m_tekstsleutels;
+    std::shared_ptr<Sleutelgeheugen> m_geheugen;
 };

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 #include "Kern/Lessen/Lesuur.h"
@@ -74,20 +75,6 @@ QString LessenlijstModel::naam() const {
     return naam.isEmpty() ? u"Naamloze leerling"_s : naam;
 }
 
-QList<Les> LessenlijstModel::groepslessenVanInschrijving(const Administratie& administratie,
-                                                         const Inschrijving& inschrijving) {
-    QList<Les> uit;
-    for (const Les& les : administratie.lessen()) {
-        const std::optional<QString> uurId = les.groepslesuurId();
-        if (!uurId)
-            continue;
-        if (inschrijving.lesuurIds.contains(*uurId) ||
-            !les.notitieVoor(inschrijving.id).value_or(QString()).isEmpty() || les.isAfwezig(inschrijving.id))
-            uit.append(les);
-    }
-    return uit;
-}
-
 QList<LessenlijstModel::Jaargroep> LessenlijstModel::jaargroepen() const {
     if (!m_administratie)
         return {};
@@ -110,7 +97,7 @@ QList<LessenlijstModel::Jaargroep> LessenlijstModel::jaargroepen() const {
         for (const Inschrijving& i :
              Leerlinggegevens::inschrijvingenVanLeerlingInSchooljaar(a, m_leerlingId, jaar)) {
             QList<Les> lessen = Lesdagen::lessenVanInschrijving(a, i.id);
-            for (const Les& les : groepslessenVanInschrijving(a, i))
+            for (const Les& les : Repertoiregegevens::groepslessenVanInschrijving(a, i))
                 if (les.schooljaar == i.schooljaar)
                     lessen.append(les);
             std::stable_sort(lessen.begin(), lessen.end(),

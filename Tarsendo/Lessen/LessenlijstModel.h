@@ -90,11 +90,6 @@ public:
     // The sheet's height for the room its window leaves.
     static int hoogte(std::optional<int> beschikbaar);
 
-    // The group lessons that concern the enrolment: of its hours, or holding a note for it or marking
-    // it absent; of every year, in the store's order.
-    static QList<Les> groepslessenVanInschrijving(const Administratie& administratie,
-                                                  const Inschrijving& inschrijving);
-
 signals:
     // The store or the sheet's own state changed what is shown.
     void gewijzigd();

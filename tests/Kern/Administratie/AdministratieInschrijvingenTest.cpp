@@ -4,6 +4,7 @@
 
 #include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
@@ -46,6 +47,11 @@ private slots:
         QTest::newRow("leeg vak") << u""_s << u"P"_s << false;
         QTest::newRow("leerling onbekend") << u"Koor"_s << u"X"_s << false;
         QTest::newRow("academie onbekend: voorvoegsel") << u"Groepsmusiceren"_s << u"Z"_s << true;
+        QTest::newRow("op de lijst in een andere vakgroep") << u"Groepsmusiceren A"_s << u"P"_s << false;
+        QTest::newRow("accenten en een nummer") << u"GRÓEPSMUSICEREN 2"_s << u"P"_s << true;
+        QTest::newRow("spaties ervoor") << u"  groepsmusiceren"_s << u"P"_s << true;
+        QTest::newRow("punt in het woord") << u"Groeps.musiceren"_s << u"P"_s << true;
+        QTest::newRow("koppelteken in het woord") << u"groeps-musiceren"_s << u"P"_s << false;
     }
     void groepsvak() {
         QFETCH(QString, instrument);
@@ -54,6 +60,9 @@ private slots:
         Opstelling o;
         Administratie& a = o.maak();
         vulSchool(a);
+        a.wijzigAcademies([](QList<Academie>& l) {
+            l[0].instrumenten.append({u"Groepsmusiceren A"_s, u"Muziek"_s});
+        });
         a.wijzigLeerlingen([](QList<Leerling>& l) { l.append(leerling(u"Z"_s, u"weg"_s)); });
         QCOMPARE(a.isGroepsvak(inschrijving(u"I"_s, leerlingId, 2025, instrument)), groep);
     }
@@ -227,7 +236,7 @@ private slots:
         i.lesuurIds = {u"G1"_s, u"G2"_s};
         a.bewaarInschrijving(i);
         QStringList werken;
-        for (const auto& [item, werk] : Bibliotheekgegevens::repertoireVanInschrijving(a, u"I"_s)) {
+        for (const auto& [item, werk] : Repertoiregegevens::repertoireVanInschrijving(a, u"I"_s)) {
             werken.append(item.werkId);
             QCOMPARE(item.titel, werk->titel);
         }

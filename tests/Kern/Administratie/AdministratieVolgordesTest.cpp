@@ -8,6 +8,7 @@
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
@@ -374,8 +375,7 @@ private slots:
                          item(u"w-nieuw"_s, u"W"_s, u"weg"_s, 9, {u"1"_s, u"3"_s}),
                          item(u"x"_s, u"X"_s, u"I"_s, 5)});
         QStringList groep;
-        for (const Bibliotheekgegevens::Groepsrepertoire& g :
-             Bibliotheekgegevens::groepsrepertoireMetWerken(a, u"G"_s))
+        for (const Repertoireregel& g : Repertoiregegevens::groepsrepertoireregels(a, lesuur(u"G"_s, u"A"_s)))
             groep.append(g.item.id);
         QCOMPARE(groep, QStringList{u"x"_s});
 

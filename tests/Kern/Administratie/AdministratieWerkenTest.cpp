@@ -5,6 +5,7 @@
 #include "Wachten.h"
 
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -163,18 +164,18 @@ private slots:
         geleend.werkId = u"G"_s;
         a.zetRepertoire({eigen, enkelAfgewerkt, weg, geleend});
 
-        QCOMPARE(Bibliotheekgegevens::werkVanRepertoireItem(a, eigen), std::optional<Werk>(sonate));
-        const std::optional<Werk> plaatshouder = Bibliotheekgegevens::werkVanRepertoireItem(a, weg);
+        QCOMPARE(Repertoiregegevens::werkVanRepertoireItem(a, eigen), std::optional<Werk>(sonate));
+        const std::optional<Werk> plaatshouder = Repertoiregegevens::werkVanRepertoireItem(a, weg);
         QVERIFY(plaatshouder);
         Werk verwacht = werk(u"verwijderd"_s, u"Sarabande"_s);
         QCOMPARE(*plaatshouder, verwacht);
         // A borrowed work is not consulted: without a kept title there is nothing.
-        QCOMPARE(Bibliotheekgegevens::werkVanRepertoireItem(a, geleend), std::nullopt);
+        QCOMPARE(Repertoiregegevens::werkVanRepertoireItem(a, geleend), std::nullopt);
 
         QCOMPARE(Bibliotheekgegevens::aantalRepertoireMetDeel(a, u"W"_s, u"Allegro"_s), 1);
         QCOMPARE(Bibliotheekgegevens::aantalRepertoireMetDeel(a, u"W"_s, u"Rondo"_s), 2);
-        QCOMPARE(Bibliotheekgegevens::aantalOpRepertoire(a, u"W"_s), 2);
-        QCOMPARE(Bibliotheekgegevens::aantalOpRepertoire(a, u"niets"_s), 0);
+        QCOMPARE(Repertoiregegevens::aantalOpRepertoire(a, u"W"_s), 2);
+        QCOMPARE(Repertoiregegevens::aantalOpRepertoire(a, u"niets"_s), 0);
 
         const qint64 versie = a.bibliotheekversie();
         a.hernoemDeel(u"Allegro"_s, u"Allegro"_s, u"W"_s);
