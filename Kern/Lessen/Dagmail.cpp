@@ -8,6 +8,8 @@
 #include "Kern/Lessen/Groepsverzending.h"
 #include "Kern/Lessen/Lesdagen.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -132,6 +134,30 @@ void Dagmail::zetIn(Sets Dagmail::*sets, void (Dagmail::*sein)(), const QString&
     else
         return;
     schrijf(this->*sets, std::move(nieuw), sein);
+}
+
+QCoro::Task<> Dagmail::voegMateriaalToe(Materiaalstuk stuk, Regel regel) {
+    QPointer<Dagmail> zelf(this);
+    QPointer<Administratie> store(m_administratie);
+    QMap<QString, QString> fouten = m_fouten;
+    fouten.remove(regel.id());
+    zetFouten(std::move(fouten));
+    if (!store)
+        co_return;
+    const std::optional<std::pair<Les, QString>> uit =
+        co_await store->kopieerMateriaalNaarLes(stuk, huidigeLes(regel));
+    if (!zelf)
+        co_return;
+    if (uit) {
+        // The row keeps its own copy of the lesson; the new piece is found through the store.
+        zetStukGaatMee(uit->second, regel, true);
+        co_return;
+    }
+    QMap<QString, QString> nu = m_fouten;
+    nu.insert(regel.id(), store && store->laadfout() ? *store->laadfout()
+                                                     : u"\u201C"_s + stuk.weergavenaam() +
+                                                           u"\u201D kon niet bij de les gezet worden."_s);
+    zetFouten(std::move(nu));
 }
 
 void Dagmail::zetStukGaatMee(const QString& id, const Regel& regel, bool aan) {

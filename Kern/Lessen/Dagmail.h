@@ -6,6 +6,7 @@
 #include "Kern/Lessen/Lesmailstuk.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Kern/Lessen/Mailvoorbeeld.h"
+#include "Kern/Materiaal/Materiaalstuk.h"
 
 #include <QCoro/QCoroTask>
 
@@ -149,6 +150,9 @@ public:
     Les bijgewerkteLes(const Regel& regel);
     // The typed messages of the rows not sent in this daily mail go back to their lessons.
     void bewaarBerichten();
+    // Copies an item of own material into the row's lesson and ticks the piece it became; why it
+    // failed goes into the row's `fouten`.
+    QCoro::Task<> voegMateriaalToe(Materiaalstuk stuk, Regel regel);
 
     QList<Ontvanger> ontvangers(const Regel& regel) const;
     // The addresses the row's mail goes to, each once ignoring case (the first spelling wins).

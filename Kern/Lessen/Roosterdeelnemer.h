@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,15 @@ struct Roosterdeelnemer {
     QString naam;
     QList<Les> lessen;
     QList<Contactgegeven> adressen;
+
+    bool heeftLesmoment() const;
+    bool heeftAdres() const { return !adressen.isEmpty(); }
+    // The contacts ticked for mail on the pupil's card; none while no lesson has a moment.
+    QList<Contactgegeven> mailontvangers() const;
+    // "piano · ma 16:00–16:30   notenleer · wo 14:00–15:00", or "Nog geen lesmoment".
+    QString momenttekst() const;
+    // One line per lesson with a moment: "naam — vak — moment".
+    QStringList regels() const;
 
     bool operator==(const Roosterdeelnemer&) const = default;
 };

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The timetable mail of one academy: what the teacher writes and who is in it. Never stored.
 struct Roostermail {
@@ -13,4 +14,12 @@ struct Roostermail {
     QString bericht;
     QList<Roosterdeelnemer> deelnemers;
     QString ondertekening;
+
+    // "Lesrooster 2025–2026 — Noord".
+    QString onderwerp() const;
+    // Every participant's lines, the participants in name order.
+    QStringList regels() const;
+    bool heeftRegels() const;
+    // Greeting, announcement, the message, the timetable and the closing, an empty line between them.
+    QString tekst() const;
 };

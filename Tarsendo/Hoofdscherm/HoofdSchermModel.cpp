@@ -91,6 +91,14 @@ void HoofdSchermModel::zetKeuze(std::optional<Zijbalkkeuze> keuze) {
 
 void HoofdSchermModel::reageer(const Stand& oud) {
     laatFoutAchter();
+    if (m_stand.dagmail != oud.dagmail) {
+        // The toolbar's notice and the action follow the daily mail's run.
+        if (oud.dagmail)
+            disconnect(oud.dagmail.get(), nullptr, this, nullptr);
+        if (m_stand.dagmail)
+            for (const auto sein : {&Dagmail::bezigMetGewijzigd, &Dagmail::uitslagGewijzigd})
+                connect(m_stand.dagmail.get(), sein, this, &HoofdSchermModel::meld);
+    }
     if (m_stand.keuze != oud.keuze) {
         naKeuzewissel();
         if (bestemming() == Z::gearchiveerdeLeerlingen &&

@@ -212,6 +212,7 @@ public:
         QString tekst; // of a short notice
         bool bezig = false;
         std::function<void()> actie;
+        std::shared_ptr<Dagmail> dagmail; // whose run the notice reports
     };
 
     struct Blad {

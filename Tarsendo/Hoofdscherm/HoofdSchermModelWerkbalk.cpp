@@ -344,6 +344,9 @@ std::optional<HoofdSchermModel::Werkbalkmelding> HoofdSchermModel::werkbalkmeldi
     if (m_stand.dagmail && (m_stand.dagmail->bezigMet() || m_stand.dagmail->uitslag())) {
         m.soort = S::dagmail;
         m.actie = PALVARO_ZET(dagMailen, true);
+        m.dagmail = m_stand.dagmail;
+        // Another daily mail gets a pill of its own.
+        m.identiteit = QString::number(quintptr(m_stand.dagmail.get()), 16);
         return m;
     }
     const Administratie& a = *m_administratie;

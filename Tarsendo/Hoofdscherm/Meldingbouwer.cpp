@@ -5,7 +5,6 @@
 #include "Tarsendo/Hoofdscherm/Naarvolgendjaar.h"
 #include "Tarsendo/Hoofdscherm/Tijdmelding.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
-#include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Meldingspil.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -27,19 +26,6 @@ void verbind(QAbstractButton* knop, const std::function<void()>& actie) {
         if (actie)
             actie();
     });
-}
-
-// The daily mail's notice: a text and a toolbar button.
-QWidget* dagmail(const std::function<void()>& actie) {
-    auto* rij = new QWidget;
-    auto* lagen = new QHBoxLayout(rij);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(8);
-    lagen->addWidget(tekstlabel(u"Mails van de dag"_s, Letters::callout(), Palet::secundair()));
-    auto* knop = new Glasknop(u"Bekijk"_s, QString());
-    verbind(knop, actie);
-    lagen->addWidget(knop);
-    return rij;
 }
 
 QWidget* ouderbericht(const std::function<void()>& actie) {
@@ -82,7 +68,9 @@ QWidget* maak(const HoofdSchermModel::Werkbalkmelding& melding, Administratie& a
     case S::opname:
         return tekstlabel(u"Aan het opnemen"_s, Letters::callout(), Palet::rood());
     case S::dagmail:
-        return dagmail(melding.actie);
+        if (melding.dagmail)
+            return Dagmailmelding::maak(melding.dagmail, melding.actie);
+        break;
     case S::verzending:
         return Verzendmelding::maak(administratie, administratie.mailverzendingen().last());
     case S::oplading:

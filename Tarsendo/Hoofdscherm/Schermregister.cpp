@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Lessen/Dagmail.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Instellingen/Instellingenlijst.h"
 #include "Tarsendo/Instellingen/Instellingenpaginas.h"
@@ -12,6 +13,8 @@
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Leerlingen/Leerlingselectie.h"
 #include "Tarsendo/Leerlingen/NieuweLeerling.h"
+#include "Tarsendo/Lesmail/Dagmailblad.h"
+#include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
 #include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
 #include "Tarsendo/Lesmomenten/Lesmomentselectie.h"
@@ -255,6 +258,16 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                 if (const std::optional<Leswijzigingverzoek> verzoek = model.leswijziging())
                     return Leswijzigingblad::maak(model.administratie(), *verzoek, ouder);
                 return standinblad(bladnaam(blad.soort), blad.breedte, ouder);
+            });
+    zetBlad(Bladsoort::dagmail,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) -> QDialog* {
+                if (const std::shared_ptr<Dagmail>& dag = model.stand().dagmail)
+                    return new Dagmailblad(dag, ouder);
+                return standinblad(bladnaam(blad.soort), blad.breedte, ouder);
+            });
+    zetBlad(Bladsoort::roostermail,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
+                return new Roostermailblad(model.administratie(), ouder);
             });
     zetBlad(Bladsoort::vakkenkiezer,
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {

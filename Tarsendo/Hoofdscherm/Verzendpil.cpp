@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,8 +63,9 @@ void Verzendpil::zetToestand(Toestand toestand) {
     m_tekst->setFont(stand == Stand::bezig ? Letters::stijl(Letters::Stijl::callout, QFont::Normal, true)
                                            : Letters::callout());
     m_tekst->setText(m_toestand.tekst);
-    m_bekijk->setVisible(stand == Stand::mislukt);
-    m_weg->setVisible(stand == Stand::mislukt);
+    const bool eigenBekijk = m_bekijkActie && !m_toestand.uitleg;
+    m_bekijk->setVisible(stand == Stand::mislukt || eigenBekijk);
+    m_weg->setVisible(stand == Stand::mislukt || (eigenBekijk && stand != Stand::bezig));
     if (stand != Stand::mislukt && m_uitlegvenster)
         m_uitlegvenster->close();
     adjustSize();
@@ -197,4 +199,87 @@ Verzendpil* Oplaadmelding::maak(Administratie& administratie,
                 pil->zetToestand(nu(*o));
         });
     return pil;
+}
+
+Dagmailmelding::Dagmailmelding(std::shared_ptr<Dagmail> dag, Wekker& wekker, QObject* ouder)
+    : QObject(ouder), m_dag(std::move(dag)), m_klok(&wekker) {
+    connect(m_dag.get(), &Dagmail::uitslagGewijzigd, this, &Dagmailmelding::volgUitslag);
+    volgUitslag();
+}
+
+Dagmailmelding::~Dagmailmelding() {
+    stopWachten();
+}
+
+Verzendpil::Toestand Dagmailmelding::toestand(const Dagmail& dag) {
+    const std::optional<Dagmail::Uitslag>& uitslag = dag.uitslag();
+    if (dag.isBezig() || !uitslag)
+        return {Verzendpil::Stand::bezig, dag.isBezig() ? dag.voortgangstekst() : QString(), std::nullopt};
+    if (uitslag->mislukt > 0)
+        return {Verzendpil::Stand::mislukt, uitslag->tekst(), std::nullopt};
+    if (uitslag->wachtend > 0)
+        return {Verzendpil::Stand::klaargezet, uitslag->tekst(), std::nullopt};
+    return {Verzendpil::Stand::verstuurd, uitslag->tekst(), std::nullopt};
+}
+
+Verzendpil* Dagmailmelding::maak(std::shared_ptr<Dagmail> dag, std::function<void()> bekijk, Wekker& wekker) {
+    const std::weak_ptr<Dagmail> zwak = dag;
+    auto* pil = new Verzendpil(
+        toestand(*dag),
+        [zwak] {
+            if (const std::shared_ptr<Dagmail> d = zwak.lock())
+                d->wisUitslag();
+        },
+        std::move(bekijk));
+    pil->setObjectName(u"dagmailmelding"_s);
+    auto* melding = new Dagmailmelding(std::move(dag), wekker, pil);
+    melding->m_pil = pil;
+    pil->installEventFilter(melding);
+    for (auto sein : {&Dagmail::bezigMetGewijzigd, &Dagmail::voortgangGewijzigd, &Dagmail::uitslagGewijzigd})
+        connect(melding->m_dag.get(), sein, melding, &Dagmailmelding::werkPilBij);
+    return pil;
+}
+
+void Dagmailmelding::werkPilBij() {
+    // A pill that is hidden, or being taken down, is brought up to date when it shows again.
+    if (m_pil && !m_pil->isHidden())
+        m_pil->zetToestand(toestand(*m_dag));
+}
+
+void Dagmailmelding::verborgen() {
+    if (!m_wekker)
+        return;
+    stopWachten();
+    wisAlsOngewijzigd();
+}
+
+bool Dagmailmelding::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::Hide)
+        verborgen();
+    else if (gebeurtenis->type() == QEvent::Show)
+        werkPilBij();
+    return QObject::eventFilter(object, gebeurtenis);
+}
+
+void Dagmailmelding::volgUitslag() {
+    // A new result is judged on its own: the wait for the old one ends without clearing.
+    stopWachten();
+    m_gelezen = m_dag->uitslag();
+    if (!m_gelezen || m_gelezen->mislukt != 0)
+        return;
+    m_wekker = m_klok->na(wachttijd, [this] {
+        m_wekker.reset();
+        wisAlsOngewijzigd();
+    });
+}
+
+void Dagmailmelding::stopWachten() {
+    if (m_wekker)
+        m_klok->annuleer(*m_wekker);
+    m_wekker.reset();
+}
+
+void Dagmailmelding::wisAlsOngewijzigd() {
+    if (m_gelezen && m_dag->uitslag() == m_gelezen)
+        m_dag->wisUitslag();
 }

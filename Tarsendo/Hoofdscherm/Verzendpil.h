@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Kern/Basis/Wekker.h"
+#include "Kern/Lessen/Dagmail.h"
 #include "Tarsendo/Onderdelen/Meldingspil.h"
 
+#include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,7 +20,8 @@ class QLabel;
 class Pilknop;
 
 // The small floating pill that tells how a mail send or an upload goes, and keeps telling after it
-// ended. A failed job offers "Bekijk" (its explanation) and "Weg".
+// ended. A failed job offers "Bekijk" (its explanation) and "Weg"; a pill given its own way to look at
+// the send offers "Bekijk" all along, and "Weg" once it ended.
 class Verzendpil : public Meldingspil {
     Q_OBJECT
 public:
@@ -89,4 +94,41 @@ struct Oplaadmelding {
     static Verzendpil::Toestand toestand(bool klaar, const std::optional<QString>& fout,
                                          const QString& tekst);
     static Verzendpil* maak(Administratie& administratie, const std::shared_ptr<Bestandsoplading>& oplading);
+};
+
+// A daily mail's run on the pill: its progress while it goes, then its result. A result without
+// failures clears itself after six seconds unless it changed meanwhile, or at once when the notice
+// leaves the screen before; one with failures stays until "Weg".
+class Dagmailmelding : public QObject {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds wachttijd{6000};
+
+    Dagmailmelding(std::shared_ptr<Dagmail> dag, Wekker& wekker, QObject* ouder = nullptr);
+    ~Dagmailmelding() override;
+
+    static Verzendpil::Toestand toestand(const Dagmail& dag);
+    // The pill of the daily mail in the toolbar, following it; `bekijk` opens its sheet again.
+    static Verzendpil* maak(std::shared_ptr<Dagmail> dag, std::function<void()> bekijk,
+                            Wekker& wekker = Wekker::systeem());
+
+    const std::shared_ptr<Dagmail>& dag() const { return m_dag; }
+    bool wacht() const { return m_wekker.has_value(); }
+    // The notice left the screen: a wait going on ends now.
+    void verborgen();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+
+private:
+    void volgUitslag();
+    void werkPilBij();
+    void stopWachten();
+    void wisAlsOngewijzigd();
+
+    std::shared_ptr<Dagmail> m_dag;
+    QPointer<Verzendpil> m_pil;
+    Wekker* m_klok;
+    std::optional<Wekker::Id> m_wekker;
+    std::optional<Dagmail::Uitslag> m_gelezen;
 };

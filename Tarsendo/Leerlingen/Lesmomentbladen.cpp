@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentantwoordblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
@@ -48,9 +49,7 @@ QDialog* antwoordblad(Administratie& administratie, const Lesmomentvraag& vraag,
 }
 
 QDialog* roostermailblad(Administratie& administratie, QWidget* ouder) {
-    Q_UNUSED(administratie)
-    return open(Schermregister::standinblad(
-        Schermregister::bladnaam(HoofdSchermModel::Blad::Soort::roostermail), 560, ouder));
+    return open(new Roostermailblad(administratie, ouder));
 }
 
 } // namespace Lesmomentbladen

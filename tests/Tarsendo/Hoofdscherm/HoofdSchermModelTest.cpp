@@ -136,6 +136,7 @@ private slots:
     void werkbalkteksten();
     void detailbijdrageVanDeFiche();
     void meldingVolgtDeVoorrang();
+    void dagmailWordtGevolgd();
     void vensteracties();
     void laadfoutEnBewaarfout();
     void hulpbestemming();
@@ -794,6 +795,31 @@ void HoofdSchermModelTest::werkbalkteksten() {
     m.dagmailTonen();
     QCOMPARE(m.stand().dagmail, tweede);
     QVERIFY(!tweede->uitslag());
+}
+
+// The window hears the daily mail's run start and end, and no longer a daily mail it replaced.
+void HoofdSchermModelTest::dagmailWordtGevolgd() {
+    Vaste v;
+    Model& m = v.maak(Z::vandaag);
+    m.dagmailTonen();
+    const std::shared_ptr<Dagmail> eerste = m.stand().dagmail;
+    QSignalSpy gewijzigd(&m, &Model::gewijzigd);
+    eerste->zetBezigMet(u"les"_s);
+    QCOMPARE(gewijzigd.size(), 1);
+    QCOMPARE(m.werkbalkmelding()->dagmail, eerste);
+    eerste->zetBezigMet(std::nullopt);
+    eerste->zetUitslag(Dagmail::Uitslag{1, 0, 0});
+    QCOMPARE(gewijzigd.size(), 3);
+    eerste->wisUitslag();
+    m.bladGesloten(Model::Blad::Soort::dagmail);
+    m.dagmailTonen();
+    QVERIFY(m.stand().dagmail != eerste);
+    gewijzigd.clear();
+    eerste->zetUitslag(Dagmail::Uitslag{2, 0, 0});
+    QCOMPARE(gewijzigd.size(), 0);
+    m.stand().dagmail->zetBezigMet(u"les"_s);
+    QCOMPARE(m.werkbalkmelding()->dagmail, m.stand().dagmail);
+    QVERIFY(m.werkbalkmelding()->identiteit != QString::number(quintptr(eerste.get()), 16));
 }
 
 void HoofdSchermModelTest::meldingVolgtDeVoorrang() {

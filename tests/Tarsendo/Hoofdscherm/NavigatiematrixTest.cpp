@@ -13,6 +13,7 @@
 #include "Tarsendo/Instellingen/Instelling.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
+#include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
@@ -357,6 +358,31 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!dagmail" gives Ann an assignment today, opens "Alle lessen mailen" from the toolbar and closes
+        // the sheet with Escape.
+        if (id == u"!dagmail"_s) {
+            Les vandaag = les(u"DAG1"_s, u"I1"_s);
+            vandaag.datum = om(2025, 10, 15, 14);
+            vandaag.opdrachten = u"Toonladder van D"_s;
+            s.model().administratie().zetLessen(s.model().administratie().lessen() + QList<Les>{vandaag});
+            const auto mailknop = [&s]() -> QAbstractButton* {
+                for (QAbstractButton* k : s.findChildren<QAbstractButton*>())
+                    if (k->text() == u"Alle lessen mailen"_s && k->isVisible() && k->isEnabled())
+                        return k;
+                return nullptr;
+            };
+            QTRY_VERIFY(mailknop());
+            mailknop()->click();
+            QTRY_VERIFY(qobject_cast<Dagmailblad*>(s.blad()));
+            QPointer<Dagmailblad> blad = qobject_cast<Dagmailblad*>(s.blad());
+            QTRY_VERIFY(blad->findChild<QWidget*>(u"regel-DAG1"_s));
+            QTest::keyClick(blad, Qt::Key_Escape);
+            QTRY_VERIFY(!blad);
+            QTRY_VERIFY(!s.blad());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         QWidget* rij = nullptr;
         QPoint plek;
         switch (bron) {
@@ -463,6 +489,8 @@ void NavigatiematrixTest::verlaten_data() {
     QTest::newRow("Vandaag, groepslesblad van gisteren")
         << Z::vandaag << QStringList{u"<"_s, Les::groepsinschrijvingId(u"UG2"_s)} << Soort::groepslesblad
         << u"UG2-2025-10-14"_s;
+    QTest::newRow("Vandaag, lesblad na de mail van de dag")
+        << Z::vandaag << QStringList{u"!dagmail"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Vandaag, lesblad na een afwezigheid")
         << Z::vandaag << QStringList{u"!afwezig"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Alle lessen, lesblad")

@@ -6,8 +6,10 @@
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
+#include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
@@ -421,6 +423,29 @@ private slots:
         QTRY_VERIFY(!mail);
     }
 
+    // Today's mail from the toolbar: Emma's lesson with its assignments is on it; a word typed there
+    // stays with her lesson when the sheet closes unsent.
+    void lessenMailen() {
+        const QDate dag(2026, 10, 14);
+        const QString emma = lesId(inschrijving(u"Emma"_s, u"Piano"_s), dag);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Alle lessen mailen"_s); }));
+        QTRY_VERIFY(blad<Dagmailblad>());
+        QPointer<Dagmailblad> mail = blad<Dagmailblad>();
+        QVERIFY(QTest::qWaitForWindowExposed(mail));
+        QCOMPARE(mail->windowTitle(), u"Lessen mailen"_s);
+        QTRY_VERIFY(mail->findChild<QWidget*>(u"regel-"_s + emma));
+        auto* bericht =
+            mail->findChild<QWidget*>(u"regel-"_s + emma)->findChild<QPlainTextEdit*>(u"bericht"_s);
+        QVERIFY(bericht);
+        QTest::mouseClick(bericht->viewport(), Qt::LeftButton);
+        typ(bericht, u"Mooi gespeeld!"_s);
+        QTest::keyClick(mail, Qt::Key_Escape);
+        QTRY_VERIFY(!mail);
+        QTRY_COMPARE(les(emma).value_or(Les()).mailbericht, u"Mooi gespeeld!"_s);
+    }
+
     // All lessons, one after the other; the lessons table; the lessons not written; a pupil's lessons.
     void lessenoverzicht() {
         const QDate dag(2026, 10, 14);
@@ -723,6 +748,28 @@ private slots:
         QTest::keyClick(planner, Qt::Key_Escape);
         QTRY_VERIFY(!blad<Toewijzing>());
         QCOMPARE(administratie().schooljaar(), Schooljaar{2026});
+    }
+
+    // The timetable mail from the planner: one academy, so no picker, and its pupils with their hours.
+    void lesroosterMailen() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_3));
+        QTRY_VERIFY(zichtbaar(u"lesmomentenlijst"_s));
+        QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Voorlopig lesrooster"_s); }));
+        QTRY_VERIFY(blad<Toewijzing>());
+        QPointer<Toewijzing> planner = blad<Toewijzing>();
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+        QVERIFY(klikZodra([&] { return metTekst<QAbstractButton>(planner, u"Lesrooster mailen…"_s); }));
+        QTRY_VERIFY(planner->findChild<Roostermailblad*>());
+        QPointer<Roostermailblad> rooster = planner->findChild<Roostermailblad*>();
+        QVERIFY(QTest::qWaitForWindowExposed(rooster));
+        QCOMPARE(rooster->model().academieId(), m_academieId);
+        QVERIFY(!rooster->findChild<QWidget*>(u"academiesectie"_s)->isVisible());
+        QTRY_VERIFY(rooster->findChild<QLabel*>(u"telregel"_s));
+        QVERIFY(rooster->model().mail().tekst().contains(u"Emma"_s));
+        QTest::keyClick(rooster, Qt::Key_Escape);
+        QTRY_VERIFY(!rooster);
+        QTest::keyClick(planner, Qt::Key_Escape);
+        QTRY_VERIFY(!blad<Toewijzing>());
     }
 
     // A day off for the Zuid hour, reported from the toolbar; Emma's Centrum lesson moved to Thursday

@@ -1,0 +1,371 @@
+#include "Tarsendo/Lesmail/Dagmailblad.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Lessen/Dagmail.h"
+#include "Tarsendo/Lesmail/Mailvoorbeeldknop.h"
+#include "Tarsendo/Lessen/MaakTekeningPng.h"
+#include "Tarsendo/Materiaal/Materiaalkiezer.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Sluitkruis.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Venster/Bladhoogte.h"
+#include "Tarsendo/Venster/Platform.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QWidget* draaier() {
+    return new Draaiwiel;
+}
+
+QCheckBox* vinkje(bool aan, bool kan, const QString& toegankelijk) {
+    auto* vink = new QCheckBox;
+    vink->setChecked(aan);
+    vink->setEnabled(kan);
+    vink->setAccessibleName(toegankelijk);
+    return vink;
+}
+
+// A line with a small symbol in front, wrapping.
+QWidget* symboolregel(const QString& symbool, const QString& tekst, const QColor& kleur) {
+    auto* regel = new QWidget;
+    auto* rij = new QHBoxLayout(regel);
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(6);
+    auto* teken = new QLabel;
+    teken->setPixmap(Iconen::beeld(symbool, kleur, 12, regel->devicePixelRatioF()));
+    rij->addWidget(teken, 0, Qt::AlignTop);
+    QLabel* label = tekstlabel({}, Letters::caption(), kleur, true);
+    zetTekst(label, tekst, alineagrens);
+    rij->addWidget(label, 1);
+    return regel;
+}
+
+// A row whose title and subtitle wrap, so a long name or address never widens the sheet.
+Tabelrij* rekbaar(Tabelrij* rij) {
+    for (QLabel* label : rij->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        label->setWordWrap(true);
+    return rij;
+}
+
+QCoro::Task<std::optional<QByteArray>> geenBeeld() {
+    co_return std::nullopt;
+}
+
+// The drawings the mails link to, drawn from the daily mail's store at twice their size.
+Dagmail::Tekeningbeeld tekeningbeeld(const std::shared_ptr<Dagmail>& dag) {
+    QPointer<Administratie> store(dag->administratie());
+    return [store](QString lesId, QString tekeningId) {
+        return store ? maakTekeningPng(*store, std::move(lesId), std::move(tekeningId), 2.0) : geenBeeld();
+    };
+}
+
+} // namespace
+
+Dagmailblad::Dagmailblad(std::shared_ptr<Dagmail> dag, QWidget* ouder) : QDialog(ouder) {
+    setObjectName(u"dagmailblad"_s);
+    setWindowTitle(DagmailbladModel::titel);
+    Platform::vasteBladmaat(this, breedte, std::nullopt);
+    Platform::vastHoogtebereik(this, vloer, dak(Platform::beschikbareBladhoogte()));
+    Palet::legPapier(this);
+    Dagmail::Tekeningbeeld beeld = tekeningbeeld(dag);
+    m_model = new DagmailbladModel(std::move(dag), std::move(beeld), this);
+
+    auto* lagen = new QVBoxLayout(this);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(0);
+    auto* kop = new QWidget;
+    auto* koprij = new QHBoxLayout(kop);
+    koprij->setContentsMargins(0, 0, 14, 0);
+    koprij->addWidget(new Bladkop(DagmailbladModel::titel, m_model->ondertitel()), 1);
+    auto* kruis = new Sluitkruis([this] { reject(); });
+    kruis->setObjectName(u"sluit"_s);
+    auto* kruiskolom = new QVBoxLayout;
+    kruiskolom->setContentsMargins(0, 14, 0, 0);
+    kruiskolom->addWidget(kruis);
+    kruiskolom->addStretch(1);
+    koprij->addLayout(kruiskolom);
+    lagen->addWidget(kop);
+
+    QScrollArea* schuif = rolvlak(Qt::ScrollBarAlwaysOn);
+    auto* inhoud = new QWidget;
+    Palet::legPapier(inhoud);
+    auto* kolom = new QVBoxLayout(inhoud);
+    kolom->setContentsMargins(20, 20, 20, 20);
+    kolom->setSpacing(14);
+    m_kaarten = new QVBoxLayout;
+    m_kaarten->setContentsMargins(0, 0, 0, 0);
+    m_kaarten->setSpacing(14);
+    kolom->addLayout(m_kaarten);
+    kolom->addStretch(1);
+    schuif->setWidget(inhoud);
+    lagen->addWidget(schuif, 1);
+
+    m_bezig = draaier();
+    m_bezig->setObjectName(u"bezig"_s);
+    m_verstuur = new Bladknop({}, true);
+    m_verstuur->setObjectName(u"verstuur"_s);
+    DagmailbladModel* model = m_model;
+    connect(m_verstuur, &QAbstractButton::clicked, model, &DagmailbladModel::verstuur);
+    lagen->addWidget(new Bladvoet({m_bezig}, {m_verstuur}));
+
+    connect(model, &DagmailbladModel::gewijzigd, this, &Dagmailblad::planBijwerken);
+    werkBij();
+}
+
+int Dagmailblad::dak(std::optional<int> beschikbaar) {
+    return bladhoogte(beschikbaar.value_or(680), 360, 760);
+}
+
+void Dagmailblad::hideEvent(QHideEvent* gebeurtenis) {
+    // What was typed for a lesson that did not go stays with that lesson.
+    m_model->dag()->bewaarBerichten();
+    QDialog::hideEvent(gebeurtenis);
+}
+
+void Dagmailblad::keyPressEvent(QKeyEvent* gebeurtenis) {
+    if (gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) {
+        if (m_verstuur->isEnabled())
+            m_verstuur->click();
+        return;
+    }
+    QDialog::keyPressEvent(gebeurtenis);
+}
+
+// A tick changes the daily mail from inside the checkbox's own signal: the cards follow afterwards.
+void Dagmailblad::planBijwerken() {
+    if (m_gepland)
+        return;
+    m_gepland = true;
+    QMetaObject::invokeMethod(this, &Dagmailblad::werkBij, Qt::QueuedConnection);
+}
+
+void Dagmailblad::werkBij() {
+    m_gepland = false;
+    const Dagmail& dag = *m_model->dag();
+    Lagen::leeg(m_kaarten);
+    if (dag.regels().isEmpty()) {
+        QLabel* leeg = tekstlabel(DagmailbladModel::leegtekst, Letters::callout(), Palet::secundair(), true);
+        leeg->setObjectName(u"leeg"_s);
+        m_kaarten->addWidget(leeg);
+    } else {
+        for (const Dagmail::Regel& regel : dag.regels())
+            m_kaarten->addWidget(kaart(regel));
+        QLabel* voetnoot =
+            tekstlabel(DagmailbladModel::voetnoot, Letters::caption(), Palet::tertiair(), true);
+        voetnoot->setObjectName(u"voetnoot"_s);
+        m_kaarten->addWidget(voetnoot);
+        QWidget* sluitnoot = symboolregel(u"info.circle"_s, DagmailbladModel::sluitnoot, Palet::secundair());
+        sluitnoot->setObjectName(u"sluitnoot"_s);
+        m_kaarten->addWidget(sluitnoot);
+    }
+    m_bezig->setVisible(dag.isBezig());
+    m_verstuur->setText(dag.knoptekst());
+    m_verstuur->setEnabled(m_model->kanVersturen());
+}
+
+QWidget* Dagmailblad::kaart(const Dagmail::Regel& regel) {
+    Dagmail& dag = *m_model->dag();
+    DagmailbladModel* model = m_model;
+    Blokkaart* kaart = Blokkaart::metKolom(6);
+    kaart->setObjectName(u"regel-"_s + regel.id());
+    const QString titel = dag.titel(regel);
+
+    auto* kop = new QHBoxLayout;
+    kop->setContentsMargins(0, 0, 0, 0);
+    kop->setSpacing(10);
+    QCheckBox* mee =
+        vinkje(dag.gaatMee(regel), model->kanGaatMeeWijzigen(regel), u"De les van "_s + titel + u" mailen"_s);
+    mee->setObjectName(u"mee"_s);
+    connect(mee, &QCheckBox::toggled, model,
+            [model, regel](bool aan) { model->dag()->zetGaatMee(regel, aan); });
+    kop->addWidget(mee, 0, Qt::AlignVCenter);
+    auto* namen = new QVBoxLayout;
+    namen->setSpacing(1);
+    QLabel* titellabel = tekstlabel({}, Letters::callout(QFont::DemiBold), Palet::primair(), true);
+    zetTekst(titellabel, titel);
+    titellabel->setObjectName(u"titel"_s);
+    namen->addWidget(titellabel);
+    if (const QString onder = dag.ondertitel(regel); !onder.isEmpty()) {
+        QLabel* onderlabel =
+            tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair(), true);
+        zetTekst(onderlabel, onder);
+        namen->addWidget(onderlabel);
+    }
+    kop->addLayout(namen, 1);
+    kop->addSpacing(8);
+    switch (model->status(regel)) {
+    case DagmailbladModel::Status::bezig:
+        kop->addWidget(draaier(), 0, Qt::AlignVCenter);
+        break;
+    case DagmailbladModel::Status::klaargezet:
+        kop->addWidget(new Statuspil(u"Klaargezet"_s, Palet::oranje()), 0, Qt::AlignVCenter);
+        break;
+    case DagmailbladModel::Status::verstuurd:
+        kop->addWidget(new Statuspil(u"Verstuurd"_s, Palet::groen()), 0, Qt::AlignVCenter);
+        break;
+    case DagmailbladModel::Status::mee:
+        break;
+    case DagmailbladModel::Status::nietMee:
+        kop->addWidget(new Statuspil(u"Niet mee"_s, Palet::secundair()), 0, Qt::AlignVCenter);
+        break;
+    }
+    kaart->kolom()->addLayout(kop);
+
+    if (model->isVerstuurd(regel)) {
+        QLabel* adres = tekstlabel({}, Letters::caption(), Palet::secundair(), true);
+        zetTekst(adres, model->adresregel(regel), alineagrens);
+        adres->setObjectName(u"adresregel"_s);
+        kaart->kolom()->addWidget(adres);
+    } else if (dag.gaatMee(regel)) {
+        kaart->kolom()->addWidget(bewerkblok(regel));
+    }
+    if (const auto fout = dag.fouten().constFind(regel.id()); fout != dag.fouten().cend()) {
+        QLabel* label = tekstlabel({}, Letters::caption(), Palet::rood(), true);
+        zetTekst(label, *fout, alineagrens);
+        label->setObjectName(u"fout"_s);
+        kaart->kolom()->addWidget(label);
+    }
+    return kaart;
+}
+
+QWidget* Dagmailblad::bewerkblok(const Dagmail::Regel& regel) {
+    Dagmail& dag = *m_model->dag();
+    DagmailbladModel* model = m_model;
+    auto* blok = new QWidget;
+    blok->setObjectName(u"bewerkblok"_s);
+    auto* kolom = new QVBoxLayout(blok);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(6);
+
+    // Pieces, recipients and notes, as wide as the card.
+    auto* lijst = new QWidget;
+    lijst->setObjectName(u"lijst"_s);
+    lijst->setEnabled(model->lijstAan());
+    auto* rijen = new QVBoxLayout(lijst);
+    rijen->setContentsMargins(-11, 0, -11, 0);
+    rijen->setSpacing(0);
+    for (const Lesmailstuk& stuk : dag.stukken(regel)) {
+        QCheckBox* vink = vinkje(dag.stukGaatMee(stuk.id, regel), true, stuk.titel + u" meesturen"_s);
+        vink->setObjectName(u"stuk-"_s + stuk.id);
+        const QString id = stuk.id;
+        connect(vink, &QCheckBox::toggled, model,
+                [model, id, regel](bool aan) { model->dag()->zetStukGaatMee(id, regel, aan); });
+        auto* rij = rekbaar(
+            new Tabelrij(ingekort(stuk.titel), ingekort(stuk.omschrijving), std::nullopt, false, vink));
+        rij->setToolTip(platteTip(ingekort(model->stuktip(stuk, regel), alineagrens)));
+        rijen->addWidget(rij);
+    }
+    for (const Dagmail::Ontvanger& ontvanger : dag.ontvangers(regel)) {
+        QCheckBox* vink = vinkje(dag.ontvangerGaatMee(ontvanger.id, regel), ontvanger.kan,
+                                 u"Mailen naar "_s + ontvanger.titel);
+        vink->setObjectName(u"naar-"_s + ontvanger.id);
+        const QString id = ontvanger.id;
+        connect(vink, &QCheckBox::toggled, model,
+                [model, id, regel](bool aan) { model->dag()->zetOntvangerGaatMee(id, regel, aan); });
+        rijen->addWidget(rekbaar(new Tabelrij(
+            ingekort(ontvanger.titel),
+            ontvanger.ondertitel.isEmpty() ? std::nullopt : std::optional(ingekort(ontvanger.ondertitel)),
+            std::nullopt, false, vink)));
+        if (ontvanger.notitie.isEmpty())
+            continue;
+        QCheckBox* notitie =
+            vinkje(dag.notitieGaatMee(ontvanger.id, regel), model->kanNotitie(ontvanger, regel),
+                   u"Notitie van "_s + ontvanger.titel + u" meesturen"_s);
+        notitie->setObjectName(u"notitie-"_s + ontvanger.id);
+        connect(notitie, &QCheckBox::toggled, model,
+                [model, id, regel](bool aan) { model->dag()->zetNotitieGaatMee(id, regel, aan); });
+        auto* notitierij = rekbaar(new Tabelrij(u"Met de notitie, in een eigen mail"_s,
+                                                ingekort(ontvanger.notitie), std::nullopt, false, notitie));
+        notitierij->setToolTip(platteTip(ingekort(ontvanger.notitie, alineagrens)));
+        notitierij->setContentsMargins(20, 0, 0, 0);
+        rijen->addWidget(notitierij);
+    }
+    kolom->addWidget(lijst);
+
+    auto* materiaalrij = new QHBoxLayout;
+    materiaalrij->setSpacing(8);
+    auto* materiaal = new Pilknop(u"Materiaal toevoegen…"_s, u"folder"_s, {});
+    materiaal->setObjectName(u"materiaalToevoegen"_s);
+    materiaal->setEnabled(model->kanMateriaalToevoegen());
+    connect(materiaal, &QAbstractButton::clicked, this, [this, regel] { kiesMateriaal(regel); });
+    materiaalrij->addWidget(materiaal);
+    if (model->haaltMateriaal() == regel.id())
+        materiaalrij->addWidget(draaier());
+    materiaalrij->addStretch(1);
+    kolom->addLayout(materiaalrij);
+
+    auto* bericht = new QPlainTextEdit;
+    bericht->setObjectName(u"bericht"_s);
+    bericht->setPlaceholderText(u"Bijvoorbeeld: goed gewerkt vandaag — optioneel"_s);
+    bericht->setFont(Letters::body());
+    bericht->setPlainText(model->bericht(regel));
+    bericht->setEnabled(model->berichtAan());
+    const int regelhoogte = bericht->fontMetrics().lineSpacing();
+    const auto pasAan = [bericht, regelhoogte] {
+        const int lijnen = std::clamp(int(bericht->document()->size().height()), 1, 4);
+        bericht->setFixedHeight(lijnen * regelhoogte + 12);
+    };
+    pasAan();
+    connect(bericht, &QPlainTextEdit::textChanged, model, [model, regel, bericht, pasAan] {
+        model->zetBericht(regel, bericht->toPlainText());
+        pasAan();
+    });
+    kolom->addWidget(new Formregel(u"Een woordje erbij"_s, bericht));
+
+    if (const std::optional<QString> waarschuwing = dag.waarschuwing(regel)) {
+        QWidget* regelWaarschuwing =
+            symboolregel(u"exclamationmark.triangle"_s, *waarschuwing, Palet::oranje());
+        regelWaarschuwing->setObjectName(u"waarschuwing"_s);
+        kolom->addWidget(regelWaarschuwing);
+    }
+
+    auto* voorbeeldrij = new QHBoxLayout;
+    voorbeeldrij->addStretch(1);
+    const std::weak_ptr<Dagmail> zwak = m_model->dag();
+    voorbeeldrij->addWidget(new Mailvoorbeeldknop([zwak, regel] {
+        const std::shared_ptr<Dagmail> d = zwak.lock();
+        return d ? d->voorbeeld(regel) : Mailvoorbeeld{};
+    }));
+    kolom->addLayout(voorbeeldrij);
+    return blok;
+}
+
+void Dagmailblad::kiesMateriaal(const Dagmail::Regel& regel) {
+    Administratie* administratie = m_model->dag()->administratie();
+    if (!administratie)
+        return;
+    m_model->zetMateriaalVoor(regel);
+    QPointer<DagmailbladModel> model(m_model);
+    Materiaalkiezer* kiezer = Materiaalkiezer::open(this, *administratie, DagmailbladModel::materiaalvraag,
+                                                    [model](const Materiaalstuk& stuk) {
+                                                        if (model)
+                                                            model->materiaalGekozen(stuk);
+                                                    });
+    // Closing the picker without a pick closes the question too.
+    connect(kiezer, &QDialog::finished, m_model, [model] {
+        if (model)
+            model->zetMateriaalVoor(std::nullopt);
+    });
+}

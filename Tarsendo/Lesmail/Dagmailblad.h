@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Tarsendo/Lesmail/DagmailbladModel.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class Dagmail;
+class QVBoxLayout;
+class QWidget;
+class Bladknop;
+
+// "Lessen mailen": a sheet 560 wide with a card per lesson of the day still to mail, what goes along
+// with it and to whom, and one button that sends every ready lesson. It may close while the mails
+// leave; the run goes on in the daily mail it was given.
+class Dagmailblad : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Dagmailblad(std::shared_ptr<Dagmail> dag, QWidget* ouder = nullptr);
+
+    // The ceiling of the sheet's height: the room a window leaves, 680 without one, held to 360–760.
+    static int dak(std::optional<int> beschikbaar);
+    static constexpr int breedte = 560;
+    static constexpr int vloer = 460;
+
+    DagmailbladModel& model() const { return *m_model; }
+
+protected:
+    void hideEvent(QHideEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+
+private:
+    void planBijwerken();
+    void werkBij();
+    QWidget* kaart(const Dagmail::Regel& regel);
+    QWidget* bewerkblok(const Dagmail::Regel& regel);
+    void kiesMateriaal(const Dagmail::Regel& regel);
+
+    DagmailbladModel* m_model;
+    QVBoxLayout* m_kaarten;
+    QWidget* m_bezig;
+    Bladknop* m_verstuur;
+    bool m_gepland = false;
+};

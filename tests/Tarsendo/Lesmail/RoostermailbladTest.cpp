@@ -1,0 +1,94 @@
+// The timetable mail sheet on screen with the sample academies: the academy picker, the pupils with
+// their addresses, the copy buttons and a send that closes the sheet.
+#include "Tarsendo/Lesmail/Roostermailblad.h"
+
+#include "../../Kern/Opstelling.h"
+#include "Afdruk.h"
+
+#include "Kern/Academies/Voorbeeld.h"
+#include "Kern/Administratie/Mailverzending.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTest>
+
+class RoostermailbladTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void metTweeAcademies() {
+        Opstelling o;
+        Administratie& a = o.maak(record<Leerkracht>([](Leerkracht& l) {
+            l.id = u"T1"_s;
+            l.email = u"juf@voorbeeld.example"_s;
+            l.naam = u"Juf Lies"_s;
+        }));
+        a.zetAcademies(Voorbeeld::academies());
+        a.zetSchooljaar(Schooljaar{2026});
+        a.zetLesuren(Voorbeeld::lesuren());
+        QList<Leerling> leerlingen = Voorbeeld::leerlingen();
+        leerlingen[0].familienaam = u"<b>"_s + leerlingen[0].familienaam + u"</b>"_s;
+        a.zetLeerlingen(leerlingen);
+        a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        QPointer<Roostermailblad> blad = new Roostermailblad(a);
+        blad->setAttribute(Qt::WA_DeleteOnClose);
+        blad->resize(blad->width(), 760);
+        blad->show();
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        QCOMPARE(blad->width(), 640);
+        QCOMPARE(blad->model().academieId(), Voorbeeld::eersteAcademieId);
+        auto* keuze = blad->findChild<QComboBox*>(u"academie"_s);
+        QVERIFY(keuze->isVisible());
+        QCOMPARE(keuze->count(), 2);
+        QCOMPARE(keuze->currentData().toString(), Voorbeeld::eersteAcademieId);
+        QTRY_VERIFY(!blad->findChildren<Tabelrij*>().isEmpty());
+        QVERIFY(blad->findChild<QLabel*>(u"telregel"_s)->text().contains(u" van "_s));
+        // A name that looks like markup shows as typed.
+        bool gezien = false;
+        for (QLabel* label : blad->findChildren<QLabel*>())
+            if (label->text().contains(u"<b>"_s)) {
+                QCOMPARE(label->textFormat(), Qt::PlainText);
+                gezien = true;
+            }
+        QVERIFY(gezien);
+        QTest::qWait(100);
+        afdruk(*blad, u"roostermailblad"_s);
+        afdruk(*blad->findChild<QScrollArea*>()->widget(), u"roostermailblad-alles"_s);
+
+        // The other academy: its own pupils and ticks, and the copy mark goes.
+        QTest::mouseClick(blad->findChild<Pilknop*>(u"kopieerTekst"_s), Qt::LeftButton);
+        QTRY_COMPARE(blad->findChild<Pilknop*>(u"kopieerTekst"_s)->text(), u"Gekopieerd"_s);
+        QCOMPARE(QGuiApplication::clipboard()->text(), blad->model().mail().tekst());
+        keuze->setCurrentIndex(1);
+        emit keuze->activated(1);
+        QCOMPARE(blad->model().academieId(), Voorbeeld::tweedeAcademieId);
+        QTRY_COMPARE(blad->findChild<Pilknop*>(u"kopieerTekst"_s)->text(), u"Kopieer de tekst"_s);
+        QVERIFY(
+            blad->model().mail().onderwerp().endsWith(a.academieMetId(Voorbeeld::tweedeAcademieId)->naam));
+
+        // A tick off and on again, as the teacher clicks it.
+        QCheckBox* vink = blad->findChild<QCheckBox*>();
+        QVERIFY(vink);
+        const QString id = vink->objectName().mid(6);
+        const bool aan = vink->isChecked();
+        vink->click();
+        QCOMPARE(blad->model().isGekozen(id), !aan);
+
+        blad->model().allesAan();
+        QTRY_VERIFY(blad->findChild<Pilknop*>(u"verstuur"_s)->isEnabled());
+        QTest::mouseClick(blad->findChild<Pilknop*>(u"verstuur"_s), Qt::LeftButton);
+        QTRY_VERIFY(!blad);
+        QCOMPARE(a.mailverzendingen().size(), 1);
+        QCOMPARE(a.mailverzendingen().constFirst()->onderwerp(), u"Rooster"_s);
+    }
+};
+
+QTEST_MAIN(RoostermailbladTest)
+#include "RoostermailbladTest.moc"
