@@ -309,3 +309,7 @@ QString Bibliotheekmodel::aantaltekst() {
     const Kastgegevens& gegevens = kastgegevens();
     return Kastgegevens::aantaltekst(gegevens.rijen.size(), gegevens.totaal);
 }
+
+Repertoiredoel Bibliotheekmodel::groepsdoel(const Lesuur& lesuur) {
+    return Repertoiredoel::groep(lesuur.id, naamVanGroepsuur(lesuur));
+}

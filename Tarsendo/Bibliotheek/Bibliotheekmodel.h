@@ -6,8 +6,10 @@
 #include "Kern/Bibliotheek/Kastgegevens.h"
 #include "Kern/Bibliotheek/Kastsleutel.h"
 #include "Kern/Bibliotheek/Kastwerk.h"
+#include "Kern/Bibliotheek/Repertoiredoel.h"
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
+#include "Kern/Lessen/Lesuur.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 
 #include <QList>
@@ -126,6 +128,9 @@ public:
     // The shown own works, in the shown order, as the works CSV; the screen then offers to save it.
     void exporteer();
     const std::optional<QString>& teBewaren() const { return m_teBewaren; }
+
+    // The repertoire chooser's target for a group lesson hour: its id, named after the group.
+    static Repertoiredoel groepsdoel(const Lesuur& lesuur);
 
     // The empty state's text while no row shows.
     std::optional<QString> leegtekst();

@@ -292,6 +292,17 @@ private slots:
         QVERIFY(!m->teBewaren());
     }
 
+    // A group hour as the chooser's target: the hour's id, named after its subject.
+    void groepsdoel() {
+        Lesuur uur = lesuur(u"U1"_s, u"A1"_s);
+        uur.vak = u" samenspel "_s;
+        const Repertoiredoel doel = Bibliotheekmodel::groepsdoel(uur);
+        QCOMPARE(doel.soort, Repertoiredoel::Soort::groep);
+        QCOMPARE(doel.id, u"U1"_s);
+        QCOMPARE(doel.naam, u"Samenspel"_s);
+        QCOMPARE(Bibliotheekmodel::groepsdoel(lesuur(u"U2"_s, u"A1"_s)).naam, u"Groepsles"_s);
+    }
+
     // Which empty text shows: none with rows, the filter text while a filter (a blank search too) is set.
     void leegtekst() {
         Scherm s;
