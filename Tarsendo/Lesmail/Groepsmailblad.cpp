@@ -91,18 +91,7 @@ Groepsmailblad::Groepsmailblad(Administratie& administratie, Lesuur lesuur, Lesb
     auto* lagen = new QVBoxLayout(this);
     lagen->setContentsMargins(0, 0, 0, 0);
     lagen->setSpacing(0);
-    auto* kop = new QWidget;
-    auto* koprij = new QHBoxLayout(kop);
-    koprij->setContentsMargins(0, 0, 14, 0);
-    koprij->addWidget(new Bladkop(naam, model->ondertitel()), 1);
-    auto* kruis = new Sluitkruis([this] { reject(); });
-    kruis->setObjectName(u"sluit"_s);
-    auto* kruiskolom = new QVBoxLayout;
-    kruiskolom->setContentsMargins(0, 14, 0, 0);
-    kruiskolom->addWidget(kruis);
-    kruiskolom->addStretch(1);
-    koprij->addLayout(kruiskolom);
-    lagen->addWidget(kop);
+    lagen->addWidget(Sluitkruis::metKop(new Bladkop(naam, model->ondertitel()), [this] { reject(); }));
 
     QScrollArea* schuif = rolvlak(Qt::ScrollBarAlwaysOn);
     auto* inhoud = new QWidget;

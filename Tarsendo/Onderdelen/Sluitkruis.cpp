@@ -4,7 +4,9 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +15,21 @@ Sluitkruis::Sluitkruis(std::function<void()> sluit, QWidget* ouder) : Getekendek
     setAccessibleName(u"Sluiten"_s);
     setShortcut(QKeySequence(Qt::Key_Escape));
     connect(this, &QAbstractButton::clicked, this, [sluit = std::move(sluit)] { sluit(); });
+}
+
+QWidget* Sluitkruis::metKop(QWidget* kop, std::function<void()> sluit) {
+    auto* rij = new QWidget;
+    auto* lagen = new QHBoxLayout(rij);
+    lagen->setContentsMargins(0, 0, 14, 0);
+    lagen->addWidget(kop, 1);
+    auto* kruis = new Sluitkruis(std::move(sluit));
+    kruis->setObjectName(u"sluit"_s);
+    auto* kolom = new QVBoxLayout;
+    kolom->setContentsMargins(0, 14, 0, 0);
+    kolom->addWidget(kruis);
+    kolom->addStretch(1);
+    lagen->addLayout(kolom);
+    return rij;
 }
 
 void Sluitkruis::paintEvent(QPaintEvent*) {

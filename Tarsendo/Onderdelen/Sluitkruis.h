@@ -11,6 +11,9 @@ class Sluitkruis : public Getekendeknop {
 public:
     explicit Sluitkruis(std::function<void()> sluit, QWidget* ouder = nullptr);
 
+    // A sheet's head row: `kop` (a `Bladkop`) fills it, the cross ("sluit") sits at its top right.
+    static QWidget* metKop(QWidget* kop, std::function<void()> sluit);
+
     QSize sizeHint() const override { return {24, 24}; }
 
 protected:
