@@ -480,20 +480,11 @@ QCoro::Task<> GroepsmailbladModel::laadEerdere() {
 }
 
 QList<Deellink> GroepsmailbladModel::eerdereTeTonen() const {
-    QSet<QString> gemaakt;
-    for (const Deellink& link : m_gemaakteLinks)
-        gemaakt.insert(link.id);
-    QList<Deellink> uit;
-    for (const Deellink& link : m_eerdere)
-        if (link.naar && !gemaakt.contains(link.id))
-            uit.append(link);
-    return uit;
+    return LesmailbladModel::eerderVerstuurd(m_eerdere, m_gemaakteLinks);
 }
 
 QString GroepsmailbladModel::eerdereOndertitel(const Deellink& link) const {
-    const Kalender kalender = belgischeKalender();
-    return link.naar.value_or(QString()) + u" · "_s +
-           kalender.locale().toString(kalender.dag(link.gemaaktOp), u"d MMM"_s);
+    return LesmailbladModel::ondertitelVan(link);
 }
 
 QCoro::Task<> GroepsmailbladModel::trekIn(Deellink link) {

@@ -238,17 +238,22 @@ bool LesmailbladModel::kanVersturen() const {
 }
 
 QList<Deellink> LesmailbladModel::eerdereVerstuurd() const {
-    QSet<QString> gemaakt;
-    for (const Deellink& link : m_gemaakteLinks)
-        gemaakt.insert(link.id);
+    return eerderVerstuurd(m_eerdere, m_gemaakteLinks);
+}
+
+QList<Deellink> LesmailbladModel::eerderVerstuurd(const QList<Deellink>& eerdere,
+                                                  const QList<Deellink>& gemaakt) {
+    QSet<QString> hier;
+    for (const Deellink& link : gemaakt)
+        hier.insert(link.id);
     QList<Deellink> uit;
-    for (const Deellink& link : m_eerdere)
-        if (link.naar && !gemaakt.contains(link.id))
+    for (const Deellink& link : eerdere)
+        if (link.naar && !hier.contains(link.id))
             uit.append(link);
     return uit;
 }
 
-QString LesmailbladModel::eerdereOndertitel(const Deellink& link) const {
+QString LesmailbladModel::ondertitelVan(const Deellink& link) {
     const Kalender kalender = belgischeKalender();
     return link.naar.value_or(QString()) + u" · "_s +
            kalender.locale().toString(kalender.dag(link.gemaaktOp), u"d MMM"_s);

@@ -106,7 +106,11 @@ public:
     const QList<Deellink>& eerdere() const { return m_eerdere; }
     QList<Deellink> eerdereVerstuurd() const;
     // "Lotte · 14 okt."
-    QString eerdereOndertitel(const Deellink& link) const;
+    QString eerdereOndertitel(const Deellink& link) const { return ondertitelVan(link); }
+    static QString ondertitelVan(const Deellink& link);
+    // The links of `eerdere` sent to someone and not made in this sheet (`gemaakt`); the group mail
+    // lists the same.
+    static QList<Deellink> eerderVerstuurd(const QList<Deellink>& eerdere, const QList<Deellink>& gemaakt);
     bool kanIntrekken(const Deellink& link) const;
     bool bezig() const { return m_bezig; }
     bool gekopieerd() const { return m_gekopieerd; }
