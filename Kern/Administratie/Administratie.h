@@ -744,6 +744,10 @@ public:
     // Fetches the borrowed work's files the copy lacks, one by one, stores them as the copy's own and
     // saves the copy after each; a file that fails is reported in `laadfout` and the next follows.
     QCoro::Task<> kopieerGeleendeBestanden(Werk werk, QString eigenaarId, QString kopieId);
+    // Takes a colleague's work over with its files: the copy first, then the files it lacks. The copy
+    // as it stands once the files are in, or nothing when none could be made or it was deleted
+    // meanwhile; a file that failed is reported in `laadfout`.
+    QCoro::Task<std::optional<Werk>> neemWerkOver(Werk werk, QString eigenaarId);
     // The work, or one part, on one enrolment's repertoire (only items of the hour `groepsuurId` count
     // when it is given): a new item, or the oldest item of the work with the others merged into it and
     // removed. The item as it now stands, or nothing when none could be made.

@@ -318,6 +318,17 @@ std::optional<Werk> Administratie::kopieerGeleendWerk(const Werk& werk, const QS
     return werkMetId(kopie.id).value_or(kopie);
 }
 
+QCoro::Task<std::optional<Werk>> Administratie::neemWerkOver(Werk werk, QString eigenaarId) {
+    const std::optional<Werk> kopie = kopieerGeleendWerk(werk, eigenaarId);
+    if (!kopie)
+        co_return std::nullopt;
+    QPointer<Administratie> zelf(this);
+    co_await kopieerGeleendeBestanden(werk, eigenaarId, kopie->id);
+    if (!zelf)
+        co_return std::nullopt;
+    co_return zelf->werkMetId(kopie->id);
+}
+
 QCoro::Task<> Administratie::kopieerGeleendeBestanden(Werk werk, QString eigenaarId, QString kopieId) {
     if (werk.bestanden.isEmpty())
         co_return;
