@@ -3,9 +3,13 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Sorteren.h"
+#include "Kern/Basis/Verdelen.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
 
+#include <QMutex>
 #include <QSet>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +32,36 @@ bool laatDoor(const Kastwerk& kastwerk, const Kastsleutel& sleutel) {
     return true;
 }
 
+// The names the option lists offer, gathered from works.
+struct Keuzenamen {
+    QSet<Werk::Graad> graden;
+    QSet<QString> categorieen;
+    QSet<QString> trefwoorden;
+    QSet<QString> eigenaars;
+
+    void neem(const Kastwerk& kastwerk) {
+        const Werk& werk = kastwerk.werk;
+        for (const Werk::Graad graad : werk.graden())
+            graden.insert(graad);
+        for (const QString& deel : werk.opsomming)
+            for (const Werk::Graad graad : werk.gradenVanDeel(deel))
+                graden.insert(graad);
+        if (werk.categorie)
+            categorieen.insert(*werk.categorie);
+        for (const QString& tag : werk.tags)
+            trefwoorden.insert(tag);
+        if (kastwerk.eigenaarnaam)
+            eigenaars.insert(*kastwerk.eigenaarnaam);
+    }
+
+    void voegToe(const Keuzenamen& ander) {
+        graden.unite(ander.graden);
+        categorieen.unite(ander.categorieen);
+        trefwoorden.unite(ander.trefwoorden);
+        eigenaars.unite(ander.eigenaars);
+    }
+};
+
 QStringList inCodepuntvolgorde(const QSet<QString>& set) {
     QStringList lijst(set.cbegin(), set.cend());
     std::sort(lijst.begin(), lijst.end(),
@@ -40,7 +74,6 @@ QStringList inCodepuntvolgorde(const QSet<QString>& set) {
 Kastvoorraad::Kastvoorraad(const Administratie& administratie, bool enkelFavorieten)
     : m_werken(Kastgegevens::zichtbareWerken(administratie, enkelFavorieten)) {
     m_lijsten.totaal = m_werken.size();
-    m_rijen.reserve(m_werken.size());
 
     // With a repeated id the first record counts.
     QHash<QString, Inschrijving> inschrijvingen;
@@ -57,34 +90,34 @@ Kastvoorraad::Kastvoorraad(const Administratie& administratie, bool enkelFavorie
     for (QList<Repertoirelid>& leden : perWerk)
         Kastgegevens::sorteerRepertoireleden(leden);
 
-    QSet<Werk::Graad> graden;
-    QSet<QString> categorieen;
-    QSet<QString> trefwoorden;
-    QSet<QString> eigenaars;
-    for (const Kastwerk& kastwerk : std::as_const(m_werken)) {
-        const Werk& werk = kastwerk.werk;
-        for (const Werk::Graad graad : werk.graden())
-            graden.insert(graad);
-        for (const QString& deel : werk.opsomming)
-            for (const Werk::Graad graad : werk.gradenVanDeel(deel))
-                graden.insert(graad);
-        if (werk.categorie)
-            categorieen.insert(*werk.categorie);
-        for (const QString& tag : werk.tags)
-            trefwoorden.insert(tag);
-        if (kastwerk.eigenaarnaam)
-            eigenaars.insert(*kastwerk.eigenaarnaam);
-        m_rijen.append(Werkrij::maak(werk,
-                                     kastwerk.isGeleend() ? QList<Repertoirelid>() : perWerk.value(werk.id),
-                                     kastwerk.eigenaarnaam));
-    }
+    // Making the rows is most of the wait and every row stands alone. The list is sized first and
+    // written through its data, so no thread makes it detach. Each range gathers the option lists'
+    // names on its own and adds them to the whole at its end.
+    Keuzenamen alle;
+    QMutex samenvoegen;
+    m_rijen.resize(m_werken.size());
+    Werkrij* rijen = m_rijen.data();
+    const QList<Kastwerk>& werken = m_werken;
+    const QHash<QString, QList<Repertoirelid>>& leden = perWerk;
+    Verdelen::inStukken(werken.size(), 512, [&](qsizetype van, qsizetype tot) {
+        Keuzenamen namen;
+        for (qsizetype i = van; i < tot; ++i) {
+            const Kastwerk& kastwerk = werken[i];
+            namen.neem(kastwerk);
+            rijen[i] = Werkrij::maak(
+                kastwerk.werk, kastwerk.isGeleend() ? QList<Repertoirelid>() : leden.value(kastwerk.id()),
+                kastwerk.eigenaarnaam);
+        }
+        const QMutexLocker slot(&samenvoegen);
+        alle.voegToe(namen);
+    });
 
     for (const Werk::Graad graad : Werk::alleGraden())
-        if (graden.contains(graad))
+        if (alle.graden.contains(graad))
             m_lijsten.graden.append(graad);
-    m_lijsten.categorieen = inCodepuntvolgorde(categorieen);
-    m_lijsten.eigenaars = inCodepuntvolgorde(eigenaars);
-    m_lijsten.trefwoorden = QStringList(trefwoorden.cbegin(), trefwoorden.cend());
+    m_lijsten.categorieen = inCodepuntvolgorde(alle.categorieen);
+    m_lijsten.eigenaars = inCodepuntvolgorde(alle.eigenaars);
+    m_lijsten.trefwoorden = QStringList(alle.trefwoorden.cbegin(), alle.trefwoorden.cend());
     Sorteren::stabiel(m_lijsten.trefwoorden, Sorteren::opNaam);
 }
 
@@ -92,10 +125,13 @@ Kastgegevens Kastvoorraad::kies(const Kastsleutel& sleutel) const {
     // Not trimmed: a search of spaces only is a search too.
     const bool zoekt = !sleutel.zoek.isEmpty();
     if (zoekt && m_zoektekst.size() != m_werken.size()) {
-        m_zoektekst.clear();
-        m_zoektekst.reserve(m_werken.size());
-        for (const Kastwerk& kastwerk : m_werken)
-            m_zoektekst.append(kastwerk.werk.zoektekst());
+        m_zoektekst = QStringList(m_werken.size());
+        QString* teksten = m_zoektekst.data();
+        const QList<Kastwerk>& werken = m_werken;
+        Verdelen::inStukken(werken.size(), 512, [&](qsizetype van, qsizetype tot) {
+            for (qsizetype i = van; i < tot; ++i)
+                teksten[i] = werken[i].werk.zoektekst();
+        });
     }
     Kastgegevens gegevens = m_lijsten;
     gegevens.plaatsen.reserve(size_t(m_werken.size()));
@@ -118,21 +154,31 @@ const std::vector<QCollatorSortKey>& Kastvoorraad::tekstsleutels(const QString& 
     auto plek = m_tekstsleutels.find(kolom);
     if (plek != m_tekstsleutels.end())
         return *plek;
-    std::vector<QCollatorSortKey> sleutels;
-    sleutels.reserve(size_t(m_rijen.size()));
     // Texts no row uses any more would pile up: a memory much larger than the stock starts afresh.
     if (m_geheugen && m_geheugen->size() > 8 * (m_rijen.size() + 64))
         m_geheugen->clear();
+    // Each text once, and only those the memory lacks: a key costs far more than finding one.
+    Sleutelgeheugen eigen;
+    Sleutelgeheugen& geheugen = m_geheugen ? *m_geheugen : eigen;
+    QStringList nieuw;
+    QSet<QString> gevraagd;
     for (const Werkrij& rij : m_rijen) {
         const QString& tekst = Werkvolgorde::tekst(rij, kolom);
-        if (!m_geheugen) {
-            sleutels.push_back(Naamvolgorde::sleutel(tekst));
-            continue;
+        if (!geheugen.contains(tekst) && !gevraagd.contains(tekst)) {
+            gevraagd.insert(tekst);
+            nieuw.append(tekst);
         }
-        auto bekend = m_geheugen->constFind(tekst);
-        if (bekend == m_geheugen->cend())
-            bekend = m_geheugen->insert(tekst, Naamvolgorde::sleutel(tekst));
-        sleutels.push_back(*bekend);
     }
+    std::vector<std::optional<QCollatorSortKey>> gemaakt(size_t(nieuw.size()));
+    Verdelen::inStukken(nieuw.size(), 256, [&](qsizetype van, qsizetype tot) {
+        for (qsizetype i = van; i < tot; ++i)
+            gemaakt[size_t(i)] = Naamvolgorde::sleutel(nieuw[i]);
+    });
+    for (qsizetype i = 0; i < nieuw.size(); ++i)
+        geheugen.insert(nieuw[i], *gemaakt[size_t(i)]);
+    std::vector<QCollatorSortKey> sleutels;
+    sleutels.reserve(size_t(m_rijen.size()));
+    for (const Werkrij& rij : m_rijen)
+        sleutels.push_back(*geheugen.constFind(Werkvolgorde::tekst(rij, kolom)));
     return *m_tekstsleutels.insert(kolom, std::move(sleutels));
 }

@@ -8,6 +8,7 @@
 #include <QCborArray>
 #include <QFileInfo>
 
+#include <array>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -48,17 +49,44 @@ QString Werk::letter(Graad graad) {
     return graad == Graad::conservatorium ? u"C"_s : QString::number(getal(graad));
 }
 
+namespace {
+
+QString maakGraadtekst(Werk::Graad graad) {
+    return graad == Werk::Graad::conservatorium ? u"Conservatorium"_s
+                                                : QString::number(Werk::getal(graad)) + u"e graad"_s;
+}
+
+QString maakBereiktekst(Werk::Graad laag, Werk::Graad hoog) {
+    if (laag == hoog)
+        return maakGraadtekst(laag);
+    if (hoog == Werk::Graad::conservatorium)
+        return maakGraadtekst(laag) + u" \u2013 "_s + maakGraadtekst(hoog);
+    return maakGraadtekst(laag).remove(u" graad"_s) + u'\u2013' + maakGraadtekst(hoog);
+}
+
+constexpr int aantalGraden = int(Werk::Graad::conservatorium) + 1;
+
+// Made once: every row of a large library asks for these, and a shared text costs no allocation.
+const std::array<QString, aantalGraden * aantalGraden>& bereikteksten() {
+    static const std::array<QString, aantalGraden* aantalGraden> teksten = [] {
+        std::array<QString, aantalGraden * aantalGraden> uit;
+        for (int laag = 0; laag < aantalGraden; ++laag)
+            for (int hoog = 0; hoog < aantalGraden; ++hoog)
+                uit[size_t(laag * aantalGraden + hoog)] =
+                    maakBereiktekst(Werk::Graad(laag), Werk::Graad(hoog));
+        return uit;
+    }();
+    return teksten;
+}
+
+} // namespace
+
 QString Werk::tekst(Graad graad) {
-    return graad == Graad::conservatorium ? u"Conservatorium"_s
-                                          : QString::number(getal(graad)) + u"e graad"_s;
+    return bereiktekst(graad, graad);
 }
 
 QString Werk::bereiktekst(Graad laag, Graad hoog) {
-    if (laag == hoog)
-        return tekst(laag);
-    if (hoog == Graad::conservatorium)
-        return tekst(laag) + u" \u2013 "_s + tekst(hoog);
-    return tekst(laag).remove(u" graad"_s) + u'\u2013' + tekst(hoog);
+    return bereikteksten()[size_t(int(laag) * aantalGraden + int(hoog))];
 }
 
 std::optional<Werk::Graad> Werk::uitTekst(const QString& tekst) {

@@ -2,6 +2,7 @@
 // offer, the order of the rows and the cache that keeps them between drawings.
 #include "Opstelling.h"
 
+#include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Bibliotheek/Kastcache.h"
 #include "Kern/Bibliotheek/Kastgegevens.h"
 #include "Kern/Bibliotheek/Kastvoorraad.h"
@@ -153,6 +154,62 @@ private slots:
         QCOMPARE(zonderGraad.graadOrde, std::numeric_limits<qint64>::max());
         QCOMPARE(zonderGraad.nummerOrde, std::numeric_limits<qint64>::max());
         QCOMPARE(zonderGraad.opsommingLijst, (QStringList{u"Rondo (4e graad)"_s}));
+    }
+
+    // A library large enough to be made on several threads gives the rows, lists, search and
+    // order one would get work by work.
+    void groteKast() {
+        Opstelling opstelling;
+        Administratie& a = opstelling.maak();
+        QList<Werk> werken;
+        const QList<G> graden = {G::tweede, G::derde, G::vierde};
+        for (int n = 0; n < 3000; ++n) {
+            Werk w = werk(u"W%1"_s.arg(n), u"Stuk %1"_s.arg(n % 701), graden.at(n % 3));
+            w.nummer = n;
+            w.tags = {u"t%1"_s.arg(n % 7)};
+            if (n % 5 == 0)
+                w.tags.append(u"vijf"_s);
+            if (n == 2999)
+                w.categorie = u"Laatste"_s;
+            w.opsomming = {u"Deel"_s};
+            if (n == 1500)
+                w.deelgraden = {{u"Deel"_s, G::conservatorium}};
+            if (n % 2 == 0)
+                w.bestanden = {{u"f%1"_s.arg(n), u"a.pdf"_s, S::solo, u"p"_s, {}, {}}};
+            werken.append(w);
+        }
+        a.zetWerken(werken);
+        a.zetLeerlingen({leerling(u"P1"_s, u"A1"_s, u"Zoë"_s, u"Peeters"_s)});
+        a.zetInschrijvingen({inschrijving(u"I1"_s, u"P1"_s)});
+        a.zetRepertoire({item(u"R1"_s, u"I1"_s, u"W2500"_s)});
+
+        const Kastvoorraad voorraad(a, false);
+        const Kastgegevens g = voorraad.kies({});
+        QCOMPARE(g.rijen.size(), werken.size());
+        for (qsizetype i = 0; i < werken.size(); ++i) {
+            const QList<Repertoirelid> leden = g.rijen[i].bijWie;
+            QCOMPARE(g.rijen[i], Werkrij::maak(werken[i], leden, std::nullopt));
+            QCOMPARE(leden.size(), i == 2500 ? 1 : 0);
+        }
+        QCOMPARE(g.graden, (QList<G>{G::tweede, G::derde, G::vierde, G::conservatorium}));
+        QCOMPARE(g.categorieen, QStringList{u"Laatste"_s});
+        QCOMPARE(g.trefwoorden.size(), 8);
+
+        Kastsleutel zoek;
+        zoek.zoek = u"stuk 70"_s;
+        QStringList verwacht;
+        for (const Werk& w : werken)
+            if (w.pastBijZoekterm(zoek.zoek))
+                verwacht.append(w.id);
+        QCOMPARE(ids(voorraad.kies(zoek).rijen), verwacht);
+
+        const std::vector<QCollatorSortKey>& sleutels = voorraad.tekstsleutels(u"titel"_s);
+        QCOMPARE(sleutels.size(), size_t(werken.size()));
+        for (qsizetype i = 1; i < werken.size(); ++i) {
+            const int verwachtTeken =
+                Naamvolgorde::sleutel(werken[i - 1].titel).compare(Naamvolgorde::sleutel(werken[i].titel));
+            QCOMPARE(sleutels[size_t(i - 1)].compare(sleutels[size_t(i)]) < 0, verwachtTeken < 0);
+        }
     }
 
     // Deleted enrolment, deleted pupil, nameless pupil.
