@@ -399,7 +399,9 @@ Repertoirekiezerinvoer Bibliotheekmodel::repertoirekiezer(const Werkselectie& se
         for (const QString& deel : werk->opsomming)
             invoer.delen.append({deel, werk->deelMetGraad(deel)});
     } else {
-        invoer.werken = QString::number(selectie.ids.size()) + u" werken"_s;
+        // One work that is not the teacher's own still reads as one work.
+        invoer.werken =
+            selectie.ids.size() == 1 ? u"1 werk"_s : QString::number(selectie.ids.size()) + u" werken"_s;
     }
     for (const Repertoiredoel& doel : leerlingdoelen())
         invoer.leerlingen.append({doel.id, doel.naam});
