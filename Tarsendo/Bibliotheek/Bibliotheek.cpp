@@ -479,6 +479,20 @@ void Bibliotheek::naarModelselectie(const QItemSelection& gekozen, const QItemSe
     m_volgt = false;
 }
 
+void Bibliotheek::volgSelectie() {
+    // "Niets", a deletion or a take-over empty the selection from the model: the rows follow.
+    if (m_volgt)
+        return;
+    QSet<QString> getoond;
+    for (const QModelIndex& index : m_tabel->selectionModel()->selectedIndexes())
+        getoond.insert(index.data(Bibliotheekrijen::idRol).toString());
+    QSet<QString> gewenst;
+    for (const int rij : m_rijen->geselecteerdeRijen())
+        gewenst.insert(m_rijen->rijen().at(rij).id);
+    if (getoond != gewenst)
+        naarTabelselectie();
+}
+
 void Bibliotheek::naarTabelselectie() {
     if (m_volgt)
         return;
@@ -497,6 +511,7 @@ void Bibliotheek::volgToestand() {
     if (m_zoek->tekst() != m_model->zoek())
         m_zoek->zetTekst(m_model->zoek());
     const bool iets = !m_model->selectie().isEmpty();
+    volgSelectie();
     m_selectielijn->setVisible(iets);
     m_selectiebalk->setVisible(iets);
     m_wis->setVisible(m_model->filtersActief());

@@ -79,6 +79,7 @@ private:
     void werkFiltersBij();
     void naRijen();
     void naarTabelselectie();
+    void volgSelectie();
     void naarModelselectie(const QItemSelection& gekozen, const QItemSelection& losgelaten);
     void volgToestand();
     void volgBladen();

@@ -524,6 +524,7 @@ private slots:
         balk->nietsknop()->click();
         QVERIFY(b->model().selectie().isEmpty());
         QVERIFY(!balk->isVisible());
+        QVERIFY(!b->tabel()->selectionModel()->hasSelection());
     }
 
     // The question names the work and warns of its two pupils; "Verwijder" deletes it, says so and
