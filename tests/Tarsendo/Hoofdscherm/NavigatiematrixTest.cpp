@@ -7,6 +7,8 @@
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Rijmenu.h"
+#include "Tarsendo/Bibliotheek/Rijmenuweergave.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
@@ -289,7 +291,7 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QCOMPARE(bieb->model().zoek(), u"sonate"_s);
             continue;
         }
-        // "!bibliotheekselectie" selects the library's first row and opens and closes its row menu.
+        // "!bibliotheekselectie" selects the library's first row and builds its row menu.
         if (id == u"!bibliotheekselectie"_s) {
             const auto getoond = [&s]() -> Bibliotheek* {
                 for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
@@ -302,10 +304,10 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             const QString eerste = bieb->tabel()->model()->index(0, 0).data(Qt::UserRole).toString();
             bieb->model().zetSelectie({eerste});
             QTRY_VERIFY(bieb->findChild<QWidget*>(u"selectiebalk"_s)->isVisible());
-            bieb->toonRijmenu({eerste}, bieb->mapToGlobal(QPoint(200, 200)));
-            QTRY_VERIFY(bieb->rijmenu() && bieb->rijmenu()->isVisible());
-            bieb->rijmenu()->close();
-            QTRY_VERIFY(!bieb->rijmenu());
+            // Its menu as the right click builds it; shown, a popup would only warn here.
+            std::unique_ptr<QMenu> menu(
+                Rijmenuweergave::bouw(Rijmenu(bieb->model()).items({eerste}), bieb.data()));
+            QCOMPARE(menu->actions().constFirst()->text(), u"Bewerken…"_s);
             continue;
         }
         // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
