@@ -2,12 +2,18 @@
 
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Kern/Basis/Uitvoerbestand.h"
+#include "Kern/Bibliotheek/Deelstukken.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekbladen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekcel.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekrijen.h"
 #include "Tarsendo/Bibliotheek/Celballon.h"
+#include "Tarsendo/Bibliotheek/Deelbladen.h"
+#include "Tarsendo/Bibliotheek/Partituurbladen.h"
+#include "Tarsendo/Bibliotheek/Rijmenu.h"
+#include "Tarsendo/Bibliotheek/Rijmenuweergave.h"
+#include "Tarsendo/Bibliotheek/Selectiebalkbalk.h"
 #include "Tarsendo/Bibliotheek/Trefwoordpil.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
@@ -20,7 +26,9 @@
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Rijzweef.h"
 #include "Tarsendo/Onderdelen/Tabelstijl.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Repertoire/Repertoirekiezers.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QDialog>
@@ -44,7 +52,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum Blad { werkblad, werkkaart, lijst, geleende, inlezen, partituren };
+enum Blad { werkblad, werkkaart, lijst, geleende, inlezen, partituren, kijker, deelblad, repertoirekiezer };
 
 QString bewaarvraag(QWidget* ouder, const QString& voorstel) {
     const std::unique_ptr<QFileDialog> vraag(
@@ -109,13 +117,13 @@ Bibliotheek::Bibliotheek(Administratie& administratie, bool ingebed, bool enkelF
     lagen->addWidget(m_tabel, 1);
     m_selectielijn = new Balklijn;
     lagen->addWidget(m_selectielijn);
-    // What the selected rows can do comes here; until then an empty band shows that rows are chosen.
-    m_selectiebalk = new QWidget;
-    m_selectiebalk->setObjectName(u"selectiebalk"_s);
-    m_selectiebalk->setFixedHeight(44);
-    Palet::legVlak(m_selectiebalk, Palet::tweedevlak());
-    m_selectiebalk->setAutoFillBackground(true);
+    m_selectiebalk = new Selectiebalkbalk(*m_model);
     lagen->addWidget(m_selectiebalk);
+    m_vraag = new Verwijderingsvraag(this);
+    connect(m_vraag, &Verwijderingsvraag::gewijzigd, this, [this] {
+        if (!m_vraag->verwijdering())
+            m_model->zetVerwijdering(std::nullopt);
+    });
 
     pasKolommenToe();
     vulKolommenmenu();
@@ -375,6 +383,14 @@ void Bibliotheek::bouwTabel() {
             &Bibliotheek::naarModelselectie);
     connect(m_rijen, &Bibliotheekrijen::selectieHersteld, this, &Bibliotheek::naarTabelselectie);
     connect(m_cellen, &Bibliotheekcel::meerGevraagd, this, &Bibliotheek::toonMeer);
+    m_tabel->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tabel, &QWidget::customContextMenuRequested, this, [this](const QPoint& plek) {
+        const QModelIndex index = m_tabel->indexAt(plek);
+        if (index.isValid())
+            toonRijmenu(rijenVoor(index), m_tabel->viewport()->mapToGlobal(plek));
+    });
+    connect(m_tabel, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& index) { Rijmenu(*m_model).openRij(rijenVoor(index)); });
     m_tabel->viewport()->installEventFilter(this);
     m_tabel->viewport()->setMouseTracking(true);
 
@@ -463,6 +479,20 @@ void Bibliotheek::naarModelselectie(const QItemSelection& gekozen, const QItemSe
     m_volgt = false;
 }
 
+void Bibliotheek::volgSelectie() {
+    // "Niets", a deletion or a take-over empty the selection from the model: the rows follow.
+    if (m_volgt)
+        return;
+    QSet<QString> getoond;
+    for (const QModelIndex& index : m_tabel->selectionModel()->selectedIndexes())
+        getoond.insert(index.data(Bibliotheekrijen::idRol).toString());
+    QSet<QString> gewenst;
+    for (const int rij : m_rijen->geselecteerdeRijen())
+        gewenst.insert(m_rijen->rijen().at(rij).id);
+    if (getoond != gewenst)
+        naarTabelselectie();
+}
+
 void Bibliotheek::naarTabelselectie() {
     if (m_volgt)
         return;
@@ -481,11 +511,13 @@ void Bibliotheek::volgToestand() {
     if (m_zoek->tekst() != m_model->zoek())
         m_zoek->zetTekst(m_model->zoek());
     const bool iets = !m_model->selectie().isEmpty();
+    volgSelectie();
     m_selectielijn->setVisible(iets);
     m_selectiebalk->setVisible(iets);
     m_wis->setVisible(m_model->filtersActief());
     werkFilterhoogteBij();
     volgBladen();
+    volgVerwijdering();
     if (m_model->exporteren() && !m_bewaart)
         QMetaObject::invokeMethod(this, &Bibliotheek::bewaarExport, Qt::QueuedConnection);
 }
@@ -530,6 +562,37 @@ void Bibliotheek::volgBladen() {
          wisser([](Bibliotheekmodel& b) { b.zetInlezen(false); }));
     volg(partituren, m.partiturenInlezen(), makers.partiturenlezen,
          wisser([](Bibliotheekmodel& b) { b.zetPartiturenInlezen(false); }));
+    volg(
+        kijker, m.kijken().has_value(),
+        [](Bibliotheekmodel& b, QWidget* ouder) {
+            return Partituurbladen::open(b.administratie(), *b.kijken(), ouder);
+        },
+        wisser([](Bibliotheekmodel& b) { b.zetKijken(std::nullopt); }));
+    volg(
+        deelblad, m.delen().has_value(),
+        [](Bibliotheekmodel& b, QWidget* ouder) {
+            const Partituurkeuze& keuze = *b.delen();
+            return Deelbladen::open(b.administratie(),
+                                    Deelstukken::deelstukVanWerkbestand(b.administratie(), keuze.bestand,
+                                                                        keuze.werk, keuze.eigenaarId),
+                                    std::nullopt, ouder);
+        },
+        wisser([](Bibliotheekmodel& b) { b.zetDelen(std::nullopt); }));
+    volg(
+        repertoirekiezer, m.naarRepertoire().has_value(),
+        [](Bibliotheekmodel& b, QWidget* ouder) {
+            return Repertoirekiezers::open(b.administratie(), b.repertoirekiezer(*b.naarRepertoire()), ouder);
+        },
+        wisser([](Bibliotheekmodel& b) { b.zetNaarRepertoire(std::nullopt); }));
+}
+
+void Bibliotheek::volgVerwijdering() {
+    const std::optional<Verwijdering>& gevraagd = m_model->verwijdering();
+    if (!gevraagd)
+        return;
+    const std::optional<Verwijdering>& open = m_vraag->verwijdering();
+    if (!open || open->id != gevraagd->id)
+        m_vraag->vraag(*gevraagd);
 }
 
 void Bibliotheek::bewaarExport() {
@@ -555,13 +618,27 @@ void Bibliotheek::bewaarExport() {
 // Pointer ------------------------------------------------------------------------------------------
 
 void Bibliotheek::toonMeer(const QString& id, const QPoint& plek) {
-    // The row's own entries come with the row menu; until then the button says so.
-    auto* menu = new QMenu(this);
-    menu->setObjectName(u"werkmenu"_s);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setProperty("id", id);
-    menu->addAction(u"Het menu van dit werk volgt nog."_s)->setEnabled(false);
-    menu->popup(plek);
+    toonRijmenu({id}, plek);
+}
+
+void Bibliotheek::toonRijmenu(const QSet<QString>& ids, const QPoint& plek) {
+    const QList<Rijmenu::Item> items = Rijmenu(*m_model).items(ids);
+    if (items.isEmpty())
+        return;
+    if (m_rijmenu)
+        m_rijmenu->close();
+    m_rijmenu = Rijmenuweergave::bouw(items, this);
+    m_rijmenu->setProperty("ids", QStringList(ids.cbegin(), ids.cend()));
+    m_rijmenu->popup(plek);
+}
+
+QSet<QString> Bibliotheek::rijenVoor(const QModelIndex& index) const {
+    const QString id = index.data(Bibliotheekrijen::idRol).toString();
+    if (id.isEmpty())
+        return {};
+    if (m_model->selectie().contains(id))
+        return m_model->selectie();
+    return {id};
 }
 
 void Bibliotheek::zweef(const QPoint& plek) {

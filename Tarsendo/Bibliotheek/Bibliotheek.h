@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -18,12 +20,13 @@ class Placeholder;
 class QDialog;
 class QItemSelection;
 class QLabel;
-class QMenu;
 class QScrollArea;
 class QTableView;
 class Rijzweefwachter;
+class Selectiebalkbalk;
 class Sterpil;
 class Trefwoordpil;
+class Verwijderingsvraag;
 class Voorkeuren;
 class Zoekpil;
 
@@ -53,6 +56,12 @@ public:
     QMenu* meermenu() const { return m_meermenu; }
     Celballon* celballon() const { return m_ballon; }
     Trefwoordpil* trefwoordpil() const { return m_trefwoorden; }
+    Selectiebalkbalk* selectiebalk() const { return m_selectiebalk; }
+    Verwijderingsvraag* verwijderingsvraag() const { return m_vraag; }
+    // The row menu last opened, while it is open.
+    QMenu* rijmenu() const { return m_rijmenu; }
+    // The row menu for the ids at a global point: a right click, or a row's "…" button.
+    void toonRijmenu(const QSet<QString>& ids, const QPoint& plek);
     QDialog* openBlad() const;
     void zetBestandsvraag(Bestandsvraag vraag) { m_bestandsvraag = std::move(vraag); }
 
@@ -70,12 +79,16 @@ private:
     void werkFiltersBij();
     void naRijen();
     void naarTabelselectie();
+    void volgSelectie();
     void naarModelselectie(const QItemSelection& gekozen, const QItemSelection& losgelaten);
     void volgToestand();
     void volgBladen();
     void bewaarExport();
     void zweef(const QPoint& plek);
     void toonMeer(const QString& id, const QPoint& plek);
+    // A right click or double click acts on the selection when the row is in it, else on the row.
+    QSet<QString> rijenVoor(const QModelIndex& index) const;
+    void volgVerwijdering();
 
     Bibliotheekmodel* m_model = nullptr;
     Bibliotheekrijen* m_rijen = nullptr;
@@ -97,9 +110,12 @@ private:
     QLabel* m_telling = nullptr;
     QScrollArea* m_filterrol = nullptr;
     QWidget* m_selectielijn = nullptr;
-    QWidget* m_selectiebalk = nullptr;
+    Selectiebalkbalk* m_selectiebalk = nullptr;
+    Verwijderingsvraag* m_vraag = nullptr;
+    QPointer<QMenu> m_rijmenu;
 
-    // The open sheet per flag: 0 editor, 1 card, 2 list, 3 borrowed, 4 import, 5 score files.
+    // The open sheet per flag: 0 editor, 1 card, 2 list, 3 borrowed, 4 import, 5 score files, 6 viewer,
+    // 7 share, 8 repertoire chooser.
     QHash<int, QPointer<QDialog>> m_bladen;
     Bestandsvraag m_bestandsvraag;
     bool m_volgt = false;

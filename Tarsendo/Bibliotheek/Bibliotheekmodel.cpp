@@ -1,9 +1,13 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Sorteren.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Import/Werkimport.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
+
+using namespace Qt::StringLiterals;
 
 Bibliotheekmodel::Bibliotheekmodel(Administratie& administratie, bool ingebed, bool enkelFavorieten,
                                    std::function<void()> deelBeheren, Voorkeuren* voorkeuren, Wekker& wekker,
@@ -120,6 +124,51 @@ void Bibliotheekmodel::zetSelectie(QSet<QString> ids) {
     emit toestandGewijzigd();
 }
 
+QStringList Bibliotheekmodel::inToonvolgorde(const QSet<QString>& ids) {
+    QStringList uit;
+    QSet<QString> gezien;
+    const auto neem = [&](const QString& id) {
+        if (ids.contains(id) && !gezien.contains(id)) {
+            gezien.insert(id);
+            uit.append(id);
+        }
+    };
+    for (const Werkrij& rij : kastgegevens().rijen)
+        neem(rij.id);
+    if (uit.size() < ids.size())
+        for (const Kastwerk& werk : zichtbareWerken())
+            neem(werk.id());
+    if (uit.size() < ids.size()) {
+        QStringList rest;
+        for (const QString& id : ids)
+            if (!gezien.contains(id))
+                rest.append(id);
+        Sorteren::stabiel(
+            rest, [](const QString& a, const QString& b) { return Sorteren::codepuntvolgorde(a, b) < 0; });
+        uit.append(rest);
+    }
+    return uit;
+}
+
+std::optional<Kastwerk> Bibliotheekmodel::kastwerkMetId(const QString& id) const {
+    for (const Kastwerk& werk : zichtbareWerken())
+        if (werk.id() == id)
+            return werk;
+    return std::nullopt;
+}
+
+QList<Kastwerk> Bibliotheekmodel::kastwerkenMetIds(const QStringList& ids) const {
+    QHash<QString, Kastwerk> perId;
+    for (const Kastwerk& werk : zichtbareWerken())
+        if (!perId.contains(werk.id()))
+            perId.insert(werk.id(), werk);
+    QList<Kastwerk> uit;
+    for (const QString& id : ids)
+        if (const auto gevonden = perId.constFind(id); gevonden != perId.cend())
+            uit.append(*gevonden);
+    return uit;
+}
+
 void Bibliotheekmodel::zetVolgorde(QList<Werkvolgorde::Sleutel> volgorde) {
     if (volgorde == m_volgorde)
         return;
@@ -182,6 +231,29 @@ void Bibliotheekmodel::zetExporteren(bool open) {
     const bool teBewaren = !open && zet(m_teBewaren, std::optional<QString>());
     if (zet(m_exporteren, open) || teBewaren)
         emit toestandGewijzigd();
+}
+
+void Bibliotheekmodel::zetKijken(std::optional<Partituurkeuze> keuze) {
+    if (zet(m_kijken, std::move(keuze)))
+        emit toestandGewijzigd();
+}
+
+void Bibliotheekmodel::zetDelen(std::optional<Partituurkeuze> keuze) {
+    if (zet(m_delen, std::move(keuze)))
+        emit toestandGewijzigd();
+}
+
+void Bibliotheekmodel::zetNaarRepertoire(std::optional<Werkselectie> selectie) {
+    if (zet(m_naarRepertoire, std::move(selectie)))
+        emit toestandGewijzigd();
+}
+
+void Bibliotheekmodel::zetVerwijdering(std::optional<Verwijdering> verwijdering) {
+    // A request carries an action, so two are never compared: each new one is news.
+    if (!verwijdering && !m_verwijdering)
+        return;
+    m_verwijdering = std::move(verwijdering);
+    emit toestandGewijzigd();
 }
 
 Werk Bibliotheekmodel::nieuwWerk() const {
@@ -271,6 +343,10 @@ void Bibliotheekmodel::exporteer() {
         if (!rij.eigenaarnaam)
             if (std::optional<Werk> werk = m_administratie.werkMetId(rij.id))
                 werken.append(*std::move(werk));
+    exporteer(werken);
+}
+
+void Bibliotheekmodel::exporteer(const QList<Werk>& werken) {
     m_teBewaren = Werkimport::exportbestand(werken);
     m_exporteren = true;
     emit toestandGewijzigd();
@@ -312,4 +388,109 @@ QString Bibliotheekmodel::aantaltekst() {
 
 Repertoiredoel Bibliotheekmodel::groepsdoel(const Lesuur& lesuur) {
     return Repertoiredoel::groep(lesuur.id, naamVanGroepsuur(lesuur));
+}
+
+Repertoirekiezerinvoer Bibliotheekmodel::repertoirekiezer(const Werkselectie& selectie) {
+    Repertoirekiezerinvoer invoer;
+    const std::optional<Werk> werk =
+        selectie.ids.size() == 1 ? m_administratie.werkMetId(selectie.ids.constFirst()) : std::nullopt;
+    if (werk) {
+        invoer.werken = u"\u201C"_s + werk->titel + u"\u201D"_s;
+        for (const QString& deel : werk->opsomming)
+            invoer.delen.append({deel, werk->deelMetGraad(deel)});
+    } else {
+        // One work that is not the teacher's own still reads as one work.
+        invoer.werken =
+            selectie.ids.size() == 1 ? u"1 werk"_s : QString::number(selectie.ids.size()) + u" werken"_s;
+    }
+    for (const Repertoiredoel& doel : leerlingdoelen())
+        invoer.leerlingen.append({doel.id, doel.naam});
+    for (const Repertoiredoel& doel : groepsdoelen())
+        invoer.groepen.append({doel.id, doel.naam});
+    invoer.schooljaar = m_administratie.schooljaar().label();
+    QPointer<Bibliotheekmodel> zwak(this);
+    invoer.kies = [zwak, selectie](const QString& id, bool groep, const QStringList& delen) {
+        if (zwak)
+            zwak->zetWerkenOpRepertoire(id, groep, delen, selectie);
+    };
+    return invoer;
+}
+
+QList<Repertoiredoel> Bibliotheekmodel::leerlingdoelen() const {
+    QHash<QString, Leerling> actief;
+    for (const Leerling& leerling : Leerlinggegevens::actieveLeerlingen(m_administratie))
+        if (!actief.contains(leerling.id))
+            actief.insert(leerling.id, leerling);
+    const Schooljaar jaar = m_administratie.schooljaar();
+    QList<Inschrijving> behouden;
+    QHash<QString, int> perLeerling;
+    for (const Inschrijving& inschrijving : m_administratie.inschrijvingen())
+        if (inschrijving.schooljaar == jaar && actief.contains(inschrijving.leerlingId) &&
+            !m_administratie.isGroepsvak(inschrijving)) {
+            behouden.append(inschrijving);
+            ++perLeerling[inschrijving.leerlingId];
+        }
+    QList<Repertoiredoel> doelen;
+    for (const Inschrijving& inschrijving : std::as_const(behouden)) {
+        QString naam = actief.value(inschrijving.leerlingId).volledigeNaam();
+        if (naam.isEmpty())
+            naam = u"Naamloze leerling"_s;
+        if (perLeerling.value(inschrijving.leerlingId) > 1 && !inschrijving.instrument.isEmpty())
+            naam += u" \u2014 "_s + inschrijving.instrument;
+        doelen.append(Repertoiredoel::inschrijving(inschrijving.id, naam));
+    }
+    Sorteren::stabiel(doelen, [](const Repertoiredoel& a, const Repertoiredoel& b) {
+        return Sorteren::opNaam(a.naam, b.naam);
+    });
+    return doelen;
+}
+
+QList<Repertoiredoel> Bibliotheekmodel::groepsdoelen() const {
+    QList<Repertoiredoel> doelen;
+    for (const Lesuur& lesuur : m_administratie.lesuren())
+        if (lesuur.vak)
+            doelen.append(groepsdoel(lesuur));
+    Sorteren::stabiel(doelen, [](const Repertoiredoel& a, const Repertoiredoel& b) {
+        return Sorteren::opNaam(a.naam, b.naam);
+    });
+    return doelen;
+}
+
+void Bibliotheekmodel::zetWerkenOpRepertoire(const QString& doelId, bool groep, const QStringList& delen,
+                                             const Werkselectie& selectie) {
+    std::optional<Repertoiredoel> doel;
+    for (const Repertoiredoel& kandidaat : groep ? groepsdoelen() : leerlingdoelen())
+        if (kandidaat.id == doelId) {
+            doel = kandidaat;
+            break;
+        }
+    if (!doel)
+        return;
+    qint64 toegevoegd = 0;
+    for (const QString& werkId : selectie.ids) {
+        bool erbij = false;
+        if (!groep && delen.isEmpty()) {
+            erbij = m_administratie.nieuwRepertoireItem(werkId, doel->id, std::nullopt, {}).has_value();
+        } else if (!groep) {
+            erbij = m_administratie.voegDelenToe(delen, werkId, doel->id);
+        } else if (delen.isEmpty()) {
+            const qsizetype voor = m_administratie.repertoire().size();
+            m_administratie.voegWerkToeAanGroepsuur(werkId, doel->id);
+            erbij = m_administratie.repertoire().size() > voor;
+        } else {
+            erbij = m_administratie.voegDelenToeAanGroepsuur(delen, werkId, doel->id);
+        }
+        if (erbij)
+            ++toegevoegd;
+    }
+    QString tekst;
+    if (toegevoegd == 1)
+        tekst = u"Op het repertoire van "_s;
+    else if (toegevoegd > 1)
+        tekst = QString::number(toegevoegd) + u" werken op het repertoire van "_s;
+    else if (selectie.ids.size() == 1)
+        tekst = u"Stond al op het repertoire van "_s;
+    else
+        tekst = u"Stonden al op het repertoire van "_s;
+    m_administratie.toonKorteMelding(tekst + doel->naam, false);
 }

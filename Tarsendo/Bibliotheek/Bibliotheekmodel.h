@@ -6,11 +6,15 @@
 #include "Kern/Bibliotheek/Kastgegevens.h"
 #include "Kern/Bibliotheek/Kastsleutel.h"
 #include "Kern/Bibliotheek/Kastwerk.h"
+#include "Kern/Bibliotheek/Partituurkeuze.h"
 #include "Kern/Bibliotheek/Repertoiredoel.h"
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
+#include "Tarsendo/Bibliotheek/Werkselectie.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Repertoire/Repertoirekiezerinvoer.h"
 
 #include <QList>
 #include <QObject>
@@ -71,6 +75,13 @@ public:
 
     const QSet<QString>& selectie() const { return m_selectie; }
     void zetSelectie(QSet<QString> ids);
+    // The ids in the order the table shows them; ids the filters hide follow in shelf order, ids
+    // without a work last in plain text order. Never the set's own (hash) order.
+    QStringList inToonvolgorde(const QSet<QString>& ids);
+    // The first work the library shows before filtering with that id (own before borrowed).
+    std::optional<Kastwerk> kastwerkMetId(const QString& id) const;
+    // Each id's work, in the given order; ids without a work are skipped.
+    QList<Kastwerk> kastwerkenMetIds(const QStringList& ids) const;
 
     const QList<Werkvolgorde::Sleutel>& volgorde() const { return m_volgorde; }
     void zetVolgorde(QList<Werkvolgorde::Sleutel> volgorde);
@@ -94,6 +105,19 @@ public:
     void zetPartiturenInlezen(bool open);
     void zetLijstbeheer(std::optional<Bibliotheekinstellingen::Lijst> lijst);
     void zetExporteren(bool open);
+    // A file to look at or to share; the screen opens the viewer or the share sheet for it.
+    const std::optional<Partituurkeuze>& kijken() const { return m_kijken; }
+    const std::optional<Partituurkeuze>& delen() const { return m_delen; }
+    void zetKijken(std::optional<Partituurkeuze> keuze);
+    void zetDelen(std::optional<Partituurkeuze> keuze);
+    // The works to put on a repertoire; the screen opens the chooser for them.
+    const std::optional<Werkselectie>& naarRepertoire() const { return m_naarRepertoire; }
+    void zetNaarRepertoire(std::optional<Werkselectie> selectie);
+    // The pending delete question; the screen asks it and empties it when answered.
+    const std::optional<Verwijdering>& verwijdering() const { return m_verwijdering; }
+    void zetVerwijdering(std::optional<Verwijdering> verwijdering);
+    // The CSV of the given works; the screen then offers to save it.
+    void exporteer(const QList<Werk>& werken);
 
     // "Werk toevoegen": a new work, of the chosen grade and next in its numbering when a grade filter is
     // set. Nothing is stored until the editor saves it.
@@ -131,6 +155,17 @@ public:
 
     // The repertoire chooser's target for a group lesson hour: its id, named after the group.
     static Repertoiredoel groepsdoel(const Lesuur& lesuur);
+    // What the chooser offers for the works: the title line, a single own work's parts, the pupils'
+    // enrolments and the group hours of the year in view; choosing puts the works on the target.
+    Repertoirekiezerinvoer repertoirekiezer(const Werkselectie& selectie);
+    // The active pupils' enrolments of the year in view outside group subjects, by name.
+    QList<Repertoiredoel> leerlingdoelen() const;
+    // The group lesson hours, by name.
+    QList<Repertoiredoel> groepsdoelen() const;
+    // Adds each work to the target (found anew; a vanished one does nothing), whole or with the chosen
+    // parts, and says in a short notice how many were added.
+    void zetWerkenOpRepertoire(const QString& doelId, bool groep, const QStringList& delen,
+                               const Werkselectie& selectie);
 
     // The empty state's text while no row shows.
     std::optional<QString> leegtekst();
@@ -172,6 +207,10 @@ private:
     std::optional<Bibliotheekinstellingen::Lijst> m_lijstbeheer;
     bool m_exporteren = false;
     std::optional<QString> m_teBewaren;
+    std::optional<Partituurkeuze> m_kijken;
+    std::optional<Partituurkeuze> m_delen;
+    std::optional<Werkselectie> m_naarRepertoire;
+    std::optional<Verwijdering> m_verwijdering;
     Kastcache m_kastcache;
     QString m_zoekVertraagd;
 

@@ -11,14 +11,18 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Bibliotheek/Celballon.h"
 #include "Tarsendo/Bibliotheek/Celtekst.h"
+#include "Tarsendo/Bibliotheek/Selectiebalkbalk.h"
 #include "Tarsendo/Bibliotheek/Trefwoordpil.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Filterpil.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,9 +31,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +99,15 @@ struct Scherm : Opstelling {
               {werk(u"G1"_s, u"Czardas"_s, u"Monti"_s, Werk::Graad::vierde, 3, {}, {u"virtuoos"_s}, true),
                werk(u"G2"_s, u"Meditation"_s, u"Massenet"_s, Werk::Graad::conservatorium, 1)}}});
         a.zetGedeeldMetMij({d});
+        // The sonatina on two pupils' repertoire, so that deleting it warns.
+        RepertoireItem een;
+        een.id = u"R1"_s;
+        een.werkId = u"W1"_s;
+        een.inschrijvingId = u"I1"_s;
+        RepertoireItem twee = een;
+        twee.id = u"R2"_s;
+        twee.inschrijvingId = u"I2"_s;
+        a.zetRepertoire({een, twee});
     }
 
     std::unique_ptr<Bibliotheek> scherm(bool enkelFavorieten = false) {
@@ -159,6 +174,43 @@ void afdrukMetBallon(Bibliotheek& b, const QString& naam) {
     schilder.drawPixmap(b.mapFromGlobal(ballon->pos()), const_cast<Celballon*>(ballon)->grab());
     schilder.end();
     beeld.save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
+}
+
+// The window with an open popup (a menu, a question) drawn where it stands.
+void afdrukMet(Bibliotheek& b, QWidget& boven, const QString& naam) {
+    if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+        return;
+    QPixmap beeld = b.grab();
+    QPainter schilder(&beeld);
+    const QPoint plek = boven.isWindow() ? b.mapFromGlobal(boven.pos()) : boven.mapTo(&b, QPoint());
+    schilder.drawPixmap(plek, boven.grab());
+    schilder.end();
+    beeld.save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
+}
+
+void kiesRijen(Bibliotheek& b, const QStringList& ids) {
+    QItemSelection rijen;
+    const int laatste = b.tabel()->model()->columnCount() - 1;
+    for (const QString& id : ids) {
+        const int rij = rijVan(b, id);
+        rijen.select(b.tabel()->model()->index(rij, 0), b.tabel()->model()->index(rij, laatste));
+    }
+    b.tabel()->selectionModel()->select(rijen,
+                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QStringList menuteksten(const QMenu& menu) {
+    QStringList uit;
+    for (const QAction* actie : menu.actions())
+        uit.append(actie->isSeparator() ? u"-"_s : actie->text());
+    return uit;
+}
+
+QAction* menuactie(const QMenu& menu, const QString& tekst) {
+    for (QAction* actie : menu.actions())
+        if (actie->text() == tekst)
+            return actie;
+    return nullptr;
 }
 
 } // namespace
@@ -427,6 +479,207 @@ private slots:
         b->model().kies(Bibliotheekmodel::Menuitem::Soort::exporteren);
         QTRY_VERIFY(b->findChild<QMessageBox*>(u"exportfout"_s));
         QVERIFY(!b->model().exporteren());
+    }
+
+    // One borrowed and one own row selected: the bar offers the take-over of the one, the repertoire
+    // for both, and export, privacy and delete for the own one; "Niets" empties the selection.
+    void selectiebalk() {
+        Scherm s;
+        s.vul();
+        auto b = s.scherm();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        Selectiebalkbalk* balk = b->selectiebalk();
+        QVERIFY(!balk->isVisible());
+        kiesRijen(*b, {u"G1"_s, u"W5"_s});
+        QVERIFY(balk->isVisible());
+        QCOMPARE(balk->aantal()->text(), u"2 geselecteerd"_s);
+        QVERIFY(balk->nietsknop()->isVisible());
+        QCOMPARE(balk->overneemknop()->text(), u"1 geleende overnemen"_s);
+        QCOMPARE(balk->repertoireknop()->text(), u"2 werken op het repertoire zetten van…"_s);
+        QCOMPARE(balk->exportknop()->text(), u"Exporteer selectie…"_s);
+        QCOMPARE(balk->priveknop()->text(), u"Privé maken"_s);
+        QCOMPARE(balk->verwijderknop()->text(), u"Verwijderen…"_s);
+        for (QWidget* knop : QList<QWidget*>{balk->overneemknop(), balk->exportknop(), balk->priveknop(),
+                                             balk->verwijderknop()})
+            QVERIFY(knop->isVisible());
+        afdruk(*b, u"bibliotheek-selectiebalk"_s);
+
+        balk->priveknop()->click();
+        QTRY_VERIFY(s.a.werkMetId(u"W5"_s)->prive);
+        QCOMPARE(balk->priveknop()->text(), u"Weer delen"_s);
+
+        balk->repertoireknop()->click();
+        QTRY_VERIFY(b->model().naarRepertoire());
+        QTRY_VERIFY(b->openBlad());
+        QCOMPARE(b->openBlad()->property("werken").toString(), u"2 werken"_s);
+        b->openBlad()->reject();
+        QTRY_VERIFY(!b->model().naarRepertoire());
+        QCOMPARE(b->model().selectie().size(), 2);
+
+        kiesRijen(*b, {u"G1"_s, u"G2"_s});
+        QCOMPARE(balk->overneemknop()->text(), u"Overnemen in mijn bibliotheek"_s);
+        QVERIFY(!balk->exportknop()->isVisible() && !balk->priveknop()->isVisible() &&
+                !balk->verwijderknop()->isVisible());
+        balk->nietsknop()->click();
+        QVERIFY(b->model().selectie().isEmpty());
+        QVERIFY(!balk->isVisible());
+        QVERIFY(!b->tabel()->selectionModel()->hasSelection());
+    }
+
+    // The question names the work and warns of its two pupils; "Verwijder" deletes it, says so and
+    // empties the selection; "Annuleer" keeps it.
+    void verwijdervraag() {
+        Scherm s;
+        s.vul();
+        auto b = s.scherm();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        kiesRijen(*b, {u"W1"_s, u"G2"_s});
+        b->selectiebalk()->verwijderknop()->click();
+        QTRY_VERIFY(b->verwijderingsvraag()->dialoog());
+        QMessageBox* vraag = b->verwijderingsvraag()->dialoog();
+        QTRY_VERIFY(vraag->isVisible());
+        QCOMPARE(vraag->text(),
+                 u"Het werk “Sonatine in G”, die bij 2 leerlingen op het repertoire staan verwijderen?"_s);
+        QCOMPARE(vraag->textFormat(), Qt::PlainText);
+        QCOMPARE(vraag->windowModality(), Qt::WindowModal);
+        afdrukMet(*b, *vraag, u"bibliotheek-verwijdervraag"_s);
+        QPushButton* annuleer = nullptr;
+        QPushButton* verwijder = nullptr;
+        for (QPushButton* knop : vraag->findChildren<QPushButton*>()) {
+            if (knop->text() == u"Annuleer")
+                annuleer = knop;
+            if (knop->text() == u"Verwijder")
+                verwijder = knop;
+        }
+        QVERIFY(annuleer && verwijder);
+        annuleer->click();
+        QTRY_VERIFY(!b->model().verwijdering());
+        QVERIFY(s.a.werkMetId(u"W1"_s));
+
+        b->selectiebalk()->verwijderknop()->click();
+        QTRY_VERIFY(b->verwijderingsvraag()->dialoog());
+        for (QPushButton* knop : b->verwijderingsvraag()->dialoog()->findChildren<QPushButton*>())
+            if (knop->text() == u"Verwijder")
+                knop->click();
+        QTRY_VERIFY(!s.a.werkMetId(u"W1"_s));
+        QCOMPARE(s.a.korteMelding()->tekst, u"1 werk verwijderd"_s);
+        QVERIFY(b->model().selectie().isEmpty());
+        QVERIFY(!b->model().verwijdering());
+    }
+
+    // A right click on a row outside the selection opens the menu of that row; on a selected row, of
+    // the selection. The entries act once the menu has closed.
+    void rijmenu() {
+        Scherm s;
+        s.vul();
+        auto b = s.scherm();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        kiesRijen(*b, {u"W2"_s, u"W5"_s});
+        const QPoint plek = celvak(*b, u"G1"_s, u"titel"_s).center();
+        QContextMenuEvent klik(QContextMenuEvent::Mouse, plek, b->tabel()->viewport()->mapToGlobal(plek));
+        QApplication::sendEvent(b->tabel()->viewport(), &klik);
+        QTRY_VERIFY(b->rijmenu() && b->rijmenu()->isVisible());
+        QCOMPARE(menuteksten(*b->rijmenu()),
+                 (QStringList{u"Bekijken…"_s, u"-"_s, u"Op het repertoire zetten van…"_s, u"-"_s,
+                              u"Overnemen in mijn bibliotheek"_s, u"Verbergen"_s}));
+        QCOMPARE(menuactie(*b->rijmenu(), u"Verbergen"_s)->toolTip(),
+                 u"Uit je kast, maar niet bij je collega. Terughalen kan bij Meer › Dubbels/Verborgen…"_s);
+        afdrukMet(*b, *b->rijmenu(), u"bibliotheek-rijmenu-geleend"_s);
+        menuactie(*b->rijmenu(), u"Bekijken…"_s)->trigger();
+        b->rijmenu()->close();
+        QTRY_VERIFY(b->model().bekijken());
+        QCOMPARE(b->model().bekijken()->id(), u"G1"_s);
+        QTRY_VERIFY(b->openBlad());
+        b->openBlad()->reject();
+        QTRY_VERIFY(!b->model().bekijken());
+
+        const QPoint gekozen = celvak(*b, u"W5"_s, u"titel"_s).center();
+        QContextMenuEvent tweede(QContextMenuEvent::Mouse, gekozen,
+                                 b->tabel()->viewport()->mapToGlobal(gekozen));
+        QApplication::sendEvent(b->tabel()->viewport(), &tweede);
+        QTRY_VERIFY(b->rijmenu() && b->rijmenu()->isVisible());
+        QVERIFY(menuactie(*b->rijmenu(), u"2 werken op het repertoire zetten van…"_s));
+        // "Weer delen" only when both are private: W2 is, W5 is not.
+        QVERIFY(menuactie(*b->rijmenu(), u"2 werken privé maken"_s));
+        b->rijmenu()->close();
+
+        // The row's "…" button shows what a right click on that row alone shows; a title with "&"
+        // shows as typed.
+        b->toonRijmenu({u"W3"_s}, b->mapToGlobal(QPoint(300, 200)));
+        QTRY_VERIFY(b->rijmenu() && b->rijmenu()->isVisible());
+        QCOMPARE(menuteksten(*b->rijmenu()).constFirst(), u"Bewerken…"_s);
+        b->rijmenu()->close();
+        b->toonRijmenu({u"W1"_s}, b->mapToGlobal(QPoint(300, 200)));
+        QTRY_VERIFY(b->rijmenu() && b->rijmenu()->isVisible());
+        QMenu* bekijk = menuactie(*b->rijmenu(), u"Partituur bekijken"_s)->menu();
+        QVERIFY(bekijk);
+        QCOMPARE(menuteksten(*bekijk),
+                 (QStringList{u"sonatine.pdf — Solopartij"_s, u"begeleiding.pdf — Begeleiding"_s}));
+        bekijk->actions().at(1)->trigger();
+        b->rijmenu()->close();
+        QTRY_VERIFY(b->model().kijken());
+        QCOMPARE(b->model().kijken()->bestand.id, u"B2"_s);
+        QTRY_VERIFY(b->openBlad());
+        b->openBlad()->reject();
+        QTRY_VERIFY(!b->model().kijken());
+    }
+
+    void menutitelMetEn() {
+        Scherm s;
+        s.vul();
+        QList<Werk> werken = s.a.werken();
+        werken[2].bestanden = {bestand(u"B9"_s, u"Bach & zo.pdf"_s, Werk::Bestand::Soort::solo),
+                               bestand(u"B8"_s, u"b.pdf"_s, Werk::Bestand::Soort::solo)};
+        s.a.zetWerken(werken);
+        auto b = s.scherm();
+        b->show();
+        b->toonRijmenu({u"W3"_s}, b->mapToGlobal(QPoint(300, 200)));
+        QTRY_VERIFY(b->rijmenu() && b->rijmenu()->isVisible());
+        QMenu* bekijk = menuactie(*b->rijmenu(), u"Partituur bekijken"_s)->menu();
+        QCOMPARE(bekijk->actions().constFirst()->text(), u"Bach && zo.pdf — Solopartij"_s);
+        b->rijmenu()->close();
+    }
+
+    // A double click opens an own work in the editor and a borrowed one on its card.
+    void dubbelklik() {
+        Scherm s;
+        s.vul();
+        auto b = s.scherm();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        // As the system sends it: a click, then the double click.
+        const QPoint eigen = celvak(*b, u"W2"_s, u"titel"_s).center();
+        QTest::mouseClick(b->tabel()->viewport(), Qt::LeftButton, {}, eigen);
+        QTest::mouseDClick(b->tabel()->viewport(), Qt::LeftButton, {}, eigen);
+        QTRY_VERIFY(b->model().bewerken());
+        QCOMPARE(b->model().bewerken()->id, u"W2"_s);
+        QTRY_VERIFY(b->openBlad());
+        b->openBlad()->reject();
+        QTRY_VERIFY(!b->model().bewerken());
+        const QPoint geleend = celvak(*b, u"G2"_s, u"titel"_s).center();
+        QTest::mouseClick(b->tabel()->viewport(), Qt::LeftButton, {}, geleend);
+        QTest::mouseDClick(b->tabel()->viewport(), Qt::LeftButton, {}, geleend);
+        QTRY_VERIFY(b->model().bekijken());
+        QCOMPARE(b->model().bekijken()->id(), u"G2"_s);
+        QTRY_VERIFY(b->openBlad());
+        b->openBlad()->reject();
+    }
+
+    // Sharing a file opens the share sheet's stand-in; closing it clears the flag.
+    void delen() {
+        Scherm s;
+        s.vul();
+        auto b = s.scherm();
+        b->show();
+        const Werk sonatine = *s.a.werkMetId(u"W1"_s);
+        b->model().zetDelen(Partituurkeuze{sonatine, sonatine.bestanden.constFirst(), std::nullopt});
+        QTRY_VERIFY(b->openBlad());
+        QCOMPARE(b->openBlad()->windowTitle(), u"Delen"_s);
+        b->openBlad()->reject();
+        QTRY_VERIFY(!b->model().delen());
     }
 
     void trefwoordteksten_data() {

@@ -7,6 +7,8 @@
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Rijmenu.h"
+#include "Tarsendo/Bibliotheek/Rijmenuweergave.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
@@ -44,6 +46,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -288,6 +291,25 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QCOMPARE(bieb->model().zoek(), u"sonate"_s);
             continue;
         }
+        // "!bibliotheekselectie" selects the library's first row and builds its row menu.
+        if (id == u"!bibliotheekselectie"_s) {
+            const auto getoond = [&s]() -> Bibliotheek* {
+                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+            QTRY_VERIFY(getoond());
+            QPointer<Bibliotheek> bieb = getoond();
+            const QString eerste = bieb->tabel()->model()->index(0, 0).data(Qt::UserRole).toString();
+            bieb->model().zetSelectie({eerste});
+            QTRY_VERIFY(bieb->findChild<QWidget*>(u"selectiebalk"_s)->isVisible());
+            // Its menu as the right click builds it; shown, a popup would only warn here.
+            std::unique_ptr<QMenu> menu(
+                Rijmenuweergave::bouw(Rijmenu(bieb->model()).items({eerste}), bieb.data()));
+            QCOMPARE(menu->actions().constFirst()->text(), u"Bewerken…"_s);
+            continue;
+        }
         // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
         if (id == u"!afwezig"_s) {
             // The toolbar follows the destination a moment later.
@@ -512,6 +534,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::lesmomenten << QStringList{u"U1"_s, u"U2"_s} << Soort::lesmomentselectie << QString();
     QTest::newRow("Bibliotheek, na een zoekopdracht")
         << Z::bibliotheek << QStringList{u"!bibliotheekzoek"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, een werk gekozen na zijn rijmenu")
+        << Z::bibliotheek << QStringList{u"!bibliotheekselectie"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
         << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
     QTest::newRow("Alle leerlingen, leerlingfiche")

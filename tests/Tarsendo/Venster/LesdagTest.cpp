@@ -6,13 +6,16 @@
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Selectiebalkbalk.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 #include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
@@ -1014,6 +1017,46 @@ private slots:
         QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s) != nullptr &&
                     zichtbaar<Bibliotheek>(u"bibliotheek"_s)->model().enkelFavorieten());
         QTRY_COMPARE(zichtbaar<Bibliotheek>(u"bibliotheek"_s)->tabel()->model()->rowCount(), 1);
+    }
+
+    // Both works chosen in the library: the bar counts them, makes them private, and asks before
+    // deleting them; a double click opens one in the editor.
+    void bibliotheekSelectie() {
+        QVERIFY(naar(Zijbalkkeuze::bibliotheek));
+        QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s) &&
+                    !zichtbaar<Bibliotheek>(u"bibliotheek"_s)->model().enkelFavorieten());
+        auto* bieb = zichtbaar<Bibliotheek>(u"bibliotheek"_s);
+        bieb->model().wisFilters();
+        QAbstractItemModel* rijen = bieb->tabel()->model();
+        QTRY_COMPARE(rijen->rowCount(), 2);
+        const auto midden = [&](int rij) { return bieb->tabel()->visualRect(rijen->index(rij, 0)).center(); };
+        QTest::mouseClick(bieb->tabel()->viewport(), Qt::LeftButton, {}, midden(0));
+        QTest::mouseClick(bieb->tabel()->viewport(), Qt::LeftButton, Qt::ControlModifier, midden(1));
+        QTRY_COMPARE(bieb->model().selectie(), (QSet<QString>{u"WERK-A"_s, u"WERK-B"_s}));
+        Selectiebalkbalk* balk = bieb->selectiebalk();
+        QTRY_VERIFY(balk->isVisible());
+        QCOMPARE(balk->aantal()->text(), u"2 geselecteerd"_s);
+        QCOMPARE(balk->repertoireknop()->text(), u"2 werken op het repertoire zetten van…"_s);
+        QVERIFY(!balk->overneemknop()->isVisible());
+        QVERIFY(klik(balk->priveknop()));
+        QTRY_VERIFY(administratie().werkMetId(u"WERK-A"_s)->prive &&
+                    administratie().werkMetId(u"WERK-B"_s)->prive);
+        QTRY_COMPARE(balk->priveknop()->text(), u"Weer delen"_s);
+
+        QVERIFY(klik(balk->verwijderknop()));
+        QTRY_VERIFY(bieb->verwijderingsvraag()->dialoog() &&
+                    bieb->verwijderingsvraag()->dialoog()->isVisible());
+        QCOMPARE(bieb->verwijderingsvraag()->titel(), u"2 werken verwijderen?"_s);
+        bieb->verwijderingsvraag()->annuleer();
+        QTRY_VERIFY(!bieb->model().verwijdering());
+        QCOMPARE(administratie().werken().size(), 2);
+
+        QTest::mouseClick(bieb->tabel()->viewport(), Qt::LeftButton, {}, midden(0));
+        QTest::mouseDClick(bieb->tabel()->viewport(), Qt::LeftButton, {}, midden(0));
+        QTRY_VERIFY(bieb->model().bewerken());
+        QTRY_VERIFY(bieb->openBlad());
+        bieb->openBlad()->reject();
+        QTRY_VERIFY(!bieb->model().bewerken());
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.

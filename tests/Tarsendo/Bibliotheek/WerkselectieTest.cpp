@@ -1,0 +1,163 @@
+// Putting library works on a repertoire: the selection's identity, what the chooser is offered, and
+// what each way of adding ends in.
+#include "Kastopstelling.h"
+
+#include "Tarsendo/Bibliotheek/Werkselectie.h"
+
+#include <QTest>
+
+namespace {
+
+QStringList namen(const QList<Repertoiredoel>& doelen) {
+    QStringList uit;
+    for (const Repertoiredoel& doel : doelen)
+        uit.append(doel.id + u'=' + doel.naam);
+    return uit;
+}
+
+// Two more group hours: one with nobody in it, named so that the three sort apart from store order.
+void meerGroepen(Kastopstelling& k) {
+    Lesuur koor = k.a.lesuren().constFirst();
+    koor.id = u"H3"_s;
+    koor.vak = u"Koor"_s;
+    Lesuur aanvang = koor;
+    aanvang.id = u"H4"_s;
+    aanvang.vak = u"Aanvangsgroep"_s;
+    k.a.zetLesuren(k.a.lesuren() + QList<Lesuur>{koor, aanvang});
+}
+
+} // namespace
+
+class WerkselectieTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void identiteit_data() {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("identiteit");
+        QTest::newRow("leeg") << QStringList{} << QString();
+        QTest::newRow("gesorteerd als tekst")
+            << QStringList{u"b"_s, u"B"_s, u"a10"_s, u"a9"_s} << u"B,a10,a9,b"_s;
+        QTest::newRow("elk id één keer") << QStringList{u"E2"_s, u"E1"_s, u"E2"_s} << u"E1,E2"_s;
+    }
+    void identiteit() {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, identiteit);
+        QCOMPARE(Werkselectie{ids}.identiteit(), identiteit);
+        std::reverse(ids.begin(), ids.end());
+        QVERIFY(Werkselectie{ids} == Werkselectie{ids});
+        QCOMPARE(Werkselectie{ids}.identiteit(), identiteit);
+    }
+
+    void kiezer_data() {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("werken");
+        QTest::addColumn<QStringList>("delen");
+        QTest::newRow("één eigen werk met zijn delen")
+            << QStringList{u"E1"_s} << u"\u201CSonate\u201D"_s
+            << QStringList{u"Allegro=Allegro \u2014 3e graad"_s, u"Adagio=Adagio"_s};
+        QTest::newRow("drie werken") << QStringList{u"E1"_s, u"E2"_s, u"G1"_s} << u"3 werken"_s
+                                     << QStringList{};
+        QTest::newRow("één geleend werk") << QStringList{u"G1"_s} << u"1 werk"_s << QStringList{};
+    }
+    void kiezer() {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, werken);
+        QFETCH(QStringList, delen);
+        Kastopstelling k;
+        Werk sonate = *k.a.werkMetId(u"E1"_s);
+        sonate.deelgraden = {{u"Allegro"_s, Werk::Graad::derde}};
+        k.a.bewaarWerk(sonate);
+        const Repertoirekiezerinvoer invoer = k.m->repertoirekiezer(Werkselectie{ids});
+        QCOMPARE(invoer.werken, werken);
+        QStringList gekregen;
+        for (const Repertoirekiezerinvoer::Deel& deel : invoer.delen)
+            gekregen.append(deel.deel + u'=' + deel.naam);
+        QCOMPARE(gekregen, delen);
+        QCOMPARE(invoer.schooljaar, u"2025\u20132026"_s);
+        QCOMPARE(invoer.leerlingen.size(), 6);
+        QCOMPARE(invoer.groepen.size(), 1);
+        QVERIFY(invoer.kies);
+    }
+
+    void leerlingdoelen() {
+        Kastopstelling k;
+        QCOMPARE(namen(k.m->leerlingdoelen()),
+                 (QStringList{u"I9=Ans Aerts"_s, u"I8=Ans Aerts \u2014 Piano"_s, u"I3=Bram Claes"_s,
+                              u"I5=Naamloze leerling"_s, u"I1=Zoë Peeters \u2014 Piano"_s,
+                              u"I2=Zoë Peeters \u2014 Viool"_s}));
+        for (const Repertoiredoel& doel : k.m->leerlingdoelen())
+            QCOMPARE(doel.soort, Repertoiredoel::Soort::inschrijving);
+    }
+
+    void groepsdoelen() {
+        Kastopstelling k;
+        meerGroepen(k);
+        QStringList verwacht;
+        for (const QString& id : {u"H4"_s, u"H1"_s, u"H3"_s})
+            verwacht.append(id + u'=' + Bibliotheekmodel::groepsdoel(*k.a.lesuurMetId(id)).naam);
+        QCOMPARE(namen(k.m->groepsdoelen()), verwacht);
+        QCOMPARE(k.m->groepsdoelen().constFirst().soort, Repertoiredoel::Soort::groep);
+    }
+
+    void zetWerkenOpRepertoire_data() {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("doel");
+        QTest::addColumn<bool>("groep");
+        QTest::addColumn<QStringList>("delen");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<int>("nieuw");
+        const QString zoe = u"Zoë Peeters \u2014 Piano"_s;
+        QTest::newRow("leerling, heel werk") << QStringList{u"E3"_s} << u"I3"_s << false << QStringList{}
+                                             << u"Op het repertoire van Bram Claes"_s << 1;
+        QTest::newRow("leerling, twee nieuwe")
+            << QStringList{u"E2"_s, u"E3"_s} << u"I1"_s << false << QStringList{}
+            << u"2 werken op het repertoire van "_s + zoe << 2;
+        QTest::newRow("leerling, één van twee stond er al")
+            << QStringList{u"E1"_s, u"E3"_s} << u"I1"_s << false << QStringList{}
+            << u"Op het repertoire van "_s + zoe << 1;
+        QTest::newRow("leerling, stond al") << QStringList{u"E1"_s} << u"I1"_s << false << QStringList{}
+                                            << u"Stond al op het repertoire van "_s + zoe << 0;
+        QTest::newRow("leerling, stonden al")
+            << QStringList{u"E1"_s, u"X9"_s} << u"I1"_s << false << QStringList{}
+            << u"Stonden al op het repertoire van "_s + zoe << 0;
+        QTest::newRow("leerling, geleend werk") << QStringList{u"G2"_s} << u"I3"_s << false << QStringList{}
+                                                << u"Op het repertoire van Bram Claes"_s << 1;
+        QTest::newRow("leerling, delen")
+            << QStringList{u"E1"_s} << u"I3"_s << false << QStringList{u"Adagio"_s}
+            << u"Op het repertoire van Bram Claes"_s << 1;
+        QTest::newRow("leerling, werk stond er al")
+            << QStringList{u"E2"_s} << u"I3"_s << false << QStringList{}
+            << u"Stond al op het repertoire van Bram Claes"_s << 0;
+        QTest::newRow("groep, heel werk") << QStringList{u"E3"_s} << u"H1"_s << true << QStringList{}
+                                          << u"Op het repertoire van Groepsmusiceren"_s << 1;
+        QTest::newRow("groep zonder leden") << QStringList{u"E3"_s} << u"H3"_s << true << QStringList{}
+                                            << u"Stond al op het repertoire van Koor"_s << 0;
+        QTest::newRow("groep, delen")
+            << QStringList{u"E1"_s, u"E3"_s} << u"H1"_s << true << QStringList{u"Allegro"_s}
+            << u"2 werken op het repertoire van Groepsmusiceren"_s << 2;
+        QTest::newRow("verdwenen doel")
+            << QStringList{u"E3"_s} << u"I4"_s << false << QStringList{} << QString() << 0;
+        QTest::newRow("doel van de andere soort")
+            << QStringList{u"E3"_s} << u"H1"_s << false << QStringList{} << QString() << 0;
+    }
+    void zetWerkenOpRepertoire() {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, doel);
+        QFETCH(bool, groep);
+        QFETCH(QStringList, delen);
+        QFETCH(QString, melding);
+        QFETCH(int, nieuw);
+        Kastopstelling k;
+        meerGroepen(k);
+        const qsizetype voor = k.a.repertoire().size();
+        // Through the chooser's own hand-back, as the chooser will call it.
+        k.m->repertoirekiezer(Werkselectie{ids}).kies(doel, groep, delen);
+        QCOMPARE(k.melding(), melding);
+        QVERIFY(!k.bezig());
+        QCOMPARE(k.a.repertoire().size() - voor, qsizetype(nieuw));
+    }
+};
+
+QTEST_GUILESS_MAIN(WerkselectieTest)
+#include "WerkselectieTest.moc"
