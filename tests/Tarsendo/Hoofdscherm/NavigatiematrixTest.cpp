@@ -7,6 +7,8 @@
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Werkblad.h"
+#include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
@@ -288,6 +290,22 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QCOMPARE(bieb->model().zoek(), u"sonate"_s);
             continue;
         }
+        // "!werkblad" opens the work editor on the library's first work and leaves it with Escape.
+        if (id == u"!werkblad"_s) {
+            QTRY_VERIFY(s.findChild<Bibliotheek*>());
+            Bibliotheek* bieb = nullptr;
+            for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+                if (b->isVisible())
+                    bieb = b;
+            QVERIFY(bieb);
+            bieb->model().zetBewerken(bieb->model().zichtbareWerken().first().werk);
+            Werkbladen* bladen = nullptr;
+            QTRY_VERIFY((bladen = bieb->findChild<Werkbladen*>()) && bladen->isVisible());
+            QTest::keyClick(bladen->blad(), Qt::Key_Escape);
+            QTRY_VERIFY(!bieb->findChild<Werkbladen*>());
+            QVERIFY(!bieb->model().bewerken());
+            continue;
+        }
         // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
         if (id == u"!afwezig"_s) {
             // The toolbar follows the destination a moment later.
@@ -512,6 +530,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::lesmomenten << QStringList{u"U1"_s, u"U2"_s} << Soort::lesmomentselectie << QString();
     QTest::newRow("Bibliotheek, na een zoekopdracht")
         << Z::bibliotheek << QStringList{u"!bibliotheekzoek"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, na het werkblad")
+        << Z::bibliotheek << QStringList{u"!werkblad"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
         << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
     QTest::newRow("Alle leerlingen, leerlingfiche")
