@@ -1,6 +1,9 @@
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Bibliotheek/Deelstukken.h"
+#include "Tarsendo/Bibliotheek/Deelbladen.h"
+#include "Tarsendo/Bibliotheek/Partituurbladen.h"
 #include "Tarsendo/Bibliotheek/Werkbladkaarten.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -184,6 +187,17 @@ QDialog* Werkblad::openLijstbeheer(Administratie&, Bibliotheekinstellingen::Lijs
     return blad;
 }
 
+void Werkblad::bekijk(const Werk::Bestand& bestand) {
+    Partituurbladen::open(m_model->administratie(), Partituurkeuze{m_model->werk(), bestand, std::nullopt},
+                          this);
+}
+
+void Werkblad::deel(const Werk::Bestand& bestand) {
+    Administratie& a = m_model->administratie();
+    Deelbladen::open(a, Deelstukken::deelstukVanWerkbestand(a, bestand, m_model->werk(), std::nullopt),
+                     std::nullopt, this);
+}
+
 void Werkblad::showEvent(QShowEvent* gebeurtenis) {
     if (!m_gemeten) {
         // Once: the sheet keeps the size it opened with while its window changes.
@@ -196,12 +210,23 @@ void Werkblad::showEvent(QShowEvent* gebeurtenis) {
 
 void Werkblad::keyPressEvent(QKeyEvent* gebeurtenis) {
     const bool bevestig = gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter;
-    if (bevestig && focusWidget() != m_nieuwDeel) {
+    if (bevestig) {
         if (m_model->kanBewaren())
             bewaarEnSluit();
         return;
     }
     QDialog::keyPressEvent(gebeurtenis);
+}
+
+bool Werkblad::eventFilter(QObject* ding, QEvent* gebeurtenis) {
+    if (ding == m_nieuwDeel && gebeurtenis->type() == QEvent::KeyPress) {
+        const int toets = static_cast<QKeyEvent*>(gebeurtenis)->key();
+        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+            m_model->voegDeelToe();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(ding, gebeurtenis);
 }
 
 QWidget* Werkblad::kop() {
@@ -385,7 +410,8 @@ QWidget* Werkblad::delenkaart() {
     m_voegToe = new Pilknop(u"Deel toevoegen"_s, u"plus"_s, {.gevuld = true});
     m_voegToe->setObjectName(u"deelToevoegen"_s);
     connect(m_nieuwDeel, &QLineEdit::textEdited, m_model, &Werkbladmodel::zetNieuwDeel);
-    connect(m_nieuwDeel, &QLineEdit::returnPressed, m_model, &Werkbladmodel::voegDeelToe);
+    // Return here adds the part instead of saving the sheet.
+    m_nieuwDeel->installEventFilter(this);
     connect(m_voegToe, &QAbstractButton::clicked, m_model, &Werkbladmodel::voegDeelToe);
     toevoegen->addWidget(m_nieuwDeel, 1);
     toevoegen->addWidget(m_voegToe);

@@ -40,6 +40,10 @@ public:
     static QDialog* openLijstbeheer(Administratie& administratie, Bibliotheekinstellingen::Lijst lijst,
                                     QWidget* ouder);
 
+    // A file of the work shown in the score viewer, or shared by link; the files card calls these.
+    void bekijk(const Werk::Bestand& bestand);
+    void deel(const Werk::Bestand& bestand);
+
     QLabel* koptitel() const { return m_koptitel; }
     QAbstractButton* vorigePijl() const { return m_vorige; }
     QAbstractButton* volgendePijl() const { return m_volgende; }
@@ -51,6 +55,7 @@ public:
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    bool eventFilter(QObject* ding, QEvent* gebeurtenis) override;
 
 private:
     QWidget* kop();

@@ -24,5 +24,5 @@ QWidget* Werkbladkaarten::trefwoorden(Werkbladmodel&, QWidget* ouder) {
 }
 
 QWidget* Werkbladkaarten::bestanden(Werkbladmodel&, QWidget* ouder) {
-    return standinkaart(u"Bestanden"_s, u"doc"_s, ouder);
+    return standinkaart(u"Bestanden"_s, u"doc.text"_s, ouder);
 }

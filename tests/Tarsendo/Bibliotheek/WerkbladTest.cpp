@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(k.werkschrijfacties(), 1);
         QCOMPARE(k.a.werkMetId(u"W2"_s)->titel, u"Menuet in G"_s);
         QCOMPARE(bladen.werk().id, u"W1"_s);
-        QTest::keyClick(bladen.blad(), Qt::Key_Return);
+        QTest::keyClick(kind<QLineEdit>(bladen.blad(), u"titel"_s), Qt::Key_Return);
         QCOMPARE(k.werkschrijfacties(), 2);
         QCOMPARE(bladen.result(), int(QDialog::Accepted));
         QVERIFY(!bladen.isVisible());
@@ -215,6 +215,56 @@ private slots:
         QCOMPARE(k.voorkeuren.waarheid(u"hint.weg.bibliotheek.deelWeghalen"_s), std::optional(true));
         QTRY_COMPARE(blad.findChildren<QAbstractButton*>(u"haalWeg"_s).size(), 2);
         QCOMPARE(k.werkschrijfacties(), 0);
+    }
+
+    // A grade from the end pill's menu opens a range; the cabinet row then shows with its own menu.
+    void graadkeuze() {
+        Kast k;
+        Werkblad blad(k.a, k.lijst[1], {}, {}, &k.voorkeuren);
+        blad.show();
+        const auto kies = [&](const QString& pil, const QString& graad) {
+            for (QAction* actie : kind<Keuzepil>(&blad, pil)->keuzes()->actions())
+                if (actie->objectName() == graad)
+                    return actie->trigger(), true;
+            return false;
+        };
+        QVERIFY(!kind<Keuzepil>(&blad, u"kastgraad"_s)->isVisibleTo(&blad));
+        QVERIFY(kies(u"eindgraad"_s, u"vierde"_s));
+        QTRY_VERIFY(kind<Keuzepil>(&blad, u"kastgraad"_s)->isVisibleTo(&blad));
+        QCOMPARE(kind<Keuzepil>(&blad, u"eindgraad"_s)->text(), u"4e graad"_s);
+        QCOMPARE(kind<Keuzepil>(&blad, u"kastgraad"_s)->keuzes()->actions().size(), 3);
+        QVERIFY(kies(u"begingraad"_s, u"conservatorium"_s));
+        QTRY_VERIFY(!blad.findChild<Keuzepil*>(u"eindgraad"_s));
+        QCOMPARE(blad.model()->werk().graad, std::optional(Werk::Graad::conservatorium));
+    }
+
+    // Return in the add field adds a part and does not save.
+    void deelToevoegen() {
+        Kast k;
+        Werkblad blad(k.a, k.lijst[1], {}, {}, &k.voorkeuren);
+        blad.show();
+        auto* veld = kind<QLineEdit>(&blad, u"nieuwDeel"_s);
+        QVERIFY(!kind<QAbstractButton>(&blad, u"deelToevoegen"_s)->isEnabled());
+        QTest::keyClicks(veld, u"  Trio "_s);
+        QVERIFY(kind<QAbstractButton>(&blad, u"deelToevoegen"_s)->isEnabled());
+        QTest::keyClick(veld, Qt::Key_Return);
+        QCOMPARE(blad.model()->werk().opsomming, QStringList{u"Trio"_s});
+        QCOMPARE(veld->text(), QString());
+        QVERIFY(blad.isVisible());
+        QCOMPARE(k.werkschrijfacties(), 0);
+    }
+
+    // A file opens in the viewer and the share sheet through their one way in.
+    void bestandOpenen() {
+        Kast k;
+        Werkblad blad(k.a, k.lijst[1], {}, {}, &k.voorkeuren);
+        blad.show();
+        Werk::Bestand b;
+        b.id = u"B1"_s;
+        b.naam = u"menuet.pdf"_s;
+        blad.bekijk(b);
+        QTRY_VERIFY(blad.findChild<QDialog*>());
+        QCOMPARE(blad.findChild<QDialog*>()->windowTitle(), u"Partituur bekijken"_s);
     }
 
     // The grade pills follow the range; pictures of a full work and a new empty one.
