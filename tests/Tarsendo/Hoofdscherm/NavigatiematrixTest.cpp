@@ -292,18 +292,22 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
         }
         // "!werkblad" opens the work editor on the library's first work and leaves it with Escape.
         if (id == u"!werkblad"_s) {
-            QTRY_VERIFY(s.findChild<Bibliotheek*>());
-            Bibliotheek* bieb = nullptr;
-            for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
-                if (b->isVisible())
-                    bieb = b;
-            QVERIFY(bieb);
+            const auto getoond = [&s]() -> Bibliotheek* {
+                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+            QTRY_VERIFY(getoond());
+            QPointer<Bibliotheek> bieb = getoond();
             bieb->model().zetBewerken(bieb->model().zichtbareWerken().first().werk);
             Werkbladen* bladen = nullptr;
             QTRY_VERIFY((bladen = bieb->findChild<Werkbladen*>()) && bladen->isVisible());
             QTest::keyClick(bladen->blad(), Qt::Key_Escape);
             QTRY_VERIFY(!bieb->findChild<Werkbladen*>());
             QVERIFY(!bieb->model().bewerken());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
         // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
