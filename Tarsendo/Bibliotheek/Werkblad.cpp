@@ -54,7 +54,7 @@ public:
     void zet(const Bladpijl& pijl) {
         m_doel = pijl.doel;
         setEnabled(pijl.bruikbaar());
-        setToolTip(pijl.hulptekst());
+        setToolTip(platteTip(pijl.hulptekst()));
         setAccessibleName(pijl.richting);
         update();
     }
@@ -238,6 +238,13 @@ QWidget* Werkblad::kop() {
     m_koptitel->setObjectName(u"koptitel"_s);
     raster->addWidget(bladkop, 0, 0);
     if (m_model->heeftPijlen()) {
+        // A long title ends before the arrows instead of under them.
+        QLayoutItem* blok = bladkop->layout() ? bladkop->layout()->itemAt(0) : nullptr;
+        if (QLayout* kopruimte = blok ? blok->layout() : nullptr) {
+            QMargins marges = kopruimte->contentsMargins();
+            marges.setRight(marges.right() + 16 + 28 + 6 + 28);
+            kopruimte->setContentsMargins(marges);
+        }
         auto* pijlen = new QWidget;
         pijlen->setObjectName(u"pijlen"_s);
         auto* rij = new QHBoxLayout(pijlen);
@@ -320,7 +327,7 @@ QWidget* Werkblad::werkkaart() {
     auto* categorierij = new QHBoxLayout(categorie);
     categorierij->setContentsMargins(0, 2, 0, 2);
     categorierij->setSpacing(6);
-    m_categorie = new Menuknop(m_model->categorietekst());
+    m_categorie = new Menuknop(menutekst(m_model->categorietekst()));
     m_categorie->setObjectName(u"categorie"_s);
     // Filled when it opens, so a list edited meanwhile shows at once.
     connect(m_categorie->keuzes(), &QMenu::aboutToShow, this, [this] {
@@ -332,13 +339,13 @@ QWidget* Werkblad::werkkaart() {
                 model->zetCategorie(std::nullopt);
         });
         for (const QString& naam : m_model->categorieen())
-            connect(lijst->addAction(naam), &QAction::triggered, this, [model, naam] {
+            connect(lijst->addAction(menutekst(naam)), &QAction::triggered, this, [model, naam] {
                 if (model)
                     model->zetCategorie(naam);
             });
         if (const std::optional<QString> buiten = m_model->categorieBuitenLijst()) {
             lijst->addSeparator();
-            lijst->addAction(*buiten);
+            lijst->addAction(menutekst(*buiten));
         }
     });
     auto* lijstknop = new Pilknop(u"Lijst bewerken…"_s, {}, {.gevuld = true});
@@ -438,7 +445,7 @@ void Werkblad::bewaarEnSluit() {
 
 void Werkblad::werkBij() {
     const Werkbladmodel& m = *m_model;
-    m_koptitel->setText(m.koptitel());
+    zetTekst(m_koptitel, m.koptitel());
     if (m_vorige) {
         static_cast<Pijlknop*>(m_vorige)->zet(m.vorige());
         static_cast<Pijlknop*>(m_volgende)->zet(m.volgende());
@@ -453,7 +460,7 @@ void Werkblad::werkBij() {
     Tekstveld::zetTekst(m_arrangeur, Werkbladmodel::optioneleTekst(m.werk().arrangeur));
     Tekstveld::zetTekst(m_nummer, m.kastnummerTekst());
     m_teltDoor->setVisible(m.toontTeltDoor());
-    m_categorie->setText(m.categorietekst());
+    m_categorie->setText(menutekst(m.categorietekst()));
     m_categorie->updateGeometry();
     m_favoriet->setChecked(m.werk().favoriet);
     m_prive->setChecked(m.werk().prive);

@@ -238,6 +238,24 @@ private slots:
         QCOMPARE(blad.model()->werk().graad, std::optional(Werk::Graad::conservatorium));
     }
 
+    // Typed names show as typed: in the header, the arrow's help text and the category menu.
+    void getypteTeksten() {
+        Kast k;
+        const QString titel = u"<b>Vet</b> & zo"_s;
+        Werk vet = werk(u"W4"_s, titel, std::nullopt, std::nullopt);
+        vet.categorie = u"Pop & Rock"_s;
+        Werkblad blad(
+            k.a, vet, [&](int) { return vet; }, [](const Werk&) {}, &k.voorkeuren);
+        blad.show();
+        QCOMPARE(blad.koptitel()->text(), titel);
+        QCOMPARE(blad.koptitel()->textFormat(), Qt::PlainText);
+        QVERIFY(blad.volgendePijl()->toolTip().contains(u"&lt;b&gt;Vet&lt;/b&gt;"_s));
+        auto* categorie = kind<Menuknop>(&blad, u"categorie"_s);
+        emit categorie->keuzes()->aboutToShow();
+        QCOMPARE(categorie->keuzes()->actions().last()->text(), u"Pop && Rock"_s); // after the divider
+        QVERIFY(categorie->keuzes()->actions().at(categorie->keuzes()->actions().size() - 2)->isSeparator());
+    }
+
     // Return in the add field adds a part and does not save.
     void deelToevoegen() {
         Kast k;
