@@ -226,6 +226,13 @@ bool Werkblad::eventFilter(QObject* ding, QEvent* gebeurtenis) {
             return true;
         }
     }
+    // The model knows which part's name is being edited, so a removal can take the focus away.
+    if (const qsizetype index = m_deelvelden.indexOf(qobject_cast<QLineEdit*>(ding)); index >= 0) {
+        if (gebeurtenis->type() == QEvent::FocusIn)
+            m_model->zetDeelInBewerking(int(index));
+        else if (gebeurtenis->type() == QEvent::FocusOut && m_model->deelInBewerking() == int(index))
+            m_model->zetDeelInBewerking(std::nullopt);
+    }
     return QDialog::eventFilter(ding, gebeurtenis);
 }
 
@@ -554,8 +561,9 @@ void Werkblad::bouwDelen() {
     }
     m_delensleutel = sleutel;
     const int focus = int(m_deelvelden.indexOf(qobject_cast<QLineEdit*>(focusWidget())));
-    leeg(m_delen);
+    // Out of the list first: the old fields lose the focus as they go, which is no edit ending.
     m_deelvelden.clear();
+    leeg(m_delen);
     QPointer<Werkbladmodel> model(m_model);
     for (qsizetype i = 0; i < m.werk().opsomming.size(); ++i) {
         const int index = int(i);
@@ -576,6 +584,7 @@ void Werkblad::bouwDelen() {
             if (model)
                 model->zetDeelnaam(index, tekst);
         });
+        naam->installEventFilter(this);
         m_deelvelden.append(naam);
         lagen->addWidget(naam, 1);
 

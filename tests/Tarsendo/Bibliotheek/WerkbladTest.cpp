@@ -196,6 +196,9 @@ private slots:
         for (QAbstractButton* knop : blad.findChildren<QAbstractButton*>(u"haalWeg"_s))
             weg.append(knop);
         QCOMPARE(weg.size(), 3);
+        QLineEdit* eerste = blad.findChildren<QLineEdit*>(u"deelnaam"_s).first();
+        eerste->setFocus();
+        QTRY_COMPARE(blad.model()->deelInBewerking(), std::optional<int>(0));
         QTest::mouseClick(weg[1], Qt::LeftButton);
         QTRY_VERIFY(blad.vraag());
         QMessageBox* vraag = blad.vraag();
@@ -212,6 +215,7 @@ private slots:
         haalWeg->click();
         QTRY_VERIFY(!blad.vraag());
         QCOMPARE(blad.model()->werk().opsomming, (QStringList{u"Allegro"_s, u"Vivace"_s}));
+        QCOMPARE(blad.model()->deelInBewerking(), std::nullopt); // the removal took the focus away
         QCOMPARE(k.voorkeuren.waarheid(u"hint.weg.bibliotheek.deelWeghalen"_s), std::optional(true));
         QTRY_COMPARE(blad.findChildren<QAbstractButton*>(u"haalWeg"_s).size(), 2);
         QCOMPARE(k.werkschrijfacties(), 0);
