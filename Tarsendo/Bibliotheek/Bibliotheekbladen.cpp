@@ -1,8 +1,11 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekbladen.h"
 
+#include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
 
 #include <QDialog>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -14,13 +17,29 @@ Bibliotheekbladen::Maker standin(const QString& naam, int breedte) {
     };
 }
 
+// The work editor on the work the library opened, stepping through the library's shown order.
+QDialog* maakWerkbladen(Bibliotheekmodel& model, QWidget* ouder) {
+    if (!model.bewerken())
+        return nullptr;
+    QPointer<Bibliotheekmodel> zwak(&model);
+    return new Werkbladen(
+        model.administratie(), *model.bewerken(),
+        [zwak](const QString& id, int richting) -> std::optional<Werk> {
+            return zwak ? zwak->buurwerk(id, richting) : std::nullopt;
+        },
+        model.voorkeuren(), ouder);
+}
+
 } // namespace
 
 Bibliotheekbladen& Bibliotheekbladen::huidige() {
     static Bibliotheekbladen bladen{
-        standin(u"Werk bewerken"_s, 640),     standin(u"Werk bekijken"_s, 560),
-        standin(u"Lijst beheren"_s, 460),     standin(u"Dubbels en verborgen werken"_s, 560),
-        standin(u"Werken importeren"_s, 640), standin(u"Bestanden inlezen"_s, 640),
+        maakWerkbladen,
+        standin(u"Werk bekijken"_s, 560),
+        standin(u"Lijst beheren"_s, 460),
+        standin(u"Dubbels en verborgen werken"_s, 560),
+        standin(u"Werken importeren"_s, 640),
+        standin(u"Bestanden inlezen"_s, 640),
     };
     return bladen;
 }

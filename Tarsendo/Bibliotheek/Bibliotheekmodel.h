@@ -45,6 +45,7 @@ public:
     ~Bibliotheekmodel() override;
 
     Administratie& administratie() const { return m_administratie; }
+    Voorkeuren* voorkeuren() const { return m_voorkeuren; }
     bool ingebed() const { return m_ingebed; }
     bool enkelFavorieten() const { return m_enkelFavorieten; }
     bool kanDelenBeheren() const { return bool(m_deelBeheren); }

@@ -9,6 +9,8 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Bibliotheek/Rijmenu.h"
 #include "Tarsendo/Bibliotheek/Rijmenuweergave.h"
+#include "Tarsendo/Bibliotheek/Werkblad.h"
+#include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
@@ -310,6 +312,26 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QCOMPARE(menu->actions().constFirst()->text(), u"Bewerken…"_s);
             continue;
         }
+        // "!werkblad" opens the work editor on the library's first work and leaves it with Escape.
+        if (id == u"!werkblad"_s) {
+            const auto getoond = [&s]() -> Bibliotheek* {
+                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+            QTRY_VERIFY(getoond());
+            QPointer<Bibliotheek> bieb = getoond();
+            bieb->model().zetBewerken(bieb->model().zichtbareWerken().first().werk);
+            Werkbladen* bladen = nullptr;
+            QTRY_VERIFY((bladen = bieb->findChild<Werkbladen*>()) && bladen->isVisible());
+            QTest::keyClick(bladen->blad(), Qt::Key_Escape);
+            QTRY_VERIFY(!bieb->findChild<Werkbladen*>());
+            QVERIFY(!bieb->model().bewerken());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
         if (id == u"!afwezig"_s) {
             // The toolbar follows the destination a moment later.
@@ -536,6 +558,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::bibliotheek << QStringList{u"!bibliotheekzoek"_s} << Soort::placeholder << QString();
     QTest::newRow("Bibliotheek, een werk gekozen na zijn rijmenu")
         << Z::bibliotheek << QStringList{u"!bibliotheekselectie"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, na het werkblad")
+        << Z::bibliotheek << QStringList{u"!werkblad"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
         << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
     QTest::newRow("Alle leerlingen, leerlingfiche")

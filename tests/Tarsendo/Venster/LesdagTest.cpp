@@ -7,6 +7,7 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Bibliotheek/Selectiebalkbalk.h"
+#include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
@@ -1057,6 +1058,26 @@ private slots:
         QTRY_VERIFY(bieb->openBlad());
         bieb->openBlad()->reject();
         QTRY_VERIFY(!bieb->model().bewerken());
+    }
+
+    // The work editor from the library: a composer typed in, "Bewaar" writes it and closes the sheet.
+    void werkBewerken() {
+        QVERIFY(naar(Zijbalkkeuze::bibliotheek));
+        QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s) &&
+                    !zichtbaar<Bibliotheek>(u"bibliotheek"_s)->model().enkelFavorieten());
+        auto* bieb = zichtbaar<Bibliotheek>(u"bibliotheek"_s);
+        bieb->model().zetBewerken(administratie().werkMetId(u"WERK-A"_s));
+        QTRY_VERIFY(zichtbaar<Werkblad>(u"werkblad"_s));
+        auto* blad = zichtbaar<Werkblad>(u"werkblad"_s);
+        QCOMPARE(blad->koptitel()->text(), u"Sonatine in G"_s);
+        QVERIFY(!blad->bewaarknop()->isEnabled()); // no composer yet
+        auto* componist = blad->findChild<QLineEdit*>(u"componist"_s);
+        QTest::mouseClick(componist, Qt::LeftButton);
+        typ(componist, u"Clementi"_s);
+        QVERIFY(klik(blad->bewaarknop()));
+        QTRY_VERIFY(!zichtbaar<Werkblad>(u"werkblad"_s));
+        QCOMPARE(administratie().werkMetId(u"WERK-A"_s)->componist, std::optional<QString>(u"Clementi"_s));
+        QVERIFY(!bieb->model().bewerken());
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
