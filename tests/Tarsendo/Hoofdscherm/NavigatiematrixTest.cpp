@@ -7,6 +7,7 @@
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
@@ -288,6 +289,27 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QCOMPARE(bieb->model().zoek(), u"sonate"_s);
             continue;
         }
+        // "!werkkaart" opens a colleague's work on its card in the library and closes it with Escape.
+        if (id == u"!werkkaart"_s) {
+            QPointer<Bibliotheek> bieb;
+            for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+                if (b->isVisible())
+                    bieb = b;
+            QVERIFY(bieb);
+            Werk tango;
+            tango.id = u"WERK-C"_s;
+            tango.titel = u"Tango"_s;
+            bieb->model().zetBekijken(Kastwerk{tango, u"COLLEGA-C"_s, u"Carla Claes"_s});
+            QTRY_VERIFY(s.window()->findChild<Werkkaart*>(u"werkkaart"_s));
+            QPointer<Werkkaart> kaart = s.window()->findChild<Werkkaart*>(u"werkkaart"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(kaart));
+            QTest::keyClick(kaart, Qt::Key_Escape);
+            QTRY_VERIFY(!kaart);
+            QTRY_VERIFY(!bieb->model().bekijken());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
         if (id == u"!afwezig"_s) {
             // The toolbar follows the destination a moment later.
@@ -512,6 +534,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::lesmomenten << QStringList{u"U1"_s, u"U2"_s} << Soort::lesmomentselectie << QString();
     QTest::newRow("Bibliotheek, na een zoekopdracht")
         << Z::bibliotheek << QStringList{u"!bibliotheekzoek"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, na de werkkaart van een collega")
+        << Z::bibliotheek << QStringList{u"!werkkaart"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
         << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
     QTest::newRow("Alle leerlingen, leerlingfiche")
