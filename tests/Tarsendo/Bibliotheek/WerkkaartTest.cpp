@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -110,7 +112,10 @@ private slots:
         QVERIFY(!weer.exemplaarknop()->isEnabled());
         QCOMPARE(weer.exemplaarknop()->toolTip(), u"Je hebt dit werk al overgenomen als “Sonatine in G”"_s);
         QVERIFY(weer.findChild<QWidget*>(u"eigenExemplaar"_s));
+        // The status block at the foot of the column.
+        QScrollBar* balk = weer.findChild<QScrollArea*>()->verticalScrollBar();
         QTest::qWait(50);
+        balk->setValue(balk->maximum());
         afdruk(weer, u"werkkaart-na"_s);
     }
 

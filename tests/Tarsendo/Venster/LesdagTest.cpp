@@ -1038,9 +1038,9 @@ private slots:
         administratie().zetGeleend({{deling.eigenaarId, {werk}}});
         bieb->model().zetBekijken(Kastwerk{werk, deling.eigenaarId, deling.eigenaarNaam});
         QTRY_VERIFY(zichtbaar<Werkkaart>(u"werkkaart"_s));
-        auto* kaart = zichtbaar<Werkkaart>(u"werkkaart"_s);
+        QPointer<Werkkaart> kaart = zichtbaar<Werkkaart>(u"werkkaart"_s);
         QVERIFY(klik(kaart->overneemknop()));
-        QTRY_VERIFY(!zichtbaar<Werkkaart>(u"werkkaart"_s));
+        QTRY_VERIFY(!kaart);
         QTRY_VERIFY(!bieb->model().bekijken());
         const std::optional<Werk> kopie =
             Bibliotheekgegevens::eigenExemplaar(administratie(), werk.id, deling.eigenaarId);
