@@ -291,11 +291,14 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
         }
         // "!werkkaart" opens a colleague's work on its card in the library and closes it with Escape.
         if (id == u"!werkkaart"_s) {
-            QPointer<Bibliotheek> bieb;
-            for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
-                if (b->isVisible())
-                    bieb = b;
-            QVERIFY(bieb);
+            const auto getoond = [&s]() -> Bibliotheek* {
+                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+            QTRY_VERIFY(getoond());
+            QPointer<Bibliotheek> bieb = getoond();
             Werk tango;
             tango.id = u"WERK-C"_s;
             tango.titel = u"Tango"_s;
