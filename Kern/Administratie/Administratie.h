@@ -739,10 +739,12 @@ public:
     std::optional<QString> eigenWerkId(const QString& werkId);
     // The own copy taken over from that colleague's work before; else a new own work copied from the
     // borrowed one (no files, a fresh number in its grade, its origin recorded), saved, with its names
-    // added to the library lists. Nothing when the colleague's library no longer holds it.
+    // added to the library lists. Nothing when the colleague's library no longer holds it or holds it
+    // as private.
     std::optional<Werk> kopieerGeleendWerk(const Werk& werk, const QString& eigenaarId);
     // Fetches the borrowed work's files the copy lacks, one by one, stores them as the copy's own and
     // saves the copy after each; a file that fails is reported in `laadfout` and the next follows.
+    // Only paths in the colleague's works are fetched, and only while the colleague still shares.
     QCoro::Task<> kopieerGeleendeBestanden(Werk werk, QString eigenaarId, QString kopieId);
     // Takes a colleague's work over with its files: the copy first, then the files it lacks. The copy
     // as it stands once the files are in, or nothing when none could be made or it was deleted

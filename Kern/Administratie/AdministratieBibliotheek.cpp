@@ -278,15 +278,17 @@ std::optional<QString> Administratie::eigenWerkId(const QString& werkId) {
     return kopie->id;
 }
 
-std::optional<Werk> Administratie::kopieerGeleendWerk(const Werk& werk, const QString& eigenaarId) {
-    for (const Werk& eigen : werken())
-        if (eigen.overgenomenVan && eigen.overgenomenVan->werkId == werk.id &&
-            eigen.overgenomenVan->eigenaarId == eigenaarId)
-            return eigen;
+std::optional<Werk> Administratie::kopieerGeleendWerk(const Werk& geleendWerk, const QString& eigenaarId) {
+    if (std::optional<Werk> eigen = Bibliotheekgegevens::eigenExemplaar(*this, geleendWerk.id, eigenaarId))
+        return eigen;
+    // The colleague's library as the store holds it is copied, not what the caller passed along; a
+    // private work is never lent out, whatever a document says.
     const QList<Werk> vanEigenaar = geleend().value(eigenaarId);
-    if (std::none_of(vanEigenaar.cbegin(), vanEigenaar.cend(),
-                     [&](const Werk& w) { return w.id == werk.id; }))
+    const auto gevonden = std::find_if(vanEigenaar.cbegin(), vanEigenaar.cend(),
+                                       [&](const Werk& w) { return w.id == geleendWerk.id; });
+    if (gevonden == vanEigenaar.cend() || gevonden->prive)
         return std::nullopt;
+    const Werk& werk = *gevonden;
     QString eigenaarnaam;
     for (const Deling& deling : gedeeldMetMij())
         if (deling.eigenaarId == eigenaarId) {
@@ -310,6 +312,7 @@ std::optional<Werk> Administratie::kopieerGeleendWerk(const Werk& werk, const QS
     if (werk.graad)
         kopie.nummer = Bibliotheekgegevens::volgendWerknummer(*this, *werk.graad);
     kopie.overgenomenVan = Werk::Herkomst{eigenaarId, werk.id, eigenaarnaam};
+    kopie.prive = false;
     bewaarWerk(kopie);
     if (kopie.categorie)
         voegToeAanLijst(Bibliotheekinstellingen::Lijst::categorieen, {*kopie.categorie});
@@ -332,6 +335,10 @@ QCoro::Task<std::optional<Werk>> Administratie::neemWerkOver(Werk werk, QString 
 QCoro::Task<> Administratie::kopieerGeleendeBestanden(Werk werk, QString eigenaarId, QString kopieId) {
     if (werk.bestanden.isEmpty())
         co_return;
+    const QList<Werk> vanEigenaar = geleend().value(eigenaarId);
+    if (std::any_of(vanEigenaar.cbegin(), vanEigenaar.cend(),
+                    [&](const Werk& w) { return w.id == werk.id && w.prive; }))
+        co_return;
     QPointer<Administratie> zelf(this);
     const std::shared_ptr<Delingsdienst> delingen = m_delingen;
     const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
@@ -341,8 +348,23 @@ QCoro::Task<> Administratie::kopieerGeleendeBestanden(Werk werk, QString eigenaa
             ++aanwezig[bestandssleutel(bestand)];
     wijzigOvernames([&](QSet<QString>& ids) { ids.insert(werk.id); });
     for (const Werk::Bestand& bestand : std::as_const(werk.bestanden)) {
+        if (!zelf)
+            co_return;
         if (qint64& al = aanwezig[bestandssleutel(bestand)]; al > 0) {
             --al;
+            continue;
+        }
+        // The path was written by the colleague: only a file of that colleague's works is fetched, and
+        // only while the library is still shared (it may be withdrawn while the files come in).
+        const std::optional<QString> geweigerd =
+            !Bibliotheekgegevens::deeltNog(*zelf, eigenaarId)
+                ? std::optional(u"de collega deelt de bibliotheek niet meer."_s)
+            : !Bibliotheekgegevens::isGeleendBestandspad(eigenaarId, bestand.opslagPad)
+                ? std::optional(u"het bestand ligt niet in de bibliotheek van de collega."_s)
+                : std::nullopt;
+        if (geweigerd) {
+            zelf->zetLaadfout(u"De partituur “"_s + bestand.naam + u"” kon niet overgenomen worden: "_s +
+                              *geweigerd);
             continue;
         }
         QByteArray data;

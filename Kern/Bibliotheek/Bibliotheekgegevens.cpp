@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Sorteren.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
@@ -164,6 +165,28 @@ std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, con
         if (dubbelsleutel(werk) == sleutel)
             return werk;
     return std::nullopt;
+}
+
+std::optional<Werk> eigenExemplaar(const Administratie& administratie, const QString& werkId,
+                                   const QString& eigenaarId) {
+    for (const Werk& werk : administratie.werken())
+        if (werk.overgenomenVan && werk.overgenomenVan->werkId == werkId &&
+            werk.overgenomenVan->eigenaarId == eigenaarId)
+            return werk;
+    return std::nullopt;
+}
+
+bool deeltNog(const Administratie& administratie, const QString& eigenaarId) {
+    const QList<Deling>& delingen = administratie.gedeeldMetMij();
+    return !eigenaarId.isEmpty() && std::any_of(delingen.cbegin(), delingen.cend(),
+                                                [&](const Deling& d) { return d.eigenaarId == eigenaarId; });
+}
+
+bool isGeleendBestandspad(const QString& eigenaarId, const QString& pad) {
+    if (!Padsegment::isVeilig(eigenaarId) || !Padsegment::isVeiligPad(pad))
+        return false;
+    const QString map = u"leerkrachten/"_s + eigenaarId + u"/werken/"_s;
+    return pad.startsWith(map) && pad.size() > map.size();
 }
 
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId) {

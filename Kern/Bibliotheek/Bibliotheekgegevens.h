@@ -47,6 +47,15 @@ qint64 volgendWerknummer(const Administratie& administratie, Werk::Graad graad,
 qint64 aantalRepertoireMetDeel(const Administratie& administratie, const QString& werkId,
                                const QString& deel);
 std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, const Kastwerk& geleend);
+// The own work taken over from exactly that colleague's work: its origin names both ids as given.
+// Unlike `eigenWerkVoorGeleend`, a work of the same title and composer does not count.
+std::optional<Werk> eigenExemplaar(const Administratie& administratie, const QString& werkId,
+                                   const QString& eigenaarId);
+// Whether a colleague still shares a library with the teacher.
+bool deeltNog(const Administratie& administratie, const QString& eigenaarId);
+// Whether a stored path lies in that colleague's works: relative, under
+// "leerkrachten/{eigenaarId}/werken/", and of plain segments only.
+bool isGeleendBestandspad(const QString& eigenaarId, const QString& pad);
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId);
 // The works on the repertoire of a group (a lesson hour's id) or of an enrolment, each once.
 QStringList repertoirewerkenVan(const Administratie& administratie, const QString& houderId);

@@ -1,15 +1,11 @@
 #include "Tarsendo/Bibliotheek/Deelbladen.h"
 
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Bibliotheek/Deelblad.h"
 
-#include <QDialog>
-
-using namespace Qt::StringLiterals;
-
-QDialog* Deelbladen::open(Administratie&, const Deelstuk&, const std::optional<Leerling>&, QWidget* ouder) {
-    QDialog* blad = Schermregister::standinblad(u"Delen"_s, 520, ouder);
+QDialog* Deelbladen::open(Administratie& administratie, const Deelstuk& stuk,
+                          const std::optional<Leerling>& leerling, QWidget* ouder) {
+    auto* blad = new Deelblad(administratie, stuk, leerling, ouder);
     blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
     blad->open();
     return blad;
 }

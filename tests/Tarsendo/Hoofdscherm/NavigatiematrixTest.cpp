@@ -11,6 +11,7 @@
 #include "Tarsendo/Bibliotheek/Rijmenuweergave.h"
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
+#include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
@@ -332,6 +333,30 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!werkkaart" opens a colleague's work on its card in the library and closes it with Escape.
+        if (id == u"!werkkaart"_s) {
+            const auto getoond = [&s]() -> Bibliotheek* {
+                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+            QTRY_VERIFY(getoond());
+            QPointer<Bibliotheek> bieb = getoond();
+            Werk tango;
+            tango.id = u"WERK-C"_s;
+            tango.titel = u"Tango"_s;
+            bieb->model().zetBekijken(Kastwerk{tango, u"COLLEGA-C"_s, u"Carla Claes"_s});
+            QTRY_VERIFY(s.window()->findChild<Werkkaart*>(u"werkkaart"_s));
+            QPointer<Werkkaart> kaart = s.window()->findChild<Werkkaart*>(u"werkkaart"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(kaart));
+            QTest::keyClick(kaart, Qt::Key_Escape);
+            QTRY_VERIFY(!kaart);
+            QTRY_VERIFY(!bieb->model().bekijken());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
         if (id == u"!afwezig"_s) {
             // The toolbar follows the destination a moment later.
@@ -560,6 +585,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::bibliotheek << QStringList{u"!bibliotheekselectie"_s} << Soort::placeholder << QString();
     QTest::newRow("Bibliotheek, na het werkblad")
         << Z::bibliotheek << QStringList{u"!werkblad"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, na de werkkaart van een collega")
+        << Z::bibliotheek << QStringList{u"!werkkaart"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
         << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
     QTest::newRow("Alle leerlingen, leerlingfiche")

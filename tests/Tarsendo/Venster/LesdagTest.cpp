@@ -3,17 +3,20 @@
 // goes on from where the one before left the window; a step after a failed one is skipped.
 #include "../Lesdagopstelling.h"
 
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Bibliotheek/Selectiebalkbalk.h"
 #include "Tarsendo/Bibliotheek/Werkblad.h"
+#include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 #include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -1078,6 +1081,44 @@ private slots:
         QTRY_VERIFY(!zichtbaar<Werkblad>(u"werkblad"_s));
         QCOMPARE(administratie().werkMetId(u"WERK-A"_s)->componist, std::optional<QString>(u"Clementi"_s));
         QVERIFY(!bieb->model().bewerken());
+    }
+
+    // A colleague's work on the card: read-only, "Overnemen" copies it into the own library and closes
+    // the card, which then names the copy instead of offering the take-over again.
+    void werkVanEenCollega() {
+        QVERIFY(naar(Zijbalkkeuze::bibliotheek));
+        QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s) != nullptr &&
+                    !zichtbaar<Bibliotheek>(u"bibliotheek"_s)->model().enkelFavorieten());
+        auto* bieb = zichtbaar<Bibliotheek>(u"bibliotheek"_s);
+        Deling deling;
+        deling.id = u"DELING-C"_s;
+        deling.eigenaarId = u"COLLEGA-C"_s;
+        deling.eigenaarNaam = u"Carla Claes"_s;
+        administratie().zetGedeeldMetMij({deling});
+        Werk werk;
+        werk.id = u"WERK-C"_s;
+        werk.titel = u"Tango"_s;
+        werk.componist = u"Piazzolla"_s;
+        administratie().zetGeleend({{deling.eigenaarId, {werk}}});
+        bieb->model().zetBekijken(Kastwerk{werk, deling.eigenaarId, deling.eigenaarNaam});
+        QTRY_VERIFY(zichtbaar<Werkkaart>(u"werkkaart"_s));
+        QPointer<Werkkaart> kaart = zichtbaar<Werkkaart>(u"werkkaart"_s);
+        QVERIFY(klik(kaart->overneemknop()));
+        QTRY_VERIFY(!kaart);
+        QTRY_VERIFY(!bieb->model().bekijken());
+        const std::optional<Werk> kopie =
+            Bibliotheekgegevens::eigenExemplaar(administratie(), werk.id, deling.eigenaarId);
+        QVERIFY(kopie);
+        QCOMPARE(kopie->titel, u"Tango"_s);
+        QCOMPARE(kopie->overgenomenVan->naam, u"Carla Claes"_s);
+
+        bieb->model().zetBekijken(Kastwerk{werk, deling.eigenaarId, deling.eigenaarNaam});
+        QTRY_VERIFY(zichtbaar<Werkkaart>(u"werkkaart"_s));
+        kaart = zichtbaar<Werkkaart>(u"werkkaart"_s);
+        QVERIFY(!kaart->overneemknop()->isVisible());
+        QVERIFY(kaart->exemplaarknop()->isVisible());
+        kaart->reject();
+        QTRY_VERIFY(!bieb->model().bekijken());
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
