@@ -30,6 +30,7 @@ public:
 
     Repertoirefilter filter() const { return m_lees(); }
     const QStringList& categorieen() const { return m_categorieen; }
+    void zetCategorieen(QStringList categorieen) { m_categorieen = std::move(categorieen); }
 
     QString statustekst() const;
     bool statusActief() const { return filter().status.has_value(); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Tarsendo/Onderdelen/Ballon.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QVBoxLayout;
+class Vinkregel;
+
+// A popover of tick rows that stays open while rows are chosen unless a row says to close it; its
+// rows can be given anew while it is open, so its ticks follow what they stand for.
+class Keuzeballon : public Ballon {
+    Q_OBJECT
+
+public:
+    // A row, or (without a name) a separator.
+    struct Regel {
+        QString naam;
+        bool aan = false;
+        bool sluit = false;
+        std::function<void()> kies;
+    };
+
+    explicit Keuzeballon(QWidget* ouder, int minimumBreedte = 0);
+
+    void zetRegels(const QList<Regel>& regels);
+    QList<Vinkregel*> rijen() const;
+
+private:
+    QVBoxLayout* m_rijen;
+};
