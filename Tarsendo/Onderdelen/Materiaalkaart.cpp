@@ -32,7 +32,8 @@ Materiaalkaart::Materiaalkaart(Voorkeuren& voorkeuren, const Kop& kop, QWidget* 
                                QWidget* ouder)
     : Kaartsectie(std::nullopt, QString(),
                   kolomMet(new Kaartkop(kop.titel, kop.symbool, rechts), inhoud), nullptr, ouder)
-    , m_kaartkop(Blokkaart::inhoud()->findChild<Kaartkop*>(QString(), Qt::FindDirectChildrenOnly)) {
+    // The header is the first of the card content's own children (the content comes after it).
+    , m_kaartkop(Blokkaart::inhoud()->findChild<Kaartkop*>()) {
     auto* rij = qobject_cast<QHBoxLayout*>(m_kaartkop->layout());
     // Right after the title: the explanation's button, or else the count.
     if (kop.uitlegAchterNaam && kop.uitleg) {
