@@ -206,6 +206,7 @@ void Repertoireoverzicht::toon() {
     const std::optional<QString> leeg = m_model->leegtekst();
     if (m_leeg && (!leeg || m_leeg->tekst() != *leeg)) {
         m_lijst->removeWidget(m_leeg);
+        m_leeg->hide();
         m_leeg->deleteLater();
         m_leeg = nullptr;
     }
