@@ -141,8 +141,8 @@ Leerlingfiche::Leerlingfiche(Administratie& administratie, const Leerling& leerl
     Voorkeuren& filtervoorkeuren = voorkeuren ? *voorkeuren : *new Geheugenvoorkeuren(this);
     m_repertoire = new Repertoireoverzicht(
         administratie, filtervoorkeuren, leerling.id, m_model->eerste(),
-        m_model->zichtbareRechterkolom() == LeerlingficheModel::Rechterkolom::bibliotheek, std::nullopt, {}, true,
-        std::nullopt, Repertoireoverzicht::Plaats::fiche);
+        m_model->zichtbareRechterkolom() == LeerlingficheModel::Rechterkolom::bibliotheek, std::nullopt, {},
+        true, std::nullopt, Repertoireoverzicht::Plaats::fiche);
     kaarten->addWidget(m_repertoire);
     kaarten->addWidget(new Blokkaart(new Toonmomentenblok(administratie, leerling.id, std::nullopt)));
     kaarten->addStretch(1);
@@ -181,7 +181,9 @@ void Leerlingfiche::toon() {
               : Inschrijvingenblok::OpenVoorraad());
     m_repertoire->zetToonBibliotheek(links ? std::function<void()>([model] { model->toonBibliotheek(); })
                                            : std::function<void()>());
-    m_repertoire->zetAanvaardt(m_model->zichtbareRechterkolom() == LeerlingficheModel::Rechterkolom::bibliotheek);
+    m_repertoire->zetAanvaardt(m_model->zichtbareRechterkolom() ==
+                               LeerlingficheModel::Rechterkolom::bibliotheek);
+    m_repertoire->model().zetInschrijving(m_model->eerste());
     if (m_rechts->breedte() != m_model->voorraadbreedte() && !m_schuif)
         m_rechts->zetBreedte(m_model->voorraadbreedte());
     schuifRechterkolom(m_model->zichtbareRechterkolom().has_value());

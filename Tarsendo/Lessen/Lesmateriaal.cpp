@@ -38,8 +38,8 @@ Lesmateriaal::Lesmateriaal(Administratie& administratie, Lesbladstaat& staat, Vo
                              if (kopie)
                                  kopie->zetLes(std::move(nieuw));
                          }};
-    m_repertoire = new Repertoireoverzicht(administratie, voorkeuren, leerlingId, std::move(inschrijving), true, les,
-                                           {}, false, administratie.lesuurMetId(groepsuurId),
+    m_repertoire = new Repertoireoverzicht(administratie, voorkeuren, leerlingId, std::move(inschrijving),
+                                           true, les, {}, false, administratie.lesuurMetId(groepsuurId),
                                            Repertoireoverzicht::Plaats::les);
     kolom->addWidget(m_repertoire);
     zetBibliotheekGetoond(false);

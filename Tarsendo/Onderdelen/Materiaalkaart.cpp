@@ -30,8 +30,8 @@ QWidget* kolomMet(Kaartkop* kop, QWidget* inhoud) {
 
 Materiaalkaart::Materiaalkaart(Voorkeuren& voorkeuren, const Kop& kop, QWidget* rechts, QWidget* inhoud,
                                QWidget* ouder)
-    : Kaartsectie(std::nullopt, QString(),
-                  kolomMet(new Kaartkop(kop.titel, kop.symbool, rechts), inhoud), nullptr, ouder)
+    : Kaartsectie(std::nullopt, QString(), kolomMet(new Kaartkop(kop.titel, kop.symbool, rechts), inhoud),
+                  nullptr, ouder)
     // The header is the first of the card content's own children (the content comes after it).
     , m_kaartkop(Blokkaart::inhoud()->findChild<Kaartkop*>()) {
     auto* rij = qobject_cast<QHBoxLayout*>(m_kaartkop->layout());
@@ -40,7 +40,8 @@ Materiaalkaart::Materiaalkaart(Voorkeuren& voorkeuren, const Kop& kop, QWidget* 
         m_infoknop = new Infoknop(voorkeuren, *kop.uitleg);
         rij->insertWidget(2, m_infoknop);
     } else if (kop.aantal >= 1) {
-        m_aantal = tekstlabel(QString::number(kop.aantal), Letters::caption(QFont::Medium), Palet::tertiair());
+        m_aantal =
+            tekstlabel(QString::number(kop.aantal), Letters::caption(QFont::Medium), Palet::tertiair());
         rij->insertWidget(2, m_aantal);
     }
     if (!kop.symboolInVlak)

@@ -38,7 +38,9 @@ QSize Kleinefilterpil::sizeHint() const {
     qreal breedte = maten.horizontalAdvance(ingekort(m_tekst)) + 3 + chevron;
     if (m_actief)
         breedte += 4 + kruis;
-    return QSizeF(breedte + 2 * zijruimte, maten.height() + 2 * hoogteruimte + 2).toSize().grownBy({0, 0, 1, 0});
+    return QSizeF(breedte + 2 * zijruimte, maten.height() + 2 * hoogteruimte + 2)
+        .toSize()
+        .grownBy({0, 0, 1, 0});
 }
 
 QRectF Kleinefilterpil::kruisvak() const {

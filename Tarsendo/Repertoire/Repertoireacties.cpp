@@ -32,7 +32,8 @@ void Repertoireacties::vulDeelkeuze(QMenu& menu, const Deelkeuze& keuze) {
     const QIcon icoon = Iconen::icoon(Deelkeuze::symbool, Palet::secundair());
     if (bestanden.size() == 1) {
         QAction* actie = menu.addAction(icoon, keuze.titel());
-        QObject::connect(actie, &QAction::triggered, actie, [keuze, b = bestanden.first()] { keuze.kies(b); });
+        QObject::connect(actie, &QAction::triggered, actie,
+                         [keuze, b = bestanden.first()] { keuze.kies(b); });
         return;
     }
     QMenu* sub = menu.addMenu(icoon, keuze.titel());

@@ -20,7 +20,8 @@ std::optional<Werk> Repertoireactiesmodel::gedeeldWerk() const {
     if (!m_administratie || m_items.isEmpty())
         return std::nullopt;
     const QString werkId = m_items.first().werkId;
-    if (std::any_of(m_items.cbegin(), m_items.cend(), [&](const RepertoireItem& i) { return i.werkId != werkId; }))
+    if (std::any_of(m_items.cbegin(), m_items.cend(),
+                    [&](const RepertoireItem& i) { return i.werkId != werkId; }))
         return std::nullopt;
     return m_administratie->werkMetId(werkId);
 }
@@ -34,10 +35,12 @@ QList<Schooljaar> Repertoireactiesmodel::schooljaren() const {
     for (const RepertoireItem& item : m_items) {
         neem(item.schooljaar);
         if (m_administratie)
-            if (const std::optional<Inschrijving> inschrijving = m_administratie->inschrijvingMetId(item.inschrijvingId))
+            if (const std::optional<Inschrijving> inschrijving =
+                    m_administratie->inschrijvingMetId(item.inschrijvingId))
                 neem(inschrijving->schooljaar);
     }
-    const Schooljaar m = laatste ? *laatste : (m_administratie ? m_administratie->schooljaar() : Schooljaar{});
+    const Schooljaar m =
+        laatste ? *laatste : (m_administratie ? m_administratie->schooljaar() : Schooljaar{});
     QList<Schooljaar> jaren;
     for (qint64 i = 0; i < 5; ++i)
         jaren.append(Schooljaar{m.startJaar - i});
@@ -61,7 +64,8 @@ Repertoireactiesmodel::Menu Repertoireactiesmodel::statusmenu() const {
     Menu menu{u"Status"_s, {}};
     for (const auto& [naam, status] : {std::pair{u"In studie"_s, RepertoireStatus::inStudie},
                                        std::pair{u"Afgewerkt"_s, RepertoireStatus::afgewerkt}}) {
-        const bool aan = alle([status](const RepertoireItem& i) { return i.status == status && !i.deelsAf(); });
+        const bool aan =
+            alle([status](const RepertoireItem& i) { return i.status == status && !i.deelsAf(); });
         menu.regels.append({naam, aan, [a, ids, status] {
                                 if (a)
                                     a->zetRepertoirestatus(status, ids);
@@ -87,8 +91,9 @@ std::optional<Repertoireactiesmodel::Menu> Repertoireactiesmodel::delenmenu() co
         return std::nullopt;
     QPointer<Administratie> a = m_administratie;
     const QStringList ids = m_ids;
-    const bool heel = !m_items.isEmpty() && std::all_of(m_items.cbegin(), m_items.cend(),
-                                                        [](const RepertoireItem& i) { return i.delen.isEmpty(); });
+    const bool heel =
+        !m_items.isEmpty() && std::all_of(m_items.cbegin(), m_items.cend(),
+                                          [](const RepertoireItem& i) { return i.delen.isEmpty(); });
     Menu menu{u"Delen"_s, {}};
     menu.regels.append({u"Heel het werk"_s, heel, [a, ids] {
                             if (a)
@@ -96,9 +101,9 @@ std::optional<Repertoireactiesmodel::Menu> Repertoireactiesmodel::delenmenu() co
                         }});
     menu.regels.append(Regel{});
     for (const QString& deel : werk->opsomming) {
-        const bool aan = !m_items.isEmpty() && std::all_of(m_items.cbegin(), m_items.cend(), [&](const RepertoireItem& i) {
-                             return i.delen.contains(deel);
-                         });
+        const bool aan = !m_items.isEmpty() &&
+                         std::all_of(m_items.cbegin(), m_items.cend(),
+                                     [&](const RepertoireItem& i) { return i.delen.contains(deel); });
         menu.regels.append({werk->deelMetGraad(deel), aan, [a, ids, deel, aan] {
                                 if (a)
                                     a->kiesDeel(deel, !aan, ids);
@@ -112,8 +117,9 @@ Repertoireactiesmodel::Menu Repertoireactiesmodel::jaarmenu() const {
     const QStringList ids = m_ids;
     Menu menu{u"Schooljaar"_s, {}};
     for (const Schooljaar& jaar : schooljaren()) {
-        const bool aan = !m_items.isEmpty() && std::all_of(m_items.cbegin(), m_items.cend(),
-                                                           [&](const RepertoireItem& i) { return i.schooljaar == jaar; });
+        const bool aan =
+            !m_items.isEmpty() && std::all_of(m_items.cbegin(), m_items.cend(),
+                                              [&](const RepertoireItem& i) { return i.schooljaar == jaar; });
         menu.regels.append({jaar.label(), aan, [a, ids, jaar] {
                                 if (a)
                                     a->zetRepertoireschooljaar(jaar, ids);

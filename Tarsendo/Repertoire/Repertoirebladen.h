@@ -25,5 +25,6 @@ struct Repertoirebladen {
     // The pupil's whole repertoire as a table, of one subject (`vak`) or of all, starting with a copy of
     // the list's filter.
     static QDialog* tabel(Administratie& administratie, const QString& leerlingId,
-                          const std::optional<Inschrijving>& vak, const Repertoirefilter& filter, QWidget* ouder);
+                          const std::optional<Inschrijving>& vak, const Repertoirefilter& filter,
+                          QWidget* ouder);
 };

@@ -4,9 +4,9 @@
 
 using namespace Qt::StringLiterals;
 
-Repertoirefilterknoppenmodel::Repertoirefilterknoppenmodel(std::function<Repertoirefilter()> lees,
-                                                           std::function<void(const Repertoirefilter&)> schrijf,
-                                                           QStringList categorieen)
+Repertoirefilterknoppenmodel::Repertoirefilterknoppenmodel(
+    std::function<Repertoirefilter()> lees, std::function<void(const Repertoirefilter&)> schrijf,
+    QStringList categorieen)
     : m_lees(std::move(lees)), m_schrijf(std::move(schrijf)), m_categorieen(std::move(categorieen)) {}
 
 QString Repertoirefilterknoppenmodel::statustekst() const {
@@ -39,7 +39,8 @@ QList<Repertoirefilterknoppenmodel::Keuze> Repertoirefilterknoppenmodel::statusk
     };
 }
 
-QString Repertoirefilterknoppenmodel::categorietekst(const Repertoirefilter& filter, const QStringList& categorieen) {
+QString Repertoirefilterknoppenmodel::categorietekst(const Repertoirefilter& filter,
+                                                     const QStringList& categorieen) {
     QStringList verborgen;
     for (const QString& naam : categorieen)
         if (filter.verborgen.contains(zoekvorm(naam)))

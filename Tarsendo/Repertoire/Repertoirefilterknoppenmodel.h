@@ -26,7 +26,8 @@ public:
     };
 
     Repertoirefilterknoppenmodel(std::function<Repertoirefilter()> lees,
-                                 std::function<void(const Repertoirefilter&)> schrijf, QStringList categorieen);
+                                 std::function<void(const Repertoirefilter&)> schrijf,
+                                 QStringList categorieen);
 
     Repertoirefilter filter() const { return m_lees(); }
     const QStringList& categorieen() const { return m_categorieen; }

@@ -147,6 +147,13 @@ void Repertoirekaartmodel::zetAanvaardt(bool aanvaardt) {
     emit gewijzigd();
 }
 
+void Repertoirekaartmodel::zetInschrijving(std::optional<Inschrijving> inschrijving) {
+    if (m_inschrijving == inschrijving)
+        return;
+    m_inschrijving = std::move(inschrijving);
+    emit gewijzigd();
+}
+
 void Repertoirekaartmodel::wijzigLes(const std::function<void(Les&)>& wijziging) {
     if (m_ookIn)
         m_ookIn->wijzig(wijziging);

@@ -37,7 +37,8 @@ public:
     static inline const QString uitleg = QStringLiteral(
         "Onder \u22ef of met de rechtermuisknop op een regel: het deel, de status en het schooljaar, de "
         "partituur delen, of het werk van het repertoire halen.");
-    static inline const QString toevoeghulp = QStringLiteral("Kies een werk uit de bibliotheek voor het repertoire");
+    static inline const QString toevoeghulp =
+        QStringLiteral("Kies een werk uit de bibliotheek voor het repertoire");
 
     // `leerlingId` is empty for a group; works go onto `inschrijving`, or onto every member of `groep`.
     Repertoirekaartmodel(Administratie& administratie, Voorkeuren& voorkeuren, QString leerlingId,
@@ -81,6 +82,8 @@ public:
     bool kanToevoegen() const { return m_inschrijving || m_groep; }
     bool neemtAan() const { return m_aanvaardt && kanToevoegen(); }
     void zetAanvaardt(bool aanvaardt);
+    // The record's first enrolment of the year it shows, which changes with that year.
+    void zetInschrijving(std::optional<Inschrijving> inschrijving);
     // The warm background of the record when it shows one subject only; the symbol on a tile there.
     bool warm() const { return m_plaats == Plaats::fiche && !m_alleVakken; }
     bool symboolInVlak() const { return m_plaats == Plaats::fiche; }
@@ -106,7 +109,9 @@ public:
     void zetMeesturen(const Repertoireregel& regel, bool aan);
 
     // A file of an own work to look at or to share.
-    static Partituurkeuze keuze(const Werk& werk, const Werk::Bestand& bestand) { return {werk, bestand, {}}; }
+    static Partituurkeuze keuze(const Werk& werk, const Werk::Bestand& bestand) {
+        return {werk, bestand, {}};
+    }
 
 signals:
     // The entries, the filter or the lesson's lists may read differently now.

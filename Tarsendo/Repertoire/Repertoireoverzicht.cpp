@@ -76,14 +76,16 @@ Repertoireoverzicht::Repertoireoverzicht(Administratie& administratie, Voorkeure
                                          std::function<void()> toonBibliotheek, bool alleVakken,
                                          std::optional<Lesuur> groep, Plaats plaats, QWidget* ouder)
     : QWidget(ouder)
-    , m_model(new Repertoirekaartmodel(administratie, voorkeuren, leerlingId, std::move(inschrijving), aanvaardt,
-                                       std::move(ookIn), alleVakken, std::move(groep), plaats, this))
+    , m_model(new Repertoirekaartmodel(administratie, voorkeuren, leerlingId, std::move(inschrijving),
+                                       aanvaardt, std::move(ookIn), alleVakken, std::move(groep), plaats,
+                                       this))
     , m_toonBibliotheek(std::move(toonBibliotheek))
     , m_vraag(new Verwijderingsvraag(this)) {
     auto* lagen = new QVBoxLayout(this);
     lagen->setContentsMargins(0, 0, 0, 0);
-    Materiaalkaart::Kop kop{u"Repertoire"_s, u"music.note.list"_s, 0, Repertoirekaartmodel::uitleg, true,
-                            m_model->symboolInVlak()};
+    Materiaalkaart::Kop kop{
+        u"Repertoire"_s,         u"music.note.list"_s, 0, Repertoirekaartmodel::uitleg, true,
+        m_model->symboolInVlak()};
     m_kaart = new Materiaalkaart(voorkeuren, kop, maakRechts(), maakInhoud());
     m_kaart->zetAchtergrond(m_model->warm() ? std::optional(Palet::lichtvlak()) : std::nullopt);
     lagen->addWidget(m_kaart);
@@ -107,13 +109,13 @@ QWidget* Repertoireoverzicht::maakRechts() {
     rij->setContentsMargins(0, 0, 0, 0);
     rij->setSpacing(4);
     QPointer<Repertoirekaartmodel> model(m_model);
-    m_filterknoppen = new Repertoirefilterknoppen(
-        [model] { return model ? model->filter() : Repertoirefilter::alles(); },
-        [model](const Repertoirefilter& f) {
-            if (model)
-                model->zetFilter(f);
-        },
-        m_model->categorieen());
+    m_filterknoppen =
+        new Repertoirefilterknoppen([model] { return model ? model->filter() : Repertoirefilter::alles(); },
+                                    [model](const Repertoirefilter& f) {
+                                        if (model)
+                                            model->zetFilter(f);
+                                    },
+                                    m_model->categorieen());
     rij->addWidget(m_filterknoppen);
     m_toevoegen = new Toevoegknop;
     connect(m_toevoegen, &QAbstractButton::clicked, this, &Repertoireoverzicht::kiesWerk);
@@ -264,12 +266,10 @@ void Repertoireoverzicht::bouwRijen(const QList<Repertoireregel>& regels) {
                     ids = zelf->m_model->idsVoorRij(*regel);
             return Repertoireactiesmodel(*administratie, ids);
         };
-        h.zetStatus = metRegel([](Repertoirekaartmodel& m, const Repertoireregel& r, RepertoireStatus s) {
-            m.zetStatus(r, s);
-        });
-        h.zetDeelAf = metRegel([](Repertoirekaartmodel& m, const Repertoireregel& r, const QString& deel, bool af) {
-            m.zetDeelAf(r, deel, af);
-        });
+        h.zetStatus = metRegel(
+            [](Repertoirekaartmodel& m, const Repertoireregel& r, RepertoireStatus s) { m.zetStatus(r, s); });
+        h.zetDeelAf = metRegel([](Repertoirekaartmodel& m, const Repertoireregel& r, const QString& deel,
+                                  bool af) { m.zetDeelAf(r, deel, af); });
         h.zetJaar = metRegel([](Repertoirekaartmodel& m, const Repertoireregel& r, const Schooljaar& jaar) {
             m.zetJaar(r, jaar);
         });
@@ -299,11 +299,12 @@ void Repertoireoverzicht::bouwRijen(const QList<Repertoireregel>& regels) {
 void Repertoireoverzicht::kiesWerk() {
     if (!m_model->kanToevoegen())
         return;
-    Repertoirebladen::kiesblad(m_model->administratie(), m_model->inschrijving(), m_model->groep(), m_model->ookIn(),
-                               Repertoirekeuzespoor{}, this);
+    Repertoirebladen::kiesblad(m_model->administratie(), m_model->inschrijving(), m_model->groep(),
+                               m_model->ookIn(), Repertoirekeuzespoor{}, this);
 }
 
 void Repertoireoverzicht::toonTabel() {
     Repertoirebladen::tabel(m_model->administratie(), m_model->leerlingId(),
-                            m_model->alleVakken() ? std::nullopt : m_model->inschrijving(), m_model->filter(), this);
+                            m_model->alleVakken() ? std::nullopt : m_model->inschrijving(), m_model->filter(),
+                            this);
 }

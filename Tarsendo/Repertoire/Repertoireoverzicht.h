@@ -31,9 +31,10 @@ public:
     using Plaats = Repertoirekaartmodel::Plaats;
 
     Repertoireoverzicht(Administratie& administratie, Voorkeuren& voorkeuren, const QString& leerlingId,
-                        std::optional<Inschrijving> inschrijving, bool aanvaardt, std::optional<Lesbinding> ookIn,
-                        std::function<void()> toonBibliotheek, bool alleVakken, std::optional<Lesuur> groep,
-                        Plaats plaats, QWidget* ouder = nullptr);
+                        std::optional<Inschrijving> inschrijving, bool aanvaardt,
+                        std::optional<Lesbinding> ookIn, std::function<void()> toonBibliotheek,
+                        bool alleVakken, std::optional<Lesuur> groep, Plaats plaats,
+                        QWidget* ouder = nullptr);
 
     Repertoirekaartmodel& model() const { return *m_model; }
 

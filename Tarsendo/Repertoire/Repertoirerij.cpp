@@ -100,7 +100,8 @@ void Repertoirerij::bouw() {
         m_partituur = symboolknop(u"doc.text.magnifyingglass"_s, m_model.partituurhulp());
         const Werk w = *werk;
         if (m_model.partituurknop() == Repertoirerijmodel::Partituurknop::een) {
-            connect(m_partituur, &QToolButton::clicked, this, [this, w] { m_handelingen.bekijk(w, w.bestanden.first()); });
+            connect(m_partituur, &QToolButton::clicked, this,
+                    [this, w] { m_handelingen.bekijk(w, w.bestanden.first()); });
         } else {
             auto* menu = new QMenu(m_partituur);
             for (const Werk::Bestand& b : w.bestanden)
@@ -112,7 +113,8 @@ void Repertoirerij::bouw() {
         rij->addWidget(m_partituur);
     }
 
-    m_statuspil = new Statuspil(m_model.standtekst(), m_model.afgewerkt() ? Palet::groen() : Palet::secundair());
+    m_statuspil =
+        new Statuspil(m_model.standtekst(), m_model.afgewerkt() ? Palet::groen() : Palet::secundair());
     if (m_model.acties().zetStatus) {
         m_statuspil->setToolTip(u"Status veranderen"_s);
         m_statuspil->setCursor(Qt::PointingHandCursor);
@@ -206,7 +208,8 @@ void Repertoirerij::vulMenu(QMenu& menu) const {
     if (werk && m_handelingen.deel)
         Repertoireacties::vulDeelkeuze(menu, Deelkeuze{*werk, m_handelingen.deel, std::nullopt});
     if (m_model.acties().meesturen) {
-        QAction* mee = menu.addAction(Iconen::icoon(u"envelope", Palet::secundair()), Repertoirerijmodel::meesturentekst);
+        QAction* mee = menu.addAction(Iconen::icoon(u"envelope", Palet::secundair()),
+                                      Repertoirerijmodel::meesturentekst);
         mee->setCheckable(true);
         mee->setChecked(m_handelingen.meesturen());
         connect(mee, &QAction::toggled, &menu, [zet = m_handelingen.zetMeesturen](bool aan) { zet(aan); });
@@ -217,7 +220,8 @@ void Repertoirerij::vulMenu(QMenu& menu) const {
     }
     if (m_handelingen.verwijder) {
         menu.addSeparator();
-        QAction* weg = menu.addAction(Iconen::icoon(u"trash", Palet::rood()), Repertoirerijmodel::verwijdertekst);
+        QAction* weg =
+            menu.addAction(Iconen::icoon(u"trash", Palet::rood()), Repertoirerijmodel::verwijdertekst);
         connect(weg, &QAction::triggered, &menu, [verwijder = m_handelingen.verwijder] { verwijder(); });
     }
 }

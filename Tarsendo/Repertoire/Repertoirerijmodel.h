@@ -65,7 +65,9 @@ public:
     // Five years from the later of the item's and its enrolment's, newest first.
     QList<Schooljaar> schooljaren() const;
 
-    bool heeftMeer() const { return m_acties.bekijk || m_acties.deel || m_acties.acties || m_acties.verwijder; }
+    bool heeftMeer() const {
+        return m_acties.bekijk || m_acties.deel || m_acties.acties || m_acties.verwijder;
+    }
 
 private:
     Repertoireregel m_regel;

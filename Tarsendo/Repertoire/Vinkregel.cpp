@@ -14,7 +14,8 @@ constexpr qreal zijruimte = 8;
 constexpr qreal hoogteruimte = 4;
 } // namespace
 
-Vinkregel::Vinkregel(const QString& tekst, bool aan, QWidget* ouder) : Getekendeknop(tekst, {}, ouder), m_aan(aan) {
+Vinkregel::Vinkregel(const QString& tekst, bool aan, QWidget* ouder)
+    : Getekendeknop(tekst, {}, ouder), m_aan(aan) {
     setFont(Letters::callout());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCheckable(false);
@@ -39,20 +40,19 @@ QSize Vinkregel::sizeHint() const {
 
 void Vinkregel::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
-    Keuzeregelbeeld::teken(schilder, rect(), erboven() && isEnabled(), ingedrukt(),
-                           [this](QPainter& p, const QRectF&, const QColor& inkt) {
-                               const QRectF vak = QRectF(rect()).adjusted(zijruimte, hoogteruimte, -zijruimte,
-                                                                          -hoogteruimte);
-                               const qreal s = vinkmaat();
-                               if (m_aan)
-                                   Iconen::teken(p, QRectF(vak.left(), vak.center().y() - s / 2, s, s),
-                                                 u"checkmark", inkt);
-                               const qreal x = vak.left() + s + tussenruimte;
-                               const QFontMetricsF maten(font());
-                               p.setFont(font());
-                               p.setPen(inkt);
-                               p.drawText(QRectF(x, vak.top(), vak.right() - x, vak.height()),
-                                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                                          maten.elidedText(ingekort(text()), Qt::ElideRight, vak.right() - x));
-                           });
+    Keuzeregelbeeld::teken(
+        schilder, rect(), erboven() && isEnabled(), ingedrukt(),
+        [this](QPainter& p, const QRectF&, const QColor& inkt) {
+            const QRectF vak = QRectF(rect()).adjusted(zijruimte, hoogteruimte, -zijruimte, -hoogteruimte);
+            const qreal s = vinkmaat();
+            if (m_aan)
+                Iconen::teken(p, QRectF(vak.left(), vak.center().y() - s / 2, s, s), u"checkmark", inkt);
+            const qreal x = vak.left() + s + tussenruimte;
+            const QFontMetricsF maten(font());
+            p.setFont(font());
+            p.setPen(inkt);
+            p.drawText(QRectF(x, vak.top(), vak.right() - x, vak.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                       maten.elidedText(ingekort(text()), Qt::ElideRight, vak.right() - x));
+        });
 }

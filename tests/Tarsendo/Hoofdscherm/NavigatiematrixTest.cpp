@@ -34,6 +34,9 @@
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
 #include "Tarsendo/Planner/Toewijzing.h"
+#include "Tarsendo/Repertoire/Keuzeballon.h"
+#include "Tarsendo/Repertoire/Repertoireoverzicht.h"
+#include "Tarsendo/Repertoire/Repertoirerij.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
@@ -358,6 +361,29 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!repertoire" drops the library's first work on the shown lesson's repertoire card and opens its
+        // row's status popover, then closes it with Escape.
+        if (id == u"!repertoire"_s) {
+            const auto kaart = [&s]() -> Repertoireoverzicht* {
+                for (Repertoireoverzicht* k : s.findChildren<Repertoireoverzicht*>())
+                    if (k->isVisible())
+                        return k;
+                return nullptr;
+            };
+            QTRY_VERIFY(kaart());
+            const QList<Werk> werken = s.model().administratie().werken();
+            QVERIFY(!werken.isEmpty());
+            QVERIFY(kaart()->model().neemWerken({werken.first().id}));
+            QTRY_VERIFY(!kaart()->rijen().isEmpty());
+            QPointer<Repertoirerij> rij = kaart()->rijen().first();
+            rij->openStatus();
+            QTRY_VERIFY(rij->statusballon()->isVisible());
+            QTest::keyClick(rij->statusballon(), Qt::Key_Escape);
+            QTRY_VERIFY(!rij || !rij->statusballon()->isVisible());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!dagmail" gives Ann an assignment today, opens "Alle lessen mailen" from the toolbar and closes
         // the sheet with Escape.
         if (id == u"!dagmail"_s) {
@@ -493,6 +519,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::vandaag << QStringList{u"!dagmail"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Vandaag, lesblad na een afwezigheid")
         << Z::vandaag << QStringList{u"!afwezig"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
+    QTest::newRow("Vandaag, lesblad na een werk op het repertoire")
+        << Z::vandaag << QStringList{u"I2"_s, u"!repertoire"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Alle lessen, lesblad")
         << Z::alleLessen << QStringList{u"LES1"_s} << Soort::lesblad << u"LES1"_s;
     QTest::newRow("Alle lessen, groepslesblad")

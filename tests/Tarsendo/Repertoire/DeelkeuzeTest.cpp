@@ -36,17 +36,20 @@ private slots:
         QTest::newRow("geen") << QList<Werk::Bestand>{} << false << int(Deelkeuze::Vorm::niets) << u""_s
                               << QStringList{};
         QTest::newRow("een opname van soort solo")
-            << QList{bestand(u"Etude.m4a"_s)} << false << int(Deelkeuze::Vorm::knop) << u"Opname delen\u2026"_s
-            << QStringList{u"Etude.m4a \u2014 Solopartij"_s};
+            << QList{bestand(u"Etude.m4a"_s)} << false << int(Deelkeuze::Vorm::knop)
+            << u"Opname delen\u2026"_s << QStringList{u"Etude.m4a \u2014 Solopartij"_s};
         QTest::newRow("een pdf van soort opname")
             << QList{bestand(u"Etude.pdf"_s, S::opname)} << false << int(Deelkeuze::Vorm::knop)
             << u"Partituur delen\u2026"_s << QStringList{u"Etude.pdf \u2014 Opname"_s};
-        QTest::newRow("zonder extensie") << QList{bestand(u"Etude"_s)} << false << int(Deelkeuze::Vorm::knop)
-                                         << u"Partituur delen\u2026"_s << QStringList{u"Etude \u2014 Solopartij"_s};
+        QTest::newRow("zonder extensie")
+            << QList{bestand(u"Etude"_s)} << false << int(Deelkeuze::Vorm::knop) << u"Partituur delen\u2026"_s
+            << QStringList{u"Etude \u2014 Solopartij"_s};
         QTest::newRow("twee opnames en een pdf")
-            << QList{bestand(u"a.mp3"_s, S::opname), bestand(u"b.wav"_s, S::opname), bestand(u"Uitleg.pdf"_s, S::anders)}
+            << QList{bestand(u"a.mp3"_s, S::opname), bestand(u"b.wav"_s, S::opname),
+                     bestand(u"Uitleg.pdf"_s, S::anders)}
             << false << int(Deelkeuze::Vorm::submenu) << u"Partituur delen\u2026"_s
-            << QStringList{u"a.mp3 \u2014 Opname"_s, u"b.wav \u2014 Opname"_s, u"Uitleg.pdf \u2014 Bijlage"_s};
+            << QStringList{u"a.mp3 \u2014 Opname"_s, u"b.wav \u2014 Opname"_s,
+                           u"Uitleg.pdf \u2014 Bijlage"_s};
         QTest::newRow("drie opnames")
             << QList{bestand(u"a.aiff"_s), bestand(u"b.caf"_s), bestand(u"c.aac"_s, S::begeleiding)} << false
             << int(Deelkeuze::Vorm::submenu) << u"Opname delen\u2026"_s
@@ -54,7 +57,8 @@ private slots:
                            u"c.aac \u2014 Begeleiding"_s};
         QTest::newRow("van een collega")
             << QList{bestand(u"a.mp3"_s), bestand(u"Sonate.pdf"_s), bestand(u"b.m4a"_s)} << true
-            << int(Deelkeuze::Vorm::knop) << u"Partituur delen\u2026"_s << QStringList{u"Sonate.pdf \u2014 Solopartij"_s};
+            << int(Deelkeuze::Vorm::knop) << u"Partituur delen\u2026"_s
+            << QStringList{u"Sonate.pdf \u2014 Solopartij"_s};
         QTest::newRow("van een collega, enkel opnames")
             << QList{bestand(u"a.mp3"_s)} << true << int(Deelkeuze::Vorm::niets) << u"Partituur delen\u2026"_s
             << QStringList{};
@@ -75,9 +79,10 @@ private slots:
 
     void kies() {
         QStringList gedeeld;
-        const Deelkeuze keuze{werkMet({bestand(u"a.pdf"_s), bestand(u"b.pdf"_s)}),
-                              [&](const Werk& w, const Werk::Bestand& b) { gedeeld.append(w.id + u':' + b.naam); },
-                              {}};
+        const Deelkeuze keuze{
+            werkMet({bestand(u"a.pdf"_s), bestand(u"b.pdf"_s)}),
+            [&](const Werk& w, const Werk::Bestand& b) { gedeeld.append(w.id + u':' + b.naam); },
+            {}};
         keuze.kies(keuze.bestanden().at(1));
         QCOMPARE(gedeeld, QStringList{u"w:b.pdf"_s});
     }

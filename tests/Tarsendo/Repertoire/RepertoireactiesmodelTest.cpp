@@ -62,8 +62,8 @@ private slots:
         QCOMPARE(m.menus().size(), 2);
         QCOMPARE(regels(*menu(m, u"Status"_s)), (QStringList{u"In studie"_s, u"Afgewerkt"_s}));
         QCOMPARE(regels(*menu(m, u"Schooljaar"_s)),
-                 (QStringList{u"2025\u20132026"_s, u"2024\u20132025"_s, u"2023\u20132024"_s, u"2022\u20132023"_s,
-                              u"2021\u20132022"_s}));
+                 (QStringList{u"2025\u20132026"_s, u"2024\u20132025"_s, u"2023\u20132024"_s,
+                              u"2022\u20132023"_s, u"2021\u20132022"_s}));
         kies(m, u"Status"_s, u"Afgewerkt"_s);
         QVERIFY(o.repertoireacties().isEmpty());
     }
@@ -85,8 +85,9 @@ private slots:
         QCOMPARE(regels(*menu(beide, u"Status"_s)),
                  (QStringList{u"In studie"_s, u"Afgewerkt"_s, u"\u2014"_s, u"Prelude afgewerkt \u2713"_s,
                               u"Gigue afgewerkt"_s}));
-        QCOMPARE(regels(*menu(beide, u"Delen"_s)),
-                 (QStringList{u"Heel het werk"_s, u"\u2014"_s, u"Prelude \u2713"_s, u"Sarabande"_s, u"Gigue"_s}));
+        QCOMPARE(
+            regels(*menu(beide, u"Delen"_s)),
+            (QStringList{u"Heel het werk"_s, u"\u2014"_s, u"Prelude \u2713"_s, u"Sarabande"_s, u"Gigue"_s}));
         QCOMPARE(regels(*menu(beide, u"Schooljaar"_s)).first(), u"2025\u20132026 \u2713"_s);
 
         // Items of different works: no parts anywhere, and years from the latest of items and enrolments.
@@ -124,7 +125,8 @@ private slots:
         kies(Repertoireactiesmodel(a, {u"r1"_s}), u"Delen"_s, u"Prelude"_s);
         kies(Repertoireactiesmodel(a, {u"r1"_s}), u"Delen"_s, u"Gigue"_s);
         QVERIFY(a.repertoire().first().delen.isEmpty());
-        QCOMPARE(regels(*menu(Repertoireactiesmodel(a, {u"r1"_s}), u"Delen"_s)).first(), u"Heel het werk \u2713"_s);
+        QCOMPARE(regels(*menu(Repertoireactiesmodel(a, {u"r1"_s}), u"Delen"_s)).first(),
+                 u"Heel het werk \u2713"_s);
 
         // Ticked entries still act: the store then saves nothing.
         o.g->log.clear();

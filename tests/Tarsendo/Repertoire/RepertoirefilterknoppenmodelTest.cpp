@@ -1,7 +1,7 @@
 // The two filter pills: their texts as the filter changes, when they look active, their choices
 // and what clearing writes.
-#include "Kern/Basis/Zoekvorm.h"
 #include "Tarsendo/Repertoire/Repertoirefilterknoppenmodel.h"
+#include "Kern/Basis/Zoekvorm.h"
 
 #include <QTest>
 
@@ -15,8 +15,8 @@ struct Pillen {
     Repertoirefilterknoppenmodel model;
 
     explicit Pillen(QStringList categorieen, Repertoirefilter begin = {})
-        : filter(std::move(begin)),
-          model([this] { return filter; },
+        : filter(std::move(begin))
+        , model([this] { return filter; },
                 [this](const Repertoirefilter& f) {
                     filter = f;
                     geschreven.append(f);
@@ -51,11 +51,12 @@ private slots:
         QTest::addColumn<QString>("categorietekst");
         QTest::addColumn<bool>("categorieActief");
         const QStringList geen;
-        QTest::newRow("alles") << QString() << geen << false << u"Status: Alle"_s << u"Categorie: Alle"_s << false;
+        QTest::newRow("alles") << QString() << geen << false << u"Status: Alle"_s << u"Categorie: Alle"_s
+                               << false;
         QTest::newRow("in studie") << u"inStudie"_s << geen << false << u"In studie"_s << u"Categorie: Alle"_s
                                    << false;
-        QTest::newRow("afgewerkt") << u"afgewerkt"_s << geen << false << u"Afgewerkt"_s << u"Categorie: Alle"_s
-                                   << false;
+        QTest::newRow("afgewerkt") << u"afgewerkt"_s << geen << false << u"Afgewerkt"_s
+                                   << u"Categorie: Alle"_s << false;
         QTest::newRow("een verborgen") << QString() << QStringList{u"etude"_s} << false << u"Status: Alle"_s
                                        << u"Zonder \u00c9tude"_s << true;
         QTest::newRow("twee verborgen") << QString() << QStringList{u"etude"_s, u"sonate"_s} << false
@@ -65,8 +66,8 @@ private slots:
         QTest::newRow("enkel met categorie")
             << QString() << geen << true << u"Status: Alle"_s << u"Enkel met categorie"_s << true;
         // A key of a name no longer listed: the text says nothing is hidden, yet the pill is active.
-        QTest::newRow("onbekende sleutel") << QString() << QStringList{u"menuet"_s} << false << u"Status: Alle"_s
-                                           << u"Categorie: Alle"_s << true;
+        QTest::newRow("onbekende sleutel") << QString() << QStringList{u"menuet"_s} << false
+                                           << u"Status: Alle"_s << u"Categorie: Alle"_s << true;
     }
 
     void teksten() {
@@ -100,8 +101,8 @@ private slots:
 
     void categoriekeuzes() {
         Pillen p({u"\u00c9tude"_s, u"Sonate"_s});
-        QCOMPARE(regels(p.model.categoriekeuzes()),
-                 (QStringList{u"\u00c9tude \u2713"_s, u"Sonate \u2713"_s, u"\u2014"_s, u"Zonder categorie \u2713"_s}));
+        QCOMPARE(regels(p.model.categoriekeuzes()), (QStringList{u"\u00c9tude \u2713"_s, u"Sonate \u2713"_s,
+                                                                 u"\u2014"_s, u"Zonder categorie \u2713"_s}));
         for (const auto& k : p.model.categoriekeuzes())
             QVERIFY(!k.sluit);
         kies(p.model.categoriekeuzes(), u"\u00c9tude"_s);

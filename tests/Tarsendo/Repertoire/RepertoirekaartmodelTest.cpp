@@ -32,17 +32,20 @@ struct Kaartopstelling : Repertoireopstelling {
     }
 
     std::unique_ptr<Repertoirekaartmodel> lesblad() {
-        return std::make_unique<Repertoirekaartmodel>(*store, voorkeuren, u"P"_s, store->inschrijvingMetId(u"P25"_s),
-                                                      true, binding(), false, std::nullopt, Plaats::les);
+        return std::make_unique<Repertoirekaartmodel>(*store, voorkeuren, u"P"_s,
+                                                      store->inschrijvingMetId(u"P25"_s), true, binding(),
+                                                      false, std::nullopt, Plaats::les);
     }
     std::unique_ptr<Repertoirekaartmodel> fiche(std::optional<QString> inschrijvingId = u"P25"_s) {
         return std::make_unique<Repertoirekaartmodel>(
-            *store, voorkeuren, u"P"_s, inschrijvingId ? store->inschrijvingMetId(*inschrijvingId) : std::nullopt,
-            true, std::nullopt, true, std::nullopt, Plaats::fiche);
+            *store, voorkeuren, u"P"_s,
+            inschrijvingId ? store->inschrijvingMetId(*inschrijvingId) : std::nullopt, true, std::nullopt,
+            true, std::nullopt, Plaats::fiche);
     }
     std::unique_ptr<Repertoirekaartmodel> groepsles(const QString& lesuurId) {
-        return std::make_unique<Repertoirekaartmodel>(*store, voorkeuren, QString(), std::nullopt, true, binding(),
-                                                      false, store->lesuurMetId(lesuurId), Plaats::les);
+        return std::make_unique<Repertoirekaartmodel>(*store, voorkeuren, QString(), std::nullopt, true,
+                                                      binding(), false, store->lesuurMetId(lesuurId),
+                                                      Plaats::les);
     }
 
     // `aantal` works w1… on P25, begun on day 1, 2, …; the first `etudes` of them in category "Etude".
@@ -127,7 +130,8 @@ private slots:
         QTest::addColumn<int>("rijen");
         QTest::addColumn<QString>("samenvatting");
         QTest::addColumn<QString>("tabelknop");
-        QTest::newRow("les, vijf") << 0 << 5 << 0 << 3 << u"De 3 recentste van 5."_s << u"Alle 5 tonen\u2026"_s;
+        QTest::newRow("les, vijf") << 0 << 5 << 0 << 3 << u"De 3 recentste van 5."_s
+                                   << u"Alle 5 tonen\u2026"_s;
         QTest::newRow("les, drie") << 0 << 3 << 0 << 3 << QString() << u"In een tabel\u2026"_s;
         QTest::newRow("les, vier waarvan twee verborgen")
             << 0 << 4 << 2 << 2 << u"2 stukken verborgen door de filter."_s << u"Alle 4 tonen\u2026"_s;
@@ -136,7 +140,8 @@ private slots:
             << u"Alle 5 tonen\u2026"_s;
         QTest::newRow("les, alles verborgen") << 0 << 2 << 2 << 0 << QString() << u"In een tabel\u2026"_s;
         QTest::newRow("fiche, drie") << 1 << 3 << 0 << 3 << QString() << u"In een tabel\u2026"_s;
-        QTest::newRow("fiche, zeven") << 1 << 7 << 0 << 5 << u"De 5 recentste van 7."_s << u"Alle 7 tonen\u2026"_s;
+        QTest::newRow("fiche, zeven")
+            << 1 << 7 << 0 << 5 << u"De 5 recentste van 7."_s << u"Alle 7 tonen\u2026"_s;
         QTest::newRow("groep, twaalf") << 2 << 12 << 0 << 12 << QString() << QString();
         QTest::newRow("groep, een verborgen")
             << 2 << 4 << 1 << 3 << u"1 stuk verborgen door de filter."_s << QString();
@@ -224,7 +229,8 @@ private slots:
         Kaartopstelling o;
         o.school();
         o.store->zetWerken({repertoirewerk(u"a"_s), repertoirewerk(u"b"_s)});
-        o.store->zetRepertoire({repertoirestuk(u"rp"_s, u"P25"_s, u"a"_s, 1), repertoirestuk(u"rv"_s, u"V25"_s, u"b"_s, 2)});
+        o.store->zetRepertoire(
+            {repertoirestuk(u"rp"_s, u"P25"_s, u"a"_s, 1), repertoirestuk(u"rv"_s, u"V25"_s, u"b"_s, 2)});
         auto record = o.fiche();
         QCOMPARE(itemIds(record->stukken()), (QStringList{u"rv"_s, u"rp"_s}));
         QCOMPARE(itemIds(o.lesblad()->stukken()), QStringList{u"rp"_s});
@@ -329,9 +335,11 @@ private slots:
         Kaartopstelling o;
         Administratie& a = o.school();
         Werk metBestand = repertoirewerk(u"m"_s, u"Met"_s);
-        metBestand.bestanden = {Werk::Bestand{u"b1"_s, u"Sonate.pdf"_s, Werk::Bestand::Soort::solo, u"pad"_s, {}, {}}};
+        metBestand.bestanden = {
+            Werk::Bestand{u"b1"_s, u"Sonate.pdf"_s, Werk::Bestand::Soort::solo, u"pad"_s, {}, {}}};
         a.zetWerken({metBestand, repertoirewerk(u"z"_s, u"Zonder"_s)});
-        a.zetRepertoire({repertoirestuk(u"rm"_s, u"P25"_s, u"m"_s, 2), repertoirestuk(u"rz"_s, u"P25"_s, u"z"_s, 1)});
+        a.zetRepertoire(
+            {repertoirestuk(u"rm"_s, u"P25"_s, u"m"_s, 2), repertoirestuk(u"rz"_s, u"P25"_s, u"z"_s, 1)});
         o.lesson.werkIds = {u"m"_s, u"x"_s, u"m"_s};
         auto m = o.lesblad();
         const QList<Repertoireregel> rijen = m->rijen();

@@ -56,14 +56,18 @@ struct Kaartschool : Repertoireopstelling {
         tweede = a.inschrijvingen().at(1);
         lesson = les(u"les"_s, eerste.id, 2026);
         Werk sonatine = werk(u"w1"_s, u"Sonatine in G"_s, u"Beethoven"_s, u"Sonate"_s);
-        sonatine.bestanden = {Werk::Bestand{u"b1"_s, u"Sonatine.pdf"_s, Werk::Bestand::Soort::solo, u"p"_s, {}, {}}};
-        a.zetWerken({sonatine, werk(u"w2"_s, u"Suite nr. 1"_s, u"Bach"_s, u"Barok"_s, {u"Prelude"_s, u"Menuet"_s, u"Gigue"_s}),
-                     werk(u"w3"_s, u"Etude op. 100 nr. 2"_s, u"Burgm\u00fcller"_s, u"Etude"_s),
-                     werk(u"w4"_s, u"Arabesque"_s, u"Debussy"_s, u"Impressionisme"_s),
-                     werk(u"w5"_s, u"Toonladders"_s, QString(), QString())});
+        sonatine.bestanden = {
+            Werk::Bestand{u"b1"_s, u"Sonatine.pdf"_s, Werk::Bestand::Soort::solo, u"p"_s, {}, {}}};
+        a.zetWerken(
+            {sonatine,
+             werk(u"w2"_s, u"Suite nr. 1"_s, u"Bach"_s, u"Barok"_s, {u"Prelude"_s, u"Menuet"_s, u"Gigue"_s}),
+             werk(u"w3"_s, u"Etude op. 100 nr. 2"_s, u"Burgm\u00fcller"_s, u"Etude"_s),
+             werk(u"w4"_s, u"Arabesque"_s, u"Debussy"_s, u"Impressionisme"_s),
+             werk(u"w5"_s, u"Toonladders"_s, QString(), QString())});
         QList<RepertoireItem> items;
         for (int i = 1; i <= 5; ++i) {
-            RepertoireItem item = repertoirestuk(u"r"_s + QString::number(i), eerste.id, u"w"_s + QString::number(i), i);
+            RepertoireItem item =
+                repertoirestuk(u"r"_s + QString::number(i), eerste.id, u"w"_s + QString::number(i), i);
             item.schooljaar = Schooljaar{2026};
             items.append(item);
         }
@@ -78,8 +82,9 @@ struct Kaartschool : Repertoireopstelling {
     }
 
     std::unique_ptr<Repertoireoverzicht> lesblad() {
-        return std::make_unique<Repertoireoverzicht>(*store, voorkeuren, eerste.leerlingId, eerste, true, binding(),
-                                                     std::function<void()>(), false, std::nullopt, Plaats::les);
+        return std::make_unique<Repertoireoverzicht>(*store, voorkeuren, eerste.leerlingId, eerste, true,
+                                                     binding(), std::function<void()>(), false, std::nullopt,
+                                                     Plaats::les);
     }
 };
 
@@ -124,8 +129,8 @@ private slots:
 
     void opDeFiche() {
         Kaartschool s;
-        Repertoireoverzicht fiche(*s.store, s.voorkeuren, s.eerste.leerlingId, s.eerste, true, std::nullopt, {}, true,
-                                  std::nullopt, Plaats::fiche);
+        Repertoireoverzicht fiche(*s.store, s.voorkeuren, s.eerste.leerlingId, s.eerste, true, std::nullopt,
+                                  {}, true, std::nullopt, Plaats::fiche);
         toon(fiche);
         QCOMPARE(fiche.rijen().size(), 5);
         QVERIFY(!fiche.samenvatting()->isVisible());
@@ -134,8 +139,8 @@ private slots:
 
         // Without an enrolment: nothing to add to and no drops.
         s.store->zetRepertoire({});
-        Repertoireoverzicht zonder(*s.store, s.voorkeuren, u"niemand"_s, std::nullopt, true, std::nullopt, {}, true,
-                                   std::nullopt, Plaats::fiche);
+        Repertoireoverzicht zonder(*s.store, s.voorkeuren, u"niemand"_s, std::nullopt, true, std::nullopt, {},
+                                   true, std::nullopt, Plaats::fiche);
         toon(zonder);
         QVERIFY(!zonder.toevoegknop()->isVisible());
         QVERIFY(!zonder.sleepvak()->actief());
@@ -155,8 +160,8 @@ private slots:
         inschrijvingen[1].lesuurIds.append(u"koor"_s);
         a.zetInschrijvingen(inschrijvingen);
         a.zetRepertoire({});
-        Repertoireoverzicht kaart(a, s.voorkeuren, QString(), std::nullopt, true, s.binding(), {}, false, groep,
-                                  Plaats::les);
+        Repertoireoverzicht kaart(a, s.voorkeuren, QString(), std::nullopt, true, s.binding(), {}, false,
+                                  groep, Plaats::les);
         toon(kaart);
         QCOMPARE(kaart.leeg()->tekst(), u"Sleep een werk uit de bibliotheek hierheen"_s);
         for (const QString& id : {u"w1"_s, u"w2"_s, u"w3"_s, u"w4"_s})

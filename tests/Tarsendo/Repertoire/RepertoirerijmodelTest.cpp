@@ -37,7 +37,8 @@ private slots:
         Werk suite = repertoirewerk(u"s"_s, u"Suite"_s, {u"Prelude"_s, u"Sarabande"_s, u"Gigue"_s});
         suite.componist = u"Bach"_s;
         suite.categorie = u""_s;
-        RepertoireItem item = repertoirestuk(u"r"_s, u"I"_s, u"s"_s, 1, {u"Gigue"_s, u"Sarabande"_s, u"Prelude"_s});
+        RepertoireItem item =
+            repertoirestuk(u"r"_s, u"I"_s, u"s"_s, 1, {u"Gigue"_s, u"Sarabande"_s, u"Prelude"_s});
         item.afgewerkteDelen = {u"Gigue"_s, u"Prelude"_s};
         const Repertoirerijmodel m(regel(item, suite, inschrijving(u"I"_s, u"P"_s)), alleActies());
         QCOMPARE(m.titel(), u"Suite \u00b7 Prelude (afgewerkt), Sarabande, Gigue (afgewerkt)"_s);
@@ -76,12 +77,14 @@ private slots:
         const auto rij = [&](bool bekijk) {
             Repertoirerijmodel::Acties a;
             a.bekijk = bekijk;
-            return Repertoirerijmodel(regel(repertoirestuk(u"r"_s, u"I"_s, u"w"_s), w, inschrijving(u"I"_s, u"P"_s)), a);
+            return Repertoirerijmodel(
+                regel(repertoirestuk(u"r"_s, u"I"_s, u"w"_s), w, inschrijving(u"I"_s, u"P"_s)), a);
         };
         QCOMPARE(rij(true).partituurknop(), Repertoirerijmodel::Partituurknop::een);
         QCOMPARE(rij(true).partituurhulp(), u"Toon de partituur"_s);
         QCOMPARE(rij(false).partituurknop(), Repertoirerijmodel::Partituurknop::geen);
-        w.bestanden.append(Werk::Bestand{u"b2"_s, u"Piano.pdf"_s, Werk::Bestand::Soort::begeleiding, u"q"_s, {}, {}});
+        w.bestanden.append(
+            Werk::Bestand{u"b2"_s, u"Piano.pdf"_s, Werk::Bestand::Soort::begeleiding, u"q"_s, {}, {}});
         QCOMPARE(rij(true).partituurknop(), Repertoirerijmodel::Partituurknop::menu);
         QCOMPARE(rij(true).partituurhulp(), u"Kies welke partituur je wil zien"_s);
         QCOMPARE(Repertoirerijmodel::bekijklabel(w.bestanden[1]), u"Piano.pdf \u2014 Begeleiding bekijken"_s);
@@ -94,8 +97,9 @@ private slots:
         QTest::addColumn<bool>("kiesbaar");
         QTest::addColumn<qint64>("eerste");
         QTest::addColumn<QString>("hulp");
-        QTest::newRow("later item, kiesbaar") << qint64(2026) << qint64(2025) << true << true << qint64(2026)
-                                              << u"Leerjaar 2.3 \u2014 klik om het schooljaar te veranderen"_s;
+        QTest::newRow("later item, kiesbaar")
+            << qint64(2026) << qint64(2025) << true << true << qint64(2026)
+            << u"Leerjaar 2.3 \u2014 klik om het schooljaar te veranderen"_s;
         QTest::newRow("ouder item, alleen lezen")
             << qint64(2022) << qint64(2025) << true << false << qint64(2025) << u"Leerjaar 2.3"_s;
         QTest::newRow("zonder leerjaar, kiesbaar")
