@@ -236,6 +236,12 @@ private slots:
         QCOMPARE(itemIds(o.lesblad()->stukken()), QStringList{u"rp"_s});
         record->zetAanvaardt(false);
         QVERIFY(!record->neemtAan());
+        // Another year shown on the record without an enrolment: nothing to add to.
+        record->zetAanvaardt(true);
+        record->zetInschrijving(std::nullopt);
+        QVERIFY(!record->neemtAan());
+        QVERIFY(!record->neemWerken({u"a"_s}));
+        QCOMPARE(record->stukken().size(), 2);
     }
 
     void drops() {

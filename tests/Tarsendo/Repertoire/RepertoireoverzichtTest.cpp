@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
@@ -119,6 +120,14 @@ private slots:
         QVERIFY(kaart->sleepvak()->actief());
         QVERIFY(!kaart->kaart()->infoknop()->weg());
         afdruk(*kaart, u"repertoire-les"_s);
+
+        // "Werk toevoegen" and the table button open their sheets over the card.
+        QTest::mouseClick(kaart->toevoegknop(), Qt::LeftButton);
+        QTRY_VERIFY(kaart->findChild<QDialog*>(u"standinblad:Op het repertoire zetten"_s));
+        kaart->findChild<QDialog*>(u"standinblad:Op het repertoire zetten"_s)->reject();
+        QTest::mouseClick(kaart->tabelknop(), Qt::LeftButton);
+        QTRY_VERIFY(kaart->findChild<QDialog*>(u"standinblad:Repertoire"_s));
+        kaart->findChild<QDialog*>(u"standinblad:Repertoire"_s)->reject();
 
         // Another card of the place follows the filter at once; "Toon alles" clears it for both.
         auto ander = s.lesblad();
