@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QScrollArea;
 class QVBoxLayout;
 class Vinkregel;
 
@@ -24,11 +25,16 @@ public:
         std::function<void()> kies;
     };
 
-    explicit Keuzeballon(QWidget* ouder, int minimumBreedte = 0);
+    // Taller content than `hoogstens` (0: no limit) scrolls.
+    explicit Keuzeballon(QWidget* ouder, int minimumBreedte = 0, int hoogstens = 0);
 
     void zetRegels(const QList<Regel>& regels);
     QList<Vinkregel*> rijen() const;
 
 private:
+    QScrollArea* m_rol;
+    QWidget* m_vak;
     QVBoxLayout* m_rijen;
+    int m_minimumBreedte;
+    int m_hoogstens;
 };

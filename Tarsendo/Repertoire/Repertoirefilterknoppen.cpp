@@ -23,14 +23,13 @@ Repertoirefilterknoppen::Repertoirefilterknoppen(std::function<Repertoirefilter(
     , m_model(std::move(lees), std::move(schrijf), std::move(categorieen))
     , m_status(new Kleinefilterpil)
     , m_categorie(new Kleinefilterpil)
-    , m_statusballon(new Keuzeballon(this, 200))
-    , m_categorieballon(new Keuzeballon(this, 200)) {
+    , m_statusballon(new Keuzeballon(this, 200, 360))
+    , m_categorieballon(new Keuzeballon(this, 200, 360)) {
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(0, 0, 0, 0);
     rij->setSpacing(6);
     rij->addWidget(m_status);
     rij->addWidget(m_categorie);
-    m_categorieballon->setMaximumHeight(360);
     connect(m_status, &Kleinefilterpil::geklikt, this, &Repertoirefilterknoppen::openStatus);
     connect(m_categorie, &Kleinefilterpil::geklikt, this, &Repertoirefilterknoppen::openCategorie);
     connect(m_status, &Kleinefilterpil::losgelaten, this, [this] { m_model.laatStatusLos(); });

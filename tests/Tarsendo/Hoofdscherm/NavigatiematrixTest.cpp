@@ -34,9 +34,7 @@
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
 #include "Tarsendo/Planner/Toewijzing.h"
-#include "Tarsendo/Repertoire/Keuzeballon.h"
 #include "Tarsendo/Repertoire/Repertoireoverzicht.h"
-#include "Tarsendo/Repertoire/Repertoirerij.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
@@ -361,8 +359,8 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
-        // "!repertoire" drops the library's first work on the shown lesson's repertoire card and opens its
-        // row's status popover, then closes it with Escape.
+        // "!repertoire" drops the library's first work on the shown lesson's repertoire card, which then
+        // lists it.
         if (id == u"!repertoire"_s) {
             const auto kaart = [&s]() -> Repertoireoverzicht* {
                 for (Repertoireoverzicht* k : s.findChildren<Repertoireoverzicht*>())
@@ -375,13 +373,6 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(!werken.isEmpty());
             QVERIFY(kaart()->model().neemWerken({werken.first().id}));
             QTRY_VERIFY(!kaart()->rijen().isEmpty());
-            QPointer<Repertoirerij> rij = kaart()->rijen().first();
-            rij->openStatus();
-            QTRY_VERIFY(rij->statusballon()->isVisible());
-            QTest::keyClick(rij->statusballon(), Qt::Key_Escape);
-            QTRY_VERIFY(!rij || !rij->statusballon()->isVisible());
-            s.window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
         // "!dagmail" gives Ann an assignment today, opens "Alle lessen mailen" from the toolbar and closes

@@ -225,6 +225,38 @@ private slots:
         QCOMPARE(s.store->repertoire().at(1).status, RepertoireStatus::inStudie);
     }
 
+    // Unticking a category keeps its popover open with the ticks following; a status closes its own.
+    void filterpopovers() {
+        Kaartschool s;
+        auto kaart = s.lesblad();
+        toon(*kaart);
+        Repertoirefilterknoppen* knoppen = kaart->filterknoppen();
+        knoppen->openCategorie();
+        Keuzeballon* categorieen = knoppen->categorieballon();
+        QVERIFY(categorieen->isVisible());
+        QCOMPARE(kaart->model().categorieen().size(), 4);
+        QCOMPARE(categorieen->rijen().size(), 5); // and "Zonder categorie"
+        const QString eerste = categorieen->rijen().at(0)->text();
+        categorieen->rijen().at(0)->click();
+        QCoreApplication::processEvents();
+        QVERIFY(categorieen->isVisible());
+        QVERIFY(!categorieen->rijen().at(0)->aan());
+        QCOMPARE(knoppen->categoriepil()->tekst(), u"Zonder "_s + eerste);
+        categorieen->rijen().at(1)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(knoppen->categoriepil()->tekst(), u"2 categorie\u00ebn verborgen"_s);
+        afdruk(*categorieen, u"repertoire-categorieen"_s);
+        categorieen->close();
+
+        knoppen->openStatus();
+        knoppen->statusballon()->rijen().at(1)->click(); // "In studie"
+        QCoreApplication::processEvents();
+        QVERIFY(!knoppen->statusballon()->isVisible());
+        QCOMPARE(knoppen->statuspil()->tekst(), u"In studie"_s);
+        QVERIFY(knoppen->statuspil()->actief());
+        QVERIFY(s.voorkeuren.tekst(u"repertoirefilter.les"_s)->startsWith(u"inStudie\n"_s));
+    }
+
     // Only the application's own type, from a drag inside it, lands: text from elsewhere does not.
     void enkelEigenSleepwerk() {
         Kaartschool s;
