@@ -136,7 +136,9 @@ void Repertoirerij::bouw() {
         m_meer = symboolknop(u"ellipsis.circle"_s, u"Meer"_s);
         auto* menu = new QMenu(m_meer);
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            // The submenus of the last showing go with their entries.
             menu->clear();
+            qDeleteAll(menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
             vulMenu(*menu);
         });
         m_meer->setMenu(menu);
