@@ -1,6 +1,7 @@
 #include "Tarsendo/Leerlingen/Leerlingfiche.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Inschrijvingen/Inschrijvingenblok.h"
 #include "Tarsendo/Leerlingen/Contactblok.h"
@@ -136,7 +137,12 @@ Leerlingfiche::Leerlingfiche(Administratie& administratie, const Leerling& leerl
         [model](const std::optional<Schooljaar>& jaar) { model->zetGekozenJaar(jaar); },
         m_model->sleepsoort(), {}, nullptr, klok);
     kaarten->addWidget(new Blokkaart(m_inschrijvingen));
-    m_repertoire = new Repertoireoverzicht(administratie, leerling.id, m_model->eerste(), {});
+    // Without the application's preferences (a record shown on its own) the filter lives as long as it.
+    Voorkeuren& filtervoorkeuren = voorkeuren ? *voorkeuren : *new Geheugenvoorkeuren(this);
+    m_repertoire = new Repertoireoverzicht(
+        administratie, filtervoorkeuren, leerling.id, m_model->eerste(),
+        m_model->zichtbareRechterkolom() == LeerlingficheModel::Rechterkolom::bibliotheek, std::nullopt, {},
+        true, std::nullopt, Repertoireoverzicht::Plaats::fiche);
     kaarten->addWidget(m_repertoire);
     kaarten->addWidget(new Blokkaart(new Toonmomentenblok(administratie, leerling.id, std::nullopt)));
     kaarten->addStretch(1);
@@ -175,6 +181,9 @@ void Leerlingfiche::toon() {
               : Inschrijvingenblok::OpenVoorraad());
     m_repertoire->zetToonBibliotheek(links ? std::function<void()>([model] { model->toonBibliotheek(); })
                                            : std::function<void()>());
+    m_repertoire->zetAanvaardt(m_model->zichtbareRechterkolom() ==
+                               LeerlingficheModel::Rechterkolom::bibliotheek);
+    m_repertoire->model().zetInschrijving(m_model->eerste());
     if (m_rechts->breedte() != m_model->voorraadbreedte() && !m_schuif)
         m_rechts->zetBreedte(m_model->voorraadbreedte());
     schuifRechterkolom(m_model->zichtbareRechterkolom().has_value());

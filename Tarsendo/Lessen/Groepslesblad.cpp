@@ -187,7 +187,8 @@ QWidget* Groepslesblad::maakInhoud(Voorkeuren& voorkeuren) {
     connect(m_leden, &Groepsleden::kaartGevraagd, this, &Groepslesblad::toonKaart);
     m_lagen->addWidget(m_leden);
 
-    m_materiaal = new Lesmateriaal(m_administratie, *m_staat, QString(), std::nullopt, m_lesuur.id);
+    m_materiaal =
+        new Lesmateriaal(m_administratie, *m_staat, voorkeuren, QString(), std::nullopt, m_lesuur.id);
     m_materiaal->zetNaastElkaar(Groepslesbladmodel::naastElkaar(m_bladbreedte));
     connect(m_materiaal, &Lesmateriaal::toonBibliotheekGevraagd, this,
             [this] { Lesblad::zetToonBibliotheek(m_voorkeuren, true); });

@@ -57,7 +57,7 @@ Lesbladtekst::Lesbladtekst(Lesbladmodel& model, Voorkeuren& voorkeuren, QWidget*
     });
     maakRijen(Lesbladmodel::naastElkaar(m_bladbreedte));
 
-    m_materiaal = new Lesmateriaal(model, this);
+    m_materiaal = new Lesmateriaal(model, m_voorkeuren, this);
     m_materiaal->zetNaastElkaar(Lesbladmodel::naastElkaar(m_bladbreedte));
     connect(m_materiaal, &Lesmateriaal::toonBibliotheekGevraagd, this,
             &Lesbladtekst::toonBibliotheekGevraagd);

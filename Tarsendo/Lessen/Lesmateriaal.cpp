@@ -14,23 +14,33 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
-Lesmateriaal::Lesmateriaal(Lesbladmodel& model, QWidget* ouder)
-    : Lesmateriaal(model.administratie(), model.staat(), model.inschrijving().leerlingId,
+Lesmateriaal::Lesmateriaal(Lesbladmodel& model, Voorkeuren& voorkeuren, QWidget* ouder)
+    : Lesmateriaal(model.administratie(), model.staat(), voorkeuren, model.inschrijving().leerlingId,
                    model.inschrijving(), std::nullopt, ouder) {}
 
-Lesmateriaal::Lesmateriaal(Administratie& administratie, Lesbladstaat& staat, const QString& leerlingId,
-                           std::optional<Inschrijving> inschrijving, std::optional<QString> groepsuurId,
-                           QWidget* ouder)
+Lesmateriaal::Lesmateriaal(Administratie& administratie, Lesbladstaat& staat, Voorkeuren& voorkeuren,
+                           const QString& leerlingId, std::optional<Inschrijving> inschrijving,
+                           std::optional<QString> groepsuurId, QWidget* ouder)
     : QWidget(ouder) {
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(10);
     kolom->addWidget(sectietitel(u"Materiaal"_s), 0, Qt::AlignLeft);
 
-    m_repertoire = new Repertoireoverzicht(administratie, leerlingId, std::move(inschrijving), {});
+    // The card keeps the lesson's lists of works in step through the sheet's own copy.
+    QPointer<Lesbladstaat> kopie(&staat);
+    const Lesbinding les{[kopie] { return kopie ? kopie->les() : Les(); },
+                         [kopie](Les nieuw) {
+                             if (kopie)
+                                 kopie->zetLes(std::move(nieuw));
+                         }};
+    m_repertoire = new Repertoireoverzicht(administratie, voorkeuren, leerlingId, std::move(inschrijving),
+                                           true, les, {}, false, administratie.lesuurMetId(groepsuurId),
+                                           Repertoireoverzicht::Plaats::les);
     kolom->addWidget(m_repertoire);
     zetBibliotheekGetoond(false);
 

@@ -16,6 +16,7 @@ class QBoxLayout;
 class QLabel;
 class Repertoireoverzicht;
 class Toonmomentenblok;
+class Voorkeuren;
 
 // The material section at the bottom of a lesson sheet: the pupil's repertoire, the lesson's
 // recordings and attachments (side by side when there is room), and the pupil's recitals.
@@ -23,11 +24,11 @@ class Lesmateriaal : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Lesmateriaal(Lesbladmodel& model, QWidget* ouder = nullptr);
+    Lesmateriaal(Lesbladmodel& model, Voorkeuren& voorkeuren, QWidget* ouder = nullptr);
     // A pupil's material (`leerlingId` and `inschrijving`) or a group hour's (`groepsuurId`, no pupil).
-    Lesmateriaal(Administratie& administratie, Lesbladstaat& staat, const QString& leerlingId,
-                 std::optional<Inschrijving> inschrijving, std::optional<QString> groepsuurId,
-                 QWidget* ouder = nullptr);
+    Lesmateriaal(Administratie& administratie, Lesbladstaat& staat, Voorkeuren& voorkeuren,
+                 const QString& leerlingId, std::optional<Inschrijving> inschrijving,
+                 std::optional<QString> groepsuurId, QWidget* ouder = nullptr);
 
     // Recordings and attachments side by side, or attachments under recordings.
     void zetNaastElkaar(bool naastElkaar);

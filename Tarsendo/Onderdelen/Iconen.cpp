@@ -42,6 +42,8 @@ const QHash<QString, QString>& tabel() {
         {u"text.bubble"_s, u"tekstballon"_s},
         {u"book"_s, u"boek"_s},
         {u"music.note"_s, u"muzieknoot"_s},
+        {u"music.note.list"_s, u"noten"_s},
+        {u"doc.text.magnifyingglass"_s, u"vergrootglas"_s},
         {u"trash"_s, u"prullenbak"_s},
         {u"folder"_s, u"map"_s},
         {u"pencil"_s, u"potlood"_s},

@@ -39,6 +39,7 @@
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
 #include "Tarsendo/Planner/Toewijzing.h"
+#include "Tarsendo/Repertoire/Repertoireoverzicht.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
@@ -427,6 +428,22 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!repertoire" drops the library's first work on the shown lesson's repertoire card, which then
+        // lists it.
+        if (id == u"!repertoire"_s) {
+            const auto kaart = [&s]() -> Repertoireoverzicht* {
+                for (Repertoireoverzicht* k : s.findChildren<Repertoireoverzicht*>())
+                    if (k->isVisible())
+                        return k;
+                return nullptr;
+            };
+            QTRY_VERIFY(kaart());
+            const QList<Werk> werken = s.model().administratie().werken();
+            QVERIFY(!werken.isEmpty());
+            QVERIFY(kaart()->model().neemWerken({werken.first().id}));
+            QTRY_VERIFY(!kaart()->rijen().isEmpty());
+            continue;
+        }
         // "!dagmail" gives Ann an assignment today, opens "Alle lessen mailen" from the toolbar and closes
         // the sheet with Escape.
         if (id == u"!dagmail"_s) {
@@ -562,6 +579,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::vandaag << QStringList{u"!dagmail"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Vandaag, lesblad na een afwezigheid")
         << Z::vandaag << QStringList{u"!afwezig"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
+    QTest::newRow("Vandaag, lesblad na een werk op het repertoire")
+        << Z::vandaag << QStringList{u"I2"_s, u"!repertoire"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Alle lessen, lesblad")
         << Z::alleLessen << QStringList{u"LES1"_s} << Soort::lesblad << u"LES1"_s;
     QTest::newRow("Alle lessen, groepslesblad")

@@ -15,11 +15,17 @@
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 #include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
+#include "Tarsendo/Lessen/Lesmateriaal.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Repertoire/Keuzeballon.h"
+#include "Tarsendo/Repertoire/Repertoireoverzicht.h"
+#include "Tarsendo/Repertoire/Repertoirerij.h"
+#include "Tarsendo/Repertoire/Vinkregel.h"
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
@@ -1119,6 +1125,31 @@ private slots:
         QVERIFY(kaart->exemplaarknop()->isVisible());
         kaart->reject();
         QTRY_VERIFY(!bieb->model().bekijken());
+    }
+
+    // A work of the library dropped on Emma's repertoire card: it goes on her repertoire and into the
+    // lesson, which saves it; its status is changed from the row's popover.
+    void repertoireOpHetLesblad() {
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QVERIFY(kiesInDaglijst(emma));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().inschrijvingId == emma);
+        const QString lesid = lesblad()->staat().les().id;
+        Repertoireoverzicht* kaart = lesblad()->tekst()->materiaal()->repertoire();
+        QVERIFY(kaart->sleepvak()->actief());
+        QVERIFY(kaart->model().neemWerken({u"WERK-A"_s}));
+        QTRY_COMPARE(kaart->rijen().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(les(lesid).value_or(Les()).repertoireIds, QStringList{u"WERK-A"_s}, 10000);
+        QCOMPARE(administratie().repertoire().size(), 1);
+        QCOMPARE(administratie().repertoire().first().inschrijvingId, emma);
+
+        Repertoirerij* rij = kaart->rijen().first();
+        rij->openStatus();
+        QTRY_VERIFY(rij->statusballon()->isVisible());
+        QVERIFY(klik(rij->statusballon()->rijen().at(1)));
+        QTRY_COMPARE(administratie().repertoire().first().status, RepertoireStatus::afgewerkt);
+        QTRY_VERIFY(!rij->statusballon()->isVisible());
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.

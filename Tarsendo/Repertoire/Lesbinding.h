@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Kern/Lessen/Les.h"
+
+#include <functional>
+
+// The lesson being written on the same sheet, as a card beside it sees it: the sheet's own copy is read
+// and written back through here, and the sheet saves it like any other edit.
+struct Lesbinding {
+    std::function<Les()> lees;
+    std::function<void(Les)> schrijf;
+
+    // Changes the copy as it stands now and writes it back.
+    void wijzig(const std::function<void(Les&)>& wijziging) const {
+        Les les = lees();
+        wijziging(les);
+        schrijf(std::move(les));
+    }
+};
