@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
@@ -130,7 +131,7 @@ public:
         setAttribute(Qt::WA_Hover);
         setToolTip(platteTip(Bibliotheekkolommodel::rijtip(m_rij)));
         auto* rijlagen = new QHBoxLayout(this);
-        rijlagen->setContentsMargins(6, 1, 8, 1);
+        rijlagen->setContentsMargins(12, 4, 8, 4);
         rijlagen->setSpacing(8);
 
         auto* teksten = new QVBoxLayout;
@@ -303,9 +304,9 @@ Bibliotheekkolom::Bibliotheekkolom(Administratie& administratie, std::optional<I
 
     m_graadrij = new QWidget;
     m_graadrij->setObjectName(u"graden"_s);
-    auto* graadlagen = new QHBoxLayout(m_graadrij);
+    // The pills wrap in a narrow column rather than run off its edge.
+    auto* graadlagen = new Stroom(5, m_graadrij);
     graadlagen->setContentsMargins(0, 0, 0, 0);
-    graadlagen->setSpacing(5);
     koplagen->addWidget(m_graadrij);
     lagen->addWidget(kop);
 
@@ -318,10 +319,10 @@ Bibliotheekkolom::Bibliotheekkolom(Administratie& administratie, std::optional<I
     Palet::legVlak(inhoud, Palet::kaartvlak());
     m_lijst = new QVBoxLayout(inhoud);
     m_lijst->setContentsMargins(0, 4, 0, 4);
-    m_lijst->setSpacing(2);
+    m_lijst->setSpacing(0);
     m_leeg = tekstlabel(QString(), Letters::callout(), Palet::tertiair(), true);
     m_leeg->setObjectName(u"leeg"_s);
-    m_leeg->setContentsMargins(6, 4, 6, 4);
+    m_leeg->setContentsMargins(12, 4, 8, 4);
     m_lijst->addWidget(m_leeg);
     m_lijst->addStretch(1);
     m_rol->setWidget(inhoud);
@@ -351,7 +352,7 @@ Bibliotheekkolom::~Bibliotheekkolom() {
 void Bibliotheekkolom::werkBij() {
     m_ster->zetAan(m_model->enkelFavorieten());
 
-    auto* graadlagen = static_cast<QHBoxLayout*>(m_graadrij->layout());
+    QLayout* graadlagen = m_graadrij->layout();
     while (QLayoutItem* item = graadlagen->takeAt(0)) {
         if (QWidget* w = item->widget())
             w->deleteLater();
@@ -365,7 +366,6 @@ void Bibliotheekkolom::werkBij() {
         connect(pil, &QAbstractButton::clicked, m_model, [this, graad] { m_model->wisselGraad(graad); });
         graadlagen->addWidget(pil);
     }
-    graadlagen->addStretch(1);
     m_graadrij->setVisible(m_model->toontGraden());
 
     // Rows that did not change stay as they are; the others are made anew (a row being dragged

@@ -178,8 +178,17 @@ Werkkiezer::Werkkiezer(Administratie& administratie, std::optional<QString> leer
     koppen->setSectionsClickable(true);
     koppen->setSortIndicatorShown(true);
     const int breedtes[][2] = {{220, 320}, {120, 170}, {80, 100}, {56, 70}, {90, 130}, {64, 76}};
-    for (int kolom = 0; kolom < Werkkiezertabel::aantalKolommen; ++kolom)
-        koppen->resizeSection(kolom, breedtes[kolom][1]);
+    // Our header letters are wider than the widths were made for: a title is never cut off, and
+    // "Conservatorium" fits its grade column.
+    const QFontMetrics kopmaat(koppen->font());
+    const int graadbreedte = QFontMetrics(Letters::body()).horizontalAdvance(u"Conservatorium"_s) + 24;
+    for (int kolom = 0; kolom < Werkkiezertabel::aantalKolommen; ++kolom) {
+        const QString kopje = m_tabelmodel->headerData(kolom, Qt::Horizontal, Qt::DisplayRole).toString();
+        int breedte = std::max(breedtes[kolom][1], kopmaat.horizontalAdvance(kopje) + 36);
+        if (kolom == Werkkiezertabel::graad)
+            breedte = std::max(breedte, graadbreedte);
+        koppen->resizeSection(kolom, breedte);
+    }
     koppen->setMinimumSectionSize(56);
     koppen->setStretchLastSection(true);
     kaartlagen->addWidget(m_tabel, 0, 0);
