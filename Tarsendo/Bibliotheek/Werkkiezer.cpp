@@ -244,6 +244,7 @@ Werkkiezer::Werkkiezer(Administratie& administratie, std::optional<QString> leer
                                      : std::nullopt);
             });
     connect(m_model, &Werkkiezermodel::gewijzigd, this, &Werkkiezer::werkBij);
+    connect(m_model, &Werkkiezermodel::selectieGewijzigd, this, &Werkkiezer::werkKiesknopBij);
     connect(m_model, &Werkkiezermodel::kijkenGewijzigd, this, &Werkkiezer::toonKijken);
     werkBij();
 }
@@ -279,10 +280,7 @@ void Werkkiezer::werkBij() {
                 zichtbaar = selectie;
                 break;
             }
-    if (zichtbaar != selectie) {
-        m_model->zetSelectie(zichtbaar);
-        return; // that change comes back here
-    }
+    m_model->zetSelectie(zichtbaar);
 
     if (!m_model->volgorde().isEmpty()) {
         const Werkkiezermodel::Sorteersleutel& eerste = m_model->volgorde().first();
@@ -301,9 +299,13 @@ void Werkkiezer::werkBij() {
     m_leeg->setVisible(leeg);
     m_leeg->setText(leeg ? m_model->leegtekst() : QString());
     m_aantal->setText(m_model->aantaltekst());
+    werkKiesknopBij();
+    zetPartituurknoppen();
+}
+
+void Werkkiezer::werkKiesknopBij() {
     m_kies->setEnabled(m_model->kanKiezen(m_model->selectie()));
     m_kies->setToolTip(platteTip(m_model->kieshulp()));
-    zetPartituurknoppen();
 }
 
 void Werkkiezer::zetPartituurknoppen() {

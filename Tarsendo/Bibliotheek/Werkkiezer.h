@@ -50,6 +50,7 @@ protected:
 
 private:
     void werkBij();
+    void werkKiesknopBij();
     void zetPartituurknoppen();
     void toonKijken();
 

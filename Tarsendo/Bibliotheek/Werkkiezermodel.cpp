@@ -308,7 +308,7 @@ void Werkkiezermodel::zetSelectie(std::optional<QString> id) {
     if (id == m_selectie)
         return;
     m_selectie = std::move(id);
-    emit gewijzigd();
+    emit selectieGewijzigd();
 }
 
 std::optional<Werkkiezermodel::Keuze> Werkkiezermodel::keuzeVoor(const std::optional<QString>& id) const {

@@ -120,7 +120,9 @@ public:
     void sluitKijken();
 
 signals:
+    // The rows (their filter, source or order) changed.
     void gewijzigd();
+    void selectieGewijzigd();
     void kijkenGewijzigd();
 
 private:
