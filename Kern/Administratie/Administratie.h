@@ -227,6 +227,8 @@ public:
     const std::shared_ptr<Bestandsopslag>& bestanden() const { return m_bestanden; }
     const std::shared_ptr<Deeldienst>& delen() const { return m_delen; }
     const Klok& klok() const { return m_klok; }
+    // The application's preferences, for views that keep their choices across windows.
+    Voorkeuren& voorkeuren() const { return m_voorkeuren; }
     const std::shared_ptr<Delingsdienst>& delingen() const { return m_delingen; }
     const std::shared_ptr<Lesmomentvraagdienst>& vragen() const { return m_vragen; }
     const std::shared_ptr<Agendadienst>& agendadienst() const { return m_agendadienst; }

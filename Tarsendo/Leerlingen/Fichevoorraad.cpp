@@ -235,7 +235,7 @@ void Fichevoorraad::toonBibliotheek() {
     if (m_bibliotheek)
         return;
     LeerlingficheModel* model = &m_model;
-    m_bibliotheek = new Bibliotheekkolom(m_model.administratie(), m_model.eerste(),
+    m_bibliotheek = new Bibliotheekkolom(m_model.administratie(), m_model.eerste(), nullptr, std::nullopt,
                                          [model] { model->naarBibliotheek(); });
     m_bibliotheekplaats->layout()->addWidget(m_bibliotheek);
 }

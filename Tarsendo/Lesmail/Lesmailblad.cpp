@@ -1,6 +1,7 @@
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Bibliotheek/Werkkiezer.h"
 #include "Tarsendo/Lesmail/Mailvoorbeeldknop.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
@@ -9,7 +10,6 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
-#include "Tarsendo/Onderdelen/Onderdeelstandin.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
@@ -49,16 +49,6 @@ QCheckBox* vinkje(bool aan, const QString& toegankelijk) {
     vink->setChecked(aan);
     vink->setAccessibleName(toegankelijk);
     return vink;
-}
-
-// A standing-in picker: named, so the button says what it will do once the picker is there.
-void openStandinkiezer(QWidget* ouder, const QString& vraag, const QString& naam) {
-    auto* blad = new QDialog(ouder);
-    blad->setObjectName(naam);
-    vulStandinblad(*blad, vraag);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
-    blad->show();
 }
 
 } // namespace
@@ -411,7 +401,16 @@ void Lesmailblad::bouwEerdere() {
 }
 
 void Lesmailblad::kiesPartituur() {
-    openStandinkiezer(this, u"Welke partituur gaat mee?"_s, u"werkkiezer"_s);
+    Administratie* administratie = m_model->administratie();
+    if (!administratie)
+        return;
+    const std::optional<Leerling> leerling = m_model->leerling();
+    QPointer<LesmailbladModel> model = m_model;
+    Werkkiezer::open(this, *administratie, leerling ? std::optional<QString>(leerling->id) : std::nullopt,
+                     u"Welke partituur gaat mee?"_s, true, [model](const Werkkiezermodel::Keuze& keuze) {
+                         if (model)
+                             model->voegPartituurToe(keuze.werk);
+                     });
 }
 
 void Lesmailblad::kiesMateriaal() {

@@ -126,7 +126,7 @@ Groepslesblad::Groepslesblad(Administratie& administratie, Lesuur lesuur, QDateT
     rij->addWidget(hoofd, 1);
 
     // The library column on the trailing side; works dropped from it go to this group lesson.
-    auto* bibliotheek = new Bibliotheekkolom(administratie, std::nullopt, [this] {
+    auto* bibliotheek = new Bibliotheekkolom(administratie, std::nullopt, m_staat.get(), m_lesuur, [this] {
         if (m_acties.naarBibliotheek)
             m_acties.naarBibliotheek();
     });

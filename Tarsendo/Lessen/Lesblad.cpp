@@ -115,10 +115,11 @@ Lesblad::Lesblad(Administratie& administratie, Inschrijving inschrijving, QDateT
     rij->addWidget(inhoud, 1);
 
     // The library column on the trailing side, its width dragged by its leading edge.
-    auto* bibliotheek = new Bibliotheekkolom(administratie, m_inschrijving, [this] {
-        if (m_acties.naarBibliotheek)
-            m_acties.naarBibliotheek();
-    });
+    auto* bibliotheek =
+        new Bibliotheekkolom(administratie, m_inschrijving, m_staat.get(), std::nullopt, [this] {
+            if (m_acties.naarBibliotheek)
+                m_acties.naarBibliotheek();
+        });
     m_bibliotheek = new VersleepbareKolom(bibliotheek, bibliotheekbreedte(voorkeuren), kleinsteBibliotheek,
                                           grootsteBibliotheek, VersleepbareKolom::Rand::leading);
     m_bibliotheek->setObjectName(u"bibliotheekkolom"_s);

@@ -6,6 +6,8 @@
 
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Bibliotheek/Rijmenu.h"
 #include "Tarsendo/Bibliotheek/Rijmenuweergave.h"
@@ -358,6 +360,21 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!bibliotheekkolom" searches the lesson's library column and puts the work found on the
+        // repertoire by its add button (the second walk finds it there already).
+        if (id == u"!bibliotheekkolom"_s) {
+            QTRY_VERIFY(s.detail() && s.detail()->findChild<Bibliotheekkolom*>());
+            QPointer<Bibliotheekkolom> kolom = s.detail()->findChild<Bibliotheekkolom*>();
+            kolom->zoekpil()->veld()->clear();
+            QTest::keyClicks(kolom->zoekpil()->veld(), u"sona"_s);
+            QTRY_VERIFY(kolom->rij(u"W1"_s));
+            auto* toevoegen = kolom->rij(u"W1"_s)->findChild<QAbstractButton*>(u"toevoegen"_s);
+            QVERIFY(toevoegen);
+            if (toevoegen->isEnabled())
+                toevoegen->click();
+            QTRY_VERIFY(kolom->model().rij(u"W1"_s) && kolom->model().rij(u"W1"_s)->opRepertoire());
+            continue;
+        }
         // "!afwezig" reports today's lessons absent through the toolbar's menu and saves the sheet.
         if (id == u"!afwezig"_s) {
             // The toolbar follows the destination a moment later.
@@ -577,6 +594,8 @@ void NavigatiematrixTest::verlaten_data() {
         << u"UG2-2025-10-14"_s;
     QTest::newRow("Vandaag, lesblad na de mail van de dag")
         << Z::vandaag << QStringList{u"!dagmail"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
+    QTest::newRow("Vandaag, lesblad na een werk uit de bibliotheekkolom")
+        << Z::vandaag << QStringList{u"I2"_s, u"!bibliotheekkolom"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Vandaag, lesblad na een afwezigheid")
         << Z::vandaag << QStringList{u"!afwezig"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Vandaag, lesblad na een werk op het repertoire")

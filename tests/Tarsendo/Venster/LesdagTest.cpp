@@ -5,11 +5,13 @@
 
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Bibliotheek/Selectiebalkbalk.h"
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
+#include "Tarsendo/Bibliotheek/Werkkiezer.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
@@ -1150,6 +1152,46 @@ private slots:
         QVERIFY(klik(rij->statusballon()->rijen().at(1)));
         QTRY_COMPARE(administratie().repertoire().first().status, RepertoireStatus::afgewerkt);
         QTRY_VERIFY(!rij->statusballon()->isVisible());
+    }
+
+    // Beside Emma's lesson the library column finds a work and puts it on her repertoire, recorded in
+    // the lesson; the lesson mail's "Partituur toevoegen…" opens the work picker on her.
+    void bibliotheekkolom() {
+        const QDate dag(2026, 10, 14);
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QVERIFY(kiesInDaglijst(emma));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+        Lesblad::zetToonBibliotheek(m_voorkeuren, true);
+        const auto kolom = [] { return lesblad() ? lesblad()->findChild<Bibliotheekkolom*>() : nullptr; };
+        QTRY_VERIFY(kolom() && kolom()->isVisible());
+        QTest::mouseClick(kolom()->zoekpil()->veld(), Qt::LeftButton);
+        typ(kolom()->zoekpil()->veld(), u"Sonat"_s);
+        QTRY_VERIFY(kolom()->rij(u"WERK-A"_s) && !kolom()->rij(u"WERK-B"_s));
+        QVERIFY(klik(kolom()->rij(u"WERK-A"_s)->findChild<QAbstractButton*>(u"toevoegen"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).repertoireIds,
+                                  QStringList{u"WERK-A"_s}, 10000);
+        const QList<RepertoireItem> items = administratie().repertoire();
+        QVERIFY(std::any_of(items.cbegin(), items.cend(), [&emma](const RepertoireItem& item) {
+            return item.inschrijvingId == emma && item.werkId == u"WERK-A"_s;
+        }));
+
+        QVERIFY(klikZodra([]() -> QWidget* { return lesblad() ? lesblad()->balk()->mailknop() : nullptr; }));
+        QTRY_VERIFY(qobject_cast<Lesmailblad*>(lesblad()->blad()));
+        QPointer<QDialog> mail = lesblad()->blad();
+        // Pressed as a keyboard user would: the sheet need not be the active window for that.
+        QTRY_VERIFY(mail->findChild<QAbstractButton*>(u"partituurToevoegen"_s));
+        mail->findChild<QAbstractButton*>(u"partituurToevoegen"_s)->click();
+        QTRY_VERIFY(mail->findChild<Werkkiezer*>());
+        QPointer<Werkkiezer> kiezer = mail->findChild<Werkkiezer*>();
+        QCOMPARE(kiezer->windowTitle(), u"Welke partituur gaat mee?"_s);
+        QCOMPARE(kiezer->model().leerlingbron(), u"Wat Emma speelt"_s);
+        QTest::keyClick(kiezer, Qt::Key_Escape);
+        QTRY_VERIFY(!kiezer);
+        QTest::keyClick(mail, Qt::Key_Escape);
+        QTRY_VERIFY(!mail);
+        Lesblad::zetToonBibliotheek(m_voorkeuren, false);
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
