@@ -166,6 +166,16 @@ std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, con
     return std::nullopt;
 }
 
+QString huidigWerkId(const Administratie& administratie, const Kastwerk& kastwerk) {
+    if (!kastwerk.eigenaarId || administratie.werkMetId(kastwerk.werk.id))
+        return kastwerk.werk.id;
+    for (const Werk& werk : administratie.werken())
+        if (werk.overgenomenVan && werk.overgenomenVan->werkId == kastwerk.werk.id &&
+            werk.overgenomenVan->eigenaarId == *kastwerk.eigenaarId)
+            return werk.id;
+    return kastwerk.werk.id;
+}
+
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId) {
     QList<RepertoireItem> items;
     for (const RepertoireItem& item : administratie.repertoire())

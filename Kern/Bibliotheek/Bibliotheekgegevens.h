@@ -47,6 +47,10 @@ qint64 volgendWerknummer(const Administratie& administratie, Werk::Graad graad,
 qint64 aantalRepertoireMetDeel(const Administratie& administratie, const QString& werkId,
                                const QString& deel);
 std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, const Kastwerk& geleend);
+// The id under which a listed work stands on repertoires and programmes: an own work's id; for a
+// borrowed one the id of the own copy taken over from that colleague, or its own id while there is
+// no copy (putting it on makes one). Makes nothing.
+QString huidigWerkId(const Administratie& administratie, const Kastwerk& kastwerk);
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId);
 // The works on the repertoire of a group (a lesson hour's id) or of an enrolment, each once.
 QStringList repertoirewerkenVan(const Administratie& administratie, const QString& houderId);
