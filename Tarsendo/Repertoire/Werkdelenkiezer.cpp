@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -127,6 +128,12 @@ Werkdelenkiezer::Werkdelenkiezer(Werkdelenkiezermodel& model, QWidget* ouder)
     connect(m_werken, &Filterpil::selectieGekozen, &model,
             [this](const QVariant& waarde) { m_model->zetEnkelFavorieten(waarde.toBool()); });
     connect(m_gereed, &Bladknop::clicked, &model, &Werkdelenkiezermodel::gereed);
+    // "Gereed" is the sheet's default button.
+    for (int toets : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* sneltoets = new QShortcut(QKeySequence(toets), this);
+        sneltoets->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(sneltoets, &QShortcut::activated, &model, &Werkdelenkiezermodel::gereed);
+    }
     connect(&model, &Werkdelenkiezermodel::gewijzigd, this, &Werkdelenkiezer::werkBij);
     // A new list keeps the place the teacher scrolled to.
     connect(&model, &QAbstractItemModel::modelAboutToBeReset, this,

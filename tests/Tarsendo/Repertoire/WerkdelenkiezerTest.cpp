@@ -7,6 +7,7 @@
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Filterpil.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Repertoire/Repertoirekiesblad.h"
 #include "Tarsendo/Repertoire/Repertoirekiesbladmodel.h"
 #include "Tarsendo/Repertoire/Werkdelenkiezer.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 
@@ -85,8 +87,12 @@ private slots:
         QVERIFY(!k->graadpil()->isVisible());
         QCOMPARE(blad.size(), QSize(Werkdelenkiezer::breedte, Werkdelenkiezer::hoogte));
 
-        // "Gereed" closes the sheet.
+        // "Gereed" closes the sheet, by a click or by Return.
         QTest::mouseClick(k->gereedknop(), Qt::LeftButton);
+        QVERIFY(!blad.isVisible());
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        QTest::keyClick(k->zoekpil()->veld(), Qt::Key_Return);
         QVERIFY(!blad.isVisible());
     }
 
