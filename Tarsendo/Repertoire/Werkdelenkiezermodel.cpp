@@ -181,22 +181,22 @@ void Werkdelenkiezermodel::herbouw() {
             regels.append({i, true, deel});
     }
 
-    const bool zelfdeRegels = regels == m_regels && gesorteerd == m_getoond;
-    if (zelfdeRegels) {
-        // The rows stay where they are; only what they show may differ.
-        if (!m_regels.isEmpty())
-            emit dataChanged(index(0), index(int(m_regels.size()) - 1));
-    } else {
-        beginResetModel();
-        m_getoond = std::move(gesorteerd);
-        m_regels = std::move(regels);
-        endResetModel();
+    if (regels == m_regels && gesorteerd == m_getoond) {
+        verfris();
+        return;
     }
+    beginResetModel();
+    m_getoond = std::move(gesorteerd);
+    m_regels = std::move(regels);
+    endResetModel();
     emit gewijzigd();
 }
 
+// The rows stay where they are; what they show, and so their height, may differ.
 void Werkdelenkiezermodel::verfris() {
-    herbouw();
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+    emit gewijzigd();
 }
 
 const Kastwerk* Werkdelenkiezermodel::werkMetId(const QString& werkId) const {

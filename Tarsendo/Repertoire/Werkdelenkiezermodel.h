@@ -120,7 +120,8 @@ public:
     void sluitKijken();
     void gereed();
 
-    // The host's answers changed (its target, its record of what this showing added).
+    // The host's answers changed (its target, its record of what this showing added): the rows are
+    // drawn and measured again; which works are listed does not change by it.
     void verfris();
 
     int rowCount(const QModelIndex& ouder = {}) const override;

@@ -141,6 +141,20 @@ private slots:
         QCOMPARE(k->tellabel()->text(), u"2 werken"_s);
     }
 
+    // A status line that comes with a click makes the row taller.
+    void rijGroeit() {
+        Scherm s;
+        s.a.zetWerken({repertoirewerk(u"L"_s, u"Lied"_s)});
+        Repertoirekiesblad blad(s.a, inschrijving(u"I"_s, u"P"_s), std::nullopt, nullptr, &s.o.voorkeuren);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        Werkdelenkiezer* k = blad.kiezer();
+        const int voor = k->lijst()->visualRect(k->model().index(0)).height();
+        QTest::mouseClick(k->lijst()->viewport(), Qt::LeftButton, {}, s.midden(*k, 0));
+        QCOMPARE(k->model().werkrij(k->model().getoondeWerken().first()).gegevens, u"net erbij gezet"_s);
+        QTRY_VERIFY(k->lijst()->visualRect(k->model().index(0)).height() > voor);
+    }
+
     void afdrukken() {
         Scherm s;
         s.vul();
