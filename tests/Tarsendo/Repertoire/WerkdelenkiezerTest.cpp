@@ -91,7 +91,8 @@ private slots:
         QTest::mouseClick(k->gereedknop(), Qt::LeftButton);
         QVERIFY(!blad.isVisible());
         blad.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        blad.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&blad));
         QTest::keyClick(k->zoekpil()->veld(), Qt::Key_Return);
         QVERIFY(!blad.isVisible());
     }
