@@ -768,6 +768,14 @@ public:
     bool voegDelenToe(const QStringList& delen, const QString& werkId, const QString& inschrijvingId,
                       const std::optional<QString>& groepsuurId = std::nullopt);
     bool voegDelenToeAanGroepsuur(const QStringList& delen, const QString& werkId, const QString& lesuurId);
+    // A new piece of the work for a participant's programme (an enrolment, or "groep-" and an hour's
+    // id), on no programme yet: `tekst` a part of the work, or "" for the whole. The work, or that part,
+    // is put on the participant's repertoire (every member's for a group) unless it is there already;
+    // the piece names the own work and, for an enrolment, its item. Nothing when the work cannot be
+    // had, or no item of it results for the enrolment.
+    std::optional<Programmastuk> nieuwProgrammastuk(const QString& werkId, const QString& deelnemerId,
+                                                    const QString& tekst,
+                                                    const QList<Programmastuk::Rol>& rollen);
     // The work off the repertoire of every member of the hour.
     void haalVanGroepsuur(const QString& werkId, const QString& lesuurId);
     void haalVanRepertoire(const RepertoireItem& item, bool heleGroep);

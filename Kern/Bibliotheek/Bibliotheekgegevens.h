@@ -56,6 +56,10 @@ bool deeltNog(const Administratie& administratie, const QString& eigenaarId);
 // Whether a stored path lies in that colleague's works: relative, under
 // "leerkrachten/{eigenaarId}/werken/", and of plain segments only.
 bool isGeleendBestandspad(const QString& eigenaarId, const QString& pad);
+// The id under which a listed work stands on repertoires and programmes: an own work's id; for a
+// borrowed one the id of the own copy taken over from that colleague, or its own id while there is
+// no copy (putting it on makes one). Makes nothing.
+QString huidigWerkId(const Administratie& administratie, const Kastwerk& kastwerk);
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId);
 // The works on the repertoire of a group (a lesson hour's id) or of an enrolment, each once.
 QStringList repertoirewerkenVan(const Administratie& administratie, const QString& houderId);

@@ -197,4 +197,11 @@ QList<RepertoireItem> itemsVanWerk(const Administratie& administratie, const QSt
     return uit;
 }
 
+QHash<QString, QList<RepertoireItem>> repertoirePerWerk(const QList<RepertoireItem>& items) {
+    QHash<QString, QList<RepertoireItem>> perWerk;
+    for (const RepertoireItem& item : items)
+        perWerk[item.werkId].append(item);
+    return perWerk;
+}
+
 } // namespace Repertoiregegevens

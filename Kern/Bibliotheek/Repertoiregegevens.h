@@ -8,6 +8,7 @@
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesuur.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -59,5 +60,7 @@ QStringList repertoirecategorieen(const Administratie& administratie, const QLis
 // The items of the work on the target, in store order.
 QList<RepertoireItem> itemsVanWerk(const Administratie& administratie, const QString& werkId,
                                    const Repertoiredoel& doel);
+// The items under the id of their work, each list in the order of `items`.
+QHash<QString, QList<RepertoireItem>> repertoirePerWerk(const QList<RepertoireItem>& items);
 
 } // namespace Repertoiregegevens

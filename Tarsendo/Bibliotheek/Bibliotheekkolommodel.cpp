@@ -1,6 +1,7 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Detailregel.h"
 #include "Kern/Basis/Voorkeuren.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
@@ -11,19 +12,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The parts that say something, joined by " · ".
-QString regel(const QList<std::optional<QString>>& delen) {
-    QStringList blijven;
-    for (const std::optional<QString>& deel : delen)
-        if (deel && !deel->trimmed().isEmpty())
-            blijven.append(*deel);
-    return blijven.join(u" \u00B7 "_s);
-}
-
-} // namespace
 
 Bibliotheekkolommodel::Bibliotheekkolommodel(Administratie& administratie,
                                              std::optional<Inschrijving> inschrijving, Lesbladstaat* les,
@@ -145,14 +133,14 @@ QString Bibliotheekkolommodel::herkomstregel(const Kastwerk& kastwerk) {
     std::optional<QString> van;
     if (kastwerk.eigenaarId && kastwerk.eigenaarnaam)
         van = u"van "_s + *kastwerk.eigenaarnaam;
-    return regel({van, kastwerk.werk.componist});
+    return detailregel({van, kastwerk.werk.componist}).value_or(QString());
 }
 
 QString Bibliotheekkolommodel::graadregel(const Werk& werk) {
     std::optional<QString> nummer;
     if (werk.nummer)
         nummer = u"nr. "_s + werk.nummertekst();
-    return regel({werk.graadtekst(), nummer});
+    return detailregel({werk.graadtekst(), nummer}).value_or(QString());
 }
 
 std::optional<QString> Bibliotheekkolommodel::delenregel(const Werk& werk) const {

@@ -32,12 +32,7 @@ Lesmateriaal::Lesmateriaal(Administratie& administratie, Lesbladstaat& staat, Vo
     kolom->addWidget(sectietitel(u"Materiaal"_s), 0, Qt::AlignLeft);
 
     // The card keeps the lesson's lists of works in step through the sheet's own copy.
-    QPointer<Lesbladstaat> kopie(&staat);
-    const Lesbinding les{[kopie] { return kopie ? kopie->les() : Les(); },
-                         [kopie](Les nieuw) {
-                             if (kopie)
-                                 kopie->zetLes(std::move(nieuw));
-                         }};
+    const Lesbinding les = Lesbinding::van(staat);
     m_repertoire = new Repertoireoverzicht(administratie, voorkeuren, leerlingId, std::move(inschrijving),
                                            true, les, {}, false, administratie.lesuurMetId(groepsuurId),
                                            Repertoireoverzicht::Plaats::les);

@@ -1,6 +1,8 @@
 #include "Tarsendo/Repertoire/Repertoirebladen.h"
 
+#include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Repertoire/Repertoirekiesblad.h"
 
 #include <QDialog>
 
@@ -17,10 +19,12 @@ QDialog* toon(QDialog* blad) {
 
 } // namespace
 
-QDialog* Repertoirebladen::kiesblad(Administratie&, const std::optional<Inschrijving>&,
-                                    const std::optional<Lesuur>&, const std::optional<Lesbinding>&,
-                                    const Repertoirekeuzespoor&, QWidget* ouder) {
-    return toon(Schermregister::standinblad(u"Op het repertoire zetten"_s, 620, ouder));
+QDialog* Repertoirebladen::kiesblad(Administratie& administratie,
+                                    const std::optional<Inschrijving>& inschrijving,
+                                    const std::optional<Lesuur>& groep, const std::optional<Lesbinding>& les,
+                                    QWidget* ouder) {
+    return Repertoirekiesblad::open(administratie, inschrijving, groep, les, &administratie.voorkeuren(),
+                                    ouder);
 }
 
 QDialog* Repertoirebladen::tabel(Administratie&, const QString&, const std::optional<Inschrijving>&,

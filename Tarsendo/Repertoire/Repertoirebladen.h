@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Kern/Bibliotheek/Repertoirefilter.h"
-#include "Kern/Bibliotheek/Repertoirekeuzespoor.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Lessen/Lesuur.h"
 #include "Tarsendo/Repertoire/Lesbinding.h"
@@ -21,7 +20,7 @@ struct Repertoirebladen {
     // member's of the group, recorded in the lesson `les` when one is given.
     static QDialog* kiesblad(Administratie& administratie, const std::optional<Inschrijving>& inschrijving,
                              const std::optional<Lesuur>& groep, const std::optional<Lesbinding>& les,
-                             const Repertoirekeuzespoor& spoor, QWidget* ouder);
+                             QWidget* ouder);
     // The pupil's whole repertoire as a table, of one subject (`vak`) or of all, starting with a copy of
     // the list's filter.
     static QDialog* tabel(Administratie& administratie, const QString& leerlingId,

@@ -300,7 +300,7 @@ void Repertoireoverzicht::kiesWerk() {
     if (!m_model->kanToevoegen())
         return;
     Repertoirebladen::kiesblad(m_model->administratie(), m_model->inschrijving(), m_model->groep(),
-                               m_model->ookIn(), Repertoirekeuzespoor{}, this);
+                               m_model->ookIn(), this);
 }
 
 void Repertoireoverzicht::toonTabel() {

@@ -4,6 +4,7 @@
 #include "../Lesdagopstelling.h"
 
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
@@ -20,14 +21,18 @@
 #include "Tarsendo/Lessen/Lesmateriaal.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
-#include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
-#include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Repertoire/Keuzeballon.h"
+#include "Tarsendo/Repertoire/Repertoirekiesblad.h"
 #include "Tarsendo/Repertoire/Repertoireoverzicht.h"
 #include "Tarsendo/Repertoire/Repertoirerij.h"
 #include "Tarsendo/Repertoire/Vinkregel.h"
+#include "Tarsendo/Repertoire/Werkdelenkiezer.h"
+#include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
+
+#include <QListView>
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
@@ -1192,6 +1197,33 @@ private slots:
         QTest::keyClick(mail, Qt::Key_Escape);
         QTRY_VERIFY(!mail);
         Lesblad::zetToonBibliotheek(m_voorkeuren, false);
+    }
+
+    // From Emma's lesson a work of the library goes on her repertoire, and the lesson notes it.
+    void repertoireVanuitLes() {
+        const QDate dag(2026, 10, 14);
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QVERIFY(kiesInDaglijst(emma));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+        QPointer<Repertoirekiesblad> blad =
+            Repertoirekiesblad::open(administratie(), administratie().inschrijvingMetId(emma), std::nullopt,
+                                     Lesbinding::van(lesblad()->staat()), &m_voorkeuren, lesblad());
+        QTRY_VERIFY(blad->isVisible());
+        Werkdelenkiezer* kiezer = blad->kiezer();
+        const std::optional<qsizetype> rij = kiezer->model().rijVanWerk(u"WERK-B"_s);
+        QVERIFY(rij);
+        QTest::mouseClick(kiezer->lijst()->viewport(), Qt::LeftButton, {},
+                          kiezer->lijst()->visualRect(kiezer->model().index(int(*rij))).center());
+        QCOMPARE(
+            Repertoiregegevens::itemsVanWerk(administratie(), u"WERK-B"_s, Repertoiredoel::inschrijving(emma))
+                .size(),
+            1);
+        QTest::mouseClick(kiezer->gereedknop(), Qt::LeftButton);
+        QTRY_VERIFY(!blad);
+        QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).repertoireIds,
+                                  QStringList{u"WERK-B"_s}, 10000);
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
