@@ -1,9 +1,12 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
+
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 #include "Tarsendo/Bibliotheek/Deelbladen.h"
 #include "Tarsendo/Bibliotheek/Partituurbladen.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -136,14 +139,15 @@ public:
 
         auto* teksten = new QVBoxLayout;
         teksten->setSpacing(1);
-        auto* titel = tekstlabel(werk.titel, Letters::callout(), Palet::primair(), true);
+        // One line each, cut off with "…": a long title must not widen the column.
+        auto* titel = afkaplabel(werk.titel, Letters::callout(), Palet::primair());
         titel->setObjectName(u"titel"_s);
         teksten->addWidget(titel);
         const QFont klein = Letters::vasteBreedte(Letters::Stijl::caption);
         auto regel = [&](const QString& tekst, const QColor& kleur, const QString& naam) {
             if (tekst.isEmpty())
                 return;
-            QLabel* label = tekstlabel(tekst, klein, kleur, true);
+            QLabel* label = afkaplabel(tekst, klein, kleur);
             label->setObjectName(naam);
             teksten->addWidget(label);
         };

@@ -1134,31 +1134,6 @@ private slots:
         QTRY_VERIFY(!bieb->model().bekijken());
     }
 
-    // A work of the library dropped on Emma's repertoire card: it goes on her repertoire and into the
-    // lesson, which saves it; its status is changed from the row's popover.
-    void repertoireOpHetLesblad() {
-        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
-        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
-        QTRY_VERIFY(daglijst());
-        QVERIFY(kiesInDaglijst(emma));
-        QTRY_VERIFY(lesblad() && lesblad()->staat().les().inschrijvingId == emma);
-        const QString lesid = lesblad()->staat().les().id;
-        Repertoireoverzicht* kaart = lesblad()->tekst()->materiaal()->repertoire();
-        QVERIFY(kaart->sleepvak()->actief());
-        QVERIFY(kaart->model().neemWerken({u"WERK-A"_s}));
-        QTRY_COMPARE(kaart->rijen().size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(les(lesid).value_or(Les()).repertoireIds, QStringList{u"WERK-A"_s}, 10000);
-        QCOMPARE(administratie().repertoire().size(), 1);
-        QCOMPARE(administratie().repertoire().first().inschrijvingId, emma);
-
-        Repertoirerij* rij = kaart->rijen().first();
-        rij->openStatus();
-        QTRY_VERIFY(rij->statusballon()->isVisible());
-        QVERIFY(klik(rij->statusballon()->rijen().at(1)));
-        QTRY_COMPARE(administratie().repertoire().first().status, RepertoireStatus::afgewerkt);
-        QTRY_VERIFY(!rij->statusballon()->isVisible());
-    }
-
     // Beside Emma's lesson the library column finds a work and puts it on her repertoire, recorded in
     // the lesson; the lesson mail's "Partituur toevoegen…" opens the work picker on her.
     void bibliotheekkolom() {
@@ -1197,6 +1172,31 @@ private slots:
         QTest::keyClick(mail, Qt::Key_Escape);
         QTRY_VERIFY(!mail);
         Lesblad::zetToonBibliotheek(m_voorkeuren, false);
+    }
+
+    // A work of the library dropped on Emma's repertoire card: it goes on her repertoire and into the
+    // lesson, which saves it; its status is changed from the row's popover.
+    void repertoireOpHetLesblad() {
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QVERIFY(kiesInDaglijst(emma));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().inschrijvingId == emma);
+        const QString lesid = lesblad()->staat().les().id;
+        Repertoireoverzicht* kaart = lesblad()->tekst()->materiaal()->repertoire();
+        QVERIFY(kaart->sleepvak()->actief());
+        QVERIFY(kaart->model().neemWerken({u"WERK-A"_s}));
+        QTRY_COMPARE(kaart->rijen().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(les(lesid).value_or(Les()).repertoireIds, QStringList{u"WERK-A"_s}, 10000);
+        QCOMPARE(administratie().repertoire().size(), 1);
+        QCOMPARE(administratie().repertoire().first().inschrijvingId, emma);
+
+        Repertoirerij* rij = kaart->rijen().first();
+        rij->openStatus();
+        QTRY_VERIFY(rij->statusballon()->isVisible());
+        QVERIFY(klik(rij->statusballon()->rijen().at(1)));
+        QTRY_COMPARE(administratie().repertoire().first().status, RepertoireStatus::afgewerkt);
+        QTRY_VERIFY(!rij->statusballon()->isVisible());
     }
 
     // From Emma's lesson a work of the library goes on her repertoire, and the lesson notes it.
