@@ -250,9 +250,12 @@ QCoro::Task<> Bestandenkaartmodel::openInAnderProgramma(Werk::Bestand bestand) {
         co_return;
     QPointer<Bestandenkaartmodel> zelf(this);
     zetBezig(true);
-    const auto [data, reden] = co_await haal(bestand);
+    // Made first and awaited apart: GCC 12 destroys temporaries of an awaited call twice.
+    QCoro::Task<std::pair<std::optional<QByteArray>, QString>> ophalen = haal(bestand);
+    const std::pair<std::optional<QByteArray>, QString> uitslag = co_await std::move(ophalen);
     if (!zelf)
         co_return;
+    const auto& [data, reden] = uitslag;
     const QString fout = u"Het bestand kon niet opgehaald worden: "_s;
     if (!data) {
         m_werkblad.zetFout(fout + reden);
@@ -269,9 +272,11 @@ QCoro::Task<> Bestandenkaartmodel::openInAnderProgramma(Werk::Bestand bestand) {
 QCoro::Task<> Bestandenkaartmodel::downloadBestand(Werk::Bestand bestand, QString doel) {
     QPointer<Bestandenkaartmodel> zelf(this);
     zetBezig(true);
-    const auto [data, reden] = co_await haal(bestand);
+    QCoro::Task<std::pair<std::optional<QByteArray>, QString>> ophalen = haal(bestand);
+    const std::pair<std::optional<QByteArray>, QString> uitslag = co_await std::move(ophalen);
     if (!zelf)
         co_return;
+    const auto& [data, reden] = uitslag;
     const QString fout = u"Het bestand kon niet bewaard worden: "_s;
     if (!data)
         m_werkblad.zetFout(fout + reden);

@@ -471,11 +471,8 @@ void Werkbladmodel::draagHernoemingenOver() {
 
 void Werkbladmodel::haalBestandWeg(const Werk::Bestand& bestand) {
     m_weggehaaldeBestanden.insert(bestand.id);
-    const auto weg = std::remove_if(m_werk.bestanden.begin(), m_werk.bestanden.end(),
-                                    [&](const Werk::Bestand& b) { return b.id == bestand.id; });
-    if (weg == m_werk.bestanden.end())
+    if (m_werk.bestanden.removeIf([&](const Werk::Bestand& b) { return b.id == bestand.id; }) == 0)
         return;
-    m_werk.bestanden.erase(weg, m_werk.bestanden.end());
     wijzig();
 }
 
