@@ -199,7 +199,9 @@ private slots:
         QCOMPARE(kaart.paneelregel()->toolTip(), u"“Sonatine - opname.m4a” opladen…"_s);
         QVERIFY(!kaart.voegToeKnop()->isEnabled());
         QCOMPARE(kaart.voortgang()->value(), 333);
+        QCoreApplication::processEvents();
         papier->resize(620, papier->sizeHint().height());
+        QCoreApplication::processEvents();
         afdruk(*papier, u"bestandenkaart-opladen"_s);
         s.opslag->laatDoor();
         s.opslag->laatDoor();
@@ -272,6 +274,7 @@ private slots:
         QVERIFY(blad.isVisible()); // Return in the new-name field adds, it does not save
         blad.naamvelden()[2]->setText(u"Etude"_s);
         emit blad.naamvelden()[2]->textEdited(u"Etude"_s);
+        QCoreApplication::processEvents();
         afdruk(blad, u"lijstbeheer-trefwoorden"_s);
 
         blad.findChildren<QAbstractButton*>(u"haalWeg"_s).first()->click();
