@@ -4,7 +4,6 @@
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 
 #include <QDebug>
-#include <QHash>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -21,22 +20,6 @@ void voegNamenToe(Bibliotheekinstellingen& lijsten, Lijst lijst, const QStringLi
             continue;
         lijsten.lijst(lijst).append(schoon);
     }
-}
-
-// The work with the list's names replaced by `namen`: the category is the first of them.
-Werk metLijstnamen(Werk werk, Lijst lijst, const QStringList& namen) {
-    switch (lijst) {
-    case Lijst::categorieen:
-        werk.categorie = namen.isEmpty() ? std::nullopt : std::optional<QString>(namen.first());
-        break;
-    case Lijst::tags:
-        werk.tags = namen;
-        break;
-    case Lijst::instrumenten:
-        werk.instrumenten = namen;
-        break;
-    }
-    return werk;
 }
 
 } // namespace
@@ -63,20 +46,9 @@ void Administratie::bewaarLijst(Lijst lijst, const QStringList& namen,
     zetBibliotheeklijsten(lijsten);
     schrijfBibliotheekinstellingen(lijsten);
 
-    QHash<QString, QString> nieuwPerSleutel;
-    for (auto it = hernoemingen.cbegin(); it != hernoemingen.cend(); ++it)
-        nieuwPerSleutel.insert(zoekvorm(it.key()), it.value());
     const QList<Werk> werken = this->werken();
     for (const Werk& werk : werken) {
-        QStringList nieuweNamen;
-        for (const QString& naam : Bibliotheekgegevens::lijstnamenVanWerk(werk, lijst)) {
-            const QString sleutel = zoekvorm(naam);
-            if (const auto nieuw = nieuwPerSleutel.constFind(sleutel); nieuw != nieuwPerSleutel.cend())
-                nieuweNamen.append(*nieuw);
-            else if (sleutels.contains(sleutel))
-                nieuweNamen.append(naam); // as the work spells it
-        }
-        const Werk gewijzigd = metLijstnamen(werk, lijst, nieuweNamen);
+        const Werk gewijzigd = Bibliotheekgegevens::metBewaardeLijst(werk, lijst, schoon, hernoemingen);
         if (gewijzigd != werk)
             bewaarWerk(gewijzigd);
     }

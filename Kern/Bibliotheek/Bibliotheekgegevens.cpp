@@ -265,6 +265,36 @@ QStringList lijstnamenVanWerk(const Werk& werk, Bibliotheekinstellingen::Lijst l
     return {};
 }
 
+Werk metBewaardeLijst(Werk werk, Bibliotheekinstellingen::Lijst lijst, const QStringList& namen,
+                      const QMap<QString, QString>& hernoemingen) {
+    QSet<QString> sleutels;
+    for (const QString& naam : namen)
+        sleutels.insert(zoekvorm(naam));
+    QHash<QString, QString> nieuwPerSleutel;
+    for (auto it = hernoemingen.cbegin(); it != hernoemingen.cend(); ++it)
+        nieuwPerSleutel.insert(zoekvorm(it.key()), it.value());
+    QStringList nieuweNamen;
+    for (const QString& naam : lijstnamenVanWerk(werk, lijst)) {
+        const QString sleutel = zoekvorm(naam);
+        if (const auto nieuw = nieuwPerSleutel.constFind(sleutel); nieuw != nieuwPerSleutel.cend())
+            nieuweNamen.append(*nieuw);
+        else if (sleutels.contains(sleutel))
+            nieuweNamen.append(naam);
+    }
+    switch (lijst) {
+    case Bibliotheekinstellingen::Lijst::categorieen:
+        werk.categorie = nieuweNamen.isEmpty() ? std::nullopt : std::optional<QString>(nieuweNamen.first());
+        break;
+    case Bibliotheekinstellingen::Lijst::tags:
+        werk.tags = nieuweNamen;
+        break;
+    case Bibliotheekinstellingen::Lijst::instrumenten:
+        werk.instrumenten = nieuweNamen;
+        break;
+    }
+    return werk;
+}
+
 QStringList ontbrekendeLijstnamen(const Administratie& administratie, Bibliotheekinstellingen::Lijst lijst) {
     QSet<QString> gezien;
     for (const QString& naam : administratie.bibliotheeklijsten().lijst(lijst))

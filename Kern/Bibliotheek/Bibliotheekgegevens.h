@@ -9,6 +9,7 @@
 #include "Kern/Leerlingen/Inschrijving.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,12 @@ QList<Repertoirekeuze> programmakeuzesVanRepertoire(const Administratie& adminis
                                                     const QString& houder);
 // The names a work carries for the list: its category as one name, or its keywords or instruments.
 QStringList lijstnamenVanWerk(const Werk& werk, Bibliotheekinstellingen::Lijst lijst);
+// The work after the list was saved as `namen` with `hernoemingen` (old name to new): each of its
+// names of the list takes the new name when its search form is renamed, stays as the work spells it
+// when the list still holds it, and goes otherwise; the category is the first that remains. Names are
+// not merged afterwards.
+Werk metBewaardeLijst(Werk werk, Bibliotheekinstellingen::Lijst lijst, const QStringList& namen,
+                      const QMap<QString, QString>& hernoemingen);
 // Names the works carry that the list lacks, each key once in the form first met, in name order.
 QStringList ontbrekendeLijstnamen(const Administratie& administratie, Bibliotheekinstellingen::Lijst lijst);
 // The works that carry the name, compared by search form; a work without category has the empty one.

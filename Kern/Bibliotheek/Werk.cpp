@@ -3,6 +3,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Tekstgelijkheid.h"
 #include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Bibliotheek/Bestandstypen.h"
 #include "Kern/Opslagvorm/Documentschrijver.h"
 
 #include <QCborArray>
@@ -136,18 +137,7 @@ std::optional<Werk::Graadbereik> Werk::bereikUitTekst(const QString& tekst) {
 // Files.
 
 QString mimeSoortVoorBestandsnaam(const QString& naam) {
-    const QString extensie = QFileInfo(naam).suffix().toLower();
-    if (extensie == u"m4a"_s || extensie == u"mp4"_s || extensie == u"aac"_s)
-        return u"audio/mp4"_s;
-    if (extensie == u"mp3"_s)
-        return u"audio/mpeg"_s;
-    if (extensie == u"wav"_s)
-        return u"audio/wav"_s;
-    if (extensie == u"aif"_s || extensie == u"aiff"_s)
-        return u"audio/aiff"_s;
-    if (extensie == u"caf"_s)
-        return u"audio/x-caf"_s;
-    return u"application/pdf"_s;
+    return Bestandstypen::mimeSoort(naam).value_or(u"application/pdf"_s);
 }
 
 QString partituurextensie(const QString& naam) {

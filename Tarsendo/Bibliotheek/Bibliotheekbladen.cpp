@@ -2,6 +2,7 @@
 
 #include "Kern/Bibliotheek/Kastwerk.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Lijstbeheer.h"
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
@@ -41,13 +42,20 @@ QDialog* maakWerkkaart(Bibliotheekmodel& model, QWidget* ouder) {
                          werk->eigenaarnaam.value_or(QString()), ouder);
 }
 
+// The managed list the library asked for.
+QDialog* maakLijstbeheer(Bibliotheekmodel& model, QWidget* ouder) {
+    if (!model.lijstbeheer())
+        return nullptr;
+    return new Lijstbeheer(model.administratie(), *model.lijstbeheer(), ouder);
+}
+
 } // namespace
 
 Bibliotheekbladen& Bibliotheekbladen::huidige() {
     static Bibliotheekbladen bladen{
         maakWerkbladen,
         maakWerkkaart,
-        standin(u"Lijst beheren"_s, 460),
+        maakLijstbeheer,
         standin(u"Dubbels en verborgen werken"_s, 560),
         standin(u"Werken importeren"_s, 640),
         standin(u"Bestanden inlezen"_s, 640),

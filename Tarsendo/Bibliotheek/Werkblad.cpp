@@ -3,9 +3,9 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
 #include "Tarsendo/Bibliotheek/Deelbladen.h"
+#include "Tarsendo/Bibliotheek/Lijstbeheer.h"
 #include "Tarsendo/Bibliotheek/Partituurbladen.h"
 #include "Tarsendo/Bibliotheek/Werkbladkaarten.h"
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
@@ -179,8 +179,9 @@ QSize Werkblad::maat(std::optional<int> breedte, std::optional<int> hoogte) {
     return {b, h};
 }
 
-QDialog* Werkblad::openLijstbeheer(Administratie&, Bibliotheekinstellingen::Lijst, QWidget* ouder) {
-    QDialog* blad = Schermregister::standinblad(u"Lijst beheren"_s, 460, ouder);
+QDialog* Werkblad::openLijstbeheer(Administratie& administratie, Bibliotheekinstellingen::Lijst lijst,
+                                   QWidget* ouder) {
+    auto* blad = new Lijstbeheer(administratie, lijst, ouder);
     blad->setAttribute(Qt::WA_DeleteOnClose);
     blad->setWindowModality(Qt::WindowModal);
     blad->open();
@@ -358,7 +359,10 @@ QWidget* Werkblad::werkkaart() {
     auto* lijstknop = new Pilknop(u"Lijst bewerken…"_s, {}, {.gevuld = true});
     lijstknop->setObjectName(u"categorielijst"_s);
     connect(lijstknop, &QAbstractButton::clicked, this, [this] {
-        openLijstbeheer(m_model->administratie(), Bibliotheekinstellingen::Lijst::categorieen, this);
+        auto* blad = static_cast<Lijstbeheer*>(
+            openLijstbeheer(m_model->administratie(), Bibliotheekinstellingen::Lijst::categorieen, this));
+        // The working copy follows the renames, so "Bewaar" does not write the old name back.
+        connect(blad->model(), &Lijstbeheermodel::bewaard, m_model, &Werkbladmodel::neemLijstOver);
     });
     categorierij->addWidget(m_categorie);
     categorierij->addStretch(1);

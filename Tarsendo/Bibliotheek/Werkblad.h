@@ -22,7 +22,7 @@ class Menuknop;
 class Pilknop;
 class Voorkeuren;
 
-// The work editor sheet: draws its `Werkbladmodel` (fields and grades, the cards of the next screen,
+// The work editor sheet: draws its `Werkbladmodel` (fields and grades, the list and file cards,
 // the parts with their grades), the step arrows over the header and "Annuleer"/"Bewaar" at the foot.
 // Only "Bewaar" and a step write; any other way of closing drops the edits.
 class Werkblad : public QDialog {

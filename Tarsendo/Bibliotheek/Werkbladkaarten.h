@@ -3,8 +3,7 @@
 class QWidget;
 class Werkbladmodel;
 
-// The cards of the work editor that come with the next screen: one maker each, so that screen puts
-// its real card in the stand-in's place.
+// The list and file cards of the work editor, one maker each.
 struct Werkbladkaarten {
     static QWidget* instrumenten(Werkbladmodel& model, QWidget* ouder);
     static QWidget* trefwoorden(Werkbladmodel& model, QWidget* ouder);

@@ -471,12 +471,86 @@ void Werkbladmodel::draagHernoemingenOver() {
 
 void Werkbladmodel::haalBestandWeg(const Werk::Bestand& bestand) {
     m_weggehaaldeBestanden.insert(bestand.id);
-    const auto weg = std::remove_if(m_werk.bestanden.begin(), m_werk.bestanden.end(),
-                                    [&](const Werk::Bestand& b) { return b.id == bestand.id; });
-    if (weg == m_werk.bestanden.end())
+    if (m_werk.bestanden.removeIf([&](const Werk::Bestand& b) { return b.id == bestand.id; }) == 0)
         return;
-    m_werk.bestanden.erase(weg, m_werk.bestanden.end());
     wijzig();
+}
+
+QStringList Werkbladmodel::lijstnamen(Bibliotheekinstellingen::Lijst lijst) const {
+    return Bibliotheekgegevens::lijstnamenVanWerk(m_werk, lijst);
+}
+
+void Werkbladmodel::zetLijstnamen(Bibliotheekinstellingen::Lijst lijst, const QStringList& namen) {
+    if (lijst == Bibliotheekinstellingen::Lijst::tags) {
+        if (m_werk.tags == namen)
+            return;
+        m_werk.tags = namen;
+    } else if (lijst == Bibliotheekinstellingen::Lijst::instrumenten) {
+        if (m_werk.instrumenten == namen)
+            return;
+        m_werk.instrumenten = namen;
+    } else {
+        zetCategorie(namen.isEmpty() ? std::nullopt : std::optional<QString>(namen.first()));
+        return;
+    }
+    wijzig();
+}
+
+void Werkbladmodel::neemLijstOver(Bibliotheekinstellingen::Lijst lijst, const QStringList& namen,
+                                  const QMap<QString, QString>& hernoemingen) {
+    const Werk nieuw = Bibliotheekgegevens::metBewaardeLijst(m_werk, lijst, namen, hernoemingen);
+    if (nieuw == m_werk)
+        return;
+    m_werk = nieuw;
+    wijzig();
+}
+
+void Werkbladmodel::neemBestandenOp(const QList<Werk::Bestand>& bestanden) {
+    bool anders = false;
+    for (const Werk::Bestand& bestand : bestanden) {
+        if (heeftBestand(m_werk.bestanden, bestand.id) || m_weggehaaldeBestanden.contains(bestand.id))
+            continue;
+        m_werk.bestanden.append(bestand);
+        anders = true;
+    }
+    if (anders)
+        wijzig();
+}
+
+Werk::Bestand::Soort Werkbladmodel::soortVan(const Werk::Bestand& bestand) const {
+    for (const Werk::Bestand& b : m_werk.bestanden)
+        if (b.id == bestand.id)
+            return b.soort;
+    return bestand.soort;
+}
+
+void Werkbladmodel::zetSoortVan(const Werk::Bestand& bestand, Werk::Bestand::Soort soort) {
+    bool anders = false;
+    for (Werk::Bestand& b : m_werk.bestanden)
+        if (b.id == bestand.id) {
+            anders = anders || b.soort != soort;
+            b.soort = soort;
+            m_administratie.zetBestandsoort(soort, bestand.id, m_werk.id);
+        }
+    if (anders)
+        wijzig();
+}
+
+Werk Werkbladmodel::bewaarVoorOplading() {
+    Werk kandidaat = vouwDelenIn(m_werk);
+    draagHernoemingenOver();
+    // The repertoire now plays the new names: a later save renames from these.
+    for (qsizetype i = 0; i < m_werk.opsomming.size() && i < m_oorspronkelijk.size(); ++i) {
+        const QString naam = bijgesneden(m_werk.opsomming[i]);
+        m_oorspronkelijk[i] = naam.isEmpty() ? std::nullopt : std::optional<QString>(naam);
+    }
+    if (const std::optional<Werk> opgeslagen = m_administratie.werkMetId(kandidaat.id))
+        for (const Werk::Bestand& bestand : opgeslagen->bestanden)
+            if (!heeftBestand(kandidaat.bestanden, bestand.id) &&
+                !m_weggehaaldeBestanden.contains(bestand.id))
+                kandidaat.bestanden.append(bestand);
+    m_administratie.bewaarWerk(kandidaat);
+    return kandidaat;
 }
 
 bool Werkbladmodel::bewaar(bool altijd) {

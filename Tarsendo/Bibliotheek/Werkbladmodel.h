@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Bibliotheek/Bibliotheekinstellingen.h"
 #include "Kern/Bibliotheek/Werk.h"
 #include "Tarsendo/Bibliotheek/Bladpijl.h"
 
@@ -158,8 +159,26 @@ public:
     // New names of stored parts into the repertoire items that play them.
     void draagHernoemingenOver();
 
-    // Files: an entry the store has removed leaves the working copy too.
+    // The work's names of a managed list (`instrumenten` or `tags`), in the order they were ticked.
+    QStringList lijstnamen(Bibliotheekinstellingen::Lijst lijst) const;
+    void zetLijstnamen(Bibliotheekinstellingen::Lijst lijst, const QStringList& namen);
+    // A list saved in the list editor while the editor is open: the working copy follows the renames
+    // and removals the store made on the works, so "Bewaar" does not write the old names back.
+    void neemLijstOver(Bibliotheekinstellingen::Lijst lijst, const QStringList& namen,
+                       const QMap<QString, QString>& hernoemingen);
+
+    // Files: an entry the store has removed leaves the working copy too, and never comes back.
     void haalBestandWeg(const Werk::Bestand& bestand);
+    bool isWeggehaald(const QString& bestandId) const { return m_weggehaaldeBestanden.contains(bestandId); }
+    // Files an upload added: those the copy lacks and that were not removed here are appended.
+    void neemBestandenOp(const QList<Werk::Bestand>& bestanden);
+    // The kind of a file as the working copy has it, else the file's own.
+    Werk::Bestand::Soort soortVan(const Werk::Bestand& bestand) const;
+    // Sets the kind on every entry of the copy with that id and in the store at once.
+    void zetSoortVan(const Werk::Bestand& bestand, Werk::Bestand::Soort soort);
+    // Before files go up: writes the copy folded (part renames carried into the repertoire) so the
+    // upload finds the work; the sheet's own copy stays as typed. The written work comes back.
+    Werk bewaarVoorOplading();
 
     // Writes the working copy with its parts folded in; without `altijd` only when it differs from
     // the work as handed in. True when it wrote.
