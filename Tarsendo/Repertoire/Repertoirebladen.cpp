@@ -1,6 +1,7 @@
 #include "Tarsendo/Repertoire/Repertoirebladen.h"
 
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Repertoire/Repertoireblad.h"
 
 #include <QDialog>
 
@@ -23,7 +24,8 @@ QDialog* Repertoirebladen::kiesblad(Administratie&, const std::optional<Inschrij
     return toon(Schermregister::standinblad(u"Op het repertoire zetten"_s, 620, ouder));
 }
 
-QDialog* Repertoirebladen::tabel(Administratie&, const QString&, const std::optional<Inschrijving>&,
-                                 const Repertoirefilter&, QWidget* ouder) {
-    return toon(Schermregister::standinblad(u"Repertoire"_s, 760, ouder));
+QDialog* Repertoirebladen::tabel(Administratie& administratie, Voorkeuren& voorkeuren, const QString& leerlingId,
+                                 const std::optional<Inschrijving>& vak, const Repertoirefilter& filter,
+                                 QWidget* ouder) {
+    return toon(new Repertoireblad(administratie, voorkeuren, leerlingId, vak, filter, ouder));
 }
