@@ -399,9 +399,7 @@ Repertoirekiezerinvoer Bibliotheekmodel::repertoirekiezer(const Werkselectie& se
         for (const QString& deel : werk->opsomming)
             invoer.delen.append({deel, werk->deelMetGraad(deel)});
     } else {
-        // One work that is not the teacher's own still reads as one work.
-        invoer.werken =
-            selectie.ids.size() == 1 ? u"1 werk"_s : QString::number(selectie.ids.size()) + u" werken"_s;
+        invoer.werken = QString::number(selectie.ids.size()) + u" werken"_s;
     }
     for (const Repertoiredoel& doel : leerlingdoelen())
         invoer.leerlingen.append({doel.id, doel.naam});
@@ -467,7 +465,16 @@ void Bibliotheekmodel::zetWerkenOpRepertoire(const QString& doelId, bool groep, 
     if (!doel)
         return;
     qint64 toegevoegd = 0;
-    for (const QString& werkId : selectie.ids) {
+    qint64 mislukt = 0;
+    for (const QString& gekozen : selectie.ids) {
+        // A colleague's work is copied into the own library first; when that fails it is not "there
+        // already" but could not be put on at all.
+        const std::optional<QString> eigen = m_administratie.eigenWerkId(gekozen);
+        if (!eigen) {
+            ++mislukt;
+            continue;
+        }
+        const QString& werkId = *eigen;
         bool erbij = false;
         if (!groep && delen.isEmpty()) {
             erbij = m_administratie.nieuwRepertoireItem(werkId, doel->id, std::nullopt, {}).has_value();
@@ -483,14 +490,28 @@ void Bibliotheekmodel::zetWerkenOpRepertoire(const QString& doelId, bool groep, 
         if (erbij)
             ++toegevoegd;
     }
+    m_administratie.toonKorteMelding(repertoiremelding(toegevoegd, mislukt, selectie.ids.size(), doel->naam),
+                                     false);
+}
+
+QString Bibliotheekmodel::repertoiremelding(qint64 toegevoegd, qint64 mislukt, qint64 aantal,
+                                            const QString& naam) {
+    const QString niet = mislukt == 1
+                             ? u"1 werk kon niet overgenomen worden"_s
+                             : QString::number(mislukt) + u" werken konden niet overgenomen worden"_s;
+    if (mislukt > 0 && mislukt == aantal)
+        return u"Niet op het repertoire van "_s + naam + u" gezet: "_s + niet;
     QString tekst;
     if (toegevoegd == 1)
         tekst = u"Op het repertoire van "_s;
     else if (toegevoegd > 1)
         tekst = QString::number(toegevoegd) + u" werken op het repertoire van "_s;
-    else if (selectie.ids.size() == 1)
+    else if (aantal - mislukt == 1)
         tekst = u"Stond al op het repertoire van "_s;
     else
         tekst = u"Stonden al op het repertoire van "_s;
-    m_administratie.toonKorteMelding(tekst + doel->naam, false);
+    tekst += naam;
+    if (mislukt > 0)
+        tekst += u"; "_s + niet;
+    return tekst;
 }

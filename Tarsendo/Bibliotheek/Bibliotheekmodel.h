@@ -167,6 +167,9 @@ public:
     // parts, and says in a short notice how many were added.
     void zetWerkenOpRepertoire(const QString& doelId, bool groep, const QStringList& delen,
                                const Werkselectie& selectie);
+    // The notice after putting `aantal` works on the target named `naam`: how many were new, or that
+    // they were there already, and how many colleagues' works could not be copied.
+    static QString repertoiremelding(qint64 toegevoegd, qint64 mislukt, qint64 aantal, const QString& naam);
 
     // The empty state's text while no row shows.
     std::optional<QString> leegtekst();

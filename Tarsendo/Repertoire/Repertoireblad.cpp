@@ -92,9 +92,9 @@ private:
     QList<Repertoiretabelmodel::Sleutel> m_volgorde;
 };
 
-Repertoireblad::Repertoireblad(Administratie& administratie, Voorkeuren& voorkeuren, const QString& leerlingId,
-                               const std::optional<Inschrijving>& vak, const Repertoirefilter& filter,
-                               QWidget* ouder)
+Repertoireblad::Repertoireblad(Administratie& administratie, Voorkeuren& voorkeuren,
+                               const QString& leerlingId, const std::optional<Inschrijving>& vak,
+                               const Repertoirefilter& filter, QWidget* ouder)
     : QDialog(ouder)
     , m_model(new Repertoiretabelmodel(administratie, leerlingId, vak, filter, this))
     , m_adapter(new Repertoiretabeladapter(this))
@@ -124,13 +124,13 @@ Repertoireblad::Repertoireblad(Administratie& administratie, Voorkeuren& voorkeu
     connect(m_zoek, &Zoekpil::tekstGewijzigd, m_model, &Repertoiretabelmodel::zetZoek);
     rij->addWidget(m_zoek, 1);
     QPointer<Repertoiretabelmodel> model(m_model);
-    m_filterknoppen = new Repertoirefilterknoppen(
-        [model] { return model ? model->filter() : Repertoirefilter{}; },
-        [model](const Repertoirefilter& f) {
-            if (model)
-                model->zetFilter(f);
-        },
-        m_model->categorieen());
+    m_filterknoppen =
+        new Repertoirefilterknoppen([model] { return model ? model->filter() : Repertoirefilter{}; },
+                                    [model](const Repertoirefilter& f) {
+                                        if (model)
+                                            model->zetFilter(f);
+                                    },
+                                    m_model->categorieen());
     rij->addWidget(m_filterknoppen);
     rij->addStretch(1);
     m_telling = tekstlabel(QString(), Letters::caption(), Palet::secundair());
@@ -183,7 +183,8 @@ Repertoireblad::Repertoireblad(Administratie& administratie, Voorkeuren& voorkeu
     });
     lagen->addWidget(m_tabel, 1);
 
-    auto* hint = new Wegklikbarehint(voorkeuren, Repertoiretabelmodel::hinttekst, Repertoiretabelmodel::hintsleutel);
+    auto* hint =
+        new Wegklikbarehint(voorkeuren, Repertoiretabelmodel::hinttekst, Repertoiretabelmodel::hintsleutel);
     hint->setObjectName(u"hint"_s);
     lagen->addWidget(new Bladvoet({hint}, {}));
 
@@ -244,17 +245,19 @@ void Repertoireblad::vulMenu(QMenu& menu, const Repertoiretabelmodel::Rijmenu& r
         if (werk.bestanden.isEmpty())
             menu.addAction(Repertoirerijmodel::geenPartituur)->setEnabled(false);
         for (const Werk::Bestand& b : werk.bestanden)
-            connect(menu.addAction(menutekst(b.bekijktekst())), &QAction::triggered, &menu, [a, zelf, werk, b] {
-                if (a && zelf)
-                    Partituurbladen::open(*a, Repertoirekaartmodel::keuze(werk, b), zelf);
-            });
+            connect(menu.addAction(menutekst(b.bekijktekst())), &QAction::triggered, &menu,
+                    [a, zelf, werk, b] {
+                        if (a && zelf)
+                            Partituurbladen::open(*a, Repertoirekaartmodel::keuze(werk, b), zelf);
+                    });
         const QString leerlingId = m_model->leerlingId();
         Repertoireacties::vulDeelkeuze(
             menu, Deelkeuze{werk,
                             [a, zelf, leerlingId](const Werk& w, const Werk::Bestand& b) {
                                 if (!a || !zelf)
                                     return;
-                                Deelbladen::open(*a, Deelstukken::deelstukVanWerkbestand(*a, b, w, std::nullopt),
+                                Deelbladen::open(*a,
+                                                 Deelstukken::deelstukVanWerkbestand(*a, b, w, std::nullopt),
                                                  a->leerlingMetId(leerlingId), zelf);
                             },
                             std::nullopt});

@@ -24,8 +24,8 @@ QDialog* Repertoirebladen::kiesblad(Administratie&, const std::optional<Inschrij
     return toon(Schermregister::standinblad(u"Op het repertoire zetten"_s, 620, ouder));
 }
 
-QDialog* Repertoirebladen::tabel(Administratie& administratie, Voorkeuren& voorkeuren, const QString& leerlingId,
-                                 const std::optional<Inschrijving>& vak, const Repertoirefilter& filter,
-                                 QWidget* ouder) {
+QDialog* Repertoirebladen::tabel(Administratie& administratie, Voorkeuren& voorkeuren,
+                                 const QString& leerlingId, const std::optional<Inschrijving>& vak,
+                                 const Repertoirefilter& filter, QWidget* ouder) {
     return toon(new Repertoireblad(administratie, voorkeuren, leerlingId, vak, filter, ouder));
 }

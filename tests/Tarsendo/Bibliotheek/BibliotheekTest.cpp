@@ -20,6 +20,7 @@
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Repertoire/Repertoirekiezer.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -512,7 +513,7 @@ private slots:
         balk->repertoireknop()->click();
         QTRY_VERIFY(b->model().naarRepertoire());
         QTRY_VERIFY(b->openBlad());
-        QCOMPARE(b->openBlad()->property("werken").toString(), u"2 werken"_s);
+        QCOMPARE(qobject_cast<Repertoirekiezer*>(b->openBlad())->model().invoer().werken, u"2 werken"_s);
         b->openBlad()->reject();
         QTRY_VERIFY(!b->model().naarRepertoire());
         QCOMPARE(b->model().selectie().size(), 2);
