@@ -245,7 +245,7 @@ void Repertoireblad::vulMenu(QMenu& menu, const Repertoiretabelmodel::Rijmenu& r
         if (werk.bestanden.isEmpty())
             menu.addAction(Repertoirerijmodel::geenPartituur)->setEnabled(false);
         for (const Werk::Bestand& b : werk.bestanden)
-            connect(menu.addAction(menutekst(b.bekijktekst())), &QAction::triggered, &menu,
+            connect(menu.addAction(menutekst(b.menutekst())), &QAction::triggered, &menu,
                     [a, zelf, werk, b] {
                         if (a && zelf)
                             Partituurbladen::open(*a, Repertoirekaartmodel::keuze(werk, b), zelf);

@@ -10,6 +10,7 @@
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>

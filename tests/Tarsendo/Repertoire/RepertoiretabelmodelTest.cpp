@@ -141,7 +141,8 @@ private slots:
         QCOMPARE(m->telling(), u"0 van 5"_s);
         QCOMPARE(m->leegtekst(), u"Niets gevonden."_s);
         // The pill offers the categories of every item, whatever the filter hides.
-        QCOMPARE(QSet<QString>(m->categorieen().begin(), m->categorieen().end()),
+        const QStringList categorieen = m->categorieen();
+        QCOMPARE(QSet<QString>(categorieen.begin(), categorieen.end()),
                  (QSet<QString>{u"Sonate"_s, u"Etude"_s}));
 
         const auto leeg = s.tabel(u"Q"_s);
@@ -176,7 +177,7 @@ private slots:
         QVERIFY(!m->menu({}));
         const auto sonate = m->menu({u"r1"_s});
         QVERIFY(sonate && sonate->werk && sonate->rij);
-        QCOMPARE(sonate->werk->bestanden.constFirst().bekijktekst(),
+        QCOMPARE(sonate->werk->bestanden.constFirst().menutekst(),
                  u"Sonate.pdf \u2014 Solopartij bekijken"_s);
         const auto weg = m->menu({u"r5"_s});
         QVERIFY(weg && weg->rij && !weg->werk);
