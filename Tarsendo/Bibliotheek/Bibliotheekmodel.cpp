@@ -338,12 +338,7 @@ void Bibliotheekmodel::kies(Menuitem::Soort soort) {
 }
 
 void Bibliotheekmodel::exporteer() {
-    QList<Werk> werken;
-    for (const Werkrij& rij : kastgegevens().rijen)
-        if (!rij.eigenaarnaam)
-            if (std::optional<Werk> werk = m_administratie.werkMetId(rij.id))
-                werken.append(*std::move(werk));
-    exporteer(werken);
+    exporteer(Kastgegevens::exportwerken(m_administratie, kastgegevens().rijen));
 }
 
 void Bibliotheekmodel::exporteer(const QList<Werk>& werken) {
