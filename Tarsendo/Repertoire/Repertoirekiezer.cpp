@@ -132,8 +132,10 @@ void Repertoirekiezer::toonDelen() {
 
 void Repertoirekiezer::toonLijst() {
     while (QLayoutItem* item = m_lijst->takeAt(0)) {
+        // Out of the tree at once, so that the old rows are gone before the event loop deletes them.
         if (QWidget* w = item->widget()) {
             w->hide();
+            w->setParent(nullptr);
             w->deleteLater();
         }
         delete item;
