@@ -23,15 +23,47 @@
 #include "Tarsendo/Repertoire/Repertoirerijmodel.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int celrand = 8;
+
+// A cell's text starts where its header's title starts.
+class Celrand : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
+        QStyleOptionViewItem o = optie;
+        initStyleOption(&o, index);
+        const QString tekst = o.text;
+        o.text.clear();
+        QStyle* stijl = o.widget ? o.widget->style() : QApplication::style();
+        stijl->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
+        const QRect vak = o.rect.adjusted(celrand, 0, -celrand, 0);
+        p->save();
+        p->setFont(o.font);
+        p->setPen(
+            o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(vak, Qt::AlignLeft | Qt::AlignVCenter,
+                    o.fontMetrics.elidedText(tekst, Qt::ElideRight, vak.width()));
+        p->restore();
+    }
+};
+
+} // namespace
 
 // The rows as the table view reads them; the sheet's model decides what they are.
 class Repertoiretabeladapter : public QAbstractTableModel {
@@ -142,7 +174,8 @@ Repertoireblad::Repertoireblad(Administratie& administratie, Voorkeuren& voorkeu
     m_tabel = new QTableView;
     m_tabel->setObjectName(u"tabel"_s);
     m_tabel->setModel(m_adapter);
-    Tabelstijl::pasToe(*m_tabel, 26, 8);
+    m_tabel->setItemDelegate(new Celrand(m_tabel));
+    Tabelstijl::pasToe(*m_tabel, 26, celrand);
     m_tabel->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tabel->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tabel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -186,6 +219,8 @@ Repertoireblad::Repertoireblad(Administratie& administratie, Voorkeuren& voorkeu
     auto* hint =
         new Wegklikbarehint(voorkeuren, Repertoiretabelmodel::hinttekst, Repertoiretabelmodel::hintsleutel);
     hint->setObjectName(u"hint"_s);
+    // On one line where the sheet is wide enough.
+    hint->setMinimumWidth(900);
     lagen->addWidget(new Bladvoet({hint}, {}));
 
     connect(m_model, &Repertoiretabelmodel::gewijzigd, this, &Repertoireblad::toon);
@@ -245,11 +280,10 @@ void Repertoireblad::vulMenu(QMenu& menu, const Repertoiretabelmodel::Rijmenu& r
         if (werk.bestanden.isEmpty())
             menu.addAction(Repertoirerijmodel::geenPartituur)->setEnabled(false);
         for (const Werk::Bestand& b : werk.bestanden)
-            connect(menu.addAction(menutekst(b.menutekst())), &QAction::triggered, &menu,
-                    [a, zelf, werk, b] {
-                        if (a && zelf)
-                            Partituurbladen::open(*a, Repertoirekaartmodel::keuze(werk, b), zelf);
-                    });
+            connect(menu.addAction(menutekst(b.menutekst())), &QAction::triggered, &menu, [a, zelf, werk, b] {
+                if (a && zelf)
+                    Partituurbladen::open(*a, Repertoirekaartmodel::keuze(werk, b), zelf);
+            });
         const QString leerlingId = m_model->leerlingId();
         Repertoireacties::vulDeelkeuze(
             menu, Deelkeuze{werk,

@@ -196,6 +196,7 @@ private slots:
         kiezer.findChild<QCheckBox*>(u"deel:Gigue"_s)->click();
         kiezer.findChild<QCheckBox*>(u"deel:Prelude"_s)->click();
         QVERIFY(!kiezer.heelWerk()->isChecked());
+        QCoreApplication::processEvents();
         afdruk(kiezer, u"repertoirekiezer"_s);
 
         kiezer.zoekpil()->zetTekst(u"xyz"_s);
