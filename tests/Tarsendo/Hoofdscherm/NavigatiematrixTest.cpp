@@ -47,6 +47,7 @@
 #include "Tarsendo/Venster/Werkplek.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
