@@ -461,6 +461,8 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QCOMPARE(blad->tellinglabel()->text(), u"1 werk"_s);
             blad->findChild<Sluitkruis*>()->click();
             QTRY_VERIFY(!kaart->findChild<Repertoireblad*>());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
         // "!dagmail" gives Ann an assignment today, opens "Alle lessen mailen" from the toolbar and closes
