@@ -528,6 +528,33 @@ private slots:
         QVERIFY(!b->tabel()->selectionModel()->hasSelection());
     }
 
+    // In the chooser one click on a pupil puts both works, the borrowed one copied, on and closes it.
+    void repertoirekiezer() {
+        Scherm s;
+        s.vul();
+        auto b = s.scherm();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        Selectiebalkbalk* balk = b->selectiebalk();
+        kiesRijen(*b, {u"G1"_s, u"W5"_s});
+        s.a.zetSchooljaar(Schooljaar{2026});
+        s.a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        balk->repertoireknop()->click();
+        QTRY_VERIFY(qobject_cast<Repertoirekiezer*>(b->openBlad()));
+        auto* kiezer = qobject_cast<Repertoirekiezer*>(b->openBlad());
+        QPushButton* leerling = nullptr;
+        for (QPushButton* knop : kiezer->findChildren<QPushButton*>())
+            if (knop->objectName().startsWith(u"leerling:"_s))
+                leerling = knop;
+        QVERIFY(leerling);
+        const QString naam = leerling->text();
+        const qsizetype voor = s.a.repertoire().size();
+        leerling->click();
+        QTRY_VERIFY(!b->model().naarRepertoire());
+        QCOMPARE(s.a.korteMelding()->tekst, u"2 werken op het repertoire van "_s + naam);
+        QCOMPARE(s.a.repertoire().size(), voor + 2);
+    }
+
     // The question names the work and warns of its two pupils; "Verwijder" deletes it, says so and
     // empties the selection; "Annuleer" keeps it.
     void verwijdervraag() {
