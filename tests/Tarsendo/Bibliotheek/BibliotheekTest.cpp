@@ -23,6 +23,7 @@
 #include "Tarsendo/Repertoire/Repertoirekiezer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
@@ -536,12 +537,24 @@ private slots:
         b->show();
         QVERIFY(QTest::qWaitForWindowExposed(b.get()));
         Selectiebalkbalk* balk = b->selectiebalk();
-        kiesRijen(*b, {u"G1"_s, u"W5"_s});
         s.a.zetSchooljaar(Schooljaar{2026});
         s.a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        // For one own work with parts it asks which parts, on the taller sheet.
+        kiesRijen(*b, {u"W1"_s});
         balk->repertoireknop()->click();
         QTRY_VERIFY(qobject_cast<Repertoirekiezer*>(b->openBlad()));
         auto* kiezer = qobject_cast<Repertoirekiezer*>(b->openBlad());
+        QCOMPARE(kiezer->size(), QSize(480, 680));
+        QCOMPARE(kiezer->model().titel(), u"\u201CSonatine in G\u201D op het repertoire zetten van"_s);
+        QVERIFY(kiezer->heelWerk()->isChecked());
+        afdruk(*kiezer, u"repertoirekiezer-bibliotheek"_s);
+        kiezer->reject();
+        QTRY_VERIFY(!b->model().naarRepertoire());
+
+        kiesRijen(*b, {u"G1"_s, u"W5"_s});
+        balk->repertoireknop()->click();
+        QTRY_VERIFY(qobject_cast<Repertoirekiezer*>(b->openBlad()));
+        kiezer = qobject_cast<Repertoirekiezer*>(b->openBlad());
         QPushButton* leerling = nullptr;
         for (QPushButton* knop : kiezer->findChildren<QPushButton*>())
             if (knop->objectName().startsWith(u"leerling:"_s))
