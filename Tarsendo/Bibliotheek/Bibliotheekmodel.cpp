@@ -381,8 +381,8 @@ QString Bibliotheekmodel::aantaltekst() {
     return Kastgegevens::aantaltekst(gegevens.rijen.size(), gegevens.totaal);
 }
 
-Repertoiredoel Bibliotheekmodel::groepsdoel(const Lesuur& lesuur) {
-    return Repertoiredoel::groep(lesuur.id, naamVanGroepsuur(lesuur));
+Bibliotheekmodel::Repertoiredoel Bibliotheekmodel::groepsdoel(const Lesuur& lesuur) {
+    return Repertoiredoel{lesuur.id, naamVanGroepsuur(lesuur), Repertoiredoel::Soort::groep};
 }
 
 Repertoirekiezerinvoer Bibliotheekmodel::repertoirekiezer(const Werkselectie& selectie) {
@@ -409,7 +409,7 @@ Repertoirekiezerinvoer Bibliotheekmodel::repertoirekiezer(const Werkselectie& se
     return invoer;
 }
 
-QList<Repertoiredoel> Bibliotheekmodel::leerlingdoelen() const {
+QList<Bibliotheekmodel::Repertoiredoel> Bibliotheekmodel::leerlingdoelen() const {
     QHash<QString, Leerling> actief;
     for (const Leerling& leerling : Leerlinggegevens::actieveLeerlingen(m_administratie))
         if (!actief.contains(leerling.id))
@@ -430,7 +430,7 @@ QList<Repertoiredoel> Bibliotheekmodel::leerlingdoelen() const {
             naam = u"Naamloze leerling"_s;
         if (perLeerling.value(inschrijving.leerlingId) > 1 && !inschrijving.instrument.isEmpty())
             naam += u" \u2014 "_s + inschrijving.instrument;
-        doelen.append(Repertoiredoel::inschrijving(inschrijving.id, naam));
+        doelen.append(Repertoiredoel{inschrijving.id, naam, Repertoiredoel::Soort::inschrijving});
     }
     Sorteren::stabiel(doelen, [](const Repertoiredoel& a, const Repertoiredoel& b) {
         return Sorteren::opNaam(a.naam, b.naam);
@@ -438,7 +438,7 @@ QList<Repertoiredoel> Bibliotheekmodel::leerlingdoelen() const {
     return doelen;
 }
 
-QList<Repertoiredoel> Bibliotheekmodel::groepsdoelen() const {
+QList<Bibliotheekmodel::Repertoiredoel> Bibliotheekmodel::groepsdoelen() const {
     QList<Repertoiredoel> doelen;
     for (const Lesuur& lesuur : m_administratie.lesuren())
         if (lesuur.vak)

@@ -7,7 +7,6 @@
 #include "Kern/Bibliotheek/Kastsleutel.h"
 #include "Kern/Bibliotheek/Kastwerk.h"
 #include "Kern/Bibliotheek/Partituurkeuze.h"
-#include "Kern/Bibliotheek/Repertoiredoel.h"
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
 #include "Kern/Lessen/Lesuur.h"
@@ -153,6 +152,18 @@ public:
     // The shown own works, in the shown order, as the works CSV; the screen then offers to save it.
     void exporteer();
     const std::optional<QString>& teBewaren() const { return m_teBewaren; }
+
+    // A place the library puts works on: an enrolment or a group lesson hour, by id, with its label.
+    // Apart from the target of a repertoire choice that a chooser sheet keeps while it is open.
+    struct Repertoiredoel {
+        enum class Soort { inschrijving, groep };
+
+        QString id;
+        QString naam;
+        Soort soort = Soort::inschrijving;
+
+        bool operator==(const Repertoiredoel&) const = default;
+    };
 
     // The repertoire chooser's target for a group lesson hour: its id, named after the group.
     static Repertoiredoel groepsdoel(const Lesuur& lesuur);

@@ -8,9 +8,9 @@
 
 namespace {
 
-QStringList namen(const QList<Repertoiredoel>& doelen) {
+QStringList namen(const QList<Bibliotheekmodel::Repertoiredoel>& doelen) {
     QStringList uit;
-    for (const Repertoiredoel& doel : doelen)
+    for (const Bibliotheekmodel::Repertoiredoel& doel : doelen)
         uit.append(doel.id + u'=' + doel.naam);
     return uit;
 }
@@ -86,8 +86,8 @@ private slots:
                  (QStringList{u"I9=Ans Aerts"_s, u"I8=Ans Aerts \u2014 Piano"_s, u"I3=Bram Claes"_s,
                               u"I5=Naamloze leerling"_s, u"I1=Zoë Peeters \u2014 Piano"_s,
                               u"I2=Zoë Peeters \u2014 Viool"_s}));
-        for (const Repertoiredoel& doel : k.m->leerlingdoelen())
-            QCOMPARE(doel.soort, Repertoiredoel::Soort::inschrijving);
+        for (const Bibliotheekmodel::Repertoiredoel& doel : k.m->leerlingdoelen())
+            QCOMPARE(doel.soort, Bibliotheekmodel::Repertoiredoel::Soort::inschrijving);
     }
 
     void groepsdoelen() {
@@ -97,7 +97,7 @@ private slots:
         for (const QString& id : {u"H4"_s, u"H1"_s, u"H3"_s})
             verwacht.append(id + u'=' + Bibliotheekmodel::groepsdoel(*k.a.lesuurMetId(id)).naam);
         QCOMPARE(namen(k.m->groepsdoelen()), verwacht);
-        QCOMPARE(k.m->groepsdoelen().constFirst().soort, Repertoiredoel::Soort::groep);
+        QCOMPARE(k.m->groepsdoelen().constFirst().soort, Bibliotheekmodel::Repertoiredoel::Soort::groep);
     }
 
     void zetWerkenOpRepertoire_data() {
