@@ -56,11 +56,11 @@ QList<Werkrij> metDeHand(const Administratie& a, const std::function<bool(const 
     QList<Werkrij> rijen;
     for (const Werk& werk : a.werken())
         if (past(werk))
-            rijen.append(Werkrij::maak(werk, {}, std::nullopt));
+            rijen.append(Werkrij::maak(werk, {}, std::nullopt, false));
     for (const QList<Werk>& werken : a.geleend())
         for (const Werk& werk : werken)
             if (past(werk))
-                rijen.append(Werkrij::maak(werk, {}, u"Bart"_s));
+                rijen.append(Werkrij::maak(werk, {}, u"Bart"_s, false));
     return rijen;
 }
 

@@ -4,6 +4,7 @@
 #include "Kern/Basis/Sorteren.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Kastvoorraad.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
 
 #include <QSet>
 
@@ -61,6 +62,44 @@ QString Kastgegevens::aantaltekst(qint64 rijen, qint64 totaal) {
     if (rijen != totaal)
         return QString::number(rijen) + u" van "_s + QString::number(totaal);
     return rijen == 1 ? u"1 werk"_s : QString::number(rijen) + u" werken"_s;
+}
+
+namespace {
+
+template <typename T>
+QHash<QString, T> opId(const QList<T>& lijst) {
+    QHash<QString, T> uit;
+    uit.reserve(lijst.size());
+    for (const T& waarde : lijst)
+        if (!uit.contains(waarde.id))
+            uit.insert(waarde.id, waarde);
+    return uit;
+}
+
+} // namespace
+
+QHash<QString, Inschrijving> Kastgegevens::inschrijvingenOpId(const QList<Inschrijving>& inschrijvingen) {
+    return opId(inschrijvingen);
+}
+
+QHash<QString, Leerling> Kastgegevens::leerlingenOpId(const QList<Leerling>& leerlingen) {
+    return opId(leerlingen);
+}
+
+qint64 Kastgegevens::repertoiretotaal(const Administratie& administratie, const QStringList& werkIds) {
+    qint64 totaal = 0;
+    for (const QString& id : werkIds)
+        totaal += Repertoiregegevens::aantalOpRepertoire(administratie, id);
+    return totaal;
+}
+
+QList<Werk> Kastgegevens::exportwerken(const Administratie& administratie, const QList<Werkrij>& rijen) {
+    QList<Werk> werken;
+    for (const Werkrij& rij : rijen)
+        if (!rij.eigenaarnaam)
+            if (std::optional<Werk> werk = administratie.werkMetId(rij.id))
+                werken.append(*std::move(werk));
+    return werken;
 }
 
 Kastgegevens Kastgegevens::bouw(const Administratie& administratie, const Kastsleutel& sleutel) {

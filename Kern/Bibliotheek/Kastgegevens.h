@@ -47,6 +47,13 @@ struct Kastgegevens {
     static void sorteerRepertoireleden(QList<Repertoirelid>& leden);
     // "1 werk", "12 werken", or "3 van 12" while a filter hides some.
     static QString aantaltekst(qint64 rijen, qint64 totaal);
+    // By id; of a repeated id the first record counts.
+    static QHash<QString, Inschrijving> inschrijvingenOpId(const QList<Inschrijving>& inschrijvingen);
+    static QHash<QString, Leerling> leerlingenOpId(const QList<Leerling>& leerlingen);
+    // The repertoire items, of any enrolment and year, that name one of the works: items, not pupils.
+    static qint64 repertoiretotaal(const Administratie& administratie, const QStringList& werkIds);
+    // The own works behind the rows, in row order; a colleague's work is left out.
+    static QList<Werk> exportwerken(const Administratie& administratie, const QList<Werkrij>& rijen);
 
     bool operator==(const Kastgegevens&) const = default;
 };

@@ -75,15 +75,9 @@ Kastvoorraad::Kastvoorraad(const Administratie& administratie, bool enkelFavorie
     : m_werken(Kastgegevens::zichtbareWerken(administratie, enkelFavorieten)) {
     m_lijsten.totaal = m_werken.size();
 
-    // With a repeated id the first record counts.
-    QHash<QString, Inschrijving> inschrijvingen;
-    for (const Inschrijving& inschrijving : administratie.inschrijvingen())
-        if (!inschrijvingen.contains(inschrijving.id))
-            inschrijvingen.insert(inschrijving.id, inschrijving);
-    QHash<QString, Leerling> leerlingen;
-    for (const Leerling& leerling : administratie.leerlingen())
-        if (!leerlingen.contains(leerling.id))
-            leerlingen.insert(leerling.id, leerling);
+    const QHash<QString, Inschrijving> inschrijvingen =
+        Kastgegevens::inschrijvingenOpId(administratie.inschrijvingen());
+    const QHash<QString, Leerling> leerlingen = Kastgegevens::leerlingenOpId(administratie.leerlingen());
     QHash<QString, QList<Repertoirelid>> perWerk;
     for (const RepertoireItem& item : administratie.repertoire())
         perWerk[item.werkId].append(Kastgegevens::repertoirelid(item, inschrijvingen, leerlingen));
@@ -106,7 +100,7 @@ Kastvoorraad::Kastvoorraad(const Administratie& administratie, bool enkelFavorie
             namen.neem(kastwerk);
             rijen[i] = Werkrij::maak(
                 kastwerk.werk, kastwerk.isGeleend() ? QList<Repertoirelid>() : leden.value(kastwerk.id()),
-                kastwerk.eigenaarnaam);
+                kastwerk.eigenaarnaam, !kastwerk.isGeleend() && kastwerk.werk.overgenomenVan.has_value());
         }
         const QMutexLocker slot(&samenvoegen);
         alle.voegToe(namen);

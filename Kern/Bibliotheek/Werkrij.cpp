@@ -42,7 +42,7 @@ const std::array<Soortnamen, 1 << aantalSoorten>& soortnamen() {
 } // namespace
 
 Werkrij Werkrij::maak(const Werk& werk, QList<Repertoirelid> leerlingen,
-                      const std::optional<QString>& eigenaarnaam) {
+                      const std::optional<QString>& eigenaarnaam, bool overgenomen) {
     const bool geleend = eigenaarnaam.has_value();
     Werkrij rij;
     rij.id = werk.id;
@@ -75,5 +75,6 @@ Werkrij Werkrij::maak(const Werk& werk, QList<Repertoirelid> leerlingen,
         rij.bijWie = std::move(leerlingen);
     rij.eigenaarnaam = eigenaarnaam;
     rij.van = eigenaarnaam.value_or(QString());
+    rij.overgenomen = overgenomen;
     return rij;
 }

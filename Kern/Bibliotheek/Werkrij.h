@@ -36,10 +36,11 @@ struct Werkrij {
     QList<Repertoirelid> bijWie;
     std::optional<QString> eigenaarnaam;
     QString van;
+    bool overgenomen = false; // an own work taken over from a colleague's library
 
     // The owner name is set for a borrowed work only.
     static Werkrij maak(const Werk& werk, QList<Repertoirelid> leerlingen,
-                        const std::optional<QString>& eigenaarnaam);
+                        const std::optional<QString>& eigenaarnaam, bool overgenomen);
 
     bool operator==(const Werkrij&) const = default;
 };

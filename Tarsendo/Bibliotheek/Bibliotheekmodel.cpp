@@ -338,12 +338,7 @@ void Bibliotheekmodel::kies(Menuitem::Soort soort) {
 }
 
 void Bibliotheekmodel::exporteer() {
-    QList<Werk> werken;
-    for (const Werkrij& rij : kastgegevens().rijen)
-        if (!rij.eigenaarnaam)
-            if (std::optional<Werk> werk = m_administratie.werkMetId(rij.id))
-                werken.append(*std::move(werk));
-    exporteer(werken);
+    exporteer(Kastgegevens::exportwerken(m_administratie, kastgegevens().rijen));
 }
 
 void Bibliotheekmodel::exporteer(const QList<Werk>& werken) {
@@ -386,8 +381,8 @@ QString Bibliotheekmodel::aantaltekst() {
     return Kastgegevens::aantaltekst(gegevens.rijen.size(), gegevens.totaal);
 }
 
-Repertoiredoel Bibliotheekmodel::groepsdoel(const Lesuur& lesuur) {
-    return Repertoiredoel::groep(lesuur.id, naamVanGroepsuur(lesuur));
+Bibliotheekmodel::Repertoiredoel Bibliotheekmodel::groepsdoel(const Lesuur& lesuur) {
+    return Repertoiredoel{lesuur.id, naamVanGroepsuur(lesuur), Repertoiredoel::Soort::groep};
 }
 
 Repertoirekiezerinvoer Bibliotheekmodel::repertoirekiezer(const Werkselectie& selectie) {
@@ -399,7 +394,7 @@ Repertoirekiezerinvoer Bibliotheekmodel::repertoirekiezer(const Werkselectie& se
         for (const QString& deel : werk->opsomming)
             invoer.delen.append({deel, werk->deelMetGraad(deel)});
     } else {
-        // One work that is not the teacher's own still reads as one work.
+        // One work that is not quoted is still one work, not "1 werken".
         invoer.werken =
             selectie.ids.size() == 1 ? u"1 werk"_s : QString::number(selectie.ids.size()) + u" werken"_s;
     }
@@ -416,7 +411,7 @@ Repertoirekiezerinvoer Bibliotheekmodel::repertoirekiezer(const Werkselectie& se
     return invoer;
 }
 
-QList<Repertoiredoel> Bibliotheekmodel::leerlingdoelen() const {
+QList<Bibliotheekmodel::Repertoiredoel> Bibliotheekmodel::leerlingdoelen() const {
     QHash<QString, Leerling> actief;
     for (const Leerling& leerling : Leerlinggegevens::actieveLeerlingen(m_administratie))
         if (!actief.contains(leerling.id))
@@ -437,7 +432,7 @@ QList<Repertoiredoel> Bibliotheekmodel::leerlingdoelen() const {
             naam = u"Naamloze leerling"_s;
         if (perLeerling.value(inschrijving.leerlingId) > 1 && !inschrijving.instrument.isEmpty())
             naam += u" \u2014 "_s + inschrijving.instrument;
-        doelen.append(Repertoiredoel::inschrijving(inschrijving.id, naam));
+        doelen.append(Repertoiredoel{inschrijving.id, naam, Repertoiredoel::Soort::inschrijving});
     }
     Sorteren::stabiel(doelen, [](const Repertoiredoel& a, const Repertoiredoel& b) {
         return Sorteren::opNaam(a.naam, b.naam);
@@ -445,7 +440,7 @@ QList<Repertoiredoel> Bibliotheekmodel::leerlingdoelen() const {
     return doelen;
 }
 
-QList<Repertoiredoel> Bibliotheekmodel::groepsdoelen() const {
+QList<Bibliotheekmodel::Repertoiredoel> Bibliotheekmodel::groepsdoelen() const {
     QList<Repertoiredoel> doelen;
     for (const Lesuur& lesuur : m_administratie.lesuren())
         if (lesuur.vak)
@@ -467,7 +462,16 @@ void Bibliotheekmodel::zetWerkenOpRepertoire(const QString& doelId, bool groep, 
     if (!doel)
         return;
     qint64 toegevoegd = 0;
-    for (const QString& werkId : selectie.ids) {
+    qint64 mislukt = 0;
+    for (const QString& gekozen : selectie.ids) {
+        // A colleague's work is copied into the own library first; when that fails it is not "there
+        // already" but could not be put on at all.
+        const std::optional<QString> eigen = m_administratie.eigenWerkId(gekozen);
+        if (!eigen) {
+            ++mislukt;
+            continue;
+        }
+        const QString& werkId = *eigen;
         bool erbij = false;
         if (!groep && delen.isEmpty()) {
             erbij = m_administratie.nieuwRepertoireItem(werkId, doel->id, std::nullopt, {}).has_value();
@@ -483,14 +487,28 @@ void Bibliotheekmodel::zetWerkenOpRepertoire(const QString& doelId, bool groep, 
         if (erbij)
             ++toegevoegd;
     }
+    m_administratie.toonKorteMelding(repertoiremelding(toegevoegd, mislukt, selectie.ids.size(), doel->naam),
+                                     false);
+}
+
+QString Bibliotheekmodel::repertoiremelding(qint64 toegevoegd, qint64 mislukt, qint64 aantal,
+                                            const QString& naam) {
+    const QString niet = mislukt == 1
+                             ? u"1 werk kon niet overgenomen worden"_s
+                             : QString::number(mislukt) + u" werken konden niet overgenomen worden"_s;
+    if (mislukt > 0 && mislukt == aantal)
+        return u"Niet op het repertoire van "_s + naam + u" gezet: "_s + niet;
     QString tekst;
     if (toegevoegd == 1)
         tekst = u"Op het repertoire van "_s;
     else if (toegevoegd > 1)
         tekst = QString::number(toegevoegd) + u" werken op het repertoire van "_s;
-    else if (selectie.ids.size() == 1)
+    else if (aantal - mislukt == 1)
         tekst = u"Stond al op het repertoire van "_s;
     else
         tekst = u"Stonden al op het repertoire van "_s;
-    m_administratie.toonKorteMelding(tekst + doel->naam, false);
+    tekst += naam;
+    if (mislukt > 0)
+        tekst += u"; "_s + niet;
+    return tekst;
 }

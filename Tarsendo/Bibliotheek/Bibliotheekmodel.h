@@ -7,7 +7,6 @@
 #include "Kern/Bibliotheek/Kastsleutel.h"
 #include "Kern/Bibliotheek/Kastwerk.h"
 #include "Kern/Bibliotheek/Partituurkeuze.h"
-#include "Kern/Bibliotheek/Repertoiredoel.h"
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
 #include "Kern/Lessen/Lesuur.h"
@@ -154,6 +153,18 @@ public:
     void exporteer();
     const std::optional<QString>& teBewaren() const { return m_teBewaren; }
 
+    // A place the library puts works on: an enrolment or a group lesson hour, by id, with its label.
+    // Apart from the target of a repertoire choice that a chooser sheet keeps while it is open.
+    struct Repertoiredoel {
+        enum class Soort { inschrijving, groep };
+
+        QString id;
+        QString naam;
+        Soort soort = Soort::inschrijving;
+
+        bool operator==(const Repertoiredoel&) const = default;
+    };
+
     // The repertoire chooser's target for a group lesson hour: its id, named after the group.
     static Repertoiredoel groepsdoel(const Lesuur& lesuur);
     // What the chooser offers for the works: the title line, a single own work's parts, the pupils'
@@ -167,6 +178,9 @@ public:
     // parts, and says in a short notice how many were added.
     void zetWerkenOpRepertoire(const QString& doelId, bool groep, const QStringList& delen,
                                const Werkselectie& selectie);
+    // The notice after putting `aantal` works on the target named `naam`: how many were new, or that
+    // they were there already, and how many colleagues' works could not be copied.
+    static QString repertoiremelding(qint64 toegevoegd, qint64 mislukt, qint64 aantal, const QString& naam);
 
     // The empty state's text while no row shows.
     std::optional<QString> leegtekst();

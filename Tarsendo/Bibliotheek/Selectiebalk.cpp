@@ -1,5 +1,7 @@
 #include "Tarsendo/Bibliotheek/Selectiebalk.h"
 
+#include "Kern/Bibliotheek/Kastgegevens.h"
+
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
@@ -71,9 +73,7 @@ void Selectiebalk::naarRepertoire() const {
 }
 
 QString Selectiebalk::verwijderwat(const Administratie& administratie, const QStringList& ids) {
-    qint64 r = 0;
-    for (const QString& id : ids)
-        r += Repertoiregegevens::aantalOpRepertoire(administratie, id);
+    const qint64 r = Kastgegevens::repertoiretotaal(administratie, ids);
     QString wat;
     if (ids.size() == 1) {
         const std::optional<Werk> werk = administratie.werkMetId(ids.constFirst());

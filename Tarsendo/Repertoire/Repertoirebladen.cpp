@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Repertoire/Repertoirekiesblad.h"
+#include "Tarsendo/Repertoire/Repertoireblad.h"
 
 #include <QDialog>
 
@@ -27,7 +28,8 @@ QDialog* Repertoirebladen::kiesblad(Administratie& administratie,
                                     ouder);
 }
 
-QDialog* Repertoirebladen::tabel(Administratie&, const QString&, const std::optional<Inschrijving>&,
-                                 const Repertoirefilter&, QWidget* ouder) {
-    return toon(Schermregister::standinblad(u"Repertoire"_s, 760, ouder));
+QDialog* Repertoirebladen::tabel(Administratie& administratie, Voorkeuren& voorkeuren,
+                                 const QString& leerlingId, const std::optional<Inschrijving>& vak,
+                                 const Repertoirefilter& filter, QWidget* ouder) {
+    return toon(new Repertoireblad(administratie, voorkeuren, leerlingId, vak, filter, ouder));
 }

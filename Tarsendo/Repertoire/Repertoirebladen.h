@@ -11,6 +11,7 @@
 
 class Administratie;
 class QDialog;
+class Voorkeuren;
 class QWidget;
 
 // Opens the sheets a repertoire list leads to, each through one way in. Both are shown window-modal
@@ -23,7 +24,7 @@ struct Repertoirebladen {
                              QWidget* ouder);
     // The pupil's whole repertoire as a table, of one subject (`vak`) or of all, starting with a copy of
     // the list's filter.
-    static QDialog* tabel(Administratie& administratie, const QString& leerlingId,
+    static QDialog* tabel(Administratie& administratie, Voorkeuren& voorkeuren, const QString& leerlingId,
                           const std::optional<Inschrijving>& vak, const Repertoirefilter& filter,
                           QWidget* ouder);
 };

@@ -47,6 +47,7 @@ public:
                          Plaats plaats, QObject* ouder = nullptr);
 
     Administratie& administratie() const;
+    Voorkeuren& voorkeuren() const { return m_voorkeuren; }
     const QString& leerlingId() const { return m_leerlingId; }
     const std::optional<Inschrijving>& inschrijving() const { return m_inschrijving; }
     const std::optional<Lesuur>& groep() const { return m_groep; }

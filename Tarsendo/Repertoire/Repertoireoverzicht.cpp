@@ -304,7 +304,7 @@ void Repertoireoverzicht::kiesWerk() {
 }
 
 void Repertoireoverzicht::toonTabel() {
-    Repertoirebladen::tabel(m_model->administratie(), m_model->leerlingId(),
+    Repertoirebladen::tabel(m_model->administratie(), m_model->voorkeuren(), m_model->leerlingId(),
                             m_model->alleVakken() ? std::nullopt : m_model->inschrijving(), m_model->filter(),
                             this);
 }

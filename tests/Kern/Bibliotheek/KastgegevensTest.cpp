@@ -154,6 +154,48 @@ private slots:
         QCOMPARE(zonderGraad.graadOrde, std::numeric_limits<qint64>::max());
         QCOMPARE(zonderGraad.nummerOrde, std::numeric_limits<qint64>::max());
         QCOMPARE(zonderGraad.opsommingLijst, (QStringList{u"Rondo (4e graad)"_s}));
+        // Only the own copy taken over from Bart says so.
+        QVERIFY(g.rijen.at(2).overgenomen);
+        QVERIFY(!eigen.overgenomen && !geleend.overgenomen);
+    }
+
+    // Items count, not pupils; unknown and no works add nothing.
+    void repertoiretotaal_data() {
+        QTest::addColumn<QStringList>("werken");
+        QTest::addColumn<qint64>("totaal");
+        QTest::newRow("geen werken") << QStringList{} << qint64(0);
+        QTest::newRow("op geen repertoire") << QStringList{u"E3"_s, u"E4"_s} << qint64(0);
+        QTest::newRow("twee werken") << QStringList{u"E1"_s, u"E2"_s} << qint64(6);
+        QTest::newRow("één werk") << QStringList{u"E2"_s, u"B1"_s} << qint64(3);
+    }
+    void repertoiretotaal() {
+        QFETCH(QStringList, werken);
+        Kast kast;
+        QTEST(Kastgegevens::repertoiretotaal(kast.a, werken), "totaal");
+    }
+
+    // Only own works, in row order; a colleague's work with an own work's id is not the own work.
+    void exportwerken() {
+        Kast kast;
+        const Kastgegevens g = kast.bouw();
+        QList<Werkrij> rijen{g.rijen.at(6), g.rijen.at(3), g.rijen.at(4), g.rijen.at(5), g.rijen.at(0)};
+        QStringList titels;
+        for (const Werk& w : Kastgegevens::exportwerken(kast.a, rijen))
+            titels.append(w.titel);
+        QCOMPARE(titels, (QStringList{u"Étude 3"_s, u"Sonatine 10"_s}));
+        QVERIFY(Kastgegevens::exportwerken(kast.a, {g.rijen.at(4), g.rijen.at(6)}).isEmpty());
+    }
+
+    // Of a repeated id the first record stays.
+    void opId() {
+        Inschrijving tweede = inschrijving(u"I1"_s, u"P9"_s);
+        const auto inschrijvingen =
+            Kastgegevens::inschrijvingenOpId({inschrijving(u"I1"_s, u"P1"_s), tweede});
+        QCOMPARE(inschrijvingen.size(), 1);
+        QCOMPARE(inschrijvingen.value(u"I1"_s).leerlingId, u"P1"_s);
+        const auto leerlingen = Kastgegevens::leerlingenOpId(
+            {leerling(u"P1"_s, u"A1"_s, u"Eerst"_s), leerling(u"P1"_s, u"A1"_s, u"Later"_s)});
+        QCOMPARE(leerlingen.value(u"P1"_s).voornaam, u"Eerst"_s);
     }
 
     // A library large enough to be made on several threads gives the rows, lists, search and
@@ -188,7 +230,7 @@ private slots:
         QCOMPARE(g.rijen.size(), werken.size());
         for (qsizetype i = 0; i < werken.size(); ++i) {
             const QList<Repertoirelid> leden = g.rijen[i].bijWie;
-            QCOMPARE(g.rijen[i], Werkrij::maak(werken[i], leden, std::nullopt));
+            QCOMPARE(g.rijen[i], Werkrij::maak(werken[i], leden, std::nullopt, false));
             QCOMPARE(leden.size(), i == 2500 ? 1 : 0);
         }
         QCOMPARE(g.graden, (QList<G>{G::tweede, G::derde, G::vierde, G::conservatorium}));

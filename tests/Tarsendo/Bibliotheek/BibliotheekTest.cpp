@@ -20,8 +20,10 @@
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Repertoire/Repertoirekiezer.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
@@ -512,7 +514,7 @@ private slots:
         balk->repertoireknop()->click();
         QTRY_VERIFY(b->model().naarRepertoire());
         QTRY_VERIFY(b->openBlad());
-        QCOMPARE(b->openBlad()->property("werken").toString(), u"2 werken"_s);
+        QCOMPARE(qobject_cast<Repertoirekiezer*>(b->openBlad())->model().invoer().werken, u"2 werken"_s);
         b->openBlad()->reject();
         QTRY_VERIFY(!b->model().naarRepertoire());
         QCOMPARE(b->model().selectie().size(), 2);
@@ -525,6 +527,45 @@ private slots:
         QVERIFY(b->model().selectie().isEmpty());
         QVERIFY(!balk->isVisible());
         QVERIFY(!b->tabel()->selectionModel()->hasSelection());
+    }
+
+    // In the chooser one click on a pupil puts both works, the borrowed one copied, on and closes it.
+    void repertoirekiezer() {
+        Scherm s;
+        s.vul();
+        auto b = s.scherm();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        Selectiebalkbalk* balk = b->selectiebalk();
+        s.a.zetSchooljaar(Schooljaar{2026});
+        s.a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        // For one own work with parts it asks which parts, on the taller sheet.
+        kiesRijen(*b, {u"W1"_s});
+        balk->repertoireknop()->click();
+        QTRY_VERIFY(qobject_cast<Repertoirekiezer*>(b->openBlad()));
+        auto* kiezer = qobject_cast<Repertoirekiezer*>(b->openBlad());
+        QCOMPARE(kiezer->size(), QSize(480, 680));
+        QCOMPARE(kiezer->model().titel(), u"\u201CSonatine in G\u201D op het repertoire zetten van"_s);
+        QVERIFY(kiezer->heelWerk()->isChecked());
+        afdruk(*kiezer, u"repertoirekiezer-bibliotheek"_s);
+        kiezer->reject();
+        QTRY_VERIFY(!b->model().naarRepertoire());
+
+        kiesRijen(*b, {u"G1"_s, u"W5"_s});
+        balk->repertoireknop()->click();
+        QTRY_VERIFY(qobject_cast<Repertoirekiezer*>(b->openBlad()));
+        kiezer = qobject_cast<Repertoirekiezer*>(b->openBlad());
+        QPushButton* leerling = nullptr;
+        for (QPushButton* knop : kiezer->findChildren<QPushButton*>())
+            if (knop->objectName().startsWith(u"leerling:"_s))
+                leerling = knop;
+        QVERIFY(leerling);
+        const QString naam = leerling->text();
+        const qsizetype voor = s.a.repertoire().size();
+        leerling->click();
+        QTRY_VERIFY(!b->model().naarRepertoire());
+        QCOMPARE(s.a.korteMelding()->tekst, u"2 werken op het repertoire van "_s + naam);
+        QCOMPARE(s.a.repertoire().size(), voor + 2);
     }
 
     // The question names the work and warns of its two pupils; "Verwijder" deletes it, says so and

@@ -296,8 +296,8 @@ private slots:
     void groepsdoel() {
         Lesuur uur = lesuur(u"U1"_s, u"A1"_s);
         uur.vak = u" samenspel "_s;
-        const Repertoiredoel doel = Bibliotheekmodel::groepsdoel(uur);
-        QCOMPARE(doel.soort, Repertoiredoel::Soort::groep);
+        const Bibliotheekmodel::Repertoiredoel doel = Bibliotheekmodel::groepsdoel(uur);
+        QCOMPARE(doel.soort, Bibliotheekmodel::Repertoiredoel::Soort::groep);
         QCOMPARE(doel.id, u"U1"_s);
         QCOMPARE(doel.naam, u"Samenspel"_s);
         QCOMPARE(Bibliotheekmodel::groepsdoel(lesuur(u"U2"_s, u"A1"_s)).naam, u"Groepsles"_s);

@@ -8,9 +8,9 @@
 
 namespace {
 
-QStringList namen(const QList<Repertoiredoel>& doelen) {
+QStringList namen(const QList<Bibliotheekmodel::Repertoiredoel>& doelen) {
     QStringList uit;
-    for (const Repertoiredoel& doel : doelen)
+    for (const Bibliotheekmodel::Repertoiredoel& doel : doelen)
         uit.append(doel.id + u'=' + doel.naam);
     return uit;
 }
@@ -86,8 +86,8 @@ private slots:
                  (QStringList{u"I9=Ans Aerts"_s, u"I8=Ans Aerts \u2014 Piano"_s, u"I3=Bram Claes"_s,
                               u"I5=Naamloze leerling"_s, u"I1=Zoë Peeters \u2014 Piano"_s,
                               u"I2=Zoë Peeters \u2014 Viool"_s}));
-        for (const Repertoiredoel& doel : k.m->leerlingdoelen())
-            QCOMPARE(doel.soort, Repertoiredoel::Soort::inschrijving);
+        for (const Bibliotheekmodel::Repertoiredoel& doel : k.m->leerlingdoelen())
+            QCOMPARE(doel.soort, Bibliotheekmodel::Repertoiredoel::Soort::inschrijving);
     }
 
     void groepsdoelen() {
@@ -97,7 +97,7 @@ private slots:
         for (const QString& id : {u"H4"_s, u"H1"_s, u"H3"_s})
             verwacht.append(id + u'=' + Bibliotheekmodel::groepsdoel(*k.a.lesuurMetId(id)).naam);
         QCOMPARE(namen(k.m->groepsdoelen()), verwacht);
-        QCOMPARE(k.m->groepsdoelen().constFirst().soort, Repertoiredoel::Soort::groep);
+        QCOMPARE(k.m->groepsdoelen().constFirst().soort, Bibliotheekmodel::Repertoiredoel::Soort::groep);
     }
 
     void zetWerkenOpRepertoire_data() {
@@ -156,6 +156,47 @@ private slots:
         QCOMPARE(k.melding(), melding);
         QVERIFY(!k.bezig());
         QCOMPARE(k.a.repertoire().size() - voor, qsizetype(nieuw));
+    }
+
+    // A colleague's work that cannot be copied (kept private meanwhile) is not "there already".
+    void nietOvergenomen_data() {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("alleen het private werk")
+            << QStringList{u"G3"_s}
+            << u"Niet op het repertoire van Bram Claes gezet: 1 werk kon niet overgenomen worden"_s;
+        QTest::newRow("met een nieuw werk") << QStringList{u"G3"_s, u"E3"_s}
+                                            << u"Op het repertoire van Bram Claes; 1 werk kon niet "
+                                               u"overgenomen worden"_s;
+        QTest::newRow("met een werk dat er al stond")
+            << QStringList{u"E2"_s, u"G3"_s}
+            << u"Stond al op het repertoire van Bram Claes; 1 werk kon niet overgenomen worden"_s;
+    }
+    void nietOvergenomen() {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, melding);
+        Kastopstelling k;
+        QMap<QString, QList<Werk>> geleend = k.a.geleend();
+        for (Werk& w : geleend[u"U2"_s])
+            if (w.id == u"G3"_s)
+                w.prive = true;
+        k.a.zetGeleend(geleend);
+        k.m->repertoirekiezer(Werkselectie{ids}).kies(u"I3"_s, false, {});
+        QCOMPARE(k.melding(), melding);
+    }
+
+    // The works go on in the order the table showed them, not in the order of a set.
+    void inToonvolgorde() {
+        Kastopstelling k;
+        const qsizetype voor = k.a.repertoire().size();
+        k.m->repertoirekiezer(Werkselectie{{u"E3"_s, u"G2"_s, u"E1"_s}}).kies(u"I3"_s, false, {});
+        QStringList titels;
+        for (qsizetype i = voor; i < k.a.repertoire().size(); ++i)
+            titels.append(k.a.werkMetId(k.a.repertoire()[i].werkId)->titel);
+        QCOMPARE(titels.size(), 3);
+        QCOMPARE(titels[1], u"Meditation"_s);
+        QCOMPARE(titels[0], k.a.werkMetId(u"E3"_s)->titel);
+        QCOMPARE(titels[2], k.a.werkMetId(u"E1"_s)->titel);
     }
 };
 

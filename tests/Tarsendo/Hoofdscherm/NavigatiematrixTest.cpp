@@ -38,15 +38,18 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
+#include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
 #include "Tarsendo/Planner/Toewijzing.h"
+#include "Tarsendo/Repertoire/Repertoireblad.h"
 #include "Tarsendo/Repertoire/Repertoireoverzicht.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -461,6 +464,24 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QTRY_VERIFY(!kaart()->rijen().isEmpty());
             continue;
         }
+        // "!repertoiretabel" opens the shown repertoire card's table sheet and closes it with its cross.
+        if (id == u"!repertoiretabel"_s) {
+            Repertoireoverzicht* kaart = nullptr;
+            for (Repertoireoverzicht* k : s.findChildren<Repertoireoverzicht*>())
+                if (k->isVisible())
+                    kaart = k;
+            QVERIFY(kaart);
+            QTRY_VERIFY(kaart->tabelknop() && kaart->tabelknop()->isVisible());
+            QTest::mouseClick(kaart->tabelknop(), Qt::LeftButton);
+            Repertoireblad* blad = nullptr;
+            QTRY_VERIFY((blad = kaart->findChild<Repertoireblad*>()) && blad->isVisible());
+            QCOMPARE(blad->tellinglabel()->text(), u"1 werk"_s);
+            blad->findChild<Sluitkruis*>()->click();
+            QTRY_VERIFY(!kaart->findChild<Repertoireblad*>());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!dagmail" gives Ann an assignment today, opens "Alle lessen mailen" from the toolbar and closes
         // the sheet with Escape.
         if (id == u"!dagmail"_s) {
@@ -600,6 +621,9 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::vandaag << QStringList{u"!afwezig"_s, u"I2"_s} << Soort::lesblad << u"I2"_s + vandaag;
     QTest::newRow("Vandaag, lesblad na een werk op het repertoire")
         << Z::vandaag << QStringList{u"I2"_s, u"!repertoire"_s} << Soort::lesblad << u"I2"_s + vandaag;
+    QTest::newRow("Vandaag, lesblad na de repertoiretabel")
+        << Z::vandaag << QStringList{u"I2"_s, u"!repertoire"_s, u"!repertoiretabel"_s} << Soort::lesblad
+        << u"I2"_s + vandaag;
     QTest::newRow("Alle lessen, lesblad")
         << Z::alleLessen << QStringList{u"LES1"_s} << Soort::lesblad << u"LES1"_s;
     QTest::newRow("Alle lessen, groepslesblad")

@@ -126,8 +126,8 @@ private slots:
         QTRY_VERIFY(kaart->findChild<QDialog*>(u"standinblad:Op het repertoire zetten"_s));
         kaart->findChild<QDialog*>(u"standinblad:Op het repertoire zetten"_s)->reject();
         QTest::mouseClick(kaart->tabelknop(), Qt::LeftButton);
-        QTRY_VERIFY(kaart->findChild<QDialog*>(u"standinblad:Repertoire"_s));
-        kaart->findChild<QDialog*>(u"standinblad:Repertoire"_s)->reject();
+        QTRY_VERIFY(kaart->findChild<QDialog*>(u"repertoireblad"_s));
+        kaart->findChild<QDialog*>(u"repertoireblad"_s)->reject();
 
         // Another card of the place follows the filter at once; "Toon alles" clears it for both.
         auto ander = s.lesblad();

@@ -25,6 +25,7 @@
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Repertoire/Keuzeballon.h"
+#include "Tarsendo/Repertoire/Repertoireblad.h"
 #include "Tarsendo/Repertoire/Repertoirekiesblad.h"
 #include "Tarsendo/Repertoire/Repertoireoverzicht.h"
 #include "Tarsendo/Repertoire/Repertoirerij.h"
@@ -1224,6 +1225,21 @@ private slots:
         QTRY_VERIFY(!blad);
         QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).repertoireIds,
                                   QStringList{u"WERK-B"_s}, 10000);
+    }
+
+    // Emma's whole repertoire as a table, from the card on her lesson sheet.
+    void repertoiretabelVanEmma() {
+        QTRY_VERIFY(lesblad());
+        Repertoireoverzicht* kaart = lesblad()->tekst()->materiaal()->repertoire();
+        QTRY_VERIFY(kaart->tabelknop() && kaart->tabelknop()->isVisible());
+        QCOMPARE(kaart->tabelknop()->text(), u"In een tabel\u2026"_s);
+        QVERIFY(klik(kaart->tabelknop()));
+        Repertoireblad* blad = nullptr;
+        QTRY_VERIFY((blad = kaart->findChild<Repertoireblad*>()) && blad->isVisible());
+        QCOMPARE(blad->tellinglabel()->text(), u"1 werk"_s);
+        QCOMPARE(blad->tabel()->model()->index(0, 5).data().toString(), u"Afgewerkt"_s);
+        blad->reject();
+        QTRY_VERIFY(!kaart->findChild<Repertoireblad*>());
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
