@@ -39,7 +39,7 @@ Repertoirekiesblad::Repertoirekiesblad(Administratie& administratie, std::option
 
 Repertoirekiesblad* Repertoirekiesblad::open(Administratie& administratie,
                                              std::optional<Inschrijving> inschrijving,
-                                             std::optional<Lesuur> groep, Lesbladstaat* les,
+                                             std::optional<Lesuur> groep, std::optional<Lesbinding> les,
                                              Voorkeuren* voorkeuren, QWidget* ouder) {
     auto* blad = new Repertoirekiesblad(administratie, std::move(inschrijving), std::move(groep),
                                         std::move(les), voorkeuren, ouder);

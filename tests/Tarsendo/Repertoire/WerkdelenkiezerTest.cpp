@@ -76,7 +76,8 @@ class WerkdelenkiezerTest : public QObject {
 private slots:
     void legeBibliotheek() {
         Scherm s;
-        Repertoirekiesblad blad(s.a, inschrijving(u"I"_s, u"P"_s), std::nullopt, nullptr, &s.o.voorkeuren);
+        Repertoirekiesblad blad(s.a, inschrijving(u"I"_s, u"P"_s), std::nullopt, std::nullopt,
+                                &s.o.voorkeuren);
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         Werkdelenkiezer* k = blad.kiezer();
@@ -103,7 +104,7 @@ private slots:
         Scherm s;
         s.vul();
         const Inschrijving ins = Voorbeeld::inschrijvingen().first();
-        Repertoirekiesblad blad(s.a, ins, std::nullopt, nullptr, &s.o.voorkeuren);
+        Repertoirekiesblad blad(s.a, ins, std::nullopt, std::nullopt, &s.o.voorkeuren);
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         Werkdelenkiezer* k = blad.kiezer();
@@ -146,7 +147,8 @@ private slots:
     void rijGroeit() {
         Scherm s;
         s.a.zetWerken({repertoirewerk(u"L"_s, u"Lied"_s)});
-        Repertoirekiesblad blad(s.a, inschrijving(u"I"_s, u"P"_s), std::nullopt, nullptr, &s.o.voorkeuren);
+        Repertoirekiesblad blad(s.a, inschrijving(u"I"_s, u"P"_s), std::nullopt, std::nullopt,
+                                &s.o.voorkeuren);
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         Werkdelenkiezer* k = blad.kiezer();
@@ -162,7 +164,7 @@ private slots:
         const Inschrijving ins = Voorbeeld::inschrijvingen().first();
         s.a.zetRepertoire({repertoirestuk(u"r1"_s, ins.id, u"W3"_s, 2)});
         {
-            Repertoirekiesblad blad(s.a, ins, std::nullopt, nullptr, &s.o.voorkeuren);
+            Repertoirekiesblad blad(s.a, ins, std::nullopt, std::nullopt, &s.o.voorkeuren);
             blad.show();
             QVERIFY(QTest::qWaitForWindowExposed(&blad));
             Werkdelenkiezermodel& m = blad.kiezer()->model();
@@ -183,7 +185,7 @@ private slots:
             inschrijvingen[i].lesuurIds.append(uur.id);
         s.a.zetInschrijvingen(inschrijvingen);
         s.o.voorkeuren.zet(u"bibliotheekkolom.graden"_s, QCborValue(u"derde"_s));
-        Repertoirekiesblad blad(s.a, std::nullopt, uur, nullptr, &s.o.voorkeuren);
+        Repertoirekiesblad blad(s.a, std::nullopt, uur, std::nullopt, &s.o.voorkeuren);
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         Werkdelenkiezermodel& m = blad.kiezer()->model();
