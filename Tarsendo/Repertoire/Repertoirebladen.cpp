@@ -2,8 +2,8 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
-#include "Tarsendo/Repertoire/Repertoirekiesblad.h"
 #include "Tarsendo/Repertoire/Repertoireblad.h"
+#include "Tarsendo/Repertoire/Repertoirekiesblad.h"
 
 #include <QDialog>
 
