@@ -123,8 +123,8 @@ private slots:
 
         // "Werk toevoegen" and the table button open their sheets over the card.
         QTest::mouseClick(kaart->toevoegknop(), Qt::LeftButton);
-        QTRY_VERIFY(kaart->findChild<QDialog*>(u"standinblad:Op het repertoire zetten"_s));
-        kaart->findChild<QDialog*>(u"standinblad:Op het repertoire zetten"_s)->reject();
+        QTRY_VERIFY(kaart->findChild<QDialog*>(u"repertoirekiesblad"_s));
+        kaart->findChild<QDialog*>(u"repertoirekiesblad"_s)->reject();
         QTest::mouseClick(kaart->tabelknop(), Qt::LeftButton);
         QTRY_VERIFY(kaart->findChild<QDialog*>(u"repertoireblad"_s));
         kaart->findChild<QDialog*>(u"repertoireblad"_s)->reject();

@@ -1223,8 +1223,9 @@ private slots:
             1);
         QTest::mouseClick(kiezer->gereedknop(), Qt::LeftButton);
         QTRY_VERIFY(!blad);
-        QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).repertoireIds,
-                                  QStringList{u"WERK-B"_s}, 10000);
+        // Beside the work the day put on her repertoire before, once.
+        QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).repertoireIds.count(u"WERK-B"_s), 1,
+                                  10000);
     }
 
     // Emma's whole repertoire as a table, from the card on her lesson sheet.
@@ -1236,8 +1237,12 @@ private slots:
         QVERIFY(klik(kaart->tabelknop()));
         Repertoireblad* blad = nullptr;
         QTRY_VERIFY((blad = kaart->findChild<Repertoireblad*>()) && blad->isVisible());
-        QCOMPARE(blad->tellinglabel()->text(), u"1 werk"_s);
-        QCOMPARE(blad->tabel()->model()->index(0, 5).data().toString(), u"Afgewerkt"_s);
+        // The work the card marked finished and the one the chooser put on.
+        QCOMPARE(blad->tellinglabel()->text(), u"2 werken"_s);
+        QStringList standen;
+        for (int rij = 0; rij < blad->tabel()->model()->rowCount(); ++rij)
+            standen.append(blad->tabel()->model()->index(rij, 5).data().toString());
+        QVERIFY(standen.contains(u"Afgewerkt"_s));
         blad->reject();
         QTRY_VERIFY(!kaart->findChild<Repertoireblad*>());
     }
