@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -50,16 +51,6 @@ protected:
         Iconen::teken(p, QRectF(3, 3, 14, 14), u"minus.circle", Palet::secundair());
     }
 };
-
-void leeg(QLayout* lagen) {
-    while (QLayoutItem* ding = lagen->takeAt(0)) {
-        if (QWidget* w = ding->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete ding;
-    }
-}
 
 } // namespace
 
@@ -180,7 +171,7 @@ void Lijstbeheer::bouwRegels() {
     }
     m_sleutel = sleutel;
     m_velden.clear();
-    leeg(m_regels);
+    Lagen::leeg(m_regels);
     QPointer<Lijstbeheermodel> model(m_model);
     for (qsizetype i = 0; i < m_model->regels().size(); ++i) {
         const Lijstbeheermodel::Regel& regel = m_model->regels()[i];

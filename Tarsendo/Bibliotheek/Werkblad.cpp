@@ -13,6 +13,7 @@
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Keuzepil.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -120,18 +121,6 @@ Keuzepil* graadpil(const Werkbladmodel::Pil& pil, const QList<Werkbladmodel::Gra
 QLabel* totwoord(bool klein) {
     QFont letters = klein ? Letters::vasteBreedte(Letters::Stijl::caption) : Letters::callout();
     return tekstlabel(u"tot"_s, letters, Palet::secundair());
-}
-
-void leeg(QLayout* lagen) {
-    while (QLayoutItem* ding = lagen->takeAt(0)) {
-        if (QWidget* w = ding->widget()) {
-            w->hide();
-            w->deleteLater();
-        } else if (QLayout* binnen = ding->layout()) {
-            leeg(binnen);
-        }
-        delete ding;
-    }
 }
 
 } // namespace
@@ -517,8 +506,8 @@ void Werkblad::bouwGraadrij() {
     if (sleutel == m_graadsleutel)
         return;
     m_graadsleutel = sleutel;
-    leeg(m_graadrij);
-    leeg(m_kastrij);
+    Lagen::leeg(m_graadrij);
+    Lagen::leeg(m_kastrij);
     QPointer<Werkbladmodel> model(m_model);
     m_graadrij->addWidget(graadpil(m.beginpil(), m.beginkeuzes(), false, {}, u"begingraad"_s,
                                    [model](std::optional<Werk::Graad> g) {
@@ -567,7 +556,7 @@ void Werkblad::bouwDelen() {
     const int focus = int(m_deelvelden.indexOf(qobject_cast<QLineEdit*>(focusWidget())));
     // Out of the list first: the old fields lose the focus as they go, which is no edit ending.
     m_deelvelden.clear();
-    leeg(m_delen);
+    Lagen::leeg(m_delen);
     QPointer<Werkbladmodel> model(m_model);
     for (qsizetype i = 0; i < m.werk().opsomming.size(); ++i) {
         const int index = int(i);
