@@ -468,9 +468,21 @@ public:
     // Lets the planner place a moved pupil again.
     void laatVoorstelLos(const QString& inschrijvingId);
     void wisVoorstel(const std::optional<QString>& academieId);
-    // Puts every proposal into the enrolments' weekly hours and removes it; answers how many
-    // enrolments changed hour.
-    qint64 voerVoorstelDoor(const std::optional<QString>& academieId);
+    // What applying a proposal did.
+    struct Doorvoering {
+        qint64 gewijzigd = 0;           // enrolments that changed hour
+        QStringList zonderLesuur;       // enrolments that had a weekly hour and have none now, in list order
+        std::optional<QDateTime> vanaf; // the first day of the new hours; none: every day of the year
+
+        bool operator==(const Doorvoering&) const = default;
+    };
+    // The first day (in Brussels) from which applied hours count: tomorrow while today lies in the
+    // school year in view, so that today's and earlier lessons keep their hours; none for another year.
+    std::optional<QDateTime> doorvoerdag() const;
+    // Puts every proposal into the enrolments' weekly hours and removes it. From `doorvoerdag` on:
+    // the days before it, and later days that already have a lesson of the enrolment, keep the
+    // hours they had (`Inschrijving::lesuurwissels`).
+    Doorvoering voerVoorstelDoor(const std::optional<QString>& academieId);
     Roosterplanner::Oordeel oordeelVanUur(const Lesuur& lesuur, const QList<Inschrijving>& leden) const;
     // Proposes one hour of its year for an enrolment that has lesson moments and no weekly hour, with
     // everybody else where they are; the hour, or none when there is no place.
@@ -579,9 +591,14 @@ public:
     void bewaarLesuur(const Lesuur& lesuur);
     void bewaarLes(const Les& les);
     QList<Lesuur> lesurenVanInschrijving(const Inschrijving& inschrijving) const;
+    // The same on a day (in Brussels): a change of the weekly hours that day is kept from
+    // (`Inschrijving::lesuurwissels`) does not count yet.
+    QList<Lesuur> lesurenVanInschrijving(const Inschrijving& inschrijving, const QDateTime& datum) const;
     // The members of an hour of any school year, by family name; a weekly hour's are read from an index
     // of every hour's members, built once per change of the enrolments, pupils or year in view.
     QList<Inschrijving> inschrijvingenVanLesuur(const QString& lesuurId) const;
+    // The members on a day (in Brussels), as the enrolments' hours of that day have it.
+    QList<Inschrijving> inschrijvingenVanLesuur(const QString& lesuurId, const QDateTime& datum) const;
     // Where the lessons of one enrolment (or of a group's hour, by its holder id) stand in `lessen`,
     // in the store's order; read from an index kept until the lessons change.
     QList<qsizetype> plaatsenVanLessen(const QString& houderId) const;
@@ -618,7 +635,8 @@ public:
     // group hour, else the id of each enrolment in it. Days of lessons are compared in Brussels.
     // Day by day from the earlier date to the later one, the hours of each day that have a key.
     QList<Lesmoment> lesmomenten(const QDateTime& van, const QDateTime& tot, const Kalender& kalender) const;
-    QStringList lessleutels(const Lesuur& lesuur) const;
+    // The keys of the hour's lessons on that day.
+    QStringList lessleutels(const Lesuur& lesuur, const QDateTime& datum) const;
     std::optional<Les::Afgelasting> afgelastingOpDatum(const QString& sleutel, const QDateTime& datum) const;
     // The cancellation every key of the whole hour shares that day; nothing when one differs or lacks one.
     std::optional<Les::Afgelasting> afgelastingVan(const Lesmoment& moment) const;
@@ -1109,8 +1127,14 @@ private:
     mutable std::optional<AfgelastePerDag> m_afgelastePerDag;
     mutable std::optional<QHash<QString, QList<qsizetype>>> m_lessenPerHouder;
     mutable std::optional<QHash<QString, QList<qsizetype>>> m_inschrijvingenPerLeerling;
-    // Per school year, the members of every weekly hour in the order `inschrijvingenVanLesuur` gives.
-    mutable QHash<qint64, QHash<QString, QList<Inschrijving>>> m_ledenPerLesuur;
+    // Per school year, the members of every weekly hour in the order `inschrijvingenVanLesuur` gives,
+    // and the enrolments whose earlier days keep other hours.
+    struct Ledenindex {
+        QHash<QString, QList<Inschrijving>> perLesuur;
+        QList<Inschrijving> gewisseld;
+    };
+    const Ledenindex& ledenindex(const Schooljaar& jaar) const;
+    mutable QHash<qint64, Ledenindex> m_ledenPerLesuur;
 
     std::optional<Roosterjaar> m_nevenrooster;
     quint64 m_roosterstand = 0; // counts the changes of `nevenrooster` and the reads asked for

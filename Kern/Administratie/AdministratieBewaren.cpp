@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Uuid.h"
@@ -172,20 +173,55 @@ Lesuur Administratie::plaatsLesuur(const Lesuur& gegeven) {
     return lesuur;
 }
 
-QList<Lesuur> Administratie::lesurenVanInschrijving(const Inschrijving& inschrijving) const {
+namespace {
+
+QList<Lesuur> lesurenMetIds(const Administratie& administratie, const QStringList& ids) {
     QList<Lesuur> uren;
-    for (const QString& id : inschrijving.lesuurIds)
-        if (const std::optional<Lesuur> lesuur = lesuurMetId(id))
+    for (const QString& id : ids)
+        if (const std::optional<Lesuur> lesuur = administratie.lesuurMetId(id))
             uren.append(*lesuur);
     Volgordes::sorteerLesuren(uren);
     return uren;
 }
 
+} // namespace
+
+QList<Lesuur> Administratie::lesurenVanInschrijving(const Inschrijving& inschrijving) const {
+    return lesurenMetIds(*this, inschrijving.lesuurIds);
+}
+
+QList<Lesuur> Administratie::lesurenVanInschrijving(const Inschrijving& inschrijving,
+                                                    const QDateTime& datum) const {
+    if (inschrijving.lesuurwissels.isEmpty())
+        return lesurenVanInschrijving(inschrijving);
+    return lesurenMetIds(*this, inschrijving.lesuurIdsOp(belgischeKalender().dag(datum)));
+}
+
+const Administratie::Ledenindex& Administratie::ledenindex(const Schooljaar& jaar) const {
+    auto bekend = m_ledenPerLesuur.find(jaar.startJaar);
+    if (bekend == m_ledenPerLesuur.end()) {
+        Ledenindex index;
+        for (const Inschrijving& inschrijving : Leerlinggegevens::inschrijvingenVanSchooljaar(*this, jaar)) {
+            for (const QString& id : inschrijving.lesuurIds) {
+                QList<Inschrijving>& leden = index.perLesuur[id];
+                if (leden.isEmpty() || leden.constLast().id != inschrijving.id) // an id listed twice
+                    leden.append(inschrijving);
+            }
+            if (!inschrijving.lesuurwissels.isEmpty())
+                index.gewisseld.append(inschrijving);
+        }
+        for (QList<Inschrijving>& leden : index.perLesuur)
+            std::stable_sort(leden.begin(), leden.end(),
+                             [this](const Inschrijving& a, const Inschrijving& b) {
+                                 return Lesuurbezetting::opFamilienaam(*this, a, b);
+                             });
+        bekend = m_ledenPerLesuur.insert(jaar.startJaar, std::move(index));
+    }
+    return *bekend;
+}
+
 QList<Inschrijving> Administratie::inschrijvingenVanLesuur(const QString& lesuurId) const {
     const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
-    const auto opFamilienaam = [this](const Inschrijving& a, const Inschrijving& b) {
-        return Lesuurbezetting::opFamilienaam(*this, a, b);
-    };
     const Schooljaar jaar = lesuur ? lesuur->schooljaar : schooljaar();
     if (lesuur && lesuur->eenmaligOp) {
         const QSet<QString> deelnemers(lesuur->deelnemers.cbegin(), lesuur->deelnemers.cend());
@@ -193,23 +229,45 @@ QList<Inschrijving> Administratie::inschrijvingenVanLesuur(const QString& lesuur
         for (const Inschrijving& inschrijving : Leerlinggegevens::inschrijvingenVanSchooljaar(*this, jaar))
             if (deelnemers.contains(inschrijving.id))
                 leden.append(inschrijving);
-        std::stable_sort(leden.begin(), leden.end(), opFamilienaam);
+        std::stable_sort(leden.begin(), leden.end(), [this](const Inschrijving& a, const Inschrijving& b) {
+            return Lesuurbezetting::opFamilienaam(*this, a, b);
+        });
         return leden;
     }
-    auto bekend = m_ledenPerLesuur.find(jaar.startJaar);
-    if (bekend == m_ledenPerLesuur.end()) {
-        QHash<QString, QList<Inschrijving>> index;
-        for (const Inschrijving& inschrijving : Leerlinggegevens::inschrijvingenVanSchooljaar(*this, jaar))
-            for (const QString& id : inschrijving.lesuurIds) {
-                QList<Inschrijving>& leden = index[id];
-                if (leden.isEmpty() || leden.constLast().id != inschrijving.id) // an id listed twice
-                    leden.append(inschrijving);
-            }
-        for (QList<Inschrijving>& leden : index)
-            std::stable_sort(leden.begin(), leden.end(), opFamilienaam);
-        bekend = m_ledenPerLesuur.insert(jaar.startJaar, std::move(index));
-    }
-    return bekend->value(lesuurId);
+    return ledenindex(jaar).perLesuur.value(lesuurId);
+}
+
+QList<Inschrijving> Administratie::inschrijvingenVanLesuur(const QString& lesuurId,
+                                                           const QDateTime& datum) const {
+    QList<Inschrijving> leden = inschrijvingenVanLesuur(lesuurId);
+    const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId);
+    if (lesuur && lesuur->eenmaligOp)
+        return leden;
+    const Schooljaar jaar = lesuur ? lesuur->schooljaar : schooljaar();
+    const QList<Inschrijving>& gewisseld = ledenindex(jaar).gewisseld;
+    if (gewisseld.isEmpty())
+        return leden;
+    const QDate dag = belgischeKalender().dag(datum);
+    leden.removeIf([&](const Inschrijving& i) {
+        return !i.lesuurwissels.isEmpty() && !i.lesuurIdsOp(dag).contains(lesuurId);
+    });
+    QSet<QString> erbij;
+    for (const Inschrijving& inschrijving : gewisseld)
+        if (!inschrijving.lesuurIds.contains(lesuurId) && inschrijving.lesuurIdsOp(dag).contains(lesuurId))
+            erbij.insert(inschrijving.id);
+    if (erbij.isEmpty())
+        return leden;
+    // Made again in the store's order, so that equal names stand as they do in the index.
+    for (const Inschrijving& lid : std::as_const(leden))
+        erbij.insert(lid.id);
+    QList<Inschrijving> uit;
+    for (const Inschrijving& inschrijving : Leerlinggegevens::inschrijvingenVanSchooljaar(*this, jaar))
+        if (erbij.remove(inschrijving.id))
+            uit.append(inschrijving);
+    std::stable_sort(uit.begin(), uit.end(), [this](const Inschrijving& a, const Inschrijving& b) {
+        return Lesuurbezetting::opFamilienaam(*this, a, b);
+    });
+    return uit;
 }
 
 bool Administratie::lesuurZitVol(const Lesuur& lesuur) const {

@@ -127,7 +127,7 @@ void Administratie::zetAfgelastingVanLesuur(const QString& lesuurId, const QDate
     if (const std::optional<Lesuur> lesuur = lesuurMetId(lesuurId); lesuur && lesuur->vak)
         zetAfgelasting(Les::groepsinschrijvingId(lesuurId), datum, reden);
     // A group hour's pupils have lessons of their own that day too.
-    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId))
+    for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId, datum))
         zetAfgelasting(inschrijving.id, datum, reden);
 }
 

@@ -36,8 +36,8 @@ QStringList idsVan(const QList<Inschrijving>& inschrijvingen) {
 // The keys of the hour, or of its enrolments when the hour itself is gone.
 QStringList sleutelsVanMoment(const Administratie& a, const Lesmoment& moment) {
     if (const std::optional<Lesuur> lesuur = a.lesuurMetId(moment.lesuurId))
-        return a.lessleutels(*lesuur);
-    return idsVan(a.inschrijvingenVanLesuur(moment.lesuurId));
+        return a.lessleutels(*lesuur, moment.datum);
+    return idsVan(a.inschrijvingenVanLesuur(moment.lesuurId, moment.datum));
 }
 
 // Writes the cancellation (or clears it) on the lesson of each key that day. A pupil's own move is
@@ -106,17 +106,17 @@ QList<Lesmoment> Administratie::lesmomenten(const QDateTime& van, const QDateTim
     QList<Lesmoment> momenten;
     while (dag.isValid() && dag <= laatste) {
         for (const Lesuur& lesuur : Lesdagen::lesurenOpDatum(*this, dag, kalender))
-            if (!lessleutels(lesuur).isEmpty())
+            if (!lessleutels(lesuur, dag).isEmpty())
                 momenten.append(Lesmoment{lesuur.id, dag, std::nullopt});
         dag = kalender.beginVanDag(kalender.dag(dag).addDays(1));
     }
     return momenten;
 }
 
-QStringList Administratie::lessleutels(const Lesuur& lesuur) const {
+QStringList Administratie::lessleutels(const Lesuur& lesuur, const QDateTime& datum) const {
     if (lesuur.vak)
         return {Les::groepsinschrijvingId(lesuur.id)};
-    return idsVan(inschrijvingenVanLesuur(lesuur.id));
+    return idsVan(inschrijvingenVanLesuur(lesuur.id, datum));
 }
 
 std::optional<Les::Afgelasting> Administratie::afgelastingOpDatum(const QString& sleutel,
@@ -129,7 +129,7 @@ std::optional<Les::Afgelasting> Administratie::afgelastingVan(const Lesmoment& m
     const std::optional<Lesuur> lesuur = lesuurMetId(moment.lesuurId);
     if (!lesuur)
         return std::nullopt;
-    const QStringList sleutels = lessleutels(*lesuur);
+    const QStringList sleutels = lessleutels(*lesuur, moment.datum);
     if (sleutels.isEmpty())
         return std::nullopt;
     const std::optional<Afgelasting> eerste = afgelastingOpDatum(sleutels.first(), moment.datum);
@@ -189,8 +189,9 @@ std::optional<Lesuur> Administratie::verplaatsLes(const Lesmoment& moment,
     const std::optional<Lesuur> lesuur = lesuurMetId(moment.lesuurId);
     if (!lesuur)
         return std::nullopt;
-    const QStringList sleutels = !lesuur->vak && inschrijvingId ? QStringList{*inschrijvingId}
-                                                                : idsVan(inschrijvingenVanLesuur(lesuur->id));
+    const QStringList sleutels = !lesuur->vak && inschrijvingId
+                                     ? QStringList{*inschrijvingId}
+                                     : idsVan(inschrijvingenVanLesuur(lesuur->id, moment.datum));
     if (sleutels.isEmpty())
         return std::nullopt;
     // Not even the hour itself is left out: its own occurrence on the new day is in the way too.
@@ -219,7 +220,7 @@ void Administratie::verplaatsMoment(const Lesmoment& moment, const QDateTime& na
     if (lesuur->vak && elders(Les::groepsinschrijvingId(lesuur->id)))
         return;
     QStringList sleutels;
-    for (const QString& sleutel : idsVan(inschrijvingenVanLesuur(lesuur->id)))
+    for (const QString& sleutel : idsVan(inschrijvingenVanLesuur(lesuur->id, moment.datum)))
         if (lesuur->vak || (!elders(sleutel) && !ziek(sleutel)))
             sleutels.append(sleutel);
     if (!sleutels.isEmpty())

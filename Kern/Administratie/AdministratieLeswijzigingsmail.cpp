@@ -48,7 +48,7 @@ std::optional<Lesuur> Administratie::lesuurVanAfgelasteLes(const Les& les, const
             continue;
         if (lesuur.eenmaligOp ? kalender.dag(*lesuur.eenmaligOp) != datum : lesuur.weekdag != weekdag)
             continue;
-        const QList<Inschrijving> leden = inschrijvingenVanLesuur(lesuur.id);
+        const QList<Inschrijving> leden = inschrijvingenVanLesuur(lesuur.id, dag);
         if (std::any_of(leden.cbegin(), leden.cend(),
                         [&](const Inschrijving& i) { return i.id == les.inschrijvingId; }))
             return lesuur;
@@ -157,7 +157,7 @@ Administratie::Ontvangers Administratie::ontvangers(const QList<Lesmoment>& mome
         const std::optional<Lesuur> lesuur = lesuurMetId(moment.lesuurId);
         if (!lesuur)
             continue;
-        for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuur->id)) {
+        for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuur->id, moment.datum)) {
             if (moment.inschrijvingId && inschrijving.id != *moment.inschrijvingId)
                 continue;
             const QString sleutel = lesuur->vak ? Les::groepsinschrijvingId(lesuur->id) : inschrijving.id;

@@ -1,7 +1,9 @@
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Naamvolgorde.h"
+#include "Kern/Lessen/Lesdagen.h"
 
 #include <QPointer>
 
@@ -212,9 +214,19 @@ void Administratie::wisVoorstel(const std::optional<QString>& academieId) {
             pasInschrijvingAan(inschrijving.id, [](Inschrijving& kopie) { kopie.voorstel.reset(); });
 }
 
-qint64 Administratie::voerVoorstelDoor(const std::optional<QString>& academieId) {
+std::optional<QDateTime> Administratie::doorvoerdag() const {
+    const Kalender brussel = belgischeKalender();
+    const QDateTime nu = m_klok.nu();
+    if (Schooljaar::startJaarVoor(nu, brussel) != schooljaar().startJaar)
+        return std::nullopt;
+    return brussel.beginVanDag(brussel.dag(nu).addDays(1));
+}
+
+Administratie::Doorvoering Administratie::voerVoorstelDoor(const std::optional<QString>& academieId) {
     const QSet<QString> wekelijks = idsVan(weekuren(lesuren(), schooljaar()));
-    qint64 gewijzigd = 0;
+    const Kalender brussel = belgischeKalender();
+    Doorvoering uit;
+    uit.vanaf = doorvoerdag();
     for (const Inschrijving& inschrijving : roosterbareInschrijvingen(academieId)) {
         if (!inschrijving.voorstel)
             continue;
@@ -225,16 +237,42 @@ qint64 Administratie::voerVoorstelDoor(const std::optional<QString>& academieId)
             continue;
         }
         if (doel != inschrijving.eersteLesuurIdIn(wekelijks))
-            ++gewijzigd;
+            ++uit.gewijzigd;
+        Lesuurwissel wissel;
+        for (const QString& id : inschrijving.lesuurIds)
+            if (wekelijks.contains(id) && id != doel && !wissel.weg.contains(id))
+                wissel.weg.append(id);
+        if (doel && !inschrijving.lesuurIds.contains(*doel))
+            wissel.erbij.append(*doel);
+        if (!doel && !wissel.weg.isEmpty())
+            uit.zonderLesuur.append(inschrijving.id);
+        const bool bewaarVerleden = uit.vanaf && (!wissel.weg.isEmpty() || !wissel.erbij.isEmpty());
+        if (bewaarVerleden) {
+            wissel.vanaf = *uit.vanaf;
+            // A lesson that already stands on a later day keeps the hour it was made in.
+            const QSet<QString> weg(wissel.weg.cbegin(), wissel.weg.cend());
+            for (const Les& les : Lesdagen::lessenVanInschrijving(*this, inschrijving.id)) {
+                if (les.datum < wissel.vanaf)
+                    continue;
+                const std::optional<Lesuur> uur =
+                    Lesdagen::lesuurVanInschrijvingOpDatum(*this, inschrijving, les.datum, brussel);
+                const QDateTime dag = brussel.beginVanDag(les.datum);
+                if (uur && weg.contains(uur->id) && !wissel.behouden.contains(dag))
+                    wissel.behouden.append(dag);
+            }
+            std::ranges::sort(wissel.behouden);
+        }
         // Hours of other years, one-off lessons and group hours stay where they are.
         pasInschrijvingAan(inschrijving.id, [&](Inschrijving& kopie) {
             kopie.lesuurIds.removeIf([&](const QString& id) { return wekelijks.contains(id); });
             if (doel)
                 kopie.lesuurIds.append(*doel);
             kopie.voorstel.reset();
+            if (bewaarVerleden)
+                kopie.lesuurwissels.append(wissel);
         });
     }
-    return gewijzigd;
+    return uit;
 }
 
 Roosterplanner::Oordeel Administratie::oordeelVanUur(const Lesuur& lesuur,

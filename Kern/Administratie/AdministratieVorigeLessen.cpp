@@ -60,10 +60,12 @@ std::optional<QDateTime> lesdatumVanInschrijving(const Administratie& a, const I
     for (int n = 1; n <= 35; ++n) {
         const QDateTime kandidaat = verschoven(datum, n * richting, kalender);
         const Weekdag weekdag = Weekdagen::vanDatum(kandidaat, kalender);
-        // The first hour on that weekday decides.
-        const auto uur = std::find_if(uren.cbegin(), uren.cend(),
+        // The first hour on that weekday decides, as the enrolment's hours were that day.
+        const QList<Lesuur> dagUren =
+            inschrijving.lesuurwissels.isEmpty() ? uren : a.lesurenVanInschrijving(inschrijving, kandidaat);
+        const auto uur = std::find_if(dagUren.cbegin(), dagUren.cend(),
                                       [&](const Lesuur& lesuur) { return lesuur.weekdag == weekdag; });
-        if (uur == uren.cend())
+        if (uur == dagUren.cend())
             continue;
         if (!inJaar(kandidaat))
             return std::nullopt;

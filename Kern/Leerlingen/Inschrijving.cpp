@@ -27,6 +27,14 @@ std::optional<QString> Inschrijving::eersteLesuurIdIn(const QSet<QString>& ids) 
     return std::nullopt;
 }
 
+QStringList Inschrijving::lesuurIdsOp(const QDate& dag) const {
+    QStringList ids = lesuurIds;
+    for (auto wissel = lesuurwissels.crbegin(); wissel != lesuurwissels.crend(); ++wissel)
+        if (wissel->geldtNietOp(dag))
+            wissel->maakOngedaan(ids);
+    return ids;
+}
+
 std::optional<QString> Inschrijving::leerjaartekst() const {
     if (!leerjaar)
         return std::nullopt;
@@ -71,6 +79,8 @@ QCborMap Inschrijving::naarDocument() const {
         map.insert(u"voorstel"_s, voorstel->naarDocument());
     if (leerlingnaam)
         map.insert(u"leerlingnaam"_s, *leerlingnaam);
+    if (!lesuurwissels.isEmpty())
+        map.insert(u"lesuurwissels"_s, Documentschrijver::lijst(lesuurwissels));
     return map;
 }
 
@@ -93,6 +103,9 @@ Inschrijving Inschrijving::lees(const Documentlezer& lezer) {
     i.lesmomenten = lezer.lijst(u"lesmomenten"_s, &Lesmomentkeuze::lees).value_or(QList<Lesmomentkeuze>());
     i.voorstel = lezer.record(u"voorstel"_s, &Lesuurvoorstel::lees);
     i.leerlingnaam = lezer.tekst(u"leerlingnaam"_s);
+    // Only a help for the days before a change: never worth losing the enrolment over.
+    if (lezer.waarde(u"lesuurwissels"_s).isArray())
+        i.lesuurwissels = lezer.elk(u"lesuurwissels"_s, &Lesuurwissel::lees).value_or(QList<Lesuurwissel>());
     return i;
 }
 

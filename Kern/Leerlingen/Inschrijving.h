@@ -5,6 +5,7 @@
 #include "Kern/Jaarplannen/Jaarplan.h"
 #include "Kern/Leerlingen/Lesmomentkeuze.h"
 #include "Kern/Leerlingen/Lesuurvoorstel.h"
+#include "Kern/Leerlingen/Lesuurwissel.h"
 #include "Kern/Opslagvorm/Documentlezer.h"
 #include "Kern/Opslagvorm/Recordhash.h"
 
@@ -31,6 +32,8 @@ struct Inschrijving {
     QList<Lesmomentkeuze> lesmomenten;
     std::optional<Lesuurvoorstel> voorstel;
     std::optional<QString> leerlingnaam; // copy of the pupil's full name
+    // Changes of the weekly hours that left earlier days their hours, oldest first.
+    QList<Lesuurwissel> lesuurwissels;
 
     bool isVolwassene() const;
     // "3.2", "3.2V" for an adult; nothing without a study year.
@@ -46,14 +49,20 @@ struct Inschrijving {
     // The first of `lesuurIds`, in stored order, that lies in the set.
     std::optional<QString> eersteLesuurIdIn(const QSet<QString>& ids) const;
 
+    // The hours of that day (in Brussels): `lesuurIds` with every later change the day is kept from
+    // undone, newest first.
+    QStringList lesuurIdsOp(const QDate& dag) const;
+
     // Takes the hours out: their ids, the lesson-moment choices for them and a proposal naming one.
     void verwijderLesuren(const QSet<QString>& ids);
 
-    // Every key in order; absent optionals left out.
+    // Every key in order; absent optionals and an empty `lesuurwissels` left out.
     QCborMap naarDocument() const;
     // `id` is required; the others take their defaults when missing or null, `schooljaar` the
     // school year of the moment of reading. A `leerjaar` text that names no study year gives none
-    // instead of failing; a non-text one fails. Throws Leesfout.
+    // instead of failing; a non-text one fails. `lesuurwissels` that is no list, and each change in it
+    // that cannot be read, are left out.
+    // Throws Leesfout.
     static Inschrijving lees(const Documentlezer& lezer);
 
     bool operator==(const Inschrijving&) const = default;

@@ -33,7 +33,7 @@ bool isLesuurAfgelastOpDatum(const Administratie& administratie, const QString& 
                              const QDateTime& datum) {
     if (isGroepsuur(administratie, lesuurId))
         return afgelastingVan(administratie, Les::groepsinschrijvingId(lesuurId), datum).has_value();
-    const QList<Inschrijving> leden = administratie.inschrijvingenVanLesuur(lesuurId);
+    const QList<Inschrijving> leden = administratie.inschrijvingenVanLesuur(lesuurId, datum);
     return !leden.isEmpty() && std::all_of(leden.cbegin(), leden.cend(), [&](const Inschrijving& i) {
         return isLesAfgelastOpDatum(administratie, i, datum);
     });
@@ -53,7 +53,7 @@ std::optional<QString> afgelastingstekstVanLesuur(const Administratie& administr
         return afgelast ? std::optional(afgelast->omschrijving()) : std::nullopt;
     }
     QStringList teksten;
-    for (const Inschrijving& inschrijving : administratie.inschrijvingenVanLesuur(lesuurId))
+    for (const Inschrijving& inschrijving : administratie.inschrijvingenVanLesuur(lesuurId, datum))
         if (const std::optional<QString> tekst = afgelastingstekst(administratie, inschrijving, datum);
             tekst && !teksten.contains(*tekst))
             teksten.append(*tekst);

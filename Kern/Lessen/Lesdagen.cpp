@@ -53,7 +53,7 @@ std::optional<Lesuur> lesuurOpMoment(const Administratie& administratie, const Q
     std::optional<Lesuur> beste;
     qint64 besteAfstand = std::numeric_limits<qint64>::max();
     for (const Lesuur& lesuur : lesurenOpDatum(administratie, moment, kalender)) {
-        if (administratie.inschrijvingenVanLesuur(lesuur.id).isEmpty())
+        if (administratie.inschrijvingenVanLesuur(lesuur.id, moment).isEmpty())
             continue;
         const qint64 a = afstand(lesuur, minuut);
         if (a < besteAfstand) {
@@ -69,7 +69,7 @@ std::optional<Inschrijving> inschrijvingOpMoment(const Administratie& administra
     const std::optional<Lesuur> lesuur = lesuurOpMoment(administratie, moment, kalender);
     if (!lesuur)
         return std::nullopt;
-    const QList<Inschrijving> leden = administratie.inschrijvingenVanLesuur(lesuur->id);
+    const QList<Inschrijving> leden = administratie.inschrijvingenVanLesuur(lesuur->id, moment);
     if (leden.isEmpty())
         return std::nullopt;
     for (const Inschrijving& lid : leden) {
@@ -113,7 +113,7 @@ bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& ins
         if (lesuur.eenmaligOp && lesuur.deelnemers.contains(inschrijving.id))
             return true;
     const Weekdag weekdag = Weekdagen::vanDatum(datum, kalender);
-    for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving))
+    for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving, datum))
         if (lesuur.weekdag == weekdag)
             return !lesvrijeReden(administratie, lesuur.academieId, datum, kalender);
     return false;
@@ -128,7 +128,7 @@ eerstvolgendeLesdag(const Administratie& administratie, const QList<Inschrijving
         const QDateTime dag = begin.addDays(i);
         const Weekdag weekdag = Weekdagen::vanDatum(dag, kalender);
         for (const Inschrijving& inschrijving : inschrijvingen)
-            for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving))
+            for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving, dag))
                 if (lesuur.weekdag == weekdag)
                     return std::pair{inschrijving, dag};
     }
@@ -265,7 +265,7 @@ QList<Dagmail::Regel> dagmailregels(const Administratie& administratie, const QD
             positie.insert(lesuur.id, positie.size());
             continue;
         }
-        for (const Inschrijving& inschrijving : administratie.inschrijvingenVanLesuur(lesuur.id))
+        for (const Inschrijving& inschrijving : administratie.inschrijvingenVanLesuur(lesuur.id, datum))
             if (!positie.contains(inschrijving.id))
                 positie.insert(inschrijving.id, positie.size());
     }
@@ -300,7 +300,7 @@ std::optional<Lesuur> lesuurVanInschrijvingOpDatum(const Administratie& administ
             lesuur.deelnemers.contains(inschrijving.id))
             return lesuur;
     const Weekdag weekdag = Weekdagen::vanDatum(datum, kalender);
-    for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving))
+    for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving, datum))
         if (lesuur.weekdag == weekdag)
             return lesuur;
     return std::nullopt;
@@ -512,6 +512,26 @@ std::optional<std::pair<QDateTime, Lesuur>> laatsteLesdag(const Administratie& a
     return std::nullopt;
 }
 
+// The latest day of the 28 up to `nu` on which one of the enrolment's hours of that day had a lesson
+// (today only once it has ended), with the begin of its first such hour.
+static std::optional<std::pair<QDateTime, qint64>> laatsteLesVanGewisselde(const Administratie& administratie,
+                                                                           const Inschrijving& inschrijving,
+                                                                           const QDateTime& nu,
+                                                                           const Kalender& kalender) {
+    const QDateTime nuHier = nu.toTimeZone(kalender.tijdzone());
+    const qint64 minuutNu = nuHier.time().hour() * 60 + nuHier.time().minute();
+    for (qint64 k = 0; k <= 27; ++k) {
+        const QDateTime dag = nuHier.addDays(-k);
+        if (!dag.isValid())
+            continue;
+        for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving, dag))
+            if (!lesuur.vak && (k > 0 || minuutNu >= lesuur.beginMinuut + lesuur.duurMinuten) &&
+                lesuurHeeftLesOp(administratie, dag, kalender, lesuur))
+                return std::pair(dag, lesuur.beginMinuut);
+    }
+    return std::nullopt;
+}
+
 QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
                                         const Kalender& kalender) {
     const std::optional<QDateTime> begin =
@@ -532,6 +552,13 @@ QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, cons
         if (inschrijving.schooljaar != administratie.schooljaar())
             continue;
         std::optional<std::pair<QDateTime, qint64>> laatste;
+        if (!inschrijving.lesuurwissels.isEmpty()) {
+            // Its hours changed: each day as its hours were that day.
+            laatste = laatsteLesVanGewisselde(administratie, inschrijving, nu, kalender);
+            if (laatste && ontbreekt(inschrijving.id, laatste->first))
+                gevonden.append({OntbrekendeLes(inschrijving, laatste->first), laatste->second});
+            continue;
+        }
         for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving)) {
             if (lesuur.vak)
                 continue;

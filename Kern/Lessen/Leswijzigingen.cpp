@@ -71,11 +71,11 @@ QList<Les::Afgelasting::Reden> afwezigheidsredenen() {
     return redenen;
 }
 
-QString mensen(const Administratie& administratie, const Lesuur& lesuur) {
+QString mensen(const Administratie& administratie, const Lesuur& lesuur, const QDateTime& datum) {
     if (lesuur.vak)
         return administratie.groepsuurnaam(lesuur);
     QStringList namen;
-    for (const Inschrijving& lid : administratie.inschrijvingenVanLesuur(lesuur.id))
+    for (const Inschrijving& lid : administratie.inschrijvingenVanLesuur(lesuur.id, datum))
         if (const std::optional<Leerling> leerling = administratie.leerlingMetId(lid.leerlingId))
             namen.append(leerling->weergavenaam());
     return namen.join(u", "_s);

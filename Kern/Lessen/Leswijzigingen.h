@@ -59,7 +59,7 @@ QList<std::pair<QDate, QList<Lesmoment>>> perDag(const QList<Lesmoment>& momente
 // "Dinsdag 14 Oktober": weekday, day and month, every word with a capital.
 QString dagkop(const QDate& dag, const Kalender& kalender);
 // Who has the hour's lesson, as a sheet's row shows it: the group's name, else the pupils' names.
-QString mensen(const Administratie& administratie, const Lesuur& lesuur);
+QString mensen(const Administratie& administratie, const Lesuur& lesuur, const QDateTime& datum);
 // Moved by the teacher: an absence never touches it.
 bool isVerplaatst(const Administratie& administratie, const Lesmoment& moment);
 

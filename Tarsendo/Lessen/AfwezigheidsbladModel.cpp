@@ -106,7 +106,7 @@ QList<AfwezigheidsbladModel::Dag> AfwezigheidsbladModel::dagen() const {
                     m_gekozen.contains(moment.id())};
             if (const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId)) {
                 rij.tijd = lesuur->begintijd() + u'–' + lesuur->eindtijd();
-                rij.mensen = Leswijzigingen::mensen(m_administratie, *lesuur);
+                rij.mensen = Leswijzigingen::mensen(m_administratie, *lesuur, moment.datum);
             }
             dag.rijen.append(rij);
         }

@@ -69,13 +69,16 @@ QList<Daglijstmodel::Sectie> Daglijstmodel::secties() const {
         s.lokaal = lesuur.lokaal;
         if (lesuur.vak)
             s.vak = lesuur.vak->toLower();
-        s.bezetting = m_administratie.bezettingVanLesuur(lesuur);
-        s.vol = m_administratie.lesuurZitVol(lesuur);
+        // The members of that day: a change of hours since then does not reach back.
+        const QList<Inschrijving> leden = m_administratie.inschrijvingenVanLesuur(lesuur.id, dag);
+        s.bezetting = lesuur.vak
+                          ? m_administratie.bezettingVanLesuur(lesuur)
+                          : QString::number(leden.size()) + u'/' + QString::number(lesuur.maxLeerlingen);
+        s.vol = !lesuur.vak && leden.size() >= lesuur.maxLeerlingen;
         if (Afgelastingen::isLesuurAfgelastOpDatum(m_administratie, lesuur.id, dag))
             s.afgelast = Afgelastingen::afgelastingstekstVanLesuur(m_administratie, lesuur.id, dag)
                              .value_or(QString());
         s.losseLes = lesuur.eenmaligOp.has_value();
-        const QList<Inschrijving> leden = m_administratie.inschrijvingenVanLesuur(lesuur.id);
         if (leden.isEmpty())
             s.leeg = niemand;
         else if (lesuur.vak)
@@ -149,7 +152,7 @@ Daglijstmodel::Rij Daglijstmodel::groepsrij(const Lesuur& lesuur) const {
     rij.id = Les::groepsinschrijvingId(lesuur.id);
     rij.groep = true;
     rij.naam = m_administratie.groepsuurnaam(lesuur);
-    const QList<Inschrijving> leden = m_administratie.inschrijvingenVanLesuur(lesuur.id);
+    const QList<Inschrijving> leden = m_administratie.inschrijvingenVanLesuur(lesuur.id, opslagdag());
     const std::optional<Les> les = Lesdagen::lesVanInschrijvingOpDatum(m_administratie, rij.id, opslagdag());
     // Only pupils still in the hour count as absent.
     const qsizetype afwezig = les ? std::count_if(leden.cbegin(), leden.cend(),
@@ -219,7 +222,7 @@ QList<Daglijstmodel::Menuitem> Daglijstmodel::uurmenu(const QString& lesuurId) c
     const QDateTime dag = opslagdag();
     const Lesmoment uur = moment(lesuurId);
     const bool afgelast = Afgelastingen::isLesuurAfgelastOpDatum(m_administratie, lesuurId, dag);
-    const bool metLeden = !m_administratie.inschrijvingenVanLesuur(lesuurId).isEmpty();
+    const bool metLeden = !m_administratie.inschrijvingenVanLesuur(lesuurId, dag).isEmpty();
     Administratie& a = m_administratie;
 
     QList<Menuitem> menu;
@@ -266,7 +269,7 @@ QList<Daglijstmodel::Menuitem> Daglijstmodel::leerlingmenu(const QString& inschr
     const auto eersteUur = [&](bool alleenIndividueel) -> std::optional<Lesuur> {
         for (const Lesuur& lesuur : uren)
             if (!(alleenIndividueel && lesuur.vak) &&
-                heeftLid(a.inschrijvingenVanLesuur(lesuur.id), inschrijvingId))
+                heeftLid(a.inschrijvingenVanLesuur(lesuur.id, dag), inschrijvingId))
                 return lesuur;
         return std::nullopt;
     };

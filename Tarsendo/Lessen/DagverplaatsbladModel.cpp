@@ -129,7 +129,7 @@ QList<DagverplaatsbladModel::Rij> DagverplaatsbladModel::rijen() const {
         Rij rij{moment, {}, {}, m_gekozen.contains(moment.id())};
         if (const std::optional<Lesuur> lesuur = m_administratie.lesuurMetId(moment.lesuurId)) {
             rij.tijd = lesuur->begintijd() + u'–' + lesuur->eindtijd();
-            rij.mensen = Leswijzigingen::mensen(m_administratie, *lesuur);
+            rij.mensen = Leswijzigingen::mensen(m_administratie, *lesuur, moment.datum);
         }
         uit.append(rij);
     }

@@ -527,8 +527,7 @@ void Toewijzing::werkBladenBij() {
         weg->close();
     }
     if (m.doorvoeren() && !m_doorvoervraag) {
-        QMessageBox* vraag =
-            Vraagvenster::maak(this, ToewijzingModel::doorvoertitel, ToewijzingModel::doorvoerbericht);
+        QMessageBox* vraag = Vraagvenster::maak(this, ToewijzingModel::doorvoertitel, m.doorvoertekst());
         vraag->setObjectName(u"doorvoervraag"_s);
         QPushButton* voerDoor =
             Vraagvenster::knop(vraag, ToewijzingModel::voerDoorKnop, QMessageBox::AcceptRole);

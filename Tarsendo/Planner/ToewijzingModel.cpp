@@ -1,6 +1,7 @@
 #include "Tarsendo/Planner/ToewijzingModel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Voorkeuren.h"
 #include "Kern/Basis/Weergave.h"
@@ -107,8 +108,42 @@ void ToewijzingModel::zetDoorvoeren(bool open) {
     zet(m_doorvoeren, open);
 }
 
+std::optional<QString> ToewijzingModel::melding() const {
+    if (!m_plaatsing)
+        return m_melding;
+    const qsizetype n = ongeplaatsten().size();
+    if (n == 0)
+        return u"Iedereen heeft een plaats."_s;
+    return n == 1 ? u"1 leerling heeft geen plaats."_s
+                  : QString::number(n) + u" leerlingen hebben geen plaats."_s;
+}
+
 void ToewijzingModel::zetMelding(std::optional<QString> melding) {
-    zet(m_melding, std::move(melding));
+    if (!m_plaatsing && m_melding == melding)
+        return;
+    m_plaatsing = false;
+    m_melding = std::move(melding);
+    emit gewijzigd();
+}
+
+void ToewijzingModel::toonPlaatsing() {
+    if (m_plaatsing)
+        return;
+    m_plaatsing = true;
+    m_melding.reset();
+    emit gewijzigd();
+}
+
+QList<Inschrijving> ToewijzingModel::ongeplaatsten() const {
+    QSet<QString> uren;
+    for (const Lesuur& uur : m_administratie.lesurenVanAcademie(m_academieId))
+        uren.insert(uur.id);
+    QList<Inschrijving> lijst = planlijst();
+    lijst.removeIf([&](const Inschrijving& i) {
+        const std::optional<QString> uur = i.voorgesteldLesuurId();
+        return i.lesmomenten.isEmpty() || (uur && uren.contains(*uur));
+    });
+    return lijst;
 }
 
 void ToewijzingModel::zetRedenen(QMap<QString, Roosterplanner::Reden> redenen) {
@@ -337,6 +372,7 @@ QCoro::Task<> ToewijzingModel::wisselJaar() {
     m_laadtJaar = true;
     m_redenen.clear();
     m_melding.reset();
+    m_plaatsing = false;
     emit gewijzigd();
     // A load that fails is reported by the store; the switch still ends.
     try {
@@ -357,11 +393,37 @@ bool ToewijzingModel::kanDoorvoeren() const {
     return m_administratie.heeftVoorstel(m_academieId);
 }
 
+QString ToewijzingModel::doorvoertekst() const {
+    const std::optional<QDateTime> vanaf = m_administratie.doorvoerdag();
+    if (!vanaf)
+        return doorvoerbericht;
+    const Kalender brussel = belgischeKalender();
+    const QDate dag = brussel.dag(*vanaf);
+    const QString wanneer = dag == brussel.dag(m_klok.nu()).addDays(1) ? u"morgen, "_s : QString();
+    return doorvoerbericht + u" De nieuwe lesuren gelden vanaf "_s + wanneer +
+           brussel.locale().toString(dag, u"dddd d MMMM"_s) +
+           u". De lessen tot dan, en latere lessen die al ingevuld, verplaatst of afgelast zijn, "
+           u"houden hun lesuur."_s;
+}
+
 void ToewijzingModel::voerDoor() {
-    const qint64 n = m_administratie.voerVoorstelDoor(m_academieId);
+    // The names before the change: the list is what the teacher saw.
+    const Administratie::Doorvoering gedaan = m_administratie.voerVoorstelDoor(m_academieId);
+    QStringList namen;
+    for (const QString& id : gedaan.zonderLesuur)
+        if (const std::optional<Inschrijving> inschrijving = m_administratie.inschrijvingMetId(id))
+            namen.append(leerlingnaam(*inschrijving));
+    std::ranges::stable_sort(
+        namen, [](const QString& a, const QString& b) { return Naamvolgorde::vergelijk(a, b) < 0; });
+    // Who lost their hour got none: not counted among those who got one.
+    const qint64 n = gedaan.gewijzigd - gedaan.zonderLesuur.size();
+    QString tekst =
+        n == 1 ? u"1 leerling kreeg een lesuur"_s : QString::number(n) + u" leerlingen kregen een lesuur"_s;
+    if (!namen.isEmpty())
+        tekst += u" \u2014 geen lesuur meer: "_s + namen.join(u", "_s);
     m_redenen.clear();
-    m_melding =
-        n == 1 ? u"1 leerling kreeg een lesuur."_s : QString::number(n) + u" leerlingen kregen een lesuur."_s;
+    m_plaatsing = false;
+    m_melding = tekst + u'.';
     m_stap = Stap::lesmomenten;
     m_doorvoeren = false;
     emit gewijzigd();

@@ -97,8 +97,15 @@ public:
     void zetNakijken(std::optional<Lesmomentvraag> vraag);
     bool doorvoeren() const { return m_doorvoeren; }
     void zetDoorvoeren(bool open);
-    const std::optional<QString>& melding() const { return m_melding; }
+    // The line of the bottom bar: after a planner run how many pupils stand in no hour, read anew
+    // from `ongeplaatsten` like the board's count; after "Voer door" what it did.
+    std::optional<QString> melding() const;
     void zetMelding(std::optional<QString> melding);
+    // From now on the bottom bar tells how many pupils have no place.
+    void toonPlaatsing();
+    // Pupils of the planner list with lesson moments that stand in none of the academy's hours (by
+    // proposal, else by their hours), in list order.
+    QList<Inschrijving> ongeplaatsten() const;
     // Why the last planner run left enrolments unplaced, by enrolment id.
     const QMap<QString, Roosterplanner::Reden>& redenen() const { return m_redenen; }
     void zetRedenen(QMap<QString, Roosterplanner::Reden> redenen);
@@ -157,7 +164,10 @@ public:
     QCoro::Task<> wisselJaar();
     // "Doorvoeren…" works only while an enrolment of the planner list carries a proposal.
     bool kanDoorvoeren() const;
-    // "Voer door": writes the proposal into the enrolments and says how many got an hour.
+    // The question's text: in the current school year also from which day the new hours count.
+    QString doorvoertekst() const;
+    // "Voer door": writes the proposal into the enrolments and says how many got an hour and who
+    // has none any more.
     void voerDoor();
 
     // The sheet is shown: hours that are gone are taken out of every academy's choices.
@@ -197,6 +207,7 @@ private:
     std::optional<Lesmomentvraag> m_nakijken;
     bool m_doorvoeren = false;
     std::optional<QString> m_melding;
+    bool m_plaatsing = false; // the bottom bar counts the unplaced pupils
     QMap<QString, Roosterplanner::Reden> m_redenen;
     std::optional<Schooljaar> m_blijfOp;
     bool m_laadtJaar = false;

@@ -64,12 +64,9 @@ void VoorstelstapModel::kies(Menuitem::Actie actie) {
 void VoorstelstapModel::verdeel(bool opnieuw) {
     const Roosterplanner::Resultaat resultaat =
         m_administratie.maakVoorstel(m_toewijzing.academieId(), m_toewijzing.herschik(), opnieuw);
-    const qsizetype n = resultaat.nietGeplaatst.size();
     m_toewijzing.zetRedenen(resultaat.nietGeplaatst);
-    // "1 leerling pasten nergens.": the verb keeps its plural.
-    m_toewijzing.zetMelding(n == 0 ? u"Iedereen heeft een plaats."_s
-                                   : QString::number(n) + u" leerling"_s + (n == 1 ? QString() : u"en"_s) +
-                                         u" pasten nergens."_s);
+    // The bottom bar counts from the board, so a pupil moved afterwards is counted there too.
+    m_toewijzing.toonPlaatsing();
 }
 
 void VoorstelstapModel::wisVerdeling() {
@@ -130,15 +127,7 @@ UurkaartModel VoorstelstapModel::uurkaart(const Lesuur& uur, const QList<Inschri
 }
 
 QList<Inschrijving> VoorstelstapModel::ongeplaatsten() const {
-    QSet<QString> uren;
-    for (const Lesuur& uur : m_administratie.lesurenVanAcademie(m_toewijzing.academieId()))
-        uren.insert(uur.id);
-    QList<Inschrijving> lijst = m_toewijzing.planlijst();
-    lijst.removeIf([&](const Inschrijving& i) {
-        const std::optional<QString> uur = i.voorgesteldLesuurId();
-        return i.lesmomenten.isEmpty() || (uur && uren.contains(*uur));
-    });
-    return lijst;
+    return m_toewijzing.ongeplaatsten();
 }
 
 NietgeplaatstvakModel VoorstelstapModel::nietgeplaatstvak() const {

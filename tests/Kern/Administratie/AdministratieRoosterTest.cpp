@@ -3,6 +3,7 @@
 #include "Opstelling.h"
 
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Lessen/Lesdagen.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -224,7 +225,7 @@ private slots:
         const Roosterplanner::Resultaat r = s.a.maakVoorstel(std::nullopt, true, true);
         QVERIFY(r.plaatsing.isEmpty());
         QVERIFY(r.nietGeplaatst.isEmpty());
-        QCOMPARE(s.a.voerVoorstelDoor(std::nullopt), 0);
+        QCOMPARE(s.a.voerVoorstelDoor(std::nullopt).gewijzigd, 0);
         QVERIFY(s.bewaard().isEmpty());
     }
 
@@ -388,11 +389,95 @@ private slots:
         s.a.zetInschrijvingen({plaatsing(u"e"_s, u"P1"_s, {u"U1"_s}, uren, voorstel),
                                plaatsing(u"zonder"_s, u"P2"_s, {u"U1"_s}, {u"U2"_s})});
         s.vergeetLog();
-        QCOMPARE(s.a.voerVoorstelDoor(std::nullopt), aantal);
+        QCOMPARE(s.a.voerVoorstelDoor(std::nullopt).gewijzigd, aantal);
         QCOMPARE(s.nu(u"e"_s).lesuurIds, urenNa);
         QCOMPARE(s.nu(u"e"_s).voorstel, std::nullopt);
         QCOMPARE(s.bewaard(), QStringList{u"e"_s}); // the enrolment without a proposal is left alone
         QVERIFY(!s.a.heeftVoorstel(std::nullopt));
+    }
+
+    // Applied on Wednesday 15 October: the new hours count from tomorrow. Today's lessons, and a later
+    // lesson that already stands, keep the hour they had; so does every day view of them: the hour's
+    // members, a pupil's hour of a day and the lesson changes.
+    void doorvoerenLaatHetVerledenStaan() {
+        School s;
+        const Kalender brussel = belgischeKalender();
+        const auto dag = [&](int maand, int d) { return brussel.beginVanDag(QDate(2025, maand, d)); };
+        Lesuur inhaal = uur(u"inhaal"_s, Weekdag::vrijdag, 600);
+        inhaal.eenmaligOp = dag(10, 17);
+        inhaal.deelnemers = {u"e2"_s};
+        s.a.zetLesuren({uur(u"U1"_s, Weekdag::woensdag, 600), uur(u"U2"_s, Weekdag::donderdag, 600), inhaal});
+        s.a.zetInschrijvingen(
+            {plaatsing(u"e1"_s, u"P1"_s, {u"U2"_s}, {u"U1"_s}, voorstel(u"U2"_s, false)),
+             plaatsing(u"e2"_s, u"P2"_s, {u"U1"_s}, {u"U1"_s}, voorstel(std::nullopt, true)),
+             plaatsing(u"e3"_s, u"P3"_s, {u"U1"_s}, {}, voorstel(u"U1"_s, false))});
+        // Today e1's lesson was written and mailed and e2's moved to Friday; next week e1's is cancelled.
+        Les geschreven = les(u"e1_20251015"_s, u"e1"_s);
+        geschreven.datum = dag(10, 15).addSecs(10 * 3600);
+        geschreven.mails = {Les::Verstuurd{u"m1"_s, dag(10, 15).addSecs(11 * 3600), {u"a@x.be"_s}, {}, {}}};
+        Les verplaatst = les(u"e2_20251015"_s, u"e2"_s);
+        verplaatst.datum = dag(10, 15);
+        verplaatst.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::lesverplaatsing, std::nullopt,
+                                                     dag(10, 17).addSecs(10 * 3600), u"inhaal"_s);
+        Les ziek = les(u"e1_20251022"_s, u"e1"_s);
+        ziek.datum = dag(10, 22);
+        ziek.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::leerkrachtZiek);
+        s.a.zetLessen({geschreven, verplaatst, ziek});
+        const auto leden = [&](const QString& uurId, const QDateTime& op) {
+            return ids(s.a.inschrijvingenVanLesuur(uurId, op));
+        };
+
+        const Administratie::Doorvoering gedaan = s.a.voerVoorstelDoor(std::nullopt);
+        QCOMPARE(gedaan.gewijzigd, 3);
+        QCOMPARE(gedaan.zonderLesuur, QStringList{u"e2"_s});
+        QCOMPARE(gedaan.vanaf, std::optional(dag(10, 16)));
+        QCOMPARE(s.nu(u"e1"_s).lesuurIds, QStringList{u"U2"_s});
+        QCOMPARE(s.nu(u"e2"_s).lesuurIds, QStringList{});
+        QCOMPARE(s.nu(u"e3"_s).lesuurIds, QStringList{u"U1"_s});
+        QCOMPARE(s.nu(u"e1"_s).lesuurwissels,
+                 (QList<Lesuurwissel>{Lesuurwissel{dag(10, 16), {u"U1"_s}, {u"U2"_s}, {dag(10, 22)}}}));
+
+        // Today and before: the old hours; from tomorrow the new ones, but for e1's cancelled lesson.
+        QCOMPARE(leden(u"U1"_s, dag(10, 15)), (QStringList{u"e1"_s, u"e2"_s}));
+        QCOMPARE(leden(u"U1"_s, dag(10, 8)), (QStringList{u"e1"_s, u"e2"_s}));
+        QCOMPARE(leden(u"U2"_s, dag(10, 9)), QStringList{});
+        QCOMPARE(leden(u"U2"_s, dag(10, 16)), QStringList{u"e1"_s});
+        QCOMPARE(leden(u"U1"_s, dag(10, 22)), (QStringList{u"e1"_s, u"e3"_s}));
+        QCOMPARE(leden(u"U1"_s, dag(10, 29)), QStringList{u"e3"_s});
+        QCOMPARE(ids(s.a.inschrijvingenVanLesuur(u"U1"_s)), QStringList{u"e3"_s});
+        QCOMPARE(Lesdagen::lesuurVanInschrijvingOpDatum(s.a, s.nu(u"e1"_s), dag(10, 15), brussel)->id,
+                 u"U1"_s);
+        QCOMPARE(Lesdagen::lesuurVanInschrijvingOpDatum(s.a, s.nu(u"e2"_s), dag(10, 17), brussel)->id,
+                 u"inhaal"_s);
+        QVERIFY(Lesdagen::heeftLesOpDatum(s.a, s.nu(u"e2"_s), dag(10, 8), brussel));
+        QVERIFY(!Lesdagen::heeftLesOpDatum(s.a, s.nu(u"e2"_s), dag(10, 29), brussel));
+
+        // Both changes still stand in the hour they were made in.
+        const QList<Leswijzigingregel> regels = s.a.leswijzigingen(dag(10, 15), brussel);
+        QCOMPARE(regels.size(), 2);
+        QCOMPARE(regels[0].moment, (Lesmoment{u"U1"_s, dag(10, 15), std::nullopt}));
+        QCOMPARE(regels[0].sleutels, QStringList{u"e2"_s});
+        QCOMPARE(regels[1].moment, (Lesmoment{u"U1"_s, dag(10, 22), std::nullopt}));
+        QCOMPARE(regels[1].sleutels, QStringList{u"e1"_s});
+        QCOMPARE(s.a.lessleutels(*s.a.lesuurMetId(u"U1"_s), dag(10, 22)), (QStringList{u"e1"_s, u"e3"_s}));
+
+        // The stored form keeps it.
+        QCOMPARE(Documentlezer::lees(QCborValue(s.nu(u"e1"_s).naarDocument()), &Inschrijving::lees),
+                 s.nu(u"e1"_s));
+    }
+
+    // Next year's timetable has no days behind it yet: nothing to keep, the new hours count at once.
+    void doorvoerenVoorVolgendJaar() {
+        School s;
+        s.a.zetSchooljaar(Schooljaar{2026});
+        s.a.zetLesuren({uur(u"V1"_s, Weekdag::woensdag, 600, 4, u"A1"_s, 2026)});
+        s.a.zetInschrijvingen({plaatsing(u"v1"_s, u"P1"_s, {u"V1"_s}, {}, voorstel(u"V1"_s, false), 2026)});
+        QCOMPARE(s.a.doorvoerdag(), std::nullopt);
+        const Administratie::Doorvoering gedaan = s.a.voerVoorstelDoor(std::nullopt);
+        QCOMPARE(gedaan.vanaf, std::nullopt);
+        QCOMPARE(gedaan.gewijzigd, 1);
+        QCOMPARE(s.nu(u"v1"_s).lesuurIds, QStringList{u"V1"_s});
+        QVERIFY(s.nu(u"v1"_s).lesuurwissels.isEmpty());
     }
 
     void oordeelVanUur() {

@@ -1,7 +1,9 @@
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Basis/VasteKlok.h"
 
+#include <QCborArray>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
@@ -9,6 +11,11 @@ namespace {
 
 const QDateTime augustus(QDate(2024, 8, 31), QTime(21, 59), QTimeZone::utc()); // 23:59 in Brussels
 const QDateTime september(QDate(2024, 8, 31), QTime(22, 0), QTimeZone::utc()); // 00:00 in Brussels
+
+// The start of a day in Brussels.
+QDateTime begin(int jaar, int maand, int dag) {
+    return QDateTime(QDate(jaar, maand, dag), QTime(0, 0), QTimeZone("Europe/Brussels"));
+}
 
 Inschrijving volledigeInschrijving() {
     Inschrijving i;
@@ -27,6 +34,8 @@ Inschrijving volledigeInschrijving() {
                      Lesmomentkeuze{QString(), false, Weekdag::zondag, 0, 60}};
     i.voorstel = Lesuurvoorstel{u"U2"_s, true};
     i.leerlingnaam = u"Ada Vos"_s;
+    i.lesuurwissels = {Lesuurwissel{begin(2024, 10, 2), {u"U0"_s}, {u"U2"_s}, {begin(2024, 10, 9)}},
+                       Lesuurwissel{begin(2024, 11, 6), {}, {u"U1"_s}, {}}};
     return i;
 }
 
@@ -52,6 +61,33 @@ private slots:
         Inschrijving zonder = i;
         zonder.voorstel = Lesuurvoorstel{};
         QCOMPARE(lees(zonder.naarDocument()), zonder);
+    }
+
+    // The hours of a day: every later change the day is kept from is undone, the newest first;
+    // hours no change named stay.
+    void lesuurIdsOp() {
+        Inschrijving i;
+        i.lesuurIds = {u"G"_s, u"U3"_s};
+        i.lesuurwissels = {Lesuurwissel{begin(2024, 10, 1), {u"U1"_s}, {u"U2"_s}, {}},
+                           Lesuurwissel{begin(2024, 10, 15), {u"U2"_s}, {u"U3"_s}, {begin(2024, 10, 22)}}};
+        QCOMPARE(i.lesuurIdsOp(QDate(2024, 9, 30)), (QStringList{u"G"_s, u"U1"_s}));
+        QCOMPARE(i.lesuurIdsOp(QDate(2024, 10, 1)), (QStringList{u"G"_s, u"U2"_s}));
+        QCOMPARE(i.lesuurIdsOp(QDate(2024, 10, 14)), (QStringList{u"G"_s, u"U2"_s}));
+        QCOMPARE(i.lesuurIdsOp(QDate(2024, 10, 15)), (QStringList{u"G"_s, u"U3"_s}));
+        QCOMPARE(i.lesuurIdsOp(QDate(2024, 10, 22)), (QStringList{u"G"_s, u"U2"_s}));
+        QCOMPARE(i.lesuurIdsOp(QDate(2024, 10, 29)), (QStringList{u"G"_s, u"U3"_s}));
+    }
+
+    // The changes of hours only help the days before them: read leniently, never at the cost of
+    // the enrolment, and not written while there are none.
+    void lesuurwisselsMild() {
+        QVERIFY(!Inschrijving{}.naarDocument().contains(u"lesuurwissels"_s));
+        QCOMPARE(lees(QCborMap{{u"id"_s, u"I1"_s}, {u"lesuurwissels"_s, u"x"_s}}).lesuurwissels,
+                 QList<Lesuurwissel>{});
+        const Lesuurwissel goed{begin(2024, 10, 1), {u"U1"_s}, {}, {}};
+        const QCborArray wissels{goed.naarDocument(), QCborMap{{u"weg"_s, QCborArray{u"U2"_s}}}, 5};
+        QCOMPARE(lees(QCborMap{{u"id"_s, u"I1"_s}, {u"lesuurwissels"_s, wissels}}).lesuurwissels,
+                 QList<Lesuurwissel>{goed});
     }
 
     void bijnaLeegDocument() {

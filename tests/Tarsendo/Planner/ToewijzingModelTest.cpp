@@ -380,17 +380,25 @@ private slots:
         QTest::newRow("geen: hetzelfde uur")
             << QList{plaatsing(u"e1"_s, u"P1"_s, {}, {u"U1"_s}, voorstel(u"U1"_s))} << QStringList{u"U1"_s}
             << u"0 leerlingen kregen een lesuur."_s;
+        // Who lost the hour is named, not counted among those who got one.
         QTest::newRow("nergens, groepsuur blijft")
             << QList{plaatsing(u"e1"_s, u"P1"_s, {}, {u"G"_s, u"U1"_s}, voorstel(std::nullopt)),
                      plaatsing(u"e2"_s, u"P2"_s, {}, {}, voorstel(u"U1"_s))}
-            << QStringList{u"G"_s} << u"2 leerlingen kregen een lesuur."_s;
+            << QStringList{u"G"_s} << u"1 leerling kreeg een lesuur \u2014 geen lesuur meer: Bart Claes."_s;
+        QTest::newRow("twee zonder lesuur, op naam")
+            << QList{plaatsing(u"e1"_s, u"P1"_s, {}, {u"U1"_s}, voorstel(std::nullopt)),
+                     plaatsing(u"e2"_s, u"P2"_s, {}, {}, voorstel(u"U1"_s)),
+                     plaatsing(u"e3"_s, u"P3"_s, {}, {u"U2"_s}, voorstel(std::nullopt))}
+            << QStringList{}
+            << u"1 leerling kreeg een lesuur \u2014 geen lesuur meer: An Peeters, Bart Claes."_s;
     }
     void doorvoeren() {
         QFETCH(QList<Inschrijving>, voor);
         QFETCH(QStringList, uren);
         QFETCH(QString, melding);
         Scherm s;
-        s.a.zetLeerlingen({leerling(u"P1"_s, u"A1"_s), leerling(u"P2"_s, u"A1"_s)});
+        s.a.zetLeerlingen({leerling(u"P1"_s, u"A1"_s, u"Bart"_s, u"Claes"_s), leerling(u"P2"_s, u"A1"_s),
+                           leerling(u"P3"_s, u"A1"_s, u"An"_s)});
         Lesuur groep = lesuur(u"G"_s, u"A1"_s, 2025, Weekdag::vrijdag);
         groep.vak = u"Koor"_s;
         s.a.zetLesuren({lesuur(u"U1"_s, u"A1"_s), lesuur(u"U2"_s, u"A1"_s, 2025, Weekdag::dinsdag), groep});
@@ -408,6 +416,20 @@ private slots:
         QVERIFY(m.redenen().isEmpty());
         QVERIFY(!m.doorvoeren());
         QVERIFY(!m.kanDoorvoeren());
+    }
+
+    // The question before applying: in the running year it says from which day the new hours count;
+    // next year's timetable counts from the start.
+    void doorvoervraag() {
+        Scherm s;
+        Model& m = s.maak();
+        QCOMPARE(m.doorvoertekst(),
+                 ToewijzingModel::doorvoerbericht +
+                     u" De nieuwe lesuren gelden vanaf morgen, donderdag 16 oktober. De lessen "
+                     u"tot dan, en latere lessen die al ingevuld, verplaatst of afgelast zijn, "
+                     u"houden hun lesuur."_s);
+        s.a.zetSchooljaar(Schooljaar{2026});
+        QCOMPARE(m.doorvoertekst(), ToewijzingModel::doorvoerbericht);
     }
 
     // The two widths are read and written within their bounds.

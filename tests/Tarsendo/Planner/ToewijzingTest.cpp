@@ -353,9 +353,12 @@ private slots:
         QTRY_VERIFY(t.doorvoervraag());
         QMessageBox* vraag = t.doorvoervraag();
         QCOMPARE(vraag->text(), u"Het voorstel doorvoeren?"_s);
+        // Applied in the running year: the question says from when the new hours count.
         QCOMPARE(vraag->informativeText(),
                  u"Iedereen in het voorstel krijgt dat lesuur in het rooster. Wie niet "
-                 u"geplaatst is, verliest het lesuur dat er al was."_s);
+                 u"geplaatst is, verliest het lesuur dat er al was. De nieuwe lesuren gelden vanaf morgen, "
+                 u"donderdag 16 oktober. De lessen tot dan, en latere lessen die al ingevuld, verplaatst of "
+                 u"afgelast zijn, houden hun lesuur."_s);
         QTRY_VERIFY(vraag->isVisible());
         afdruk(*vraag, u"toewijzing-doorvoeren"_s);
         QAbstractButton* voerDoor = nullptr;

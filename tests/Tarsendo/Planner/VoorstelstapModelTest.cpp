@@ -60,21 +60,21 @@ private slots:
         QVERIFY(m.meer().at(1).aan);
         QCOMPARE(m.notitie(), std::nullopt);
         // Dirk, no longer pinned, finds his only hour full.
-        QCOMPARE(t.toewijzing.melding(), std::optional(u"1 leerling pasten nergens."_s));
+        QCOMPARE(t.toewijzing.melding(), std::optional(u"1 leerling heeft geen plaats."_s));
         QCOMPARE(m.uitslagtekst(), u"5 geplaatst · 3 op voorkeur · 1 niet geplaatst"_s);
     }
 
-    // A run with pupils who fit nowhere: the result line counts them, "1 leerling" keeps the plural
-    // verb, and their reasons are kept for the unplaced box.
+    // A run with pupils who fit nowhere: the bottom bar and the result line count them alike, and
+    // their reasons are kept for the unplaced box.
     void uitslag_data() {
         QTest::addColumn<int>("vol");
         QTest::addColumn<QString>("melding");
         QTest::addColumn<QString>("uitslag");
         QTest::newRow("iedereen past")
             << 0 << u"Iedereen heeft een plaats."_s << u"6 geplaatst · 3 op voorkeur · 0 niet geplaatst"_s;
-        QTest::newRow("een") << 1 << u"1 leerling pasten nergens."_s
+        QTest::newRow("een") << 1 << u"1 leerling heeft geen plaats."_s
                              << u"6 geplaatst · 3 op voorkeur · 1 niet geplaatst"_s;
-        QTest::newRow("twee") << 2 << u"2 leerlingen pasten nergens."_s
+        QTest::newRow("twee") << 2 << u"2 leerlingen hebben geen plaats."_s
                               << u"6 geplaatst · 3 op voorkeur · 2 niet geplaatst"_s;
     }
     void uitslag() {
@@ -127,8 +127,12 @@ private slots:
         t.m.verdeel(false);
         // The board redraws on the store's change.
         QSignalSpy gewijzigd(&t.m, &VoorstelstapModel::gewijzigd);
+        QCOMPARE(t.toewijzing.melding(), std::optional(u"Iedereen heeft een plaats."_s));
         t.m.nietgeplaatstvak().ontvang({u"inschrijving:e2"_s});
         QVERIFY(!gewijzigd.isEmpty());
+        // The bottom bar and the board's count say the same of the pupil moved out.
+        QCOMPARE(t.toewijzing.melding(), std::optional(u"1 leerling heeft geen plaats."_s));
+        QVERIFY(t.m.uitslagtekst().endsWith(u" · 1 niet geplaatst"_s));
         t.m.verdeel(false);
         QCOMPARE(t.s.voorstel(u"e2"_s), (Lesuurvoorstel{std::nullopt, true}));
         QCOMPARE(t.s.voorstel(u"e4"_s), (Lesuurvoorstel{u"M2"_s, true}));
@@ -138,7 +142,7 @@ private slots:
         QCOMPARE(t.s.voorstel(u"e4"_s), std::nullopt);
         QCOMPARE(t.s.voorstel(u"e2"_s), (Lesuurvoorstel{u"M2"_s, false}));
         QCOMPARE(t.toewijzing.redenen(), (QMap<QString, Reden>{{u"e4"_s, Reden::allesVol}}));
-        QCOMPARE(t.toewijzing.melding(), std::optional(u"1 leerling pasten nergens."_s));
+        QCOMPARE(t.toewijzing.melding(), std::optional(u"1 leerling heeft geen plaats."_s));
         QCOMPARE(ids(t.m.ongeplaatsten()), QStringList{u"e4"_s});
     }
 
@@ -160,8 +164,8 @@ private slots:
             QCOMPARE(ledenVan(t.m, u"D1"_s), (QStringList{u"e3"_s, u"e7"_s}));
     }
 
-    // Clearing removes every proposal, pins included, and the reasons; the result line stays. The
-    // pupils show at their own hours again, or without one in the box.
+    // Clearing removes every proposal, pins included, and the reasons; the bottom bar goes on counting
+    // from the board. The pupils show at their own hours again, or without one in the box.
     void wissen() {
         Stap t;
         t.s.voegVolleToe(1);
@@ -172,7 +176,7 @@ private slots:
         QCOMPARE(t.s.bewaard(), (QStringList{u"e1"_s, u"e2"_s, u"e3"_s, u"e4"_s}));
         QVERIFY(!t.s.a.heeftVoorstel(u"A1"_s));
         QVERIFY(t.toewijzing.redenen().isEmpty());
-        QCOMPARE(t.toewijzing.melding(), std::optional(u"1 leerling pasten nergens."_s));
+        QCOMPARE(t.toewijzing.melding(), std::optional(u"5 leerlingen hebben geen plaats."_s));
         QCOMPARE(ids(t.m.ongeplaatsten()), (QStringList{u"e1"_s, u"e2"_s, u"e3"_s, u"e4"_s, u"e8"_s}));
         QCOMPARE(ledenVan(t.m, u"D1"_s), QStringList{u"e7"_s});
         QVERIFY(t.m.notitie().has_value());

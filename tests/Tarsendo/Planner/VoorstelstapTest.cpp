@@ -153,7 +153,7 @@ private slots:
             u"Wat je zelf verzette blijft staan; nieuwe leerlingen en gewijzigde lesmomenten komen erbij"_s);
         QVERIFY(!stap.notitie()->isVisible());
         QVERIFY(items.at(1)->isEnabled());
-        QCOMPARE(v.toewijzing.melding(), std::optional(u"1 leerling pasten nergens."_s));
+        QCOMPARE(v.toewijzing.melding(), std::optional(u"1 leerling heeft geen plaats."_s));
         QCOMPARE(stap.uitslag()->text(), u"5 geplaatst · 3 op voorkeur · 1 niet geplaatst"_s);
 
         // The menu opens under its pill; "Opnieuw van nul" runs once the list has closed.

@@ -998,6 +998,90 @@ private slots:
         QVERIFY(wijzigingen->findChild<QWidget*>(u"datum:"_s + woensdag.toString(Qt::ISODate)));
     }
 
+    // The proposal applied today: Emma to the Zuid hour, Lars dragged out of every hour. The bottom bar
+    // counts him as the board does, the question says the new hours count from tomorrow, and the
+    // result names him. Today's day list and every lesson change keep the hours they were made in;
+    // a later Wednesday has the new ones.
+    void voorstelDoorvoeren() {
+        const QDate dag(2026, 10, 14);
+        const Kalender brussel = belgischeKalender();
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        const QString lars = inschrijving(u"Lars"_s, u"Piano"_s);
+        const QString centrum = m_lesuren.value(u"centrum"_s);
+        const QString zuid = m_lesuren.value(u"zuid"_s);
+        QStringList regelsVoor;
+        for (const Leswijzigingregel& r : administratie().leswijzigingen(brussel.beginVanDag(dag), brussel))
+            regelsVoor << r.id();
+        QCOMPARE(regelsVoor.size(), 4);
+
+        toets(QKeySequence(Qt::CTRL | Qt::Key_3));
+        QTRY_VERIFY(zichtbaar(u"lesmomentenlijst"_s));
+        QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Voorlopig lesrooster"_s); }));
+        QTRY_VERIFY(blad<Toewijzing>());
+        QPointer<Toewijzing> planner = blad<Toewijzing>();
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+        QTRY_VERIFY(planner->voorstel()->isVisible());
+        Voorstelstap* stap = planner->voorstel();
+        // Without the option Lars stays in his own hour; Emma keeps the place she was dragged to.
+        QVERIFY(klik(stap->verdeelknop()));
+        QTRY_COMPARE(planner->melding()->text(), u"Iedereen heeft een plaats."_s);
+        QCOMPARE(administratie().inschrijvingMetId(emma)->voorstel, (Lesuurvoorstel{zuid, true}));
+        QVERIFY(stap->nietgeplaatst()->neem({u"inschrijving:"_s + lars}));
+        QCOMPARE(administratie().inschrijvingMetId(lars)->voorstel, (Lesuurvoorstel{std::nullopt, true}));
+        QTRY_COMPARE(planner->melding()->text(), u"1 leerling heeft geen plaats."_s);
+        QTRY_VERIFY(stap->uitslag()->text().endsWith(u" \u00B7 1 niet geplaatst"_s));
+
+        QVERIFY(klikZodra([&] { return planner->doorvoerknop(); }));
+        QTRY_VERIFY(planner->doorvoervraag());
+        QMessageBox* vraag = planner->doorvoervraag();
+        QVERIFY(vraag->informativeText().contains(
+            u"De nieuwe lesuren gelden vanaf morgen, donderdag 15 oktober."_s));
+        QAbstractButton* voerDoor = nullptr;
+        for (QAbstractButton* knop : vraag->buttons())
+            if (knop->text() == u"Voer door"_s)
+                voerDoor = knop;
+        QVERIFY(klik(voerDoor));
+        QTRY_COMPARE(planner->melding()->text(),
+                     u"1 leerling kreeg een lesuur \u2014 geen lesuur meer: Lars <b>Zuid</b>."_s);
+        QCOMPARE(administratie().inschrijvingMetId(emma)->lesuurIds, QStringList{zuid});
+        QCOMPARE(administratie().inschrijvingMetId(lars)->lesuurIds, QStringList{});
+        QTest::keyClick(planner, Qt::Key_Escape);
+        QTRY_VERIFY(!blad<Toewijzing>());
+        QCOMPARE(administratie().schooljaar(), Schooljaar{2026});
+
+        // Today's day list: Emma's written lesson and Lars still in the Centrum hour, not in Zuid.
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QTRY_COMPARE(daglijst()->model().datum().date(), dag);
+        const auto rijenVan = [](const QString& uur) {
+            QStringList uit;
+            for (const Daglijstmodel::Sectie& sectie : daglijst()->model().secties())
+                if (sectie.lesuur.id == uur)
+                    for (const Daglijstmodel::Rij& rij : sectie.rijen)
+                        uit << rij.id;
+            return uit;
+        };
+        QCOMPARE(rijenVan(centrum), (QStringList{emma, lars}));
+        QVERIFY(!rijenVan(zuid).contains(emma));
+        QTRY_VERIFY(daglijst()->rij(emma) && daglijst()->rij(lars));
+        // The lesson changes: each where it was, today's move of Emma and next week's day move.
+        QStringList regelsNa;
+        for (const Leswijzigingregel& r : administratie().leswijzigingen(brussel.beginVanDag(dag), brussel))
+            regelsNa << r.id();
+        QCOMPARE(regelsNa, regelsVoor);
+        QVERIFY(naar(Zijbalkkeuze::leswijzigingen));
+        QTRY_VERIFY(zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s));
+        auto* wijzigingen = zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s);
+        for (const QString& regel : std::as_const(regelsVoor))
+            QTRY_VERIFY2(wijzigingen->findChild<QWidget*>(u"regel:"_s + regel), qPrintable(regel));
+        // Two weeks on, the new hours.
+        const QDateTime later = brussel.beginVanDag(dag.addDays(14));
+        const QList<Inschrijving> inZuid = administratie().inschrijvingenVanLesuur(zuid, later);
+        QVERIFY(
+            std::any_of(inZuid.cbegin(), inZuid.cend(), [&](const Inschrijving& i) { return i.id == emma; }));
+        QVERIFY(administratie().inschrijvingenVanLesuur(centrum, later).isEmpty());
+    }
+
     // The library: empty at first, a work the store saves shows, a search narrows it, its star makes it a
     // favourite, and the favourites list then holds it.
     void bibliotheek() {
