@@ -1009,9 +1009,18 @@ private slots:
         const QString lars = inschrijving(u"Lars"_s, u"Piano"_s);
         const QString centrum = m_lesuren.value(u"centrum"_s);
         const QString zuid = m_lesuren.value(u"zuid"_s);
-        QStringList regelsVoor;
-        for (const Leswijzigingregel& r : administratie().leswijzigingen(brussel.beginVanDag(dag), brussel))
-            regelsVoor << r.id();
+        // Each line by its hour, day, change and pupils; the pupils of a line in any order.
+        const auto regels = [&] {
+            QStringList uit;
+            for (const Leswijzigingregel& r :
+                 administratie().leswijzigingen(brussel.beginVanDag(dag), brussel)) {
+                QStringList sleutels = r.sleutels;
+                sleutels.sort();
+                uit << r.moment.id() + u'|' + r.afgelasting.omschrijving() + u'|' + sleutels.join(u',');
+            }
+            return uit;
+        };
+        const QStringList regelsVoor = regels();
         QCOMPARE(regelsVoor.size(), 4);
 
         toets(QKeySequence(Qt::CTRL | Qt::Key_3));
@@ -1061,19 +1070,21 @@ private slots:
                         uit << rij.id;
             return uit;
         };
-        QCOMPARE(rijenVan(centrum), (QStringList{emma, lars}));
+        QStringList inCentrum = rijenVan(centrum);
+        inCentrum.sort();
+        QStringList verwacht{emma, lars};
+        verwacht.sort();
+        QCOMPARE(inCentrum, verwacht);
         QVERIFY(!rijenVan(zuid).contains(emma));
         QTRY_VERIFY(daglijst()->rij(emma) && daglijst()->rij(lars));
         // The lesson changes: each where it was, today's move of Emma and next week's day move.
-        QStringList regelsNa;
-        for (const Leswijzigingregel& r : administratie().leswijzigingen(brussel.beginVanDag(dag), brussel))
-            regelsNa << r.id();
-        QCOMPARE(regelsNa, regelsVoor);
+        QCOMPARE(regels(), regelsVoor);
         QVERIFY(naar(Zijbalkkeuze::leswijzigingen));
         QTRY_VERIFY(zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s));
         auto* wijzigingen = zichtbaar<Leswijzigingenscherm>(u"leswijzigingenscherm"_s);
-        for (const QString& regel : std::as_const(regelsVoor))
-            QTRY_VERIFY2(wijzigingen->findChild<QWidget*>(u"regel:"_s + regel), qPrintable(regel));
+        QTRY_COMPARE(wijzigingen->model().regels().size(), 4);
+        for (const Leswijzigingregel& r : wijzigingen->model().regels())
+            QTRY_VERIFY2(wijzigingen->findChild<QWidget*>(u"regel:"_s + r.id()), qPrintable(r.id()));
         // Two weeks on, the new hours.
         const QDateTime later = brussel.beginVanDag(dag.addDays(14));
         const QList<Inschrijving> inZuid = administratie().inschrijvingenVanLesuur(zuid, later);
