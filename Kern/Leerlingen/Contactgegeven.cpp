@@ -26,7 +26,7 @@ namespace {
 // semicolon, angle brackets, quotes or parentheses, which would make one text two addresses or a
 // name with an address.
 bool isAtoomteken(char32_t teken) {
-    return QStringView(u"!#$%&'*+-/=?^_`{|}~").contains(QChar(teken));
+    return teken < 0x80 && QStringView(u"!#$%&'*+-/=?^_`{|}~").contains(QChar(char16_t(teken)));
 }
 
 bool isLetterOfCijfer(char32_t teken) {
