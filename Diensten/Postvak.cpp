@@ -5,6 +5,7 @@
 #include "Kern/Basis/Asyncstroom.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Wekker.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 #include "Kern/Ouderportaal/Postvakopdracht.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Collectieverwijzing.h"
@@ -97,6 +98,12 @@ void Postvak::wis(const QString& pad) {
 QCoro::Task<Postvak::Afloop> Postvak::verstuur(QString soort, QCborMap inhoud, QString omschrijving,
                                                Voortgangsmelder voortgang) {
     QPointer<Postvak> zelf(this);
+    // Every kind of job passes here: no header of its mail takes a line or an address from typed text.
+    Mailkop::Keuring keuring = Mailkop::keur(inhoud, omschrijving);
+    if (keuring.fout)
+        co_return Afloop::mislukt(*keuring.fout);
+    inhoud = std::move(keuring.inhoud);
+    omschrijving = std::move(keuring.omschrijving);
     const QString uid = m_omgeving.aanmelding ? m_omgeving.aanmelding->huidigeUid() : QString();
     if (uid.isEmpty())
         co_return Afloop::mislukt(u"Je bent niet aangemeld."_s);

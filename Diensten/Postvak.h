@@ -68,7 +68,8 @@ public:
 
     // Starts following the signed-in account; a second call does nothing.
     void volgAanmelding();
-    // Never throws. `voortgang` hears the worker's progress while the outbox waits.
+    // Never throws. The job is written as `Mailkop::keur` makes it, or refused with its reason.
+    // `voortgang` hears the worker's progress while the outbox waits.
     QCoro::Task<Afloop> verstuur(QString soort, QCborMap inhoud, QString omschrijving,
                                  Voortgangsmelder voortgang = {});
     void verwijder(const Fout& fout);

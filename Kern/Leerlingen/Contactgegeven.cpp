@@ -20,17 +20,63 @@ const QStringList& Contactgegeven::labelkeuzes() {
     return keuzes;
 }
 
+namespace {
+
+// The characters of RFC 5322's atom besides letters and digits; never white space, a comma, a
+// semicolon, angle brackets, quotes or parentheses, which would make one text two addresses or a
+// name with an address.
+bool isAtoomteken(char32_t teken) {
+    return teken < 0x80 && QStringView(u"!#$%&'*+-/=?^_`{|}~").contains(QChar(char16_t(teken)));
+}
+
+bool isLetterOfCijfer(char32_t teken) {
+    switch (QChar::category(teken)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Number_DecimalDigit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Dot-separated non-empty parts, each made of the characters `mag` allows.
+template <typename Mag>
+bool zijnDelen(const QString& tekst, Mag mag) {
+    const QStringList delen = tekst.split(u'.');
+    for (const QString& deel : delen) {
+        if (deel.isEmpty())
+            return false;
+        for (const char32_t teken : deel.toUcs4())
+            if (!mag(teken, deel))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Contactgegeven::isMailadres(const QString& tekst) {
     const QString adres = Bijsnijden::witruimteEnRegeleinden(tekst);
     const qsizetype apenstaart = adres.indexOf(u'@');
     if (apenstaart <= 0 || apenstaart != adres.lastIndexOf(u'@'))
         return false;
-    for (const QChar teken : adres)
-        if (teken.isSpace() || teken.category() == QChar::Other_Control)
-            return false;
-    const QString domein = adres.mid(apenstaart + 1);
-    const qsizetype punt = domein.lastIndexOf(u'.');
-    return punt > 0 && punt < domein.size() - 1 && !domein.startsWith(u'.') && !domein.contains(u".."_s);
+    const QString naam = adres.first(apenstaart);
+    const QString domein = adres.sliced(apenstaart + 1);
+    const bool naamGoed =
+        zijnDelen(naam, [](char32_t t, const QString&) { return isLetterOfCijfer(t) || isAtoomteken(t); });
+    // A domain of two labels at least; a label neither begins nor ends with a hyphen.
+    const bool domeinGoed =
+        domein.contains(u'.') && zijnDelen(domein, [](char32_t t, const QString& label) {
+            return (isLetterOfCijfer(t) || t == U'-') && !label.startsWith(u'-') && !label.endsWith(u'-');
+        });
+    return naamGoed && domeinGoed;
 }
 
 QString Contactgegeven::weergavetekst() const {

@@ -29,9 +29,11 @@ struct Contactgegeven {
     static QString ruweWaarde(Soort soort);
     // The labels offered for an entry: "Leerling", "Mama", "Papa", "Ouders", "Thuis", "Werk", "Andere".
     static const QStringList& labelkeuzes();
-    // Whether the text, trimmed, has the form name@domain: one "@", something before it, a domain
-    // with a dot between two parts after it, and no white space. Only such an address may be given
-    // access to the parent portal.
+    // Whether the text, trimmed of white space and line breaks, is one address name@domain: one "@",
+    // before it dot-separated parts of letters, digits and the atom signs of RFC 5322, after it two
+    // or more dot-separated labels of letters, digits and inner hyphens. White space, control
+    // characters, commas, semicolons, angle brackets and quotes never stand in one. Only such an
+    // address may be given access to the parent portal or go into a mail (`Mailkop`).
     static bool isMailadres(const QString& tekst);
 
     // "label — waarde", or the value alone without a label.

@@ -7,6 +7,7 @@
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Groepsverzending.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 #include <QPointer>
 
@@ -244,11 +245,9 @@ QStringList Dagmail::adressen(const Regel& regel) const {
     }
     QSet<QString> gezien;
     QStringList uit;
-    for (const QString& adres : std::as_const(lijst)) {
-        // A line break or other control character would let an address add a line to the job.
-        const bool stuurteken = std::any_of(adres.cbegin(), adres.cend(),
-                                            [](QChar c) { return c.category() == QChar::Other_Control; });
-        if (!stuurteken && !gezien.contains(adres.toLower())) {
+    for (const QString& ruw : std::as_const(lijst)) {
+        const QString adres = Mailkop::adres(ruw);
+        if (!gezien.contains(adres.toLower())) {
             gezien.insert(adres.toLower());
             uit.append(adres);
         }
@@ -261,8 +260,11 @@ std::optional<QString> Dagmail::waarschuwing(const Regel& regel) const {
     if (std::none_of(lijnen.cbegin(), lijnen.cend(), [](const Ontvanger& o) { return o.kan; }))
         return regel.groep ? u"Bij niemand in de groep staat een e-mailadres: deze les vertrekt niet."_s
                            : u"Op de fiche staat geen e-mailadres: deze les vertrekt niet."_s;
-    if (adressen(regel).isEmpty())
+    const QStringList naar = adressen(regel);
+    if (naar.isEmpty())
         return regel.groep ? u"Vink minstens één leerling aan."_s : u"Vink minstens één adres aan."_s;
+    if (std::optional<QString> fout = Mailkop::adresfout(naar))
+        return fout;
     if (!m_gekozen.value(regel.id()).isEmpty() || !berichttekst(regel).isEmpty() ||
         !groepsverzending(regel).persoonlijk.isEmpty())
         return std::nullopt;

@@ -155,11 +155,13 @@ public:
     QCoro::Task<> voegMateriaalToe(Materiaalstuk stuk, Regel regel);
 
     QList<Ontvanger> ontvangers(const Regel& regel) const;
-    // The addresses the row's mail goes to, each once ignoring case (the first spelling wins).
+    // The addresses the row's mail goes to, trimmed (`Mailkop::adres`), each once ignoring case (the
+    // first spelling wins); one that is no address stays, and `waarschuwing` names it.
     QStringList adressen(const Regel& regel) const;
     // Empty for a pupil's row.
     Groepsverzending groepsverzending(const Regel& regel) const;
-    // Why the row cannot go, or nothing.
+    // Why the row cannot go, or nothing; a ticked address that is no address is refused here
+    // (`Mailkop::adresfout`), before the outbox would.
     std::optional<QString> waarschuwing(const Regel& regel) const;
     // The rows that go when the teacher presses send: taken along, not sent yet, without a warning.
     QList<Regel> teVersturen() const;

@@ -6,6 +6,7 @@
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
 #include "Kern/Lessen/Groepsverzending.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 #include <QPointer>
 
@@ -85,8 +86,12 @@ QCoro::Task<Dagmail::Regeluitkomst> Dagmail::verstuurRegel(Les les, Regel regel,
                                        *store);
         if (groep->isLeeg())
             co_return fout(geenAdres);
+        if (std::optional<QString> weigering = groep->adresfout())
+            co_return fout(*weigering);
     } else if (regel.inschrijving && adressen.isEmpty()) {
         co_return fout(geenAdres);
+    } else if (std::optional<QString> weigering = Mailkop::adresfout(adressen)) {
+        co_return fout(*weigering);
     }
 
     QStringList linkIds;

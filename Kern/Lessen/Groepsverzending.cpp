@@ -5,6 +5,7 @@
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 #include <QPointer>
 
@@ -13,12 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A line break or other control character would let an address add a header line to the job.
-bool heeftStuurteken(const QString& adres) {
-    return std::any_of(adres.cbegin(), adres.cend(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
-}
 
 bool metOpdrachten(const Lesmail& mail) {
     return !Bijsnijden::witruimteEnRegeleinden(mail.opdrachten).isEmpty();
@@ -38,8 +33,9 @@ Groepsverzending Groepsverzending::maak(const Les& les, const QString& lesuurId,
         if (!gekozen.contains(id))
             continue;
         const QString notitie = Bijsnijden::witruimteEnRegeleinden(les.notities.value(id));
-        QStringList adressen = rij.adressen;
-        adressen.removeIf(heeftStuurteken);
+        QStringList adressen;
+        for (const QString& adres : rij.adressen)
+            adressen.append(Mailkop::adres(adres));
         if (adressen.isEmpty())
             continue;
         const std::optional<QString> leerlingId =
@@ -57,11 +53,9 @@ Groepsverzending Groepsverzending::maak(const Les& les, const QString& lesuurId,
             bcc.append(gewild);
         }
     }
-    for (const QString& adres : extra) {
-        const QString schoon = Bijsnijden::witruimteEnRegeleinden(adres);
-        if (schoon.contains(u'@') && !heeftStuurteken(schoon))
+    for (const QString& adres : extra)
+        if (const QString schoon = Mailkop::adres(adres); !schoon.isEmpty())
             bcc.append(schoon);
-    }
     for (const QString& adres : std::as_const(bcc))
         if (!gezien.contains(adres.toLower())) {
             gezien.insert(adres.toLower());
@@ -89,6 +83,10 @@ QStringList Groepsverzending::alleAdressen() const {
     for (const Persoonlijk& p : persoonlijk)
         alle.append(p.adressen);
     return alle;
+}
+
+std::optional<QString> Groepsverzending::adresfout() const {
+    return Mailkop::adresfout(alleAdressen());
 }
 
 QCoro::Task<Groepsuitkomst> Groepsverzending::verstuur(Lesmail lesmail, QStringList linkIds,

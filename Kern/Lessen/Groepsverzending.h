@@ -33,8 +33,9 @@ struct Groepsverzending {
     bool operator==(const Groepsverzending&) const = default;
 
     // `gekozen` get the mail; of those in `metNotitie` a non-blank note goes along in a mail of their
-    // own. A family that asked for no lesson mail gets none; `extra` addresses (trimmed, with "@") go
-    // in bcc. No address appears twice, ignoring case, and none carries a control character.
+    // own. A family that asked for no lesson mail gets none; `extra` addresses that are not blank go
+    // in bcc. Every address is trimmed (`Mailkop::adres`) and appears once, ignoring case; one that is
+    // no address stays, for `adresfout` to name.
     static Groepsverzending maak(const Les& les, const QString& lesuurId, const QSet<QString>& gekozen,
                                  const QSet<QString>& metNotitie, const QStringList& extra,
                                  const Administratie& administratie);
@@ -45,6 +46,8 @@ struct Groepsverzending {
     // `bcc`, then the addresses of each personal mail.
     QStringList alleAdressen() const;
     bool isLeeg() const { return bcc.isEmpty() && persoonlijk.isEmpty(); }
+    // The refusal of the first of `alleAdressen` that is not one address (`Mailkop::adresfout`).
+    std::optional<QString> adresfout() const;
 
     // The personal mails first, then the bcc mail when the mail has content; stops at the first
     // refusal, answering the records of what left before it. `overslaan` holds the parts (an

@@ -3,6 +3,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Weergave.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,14 +22,12 @@ QString witWeg(const QString& tekst) {
     return Bijsnijden::witruimteEnRegeleinden(tekst);
 }
 
-// Trimmed, with an at sign and not two addresses in one.
+// Those that are one address each, trimmed: the mail program gets no text the outbox would refuse.
 QStringList bruikbareAdressen(const QStringList& adressen) {
     QStringList uit;
-    for (const QString& adres : adressen) {
-        const QString kaal = witWeg(adres);
-        if (kaal.contains(u'@') && !kaal.contains(u',') && !kaal.contains(u';'))
-            uit.append(kaal);
-    }
+    for (const QString& adres : adressen)
+        if (!Mailkop::adresfout(adres))
+            uit.append(Mailkop::adres(adres));
     return uit;
 }
 
@@ -53,7 +52,7 @@ QString Lesmail::onderwerp() const {
     uit += u" van "_s + datumtekst();
     if (const QString naam = spatiesWeg(voornaam); !naam.isEmpty())
         uit += u" \u2014 "_s + naam;
-    return uit;
+    return Mailkop::onderwerp(uit);
 }
 
 QString Lesmail::tekst() const {

@@ -33,13 +33,14 @@ struct Lesmail {
 
     // "14 oktober": the lesson's day in Brussels.
     QString datumtekst() const;
-    // "Piano van 14 oktober — Lotte".
+    // "Piano van 14 oktober — Lotte", on one line (`Mailkop::onderwerp`).
     QString onderwerp() const;
     QString tekst() const;
     // Assignments, a message, a note or a link: greeting, signature and portal do not count.
     bool heeftInhoud() const;
-    // mailto: with the kept addresses and bcc, subject and body; nothing without content. Every value
-    // is percent-encoded in full, so no text of the mail can add a recipient or a field.
+    // mailto: with the addresses and bcc that are one address each (`Mailkop::adresfout`), trimmed,
+    // subject and body; nothing without content. Every value is percent-encoded in full, so no text
+    // of the mail can add a recipient or a field.
     std::optional<QUrl> mailtoLink(const QStringList& naar, const QStringList& bcc = {}) const;
 };
 

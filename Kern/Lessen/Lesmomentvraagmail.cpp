@@ -1,6 +1,7 @@
 #include "Kern/Lessen/Lesmomentvraagmail.h"
 
 #include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +31,7 @@ QString Lesmomentvraagmail::naam() const {
 }
 
 QString Lesmomentvraagmail::onderwerp() const {
-    return u"Wanneer kan "_s + naam() + u" les volgen in "_s + schooljaar.label() + u'?';
+    return Mailkop::onderwerp(u"Wanneer kan "_s + naam() + u" les volgen in "_s + schooljaar.label() + u'?');
 }
 
 QString Lesmomentvraagmail::uitersteDag(const Kalender& kalender) const {

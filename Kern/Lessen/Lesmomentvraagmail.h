@@ -24,6 +24,7 @@ struct Lesmomentvraagmail {
 
     // The first name trimmed of blanks; "je kind" without one.
     QString naam() const;
+    // "Wanneer kan Ann les volgen in 2025–2026?", on one line (`Mailkop::onderwerp`).
     QString onderwerp() const;
     // The deadline as "dinsdag 9 september": no year, no time, in the computer's time zone.
     QString uitersteDag(const Kalender& kalender = Kalender::vanHetSysteem()) const;

@@ -2,9 +2,9 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Volgordes.h"
-#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 #include <QHash>
 #include <QSet>
@@ -139,7 +139,7 @@ std::optional<Lesmomentvraag> maakLesmomentvraag(const Administratie& administra
     QList<Lesmomentvraag::Aanbod> aanbod = lesmomentaanbod(administratie, academieId);
     QStringList naar;
     for (const QString& adres : adressen)
-        if (QString getrimd = Bijsnijden::witruimteEnRegeleinden(adres); !getrimd.isEmpty())
+        if (QString getrimd = Mailkop::adres(adres); !getrimd.isEmpty())
             naar.append(std::move(getrimd));
     if (aanbod.isEmpty() || naar.isEmpty() || deelnemer.inschrijvingen.isEmpty())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Sorteren.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 #include <algorithm>
 
@@ -9,10 +10,9 @@ using namespace Qt::StringLiterals;
 
 QString Roostermail::onderwerp() const {
     QString uit = u"Lesrooster "_s + schooljaar.label();
-    // Only spaces and tabs: a line break in the name is the teacher's own.
     if (const QString naam = Bijsnijden::witruimte(academie); !naam.isEmpty())
         uit += u" \u2014 "_s + naam;
-    return uit;
+    return Mailkop::onderwerp(uit);
 }
 
 QStringList Roostermail::regels() const {

@@ -15,7 +15,7 @@ struct Roostermail {
     QList<Roosterdeelnemer> deelnemers;
     QString ondertekening;
 
-    // "Lesrooster 2025–2026 — Noord".
+    // "Lesrooster 2025–2026 — Noord", on one line (`Mailkop::onderwerp`).
     QString onderwerp() const;
     // Every participant's lines, the participants in name order.
     QStringList regels() const;

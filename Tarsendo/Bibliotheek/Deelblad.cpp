@@ -142,6 +142,9 @@ Deelblad::Deelblad(Administratie& administratie, Deelstuk stuk, std::optional<Le
     connect(m_naar, &QLineEdit::textEdited, model, &Deelbladmodel::zetNaar);
     m_adresrij = new Formregel(u"E-mailadres"_s, m_naar, false, !keuze);
     rijen->addWidget(m_adresrij);
+    m_adresfout = tekstlabel({}, Letters::caption(), Palet::oranje(), true);
+    m_adresfout->setObjectName(u"adresfout"_s);
+    rijen->addWidget(m_adresfout);
     m_bericht = new QPlainTextEdit;
     m_bericht->setObjectName(u"bericht"_s);
     m_bericht->setPlaceholderText(u"Een woordje erbij — optioneel"_s);
@@ -294,6 +297,9 @@ void Deelblad::bouwMail() {
     m_adresrij->setVisible(model->toontAdresveld());
     if (m_naar->text() != model->naar())
         m_naar->setText(model->naar());
+    const std::optional<QString> adresfout = model->adresfout();
+    m_adresfout->setVisible(adresfout.has_value());
+    zetTekst(m_adresfout, adresfout.value_or(QString()));
     m_verstuur->setText(model->verstuurtekst());
     m_verstuur->setEnabled(model->kanVersturen());
     zetTekst(m_mailregel, model->mailregel());

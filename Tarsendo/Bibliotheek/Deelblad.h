@@ -56,6 +56,7 @@ private:
     QComboBox* m_keuze = nullptr;
     QWidget* m_adresrij;
     QLineEdit* m_naar;
+    QLabel* m_adresfout;
     QPlainTextEdit* m_bericht;
     QLabel* m_mailregel;
     Pilknop* m_verstuur;

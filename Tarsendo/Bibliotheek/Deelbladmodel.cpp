@@ -5,6 +5,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Leerlingen/Contactgegeven.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 #include <algorithm>
 
@@ -157,18 +158,16 @@ bool Deelbladmodel::toontAdresveld() const {
 }
 
 void Deelbladmodel::zetNaar(const QString& naar) {
-    // A pasted address can carry a line break or an invisible control character; the outbox would
-    // mail it as it stands. A tab stays: it is trimmed like a space when the mail goes.
-    QString schoon;
-    schoon.reserve(naar.size());
-    for (const QChar teken : naar)
-        if (teken == u'\t' ||
-            (teken.category() != QChar::Other_Control && !Bijsnijden::isRegeleinde(teken.unicode())))
-            schoon.append(teken);
-    if (schoon == m_naar)
+    if (naar == m_naar)
         return;
-    m_naar = schoon;
+    m_naar = naar;
     emit gewijzigd();
+}
+
+std::optional<QString> Deelbladmodel::adresfout() const {
+    if (Mailkop::adres(m_naar).isEmpty())
+        return std::nullopt;
+    return Mailkop::adresfout(m_naar);
 }
 
 void Deelbladmodel::zetBericht(const QString& bericht) {
@@ -179,7 +178,7 @@ void Deelbladmodel::zetBericht(const QString& bericht) {
 }
 
 bool Deelbladmodel::kanVersturen() const {
-    return m_nieuwe && !bezig() && Contactgegeven::isMailadres(Bijsnijden::witruimte(m_naar));
+    return m_nieuwe && !bezig() && !Mailkop::adres(m_naar).isEmpty() && !adresfout();
 }
 
 QString Deelbladmodel::verstuurtekst() const {
@@ -224,11 +223,10 @@ QCoro::Task<> Deelbladmodel::verstuur() {
     ++m_lopend;
     m_fout.reset();
     emit gewijzigd();
-    QCoro::Task<Verzendantwoord> sturen =
-        dienst->stuurPartituur(m_nieuwe->id, Bijsnijden::witruimte(m_naar),
-                               m_leerling ? std::optional(m_leerling->voornaam) : std::nullopt,
-                               m_bericht.isEmpty() ? std::nullopt : std::optional(m_bericht),
-                               m_leerling ? std::optional(m_leerling->academieId) : std::nullopt);
+    QCoro::Task<Verzendantwoord> sturen = dienst->stuurPartituur(
+        m_nieuwe->id, Mailkop::adres(m_naar), m_leerling ? std::optional(m_leerling->voornaam) : std::nullopt,
+        m_bericht.isEmpty() ? std::nullopt : std::optional(m_bericht),
+        m_leerling ? std::optional(m_leerling->academieId) : std::nullopt);
     const Verzendantwoord antwoord = co_await std::move(sturen);
     if (!zelf)
         co_return;

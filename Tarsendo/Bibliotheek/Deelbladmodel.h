@@ -72,8 +72,11 @@ public:
     // Hidden only while the picker shows and `naar` is one of the pupil's addresses exactly.
     bool toontAdresveld() const;
     const QString& naar() const { return m_naar; }
-    // Control characters and line breaks never reach the address.
+    // As typed; it goes trimmed (`Mailkop::adres`).
     void zetNaar(const QString& naar);
+    // The refusal of a typed text that is not one address (`Mailkop::adresfout`); nothing while the
+    // field is blank.
+    std::optional<QString> adresfout() const;
     const QString& bericht() const { return m_bericht; }
     void zetBericht(const QString& bericht);
     bool kanVersturen() const;

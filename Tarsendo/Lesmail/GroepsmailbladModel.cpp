@@ -335,7 +335,7 @@ bool GroepsmailbladModel::kanVersturen() const {
     if (m_bezig || !m_administratie || !isKlaargezet())
         return false;
     const Groepsverzending v = verzending();
-    return !v.isLeeg() && (heeftInhoud() || !v.persoonlijk.isEmpty());
+    return !v.isLeeg() && !v.adresfout() && (heeftInhoud() || !v.persoonlijk.isEmpty());
 }
 
 std::optional<QUrl> GroepsmailbladModel::mailtoLink() const {
@@ -346,7 +346,9 @@ std::optional<QUrl> GroepsmailbladModel::mailtoLink() const {
 }
 
 QString GroepsmailbladModel::regeltekst() const {
-    return aantalAdressen() == 0 ? niemand : QString();
+    if (aantalAdressen() == 0)
+        return niemand;
+    return verzending().adresfout().value_or(QString());
 }
 
 QCoro::Task<> GroepsmailbladModel::zetKlaar() {

@@ -118,7 +118,8 @@ public:
     // Only when nobody gets a mail of their own: everyone in bcc, no "to".
     std::optional<QUrl> mailtoLink() const;
     bool kanKopieren() const { return heeftInhoud(); }
-    // Under the send row when the count is 0; empty otherwise.
+    // Under the send row when the count is 0, or the refusal of an address that is not one
+    // (`Groepsverzending::adresfout`); empty otherwise.
     QString regeltekst() const;
 
     const QList<Lesmail::Verwijzing>& verwijzingen() const { return m_verwijzingen; }

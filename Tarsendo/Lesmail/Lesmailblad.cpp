@@ -369,7 +369,8 @@ void Lesmailblad::bouwDeur() {
     rij->addWidget(kopieer);
     m_deur->addLayout(rij);
     if (const QString regel = model->regeltekst(); !regel.isEmpty()) {
-        QLabel* label = tekstlabel(regel, Letters::caption(), Palet::tertiair(), true);
+        QLabel* label = tekstlabel(regel, Letters::caption(),
+                                   model->adresfout() ? Palet::oranje() : Palet::tertiair(), true);
         label->setObjectName(u"regeltekst"_s);
         m_deur->addWidget(label);
     }

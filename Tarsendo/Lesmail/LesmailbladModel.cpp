@@ -6,6 +6,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 
 using namespace Qt::StringLiterals;
@@ -157,11 +158,16 @@ QStringList LesmailbladModel::gekozenAdressen() const {
     QStringList uit;
     for (const Contactgegeven& contact : mailcontacten())
         if (m_adressen.contains(contact.waarde))
-            uit.append(contact.waarde);
-    const QString extra = Bijsnijden::witruimteEnRegeleinden(m_extraAdres);
-    if (extra.contains(u'@') && !uit.contains(extra))
+            if (const QString adres = Mailkop::adres(contact.waarde); !uit.contains(adres))
+                uit.append(adres);
+    const QString extra = Mailkop::adres(m_extraAdres);
+    if (!extra.isEmpty() && !uit.contains(extra))
         uit.append(extra);
     return uit;
+}
+
+std::optional<QString> LesmailbladModel::adresfout() const {
+    return Mailkop::adresfout(gekozenAdressen());
 }
 
 std::optional<QString> LesmailbladModel::geenLesmailUitleg() const {
@@ -179,6 +185,8 @@ QString LesmailbladModel::afzenderuitleg() const {
 }
 
 QString LesmailbladModel::regeltekst() const {
+    if (std::optional<QString> fout = adresfout())
+        return *fout;
     if (!gekozenAdressen().isEmpty())
         return {};
     if (m_administratie && m_administratie->volgtOnlineZonderLesmail(leerling()))
@@ -234,7 +242,7 @@ std::optional<QUrl> LesmailbladModel::mailtoLink() const {
 }
 
 bool LesmailbladModel::kanVersturen() const {
-    return !m_bezig && linksKlaar() && !gekozenAdressen().isEmpty() && heeftInhoud();
+    return !m_bezig && linksKlaar() && !gekozenAdressen().isEmpty() && !adresfout() && heeftInhoud();
 }
 
 QList<Deellink> LesmailbladModel::eerdereVerstuurd() const {

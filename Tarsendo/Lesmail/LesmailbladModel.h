@@ -80,11 +80,16 @@ public:
     void zetAdres(const QString& waarde, bool aan);
     const QString& extraAdres() const { return m_extraAdres; }
     void zetExtraAdres(const QString& adres);
+    // The ticked contacts' values and the extra address when not blank, trimmed (`Mailkop::adres`),
+    // each once; one that is no address stays, for `adresfout` to name.
     QStringList gekozenAdressen() const;
+    // The refusal of the first chosen address that is not one (`Mailkop::adresfout`): the sheet shows
+    // it and does not send.
+    std::optional<QString> adresfout() const;
     // Only when every lesson-mail contact asked for no lesson mail.
     std::optional<QString> geenLesmailUitleg() const;
     QString afzenderuitleg() const;
-    // Under the send row when nobody is ticked; empty otherwise.
+    // Under the send row: the address refusal, or why nobody is ticked; empty otherwise.
     QString regeltekst() const;
 
     const QString& bericht() const { return m_bericht; }

@@ -343,6 +343,10 @@ void Roostermailblad::bouwDeur() {
                                   Letters::vasteBreedte(Letters::Stijl::caption), Palet::tertiair(), true);
         hint->setObjectName(u"vinkAan"_s);
         m_deur->addWidget(hint);
+    } else if (const std::optional<QString> fout = model->adresfout()) {
+        QLabel* weigering = tekstlabel(*fout, Letters::caption(), Palet::oranje(), true);
+        weigering->setObjectName(u"adresfout"_s);
+        m_deur->addWidget(weigering);
     }
     QLabel* afzender = tekstlabel({}, Letters::caption(), Palet::tertiair(), true);
     zetTekst(afzender, model->afzenderregel(), alineagrens);

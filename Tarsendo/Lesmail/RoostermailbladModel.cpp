@@ -5,6 +5,7 @@
 #include "Kern/Administratie/Mailverzending.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Lessen/Verzendwoorden.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 #include <algorithm>
 
@@ -112,16 +113,6 @@ void RoostermailbladModel::zetGekozenSet(QSet<QString> gekozen) {
     emit gewijzigd();
 }
 
-QString RoostermailbladModel::schoonAdres(const QString& waarde) {
-    QString uit = Bijsnijden::witruimte(waarde);
-    // A line break would let an address add a line to the job or to what is pasted elsewhere.
-    uit.removeIf([](QChar c) {
-        return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-               c.category() == QChar::Separator_Paragraph;
-    });
-    return uit;
-}
-
 QStringList RoostermailbladModel::zonderDubbeleAdressen(const QStringList& adressen) {
     QSet<QString> gezien;
     QStringList uit;
@@ -139,9 +130,13 @@ QStringList RoostermailbladModel::gekozenAdressen() const {
     QStringList adressen;
     for (const Contactgegeven& contact : alleAdressen())
         if (m_gekozen.contains(contact.id))
-            if (const QString adres = schoonAdres(contact.waarde); !adres.isEmpty())
+            if (const QString adres = Mailkop::adres(contact.waarde); !adres.isEmpty())
                 adressen.append(adres);
     return zonderDubbeleAdressen(adressen);
+}
+
+std::optional<QString> RoostermailbladModel::adresfout() const {
+    return Mailkop::adresfout(gekozenAdressen());
 }
 
 QString RoostermailbladModel::telregel() const {
@@ -200,7 +195,7 @@ Roostermail RoostermailbladModel::mail() const {
 }
 
 bool RoostermailbladModel::kanVersturen() const {
-    return !gekozenAdressen().isEmpty() && mail().heeftRegels();
+    return !gekozenAdressen().isEmpty() && !adresfout() && mail().heeftRegels();
 }
 
 bool RoostermailbladModel::kanTekstKopieren() const {
@@ -208,7 +203,7 @@ bool RoostermailbladModel::kanTekstKopieren() const {
 }
 
 bool RoostermailbladModel::kanAdressenKopieren() const {
-    return !gekozenAdressen().isEmpty();
+    return !gekozenAdressen().isEmpty() && !adresfout();
 }
 
 void RoostermailbladModel::kopieerTekst() {

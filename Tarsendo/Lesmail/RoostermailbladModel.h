@@ -68,8 +68,12 @@ public:
     void allesAan();
     void allesUit();
 
-    // The ticked addresses trimmed, without control characters and each once ignoring case.
+    // The ticked addresses trimmed (`Mailkop::adres`), each once ignoring case; one that is no address
+    // stays, for `adresfout` to name.
     QStringList gekozenAdressen() const;
+    // The refusal of the first ticked address that is not one (`Mailkop::adresfout`): the sheet shows
+    // it, and neither sends nor copies the addresses.
+    std::optional<QString> adresfout() const;
     // "3 adressen, van 2 leerlingen. 1 leerling heeft geen e-mailadres. 1 staat nog niet in het rooster."
     QString telregel() const;
     // Who the mail comes from and where answers go.
@@ -87,8 +91,6 @@ public:
     // Hands one send of what is chosen now to the store and closes the sheet at once.
     std::shared_ptr<Mailverzending> verstuur();
 
-    // Trimmed of spaces and tabs, with every control character (line breaks among them) taken out.
-    static QString schoonAdres(const QString& waarde);
     // Each address once ignoring case; the first spelling stays.
     static QStringList zonderDubbeleAdressen(const QStringList& adressen);
 

@@ -529,6 +529,11 @@ void Lesmomentvraagblad::bouwDeur() {
         label->setObjectName(u"datumfout"_s);
         m_deur->addWidget(label);
     }
+    if (const std::optional<QString> fout = m.adresfout()) {
+        QLabel* label = tekstlabel(*fout, Letters::caption(), Palet::oranje(), true);
+        label->setObjectName(u"adresfout"_s);
+        m_deur->addWidget(label);
+    }
     QLabel* afzender = tekstlabel(m.afzenderregel(), Letters::caption(), Palet::tertiair(), true);
     afzender->setObjectName(u"afzender"_s);
     m_deur->addWidget(afzender);

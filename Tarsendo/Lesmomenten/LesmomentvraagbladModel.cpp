@@ -6,6 +6,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Lesmomentblok.h"
 #include "Kern/Lessen/Lesmomentvragen.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 
 #include <QTimeZone>
 
@@ -339,10 +340,18 @@ LesmomentvraagbladModel::ontvanger(const Lesmomentvraagdeelnemer& deelnemer) con
     QStringList adressen;
     for (const Contactgegeven& contact : deelnemer.adressen)
         if (m_gekozen.contains(contact.id))
-            adressen.append(contact.waarde);
+            if (const QString adres = Mailkop::adres(contact.waarde); !adres.isEmpty())
+                adressen.append(adres);
     if (adressen.isEmpty())
         return std::nullopt;
     return Ontvanger{deelnemer, adressen};
+}
+
+std::optional<QString> LesmomentvraagbladModel::adresfout() const {
+    for (const Ontvanger& o : ontvangers())
+        if (std::optional<QString> fout = Mailkop::adresfout(o.adressen))
+            return fout;
+    return std::nullopt;
 }
 
 QList<LesmomentvraagbladModel::Ontvanger> LesmomentvraagbladModel::ontvangers() const {
@@ -503,7 +512,7 @@ QString LesmomentvraagbladModel::knoptitel() const {
 }
 
 bool LesmomentvraagbladModel::kanVersturen() const {
-    return !m_bezig && !datumfout() && !ontvangers().isEmpty();
+    return !m_bezig && !datumfout() && !ontvangers().isEmpty() && !adresfout();
 }
 
 QString LesmomentvraagbladModel::afzenderregel() const {

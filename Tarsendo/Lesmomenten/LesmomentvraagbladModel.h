@@ -30,7 +30,8 @@ class LesmomentvraagbladModel : public QObject {
     Q_OBJECT
 
 public:
-    // A pupil that gets a request, with the addresses ticked for it, in their order.
+    // A pupil that gets a request, with the addresses ticked for it trimmed (`Mailkop::adres`), in
+    // their order.
     struct Ontvanger {
         Lesmomentvraagdeelnemer deelnemer;
         QStringList adressen;
@@ -110,6 +111,9 @@ public:
     QString leeglijsttekst() const;
     std::optional<Ontvanger> ontvanger(const Lesmomentvraagdeelnemer& deelnemer) const;
     QList<Ontvanger> ontvangers() const;
+    // The refusal of the first ticked address that is not one (`Mailkop::adresfout`): the sheet shows
+    // it and does not send.
+    std::optional<QString> adresfout() const;
     QString ondertitel(const Lesmomentvraagdeelnemer& deelnemer) const;
     std::optional<Statuslabel> statuslabel(const Lesmomentvraagdeelnemer& deelnemer) const;
     Rechts rechts(const Lesmomentvraagdeelnemer& deelnemer) const;

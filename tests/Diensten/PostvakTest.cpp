@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -427,6 +428,153 @@ private slots:
         QTRY_COMPARE(verder->fouten().size(), 1);
         QCOMPARE(verder->fouten().first().omschrijving, lang);
         QVERIFY(verder->fouten().first().fout.startsWith(u"De server nam de mail niet aan: Geen toegang"_s));
+    }
+
+    // Every kind of job on its way into the outbox: the subject, the names a mail worker puts into
+    // one and the description reach the job on one line, an address goes trimmed, and a recipient
+    // that is not one address stops the job before it is written, with a sentence naming it.
+    void kopEnAdressen_data() {
+        QTest::addColumn<QString>("aanroep");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("schoon");
+        QTest::addColumn<QString>("weigering");
+        const QStringList metAdres{u"vraagLesmomenten"_s, u"stuurPartituur"_s,
+                                   u"stuurLesmail"_s,     u"stuurGroepslesmail"_s,
+                                   u"stuurRoostermail"_s, u"stuurOuderportaaluitnodiging"_s};
+        const QStringList zonderAdres{u"antwoordOuder"_s, u"stuurActiviteitenmail"_s,
+                                      u"stuurLeswijzigingen"_s};
+        struct Kop {
+            const char* naam;
+            QString getypt;
+            QString schoon;
+        };
+        const QList<Kop> koppen{{"CRLF", u"Piano van 13 oktober \u2014 Ann\r\nBcc: x@y.be"_s,
+                                 u"Piano van 13 oktober \u2014 Ann  Bcc: x@y.be"_s},
+                                {"regelscheiding", u"Ann\u2028Bcc: x@y.be"_s, u"Ann Bcc: x@y.be"_s},
+                                {"C1", u"Ann\u0085Bcc\u009B: x@y.be"_s, u"Ann Bcc : x@y.be"_s},
+                                {"alineascheiding en tab vooraan", u"\tAnn\u2029x"_s, u"Ann x"_s}};
+        for (const QString& aanroep : metAdres + zonderAdres)
+            for (const Kop& kop : koppen)
+                QTest::addRow("%s, onderwerp met %s", qPrintable(aanroep), kop.naam)
+                    << aanroep << kop.getypt << u"a@x.be"_s << kop.schoon << QString();
+        struct Adres {
+            const char* naam;
+            QString adres;
+            QString zin;
+        };
+        const QList<Adres> adressen{
+            {"regeleinde", u"a@x.be\r\nBcc: y@z.be"_s,
+             u"\u201Ca@x.be  Bcc: y@z.be\u201D is geen geldig e-mailadres."_s},
+            {"spatie", u"a@x.be y@z.be"_s, u"\u201Ca@x.be y@z.be\u201D is geen geldig e-mailadres."_s},
+            {"komma", u"a@x.be, y@z.be"_s, u"\u201Ca@x.be, y@z.be\u201D is geen geldig e-mailadres."_s},
+            {"namen", u"Mama <a@x.be>, <y@z.be>"_s,
+             u"\u201CMama <a@x.be>, <y@z.be>\u201D is geen geldig e-mailadres."_s},
+            {"haken", u"<a@x.be>"_s, u"\u201C<a@x.be>\u201D is geen geldig e-mailadres."_s},
+            {"puntkomma", u"a@x.be;"_s, u"\u201Ca@x.be;\u201D is geen geldig e-mailadres."_s},
+            {"stuurteken", u"a\u0007@x.be"_s, u"\u201Ca @x.be\u201D is geen geldig e-mailadres."_s},
+            {"volgende regel", u"a@x.be\u0085y@z.be"_s,
+             u"\u201Ca@x.be y@z.be\u201D is geen geldig e-mailadres."_s},
+            {"leeg", u" \n"_s, u"Een leeg adres is geen geldig e-mailadres."_s}};
+        for (const QString& aanroep : metAdres) {
+            for (const Adres& a : adressen)
+                QTest::addRow("%s, adres met %s", qPrintable(aanroep), a.naam)
+                    << aanroep << u"Les"_s << a.adres << u"Les"_s << a.zin;
+            QTest::addRow("%s, adres bijgesneden", qPrintable(aanroep))
+                << aanroep << u"Les"_s << u" a@x.be\n"_s << u"Les"_s << QString();
+        }
+    }
+    void kopEnAdressen() {
+        QFETCH(QString, aanroep);
+        QFETCH(QString, getypt);
+        QFETCH(QString, adres);
+        QFETCH(QString, schoon);
+        QFETCH(QString, weigering);
+        // What each call writes: its kind, where the typed text and the address stand in the payload.
+        struct Verwacht {
+            QString soort;
+            QString kop;
+            QString adresveld;
+            QString omschrijving; // a part of it
+        };
+        Verwacht verwacht;
+        QCoro::Task<Verzendantwoord> taak = [&]() -> QCoro::Task<Verzendantwoord> {
+            if (aanroep == u"vraagLesmomenten") {
+                verwacht = {aanroep, u"onderwerp"_s, u"adressen"_s, schoon};
+                Lesmomentvraag v = vraag(1);
+                v.voornaam = getypt;
+                v.onderwerp = getypt;
+                v.adressen = {adres};
+                return m_dienst->stuurLesmomentvragen({v});
+            }
+            if (aanroep == u"stuurPartituur") {
+                verwacht = {aanroep, u"voornaam"_s, u"naar"_s, u"Partituur aan "_s};
+                return m_dienst->stuurPartituur(u"L"_s, adres, getypt, u"Hier"_s, {});
+            }
+            if (aanroep == u"stuurLesmail") {
+                verwacht = {aanroep, u"onderwerp"_s, u"naar"_s, schoon + u" \u2014 aan "_s};
+                return m_dienst->stuurLesmail({adres}, getypt, u"T"_s, {}, false, {});
+            }
+            if (aanroep == u"stuurGroepslesmail") {
+                verwacht = {Postvakopdracht::stuurLesmail, u"onderwerp"_s, u"bcc"_s,
+                            schoon + u" \u2014 aan de groep"_s};
+                return m_dienst->stuurGroepslesmail({u"b@x.be"_s, adres}, getypt, u"T"_s, {}, false, {});
+            }
+            if (aanroep == u"stuurRoostermail") {
+                verwacht = {aanroep, u"onderwerp"_s, u"bcc"_s, schoon + u" \u2014 aan 1 adressen"_s};
+                return m_dienst->stuurRoostermail({adres}, getypt, u"T"_s, {});
+            }
+            if (aanroep == u"stuurOuderportaaluitnodiging") {
+                verwacht = {Postvakopdracht::stuurRoostermail, u"onderwerp"_s, u"bcc"_s,
+                            u"Uitnodiging ouderportaal \u2014 aan 1 adressen"_s};
+                return m_dienst->stuurOuderportaaluitnodiging({adres}, getypt, u"T"_s, {});
+            }
+            if (aanroep == u"antwoordOuder") {
+                verwacht = {aanroep, {}, {}, schoon};
+                return m_dienst->antwoordOuder(u"B"_s, u"Dag"_s, getypt);
+            }
+            if (aanroep == u"stuurActiviteitenmail") {
+                verwacht = {aanroep, {}, {}, schoon};
+                return m_dienst->stuurActiviteitenmail({u"A"_s}, u"Tot dan"_s, {}, getypt);
+            }
+            verwacht = {Postvakopdracht::stuurLeswijzigingen, {}, {}, schoon};
+            return m_dienst->stuurLeswijzigingen({{{u"lesuurId"_s, u"U1"_s}, {u"datum"_s, u"2025-10-13"_s}}},
+                                                 u"Zie je dan"_s, true, getypt);
+        }();
+        const Verzendantwoord antwoord = wacht(std::move(taak));
+        verwerkGebeurtenissen();
+        const QList<QCborMap> lijst = opdrachten();
+        if (!weigering.isEmpty()) {
+            QCOMPARE(antwoord, Verzendantwoord::mislukt(weigering));
+            QVERIFY(lijst.isEmpty());
+            QCOMPARE(m_postvak->wachtend(), 0);
+            return;
+        }
+        QCOMPARE(antwoord, Verzendantwoord::klaargezet());
+        QCOMPARE(lijst.size(), 1);
+        QCOMPARE(lijst[0].value(u"soort"_s).toString(), verwacht.soort);
+        const QString omschrijving = lijst[0].value(u"omschrijving"_s).toString();
+        QVERIFY2(std::none_of(omschrijving.cbegin(), omschrijving.cend(),
+                              [](QChar c) {
+                                  return c.category() == QChar::Other_Control ||
+                                         c.category() == QChar::Separator_Line ||
+                                         c.category() == QChar::Separator_Paragraph;
+                              }),
+                 qPrintable(omschrijving));
+        QCborMap inhoud = lijst[0].value(u"inhoud"_s).toMap();
+        if (verwacht.soort == Postvakopdracht::vraagLesmomenten) {
+            inhoud = inhoud.value(u"vragen"_s).toArray().first().toMap();
+            QCOMPARE(inhoud.value(u"voornaam"_s).toString(), schoon);
+        }
+        QVERIFY2(omschrijving.contains(verwacht.omschrijving), qPrintable(omschrijving));
+        if (!verwacht.kop.isEmpty())
+            QCOMPARE(inhoud.value(verwacht.kop).toString(), schoon);
+        if (verwacht.adresveld == u"naar" && verwacht.soort == Postvakopdracht::stuurPartituur)
+            QCOMPARE(inhoud.value(verwacht.adresveld).toString(), u"a@x.be"_s);
+        else if (verwacht.adresveld == u"bcc" && aanroep == u"stuurGroepslesmail")
+            QCOMPARE(inhoud.value(verwacht.adresveld).toArray(), (QCborArray{u"b@x.be"_s, u"a@x.be"_s}));
+        else if (!verwacht.adresveld.isEmpty())
+            QCOMPARE(inhoud.value(verwacht.adresveld).toArray(), QCborArray{u"a@x.be"_s});
     }
 
     // The description is cut to 300 characters as a reader sees them, not code units.

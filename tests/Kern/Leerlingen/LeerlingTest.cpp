@@ -256,6 +256,30 @@ private slots:
         QTest::newRow("twee punten") << u"an@school..be"_s << false;
         QTest::newRow("twee apenstaartjes") << u"an@b@school.be"_s << false;
         QTest::newRow("spatie binnenin") << u"an peeters@school.be"_s << false;
+        QTest::newRow("tekens van het atoom") << u"o'brien!#$%&*/=?^_`{|}~-@x.ie"_s << true;
+        QTest::newRow("letters van elders") << u"josé@café.be"_s << true;
+        QTest::newRow("koppelteken binnen een label") << u"an@mijn-school.be"_s << true;
+        // Two addresses, a name with an address, or a header line in one text.
+        QTest::newRow("regeleinde en Bcc") << u"a@x.be\r\nBcc: y@z.be"_s << false;
+        QTest::newRow("twee met een spatie") << u"a@x.be y@z.be"_s << false;
+        QTest::newRow("twee met een komma") << u"a@x.be, y@z.be"_s << false;
+        QTest::newRow("namen en haken") << u"Mama <a@x.be>, <y@z.be>"_s << false;
+        QTest::newRow("tussen haken") << u"<a@x.be>"_s << false;
+        QTest::newRow("naam ervoor") << u"Mama <a@x.be>"_s << false;
+        QTest::newRow("komma erachter") << u"a@x.be,"_s << false;
+        QTest::newRow("komma ervoor") << u"a,b@x.be"_s << false;
+        QTest::newRow("puntkomma") << u"a@x.be;"_s << false;
+        QTest::newRow("aanhalingstekens") << u"\"an\"@x.be"_s << false;
+        QTest::newRow("haakjes") << u"an@x.be(Mama)"_s << false;
+        QTest::newRow("stuurteken") << u"an\u0007@x.be"_s << false;
+        QTest::newRow("volgende regel") << u"an@x.be\u0085y"_s << false;
+        QTest::newRow("regelscheiding") << u"an@x\u2028.be"_s << false;
+        QTest::newRow("tab binnenin") << u"an@x\t.be"_s << false;
+        QTest::newRow("punt aan het einde van de naam") << u"an.@x.be"_s << false;
+        QTest::newRow("twee punten in de naam") << u"an..p@x.be"_s << false;
+        QTest::newRow("koppelteken vooraan een label") << u"an@-x.be"_s << false;
+        QTest::newRow("koppelteken achteraan een label") << u"an@x-.be"_s << false;
+        QTest::newRow("liggend streepje in het domein") << u"an@x_y.be"_s << false;
     }
 
     void vormVanMailadres() {

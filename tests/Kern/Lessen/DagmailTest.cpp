@@ -4,6 +4,7 @@
 
 #include "Kern/Lessen/Dagmail.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 #include "Kern/Ouderportaal/Ouderkeuze.h"
 
 #include <QSignalSpy>
@@ -279,11 +280,12 @@ private slots:
         m.zetOntvangerGaatMee(u"oma@x.be"_s, regel, true);
         m.zetOntvangerGaatMee(u"weg@x.be"_s, regel, true);
         QCOMPARE(m.adressen(regel), (QStringList{u"ann@x.be"_s, u"Papa@x.be"_s, u"oma@x.be"_s}));
-        // An address with a line break in it never reaches a job.
-        leerlingen[0].contact.append(mail(u"kwaad@x.be\r\nBcc: c@d.be"_s));
+        // An address with a line break in it stays, trimmed, for the warning to name.
+        leerlingen[0].contact.append(mail(u"kwaad@x.be\r\nBcc: c@d.be\n"_s));
         d.a.zetLeerlingen(leerlingen);
-        m.zetOntvangerGaatMee(u"kwaad@x.be\r\nBcc: c@d.be"_s, regel, true);
-        QCOMPARE(m.adressen(regel), (QStringList{u"ann@x.be"_s, u"Papa@x.be"_s, u"oma@x.be"_s}));
+        m.zetOntvangerGaatMee(u"kwaad@x.be\r\nBcc: c@d.be\n"_s, regel, true);
+        QCOMPARE(m.adressen(regel),
+                 (QStringList{u"ann@x.be"_s, u"Papa@x.be"_s, u"oma@x.be"_s, u"kwaad@x.be\r\nBcc: c@d.be"_s}));
 
         // A group's lines: name, addresses or the lack of them, and the note.
         Les groep = lesOp(u"groep"_s, u"groep-G1"_s);
@@ -330,6 +332,30 @@ private slots:
             << u"groep-G1"_s
             << Wijzig([](Dagmail& m, const Dagmail::Regel& r) { m.zetNotitieGaatMee(u"I4"_s, r, false); })
             << u"Vink aan wat er meegaat."_s;
+        // A ticked entry that is not one address is refused before the outbox would refuse it.
+        const auto verkeerd = [](const QString& leerlingId, const QString& waarde) {
+            return Wijzig([leerlingId, waarde](Dagmail& m, const Dagmail::Regel& r) {
+                QList<Leerling> leerlingen = m.administratie()->leerlingen();
+                for (Leerling& l : leerlingen)
+                    if (l.id == leerlingId)
+                        l.contact.append(mail(waarde));
+                m.administratie()->zetLeerlingen(leerlingen);
+                if (leerlingId == u"L1"_s)
+                    m.zetOntvangerGaatMee(waarde, r, true);
+            });
+        };
+        const QList<std::pair<const char*, QString>> vormen{{"regeleinde", u"a@x.be\r\nBcc: y@z.be"_s},
+                                                            {"spatie", u"a@x.be y@z.be"_s},
+                                                            {"komma", u"a@x.be, y@z.be"_s},
+                                                            {"namen", u"Mama <a@x.be>, <y@z.be>"_s},
+                                                            {"haken", u"<a@x.be>"_s},
+                                                            {"regelscheiding", u"a@x.be\u2028y@z.be"_s}};
+        for (const auto& [naam, vorm] : vormen) {
+            const QString zin =
+                u"\u201C"_s + Mailkop::onderwerp(vorm) + u"\u201D is geen geldig e-mailadres."_s;
+            QTest::addRow("leerling, %s", naam) << u"I1"_s << verkeerd(u"L1"_s, vorm) << zin;
+            QTest::addRow("groep, %s", naam) << u"groep-G1"_s << verkeerd(u"L4"_s, vorm) << zin;
+        }
     }
     void waarschuwing() {
         QFETCH(QString, inschrijving);

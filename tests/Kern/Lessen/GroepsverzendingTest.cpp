@@ -32,7 +32,8 @@ Inschrijving lid(const QString& id, const QString& leerlingId) {
     return i;
 }
 
-// Ann and Bert share an address in two spellings, Cas has none, Dina's family follows the portal.
+// Ann and Bert share an address in two spellings, Cas has none, Dina's family follows the portal,
+// Eva's entry holds two addresses.
 struct Groep : Deelwinkel<Nepdeeldienst> {
     Les les;
 
@@ -43,9 +44,10 @@ struct Groep : Deelwinkel<Nepdeeldienst> {
         a.zetLesuren({uur});
         a.zetLeerlingen({pupil(u"L1"_s, u"Ann"_s, {mail(u"ann@x.be"_s), mail(u"gezin@x.be"_s)}),
                          pupil(u"L2"_s, u"Bert"_s, {mail(u"Gezin@X.be"_s)}), pupil(u"L3"_s, u"Cas"_s, {}),
-                         pupil(u"L4"_s, u"Dina"_s, {mail(u"dina@x.be"_s)})});
-        a.zetInschrijvingen(
-            {lid(u"I1"_s, u"L1"_s), lid(u"I2"_s, u"L2"_s), lid(u"I3"_s, u"L3"_s), lid(u"I4"_s, u"L4"_s)});
+                         pupil(u"L4"_s, u"Dina"_s, {mail(u"dina@x.be"_s)}),
+                         pupil(u"L5"_s, u"Eva"_s, {mail(u"eva@x.be, opa@x.be"_s)})});
+        a.zetInschrijvingen({lid(u"I1"_s, u"L1"_s), lid(u"I2"_s, u"L2"_s), lid(u"I3"_s, u"L3"_s),
+                             lid(u"I4"_s, u"L4"_s), lid(u"I5"_s, u"L5"_s)});
         a.zetOuderkeuzes({Ouderkeuze::maak({}, u"dina@x.be"_s, {}, true, {})});
         les = ::les(u"groep-G1_20251013"_s, u"groep-G1"_s);
         les.notities = {{u"I1"_s, u" Mooi \n"_s}, {u"I2"_s, u"  "_s}, {u"I4"_s, u"Goed"_s}};
@@ -66,24 +68,37 @@ private slots:
         QTest::addColumn<QStringList>("extra");
         QTest::addColumn<QStringList>("bcc");
         QTest::addColumn<QList<Persoonlijk>>("persoonlijk");
+        QTest::addColumn<QString>("weigering");
         const Persoonlijk ann{u"I1"_s, u"Ann"_s, {u"ann@x.be"_s, u"gezin@x.be"_s}, u"Mooi"_s};
-        QTest::newRow("niemand") << Ids{} << Ids{} << QStringList{} << QStringList{} << QList<Persoonlijk>{};
-        QTest::newRow("alleen extra") << Ids{} << Ids{} << QStringList{u" x@y.be \n"_s, u"geen"_s, u"  "_s}
-                                      << QStringList{u"x@y.be"_s} << QList<Persoonlijk>{};
+        QTest::newRow("niemand") << Ids{} << Ids{} << QStringList{} << QStringList{} << QList<Persoonlijk>{}
+                                 << QString();
+        QTest::newRow("alleen extra") << Ids{} << Ids{} << QStringList{u" x@y.be \n"_s, u"  "_s}
+                                      << QStringList{u"x@y.be"_s} << QList<Persoonlijk>{} << QString();
         QTest::newRow("iedereen in bcc")
             << iedereen << Ids{} << QStringList{u"ANN@x.be"_s} << QStringList{u"ann@x.be"_s, u"gezin@x.be"_s}
-            << QList<Persoonlijk>{};
+            << QList<Persoonlijk>{} << QString();
         QTest::newRow("een eigen mail, een lege notitie in bcc")
-            << iedereen << Ids{u"I1"_s, u"I2"_s} << QStringList{} << QStringList{} << QList<Persoonlijk>{ann};
+            << iedereen << Ids{u"I1"_s, u"I2"_s} << QStringList{} << QStringList{} << QList<Persoonlijk>{ann}
+            << QString();
         QTest::newRow("notitie niet mee")
             << Ids{u"I1"_s} << Ids{} << QStringList{} << QStringList{u"ann@x.be"_s, u"gezin@x.be"_s}
-            << QList<Persoonlijk>{};
+            << QList<Persoonlijk>{} << QString();
         QTest::newRow("geweigerd met notitie houdt extra weg")
             << Ids{u"I4"_s} << Ids{u"I4"_s} << QStringList{u"DINA@x.be"_s, u"z@y.be"_s}
-            << QStringList{u"z@y.be"_s} << QList<Persoonlijk>{};
+            << QStringList{u"z@y.be"_s} << QList<Persoonlijk>{} << QString();
+        // What is no single address stays, named, so that the mail does not go.
+        QTest::newRow("extra zonder apenstaart")
+            << Ids{} << Ids{} << QStringList{u"geen"_s} << QStringList{u"geen"_s} << QList<Persoonlijk>{}
+            << u"\u201Cgeen\u201D is geen geldig e-mailadres."_s;
         QTest::newRow("stuurtekens") << Ids{} << Ids{}
                                      << QStringList{u"a@b.be\r\nBcc: c@d.be"_s, u"e@f.be\u0007"_s}
-                                     << QStringList{} << QList<Persoonlijk>{};
+                                     << QStringList{u"a@b.be\r\nBcc: c@d.be"_s, u"e@f.be\u0007"_s}
+                                     << QList<Persoonlijk>{}
+                                     << u"\u201Ca@b.be  Bcc: c@d.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("contact met twee adressen")
+            << Ids{u"I1"_s, u"I5"_s} << Ids{} << QStringList{}
+            << QStringList{u"ann@x.be"_s, u"gezin@x.be"_s, u"eva@x.be, opa@x.be"_s} << QList<Persoonlijk>{}
+            << u"\u201Ceva@x.be, opa@x.be\u201D is geen geldig e-mailadres."_s;
     }
     void maak() {
         QFETCH(Ids, gekozen);
@@ -91,11 +106,13 @@ private slots:
         QFETCH(QStringList, extra);
         QFETCH(QStringList, bcc);
         QFETCH(QList<Persoonlijk>, persoonlijk);
+        QFETCH(QString, weigering);
         Groep g;
         const Groepsverzending v = Groepsverzending::maak(g.les, u"G1"_s, gekozen, metNotitie, extra, g.a);
         QCOMPARE(v.bcc, bcc);
         QCOMPARE(v.persoonlijk, persoonlijk);
         QCOMPARE(v.isLeeg(), bcc.isEmpty() && persoonlijk.isEmpty());
+        QCOMPARE(v.adresfout(), weigering.isEmpty() ? std::nullopt : std::optional(weigering));
         QCOMPARE(Groepsverzending::standaardNotitieIds(g.les), (Ids{u"I1"_s, u"I4"_s}));
     }
 

@@ -59,8 +59,12 @@ private slots:
         QTest::newRow("groep") << u"notenleer"_s << u""_s << u"Notenleer van 14 oktober"_s;
         QTest::newRow("leeg vak") << u" \t "_s << u" Lotte\t"_s << u"Les van 14 oktober \u2014 Lotte"_s;
         QTest::newRow("rest blijft") << u" bAS "_s << u"  "_s << u"BAS van 14 oktober"_s;
-        // Only spaces and tabs go: a line break stays part of the text.
-        QTest::newRow("regeleinde blijft") << u"\npiano"_s << u""_s << u"\npiano van 14 oktober"_s;
+        // The subject is one header line: a line break in a name becomes a space.
+        QTest::newRow("regeleinde voor het vak") << u"\npiano"_s << u""_s << u"piano van 14 oktober"_s;
+        QTest::newRow("regeleinde in de voornaam")
+            << u"piano"_s << u"Ann\r\nBcc: x@y.be"_s << u"Piano van 14 oktober \u2014 Ann  Bcc: x@y.be"_s;
+        QTest::newRow("regelscheiding en C1")
+            << u"pi\u2028ano"_s << u"Ann\u0085x"_s << u"Pi ano van 14 oktober \u2014 Ann x"_s;
     }
     void onderwerp() {
         QFETCH(QString, vak);
@@ -190,6 +194,12 @@ private slots:
                                    << u"a@x.be,b@x.be"_s;
         QTest::newRow("bcc zonder bruikbaar adres") << u"Etude"_s << QStringList{u"o@x.be"_s}
                                                     << QStringList{u"x;y@z.be"_s} << u"o@x.be"_s << QString();
+        // What the outbox would refuse stays out of the mail program too.
+        QTest::newRow("geen twee adressen in een")
+            << u"Etude"_s
+            << QStringList{u"a@x.be\r\nBcc: y@z.be"_s, u"a@x.be y@z.be"_s, u"Mama <a@x.be>, <y@z.be>"_s,
+                           u"<a@x.be>"_s, u"o@x.be"_s}
+            << QStringList{u"Mama <b@x.be>"_s, u"b@x.be,"_s, u"c@x.be"_s} << u"o@x.be"_s << u"c@x.be"_s;
     }
     void mailtoLink() {
         QFETCH(QString, titel);

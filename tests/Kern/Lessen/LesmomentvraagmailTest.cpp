@@ -53,6 +53,13 @@ private slots:
             << u"Dag Mila,\n\nIk maak het lesrooster voor 2025–2026 op. Wil je aanduiden "
                u"wanneer Mila les kan volgen (piano, viool en zang)"_s +
                    vraagregel + u"[de link komt hier]"_s + termijnregel + u"Vriendelijke groeten,\nAn"_s;
+        // The subject is one header line; the greeting keeps the name as it stands.
+        QTest::newRow("regeleinde in de voornaam")
+            << vraagmail(u"Mila\r\nBcc: x@y.be"_s, {}, QString(), std::nullopt, QString(), QString())
+            << u"Wanneer kan Mila  Bcc: x@y.be les volgen in 2025–2026?"_s
+            << u"Dag Mila\r\nBcc: x@y.be,\n\nIk maak het lesrooster voor 2025–2026 op. Wil je aanduiden "
+               u"wanneer Mila\r\nBcc: x@y.be les kan volgen"_s +
+                   vraagregel + u"[de link komt hier]"_s + termijnregel + u"Vriendelijke groeten,"_s;
     }
 
     void mail() {

@@ -88,8 +88,9 @@ private slots:
             << mail(u"  \t "_s, u" \n "_s, {metLessen(u"B"_s, {{u"piano"_s, std::nullopt}})}, u" \n"_s)
             << u"Lesrooster 2025\u20132026"_s
             << u"Hallo,\n\nHet lesrooster voor 2025\u20132026 is klaar.\n\nVriendelijke groeten,"_s;
-        QTest::newRow("regeleinde in de academie blijft")
-            << mail(u"\nNoord"_s, {}, {}, {}) << u"Lesrooster 2025\u20132026 \u2014 \nNoord"_s
+        // In the subject, a header line, the line break becomes a space; the text keeps it.
+        QTest::newRow("regeleinde in de academie")
+            << mail(u"\nNoord"_s, {}, {}, {}) << u"Lesrooster 2025\u20132026 \u2014  Noord"_s
             << u"Hallo,\n\nHet lesrooster van \nNoord voor 2025\u20132026 is klaar.\n\nVriendelijke groeten,"_s;
     }
     void onderwerpEnTekst() {

@@ -113,27 +113,38 @@ private slots:
 
     void naar_data() {
         QTest::addColumn<QString>("getypt");
-        QTest::addColumn<QString>("naar");
         QTest::addColumn<bool>("kan");
-        QTest::newRow("gewoon") << u"ann@x.be"_s << u"ann@x.be"_s << true;
-        QTest::newRow("spaties en tab") << u"  ann@x.be\t"_s << u"  ann@x.be\t"_s << true;
+        QTest::addColumn<QString>("weigering");
+        QTest::newRow("gewoon") << u"ann@x.be"_s << true << QString();
+        QTest::newRow("spaties en tab") << u"  ann@x.be\t"_s << true << QString();
+        QTest::newRow("regeleinde aan het einde") << u"ann@x.be\n"_s << true << QString();
         QTest::newRow("plakte regeleinde")
-            << u"ann@x.be\r\nBcc: b@y.be"_s << u"ann@x.beBcc: b@y.be"_s << false;
-        QTest::newRow("stuurteken") << u"ann\u0007@x.be\n"_s << u"ann@x.be"_s << true;
-        QTest::newRow("twee adressen") << u"ann@x.be, b@y.be"_s << u"ann@x.be, b@y.be"_s << false;
-        QTest::newRow("geen apenstaart") << u"ann.x.be"_s << u"ann.x.be"_s << false;
-        QTest::newRow("leeg") << QString() << QString() << false;
+            << u"ann@x.be\r\nBcc: b@y.be"_s << false
+            << u"\u201Cann@x.be  Bcc: b@y.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("stuurteken") << u"ann\u0007@x.be\n"_s << false
+                                    << u"\u201Cann @x.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("twee adressen") << u"ann@x.be, b@y.be"_s << false
+                                       << u"\u201Cann@x.be, b@y.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("naam en haken")
+            << u"Ann <ann@x.be>"_s << false << u"\u201CAnn <ann@x.be>\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("geen apenstaart")
+            << u"ann.x.be"_s << false << u"\u201Cann.x.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("leeg") << QString() << false << QString();
     }
+    // The field keeps what was typed; a text that is not one address is named before sending.
     void naar() {
         QFETCH(QString, getypt);
-        QFETCH(QString, naar);
         QFETCH(bool, kan);
+        QFETCH(QString, weigering);
         Deelopstelling d;
         auto m = d.model();
         wacht(m->maakLink());
         m->zetNaar(getypt);
-        QCOMPARE(m->naar(), naar);
+        QCOMPARE(m->naar(), getypt);
         QCOMPARE(m->kanVersturen(), kan);
+        QCOMPARE(m->adresfout(), weigering.isEmpty() ? std::nullopt : std::optional(weigering));
+        wacht(m->verstuur());
+        QCOMPARE(d.dienst->opdrachten.size(), kan ? 1 : 0);
     }
 
     // The job carries the address without its padding, the pupil's first name and academy, and the

@@ -244,28 +244,39 @@ private slots:
         QTest::addColumn<QStringList>("bcc");
         QTest::addColumn<QStringList>("persoonlijk");
         QTest::addColumn<QString>("telling");
+        QTest::addColumn<QString>("weigering");
         const QStringList bram{u"bram@x.be"_s, u"papa+bram@x.be"_s};
+        const QStringList niemand{u"I1"_s, u"I2"_s};
         QTest::newRow("standaard") << QStringList{} << QStringList{} << QString() << bram
-                                   << QStringList{u"I1"_s} << u"3 adressen"_s;
+                                   << QStringList{u"I1"_s} << u"3 adressen"_s << QString();
         QTest::newRow("notitie van Ann niet mee")
             << QStringList{} << QStringList{u"I1"_s} << QString() << (bram + QStringList{u"ann@x.be"_s})
-            << QStringList{} << u"3 adressen"_s;
+            << QStringList{} << u"3 adressen"_s << QString();
         QTest::newRow("Ann niet") << QStringList{u"I1"_s} << QStringList{} << QString() << bram
-                                  << QStringList{} << u"2 adressen"_s;
+                                  << QStringList{} << u"2 adressen"_s << QString();
         QTest::newRow("extra bijgesneden")
             << QStringList{u"I2"_s} << QStringList{} << u"  oma@x.be \n"_s << QStringList{u"oma@x.be"_s}
-            << QStringList{u"I1"_s} << u"2 adressen"_s;
+            << QStringList{u"I1"_s} << u"2 adressen"_s << QString();
+        QTest::newRow("alleen extra")
+            << niemand << QStringList{} << u"oma@x.be"_s << QStringList{u"oma@x.be"_s} << QStringList{}
+            << u"1 adres"_s << QString();
+        // A typed text that is not one address is named under the send row, and nothing goes.
         QTest::newRow("extra met een regel erin")
-            << QStringList{u"I1"_s, u"I2"_s} << QStringList{} << u"oma@x.be\r\nBcc: iemand@y.be"_s
-            << QStringList{} << QStringList{} << u"0 adressen"_s;
-        QTest::newRow("alleen extra") << QStringList{u"I1"_s, u"I2"_s} << QStringList{} << u"oma@x.be"_s
-                                      << QStringList{u"oma@x.be"_s} << QStringList{} << u"1 adres"_s;
-        QTest::newRow("extra zonder apenstaart") << QStringList{u"I1"_s, u"I2"_s} << QStringList{} << u"oma"_s
-                                                 << QStringList{} << QStringList{} << u"0 adressen"_s;
+            << niemand << QStringList{} << u"oma@x.be\r\nBcc: iemand@y.be"_s
+            << QStringList{u"oma@x.be\r\nBcc: iemand@y.be"_s} << QStringList{} << u"1 adres"_s
+            << u"\u201Coma@x.be  Bcc: iemand@y.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("extra zonder apenstaart")
+            << niemand << QStringList{} << u"oma"_s << QStringList{u"oma"_s} << QStringList{} << u"1 adres"_s
+            << u"\u201Coma\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("extra met twee adressen")
+            << QStringList{u"I2"_s} << QStringList{} << u"Oma <oma@x.be>, <opa@x.be>"_s
+            << QStringList{u"Oma <oma@x.be>, <opa@x.be>"_s} << QStringList{u"I1"_s} << u"2 adressen"_s
+            << u"\u201COma <oma@x.be>, <opa@x.be>\u201D is geen geldig e-mailadres."_s;
     }
 
     // Unticked pupils get nothing; a note unticked sends its pupil along in bcc; the extra address is
-    // trimmed and refused when it carries a line break; the count holds every address.
+    // trimmed, and one that is not one address is refused before sending; the count holds every
+    // address.
     void ontvangers() {
         QFETCH(QStringList, overslaan);
         QFETCH(QStringList, notitieUit);
@@ -273,6 +284,7 @@ private slots:
         QFETCH(QStringList, bcc);
         QFETCH(QStringList, persoonlijk);
         QFETCH(QString, telling);
+        QFETCH(QString, weigering);
         Groep g;
         GroepsmailbladModel& model = g.open();
         for (const QString& id : overslaan)
@@ -287,8 +299,11 @@ private slots:
             ids.append(p.inschrijvingId);
         QCOMPARE(ids, persoonlijk);
         QCOMPARE(model.adrestelling(), telling);
-        QCOMPARE(model.regeltekst(), model.aantalAdressen() == 0 ? GroepsmailbladModel::niemand : QString());
-        QCOMPARE(model.kanVersturen(), model.aantalAdressen() > 0);
+        if (model.aantalAdressen() == 0)
+            QCOMPARE(model.regeltekst(), GroepsmailbladModel::niemand);
+        else
+            QCOMPARE(model.regeltekst(), weigering);
+        QCOMPARE(model.kanVersturen(), model.aantalAdressen() > 0 && weigering.isEmpty());
     }
 
     // The first change of a note tick starts from the default: only that pupil changes.

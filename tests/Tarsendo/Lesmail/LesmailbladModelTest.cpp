@@ -11,6 +11,7 @@
 #include "Kern/Administratie/GeenDelingsdienst.h"
 #include "Kern/Administratie/GeenLesmomentvraagdienst.h"
 #include "Kern/Basis/NepWekker.h"
+#include "Kern/Ouderportaal/Mailkop.h"
 #include "Kern/Ouderportaal/Ouderkeuze.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 
@@ -266,24 +267,42 @@ private slots:
         QTest::addColumn<QStringList>("uit");
         QTest::addColumn<QString>("extra");
         QTest::addColumn<QStringList>("adressen");
-        QTest::newRow("alle") << QStringList{} << QString() << QStringList{u"mama@x.be"_s, u"papa@x.be"_s};
-        QTest::newRow("extra bijgesneden")
-            << QStringList{u"papa@x.be"_s} << u"  oma@x.be\n"_s << QStringList{u"mama@x.be"_s, u"oma@x.be"_s};
+        QTest::addColumn<QString>("weigering");
+        const QStringList beide{u"mama@x.be"_s, u"papa@x.be"_s};
+        const auto met = [&beide](const QString& adres) { return beide + QStringList{adres}; };
+        QTest::newRow("alle") << QStringList{} << QString() << beide << QString();
+        QTest::newRow("extra bijgesneden") << QStringList{u"papa@x.be"_s} << u"  oma@x.be\n"_s
+                                           << QStringList{u"mama@x.be"_s, u"oma@x.be"_s} << QString();
+        QTest::newRow("dubbel") << QStringList{} << u"mama@x.be"_s << beide << QString();
+        QTest::newRow("andere hoofdletters") << QStringList{u"papa@x.be"_s} << u"Mama@x.be"_s
+                                             << QStringList{u"mama@x.be"_s, u"Mama@x.be"_s} << QString();
+        QTest::newRow("niemand") << beide << QString() << QStringList{} << QString();
+        // A typed text that is no single address is named, and nothing goes.
         QTest::newRow("extra zonder apenstaart")
-            << QStringList{} << u"oma"_s << QStringList{u"mama@x.be"_s, u"papa@x.be"_s};
-        QTest::newRow("dubbel") << QStringList{} << u"mama@x.be"_s
-                                << QStringList{u"mama@x.be"_s, u"papa@x.be"_s};
-        QTest::newRow("andere hoofdletters")
-            << QStringList{u"papa@x.be"_s} << u"Mama@x.be"_s << QStringList{u"mama@x.be"_s, u"Mama@x.be"_s};
-        QTest::newRow("niemand") << QStringList{u"mama@x.be"_s, u"papa@x.be"_s} << QString() << QStringList{};
+            << QStringList{} << u"oma"_s << met(u"oma"_s) << u"\u201Coma\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("extra met regeleinde en Bcc")
+            << QStringList{} << u"a@x.be\r\nBcc: y@z.be"_s << met(u"a@x.be\r\nBcc: y@z.be"_s)
+            << u"\u201Ca@x.be  Bcc: y@z.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("extra, twee met een spatie")
+            << QStringList{} << u"a@x.be y@z.be"_s << met(u"a@x.be y@z.be"_s)
+            << u"\u201Ca@x.be y@z.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("extra, twee met een komma")
+            << QStringList{} << u"a@x.be, y@z.be"_s << met(u"a@x.be, y@z.be"_s)
+            << u"\u201Ca@x.be, y@z.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("extra met namen")
+            << QStringList{} << u"Mama <a@x.be>, <y@z.be>"_s << met(u"Mama <a@x.be>, <y@z.be>"_s)
+            << u"\u201CMama <a@x.be>, <y@z.be>\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("extra tussen haken") << QStringList{} << u"<y@z.be>"_s << met(u"<y@z.be>"_s)
+                                            << u"\u201C<y@z.be>\u201D is geen geldig e-mailadres."_s;
     }
 
-    // Ticked contacts in contact order, then the extra address; nobody ticked disables the send and
-    // says why.
+    // Ticked contacts in contact order, then the extra address; nobody ticked, or an address that is
+    // not one, disables the send and says why, before anything is sent.
     void adressen() {
         QFETCH(QStringList, uit);
         QFETCH(QString, extra);
         QFETCH(QStringList, adressen);
+        QFETCH(QString, weigering);
         Mailopstelling m;
         LesmailbladModel& model = m.open();
         model.zetGekozen(m.stukId(Lesmailstuk::Soort::partituur), false);
@@ -292,10 +311,49 @@ private slots:
         model.zetExtraAdres(extra);
         QCOMPARE(model.gekozenAdressen(), adressen);
         QCOMPARE(model.voorbeeld().naar, adressen);
-        QCOMPARE(model.kanVersturen(), !adressen.isEmpty());
-        QCOMPARE(model.regeltekst(),
-                 adressen.isEmpty() ? u"Vink minstens één adres aan om langs de server te kunnen versturen."_s
-                                    : QString());
+        QCOMPARE(model.adresfout(), weigering.isEmpty() ? std::nullopt : std::optional(weigering));
+        QCOMPARE(model.kanVersturen(), !adressen.isEmpty() && weigering.isEmpty());
+        if (adressen.isEmpty())
+            QCOMPARE(model.regeltekst(),
+                     u"Vink minstens één adres aan om langs de server te kunnen versturen."_s);
+        else
+            QCOMPARE(model.regeltekst(), weigering);
+        // The own mail program gets only what is one address.
+        const std::optional<QUrl> mailto = model.mailtoLink();
+        QVERIFY(mailto);
+        QStringList goed = adressen;
+        goed.removeIf([](const QString& a) { return !Contactgegeven::isMailadres(a); });
+        QCOMPARE(mailto->path(QUrl::FullyDecoded), goed.join(u','));
+        const bool kan = model.kanVersturen();
+        model.verstuur();
+        QCOMPARE(m.a.mailverzendingen().isEmpty(), !kan);
+    }
+
+    // A contact value that holds more than one address is refused like a typed one.
+    void contactMetTweeAdressen_data() {
+        QTest::addColumn<QString>("waarde");
+        QTest::newRow("regeleinde en Bcc") << u"mama@x.be\r\nBcc: y@z.be"_s;
+        QTest::newRow("spatie") << u"mama@x.be y@z.be"_s;
+        QTest::newRow("komma") << u"mama@x.be, y@z.be"_s;
+        QTest::newRow("namen") << u"Mama <mama@x.be>, <y@z.be>"_s;
+        QTest::newRow("regelscheiding") << u"mama@x.be\u2028y@z.be"_s;
+    }
+    void contactMetTweeAdressen() {
+        QFETCH(QString, waarde);
+        Mailopstelling m;
+        QList<Leerling> leerlingen = m.a.leerlingen();
+        leerlingen[0].contact[0].waarde = waarde;
+        m.a.zetLeerlingen(leerlingen);
+        LesmailbladModel& model = m.open();
+        model.zetGekozen(m.stukId(Lesmailstuk::Soort::partituur), false);
+        model.zetAdres(waarde, true);
+        QVERIFY(model.gekozenAdressen().contains(waarde));
+        QCOMPARE(model.adresfout(), Mailkop::adresfout(waarde));
+        QVERIFY(model.adresfout().value_or(QString()).endsWith(u"\u201D is geen geldig e-mailadres."_s));
+        QVERIFY(!model.kanVersturen());
+        model.verstuur();
+        QVERIFY(m.a.mailverzendingen().isEmpty());
+        QVERIFY(m.delen->verstuurd.isEmpty());
     }
 
     // Every lesson-mail contact asked for none: nothing is ticked, each row and the rule say so.

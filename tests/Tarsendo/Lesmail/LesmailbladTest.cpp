@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
@@ -150,6 +151,30 @@ private slots:
         kind<QCheckBox>(blad, u"stuk-W1-B1"_s)->click();
         QTRY_VERIFY(kind<QLabel>(blad, u"mailtekst"_s) &&
                     !kind<QLabel>(blad, u"mailtekst"_s)->text().contains(u"https://"_s));
+        blad->close();
+    }
+
+    // A typed extra address that holds two shows its refusal under the send row, and the send is off.
+    void tweeAdressenInEen() {
+        Winkel w;
+        QWidget venster;
+        venster.resize(900, 800);
+        venster.show();
+        QPointer<Lesmailblad> blad = w.open(&venster);
+        QTRY_VERIFY(kind<QCheckBox>(blad, u"stuk-W1-B1"_s) &&
+                    kind<QCheckBox>(blad, u"stuk-W1-B1"_s)->isChecked());
+        kind<QCheckBox>(blad, u"stuk-W1-B1"_s)->click();
+        QTRY_VERIFY(kind<Pilknop>(blad, u"verstuur"_s) && kind<Pilknop>(blad, u"verstuur"_s)->isEnabled());
+        QLineEdit* extra = blad->findChild<QLineEdit*>(u"extraAdres"_s);
+        QVERIFY(extra);
+        extra->setFocus();
+        QTest::keyClicks(extra, u"oma@x.be, y@z.be"_s);
+        QTRY_VERIFY(kind<QLabel>(blad, u"regeltekst"_s));
+        QCOMPARE(kind<QLabel>(blad, u"regeltekst"_s)->text(),
+                 u"\u201Coma@x.be, y@z.be\u201D is geen geldig e-mailadres."_s);
+        QVERIFY(!kind<Pilknop>(blad, u"verstuur"_s)->isEnabled());
+        QTest::qWait(50);
+        afdruk(*blad->findChild<QScrollArea*>()->widget(), u"lesmailblad-adresfout"_s);
         blad->close();
     }
 

@@ -220,29 +220,40 @@ private slots:
         QCOMPARE(r.model.afzenderregel(), regel);
     }
 
-    void schoonAdres_data() {
+    // A line break at the end of a contact is trimmed; a contact that is not one address is named
+    // before anything leaves, and neither the send nor the pasteboard takes it.
+    void adresInContact_data() {
         QTest::addColumn<QString>("waarde");
-        QTest::addColumn<QString>("schoon");
-        QTest::newRow("spaties en tabs") << u" \tann@x.be\u00A0"_s << u"ann@x.be"_s;
-        QTest::newRow("regeleinde") << u"ann@x.be\r\nBcc: b@y.be"_s << u"ann@x.beBcc: b@y.be"_s;
-        QTest::newRow("stuurteken") << u"ann@\u0007x.be"_s << u"ann@x.be"_s;
-        QTest::newRow("regelscheiding") << u"ann@x.be\u2028"_s << u"ann@x.be"_s;
+        QTest::addColumn<QString>("weigering");
+        QTest::newRow("regeleinde aan het einde") << u"mama@x.be\r\n"_s << QString();
+        QTest::newRow("regeleinde en Bcc")
+            << u"mama@x.be\r\nBcc: y@z.be"_s
+            << u"\u201Cmama@x.be  Bcc: y@z.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("stuurteken") << u"mama@\u0007x.be"_s
+                                    << u"\u201Cmama@ x.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("twee met een komma")
+            << u"mama@x.be, y@z.be"_s << u"\u201Cmama@x.be, y@z.be\u201D is geen geldig e-mailadres."_s;
+        QTest::newRow("namen") << u"Mama <mama@x.be>, <y@z.be>"_s
+                               << u"\u201CMama <mama@x.be>, <y@z.be>\u201D is geen geldig e-mailadres."_s;
     }
-    void schoonAdres() {
+    void adresInContact() {
         QFETCH(QString, waarde);
-        QFETCH(QString, schoon);
-        QCOMPARE(RoostermailbladModel::schoonAdres(waarde), schoon);
-    }
-
-    // A line break in a contact never reaches the job or the pasteboard.
-    void regeleindeInContact() {
+        QFETCH(QString, weigering);
         Roosteropstelling r;
         QList<Leerling> leerlingen = r.a.leerlingen();
-        leerlingen[0].contact[0].waarde = u"mama@x.be\r\n"_s;
+        leerlingen[0].contact[0].waarde = waarde;
         r.a.zetLeerlingen(leerlingen);
         r.model.begin();
-        r.model.kopieerAdressen();
-        QCOMPARE(r.klembord.last(), u"mama@x.be"_s);
+        QCOMPARE(r.model.adresfout(), weigering.isEmpty() ? std::nullopt : std::optional(weigering));
+        QCOMPARE(r.model.kanVersturen(), weigering.isEmpty());
+        QCOMPARE(r.model.kanAdressenKopieren(), weigering.isEmpty());
+        QCOMPARE(r.model.verstuur() != nullptr, weigering.isEmpty());
+        if (weigering.isEmpty()) {
+            r.model.kopieerAdressen();
+            QCOMPARE(r.klembord.last().split(u", "_s).first(), u"mama@x.be"_s);
+        } else {
+            QVERIFY(r.a.mailverzendingen().isEmpty());
+        }
     }
 
     void versturen_data() {

@@ -421,6 +421,28 @@ private slots:
         QVERIFY(s.a.mailverzendingen().isEmpty());
     }
 
+    // A ticked entry that is not one address is named before anything is sent.
+    void adresDatGeenAdresIs() {
+        Vraagopstelling s;
+        QList<Leerling> leerlingen = s.a.leerlingen();
+        for (Leerling& l : leerlingen)
+            for (Contactgegeven& c : l.contact)
+                if (c.id == u"C3"_s)
+                    c.waarde = u"cas@x.be\r\nBcc: y@z.be"_s;
+        s.a.zetLeerlingen(leerlingen);
+        int gesloten = 0;
+        Model m(s.a, std::nullopt, std::nullopt, [&gesloten] { ++gesloten; });
+        m.zetGekozen(u"C3"_s, true);
+        QCOMPARE(m.adresfout(),
+                 std::optional(u"\u201Ccas@x.be  Bcc: y@z.be\u201D is geen geldig e-mailadres."_s));
+        QVERIFY(!m.kanVersturen());
+        m.verstuur();
+        QCOMPARE(gesloten, 0);
+        QVERIFY(s.a.mailverzendingen().isEmpty());
+        m.zetGekozen(u"C3"_s, false);
+        QCOMPARE(m.adresfout(), std::nullopt);
+    }
+
     // The store shows the opener's year while the sheet is open, and its own year again afterwards.
     void jaarwissel() {
         Vraagopstelling s;
