@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Bibliotheek/Werk.h"
 
 #include <QList>
@@ -11,8 +12,6 @@
 
 #include <functional>
 #include <optional>
-
-class Administratie;
 
 // The read-only card of a colleague's work: its details, parts and files, whether an own copy exists,
 // and the take-over. Qt Core only; the take-over runs in the store and outlives the card.
