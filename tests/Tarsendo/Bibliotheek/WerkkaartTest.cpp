@@ -1,6 +1,6 @@
 // A colleague's work card on screen: its rows and cards, the file menu without sharing for a
 // recording, the take-over that closes the card or says why it made no copy, and the card of a work
-// already taken over; with a picture before and after the take-over.
+// already taken over; with a picture before and after the take-over and of a refused one.
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 
 #include "../../Kern/Repertoireopstelling.h"
@@ -134,6 +134,10 @@ private slots:
         QVERIFY(kaart.isVisible());
         QVERIFY(kaart.overneemknop()->isEnabled());
         QVERIFY(k.a->werken().isEmpty());
+        QScrollBar* balk = kaart.findChild<QScrollArea*>()->verticalScrollBar();
+        QTest::qWait(50);
+        balk->setValue(balk->maximum());
+        afdruk(kaart, u"werkkaart-geweigerd"_s);
     }
 
     // The library's maker puts the card in the stand-in's place.
