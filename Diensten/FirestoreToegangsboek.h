@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Diensten/Toegangsboek.h"
+#include "Wolk/Wolkapp.h"
 
 #include <QPointer>
-
-class Wolkapp;
 
 // The account book on the document database of the default cloud app (or the given one).
 class FirestoreToegangsboek : public Toegangsboek {

@@ -4,14 +4,24 @@
 #include <QCborStreamReader>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// -2^64 is valid CBOR but Qt reads it back as 0: a flipped bit in a negative number's length can make
-// it, so it counts as damage. A tag is its own item here; next() steps onto the value it tags.
+// An integer outside qint64 is valid CBOR, but Qt reads one above 2^63-1 or below -2^63 back as a
+// double and -2^64 as 0, while the writer only ever writes qint64: a flipped bit in a number's length or
+// top byte can make one, so it counts as damage. A tag is its own item here; next() steps onto the value
+// it tags.
 bool zonderOnleesbaarGetal(QCborStreamReader& lezer) {
     if (lezer.isNegativeInteger()) {
-        if (quint64(lezer.toNegativeInteger()) == 0)
+        // The value without its sign, which wraps to 0 for -2^64.
+        const quint64 grootte = quint64(lezer.toNegativeInteger());
+        if (grootte == 0 || grootte > quint64(std::numeric_limits<qint64>::max()) + 1)
+            return false;
+        return lezer.next();
+    }
+    if (lezer.isUnsignedInteger()) {
+        if (lezer.toUnsignedInteger() > quint64(std::numeric_limits<qint64>::max()))
             return false;
         return lezer.next();
     }
@@ -27,6 +37,15 @@ bool zonderOnleesbaarGetal(QCborStreamReader& lezer) {
     if (lezer.isTag())
         return lezer.next() && zonderOnleesbaarGetal(lezer);
     return lezer.next();
+}
+
+bool metGrootGetal(const QByteArray& bytes) {
+    for (qsizetype i = 0; i + 9 <= bytes.size(); ++i) {
+        const auto kop = uchar(bytes.at(i));
+        if ((kop == 0x1b || kop == 0x3b) && uchar(bytes.at(i + 1)) >= 0x80)
+            return true;
+    }
+    return false;
 }
 
 // Qt keeps both pairs of a key written twice, and a lookup finds only the first: one flipped bit can
@@ -59,10 +78,10 @@ std::optional<QCborValue> Cborinhoud::lees(const QByteArray& bytes) {
     if (fout.error != QCborError::NoError || fout.offset != bytes.size()) {
         return std::nullopt;
     }
-    // The parse above bounds the nesting that these walks recurse through. -2^64 can only be written
-    // as these nine bytes, so without them the walk that looks for it has nothing to find.
-    static const QByteArray minTweeTotDe64(QByteArray(1, '\x3b') + QByteArray(8, '\xff'));
-    if (bytes.contains(minTweeTotDe64)) {
+    // The parse above bounds the nesting that these walks recurse through. An integer outside qint64
+    // can only be written as nine bytes: 0x1b or 0x3b, then eight whose first has its top bit set; without
+    // them the walk that looks for one has nothing to find.
+    if (metGrootGetal(bytes)) {
         QCborStreamReader lezer(bytes);
         if (!zonderOnleesbaarGetal(lezer))
             return std::nullopt;

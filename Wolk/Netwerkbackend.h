@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Wolk/Documentdatabank.h"
 #include "Wolk/Wolkbackend.h"
 #include "Wolk/Wolkconfiguratie.h"
 

@@ -182,6 +182,20 @@ bool deeltNog(const Administratie& administratie, const QString& eigenaarId) {
                                                 [&](const Deling& d) { return d.eigenaarId == eigenaarId; });
 }
 
+std::optional<QString> overnameweigering(const Administratie& administratie, const QString& werkId,
+                                         const QString& eigenaarId) {
+    if (eigenaarId.isEmpty() || eigenExemplaar(administratie, werkId, eigenaarId))
+        return std::nullopt;
+    const QList<Werk> vanEigenaar = administratie.geleend().value(eigenaarId);
+    const auto gevonden =
+        std::find_if(vanEigenaar.cbegin(), vanEigenaar.cend(), [&](const Werk& w) { return w.id == werkId; });
+    if (gevonden != vanEigenaar.cend())
+        return gevonden->prive ? std::optional(u"de collega deelt dit werk niet meer."_s) : std::nullopt;
+    if (!deeltNog(administratie, eigenaarId))
+        return u"de collega deelt de bibliotheek niet meer."_s;
+    return u"het werk staat niet meer in de bibliotheek van de collega."_s;
+}
+
 bool isGeleendBestandspad(const QString& eigenaarId, const QString& pad) {
     if (!Padsegment::isVeilig(eigenaarId) || !Padsegment::isVeiligPad(pad))
         return false;

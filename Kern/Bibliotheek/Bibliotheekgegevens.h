@@ -54,6 +54,11 @@ std::optional<Werk> eigenExemplaar(const Administratie& administratie, const QSt
                                    const QString& eigenaarId);
 // Whether a colleague still shares a library with the teacher.
 bool deeltNog(const Administratie& administratie, const QString& eigenaarId);
+// Why that colleague's work cannot be taken over now, as the end of a sentence ("de collega deelt dit
+// werk niet meer."): the same cases in which `Administratie::kopieerGeleendWerk` makes no copy. Nothing
+// when it can, when an own copy exists already, or when no colleague is named.
+std::optional<QString> overnameweigering(const Administratie& administratie, const QString& werkId,
+                                         const QString& eigenaarId);
 // Whether a stored path lies in that colleague's works: relative, under
 // "leerkrachten/{eigenaarId}/werken/", and of plain segments only.
 bool isGeleendBestandspad(const QString& eigenaarId, const QString& pad);

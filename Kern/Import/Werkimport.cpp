@@ -19,13 +19,14 @@ QString bijgesneden(const QString& tekst) {
 }
 
 // A cell that a spreadsheet would take for a formula gets a tab first, inside quotes: it then stays text.
+// A line break of either kind, a lone carriage return too, is quoted: a spreadsheet would end the row there.
 QString csvCel(const QString& cel) {
     const QString t = bijgesneden(cel);
     QString dubbel = t;
     dubbel.replace(u'"', u"\"\""_s);
     if (!t.isEmpty() && (t[0] == u'=' || t[0] == u'+' || t[0] == u'-' || t[0] == u'@'))
         return u"\"\t"_s + dubbel + u'"';
-    if (t.contains(u';') || t.contains(u'"') || t.contains(u'\n') || t.contains(u','))
+    if (t.contains(u';') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r') || t.contains(u','))
         return u'"' + dubbel + u'"';
     return t;
 }

@@ -224,6 +224,11 @@ void Werkkaart::werkBij() {
         uitleg->setObjectName(u"uitleg"_s);
         m_status->addWidget(uitleg);
     }
+    if (const std::optional<QString>& weigering = m.weigering()) {
+        QLabel* label = tekstlabel(*weigering, Letters::callout(), Palet::rood(), true);
+        label->setObjectName(u"weigering"_s);
+        m_status->addWidget(label);
+    }
     if (m.bezig()) {
         auto* rij = new QHBoxLayout;
         rij->setContentsMargins(0, 0, 0, 0);

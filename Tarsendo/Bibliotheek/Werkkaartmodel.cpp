@@ -100,13 +100,23 @@ QCoro::Task<> Werkkaartmodel::neemOver() {
         co_return;
     QPointer<Werkkaartmodel> zelf(this);
     m_bezig = true;
+    m_weigering.reset();
     emit gewijzigd();
     // The store finishes the copy and its files also when the card is closed meanwhile.
     QCoro::Task<std::optional<Werk>> overnemen = administratie->neemWerkOver(m_werk, m_eigenaarId);
-    co_await std::move(overnemen);
+    const std::optional<Werk> kopie = co_await std::move(overnemen);
     if (!zelf)
         co_return;
     zelf->m_bezig = false;
+    // A colleague who withdrew the work or the library meanwhile: the teacher reads why nothing came.
+    std::optional<QString> reden;
+    if (!kopie && administratie)
+        reden = Bibliotheekgegevens::overnameweigering(*administratie, zelf->m_werk.id, zelf->m_eigenaarId);
+    if (reden) {
+        zelf->m_weigering = u"Dit werk kon niet overgenomen worden: "_s + *reden;
+        emit zelf->gewijzigd();
+        co_return;
+    }
     emit zelf->gewijzigd();
     if (zelf->m_sluit)
         zelf->m_sluit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Bibliotheek/Werk.h"
 
 #include <QList>
@@ -11,8 +12,6 @@
 
 #include <functional>
 #include <optional>
-
-class Administratie;
 
 // The read-only card of a colleague's work: its details, parts and files, whether an own copy exists,
 // and the take-over. Qt Core only; the take-over runs in the store and outlives the card.
@@ -34,7 +33,8 @@ public:
     static const QString ophalen;
     static const QString alInBibliotheek;
 
-    // `sluit` closes the card once a take-over is done.
+    // `sluit` closes the card once a take-over is done; one that made no copy leaves it open with its
+    // reason in `weigering`.
     Werkkaartmodel(Administratie& administratie, Werk werk, QString eigenaarId, QString eigenaarnaam,
                    std::function<void()> sluit, QObject* ouder = nullptr);
 
@@ -69,6 +69,9 @@ public:
     // "Je hebt dit werk al overgenomen als “Etude”".
     std::optional<QString> exemplaarhulp() const;
     bool bezig() const { return m_bezig; }
+    // "Dit werk kon niet overgenomen worden: de collega deelt dit werk niet meer.", after a take-over
+    // that made no copy; cleared when the next one starts.
+    const std::optional<QString>& weigering() const { return m_weigering; }
     bool kanOvernemen() const { return !m_bezig && !eigenExemplaar(); }
     QCoro::Task<> neemOver();
 
@@ -82,4 +85,5 @@ private:
     QString m_eigenaarnaam;
     std::function<void()> m_sluit;
     bool m_bezig = false;
+    std::optional<QString> m_weigering;
 };

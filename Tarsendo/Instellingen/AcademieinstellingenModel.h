@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Academies/Academie.h"
+#include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QColor>
@@ -15,8 +16,6 @@
 #include <functional>
 
 #include <optional>
-
-class Administratie;
 
 // A request for one academy's sheet or question.
 struct Academieverwijzing {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFrame>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -11,7 +12,6 @@ class LeerlingficheModel;
 class Ouderportaalknop;
 class QBoxLayout;
 class QDialog;
-class QFrame;
 class QHBoxLayout;
 class QLabel;
 

@@ -2,6 +2,7 @@
 
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Leerlingen/Leerling.h"
+#include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkkeuze.h"
 #include "Tarsendo/Leerlingen/Rijteksten.h"
 
@@ -14,8 +15,6 @@
 
 #include <optional>
 
-class Administratie;
-class HoofdSchermModel;
 class QMimeData;
 
 // Every decision of the pupil list column: which pupils it shows for the main window's destination

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Bibliotheek/Deellink.h"
 #include "Kern/Lessen/Groepsverzending.h"
@@ -20,8 +21,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class Administratie;
 
 // The sheet "Mailen naar de groep": which pieces of the group lesson go along (own material may join
 // the lesson), which pupils get the mail and whose note goes along in a mail of its own, one extra

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Bibliotheek/Deellink.h"
 #include "Kern/Bibliotheek/Werk.h"
@@ -23,7 +24,6 @@
 #include <functional>
 #include <optional>
 
-class Administratie;
 class Lesbladstaat;
 
 // The sheet "Mailen over deze les": which pieces of the lesson go along, who gets the mail, a short

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Leerlingen/Contactgegeven.h"
 #include "Kern/Lessen/Roostermail.h"
 
@@ -13,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class Administratie;
 class Mailverzending;
 
 // The sheet "Lesrooster mailen": which academy, a word on top, whose addresses are ticked, the mail

@@ -2,6 +2,7 @@
 
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Lessen/Lesuur.h"
+#include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Lesmomenten/Lesmomentselectiemodel.h"
 #include "Tarsendo/Onderdelen/Keuze.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -13,9 +14,6 @@
 #include <QStringList>
 
 #include <optional>
-
-class Administratie;
-class HoofdSchermModel;
 
 // Every decision of the lesson-moment list: the weekly hours of the year in view that pass the
 // academy and day filters, their sections per branch, the count and empty texts, the selection

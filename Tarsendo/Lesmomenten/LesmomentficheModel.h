@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Leerlingen/Inschrijving.h"
@@ -16,7 +17,6 @@
 #include <functional>
 #include <optional>
 
-class Administratie;
 class Uurplaatsing;
 class Voorkeuren;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Academies/Schooljaar.h"
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Lesmomentvraagdeelnemer.h"
 #include "Kern/Lessen/Lesmomentvraagmail.h"
@@ -19,8 +20,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-class Administratie;
 
 // The sheet "Lesmomenten opvragen": the academy and school year asked for, the hours the families
 // choose from, the last day to answer, the teacher's message, who gets a request at which addresses,

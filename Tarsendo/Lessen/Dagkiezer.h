@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Tarsendo/Lessen/DagkiezerModel.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
+#include "Tarsendo/Onderdelen/Maandkiezer.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class Ballon;
-class Maandkiezer;
 class QAbstractButton;
 class Vensterwaarden;
 

@@ -6,6 +6,7 @@
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,6 @@
 
 class Administratie;
 class Lesuurblad;
-class QDialog;
 class Voorkeuren;
 
 // The list of the lessons of one day, as the main window's list column: its content, with the

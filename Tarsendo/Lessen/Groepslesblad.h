@@ -7,6 +7,7 @@
 #include "Kern/Lessen/Lesuur.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,7 +24,6 @@ class Lesbladbalk;
 class Lesbladstaat;
 class Lesmateriaal;
 class Opnamebalie;
-class QDialog;
 class QScrollArea;
 class QVBoxLayout;
 class Veldenpaar;

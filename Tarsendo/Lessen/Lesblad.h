@@ -7,6 +7,7 @@
 #include "Kern/Lessen/Les.h"
 
 #include <QDateTime>
+#include <QDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -20,7 +21,6 @@ class Lesbladmodel;
 class Lesbladstaat;
 class Lesbladtekst;
 class Opnamebalie;
-class QDialog;
 class QScrollArea;
 class VersleepbareKolom;
 class Voorkeuren;

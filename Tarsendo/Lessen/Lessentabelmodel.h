@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Tarsendo/Lessen/Lestabelrij.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -13,8 +14,6 @@
 
 #include <functional>
 #include <optional>
-
-class Administratie;
 
 // Every decision of the lessons table: a row per lesson with content, the search and academy filter
 // over them, the order per column, the count and empty texts, the selection, the context menu and

@@ -4,6 +4,7 @@
 #include "Kern/Lessen/Lesmoment.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +16,6 @@ class Klok;
 class LeswijzigingenschermModel;
 class Pilknop;
 class Placeholder;
-class QDialog;
 class QScrollArea;
 class QVBoxLayout;
 

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <functional>
@@ -21,7 +22,6 @@ class Pilknop;
 class Placeholder;
 class QAbstractButton;
 class QLabel;
-class QMessageBox;
 class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;

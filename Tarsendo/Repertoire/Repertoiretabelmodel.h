@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Bibliotheek/Repertoirefilter.h"
 #include "Kern/Bibliotheek/Repertoireregel.h"
 #include "Kern/Bibliotheek/Werk.h"
@@ -14,8 +15,6 @@
 #include <QStringList>
 
 #include <optional>
-
-class Administratie;
 
 // A pupil's whole repertoire as one sortable table: the rows, the sheet's own filter (a copy, never
 // written back), the search, the sort keys, the count line and what the right-click menu offers.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -8,7 +10,6 @@ class Filterpil;
 class QLabel;
 class QListView;
 class Werkdelenkiezercel;
-class Werkdelenkiezermodel;
 class Zoekpil;
 
 // The content of the sheets that put works and parts on a target: the header, the search and the

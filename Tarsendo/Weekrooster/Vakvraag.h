@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-class QMessageBox;
 class QWidget;
 class Uurplaatsing;
 

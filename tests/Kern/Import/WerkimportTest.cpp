@@ -34,6 +34,30 @@ private slots:
         QCOMPARE(regels[2], u"\"Sonate; opus 3\";Clementi;;3e graad;12;;\"klassiek, snel\";Allegro;ja;;W1"_s);
         QCOMPARE(Werkimport::exportbestand({}), QString(QChar(0xFEFF)) + regels[0].mid(1));
     }
+
+    // Every cell that would end the row or the cell in a spreadsheet is quoted, whatever its line break.
+    void exportcel_data() {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("cel");
+        QTest::newRow("gewoon") << u"Etude"_s << u"Etude"_s;
+        QTest::newRow("losse carriage return") << u"Deel 1\rDeel 2"_s << u"\"Deel 1\rDeel 2\""_s;
+        QTest::newRow("crlf") << u"Deel 1\r\nDeel 2"_s << u"\"Deel 1\r\nDeel 2\""_s;
+        QTest::newRow("newline") << u"Deel 1\nDeel 2"_s << u"\"Deel 1\nDeel 2\""_s;
+        QTest::newRow("puntkomma") << u"Sonate; opus 3"_s << u"\"Sonate; opus 3\""_s;
+        QTest::newRow("aanhalingsteken") << u"De \"Zwaan\""_s << u"\"De \"\"Zwaan\"\"\""_s;
+        QTest::newRow("formule met carriage return") << u"=1+1\r=2"_s << u"\"\t=1+1\r=2\""_s;
+    }
+
+    void exportcel() {
+        QFETCH(QString, titel);
+        QFETCH(QString, cel);
+        Werk w;
+        w.id = u"W1"_s;
+        w.titel = titel;
+        const QString tekst = Werkimport::exportbestand({w});
+        const qsizetype kop = tekst.indexOf(u"\r\n"_s) + 2;
+        QCOMPARE(tekst.mid(kop), cel + u";;;;;;;;nee;;W1"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(WerkimportTest)

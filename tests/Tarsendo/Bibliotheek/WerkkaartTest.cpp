@@ -1,6 +1,6 @@
 // A colleague's work card on screen: its rows and cards, the file menu without sharing for a
-// recording, the take-over that closes the card, and the card of a work already taken over; with a
-// picture before and after the take-over.
+// recording, the take-over that closes the card or says why it made no copy, and the card of a work
+// already taken over; with a picture before and after the take-over and of a refused one.
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 
 #include "../../Kern/Repertoireopstelling.h"
@@ -117,6 +117,27 @@ private slots:
         QTest::qWait(50);
         balk->setValue(balk->maximum());
         afdruk(weer, u"werkkaart-na"_s);
+    }
+
+    // A work the colleague made private meanwhile: the card stays and says why in its status block.
+    void overnameGeweigerd() {
+        Kaartopstelling k;
+        Werkkaart kaart(*k.a, k.sonatine, u"C"_s, u"Carla Claes"_s);
+        kaart.show();
+        Werk prive = k.sonatine;
+        prive.prive = true;
+        k.a->zetGeleend({{u"C"_s, {prive}}});
+        kaart.overneemknop()->click();
+        QTRY_VERIFY(kaart.findChild<QLabel*>(u"weigering"_s));
+        QCOMPARE(kaart.findChild<QLabel*>(u"weigering"_s)->text(),
+                 u"Dit werk kon niet overgenomen worden: de collega deelt dit werk niet meer."_s);
+        QVERIFY(kaart.isVisible());
+        QVERIFY(kaart.overneemknop()->isEnabled());
+        QVERIFY(k.a->werken().isEmpty());
+        QScrollBar* balk = kaart.findChild<QScrollArea*>()->verticalScrollBar();
+        QTest::qWait(50);
+        balk->setValue(balk->maximum());
+        afdruk(kaart, u"werkkaart-geweigerd"_s);
     }
 
     // The library's maker puts the card in the stand-in's place.

@@ -1,6 +1,7 @@
 // A colleague's work card without a window: the read-only rows and parts, which files may be shared,
 // the own copy found by origin and followed through the store's changes, and the take-over that
-// closes the card when it ends and goes on when the card is gone.
+// closes the card when it ends, keeps it open with the reason when the colleague withdrew the work,
+// and goes on when the card is gone.
 #include "Tarsendo/Bibliotheek/Werkkaartmodel.h"
 
 #include "../../Kern/Repertoireopstelling.h"
@@ -192,6 +193,50 @@ private slots:
         QCOMPARE(k.gesloten, 0);
         QCOMPARE(k.a->werken().size(), 1);
         QCOMPARE(k.a->werken().first().bestanden.size(), 3);
+    }
+
+    // A colleague who withdrew the work, or the whole library, before the click: no copy, the card
+    // stays open and says why, and the next take-over starts without the old reason.
+    void overnameGeweigerd_data() {
+        QTest::addColumn<bool>("prive");
+        QTest::addColumn<bool>("weg");
+        QTest::addColumn<bool>("gedeeld");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("privé geworden") << true << false << true << u"de collega deelt dit werk niet meer."_s;
+        QTest::newRow("uit de bibliotheek")
+            << false << true << true << u"het werk staat niet meer in de bibliotheek van de collega."_s;
+        QTest::newRow("bibliotheek niet meer gedeeld")
+            << false << true << false << u"de collega deelt de bibliotheek niet meer."_s;
+    }
+    void overnameGeweigerd() {
+        QFETCH(bool, prive);
+        QFETCH(bool, weg);
+        QFETCH(bool, gedeeld);
+        QFETCH(QString, reden);
+        Kaartopstelling k;
+        auto m = k.kaart();
+        Werk nu = k.etude;
+        nu.prive = prive;
+        k.a->zetGeleend({{u"C"_s, weg ? QList<Werk>{} : QList<Werk>{nu}}});
+        if (!gedeeld)
+            k.a->zetGedeeldMetMij({});
+        QSignalSpy gewijzigd(m.get(), &Werkkaartmodel::gewijzigd);
+        wacht(m->neemOver());
+        QVERIFY(k.a->werken().isEmpty());
+        QCOMPARE(k.gesloten, 0);
+        QVERIFY(!m->bezig());
+        QCOMPARE(m->weigering(), std::optional(u"Dit werk kon niet overgenomen worden: "_s + reden));
+        QVERIFY(gewijzigd.count() >= 2);
+
+        // Shared again: the take-over goes through and closes the card.
+        k.a->zetGedeeldMetMij({leendeling(u"C"_s, u"Carla Claes"_s)});
+        k.a->zetGeleend({{u"C"_s, {k.etude}}});
+        QCoro::Task<> taak = m->neemOver();
+        QCOMPARE(m->weigering(), std::nullopt);
+        wacht(std::move(taak));
+        QCOMPARE(k.gesloten, 1);
+        QCOMPARE(m->weigering(), std::nullopt);
+        QCOMPARE(k.a->werken().size(), 1);
     }
 
     // A card without an owner's id takes nothing over and still ends the take-over.
