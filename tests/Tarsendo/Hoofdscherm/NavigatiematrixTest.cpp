@@ -4,6 +4,7 @@
 // flashes up as a window of its own, and the detail shown is the one chosen. On a screen of 1280 × 720
 // every sheet the window opens lies on the screen with its buttons in view.
 #include "../../Kern/Opstelling.h"
+#include "Afdruk.h"
 
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
@@ -15,14 +16,22 @@
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
+#include "Tarsendo/Bibliotheek/Werkkiezer.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Instellingen/Instelling.h"
+#include "Tarsendo/Instellingen/Jaarovergang.h"
+#include "Tarsendo/Instellingen/NieuweVestiging.h"
+#include "Tarsendo/Instellingen/Vestigingfiche.h"
+#include "Tarsendo/Leerlingen/Bulkbewerking.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
+#include "Tarsendo/Leerlingen/Leerlingkaart.h"
 #include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
+#include "Tarsendo/Leerlingen/NieuwKenmerk.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
+#include "Tarsendo/Lesmomenten/Lesmomentbulkbewerking.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
@@ -31,13 +40,16 @@
 #include "Tarsendo/Lessen/Groepslesblad.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladbalk.h"
+#include "Tarsendo/Lessen/Lessenlijst.h"
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
+#include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/EigenReden.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
@@ -51,6 +63,7 @@
 #include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
+#include "Tarsendo/Weekrooster/Lesuurblad.h"
 
 #include <QApplication>
 #include <QFile>
@@ -114,7 +127,8 @@ const QRect schermvlak(0, 0, 1280, 720);
 
 // A sheet or a window lies wholly within the available geometry of the screen its window is on, and
 // every button outside its scrolling body is shown whole, inside the sheet and on that screen.
-void opScherm(const QWidget* blad, const QString& stap) {
+void opScherm(QWidget* blad, const QString& stap) {
+    afdruk(*blad, QString::fromUtf8(QTest::currentDataTag()));
     const QWidget* ouder = blad->parentWidget() ? blad->parentWidget()->window() : blad;
     const QRect ruimte = ouder->screen()->availableGeometry();
     QVERIFY2(ruimte.contains(blad->frameGeometry()),
@@ -881,38 +895,137 @@ struct Bladrij {
     Z bron;
     QStringList stappen;
     std::function<void(Model::Stand&)> stand;
+    // A sheet a screen opens over itself, opened the same way over the main window's screen.
+    std::function<void(Administratie&, QWidget*)> open;
 };
+
+// Opens a sheet as the screens do: window-modal over `ouder`, deleted once closed.
+void toon(QDialog* blad) {
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowModality(Qt::WindowModal);
+    blad->open();
+}
 
 const QList<Bladrij>& bladrijen() {
     const QString groep = Les::groepsinschrijvingId(u"UG"_s);
     static const QList<Bladrij> rijen{
-        {"Werk bewerken", Z::bibliotheek, {u"!werkblad"_s}, {}},
-        {"Werkkaart van een collega", Z::bibliotheek, {u"!werkkaart"_s}, {}},
-        {"Afwezigheid", Z::vandaag, {u"!afwezig"_s}, {}},
-        {"Voorlopig lesrooster", Z::lesmomenten, {u"!planner"_s}, {}},
-        {"Lesmomenten opvragen", Z::lesmomenten, {u"!opvragen"_s}, {}},
-        {"Groepsmail", Z::vandaag, {groep, u"!groepsmail"_s}, {}},
-        {"Lesmail", Z::vandaag, {u"I2"_s, u"!lesmail"_s}, {}},
-        {"Repertoiretabel", Z::vandaag, {u"I2"_s, u"!repertoire"_s, u"!repertoiretabel"_s}, {}},
-        {"Alle lessen mailen", Z::vandaag, {u"!dagmail"_s}, {}},
-        {"Nieuwe academie", Z::instellingen, {}, [](Model::Stand& st) { st.nieuweAcademie = true; }},
-        {"Vakken kiezen", Z::instellingen, {}, [](Model::Stand& st) { st.vakkenKiezenVoor = u"A1"_s; }},
-        {"Nieuwe leerling", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.nieuweLeerlingBlad = true; }},
+        {"Werk bewerken", Z::bibliotheek, {u"!werkblad"_s}, {}, {}},
+        {"Werkkaart van een collega", Z::bibliotheek, {u"!werkkaart"_s}, {}, {}},
+        {"Afwezigheid", Z::vandaag, {u"!afwezig"_s}, {}, {}},
+        {"Voorlopig lesrooster", Z::lesmomenten, {u"!planner"_s}, {}, {}},
+        {"Lesmomenten opvragen", Z::lesmomenten, {u"!opvragen"_s}, {}, {}},
+        {"Groepsmail", Z::vandaag, {groep, u"!groepsmail"_s}, {}, {}},
+        {"Lesmail", Z::vandaag, {u"I2"_s, u"!lesmail"_s}, {}, {}},
+        {"Repertoiretabel", Z::vandaag, {u"I2"_s, u"!repertoire"_s, u"!repertoiretabel"_s}, {}, {}},
+        {"Alle lessen mailen", Z::vandaag, {u"!dagmail"_s}, {}, {}},
+        {"Nieuwe academie", Z::instellingen, {}, [](Model::Stand& st) { st.nieuweAcademie = true; }, {}},
+        {"Vakken kiezen", Z::instellingen, {}, [](Model::Stand& st) { st.vakkenKiezenVoor = u"A1"_s; }, {}},
+        {"Nieuwe leerling",
+         Z::alleLeerlingen,
+         {},
+         [](Model::Stand& st) { st.nieuweLeerlingBlad = true; },
+         {}},
         {"Lesmomenten vragen",
          Z::alleLeerlingen,
          {},
-         [](Model::Stand& st) { st.vraagLesmomenten = u"I5"_s; }},
-        {"Lesmomenten kiezen", Z::lesmomenten, {}, [](Model::Stand& st) { st.lesmomentenVoor = u"I5"_s; }},
-        {"Nieuw lesmoment", Z::lesmomenten, {}, [](Model::Stand& st) { st.nieuwLesmoment = true; }},
-        {"Nieuwe losse les", Z::vandaag, {}, [](Model::Stand& st) { st.nieuweLosseLes = true; }},
-        {"Lesrooster mailen", Z::lesmomenten, {}, [](Model::Stand& st) { st.roostermailen = true; }},
-        {"Activiteiten mailen", Z::activiteiten, {}, [](Model::Stand& st) { st.activiteitenMailen = true; }},
-        {"Delen beheren", Z::bibliotheek, {}, [](Model::Stand& st) { st.delenBeheren = true; }},
-        {"Importeren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.importeren = true; }},
-        {"Leerlingen exporteren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.exporteren = true; }},
-        {"Lessen exporteren", Z::alleLessen, {}, [](Model::Stand& st) { st.lessenExporteren = true; }},
-        {"Samenvatting", Z::alleLessen, {}, [](Model::Stand& st) { st.samenvatting = true; }},
-        {"Ouderportaal", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.portaalvoorbeeld = u"L1"_s; }},
+         [](Model::Stand& st) { st.vraagLesmomenten = u"I5"_s; },
+         {}},
+        {"Lesmomenten kiezen",
+         Z::lesmomenten,
+         {},
+         [](Model::Stand& st) { st.lesmomentenVoor = u"I5"_s; },
+         {}},
+        {"Nieuw lesmoment", Z::lesmomenten, {}, [](Model::Stand& st) { st.nieuwLesmoment = true; }, {}},
+        {"Nieuwe losse les", Z::vandaag, {}, [](Model::Stand& st) { st.nieuweLosseLes = true; }, {}},
+        {"Lesrooster mailen", Z::lesmomenten, {}, [](Model::Stand& st) { st.roostermailen = true; }, {}},
+        {"Activiteiten mailen",
+         Z::activiteiten,
+         {},
+         [](Model::Stand& st) { st.activiteitenMailen = true; },
+         {}},
+        {"Delen beheren", Z::bibliotheek, {}, [](Model::Stand& st) { st.delenBeheren = true; }, {}},
+        {"Importeren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.importeren = true; }, {}},
+        {"Leerlingen exporteren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.exporteren = true; }, {}},
+        {"Lessen exporteren", Z::alleLessen, {}, [](Model::Stand& st) { st.lessenExporteren = true; }, {}},
+        {"Samenvatting", Z::alleLessen, {}, [](Model::Stand& st) { st.samenvatting = true; }, {}},
+        {"Ouderportaal", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.portaalvoorbeeld = u"L1"_s; }, {}},
+        {"Leerlingkaart",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             toon(new Leerlingkaart(a, *a.leerlingMetId(u"L1"_s), {}, ouder));
+         }},
+        {"Leerlingen samen bewerken",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Bulkbewerking::open(a, {u"L1"_s, u"L2"_s}, {}, ouder);
+         }},
+        {"Lessen van een leerling",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { Lessenlijst::open(a, u"L1"_s, ouder); }},
+        {"Nieuw kenmerk",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) { NieuwKenmerk::open(ouder, {}); }},
+        {"Lesmomenten samen bewerken",
+         Z::lesmomenten,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Lesmomentbulkbewerking::open(a, {u"U1"_s, u"U2"_s}, {}, ouder);
+         }},
+        {"Lesmoment bewerken",
+         Z::weekrooster,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { toon(new Lesuurblad(a, u"U1"_s, {}, ouder)); }},
+        {"Eigen reden",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) { EigenReden::open(ouder, {}, QString()); }},
+        {"Werk kiezen",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Werkkiezer::open(ouder, a, u"L1"_s, u"Kies een werk"_s, true, {});
+         }},
+        {"Materiaal kiezen",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { Materiaalkiezer::open(ouder, a, u"Kies materiaal"_s, {}); }},
+        {"Lijst bewerken",
+         Z::bibliotheek,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Werkblad::openLijstbeheer(a, Bibliotheekinstellingen::Lijst::tags, ouder);
+         }},
+        {"Jaarovergang",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { toon(new Jaarovergang(a, ouder)); }},
+        {"Nieuwe vestiging",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) { toon(new NieuweVestiging({}, ouder)); }},
+        {"Vestiging",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             toon(new Vestigingfiche(a, u"A1"_s, a.academies().first().vestigingen->first(), ouder));
+         }},
     };
     return rijen;
 }
@@ -943,11 +1056,14 @@ void NavigatiematrixTest::bladen() {
     w.venster->move(schermvlak.topLeft());
     w.venster->resize(venstermaat.isValid() ? venstermaat : schermvlak.size() - kader);
     w.ruimOp();
-    if (!blad.stand) {
+    if (blad.open) {
+        blad.open(s.model().administratie(), &s);
+    } else if (blad.stand) {
+        s.model().wijzig(blad.stand);
+    } else {
         kies(s, blad.bron, blad.stappen);
         return;
     }
-    s.model().wijzig(blad.stand);
     QPointer<QDialog> getoond;
     QTRY_VERIFY((getoond = getoondBlad()));
     QVERIFY(QTest::qWaitForWindowExposed(getoond));
