@@ -81,8 +81,9 @@ protected:
         if (soort != QEvent::Show && !venster->isVisible())
             return false;
         m_bezig = true;
-        // A dialog is placed over its parent after this, in its own show event.
-        pasIn(venster, soort != QEvent::Show);
+        // A window not yet placed is placed after this: a dialog over its parent in its own show event,
+        // any other by the window manager.
+        pasIn(venster, soort != QEvent::Show || venster->testAttribute(Qt::WA_Moved));
         m_bezig = false;
         return false;
     }

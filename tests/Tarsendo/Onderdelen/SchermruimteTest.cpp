@@ -95,6 +95,13 @@ private slots:
         venster.move(ruimte.right() - 100, ruimte.bottom() - 50);
         QVERIFY(ruimte.contains(venster.frameGeometry()));
 
+        // Placed off the screen before it shows.
+        QWidget later;
+        later.resize(300, 200);
+        later.move(ruimte.left() - 150, ruimte.top() - 100);
+        later.show();
+        QVERIFY(ruimte.contains(later.frameGeometry()));
+
         QWidget beeld;
         beeld.setAttribute(Qt::WA_DontShowOnScreen);
         beeld.resize(ruimte.width() + 500, 300);
