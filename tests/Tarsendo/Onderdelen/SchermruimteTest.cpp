@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <memory>
+
 Q_DECLARE_METATYPE(QMargins)
 
 // Windows kept on the screen: the rule on rectangles, and the application's watch on real windows.
@@ -44,43 +46,57 @@ private slots:
         QCOMPARE(Schermruimte::binnen(kader, rand, QRect(0, 30, 1280, 720)), verwacht);
     }
 
-    // A sheet held taller than the screen, shown over its window, lies within the screen's room with its
-    // button in view; one that fits keeps its size.
-    void bladBinnenScherm_data() {
-        QTest::addColumn<int>("hoogte");
-        QTest::newRow("te hoog") << 2000;
-        QTest::newRow("past") << 300;
+    // A sheet held taller than the screen, shown over its window, and a window of its own larger than
+    // the screen lie within the screen's room with their button in view; one that fits keeps its size.
+    void vensterBinnenScherm_data() {
+        QTest::addColumn<bool>("blad");
+        QTest::addColumn<QSize>("maat");
+        QTest::newRow("blad te hoog") << true << QSize(400, 2000);
+        QTest::newRow("blad past") << true << QSize(400, 300);
+        QTest::newRow("venster te groot") << false << QSize(1240, 2000);
+        QTest::newRow("venster past") << false << QSize(500, 400);
     }
-    void bladBinnenScherm() {
-        QFETCH(int, hoogte);
+    void vensterBinnenScherm() {
+        QFETCH(bool, blad);
+        QFETCH(QSize, maat);
         Schermruimte::bewaak();
-        QWidget venster;
-        venster.resize(600, 500);
-        venster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&venster));
-        const QRect ruimte = venster.screen()->availableGeometry();
-        QVERIFY(hoogte < ruimte.height() || hoogte > ruimte.height());
+        QWidget hoofd;
+        hoofd.resize(600, 500);
+        hoofd.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hoofd));
+        const QRect ruimte = hoofd.screen()->availableGeometry();
 
-        QDialog blad(&venster);
-        blad.setWindowModality(Qt::WindowModal);
-        auto* lagen = new QVBoxLayout(&blad);
+        std::unique_ptr<QWidget> venster;
+        if (blad) {
+            auto* dialoog = new QDialog(&hoofd);
+            dialoog->setWindowModality(Qt::WindowModal);
+            venster.reset(dialoog);
+        } else {
+            venster = std::make_unique<QWidget>();
+        }
+        auto* lagen = new QVBoxLayout(venster.get());
         lagen->addStretch(1);
         auto* knop = new QPushButton(QStringLiteral("Bewaar"));
         lagen->addWidget(knop);
-        blad.setFixedSize(400, hoogte);
-        blad.open();
-        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        if (blad)
+            venster->setFixedSize(maat);
+        else
+            venster->resize(maat);
+        venster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(venster.get()));
         QCoreApplication::processEvents();
 
-        QVERIFY2(ruimte.contains(blad.frameGeometry()),
-                 qPrintable(QString::number(blad.frameGeometry().y())));
-        QCOMPARE(blad.height(),
-                 std::min(hoogte, ruimte.height() - (blad.frameGeometry().height() - blad.height())));
+        const QSize kader = venster->frameGeometry().size() - venster->size();
+        QVERIFY(ruimte.contains(venster->frameGeometry()));
+        QCOMPARE(venster->size(), maat.boundedTo(ruimte.size() - kader));
         const QRect knopvlak(knop->mapToGlobal(QPoint(0, 0)), knop->size());
         QVERIFY(knop->isVisible() && ruimte.contains(knopvlak));
         // Made larger later by the program, it stays inside.
-        blad.setFixedSize(400, hoogte + 100);
-        QVERIFY(ruimte.contains(blad.frameGeometry()));
+        if (blad)
+            venster->setFixedSize(maat + QSize(0, 100));
+        else
+            venster->resize(maat + QSize(0, 100));
+        QVERIFY(ruimte.contains(venster->frameGeometry()));
     }
 
     // A window the program moves partly off the screen comes back; one rendered off the screen for a
