@@ -39,7 +39,7 @@ QMargins kaderVan(const QWidget* venster) {
 
 // A window's frame before the window manager drew it is unknown: the one of its parent window is the
 // best guess, the title bar being as tall.
-QMargins rand(const QWidget* venster) {
+QMargins kaderrand(const QWidget* venster) {
     const QMargins eigen = kaderVan(venster);
     if (!eigen.isNull() || !venster->parentWidget())
         return eigen;
@@ -101,7 +101,7 @@ void pasIn(QWidget* venster, bool verplaats) {
     if (vak.isEmpty())
         return;
     const QRect nu = venster->geometry();
-    const QRect doel = binnen(nu, rand(venster), vak);
+    const QRect doel = binnen(nu, kaderrand(venster), vak);
     if (doel == nu || (!verplaats && doel.size() == nu.size()))
         return;
     // A size held larger than the screen gives way; the body of a sheet scrolls.
