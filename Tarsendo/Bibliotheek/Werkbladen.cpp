@@ -59,6 +59,13 @@ void Werkbladen::bouw() {
     blad->show();
 }
 
+void Werkbladen::showEvent(QShowEvent* gebeurtenis) {
+    // The editor took its size in its own show event, just before: placed over the window at that size,
+    // not at the one it had before.
+    layout()->activate();
+    QDialog::showEvent(gebeurtenis);
+}
+
 Werkblad* Werkbladen::blad() const {
     return m_blad;
 }

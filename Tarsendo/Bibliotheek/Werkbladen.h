@@ -30,6 +30,9 @@ public:
     // Makes the work the edited one.
     void ga(const Werk& werk);
 
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
+
 private:
     void bouw();
 

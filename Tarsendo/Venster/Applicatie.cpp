@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Venster/Interfacetaal.h"
 #include "Tarsendo/Venster/Werkplek.h"
 #include "Wolk/Documentopslag.h"
@@ -30,6 +31,7 @@ bool Applicatie::richIn() {
     // One look on every desktop: the interface's own paper and ink over the Fusion style.
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(Palet::applicatiepalet(Palet::donker()));
+    Schermruimte::bewaak();
     return vertaald;
 }
 

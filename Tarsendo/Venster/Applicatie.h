@@ -3,8 +3,8 @@
 class Werkplek;
 
 // What the running application is before its first window, the same for `palvaro` and the programs
-// that time it: its names, a Dutch interface, the interface's own look over the Fusion style and how
-// it asks memory of the system.
+// that time it: its names, a Dutch interface, the interface's own look over the Fusion style, windows
+// kept on the screen and how it asks memory of the system.
 namespace Applicatie {
 
 // On the QApplication just made, before any data is read; false when Qt's Dutch catalogue is missing

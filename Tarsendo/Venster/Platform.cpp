@@ -3,6 +3,7 @@
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace Platform {
 
@@ -31,14 +34,18 @@ QWidget* referentievenster() {
 
 std::optional<int> beschikbareBladhoogte() {
     // A dialog is a window of its own: its title bar, as tall as the reference window's, takes room too.
-    if (QWidget* venster = referentievenster())
-        return 2 * venster->height() - venster->frameGeometry().height();
+    if (QWidget* venster = referentievenster()) {
+        const int kader = venster->frameGeometry().height() - venster->height();
+        return std::min(venster->height(), Schermruimte::ruimte(venster).height()) - kader;
+    }
     return std::nullopt;
 }
 
 std::optional<int> beschikbareBladbreedte() {
-    if (QWidget* venster = referentievenster())
-        return venster->width();
+    if (QWidget* venster = referentievenster()) {
+        const int kader = venster->frameGeometry().width() - venster->width();
+        return std::min(venster->width(), Schermruimte::ruimte(venster).width() - kader);
+    }
     return std::nullopt;
 }
 

@@ -15,7 +15,7 @@ std::optional<QString> vraagBewaarlocatie(QWidget* ouder, const QString& naam);
 // The window a sheet is measured against: the window an open dialog belongs to, else the active
 // window; none without a window.
 QWidget* referentievenster();
-// The room a sheet may take: the content area of the reference window.
+// The room a sheet may take: the content area of the reference window, no more than its screen leaves.
 std::optional<int> beschikbareBladhoogte();
 std::optional<int> beschikbareBladbreedte();
 

@@ -1,8 +1,10 @@
 // The assembled main window left in every way a teacher leaves it: each sidebar destination with each
 // kind of detail it shows open, switched to every other destination by a sidebar click and by its
 // shortcut, and a new window opened on each state. Nothing crashes, Qt warns about nothing, no widget
-// flashes up as a window of its own, and the detail shown is the one chosen.
+// flashes up as a window of its own, and the detail shown is the one chosen. On a screen of 1280 × 720
+// every sheet the window opens lies on the screen with its buttons in view.
 #include "../../Kern/Opstelling.h"
+#include "Afdruk.h"
 
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
@@ -14,30 +16,43 @@
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
+#include "Tarsendo/Bibliotheek/Werkkiezer.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Instellingen/Instelling.h"
+#include "Tarsendo/Instellingen/Jaarovergang.h"
+#include "Tarsendo/Instellingen/NieuweVestiging.h"
+#include "Tarsendo/Instellingen/Vestigingfiche.h"
+#include "Tarsendo/Leerlingen/Bulkbewerking.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
+#include "Tarsendo/Leerlingen/Leerlingkaart.h"
 #include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
+#include "Tarsendo/Leerlingen/NieuwKenmerk.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
+#include "Tarsendo/Lesmomenten/Lesmomentbulkbewerking.h"
 #include "Tarsendo/Lesmomenten/Lesmomentenlijst.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Lessen/Groepslesblad.h"
+#include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladbalk.h"
+#include "Tarsendo/Lessen/Lessenlijst.h"
 #include "Tarsendo/Lessen/Lessenoverzicht.h"
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
+#include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/EigenReden.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
@@ -45,19 +60,27 @@
 #include "Tarsendo/Repertoire/Repertoireblad.h"
 #include "Tarsendo/Repertoire/Repertoireoverzicht.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
+#include "Tarsendo/Weekrooster/Lesuurblad.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableView>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using Model = HoofdSchermModel;
@@ -98,6 +121,51 @@ public:
         return false;
     }
 };
+
+// The screen the tests run on, as the offscreen platform is told to make it.
+const QRect schermvlak(0, 0, 1280, 720);
+
+// A sheet or a window lies wholly within the available geometry of the screen its window is on, and
+// every button outside its scrolling body is shown whole, inside the sheet and on that screen.
+void opScherm(QWidget* blad, const QString& stap) {
+    afdruk(*blad, QString::fromUtf8(QTest::currentDataTag()));
+    const QWidget* ouder = blad->parentWidget() ? blad->parentWidget()->window() : blad;
+    const QRect ruimte = ouder->screen()->availableGeometry();
+    QVERIFY2(ruimte.contains(blad->frameGeometry()),
+             qPrintable(stap + u": "_s + QString::fromLatin1(blad->metaObject()->className()) + u" at "_s +
+                        QString::number(blad->frameGeometry().x()) + u","_s +
+                        QString::number(blad->frameGeometry().y()) + u" "_s +
+                        QString::number(blad->frameGeometry().width()) + u"×"_s +
+                        QString::number(blad->frameGeometry().height())));
+    int knoppen = 0;
+    for (const QAbstractButton* knop : blad->findChildren<QAbstractButton*>()) {
+        if (!knop->isVisible() || knop->window() != blad)
+            continue;
+        bool rolt = false;
+        for (const QWidget* w = knop->parentWidget(); w && w != blad; w = w->parentWidget())
+            rolt = rolt || qobject_cast<const QAbstractScrollArea*>(w);
+        if (rolt)
+            continue;
+        ++knoppen;
+        const QRect inBlad(knop->mapTo(blad, QPoint(0, 0)), knop->size());
+        const QRect globaal(knop->mapToGlobal(QPoint(0, 0)), knop->size());
+        const QString naam = knop->text().isEmpty() ? knop->objectName() : knop->text();
+        QVERIFY2(blad->rect().contains(inBlad) && ruimte.contains(globaal),
+                 qPrintable(stap + u": button "_s + naam + u" at "_s + QString::number(globaal.x()) + u","_s +
+                            QString::number(globaal.y()) + u" in "_s +
+                            QString::fromLatin1(blad->metaObject()->className())));
+    }
+    QVERIFY2(knoppen > 0 || !qobject_cast<const QDialog*>(blad),
+             qPrintable(stap + u": no button outside the body"_s));
+}
+
+// The sheet shown as a window of its own, if any.
+QDialog* getoondBlad() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* blad = qobject_cast<QDialog*>(w); blad && blad->isVisible())
+            return blad;
+    return nullptr;
+}
 
 QDateTime om(int jaar, int maand, int dag, int uur, int minuut = 0) {
     return QDateTime(QDate(jaar, maand, dag), QTime(uur, minuut), QTimeZone("Europe/Brussels"));
@@ -332,6 +400,11 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             bieb->model().zetBewerken(bieb->model().zichtbareWerken().first().werk);
             Werkbladen* bladen = nullptr;
             QTRY_VERIFY((bladen = bieb->findChild<Werkbladen*>()) && bladen->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(bladen));
+            QCoreApplication::processEvents();
+            opScherm(bladen, id);
+            if (QTest::currentTestFailed())
+                return;
             QTest::keyClick(bladen->blad(), Qt::Key_Escape);
             QTRY_VERIFY(!bieb->findChild<Werkbladen*>());
             QVERIFY(!bieb->model().bewerken());
@@ -356,6 +429,9 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QTRY_VERIFY(s.window()->findChild<Werkkaart*>(u"werkkaart"_s));
             QPointer<Werkkaart> kaart = s.window()->findChild<Werkkaart*>(u"werkkaart"_s);
             QVERIFY(QTest::qWaitForWindowExposed(kaart));
+            opScherm(kaart, id);
+            if (QTest::currentTestFailed())
+                return;
             QTest::keyClick(kaart, Qt::Key_Escape);
             QTRY_VERIFY(!kaart);
             QTRY_VERIFY(!bieb->model().bekijken());
@@ -391,6 +467,10 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             Leswijzigingknop* knop = zichtbareKnop();
             knop->menu()->actions().first()->trigger();
             QTRY_VERIFY(qobject_cast<Afwezigheidsblad*>(s.blad()));
+            QVERIFY(QTest::qWaitForWindowExposed(s.blad()));
+            opScherm(s.blad(), id);
+            if (QTest::currentTestFailed())
+                return;
             QTest::mouseClick(qobject_cast<Afwezigheidsblad*>(s.blad())->bewaarknop(), Qt::LeftButton);
             QTRY_VERIFY(!s.blad());
             // The window manager gives the window back its focus once its sheet is gone.
@@ -412,6 +492,10 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QTRY_VERIFY(qobject_cast<Toewijzing*>(s.blad()));
             QPointer<Toewijzing> planner = qobject_cast<Toewijzing*>(s.blad());
             QTRY_VERIFY(planner->rij(u"I1"_s));
+            QVERIFY(QTest::qWaitForWindowExposed(planner));
+            opScherm(planner, id);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(planner->rij(u"I1"_s)->neem({u"lesuren:U2"_s}));
             QTest::keyClick(planner, Qt::Key_Escape);
             QTRY_VERIFY(!planner);
@@ -427,6 +511,9 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QTRY_VERIFY(qobject_cast<Lesmomentvraagblad*>(s.blad()));
             QPointer<Lesmomentvraagblad> blad = qobject_cast<Lesmomentvraagblad*>(s.blad());
             QVERIFY(QTest::qWaitForWindowExposed(blad));
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
             QTest::keyClick(blad, Qt::Key_Escape);
             QTRY_VERIFY(!blad);
             QTRY_VERIFY(!s.blad());
@@ -442,6 +529,10 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QTest::mouseClick(groepsblad()->balk()->mailknop(), Qt::LeftButton);
             QTRY_VERIFY(qobject_cast<Groepsmailblad*>(groepsblad()->blad()));
             QPointer<QDialog> mail = groepsblad()->blad();
+            QVERIFY(QTest::qWaitForWindowExposed(mail));
+            opScherm(mail, id);
+            if (QTest::currentTestFailed())
+                return;
             QTest::keyClick(mail, Qt::Key_Escape);
             QTRY_VERIFY(!mail);
             s.window()->activateWindow();
@@ -476,6 +567,10 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             Repertoireblad* blad = nullptr;
             QTRY_VERIFY((blad = kaart->findChild<Repertoireblad*>()) && blad->isVisible());
             QCOMPARE(blad->tellinglabel()->text(), u"1 werk"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
             blad->findChild<Sluitkruis*>()->click();
             QTRY_VERIFY(!kaart->findChild<Repertoireblad*>());
             s.window()->activateWindow();
@@ -500,9 +595,30 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QTRY_VERIFY(qobject_cast<Dagmailblad*>(s.blad()));
             QPointer<Dagmailblad> blad = qobject_cast<Dagmailblad*>(s.blad());
             QTRY_VERIFY(blad->findChild<QWidget*>(u"regel-DAG1"_s));
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
             QTest::keyClick(blad, Qt::Key_Escape);
             QTRY_VERIFY(!blad);
             QTRY_VERIFY(!s.blad());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
+        // "!lesmail" opens the shown lesson's mail sheet from its bar and closes it with Escape.
+        if (id == u"!lesmail"_s) {
+            const auto lesblad = [&s] { return qobject_cast<Lesblad*>(s.detail()); };
+            QTRY_VERIFY(lesblad() && lesblad()->balk()->mailknop()->isVisible());
+            QTest::mouseClick(lesblad()->balk()->mailknop(), Qt::LeftButton);
+            QTRY_VERIFY(lesblad()->blad());
+            QPointer<QDialog> mail = lesblad()->blad();
+            QVERIFY(QTest::qWaitForWindowExposed(mail));
+            opScherm(mail, id);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(mail, Qt::Key_Escape);
+            QTRY_VERIFY(!mail);
             s.window()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
@@ -562,13 +678,38 @@ Zijbalkrij* zijbalkrij(const HoofdScherm& s, Z keuze) {
 class NavigatiematrixTest : public QObject {
     Q_OBJECT
 
+public:
+    // Before the application is made: the offscreen platform's screen is 1280 × 720.
+    static void initMain() {
+        static QTemporaryFile scherm;
+        if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !scherm.open())
+            return;
+        scherm.write(QStringLiteral(
+                         R"({"screens": [{"name": "scherm", "x": %1, "y": %2, "width": %3, "height": %4}]})")
+                         .arg(schermvlak.x())
+                         .arg(schermvlak.y())
+                         .arg(schermvlak.width())
+                         .arg(schermvlak.height())
+                         .toUtf8());
+        scherm.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(scherm.fileName()));
+    }
+
 private slots:
-    void initTestCase() { vorigeHandler = qInstallMessageHandler(vangMelding); }
+    void initTestCase() {
+        vorigeHandler = qInstallMessageHandler(vangMelding);
+        // As the application does before its first window.
+        Schermruimte::bewaak();
+        if (QGuiApplication::platformName() == u"offscreen"_s)
+            QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), schermvlak);
+    }
     void cleanupTestCase() { qInstallMessageHandler(vorigeHandler); }
     void init() { meldingen.clear(); }
 
     void verlaten_data();
     void verlaten();
+    void bladen_data();
+    void bladen();
 
 private:
     // A new main window on the state `s` is in shows what `s` shows.
@@ -586,6 +727,7 @@ void NavigatiematrixTest::heropen(Wereld& w, const HoofdScherm& s, const QString
         nieuw.show();
         nieuw.model().wijzig([&opgeslagen](Model::Stand& st) { st = opgeslagen; });
         w.ruimOp();
+        opScherm(&nieuw, stap + u", new window"_s);
         const Beeld beeld = Beeld::van(nieuw);
         w.los.eigen.removeAll(&nieuw);
         QVERIFY2(beeld == verwacht, qPrintable(stap + u": "_s + beeld.tekst() + u" ≠ "_s + verwacht.tekst()));
@@ -742,6 +884,195 @@ void NavigatiematrixTest::verlaten() {
                 return;
         }
     }
+}
+
+namespace {
+
+// A sheet the main window opens: from the destination `bron`, by the steps `kies` takes (which check
+// the sheets they open) or by the window's own state.
+struct Bladrij {
+    const char* naam;
+    Z bron;
+    QStringList stappen;
+    std::function<void(Model::Stand&)> stand;
+    // A sheet a screen opens over itself, opened the same way over the main window's screen.
+    std::function<void(Administratie&, QWidget*)> open;
+};
+
+// Opens a sheet as the screens do: window-modal over `ouder`, deleted once closed.
+void toon(QDialog* blad) {
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowModality(Qt::WindowModal);
+    blad->open();
+}
+
+const QList<Bladrij>& bladrijen() {
+    const QString groep = Les::groepsinschrijvingId(u"UG"_s);
+    static const QList<Bladrij> rijen{
+        {"Werk bewerken", Z::bibliotheek, {u"!werkblad"_s}, {}, {}},
+        {"Werkkaart van een collega", Z::bibliotheek, {u"!werkkaart"_s}, {}, {}},
+        {"Afwezigheid", Z::vandaag, {u"!afwezig"_s}, {}, {}},
+        {"Voorlopig lesrooster", Z::lesmomenten, {u"!planner"_s}, {}, {}},
+        {"Lesmomenten opvragen", Z::lesmomenten, {u"!opvragen"_s}, {}, {}},
+        {"Groepsmail", Z::vandaag, {groep, u"!groepsmail"_s}, {}, {}},
+        {"Lesmail", Z::vandaag, {u"I2"_s, u"!lesmail"_s}, {}, {}},
+        {"Repertoiretabel", Z::vandaag, {u"I2"_s, u"!repertoire"_s, u"!repertoiretabel"_s}, {}, {}},
+        {"Alle lessen mailen", Z::vandaag, {u"!dagmail"_s}, {}, {}},
+        {"Nieuwe academie", Z::instellingen, {}, [](Model::Stand& st) { st.nieuweAcademie = true; }, {}},
+        {"Vakken kiezen", Z::instellingen, {}, [](Model::Stand& st) { st.vakkenKiezenVoor = u"A1"_s; }, {}},
+        {"Nieuwe leerling",
+         Z::alleLeerlingen,
+         {},
+         [](Model::Stand& st) { st.nieuweLeerlingBlad = true; },
+         {}},
+        {"Lesmomenten vragen",
+         Z::alleLeerlingen,
+         {},
+         [](Model::Stand& st) { st.vraagLesmomenten = u"I5"_s; },
+         {}},
+        {"Lesmomenten kiezen",
+         Z::lesmomenten,
+         {},
+         [](Model::Stand& st) { st.lesmomentenVoor = u"I5"_s; },
+         {}},
+        {"Nieuw lesmoment", Z::lesmomenten, {}, [](Model::Stand& st) { st.nieuwLesmoment = true; }, {}},
+        {"Nieuwe losse les", Z::vandaag, {}, [](Model::Stand& st) { st.nieuweLosseLes = true; }, {}},
+        {"Lesrooster mailen", Z::lesmomenten, {}, [](Model::Stand& st) { st.roostermailen = true; }, {}},
+        {"Activiteiten mailen",
+         Z::activiteiten,
+         {},
+         [](Model::Stand& st) { st.activiteitenMailen = true; },
+         {}},
+        {"Delen beheren", Z::bibliotheek, {}, [](Model::Stand& st) { st.delenBeheren = true; }, {}},
+        {"Importeren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.importeren = true; }, {}},
+        {"Leerlingen exporteren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.exporteren = true; }, {}},
+        {"Lessen exporteren", Z::alleLessen, {}, [](Model::Stand& st) { st.lessenExporteren = true; }, {}},
+        {"Samenvatting", Z::alleLessen, {}, [](Model::Stand& st) { st.samenvatting = true; }, {}},
+        {"Ouderportaal", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.portaalvoorbeeld = u"L1"_s; }, {}},
+        {"Leerlingkaart",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             toon(new Leerlingkaart(a, *a.leerlingMetId(u"L1"_s), {}, ouder));
+         }},
+        {"Leerlingen samen bewerken",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Bulkbewerking::open(a, {u"L1"_s, u"L2"_s}, {}, ouder);
+         }},
+        {"Lessen van een leerling",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { Lessenlijst::open(a, u"L1"_s, ouder); }},
+        {"Nieuw kenmerk",
+         Z::alleLeerlingen,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) { NieuwKenmerk::open(ouder, {}); }},
+        {"Lesmomenten samen bewerken",
+         Z::lesmomenten,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Lesmomentbulkbewerking::open(a, {u"U1"_s, u"U2"_s}, {}, ouder);
+         }},
+        {"Lesmoment bewerken",
+         Z::weekrooster,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { toon(new Lesuurblad(a, u"U1"_s, {}, ouder)); }},
+        {"Eigen reden",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) { EigenReden::open(ouder, {}, QString()); }},
+        {"Werk kiezen",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Werkkiezer::open(ouder, a, u"L1"_s, u"Kies een werk"_s, true, {});
+         }},
+        {"Materiaal kiezen",
+         Z::vandaag,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { Materiaalkiezer::open(ouder, a, u"Kies materiaal"_s, {}); }},
+        {"Lijst bewerken",
+         Z::bibliotheek,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             Werkblad::openLijstbeheer(a, Bibliotheekinstellingen::Lijst::tags, ouder);
+         }},
+        {"Jaarovergang",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) { toon(new Jaarovergang(a, ouder)); }},
+        {"Nieuwe vestiging",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie&, QWidget* ouder) { toon(new NieuweVestiging({}, ouder)); }},
+        {"Vestiging",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             toon(new Vestigingfiche(a, u"A1"_s, a.academies().first().vestigingen->first(), ouder));
+         }},
+    };
+    return rijen;
+}
+
+} // namespace
+
+void NavigatiematrixTest::bladen_data() {
+    QTest::addColumn<int>("rij");
+    QTest::addColumn<QSize>("venstermaat");
+    // The window as large as the screen leaves it, and at its least size.
+    for (int i = 0; i < bladrijen().size(); ++i) {
+        QTest::addRow("%s, groot venster", bladrijen().at(i).naam) << i << QSize();
+        QTest::addRow("%s, kleinste venster", bladrijen().at(i).naam) << i << Hoofdpagina::minimumGrootte;
+    }
+}
+
+void NavigatiematrixTest::bladen() {
+    QFETCH(int, rij);
+    QFETCH(QSize, venstermaat);
+    const Bladrij& blad = bladrijen().at(rij);
+    Wereld w;
+    HoofdScherm& s = w.open(blad.bron);
+    // The window the application makes is no larger than its screen.
+    opScherm(w.venster.get(), u"main window"_s);
+    if (QTest::currentTestFailed())
+        return;
+    const QSize kader = w.venster->frameGeometry().size() - w.venster->size();
+    w.venster->move(schermvlak.topLeft());
+    w.venster->resize(venstermaat.isValid() ? venstermaat : schermvlak.size() - kader);
+    w.ruimOp();
+    if (blad.open) {
+        blad.open(s.model().administratie(), &s);
+    } else if (blad.stand) {
+        s.model().wijzig(blad.stand);
+    } else {
+        kies(s, blad.bron, blad.stappen);
+        return;
+    }
+    QPointer<QDialog> getoond;
+    QTRY_VERIFY((getoond = getoondBlad()));
+    QVERIFY(QTest::qWaitForWindowExposed(getoond));
+    QCoreApplication::processEvents();
+    opScherm(getoond, QString::fromLatin1(blad.naam));
+    if (QTest::currentTestFailed())
+        return;
+    getoond->reject();
+    QTRY_VERIFY(!getoondBlad());
 }
 
 QTEST_MAIN(NavigatiematrixTest)

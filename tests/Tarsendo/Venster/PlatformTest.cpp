@@ -2,6 +2,7 @@
 #include "Tarsendo/Venster/Vensteromgeving.h"
 
 #include <QDialog>
+#include <QScreen>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,9 +22,16 @@ private slots:
         QVERIFY(!omgeving.toegangsboek);
     }
 
+    // A sheet takes the room of its window, no more than the screen leaves.
+    void eenBladMeetZijnVenster_data() {
+        QTest::addColumn<QSize>("venstermaat");
+        QTest::newRow("past op het scherm") << QSize(600, 500);
+        QTest::newRow("breder en hoger dan het scherm") << QSize(3000, 2000);
+    }
     void eenBladMeetZijnVenster() {
+        QFETCH(QSize, venstermaat);
         QWidget venster;
-        venster.resize(1000, 700);
+        venster.resize(venstermaat);
         venster.show();
         venster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&venster));
@@ -31,10 +39,13 @@ private slots:
         blad.resize(300, 200);
         blad.open();
         QVERIFY(QTest::qWaitForWindowActive(&blad));
-        QCOMPARE(Platform::beschikbareBladbreedte(), 1000);
+        const QSize scherm = venster.screen()->availableGeometry().size();
+        const QSize kader = venster.frameGeometry().size() - venster.size();
+        QCOMPARE(Platform::beschikbareBladbreedte(),
+                 std::min(venstermaat.width(), scherm.width() - kader.width()));
         // The height leaves room for the sheet's own title bar, as tall as the window's frame above.
-        const int kader = venster.frameGeometry().height() - venster.height();
-        QCOMPARE(Platform::beschikbareBladhoogte(), 700 - kader);
+        QCOMPARE(Platform::beschikbareBladhoogte(),
+                 std::min(venstermaat.height(), scherm.height()) - kader.height());
         blad.reject();
     }
 

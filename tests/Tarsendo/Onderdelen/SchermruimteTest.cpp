@@ -1,0 +1,130 @@
+#include "Tarsendo/Onderdelen/Schermruimte.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QMargins)
+
+// Windows kept on the screen: the rule on rectangles, and the application's watch on real windows.
+class SchermruimteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void binnen_data() {
+        QTest::addColumn<QRect>("kader");
+        QTest::addColumn<QMargins>("rand");
+        QTest::addColumn<QRect>("verwacht");
+
+        // The room is 1280 × 720 from (0, 30): a panel takes the top 30.
+        const QMargins geen;
+        const QMargins titelbalk(1, 28, 1, 1);
+        QTest::newRow("past") << QRect(100, 100, 600, 400) << geen << QRect(100, 100, 600, 400);
+        QTest::newRow("past precies") << QRect(0, 30, 1280, 720) << geen << QRect(0, 30, 1280, 720);
+        QTest::newRow("te hoog") << QRect(100, 202, 700, 793) << geen << QRect(100, 30, 700, 720);
+        QTest::newRow("te breed") << QRect(-50, 100, 1500, 400) << geen << QRect(0, 100, 1280, 400);
+        QTest::newRow("te groot") << QRect(10, 10, 2000, 1000) << geen << QRect(0, 30, 1280, 720);
+        QTest::newRow("onder de rand") << QRect(100, 500, 600, 400) << geen << QRect(100, 350, 600, 400);
+        QTest::newRow("rechts buiten") << QRect(1000, 100, 600, 400) << geen << QRect(680, 100, 600, 400);
+        QTest::newRow("links en boven buiten")
+            << QRect(-200, -100, 600, 400) << geen << QRect(0, 30, 600, 400);
+        QTest::newRow("onder het paneel") << QRect(100, 10, 600, 400) << geen << QRect(100, 30, 600, 400);
+        QTest::newRow("kader telt mee") << QRect(100, 202, 700, 793) << titelbalk << QRect(100, 58, 700, 691);
+        QTest::newRow("kader past") << QRect(1, 58, 600, 400) << titelbalk << QRect(1, 58, 600, 400);
+        QTest::newRow("kader links buiten")
+            << QRect(0, 100, 600, 400) << titelbalk << QRect(1, 100, 600, 400);
+    }
+    void binnen() {
+        QFETCH(QRect, kader);
+        QFETCH(QMargins, rand);
+        QFETCH(QRect, verwacht);
+        QCOMPARE(Schermruimte::binnen(kader, rand, QRect(0, 30, 1280, 720)), verwacht);
+    }
+
+    // A sheet held taller than the screen, shown over its window, and a window of its own larger than
+    // the screen lie within the screen's room with their button in view; one that fits keeps its size.
+    void vensterBinnenScherm_data() {
+        QTest::addColumn<bool>("blad");
+        QTest::addColumn<QSize>("maat");
+        QTest::newRow("blad te hoog") << true << QSize(400, 2000);
+        QTest::newRow("blad past") << true << QSize(400, 300);
+        QTest::newRow("venster te groot") << false << QSize(1240, 2000);
+        QTest::newRow("venster past") << false << QSize(500, 400);
+    }
+    void vensterBinnenScherm() {
+        QFETCH(bool, blad);
+        QFETCH(QSize, maat);
+        Schermruimte::bewaak();
+        QWidget hoofd;
+        hoofd.resize(600, 500);
+        hoofd.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&hoofd));
+        const QRect ruimte = hoofd.screen()->availableGeometry();
+
+        std::unique_ptr<QWidget> venster;
+        if (blad) {
+            auto* dialoog = new QDialog(&hoofd);
+            dialoog->setWindowModality(Qt::WindowModal);
+            venster.reset(dialoog);
+        } else {
+            venster = std::make_unique<QWidget>();
+        }
+        auto* lagen = new QVBoxLayout(venster.get());
+        lagen->addStretch(1);
+        auto* knop = new QPushButton(QStringLiteral("Bewaar"));
+        lagen->addWidget(knop);
+        if (blad)
+            venster->setFixedSize(maat);
+        else
+            venster->resize(maat);
+        venster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(venster.get()));
+        QCoreApplication::processEvents();
+
+        const QSize kader = venster->frameGeometry().size() - venster->size();
+        QVERIFY(ruimte.contains(venster->frameGeometry()));
+        QCOMPARE(venster->size(), maat.boundedTo(ruimte.size() - kader));
+        const QRect knopvlak(knop->mapToGlobal(QPoint(0, 0)), knop->size());
+        QVERIFY(knop->isVisible() && ruimte.contains(knopvlak));
+        // Made larger later by the program, it stays inside.
+        if (blad)
+            venster->setFixedSize(maat + QSize(0, 100));
+        else
+            venster->resize(maat + QSize(0, 100));
+        QVERIFY(ruimte.contains(venster->frameGeometry()));
+    }
+
+    // A window the program moves partly off the screen comes back; one rendered off the screen for a
+    // picture is left alone.
+    void verplaatstVenster() {
+        Schermruimte::bewaak();
+        QWidget venster;
+        venster.resize(300, 200);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        const QRect ruimte = venster.screen()->availableGeometry();
+        venster.move(ruimte.right() - 100, ruimte.bottom() - 50);
+        QVERIFY(ruimte.contains(venster.frameGeometry()));
+
+        // Placed off the screen before it shows.
+        QWidget later;
+        later.resize(300, 200);
+        later.move(ruimte.left() - 150, ruimte.top() - 100);
+        later.show();
+        QVERIFY(ruimte.contains(later.frameGeometry()));
+
+        QWidget beeld;
+        beeld.setAttribute(Qt::WA_DontShowOnScreen);
+        beeld.resize(ruimte.width() + 500, 300);
+        beeld.show();
+        QCOMPARE(beeld.width(), ruimte.width() + 500);
+    }
+};
+
+QTEST_MAIN(SchermruimteTest)
+#include "SchermruimteTest.moc"
