@@ -140,6 +140,7 @@ Daglijstmodel::Rij Daglijstmodel::leerlingrij(const Inschrijving& inschrijving) 
         if (les->afgelast)
             rij.afgelast = les->afgelast->omschrijving();
         rij.mails = les->mails;
+        rij.wachtreden = m_administratie.wachtreden();
     }
     return rij;
 }
@@ -165,6 +166,7 @@ Daglijstmodel::Rij Daglijstmodel::groepsrij(const Lesuur& lesuur) const {
         if (les->afgelast)
             rij.afgelast = les->afgelast->omschrijving();
         rij.mails = les->mails;
+        rij.wachtreden = m_administratie.wachtreden();
     }
     return rij;
 }

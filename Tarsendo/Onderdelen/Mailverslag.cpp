@@ -109,8 +109,9 @@ QWidget* regel(const MailverslagModel::Regel& r) {
 
 } // namespace
 
-Mailverslag::Mailverslag(const QList<Les::Verstuurd>& mails, const Kalender& kalender, QWidget* ouder)
-    : Groeirolvlak(new QWidget, hoogste, ouder), m_kalender(kalender) {
+Mailverslag::Mailverslag(const QList<Les::Verstuurd>& mails, const Kalender& kalender,
+                         std::optional<QString> wachtreden, QWidget* ouder)
+    : Groeirolvlak(new QWidget, hoogste, ouder), m_kalender(kalender), m_wachtreden(std::move(wachtreden)) {
     setObjectName(u"mailverslag"_s);
     setFixedWidth(breedte);
     auto* kolom = new QVBoxLayout(widget());
@@ -119,7 +120,8 @@ Mailverslag::Mailverslag(const QList<Les::Verstuurd>& mails, const Kalender& kal
     bouw(mails);
 }
 
-void Mailverslag::zetMails(const QList<Les::Verstuurd>& mails) {
+void Mailverslag::zetMails(const QList<Les::Verstuurd>& mails, std::optional<QString> wachtreden) {
+    m_wachtreden = std::move(wachtreden);
     bouw(mails);
 }
 
@@ -129,7 +131,7 @@ void Mailverslag::bouw(const QList<Les::Verstuurd>& mails) {
         delete item->widget();
         delete item;
     }
-    const MailverslagModel model(mails, m_kalender);
+    const MailverslagModel model(mails, m_kalender, m_wachtreden);
     for (const MailverslagModel::Regel& r : model.regels()) {
         if (r.lijnErvoor)
             kolom->addWidget(new Balklijn);
