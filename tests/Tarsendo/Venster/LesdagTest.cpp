@@ -488,9 +488,13 @@ private slots:
         QVERIFY(extra);
         QTest::mouseClick(extra, Qt::LeftButton);
         typ(extra, u"mama.emma@voorbeeld.be"_s);
-        QTRY_VERIFY(mail->findChild<QAbstractButton*>(u"verstuur"_s) &&
-                    mail->findChild<QAbstractButton*>(u"verstuur"_s)->isEnabled());
-        QVERIFY(klik(mail->findChild<QAbstractButton*>(u"verstuur"_s)));
+        // The foot is built anew as the address comes in: the button shown is the one to press.
+        QVERIFY(klikZodra([&]() -> QWidget* {
+            for (QAbstractButton* knop : mail->findChildren<QAbstractButton*>(u"verstuur"_s))
+                if (knop->isVisible() && knop->isEnabled())
+                    return knop;
+            return nullptr;
+        }));
         QTRY_VERIFY(!mail);
         QTRY_VERIFY(!les(lesId(emma, dag)).value_or(Les()).mails.isEmpty());
         QVERIFY(les(lesId(emma, dag))->mails.last().klaargezet);
@@ -510,6 +514,9 @@ private slots:
         QVERIFY(!vink->toolTip().contains(u"Gemaild"_s));
         QTest::qWait(50);
         afdruk(*venster(), u"daglijst-mail-in-het-postvak"_s);
+        // The pill steps aside after a while; the mail still waits, and the mark with it.
+        QTRY_VERIFY_WITH_TIMEOUT(administratie().mailverzendingen().isEmpty(), 10000);
+        QVERIFY(les(lesId(emma, dag))->mails.last().klaargezet);
     }
 
     // All lessons, one after the other; the lessons table; the lessons not written; a pupil's lessons.
@@ -1165,6 +1172,9 @@ private slots:
         QVERIFY(klik(kaart->overneemknop()));
         QTRY_VERIFY(!kaart);
         QTRY_VERIFY(!bieb->model().bekijken());
+        // The store may hear an older snapshot of the library just after the copy is saved: wait for
+        // the copy rather than read it at once.
+        QTRY_VERIFY(Bibliotheekgegevens::eigenExemplaar(administratie(), werk.id, deling.eigenaarId));
         const std::optional<Werk> kopie =
             Bibliotheekgegevens::eigenExemplaar(administratie(), werk.id, deling.eigenaarId);
         QVERIFY(kopie);
