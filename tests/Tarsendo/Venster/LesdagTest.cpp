@@ -512,8 +512,15 @@ private slots:
         QVERIFY2(vink->toolTip().startsWith(u"Klaargezet op 14 oktober "_s), qPrintable(vink->toolTip()));
         QVERIFY2(vink->toolTip().contains(u" — wacht "_s + waar), qPrintable(vink->toolTip()));
         QVERIFY(!vink->toolTip().contains(u"Gemaild"_s));
-        QTest::qWait(50);
-        afdruk(*venster(), u"daglijst-mail-in-het-postvak"_s);
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            // A picture at the size of the screen the program is looked at on, then back.
+            const QSize was = venster()->size();
+            venster()->resize(1440, 900);
+            QTest::qWait(100);
+            afdruk(*venster(), u"daglijst-mail-in-het-postvak"_s);
+            venster()->resize(was);
+            QTest::qWait(50);
+        }
         // The pill steps aside after a while; the mail still waits, and the mark with it.
         QTRY_VERIFY_WITH_TIMEOUT(administratie().mailverzendingen().isEmpty(), 10000);
         QVERIFY(les(lesId(emma, dag))->mails.last().klaargezet);
