@@ -11,6 +11,7 @@ MailverslagModel::MailverslagModel(QList<Les::Verstuurd> mails, Kalender kalende
         Regel regel;
         regel.id = it->id;
         regel.tijd = GemaildvinkjeModel::mailtijd(*it, kalender, wachtreden);
+        regel.klaargezet = it->klaargezet;
         if (!it->naar.isEmpty())
             regel.naar = it->naar.join(u", "_s);
         regel.bewaard = !it->tekst.isEmpty();

@@ -15,6 +15,7 @@ public:
     struct Regel {
         QString id;
         QString tijd;                // "Gemaild op …", or "Klaargezet op …" for a queued one
+        bool klaargezet = false;     // only put in the outbox: the waiting mark
         std::optional<QString> naar; // the addresses joined, only when there are some
         // With a text: the subject (empty: left out) and the text in a card; without: the notice.
         bool bewaard = true;

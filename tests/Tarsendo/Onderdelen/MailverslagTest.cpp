@@ -1,6 +1,8 @@
 // The mailed mark and the mail record: shown only once mailed, the last mail's time in the tooltip,
 // the record newest first with its "Aan  " lines and notices, stored texts shown literally.
 #include "Tarsendo/Onderdelen/Mailverslag.h"
+
+#include "../Afdruk.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/MailverslagModel.h"
@@ -138,7 +140,10 @@ private slots:
         QCOMPARE(GemaildvinkjeModel::symbool(model.wacht()),
                  klaargezet ? u"clock.fill"_s : u"checkmark.circle.fill"_s);
         QCOMPARE(model.tooltip(), tooltip);
-        QCOMPARE(MailverslagModel(mails, brussel(), wachtreden).regels().first().tijd, verslag);
+        const MailverslagModel::Regel eerste =
+            MailverslagModel(mails, brussel(), wachtreden).regels().first();
+        QCOMPARE(eerste.tijd, verslag);
+        QCOMPARE(eerste.klaargezet, klaargezet);
         model.klik();
         QCOMPARE(model.toont(), klikbaar);
         model.klik();
@@ -239,6 +244,24 @@ private slots:
         QCOMPARE(verslag->width(), Mailverslag::breedte);
         QCOMPARE(verslag->height(), Mailverslag::hoogste);
         QVERIFY(verslag->verticalScrollBar()->maximum() > 0);
+    }
+
+    // A mail that only waits in the outbox is listed as such, with why it waits; the others as mailed.
+    void wachtendeMailInHetVerslag() {
+        QList<Les::Verstuurd> mails = drieMails();
+        mails.last().klaargezet = true;
+        Mailverslag verslag(mails, brussel(), u"versturen kan pas met een cloudaccount"_s);
+        verslag.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&verslag));
+        const QList<QLabel*> tijden = verslag.findChildren<QLabel*>(u"tijd"_s);
+        QCOMPARE(tijden.size(), 3);
+        QCOMPARE(getoond(tijden.first()),
+                 u"Klaargezet op 20 oktober 17:45 — wacht in het postvak: versturen kan "
+                 u"pas met een cloudaccount"_s);
+        QCOMPARE(getoond(tijden.last()), u"Gemaild op 6 oktober 16:05"_s);
+        QCOMPARE(verslag.findChildren<QLabel*>(u"klaargezet"_s).size(), 1);
+        QCOMPARE(verslag.findChildren<QLabel*>(u"gemaild"_s).size(), 2);
+        afdruk(verslag, u"mailverslag-klaargezet"_s);
     }
 };
 
