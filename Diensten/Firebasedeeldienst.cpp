@@ -72,6 +72,17 @@ bool Firebasedeeldienst::laatsteWacht() const {
     return postvak().laatsteWacht();
 }
 
+std::optional<QString> Firebasedeeldienst::wachtreden() const {
+    return postvak().wachtreden();
+}
+
+std::optional<QString> Firebasedeeldienst::linkreden() const {
+    // Without a server no web site serves the pages the links point to.
+    if (!postvak().zonderServer())
+        return std::nullopt;
+    return u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s;
+}
+
 QCoro::Task<Verzendantwoord> Firebasedeeldienst::opdracht(QString soort, QCborMap inhoud,
                                                           QString omschrijving, Voortgang voortgang) {
     QCoro::Task<Postvak::Afloop> taak = postvak().verstuur(std::move(soort), std::move(inhoud),
@@ -81,7 +92,7 @@ QCoro::Task<Verzendantwoord> Firebasedeeldienst::opdracht(QString soort, QCborMa
     case Postvak::Afloop::Soort::mislukt:
         co_return Verzendantwoord::mislukt(afloop.reden);
     case Postvak::Afloop::Soort::wacht:
-        co_return Verzendantwoord::klaargezet();
+        co_return Verzendantwoord::klaargezet(postvak().wachtreden());
     case Postvak::Afloop::Soort::verstuurd:
         break;
     }
@@ -244,7 +255,7 @@ QCoro::Task<Verzendantwoord> Firebasedeeldienst::stuurLesmomentvragen(QList<Lesm
         wacht = wacht || afloop.soort == Postvak::Afloop::Soort::wacht;
         verstuurd += groep.size();
     }
-    co_return wacht ? Verzendantwoord::klaargezet() : Verzendantwoord::vertrokken();
+    co_return wacht ? Verzendantwoord::klaargezet(postvak().wachtreden()) : Verzendantwoord::vertrokken();
 }
 
 QCoro::Task<std::optional<QString>> Firebasedeeldienst::werkAgendasBij(std::optional<QString> agendaId,

@@ -60,6 +60,8 @@ public:
                                                      bool doorgaan, QString omschrijving,
                                                      Voortgang voortgang = {}) override;
     bool laatsteWacht() const override;
+    std::optional<QString> wachtreden() const override;
+    std::optional<QString> linkreden() const override;
 
     QCoro::Task<Verzendantwoord> stuurLesmomentvragen(QList<Lesmomentvraag> vragen,
                                                       Verzendantwoord::Voortgang voortgang = {}) override;

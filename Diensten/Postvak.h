@@ -58,6 +58,9 @@ public:
         bool zonderServer = false;
     };
 
+    // Why a job waits when no mail worker runs, whatever the connection.
+    static inline const QString zonderServerreden = QStringLiteral("versturen kan pas met een cloudaccount");
+
     static constexpr int stilteseconden = 60;
     static constexpr int bezigseconden = 600;
 
@@ -78,6 +81,10 @@ public:
     const QList<Fout>& fouten() const { return m_fouten; }
     bool laatsteWacht() const { return m_laatsteWacht; }
     bool zonderServer() const { return m_omgeving.zonderServer; }
+    // `zonderServerreden` without a mail worker; none where a job leaves once online.
+    std::optional<QString> wachtreden() const {
+        return m_omgeving.zonderServer ? std::optional<QString>(zonderServerreden) : std::nullopt;
+    }
 
     void wisselGebruiker(const std::optional<QString>& uid);
 

@@ -49,7 +49,7 @@ QString Wachtrijtekst::huidig(const Bronnen& b) {
     // Without a mail worker waiting mails do not go to any server: say where they are.
     if (b.postvak.zonderServer() && stand == Verbinding::Stand::online && mails > 0) {
         QString zin = aantallen(mails, 0) + (mails == 1 ? u" wacht"_s : u" wachten"_s) +
-                      u" in het postvak: versturen kan pas met een cloudaccount."_s;
+                      u" in het postvak: "_s + Postvak::zonderServerreden + u'.';
         if (bestanden > 0)
             zin += u' ' + tekst(stand, 0, bestanden);
         return zin;

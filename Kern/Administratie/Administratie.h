@@ -226,6 +226,8 @@ public:
     // Plain properties: no notification.
     const std::shared_ptr<Bestandsopslag>& bestanden() const { return m_bestanden; }
     const std::shared_ptr<Deeldienst>& delen() const { return m_delen; }
+    // Why a queued mail waits beyond the network, as the mail service says (`Deeldienst::wachtreden`).
+    std::optional<QString> wachtreden() const;
     const Klok& klok() const { return m_klok; }
     // The application's preferences, for views that keep their choices across windows.
     Voorkeuren& voorkeuren() const { return m_voorkeuren; }

@@ -28,7 +28,7 @@ QCoro::Task<Mailverzending::Afloop> verstuurWijzigingen(std::shared_ptr<Deeldien
         co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
     // This send's own answer: another send may have changed the service's last state meanwhile.
     if (antwoord.wacht)
-        co_return Mailverzending::Afloop::klaargezet();
+        co_return Mailverzending::Afloop::klaargezet(antwoord.wachtreden);
     co_return Mailverzending::Afloop::verstuurd(naar);
 }
 

@@ -147,6 +147,10 @@ void Administratie::sluitMailverzending(const std::shared_ptr<Mailverzending>& v
     wijzigMailverzendingen([&](Mailverzendingen& lijst) { lijst.removeAll(verzending); });
 }
 
+std::optional<QString> Administratie::wachtreden() const {
+    return m_delen ? m_delen->wachtreden() : std::nullopt;
+}
+
 void Administratie::voegVerstuurdToe(const QList<Les::Verstuurd>& records, const Les& les) {
     if (records.isEmpty())
         return;
@@ -178,7 +182,7 @@ QCoro::Task<Mailverzending::Afloop> Administratie::verstuurLesmail(QString onder
         zelf->voegVerstuurdToe({record}, les);
     }
     if (antwoord.wacht)
-        co_return Mailverzending::Afloop::klaargezet();
+        co_return Mailverzending::Afloop::klaargezet(antwoord.wachtreden);
     co_return Mailverzending::Afloop::verstuurd(
         naar.size() == 1 ? naar.first() : Verzendwoorden::aantalAdressen(naar.size()));
 }
@@ -186,6 +190,7 @@ QCoro::Task<Mailverzending::Afloop> Administratie::verstuurLesmail(QString onder
 QCoro::Task<Mailverzending::Afloop>
 Administratie::verstuurGroepslesmail(Les les, Groepsuitkomst::Verzender verzender) {
     QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Deeldienst> delen = m_delen;
     QCoro::Task<Groepsuitkomst> taak = verzender();
     const Groepsuitkomst uitkomst = co_await std::move(taak);
     if (zelf)
@@ -194,8 +199,9 @@ Administratie::verstuurGroepslesmail(Les les, Groepsuitkomst::Verzender verzende
         co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *uitkomst.reden);
     if (uitkomst.verstuurd.isEmpty())
         co_return Mailverzending::Afloop::verstuurd(Verzendwoorden::aantalAdressen(0));
+    // The parts' answers are not kept apart: the service says why a queued one waits.
     if (uitkomst.wacht)
-        co_return Mailverzending::Afloop::klaargezet();
+        co_return Mailverzending::Afloop::klaargezet(delen ? delen->wachtreden() : std::nullopt);
     qint64 adressen = 0;
     for (const Les::Verstuurd& record : uitkomst.verstuurd)
         adressen += record.naar.size();

@@ -59,4 +59,9 @@ public:
     // The last job handed over only got queued. Read it at once after a send: another send may change
     // it; a send's own outcome is in its answer.
     virtual bool laatsteWacht() const = 0;
+    // Why a queued mail does not leave once the computer is online (the clause of
+    // `Verzendantwoord::wachtreden`); none where the network is all it waits for.
+    virtual std::optional<QString> wachtreden() const { return std::nullopt; }
+    // Why a page of a share link opens nothing (a sentence); none where the links work.
+    virtual std::optional<QString> linkreden() const { return std::nullopt; }
 };

@@ -1,6 +1,7 @@
 #include "Kern/Administratie/Mailverzending.h"
 
 #include "Kern/Basis/Uuid.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +34,8 @@ QString Mailverzending::tekst() const {
     case Afloop::Geval::klaargezet:
         break;
     }
+    if (m_afloop->tekst)
+        return Verzendwoorden::inHetPostvak(m_onderwerp, 1, *m_afloop->tekst);
     return m_onderwerp + u" klaargezet — vertrekt zodra er internet is"_s;
 }
 

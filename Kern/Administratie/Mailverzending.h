@@ -20,14 +20,17 @@ public:
         enum class Geval { verstuurd, mislukt, klaargezet };
 
         Geval geval = Geval::verstuurd;
-        // To whom, for `verstuurd` (may be absent); the reason, for `mislukt`.
+        // To whom, for `verstuurd` (may be absent); the reason, for `mislukt`; for `klaargezet` why it
+        // waits beyond the network (`Verzendantwoord::wachtreden`).
         std::optional<QString> tekst;
 
         static Afloop verstuurd(std::optional<QString> naar = std::nullopt) {
             return {Geval::verstuurd, std::move(naar)};
         }
         static Afloop mislukt(QString reden) { return {Geval::mislukt, std::move(reden)}; }
-        static Afloop klaargezet() { return {Geval::klaargezet, std::nullopt}; }
+        static Afloop klaargezet(std::optional<QString> wachtreden = std::nullopt) {
+            return {Geval::klaargezet, std::move(wachtreden)};
+        }
 
         bool operator==(const Afloop&) const = default;
     };

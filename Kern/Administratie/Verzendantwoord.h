@@ -14,10 +14,15 @@ struct Verzendantwoord {
     std::optional<QString> reden;
     // Left in the outbox: it goes once there is a network (or a server) to take it.
     bool wacht = false;
+    // With `wacht`, why the mail does not leave once the computer is online, as a clause ("versturen
+    // kan pas met …"); none when the network is all it waits for.
+    std::optional<QString> wachtreden = std::nullopt;
 
     static Verzendantwoord vertrokken() { return {}; }
-    static Verzendantwoord klaargezet() { return {std::nullopt, true}; }
-    static Verzendantwoord mislukt(QString reden) { return {std::move(reden), false}; }
+    static Verzendantwoord klaargezet(std::optional<QString> wachtreden = std::nullopt) {
+        return {std::nullopt, true, std::move(wachtreden)};
+    }
+    static Verzendantwoord mislukt(QString reden) { return {std::move(reden), false, std::nullopt}; }
 
     bool gelukt() const { return !reden; }
     bool operator==(const Verzendantwoord&) const = default;

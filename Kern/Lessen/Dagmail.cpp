@@ -7,6 +7,7 @@
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Groepsverzending.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 #include "Kern/Ouderportaal/Mailkop.h"
 
 #include <QPointer>
@@ -313,6 +314,13 @@ QString Dagmail::voortgangstekst() const {
 }
 
 QString Dagmail::Uitslag::tekst() const {
+    const QString niet = mislukt == 1 ? u"1 niet gelukt"_s : u"%1 niet gelukt"_s.arg(mislukt);
+    if (wachtend > 0 && wachtend == verstuurd && wachtreden) {
+        // Where they are, as the offline bar says it; no promise that they leave.
+        const QString zin = Verzendwoorden::inHetPostvak(
+            wachtend == 1 ? u"1 mail"_s : u"%1 mails"_s.arg(wachtend), wachtend, *wachtreden);
+        return mislukt == 0 ? zin : zin + u' ' + niet.left(1).toUpper() + niet.mid(1) + u'.';
+    }
     QString tekst;
     if (wachtend > 0 && wachtend == verstuurd)
         tekst = (wachtend == 1 ? u"1 mail klaargezet"_s : u"%1 mails klaargezet"_s.arg(wachtend)) +
@@ -321,7 +329,6 @@ QString Dagmail::Uitslag::tekst() const {
         tekst = verstuurd == 1 ? u"1 mail verstuurd"_s : u"%1 mails verstuurd"_s.arg(verstuurd);
     if (mislukt == 0)
         return tekst;
-    const QString niet = mislukt == 1 ? u"1 niet gelukt"_s : u"%1 niet gelukt"_s.arg(mislukt);
     if (verstuurd != 0)
         return tekst + u", "_s + niet;
     return niet.left(1).toUpper() + niet.mid(1);

@@ -59,8 +59,11 @@ public:
         qint64 verstuurd = 0; // queued ones included
         qint64 mislukt = 0;
         qint64 wachtend = 0;
+        // Why the queued ones wait beyond the network (`Verzendantwoord::wachtreden`).
+        std::optional<QString> wachtreden = std::nullopt;
         bool operator==(const Uitslag&) const = default;
-        // "3 mails verstuurd, 1 niet gelukt", "2 mails klaargezet — ze vertrekken zodra er internet is".
+        // "3 mails verstuurd, 1 niet gelukt", "2 mails klaargezet — ze vertrekken zodra er internet is",
+        // "2 mails staan in het postvak: versturen kan pas met een cloudaccount.".
         QString tekst() const;
     };
 
@@ -197,6 +200,7 @@ private:
         std::optional<QString> fout;
         QStringList adressen; // those that got a mail
         bool wacht = false;
+        std::optional<QString> wachtreden = std::nullopt;
     };
     QCoro::Task<Regeluitkomst> verstuurRegel(Les les, Regel regel, QStringList adressen,
                                              Tekeningbeeld tekeningbeeld);

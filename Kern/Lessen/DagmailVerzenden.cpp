@@ -38,6 +38,7 @@ QCoro::Task<> Dagmail::verstuur(Tekeningbeeld tekeningbeeld) {
     zetBezigMet(klaar.first().id());
     qint64 mislukt = 0;
     qint64 wachtend = 0;
+    std::optional<QString> wachtreden;
     for (qint64 i = 0; i < totaal; ++i) {
         const Regel& regel = klaar.at(i);
         zetBezigMet(regel.id());
@@ -63,17 +64,18 @@ QCoro::Task<> Dagmail::verstuur(Tekeningbeeld tekeningbeeld) {
                 wacht.insert(regel.id());
                 zetWachtOpInternet(std::move(wacht));
                 ++wachtend;
+                wachtreden = uitkomst.wachtreden;
             }
         }
         zetVoortgang({i + 1, totaal});
     }
     zetBezigMet(std::nullopt);
-    zetUitslag(Uitslag{totaal - mislukt, mislukt, wachtend});
+    zetUitslag(Uitslag{totaal - mislukt, mislukt, wachtend, wachtreden});
 }
 
 QCoro::Task<Dagmail::Regeluitkomst> Dagmail::verstuurRegel(Les les, Regel regel, QStringList adressen,
                                                            Tekeningbeeld tekeningbeeld) {
-    const auto fout = [](QString tekst) { return Regeluitkomst{std::move(tekst), {}, false}; };
+    const auto fout = [](QString tekst) { return Regeluitkomst{std::move(tekst), {}, false, std::nullopt}; };
     QPointer<Administratie> store(m_administratie);
     QPointer<Dagmail> zelf(this);
     const QString gestopt = u"Versturen lukte niet: het programma sluit."_s;
@@ -171,7 +173,7 @@ QCoro::Task<Dagmail::Regeluitkomst> Dagmail::verstuurRegel(Les les, Regel regel,
             store->voegVerstuurdToe(uit.verstuurd, les);
         if (uit.reden)
             co_return fout(u"Versturen lukte niet: "_s + *uit.reden);
-        co_return Regeluitkomst{std::nullopt, bereikt, uit.wacht};
+        co_return Regeluitkomst{std::nullopt, bereikt, uit.wacht, store->wachtreden()};
     }
 
     const QString onderwerp = mail.onderwerp();
@@ -189,5 +191,5 @@ QCoro::Task<Dagmail::Regeluitkomst> Dagmail::verstuurRegel(Les les, Regel regel,
     if (houdtLes(*store, les.id))
         store->voegVerstuurdToe(
             {{nieuweUuid(), store->klok().nu(), adressen, onderwerp, tekst, antwoord.wacht}}, les);
-    co_return Regeluitkomst{std::nullopt, adressen, antwoord.wacht};
+    co_return Regeluitkomst{std::nullopt, adressen, antwoord.wacht, antwoord.wachtreden};
 }

@@ -4,14 +4,20 @@ using namespace Qt::StringLiterals;
 
 namespace Verzendwoorden {
 
-QString zin(const QString& naar, bool wacht) {
+QString zin(const QString& naar, bool wacht, const std::optional<QString>& wachtreden) {
+    if (wacht && wachtreden)
+        return u"Klaargezet voor "_s + naar + u". "_s + inHetPostvak(u"De mail"_s, 1, *wachtreden);
     if (wacht)
         return u"Klaargezet voor "_s + naar + u". Vertrekt zodra er weer internet is."_s;
     return u"Verstuurd naar "_s + naar + u"."_s;
 }
 
-QString zinVoorAdressen(const QStringList& adressen, bool wacht) {
-    return zin(adressen.join(u", "_s), wacht);
+QString zinVoorAdressen(const QStringList& adressen, bool wacht, const std::optional<QString>& wachtreden) {
+    return zin(adressen.join(u", "_s), wacht, wachtreden);
+}
+
+QString inHetPostvak(const QString& wat, qint64 aantal, const QString& wachtreden) {
+    return wat + (aantal > 1 ? u" staan"_s : u" staat"_s) + u" in het postvak: "_s + wachtreden + u'.';
 }
 
 QString aantalAdressen(qint64 aantal) {

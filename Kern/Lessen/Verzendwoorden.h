@@ -3,12 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The one sentence a sheet shows after a send, worded alike everywhere: sent to whom, or queued until
-// the computer is online again.
+// the computer is online again, or where it waits when being online is not enough.
 namespace Verzendwoorden {
 
-QString zin(const QString& naar, bool wacht);
-QString zinVoorAdressen(const QStringList& adressen, bool wacht);
+// `wachtreden` as in `Verzendantwoord`: with one, the sentence says where the mail is.
+QString zin(const QString& naar, bool wacht, const std::optional<QString>& wachtreden = std::nullopt);
+QString zinVoorAdressen(const QStringList& adressen, bool wacht,
+                        const std::optional<QString>& wachtreden = std::nullopt);
+// Where `aantal` queued mails are and why: "Mail over Ann staat in het postvak: versturen kan pas met
+// een cloudaccount." (`wat` and `wachtreden` as given, "staan" for more than one).
+QString inHetPostvak(const QString& wat, qint64 aantal, const QString& wachtreden);
 // "1 adres", otherwise the number and " adressen" (also for 0).
 QString aantalAdressen(qint64 aantal);
 QString knoptekst(bool klaar, bool wacht);

@@ -263,6 +263,11 @@ void Deelblad::bouwLink() {
         return;
     m_link->addWidget(new Adresveld(adres->toString()));
     m_link->addWidget(klokregel(model->geldigheidsregel()));
+    if (const std::optional<QString> waarschuwing = model->linkregel()) {
+        QLabel* regel = tekstlabel(*waarschuwing, Letters::caption(), Palet::oranje(), true);
+        regel->setObjectName(u"linkregel"_s);
+        m_link->addWidget(regel);
+    }
     auto* knoppen = new QHBoxLayout;
     knoppen->setContentsMargins(0, 0, 0, 0);
     knoppen->setSpacing(6);

@@ -5,6 +5,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Leerlingen/Contactgegeven.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 #include "Kern/Ouderportaal/Mailkop.h"
 
 #include <algorithm>
@@ -188,9 +189,17 @@ QString Deelbladmodel::verstuurtekst() const {
 }
 
 QString Deelbladmodel::mailregel() const {
+    if (m_gemaild && m_wachtOpInternet && m_wachtreden)
+        return u"Klaargezet. "_s + Verzendwoorden::inHetPostvak(u"De mail"_s, 1, *m_wachtreden);
     if (m_gemaild && m_wachtOpInternet)
         return u"Klaargezet. De mail vertrekt zodra er weer internet is."_s;
     return u"De vervaldatum staat in de mail."_s;
+}
+
+std::optional<QString> Deelbladmodel::linkregel() const {
+    if (!m_administratie || !m_administratie->delen())
+        return std::nullopt;
+    return m_administratie->delen()->linkreden();
 }
 
 QString Deelbladmodel::antwoordregel() const {
@@ -239,6 +248,7 @@ QCoro::Task<> Deelbladmodel::verstuur() {
     }
     zelf->m_gemaild = true;
     zelf->m_wachtOpInternet = antwoord.wacht;
+    zelf->m_wachtreden = antwoord.wacht ? antwoord.wachtreden : std::nullopt;
     emit zelf->gewijzigd();
     co_await zelf->leesLinks(true);
     if (!zelf)

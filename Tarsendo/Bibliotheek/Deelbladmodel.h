@@ -84,6 +84,8 @@ public:
     QString verstuurtekst() const;
     // The line beside the button.
     QString mailregel() const;
+    // Beside the link, before it is sent or copied: why its page opens nothing, where it does not.
+    std::optional<QString> linkregel() const;
     // Where answers to the mail go.
     QString antwoordregel() const;
     QCoro::Task<> verstuur();
@@ -120,5 +122,6 @@ private:
     bool m_gekopieerd = false;
     bool m_gemaild = false;
     bool m_wachtOpInternet = false;
+    std::optional<QString> m_wachtreden;
     std::optional<QString> m_fout;
 };

@@ -1,5 +1,6 @@
 #include "Tarsendo/Lesmail/DagmailbladModel.h"
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Verzendwoorden.h"
 #include "Kern/Materiaal/Materiaalstuk.h"
 
@@ -54,8 +55,13 @@ QString DagmailbladModel::adresregel(const Dagmail::Regel& regel) const {
         uit = u"Naar "_s + adressen.join(u", "_s) + u"."_s;
     else
         uit = u"Naar "_s + Verzendwoorden::aantalAdressen(adressen.size()) + u", in bcc."_s;
-    if (m_dag->wachtOpInternet().contains(regel.id()))
-        uit += u" Vertrekt zodra er weer internet is."_s;
+    if (m_dag->wachtOpInternet().contains(regel.id())) {
+        const Administratie* administratie = m_dag->administratie();
+        if (const std::optional<QString> reden = administratie ? administratie->wachtreden() : std::nullopt)
+            uit += u' ' + Verzendwoorden::inHetPostvak(u"De mail"_s, 1, *reden);
+        else
+            uit += u" Vertrekt zodra er weer internet is."_s;
+    }
     return uit;
 }
 

@@ -230,7 +230,7 @@ QCoro::Task<Mailverzending::Afloop> stuurRooster(std::shared_ptr<Deeldienst> del
     if (antwoord.reden)
         co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
     if (antwoord.wacht)
-        co_return Mailverzending::Afloop::klaargezet();
+        co_return Mailverzending::Afloop::klaargezet(antwoord.wachtreden);
     co_return Mailverzending::Afloop::verstuurd(Verzendwoorden::aantalAdressen(adressen.size()));
 }
 

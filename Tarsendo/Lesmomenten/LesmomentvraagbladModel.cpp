@@ -30,7 +30,7 @@ QCoro::Task<Mailverzending::Afloop> stuurVragen(QPointer<Administratie> administ
         co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
     // The answer of this very send: another send at the same time cannot change it.
     if (antwoord.wacht)
-        co_return Mailverzending::Afloop::klaargezet();
+        co_return Mailverzending::Afloop::klaargezet(antwoord.wachtreden);
     co_return Mailverzending::Afloop::verstuurd(aantal == 1 ? u"1 leerling"_s
                                                             : QString::number(aantal) + u" leerlingen"_s);
 }

@@ -96,6 +96,7 @@ void DagRij::bouw(QWidget* rij, QWidget* avatar, const Daglijstmodel::Rij& inhou
     if (inhoud.mails) {
         auto* gemaild = new Gemaildvinkje(*inhoud.mails, 12, true);
         gemaild->setObjectName(u"gemaild"_s);
+        gemaild->zetWachtreden(inhoud.wachtreden);
         tekens->addWidget(gemaild);
     }
     lijn->addLayout(tekens);

@@ -143,6 +143,7 @@ Daglijstmodel::Rij Daglijstmodel::leerlingrij(const Inschrijving& inschrijving) 
         if (les->afgelast)
             rij.afgelast = les->afgelast->omschrijving();
         rij.mails = les->mails;
+        rij.wachtreden = m_administratie.wachtreden();
     }
     return rij;
 }
@@ -168,6 +169,7 @@ Daglijstmodel::Rij Daglijstmodel::groepsrij(const Lesuur& lesuur) const {
         if (les->afgelast)
             rij.afgelast = les->afgelast->omschrijving();
         rij.mails = les->mails;
+        rij.wachtreden = m_administratie.wachtreden();
     }
     return rij;
 }

@@ -62,6 +62,7 @@ public:
         bool opname = false;
         std::optional<QString> afgelast;            // the reason of a lesson that did not take place
         std::optional<QList<Les::Verstuurd>> mails; // present once the lesson exists
+        std::optional<QString> wachtreden = {};     // why its queued mails wait beyond the network
 
         bool operator==(const Rij&) const = default;
     };

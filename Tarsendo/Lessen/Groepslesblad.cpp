@@ -101,20 +101,21 @@ Groepslesblad::Groepslesblad(Administratie& administratie, Lesuur lesuur, QDateT
     kolom->addWidget(m_rolvlak, 1);
 
     QPointer<Groepslesbladmodel> model(m_model.get());
-    m_balk = new Lesbladbalk(
-        Lesbladbalk::Bron{.afgelast = [model] { return model && model->afgelast(); },
-                          .mails = [model] { return model ? model->mails() : QList<Les::Verstuurd>(); },
-                          .kiesReden =
-                              [model](Les::Afgelasting::Reden reden) {
-                                  if (model)
-                                      model->kiesReden(reden);
-                              },
-                          .redenen = Groepslesbladmodel::redenen(),
-                          .volgtOnline = {},
-                          .metJaarplan = m_model->heeftJaarplan(),
-                          .jaarplanhulp = jaarplanhulp,
-                          .mailhulp = mailhulp,
-                          .kalender = m_model->kalender()});
+    m_balk = new Lesbladbalk(Lesbladbalk::Bron{
+        .afgelast = [model] { return model && model->afgelast(); },
+        .mails = [model] { return model ? model->mails() : QList<Les::Verstuurd>(); },
+        .wachtreden = [model] { return model ? model->administratie().wachtreden() : std::nullopt; },
+        .kiesReden =
+            [model](Les::Afgelasting::Reden reden) {
+                if (model)
+                    model->kiesReden(reden);
+            },
+        .redenen = Groepslesbladmodel::redenen(),
+        .volgtOnline = {},
+        .metJaarplan = m_model->heeftJaarplan(),
+        .jaarplanhulp = jaarplanhulp,
+        .mailhulp = mailhulp,
+        .kalender = m_model->kalender()});
     m_balk->zetJaarplan([this] {
         if (m_acties.jaarplan)
             m_acties.jaarplan();

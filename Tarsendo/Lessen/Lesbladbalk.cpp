@@ -35,6 +35,7 @@ constexpr int vinkjeverschuiving = 6;
 Lesbladbalk::Lesbladbalk(Lesbladmodel& model, QWidget* ouder)
     : Lesbladbalk(Bron{.afgelast = [&model] { return model.afgelast(); },
                        .mails = [&model] { return model.mails(); },
+                       .wachtreden = [&model] { return model.administratie().wachtreden(); },
                        .kiesReden = [&model](Les::Afgelasting::Reden reden) { model.kiesReden(reden); },
                        .redenen = Les::Afgelasting::alleRedenen(),
                        .volgtOnline = [&model] { return model.volgtOnline(); },
@@ -82,8 +83,11 @@ Lesbladbalk::Lesbladbalk(Bron bron, QWidget* ouder) : QWidget(ouder), m_bron(std
     m_mail->setToolTip(platteTip(m_bron.mailhulp));
     connect(m_mail, &QAbstractButton::clicked, this, &Lesbladbalk::mailGevraagd);
     m_rij->addWidget(m_mail);
-    // The mark only shows that mail went out; it lies over the button's corner and takes no clicks.
+    // The mark only shows that mail went out, or waits; it lies over the button's corner and takes no
+    // clicks.
     m_vinkje = new Gemaildvinkje(m_bron.mails(), vinkjemaat, false, m_bron.kalender, this);
+    if (m_bron.wachtreden)
+        m_vinkje->zetWachtreden(m_bron.wachtreden());
     m_vinkje->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_mail->installEventFilter(this);
 
@@ -128,6 +132,8 @@ void Lesbladbalk::toon() {
     if (afgelast && m_redenen)
         m_redenen->close();
     m_vinkje->zetMails(m_bron.mails());
+    if (m_bron.wachtreden)
+        m_vinkje->zetWachtreden(m_bron.wachtreden());
     m_volgtOnline->setVisible(m_bron.volgtOnline && m_bron.volgtOnline());
     plaatsVinkje();
 }

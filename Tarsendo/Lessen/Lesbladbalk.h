@@ -31,6 +31,8 @@ public:
     struct Bron {
         std::function<bool()> afgelast;
         std::function<QList<Les::Verstuurd>()> mails;
+        // Why queued mails wait beyond the network; none leaves the mark's reason out.
+        std::function<std::optional<QString>()> wachtreden = {};
         std::function<void(Les::Afgelasting::Reden)> kiesReden;
         // The reasons its popover offers, in order.
         QList<Les::Afgelasting::Reden> redenen;

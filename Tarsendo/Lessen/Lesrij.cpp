@@ -77,6 +77,7 @@ Lesrij::Lesrij(Administratie& administratie, const Les& les, bool gekozen, QWidg
     if (!les.mails.isEmpty()) {
         auto* gemaild = new Gemaildvinkje(les.mails, 12, true);
         gemaild->setObjectName(u"gemaild"_s);
+        gemaild->zetWachtreden(administratie.wachtreden());
         tekens->addWidget(gemaild);
     }
     rij->addLayout(tekens);

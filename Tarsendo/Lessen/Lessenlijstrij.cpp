@@ -1,10 +1,12 @@
 #include "Tarsendo/Lessen/Lessenlijstrij.h"
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Les.h"
 #include "Tarsendo/Lessen/LessenlijstModel.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -55,15 +57,16 @@ QLabel* symbool(QStringView naam, int maat, const QColor& kleur, bool omgekeerd 
     return label;
 }
 
-// The envelope of a mailed lesson, with the moment of its last mail.
-QLabel* gemaildteken(const Les& les) {
-    const std::optional<QDateTime> op = les.laatstGemaildOp();
-    if (!op)
+// The envelope of a mailed lesson, with the moment of its last mail; a clock while that mail only
+// waits in the outbox.
+QLabel* gemaildteken(const Les& les, const std::optional<QString>& wachtreden) {
+    if (les.mails.isEmpty())
         return nullptr;
-    QLabel* teken = symbool(u"envelope", 12, Palet::systeemaccent());
+    const Les::Verstuurd& laatste = les.mails.last();
+    QLabel* teken = laatste.klaargezet ? symbool(u"clock", 12, Palet::oranje())
+                                       : symbool(u"envelope", 12, Palet::systeemaccent());
     teken->setObjectName(u"gemaild"_s);
-    teken->setToolTip(u"Gemaild op "_s +
-                      belgischeKalender().locale().toString(op->toLocalTime(), QLocale::ShortFormat));
+    teken->setToolTip(GemaildvinkjeModel::mailtijd(laatste, belgischeKalender(), wachtreden));
     return teken;
 }
 
@@ -125,7 +128,7 @@ QWidget* Lessenlijstrij::bouwKnop(const LessenlijstModel& model, const Les& les,
         }
     rij->addLayout(links, 1);
     rij->addSpacing(8);
-    if (QLabel* gemaild = gemaildteken(les))
+    if (QLabel* gemaild = gemaildteken(les, model.administratie().wachtreden()))
         rij->addWidget(gemaild, 0, Qt::AlignVCenter);
     QLabel* pijl = symbool(u"chevron.down", 10, Palet::secundair(), m_open);
     pijl->setObjectName(m_open ? u"chevron.up"_s : u"chevron.down"_s);

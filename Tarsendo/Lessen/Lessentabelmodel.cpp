@@ -4,6 +4,7 @@
 #include "Kern/Basis/Naamvolgorde.h"
 #include "Tarsendo/Lessen/LessenoverzichtModel.h"
 #include "Tarsendo/Lessen/Lesverwijdering.h"
+#include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 
 #include <algorithm>
 
@@ -95,6 +96,13 @@ QVariant Lessentabelmodel::data(const QModelIndex& index, int rol) const {
     const Lestabelrij& rij = m_rijen.at(index.row());
     if (rol == IdRol)
         return rij.id;
+    if (rol == Qt::ToolTipRole) {
+        // The mailed column says when the last mail left, or that it still waits in the outbox.
+        if (kolommen().at(index.column()).kolom != Kolom::gemaild || rij.mails.isEmpty())
+            return {};
+        return GemaildvinkjeModel::mailtijd(rij.mails.last(), m_kalender,
+                                            m_administratie ? m_administratie->wachtreden() : std::nullopt);
+    }
     if (rol != Qt::DisplayRole)
         return {};
     switch (kolommen().at(index.column()).kolom) {

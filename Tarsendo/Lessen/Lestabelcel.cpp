@@ -77,9 +77,12 @@ void Lestabelcel::paint(QPainter* schilder, const QStyleOptionViewItem& optie,
     schilder->setRenderHint(QPainter::Antialiasing);
     if (kolom == Kolom::gemaild) {
         if (!rij->mails.isEmpty()) {
+            // A last mail that only waits in the outbox gets the clock, never the tick.
+            const bool wacht = rij->mails.last().klaargezet;
             const QRectF vak(0, 0, vinkmaat, vinkmaat);
-            Iconen::teken(*schilder, vak.translated(QRectF(optie.rect).center() - vak.center()), u"checkmark",
-                          Palet::tertiair());
+            Iconen::teken(*schilder, vak.translated(QRectF(optie.rect).center() - vak.center()),
+                          wacht ? QStringView(u"clock") : QStringView(u"checkmark"),
+                          wacht ? Palet::oranje() : Palet::tertiair());
         }
         schilder->restore();
         return;

@@ -31,6 +31,10 @@ void Gemaildvinkje::zetMails(const QList<Les::Verstuurd>& mails) {
     m_model->zetMails(mails);
 }
 
+void Gemaildvinkje::zetWachtreden(const std::optional<QString>& wachtreden) {
+    m_model->zetWachtreden(wachtreden);
+}
+
 Mailverslag* Gemaildvinkje::verslag() const {
     return m_ballon && m_ballon->isVisible() ? m_verslag : nullptr;
 }
@@ -56,12 +60,12 @@ void Gemaildvinkje::toon() {
             m_ballon->setAttribute(Qt::WA_DeleteOnClose);
             auto* lagen = new QVBoxLayout(m_ballon);
             lagen->setContentsMargins(0, 0, 0, 0);
-            m_verslag = new Mailverslag(m_model->mails(), m_model->kalender());
+            m_verslag = new Mailverslag(m_model->mails(), m_model->kalender(), m_model->wachtreden());
             lagen->addWidget(m_verslag);
             connect(m_ballon, &Ballon::gesloten, m_model, &GemaildvinkjeModel::gesloten);
             m_ballon->toonBij(this);
         } else {
-            m_verslag->zetMails(m_model->mails());
+            m_verslag->zetMails(m_model->mails(), m_model->wachtreden());
             m_ballon->adjustSize();
         }
     } else if (m_ballon) {
@@ -93,8 +97,9 @@ void Gemaildvinkje::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
     const qreal s = m_model->maat();
-    Iconen::teken(schilder, QRectF((width() - s) / 2, (height() - s) / 2, s, s), u"checkmark.circle.fill",
-                  Palet::groen());
+    const bool wacht = m_model->wacht();
+    Iconen::teken(schilder, QRectF((width() - s) / 2, (height() - s) / 2, s, s),
+                  GemaildvinkjeModel::symbool(wacht), wacht ? Palet::oranje() : Palet::groen());
 }
 
 void Gemaildvinkje::mousePressEvent(QMouseEvent* gebeurtenis) {

@@ -21,6 +21,8 @@ public:
 
     GemaildvinkjeModel& model() const { return *m_model; }
     void zetMails(const QList<Les::Verstuurd>& mails);
+    // Why queued mails wait beyond the network, from the mail service (`Deeldienst::wachtreden`).
+    void zetWachtreden(const std::optional<QString>& wachtreden);
     // The record while its popover is shown.
     Mailverslag* verslag() const;
 

@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Mailverslag.h"
 
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/MailverslagModel.h"
@@ -40,14 +41,16 @@ QLabel* leesbaar(const QString& tekst, const QFont& letters, const QColor& kleur
     return label;
 }
 
-QWidget* mailtijdrij(const QString& tijd) {
+QWidget* mailtijdrij(const QString& tijd, bool wacht) {
     auto* rij = new QWidget;
     auto* lagen = new QHBoxLayout(rij);
     lagen->setContentsMargins(0, 0, 0, 0);
     lagen->setSpacing(7);
     const int s = qRound(QFontMetricsF(Letters::body()).height());
     auto* vink = new QLabel;
-    vink->setPixmap(Iconen::beeld(u"checkmark.circle.fill", Palet::groen(), s, 2.0));
+    vink->setObjectName(wacht ? u"klaargezet"_s : u"gemaild"_s);
+    vink->setPixmap(
+        Iconen::beeld(GemaildvinkjeModel::symbool(wacht), wacht ? Palet::oranje() : Palet::groen(), s, 2.0));
     vink->setFixedSize(s, s);
     lagen->addWidget(vink);
     auto* tekst = leesbaar(tijd, Letters::caption(QFont::DemiBold), Palet::primair());
@@ -62,7 +65,7 @@ QWidget* regel(const MailverslagModel::Regel& r) {
     auto* kolom = new QVBoxLayout(blok);
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(8);
-    kolom->addWidget(mailtijdrij(r.tijd));
+    kolom->addWidget(mailtijdrij(r.tijd, r.klaargezet));
     if (r.naar) {
         // "Aan  " in the secondary ink before the addresses, on one line.
         auto* rij = new QHBoxLayout;
@@ -109,8 +112,9 @@ QWidget* regel(const MailverslagModel::Regel& r) {
 
 } // namespace
 
-Mailverslag::Mailverslag(const QList<Les::Verstuurd>& mails, const Kalender& kalender, QWidget* ouder)
-    : Groeirolvlak(new QWidget, hoogste, ouder), m_kalender(kalender) {
+Mailverslag::Mailverslag(const QList<Les::Verstuurd>& mails, const Kalender& kalender,
+                         std::optional<QString> wachtreden, QWidget* ouder)
+    : Groeirolvlak(new QWidget, hoogste, ouder), m_kalender(kalender), m_wachtreden(std::move(wachtreden)) {
     setObjectName(u"mailverslag"_s);
     setFixedWidth(breedte);
     auto* kolom = new QVBoxLayout(widget());
@@ -119,7 +123,8 @@ Mailverslag::Mailverslag(const QList<Les::Verstuurd>& mails, const Kalender& kal
     bouw(mails);
 }
 
-void Mailverslag::zetMails(const QList<Les::Verstuurd>& mails) {
+void Mailverslag::zetMails(const QList<Les::Verstuurd>& mails, std::optional<QString> wachtreden) {
+    m_wachtreden = std::move(wachtreden);
     bouw(mails);
 }
 
@@ -129,7 +134,7 @@ void Mailverslag::bouw(const QList<Les::Verstuurd>& mails) {
         delete item->widget();
         delete item;
     }
-    const MailverslagModel model(mails, m_kalender);
+    const MailverslagModel model(mails, m_kalender, m_wachtreden);
     for (const MailverslagModel::Regel& r : model.regels()) {
         if (r.lijnErvoor)
             kolom->addWidget(new Balklijn);

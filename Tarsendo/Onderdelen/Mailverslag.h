@@ -13,13 +13,16 @@ public:
     static constexpr int breedte = 420;
     static constexpr int hoogste = 520;
 
+    // `wachtreden` as the mail service gives it, for the mails that only got queued.
     explicit Mailverslag(const QList<Les::Verstuurd>& mails,
-                         const Kalender& kalender = Kalender::vanHetSysteem(), QWidget* ouder = nullptr);
+                         const Kalender& kalender = Kalender::vanHetSysteem(),
+                         std::optional<QString> wachtreden = std::nullopt, QWidget* ouder = nullptr);
 
-    void zetMails(const QList<Les::Verstuurd>& mails);
+    void zetMails(const QList<Les::Verstuurd>& mails, std::optional<QString> wachtreden = std::nullopt);
 
 private:
     void bouw(const QList<Les::Verstuurd>& mails);
 
     Kalender m_kalender;
+    std::optional<QString> m_wachtreden;
 };

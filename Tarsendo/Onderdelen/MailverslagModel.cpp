@@ -4,12 +4,14 @@
 
 using namespace Qt::StringLiterals;
 
-MailverslagModel::MailverslagModel(QList<Les::Verstuurd> mails, Kalender kalender) {
+MailverslagModel::MailverslagModel(QList<Les::Verstuurd> mails, Kalender kalender,
+                                   std::optional<QString> wachtreden) {
     // `mails` is kept in the order the mails were added: its end is the most recent.
     for (auto it = mails.crbegin(); it != mails.crend(); ++it) {
         Regel regel;
         regel.id = it->id;
-        regel.tijd = GemaildvinkjeModel::mailtijd(it->op, kalender);
+        regel.tijd = GemaildvinkjeModel::mailtijd(*it, kalender, wachtreden);
+        regel.klaargezet = it->klaargezet;
         if (!it->naar.isEmpty())
             regel.naar = it->naar.join(u", "_s);
         regel.bewaard = !it->tekst.isEmpty();

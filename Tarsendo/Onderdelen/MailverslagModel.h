@@ -14,7 +14,8 @@ public:
 
     struct Regel {
         QString id;
-        QString tijd;                // "Gemaild op …"
+        QString tijd;                // "Gemaild op …", or "Klaargezet op …" for a queued one
+        bool klaargezet = false;     // only put in the outbox: the waiting mark
         std::optional<QString> naar; // the addresses joined, only when there are some
         // With a text: the subject (empty: left out) and the text in a card; without: the notice.
         bool bewaard = true;
@@ -25,7 +26,9 @@ public:
         bool operator==(const Regel&) const = default;
     };
 
-    explicit MailverslagModel(QList<Les::Verstuurd> mails, Kalender kalender = Kalender::vanHetSysteem());
+    // `wachtreden` as the mail service gives it, for the mails that only got queued.
+    explicit MailverslagModel(QList<Les::Verstuurd> mails, Kalender kalender = Kalender::vanHetSysteem(),
+                              std::optional<QString> wachtreden = std::nullopt);
 
     const QList<Regel>& regels() const { return m_regels; }
 

@@ -102,9 +102,15 @@ private slots:
 
     // Without a mail worker a mail is stored and waits, and says so; nothing is reported as sent.
     void zonderServerWachtHetInHetPostvak() {
+        // The answer carries why it waits, in the words of the offline bar; links open no page.
+        const QString reden = u"versturen kan pas met een cloudaccount"_s;
         QCOMPARE(wacht(m_dienst->stuurRoostermail({u"a@x.be"_s}, u"Rooster"_s, u"Tekst"_s, std::nullopt)),
-                 Verzendantwoord::klaargezet());
+                 Verzendantwoord::klaargezet(reden));
         QVERIFY(m_dienst->laatsteWacht());
+        QCOMPARE(m_dienst->wachtreden(), std::optional(reden));
+        QCOMPARE(
+            m_dienst->linkreden(),
+            std::optional(u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s));
         verwerkGebeurtenissen();
         QCOMPARE(m_postvak->wachtend(), 1);
         const QList<QCborMap> lijst = opdrachten();
@@ -134,6 +140,8 @@ private slots:
             wacht(m_dienst->stuurLesmail({u"a@x.be"_s, u"b@x.be"_s}, u"Les"_s, u"T"_s, {}, true, u"A"_s)),
             Verzendantwoord::vertrokken());
         QVERIFY(!m_dienst->laatsteWacht());
+        QCOMPARE(m_dienst->wachtreden(), std::nullopt);
+        QCOMPARE(m_dienst->linkreden(), std::nullopt);
         QCOMPARE(wacht(m_dienst->antwoordOuder(u"B"_s, u"Dag"_s, u"Antwoord aan Els"_s)),
                  Verzendantwoord::mislukt(u"Adres bestaat niet."_s));
         verwerkGebeurtenissen();
@@ -294,13 +302,14 @@ private slots:
                         wachtend, std::make_shared<GeenDelingsdienst>(), wachtend, wachtend, &doelen, m_klok,
                         voorkeuren, m_wekker);
         const qsizetype voor = opdrachten().size();
-        QCOMPARE(wacht(b.stuurLesmomentvragen(vragen)), Verzendantwoord::klaargezet());
+        QCOMPARE(wacht(b.stuurLesmomentvragen(vragen)),
+                 Verzendantwoord::klaargezet(Postvak::zonderServerreden));
         QCOMPARE(opdrachten().size(), voor + 3);
         QCOMPARE(b.lesmomentvragen(), vragen);
     }
 
     // A daily mail on the embedded default: its job waits in the outbox with the lesson's mail, the
-    // row waits for internet and the result says put ready, never sent.
+    // row waits and the result says where the mail is, never that it was sent.
     void dagmailWachtInHetPostvak() {
         auto dienst = std::make_shared<Firebasedeeldienst>(m_postvak.get(), m_verbinding.get());
         Geheugenvoorkeuren voorkeuren;
@@ -335,9 +344,10 @@ private slots:
         Dagmail dagmail(a, m_klok.nu());
         QCOMPARE(dagmail.regels().size(), 1);
         wacht(dagmail.verstuur({}));
-        QCOMPARE(dagmail.uitslag(), std::optional(Dagmail::Uitslag{1, 0, 1}));
+        QCOMPARE(dagmail.uitslag(), std::optional(Dagmail::Uitslag{1, 0, 1, Postvak::zonderServerreden}));
         QCOMPARE(dagmail.wachtOpInternet(), QSet<QString>{les.id});
-        QCOMPARE(dagmail.uitslag()->tekst(), u"1 mail klaargezet — ze vertrekken zodra er internet is"_s);
+        QCOMPARE(dagmail.uitslag()->tekst(),
+                 u"1 mail staat in het postvak: versturen kan pas met een cloudaccount."_s);
         const QList<QCborMap> lijst = opdrachten();
         QCOMPARE(lijst.size(), 1);
         QCOMPARE(lijst[0].value(u"soort"_s).toString(), u"stuurLesmail"_s);
@@ -354,7 +364,8 @@ private slots:
         QList<Lesmomentvraag> vragen;
         for (int i = 0; i < 51; ++i)
             vragen.append(vraag(i));
-        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)), Verzendantwoord::klaargezet());
+        QCOMPARE(wacht(m_dienst->stuurLesmomentvragen(vragen)),
+                 Verzendantwoord::klaargezet(Postvak::zonderServerreden));
         QStringList onderwerpen;
         for (const QCborMap& o : opdrachten())
             onderwerpen.append(o.value(u"omschrijving"_s).toString());

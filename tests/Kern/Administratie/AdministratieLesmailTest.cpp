@@ -193,6 +193,9 @@ private slots:
         QCOMPARE(Verzendwoorden::zinVoorAdressen({u"a@x.be"_s, u"b@x.be"_s}, false),
                  u"Verstuurd naar a@x.be, b@x.be."_s);
         QCOMPARE(Verzendwoorden::zinVoorAdressen({}, false), u"Verstuurd naar ."_s);
+        QCOMPARE(
+            Verzendwoorden::zinVoorAdressen({u"a@x.be"_s}, true, u"versturen kan pas met een cloudaccount"_s),
+            u"Klaargezet voor a@x.be. De mail staat in het postvak: versturen kan pas met een cloudaccount."_s);
         QCOMPARE(Verzendwoorden::knoptekst(false, true), u"Verstuur"_s);
         QCOMPARE(Verzendwoorden::knoptekst(false, false), u"Verstuur"_s);
         QCOMPARE(Verzendwoorden::knoptekst(true, true), u"Klaargezet"_s);

@@ -53,6 +53,10 @@ private slots:
         QTest::newRow("mislukt") << Mailverzending::Afloop::mislukt(u"x"_s) << u"Mail niet gelukt"_s;
         QTest::newRow("klaargezet") << Mailverzending::Afloop::klaargezet()
                                     << u"Mail klaargezet — vertrekt zodra er internet is"_s;
+        // Waiting for more than the network, it promises nothing: it says where the mail is.
+        QTest::newRow("klaargezet zonder server")
+            << Mailverzending::Afloop::klaargezet(u"versturen kan pas met een cloudaccount"_s)
+            << u"Mail staat in het postvak: versturen kan pas met een cloudaccount."_s;
     }
     void statusregels() {
         QFETCH(Mailverzending::Afloop, afloop);

@@ -234,6 +234,16 @@ private slots:
         QTest::newRow("deels") << Dagmail::Uitslag{3, 1, 1} << u"3 mails verstuurd, 1 niet gelukt"_s;
         QTest::newRow("niets gelukt") << Dagmail::Uitslag{0, 2, 0} << u"2 niet gelukt"_s;
         QTest::newRow("een mislukt") << Dagmail::Uitslag{0, 1, 0} << u"1 niet gelukt"_s;
+        const QString reden = u"versturen kan pas met een cloudaccount"_s;
+        QTest::newRow("alles in het postvak")
+            << Dagmail::Uitslag{2, 0, 2, reden}
+            << u"2 mails staan in het postvak: versturen kan pas met een cloudaccount."_s;
+        QTest::newRow("een in het postvak")
+            << Dagmail::Uitslag{1, 0, 1, reden}
+            << u"1 mail staat in het postvak: versturen kan pas met een cloudaccount."_s;
+        QTest::newRow("in het postvak, een mislukt")
+            << Dagmail::Uitslag{2, 1, 2, reden}
+            << u"2 mails staan in het postvak: versturen kan pas met een cloudaccount. 1 niet gelukt."_s;
         QTest::newRow("leeg") << Dagmail::Uitslag{0, 0, 0} << u"0 mails verstuurd"_s;
         QTest::newRow("een") << Dagmail::Uitslag{1, 2, 0} << u"1 mail verstuurd, 2 niet gelukt"_s;
     }

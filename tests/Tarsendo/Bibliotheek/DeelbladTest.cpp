@@ -54,6 +54,8 @@ private slots:
         const QString adres = blad.model().adres()->toString();
         QCOMPARE(blad.findChild<QLabel*>(u"adrestekst"_s)->text(), adres);
         QVERIFY(blad.findChild<QLabel*>(u"antwoordregel"_s)->text().contains(u"juf@palvaro.test"_s));
+        // Links that open a page have no warning beside them.
+        QVERIFY(!blad.findChild<QLabel*>(u"linkregel"_s));
 
         auto* naar = blad.findChild<QLineEdit*>(u"naar"_s);
         QVERIFY(naar->isVisible());
@@ -131,6 +133,31 @@ private slots:
         QTRY_COMPARE(blad.findChild<QLineEdit*>(u"naar"_s)->text(), blad.model().naar());
         QTest::qWait(50);
         afdruk(blad, u"deelblad-leerling"_s);
+    }
+
+    // Where no web site serves the pages, the link card says so under the address.
+    void linkZonderSite() {
+        Deelopstelling d;
+        const QString reden =
+            u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s;
+        d.dienst->geenSite = reden;
+        Deelblad blad(*d.a, Deelopstelling::stuk(), Deelopstelling::ann(), nullptr, d.o.klok);
+        blad.show();
+        knop(blad, u"maakLink"_s)->click();
+        // The card is built anew on each change: the shown line is the one that counts.
+        const auto getoond = [&blad]() -> QLabel* {
+            for (QLabel* l : blad.findChildren<QLabel*>(u"linkregel"_s))
+                if (l->isVisible())
+                    return l;
+            return nullptr;
+        };
+        QTRY_VERIFY(getoond());
+        QLabel* regel = getoond();
+        QCOMPARE(regel->text(), reden);
+        // It stands above the buttons that send or copy the link.
+        QVERIFY(regel->mapTo(&blad, QPoint()).y() < knop(blad, u"kopieer"_s)->mapTo(&blad, QPoint()).y());
+        QTest::qWait(50);
+        afdruk(blad, u"deelblad-zonder-site"_s);
     }
 };
 

@@ -188,6 +188,11 @@ private slots:
         QTest::newRow("wacht") << Verzendantwoord::klaargezet() << u"Klaargezet"_s
                                << u"Klaargezet. De mail vertrekt zodra er weer internet is."_s
                                << std::optional<QString>();
+        // Without a mail worker nothing promises that it leaves: the line says where it is.
+        QTest::newRow("wacht zonder server")
+            << Verzendantwoord::klaargezet(u"versturen kan pas met een cloudaccount"_s) << u"Klaargezet"_s
+            << u"Klaargezet. De mail staat in het postvak: versturen kan pas met een cloudaccount."_s
+            << std::optional<QString>();
         QTest::newRow("mislukt") << Verzendantwoord::mislukt(u"Je bent niet aangemeld."_s) << u"Verstuur"_s
                                  << gewoon
                                  << std::optional(u"Versturen lukte niet: Je bent niet aangemeld."_s);
@@ -213,6 +218,24 @@ private slots:
         QVERIFY(m->kanVersturen());
         // A mail that left reads the links afresh; a failed one does not.
         QCOMPARE(d.bewaarplaats->lezingen, gelezen + (fout ? 0 : 1));
+    }
+
+    // Where no web site serves the pages, the sheet says so beside the link before it is sent or copied.
+    void linkregel_data() {
+        QTest::addColumn<std::optional<QString>>("reden");
+        QTest::newRow("met site") << std::optional<QString>();
+        QTest::newRow("zonder site") << std::optional(
+            u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s);
+    }
+    void linkregel() {
+        QFETCH(std::optional<QString>, reden);
+        Deelopstelling d;
+        d.dienst->geenSite = reden;
+        auto m = d.model();
+        wacht(m->open());
+        wacht(m->maakLink());
+        QVERIFY(m->adres());
+        QCOMPARE(m->linkregel(), reden);
     }
 
     // A failure after a mail that left keeps "Verstuurd"; sending again is allowed; a new link starts over.

@@ -55,13 +55,15 @@ public:
     std::optional<QString> site = u"https://palvaro.test/p/"_s;
     QList<Verzendantwoord> antwoorden;
     QList<Opdracht> opdrachten;
-    int vertraging = 0; // ms before each mail answers
+    int vertraging = 0;              // ms before each mail answers
+    std::optional<QString> geenSite; // the reason the pages open nothing
 
     std::optional<QUrl> deellinkadres(const QString& id) const override {
         if (!site)
             return std::nullopt;
         return QUrl(*site + id);
     }
+    std::optional<QString> linkreden() const override { return geenSite; }
     QCoro::Task<Antwoord> stuurPartituur(QString linkId, QString naar, std::optional<QString> voornaam,
                                          std::optional<QString> bericht, std::optional<QString> academieId,
                                          Voortgang) override {

@@ -91,7 +91,9 @@ private slots:
         QTRY_VERIFY(!verzending->bezig());
         verwerkGebeurtenissen();
 
-        const QString tekst = u"Mail over Ann klaargezet \u2014 vertrekt zodra er internet is"_s;
+        // Nothing takes the mail up: the pill says where it is, as the offline bar does.
+        const QString tekst =
+            u"Mail over Ann staat in het postvak: versturen kan pas met een cloudaccount."_s;
         QCOMPARE(verzending->tekst(), tekst);
         auto* pil = scherm->findChild<Verzendpil*>();
         QVERIFY(pil);
@@ -99,7 +101,8 @@ private slots:
         QCOMPARE(pil->tekstlabel()->text(), tekst);
         QTRY_COMPARE(postvak.wachtend(), 1);
         QVERIFY(!balk->isHidden());
-        QVERIFY2(balk->standtekst().contains(u"1"_s), qPrintable(balk->standtekst()));
+        QCOMPARE(balk->standtekst(),
+                 u"1 mail wacht in het postvak: versturen kan pas met een cloudaccount."_s);
         QCOMPARE(a->lessen().size(), 1);
         QVERIFY(a->lessen().first().mails.first().klaargezet);
 

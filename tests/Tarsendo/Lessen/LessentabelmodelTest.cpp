@@ -89,6 +89,28 @@ private slots:
         QCOMPARE(cel.data(Lessentabelmodel::IdRol).toString(), nieuw);
     }
 
+    // The mailed column's tooltip: when the last mail left, or that it still waits in the outbox.
+    void gemaildTip() {
+        Tabel t(false);
+        Les verstuurd = Tabel::lesOp(u"I1"_s, 2025, 9, 8, 14, u"piano"_s);
+        verstuurd.mails = {mail(dagInBrussel(2025, 9, 9, 18))};
+        Les wacht = Tabel::lesOp(u"I2"_s, 2025, 9, 10, 14, u"viool"_s);
+        wacht.mails = {mail(dagInBrussel(2025, 9, 9, 18)), mail(dagInBrussel(2025, 9, 11, 18))};
+        wacht.mails.last().klaargezet = true;
+        t.a().zetLessen({verstuurd, wacht, Tabel::lesOp(u"I1"_s, 2025, 9, 15, 14, u"zonder mail"_s)});
+        QTRY_COMPARE(t.m().rowCount(), 3);
+        const auto tip = [&](const QString& id) {
+            for (int r = 0; r < t.m().rowCount(); ++r)
+                if (t.m().index(r, 0).data(Lessentabelmodel::IdRol).toString() == id)
+                    return t.m().index(r, int(Lessentabelmodel::Kolom::gemaild)).data(Qt::ToolTipRole);
+            return QVariant();
+        };
+        QCOMPARE(tip(verstuurd.id).toString(), u"Gemaild op 9 september 18:00"_s);
+        QCOMPARE(tip(wacht.id).toString(), u"Klaargezet op 11 september 18:00 — wacht in het postvak"_s);
+        QVERIFY(!tip(u"I1_20250915"_s).isValid());
+        QVERIFY(!t.m().index(0, 0).data(Qt::ToolTipRole).isValid());
+    }
+
     void sorteren_data() {
         QTest::addColumn<int>("kolom");
         QTest::addColumn<bool>("oplopend");

@@ -1,6 +1,8 @@
 // The mailed mark and the mail record: shown only once mailed, the last mail's time in the tooltip,
 // the record newest first with its "Aan  " lines and notices, stored texts shown literally.
 #include "Tarsendo/Onderdelen/Mailverslag.h"
+
+#include "../Afdruk.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/MailverslagModel.h"
@@ -100,17 +102,48 @@ private slots:
 
     void vinkje_data() {
         QTest::addColumn<bool>("klikbaar");
+        QTest::addColumn<bool>("klaargezet");
+        QTest::addColumn<std::optional<QString>>("wachtreden");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("vast") << false << u"Gemaild op 20 oktober 17:45"_s;
-        QTest::newRow("klikbaar") << true << u"Gemaild op 20 oktober 17:45. Toon wat er gemaild is."_s;
+        QTest::addColumn<QString>("verslag");
+        const QString gemaild = u"Gemaild op 20 oktober 17:45"_s;
+        const std::optional<QString> geen;
+        const std::optional<QString> zonderServer = u"versturen kan pas met een cloudaccount"_s;
+        QTest::newRow("vast") << false << false << geen << gemaild << gemaild;
+        QTest::newRow("klikbaar") << true << false << geen << gemaild + u". Toon wat er gemaild is."_s
+                                  << gemaild;
+        // A sent mail is mailed, whatever the service says of queued ones.
+        QTest::newRow("verstuurd zonder server")
+            << true << false << zonderServer << gemaild + u". Toon wat er gemaild is."_s << gemaild;
+        const QString wacht = u"Klaargezet op 20 oktober 17:45 — wacht in het postvak"_s;
+        QTest::newRow("wacht op internet") << false << true << geen << wacht << wacht;
+        QTest::newRow("wacht, klikbaar")
+            << true << true << geen << wacht + u". Toon wat er klaargezet is."_s << wacht;
+        const QString postvak = wacht + u": versturen kan pas met een cloudaccount"_s;
+        QTest::newRow("wacht zonder server")
+            << true << true << zonderServer << postvak + u". Toon wat er klaargezet is."_s << postvak;
     }
-    // The tooltip names the last mail added; only a clickable mark opens the record.
+    // The tooltip names the last mail added, and whether it left or waits in the outbox; only a
+    // clickable mark opens the record; the record words each mail alike.
     void vinkje() {
         QFETCH(bool, klikbaar);
+        QFETCH(bool, klaargezet);
+        QFETCH(std::optional<QString>, wachtreden);
         QFETCH(QString, tooltip);
-        GemaildvinkjeModel model(drieMails(), 12, klikbaar, brussel());
+        QFETCH(QString, verslag);
+        QList<Les::Verstuurd> mails = drieMails();
+        mails.last().klaargezet = klaargezet;
+        GemaildvinkjeModel model(mails, 12, klikbaar, brussel());
+        model.zetWachtreden(wachtreden);
         QVERIFY(model.zichtbaar());
+        QCOMPARE(model.wacht(), klaargezet);
+        QCOMPARE(GemaildvinkjeModel::symbool(model.wacht()),
+                 klaargezet ? u"clock.fill"_s : u"checkmark.circle.fill"_s);
         QCOMPARE(model.tooltip(), tooltip);
+        const MailverslagModel::Regel eerste =
+            MailverslagModel(mails, brussel(), wachtreden).regels().first();
+        QCOMPARE(eerste.tijd, verslag);
+        QCOMPARE(eerste.klaargezet, klaargezet);
         model.klik();
         QCOMPARE(model.toont(), klikbaar);
         model.klik();
@@ -204,13 +237,31 @@ private slots:
             veel.append(mail(QString::number(i), om(10, 1 + i, 10, 0), {u"a@b.be"_s}, u"Les"_s,
                              QString(u"Een lange tekst die over meerdere regels loopt. "_s).repeated(6)));
         QWidget houder;
-        auto* verslag = new Mailverslag(veel, brussel(), &houder);
+        auto* verslag = new Mailverslag(veel, brussel(), std::nullopt, &houder);
         houder.adjustSize();
         houder.show();
         QVERIFY(QTest::qWaitForWindowExposed(&houder));
         QCOMPARE(verslag->width(), Mailverslag::breedte);
         QCOMPARE(verslag->height(), Mailverslag::hoogste);
         QVERIFY(verslag->verticalScrollBar()->maximum() > 0);
+    }
+
+    // A mail that only waits in the outbox is listed as such, with why it waits; the others as mailed.
+    void wachtendeMailInHetVerslag() {
+        QList<Les::Verstuurd> mails = drieMails();
+        mails.last().klaargezet = true;
+        Mailverslag verslag(mails, brussel(), u"versturen kan pas met een cloudaccount"_s);
+        verslag.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&verslag));
+        const QList<QLabel*> tijden = verslag.findChildren<QLabel*>(u"tijd"_s);
+        QCOMPARE(tijden.size(), 3);
+        QCOMPARE(getoond(tijden.first()),
+                 u"Klaargezet op 20 oktober 17:45 — wacht in het postvak: versturen kan "
+                 u"pas met een cloudaccount"_s);
+        QCOMPARE(getoond(tijden.last()), u"Gemaild op 6 oktober 16:05"_s);
+        QCOMPARE(verslag.findChildren<QLabel*>(u"klaargezet"_s).size(), 1);
+        QCOMPARE(verslag.findChildren<QLabel*>(u"gemaild"_s).size(), 2);
+        afdruk(verslag, u"mailverslag-klaargezet"_s);
     }
 };
 

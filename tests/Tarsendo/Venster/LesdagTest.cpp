@@ -3,6 +3,8 @@
 // goes on from where the one before left the window; a step after a failed one is skipped.
 #include "../Lesdagopstelling.h"
 
+#include "../Afdruk.h"
+
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
@@ -13,6 +15,7 @@
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
+#include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
@@ -21,6 +24,8 @@
 #include "Tarsendo/Lessen/Lesmateriaal.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Gemaildvinkje.h"
+#include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -465,6 +470,60 @@ private slots:
         QTest::keyClick(mail, Qt::Key_Escape);
         QTRY_VERIFY(!mail);
         QTRY_COMPARE(les(emma).value_or(Les()).mailbericht, u"Mooi gespeeld!"_s);
+    }
+
+    // Emma's lesson mailed from her sheet: without a cloud account it only waits in the outbox, so the
+    // day list marks it as waiting, never as mailed, and the pill says where the mail is.
+    void lesmailWachtInHetPostvak() {
+        const QDate dag(2026, 10, 14);
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QVERIFY(kiesInDaglijst(emma));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+        QVERIFY(klikZodra([]() -> QWidget* { return lesblad() ? lesblad()->balk()->mailknop() : nullptr; }));
+        QTRY_VERIFY(qobject_cast<Lesmailblad*>(lesblad()->blad()));
+        QPointer<QDialog> mail = lesblad()->blad();
+        auto* extra = mail->findChild<QLineEdit*>(u"extraAdres"_s);
+        QVERIFY(extra);
+        QTest::mouseClick(extra, Qt::LeftButton);
+        typ(extra, u"mama.emma@voorbeeld.be"_s);
+        // The foot is built anew as the address comes in: the button shown is the one to press.
+        QVERIFY(klikZodra([&]() -> QWidget* {
+            for (QAbstractButton* knop : mail->findChildren<QAbstractButton*>(u"verstuur"_s))
+                if (knop->isVisible() && knop->isEnabled())
+                    return knop;
+            return nullptr;
+        }));
+        QTRY_VERIFY(!mail);
+        QTRY_VERIFY(!les(lesId(emma, dag)).value_or(Les()).mails.isEmpty());
+        QVERIFY(les(lesId(emma, dag))->mails.last().klaargezet);
+
+        const QString waar = u"in het postvak: versturen kan pas met een cloudaccount"_s;
+        QTRY_VERIFY(venster()->findChild<Verzendpil*>() && venster()->findChild<Verzendpil*>()->isVisible());
+        QTRY_COMPARE(venster()->findChild<Verzendpil*>()->tekstlabel()->text(),
+                     u"Mail over Emma staat "_s + waar + u'.');
+        QTRY_VERIFY(daglijst() && daglijst()->rij(emma) &&
+                    daglijst()->rij(emma)->findChild<Gemaildvinkje*>(u"gemaild"_s));
+        auto* vink = daglijst()->rij(emma)->findChild<Gemaildvinkje*>(u"gemaild"_s);
+        QVERIFY(vink->isVisible());
+        QVERIFY(vink->model().wacht());
+        QCOMPARE(vink->toolTip(), vink->model().tooltip());
+        QVERIFY2(vink->toolTip().startsWith(u"Klaargezet op 14 oktober "_s), qPrintable(vink->toolTip()));
+        QVERIFY2(vink->toolTip().contains(u" — wacht "_s + waar), qPrintable(vink->toolTip()));
+        QVERIFY(!vink->toolTip().contains(u"Gemaild"_s));
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            // A picture at the size of the screen the program is looked at on, then back.
+            const QSize was = venster()->size();
+            venster()->resize(1440, 900);
+            QTest::qWait(100);
+            afdruk(*venster(), u"daglijst-mail-in-het-postvak"_s);
+            venster()->resize(was);
+            QTest::qWait(50);
+        }
+        // The pill steps aside after a while; the mail still waits, and the mark with it.
+        QTRY_VERIFY_WITH_TIMEOUT(administratie().mailverzendingen().isEmpty(), 10000);
+        QVERIFY(les(lesId(emma, dag))->mails.last().klaargezet);
     }
 
     // All lessons, one after the other; the lessons table; the lessons not written; a pupil's lessons.
@@ -1215,6 +1274,9 @@ private slots:
         QVERIFY(klik(kaart->overneemknop()));
         QTRY_VERIFY(!kaart);
         QTRY_VERIFY(!bieb->model().bekijken());
+        // The store may hear an older snapshot of the library just after the copy is saved: wait for
+        // the copy rather than read it at once.
+        QTRY_VERIFY(Bibliotheekgegevens::eigenExemplaar(administratie(), werk.id, deling.eigenaarId));
         const std::optional<Werk> kopie =
             Bibliotheekgegevens::eigenExemplaar(administratie(), werk.id, deling.eigenaarId);
         QVERIFY(kopie);
