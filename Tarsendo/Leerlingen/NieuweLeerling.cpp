@@ -19,6 +19,7 @@
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Verplichtteken.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -277,6 +279,22 @@ void NieuweLeerling::keyPressEvent(QKeyEvent* gebeurtenis) {
         return;
     }
     QDialog::keyPressEvent(gebeurtenis);
+}
+
+void NieuweLeerling::reject() {
+    if (m_model->gemaakt() || !m_model->ingevuld()) {
+        QDialog::reject();
+        return;
+    }
+    if (m_weggooivraag)
+        return;
+    m_weggooivraag =
+        Vraagvenster::maak(this, NieuweLeerlingModel::weggooivraag, NieuweLeerlingModel::weggooiuitleg);
+    QPushButton* weg =
+        Vraagvenster::knop(m_weggooivraag, NieuweLeerlingModel::weggooiknop, QMessageBox::DestructiveRole);
+    Vraagvenster::knop(m_weggooivraag, u"Annuleer"_s, QMessageBox::RejectRole);
+    connect(weg, &QAbstractButton::clicked, this, [this] { QDialog::reject(); });
+    m_weggooivraag->open();
 }
 
 void NieuweLeerling::maak() {

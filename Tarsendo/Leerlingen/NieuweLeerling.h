@@ -3,6 +3,8 @@
 #include "Tarsendo/Leerlingen/NieuweLeerlingModel.h"
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 
 class Bladknop;
 class Kiesveld;
@@ -40,6 +42,11 @@ public:
     Bladknop* maakknop() const { return m_maak; }
     Bladknop* annuleerknop() const { return m_annuleer; }
     Verwijderingsvraag* verwijderingsvraag() const { return m_vraag; }
+    // The question before what was filled in is thrown away; null while not asked.
+    QMessageBox* weggooivraag() const { return m_weggooivraag; }
+
+    // Escape, "Annuleer" and closing the window: with something filled in, only after asking.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
@@ -69,4 +76,5 @@ private:
     QLabel* m_status = nullptr;
     Bladknop* m_annuleer = nullptr;
     Bladknop* m_maak = nullptr;
+    QPointer<QMessageBox> m_weggooivraag;
 };
