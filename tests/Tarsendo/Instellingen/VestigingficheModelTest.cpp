@@ -104,7 +104,7 @@ private slots:
         QTest::addColumn<int>("uren");
         QTest::addColumn<QString>("titel");
         QTest::newRow("zonder lesmomenten") << u"Noord"_s << 0 << u"De vestiging Noord verwijderen?"_s;
-        QTest::newRow("een lesmoment, meervoud")
+        QTest::newRow("een lesmoment")
             << u"Noord"_s << 1 << u"De vestiging Noord, met haar 1 lesmoment verwijderen?"_s;
         QTest::newRow("drie") << u"Noord"_s << 3
                               << u"De vestiging Noord, met haar 3 lesmomenten verwijderen?"_s;
