@@ -67,6 +67,8 @@ private slots:
         QVERIFY(!blad->verplaatsknop()->isEnabled());
         QVERIFY(blad->weigering()->isVisibleTo(blad));
         QCOMPARE(blad->weigering()->text(), u"Het einde moet na het begin liggen."_s);
+        QCoreApplication::processEvents();
+        afdruk(*blad, u"verplaatsblad-weigering"_s);
         blad->verplaatsknop()->click();
         QVERIFY(blad->isVisible());
         QCOMPARE(w.a.lesuren().size(), 2);
