@@ -23,6 +23,7 @@
 #include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -281,8 +282,14 @@ void NieuweLeerling::keyPressEvent(QKeyEvent* gebeurtenis) {
     QDialog::keyPressEvent(gebeurtenis);
 }
 
+void NieuweLeerling::closeEvent(QCloseEvent* gebeurtenis) {
+    m_zonderVraag = !gebeurtenis->spontaneous();
+    QDialog::closeEvent(gebeurtenis);
+    m_zonderVraag = false;
+}
+
 void NieuweLeerling::reject() {
-    if (m_model->gemaakt() || !m_model->ingevuld()) {
+    if (m_zonderVraag || m_model->gemaakt() || !m_model->ingevuld()) {
         QDialog::reject();
         return;
     }

@@ -45,11 +45,13 @@ public:
     // The question before what was filled in is thrown away; null while not asked.
     QMessageBox* weggooivraag() const { return m_weggooivraag; }
 
-    // Escape, "Annuleer" and closing the window: with something filled in, only after asking.
+    // Escape, "Annuleer" and the teacher closing the window: with something filled in, only after
+    // asking. A close by the program itself (another sheet takes its place) does not ask.
     void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    void closeEvent(QCloseEvent* gebeurtenis) override;
 
 private:
     QWidget* kop();
@@ -77,4 +79,5 @@ private:
     Bladknop* m_annuleer = nullptr;
     Bladknop* m_maak = nullptr;
     QPointer<QMessageBox> m_weggooivraag;
+    bool m_zonderVraag = false;
 };

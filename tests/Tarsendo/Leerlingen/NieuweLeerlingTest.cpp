@@ -199,6 +199,14 @@ private slots:
         QCOMPARE(b.result(), int(QDialog::Rejected));
         QVERIFY(v.klaar.isEmpty());
         QVERIFY(v.o.schrijfacties().isEmpty());
+
+        // The program closing the sheet (another sheet in its place) does not ask.
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QVERIFY(b.model().ingevuld());
+        b.close();
+        QVERIFY(!b.isVisible());
+        QCOMPARE(b.weggooivraag(), nullptr);
     }
 
     // Contacts and characteristics added on the sheet go into the draft only; nothing is stored.
