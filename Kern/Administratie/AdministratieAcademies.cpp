@@ -1,5 +1,6 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Academies/Academiepalet.h"
 #include "Kern/Academies/Seed.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
@@ -29,6 +30,8 @@ QCoro::Task<std::optional<Academie>> Administratie::maakAcademie(QString naam) {
     Academie academie;
     try {
         academie = Seed::nieuweAcademie(naam, nieuweUuid());
+        if (const std::optional<QString> kleur = vrijeAcademiekleur(academies()))
+            academie.kleur = kleur;
     } catch (...) {
         co_return std::nullopt;
     }

@@ -64,6 +64,20 @@ bool eindigtOpDag(qint64 beginMinuut, qint64 duurMinuten) {
     return beginMinuut >= 0 && beginMinuut + duurMinuten <= 24 * 60;
 }
 
+qint64 gevolgdEinde(qint64 oudBegin, qint64 einde, qint64 nieuwBegin, std::optional<qint64> oudeDuur) {
+    const qint64 lengte = einde > oudBegin ? einde - oudBegin : oudeDuur.value_or(60);
+    return nieuwBegin + lengte;
+}
+
+std::optional<QString> verplaatsweigering(qint64 beginMinuut, std::optional<qint64> eindMinuut,
+                                          std::optional<qint64> oudeDuur) {
+    if (eindMinuut && *eindMinuut <= beginMinuut)
+        return u"Het einde moet na het begin liggen."_s;
+    if (!eindigtOpDag(beginMinuut, verplaatsduur(beginMinuut, eindMinuut, oudeDuur)))
+        return u"De les loopt dan over middernacht."_s;
+    return std::nullopt;
+}
+
 QList<Les::Afgelasting::Reden> afwezigheidsredenen() {
     using Reden = Les::Afgelasting::Reden;
     QList<Reden> redenen = Les::Afgelasting::alleRedenen();

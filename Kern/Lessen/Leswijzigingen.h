@@ -46,6 +46,13 @@ QString verplaatsomschrijving(const Administratie& administratie, const Verplaat
 qint64 verplaatsduur(qint64 beginMinuut, std::optional<qint64> eindMinuut, std::optional<qint64> oudeDuur);
 // A lesson must end on its own day.
 bool eindigtOpDag(qint64 beginMinuut, qint64 duurMinuten);
+// The end once the begin has moved: as long after the new begin as it was after the old one; when it
+// was not after the old begin, the old length (60 without an old hour).
+qint64 gevolgdEinde(qint64 oudBegin, qint64 einde, qint64 nieuwBegin, std::optional<qint64> oudeDuur);
+// Why the form cannot move the lesson: an end that is not after the begin, or a lesson that runs past
+// midnight; nothing when it can.
+std::optional<QString> verplaatsweigering(qint64 beginMinuut, std::optional<qint64> eindMinuut,
+                                          std::optional<qint64> oudeDuur);
 
 // Reporting an absence.
 // The reasons a teacher can give, in their order.

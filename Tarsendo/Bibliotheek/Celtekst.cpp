@@ -1,8 +1,8 @@
 #include "Tarsendo/Bibliotheek/Celtekst.h"
 
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tabelstijl.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
@@ -12,7 +12,7 @@ void Celtekst::teken(QPainter& schilder, const QRectF& vak, const QString& tekst
                      const QColor& inkt, bool gekozen, Qt::Alignment richting) {
     const QFontMetricsF maten(letters);
     schilder.setFont(letters);
-    schilder.setPen(gekozen ? QApplication::palette().color(QPalette::HighlightedText) : inkt);
+    schilder.setPen(gekozen ? Tabelstijl::gekozenInkt() : inkt);
     QString regel = tekst;
     regel.replace(u'\n', u' ');
     schilder.drawText(vak, richting | Qt::AlignVCenter | Qt::TextSingleLine,

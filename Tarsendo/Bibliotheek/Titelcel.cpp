@@ -4,8 +4,8 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Tabelstijl.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -43,8 +43,7 @@ void Titelcel::teken(QPainter& schilder, const QRectF& vak, bool gekozen) const 
     if (!symboolvak.isEmpty()) {
         tekstvak.setRight(symboolvak.left() - 5);
         const qreal s = QFontMetricsF(Letters::caption()).height() * 0.9;
-        const QColor inkt =
-            gekozen ? QApplication::palette().color(QPalette::HighlightedText) : Palet::secundair();
+        const QColor inkt = gekozen ? Tabelstijl::gekozenInkt() : Palet::secundair();
         Iconen::teken(schilder,
                       QRectF(symboolvak.center().x() - s / 2, symboolvak.center().y() - s / 2, s, s),
                       symbool(), inkt);

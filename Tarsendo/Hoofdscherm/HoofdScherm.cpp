@@ -807,6 +807,9 @@ void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::
                                          if (m)
                                              m->zetLeswijziging(verzoek);
                                      });
+            knop->setEnabled(k.ingeschakeld);
+            if (!k.hulp.isEmpty())
+                knop->setToolTip(platteTip(k.hulp));
             lagen->addWidget(knop);
             m_krimp->voegKnopToe(knop);
             break;

@@ -115,6 +115,10 @@ QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::werkbalkDag() const {
     if (opVandaag() || bestemming() == Z::leswijzigingen) {
         Werkbalkknop k;
         k.vorm = Werkbalkknop::Vorm::leswijzigingknop;
+        // Before the first academy there is no lesson to change.
+        k.ingeschakeld = academies;
+        if (!academies)
+            k.hulp = u"Maak eerst een academie aan."_s;
         // On the lesson changes the request is for now, read when the teacher chooses.
         if (opVandaag())
             k.dag = m_stand.datum;

@@ -9,7 +9,6 @@
 
 Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, const Kalender& kalender) {
     Zijbalkcijfers c;
-    const QDateTime begin = kalender.beginVanDag(nu);
 
     c.vandaag = Lesdagen::lesurenOpDatum(a, nu, kalender).size();
     for (const Lesuur& uur : a.lesuren())
@@ -19,13 +18,12 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
     for (const Les& les : a.lessen()) {
         if (les.heeftInhoud())
             ++c.alleLessen;
-        if (les.afgelast && les.afgelast->reden != Les::Afgelasting::Reden::leerlingZiek &&
-            les.datum >= begin)
-            ++c.leswijzigingen;
         if (!les.isGroepsles())
             c.leerlingmateriaal += les.tekeningIds.size() + les.bijlagen.size() + les.opnames.size();
     }
 
+    // The lines the lesson-change screen shows: one per hour and change, however many pupils.
+    c.leswijzigingen = a.leswijzigingen(nu, kalender).size();
     c.activiteiten = Activiteitgegevens::komendeActiviteiten(a, nu).size();
     const Kalender brussel = belgischeKalender();
     const QDateTime beginInBrussel = brussel.beginVanDag(nu);

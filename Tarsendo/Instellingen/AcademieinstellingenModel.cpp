@@ -75,9 +75,8 @@ AcademieinstellingenModel::Kaart AcademieinstellingenModel::kaart(const Academie
     Kaart k;
     k.academie = academie;
     k.vestigingen = Academiegegevens::vestigingenVanAcademie(a, academie.id);
-    // The plural for every count, one included.
-    k.ondertitel =
-        academie.afkorting() + u" \u00B7 "_s + QString::number(k.vestigingen.size()) + u" vestigingen"_s;
+    k.ondertitel = academie.afkorting() + u" \u00B7 "_s +
+                   deel(qint64(k.vestigingen.size()), u"vestiging"_s, u"vestigingen"_s);
     k.specialisatieknop = !academie.definitieVanGraad(5).has_value();
     k.vakken = vakvolgorde(Academiegegevens::instrumentenVanAcademie(a, academie.id));
     for (const Academie::Instrument& vak : k.vakken) {
@@ -145,9 +144,8 @@ Verwijdering AcademieinstellingenModel::vestigingVerwijdering(const QString& aca
                                                               const Academie::Vestiging& vestiging) const {
     const qint64 m = lesmomentenVan(vestiging.id);
     QString wat = u"de vestiging "_s + aangehaald(vestiging.naam);
-    // The plural for one as well.
     if (m >= 1)
-        wat += u", met haar "_s + QString::number(m) + u" lesmomenten"_s;
+        wat += u", met haar "_s + deel(m, u"lesmoment"_s, u"lesmomenten"_s);
     return Verwijdering::maak(wat, [verwijder = m_vestigingacties.verwijder, id = vestiging.id, academieId] {
         if (verwijder)
             verwijder(id, academieId);

@@ -90,7 +90,7 @@ Verwijdering VestigingficheModel::verwijdering() {
     const qsizetype n = Academiegegevens::lesurenVanVestiging(m_administratie, vestiging().id).size();
     QString wat = u"De vestiging "_s + vestiging().naam;
     if (n > 0)
-        wat += u", met haar "_s + QString::number(n) + u" lesmomenten"_s;
+        wat += u", met haar "_s + (n == 1 ? u"1 lesmoment"_s : QString::number(n) + u" lesmomenten"_s);
     // The store refuses a deletion that has become the last branch's; the record closes all the same.
     // A save of the working copy after it cannot bring the branch back (`bewaarVestiging`).
     return Verwijdering::maak(std::move(wat), [this, id = vestiging().id] {

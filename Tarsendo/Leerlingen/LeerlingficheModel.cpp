@@ -215,6 +215,9 @@ QList<LeerlingficheModel::Lesuurregel> LeerlingficheModel::lesuurregels() const 
     QList<Lesuurregel> regels;
     regels.reserve(uren.size());
     for (const Lesuur& uur : uren) {
+        // A one-off hour (a make-up lesson) is no weekly hour to place a pupil in.
+        if (uur.eenmaligOp)
+            continue;
         Lesuurregel r;
         r.uur = uur;
         r.gekozen = eigen.contains(uur.id);

@@ -141,7 +141,7 @@ public:
 
     bool toontArchiefmelding() const { return !leerling().actief; }
 
-    // The hours tab, for the first enrolment of the shown year.
+    // The hours tab, for the first enrolment of the shown year: its weekly hours only.
     QList<Lesuurregel> lesuurregels() const;
     // The label of the enrolment's year when that is not the store's year.
     std::optional<QString> jaarregel() const;

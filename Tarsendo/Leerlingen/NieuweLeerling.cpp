@@ -19,15 +19,18 @@
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Verplichtteken.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -277,6 +280,28 @@ void NieuweLeerling::keyPressEvent(QKeyEvent* gebeurtenis) {
         return;
     }
     QDialog::keyPressEvent(gebeurtenis);
+}
+
+void NieuweLeerling::closeEvent(QCloseEvent* gebeurtenis) {
+    m_zonderVraag = !gebeurtenis->spontaneous();
+    QDialog::closeEvent(gebeurtenis);
+    m_zonderVraag = false;
+}
+
+void NieuweLeerling::reject() {
+    if (m_zonderVraag || m_model->gemaakt() || !m_model->ingevuld()) {
+        QDialog::reject();
+        return;
+    }
+    if (m_weggooivraag)
+        return;
+    m_weggooivraag =
+        Vraagvenster::maak(this, NieuweLeerlingModel::weggooivraag, NieuweLeerlingModel::weggooiuitleg);
+    QPushButton* weg =
+        Vraagvenster::knop(m_weggooivraag, NieuweLeerlingModel::weggooiknop, QMessageBox::DestructiveRole);
+    Vraagvenster::knop(m_weggooivraag, u"Annuleer"_s, QMessageBox::RejectRole);
+    connect(weg, &QAbstractButton::clicked, this, [this] { QDialog::reject(); });
+    m_weggooivraag->open();
 }
 
 void NieuweLeerling::maak() {

@@ -3,6 +3,8 @@
 #include "Tarsendo/Leerlingen/NieuweLeerlingModel.h"
 
 #include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
 
 class Bladknop;
 class Kiesveld;
@@ -40,9 +42,16 @@ public:
     Bladknop* maakknop() const { return m_maak; }
     Bladknop* annuleerknop() const { return m_annuleer; }
     Verwijderingsvraag* verwijderingsvraag() const { return m_vraag; }
+    // The question before what was filled in is thrown away; null while not asked.
+    QMessageBox* weggooivraag() const { return m_weggooivraag; }
+
+    // Escape, "Annuleer" and the teacher closing the window: with something filled in, only after
+    // asking. A close by the program itself (another sheet takes its place) does not ask.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    void closeEvent(QCloseEvent* gebeurtenis) override;
 
 private:
     QWidget* kop();
@@ -69,4 +78,6 @@ private:
     QLabel* m_status = nullptr;
     Bladknop* m_annuleer = nullptr;
     Bladknop* m_maak = nullptr;
+    QPointer<QMessageBox> m_weggooivraag;
+    bool m_zonderVraag = false;
 };

@@ -11,6 +11,9 @@
 using namespace Qt::StringLiterals;
 
 const QString NieuweLeerlingModel::anderVakWaarde = u"\u0001ander vak"_s;
+const QString NieuweLeerlingModel::weggooivraag = u"De nieuwe leerling niet aanmaken?"_s;
+const QString NieuweLeerlingModel::weggooiuitleg = u"Wat je al invulde, gaat verloren."_s;
+const QString NieuweLeerlingModel::weggooiknop = u"Gooi weg"_s;
 
 namespace {
 
@@ -33,6 +36,8 @@ NieuweLeerlingModel::NieuweLeerlingModel(Administratie& administratie, Klaar kla
     : QObject(ouder), m_administratie(administratie), m_klaar(std::move(klaar)), m_ontwerp(nieuweLeerling()) {
     if (m_administratie.academies().size() == 1)
         m_academieId = m_administratie.academies().constFirst().id;
+    m_leeg = m_ontwerp.leerling();
+    m_beginAcademie = m_academieId;
     connect(&m_ontwerp, &Leerlingkopie::gewijzigd, this, &NieuweLeerlingModel::gewijzigd);
     connect(&m_administratie, &Administratie::academiesGewijzigd, this, &NieuweLeerlingModel::gewijzigd);
 }
@@ -230,6 +235,17 @@ QString NieuweLeerlingModel::statussymbool() const {
 
 bool NieuweLeerlingModel::statusWaarschuwt() const {
     return m_geprobeerd && !ontbrekend().isEmpty();
+}
+
+bool NieuweLeerlingModel::ingevuld() const {
+    // A contact row without a value is only the form's empty line.
+    const auto zonderLegeContacten = [](Leerling l) {
+        l.contact.removeIf([](const Contactgegeven& c) { return leeg(c.waarde); });
+        return l;
+    };
+    return zonderLegeContacten(leerling()) != zonderLegeContacten(m_leeg) ||
+           m_academieId != m_beginAcademie || !m_instrument.isEmpty() || !m_doelgroep.isEmpty() ||
+           !m_leerjaar.isEmpty() || !m_optie.isEmpty() || m_schooljaar.has_value();
 }
 
 bool NieuweLeerlingModel::maakAan() {

@@ -89,6 +89,12 @@ public:
     // first successful call creates: a second keystroke before the sheet has gone makes nothing.
     bool maakAan();
     bool gemaakt() const { return m_gemaakt; }
+    // Something typed or chosen that closing the sheet would throw away.
+    bool ingevuld() const;
+
+    static const QString weggooivraag;
+    static const QString weggooiuitleg;
+    static const QString weggooiknop;
 
 signals:
     void gewijzigd();
@@ -100,6 +106,8 @@ private:
     Administratie& m_administratie;
     Klaar m_klaar;
     Leerlingkopie m_ontwerp;
+    Leerling m_leeg;
+    QString m_beginAcademie;
     QString m_academieId;
     QString m_instrument;
     QString m_doelgroep;

@@ -177,7 +177,7 @@ void Leswijzigingenscherm::bouwLijst() {
         kop->addWidget(dagkop, 0, Qt::AlignVCenter);
         kop->addStretch(1);
         auto* mail =
-            new Pilknop(LeswijzigingenschermModel::mailknop, QString(), Pilknop::Stijl{true, false, false});
+            new Pilknop(LeswijzigingenschermModel::mailknop, QString(), Pilknop::Stijl{true, false, true});
         mail->setObjectName(u"mail:"_s + datum.dag.toString(Qt::ISODate));
         mail->setToolTip(LeswijzigingenschermModel::mailhulp);
         mail->setEnabled(datum.mailbaar);
@@ -189,7 +189,7 @@ void Leswijzigingenscherm::bouwLijst() {
         stapel->addLayout(kop);
         for (const LeswijzigingenschermModel::Regel& regel : datum.regels) {
             const QString id = regel.regel.id();
-            auto* knop = new Pilknop(regel.knop, QString(), Pilknop::Stijl{});
+            auto* knop = new Pilknop(regel.knop, QString(), Pilknop::Stijl{.sterkeRand = true});
             knop->setObjectName(u"herstel:"_s + id);
             connect(knop, &QAbstractButton::clicked, this, [model, id] {
                 if (model)

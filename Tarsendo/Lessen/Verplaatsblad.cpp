@@ -73,18 +73,9 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
     m_verwittig = new Verwittigvak;
     kolom->addWidget(m_verwittig);
 
-    m_botsingrij = new QWidget;
-    m_botsingrij->setObjectName(u"botsing"_s);
-    auto* botsingrij = new QHBoxLayout(m_botsingrij);
-    botsingrij->setContentsMargins(0, 0, 0, 0);
-    botsingrij->setSpacing(6);
-    auto* teken = new QLabel;
-    teken->setPixmap(Iconen::beeld(u"exclamationmark.triangle"_s, Palet::oranje(), 12, devicePixelRatioF()));
-    teken->setFixedSize(12, 12);
-    botsingrij->addWidget(teken, 0, Qt::AlignTop);
-    m_botsing = tekstlabel({}, Letters::caption(), Palet::oranje(), true);
-    botsingrij->addWidget(m_botsing, 1);
-    m_botsingrij->hide();
+    m_weigeringrij = waarschuwing(u"weigering"_s, m_weigering);
+    kolom->addWidget(m_weigeringrij);
+    m_botsingrij = waarschuwing(u"botsing"_s, m_botsing);
     kolom->addWidget(m_botsingrij);
     kolom->addStretch(1);
     lagen->addWidget(inhoud, 1);
@@ -118,6 +109,22 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
     pasHoogteAan();
 }
 
+QWidget* Verplaatsblad::waarschuwing(const QString& naam, QLabel*& tekst) {
+    auto* rij = new QWidget;
+    rij->setObjectName(naam);
+    auto* lagen = new QHBoxLayout(rij);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(6);
+    auto* teken = new QLabel;
+    teken->setPixmap(Iconen::beeld(u"exclamationmark.triangle"_s, Palet::oranje(), 12, devicePixelRatioF()));
+    teken->setFixedSize(12, 12);
+    lagen->addWidget(teken, 0, Qt::AlignTop);
+    tekst = tekstlabel({}, Letters::caption(), Palet::oranje(), true);
+    lagen->addWidget(tekst, 1);
+    rij->hide();
+    return rij;
+}
+
 void Verplaatsblad::pasHoogteAan() {
     // As high as the content: every row and every line of the warning shows.
     layout()->activate();
@@ -133,14 +140,19 @@ void Verplaatsblad::werkBij() {
     m_einde->zetWaarde(NieuwLesmomentModel::datumVanMinuut(m.eindMinuut(), kalender));
     Tekstveld::zetTekst(m_lokaal, m.lokaal());
     m_verwittig->toon(m.mailen(), m.bericht(), m.verwittigtekst());
+    m_weigering->setText(m.weigering().value_or(QString()));
     m_botsing->setText(m.botsing().value_or(QString()));
-    if (m_botsingrij->isVisibleTo(this) != m.botsing().has_value()) {
-        m_botsingrij->setVisible(m.botsing().has_value());
-        // The sheet grows with the warning, so no line of it is cut off.
-        layout()->activate();
-        resize(width(),
-               layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height());
+    bool anders = false;
+    for (const auto& [rij, getoond] : {std::pair{m_weigeringrij, m.weigering().has_value()},
+                                       std::pair{m_botsingrij, m.botsing().has_value()}}) {
+        if (rij->isVisibleTo(this) == getoond)
+            continue;
+        rij->setVisible(getoond);
+        anders = true;
     }
+    // The sheet grows with a warning, so no line of it is cut off.
+    if (anders)
+        pasHoogteAan();
     m_verplaats->setText(m.knoptekst());
     m_verplaats->setEnabled(m.kanVerplaatsen());
 }

@@ -22,8 +22,11 @@ public:
     VerplaatsbladModel& model() const { return *m_model; }
     Bladknop* verplaatsknop() const { return m_verplaats; }
     QWidget* botsingrij() const { return m_botsingrij; }
+    // Why the times cannot be taken; shown only then.
+    QLabel* weigering() const { return m_weigering; }
 
 private:
+    QWidget* waarschuwing(const QString& naam, QLabel*& tekst);
     void werkBij();
     void pasHoogteAan();
 
@@ -34,6 +37,8 @@ private:
     Optioneeldatumveld* m_einde;
     QLineEdit* m_lokaal;
     Verwittigvak* m_verwittig;
+    QWidget* m_weigeringrij;
+    QLabel* m_weigering;
     QWidget* m_botsingrij;
     QLabel* m_botsing;
     Bladknop* m_verplaats;

@@ -38,6 +38,8 @@ void VerplaatsbladModel::zetDatum(std::optional<QDate> datum) {
 void VerplaatsbladModel::zetBeginMinuut(std::optional<qint64> minuut) {
     if (minuut == m_begin)
         return;
+    if (m_begin && m_einde && minuut)
+        m_einde = Leswijzigingen::gevolgdEinde(*m_begin, *m_einde, *minuut, oudeDuur());
     m_begin = minuut;
     emit gewijzigd();
 }
@@ -75,14 +77,23 @@ qint64 VerplaatsbladModel::beginBijBegin() const {
     return uur ? uur->beginMinuut : 840;
 }
 
-qint64 VerplaatsbladModel::duur() const {
+std::optional<qint64> VerplaatsbladModel::oudeDuur() const {
     const std::optional<Lesuur> uur = m_administratie.lesuurMetId(m_verzoek.moment.lesuurId);
-    return Leswijzigingen::verplaatsduur(m_begin.value_or(beginBijBegin()), m_einde,
-                                         uur ? std::optional(uur->duurMinuten) : std::nullopt);
+    return uur ? std::optional(uur->duurMinuten) : std::nullopt;
+}
+
+qint64 VerplaatsbladModel::duur() const {
+    return Leswijzigingen::verplaatsduur(m_begin.value_or(beginBijBegin()), m_einde, oudeDuur());
+}
+
+std::optional<QString> VerplaatsbladModel::weigering() const {
+    if (!m_begin)
+        return std::nullopt;
+    return Leswijzigingen::verplaatsweigering(*m_begin, m_einde, oudeDuur());
 }
 
 bool VerplaatsbladModel::kanVerplaatsen() const {
-    return m_datum && m_begin && Leswijzigingen::eindigtOpDag(*m_begin, duur());
+    return m_datum && m_begin && !weigering();
 }
 
 QString VerplaatsbladModel::knoptekst() const {

@@ -33,6 +33,7 @@ public:
     void zetDatum(std::optional<QDate> datum);
     // Minutes after midnight.
     const std::optional<qint64>& beginMinuut() const { return m_begin; }
+    // A set end moves along, so the lesson keeps its length.
     void zetBeginMinuut(std::optional<qint64> minuut);
     const std::optional<qint64>& eindMinuut() const { return m_einde; }
     void zetEindMinuut(std::optional<qint64> minuut);
@@ -49,7 +50,9 @@ public:
     qint64 beginBijEinde() const { return beginBijBegin() + 60; }
     // The new lesson's length in minutes, never below 15.
     qint64 duur() const;
-    // A day and a begin, and a lesson that ends on its own day.
+    // Why the times cannot be taken, shown in the sheet; nothing without a begin.
+    std::optional<QString> weigering() const;
+    // A day and a begin, and times without a refusal.
     bool kanVerplaatsen() const;
     QString knoptekst() const;
     // Whom the mail would reach: every lesson of the moment.
@@ -66,6 +69,7 @@ signals:
 
 private:
     Lesmoment mailmoment() const;
+    std::optional<qint64> oudeDuur() const;
 
     Administratie& m_administratie;
     Verplaatsverzoek m_verzoek;

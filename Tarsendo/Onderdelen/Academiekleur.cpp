@@ -35,13 +35,6 @@ QColor kleurUitHex(QStringView tekst) {
     return QColor::fromRgb(int((getal >> 16) & 0xFF), int((getal >> 8) & 0xFF), int(getal & 0xFF));
 }
 
-int paletplaats(QStringView id) {
-    quint32 h = 0;
-    for (const uint s : id.toUcs4())
-        h = (h * 31 + s) % 100000;
-    return int(h % 10);
-}
-
 QColor academiekleur(const std::optional<Academieschets>& academie) {
     if (!academie)
         return Palet::secundair();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Kern/Academies/Academie.h"
+#include "Kern/Academies/Academiepalet.h"
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 
 // What the components draw of an academy.
@@ -21,30 +21,9 @@ struct Academieschets {
     bool operator==(const Academieschets&) const = default;
 };
 
-struct Paletkleur {
-    const char16_t* naam;
-    const char16_t* kleur;
-};
-
-// The ten academy colours, shared with the academy colour picker; the position counts.
-inline constexpr std::array<Paletkleur, 10> academiepalet{{
-    {u"Indigo", u"#332288"},
-    {u"Cyaan", u"#88CCEE"},
-    {u"Zeegroen", u"#44AA99"},
-    {u"Groen", u"#117733"},
-    {u"Olijf", u"#999933"},
-    {u"Zand", u"#DDCC77"},
-    {u"Rozerood", u"#CC6677"},
-    {u"Wijnrood", u"#882255"},
-    {u"Paars", u"#AA4499"},
-    {u"Leigrijs", u"#5A6570"},
-}};
-
 // A colour from a hexadecimal text: every "#" removed, leading white space and an optional 0x
 // skipped, hexadecimal digits read as far as they go (none: black); the low 24 bits are the colour.
 QColor kleurUitHex(QStringView tekst);
-// The position in the palette that an academy id falls on.
-int paletplaats(QStringView id);
 // The academy's own colour, else the palette colour of its id; the secondary ink without either.
 QColor academiekleur(const std::optional<Academieschets>& academie);
 

@@ -14,6 +14,9 @@ QColor Pilknop::inkt() const {
         return Qt::white;
     if (m_stijl.rood)
         return Palet::rood();
+    // A ringed pill is a call to act: its label in the full ink, so that it never reads as switched off.
+    if (m_stijl.sterkeRand)
+        return Palet::primair();
     return Palet::secundair();
 }
 

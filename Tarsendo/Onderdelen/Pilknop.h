@@ -3,7 +3,8 @@
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 
 // The small capsule button of sheets, cards and popovers: quiet text in a capsule that can be
-// filled, red (destructive, solid red under the pointer) or ringed in the accent colour.
+// filled, red (destructive, solid red under the pointer) or ringed in the accent colour (with its
+// text in the full ink). Disabled, the whole pill is drawn at half strength.
 class Pilknop : public Getekendeknop {
     Q_OBJECT
 

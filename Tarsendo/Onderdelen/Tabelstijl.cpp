@@ -10,6 +10,10 @@ using namespace Qt::StringLiterals;
 
 namespace Tabelstijl {
 
+QColor gekozenInkt() {
+    return Palet::primair();
+}
+
 void pasToe(QTableView& tabel, int rijhoogte, int rand) {
     tabel.setFrameShape(QFrame::NoFrame);
     tabel.setShowGrid(false);
@@ -24,7 +28,7 @@ void pasToe(QTableView& tabel, int rijhoogte, int rand) {
     p.setColor(QPalette::Base, Palet::kaartvlak());
     p.setColor(QPalette::AlternateBase, Palet::lichtvlak());
     p.setColor(QPalette::Highlight, Palet::gekozenvlak());
-    p.setColor(QPalette::HighlightedText, Palet::primair());
+    p.setColor(QPalette::HighlightedText, gekozenInkt());
     tabel.setPalette(p);
 
     QHeaderView* rijkop = tabel.verticalHeader();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 class QTableView;
 
 // The look every data table of the app shares: no frame or grid, alternating card-coloured rows,
@@ -8,5 +10,8 @@ class QTableView;
 namespace Tabelstijl {
 
 void pasToe(QTableView& tabel, int rijhoogte, int rand);
+// The text colour of a selected row, on the selection's light tint: the tables' own palette, not the
+// application's (whose white is meant for a dark selection).
+QColor gekozenInkt();
 
 } // namespace Tabelstijl

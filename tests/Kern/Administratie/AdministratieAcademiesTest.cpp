@@ -3,6 +3,8 @@
 #include "Opstelling.h"
 
 #include "Kern/Academies/Academiegegevens.h"
+#include "Kern/Academies/Academiepalet.h"
+#include "Kern/Academies/Seed.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 
 #include <QSignalSpy>
@@ -58,6 +60,33 @@ private slots:
         QCOMPARE(academies.count(), 1);
         QCOMPARE(o.schrijfacties(), QStringList{u"bewaarAcademie "_s + nieuw->id});
         QVERIFY(!a.gekozenAcademie());
+    }
+
+    // Each new academy takes the first palette colour that no academy shows yet, by its own colour
+    // or, without one, by the one its id falls on; with every colour taken it keeps the template's.
+    void nieuweAcademieKrijgtEenVrijeKleur() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Academie eigen = academie(u"A1"_s);
+        eigen.kleur = u"332288"_s; // Indigo, written without "#"
+        Academie zonder = academie(u"A2"_s);
+        zonder.kleur = std::nullopt;
+        a.zetAcademies({eigen, zonder});
+        const QString zonderKleur = QString::fromUtf16(academiepalet[std::size_t(paletplaats(u"A2"))].kleur);
+        QStringList verwacht;
+        for (const Paletkleur& kleur : academiepalet)
+            if (QString::fromUtf16(kleur.kleur) != u"#332288"_s &&
+                QString::fromUtf16(kleur.kleur) != zonderKleur)
+                verwacht.append(QString::fromUtf16(kleur.kleur));
+        const QString sjabloonkleur = Seed::nieuweAcademie(u"x"_s, u"x"_s).kleur.value_or(QString());
+        verwacht.append(sjabloonkleur);
+        QStringList gekregen;
+        for (qsizetype i = 0; i < verwacht.size(); ++i) {
+            const std::optional<Academie> nieuw = QCoro::waitFor(a.maakAcademie(u"Nieuw"_s));
+            QVERIFY(nieuw);
+            gekregen.append(nieuw->kleur.value_or(QString()));
+        }
+        QCOMPARE(gekregen, verwacht);
     }
 
     void mislukteAanmaak_data() {

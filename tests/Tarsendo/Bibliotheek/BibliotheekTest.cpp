@@ -22,11 +22,15 @@
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 #include "Tarsendo/Repertoire/Repertoirekiezer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -159,6 +163,29 @@ QRect celvak(const Bibliotheek& b, const QString& id, const QString& kolom) {
     return b.tabel()->visualRect(b.tabel()->model()->index(rijVan(b, id), k));
 }
 
+// The contrast ratio of two colours, as readability guidelines measure it.
+double contrast(const QColor& a, const QColor& b) {
+    const auto helderheid = [](const QColor& c) {
+        const auto lineair = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineair(c.redF()) + 0.7152 * lineair(c.greenF()) + 0.0722 * lineair(c.blueF());
+    };
+    const double x = helderheid(a);
+    const double y = helderheid(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The strongest contrast a cell's drawing reaches against its background (the cell's left edge).
+double sterksteContrast(const QImage& beeld, const QRect& vak) {
+    const QColor achter = beeld.pixelColor(vak.left() + 1, vak.center().y());
+    double hoogste = 1;
+    for (int y = vak.top(); y <= vak.bottom(); ++y)
+        for (int x = vak.left(); x <= vak.right(); ++x)
+            hoogste = std::max(hoogste, contrast(beeld.pixelColor(x, y), achter));
+    return hoogste;
+}
+
 void beweeg(Bibliotheek& b, const QPoint& plek) {
     QWidget* vlak = b.tabel()->viewport();
     QMouseEvent muis(QEvent::MouseMove, plek, vlak->mapToGlobal(plek), Qt::NoButton, Qt::NoButton,
@@ -235,6 +262,26 @@ private slots:
                  (QStringList{u"componist"_s, u"graad"_s, u"opsomming"_s, u"favoriet"_s, u"partituren"_s}));
         QVERIFY(!s.voorkeuren.tekst(Bibliotheekkolommen::voorkeursleutel));
         afdruk(*b, u"bibliotheek"_s);
+    }
+
+    // A selected row keeps its texts readable on the selection's tint, as in the other tables.
+    void gekozenRijLeesbaar() {
+        Scherm s;
+        s.vul();
+        auto b = s.scherm();
+        b->resize(1100, 600);
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        kiesRijen(*b, {u"W5"_s});
+        QCoreApplication::processEvents();
+        const QImage beeld = b->tabel()->viewport()->grab().toImage();
+        for (const QString& kolom : {u"titel"_s, u"componist"_s, u"graad"_s}) {
+            const double gekozen = sterksteContrast(beeld, celvak(*b, u"W5"_s, kolom));
+            const double gewoon = sterksteContrast(beeld, celvak(*b, u"W1"_s, kolom));
+            QVERIFY2(gekozen >= 4.5, qPrintable(kolom + u": "_s + QString::number(gekozen)));
+            QVERIFY2(gekozen >= gewoon * 0.6, qPrintable(kolom + u": "_s + QString::number(gekozen)));
+        }
+        afdruk(*b, u"bibliotheek-gekozen-rij"_s);
     }
 
     // Ticking "Kastnummer" stores the layout at once, and the next screen shows the column; a damaged

@@ -131,6 +131,7 @@ private slots:
     void buurInDeLeerlingvolgorde();
     void werkbalkPerGroep_data();
     void werkbalkPerGroep();
+    void leswijzigingPasMetEenAcademie();
     void werkbalkNaarAantalAcademies_data();
     void werkbalkNaarAantalAcademies();
     void werkbalkteksten();
@@ -644,6 +645,25 @@ void HoofdSchermModelTest::werkbalkPerGroep() {
     for (const Model::Werkbalkknop& knop : m.eersteWerkbalkitem() + m.tweedeWerkbalkitem())
         if (knop.vorm == Model::Werkbalkknop::Vorm::knop && knop.titel != u"Academie toevoegen"_s)
             QVERIFY2(!knop.hulp.isEmpty(), qPrintable(knop.titel));
+}
+
+// Before the first academy the lesson-change button is there but off, and says why.
+void HoofdSchermModelTest::leswijzigingPasMetEenAcademie() {
+    Vaste v;
+    v.a().zetAcademies({});
+    Model& m = v.maak(Z::vandaag);
+    const auto knop = [&m] {
+        for (const Model::Werkbalkknop& k : m.eersteWerkbalkitem())
+            if (k.vorm == Model::Werkbalkknop::Vorm::leswijzigingknop)
+                return std::optional(k);
+        return std::optional<Model::Werkbalkknop>();
+    };
+    QVERIFY(knop());
+    QVERIFY(!knop()->ingeschakeld);
+    QCOMPARE(knop()->hulp, u"Maak eerst een academie aan."_s);
+    v.a().zetAcademies({academie(u"A1"_s, u"Kunstacademie"_s)});
+    QVERIFY(knop()->ingeschakeld);
+    QCOMPARE(knop()->hulp, QString());
 }
 
 // The shown record gives the window its title, subtitle and one item after the second; only that

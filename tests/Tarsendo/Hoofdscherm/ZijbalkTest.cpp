@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(c.vandaag, 2);           // the weekly hour and the one-off hour of this Wednesday
         QCOMPARE(c.lesmomenten, 2);       // weekly hours of the school year in view
         QCOMPARE(c.alleLessen, 5);        // all but the empty one
-        QCOMPARE(c.leswijzigingen, 1);    // from the start of today, a sick pupil not counted
+        QCOMPARE(c.leswijzigingen, 0);    // the cancelled pupil sits in no hour: no line on the screen
         QCOMPARE(c.leerlingmateriaal, 2); // drawings of a pupil's own lesson, not of the group lesson
         QCOMPARE(c.toonmomenten, 2);      // the one still to be dated and today's, not the calendar's
         QCOMPARE(c.activiteiten, 3);
@@ -316,6 +316,42 @@ private slots:
 
     // The sidebar counts on the application's clock, not on the computer's: on Wednesday 15 October 2025
     // "Vandaag" has the Wednesday hour, and the pupil without an enrolment asks for attention.
+    // The count is the lesson-change screen's number of lines: one per hour and change, however
+    // many pupils of it are cancelled; from the start of today, a sick pupil not counted.
+    void leswijzigingenTellenDeRegels() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        const QDateTime nu = dagInBrussel(2025, 10, 15);
+        const Kalender kalender = belgischeKalender();
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetLesuren({lesuur(u"u1"_s, u"a"_s, 2025, Weekdag::woensdag)});
+        QList<Inschrijving> leden;
+        QList<Les> lessen;
+        for (const QString& id : {u"i1"_s, u"i2"_s, u"i3"_s}) {
+            Inschrijving i = inschrijving(id, u"p"_s + id);
+            i.lesuurIds = {u"u1"_s};
+            leden.append(i);
+        }
+        a.zetInschrijvingen(leden);
+        const auto afgelast = [&](const QString& id, const QString& inschrijvingId, const QDateTime& dag,
+                                  Les::Afgelasting::Reden reden) {
+            Les l = les(id, inschrijvingId, dag);
+            l.afgelast = Les::Afgelasting::maak(reden);
+            lessen.append(l);
+        };
+        using Reden = Les::Afgelasting::Reden;
+        afgelast(u"l1"_s, u"i1"_s, nu, Reden::verlofdag);
+        afgelast(u"l2"_s, u"i2"_s, nu, Reden::verlofdag);
+        afgelast(u"l3"_s, u"i3"_s, nu, Reden::leerlingZiek);
+        afgelast(u"l4"_s, u"i1"_s, nu.addDays(7), Reden::studiedag);
+        afgelast(u"l5"_s, u"i2"_s, nu.addDays(7), Reden::studiedag);
+        afgelast(u"l6"_s, u"i1"_s, nu.addDays(-7), Reden::verlofdag);
+        a.zetLessen(lessen);
+        const auto c = Zijbalkcijfers::tel(a, nu, kalender);
+        QCOMPARE(a.leswijzigingen(nu, kalender).size(), 2);
+        QCOMPARE(c.leswijzigingen, 2);
+    }
+
     void zijbalkTeltOpDeKlokVanHetProgramma() {
         Opstelling o;
         Klok::vervangSysteem(&o.klok);

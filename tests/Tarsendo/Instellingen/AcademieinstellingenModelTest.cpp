@@ -124,7 +124,7 @@ private slots:
         v.a.bewaarAcademie(een);
         v.a.voegSpecialisatiegraadToe(u"A1"_s);
         const Model::Kaart na = m.kaart(*v.a.academieMetId(u"A1"_s));
-        QCOMPARE(na.ondertitel, u"AN \u00B7 1 vestigingen"_s);
+        QCOMPARE(na.ondertitel, u"AN \u00B7 1 vestiging"_s);
         QVERIFY(!na.vestigingrijen[0].verwijderbaar);
         QVERIFY(!na.specialisatieknop);
     }
@@ -156,7 +156,7 @@ private slots:
         // The plural for one hour too; the empty name is quoted as it is.
         Verwijdering wilgenveld = m.vestigingVerwijdering(u"A1"_s, noord.alleVestigingen()[0]);
         QCOMPARE(wilgenveld.titel(),
-                 u"De vestiging \u201CWilgenveld\u201D, met haar 1 lesmomenten verwijderen?"_s);
+                 u"De vestiging \u201CWilgenveld\u201D, met haar 1 lesmoment verwijderen?"_s);
         QCOMPARE(m.vestigingVerwijdering(u"A1"_s, noord.alleVestigingen()[1]).titel(),
                  u"De vestiging \u201C\u201D verwijderen?"_s);
         wilgenveld.uitvoeren();

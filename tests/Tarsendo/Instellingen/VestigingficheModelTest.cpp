@@ -104,8 +104,8 @@ private slots:
         QTest::addColumn<int>("uren");
         QTest::addColumn<QString>("titel");
         QTest::newRow("zonder lesmomenten") << u"Noord"_s << 0 << u"De vestiging Noord verwijderen?"_s;
-        QTest::newRow("een lesmoment, meervoud")
-            << u"Noord"_s << 1 << u"De vestiging Noord, met haar 1 lesmomenten verwijderen?"_s;
+        QTest::newRow("een lesmoment")
+            << u"Noord"_s << 1 << u"De vestiging Noord, met haar 1 lesmoment verwijderen?"_s;
         QTest::newRow("drie") << u"Noord"_s << 3
                               << u"De vestiging Noord, met haar 3 lesmomenten verwijderen?"_s;
         QTest::newRow("lege naam") << QString() << 0 << u"De vestiging  verwijderen?"_s;

@@ -80,7 +80,7 @@ private slots:
         a.maakVestiging(u"A"_s, u"Zuid"_s);
         QVERIFY(fiche.verwijderknop()->isEnabled());
         fiche.verwijderknop()->click();
-        QCOMPARE(fiche.vraag().titel(), u"De vestiging Noord, met haar 1 lesmomenten verwijderen?"_s);
+        QCOMPARE(fiche.vraag().titel(), u"De vestiging Noord, met haar 1 lesmoment verwijderen?"_s);
         fiche.vraag().bevestig();
         QVERIFY(!fiche.isVisible());
         QVERIFY(!a.academieMetId(u"A"_s)->vestigingMetId(u"V1"_s));

@@ -221,8 +221,12 @@ private slots:
 
     void lesuurregels() {
         Fiche f;
+        Lesuur inhaal = metPlaatsen(u"Inhaal"_s, u"A1"_s, 4);
+        inhaal.eenmaligOp = belgischeKalender().beginVanDag(QDate(2025, 10, 14));
+        inhaal.deelnemers = {u"I"_s};
         f.a->zetLesuren({metPlaatsen(u"Vrij"_s, u"A1"_s, 4), metPlaatsen(u"VolEigen"_s, u"A1"_s, 1),
-                         metPlaatsen(u"VolAnder"_s, u"A1"_s, 1), metPlaatsen(u"Elders"_s, u"A2"_s, 4)});
+                         metPlaatsen(u"VolAnder"_s, u"A1"_s, 1), metPlaatsen(u"Elders"_s, u"A2"_s, 4),
+                         inhaal});
         Inschrijving eigen = inschrijving(u"I"_s, u"L1"_s);
         eigen.lesuurIds = {u"VolEigen"_s};
         Inschrijving ander = inschrijving(u"J"_s, u"L2"_s);
@@ -235,7 +239,8 @@ private slots:
             uren.append(r.uur.id + u':' + (r.gekozen ? u"gekozen "_s : QString()) +
                         (r.vol ? u"vol "_s : QString()) + (r.sleepbaar ? u"sleepbaar "_s : QString()) +
                         (r.hand ? u"hand"_s : QString()));
-        // Only the pupil's own academy; a full hour the pupil sits in drags without the hand.
+        // Only the weekly hours of the pupil's own academy, not a make-up lesson; a full hour the pupil
+        // sits in drags without the hand.
         QCOMPARE(uren, (QStringList{u"Vrij:sleepbaar hand"_s, u"VolEigen:gekozen vol sleepbaar "_s,
                                     u"VolAnder:vol "_s}));
         QCOMPARE(m.jaarregel(), std::nullopt);

@@ -23,6 +23,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -158,6 +161,52 @@ private slots:
         QCOMPARE(b.result(), int(QDialog::Accepted));
         QCOMPARE(v.o.schrijfacties().size(), 2); // the pupil and its enrolment, once each
         QCOMPARE(v.a->leerlingMetId(id)->voornaam, u"Ann"_s);
+    }
+
+    // Escape closes an empty sheet at once; with a name typed it asks first, and only "Gooi weg"
+    // throws the input away.
+    void escapeVraagtVoorHetWeggooien() {
+        Vaste v;
+        NieuweLeerling& b = *v.blad;
+        QTest::keyClick(b.voornaam()->veld(), Qt::Key_Escape);
+        QVERIFY(!b.isVisible());
+        QCOMPARE(b.weggooivraag(), nullptr);
+
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QTest::keyClicks(b.voornaam()->veld(), u"Ann"_s);
+        QTest::keyClick(b.voornaam()->veld(), Qt::Key_Escape);
+        QVERIFY(b.isVisible());
+        QPointer<QMessageBox> vraag = b.weggooivraag();
+        QVERIFY(vraag);
+        QCOMPARE(vraag->text(), u"De nieuwe leerling niet aanmaken?"_s);
+        QCOMPARE(vraag->informativeText(), u"Wat je al invulde, gaat verloren."_s);
+        afdruk(*vraag, u"nieuweleerling-weggooien"_s);
+        for (QAbstractButton* knop : vraag->buttons())
+            if (knop->text() == u"Annuleer"_s)
+                knop->click();
+        QTRY_VERIFY(!vraag);
+        QVERIFY(b.isVisible());
+        QCOMPARE(b.model().leerling().voornaam, u"Ann"_s);
+
+        b.annuleerknop()->click();
+        vraag = b.weggooivraag();
+        QVERIFY(vraag);
+        for (QAbstractButton* knop : vraag->buttons())
+            if (knop->text() == u"Gooi weg"_s)
+                knop->click();
+        QVERIFY(!b.isVisible());
+        QCOMPARE(b.result(), int(QDialog::Rejected));
+        QVERIFY(v.klaar.isEmpty());
+        QVERIFY(v.o.schrijfacties().isEmpty());
+
+        // The program closing the sheet (another sheet in its place) does not ask.
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QVERIFY(b.model().ingevuld());
+        b.close();
+        QVERIFY(!b.isVisible());
+        QCOMPARE(b.weggooivraag(), nullptr);
     }
 
     // Contacts and characteristics added on the sheet go into the draft only; nothing is stored.

@@ -7,6 +7,7 @@
 #include "Tarsendo/Lessen/Leswijzigingenscherm.h"
 #include "Tarsendo/Lessen/LeswijzigingenschermModel.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 
@@ -102,6 +103,14 @@ private slots:
         QVERIFY(!scherm.mailknop(dinsdag)->isEnabled());
         QCOMPARE(scherm.mailknop(maandag)->toolTip(), u"Stuur de ouders van deze lessen opnieuw een mail"_s);
         QCOMPARE(scherm.herstelknop(regelId(scherm, u"V"_s))->text(), u"Verplaatsing ongedaan maken"_s);
+        // Live buttons read as live: a ring and their text in the full ink; only the one that cannot
+        // be used is drawn at half strength.
+        for (Pilknop* live : {scherm.mailknop(maandag), scherm.herstelknop(regelId(scherm, u"U"_s)),
+                              scherm.herstelknop(regelId(scherm, u"V"_s))}) {
+            QCOMPARE(live->inkt(), Palet::primair());
+            QCOMPARE(live->dekking(), 1.0);
+        }
+        QCOMPARE(scherm.mailknop(dinsdag)->dekking(), 0.5);
 
         scherm.mailknop(maandag)->click();
         QTRY_COMPARE(w.delen->keer, 1);

@@ -81,30 +81,65 @@ private slots:
         QCOMPARE(weg.m().beginBijEinde(), 900);
     }
 
+    // The begin first, then the end, as the teacher fills them in.
     void lengte_data() {
         QTest::addColumn<qint64>("begin");
         QTest::addColumn<std::optional<qint64>>("einde");
         QTest::addColumn<qint64>("duur");
-        QTest::addColumn<bool>("kan");
-        QTest::newRow("oude lengte") << qint64(600) << std::optional<qint64>() << qint64(50) << true;
-        QTest::newRow("tien minuten") << qint64(600) << std::optional<qint64>(610) << qint64(15) << true;
-        QTest::newRow("einde voor begin") << qint64(600) << std::optional<qint64>(590) << qint64(15) << true;
-        QTest::newRow("tot middernacht") << qint64(1380) << std::optional<qint64>(1440) << qint64(60) << true;
-        QTest::newRow("na middernacht") << qint64(1420) << std::optional<qint64>() << qint64(50) << false;
+        QTest::addColumn<std::optional<QString>>("weigering");
+        const std::optional<QString> geen;
+        const std::optional<QString> voorBegin = u"Het einde moet na het begin liggen."_s;
+        QTest::newRow("oude lengte") << qint64(600) << std::optional<qint64>() << qint64(50) << geen;
+        QTest::newRow("tien minuten") << qint64(600) << std::optional<qint64>(610) << qint64(15) << geen;
+        QTest::newRow("einde voor begin")
+            << qint64(600) << std::optional<qint64>(590) << qint64(15) << voorBegin;
+        QTest::newRow("einde op begin")
+            << qint64(600) << std::optional<qint64>(600) << qint64(15) << voorBegin;
+        QTest::newRow("15:30 tot 12:00")
+            << qint64(930) << std::optional<qint64>(720) << qint64(15) << voorBegin;
+        QTest::newRow("tot middernacht") << qint64(1380) << std::optional<qint64>(1440) << qint64(60) << geen;
+        QTest::newRow("na middernacht") << qint64(1420) << std::optional<qint64>() << qint64(50)
+                                        << std::optional<QString>(u"De les loopt dan over middernacht."_s);
     }
     void lengte() {
         QFETCH(qint64, begin);
         QFETCH(std::optional<qint64>, einde);
         QFETCH(qint64, duur);
-        QFETCH(bool, kan);
+        QFETCH(std::optional<QString>, weigering);
         Blad b;
         b.m().zetDatum(dinsdag);
         b.m().zetBeginMinuut(begin);
         b.m().zetEindMinuut(einde);
         QCOMPARE(b.m().duur(), duur);
-        QCOMPARE(b.m().kanVerplaatsen(), kan);
+        QCOMPARE(b.m().weigering(), weigering);
+        QCOMPARE(b.m().kanVerplaatsen(), !weigering);
         b.m().verplaats();
-        QCOMPARE(b.gesloten, kan ? 1 : 0);
+        QCOMPARE(b.gesloten, weigering ? 0 : 1);
+        QCOMPARE(b.aantalUren(), weigering ? 2 : 3);
+    }
+
+    // The form starts at 14:00–14:50; the end is set first, then the begin moves.
+    void eindeVolgtBegin_data() {
+        QTest::addColumn<std::optional<qint64>>("einde");
+        QTest::addColumn<qint64>("begin");
+        QTest::addColumn<std::optional<qint64>>("nieuwEinde");
+        QTest::newRow("later") << std::optional<qint64>(890) << qint64(930) << std::optional<qint64>(980);
+        QTest::newRow("vroeger") << std::optional<qint64>(890) << qint64(600) << std::optional<qint64>(650);
+        QTest::newRow("eigen lengte")
+            << std::optional<qint64>(870) << qint64(900) << std::optional<qint64>(930);
+        QTest::newRow("einde voor begin: oude lengte")
+            << std::optional<qint64>(720) << qint64(930) << std::optional<qint64>(980);
+        QTest::newRow("zonder einde") << std::optional<qint64>() << qint64(930) << std::optional<qint64>();
+    }
+    void eindeVolgtBegin() {
+        QFETCH(std::optional<qint64>, einde);
+        QFETCH(qint64, begin);
+        QFETCH(std::optional<qint64>, nieuwEinde);
+        Blad b;
+        b.m().zetEindMinuut(einde);
+        b.m().zetBeginMinuut(begin);
+        QCOMPARE(b.m().eindMinuut(), nieuwEinde);
+        QCOMPARE(b.m().weigering(), std::nullopt);
     }
 
     // Against V on Tuesday 15:00–15:50, and against the lesson's own hour on Monday.

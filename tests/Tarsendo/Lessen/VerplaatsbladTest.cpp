@@ -49,6 +49,35 @@ class VerplaatsbladTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // An end before the begin disables the button and says why; a later begin takes the end along.
+    void eindeVoorBeginWordtGeweigerd() {
+        Winkel w;
+        QWidget venster;
+        venster.resize(900, 700);
+        venster.show();
+        QPointer<Verplaatsblad> blad = new Verplaatsblad(w.a, w.verzoek(), &venster);
+        blad->open();
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        QVERIFY(!blad->weigering()->isVisibleTo(blad));
+        blad->model().zetDatum(QDate(2025, 10, 15));
+        blad->model().zetBeginMinuut(15 * 60 + 30);
+        QCOMPARE(blad->model().eindMinuut(), std::optional<qint64>(16 * 60 + 20));
+        QVERIFY(blad->verplaatsknop()->isEnabled());
+        blad->model().zetEindMinuut(12 * 60);
+        QVERIFY(!blad->verplaatsknop()->isEnabled());
+        QVERIFY(blad->weigering()->isVisibleTo(blad));
+        QCOMPARE(blad->weigering()->text(), u"Het einde moet na het begin liggen."_s);
+        QCoreApplication::processEvents();
+        afdruk(*blad, u"verplaatsblad-weigering"_s);
+        blad->verplaatsknop()->click();
+        QVERIFY(blad->isVisible());
+        QCOMPARE(w.a.lesuren().size(), 2);
+        blad->model().zetEindMinuut(16 * 60);
+        QVERIFY(!blad->weigering()->isVisibleTo(blad));
+        QVERIFY(blad->verplaatsknop()->isEnabled());
+        blad->close();
+    }
+
     void botsingHoudtHetBladOpen() {
         Winkel w;
         QWidget venster;
