@@ -20,7 +20,8 @@ int paletplaats(QStringView id) {
     return int(h % 10);
 }
 
-std::optional<QString> vrijeAcademiekleur(const QList<Academie>& academies) {
+std::optional<QString> vrijeAcademiekleur(const QList<Academie>& academies,
+                                          const std::optional<QString>& voorkeur) {
     QSet<QString> bezet;
     for (const Academie& academie : academies) {
         if (academie.kleur && !academie.kleur->isEmpty())
@@ -28,6 +29,8 @@ std::optional<QString> vrijeAcademiekleur(const QList<Academie>& academies) {
         else if (!academie.id.isEmpty())
             bezet.insert(vorm(academiepalet[std::size_t(paletplaats(academie.id))].kleur));
     }
+    if (voorkeur && !voorkeur->isEmpty() && !bezet.contains(vorm(*voorkeur)))
+        return voorkeur;
     for (const Paletkleur& kleur : academiepalet)
         if (!bezet.contains(vorm(kleur.kleur)))
             return QString::fromUtf16(kleur.kleur);

@@ -30,6 +30,8 @@ inline constexpr std::array<Paletkleur, 10> academiepalet{{
 
 // The position in the palette that an academy id falls on.
 int paletplaats(QStringView id);
-// The first palette colour that none of the academies shows (its own colour, else the one its id
-// falls on), so a new academy stands apart; nothing when every colour is taken.
-std::optional<QString> vrijeAcademiekleur(const QList<Academie>& academies);
+// `voorkeur` when none of the academies shows it (its own colour, else the one its id falls on),
+// else the first palette colour none shows, so a new academy stands apart; nothing when every
+// colour is taken.
+std::optional<QString> vrijeAcademiekleur(const QList<Academie>& academies,
+                                          const std::optional<QString>& voorkeur = std::nullopt);

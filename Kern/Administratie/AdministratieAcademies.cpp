@@ -30,7 +30,7 @@ QCoro::Task<std::optional<Academie>> Administratie::maakAcademie(QString naam) {
     Academie academie;
     try {
         academie = Seed::nieuweAcademie(naam, nieuweUuid());
-        if (const std::optional<QString> kleur = vrijeAcademiekleur(academies()))
+        if (const std::optional<QString> kleur = vrijeAcademiekleur(academies(), academie.kleur))
             academie.kleur = kleur;
     } catch (...) {
         co_return std::nullopt;

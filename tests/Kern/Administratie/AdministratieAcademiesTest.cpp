@@ -67,18 +67,25 @@ private slots:
     void nieuweAcademieKrijgtEenVrijeKleur() {
         Opstelling o;
         Administratie& a = o.maak();
+        const QString sjabloonkleur = Seed::nieuweAcademie(u"x"_s, u"x"_s).kleur.value_or(QString());
+        QVERIFY(!sjabloonkleur.isEmpty());
+        // The first academy keeps the template's colour; the next ones get a colour nobody shows.
+        const std::optional<Academie> eerste = QCoro::waitFor(a.maakAcademie(u"Eerste"_s));
+        QVERIFY(eerste);
+        QCOMPARE(eerste->kleur.value_or(QString()), sjabloonkleur);
+
         Academie eigen = academie(u"A1"_s);
         eigen.kleur = u"332288"_s; // Indigo, written without "#"
         Academie zonder = academie(u"A2"_s);
         zonder.kleur = std::nullopt;
-        a.zetAcademies({eigen, zonder});
+        a.zetAcademies({*eerste, eigen, zonder});
         const QString zonderKleur = QString::fromUtf16(academiepalet[std::size_t(paletplaats(u"A2"))].kleur);
         QStringList verwacht;
         for (const Paletkleur& kleur : academiepalet)
             if (QString::fromUtf16(kleur.kleur) != u"#332288"_s &&
                 QString::fromUtf16(kleur.kleur) != zonderKleur)
                 verwacht.append(QString::fromUtf16(kleur.kleur));
-        const QString sjabloonkleur = Seed::nieuweAcademie(u"x"_s, u"x"_s).kleur.value_or(QString());
+        // Every colour taken: the template's colour again.
         verwacht.append(sjabloonkleur);
         QStringList gekregen;
         for (qsizetype i = 0; i < verwacht.size(); ++i) {
