@@ -321,6 +321,19 @@ QString Dagmail::Uitslag::tekst() const {
             wachtend == 1 ? u"1 mail"_s : u"%1 mails"_s.arg(wachtend), wachtend, *wachtreden);
         return mislukt == 0 ? zin : zin + u' ' + niet.left(1).toUpper() + niet.mid(1) + u'.';
     }
+    if (wachtend > 0 && wachtend < verstuurd) {
+        // Some left and some only wait: a queued mail is never counted as sent.
+        const qint64 weg = verstuurd - wachtend;
+        QString tekst = (weg == 1 ? u"1 mail verstuurd, "_s : u"%1 mails verstuurd, "_s.arg(weg)) +
+                        u"%1 klaargezet"_s.arg(wachtend);
+        if (mislukt > 0)
+            tekst += u", "_s + niet;
+        if (wachtreden)
+            tekst += u". "_s + Verzendwoorden::inHetPostvak(wachtend == 1 ? u"De klaargezette mail"_s
+                                                                          : u"De klaargezette mails"_s,
+                                                            wachtend, *wachtreden);
+        return tekst;
+    }
     QString tekst;
     if (wachtend > 0 && wachtend == verstuurd)
         tekst = (wachtend == 1 ? u"1 mail klaargezet"_s : u"%1 mails klaargezet"_s.arg(wachtend)) +

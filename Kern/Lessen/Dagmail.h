@@ -63,7 +63,8 @@ public:
         std::optional<QString> wachtreden = std::nullopt;
         bool operator==(const Uitslag&) const = default;
         // "3 mails verstuurd, 1 niet gelukt", "2 mails klaargezet — ze vertrekken zodra er internet is",
-        // "2 mails staan in het postvak: versturen kan pas met een cloudaccount.".
+        // "2 mails staan in het postvak: versturen kan pas met een cloudaccount.", and where only some
+        // wait "2 mails verstuurd, 1 klaargezet".
         QString tekst() const;
     };
 

@@ -20,6 +20,12 @@ QString inHetPostvak(const QString& wat, qint64 aantal, const QString& wachtrede
     return wat + (aantal > 1 ? u" staan"_s : u" staat"_s) + u" in het postvak: "_s + wachtreden + u'.';
 }
 
+QString verstuurhulp(const QString& met, const std::optional<QString>& wachtreden) {
+    if (wachtreden)
+        return u"Zet de mail in het postvak, "_s + met + u": "_s + *wachtreden;
+    return u"Verstuurt de mail langs de server, "_s + met;
+}
+
 QString aantalAdressen(qint64 aantal) {
     return aantal == 1 ? u"1 adres"_s : QString::number(aantal) + u" adressen"_s;
 }

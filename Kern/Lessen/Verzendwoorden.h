@@ -16,6 +16,9 @@ QString zinVoorAdressen(const QStringList& adressen, bool wacht,
 // Where `aantal` queued mails are and why: "Mail over Ann staat in het postvak: versturen kan pas met
 // een cloudaccount." (`wat` and `wachtreden` as given, "staan" for more than one).
 QString inHetPostvak(const QString& wat, qint64 aantal, const QString& wachtreden);
+// The send button's help: "Verstuurt de mail langs de server, " + `met`; with a `wachtreden` it says
+// where the mail goes instead: "Zet de mail in het postvak, " + `met` + ": " + `wachtreden`.
+QString verstuurhulp(const QString& met, const std::optional<QString>& wachtreden);
 // "1 adres", otherwise the number and " adressen" (also for 0).
 QString aantalAdressen(qint64 aantal);
 QString knoptekst(bool klaar, bool wacht);

@@ -162,8 +162,7 @@ void Dagmailblad::werkBij() {
     } else {
         for (const Dagmail::Regel& regel : dag.regels())
             m_kaarten->addWidget(kaart(regel));
-        QLabel* voetnoot =
-            tekstlabel(DagmailbladModel::voetnoot, Letters::caption(), Palet::tertiair(), true);
+        QLabel* voetnoot = tekstlabel(m_model->voetnoottekst(), Letters::caption(), Palet::tertiair(), true);
         voetnoot->setObjectName(u"voetnoot"_s);
         m_kaarten->addWidget(voetnoot);
         QWidget* sluitnoot = symboolregel(u"info.circle"_s, DagmailbladModel::sluitnoot, Palet::secundair());

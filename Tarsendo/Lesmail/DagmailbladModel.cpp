@@ -48,6 +48,17 @@ DagmailbladModel::Status DagmailbladModel::status(const Dagmail::Regel& regel) c
     return m_dag->gaatMee(regel) ? Status::mee : Status::nietMee;
 }
 
+QString DagmailbladModel::voetnoottekst() const {
+    const Administratie* administratie = m_dag->administratie();
+    const std::optional<QString> reden = administratie ? administratie->wachtreden() : std::nullopt;
+    if (!reden)
+        return voetnoot;
+    QString tekst = voetnoot;
+    tekst.replace(u"De mails vertrekken langs de server, met de afzender van je academie."_s,
+                  u"De mails komen met de afzender van je academie in het postvak: "_s + *reden + u'.');
+    return tekst;
+}
+
 QString DagmailbladModel::adresregel(const Dagmail::Regel& regel) const {
     const QStringList adressen = m_dag->verstuurd().value(regel.id());
     QString uit;

@@ -1,6 +1,7 @@
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
@@ -346,7 +347,9 @@ void Groepsmailblad::bouwDeur() {
     rij->setSpacing(10);
     auto* verstuur = new Pilknop(u"Verstuur"_s, u"paperplane"_s, {true, false, true});
     verstuur->setObjectName(u"verstuur"_s);
-    verstuur->setToolTip(u"Verstuurt de mail langs de server, met iedereen in bcc"_s);
+    verstuur->setToolTip(Verzendwoorden::verstuurhulp(
+        u"met iedereen in bcc"_s,
+        model->administratie() ? model->administratie()->wachtreden() : std::nullopt));
     verstuur->setEnabled(model->kanVersturen());
     connect(verstuur, &QAbstractButton::clicked, model, &GroepsmailbladModel::verstuur);
     rij->addWidget(verstuur);

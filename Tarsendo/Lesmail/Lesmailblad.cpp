@@ -1,6 +1,7 @@
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Lessen/Verzendwoorden.h"
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
 #include "Tarsendo/Lesmail/Mailvoorbeeldknop.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
@@ -341,7 +342,9 @@ void Lesmailblad::bouwDeur() {
     rij->setSpacing(10);
     auto* verstuur = new Pilknop(u"Verstuur"_s, u"paperplane"_s, {true, false, true});
     verstuur->setObjectName(u"verstuur"_s);
-    verstuur->setToolTip(u"Verstuurt de mail langs de server, met de afzender van je academie"_s);
+    verstuur->setToolTip(Verzendwoorden::verstuurhulp(
+        u"met de afzender van je academie"_s,
+        model->administratie() ? model->administratie()->wachtreden() : std::nullopt));
     verstuur->setEnabled(model->kanVersturen());
     connect(verstuur, &QAbstractButton::clicked, model, &LesmailbladModel::verstuur);
     rij->addWidget(verstuur);

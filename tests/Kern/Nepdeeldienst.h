@@ -24,7 +24,8 @@ public:
     QList<Opdracht> opdrachten;
     std::optional<QString> site = QStringLiteral("https://portaal.test/link/");
     bool wacht = false;
-    int vertraging = 0; // ms each lesson mail takes before it answers
+    std::optional<QString> reden; // why a queued mail waits beyond the network
+    int vertraging = 0;           // ms each lesson mail takes before it answers
 
     std::optional<QUrl> deellinkadres(const QString& linkId) const override {
         if (!site)
@@ -51,6 +52,7 @@ public:
             {QStringLiteral("groepslesmail"), bcc, onderwerp, tekst, linkIds, metOpdrachten, academieId});
     }
     bool laatsteWacht() const override { return wacht; }
+    std::optional<QString> wachtreden() const override { return reden; }
 
 private:
     Verzendantwoord neem(Opdracht opdracht) {

@@ -202,6 +202,12 @@ private slots:
         QCOMPARE(Verzendwoorden::knoptekst(true, false), u"Verstuurd"_s);
         QCOMPARE(Verzendwoorden::symbool(true), u"clock"_s);
         QCOMPARE(Verzendwoorden::symbool(false), u"checkmark.circle"_s);
+        QCOMPARE(Verzendwoorden::verstuurhulp(u"met iedereen in bcc"_s, std::nullopt),
+                 u"Verstuurt de mail langs de server, met iedereen in bcc"_s);
+        QCOMPARE(
+            Verzendwoorden::verstuurhulp(u"met iedereen in bcc"_s,
+                                         u"versturen kan pas met een cloudaccount"_s),
+            u"Zet de mail in het postvak, met iedereen in bcc: versturen kan pas met een cloudaccount"_s);
     }
 };
 

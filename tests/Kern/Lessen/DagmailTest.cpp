@@ -231,7 +231,12 @@ private slots:
                                      << u"2 mails klaargezet — ze vertrekken zodra er internet is"_s;
         QTest::newRow("een wacht") << Dagmail::Uitslag{1, 0, 1}
                                    << u"1 mail klaargezet — ze vertrekken zodra er internet is"_s;
-        QTest::newRow("deels") << Dagmail::Uitslag{3, 1, 1} << u"3 mails verstuurd, 1 niet gelukt"_s;
+        QTest::newRow("deels") << Dagmail::Uitslag{3, 1, 0} << u"3 mails verstuurd, 1 niet gelukt"_s;
+        // Only some wait: the queued ones are not counted as sent.
+        QTest::newRow("deels klaargezet, een mislukt")
+            << Dagmail::Uitslag{3, 1, 1} << u"2 mails verstuurd, 1 klaargezet, 1 niet gelukt"_s;
+        QTest::newRow("een weg, twee klaargezet")
+            << Dagmail::Uitslag{3, 0, 2} << u"1 mail verstuurd, 2 klaargezet"_s;
         QTest::newRow("niets gelukt") << Dagmail::Uitslag{0, 2, 0} << u"2 niet gelukt"_s;
         QTest::newRow("een mislukt") << Dagmail::Uitslag{0, 1, 0} << u"1 niet gelukt"_s;
         const QString reden = u"versturen kan pas met een cloudaccount"_s;
@@ -244,6 +249,10 @@ private slots:
         QTest::newRow("in het postvak, een mislukt")
             << Dagmail::Uitslag{2, 1, 2, reden}
             << u"2 mails staan in het postvak: versturen kan pas met een cloudaccount. 1 niet gelukt."_s;
+        QTest::newRow("deels in het postvak")
+            << Dagmail::Uitslag{3, 0, 1, reden}
+            << u"2 mails verstuurd, 1 klaargezet. De klaargezette mail staat in het postvak: versturen kan "
+               u"pas met een cloudaccount."_s;
         QTest::newRow("leeg") << Dagmail::Uitslag{0, 0, 0} << u"0 mails verstuurd"_s;
         QTest::newRow("een") << Dagmail::Uitslag{1, 2, 0} << u"1 mail verstuurd, 2 niet gelukt"_s;
     }

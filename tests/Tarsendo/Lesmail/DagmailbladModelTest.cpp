@@ -83,6 +83,21 @@ private slots:
         QVERIFY(model.kanOntvanger(dina));
     }
 
+    // Without a mail worker the footnote says where the mails go, not that they leave.
+    void voetnoot() {
+        Dagmailopstelling o;
+        std::shared_ptr<Dagmail> dag = o.dag();
+        DagmailbladModel model(dag, geenBeeld);
+        QCOMPARE(model.voetnoottekst(), DagmailbladModel::voetnoot);
+        o.delen->reden = u"versturen kan pas met een cloudaccount"_s;
+        const QString tekst = model.voetnoottekst();
+        QVERIFY(!tekst.contains(u"langs de server"_s));
+        QVERIFY(
+            tekst.contains(u"De mails komen met de afzender van je academie in het postvak: versturen kan "
+                           u"pas met een cloudaccount."_s));
+        QVERIFY(tekst.startsWith(u"Alles behalve de opdrachten"_s));
+    }
+
     void adresregel_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QStringList>("adressen");
