@@ -53,7 +53,9 @@ class Naamkolom : public QWidget {
 public:
     Naamkolom() { setMaximumWidth(naambreedte); }
     QSize sizeHint() const override { return {naambreedte, QWidget::sizeHint().height()}; }
-    QSize minimumSizeHint() const override { return {kleinsteNaambreedte, QWidget::minimumSizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {kleinsteNaambreedte, QWidget::minimumSizeHint().height()};
+    }
 };
 
 // Struck through and secondary while the member is absent, primary otherwise.

@@ -62,7 +62,7 @@ void Afkapveld::paintEvent(QPaintEvent* gebeurtenis) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &optie, &schilder, this);
     schilder.setFont(font());
     schilder.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    schilder.drawText(tekstvak(), int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter |
-                                      Qt::TextSingleLine,
+    schilder.drawText(tekstvak(),
+                      int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter | Qt::TextSingleLine,
                       getoond());
 }

@@ -20,11 +20,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QtMath>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 using Z = Zijbalkkeuze;
@@ -292,7 +292,9 @@ void LangeNamenTest::afgesnedenMetWeglatingsteken() {
                 break;
             const QRect vak(ouder->mapTo(&s, QPoint()), ouder->size());
             if (eigen.left() < vak.left() - 1 || eigen.right() > vak.right() + 1) {
-                fouten << naamVan(w) + u" steekt uit "_s + naamVan(ouder) + QString::number(eigen.right() - vak.right()) + u" min "_s + QString::number(w->minimumSizeHint().width());
+                fouten << naamVan(w) + u" steekt uit "_s + naamVan(ouder) +
+                              QString::number(eigen.right() - vak.right()) + u" min "_s +
+                              QString::number(w->minimumSizeHint().width());
                 break;
             }
         }

@@ -18,7 +18,10 @@
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 #include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
+#include "Tarsendo/Lessen/Groepslesbladkop.h"
 #include "Tarsendo/Lessen/Lesmateriaal.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Afkapveld.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
@@ -34,6 +37,7 @@
 #include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
 
 #include <QListView>
+#include <QSplitter>
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
@@ -1245,6 +1249,69 @@ private slots:
         QVERIFY(standen.contains(u"Afgewerkt"_s));
         blad->reject();
         QTRY_VERIFY(!kaart->findChild<Repertoireblad*>());
+    }
+
+    // At the window's least size and back: a long address on Emma's record and the ensemble's title
+    // are cut off with "…" and whole in their tooltips, the view pill leaves "Rooster als PDF" free,
+    // and the day list, narrowed by the small window, takes its width back when the window grows.
+    void kleinsteVenster() {
+        const QSize gewoon = venster()->size();
+        const QString emma = m_leerlingen.value(u"Emma"_s);
+        const QString adres = u"peeters.gezin.emma.en.lars@muziekacademie-voorbeeld.be"_s;
+        toets(QKeySequence(Qt::CTRL | Qt::Key_4));
+        QTRY_VERIFY(zichtbaar(u"rij:"_s + emma));
+        QVERIFY(klik(zichtbaar(u"rij:"_s + emma)));
+        QTRY_VERIFY(zichtbaar(u"leerlingfiche"_s));
+        auto* splitser = scherm()->findChild<QSplitter*>();
+        QVERIFY(splitser);
+        const int lijstbreedte = splitser->sizes().value(1);
+        QWidget* fiche = zichtbaar(u"leerlingfiche"_s);
+        QVERIFY(klik(metTekst<QAbstractButton>(fiche, u"E-mailadres"_s)));
+        QTRY_VERIFY(zichtbaar<QLineEdit>(u"waarde"_s));
+        auto* veld = zichtbaar<QLineEdit>(u"waarde"_s);
+        QTest::mouseClick(veld, Qt::LeftButton);
+        typ(veld, adres);
+        QTRY_VERIFY(administratie().leerlingMetId(emma)->emailcontacten().value(0).waarde == adres);
+        veld->clearFocus();
+        auto* afkapveld = qobject_cast<Afkapveld*>(veld);
+        QVERIFY(afkapveld);
+        QVERIFY2(afkapveld->getoond().endsWith(u'…'), qPrintable(afkapveld->getoond()));
+
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        const int daglijstbreedte = splitser->sizes().value(1);
+        QVERIFY(daglijstbreedte > 0);
+        QVERIFY(kiesInDaglijst(Les::groepsinschrijvingId(m_lesuren.value(u"groep"_s))));
+        QTRY_VERIFY(qobject_cast<Groepslesblad*>(scherm()->detail()));
+        // As small as the window goes: its page at its least size.
+        venster()->resize(1, 1);
+        QTRY_VERIFY(venster()->huidigePagina()->width() < Hoofdpagina::minimumGrootte.width() + 10);
+        auto* blad = qobject_cast<Groepslesblad*>(scherm()->detail());
+        auto* titel = qobject_cast<Afkaplabel*>(blad->kop()->titel());
+        QVERIFY(titel);
+        QCOMPARE(titel->text(), m_groepsvak);
+        QVERIFY(titel->getoond() == m_groepsvak || titel->getoond().endsWith(u'…'));
+        QVERIFY(blad->rect().contains(QRect(titel->mapTo(blad, QPoint()), titel->size())));
+
+        toets(QKeySequence(Qt::CTRL | Qt::Key_2));
+        QTRY_VERIFY(zichtbaar(u"weekrooster"_s) && zichtbaar(u"lesmomentpil"_s));
+        const auto vak = [](QWidget* w) { return QRect(w->mapTo(venster(), QPoint()), w->size()); };
+        QWidget* pdf = zichtbaar(u"roosterafdrukknop"_s);
+        QVERIFY(pdf);
+        QTRY_VERIFY(!vak(zichtbaar(u"lesmomentpil"_s)).intersects(vak(pdf)));
+
+        // The record needs more room than the least window leaves: the list column gives way.
+        toets(QKeySequence(Qt::CTRL | Qt::Key_4));
+        QTRY_VERIFY(zichtbaar(u"rij:"_s + emma));
+        QVERIFY(klik(zichtbaar(u"rij:"_s + emma)));
+        QTRY_VERIFY(zichtbaar(u"leerlingfiche"_s));
+        QTRY_VERIFY(splitser->sizes().value(1) < lijstbreedte);
+        venster()->resize(gewoon);
+        QTRY_COMPARE(venster()->size(), gewoon);
+        QTRY_COMPARE(splitser->sizes().value(1), lijstbreedte);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QTRY_COMPARE(splitser->sizes().value(1), daglijstbreedte);
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
