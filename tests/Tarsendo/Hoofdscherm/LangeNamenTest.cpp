@@ -17,13 +17,17 @@
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -281,7 +285,16 @@ void LangeNamenTest::afgesnedenMetWeglatingsteken() {
     const auto naamVan = [](const QWidget* w) {
         return QString::fromLatin1(w->metaObject()->className()) + u'#' + w->objectName();
     };
-    for (const QWidget* w : s.findChildren<QWidget*>()) {
+    // The tooltip as the mouse resting on `w` brings it up.
+    const auto tipVan = [](QWidget* w) {
+        QHelpEvent hulp(QEvent::ToolTip, QPoint(1, 1), w->mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(w, &hulp);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return tip;
+    };
+    const auto heel = [](const QString& tekst) { return Qt::convertFromPlainText(ingekort(tekst)); };
+    for (QWidget* w : s.findChildren<QWidget*>()) {
         if (!w->isVisible() || w->window() != &s || w->width() <= 0)
             continue;
         // Sideways within each holder up to the window, unless a holder scrolls sideways.
@@ -292,18 +305,18 @@ void LangeNamenTest::afgesnedenMetWeglatingsteken() {
                 break;
             const QRect vak(ouder->mapTo(&s, QPoint()), ouder->size());
             if (eigen.left() < vak.left() - 1 || eigen.right() > vak.right() + 1) {
-                fouten << naamVan(w) + u" steekt uit "_s + naamVan(ouder) +
-                              QString::number(eigen.right() - vak.right()) + u" min "_s +
-                              QString::number(w->minimumSizeHint().width());
+                fouten << naamVan(w) + u" steekt uit "_s + naamVan(ouder);
                 break;
             }
         }
         const auto* label = qobject_cast<const QLabel*>(w);
         if (!label || label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             continue;
-        if (const auto* afkap = qobject_cast<const Afkaplabel*>(label)) {
-            if (afkap->getoond() != afkap->text() && !afkap->getoond().endsWith(u'…'))
-                fouten << naamVan(w) + u" afgekapt zonder weglatingsteken: "_s + afkap->getoond();
+        if (auto* afkap = qobject_cast<Afkaplabel*>(w)) {
+            if (afkap->getoond() != afkap->text() &&
+                (!afkap->getoond().endsWith(u'…') ||
+                 (afkap->toolTip().isEmpty() && tipVan(afkap) != heel(afkap->text()))))
+                fouten << naamVan(w) + u" afgekapt zonder weglatingsteken of tooltip: "_s + afkap->getoond();
             continue;
         }
         const int nodig = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
@@ -311,12 +324,13 @@ void LangeNamenTest::afgesnedenMetWeglatingsteken() {
             fouten << naamVan(w) + u" past niet: "_s + label->text();
     }
     // A field nobody types in shows its text whole or cut off with "…".
-    for (const QLineEdit* veld : s.findChildren<QLineEdit*>()) {
+    for (QLineEdit* veld : s.findChildren<QLineEdit*>()) {
         if (!veld->isVisible() || veld->text().isEmpty() || veld->hasFocus())
             continue;
         const int nodig = qCeil(QFontMetricsF(veld->font()).horizontalAdvance(veld->text()));
-        const auto* afkap = qobject_cast<const Afkapveld*>(veld);
-        if (afkap ? afkap->getoond() != veld->text() && !afkap->getoond().endsWith(u'…')
+        auto* afkap = qobject_cast<Afkapveld*>(veld);
+        if (afkap ? afkap->getoond() != veld->text() &&
+                        (!afkap->getoond().endsWith(u'…') || tipVan(afkap) != heel(veld->text()))
                   : nodig > veld->contentsRect().width() - 4)
             fouten << naamVan(veld) + u" afgekapt zonder weglatingsteken: "_s + veld->text();
     }
