@@ -94,6 +94,12 @@ private slots:
 
         o.splitter.resize(540, 400);
         QTRY_VERIFY(o.breedte() < 320);
+        QCOMPARE(o.voorkeuren.getal(u"kolombreedte.vandaag"_s).value_or(0), 320.0);
+        // Another list and back while the window is small.
+        o.onthouder->zetSleutel(u"lessen"_s);
+        QTRY_VERIFY(o.onthouder->toegepast());
+        o.onthouder->zetSleutel(u"vandaag"_s);
+        QTRY_VERIFY(o.onthouder->toegepast());
         o.splitter.resize(1000, 400);
         QTRY_COMPARE(o.breedte(), 320);
         QCOMPARE(o.voorkeuren.getal(u"kolombreedte.vandaag"_s).value_or(0), 320.0);
