@@ -12,6 +12,7 @@
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
+#include "Tarsendo/Leerlingen/Contactblok.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Afkapveld.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
@@ -279,7 +280,11 @@ void LangeNamenTest::afgesnedenMetWeglatingsteken() {
     HoofdScherm& s = lang.maak(keuze, maat);
     s.model().wijzig(stand);
     QTest::qWait(200);
-    afdruk(s, u"afgesneden-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    afdruk(s, u"afgesneden-"_s + tag);
+    // The contact card, also where it lies out of view.
+    if (auto* contact = s.findChild<Contactblok*>())
+        afdruk(*contact->parentWidget(), u"contactkaart-"_s + tag);
     QCOMPARE(s.size(), maat);
     QStringList fouten;
     const auto naamVan = [](const QWidget* w) {

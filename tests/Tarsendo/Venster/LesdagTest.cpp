@@ -1,6 +1,7 @@
 // A teacher's whole day in the application as it is put together: the workspace, the main window and
 // its screens, the store on the embedded database in a folder of its own, at a fixed hour. Each step
 // goes on from where the one before left the window; a step after a failed one is skipped.
+#include "../Afdruk.h"
 #include "../Lesdagopstelling.h"
 
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
@@ -1292,6 +1293,7 @@ private slots:
         QCOMPARE(titel->text(), m_groepsvak);
         QVERIFY(titel->getoond() == m_groepsvak || titel->getoond().endsWith(u'…'));
         QVERIFY(blad->rect().contains(QRect(titel->mapTo(blad, QPoint()), titel->size())));
+        afdruk(*venster(), u"lesdag-kleinste-groepsles"_s);
 
         toets(QKeySequence(Qt::CTRL | Qt::Key_2));
         QTRY_VERIFY(zichtbaar(u"weekrooster"_s) && zichtbaar(u"lesmomentpil"_s));
@@ -1299,6 +1301,7 @@ private slots:
         QWidget* pdf = zichtbaar(u"roosterafdrukknop"_s);
         QVERIFY(pdf);
         QTRY_VERIFY(!vak(zichtbaar(u"lesmomentpil"_s)).intersects(vak(pdf)));
+        afdruk(*venster(), u"lesdag-kleinste-weekrooster"_s);
 
         // The record needs more room than the least window leaves: the list column gives way.
         toets(QKeySequence(Qt::CTRL | Qt::Key_4));
@@ -1306,12 +1309,15 @@ private slots:
         QVERIFY(klik(zichtbaar(u"rij:"_s + emma)));
         QTRY_VERIFY(zichtbaar(u"leerlingfiche"_s));
         QTRY_VERIFY(splitser->sizes().value(1) < lijstbreedte);
+        afdruk(*venster(), u"lesdag-kleinste-leerlingfiche"_s);
         venster()->resize(gewoon);
         QTRY_COMPARE(venster()->size(), gewoon);
         QTRY_COMPARE(splitser->sizes().value(1), lijstbreedte);
+        afdruk(*venster(), u"lesdag-gegroeid-leerlingfiche"_s);
         toets(QKeySequence(Qt::CTRL | Qt::Key_1));
         QTRY_VERIFY(daglijst());
         QTRY_COMPARE(splitser->sizes().value(1), daglijstbreedte);
+        afdruk(*venster(), u"lesdag-gegroeid-daglijst"_s);
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
