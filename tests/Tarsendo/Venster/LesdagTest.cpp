@@ -1293,6 +1293,12 @@ private slots:
         QCOMPARE(titel->text(), m_groepsvak);
         QVERIFY(titel->getoond() == m_groepsvak || titel->getoond().endsWith(u'…'));
         QVERIFY(blad->rect().contains(QRect(titel->mapTo(blad, QPoint()), titel->size())));
+        QTRY_VERIFY(blad->isVisible() && titel->isVisible());
+        // The cards shrink or stack: none is cut at the sheet's right edge.
+        auto* rol = blad->findChild<QScrollArea*>(u"groepslesbladrol"_s);
+        QVERIFY(rol);
+        QTRY_VERIFY2(rol->widget()->width() <= rol->viewport()->width(),
+                     qPrintable(QString::number(rol->widget()->width())));
         afdruk(*venster(), u"lesdag-kleinste-groepsles"_s);
 
         toets(QKeySequence(Qt::CTRL | Qt::Key_2));
@@ -1301,6 +1307,18 @@ private slots:
         QWidget* pdf = zichtbaar(u"roosterafdrukknop"_s);
         QVERIFY(pdf);
         QTRY_VERIFY(!vak(zichtbaar(u"lesmomentpil"_s)).intersects(vak(pdf)));
+        // The bar above the timetable: every pill whole, or its text cut off with "…".
+        QWidget* filterbalk = zichtbaar(u"filterbalk"_s);
+        QVERIFY(filterbalk);
+        for (Filterpil* pil : filterbalk->findChildren<Filterpil*>())
+            if (pil->isVisible()) {
+                QVERIFY2(pil->getoond() == pil->tekst() || pil->getoond().endsWith(u'…'),
+                         qPrintable(pil->getoond()));
+                QVERIFY(pil->width() >= qMin(pil->sizeHint().width(), pil->minimumWidth()));
+            }
+        for (QWidget* deel : filterbalk->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (deel->isVisible() && deel->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
+                QVERIFY2(deel->width() >= deel->sizeHint().width(), deel->metaObject()->className());
         afdruk(*venster(), u"lesdag-kleinste-weekrooster"_s);
 
         // The record needs more room than the least window leaves: the list column gives way.
