@@ -1335,7 +1335,11 @@ private slots:
         toets(QKeySequence(Qt::CTRL | Qt::Key_1));
         QTRY_VERIFY(daglijst());
         QTRY_COMPARE(splitser->sizes().value(1), daglijstbreedte);
-        afdruk(*venster(), u"lesdag-gegroeid-daglijst"_s);
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            // The picture once the bars have settled.
+            QTest::qWait(300);
+            afdruk(*venster(), u"lesdag-gegroeid-daglijst"_s);
+        }
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
