@@ -85,7 +85,10 @@ bool Kolombreedteonthouder::eventFilter(QObject* object, QEvent* gebeurtenis) {
         // A smaller window narrows the column; once there is room again it takes its width back.
         // Posted: the split view divides its new width only after this event.
         QTimer::singleShot(0, this, [this] {
-            if (m_splitter && m_toegepast && m_splitter->sizes().value(m_kolom) != qRound(gewensteBreedte()))
+            // A column the window does not show now keeps its width for when it shows again.
+            const QWidget* kolom = m_splitter ? m_splitter->widget(m_kolom) : nullptr;
+            if (kolom && kolom->isVisible() && m_toegepast &&
+                m_splitter->sizes().value(m_kolom) != qRound(gewensteBreedte()))
                 herstelBreedte();
         });
     }
