@@ -25,6 +25,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kolombreedteonthouder.h"
 #include "Tarsendo/Onderdelen/Krimpbalk.h"
+#include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Meldinglaag.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -42,6 +43,7 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,10 +77,12 @@ public:
         plaatsOnderlaag();
     }
 
-    // A view laid over the foot of the column, centred, 5 pixels above the bottom edge.
+    // A view laid over the foot of the column, centred, 5 pixels above the bottom edge; above the
+    // bar at the foot instead when that bar has a button or a text there.
     void zetOnderlaag(QWidget* laag) {
         m_onderlaag = laag;
         laag->setParent(this);
+        laag->installEventFilter(this);
         plaatsOnderlaag();
     }
 
@@ -101,12 +105,44 @@ protected:
         plaatsOnderlaag();
     }
 
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override {
+        // A bar lays its buttons out after its own events: the view follows once that is done.
+        switch (gebeurtenis->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+            if (!m_plaatstNog) {
+                m_plaatstNog = true;
+                QTimer::singleShot(0, this, [this] {
+                    m_plaatstNog = false;
+                    plaatsOnderlaag();
+                });
+            }
+            break;
+        default:
+            break;
+        }
+        return QWidget::eventFilter(object, gebeurtenis);
+    }
+
 private:
     void plaatsOnderlaag() {
         if (!m_onderlaag)
             return;
         m_onderlaag->resize(m_onderlaag->sizeHint());
-        m_onderlaag->move((width() - m_onderlaag->width()) / 2, height() - 5 - m_onderlaag->height());
+        QRect vak(QPoint((width() - m_onderlaag->width()) / 2, height() - 5 - m_onderlaag->height()),
+                  m_onderlaag->size());
+        if (m_widget)
+            for (Lesmomentbalk* balk : m_widget->findChildren<Lesmomentbalk*>()) {
+                if (!balk->isVisibleTo(this))
+                    continue;
+                balk->installEventFilter(this);
+                const QPoint hoek = balk->mapTo(this, QPoint());
+                // A little air on either side, so that the view never touches a button.
+                if (!balk->laatVrij(vak.adjusted(-6, 0, 6, 0).translated(-hoek)))
+                    vak.moveBottom(hoek.y() - 5);
+            }
+        m_onderlaag->move(vak.topLeft());
         m_onderlaag->raise();
     }
 
@@ -114,6 +150,7 @@ private:
     QVBoxLayout* m_lagen;
     QPointer<QWidget> m_widget;
     QPointer<QWidget> m_onderlaag;
+    bool m_plaatstNog = false;
     Kolomsoort m_soort = Kolomsoort::placeholder;
     QString m_sleutel;
 };

@@ -1,6 +1,7 @@
 #include "Tarsendo/Lessen/DagRij.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
@@ -31,26 +32,11 @@ QLabel* teken(const QString& naam, QStringView symbool, const QColor& kleur, con
 
 } // namespace
 
-DagRij::Regel::Regel(const QString& tekst, const QFont& letters, const QColor& kleur, QWidget* ouder)
-    : QLabel(ouder) {
-    zetTekst(this, tekst);
-    setFont(letters);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, kleur);
-    setPalette(p);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-}
-
-QSize DagRij::Regel::minimumSizeHint() const {
-    return {0, QLabel::minimumSizeHint().height()};
-}
-
-void DagRij::Regel::paintEvent(QPaintEvent*) {
-    QPainter schilder(this);
-    schilder.setPen(palette().color(foregroundRole()));
-    schilder.setFont(font());
-    schilder.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-                      fontMetrics().elidedText(text(), Qt::ElideRight, width()));
+Afkaplabel* DagRij::regel(const QString& tekst, const QFont& letters, const QColor& kleur) {
+    Afkaplabel* label = afkaplabel({}, letters, kleur);
+    zetTekst(label, tekst);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    return label;
 }
 
 DagRij::DagRij(Administratie& administratie, const Daglijstmodel::Rij& rij, bool gekozen, QWidget* ouder)
@@ -73,10 +59,10 @@ void DagRij::bouw(QWidget* rij, QWidget* avatar, const Daglijstmodel::Rij& inhou
 
     auto* regels = new QVBoxLayout;
     regels->setSpacing(1);
-    naam = new Regel(inhoud.naam, naamletters(gekozen), Palet::primair());
+    naam = regel(inhoud.naam, naamletters(gekozen), Palet::primair());
     naam->setObjectName(u"naam"_s);
     regels->addWidget(naam);
-    onderschrift = new Regel(inhoud.onderschrift, Letters::caption(), Palet::secundair());
+    onderschrift = regel(inhoud.onderschrift, Letters::caption(), Palet::secundair());
     onderschrift->setObjectName(u"onderschrift"_s);
     regels->addWidget(onderschrift);
     // The name gives way first; the marks keep their width.

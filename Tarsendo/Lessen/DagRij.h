@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Administratie;
+class Afkaplabel;
 class Avatar;
 class QHBoxLayout;
 
@@ -16,15 +17,8 @@ class DagRij : public QWidget {
     Q_OBJECT
 
 public:
-    // One line of text, cut off with an ellipsis instead of widening the list.
-    class Regel : public QLabel {
-    public:
-        Regel(const QString& tekst, const QFont& letters, const QColor& kleur, QWidget* ouder = nullptr);
-        QSize minimumSizeHint() const override;
-
-    protected:
-        void paintEvent(QPaintEvent*) override;
-    };
+    // One line of text, cut off with "…" instead of widening the list, whole in its tooltip.
+    static Afkaplabel* regel(const QString& tekst, const QFont& letters, const QColor& kleur);
 
     DagRij(Administratie& administratie, const Daglijstmodel::Rij& rij, bool gekozen,
            QWidget* ouder = nullptr);

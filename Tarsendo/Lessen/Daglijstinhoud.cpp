@@ -8,6 +8,7 @@
 #include "Tarsendo/Lessen/Daglijst.h"
 #include "Tarsendo/Lessen/Groepsrij.h"
 #include "Tarsendo/Onderdelen/Academiekleur.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -410,17 +411,17 @@ QWidget* Daglijstinhoud::bouwKop(const Sectie& sectie) {
         lijn->addWidget(stip, 0, Qt::AlignVCenter);
     }
     if (sectie.plaats) {
-        auto* plaats = new DagRij::Regel(*sectie.plaats, klein, Palet::tertiair());
+        auto* plaats = DagRij::regel(*sectie.plaats, klein, Palet::tertiair());
         plaats->setObjectName(u"plaats"_s);
         lijn->voegTekstToe(plaats, 1);
     }
     if (sectie.lokaal) {
-        auto* lokaal = new DagRij::Regel(*sectie.lokaal, klein, Palet::tertiair());
+        auto* lokaal = DagRij::regel(*sectie.lokaal, klein, Palet::tertiair());
         lokaal->setObjectName(u"lokaal"_s);
         lijn->voegTekstToe(lokaal);
     }
     if (sectie.vak) {
-        auto* vak = new DagRij::Regel(*sectie.vak, Letters::caption(QFont::Medium), Palet::tertiair());
+        auto* vak = DagRij::regel(*sectie.vak, Letters::caption(QFont::Medium), Palet::tertiair());
         vak->setObjectName(u"vak"_s);
         lijn->voegTekstToe(vak);
     }

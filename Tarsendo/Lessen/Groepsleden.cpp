@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Lessen/Groepslesbladmodel.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Infoknop.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
@@ -27,6 +28,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int naambreedte = 170;
+constexpr int kleinsteNaambreedte = 100;
+constexpr int kleinsteNotitie = 100;
 constexpr int avatarmaat = 26;
 
 // A pupil's name that opens the card: no chrome, only the text.
@@ -42,6 +45,16 @@ public:
     void zetKleur(const QColor& kleur) {
         setStyleSheet(u"QPushButton { border: none; padding: 0; text-align: left; background: transparent; "
                       u"color: %1; }"_s.arg(kleur.name(QColor::HexArgb)));
+    }
+};
+
+// The names of every row line up in one width; a narrow sheet narrows them all alike.
+class Naamkolom : public QWidget {
+public:
+    Naamkolom() { setMaximumWidth(naambreedte); }
+    QSize sizeHint() const override { return {naambreedte, QWidget::sizeHint().height()}; }
+    QSize minimumSizeHint() const override {
+        return {kleinsteNaambreedte, QWidget::minimumSizeHint().height()};
     }
 };
 
@@ -69,6 +82,8 @@ Groepsleden::Notitieveld::Notitieveld(QWidget* ouder) : QPlainTextEdit(ouder) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // In a narrow sheet the note gives way before the row sticks out of its card.
+    setMinimumWidth(kleinsteNotitie);
     document()->setDocumentMargin(2);
     connect(this, &QPlainTextEdit::textChanged, this, &Notitieveld::pasHoogteAan);
     pasHoogteAan();
@@ -168,8 +183,7 @@ void Groepsleden::bouwRijen() {
         rij.avatar->setGraphicsEffect(new QGraphicsOpacityEffect(rij.avatar));
         regel->addWidget(rij.avatar, 0, Qt::AlignTop);
 
-        auto* naamkolom = new QWidget;
-        naamkolom->setFixedWidth(naambreedte);
+        auto* naamkolom = new Naamkolom;
         auto* naamlagen = new QVBoxLayout(naamkolom);
         naamlagen->setContentsMargins(0, 0, 0, 0);
         naamlagen->setSpacing(1);
@@ -189,7 +203,7 @@ void Groepsleden::bouwRijen() {
         rij.naam->setObjectName(u"naam"_s);
         naamlagen->addWidget(rij.naam, 0, Qt::AlignLeft);
         if (const QString instrument = Groepslesbladmodel::instrumentEnLeerjaar(lid); !instrument.isEmpty())
-            naamlagen->addWidget(tekstlabel(instrument, Letters::caption(), Palet::tertiair()));
+            naamlagen->addWidget(afkaplabel(instrument, Letters::caption(), Palet::tertiair()));
         naamlagen->addStretch(1);
         regel->addWidget(naamkolom, 0, Qt::AlignTop);
 

@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Lessen/Groepsavatar.h"
 #include "Tarsendo/Lessen/Groepslesbladmodel.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -52,7 +53,9 @@ Groepslesbladkop::Groepslesbladkop(Groepslesbladmodel& model, QWidget* ouder)
 
     auto* titelregel = new QHBoxLayout;
     titelregel->setSpacing(10);
-    m_titel = tekstlabel({}, Letters::systeem(19), Palet::primair());
+    // A long subject is cut off with "…" before the step buttons; it never widens the window.
+    m_titel = afkaplabel({}, Letters::systeem(19), Palet::primair());
+    m_titel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_titel->setObjectName(u"titel"_s);
     titelregel->addWidget(m_titel, 0, Qt::AlignBaseline);
     titelregel->addStretch(1);
@@ -67,7 +70,7 @@ Groepslesbladkop::Groepslesbladkop(Groepslesbladmodel& model, QWidget* ouder)
 
     auto* regels = new QVBoxLayout;
     regels->setSpacing(1);
-    m_datum = tekstlabel({}, Letters::callout(), Palet::secundair());
+    m_datum = afkaplabel({}, Letters::callout(), Palet::secundair());
     m_datum->setObjectName(u"datumregel"_s);
     m_leden = tekstlabel({}, Letters::callout(), Palet::secundair());
     m_leden->setObjectName(u"ledenregel"_s);
@@ -85,7 +88,7 @@ void Groepslesbladkop::toon() {
     m_volgende->setEnabled(m_model.volgendeLesdatum().has_value());
     m_vorige->setToolTip(platteTip(m_model.vorigeLeshulp()));
     m_volgende->setToolTip(platteTip(m_model.volgendeLeshulp()));
-    m_datum->setText(m_model.datumregel());
+    zetTekst(m_datum, m_model.datumregel());
     zetTekst(m_leden, m_model.ledenregel());
 }
 

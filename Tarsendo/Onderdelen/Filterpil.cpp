@@ -110,6 +110,16 @@ QSize Filterpil::sizeHint() const {
     return QSizeF(breedte, maten.height() + 8).toSize() + QSize(1, 0);
 }
 
+QString Filterpil::getoond() const {
+    // What the chevron and the cross leave of the pill narrower than it likes.
+    const qreal ruimte = width() - 10 - 4 - pijl - 10 - (actief() ? 5 + kruis : 0);
+    const QString heel = tekst();
+    const QFontMetricsF maten(font());
+    return maten.horizontalAdvance(heel) <= ruimte + 0.5
+               ? heel
+               : maten.elidedText(heel, Qt::ElideRight, std::max(ruimte, 0.0));
+}
+
 bool Filterpil::event(QEvent* gebeurtenis) {
     if (gebeurtenis->type() == QEvent::HoverEnter || gebeurtenis->type() == QEvent::HoverLeave) {
         m_erboven = gebeurtenis->type() == QEvent::HoverEnter;
@@ -119,6 +129,8 @@ bool Filterpil::event(QEvent* gebeurtenis) {
         auto* hulp = static_cast<QHelpEvent*>(gebeurtenis);
         if (actief() && hulp->pos().x() >= kruisvak().left() - 4)
             QToolTip::showText(hulp->globalPos(), u"Laat deze filter los"_s, this);
+        else if (getoond() != tekst())
+            QToolTip::showText(hulp->globalPos(), platteTip(tekst()), this);
         else
             QToolTip::hideText();
         return true;
@@ -143,10 +155,11 @@ void Filterpil::paintEvent(QPaintEvent*) {
     Vorm::capsule(schilder, rect(), gezet ? Palet::accentvlak() : Palet::kaartvlak(),
                   gezet ? Vorm::metDekking(Palet::accent(), 0.35) : Palet::randlijn());
     const QFontMetricsF maten(font());
-    const qreal tekstbreedte = maten.horizontalAdvance(tekst());
+    const QString getoond = this->getoond();
+    const qreal tekstbreedte = maten.horizontalAdvance(getoond);
     schilder.setPen(inkt);
     schilder.setFont(font());
-    schilder.drawText(QRectF(10, 0, tekstbreedte + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, tekst());
+    schilder.drawText(QRectF(10, 0, tekstbreedte + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, getoond);
     Iconen::teken(schilder, QRectF(10 + tekstbreedte + 4, (height() - pijl) / 2.0, pijl, pijl),
                   u"chevron.down", inkt);
     if (gezet)

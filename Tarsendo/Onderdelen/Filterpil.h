@@ -23,6 +23,9 @@ public:
 
     bool actief() const { return actief(m_selectie, m_standaard, m_vast); }
     QString tekst() const { return tekst(m_titel, m_selectie, m_standaard, m_keuzes, m_vast); }
+    // The text as it shows now: whole, or cut off with "…" in a pill narrower than it likes; then
+    // whole in its tooltip.
+    QString getoond() const;
 
     const QVariant& selectie() const { return m_selectie; }
     void zetSelectie(const QVariant& selectie);

@@ -16,8 +16,8 @@ Kolombreedteonthouder::Kolombreedteonthouder(QSplitter* splitter, int kolom, Voo
     , m_kleinste(kleinste)
     , m_grootste(grootste) {
     splitter->installEventFilter(this);
-    if (auto* w = splitter->widget(kolom))
-        w->installEventFilter(this);
+    // Only the teacher's drag of a divider sets the width; a window too small for it narrows the column
+    // for as long as it lasts.
     connect(splitter, &QSplitter::splitterMoved, this, &Kolombreedteonthouder::bewaarBreedte);
 }
 
@@ -48,10 +48,9 @@ void Kolombreedteonthouder::planHerstel() {
 void Kolombreedteonthouder::herstelBreedte() {
     if (!m_splitter || !m_splitter->isVisible() || m_sleutel.isEmpty())
         return;
+    const double doel = gewensteBreedte();
     // The last column has no divider after it: nothing to move, but its width is still stored.
     if (m_kolom < m_splitter->count() - 1) {
-        const double doel =
-            teHerstellen(m_voorkeuren.getal(voorkeur(m_sleutel)), m_standaard, m_kleinste, m_grootste);
         QList<int> maten = m_splitter->sizes();
         const double verschil = doel - maten[m_kolom];
         if (std::abs(verschil) > 0.5) {
@@ -62,7 +61,13 @@ void Kolombreedteonthouder::herstelBreedte() {
         }
     }
     m_toegepast = true;
-    bewaarBreedte();
+    // What the window's room allowed is no choice of the teacher's: the width wanted is kept.
+    if (!m_voorkeuren.getal(voorkeur(m_sleutel)) || *m_voorkeuren.getal(voorkeur(m_sleutel)) != doel)
+        m_voorkeuren.zet(voorkeur(m_sleutel), doel);
+}
+
+double Kolombreedteonthouder::gewensteBreedte() const {
+    return teHerstellen(m_voorkeuren.getal(voorkeur(m_sleutel)), m_standaard, m_kleinste, m_grootste);
 }
 
 void Kolombreedteonthouder::bewaarBreedte() {
@@ -74,9 +79,18 @@ void Kolombreedteonthouder::bewaarBreedte() {
 }
 
 bool Kolombreedteonthouder::eventFilter(QObject* object, QEvent* gebeurtenis) {
-    if (object == m_splitter && gebeurtenis->type() == QEvent::Show)
+    if (object == m_splitter && gebeurtenis->type() == QEvent::Show) {
         planHerstel();
-    else if (gebeurtenis->type() == QEvent::Resize && m_splitter && object == m_splitter->widget(m_kolom))
-        bewaarBreedte();
+    } else if (object == m_splitter && gebeurtenis->type() == QEvent::Resize && m_toegepast) {
+        // A smaller window narrows the column; once there is room again it takes its width back.
+        // Posted: the split view divides its new width only after this event.
+        QTimer::singleShot(0, this, [this] {
+            // A column the window does not show now keeps its width for when it shows again.
+            const QWidget* kolom = m_splitter ? m_splitter->widget(m_kolom) : nullptr;
+            if (kolom && kolom->isVisible() && m_toegepast &&
+                m_splitter->sizes().value(m_kolom) != qRound(gewensteBreedte()))
+                herstelBreedte();
+        });
+    }
     return QObject::eventFilter(object, gebeurtenis);
 }

@@ -7,7 +7,8 @@ class QSplitter;
 class Voorkeuren;
 
 // Keeps the width of one column of a split view per kind of list under "kolombreedte." + key, and
-// puts it back when the list is shown again. Nothing is stored until the kept width was applied, so
+// puts it back when the list is shown again and when the window grows after it narrowed the column.
+// Only a drag of a divider stores a width; nothing is stored until the kept width was applied, so
 // the first layout of a freshly shown column never overwrites it.
 class Kolombreedteonthouder : public QObject {
     Q_OBJECT
@@ -36,6 +37,8 @@ protected:
 private:
     void planHerstel();
     void bewaarBreedte();
+    // The stored width or the default, within the bounds.
+    double gewensteBreedte() const;
 
     QPointer<QSplitter> m_splitter;
     int m_kolom;

@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -59,6 +60,19 @@ Lesmomentbalk::Lesmomentbalk(QWidget* links, bool bewaartVanzelf, QWidget* ouder
 void Lesmomentbalk::voegRechtsToe(QWidget* knop) {
     auto* rij = static_cast<QHBoxLayout*>(layout());
     rij->insertWidget(rij->indexOf(m_vraagteken), knop);
+}
+
+bool Lesmomentbalk::laatVrij(const QRect& vak) const {
+    for (const QWidget* deel : findChildren<QWidget*>()) {
+        // A panel that opens from a button is a window of its own.
+        if (deel->window() != window() || !deel->isVisibleTo(this))
+            continue;
+        if (!qobject_cast<const QAbstractButton*>(deel) && !qobject_cast<const QLabel*>(deel))
+            continue;
+        if (QRect(deel->mapTo(this, QPoint()), deel->size()).intersects(vak))
+            return false;
+    }
+    return true;
 }
 
 void Lesmomentbalk::paintEvent(QPaintEvent*) {

@@ -37,6 +37,9 @@ public:
     // A control after the note, before the help button.
     void voegRechtsToe(QWidget* knop);
     Balkvraagteken* vraagteken() const { return m_vraagteken; }
+    // Whether none of its buttons and texts shows within `vak` (in its own coordinates): where
+    // something can lie over the bar without covering what the teacher reads or clicks.
+    bool laatVrij(const QRect& vak) const;
     QLabel* notitie() const { return m_notitie; }
 
 protected:

@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 
+#include "Tarsendo/Onderdelen/Afkapveld.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 
 #include <QKeyEvent>
@@ -19,7 +20,8 @@ Tekstveld::Tekstveld(QLineEdit* veld, const QString& label, const QString& tekst
 }
 
 QLineEdit* Tekstveld::kaalVeld(const QString& plaatshouder) {
-    auto* veld = new QLineEdit;
+    // A text too long for the row shows cut off with "…" while nobody types in it.
+    auto* veld = new Afkapveld;
     veld->setFrame(false);
     veld->setPlaceholderText(plaatshouder);
     veld->setFont(Letters::body());

@@ -56,6 +56,9 @@ QWidget* lijn(int breedte, int hoogte) {
     return lijn;
 }
 
+// The least width of a pill that cuts its text off: its title's start, the "…" and the chevron.
+constexpr int kleinstePil = 90;
+
 } // namespace
 
 Weekrooster::Weekrooster(Administratie& administratie, QWidget* ouder, Voorkeuren* voorkeuren)
@@ -150,9 +153,13 @@ QWidget* Weekrooster::bouwBalk() {
     m_telling = tekstlabel({}, Letters::caption(), Palet::secundair());
     m_telling->setObjectName(u"telling"_s);
     rij->addWidget(m_telling);
-    for (QWidget* vast :
-         std::initializer_list<QWidget*>{m_academiefilter, m_vestigingpil, m_plaatspil, m_soortpil})
+    for (QWidget* vast : std::initializer_list<QWidget*>{m_academiefilter, m_vestigingpil})
         vast->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // In a narrow window the two choices for a new hour cut their names off rather than being cut.
+    for (QWidget* krimpt : std::initializer_list<QWidget*>{m_plaatspil, m_soortpil}) {
+        krimpt->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        krimpt->setMinimumWidth(kleinstePil);
+    }
     return balk;
 }
 

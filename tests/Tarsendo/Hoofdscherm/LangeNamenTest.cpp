@@ -7,20 +7,29 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Tijdmelding.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
-#include "Tarsendo/Lessen/DagRij.h"
+#include "Tarsendo/Leerlingen/Contactblok.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Afkapveld.h"
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
+#include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
 
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 using Z = Zijbalkkeuze;
@@ -45,6 +54,10 @@ QString langeNaam() {
     return naam.left(300).trimmed();
 }
 
+// An address and a subject the usual columns cannot show whole.
+const QString mailadres = u"claes.gezin.annelies-marie@muziekacademie-voorbeeld.be"_s;
+const QString groepsvak = u"Groepsmusiceren instrumentaal 2e graad"_s;
+
 // A store of this school year (the window reads the system's clock) with a weekly hour whose past
 // lessons were never written, so the sidebar has its "Aandacht" section.
 struct Vaste {
@@ -57,14 +70,20 @@ struct Vaste {
         a = std::shared_ptr<Administratie>(o.maakOp(std::make_shared<Nepbewaarplaats>(o.g)).release());
         a->zetSchooljaar(jaar);
         a->zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
-        a->zetLeerlingen(
-            {leerling(u"L1"_s, u"A1"_s, voornaam), leerling(u"L2"_s, u"A1"_s, u"Bo"_s, u"Aerts"_s)});
-        Lesuur u = lesuur(u"U1"_s, u"A1"_s, jaar.startJaar,
-                          Weekdag(Kalender::vanHetSysteem().weekdag(gisteren())), 900);
-        a->zetLesuren({u});
+        Leerling l1 = leerling(u"L1"_s, u"A1"_s, voornaam);
+        l1.contact = {contactgegeven(u"C1"_s, Contactgegeven::Soort::email, mailadres, false, u"Mama"_s)};
+        a->zetLeerlingen({l1, leerling(u"L2"_s, u"A1"_s, u"Bo"_s, u"Aerts"_s)});
+        const auto dag = Weekdag(Kalender::vanHetSysteem().weekdag(gisteren()));
+        Lesuur u = lesuur(u"U1"_s, u"A1"_s, jaar.startJaar, dag, 900);
+        Lesuur groep = lesuur(u"UG"_s, u"A1"_s, jaar.startJaar, dag, 1000);
+        groep.vak = groepsvak;
+        groep.maxLeerlingen = 10;
+        a->zetLesuren({u, groep});
         Inschrijving i = inschrijving(u"I1"_s, u"L1"_s, jaar.startJaar);
         i.lesuurIds = {u"U1"_s};
-        a->zetInschrijvingen({i, inschrijving(u"I2"_s, u"L2"_s, jaar.startJaar)});
+        Inschrijving g = inschrijving(u"I2"_s, u"L2"_s, jaar.startJaar);
+        g.lesuurIds = {u"UG"_s};
+        a->zetInschrijvingen({i, g});
         a->zetGeladen(true);
     }
 
@@ -95,6 +114,8 @@ private slots:
     void zijbalkZonderRolbalk();
     void kleinsteVensterBlijftKlein_data();
     void kleinsteVensterBlijftKlein();
+    void afgesnedenMetWeglatingsteken_data();
+    void afgesnedenMetWeglatingsteken();
 };
 
 void LangeNamenTest::kolommenHoudenHunBreedte_data() {
@@ -133,7 +154,7 @@ void LangeNamenTest::kolommenHoudenHunBreedte() {
     // Every label that holds the name wraps it or cuts it off with an ellipsis, within the window.
     for (const QLabel* label : s.findChildren<QLabel*>())
         if (label->isVisible() && label->text().contains(u"Annelies-Marie"_s) && !label->wordWrap() &&
-            !qobject_cast<const Afkaplabel*>(label) && !dynamic_cast<const DagRij::Regel*>(label))
+            !qobject_cast<const Afkaplabel*>(label))
             QFAIL(qPrintable(u"Afgesneden zonder weglatingsteken: "_s + label->objectName() + u" in "_s +
                              QString::fromLatin1(label->parentWidget()->metaObject()->className())));
     for (const Afkaplabel* label : s.findChildren<Afkaplabel*>()) {
@@ -223,6 +244,114 @@ void LangeNamenTest::zijbalkZonderRolbalk() {
         QVERIFY(
             rol->viewport()->rect().contains(QRect(knop->mapTo(rol->viewport(), QPoint()), knop->size())));
     }
+}
+
+void LangeNamenTest::afgesnedenMetWeglatingsteken_data() {
+    QTest::addColumn<Z>("keuze");
+    QTest::addColumn<std::function<void(HoofdSchermModel::Stand&)>>("stand");
+    QTest::addColumn<QSize>("maat");
+    using Stand = HoofdSchermModel::Stand;
+    const QList<std::tuple<const char*, Z, std::function<void(Stand&)>>> schermen{
+        {"leerlingfiche", Z::alleLeerlingen, [](Stand& s) { s.geselecteerdeLeerlingen = {u"L1"_s}; }},
+        {"groepslesblad", Z::vandaag,
+         [](Stand& s) {
+             s.datum = gisteren();
+             s.geselecteerdeInschrijving = Les::groepsinschrijvingId(u"UG"_s);
+         }},
+        {"lesblad", Z::vandaag,
+         [](Stand& s) {
+             s.datum = gisteren();
+             s.geselecteerdeInschrijving = u"I1"_s;
+         }},
+        {"weekrooster", Z::weekrooster, [](Stand&) {}},
+    };
+    for (const QSize maat : {QSize(1440, 900), QSize(900, 560)})
+        for (const auto& [naam, keuze, stand] : schermen)
+            QTest::addRow("%s %dx%d", naam, maat.width(), maat.height()) << keuze << stand << maat;
+}
+
+// Every text shows whole, or cut off with "…" and whole in its tooltip; nothing sticks out of what
+// holds it, sideways, where no scroll bar could bring it into view.
+void LangeNamenTest::afgesnedenMetWeglatingsteken() {
+    QFETCH(Z, keuze);
+    QFETCH(std::function<void(HoofdSchermModel::Stand&)>, stand);
+    QFETCH(QSize, maat);
+    Vaste lang(langeNaam());
+    HoofdScherm& s = lang.maak(keuze, maat);
+    s.model().wijzig(stand);
+    QTest::qWait(200);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    afdruk(s, u"afgesneden-"_s + tag);
+    // The contact card, also where it lies out of view.
+    if (auto* contact = s.findChild<Contactblok*>())
+        afdruk(*contact->parentWidget(), u"contactkaart-"_s + tag);
+    QCOMPARE(s.size(), maat);
+    QStringList fouten;
+    const auto naamVan = [](const QWidget* w) {
+        return QString::fromLatin1(w->metaObject()->className()) + u'#' + w->objectName();
+    };
+    // The tooltip as the mouse resting on `w` brings it up.
+    const auto tipVan = [](QWidget* w) {
+        QHelpEvent hulp(QEvent::ToolTip, QPoint(1, 1), w->mapToGlobal(QPoint(1, 1)));
+        QCoreApplication::sendEvent(w, &hulp);
+        const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return tip;
+    };
+    const auto heel = [](const QString& tekst) { return Qt::convertFromPlainText(ingekort(tekst)); };
+    for (QWidget* w : s.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != &s || w->width() <= 0)
+            continue;
+        // Sideways within each holder up to the window, unless a holder scrolls sideways.
+        const QRect eigen(w->mapTo(&s, QPoint()), w->size());
+        for (const QWidget* ouder = w->parentWidget(); ouder && ouder != &s; ouder = ouder->parentWidget()) {
+            const auto* rol = qobject_cast<const QAbstractScrollArea*>(ouder->parentWidget());
+            if (rol && rol->viewport() == ouder && rol->horizontalScrollBar()->isVisible())
+                break;
+            const QRect vak(ouder->mapTo(&s, QPoint()), ouder->size());
+            if (eigen.left() < vak.left() - 1 || eigen.right() > vak.right() + 1) {
+                fouten << naamVan(w) + u" steekt uit "_s + naamVan(ouder);
+                break;
+            }
+        }
+        const auto* label = qobject_cast<const QLabel*>(w);
+        if (!label || label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        if (auto* afkap = qobject_cast<Afkaplabel*>(w)) {
+            if (afkap->getoond() != afkap->text() &&
+                (!afkap->getoond().endsWith(u'…') ||
+                 (afkap->toolTip().isEmpty() && tipVan(afkap) != heel(afkap->text()))))
+                fouten << naamVan(w) + u" afgekapt zonder weglatingsteken of tooltip: "_s + afkap->getoond();
+            continue;
+        }
+        const int nodig = qCeil(QFontMetricsF(label->font()).horizontalAdvance(label->text()));
+        if (nodig > label->contentsRect().width() + 1)
+            fouten << naamVan(w) + u" past niet: "_s + label->text();
+    }
+    // A field nobody types in shows its text whole or cut off with "…".
+    for (QLineEdit* veld : s.findChildren<QLineEdit*>()) {
+        if (!veld->isVisible() || veld->text().isEmpty() || veld->hasFocus())
+            continue;
+        const int nodig = qCeil(QFontMetricsF(veld->font()).horizontalAdvance(veld->text()));
+        auto* afkap = qobject_cast<Afkapveld*>(veld);
+        if (afkap ? afkap->getoond() != veld->text() &&
+                        (!afkap->getoond().endsWith(u'…') || tipVan(afkap) != heel(veld->text()))
+                  : nodig > veld->contentsRect().width() - 4)
+            fouten << naamVan(veld) + u" afgekapt zonder weglatingsteken: "_s + veld->text();
+    }
+    // The view pill lies over no button or text of the bar at the foot.
+    for (const Lesmomentpil* pil : s.findChildren<Lesmomentpil*>()) {
+        if (!pil->isVisible())
+            continue;
+        const QRect pilvak(pil->mapTo(&s, QPoint()), pil->size());
+        for (const Lesmomentbalk* balk : s.findChildren<Lesmomentbalk*>())
+            for (const QWidget* w : balk->findChildren<QWidget*>())
+                if (w->isVisible() && w->window() == &s &&
+                    (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w)) &&
+                    QRect(w->mapTo(&s, QPoint()), w->size()).intersects(pilvak))
+                    fouten << u"De weergavepil ligt over "_s + naamVan(w);
+    }
+    QVERIFY2(fouten.isEmpty(), qPrintable(fouten.join(u"\n"_s)));
 }
 
 QTEST_MAIN(LangeNamenTest)

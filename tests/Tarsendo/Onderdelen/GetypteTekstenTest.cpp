@@ -117,8 +117,8 @@ void GetypteTekstenTest::labels() {
     vergelijkLabel(rij.titel(), verwacht);
     vergelijkLabel(rij.findChild<QLabel*>(u"ondertitel"_s), verwacht);
 
-    DagRij::Regel regel(naam, QFont(), Qt::black);
-    vergelijkLabel(&regel, verwacht);
+    std::unique_ptr<QLabel> regel(DagRij::regel(naam, QFont(), Qt::black));
+    vergelijkLabel(regel.get(), verwacht);
 
     // The eliding label keeps the whole text but shows and measures only what can show.
     Afkaplabel afkap(naam);

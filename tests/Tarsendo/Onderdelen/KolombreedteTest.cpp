@@ -6,12 +6,18 @@
 
 using namespace Qt::StringLiterals;
 
+// A split view whose divider the test drags as the teacher's mouse does.
+class Sleepsplitter : public QSplitter {
+public:
+    void sleep(int positie, int greep) { moveSplitter(positie, greep); }
+};
+
 class KolombreedteTest : public QObject {
     Q_OBJECT
 
     struct Opstelling {
         Geheugenvoorkeuren voorkeuren;
-        QSplitter splitter;
+        Sleepsplitter splitter;
         Kolombreedteonthouder* onthouder;
         Opstelling() {
             splitter.addWidget(new QWidget);
@@ -58,7 +64,7 @@ private slots:
         QVERIFY(!o.onthouder->toegepast());
         QTRY_VERIFY(o.onthouder->toegepast());
         QCOMPARE(o.breedte(), 260);
-        o.splitter.setSizes({200, 300, 500}); // the teacher drags the divider
+        o.splitter.sleep(o.splitter.sizes()[0] + o.splitter.handleWidth() + 300, 2); // the teacher drags
         QVERIFY(std::abs(o.breedte() - 300) <= 5);
         QCOMPARE(o.voorkeuren.getal(u"kolombreedte.weekrooster"_s).value_or(0), double(o.breedte()));
         o.onthouder->zetSleutel(u"lessen"_s);
@@ -68,6 +74,35 @@ private slots:
         // Narrowed below the smallest width by the split view: not stored.
         o.splitter.setSizes({200, 120, 680});
         QCOMPARE(o.voorkeuren.getal(u"kolombreedte.lessen"_s).value_or(0), 340.0);
+    }
+
+    // A window too small narrows the column; grown again, the column takes its width back, the one
+    // the teacher dragged it to included. Nothing the window forced is stored.
+    void groeitTerug() {
+        Opstelling o;
+        for (int i = 0; i < 3; ++i)
+            o.splitter.widget(i)->setMinimumWidth(i == 1 ? 230 : 150);
+        o.splitter.setStretchFactor(2, 1);
+        o.onthouder->zetSleutel(u"vandaag"_s);
+        o.splitter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&o.splitter));
+        QTRY_VERIFY(o.onthouder->toegepast());
+        QCOMPARE(o.breedte(), 260);
+        o.splitter.sleep(o.splitter.sizes()[0] + o.splitter.handleWidth() + 320, 2);
+        QTRY_COMPARE(o.breedte(), 320);
+        QCOMPARE(o.voorkeuren.getal(u"kolombreedte.vandaag"_s).value_or(0), 320.0);
+
+        o.splitter.resize(540, 400);
+        QTRY_VERIFY(o.breedte() < 320);
+        QCOMPARE(o.voorkeuren.getal(u"kolombreedte.vandaag"_s).value_or(0), 320.0);
+        // Another list and back while the window is small.
+        o.onthouder->zetSleutel(u"lessen"_s);
+        QTRY_VERIFY(o.onthouder->toegepast());
+        o.onthouder->zetSleutel(u"vandaag"_s);
+        QTRY_VERIFY(o.onthouder->toegepast());
+        o.splitter.resize(1000, 400);
+        QTRY_COMPARE(o.breedte(), 320);
+        QCOMPARE(o.voorkeuren.getal(u"kolombreedte.vandaag"_s).value_or(0), 320.0);
     }
 
     void nietsBewaardVoorHetHerstel() {

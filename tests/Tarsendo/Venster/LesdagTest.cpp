@@ -1,6 +1,7 @@
 // A teacher's whole day in the application as it is put together: the workspace, the main window and
 // its screens, the store on the embedded database in a folder of its own, at a fixed hour. Each step
 // goes on from where the one before left the window; a step after a failed one is skipped.
+#include "../Afdruk.h"
 #include "../Lesdagopstelling.h"
 
 #include "../Afdruk.h"
@@ -21,7 +22,10 @@
 #include "Tarsendo/Lesmail/Lesmailblad.h"
 #include "Tarsendo/Lesmail/Roostermailblad.h"
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
+#include "Tarsendo/Lessen/Groepslesbladkop.h"
 #include "Tarsendo/Lessen/Lesmateriaal.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Afkapveld.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
@@ -39,6 +43,7 @@
 #include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
 
 #include <QListView>
+#include <QSplitter>
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
@@ -1402,6 +1407,96 @@ private slots:
         QVERIFY(standen.contains(u"Afgewerkt"_s));
         blad->reject();
         QTRY_VERIFY(!kaart->findChild<Repertoireblad*>());
+    }
+
+    // At the window's least size and back: a long address on Emma's record and the ensemble's title
+    // are cut off with "…" and whole in their tooltips, the view pill leaves "Rooster als PDF" free,
+    // and the day list, narrowed by the small window, takes its width back when the window grows.
+    void kleinsteVenster() {
+        const QSize gewoon = venster()->size();
+        const QString emma = m_leerlingen.value(u"Emma"_s);
+        const QString adres = u"peeters.gezin.emma.en.lars@muziekacademie-voorbeeld.be"_s;
+        toets(QKeySequence(Qt::CTRL | Qt::Key_4));
+        QTRY_VERIFY(zichtbaar(u"rij:"_s + emma));
+        QVERIFY(klik(zichtbaar(u"rij:"_s + emma)));
+        QTRY_VERIFY(zichtbaar(u"leerlingfiche"_s));
+        auto* splitser = scherm()->findChild<QSplitter*>();
+        QVERIFY(splitser);
+        const int lijstbreedte = splitser->sizes().value(1);
+        QWidget* fiche = zichtbaar(u"leerlingfiche"_s);
+        QVERIFY(klik(metTekst<QAbstractButton>(fiche, u"E-mailadres"_s)));
+        QTRY_VERIFY(zichtbaar<QLineEdit>(u"waarde"_s));
+        auto* veld = zichtbaar<QLineEdit>(u"waarde"_s);
+        QTest::mouseClick(veld, Qt::LeftButton);
+        typ(veld, adres);
+        QTRY_VERIFY(administratie().leerlingMetId(emma)->emailcontacten().value(0).waarde == adres);
+        veld->clearFocus();
+        auto* afkapveld = qobject_cast<Afkapveld*>(veld);
+        QVERIFY(afkapveld);
+        QVERIFY2(afkapveld->getoond().endsWith(u'…'), qPrintable(afkapveld->getoond()));
+
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        const int daglijstbreedte = splitser->sizes().value(1);
+        QVERIFY(daglijstbreedte > 0);
+        QVERIFY(kiesInDaglijst(Les::groepsinschrijvingId(m_lesuren.value(u"groep"_s))));
+        QTRY_VERIFY(qobject_cast<Groepslesblad*>(scherm()->detail()));
+        // As small as the window goes: its page at its least size.
+        venster()->resize(1, 1);
+        QTRY_VERIFY(venster()->huidigePagina()->width() < Hoofdpagina::minimumGrootte.width() + 10);
+        auto* blad = qobject_cast<Groepslesblad*>(scherm()->detail());
+        auto* titel = qobject_cast<Afkaplabel*>(blad->kop()->titel());
+        QVERIFY(titel);
+        QCOMPARE(titel->text(), m_groepsvak);
+        QVERIFY(titel->getoond() == m_groepsvak || titel->getoond().endsWith(u'…'));
+        QVERIFY(blad->rect().contains(QRect(titel->mapTo(blad, QPoint()), titel->size())));
+        QTRY_VERIFY(blad->isVisible() && titel->isVisible());
+        // The cards shrink or stack: none is cut at the sheet's right edge.
+        auto* rol = blad->findChild<QScrollArea*>(u"groepslesbladrol"_s);
+        QVERIFY(rol);
+        QTRY_VERIFY2(rol->widget()->width() <= rol->viewport()->width(),
+                     qPrintable(QString::number(rol->widget()->width())));
+        afdruk(*venster(), u"lesdag-kleinste-groepsles"_s);
+
+        toets(QKeySequence(Qt::CTRL | Qt::Key_2));
+        QTRY_VERIFY(zichtbaar(u"weekrooster"_s) && zichtbaar(u"lesmomentpil"_s));
+        const auto vak = [](QWidget* w) { return QRect(w->mapTo(venster(), QPoint()), w->size()); };
+        QWidget* pdf = zichtbaar(u"roosterafdrukknop"_s);
+        QVERIFY(pdf);
+        QTRY_VERIFY(!vak(zichtbaar(u"lesmomentpil"_s)).intersects(vak(pdf)));
+        // The bar above the timetable: every pill whole, or its text cut off with "…".
+        QWidget* filterbalk = zichtbaar(u"filterbalk"_s);
+        QVERIFY(filterbalk);
+        for (Filterpil* pil : filterbalk->findChildren<Filterpil*>())
+            if (pil->isVisible()) {
+                QVERIFY2(pil->getoond() == pil->tekst() || pil->getoond().endsWith(u'…'),
+                         qPrintable(pil->getoond()));
+                QVERIFY(pil->width() >= qMin(pil->sizeHint().width(), pil->minimumWidth()));
+            }
+        for (QWidget* deel : filterbalk->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (deel->isVisible() && deel->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
+                QVERIFY2(deel->width() >= deel->sizeHint().width(), deel->metaObject()->className());
+        afdruk(*venster(), u"lesdag-kleinste-weekrooster"_s);
+
+        // The record needs more room than the least window leaves: the list column gives way.
+        toets(QKeySequence(Qt::CTRL | Qt::Key_4));
+        QTRY_VERIFY(zichtbaar(u"rij:"_s + emma));
+        QVERIFY(klik(zichtbaar(u"rij:"_s + emma)));
+        QTRY_VERIFY(zichtbaar(u"leerlingfiche"_s));
+        QTRY_VERIFY(splitser->sizes().value(1) < lijstbreedte);
+        afdruk(*venster(), u"lesdag-kleinste-leerlingfiche"_s);
+        venster()->resize(gewoon);
+        QTRY_COMPARE(venster()->size(), gewoon);
+        QTRY_COMPARE(splitser->sizes().value(1), lijstbreedte);
+        afdruk(*venster(), u"lesdag-gegroeid-leerlingfiche"_s);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
+        QTRY_COMPARE(splitser->sizes().value(1), daglijstbreedte);
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            // The picture once the bars have settled.
+            QTest::qWait(300);
+            afdruk(*venster(), u"lesdag-gegroeid-daglijst"_s);
+        }
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
