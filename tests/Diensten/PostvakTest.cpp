@@ -561,7 +561,7 @@ private slots:
             QCOMPARE(m_postvak->wachtend(), 0);
             return;
         }
-        QCOMPARE(antwoord, Verzendantwoord::klaargezet());
+        QCOMPARE(antwoord, Verzendantwoord::klaargezet(m_postvak->wachtreden()));
         QCOMPARE(lijst.size(), 1);
         QCOMPARE(lijst[0].value(u"soort"_s).toString(), verwacht.soort);
         const QString omschrijving = lijst[0].value(u"omschrijving"_s).toString();

@@ -45,7 +45,7 @@ private slots:
             << true << std::optional(Uitslag{1, 1, 0}) << Stand::bezig << u"Mails versturen \u2014 2 van 3"_s;
         QTest::newRow("niets") << false << std::optional<Uitslag>() << Stand::bezig << QString();
         QTest::newRow("mislukt voor wachtend") << false << std::optional(Uitslag{2, 1, 1}) << Stand::mislukt
-                                               << u"2 mails verstuurd, 1 niet gelukt"_s;
+                                               << u"1 mail verstuurd, 1 klaargezet, 1 niet gelukt"_s;
         QTest::newRow("klaargezet") << false << std::optional(Uitslag{2, 0, 2}) << Stand::klaargezet
                                     << u"2 mails klaargezet \u2014 ze vertrekken zodra er internet is"_s;
         QTest::newRow("verstuurd") << false << std::optional(Uitslag{1, 0, 0}) << Stand::verstuurd
