@@ -522,13 +522,27 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
-        // "!groepsmail" opens the shown group lesson's mail sheet from its bar and closes it with Escape.
-        if (id == u"!groepsmail"_s) {
-            const auto groepsblad = [&s] { return qobject_cast<Groepslesblad*>(s.detail()); };
-            QTRY_VERIFY(groepsblad() && groepsblad()->balk()->mailknop()->isVisible());
-            QTest::mouseClick(groepsblad()->balk()->mailknop(), Qt::LeftButton);
-            QTRY_VERIFY(qobject_cast<Groepsmailblad*>(groepsblad()->blad()));
-            QPointer<QDialog> mail = groepsblad()->blad();
+        // "!groepsmail" and "!lesmail" open the shown group lesson's or lesson's mail sheet from its
+        // bar and close it with Escape.
+        if (id == u"!groepsmail"_s || id == u"!lesmail"_s) {
+            const bool groep = id == u"!groepsmail"_s;
+            // The bar's mail button and the sheet it opened, of whichever sheet is shown.
+            const auto balk = [&s, groep]() -> std::pair<QAbstractButton*, QDialog*> {
+                if (groep) {
+                    auto* blad = qobject_cast<Groepslesblad*>(s.detail());
+                    return blad
+                               ? std::pair<QAbstractButton*, QDialog*>{blad->balk()->mailknop(), blad->blad()}
+                               : std::pair<QAbstractButton*, QDialog*>{};
+                }
+                auto* blad = qobject_cast<Lesblad*>(s.detail());
+                return blad ? std::pair<QAbstractButton*, QDialog*>{blad->balk()->mailknop(), blad->blad()}
+                            : std::pair<QAbstractButton*, QDialog*>{};
+            };
+            QTRY_VERIFY(balk().first && balk().first->isVisible());
+            QTest::mouseClick(balk().first, Qt::LeftButton);
+            QTRY_VERIFY(groep ? qobject_cast<Groepsmailblad*>(balk().second) != nullptr
+                              : balk().second != nullptr);
+            QPointer<QDialog> mail = balk().second;
             QVERIFY(QTest::qWaitForWindowExposed(mail));
             opScherm(mail, id);
             if (QTest::currentTestFailed())
@@ -602,23 +616,6 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QTest::keyClick(blad, Qt::Key_Escape);
             QTRY_VERIFY(!blad);
             QTRY_VERIFY(!s.blad());
-            s.window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(s.window()));
-            continue;
-        }
-        // "!lesmail" opens the shown lesson's mail sheet from its bar and closes it with Escape.
-        if (id == u"!lesmail"_s) {
-            const auto lesblad = [&s] { return qobject_cast<Lesblad*>(s.detail()); };
-            QTRY_VERIFY(lesblad() && lesblad()->balk()->mailknop()->isVisible());
-            QTest::mouseClick(lesblad()->balk()->mailknop(), Qt::LeftButton);
-            QTRY_VERIFY(lesblad()->blad());
-            QPointer<QDialog> mail = lesblad()->blad();
-            QVERIFY(QTest::qWaitForWindowExposed(mail));
-            opScherm(mail, id);
-            if (QTest::currentTestFailed())
-                return;
-            QTest::keyClick(mail, Qt::Key_Escape);
-            QTRY_VERIFY(!mail);
             s.window()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
