@@ -1,5 +1,6 @@
 #include "Tarsendo/Planner/Leerlingmomentrij.h"
 
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Lesmomentbadge.h"
@@ -86,7 +87,9 @@ Leerlingmomentrij::Leerlingmomentrij(LeerlingmomentrijModel model, QWidget* oude
     m_kop->setSpacing(8);
     m_stip = new Stip(Graadkleur::secundair);
     m_kop->addWidget(m_stip, 0, Qt::AlignVCenter);
-    m_naam = tekstlabel({}, Letters::callout(QFont::Medium), Palet::primair());
+    // A long name gives way with "…" instead of running under the detail beside it.
+    m_naam = afkaplabel({}, Letters::callout(QFont::Medium), Palet::primair());
+    m_naam->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_naam->setObjectName(u"naam"_s);
     m_kop->addWidget(m_naam);
     m_detail = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair());

@@ -6,6 +6,7 @@
 #include "Kern/Basis/Asyncstroom.h"
 #include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
 #include "Tarsendo/Onderdelen/Academiefilter.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
@@ -200,6 +201,30 @@ private slots:
         QTRY_VERIFY(t.leeg());
         QCOMPARE(t.leeg()->tekst(), u"Niemand gevonden."_s);
         QVERIFY(t.rijen().isEmpty());
+    }
+
+    // A name too long for its row ends in "…" and leaves the detail beside it free; a short one shows
+    // whole.
+    void langeNaamGeeftWeg() {
+        Vaste v;
+        Leerling lang = v.a.leerlingMetId(u"P2"_s).value();
+        lang.voornaam = u"Maximiliaan"_s + QString(80, u'a');
+        v.a.zetLeerlingen({v.a.leerlingMetId(u"P1"_s).value(), lang, v.a.leerlingMetId(u"P3"_s).value()});
+        Toewijzing& t = v.maak();
+        t.resize(1000, 640);
+        QTRY_VERIFY(t.rij(u"e2"_s));
+        Leerlingmomentrij* rij = t.rij(u"e2"_s);
+        QTRY_VERIFY(rij->width() > 0 && rij->naam()->width() < rij->naam()->sizeHint().width());
+        auto* naam = qobject_cast<Afkaplabel*>(rij->naam());
+        QVERIFY(naam);
+        QVERIFY(naam->width() > 100);
+        QVERIFY(naam->getoond().endsWith(u'…'));
+        QVERIFY(naam->getoond().startsWith(u"Maximiliaan"_s));
+        QVERIFY(naam->geometry().right() < rij->detail()->geometry().left());
+        QVERIFY(rij->detail()->geometry().right() <= rij->contentsRect().right());
+        auto* kort = qobject_cast<Afkaplabel*>(t.rij(u"e1"_s)->naam());
+        QCOMPARE(kort->getoond(), u"Ann Peeters"_s);
+        afdruk(t, u"toewijzing-lange-naam"_s);
     }
 
     // The block is dragged under the application's private type only. A drop of that type from
