@@ -269,6 +269,12 @@ Asyncstroom<QList<T>> FirestoreBewaarplaats::volg(const Zoekvraag& vraag, Lezer 
                 zelf.m_melder->meld(*fout, Weigeringen::Soort::lezen);
             zwak.sluit();
         });
+    // A snapshot taken before a write that the database has not delivered yet is not handed out:
+    // the reader's side already shows that write.
+    bron.zetAchterhaald([houder = std::weak_ptr<Luisterhouder>(houder)] {
+        const std::shared_ptr<Luisterhouder> h = houder.lock();
+        return h && h->registratie.heeftNieuwere();
+    });
     return stroom;
 }
 

@@ -16,6 +16,7 @@
 #include <QCoro/QCoroTimer>
 
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -90,8 +91,9 @@ struct Documentdatabank::Luisteraar {
         QSet<QString> openstaand;
         bool uitCache = false;
     };
-    // Snapshots not yet delivered, oldest first: one per change, none dropped.
-    QList<Stand> wachtend;
+    // The newest snapshot not yet delivered. A newer change replaces it: delivered later, an older
+    // one would lack writes the caller made meanwhile and already shows.
+    std::optional<Stand> wachtend;
     std::optional<Wolkfout> fout;
 
     bool past(const QCborMap& document) const {
@@ -150,7 +152,7 @@ void Documentdatabank::volgGebruiker() {
         l->geladen = false;
         l->vanServer = false;
         l->nietOpServer.clear();
-        l->wachtend.clear();
+        l->wachtend.reset();
         if (m_backend->isExtern()) {
             m_backend->stopVolgen(id);
         }
@@ -654,7 +656,7 @@ void Documentdatabank::vernieuwLuisteraars() {
             l->resultaat = resultaat;
             l->openstaand = openstaand;
             l->uitCache = uitCache;
-            l->wachtend.append({l->resultaat, l->openstaand, l->uitCache});
+            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache};
             iets = true;
         }
     }
@@ -745,6 +747,11 @@ void Documentdatabank::verwijderLuisteraar(qint64 id) {
     }
 }
 
+bool Documentdatabank::heeftNieuwereMomentopname(qint64 id) const {
+    const auto it = m_luisteraars.find(id);
+    return it != m_luisteraars.end() && !it->second->dood && (!it->second->geladen || it->second->wachtend);
+}
+
 void Documentdatabank::volgOpServer(qint64 id, const Luisteraar& l) {
     m_backend->volg(id, l.collectie, l.isDocument ? l.id : QString(), l.filters);
 }
@@ -788,7 +795,7 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
                 l.resultaat = lokaalResultaat(l.collectie, l.filters, l.openstaand);
             }
         }
-        l.wachtend.append({l.resultaat, l.openstaand, l.uitCache});
+        l.wachtend = Luisteraar::Stand{l.resultaat, l.openstaand, l.uitCache};
     } catch (const Wolkfout& fout) {
         l.geladen = true;
         l.fout = fout;
@@ -817,7 +824,7 @@ void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& w
             }
         }
         if (veranderd) {
-            l->wachtend.append({l->resultaat, l->openstaand, l->uitCache});
+            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache};
             iets = true;
         }
     }
@@ -858,8 +865,8 @@ void Documentdatabank::leverAf() {
                 volgOpServer(id, *l);
             }
         }
-        while (!l->dood && !l->wachtend.isEmpty()) {
-            const auto [resultaat, openstaand, uitCache] = l->wachtend.takeFirst();
+        while (!l->dood && l->wachtend) {
+            const auto [resultaat, openstaand, uitCache] = *std::exchange(l->wachtend, std::nullopt);
             if (l->isDocument) {
                 const auto gevonden = resultaat.constFind(l->id);
                 std::optional<QCborMap> gegevens;
@@ -893,7 +900,7 @@ void Documentdatabank::leverAf() {
     }
     m_aanHetAfleveren = false;
     for (const auto& [id, l] : m_luisteraars) {
-        if (!l->geladen || !l->wachtend.isEmpty()) {
+        if (!l->geladen || l->wachtend) {
             planAflevering();
             break;
         }

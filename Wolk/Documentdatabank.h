@@ -86,6 +86,7 @@ private:
     qint64 luisterNaarDocument(const QString& pad, Documentverwijzing::Luisteraar luisteraar);
     qint64 luister(std::shared_ptr<Luisteraar> luisteraar);
     void verwijderLuisteraar(qint64 id);
+    bool heeftNieuwereMomentopname(qint64 id) const;
 
     void verstuurWachtrij();
     bool isHuidig(const Documentopslag* opslag, const QString& uid) const;

@@ -10,3 +10,7 @@ void Luisterregistratie::verwijder() {
         m_databank->verwijderLuisteraar(m_id);
     }
 }
+
+bool Luisterregistratie::heeftNieuwere() const {
+    return m_databank && m_databank->heeftNieuwereMomentopname(m_id);
+}

@@ -11,6 +11,8 @@ public:
     Luisterregistratie(Documentdatabank* databank, qint64 id);
 
     void verwijder();
+    // Whether a snapshot newer than the last one delivered is on its way.
+    bool heeftNieuwere() const;
 
 private:
     QPointer<Documentdatabank> m_databank;

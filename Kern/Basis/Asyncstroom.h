@@ -24,6 +24,7 @@ class Asyncstroom {
         // A reader waits for one wake-up; waking it twice before it runs would resume it twice.
         bool wachtend = false;
         std::function<void()> bijStoppen;
+        std::function<bool()> achterhaald;
         void wek() {
             if (!wachtend)
                 return;
@@ -51,6 +52,12 @@ public:
         }
         // The reader stopped: nothing more is taken.
         bool isGestopt() const { return m_staat->klaar; }
+        // For a source of whole states: whether a newer state is on its way. While it is, what waits
+        // in the queue is out of date (it lacks writes the reader's side made since) and is not
+        // handed out; the reader waits for the newer one.
+        void zetAchterhaald(std::function<bool()> achterhaald) const {
+            m_staat->achterhaald = std::move(achterhaald);
+        }
 
     private:
         friend class Asyncstroom;
@@ -95,13 +102,17 @@ public:
     // still delivered; after `stop` nothing is.
     QCoro::Task<std::optional<T>> volgende() const {
         const std::shared_ptr<Staat> staat = m_staat; // the frame keeps the stream alive
-        while (staat->wachtrij.isEmpty() && !staat->klaar) {
-            staat->wachtend = true;
-            co_await qCoro(&staat->sein, &Stroomsein::veranderd);
+        while (true) {
+            while (staat->wachtrij.isEmpty() && !staat->klaar) {
+                staat->wachtend = true;
+                co_await qCoro(&staat->sein, &Stroomsein::veranderd);
+            }
+            if (staat->wachtrij.isEmpty())
+                co_return std::nullopt;
+            if (staat->klaar || !staat->achterhaald || !staat->achterhaald())
+                co_return staat->wachtrij.takeFirst();
+            staat->wachtrij.clear();
         }
-        if (staat->wachtrij.isEmpty())
-            co_return std::nullopt;
-        co_return staat->wachtrij.takeFirst();
     }
 
     // Ends the stream for its reader: a waiting `volgende` answers nothing.

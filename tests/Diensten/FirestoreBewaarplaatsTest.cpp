@@ -828,6 +828,25 @@ private slots:
         QCOMPARE(ids(volgende(stroom)), (QStringList{u"A"_s, u"B"_s, u"C"_s}));
     }
 
+    // A snapshot that waits for its reader while a later write is still on its way is not handed out:
+    // the reader gets the state with that write, also when a write to another collection came between.
+    void stroomGeeftGeenAchterhaaldeMomentopname_data() {
+        QTest::addColumn<bool>("postvakTussenin");
+        QTest::newRow("werk na werk") << false;
+        QTest::newRow("opdracht in het postvak tussenin") << true;
+    }
+    void stroomGeeftGeenAchterhaaldeMomentopname() {
+        QFETCH(bool, postvakTussenin);
+        const auto stroom = m_bp->volgWerken();
+        QCOMPARE(ids(volgende(stroom)), QStringList{});
+        wacht(m_bp->bewaarWerk(metId<Werk>(u"W1"_s)));
+        klaar(); // delivered, not yet read
+        if (postvakTussenin)
+            m_db->collectie(eigen(u"postvak"_s)).document().zet({{u"stand"_s, u"wacht"_s}});
+        wacht(m_bp->bewaarWerk(metId<Werk>(u"W2"_s)));
+        QCOMPARE(ids(volgende(stroom)), (QStringList{u"W1"_s, u"W2"_s}));
+    }
+
     // A merged write keeps what the server added and removes the older single academy key.
     void agendaSamenvoegenEnVerkeerOptellen() {
         zetRuw(eigen(u"agendas/G"_s),

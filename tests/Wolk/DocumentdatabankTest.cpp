@@ -375,8 +375,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Wolkfout, lessen.waarIn(u"inschrijvingId"_s, {}));
     }
 
-    // The first snapshot comes after registration, from the event loop; then one per change that
-    // touches the result, none for others, none after removal.
+    // The first snapshot comes after registration, from the event loop; then one per turn of the loop
+    // whose changes touch the result, none for others, none after removal.
     void luisterenNaarZoekvraag() {
         const auto lessen = m_db->collectie(eigen(u"lessen"_s));
         lessen.document(u"L1"_s).zet({{u"jaar"_s, 2023}});
@@ -410,13 +410,58 @@ private slots:
         lessen.document(u"L1"_s).zetSamen({{u"jaar"_s, 2024}});    // leaves the result
         lessen.document(u"L2"_s).zetSamen({{u"titel"_s, u"x"_s}}); // changes inside it
         verwerkGebeurtenissen(5);
-        QCOMPARE(gezien, (QList<QStringList>{{u"L1"_s}, {u"L1"_s, u"L2"_s}, {u"L2"_s}, {u"L2"_s}}));
+        QCOMPARE(gezien, (QList<QStringList>{{u"L1"_s}, {u"L1"_s, u"L2"_s}, {u"L2"_s}}));
 
         registratie.verwijder();
         lessen.document(u"L3"_s).zet({{u"jaar"_s, 2023}});
         verwerkGebeurtenissen(5);
-        QCOMPARE(gezien.size(), 4);
+        QCOMPARE(gezien.size(), 3);
         QCOMPARE(fouten, 0);
+    }
+
+    // A snapshot is never older than the data when it arrives: writes made before it is delivered,
+    // to its own collection or another, are all in it, and a write kept waiting behind another
+    // collection's is not delivered after it without the later one.
+    void momentopnameLooptNietAchter_data() {
+        QTest::addColumn<QStringList>("schrijfwijze");
+        // "A": a work in the followed collection, "B": a job in another one, "-": a turn of the loop.
+        QTest::newRow("twee werken") << QStringList{u"A"_s, u"A"_s};
+        QTest::newRow("werk, opdracht, werk") << QStringList{u"A"_s, u"B"_s, u"A"_s};
+        QTest::newRow("werk, lus, opdracht, werk") << QStringList{u"A"_s, u"-"_s, u"B"_s, u"A"_s};
+        QTest::newRow("opdracht, werken") << QStringList{u"B"_s, u"A"_s, u"A"_s, u"A"_s};
+    }
+    void momentopnameLooptNietAchter() {
+        QFETCH(QStringList, schrijfwijze);
+        const auto werken = m_db->collectie(eigen(u"werken"_s));
+        const auto postvak = m_db->collectie(eigen(u"postvak"_s));
+        werken.document(u"W0"_s).zet({{u"titel"_s, u"Sonatine"_s}});
+        verwerkGebeurtenissen(5);
+        QStringList geschreven{u"W0"_s};
+        QList<QStringList> gezien;
+        auto registratie =
+            werken.luister([&](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>&) {
+                QVERIFY(r);
+                gezien.append(ids(*r));
+                QCOMPARE(gezien.last(), geschreven);
+            });
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien, QList<QStringList>{geschreven});
+        for (const QString& stap : std::as_const(schrijfwijze)) {
+            if (stap == u"-"_s) {
+                verwerkGebeurtenissen(5);
+            } else if (stap == u"A"_s) {
+                const QString id = u"W%1"_s.arg(geschreven.size());
+                werken.document(id).zet({{u"titel"_s, id}});
+                geschreven.append(id);
+            } else {
+                postvak.document().zet({{u"stand"_s, u"wacht"_s}});
+            }
+        }
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien.last(), geschreven);
+        for (qsizetype i = 1; i < gezien.size(); ++i)
+            QVERIFY2(gezien.at(i).size() > gezien.at(i - 1).size(), qPrintable(gezien.at(i).join(u',')));
+        registratie.verwijder();
     }
 
     void luisterenNaarDocument() {
@@ -601,11 +646,9 @@ private slots:
         QVERIFY(allesVerzonden);
         QVERIFY(wacht(lessen.document(u"L2"_s).haalOp()).waarde(u"op"_s).isDateTime());
         QCOMPARE(wacht(lessen.document(u"L1"_s).haalOp()).waarde(u"titel"_s), QCborValue(u"oud"_s));
-        QCOMPARE(gezien, (QList<QPair<QStringList, bool>>{{{u"L1"_s}, false},
-                                                          {{u"L1"_s, u"L2"_s}, true},
-                                                          {{u"L1"_s, u"L2"_s}, true},
-                                                          {{u"L1"_s, u"L2"_s}, true},
-                                                          {{u"L1"_s, u"L2"_s}, false}}));
+        // Both writes were queued in one turn and both answers came in one: one snapshot each.
+        QCOMPARE(gezien, (QList<QPair<QStringList, bool>>{
+                             {{u"L1"_s}, false}, {{u"L1"_s, u"L2"_s}, true}, {{u"L1"_s, u"L2"_s}, false}}));
     }
 
     // Rows whose bytes no longer decode to one whole map, as a disk or a crash can leave them.

@@ -121,11 +121,15 @@ private slots:
             QVERIFY(klik(zichtbaar(u"vestigingfiche"_s)->findChild<QAbstractButton*>(u"klaar"_s)));
             QTRY_VERIFY(!zichtbaar(u"vestigingfiche"_s));
         }
-        QTRY_COMPARE(administratie()
-                         .academieMetId(m_academieId)
-                         ->vestigingen.value_or(QList<Academie::Vestiging>())
-                         .size(),
-                     2);
+        // Both new branches stand beside the one a new academy starts with.
+        const auto namen = [this] {
+            QStringList uit;
+            for (const Academie::Vestiging& v :
+                 administratie().academieMetId(m_academieId)->alleVestigingen())
+                uit.append(v.naam);
+            return uit;
+        };
+        QCOMPARE(namen(), (QStringList{u"Hoofdschool"_s, u"Centrum"_s, u"<b>Zuid</b>"_s}));
         // The name shows as typed, never as bold text.
         QWidget* kaart = zichtbaar(u"academiekaart:"_s + m_academieId);
         QTRY_VERIFY(metTekst<QLabel>(kaart, u"<b>Zuid</b>"_s));
@@ -1279,9 +1283,6 @@ private slots:
         QVERIFY(klik(kaart->overneemknop()));
         QTRY_VERIFY(!kaart);
         QTRY_VERIFY(!bieb->model().bekijken());
-        // The store may hear an older snapshot of the library just after the copy is saved: wait for
-        // the copy rather than read it at once.
-        QTRY_VERIFY(Bibliotheekgegevens::eigenExemplaar(administratie(), werk.id, deling.eigenaarId));
         const std::optional<Werk> kopie =
             Bibliotheekgegevens::eigenExemplaar(administratie(), werk.id, deling.eigenaarId);
         QVERIFY(kopie);
