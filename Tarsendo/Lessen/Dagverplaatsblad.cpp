@@ -16,6 +16,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
+#include "Tarsendo/Onderdelen/Waarschuwingsrij.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
@@ -76,18 +77,7 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
     m_verwittig = new Verwittigvak;
     kolom->addWidget(m_verwittig);
 
-    m_probleemrij = new QWidget;
-    m_probleemrij->setObjectName(u"probleem"_s);
-    auto* probleemrij = new QHBoxLayout(m_probleemrij);
-    probleemrij->setContentsMargins(0, 0, 0, 0);
-    probleemrij->setSpacing(6);
-    auto* teken = new QLabel;
-    teken->setPixmap(Iconen::beeld(u"exclamationmark.triangle"_s, Palet::oranje(), 12, devicePixelRatioF()));
-    teken->setFixedSize(12, 12);
-    probleemrij->addWidget(teken, 0, Qt::AlignTop);
-    m_probleem = tekstlabel({}, Letters::caption(), Palet::oranje(), true);
-    probleemrij->addWidget(m_probleem, 1);
-    m_probleemrij->hide();
+    m_probleemrij = waarschuwingsrij(u"probleem"_s, m_probleem, devicePixelRatioF());
     kolom->addWidget(m_probleemrij);
     m_verplaats = sluitAf(m_model->knoptekst(), u"verplaats"_s);
     connect(m_verplaats, &QAbstractButton::clicked, m_model, &DagverplaatsbladModel::verplaats);

@@ -14,6 +14,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
+#include "Tarsendo/Onderdelen/Waarschuwingsrij.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Platform.h"
 
@@ -73,9 +74,9 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
     m_verwittig = new Verwittigvak;
     kolom->addWidget(m_verwittig);
 
-    m_weigeringrij = waarschuwing(u"weigering"_s, m_weigering);
+    m_weigeringrij = waarschuwingsrij(u"weigering"_s, m_weigering, devicePixelRatioF());
     kolom->addWidget(m_weigeringrij);
-    m_botsingrij = waarschuwing(u"botsing"_s, m_botsing);
+    m_botsingrij = waarschuwingsrij(u"botsing"_s, m_botsing, devicePixelRatioF());
     kolom->addWidget(m_botsingrij);
     kolom->addStretch(1);
     lagen->addWidget(inhoud, 1);
@@ -107,22 +108,6 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
     connect(model, &VerplaatsbladModel::gewijzigd, this, &Verplaatsblad::werkBij);
     werkBij();
     pasHoogteAan();
-}
-
-QWidget* Verplaatsblad::waarschuwing(const QString& naam, QLabel*& tekst) {
-    auto* rij = new QWidget;
-    rij->setObjectName(naam);
-    auto* lagen = new QHBoxLayout(rij);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(6);
-    auto* teken = new QLabel;
-    teken->setPixmap(Iconen::beeld(u"exclamationmark.triangle"_s, Palet::oranje(), 12, devicePixelRatioF()));
-    teken->setFixedSize(12, 12);
-    lagen->addWidget(teken, 0, Qt::AlignTop);
-    tekst = tekstlabel({}, Letters::caption(), Palet::oranje(), true);
-    lagen->addWidget(tekst, 1);
-    rij->hide();
-    return rij;
 }
 
 void Verplaatsblad::pasHoogteAan() {

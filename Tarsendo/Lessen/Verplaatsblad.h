@@ -26,7 +26,6 @@ public:
     QLabel* weigering() const { return m_weigering; }
 
 private:
-    QWidget* waarschuwing(const QString& naam, QLabel*& tekst);
     void werkBij();
     void pasHoogteAan();
 
