@@ -9,14 +9,18 @@ target_compile_definitions(palvaro_opties INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_STRICT_ITERATORS)
 
-# A module library: every source file of its folder (subfolders included), static, with the
-# project root on its include path so that every include names its module ("Kern/Basis/Kalender.h").
+# A module library: every source file of its folder (subfolders included), shared or static as
+# PALVARO_GEDEELD says, with the project root on its include path so that every include names its module ("Kern/Basis/Kalender.h").
 function(palvaro_module naam)
   cmake_parse_arguments(M "" "PCH" "LINKS" ${ARGN})
   file(GLOB_RECURSE bronnen CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER bronnen EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${naam} STATIC ${bronnen})
+  if(PALVARO_GEDEELD)
+    add_library(${naam} SHARED ${bronnen})
+  else()
+    add_library(${naam} STATIC ${bronnen})
+  endif()
   # Moc must run again when the file list changes: in an existing build, automoc's step depends only
   # on the headers it saw before, so a new QObject header would go without its moc code.
   set(lijstbestand ${CMAKE_CURRENT_BINARY_DIR}/${naam}_bronnen.txt)

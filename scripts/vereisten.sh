@@ -7,7 +7,7 @@ pakketten=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev libqt6svg6
   qt6-qpa-plugins qt6-translations-l10n libgl-dev qcoro-qt6-dev
   tzdata locales fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
-  clang-format poppler-utils
+  clang-format poppler-utils lld
   libopencv-objdetect-dev opencv-data
   libgrpc++-dev protobuf-compiler-grpc protobuf-compiler libprotobuf-dev qtkeychain-qt6-dev
 )
