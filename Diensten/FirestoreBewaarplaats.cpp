@@ -52,6 +52,29 @@ QCborArray alsWaarden(const QStringList& ids) {
     return waarden;
 }
 
+// The documents of `collectie` whose `veld` is one of `ids`, read in as many queries as the
+// database's limit on such a list asks for.
+QCoro::Task<QList<Documentmomentopname>> documentenIn(Collectieverwijzing collectie, QString veld,
+                                                      QStringList ids) {
+    QList<Documentmomentopname> documenten;
+    for (const QStringList& stuk : inStukken(ids, Zoekvraag::maximumIn)) {
+        const Zoekvraag vraag = collectie.waarIn(veld, alsWaarden(stuk));
+        QCoro::Task<Zoekresultaat> resultaatTaak = vraag.haalOp();
+        const Zoekresultaat resultaat = co_await resultaatTaak;
+        documenten.append(resultaat.documenten);
+    }
+    co_return documenten;
+}
+
+QList<Documentverwijzing> verwijzingen(const Collectieverwijzing& collectie,
+                                       const QList<Documentmomentopname>& documenten) {
+    QList<Documentverwijzing> uit;
+    uit.reserve(documenten.size());
+    for (const Documentmomentopname& document : documenten)
+        uit.append(collectie.document(document.documentId()));
+    return uit;
+}
+
 // Keeps a listener for as long as its stream lives: dropping the last reader's copy of the stream
 // drops this holder, and the listener with it.
 struct Luisterhouder {
@@ -62,6 +85,21 @@ struct Luisterhouder {
 template <typename T>
 std::pair<Asyncstroom<T>, typename Asyncstroom<T>::Bron> maakStroom(std::shared_ptr<Luisterhouder> houder) {
     return Asyncstroom<T>::maak([houder] { houder->registratie.verwijder(); });
+}
+
+// Awaits one of several tasks started together and hands its result to `verder`, unless one before
+// it failed: each is awaited so none outlives the caller, and the first failure is kept in
+// `eersteFout` for the caller to throw.
+template <typename T, typename Verder>
+QCoro::Task<> wachtOp(QCoro::Task<T>& taak, std::exception_ptr& eersteFout, Verder verder) {
+    try {
+        T uitkomst = co_await taak;
+        if (!eersteFout)
+            verder(std::move(uitkomst));
+    } catch (...) {
+        if (!eersteFout)
+            eersteFout = std::current_exception();
+    }
 }
 
 } // namespace
@@ -589,66 +627,62 @@ Asyncstroom<QList<Ouderbericht>> FirestoreBewaarplaats::volgOuderberichten() {
                               &Ouderbericht::lees);
 }
 
-Asyncstroom<std::optional<Bibliotheekinstellingen>> FirestoreBewaarplaats::volgBibliotheekinstellingen() {
+template <typename T, typename Lezer>
+Asyncstroom<T> FirestoreBewaarplaats::volgDocument(const Documentverwijzing& verwijzing, Lezer lezer) const {
     auto houder = std::make_shared<Luisterhouder>();
-    auto [stroom, bron] = maakStroom<std::optional<Bibliotheekinstellingen>>(houder);
-    const Asyncstroom<std::optional<Bibliotheekinstellingen>>::ZwakkeBron zwak(bron);
+    auto [stroom, bron] = maakStroom<T>(houder);
+    const typename Asyncstroom<T>::ZwakkeBron zwak(bron);
     houder->registratie =
-        document(u"instellingen"_s, u"bibliotheek"_s)
-            .luister([zwak, melder = m_melder](const std::optional<Documentmomentopname>& opname,
-                                               const std::optional<Wolkfout>& fout) {
-                if (!opname) {
-                    if (fout && melder)
-                        melder->meld(*fout, Weigeringen::Soort::lezen);
-                    zwak.sluit();
-                    return;
-                }
-                std::optional<Bibliotheekinstellingen> instellingen;
-                if (opname->bestaat()) {
-                    try {
-                        instellingen = Documentlezer::lees(QCborValue(opname->gegevens()),
-                                                           &Bibliotheekinstellingen::lees, opname->pad());
-                    } catch (const std::exception&) {
-                        // unreadable settings count as none
-                    }
-                }
-                zwak.geef(instellingen);
-            });
-    return stroom;
-}
-
-Asyncstroom<Ouderportaalinstelling> FirestoreBewaarplaats::volgOuderportaalinstelling() {
-    auto houder = std::make_shared<Luisterhouder>();
-    auto [stroom, bron] = maakStroom<Ouderportaalinstelling>(houder);
-    const Asyncstroom<Ouderportaalinstelling>::ZwakkeBron zwak(bron);
-    const Documentverwijzing verwijzing = document(u"instellingen"_s, u"ouderportaal"_s);
-    // The portal is on once it has settings: a stored "aan" false is put right, once per stream, so a
-    // refused correction cannot send itself again with every snapshot.
-    auto rechtgezet = std::make_shared<bool>(false);
-    houder->registratie = verwijzing.luister(
-        [zwak, verwijzing, rechtgezet, melder = m_melder](const std::optional<Documentmomentopname>& opname,
-                                                          const std::optional<Wolkfout>& fout) {
+        verwijzing.luister([zwak, lezer, melder = m_melder](const std::optional<Documentmomentopname>& opname,
+                                                            const std::optional<Wolkfout>& fout) {
             if (!opname) {
                 if (fout && melder)
                     melder->meld(*fout, Weigeringen::Soort::lezen);
                 zwak.sluit();
                 return;
             }
-            const QCborValue aan = opname->waarde(u"aan"_s);
+            zwak.geef(lezer(*opname));
+        });
+    return stroom;
+}
+
+Asyncstroom<std::optional<Bibliotheekinstellingen>> FirestoreBewaarplaats::volgBibliotheekinstellingen() {
+    return volgDocument<std::optional<Bibliotheekinstellingen>>(
+        document(u"instellingen"_s, u"bibliotheek"_s), [](const Documentmomentopname& opname) {
+            std::optional<Bibliotheekinstellingen> instellingen;
+            if (opname.bestaat()) {
+                try {
+                    instellingen = Documentlezer::lees(QCborValue(opname.gegevens()),
+                                                       &Bibliotheekinstellingen::lees, opname.pad());
+                } catch (const std::exception&) {
+                    // unreadable settings count as none
+                }
+            }
+            return instellingen;
+        });
+}
+
+Asyncstroom<Ouderportaalinstelling> FirestoreBewaarplaats::volgOuderportaalinstelling() {
+    const Documentverwijzing verwijzing = document(u"instellingen"_s, u"ouderportaal"_s);
+    // The portal is on once it has settings: a stored "aan" false is put right, once per stream, so a
+    // refused correction cannot send itself again with every snapshot.
+    auto rechtgezet = std::make_shared<bool>(false);
+    return volgDocument<Ouderportaalinstelling>(
+        verwijzing, [verwijzing, rechtgezet](const Documentmomentopname& opname) {
+            const QCborValue aan = opname.waarde(u"aan"_s);
             if (aan.isFalse() && !*rechtgezet) {
                 *rechtgezet = true;
                 QCborMap velden;
                 velden.insert(u"aan"_s, true);
                 verwijzing.werkBij(velden);
             }
-            const QCborValue perMail = opname->waarde(u"berichtPerMail"_s);
-            const QCborValue delen = opname->waarde(u"partiturenDelen"_s);
+            const QCborValue perMail = opname.waarde(u"berichtPerMail"_s);
+            const QCborValue delen = opname.waarde(u"partiturenDelen"_s);
             Ouderportaalinstelling instelling;
             instelling.berichtPerMail = perMail.isBool() ? perMail.toBool() : true;
             instelling.partiturenDelen = delen.isBool() ? delen.toBool() : false;
-            zwak.geef(instelling);
+            return instelling;
         });
-    return stroom;
 }
 
 // Counts.
@@ -665,17 +699,13 @@ QCoro::Task<QMap<Schooljaar, qint64>> FirestoreBewaarplaats::telInschrijvingen(S
         tellingen.emplace_back(jaar, inschrijvingen.waarGelijkAan(u"schooljaar"_s, jaar).tel());
     std::exception_ptr eersteFout;
     for (auto& [jaar, telling] : tellingen) {
-        try {
-            const qint64 aantal = co_await telling;
+        co_await wachtOp(telling, eersteFout, [&aantallen, jaar = jaar](qint64 aantal) {
             if (aantal > 0) {
                 Schooljaar schooljaar;
                 schooljaar.startJaar = jaar;
                 aantallen.insert(schooljaar, aantal);
             }
-        } catch (...) {
-            if (!eersteFout)
-                eersteFout = std::current_exception();
-        }
+        });
     }
     if (eersteFout)
         std::rethrow_exception(eersteFout);
@@ -702,16 +732,13 @@ QCoro::Task<Geschiedenis> FirestoreBewaarplaats::haalGeschiedenis(QString leerli
     for (const Inschrijving& inschrijving : std::as_const(geschiedenis.inschrijvingen))
         ids.append(inschrijving.id);
     for (const QStringList& stuk : inStukken(ids, Zoekvraag::maximumIn)) {
-        const Zoekvraag lessen = zelf.collectie(u"lessen"_s).waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        QCoro::Task<Zoekresultaat> lesresultaatTaak = lessen.haalOp();
-        const Zoekresultaat lesresultaat = co_await lesresultaatTaak;
-        geschiedenis.lessen.append(zelf.decodeer<Les>(lesresultaat.documenten, &Les::lees));
-        const Zoekvraag repertoire =
-            zelf.collectie(u"repertoire"_s).waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        QCoro::Task<Zoekresultaat> repertoireresultaatTaak = repertoire.haalOp();
-        const Zoekresultaat repertoireresultaat = co_await repertoireresultaatTaak;
+        QCoro::Task<QList<Documentmomentopname>> lessen =
+            documentenIn(zelf.collectie(u"lessen"_s), u"inschrijvingId"_s, stuk);
+        geschiedenis.lessen.append(zelf.decodeer<Les>(co_await lessen, &Les::lees));
+        QCoro::Task<QList<Documentmomentopname>> repertoire =
+            documentenIn(zelf.collectie(u"repertoire"_s), u"inschrijvingId"_s, stuk);
         geschiedenis.repertoire.append(
-            zelf.decodeer<RepertoireItem>(repertoireresultaat.documenten, &RepertoireItem::lees));
+            zelf.decodeer<RepertoireItem>(co_await repertoire, &RepertoireItem::lees));
     }
     co_return geschiedenis;
 }
@@ -733,37 +760,17 @@ QCoro::Task<Geschiedenis> FirestoreBewaarplaats::haalJaargegevens(Schooljaar jaa
     QCoro::Task<Zoekresultaat> leesD = d.haalOp();
     Geschiedenis uit;
     std::exception_ptr fout;
-    // A failed read ends the whole; the others are still awaited so none outlives this call.
-    try {
-        const Zoekresultaat r = co_await leesA;
-        uit.inschrijvingen = zelf.decodeer<Inschrijving>(r.documenten, &Inschrijving::lees);
-    } catch (...) {
-        fout = std::current_exception();
-    }
-    try {
-        const Zoekresultaat r = co_await leesC;
-        if (!fout)
-            uit.lessen = zelf.decodeer<Les>(r.documenten, &Les::lees);
-    } catch (...) {
-        if (!fout)
-            fout = std::current_exception();
-    }
-    try {
-        const Zoekresultaat r = co_await leesD;
-        if (!fout)
-            uit.repertoire = zelf.decodeer<RepertoireItem>(r.documenten, &RepertoireItem::lees);
-    } catch (...) {
-        if (!fout)
-            fout = std::current_exception();
-    }
-    try {
-        const Zoekresultaat r = co_await leesB;
-        if (!fout)
-            uit.lesuren = zelf.decodeer<Lesuur>(r.documenten, &Lesuur::lees);
-    } catch (...) {
-        if (!fout)
-            fout = std::current_exception();
-    }
+    // A failed read ends the whole.
+    const auto neem = [&zelf, &fout]<typename T, typename Lezer>(QCoro::Task<Zoekresultaat>& lezing,
+                                                                 QList<T>& records, Lezer lezer) {
+        return wachtOp(lezing, fout, [&zelf, &records, lezer](const Zoekresultaat& r) {
+            records = zelf.decodeer<T>(r.documenten, lezer);
+        });
+    };
+    co_await neem(leesA, uit.inschrijvingen, &Inschrijving::lees);
+    co_await neem(leesC, uit.lessen, &Les::lees);
+    co_await neem(leesD, uit.repertoire, &RepertoireItem::lees);
+    co_await neem(leesB, uit.lesuren, &Lesuur::lees);
     if (fout)
         std::rethrow_exception(fout);
     co_return uit;
@@ -791,64 +798,53 @@ void FirestoreBewaarplaats::schrijfInBatches(
     }
 }
 
-QCoro::Task<QList<Documentverwijzing>>
-FirestoreBewaarplaats::gevonden(Collectieverwijzing collectie, QString veld, QCborValue waarde) const {
-    const Zoekvraag vraag = collectie.waarGelijkAan(veld, waarde);
+QCoro::Task<QList<Documentverwijzing>> FirestoreBewaarplaats::gevonden(QString naam, QString veld,
+                                                                       QCborValue waarde) const {
+    const Collectieverwijzing verzameling = collectie(naam);
+    const Zoekvraag vraag = verzameling.waarGelijkAan(veld, waarde);
     QCoro::Task<Zoekresultaat> resultaatTaak = vraag.haalOp();
     const Zoekresultaat resultaat = co_await resultaatTaak;
-    QList<Documentverwijzing> verwijzingen;
-    for (const Documentmomentopname& document : resultaat.documenten)
-        verwijzingen.append(collectie.document(document.documentId()));
-    co_return verwijzingen;
+    co_return verwijzingen(verzameling, resultaat.documenten);
 }
 
 QCoro::Task<QList<Documentverwijzing>>
 FirestoreBewaarplaats::verzamelLeerlingdocumenten(QStringList leerlingIds) const {
     const FirestoreBewaarplaats zelf = *this;
-    QList<Documentverwijzing> verwijzingen;
+    QList<Documentverwijzing> lijst;
     for (const QString& id : std::as_const(leerlingIds))
-        verwijzingen.append(zelf.document(u"leerlingen"_s, id));
+        lijst.append(zelf.document(u"leerlingen"_s, id));
     const Collectieverwijzing inschrijvingen = zelf.collectie(u"inschrijvingen"_s);
+    QCoro::Task<QList<Documentmomentopname>> inschrijvingTaak =
+        documentenIn(inschrijvingen, u"leerlingId"_s, leerlingIds);
+    const QList<Documentmomentopname> gevonden = co_await inschrijvingTaak;
+    lijst.append(verwijzingen(inschrijvingen, gevonden));
     QStringList inschrijvingIds;
-    for (const QStringList& stuk : inStukken(leerlingIds, Zoekvraag::maximumIn)) {
-        const Zoekvraag vraag = inschrijvingen.waarIn(u"leerlingId"_s, alsWaarden(stuk));
-        QCoro::Task<Zoekresultaat> resultaatTaak = vraag.haalOp();
-        const Zoekresultaat resultaat = co_await resultaatTaak;
-        for (const Documentmomentopname& document : resultaat.documenten) {
-            verwijzingen.append(inschrijvingen.document(document.documentId()));
-            inschrijvingIds.append(document.documentId());
-        }
-    }
+    for (const Documentmomentopname& document : gevonden)
+        inschrijvingIds.append(document.documentId());
     const Collectieverwijzing lessen = zelf.collectie(u"lessen"_s);
     const Collectieverwijzing repertoire = zelf.collectie(u"repertoire"_s);
+    // Per group of enrolments, its lessons and then its repertoire.
     for (const QStringList& stuk : inStukken(inschrijvingIds, Zoekvraag::maximumIn)) {
-        const Zoekvraag lesvraag = lessen.waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        QCoro::Task<Zoekresultaat> lesresultaatTaak = lesvraag.haalOp();
-        const Zoekresultaat lesresultaat = co_await lesresultaatTaak;
-        for (const Documentmomentopname& document : lesresultaat.documenten)
-            verwijzingen.append(lessen.document(document.documentId()));
-        const Zoekvraag repertoirevraag = repertoire.waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        QCoro::Task<Zoekresultaat> repertoireresultaatTaak = repertoirevraag.haalOp();
-        const Zoekresultaat repertoireresultaat = co_await repertoireresultaatTaak;
-        for (const Documentmomentopname& document : repertoireresultaat.documenten)
-            verwijzingen.append(repertoire.document(document.documentId()));
+        QCoro::Task<QList<Documentmomentopname>> lesTaak = documentenIn(lessen, u"inschrijvingId"_s, stuk);
+        lijst.append(verwijzingen(lessen, co_await lesTaak));
+        QCoro::Task<QList<Documentmomentopname>> repertoireTaak =
+            documentenIn(repertoire, u"inschrijvingId"_s, stuk);
+        lijst.append(verwijzingen(repertoire, co_await repertoireTaak));
     }
-    co_return verwijzingen;
+    co_return lijst;
 }
 
 QCoro::Task<> FirestoreBewaarplaats::verwijderAcademie(QString id) {
     const FirestoreBewaarplaats zelf = *this;
     const Documentverwijzing academie = zelf.document(u"academies"_s, id);
-    QCoro::Task<QList<Documentverwijzing>> taak1 =
-        zelf.gevonden(zelf.collectie(u"leerlingen"_s), u"academieId"_s, id);
+    QCoro::Task<QList<Documentverwijzing>> taak1 = zelf.gevonden(u"leerlingen"_s, u"academieId"_s, id);
     const QList<Documentverwijzing> leerlingen = co_await taak1;
     QStringList leerlingIds;
     for (const Documentverwijzing& leerling : leerlingen)
         leerlingIds.append(leerling.documentId());
     QCoro::Task<QList<Documentverwijzing>> taak2 = zelf.verzamelLeerlingdocumenten(leerlingIds);
     QList<Documentverwijzing> lijst = co_await taak2;
-    QCoro::Task<QList<Documentverwijzing>> taak3 =
-        zelf.gevonden(zelf.collectie(u"lesuren"_s), u"academieId"_s, id);
+    QCoro::Task<QList<Documentverwijzing>> taak3 = zelf.gevonden(u"lesuren"_s, u"academieId"_s, id);
     const QList<Documentverwijzing> lesuren = co_await taak3;
     lijst.append(lesuren);
     // The group lessons of those hours are filed under the hour's group key.
@@ -856,18 +852,13 @@ QCoro::Task<> FirestoreBewaarplaats::verwijderAcademie(QString id) {
     for (const Documentverwijzing& lesuur : lesuren)
         groepen.append(Les::groepsinschrijvingId(lesuur.documentId()));
     const Collectieverwijzing lessen = zelf.collectie(u"lessen"_s);
-    for (const QStringList& stuk : inStukken(groepen, Zoekvraag::maximumIn)) {
-        const Zoekvraag groepslessen = lessen.waarIn(u"inschrijvingId"_s, alsWaarden(stuk));
-        QCoro::Task<Zoekresultaat> gevondenTaak = groepslessen.haalOp();
-        const Zoekresultaat gevonden = co_await gevondenTaak;
-        for (const Documentmomentopname& les : gevonden.documenten)
-            lijst.append(lessen.document(les.documentId()));
-    }
-    QCoro::Task<QList<Documentverwijzing>> leerplannen =
-        zelf.gevonden(zelf.collectie(u"leerplannen"_s), u"academieId"_s, id);
+    QCoro::Task<QList<Documentmomentopname>> groepslessen =
+        documentenIn(lessen, u"inschrijvingId"_s, groepen);
+    lijst.append(verwijzingen(lessen, co_await groepslessen));
+    QCoro::Task<QList<Documentverwijzing>> leerplannen = zelf.gevonden(u"leerplannen"_s, u"academieId"_s, id);
     lijst.append(co_await leerplannen);
     QCoro::Task<QList<Documentverwijzing>> activiteiten =
-        zelf.gevonden(zelf.collectie(u"activiteiten"_s), u"academieId"_s, id);
+        zelf.gevonden(u"activiteiten"_s, u"academieId"_s, id);
     lijst.append(co_await activiteiten);
     zelf.verwijderInBatches(lijst, Schrijfbatch::maximum);
     academie.verwijder(zelf.naSchrijven());
@@ -883,8 +874,7 @@ QCoro::Task<> FirestoreBewaarplaats::verwijderLeerlingen(QString leerlingId) {
 QCoro::Task<> FirestoreBewaarplaats::verwijderInschrijving(QString id) {
     const FirestoreBewaarplaats zelf = *this;
     const Documentverwijzing inschrijving = zelf.document(u"inschrijvingen"_s, id);
-    QCoro::Task<QList<Documentverwijzing>> taak5 =
-        zelf.gevonden(zelf.collectie(u"lessen"_s), u"inschrijvingId"_s, id);
+    QCoro::Task<QList<Documentverwijzing>> taak5 = zelf.gevonden(u"lessen"_s, u"inschrijvingId"_s, id);
     QList<Documentverwijzing> lijst = co_await taak5;
     lijst.append(inschrijving);
     zelf.verwijderInBatches(lijst, Schrijfbatch::maximum);
@@ -893,8 +883,7 @@ QCoro::Task<> FirestoreBewaarplaats::verwijderInschrijving(QString id) {
 QCoro::Task<> FirestoreBewaarplaats::verwijderAgenda(QString id) {
     const FirestoreBewaarplaats zelf = *this;
     const Documentverwijzing agenda = zelf.document(u"agendas"_s, id);
-    QCoro::Task<QList<Documentverwijzing>> taak6 =
-        zelf.gevonden(zelf.collectie(u"activiteiten"_s), u"bron"_s, id);
+    QCoro::Task<QList<Documentverwijzing>> taak6 = zelf.gevonden(u"activiteiten"_s, u"bron"_s, id);
     const QList<Documentverwijzing> activiteiten = co_await taak6;
     zelf.verwijderInBatches(activiteiten, agendabatch);
     agenda.verwijder(zelf.naSchrijven());
@@ -905,8 +894,7 @@ QCoro::Task<> FirestoreBewaarplaats::wisSchooljaar(Schooljaar jaar) {
     QList<Documentverwijzing> lijst;
     for (const QString& naam :
          {u"inschrijvingen"_s, u"lesuren"_s, u"lessen"_s, u"repertoire"_s, u"activiteiten"_s}) {
-        QCoro::Task<QList<Documentverwijzing>> taak7 =
-            zelf.gevonden(zelf.collectie(naam), u"schooljaar"_s, jaar.startJaar);
+        QCoro::Task<QList<Documentverwijzing>> taak7 = zelf.gevonden(naam, u"schooljaar"_s, jaar.startJaar);
         const QList<Documentverwijzing> gevonden = co_await taak7;
         lijst.append(gevonden);
     }

@@ -141,8 +141,8 @@ private:
     void verwijderInBatches(const QList<Documentverwijzing>& documenten, qsizetype per) const;
     void schrijfInBatches(const QList<std::function<void(Schrijfbatch&)>>& bewerkingen) const;
     QCoro::Task<QList<Documentverwijzing>> verzamelLeerlingdocumenten(QStringList leerlingIds) const;
-    QCoro::Task<QList<Documentverwijzing>> gevonden(Collectieverwijzing collectie, QString veld,
-                                                    QCborValue waarde) const;
+    // The documents of the teacher's collection `naam` whose `veld` holds `waarde`.
+    QCoro::Task<QList<Documentverwijzing>> gevonden(QString naam, QString veld, QCborValue waarde) const;
 
     // What a stream decoded last, by document id: a document that did not change is not decoded again.
     template <typename T>
@@ -169,6 +169,9 @@ private:
     QCoro::Task<QList<T>> haal(Zoekvraag vraag, Bron bron, Lezer lezer) const;
     template <typename T, typename Lezer>
     Asyncstroom<QList<T>> volg(const Zoekvraag& vraag, Lezer lezer, bool meldFout = true) const;
+    // Each snapshot of one document as `lezer` reads it; a failed listener ends the stream.
+    template <typename T, typename Lezer>
+    Asyncstroom<T> volgDocument(const Documentverwijzing& verwijzing, Lezer lezer) const;
 
     QString m_leerkrachtId;
     Schooljaar m_schooljaar;
