@@ -1,20 +1,18 @@
 #pragma once
 
 #include "Tarsendo/Leerlingen/BulkbewerkingModel.h"
-
-#include <QDialog>
+#include "Tarsendo/Onderdelen/Bulkblad.h"
 
 #include <functional>
 
 class Aanvinkregel;
 class Administratie;
-class Bladknop;
 class QLabel;
 class Regelmenu;
 
 // The sheet "Leerlingen bewerken" (520 wide): a ticked row per field to change, each with its menu;
 // "Toepassen" changes the chosen pupils' enrolments and reports how many changed.
-class Bulkbewerking : public QDialog {
+class Bulkbewerking : public Bulkblad {
     Q_OBJECT
 
 public:
@@ -31,17 +29,13 @@ public:
     Regelmenu* menu(Veld veld) const { return m_menus[static_cast<int>(veld)]; }
     QLabel* telling() const { return m_telling; }
     QWidget* waarschuwing() const { return m_waarschuwing; }
-    Bladknop* toepasknop() const { return m_toepassen; }
-    Bladknop* annuleerknop() const { return m_annuleer; }
 
 protected:
-    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    bool voerUit() override;
 
 private:
     void toon();
-    void pasToe();
     void openKiezer();
-    void maatBij();
 
     BulkbewerkingModel* m_model;
     Aanvinkregel* m_regels[5];
@@ -49,7 +43,5 @@ private:
     QLabel* m_telling;
     QWidget* m_waarschuwing;
     QLabel* m_waarschuwingstekst;
-    Bladknop* m_toepassen;
-    Bladknop* m_annuleer;
     bool m_kiezerOpen = false;
 };

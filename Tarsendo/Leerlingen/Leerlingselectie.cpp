@@ -3,7 +3,6 @@
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Leerlingen/Leerlingacties.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -22,25 +21,12 @@
 using namespace Qt::StringLiterals;
 
 Leerlingselectie::Leerlingselectie(HoofdSchermModel& hoofdscherm, QWidget* ouder)
-    : QWidget(ouder)
+    : Selectiepaneel(u"leerlingselectie"_s, 0, ouder)
     , m_acties(new Leerlingacties(
           hoofdscherm.administratie(), this, [this] { m_model->leegSelectie(); },
           [this](const QString& tekst) { m_model->zetMelding(tekst); }))
     , m_model(new LeerlingselectieModel(hoofdscherm, *m_acties, this)) {
-    setObjectName(u"leerlingselectie"_s);
-    QPalette papier = Palet::legPapier(this);
-
-    auto* buiten = new QHBoxLayout(this);
-    buiten->setContentsMargins(0, 0, 0, 0);
-    buiten->setSpacing(0);
-    auto* paneel = new QWidget;
-    paneel->setMaximumWidth(640);
-    buiten->addWidget(paneel, 1);
-    buiten->addStretch(0);
-    auto* kolom = new QVBoxLayout(paneel);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-
+    QVBoxLayout* kolom = this->kolom();
     auto* kop = new QVBoxLayout;
     kop->setContentsMargins(26, 26, 26, 18);
     kop->setSpacing(6);
@@ -59,27 +45,14 @@ Leerlingselectie::Leerlingselectie(HoofdSchermModel& hoofdscherm, QWidget* ouder
     m_groepen->setContentsMargins(0, 0, 0, 0);
     m_groepen->setSpacing(18);
     acties->addLayout(m_groepen);
-    m_melding = new QWidget;
-    m_melding->setObjectName(u"melding"_s);
-    auto* melding = new QHBoxLayout(m_melding);
-    melding->setContentsMargins(0, 0, 0, 0);
-    melding->setSpacing(6);
-    m_meldingbeeld = new QLabel;
-    const int maat = QFontMetrics(Letters::callout()).height();
-    m_meldingbeeld->setFixedSize(maat, maat);
-    melding->addWidget(m_meldingbeeld, 0, Qt::AlignTop);
-    m_meldingtekst = tekstlabel({}, Letters::callout(), Palet::groen(), true);
-    melding->addWidget(m_meldingtekst, 1);
-    m_melding->hide();
-    acties->addWidget(m_melding);
+    acties->addWidget(meldingsrij());
     acties->addWidget(new Veldlabel(u"Wie"_s));
     kolom->addLayout(acties);
 
     auto* rol = rolvlak();
     rol->setObjectName(u"wie"_s);
     auto* inhoud = new QWidget;
-    inhoud->setAutoFillBackground(true);
-    inhoud->setPalette(papier);
+    Palet::legPapier(inhoud);
     m_tabelvlak = new QVBoxLayout(inhoud);
     m_tabelvlak->setContentsMargins(26, 6, 26, 26);
     m_tabelvlak->setSpacing(0);
@@ -92,12 +65,7 @@ Leerlingselectie::Leerlingselectie(HoofdSchermModel& hoofdscherm, QWidget* ouder
 
 void Leerlingselectie::toon() {
     m_aantal->setText(m_model->aantaltekst());
-    if (const std::optional<QString>& tekst = m_model->melding()) {
-        m_meldingbeeld->setPixmap(
-            Iconen::beeld(u"checkmark.circle", Palet::groen(), m_meldingbeeld->width(), devicePixelRatioF()));
-        m_meldingtekst->setText(*tekst);
-        m_melding->show();
-    }
+    toonMelding(m_model->melding());
     toonKnoppen();
     toonRijen();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Tarsendo/Leerlingen/LeerlingselectieModel.h"
-
-#include <QWidget>
+#include "Tarsendo/Onderdelen/Selectiepaneel.h"
 
 class HoofdSchermModel;
 class Leerlingacties;
@@ -12,7 +11,7 @@ class QVBoxLayout;
 // The detail column while several pupils are chosen (at most 640 wide, top-leading): the count and
 // the hint, the actions in groups, the last notice, and the chosen pupils in a scrolling table.
 // It holds the pupil actions of its own showing; emptying the selection makes the window drop it.
-class Leerlingselectie : public QWidget {
+class Leerlingselectie : public Selectiepaneel {
     Q_OBJECT
 
 public:
@@ -21,7 +20,6 @@ public:
     LeerlingselectieModel& model() const { return *m_model; }
     Leerlingacties& acties() const { return *m_acties; }
     QLabel* aantal() const { return m_aantal; }
-    QLabel* melding() const { return m_meldingtekst; }
 
 private:
     void toon();
@@ -32,9 +30,6 @@ private:
     LeerlingselectieModel* m_model;
     QLabel* m_aantal;
     QVBoxLayout* m_groepen;
-    QWidget* m_melding;
-    QLabel* m_meldingbeeld;
-    QLabel* m_meldingtekst;
     QVBoxLayout* m_tabelvlak;
     QList<QList<QString>> m_getoondeKnoppen;
     QList<LeerlingselectieModel::Rij> m_getoondeRijen;

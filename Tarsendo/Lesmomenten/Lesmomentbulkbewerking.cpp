@@ -2,82 +2,33 @@
 
 #include "Tarsendo/Leerlingen/Aanvinkregel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
-#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
-#include "Tarsendo/Onderdelen/Kaartkop.h"
-#include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Regelmenu.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLabel* regeltekst(const QString& tekst, const QColor& kleur) {
-    auto* label = new QLabel(tekst);
-    label->setFont(Letters::callout());
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kleur);
-    label->setPalette(p);
-    return label;
-}
-
-// A line led by a small symbol; its text is returned through `tekst`.
-QWidget* symboolregel(const QString& symbool, const QColor& kleur, QLabel** tekst, qreal dpr) {
-    auto* regel = new QWidget;
-    auto* rij = new QHBoxLayout(regel);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(6);
-    auto* teken = new QLabel;
-    teken->setPixmap(Iconen::beeld(symbool, kleur, 14, dpr));
-    rij->addWidget(teken, 0, Qt::AlignTop);
-    *tekst = regeltekst({}, kleur);
-    rij->addWidget(*tekst, 1);
-    return regel;
-}
-
-} // namespace
-
 Lesmomentbulkbewerking::Lesmomentbulkbewerking(Administratie& administratie, QStringList lesuurIds,
                                                std::function<void(qint64)> klaar, QWidget* ouder)
-    : QDialog(ouder)
+    : Bulkblad(u"lesmomentbulkbewerking"_s, LesmomentbulkbewerkingModel::titel, ouder)
     , m_model(new LesmomentbulkbewerkingModel(administratie, std::move(lesuurIds), std::move(klaar), this)) {
-    setObjectName(u"lesmomentbulkbewerking"_s);
-    setWindowTitle(LesmomentbulkbewerkingModel::titel);
-    setFixedWidth(520);
-    Palet::legPapier(this);
-
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(0);
-    lagen->addWidget(new Bladkop(LesmomentbulkbewerkingModel::titel));
-
-    auto* inhoud = new QVBoxLayout;
-    inhoud->setContentsMargins(20, 20, 20, 20);
-    inhoud->setSpacing(14);
+    QVBoxLayout* inhoud = this->inhoud();
     auto* intro = new QVBoxLayout;
     intro->setSpacing(6);
     m_inleiding = regeltekst(m_model->inleiding(), Palet::secundair());
     m_inleiding->setObjectName(u"inleiding"_s);
     intro->addWidget(m_inleiding);
-    m_losse = symboolregel(u"info.circle"_s, Palet::secundair(), &m_losseTekst, devicePixelRatioF());
+    m_losse = symboolregel(u"info.circle"_s, Palet::secundair(), m_losseTekst);
     m_losse->setObjectName(u"losseLessen"_s);
     intro->addWidget(m_losse);
     inhoud->addLayout(intro);
 
-    Blokkaart* kaart = Blokkaart::metKolom(6);
-    kaart->kolom()->addWidget(new Kaartkop(u"Wat er verandert"_s, u"checklist"_s));
+    Blokkaart* kaart = wijzigingskaart();
     m_dag = new Regelmenu(LesmomentbulkbewerkingModel::dagkeuzes(), int(m_model->dag()));
     m_vestiging = new Regelmenu(m_model->vestigingkeuzes(), m_model->vestiging());
     m_lokaal = Tekstveld::kaalVeld(u"Bijvoorbeeld A12"_s);
@@ -110,20 +61,11 @@ Lesmomentbulkbewerking::Lesmomentbulkbewerking(Administratie& administratie, QSt
     kaart->kolom()->addLayout(noten);
     inhoud->addWidget(kaart);
 
-    m_botsing =
-        symboolregel(u"exclamationmark.triangle"_s, Palet::oranje(), &m_botsingtekst, devicePixelRatioF());
+    m_botsing = symboolregel(u"exclamationmark.triangle"_s, Palet::oranje(), m_botsingtekst);
     m_botsing->setObjectName(u"botsing"_s);
     inhoud->addWidget(m_botsing);
-    lagen->addLayout(inhoud);
+    sluitAf();
 
-    m_annuleer = new Bladknop(u"Annuleer"_s);
-    m_annuleer->setObjectName(u"annuleer"_s);
-    m_toepassen = new Bladknop(u"Toepassen"_s, true);
-    m_toepassen->setObjectName(u"toepassen"_s);
-    lagen->addWidget(new Bladvoet({m_annuleer}, {m_toepassen}));
-
-    connect(m_annuleer, &QAbstractButton::clicked, this, &QDialog::reject);
-    connect(m_toepassen, &QAbstractButton::clicked, this, &Lesmomentbulkbewerking::pasToe);
     connect(m_model, &LesmomentbulkbewerkingModel::gewijzigd, this, &Lesmomentbulkbewerking::toon);
     toon();
     maatBij();
@@ -132,9 +74,7 @@ Lesmomentbulkbewerking::Lesmomentbulkbewerking(Administratie& administratie, QSt
 Lesmomentbulkbewerking* Lesmomentbulkbewerking::open(Administratie& administratie, QStringList lesuurIds,
                                                      std::function<void(qint64)> klaar, QWidget* ouder) {
     auto* blad = new Lesmomentbulkbewerking(administratie, std::move(lesuurIds), std::move(klaar), ouder);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
-    blad->QDialog::open();
+    openModaal(blad);
     return blad;
 }
 
@@ -179,30 +119,11 @@ void Lesmomentbulkbewerking::toon() {
     Tekstveld::zetTekst(m_lokaal, m_model->lokaal());
     m_vak->zetKeuzes(m_model->vakkeuzes());
     m_vak->zetSelectie(m_model->vak());
-    m_toepassen->setEnabled(m_model->kanToepassen());
+    toepasknop()->setEnabled(m_model->kanToepassen());
     if (maat)
         maatBij();
 }
 
-void Lesmomentbulkbewerking::pasToe() {
-    // `klaar` may close the sheet itself; close it only when it is still there.
-    QPointer<Lesmomentbulkbewerking> blad(this);
-    if (m_model->pasToe() && blad)
-        accept();
-}
-
-void Lesmomentbulkbewerking::maatBij() {
-    // 520 wide; the height follows the content.
-    layout()->activate();
-    setFixedHeight(layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(520)
-                                                 : layout()->totalSizeHint().height());
-}
-
-void Lesmomentbulkbewerking::keyPressEvent(QKeyEvent* gebeurtenis) {
-    // "Toepassen" is the default action: Return anywhere in the sheet, only while it is enabled.
-    if (gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) {
-        pasToe();
-        return;
-    }
-    QDialog::keyPressEvent(gebeurtenis);
+bool Lesmomentbulkbewerking::voerUit() {
+    return m_model->pasToe();
 }

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "Tarsendo/Lesmomenten/LesmomentbulkbewerkingModel.h"
-
-#include <QDialog>
+#include "Tarsendo/Onderdelen/Bulkblad.h"
 
 #include <functional>
 
 class Aanvinkregel;
 class Administratie;
-class Bladknop;
 class QLabel;
 class QLineEdit;
 class Regelmenu;
 
 // The sheet "Lesmomenten bewerken" (520 wide): a ticked row for day, branch, room and kind; "Toepassen"
 // changes all given moments at once or shows why nothing changed.
-class Lesmomentbulkbewerking : public QDialog {
+class Lesmomentbulkbewerking : public Bulkblad {
     Q_OBJECT
 
 public:
@@ -36,16 +34,12 @@ public:
     QWidget* schoolnoot() const { return m_schoolnoot; }
     QWidget* botsing() const { return m_botsing; }
     QLabel* botsingtekst() const { return m_botsingtekst; }
-    Bladknop* toepasknop() const { return m_toepassen; }
-    Bladknop* annuleerknop() const { return m_annuleer; }
 
 protected:
-    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    bool voerUit() override;
 
 private:
     void toon();
-    void pasToe();
-    void maatBij();
 
     LesmomentbulkbewerkingModel* m_model;
     Aanvinkregel* m_regels[4];
@@ -59,6 +53,4 @@ private:
     QWidget* m_schoolnoot;
     QWidget* m_botsing;
     QLabel* m_botsingtekst;
-    Bladknop* m_toepassen;
-    Bladknop* m_annuleer;
 };

@@ -7,7 +7,6 @@
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -34,22 +33,10 @@ QLabel* regel(const QString& tekst, const QFont& letters, const QColor& kleur) {
 } // namespace
 
 Lesmomentselectie::Lesmomentselectie(HoofdSchermModel& hoofd, QWidget* ouder)
-    : QWidget(ouder)
+    : Selectiepaneel(u"lesmomentselectie"_s, 2, ouder)
     , m_model(new LesmomentselectieModel(hoofd, this))
     , m_vraag(new Verwijderingsvraag(this)) {
-    setObjectName(u"lesmomentselectie"_s);
-    Palet::legPapier(this);
-
-    auto* buiten = new QHBoxLayout(this);
-    buiten->setContentsMargins(0, 0, 0, 0);
-    buiten->setSpacing(0);
-    auto* paneel = new QWidget;
-    paneel->setMaximumWidth(640);
-    buiten->addWidget(paneel, 1);
-    buiten->addStretch(0);
-    auto* kolom = new QVBoxLayout(paneel);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
+    QVBoxLayout* kolom = this->kolom();
 
     auto* kop = new QHBoxLayout;
     kop->setContentsMargins(26, 20, 26, 14);
@@ -60,19 +47,7 @@ Lesmomentselectie::Lesmomentselectie(HoofdSchermModel& hoofd, QWidget* ouder)
     m_titel->setObjectName(u"titel"_s);
     links->addWidget(m_titel);
     links->addWidget(tekstlabel(LesmomentselectieModel::hint, Letters::callout(), Palet::secundair(), true));
-    m_melding = new QWidget;
-    m_melding->setObjectName(u"melding"_s);
-    auto* melding = new QHBoxLayout(m_melding);
-    melding->setContentsMargins(0, 2, 0, 0);
-    melding->setSpacing(6);
-    m_meldingbeeld = new QLabel;
-    const int maat = QFontMetrics(Letters::callout()).height();
-    m_meldingbeeld->setFixedSize(maat, maat);
-    melding->addWidget(m_meldingbeeld, 0, Qt::AlignTop);
-    m_meldingtekst = tekstlabel({}, Letters::callout(), Palet::groen(), true);
-    melding->addWidget(m_meldingtekst, 1);
-    m_melding->hide();
-    links->addWidget(m_melding);
+    links->addWidget(meldingsrij());
     kop->addLayout(links, 1);
 
     auto* knoppen = new QHBoxLayout;
@@ -136,12 +111,7 @@ void Lesmomentselectie::verwijder() {
 
 void Lesmomentselectie::toon() {
     m_titel->setText(m_model->titel());
-    if (const std::optional<QString>& tekst = m_model->melding()) {
-        m_meldingbeeld->setPixmap(
-            Iconen::beeld(u"checkmark.circle", Palet::groen(), m_meldingbeeld->width(), devicePixelRatioF()));
-        m_meldingtekst->setText(*tekst);
-        m_melding->show();
-    }
+    toonMelding(m_model->melding());
     const bool kan = m_model->kanHandelen();
     m_bewerken->setEnabled(kan);
     m_verwijderen->setEnabled(kan);

@@ -2,9 +2,9 @@
 
 #include "Tarsendo/Lesmomenten/Lesmomentbulkbewerking.h"
 #include "Tarsendo/Lesmomenten/LesmomentselectieModel.h"
+#include "Tarsendo/Onderdelen/Selectiepaneel.h"
 
 #include <QPointer>
-#include <QWidget>
 
 class HoofdSchermModel;
 class Pilknop;
@@ -15,7 +15,7 @@ class Verwijderingsvraag;
 // The detail column while several lesson moments are chosen (at most 640 wide, top-leading): the
 // count, the hint and the last notice beside "Bewerken…" and "Verwijderen…", then a card with one row
 // per listed moment that can take it out of the selection.
-class Lesmomentselectie : public QWidget {
+class Lesmomentselectie : public Selectiepaneel {
     Q_OBJECT
 
 public:
@@ -23,7 +23,6 @@ public:
 
     LesmomentselectieModel& model() const { return *m_model; }
     QLabel* titel() const { return m_titel; }
-    QLabel* melding() const { return m_meldingtekst; }
     Pilknop* bewerkknop() const { return m_bewerken; }
     Pilknop* verwijderknop() const { return m_verwijderen; }
     Verwijderingsvraag* vraag() const { return m_vraag; }
@@ -39,9 +38,6 @@ private:
     LesmomentselectieModel* m_model;
     Verwijderingsvraag* m_vraag;
     QLabel* m_titel;
-    QWidget* m_melding;
-    QLabel* m_meldingbeeld;
-    QLabel* m_meldingtekst;
     Pilknop* m_bewerken;
     Pilknop* m_verwijderen;
     QVBoxLayout* m_kaartrijen;

@@ -1,28 +1,23 @@
 #include "Tarsendo/Lessen/Dagverplaatsblad.h"
 
 #include "Kern/Administratie/Administratie.h"
-#include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 #include "Tarsendo/Lessen/Afwezigheidsblad.h"
 #include "Tarsendo/Lessen/Momentlijst.h"
+#include "Tarsendo/Lessen/Verplaatsvelden.h"
 #include "Tarsendo/Lessen/Verwittigvak.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Datumveld.h"
-#include "Tarsendo/Onderdelen/Deel.h"
 #include "Tarsendo/Onderdelen/Hoogstens.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Waarschuwingsrij.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -54,25 +49,10 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
     van->kolom()->addWidget(m_lijst);
     kolom->addWidget(van);
 
-    // To. The empty day field itself shows "DD/MM/JJJJ" until a day is chosen.
-    auto* naar = new Deel(u"Naar"_s, u"calendar.badge.clock"_s);
-    naar->setObjectName(u"naar"_s);
-    m_naar = new Optioneeldatumveld(std::nullopt, false, kalender.beginVanDag(m_model->van()));
-    m_naar->setObjectName(u"naardag"_s);
-    const qint64 standaard = m_model->standaardBegin();
-    m_begin = new Optioneeldatumveld(NieuwLesmomentModel::datumVanMinuut(m_model->beginMinuut(), kalender),
-                                     true, NieuwLesmomentModel::datumVanMinuut(standaard, kalender));
-    m_begin->setObjectName(u"begin"_s);
-    m_einde = new Optioneeldatumveld(NieuwLesmomentModel::datumVanMinuut(m_model->eindMinuut(), kalender),
-                                     true, NieuwLesmomentModel::datumVanMinuut(standaard + 60, kalender));
-    m_einde->setObjectName(u"einde"_s);
-    m_lokaal = Tekstveld::kaalVeld(u"Leeg: elke les houdt haar lokaal"_s);
-    m_lokaal->setObjectName(u"lokaal"_s);
-    naar->voegToe(new Formregel(u"Dag"_s, hoogstens(m_naar), false, true));
-    naar->voegToe(new Formregel(u"Begint om"_s, m_begin));
-    naar->voegToe(new Formregel(u"Eindigt om"_s, m_einde));
-    naar->voegToe(new Formregel(u"Lokaal"_s, m_lokaal));
-    kolom->addWidget(naar);
+    // To.
+    m_naar = new Verplaatsvelden(*m_model, u"naardag"_s, kalender.beginVanDag(m_model->van()),
+                                 m_model->standaardBegin(), u"Leeg: elke les houdt haar lokaal"_s);
+    kolom->addWidget(m_naar);
 
     m_verwittig = new Verwittigvak;
     kolom->addWidget(m_verwittig);
@@ -86,23 +66,15 @@ Dagverplaatsblad::Dagverplaatsblad(Administratie& administratie, const QDateTime
     connect(m_lijst, &Momentlijst::gekozenGewijzigd, model, &DagverplaatsbladModel::zetGekozen);
     connect(m_van, &Datumveld::waardeGewijzigd, model,
             [model, kalender](const QDateTime& d) { model->zetVan(kalender.dag(d)); });
-    connect(m_naar, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> d) {
-                model->zetNaar(d ? std::optional(kalender.dag(*d)) : std::nullopt);
-            });
-    connect(m_begin, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> t) {
-                model->zetBeginMinuut(NieuwLesmomentModel::minuutVanDatum(t, kalender));
-            });
-    connect(m_einde, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> t) {
-                model->zetEindMinuut(NieuwLesmomentModel::minuutVanDatum(t, kalender));
-            });
-    connect(m_lokaal, &QLineEdit::textEdited, model, &DagverplaatsbladModel::zetLokaal);
+    connect(m_naar, &Verplaatsvelden::dagGewijzigd, model, &DagverplaatsbladModel::zetNaar);
     connect(m_verwittig, &Verwittigvak::mailenGewijzigd, model, &DagverplaatsbladModel::zetMailen);
     connect(m_verwittig, &Verwittigvak::berichtGewijzigd, model, &DagverplaatsbladModel::zetBericht);
     connect(model, &DagverplaatsbladModel::gewijzigd, this, &Dagverplaatsblad::planBijwerken);
     werkBij();
+}
+
+Optioneeldatumveld* Dagverplaatsblad::naarveld() const {
+    return m_naar->dagveld();
 }
 
 QCheckBox* Dagverplaatsblad::vinkje(const Lesmoment& moment) const {
@@ -124,14 +96,11 @@ void Dagverplaatsblad::werkBij() {
     m_van->zetWaarde(kalender.beginVanDag(m.van()));
     m_aantal->setText(m.aantaltekst());
     bouwLessen();
-    m_naar->zetBeginBij(kalender.beginVanDag(m.van()));
-    m_naar->zetWaarde(m.naar() ? std::optional(kalender.beginVanDag(*m.naar())) : std::nullopt);
-    const qint64 standaard = m.standaardBegin();
-    m_begin->zetBeginBij(NieuwLesmomentModel::datumVanMinuut(standaard, kalender));
-    m_einde->zetBeginBij(NieuwLesmomentModel::datumVanMinuut(standaard + 60, kalender));
-    m_begin->zetWaarde(NieuwLesmomentModel::datumVanMinuut(m.beginMinuut(), kalender));
-    m_einde->zetWaarde(NieuwLesmomentModel::datumVanMinuut(m.eindMinuut(), kalender));
-    Tekstveld::zetTekst(m_lokaal, m.lokaal());
+    Optioneeldatumveld* naar = m_naar->dagveld();
+    naar->zetBeginBij(kalender.beginVanDag(m.van()));
+    naar->zetWaarde(m.naar() ? std::optional(kalender.beginVanDag(*m.naar())) : std::nullopt);
+    m_naar->zetStandaardBegin(m.standaardBegin());
+    m_naar->toon();
     m_verwittig->toon(m.mailen(), m.bericht(), m.verwittigtekst());
     const std::optional<QString> probleem = m.probleem();
     const bool toon = probleem && m.naar();

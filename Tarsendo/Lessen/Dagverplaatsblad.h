@@ -13,7 +13,7 @@ class Momentlijst;
 class Optioneeldatumveld;
 class QCheckBox;
 class QLabel;
-class QLineEdit;
+class Verplaatsvelden;
 class Verwittigvak;
 
 // "Lessen verplaatsen": a window-modal sheet 560 wide that moves the ticked lessons of one day to
@@ -28,7 +28,7 @@ public:
     Bladknop* verplaatsknop() const { return m_verplaats; }
     QWidget* probleemrij() const { return m_probleemrij; }
     QLabel* probleem() const { return m_probleem; }
-    Optioneeldatumveld* naarveld() const { return m_naar; }
+    Optioneeldatumveld* naarveld() const;
     // The tick of one lesson moment, while it is listed.
     QCheckBox* vinkje(const Lesmoment& moment) const;
 
@@ -42,10 +42,7 @@ private:
     QLabel* m_aantal;
     QLabel* m_leeg;
     Momentlijst* m_lijst;
-    Optioneeldatumveld* m_naar;
-    Optioneeldatumveld* m_begin;
-    Optioneeldatumveld* m_einde;
-    QLineEdit* m_lokaal;
+    Verplaatsvelden* m_naar;
     Verwittigvak* m_verwittig;
     QWidget* m_probleemrij;
     QLabel* m_probleem;

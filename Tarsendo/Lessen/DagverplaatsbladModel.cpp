@@ -17,10 +17,7 @@ const QString DagverplaatsbladModel::leegtekst = u"Op die dag staan er geen less
 
 DagverplaatsbladModel::DagverplaatsbladModel(Administratie& administratie, const QDateTime& dag,
                                              Kalender kalender, std::function<void()> sluit, QObject* ouder)
-    : QObject(ouder)
-    , m_administratie(administratie)
-    , m_kalender(std::move(kalender))
-    , m_sluit(std::move(sluit)) {
+    : VerplaatsformulierModel(administratie, std::move(kalender), std::move(sluit), ouder) {
     m_van = m_kalender.dag(dag);
     zetTerug();
 }
@@ -64,46 +61,11 @@ void DagverplaatsbladModel::zetGekozen(const Lesmoment& moment, bool gekozen) {
 }
 
 void DagverplaatsbladModel::zetNaar(std::optional<QDate> dag) {
-    if (dag == m_naar)
-        return;
-    m_naar = dag;
-    emit gewijzigd();
+    zet(m_naar, dag);
 }
 
-void DagverplaatsbladModel::zetBeginMinuut(std::optional<qint64> minuut) {
-    if (minuut == m_begin)
-        return;
-    m_begin = minuut;
+void DagverplaatsbladModel::eindeVolgt(std::optional<qint64>) {
     herberekenEinde();
-    emit gewijzigd();
-}
-
-void DagverplaatsbladModel::zetEindMinuut(std::optional<qint64> minuut) {
-    if (minuut == m_einde)
-        return;
-    m_einde = minuut;
-    emit gewijzigd();
-}
-
-void DagverplaatsbladModel::zetLokaal(const QString& lokaal) {
-    if (lokaal == m_lokaal)
-        return;
-    m_lokaal = lokaal;
-    emit gewijzigd();
-}
-
-void DagverplaatsbladModel::zetMailen(bool mailen) {
-    if (mailen == m_mailen)
-        return;
-    m_mailen = mailen;
-    emit gewijzigd();
-}
-
-void DagverplaatsbladModel::zetBericht(const QString& bericht) {
-    if (bericht == m_bericht)
-        return;
-    m_bericht = bericht;
-    emit gewijzigd();
 }
 
 QList<Lesmoment> DagverplaatsbladModel::aangeboden() const {
@@ -165,10 +127,6 @@ bool DagverplaatsbladModel::kanVerplaatsen() const {
     return m_naar && m_begin && !probleem();
 }
 
-QString DagverplaatsbladModel::knoptekst() const {
-    return m_mailen ? u"Verplaats en mail"_s : u"Verplaats"_s;
-}
-
 std::optional<Administratie::Ontvangers> DagverplaatsbladModel::bereik() const {
     const QList<Lesmoment> gekozen = aangevinkt();
     if (gekozen.isEmpty())
@@ -177,7 +135,7 @@ std::optional<Administratie::Ontvangers> DagverplaatsbladModel::bereik() const {
 }
 
 QString DagverplaatsbladModel::verwittigtekst() const {
-    return Leswijzigingen::verwittigtekst(uitleg, m_mailen, bereik());
+    return Leswijzigingen::verwittigtekst(uitleg, mailen(), bereik());
 }
 
 void DagverplaatsbladModel::verplaats() {
@@ -188,17 +146,6 @@ void DagverplaatsbladModel::verplaats() {
                                         m_einde.value_or(0), !m_einde,
                                         NieuwLesmomentModel::kaalLokaal(m_lokaal), m_kalender))
         return;
-    if (m_mailen) {
-        // The moved lessons are the cancelled ones by now.
-        const Administratie::Ontvangers ontvangers = m_administratie.ontvangers(gekozen, false);
-        if (ontvangers.adressen >= 1)
-            m_administratie.stuurLeswijzigingen(gekozen, m_bericht, ontvangers, false);
-    }
-    if (m_sluit)
-        m_sluit();
-}
-
-void DagverplaatsbladModel::annuleer() {
-    if (m_sluit)
-        m_sluit();
+    // The moved lessons are the cancelled ones by now.
+    meldEnSluit(gekozen);
 }

@@ -1,26 +1,18 @@
 #include "Tarsendo/Lessen/Verplaatsblad.h"
 
 #include "Kern/Administratie/Administratie.h"
-#include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
+#include "Tarsendo/Lessen/Verplaatsvelden.h"
 #include "Tarsendo/Lessen/Verwittigvak.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
-#include "Tarsendo/Onderdelen/Datumveld.h"
-#include "Tarsendo/Onderdelen/Deel.h"
-#include "Tarsendo/Onderdelen/Hoogstens.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
-#include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Waarschuwingsrij.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Platform.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -50,26 +42,9 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
     m_omschrijving->setTextFormat(Qt::PlainText);
     kolom->addWidget(m_omschrijving);
 
-    auto* naar = new Deel(u"Naar"_s, u"calendar.badge.clock"_s);
-    naar->setObjectName(u"naar"_s);
-    m_datum = new Optioneeldatumveld(std::nullopt, false, kalender.beginVanDag(verzoek.moment.datum));
-    m_datum->setObjectName(u"dag"_s);
-    // The empty field itself shows "DD/MM/JJJJ" until a day is chosen.
-    m_begin =
-        new Optioneeldatumveld(NieuwLesmomentModel::datumVanMinuut(m_model->beginMinuut(), kalender), true,
-                               NieuwLesmomentModel::datumVanMinuut(m_model->beginBijBegin(), kalender));
-    m_begin->setObjectName(u"begin"_s);
-    m_einde =
-        new Optioneeldatumveld(NieuwLesmomentModel::datumVanMinuut(m_model->eindMinuut(), kalender), true,
-                               NieuwLesmomentModel::datumVanMinuut(m_model->beginBijEinde(), kalender));
-    m_einde->setObjectName(u"einde"_s);
-    m_lokaal = Tekstveld::kaalVeld(u"Mag leeg blijven"_s);
-    m_lokaal->setObjectName(u"lokaal"_s);
-    naar->voegToe(new Formregel(u"Dag"_s, hoogstens(m_datum), false, true));
-    naar->voegToe(new Formregel(u"Begint om"_s, m_begin));
-    naar->voegToe(new Formregel(u"Eindigt om"_s, m_einde));
-    naar->voegToe(new Formregel(u"Lokaal"_s, m_lokaal));
-    kolom->addWidget(naar);
+    m_naar = new Verplaatsvelden(*m_model, u"dag"_s, kalender.beginVanDag(verzoek.moment.datum),
+                                 m_model->beginBijBegin(), u"Mag leeg blijven"_s);
+    kolom->addWidget(m_naar);
 
     m_verwittig = new Verwittigvak;
     kolom->addWidget(m_verwittig);
@@ -90,19 +65,7 @@ Verplaatsblad::Verplaatsblad(Administratie& administratie, const Verplaatsverzoe
     connect(m_verplaats, &QAbstractButton::clicked, m_model, &VerplaatsbladModel::verplaats);
 
     VerplaatsbladModel* model = m_model;
-    connect(m_datum, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> d) {
-                model->zetDatum(d ? std::optional(kalender.dag(*d)) : std::nullopt);
-            });
-    connect(m_begin, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> t) {
-                model->zetBeginMinuut(NieuwLesmomentModel::minuutVanDatum(t, kalender));
-            });
-    connect(m_einde, &Optioneeldatumveld::waardeGewijzigd, model,
-            [model, kalender](std::optional<QDateTime> t) {
-                model->zetEindMinuut(NieuwLesmomentModel::minuutVanDatum(t, kalender));
-            });
-    connect(m_lokaal, &QLineEdit::textEdited, model, &VerplaatsbladModel::zetLokaal);
+    connect(m_naar, &Verplaatsvelden::dagGewijzigd, model, &VerplaatsbladModel::zetDatum);
     connect(m_verwittig, &Verwittigvak::mailenGewijzigd, model, &VerplaatsbladModel::zetMailen);
     connect(m_verwittig, &Verwittigvak::berichtGewijzigd, model, &VerplaatsbladModel::zetBericht);
     connect(model, &VerplaatsbladModel::gewijzigd, this, &Verplaatsblad::werkBij);
@@ -119,11 +82,8 @@ void Verplaatsblad::pasHoogteAan() {
 
 void Verplaatsblad::werkBij() {
     const VerplaatsbladModel& m = *m_model;
-    const Kalender& kalender = m.kalender();
     m_omschrijving->setText(m.omschrijving());
-    m_begin->zetWaarde(NieuwLesmomentModel::datumVanMinuut(m.beginMinuut(), kalender));
-    m_einde->zetWaarde(NieuwLesmomentModel::datumVanMinuut(m.eindMinuut(), kalender));
-    Tekstveld::zetTekst(m_lokaal, m.lokaal());
+    m_naar->toon();
     m_verwittig->toon(m.mailen(), m.bericht(), m.verwittigtekst());
     m_weigering->setText(m.weigering().value_or(QString()));
     m_botsing->setText(m.botsing().value_or(QString()));

@@ -7,9 +7,8 @@
 
 class Administratie;
 class Bladknop;
-class Optioneeldatumveld;
 class QLabel;
-class QLineEdit;
+class Verplaatsvelden;
 class Verwittigvak;
 
 // "Les verplaatsen": a window-modal sheet 480 wide that moves one lesson to a new day and hour.
@@ -31,10 +30,7 @@ private:
 
     VerplaatsbladModel* m_model;
     QLabel* m_omschrijving;
-    Optioneeldatumveld* m_datum;
-    Optioneeldatumveld* m_begin;
-    Optioneeldatumveld* m_einde;
-    QLineEdit* m_lokaal;
+    Verplaatsvelden* m_naar;
     Verwittigvak* m_verwittig;
     QWidget* m_weigeringrij;
     QLabel* m_weigering;

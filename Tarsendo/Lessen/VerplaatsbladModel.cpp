@@ -13,11 +13,8 @@ const QString VerplaatsbladModel::botsingstekst =
 
 VerplaatsbladModel::VerplaatsbladModel(Administratie& administratie, Verplaatsverzoek verzoek,
                                        Kalender kalender, std::function<void()> sluit, QObject* ouder)
-    : QObject(ouder)
-    , m_administratie(administratie)
-    , m_verzoek(std::move(verzoek))
-    , m_kalender(std::move(kalender))
-    , m_sluit(std::move(sluit)) {
+    : VerplaatsformulierModel(administratie, std::move(kalender), std::move(sluit), ouder)
+    , m_verzoek(std::move(verzoek)) {
     const Leswijzigingen::Verplaatsbegin begin = Leswijzigingen::verplaatsbegin(m_administratie, m_verzoek);
     m_begin = begin.beginMinuut;
     m_einde = begin.eindMinuut;
@@ -29,47 +26,12 @@ QString VerplaatsbladModel::omschrijving() const {
 }
 
 void VerplaatsbladModel::zetDatum(std::optional<QDate> datum) {
-    if (datum == m_datum)
-        return;
-    m_datum = datum;
-    emit gewijzigd();
+    zet(m_datum, datum);
 }
 
-void VerplaatsbladModel::zetBeginMinuut(std::optional<qint64> minuut) {
-    if (minuut == m_begin)
-        return;
-    if (m_begin && m_einde && minuut)
-        m_einde = Leswijzigingen::gevolgdEinde(*m_begin, *m_einde, *minuut, oudeDuur());
-    m_begin = minuut;
-    emit gewijzigd();
-}
-
-void VerplaatsbladModel::zetEindMinuut(std::optional<qint64> minuut) {
-    if (minuut == m_einde)
-        return;
-    m_einde = minuut;
-    emit gewijzigd();
-}
-
-void VerplaatsbladModel::zetLokaal(const QString& lokaal) {
-    if (lokaal == m_lokaal)
-        return;
-    m_lokaal = lokaal;
-    emit gewijzigd();
-}
-
-void VerplaatsbladModel::zetMailen(bool mailen) {
-    if (mailen == m_mailen)
-        return;
-    m_mailen = mailen;
-    emit gewijzigd();
-}
-
-void VerplaatsbladModel::zetBericht(const QString& bericht) {
-    if (bericht == m_bericht)
-        return;
-    m_bericht = bericht;
-    emit gewijzigd();
+void VerplaatsbladModel::eindeVolgt(std::optional<qint64> oudBegin) {
+    if (oudBegin && m_einde && m_begin)
+        m_einde = Leswijzigingen::gevolgdEinde(*oudBegin, *m_einde, *m_begin, oudeDuur());
 }
 
 qint64 VerplaatsbladModel::beginBijBegin() const {
@@ -96,10 +58,6 @@ bool VerplaatsbladModel::kanVerplaatsen() const {
     return m_datum && m_begin && !weigering();
 }
 
-QString VerplaatsbladModel::knoptekst() const {
-    return m_mailen ? u"Verplaats en mail"_s : u"Verplaats"_s;
-}
-
 Lesmoment VerplaatsbladModel::mailmoment() const {
     return {m_verzoek.moment.lesuurId, m_verzoek.moment.datum, m_verzoek.inschrijvingId};
 }
@@ -109,7 +67,7 @@ std::optional<Administratie::Ontvangers> VerplaatsbladModel::bereik() const {
 }
 
 QString VerplaatsbladModel::verwittigtekst() const {
-    return Leswijzigingen::verwittigtekst(uitleg, m_mailen, bereik());
+    return Leswijzigingen::verwittigtekst(uitleg, mailen(), bereik());
 }
 
 void VerplaatsbladModel::verplaats() {
@@ -123,18 +81,6 @@ void VerplaatsbladModel::verplaats() {
         emit gewijzigd();
         return;
     }
-    if (m_mailen) {
-        // The old lessons are cancelled by now: they are the ones to tell about.
-        const QList<Lesmoment> momenten{mailmoment()};
-        const Administratie::Ontvangers ontvangers = m_administratie.ontvangers(momenten, false);
-        if (ontvangers.adressen >= 1)
-            m_administratie.stuurLeswijzigingen(momenten, m_bericht, ontvangers, false);
-    }
-    if (m_sluit)
-        m_sluit();
-}
-
-void VerplaatsbladModel::annuleer() {
-    if (m_sluit)
-        m_sluit();
+    // The old lessons are cancelled by now: they are the ones to tell about.
+    meldEnSluit({mailmoment()});
 }

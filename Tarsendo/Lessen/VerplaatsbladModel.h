@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Verplaatsverzoek.h"
+#include "Tarsendo/Lessen/VerplaatsformulierModel.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -13,7 +14,7 @@
 // The sheet "Les verplaatsen": one lesson to a new day, begin, end and room as a make-up lesson, and
 // optionally a mail to the families. A clash keeps the sheet open with the reason; a move closes it
 // at once, the mail running on its own.
-class VerplaatsbladModel : public QObject {
+class VerplaatsbladModel : public VerplaatsformulierModel {
     Q_OBJECT
 
 public:
@@ -26,23 +27,10 @@ public:
                        std::function<void()> sluit, QObject* ouder = nullptr);
 
     const Verplaatsverzoek& verzoek() const { return m_verzoek; }
-    const Kalender& kalender() const { return m_kalender; }
     QString omschrijving() const;
 
     const std::optional<QDate>& datum() const { return m_datum; }
     void zetDatum(std::optional<QDate> datum);
-    // Minutes after midnight.
-    const std::optional<qint64>& beginMinuut() const { return m_begin; }
-    // A set end moves along, so the lesson keeps its length.
-    void zetBeginMinuut(std::optional<qint64> minuut);
-    const std::optional<qint64>& eindMinuut() const { return m_einde; }
-    void zetEindMinuut(std::optional<qint64> minuut);
-    const QString& lokaal() const { return m_lokaal; }
-    void zetLokaal(const QString& lokaal);
-    bool mailen() const { return m_mailen; }
-    void zetMailen(bool mailen);
-    const QString& bericht() const { return m_bericht; }
-    void zetBericht(const QString& bericht);
     const std::optional<QString>& botsing() const { return m_botsing; }
 
     // Where an empty field starts: the old hour's begin (14:00 without it), and an hour later.
@@ -54,7 +42,6 @@ public:
     std::optional<QString> weigering() const;
     // A day and a begin, and times without a refusal.
     bool kanVerplaatsen() const;
-    QString knoptekst() const;
     // Whom the mail would reach: every lesson of the moment.
     std::optional<Administratie::Ontvangers> bereik() const;
     QString verwittigtekst() const;
@@ -62,24 +49,14 @@ public:
     // Stores the move; on a clash only the reason is set. The mail goes to the lessons that no longer
     // take place, when one of them has an address.
     void verplaats();
-    void annuleer();
-
-signals:
-    void gewijzigd();
 
 private:
+    // A set end moves along, so the lesson keeps its length.
+    void eindeVolgt(std::optional<qint64> oudBegin) override;
     Lesmoment mailmoment() const;
     std::optional<qint64> oudeDuur() const;
 
-    Administratie& m_administratie;
     Verplaatsverzoek m_verzoek;
-    Kalender m_kalender;
-    std::function<void()> m_sluit;
     std::optional<QDate> m_datum;
-    std::optional<qint64> m_begin;
-    std::optional<qint64> m_einde;
-    QString m_lokaal;
-    bool m_mailen = true;
-    QString m_bericht;
     std::optional<QString> m_botsing;
 };
