@@ -1,7 +1,7 @@
 #include "Tarsendo/Lessen/Bibliotheekschuif.h"
 
 #include "Kern/Basis/Voorkeuren.h"
-#include "Tarsendo/Lessen/Lesblad.h"
+#include "Tarsendo/Lessen/Lesbladbasis.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 
 #include <QDialog>
@@ -13,11 +13,11 @@ Bibliotheekschuif::Bibliotheekschuif(VersleepbareKolom& kolom, Voorkeuren& voork
                                      std::function<void(bool)> getoond)
     : QObject(&blad), m_kolom(&kolom), m_voorkeuren(voorkeuren), m_blad(blad), m_getoond(std::move(getoond)) {
     connect(&kolom, &VersleepbareKolom::breedteGewijzigd, this, [this](double breedte) {
-        breedte = std::clamp(breedte, Lesblad::kleinsteBibliotheek, Lesblad::grootsteBibliotheek);
-        if (m_voorkeuren.getal(Lesblad::bibliotheekbreedteSleutel) != breedte)
-            m_voorkeuren.zet(Lesblad::bibliotheekbreedteSleutel, breedte);
+        breedte = std::clamp(breedte, Lesbladbasis::kleinsteBibliotheek, Lesbladbasis::grootsteBibliotheek);
+        if (m_voorkeuren.getal(Lesbladbasis::bibliotheekbreedteSleutel) != breedte)
+            m_voorkeuren.zet(Lesbladbasis::bibliotheekbreedteSleutel, breedte);
     });
-    m_zichtbaar = Lesblad::toontBibliotheek(voorkeuren);
+    m_zichtbaar = Lesbladbasis::toontBibliotheek(voorkeuren);
     kolom.setVisible(m_zichtbaar);
     m_getoond(m_zichtbaar);
     // Every open sheet follows the shared preferences at once.
@@ -27,12 +27,12 @@ Bibliotheekschuif::Bibliotheekschuif(VersleepbareKolom& kolom, Voorkeuren& voork
 void Bibliotheekschuif::volgVoorkeur(const QString& sleutel) {
     if (!m_kolom)
         return;
-    if (sleutel == Lesblad::bibliotheekbreedteSleutel) {
-        const double breedte = Lesblad::bibliotheekbreedte(m_voorkeuren);
+    if (sleutel == Lesbladbasis::bibliotheekbreedteSleutel) {
+        const double breedte = Lesbladbasis::bibliotheekbreedte(m_voorkeuren);
         if (m_kolom->breedte() != breedte && !m_schuif)
             m_kolom->zetBreedte(breedte);
-    } else if (sleutel == Lesblad::toonBibliotheekSleutel) {
-        const bool zichtbaar = Lesblad::toontBibliotheek(m_voorkeuren);
+    } else if (sleutel == Lesbladbasis::toonBibliotheekSleutel) {
+        const bool zichtbaar = Lesbladbasis::toontBibliotheek(m_voorkeuren);
         m_getoond(zichtbaar);
         schuif(zichtbaar);
     }
@@ -44,7 +44,7 @@ void Bibliotheekschuif::schuif(bool zichtbaar) {
     m_zichtbaar = zichtbaar;
     if (m_schuif)
         m_schuif->stop();
-    m_kolom->zetBreedte(Lesblad::bibliotheekbreedte(m_voorkeuren));
+    m_kolom->zetBreedte(Lesbladbasis::bibliotheekbreedte(m_voorkeuren));
     if (!m_blad.isVisible()) {
         m_kolom->setVisible(zichtbaar);
         return;
@@ -63,7 +63,7 @@ void Bibliotheekschuif::schuif(bool zichtbaar) {
     connect(animatie, &QVariantAnimation::finished, this, [this, zichtbaar] {
         if (!m_kolom)
             return;
-        m_kolom->zetBreedte(Lesblad::bibliotheekbreedte(m_voorkeuren));
+        m_kolom->zetBreedte(Lesbladbasis::bibliotheekbreedte(m_voorkeuren));
         m_kolom->setVisible(zichtbaar);
     });
     animatie->start(QAbstractAnimation::DeleteWhenStopped);

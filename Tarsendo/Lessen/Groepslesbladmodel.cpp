@@ -11,48 +11,22 @@
 using namespace Qt::StringLiterals;
 
 Groepslesbladmodel::Groepslesbladmodel(Lesbladstaat& staat, Lesuur lesuur, Kalender kalender, QObject* ouder)
-    : QObject(ouder), m_staat(&staat), m_lesuur(std::move(lesuur)), m_kalender(std::move(kalender)) {
-    connect(&staat, &Lesbladstaat::lesGewijzigd, this, &Groepslesbladmodel::gewijzigd);
+    : Lesbladbasismodel(staat, u"groepsles"_s, std::move(kalender), ouder), m_lesuur(std::move(lesuur)) {
     Administratie& administratie = staat.administratie();
     // The hour is shown as the store holds it now: its room, time and subject may change meanwhile.
     connect(&administratie, &Administratie::lesurenGewijzigd, this, [this] {
-        if (!m_staat)
+        if (!heeftStaat())
             return;
         if (std::optional<Lesuur> nu = this->administratie().lesuurMetId(m_lesuur.id))
             m_lesuur = std::move(*nu);
         emit gewijzigd();
     });
-    // Members come and go with enrolments and pupils; lesson-free days (activities, agendas,
-    // academies) and the year in view decide the navigation.
-    for (auto sein : {&Administratie::leerlingenGewijzigd, &Administratie::inschrijvingenGewijzigd,
-                      &Administratie::lessenGewijzigd, &Administratie::academiesGewijzigd,
-                      &Administratie::activiteitenGewijzigd, &Administratie::agendasGewijzigd,
-                      &Administratie::eigenagendasGewijzigd, &Administratie::schooljaarGewijzigd})
-        connect(&administratie, sein, this, &Groepslesbladmodel::gewijzigd);
+    // Members come and go with enrolments.
+    connect(&administratie, &Administratie::inschrijvingenGewijzigd, this, &Groepslesbladmodel::gewijzigd);
 }
 
 Groepslesbladmodel::Groepslesbladmodel(Lesbladstaat& staat, Lesuur lesuur, QObject* ouder)
     : Groepslesbladmodel(staat, std::move(lesuur), Kalender::vanHetSysteem(), ouder) {}
-
-Lesbladstaat& Groepslesbladmodel::staat() const {
-    return *m_staat;
-}
-
-Administratie& Groepslesbladmodel::administratie() const {
-    return m_staat->administratie();
-}
-
-const Les& Groepslesbladmodel::les() const {
-    return m_staat->les();
-}
-
-const QDateTime& Groepslesbladmodel::datum() const {
-    return m_staat->datum();
-}
-
-QString Groepslesbladmodel::datumtekst(const QDateTime& moment, QStringView vorm) const {
-    return m_kalender.locale().toString(m_kalender.dag(moment), vorm);
-}
 
 // Header.
 
@@ -127,7 +101,7 @@ void Groepslesbladmodel::zetNotitie(const QString& inschrijvingId, const QString
     nieuw.zetNotitie(tekst, inschrijvingId);
     // A field showing the note it already holds is no edit.
     if (nieuw.notities != les().notities)
-        m_staat->wijzig([inschrijvingId, tekst](Les& les) { les.zetNotitie(tekst, inschrijvingId); });
+        staat().wijzig([inschrijvingId, tekst](Les& les) { les.zetNotitie(tekst, inschrijvingId); });
 }
 
 bool Groepslesbladmodel::isAfwezig(const QString& inschrijvingId) const {
@@ -138,21 +112,17 @@ void Groepslesbladmodel::zetAfwezig(const QString& inschrijvingId, bool afwezig)
     Les nieuw = les();
     nieuw.zetAfwezig(afwezig, inschrijvingId);
     if (nieuw.afwezig != les().afwezig)
-        m_staat->wijzig([inschrijvingId, afwezig](Les& les) { les.zetAfwezig(afwezig, inschrijvingId); });
+        staat().wijzig([inschrijvingId, afwezig](Les& les) { les.zetAfwezig(afwezig, inschrijvingId); });
 }
 
 // Navigation.
 
 std::optional<QDateTime> Groepslesbladmodel::vorigeLesdatum() const {
-    return administratie().vorigeLesdatumVanLesuur(m_lesuur, datum(), m_kalender);
+    return administratie().vorigeLesdatumVanLesuur(m_lesuur, datum(), kalender());
 }
 
 std::optional<QDateTime> Groepslesbladmodel::volgendeLesdatum() const {
-    return administratie().volgendeLesdatumVanLesuur(m_lesuur, datum(), m_kalender);
-}
-
-QString Groepslesbladmodel::leshulp(const std::optional<QDateTime>& dag, const QString& zonder) const {
-    return dag ? u"Naar de groepsles van "_s + datumtekst(*dag, u"dddd d MMMM") : zonder;
+    return administratie().volgendeLesdatumVanLesuur(m_lesuur, datum(), kalender());
 }
 
 QString Groepslesbladmodel::vorigeLeshulp() const {
@@ -163,62 +133,17 @@ QString Groepslesbladmodel::volgendeLeshulp() const {
     return leshulp(volgendeLesdatum(), u"Geen volgende groepsles"_s);
 }
 
-// Cancellation.
-
-bool Groepslesbladmodel::afgelast() const {
-    return les().afgelast.has_value();
-}
-
-QString Groepslesbladmodel::afgelastOmschrijving() const {
-    return Lesbladregels::afgelastOmschrijving(les());
-}
-
-QString Groepslesbladmodel::eigenReden() const {
-    return Lesbladregels::eigenReden(les());
-}
-
 QList<Les::Afgelasting::Reden> Groepslesbladmodel::redenen() {
     QList<Les::Afgelasting::Reden> redenen = Les::Afgelasting::alleRedenen();
     redenen.removeAll(Les::Afgelasting::Reden::leerlingZiek);
     return redenen;
 }
 
-void Groepslesbladmodel::kiesReden(Les::Afgelasting::Reden reden) {
-    Lesbladregels::kiesReden(*m_staat, reden);
-}
-
-void Groepslesbladmodel::zetEigenReden(const QString& tekst) {
-    Lesbladregels::zetEigenReden(*m_staat, tekst);
-}
-
-void Groepslesbladmodel::gingTochDoor() {
-    Lesbladregels::gingTochDoor(*m_staat);
-}
-
 // Reminder.
 
 std::optional<Les> Groepslesbladmodel::vorigeLes() const {
     return administratie().vorigeLesVanInschrijving(Les::groepsinschrijvingId(m_lesuur.id), datum(),
-                                                    m_kalender);
-}
-
-bool Groepslesbladmodel::toontHerinnering() const {
-    return !les().vorigeKeerVerborgen && Lesbladregels::toontHerinnering(les(), vorigeLes());
-}
-
-QString Groepslesbladmodel::herinneringskop() const {
-    const std::optional<Les> vorige = vorigeLes();
-    return vorige ? u"Niet vergeten \u00B7 uit de groepsles van "_s + datumtekst(vorige->datum, u"d MMMM")
-                  : QString();
-}
-
-QString Groepslesbladmodel::herinnering() const {
-    const std::optional<Les> vorige = vorigeLes();
-    return vorige ? vorige->herinnering : QString();
-}
-
-void Groepslesbladmodel::verbergHerinnering() {
-    Lesbladregels::verbergHerinnering(*m_staat);
+                                                    kalender());
 }
 
 // Text fields.
@@ -242,30 +167,10 @@ Groepslesbladmodel::Veldtekst Groepslesbladmodel::veldtekst(Veld veld) {
     return {};
 }
 
-QString Groepslesbladmodel::tekst(Veld veld) const {
-    return les().*Lesbladregels::veldVan(veld);
-}
-
-void Groepslesbladmodel::zetTekst(Veld veld, const QString& tekst) {
-    Lesbladregels::zetTekst(*m_staat, veld, tekst);
-}
-
-QString Groepslesbladmodel::mailbericht() const {
-    return les().mailbericht;
-}
-
-void Groepslesbladmodel::zetMailbericht(const QString& tekst) {
-    Lesbladregels::zetMailbericht(*m_staat, tekst);
-}
-
 // Action bar.
 
 bool Groepslesbladmodel::heeftJaarplan() const {
     return !m_lesuur.eenmaligOp.has_value();
-}
-
-QList<Les::Verstuurd> Groepslesbladmodel::mails() const {
-    return les().mails;
 }
 
 // Repertoire.

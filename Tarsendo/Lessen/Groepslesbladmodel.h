@@ -1,34 +1,25 @@
 #pragma once
 
-#include "Kern/Basis/Kalender.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
-#include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesuur.h"
-#include "Tarsendo/Lessen/Lesbladregels.h"
+#include "Tarsendo/Lessen/Lesbladbasismodel.h"
 
 #include <QDateTime>
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <optional>
-
-class Administratie;
-class Lesbladstaat;
 
 // What a group's lesson sheet shows and what its controls do to the group's one lesson: the header
 // (name, date line, member line) and the way to the previous and next group lesson, the members with
 // their absence ticks and notes, the cancellation, the reminder of the previous group lesson, the
 // fields' texts, the action bar and the works that join the group's repertoire. Every edit goes
 // through the state, which saves it. Qt Core only.
-class Groepslesbladmodel : public QObject {
+class Groepslesbladmodel : public Lesbladbasismodel {
     Q_OBJECT
 
 public:
-    using Veld = Lesbladregels::Veld;
-
     // One pupil of the group: the enrolment, and its pupil when the store has it.
     struct Lid {
         Inschrijving inschrijving;
@@ -65,12 +56,7 @@ public:
     // With the computer's calendar.
     Groepslesbladmodel(Lesbladstaat& staat, Lesuur lesuur, QObject* ouder = nullptr);
 
-    Lesbladstaat& staat() const;
-    Administratie& administratie() const;
     const Lesuur& lesuur() const { return m_lesuur; }
-    const Les& les() const;
-    const QDateTime& datum() const;
-    const Kalender& kalender() const { return m_kalender; }
 
     // Header.
     // The hour's subject with a capital, "Groepsles" without one.
@@ -103,57 +89,28 @@ public:
 
     // Previous and next group lesson: the hour's weekday, lesson-free days skipped, within the
     // store's school year; never for a one-off hour.
-    std::optional<QDateTime> vorigeLesdatum() const;
-    std::optional<QDateTime> volgendeLesdatum() const;
+    std::optional<QDateTime> vorigeLesdatum() const override;
+    std::optional<QDateTime> volgendeLesdatum() const override;
     // "Naar de groepsles van dinsdag 14 oktober", or "Geen vorige groepsles" / "Geen volgende groepsles".
-    QString vorigeLeshulp() const;
-    QString volgendeLeshulp() const;
+    QString vorigeLeshulp() const override;
+    QString volgendeLeshulp() const override;
 
-    // Cancellation.
-    bool afgelast() const;
-    QString afgelastOmschrijving() const;
-    QString eigenReden() const;
     // The reasons this sheet offers: every reason but "Leerling ziek", in their order.
     static QList<Les::Afgelasting::Reden> redenen();
-    void kiesReden(Les::Afgelasting::Reden reden);
-    void zetEigenReden(const QString& tekst);
-    void gingTochDoor();
 
-    // Reminder of the previous group lesson.
-    std::optional<Les> vorigeLes() const;
-    bool toontHerinnering() const;
-    // "Niet vergeten · uit de groepsles van 7 oktober" (the widget writes it in capitals).
-    QString herinneringskop() const;
-    QString herinnering() const;
-    void verbergHerinnering();
+    // The previous group lesson, whose reminder shows: "Niet vergeten · uit de groepsles van 7 oktober".
+    std::optional<Les> vorigeLes() const override;
 
-    // Text fields.
+    // The fields' texts.
     static Veldtekst veldtekst(Veld veld);
-    QString tekst(Veld veld) const;
-    void zetTekst(Veld veld, const QString& tekst);
-    QString mailbericht() const;
-    void zetMailbericht(const QString& tekst);
 
     // Action bar: the year plan exists for a weekly hour only.
     bool heeftJaarplan() const;
-    QList<Les::Verstuurd> mails() const;
 
     // The sheet comes into view: every work of the lesson that is not on the group's repertoire
     // yet goes on the repertoire of every member. The number of works added.
     qsizetype voegWerkenToeAanRepertoire();
 
-    static bool naastElkaar(double bladbreedte) { return Lesbladregels::naastElkaar(bladbreedte); }
-
-signals:
-    // The lesson, the hour or the store changed: everything shown is asked again.
-    void gewijzigd();
-
 private:
-    // The day of the moment in the model's calendar, written in its locale.
-    QString datumtekst(const QDateTime& moment, QStringView vorm) const;
-    QString leshulp(const std::optional<QDateTime>& dag, const QString& zonder) const;
-
-    QPointer<Lesbladstaat> m_staat;
     Lesuur m_lesuur;
-    Kalender m_kalender;
 };

@@ -82,51 +82,15 @@ protected:
     }
 };
 
-QToolButton* pijlknop(const QString& naam, const QString& symbool, const QKeySequence& sneltoets) {
-    auto* knop = new QToolButton;
-    knop->setObjectName(naam);
-    knop->setAccessibleName(naam);
-    knop->setAutoRaise(true);
-    knop->setIcon(Iconen::icoon(symbool, Palet::secundair()));
-    knop->setIconSize(QSize(16, 16));
-    knop->setShortcut(sneltoets);
-    knop->setFocusPolicy(Qt::NoFocus);
-    return knop;
-}
-
 } // namespace
 
-Lesbladkop::Lesbladkop(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder), m_model(model) {
+Lesbladkop::Lesbladkop(Lesbladmodel& model, QWidget* ouder) : Lesbladkopbasis(model, ouder), m_model(model) {
     setObjectName(u"lesbladkop"_s);
-    auto* rij = new QHBoxLayout(this);
-    rij->setContentsMargins(26, 16, 26, 14);
-    rij->setSpacing(14);
-    rij->setAlignment(Qt::AlignTop);
-
     m_avatar = new LeerlingAvatar(&model.administratie(), model.leerling(), 44);
-    auto* avatarvak = new QVBoxLayout;
-    avatarvak->setContentsMargins(0, 1, 0, 0);
-    avatarvak->addWidget(m_avatar);
-    avatarvak->addStretch(1);
-    rij->addLayout(avatarvak);
-
-    auto* kolom = new QVBoxLayout;
-    kolom->setSpacing(6);
-    rij->addLayout(kolom, 1);
-
-    auto* naamregel = new QHBoxLayout;
-    naamregel->setSpacing(10);
     m_naam = new Naamknop;
     m_naam->setObjectName(u"naam"_s);
     m_naam->setToolTip(platteTip(fichehulp));
     connect(m_naam, &QAbstractButton::clicked, this, &Lesbladkop::ficheGevraagd);
-    naamregel->addWidget(m_naam, 0, Qt::AlignBaseline);
-    naamregel->addStretch(1);
-    m_vorige = pijlknop(u"Vorige les"_s, u"chevron.left"_s, QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
-    m_volgende =
-        pijlknop(u"Volgende les"_s, u"chevron.right"_s, QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
-    connect(m_vorige, &QAbstractButton::clicked, this, [this] { stap(false); });
-    connect(m_volgende, &QAbstractButton::clicked, this, [this] { stap(true); });
     auto* alle = new QToolButton;
     alle->setObjectName(u"alleLessen"_s);
     alle->setText(alleLessentekst);
@@ -138,10 +102,7 @@ Lesbladkop::Lesbladkop(Lesbladmodel& model, QWidget* ouder) : QWidget(ouder), m_
         Palet::systeemaccent().name(QColor::HexRgb)));
     m_alleLessen = alle;
     connect(m_alleLessen, &QAbstractButton::clicked, this, &Lesbladkop::alleLessenGevraagd);
-    for (QWidget* w : {static_cast<QWidget*>(m_vorige), static_cast<QWidget*>(m_volgende),
-                       static_cast<QWidget*>(m_alleLessen)})
-        naamregel->addWidget(w, 0, Qt::AlignVCenter);
-    kolom->addLayout(naamregel);
+    QVBoxLayout* kolom = bouw(m_avatar, m_naam, m_alleLessen);
 
     auto* details = new QVBoxLayout;
     details->setSpacing(1);
@@ -186,12 +147,7 @@ void Lesbladkop::toon() {
     m_naam->updateGeometry();
     m_naam->update();
 
-    const std::optional<QDateTime> vorige = m_model.vorigeLesdatum();
-    const std::optional<QDateTime> volgende = m_model.volgendeLesdatum();
-    m_vorige->setEnabled(vorige.has_value());
-    m_volgende->setEnabled(volgende.has_value());
-    m_vorige->setToolTip(platteTip(m_model.vorigeLeshulp()));
-    m_volgende->setToolTip(platteTip(m_model.volgendeLeshulp()));
+    toonStappen();
 
     m_datum->setText(m_model.datumregel());
     const QString instrument = m_model.instrumentEnLeerjaar();
@@ -209,10 +165,4 @@ void Lesbladkop::toon() {
         m_kenmerken->addWidget(new Kenmerkpil(naam));
     m_kenmerken->addStretch(1);
     m_kenmerkrij->setVisible(!kenmerken.isEmpty());
-}
-
-void Lesbladkop::stap(bool vooruit) {
-    const std::optional<QDateTime> datum = vooruit ? m_model.volgendeLesdatum() : m_model.vorigeLesdatum();
-    if (datum)
-        emit dagGevraagd(*datum);
 }

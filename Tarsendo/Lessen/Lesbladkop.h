@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QDateTime>
-#include <QWidget>
+#include "Tarsendo/Lessen/Lesbladkopbasis.h"
 
 class LeerlingAvatar;
 class Lesbladmodel;
 class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
-class QToolButton;
 
 // The top strip of a pupil's lesson sheet: picture and name (to the pupil's card), the way to the
 // previous and next lesson day and to all lessons, the date line, subject and grade, the birthday
 // mark and the characteristics valid on the lesson date.
-class Lesbladkop : public QWidget {
+class Lesbladkop : public Lesbladkopbasis {
     Q_OBJECT
 
 public:
@@ -21,8 +19,6 @@ public:
 
     LeerlingAvatar* avatar() const { return m_avatar; }
     QAbstractButton* naamknop() const { return m_naam; }
-    QToolButton* vorigeknop() const { return m_vorige; }
-    QToolButton* volgendeknop() const { return m_volgende; }
     QAbstractButton* alleLessenknop() const { return m_alleLessen; }
     QLabel* datumregel() const { return m_datum; }
     QLabel* instrumentregel() const { return m_instrument; }
@@ -38,18 +34,13 @@ public:
 signals:
     void ficheGevraagd();
     void alleLessenGevraagd();
-    // The previous or next lesson day, asked again at the click.
-    void dagGevraagd(const QDateTime& datum);
 
 private:
     void toon();
-    void stap(bool vooruit);
 
     Lesbladmodel& m_model;
     LeerlingAvatar* m_avatar;
     QAbstractButton* m_naam;
-    QToolButton* m_vorige;
-    QToolButton* m_volgende;
     QAbstractButton* m_alleLessen;
     QLabel* m_datum;
     QLabel* m_instrument;

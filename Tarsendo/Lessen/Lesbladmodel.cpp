@@ -9,52 +9,25 @@ using namespace Qt::StringLiterals;
 
 Lesbladmodel::Lesbladmodel(Lesbladstaat& staat, Inschrijving inschrijving, const Klok& klok,
                            Kalender kalender, QObject* ouder)
-    : QObject(ouder)
-    , m_staat(&staat)
+    : Lesbladbasismodel(staat, u"les"_s, std::move(kalender), ouder)
     , m_inschrijving(std::move(inschrijving))
-    , m_klok(klok)
-    , m_kalender(std::move(kalender)) {
-    connect(&staat, &Lesbladstaat::lesGewijzigd, this, &Lesbladmodel::gewijzigd);
+    , m_klok(klok) {
     Administratie& administratie = staat.administratie();
     // The enrolment is shown as the store holds it now: its hours and grade may change meanwhile.
     connect(&administratie, &Administratie::inschrijvingenGewijzigd, this, [this] {
-        if (!m_staat)
+        if (!heeftStaat())
             return;
         if (std::optional<Inschrijving> nu = this->administratie().inschrijvingMetId(m_inschrijving.id))
             m_inschrijving = std::move(*nu);
         emit gewijzigd();
     });
-    // Lesson-free days (activities, agendas, academies) and the year in view decide the navigation.
-    for (auto sein : {&Administratie::leerlingenGewijzigd, &Administratie::lessenGewijzigd,
-                      &Administratie::lesurenGewijzigd, &Administratie::ouderkeuzesGewijzigd,
-                      &Administratie::academiesGewijzigd, &Administratie::activiteitenGewijzigd,
-                      &Administratie::agendasGewijzigd, &Administratie::eigenagendasGewijzigd,
-                      &Administratie::schooljaarGewijzigd})
+    // The hours and the parents' choices on the portal change the date line and the bar.
+    for (auto sein : {&Administratie::lesurenGewijzigd, &Administratie::ouderkeuzesGewijzigd})
         connect(&administratie, sein, this, &Lesbladmodel::gewijzigd);
 }
 
 Lesbladmodel::Lesbladmodel(Lesbladstaat& staat, Inschrijving inschrijving, QObject* ouder)
     : Lesbladmodel(staat, std::move(inschrijving), Klok::systeem(), Kalender::vanHetSysteem(), ouder) {}
-
-Lesbladstaat& Lesbladmodel::staat() const {
-    return *m_staat;
-}
-
-Administratie& Lesbladmodel::administratie() const {
-    return m_staat->administratie();
-}
-
-const Les& Lesbladmodel::les() const {
-    return m_staat->les();
-}
-
-const QDateTime& Lesbladmodel::datum() const {
-    return m_staat->datum();
-}
-
-QString Lesbladmodel::datumtekst(const QDateTime& moment, QStringView vorm) const {
-    return m_kalender.locale().toString(m_kalender.dag(moment), vorm);
-}
 
 // Pupil header.
 
@@ -68,7 +41,7 @@ QString Lesbladmodel::naam() const {
 }
 
 QString Lesbladmodel::datumregel() const {
-    return Lesdagen::lesdagtitel(administratie(), m_inschrijving, datum(), m_kalender);
+    return Lesdagen::lesdagtitel(administratie(), m_inschrijving, datum(), kalender());
 }
 
 QString Lesbladmodel::instrumentEnLeerjaar() const {
@@ -77,14 +50,14 @@ QString Lesbladmodel::instrumentEnLeerjaar() const {
 
 bool Lesbladmodel::jarig() const {
     const std::optional<Leerling> l = leerling();
-    return l && l->isJarigOp(datum(), m_kalender);
+    return l && l->isJarigOp(datum(), kalender());
 }
 
 QString Lesbladmodel::jarigtekst() const {
     const std::optional<Leerling> l = leerling();
-    if (!l || !l->isJarigOp(datum(), m_kalender))
+    if (!l || !l->isJarigOp(datum(), kalender()))
         return {};
-    return l->verjaardagstekst(datum(), m_kalender, m_klok);
+    return l->verjaardagstekst(datum(), kalender(), m_klok);
 }
 
 QStringList Lesbladmodel::kenmerken() const {
@@ -98,15 +71,11 @@ QStringList Lesbladmodel::kenmerken() const {
 // Navigation.
 
 std::optional<QDateTime> Lesbladmodel::vorigeLesdatum() const {
-    return administratie().vorigeLesdatumVanInschrijving(m_inschrijving, datum(), m_kalender);
+    return administratie().vorigeLesdatumVanInschrijving(m_inschrijving, datum(), kalender());
 }
 
 std::optional<QDateTime> Lesbladmodel::volgendeLesdatum() const {
-    return administratie().volgendeLesdatumVanInschrijving(m_inschrijving, datum(), m_kalender);
-}
-
-QString Lesbladmodel::leshulp(const std::optional<QDateTime>& dag, const QString& zonder) const {
-    return dag ? u"Naar de les van "_s + datumtekst(*dag, u"dddd d MMMM") : zonder;
+    return administratie().volgendeLesdatumVanInschrijving(m_inschrijving, datum(), kalender());
 }
 
 QString Lesbladmodel::vorigeLeshulp() const {
@@ -117,55 +86,14 @@ QString Lesbladmodel::volgendeLeshulp() const {
     return leshulp(volgendeLesdatum(), u"Het schooljaar houdt hier op"_s);
 }
 
-// Cancellation.
-
-bool Lesbladmodel::afgelast() const {
-    return les().afgelast.has_value();
-}
-
-QString Lesbladmodel::afgelastOmschrijving() const {
-    return Lesbladregels::afgelastOmschrijving(les());
-}
-
-QString Lesbladmodel::eigenReden() const {
-    return Lesbladregels::eigenReden(les());
-}
-
-void Lesbladmodel::kiesReden(Les::Afgelasting::Reden reden) {
-    Lesbladregels::kiesReden(*m_staat, reden);
-}
-
-void Lesbladmodel::zetEigenReden(const QString& tekst) {
-    Lesbladregels::zetEigenReden(*m_staat, tekst);
-}
-
-void Lesbladmodel::gingTochDoor() {
-    Lesbladregels::gingTochDoor(*m_staat);
-}
-
 // Reminder and previous assignments.
 
 std::optional<Les> Lesbladmodel::vorigeLes() const {
-    return administratie().vorigeLesVanInschrijving(m_inschrijving.id, datum(), m_kalender);
+    return administratie().vorigeLesVanInschrijving(m_inschrijving.id, datum(), kalender());
 }
 
 std::optional<Les> Lesbladmodel::vorigeLesMetOpdrachten() const {
-    return administratie().vorigeLesMetOpdrachten(m_inschrijving.id, datum(), m_kalender);
-}
-
-bool Lesbladmodel::toontHerinnering() const {
-    return !les().vorigeKeerVerborgen && Lesbladregels::toontHerinnering(les(), vorigeLes());
-}
-
-QString Lesbladmodel::herinneringskop() const {
-    const std::optional<Les> vorige = vorigeLes();
-    return vorige ? u"Niet vergeten \u00B7 uit de les van "_s + datumtekst(vorige->datum, u"d MMMM")
-                  : QString();
-}
-
-QString Lesbladmodel::herinnering() const {
-    const std::optional<Les> vorige = vorigeLes();
-    return vorige ? vorige->herinnering : QString();
+    return administratie().vorigeLesMetOpdrachten(m_inschrijving.id, datum(), kalender());
 }
 
 bool Lesbladmodel::opdrachtenknopInBanner() const {
@@ -190,24 +118,10 @@ bool Lesbladmodel::alOvergenomen() const {
     return kopie.opdrachten == les().opdrachten;
 }
 
-void Lesbladmodel::verbergHerinnering() {
-    Lesbladregels::verbergHerinnering(*m_staat);
-}
-
 void Lesbladmodel::neemOpdrachtenOver() {
     const std::optional<Les> vorige = vorigeLesMetOpdrachten();
     if (vorige && !alOvergenomen())
-        m_staat->wijzig([vorige = *vorige](Les& les) { les.neemOpdrachtenOver(vorige); });
-}
-
-// Text fields.
-
-QString Lesbladmodel::tekst(Veld veld) const {
-    return les().*Lesbladregels::veldVan(veld);
-}
-
-void Lesbladmodel::zetTekst(Veld veld, const QString& tekst) {
-    Lesbladregels::zetTekst(*m_staat, veld, tekst);
+        staat().wijzig([vorige = *vorige](Les& les) { les.neemOpdrachtenOver(vorige); });
 }
 
 QString Lesbladmodel::opdrachtenaanzet() const {
@@ -216,24 +130,8 @@ QString Lesbladmodel::opdrachtenaanzet() const {
     return u"Wat oefent "_s + wie + u" tegen volgende week?"_s;
 }
 
-QString Lesbladmodel::mailbericht() const {
-    return les().mailbericht;
-}
-
-void Lesbladmodel::zetMailbericht(const QString& tekst) {
-    Lesbladregels::zetMailbericht(*m_staat, tekst);
-}
-
 // Action bar.
 
 bool Lesbladmodel::volgtOnline() const {
     return administratie().volgtOnlineZonderLesmail(leerling());
-}
-
-QList<Les::Verstuurd> Lesbladmodel::mails() const {
-    return les().mails;
-}
-
-bool Lesbladmodel::naastElkaar(double bladbreedte) {
-    return Lesbladregels::naastElkaar(bladbreedte);
 }

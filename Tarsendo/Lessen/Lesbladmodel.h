@@ -1,28 +1,22 @@
 #pragma once
 
-#include "Kern/Basis/Kalender.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
-#include "Kern/Lessen/Les.h"
-#include "Tarsendo/Lessen/Lesbladregels.h"
+#include "Tarsendo/Lessen/Lesbladbasismodel.h"
 
 #include <QDateTime>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class Administratie;
 class Klok;
-class Lesbladstaat;
 
 // What a pupil's lesson sheet shows and what its controls do to the lesson: the pupil header and the
 // way to the previous and next lesson, the cancellation banner and reasons, the reminder of the
 // previous lesson and its assignments, the fields' prompts, the action bar's "Volgt online" and the
 // width rule. Every edit goes through the state, which saves it. Qt Core only.
-class Lesbladmodel : public QObject {
+class Lesbladmodel : public Lesbladbasismodel {
     Q_OBJECT
 
 public:
@@ -33,12 +27,7 @@ public:
     // With the computer's clock and calendar.
     Lesbladmodel(Lesbladstaat& staat, Inschrijving inschrijving, QObject* ouder = nullptr);
 
-    Lesbladstaat& staat() const;
-    Administratie& administratie() const;
     const Inschrijving& inschrijving() const { return m_inschrijving; }
-    const Les& les() const;
-    const QDateTime& datum() const;
-    const Kalender& kalender() const { return m_kalender; }
 
     // Pupil header.
     std::optional<Leerling> leerling() const;
@@ -55,33 +44,17 @@ public:
     QStringList kenmerken() const;
 
     // Previous and next lesson day of the enrolment in the store's school year.
-    std::optional<QDateTime> vorigeLesdatum() const;
-    std::optional<QDateTime> volgendeLesdatum() const;
+    std::optional<QDateTime> vorigeLesdatum() const override;
+    std::optional<QDateTime> volgendeLesdatum() const override;
     // "Naar de les van dinsdag 3 november", or "Het schooljaar begint hier" / "… houdt hier op".
-    QString vorigeLeshulp() const;
-    QString volgendeLeshulp() const;
-
-    // Cancellation (the banner while `afgelast`, the bar's button otherwise).
-    bool afgelast() const;
-    // The banner menu's title: the cancellation's own reason or the text of its reason.
-    QString afgelastOmschrijving() const;
-    // The own reason the own-reason sheet starts with; "" when there is none.
-    QString eigenReden() const;
-    // A listed reason: a fresh cancellation without own reason, `naar` or `naarLesuurId`.
-    void kiesReden(Les::Afgelasting::Reden reden);
-    // `Les::Afgelasting::metEigenWoorden` of the text.
-    void zetEigenReden(const QString& tekst);
-    void gingTochDoor();
+    QString vorigeLeshulp() const override;
+    QString volgendeLeshulp() const override;
 
     // Reminder and previous assignments.
     // The newest earlier lesson that counts as a previous lesson (lookup 1).
-    std::optional<Les> vorigeLes() const;
+    std::optional<Les> vorigeLes() const override;
     // The newest earlier lesson whose assignments are not empty (lookup 2).
     std::optional<Les> vorigeLesMetOpdrachten() const;
-    bool toontHerinnering() const;
-    // "Niet vergeten · uit de les van 3 november" (the widget writes it in capitals).
-    QString herinneringskop() const;
-    QString herinnering() const;
     // The previous-assignments button: in the banner (full form) or beside the assignments field
     // (compact form); never both.
     bool opdrachtenknopInBanner() const;
@@ -90,37 +63,15 @@ public:
     QString opdrachtenknopKort() const;
     // Taking over would change nothing.
     bool alOvergenomen() const;
-    void verbergHerinnering();
     void neemOpdrachtenOver();
 
-    // Text fields.
-    using Veld = Lesbladregels::Veld;
-    QString tekst(Veld veld) const;
-    void zetTekst(Veld veld, const QString& tekst);
     // "Wat oefent Lotte tegen volgende week?"; "de leerling" without a pupil or first name.
     QString opdrachtenaanzet() const;
-    QString mailbericht() const;
-    void zetMailbericht(const QString& tekst);
 
     // Action bar.
     bool volgtOnline() const;
-    QList<Les::Verstuurd> mails() const;
-
-    // Two blocks stand side by side when the measured width minus the 52 points of margin is at
-    // least 608.
-    static bool naastElkaar(double bladbreedte);
-
-signals:
-    // The lesson or the store changed: everything shown is asked again.
-    void gewijzigd();
 
 private:
-    // The day of the moment in the model's calendar, written in its locale.
-    QString datumtekst(const QDateTime& moment, QStringView vorm) const;
-    QString leshulp(const std::optional<QDateTime>& dag, const QString& zonder) const;
-
-    QPointer<Lesbladstaat> m_staat;
     Inschrijving m_inschrijving;
     const Klok& m_klok;
-    Kalender m_kalender;
 };

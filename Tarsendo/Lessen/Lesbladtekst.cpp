@@ -6,6 +6,7 @@
 #include "Tarsendo/Lessen/Lesbladmodel.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Lessen/Lesmateriaal.h"
+#include "Tarsendo/Lessen/Lesveldrijen.h"
 #include "Tarsendo/Lessen/Vorigeopdrachtenknop.h"
 #include "Tarsendo/Onderdelen/Mailberichtknop.h"
 #include "Tarsendo/Onderdelen/Tekstvak.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +26,31 @@ using Veld = Lesbladmodel::Veld;
 const QString inhoudSleutel = u"tekstvak.lesblad.rij.inhoud"_s;
 const QString opmerkingenSleutel = u"tekstvak.lesblad.rij.opmerkingen"_s;
 const QString gaatMee = u"Gaat vanzelf mee naar de volgende les."_s;
+
+// The field as the pupil's sheet labels it; the assignment controls stand beside the assignments' label.
+Lesveld lesveld(Veld veld, const Lesbladmodel& model, QWidget* opdrachtregel) {
+    switch (veld) {
+    case Veld::lesinhoud:
+        return {u"Lesinhoud"_s, {}, u"book.closed"_s, gaatMee, u"Wat hebben jullie vandaag gedaan?"_s};
+    case Veld::opdrachten:
+        return {u"Opdrachten voor volgende week"_s,
+                {},
+                u"checklist"_s,
+                u"Staat in de volgende les achter de knop Opdrachten van vorige les."_s,
+                model.opdrachtenaanzet(),
+                opdrachtregel};
+    case Veld::opTeVolgen:
+        return {
+            u"Op te volgen"_s, {}, u"eye"_s, gaatMee, u"Houding, ademhaling, iets om in het oog te houden"_s};
+    case Veld::herinnering:
+        return {u"Niet vergeten volgende keer"_s,
+                {},
+                u"bell"_s,
+                u"Komt bovenaan de volgende les van deze leerling."_s,
+                u"Bijvoorbeeld: boek meebrengen, papier voor de proef"_s};
+    }
+    return {};
+}
 
 } // namespace
 
@@ -55,7 +80,18 @@ Lesbladtekst::Lesbladtekst(Lesbladmodel& model, Voorkeuren& voorkeuren, QWidget*
         if (!m_toont)
             m_model.zetMailbericht(tekst);
     });
-    maakRijen(Lesbladmodel::naastElkaar(m_bladbreedte));
+    m_rijen = new Lesveldrijen(
+        *m_lagen, m_voorkeuren,
+        Lesveldrijen::Bron{
+            .veld = [this](Veld veld) { return lesveld(veld, m_model, m_opdrachtregel); },
+            .tekst = [this](Veld veld) { return m_model.tekst(veld); },
+            .zetTekst = [this](Veld veld, const QString& tekst) { m_model.zetTekst(veld, tekst); },
+            .inhoudSleutel = inhoudSleutel,
+            .inhoudHoogte = 110,
+            .opmerkingenSleutel = opmerkingenSleutel,
+            .opmerkingenHoogte = 60},
+        this);
+    m_rijen->maak(Lesbladmodel::naastElkaar(m_bladbreedte));
 
     m_materiaal = new Lesmateriaal(model, m_voorkeuren, this);
     m_materiaal->zetNaastElkaar(Lesbladmodel::naastElkaar(m_bladbreedte));
@@ -75,7 +111,7 @@ void Lesbladtekst::zetBladbreedte(double bladbreedte) {
     const bool naast = Lesbladmodel::naastElkaar(bladbreedte);
     if (naast == was)
         return;
-    maakRijen(naast);
+    m_rijen->maak(naast);
     m_materiaal->zetNaastElkaar(naast);
 }
 
@@ -83,78 +119,18 @@ void Lesbladtekst::zetBibliotheekGetoond(bool getoond) {
     m_materiaal->zetBibliotheekGetoond(getoond);
 }
 
-void Lesbladtekst::maakRijen(bool naastElkaar) {
-    // The box being typed in, to give it back its focus and cursor in the new row.
-    int focusVak = -1;
-    int anker = 0, positie = 0;
-    Veldenpaar* oude[2] = {m_eersteRij, m_tweedeRij};
-    for (int rij = 0; rij < 2; ++rij)
-        for (int plaats = 0; oude[rij] && plaats < 2; ++plaats) {
-            Tekstvak* vak = plaats == 0 ? oude[rij]->linkervak() : oude[rij]->rechtervak();
-            if (vak->editor()->hasFocus()) {
-                focusVak = rij * 2 + plaats;
-                anker = vak->editor()->textCursor().anchor();
-                positie = vak->editor()->textCursor().position();
-            }
-        }
+Veldenpaar* Lesbladtekst::eersteRij() const {
+    return m_rijen->eersteRij();
+}
 
-    QScopedValueRollback bezig(m_toont, true);
-    m_eersteRij = new Veldenpaar(
-        Lesveld{u"Lesinhoud"_s, m_model.tekst(Veld::lesinhoud), u"book.closed"_s, gaatMee,
-                u"Wat hebben jullie vandaag gedaan?"_s},
-        Lesveld{u"Opdrachten voor volgende week"_s, m_model.tekst(Veld::opdrachten), u"checklist"_s,
-                u"Staat in de volgende les achter de knop Opdrachten van vorige les."_s,
-                m_model.opdrachtenaanzet(), m_opdrachtregel},
-        naastElkaar, Veldstijl::kaart, m_voorkeuren, inhoudSleutel, 110);
-    m_opdrachtregel->show(); // moved into the new row, which hides it
-    m_tweedeRij = new Veldenpaar(Lesveld{u"Op te volgen"_s, m_model.tekst(Veld::opTeVolgen), u"eye"_s,
-                                         gaatMee, u"Houding, ademhaling, iets om in het oog te houden"_s},
-                                 Lesveld{u"Niet vergeten volgende keer"_s, m_model.tekst(Veld::herinnering),
-                                         u"bell"_s, u"Komt bovenaan de volgende les van deze leerling."_s,
-                                         u"Bijvoorbeeld: boek meebrengen, papier voor de proef"_s},
-                                 naastElkaar, Veldstijl::rustig, m_voorkeuren, opmerkingenSleutel, 60);
-
-    const auto typ = [this](Veld veld) {
-        return [this, veld](const QString& tekst) {
-            if (!m_toont)
-                m_model.zetTekst(veld, tekst);
-        };
-    };
-    connect(m_eersteRij, &Veldenpaar::linksGewijzigd, this, typ(Veld::lesinhoud));
-    connect(m_eersteRij, &Veldenpaar::rechtsGewijzigd, this, typ(Veld::opdrachten));
-    connect(m_tweedeRij, &Veldenpaar::linksGewijzigd, this, typ(Veld::opTeVolgen));
-    connect(m_tweedeRij, &Veldenpaar::rechtsGewijzigd, this, typ(Veld::herinnering));
-
-    Veldenpaar* nieuwe[2] = {m_eersteRij, m_tweedeRij};
-    for (int rij = 0; rij < 2; ++rij) {
-        if (oude[rij]) {
-            m_lagen->insertWidget(m_lagen->indexOf(oude[rij]), nieuwe[rij]);
-            delete oude[rij];
-        } else {
-            m_lagen->addWidget(nieuwe[rij]);
-        }
-    }
-
-    if (focusVak >= 0) {
-        Veldenpaar* rij = nieuwe[focusVak / 2];
-        QPlainTextEdit* editor = (focusVak % 2 == 0 ? rij->linkervak() : rij->rechtervak())->editor();
-        QTextCursor nieuw(editor->document());
-        const int einde = editor->document()->characterCount() - 1;
-        nieuw.setPosition(std::min(anker, einde));
-        nieuw.setPosition(std::min(positie, einde), QTextCursor::KeepAnchor);
-        editor->setTextCursor(nieuw);
-        editor->setFocus();
-    }
+Veldenpaar* Lesbladtekst::tweedeRij() const {
+    return m_rijen->tweedeRij();
 }
 
 void Lesbladtekst::toon() {
+    m_rijen->toon();
     QScopedValueRollback bezig(m_toont, true);
-    // Only a text that differs is set: the box being typed in keeps its cursor.
-    m_eersteRij->linkervak()->zetTekst(m_model.tekst(Veld::lesinhoud));
-    m_eersteRij->rechtervak()->zetTekst(m_model.tekst(Veld::opdrachten));
-    m_tweedeRij->linkervak()->zetTekst(m_model.tekst(Veld::opTeVolgen));
-    m_tweedeRij->rechtervak()->zetTekst(m_model.tekst(Veld::herinnering));
-    QPlainTextEdit* opdrachten = m_eersteRij->rechtervak()->editor();
+    QPlainTextEdit* opdrachten = m_rijen->eersteRij()->rechtervak()->editor();
     if (const QString aanzet = m_model.opdrachtenaanzet(); opdrachten->placeholderText() != aanzet)
         opdrachten->setPlaceholderText(aanzet);
     m_opdrachtenknop->setVisible(m_model.opdrachtenknopBijVeld());

@@ -8,6 +8,7 @@ class Afgelastbanner;
 class Herinneringsbanner;
 class Lesbladmodel;
 class Lesmateriaal;
+class Lesveldrijen;
 class Veldenpaar;
 class Voorkeuren;
 class Vorigeopdrachtenknop;
@@ -30,8 +31,8 @@ public:
 
     Afgelastbanner* afgelastbanner() const { return m_afgelast; }
     Herinneringsbanner* herinneringsbanner() const { return m_herinnering; }
-    Veldenpaar* eersteRij() const { return m_eersteRij; }
-    Veldenpaar* tweedeRij() const { return m_tweedeRij; }
+    Veldenpaar* eersteRij() const;
+    Veldenpaar* tweedeRij() const;
     // The compact previous-assignments button beside the assignments field (hidden when not offered).
     Vorigeopdrachtenknop* opdrachtenknop() const { return m_opdrachtenknop; }
     Mailberichtknop* mailberichtknop() const { return m_mailberichtknop; }
@@ -45,23 +46,19 @@ signals:
 
 private:
     void toon();
-    // Builds both rows of fields anew, in place of the ones shown; the box being typed in keeps
-    // its focus and cursor.
-    void maakRijen(bool naastElkaar);
 
     Lesbladmodel& m_model;
     Voorkeuren& m_voorkeuren;
     QVBoxLayout* m_lagen = nullptr;
     Afgelastbanner* m_afgelast = nullptr;
     Herinneringsbanner* m_herinnering = nullptr;
-    Veldenpaar* m_eersteRij = nullptr;
-    Veldenpaar* m_tweedeRij = nullptr;
+    Lesveldrijen* m_rijen = nullptr;
     Vorigeopdrachtenknop* m_opdrachtenknop = nullptr;
     Mailberichtknop* m_mailberichtknop = nullptr;
     // The assignment controls beside the assignments field's label; moved into each new row.
     QWidget* m_opdrachtregel = nullptr;
     Lesmateriaal* m_materiaal = nullptr;
     double m_bladbreedte = 900;
-    // Set while the model's texts are put in the boxes: those changes are no typing.
+    // Set while the model's message is put in its button: that change is no typing.
     bool m_toont = false;
 };

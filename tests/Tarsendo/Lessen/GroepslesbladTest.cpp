@@ -1,7 +1,8 @@
 // The group lesson sheet offscreen: absence ticks and notes per member reach the group's lesson, the
-// bar offers the group's reasons and the year plan of a weekly hour only, Ctrl+[ and Ctrl+] are inert
-// while their button is disabled, and the main window shows the sheet of a chosen group lesson. With
-// PALVARO_AFDRUKMAP set it saves a picture of a group lesson with one member absent.
+// box being typed in keeps its selection when the width stacks the fields, the bar offers the group's
+// reasons and the year plan of a weekly hour only, Ctrl+[ and Ctrl+] are inert while their button is
+// disabled, and the main window shows the sheet of a chosen group lesson. With PALVARO_AFDRUKMAP set
+// it saves a picture of a group lesson with one member absent.
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 
@@ -21,9 +22,11 @@
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Keuzepil.h"
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
+#include "Tarsendo/Onderdelen/Tekstvak.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
@@ -98,6 +101,7 @@ private slots:
     void afwezigEnNotitiePerLid();
     void zesLedenRollen();
     void notitieGroeitTotZesRegels();
+    void breedteHoudtSelectie();
     void werkenGaanBijHetTonenNaarHetRepertoire();
     void balkZonderLeerlingZiek_data();
     void balkZonderLeerlingZiek();
@@ -176,6 +180,33 @@ void GroepslesbladTest::notitieGroeitTotZesRegels() {
     QCOMPARE(veld->regels(), 6);
     QCOMPARE(veld->height() - een, 5 * veld->fontMetrics().lineSpacing());
     QCOMPARE(blad->staat().les().notities.value(u"I0"_s), u"1\n2\n3\n4\n5\n6\n7\n8"_s);
+}
+
+// Narrowing the sheet stacks the fields in new rows; the box being typed in keeps its focus and its
+// selection, and what is typed next replaces the selection in the lesson.
+void GroepslesbladTest::breedteHoudtSelectie() {
+    Groep g(1);
+    auto blad = g.maak();
+    blad->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(blad.get()));
+    Veldenpaar* breed = blad->eersteRij();
+    QPlainTextEdit* editor = breed->rechtervak()->editor();
+    editor->setFocus();
+    QTest::keyClicks(editor, u"Canon"_s);
+    QTextCursor selectie(editor->document());
+    selectie.setPosition(1);
+    selectie.setPosition(4, QTextCursor::KeepAnchor);
+    editor->setTextCursor(selectie);
+
+    blad->resize(640, 800);
+    QTRY_VERIFY(blad->eersteRij() != breed);
+    QPlainTextEdit* nieuw = blad->eersteRij()->rechtervak()->editor();
+    QCOMPARE(nieuw->toPlainText(), u"Canon"_s);
+    QVERIFY(nieuw->hasFocus());
+    QCOMPARE(nieuw->textCursor().anchor(), 1);
+    QCOMPARE(nieuw->textCursor().position(), 4);
+    QTest::keyClicks(nieuw, u"X"_s);
+    QCOMPARE(blad->staat().les().opdrachten, u"CXn"_s);
 }
 
 // A work linked to the lesson joins every member's repertoire when the sheet comes into view.
