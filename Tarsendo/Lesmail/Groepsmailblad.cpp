@@ -95,9 +95,7 @@ Groepsmailblad* Groepsmailblad::open(Administratie& administratie, Lesuur lesuur
                                      QWidget* ouder) {
     auto* blad = new Groepsmailblad(administratie, std::move(lesuur), staat, std::move(tekeningbeeld),
                                     std::move(bewaarBericht), ouder);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
-    blad->show();
+    blad->toonOverOuder();
     return blad;
 }
 
@@ -174,17 +172,11 @@ void Groepsmailblad::bouwDeur() {
         rij->setSpacing(10);
         auto* kolom = new QVBoxLayout;
         kolom->setSpacing(6);
-        auto* klaar = new Pilknop(u"Zet de mail klaar"_s, u"link"_s, {true, false, true});
-        klaar->setObjectName(u"zetKlaar"_s);
-        klaar->setEnabled(model->kanKlaarzetten());
-        connect(klaar, &QAbstractButton::clicked, model, [model] { model->zetKlaar(); });
         auto* knoprij = new QHBoxLayout;
-        knoprij->addWidget(klaar);
+        knoprij->addWidget(klaarzetknop());
         knoprij->addStretch(1);
         kolom->addLayout(knoprij);
-        QLabel* uitleg = tekstlabel(model->klaarzettekst(), Letters::caption(), Palet::tertiair(), true);
-        uitleg->setObjectName(u"klaarzettekst"_s);
-        kolom->addWidget(uitleg);
+        kolom->addWidget(klaarzetuitleg());
         rij->addLayout(kolom, 1);
         if (model->bezig())
             rij->addWidget(draaiwiel(), 0, Qt::AlignTop);
@@ -214,13 +206,9 @@ void Groepsmailblad::bouwDeur() {
     Pilknop* verstuur = verstuurknop(u"met iedereen in bcc"_s, model->kanVersturen());
     connect(verstuur, &QAbstractButton::clicked, model, &GroepsmailbladModel::verstuur);
     rij->addWidget(verstuur);
-    if (model->mailtoLink()) {
-        auto* open = new Pilknop(u"Openen in mailprogramma"_s, {}, {true, false, false});
-        open->setObjectName(u"openInMailprogramma"_s);
-        open->setToolTip(u"Opent je eigen mailprogramma met deze mail erin, iedereen in bcc"_s);
-        connect(open, &QAbstractButton::clicked, model, &GroepsmailbladModel::openInMailprogramma);
+    if (Pilknop* open = openknop(u"Openen in mailprogramma"_s,
+                                 u"Opent je eigen mailprogramma met deze mail erin, iedereen in bcc"_s))
         rij->addWidget(open);
-    }
     if (model->bezig())
         rij->addWidget(draaiwiel());
     rij->addSpacing(12);

@@ -20,11 +20,6 @@ class Groepsmailblad : public Mailblad {
     Q_OBJECT
 
 public:
-    // A drawing of the lesson as PNG data, or nothing when it cannot be drawn.
-    using Tekeningbeeld = Groepsmailbinding::Tekeningbeeld;
-    // Keeps the mail's message on the lesson.
-    using BewaarBericht = Groepsmailbinding::BewaarBericht;
-
     // `staat` is the group sheet's working copy of the lesson, which the composer reads and edits.
     Groepsmailblad(Administratie& administratie, Lesuur lesuur, Lesbladstaat& staat,
                    Tekeningbeeld tekeningbeeld, BewaarBericht bewaarBericht, QWidget* ouder = nullptr);

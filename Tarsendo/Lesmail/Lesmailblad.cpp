@@ -70,9 +70,7 @@ Lesmailblad* Lesmailblad::open(Administratie& administratie, Inschrijving inschr
                                Tekeningbeeld tekeningbeeld, BewaarBericht bewaarBericht, QWidget* ouder) {
     auto* blad = new Lesmailblad(administratie, std::move(inschrijving), staat, std::move(tekeningbeeld),
                                  std::move(bewaarBericht), ouder);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
-    blad->show();
+    blad->toonOverOuder();
     return blad;
 }
 
@@ -162,18 +160,12 @@ void Lesmailblad::bouwDeur() {
     if (!model->linksKlaar()) {
         auto* rij = new QHBoxLayout;
         rij->setSpacing(10);
-        auto* klaar = new Pilknop(u"Zet de mail klaar"_s, u"link"_s, {true, false, true});
-        klaar->setObjectName(u"zetKlaar"_s);
-        klaar->setEnabled(model->kanKlaarzetten());
-        connect(klaar, &QAbstractButton::clicked, model, [model] { model->zetKlaar(); });
-        rij->addWidget(klaar);
+        rij->addWidget(klaarzetknop());
         if (model->bezig())
             rij->addWidget(tekstlabel(u"Bezig…"_s, Letters::caption(), Palet::secundair()));
         rij->addStretch(1);
         m_deur->addLayout(rij);
-        QLabel* uitleg = tekstlabel(model->klaarzettekst(), Letters::caption(), Palet::tertiair(), true);
-        uitleg->setObjectName(u"klaarzettekst"_s);
-        m_deur->addWidget(uitleg);
+        m_deur->addWidget(klaarzetuitleg());
         return;
     }
     const Lesmail mail = model->lesmail();
@@ -204,13 +196,9 @@ void Lesmailblad::bouwDeur() {
     Pilknop* verstuur = verstuurknop(u"met de afzender van je academie"_s, model->kanVersturen());
     connect(verstuur, &QAbstractButton::clicked, model, &LesmailbladModel::verstuur);
     rij->addWidget(verstuur);
-    if (model->mailtoLink()) {
-        auto* open = new Pilknop(u"Open in je mailprogramma"_s, {}, {true, false, false});
-        open->setObjectName(u"openInMailprogramma"_s);
-        open->setToolTip(u"Opent je eigen mailprogramma met deze mail erin"_s);
-        connect(open, &QAbstractButton::clicked, model, &LesmailbladModel::openInMailprogramma);
+    if (Pilknop* open =
+            openknop(u"Open in je mailprogramma"_s, u"Opent je eigen mailprogramma met deze mail erin"_s))
         rij->addWidget(open);
-    }
     if (model->bezig())
         rij->addWidget(tekstlabel(u"Bezig…"_s, Letters::caption(), Palet::secundair()));
     rij->addStretch(1);

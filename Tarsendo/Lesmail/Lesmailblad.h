@@ -4,7 +4,6 @@
 #include "Tarsendo/Lesmail/LesmailbladModel.h"
 #include "Tarsendo/Lesmail/Mailblad.h"
 
-#include <QByteArray>
 #include <QPointer>
 
 #include <qcorotask.h>
@@ -25,11 +24,6 @@ class Lesmailblad : public Mailblad {
     Q_OBJECT
 
 public:
-    // A drawing of the lesson as PNG data, or nothing when it cannot be drawn.
-    using Tekeningbeeld = LesmailbladModel::Tekeningbeeld;
-    // Keeps the mail's message on the lesson.
-    using BewaarBericht = LesmailbladModel::BewaarBericht;
-
     // `staat` is the sheet's working copy of the lesson, which the composer reads and edits.
     Lesmailblad(Administratie& administratie, Inschrijving inschrijving, Lesbladstaat& staat,
                 Tekeningbeeld tekeningbeeld, BewaarBericht bewaarBericht, QWidget* ouder = nullptr);

@@ -2,12 +2,12 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Verzendwoorden.h"
+#include "Tarsendo/Bibliotheek/Eerderelinks.h"
 #include "Tarsendo/Lesmail/MailbladModel.h"
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
-#include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -125,6 +125,12 @@ void Mailblad::bouwKader(MailbladModel* model, const Kader& kader) {
     werkBij();
 }
 
+void Mailblad::toonOverOuder() {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    show();
+}
+
 void Mailblad::showEvent(QShowEvent* gebeurtenis) {
     QDialog::showEvent(gebeurtenis);
     if (m_begonnen)
@@ -198,6 +204,31 @@ Materiaalkiezer* Mailblad::openMateriaalkiezer() {
                                  });
 }
 
+Pilknop* Mailblad::klaarzetknop() {
+    MailbladModel* model = m_mailmodel;
+    auto* klaar = new Pilknop(u"Zet de mail klaar"_s, u"link"_s, {true, false, true});
+    klaar->setObjectName(u"zetKlaar"_s);
+    klaar->setEnabled(model->kanKlaarzetten());
+    connect(klaar, &QAbstractButton::clicked, model, [model] { model->zetKlaar(); });
+    return klaar;
+}
+
+QLabel* Mailblad::klaarzetuitleg() {
+    QLabel* uitleg = tekstlabel(m_mailmodel->klaarzettekst(), Letters::caption(), Palet::tertiair(), true);
+    uitleg->setObjectName(u"klaarzettekst"_s);
+    return uitleg;
+}
+
+Pilknop* Mailblad::openknop(const QString& tekst, const QString& tip) {
+    if (!m_mailmodel->mailtoLink())
+        return nullptr;
+    auto* open = new Pilknop(tekst, {}, {true, false, false});
+    open->setObjectName(u"openInMailprogramma"_s);
+    open->setToolTip(tip);
+    connect(open, &QAbstractButton::clicked, m_mailmodel, &MailbladModel::openInMailprogramma);
+    return open;
+}
+
 Pilknop* Mailblad::verstuurknop(const QString& manier, bool kan) {
     MailbladModel* model = m_mailmodel;
     auto* verstuur = new Pilknop(u"Verstuur"_s, u"paperplane"_s, {true, false, true});
@@ -226,26 +257,17 @@ void Mailblad::zetRegeltekst(const QString& regel, bool adresfout) {
 }
 
 void Mailblad::bouwEerdere() {
-    Lagen::leeg(m_eerdere);
     MailbladModel* model = m_mailmodel;
-    const QList<Deellink> links = model->eerdereVerstuurd();
-    m_eerderekaart->setVisible(!links.isEmpty());
-    bool eerste = true;
-    for (const Deellink& link : links) {
-        QWidget* rechts = nullptr;
-        const bool werkt = model->werktNog(link);
-        if (werkt) {
-            auto* intrekken = new Pilknop(u"Intrekken"_s, {}, {true, true, false});
-            intrekken->setObjectName(u"intrekken-"_s + link.id);
-            if (m_intrekkenWacht)
-                intrekken->setEnabled(!model->bezig());
-            connect(intrekken, &QAbstractButton::clicked, model, [model, link] { model->trekIn(link); });
-            rechts = intrekken;
-        }
-        m_eerdere->addWidget(
-            new Tabelrij(link.titel, model->eerdereOndertitel(link),
-                         Status{model->geldigheid(link), werkt ? Palet::groen() : Palet::secundair()}, eerste,
-                         rechts, Qt::AlignTop));
-        eerste = false;
-    }
+    QList<Eerderelinks::Rij> rijen;
+    for (const Deellink& link : model->eerdereVerstuurd())
+        rijen.append({link,
+                      link.titel,
+                      model->eerdereOndertitel(link),
+                      model->geldigheid(link),
+                      model->werktNog(link),
+                      {}});
+    m_eerderekaart->setVisible(!rijen.isEmpty());
+    Eerderelinks::vul(
+        m_eerdere, rijen, model, [model](const Deellink& link) { model->trekIn(link); },
+        !(m_intrekkenWacht && model->bezig()));
 }

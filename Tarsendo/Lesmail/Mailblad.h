@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tarsendo/Lesmail/Groepsmailbinding.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -19,6 +21,12 @@ class QWidget;
 // links sent earlier) and an error line; the cards follow the model after every change.
 class Mailblad : public QDialog {
     Q_OBJECT
+
+public:
+    // A drawing of the lesson as PNG data, or nothing when it cannot be drawn.
+    using Tekeningbeeld = Groepsmailbinding::Tekeningbeeld;
+    // Keeps the mail's message on the lesson.
+    using BewaarBericht = Groepsmailbinding::BewaarBericht;
 
 protected:
     // What differs between the composers' frames.
@@ -40,6 +48,8 @@ protected:
 
     // Builds the sheet around `model`; the subclass made `model` and the recipients' card first.
     void bouwKader(MailbladModel* model, const Kader& kader);
+    // Window-modal over its parent; it deletes itself once closed.
+    void toonOverOuder();
     // Once, when the sheet is first shown.
     virtual void begin() = 0;
     // The cards the subclass fills: what goes along, to whom and how it leaves.
@@ -56,6 +66,11 @@ protected:
     virtual void kiesMateriaal() { openMateriaalkiezer(); }
     // The material picker, whose choice joins the lesson and is ticked; null when signed out.
     Materiaalkiezer* openMateriaalkiezer();
+    // "Zet de mail klaar" and the line that says what it does.
+    Pilknop* klaarzetknop();
+    QLabel* klaarzetuitleg();
+    // Opens the own mail program; null while the mail has no mailto address.
+    Pilknop* openknop(const QString& tekst, const QString& tip);
     // "Verstuur" through the server, `manier` in its help.
     Pilknop* verstuurknop(const QString& manier, bool kan);
     // "Kopieer" or "Gekopieerd"; its click is the subclass's.
