@@ -1,9 +1,9 @@
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Lesmail/Mailvoorbeeldvak.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
-#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
@@ -13,7 +13,6 @@
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Onderdelen/Vorm.h"
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
@@ -23,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -38,19 +36,6 @@ QWidget* draaiwiel() {
     wiel->setObjectName(u"bezig"_s);
     return wiel;
 }
-
-// The finished mail on a soft rounded plane.
-class Voorbeeldvak : public QWidget {
-public:
-    Voorbeeldvak() { setObjectName(u"voorbeeld"_s); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter schilder(this);
-        schilder.setRenderHint(QPainter::Antialiasing);
-        Vorm::afgerond(schilder, QRectF(rect()), 9, Palet::tweedevlak(), QColor());
-    }
-};
 
 } // namespace
 
@@ -185,20 +170,9 @@ void Groepsmailblad::bouwDeur() {
     }
     const Lesmail mail = model->lesmail();
     const bool inhoud = mail.heeftInhoud();
-    auto* vak = new Voorbeeldvak;
-    auto* vakkolom = new QVBoxLayout(vak);
-    vakkolom->setContentsMargins(12, 10, 12, 10);
-    vakkolom->setSpacing(6);
-    QLabel* onderwerp = tekstlabel(mail.onderwerp(), Letters::callout(QFont::Medium), Palet::primair(), true);
-    onderwerp->setObjectName(u"onderwerp"_s);
-    vakkolom->addWidget(onderwerp);
-    vakkolom->addWidget(new Balklijn);
-    QLabel* tekstvak = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption),
-                                  inhoud ? Palet::primair() : Palet::tertiair(), true);
-    zetTekst(tekstvak, model->voorbeeldtekst(), alineagrens);
-    tekstvak->setObjectName(u"mailtekst"_s);
-    tekstvak->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    vakkolom->addWidget(tekstvak);
+    auto* vak = new Mailvoorbeeldvak(Mailvoorbeeldvak::Hoeken::rond, inhoud);
+    zetTekst(vak->onderwerp(), mail.onderwerp(), alineagrens);
+    zetTekst(vak->tekst(), model->voorbeeldtekst(), alineagrens);
     m_deur->addWidget(vak);
 
     auto* rij = new QHBoxLayout;

@@ -3,8 +3,8 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
 #include "Tarsendo/Lesmail/Mailvoorbeeldknop.h"
+#include "Tarsendo/Lesmail/Mailvoorbeeldvak.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
-#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
@@ -170,25 +170,10 @@ void Lesmailblad::bouwDeur() {
     }
     const Lesmail mail = model->lesmail();
     const bool inhoud = mail.heeftInhoud();
-    auto* vak = new QWidget;
-    vak->setObjectName(u"voorbeeld"_s);
-    vak->setAutoFillBackground(true);
-    QPalette palet = vak->palette();
-    palet.setColor(QPalette::Window, Palet::tweedevlak());
-    vak->setPalette(palet);
-    auto* vakkolom = new QVBoxLayout(vak);
-    vakkolom->setContentsMargins(12, 10, 12, 10);
-    vakkolom->setSpacing(6);
-    vakkolom->addWidget(
-        tekstlabel(mail.onderwerp(), Letters::callout(QFont::Medium), Palet::primair(), true));
-    vakkolom->addWidget(new Balklijn);
+    auto* vak = new Mailvoorbeeldvak(Mailvoorbeeldvak::Hoeken::recht, inhoud);
+    zetTekst(vak->onderwerp(), mail.onderwerp(), alineagrens);
     const QString tekst = mail.tekst();
-    QLabel* tekstvak = tekstlabel(tekst.isEmpty() ? u"Er staat nog niets in."_s : tekst,
-                                  Letters::vasteBreedte(Letters::Stijl::caption),
-                                  inhoud ? Palet::primair() : Palet::tertiair(), true);
-    tekstvak->setObjectName(u"mailtekst"_s);
-    tekstvak->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    vakkolom->addWidget(tekstvak);
+    zetTekst(vak->tekst(), tekst.isEmpty() ? u"Er staat nog niets in."_s : tekst, alineagrens);
     m_deur->addWidget(vak);
 
     auto* rij = new QHBoxLayout;
