@@ -39,16 +39,12 @@ const QString GroepsmailbladModel::linkuitleg =
 const QString GroepsmailbladModel::geenStukken =
     u"In deze groepsles staat nog niets om mee te sturen. Schrijf opdrachten, of zet er een werk met een "
     u"partituur, een opname of een bijlage bij."_s;
-const QString GroepsmailbladModel::materiaalhulp =
-    u"Een tekening, scan of pdf uit je eigen materiaal: ze komt bij de les en gaat mee"_s;
-const QString GroepsmailbladModel::materiaalvraag = u"Welk materiaal gaat mee?"_s;
 const QString GroepsmailbladModel::bccuitleg =
     u"Iedereen staat in bcc: niemand ziet de adressen van de anderen. Jij krijgt een kopie. Wie een notitie "
     u"kreeg, krijgt de mail apart, met die notitie erin."_s;
 const QString GroepsmailbladModel::geenAdres = u"Geen e-mailadres op de fiche"_s;
 const QString GroepsmailbladModel::niemand =
     u"Er staat bij niemand in de groep een e-mailadres dat aangevinkt is."_s;
-const QString GroepsmailbladModel::leeg = u"Er staat nog niets in."_s;
 
 GroepsmailbladModel::GroepsmailbladModel(Administratie& administratie, Lesuur lesuur,
                                          std::unique_ptr<Groepsmailbinding> binding,

@@ -35,12 +35,9 @@ public:
 
     static const QString linkuitleg;
     static const QString geenStukken;
-    static const QString materiaalhulp;
-    static const QString materiaalvraag;
     static const QString bccuitleg;
     static const QString geenAdres;
     static const QString niemand;
-    static const QString leeg;
 
     GroepsmailbladModel(Administratie& administratie, Lesuur lesuur,
                         std::unique_ptr<Groepsmailbinding> binding, std::function<void()> sluit,

@@ -173,7 +173,7 @@ void Lesmailblad::bouwDeur() {
     auto* vak = new Mailvoorbeeldvak(Mailvoorbeeldvak::Hoeken::recht, inhoud);
     zetTekst(vak->onderwerp(), mail.onderwerp(), alineagrens);
     const QString tekst = mail.tekst();
-    zetTekst(vak->tekst(), tekst.isEmpty() ? u"Er staat nog niets in."_s : tekst, alineagrens);
+    zetTekst(vak->tekst(), tekst.isEmpty() ? LesmailbladModel::leeg : tekst, alineagrens);
     m_deur->addWidget(vak);
 
     auto* rij = new QHBoxLayout;

@@ -185,8 +185,7 @@ bool Mailblad::bouwStukrijen(const QString& geenStukken, const QString& vinktip)
 Pilknop* Mailblad::materiaalknop() {
     auto* materiaal = new Pilknop(u"Materiaal toevoegen…"_s, u"folder"_s, {});
     materiaal->setObjectName(u"materiaalToevoegen"_s);
-    materiaal->setToolTip(
-        u"Een tekening, scan of pdf uit je eigen materiaal: ze komt bij de les en gaat mee"_s);
+    materiaal->setToolTip(MailbladModel::materiaalhulp);
     materiaal->setEnabled(!m_mailmodel->haaltMateriaal());
     connect(materiaal, &QAbstractButton::clicked, this, [this] { kiesMateriaal(); });
     return materiaal;
@@ -197,7 +196,7 @@ Materiaalkiezer* Mailblad::openMateriaalkiezer() {
     if (!administratie)
         return nullptr;
     QPointer<MailbladModel> model = m_mailmodel;
-    return Materiaalkiezer::open(this, *administratie, u"Welk materiaal gaat mee?"_s,
+    return Materiaalkiezer::open(this, *administratie, MailbladModel::materiaalvraag,
                                  [model](const Materiaalstuk& stuk) {
                                      if (model)
                                          model->voegMateriaalToe(stuk);

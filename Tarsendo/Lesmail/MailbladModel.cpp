@@ -11,6 +11,10 @@ using namespace Qt::StringLiterals;
 
 const QString MailbladModel::geenMailprogramma =
     u"Er is geen mailprogramma dat de mail kon openen. Kopieer de tekst, of verstuur langs de server."_s;
+const QString MailbladModel::materiaalhulp =
+    u"Een tekening, scan of pdf uit je eigen materiaal: ze komt bij de les en gaat mee"_s;
+const QString MailbladModel::materiaalvraag = u"Welk materiaal gaat mee?"_s;
+const QString MailbladModel::leeg = u"Er staat nog niets in."_s;
 
 QCoro::Task<> MailbladModel::trekAllesIn(QPointer<Administratie> administratie, QList<Deellink> links) {
     for (Deellink& link : links) {

@@ -33,6 +33,10 @@ public:
     using Mailopener = std::function<bool(const QUrl& adres)>;
 
     static const QString geenMailprogramma;
+    static const QString materiaalhulp;
+    static const QString materiaalvraag;
+    // The preview of a mail with nothing in it.
+    static const QString leeg;
 
     Administratie* administratie() const { return m_administratie; }
     Les les() const { return m_binding->les(); }
@@ -107,7 +111,6 @@ protected:
     // Links nobody will get to see: withdrawn, one after another, also once the sheet is gone.
     static QCoro::Task<> trekAllesIn(QPointer<Administratie> administratie, QList<Deellink> links);
     void kies(const QString& stukId) { m_gekozen.insert(stukId); }
-    void wisKeuze() { m_gekozen.clear(); }
     QStringList linkIds() const;
     // The prepared links left the sheet (sent, copied or opened in the mail program).
     void geefUit() { m_uitgegeven = true; }
