@@ -1,5 +1,6 @@
 #include "Tarsendo/Bibliotheek/Deelblad.h"
 
+#include "Tarsendo/Bibliotheek/Eerderelinks.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
@@ -312,29 +313,15 @@ void Deelblad::bouwMail() {
 }
 
 void Deelblad::bouwEerdere() {
-    Lagen::leeg(m_eerdere);
     Deelbladmodel* model = m_model;
-    const QList<Deellink> links = model->eerdere();
-    m_eerderekaart->setVisible(!links.isEmpty());
-    bool eerste = true;
-    for (const Deellink& link : links) {
-        QWidget* rechts = nullptr;
-        const bool geldig = model->isGeldig(link);
-        if (geldig) {
-            // Stays available while another mail or revocation runs.
-            auto* intrekken = new Pilknop(u"Intrekken"_s, {}, {true, true, false});
-            intrekken->setObjectName(u"intrekken-"_s + link.id);
-            connect(intrekken, &QAbstractButton::clicked, model, [model, link] { model->trekIn(link); });
-            rechts = intrekken;
-        }
-        auto* rij =
-            new Tabelrij(ingekort(Deelbladmodel::eerdereTitel(link)), Deelbladmodel::eerdereOndertitel(link),
-                         Status{model->geldigheid(link), geldig ? Palet::groen() : Palet::secundair()},
-                         eerste, rechts, Qt::AlignTop);
-        rij->setObjectName(u"eerder-"_s + link.id);
-        m_eerdere->addWidget(rij);
-        eerste = false;
-    }
+    QList<Eerderelinks::Rij> rijen;
+    for (const Deellink& link : model->eerdere())
+        rijen.append({link, ingekort(Deelbladmodel::eerdereTitel(link)),
+                      Deelbladmodel::eerdereOndertitel(link), model->geldigheid(link), model->isGeldig(link),
+                      u"eerder-"_s + link.id});
+    m_eerderekaart->setVisible(!rijen.isEmpty());
+    // "Intrekken" stays available while another mail or revocation runs.
+    Eerderelinks::vul(m_eerdere, rijen, model, [model](const Deellink& link) { model->trekIn(link); });
 }
 
 QMenu* Deelblad::maakDeelmenu() {

@@ -2,16 +2,13 @@
 
 #include "Kern/Lessen/Lesuur.h"
 #include "Tarsendo/Lesmail/GroepsmailbladModel.h"
-
-#include <QDialog>
+#include "Tarsendo/Lesmail/Mailblad.h"
 
 #include <optional>
 
 class Administratie;
 class Lesbladstaat;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
 class Formregel;
@@ -19,15 +16,10 @@ class Formregel;
 // "Mailen naar de groep": a window-modal sheet 560 wide over the group lesson sheet, whose middle
 // scrolls: what goes along, the pupils who get the mail in bcc or with their note in a mail of their
 // own, a short message, the mail as it leaves with the ways to send it, and the links sent earlier.
-class Groepsmailblad : public QDialog {
+class Groepsmailblad : public Mailblad {
     Q_OBJECT
 
 public:
-    // A drawing of the lesson as PNG data, or nothing when it cannot be drawn.
-    using Tekeningbeeld = Groepsmailbinding::Tekeningbeeld;
-    // Keeps the mail's message on the lesson.
-    using BewaarBericht = Groepsmailbinding::BewaarBericht;
-
     // `staat` is the group sheet's working copy of the lesson, which the composer reads and edits.
     Groepsmailblad(Administratie& administratie, Lesuur lesuur, Lesbladstaat& staat,
                    Tekeningbeeld tekeningbeeld, BewaarBericht bewaarBericht, QWidget* ouder = nullptr);
@@ -45,29 +37,18 @@ public:
     static inline const QString naam = QStringLiteral("Mailen naar de groep");
 
 protected:
-    void showEvent(QShowEvent* gebeurtenis) override;
+    void begin() override;
+    void werkInhoudBij() override;
+    void kiesMateriaal() override;
 
 private:
-    void planBijwerken();
-    void werkBij();
     void bouwStukken();
     void bouwNaar();
     void bouwDeur();
-    void bouwEerdere();
-    void kiesMateriaal();
 
     GroepsmailbladModel* m_model;
-    QVBoxLayout* m_stukken;
     QLabel* m_telling;
     QVBoxLayout* m_naar;
-    QLineEdit* m_extra;
     Formregel* m_extraregel;
     QLabel* m_afzender;
-    QPlainTextEdit* m_bericht;
-    QVBoxLayout* m_deur;
-    QWidget* m_eerderekaart;
-    QVBoxLayout* m_eerdere;
-    QLabel* m_fout;
-    bool m_gepland = false;
-    bool m_begonnen = false;
 };

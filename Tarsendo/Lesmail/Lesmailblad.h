@@ -2,9 +2,8 @@
 
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Tarsendo/Lesmail/LesmailbladModel.h"
+#include "Tarsendo/Lesmail/Mailblad.h"
 
-#include <QByteArray>
-#include <QDialog>
 #include <QPointer>
 
 #include <qcorotask.h>
@@ -15,24 +14,16 @@
 class Administratie;
 class Lesbladstaat;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
-class Kaartkop;
 
 // "Mailen over deze les": a window-modal sheet 680 wide over the lesson sheet, whose middle scrolls:
 // the pieces that go along, who gets the mail, a short message, the mail as it leaves with the ways
 // to send it, and the links mailed earlier from this lesson.
-class Lesmailblad : public QDialog {
+class Lesmailblad : public Mailblad {
     Q_OBJECT
 
 public:
-    // A drawing of the lesson as PNG data, or nothing when it cannot be drawn.
-    using Tekeningbeeld = LesmailbladModel::Tekeningbeeld;
-    // Keeps the mail's message on the lesson.
-    using BewaarBericht = LesmailbladModel::BewaarBericht;
-
     // `staat` is the sheet's working copy of the lesson, which the composer reads and edits.
     Lesmailblad(Administratie& administratie, Inschrijving inschrijving, Lesbladstaat& staat,
                 Tekeningbeeld tekeningbeeld, BewaarBericht bewaarBericht, QWidget* ouder = nullptr);
@@ -51,30 +42,18 @@ public:
     static inline const QString naam = QStringLiteral("Mailen over deze les");
 
 protected:
-    void showEvent(QShowEvent* gebeurtenis) override;
+    void begin() override;
+    void werkInhoudBij() override;
 
 private:
-    void planBijwerken();
-    void werkBij();
     void bouwStukken();
     void bouwNaar();
     void bouwDeur();
-    void bouwEerdere();
     void kiesPartituur();
-    void kiesMateriaal();
     void deel();
 
     LesmailbladModel* m_model;
-    QVBoxLayout* m_stukken;
     QVBoxLayout* m_naar;
-    QLineEdit* m_extra;
     QLabel* m_afzender;
-    QPlainTextEdit* m_bericht;
     QWidget* m_deurkop;
-    QVBoxLayout* m_deur;
-    QWidget* m_eerderekaart;
-    QVBoxLayout* m_eerdere;
-    QLabel* m_fout;
-    bool m_gepland = false;
-    bool m_begonnen = false;
 };

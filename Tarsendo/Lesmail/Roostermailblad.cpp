@@ -1,6 +1,7 @@
 #include "Tarsendo/Lesmail/Roostermailblad.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Lesmail/Mailvoorbeeldvak.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -287,28 +288,11 @@ void Roostermailblad::bouwDeur() {
     RoostermailbladModel* model = m_model;
     const Roostermail mail = model->mail();
     const bool regels = mail.heeftRegels();
-    auto* vak = new QWidget;
-    vak->setObjectName(u"voorbeeld"_s);
-    vak->setAutoFillBackground(true);
-    QPalette palet = vak->palette();
-    palet.setColor(QPalette::Window, Palet::tweedevlak());
-    vak->setPalette(palet);
-    auto* vakkolom = new QVBoxLayout(vak);
-    vakkolom->setContentsMargins(12, 10, 12, 10);
-    vakkolom->setSpacing(6);
-    QLabel* onderwerp = tekstlabel({}, Letters::callout(QFont::Medium), Palet::primair(), true);
-    zetTekst(onderwerp, mail.onderwerp());
-    onderwerp->setObjectName(u"onderwerp"_s);
-    vakkolom->addWidget(onderwerp);
-    vakkolom->addWidget(new Balklijn);
-    QLabel* tekst = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption),
-                               regels ? Palet::primair() : Palet::tertiair(), true);
+    auto* vak = new Mailvoorbeeldvak(Mailvoorbeeldvak::Hoeken::recht, regels);
+    zetTekst(vak->onderwerp(), mail.onderwerp());
     // The whole timetable: a long one must not be cut off.
-    zetTekst(tekst, regels ? mail.tekst() : RoostermailbladModel::niemandInRooster,
+    zetTekst(vak->tekst(), regels ? mail.tekst() : RoostermailbladModel::niemandInRooster,
              std::numeric_limits<qsizetype>::max());
-    tekst->setObjectName(u"mailtekst"_s);
-    tekst->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    vakkolom->addWidget(tekst);
     m_deur->addWidget(vak);
 
     auto* rij = new QHBoxLayout;

@@ -263,6 +263,28 @@ private slots:
         QCOMPARE(ingetrokken, gemaakt);
     }
 
+    // A preparation for a choice that changed meanwhile is thrown away, and its links withdrawn.
+    void keuzeTijdensKlaarzetten() {
+        Mailopstelling m;
+        Sluis sluis;
+        m.sluis = &sluis;
+        LesmailbladModel& model = m.open();
+        model.zetGekozen(m.stukId(Lesmailstuk::Soort::tekening), true);
+        QCoro::Task<> taak = model.zetKlaar();
+        model.zetGekozen(m.stukId(Lesmailstuk::Soort::opname), true);
+        emit sluis.open();
+        wacht(std::move(taak));
+        QVERIFY(model.gemaakteLinks().isEmpty());
+        QVERIFY(!model.linksKlaar());
+        QVERIFY(!model.bezig());
+        QStringList gemaakt;
+        QStringList ingetrokken;
+        for (const Deellink& link : std::as_const(m.bewaarplaats->bewaard))
+            (link.ingetrokken ? ingetrokken : gemaakt).append(link.id);
+        QVERIFY(!gemaakt.isEmpty());
+        QCOMPARE(ingetrokken, gemaakt);
+    }
+
     void adressen_data() {
         QTest::addColumn<QStringList>("uit");
         QTest::addColumn<QString>("extra");
