@@ -35,6 +35,10 @@ MailbladModel::MailbladModel(Administratie& administratie, std::unique_ptr<Groep
     , m_mailopener(std::move(mailopener))
     , m_klok(klok) {}
 
+Administratie* MailbladModel::administratie() const {
+    return m_administratie;
+}
+
 QList<Lesmailstuk> MailbladModel::stukken() const {
     if (!m_administratie)
         return {};

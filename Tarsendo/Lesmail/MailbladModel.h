@@ -38,7 +38,7 @@ public:
     // The preview of a mail with nothing in it.
     static const QString leeg;
 
-    Administratie* administratie() const { return m_administratie; }
+    Administratie* administratie() const;
     Les les() const { return m_binding->les(); }
 
     // Asked afresh every time: material added shows up at once.
