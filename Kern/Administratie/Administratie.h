@@ -19,6 +19,7 @@
 #include "Kern/Administratie/Kortemeldingen.h"
 #include "Kern/Administratie/Lesmomentvraagdienst.h"
 #include "Kern/Administratie/Mailverzending.h"
+#include "Kern/Administratie/Ontvangers.h"
 #include "Kern/Basis/Wachttaak.h"
 #include "Kern/Bibliotheek/Bibliotheekinstellingen.h"
 #include "Kern/Bibliotheek/Deellink.h"
@@ -76,14 +77,17 @@ class Voorkeuren;
 class Wekker;
 
 // An observed property: a getter, a setter that notifies only when the value changes, and an
-// in-place change that always notifies. The signal `<naam>Gewijzigd` is declared below.
+// in-place change that always notifies. The signal `<naam>Gewijzigd` is declared below. The setter is
+// a template only so that the comparison it needs (a record's fields, all the way down) is compiled
+// where a value is set, not again in every file that includes the store: that cost two seconds a file.
 #define PALVARO_WAARNEEMBAAR(Type, naam, Naam)                                                               \
 public:                                                                                                      \
     const Type& naam() const {                                                                               \
         return m_##naam;                                                                                     \
     }                                                                                                        \
-    void zet##Naam(Type waarde) {                                                                            \
-        schrijf(m_##naam, std::move(waarde), &Administratie::naam##Gewijzigd);                               \
+    template <typename W = Type>                                                                             \
+    void zet##Naam(W&& waarde) {                                                                             \
+        schrijf<Type>(m_##naam, std::forward<W>(waarde), &Administratie::naam##Gewijzigd);                   \
     }                                                                                                        \
     template <typename F>                                                                                    \
     void wijzig##Naam(F&& wijziging) {                                                                       \
@@ -692,13 +696,7 @@ public:
     // Brussels), when a going-ahead mail about them would reach at least one pupil; nothing otherwise.
     std::optional<QList<Lesmoment>> tochdoorMomenten(const QList<Lesmoment>& momenten,
                                                      const Kalender& kalender) const;
-    struct Ontvangers {
-        qint64 adressen = 0;
-        qint64 gezinnen = 0; // pupils that share an address, directly or through others
-        qint64 leerlingen = 0;
-
-        bool operator==(const Ontvangers&) const = default;
-    };
+    using Ontvangers = ::Ontvangers;
     // Who a change mail would reach; with `doorgaan`, only pupils whose lesson does (or does not) take place.
     Ontvangers ontvangers(const QList<Lesmoment>& momenten, std::optional<bool> doorgaan) const;
     // Hands the change mail to the outbox in the background; the record follows it.

@@ -1,5 +1,7 @@
 #include "Kern/Lessen/Leswijzigingen.h"
 
+#include "Kern/Administratie/Administratie.h"
+
 #include "Kern/Basis/Weergave.h"
 
 #include <algorithm>
@@ -13,7 +15,7 @@ QString leerlingentekst(qint64 aantal) {
     return aantal == 1 ? u"1 leerling"_s : QString::number(aantal) + u" leerlingen"_s;
 }
 
-QString bereikzin(const Administratie::Ontvangers& bereik) {
+QString bereikzin(const Ontvangers& bereik) {
     if (bereik.leerlingen < 1)
         return u"Niemand heeft een adres om te mailen."_s;
     QString zin = u"De ouders van "_s + leerlingentekst(bereik.leerlingen) + u" krijgen een mail"_s;
@@ -23,8 +25,7 @@ QString bereikzin(const Administratie::Ontvangers& bereik) {
     return zin + u'.';
 }
 
-QString verwittigtekst(const QString& uitleg, bool mailen,
-                       const std::optional<Administratie::Ontvangers>& bereik) {
+QString verwittigtekst(const QString& uitleg, bool mailen, const std::optional<Ontvangers>& bereik) {
     if (mailen && bereik)
         return uitleg + u' ' + bereikzin(*bereik);
     return uitleg;

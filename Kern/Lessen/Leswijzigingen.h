@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Ontvangers.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesmoment.h"
+#include "Kern/Lessen/Lesuur.h"
 #include "Kern/Lessen/Verplaatsverzoek.h"
 
 #include <QDate>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <utility>
 
+class Administratie;
+
 // The rules of the sheets that change lessons and tell the families: moving one lesson, reporting an
 // absence, and the notify box they share. Read-only.
 namespace Leswijzigingen {
@@ -22,10 +25,9 @@ namespace Leswijzigingen {
 QString leerlingentekst(qint64 aantal);
 // Whom a change mail reaches: "De ouders van 3 leerlingen krijgen een mail (4 adressen).", the
 // addresses only when their count differs from the pupils'; "Niemand heeft een adres om te mailen."
-QString bereikzin(const Administratie::Ontvangers& bereik);
+QString bereikzin(const Ontvangers& bereik);
 // The notify box's text: the sheet's explanation, followed by the reach while mailing with one.
-QString verwittigtekst(const QString& uitleg, bool mailen,
-                       const std::optional<Administratie::Ontvangers>& bereik);
+QString verwittigtekst(const QString& uitleg, bool mailen, const std::optional<Ontvangers>& bereik);
 
 // Moving one lesson.
 // Where the form starts: the old hour's begin, end and room; none of them when the hour is gone.

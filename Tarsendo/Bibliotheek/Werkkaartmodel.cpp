@@ -121,3 +121,7 @@ QCoro::Task<> Werkkaartmodel::neemOver() {
     if (zelf->m_sluit)
         zelf->m_sluit();
 }
+
+Administratie* Werkkaartmodel::administratie() const {
+    return m_administratie;
+}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
 #include "Kern/Bibliotheek/Werk.h"
 
 #include <QList>
@@ -12,6 +11,8 @@
 
 #include <functional>
 #include <optional>
+
+class Administratie;
 
 // The read-only card of a colleague's work: its details, parts and files, whether an own copy exists,
 // and the take-over. Qt Core only; the take-over runs in the store and outlives the card.
@@ -44,7 +45,7 @@ public:
     std::optional<QString> eigenaar() const {
         return m_eigenaarId.isEmpty() ? std::nullopt : std::optional(m_eigenaarId);
     }
-    Administratie* administratie() const { return m_administratie; }
+    Administratie* administratie() const;
 
     // "Uit de bibliotheek van Carla Claes".
     QString ondertitel() const;

@@ -593,3 +593,7 @@ Startacties HoofdSchermModel::startacties() const {
     acties.activiteiten = zet([](Stand& s) { s.keuze = Z::activiteiten; });
     return acties;
 }
+
+Administratie& HoofdSchermModel::administratie() const {
+    return *m_administratie;
+}

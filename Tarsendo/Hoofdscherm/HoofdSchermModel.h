@@ -2,7 +2,6 @@
 
 #include "Kern/Academies/Schooljaar.h"
 #include "Kern/Activiteiten/Activiteit.h"
-#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Hulp/Hulpbestemming.h"
 #include "Kern/Leerlingen/Inschrijving.h"
@@ -28,6 +27,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class Administratie;
 
 class Dagmail;
 class Klok;
@@ -251,7 +252,7 @@ public:
     HoofdSchermModel(Administratie& administratie, Opties opties, QObject* ouder = nullptr);
     ~HoofdSchermModel() override;
 
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
     const Klok& klok() const { return m_klok; }
     const Stand& stand() const { return m_stand; }
     bool alleenInhoud() const { return m_alleenInhoud; }

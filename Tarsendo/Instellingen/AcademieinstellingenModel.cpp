@@ -245,3 +245,7 @@ void AcademieinstellingenModel::vestigingGesloten() {
     m_vestigingOpen.reset();
     emit gewijzigd();
 }
+
+Administratie& AcademieinstellingenModel::administratie() const {
+    return *m_administratie;
+}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Kern/Academies/Academie.h"
-#include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QColor>
@@ -16,6 +15,8 @@
 #include <functional>
 
 #include <optional>
+
+class Administratie;
 
 // A request for one academy's sheet or question.
 struct Academieverwijzing {
@@ -74,7 +75,7 @@ public:
     AcademieinstellingenModel(Administratie& administratie, Vestigingacties vestigingacties,
                               QObject* ouder = nullptr);
 
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
     QList<Kaart> kaarten() const;
     Kaart kaart(const Academie& academie) const;
 

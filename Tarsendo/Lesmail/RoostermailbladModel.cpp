@@ -253,3 +253,7 @@ std::shared_ptr<Mailverzending> RoostermailbladModel::verstuur() {
         m_sluit();
     return verzending;
 }
+
+Administratie& RoostermailbladModel::administratie() const {
+    return *m_administratie;
+}

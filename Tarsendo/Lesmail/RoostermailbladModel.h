@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
 #include "Kern/Leerlingen/Contactgegeven.h"
 #include "Kern/Lessen/Roostermail.h"
 
@@ -13,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class Administratie;
 
 class Mailverzending;
 
@@ -41,7 +42,7 @@ public:
     RoostermailbladModel(Administratie& administratie, std::function<void()> sluit, Klembord klembord,
                          QObject* ouder = nullptr);
 
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
 
     // When the sheet shows: the first academy when none is chosen, then the default ticks.
     void begin();

@@ -338,3 +338,7 @@ void LesmomentficheModel::zetSleepbreedte(double breedte) {
     if (m_voorkeuren)
         m_voorkeuren->zet(breedtesleutel, std::clamp(breedte, kleinsteBreedte, grootsteBreedte));
 }
+
+Administratie& LesmomentficheModel::administratie() const {
+    return *m_administratie;
+}

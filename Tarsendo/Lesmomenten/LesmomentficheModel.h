@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Leerlingen/Inschrijving.h"
@@ -16,6 +15,8 @@
 
 #include <functional>
 #include <optional>
+
+class Administratie;
 
 class Uurplaatsing;
 class Voorkeuren;
@@ -44,7 +45,7 @@ public:
     LesmomentficheModel(Administratie& administratie, QString lesuurId, Voorkeuren* voorkeuren,
                         const Kalender& kalender = Kalender::vanHetSysteem(), QObject* ouder = nullptr);
 
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
     const QString& lesuurId() const { return m_lesuurId; }
     // The stored hour; nothing once it is gone.
     std::optional<Lesuur> uur() const;

@@ -561,3 +561,7 @@ void LesmomentvraagbladModel::verstuur() {
     if (m_sluit)
         m_sluit();
 }
+
+Administratie* LesmomentvraagbladModel::administratie() const {
+    return m_administratie;
+}

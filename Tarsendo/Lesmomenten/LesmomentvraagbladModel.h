@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Kern/Academies/Schooljaar.h"
-#include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Lesmomentvraagdeelnemer.h"
 #include "Kern/Lessen/Lesmomentvraagmail.h"
@@ -20,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class Administratie;
 
 // The sheet "Lesmomenten opvragen": the academy and school year asked for, the hours the families
 // choose from, the last day to answer, the teacher's message, who gets a request at which addresses,
@@ -61,7 +62,7 @@ public:
     // The sheet went away (however): the store goes back to the year it showed, once.
     void gaWeg();
 
-    Administratie* administratie() const { return m_administratie; }
+    Administratie* administratie() const;
     QString ondertitel() const;
 
     const QString& academieId() const { return m_academieId; }

@@ -1,5 +1,7 @@
 #include "Tarsendo/Lessen/AfwezigheidsbladModel.h"
 
+#include "Kern/Administratie/Administratie.h"
+
 #include "Kern/Lessen/Leswijzigingen.h"
 
 using namespace Qt::StringLiterals;
@@ -120,7 +122,7 @@ QString AfwezigheidsbladModel::aantaltekst() const {
     return aantal == 0 ? u"geen"_s : QString::number(aantal) + u" gaan niet door"_s;
 }
 
-std::optional<Administratie::Ontvangers> AfwezigheidsbladModel::bereik() const {
+std::optional<Ontvangers> AfwezigheidsbladModel::bereik() const {
     const QList<Lesmoment> gekozen = aangevinkt();
     if (gekozen.isEmpty())
         return std::nullopt;
@@ -140,7 +142,7 @@ void AfwezigheidsbladModel::bewaar() {
     m_administratie.zetAfgelastingen(m_gekozen, alle, m_reden);
     if (m_mailen) {
         const QList<Lesmoment> gekozen = aangevinkt();
-        const Administratie::Ontvangers ontvangers = m_administratie.ontvangers(gekozen, false);
+        const Ontvangers ontvangers = m_administratie.ontvangers(gekozen, false);
         if (!gekozen.isEmpty() && ontvangers.adressen >= 1)
             m_administratie.stuurLeswijzigingen(gekozen, m_bericht, ontvangers, false);
     }

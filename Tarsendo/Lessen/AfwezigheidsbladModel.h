@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Ontvangers.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesmoment.h"
@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <optional>
+
+class Administratie;
 
 // The sheet "Afwezigheid melden": the lesson moments of a day or a period, a sensible set of them
 // ticked, one reason for all; saving cancels the ticked ones and restores the ones that carried this
@@ -62,7 +64,7 @@ public:
     QList<Dag> dagen() const;
     // "2 gaan niet door", or "geen".
     QString aantaltekst() const;
-    std::optional<Administratie::Ontvangers> bereik() const;
+    std::optional<Ontvangers> bereik() const;
     QString verwittigtekst() const;
     QString knoptekst() const;
 

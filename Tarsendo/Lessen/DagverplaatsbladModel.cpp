@@ -1,5 +1,7 @@
 #include "Tarsendo/Lessen/DagverplaatsbladModel.h"
 
+#include "Kern/Administratie/Administratie.h"
+
 #include "Kern/Lessen/Leswijzigingen.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 
@@ -127,7 +129,7 @@ bool DagverplaatsbladModel::kanVerplaatsen() const {
     return m_naar && m_begin && !probleem();
 }
 
-std::optional<Administratie::Ontvangers> DagverplaatsbladModel::bereik() const {
+std::optional<Ontvangers> DagverplaatsbladModel::bereik() const {
     const QList<Lesmoment> gekozen = aangevinkt();
     if (gekozen.isEmpty())
         return std::nullopt;

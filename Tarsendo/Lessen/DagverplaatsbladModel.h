@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Ontvangers.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Lesmoment.h"
 #include "Tarsendo/Lessen/VerplaatsformulierModel.h"
@@ -11,6 +11,8 @@
 
 #include <functional>
 #include <optional>
+
+class Administratie;
 
 // The sheet "Lessen verplaatsen": every lesson of a day that still goes ahead, ticked, moves together
 // to a new day from a new begin, keeping its order, length and gaps; each gets a make-up lesson, and
@@ -52,7 +54,7 @@ public:
     // Why the move cannot happen as filled in; nothing while the day or the begin is missing.
     std::optional<QString> probleem() const;
     bool kanVerplaatsen() const;
-    std::optional<Administratie::Ontvangers> bereik() const;
+    std::optional<Ontvangers> bereik() const;
     QString verwittigtekst() const;
 
     void verplaats();

@@ -302,3 +302,7 @@ void Lessentabelmodel::verwijderingGesloten() {
     m_verwijdering.reset();
     emit verwijderingGewijzigd();
 }
+
+Administratie& Lessentabelmodel::administratie() const {
+    return *m_administratie;
+}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Tarsendo/Lessen/Lestabelrij.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -14,6 +13,8 @@
 
 #include <functional>
 #include <optional>
+
+class Administratie;
 
 // Every decision of the lessons table: a row per lesson with content, the search and academy filter
 // over them, the order per column, the count and empty texts, the selection, the context menu and
@@ -60,7 +61,7 @@ public:
     Lessentabelmodel(Administratie& administratie, std::function<void(const QString&)> toonLes,
                      Kalender kalender = Kalender::vanHetSysteem(), QObject* ouder = nullptr);
 
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
 
     int rowCount(const QModelIndex& ouder = {}) const override;
     int columnCount(const QModelIndex& ouder = {}) const override;

@@ -1,5 +1,7 @@
 #include "Tarsendo/Lessen/LeswijzigingenschermModel.h"
 
+#include "Kern/Administratie/Administratie.h"
+
 #include "Kern/Basis/Klok.h"
 #include "Kern/Lessen/Leswijzigingen.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Ontvangers.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Lesmoment.h"
 #include "Kern/Lessen/Leswijzigingregel.h"
@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <optional>
+
+class Administratie;
 
 class Klok;
 class Mailverzending;
@@ -42,7 +44,7 @@ public:
         QString kop; // "Maandag 6 Januari"
         QList<Regel> regels;
         // Of the lessons that do not go ahead; the mail button needs an address.
-        Administratie::Ontvangers bereik;
+        Ontvangers bereik;
         bool mailbaar = false;
     };
 

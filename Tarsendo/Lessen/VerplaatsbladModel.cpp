@@ -1,5 +1,7 @@
 #include "Tarsendo/Lessen/VerplaatsbladModel.h"
 
+#include "Kern/Administratie/Administratie.h"
+
 #include "Kern/Lessen/Leswijzigingen.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 
@@ -62,7 +64,7 @@ Lesmoment VerplaatsbladModel::mailmoment() const {
     return {m_verzoek.moment.lesuurId, m_verzoek.moment.datum, m_verzoek.inschrijvingId};
 }
 
-std::optional<Administratie::Ontvangers> VerplaatsbladModel::bereik() const {
+std::optional<Ontvangers> VerplaatsbladModel::bereik() const {
     return m_administratie.ontvangers({mailmoment()}, std::nullopt);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Ontvangers.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Verplaatsverzoek.h"
 #include "Tarsendo/Lessen/VerplaatsformulierModel.h"
@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <optional>
+
+class Administratie;
 
 // The sheet "Les verplaatsen": one lesson to a new day, begin, end and room as a make-up lesson, and
 // optionally a mail to the families. A clash keeps the sheet open with the reason; a move closes it
@@ -43,7 +45,7 @@ public:
     // A day and a begin, and times without a refusal.
     bool kanVerplaatsen() const;
     // Whom the mail would reach: every lesson of the moment.
-    std::optional<Administratie::Ontvangers> bereik() const;
+    std::optional<Ontvangers> bereik() const;
     QString verwittigtekst() const;
 
     // Stores the move; on a clash only the reason is set. The mail goes to the lessons that no longer

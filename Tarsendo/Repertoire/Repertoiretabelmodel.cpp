@@ -218,3 +218,7 @@ Verwijdering Repertoiretabelmodel::vraagVerwijdering(const Repertoiretabelrij& r
             administratie->verwijderRepertoireItem(id);
     });
 }
+
+Administratie& Repertoiretabelmodel::administratie() const {
+    return *m_administratie;
+}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Kern/Administratie/Administratie.h"
 #include "Kern/Bibliotheek/Repertoirefilter.h"
 #include "Kern/Bibliotheek/Repertoireregel.h"
 #include "Kern/Bibliotheek/Werk.h"
@@ -15,6 +14,8 @@
 #include <QStringList>
 
 #include <optional>
+
+class Administratie;
 
 // A pupil's whole repertoire as one sortable table: the rows, the sheet's own filter (a copy, never
 // written back), the search, the sort keys, the count line and what the right-click menu offers.
@@ -53,7 +54,7 @@ public:
     Repertoiretabelmodel(Administratie& administratie, QString leerlingId, std::optional<Inschrijving> vak,
                          Repertoirefilter filter, QObject* ouder = nullptr);
 
-    Administratie& administratie() const { return *m_administratie; }
+    Administratie& administratie() const;
     const QString& leerlingId() const { return m_leerlingId; }
 
     // "" without such a pupil, "Naamloze leerling" for a pupil without a name.
