@@ -47,169 +47,64 @@ struct Nepgegevens {
     std::optional<Asyncstroom<QList<Les>>::Bron> lessenbron;
 };
 
+// Its bodies are in Nepbewaarplaats.cpp, compiled once into the tests' support library: written in
+// the header, its coroutines cost every test that includes it some three seconds of compiling.
 class Nepbewaarplaats : public SeedBewaarplaats {
 public:
     explicit Nepbewaarplaats(std::shared_ptr<Nepgegevens> gegevens, std::shared_ptr<Nepgegevens> cache = {},
                              std::optional<Schooljaar> jaar = std::nullopt)
         : SeedBewaarplaats(false), g(std::move(gegevens)), c(std::move(cache)), m_jaar(jaar) {}
+    ~Nepbewaarplaats() override;
 
     std::shared_ptr<Nepgegevens> g;
     std::shared_ptr<Nepgegevens> c;
 
-    QCoro::Task<QList<Academie>> haalAcademies() override { return lees(u"haalAcademies"_s, g->academies); }
-    QCoro::Task<QList<Leerling>> haalLeerlingen() override {
-        return lees(u"haalLeerlingen"_s, g->leerlingen);
-    }
-    QCoro::Task<QList<Inschrijving>> haalInschrijvingen() override {
-        if (m_jaar)
-            return lees(u"haalInschrijvingen "_s + QString::number(m_jaar->startJaar),
-                        g->anderJaar.value(*m_jaar));
-        return lees(u"haalInschrijvingen"_s, g->inschrijvingen);
-    }
-    QCoro::Task<QList<Lesuur>> haalLesuren() override { return lees(u"haalLesuren"_s, g->lesuren); }
-    QCoro::Task<QList<Les>> haalLessen() override { return lees(u"haalLessen"_s, g->lessen); }
-    QCoro::Task<QList<Activiteit>> haalActiviteiten() override {
-        return lees(u"haalActiviteiten"_s, QList<Activiteit>());
-    }
-    QCoro::Task<QList<RepertoireItem>> haalRepertoire() override {
-        return lees(u"haalRepertoire"_s, g->repertoire);
-    }
-    QCoro::Task<std::optional<Bibliotheekinstellingen>> haalBibliotheekinstellingen() override {
-        const std::shared_ptr<Nepgegevens> gg = g;
-        if (gg->instellingenFalen) {
-            gg->log.append(u"haalBibliotheekinstellingen"_s);
-            throw Nepfout("instellingen onleesbaar");
-        }
-        co_return co_await lees(u"haalBibliotheekinstellingen"_s, gg->instellingen);
-    }
-    QCoro::Task<qint64> telLeerlingen() override {
-        g->log.append(u"telLeerlingen"_s);
-        if (g->tellenFaalt)
-            throw Nepfout("tellen mislukt");
-        co_return g->gearchiveerd;
-    }
-    QCoro::Task<QMap<Schooljaar, qint64>> telInschrijvingen(Schooljaar eerste, Schooljaar laatste) override {
-        g->log.append(u"telInschrijvingen %1-%2"_s.arg(eerste.startJaar).arg(laatste.startJaar));
-        if (g->tellenFaalt)
-            throw Nepfout("tellen mislukt");
-        // GCC 12 would move the member out when returning it directly.
-        const QMap<Schooljaar, qint64> tellingen = g->tellingen;
-        co_return tellingen;
-    }
-    QCoro::Task<> bewaarAcademie(Academie academie) override {
-        return schrijf(u"bewaarAcademie "_s + academie.id);
-    }
-    QCoro::Task<> bewaarLeerling(Leerling leerling) override {
-        return schrijf(u"bewaarLeerling "_s + leerling.id);
-    }
-    QCoro::Task<> bewaarInschrijving(Inschrijving inschrijving) override {
-        return schrijf(u"bewaarInschrijving "_s + inschrijving.id);
-    }
-    QCoro::Task<> bewaarLesuur(Lesuur lesuur) override { return schrijf(u"bewaarLesuur "_s + lesuur.id); }
-    QCoro::Task<> verwijderLesuur(QString id) override { return schrijf(u"verwijderLesuur "_s + id); }
-    QCoro::Task<> bewaarLes(Les les) override { return schrijf(u"bewaarLes "_s + les.id); }
-    QCoro::Task<> verwijderLes(QString id) override { return schrijf(u"verwijderLes "_s + id); }
-    QCoro::Task<> verwijderInschrijving(QString id) override {
-        return schrijf(u"verwijderInschrijving "_s + id);
-    }
-    QCoro::Task<> verwijderLeerlingen(QString id) override { return schrijf(u"verwijderLeerlingen "_s + id); }
-    QCoro::Task<> bewaarWerk(Werk werk) override { return schrijf(u"bewaarWerk "_s + werk.id); }
-    QCoro::Task<> verwijderWerk(QString id) override { return schrijf(u"verwijderWerk "_s + id); }
-    QCoro::Task<> bewaarWerken(QList<Werk> werken) override {
-        QStringList namen;
-        for (const Werk& werk : werken)
-            namen.append(werk.id);
-        return schrijf(u"bewaarWerken "_s + namen.join(u','));
-    }
+    QCoro::Task<QList<Academie>> haalAcademies() override;
+    QCoro::Task<QList<Leerling>> haalLeerlingen() override;
+    QCoro::Task<QList<Inschrijving>> haalInschrijvingen() override;
+    QCoro::Task<QList<Lesuur>> haalLesuren() override;
+    QCoro::Task<QList<Les>> haalLessen() override;
+    QCoro::Task<QList<Activiteit>> haalActiviteiten() override;
+    QCoro::Task<QList<RepertoireItem>> haalRepertoire() override;
+    QCoro::Task<std::optional<Bibliotheekinstellingen>> haalBibliotheekinstellingen() override;
+    QCoro::Task<qint64> telLeerlingen() override;
+    QCoro::Task<QMap<Schooljaar, qint64>> telInschrijvingen(Schooljaar eerste, Schooljaar laatste) override;
+    QCoro::Task<> bewaarAcademie(Academie academie) override;
+    QCoro::Task<> bewaarLeerling(Leerling leerling) override;
+    QCoro::Task<> bewaarInschrijving(Inschrijving inschrijving) override;
+    QCoro::Task<> bewaarLesuur(Lesuur lesuur) override;
+    QCoro::Task<> verwijderLesuur(QString id) override;
+    QCoro::Task<> bewaarLes(Les les) override;
+    QCoro::Task<> verwijderLes(QString id) override;
+    QCoro::Task<> verwijderInschrijving(QString id) override;
+    QCoro::Task<> verwijderLeerlingen(QString id) override;
+    QCoro::Task<> bewaarWerk(Werk werk) override;
+    QCoro::Task<> verwijderWerk(QString id) override;
+    QCoro::Task<> bewaarWerken(QList<Werk> werken) override;
     QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                   QList<Inschrijving> inschrijvingen) override {
-        QStringList namen;
-        for (const Leerling& leerling : leerlingen)
-            namen.append(leerling.id);
-        for (const Inschrijving& inschrijving : inschrijvingen)
-            namen.append(inschrijving.id + u'=' + inschrijving.leerlingnaam.value_or(u"?"_s));
-        return schrijf(u"bewaarLeerlingenEnInschrijvingen "_s + namen.join(u','));
-    }
-    QCoro::Task<> bewaarRepertoireItem(RepertoireItem item) override {
-        return schrijf(u"bewaarRepertoireItem "_s + item.id);
-    }
-    QCoro::Task<> verwijderRepertoireItem(QString id) override {
-        return schrijf(u"verwijderRepertoireItem "_s + id);
-    }
-    QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) override {
-        return schrijf(u"bewaarBibliotheekinstellingen "_s + instellingen.verborgenGeleend.join(u','));
-    }
-    QCoro::Task<> bewaarDoelaanpassing(Doelaanpassing aanpassing) override {
-        return schrijf(u"bewaarDoelaanpassing "_s + aanpassing.id);
-    }
-    QCoro::Task<> verwijderDoelaanpassing(QString id) override {
-        return schrijf(u"verwijderDoelaanpassing "_s + id);
-    }
-    QCoro::Task<> bewaarJaarplansjabloon(Jaarplansjabloon sjabloon) override {
-        return schrijf(u"bewaarJaarplansjabloon "_s + sjabloon.id);
-    }
-    QCoro::Task<> verwijderJaarplansjabloon(QString id) override {
-        return schrijf(u"verwijderJaarplansjabloon "_s + id);
-    }
-    QCoro::Task<> verwijderAcademie(QString id) override {
-        g->log.append(u"verwijderAcademie "_s + id);
-        if (g->verwijderenFaalt)
-            throw Nepfout("verwijderen mislukt");
-        co_return;
-    }
-    QCoro::Task<> wisSchooljaar(Schooljaar jaar) override {
-        g->log.append(u"wisSchooljaar "_s + QString::number(jaar.startJaar));
-        if (g->verwijderenFaalt)
-            throw Nepfout("wissen mislukt");
-        co_return;
-    }
-
-    Asyncstroom<QList<Les>> volgLessen() override {
-        if (!g->openStromen)
-            return Asyncstroom<QList<Les>>::leeg();
-        auto [stroom, bron] = Asyncstroom<QList<Les>>::maak([gg = g] { ++gg->stops; });
-        g->lessenbron = bron;
-        return stroom;
-    }
-    Asyncstroom<QList<Academie>> volgAcademies() override { return open<QList<Academie>>(); }
-    Asyncstroom<QList<Werk>> volgWerken() override { return open<QList<Werk>>(); }
-    Asyncstroom<QList<Agenda>> volgAgendas() override { return open<QList<Agenda>>(); }
-
-    std::shared_ptr<Bewaarplaats> voorSchooljaar(Schooljaar jaar) const override {
-        g->log.append(u"voorSchooljaar "_s + QString::number(jaar.startJaar));
-        return std::make_shared<Nepbewaarplaats>(g, c, jaar);
-    }
-    std::shared_ptr<Bewaarplaats> uitCache() const override {
-        g->log.append(u"uitCache"_s);
-        if (!c)
-            return nullptr;
-        return std::make_shared<Nepbewaarplaats>(c, nullptr, m_jaar);
-    }
+                                                   QList<Inschrijving> inschrijvingen) override;
+    QCoro::Task<> bewaarRepertoireItem(RepertoireItem item) override;
+    QCoro::Task<> verwijderRepertoireItem(QString id) override;
+    QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) override;
+    QCoro::Task<> bewaarDoelaanpassing(Doelaanpassing aanpassing) override;
+    QCoro::Task<> verwijderDoelaanpassing(QString id) override;
+    QCoro::Task<> bewaarJaarplansjabloon(Jaarplansjabloon sjabloon) override;
+    QCoro::Task<> verwijderJaarplansjabloon(QString id) override;
+    QCoro::Task<> verwijderAcademie(QString id) override;
+    QCoro::Task<> wisSchooljaar(Schooljaar jaar) override;
+    Asyncstroom<QList<Les>> volgLessen() override;
+    Asyncstroom<QList<Academie>> volgAcademies() override;
+    Asyncstroom<QList<Werk>> volgWerken() override;
+    Asyncstroom<QList<Agenda>> volgAgendas() override;
+    std::shared_ptr<Bewaarplaats> voorSchooljaar(Schooljaar jaar) const override;
+    std::shared_ptr<Bewaarplaats> uitCache() const override;
 
 private:
     template <typename T>
-    QCoro::Task<T> lees(QString naam, T waarde) {
-        const std::shared_ptr<Nepgegevens> gg = g;
-        gg->log.append(naam);
-        if (gg->poort)
-            co_await gg->poort->volgende();
-        if (gg->lezenFaalt || (m_jaar && gg->lezenFaaltVoor.contains(*m_jaar)))
-            throw Nepfout("De server antwoordt niet.");
-        co_return waarde;
-    }
-    QCoro::Task<> schrijf(QString naam) {
-        g->log.append(naam);
-        const bool opgebruikt = g->schrijvenLuktNog && (*g->schrijvenLuktNog)-- <= 0;
-        if (g->schrijvenFaalt || opgebruikt)
-            throw Nepfout("geweigerd");
-        co_return;
-    }
+    QCoro::Task<T> lees(QString naam, T waarde);
+    QCoro::Task<> schrijf(QString naam);
     template <typename T>
-    Asyncstroom<T> open() {
-        if (!g->openStromen)
-            return Asyncstroom<T>::leeg();
-        return Asyncstroom<T>::maak([gg = g] { ++gg->stops; }).first;
-    }
+    Asyncstroom<T> open();
 
     std::optional<Schooljaar> m_jaar;
 };
