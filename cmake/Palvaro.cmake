@@ -2,6 +2,11 @@
 
 add_library(palvaro_opties INTERFACE)
 target_compile_options(palvaro_opties INTERFACE -Wall -Wextra -Wpedantic)
+# GCC sweeps its own memory many times while compiling a file of ours; held off until a file takes
+# 1 GB (ours take under one), each file compiles about a tenth faster.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(palvaro_opties INTERFACE --param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576)
+endif()
 if(PALVARO_WERROR)
   target_compile_options(palvaro_opties INTERFACE -Werror)
 endif()
@@ -77,6 +82,10 @@ function(palvaro_test module bestand)
   endif()
   if(PALVARO_PCH)
     target_precompile_headers(${doel} REUSE_FROM ${pch})
+    # A test includes its own moc code, so its moc file is all but empty: loading the precompiled
+    # headers for it would cost a second, compiling it alone costs nothing.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${doel}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   add_test(NAME ${module}.${naam} COMMAND ${doel})
   set_tests_properties(${module}.${naam} PROPERTIES
