@@ -185,11 +185,9 @@ std::optional<Werk::Graad> Werkbladmodel::begingraad() const {
 }
 
 void Werkbladmodel::kiesGraad(std::optional<Werk::Graad> graad) {
-    const std::optional<qint64> volgend =
-        m_werk.graad
-            ? std::optional(Bibliotheekgegevens::volgendWerknummer(m_administratie, *m_werk.graad, m_werk.id))
-            : std::nullopt;
-    const bool blijft = m_werk.nummer && (!m_werk.graad || *m_werk.nummer != *volgend);
+    const bool blijft =
+        m_werk.nummer && (!m_werk.graad || *m_werk.nummer != Bibliotheekgegevens::volgendWerknummer(
+                                                                 m_administratie, *m_werk.graad, m_werk.id));
     m_werk.graad = graad;
     if (!blijft && graad)
         m_werk.nummer = Bibliotheekgegevens::volgendWerknummer(m_administratie, *graad, m_werk.id);
