@@ -14,6 +14,28 @@ target_compile_definitions(palvaro_opties INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_STRICT_ITERATORS)
 
+# Precompiled headers named by a path relative to an include folder, so that the generated header
+# and the header precompiled from it read the same in every clone: the compiler cache then serves a
+# fresh clone what another one compiled, instead of nothing (CCACHE_BASEDIR rewrites paths in
+# arguments, not in files).
+function(palvaro_pch doel)
+  target_include_directories(${doel} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+  set(koppen "")
+  foreach(kop ${ARGN})
+    list(APPEND koppen "<pch/${kop}>")
+  endforeach()
+  target_precompile_headers(${doel} PRIVATE ${koppen})
+endfunction()
+
+# Qt Test without the absolute source and build folders that Qt6::Test defines in every test for
+# QFINDTESTDATA, which no test uses: with them on its command line, no test compiled in one clone
+# could be served from the compiler cache to another.
+add_library(palvaro_qttest INTERFACE)
+target_link_libraries(palvaro_qttest INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Core Qt6::Gui Qt6::Widgets)
+target_include_directories(palvaro_qttest SYSTEM INTERFACE
+  $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+target_compile_definitions(palvaro_qttest INTERFACE QT_TESTLIB_LIB)
+
 # A module library: every source file of its folder (subfolders included), shared or static as
 # PALVARO_GEDEELD says, with the project root on its include path so that every include names its module ("Kern/Basis/Kalender.h").
 function(palvaro_module naam)
@@ -40,7 +62,7 @@ function(palvaro_module naam)
   target_include_directories(${naam} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${naam} PUBLIC ${M_LINKS} PRIVATE palvaro_opties)
   if(M_PCH AND PALVARO_PCH)
-    target_precompile_headers(${naam} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${M_PCH})
+    palvaro_pch(${naam} ${M_PCH})
   endif()
 endfunction()
 
@@ -68,7 +90,7 @@ function(palvaro_test module bestand)
   get_filename_component(naam ${bestand} NAME_WE)
   set(doel test_${module}_${naam})
   add_executable(${doel} ${bestand})
-  target_link_libraries(${doel} PRIVATE ${module} ${T_LINKS} Qt6::Test palvaro_opties)
+  target_link_libraries(${doel} PRIVATE ${module} ${T_LINKS} palvaro_qttest palvaro_opties)
   # Helpers shared by the tests of several modules live in tests/ itself, those of one module's
   # tests in tests/<module>.
   target_include_directories(${doel} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/tests/${module})
@@ -76,12 +98,12 @@ function(palvaro_test module bestand)
   if(NOT PALVARO_PCH)
   elseif(NOT TARGET ${pch})
     add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/leeg.cpp)
-    target_link_libraries(${pch} PRIVATE ${module} ${T_LINKS} Qt6::Test palvaro_opties)
-    target_precompile_headers(${pch} PRIVATE
-      ${PROJECT_SOURCE_DIR}/cmake/pch/${T_PCH} ${PROJECT_SOURCE_DIR}/cmake/pch/Test.h)
+    target_link_libraries(${pch} PRIVATE ${module} ${T_LINKS} palvaro_qttest palvaro_opties)
+    palvaro_pch(${pch} ${T_PCH} Test.h)
   endif()
   if(PALVARO_PCH)
     target_precompile_headers(${doel} REUSE_FROM ${pch})
+    target_include_directories(${doel} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
     # A test includes its own moc code, so its moc file is all but empty: loading the precompiled
     # headers for it would cost a second, compiling it alone costs nothing.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${doel}_autogen/mocs_compilation.cpp

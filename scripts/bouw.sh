@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 # ccache across clones and with precompiled headers.
 export CCACHE_BASEDIR="$PWD"
 export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
+# Room for the tests' build and the optimised one together (about 3 GB each, compressed).
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-12G}"
 
 # The npm packages the build needs (the database protocol's definitions); only when missing.
 bash scripts/wolkpeers.sh
