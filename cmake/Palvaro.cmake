@@ -37,7 +37,8 @@ target_include_directories(palvaro_qttest SYSTEM INTERFACE
 target_compile_definitions(palvaro_qttest INTERFACE QT_TESTLIB_LIB)
 
 # A module library: every source file of its folder (subfolders included), shared or static as
-# PALVARO_GEDEELD says, with the project root on its include path so that every include names its module ("Kern/Basis/Kalender.h").
+# PALVARO_GEDEELD says, with the project root on its include path so that every include names its
+# module ("Kern/Basis/Kalender.h").
 function(palvaro_module naam)
   cmake_parse_arguments(M "" "PCH" "LINKS" ${ARGN})
   file(GLOB_RECURSE bronnen CONFIGURE_DEPENDS

@@ -152,7 +152,7 @@ void Groepsmailblad::bouwNaar() {
 void Groepsmailblad::bouwDeur() {
     Lagen::leeg(m_deur);
     GroepsmailbladModel* model = m_model;
-    if (!model->isKlaargezet()) {
+    if (!model->linksKlaar()) {
         auto* rij = new QHBoxLayout;
         rij->setSpacing(10);
         auto* kolom = new QVBoxLayout;

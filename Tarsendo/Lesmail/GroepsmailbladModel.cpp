@@ -186,7 +186,7 @@ QString GroepsmailbladModel::voorbeeldtekst() const {
 }
 
 bool GroepsmailbladModel::kanVersturen() const {
-    if (bezig() || !administratie() || !isKlaargezet())
+    if (bezig() || !administratie() || !linksKlaar())
         return false;
     const Groepsverzending v = verzending();
     return !v.isLeeg() && !v.adresfout() && (heeftInhoud() || !v.persoonlijk.isEmpty());

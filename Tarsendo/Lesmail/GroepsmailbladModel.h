@@ -46,7 +46,6 @@ public:
     ~GroepsmailbladModel() override;
 
     const Lesuur& lesuur() const { return m_lesuur; }
-    Groepsmailbinding& binding() const { return lesbinding(); }
     // "Koor · woensdag 14 oktober".
     QString ondertitel() const;
 
@@ -72,7 +71,6 @@ public:
     QString afzendertekst() const;
 
     Groepsverzending verzending() const;
-    bool isKlaargezet() const { return linksKlaar(); }
     // The body as the preview shows it: "Er staat nog niets in." when it is empty.
     QString voorbeeldtekst() const;
     bool kanVersturen() const;
@@ -85,8 +83,6 @@ public:
 
     // Starts the send through the server and closes the sheet; the send outlives it.
     void verstuur();
-
-    QList<Deellink> eerdereTeTonen() const { return eerdereVerstuurd(); }
 
 protected:
     Lesmail kaleMail(bool metOpdrachten) const override;

@@ -73,7 +73,6 @@ public:
     bool kanVersturen() const;
     // The preview button shows only for a ready mail with content.
     bool toontVoorbeeldknop() const { return linksKlaar() && heeftInhoud(); }
-    bool kanIntrekken(const Deellink& link) const { return werktNog(link); }
 
     // The work picker's choice: its score files join the lesson and go along.
     void voegPartituurToe(const Werk& werk);

@@ -194,7 +194,7 @@ private slots:
         GroepsmailbladModel& model = g.open();
         QCOMPARE(model.gekozen(), QSet<QString>{Lesmailstuk::opdrachtenId});
         QCOMPARE(model.ondertitel(), g.a.groepsuurnaam(g.uur) + u" · maandag 13 oktober"_s);
-        QVERIFY(model.isKlaargezet());
+        QVERIFY(model.linksKlaar());
         model.zetGekozen(u"O1"_s, true);
         model.standaardkeuze();
         QCOMPARE(model.gekozen(), (QSet<QString>{Lesmailstuk::opdrachtenId, u"O1"_s}));
@@ -338,7 +338,7 @@ private slots:
         g.binding->sluis = &sluis;
         model.zetGekozen(u"O1"_s, true);
         model.zetGekozen(u"T1"_s, true);
-        QVERIFY(!model.isKlaargezet());
+        QVERIFY(!model.linksKlaar());
         QCOMPARE(model.klaarzettekst(),
                  u"Maakt de links naar de 2 gekozen stukken, en zet de mail eronder klaar. "
                  u"Versturen doe je daarna zelf."_s);
@@ -357,7 +357,7 @@ private slots:
         wacht(std::move(taak));
         QCOMPARE(model.fout(), std::nullopt);
         QVERIFY(!model.bezig());
-        QVERIFY(model.isKlaargezet());
+        QVERIFY(model.linksKlaar());
         QVERIFY(!model.gekopieerd());
         QCOMPARE(model.gemaakteLinks().size(), 2);
         QCOMPARE(model.verwijzingen().size(), 2);
@@ -435,7 +435,7 @@ private slots:
             model.zetGekozen(u"T1"_s, true);
             QVERIFY(model.gemaakteLinks().isEmpty());
             QVERIFY(model.verwijzingen().isEmpty());
-            QVERIFY(!model.isKlaargezet());
+            QVERIFY(!model.linksKlaar());
         } else if (daarna == u"kopieer"_s) {
             model.kopieer();
         } else if (daarna == u"mailprogramma"_s) {
@@ -461,7 +461,7 @@ private slots:
         emit sluis.open();
         wacht(std::move(taak));
         QVERIFY(model.gemaakteLinks().isEmpty());
-        QVERIFY(!model.isKlaargezet());
+        QVERIFY(!model.linksKlaar());
         QVERIFY(!model.bezig());
         QTRY_COMPARE(g.bewaarplaats->ingetrokken().size(), 1);
     }
@@ -529,7 +529,7 @@ private slots:
         QCOMPARE(g.binding->kopie.lesinhoud, u"Nog niet bewaard"_s);
         QCOMPARE(model.gekozen(), (QSet<QString>{Lesmailstuk::opdrachtenId, u"O1"_s, bijlage}));
         QVERIFY(model.gemaakteLinks().isEmpty());
-        QVERIFY(!model.isKlaargezet());
+        QVERIFY(!model.linksKlaar());
         QTRY_COMPARE(g.bewaarplaats->ingetrokken().size(), 1);
 
         const Materiaalstuk tekening{u"M1"_s, u"Ademhaling"_s, u"tekening"_s, {}, g.o.klok.nu(), {}};
@@ -628,7 +628,7 @@ private slots:
         const Deellink zonderNaar = gestuurdeLink(u"D4"_s, nu.addDays(-1), nu.addDays(6), std::nullopt);
         g.bewaarplaats->opgeslagen = {geldig, vandaag, vervallen, zonderNaar};
         GroepsmailbladModel& model = g.open();
-        QCOMPARE(model.eerdereTeTonen(), (QList<Deellink>{geldig, vandaag, vervallen}));
+        QCOMPARE(model.eerdereVerstuurd(), (QList<Deellink>{geldig, vandaag, vervallen}));
         QCOMPARE(model.geldigheid(geldig), u"nog 5 dagen"_s);
         QCOMPARE(model.geldigheid(vandaag), u"vervalt vandaag"_s);
         QCOMPARE(model.geldigheid(vervallen), u"vervallen"_s);
@@ -648,7 +648,7 @@ private slots:
         wacht(model.trekIn(geldig));
         QCOMPARE(g.bewaarplaats->lezingen, lezingen + 1);
         QCOMPARE(g.bewaarplaats->bewaard.last(), ingetrokken);
-        QCOMPARE(model.eerdereTeTonen(), (QList<Deellink>{ingetrokken, vandaag}));
+        QCOMPARE(model.eerdereVerstuurd(), (QList<Deellink>{ingetrokken, vandaag}));
         QCOMPARE(model.geldigheid(ingetrokken), u"ingetrokken"_s);
         QVERIFY(!model.werktNog(ingetrokken));
         QVERIFY(!model.bezig());

@@ -527,7 +527,7 @@ private slots:
         LesmailbladModel& model = m.open();
         QCOMPARE(model.eerdereVerstuurd(), QList<Deellink>{gestuurd});
         QCOMPARE(model.eerdereOndertitel(gestuurd), u"mama@x.be · 10 okt."_s);
-        QVERIFY(model.kanIntrekken(gestuurd));
+        QVERIFY(model.werktNog(gestuurd));
         const int lezingen = m.bewaarplaats->lezingen;
 
         Deellink ingetrokken = gestuurd;
@@ -536,7 +536,7 @@ private slots:
         wacht(model.trekIn(gestuurd));
         QCOMPARE(m.bewaarplaats->lezingen, lezingen + 1);
         QCOMPARE(m.bewaarplaats->bewaard.last(), ingetrokken);
-        QVERIFY(!model.kanIntrekken(model.eerdereVerstuurd().first()));
+        QVERIFY(!model.werktNog(model.eerdereVerstuurd().first()));
         QVERIFY(!model.bezig());
         QCOMPARE(model.fout(), std::nullopt);
     }
