@@ -138,18 +138,30 @@ struct Gegevens {
     QString naam;
 };
 
+// The heavy teacher, or a school: one academy of 500 pupils over 10 school years with 40 weekly hours
+// spread over the five weekdays (about a hundred lessons a day), a library of 2,000 works and 80
+// enrolments for next year with their lesson moments among next year's 40 hours.
 Gegevens gegevens(const QString& soort) {
     Gegevens g;
+    Zwaredocent::Omvang& o = g.omvang;
     if (soort == u"school"_s) {
-        g.omvang.leerlingen = kleineMeting() ? 30 : 500;
-        g.omvang.schooljaren = 2;
+        o.academies = 1;
+        o.leerlingen = kleineMeting() ? 30 : 500;
+        o.schooljaren = kleineMeting() ? 3 : 10;
+        o.lesuren = kleineMeting() ? 10 : 40;
+        o.volgendeLesuren = o.lesuren.value();
+        o.volgendeInschrijvingen = kleineMeting() ? 12 : 80;
     } else if (kleineMeting()) {
-        g.omvang.leerlingen = 12;
-        g.omvang.schooljaren = 2;
+        o.leerlingen = 12;
+        o.schooljaren = 3;
     }
-    const qsizetype uren = qsizetype(g.omvang.leerlingen + 1) / 2;
-    g.naam =
-        u"%1 leerlingen, %2 jaar, %3 lesuren"_s.arg(g.omvang.leerlingen).arg(g.omvang.schooljaren).arg(uren);
+    if (kleineMeting())
+        o.werken = 40;
+    const int uren = o.lesuren.value_or((o.leerlingen + 1) / 2);
+    g.naam = u"%1 leerlingen, %2 jaar, %3 lesuren, %4 werken"_s.arg(o.leerlingen)
+                 .arg(o.schooljaren)
+                 .arg(uren)
+                 .arg(o.werken);
     return g;
 }
 
@@ -407,12 +419,11 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
     QApplication app(argc, argv);
     Applicatie::richIn();
 
-    thuis.schrijf(g.omvang);
+    bool goed = thuis.schrijf(g.omvang);
     Gebeurtenissen teller;
     gebeurtenissen = &teller;
     app.installEventFilter(&teller);
 
-    bool goed = true;
     {
         Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
         TarsendoApp palvaro(voorkeuren);
@@ -428,7 +439,7 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
             const Administratie& a = *palvaro.werkplek().actief();
             goed &= klopt(a.academies().size() + a.leerlingen().size() + a.inschrijvingen().size() +
                                   a.lesuren().size() + a.lessen().size() + a.activiteiten().size() +
-                                  a.repertoire().size() ==
+                                  a.repertoire().size() + a.werken().size() ==
                               thuis.records(),
                           "het hoofdvenster hield niet de gegevens van het account");
             hoofdvenster()->resize(venstermaat);
