@@ -296,8 +296,12 @@ qsizetype Zwaredocent::recordsInBeeld(const Schooljaar& jaar) const {
         return std::count_if(records.cbegin(), records.cend(),
                              [&jaar](const auto& r) { return r.schooljaar == jaar; });
     };
-    return academies.size() + leerlingen.size() + vanHetJaar(inschrijvingen) + vanHetJaar(lesuren) +
-           vanHetJaar(lessen) + vanHetJaar(repertoire) + werken.size();
+    const qsizetype volgendJaar =
+        std::count_if(inschrijvingen.cbegin(), inschrijvingen.cend(), [&jaar](const Inschrijving& i) {
+            return i.schooljaar.startJaar == jaar.startJaar + 1;
+        });
+    return academies.size() + leerlingen.size() + vanHetJaar(inschrijvingen) + volgendJaar +
+           vanHetJaar(lesuren) + vanHetJaar(lessen) + vanHetJaar(repertoire) + werken.size();
 }
 
 QStringList Zwaredocent::gebreken(const Schooljaar& inBeeld) const {

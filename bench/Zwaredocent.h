@@ -53,8 +53,9 @@ public:
 
     qint64 laatsteJaar() const { return m_laatsteJaar; }
 
-    // What a store with that school year in view holds of these records: the academies, the pupils,
-    // the year's enrolments, hours, lessons and repertoire, and the library.
+    // What a store with today's school year in view holds of these records: the academies, the pupils,
+    // the year's enrolments, hours, lessons and repertoire, next year's enrolments (the store follows
+    // them beside the year in view), and the library.
     qsizetype recordsInBeeld(const Schooljaar& jaar) const;
 
     // What does not hold of the records as described above, for a store with `inBeeld` in view: a
