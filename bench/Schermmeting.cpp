@@ -419,7 +419,8 @@ void daglijst(const Gegevens& g, int keer) {
 }
 
 // The day list a school day further: the next-day arrow from today on, timed at each step onto a day
-// with lessons; the steps onto a weekend are made as well but left out.
+// with lessons; beside them the steps onto a day without (the weekends between), which a school day
+// should cost no more than.
 void schooldagen(const Gegevens& g, int stappen) {
     naar(Z::vandaag);
     const auto inhoud = [] { return getoond<Daglijstinhoud>(scherm()->lijst()); };
@@ -430,6 +431,7 @@ void schooldagen(const Gegevens& g, int stappen) {
     rust(
         hoofdvenster(), [] { return true; }, "de daglijst van vandaag");
     QList<double> tijden;
+    QList<double> legeDagen;
     qsizetype uren = 0;
     QElapsedTimer klok;
     for (int klik = 0; tijden.size() < stappen; ++klik) {
@@ -443,17 +445,22 @@ void schooldagen(const Gegevens& g, int stappen) {
             "de volgende dag in de daglijst");
         const double tijd = ms(klok);
         const qsizetype vanDeDag = inhoud()->model().lesuren().size();
-        if (klik > 0 && vanDeDag > 0) { // the first warms the caches
+        if (klik == 0) // warms the caches
+            continue;
+        if (vanDeDag > 0) {
             tijden.append(tijd);
             uren = std::max(uren, vanDeDag);
+        } else {
+            legeDagen.append(tijd);
         }
     }
     meldRij(u"daglijst, volgende schooldag tot getekend, %1 schooldagen na elkaar (max %2 ms, tot %3 "
-            u"lesuren per dag); %4"_s.arg(stappen)
+            u"lesuren per dag) vs de %4 stappen naar een dag zonder lessen; %5"_s.arg(stappen)
                 .arg(*std::max_element(tijden.cbegin(), tijden.cend()), 0, 'f', 1)
                 .arg(uren)
+                .arg(legeDagen.size())
                 .arg(g.naam),
-            tijden, {}, u"< 16 ms, geen stap boven 50 ms"_s);
+            tijden, legeDagen, u"< 16 ms, geen stap boven 50 ms"_s);
 }
 
 QDateTime brussel(const QDateTime& moment) {

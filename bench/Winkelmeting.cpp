@@ -3,7 +3,8 @@
 // deliver their first snapshots after it returns), with 1, 5 and 10 years of history held, and every
 // school year through the cloud repository. Against it, what a developer would write by hand against
 // the SQLite file, with the same page cache: walk the field index for the wanted value, fetch each
-// document by its primary key and decode its CBOR. Each size and side runs in a process of its own
+// document by its primary key and decode its CBOR; the library, which the store's watchers read, read
+// whole. Each size and side runs in a process of its own
 // (this program started again with arguments), in turns, so no size inherits another's heap or caches.
 #include "Meting.h"
 #include "Zwaredocent.h"
