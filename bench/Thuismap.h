@@ -59,11 +59,13 @@ public:
         return goed;
     }
 
-    // The environment of a program started in this home, on the offscreen platform.
+    // The environment of a program started in this home, on the offscreen platform; with the number
+    // of records written (PALVARO_METING_RECORDS), for bench/Palvarostart to wait for.
     QProcessEnvironment omgeving() const {
         QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
         for (const auto& [naam, waarde] : variabelen())
             o.insert(naam, waarde);
+        o.insert(QStringLiteral("PALVARO_METING_RECORDS"), QString::number(m_records));
         return o;
     }
 
