@@ -168,10 +168,10 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
     for (qsizetype i = 0; i < documenten.size(); ++i) {
         if (geheugen) {
             const auto bekend = geheugen->find(documenten.at(i).documentId());
-            if (bekend != geheugen->end() && bekend->first == documenten.at(i).gegevens()) {
+            if (bekend != geheugen->end() && bekend->first == documenten.at(i).inhoud()) {
                 // The snapshot's own copy is kept: the database holds it anyway, an older equal one
                 // would be a second copy of the document.
-                bekend->first = documenten.at(i).gegevens();
+                bekend->first = documenten.at(i).inhoud();
                 gelezen[i] = bekend->second;
                 continue;
             }
@@ -202,7 +202,7 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
             if (geheugen)
                 geheugen->remove(document.documentId());
         } else if (geheugen) {
-            geheugen->insert(document.documentId(), {document.gegevens(), *nieuw.at(n)});
+            geheugen->insert(document.documentId(), {document.inhoud(), *nieuw.at(n)});
         }
         gelezen[onbekend.at(n)] = std::move(nieuw[n]);
     }

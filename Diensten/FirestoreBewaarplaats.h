@@ -144,9 +144,10 @@ private:
     // The documents of the teacher's collection `naam` whose `veld` holds `waarde`.
     QCoro::Task<QList<Documentverwijzing>> gevonden(QString naam, QString veld, QCborValue waarde) const;
 
-    // What a stream decoded last, by document id: a document that did not change is not decoded again.
+    // What a stream decoded last, by document id, beside the stored bytes it came from (shared with the
+    // database's copy): a document whose bytes did not change is not decoded again.
     template <typename T>
-    using Gedecodeerd = QHash<QString, std::pair<QCborMap, T>>;
+    using Gedecodeerd = QHash<QString, std::pair<QByteArray, T>>;
 
     // A large answer of a plain read, decoded, for the stream of the same query started next: a load
     // reads a school year and then follows the very same queries. Taken once; let go of soon. A read

@@ -64,6 +64,19 @@ void meldBeschadigdeBatch(qint64 nummer) {
         nummer);
 }
 
+// A document in the form the store keeps it: the same bytes for the same map.
+QByteArray alsBytes(const QCborMap& document) {
+    return QCborValue(document).toCbor();
+}
+
+Documentmomentopname alsMomentopname(Documentdatabank* databank, const QString& collectie, const QString& id,
+                                     const std::optional<QCborMap>& document, Metagegevens metagegevens) {
+    if (!document) {
+        return {databank, collectie, id, std::nullopt, metagegevens};
+    }
+    return {databank, collectie, id, alsBytes(*document), metagegevens, *document};
+}
+
 } // namespace
 
 struct Documentdatabank::Luisteraar {
@@ -81,15 +94,18 @@ struct Documentdatabank::Luisteraar {
     // Documents the cache still matches but the server's last answer left out, until they are
     // asked for on their own.
     QSet<QString> nietOpServer;
-    // The documents of the result by id (a document listener holds at most its own), and those of
-    // them that carry writes not yet acknowledged.
-    QMap<QString, QCborMap> resultaat;
+    // The documents of the result by id, as stored (a document listener holds at most its own), and
+    // those of them that carry writes not yet acknowledged. Bytes: what the caller decoded from them
+    // is the caller's, and equal bytes are an equal document.
+    QMap<QString, QByteArray> resultaat;
     QSet<QString> openstaand;
     bool uitCache = false;
     struct Stand {
-        QMap<QString, QCborMap> resultaat;
+        QMap<QString, QByteArray> resultaat;
         QSet<QString> openstaand;
         bool uitCache = false;
+        // What the read behind it decoded already, in its order by id: handed on once, never kept.
+        QList<std::pair<QString, QCborMap>> gelezen;
     };
     // The newest snapshot not yet delivered. A newer change replaces it: delivered later, an older
     // one would lack writes the caller made meanwhile and already shows.
@@ -346,16 +362,16 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
                 documenten.insert(id, **vanServer);
             }
             bewaarVanServer(collectie, id, {}, documenten);
-            co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, *vanServer),
-                                           {false, isOpenstaand(collectie, id)});
+            co_return alsMomentopname(this, collectie, id, metOpenstaande(collectie, id, *vanServer),
+                                      {false, isOpenstaand(collectie, id)});
         }
         o = &opslag();
         bron = Bron::cache;
     }
     const std::optional<QCborMap> bekend = o->lees(collectie, id);
     m_backend->controleerLezen(m_uid, collectie, id, bekend);
-    co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, bekend),
-                                   {bron == Bron::cache, isOpenstaand(collectie, id)});
+    co_return alsMomentopname(this, collectie, id, metOpenstaande(collectie, id, bekend),
+                              {bron == Bron::cache, isOpenstaand(collectie, id)});
 }
 
 QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
@@ -391,12 +407,12 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
         bewaarAntwoordenKort();
         uit.documenten.reserve(documenten.size());
         for (const auto& d : documenten) {
-            uit.documenten.append(Documentmomentopname(this, collectie, d.id, d.inhoud, meta));
+            uit.documenten.append(Documentmomentopname(this, collectie, d.id, d.cbor, meta, d.inhoud));
         }
         co_return uit;
     }
     QSet<QString> openstaand;
-    const QMap<QString, QCborMap> lokaal = lokaalResultaat(collectie, filters, openstaand);
+    const QMap<QString, QByteArray> lokaal = lokaalResultaat(collectie, filters, openstaand);
     uit.metagegevens.heeftOpenstaandeWijzigingen = !openstaand.isEmpty();
     for (auto d = lokaal.constBegin(); d != lokaal.constEnd(); ++d) {
         uit.documenten.append(Documentmomentopname(this, collectie, d.key(), d.value(),
@@ -577,13 +593,13 @@ bool Documentdatabank::isOpenstaand(const QString& collectie, const QString& id)
     return false;
 }
 
-QMap<QString, QCborMap> Documentdatabank::lokaalResultaat(const QString& collectie,
-                                                          const QList<Zoekfilter>& filters,
-                                                          QSet<QString>& openstaand) {
+QMap<QString, QByteArray> Documentdatabank::lokaalResultaat(const QString& collectie,
+                                                            const QList<Zoekfilter>& filters,
+                                                            QSet<QString>& openstaand) {
     Documentopslag& o = opslag();
-    QMap<QString, QCborMap> uit;
+    QMap<QString, QByteArray> uit;
     for (const auto& d : o.zoek(collectie, filters)) {
-        uit.insert(d.id, d.inhoud);
+        uit.insert(d.id, d.cbor);
     }
     QSet<QString> geraakt;
     for (const Openstaand& batch : m_openstaand) {
@@ -611,7 +627,7 @@ QMap<QString, QCborMap> Documentdatabank::lokaalResultaat(const QString& collect
             past = past && f.past(*lokaal);
         }
         if (past) {
-            uit.insert(id, *lokaal);
+            uit.insert(id, alsBytes(*lokaal));
             openstaand.insert(id);
         } else {
             uit.remove(id);
@@ -627,13 +643,13 @@ void Documentdatabank::vernieuwLuisteraars() {
         if (!l->geladen || l->dood || l->fout) {
             continue;
         }
-        QMap<QString, QCborMap> resultaat;
+        QMap<QString, QByteArray> resultaat;
         QSet<QString> openstaand;
         try {
             if (l->isDocument) {
                 const auto lokaal = metOpenstaande(l->collectie, l->id, opslag().lees(l->collectie, l->id));
                 if (lokaal) {
-                    resultaat.insert(l->id, *lokaal);
+                    resultaat.insert(l->id, alsBytes(*lokaal));
                 }
                 if (isOpenstaand(l->collectie, l->id)) {
                     openstaand.insert(l->id);
@@ -656,7 +672,7 @@ void Documentdatabank::vernieuwLuisteraars() {
             l->resultaat = resultaat;
             l->openstaand = openstaand;
             l->uitCache = uitCache;
-            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache};
+            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache, {}};
             iets = true;
         }
     }
@@ -770,6 +786,7 @@ void Documentdatabank::bewaarAntwoordenKort() {
 
 void Documentdatabank::laadLuisteraar(Luisteraar& l) {
     l.resultaat.clear();
+    QList<std::pair<QString, QCborMap>> gelezen;
     try {
         Documentopslag& o = opslag();
         l.geladen = true;
@@ -780,7 +797,8 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
             m_backend->controleerLezen(m_uid, l.collectie, l.id, bekend);
             const std::optional<QCborMap> lokaal = metOpenstaande(l.collectie, l.id, bekend);
             if (lokaal) {
-                l.resultaat.insert(l.id, *lokaal);
+                l.resultaat.insert(l.id, alsBytes(*lokaal));
+                gelezen.append({l.id, *lokaal});
             }
             if (isOpenstaand(l.collectie, l.id)) {
                 l.openstaand.insert(l.id);
@@ -788,14 +806,20 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
         } else {
             m_backend->controleerZoeken(m_uid, l.collectie, l.filters);
             if (m_openstaand.isEmpty()) {
-                for (const auto& d : o.zoek(l.collectie, l.filters, true)) {
-                    l.resultaat.insert(d.id, d.inhoud);
+                // A kept answer holds bytes only; what a read of its own decoded goes along once.
+                const QList<Documentopslag::Document> documenten = o.zoek(l.collectie, l.filters, true);
+                gelezen.reserve(documenten.size());
+                for (const auto& d : documenten) {
+                    l.resultaat.insert(d.id, d.cbor);
+                    if (!d.inhoud.isEmpty()) {
+                        gelezen.append({d.id, d.inhoud});
+                    }
                 }
             } else {
                 l.resultaat = lokaalResultaat(l.collectie, l.filters, l.openstaand);
             }
         }
-        l.wachtend = Luisteraar::Stand{l.resultaat, l.openstaand, l.uitCache};
+        l.wachtend = Luisteraar::Stand{l.resultaat, l.openstaand, l.uitCache, std::move(gelezen)};
     } catch (const Wolkfout& fout) {
         l.geladen = true;
         l.fout = fout;
@@ -804,19 +828,25 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
 
 void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& wijzigingen) {
     bool iets = false;
+    // Each new document is brought to its stored form once, for however many listeners take it.
+    QList<QByteArray> bytes(wijzigingen.size());
     for (auto& [id, l] : m_luisteraars) {
         if (!l->geladen || l->dood || l->fout) {
             continue;
         }
         bool veranderd = false;
-        for (const Wolkbackend::Wijziging& w : wijzigingen) {
+        for (qsizetype i = 0; i < wijzigingen.size(); ++i) {
+            const Wolkbackend::Wijziging& w = wijzigingen.at(i);
             if (w.collectie != l->collectie || (l->isDocument && w.id != l->id)) {
                 continue;
             }
             if (w.nieuw && (l->isDocument || l->past(*w.nieuw))) {
+                if (bytes.at(i).isEmpty()) {
+                    bytes[i] = alsBytes(*w.nieuw);
+                }
                 const auto bestaand = l->resultaat.constFind(w.id);
-                if (bestaand == l->resultaat.constEnd() || *bestaand != *w.nieuw) {
-                    l->resultaat.insert(w.id, *w.nieuw);
+                if (bestaand == l->resultaat.constEnd() || *bestaand != bytes.at(i)) {
+                    l->resultaat.insert(w.id, bytes.at(i));
                     veranderd = true;
                 }
             } else if (l->resultaat.remove(w.id) > 0) {
@@ -824,7 +854,7 @@ void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& w
             }
         }
         if (veranderd) {
-            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache};
+            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache, {}};
             iets = true;
         }
     }
@@ -866,15 +896,26 @@ void Documentdatabank::leverAf() {
             }
         }
         while (!l->dood && l->wachtend) {
-            const auto [resultaat, openstaand, uitCache] = *std::exchange(l->wachtend, std::nullopt);
+            const auto [resultaat, openstaand, uitCache, gelezen] = *std::exchange(l->wachtend, std::nullopt);
+            // The decoded maps go along where the ids meet in order; any other document is decoded
+            // by whoever asks for it.
+            qsizetype volgende = 0;
+            const auto kaartVan = [&gelezen, &volgende](const QString& id) {
+                if (volgende < gelezen.size() && gelezen.at(volgende).first == id) {
+                    return gelezen.at(volgende++).second;
+                }
+                return QCborMap();
+            };
             if (l->isDocument) {
                 const auto gevonden = resultaat.constFind(l->id);
-                std::optional<QCborMap> gegevens;
+                std::optional<QByteArray> inhoud;
+                QCborMap kaart;
                 if (gevonden != resultaat.constEnd()) {
-                    gegevens = *gevonden;
+                    inhoud = *gevonden;
+                    kaart = kaartVan(l->id);
                 }
-                l->opDocument(Documentmomentopname(this, l->collectie, l->id, gegevens,
-                                                   {uitCache, !openstaand.isEmpty()}),
+                l->opDocument(Documentmomentopname(this, l->collectie, l->id, inhoud,
+                                                   {uitCache, !openstaand.isEmpty()}, kaart),
                               std::nullopt);
             } else {
                 Zoekresultaat uit;
@@ -882,7 +923,8 @@ void Documentdatabank::leverAf() {
                 uit.documenten.reserve(resultaat.size());
                 for (auto d = resultaat.constBegin(); d != resultaat.constEnd(); ++d) {
                     uit.documenten.append(Documentmomentopname(this, l->collectie, d.key(), d.value(),
-                                                               {uitCache, openstaand.contains(d.key())}));
+                                                               {uitCache, openstaand.contains(d.key())},
+                                                               kaartVan(d.key())));
                 }
                 l->opZoek(uit, std::nullopt);
             }

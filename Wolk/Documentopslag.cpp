@@ -283,10 +283,11 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
         }
     }
     QList<Document> uit;
+    uit.reserve(rijen.size());
     for (qsizetype i = 0; i < rijen.size(); ++i) {
         if (std::optional<QCborMap>& document = documenten[i]) {
             if (pastOpAlle(vraag->nacontrole, *document)) {
-                uit.append({rijen.at(i).first, std::move(*document)});
+                uit.append({rijen.at(i).first, std::move(*document), rijen.at(i).second});
             }
         } else {
             meldOnleesbaar(collectie, rijen.at(i).first);
@@ -296,7 +297,13 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
         if (m_antwoorden.size() >= 8) {
             m_antwoorden.removeFirst();
         }
-        m_antwoorden.append({collectie, filters, versie, uit});
+        // The bytes only, shared with the answer: the decoded maps go with the reader's copy.
+        QList<Document> bewaard;
+        bewaard.reserve(uit.size());
+        for (const Document& d : std::as_const(uit)) {
+            bewaard.append({d.id, {}, d.cbor});
+        }
+        m_antwoorden.append({collectie, filters, versie, std::move(bewaard)});
     }
     return uit;
 }

@@ -25,7 +25,9 @@ class Documentopslag {
 public:
     struct Document {
         QString id;
+        // Decoded by this read; empty in an answer kept for a listener, which keeps only the bytes.
         QCborMap inhoud;
+        QByteArray cbor = {}; // as stored
     };
 
     // Throws Wolkfout (unavailable) when a file cannot be opened.
@@ -50,9 +52,9 @@ public:
     // Whether `lees` failed on a damaged row.
     static bool isBeschadigd(const Wolkfout& fout);
     // Ordered by document id. A large answer of a read is kept for a listener of the same query, and
-    // given once (`voorLuisteraar`): a load reads a school year and then starts following the very same
-    // queries. A write here or a commit of another connection voids it; `vergeetAntwoorden` lets go of
-    // what no listener took. A read always asks SQLite.
+    // given once (`voorLuisteraar`, as bytes only): a load reads a school year and then starts
+    // following the very same queries. A write here or a commit of another connection voids it;
+    // `vergeetAntwoorden` lets go of what no listener took. A read always asks SQLite.
     QList<Document> zoek(const QString& collectie, const QList<Zoekfilter>& filters,
                          bool voorLuisteraar = false);
     void vergeetAntwoorden() { m_antwoorden.clear(); }
