@@ -104,8 +104,6 @@ struct Documentdatabank::Luisteraar {
         QMap<QString, QByteArray> resultaat;
         QSet<QString> openstaand;
         bool uitCache = false;
-        // What the read behind it decoded already, in its order by id: handed on once, never kept.
-        QList<std::pair<QString, QCborMap>> gelezen;
     };
     // The newest snapshot not yet delivered. A newer change replaces it: delivered later, an older
     // one would lack writes the caller made meanwhile and already shows.
@@ -403,11 +401,11 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
     Zoekresultaat uit;
     uit.metagegevens = meta;
     if (m_openstaand.isEmpty()) {
-        const auto documenten = o.zoek(collectie, filters);
+        const auto documenten = o.zoekOpgeslagen(collectie, filters);
         bewaarAntwoordenKort();
         uit.documenten.reserve(documenten.size());
         for (const auto& d : documenten) {
-            uit.documenten.append(Documentmomentopname(this, collectie, d.id, d.cbor, meta, d.inhoud));
+            uit.documenten.append(Documentmomentopname(this, collectie, d.id, d.cbor, meta));
         }
         co_return uit;
     }
@@ -598,7 +596,7 @@ QMap<QString, QByteArray> Documentdatabank::lokaalResultaat(const QString& colle
                                                             QSet<QString>& openstaand) {
     Documentopslag& o = opslag();
     QMap<QString, QByteArray> uit;
-    for (const auto& d : o.zoek(collectie, filters)) {
+    for (const auto& d : o.zoekOpgeslagen(collectie, filters)) {
         uit.insert(d.id, d.cbor);
     }
     QSet<QString> geraakt;
@@ -672,7 +670,7 @@ void Documentdatabank::vernieuwLuisteraars() {
             l->resultaat = resultaat;
             l->openstaand = openstaand;
             l->uitCache = uitCache;
-            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache, {}};
+            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache};
             iets = true;
         }
     }
@@ -786,7 +784,6 @@ void Documentdatabank::bewaarAntwoordenKort() {
 
 void Documentdatabank::laadLuisteraar(Luisteraar& l) {
     l.resultaat.clear();
-    QList<std::pair<QString, QCborMap>> gelezen;
     try {
         Documentopslag& o = opslag();
         l.geladen = true;
@@ -798,7 +795,6 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
             const std::optional<QCborMap> lokaal = metOpenstaande(l.collectie, l.id, bekend);
             if (lokaal) {
                 l.resultaat.insert(l.id, alsBytes(*lokaal));
-                gelezen.append({l.id, *lokaal});
             }
             if (isOpenstaand(l.collectie, l.id)) {
                 l.openstaand.insert(l.id);
@@ -806,20 +802,14 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
         } else {
             m_backend->controleerZoeken(m_uid, l.collectie, l.filters);
             if (m_openstaand.isEmpty()) {
-                // A kept answer holds bytes only; what a read of its own decoded goes along once.
-                const QList<Documentopslag::Document> documenten = o.zoek(l.collectie, l.filters, true);
-                gelezen.reserve(documenten.size());
-                for (const auto& d : documenten) {
+                for (const auto& d : o.zoekOpgeslagen(l.collectie, l.filters, true)) {
                     l.resultaat.insert(d.id, d.cbor);
-                    if (!d.inhoud.isEmpty()) {
-                        gelezen.append({d.id, d.inhoud});
-                    }
                 }
             } else {
                 l.resultaat = lokaalResultaat(l.collectie, l.filters, l.openstaand);
             }
         }
-        l.wachtend = Luisteraar::Stand{l.resultaat, l.openstaand, l.uitCache, std::move(gelezen)};
+        l.wachtend = Luisteraar::Stand{l.resultaat, l.openstaand, l.uitCache};
     } catch (const Wolkfout& fout) {
         l.geladen = true;
         l.fout = fout;
@@ -854,7 +844,7 @@ void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& w
             }
         }
         if (veranderd) {
-            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache, {}};
+            l->wachtend = Luisteraar::Stand{l->resultaat, l->openstaand, l->uitCache};
             iets = true;
         }
     }
@@ -896,26 +886,15 @@ void Documentdatabank::leverAf() {
             }
         }
         while (!l->dood && l->wachtend) {
-            const auto [resultaat, openstaand, uitCache, gelezen] = *std::exchange(l->wachtend, std::nullopt);
-            // The decoded maps go along where the ids meet in order; any other document is decoded
-            // by whoever asks for it.
-            qsizetype volgende = 0;
-            const auto kaartVan = [&gelezen, &volgende](const QString& id) {
-                if (volgende < gelezen.size() && gelezen.at(volgende).first == id) {
-                    return gelezen.at(volgende++).second;
-                }
-                return QCborMap();
-            };
+            const auto [resultaat, openstaand, uitCache] = *std::exchange(l->wachtend, std::nullopt);
             if (l->isDocument) {
                 const auto gevonden = resultaat.constFind(l->id);
                 std::optional<QByteArray> inhoud;
-                QCborMap kaart;
                 if (gevonden != resultaat.constEnd()) {
                     inhoud = *gevonden;
-                    kaart = kaartVan(l->id);
                 }
                 l->opDocument(Documentmomentopname(this, l->collectie, l->id, inhoud,
-                                                   {uitCache, !openstaand.isEmpty()}, kaart),
+                                                   {uitCache, !openstaand.isEmpty()}),
                               std::nullopt);
             } else {
                 Zoekresultaat uit;
@@ -923,8 +902,7 @@ void Documentdatabank::leverAf() {
                 uit.documenten.reserve(resultaat.size());
                 for (auto d = resultaat.constBegin(); d != resultaat.constEnd(); ++d) {
                     uit.documenten.append(Documentmomentopname(this, l->collectie, d.key(), d.value(),
-                                                               {uitCache, openstaand.contains(d.key())},
-                                                               kaartVan(d.key())));
+                                                               {uitCache, openstaand.contains(d.key())}));
                 }
                 l->opZoek(uit, std::nullopt);
             }

@@ -671,9 +671,8 @@ private slots:
     }
 
     // Each snapshot holds its document as the file stores it and decodes to that document, on every
-    // way a result reaches the caller; a damaged row among them is left out and reported once. The
-    // ids include two that UTF-8 and UTF-16 order differently, so a reader that pairs documents by
-    // position rather than by id would hand one the other's data.
+    // way a result reaches the caller, among ids that UTF-8 and UTF-16 order differently; a damaged
+    // row among them is left out and reported once.
     void momentopnameHoudtDeOpgeslagenBytes_data() {
         QTest::addColumn<QString>("weg");
         QTest::newRow("zoekvraag") << u"zoeken"_s;
