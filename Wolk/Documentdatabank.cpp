@@ -74,7 +74,7 @@ Documentmomentopname alsMomentopname(Documentdatabank* databank, const QString& 
     if (!document) {
         return {databank, collectie, id, std::nullopt, metagegevens};
     }
-    return {databank, collectie, id, alsBytes(*document), metagegevens, *document};
+    return {databank, collectie, id, alsBytes(*document), metagegevens};
 }
 
 } // namespace

@@ -19,10 +19,9 @@ class Documentverwijzing;
 class Documentmomentopname {
 public:
     Documentmomentopname() = default;
-    // `inhoud` is a whole map the database has checked. `gelezen`, when not empty, is that map as the
-    // read that checked it decoded it, handed on so that it is not decoded twice.
+    // `inhoud` is a whole map the database has checked.
     Documentmomentopname(Documentdatabank* databank, QString collectie, QString id,
-                         std::optional<QByteArray> inhoud, Metagegevens metagegevens, QCborMap gelezen = {});
+                         std::optional<QByteArray> inhoud, Metagegevens metagegevens);
 
     QString pad() const { return m_collectie + u'/' + m_id; }
     const QString& documentId() const { return m_id; }
@@ -42,6 +41,5 @@ private:
     QString m_collectie;
     QString m_id;
     std::optional<QByteArray> m_inhoud;
-    QCborMap m_gelezen;
     Metagegevens m_metagegevens;
 };
