@@ -162,17 +162,14 @@ template <typename T, typename Lezer>
 QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& documenten, Lezer lezer,
                                          Gedecodeerd<T>* geheugen) const {
     // Each document stands alone and reading them is most of a large answer's work: many unknown ones
-    // are read side by side.
-    QList<std::optional<T>> gelezen(documenten.size());
+    // are read side by side, each straight from its bytes into its record.
+    QList<qsizetype> bekend(documenten.size(), -1); // a place in the memory's records
     QList<qsizetype> onbekend;
     for (qsizetype i = 0; i < documenten.size(); ++i) {
         if (geheugen) {
-            const auto bekend = geheugen->find(documenten.at(i).documentId());
-            if (bekend != geheugen->end() && bekend->first == documenten.at(i).gegevens()) {
-                // The snapshot's own copy is kept: the database holds it anyway, an older equal one
-                // would be a second copy of the document.
-                bekend->first = documenten.at(i).gegevens();
-                gelezen[i] = bekend->second;
+            const auto plaats = geheugen->plaatsen.constFind(documenten.at(i).documentId());
+            if (plaats != geheugen->plaatsen.constEnd() && plaats->first == documenten.at(i).inhoud()) {
+                bekend[i] = plaats->second;
                 continue;
             }
         }
@@ -195,29 +192,37 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
             nieuw.append(lees(i));
     }
     QStringList onleesbaar;
-    for (qsizetype n = 0; n < onbekend.size(); ++n) {
-        const Documentmomentopname& document = documenten.at(onbekend.at(n));
-        if (!nieuw.at(n)) {
-            onleesbaar.append(document.pad());
-            if (geheugen)
-                geheugen->remove(document.documentId());
-        } else if (geheugen) {
-            geheugen->insert(document.documentId(), {document.gegevens(), *nieuw.at(n)});
-        }
-        gelezen[onbekend.at(n)] = std::move(nieuw[n]);
-    }
     QList<T> records;
     records.reserve(documenten.size());
-    for (std::optional<T>& record : gelezen)
-        if (record)
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < documenten.size(); ++i) {
+        const Documentmomentopname& document = documenten.at(i);
+        if (bekend.at(i) < 0) {
+            std::optional<T>& record = nieuw[n++];
+            if (!record) {
+                onleesbaar.append(document.pad());
+                if (geheugen)
+                    geheugen->plaatsen.remove(document.documentId());
+                continue;
+            }
             records.append(std::move(*record));
-    // The memory is kept up to date in place; only documents gone from the answer are looked for.
-    if (geheugen && geheugen->size() > records.size()) {
-        QSet<QString> ids;
-        ids.reserve(documenten.size());
-        for (const Documentmomentopname& document : documenten)
-            ids.insert(document.documentId());
-        geheugen->removeIf([&ids](const auto& paar) { return !ids.contains(paar.key()); });
+        } else {
+            records.append(geheugen->records.at(bekend.at(i)));
+        }
+        // Kept up to date in place; the snapshot's bytes are kept, as the database holds them anyway.
+        if (geheugen)
+            geheugen->plaatsen.insert(document.documentId(), {document.inhoud(), records.size() - 1});
+    }
+    if (geheugen) {
+        geheugen->records = records;
+        // Only documents gone from the answer are looked for.
+        if (geheugen->plaatsen.size() > records.size()) {
+            QSet<QString> ids;
+            ids.reserve(documenten.size());
+            for (const Documentmomentopname& document : documenten)
+                ids.insert(document.documentId());
+            geheugen->plaatsen.removeIf([&ids](const auto& paar) { return !ids.contains(paar.key()); });
+        }
     }
     if (!onleesbaar.isEmpty())
         later([melder = m_melder, onleesbaar] {
@@ -271,7 +276,7 @@ QCoro::Task<QList<T>> FirestoreBewaarplaats::haal(Zoekvraag vraag, Bron bron, Le
         co_return records;
     }
     auto geheugen = std::make_shared<Gedecodeerd<T>>();
-    geheugen->reserve(resultaat.documenten.size());
+    geheugen->plaatsen.reserve(resultaat.documenten.size());
     QList<T> records = zelf.decodeer<T>(resultaat.documenten, lezer, geheugen.get());
     zelf.bewaarGelezen<T>(vraag, std::move(geheugen));
     co_return records;
@@ -286,7 +291,7 @@ Asyncstroom<QList<T>> FirestoreBewaarplaats::volg(const Zoekvraag& vraag, Lezer 
     // about as long as reading the next one.
     const auto weg = [](Gedecodeerd<T>* geheugen) {
         QThreadPool* werkers = QCoreApplication::instance() ? QThreadPool::globalInstance() : nullptr;
-        if (geheugen->size() >= 256 && werkers)
+        if (geheugen->plaatsen.size() >= 256 && werkers)
             werkers->start([geheugen] { delete geheugen; });
         else
             delete geheugen;

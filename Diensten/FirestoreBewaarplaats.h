@@ -9,6 +9,9 @@
 #include "Wolk/Voltooiing.h"
 #include "Wolk/Zoekvraag.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -144,9 +147,14 @@ private:
     // The documents of the teacher's collection `naam` whose `veld` holds `waarde`.
     QCoro::Task<QList<Documentverwijzing>> gevonden(QString naam, QString veld, QCborValue waarde) const;
 
-    // What a stream decoded last, by document id: a document that did not change is not decoded again.
+    // What a stream handed on last: the records, and by document id the stored bytes each came from
+    // (shared with the database's copy) with its place among them. A document whose bytes did not
+    // change is not decoded again, and the records are the list the reader was given, not a copy.
     template <typename T>
-    using Gedecodeerd = QHash<QString, std::pair<QCborMap, T>>;
+    struct Gedecodeerd {
+        QList<T> records;
+        QHash<QString, std::pair<QByteArray, qsizetype>> plaatsen;
+    };
 
     // A large answer of a plain read, decoded, for the stream of the same query started next: a load
     // reads a school year and then follows the very same queries. Taken once; let go of soon. A read

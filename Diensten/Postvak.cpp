@@ -225,9 +225,11 @@ void Postvak::herbereken() {
         const QString id = d.documentId();
         if (m_weg.contains(id))
             continue;
-        const QCborValue beschrijving = d.waarde(u"omschrijving"_s);
+        // Decoded once: a snapshot keeps only the stored bytes.
+        const QCborMap gegevens = d.gegevens();
+        const QCborValue beschrijving = gegevens.value(u"omschrijving"_s);
         const QString omschrijving = beschrijving.isString() ? beschrijving.toString() : u"Een mail"_s;
-        const QCborValue stand = d.waarde(u"stand"_s);
+        const QCborValue stand = gegevens.value(u"stand"_s);
         const bool afgewacht = m_afgewacht.contains(id);
         if (stand == QCborValue(Postvakopdracht::verstuurd)) {
             if (afgewacht || d.metagegevens().uitCache)
@@ -237,10 +239,10 @@ void Postvak::herbereken() {
         } else if (stand == QCborValue(Postvakopdracht::mislukt)) {
             if (afgewacht)
                 continue;
-            const QCborValue fout = d.waarde(u"fout"_s);
+            const QCborValue fout = gegevens.value(u"fout"_s);
             fouten.append({id, omschrijving, fout.isString() ? fout.toString() : u"Er ging iets mis."_s});
         } else if (stand == QCborValue(Postvakopdracht::bezig)) {
-            const QCborValue begonnen = d.waarde(u"begonnenOp"_s);
+            const QCborValue begonnen = gegevens.value(u"begonnenOp"_s);
             const QDateTime start = begonnen.isDateTime() ? begonnen.toDateTime() : nu;
             if (start.secsTo(nu) > bezigseconden && !afgewacht)
                 fouten.append(

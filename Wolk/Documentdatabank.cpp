@@ -64,6 +64,19 @@ void meldBeschadigdeBatch(qint64 nummer) {
         nummer);
 }
 
+// A document in the form the store keeps it: the same bytes for the same map.
+QByteArray alsBytes(const QCborMap& document) {
+    return QCborValue(document).toCbor();
+}
+
+Documentmomentopname alsMomentopname(Documentdatabank* databank, const QString& collectie, const QString& id,
+                                     const std::optional<QCborMap>& document, Metagegevens metagegevens) {
+    if (!document) {
+        return {databank, collectie, id, std::nullopt, metagegevens};
+    }
+    return {databank, collectie, id, alsBytes(*document), metagegevens};
+}
+
 } // namespace
 
 struct Documentdatabank::Luisteraar {
@@ -81,13 +94,14 @@ struct Documentdatabank::Luisteraar {
     // Documents the cache still matches but the server's last answer left out, until they are
     // asked for on their own.
     QSet<QString> nietOpServer;
-    // The documents of the result by id (a document listener holds at most its own), and those of
-    // them that carry writes not yet acknowledged.
-    QMap<QString, QCborMap> resultaat;
+    // The documents of the result by id, as stored (a document listener holds at most its own), and
+    // those of them that carry writes not yet acknowledged. Bytes: what the caller decoded from them
+    // is the caller's, and equal bytes are an equal document.
+    QMap<QString, QByteArray> resultaat;
     QSet<QString> openstaand;
     bool uitCache = false;
     struct Stand {
-        QMap<QString, QCborMap> resultaat;
+        QMap<QString, QByteArray> resultaat;
         QSet<QString> openstaand;
         bool uitCache = false;
     };
@@ -346,16 +360,16 @@ QCoro::Task<Documentmomentopname> Documentdatabank::leesDocument(QString pad, Br
                 documenten.insert(id, **vanServer);
             }
             bewaarVanServer(collectie, id, {}, documenten);
-            co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, *vanServer),
-                                           {false, isOpenstaand(collectie, id)});
+            co_return alsMomentopname(this, collectie, id, metOpenstaande(collectie, id, *vanServer),
+                                      {false, isOpenstaand(collectie, id)});
         }
         o = &opslag();
         bron = Bron::cache;
     }
     const std::optional<QCborMap> bekend = o->lees(collectie, id);
     m_backend->controleerLezen(m_uid, collectie, id, bekend);
-    co_return Documentmomentopname(this, collectie, id, metOpenstaande(collectie, id, bekend),
-                                   {bron == Bron::cache, isOpenstaand(collectie, id)});
+    co_return alsMomentopname(this, collectie, id, metOpenstaande(collectie, id, bekend),
+                              {bron == Bron::cache, isOpenstaand(collectie, id)});
 }
 
 QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekfilter> filters, Bron bron) {
@@ -387,16 +401,16 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
     Zoekresultaat uit;
     uit.metagegevens = meta;
     if (m_openstaand.isEmpty()) {
-        const auto documenten = o.zoek(collectie, filters);
+        const auto documenten = o.zoekOpgeslagen(collectie, filters);
         bewaarAntwoordenKort();
         uit.documenten.reserve(documenten.size());
         for (const auto& d : documenten) {
-            uit.documenten.append(Documentmomentopname(this, collectie, d.id, d.inhoud, meta));
+            uit.documenten.append(Documentmomentopname(this, collectie, d.id, d.cbor, meta));
         }
         co_return uit;
     }
     QSet<QString> openstaand;
-    const QMap<QString, QCborMap> lokaal = lokaalResultaat(collectie, filters, openstaand);
+    const QMap<QString, QByteArray> lokaal = lokaalResultaat(collectie, filters, openstaand);
     uit.metagegevens.heeftOpenstaandeWijzigingen = !openstaand.isEmpty();
     for (auto d = lokaal.constBegin(); d != lokaal.constEnd(); ++d) {
         uit.documenten.append(Documentmomentopname(this, collectie, d.key(), d.value(),
@@ -577,13 +591,13 @@ bool Documentdatabank::isOpenstaand(const QString& collectie, const QString& id)
     return false;
 }
 
-QMap<QString, QCborMap> Documentdatabank::lokaalResultaat(const QString& collectie,
-                                                          const QList<Zoekfilter>& filters,
-                                                          QSet<QString>& openstaand) {
+QMap<QString, QByteArray> Documentdatabank::lokaalResultaat(const QString& collectie,
+                                                            const QList<Zoekfilter>& filters,
+                                                            QSet<QString>& openstaand) {
     Documentopslag& o = opslag();
-    QMap<QString, QCborMap> uit;
-    for (const auto& d : o.zoek(collectie, filters)) {
-        uit.insert(d.id, d.inhoud);
+    QMap<QString, QByteArray> uit;
+    for (const auto& d : o.zoekOpgeslagen(collectie, filters)) {
+        uit.insert(d.id, d.cbor);
     }
     QSet<QString> geraakt;
     for (const Openstaand& batch : m_openstaand) {
@@ -611,7 +625,7 @@ QMap<QString, QCborMap> Documentdatabank::lokaalResultaat(const QString& collect
             past = past && f.past(*lokaal);
         }
         if (past) {
-            uit.insert(id, *lokaal);
+            uit.insert(id, alsBytes(*lokaal));
             openstaand.insert(id);
         } else {
             uit.remove(id);
@@ -627,13 +641,13 @@ void Documentdatabank::vernieuwLuisteraars() {
         if (!l->geladen || l->dood || l->fout) {
             continue;
         }
-        QMap<QString, QCborMap> resultaat;
+        QMap<QString, QByteArray> resultaat;
         QSet<QString> openstaand;
         try {
             if (l->isDocument) {
                 const auto lokaal = metOpenstaande(l->collectie, l->id, opslag().lees(l->collectie, l->id));
                 if (lokaal) {
-                    resultaat.insert(l->id, *lokaal);
+                    resultaat.insert(l->id, alsBytes(*lokaal));
                 }
                 if (isOpenstaand(l->collectie, l->id)) {
                     openstaand.insert(l->id);
@@ -780,7 +794,7 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
             m_backend->controleerLezen(m_uid, l.collectie, l.id, bekend);
             const std::optional<QCborMap> lokaal = metOpenstaande(l.collectie, l.id, bekend);
             if (lokaal) {
-                l.resultaat.insert(l.id, *lokaal);
+                l.resultaat.insert(l.id, alsBytes(*lokaal));
             }
             if (isOpenstaand(l.collectie, l.id)) {
                 l.openstaand.insert(l.id);
@@ -788,8 +802,8 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
         } else {
             m_backend->controleerZoeken(m_uid, l.collectie, l.filters);
             if (m_openstaand.isEmpty()) {
-                for (const auto& d : o.zoek(l.collectie, l.filters, true)) {
-                    l.resultaat.insert(d.id, d.inhoud);
+                for (const auto& d : o.zoekOpgeslagen(l.collectie, l.filters, true)) {
+                    l.resultaat.insert(d.id, d.cbor);
                 }
             } else {
                 l.resultaat = lokaalResultaat(l.collectie, l.filters, l.openstaand);
@@ -804,19 +818,25 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
 
 void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& wijzigingen) {
     bool iets = false;
+    // Each new document is brought to its stored form once, for however many listeners take it.
+    QList<QByteArray> bytes(wijzigingen.size());
     for (auto& [id, l] : m_luisteraars) {
         if (!l->geladen || l->dood || l->fout) {
             continue;
         }
         bool veranderd = false;
-        for (const Wolkbackend::Wijziging& w : wijzigingen) {
+        for (qsizetype i = 0; i < wijzigingen.size(); ++i) {
+            const Wolkbackend::Wijziging& w = wijzigingen.at(i);
             if (w.collectie != l->collectie || (l->isDocument && w.id != l->id)) {
                 continue;
             }
             if (w.nieuw && (l->isDocument || l->past(*w.nieuw))) {
+                if (bytes.at(i).isEmpty()) {
+                    bytes[i] = alsBytes(*w.nieuw);
+                }
                 const auto bestaand = l->resultaat.constFind(w.id);
-                if (bestaand == l->resultaat.constEnd() || *bestaand != *w.nieuw) {
-                    l->resultaat.insert(w.id, *w.nieuw);
+                if (bestaand == l->resultaat.constEnd() || *bestaand != bytes.at(i)) {
+                    l->resultaat.insert(w.id, bytes.at(i));
                     veranderd = true;
                 }
             } else if (l->resultaat.remove(w.id) > 0) {
@@ -869,11 +889,11 @@ void Documentdatabank::leverAf() {
             const auto [resultaat, openstaand, uitCache] = *std::exchange(l->wachtend, std::nullopt);
             if (l->isDocument) {
                 const auto gevonden = resultaat.constFind(l->id);
-                std::optional<QCborMap> gegevens;
+                std::optional<QByteArray> inhoud;
                 if (gevonden != resultaat.constEnd()) {
-                    gegevens = *gevonden;
+                    inhoud = *gevonden;
                 }
-                l->opDocument(Documentmomentopname(this, l->collectie, l->id, gegevens,
+                l->opDocument(Documentmomentopname(this, l->collectie, l->id, inhoud,
                                                    {uitCache, !openstaand.isEmpty()}),
                               std::nullopt);
             } else {

@@ -98,8 +98,8 @@ private:
     std::optional<QCborMap> metOpenstaande(const QString& collectie, const QString& id,
                                            std::optional<QCborMap> basis) const;
     bool isOpenstaand(const QString& collectie, const QString& id) const;
-    QMap<QString, QCborMap> lokaalResultaat(const QString& collectie, const QList<Zoekfilter>& filters,
-                                            QSet<QString>& openstaand);
+    QMap<QString, QByteArray> lokaalResultaat(const QString& collectie, const QList<Zoekfilter>& filters,
+                                              QSet<QString>& openstaand);
     void vernieuwLuisteraars();
     void meldWachters();
     void laadLuisteraar(Luisteraar& l);

@@ -237,6 +237,18 @@ qint64 Documentopslag::dataversie(const QString& schema) {
 
 QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
                                                      const QList<Zoekfilter>& filters, bool voorLuisteraar) {
+    return zoekIn(collectie, filters, voorLuisteraar, true);
+}
+
+QList<Documentopslag::Document> Documentopslag::zoekOpgeslagen(const QString& collectie,
+                                                               const QList<Zoekfilter>& filters,
+                                                               bool voorLuisteraar) {
+    return zoekIn(collectie, filters, voorLuisteraar, false);
+}
+
+QList<Documentopslag::Document> Documentopslag::zoekIn(const QString& collectie,
+                                                       const QList<Zoekfilter>& filters, bool voorLuisteraar,
+                                                       bool gedecodeerd) {
     const QString schema = schemaVan(collectie);
     // Inside a transaction an answer may hold what is rolled back, and is neither kept nor given.
     const bool bewaarbaar = m_diepte == 0;
@@ -244,6 +256,12 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
         if (m_antwoorden.at(i).collectie == collectie && m_antwoorden.at(i).filters == filters) {
             Antwoord antwoord = m_antwoorden.takeAt(i); // a read replaces it with its own
             if (voorLuisteraar && bewaarbaar && antwoord.versie == dataversie(schema)) {
+                if (gedecodeerd) {
+                    // Its bytes were read back strictly when it was kept.
+                    for (Document& d : antwoord.documenten) {
+                        d.inhoud = QCborValue::fromCbor(d.cbor).toMap();
+                    }
+                }
                 return std::move(antwoord.documenten);
             }
             break;
@@ -269,13 +287,28 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
         faal(u"gelezen"_s);
     }
     // Reading the documents is most of a large answer's work, and each stands alone: many are read
-    // side by side.
-    const auto lees = [](const std::pair<QString, QByteArray>& rij) {
-        return Cborinhoud::leesKaart(rij.second);
+    // side by side. Without `gedecodeerd` each is only checked, its map let go of at once in the
+    // thread that made it: the caller decodes the bytes once more, straight into what it keeps, and no
+    // tree of every document stays behind between what lives on.
+    enum class Uitkomst : quint8 { beschadigd, past, pastNiet };
+    struct Gelezen {
+        Uitkomst uitkomst = Uitkomst::beschadigd;
+        QCborMap kaart;
     };
-    QList<std::optional<QCborMap>> documenten;
+    const QList<Zoekfilter>& nacontrole = vraag->nacontrole;
+    const auto lees = [&nacontrole, gedecodeerd](const std::pair<QString, QByteArray>& rij) -> Gelezen {
+        std::optional<QCborMap> document = Cborinhoud::leesKaart(rij.second);
+        if (!document) {
+            return {};
+        }
+        if (!pastOpAlle(nacontrole, *document)) {
+            return {Uitkomst::pastNiet, {}};
+        }
+        return {Uitkomst::past, gedecodeerd ? std::move(*document) : QCborMap()};
+    };
+    QList<Gelezen> documenten;
     if (rijen.size() >= 256) {
-        documenten = QtConcurrent::blockingMapped<QList<std::optional<QCborMap>>>(rijen, lees);
+        documenten = QtConcurrent::blockingMapped<QList<Gelezen>>(rijen, lees);
     } else {
         documenten.reserve(rijen.size());
         for (const auto& rij : std::as_const(rijen)) {
@@ -283,12 +316,12 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
         }
     }
     QList<Document> uit;
+    uit.reserve(rijen.size());
     for (qsizetype i = 0; i < rijen.size(); ++i) {
-        if (std::optional<QCborMap>& document = documenten[i]) {
-            if (pastOpAlle(vraag->nacontrole, *document)) {
-                uit.append({rijen.at(i).first, std::move(*document)});
-            }
-        } else {
+        Gelezen& document = documenten[i];
+        if (document.uitkomst == Uitkomst::past) {
+            uit.append({rijen.at(i).first, std::move(document.kaart), rijen.at(i).second});
+        } else if (document.uitkomst == Uitkomst::beschadigd) {
             meldOnleesbaar(collectie, rijen.at(i).first);
         }
     }
@@ -296,7 +329,13 @@ QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
         if (m_antwoorden.size() >= 8) {
             m_antwoorden.removeFirst();
         }
-        m_antwoorden.append({collectie, filters, versie, uit});
+        // The bytes only, shared with the answer.
+        QList<Document> bewaard;
+        bewaard.reserve(uit.size());
+        for (const Document& d : std::as_const(uit)) {
+            bewaard.append({d.id, {}, d.cbor});
+        }
+        m_antwoorden.append({collectie, filters, versie, std::move(bewaard)});
     }
     return uit;
 }

@@ -25,7 +25,9 @@ class Documentopslag {
 public:
     struct Document {
         QString id;
+        // Empty from zoekOpgeslagen.
         QCborMap inhoud;
+        QByteArray cbor = {}; // as stored
     };
 
     // Throws Wolkfout (unavailable) when a file cannot be opened.
@@ -50,11 +52,15 @@ public:
     // Whether `lees` failed on a damaged row.
     static bool isBeschadigd(const Wolkfout& fout);
     // Ordered by document id. A large answer of a read is kept for a listener of the same query, and
-    // given once (`voorLuisteraar`): a load reads a school year and then starts following the very same
-    // queries. A write here or a commit of another connection voids it; `vergeetAntwoorden` lets go of
-    // what no listener took. A read always asks SQLite.
+    // given once (`voorLuisteraar`): a load reads a school year and then starts
+    // following the very same queries. A write here or a commit of another connection voids it;
+    // `vergeetAntwoorden` lets go of what no listener took. A read always asks SQLite.
     QList<Document> zoek(const QString& collectie, const QList<Zoekfilter>& filters,
                          bool voorLuisteraar = false);
+    // The same with the bytes only, each read back strictly (damage left out and reported) but not kept
+    // decoded: for a caller that decodes them into what it keeps.
+    QList<Document> zoekOpgeslagen(const QString& collectie, const QList<Zoekfilter>& filters,
+                                   bool voorLuisteraar = false);
     void vergeetAntwoorden() { m_antwoorden.clear(); }
     bool heeftAntwoorden() const { return !m_antwoorden.isEmpty(); }
     qint64 tel(const QString& collectie, const QList<Zoekfilter>& filters);
@@ -88,6 +94,8 @@ private:
                       const QCborMap* nieuw);
     void meldOnleesbaar(const QString& collectie, const QString& id);
     qint64 dataversie(const QString& schema);
+    QList<Document> zoekIn(const QString& collectie, const QList<Zoekfilter>& filters, bool voorLuisteraar,
+                           bool gedecodeerd);
     void vergeetAntwoordenVan(const QString& collectie);
 
     sqlite3* m_db = nullptr;

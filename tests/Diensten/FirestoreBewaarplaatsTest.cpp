@@ -8,8 +8,11 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -381,6 +384,50 @@ private slots:
         QCOMPARE(ids(gezien), ids(wacht(m_bp->haalLessen())));
         QCOMPARE(gezien.at(2).id, u"les003"_s);
         QCOMPARE(gezien.at(1).lesinhoud, u"Sonatine"_s);
+    }
+
+    // A stored lesson whose bytes are damaged stays out of a large read and of the stream that starts
+    // from what that read decoded, and the others all arrive, in later snapshots too.
+    void beschadigdeBytesBlijvenBuitenLezingEnStroom() {
+        zetRuwInBatch(u"lessen"_s, 300,
+                      [](int i) { return les(u"les%1"_s.arg(i, 3, 10, QChar(u'0')), 2024).naarDocument(); });
+        m_bp.reset();
+        m_db.reset();
+        {
+            const QByteArray bestand =
+                (m_map->path() + u"/databank/accounts/"_s + m_uid + u".sqlite"_s).toUtf8();
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(bestand.constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "UPDATE documenten SET inhoud=x'a2646964' WHERE id='les100'", nullptr,
+                                  nullptr, nullptr),
+                     SQLITE_OK);
+            sqlite3_close(db);
+        }
+        auto backend = std::make_unique<TellendeBackend>();
+        m_server = backend.get();
+        m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(), std::move(backend));
+        Documentdatabank* db = m_db.get();
+        m_bp = std::make_unique<FirestoreBewaarplaats>(
+            m_uid, jaar(2024), [db]() -> Documentdatabank& { return *db; }, m_weigeringen.get());
+        QSignalSpy gemeld(m_db.get(), &Documentdatabank::onleesbaarGevonden);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"[Wolk] beschadigd document overgeslagen: "_s +
+                                                      eigen(u"lessen/les100"_s)));
+
+        const QList<Les> gelezen = wacht(m_bp->haalLessen());
+        QCOMPARE(gelezen.size(), 299);
+        QVERIFY(!ids(gelezen).contains(u"les100"_s));
+        const auto stroom = m_bp->volgLessen();
+        QList<Les> gezien = volgende(stroom);
+        QCOMPARE(ids(gezien), ids(gelezen));
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gemeld.size(), 1);
+
+        wacht(m_bp->bewaarLes(les(u"les300"_s, 2024)));
+        while (gezien.size() < 300)
+            gezien = volgende(stroom);
+        QVERIFY(!ids(gezien).contains(u"les100"_s));
+        QCOMPARE(gezien.last().id, u"les300"_s);
+        QCOMPARE(gemeld.size(), 1);
     }
 
     // A stream nobody reads any more lets go of its listener: later writes deliver to nobody.

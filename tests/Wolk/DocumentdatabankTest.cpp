@@ -98,6 +98,25 @@ class DocumentdatabankTest : public QObject {
         return uit;
     }
 
+    // Every document of the account's file by id, as stored.
+    QMap<QString, QByteArray> opgeslagen() const {
+        const QByteArray bestand = (m_map->path() + u"/databank/accounts/"_s + m_uid + u".sqlite"_s).toUtf8();
+        sqlite3* db = nullptr;
+        sqlite3_open(bestand.constData(), &db);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT id, inhoud FROM documenten", -1, &st, nullptr);
+        QMap<QString, QByteArray> uit;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            uit.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                         sqlite3_column_bytes(st, 0)),
+                       QByteArray(static_cast<const char*>(sqlite3_column_blob(st, 1)),
+                                  sqlite3_column_bytes(st, 1)));
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return uit;
+    }
+
 private slots:
     void init() {
         m_map = std::make_unique<QTemporaryDir>();
@@ -649,6 +668,114 @@ private slots:
         // Both writes were queued in one turn and both answers came in one: one snapshot each.
         QCOMPARE(gezien, (QList<QPair<QStringList, bool>>{
                              {{u"L1"_s}, false}, {{u"L1"_s, u"L2"_s}, true}, {{u"L1"_s, u"L2"_s}, false}}));
+    }
+
+    // Each snapshot holds its document as the file stores it and decodes to that document, on every
+    // way a result reaches the caller, among ids that UTF-8 and UTF-16 order differently; a damaged
+    // row among them is left out and reported once.
+    void momentopnameHoudtDeOpgeslagenBytes_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("zoekvraag") << u"zoeken"_s;
+        QTest::newRow("luisteraar die zelf leest") << u"luisteren"_s;
+        QTest::newRow("luisteraar na dezelfde zoekvraag") << u"zoeken, dan luisteren"_s;
+        QTest::newRow("luisteraar na een schrijfactie") << u"luisteren, dan schrijven"_s;
+    }
+    void momentopnameHoudtDeOpgeslagenBytes() {
+        QFETCH(QString, weg);
+        const auto lessen = m_db->collectie(eigen(u"lessen"_s));
+        QStringList alle;
+        for (int i = 0; i < 300; ++i) {
+            alle << u"d%1"_s.arg(i, 3, 10, QChar(u'0'));
+        }
+        alle << u"x\uFFFD"_s << u"x\U00010000"_s << u"kapot"_s;
+        for (qsizetype begin = 0; begin < alle.size(); begin += 500) {
+            Schrijfbatch batch = m_db->batch();
+            for (qsizetype i = begin; i < qMin(alle.size(), begin + 500); ++i) {
+                batch.zet(lessen.document(alle.at(i)), {{u"jaar"_s, 2025}, {u"id"_s, alle.at(i)}});
+            }
+            batch.verstuur();
+        }
+        verwerkGebeurtenissen(5);
+        m_db.reset();
+        opBestand(u"UPDATE documenten SET inhoud=?1 WHERE id='kapot'"_s, QByteArray::fromHex("a2646a616172"));
+        openDatabank();
+        QSignalSpy gemeld(m_db.get(), &Documentdatabank::onleesbaarGevonden);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(u"[Wolk] beschadigd document overgeslagen: "_s +
+                                                      eigen(u"lessen/kapot"_s)));
+        const auto vraag = m_db->collectie(eigen(u"lessen"_s)).waarGelijkAan(u"jaar"_s, 2025);
+
+        std::optional<Zoekresultaat> gezien;
+        std::optional<Luisterregistratie> registratie;
+        const auto luister = [&] {
+            registratie = vraag.luister(
+                [&](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>&) { gezien = r; });
+            verwerkGebeurtenissen(5);
+        };
+        if (weg == u"zoeken"_s) {
+            gezien = wacht(vraag.haalOp());
+        } else if (weg == u"luisteren"_s) {
+            luister();
+        } else if (weg == u"zoeken, dan luisteren"_s) {
+            QCOMPARE(wacht(vraag.haalOp()).aantal(), alle.size() - 1);
+            gezien.reset();
+            luister();
+        } else {
+            luister();
+            gezien.reset();
+            const auto nieuw = m_db->collectie(eigen(u"lessen"_s));
+            nieuw.document(u"d007"_s).zet(
+                {{u"jaar"_s, 2025}, {u"id"_s, u"d007"_s}, {u"titel"_s, u"nieuw"_s}});
+            verwerkGebeurtenissen(5);
+        }
+        QVERIFY(gezien);
+        alle.removeLast();
+        QCOMPARE(gezien->aantal(), alle.size());
+        const QMap<QString, QByteArray> bestand = opgeslagen();
+        QSet<QString> ids;
+        for (const Documentmomentopname& d : gezien->documenten) {
+            ids.insert(d.documentId());
+            QCOMPARE(d.inhoud(), bestand.value(d.documentId()));
+            QCOMPARE(d.gegevens().value(u"id"_s).toString(), d.documentId());
+            QCOMPARE(QCborValue(d.gegevens()).toCbor(), d.inhoud());
+        }
+        QCOMPARE(ids, QSet<QString>(alle.cbegin(), alle.cend()));
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gemeld.size(), 1);
+    }
+
+    // A listener hears of a write that leaves its documents as they were stored no more, whether the
+    // server acknowledged it at once or will later; a real change it hears once.
+    void gelijkeBytesGevenGeenNieuweMomentopname_data() {
+        QTest::addColumn<bool>("later");
+        QTest::newRow("meteen bevestigd") << false;
+        QTest::newRow("later bevestigd") << true;
+    }
+    void gelijkeBytesGevenGeenNieuweMomentopname() {
+        QFETCH(bool, later);
+        if (later) {
+            m_db = std::make_unique<Documentdatabank>(m_map->path(), m_aanmelding.get(),
+                                                      std::make_unique<LateBackend>());
+        }
+        const auto lessen = m_db->collectie(eigen(u"lessen"_s));
+        const QCborMap les{{u"jaar"_s, 2025}, {u"titel"_s, u"Toonladders"_s}};
+        lessen.document(u"L1"_s).zet(les);
+        QList<QByteArray> gezien;
+        auto registratie =
+            lessen.luister([&](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>&) {
+                QVERIFY(r && r->aantal() == 1);
+                gezien.append(r->documenten.first().inhoud());
+            });
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien.size(), 1);
+        lessen.document(u"L1"_s).zet(les);
+        lessen.document(u"L1"_s).zetSamen({{u"titel"_s, u"Toonladders"_s}});
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien.size(), 1);
+        lessen.document(u"L1"_s).zetSamen({{u"titel"_s, u"Sonatine"_s}});
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien.size(), 2);
+        QCOMPARE(QCborValue::fromCbor(gezien.last()).toMap().value(u"titel"_s).toString(), u"Sonatine"_s);
+        registratie.verwijder();
     }
 
     // Rows whose bytes no longer decode to one whole map, as a disk or a crash can leave them.
