@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <numeric>
 
 // One working placement with the current cost of every hour and pupil, so each step weighs only
@@ -264,6 +265,7 @@ private:
         int van = geenUur;
         int aantal = 0;
         std::array<int, grootte> kandidaten{}; // positions among the pupil's hours
+        std::array<qint64, grootte> waarden{}; // what each costs beyond the pupil's cost so far
     };
 
     // x has left `van` (or had no hour) and goes to one of its other hours, there either simply
@@ -275,6 +277,8 @@ private:
             laatsteZetten(x, van, eigen);
             return;
         }
+        if (zet == 2)
+            weegKetengroepen();
         const Opgave::Gegevens& gegevens = o.leerlingen[x];
         for (size_t k = 0; k < gegevens.mogelijk.size(); ++k) {
             const int h = gegevens.mogelijk[k];
@@ -357,6 +361,8 @@ private:
     // costs kept until that group changes.
     void zetIn(int x, size_t k, int h, int zet, qint64 hier) {
         const Eindzet& e = eindzet(x, k, h);
+        if (zet == 2 && hier + ondergrens(e, h) >= besteVerschil)
+            return;
         const size_t diepte = aantalGroepen;
         Ketengroep& nieuw = groepen[diepte];
         const std::vector<int>& groep = bezetting[h];
@@ -434,6 +440,52 @@ private:
         return (uurmaskers[size_t(x) * woorden + size_t(h) / 64] >> (h % 64)) & 1;
     }
 
+    // At most what the chain gains from here once x has gone to h, whose group is as placed, in the
+    // second move: joining and each place x can take there exactly, each last move from there as
+    // cheap as it can be. A last move to an hour whose group is as placed costs at least the
+    // cheapest of those; one to an hour the chain has been in at least what becomes free there or
+    // what the pupil pushed out then costs, and nothing for its own place or the group it joins.
+    qint64 ondergrens(const Eindzet& e, int h) {
+        qint64 grens = e.erbijPast ? e.erbij : geen;
+        const std::vector<int>& groep = bezetting[h];
+        for (size_t i = 0; i < groep.size(); ++i) {
+            if (e.prijzen[i] < 0)
+                continue;
+            const int y = groep[i];
+            leesAlle(y);
+            const Samenvatting& s = samenvatting(y, h);
+            qint64 verder = s.aantal > 0 ? s.waarden[0] : geen;
+            if (ketenGrens < verder) {
+                for (size_t w = 0; w < woorden; ++w) {
+                    if (uurmaskers[size_t(y) * woorden + w] & ketenmasker[w])
+                        verder = ketenGrens;
+                }
+            }
+            const qint64 weg = leerlingkosten(o, y, geenUur);
+            grens = std::min(grens, e.prijzen[i] - uurprijs[h] - leerlingprijs[y] +
+                                        (verder == geen ? weg : std::min(weg, verder)));
+        }
+        return grens;
+    }
+
+    // For `ondergrens`: the hours the chain has been in, and the least a last move to one of them
+    // can cost.
+    void weegKetengroepen() {
+        ketenGrens = geen;
+        ketenmasker.assign(woorden, 0);
+        for (size_t j = 0; j < aantalGroepen; ++j) {
+            const Ketengroep& g = groepen[j];
+            ketenmasker[size_t(g.uur) / 64] |= quint64(1) << (g.uur % 64);
+            if (qint64(g.leden.size()) < o.maximum[g.uur])
+                ketenGrens = std::min(ketenGrens, g.leden.empty() ? -g.prijs : 0);
+            for (const int w : g.leden) {
+                if (!o.leerlingen[w].vast && !verzet(w))
+                    ketenGrens =
+                        std::min(ketenGrens, leerlingkosten(o, w, geenUur) - leerlingprijs[w] - g.prijs);
+            }
+        }
+    }
+
     // x to h, whose group is as placed, as the last move: joining, or taking the place of a pupil who
     // then stays without an hour. Joining first, then each place in turn, as `zetNaar` weighs them.
     void laatsteZet(int x, size_t k, int h, qint64 hier) {
@@ -481,7 +533,7 @@ private:
         s.stand = klok;
         s.van = van;
         s.aantal = 0;
-        std::array<qint64, Samenvatting::grootte> waarde{};
+        std::array<qint64, Samenvatting::grootte>& waarde = s.waarden;
         for (size_t k = 0; k < gegevens.mogelijk.size(); ++k) {
             const int h = gegevens.mogelijk[k];
             if (h == van)
@@ -550,14 +602,18 @@ private:
     // ones, taken when it lowers the cost. Groups it changes keep their fixed pupils first, then the
     // others in input order.
     bool herschikIn(const std::vector<int>& uren) {
-        const auto binnen = [&](int h) { return std::binary_search(uren.cbegin(), uren.cend(), h); };
+        urenmasker.assign(woorden, 0);
+        for (const int h : uren)
+            urenmasker[size_t(h) / 64] |= quint64(1) << (h % 64);
         wie.clear();
         qint64 manieren = 1;
         qint64 huidig = 0;
         for (const int q : o.vrij) {
-            const std::vector<int>& mogelijk = o.leerlingen[q].mogelijk;
-            const qint64 hier = std::count_if(mogelijk.cbegin(), mogelijk.cend(), binnen);
-            if (plaats[q] == geenUur ? hier == 0 : !binnen(plaats[q]))
+            qint64 hier = 0;
+            for (size_t w = 0; w < woorden; ++w)
+                hier += std::popcount(uurmaskers[size_t(q) * woorden + w] & urenmasker[w]);
+            if (plaats[q] == geenUur ? hier == 0
+                                     : !((urenmasker[size_t(plaats[q]) / 64] >> (plaats[q] % 64)) & 1))
                 continue;
             manieren *= hier + 1;
             if (manieren > herschikManieren)
@@ -715,8 +771,10 @@ private:
         return std::binary_search(m.cbegin(), m.cend(), h);
     }
 
-    // h's group with p appended, into `uit`; whether it fits.
+    // h's group with p appended, into `uit` when it fits; whether it does.
     bool metErbij(int h, int p, std::vector<int>& uit) const {
+        if (qint64(bezetting[h].size()) >= o.maximum[h])
+            return false;
         uit.assign(bezetting[h].cbegin(), bezetting[h].cend());
         uit.push_back(p);
         return past(o, uit, o.maximum[h]);
@@ -809,6 +867,11 @@ private:
     std::vector<int> werk;
     std::vector<int> partners;
     std::vector<int> wegen;
+    std::vector<quint64> urenmasker;
+    // Above every cost the planner weighs.
+    static constexpr qint64 geen = std::numeric_limits<qint64>::max() / 4;
+    qint64 ketenGrens = geen;
+    std::vector<quint64> ketenmasker;
 };
 
 Roosterplanner::Resultaat Roosterplanner::plan(const QList<Uur>& uren, const QList<Leerling>& leerlingen,
