@@ -10,6 +10,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <map>
 #include <numeric>
 
 // One working placement with the current cost of every hour and pupil, so each step weighs only
@@ -48,6 +49,7 @@ public:
         vergeefsOp.assign(plaats.size(), 0);
         gelezen.assign(plaats.size() * woorden, 0);
         leesmasker.assign(woorden, 0);
+        herschikt.clear();
     }
 
     qint64 kosten() const {
@@ -214,12 +216,33 @@ public:
     // cannot, such as a first-grade pupil making room for two others.
     bool herschik() {
         bool veranderd = false;
-        gezien.clear();
+        ++herschikpas;
         const auto probeer = [&](const std::vector<int>& uren) {
-            if (uren.empty() || std::find(gezien.cbegin(), gezien.cend(), uren) != gezien.cend())
+            if (uren.empty())
                 return;
-            gezien.push_back(uren);
-            veranderd = herschikIn(uren) || veranderd;
+            Herschikking& h = herschikt[uren];
+            if (h.pas == herschikpas)
+                return;
+            h.pas = herschikpas;
+            // Found nothing before, and none of the pupils it may move has moved since.
+            if (h.vergeefsOp != 0 && ongewijzigd(h.gelezen, h.vergeefsOp))
+                return;
+            if (herschikIn(uren)) {
+                veranderd = true;
+                h.vergeefsOp = 0;
+                return;
+            }
+            // What it read: the hours of every free pupil that can attend one of `uren`.
+            h.vergeefsOp = klok;
+            h.gelezen.assign(woorden, 0);
+            for (const int q : o.vrij) {
+                const quint64* masker = &uurmaskers[size_t(q) * woorden];
+                bool kan = false;
+                for (size_t w = 0; w < woorden; ++w)
+                    kan = kan || (masker[w] & urenmasker[w]) != 0;
+                for (size_t w = 0; kan && w < woorden; ++w)
+                    h.gelezen[w] |= masker[w];
+            }
         };
         for (const int p : o.vrij)
             probeer(o.leerlingen[p].mogelijk);
@@ -638,7 +661,13 @@ private:
         toewijzing.assign(wie.size(), geenUur);
         besteToewijzing.clear();
         herschikBeste = huidig;
-        herschikVerder(uren, 0, 0);
+        qint64 groepen = 0;
+        qint64 leeg = 0;
+        for (size_t k = 0; k < uren.size(); ++k) {
+            groepen += werkprijs[k];
+            leeg += werkgroepen[k].empty() ? 1 : 0;
+        }
+        herschikVerder(uren, 0, 0, groepen, leeg);
         if (besteToewijzing.empty())
             return false;
         for (const int h : uren) {
@@ -658,20 +687,18 @@ private:
         return true;
     }
 
-    // Places `wie[i]` and those after it; `leerlingen` is what the pupils before it cost. A branch
-    // ends once it cannot get below the best: a group with members never gets cheaper by growing, and
-    // an empty one costs nothing below 0.
-    void herschikVerder(const std::vector<int>& uren, size_t i, qint64 leerlingen) {
-        qint64 grens = leerlingen;
-        for (const qint64 k : werkprijs)
-            grens += k;
-        if (grens >= herschikBeste)
+    // Places `wie[i]` and those after it; `leerlingen` is what the pupils before it cost, `groepen`
+    // what the groups with members cost and `leeg` how many are empty. A branch ends once it cannot
+    // get below the best: a group with members never gets cheaper by growing, and an empty one costs
+    // nothing below 0.
+    void herschikVerder(const std::vector<int>& uren, size_t i, qint64 leerlingen, qint64 groepen,
+                        qint64 leeg) {
+        if (leerlingen + groepen >= herschikBeste)
             return;
         if (i == wie.size()) {
-            for (size_t k = 0; k < uren.size(); ++k)
-                leerlingen += werkgroepen[k].empty() ? uurkosten(o, uren[k], {}) : werkprijs[k];
-            if (leerlingen < herschikBeste) {
-                herschikBeste = leerlingen;
+            const qint64 totaal = leerlingen + groepen + leeg * uurkosten(o, uren.front(), {});
+            if (totaal < herschikBeste) {
+                herschikBeste = totaal;
                 besteToewijzing = toewijzing;
             }
             return;
@@ -679,7 +706,8 @@ private:
         const int q = wie[i];
         const Opgave::Gegevens& gegevens = o.leerlingen[q];
         size_t k = 0;
-        for (const int h : gegevens.mogelijk) {
+        for (size_t j = 0; j < gegevens.mogelijk.size(); ++j) {
+            const int h = gegevens.mogelijk[j];
             while (k < uren.size() && uren[k] < h)
                 ++k;
             if (k == uren.size())
@@ -692,13 +720,15 @@ private:
                 const qint64 voor = werkprijs[k];
                 werkprijs[k] = uurkosten(o, h, groep);
                 toewijzing[i] = h;
-                herschikVerder(uren, i + 1, leerlingen + leerlingkosten(o, q, h));
+                // As `leerlingkosten`: h is one of q's own hours.
+                herschikVerder(uren, i + 1, leerlingen + voorkeurkosten(gegevens, j),
+                               groepen - voor + werkprijs[k], groep.size() == 1 ? leeg - 1 : leeg);
                 werkprijs[k] = voor;
             }
             groep.pop_back();
         }
         toewijzing[i] = geenUur;
-        herschikVerder(uren, i + 1, leerlingen + leerlingkosten(o, q, geenUur));
+        herschikVerder(uren, i + 1, leerlingen + leerlingkosten(o, q, geenUur), groepen, leeg);
     }
 
     bool verzet(int y) const {
@@ -755,15 +785,22 @@ private:
     // same search would find nothing again.
     bool zelfdeAlsVergeefs(int p) const {
         const quint64 op = vergeefsOp[p];
-        if (op == 0)
-            return false;
+        return op != 0 && ongewijzigd(&gelezen[p * woorden], op);
+    }
+
+    // Whether no group of the hours in `uren` (bits) has changed after `op`.
+    bool ongewijzigd(const quint64* uren, quint64 op) const {
         for (size_t w = 0; w < woorden; ++w) {
-            for (quint64 bits = gelezen[p * woorden + w]; bits != 0; bits &= bits - 1) {
+            for (quint64 bits = uren[w]; bits != 0; bits &= bits - 1) {
                 if (gewijzigdOp[w * 64 + size_t(std::countr_zero(bits))] > op)
                     return false;
             }
         }
         return true;
+    }
+
+    bool ongewijzigd(const std::vector<quint64>& uren, quint64 op) const {
+        return ongewijzigd(uren.data(), op);
     }
 
     bool kan(int p, int h) const {
@@ -842,9 +879,8 @@ private:
     // Hours whose pupils can be placed in more ways than this are left alone; the search itself cuts
     // most of the ways it may try.
     static constexpr qint64 herschikManieren = 100'000;
-    // The hour sets of this pass, the pupils of the one being tried with their groups without them
-    // and the cheapest placement so far.
-    std::vector<std::vector<int>> gezien;
+    // The pupils of the hour set being tried with their groups without them and the cheapest
+    // placement so far.
     std::vector<int> wie;
     std::vector<std::vector<int>> werkgroepen;
     std::vector<qint64> werkprijs; // 0 for an empty group
@@ -868,6 +904,15 @@ private:
     std::vector<int> partners;
     std::vector<int> wegen;
     std::vector<quint64> urenmasker;
+    // Per hour set re-placed in this attempt: the last pass that tried it, and when it last found
+    // nothing with the hours it read then.
+    struct Herschikking {
+        quint64 pas = 0;
+        quint64 vergeefsOp = 0;
+        std::vector<quint64> gelezen;
+    };
+    std::map<std::vector<int>, Herschikking> herschikt;
+    quint64 herschikpas = 0;
     // Above every cost the planner weighs.
     static constexpr qint64 geen = std::numeric_limits<qint64>::max() / 4;
     qint64 ketenGrens = geen;
