@@ -35,14 +35,19 @@ public:
         // A new attempt starts from other groups: nothing kept from the last one holds.
         ++klok;
         gewijzigdOp.assign(bezetting.size(), klok);
+        uurGewijzigdOp.assign(plaats.size(), klok);
         if (eindbegin.empty()) {
             uurmaskers.assign(plaats.size() * woorden, 0);
+            bijUur.resize(bezetting.size());
             for (size_t p = 0; p < o.leerlingen.size(); ++p) {
                 const Opgave::Gegevens& l = o.leerlingen[p];
                 eindbegin.push_back(eindzetten.size());
                 eindzetten.resize(eindzetten.size() + l.mogelijk.size());
-                for (const int h : l.mogelijk)
+                for (const int h : l.mogelijk) {
                     uurmaskers[p * woorden + size_t(h) / 64] |= quint64(1) << (h % 64);
+                    if (!l.vast)
+                        bijUur[size_t(h)].push_back(int(p));
+                }
             }
             samenvattingen.resize(plaats.size());
         }
@@ -548,10 +553,7 @@ private:
     const Samenvatting& samenvatting(int x, int van) {
         Samenvatting& s = samenvattingen[size_t(x)];
         const Opgave::Gegevens& gegevens = o.leerlingen[x];
-        bool geldig = s.stand != 0 && s.van == van;
-        for (size_t k = 0; k < gegevens.mogelijk.size() && geldig; ++k)
-            geldig = gewijzigdOp[gegevens.mogelijk[k]] <= s.stand;
-        if (geldig)
+        if (s.stand != 0 && s.van == van && uurGewijzigdOp[size_t(x)] <= s.stand)
             return s;
         s.stand = klok;
         s.van = van;
@@ -772,7 +774,11 @@ private:
         return false;
     }
 
-    void wijzig(int h) { gewijzigdOp[h] = ++klok; }
+    void wijzig(int h) {
+        gewijzigdOp[h] = ++klok;
+        for (const int q : bijUur[size_t(h)])
+            uurGewijzigdOp[size_t(q)] = klok;
+    }
 
     void lees(int h) { leesmasker[size_t(h) / 64] |= quint64(1) << (h % 64); }
 
@@ -899,7 +905,9 @@ private:
     std::vector<size_t> eindbegin;
     std::vector<Eindzet> eindzetten;
     std::vector<Samenvatting> samenvattingen;
-    std::vector<quint64> uurmaskers; // per pupil, its hours as bits
+    std::vector<quint64> uurmaskers;      // per pupil, its hours as bits
+    std::vector<std::vector<int>> bijUur; // per hour, the free pupils that can attend it
+    std::vector<quint64> uurGewijzigdOp;  // per free pupil, when the group of one of its hours last changed
     std::vector<int> werk;
     std::vector<int> partners;
     std::vector<int> wegen;
