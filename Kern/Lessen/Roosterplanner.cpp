@@ -665,11 +665,13 @@ private:
         herschikBeste = huidig;
         qint64 groepen = 0;
         qint64 leeg = 0;
+        qint64 plaatsen = 0;
         for (size_t k = 0; k < uren.size(); ++k) {
             groepen += werkprijs[k];
             leeg += werkgroepen[k].empty() ? 1 : 0;
+            plaatsen += std::max<qint64>(0, o.maximum[uren[k]] - qint64(werkgroepen[k].size()));
         }
-        herschikVerder(uren, 0, 0, groepen, leeg);
+        herschikVerder(uren, 0, 0, groepen, leeg, plaatsen);
         if (besteToewijzing.empty())
             return false;
         for (const int h : uren) {
@@ -690,12 +692,15 @@ private:
     }
 
     // Places `wie[i]` and those after it; `leerlingen` is what the pupils before it cost, `groepen`
-    // what the groups with members cost and `leeg` how many are empty. A branch ends once it cannot
-    // get below the best: a group with members never gets cheaper by growing, and an empty one costs
-    // nothing below 0.
+    // what the groups with members cost, `leeg` how many are empty and `plaatsen` how many places are
+    // left. A branch ends once it cannot get below the best: a group with members never gets cheaper
+    // by growing, an empty one costs nothing below 0, and every pupil after `i` beyond the places left
+    // stays without an hour.
     void herschikVerder(const std::vector<int>& uren, size_t i, qint64 leerlingen, qint64 groepen,
-                        qint64 leeg) {
-        if (leerlingen + groepen >= herschikBeste)
+                        qint64 leeg, qint64 plaatsen) {
+        // Every pupil it may move can attend one of `uren`, so all cost the same without an hour.
+        const qint64 buiten = std::max<qint64>(0, qint64(wie.size() - i) - plaatsen);
+        if (leerlingen + groepen + buiten * leerlingkosten(o, wie.front(), geenUur) >= herschikBeste)
             return;
         if (i == wie.size()) {
             const qint64 totaal = leerlingen + groepen + leeg * uurkosten(o, uren.front(), {});
@@ -724,13 +729,14 @@ private:
                 toewijzing[i] = h;
                 // As `leerlingkosten`: h is one of q's own hours.
                 herschikVerder(uren, i + 1, leerlingen + voorkeurkosten(gegevens, j),
-                               groepen - voor + werkprijs[k], groep.size() == 1 ? leeg - 1 : leeg);
+                               groepen - voor + werkprijs[k], groep.size() == 1 ? leeg - 1 : leeg,
+                               plaatsen - 1);
                 werkprijs[k] = voor;
             }
             groep.pop_back();
         }
         toewijzing[i] = geenUur;
-        herschikVerder(uren, i + 1, leerlingen + leerlingkosten(o, q, geenUur), groepen, leeg);
+        herschikVerder(uren, i + 1, leerlingen + leerlingkosten(o, q, geenUur), groepen, leeg, plaatsen);
     }
 
     bool verzet(int y) const {
