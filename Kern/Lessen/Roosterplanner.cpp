@@ -398,6 +398,8 @@ private:
         nieuw.uur = h;
         zetten.push_back({x, h});
         aantalGroepen = diepte + 1;
+        // `zetNaar`'s test whether joining can pay at all is implied: joining a group with members
+        // never lowers its cost.
         if (e.erbijPast && hier + e.erbij < besteVerschil) {
             besteVerschil = hier + e.erbij;
             nieuw.leden.assign(groep.cbegin(), groep.cend());
@@ -468,11 +470,10 @@ private:
         return (uurmaskers[size_t(x) * woorden + size_t(h) / 64] >> (h % 64)) & 1;
     }
 
-    // At most what the chain gains from here once x has gone to h, whose group is as placed, in the
-    // second move: joining and each place x can take there exactly, each last move from there as
-    // cheap as it can be. A last move to an hour whose group is as placed costs at least the
-    // cheapest of those; one to an hour the chain has been in at least what becomes free there or
-    // what the pupil pushed out then costs, and nothing for its own place or the group it joins.
+    // The least any chain costs beyond `hier` once x has gone to h, whose group is as placed, in the
+    // second move: joining and each place x can take there exactly, each last move after it as cheap
+    // as it can be. A last move to an hour whose group is as placed costs at least the cheapest of
+    // those; one to an hour the chain has been in at least what `weegKetengroepen` found.
     qint64 ondergrens(const Eindzet& e, int h) {
         qint64 grens = e.erbijPast ? e.erbij : geen;
         const std::vector<int>& groep = bezetting[h];
