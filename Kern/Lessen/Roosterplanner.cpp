@@ -12,14 +12,24 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <tuple>
 
 // One working placement with the current cost of every hour and pupil, so each step weighs only
 // the hours and pupils it touches.
 class Roosterplanner::Zoektocht {
 public:
-    explicit Zoektocht(const Opgave& opgave) : o(opgave), vrijPlek(opgave.leerlingen.size(), -1) {
+    explicit Zoektocht(const Opgave& opgave)
+        : o(opgave), vrijPlek(opgave.leerlingen.size(), -1), soort(opgave.leerlingen.size()) {
         for (size_t i = 0; i < o.vrij.size(); ++i)
             vrijPlek[size_t(o.vrij[i])] = int(i);
+        std::map<std::tuple<bool, qint64, int>, int> soorten;
+        for (size_t p = 0; p < o.leerlingen.size(); ++p) {
+            const Opgave::Gegevens& l = o.leerlingen[p];
+            soort[p] =
+                soorten.try_emplace({l.heeftGraad, l.graad, l.instrument}, int(soorten.size())).first->second;
+        }
+        if (soorten.size() < 64)
+            prijstabel.resize(prijsplaatsen);
     }
 
     void begin() {
@@ -351,7 +361,7 @@ private:
         nieuw.leden.assign(groep.cbegin(), groep.cend());
         nieuw.leden.push_back(x);
         if (!zinloos && past(o, nieuw.leden, o.maximum[h])) {
-            nieuw.prijs = uurkosten(o, h, nieuw.leden);
+            nieuw.prijs = prijs(h, nieuw.leden);
             if (naar + nieuw.prijs < besteVerschil) {
                 besteVerschil = naar + nieuw.prijs;
                 bewaarBeste();
@@ -370,7 +380,7 @@ private:
             nieuw.leden[i] = x;
             if (!past(o, nieuw.leden, o.maximum[h]))
                 continue;
-            nieuw.prijs = uurkosten(o, h, nieuw.leden);
+            nieuw.prijs = prijs(h, nieuw.leden);
             const qint64 zonderUur = naar + nieuw.prijs + weg;
             if (zonderUur < besteVerschil) {
                 besteVerschil = zonderUur;
@@ -599,7 +609,7 @@ private:
         werk.push_back(x);
         e.erbijPast = past(o, werk, o.maximum[h]);
         if (e.erbijPast) {
-            e.erbijPrijs = uurkosten(o, h, werk);
+            e.erbijPrijs = prijs(h, werk);
             e.erbij = e.erbijPrijs - uurprijs[h];
         }
         e.inPlaatsVan = -1;
@@ -612,7 +622,7 @@ private:
             werk[i] = x;
             if (!past(o, werk, o.maximum[h]))
                 continue;
-            const qint64 prijs = uurkosten(o, h, werk);
+            const qint64 prijs = this->prijs(h, werk);
             e.prijzen[i] = prijs;
             const qint64 weg = prijs - uurprijs[h] + leerlingkosten(o, y, geenUur) - leerlingprijs[y];
             if (e.inPlaatsVan < 0 || weg < e.weg) {
@@ -726,7 +736,7 @@ private:
             groep.push_back(q);
             if (past(o, groep, o.maximum[h])) {
                 const qint64 voor = werkprijs[k];
-                werkprijs[k] = uurkosten(o, h, groep);
+                werkprijs[k] = prijs(h, groep);
                 toewijzing[i] = h;
                 // As `leerlingkosten`: h is one of q's own hours.
                 herschikVerder(uren, i + 1, leerlingen + voorkeurkosten(gegevens, j),
@@ -779,6 +789,44 @@ private:
             }
         }
         return false;
+    }
+
+    // As `uurkosten`, which depends only on the grades and instruments in the group and the hour's
+    // places: kept for small groups of pupils the school has few kinds of.
+    qint64 prijs(int h, std::span<const int> groep) {
+        const qint64 maximum = o.maximum[size_t(h)];
+        if (prijstabel.empty() || groep.empty() || groep.size() > 4 || maximum < 0 || maximum > 255)
+            return uurkosten(o, h, groep);
+        std::array<quint64, 4> soorten{};
+        for (size_t i = 0; i < groep.size(); ++i)
+            soorten[i] = quint64(soort[size_t(groep[i])]) + 1;
+        // All four in order, the places of missing members (0) first.
+        const auto orden = [&](size_t i, size_t j) {
+            if (soorten[i] > soorten[j])
+                std::swap(soorten[i], soorten[j]);
+        };
+        orden(0, 1);
+        orden(2, 3);
+        orden(0, 2);
+        orden(1, 3);
+        orden(1, 2);
+        const quint64 sleutel = (quint64(maximum) << 24) | (soorten[0] << 18) | (soorten[1] << 12) |
+                                (soorten[2] << 6) | soorten[3];
+        for (size_t plek = size_t((sleutel * 0x9E3779B97F4A7C15ULL) >> 50);;
+             plek = (plek + 1) % prijsplaatsen) {
+            Prijs& gevonden = prijstabel[plek];
+            if (gevonden.sleutel == sleutel + 1)
+                return gevonden.waarde;
+            if (gevonden.sleutel == 0) {
+                const qint64 waarde = uurkosten(o, h, groep);
+                // Room is left free so a search always ends at an empty place.
+                if (aantalPrijzen < prijsplaatsen / 2) {
+                    gevonden = {sleutel + 1, waarde};
+                    ++aantalPrijzen;
+                }
+                return waarde;
+            }
+        }
     }
 
     void wijzig(int h) {
@@ -850,11 +898,10 @@ private:
         const std::vector<int>& leden;
     };
     // Only what the change touches is weighed again.
-    qint64 kostenverschil(std::initializer_list<Groep> groepen,
-                          std::initializer_list<Plaats> plaatsen) const {
+    qint64 kostenverschil(std::initializer_list<Groep> groepen, std::initializer_list<Plaats> plaatsen) {
         qint64 verschil = 0;
         for (const Groep& g : groepen)
-            verschil += uurkosten(o, g.uur, g.leden) - uurprijs[g.uur];
+            verschil += prijs(g.uur, g.leden) - uurprijs[g.uur];
         for (const Plaats& p : plaatsen)
             verschil += leerlingkosten(o, p.leerling, p.uur) - leerlingprijs[p.leerling];
         return verschil;
@@ -863,7 +910,7 @@ private:
     void pasToe(std::initializer_list<Groep> groepen, std::initializer_list<Plaats> plaatsen) {
         for (const Groep& g : groepen) {
             bezetting[g.uur] = g.leden;
-            uurprijs[g.uur] = uurkosten(o, g.uur, g.leden);
+            uurprijs[g.uur] = prijs(g.uur, g.leden);
             wijzig(g.uur);
         }
         for (const Plaats& p : plaatsen) {
@@ -874,6 +921,15 @@ private:
 
     const Opgave& o;
     std::vector<int> vrijPlek; // per pupil, its place in `vrij`; -1 for a fixed one
+    std::vector<int> soort;    // per pupil, its grade and instrument as a number
+    // Group costs by their key plus one; 0: an empty place.
+    struct Prijs {
+        quint64 sleutel = 0;
+        qint64 waarde = 0;
+    };
+    static constexpr size_t prijsplaatsen = size_t(1) << 14;
+    std::vector<Prijs> prijstabel;
+    size_t aantalPrijzen = 0;
     std::vector<int> plaats;
     std::vector<std::vector<int>> bezetting;
     std::vector<qint64> uurprijs;
