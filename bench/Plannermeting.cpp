@@ -1,8 +1,11 @@
 // Times the timetable planner on a generated school: 40 weekly hours over five days with 1 to 4
-// places, 80 pupils with grade 1 to 6 or none, a handful of instruments written in several ways,
-// 2 to 8 chosen hours each (some preferred) and a few fixed pupils, planned with 24 attempts as the
-// store does. The planner runs on the interface thread, so it must stay below a tenth of a second.
-// Beside it the plain version from the tests, which must give the same result.
+// places, pupils with grade 1 to 6 or none, a handful of instruments written in several ways, 2 to 8
+// chosen hours each (some preferred) and a few fixed pupils, planned with 24 attempts as the store
+// does. 80 pupils about fill the hours' places; 160 and 240 are the larger schools, where most hours
+// are full and many pupils stay out. The planner runs on the interface thread, so it must stay below
+// a tenth of a second. Beside it the plain version from the tests, which must give the same result;
+// it takes seconds at 80 pupils and minutes beyond, so the largest school times only the planner.
+// `plannermeting N` times N pupils alone, without the plain version: what a profiler is run on.
 #include "Meting.h"
 
 #include "Kern/Lessen/Roosterplanner.h"
@@ -10,6 +13,7 @@
 #include "../tests/Kern/Lessen/Referentieplanner.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 using namespace Qt::StringLiterals;
@@ -58,24 +62,53 @@ School school(int aantalUren, int aantalLeerlingen) {
     return s;
 }
 
-} // namespace
-
-int main() {
-    const School s = kleineMeting() ? school(10, 20) : school(40, 80);
-
+// One row: the planner on `aantalLeerlingen` pupils, beside `referentie` runs of the plain version
+// (none: the planner alone). A single run of the plain version takes a minute or more, so it needs
+// no warm-up.
+bool meetRij(int aantalUren, int aantalLeerlingen, int referentie) {
+    const School s = school(aantalUren, aantalLeerlingen);
     Roosterplanner::Resultaat snel;
     const QList<double> tijden =
         meet(herhalingen(15), [&] { snel = Roosterplanner::plan(s.uren, s.leerlingen, pogingen); });
-    Roosterplanner::Resultaat eenvoudig;
-    const QList<double> referentie =
-        meet(herhalingen(3), [&] { eenvoudig = Referentieplanner(s.uren, s.leerlingen).plan(pogingen); });
-
-    std::printf("kosten %lld, %lld geplaatst, %lld niet geplaatst\n", static_cast<long long>(snel.kosten),
+    std::printf("%lld leerlingen: kosten %lld, %lld geplaatst, %lld niet geplaatst\n",
+                static_cast<long long>(s.leerlingen.size()), static_cast<long long>(snel.kosten),
                 static_cast<long long>(snel.plaatsing.size()),
                 static_cast<long long>(snel.nietGeplaatst.size()));
-    meldRij(u"plan: %1 leerlingen, %2 uren, %3 pogingen, vs de eenvoudige versie"_s.arg(s.leerlingen.size())
-                .arg(s.uren.size())
-                .arg(pogingen),
-            tijden, referentie, u"< 100 ms"_s);
-    return klopt(snel == eenvoudig, "de planner en de eenvoudige versie geven een ander resultaat") ? 0 : 1;
+    const QString wat = u"plan: %1 leerlingen, %2 uren, %3 pogingen"_s.arg(s.leerlingen.size())
+                            .arg(s.uren.size())
+                            .arg(pogingen);
+    if (referentie == 0) {
+        meldRij(wat, tijden, {}, u"< 100 ms"_s);
+        return true;
+    }
+    Roosterplanner::Resultaat eenvoudig;
+    const auto plan = [&] { eenvoudig = Referentieplanner(s.uren, s.leerlingen).plan(pogingen); };
+    QList<double> referentietijden;
+    if (referentie == 1) {
+        QElapsedTimer klok;
+        klok.start();
+        plan();
+        referentietijden.append(ms(klok));
+    } else {
+        referentietijden = meet(herhalingen(referentie), plan);
+    }
+    meldRij(wat + u", vs de eenvoudige versie"_s, tijden, referentietijden, u"< 100 ms"_s);
+    return klopt(snel == eenvoudig, "de planner en de eenvoudige versie geven een ander resultaat");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1)
+        return meetRij(40, std::atoi(argv[1]), 0) ? 0 : 1;
+    bool goed = true;
+    if (kleineMeting()) {
+        goed = meetRij(10, 20, 3) && goed;
+        goed = meetRij(10, 40, 1) && goed;
+        return goed ? 0 : 1;
+    }
+    goed = meetRij(40, 80, 3) && goed;
+    goed = meetRij(40, 160, 1) && goed;
+    goed = meetRij(40, 240, 0) && goed;
+    return goed ? 0 : 1;
 }

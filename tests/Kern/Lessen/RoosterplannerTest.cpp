@@ -194,6 +194,21 @@ std::pair<QList<Uur>, QList<Leerling>> kleineSchool(const QString& soort, unsign
     return soort == u"los"_s ? school(zaad, uren, leerlingen) : schoolInBlokken(zaad, uren, leerlingen);
 }
 
+// The whole result in one number: FNV-1a over every placement and every reason, in pupil id order.
+quint64 vingerafdruk(const Resultaat& r) {
+    QString tekst;
+    for (auto it = r.plaatsing.cbegin(); it != r.plaatsing.cend(); ++it)
+        tekst += it.key() + u':' + it.value() + u';';
+    for (auto it = r.nietGeplaatst.cbegin(); it != r.nietGeplaatst.cend(); ++it)
+        tekst += it.key() + u'!' + Roosterplanner::ruweWaarde(it.value()) + u';';
+    quint64 h = 14'695'981'039'346'656'037ULL;
+    for (const char c : tekst.toUtf8()) {
+        h ^= quint8(c);
+        h *= 1'099'511'628'211ULL;
+    }
+    return h;
+}
+
 } // namespace
 
 class RoosterplannerTest : public QObject {
@@ -421,6 +436,35 @@ private slots:
         QCOMPARE(r, Referentieplanner(u, l).plan(pogingen));
         QCOMPARE(Roosterplanner::plan(u, l, 1), Referentieplanner(u, l).plan(1));
         QVERIFY(!r.plaatsing.isEmpty());
+    }
+
+    // Schools too large for the plain version, most with many pupils left out: the result the planner
+    // gives, pinned, so a search that skips or reuses work must still take every step it took.
+    void vastResultaat_data() {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<unsigned>("zaad");
+        QTest::addColumn<int>("uren");
+        QTest::addColumn<int>("leerlingen");
+        QTest::addColumn<qint64>("kosten");
+        QTest::addColumn<quint64>("afdruk");
+        QTest::newRow("blokken, vol")
+            << u"blokken"_s << 9u << 40 << 80 << qint64(252'819) << quint64(0x35d1c95f140ba6f6ULL);
+        QTest::newRow("blokken, te vol")
+            << u"blokken"_s << 3u << 40 << 160 << qint64(6'471'552) << quint64(0x353af98ee6204231ULL);
+        QTest::newRow("los, te vol") << u"los"_s << 17u << 24 << 90 << qint64(6'310'486)
+                                     << quint64(0xd2dfadf5470b5a6aULL);
+    }
+
+    void vastResultaat() {
+        QFETCH(QString, soort);
+        QFETCH(unsigned, zaad);
+        QFETCH(int, uren);
+        QFETCH(int, leerlingen);
+        const auto [u, l] =
+            soort == u"los"_s ? school(zaad, uren, leerlingen) : schoolInBlokken(zaad, uren, leerlingen);
+        const Resultaat r = Roosterplanner::plan(u, l, 24);
+        QTEST(r.kosten, "kosten");
+        QTEST(vingerafdruk(r), "afdruk");
     }
 
     // Schools where moves, swaps and single displacements stop short of the cheapest placement.
