@@ -24,7 +24,8 @@ int main(int argc, char* argv[]) {
         if (!a || !a->geladen())
             return std::nullopt;
         return a->academies().size() + a->leerlingen().size() + a->inschrijvingen().size() +
-               a->lesuren().size() + a->lessen().size() + a->activiteiten().size() + a->repertoire().size();
+               a->lesuren().size() + a->lessen().size() + a->activiteiten().size() + a->repertoire().size() +
+               a->werken().size();
     });
 
     Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());

@@ -265,8 +265,9 @@ int main(int argc, char** argv) {
         if (kleineMeting()) {
             omvang.leerlingen = 12;
             omvang.schooljaren = 2;
+            omvang.werken = 40;
         }
-        zware.schrijf(omvang);
+        goed &= zware.schrijf(omvang);
     }
     // PALVARO_METING_BEWAAR: only prepare the homes of the empty and the heavy account and keep them,
     // to look into a start by hand.

@@ -162,6 +162,7 @@ public:
         if (kleineMeting()) {
             omvang.academies = 2;
             omvang.leerlingen = 12;
+            omvang.werken = 40;
         }
         omvang.schooljaren = jaren;
         omvang.eersteJaar = lopendJaar - jaren + 1;
@@ -218,7 +219,7 @@ struct Storebouwer {
 
 qsizetype jaarAantal(const Administratie& a) {
     return a.academies().size() + a.leerlingen().size() + a.inschrijvingen().size() + a.lesuren().size() +
-           a.lessen().size() + a.activiteiten().size() + a.repertoire().size();
+           a.lessen().size() + a.activiteiten().size() + a.repertoire().size() + a.werken().size();
 }
 
 // What `laad` reads, by hand: the year's records, the settings, the count of archived pupils and the
@@ -230,7 +231,7 @@ qsizetype leesJaarMetDeHand(Indexlezer& lezer) {
                        lezer.waar("lesuren", "schooljaar", jaar).size() +
                        lezer.waar("lessen", "schooljaar", jaar).size() +
                        lezer.waar("activiteiten", "schooljaar", jaar).size() +
-                       lezer.waar("repertoire", "schooljaar", jaar).size();
+                       lezer.waar("repertoire", "schooljaar", jaar).size() + lezer.alle("werken").size();
     lezer.enkel("instellingen", "bibliotheek");
     lezer.tel("leerlingen", "actief", false);
     lezer.waar("inschrijvingen", "schooljaar", QCborValue(lopendJaar + 1));
