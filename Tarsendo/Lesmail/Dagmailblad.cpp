@@ -120,6 +120,9 @@ Dagmailblad::Dagmailblad(std::shared_ptr<Dagmail> dag, QWidget* ouder) : QDialog
     kolom->addLayout(m_kaarten);
     kolom->addStretch(1);
     schuif->setWidget(inhoud);
+    // The scroll area keeps the first size it is asked for: the empty column's, so the sheet opens at
+    // its floor whatever the cards measure.
+    schuif->sizeHint();
     lagen->addWidget(schuif, 1);
     connect(schuif->verticalScrollBar(), &QScrollBar::valueChanged, this, &Dagmailblad::bouwInBeeld);
     connect(schuif->verticalScrollBar(), &QScrollBar::rangeChanged, this, &Dagmailblad::bouwInBeeld);
@@ -192,6 +195,11 @@ void Dagmailblad::werkBij() {
         sluitnoot->setObjectName(u"sluitnoot"_s);
         m_kaarten->addWidget(sluitnoot);
     }
+    // Shown at once, not after the next round of events, so they count where the cards are placed.
+    if (isVisible())
+        for (int i = 0; i < m_kaarten->count(); ++i)
+            if (QWidget* w = m_kaarten->itemAt(i)->widget())
+                w->show();
     m_bezig->setVisible(dag.isBezig());
     m_verstuur->setText(dag.knoptekst());
     m_verstuur->setEnabled(m_model->kanVersturen());
@@ -234,11 +242,27 @@ void Dagmailblad::bouwInBeeld() {
         if (i < anker)
             verschoven += verschil;
     }
+    // Below all that is built, the stand-ins of cards never measured take the height the cards
+    // built have on average.
+    if (m_gebouwd != eerder && m_gebouwd < m_plekken.size()) {
+        int som = 0;
+        for (qsizetype i = 0; i < m_gebouwd; ++i)
+            som += hoogte(m_plekken[i]);
+        const int gemiddeld = som / int(m_gebouwd);
+        for (qsizetype i = m_gebouwd; i < m_plekken.size(); ++i)
+            if (!m_hoogten.contains(m_regels[i].id()))
+                m_plekken[i]->setFixedHeight(gemiddeld);
+    }
     // The cards take their places before anything is drawn.
     if (m_gebouwd != eerder && isVisible()) {
-        QEvent vraag(QEvent::LayoutRequest);
-        QCoreApplication::sendEvent(m_schuif, &vraag);
-        m_schuif->widget()->layout()->activate();
+        // As the scroll area itself will once the new cards' layout request reaches it.
+        QWidget* inhoud = m_schuif->widget();
+        const int hoog = std::max(m_schuif->viewport()->height(),
+                                  inhoud->hasHeightForWidth() ? inhoud->heightForWidth(inhoud->width())
+                                                              : inhoud->sizeHint().height());
+        inhoud->resize(inhoud->width(), hoog);
+        balk->setRange(0, hoog - m_schuif->viewport()->height());
+        inhoud->layout()->activate();
         if (verschoven != 0)
             balk->setValue(balk->value() + verschoven);
     }
