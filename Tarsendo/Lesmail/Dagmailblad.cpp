@@ -22,6 +22,7 @@
 #include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,11 +30,18 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A card's height before one was measured: a pupil's lesson with two addresses.
+constexpr int geschatteHoogte = 260;
+// The room around the cards and between them.
+constexpr int kantlijn = 20;
+constexpr int tussenruimte = 14;
 
 QWidget* draaier() {
     return new Draaiwiel;
@@ -99,18 +107,25 @@ Dagmailblad::Dagmailblad(std::shared_ptr<Dagmail> dag, QWidget* ouder) : QDialog
                                         [this] { reject(); }));
 
     QScrollArea* schuif = rolvlak(Qt::ScrollBarAlwaysOn);
+    m_schuif = schuif;
     auto* inhoud = new QWidget;
+    inhoud->installEventFilter(this);
     Palet::legPapier(inhoud);
     auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(20, 20, 20, 20);
-    kolom->setSpacing(14);
+    kolom->setContentsMargins(kantlijn, kantlijn, kantlijn, kantlijn);
+    kolom->setSpacing(tussenruimte);
     m_kaarten = new QVBoxLayout;
     m_kaarten->setContentsMargins(0, 0, 0, 0);
-    m_kaarten->setSpacing(14);
+    m_kaarten->setSpacing(tussenruimte);
     kolom->addLayout(m_kaarten);
     kolom->addStretch(1);
     schuif->setWidget(inhoud);
+    // The scroll area keeps the first size it is asked for: the empty column's, so the sheet opens at
+    // its floor whatever the cards measure.
+    schuif->sizeHint();
     lagen->addWidget(schuif, 1);
+    connect(schuif->verticalScrollBar(), &QScrollBar::valueChanged, this, &Dagmailblad::bouwInBeeld);
+    connect(schuif->verticalScrollBar(), &QScrollBar::rangeChanged, this, &Dagmailblad::bouwInBeeld);
 
     m_bezig = draaier();
     m_bezig->setObjectName(u"bezig"_s);
@@ -154,14 +169,25 @@ void Dagmailblad::planBijwerken() {
 void Dagmailblad::werkBij() {
     m_gepland = false;
     const Dagmail& dag = *m_model->dag();
+    // A line's card most likely keeps its height: its stand-in takes that until it is built again.
+    if (isVisible())
+        for (qsizetype i = 0; i < m_gebouwd; ++i)
+            m_hoogten.insert(m_regels[i].id(), m_plekken[i]->height());
     Lagen::leeg(m_kaarten);
+    m_regels = dag.regels();
+    m_plekken.clear();
+    m_gebouwd = 0;
     if (dag.regels().isEmpty()) {
         QLabel* leeg = tekstlabel(DagmailbladModel::leegtekst, Letters::callout(), Palet::secundair(), true);
         leeg->setObjectName(u"leeg"_s);
         m_kaarten->addWidget(leeg);
     } else {
-        for (const Dagmail::Regel& regel : dag.regels())
-            m_kaarten->addWidget(kaart(regel));
+        for (const Dagmail::Regel& regel : std::as_const(m_regels)) {
+            auto* plek = new QWidget;
+            plek->setFixedHeight(m_hoogten.value(regel.id(), geschatteHoogte));
+            m_plekken.append(plek);
+            m_kaarten->addWidget(plek);
+        }
         QLabel* voetnoot = tekstlabel(m_model->voetnoottekst(), Letters::caption(), Palet::tertiair(), true);
         voetnoot->setObjectName(u"voetnoot"_s);
         m_kaarten->addWidget(voetnoot);
@@ -169,9 +195,105 @@ void Dagmailblad::werkBij() {
         sluitnoot->setObjectName(u"sluitnoot"_s);
         m_kaarten->addWidget(sluitnoot);
     }
+    // Shown at once, not after the next round of events, so they count where the cards are placed.
+    if (isVisible())
+        for (int i = 0; i < m_kaarten->count(); ++i)
+            if (QWidget* w = m_kaarten->itemAt(i)->widget())
+                w->show();
     m_bezig->setVisible(dag.isBezig());
     m_verstuur->setText(dag.knoptekst());
     m_verstuur->setEnabled(m_model->kanVersturen());
+    bouwInBeeld();
+}
+
+void Dagmailblad::bouwInBeeld() {
+    if (m_inBeeldBezig || m_gebouwd >= m_plekken.size())
+        return;
+    m_inBeeldBezig = true;
+    QScrollBar* balk = m_schuif->verticalScrollBar();
+    // The places are counted rather than read from the layout, which may not have caught up with
+    // the sheet yet: a card as high as it is at the sheet's width, a stand-in as high as it is set.
+    const int breed = breedte - 2 * kantlijn - balk->sizeHint().width();
+    const auto hoogte = [breed](QWidget* w) {
+        return w->hasHeightForWidth() ? w->heightForWidth(breed) : w->sizeHint().height();
+    };
+    QList<int> plekken;
+    int plek = kantlijn;
+    for (qsizetype i = 0; i < m_plekken.size(); ++i) {
+        plekken.append(plek);
+        plek += (i < m_gebouwd ? hoogte(m_plekken[i]) : m_plekken[i]->minimumHeight()) + tussenruimte;
+    }
+    // Not shown yet, the view is taken as high as the sheet may grow.
+    const int beeld = isVisible() ? m_schuif->viewport()->height() : dak(Platform::beschikbareBladhoogte());
+    const int tot = balk->value() + 2 * beeld;
+    // The first card or stand-in in view keeps its place on screen.
+    qsizetype anker = 0;
+    while (anker + 1 < plekken.size() && plekken[anker + 1] <= balk->value())
+        ++anker;
+    int verschoven = 0;
+    const qsizetype eerder = m_gebouwd;
+    while (m_gebouwd < m_plekken.size() && plekken[m_gebouwd] <= tot + verschoven) {
+        const qsizetype i = m_gebouwd;
+        const int was = m_plekken[i]->minimumHeight();
+        bouwKaart();
+        const int verschil = hoogte(m_plekken[i]) - was;
+        for (qsizetype k = i + 1; k < plekken.size(); ++k)
+            plekken[k] += verschil;
+        if (i < anker)
+            verschoven += verschil;
+    }
+    // Below all that is built, the stand-ins of cards never measured take the height the cards
+    // built have on average.
+    if (m_gebouwd != eerder && m_gebouwd < m_plekken.size()) {
+        int som = 0;
+        for (qsizetype i = 0; i < m_gebouwd; ++i)
+            som += hoogte(m_plekken[i]);
+        const int gemiddeld = som / int(m_gebouwd);
+        for (qsizetype i = m_gebouwd; i < m_plekken.size(); ++i)
+            if (!m_hoogten.contains(m_regels[i].id()))
+                m_plekken[i]->setFixedHeight(gemiddeld);
+    }
+    // The cards take their places before anything is drawn.
+    if (m_gebouwd != eerder && isVisible()) {
+        // As the scroll area itself will once the new cards' layout request reaches it.
+        QWidget* inhoud = m_schuif->widget();
+        const int hoog = std::max(m_schuif->viewport()->height(),
+                                  inhoud->hasHeightForWidth() ? inhoud->heightForWidth(inhoud->width())
+                                                              : inhoud->sizeHint().height());
+        inhoud->resize(inhoud->width(), hoog);
+        balk->setRange(0, hoog - m_schuif->viewport()->height());
+        inhoud->layout()->activate();
+        if (verschoven != 0)
+            balk->setValue(balk->value() + verschoven);
+    }
+    m_inBeeldBezig = false;
+}
+
+void Dagmailblad::bouwKaart() {
+    QWidget* plek = m_plekken[m_gebouwd];
+    QWidget* nieuw = kaart(m_regels[m_gebouwd]);
+    delete m_kaarten->replaceWidget(plek, nieuw);
+    delete plek;
+    m_plekken[m_gebouwd] = nieuw;
+    ++m_gebouwd;
+    // Added to a sheet on screen, the card would only show after the next round of events.
+    if (isVisible())
+        nieuw->show();
+}
+
+bool Dagmailblad::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::Resize && object == m_schuif->widget())
+        bouwInBeeld();
+    return QDialog::eventFilter(object, gebeurtenis);
+}
+
+bool Dagmailblad::focusNextPrevChild(bool volgende) {
+    // Tab from the last card built goes on into the next one, as through cards all built.
+    if (QWidget* focus = QApplication::focusWidget(); volgende && focus && m_gebouwd > 0 &&
+                                                      m_gebouwd < m_plekken.size() &&
+                                                      m_plekken[m_gebouwd - 1]->isAncestorOf(focus))
+        bouwKaart();
+    return QDialog::focusNextPrevChild(volgende);
 }
 
 QWidget* Dagmailblad::kaart(const Dagmail::Regel& regel) {

@@ -21,6 +21,7 @@
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Wegklikbarehint.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -232,6 +233,9 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
     m_rol = ::rolvlak();
     m_rol->setObjectName(u"rol"_s);
     uren->addWidget(m_rol, 1);
+    // What scrolls into view, or comes into it as the view grows, gets its rows.
+    connect(m_rol->verticalScrollBar(), &QScrollBar::valueChanged, this, &Daglijstinhoud::bouwInBeeld);
+    connect(m_rol->verticalScrollBar(), &QScrollBar::rangeChanged, this, &Daglijstinhoud::bouwInBeeld);
     stapel->addWidget(m_uren, 1);
     m_onder = stapel;
 
@@ -241,8 +245,8 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
                       &Administratie::schooljaarGewijzigd})
         connect(&a, sein, this, &Daglijstinhoud::volgOpslag);
     // An academy's colour and a pupil's photo are not in the rows: draw again whatever changed.
-    connect(&a, &Administratie::academiesGewijzigd, this, &Daglijstinhoud::bouw);
-    connect(&a, &Administratie::leerlingenGewijzigd, this, &Daglijstinhoud::bouw);
+    connect(&a, &Administratie::academiesGewijzigd, this, [this] { bouw(); });
+    connect(&a, &Administratie::leerlingenGewijzigd, this, [this] { bouw(); });
     bouw();
 }
 
@@ -276,7 +280,7 @@ void Daglijstinhoud::volg() {
         m_getoond = datum;
         m_model->zetDatum(datum);
         m_kiezer->toon();
-        bouw();
+        bouw(0);
         m_rol->verticalScrollBar()->setValue(0);
     }
     const std::optional<QString> selectie = m_lijst.selectie();
@@ -293,12 +297,15 @@ void Daglijstinhoud::volgOpslag() {
     bouw();
 }
 
-void Daglijstinhoud::bouw() {
+void Daglijstinhoud::bouw(std::optional<int> plek) {
     m_secties = m_model->secties();
     m_legeDag = m_model->legeDag();
     m_rijen.clear();
     m_tijden.clear();
     m_koppen.clear();
+    m_vakken.clear();
+    m_gebouwd.clear();
+    m_sectieVanRij.clear();
     if (m_leeg) {
         m_leeg->hide();
         m_leeg->deleteLater();
@@ -312,14 +319,28 @@ void Daglijstinhoud::bouw() {
         return;
     }
     m_uren->show();
-    const int hoogte = m_rol->verticalScrollBar()->value();
+    const int hoogte = plek.value_or(m_rol->verticalScrollBar()->value());
     auto* inhoud = new QWidget;
     inhoud->setObjectName(u"inhoud"_s);
+    inhoud->installEventFilter(this);
     auto* stapel = new QVBoxLayout(inhoud);
     stapel->setContentsMargins(0, 0, 0, 10);
     stapel->setSpacing(0);
-    for (qsizetype i = 0; i < m_secties.size(); ++i)
-        stapel->addWidget(bouwSectie(m_secties[i], i == 0));
+    for (qsizetype i = 0; i < m_secties.size(); ++i) {
+        auto* vak = new Sectievak(i != 0);
+        vak->setObjectName(u"sectie"_s);
+        vak->setProperty("lesuurId", m_secties[i].lesuur.id);
+        m_vakken.append(vak);
+        m_gebouwd.append(false);
+        for (const Daglijstmodel::Rij& r : std::as_const(m_secties[i].rijen))
+            m_sectieVanRij.insert(r.id, i);
+        stapel->addWidget(vak);
+        // A shape never measured is measured on the section itself.
+        if (const std::optional<int> voorspeld = m_maten.hoogte(m_secties[i], m_selectie))
+            vak->setFixedHeight(*voorspeld);
+        else
+            bouwSectie(i);
+    }
     stapel->addStretch(1);
     // The former content goes once the new one's events are handled: deleted here, each of its many
     // widgets would search the whole queue of events just posted for the new rows.
@@ -327,17 +348,23 @@ void Daglijstinhoud::bouw() {
         oud->hide();
         oud->deleteLater();
     }
+    // Only where the list comes to stand are rows built, not on the way there.
+    m_inBeeldBezig = true;
     m_rol->setWidget(inhoud);
     m_rol->verticalScrollBar()->setValue(hoogte);
+    m_inBeeldBezig = false;
+    bouwInBeeld();
 }
 
-QWidget* Daglijstinhoud::bouwSectie(const Sectie& sectie, bool eerste) {
+void Daglijstinhoud::bouwSectie(qsizetype i) {
+    QWidget* vak = m_vakken[i];
+    const Sectie& sectie = m_secties[i];
+    m_gebouwd[i] = true;
+    vak->setMinimumHeight(0);
+    vak->setMaximumHeight(QWIDGETSIZE_MAX);
     const QString lesuurId = sectie.lesuur.id;
-    auto* vak = new Sectievak(!eerste);
-    vak->setObjectName(u"sectie"_s);
-    vak->setProperty("lesuurId", lesuurId);
     auto* rij = new QHBoxLayout(vak);
-    rij->setContentsMargins(0, 8, 0, 6);
+    rij->setContentsMargins(0, Sectiematen::boven, 0, Sectiematen::onder);
     rij->setSpacing(0);
 
     auto* tijd = new QWidget;
@@ -388,7 +415,72 @@ QWidget* Daglijstinhoud::bouwSectie(const Sectie& sectie, bool eerste) {
     }
     blok->addStretch(1);
     rij->addLayout(blok, 1);
-    return vak;
+    // Added to a section on screen, the new parts would only show after the next round of events,
+    // and take no room until then.
+    if (vak->isVisible())
+        for (QWidget* deel : vak->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            deel->show();
+    vak->ensurePolished();
+    m_maten.meet(sectie, rij, m_selectie);
+}
+
+void Daglijstinhoud::bouwInBeeld() {
+    QWidget* inhoud = m_rol->widget();
+    if (!inhoud || m_vakken.isEmpty() || m_inBeeldBezig)
+        return;
+    m_inBeeldBezig = true;
+    QScrollBar* balk = m_rol->verticalScrollBar();
+    bool nieuw = false;
+    // Sections whose height differs from the one foreseen move what lies under them: at most a
+    // second round builds what then came into reach.
+    for (int ronde = 0; ronde < 3; ++ronde) {
+        inhoud->layout()->activate();
+        const int beeld = m_rol->viewport()->height();
+        // A view's height above and under it, so a page further is there at once.
+        const int marge = std::max(beeld, 400);
+        const int van = balk->value() - marge;
+        const int tot = balk->value() + beeld + marge;
+        qsizetype anker = -1;
+        int ankerplek = 0;
+        bool gebouwd = false;
+        for (qsizetype i = 0; i < m_vakken.size(); ++i) {
+            const QRect vak = m_vakken[i]->geometry();
+            if (vak.top() > tot)
+                break;
+            if (anker < 0 && vak.bottom() >= balk->value()) {
+                anker = i;
+                ankerplek = vak.top();
+            }
+            if (m_gebouwd[i] || vak.bottom() < van)
+                continue;
+            bouwSectie(i);
+            gebouwd = true;
+        }
+        if (!gebouwd)
+            break;
+        nieuw = true;
+        inhoud->layout()->activate();
+        // The section at the top of the view stays where it stood on screen.
+        if (anker >= 0 && m_vakken[anker]->y() != ankerplek)
+            balk->setValue(balk->value() + m_vakken[anker]->y() - ankerplek);
+    }
+    if (nieuw)
+        ordenTabvolgorde();
+    m_inBeeldBezig = false;
+}
+
+void Daglijstinhoud::ordenTabvolgorde() {
+    QWidget* vorige = nullptr;
+    for (qsizetype i = 0; i < m_vakken.size(); ++i) {
+        if (!m_gebouwd[i])
+            continue;
+        for (const Daglijstmodel::Rij& r : std::as_const(m_secties[i].rijen)) {
+            Rijknop* knop = m_rijen.value(r.id);
+            if (vorige)
+                QWidget::setTabOrder(vorige, knop);
+            vorige = knop;
+        }
+    }
 }
 
 QWidget* Daglijstinhoud::bouwKop(const Sectie& sectie) {
@@ -499,6 +591,11 @@ void Daglijstinhoud::naarSelectie() {
     if (!m_selectie)
         return;
     Rijknop* knop = m_rijen.value(*m_selectie);
+    if (const auto sectie = m_sectieVanRij.constFind(*m_selectie); !knop && sectie != m_sectieVanRij.cend()) {
+        bouwSectie(*sectie);
+        ordenTabvolgorde();
+        knop = m_rijen.value(*m_selectie);
+    }
     if (!knop)
         return;
     QWidget* inhoud = m_rol->widget();
@@ -519,6 +616,7 @@ void Daglijstinhoud::naarSelectie() {
 
 void Daglijstinhoud::showEvent(QShowEvent* gebeurtenis) {
     QWidget::showEvent(gebeurtenis);
+    bouwInBeeld();
     if (!m_eersteKeer)
         return;
     m_eersteKeer = false;
@@ -526,7 +624,40 @@ void Daglijstinhoud::showEvent(QShowEvent* gebeurtenis) {
     QTimer::singleShot(0, this, &Daglijstinhoud::naarSelectie);
 }
 
+void Daglijstinhoud::changeEvent(QEvent* gebeurtenis) {
+    QWidget::changeEvent(gebeurtenis);
+    // Other letters or another style measure anew from the next day shown.
+    if (gebeurtenis->type() == QEvent::FontChange || gebeurtenis->type() == QEvent::StyleChange) {
+        m_maten.wis();
+    }
+}
+
+bool Daglijstinhoud::focusNextPrevChild(bool volgende) {
+    // From the last row built on, Tab goes on to the next hour's rows as it always did.
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && !dynamic_cast<Rijknop*>(focus) && focus != this)
+        focus = focus->parentWidget();
+    if (auto* knop = dynamic_cast<Rijknop*>(focus)) {
+        const auto sectie = m_sectieVanRij.constFind(knop->id());
+        for (qsizetype i = sectie == m_sectieVanRij.cend() ? -1 : *sectie + (volgende ? 1 : -1);
+             i >= 0 && i < m_vakken.size(); i += volgende ? 1 : -1) {
+            if (m_secties[i].rijen.isEmpty())
+                continue;
+            if (!m_gebouwd[i]) {
+                bouwSectie(i);
+                ordenTabvolgorde();
+            }
+            break;
+        }
+    }
+    return QWidget::focusNextPrevChild(volgende);
+}
+
 bool Daglijstinhoud::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::Resize && object == m_rol->widget()) {
+        bouwInBeeld();
+        return false;
+    }
     if (gebeurtenis->type() != QEvent::ContextMenu)
         return QWidget::eventFilter(object, gebeurtenis);
     const QPoint plek = static_cast<QContextMenuEvent*>(gebeurtenis)->globalPos();

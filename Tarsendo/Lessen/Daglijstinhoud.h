@@ -3,6 +3,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Tarsendo/Lessen/Daglijstmodel.h"
+#include "Tarsendo/Lessen/Sectiematen.h"
 
 #include <QAbstractButton>
 #include <QHash>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Dagkiezer;
 class Daglijst;
@@ -23,6 +25,9 @@ class Wegklikbarehint;
 // What the day list shows inside its frame: the day picker, the reminders, then the day's hours with
 // their pupils or group, or the empty day. A click selects a row in the window; the context menus of
 // the day, an hour and a pupil fill the frame's fields. Everything is read anew from the store.
+// Every hour has its section at once, but a section gets its header and rows only once it comes near
+// the view (or holds the selection): until then it is an empty section of the height it will have,
+// so a long day costs what the part in view costs.
 class Daglijstinhoud : public QWidget {
     Q_OBJECT
 
@@ -66,9 +71,10 @@ public:
     // The empty day, or null while the day has hours.
     QWidget* legeDag() const { return m_leeg; }
     QAbstractButton* naarknop() const;
-    // The row of a selection id: an enrolment id, or "groep-" and an hour id.
+    // The row of a selection id: an enrolment id, or "groep-" and an hour id; null while its section
+    // is not built.
     Rijknop* rij(const QString& id) const { return m_rijen.value(id); }
-    // The sections, the time column and the header of an hour.
+    // The sections, the time column and the header of an hour (the latter two once built).
     QList<QWidget*> secties() const;
     QWidget* tijdkolom(const QString& lesuurId) const;
     QWidget* kop(const QString& lesuurId) const;
@@ -84,12 +90,19 @@ public:
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
+    void changeEvent(QEvent* gebeurtenis) override;
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
+    bool focusNextPrevChild(bool volgende) override;
 
 private:
     void volgOpslag();
-    void bouw();
-    QWidget* bouwSectie(const Daglijstmodel::Sectie& sectie, bool eerste);
+    // Shows the model's day afresh, scrolled to `plek` or where the list stood.
+    void bouw(std::optional<int> plek = std::nullopt);
+    void bouwSectie(qsizetype i);
+    // Builds the sections within reach of the view; what is in view stays where it was.
+    void bouwInBeeld();
+    // Built later than the rows around them, rows go into the tab order where they stand.
+    void ordenTabvolgorde();
     QWidget* bouwKop(const Daglijstmodel::Sectie& sectie);
     QWidget* bouwLegeDag(const Daglijstmodel::LegeDag& leeg);
     void kies(const QString& id);
@@ -107,6 +120,10 @@ private:
     QScrollArea* m_rol;
     QVBoxLayout* m_onder;
     QWidget* m_leeg = nullptr;
+    QList<QWidget*> m_vakken; // the section of each hour, built or not
+    QList<bool> m_gebouwd;
+    QHash<QString, qsizetype> m_sectieVanRij;
+    Sectiematen m_maten;
     QHash<QString, Rijknop*> m_rijen;
     QHash<QString, QWidget*> m_tijden;
     QHash<QString, QWidget*> m_koppen;
@@ -117,4 +134,5 @@ private:
     std::optional<Daglijstmodel::LegeDag> m_legeDag;
     std::optional<QString> m_selectie;
     bool m_eersteKeer = true;
+    bool m_inBeeldBezig = false;
 };

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<int>)
@@ -106,6 +107,58 @@ private slots:
         QTest::keyClicks(bericht, u"Goed gewerkt"_s);
         QTest::keyClick(blad, Qt::Key_Escape);
         QTRY_COMPARE(o.a.lessen().constFirst().mailbericht, u"Goed gewerkt"_s);
+    }
+
+    // A busy day: the cards are built down to past the bottom of the view, and scrolling on shows
+    // every next card, with its own lesson, in its place in the order of the day.
+    void drukkeDag() {
+        Dagmailopstelling o;
+        QList<Leerling> leerlingen = o.a.leerlingen();
+        QList<Inschrijving> inschrijvingen = o.a.inschrijvingen();
+        QList<Les> lessen = o.a.lessen();
+        for (int i = 0; i < 40; ++i) {
+            const QString n = QString::number(i);
+            Leerling l = leerling(u"PX"_s + n, u"A1"_s, u"Leerling"_s, n);
+            l.contact = {Dagmailopstelling::adres(u"CX"_s + n, u"leerling"_s + n + u"@x.be"_s)};
+            leerlingen.append(l);
+            Inschrijving x = inschrijving(u"IX"_s + n, u"PX"_s + n);
+            x.lesuurIds = {u"U1"_s};
+            inschrijvingen.append(x);
+            lessen.append(Dagmailopstelling::lesOp(u"les"_s + n, u"IX"_s + n, u"Oefening "_s + n));
+        }
+        o.a.zetLeerlingen(leerlingen);
+        o.a.zetInschrijvingen(inschrijvingen);
+        o.a.zetLessen(lessen);
+        std::shared_ptr<Dagmail> dag = o.dag();
+        Dagmailblad blad(dag);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        QCOMPARE(dag->regels().size(), 42);
+        QVERIFY2(blad.findChildren<Blokkaart*>().size() < 20,
+                 qPrintable(QString::number(blad.findChildren<Blokkaart*>().size()) + u" cards built"_s));
+        QVERIFY(blad.findChild<QLabel*>(u"voetnoot"_s));
+
+        auto* schuif = blad.findChild<QScrollArea*>();
+        QWidget* beeld = schuif->viewport();
+        QScrollBar* balk = schuif->verticalScrollBar();
+        for (int waarde = 0; waarde <= balk->maximum(); waarde += balk->pageStep() / 2) {
+            balk->setValue(waarde);
+            for (QWidget* w : schuif->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (w->isHidden() ||
+                    !QRect(w->mapTo(beeld, QPoint(0, 0)), w->size()).intersects(beeld->rect()))
+                    continue;
+                QVERIFY2(!w->objectName().isEmpty(), "a card in view is not built");
+            }
+        }
+        QCOMPARE(blad.findChildren<Blokkaart*>().size(), 42);
+        int boven = -1;
+        for (const Dagmail::Regel& regel : dag->regels()) {
+            QWidget* k = kaart(blad, regel.id());
+            QVERIFY(k);
+            QCOMPARE(tekstIn(k, u"titel"_s), dag->titel(regel));
+            QVERIFY(k->y() > boven);
+            boven = k->y();
+        }
     }
 
     // A family name or a typed message that looks like markup shows as typed.

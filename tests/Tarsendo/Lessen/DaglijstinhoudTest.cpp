@@ -273,6 +273,79 @@ private slots:
         QCOMPARE(rol->verticalScrollBar()->value(), hoogte);
     }
 
+    // A long day builds the rows within reach of the view; scrolling on shows each hour's own rows
+    // at once, every section keeps the place it had before it was built, and Tab walks on from the
+    // last row built into the next hour.
+    void bouwtWatInBeeldIs() {
+        Dag d(40);
+        QScrollArea* rol = d.inhoud->rolvlak();
+        QScrollBar* balk = rol->verticalScrollBar();
+        const QList<QWidget*> secties = d.inhoud->secties();
+        QCOMPARE(secties.size(), 43);
+        QStringList ids{u"groep-koor"_s, u"I1"_s, u"I3"_s};
+        for (int i = 0; i < 40; ++i)
+            ids.append(u"IX"_s + QString::number(i));
+        const auto gebouwd = [&] {
+            QList<Daglijstinhoud::Rijknop*> uit;
+            for (const QString& id : std::as_const(ids))
+                if (Daglijstinhoud::Rijknop* knop = d.inhoud->rij(id))
+                    uit.append(knop);
+            return uit;
+        };
+        QVERIFY2(gebouwd().size() < 20, qPrintable(QString::number(gebouwd().size()) + u" rows built"_s));
+        QList<int> plekken;
+        for (QWidget* s : secties)
+            plekken.append(s->y());
+
+        // Tab from the last row built goes to the next hour's row, built for it, and scrolls to it.
+        const QList<Daglijstinhoud::Rijknop*> eerst = gebouwd();
+        Daglijstinhoud::Rijknop* laatste =
+            *std::max_element(eerst.cbegin(), eerst.cend(), [](QWidget* a, QWidget* b) {
+                return a->parentWidget()->y() < b->parentWidget()->y();
+            });
+        const int n = laatste->id().mid(2).toInt();
+        d.venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&d.venster));
+        laatste->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(laatste, Qt::Key_Tab);
+        Daglijstinhoud::Rijknop* volgende = d.inhoud->rij(u"IX"_s + QString::number(n + 1));
+        QVERIFY(volgende);
+        QVERIFY(volgende->hasFocus());
+        QVERIFY(rol->viewport()->rect().contains(
+            QRect(volgende->mapTo(rol->viewport(), QPoint(0, 0)), volgende->size())));
+        QTest::keyClick(volgende, Qt::Key_Backtab);
+        QVERIFY(laatste->hasFocus());
+
+        for (int waarde = 0; waarde <= balk->maximum(); waarde += balk->pageStep() / 2) {
+            balk->setValue(waarde);
+            for (qsizetype i = 3; i < secties.size(); ++i) {
+                QWidget* s = secties[i];
+                if (!QRect(s->mapTo(rol->viewport(), QPoint(0, 0)), s->size())
+                         .intersects(rol->viewport()->rect()))
+                    continue;
+                const QString nr = QString::number(i - 3);
+                Daglijstinhoud::Rijknop* knop = d.inhoud->rij(u"IX"_s + nr);
+                QVERIFY2(knop && knop->isVisible(), qPrintable(u"no row in view at hour "_s + nr));
+                QCOMPARE(knop->parentWidget(), s);
+                QCOMPARE(qobject_cast<DagRij*>(knop->rij())->naam()->text(), u"Leerling "_s + nr);
+                QCOMPARE(d.tekst(d.inhoud->tijdkolom(u"uur"_s + nr), u"begin"_s),
+                         QTime(17, 0).addSecs((i - 3) * 600).toString(u"HH:mm"_s));
+            }
+        }
+        QCOMPARE(gebouwd().size(), 43);
+        for (qsizetype i = 0; i < secties.size(); ++i)
+            QCOMPARE(secties[i]->y(), plekken[i]);
+        // Drawn again from the store, sections not built take the same room, measured on rows built
+        // while on screen.
+        QList<Leerling> leerlingen = d.a.leerlingen();
+        leerlingen[0].voornaam = u"Anna"_s;
+        d.a.zetLeerlingen(leerlingen);
+        const QList<QWidget*> opnieuw = d.inhoud->secties();
+        QVERIFY(gebouwd().size() < 30);
+        for (qsizetype i = 0; i < opnieuw.size(); ++i)
+            QCOMPARE(opnieuw[i]->y(), plekken[i]);
+    }
+
     // A list first shown with a selection opens at that row.
     void selectieBijTonen() {
         Dag d(30);
