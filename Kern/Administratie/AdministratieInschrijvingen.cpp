@@ -42,6 +42,7 @@ bool Administratie::isGroepsvak(const Inschrijving& inschrijving) const {
 
 qint64 Administratie::wijzigInschrijvingenInBulk(const QStringList& leerlingIds,
                                                  const Bulkwijziging& wijziging) {
+    const Schrijfronde ronde(*this);
     if (wijziging.isLeeg())
         return 0;
     const auto zet = [](std::optional<QString>& veld, const std::optional<QString>& nieuw) {
