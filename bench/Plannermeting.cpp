@@ -252,6 +252,12 @@ bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
                     geplaatst += i.voorgesteldLesuurId().has_value();
             }
             goed &= klopt(geplaatst > s.leerlingen.size() / 2, "het voorstel plaatste te weinig leerlingen");
+            // Closed as the teacher closes it, back on today's year, before the window goes.
+            blad->reject();
+            rust(
+                teller, {hoofdvenster()},
+                [&] { return !blad && a.schooljaar().startJaar == volgendJaar - 1 && a.geladen(); },
+                "het gesloten blad");
             meldRij(u"\"Maak voorstel\" in het blad tot bewaard en getekend: %1 leerlingen, %2 uren"_s
                         .arg(s.leerlingen.size())
                         .arg(s.uren.size()),

@@ -289,7 +289,6 @@ QString Administratie::bezettingVanLesuur(const Lesuur& lesuur) const {
 // Removals by id ------------------------------------------------------------------------------------
 
 qint64 Administratie::verwijderInschrijving(const QString& id) {
-    const Schrijfronde ronde(*this);
     const QList<Les> weg = Lesdagen::lessenVanInschrijving(*this, id);
     for (const Les& les : weg) {
         wijzigLessen([&](QList<Les>& lijst) { verwijderAlleMetId(lijst, les.id); });

@@ -59,6 +59,7 @@ QCoro::Task<> Administratie::bewaarWerken(QList<Werk> werken) {
 }
 
 void Administratie::zetPrive(bool prive, const QStringList& ids) {
+    const Schrijfronde ronde(*this);
     for (const QString& id : ids) {
         std::optional<Werk> werk = werkMetId(id);
         if (!werk || werk->prive == prive)
@@ -203,6 +204,7 @@ QString bestandssleutel(const Werk::Bestand& bestand) {
 
 void Administratie::pasRepertoireAan(const QStringList& ids,
                                      const std::function<void(RepertoireItem&)>& wijziging) {
+    const Schrijfronde ronde(*this);
     for (const QString& id : ids) {
         const std::optional<RepertoireItem> oud = eersteItemMetId(repertoire(), id);
         if (!oud)
