@@ -2,9 +2,10 @@
 // places, 80 pupils with grade 1 to 6 or none, a handful of instruments written in several ways,
 // 2 to 8 chosen hours each (some preferred) and a few fixed pupils, planned with 24 attempts as the
 // store does. The planner runs on the interface thread, so it must stay below a tenth of a second.
-// Beside it the plain version from the tests, which must give the same result. Then the same kind of
-// school in the real main window: "Maak voorstel" clicked in the step "Verdelen" of the planner sheet on
-// next year, until the store has taken every write, the screens followed and the windows are painted.
+// Beside it the plain version from the tests, which must give the same result. Then those pupils in a
+// school of 500 in the real main window: "Maak voorstel" clicked in the step "Verdelen" of the planner
+// sheet on next year, over the pupil list, until the store has taken every write, the screens followed
+// and the windows are painted.
 // `plannermeting verdelen` times only that row (to profile).
 #include "Meting.h"
 #include "Thuismap.h"
@@ -125,9 +126,11 @@ HoofdScherm* scherm() {
     return v && v->huidigePagina() ? v->huidigePagina()->scherm() : nullptr;
 }
 
-// The school of the planner row as the teacher's documents: one academy, its pupils, next year's weekly
-// hours and an enrolment per pupil with the moments it can come, written before the application starts.
-void schrijfSchool(const School& s, const QString& datamap, qint64 volgendJaar) {
+// The school of the planner row as the teacher's documents, written before the application starts: one
+// academy of `leerlingenInSchool` pupils, next year's weekly hours and, for the planner's pupils, an
+// enrolment of next year with the moments it can come; the others are enrolled in this year only.
+void schrijfSchool(const School& s, qsizetype leerlingenInSchool, const QString& datamap,
+                   qint64 volgendJaar) {
     Aanmeldclient aanmelding(datamap, 1000);
     Documentdatabank db(datamap, &aanmelding);
     const QString wortel = u"leerkrachten/"_s + aanmelding.huidigeUid() + u'/';
@@ -154,6 +157,23 @@ void schrijfSchool(const School& s, const QString& datamap, qint64 volgendJaar) 
                                 u"Elise"_s, u"Finn"_s, u"Gitte"_s};
     const QStringList familienamen{u"Peeters"_s, u"Janssens"_s, u"Maes"_s,  u"Jacobs"_s,
                                    u"Mertens"_s, u"Willems"_s,  u"Claes"_s, u"Goossens"_s};
+    // The school's other pupils, each with this year's enrolment only.
+    for (qsizetype p = s.leerlingen.size(); p < leerlingenInSchool; ++p) {
+        Leerling leerling;
+        leerling.id = u"leerling-%1"_s.arg(p, 3, 10, QChar(u'0'));
+        leerling.academieId = academie.id;
+        leerling.voornaam = voornamen.at(p % voornamen.size());
+        leerling.familienaam = familienamen.at(p / voornamen.size() % familienamen.size());
+        leerling.instrument = u"Piano"_s;
+        documenten.append({u"leerlingen/"_s + leerling.id, leerling.naarDocument()});
+        Inschrijving inschrijving;
+        inschrijving.id = u"dit-jaar-%1"_s.arg(p, 3, 10, QChar(u'0'));
+        inschrijving.leerlingId = leerling.id;
+        inschrijving.schooljaar = Schooljaar{volgendJaar - 1};
+        inschrijving.instrument = u"Piano"_s;
+        inschrijving.leerlingnaam = leerling.voornaam + u' ' + leerling.familienaam;
+        documenten.append({u"inschrijvingen/"_s + inschrijving.id, inschrijving.naarDocument()});
+    }
     for (qsizetype p = 0; p < s.leerlingen.size(); ++p) {
         const Roosterplanner::Leerling& l = s.leerlingen.at(p);
         Leerling leerling;
@@ -178,16 +198,19 @@ void schrijfSchool(const School& s, const QString& datamap, qint64 volgendJaar) 
             inschrijving.lesuurIds = {*l.uur};
         documenten.append({u"inschrijvingen/"_s + inschrijving.id, inschrijving.naarDocument()});
     }
-    Schrijfbatch batch = db.batch();
-    for (const auto& [pad, gegevens] : std::as_const(documenten))
-        batch.zet(db.document(wortel + pad), gegevens);
-    batch.verstuur();
+    for (qsizetype begin = 0; begin < documenten.size(); begin += Schrijfbatch::maximum) {
+        Schrijfbatch batch = db.batch();
+        for (qsizetype i = begin; i < qMin(documenten.size(), begin + Schrijfbatch::maximum); ++i)
+            batch.zet(db.document(wortel + documenten.at(i).first), documenten.at(i).second);
+        batch.verstuur();
+    }
     wacht(db.openstaandeWijzigingenVerzonden());
 }
 
-// "Maak voorstel" in the step "Verdelen" of the planner sheet on next year, clicked as the teacher
-// does, until the proposal is in the store, every write taken, the sheet and the window updated and
-// painted. Between the runs the proposal is cleared again, off the clock.
+// "Maak voorstel" in the step "Verdelen" of the planner sheet on next year, opened over the pupil list
+// of a school of 500 pupils and clicked as the teacher does, until the proposal is in the store, every write
+// taken, the sheet and the window updated and painted. Between the runs the proposal is cleared again, off
+// the clock.
 bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
     Thuismap thuis;
     thuis.gebruikInDitProces();
@@ -195,7 +218,8 @@ bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
     Applicatie::richIn();
     thuis.schrijf(std::nullopt);
     const qint64 volgendJaar = Schooljaar::vanVandaag().startJaar + 1;
-    schrijfSchool(s, qEnvironmentVariable("XDG_DATA_HOME") + u"/Palvaro"_s, volgendJaar);
+    schrijfSchool(s, kleineMeting() ? 30 : 500, qEnvironmentVariable("XDG_DATA_HOME") + u"/Palvaro"_s,
+                  volgendJaar);
     Teller teller;
     app.installEventFilter(&teller);
     bool goed = true;
@@ -213,6 +237,11 @@ bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
                 "het geladen hoofdvenster");
             hoofdvenster()->resize(1280, 820);
             Administratie& a = *scherm()->administratie();
+            // Behind the sheet the pupil list, which follows the store as well.
+            scherm()->zetKeuze(Zijbalkkeuze::alleLeerlingen);
+            rust(
+                teller, {hoofdvenster()}, [] { return scherm()->keuze() == Zijbalkkeuze::alleLeerlingen; },
+                "de leerlingenlijst");
             scherm()->model().wijzig([](HoofdSchermModel::Stand& st) { st.voorlopigLesrooster = true; });
             QPointer<Toewijzing> blad = qobject_cast<Toewijzing*>(scherm()->blad());
             if (!blad)
@@ -258,10 +287,12 @@ bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
                 teller, {hoofdvenster()},
                 [&] { return !blad && a.schooljaar().startJaar == volgendJaar - 1 && a.geladen(); },
                 "het gesloten blad");
-            meldRij(u"\"Maak voorstel\" in het blad tot bewaard en getekend: %1 leerlingen, %2 uren"_s
-                        .arg(s.leerlingen.size())
-                        .arg(s.uren.size()),
-                    tijden, {}, u"< 100 ms"_s);
+            meldRij(
+                u"\"Maak voorstel\" in het blad tot bewaard en getekend: %1 leerlingen, %2 uren, school van %3"_s
+                    .arg(s.leerlingen.size())
+                    .arg(s.uren.size())
+                    .arg(a.leerlingen().size()),
+                tijden, {}, u"< 100 ms"_s);
         } catch (const NietKlaar& fout) {
             std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
             goed = false;
