@@ -59,7 +59,6 @@ QCoro::Task<> Administratie::bewaarWerken(QList<Werk> werken) {
 }
 
 void Administratie::zetPrive(bool prive, const QStringList& ids) {
-    const Schrijfronde ronde(*this);
     for (const QString& id : ids) {
         std::optional<Werk> werk = werkMetId(id);
         if (!werk || werk->prive == prive)
