@@ -151,11 +151,41 @@ Voltooiing FirestoreBewaarplaats::naSchrijvenZonderMelding() const {
 }
 
 void FirestoreBewaarplaats::zet(const QString& naam, const QString& id, const QCborMap& gegevens) const {
-    document(naam, id).zet(gegevens, naSchrijven());
+    const Documentverwijzing verwijzing = document(naam, id);
+    if (m_bundel->open > 0) {
+        m_bundel->bewerkingen.append(
+            [verwijzing, gegevens](Schrijfbatch& batch) { batch.zet(verwijzing, gegevens); });
+        return;
+    }
+    verwijzing.zet(gegevens, naSchrijven());
 }
 
 void FirestoreBewaarplaats::verwijder(const QString& naam, const QString& id) const {
-    document(naam, id).verwijder(naSchrijven());
+    const Documentverwijzing verwijzing = document(naam, id);
+    if (m_bundel->open > 0) {
+        m_bundel->bewerkingen.append([verwijzing](Schrijfbatch& batch) { batch.verwijder(verwijzing); });
+        return;
+    }
+    verwijzing.verwijder(naSchrijven());
+}
+
+void FirestoreBewaarplaats::beginBundel() {
+    ++m_bundel->open;
+}
+
+void FirestoreBewaarplaats::sluitBundel() {
+    if (m_bundel->open > 0 && --m_bundel->open == 0)
+        verstuurBundel();
+}
+
+void FirestoreBewaarplaats::verstuurBundel() const {
+    const QList<std::function<void(Schrijfbatch&)>> bewerkingen = std::exchange(m_bundel->bewerkingen, {});
+    for (const auto& stuk : inStukken(bewerkingen, Schrijfbatch::maximum)) {
+        Schrijfbatch batch = databank().batch();
+        for (const auto& bewerking : stuk)
+            bewerking(batch);
+        batch.verstuur(naSchrijven());
+    }
 }
 
 template <typename T, typename Lezer>
@@ -785,6 +815,7 @@ QCoro::Task<Geschiedenis> FirestoreBewaarplaats::haalJaargegevens(Schooljaar jaa
 
 void FirestoreBewaarplaats::verwijderInBatches(const QList<Documentverwijzing>& documenten,
                                                qsizetype per) const {
+    verstuurBundel(); // what was held back was asked for first
     for (const QList<Documentverwijzing>& run : inStukken(documenten, per)) {
         Schrijfbatch batch = databank().batch();
         for (const Documentverwijzing& document : run)
@@ -795,6 +826,7 @@ void FirestoreBewaarplaats::verwijderInBatches(const QList<Documentverwijzing>& 
 
 void FirestoreBewaarplaats::schrijfInBatches(
     const QList<std::function<void(Schrijfbatch&)>>& bewerkingen) const {
+    verstuurBundel(); // what was held back was asked for first
     for (const auto& stuk : inStukken(bewerkingen, Schrijfbatch::maximum)) {
         Schrijfbatch batch = databank().batch();
         for (const auto& bewerking : stuk)

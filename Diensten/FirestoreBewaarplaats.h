@@ -127,6 +127,9 @@ public:
     QCoro::Task<Geschiedenis> haalJaargegevens(Schooljaar jaar, bool alleJaren) override;
     std::shared_ptr<Bewaarplaats> voorSchooljaar(Schooljaar jaar) const override;
     std::shared_ptr<Bewaarplaats> uitCache() const override;
+    // Plain writes and deletes in between go as write batches at the close.
+    void beginBundel() override;
+    void sluitBundel() override;
 
     // One segment of a storage path made from a stored id or name; throws Wolkfout (invalid argument)
     // for an empty one, "." or "..", or one holding "/", "\" or NUL, so it can never reach another
@@ -188,4 +191,14 @@ private:
     QPointer<Weigeringen> m_melder;
     // Shared by the copies for other school years and the cache, as the store asks through either.
     std::shared_ptr<QList<Gelezen>> m_gelezen = std::make_shared<QList<Gelezen>>();
+
+    // The writes held back by an open bundle, in order; shared by the copies, as the store writes
+    // through either.
+    struct Bundel {
+        int open = 0;
+        QList<std::function<void(Schrijfbatch&)>> bewerkingen;
+    };
+    // Hands over what the bundle holds, in batches of at most 500 operations.
+    void verstuurBundel() const;
+    std::shared_ptr<Bundel> m_bundel = std::make_shared<Bundel>();
 };

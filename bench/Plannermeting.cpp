@@ -6,15 +6,35 @@
 // a tenth of a second. Beside it the plain version from the tests, which must give the same result;
 // it takes seconds at 80 pupils and minutes beyond, so the largest school times only the planner.
 // `plannermeting N` times N pupils alone, without the plain version: what a profiler is run on.
+// Then those pupils in a school of 500 in the real main window: "Maak voorstel" clicked in the step
+// "Verdelen" of the planner sheet on next year, over the pupil list, until the store has taken every
+// write, the screens followed and the windows are painted; `plannermeting verdelen` times only that row.
 #include "Meting.h"
+#include "Thuismap.h"
 
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Instellingenvoorkeuren.h"
 #include "Kern/Lessen/Roosterplanner.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Planner/Toewijzing.h"
+#include "Tarsendo/Planner/ToewijzingModel.h"
+#include "Tarsendo/Planner/Voorstelstap.h"
+#include "Tarsendo/Venster/Applicatie.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
+#include "Tarsendo/Venster/Hoofdvenster.h"
+#include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Venster/Werkplek.h"
 
 #include "../tests/Kern/Lessen/Referentieplanner.h"
+
+#include <QApplication>
+#include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -62,6 +82,229 @@ School school(int aantalUren, int aantalLeerlingen) {
     return s;
 }
 
+// The sheet ------------------------------------------------------------------------------------
+
+// Counts every event this thread delivers: the event loop is idle when a whole pass delivers none.
+class Teller : public QObject {
+public:
+    qint64 aantal = 0;
+    bool eventFilter(QObject*, QEvent*) override {
+        ++aantal;
+        return false;
+    }
+};
+
+struct NietKlaar : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Runs the event loop until `klaar` holds and a pass over it delivers no event, then paints the windows.
+void rust(const Teller& teller, const QList<QWidget*>& vensters, const std::function<bool()>& klaar,
+          const char* wat) {
+    QElapsedTimer klok;
+    klok.start();
+    for (;;) {
+        const qint64 voor = teller.aantal;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (teller.aantal == voor && klaar())
+            break;
+        if (klok.elapsed() > 60000)
+            throw NietKlaar(wat);
+    }
+    for (QWidget* venster : vensters)
+        if (venster)
+            venster->repaint();
+}
+
+Hoofdvenster* hoofdvenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<Hoofdvenster*>(w); v && v->isVisible())
+            return v;
+    return nullptr;
+}
+
+HoofdScherm* scherm() {
+    Hoofdvenster* v = hoofdvenster();
+    return v && v->huidigePagina() ? v->huidigePagina()->scherm() : nullptr;
+}
+
+// The school of the planner row as the teacher's documents, written before the application starts: one
+// academy of `leerlingenInSchool` pupils, next year's weekly hours and, for the planner's pupils, an
+// enrolment of next year with the moments it can come; the others are enrolled in this year only.
+void schrijfSchool(const School& s, qsizetype leerlingenInSchool, const QString& datamap,
+                   qint64 volgendJaar) {
+    Aanmeldclient aanmelding(datamap, 1000);
+    Documentdatabank db(datamap, &aanmelding);
+    const QString wortel = u"leerkrachten/"_s + aanmelding.huidigeUid() + u'/';
+    QList<std::pair<QString, QCborMap>> documenten;
+    Academie academie;
+    academie.id = u"academie-0"_s;
+    academie.naam = u"Academie A"_s;
+    documenten.append({u"academies/"_s + academie.id, academie.naarDocument()});
+    QHash<QString, Lesuur> uren;
+    for (qsizetype h = 0; h < s.uren.size(); ++h) {
+        const qsizetype perDag = (s.uren.size() + 4) / 5;
+        Lesuur uur;
+        uur.id = s.uren.at(h).id;
+        uur.academieId = academie.id;
+        uur.schooljaar = Schooljaar{volgendJaar};
+        uur.weekdag = Weekdag(1 + h / perDag % 5);
+        uur.beginMinuut = 14 * 60 + (h % perDag) * 30;
+        uur.duurMinuten = 30;
+        uur.maxLeerlingen = s.uren.at(h).maximum;
+        uren.insert(uur.id, uur);
+        documenten.append({u"lesuren/"_s + uur.id, uur.naarDocument()});
+    }
+    const QStringList voornamen{u"Anna"_s,  u"Bram"_s, u"Chloë"_s, u"Daan"_s,
+                                u"Elise"_s, u"Finn"_s, u"Gitte"_s};
+    const QStringList familienamen{u"Peeters"_s, u"Janssens"_s, u"Maes"_s,  u"Jacobs"_s,
+                                   u"Mertens"_s, u"Willems"_s,  u"Claes"_s, u"Goossens"_s};
+    // The school's other pupils, each with this year's enrolment only.
+    for (qsizetype p = s.leerlingen.size(); p < leerlingenInSchool; ++p) {
+        Leerling leerling;
+        leerling.id = u"leerling-%1"_s.arg(p, 3, 10, QChar(u'0'));
+        leerling.academieId = academie.id;
+        leerling.voornaam = voornamen.at(p % voornamen.size());
+        leerling.familienaam = familienamen.at(p / voornamen.size() % familienamen.size());
+        leerling.instrument = u"Piano"_s;
+        documenten.append({u"leerlingen/"_s + leerling.id, leerling.naarDocument()});
+        Inschrijving inschrijving;
+        inschrijving.id = u"dit-jaar-%1"_s.arg(p, 3, 10, QChar(u'0'));
+        inschrijving.leerlingId = leerling.id;
+        inschrijving.schooljaar = Schooljaar{volgendJaar - 1};
+        inschrijving.instrument = u"Piano"_s;
+        inschrijving.leerlingnaam = leerling.voornaam + u' ' + leerling.familienaam;
+        documenten.append({u"inschrijvingen/"_s + inschrijving.id, inschrijving.naarDocument()});
+    }
+    for (qsizetype p = 0; p < s.leerlingen.size(); ++p) {
+        const Roosterplanner::Leerling& l = s.leerlingen.at(p);
+        Leerling leerling;
+        leerling.id = u"leerling-%1"_s.arg(p, 3, 10, QChar(u'0'));
+        leerling.academieId = academie.id;
+        leerling.voornaam = voornamen.at(p % voornamen.size());
+        leerling.familienaam = familienamen.at(p / voornamen.size() % familienamen.size());
+        leerling.instrument = l.instrument;
+        documenten.append({u"leerlingen/"_s + leerling.id, leerling.naarDocument()});
+        Inschrijving inschrijving;
+        inschrijving.id = l.id;
+        inschrijving.leerlingId = leerling.id;
+        inschrijving.schooljaar = Schooljaar{volgendJaar};
+        inschrijving.instrument = l.instrument;
+        inschrijving.leerlingnaam = leerling.voornaam + u' ' + leerling.familienaam;
+        for (auto m = l.mogelijk.cbegin(); m != l.mogelijk.cend(); ++m) {
+            const Lesuur& uur = uren[m.key()];
+            inschrijving.lesmomenten.append(
+                {uur.id, m.value(), uur.weekdag, uur.beginMinuut, uur.duurMinuten});
+        }
+        if (l.vast && l.uur)
+            inschrijving.lesuurIds = {*l.uur};
+        documenten.append({u"inschrijvingen/"_s + inschrijving.id, inschrijving.naarDocument()});
+    }
+    for (qsizetype begin = 0; begin < documenten.size(); begin += Schrijfbatch::maximum) {
+        Schrijfbatch batch = db.batch();
+        for (qsizetype i = begin; i < qMin(documenten.size(), begin + Schrijfbatch::maximum); ++i)
+            batch.zet(db.document(wortel + documenten.at(i).first), documenten.at(i).second);
+        batch.verstuur();
+    }
+    wacht(db.openstaandeWijzigingenVerzonden());
+}
+
+// "Maak voorstel" in the step "Verdelen" of the planner sheet on next year, opened over the pupil list
+// of a school of 500 pupils and clicked as the teacher does, until the proposal is in the store, every write
+// taken, the sheet and the window updated and painted. Between the runs the proposal is cleared again, off
+// the clock.
+bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
+    Thuismap thuis;
+    thuis.gebruikInDitProces();
+    QApplication app(argc, argv);
+    Applicatie::richIn();
+    thuis.schrijf(std::nullopt);
+    const qint64 volgendJaar = Schooljaar::vanVandaag().startJaar + 1;
+    schrijfSchool(s, kleineMeting() ? 30 : 500, qEnvironmentVariable("XDG_DATA_HOME") + u"/Palvaro"_s,
+                  volgendJaar);
+    Teller teller;
+    app.installEventFilter(&teller);
+    bool goed = true;
+    {
+        Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+        TarsendoApp palvaro(voorkeuren);
+        palvaro.openHoofdvenster(std::nullopt);
+        try {
+            rust(
+                teller, {},
+                [&palvaro] {
+                    const std::shared_ptr<Administratie>& a = palvaro.werkplek().actief();
+                    return a && a->geladen() && scherm();
+                },
+                "het geladen hoofdvenster");
+            hoofdvenster()->resize(1280, 820);
+            Administratie& a = *scherm()->administratie();
+            // Behind the sheet the pupil list, which follows the store as well.
+            scherm()->zetKeuze(Zijbalkkeuze::alleLeerlingen);
+            rust(
+                teller, {hoofdvenster()}, [] { return scherm()->keuze() == Zijbalkkeuze::alleLeerlingen; },
+                "de leerlingenlijst");
+            scherm()->model().wijzig([](HoofdSchermModel::Stand& st) { st.voorlopigLesrooster = true; });
+            QPointer<Toewijzing> blad = qobject_cast<Toewijzing*>(scherm()->blad());
+            if (!blad)
+                throw NietKlaar("het voorlopige lesrooster");
+            const QList<QWidget*> vensters{hoofdvenster(), blad};
+            rust(
+                teller, vensters, [] { return true; }, "het geopende blad");
+            QTest::mouseClick(blad->jaarknop(), Qt::LeftButton);
+            rust(
+                teller, vensters,
+                [&] {
+                    return a.schooljaar().startJaar == volgendJaar && a.geladen() &&
+                           !blad->model().laadtJaar() &&
+                           a.roosterbareInschrijvingen(std::nullopt).size() == s.leerlingen.size();
+                },
+                "volgend schooljaar in het blad");
+            blad->model().zetStap(ToewijzingModel::Stap::voorstel);
+            rust(
+                teller, vensters, [&] { return blad->voorstel()->isVisible(); }, "de stap Verdelen");
+            QList<double> tijden;
+            QElapsedTimer klok;
+            qsizetype geplaatst = 0;
+            for (int h = 0; h <= herhalingen(7); ++h) {
+                a.wisVoorstel(std::nullopt);
+                rust(
+                    teller, vensters, [&] { return !a.heeftVoorstel(std::nullopt); }, "het gewiste voorstel");
+                Pilknop* knop = blad->voorstel()->verdeelknop();
+                klok.start();
+                QTest::mouseClick(knop, Qt::LeftButton);
+                rust(
+                    teller, vensters, [&] { return a.heeftVoorstel(std::nullopt); }, "het voorstel");
+                const double tijd = ms(klok);
+                if (h > 0) // the first warms the caches
+                    tijden.append(tijd);
+                geplaatst = 0;
+                for (const Inschrijving& i : a.roosterbareInschrijvingen(std::nullopt))
+                    geplaatst += i.voorgesteldLesuurId().has_value();
+            }
+            goed &= klopt(geplaatst > s.leerlingen.size() / 2, "het voorstel plaatste te weinig leerlingen");
+            // Closed as the teacher closes it, back on today's year, before the window goes.
+            blad->reject();
+            rust(
+                teller, {hoofdvenster()},
+                [&] { return !blad && a.schooljaar().startJaar == volgendJaar - 1 && a.geladen(); },
+                "het gesloten blad");
+            meldRij(
+                u"\"Maak voorstel\" in het blad tot bewaard en getekend: %1 leerlingen, %2 uren, school van %3"_s
+                    .arg(s.leerlingen.size())
+                    .arg(s.uren.size())
+                    .arg(a.leerlingen().size()),
+                tijden, {}, u"< 100 ms"_s);
+        } catch (const NietKlaar& fout) {
+            std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
+            goed = false;
+        }
+    }
+    app.removeEventFilter(&teller);
+    return goed;
+}
+
 // One row: the planner on `aantalLeerlingen` pupils, beside `referentie` runs of the plain version
 // (none: the planner alone). A single run of the plain version takes a minute or more, so it needs
 // no warm-up.
@@ -99,16 +342,22 @@ bool meetRij(int aantalUren, int aantalLeerlingen, int referentie) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto verdelen = [&] {
+        return verdelenOpHetScherm(argc, argv, kleineMeting() ? school(10, 20) : school(40, 80));
+    };
+    if (argc > 1 && qstrcmp(argv[1], "verdelen") == 0)
+        return verdelen() ? 0 : 1;
     if (argc > 1)
         return meetRij(40, std::atoi(argv[1]), 0) ? 0 : 1;
     bool goed = true;
     if (kleineMeting()) {
         goed = meetRij(10, 20, 3) && goed;
         goed = meetRij(10, 40, 1) && goed;
-        return goed ? 0 : 1;
+    } else {
+        goed = meetRij(40, 80, 3) && goed;
+        goed = meetRij(40, 160, 1) && goed;
+        goed = meetRij(40, 240, 0) && goed;
     }
-    goed = meetRij(40, 80, 3) && goed;
-    goed = meetRij(40, 160, 1) && goed;
-    goed = meetRij(40, 240, 0) && goed;
+    goed = verdelen() && goed;
     return goed ? 0 : 1;
 }

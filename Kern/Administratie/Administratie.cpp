@@ -124,6 +124,45 @@ void Administratie::naSchrijven(Sein sein) {
         m_doelenbron->pasToe(m_doelaanpassingen);
 }
 
+void Administratie::kondig(Sein sein, bool gewijzigd) {
+    if (m_rondes == 0) {
+        kondigNu(sein, gewijzigd);
+        return;
+    }
+    for (auto& [uitgesteld, iets] : m_uitgesteld)
+        if (uitgesteld == sein) {
+            iets = iets || gewijzigd;
+            return;
+        }
+    m_uitgesteld.append({sein, gewijzigd});
+}
+
+void Administratie::kondigNu(Sein sein, bool gewijzigd) {
+    telBibliotheekversie(sein, gewijzigd);
+    if (gewijzigd)
+        emit(this->*sein)();
+    naSchrijven(sein);
+}
+
+void Administratie::beginRonde() {
+    if (m_rondes++ > 0)
+        return;
+    m_rondebewaarplaats = m_bewaarplaats;
+    if (m_rondebewaarplaats)
+        m_rondebewaarplaats->beginBundel();
+}
+
+void Administratie::eindigRonde() {
+    if (--m_rondes > 0)
+        return;
+    // The writes leave first: a reader woken by a signal that writes again comes after them.
+    if (const std::shared_ptr<Bewaarplaats> bewaarplaats = std::exchange(m_rondebewaarplaats, nullptr))
+        bewaarplaats->sluitBundel();
+    const QList<std::pair<Sein, bool>> uitgesteld = std::exchange(m_uitgesteld, {});
+    for (const auto& [sein, gewijzigd] : uitgesteld)
+        kondigNu(sein, gewijzigd);
+}
+
 void Administratie::zetNevenrooster(std::optional<Roosterjaar> rooster) {
     ++m_roosterstand; // a read still running is older than this
     m_nevenrooster = std::move(rooster);

@@ -20,6 +20,7 @@
 #include "Kern/Administratie/Lesmomentvraagdienst.h"
 #include "Kern/Administratie/Mailverzending.h"
 #include "Kern/Administratie/Ontvangers.h"
+#include "Kern/Administratie/Schrijfronde.h"
 #include "Kern/Basis/Wachttaak.h"
 #include "Kern/Bibliotheek/Bibliotheekinstellingen.h"
 #include "Kern/Bibliotheek/Deellink.h"
@@ -1035,19 +1036,21 @@ private:
         veld = std::move(waarde);
         if (!gelijk)
             vergeetAfgeleide(sein);
-        telBibliotheekversie(sein, !gelijk);
-        if (!gelijk)
-            emit(this->*sein)();
-        naSchrijven(sein);
+        kondig(sein, !gelijk);
     }
     template <typename T, typename F>
     void wijzig(T& veld, F&& wijziging, Sein sein) {
         std::forward<F>(wijziging)(veld);
         vergeetAfgeleide(sein);
-        telBibliotheekversie(sein, true);
-        emit(this->*sein)();
-        naSchrijven(sein);
+        kondig(sein, true);
     }
+    // Announces a write: the library version, the signal when the value changed, the side effects.
+    // Within a `Schrijfronde` each signal waits for its end and is given once.
+    void kondig(Sein sein, bool gewijzigd);
+    void kondigNu(Sein sein, bool gewijzigd);
+    friend class Schrijfronde;
+    void beginRonde();
+    void eindigRonde();
     // Drops the indexes built on what changed before the change is announced: a reader woken by the
     // signal must not see the old state through them.
     void vergeetAfgeleide(Sein sein);
@@ -1156,6 +1159,11 @@ private:
     Voorkeuren& m_voorkeuren;
     bool m_bibliotheeklijstenBekend = false;
     bool m_afgebroken = false;
+    // The open `Schrijfronde`s, the repository their writes are gathered in, and the signals held
+    // back, in the order of their first write, with whether any of those writes changed the value.
+    int m_rondes = 0;
+    std::shared_ptr<Bewaarplaats> m_rondebewaarplaats;
+    QList<std::pair<Sein, bool>> m_uitgesteld;
 };
 
 #undef PALVARO_WAARNEEMBAAR

@@ -18,6 +18,7 @@ using namespace Qt::StringLiterals;
 // Single records ---------------------------------------------------------------------------------
 
 void Administratie::bewaarLeerling(const Leerling& leerling) {
+    const Schrijfronde ronde(*this);
     wijzigLeerlingen([&](QList<Leerling>& lijst) { Lijsten::zetOpId(lijst, leerling); });
     opAchtergrond([leerling](Bewaarplaats& b) { return b.bewaarLeerling(leerling); },
                   u"Leerling "_s + Weergave::aangehaald(leerling.weergavenaam()));
@@ -30,6 +31,7 @@ void Administratie::bewaarLeerling(const Leerling& leerling) {
 }
 
 void Administratie::archiveerLeerling(const QString& leerlingId) {
+    const Schrijfronde ronde(*this);
     std::optional<Leerling> leerling = leerlingMetId(leerlingId);
     if (!leerling || !leerling->actief)
         return;
@@ -46,6 +48,7 @@ void Administratie::archiveerLeerling(const QString& leerlingId) {
 }
 
 qint64 Administratie::archiveerLeerlingen(const QStringList& leerlingIds) {
+    const Schrijfronde ronde(*this);
     for (const QString& id : leerlingIds)
         archiveerLeerling(id);
     return leerlingIds.size();

@@ -203,6 +203,7 @@ QString bestandssleutel(const Werk::Bestand& bestand) {
 
 void Administratie::pasRepertoireAan(const QStringList& ids,
                                      const std::function<void(RepertoireItem&)>& wijziging) {
+    const Schrijfronde ronde(*this);
     for (const QString& id : ids) {
         const std::optional<RepertoireItem> oud = eersteItemMetId(repertoire(), id);
         if (!oud)

@@ -27,10 +27,13 @@ QString Administratie::inschrijvingsnaam(const Inschrijving& inschrijving) const
 bool Administratie::isGroepsvak(const Inschrijving& inschrijving) const {
     if (inschrijving.instrument.isEmpty())
         return false;
-    const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
-    if (!leerling)
+    // Looked up in place: lists ask this of every enrolment, and copies of the pupil and the academy
+    // were most of its cost.
+    const auto leerling = std::ranges::find(leerlingen(), inschrijving.leerlingId, &Leerling::id);
+    if (leerling == leerlingen().cend())
         return false;
-    if (const std::optional<Academie> academie = academieMetId(leerling->academieId)) {
+    const auto academie = std::ranges::find(academies(), leerling->academieId, &Academie::id);
+    if (academie != academies().cend()) {
         for (const Academie::Instrument& instrument : academie->instrumenten)
             if (instrument.naam == inschrijving.instrument)
                 return instrument.vakgroep == Academie::Instrument::groepsvakken;
@@ -42,6 +45,7 @@ bool Administratie::isGroepsvak(const Inschrijving& inschrijving) const {
 
 qint64 Administratie::wijzigInschrijvingenInBulk(const QStringList& leerlingIds,
                                                  const Bulkwijziging& wijziging) {
+    const Schrijfronde ronde(*this);
     if (wijziging.isLeeg())
         return 0;
     const auto zet = [](std::optional<QString>& veld, const std::optional<QString>& nieuw) {

@@ -19,6 +19,7 @@ namespace {
 
 // Takes the enrolments out of one-off hours and group lessons, each changed one saved.
 void verwijderUitGroepen(Administratie& administratie, const QSet<QString>& inschrijvingIds) {
+    const Schrijfronde ronde(administratie);
     if (inschrijvingIds.isEmpty())
         return;
     const auto weg = [&](const QString& inschrijvingId) { return inschrijvingIds.contains(inschrijvingId); };

@@ -11,6 +11,7 @@ using namespace Qt::StringLiterals;
 
 Lesmomentuitkomst Administratie::wijzigLesmomenten(const Lesmomentwijziging& wijziging,
                                                    const QStringList& lesuurIds) {
+    const Schrijfronde ronde(*this);
     if (!wijziging.weekdag && !wijziging.vestiging && !wijziging.lokaal && !wijziging.vak)
         return Lesmomentuitkomst::gewijzigd(0);
     const QSet<QString> gekozen(lesuurIds.cbegin(), lesuurIds.cend());

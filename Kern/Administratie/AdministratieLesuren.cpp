@@ -114,6 +114,7 @@ void Administratie::haalUitEenmaligLesuur(const QString& inschrijvingId, const Q
 // Deleting an hour -----------------------------------------------------------------------------------
 
 void Administratie::verwijderLesuur(const QString& id) {
+    const Schrijfronde ronde(*this);
     const std::optional<Lesuur> uur = lesuurMetId(id);
     const bool vervanging = uur && uur->inPlaatsVan;
     wijzigLesuren([&](QList<Lesuur>& lijst) { verwijderAlleMetId(lijst, id); });

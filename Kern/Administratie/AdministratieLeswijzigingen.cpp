@@ -145,6 +145,7 @@ std::optional<Les::Afgelasting> Administratie::afgelastingVan(const Lesmoment& m
 
 void Administratie::zetAfgelastingen(const QSet<QString>& gekozen, const QList<Lesmoment>& momenten,
                                      Les::Afgelasting::Reden reden) {
+    const Schrijfronde ronde(*this);
     for (const Lesmoment& moment : momenten) {
         const std::optional<Afgelasting> nu = afgelastingVan(moment);
         if (nu && nu->naarLesuurId)
@@ -204,6 +205,7 @@ std::optional<Lesuur> Administratie::verplaatsLes(const Lesmoment& moment,
 void Administratie::verplaatsMoment(const Lesmoment& moment, const QDateTime& naar, qint64 beginMinuut,
                                     qint64 duurMinuten, const std::optional<QString>& lokaal,
                                     const Kalender& kalender) {
+    const Schrijfronde ronde(*this);
     const std::optional<Lesuur> lesuur = lesuurMetId(moment.lesuurId);
     if (!lesuur)
         return;
@@ -280,6 +282,7 @@ std::optional<QString> Administratie::verplaatsLessen(const QList<Lesmoment>& mo
                                                       qint64 vanafMinuut, qint64 totMinuut, bool zonderGrens,
                                                       const std::optional<QString>& lokaal,
                                                       const Kalender& kalender) {
+    const Schrijfronde ronde(*this);
     if (std::optional<QString> fout =
             verplaatsingsfout(momenten, naar, vanafMinuut, totMinuut, zonderGrens, kalender))
         return fout;

@@ -139,6 +139,7 @@ bool Administratie::heeftVoorstel(const std::optional<QString>& academieId) cons
 }
 
 void Administratie::ruimLesmomentkeuzesOp(const std::optional<QString>& academieId) {
+    const Schrijfronde ronde(*this);
     // Before the year's hours are there every choice would look dangling; so would it after a year
     // switch whose load failed and left another year's hours in memory.
     const Schooljaar jaar = schooljaar();
@@ -162,6 +163,7 @@ void Administratie::ruimLesmomentkeuzesOp(const std::optional<QString>& academie
 
 Roosterplanner::Resultaat Administratie::maakVoorstel(const std::optional<QString>& academieId, bool herschik,
                                                       bool vanNul) {
+    const Schrijfronde ronde(*this);
     ruimLesmomentkeuzesOp(academieId);
     const QList<Inschrijving> plaatsbaar = roosterbareInschrijvingen(academieId);
     const QList<Lesuur> uren = lesurenVanAcademie(academieId);
@@ -209,6 +211,7 @@ void Administratie::laatVoorstelLos(const QString& inschrijvingId) {
 }
 
 void Administratie::wisVoorstel(const std::optional<QString>& academieId) {
+    const Schrijfronde ronde(*this);
     for (const Inschrijving& inschrijving : roosterbareInschrijvingen(academieId))
         if (inschrijving.voorstel)
             pasInschrijvingAan(inschrijving.id, [](Inschrijving& kopie) { kopie.voorstel.reset(); });
@@ -223,6 +226,7 @@ std::optional<QDateTime> Administratie::doorvoerdag() const {
 }
 
 Administratie::Doorvoering Administratie::voerVoorstelDoor(const std::optional<QString>& academieId) {
+    const Schrijfronde ronde(*this);
     const QSet<QString> wekelijks = idsVan(weekuren(lesuren(), schooljaar()));
     const Kalender brussel = belgischeKalender();
     Doorvoering uit;

@@ -99,6 +99,7 @@ QCoro::Task<> Administratie::wisSchooljaar(Schooljaar jaar) {
 std::optional<Inschrijving>
 Administratie::inschrijvingVoorVolgendJaar(const QString& leerlingId,
                                            const std::optional<Schooljaar>& gegeven) {
+    const Schrijfronde ronde(*this);
     const Schooljaar jaar = gegeven.value_or(schooljaar());
     if (Leerlinggegevens::overgangVanLeerling(*this, leerlingId, jaar).geval != Overgang::Geval::gaatMee)
         return std::nullopt;
@@ -129,6 +130,7 @@ Administratie::inschrijvingVoorVolgendJaar(const QString& leerlingId,
 }
 
 qint64 Administratie::schrijfInVoorVolgendJaar(const QStringList& leerlingIds) {
+    const Schrijfronde ronde(*this);
     qint64 aantal = 0;
     for (const QString& id : leerlingIds)
         if (inschrijvingVoorVolgendJaar(id))

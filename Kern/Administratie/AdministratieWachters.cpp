@@ -180,10 +180,7 @@ void Administratie::neemAnderJaarOver(const Schooljaar& ander, const Schooljaar&
         if (i.schooljaar == ander)
             kandidaat.append(i);
     // The same records in another order write nothing.
-    const auto bevatAlle = [](const QList<Inschrijving>& a, const QList<Inschrijving>& b) {
-        return std::all_of(a.cbegin(), a.cend(), [&](const Inschrijving& i) { return b.contains(i); });
-    };
-    if (!bevatAlle(kandidaat, m_inschrijvingen) || !bevatAlle(m_inschrijvingen, kandidaat))
+    if (!Lijstregels::zelfdeInschrijvingen(kandidaat, m_inschrijvingen))
         zetInschrijvingen(std::move(kandidaat));
     const QList<Schooljaar> jaren = huidigEnVolgendSchooljaar();
     QSet<QString> ids;

@@ -13,6 +13,10 @@ QCoro::Task<> Bewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leerling> lee
         co_await bewaarInschrijving(std::move(inschrijving));
 }
 
+void Bewaarplaats::beginBundel() {}
+
+void Bewaarplaats::sluitBundel() {}
+
 // Holding nothing, as a repository does for what it does not override.
 
 QCoro::Task<QList<Academie>> Bewaarplaats::haalAcademies() {

@@ -150,6 +150,12 @@ public:
     virtual QCoro::Task<Geschiedenis> haalGeschiedenis(QString leerlingId);
     // The year's enrolments, lesson hours, lessons and repertoire; of every year with `alleJaren`.
     virtual QCoro::Task<Geschiedenis> haalJaargegevens(Schooljaar jaar, bool alleJaren);
+    // Writes made from `beginBundel` until its `sluitBundel` belong to one action: an implementation
+    // may hold them back and hand them over together at the close, in the order made, so that its
+    // streams deliver them as one change. Pairs may nest; only the outermost close hands them over.
+    // A refusal is reported as that of a single write is. Without an override each goes at once.
+    virtual void beginBundel();
+    virtual void sluitBundel();
     // The same repository bound to another school year.
     virtual std::shared_ptr<Bewaarplaats> voorSchooljaar(Schooljaar jaar) const = 0;
     // The same repository reading the local cache only, or nothing when there is no such twin.

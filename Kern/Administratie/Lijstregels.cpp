@@ -2,6 +2,10 @@
 
 #include "Kern/Basis/Zoekvorm.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -91,8 +95,38 @@ QMap<QString, QStringList> Lijstregels::werkdoelenVan(const QMap<QString, QStrin
     return uit;
 }
 
+namespace {
+
+// The distinct records of `lijst` by id, each once.
+QHash<QString, QList<const Inschrijving*>> perId(const QList<Inschrijving>& lijst) {
+    QHash<QString, QList<const Inschrijving*>> uit;
+    uit.reserve(lijst.size());
+    for (const Inschrijving& inschrijving : lijst) {
+        QList<const Inschrijving*>& zelfde = uit[inschrijving.id];
+        if (std::none_of(zelfde.cbegin(), zelfde.cend(),
+                         [&](const Inschrijving* i) { return *i == inschrijving; }))
+            zelfde.append(&inschrijving);
+    }
+    return uit;
+}
+
+} // namespace
+
 bool Lijstregels::zelfdeInschrijvingen(const QList<Inschrijving>& a, const QList<Inschrijving>& b) {
-    const QSet<Inschrijving> ea(a.cbegin(), a.cend());
-    const QSet<Inschrijving> eb(b.cbegin(), b.cend());
-    return ea == eb;
+    // A snapshot mostly comes in the order of the last: then one pass over the records says it.
+    if (a == b)
+        return true;
+    const QHash<QString, QList<const Inschrijving*>> pa = perId(a);
+    const QHash<QString, QList<const Inschrijving*>> pb = perId(b);
+    if (pa.size() != pb.size())
+        return false;
+    for (auto it = pa.cbegin(); it != pa.cend(); ++it) {
+        const auto ander = pb.constFind(it.key());
+        if (ander == pb.cend() || ander->size() != it->size())
+            return false;
+        for (const Inschrijving* i : *it)
+            if (std::none_of(ander->cbegin(), ander->cend(), [&](const Inschrijving* j) { return *j == *i; }))
+                return false;
+    }
+    return true;
 }

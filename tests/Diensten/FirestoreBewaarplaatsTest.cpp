@@ -742,6 +742,39 @@ private slots:
             QCOMPARE(aantalIn(u"werken"_s), 500);
     }
 
+    // Plain writes and deletes made in a bundle leave at its outermost close, in the order made, as
+    // write batches of at most 500; a refused batch reaches the register, the others stay written.
+    void bundelGaatInBatches_data() {
+        QTest::addColumn<QString>("weigerPad");
+        QTest::addColumn<qsizetype>("inschrijvingen");
+        QTest::newRow("alles aanvaard") << QString() << qsizetype(501);
+        QTest::newRow("eerste batch geweigerd") << u"inschrijvingen/i250"_s << qsizetype(1);
+    }
+    void bundelGaatInBatches() {
+        QFETCH(QString, weigerPad);
+        QFETCH(qsizetype, inschrijvingen);
+        m_server->weigerPad = weigerPad;
+        m_bp->beginBundel();
+        m_bp->beginBundel();
+        for (int i = 0; i < 501; ++i)
+            wacht(m_bp->bewaarInschrijving(metId<Inschrijving>(u"i%1"_s.arg(i, 3, 10, QChar(u'0')))));
+        wacht(m_bp->bewaarLes(les(u"x"_s, 2024)));
+        wacht(m_bp->verwijderLes(u"x"_s));
+        m_bp->sluitBundel();
+        QVERIFY(m_server->batches.isEmpty());
+        m_bp->sluitBundel();
+        klaar();
+        QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{500, 3}));
+        QCOMPARE(aantalIn(u"inschrijvingen"_s), inschrijvingen);
+        QCOMPARE(aantalIn(u"lessen"_s), 0);
+        QCOMPARE(geweigerd(Weigeringen::Soort::schrijven),
+                 weigerPad.isEmpty() ? QStringList{} : QStringList{u"Niet bewaard"_s});
+        // After the close a write goes at once again.
+        wacht(m_bp->bewaarLes(les(u"y"_s, 2024)));
+        klaar();
+        QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{500, 3, 1}));
+    }
+
     // A record that cannot be written in the middle of a bulk write throws; the batches before it stay
     // written, its own batch and those after it are never sent.
     void bulkschrijvenStoptBijOnschrijfbaarRecord() {

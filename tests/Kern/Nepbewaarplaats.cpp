@@ -13,8 +13,19 @@ QCoro::Task<T> Nepbewaarplaats::lees(QString naam, T waarde) {
     co_return waarde;
 }
 
+void Nepbewaarplaats::beginBundel() {
+    if (g->bundelsOpen++ == 0)
+        g->bundels.append(QStringList{});
+}
+
+void Nepbewaarplaats::sluitBundel() {
+    --g->bundelsOpen;
+}
+
 QCoro::Task<> Nepbewaarplaats::schrijf(QString naam) {
     g->log.append(naam);
+    if (g->bundelsOpen > 0)
+        g->bundels.last().append(naam);
     const bool opgebruikt = g->schrijvenLuktNog && (*g->schrijvenLuktNog)-- <= 0;
     if (g->schrijvenFaalt || opgebruikt)
         throw Nepfout("geweigerd");

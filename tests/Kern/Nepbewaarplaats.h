@@ -43,6 +43,8 @@ struct Nepgegevens {
     bool openStromen = false;
     int stops = 0;
     QStringList log;
+    int bundelsOpen = 0;
+    QList<QStringList> bundels;            // the writes of each outermost bundle, as logged
     std::optional<Asyncstroom<int>> poort; // reads wait until it is closed
     std::optional<Asyncstroom<QList<Les>>::Bron> lessenbron;
 };
@@ -98,6 +100,8 @@ public:
     Asyncstroom<QList<Agenda>> volgAgendas() override;
     std::shared_ptr<Bewaarplaats> voorSchooljaar(Schooljaar jaar) const override;
     std::shared_ptr<Bewaarplaats> uitCache() const override;
+    void beginBundel() override;
+    void sluitBundel() override;
 
 private:
     template <typename T>

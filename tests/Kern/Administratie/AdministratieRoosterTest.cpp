@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
@@ -319,6 +321,88 @@ private slots:
         QCOMPARE(s.nu(u"e"_s).lesuurIds, voor.lesuurIds); // hours change only when applied
         QCOMPARE(s.nu(u"vol"_s).voorstel, std::nullopt);
         QCOMPARE(s.a.heeftVoorstel(u"A1"_s), na.has_value());
+    }
+
+    // The saves of one action reach the repository as one bundle and the store's watchers as one
+    // change, announced once every record of it is in place.
+    void eenActieEenWijziging_data() {
+        QTest::addColumn<QString>("actie");
+        QTest::newRow("voorstel maken") << u"maak"_s;
+        QTest::newRow("voorstel doorvoeren") << u"doorvoer"_s;
+        QTest::newRow("voorstel wissen") << u"wis"_s;
+        QTest::newRow("bulkwijziging") << u"bulk"_s;
+    }
+    void eenActieEenWijziging() {
+        QFETCH(QString, actie);
+        School s;
+        s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600), uur(u"U2"_s, Weekdag::dinsdag, 600)});
+        const QStringList leerlingen{u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s, u"P5"_s, u"P6"_s};
+        QList<Inschrijving> inschrijvingen;
+        for (const QString& leerling : leerlingen)
+            inschrijvingen.append(
+                plaatsing(leerling.toLower(), leerling, {u"U1"_s, u"U2"_s}, {},
+                          actie == u"maak"_s ? std::nullopt : std::optional(voorstel(u"U2"_s, false))));
+        s.a.zetInschrijvingen(inschrijvingen);
+        s.vergeetLog();
+        const auto klaar = [&](const Inschrijving& i) {
+            if (actie == u"maak"_s)
+                return i.voorstel.has_value();
+            if (actie == u"doorvoer"_s)
+                return i.lesuurIds == QStringList{u"U2"_s} && !i.voorstel;
+            if (actie == u"wis"_s)
+                return !i.voorstel;
+            return i.optie == u"x"_s;
+        };
+        QList<bool> allesBijHetSein;
+        connect(&s.a, &Administratie::inschrijvingenGewijzigd, this,
+                [&] { allesBijHetSein.append(std::ranges::all_of(s.a.inschrijvingen(), klaar)); });
+        QSignalSpy geweigerd(&s.a, &Administratie::wijzigingGeweigerd);
+        if (actie == u"maak"_s)
+            s.a.maakVoorstel(std::nullopt, false, false);
+        else if (actie == u"doorvoer"_s)
+            s.a.voerVoorstelDoor(std::nullopt);
+        else if (actie == u"wis"_s)
+            s.a.wisVoorstel(std::nullopt);
+        else {
+            Bulkwijziging optie;
+            optie.optie = u"x"_s;
+            s.a.wijzigInschrijvingenInBulk(leerlingen, optie);
+        }
+        disconnect(&s.a, &Administratie::inschrijvingenGewijzigd, this, nullptr);
+        QCOMPARE(allesBijHetSein, QList<bool>{true});
+        QCOMPARE(s.bewaard().size(), leerlingen.size());
+        QCOMPARE(s.o.g->bundels, QList<QStringList>{s.o.schrijfacties()});
+        QCOMPARE(s.o.g->bundelsOpen, 0);
+        QCOMPARE(geweigerd.count(), 0);
+        // A single save outside an action goes at once, announced at once.
+        s.o.g->bundels.clear();
+        QSignalSpy gewijzigd(&s.a, &Administratie::inschrijvingenGewijzigd);
+        s.a.verzetVoorstel(u"p1"_s, u"U1"_s);
+        QCOMPARE(gewijzigd.count(), 1);
+        QVERIFY(s.o.g->bundels.isEmpty());
+    }
+
+    // Writes of one action that the repository refuses are each still reported by name; the ones it
+    // took are not.
+    void geweigerdInEenActie() {
+        School s;
+        s.a.zetLesuren({uur(u"U1"_s, Weekdag::maandag, 600), uur(u"U2"_s, Weekdag::dinsdag, 600)});
+        QList<Inschrijving> inschrijvingen;
+        for (const QString& leerling : {u"P1"_s, u"P2"_s, u"P3"_s, u"P4"_s})
+            inschrijvingen.append(plaatsing(leerling.toLower(), leerling, {u"U1"_s, u"U2"_s}));
+        s.a.zetInschrijvingen(inschrijvingen);
+        s.vergeetLog();
+        s.o.g->schrijvenLuktNog = 1;
+        QSignalSpy geweigerd(&s.a, &Administratie::wijzigingGeweigerd);
+        QSignalSpy gewijzigd(&s.a, &Administratie::inschrijvingenGewijzigd);
+        s.a.maakVoorstel(std::nullopt, false, false);
+        QCOMPARE(gewijzigd.count(), 1);
+        QTRY_COMPARE(geweigerd.count(), 3);
+        QStringList wat;
+        for (const QList<QVariant>& melding : std::as_const(geweigerd))
+            wat.append(melding.at(0).toString());
+        QCOMPARE(wat, (QStringList{u"Inschrijving ‘P2 Peeters’"_s, u"Inschrijving ‘P3 Peeters’"_s,
+                                   u"Inschrijving ‘P4 Peeters’"_s}));
     }
 
     // Moving by hand: twice onto one hour saves once; onto the box of unplaced pupils gives no hour;

@@ -341,6 +341,45 @@ private slots:
         QVERIFY(!Lijstregels::zelfdeInschrijvingen({i, j}, {i, anders}));
     }
 
+    // Two lists of enrolments hold the same records as sets: the record's every field counts, its
+    // place and repeats do not; two versions under one id are two records.
+    void zelfdeInschrijvingen_data() {
+        QTest::addColumn<QList<Inschrijving>>("a");
+        QTest::addColumn<QList<Inschrijving>>("b");
+        QTest::addColumn<bool>("zelfde");
+        const Inschrijving i = inschrijving(u"I"_s, u"P"_s);
+        const Inschrijving j = inschrijving(u"J"_s, u"P"_s);
+        const Inschrijving k = inschrijving(u"K"_s, u"Q"_s);
+        Inschrijving jAnders = j;
+        jAnders.lesmomenten = {lesmomentkeuze(u"U1"_s)};
+        Inschrijving iVoorstel = i;
+        iVoorstel.voorstel = Lesuurvoorstel{u"U1"_s, false};
+        QTest::newRow("dezelfde volgorde") << QList{i, j, k} << QList{i, j, k} << true;
+        QTest::newRow("andere volgorde") << QList{i, j, k} << QList{k, i, j} << true;
+        QTest::newRow("beide leeg") << QList<Inschrijving>{} << QList<Inschrijving>{} << true;
+        QTest::newRow("een veld anders") << QList{i, j, k} << QList{i, jAnders, k} << false;
+        QTest::newRow("een veld anders, andere volgorde")
+            << QList{i, j, k} << QList{k, iVoorstel, j} << false;
+        QTest::newRow("een ontbreekt") << QList{i, j, k} << QList{i, k} << false;
+        QTest::newRow("een erbij") << QList{i, j} << QList{i, j, k} << false;
+        QTest::newRow("dubbel telt niet") << QList{i, j} << QList{j, i, i} << true;
+        QTest::newRow("dubbel in plaats van een ander") << QList{i, j, k} << QList{i, j, j} << false;
+        QTest::newRow("twee versies van een id") << QList{i, iVoorstel, j} << QList{j, iVoorstel, i} << true;
+        QTest::newRow("twee versies tegen een") << QList{i, iVoorstel, j} << QList{i, j, j} << false;
+        QTest::newRow("andere id, zelfde velden") << QList{i} << QList{[&] {
+            Inschrijving x = i;
+            x.id = u"X"_s;
+            return x;
+        }()} << false;
+    }
+    void zelfdeInschrijvingen() {
+        QFETCH(QList<Inschrijving>, a);
+        QFETCH(QList<Inschrijving>, b);
+        QFETCH(bool, zelfde);
+        QCOMPARE(Lijstregels::zelfdeInschrijvingen(a, b), zelfde);
+        QCOMPARE(Lijstregels::zelfdeInschrijvingen(b, a), zelfde);
+    }
+
     // The rules as the store applies them to its own lists.
     void lijstregelsInDeAdministratie() {
         Opstelling o;
