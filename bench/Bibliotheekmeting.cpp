@@ -108,7 +108,7 @@ void sorteerMetDeHand(QList<Werkrij>& rijen, bool opGraad) {
 // The library screen's search -----------------------------------------------------------------
 
 const QSize venstermaat(1280, 820);
-// What is typed in the search field; about one work in ten holds it.
+// What is typed in the search field; a few dozen works hold it.
 const QString zoekwoord = u"sonat"_s;
 
 // Counts every event this thread delivers.
@@ -298,24 +298,23 @@ bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer)
 }
 
 // The library screen in the main window of the application, started as `palvaro` starts it in a
-// home of its own, on the heavy teacher with a full library.
+// home of its own, on the heavy teacher of bench/Zwaredocent with its library.
 int meetZoeken(int argc, char** argv) {
     const bool klein = kleineMeting();
     Zwaredocent::Omvang omvang;
     if (klein) {
         omvang.leerlingen = 12;
         omvang.schooljaren = 2;
+        omvang.werken = 200;
     }
-    const int werken = klein ? 200 : 2000;
     Thuismap thuis;
     thuis.gebruikInDitProces();
     QApplication app(argc, argv);
     Applicatie::richIn();
-    thuis.schrijf(omvang);
+    bool goed = thuis.schrijf(omvang);
     Gebeurtenissen teller;
     gebeurtenissen = &teller;
     app.installEventFilter(&teller);
-    bool goed = true;
     {
         Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
         TarsendoApp palvaro(voorkeuren);
@@ -329,14 +328,7 @@ int meetZoeken(int argc, char** argv) {
                 },
                 "het geladen hoofdvenster", 120000);
             Administratie& a = *palvaro.werkplek().actief();
-            // The works the benchmark teacher lacks, saved as an import saves them.
-            if (a.werken().size() < werken) {
-                std::mt19937 toeval(20261220);
-                QList<Werk> nieuw;
-                for (qsizetype n = a.werken().size(); n < werken; ++n)
-                    nieuw.append(maakWerk(toeval, u"B%1"_s.arg(n), int(n)));
-                wacht(a.bewaarWerken(nieuw));
-            }
+            goed &= klopt(a.werken().size() == omvang.werken, "de bibliotheek van het account");
             hoofdvenster()->resize(venstermaat);
             hoofdvenster()->activateWindow();
             scherm()->zetKeuze(Zijbalkkeuze::bibliotheek);
@@ -344,7 +336,7 @@ int meetZoeken(int argc, char** argv) {
                 hoofdvenster(),
                 [&] {
                     Bibliotheek* b = bibliotheekscherm();
-                    return b && b->tabel()->model()->rowCount() >= werken;
+                    return b && b->tabel()->model()->rowCount() >= omvang.werken;
                 },
                 "het bibliotheekscherm", 120000);
             goed &= zoekInHetScherm(*bibliotheekscherm(), a, herhalingen(21));

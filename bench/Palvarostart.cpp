@@ -1,5 +1,5 @@
 // The application as `palvaro` starts it, telling `startmeting` when its first window is on screen
-// and when the active store has loaded; only the timing reads these lines.
+// and when the active store has loaded, its library included; only the timing reads these lines.
 #include "Startsignaal.h"
 
 #include "Kern/Administratie/Administratie.h"
@@ -15,16 +15,21 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Applicatie::richIn();
 
-    // Listening before the first window is asked for.
+    // Listening before the first window is asked for. The store counts as loaded once it also holds
+    // what arrives after `geladen` (the library's watcher), as many records as PALVARO_METING_RECORDS
+    // says were written when it is set.
+    const qsizetype verwacht = qEnvironmentVariableIntValue("PALVARO_METING_RECORDS");
     const TarsendoApp* gestart = nullptr;
-    Startsignaal signaal([&gestart]() -> std::optional<qsizetype> {
+    Startsignaal signaal([&gestart, verwacht]() -> std::optional<qsizetype> {
         if (!gestart)
             return std::nullopt;
         const std::shared_ptr<Administratie>& a = gestart->werkplek().actief();
         if (!a || !a->geladen())
             return std::nullopt;
-        return a->academies().size() + a->leerlingen().size() + a->inschrijvingen().size() +
-               a->lesuren().size() + a->lessen().size() + a->activiteiten().size() + a->repertoire().size();
+        const qsizetype records = a->academies().size() + a->leerlingen().size() +
+                                  a->inschrijvingen().size() + a->lesuren().size() + a->lessen().size() +
+                                  a->activiteiten().size() + a->repertoire().size() + a->werken().size();
+        return records >= verwacht ? std::optional(records) : std::nullopt;
     });
 
     Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());

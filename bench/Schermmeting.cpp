@@ -3,17 +3,21 @@
 // then the whole window painted. The application starts as `palvaro` starts it, in a home folder of its
 // own with the account signed in, offscreen, its window at 1280 × 820. Without arguments the program
 // runs itself once per data set, each alone in a process and a home of its own: the teacher of
-// bench/Zwaredocent (150 pupils, 10 school years) and a school of 500 pupils (2 school years). The
-// rows: a pupil's record from the pupil list, the school year in view back and forth on the school-year
-// settings, the week timetable from "Vandaag", the pupils table's search per key beside a plain
-// QTableView over a QStandardItemModel of the same rows filtered by a QSortFilterProxyModel, and the
-// day list's next day. `schermmeting zwaar|school [leerlingfiche|schooljaar|weekrooster|zoeken|daglijst]`
-// times one data set in this process, or one row of it (to profile).
+// bench/Zwaredocent (150 pupils, 10 school years) and a school (500 pupils, 10 school years, 40 weekly
+// hours over five days, 2,000 works, 80 enrolments for next year). The rows: a pupil's record from the
+// pupil list, the school year in view back and forth on the school-year settings, the week timetable
+// from "Vandaag", the pupils table's search per key beside a plain QTableView over a
+// QStandardItemModel of the same rows filtered by a QSortFilterProxyModel, the day list's next day,
+// the day list's next school day, the sheet "Lessen mailen" of the busiest day, and the school year
+// switched with "Vandaag" on a school day.
+// `schermmeting zwaar|school [leerlingfiche|schooljaar|weekrooster|zoeken|daglijst|schooldagen|dagmail|
+// jaarwissel]` times one data set in this process, or one row of it (to profile).
 #include "Meting.h"
 #include "Thuismap.h"
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Instellingenvoorkeuren.h"
+#include "Kern/Basis/Kalender.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Instellingen/Schooljaarinstellingen.h"
 #include "Tarsendo/Instellingen/SchooljaarinstellingenModel.h"
@@ -23,6 +27,8 @@
 #include "Tarsendo/Leerlingen/Leerlingentabelfilters.h"
 #include "Tarsendo/Leerlingen/Leerlingfiche.h"
 #include "Tarsendo/Leerlingen/Leerlinglijstrij.h"
+#include "Tarsendo/Lesmail/Dagmailblad.h"
+#include "Tarsendo/Lesmail/DagmailbladModel.h"
 #include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Lessen/Daglijstmodel.h"
@@ -38,7 +44,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -46,6 +54,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -138,18 +147,30 @@ struct Gegevens {
     QString naam;
 };
 
+// The heavy teacher, or a school: one academy of 500 pupils over 10 school years with 40 weekly hours
+// spread over the five weekdays (about a hundred lessons a day), a library of 2,000 works and 80
+// enrolments for next year with their lesson moments among next year's 40 hours.
 Gegevens gegevens(const QString& soort) {
     Gegevens g;
+    Zwaredocent::Omvang& o = g.omvang;
     if (soort == u"school"_s) {
-        g.omvang.leerlingen = kleineMeting() ? 30 : 500;
-        g.omvang.schooljaren = 2;
+        o.academies = 1;
+        o.leerlingen = kleineMeting() ? 30 : 500;
+        o.schooljaren = 10;
+        o.lesuren = kleineMeting() ? 10 : 40;
+        o.volgendeLesuren = o.lesuren.value();
+        o.volgendeInschrijvingen = kleineMeting() ? 12 : 80;
     } else if (kleineMeting()) {
-        g.omvang.leerlingen = 12;
-        g.omvang.schooljaren = 2;
+        o.leerlingen = 12;
+        o.lesuren = 10; // two a day, at the three academies
     }
-    const qsizetype uren = qsizetype(g.omvang.leerlingen + 1) / 2;
-    g.naam =
-        u"%1 leerlingen, %2 jaar, %3 lesuren"_s.arg(g.omvang.leerlingen).arg(g.omvang.schooljaren).arg(uren);
+    if (kleineMeting())
+        o.werken = 40;
+    const int uren = o.lesuren.value_or((o.leerlingen + 1) / 2);
+    g.naam = u"%1 leerlingen, %2 jaar, %3 lesuren, %4 werken"_s.arg(o.leerlingen)
+                 .arg(o.schooljaren)
+                 .arg(uren)
+                 .arg(o.werken);
     return g;
 }
 
@@ -397,6 +418,211 @@ void daglijst(const Gegevens& g, int keer) {
             tijden, {}, u"< 16 ms, geen uitschieter"_s);
 }
 
+// The day list a school day further: the next-day arrow from today on, timed at each step onto a day
+// with lessons; beside them the steps onto a day without (the weekends between), which a school day
+// should cost no more than.
+void schooldagen(const Gegevens& g, int stappen) {
+    naar(Z::vandaag);
+    const auto inhoud = [] { return getoond<Daglijstinhoud>(scherm()->lijst()); };
+    if (!inhoud())
+        throw NietKlaar("de daglijst");
+    if (inhoud()->dagkiezer()->vandaagknop()->isVisible())
+        QTest::mouseClick(inhoud()->dagkiezer()->vandaagknop(), Qt::LeftButton);
+    rust(
+        hoofdvenster(), [] { return true; }, "de daglijst van vandaag");
+    QList<double> tijden;
+    QList<double> legeDagen;
+    qsizetype uren = 0;
+    QElapsedTimer klok;
+    for (int klik = 0; tijden.size() < stappen; ++klik) {
+        if (klik > 3 * stappen + 7)
+            throw NietKlaar("genoeg schooldagen in de daglijst");
+        const QDateTime vorige = inhoud()->model().datum();
+        klok.start();
+        QTest::mouseClick(inhoud()->dagkiezer()->volgendeknop(), Qt::LeftButton);
+        rust(
+            hoofdvenster(), [&] { return inhoud() && inhoud()->model().datum() != vorige; },
+            "de volgende dag in de daglijst");
+        const double tijd = ms(klok);
+        const qsizetype vanDeDag = inhoud()->model().lesuren().size();
+        if (klik == 0) // warms the caches
+            continue;
+        if (vanDeDag > 0) {
+            tijden.append(tijd);
+            uren = std::max(uren, vanDeDag);
+        } else {
+            legeDagen.append(tijd);
+        }
+    }
+    meldRij(u"daglijst, volgende schooldag tot getekend, %1 schooldagen na elkaar (max %2 ms, tot %3 "
+            u"lesuren per dag) vs de %4 stappen naar een dag zonder lessen; %5"_s.arg(stappen)
+                .arg(*std::max_element(tijden.cbegin(), tijden.cend()), 0, 'f', 1)
+                .arg(uren)
+                .arg(legeDagen.size())
+                .arg(g.naam),
+            tijden, legeDagen, u"< 16 ms, geen stap boven 50 ms"_s);
+}
+
+QDateTime brussel(const QDateTime& moment) {
+    return moment.toTimeZone(QTimeZone("Europe/Brussels"));
+}
+
+// A widget of that type shown in any window of the application.
+template <typename T>
+T* zichtbaar() {
+    for (QWidget* venster : QApplication::topLevelWidgets()) {
+        if (auto* zelf = qobject_cast<T*>(venster); zelf && zelf->isVisible())
+            return zelf;
+        for (T* kind : venster->findChildren<T*>())
+            if (kind->isVisible())
+                return kind;
+    }
+    return nullptr;
+}
+
+// The day with the most lessons of the school year in view up to today, the latest of them.
+QDate drukkeDag(const Administratie& a) {
+    const Kalender brussel = belgischeKalender();
+    const QDate vandaag = brussel.dag(QDateTime::currentDateTimeUtc());
+    QMap<QDate, int> perDag;
+    for (const Les& les : a.lessen())
+        if (const QDate dag = brussel.dag(les.datum); les.schooljaar == a.schooljaar() && dag <= vandaag)
+            ++perDag[dag];
+    QDate drukst;
+    for (auto it = perDag.cbegin(); it != perDag.cend(); ++it)
+        if (!drukst.isValid() || it.value() >= perDag.value(drukst))
+            drukst = it.key();
+    return drukst;
+}
+
+// The day list on that day, by its arrows.
+void naarDagInLijst(const QDate& dag) {
+    const auto inhoud = [] { return getoond<Daglijstinhoud>(scherm()->lijst()); };
+    const Kalender brussel = belgischeKalender();
+    for (int stap = 0; inhoud() && brussel.dag(inhoud()->model().datum()) != dag; ++stap) {
+        if (stap > 400)
+            throw NietKlaar("de drukke dag in de daglijst");
+        const QDateTime vorige = inhoud()->model().datum();
+        Dagkiezer* kiezer = inhoud()->dagkiezer();
+        QTest::mouseClick(brussel.dag(vorige) > dag ? kiezer->vorigeknop() : kiezer->volgendeknop(),
+                          Qt::LeftButton);
+        rust(
+            hoofdvenster(), [&] { return inhoud() && inhoud()->model().datum() != vorige; },
+            "een dag verder");
+    }
+    if (!inhoud())
+        throw NietKlaar("de daglijst");
+}
+
+// The sheet "Lessen mailen" of the busiest day, opened as the teacher does: that day in the day list
+// and the toolbar's "Alle lessen mailen"; timed until every card is in and the sheet and the window
+// are drawn. Closed again outside the time.
+void dagmail(const Gegevens& g, int keer) {
+    naar(Z::vandaag);
+    Administratie& a = *scherm()->administratie();
+    const QDate dag = drukkeDag(a);
+    if (!dag.isValid())
+        throw NietKlaar("een dag met lessen");
+    naarDagInLijst(dag);
+    const auto knop = []() -> QAbstractButton* {
+        for (QAbstractButton* k : hoofdvenster()->findChildren<QAbstractButton*>())
+            if (k->isVisible() && k->text() == u"Alle lessen mailen"_s)
+                return k;
+        return nullptr;
+    };
+    const auto blad = [] { return zichtbaar<Dagmailblad>(); };
+    QList<double> tijden;
+    qsizetype kaarten = 0;
+    QElapsedTimer klok;
+    for (int h = 0; h <= keer; ++h) {
+        QAbstractButton* k = knop();
+        if (!k || !k->isEnabled())
+            throw NietKlaar("de knop Alle lessen mailen");
+        klok.start();
+        QTest::mouseClick(k, Qt::LeftButton);
+        rust(
+            hoofdvenster(), [&] { return blad() && blad()->findChild<QLabel*>(u"voetnoot"_s) != nullptr; },
+            "het dagmailblad");
+        blad()->repaint();
+        const double tijd = ms(klok);
+        if (h > 0) // the first warms the caches
+            tijden.append(tijd);
+        const auto* model = blad()->findChild<DagmailbladModel*>();
+        kaarten = model ? model->dag()->regels().size() : 0;
+        blad()->reject();
+        rust(
+            hoofdvenster(), [&] { return !blad(); }, "het dagmailblad dicht");
+    }
+    meldRij(u"dagmailblad van de drukste dag (%1, %2 lessen) met \"Alle lessen mailen\" tot getekend; %3"_s
+                .arg(QLocale(QLocale::Dutch, QLocale::Belgium).toString(dag, u"ddd d MMM"_s))
+                .arg(kaarten)
+                .arg(g.naam),
+            tijden, {}, u"< 100 ms"_s);
+}
+
+// Today's date in that school year, as "Vandaag" shows it after a switch; nothing when the year has no
+// such date (29 February).
+std::optional<QDate> zelfdeDag(const Schooljaar& jaar) {
+    const QDate vandaag = brussel(QDateTime::currentDateTimeUtc()).date();
+    const QDate dag(int(vandaag.month() >= 9 ? jaar.startJaar : jaar.startJaar + 1), vandaag.month(),
+                    vandaag.day());
+    return dag.isValid() ? std::optional(dag) : std::nullopt;
+}
+
+// The school year switched while "Vandaag" shows a school day: back and forth between two earlier
+// years on whose copy of today's date (where "Vandaag" goes at a switch) both fall on a weekday, the
+// latest such pair, as the store is asked by the school-year picker; until the store has the year, the
+// day list shows that day's hours and the window is drawn.
+bool jaarwissel(const Gegevens& g, int keer) {
+    bool goed = true;
+    naar(Z::vandaag);
+    Administratie& a = *scherm()->administratie();
+    const Schooljaar nu = a.schooljaar();
+    const auto weekdag = [](const Schooljaar& jaar) {
+        const std::optional<QDate> dag = zelfdeDag(jaar);
+        return dag && dag->dayOfWeek() <= 5;
+    };
+    Schooljaar vorig{nu.startJaar - 1};
+    while (vorig.startJaar - 1 > nu.startJaar - g.omvang.schooljaren &&
+           !(weekdag(vorig) && weekdag(Schooljaar{vorig.startJaar - 1})))
+        --vorig.startJaar;
+    const Schooljaar voorvorig{vorig.startJaar - 1};
+    const auto inhoud = [] { return getoond<Daglijstinhoud>(scherm()->lijst()); };
+    std::optional<QCoro::Task<>> taak;
+    qsizetype uren = 0;
+    const auto wissel = [&](const Schooljaar& doel) {
+        taak.emplace(a.kiesSchooljaar(doel));
+        rust(
+            hoofdvenster(),
+            [&] {
+                return a.schooljaar() == doel && a.geladen() && inhoud() &&
+                       Schooljaar::startJaarVoor(inhoud()->model().datum(), belgischeKalender()) ==
+                           doel.startJaar;
+            },
+            "de schooljaarwissel op Vandaag");
+        uren = inhoud()->model().lesuren().size();
+    };
+    wissel(vorig);
+    Schooljaar doel = vorig;
+    qsizetype minsteUren = uren;
+    const QList<double> tijden = meet(keer, [&] {
+        doel = doel == vorig ? voorvorig : vorig;
+        wissel(doel);
+        minsteUren = std::min(minsteUren, uren);
+    });
+    const QLocale nl(QLocale::Dutch, QLocale::Belgium);
+    const QString dagen = nl.toString(zelfdeDag(voorvorig).value_or(QDate()), u"ddd d MMM yyyy"_s) +
+                          u" ↔ "_s + nl.toString(zelfdeDag(vorig).value_or(QDate()), u"ddd d MMM yyyy"_s);
+    goed &= klopt(minsteUren > 0, "de jaarwissel toonde een dag zonder lessen");
+    meldRij(u"schooljaar wisselen (%1 ↔ %2) op Vandaag, een schooldag in beeld (%3, %4 lesuren of meer), "
+            u"tot geladen en getekend; %5"_s.arg(voorvorig.label(), vorig.label(), dagen)
+                .arg(minsteUren)
+                .arg(g.naam),
+            tijden, {}, u"< 400 ms"_s);
+    wissel(nu);
+    return goed;
+}
+
 // One data set, in this process; `alleen` names one row to time (for a profile), empty times them all.
 int meetScherm(int argc, char** argv, const QString& soort, const QString& alleen) {
     const Gegevens g = gegevens(soort);
@@ -407,12 +633,11 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
     QApplication app(argc, argv);
     Applicatie::richIn();
 
-    thuis.schrijf(g.omvang);
+    bool goed = thuis.schrijf(g.omvang);
     Gebeurtenissen teller;
     gebeurtenissen = &teller;
     app.installEventFilter(&teller);
 
-    bool goed = true;
     {
         Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
         TarsendoApp palvaro(voorkeuren);
@@ -426,11 +651,17 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
                 },
                 "het geladen hoofdvenster", 120000);
             const Administratie& a = *palvaro.werkplek().actief();
-            goed &= klopt(a.academies().size() + a.leerlingen().size() + a.inschrijvingen().size() +
-                                  a.lesuren().size() + a.lessen().size() + a.activiteiten().size() +
-                                  a.repertoire().size() ==
-                              thuis.records(),
-                          "het hoofdvenster hield niet de gegevens van het account");
+            const qsizetype inDeStore = a.academies().size() + a.leerlingen().size() +
+                                        a.inschrijvingen().size() + a.lesuren().size() + a.lessen().size() +
+                                        a.activiteiten().size() + a.repertoire().size() + a.werken().size();
+            if (!klopt(inDeStore == thuis.records(),
+                       "het hoofdvenster hield niet de gegevens van het account")) {
+                std::fprintf(
+                    stderr, "%lld records in de store, %lld geschreven (%lld inschrijvingen, %lld lesuren)\n",
+                    qlonglong(inDeStore), qlonglong(thuis.records()), qlonglong(a.inschrijvingen().size()),
+                    qlonglong(a.lesuren().size()));
+                goed = false;
+            }
             hoofdvenster()->resize(venstermaat);
             hoofdvenster()->activateWindow();
             rust(
@@ -446,6 +677,9 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
             {"weekrooster", [&] { weekrooster(g, herhalingen(7)); }},
             {"zoeken", [&] { goed &= zoeken(g, herhalingen(5)); }},
             {"daglijst", [&] { daglijst(g, herhalingen(28)); }},
+            {"schooldagen", [&] { schooldagen(g, herhalingen(25)); }},
+            {"dagmail", [&] { dagmail(g, herhalingen(7)); }},
+            {"jaarwissel", [&] { goed &= jaarwissel(g, herhalingen(6)); }},
         };
         for (const auto& [naam, rij] : rijen) {
             if (!alleen.isEmpty() && alleen != QLatin1String(naam))

@@ -265,8 +265,9 @@ int main(int argc, char** argv) {
         if (kleineMeting()) {
             omvang.leerlingen = 12;
             omvang.schooljaren = 2;
+            omvang.werken = 40;
         }
-        zware.schrijf(omvang);
+        goed &= zware.schrijf(omvang);
     }
     // PALVARO_METING_BEWAAR: only prepare the homes of the empty and the heavy account and keep them,
     // to look into a start by hand.
@@ -306,8 +307,12 @@ int main(int argc, char** argv) {
             const Start i = start(palvarostart, thuis.omgeving());
             goed &= klopt(i.venster >= 0 && i.geladen >= 0,
                           "de toepassing kwam niet tot een geladen hoofdvenster");
-            goed &= klopt(i.records == thuis.records(),
-                          "het hoofdvenster hield niet de gegevens van het account");
+            if (!klopt(i.records == thuis.records(),
+                       "het hoofdvenster hield niet de gegevens van het account")) {
+                std::fprintf(stderr, "%lld records geladen, %lld geschreven\n", qlonglong(i.records),
+                             qlonglong(thuis.records()));
+                goed = false;
+            }
             if (h > 0) {
                 buiten.at(zwaar).voegToe(b);
                 binnen.at(zwaar).voegToe(i);

@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QProcessEnvironment>
 
-#include <numeric>
 #include <optional>
 
 class Thuismap {
@@ -29,8 +28,9 @@ public:
     }
 
     // The account, and without `omvang` no data, else the teacher of bench/Zwaredocent of that size,
-    // whose history ends in the school year the application opens on.
-    void schrijf(std::optional<Zwaredocent::Omvang> omvang) {
+    // whose history ends in the school year the application opens on. False, and said, when those
+    // records are not as that data set describes them.
+    bool schrijf(std::optional<Zwaredocent::Omvang> omvang) {
         using namespace Qt::StringLiterals;
         const QString datamap = m_map.filePath(u"data/Palvaro"_s);
         Aanmeldclient aanmelding(datamap, 1000);
@@ -46,26 +46,26 @@ public:
         leerkracht.ipadSlot = false;
         leerkracht.codeslot = QMap<QString, bool>{{u"mac"_s, false}};
         db.document(u"leerkrachten/"_s + uid).zet(leerkracht.naarDocument());
+        bool goed = true;
         if (omvang) {
             omvang->eersteJaar = Schooljaar::vanVandaag().startJaar - omvang->schooljaren + 1;
             const Zwaredocent docent = Zwaredocent::maak(*omvang);
             wacht(docent.schrijf(db, uid));
-            const QList<qsizetype> jaar{docent.academies.size(),
-                                        docent.leerlingen.size(),
-                                        docent.inschrijvingen.size() / omvang->schooljaren,
-                                        docent.lesuren.size() / omvang->schooljaren,
-                                        docent.lessen.size() / omvang->schooljaren,
-                                        docent.repertoire.size() / omvang->schooljaren};
-            m_records = std::accumulate(jaar.cbegin(), jaar.cend(), qsizetype(0));
+            m_records = docent.recordsInBeeld(Schooljaar::vanVandaag());
+            for (const QString& gebrek : docent.gebreken(Schooljaar::vanVandaag()))
+                goed &= klopt(false, qPrintable(gebrek));
         }
         wacht(db.openstaandeWijzigingenVerzonden());
+        return goed;
     }
 
-    // The environment of a program started in this home, on the offscreen platform.
+    // The environment of a program started in this home, on the offscreen platform; with the number
+    // of records written (PALVARO_METING_RECORDS), for bench/Palvarostart to wait for.
     QProcessEnvironment omgeving() const {
         QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
         for (const auto& [naam, waarde] : variabelen())
             o.insert(naam, waarde);
+        o.insert(QStringLiteral("PALVARO_METING_RECORDS"), QString::number(m_records));
         return o;
     }
 
@@ -75,7 +75,7 @@ public:
             qputenv(qPrintable(naam), waarde.toLocal8Bit());
     }
 
-    // The records of the school year in view that a loaded store holds.
+    // The records of the school year in view that a loaded store holds, its library included.
     qsizetype records() const { return m_records; }
 
     // Keeps the folder after this object (to start the application in it by hand); its path.

@@ -3,7 +3,8 @@
 // deliver their first snapshots after it returns), with 1, 5 and 10 years of history held, and every
 // school year through the cloud repository. Against it, what a developer would write by hand against
 // the SQLite file, with the same page cache: walk the field index for the wanted value, fetch each
-// document by its primary key and decode its CBOR. Each size and side runs in a process of its own
+// document by its primary key and decode its CBOR; the library, which the store's watchers read, read
+// whole. Each size and side runs in a process of its own
 // (this program started again with arguments), in turns, so no size inherits another's heap or caches.
 #include "Meting.h"
 #include "Zwaredocent.h"
@@ -162,6 +163,7 @@ public:
         if (kleineMeting()) {
             omvang.academies = 2;
             omvang.leerlingen = 12;
+            omvang.werken = 40;
         }
         omvang.schooljaren = jaren;
         omvang.eersteJaar = lopendJaar - jaren + 1;
@@ -218,7 +220,7 @@ struct Storebouwer {
 
 qsizetype jaarAantal(const Administratie& a) {
     return a.academies().size() + a.leerlingen().size() + a.inschrijvingen().size() + a.lesuren().size() +
-           a.lessen().size() + a.activiteiten().size() + a.repertoire().size();
+           a.lessen().size() + a.activiteiten().size() + a.repertoire().size() + a.werken().size();
 }
 
 // What `laad` reads, by hand: the year's records, the settings, the count of archived pupils and the
@@ -230,7 +232,7 @@ qsizetype leesJaarMetDeHand(Indexlezer& lezer) {
                        lezer.waar("lesuren", "schooljaar", jaar).size() +
                        lezer.waar("lessen", "schooljaar", jaar).size() +
                        lezer.waar("activiteiten", "schooljaar", jaar).size() +
-                       lezer.waar("repertoire", "schooljaar", jaar).size();
+                       lezer.waar("repertoire", "schooljaar", jaar).size() + lezer.alle("werken").size();
     lezer.enkel("instellingen", "bibliotheek");
     lezer.tel("leerlingen", "actief", false);
     lezer.waar("inschrijvingen", "schooljaar", QCborValue(lopendJaar + 1));
