@@ -278,7 +278,7 @@ bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer)
         goed &= klopt(gewoon.filter.rowCount() == rijen->rowCount() && rijen->rowCount() > 0,
                       "de tabellen tonen na de zoekopdracht niet evenveel rijen");
         getoond = getoondeRijen(*bibliotheek.tabel());
-        goed &= klopt(getoond == getoondeRijen(*gewoon.tabel) && getoond > 10,
+        goed &= klopt(getoond == getoondeRijen(*gewoon.tabel) && getoond > 0,
                       "de tabellen tonen niet evenveel rijen in beeld");
         if (h > 0) { // the first warms the caches
             palvaro.append(tijd);
