@@ -2,18 +2,48 @@
 // parts, files), one borrowed library of 1,000 works and 150 pupils with repertoire. The first build
 // of the rows, a grade filter, a search text, a keyword filter and a sort by title and by grade each
 // run on the interface thread while the teacher waits, so each must stay within one frame.
+// The library screen itself, in the main window of the application on a full library (2,000 works),
+// times its search: from the end of the typing pause until the table is filtered and painted, beside
+// a plain QTableView over a QStandardItemModel of the same rows and columns, filtered by a
+// QSortFilterProxyModel after the same pause. `bibliotheekmeting zoeken` times that row alone, in
+// this process (to profile).
 #include "Meting.h"
+#include "Thuismap.h"
 
 #include "../tests/Kern/Opstelling.h"
 
+#include "Kern/Basis/Instellingenvoorkeuren.h"
 #include "Kern/Bibliotheek/Kastgegevens.h"
 #include "Kern/Bibliotheek/Kastvoorraad.h"
 #include "Kern/Bibliotheek/Werkvolgorde.h"
+#include "Tarsendo/Bibliotheek/Bibliotheek.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekrijen.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Venster/Applicatie.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
+#include "Tarsendo/Venster/Hoofdvenster.h"
+#include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Venster/Werkplek.h"
 
+#include <QApplication>
 #include <QCollator>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <random>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -75,9 +105,255 @@ void sorteerMetDeHand(QList<Werkrij>& rijen, bool opGraad) {
     });
 }
 
+// The library screen's search -----------------------------------------------------------------
+
+const QSize venstermaat(1280, 820);
+// What is typed in the search field; a few dozen works hold it.
+const QString zoekwoord = u"sonat"_s;
+
+// Counts every event this thread delivers.
+class Gebeurtenissen : public QObject {
+public:
+    qint64 aantal = 0;
+
+    bool eventFilter(QObject*, QEvent*) override {
+        ++aantal;
+        return false;
+    }
+};
+
+Gebeurtenissen* gebeurtenissen = nullptr;
+
+struct NietKlaar : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Runs the event loop until `klaar` holds and a whole pass over it delivers no event, then paints
+// `venster` whole.
+void rust(QWidget* venster, const std::function<bool()>& klaar, const char* wat, int grensMs = 60000) {
+    QElapsedTimer klok;
+    klok.start();
+    for (;;) {
+        const qint64 voor = gebeurtenissen->aantal;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (gebeurtenissen->aantal == voor && klaar())
+            break;
+        if (klok.elapsed() > grensMs)
+            throw NietKlaar(wat);
+    }
+    if (venster)
+        venster->repaint();
+}
+
+Hoofdvenster* hoofdvenster() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<Hoofdvenster*>(w); v && v->isVisible())
+            return v;
+    return nullptr;
+}
+
+HoofdScherm* scherm() {
+    Hoofdvenster* v = hoofdvenster();
+    return v && v->huidigePagina() ? v->huidigePagina()->scherm() : nullptr;
+}
+
+Bibliotheek* bibliotheekscherm() {
+    if (Hoofdvenster* v = hoofdvenster())
+        for (Bibliotheek* b : v->findChildren<Bibliotheek*>())
+            if (b->isVisible() && !b->model().enkelFavorieten())
+                return b;
+    return nullptr;
+}
+
+// The rows a table shows in its viewport, also those cut off at the bottom.
+int getoondeRijen(const QTableView& tabel) {
+    if (tabel.model()->rowCount() == 0)
+        return 0;
+    const int eerste = tabel.rowAt(0);
+    const int laatste = tabel.rowAt(tabel.viewport()->height() - 1);
+    return (laatste < 0 ? tabel.model()->rowCount() - 1 : laatste) - eerste + 1;
+}
+
+// The plain Qt table the library is set against: the library's rows with the columns it shows, in
+// its order and widths and at its row height, a search field whose text reaches a proxy after the
+// same pause, and the table at the library table's size in a window of the main window's size.
+struct Gewonetabel {
+    QStandardItemModel bron;
+    QSortFilterProxyModel filter;
+    QWidget venster;
+    QLineEdit* zoek = new QLineEdit;
+    QTableView* tabel = new QTableView;
+    QTimer pauze;
+
+    Gewonetabel(const Bibliotheek& bibliotheek, const Administratie& a) {
+        const QTableView& voorbeeld = *bibliotheek.tabel();
+        const QHeaderView& kop = *voorbeeld.horizontalHeader();
+        const Bibliotheekrijen& rijen = *static_cast<const Bibliotheekrijen*>(voorbeeld.model());
+        QList<int> kolommen;
+        for (int plaats = 0; plaats < kop.count(); ++plaats)
+            if (!kop.isSectionHidden(kop.logicalIndex(plaats)))
+                kolommen.append(kop.logicalIndex(plaats));
+        bron.setColumnCount(int(kolommen.size()));
+        for (int k = 0; k < kolommen.size(); ++k)
+            bron.setHeaderData(k, Qt::Horizontal, rijen.headerData(kolommen[k], Qt::Horizontal));
+        QHash<QString, QString> zoekteksten;
+        for (const Werk& werk : a.werken())
+            zoekteksten.insert(werk.id, werk.zoektekst());
+        for (int r = 0; r < rijen.rowCount(); ++r) {
+            QList<QStandardItem*> cellen;
+            for (const int k : kolommen)
+                cellen.append(new QStandardItem(rijen.index(r, k).data().toString()));
+            cellen.first()->setData(zoekteksten.value(rijen.rijen().at(r).id), Qt::UserRole);
+            bron.appendRow(cellen);
+        }
+        filter.setSourceModel(&bron);
+        filter.setFilterRole(Qt::UserRole);
+        filter.setFilterKeyColumn(0);
+        filter.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        tabel->setModel(&filter);
+        tabel->setSortingEnabled(true);
+        tabel->sortByColumn(0, Qt::AscendingOrder);
+        tabel->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        tabel->verticalHeader()->setDefaultSectionSize(voorbeeld.verticalHeader()->defaultSectionSize());
+        tabel->verticalHeader()->hide();
+        for (int k = 0; k < kolommen.size(); ++k)
+            tabel->horizontalHeader()->resizeSection(k, kop.sectionSize(kolommen[k]));
+        tabel->setFixedSize(voorbeeld.size());
+        pauze.setSingleShot(true);
+        pauze.setTimerType(Qt::PreciseTimer); // as the library's own pause
+        pauze.setInterval(Bibliotheekmodel::zoekvertraging);
+        QObject::connect(zoek, &QLineEdit::textChanged, &pauze, qOverload<>(&QTimer::start));
+        QObject::connect(&pauze, &QTimer::timeout, &filter,
+                         [this] { filter.setFilterFixedString(zoek->text()); });
+        auto* lagen = new QVBoxLayout(&venster);
+        lagen->addWidget(zoek);
+        lagen->addWidget(tabel, 1);
+        venster.resize(venstermaat);
+        venster.show();
+    }
+};
+
+// Types the word into `veld` at once, lets the screen settle and waits, without delivering events,
+// until its pause is over; the clock then runs from the end of the pause until `klaar` and the
+// painting of `venster`.
+double naDePauze(QLineEdit* veld, QWidget* venster, const std::function<bool()>& klaar, bool& goed) {
+    QElapsedTimer sinds;
+    sinds.start();
+    QTest::keyClicks(veld, zoekwoord);
+    rust(
+        nullptr, [] { return true; }, "het getypte woord");
+    goed &= klopt(!klaar(), "de pauze was voorbij voor de klok liep");
+    const qint64 pauze = std::chrono::milliseconds(Bibliotheekmodel::zoekvertraging).count() + 2;
+    if (sinds.elapsed() < pauze)
+        QThread::msleep(static_cast<unsigned long>(pauze - sinds.elapsed()));
+    QElapsedTimer klok;
+    klok.start();
+    rust(venster, klaar, "de zoekopdracht na de pauze");
+    return ms(klok);
+}
+
+bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer) {
+    Bibliotheekmodel& model = bibliotheek.model();
+    QLineEdit* veld = bibliotheek.findChild<Zoekpil*>()->veld();
+    const auto* rijen = static_cast<const Bibliotheekrijen*>(bibliotheek.tabel()->model());
+    Gewonetabel gewoon(bibliotheek, a);
+    rust(
+        &gewoon.venster, [] { return true; }, "de gewone tabel");
+    bool goed = klopt(gewoon.filter.rowCount() == rijen->rowCount(), "de gewone tabel heeft andere rijen");
+    QList<double> palvaro;
+    QList<double> qt;
+    int getoond = 0;
+    for (int h = 0; h <= keer; ++h) {
+        veld->clear();
+        gewoon.zoek->clear();
+        gewoon.filter.setFilterFixedString(QString());
+        rust(
+            hoofdvenster(), [&] { return model.zoekVertraagd().isEmpty(); }, "de lege zoekopdracht");
+        const double tijd = naDePauze(
+            veld, &bibliotheek, [&] { return model.zoekVertraagd() == zoekwoord; }, goed);
+        const double gewoneTijd = naDePauze(
+            gewoon.zoek, &gewoon.venster,
+            [&] { return gewoon.filter.filterRegularExpression().pattern() != QString(); }, goed);
+        goed &= klopt(gewoon.filter.rowCount() == rijen->rowCount() && rijen->rowCount() > 0,
+                      "de tabellen tonen na de zoekopdracht niet evenveel rijen");
+        getoond = getoondeRijen(*bibliotheek.tabel());
+        goed &= klopt(getoond == getoondeRijen(*gewoon.tabel) && getoond > 0,
+                      "de tabellen tonen niet evenveel rijen in beeld");
+        if (h > 0) { // the first warms the caches
+            palvaro.append(tijd);
+            qt.append(gewoneTijd);
+        }
+    }
+    veld->clear();
+    rust(
+        hoofdvenster(), [] { return true; }, "de lege zoekopdracht");
+    meldRij(u"bibliotheekscherm zoeken (\"%1\"), na de pauze tot getekend, vs QTableView; %2 werken, "
+            u"%3 gevonden, %4 rijen in beeld"_s.arg(zoekwoord)
+                .arg(a.werken().size())
+                .arg(gewoon.filter.rowCount())
+                .arg(getoond),
+            palvaro, qt, u"≤ 1,5× QTableView"_s);
+    return goed;
+}
+
+// The library screen in the main window of the application, started as `palvaro` starts it in a
+// home of its own, on the heavy teacher of bench/Zwaredocent with its library.
+int meetZoeken(int argc, char** argv) {
+    const bool klein = kleineMeting();
+    Zwaredocent::Omvang omvang;
+    if (klein) {
+        omvang.leerlingen = 12;
+        omvang.schooljaren = 2;
+        omvang.werken = 200;
+    }
+    Thuismap thuis;
+    thuis.gebruikInDitProces();
+    QApplication app(argc, argv);
+    Applicatie::richIn();
+    bool goed = thuis.schrijf(omvang);
+    Gebeurtenissen teller;
+    gebeurtenissen = &teller;
+    app.installEventFilter(&teller);
+    {
+        Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+        TarsendoApp palvaro(voorkeuren);
+        palvaro.openHoofdvenster(std::nullopt);
+        try {
+            rust(
+                nullptr,
+                [&palvaro] {
+                    const std::shared_ptr<Administratie>& a = palvaro.werkplek().actief();
+                    return a && a->geladen() && scherm();
+                },
+                "het geladen hoofdvenster", 120000);
+            Administratie& a = *palvaro.werkplek().actief();
+            goed &= klopt(a.werken().size() == omvang.werken, "de bibliotheek van het account");
+            hoofdvenster()->resize(venstermaat);
+            hoofdvenster()->activateWindow();
+            scherm()->zetKeuze(Zijbalkkeuze::bibliotheek);
+            rust(
+                hoofdvenster(),
+                [&] {
+                    Bibliotheek* b = bibliotheekscherm();
+                    return b && b->tabel()->model()->rowCount() >= omvang.werken;
+                },
+                "het bibliotheekscherm", 120000);
+            goed &= zoekInHetScherm(*bibliotheekscherm(), a, herhalingen(21));
+        } catch (const NietKlaar& fout) {
+            std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
+            goed = false;
+        }
+    }
+    app.removeEventFilter(&teller);
+    return goed ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "zoeken") == 0)
+        return meetZoeken(argc, argv);
     QCoreApplication app(argc, argv);
     const bool klein = kleineMeting();
     const int eigen = klein ? 200 : 5000;
@@ -213,5 +489,13 @@ int main(int argc, char** argv) {
         hand.append(metHand[i].id);
     }
     goed &= klopt(ons == hand, "beide kanten sorteren gelijk");
+
+    // The screen in a process of its own: its home folder and application object.
+    QProcess scherm;
+    scherm.setProcessChannelMode(QProcess::ForwardedChannels);
+    scherm.start(QCoreApplication::applicationFilePath(), {u"zoeken"_s});
+    goed &= klopt(scherm.waitForFinished(-1) && scherm.exitStatus() == QProcess::NormalExit &&
+                      scherm.exitCode() == 0,
+                  "de meting van het bibliotheekscherm");
     return goed ? 0 : 1;
 }

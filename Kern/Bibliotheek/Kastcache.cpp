@@ -1,5 +1,7 @@
 #include "Kern/Bibliotheek/Kastcache.h"
 
+#include <utility>
+
 const Kastgegevens& Kastcache::gegevens(const Kastsleutel& sleutel,
                                         const QList<Werkvolgorde::Sleutel>& volgorde,
                                         const Maakvoorraad& maak) {
@@ -9,21 +11,25 @@ const Kastgegevens& Kastcache::gegevens(const Kastsleutel& sleutel,
         voorraad->zetSleutelgeheugen(m_sleutelgeheugen);
         m_voorraad = std::move(voorraad);
         m_voorraadsleutel = voorraadsleutel;
-        m_sleutel.reset();
+        m_stand = {};
+        m_vorige = {};
     }
-    if (m_sleutel != sleutel) {
-        m_gegevens = m_voorraad->kies(sleutel);
-        m_sleutel = sleutel;
-        m_volgorde.reset();
+    if (m_stand.sleutel != sleutel) {
+        std::swap(m_stand, m_vorige);
+        if (m_stand.sleutel != sleutel) {
+            m_stand.gegevens = m_voorraad->kies(sleutel);
+            m_stand.sleutel = sleutel;
+            m_stand.volgorde.reset();
+        }
     }
-    if (m_volgorde == volgorde)
-        return m_gesorteerd;
-    m_gesorteerd = m_gegevens;
+    if (m_stand.volgorde == volgorde)
+        return m_stand.gesorteerd;
+    m_stand.gesorteerd = m_stand.gegevens;
     const std::shared_ptr<const Kastvoorraad> voorraad = m_voorraad;
-    Werkvolgorde::sorteer(m_gesorteerd.rijen, m_gesorteerd.plaatsen, volgorde,
+    Werkvolgorde::sorteer(m_stand.gesorteerd.rijen, m_stand.gesorteerd.plaatsen, volgorde,
                           [&voorraad](const QString& kolom) -> const std::vector<QCollatorSortKey>& {
                               return voorraad->tekstsleutels(kolom);
                           });
-    m_volgorde = volgorde;
-    return m_gesorteerd;
+    m_stand.volgorde = volgorde;
+    return m_stand.gesorteerd;
 }

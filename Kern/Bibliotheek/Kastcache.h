@@ -22,17 +22,26 @@ public:
     const Kastgegevens& gegevens(const Kastsleutel& sleutel, const QList<Werkvolgorde::Sleutel>& volgorde,
                                  const Maakvoorraad& maak);
 
-    const std::optional<Kastsleutel>& sleutel() const { return m_sleutel; }
+    const std::optional<Kastsleutel>& sleutel() const { return m_stand.sleutel; }
     // In the order the works are offered.
-    const Kastgegevens& ongesorteerd() const { return m_gegevens; }
+    const Kastgegevens& ongesorteerd() const { return m_stand.gegevens; }
 
 private:
+    // The rows of one key, and of one order.
+    struct Stand {
+        std::optional<Kastsleutel> sleutel;
+        Kastgegevens gegevens;
+        std::optional<QList<Werkvolgorde::Sleutel>> volgorde;
+        Kastgegevens gesorteerd;
+    };
+
     std::optional<std::pair<qint64, bool>> m_voorraadsleutel;
     std::shared_ptr<const Kastvoorraad> m_voorraad;
     std::shared_ptr<Kastvoorraad::Sleutelgeheugen> m_sleutelgeheugen =
         std::make_shared<Kastvoorraad::Sleutelgeheugen>();
-    std::optional<Kastsleutel> m_sleutel;
-    Kastgegevens m_gegevens;
-    std::optional<QList<Werkvolgorde::Sleutel>> m_volgorde;
-    Kastgegevens m_gesorteerd;
+    Stand m_stand;
+    // The key before, kept: a search cleared or a filter undone goes back to its rows without
+    // filtering or sorting again, and a search does not free the thousands of rows of the whole
+    // library while the teacher waits for the few it finds.
+    Stand m_vorige;
 };

@@ -453,6 +453,8 @@ void Bibliotheek::vulMeermenu() {
 }
 
 void Bibliotheek::naRijen() {
+    // The view would lay the new rows out only after it painted them, and then paint them again.
+    m_tabel->doItemsLayout();
     m_ballon->verberg();
     naarTabelselectie();
     const int kolom = m_rijen->sorteerkolom();

@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 
+#include <map>
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace Letters {
@@ -14,7 +17,9 @@ QFont systeem(qreal grootte, QFont::Weight gewicht) {
     return f;
 }
 
-QFont stijl(Stijl stijl, QFont::Weight gewicht, bool gelijkeCijfers, qreal spatiering) {
+namespace {
+
+QFont maakStijl(Stijl stijl, QFont::Weight gewicht, qreal spatiering) {
     qreal grootte = 13;
     switch (stijl) {
     case Stijl::body:
@@ -40,20 +45,38 @@ QFont stijl(Stijl stijl, QFont::Weight gewicht, bool gelijkeCijfers, qreal spati
         grootte = 17;
         break;
     }
-    // Noto Sans and DejaVu Sans draw every digit equally wide, so numbers line up in the interface
-    // font itself; a monospaced family would look foreign beside it.
-    Q_UNUSED(gelijkeCijfers);
     QFont f = systeem(grootte, gewicht);
     if (spatiering != 0)
         f.setLetterSpacing(QFont::AbsoluteSpacing, spatiering);
     return f;
 }
 
+} // namespace
+
+QFont stijl(Stijl stijl, QFont::Weight gewicht, bool gelijkeCijfers, qreal spatiering) {
+    // Noto Sans and DejaVu Sans draw every digit equally wide, so numbers line up in the interface
+    // font itself; a monospaced family would look foreign beside it.
+    Q_UNUSED(gelijkeCijfers);
+    // One font per style: its copies share the font engine it found, where a new font looks it up
+    // again at every text it draws (a table asks for a font per cell).
+    thread_local std::map<std::tuple<Stijl, QFont::Weight, qreal>, QFont> gemaakt;
+    const std::tuple sleutel{stijl, gewicht, spatiering};
+    auto plek = gemaakt.find(sleutel);
+    if (plek == gemaakt.end())
+        plek = gemaakt.emplace(sleutel, maakStijl(stijl, gewicht, spatiering)).first;
+    return plek->second;
+}
+
 QFont vasteBreedte(Stijl s) {
-    QFont letters = stijl(s);
-    letters.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-    letters.setStyleHint(QFont::Monospace);
-    return letters;
+    thread_local std::map<Stijl, QFont> gemaakt;
+    auto plek = gemaakt.find(s);
+    if (plek == gemaakt.end()) {
+        QFont letters = stijl(s);
+        letters.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        letters.setStyleHint(QFont::Monospace);
+        plek = gemaakt.emplace(s, letters).first;
+    }
+    return plek->second;
 }
 
 } // namespace Letters

@@ -477,6 +477,48 @@ private slots:
         QCOMPARE(gebouwd, 3);
     }
 
+    // Back to a key seen before, in any order and after a save, the rows and their unsorted form are
+    // those a fresh cache makes.
+    void cacheTerug() {
+        Kast kast;
+        Kastcache cache;
+        const Kastcache::Maakvoorraad maak = [&](bool enkelFavorieten) {
+            return Kastvoorraad(kast.a, enkelFavorieten);
+        };
+        const auto vers = [&](const Kastsleutel& sleutel, const QList<Werkvolgorde::Sleutel>& volgorde) {
+            Kastcache nieuw;
+            return ids(nieuw.gegevens(sleutel, volgorde, maak).rijen);
+        };
+        const QList<Werkvolgorde::Sleutel> opTitel = {{u"titel"_s, true}};
+        const QList<Werkvolgorde::Sleutel> opGraad = {{u"graad"_s, true}, {u"titel"_s, true}};
+        Kastsleutel alles;
+        alles.versie = kast.a.bibliotheekversie();
+        Kastsleutel zoek = alles;
+        zoek.zoek = u"étude"_s;
+        Kastsleutel derde = alles;
+        derde.graadFilter = G::derde;
+        const auto stap = [&](const Kastsleutel& sleutel, const QList<Werkvolgorde::Sleutel>& volgorde) {
+            QCOMPARE(ids(cache.gegevens(sleutel, volgorde, maak).rijen), vers(sleutel, volgorde));
+            QCOMPARE(ids(cache.ongesorteerd().rijen), ids(Kastvoorraad(kast.a, false).kies(sleutel).rijen));
+        };
+        stap(alles, opTitel);
+        stap(zoek, opTitel);
+        stap(alles, opTitel);
+        stap(zoek, opGraad);
+        stap(alles, opGraad);
+        stap(derde, opTitel);
+        stap(zoek, opTitel);
+        stap(alles, opTitel);
+        QVERIFY(!vers(zoek, opTitel).isEmpty());
+
+        QList<Werk> werken = kast.a.werken();
+        werken.removeFirst();
+        kast.a.zetWerken(werken);
+        alles.versie = zoek.versie = kast.a.bibliotheekversie();
+        stap(zoek, opTitel);
+        stap(alles, opTitel);
+    }
+
     // A share withdrawn takes its works away at the next version.
     void deelIngetrokken() {
         Kast kast;
