@@ -666,6 +666,7 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
             hoofdvenster()->activateWindow();
             rust(
                 hoofdvenster(), [] { return true; }, "het venster op zijn maat");
+            goed &= klopt(hoofdvenster()->size() == venstermaat, "het venster kreeg niet de gevraagde maat");
         } catch (const NietKlaar& fout) {
             std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
             return 1;

@@ -25,6 +25,12 @@ public:
             QDir(m_map.path()).mkpath(map);
         QFile::setPermissions(m_map.filePath(u"runtime"_s),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The offscreen platform's own screen is 800 × 800, which the main window keeps within: a
+        // laptop's screen instead, so the windows get the size the programs ask for.
+        QFile scherm(m_map.filePath(u"beeldscherm.json"_s));
+        if (scherm.open(QIODevice::WriteOnly))
+            scherm.write(R"({"screens": [{"name": "scherm", "x": 0, "y": 0, "width": 1440, "height": 900,
+                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     }
 
     // The account, and without `omvang` no data, else the teacher of bench/Zwaredocent of that size,
@@ -59,8 +65,9 @@ public:
         return goed;
     }
 
-    // The environment of a program started in this home, on the offscreen platform; with the number
-    // of records written (PALVARO_METING_RECORDS), for bench/Palvarostart to wait for.
+    // The environment of a program started in this home, on the offscreen platform with a screen of
+    // 1440 × 900; with the number of records written (PALVARO_METING_RECORDS), for bench/Palvarostart
+    // to wait for.
     QProcessEnvironment omgeving() const {
         QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
         for (const auto& [naam, waarde] : variabelen())
@@ -92,7 +99,7 @@ private:
                 {u"XDG_CONFIG_HOME"_s, m_map.filePath(u"config"_s)},
                 {u"XDG_CACHE_HOME"_s, m_map.filePath(u"cache"_s)},
                 {u"XDG_RUNTIME_DIR"_s, m_map.filePath(u"runtime"_s)},
-                {u"QT_QPA_PLATFORM"_s, u"offscreen"_s}};
+                {u"QT_QPA_PLATFORM"_s, u"offscreen:configfile="_s + m_map.filePath(u"beeldscherm.json"_s)}};
     }
 
     QTemporaryDir m_map;
