@@ -171,8 +171,8 @@ Toewijzing::~Toewijzing() {
             disconnect(*blad, nullptr, this, nullptr);
     if (m_doorvoervraag)
         disconnect(m_doorvoervraag, nullptr, this, nullptr);
-    // A sheet deleted with its window never finished: the store still goes back.
-    m_model->verdwijn();
+    // A sheet deleted with its window never finished: the store still goes back, after the teardown.
+    m_model->verdwijnNaAfbraak();
 }
 
 QWidget* Toewijzing::bouwKop() {

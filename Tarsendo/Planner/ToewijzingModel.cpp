@@ -435,16 +435,38 @@ void ToewijzingModel::toon() {
     m_administratie.ruimLesmomentkeuzesOp(std::nullopt);
 }
 
-QCoro::Task<> ToewijzingModel::verdwijn() {
+std::optional<Schooljaar> ToewijzingModel::terugjaar() {
     if (m_verdwenen)
-        co_return;
+        return std::nullopt;
     m_verdwenen = true;
     const Schooljaar doel = m_blijfOp.value_or(vandaag());
     if (doel == m_administratie.schooljaar())
+        return std::nullopt;
+    return doel;
+}
+
+QCoro::Task<> ToewijzingModel::verdwijn() {
+    const std::optional<Schooljaar> doel = terugjaar();
+    if (!doel)
         co_return;
     // Only the store from here on: the sheet may be destroyed while the year loads.
-    QCoro::Task<> keuze = m_administratie.kiesSchooljaar(doel);
+    QCoro::Task<> keuze = m_administratie.kiesSchooljaar(*doel);
     co_await keuze;
+}
+
+void ToewijzingModel::verdwijnNaAfbraak() {
+    const std::optional<Schooljaar> doel = terugjaar();
+    if (!doel)
+        return;
+    // Queued on the store itself: dropped when the store goes with the windows.
+    Administratie* administratie = &m_administratie;
+    QMetaObject::invokeMethod(
+        administratie,
+        [administratie, jaar = *doel] {
+            if (administratie->schooljaar() != jaar)
+                administratie->kiesSchooljaar(jaar);
+        },
+        Qt::QueuedConnection);
 }
 
 void ToewijzingModel::naarWeekrooster() {

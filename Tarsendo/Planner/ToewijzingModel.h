@@ -175,6 +175,10 @@ public:
     // The sheet goes: the store returns to today's year, or stays on `blijfOp`; only the first call
     // does anything. The task does not need the sheet: it may be gone before the year has loaded.
     QCoro::Task<> verdwijn();
+    // The sheet is destroyed without having closed, as when its window goes: the same return, but
+    // once the teardown is over and only if the store outlives it, so that no screen being torn down
+    // hears of the switch.
+    void verdwijnNaAfbraak();
     // The way to the week timetable, for the palette and the availability picker: the store keeps the
     // year in view, the picker and the sheet close, and the week timetable shows.
     void naarWeekrooster();
@@ -186,6 +190,8 @@ private:
     template <typename T>
     void zet(T& veld, T waarde);
     Schooljaar vandaag() const;
+    // The year the store goes back to when the sheet goes, if not the one it shows; once only.
+    std::optional<Schooljaar> terugjaar();
     // The step after opening and after a year switch.
     Stap beginstap() const;
 

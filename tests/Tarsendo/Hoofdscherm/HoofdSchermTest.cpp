@@ -19,6 +19,7 @@
 #include "Tarsendo/Onderdelen/Glasmenu.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Meldinglaag.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Planner/Toewijzing.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using Model = HoofdSchermModel;
@@ -140,6 +142,7 @@ private slots:
     void bladOpentEnSluitViaHetModel();
     void vraagNaarLesmomentenOpentDeKiezer();
     void voorlopigLesroosterAlsBlad();
+    void plannerGaatMetZijnVenster();
     void eenGeslotenVensterWordtNietMeerAangeraakt();
     void werkbalkInTweeGroepen();
     void leswijzigingUitDeWerkbalk_data();
@@ -351,6 +354,31 @@ void HoofdSchermTest::voorlopigLesroosterAlsBlad() {
     QVERIFY(!s.blad());
     QCOMPARE(s.keuze(), std::optional<Z>(Z::weekrooster));
     QCOMPARE(v.a->schooljaar(), Schooljaar{2025});
+}
+
+// The window around the screen goes while the planner is open on next year: the screen, half torn
+// down with it, hears nothing of the way back; the store that outlives them goes back to today's year.
+void HoofdSchermTest::plannerGaatMetZijnVenster() {
+    Vaste v;
+    auto venster = std::make_unique<QWidget>();
+    auto* lagen = new QVBoxLayout(venster.get());
+    auto model = std::make_unique<Model>(*v.a, Model::Opties{Z::lesmomenten, false, true}, v.o.klok,
+                                         Kalender(QTimeZone("Europe/Brussels"), QLocale(u"nl_BE"_s)));
+    auto* s = new HoofdScherm(v.a, std::move(model), Schermregister(), nullptr, nullptr, &v.o.voorkeuren,
+                              venster.get());
+    lagen->addWidget(s);
+    venster->resize(1100, 700);
+    venster->show();
+    s->model().wijzig([](Model::Stand& st) { st.voorlopigLesrooster = true; });
+    auto* blad = qobject_cast<Toewijzing*>(s->blad());
+    QVERIFY(blad);
+    QVERIFY(QTest::qWaitForWindowExposed(blad));
+    blad->jaarknop()->click();
+    QTRY_COMPARE(blad->jaarknop()->text(), u"Naar 2025–2026"_s);
+    QCOMPARE(v.a->schooljaar(), Schooljaar{2026});
+
+    venster.reset();
+    QTRY_COMPARE(v.a->schooljaar(), Schooljaar{2025});
 }
 
 void HoofdSchermTest::eenGeslotenVensterWordtNietMeerAangeraakt() {

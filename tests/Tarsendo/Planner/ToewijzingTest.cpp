@@ -353,9 +353,11 @@ private slots:
         QTRY_VERIFY(t.palet()->overneming());
         QVERIFY(t.palet()->badges().isEmpty());
 
-        // Gone with its window, the sheet still takes the store back to today's year.
+        // Gone with its window, the sheet still takes the store back to today's year, once the
+        // teardown is over.
         v.blad.reset();
-        QCOMPARE(v.a.schooljaar(), Schooljaar{2025});
+        QCOMPARE(v.a.schooljaar(), Schooljaar{2026});
+        QTRY_COMPARE(v.a.schooljaar(), Schooljaar{2025});
     }
 
     // "Doorvoeren…" asks first; "Voer door" writes the proposal and tells how many got an hour.

@@ -1523,7 +1523,8 @@ private slots:
     }
 
     // Everything closed, a new workspace on the same data: every record typed is there, and the window
-    // opens as it was left: signed in, at its size, on today.
+    // opens as it was left: signed in, at its size, on today. The application quits with the planner
+    // still open on next year.
     void opnieuwGestart() {
         toets(QKeySequence(Qt::CTRL | Qt::Key_1));
         QTRY_VERIFY(daglijst());
@@ -1555,6 +1556,15 @@ private slots:
         const QSize maat = venster()->size();
 
         QPointer<Hoofdvenster> oud = venster();
+        toets(QKeySequence(Qt::CTRL | Qt::Key_3));
+        QTRY_VERIFY(zichtbaar(u"lesmomentenlijst"_s));
+        QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Voorlopig lesrooster"_s); }));
+        QTRY_VERIFY(blad<Toewijzing>());
+        QPointer<Toewijzing> planner = blad<Toewijzing>();
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+        QVERIFY(klikZodra([&] { return metTekst<QAbstractButton>(planner, u"Naar volgend schooljaar"_s); }));
+        QTRY_COMPARE(administratie().schooljaar(), Schooljaar{2027});
+        QTRY_VERIFY(administratie().geladen());
         m_app.reset();
         QTRY_VERIFY(!oud);
         QTRY_VERIFY(vensters().isEmpty());
