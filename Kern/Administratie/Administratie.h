@@ -226,6 +226,9 @@ public:
     void zetNevenrooster(std::optional<Roosterjaar> rooster);
     const std::shared_ptr<Bewaarplaats>& bewaarplaats() const { return m_bewaarplaats; }
     void zetBewaarplaats(std::shared_ptr<Bewaarplaats> bewaarplaats);
+    // True while a load's lists are set one after another; `momentopnameOvergenomen` follows the last.
+    // A view drawn from several of them can draw once then, not once per list.
+    bool neemtMomentopnameOver() const { return m_neemtMomentopnameOver; }
 
     // Plain properties: no notification.
     const std::shared_ptr<Bestandsopslag>& bestanden() const { return m_bestanden; }
@@ -1002,6 +1005,7 @@ signals:
     void aantalGearchiveerdGewijzigd();
     void archiefGeladenGewijzigd();
     void geschiedenisGeladenGewijzigd();
+    void momentopnameOvergenomen();
     void werktAgendasBijGewijzigd();
     void agendasGevraagdOpGewijzigd();
     void fotosGewijzigd();
@@ -1156,6 +1160,7 @@ private:
     Voorkeuren& m_voorkeuren;
     bool m_bibliotheeklijstenBekend = false;
     bool m_afgebroken = false;
+    bool m_neemtMomentopnameOver = false;
 };
 
 #undef PALVARO_WAARNEEMBAAR

@@ -2,6 +2,9 @@
 
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Vrijgeven.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -35,6 +38,9 @@ Administratie::volg(Asyncstroom<T> stroom, Wachttaak taak, std::function<void(Ad
 template <typename T>
 QList<T> Administratie::voegSamenPerSchooljaar(const QList<T>& nieuw, const QList<T>& oud,
                                                const Schooljaar& jaar) {
+    // Mostly the store holds the shown year alone: then there is nothing to keep and no index to build.
+    if (std::all_of(oud.cbegin(), oud.cend(), [&jaar](const T& record) { return record.schooljaar == jaar; }))
+        return nieuw;
     QSet<QString> ids;
     for (const T& record : nieuw)
         ids.insert(record.id);
@@ -95,7 +101,11 @@ void Administratie::startLessenwachter() {
     volg<QList<Les>>(
         m_bewaarplaats->volgLessen(), taak,
         [jaar](Administratie& a, QList<Les> lessen) {
+            QList<Les> vorige = a.m_lessen;
             a.zetLessen(voegSamenPerSchooljaar(lessen, a.m_lessen, jaar));
+            // A year of lessons: what no list holds any more is freed off this thread.
+            geefVrijOpAchtergrond(std::move(vorige));
+            geefVrijOpAchtergrond(std::move(lessen));
         },
         [](Administratie& a) { a.roosterGevallen = true; }, jaar);
 }
@@ -179,9 +189,19 @@ void Administratie::neemAnderJaarOver(const Schooljaar& ander, const Schooljaar&
     for (const Inschrijving& i : nieuw)
         if (i.schooljaar == ander)
             kandidaat.append(i);
-    // The same records in another order write nothing.
+    // The same records in another order write nothing. Equal records share their id, so each is looked
+    // for among the records of its id only: a year of enrolments is compared in one pass, not squared.
     const auto bevatAlle = [](const QList<Inschrijving>& a, const QList<Inschrijving>& b) {
-        return std::all_of(a.cbegin(), a.cend(), [&](const Inschrijving& i) { return b.contains(i); });
+        QMultiHash<QString, const Inschrijving*> perId;
+        perId.reserve(b.size());
+        for (const Inschrijving& i : b)
+            perId.insert(i.id, &i);
+        return std::all_of(a.cbegin(), a.cend(), [&](const Inschrijving& i) {
+            for (auto it = perId.constFind(i.id); it != perId.cend() && it.key() == i.id; ++it)
+                if (**it == i)
+                    return true;
+            return false;
+        });
     };
     if (!bevatAlle(kandidaat, m_inschrijvingen) || !bevatAlle(m_inschrijvingen, kandidaat))
         zetInschrijvingen(std::move(kandidaat));
