@@ -87,7 +87,11 @@ protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
 
 private:
+    // What a change in the store asks for; while the store takes over a load, kept for its end.
+    enum class Nodig { niets, vergelijken, bouwen };
     void volgOpslag();
+    void bouwNaWijziging();
+    void naOvername();
     void bouw();
     QWidget* bouwSectie(const Daglijstmodel::Sectie& sectie, bool eerste);
     QWidget* bouwKop(const Daglijstmodel::Sectie& sectie);
@@ -117,4 +121,5 @@ private:
     std::optional<Daglijstmodel::LegeDag> m_legeDag;
     std::optional<QString> m_selectie;
     bool m_eersteKeer = true;
+    Nodig m_naOvername = Nodig::niets;
 };
