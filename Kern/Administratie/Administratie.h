@@ -227,6 +227,9 @@ public:
     void zetNevenrooster(std::optional<Roosterjaar> rooster);
     const std::shared_ptr<Bewaarplaats>& bewaarplaats() const { return m_bewaarplaats; }
     void zetBewaarplaats(std::shared_ptr<Bewaarplaats> bewaarplaats);
+    // True while a load's lists are set one after another; `momentopnameOvergenomen` follows the last.
+    // A view drawn from several of them can draw once then, not once per list.
+    bool neemtMomentopnameOver() const { return m_neemtMomentopnameOver; }
 
     // Plain properties: no notification.
     const std::shared_ptr<Bestandsopslag>& bestanden() const { return m_bestanden; }
@@ -1003,6 +1006,7 @@ signals:
     void aantalGearchiveerdGewijzigd();
     void archiefGeladenGewijzigd();
     void geschiedenisGeladenGewijzigd();
+    void momentopnameOvergenomen();
     void werktAgendasBijGewijzigd();
     void agendasGevraagdOpGewijzigd();
     void fotosGewijzigd();
@@ -1164,6 +1168,7 @@ private:
     int m_rondes = 0;
     std::shared_ptr<Bewaarplaats> m_rondebewaarplaats;
     QList<std::pair<Sein, bool>> m_uitgesteld;
+    bool m_neemtMomentopnameOver = false;
 };
 
 #undef PALVARO_WAARNEEMBAAR

@@ -5,11 +5,14 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Lijsten.h"
+#include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 #include "Kern/Lessen/Lesuurbezetting.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -213,10 +216,18 @@ const Administratie::Ledenindex& Administratie::ledenindex(const Schooljaar& jaa
             if (!inschrijving.lesuurwissels.isEmpty())
                 index.gewisseld.append(inschrijving);
         }
+        // The order of `Lesuurbezetting::opFamilienaam`, with each pupil's surname looked up once for
+        // the whole index rather than twice per comparison.
+        QHash<QString, QString> familienamen;
+        familienamen.reserve(m_leerlingen.size());
+        for (const Leerling& leerling : m_leerlingen)
+            if (!familienamen.contains(leerling.id)) // the first of an id, as `leerlingMetId` finds it
+                familienamen.insert(leerling.id, leerling.familienaam);
         for (QList<Inschrijving>& leden : index.perLesuur)
             std::stable_sort(leden.begin(), leden.end(),
-                             [this](const Inschrijving& a, const Inschrijving& b) {
-                                 return Lesuurbezetting::opFamilienaam(*this, a, b);
+                             [&familienamen](const Inschrijving& a, const Inschrijving& b) {
+                                 return Naamvolgorde::vergelijk(familienamen.value(a.leerlingId),
+                                                                familienamen.value(b.leerlingId)) < 0;
                              });
         bekend = m_ledenPerLesuur.insert(jaar.startJaar, std::move(index));
     }

@@ -2,7 +2,9 @@
 
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Voorkeuren.h"
+#include "Kern/Basis/Vrijgeven.h"
 
+#include <QScopeGuard>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +45,11 @@ QCoro::Task<Administratie::Momentopname> Administratie::laadMomentopname(std::sh
 }
 
 void Administratie::neemMomentopnameOver(const Momentopname& opname) {
+    m_neemtMomentopnameOver = true;
+    const auto klaar = qScopeGuard([this] {
+        m_neemtMomentopnameOver = false;
+        emit momentopnameOvergenomen();
+    });
     if (academies() != opname.academies)
         zetAcademies(opname.academies);
     if (leerlingen() != opname.leerlingen)
@@ -51,8 +58,12 @@ void Administratie::neemMomentopnameOver(const Momentopname& opname) {
         zetInschrijvingen(opname.inschrijvingen);
     if (lesuren() != opname.lesuren)
         zetLesuren(opname.lesuren);
-    if (lessen() != opname.lessen)
+    if (lessen() != opname.lessen) {
+        // The year in view before goes once the new one is set, off this thread.
+        QList<Les> vorige = lessen();
         zetLessen(opname.lessen);
+        geefVrijOpAchtergrond(std::move(vorige));
+    }
     if (activiteiten() != opname.activiteiten)
         zetActiviteiten(opname.activiteiten);
     if (repertoire() != opname.repertoire)

@@ -2,6 +2,9 @@
 
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Vrijgeven.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -35,6 +38,9 @@ Administratie::volg(Asyncstroom<T> stroom, Wachttaak taak, std::function<void(Ad
 template <typename T>
 QList<T> Administratie::voegSamenPerSchooljaar(const QList<T>& nieuw, const QList<T>& oud,
                                                const Schooljaar& jaar) {
+    // Mostly the store holds the shown year alone: then there is nothing to keep and no index to build.
+    if (std::all_of(oud.cbegin(), oud.cend(), [&jaar](const T& record) { return record.schooljaar == jaar; }))
+        return nieuw;
     QSet<QString> ids;
     for (const T& record : nieuw)
         ids.insert(record.id);
@@ -95,7 +101,11 @@ void Administratie::startLessenwachter() {
     volg<QList<Les>>(
         m_bewaarplaats->volgLessen(), taak,
         [jaar](Administratie& a, QList<Les> lessen) {
+            QList<Les> vorige = a.m_lessen;
             a.zetLessen(voegSamenPerSchooljaar(lessen, a.m_lessen, jaar));
+            // A year of lessons: what no list holds any more is freed off this thread.
+            geefVrijOpAchtergrond(std::move(vorige));
+            geefVrijOpAchtergrond(std::move(lessen));
         },
         [](Administratie& a) { a.roosterGevallen = true; }, jaar);
 }

@@ -6,6 +6,9 @@
 #include "Kern/Basis/Sorteren.h"
 #include "Kern/Basis/Weekdag.h"
 
+#include <numeric>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -67,6 +70,31 @@ void sorteerLessen(QList<Les>& lessen) {
 
 void sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Ontbrekendvolgorde& komtVoor) {
     Sorteren::viaKopie(lessen, komtVoor);
+}
+
+void sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Kalender& kalender) {
+    if (lessen.size() < 2)
+        return;
+    // The order of `ontbrekendeLesvolgorde`, with each lesson's day worked out once instead of at every
+    // comparison: a school's year of missing lessons is sorted on every count of the sidebar.
+    std::vector<std::pair<qint64, qint64>> sleutels;
+    sleutels.reserve(size_t(lessen.size()));
+    for (const Ontbrekend& les : std::as_const(lessen))
+        sleutels.emplace_back(kalender.beginVanDag(les.first.datum()).toMSecsSinceEpoch(), les.second);
+    std::vector<qsizetype> plaatsen(size_t(lessen.size()));
+    std::iota(plaatsen.begin(), plaatsen.end(), qsizetype(0));
+    std::stable_sort(plaatsen.begin(), plaatsen.end(), [&sleutels](qsizetype a, qsizetype b) {
+        const auto& [da, ma] = sleutels[size_t(a)];
+        const auto& [db, mb] = sleutels[size_t(b)];
+        if (da != db)
+            return da > db;
+        return ma < mb;
+    });
+    QList<Ontbrekend> gesorteerd;
+    gesorteerd.reserve(lessen.size());
+    for (const qsizetype plaats : plaatsen)
+        gesorteerd.append(std::move(lessen[plaats]));
+    lessen = std::move(gesorteerd);
 }
 
 Ontbrekendvolgorde ontbrekendeLesvolgorde(const Kalender& kalender) {

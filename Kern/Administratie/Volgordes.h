@@ -54,6 +54,8 @@ void sorteerLessen(QList<Les>& lessen);
 void sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Ontbrekendvolgorde& komtVoor);
 // Latest day first in that calendar, then the number (the start minute) ascending.
 Ontbrekendvolgorde ontbrekendeLesvolgorde(const Kalender& kalender);
+// In that order, each element's day computed once.
+void sorteerOntbrekendeLessen(QList<Ontbrekend>& lessen, const Kalender& kalender);
 void sorteerWerken(QList<Werk>& werken);
 void sorteerKastwerken(QList<Kastwerk>& werken);
 // By start date with the given comparison; a missing start date is the distant past.

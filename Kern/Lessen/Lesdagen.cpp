@@ -577,7 +577,7 @@ QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, cons
         if (moment && ontbreekt(Les::groepsinschrijvingId(lesuur.id), *moment))
             gevonden.append({OntbrekendeLes(lesuur, *moment), lesuur.beginMinuut});
     }
-    Volgordes::sorteerOntbrekendeLessen(gevonden, Volgordes::ontbrekendeLesvolgorde(kalender));
+    Volgordes::sorteerOntbrekendeLessen(gevonden, kalender);
     QList<OntbrekendeLes> uit;
     for (const auto& [les, sleutel] : std::as_const(gevonden))
         uit.append(les);

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -245,8 +246,9 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
                       &Administratie::schooljaarGewijzigd})
         connect(&a, sein, this, &Daglijstinhoud::volgOpslag);
     // An academy's colour and a pupil's photo are not in the rows: draw again whatever changed.
-    connect(&a, &Administratie::academiesGewijzigd, this, [this] { bouw(); });
-    connect(&a, &Administratie::leerlingenGewijzigd, this, [this] { bouw(); });
+    connect(&a, &Administratie::academiesGewijzigd, this, &Daglijstinhoud::bouwNaWijziging);
+    connect(&a, &Administratie::leerlingenGewijzigd, this, &Daglijstinhoud::bouwNaWijziging);
+    connect(&a, &Administratie::momentopnameOvergenomen, this, &Daglijstinhoud::naOvername);
     bouw();
 }
 
@@ -292,9 +294,30 @@ void Daglijstinhoud::volg() {
 }
 
 void Daglijstinhoud::volgOpslag() {
+    // A load sets its lists one by one: the day is compared once they are all in.
+    if (m_lijst.administratie().neemtMomentopnameOver()) {
+        m_naOvername = std::max(m_naOvername, Nodig::vergelijken);
+        return;
+    }
     if (zelfde(m_model->secties(), m_secties) && zelfde(m_model->legeDag(), m_legeDag))
         return;
     bouw();
+}
+
+void Daglijstinhoud::bouwNaWijziging() {
+    if (m_lijst.administratie().neemtMomentopnameOver()) {
+        m_naOvername = Nodig::bouwen;
+        return;
+    }
+    bouw();
+}
+
+void Daglijstinhoud::naOvername() {
+    const Nodig nodig = std::exchange(m_naOvername, Nodig::niets);
+    if (nodig == Nodig::bouwen)
+        bouw();
+    else if (nodig == Nodig::vergelijken)
+        volgOpslag();
 }
 
 void Daglijstinhoud::bouw(std::optional<int> plek) {

@@ -95,7 +95,11 @@ protected:
     bool focusNextPrevChild(bool volgende) override;
 
 private:
+    // What a change in the store asks for; while the store takes over a load, kept for its end.
+    enum class Nodig { niets, vergelijken, bouwen };
     void volgOpslag();
+    void bouwNaWijziging();
+    void naOvername();
     // Shows the model's day afresh, scrolled to `plek` or where the list stood.
     void bouw(std::optional<int> plek = std::nullopt);
     void bouwSectie(qsizetype i);
@@ -135,4 +139,5 @@ private:
     std::optional<QString> m_selectie;
     bool m_eersteKeer = true;
     bool m_inBeeldBezig = false;
+    Nodig m_naOvername = Nodig::niets;
 };

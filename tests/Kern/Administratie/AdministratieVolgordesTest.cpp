@@ -223,6 +223,16 @@ private slots:
         QCOMPARE(ontbrekend[0].second, 840);
         QCOMPARE(ontbrekend[1].second, 900);
         QCOMPARE(ontbrekend[2].second, 600);
+        // The same order when each day is worked out once; equal keys keep their input order.
+        QList<Volgordes::Ontbrekend> eenmaal{{OntbrekendeLes(i, dagInBrussel(2025, 10, 6, 9)), 600},
+                                             {OntbrekendeLes(i, dagInBrussel(2025, 10, 13, 18)), 900},
+                                             {OntbrekendeLes(i, dagInBrussel(2025, 10, 13, 8)), 840},
+                                             {OntbrekendeLes(i, dagInBrussel(2025, 10, 6, 20)), 600}};
+        Volgordes::sorteerOntbrekendeLessen(eenmaal, belgischeKalender());
+        QCOMPARE(eenmaal[0].second, 840);
+        QCOMPARE(eenmaal[1].second, 900);
+        QCOMPARE(eenmaal[2].first.datum(), dagInBrussel(2025, 10, 6, 9));
+        QCOMPARE(eenmaal[3].first.datum(), dagInBrussel(2025, 10, 6, 20));
 
         // A comparison that fails leaves the list as it was.
         QList<Volgordes::Ontbrekend> kopie = ontbrekend;

@@ -220,6 +220,33 @@ private slots:
         QCOMPARE(d.inhoud->kop(u"koor"_s)->findChild<QWidget*>(u"losseles"_s), nullptr);
     }
 
+    // A load sets the store's lists one after another: the day is drawn once, from all of them.
+    void eenLaadbeurtBouwtEenmaal() {
+        Dag d;
+        d.o.g->academies = d.a.academies();
+        Leerling dirk = leerling(u"P4"_s, u"A1"_s, u"Dirk"_s, u"Wouters"_s);
+        d.o.g->leerlingen = d.a.leerlingen() + QList<Leerling>{dirk};
+        Lesuur viool = lesuur(u"viool"_s, u"A1"_s, 2025, Weekdag::maandag, 960);
+        d.o.g->lesuren = QList<Lesuur>{viool};
+        Inschrijving i = inschrijving(u"I4"_s, u"P4"_s);
+        i.lesuurIds = {u"viool"_s};
+        d.o.g->inschrijvingen = {i};
+        struct Teller : QObject {
+            int inhouden = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::ChildAdded &&
+                    static_cast<QChildEvent*>(e)->child()->objectName() == u"inhoud"_s)
+                    ++inhouden;
+                return false;
+            }
+        } teller;
+        d.inhoud->rolvlak()->viewport()->installEventFilter(&teller);
+        QCoro::waitFor(d.a.laad());
+        QCOMPARE(d.sectieIds(), (QStringList{u"viool"_s}));
+        QVERIFY(d.inhoud->rij(u"I4"_s));
+        QCOMPARE(teller.inhouden, 1);
+    }
+
     void klikKiest() {
         Dag d;
         QTest::mouseClick(d.inhoud->rij(u"I3"_s), Qt::LeftButton);
