@@ -1,15 +1,19 @@
 #include "Beeld/Cascadezoeker.h"
 
+#include "Beeld/Cascademodule/Cascademodule.h"
+
 #include <QFile>
-
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
-#include <opencv2/objdetect.hpp>
-
-#include <vector>
+#include <QLibrary>
 
 struct Cascadezoeker::Classificeerder {
-    cv::CascadeClassifier cascade;
+    void* cascade = nullptr;
+    decltype(&palvaroCascadeZoek) zoek = nullptr;
+    decltype(&palvaroCascadeSluit) sluit = nullptr;
+
+    ~Classificeerder() {
+        if (cascade)
+            sluit(cascade);
+    }
 };
 
 Cascadezoeker::Cascadezoeker(QString cascadebestand) : m_bestand(std::move(cascadebestand)) {}
@@ -20,35 +24,55 @@ QString Cascadezoeker::standaardbestand() {
     return QStringLiteral(PALVARO_GEZICHTCASCADE);
 }
 
+bool Cascadezoeker::geladen() const {
+    const std::lock_guard<std::mutex> slot(m_slot);
+    laad();
+    return m_classificeerder != nullptr;
+}
+
+void Cascadezoeker::laad() const {
+    if (m_geladen)
+        return;
+    m_geladen = true;
+    if (!QFile::exists(m_bestand))
+        return;
+    // Loaded once and never unloaded: the detector's library stays for the rest of the program.
+    QLibrary module(QStringLiteral(PALVARO_CASCADEMODULE));
+    const auto leesIn = reinterpret_cast<decltype(&palvaroCascadeLaad)>(module.resolve("palvaroCascadeLaad"));
+    auto classificeerder = std::make_unique<Classificeerder>();
+    classificeerder->zoek =
+        reinterpret_cast<decltype(&palvaroCascadeZoek)>(module.resolve("palvaroCascadeZoek"));
+    classificeerder->sluit =
+        reinterpret_cast<decltype(&palvaroCascadeSluit)>(module.resolve("palvaroCascadeSluit"));
+    if (!leesIn || !classificeerder->zoek || !classificeerder->sluit)
+        return;
+    classificeerder->cascade = leesIn(QFile::encodeName(m_bestand).constData());
+    if (classificeerder->cascade)
+        m_classificeerder = std::move(classificeerder);
+}
+
 QList<QRectF> Cascadezoeker::zoek(const QImage& beeld) const {
     if (beeld.isNull())
         return {};
     const std::lock_guard<std::mutex> slot(m_slot);
-    try {
-        if (!m_geladen) {
-            m_geladen = true;
-            auto classificeerder = std::make_unique<Classificeerder>();
-            if (QFile::exists(m_bestand) && classificeerder->cascade.load(m_bestand.toStdString()))
-                m_classificeerder = std::move(classificeerder);
-        }
-        if (!m_classificeerder)
-            return {};
-        const QImage grijs = beeld.convertToFormat(QImage::Format_Grayscale8);
-        // The matrix only borrows the image's rows.
-        const cv::Mat bron(grijs.height(), grijs.width(), CV_8UC1, const_cast<uchar*>(grijs.constBits()),
-                           static_cast<size_t>(grijs.bytesPerLine()));
-        cv::Mat gelijk;
-        cv::equalizeHist(bron, gelijk);
-        std::vector<cv::Rect> gezichten;
-        m_classificeerder->cascade.detectMultiScale(gelijk, gezichten);
-        const double w = grijs.width();
-        const double h = grijs.height();
-        QList<QRectF> uit;
-        uit.reserve(static_cast<qsizetype>(gezichten.size()));
-        for (const cv::Rect& g : gezichten)
-            uit.append(QRectF(g.x / w, 1.0 - (g.y + g.height) / h, g.width / w, g.height / h));
-        return uit;
-    } catch (const cv::Exception&) {
+    laad();
+    if (!m_classificeerder)
+        return {};
+    const QImage grijs = beeld.convertToFormat(QImage::Format_Grayscale8);
+    struct Uitkomst {
+        double w;
+        double h;
+        QList<QRectF> gezichten;
+    } uit{double(grijs.width()), double(grijs.height()), {}};
+    const bool gelukt = m_classificeerder->zoek(
+        m_classificeerder->cascade, grijs.constBits(), grijs.width(), grijs.height(),
+        static_cast<std::size_t>(grijs.bytesPerLine()),
+        [](void* doel, int x, int y, int b, int h) {
+            auto* u = static_cast<Uitkomst*>(doel);
+            u->gezichten.append(QRectF(x / u->w, 1.0 - (y + h) / u->h, b / u->w, h / u->h));
+        },
+        &uit);
+    if (!gelukt)
         return {}; // a failed search finds no face
-    }
+    return uit.gezichten;
 }

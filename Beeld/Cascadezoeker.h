@@ -7,9 +7,9 @@
 #include <memory>
 #include <mutex>
 
-// Finds frontal faces with OpenCV's cascade classifier and its default settings. The cascade file is
-// read on the first search; without it no face is ever found. Photos are made on worker threads, so
-// one search runs at a time.
+// Finds frontal faces with OpenCV's cascade classifier and its default settings. The detector's library
+// and the cascade file are loaded on the first search; without either no face is ever found. Photos are
+// made on worker threads, so one search runs at a time.
 class Cascadezoeker : public Gezichtzoeker {
 public:
     explicit Cascadezoeker(QString cascadebestand = standaardbestand());
@@ -17,10 +17,15 @@ public:
 
     QList<QRectF> zoek(const QImage& beeld) const override;
 
+    // Whether the detector's library and the cascade file could be loaded (loading them if not yet).
+    bool geladen() const;
+
     // The cascade of frontal faces that the system's OpenCV data ships.
     static QString standaardbestand();
 
 private:
+    void laad() const;
+
     struct Classificeerder;
     QString m_bestand;
     mutable std::mutex m_slot;

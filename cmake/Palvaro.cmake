@@ -36,14 +36,17 @@ target_include_directories(palvaro_qttest SYSTEM INTERFACE
   $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
 target_compile_definitions(palvaro_qttest INTERFACE QT_TESTLIB_LIB)
 
-# A module library: every source file of its folder (subfolders included), shared or static as
-# PALVARO_GEDEELD says, with the project root on its include path so that every include names its
-# module ("Kern/Basis/Kalender.h").
+# A module library: every source file of its folder (subfolders included, except the one named by
+# APART, which the module's CMakeLists builds on its own), shared or static as PALVARO_GEDEELD says, with
+# the project root on its include path so that every include names its module ("Kern/Basis/Kalender.h").
 function(palvaro_module naam)
-  cmake_parse_arguments(M "" "PCH" "LINKS" ${ARGN})
+  cmake_parse_arguments(M "" "PCH;APART" "LINKS" ${ARGN})
   file(GLOB_RECURSE bronnen CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER bronnen EXCLUDE REGEX "/main\\.cpp$")
+  if(M_APART)
+    list(FILTER bronnen EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${M_APART}/")
+  endif()
   if(PALVARO_GEDEELD)
     add_library(${naam} SHARED ${bronnen})
   else()

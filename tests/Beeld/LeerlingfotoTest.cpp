@@ -331,10 +331,12 @@ private slots:
         QVERIFY(!Leerlingfoto::alsJpeg(QImage()));
     }
 
-    // The system's detector: it runs on a plain image without finding a face, and without its
-    // cascade file it finds none either.
+    // The system's detector: its library and cascade load, it runs on a plain image without finding a
+    // face, and without its cascade file it finds none either.
     void cascadezoeker() {
         QVERIFY(QFile::exists(Cascadezoeker::standaardbestand()));
+        QVERIFY(Cascadezoeker().geladen());
+        QVERIFY(!Cascadezoeker(u"/bestaat/niet.xml"_s).geladen());
         const QImage vlak = beeldMet(QSize(320, 240), Qt::gray, QRect(100, 60, 80, 100), Qt::white);
         QVERIFY(Cascadezoeker().zoek(vlak).isEmpty());
         QVERIFY(Cascadezoeker(u"/bestaat/niet.xml"_s).zoek(vlak).isEmpty());
