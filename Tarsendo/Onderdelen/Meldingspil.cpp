@@ -3,9 +3,12 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
+#include <QCache>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QtMath>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -34,13 +37,54 @@ void vervaagLijnen(QImage& masker, int straal, bool rijen) {
     }
 }
 
-// Three box blurs in both directions come close to a Gaussian blur of deviation `sigma`.
+bool zelfdeKolom(const QImage& masker, int a, int b) {
+    for (int y = 0; y < masker.height(); ++y)
+        if (masker.constScanLine(y)[a] != masker.constScanLine(y)[b])
+            return false;
+    return true;
+}
+
+// Copies the columns [van, van + aantal) of `bron` to `doel` from column `naar` on.
+void kopieerKolommen(const QImage& bron, int van, int aantal, QImage& doel, int naar) {
+    for (int y = 0; y < bron.height(); ++y)
+        std::copy_n(bron.constScanLine(y) + van, aantal, doel.scanLine(y) + naar);
+}
+
+// Three box blurs in both directions come close to a Gaussian blur of deviation `sigma`. A column
+// of the result depends only on the columns within three radii of it, so along a long run of equal
+// columns (the straight middle of a capsule) every column comes out the same: the run is blurred
+// shortened to what the ends need and widened again afterwards, with the same bytes as in full.
 void vervaag(QImage& masker, qreal sigma) {
     const int straal = qMax(1, qRound((qSqrt(4 * sigma * sigma + 1) - 1) / 2));
-    for (int keer = 0; keer < 3; ++keer) {
-        vervaagLijnen(masker, straal, true);
-        vervaagLijnen(masker, straal, false);
+    const int bereik = 3 * straal;
+    const int midden = masker.width() / 2;
+    int links = midden;
+    while (links > 0 && zelfdeKolom(masker, links - 1, midden))
+        --links;
+    int rechts = midden;
+    while (rechts + 1 < masker.width() && zelfdeKolom(masker, rechts + 1, midden))
+        ++rechts;
+    // Kept of the run: the column in its middle and the reach on both sides of it.
+    const int weg = (rechts - links + 1) - (2 * bereik + 1);
+    QImage kort = masker;
+    if (weg > 0) {
+        kort = QImage(masker.width() - weg, masker.height(), QImage::Format_Alpha8);
+        kopieerKolommen(masker, 0, links + 2 * bereik + 1, kort, 0);
+        kopieerKolommen(masker, rechts + 1, masker.width() - rechts - 1, kort, links + 2 * bereik + 1);
     }
+    for (int keer = 0; keer < 3; ++keer) {
+        vervaagLijnen(kort, straal, true);
+        vervaagLijnen(kort, straal, false);
+    }
+    if (weg <= 0) {
+        masker = kort;
+        return;
+    }
+    const int vast = links + bereik; // the column standing for all the middle ones
+    kopieerKolommen(kort, 0, vast + 1, masker, 0);
+    for (int x = vast + 1; x < vast + 1 + weg; ++x)
+        kopieerKolommen(kort, vast, 1, masker, x);
+    kopieerKolommen(kort, vast + 1, kort.width() - vast - 1, masker, vast + 1 + weg);
 }
 
 } // namespace
@@ -76,6 +120,12 @@ const QImage& Meldingspil::gloed() {
     if (sleutel == m_gloedsleutel)
         return m_gloed;
     m_gloedsleutel = sleutel;
+    // Notices come and go with the same sizes (one per day shown, say): their glows are kept for all.
+    static QCache<QString, QImage> gedeeld(24);
+    if (const QImage* bewaard = gedeeld.object(sleutel)) {
+        m_gloed = *bewaard;
+        return m_gloed;
+    }
     const QSize pixels = (QSizeF(size()) * verhouding).toSize();
     m_gloed = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_gloed.setDevicePixelRatio(verhouding);
@@ -110,6 +160,8 @@ const QImage& Meldingspil::gloed() {
     }
     schilder.setCompositionMode(QPainter::CompositionMode_Clear);
     schilder.fillPath(vorm, Qt::transparent);
+    schilder.end();
+    gedeeld.insert(sleutel, new QImage(m_gloed));
     return m_gloed;
 }
 
