@@ -77,8 +77,11 @@ void Administratie::vergeetAfgeleide(Sein sein) {
         m_afgelastePerDag.reset();
         m_lessenPerHouder.reset();
         m_lessenPerMoment.reset();
-    } else if (sein == &Administratie::inschrijvingenGewijzigd ||
-               sein == &Administratie::leerlingenGewijzigd || sein == &Administratie::schooljaarGewijzigd) {
+    } else if (sein == &Administratie::leerlingenGewijzigd) {
+        m_leerlingPerId.reset();
+    }
+    if (sein == &Administratie::inschrijvingenGewijzigd || sein == &Administratie::leerlingenGewijzigd ||
+        sein == &Administratie::schooljaarGewijzigd) {
         m_ledenPerLesuur.clear();
         if (sein == &Administratie::inschrijvingenGewijzigd)
             m_inschrijvingenPerLeerling.reset();
@@ -200,10 +203,18 @@ std::optional<Academie> Administratie::academieMetId(const std::optional<QString
 }
 
 std::optional<Leerling> Administratie::leerlingMetId(const QString& id) const {
-    for (const Leerling& leerling : leerlingen())
-        if (leerling.id == id)
-            return leerling;
-    return std::nullopt;
+    if (!m_leerlingPerId) {
+        QHash<QString, qsizetype> index;
+        index.reserve(m_leerlingen.size());
+        for (qsizetype i = 0; i < m_leerlingen.size(); ++i)
+            if (!index.contains(m_leerlingen.at(i).id))
+                index.insert(m_leerlingen.at(i).id, i);
+        m_leerlingPerId = std::move(index);
+    }
+    const auto plaats = m_leerlingPerId->constFind(id);
+    if (plaats == m_leerlingPerId->cend())
+        return std::nullopt;
+    return m_leerlingen.at(*plaats);
 }
 
 std::optional<Inschrijving> Administratie::inschrijvingMetId(const QString& id) const {

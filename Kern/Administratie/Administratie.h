@@ -1131,6 +1131,8 @@ private:
     mutable std::optional<QHash<QString, QList<qsizetype>>> m_lessenPerHouder;
     // Every lesson with a valid moment as (milliseconds since the epoch, place in `lessen`), sorted.
     mutable std::optional<QList<std::pair<qint64, qsizetype>>> m_lessenPerMoment;
+    // Where each pupil stands in `leerlingen`, by id (the first of an id listed twice).
+    mutable std::optional<QHash<QString, qsizetype>> m_leerlingPerId;
     mutable std::optional<QHash<QString, QList<qsizetype>>> m_inschrijvingenPerLeerling;
     // Per school year, the members of every weekly hour in the order `inschrijvingenVanLesuur` gives,
     // and the enrolments whose earlier days keep other hours.

@@ -38,16 +38,22 @@ void vervaagLijnen(QImage& masker, int straal, bool rijen) {
 }
 
 bool zelfdeKolom(const QImage& masker, int a, int b) {
-    for (int y = 0; y < masker.height(); ++y)
-        if (masker.constScanLine(y)[a] != masker.constScanLine(y)[b])
+    const uchar* bits = masker.constBits();
+    const qsizetype regel = masker.bytesPerLine();
+    for (int y = 0; y < masker.height(); ++y, bits += regel)
+        if (bits[a] != bits[b])
             return false;
     return true;
 }
 
-// Copies the columns [van, van + aantal) of `bron` to `doel` from column `naar` on.
-void kopieerKolommen(const QImage& bron, int van, int aantal, QImage& doel, int naar) {
-    for (int y = 0; y < bron.height(); ++y)
-        std::copy_n(bron.constScanLine(y) + van, aantal, doel.scanLine(y) + naar);
+// Copies the columns [van, van + aantal) of `bron` to `doel` from column `naar` on, `keer` times
+// side by side.
+void kopieerKolommen(const QImage& bron, int van, int aantal, QImage& doel, int naar, int keer = 1) {
+    const uchar* uit = bron.constBits();
+    uchar* in = doel.bits();
+    for (int y = 0; y < bron.height(); ++y, uit += bron.bytesPerLine(), in += doel.bytesPerLine())
+        for (int k = 0; k < keer; ++k)
+            std::copy_n(uit + van, aantal, in + naar + k * aantal);
 }
 
 // Three box blurs in both directions come close to a Gaussian blur of deviation `sigma`. A column
@@ -82,8 +88,7 @@ void vervaag(QImage& masker, qreal sigma) {
     }
     const int vast = links + bereik; // the column standing for all the middle ones
     kopieerKolommen(kort, 0, vast + 1, masker, 0);
-    for (int x = vast + 1; x < vast + 1 + weg; ++x)
-        kopieerKolommen(kort, vast, 1, masker, x);
+    kopieerKolommen(kort, vast, 1, masker, vast + 1, weg);
     kopieerKolommen(kort, vast + 1, kort.width() - vast - 1, masker, vast + 1 + weg);
 }
 
