@@ -10,6 +10,8 @@
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Basis/Wekker.h"
 
+#include <algorithm>
+
 #include <QDebug>
 
 #include <algorithm>
@@ -74,8 +76,12 @@ void Administratie::vergeetAfgeleide(Sein sein) {
     if (sein == &Administratie::lessenGewijzigd) {
         m_afgelastePerDag.reset();
         m_lessenPerHouder.reset();
-    } else if (sein == &Administratie::inschrijvingenGewijzigd ||
-               sein == &Administratie::leerlingenGewijzigd || sein == &Administratie::schooljaarGewijzigd) {
+        m_lessenPerMoment.reset();
+    } else if (sein == &Administratie::leerlingenGewijzigd) {
+        m_leerlingPerId.reset();
+    }
+    if (sein == &Administratie::inschrijvingenGewijzigd || sein == &Administratie::leerlingenGewijzigd ||
+        sein == &Administratie::schooljaarGewijzigd) {
         m_ledenPerLesuur.clear();
         if (sein == &Administratie::inschrijvingenGewijzigd)
             m_inschrijvingenPerLeerling.reset();
@@ -106,6 +112,29 @@ QList<qsizetype> Administratie::plaatsenVanLessen(const QString& houderId) const
     if (!m_lessenPerHouder)
         m_lessenPerHouder = plaatsenPer(m_lessen, [](const Les& l) { return l.inschrijvingId; });
     return m_lessenPerHouder->value(houderId);
+}
+
+QList<qsizetype> Administratie::plaatsenVanLessenTussen(const QDateTime& begin,
+                                                        const QDateTime& einde) const {
+    if (!m_lessenPerMoment) {
+        QList<std::pair<qint64, qsizetype>> index;
+        index.reserve(m_lessen.size());
+        for (qsizetype i = 0; i < m_lessen.size(); ++i)
+            if (m_lessen.at(i).datum.isValid())
+                index.append({m_lessen.at(i).datum.toMSecsSinceEpoch(), i});
+        std::ranges::sort(index);
+        m_lessenPerMoment = std::move(index);
+    }
+    QList<qsizetype> plaatsen;
+    if (!begin.isValid() || !einde.isValid())
+        return plaatsen;
+    const qint64 van = begin.toMSecsSinceEpoch();
+    const qint64 tot = einde.toMSecsSinceEpoch();
+    const auto eerste = std::ranges::lower_bound(*m_lessenPerMoment, std::pair<qint64, qsizetype>{van, 0});
+    for (auto it = eerste; it != m_lessenPerMoment->cend() && it->first < tot; ++it)
+        plaatsen.append(it->second);
+    std::ranges::sort(plaatsen);
+    return plaatsen;
 }
 
 void Administratie::telBibliotheekversie(Sein sein, bool gewijzigd) {
@@ -213,10 +242,18 @@ std::optional<Academie> Administratie::academieMetId(const std::optional<QString
 }
 
 std::optional<Leerling> Administratie::leerlingMetId(const QString& id) const {
-    for (const Leerling& leerling : leerlingen())
-        if (leerling.id == id)
-            return leerling;
-    return std::nullopt;
+    if (!m_leerlingPerId) {
+        QHash<QString, qsizetype> index;
+        index.reserve(m_leerlingen.size());
+        for (qsizetype i = 0; i < m_leerlingen.size(); ++i)
+            if (!index.contains(m_leerlingen.at(i).id))
+                index.insert(m_leerlingen.at(i).id, i);
+        m_leerlingPerId = std::move(index);
+    }
+    const auto plaats = m_leerlingPerId->constFind(id);
+    if (plaats == m_leerlingPerId->cend())
+        return std::nullopt;
+    return m_leerlingen.at(*plaats);
 }
 
 std::optional<Inschrijving> Administratie::inschrijvingMetId(const QString& id) const {

@@ -612,6 +612,9 @@ public:
     // Where the lessons of one enrolment (or of a group's hour, by its holder id) stand in `lessen`,
     // in the store's order; read from an index kept until the lessons change.
     QList<qsizetype> plaatsenVanLessen(const QString& houderId) const;
+    // Where the lessons from `begin` up to `einde` stand in `lessen`, in the store's order; read from an
+    // index by moment kept until the lessons change.
+    QList<qsizetype> plaatsenVanLessenTussen(const QDateTime& begin, const QDateTime& einde) const;
     // Where a pupil's enrolments of every school year stand in `inschrijvingen`, in the store's order;
     // read from an index kept until the enrolments change.
     QList<qsizetype> plaatsenVanInschrijvingen(const QString& leerlingId) const;
@@ -1133,6 +1136,10 @@ private:
     const AfgelastePerDag& afgelastePerDag() const;
     mutable std::optional<AfgelastePerDag> m_afgelastePerDag;
     mutable std::optional<QHash<QString, QList<qsizetype>>> m_lessenPerHouder;
+    // Every lesson with a valid moment as (milliseconds since the epoch, place in `lessen`), sorted.
+    mutable std::optional<QList<std::pair<qint64, qsizetype>>> m_lessenPerMoment;
+    // Where each pupil stands in `leerlingen`, by id (the first of an id listed twice).
+    mutable std::optional<QHash<QString, qsizetype>> m_leerlingPerId;
     mutable std::optional<QHash<QString, QList<qsizetype>>> m_inschrijvingenPerLeerling;
     // Per school year, the members of every weekly hour in the order `inschrijvingenVanLesuur` gives,
     // and the enrolments whose earlier days keep other hours.

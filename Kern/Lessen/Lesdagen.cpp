@@ -237,17 +237,15 @@ static std::optional<Dagmail::Regel> dagmailregel(const Administratie& administr
 template <typename Doe>
 static void perDagmailregel(const Administratie& administratie, const QDateTime& datum,
                             const Kalender& kalender, Doe doe) {
-    // The day as a span of time: comparing moments is cheap, reading each lesson's day in the
-    // calendar's time zone is not.
+    // The day as a span of time: the store finds the lessons in it by moment.
     const QDate dag = kalender.dag(datum);
     const QDateTime begin = kalender.beginVanDag(dag);
     const QDateTime einde = kalender.beginVanDag(dag.addDays(1));
-    for (const Les& les : administratie.lessen()) {
-        if (les.datum < begin || les.datum >= einde)
-            continue;
-        if (std::optional<Dagmail::Regel> regel = dagmailregel(administratie, les); regel && !doe(*regel))
+    const QList<Les>& lessen = administratie.lessen();
+    for (const qsizetype plaats : administratie.plaatsenVanLessenTussen(begin, einde))
+        if (std::optional<Dagmail::Regel> regel = dagmailregel(administratie, lessen.at(plaats));
+            regel && !doe(*regel))
             return;
-    }
 }
 
 QList<Dagmail::Regel> dagmailregels(const Administratie& administratie, const QDateTime& datum,

@@ -194,9 +194,9 @@ void maakLosVan(HoofdSchermModel* model, QObject* scherm) {
 QString handtekening(const QList<HoofdSchermModel::Werkbalkknop>& knoppen) {
     QString uit;
     for (const HoofdSchermModel::Werkbalkknop& k : knoppen) {
-        // The day too: the lesson-change button makes its requests for the day it was built with.
+        // Not the day itself: the lesson-change button reads it from the window when used.
         uit += QString::number(int(k.vorm)) + k.titel + k.hulp + (k.ingeschakeld ? u"1"_s : u"0"_s) +
-               k.dag.toString(Qt::ISODateWithMs) + u'|';
+               (k.dag.isValid() ? u"1"_s : u"0"_s) + u'|';
         for (const HoofdSchermModel::Menukeuze& keuze : k.keuzes)
             uit += keuze.id + keuze.titel + (keuze.ingeschakeld ? u"1"_s : u"0"_s) + u';';
     }
@@ -837,13 +837,17 @@ void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::
         }
         case Vorm::leswijzigingknop: {
             QPointer<HoofdSchermModel> m(m_model.get());
-            const QDateTime vast = k.dag;
-            auto* knop =
-                new Leswijzigingknop([m, vast] { return vast.isValid() || !m ? vast : m->klok().nu(); },
-                                     [m](const Leswijzigingverzoek& verzoek) {
-                                         if (m)
-                                             m->zetLeswijziging(verzoek);
-                                     });
+            auto* knop = new Leswijzigingknop(
+                [m] {
+                    if (!m)
+                        return QDateTime();
+                    const QDateTime vast = m->leswijzigingsdag();
+                    return vast.isValid() ? vast : m->klok().nu();
+                },
+                [m](const Leswijzigingverzoek& verzoek) {
+                    if (m)
+                        m->zetLeswijziging(verzoek);
+                });
             knop->setEnabled(k.ingeschakeld);
             if (!k.hulp.isEmpty())
                 knop->setToolTip(platteTip(k.hulp));

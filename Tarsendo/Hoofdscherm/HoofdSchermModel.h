@@ -288,6 +288,8 @@ public:
     Werkbalkgroep werkbalkgroep() const;
     QList<Werkbalkknop> eersteWerkbalkitem() const;
     QList<Werkbalkknop> tweedeWerkbalkitem() const;
+    // The day the lesson-change button makes its requests for; none: the moment the teacher chooses.
+    QDateTime leswijzigingsdag() const;
     std::optional<Werkbalkmelding> werkbalkmelding() const;
     std::optional<QString> enigeGeselecteerdeLeerling() const;
     std::optional<Tijdmelding> tijdmeldingsoort() const;

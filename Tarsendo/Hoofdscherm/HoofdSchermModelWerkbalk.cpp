@@ -119,15 +119,18 @@ QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::werkbalkDag() const {
         k.ingeschakeld = academies;
         if (!academies)
             k.hulp = u"Maak eerst een academie aan."_s;
-        // On the lesson changes the request is for now, read when the teacher chooses.
-        if (opVandaag())
-            k.dag = m_stand.datum;
+        k.dag = leswijzigingsdag();
         knoppen.append(k);
     }
     knoppen.append(knop(u"Eenmalige les"_s, u"calendar.badge.plus"_s,
                         u"Een eenmalige les of een les die je naar een andere dag verzet"_s, academies,
                         PALVARO_ZET(nieuweLosseLes, true)));
     return knoppen;
+}
+
+QDateTime HoofdSchermModel::leswijzigingsdag() const {
+    // On the lesson changes the request is for now, read when the teacher chooses.
+    return opVandaag() ? m_stand.datum : QDateTime();
 }
 
 QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::werkbalkLeerlingen() const {

@@ -383,6 +383,11 @@ void Daglijstinhoud::bouwSectie(qsizetype i) {
     QWidget* vak = m_vakken[i];
     const Sectie& sectie = m_secties[i];
     m_gebouwd[i] = true;
+    // A part shown on its own in a section on screen lays out every window around it again; the
+    // section shown once with all its parts lays them out once.
+    const bool zichtbaar = vak->isVisible();
+    if (zichtbaar)
+        vak->hide();
     vak->setMinimumHeight(0);
     vak->setMaximumHeight(QWIDGETSIZE_MAX);
     const QString lesuurId = sectie.lesuur.id;
@@ -440,9 +445,8 @@ void Daglijstinhoud::bouwSectie(qsizetype i) {
     rij->addLayout(blok, 1);
     // Added to a section on screen, the new parts would only show after the next round of events,
     // and take no room until then.
-    if (vak->isVisible())
-        for (QWidget* deel : vak->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            deel->show();
+    if (zichtbaar)
+        vak->show();
     vak->ensurePolished();
     m_maten.meet(sectie, rij, m_selectie);
 }

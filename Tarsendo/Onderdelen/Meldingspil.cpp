@@ -1,49 +1,12 @@
 #include "Tarsendo/Onderdelen/Meldingspil.h"
 
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Vervaging.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
+#include <QCache>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QtMath>
-
-#include <vector>
-
-namespace {
-
-// One pass of a running-mean blur over the rows (or columns) of an 8-bit mask.
-void vervaagLijnen(QImage& masker, int straal, bool rijen) {
-    const int lijnen = rijen ? masker.height() : masker.width();
-    const int lengte = rijen ? masker.width() : masker.height();
-    const qsizetype stap = rijen ? 1 : masker.bytesPerLine();
-    std::vector<uchar> lijn(static_cast<size_t>(lengte));
-    const int breedte = 2 * straal + 1;
-    for (int l = 0; l < lijnen; ++l) {
-        uchar* begin = rijen ? masker.scanLine(l) : masker.bits() + l;
-        for (int i = 0; i < lengte; ++i)
-            lijn[size_t(i)] = begin[i * stap];
-        int som = 0;
-        for (int i = -straal; i <= straal; ++i)
-            som += (i >= 0 && i < lengte) ? lijn[size_t(i)] : 0;
-        for (int i = 0; i < lengte; ++i) {
-            begin[i * stap] = uchar(som / breedte);
-            const int uit = i - straal;
-            const int in = i + straal + 1;
-            som += (in < lengte ? lijn[size_t(in)] : 0) - (uit >= 0 ? lijn[size_t(uit)] : 0);
-        }
-    }
-}
-
-// Three box blurs in both directions come close to a Gaussian blur of deviation `sigma`.
-void vervaag(QImage& masker, qreal sigma) {
-    const int straal = qMax(1, qRound((qSqrt(4 * sigma * sigma + 1) - 1) / 2));
-    for (int keer = 0; keer < 3; ++keer) {
-        vervaagLijnen(masker, straal, true);
-        vervaagLijnen(masker, straal, false);
-    }
-}
-
-} // namespace
 
 Meldingspil::Meldingspil(int tussenruimte, QWidget* ouder) : QWidget(ouder) {
     m_rij = new QHBoxLayout(this);
@@ -76,6 +39,12 @@ const QImage& Meldingspil::gloed() {
     if (sleutel == m_gloedsleutel)
         return m_gloed;
     m_gloedsleutel = sleutel;
+    // Notices come and go with the same sizes (one per day shown, say): their glows are kept for all.
+    static QCache<QString, QImage> gedeeld(24);
+    if (const QImage* bewaard = gedeeld.object(sleutel)) {
+        m_gloed = *bewaard;
+        return m_gloed;
+    }
     const QSize pixels = (QSizeF(size()) * verhouding).toSize();
     m_gloed = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
     m_gloed.setDevicePixelRatio(verhouding);
@@ -97,7 +66,7 @@ const QImage& Meldingspil::gloed() {
             vormschilder.fillPath(vorm, Qt::black);
         }
         // A shadow's radius is about twice the deviation of its blur.
-        vervaag(masker, schaduw.straal / 2 * verhouding);
+        Vervaging::vervaag(masker, schaduw.straal / 2 * verhouding);
         QImage kleur(pixels, QImage::Format_ARGB32_Premultiplied);
         kleur.setDevicePixelRatio(verhouding);
         kleur.fill(Vorm::metDekking(groen, schaduw.dekking));
@@ -110,6 +79,8 @@ const QImage& Meldingspil::gloed() {
     }
     schilder.setCompositionMode(QPainter::CompositionMode_Clear);
     schilder.fillPath(vorm, Qt::transparent);
+    schilder.end();
+    gedeeld.insert(sleutel, new QImage(m_gloed));
     return m_gloed;
 }
 

@@ -424,6 +424,25 @@ private slots:
         QCOMPARE(a.academieMetId(u"A1"_s)->instrumenten.size(), 1);
         QCOMPARE(o.schrijfacties().size(), 1);
     }
+
+    // The first of an id listed twice, and the pupils as they stand after each change.
+    void leerlingMetId() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetLeerlingen({leerling(u"A"_s, u"X"_s, u"Ann"_s), leerling(u"B"_s, u"X"_s, u"Bert"_s),
+                         leerling(u"A"_s, u"X"_s, u"Anna"_s)});
+        QCOMPARE(a.leerlingMetId(u"A"_s)->voornaam, u"Ann"_s);
+        QVERIFY(!a.leerlingMetId(u"C"_s));
+        a.wijzigLeerlingen([](QList<Leerling>& lijst) {
+            lijst.removeFirst();
+            lijst.append(leerling(u"C"_s, u"X"_s, u"Cas"_s));
+        });
+        QCOMPARE(a.leerlingMetId(u"A"_s)->voornaam, u"Anna"_s);
+        QCOMPARE(a.leerlingMetId(u"C"_s)->voornaam, u"Cas"_s);
+        a.zetLeerlingen({leerling(u"B"_s, u"X"_s, u"Bo"_s)});
+        QCOMPARE(a.leerlingMetId(u"B"_s)->voornaam, u"Bo"_s);
+        QVERIFY(!a.leerlingMetId(u"A"_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(AdministratieLeerlingenTest)

@@ -288,6 +288,35 @@ private slots:
         QVERIFY(a.laadfout());
         QCOMPARE(opslag->soorten.size(), 3);
     }
+
+    // A span takes its begin and not its end, keeps the store's order and follows the lessons as
+    // they change, written whole or in place.
+    void lessenTussen() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        const QDateTime maandag = dagInBrussel(2025, 10, 13, 0);
+        const QDateTime dinsdag = dagInBrussel(2025, 10, 14, 0);
+        const auto op = [](const QString& id, const QDateTime& datum) {
+            Les l = les(id, u"I"_s);
+            l.datum = datum;
+            return l;
+        };
+        const auto tussen = [&a](const QDateTime& begin, const QDateTime& einde) {
+            QStringList ids;
+            for (const qsizetype plaats : a.plaatsenVanLessenTussen(begin, einde))
+                ids.append(a.lessen().at(plaats).id);
+            return ids;
+        };
+        a.zetLessen({op(u"avond"_s, maandag.addSecs(20 * 3600)), op(u"dinsdag"_s, dinsdag),
+                     op(u"zonder"_s, QDateTime()), op(u"middernacht"_s, maandag),
+                     op(u"zondag"_s, maandag.addMSecs(-1))});
+        QCOMPARE(tussen(maandag, dinsdag), (QStringList{u"avond"_s, u"middernacht"_s}));
+        QVERIFY(tussen(QDateTime(), dinsdag).isEmpty());
+        a.wijzigLessen([&](QList<Les>& lessen) { lessen[2].datum = maandag.addSecs(3600); });
+        QCOMPARE(tussen(maandag, dinsdag), (QStringList{u"avond"_s, u"zonder"_s, u"middernacht"_s}));
+        a.zetLessen({op(u"dinsdag"_s, dinsdag), op(u"maandag"_s, maandag)});
+        QCOMPARE(tussen(maandag, dinsdag.addDays(1)), (QStringList{u"dinsdag"_s, u"maandag"_s}));
+    }
 };
 
 QTEST_GUILESS_MAIN(AdministratieLessenTest)
