@@ -184,7 +184,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(std::function<void(Inschrijving&)>, wijziging);
         QFETCH(bool, gemeld);
-        Lijst l(Z(keuze));
+        Lijst l{Z(keuze)};
         const auto zet = [&](LeerlingenlijstModel& m) {
             if (graad >= 0)
                 m.wisselGraad(graad);
