@@ -264,6 +264,9 @@ void Zijbalk::bouwRijen(bool tellen) {
     if (tellen || !m_cijfers || m_cijfers->first != kalender.dag(nu))
         m_cijfers = std::pair(kalender.dag(nu), Zijbalkcijfers::tel(*m_administratie, nu, kalender));
     const Zijbalkcijfers& cijfers = m_cijfers->second;
+    QList<Zijbalkinhoud::Sectie> secties = Zijbalkinhoud::secties(cijfers, keuze);
+    if (m_gebouwd == secties)
+        return;
     // The old rows go later: a click on one of them may be what asked for new ones.
     while (QLayoutItem* item = m_sectielagen->takeAt(0)) {
         if (QWidget* oud = item->widget()) {
@@ -273,7 +276,7 @@ void Zijbalk::bouwRijen(bool tellen) {
         }
         delete item;
     }
-    for (const auto& sectie : Zijbalkinhoud::secties(cijfers, keuze)) {
+    for (const auto& sectie : std::as_const(secties)) {
         auto* sectiewidget = new Zijbalksectie(sectie.titel);
         for (const auto& gegevens : sectie.rijen) {
             auto* rij = new Zijbalkrij(gegevens);
@@ -292,6 +295,7 @@ void Zijbalk::bouwRijen(bool tellen) {
         }
         m_sectielagen->addWidget(sectiewidget);
     }
+    m_gebouwd = std::move(secties);
     pasHoogteAan();
 }
 

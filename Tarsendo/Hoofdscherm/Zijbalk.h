@@ -88,6 +88,8 @@ private:
     QTimer m_uitgesteld;
     // The last counts and the day they were counted on.
     std::optional<std::pair<QDate, Zijbalkcijfers>> m_cijfers;
+    // What the rows in place show: equal sections keep them.
+    std::optional<QList<Zijbalkinhoud::Sectie>> m_gebouwd;
     QWidget* m_secties;
     QVBoxLayout* m_sectielagen;
     Zijbalktip* m_tip;

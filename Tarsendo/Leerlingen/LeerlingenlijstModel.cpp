@@ -38,11 +38,11 @@ LeerlingenlijstModel::LeerlingenlijstModel(HoofdSchermModel& hoofd, Wekker& wekk
     m_selectie = hoofd.stand().geselecteerdeLeerlingen;
     connect(&hoofd, &HoofdSchermModel::gewijzigd, this, &LeerlingenlijstModel::volgHoofd);
     Administratie* a = &hoofd.administratie();
-    for (const auto signaal :
-         {&Administratie::leerlingenGewijzigd, &Administratie::inschrijvingenGewijzigd,
-          &Administratie::academiesGewijzigd, &Administratie::schooljaarGewijzigd,
-          &Administratie::nevenroosterGewijzigd, &Administratie::ingeschrevenInEenAnderJaarGewijzigd})
+    for (const auto signaal : {&Administratie::leerlingenGewijzigd, &Administratie::academiesGewijzigd,
+                               &Administratie::schooljaarGewijzigd, &Administratie::nevenroosterGewijzigd,
+                               &Administratie::ingeschrevenInEenAnderJaarGewijzigd})
         connect(a, signaal, this, &LeerlingenlijstModel::werkBij);
+    connect(a, &Administratie::inschrijvingenGewijzigd, this, &LeerlingenlijstModel::volgInschrijvingen);
     m_bezig = true; // the main window may be building this column now: the order follows after
     werkBij();
     m_bezig = false;
@@ -93,8 +93,43 @@ void LeerlingenlijstModel::werkBij() {
     if (m_aflopend)
         std::reverse(lijst.begin(), lijst.end());
     m_getoond = std::move(lijst);
+    m_inschrijvingen = administratie().inschrijvingen();
     schrijfVolgorde();
     emit gewijzigd();
+}
+
+namespace {
+
+// The enrolment as far as the pupil list shows it.
+Inschrijving zoalsGetoond(Inschrijving inschrijving) {
+    inschrijving.jaarplan = {};
+    inschrijving.lesmomenten.clear();
+    inschrijving.voorstel.reset();
+    inschrijving.leerlingnaam.reset();
+    inschrijving.lesuurwissels.clear();
+    return inschrijving;
+}
+
+bool zelfdeVoorDeLijst(const QList<Inschrijving>& oud, const QList<Inschrijving>& nieuw) {
+    if (oud.isSharedWith(nieuw))
+        return true;
+    // In their order: a pupil's first enrolment names the subject of the row.
+    return std::ranges::equal(oud, nieuw, [](const Inschrijving& a, const Inschrijving& b) {
+        return a == b || zoalsGetoond(a) == zoalsGetoond(b);
+    });
+}
+
+} // namespace
+
+void LeerlingenlijstModel::volgInschrijvingen() {
+    if (!m_hoofd)
+        return;
+    const QList<Inschrijving>& nu = administratie().inschrijvingen();
+    if (zelfdeVoorDeLijst(m_inschrijvingen, nu)) {
+        m_inschrijvingen = nu;
+        return;
+    }
+    werkBij();
 }
 
 void LeerlingenlijstModel::schrijfVolgorde() {

@@ -107,6 +107,9 @@ signals:
 private:
     void volgHoofd();
     void werkBij();
+    // A change of enrolments that none of the list's rows, filters or header look at (a timetable
+    // proposal, lesson moments, the year plan) leaves the list as it is.
+    void volgInschrijvingen();
     void schrijfVolgorde();
     void zetSelectie(const QSet<QString>& selectie);
     std::optional<QString> geldendFilter() const;
@@ -118,6 +121,8 @@ private:
     std::optional<Zijbalkkeuze> m_keuze;
     QSet<QString> m_selectie;
     QList<Leerling> m_getoond;
+    // The store's enrolments the shown list was worked out from.
+    QList<Inschrijving> m_inschrijvingen;
     bool m_bezig = false;
 
     std::optional<QString> m_anker;

@@ -202,6 +202,12 @@ QString ToewijzingModel::leerlingnaam(const Inschrijving& inschrijving) const {
 }
 
 QList<Inschrijving> ToewijzingModel::planlijst() const {
+    const Administratie& a = m_administratie;
+    if (m_planlijst && m_planlijst->academies.isSharedWith(a.academies()) &&
+        m_planlijst->leerlingen.isSharedWith(a.leerlingen()) &&
+        m_planlijst->inschrijvingen.isSharedWith(a.inschrijvingen()) &&
+        m_planlijst->schooljaar == a.schooljaar() && m_planlijst->academieId == m_academieId)
+        return m_planlijst->lijst;
     const QList<Inschrijving> inschrijvingen = m_administratie.roosterbareInschrijvingen(m_academieId);
     QList<std::pair<QString, qsizetype>> namen;
     namen.reserve(inschrijvingen.size());
@@ -213,6 +219,8 @@ QList<Inschrijving> ToewijzingModel::planlijst() const {
     uit.reserve(namen.size());
     for (const auto& [naam, i] : std::as_const(namen))
         uit.append(inschrijvingen.at(i));
+    m_planlijst =
+        Planlijst{a.academies(), a.leerlingen(), a.inschrijvingen(), a.schooljaar(), m_academieId, uit};
     return uit;
 }
 

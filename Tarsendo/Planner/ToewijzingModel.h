@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Kern/Academies/Academie.h"
 #include "Kern/Academies/Schooljaar.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Leerlingen/Inschrijving.h"
+#include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Lessen/Lesmomentvraag.h"
 #include "Kern/Lessen/Roosterplanner.h"
 #include "Tarsendo/Planner/LeerlingmomentrijModel.h"
@@ -218,4 +220,17 @@ private:
     std::optional<Schooljaar> m_blijfOp;
     bool m_laadtJaar = false;
     bool m_verdwenen = false;
+
+    // The planner list is read many times per change of the store: it is worked out again only when
+    // one of the store's lists it comes from was written (a written list no longer shares its data with
+    // the copy kept here), the year or the academy changed.
+    struct Planlijst {
+        QList<Academie> academies;
+        QList<Leerling> leerlingen;
+        QList<Inschrijving> inschrijvingen;
+        Schooljaar schooljaar;
+        std::optional<QString> academieId;
+        QList<Inschrijving> lijst;
+    };
+    mutable std::optional<Planlijst> m_planlijst;
 };

@@ -6,7 +6,10 @@
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -130,6 +133,77 @@ private slots:
         vorig.schooljaar = Schooljaar{2024};
         l.a().zetInschrijvingen(l.a().inschrijvingen() + QList<Inschrijving>{vorig});
         QCOMPARE(l.getoond(), (QStringList{u"A"_s, u"B"_s, u"F"_s}));
+    }
+
+    // A change of one enrolment: the list then shows what a list made afresh shows, and tells its rows
+    // to update whenever a row, filter or header could read the change; a proposal for a lesson hour
+    // or lesson moments alone leave it quiet.
+    void inschrijvingGewijzigd_data() {
+        QTest::addColumn<int>("keuze");
+        QTest::addColumn<qint64>("graad");
+        QTest::addColumn<QString>("zoek");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<std::function<void(Inschrijving&)>>("wijziging");
+        QTest::addColumn<bool>("gemeld");
+        const int alle = int(Z::alleLeerlingen);
+        QTest::newRow("leerjaar in de graadfilter")
+            << alle << qint64(2) << QString() << u"IC"_s
+            << std::function<void(Inschrijving&)>([](Inschrijving& i) {
+                   i.leerjaar = Leerjaar{2, 1};
+               })
+            << true;
+        QTest::newRow("vak bij het zoeken")
+            << alle << qint64(-1) << u"cello"_s << u"IA"_s
+            << std::function<void(Inschrijving&)>([](Inschrijving& i) { i.instrument = u"Cello"_s; }) << true;
+        QTest::newRow("doelgroep bij onvolledig")
+            << int(Z::onvolledigeLeerlingen) << qint64(-1) << QString() << u"IF"_s
+            << std::function<void(Inschrijving&)>([](Inschrijving& i) { i.doelgroep.reset(); }) << true;
+        QTest::newRow("schooljaar op het weekrooster")
+            << int(Z::weekrooster) << qint64(-1) << QString() << u"IA"_s
+            << std::function<void(Inschrijving&)>([](Inschrijving& i) { i.schooljaar = Schooljaar{2024}; })
+            << true;
+        QTest::newRow("lesuur in de rijtekst")
+            << alle << qint64(-1) << QString() << u"IB1"_s
+            << std::function<void(Inschrijving&)>([](Inschrijving& i) { i.lesuurIds = {u"U2"_s}; }) << true;
+        QTest::newRow("voorstel") << alle << qint64(-1) << QString() << u"IB1"_s
+                                  << std::function<void(Inschrijving&)>([](Inschrijving& i) {
+                                         i.voorstel = Lesuurvoorstel{u"U2"_s, true};
+                                     })
+                                  << false;
+        QTest::newRow("lesmomenten") << int(Z::weekrooster) << qint64(-1) << QString() << u"IA"_s
+                                     << std::function<void(Inschrijving&)>([](Inschrijving& i) {
+                                            i.lesmomenten = {Lesmomentkeuze{u"U2"_s}};
+                                        })
+                                     << false;
+    }
+
+    void inschrijvingGewijzigd() {
+        QFETCH(int, keuze);
+        QFETCH(qint64, graad);
+        QFETCH(QString, zoek);
+        QFETCH(QString, id);
+        QFETCH(std::function<void(Inschrijving&)>, wijziging);
+        QFETCH(bool, gemeld);
+        Lijst l{Z(keuze)};
+        const auto zet = [&](LeerlingenlijstModel& m) {
+            if (graad >= 0)
+                m.wisselGraad(graad);
+            m.zetZoek(zoek);
+        };
+        zet(l.m());
+        QSignalSpy spy(&l.m(), &LeerlingenlijstModel::gewijzigd);
+        l.a().wijzigInschrijvingen([&](QList<Inschrijving>& lijst) {
+            for (Inschrijving& i : lijst)
+                if (i.id == id)
+                    wijziging(i);
+        });
+        QCOMPARE(!spy.isEmpty(), gemeld);
+        LeerlingenlijstModel vers(*l.hoofd, l.wekker);
+        zet(vers);
+        QCOMPARE(l.getoond(), vers.getoondeIds());
+        QCOMPARE(l.m().telling(), vers.telling());
+        QCOMPARE(l.m().iemandGrijs(), vers.iemandGrijs());
+        QCOMPARE(l.m().leegtekst(), vers.leegtekst());
     }
 
     void zoeken_data() {
