@@ -197,13 +197,24 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
     QList<qsizetype> onbekend;
     for (qsizetype i = 0; i < documenten.size(); ++i) {
         if (geheugen) {
-            const auto plaats = geheugen->plaatsen.constFind(documenten.at(i).documentId());
-            if (plaats != geheugen->plaatsen.constEnd() && plaats->first == documenten.at(i).inhoud()) {
+            const auto plaats = geheugen->plaatsen.find(documenten.at(i).documentId());
+            if (plaats != geheugen->plaatsen.end() && plaats->first == documenten.at(i).inhoud()) {
+                // The database's copy of the bytes is kept, not a second one of the same.
+                plaats->first = documenten.at(i).inhoud();
                 bekend[i] = plaats->second;
                 continue;
             }
         }
         onbekend.append(i);
+    }
+    // The same documents in the same order: the list handed on last is handed on again, shared, so
+    // that a reader holding it sees at once that nothing changed.
+    if (geheugen && onbekend.isEmpty() && documenten.size() == geheugen->records.size()) {
+        bool opZijnPlaats = true;
+        for (qsizetype i = 0; i < documenten.size() && opZijnPlaats; ++i)
+            opZijnPlaats = bekend.at(i) == i;
+        if (opZijnPlaats)
+            return geheugen->records;
     }
     const auto lees = [&documenten, lezer](qsizetype i) -> std::optional<T> {
         try {

@@ -386,6 +386,37 @@ private slots:
         QCOMPARE(gezien.at(1).lesinhoud, u"Sonatine"_s);
     }
 
+    // Unchanged since the read, the stream's first snapshot is the read's very list, so the store sees
+    // at once that nothing changed; a lesson changed in place in between still arrives, and so does a
+    // lesson written after the stream started.
+    void stroomNaOngewijzigdeLezingGeeftDezelfdeLijst() {
+        zetRuwInBatch(u"lessen"_s, 300,
+                      [](int i) { return les(u"les%1"_s.arg(i, 3, 10, QChar(u'0')), 2024).naarDocument(); });
+        const QList<Les> gelezen = wacht(m_bp->haalLessen());
+        const auto stroom = m_bp->volgLessen();
+        QList<Les> gezien = volgende(stroom);
+        QCOMPARE(gezien, gelezen);
+        QCOMPARE(gezien.constData(), gelezen.constData());
+
+        Les gewijzigd = les(u"les150"_s, 2024);
+        gewijzigd.lesinhoud = u"Sonatine"_s;
+        wacht(m_bp->bewaarLes(gewijzigd));
+        while (gezien.at(150).lesinhoud != u"Sonatine"_s)
+            gezien = volgende(stroom);
+        QCOMPARE(gezien.size(), 300);
+
+        const QList<Les> opnieuw = wacht(m_bp->haalLessen());
+        QCOMPARE(opnieuw.at(150).lesinhoud, u"Sonatine"_s);
+        Les tussendoor = les(u"les010"_s, 2024);
+        tussendoor.lesinhoud = u"Etude"_s;
+        wacht(m_bp->bewaarLes(tussendoor));
+        const auto tweede = m_bp->volgLessen();
+        QList<Les> daarna = volgende(tweede);
+        QCOMPARE(daarna.size(), 300);
+        QCOMPARE(daarna.at(10).lesinhoud, u"Etude"_s);
+        QCOMPARE(daarna.at(150).lesinhoud, u"Sonatine"_s);
+    }
+
     // A stored lesson whose bytes are damaged stays out of a large read and of the stream that starts
     // from what that read decoded, and the others all arrive, in later snapshots too.
     void beschadigdeBytesBlijvenBuitenLezingEnStroom() {
