@@ -7,6 +7,7 @@
 // a plain QTableView over a QStandardItemModel of the same rows and columns, filtered by a
 // QSortFilterProxyModel after the same pause. `bibliotheekmeting zoeken` times that row alone, in
 // this process (to profile).
+#include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
 
@@ -111,51 +112,11 @@ const QSize venstermaat(1280, 820);
 // What is typed in the search field; a few dozen works hold it.
 const QString zoekwoord = u"sonat"_s;
 
-// Counts every event this thread delivers.
-class Gebeurtenissen : public QObject {
-public:
-    qint64 aantal = 0;
+Gebeurtenisteller* gebeurtenissen = nullptr;
+using NietKlaar = Gebeurtenisteller::NietKlaar;
 
-    bool eventFilter(QObject*, QEvent*) override {
-        ++aantal;
-        return false;
-    }
-};
-
-Gebeurtenissen* gebeurtenissen = nullptr;
-
-struct NietKlaar : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Runs the event loop until `klaar` holds and a whole pass over it delivers no event, then paints
-// `venster` whole.
 void rust(QWidget* venster, const std::function<bool()>& klaar, const char* wat, int grensMs = 60000) {
-    QElapsedTimer klok;
-    klok.start();
-    for (;;) {
-        const qint64 voor = gebeurtenissen->aantal;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (gebeurtenissen->aantal == voor && klaar())
-            break;
-        if (klok.elapsed() > grensMs)
-            throw NietKlaar(wat);
-    }
-    if (venster)
-        venster->repaint();
-}
-
-Hoofdvenster* hoofdvenster() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<Hoofdvenster*>(w); v && v->isVisible())
-            return v;
-    return nullptr;
-}
-
-HoofdScherm* scherm() {
-    Hoofdvenster* v = hoofdvenster();
-    return v && v->huidigePagina() ? v->huidigePagina()->scherm() : nullptr;
+    gebeurtenissen->rust({venster}, klaar, wat, grensMs);
 }
 
 Bibliotheek* bibliotheekscherm() {
@@ -312,7 +273,7 @@ int meetZoeken(int argc, char** argv) {
     QApplication app(argc, argv);
     Applicatie::richIn();
     bool goed = thuis.schrijf(omvang);
-    Gebeurtenissen teller;
+    Gebeurtenisteller teller;
     gebeurtenissen = &teller;
     app.installEventFilter(&teller);
     {

@@ -9,6 +9,7 @@
 // Then those pupils in a school of 500 in the real main window: "Maak voorstel" clicked in the step
 // "Verdelen" of the planner sheet on next year, over the pupil list, until the store has taken every
 // write, the screens followed and the windows are painted; `plannermeting verdelen` times only that row.
+#include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
 
@@ -84,49 +85,11 @@ School school(int aantalUren, int aantalLeerlingen) {
 
 // The sheet ------------------------------------------------------------------------------------
 
-// Counts every event this thread delivers: the event loop is idle when a whole pass delivers none.
-class Teller : public QObject {
-public:
-    qint64 aantal = 0;
-    bool eventFilter(QObject*, QEvent*) override {
-        ++aantal;
-        return false;
-    }
-};
+using NietKlaar = Gebeurtenisteller::NietKlaar;
 
-struct NietKlaar : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Runs the event loop until `klaar` holds and a pass over it delivers no event, then paints the windows.
-void rust(const Teller& teller, const QList<QWidget*>& vensters, const std::function<bool()>& klaar,
-          const char* wat) {
-    QElapsedTimer klok;
-    klok.start();
-    for (;;) {
-        const qint64 voor = teller.aantal;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (teller.aantal == voor && klaar())
-            break;
-        if (klok.elapsed() > 60000)
-            throw NietKlaar(wat);
-    }
-    for (QWidget* venster : vensters)
-        if (venster)
-            venster->repaint();
-}
-
-Hoofdvenster* hoofdvenster() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<Hoofdvenster*>(w); v && v->isVisible())
-            return v;
-    return nullptr;
-}
-
-HoofdScherm* scherm() {
-    Hoofdvenster* v = hoofdvenster();
-    return v && v->huidigePagina() ? v->huidigePagina()->scherm() : nullptr;
+void rust(const Gebeurtenisteller& teller, const QList<QWidget*>& vensters,
+          const std::function<bool()>& klaar, const char* wat) {
+    teller.rust(vensters, klaar, wat);
 }
 
 // The school of the planner row as the teacher's documents, written before the application starts: one
@@ -223,7 +186,7 @@ bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
     const qint64 volgendJaar = Schooljaar::vanVandaag().startJaar + 1;
     schrijfSchool(s, kleineMeting() ? 30 : 500, qEnvironmentVariable("XDG_DATA_HOME") + u"/Palvaro"_s,
                   volgendJaar);
-    Teller teller;
+    Gebeurtenisteller teller;
     app.installEventFilter(&teller);
     bool goed = true;
     {

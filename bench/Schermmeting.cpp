@@ -12,6 +12,7 @@
 // switched with "Vandaag" on a school day.
 // `schermmeting zwaar|school [leerlingfiche|schooljaar|weekrooster|zoeken|daglijst|schooldagen|dagmail|
 // jaarwissel]` times one data set in this process, or one row of it (to profile).
+#include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
 
@@ -70,56 +71,24 @@ const QSize venstermaat(1280, 820);
 const QString zoekwoord = u"Mertens"_s;
 
 // Counts every event this thread delivers, and times the first paint of the widget a row waits for.
-class Gebeurtenissen : public QObject {
+class Gebeurtenissen : public Gebeurtenisteller {
 public:
-    qint64 aantal = 0;
     std::function<bool(QObject*)> getekend;
     const QElapsedTimer* klok = nullptr;
     std::optional<double> eersteTekening;
 
     bool eventFilter(QObject* ontvanger, QEvent* gebeurtenis) override {
-        ++aantal;
         if (gebeurtenis->type() == QEvent::Paint && getekend && !eersteTekening && getekend(ontvanger))
             eersteTekening = ms(*klok);
-        return false;
+        return Gebeurtenisteller::eventFilter(ontvanger, gebeurtenis);
     }
 };
 
 Gebeurtenissen* gebeurtenissen = nullptr;
+using NietKlaar = Gebeurtenisteller::NietKlaar;
 
-// A screen that was not complete within the limit: the row stops and says so.
-struct NietKlaar : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Runs the event loop until `klaar` holds and a whole pass over it delivers no event, then paints
-// `venster` whole; everything the store and the screens do happens in this thread.
 void rust(QWidget* venster, const std::function<bool()>& klaar, const char* wat, int grensMs = 60000) {
-    QElapsedTimer klok;
-    klok.start();
-    for (;;) {
-        const qint64 voor = gebeurtenissen->aantal;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (gebeurtenissen->aantal == voor && klaar())
-            break;
-        if (klok.elapsed() > grensMs)
-            throw NietKlaar(wat);
-    }
-    if (venster)
-        venster->repaint();
-}
-
-Hoofdvenster* hoofdvenster() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<Hoofdvenster*>(w); v && v->isVisible())
-            return v;
-    return nullptr;
-}
-
-HoofdScherm* scherm() {
-    Hoofdvenster* v = hoofdvenster();
-    return v && v->huidigePagina() ? v->huidigePagina()->scherm() : nullptr;
+    gebeurtenissen->rust({venster}, klaar, wat, grensMs);
 }
 
 template <typename T>
