@@ -14,5 +14,8 @@ namespace Cborinhoud {
 std::optional<QCborValue> lees(const QByteArray& bytes);
 // Only a whole map.
 std::optional<QCborMap> leesKaart(const QByteArray& bytes);
+// Whether leesKaart reads the bytes, most often without building the map: for a caller that only
+// checks them and decodes later, or never.
+bool isKaart(const QByteArray& bytes);
 
 } // namespace Cborinhoud

@@ -288,8 +288,8 @@ QList<Documentopslag::Document> Documentopslag::zoekIn(const QString& collectie,
     }
     // Reading the documents is most of a large answer's work, and each stands alone: many are read
     // side by side. Without `gedecodeerd` each is only checked, its map let go of at once in the
-    // thread that made it: the caller decodes the bytes once more, straight into what it keeps, and no
-    // tree of every document stays behind between what lives on.
+    // thread that made it, or not made at all where nothing is left to filter: the caller decodes the
+    // bytes once more, straight into what it keeps, and no tree of every document stays behind.
     enum class Uitkomst : quint8 { beschadigd, past, pastNiet };
     struct Gelezen {
         Uitkomst uitkomst = Uitkomst::beschadigd;
@@ -297,6 +297,9 @@ QList<Documentopslag::Document> Documentopslag::zoekIn(const QString& collectie,
     };
     const QList<Zoekfilter>& nacontrole = vraag->nacontrole;
     const auto lees = [&nacontrole, gedecodeerd](const std::pair<QString, QByteArray>& rij) -> Gelezen {
+        if (!gedecodeerd && nacontrole.isEmpty()) {
+            return {Cborinhoud::isKaart(rij.second) ? Uitkomst::past : Uitkomst::beschadigd, {}};
+        }
         std::optional<QCborMap> document = Cborinhoud::leesKaart(rij.second);
         if (!document) {
             return {};

@@ -3,6 +3,8 @@
 #include "Wolk/Cborinhoud.h"
 
 #include <QCborArray>
+#include <QCborMap>
+#include <QDateTime>
 #include <QTest>
 
 #include <limits>
@@ -52,6 +54,61 @@ private slots:
         if (gelezen) {
             QCOMPARE(*gelezen, waarde);
             QCOMPARE(gelezen->type(), waarde.type());
+        }
+    }
+
+    // The quick check says what the full reading says, on every kind of damage.
+    void isKaartZoalsLeesKaart_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        const QCborMap les{
+            {u"id"_s, u"L1"_s},
+            {u"datum"_s, QCborValue(QDateTime(QDate(2024, 12, 20), QTime(9, 30), Qt::UTC))},
+            {u"naam"_s, u"Zoë Ménard"_s},
+            {u"duur"_s, 50},
+            {u"prijs"_s, 12.5},
+            {u"aanwezig"_s, true},
+            {u"leeg"_s, QCborValue(QCborValue::Null)},
+            {u"bestand"_s, QByteArray("\x00\x01", 2)},
+            {u"taken"_s, QCborArray{QCborMap{{u"tekst"_s, u"toonladders"_s}}, u"ré"_s, qint64(-7)}}};
+        const QByteArray goed = QCborValue(les).toCbor();
+        QTest::newRow("een les") << goed;
+        QTest::newRow("lege kaart") << QByteArray::fromHex("a0");
+        QTest::newRow("geen kaart") << QByteArray::fromHex("8101");
+        QTest::newRow("kaart met tag") << QByteArray::fromHex("c0a0");
+        QTest::newRow("leeg") << QByteArray();
+        QTest::newRow("bytes erna") << goed + QByteArray::fromHex("00");
+        QTest::newRow("afgebroken") << goed.left(goed.size() - 3);
+        QTest::newRow("dubbele sleutel") << QByteArray::fromHex("a2616101616102");
+        QTest::newRow("dubbele sleutel dieper") << QByteArray::fromHex("a16178a2616101616102");
+        QTest::newRow("zelfde lengte, andere sleutel") << QByteArray::fromHex("a2616101616202");
+        QTest::newRow("sleutel als getal") << QByteArray::fromHex("a201010102");
+        QTest::newRow("dubbele sleutel als getal") << QByteArray::fromHex("a201010101");
+        QTest::newRow("ongeldige utf-8") << QByteArray::fromHex("a1617862c328");
+        QTest::newRow("utf-8 van een surrogaat") << QByteArray::fromHex("a1617863eda080");
+        QTest::newRow("te lange utf-8") << QByteArray::fromHex("a1617862c0af");
+        QTest::newRow("getal buiten qint64") << QByteArray::fromHex("a161781b8000000000000000");
+        QTest::newRow("-2^64") << QByteArray::fromHex("a161783bffffffffffffffff");
+        QTest::newRow("onbepaalde lengte") << QByteArray::fromHex("bf617862616263ff7f61626163ff");
+        QTest::newRow("onbepaalde lengte, onafgesloten") << QByteArray::fromHex("bf61786161");
+        QTest::newRow("ongeldig eenvoudig type") << QByteArray::fromHex("a16178f801");
+        QTest::newRow("break zonder container") << QByteArray::fromHex("a16178ff");
+        QTest::newRow("heel diep") << QByteArray::fromHex(QByteArray("a16178").repeated(40) + "00");
+    }
+
+    void isKaartZoalsLeesKaart() {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(Cborinhoud::isKaart(bytes), Cborinhoud::leesKaart(bytes).has_value());
+        // Every single flipped bit and every cut of the same bytes as well.
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray geflipt = bytes;
+                geflipt[i] = char(geflipt.at(i) ^ (1 << bit));
+                QVERIFY2(Cborinhoud::isKaart(geflipt) == Cborinhoud::leesKaart(geflipt).has_value(),
+                         geflipt.toHex().constData());
+            }
+            const QByteArray afgesneden = bytes.left(i);
+            QVERIFY2(Cborinhoud::isKaart(afgesneden) == Cborinhoud::leesKaart(afgesneden).has_value(),
+                     afgesneden.toHex().constData());
         }
     }
 };
