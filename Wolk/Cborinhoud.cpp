@@ -109,121 +109,114 @@ bool zekerGeldig(const char* begin, qsizetype lengte) {
     return true;
 }
 
-// Walks the bytes as a reader would, building nothing. It says yes only where the full decode surely
-// does and leaves every doubt (an unusual key, deep nesting, a huge string, damage) to that decode,
-// which then decides.
+// Walks the bytes, building nothing. It says yes only to what the writer makes (definite lengths,
+// text keys, shallow nesting) where the full decode surely reads it too, and leaves every doubt, damage
+// included, to that decode, which then decides.
 class Keuring {
 public:
-    explicit Keuring(const QByteArray& bytes) : m_bytes(bytes), m_lezer(bytes) {}
+    explicit Keuring(const QByteArray& bytes)
+        : m_p(reinterpret_cast<const uchar*>(bytes.constData())), m_einde(m_p + bytes.size()) {}
 
-    bool zekerGaaf() {
-        if (!m_lezer.isMap() || !item(0))
-            return false;
-        return m_lezer.lastError() == QCborError::NoError && m_lezer.currentOffset() == m_bytes.size();
-    }
+    bool zekerGaaf() { return m_p < m_einde && (*m_p >> 5) == 5 && item(0) && m_p == m_einde; }
 
 private:
     static constexpr int diepst = 32;
-    static constexpr qsizetype langst = 1 << 24;
+    static constexpr quint64 langst = 1 << 24;
 
-    // The whole string, appended to m_buffer.
-    bool tekst(bool utf8) {
-        for (;;) {
-            const qsizetype stuk = m_lezer.currentStringChunkSize();
-            if (stuk < 0 || stuk > langst || m_buffer.size() > langst)
-                return false;
-            const qsizetype begin = m_buffer.size();
-            m_buffer.resize(begin + stuk);
-            const auto gelezen = m_lezer.readStringChunk(m_buffer.data() + begin, stuk);
-            if (gelezen.status == QCborStreamReader::EndOfString) {
-                m_buffer.resize(begin);
-                return m_lezer.lastError() == QCborError::NoError;
-            }
-            if (gelezen.status != QCborStreamReader::Ok || gelezen.data != stuk)
-                return false;
-            if (utf8 && !zekerGeldig(m_buffer.constData() + begin, stuk))
-                return false;
+    // The argument of the head just read: a count, a length or a value.
+    bool argument(uchar kop, quint64& n) {
+        const uchar extra = kop & 0x1f;
+        if (extra < 24) {
+            n = extra;
+            return true;
         }
-    }
-
-    bool kaart(int diepte) {
-        if (!m_lezer.enterContainer())
+        if (extra > 27)
             return false;
-        const qsizetype begin = m_buffer.size();
-        QVarLengthArray<std::pair<qsizetype, qsizetype>, 32> sleutels; // place and length in m_buffer
-        while (m_lezer.hasNext()) {
-            if (!m_lezer.isString())
-                return false;
-            const qsizetype plaats = m_buffer.size();
-            if (!tekst(true))
-                return false;
-            sleutels.append({plaats, m_buffer.size() - plaats});
-            if (!m_lezer.hasNext() || !item(diepte + 1))
-                return false;
-        }
-        if (m_lezer.lastError() != QCborError::NoError || !m_lezer.leaveContainer())
+        const int breedte = 1 << (extra - 24);
+        if (m_einde - m_p < breedte)
             return false;
-        const char* const data = m_buffer.constData();
-        const auto kleiner = [data](const auto& a, const auto& b) {
-            if (a.second != b.second)
-                return a.second < b.second;
-            return std::memcmp(data + a.first, data + b.first, size_t(a.second)) < 0;
-        };
-        std::sort(sleutels.begin(), sleutels.end(), kleiner);
-        const auto gelijk = [data](const auto& a, const auto& b) {
-            return a.second == b.second && std::memcmp(data + a.first, data + b.first, size_t(a.second)) == 0;
-        };
-        if (std::adjacent_find(sleutels.cbegin(), sleutels.cend(), gelijk) != sleutels.cend())
-            return false;
-        m_buffer.resize(begin);
+        n = 0;
+        for (int i = 0; i < breedte; ++i)
+            n = (n << 8) | *m_p++;
         return true;
     }
 
-    bool item(int diepte) {
-        if (diepte > diepst || m_lezer.lastError() != QCborError::NoError)
+    // A text string of definite length, skipped; its place and length in `tekst`.
+    bool tekst(std::pair<const uchar*, qsizetype>& tekst) {
+        if (m_p >= m_einde || (*m_p >> 5) != 3)
             return false;
-        switch (m_lezer.type()) {
-        case QCborStreamReader::UnsignedInteger:
-            return m_lezer.toUnsignedInteger() <= quint64(std::numeric_limits<qint64>::max()) &&
-                   m_lezer.next();
-        case QCborStreamReader::NegativeInteger: {
-            const quint64 grootte = quint64(m_lezer.toNegativeInteger());
-            return grootte != 0 && grootte <= quint64(std::numeric_limits<qint64>::max()) + 1 &&
-                   m_lezer.next();
-        }
-        case QCborStreamReader::SimpleType:
-        case QCborStreamReader::Float16:
-        case QCborStreamReader::Float:
-        case QCborStreamReader::Double:
-            return m_lezer.next();
-        case QCborStreamReader::ByteArray:
-        case QCborStreamReader::String: {
-            const qsizetype begin = m_buffer.size();
-            const bool goed = tekst(m_lezer.isString());
-            m_buffer.resize(begin);
-            return goed;
-        }
-        case QCborStreamReader::Array:
-            if (!m_lezer.enterContainer())
+        quint64 n;
+        if (!argument(*m_p++, n) || n > langst || n > quint64(m_einde - m_p))
+            return false;
+        if (!zekerGeldig(reinterpret_cast<const char*>(m_p), qsizetype(n)))
+            return false;
+        tekst = {m_p, qsizetype(n)};
+        m_p += n;
+        return true;
+    }
+
+    bool kaart(quint64 paren, int diepte) {
+        if (paren > quint64(m_einde - m_p) / 2)
+            return false;
+        QVarLengthArray<std::pair<const uchar*, qsizetype>, 32> sleutels;
+        for (quint64 i = 0; i < paren; ++i) {
+            std::pair<const uchar*, qsizetype> sleutel;
+            if (!tekst(sleutel) || !item(diepte + 1))
                 return false;
-            while (m_lezer.hasNext()) {
+            sleutels.append(sleutel);
+        }
+        const auto kleiner = [](const auto& a, const auto& b) {
+            if (a.second != b.second)
+                return a.second < b.second;
+            return std::memcmp(a.first, b.first, size_t(a.second)) < 0;
+        };
+        std::sort(sleutels.begin(), sleutels.end(), kleiner);
+        const auto gelijk = [](const auto& a, const auto& b) {
+            return a.second == b.second && std::memcmp(a.first, b.first, size_t(a.second)) == 0;
+        };
+        return std::adjacent_find(sleutels.cbegin(), sleutels.cend(), gelijk) == sleutels.cend();
+    }
+
+    bool item(int diepte) {
+        if (m_p >= m_einde || diepte > diepst)
+            return false;
+        const uchar kop = *m_p;
+        if ((kop >> 5) == 3) {
+            std::pair<const uchar*, qsizetype> genegeerd;
+            return tekst(genegeerd);
+        }
+        ++m_p;
+        quint64 n;
+        switch (kop >> 5) {
+        case 0: // the writer never makes an integer outside qint64, nor Qt reads one back as such
+        case 1:
+            return argument(kop, n) && n <= quint64(std::numeric_limits<qint64>::max());
+        case 2:
+            if (!argument(kop, n) || n > langst || n > quint64(m_einde - m_p))
+                return false;
+            m_p += n;
+            return true;
+        case 4:
+            if (!argument(kop, n) || n > quint64(m_einde - m_p))
+                return false;
+            for (quint64 i = 0; i < n; ++i) {
                 if (!item(diepte + 1))
                     return false;
             }
-            return m_lezer.lastError() == QCborError::NoError && m_lezer.leaveContainer();
-        case QCborStreamReader::Map:
-            return kaart(diepte);
-        case QCborStreamReader::Tag:
-            return m_lezer.next() && item(diepte + 1);
-        case QCborStreamReader::Invalid:
-            return false;
+            return true;
+        case 5:
+            return argument(kop, n) && kaart(n, diepte);
+        case 6:
+            return argument(kop, n) && item(diepte + 1);
+        default: // false, true, null, undefined and the three widths of floating point
+            if ((kop & 0x1f) >= 20 && (kop & 0x1f) <= 23)
+                return true;
+            return (kop & 0x1f) >= 25 && (kop & 0x1f) <= 27 && argument(kop, n);
         }
-        return false;
     }
 
-    const QByteArray& m_bytes;
-    QCborStreamReader m_lezer;
-    QByteArray m_buffer;
+    const uchar* m_p;
+    const uchar* const m_einde;
 };
 
 } // namespace
