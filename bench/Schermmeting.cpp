@@ -11,7 +11,8 @@
 // the day list's next school day, the sheet "Lessen mailen" of the busiest day, and the school year
 // switched with "Vandaag" on a school day.
 // `schermmeting zwaar|school [leerlingfiche|schooljaar|weekrooster|zoeken|daglijst|schooldagen|dagmail|
-// jaarwissel]` times one data set in this process, or one row of it (to profile).
+// jaarwissel][,…]` times one data set in this process, or some rows of it in their order (to profile one,
+// or one after what the others leave open).
 #include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
@@ -592,7 +593,7 @@ bool jaarwissel(const Gegevens& g, int keer) {
     return goed;
 }
 
-// One data set, in this process; `alleen` names one row to time (for a profile), empty times them all.
+// One data set, in this process; `alleen` names the rows to time, by commas, empty times them all.
 int meetScherm(int argc, char** argv, const QString& soort, const QString& alleen) {
     const Gegevens g = gegevens(soort);
     Thuismap thuis;
@@ -652,7 +653,7 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
             {"jaarwissel", [&] { goed &= jaarwissel(g, herhalingen(6)); }},
         };
         for (const auto& [naam, rij] : rijen) {
-            if (!alleen.isEmpty() && alleen != QLatin1String(naam))
+            if (!alleen.isEmpty() && !alleen.split(u',').contains(QLatin1String(naam)))
                 continue;
             try {
                 rij();
