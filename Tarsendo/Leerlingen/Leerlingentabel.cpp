@@ -97,7 +97,7 @@ Leerlingentabel::Leerlingentabel(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren
     pasIndelingToe();
     vulKolommenmenu();
 
-    connect(m_rijen, &QAbstractItemModel::modelReset, this, &Leerlingentabel::naRijen);
+    connect(m_rijen, &Leerlingentabelrijen::ververst, this, &Leerlingentabel::naRijen);
     connect(m_model, &LeerlingentabelModel::selectieGewijzigd, this, [this] {
         naarTabelselectie();
         volgSelectie();

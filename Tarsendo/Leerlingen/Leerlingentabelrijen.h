@@ -8,7 +8,8 @@
 
 // The visible rows of the pupils table for a Qt item view, in the table model's order; one column
 // per table column in the default order (the header moves and hides them). Taken anew from the
-// table model whenever it changes.
+// table model whenever it changes; the view is reset only when other pupils are visible, so a key
+// in the search that keeps the same rows lays out and draws nothing.
 class Leerlingentabelrijen : public QAbstractTableModel {
     Q_OBJECT
 
@@ -31,8 +32,13 @@ public:
 
     void ververs();
 
+signals:
+    // After every change of the table model, whether or not the rows changed.
+    void ververst();
+
 private:
     LeerlingentabelModel& m_model;
     QList<Leerlingrij> m_rijen;
     QHash<QString, int> m_plaats;
+    qint64 m_bronversie = -1;
 };
