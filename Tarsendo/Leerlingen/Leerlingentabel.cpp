@@ -253,9 +253,9 @@ void Leerlingentabel::naRijen() {
 }
 
 void Leerlingentabel::naarModelselectie(const QItemSelection& gekozen, const QItemSelection& losgelaten) {
-    if (m_volgt)
-        return;
     // Rows that filters hide keep their place in the selection.
+    if (m_volgt || m_rijen->werktBij())
+        return;
     QSet<QString> selectie = m_model->selectie();
     for (const QModelIndex& index : losgelaten.indexes())
         selectie.remove(m_rijen->id(index));

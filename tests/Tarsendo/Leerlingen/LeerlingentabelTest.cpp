@@ -116,6 +116,7 @@ private slots:
 
     // The same pupils in the same rows: a change in the store shows in the cells and in the filters'
     // choices, the selection stays, and a key in the search that keeps the rows leaves the view be.
+    // Rows that a search hides and shows again leave the view without a reset; the selection stays.
     void volgtDeStoreBijDezelfdeRijen() {
         Tabelscherm t;
         Administratie& a = *t.h.a;
@@ -158,9 +159,29 @@ private slots:
         QVERIFY(getekend.isEmpty());
         QCOMPARE(t.tabel()->filters()->telling()->text(), u"4 leerlingen"_s);
         QCOMPARE(t.beeld()->selectionModel()->selectedRows().size(), 1);
+        // Rows that go and come: the view's rows are the table's, and a hidden pupil stays selected.
+        const auto zelfdeRijen = [&] {
+            QStringList inBeeld;
+            for (int r = 0; r < t.beeld()->model()->rowCount(); ++r)
+                inBeeld.append(rijen.id(t.beeld()->model()->index(r, 0)));
+            return inBeeld == t.ids();
+        };
         t.tabel()->model().zetZoek(u"ar"_s); // Bart and Carl
-        QCOMPARE(rijen.rowCount(), 2);
+        QVERIFY(zelfdeRijen());
+        QCOMPARE(t.ids(), (QStringList{u"B"_s, u"C"_s}));
         QCOMPARE(t.beeld()->selectionModel()->selectedRows().constFirst().row(), rijen.rijVan(u"B"_s));
+        t.tabel()->model().zetZoek(u"Carl"_s);
+        QVERIFY(zelfdeRijen());
+        QCOMPARE(t.tabel()->model().selectie(), QSet<QString>{u"B"_s});
+        QVERIFY(t.beeld()->selectionModel()->selectedRows().isEmpty());
+        t.tabel()->model().zetZoek({});
+        QVERIFY(zelfdeRijen());
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().constFirst().row(), rijen.rijVan(u"B"_s));
+        t.tabel()->model().klikKop(Kolom::vak); // another order
+        QVERIFY(zelfdeRijen());
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().constFirst().row(), rijen.rijVan(u"B"_s));
+        QCOMPARE(herbegonnen.size(), 1);
     }
 
     // Hiding "Academie" in the column menu is kept; a new table over the same preferences shows it
