@@ -247,6 +247,9 @@ void Leerlingentabel::kolomVergroot(int kolom, int breedte) {
 
 void Leerlingentabel::naRijen() {
     m_zweefcel->hide();
+    // After every change the current row is the first selected one, scrolled into view, as it was when
+    // every change reset the view.
+    m_tabel->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     naarTabelselectie();
     werkSorteringBij();
     werkLeegBij();

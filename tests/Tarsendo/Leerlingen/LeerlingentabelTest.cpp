@@ -174,10 +174,13 @@ private slots:
         QVERIFY(zelfdeRijen());
         QCOMPARE(t.tabel()->model().selectie(), QSet<QString>{u"B"_s});
         QVERIFY(t.beeld()->selectionModel()->selectedRows().isEmpty());
+        // The current row is the first selected one after every change, none without.
+        QVERIFY(!t.beeld()->currentIndex().isValid());
         t.tabel()->model().zetZoek({});
         QVERIFY(zelfdeRijen());
         QCOMPARE(t.beeld()->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(t.beeld()->selectionModel()->selectedRows().constFirst().row(), rijen.rijVan(u"B"_s));
+        QCOMPARE(t.beeld()->currentIndex().row(), rijen.rijVan(u"B"_s));
         t.tabel()->model().klikKop(Kolom::vak); // another order
         QVERIFY(zelfdeRijen());
         QCOMPARE(t.beeld()->selectionModel()->selectedRows().constFirst().row(), rijen.rijVan(u"B"_s));
