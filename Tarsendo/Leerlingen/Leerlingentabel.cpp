@@ -97,7 +97,7 @@ Leerlingentabel::Leerlingentabel(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren
     pasIndelingToe();
     vulKolommenmenu();
 
-    connect(m_rijen, &QAbstractItemModel::modelReset, this, &Leerlingentabel::naRijen);
+    connect(m_rijen, &Leerlingentabelrijen::ververst, this, &Leerlingentabel::naRijen);
     connect(m_model, &LeerlingentabelModel::selectieGewijzigd, this, [this] {
         naarTabelselectie();
         volgSelectie();
@@ -247,15 +247,18 @@ void Leerlingentabel::kolomVergroot(int kolom, int breedte) {
 
 void Leerlingentabel::naRijen() {
     m_zweefcel->hide();
+    // After every change the current row is the first selected one, scrolled into view, as it was when
+    // every change reset the view.
+    m_tabel->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     naarTabelselectie();
     werkSorteringBij();
     werkLeegBij();
 }
 
 void Leerlingentabel::naarModelselectie(const QItemSelection& gekozen, const QItemSelection& losgelaten) {
-    if (m_volgt)
-        return;
     // Rows that filters hide keep their place in the selection.
+    if (m_volgt || m_rijen->werktBij())
+        return;
     QSet<QString> selectie = m_model->selectie();
     for (const QModelIndex& index : losgelaten.indexes())
         selectie.remove(m_rijen->id(index));

@@ -99,7 +99,10 @@ LeerlingentabelModel::LeerlingentabelModel(Administratie& administratie,
 }
 
 void LeerlingentabelModel::bronGewijzigd() {
+    ++m_bronversie;
     m_alle.reset();
+    m_leerjaarwaarden.reset();
+    m_vakwaarden.reset();
     m_alleGesorteerd.reset();
     emit gewijzigd();
 }
@@ -327,7 +330,9 @@ bool LeerlingentabelModel::iemandNietIngeschreven() const {
                        [](const Leerlingrij& r) { return r.nietIngeschreven; });
 }
 
-QStringList LeerlingentabelModel::leerjaarwaarden() const {
+const QStringList& LeerlingentabelModel::leerjaarwaarden() const {
+    if (m_leerjaarwaarden)
+        return *m_leerjaarwaarden;
     QStringList waarden;
     for (const Inschrijving& i : m_administratie.inschrijvingen())
         if (i.schooljaar == m_administratie.schooljaar())
@@ -335,17 +340,19 @@ QStringList LeerlingentabelModel::leerjaarwaarden() const {
                 waarden.append(*tekst);
     Sorteren::stabiel(
         waarden, [](const QString& a, const QString& b) { return Sorteren::codepuntvolgorde(a, b) < 0; });
-    return waarden;
+    return m_leerjaarwaarden.emplace(std::move(waarden));
 }
 
-QStringList LeerlingentabelModel::vakwaarden() const {
+const QStringList& LeerlingentabelModel::vakwaarden() const {
+    if (m_vakwaarden)
+        return *m_vakwaarden;
     QStringList waarden;
     for (const Inschrijving& i : m_administratie.inschrijvingen())
         if (i.schooljaar == m_administratie.schooljaar() && !i.instrument.isEmpty() &&
             !waarden.contains(i.instrument))
             waarden.append(i.instrument);
     Sorteren::stabiel(waarden, Naamvolgorde());
-    return waarden;
+    return m_vakwaarden.emplace(std::move(waarden));
 }
 
 QList<Keuze> LeerlingentabelModel::filterkeuzes(const QStringList& waarden) {

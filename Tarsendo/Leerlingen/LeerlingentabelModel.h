@@ -94,6 +94,8 @@ public:
     qsizetype totaal() const;
     // The visible rows, worked out anew from the store.
     QList<Leerlingrij> rijen() const;
+    // Goes up at every change of the store or of which pupils the table is about.
+    qint64 bronversie() const { return m_bronversie; }
     QStringList zichtbareIds() const;
     bool filterActief() const;
     // "3 van 10", "1 leerling", "0 leerlingen".
@@ -103,8 +105,8 @@ public:
     // Whether the hint about grey names (`LeerlingenlijstModel::infouitleg`) shows.
     bool iemandNietIngeschreven() const;
     // The grade and subject choices of the year in view, as texts and as the filters' choices.
-    QStringList leerjaarwaarden() const;
-    QStringList vakwaarden() const;
+    const QStringList& leerjaarwaarden() const;
+    const QStringList& vakwaarden() const;
     static QList<Keuze> filterkeuzes(const QStringList& waarden);
 
     // Name cell.
@@ -184,4 +186,8 @@ private:
     // Until the next change.
     mutable std::optional<QList<Leerlingrij>> m_gefilterd;
     mutable std::optional<QList<Leerlingrij>> m_zichtbaar;
+    // Until the next change of the store: a key in the search does not change them.
+    mutable std::optional<QStringList> m_leerjaarwaarden;
+    mutable std::optional<QStringList> m_vakwaarden;
+    qint64 m_bronversie = 0;
 };

@@ -141,12 +141,15 @@ void Leerlingentabelfilters::werkBij() {
         m_zoek->zetTekst(m.zoek());
     m_academie->zetAcademieId(m.academieFilter());
 
-    const QStringList leerjaren = m.leerjaarwaarden();
-    m_leerjaar->zetKeuzes(LeerlingentabelModel::filterkeuzes(leerjaren));
+    // New choices lay the bar out again; a key in the search leaves them as they are.
+    const QStringList& leerjaren = m.leerjaarwaarden();
+    if (QList<Keuze> keuzes = LeerlingentabelModel::filterkeuzes(leerjaren); keuzes != m_leerjaar->keuzes())
+        m_leerjaar->zetKeuzes(std::move(keuzes));
     m_leerjaar->zetSelectie(alsWaarde(m.leerjaarFilter()));
     m_leerjaar->setEnabled(!leerjaren.isEmpty());
-    const QStringList vakken = m.vakwaarden();
-    m_vak->zetKeuzes(LeerlingentabelModel::filterkeuzes(vakken));
+    const QStringList& vakken = m.vakwaarden();
+    if (QList<Keuze> keuzes = LeerlingentabelModel::filterkeuzes(vakken); keuzes != m_vak->keuzes())
+        m_vak->zetKeuzes(std::move(keuzes));
     m_vak->zetSelectie(alsWaarde(m.instrumentFilter()));
     m_vak->setEnabled(!vakken.isEmpty());
     m_toon->zetSelectie(LeerlingentabelModel::ruweWaarde(m.toon()));

@@ -15,6 +15,7 @@
 #include "Tarsendo/Leerlingen/Leerlingentabelselectie.h"
 #include "Tarsendo/Leerlingen/Lesmomentencel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Filterpil.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 
 #include <QCheckBox>
@@ -22,8 +23,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using Z = Zijbalkkeuze;
@@ -108,6 +112,79 @@ private slots:
         QVERIFY(leeg);
         QCOMPARE(leeg->tekst(), u"Niets gevonden met deze filters."_s);
         QCOMPARE(t.tabel()->filters()->telling()->text(), u"0 van 4"_s);
+    }
+
+    // The same pupils in the same rows: a change in the store shows in the cells and in the filters'
+    // choices, the selection stays, and a key in the search that keeps the rows leaves the view be.
+    // Rows that a search hides and shows again leave the view without a reset; the selection stays.
+    void volgtDeStoreBijDezelfdeRijen() {
+        Tabelscherm t;
+        Administratie& a = *t.h.a;
+        Leerlingentabelrijen& rijen = t.tabel()->rijen();
+        t.tabel()->model().zetSelectie({u"B"_s});
+        Inschrijving bart = *a.inschrijvingMetId(u"IB"_s);
+        bart.instrument = u"Cello"_s;
+        const Leerjaar specialisatie{5, 1};
+        const QString vijfEen = specialisatie.tekst();
+        bart.leerjaar = specialisatie;
+        QList<Inschrijving> lijst = a.inschrijvingen();
+        std::replace_if(
+            lijst.begin(), lijst.end(), [](const Inschrijving& i) { return i.id == u"IB"_s; }, bart);
+        a.zetInschrijvingen(lijst);
+        QCOMPARE(t.ids(), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+        const int b = rijen.rijVan(u"B"_s);
+        QCOMPARE(rijen.index(b, Leerlingentabelrijen::nummer(Kolom::vak)).data().toString(), u"Cello"_s);
+        QCOMPARE(rijen.index(b, Leerlingentabelrijen::nummer(Kolom::leerjaar)).data().toString(), vijfEen);
+        QCOMPARE(t.tabel()->filters()->vakpil()->keuzes(),
+                 LeerlingentabelModel::filterkeuzes({u"Cello"_s, u"Gitaar"_s, u"Piano"_s}));
+        QVERIFY(t.tabel()->filters()->leerjaarpil()->keuzes().contains(Keuze{vijfEen, vijfEen}));
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().constFirst().row(), b);
+
+        // An academy's colour is drawn from the store, not from the rows: every row is drawn again.
+        QSignalSpy herbegonnen(&rijen, &QAbstractItemModel::modelReset);
+        QSignalSpy getekend(&rijen, &QAbstractItemModel::dataChanged);
+        Academie noord = *a.academieMetId(u"A1"_s);
+        noord.kleur = u"#FF0000"_s;
+        a.zetAcademies({noord, *a.academieMetId(u"A2"_s)});
+        QVERIFY(!herbegonnen.isEmpty() ||
+                (!getekend.isEmpty() && getekend.constFirst().at(0).toModelIndex().row() == 0 &&
+                 getekend.constLast().at(1).toModelIndex().row() == rijen.rowCount() - 1));
+
+        herbegonnen.clear();
+        getekend.clear();
+        t.tabel()->model().zetZoek(u"e"_s); // every name holds an "e"
+        QCOMPARE(t.ids(), (QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}));
+        QCOMPARE(herbegonnen.size(), 0);
+        QVERIFY(getekend.isEmpty());
+        QCOMPARE(t.tabel()->filters()->telling()->text(), u"4 leerlingen"_s);
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().size(), 1);
+        // Rows that go and come: the view's rows are the table's, and a hidden pupil stays selected.
+        const auto zelfdeRijen = [&] {
+            QStringList inBeeld;
+            for (int r = 0; r < t.beeld()->model()->rowCount(); ++r)
+                inBeeld.append(rijen.id(t.beeld()->model()->index(r, 0)));
+            return inBeeld == t.ids();
+        };
+        t.tabel()->model().zetZoek(u"ar"_s); // Bart and Carl
+        QVERIFY(zelfdeRijen());
+        QCOMPARE(t.ids(), (QStringList{u"B"_s, u"C"_s}));
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().constFirst().row(), rijen.rijVan(u"B"_s));
+        t.tabel()->model().zetZoek(u"Carl"_s);
+        QVERIFY(zelfdeRijen());
+        QCOMPARE(t.tabel()->model().selectie(), QSet<QString>{u"B"_s});
+        QVERIFY(t.beeld()->selectionModel()->selectedRows().isEmpty());
+        // The current row is the first selected one after every change, none without.
+        QVERIFY(!t.beeld()->currentIndex().isValid());
+        t.tabel()->model().zetZoek({});
+        QVERIFY(zelfdeRijen());
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().constFirst().row(), rijen.rijVan(u"B"_s));
+        QCOMPARE(t.beeld()->currentIndex().row(), rijen.rijVan(u"B"_s));
+        t.tabel()->model().klikKop(Kolom::vak); // another order
+        QVERIFY(zelfdeRijen());
+        QCOMPARE(t.beeld()->selectionModel()->selectedRows().constFirst().row(), rijen.rijVan(u"B"_s));
+        QCOMPARE(herbegonnen.size(), 1);
     }
 
     // Hiding "Academie" in the column menu is kept; a new table over the same preferences shows it
