@@ -462,17 +462,18 @@ void Daglijstinhoud::bouwInBeeld() {
     // second round builds what then came into reach.
     for (int ronde = 0; ronde < 3; ++ronde) {
         inhoud->layout()->activate();
+        // What is in view and half a view under it, so a turn of the wheel or half a page further
+        // is there at once. Nothing above: a scroll builds what it brings into view before it is
+        // drawn, and every day picked starts at the top.
         const int beeld = m_rol->viewport()->height();
-        // A view's height above and under it, so a page further is there at once.
-        const int marge = std::max(beeld, 400);
-        const int van = balk->value() - marge;
-        const int tot = balk->value() + beeld + marge;
+        const int van = balk->value();
+        const int tot = balk->value() + beeld + beeld / 2;
         qsizetype anker = -1;
         int ankerplek = 0;
         bool gebouwd = false;
         for (qsizetype i = 0; i < m_vakken.size(); ++i) {
             const QRect vak = m_vakken[i]->geometry();
-            if (vak.top() > tot)
+            if (vak.top() >= tot)
                 break;
             if (anker < 0 && vak.bottom() >= balk->value()) {
                 anker = i;
