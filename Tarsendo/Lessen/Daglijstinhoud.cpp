@@ -299,9 +299,15 @@ void Daglijstinhoud::volgOpslag() {
         m_naOvername = std::max(m_naOvername, Nodig::vergelijken);
         return;
     }
-    if (zelfde(m_model->secties(), m_secties) && zelfde(m_model->legeDag(), m_legeDag))
+    const QList<Sectie> secties = m_model->secties();
+    if (zelfde(secties, m_secties) && zelfde(legeDagBij(secties), m_legeDag))
         return;
     bouw();
+}
+
+std::optional<Daglijstmodel::LegeDag> Daglijstinhoud::legeDagBij(const QList<Sectie>& secties) const {
+    // A day with hours is never empty: its hours are read only once.
+    return secties.isEmpty() ? m_model->legeDag() : std::nullopt;
 }
 
 void Daglijstinhoud::bouwNaWijziging() {
@@ -322,7 +328,7 @@ void Daglijstinhoud::naOvername() {
 
 void Daglijstinhoud::bouw(std::optional<int> plek) {
     m_secties = m_model->secties();
-    m_legeDag = m_model->legeDag();
+    m_legeDag = legeDagBij(m_secties);
     m_rijen.clear();
     m_tijden.clear();
     m_koppen.clear();

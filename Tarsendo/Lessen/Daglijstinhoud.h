@@ -98,6 +98,7 @@ private:
     // What a change in the store asks for; while the store takes over a load, kept for its end.
     enum class Nodig { niets, vergelijken, bouwen };
     void volgOpslag();
+    std::optional<Daglijstmodel::LegeDag> legeDagBij(const QList<Daglijstmodel::Sectie>& secties) const;
     void bouwNaWijziging();
     void naOvername();
     // Shows the model's day afresh, scrolled to `plek` or where the list stood.
