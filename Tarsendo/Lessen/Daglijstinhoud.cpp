@@ -371,6 +371,14 @@ void Daglijstinhoud::bouw(std::optional<int> plek) {
             bouwSectie(i);
     }
     stapel->addStretch(1);
+    // What will come into view is built before the content is shown: shown once with all its parts,
+    // a section is laid out once, not again for each part.
+    int boven = 0;
+    for (qsizetype i = 0; i < m_vakken.size() && boven < hoogte + bereik(); ++i) {
+        if (!m_gebouwd[i] && boven + m_vakken[i]->maximumHeight() > hoogte)
+            bouwSectie(i);
+        boven += m_gebouwd[i] ? m_vakken[i]->sizeHint().height() : m_vakken[i]->maximumHeight();
+    }
     // The former content goes once the new one's events are handled: deleted here, each of its many
     // widgets would search the whole queue of events just posted for the new rows.
     if (QWidget* oud = m_rol->takeWidget()) {
@@ -457,6 +465,14 @@ void Daglijstinhoud::bouwSectie(qsizetype i) {
     m_maten.meet(sectie, rij, m_selectie);
 }
 
+int Daglijstinhoud::bereik() const {
+    // What is in view and half a view under it, so a turn of the wheel or half a page further is
+    // there at once. Nothing above: a scroll builds what it brings into view before it is drawn, and
+    // every day picked starts at the top.
+    const int beeld = m_rol->viewport()->height();
+    return beeld + beeld / 2;
+}
+
 void Daglijstinhoud::bouwInBeeld() {
     QWidget* inhoud = m_rol->widget();
     if (!inhoud || m_vakken.isEmpty() || m_inBeeldBezig)
@@ -468,12 +484,8 @@ void Daglijstinhoud::bouwInBeeld() {
     // second round builds what then came into reach.
     for (int ronde = 0; ronde < 3; ++ronde) {
         inhoud->layout()->activate();
-        // What is in view and half a view under it, so a turn of the wheel or half a page further
-        // is there at once. Nothing above: a scroll builds what it brings into view before it is
-        // drawn, and every day picked starts at the top.
-        const int beeld = m_rol->viewport()->height();
         const int van = balk->value();
-        const int tot = balk->value() + beeld + beeld / 2;
+        const int tot = balk->value() + bereik();
         qsizetype anker = -1;
         int ankerplek = 0;
         bool gebouwd = false;

@@ -106,6 +106,8 @@ private:
     void bouwSectie(qsizetype i);
     // Builds the sections in view and just under it; what is in view stays where it was.
     void bouwInBeeld();
+    // How far under the top of the view sections are built.
+    int bereik() const;
     // Built later than the rows around them, rows go into the tab order where they stand.
     void ordenTabvolgorde();
     QWidget* bouwKop(const Daglijstmodel::Sectie& sectie);
