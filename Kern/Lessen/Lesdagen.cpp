@@ -97,11 +97,16 @@ std::optional<Les> lesVanInschrijvingOpDatum(const Administratie& administratie,
                                              const QString& inschrijvingId, const QDateTime& datum) {
     const Kalender kalender = belgischeKalender();
     const QDate dag = kalender.dag(datum);
-    const QDateTime begin = kalender.beginVanDag(dag);
-    const QDateTime einde = kalender.beginVanDag(dag.addDays(1));
-    for (const qsizetype plaats : administratie.plaatsenVanLessen(inschrijvingId))
-        if (const Les& les = administratie.lessen().at(plaats); les.datum >= begin && les.datum < einde)
+    // As moments since the epoch: each comparison of two date-times would convert both again.
+    const qint64 begin = kalender.beginVanDag(dag).toMSecsSinceEpoch();
+    const qint64 einde = kalender.beginVanDag(dag.addDays(1)).toMSecsSinceEpoch();
+    for (const qsizetype plaats : administratie.plaatsenVanLessen(inschrijvingId)) {
+        const Les& les = administratie.lessen().at(plaats);
+        if (!les.datum.isValid())
+            continue;
+        if (const qint64 moment = les.datum.toMSecsSinceEpoch(); moment >= begin && moment < einde)
             return les;
+    }
     return std::nullopt;
 }
 

@@ -299,9 +299,15 @@ void Daglijstinhoud::volgOpslag() {
         m_naOvername = std::max(m_naOvername, Nodig::vergelijken);
         return;
     }
-    if (zelfde(m_model->secties(), m_secties) && zelfde(m_model->legeDag(), m_legeDag))
+    const QList<Sectie> secties = m_model->secties();
+    if (zelfde(secties, m_secties) && zelfde(legeDagBij(secties), m_legeDag))
         return;
     bouw();
+}
+
+std::optional<Daglijstmodel::LegeDag> Daglijstinhoud::legeDagBij(const QList<Sectie>& secties) const {
+    // A day with hours is never empty: its hours are read only once.
+    return secties.isEmpty() ? m_model->legeDag() : std::nullopt;
 }
 
 void Daglijstinhoud::bouwNaWijziging() {
@@ -322,7 +328,7 @@ void Daglijstinhoud::naOvername() {
 
 void Daglijstinhoud::bouw(std::optional<int> plek) {
     m_secties = m_model->secties();
-    m_legeDag = m_model->legeDag();
+    m_legeDag = legeDagBij(m_secties);
     m_rijen.clear();
     m_tijden.clear();
     m_koppen.clear();
@@ -365,6 +371,14 @@ void Daglijstinhoud::bouw(std::optional<int> plek) {
             bouwSectie(i);
     }
     stapel->addStretch(1);
+    // What will come into view is built before the content is shown: shown once with all its parts,
+    // a section is laid out once, not again for each part.
+    int boven = 0;
+    for (qsizetype i = 0; i < m_vakken.size() && boven < hoogte + bereik(); ++i) {
+        if (!m_gebouwd[i] && boven + m_vakken[i]->maximumHeight() > hoogte)
+            bouwSectie(i);
+        boven += m_gebouwd[i] ? m_vakken[i]->sizeHint().height() : m_vakken[i]->maximumHeight();
+    }
     // The former content goes once the new one's events are handled: deleted here, each of its many
     // widgets would search the whole queue of events just posted for the new rows.
     if (QWidget* oud = m_rol->takeWidget()) {
@@ -451,6 +465,14 @@ void Daglijstinhoud::bouwSectie(qsizetype i) {
     m_maten.meet(sectie, rij, m_selectie);
 }
 
+int Daglijstinhoud::bereik() const {
+    // What is in view and half a view under it, so a turn of the wheel or half a page further is
+    // there at once. Nothing above: a scroll builds what it brings into view before it is drawn, and
+    // every day picked starts at the top.
+    const int beeld = m_rol->viewport()->height();
+    return beeld + beeld / 2;
+}
+
 void Daglijstinhoud::bouwInBeeld() {
     QWidget* inhoud = m_rol->widget();
     if (!inhoud || m_vakken.isEmpty() || m_inBeeldBezig)
@@ -462,17 +484,14 @@ void Daglijstinhoud::bouwInBeeld() {
     // second round builds what then came into reach.
     for (int ronde = 0; ronde < 3; ++ronde) {
         inhoud->layout()->activate();
-        const int beeld = m_rol->viewport()->height();
-        // A view's height above and under it, so a page further is there at once.
-        const int marge = std::max(beeld, 400);
-        const int van = balk->value() - marge;
-        const int tot = balk->value() + beeld + marge;
+        const int van = balk->value();
+        const int tot = balk->value() + bereik();
         qsizetype anker = -1;
         int ankerplek = 0;
         bool gebouwd = false;
         for (qsizetype i = 0; i < m_vakken.size(); ++i) {
             const QRect vak = m_vakken[i]->geometry();
-            if (vak.top() > tot)
+            if (vak.top() >= tot)
                 break;
             if (anker < 0 && vak.bottom() >= balk->value()) {
                 anker = i;

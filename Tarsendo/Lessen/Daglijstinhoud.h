@@ -25,9 +25,9 @@ class Wegklikbarehint;
 // What the day list shows inside its frame: the day picker, the reminders, then the day's hours with
 // their pupils or group, or the empty day. A click selects a row in the window; the context menus of
 // the day, an hour and a pupil fill the frame's fields. Everything is read anew from the store.
-// Every hour has its section at once, but a section gets its header and rows only once it comes near
-// the view (or holds the selection): until then it is an empty section of the height it will have,
-// so a long day costs what the part in view costs.
+// Every hour has its section at once, but a section gets its header and rows only once it comes into
+// view or just under it (or holds the selection): until then it is an empty section of the height it
+// will have, so a long day costs what the part in view costs.
 class Daglijstinhoud : public QWidget {
     Q_OBJECT
 
@@ -98,13 +98,16 @@ private:
     // What a change in the store asks for; while the store takes over a load, kept for its end.
     enum class Nodig { niets, vergelijken, bouwen };
     void volgOpslag();
+    std::optional<Daglijstmodel::LegeDag> legeDagBij(const QList<Daglijstmodel::Sectie>& secties) const;
     void bouwNaWijziging();
     void naOvername();
     // Shows the model's day afresh, scrolled to `plek` or where the list stood.
     void bouw(std::optional<int> plek = std::nullopt);
     void bouwSectie(qsizetype i);
-    // Builds the sections within reach of the view; what is in view stays where it was.
+    // Builds the sections in view and just under it; what is in view stays where it was.
     void bouwInBeeld();
+    // How far under the top of the view sections are built.
+    int bereik() const;
     // Built later than the rows around them, rows go into the tab order where they stand.
     void ordenTabvolgorde();
     QWidget* bouwKop(const Daglijstmodel::Sectie& sectie);

@@ -82,10 +82,10 @@ QList<Daglijstmodel::Sectie> Daglijstmodel::secties() const {
         if (leden.isEmpty())
             s.leeg = niemand;
         else if (lesuur.vak)
-            s.rijen.append(groepsrij(lesuur));
+            s.rijen.append(groepsrij(lesuur, dag));
         else
             for (const Inschrijving& inschrijving : leden)
-                s.rijen.append(leerlingrij(inschrijving));
+                s.rijen.append(leerlingrij(inschrijving, dag));
         uit.append(std::move(s));
     }
     return uit;
@@ -120,6 +120,10 @@ std::optional<Daglijstmodel::LegeDag> Daglijstmodel::legeDag() const {
 // Rows ---------------------------------------------------------------------------------------------
 
 Daglijstmodel::Rij Daglijstmodel::leerlingrij(const Inschrijving& inschrijving) const {
+    return leerlingrij(inschrijving, opslagdag());
+}
+
+Daglijstmodel::Rij Daglijstmodel::leerlingrij(const Inschrijving& inschrijving, const QDateTime& dag) const {
     Rij rij;
     rij.id = inschrijving.id;
     const std::optional<Leerling> leerling = m_administratie.leerlingMetId(inschrijving.leerlingId);
@@ -129,7 +133,6 @@ Daglijstmodel::Rij Daglijstmodel::leerlingrij(const Inschrijving& inschrijving) 
         // Birth dates are kept as days in Brussels, like lessons: read them on the picked day there,
         // with the user's today carried over for "Jarig vandaag".
         const Kalender brussel = belgischeKalender();
-        const QDateTime dag = opslagdag();
         if (leerling->isJarigOp(dag, brussel))
             rij.verjaardag = leerling->verjaardagstekst(
                 dag, brussel, VasteKlok(brussel.zelfdeDagUit(m_klok.nu(), m_kalender)));
@@ -138,7 +141,7 @@ Daglijstmodel::Rij Daglijstmodel::leerlingrij(const Inschrijving& inschrijving) 
     if (rij.onderschrift.isEmpty())
         rij.onderschrift = u"Nog toe te wijzen"_s;
     if (const std::optional<Les> les =
-            Lesdagen::lesVanInschrijvingOpDatum(m_administratie, inschrijving.id, opslagdag())) {
+            Lesdagen::lesVanInschrijvingOpDatum(m_administratie, inschrijving.id, dag)) {
         rij.opname = !les->opnames.isEmpty();
         if (les->afgelast)
             rij.afgelast = les->afgelast->omschrijving();
@@ -149,12 +152,16 @@ Daglijstmodel::Rij Daglijstmodel::leerlingrij(const Inschrijving& inschrijving) 
 }
 
 Daglijstmodel::Rij Daglijstmodel::groepsrij(const Lesuur& lesuur) const {
+    return groepsrij(lesuur, opslagdag());
+}
+
+Daglijstmodel::Rij Daglijstmodel::groepsrij(const Lesuur& lesuur, const QDateTime& dag) const {
     Rij rij;
     rij.id = Les::groepsinschrijvingId(lesuur.id);
     rij.groep = true;
     rij.naam = m_administratie.groepsuurnaam(lesuur);
-    const QList<Inschrijving> leden = m_administratie.inschrijvingenVanLesuur(lesuur.id, opslagdag());
-    const std::optional<Les> les = Lesdagen::lesVanInschrijvingOpDatum(m_administratie, rij.id, opslagdag());
+    const QList<Inschrijving> leden = m_administratie.inschrijvingenVanLesuur(lesuur.id, dag);
+    const std::optional<Les> les = Lesdagen::lesVanInschrijvingOpDatum(m_administratie, rij.id, dag);
     // Only pupils still in the hour count as absent.
     const qsizetype afwezig = les ? std::count_if(leden.cbegin(), leden.cend(),
                                                   [&](const Inschrijving& i) { return les->isAfwezig(i.id); })

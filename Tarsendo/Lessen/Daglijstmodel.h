@@ -114,6 +114,9 @@ public:
     static inline const QString niemand = QStringLiteral("Nog niemand in dit uur.");
 
 private:
+    // The rows of the store's day `dag`, worked out once for all rows of a day.
+    Rij leerlingrij(const Inschrijving& inschrijving, const QDateTime& dag) const;
+    Rij groepsrij(const Lesuur& lesuur, const QDateTime& dag) const;
     Lesmoment moment(const QString& lesuurId, const std::optional<QString>& inschrijvingId = {}) const;
     QList<Menuitem> redenen(const QString& titel, bool leerlingZiek, bool actief,
                             std::function<void(Les::Afgelasting::Reden)> kies) const;

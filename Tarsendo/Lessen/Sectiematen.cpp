@@ -39,13 +39,18 @@ std::optional<int> Sectiematen::hoogte(const Daglijstmodel::Sectie& sectie,
 
 void Sectiematen::meet(const Daglijstmodel::Sectie& sectie, QLayout* lagen,
                        const std::optional<QString>& selectie) {
-    m_tijd = lagen->itemAt(0)->sizeHint().height();
+    // A shape measured once keeps its height: only what is new is measured, as a part's size is
+    // worked out from all the letters in it.
+    if (m_tijd < 0)
+        m_tijd = lagen->itemAt(0)->sizeHint().height();
     QLayout* blok = lagen->itemAt(1)->layout();
-    m_koppen.insert(kopvorm(sectie), blok->itemAt(0)->sizeHint().height());
+    if (const int vorm = kopvorm(sectie); !m_koppen.contains(vorm))
+        m_koppen.insert(vorm, blok->itemAt(0)->sizeHint().height());
     const int eerste = sectie.leeg ? 2 : 1;
     for (qsizetype k = 0; k < sectie.rijen.size(); ++k) {
         const Daglijstmodel::Rij& r = sectie.rijen[k];
-        m_rijen.insert(rijvorm(r, selectie == r.id), blok->itemAt(eerste + int(k))->sizeHint().height());
+        if (const int vorm = rijvorm(r, selectie == r.id); !m_rijen.contains(vorm))
+            m_rijen.insert(vorm, blok->itemAt(eerste + int(k))->sizeHint().height());
     }
 }
 

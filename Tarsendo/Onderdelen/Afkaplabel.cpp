@@ -24,13 +24,22 @@ QString regel(const QString& tekst) {
 
 } // namespace
 
+QSizeF Afkaplabel::maat() const {
+    if (m_maat.width() < 0 || text() != m_gemeten || font() != m_gemetenLetters) {
+        m_gemeten = text();
+        m_gemetenLetters = font();
+        m_maat = QSizeF(QFontMetricsF(m_gemetenLetters).horizontalAdvance(regel(m_gemeten)),
+                        QFontMetrics(m_gemetenLetters).height());
+    }
+    return m_maat;
+}
+
 QSize Afkaplabel::sizeHint() const {
     // QLabel would lay out the whole text to measure it. The letters' widths carry fractions of a
     // point: rounded down, the room asked for would cut the text's last letters off again.
-    const QFontMetricsF maten(font());
     const int rand = 2 * margin();
-    return QSize(qCeil(maten.horizontalAdvance(regel(text()))) + rand, fontMetrics().height() + rand)
-        .grownBy(contentsMargins());
+    const QSizeF lijn = maat();
+    return QSize(qCeil(lijn.width()) + rand, int(lijn.height()) + rand).grownBy(contentsMargins());
 }
 
 QSize Afkaplabel::minimumSizeHint() const {
@@ -38,7 +47,13 @@ QSize Afkaplabel::minimumSizeHint() const {
 }
 
 QString Afkaplabel::getoond() const {
-    return QFontMetricsF(font()).elidedText(regel(text()), Qt::ElideRight, contentsRect().width());
+    const QString lijn = regel(text());
+    const int breedte = contentsRect().width();
+    // A line that fits is drawn whole, as eliding would leave it; the character U+009C splits a text
+    // into variants that eliding chooses between.
+    if (breedte >= maat().width() && !lijn.contains(QChar(0x9c)))
+        return lijn;
+    return QFontMetricsF(font()).elidedText(lijn, Qt::ElideRight, breedte);
 }
 
 bool Afkaplabel::event(QEvent* gebeurtenis) {

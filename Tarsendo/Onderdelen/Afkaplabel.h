@@ -19,6 +19,15 @@ public:
 protected:
     bool event(QEvent* gebeurtenis) override;
     void paintEvent(QPaintEvent* gebeurtenis) override;
+
+private:
+    // The width and height of the line as it stands whole, measured again only once its text or
+    // letters changed: a layout asks for the size many times, and shaping the text is what costs.
+    QSizeF maat() const;
+
+    mutable QString m_gemeten;
+    mutable QFont m_gemetenLetters;
+    mutable QSizeF m_maat{-1, -1};
 };
 
 // `tekstlabel` on one line that gives way to its row: a text too long for the room is cut off with "…".

@@ -42,6 +42,30 @@ private slots:
         QVERIFY(label.getoond().endsWith(u'…'));
         QCOMPARE(label.text(), u"Leswijzigingen van vandaag"_s);
     }
+
+    // Measured once, a label measures again once its text or its letters change: at its former size
+    // the longer line is cut off, at the size it asks for now it shows whole.
+    void meetOpnieuwNaWijziging_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QFont>("letters");
+        QTest::newRow("tekst") << u"Ann Claes en Bert Peeters"_s << Letters::body();
+        QTest::newRow("letters") << u"Ann Claes"_s << Letters::stijl(Letters::Stijl::title2, QFont::DemiBold);
+    }
+    void meetOpnieuwNaWijziging() {
+        QFETCH(QString, tekst);
+        QFETCH(QFont, letters);
+        Afkaplabel label(u"Ann Claes"_s);
+        label.setFont(Letters::body());
+        const QSize eerst = label.sizeHint();
+        label.resize(eerst);
+        QCOMPARE(label.getoond(), u"Ann Claes"_s);
+        label.setText(tekst);
+        label.setFont(letters);
+        QVERIFY(label.sizeHint().width() > eerst.width());
+        QVERIFY(label.getoond().endsWith(u'…'));
+        label.resize(label.sizeHint());
+        QCOMPARE(label.getoond(), tekst);
+    }
 };
 
 QTEST_MAIN(AfkaplabelTest)
