@@ -535,8 +535,10 @@ static std::optional<std::pair<QDateTime, qint64>> laatsteLesVanGewisselde(const
     return std::nullopt;
 }
 
-QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
-                                        const Kalender& kalender) {
+// Each missing lesson once, to `gevonden`: the enrolment or group hour, the day and the start minute.
+template <typename Vinder>
+static void zoekOntbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
+                                  const Kalender& kalender, Vinder&& gevonden) {
     const std::optional<QDateTime> begin =
         kalender.datum(static_cast<int>(administratie.schooljaar().startJaar), 9, 1);
     const auto laatsteMoment = [&](const Lesuur& lesuur) -> std::optional<QDateTime> {
@@ -550,7 +552,6 @@ QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, cons
         return !lesVanInschrijvingOpDatum(administratie, houder, moment);
     };
 
-    QList<Volgordes::Ontbrekend> gevonden;
     for (const Inschrijving& inschrijving : administratie.inschrijvingen()) {
         if (inschrijving.schooljaar != administratie.schooljaar())
             continue;
@@ -559,7 +560,7 @@ QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, cons
             // Its hours changed: each day as its hours were that day.
             laatste = laatsteLesVanGewisselde(administratie, inschrijving, nu, kalender);
             if (laatste && ontbreekt(inschrijving.id, laatste->first))
-                gevonden.append({OntbrekendeLes(inschrijving, laatste->first), laatste->second});
+                gevonden(&inschrijving, nullptr, laatste->first, laatste->second);
             continue;
         }
         for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving)) {
@@ -570,7 +571,7 @@ QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, cons
                 laatste = std::pair(*moment, lesuur.beginMinuut);
         }
         if (laatste && ontbreekt(inschrijving.id, laatste->first))
-            gevonden.append({OntbrekendeLes(inschrijving, laatste->first), laatste->second});
+            gevonden(&inschrijving, nullptr, laatste->first, laatste->second);
     }
     for (const Lesuur& lesuur : administratie.lesuren()) {
         if (!lesuur.vak || lesuur.schooljaar != administratie.schooljaar() || lesuur.eenmaligOp ||
@@ -578,13 +579,35 @@ QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, cons
             continue;
         const std::optional<QDateTime> moment = laatsteMoment(lesuur);
         if (moment && ontbreekt(Les::groepsinschrijvingId(lesuur.id), *moment))
-            gevonden.append({OntbrekendeLes(lesuur, *moment), lesuur.beginMinuut});
+            gevonden(nullptr, &lesuur, *moment, lesuur.beginMinuut);
     }
+}
+
+QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
+                                        const Kalender& kalender) {
+    QList<Volgordes::Ontbrekend> gevonden;
+    zoekOntbrekendeLessen(administratie, nu, kalender,
+                          [&gevonden](const Inschrijving* inschrijving, const Lesuur* groepsuur,
+                                      const QDateTime& dag, qint64 beginMinuut) {
+                              if (inschrijving)
+                                  gevonden.append({OntbrekendeLes(*inschrijving, dag), beginMinuut});
+                              else
+                                  gevonden.append({OntbrekendeLes(*groepsuur, dag), beginMinuut});
+                          });
     Volgordes::sorteerOntbrekendeLessen(gevonden, kalender);
     QList<OntbrekendeLes> uit;
     for (const auto& [les, sleutel] : std::as_const(gevonden))
         uit.append(les);
     return uit;
+}
+
+qsizetype aantalOntbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
+                                  const Kalender& kalender) {
+    qsizetype aantal = 0;
+    zoekOntbrekendeLessen(
+        administratie, nu, kalender,
+        [&aantal](const Inschrijving*, const Lesuur*, const QDateTime&, qint64) { ++aantal; });
+    return aantal;
 }
 
 } // namespace Lesdagen

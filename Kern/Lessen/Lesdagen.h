@@ -140,5 +140,8 @@ std::optional<std::pair<QDateTime, Lesuur>> laatsteLesdag(const Administratie& a
 // its latest lesson moment, per group hour likewise; latest day first, then by start minute.
 QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
                                         const Kalender& kalender);
+// How many ontbrekendeLessen gives, without making or sorting them.
+qsizetype aantalOntbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
+                                  const Kalender& kalender);
 
 } // namespace Lesdagen

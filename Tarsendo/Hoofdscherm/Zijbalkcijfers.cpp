@@ -46,6 +46,6 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
         c.ongelezenBerichten += bericht.gelezenOp ? 0 : 1;
     c.gearchiveerd = a.aantalGearchiveerd();
     c.onvolledigeLeerlingen = Leerlinggegevens::leerlingenMetOntbrekendeGegevens(a).size();
-    c.ontbrekendeLessen = Lesdagen::ontbrekendeLessen(a, nu, kalender).size();
+    c.ontbrekendeLessen = Lesdagen::aantalOntbrekendeLessen(a, nu, kalender);
     return c;
 }

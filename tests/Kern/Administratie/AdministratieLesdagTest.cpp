@@ -350,6 +350,8 @@ private slots:
         // i1: today's 10:00 hour has ended; i2: last week's Wednesday; the group on Monday; the
         // group without members gives nothing.
         QCOMPARE(uit, (QStringList{u"i1_20251015"_s, u"groep-G_20251013"_s, u"i2_20251008"_s}));
+        // The sidebar's count is the same list's length.
+        QCOMPARE(Lesdagen::aantalOntbrekendeLessen(a, o.klok.nu(), belgischeKalender()), uit.size());
     }
 };
 
