@@ -596,8 +596,9 @@ QMap<QString, QByteArray> Documentdatabank::lokaalResultaat(const QString& colle
                                                             QSet<QString>& openstaand) {
     Documentopslag& o = opslag();
     QMap<QString, QByteArray> uit;
+    // The answer comes sorted by id: each goes in at the end, without a search.
     for (const auto& d : o.zoekOpgeslagen(collectie, filters)) {
-        uit.insert(d.id, d.cbor);
+        uit.insert(uit.cend(), d.id, d.cbor);
     }
     QSet<QString> geraakt;
     for (const Openstaand& batch : m_openstaand) {
