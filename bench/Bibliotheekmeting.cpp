@@ -279,15 +279,8 @@ int meetZoeken(int argc, char** argv) {
     {
         Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
         TarsendoApp palvaro(voorkeuren);
-        palvaro.openHoofdvenster(std::nullopt);
         try {
-            rust(
-                nullptr,
-                [&palvaro] {
-                    const std::shared_ptr<Administratie>& a = palvaro.werkplek().actief();
-                    return a && a->geladen() && scherm();
-                },
-                "het geladen hoofdvenster", 120000);
+            teller.openGeladen(palvaro);
             Administratie& a = *palvaro.werkplek().actief();
             goed &= klopt(a.werken().size() == omvang.werken, "de bibliotheek van het account");
             hoofdvenster()->resize(venstermaat);

@@ -3,9 +3,12 @@
 // finds the main window and its screen, the way the rows reach what a teacher sees.
 #pragma once
 
+#include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Hoofdvenster.h"
+#include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Venster/Werkplek.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +16,8 @@
 
 #include <functional>
 #include <stdexcept>
+
+inline HoofdScherm* scherm();
 
 class Gebeurtenisteller : public QObject {
 public:
@@ -46,6 +51,19 @@ public:
         for (QWidget* venster : vensters)
             if (venster)
                 venster->repaint();
+    }
+
+    // Opens the main window as the application does and runs the loop until the account's data is in
+    // and its screen is there.
+    void openGeladen(TarsendoApp& palvaro) const {
+        palvaro.openHoofdvenster(std::nullopt);
+        rust(
+            {},
+            [&palvaro] {
+                const std::shared_ptr<Administratie>& a = palvaro.werkplek().actief();
+                return a && a->geladen() && scherm();
+            },
+            "het geladen hoofdvenster", 120000);
     }
 };
 

@@ -192,15 +192,8 @@ bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
     {
         Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
         TarsendoApp palvaro(voorkeuren);
-        palvaro.openHoofdvenster(std::nullopt);
         try {
-            rust(
-                teller, {},
-                [&palvaro] {
-                    const std::shared_ptr<Administratie>& a = palvaro.werkplek().actief();
-                    return a && a->geladen() && scherm();
-                },
-                "het geladen hoofdvenster");
+            teller.openGeladen(palvaro);
             hoofdvenster()->resize(1280, 820);
             Administratie& a = *scherm()->administratie();
             // Behind the sheet the pupil list, which follows the store as well.

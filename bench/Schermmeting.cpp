@@ -611,15 +611,8 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
     {
         Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
         TarsendoApp palvaro(voorkeuren);
-        palvaro.openHoofdvenster(std::nullopt);
         try {
-            rust(
-                nullptr,
-                [&palvaro] {
-                    const std::shared_ptr<Administratie>& a = palvaro.werkplek().actief();
-                    return a && a->geladen() && scherm();
-                },
-                "het geladen hoofdvenster", 120000);
+            teller.openGeladen(palvaro);
             const Administratie& a = *palvaro.werkplek().actief();
             const qsizetype inDeStore = a.academies().size() + a.leerlingen().size() +
                                         a.inschrijvingen().size() + a.lesuren().size() + a.lessen().size() +
