@@ -364,21 +364,31 @@ bool zoeken(const Gegevens& g, int keer) {
     return goed;
 }
 
-// The day list a day further with its arrow, from today on, until the list shows that day and is drawn.
-void daglijst(const Gegevens& g, int keer) {
+// The day list of "Vandaag", when it is in view.
+Daglijstinhoud* getoondeDaglijst() {
+    return getoond<Daglijstinhoud>(scherm()->lijst());
+}
+
+// "Vandaag" with today in its day list, drawn.
+void naarVandaagInDeDaglijst() {
     naar(Z::vandaag);
-    const auto inhoud = [] { return getoond<Daglijstinhoud>(scherm()->lijst()); };
-    if (!inhoud())
+    if (!getoondeDaglijst())
         throw NietKlaar("de daglijst");
-    if (inhoud()->dagkiezer()->vandaagknop()->isVisible())
-        QTest::mouseClick(inhoud()->dagkiezer()->vandaagknop(), Qt::LeftButton);
+    if (getoondeDaglijst()->dagkiezer()->vandaagknop()->isVisible())
+        QTest::mouseClick(getoondeDaglijst()->dagkiezer()->vandaagknop(), Qt::LeftButton);
     rust(
         hoofdvenster(), [] { return true; }, "de daglijst van vandaag");
+}
+
+// The day list a day further with its arrow, from today on, until the list shows that day and is drawn.
+void daglijst(const Gegevens& g, int keer) {
+    naarVandaagInDeDaglijst();
     const QList<double> tijden = meet(keer, [&] {
-        const QDateTime vorige = inhoud()->model().datum();
-        QTest::mouseClick(inhoud()->dagkiezer()->volgendeknop(), Qt::LeftButton);
+        const QDateTime vorige = getoondeDaglijst()->model().datum();
+        QTest::mouseClick(getoondeDaglijst()->dagkiezer()->volgendeknop(), Qt::LeftButton);
         rust(
-            hoofdvenster(), [&] { return inhoud() && inhoud()->model().datum() != vorige; },
+            hoofdvenster(),
+            [&] { return getoondeDaglijst() && getoondeDaglijst()->model().datum() != vorige; },
             "de volgende dag in de daglijst");
     });
     const double grootste = *std::max_element(tijden.cbegin(), tijden.cend());
@@ -392,14 +402,7 @@ void daglijst(const Gegevens& g, int keer) {
 // with lessons; beside them the steps onto a day without (the weekends between), which a school day
 // should cost no more than.
 void schooldagen(const Gegevens& g, int stappen) {
-    naar(Z::vandaag);
-    const auto inhoud = [] { return getoond<Daglijstinhoud>(scherm()->lijst()); };
-    if (!inhoud())
-        throw NietKlaar("de daglijst");
-    if (inhoud()->dagkiezer()->vandaagknop()->isVisible())
-        QTest::mouseClick(inhoud()->dagkiezer()->vandaagknop(), Qt::LeftButton);
-    rust(
-        hoofdvenster(), [] { return true; }, "de daglijst van vandaag");
+    naarVandaagInDeDaglijst();
     QList<double> tijden;
     QList<double> legeDagen;
     qsizetype uren = 0;
@@ -407,14 +410,15 @@ void schooldagen(const Gegevens& g, int stappen) {
     for (int klik = 0; tijden.size() < stappen; ++klik) {
         if (klik > 3 * stappen + 7)
             throw NietKlaar("genoeg schooldagen in de daglijst");
-        const QDateTime vorige = inhoud()->model().datum();
+        const QDateTime vorige = getoondeDaglijst()->model().datum();
         klok.start();
-        QTest::mouseClick(inhoud()->dagkiezer()->volgendeknop(), Qt::LeftButton);
+        QTest::mouseClick(getoondeDaglijst()->dagkiezer()->volgendeknop(), Qt::LeftButton);
         rust(
-            hoofdvenster(), [&] { return inhoud() && inhoud()->model().datum() != vorige; },
+            hoofdvenster(),
+            [&] { return getoondeDaglijst() && getoondeDaglijst()->model().datum() != vorige; },
             "de volgende dag in de daglijst");
         const double tijd = ms(klok);
-        const qsizetype vanDeDag = inhoud()->model().lesuren().size();
+        const qsizetype vanDeDag = getoondeDaglijst()->model().lesuren().size();
         if (klik == 0) // warms the caches
             continue;
         if (vanDeDag > 0) {
@@ -467,20 +471,21 @@ QDate drukkeDag(const Administratie& a) {
 
 // The day list on that day, by its arrows.
 void naarDagInLijst(const QDate& dag) {
-    const auto inhoud = [] { return getoond<Daglijstinhoud>(scherm()->lijst()); };
     const Kalender brussel = belgischeKalender();
-    for (int stap = 0; inhoud() && brussel.dag(inhoud()->model().datum()) != dag; ++stap) {
+    for (int stap = 0; getoondeDaglijst() && brussel.dag(getoondeDaglijst()->model().datum()) != dag;
+         ++stap) {
         if (stap > 400)
             throw NietKlaar("de drukke dag in de daglijst");
-        const QDateTime vorige = inhoud()->model().datum();
-        Dagkiezer* kiezer = inhoud()->dagkiezer();
+        const QDateTime vorige = getoondeDaglijst()->model().datum();
+        Dagkiezer* kiezer = getoondeDaglijst()->dagkiezer();
         QTest::mouseClick(brussel.dag(vorige) > dag ? kiezer->vorigeknop() : kiezer->volgendeknop(),
                           Qt::LeftButton);
         rust(
-            hoofdvenster(), [&] { return inhoud() && inhoud()->model().datum() != vorige; },
+            hoofdvenster(),
+            [&] { return getoondeDaglijst() && getoondeDaglijst()->model().datum() != vorige; },
             "een dag verder");
     }
-    if (!inhoud())
+    if (!getoondeDaglijst())
         throw NietKlaar("de daglijst");
 }
 
@@ -557,7 +562,6 @@ bool jaarwissel(const Gegevens& g, int keer) {
            !(weekdag(vorig) && weekdag(Schooljaar{vorig.startJaar - 1})))
         --vorig.startJaar;
     const Schooljaar voorvorig{vorig.startJaar - 1};
-    const auto inhoud = [] { return getoond<Daglijstinhoud>(scherm()->lijst()); };
     std::optional<QCoro::Task<>> taak;
     qsizetype uren = 0;
     const auto wissel = [&](const Schooljaar& doel) {
@@ -565,12 +569,12 @@ bool jaarwissel(const Gegevens& g, int keer) {
         rust(
             hoofdvenster(),
             [&] {
-                return a.schooljaar() == doel && a.geladen() && inhoud() &&
-                       Schooljaar::startJaarVoor(inhoud()->model().datum(), belgischeKalender()) ==
+                return a.schooljaar() == doel && a.geladen() && getoondeDaglijst() &&
+                       Schooljaar::startJaarVoor(getoondeDaglijst()->model().datum(), belgischeKalender()) ==
                            doel.startJaar;
             },
             "de schooljaarwissel op Vandaag");
-        uren = inhoud()->model().lesuren().size();
+        uren = getoondeDaglijst()->model().lesuren().size();
     };
     wissel(vorig);
     Schooljaar doel = vorig;
