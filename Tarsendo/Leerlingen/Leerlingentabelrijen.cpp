@@ -20,15 +20,16 @@ void Leerlingentabelrijen::ververs() {
     const bool herbegonnen = !volg(nieuw);
     if (herbegonnen) {
         beginResetModel();
-        m_rijen = nieuw;
+        m_rijen = std::move(nieuw);
         endResetModel();
+        nieuw.clear(); // a reset draws every row: nothing left to compare
     }
     m_plaats.clear();
     for (int i = 0; i < m_rijen.size(); ++i)
         m_plaats.insert(m_rijen[i].id, i);
     // The same pupils in the same place now: only rows whose texts changed are drawn again, and all of
     // them after a change of the store, which the cells also draw from (the academy's colour).
-    const bool alles = !herbegonnen && m_bronversie != m_model.bronversie();
+    const bool alles = m_bronversie != m_model.bronversie();
     const int laatsteKolom = columnCount() - 1;
     int begin = -1;
     for (int r = 0; r <= int(nieuw.size()); ++r) {
