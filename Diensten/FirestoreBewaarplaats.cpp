@@ -218,8 +218,7 @@ QList<T> FirestoreBewaarplaats::decodeer(const QList<Documentmomentopname>& docu
     }
     const auto lees = [&documenten, lezer](qsizetype i) -> std::optional<T> {
         try {
-            return Documentlezer::lees(QCborValue(documenten.at(i).gegevens()), lezer,
-                                       documenten.at(i).pad());
+            return Documentlezer::leesOpgeslagen(documenten.at(i).inhoud(), lezer, documenten.at(i).pad());
         } catch (const std::exception&) {
             return std::nullopt;
         }
@@ -422,7 +421,7 @@ QCoro::Task<std::optional<Bibliotheekinstellingen>> FirestoreBewaarplaats::haalB
     if (!opname.bestaat())
         co_return std::nullopt;
     std::optional<Bibliotheekinstellingen> instellingen =
-        Documentlezer::lees(QCborValue(opname.gegevens()), &Bibliotheekinstellingen::lees, opname.pad());
+        Documentlezer::leesOpgeslagen(opname.inhoud(), &Bibliotheekinstellingen::lees, opname.pad());
     co_return instellingen;
 }
 
@@ -698,8 +697,8 @@ Asyncstroom<std::optional<Bibliotheekinstellingen>> FirestoreBewaarplaats::volgB
             std::optional<Bibliotheekinstellingen> instellingen;
             if (opname.bestaat()) {
                 try {
-                    instellingen = Documentlezer::lees(QCborValue(opname.gegevens()),
-                                                       &Bibliotheekinstellingen::lees, opname.pad());
+                    instellingen = Documentlezer::leesOpgeslagen(
+                        opname.inhoud(), &Bibliotheekinstellingen::lees, opname.pad());
                 } catch (const std::exception&) {
                     // unreadable settings count as none
                 }

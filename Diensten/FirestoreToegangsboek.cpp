@@ -52,7 +52,8 @@ QCoro::Task<Leerkracht> FirestoreToegangsboek::meldAan(QString uid, QString emai
     const Documentmomentopname opname = co_await document.haalOp();
     const QDateTime nu = QDateTime::currentDateTimeUtc();
     if (opname.bestaat()) {
-        Leerkracht leerkracht = Leerkracht::lees(Documentlezer(opname.gegevens(), opname.pad()));
+        Leerkracht leerkracht =
+            Documentlezer::leesOpgeslagen(opname.inhoud(), &Leerkracht::lees, opname.pad());
         QCborMap update;
         update.insert(u"laatstGezien"_s, Tijdwaarde::schrijf(nu));
         if (!email.isEmpty() && email != leerkracht.email) {
@@ -139,7 +140,7 @@ std::unique_ptr<Toegangsboek::Volging> FirestoreToegangsboek::volg(const QString
                 return;
             }
             try {
-                volger(Leerkracht::lees(Documentlezer(opname->gegevens(), opname->pad())));
+                volger(Documentlezer::leesOpgeslagen(opname->inhoud(), &Leerkracht::lees, opname->pad()));
             } catch (const std::exception&) {
                 // An unreadable snapshot is skipped; later ones still come.
             }

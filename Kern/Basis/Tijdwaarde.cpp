@@ -57,8 +57,12 @@ std::optional<QDateTime> Tijdwaarde::lees(const QCborValue& waarde) {
         return std::nullopt;
     const QCborValue binnen = waarde.taggedValue();
     if (waarde.tag() == QCborKnownTags::DateTimeString && binnen.isString())
-        return geldig(QDateTime::fromString(binnen.toString(), Qt::ISODateWithMs));
+        return leesTekst(binnen.toString());
     if (waarde.tag() == QCborKnownTags::UnixTime_t)
         return uitEpoch(binnen);
     return std::nullopt;
+}
+
+std::optional<QDateTime> Tijdwaarde::leesTekst(const QString& tekst) {
+    return geldig(QDateTime::fromString(tekst, Qt::ISODateWithMs));
 }

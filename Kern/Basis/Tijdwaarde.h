@@ -16,5 +16,7 @@ QCborValue schrijf(const QDateTime& moment);
 // 0 (an ISO 8601 text) or tagged 1 (seconds since 1970, whole or fractional). The moment comes back
 // in UTC. Anything else, or a time that names no valid moment in the years 1 to 9999, gives nothing.
 std::optional<QDateTime> lees(const QCborValue& waarde);
+// The text of a value tagged 0, read as `lees` reads it.
+std::optional<QDateTime> leesTekst(const QString& tekst);
 
 } // namespace Tijdwaarde

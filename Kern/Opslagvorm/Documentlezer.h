@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <optional>
 #include <type_traits>
@@ -45,14 +46,26 @@ public:
     // Throws Leesfout when the value is not a map.
     explicit Documentlezer(const QCborValue& waarde, QString plek = {}, const Klok& klok = Klok::systeem());
 
+    // A record as the database keeps it: the CBOR bytes of one map. Read in place, key by key, when
+    // the bytes have the plain shape every writer gives them (definite lengths, text keys, nothing
+    // after the map); otherwise decoded whole first. Either way every read gives what a lezer of the
+    // decoded map gives, its errors included; bytes that are no map read as an empty record.
+    static Documentlezer uitOpslag(const QByteArray& cbor, QString plek = {},
+                                   const Klok& klok = Klok::systeem());
+
     // Reads a whole record with its reader, started on the value at `plek`.
     template <class Lezer>
     static auto lees(const QCborValue& waarde, Lezer&& lezer, const QString& plek = {},
                      const Klok& klok = Klok::systeem()) {
         return lezer(Documentlezer(waarde, plek, klok));
     }
+    // The same from the stored bytes, as `uitOpslag` reads them.
+    template <class Lezer>
+    static auto leesOpgeslagen(const QByteArray& cbor, Lezer&& lezer, const QString& plek = {},
+                               const Klok& klok = Klok::systeem()) {
+        return lezer(uitOpslag(cbor, plek, klok));
+    }
 
-    const QCborMap& map() const { return m_map; }
     const QString& plek() const { return m_plek; }
     const Klok& klok() const { return *m_klok; }
 
@@ -68,7 +81,7 @@ public:
 
     // The value under the key; undefined when it is missing or null.
     QCborValue waarde(const QString& sleutel) const;
-    bool heeft(const QString& sleutel) const { return !waarde(sleutel).isUndefined(); }
+    bool heeft(const QString& sleutel) const;
 
     // Optional keys: nothing when missing or null; Leesfout for a value of another type.
     std::optional<QString> tekst(const QString& sleutel) const;
@@ -104,24 +117,24 @@ public:
     template <class Lezer>
     auto record(const QString& sleutel, Lezer&& lezer) const
         -> std::optional<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>> {
-        const QCborValue w = waarde(sleutel);
-        if (w.isUndefined())
+        const std::optional<Element> w = element(sleutel);
+        if (!w)
             return std::nullopt;
-        return lezer(Documentlezer(w, plekVan(sleutel), *m_klok));
+        return lezer(Documentlezer(*this, *w, plekVan(sleutel)));
     }
 
     // A plain list of records: one element that cannot be read (null included) fails the record.
     template <class Lezer>
     auto lijst(const QString& sleutel, Lezer&& lezer) const
         -> std::optional<QList<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>>> {
-        const std::optional<QCborArray> elementen = rij(sleutel);
+        const std::optional<QList<Element>> elementen = elementenVan(sleutel);
         if (!elementen)
             return std::nullopt;
         QList<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>> uit;
         uit.reserve(elementen->size());
         const QString basis = plekVan(sleutel);
         for (qsizetype i = 0; i < elementen->size(); ++i)
-            uit.append(lezer(Documentlezer(elementen->at(i), basis + u'/' + QString::number(i), *m_klok)));
+            uit.append(lezer(Documentlezer(*this, elementen->at(i), basis + u'/' + QString::number(i))));
         return uit;
     }
 
@@ -131,15 +144,14 @@ public:
     template <class Lezer>
     auto elk(const QString& sleutel, Lezer&& lezer) const
         -> std::optional<QList<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>>> {
-        const std::optional<QCborArray> elementen = rij(sleutel);
+        const std::optional<QList<Element>> elementen = elementenVan(sleutel);
         if (!elementen)
             return std::nullopt;
         QList<std::decay_t<std::invoke_result_t<Lezer, const Documentlezer&>>> uit;
         const QString basis = plekVan(sleutel);
         for (qsizetype i = 0; i < elementen->size(); ++i) {
             try {
-                uit.append(
-                    lezer(Documentlezer(elementen->at(i), basis + u'/' + QString::number(i), *m_klok)));
+                uit.append(lezer(Documentlezer(*this, elementen->at(i), basis + u'/' + QString::number(i))));
             } catch (const std::exception&) {
                 // Dropped: one damaged element costs only itself.
             }
@@ -151,11 +163,44 @@ public:
     [[noreturn]] void fout(const QString& reden, const QString& sleutel = {}) const;
 
 private:
+    // One stored item in the bytes of a lezer read in place: from its head up to the next item.
+    struct Stuk {
+        const uchar* begin = nullptr;
+        const uchar* einde = nullptr;
+    };
+    struct Sleutel {
+        const uchar* tekst; // UTF-8, as stored
+        qsizetype lengte;
+        Stuk waarde;
+    };
+    // A value a nested lezer starts on: a stored item when this lezer reads in place, else a value.
+    struct Element {
+        Stuk stuk;
+        QCborValue waarde;
+    };
+
+    Documentlezer(QString plek, const Klok& klok) : m_plek(std::move(plek)), m_klok(&klok) {}
+    // A nested record: Leesfout when the element is not a map.
+    Documentlezer(const Documentlezer& houder, const Element& element, QString plek);
+
+    // Indexes the map at `stuk` of `m_bytes` in place; false when it has not the plain shape.
+    bool indexeer(Stuk stuk);
+    const Sleutel* zoek(const QString& sleutel) const;
+    // The stored item decoded; Leesfout at `plek` when Qt cannot read it.
+    QCborValue decodeer(Stuk stuk, const QString& plek) const;
+    // The stored item under the key, not null or undefined; nothing when reading a decoded map.
+    std::optional<Stuk> opPlaats(const QString& sleutel, bool& afwezig) const;
+    std::optional<Element> element(const QString& sleutel) const;
+    std::optional<QList<Element>> elementenVan(const QString& sleutel) const;
     QString plekVan(const QString& sleutel) const;
     std::optional<QCborArray> rij(const QString& sleutel) const;
     [[noreturn]] void verkeerdType(const QString& sleutel, const QString& verwacht) const;
 
     QCborMap m_map;
+    // Read in place: the bytes (shared, so nested lezers keep them) and the keys of this map in them.
+    QByteArray m_bytes;
+    QVarLengthArray<Sleutel, 24> m_sleutels;
+    bool m_opPlaats = false;
     QString m_plek;
     const Klok* m_klok;
 };

@@ -17,13 +17,9 @@ namespace {
 
 enum Uitkomst { afwezig, gelezen, onleesbaar };
 
-// Reads the key "k" of {"k": waarde} as the given kind; the value read comes back as a CBOR value
-// so that every kind fits one table.
-QCborValue leesAls(const QString& soort, const QCborValue& waarde) {
-    QCborMap map;
-    if (!waarde.isUndefined())
-        map.insert(u"k"_s, waarde);
-    const Documentlezer lezer(map);
+// Reads the key "k" as the given kind; the value read comes back as a CBOR value so that every
+// kind fits one table.
+QCborValue leesMet(const Documentlezer& lezer, const QString& soort) {
     const QString k = u"k"_s;
     auto uit = [](const auto& gelezen, auto omzetten) -> QCborValue {
         return gelezen ? omzetten(*gelezen) : QCborValue();
@@ -59,14 +55,112 @@ QCborValue leesAls(const QString& soort, const QCborValue& waarde) {
     qFatal("onbekende soort");
 }
 
+const QStringList soorten{u"tekst"_s,      u"geheel"_s,  u"getal"_s,        u"waarheid"_s,    u"tijdstip"_s,
+                          u"schooljaar"_s, u"teksten"_s, u"tekstenkaart"_s, u"lijstenkaart"_s};
+
+const QDateTime moment(QDate(2024, 3, 5), QTime(14, 30, 15, 250), QTimeZone::utc());
+const VasteKlok leesklok(moment);
+
+// One read: what it gave, or the error it threw.
+template <class Lezen>
+QString uitkomst(Lezen&& lezen) {
+    try {
+        return lezen();
+    } catch (const Leesfout& fout) {
+        return u"fout: "_s + fout.melding();
+    }
+}
+
+QString alsTekst(const QCborValue& waarde) {
+    return QString::fromUtf8(waarde.toCbor().toHex());
+}
+
+QString alsTekst(const Les::Bijlage& b) {
+    return b.id + u'|' + b.naam + u'|' + b.soort + u'|' + b.gemaaktOp.toString(Qt::ISODateWithMs) + u'|' +
+           (b.duur ? QString::number(*b.duur) : u"-"_s);
+}
+
+// Every way to read the key "k" of a record, one line each.
+QStringList alleLezingen(const Documentlezer& lezer) {
+    QStringList uit;
+    for (const QString& soort : soorten)
+        uit.append(soort + u": "_s + uitkomst([&] { return alsTekst(leesMet(lezer, soort)); }));
+    uit.append(u"waarde: "_s + alsTekst(lezer.waarde(u"k"_s)));
+    uit.append(u"heeft: "_s + (lezer.heeft(u"k"_s) ? u"ja"_s : u"nee"_s));
+    const auto bijlagen = [](const std::optional<QList<Les::Bijlage>>& lijst) {
+        QStringList b;
+        for (const Les::Bijlage& bijlage : lijst.value_or(QList<Les::Bijlage>()))
+            b.append(alsTekst(bijlage));
+        return (lijst ? u"lijst "_s : u"geen "_s) + b.join(u", "_s);
+    };
+    uit.append(u"record: "_s + uitkomst([&] {
+                   const auto b = lezer.record(u"k"_s, &Les::Bijlage::lees);
+                   return b ? alsTekst(*b) : u"geen"_s;
+               }));
+    uit.append(u"lijst: "_s + uitkomst([&] { return bijlagen(lezer.lijst(u"k"_s, &Les::Bijlage::lees)); }));
+    uit.append(u"elk: "_s + uitkomst([&] { return bijlagen(lezer.elk(u"k"_s, &Les::Bijlage::lees)); }));
+    return uit;
+}
+
+// A record read from its stored bytes in place, and the same bytes decoded first, as a plain map;
+// bytes Qt cannot read to the end are an empty record.
+std::pair<QStringList, QStringList> beideWegen(const QByteArray& cbor) {
+    QCborParserError fout;
+    const QCborValue waarde = QCborValue::fromCbor(cbor, &fout);
+    const QCborMap map = fout.error == QCborError::NoError ? waarde.toMap() : QCborMap();
+    return {alleLezingen(Documentlezer::uitOpslag(cbor, u"d/x"_s, leesklok)),
+            alleLezingen(Documentlezer(map, u"d/x"_s, leesklok))};
+}
+
+// Reads "k" of {"k": waarde} as the given kind, from the decoded map; both ways of reading the
+// stored bytes must agree on it.
+QCborValue leesAls(const QString& soort, const QCborValue& waarde) {
+    QCborMap map;
+    if (!waarde.isUndefined())
+        map.insert(u"k"_s, waarde);
+    const auto [opgeslagen, gedecodeerd] = beideWegen(QCborValue(map).toCbor());
+    if (opgeslagen != gedecodeerd)
+        qFatal("opgeslagen en gedecodeerd lezen verschillen:\n%s\n%s", qPrintable(opgeslagen.join(u'\n')),
+               qPrintable(gedecodeerd.join(u'\n')));
+    return leesMet(Documentlezer(map), soort);
+}
+
+// A lesson with every kind of key filled, and some of them twice over.
+Les volleLes() {
+    Les les;
+    les.id = u"L1"_s;
+    les.inschrijvingId = u"I1"_s;
+    les.schooljaar = Schooljaar{2024};
+    les.datum = moment;
+    les.lesinhoud = u"Étude — één"_s;
+    les.toonladders = {u"C"_s, u"G"_s};
+    les.repertoireIds = {u"R1"_s};
+    les.tekeningnamen = {{u"T1"_s, u"Schets"_s}, {u"T2"_s, u""_s}};
+    les.bijlagen = {Les::Bijlage{u"B1"_s, u"Scan"_s, u"application/pdf"_s, moment, 12.5},
+                    Les::Bijlage{u"B2"_s, {}, u"image/jpeg"_s, moment.addDays(-1), std::nullopt}};
+    les.opnames = {Les::Opname{u"O1"_s, 61.25, moment, u"Opname"_s, u"audio/mp4"_s}};
+    les.afgelast = Les::Afgelasting::metEigenWoorden(u"Concert"_s);
+    les.vorigeKeerVerborgen = true;
+    les.mails = {Les::Verstuurd{u"M1"_s, moment, {u"a@b.be"_s, u"c@d.be"_s}, u"Les"_s, u"Tekst"_s, true}};
+    les.notities = {{u"P1"_s, u"Goed"_s}};
+    les.afwezig = {u"P2"_s};
+    les.werkIds = {u"W1"_s, u"W2"_s};
+    return les;
+}
+
+QString lesUitkomst(const Documentlezer& lezer) {
+    return uitkomst([&] {
+        const Les les = Les::lees(lezer);
+        return alsTekst(QCborValue(les.naarDocument()));
+    });
+}
+
 QCborMap bijlage(const QString& id) {
     QCborMap map;
     map.insert(u"id"_s, id);
     map.insert(u"naam"_s, u"Scan"_s);
     return map;
 }
-
-const QDateTime moment(QDate(2024, 3, 5), QTime(14, 30, 15, 250), QTimeZone::utc());
 
 } // namespace
 
@@ -149,6 +243,111 @@ private slots:
             return;
         }
         QCOMPARE(leesAls(soort, waarde), verwacht);
+    }
+
+    // Stored bytes are read in place where they have the plain shape and decoded whole where not;
+    // every form of the value under "k", and of the whole record, reads the same both ways.
+    void opgeslagenVormen_data() {
+        QTest::addColumn<QByteArray>("cbor");
+        // {"k": …}
+        const auto k = [](const QByteArray& waarde) { return QByteArray::fromHex("a1616b" + waarde); };
+        QTest::newRow("tekst") << k("63616263");
+        QTest::newRow("lege tekst") << k("60");
+        QTest::newRow("tekst in utf-8") << k("62c3a9");
+        QTest::newRow("bytes") << k("43010203");
+        QTest::newRow("klein geheel") << k("17");
+        QTest::newRow("geheel van acht bytes") << k("1b7fffffffffffffff");
+        QTest::newRow("geheel buiten qint64") << k("1bffffffffffffffff");
+        QTest::newRow("negatief geheel") << k("3903e7");
+        QTest::newRow("negatief buiten qint64") << k("3bffffffffffffffff");
+        QTest::newRow("half") << k("f93e00");
+        QTest::newRow("enkel") << k("fa3fc00000");
+        QTest::newRow("dubbel") << k("fb3ff8000000000000");
+        QTest::newRow("dubbel nan") << k("fb7ff8000000000000");
+        QTest::newRow("waar") << k("f5");
+        QTest::newRow("onwaar") << k("f4");
+        QTest::newRow("null") << k("f6");
+        QTest::newRow("ongedefinieerd") << k("f7");
+        QTest::newRow("eenvoudige waarde") << k("f820");
+        QTest::newRow("label 0 in utc") << k("c0" + QByteArray("78") + QByteArray::number(24, 16) +
+                                             QByteArray("2024-03-05T14:30:15.250Z").toHex());
+        QTest::newRow("label 0 met zone") << k("c0" + QByteArray("78") + QByteArray::number(29, 16) +
+                                               QByteArray("2024-03-05T15:30:15.250+01:00").toHex());
+        QTest::newRow("label 0 onzin met Z") << k("c0" + QByteArray("68") + QByteArray("gisterZZ").toHex());
+        QTest::newRow("label 0 jaar 10000") << k("c0" + QByteArray("78") + QByteArray::number(21, 16) +
+                                                 QByteArray("10000-01-01T00:00:00Z").toHex());
+        QTest::newRow("label 0 niet ascii") << k("c0" + QByteArray("63c3a95a"));
+        QTest::newRow("label 1 geheel") << k("c11a65e72ed7");
+        QTest::newRow("label 1 dubbel") << k("c1fb41d979cbb5d00000");
+        QTest::newRow("label 32 tekst") << k("d8206468747470");
+        QTest::newRow("label op een tekst") << k("d90400616b");
+        QTest::newRow("lijst van teksten") << k("8261616162");
+        QTest::newRow("lege lijst") << k("80");
+        QTest::newRow("lijst met een getal") << k("826161"
+                                                  "01");
+        QTest::newRow("lijst met een null") << k("826161f6");
+        QTest::newRow("lijst van bijlagen") << k("82"
+                                                 "a2626964624231646475757"
+                                                 "2fb4029000000000000"
+                                                 "a1626964624232");
+        QTest::newRow("lijst met een onleesbare bijlage") << k("82"
+                                                               "a1626964624231"
+                                                               "a1626964"
+                                                               "01");
+        QTest::newRow("lijst van onbepaalde lengte") << k("9f61616162ff");
+        QTest::newRow("kaart van teksten") << k("a2617861616179"
+                                                "6162");
+        QTest::newRow("kaart met een getal") << k("a1617801");
+        QTest::newRow("kaart met een getal als sleutel") << k("a1016178");
+        QTest::newRow("kaart van lijsten") << k("a16177816161");
+        QTest::newRow("bijlage") << k(QCborValue(bijlage(u"B1"_s)).toCbor().toHex());
+        QTest::newRow("bijlage zonder id") << k("a0");
+        QTest::newRow("kaart van onbepaalde lengte") << k("bf626964624231ff");
+        QByteArray diep = "81";
+        for (int i = 0; i < 40; ++i)
+            diep = "81" + diep;
+        QTest::newRow("diep genest") << k(diep + "01");
+        QTest::newRow("dubbele sleutel") << QByteArray::fromHex("a2616b6161616b6162");
+        QTest::newRow("sleutel in utf-8") << QByteArray::fromHex("a262c3a9616b616b6162");
+        QTest::newRow("getal als sleutel") << QByteArray::fromHex("a201616b616b6162");
+        QTest::newRow("bytes na de kaart") << QByteArray::fromHex("a1616b616100");
+        QTest::newRow("afgekapt") << QByteArray::fromHex("a2616b6161616c");
+        QTest::newRow("lengte voorbij het einde") << QByteArray::fromHex("a1616b7bffffffffffffff00");
+        QTest::newRow("lijst") << QByteArray::fromHex("81616b");
+        QTest::newRow("leeg") << QByteArray();
+        QTest::newRow("lege kaart") << QByteArray::fromHex("a0");
+    }
+
+    void opgeslagenVormen() {
+        QFETCH(QByteArray, cbor);
+        const auto [opgeslagen, gedecodeerd] = beideWegen(cbor);
+        QCOMPARE(opgeslagen, gedecodeerd);
+    }
+
+    // A whole lesson, every kind of key in it: as written, and with any one bit flipped or cut
+    // short anywhere. Wherever Qt reads the damaged bytes as they stand, the lesson read in place
+    // is the same; elsewhere reading in place must still end in a record or an error.
+    void opgeslagenLesZoalsGedecodeerd() {
+        const Les les = volleLes();
+        const QByteArray cbor = QCborValue(les.naarDocument()).toCbor();
+        QCOMPARE(Documentlezer::leesOpgeslagen(cbor, &Les::lees, u"d/x"_s, leesklok), les);
+        const auto vergelijk = [](const QByteArray& bytes) {
+            const QString opgeslagen = lesUitkomst(Documentlezer::uitOpslag(bytes, u"d/x"_s, leesklok));
+            QCborParserError fout;
+            const QCborValue waarde = QCborValue::fromCbor(bytes, &fout);
+            if (fout.error != QCborError::NoError || fout.offset != bytes.size())
+                return true;
+            return opgeslagen == lesUitkomst(Documentlezer(waarde.toMap(), u"d/x"_s, leesklok));
+        };
+        for (qsizetype n = 0; n < cbor.size(); ++n)
+            QVERIFY2(vergelijk(cbor.left(n)), qPrintable(u"afgekapt na %1 bytes"_s.arg(n)));
+        for (qsizetype i = 0; i < cbor.size(); ++i) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray bytes = cbor;
+                bytes[i] = char(bytes.at(i) ^ (1 << bit));
+                QVERIFY2(vergelijk(bytes), qPrintable(u"bit %1 van byte %2 omgedraaid"_s.arg(bit).arg(i)));
+            }
+        }
     }
 
     void verplichteSleutel_data() {
