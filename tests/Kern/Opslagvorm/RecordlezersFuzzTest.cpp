@@ -225,10 +225,29 @@ private:
     QRandomGenerator m_random;
 };
 
-// Reads the value as T; a record that reads must come back equal after writing and reading it.
+// Reads the value as T; a record that reads must come back equal after writing and reading it. Read
+// from its stored bytes in place, a document gives what the same bytes decoded give.
 template <class T>
 void controleer(const QCborValue& waarde, const Klok& klok, int& gelezen) {
     const QString plek = u"leerkrachten/L1/x/D1"_s;
+    if (waarde.isMap()) {
+        const QByteArray bytes = waarde.toCbor();
+        const auto uitkomst = [](const auto& lees) -> std::optional<T> {
+            try {
+                return lees();
+            } catch (const std::exception&) {
+                return std::nullopt;
+            }
+        };
+        const std::optional<T> gedecodeerd =
+            uitkomst([&] { return Documentlezer::lees(QCborValue::fromCbor(bytes), &T::lees, plek, klok); });
+        const std::optional<T> opgeslagen =
+            uitkomst([&] { return Documentlezer::leesOpgeslagen(bytes, &T::lees, plek, klok); });
+        if (gedecodeerd.has_value() != opgeslagen.has_value() ||
+            (gedecodeerd && !(*gedecodeerd == *opgeslagen)))
+            QFAIL(qPrintable(u"%1 las anders uit de opgeslagen vorm van %2"_s.arg(
+                QString::fromLatin1(typeid(T).name()), waarde.toDiagnosticNotation())));
+    }
     T record;
     try {
         record = Documentlezer::lees(waarde, &T::lees, plek, klok);
