@@ -183,25 +183,41 @@ const Documentlezer::Sleutel* Documentlezer::zoek(const QString& sleutel) const 
     return nullptr;
 }
 
-std::optional<Documentlezer::Stuk> Documentlezer::opPlaats(const QString& sleutel, bool& afwezig) const {
-    afwezig = false;
+Documentlezer::Vondst Documentlezer::vind(const QString& sleutel) const {
     if (!m_opPlaats)
-        return std::nullopt;
+        return {};
     const Sleutel* s = zoek(sleutel);
     // Null and undefined read as a missing key.
-    if (!s || *s->waarde.begin == 0xf6 || *s->waarde.begin == 0xf7) {
-        afwezig = true;
+    if (!s || *s->waarde.begin == 0xf6 || *s->waarde.begin == 0xf7)
+        return {true, nullptr};
+    return {false, &s->waarde};
+}
+
+std::optional<QVarLengthArray<Documentlezer::Stuk, 16>> Documentlezer::elementenIn(const Stuk& lijst) {
+    const std::optional<Kop> k = kop(lijst.begin, lijst.einde);
+    if (!k || k->soort != 4 || k->n > quint64(lijst.einde - k->na))
         return std::nullopt;
+    QVarLengthArray<Stuk, 16> uit;
+    uit.reserve(qsizetype(k->n));
+    const uchar* p = k->na;
+    for (quint64 i = 0; i < k->n; ++i) {
+        const uchar* na = voorbij(p, lijst.einde, 1);
+        if (!na)
+            return std::nullopt;
+        uit.append(Stuk{p, na});
+        p = na;
     }
-    return s->waarde;
+    if (p != lijst.einde)
+        return std::nullopt;
+    return uit;
 }
 
 std::optional<Documentlezer::Element> Documentlezer::element(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> stuk = opPlaats(sleutel, afwezig))
-        return Element{*stuk, {}};
-    if (afwezig)
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
         return std::nullopt;
+    if (v.stuk)
+        return Element{*v.stuk, {}};
     QCborValue w = waarde(sleutel);
     if (w.isUndefined())
         return std::nullopt;
@@ -209,24 +225,17 @@ std::optional<Documentlezer::Element> Documentlezer::element(const QString& sleu
 }
 
 std::optional<QList<Documentlezer::Element>> Documentlezer::elementenVan(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> stuk = opPlaats(sleutel, afwezig)) {
-        if (const std::optional<Kop> k = kop(stuk->begin, stuk->einde); k && k->soort == 4) {
-            QList<Element> uit;
-            uit.reserve(qsizetype(std::min<quint64>(k->n, quint64(stuk->einde - k->na))));
-            const uchar* p = k->na;
-            for (quint64 i = 0; i < k->n; ++i) {
-                const uchar* na = voorbij(p, stuk->einde, 1);
-                if (!na)
-                    break;
-                uit.append(Element{{p, na}, {}});
-                p = na;
-            }
-            if (p == stuk->einde && quint64(uit.size()) == k->n)
-                return uit;
-        }
-    } else if (afwezig) {
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
         return std::nullopt;
+    if (v.stuk) {
+        if (const std::optional<QVarLengthArray<Stuk, 16>> stukken = elementenIn(*v.stuk)) {
+            QList<Element> uit;
+            uit.reserve(stukken->size());
+            for (const Stuk& stuk : *stukken)
+                uit.append(Element{stuk, {}});
+            return uit;
+        }
     }
     const std::optional<QCborArray> elementen = rij(sleutel);
     if (!elementen)
@@ -274,10 +283,10 @@ QCborValue Documentlezer::decodeer(Stuk stuk, const QString& plek) const {
 }
 
 bool Documentlezer::heeft(const QString& sleutel) const {
-    bool afwezig = false;
-    if (opPlaats(sleutel, afwezig))
-        return true;
-    return !afwezig && !waarde(sleutel).isUndefined();
+    const Vondst v = vind(sleutel);
+    if (v.stuk || v.afwezig)
+        return v.stuk != nullptr;
+    return !waarde(sleutel).isUndefined();
 }
 
 QString Documentlezer::plekVan(const QString& sleutel) const {
@@ -295,12 +304,12 @@ void Documentlezer::verkeerdType(const QString& sleutel, const QString& verwacht
 // Each kind reads the plain stored forms in place; any other form, and every error, takes the way
 // of the decoded value, so that both ways give the same.
 std::optional<QString> Documentlezer::tekst(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> s = opPlaats(sleutel, afwezig)) {
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
+        return std::nullopt;
+    if (const Stuk* s = v.stuk) {
         if (std::optional<QString> t = tekstOp(s->begin, s->einde))
             return t;
-    } else if (afwezig) {
-        return std::nullopt;
     }
     const QCborValue w = waarde(sleutel);
     if (w.isUndefined())
@@ -311,12 +320,12 @@ std::optional<QString> Documentlezer::tekst(const QString& sleutel) const {
 }
 
 std::optional<qint64> Documentlezer::geheel(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> s = opPlaats(sleutel, afwezig)) {
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
+        return std::nullopt;
+    if (const Stuk* s = v.stuk) {
         if (const std::optional<qint64> g = geheelOp(s->begin, s->einde))
             return g;
-    } else if (afwezig) {
-        return std::nullopt;
     }
     const QCborValue w = waarde(sleutel);
     if (w.isUndefined())
@@ -327,14 +336,14 @@ std::optional<qint64> Documentlezer::geheel(const QString& sleutel) const {
 }
 
 std::optional<double> Documentlezer::getal(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> s = opPlaats(sleutel, afwezig)) {
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
+        return std::nullopt;
+    if (const Stuk* s = v.stuk) {
         if (const std::optional<qint64> g = geheelOp(s->begin, s->einde))
             return static_cast<double>(*g);
         if (const std::optional<Kop> k = kop(s->begin, s->einde); k && *s->begin == 0xfb)
             return std::bit_cast<double>(k->n);
-    } else if (afwezig) {
-        return std::nullopt;
     }
     const QCborValue w = waarde(sleutel);
     if (w.isUndefined())
@@ -347,12 +356,12 @@ std::optional<double> Documentlezer::getal(const QString& sleutel) const {
 }
 
 std::optional<bool> Documentlezer::waarheid(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> s = opPlaats(sleutel, afwezig)) {
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
+        return std::nullopt;
+    if (const Stuk* s = v.stuk) {
         if (*s->begin == 0xf4 || *s->begin == 0xf5)
             return *s->begin == 0xf5;
-    } else if (afwezig) {
-        return std::nullopt;
     }
     const QCborValue w = waarde(sleutel);
     if (w.isUndefined())
@@ -363,8 +372,10 @@ std::optional<bool> Documentlezer::waarheid(const QString& sleutel) const {
 }
 
 std::optional<QDateTime> Documentlezer::tijdstip(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> s = opPlaats(sleutel, afwezig)) {
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
+        return std::nullopt;
+    if (const Stuk* s = v.stuk) {
         // The form every writer gives: tag 0 on an ISO 8601 text in UTC. Decoded, Qt would read it,
         // write it anew and read that again, to the same moment.
         if (*s->begin == 0xc0) {
@@ -382,8 +393,6 @@ std::optional<QDateTime> Documentlezer::tijdstip(const QString& sleutel) const {
                 }
             }
         }
-    } else if (afwezig) {
-        return std::nullopt;
     }
     const QCborValue w = waarde(sleutel);
     if (w.isUndefined())
@@ -395,12 +404,12 @@ std::optional<QDateTime> Documentlezer::tijdstip(const QString& sleutel) const {
 }
 
 std::optional<Schooljaar> Documentlezer::schooljaar(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> s = opPlaats(sleutel, afwezig)) {
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
+        return std::nullopt;
+    if (const Stuk* s = v.stuk) {
         if (const std::optional<qint64> g = geheelOp(s->begin, s->einde))
             return Schooljaar{*g};
-    } else if (afwezig) {
-        return std::nullopt;
     }
     const QCborValue w = waarde(sleutel);
     if (w.isUndefined())
@@ -420,26 +429,22 @@ std::optional<QCborArray> Documentlezer::rij(const QString& sleutel) const {
 }
 
 std::optional<QStringList> Documentlezer::teksten(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> s = opPlaats(sleutel, afwezig)) {
-        if (const std::optional<Kop> k = kop(s->begin, s->einde); k && k->soort == 4) {
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
+        return std::nullopt;
+    if (v.stuk) {
+        if (const std::optional<QVarLengthArray<Stuk, 16>> stukken = elementenIn(*v.stuk)) {
             QStringList uit;
-            uit.reserve(qsizetype(std::min<quint64>(k->n, quint64(s->einde - k->na))));
-            const uchar* p = k->na;
-            for (quint64 i = 0; i < k->n && p; ++i) {
-                std::optional<QString> t = tekstOp(p, s->einde);
-                if (!t) {
-                    p = nullptr;
+            uit.reserve(stukken->size());
+            for (const Stuk& stuk : *stukken) {
+                std::optional<QString> t = tekstOp(stuk.begin, stuk.einde);
+                if (!t)
                     break;
-                }
                 uit.append(*std::move(t));
-                p = voorbij(p, s->einde, 1);
             }
-            if (p == s->einde)
+            if (uit.size() == stukken->size())
                 return uit;
         }
-    } else if (afwezig) {
-        return std::nullopt;
     }
     const std::optional<QCborArray> elementen = rij(sleutel);
     if (!elementen)
@@ -455,8 +460,10 @@ std::optional<QStringList> Documentlezer::teksten(const QString& sleutel) const 
 }
 
 std::optional<QMap<QString, QString>> Documentlezer::tekstenkaart(const QString& sleutel) const {
-    bool afwezig = false;
-    if (const std::optional<Stuk> s = opPlaats(sleutel, afwezig)) {
+    const Vondst v = vind(sleutel);
+    if (v.afwezig)
+        return std::nullopt;
+    if (const Stuk* s = v.stuk) {
         if (const std::optional<Kop> k = kop(s->begin, s->einde); k && k->soort == 5) {
             QMap<QString, QString> uit;
             const uchar* p = k->na;
@@ -474,8 +481,6 @@ std::optional<QMap<QString, QString>> Documentlezer::tekstenkaart(const QString&
             if (p == s->einde)
                 return uit;
         }
-    } else if (afwezig) {
-        return std::nullopt;
     }
     const QCborValue w = waarde(sleutel);
     if (w.isUndefined())

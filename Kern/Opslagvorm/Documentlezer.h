@@ -188,8 +188,15 @@ private:
     const Sleutel* zoek(const QString& sleutel) const;
     // The stored item decoded; Leesfout at `plek` when Qt cannot read it.
     QCborValue decodeer(Stuk stuk, const QString& plek) const;
-    // The stored item under the key, not null or undefined; nothing when reading a decoded map.
-    std::optional<Stuk> opPlaats(const QString& sleutel, bool& afwezig) const;
+    // A key looked up in place: missing (or null, or undefined), or its stored item; neither when this
+    // lezer reads a decoded map.
+    struct Vondst {
+        bool afwezig = false;
+        const Stuk* stuk = nullptr;
+    };
+    Vondst vind(const QString& sleutel) const;
+    // The elements of a plain list, each as it lies in the bytes; nothing for any other item.
+    static std::optional<QVarLengthArray<Stuk, 16>> elementenIn(const Stuk& lijst);
     std::optional<Element> element(const QString& sleutel) const;
     std::optional<QList<Element>> elementenVan(const QString& sleutel) const;
     QString plekVan(const QString& sleutel) const;
