@@ -106,9 +106,7 @@ Kastvoorraad::Kastvoorraad(const Administratie& administratie, bool enkelFavorie
         alle.voegToe(namen);
     });
 
-    for (const Werk::Graad graad : Werk::alleGraden())
-        if (alle.graden.contains(graad))
-            m_lijsten.graden.append(graad);
+    m_lijsten.graden = Werk::oplopend(alle.graden);
     m_lijsten.categorieen = inCodepuntvolgorde(alle.categorieen);
     m_lijsten.eigenaars = inCodepuntvolgorde(alle.eigenaars);
     m_lijsten.trefwoorden = QStringList(alle.trefwoorden.cbegin(), alle.trefwoorden.cend());

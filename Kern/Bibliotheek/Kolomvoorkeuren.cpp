@@ -18,9 +18,8 @@ QSet<Werk::Graad> leesGraden(const QString& tekst) {
 
 QString gradentekst(const QSet<Werk::Graad>& graden) {
     QStringList stukken;
-    for (Werk::Graad graad : Werk::alleGraden())
-        if (graden.contains(graad))
-            stukken.append(Werk::ruweWaarde(graad));
+    for (Werk::Graad graad : Werk::oplopend(graden))
+        stukken.append(Werk::ruweWaarde(graad));
     return stukken.join(u',');
 }
 

@@ -20,6 +20,12 @@ QList<Werk::Graad> Werk::alleGraden() {
     return {Graad::tweede, Graad::derde, Graad::vierde, Graad::conservatorium};
 }
 
+QList<Werk::Graad> Werk::oplopend(const QSet<Graad>& graden) {
+    QList<Graad> uit(graden.begin(), graden.end());
+    std::sort(uit.begin(), uit.end());
+    return uit;
+}
+
 QString Werk::ruweWaarde(Graad graad) {
     switch (graad) {
     case Graad::tweede:
@@ -182,7 +188,7 @@ QString Werk::Bestand::naamVan(Soort soort) {
 }
 
 bool Werk::Bestand::isGeluid() const {
-    return mimeSoortVoorBestandsnaam(naam).startsWith(u"audio/"_s);
+    return Bestandstypen::isGeluid(naam);
 }
 
 QString Werk::Bestand::bekijktekst() const {
@@ -234,18 +240,17 @@ Werk::Herkomst Werk::Herkomst::lees(const Documentlezer& lezer) {
                     lezer.verplichteTekst(u"naam"_s)};
 }
 
-bool Werk::alleBestandenGeluid(const QList<Bestand>& bestanden) {
+bool Werk::enkelAudio(const QList<Bestand>& bestanden) {
     return std::all_of(bestanden.begin(), bestanden.end(), [](const Bestand& b) { return b.isGeluid(); });
 }
 
 QString Werk::bekijktekst(const QList<Bestand>& bestanden) {
-    return !bestanden.isEmpty() && alleBestandenGeluid(bestanden) ? u"Opname beluisteren"_s
-                                                                  : u"Partituur bekijken"_s;
+    return !bestanden.isEmpty() && enkelAudio(bestanden) ? u"Opname beluisteren"_s : u"Partituur bekijken"_s;
 }
 
 QString Werk::deeltekst(const QList<Bestand>& bestanden) {
-    return !bestanden.isEmpty() && alleBestandenGeluid(bestanden) ? u"Opname delen\u2026"_s
-                                                                  : u"Partituur delen\u2026"_s;
+    return !bestanden.isEmpty() && enkelAudio(bestanden) ? u"Opname delen\u2026"_s
+                                                         : u"Partituur delen\u2026"_s;
 }
 
 QList<Werk::Bestand> Werk::opnames() const {
@@ -362,9 +367,7 @@ QStringList Werk::delenMetGraad() const {
 
 std::optional<QString> Werk::delenPerGraad(const QSet<Graad>& graden) const {
     QStringList regels;
-    for (Graad g : alleGraden()) {
-        if (!graden.contains(g))
-            continue;
+    for (Graad g : oplopend(graden)) {
         QStringList namen;
         for (const QString& deel : opsomming) {
             if (gradenVanDeel(deel).contains(g))
@@ -417,14 +420,21 @@ QString Werk::zoektekst() const {
 }
 
 void Werk::normaliseer() {
-    deelgraden.removeIf([this](const auto& it) {
-        return std::none_of(opsomming.begin(), opsomming.end(),
-                            [&](const QString& deel) { return zelfdeTekst(deel, it.key()); });
-    });
-    deeltotgraden.removeIf([this](const auto& it) {
-        const auto laag = deelgraden.constFind(it.key());
-        return laag == deelgraden.constEnd() || !(*laag < it.value());
-    });
+    // The part whose grade an entry holds, as the parts spell it; an exact spelling wins over another
+    // composition of the same characters when both are present.
+    const auto naarDelen = [](const QMap<QString, Graad>& kaart, const QStringList& namen) {
+        QMap<QString, Graad> uit;
+        for (auto it = kaart.constBegin(); it != kaart.constEnd(); ++it) {
+            const auto deel = std::find_if(namen.begin(), namen.end(),
+                                           [&](const QString& naam) { return zelfdeTekst(naam, it.key()); });
+            if (deel != namen.end() && (!uit.contains(*deel) || it.key() == *deel))
+                uit.insert(*deel, it.value());
+        }
+        return uit;
+    };
+    deelgraden = naarDelen(deelgraden, opsomming);
+    deeltotgraden = naarDelen(deeltotgraden, deelgraden.keys());
+    deeltotgraden.removeIf([this](const auto& it) { return !(deelgraden.value(it.key()) < it.value()); });
     if (!(vanGraad && totGraad && *vanGraad < *totGraad)) {
         vanGraad.reset();
         totGraad.reset();

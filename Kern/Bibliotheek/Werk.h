@@ -83,6 +83,8 @@ struct Werk {
 
     // Grades.
     static QList<Graad> alleGraden();
+    // The grades of the set, lowest first.
+    static QList<Graad> oplopend(const QSet<Graad>& graden);
     static QString ruweWaarde(Graad graad);
     static std::optional<Graad> uitRuweWaarde(const QString& tekst);
     static qint64 getal(Graad graad);   // 2 … 5
@@ -94,7 +96,8 @@ struct Werk {
     static std::optional<Graadbereik> bereikUitTekst(const QString& tekst);
 
     // Files.
-    static bool alleBestandenGeluid(const QList<Bestand>& bestanden);
+    // Every file a sound by its name (an empty list too); the kind is not asked.
+    static bool enkelAudio(const QList<Bestand>& bestanden);
     static QString bekijktekst(const QList<Bestand>& bestanden);
     static QString deeltekst(const QList<Bestand>& bestanden);
     QList<Bestand> opnames() const;
@@ -123,7 +126,9 @@ struct Werk {
     // What a search looks in: title, composer, arranger, number with grade, keywords and parts,
     // joined by spaces.
     QString zoektekst() const;
-    // Drops part grades of unknown parts and ranges that are no range.
+    // Keeps the part grades of the work's parts, spelled as `opsomming` spells them (a name typed with
+    // a combining accent is the same part), the upper ends above their part's grade, and the work's
+    // range only when it is one; `graad` stays. Twice changes nothing.
     void normaliseer();
 
     // The optionals only when present; grades as their raw values.

@@ -50,10 +50,7 @@ void Bibliotheekkolommodel::werkBij() {
             for (Werk::Graad g : kastwerk.werk.gradenVanDeel(deel))
                 aanwezig.insert(g);
     }
-    m_aangebodenGraden.clear();
-    for (Werk::Graad g : Werk::alleGraden())
-        if (aanwezig.contains(g))
-            m_aangebodenGraden.append(g);
+    m_aangebodenGraden = Werk::oplopend(aanwezig);
 
     // The repertoire the column compares with, grouped by work once.
     QHash<QString, QList<RepertoireItem>> perWerk;

@@ -139,10 +139,7 @@ void Werkdelenkiezermodel::herbouw() {
             for (Werk::Graad graad : kastwerk.werk.gradenVanDeel(deel))
                 graden.insert(graad);
     }
-    m_aanwezigeGraden.clear();
-    for (Werk::Graad graad : Werk::alleGraden())
-        if (graden.contains(graad))
-            m_aanwezigeGraden.append(graad);
+    m_aanwezigeGraden = Werk::oplopend(graden);
 
     // The first valid piece decides; when that grade is not in the library, there is no filter.
     m_gekozenGraad.reset();

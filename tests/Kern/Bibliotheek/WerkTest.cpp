@@ -10,6 +10,9 @@ namespace {
 
 using G = Werk::Graad;
 using Bereik = std::optional<Werk::Graadbereik>;
+using Graden = QMap<QString, G>;
+using OptieGraad = std::optional<G>;
+using Soort = Werk::Bestand::Soort;
 
 Werk volledig() {
     Werk w;
@@ -211,6 +214,140 @@ private slots:
         QCOMPARE(w.totGraad, G::vierde);
     }
 
+    void normaliseerDelen_data() {
+        QTest::addColumn<QStringList>("opsomming");
+        QTest::addColumn<Graden>("deelgraden");
+        QTest::addColumn<Graden>("deeltotgraden");
+        QTest::addColumn<Graden>("deelgradenNa");
+        QTest::addColumn<Graden>("deeltotgradenNa");
+        const QStringList delen{u"Allegro"_s, u"Adagio"_s};
+        QTest::newRow("onbekend deel en andere hoofdletters")
+            << delen << Graden{{u"Allegro"_s, G::derde}, {u"Menuet"_s, G::tweede}, {u"allegro"_s, G::vierde}}
+            << Graden() << Graden{{u"Allegro"_s, G::derde}} << Graden();
+        QTest::newRow("bovengrens boven het deel")
+            << delen << Graden{{u"Adagio"_s, G::derde}} << Graden{{u"Adagio"_s, G::vierde}}
+            << Graden{{u"Adagio"_s, G::derde}} << Graden{{u"Adagio"_s, G::vierde}};
+        QTest::newRow("bovengrens gelijk")
+            << delen << Graden{{u"Adagio"_s, G::derde}} << Graden{{u"Adagio"_s, G::derde}}
+            << Graden{{u"Adagio"_s, G::derde}} << Graden();
+        QTest::newRow("bovengrens lager")
+            << delen << Graden{{u"Adagio"_s, G::derde}} << Graden{{u"Adagio"_s, G::tweede}}
+            << Graden{{u"Adagio"_s, G::derde}} << Graden();
+        QTest::newRow("bovengrens zonder deelgraad")
+            << QStringList{u"Rondo"_s} << Graden() << Graden{{u"Rondo"_s, G::vierde}} << Graden() << Graden();
+        QTest::newRow("geschrapt deel verliest beide")
+            << QStringList{u"Allegro"_s} << Graden{{u"Adagio"_s, G::tweede}}
+            << Graden{{u"Adagio"_s, G::vierde}} << Graden() << Graden();
+        QTest::newRow("geen delen") << QStringList() << Graden{{u"Adagio"_s, G::tweede}}
+                                    << Graden{{u"Adagio"_s, G::vierde}} << Graden() << Graden();
+        // "Étude" typed as "E" with a combining accent is the same part, kept as the parts spell it.
+        const QString samengesteld = u"\u00C9tude"_s;
+        const QString ontleed = u"E\u0301tude"_s;
+        QTest::newRow("ontlede naam")
+            << QStringList{samengesteld} << Graden{{ontleed, G::tweede}} << Graden{{ontleed, G::derde}}
+            << Graden{{samengesteld, G::tweede}} << Graden{{samengesteld, G::derde}};
+        QTest::newRow("ontlede naam in de delen")
+            << QStringList{ontleed} << Graden{{samengesteld, G::tweede}} << Graden{{samengesteld, G::derde}}
+            << Graden{{ontleed, G::tweede}} << Graden{{ontleed, G::derde}};
+        QTest::newRow("beide vormen: de gelijke schrijfwijze wint")
+            << QStringList{samengesteld} << Graden{{ontleed, G::vierde}, {samengesteld, G::tweede}}
+            << Graden{{ontleed, G::derde}} << Graden{{samengesteld, G::tweede}}
+            << Graden{{samengesteld, G::derde}};
+    }
+    void normaliseerDelen() {
+        QFETCH(QStringList, opsomming);
+        QFETCH(Graden, deelgraden);
+        QFETCH(Graden, deeltotgraden);
+        Werk w = metGraden(G::derde, std::nullopt, std::nullopt);
+        w.opsomming = opsomming;
+        w.deelgraden = deelgraden;
+        w.deeltotgraden = deeltotgraden;
+        w.normaliseer();
+        QTEST(w.deelgraden, "deelgradenNa");
+        QTEST(w.deeltotgraden, "deeltotgradenNa");
+        QCOMPARE(w.opsomming, opsomming);
+        QCOMPARE(w.graad, G::derde);
+        const Werk eens = w;
+        w.normaliseer();
+        QCOMPARE(w, eens);
+    }
+
+    void normaliseerBereik_data() {
+        QTest::addColumn<OptieGraad>("graad");
+        QTest::addColumn<OptieGraad>("van");
+        QTest::addColumn<OptieGraad>("tot");
+        QTest::addColumn<bool>("blijft");
+        QTest::newRow("oplopend") << OptieGraad() << OptieGraad(G::derde) << OptieGraad(G::conservatorium)
+                                  << true;
+        QTest::newRow("omgekeerd wordt geen bereik, niet omgedraaid")
+            << OptieGraad(G::tweede) << OptieGraad(G::vierde) << OptieGraad(G::derde) << false;
+        QTest::newRow("gelijk") << OptieGraad() << OptieGraad(G::tweede) << OptieGraad(G::tweede) << false;
+        QTest::newRow("enkel van") << OptieGraad(G::vierde) << OptieGraad(G::tweede) << OptieGraad() << false;
+        QTest::newRow("enkel tot") << OptieGraad() << OptieGraad() << OptieGraad(G::vierde) << false;
+        QTest::newRow("geen") << OptieGraad() << OptieGraad() << OptieGraad() << false;
+    }
+    void normaliseerBereik() {
+        QFETCH(OptieGraad, graad);
+        QFETCH(OptieGraad, van);
+        QFETCH(OptieGraad, tot);
+        QFETCH(bool, blijft);
+        Werk w = metGraden(graad, van, tot);
+        const Werk voor = w;
+        w.normaliseer();
+        QCOMPARE(w.graad, graad);
+        QCOMPARE(w.vanGraad, blijft ? van : OptieGraad());
+        QCOMPARE(w.totGraad, blijft ? tot : OptieGraad());
+        if (blijft || (!van && !tot))
+            QCOMPARE(w, voor);
+    }
+
+    void oplopend() {
+        QCOMPARE(Werk::oplopend({G::conservatorium, G::tweede, G::vierde}),
+                 (QList<G>{G::tweede, G::vierde, G::conservatorium}));
+        QCOMPARE(Werk::oplopend({}), QList<G>());
+    }
+
+    void enkelAudio_data() {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<bool>("audio");
+        QTest::newRow("geen bestanden") << QStringList() << true;
+        QTest::newRow("m4a en MP3") << QStringList{u"a.m4a"_s, u"b.MP3"_s} << true;
+        QTest::newRow("m4a en pdf") << QStringList{u"a.m4a"_s, u"b.pdf"_s} << false;
+        QTest::newRow("zonder extensie") << QStringList{u"opname"_s} << false;
+        QTest::newRow("mp4") << QStringList{u"a.mp4"_s} << true;
+        QTest::newRow("flac is geen geluid") << QStringList{u"a.flac"_s} << false;
+    }
+    void enkelAudio() {
+        QFETCH(QStringList, namen);
+        QList<Werk::Bestand> bestanden;
+        // The kind is not asked: a solo part named .wav is a sound, a recording named .pdf is not.
+        for (const QString& naam : namen)
+            bestanden.append(
+                {u"B"_s, naam, naam.endsWith(u".pdf"_s) ? Soort::opname : Soort::solo, u"p"_s, {}, {}});
+        QTEST(Werk::enkelAudio(bestanden), "audio");
+    }
+
+    void zonderOpnames() {
+        Werk w = volledig();
+        const auto bestand = [](const QString& id, Soort soort) {
+            return Werk::Bestand{id, id + u".pdf"_s, soort, u"p/"_s + id, {}, {}};
+        };
+        w.bestanden = {bestand(u"1"_s, Soort::solo), bestand(u"2"_s, Soort::opname),
+                       bestand(u"3"_s, Soort::begeleiding), bestand(u"4"_s, Soort::opname),
+                       bestand(u"5"_s, Soort::anders)};
+        const Werk zonder = w.zonderOpnames();
+        QCOMPARE(zonder.bestanden, (QList{w.bestanden[0], w.bestanden[2], w.bestanden[4]}));
+        QCOMPARE(w.bestanden.size(), 5);
+        Werk verwacht = w;
+        verwacht.bestanden = zonder.bestanden;
+        QCOMPARE(zonder, verwacht); // the id and every other field as they were
+
+        w.bestanden = {bestand(u"1"_s, Soort::opname)};
+        QVERIFY(w.zonderOpnames().bestanden.isEmpty());
+        w.bestanden = {bestand(u"1"_s, Soort::solo), bestand(u"2"_s, Soort::anders)};
+        QCOMPARE(w.zonderOpnames(), w);
+    }
+
     void graadUitTekst_data() {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<Bereik>("bereik");
@@ -256,12 +393,10 @@ private slots:
         QCOMPARE(mimeSoortVoorBestandsnaam(u"a.ogg"_s), u"application/pdf"_s);
         QCOMPARE(mimeSoortVoorBestandsnaam(u"a.M4A"_s), u"audio/mp4"_s);
         QCOMPARE(mimeSoortVoorBestandsnaam(u"a.aiff"_s), u"audio/aiff"_s);
-        QVERIFY(Werk::alleBestandenGeluid({}));
         QCOMPARE(Werk::bekijktekst({}), u"Partituur bekijken"_s);
         const Werk w = volledig();
         QCOMPARE(w.bestanden[1].menutekst(), u"opname.m4a — Opname beluisteren"_s);
         QCOMPARE(Werk::deeltekst(w.opnames()), u"Opname delen…"_s);
-        QCOMPARE(w.zonderOpnames().bestanden, QList{w.bestanden[0]});
         QVERIFY(!w.heeftEnkelBegeleidingen());
     }
 
