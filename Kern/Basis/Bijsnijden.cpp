@@ -47,4 +47,8 @@ QString witruimteEnRegeleinden(QStringView tekst) {
     return bijgesneden(tekst, [](char32_t t) { return isWitruimte(t) || isRegeleinde(t); });
 }
 
+QString tekens(QStringView tekst, QStringView welke) {
+    return bijgesneden(tekst, [welke](char32_t t) { return welke.contains(QChar(t)); });
+}
+
 } // namespace Bijsnijden

@@ -16,5 +16,8 @@ bool isRegeleinde(char32_t teken);
 QString witruimte(QStringView tekst);
 // Removes white space and line breaks at both ends.
 QString witruimteEnRegeleinden(QStringView tekst);
+// Removes the characters of `welke` at both ends: a trim of a few chosen characters (" \t" keeps
+// the rest of what was typed, " ," takes the commas off a name).
+QString tekens(QStringView tekst, QStringView welke);
 
 } // namespace Bijsnijden

@@ -207,17 +207,6 @@ std::optional<ComponistEnTitel> rondStreep(const QString& stam, const QSet<QStri
     return std::nullopt;
 }
 
-QString zonderSpatiesEnKommas(const QString& tekst) {
-    qsizetype begin = 0;
-    qsizetype eind = tekst.size();
-    const auto rand = [](QChar c) { return c == u' ' || c == u','; };
-    while (begin < eind && rand(tekst[begin]))
-        ++begin;
-    while (eind > begin && rand(tekst[eind - 1]))
-        --eind;
-    return tekst.sliced(begin, eind - begin);
-}
-
 // Numbers compared as fractions, so a score of exactly one half is never a hair below it.
 struct Score {
     qint64 teller = 0;
@@ -334,8 +323,8 @@ std::optional<ComponistEnTitel> componistInNaam(const QString& stam, const QSet<
     if (besteLengte == 0)
         return std::nullopt;
 
-    const QString componist = zonderSpatiesEnKommas(woorden.mid(van, tot - van).join(u' '));
-    const QString titel = zonderSpatiesEnKommas((woorden.first(van) + woorden.sliced(tot)).join(u' '));
+    const QString componist = Bijsnijden::tekens(woorden.mid(van, tot - van).join(u' '), u" ,");
+    const QString titel = Bijsnijden::tekens((woorden.first(van) + woorden.sliced(tot)).join(u' '), u" ,");
     if (titel.isEmpty())
         return std::nullopt;
     return ComponistEnTitel{componist, titel};

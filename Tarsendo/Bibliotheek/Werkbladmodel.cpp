@@ -1,6 +1,7 @@
 #include "Tarsendo/Bibliotheek/Werkbladmodel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Voorkeuren.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
@@ -47,14 +48,7 @@ void Werkbladmodel::leesDelen() {
 }
 
 QString Werkbladmodel::bijgesneden(const QString& tekst) {
-    qsizetype begin = 0;
-    qsizetype eind = tekst.size();
-    const auto wit = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (begin < eind && wit(tekst[begin]))
-        ++begin;
-    while (eind > begin && wit(tekst[eind - 1]))
-        --eind;
-    return tekst.mid(begin, eind - begin);
+    return Bijsnijden::tekens(tekst, u" \t");
 }
 
 void Werkbladmodel::wijzig() {

@@ -3,6 +3,7 @@
 
 #include "Kern/Academies/Academiegegevens.h"
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Bijsnijden.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Lesmomenten/LesmomentenlijstModel.h"
 
@@ -22,14 +23,7 @@ namespace {
 
 // Spaces and tabs only: other white space is part of what was typed.
 QString bijgesneden(const QString& tekst) {
-    qsizetype begin = 0;
-    qsizetype einde = tekst.size();
-    const auto leeg = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (begin < einde && leeg(tekst[begin]))
-        ++begin;
-    while (einde > begin && leeg(tekst[einde - 1]))
-        --einde;
-    return tekst.mid(begin, einde - begin);
+    return Bijsnijden::tekens(tekst, u" \t");
 }
 
 // The value all hours share, or none.

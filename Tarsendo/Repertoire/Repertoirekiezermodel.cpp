@@ -1,5 +1,6 @@
 #include "Tarsendo/Repertoire/Repertoirekiezermodel.h"
 
+#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Zoekvorm.h"
 
 using namespace Qt::StringLiterals;
@@ -8,14 +9,7 @@ namespace {
 
 // Only spaces and tabs: a line break typed into the search stays part of it.
 QString zonderRandspaties(const QString& tekst) {
-    qsizetype begin = 0;
-    qsizetype eind = tekst.size();
-    const auto spatie = [](QChar c) { return c == u' ' || c == u'\t'; };
-    while (begin < eind && spatie(tekst[begin]))
-        ++begin;
-    while (eind > begin && spatie(tekst[eind - 1]))
-        --eind;
-    return tekst.mid(begin, eind - begin);
+    return Bijsnijden::tekens(tekst, u" \t");
 }
 
 } // namespace

@@ -47,6 +47,12 @@ private slots:
         QCOMPARE(tekst.trimmed(), zonderWitruimteEnRegeleinden);
     }
 
+    void gekozenTekensBijsnijden() {
+        QCOMPARE(Bijsnijden::tekens(u"\t Anna \u00A0"_s, u" \t"), u"Anna \u00A0"_s);
+        QCOMPARE(Bijsnijden::tekens(u", Kleine Suite,"_s, u" ,"), u"Kleine Suite"_s);
+        QCOMPARE(Bijsnijden::tekens(u" ,, "_s, u" ,"), QString());
+    }
+
     void zelfdeTekst_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
