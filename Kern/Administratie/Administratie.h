@@ -338,8 +338,13 @@ public:
                                                              Werk::Bestand::Soort soort, QString inhoudstype,
                                                              QString werkId,
                                                              Bestandsopslag::Voortgang voortgang);
-    // Nothing on any failure.
-    QCoro::Task<std::optional<QByteArray>> haalBestandOp(Werk::Bestand bestand);
+    // The bytes of a work's file: an own file from the file store, a colleague's (`eigenaarId`) through
+    // the sharing service once the path, the share and the work allow it. Own bytes that came out of
+    // storage count as this month's traffic when `telVerkeer` is set; a copy on this computer does not.
+    // Throws a readable error on any failure.
+    QCoro::Task<QByteArray> haalBestandOp(Werk::Bestand bestand,
+                                          std::optional<QString> eigenaarId = std::nullopt,
+                                          bool telVerkeer = true);
     // The newest upload to that work that has not ended.
     std::shared_ptr<Bestandsoplading> lopendeOplading(const QString& werkId) const;
     std::shared_ptr<Bestandsoplading> laatsteOplading() const;
@@ -369,8 +374,8 @@ public:
     void startOuderportaalwachters();
     void meldGebruik();
     Gebruik gebruikscijfers() const;
-    // One opening of an own score file this month; borrowed files are not counted.
-    void telOpening(const Werk::Bestand& bestand, bool geleend);
+    // The file's stored size added to this month's traffic; a borrowed file is not counted.
+    void telBestandsverkeer(const Werk::Bestand& bestand, bool geleend);
     // Today's school year and the next one.
     QList<Schooljaar> huidigEnVolgendSchooljaar() const;
     void noteerInschrijvingInAnderJaar(const Inschrijving& inschrijving);

@@ -246,7 +246,7 @@ QCoro::Task<> Administratie::meldGebruikAan(std::shared_ptr<Bewaarplaats> bewaar
     }
 }
 
-void Administratie::telOpening(const Werk::Bestand& bestand, bool geleend) {
+void Administratie::telBestandsverkeer(const Werk::Bestand& bestand, bool geleend) {
     if (geleend)
         return;
     const QDate dag = inBrussel(m_klok.nu()).date();

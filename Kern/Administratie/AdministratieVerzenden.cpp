@@ -1,15 +1,18 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Administratie/Delingsdienst.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/Padsegment.h"
+#include "Kern/Basis/Padweigering.h"
 #include "Kern/Basis/Productsite.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weekdag.h"
 #include "Kern/Basis/Wekker.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Verzendwoorden.h"
 
@@ -372,16 +375,28 @@ QCoro::Task<std::optional<Werk::Bestand>> Administratie::voegBestandToe(QByteArr
     co_return bestand;
 }
 
-QCoro::Task<std::optional<QByteArray>> Administratie::haalBestandOp(Werk::Bestand bestand) {
+QCoro::Task<QByteArray> Administratie::haalBestandOp(Werk::Bestand bestand, std::optional<QString> eigenaarId,
+                                                     bool telVerkeer) {
+    if (eigenaarId) {
+        if (const std::optional<QString> weigering =
+                Bibliotheekgegevens::leesweigering(*this, *eigenaarId, bestand.opslagPad))
+            throw Padweigering(*weigering);
+        const std::shared_ptr<Delingsdienst> delingen = m_delingen;
+        QCoro::Task<QByteArray> halen = delingen->haalGeleendePartituur(*eigenaarId, bestand.opslagPad);
+        QByteArray data = co_await halen;
+        co_return data;
+    }
+    if (!Bibliotheekgegevens::isEigenBestandspad(*this, bestand.opslagPad))
+        throw Padweigering(u"het bestand ligt niet in je eigen bibliotheek."_s);
     const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
     if (!bestanden)
-        co_return std::nullopt;
-    try {
-        QCoro::Task<QByteArray> ophalen = bestanden->haalOp(bestand.opslagPad);
-        co_return co_await std::move(ophalen);
-    } catch (...) {
-        co_return std::nullopt;
-    }
+        throw Padweigering(u"er is hier geen bestandsopslag."_s);
+    QPointer<Administratie> zelf(this);
+    QCoro::Task<Bestandsopslag::Opgehaald> halen = bestanden->haalOpMetHerkomst(bestand.opslagPad);
+    Bestandsopslag::Opgehaald opgehaald = co_await halen;
+    if (telVerkeer && opgehaald.uitOpslag && zelf)
+        zelf->telBestandsverkeer(bestand, false);
+    co_return std::move(opgehaald.data);
 }
 
 std::shared_ptr<Bestandsoplading> Administratie::laadBestandenOp(const QList<Bestandsoplading::Stuk>& stukken,

@@ -21,3 +21,9 @@ QCoro::Task<> Bestandsopslag::laadOp(QByteArray data, QString pad, QString inhou
 QCoro::Task<> Bestandsopslag::laadPartituurOp(QByteArray data, QString pad) {
     co_await laadOp(std::move(data), std::move(pad), u"application/pdf"_s, Voortgang());
 }
+
+QCoro::Task<Bestandsopslag::Opgehaald> Bestandsopslag::haalOpMetHerkomst(QString pad) {
+    QCoro::Task<QByteArray> halen = haalOp(std::move(pad));
+    QByteArray data = co_await halen;
+    co_return Opgehaald{std::move(data), true};
+}

@@ -32,6 +32,13 @@ public:
 
     virtual QCoro::Task<> laadOp(QByteArray data, QString pad, QString inhoudstype, Voortgang voortgang) = 0;
     virtual QCoro::Task<QByteArray> haalOp(QString pad) = 0;
+    // A download and where its bytes came from: only bytes that came out of storage are traffic.
+    struct Opgehaald {
+        QByteArray data;
+        bool uitOpslag = true; // false: this computer's copy or a waiting upload
+    };
+    // By default `haalOp`, its bytes counted as from storage.
+    virtual QCoro::Task<Opgehaald> haalOpMetHerkomst(QString pad);
     virtual QCoro::Task<> wis(QString pad) = 0;
 
     // The score path with the extension "pdf".

@@ -343,12 +343,26 @@ bool isEigenBestandspad(const Administratie& administratie, const QString& pad) 
     if (!administratie.gebruiker() || administratie.gebruiker()->id.isEmpty())
         return false;
     const QString map = u"leerkrachten/"_s + administratie.gebruiker()->id + u'/';
-    if (!pad.startsWith(map) || pad.size() == map.size())
-        return false;
-    const QStringList delen = pad.mid(map.size()).split(u'/');
-    return std::none_of(delen.cbegin(), delen.cend(), [](const QString& deel) {
-        return deel.isEmpty() || deel == u"."_s || deel == u".."_s || deel.contains(u'\\');
+    return Padsegment::isVeilig(administratie.gebruiker()->id) && Padsegment::isVeiligPad(pad) &&
+           pad.startsWith(map) && pad.size() > map.size();
+}
+
+std::optional<QString> leesweigering(const Administratie& administratie, const QString& eigenaarId,
+                                     const QString& pad) {
+    if (!deeltNog(administratie, eigenaarId))
+        return u"de collega deelt de bibliotheek niet meer."_s;
+    if (!isGeleendBestandspad(eigenaarId, pad))
+        return u"het bestand ligt niet in de bibliotheek van de collega."_s;
+    const QList<Werk> vanEigenaar = administratie.geleend().value(eigenaarId);
+    const auto metBestand = std::find_if(vanEigenaar.cbegin(), vanEigenaar.cend(), [&](const Werk& w) {
+        return std::any_of(w.bestanden.cbegin(), w.bestanden.cend(),
+                           [&](const Werk::Bestand& b) { return b.opslagPad == pad; });
     });
+    if (metBestand == vanEigenaar.cend())
+        return u"het bestand staat niet meer in de bibliotheek van de collega."_s;
+    if (metBestand->prive)
+        return u"de collega deelt dit werk niet meer."_s;
+    return std::nullopt;
 }
 
 } // namespace Bibliotheekgegevens

@@ -86,5 +86,9 @@ qint64 aantalWerkenMet(const Administratie& administratie, const QString& naam,
                        Bibliotheekinstellingen::Lijst lijst);
 // Whether the stored path lies in the signed-in teacher's own folder.
 bool isEigenBestandspad(const Administratie& administratie, const QString& pad);
+// Why a colleague's file may not be read: the library no longer shared, a path outside that
+// colleague's works, a file no shared work of theirs lists, or a work kept private. Nothing when allowed.
+std::optional<QString> leesweigering(const Administratie& administratie, const QString& eigenaarId,
+                                     const QString& pad);
 
 } // namespace Bibliotheekgegevens

@@ -90,9 +90,9 @@ private slots:
 
     void openingen() {
         Werk::Bestand zonderGrootte;
-        a->telOpening(zonderGrootte, true);
+        a->telBestandsverkeer(zonderGrootte, true);
         QCOMPARE(meldingen(), QStringList());
-        a->telOpening(zonderGrootte, false);
+        a->telBestandsverkeer(zonderGrootte, false);
         QCOMPARE(meldingen(), QStringList{u"verkeer 0 2025-10"_s});
     }
 };

@@ -333,7 +333,7 @@ private slots:
         const std::optional<Werk::Bestand> zonder = voegToe("x", u"Etude"_s, u"W"_s);
         QVERIFY(zonder->opslagPad.endsWith(u".pdf"_s));
         QCOMPARE(ids(a.werkMetId(u"W"_s)->bestanden), (QStringList{mp3->id, zonder->id}));
-        QCOMPARE(wacht(a.haalBestandOp(*mp3)), std::optional<QByteArray>("abc"));
+        QCOMPARE(wacht(a.haalBestandOp(*mp3)), QByteArray("abc"));
 
         // Not an own work: nothing is sent.
         o.g->log.clear();
@@ -351,9 +351,9 @@ private slots:
 
         // A failed transfer tells why.
         o.opslag->faaltOp.insert(u"leerkrachten/L1/werken/W/vast.pdf"_s);
-        QCOMPARE(wacht(a.haalBestandOp(record<Werk::Bestand>(
-                     [](Werk::Bestand& b) { b.opslagPad = u"leerkrachten/L1/werken/W/vast.pdf"_s; }))),
-                 std::nullopt);
+        QVERIFY_THROWS_EXCEPTION(Nepfout, wacht(a.haalBestandOp(record<Werk::Bestand>([](Werk::Bestand& b) {
+                                     b.opslagPad = u"leerkrachten/L1/werken/W/vast.pdf"_s;
+                                 }))));
 
         // A new kind is saved; the same kind writes nothing.
         o.g->log.clear();
