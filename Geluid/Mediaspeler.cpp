@@ -3,6 +3,7 @@
 #include <QAudioOutput>
 #include <QBuffer>
 #include <QMediaPlayer>
+#include <QUrl>
 
 bool Mediaspeler::begin(const QByteArray& data) {
     beeindig();
@@ -34,7 +35,8 @@ bool Mediaspeler::begin(const QByteArray& data) {
             geweigerd();
     });
 
-    speler->setSourceDevice(buffer);
+    // Qt's GStreamer form ignores a device that comes without a name; the kind is read from the bytes.
+    speler->setSourceDevice(buffer, QUrl(QStringLiteral("opname")));
     if (speler->error() != QMediaPlayer::NoError)
         return false;
     speler->play();
