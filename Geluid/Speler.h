@@ -39,6 +39,7 @@ public:
     void stop();
 
 signals:
+    // Any of the four fields changed.
     void gewijzigd();
 
 protected:
