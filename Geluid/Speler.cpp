@@ -34,6 +34,9 @@ QCoro::Task<> Speler::speel(QString id, Haler haal) {
     m_geweigerdBijBegin = false;
     const bool aan = begin(*data);
     m_begint = false;
+    // Stopped or overtaken by someone who heard of the new length.
+    if (verzoek != m_verzoek)
+        co_return;
     if (!aan || m_geweigerdBijBegin) {
         beeindig();
         co_return;

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +198,19 @@ private slots:
         QCOMPARE(speler.speelt(), std::nullopt);
         QCOMPARE(speler.haaltOp(), std::nullopt);
         QCOMPARE(speler.gevraagd, leeg);
+    }
+
+    void stopTijdensHetBeginnen() {
+        StilleSpeler speler;
+        // A viewer that closes as soon as the length is known.
+        bool gesloten = false;
+        connect(&speler, &Speler::gewijzigd, &speler, [&speler, &gesloten] {
+            if (speler.duur() > 0 && !std::exchange(gesloten, true))
+                speler.stop();
+        });
+        wacht(speler.speel(u"O1"_s, meteen(QByteArray("klank"))));
+        QCOMPARE(speler.speelt(), std::nullopt);
+        QCOMPARE(speler.gevraagd.last(), u"beeindig"_s);
     }
 
     void stopTijdensHetSpelen() {
