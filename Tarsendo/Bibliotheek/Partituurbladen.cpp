@@ -1,15 +1,13 @@
 #include "Tarsendo/Bibliotheek/Partituurbladen.h"
 
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
-
-#include <QDialog>
+#include "Geluid/Mediaspeler.h"
+#include "Tarsendo/Bibliotheek/Partituurkijker.h"
 
 using namespace Qt::StringLiterals;
 
-QDialog* Partituurbladen::open(Administratie&, const Partituurkeuze&, QWidget* ouder) {
-    QDialog* blad = Schermregister::standinblad(u"Partituur bekijken"_s, 720, ouder);
+QDialog* Partituurbladen::open(Administratie& administratie, const Partituurkeuze& keuze, QWidget* ouder) {
+    auto* blad = new Partituurkijker(administratie, keuze, std::make_unique<Mediaspeler>(), ouder);
     blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
     blad->open();
     return blad;
 }

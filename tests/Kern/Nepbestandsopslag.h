@@ -48,6 +48,13 @@ public:
         bestanden.insert(p, data);
         co_return;
     }
+    // Paths whose bytes come from this computer's copy rather than out of storage.
+    QSet<QString> lokaal;
+    QCoro::Task<Opgehaald> haalOpMetHerkomst(QString p) override {
+        QCoro::Task<QByteArray> halen = haalOp(p);
+        QByteArray data = co_await halen;
+        co_return Opgehaald{std::move(data), !lokaal.contains(p)};
+    }
     QCoro::Task<QByteArray> haalOp(QString p) override {
         g->log.append(u"haalOp "_s + p);
         if (faaltOp.contains(p) || !bestanden.contains(p))

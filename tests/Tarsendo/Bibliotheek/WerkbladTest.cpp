@@ -5,6 +5,8 @@
 #include "../Afdruk.h"
 
 #include "Kern/Academies/Voorbeeld.h"
+#include "Tarsendo/Bibliotheek/Partituurkijker.h"
+#include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -285,8 +287,8 @@ private slots:
         b.id = u"B1"_s;
         b.naam = u"menuet.pdf"_s;
         blad.bekijk(b);
-        QTRY_VERIFY(blad.findChild<QDialog*>());
-        QCOMPARE(blad.findChild<QDialog*>()->windowTitle(), u"Partituur bekijken"_s);
+        QTRY_VERIFY(blad.findChild<Partituurkijker*>());
+        QCOMPARE(blad.findChild<Partituurkijker*>()->model()->keuze().bestand.id, u"B1"_s);
     }
 
     // The grade pills follow the range; pictures of a full work and a new empty one.

@@ -11,6 +11,8 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Partituurkijker.h"
+#include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
 #include "Tarsendo/Bibliotheek/Rijmenu.h"
 #include "Tarsendo/Bibliotheek/Rijmenuweergave.h"
 #include "Tarsendo/Bibliotheek/Werkblad.h"
@@ -439,6 +441,37 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!partituur" opens the viewer on a file of the library's first work and closes it with Escape.
+        if (id == u"!partituur"_s) {
+            const auto getoond = [&s]() -> Bibliotheek* {
+                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+                    if (b->isVisible())
+                        return b;
+                return nullptr;
+            };
+            QTRY_VERIFY(getoond());
+            QPointer<Bibliotheek> bieb = getoond();
+            const Werk werk = bieb->model().zichtbareWerken().first().werk;
+            Werk::Bestand bestand;
+            bestand.id = u"BESTAND-1"_s;
+            bestand.naam = u"partij.pdf"_s;
+            bestand.opslagPad = u"leerkrachten/onbekend/werken/x/partij.pdf"_s;
+            bieb->model().zetKijken(Partituurkeuze{werk, bestand, std::nullopt});
+            QTRY_VERIFY(s.window()->findChild<Partituurkijker*>(u"partituurkijker"_s));
+            QPointer<Partituurkijker> kijker = s.window()->findChild<Partituurkijker*>(u"partituurkijker"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(kijker));
+            // An own file outside the teacher's folder is refused, never fetched.
+            QTRY_VERIFY(kijker->model()->fout());
+            opScherm(kijker, id);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(kijker, Qt::Key_Escape);
+            QTRY_VERIFY(!kijker);
+            QTRY_VERIFY(!bieb->model().kijken());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!bibliotheekkolom" searches the lesson's library column and puts the work found on the
         // repertoire by its add button (the second walk finds it there already).
         if (id == u"!bibliotheekkolom"_s) {
@@ -788,6 +821,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::bibliotheek << QStringList{u"!werkblad"_s} << Soort::placeholder << QString();
     QTest::newRow("Bibliotheek, na de werkkaart van een collega")
         << Z::bibliotheek << QStringList{u"!werkkaart"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, na de partituurkijker")
+        << Z::bibliotheek << QStringList{u"!partituur"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
         << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
     QTest::newRow("Alle leerlingen, leerlingfiche")

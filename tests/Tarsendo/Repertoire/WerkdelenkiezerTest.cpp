@@ -5,6 +5,8 @@
 #include "Afdruk.h"
 
 #include "Kern/Academies/Voorbeeld.h"
+#include "Tarsendo/Bibliotheek/Partituurkijker.h"
+#include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Filterpil.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
@@ -125,14 +127,14 @@ private slots:
         QCOMPARE(blad.model().huidigRepertoire().size(), 2);
         QCOMPARE(blad.model().repertoirePerWerk().value(u"W1"_s).first().delen, QStringList{u"Andante"_s});
 
-        // The eye of a work with one score: the viewer, as its stand-in, over the sheet.
+        // The eye of a work with one score: the viewer over the sheet.
         const QRect rij = k->lijst()->visualRect(m.index(air));
         QTest::mouseClick(k->lijst()->viewport(), Qt::LeftButton, {},
                           QPoint(rij.right() - 20, rij.center().y()));
         QCOMPARE(m.kijken()->bestand.naam, u"air.pdf"_s);
-        QTRY_VERIFY(blad.findChild<QDialog*>());
-        QCOMPARE(blad.findChild<QDialog*>()->windowTitle(), u"Partituur bekijken"_s);
-        blad.findChild<QDialog*>()->reject();
+        QTRY_VERIFY(blad.findChild<Partituurkijker*>());
+        QCOMPARE(blad.findChild<Partituurkijker*>()->model()->keuze().bestand.naam, u"air.pdf"_s);
+        blad.findChild<Partituurkijker*>()->reject();
         QTRY_VERIFY(!m.kijken());
         QCOMPARE(blad.model().huidigRepertoire().size(), 2);
 

@@ -12,6 +12,8 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Partituurkijker.h"
+#include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
 #include "Tarsendo/Bibliotheek/Selectiebalkbalk.h"
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
@@ -42,7 +44,10 @@
 #include "Tarsendo/Repertoire/Werkdelenkiezer.h"
 #include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
 
+#include <QBuffer>
 #include <QListView>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QSplitter>
 
 class LesdagTest : public Lesdagopstelling {
@@ -1258,6 +1263,41 @@ private slots:
         QTRY_VERIFY(!zichtbaar<Werkblad>(u"werkblad"_s));
         QCOMPARE(administratie().werkMetId(u"WERK-A"_s)->componist, std::optional<QString>(u"Clementi"_s));
         QVERIFY(!bieb->model().bewerken());
+    }
+
+    // A score of three pages put on the work, then looked at from the library page by page; Escape
+    // closes the viewer.
+    void partituurBekijken() {
+        QVERIFY(naar(Zijbalkkeuze::bibliotheek));
+        QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s));
+        auto* bieb = zichtbaar<Bibliotheek>(u"bibliotheek"_s);
+        QByteArray pdf;
+        {
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter schrijver(&buffer);
+            QPainter schilder(&schrijver);
+            for (int pagina = 1; pagina <= 3; ++pagina) {
+                if (pagina > 1)
+                    schrijver.newPage();
+                schilder.drawText(400, 400, u"Sonatine, pagina %1"_s.arg(pagina));
+            }
+        }
+        const std::optional<Werk::Bestand> bestand = wacht(administratie().voegBestandToe(
+            pdf, u"Sonatine.pdf"_s, Werk::Bestand::Soort::solo, u"application/pdf"_s, u"WERK-A"_s, {}));
+        QVERIFY(bestand);
+        bieb->model().zetKijken(
+            Partituurkeuze{*administratie().werkMetId(u"WERK-A"_s), *bestand, std::nullopt});
+        QTRY_VERIFY(zichtbaar<Partituurkijker>(u"partituurkijker"_s));
+        QPointer<Partituurkijker> kijker = zichtbaar<Partituurkijker>(u"partituurkijker"_s);
+        QTRY_COMPARE(kijker->model()->aantalPaginas(), 3);
+        kijker->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(kijker));
+        QTest::keyClick(kijker, Qt::Key_Right);
+        QCOMPARE(kijker->findChild<QLabel*>(u"paginatekst"_s)->text(), u"Pagina 2 van 3"_s);
+        QTest::keyClick(kijker, Qt::Key_Escape);
+        QTRY_VERIFY(!kijker);
+        QTRY_VERIFY(!bieb->model().kijken());
     }
 
     // A colleague's work on the card: read-only, "Overnemen" copies it into the own library and closes

@@ -1,0 +1,185 @@
+// The score viewer on screen: the page bar and the keys that step through it, the recording view,
+// and what a colleague's recording leaves out.
+#include "Tarsendo/Bibliotheek/Partituurkijker.h"
+
+#include "../../Kern/Repertoireopstelling.h"
+#include "Afdruk.h"
+#include "Wachten.h"
+
+#include "Geluid/StilleSpeler.h"
+#include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
+#include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Placeholder.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray pdfVan(int paginas) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter schrijver(&buffer);
+    QPainter schilder(&schrijver);
+    QFont letters = schilder.font();
+    letters.setPointSize(48);
+    schilder.setFont(letters);
+    for (int i = 0; i < paginas; ++i) {
+        if (i > 0)
+            schrijver.newPage();
+        schilder.drawText(QRect(0, 0, schrijver.width(), schrijver.height() / 3), Qt::AlignCenter,
+                          u"Menuet \u2014 pagina %1"_s.arg(i + 1));
+        schilder.setPen(QPen(Qt::black, 12));
+        for (int lijn = 0; lijn < 5; ++lijn)
+            schilder.drawLine(400, 4000 + lijn * 120, schrijver.width() - 400, 4000 + lijn * 120);
+    }
+    schilder.end();
+    return data;
+}
+
+Werk::Bestand bestand(const QString& naam, const QString& pad, Werk::Bestand::Soort soort) {
+    Werk::Bestand b;
+    b.id = u"B-"_s + naam;
+    b.naam = naam;
+    b.soort = soort;
+    b.opslagPad = pad;
+    return b;
+}
+
+Partituurkeuze keuze(const Werk::Bestand& b, std::optional<QString> eigenaarId = std::nullopt) {
+    Werk w;
+    w.id = u"W"_s;
+    w.titel = u"Menuet in G"_s;
+    w.componist = u"Petzold"_s;
+    w.bestanden = {b};
+    return Partituurkeuze{w, b, std::move(eigenaarId)};
+}
+
+struct Kijkeropstelling : Repertoireopstelling {
+    QPointer<StilleSpeler> speler;
+
+    std::unique_ptr<Partituurkijker> kijker(const Partituurkeuze& k) {
+        auto stil = std::make_unique<StilleSpeler>();
+        speler = stil.get();
+        auto blad = std::make_unique<Partituurkijker>(*store, k, std::move(stil));
+        blad->resize(760, 640);
+        blad->show();
+        // Keys reach the sheet's shortcuts only while its window is the active one.
+        blad->activateWindow();
+        if (!QTest::qWaitForWindowActive(blad.get()))
+            qWarning("het blad werd niet actief");
+        return blad;
+    }
+};
+
+} // namespace
+
+class PartituurkijkerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paginasMetDePijltjes() {
+        Kijkeropstelling o;
+        o.maak();
+        o.opslag->bestanden.insert(u"leerkrachten/L1/werken/W/m.pdf"_s, pdfVan(3));
+        auto blad = o.kijker(
+            keuze(bestand(u"Menuet.pdf"_s, u"leerkrachten/L1/werken/W/m.pdf"_s, Werk::Bestand::Soort::solo)));
+        QTRY_COMPARE(blad->model()->aantalPaginas(), 3);
+        auto* tekst = blad->findChild<QLabel*>(u"paginatekst"_s);
+        auto* vorige = blad->findChild<QToolButton*>(u"vorigePagina"_s);
+        auto* volgende = blad->findChild<QToolButton*>(u"volgendePagina"_s);
+        QVERIFY(blad->findChild<QWidget*>(u"paginabalk"_s)->isVisible());
+        QCOMPARE(tekst->text(), u"Pagina 1 van 3"_s);
+        QVERIFY(!vorige->isEnabled());
+        QVERIFY(volgende->isEnabled());
+        QVERIFY(blad->findChild<Balkknop*>(u"downloaden"_s)->isEnabled());
+
+        QTest::keyClick(blad.get(), Qt::Key_Right);
+        QCOMPARE(tekst->text(), u"Pagina 2 van 3"_s);
+        QCOMPARE(blad->pdfbeeld()->pageNavigator()->currentPage(), 1);
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+            QTest::qWait(800); // the page is drawn on another thread
+        afdruk(*blad, u"partituurkijker-pagina-2"_s);
+        QTest::keyClick(blad.get(), Qt::Key_Right);
+        QTest::keyClick(blad.get(), Qt::Key_Right); // the last page stays
+        QCOMPARE(tekst->text(), u"Pagina 3 van 3"_s);
+        QVERIFY(!volgende->isEnabled());
+        QVERIFY(vorige->isEnabled());
+        QTest::keyClick(blad.get(), Qt::Key_Left);
+        QCOMPARE(tekst->text(), u"Pagina 2 van 3"_s);
+        QCOMPARE(blad->pdfbeeld()->pageNavigator()->currentPage(), 1);
+        vorige->click();
+        QCOMPARE(tekst->text(), u"Pagina 1 van 3"_s);
+        QCOMPARE(blad->pdfbeeld()->pageNavigator()->currentPage(), 0);
+
+        // Escape closes the sheet.
+        QTest::keyClick(blad.get(), Qt::Key_Escape);
+        QVERIFY(!blad->isVisible());
+    }
+
+    void geenLeesbarePdf() {
+        Kijkeropstelling o;
+        o.maak();
+        o.opslag->bestanden.insert(u"leerkrachten/L1/werken/W/foto.jpg"_s, "JPEG");
+        auto blad = o.kijker(keuze(
+            bestand(u"foto.jpg"_s, u"leerkrachten/L1/werken/W/foto.jpg"_s, Werk::Bestand::Soort::anders)));
+        QTRY_VERIFY(blad->findChild<Placeholder*>(u"fout"_s));
+        QCOMPARE(blad->findChild<Placeholder*>(u"fout"_s)->tekst(), u"Dit bestand is geen leesbare pdf."_s);
+        QVERIFY(!blad->findChild<QWidget*>(u"paginabalk"_s)->isVisible());
+        QVERIFY(!blad->findChild<Balkknop*>(u"downloaden"_s)->isEnabled());
+        afdruk(*blad, u"partituurkijker-geen-pdf"_s);
+    }
+
+    void eigenOpnameSpeelt() {
+        Kijkeropstelling o;
+        o.maak();
+        o.opslag->bestanden.insert(u"leerkrachten/L1/werken/W/m.m4a"_s, "GELUID");
+        auto blad = o.kijker(keuze(bestand(u"Menuet - voorbeeld.m4a"_s, u"leerkrachten/L1/werken/W/m.m4a"_s,
+                                           Werk::Bestand::Soort::opname)));
+        auto* knop = blad->findChild<Bladknop*>(u"speelknop"_s);
+        QVERIFY(knop);
+        QCOMPARE(knop->text(), u"Speel af"_s);
+        QVERIFY(!blad->findChild<Balkknop*>(u"volledigScherm"_s));
+        QVERIFY(blad->findChild<Balkknop*>(u"downloaden"_s)->isEnabled());
+        QTest::keyClick(blad.get(), Qt::Key_Space);
+        QTRY_COMPARE(knop->text(), u"Pauzeer"_s);
+        QCOMPARE(blad->findChild<QLabel*>(u"tijd"_s)->text(), u"0:00 / 3:07"_s);
+        o.speler->zetPositie(65);
+        QCOMPARE(blad->findChild<QLabel*>(u"tijd"_s)->text(), u"1:05 / 3:07"_s);
+        afdruk(*blad, u"partituurkijker-opname"_s);
+
+        // Closing stops the player.
+        blad->reject();
+        QCOMPARE(o.speler->speelt(), std::nullopt);
+    }
+
+    void geleendeOpname() {
+        Kijkeropstelling o;
+        Administratie& a = o.maak();
+        a.zetGedeeldMetMij({leendeling(u"C"_s, u"Carla Claes"_s)});
+        auto blad = o.kijker(
+            keuze(bestand(u"Menuet.m4a"_s, u"leerkrachten/C/werken/G/m.m4a"_s, Werk::Bestand::Soort::opname),
+                  u"C"_s));
+        QVERIFY(blad->findChild<QLabel*>(u"collegatekst"_s));
+        QVERIFY(!blad->findChild<Bladknop*>(u"speelknop"_s));
+        QVERIFY(!blad->findChild<Balkknop*>(u"downloaden"_s));
+        QVERIFY(!blad->findChild<Balkknop*>(u"volledigScherm"_s));
+        QTest::keyClick(blad.get(), Qt::Key_Space);
+        QCOMPARE(o.speler->gevraagd, QStringList());
+        afdruk(*blad, u"partituurkijker-opname-collega"_s);
+    }
+};
+
+QTEST_MAIN(PartituurkijkerTest)
+#include "PartituurkijkerTest.moc"
