@@ -116,12 +116,18 @@ QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inho
 }
 
 QCoro::Task<QByteArray> Partituuropslag::haalOp(QString pad) {
+    QCoro::Task<Opgehaald> halen = haalOpMetHerkomst(std::move(pad));
+    Opgehaald opgehaald = co_await halen;
+    co_return std::move(opgehaald.data);
+}
+
+QCoro::Task<Bestandsopslag::Opgehaald> Partituuropslag::haalOpMetHerkomst(QString pad) {
     controleerPad(pad);
     const std::shared_ptr<Wachtrij> rij = wachtrij();
     QCoro::Task<std::optional<QByteArray>> kopie = rij->lokaleKopie(pad);
-    const std::optional<QByteArray> lokaal = co_await kopie;
+    std::optional<QByteArray> lokaal = co_await kopie;
     if (lokaal)
-        co_return *lokaal;
+        co_return Opgehaald{std::move(*lokaal), false};
     if (isOffline())
         throw BestandNietBereikbaar();
     QByteArray data;
@@ -136,7 +142,7 @@ QCoro::Task<QByteArray> Partituuropslag::haalOp(QString pad) {
     }
     QCoro::Task<> bewaren = rij->bewaarLokaal(data, pad);
     co_await bewaren;
-    co_return data;
+    co_return Opgehaald{std::move(data), true};
 }
 
 QCoro::Task<> Partituuropslag::wis(QString pad) {

@@ -53,6 +53,8 @@ public:
 
     QCoro::Task<> laadOp(QByteArray data, QString pad, QString inhoudstype, Voortgang voortgang) override;
     QCoro::Task<QByteArray> haalOp(QString pad) override;
+    // From storage only when neither this computer's copy nor a waiting upload has the path.
+    QCoro::Task<Opgehaald> haalOpMetHerkomst(QString pad) override;
     QCoro::Task<> wis(QString pad) override;
 
     using Bestandsopslag::laadOp;

@@ -138,6 +138,14 @@ Documentdatabank::Documentdatabank(QString map, Aanmeldclient* aanmelding,
 
 Documentdatabank::~Documentdatabank() = default;
 
+QString Documentdatabank::accountbestand(const QString& map, const QString& uid) {
+    return map + u"/databank/accounts/"_s + uid + u".sqlite"_s;
+}
+
+QString Documentdatabank::gedeeldbestand(const QString& map) {
+    return map + u"/databank/gedeeld.sqlite"_s;
+}
+
 Collectieverwijzing Documentdatabank::collectie(const QString& pad) {
     return {this, pad};
 }
@@ -186,8 +194,7 @@ Documentopslag& Documentdatabank::opslag() {
         if (!Documentpad::geldigSegment(m_uid)) {
             throw Wolkfout::databank(Wolkfout::geenToegang, u"Dit account heeft geen geldige naam."_s);
         }
-        m_opslag = std::make_unique<Documentopslag>(m_map + u"/databank/accounts/"_s + m_uid + u".sqlite"_s,
-                                                    m_map + u"/databank/gedeeld.sqlite"_s);
+        m_opslag = std::make_unique<Documentopslag>(accountbestand(m_map, m_uid), gedeeldbestand(m_map));
         // Later: a reader of the report must not run inside the read that found the damage.
         m_opslag->zetMelder([zwak = QPointer<Documentdatabank>(this)](const QString& pad) {
             QMetaObject::invokeMethod(
@@ -699,12 +706,12 @@ QCoro::Task<> Documentdatabank::wisPersistentie(QString uid) {
             u"De lokale gegevens kunnen pas gewist worden als de databank afgesloten is."_s);
     }
     if (!m_backend->isEnigeKopie() && Documentpad::geldigSegment(uid)) {
-        const QString bestand = m_map + u"/databank/accounts/"_s + uid + u".sqlite"_s;
+        const QString bestand = accountbestand(m_map, uid);
         if (!QFileInfo::exists(bestand)) {
             co_return;
         }
         {
-            Documentopslag o(bestand, m_map + u"/databank/gedeeld.sqlite"_s);
+            Documentopslag o(bestand, gedeeldbestand(m_map));
             // Writes the server never acknowledged exist nowhere else.
             if (!o.wachtrij().isEmpty()) {
                 throw Wolkfout::databank(

@@ -31,6 +31,11 @@ public:
                      QObject* ouder = nullptr);
     ~Documentdatabank() override;
 
+    // The files under the data folder `map`: the documents of account `uid`, and the shared
+    // top-level collections.
+    static QString accountbestand(const QString& map, const QString& uid);
+    static QString gedeeldbestand(const QString& map);
+
     // Throw Wolkfout (invalid argument) for a refused path.
     Collectieverwijzing collectie(const QString& pad);
     Documentverwijzing document(const QString& pad);

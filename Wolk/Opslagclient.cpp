@@ -38,10 +38,22 @@ void Opslagclient::zetMaximaleHerhaaltijd(double uploadSeconden, double download
     m_bewerking = bewerkingSeconden;
 }
 
-QString Opslagclient::bestand(const QString& pad, const QString& boom) const {
+QString Opslagclient::bestand(const QString& map, const QString& pad, const QString& boom) {
     // Checked again: nothing built from a path leaves the folder.
     const QStringList delen = Documentpad::segmenten(pad, Wolkfout::opslagOngeldigArgument);
-    return m_map + u"/opslag/"_s + boom + u'/' + delen.join(u'/');
+    return map + u"/opslag/"_s + boom + u'/' + delen.join(u'/');
+}
+
+QByteArray Opslagclient::leesIngebouwd(const QString& map, const QString& pad, qint64 maximum) {
+    QFile bestand(Opslagclient::bestand(map, pad, u"bestanden"_s));
+    if (!QFileInfo(bestand.fileName()).isFile() || !bestand.open(QIODevice::ReadOnly)) {
+        throw nietGevonden(pad);
+    }
+    if (bestand.size() > maximum) {
+        throw Wolkfout::opslag(Wolkfout::downloadTeGroot,
+                               u"Het bestand %1 is groter dan %2 bytes."_s.arg(pad).arg(maximum));
+    }
+    return bestand.readAll();
 }
 
 void Opslagclient::controleerToegang(const QString& pad) const {
@@ -127,15 +139,7 @@ QCoro::Task<QByteArray> Opslagverwijzing::haalOp(qint64 maximum) const {
         co_return inhoud;
     }
     c.controleerToegang(m_pad);
-    QFile bestand(c.bestand(m_pad, u"bestanden"_s));
-    if (!QFileInfo(bestand.fileName()).isFile() || !bestand.open(QIODevice::ReadOnly)) {
-        throw nietGevonden(m_pad);
-    }
-    if (bestand.size() > maximum) {
-        throw Wolkfout::opslag(Wolkfout::downloadTeGroot,
-                               u"Het bestand %1 is groter dan %2 bytes."_s.arg(m_pad).arg(maximum));
-    }
-    co_return bestand.readAll();
+    co_return Opslagclient::leesIngebouwd(c.m_map, m_pad, maximum);
 }
 
 QCoro::Task<QString> Opslagverwijzing::inhoudstype() const {

@@ -37,8 +37,13 @@ public:
 
 private:
     friend class Opslagverwijzing;
+    friend class Serverinzage;
 
-    QString bestand(const QString& pad, const QString& boom) const;
+    // The embedded storage's file of `pad` under the data folder `map`, in the tree `boom`.
+    static QString bestand(const QString& map, const QString& pad, const QString& boom);
+    QString bestand(const QString& pad, const QString& boom) const { return bestand(m_map, pad, boom); }
+    // The embedded storage's read, with no access check: the caller has made it.
+    static QByteArray leesIngebouwd(const QString& map, const QString& pad, qint64 maximum);
     void controleerToegang(const QString& pad) const;
 
     QString m_map;

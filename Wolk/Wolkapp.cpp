@@ -70,6 +70,13 @@ Opslagclient& Wolkapp::opslag() {
     return *m_opslag;
 }
 
+std::optional<Serverinzage> Wolkapp::serverinzage() const {
+    if (m_wolk) {
+        return std::nullopt;
+    }
+    return Serverinzage(m_datamap);
+}
+
 Documentdatabank& Wolkapp::databank() {
     if (!m_databank || m_databank->isBeeindigd()) {
         if (m_databank) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Wolk/Serverinzage.h"
 #include "Wolk/Wolkconfiguratie.h"
 
 #include <QObject>
@@ -43,6 +44,9 @@ public:
     Opslagclient& opslag();
     // A fresh instance once the previous one was ended.
     Documentdatabank& databank();
+    // The server's reads, for a service that plays the embedded default's server; none with a cloud
+    // configuration, whose server reads for itself.
+    std::optional<Serverinzage> serverinzage() const;
 
 signals:
     // From whichever database instance is current: a damaged stored document that is left out.

@@ -7,6 +7,7 @@
 #include "Diensten/Firebasedeeldienst.h"
 #include "Diensten/FirestoreBewaarplaats.h"
 #include "Diensten/FirestoreToegangsboek.h"
+#include "Diensten/Ingebouwdedelingsdienst.h"
 #include "Diensten/Partituuropslag.h"
 #include "Diensten/Postvak.h"
 #include "Diensten/Sessie.h"
@@ -120,12 +121,17 @@ std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& 
     Wolkapp& wolk = Wolkapp::configureer();
     // Every mail leaves through the outbox, on the embedded default too: there it waits for a server.
     auto post = std::make_shared<Firebasedeeldienst>(&Postvak::gedeeld(), &Verbinding::gedeeld());
+    // On the embedded default this computer plays the server that reads a colleague's shared score;
+    // the cloud has no client for that function yet.
+    std::shared_ptr<Delingsdienst> delingen = std::make_shared<GeenDelingsdienst>();
+    if (const std::optional<Serverinzage> inzage = wolk.serverinzage())
+        delingen = std::make_shared<Ingebouwdedelingsdienst>(&wolk.aanmelding(), nullptr, *inzage);
     auto administratie = std::make_shared<Administratie>(
         std::make_shared<FirestoreBewaarplaats>(leerkracht.id, jaar), leerkracht,
         std::make_shared<Partituuropslag>(leerkracht.id, &wolk.opslag(), &wolk.aanmelding(), nullptr,
                                           &Verbinding::gedeeld()),
-        post, std::make_shared<GeenDelingsdienst>(), post, std::make_shared<GeenAgendadienst>(),
-        m_doelenbron.get(), Klok::systeem(), m_voorkeuren, Wekker::systeem());
+        post, std::move(delingen), post, std::make_shared<GeenAgendadienst>(), m_doelenbron.get(),
+        Klok::systeem(), m_voorkeuren, Wekker::systeem());
     administratie->zetFotomaker(Leerlingfoto::maker(std::make_shared<Cascadezoeker>()));
     return administratie;
 }

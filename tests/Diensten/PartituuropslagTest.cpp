@@ -113,6 +113,26 @@ private slots:
         QCOMPARE(m_wachtrij->lokaal.value(pad), "%PDF-1"_ba);
     }
 
+    // Only bytes that came out of storage are traffic: not this computer's copy, nor a waiting upload.
+    void herkomstVanDeBytes() {
+        const QString pad = m_po->partituurpad(u"w"_s, u"b"_s, u"pdf"_s);
+        wacht(m_po->laadOp("%PDF-1"_ba, pad, u"application/pdf"_s));
+        m_wachtrij->lokaal.clear();
+        const Bestandsopslag::Opgehaald gedownload = wacht(m_po->haalOpMetHerkomst(pad));
+        QCOMPARE(gedownload.data, "%PDF-1"_ba);
+        QVERIFY(gedownload.uitOpslag);
+        const Bestandsopslag::Opgehaald nogmaals = wacht(m_po->haalOpMetHerkomst(pad));
+        QCOMPARE(nogmaals.data, "%PDF-1"_ba);
+        QVERIFY(!nogmaals.uitOpslag);
+
+        m_verbinding->zetStand(Verbinding::Stand::offline);
+        const QString wachtend = m_po->partituurpad(u"w"_s, u"c"_s, u"pdf"_s);
+        wacht(m_po->laadOp("%PDF-2"_ba, wachtend, u"application/pdf"_s));
+        const Bestandsopslag::Opgehaald uitRij = wacht(m_po->haalOpMetHerkomst(wachtend));
+        QCOMPARE(uitRij.data, "%PDF-2"_ba);
+        QVERIFY(!uitRij.uitOpslag);
+    }
+
     void offlineWachtenUploadsEnWissingen() {
         m_verbinding->zetStand(Verbinding::Stand::offline);
         const QString pad = m_po->opnamepad(u"a"_s, u"b"_s);

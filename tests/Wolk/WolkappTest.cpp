@@ -73,6 +73,9 @@ private slots:
         Wolkapp thuis(m_map.filePath(u"thuis"_s), wolk);
         Wolkapp school(m_map.filePath(u"school"_s), wolk);
         QVERIFY(!thuis.isIngebouwd());
+        // The cloud's server reads for itself: nothing on this computer reads past its rules.
+        QVERIFY(!thuis.serverinzage());
+        QVERIFY(Wolkapp(m_map.filePath(u"hier"_s)).serverinzage());
         QCOMPARE(thuis.projectId(), u"demo-palvaro"_s);
         QVERIFY(QTest::qWaitFor(
             [&] { return thuis.aanmelding().isHersteld() && school.aanmelding().isHersteld(); }));

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCborMap>
+#include <QString>
+
+#include <optional>
+
+// What a server may read and no account may: any account's documents and stored files on this
+// computer, past the access rules. The embedded default has no server, so a service that plays one
+// checks the caller's right itself and then reads through this; the clients keep their rules. Only
+// reads, and only in the accounts' trees leerkrachten/{id}/….
+class Serverinzage {
+public:
+    // `datamap`: the embedded default's data folder (see Wolkapp::serverinzage).
+    explicit Serverinzage(QString datamap) : m_map(std::move(datamap)) {}
+
+    // The document at `pad` (leerkrachten/{id} or below), nothing when it or its account is missing.
+    // Throws Wolkfout: invalid argument for another path or a refused segment, data loss for a
+    // damaged document, unavailable when the account's file cannot be opened.
+    std::optional<QCborMap> document(const QString& pad) const;
+    // The stored file at `pad` (below leerkrachten/{id}/). Throws Wolkfout: invalid argument as above,
+    // object not found, download size exceeded beyond `maximum` bytes.
+    QByteArray bestand(const QString& pad, qint64 maximum) const;
+
+private:
+    QString m_map;
+};
