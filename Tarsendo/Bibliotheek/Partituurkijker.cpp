@@ -213,8 +213,13 @@ QWidget* Partituurkijker::maakOpnamebeeld() {
         QLabel* tekst = tekstlabel(*collega, Letters::body(), Palet::secundair(), true);
         tekst->setObjectName(u"collegatekst"_s);
         tekst->setAlignment(Qt::AlignHCenter);
-        tekst->setMaximumWidth(360);
-        kolom->addWidget(tekst, 0, Qt::AlignHCenter);
+        // Without an alignment of its own in the column, so that it gets the height its lines take.
+        tekst->setFixedWidth(360);
+        auto* midden = new QHBoxLayout;
+        midden->addStretch(1);
+        midden->addWidget(tekst);
+        midden->addStretch(1);
+        kolom->addLayout(midden);
     } else if (model->toontSpeelknop()) {
         m_speelknop = new Bladknop(model->speelknoptekst(), true);
         m_speelknop->setObjectName(u"speelknop"_s);
@@ -235,6 +240,8 @@ QWidget* Partituurkijker::maakOpnamebeeld() {
         kleuren.setColor(QPalette::WindowText, Palet::secundair());
         m_tijd->setPalette(kleuren);
         m_tijd->setAlignment(Qt::AlignCenter);
+        // As wide as a long time from the start, so the row does not jump while it plays.
+        m_tijd->setMinimumWidth(QFontMetrics(m_tijd->font()).horizontalAdvance(u"000:00 / 000:00"_s));
         tijdlagen->addWidget(m_tijd, 0, Qt::AlignCenter);
         tijdrij->setMinimumHeight(
             std::max(m_ophalen->sizeHint().height(), QFontMetrics(m_tijd->font()).height()));

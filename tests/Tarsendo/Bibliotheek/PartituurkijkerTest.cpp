@@ -11,6 +11,7 @@
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QPdfPageNavigator>
 #include <QPdfView>
 #include <QPdfWriter>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -126,6 +128,46 @@ private slots:
         // Escape closes the sheet.
         QTest::keyClick(blad.get(), Qt::Key_Escape);
         QVERIFY(!blad->isVisible());
+    }
+
+    // Over a window of the usual size and over one at its least size: the sheet takes the room the
+    // window leaves, never less than its floor, with the page bar and its buttons inside it.
+    void maatBijHetVenster_data() {
+        QTest::addColumn<QSize>("venster");
+        QTest::newRow("1440x860") << QSize(1440, 860);
+        QTest::newRow("kleinste") << Hoofdpagina::minimumGrootte;
+    }
+    void maatBijHetVenster() {
+        QFETCH(QSize, venster);
+        Kijkeropstelling o;
+        o.maak();
+        o.opslag->bestanden.insert(u"leerkrachten/L1/werken/W/m.pdf"_s, pdfVan(3));
+        QWidget hoofd;
+        hoofd.resize(venster);
+        hoofd.show();
+        hoofd.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&hoofd));
+        Partituurkijker blad(
+            *o.store,
+            keuze(bestand(u"Menuet.pdf"_s, u"leerkrachten/L1/werken/W/m.pdf"_s, Werk::Bestand::Soort::solo)),
+            std::make_unique<StilleSpeler>(), &hoofd);
+        blad.show();
+        QTRY_COMPARE(blad.model()->aantalPaginas(), 3);
+        const int kader = hoofd.frameGeometry().height() - hoofd.height();
+        const int ruimte = std::min(venster.height(), hoofd.screen()->availableGeometry().height());
+        QCOMPARE(blad.height(), std::clamp(ruimte - kader, 520, 1100));
+        QCOMPARE(blad.minimumWidth(), 620);
+        for (const QString& naam :
+             {u"sluiten"_s, u"downloaden"_s, u"volledigScherm"_s, u"volgendePagina"_s}) {
+            auto* knop = blad.findChild<QAbstractButton*>(naam);
+            QVERIFY(knop && knop->isVisible());
+            QVERIFY2(blad.rect().contains(QRect(knop->mapTo(&blad, QPoint()), knop->size())),
+                     qPrintable(naam));
+        }
+        blad.model()->volgende();
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+            QTest::qWait(800); // the page is drawn on another thread
+        afdruk(blad, u"partituurkijker-"_s + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void geenLeesbarePdf() {
