@@ -3,6 +3,7 @@
 #include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
 
 #include "../../Kern/Repertoireopstelling.h"
+#include "Kijkbestanden.h"
 #include "Wachten.h"
 
 #include "Geluid/StilleSpeler.h"
@@ -22,21 +23,6 @@ namespace {
 using Soort = Werk::Bestand::Soort;
 using Inhoud = PartituurkijkerModel::Inhoud;
 
-QByteArray pdfVan(int paginas) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter schrijver(&buffer);
-    QPainter schilder(&schrijver);
-    for (int i = 0; i < paginas; ++i) {
-        if (i > 0)
-            schrijver.newPage();
-        schilder.drawText(200, 200, u"Pagina %1"_s.arg(i + 1));
-    }
-    schilder.end();
-    return data;
-}
-
 std::optional<int> leesPdf(const QByteArray& data) {
     QBuffer buffer;
     buffer.setData(data);
@@ -46,25 +32,6 @@ std::optional<int> leesPdf(const QByteArray& data) {
     if (document.status() != QPdfDocument::Status::Ready)
         return std::nullopt;
     return document.pageCount();
-}
-
-Werk::Bestand bestand(const QString& naam, const QString& pad, Soort soort = Soort::solo) {
-    Werk::Bestand b;
-    b.id = u"B-"_s + naam;
-    b.naam = naam;
-    b.soort = soort;
-    b.opslagPad = pad;
-    b.bytes = 2048;
-    return b;
-}
-
-Partituurkeuze keuze(const Werk::Bestand& b, std::optional<QString> eigenaarId = std::nullopt) {
-    Werk w;
-    w.id = u"W"_s;
-    w.titel = u"Kleine Suite"_s;
-    w.componist = u"Tervaal"_s;
-    w.bestanden = {b};
-    return Partituurkeuze{w, b, std::move(eigenaarId)};
 }
 
 // A repository that notes the traffic it is told of.
@@ -94,8 +61,8 @@ struct Kijkeropstelling : Repertoireopstelling {
         a.zetGedeeldMetMij({leendeling(u"C"_s, u"Carla Claes"_s)});
         geleend.id = u"G"_s;
         geleend.titel = u"Etude"_s;
-        geleend.bestanden = {bestand(u"Etude.pdf"_s, u"leerkrachten/C/werken/G/b1.pdf"_s),
-                             bestand(u"Etude.m4a"_s, u"leerkrachten/C/werken/G/b2.m4a"_s, Soort::opname)};
+        geleend.bestanden = {kijkbestand(u"Etude.pdf"_s, u"leerkrachten/C/werken/G/b1.pdf"_s),
+                             kijkbestand(u"Etude.m4a"_s, u"leerkrachten/C/werken/G/b2.m4a"_s, Soort::opname)};
         a.zetGeleend({{u"C"_s, {geleend}}});
         delingsdienst->partituren.insert(u"leerkrachten/C/werken/G/b1.pdf"_s, pdfVan(2));
         opslag->bestanden.insert(u"leerkrachten/L1/werken/W/a.pdf"_s, pdfVan(3));
@@ -141,7 +108,7 @@ private slots:
         Kijkeropstelling o;
         o.maakMetCollega();
         // The kind of the file record is not asked: a "solo" named .m4a is a recording.
-        auto model = o.model(keuze(bestand(naam, u"leerkrachten/L1/werken/W/x"_s, Soort::solo)));
+        auto model = o.model(kijkkeuze(kijkbestand(naam, u"leerkrachten/L1/werken/W/x"_s, Soort::solo)));
         QCOMPARE(model->isOpname(), opname);
         QCOMPARE(model->inhoud(), opname ? Inhoud::opname : Inhoud::laden);
         QCOMPARE(model->toontVolledigScherm(), !opname);
@@ -150,9 +117,9 @@ private slots:
     void ondertitel() {
         Kijkeropstelling o;
         o.maakMetCollega();
-        auto metComponist = o.model(keuze(bestand(u"a.pdf"_s, u"p"_s)));
-        QCOMPARE(metComponist->ondertitel(), u"Tervaal · a.pdf · Solopartij"_s);
-        Partituurkeuze zonder = keuze(bestand(u"a.pdf"_s, u"p"_s, Soort::anders));
+        auto metComponist = o.model(kijkkeuze(kijkbestand(u"a.pdf"_s, u"p"_s)));
+        QCOMPARE(metComponist->ondertitel(), u"Petzold · a.pdf · Solopartij"_s);
+        Partituurkeuze zonder = kijkkeuze(kijkbestand(u"a.pdf"_s, u"p"_s, Soort::anders));
         zonder.werk.componist = u""_s;
         QCOMPARE(o.model(zonder)->ondertitel(), u"a.pdf · Bijlage"_s);
     }
@@ -160,7 +127,7 @@ private slots:
     void eigenPartituurPaginaPerPagina() {
         Kijkeropstelling o;
         o.maakMetCollega();
-        auto model = o.model(keuze(bestand(u"a.pdf"_s, u"leerkrachten/L1/werken/W/a.pdf"_s)));
+        auto model = o.model(kijkkeuze(kijkbestand(u"a.pdf"_s, u"leerkrachten/L1/werken/W/a.pdf"_s)));
         QCOMPARE(model->inhoud(), Inhoud::laden);
         QVERIFY(!model->kanDownloaden());
         QVERIFY(!model->toontPaginabalk());
@@ -191,7 +158,7 @@ private slots:
         Kijkeropstelling o;
         o.maakMetCollega();
         o.opslag->bestanden.insert(u"leerkrachten/L1/werken/W/een.pdf"_s, pdfVan(1));
-        auto model = o.model(keuze(bestand(u"een.pdf"_s, u"leerkrachten/L1/werken/W/een.pdf"_s)));
+        auto model = o.model(kijkkeuze(kijkbestand(u"een.pdf"_s, u"leerkrachten/L1/werken/W/een.pdf"_s)));
         wachtOp(*model);
         QCOMPARE(model->paginatekst(), u"Pagina 1 van 1"_s);
         QVERIFY(!model->kanVorige());
@@ -236,8 +203,8 @@ private slots:
         QFETCH(QString, fout);
         Kijkeropstelling o;
         o.maakMetCollega();
-        auto model =
-            o.model(keuze(bestand(naam, pad), eigenaar.isEmpty() ? std::nullopt : std::optional(eigenaar)));
+        auto model = o.model(
+            kijkkeuze(kijkbestand(naam, pad), eigenaar.isEmpty() ? std::nullopt : std::optional(eigenaar)));
         wachtOp(*model);
         QCOMPARE(model->inhoud(), Inhoud::fout);
         QCOMPARE(model->fout(), std::optional(fout));
@@ -259,7 +226,7 @@ private slots:
         Administratie& a = o.maakMetCollega();
         o.geleend.prive = true;
         a.zetGeleend({{u"C"_s, {o.geleend}}});
-        auto model = o.model(keuze(o.geleend.bestanden[0], u"C"_s));
+        auto model = o.model(kijkkeuze(o.geleend.bestanden[0], u"C"_s));
         wachtOp(*model);
         QCOMPARE(
             model->fout(),
@@ -270,7 +237,7 @@ private slots:
     void geleendePartituur() {
         Kijkeropstelling o;
         o.maakMetCollega();
-        auto model = o.model(keuze(o.geleend.bestanden[0], u"C"_s));
+        auto model = o.model(kijkkeuze(o.geleend.bestanden[0], u"C"_s));
         wachtOp(*model);
         QCOMPARE(model->aantalPaginas(), 2);
         QVERIFY(model->kanDownloaden());
@@ -282,7 +249,7 @@ private slots:
         Kijkeropstelling o;
         o.maakMetCollega();
         o.opslag->lokaal.insert(u"leerkrachten/L1/werken/W/a.pdf"_s);
-        auto model = o.model(keuze(bestand(u"a.pdf"_s, u"leerkrachten/L1/werken/W/a.pdf"_s)));
+        auto model = o.model(kijkkeuze(kijkbestand(u"a.pdf"_s, u"leerkrachten/L1/werken/W/a.pdf"_s)));
         wachtOp(*model);
         QCOMPARE(model->aantalPaginas(), 3);
         QCOMPARE(o.verkeer(), QStringList());
@@ -291,7 +258,7 @@ private slots:
     void geleendeOpname() {
         Kijkeropstelling o;
         o.maakMetCollega();
-        auto model = o.model(keuze(o.geleend.bestanden[1], u"C"_s));
+        auto model = o.model(kijkkeuze(o.geleend.bestanden[1], u"C"_s));
         QCOMPARE(model->inhoud(), Inhoud::opname);
         QCOMPARE(
             model->collegatekst(),
@@ -308,7 +275,8 @@ private slots:
     void eigenOpname() {
         Kijkeropstelling o;
         o.maakMetCollega();
-        auto model = o.model(keuze(bestand(u"a.m4a"_s, u"leerkrachten/L1/werken/W/a.m4a"_s, Soort::opname)));
+        auto model =
+            o.model(kijkkeuze(kijkbestand(u"a.m4a"_s, u"leerkrachten/L1/werken/W/a.m4a"_s, Soort::opname)));
         QVERIFY(model->toontSpeelknop());
         QCOMPARE(model->collegatekst(), std::nullopt);
         QVERIFY(model->kanDownloaden()); // always, for an own recording
@@ -337,8 +305,8 @@ private slots:
     void opnameDieNietKomt() {
         Kijkeropstelling o;
         o.maakMetCollega();
-        auto model =
-            o.model(keuze(bestand(u"weg.m4a"_s, u"leerkrachten/L1/werken/W/weg.m4a"_s, Soort::opname)));
+        auto model = o.model(
+            kijkkeuze(kijkbestand(u"weg.m4a"_s, u"leerkrachten/L1/werken/W/weg.m4a"_s, Soort::opname)));
         wacht(model->speel());
         QVERIFY(!model->speelt());
         QVERIFY(!model->haaltOp());
@@ -362,7 +330,7 @@ private slots:
     void volledigScherm() {
         Kijkeropstelling o;
         o.maakMetCollega();
-        auto model = o.model(keuze(bestand(u"a.pdf"_s, u"leerkrachten/L1/werken/W/a.pdf"_s)));
+        auto model = o.model(kijkkeuze(kijkbestand(u"a.pdf"_s, u"leerkrachten/L1/werken/W/a.pdf"_s)));
         QCOMPARE(model->minimumbreedte(), 620);
         QCOMPARE(model->volledigSchermtekst(), u"Volledig scherm"_s);
         QCOMPARE(model->volledigSchermhulp(), u"Het hele scherm voor de partituur"_s);
@@ -379,7 +347,7 @@ private slots:
         o.maakMetCollega();
         QTemporaryDir map;
         auto model =
-            o.model(keuze(bestand(u"../../.verborgen/a.pdf"_s, u"leerkrachten/L1/werken/W/a.pdf"_s)));
+            o.model(kijkkeuze(kijkbestand(u"../../.verborgen/a.pdf"_s, u"leerkrachten/L1/werken/W/a.pdf"_s)));
         QCOMPARE(model->bewaarnaam(), u"a.pdf"_s);
         wachtOp(*model);
         o.g->log.clear();
@@ -409,15 +377,16 @@ private slots:
         Kijkeropstelling o;
         o.maakMetCollega();
         QTemporaryDir map;
-        auto model = o.model(keuze(bestand(u"a.m4a"_s, u"leerkrachten/L1/werken/W/a.m4a"_s, Soort::opname)));
+        auto model =
+            o.model(kijkkeuze(kijkbestand(u"a.m4a"_s, u"leerkrachten/L1/werken/W/a.m4a"_s, Soort::opname)));
         wacht(model->bewaar(map.filePath(u"a.m4a"_s)));
         QCOMPARE(model->bewaarfout(), std::nullopt);
         QCOMPARE(o.halingen(), QStringList{u"haalOp leerkrachten/L1/werken/W/a.m4a"_s});
         QCOMPARE(o.verkeer(), QStringList());
 
         // A download that fails keeps its own reason.
-        auto weg =
-            o.model(keuze(bestand(u"weg.m4a"_s, u"leerkrachten/L1/werken/W/weg.m4a"_s, Soort::opname)));
+        auto weg = o.model(
+            kijkkeuze(kijkbestand(u"weg.m4a"_s, u"leerkrachten/L1/werken/W/weg.m4a"_s, Soort::opname)));
         wacht(weg->bewaar(map.filePath(u"weg.m4a"_s)));
         QCOMPARE(weg->bewaarfout(), std::optional(u"Het bestand kon niet bewaard worden: ophalen mislukt"_s));
         QVERIFY(!QFile::exists(map.filePath(u"weg.m4a"_s)));

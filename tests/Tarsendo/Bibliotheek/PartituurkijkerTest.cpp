@@ -4,6 +4,7 @@
 
 #include "../../Kern/Repertoireopstelling.h"
 #include "Afdruk.h"
+#include "Kijkbestanden.h"
 #include "Wachten.h"
 
 #include "Geluid/StilleSpeler.h"
@@ -27,46 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray pdfVan(int paginas) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter schrijver(&buffer);
-    QPainter schilder(&schrijver);
-    QFont letters = schilder.font();
-    letters.setPointSize(48);
-    schilder.setFont(letters);
-    for (int i = 0; i < paginas; ++i) {
-        if (i > 0)
-            schrijver.newPage();
-        schilder.drawText(QRect(0, 0, schrijver.width(), schrijver.height() / 3), Qt::AlignCenter,
-                          u"Menuet \u2014 pagina %1"_s.arg(i + 1));
-        schilder.setPen(QPen(Qt::black, 12));
-        for (int lijn = 0; lijn < 5; ++lijn)
-            schilder.drawLine(400, 4000 + lijn * 120, schrijver.width() - 400, 4000 + lijn * 120);
-    }
-    schilder.end();
-    return data;
-}
-
-Werk::Bestand bestand(const QString& naam, const QString& pad, Werk::Bestand::Soort soort) {
-    Werk::Bestand b;
-    b.id = u"B-"_s + naam;
-    b.naam = naam;
-    b.soort = soort;
-    b.opslagPad = pad;
-    return b;
-}
-
-Partituurkeuze keuze(const Werk::Bestand& b, std::optional<QString> eigenaarId = std::nullopt) {
-    Werk w;
-    w.id = u"W"_s;
-    w.titel = u"Menuet in G"_s;
-    w.componist = u"Petzold"_s;
-    w.bestanden = {b};
-    return Partituurkeuze{w, b, std::move(eigenaarId)};
-}
 
 struct Kijkeropstelling : Repertoireopstelling {
     QPointer<StilleSpeler> speler;
@@ -95,8 +56,8 @@ private slots:
         Kijkeropstelling o;
         o.maak();
         o.opslag->bestanden.insert(u"leerkrachten/L1/werken/W/m.pdf"_s, pdfVan(3));
-        auto blad = o.kijker(
-            keuze(bestand(u"Menuet.pdf"_s, u"leerkrachten/L1/werken/W/m.pdf"_s, Werk::Bestand::Soort::solo)));
+        auto blad = o.kijker(kijkkeuze(
+            kijkbestand(u"Menuet.pdf"_s, u"leerkrachten/L1/werken/W/m.pdf"_s, Werk::Bestand::Soort::solo)));
         QTRY_COMPARE(blad->model()->aantalPaginas(), 3);
         auto* tekst = blad->findChild<QLabel*>(u"paginatekst"_s);
         auto* vorige = blad->findChild<QToolButton*>(u"vorigePagina"_s);
@@ -147,10 +108,10 @@ private slots:
         hoofd.show();
         hoofd.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&hoofd));
-        Partituurkijker blad(
-            *o.store,
-            keuze(bestand(u"Menuet.pdf"_s, u"leerkrachten/L1/werken/W/m.pdf"_s, Werk::Bestand::Soort::solo)),
-            std::make_unique<StilleSpeler>(), &hoofd);
+        Partituurkijker blad(*o.store,
+                             kijkkeuze(kijkbestand(u"Menuet.pdf"_s, u"leerkrachten/L1/werken/W/m.pdf"_s,
+                                                   Werk::Bestand::Soort::solo)),
+                             std::make_unique<StilleSpeler>(), &hoofd);
         blad.show();
         QTRY_COMPARE(blad.model()->aantalPaginas(), 3);
         const int kader = hoofd.frameGeometry().height() - hoofd.height();
@@ -174,8 +135,8 @@ private slots:
         Kijkeropstelling o;
         o.maak();
         o.opslag->bestanden.insert(u"leerkrachten/L1/werken/W/foto.jpg"_s, "JPEG");
-        auto blad = o.kijker(keuze(
-            bestand(u"foto.jpg"_s, u"leerkrachten/L1/werken/W/foto.jpg"_s, Werk::Bestand::Soort::anders)));
+        auto blad = o.kijker(kijkkeuze(kijkbestand(u"foto.jpg"_s, u"leerkrachten/L1/werken/W/foto.jpg"_s,
+                                                   Werk::Bestand::Soort::anders)));
         QTRY_VERIFY(blad->findChild<Placeholder*>(u"fout"_s));
         QCOMPARE(blad->findChild<Placeholder*>(u"fout"_s)->tekst(), u"Dit bestand is geen leesbare pdf."_s);
         QVERIFY(!blad->findChild<QWidget*>(u"paginabalk"_s)->isVisible());
@@ -187,8 +148,8 @@ private slots:
         Kijkeropstelling o;
         o.maak();
         o.opslag->bestanden.insert(u"leerkrachten/L1/werken/W/m.m4a"_s, "GELUID");
-        auto blad = o.kijker(keuze(bestand(u"Menuet - voorbeeld.m4a"_s, u"leerkrachten/L1/werken/W/m.m4a"_s,
-                                           Werk::Bestand::Soort::opname)));
+        auto blad = o.kijker(kijkkeuze(kijkbestand(
+            u"Menuet - voorbeeld.m4a"_s, u"leerkrachten/L1/werken/W/m.m4a"_s, Werk::Bestand::Soort::opname)));
         auto* knop = blad->findChild<Bladknop*>(u"speelknop"_s);
         QVERIFY(knop);
         QCOMPARE(knop->text(), u"Speel af"_s);
@@ -210,9 +171,9 @@ private slots:
         Kijkeropstelling o;
         Administratie& a = o.maak();
         a.zetGedeeldMetMij({leendeling(u"C"_s, u"Carla Claes"_s)});
-        auto blad = o.kijker(
-            keuze(bestand(u"Menuet.m4a"_s, u"leerkrachten/C/werken/G/m.m4a"_s, Werk::Bestand::Soort::opname),
-                  u"C"_s));
+        auto blad = o.kijker(kijkkeuze(
+            kijkbestand(u"Menuet.m4a"_s, u"leerkrachten/C/werken/G/m.m4a"_s, Werk::Bestand::Soort::opname),
+            u"C"_s));
         QVERIFY(blad->findChild<QLabel*>(u"collegatekst"_s));
         QVERIFY(!blad->findChild<Bladknop*>(u"speelknop"_s));
         QVERIFY(!blad->findChild<Balkknop*>(u"downloaden"_s));

@@ -342,6 +342,14 @@ struct Beeld {
 
 // Chooses the detail the way a teacher does: a click on its row in the list column (with Ctrl for a
 // second one).
+// The library screen in view; none while another shows.
+Bibliotheek* getoondeBibliotheek(const HoofdScherm& s) {
+    for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
+        if (b->isVisible())
+            return b;
+    return nullptr;
+}
+
 void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
     Qt::KeyboardModifiers toetsen = Qt::NoModifier;
     for (const QString& id : ids) {
@@ -356,14 +364,8 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
         }
         // "!bibliotheekzoek" types a search into the library.
         if (id == u"!bibliotheekzoek"_s) {
-            const auto getoond = [&s]() -> Bibliotheek* {
-                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
-                    if (b->isVisible())
-                        return b;
-                return nullptr;
-            };
-            QTRY_VERIFY(getoond());
-            QPointer<Bibliotheek> bieb = getoond();
+            QTRY_VERIFY(getoondeBibliotheek(s));
+            QPointer<Bibliotheek> bieb = getoondeBibliotheek(s);
             // The walk comes here twice: the second time the same screen still holds the first search.
             bieb->findChild<Zoekpil*>()->veld()->clear();
             QTest::keyClicks(bieb->findChild<Zoekpil*>()->veld(), u"sonate"_s);
@@ -372,14 +374,8 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
         }
         // "!bibliotheekselectie" selects the library's first row and builds its row menu.
         if (id == u"!bibliotheekselectie"_s) {
-            const auto getoond = [&s]() -> Bibliotheek* {
-                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
-                    if (b->isVisible())
-                        return b;
-                return nullptr;
-            };
-            QTRY_VERIFY(getoond());
-            QPointer<Bibliotheek> bieb = getoond();
+            QTRY_VERIFY(getoondeBibliotheek(s));
+            QPointer<Bibliotheek> bieb = getoondeBibliotheek(s);
             const QString eerste = bieb->tabel()->model()->index(0, 0).data(Qt::UserRole).toString();
             bieb->model().zetSelectie({eerste});
             QTRY_VERIFY(bieb->findChild<QWidget*>(u"selectiebalk"_s)->isVisible());
@@ -391,14 +387,8 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
         }
         // "!werkblad" opens the work editor on the library's first work and leaves it with Escape.
         if (id == u"!werkblad"_s) {
-            const auto getoond = [&s]() -> Bibliotheek* {
-                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
-                    if (b->isVisible())
-                        return b;
-                return nullptr;
-            };
-            QTRY_VERIFY(getoond());
-            QPointer<Bibliotheek> bieb = getoond();
+            QTRY_VERIFY(getoondeBibliotheek(s));
+            QPointer<Bibliotheek> bieb = getoondeBibliotheek(s);
             bieb->model().zetBewerken(bieb->model().zichtbareWerken().first().werk);
             Werkbladen* bladen = nullptr;
             QTRY_VERIFY((bladen = bieb->findChild<Werkbladen*>()) && bladen->isVisible());
@@ -416,14 +406,8 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
         }
         // "!werkkaart" opens a colleague's work on its card in the library and closes it with Escape.
         if (id == u"!werkkaart"_s) {
-            const auto getoond = [&s]() -> Bibliotheek* {
-                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
-                    if (b->isVisible())
-                        return b;
-                return nullptr;
-            };
-            QTRY_VERIFY(getoond());
-            QPointer<Bibliotheek> bieb = getoond();
+            QTRY_VERIFY(getoondeBibliotheek(s));
+            QPointer<Bibliotheek> bieb = getoondeBibliotheek(s);
             Werk tango;
             tango.id = u"WERK-C"_s;
             tango.titel = u"Tango"_s;
@@ -443,14 +427,8 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
         }
         // "!partituur" opens the viewer on a file of the library's first work and closes it with Escape.
         if (id == u"!partituur"_s) {
-            const auto getoond = [&s]() -> Bibliotheek* {
-                for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
-                    if (b->isVisible())
-                        return b;
-                return nullptr;
-            };
-            QTRY_VERIFY(getoond());
-            QPointer<Bibliotheek> bieb = getoond();
+            QTRY_VERIFY(getoondeBibliotheek(s));
+            QPointer<Bibliotheek> bieb = getoondeBibliotheek(s);
             const Werk werk = bieb->model().zichtbareWerken().first().werk;
             Werk::Bestand bestand;
             bestand.id = u"BESTAND-1"_s;
