@@ -8,6 +8,7 @@
 
 #include <QCborArray>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <array>
 #include <limits>
@@ -147,8 +148,10 @@ QString mimeSoortVoorBestandsnaam(const QString& naam) {
 }
 
 QString partituurextensie(const QString& naam) {
+    // The name comes from outside: only a short plain extension may shape a storage path.
+    static const QRegularExpression gewoon(u"^[a-z0-9]{1,8}$"_s);
     const QString extensie = QFileInfo(naam).suffix().toLower();
-    return extensie.isEmpty() ? u"pdf"_s : extensie;
+    return gewoon.match(extensie).hasMatch() ? extensie : u"pdf"_s;
 }
 
 QList<Werk::Bestand::Soort> Werk::Bestand::alleSoorten() {

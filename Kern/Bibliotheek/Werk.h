@@ -142,7 +142,7 @@ struct Werk {
 
 // The MIME type of a file name by its extension; "application/pdf" for anything unknown.
 QString mimeSoortVoorBestandsnaam(const QString& naam);
-// The last extension of the name, lower-cased; "pdf" when it has none (as for "x.").
+// The last extension of the name, lower-cased, when it is 1 to 8 letters a–z or digits; else "pdf".
 QString partituurextensie(const QString& naam);
 
 // The key under which two works count as the same piece: the search forms of title and composer,
