@@ -24,7 +24,10 @@ struct Regel {
         static Doel overslaan() { return {Geval::overslaan, {}}; }
         bool isWerk() const { return geval == Geval::werk; }
 
-        bool operator==(const Doel&) const = default;
+        // The same case, and for `werk` the same work.
+        bool operator==(const Doel& ander) const {
+            return geval == ander.geval && (geval != Geval::werk || werkId == ander.werkId);
+        }
     };
 
     QString id; // the file's path: unique within the list

@@ -68,9 +68,9 @@ void PartiturenlezenModel::zetKiesWerkVoor(std::optional<QString> regelId) {
 void PartiturenlezenModel::neemOp(const QList<QUrl>& urls) {
     QList<Gevonden> gevonden;
     for (const QUrl& url : urls) {
-        const QString pad = url.isLocalFile() ? url.toLocalFile() : url.path();
-        if (pad.isEmpty())
+        if (!url.isLocalFile())
             continue;
+        const QString pad = url.toLocalFile();
         // Folders ending in ".app" or ".bundle" are plain folders here: they are walked too.
         if (QFileInfo(pad).isDir())
             gevonden.append(bestandenInMap(pad));
