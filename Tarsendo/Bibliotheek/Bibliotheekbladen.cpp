@@ -3,6 +3,7 @@
 #include "Kern/Bibliotheek/Kastwerk.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Bibliotheek/Lijstbeheer.h"
+#include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
@@ -42,6 +43,13 @@ QDialog* maakWerkkaart(Bibliotheekmodel& model, QWidget* ouder) {
                          werk->eigenaarnaam.value_or(QString()), ouder);
 }
 
+// Many score and recording files at once.
+QDialog* maakPartiturenlezen(Bibliotheekmodel& model, QWidget* ouder) {
+    if (!model.partiturenInlezen())
+        return nullptr;
+    return new Partiturenlezenblad(model.administratie(), ouder);
+}
+
 // The managed list the library asked for.
 QDialog* maakLijstbeheer(Bibliotheekmodel& model, QWidget* ouder) {
     if (!model.lijstbeheer())
@@ -58,7 +66,7 @@ Bibliotheekbladen& Bibliotheekbladen::huidige() {
         maakLijstbeheer,
         standin(u"Dubbels en verborgen werken"_s, 560),
         standin(u"Werken importeren"_s, 640),
-        standin(u"Bestanden inlezen"_s, 640),
+        maakPartiturenlezen,
     };
     return bladen;
 }

@@ -1,0 +1,77 @@
+// A store with three works and a file store whose uploads a test can hold half done or fail, for the
+// tests of reading a batch of files into the library.
+#pragma once
+
+#include "../../Kern/Repertoireopstelling.h"
+
+#include "Tarsendo/Bibliotheek/PartiturenlezenModel.h"
+
+#include <QFileInfo>
+#include <QFuture>
+#include <QPromise>
+
+#include <QCoro/QCoroFuture>
+
+// Holds its chosen upload half done until the test opens the gate, and fails another.
+class Poortopslag : public Nepbestandsopslag {
+public:
+    using Nepbestandsopslag::Nepbestandsopslag;
+    int wachtBij = 0; // the n-th upload, counted from 1
+    int faaltBij = 0;
+    QPromise<void> poort;
+    int opgeladen = 0;
+
+    QCoro::Task<> laadOp(QByteArray data, QString p, QString type, Voortgang voortgang) override {
+        const int n = ++opgeladen;
+        if (n == wachtBij) {
+            voortgang(0.5);
+            co_await poort.future();
+        }
+        if (n == faaltBij) {
+            g->log.append(u"laadOp "_s + p);
+            throw Nepfout("geen plaats meer");
+        }
+        co_await Nepbestandsopslag::laadOp(std::move(data), std::move(p), std::move(type),
+                                           std::move(voortgang));
+    }
+};
+
+inline Werk werk(const QString& id, const QString& titel, const std::optional<QString>& componist,
+                 const QStringList& bestanden = {}) {
+    Werk w;
+    w.id = id;
+    w.titel = titel;
+    w.componist = componist;
+    for (const QString& naam : bestanden) {
+        Werk::Bestand b;
+        b.id = naam;
+        b.naam = naam;
+        b.opslagPad = naam;
+        w.bestanden.append(b);
+    }
+    return w;
+}
+
+struct Leesopstelling : Repertoireopstelling {
+    std::shared_ptr<Poortopslag> poortopslag = std::make_shared<Poortopslag>(g);
+    QSet<QString> onleesbaar;
+
+    Leesopstelling() {
+        opslag = poortopslag;
+        maak();
+        store->zetWerken({werk(u"suite"_s, u"Kleine Suite"_s, u"Tervaal"_s, {u"suite.pdf"_s}),
+                          werk(u"wals"_s, u"Wals 2"_s, u"Mira Loskand"_s),
+                          werk(u"titelloos"_s, QString(), u"Mox"_s)});
+    }
+
+    // Sizes and contents without a disk; every read is logged beside the uploads.
+    PartiturenlezenModel::Lezer lezer() {
+        return {[](const QString&) -> std::optional<qint64> { return 100; },
+                [this](const QString& pad) -> std::optional<QByteArray> {
+                    g->log.append(u"lees "_s + QFileInfo(pad).fileName());
+                    if (onleesbaar.contains(QFileInfo(pad).fileName()))
+                        return std::nullopt;
+                    return (u"inhoud van "_s + pad).toUtf8();
+                }};
+    }
+};

@@ -1,0 +1,179 @@
+// The sheet that reads a batch of files: a drop on its field, the tabs and the upload button that
+// follow the rows, the switch, the alert for nothing usable, and the steps of an upload run.
+#include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
+
+#include "Afdruk.h"
+#include "Leesopstelling.h"
+
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void maakBestand(const QString& pad) {
+    QVERIFY(QDir().mkpath(QFileInfo(pad).path()));
+    QFile bestand(pad);
+    QVERIFY(bestand.open(QIODevice::WriteOnly));
+    bestand.write("%PDF");
+}
+
+// What a file manager hands over when files are dropped.
+void laatVallen(QWidget* veld, const QStringList& paden) {
+    QMimeData data;
+    QList<QUrl> adressen;
+    for (const QString& pad : paden)
+        adressen.append(QUrl::fromLocalFile(pad));
+    data.setUrls(adressen);
+    const QPoint midden = veld->rect().center();
+    QDragEnterEvent binnen(midden, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(veld, &binnen);
+    QVERIFY(binnen.isAccepted());
+    QDropEvent val(QPointF(midden), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(veld, &val);
+    QVERIFY(val.isAccepted());
+}
+
+// The count each tab shows, in the strip's order.
+QList<int> tellingen(const Partiturenlezenblad& blad) {
+    QList<int> uit;
+    for (QWidget* vak : blad.vakknoppen())
+        uit.append(vak->accessibleName().section(u": "_s, 1).toInt());
+    return uit;
+}
+
+} // namespace
+
+class PartiturenlezenbladTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drieBestandenNeergezet() {
+        QTemporaryDir tmp;
+        const QStringList paden{tmp.filePath(u"Tervaal - Kleine Suite - begeleiding.pdf"_s),
+                                tmp.filePath(u"Wals.pdf"_s), tmp.filePath(u"Onbekend stuk.pdf"_s)};
+        for (const QString& pad : paden)
+            maakBestand(pad);
+        Leesopstelling o;
+        Partiturenlezenblad blad(new PartiturenlezenModel(*o.store, o.lezer()));
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        afdruk(blad, u"partiturenlezen-bron"_s);
+        laatVallen(blad.sleepveld(), paden);
+        QTRY_COMPARE(blad.model().stap(), Partiturenlezen::Stap::voorbeeld);
+        // Alles, Herkend, Voorstel, Nieuw werk, Blijft liggen.
+        QCOMPARE(tellingen(blad), (QList<int>{3, 1, 1, 0, 1}));
+        QCOMPARE(blad.laadknop()->text(), u"Laad 2 bestanden op"_s);
+        QVERIFY(blad.laadknop()->isEnabled());
+
+        auto* schakelaar = blad.findChild<QCheckBox*>(u"maakNieuweWerken"_s);
+        QVERIFY(schakelaar->isVisible());
+        schakelaar->click();
+        QCOMPARE(tellingen(blad), (QList<int>{3, 1, 1, 1, 0}));
+        QCOMPARE(blad.laadknop()->text(), u"Laad 3 bestanden op"_s);
+        schakelaar->click();
+        QCOMPARE(tellingen(blad), (QList<int>{3, 1, 1, 0, 1}));
+
+        // A tab shows its rows; a second click goes back to all of them.
+        auto* herkend = qobject_cast<QAbstractButton*>(blad.vakknoppen().at(1));
+        herkend->click();
+        QTRY_COMPARE(blad.findChildren<QWidget*>(QRegularExpression(u"^rij:"_s)).size(), 1);
+        herkend->click();
+        QCOMPARE(blad.model().toon(), Partiturenlezen::Vak::alles);
+        QTRY_COMPARE(blad.findChildren<QWidget*>(QRegularExpression(u"^rij:"_s)).size(), 3);
+        afdruk(blad, u"partiturenlezen-voorbeeld"_s);
+
+        // The row menu of the unmatched file: "Overslaan" keeps it behind even with the switch on.
+        QWidget* rij = blad.findChild<QWidget*>(u"rij:Onbekend stuk.pdf"_s);
+        QVERIFY(rij);
+        auto* menuknop = rij->findChild<Pilknop*>(u"rijmenu"_s);
+        QCOMPARE(menuknop->text(), u"Solopartij"_s);
+        auto* menu = menuknop->findChild<QMenu*>();
+        QStringList punten;
+        for (QAction* actie : menu->actions())
+            if (!actie->isSeparator())
+                punten.append(actie->text());
+        QCOMPARE(punten,
+                 (QStringList{u"Kies een werk…"_s, u"Nieuw werk maken"_s, u"Overslaan"_s, u"Soort"_s}));
+        menu->actions().at(2)->trigger();
+        blad.findChild<QCheckBox*>(u"maakNieuweWerken"_s)->click();
+        QCOMPARE(tellingen(blad), (QList<int>{3, 1, 1, 0, 1}));
+    }
+
+    void nietsBruikbaars() {
+        QTemporaryDir tmp;
+        QFile tekst(tmp.filePath(u"notities.txt"_s));
+        QVERIFY(tekst.open(QIODevice::WriteOnly));
+        tekst.close();
+        Leesopstelling o;
+        Partiturenlezenblad blad(new PartiturenlezenModel(*o.store, o.lezer()));
+        blad.show();
+        laatVallen(blad.sleepveld(), {tekst.fileName()});
+        QTRY_VERIFY(blad.alert());
+        QCOMPARE(blad.alert()->text(), u"Dat lukte niet"_s);
+        QCOMPARE(blad.alert()->informativeText(), u"Daar zaten geen pdf's of geluidsbestanden in."_s);
+        QCOMPARE(blad.model().stap(), Partiturenlezen::Stap::bron);
+        blad.alert()->reject();
+        QTRY_COMPARE(blad.model().fout(), std::nullopt);
+    }
+
+    // Four files up, one unreadable and the second upload held half done: no way out while they go;
+    // then the result with the new work and the failure.
+    void opladen() {
+        QTemporaryDir tmp;
+        const QStringList paden{tmp.filePath(u"Tervaal - Kleine Suite - begeleiding.pdf"_s),
+                                tmp.filePath(u"Wals 2.pdf"_s), tmp.filePath(u"Nocturne.pdf"_s),
+                                tmp.filePath(u"Ballade.pdf"_s)};
+        for (const QString& pad : paden)
+            maakBestand(pad);
+        Leesopstelling o;
+        o.onleesbaar.insert(u"Nocturne.pdf"_s);
+        o.poortopslag->wachtBij = 2;
+        o.poortopslag->poort.start();
+        Partiturenlezenblad blad(new PartiturenlezenModel(*o.store, o.lezer()));
+        blad.show();
+        laatVallen(blad.sleepveld(), paden);
+        QTRY_COMPARE(blad.model().stap(), Partiturenlezen::Stap::voorbeeld);
+        blad.findChild<QCheckBox*>(u"maakNieuweWerken"_s)->click();
+        QCOMPARE(blad.laadknop()->text(), u"Laad 4 bestanden op"_s);
+        blad.laadknop()->click();
+        QTRY_COMPARE(blad.model().bezigStand(), 0.5);
+        QCOMPARE(blad.model().stap(), Partiturenlezen::Stap::bezig);
+        QVERIFY(blad.findChild<Bladknop*>(u"bezig"_s)->isVisible());
+        QVERIFY(!blad.findChild<Bladknop*>(u"bezig"_s)->isEnabled());
+        QVERIFY(!blad.findChild<Bladknop*>(u"terug"_s)->isVisible());
+        QCOMPARE(blad.findChild<QLabel*>(u"percentage"_s)->text(), u"50 %"_s);
+        afdruk(blad, u"partiturenlezen-bezig"_s);
+        blad.reject(); // no way out while files go up
+        QVERIFY(blad.isVisible());
+
+        o.poortopslag->poort.finish();
+        QTRY_COMPARE(blad.model().stap(), Partiturenlezen::Stap::gedaan);
+        QCOMPARE(blad.findChild<QLabel*>(u"uitkomst"_s)->text(), u"3 partituren opgeladen"_s);
+        QCOMPARE(blad.findChild<QLabel*>(u"bijgemaakt"_s)->text(), u"1 werk bijgemaakt"_s);
+        QVERIFY(blad.findChild<QWidget*>(u"mislukt"_s)->isVisible());
+        QStringList regels;
+        for (QLabel* label : blad.findChild<QWidget*>(u"mislukt"_s)->findChildren<QLabel*>())
+            regels.append(label->text());
+        QVERIFY2(regels.contains(u"Nocturne.pdf \u2014 kon niet gelezen worden"_s),
+                 qPrintable(regels.join(u'|')));
+        QCoreApplication::processEvents(); // rows added to a shown list are shown once the loop runs
+        QVERIFY(blad.findChild<Bladknop*>(u"klaar"_s)->isVisible());
+        afdruk(blad, u"partiturenlezen-gedaan"_s);
+        blad.findChild<Bladknop*>(u"klaar"_s)->click();
+        QVERIFY(!blad.isVisible());
+    }
+};
+
+QTEST_MAIN(PartiturenlezenbladTest)
+#include "PartiturenlezenbladTest.moc"
