@@ -11,6 +11,7 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
 #include "Tarsendo/Bibliotheek/Partituurkijker.h"
 #include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
 #include "Tarsendo/Bibliotheek/Rijmenu.h"
@@ -450,6 +451,25 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!partiturenlezen" opens "Bestanden inlezen" from the library and closes it with Escape.
+        if (id == u"!partiturenlezen"_s) {
+            QTRY_VERIFY(getoondeBibliotheek(s));
+            QPointer<Bibliotheek> bieb = getoondeBibliotheek(s);
+            bieb->model().zetPartiturenInlezen(true);
+            QTRY_VERIFY(s.window()->findChild<Partiturenlezenblad*>(u"partiturenlezen"_s));
+            QPointer<Partiturenlezenblad> blad =
+                s.window()->findChild<Partiturenlezenblad*>(u"partiturenlezen"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(blad, Qt::Key_Escape);
+            QTRY_VERIFY(!blad);
+            QTRY_VERIFY(!bieb->model().partiturenInlezen());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!bibliotheekkolom" searches the lesson's library column and puts the work found on the
         // repertoire by its add button (the second walk finds it there already).
         if (id == u"!bibliotheekkolom"_s) {
@@ -801,6 +821,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::bibliotheek << QStringList{u"!werkkaart"_s} << Soort::placeholder << QString();
     QTest::newRow("Bibliotheek, na de partituurkijker")
         << Z::bibliotheek << QStringList{u"!partituur"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, na Bestanden inlezen")
+        << Z::bibliotheek << QStringList{u"!partiturenlezen"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
         << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
     QTest::newRow("Alle leerlingen, leerlingfiche")

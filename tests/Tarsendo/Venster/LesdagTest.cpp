@@ -12,6 +12,8 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/PartiturenlezenModel.h"
+#include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
 #include "Tarsendo/Bibliotheek/Partituurkijker.h"
 #include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
 #include "Tarsendo/Bibliotheek/Selectiebalkbalk.h"
@@ -45,10 +47,13 @@
 #include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
 
 #include <QBuffer>
+#include <QCheckBox>
+#include <QFile>
 #include <QListView>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSplitter>
+#include <QTemporaryDir>
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
@@ -1298,6 +1303,41 @@ private slots:
         QTest::keyClick(kijker, Qt::Key_Escape);
         QTRY_VERIFY(!kijker);
         QTRY_VERIFY(!bieb->model().kijken());
+    }
+
+    // A folder of scores read into the library at once: one file is recognised, one makes a new work
+    // under the switch; both go up through the embedded file store.
+    void bestandenInlezen() {
+        QVERIFY(naar(Zijbalkkeuze::bibliotheek));
+        QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s));
+        auto* bieb = zichtbaar<Bibliotheek>(u"bibliotheek"_s);
+        QTemporaryDir map;
+        for (const QString& naam : {u"Sonatine in G - pianobegeleiding.pdf"_s, u"Ballade.pdf"_s}) {
+            QFile bestand(map.filePath(naam));
+            QVERIFY(bestand.open(QIODevice::WriteOnly));
+            bestand.write("%PDF-1.4 ");
+        }
+        bieb->model().zetPartiturenInlezen(true);
+        QTRY_VERIFY(zichtbaar<Partiturenlezenblad>(u"partiturenlezen"_s));
+        QPointer<Partiturenlezenblad> blad = zichtbaar<Partiturenlezenblad>(u"partiturenlezen"_s);
+        blad->model().neemOp({QUrl::fromLocalFile(map.path())});
+        QTRY_COMPARE(blad->model().stap(), Partiturenlezen::Stap::voorbeeld);
+        QCOMPARE(blad->model().aantal(Partiturenlezen::Vak::zeker), 1);
+        blad->findChild<QCheckBox*>(u"maakNieuweWerken"_s)->click();
+        QCOMPARE(blad->laadknop()->text(), u"Laad 2 bestanden op"_s);
+        QVERIFY(klik(blad->laadknop()));
+        QTRY_COMPARE(blad->model().stap(), Partiturenlezen::Stap::gedaan);
+        QCOMPARE(blad->model().uitkomsttekst(), u"2 partituren opgeladen"_s);
+        QCOMPARE(blad->model().nieuweWerken(), 1);
+        const std::optional<Werk> sonatine = administratie().werkMetId(u"WERK-A"_s);
+        QVERIFY(sonatine && std::any_of(sonatine->bestanden.cbegin(), sonatine->bestanden.cend(),
+                                        [](const Werk::Bestand& b) {
+                                            return b.naam == u"Sonatine in G - pianobegeleiding.pdf"_s &&
+                                                   b.soort == Werk::Bestand::Soort::begeleiding;
+                                        }));
+        QVERIFY(klik(blad->findChild<Bladknop*>(u"klaar"_s)));
+        QTRY_VERIFY(!blad);
+        QTRY_VERIFY(!bieb->model().partiturenInlezen());
     }
 
     // A colleague's work on the card: read-only, "Overnemen" copies it into the own library and closes
