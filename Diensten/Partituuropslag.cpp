@@ -81,6 +81,13 @@ std::shared_ptr<Partituuropslag::Wachtrij> Partituuropslag::wachtrij() const {
 
 QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inhoudstype,
                                       Voortgang voortgang) {
+    QCoro::Task<bool> opladen =
+        laadOpOfWacht(std::move(data), std::move(pad), std::move(inhoudstype), std::move(voortgang));
+    co_await opladen;
+}
+
+QCoro::Task<bool> Partituuropslag::laadOpOfWacht(QByteArray data, QString pad, QString inhoudstype,
+                                                 Voortgang voortgang) {
     controleerPad(pad);
     // A job queued for nobody would never run: refuse it now.
     if (!m_aanmelding || m_aanmelding->huidigeUid() != m_leerkrachtId)
@@ -90,7 +97,7 @@ QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inho
     if (isOffline()) {
         QCoro::Task<> later = rij->laadOpLater(data, pad, inhoudstype);
         co_await later;
-        co_return;
+        co_return true;
     }
     std::optional<Wolkfout> fout;
     try {
@@ -107,12 +114,13 @@ QCoro::Task<> Partituuropslag::laadOp(QByteArray data, QString pad, QString inho
     if (!fout) {
         QCoro::Task<> bewaren = rij->bewaarLokaal(data, pad);
         co_await bewaren;
-        co_return;
+        co_return false;
     }
     if (!rij->isTijdelijk(*fout))
         throw *fout;
     QCoro::Task<> later = rij->laadOpLater(data, pad, inhoudstype);
     co_await later;
+    co_return true;
 }
 
 QCoro::Task<QByteArray> Partituuropslag::haalOp(QString pad) {

@@ -52,6 +52,8 @@ public:
     QString fotopad(const QString& leerlingId, const QString& fotoId) const override;
 
     QCoro::Task<> laadOp(QByteArray data, QString pad, QString inhoudstype, Voortgang voortgang) override;
+    QCoro::Task<bool> laadOpOfWacht(QByteArray data, QString pad, QString inhoudstype,
+                                    Voortgang voortgang) override;
     QCoro::Task<QByteArray> haalOp(QString pad) override;
     // From storage only when neither this computer's copy nor a waiting upload has the path.
     QCoro::Task<Opgehaald> haalOpMetHerkomst(QString pad) override;

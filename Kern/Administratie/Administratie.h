@@ -334,10 +334,15 @@ public:
     // One score file to an own work, appended to the work as it is once stored; nothing for a work
     // that is not own or gone, nothing with `laadfout` set when the transfer fails. Files above
     // 25 MiB are refused before they are sent, for they could not be downloaded again.
-    QCoro::Task<std::optional<Werk::Bestand>> voegBestandToe(QByteArray data, QString naam,
-                                                             Werk::Bestand::Soort soort, QString inhoudstype,
-                                                             QString werkId,
-                                                             Bestandsopslag::Voortgang voortgang);
+    // The file as added; `wachtOpInternet` while the file store keeps it to send later.
+    struct Toegevoegd {
+        Werk::Bestand bestand;
+        bool wachtOpInternet = false;
+    };
+    QCoro::Task<std::optional<Toegevoegd>> voegBestandToe(QByteArray data, QString naam,
+                                                          Werk::Bestand::Soort soort, QString inhoudstype,
+                                                          QString werkId,
+                                                          Bestandsopslag::Voortgang voortgang);
     // The bytes of a work's file: an own file from the file store, a colleague's (`eigenaarId`) through
     // the sharing service once the path, the share and the work allow it. Own bytes that came out of
     // storage count as this month's traffic when `telVerkeer` is set; a copy on this computer does not.

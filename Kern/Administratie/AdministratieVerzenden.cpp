@@ -338,10 +338,9 @@ Roostermail Administratie::roostermail(const QString& academieId,
 
 // Uploads ----------------------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<Werk::Bestand>> Administratie::voegBestandToe(QByteArray data, QString naam,
-                                                                        Werk::Bestand::Soort soort,
-                                                                        QString inhoudstype, QString werkId,
-                                                                        Bestandsopslag::Voortgang voortgang) {
+QCoro::Task<std::optional<Administratie::Toegevoegd>>
+Administratie::voegBestandToe(QByteArray data, QString naam, Werk::Bestand::Soort soort, QString inhoudstype,
+                              QString werkId, Bestandsopslag::Voortgang voortgang) {
     QPointer<Administratie> zelf(this);
     const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
     if (!bestanden || !werkMetId(werkId))
@@ -356,9 +355,11 @@ QCoro::Task<std::optional<Werk::Bestand>> Administratie::voegBestandToe(QByteArr
     bestand.soort = soort;
     bestand.bytes = data.size();
     const QString pad = bestanden->partituurpad(werkId, bestand.id, partituurextensie(naam));
+    bool wacht = false;
     try {
-        QCoro::Task<> opladen = bestanden->laadOp(std::move(data), pad, inhoudstype, std::move(voortgang));
-        co_await std::move(opladen);
+        QCoro::Task<bool> opladen =
+            bestanden->laadOpOfWacht(std::move(data), pad, inhoudstype, std::move(voortgang));
+        wacht = co_await std::move(opladen);
     } catch (...) {
         if (zelf)
             zelf->zetLaadfout(u"Het bestand kon niet opgeladen worden: "_s +
@@ -372,7 +373,7 @@ QCoro::Task<std::optional<Werk::Bestand>> Administratie::voegBestandToe(QByteArr
     bestand.opslagPad = pad;
     werk->bestanden.append(bestand);
     zelf->bewaarWerk(*werk);
-    co_return bestand;
+    co_return Toegevoegd{bestand, wacht};
 }
 
 QCoro::Task<QByteArray> Administratie::haalBestandOp(Werk::Bestand bestand, std::optional<QString> eigenaarId,

@@ -27,3 +27,11 @@ QCoro::Task<Bestandsopslag::Opgehaald> Bestandsopslag::haalOpMetHerkomst(QString
     QByteArray data = co_await halen;
     co_return Opgehaald{std::move(data), true};
 }
+
+QCoro::Task<bool> Bestandsopslag::laadOpOfWacht(QByteArray data, QString pad, QString inhoudstype,
+                                                Voortgang voortgang) {
+    QCoro::Task<> opladen =
+        laadOp(std::move(data), std::move(pad), std::move(inhoudstype), std::move(voortgang));
+    co_await opladen;
+    co_return false;
+}

@@ -31,6 +31,10 @@ public:
     virtual QString fotopad(const QString& leerlingId, const QString& fotoId) const = 0;
 
     virtual QCoro::Task<> laadOp(QByteArray data, QString pad, QString inhoudstype, Voortgang voortgang) = 0;
+    // The same upload, telling whether the file only waits for later (offline, or a passing network
+    // failure took it to the queue): true then. By default `laadOp`, never waiting.
+    virtual QCoro::Task<bool> laadOpOfWacht(QByteArray data, QString pad, QString inhoudstype,
+                                            Voortgang voortgang);
     virtual QCoro::Task<QByteArray> haalOp(QString pad) = 0;
     // A download and where its bytes came from: only bytes that came out of storage are traffic.
     struct Opgehaald {

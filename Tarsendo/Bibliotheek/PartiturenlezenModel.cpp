@@ -231,6 +231,7 @@ QCoro::Task<> PartiturenlezenModel::laadAllesOp() {
     m_klaar = 0;
     m_opgeladen.clear();
     m_nieuweWerken = 0;
+    m_wachtend = 0;
     m_misluktRegels.clear();
     emit gewijzigd();
 
@@ -285,14 +286,17 @@ QCoro::Task<> PartiturenlezenModel::laadAllesOp() {
                     },
                     Qt::QueuedConnection);
             };
-            QCoro::Task<std::optional<Werk::Bestand>> opladen = m_administratie.voegBestandToe(
+            QCoro::Task<std::optional<Administratie::Toegevoegd>> opladen = m_administratie.voegBestandToe(
                 std::move(*data), regel.naam, regel.soort, mimeSoortVoorBestandsnaam(regel.url.fileName()),
                 werkId, voortgang);
             data.reset();
-            const std::optional<Werk::Bestand> bestand = co_await opladen;
+            const std::optional<Administratie::Toegevoegd> toegevoegd = co_await opladen;
             if (!zelf)
                 co_return;
-            if (bestand)
+            // A file the queue keeps is on its work but not yet uploaded: it is told apart.
+            if (toegevoegd && toegevoegd->wachtOpInternet)
+                ++m_wachtend;
+            else if (toegevoegd)
                 ++m_opgeladen[regel.soort];
             else
                 mislukt(regel.naam, m_administratie.laadfout().value_or(u"opladen lukte niet"_s));
@@ -417,4 +421,12 @@ std::optional<QString> PartiturenlezenModel::nieuweWerkentekst() const {
     if (m_nieuweWerken == 1)
         return u"1 werk bijgemaakt"_s;
     return QString::number(m_nieuweWerken) + u" werken bijgemaakt"_s;
+}
+
+std::optional<QString> PartiturenlezenModel::wachttekst() const {
+    if (m_wachtend < 1)
+        return std::nullopt;
+    if (m_wachtend == 1)
+        return u"1 bestand wacht op internet"_s;
+    return QString::number(m_wachtend) + u" bestanden wachten op internet"_s;
 }

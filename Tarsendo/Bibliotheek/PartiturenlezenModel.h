@@ -70,6 +70,8 @@ public:
     double bezigStand() const { return m_bezigStand; }
     const Partiturenlezen::Opgeladen& opgeladen() const { return m_opgeladen; }
     int nieuweWerken() const { return m_nieuweWerken; }
+    // Files on their work that the file store keeps until there is internet: not counted as uploaded.
+    int wachtend() const { return m_wachtend; }
     const QStringList& misluktRegels() const { return m_misluktRegels; }
 
     // Files and folders, chosen or dropped. Folders are walked with their subfolders; only PDF and
@@ -122,6 +124,8 @@ public:
     QString uitkomsttekst() const;
     // "1 werk bijgemaakt", "N werken bijgemaakt"; none when no work was made.
     std::optional<QString> nieuweWerkentekst() const;
+    // "1 bestand wacht op internet", "N bestanden wachten op internet"; none when none waits.
+    std::optional<QString> wachttekst() const;
 
 signals:
     void gewijzigd();
@@ -148,5 +152,6 @@ private:
     double m_bezigStand = 0;
     Partiturenlezen::Opgeladen m_opgeladen;
     int m_nieuweWerken = 0;
+    int m_wachtend = 0;
     QStringList m_misluktRegels;
 };

@@ -510,6 +510,7 @@ QWidget* Partiturenlezenblad::maakGedaan() {
     regel(u"checkmark.circle"_s, Palet::groen(), m_uitkomst, u"uitkomst"_s);
     regel(u"plus.circle"_s, Palet::secundair(), m_bijgemaakt, u"bijgemaakt"_s)
         ->setObjectName(u"bijgemaaktvak"_s);
+    regel(u"clock.arrow.circlepath"_s, Palet::oranje(), m_wacht, u"wacht"_s)->setObjectName(u"wachtvak"_s);
     m_mislukt = new QWidget;
     m_mislukt->setObjectName(u"mislukt"_s);
     auto* mislukt = new QVBoxLayout(m_mislukt);
@@ -707,6 +708,9 @@ void Partiturenlezenblad::toonGedaan() {
     const std::optional<QString> bijgemaakt = m.nieuweWerkentekst();
     findChild<QWidget*>(u"bijgemaaktvak"_s)->setVisible(bijgemaakt.has_value());
     m_bijgemaakt->setText(bijgemaakt.value_or(QString()));
+    const std::optional<QString> wacht = m.wachttekst();
+    findChild<QWidget*>(u"wachtvak"_s)->setVisible(wacht.has_value());
+    m_wacht->setText(wacht.value_or(QString()));
     m_mislukt->setVisible(!m.misluktRegels().isEmpty());
     if (m_getoondeMislukt == int(m.misluktRegels().size()))
         return;

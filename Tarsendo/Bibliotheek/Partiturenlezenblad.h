@@ -72,6 +72,7 @@ private:
     QLabel* m_percentage = nullptr;
     QLabel* m_uitkomst = nullptr;
     QLabel* m_bijgemaakt = nullptr;
+    QLabel* m_wacht = nullptr;
     QWidget* m_mislukt = nullptr;
     QVBoxLayout* m_misluktRegels = nullptr;
     Bladknop* m_annuleer = nullptr;

@@ -100,7 +100,8 @@ private slots:
         m_verbinding->zetStand(Verbinding::Stand::bijwerken);
         const QString pad = m_po->partituurpad(u"w"_s, u"b"_s, u"pdf"_s);
         QList<double> voortgang;
-        wacht(m_po->laadOp("%PDF-1"_ba, pad, u"application/pdf"_s, [&](double f) { voortgang << f; }));
+        QVERIFY(!wacht(
+            m_po->laadOpOfWacht("%PDF-1"_ba, pad, u"application/pdf"_s, [&](double f) { voortgang << f; })));
         QVERIFY(m_wachtrij->wachtendeUploads.isEmpty());
         QCOMPARE(m_wachtrij->lokaal.value(pad), "%PDF-1"_ba);
         QVERIFY(!voortgang.isEmpty());
@@ -137,7 +138,7 @@ private slots:
         m_verbinding->zetStand(Verbinding::Stand::offline);
         const QString pad = m_po->opnamepad(u"a"_s, u"b"_s);
         const QString ander = m_po->opnamepad(u"a"_s, u"c"_s);
-        wacht(m_po->laadOp("klank"_ba, pad, u"audio/mp4"_s));
+        QVERIFY(wacht(m_po->laadOpOfWacht("klank"_ba, pad, u"audio/mp4"_s, {}))); // kept for later
         QCOMPARE(m_wachtrij->wachtendeUploads.value(pad), "klank"_ba);
         QCOMPARE(wacht(m_po->haalOp(pad)), "klank"_ba);
         QVERIFY_THROWS_EXCEPTION(BestandNietBereikbaar, wacht(m_po->haalOp(ander)));

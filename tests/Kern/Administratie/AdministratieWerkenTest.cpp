@@ -323,8 +323,12 @@ private slots:
         a.zetWerken({w});
         a.zetGeleend({{u"C"_s, {werk(u"G"_s)}}});
         const auto voegToe = [&](const QByteArray& data, const QString& naam, const QString& werkId) {
-            return wacht(a.voegBestandToe(data, naam, Werk::Bestand::Soort::opname, u"audio/mpeg"_s, werkId,
-                                          [](double) {}));
+            const std::optional<Administratie::Toegevoegd> toegevoegd = wacht(a.voegBestandToe(
+                data, naam, Werk::Bestand::Soort::opname, u"audio/mpeg"_s, werkId, [](double) {}));
+            // A file store that sends at once keeps nothing waiting.
+            if (toegevoegd && toegevoegd->wachtOpInternet)
+                qWarning("wacht op internet");
+            return toegevoegd ? std::optional(toegevoegd->bestand) : std::nullopt;
         };
         const std::optional<Werk::Bestand> mp3 = voegToe("abc", u"Preludium.MP3"_s, u"W"_s);
         QVERIFY(mp3);

@@ -12,7 +12,8 @@
 
 #include <QCoro/QCoroFuture>
 
-// Holds its chosen upload half done until the test opens the gate, and fails another.
+// Holds its chosen upload half done until the test opens the gate, fails another, and keeps every
+// upload for later while `offline`.
 class Poortopslag : public Nepbestandsopslag {
 public:
     using Nepbestandsopslag::Nepbestandsopslag;
@@ -20,6 +21,13 @@ public:
     int faaltBij = 0;
     QPromise<void> poort;
     int opgeladen = 0;
+    bool offline = false;
+
+    QCoro::Task<bool> laadOpOfWacht(QByteArray data, QString p, QString type, Voortgang voortgang) override {
+        QCoro::Task<> opladen = laadOp(std::move(data), std::move(p), std::move(type), std::move(voortgang));
+        co_await opladen;
+        co_return offline;
+    }
 
     QCoro::Task<> laadOp(QByteArray data, QString p, QString type, Voortgang voortgang) override {
         const int n = ++opgeladen;

@@ -301,6 +301,33 @@ private slots:
         QCOMPARE(model.nieuweWerkentekst(), u"1 werk bijgemaakt"_s);
         QCOMPARE(model.misluktRegels(), QStringList{u"Boogaard - Nocturne.pdf \u2014 staat er al bij"_s});
     }
+
+    // Offline the file store keeps the files for later: they are on their works but not uploaded, and
+    // the result says they wait instead of counting them as done.
+    void zonderInternet() {
+        Leesopstelling o;
+        o.poortopslag->offline = true;
+        PartiturenlezenModel model(*o.store, o.lezer());
+        model.zetMaakNieuweWerken(true);
+        model.neemOp(urls({u"/stapel/Tervaal - Kleine Suite - begeleiding.pdf"_s, u"/stapel/Ballade.pdf"_s}));
+        wachtOpNakijken(model);
+        QCoro::Task<> run = model.laadAllesOp();
+        QTRY_COMPARE(model.stap(), Stap::gedaan);
+        QCOMPARE(model.uitkomsttekst(), u"Niets opgeladen"_s);
+        QCOMPARE(model.wachttekst(), std::optional(u"2 bestanden wachten op internet"_s));
+        QCOMPARE(model.misluktRegels(), QStringList());
+        QCOMPARE(model.nieuweWerkentekst(), std::optional(u"1 werk bijgemaakt"_s));
+        QCOMPARE(o.store->werkMetId(u"suite"_s)->bestanden.size(), 2);
+
+        o.poortopslag->offline = false;
+        model.terug();
+        model.neemOp(urls({u"/stapel/Wals 2.pdf"_s}));
+        wachtOpNakijken(model);
+        QCoro::Task<> tweede = model.laadAllesOp();
+        QTRY_COMPARE(model.stap(), Stap::gedaan);
+        QCOMPARE(model.wachttekst(), std::nullopt);
+        QCOMPARE(model.uitkomsttekst(), u"1 partituur opgeladen"_s);
+    }
 };
 
 QTEST_GUILESS_MAIN(PartiturenlezenModelTest)

@@ -61,7 +61,8 @@ private slots:
     void drieBestandenNeergezet() {
         QTemporaryDir tmp;
         const QStringList paden{tmp.filePath(u"Tervaal - Kleine Suite - begeleiding.pdf"_s),
-                                tmp.filePath(u"Wals.pdf"_s), tmp.filePath(u"Onbekend stuk.pdf"_s)};
+                                tmp.filePath(u"Wals.pdf"_s), tmp.filePath(u"Onbekend stuk.pdf"_s),
+                                tmp.filePath(u"suite.pdf"_s)};
         for (const QString& pad : paden)
             maakBestand(pad);
         Leesopstelling o;
@@ -71,18 +72,18 @@ private slots:
         afdruk(blad, u"partiturenlezen-bron"_s);
         laatVallen(blad.sleepveld(), paden);
         QTRY_COMPARE(blad.model().stap(), Partiturenlezen::Stap::voorbeeld);
-        // Alles, Herkend, Voorstel, Nieuw werk, Blijft liggen.
-        QCOMPARE(tellingen(blad), (QList<int>{3, 1, 1, 0, 1}));
+        // Alles, Herkend, Voorstel, Nieuw werk, Blijft liggen; "suite.pdf" is already on its work.
+        QCOMPARE(tellingen(blad), (QList<int>{4, 1, 1, 0, 2}));
         QCOMPARE(blad.laadknop()->text(), u"Laad 2 bestanden op"_s);
         QVERIFY(blad.laadknop()->isEnabled());
 
         auto* schakelaar = blad.findChild<QCheckBox*>(u"maakNieuweWerken"_s);
         QVERIFY(schakelaar->isVisible());
         schakelaar->click();
-        QCOMPARE(tellingen(blad), (QList<int>{3, 1, 1, 1, 0}));
+        QCOMPARE(tellingen(blad), (QList<int>{4, 1, 1, 1, 1}));
         QCOMPARE(blad.laadknop()->text(), u"Laad 3 bestanden op"_s);
         schakelaar->click();
-        QCOMPARE(tellingen(blad), (QList<int>{3, 1, 1, 0, 1}));
+        QCOMPARE(tellingen(blad), (QList<int>{4, 1, 1, 0, 2}));
 
         // A tab shows its rows; a second click goes back to all of them.
         auto* herkend = qobject_cast<QAbstractButton*>(blad.vakknoppen().at(1));
@@ -90,7 +91,7 @@ private slots:
         QTRY_COMPARE(blad.findChildren<QWidget*>(QRegularExpression(u"^rij:"_s)).size(), 1);
         herkend->click();
         QCOMPARE(blad.model().toon(), Partiturenlezen::Vak::alles);
-        QTRY_COMPARE(blad.findChildren<QWidget*>(QRegularExpression(u"^rij:"_s)).size(), 3);
+        QTRY_COMPARE(blad.findChildren<QWidget*>(QRegularExpression(u"^rij:"_s)).size(), 4);
         afdruk(blad, u"partiturenlezen-voorbeeld"_s);
 
         // The row menu of the unmatched file: "Overslaan" keeps it behind even with the switch on.
@@ -105,9 +106,13 @@ private slots:
                 punten.append(actie->text());
         QCOMPARE(punten,
                  (QStringList{u"Kies een werk…"_s, u"Nieuw werk maken"_s, u"Overslaan"_s, u"Soort"_s}));
+        menuknop->click();
+        QTRY_VERIFY(menu->isVisible());
+        afdruk(*menu, u"partiturenlezen-rijmenu"_s);
+        menu->close();
         menu->actions().at(2)->trigger();
         blad.findChild<QCheckBox*>(u"maakNieuweWerken"_s)->click();
-        QCOMPARE(tellingen(blad), (QList<int>{3, 1, 1, 0, 1}));
+        QCOMPARE(tellingen(blad), (QList<int>{4, 1, 1, 0, 2}));
     }
 
     void nietsBruikbaars() {

@@ -1288,9 +1288,11 @@ private slots:
                 schilder.drawText(400, 400, u"Sonatine, pagina %1"_s.arg(pagina));
             }
         }
-        const std::optional<Werk::Bestand> bestand = wacht(administratie().voegBestandToe(
+        const std::optional<Administratie::Toegevoegd> toegevoegd = wacht(administratie().voegBestandToe(
             pdf, u"Sonatine.pdf"_s, Werk::Bestand::Soort::solo, u"application/pdf"_s, u"WERK-A"_s, {}));
-        QVERIFY(bestand);
+        QVERIFY(toegevoegd);
+        QVERIFY(!toegevoegd->wachtOpInternet);
+        const std::optional<Werk::Bestand> bestand = toegevoegd->bestand;
         bieb->model().zetKijken(
             Partituurkeuze{*administratie().werkMetId(u"WERK-A"_s), *bestand, std::nullopt});
         QTRY_VERIFY(zichtbaar<Partituurkijker>(u"partituurkijker"_s));
