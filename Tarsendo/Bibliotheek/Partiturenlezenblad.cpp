@@ -731,16 +731,12 @@ void Partiturenlezenblad::toonAlert() {
     const std::optional<QString>& fout = m_model->fout();
     if (!fout || m_alert)
         return;
-    m_alert = Vraagvenster::maak(this, u"Dat lukte niet"_s, *fout);
-    m_alert->setObjectName(u"fout"_s);
-    m_alert->setTextFormat(Qt::PlainText);
-    Vraagvenster::knop(m_alert, u"Oké"_s, QMessageBox::RejectRole);
     QPointer<PartiturenlezenModel> model(m_model);
-    connect(m_alert, &QMessageBox::finished, this, [model] {
+    m_alert = Vraagvenster::meldFout(this, *fout, [model] {
         if (model)
             model->zetFout(std::nullopt);
     });
-    m_alert->open();
+    m_alert->setObjectName(u"fout"_s);
 }
 
 void Partiturenlezenblad::toonWerkkiezer() {

@@ -343,16 +343,12 @@ void Partituurkijker::toonBewaarfout() {
     const std::optional<QString>& fout = m_model->bewaarfout();
     if (!fout || m_alert)
         return;
-    m_alert = Vraagvenster::maak(this, u"Dat lukte niet"_s, *fout);
-    m_alert->setObjectName(u"bewaarfout"_s);
-    m_alert->setTextFormat(Qt::PlainText);
-    Vraagvenster::knop(m_alert, u"Oké"_s, QMessageBox::RejectRole);
     QPointer<PartituurkijkerModel> model(m_model);
-    connect(m_alert, &QMessageBox::finished, this, [model] {
+    m_alert = Vraagvenster::meldFout(this, *fout, [model] {
         if (model)
             model->wisBewaarfout();
     });
-    m_alert->open();
+    m_alert->setObjectName(u"bewaarfout"_s);
 }
 
 void Partituurkijker::bewaarKopie() {

@@ -35,4 +35,15 @@ QPushButton* knop(QMessageBox* venster, const QString& tekst, QMessageBox::Butto
     return knop;
 }
 
+QMessageBox* meldFout(QWidget* scherm, const QString& reden, std::function<void()> gesloten) {
+    QMessageBox* venster = maak(scherm, QStringLiteral("Dat lukte niet"), reden);
+    knop(venster, QStringLiteral("Ok\u00E9"), QMessageBox::RejectRole);
+    QObject::connect(venster, &QMessageBox::finished, venster, [gesloten = std::move(gesloten)] {
+        if (gesloten)
+            gesloten();
+    });
+    venster->open();
+    return venster;
+}
+
 } // namespace Vraagvenster

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
 class QPushButton;
 class QWidget;
 
@@ -14,5 +16,7 @@ QMessageBox* maak(QWidget* scherm, const QString& vraag, const QString& uitleg);
 // Adds an answer as a capsule button (`Vraagknop`). The first accepting answer becomes the default
 // (Return) unless the caller chooses another; the one rejecting answer is what Escape gives.
 QPushButton* knop(QMessageBox* venster, const QString& tekst, QMessageBox::ButtonRole rol);
+// "Dat lukte niet" with the reason and one "Oké", already open; `gesloten` runs when it is closed.
+QMessageBox* meldFout(QWidget* scherm, const QString& reden, std::function<void()> gesloten);
 
 } // namespace Vraagvenster
