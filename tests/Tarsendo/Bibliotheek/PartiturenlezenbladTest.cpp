@@ -7,6 +7,7 @@
 
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +115,30 @@ private slots:
         menu->actions().at(2)->trigger();
         blad.findChild<QCheckBox*>(u"maakNieuweWerken"_s)->click();
         QCOMPARE(tellingen(blad), (QList<int>{4, 1, 1, 0, 2}));
+    }
+
+    // Over the main window at its least size the sheet keeps its floor, its buttons inside it.
+    void overHetKleinsteVenster() {
+        Leesopstelling o;
+        QWidget hoofd;
+        hoofd.resize(Hoofdpagina::minimumGrootte);
+        hoofd.show();
+        hoofd.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&hoofd));
+        Partiturenlezenblad blad(new PartiturenlezenModel(*o.store, o.lezer()), &hoofd);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        const int kader = hoofd.frameGeometry().height() - hoofd.height();
+        const int ruimte = std::min(hoofd.height(), hoofd.screen()->availableGeometry().height());
+        QCOMPARE(blad.height(), std::clamp(ruimte - kader, 480, 760));
+        QCOMPARE(blad.width(), 920);
+        for (const QString& naam : {u"annuleer"_s, u"kiesBestanden"_s}) {
+            auto* knop = blad.findChild<Bladknop*>(naam);
+            QVERIFY(knop && knop->isVisible());
+            QVERIFY2(blad.rect().contains(QRect(knop->mapTo(&blad, QPoint()), knop->size())),
+                     qPrintable(naam));
+        }
+        afdruk(blad, u"partiturenlezen-kleinste"_s);
     }
 
     void nietsBruikbaars() {
