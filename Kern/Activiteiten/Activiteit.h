@@ -95,7 +95,7 @@ struct Activiteit {
     bool pastBijZoekterm(const QString& zoek) const;
     static bool komtVoor(const Activiteit& a, const Activiteit& b);
 
-    // Slots.
+    // Slots. The first in stored order holding one of the participants (also known as `uurVoor`).
     std::optional<Repetitieuur> uurVan(const QSet<QString>& deelnemerIds) const;
     QList<Repetitieuur> urenVerplaatst(QDate dag, const Kalender& kalender) const;
     // Place and academy, warm-up room, note: the lines under a recital's title.

@@ -30,8 +30,9 @@ Repetitieuur Repetitieuur::verplaatst(QDate dag, const Kalender& kalender) const
     Repetitieuur kopie = *this;
     kopie.begin = opDag(begin, dag, kalender);
     kopie.einde = opDag(einde, dag, kalender);
+    // A slot past midnight keeps its length; only one that never ended after its begin collapses.
     if (kopie.einde <= kopie.begin)
-        kopie.einde = kopie.begin;
+        kopie.einde = einde > begin ? kopie.begin.addSecs(begin.secsTo(einde)) : kopie.begin;
     return kopie;
 }
 

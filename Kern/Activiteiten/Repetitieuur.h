@@ -17,10 +17,10 @@ struct Repetitieuur {
     QDateTime einde;
     QStringList inschrijvingIds; // participant ids placed in the slot
 
-    // "19:30 – 19:45" in the calendar's locale and time zone.
+    // "19:30 – 19:45" in the calendar's locale and time zone (also known as `tijdvak`).
     QString tijdtekst(const Kalender& kalender) const;
-    // A copy on the given day at the same hours; an end that would not come after the begin (a slot
-    // past midnight) is set to the begin.
+    // A copy on the given day at the same hours. A slot past midnight keeps its length; an end that
+    // was not after its begin becomes the begin.
     Repetitieuur verplaatst(QDate dag, const Kalender& kalender) const;
 
     QCborMap naarDocument() const;

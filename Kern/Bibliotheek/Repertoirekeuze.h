@@ -13,7 +13,7 @@ struct Repertoirekeuze {
 
     // "W|" for the whole work, "W|Largo" for a part.
     QString id() const { return werk.id + u'|' + deel.value_or(QString()); }
-    // The title, then " · " and the part.
+    // The title, then " · " and the part (also known as `tekst`).
     QString weergave() const { return deel ? werk.titel + QStringLiteral(" \u00B7 ") + *deel : werk.titel; }
 
     bool operator==(const Repertoirekeuze&) const = default;

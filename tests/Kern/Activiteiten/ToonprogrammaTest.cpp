@@ -147,7 +147,11 @@ private slots:
         const QDateTime laat(QDate(2025, 5, 3), QTime(23, 50), brussel.tijdzone());
         const Repetitieuur overMiddernacht =
             Repetitieuur{u"L"_s, laat, laat.addSecs(1200), {}}.verplaatst(QDate(2025, 5, 10), brussel);
-        QCOMPARE(overMiddernacht.einde, overMiddernacht.begin);
+        QCOMPARE(overMiddernacht.begin, laat.addDays(7));
+        QCOMPARE(overMiddernacht.einde, laat.addDays(7).addSecs(1200));
+        const Repetitieuur omgekeerd =
+            Repetitieuur{u"O"_s, laat, negen, {}}.verplaatst(QDate(2025, 5, 10), brussel);
+        QCOMPARE(omgekeerd.einde, omgekeerd.begin);
     }
 
     void repertoirekeuze() {
