@@ -4,9 +4,14 @@
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Sorteren.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
+#include "Kern/Lessen/Lesdagen.h"
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace Activiteitgegevens {
 
@@ -36,16 +41,138 @@ QList<Activiteit> toonmomenten(const Administratie& administratie) {
     return uit;
 }
 
+QList<Activiteit> pianorepetitiesVan(const Administratie& administratie, const QString& toonmomentId) {
+    QList<Activiteit> uit;
+    for (const Activiteit& activiteit : administratie.activiteiten())
+        if (activiteit.soort == Activiteit::Soort::pianorepetitie && activiteit.toonmomentId == toonmomentId)
+            uit.append(activiteit);
+    Volgordes::sorteerActiviteiten(uit, Volgordes::repetitievolgorde());
+    return uit;
+}
+
 QList<Toonprogramma> programmasVanToonmoment(const Administratie& administratie,
                                              const QString& activiteitId) {
     QList<Toonprogramma> uit;
     for (const Toonprogramma& programma : administratie.toonprogrammas())
         if (programma.activiteitId == activiteitId)
             uit.append(programma);
+    return uit;
+}
+
+QList<Toonprogramma> deelnemersprogrammas(const Administratie& administratie, const QString& activiteitId) {
+    QList<Toonprogramma> uit = programmasVanToonmoment(administratie, activiteitId);
     Sorteren::stabiel(uit, [&administratie](const Toonprogramma& a, const Toonprogramma& b) {
         return Sorteren::opNaam(Leerlinggegevens::deelnemernaam(administratie, a.inschrijvingId),
                                 Leerlinggegevens::deelnemernaam(administratie, b.inschrijvingId));
     });
+    return uit;
+}
+
+Toonprogramma programmaVoor(const Administratie& administratie, const Programmasleutel& sleutel) {
+    const QString id = Toonprogramma::maakId(sleutel.activiteitId, sleutel.deelnemerId);
+    for (const Toonprogramma& programma : administratie.toonprogrammas())
+        if (programma.id == id)
+            return programma;
+    Schooljaar jaar = administratie.schooljaar();
+    const QList<Activiteit>& activiteiten = administratie.activiteiten();
+    if (const auto activiteit = std::ranges::find(activiteiten, sleutel.activiteitId, &Activiteit::id);
+        activiteit != activiteiten.cend())
+        jaar = activiteit->schooljaar;
+    else if (const std::optional<Inschrijving> inschrijving =
+                 administratie.inschrijvingMetId(sleutel.deelnemerId))
+        jaar = inschrijving->schooljaar;
+    else if (const std::optional<QString> lesuurId = Les::groepslesuurIdUit(sleutel.deelnemerId)) {
+        if (const std::optional<Lesuur> lesuur = administratie.lesuurMetId(*lesuurId))
+            jaar = lesuur->schooljaar;
+    }
+    return Toonprogramma::nieuw(sleutel.activiteitId, sleutel.deelnemerId, jaar);
+}
+
+bool neemtDeel(const Administratie& administratie, const Programmasleutel& sleutel) {
+    return std::ranges::any_of(administratie.toonprogrammas(), [&sleutel](const Toonprogramma& p) {
+        return p.activiteitId == sleutel.activiteitId && p.inschrijvingId == sleutel.deelnemerId;
+    });
+}
+
+QString deelnemervak(const Administratie& administratie, const QString& deelnemerId) {
+    if (const std::optional<QString> lesuurId = Les::groepslesuurIdUit(deelnemerId)) {
+        const qsizetype n = administratie.inschrijvingenVanLesuur(*lesuurId).size();
+        return n == 1 ? u"Groepsles \u00B7 1 leerling"_s
+                      : u"Groepsles \u00B7 "_s + QString::number(n) + u" leerlingen"_s;
+    }
+    const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(deelnemerId);
+    return inschrijving ? Lesdagen::instrumentEnLeerjaar(*inschrijving) : QString();
+}
+
+namespace {
+
+std::optional<QString> vestigingsnaam(const Administratie& administratie, const Lesuur& lesuur) {
+    const std::optional<Academie> academie = administratie.academieMetId(lesuur.academieId);
+    const std::optional<Academie::Vestiging> vestiging =
+        academie ? academie->vestigingMetId(lesuur.vestiging) : std::nullopt;
+    return vestiging ? std::optional(vestiging->naam) : std::nullopt;
+}
+
+} // namespace
+
+Toondeelnemer toondeelnemer(const Administratie& administratie, const Inschrijving& inschrijving) {
+    Toondeelnemer d;
+    d.id = inschrijving.id;
+    d.naam = Leerlinggegevens::deelnemernaam(administratie, inschrijving.id);
+    d.vak = deelnemervak(administratie, inschrijving.id);
+    for (const QString& lesuurId : inschrijving.lesuurIds) {
+        if (const std::optional<Lesuur> lesuur = administratie.lesuurMetId(lesuurId)) {
+            d.vestiging = vestigingsnaam(administratie, *lesuur);
+            break;
+        }
+    }
+    d.graad = inschrijving.graad();
+    return d;
+}
+
+QList<Toondeelnemer> mogelijkeDeelnemers(const Administratie& administratie) {
+    const Schooljaar jaar = administratie.schooljaar();
+    QList<Toondeelnemer> leerlingen;
+    for (const Inschrijving& inschrijving : administratie.inschrijvingen()) {
+        if (inschrijving.schooljaar != jaar || administratie.isGroepsvak(inschrijving))
+            continue;
+        const std::optional<Leerling> leerling = administratie.leerlingMetId(inschrijving.leerlingId);
+        if (leerling && leerling->actief)
+            leerlingen.append(toondeelnemer(administratie, inschrijving));
+    }
+    QList<Toondeelnemer> groepen;
+    for (const Lesuur& lesuur : administratie.lesuren()) {
+        if (!lesuur.vak || lesuur.schooljaar != jaar)
+            continue;
+        Toondeelnemer d;
+        d.id = Toonprogramma::groepsvoorvoegsel + lesuur.id;
+        d.naam = Leerlinggegevens::deelnemernaam(administratie, d.id);
+        d.vak = deelnemervak(administratie, d.id);
+        d.vestiging = vestigingsnaam(administratie, lesuur);
+        d.isGroep = true;
+        groepen.append(d);
+    }
+    Volgordes::sorteerToondeelnemers(leerlingen);
+    Volgordes::sorteerToondeelnemers(groepen);
+    return leerlingen + groepen;
+}
+
+QList<Werk> werkenVanDeelnemer(const Administratie& administratie, const QString& deelnemerId) {
+    QStringList werkIds;
+    if (const std::optional<QString> lesuurId = Les::groepslesuurIdUit(deelnemerId)) {
+        for (const RepertoireItem& item :
+             Bibliotheekgegevens::repertoireVanGroepsuur(administratie, *lesuurId))
+            werkIds.append(item.werkId);
+    } else {
+        for (const Repertoiregegevens::Repertoirepaar& paar :
+             Repertoiregegevens::repertoireVanInschrijving(administratie, deelnemerId))
+            werkIds.append(paar.first.werkId);
+    }
+    werkIds.removeDuplicates();
+    QList<Werk> uit;
+    for (const QString& id : std::as_const(werkIds))
+        if (const std::optional<Werk> werk = administratie.werkMetId(id))
+            uit.append(*werk);
     return uit;
 }
 

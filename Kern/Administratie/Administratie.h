@@ -804,13 +804,14 @@ public:
                       const std::optional<QString>& groepsuurId = std::nullopt);
     bool voegDelenToeAanGroepsuur(const QStringList& delen, const QString& werkId, const QString& lesuurId);
     // A new piece of the work for a participant's programme (an enrolment, or "groep-" and an hour's
-    // id), on no programme yet: `tekst` a part of the work, or "" for the whole. The work, or that part,
-    // is put on the participant's repertoire (every member's for a group) unless it is there already;
-    // the piece names the own work and, for an enrolment, its item. Nothing when the work cannot be
-    // had, or no item of it results for the enrolment.
-    std::optional<Programmastuk> nieuwProgrammastuk(const QString& werkId, const QString& deelnemerId,
-                                                    const QString& tekst,
-                                                    const QList<Programmastuk::Rol>& rollen);
+    // id), on no programme yet: `deel` a part of the work, or "" for the whole, kept as given as the
+    // piece's `tekst`. The work, or that part when the work lists it, is put on the participant's
+    // repertoire (every member's for a group) unless it is there already; the piece names the own
+    // work and, for an enrolment, its item. A group always gets a piece; an enrolment nothing when no
+    // item of the work results (also known as `programmastukVoorWerk`).
+    std::optional<Programmastuk> programmastukUitKeuze(const QString& werkId, const QString& deelnemerId,
+                                                       const QString& deel,
+                                                       const QList<Programmastuk::Rol>& rollen);
     // The work off the repertoire of every member of the hour.
     void haalVanGroepsuur(const QString& werkId, const QString& lesuurId);
     void haalVanRepertoire(const RepertoireItem& item, bool heleGroep);
@@ -890,10 +891,26 @@ public:
     // Every item with the id goes, the counter rises and the repository is asked to delete it, also
     // for an id that names no item.
     void verwijderRepertoireItem(const QString& id);
-    void verwijderActiviteit(const QString& id);
+    // With its programmes and their files, and its piano rehearsals with theirs, recursively (also
+    // known as `verwijderActiviteit`).
+    void verwijderToonmoment(const QString& id);
     void verwijderAgenda(const QString& id);
     void verwijderEigenagenda(const QString& id);
-    void verwijderToonprogramma(const QString& id);
+
+    // Recital programmes. Saving one equal to the stored one writes nothing; a changed one keeps its
+    // place. Deleting takes the files of the stored programme's attachments along.
+    void bewaarToonprogramma(const Toonprogramma& programma);
+    void verwijderToonprogramma(const Toonprogramma& programma);
+    // Refused from 25 MiB (`Jaarplanbijlagefout`); uploaded, then appended to the programme as it is
+    // stored by then. A programme removed meanwhile is not brought back: the file goes again and the
+    // attachment is refused.
+    QCoro::Task<Les::Bijlage> voegProgrammabijlageToe(QByteArray data, Toonprogramma programma, QString naam,
+                                                      QString soort);
+    // Nothing on any failure (also known as `haalProgrammabijlageOp`).
+    QCoro::Task<std::optional<QByteArray>> haalProgrammabijlage(Les::Bijlage bijlage,
+                                                                Toonprogramma programma);
+    // Off the stored programme, and its file; nothing for a programme no longer stored.
+    void verwijderProgrammabijlage(const Les::Bijlage& bijlage, const Toonprogramma& programma);
 
     // Refreshing the followed calendars on the server. `werkAgendasBij` always asks and answers
     // nothing when the server took the request, else the sentence to show. The refresh on its own,

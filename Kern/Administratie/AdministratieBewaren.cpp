@@ -317,12 +317,6 @@ qint64 Administratie::verwijderInschrijving(const QString& id) {
     return weg.size();
 }
 
-void Administratie::verwijderActiviteit(const QString& id) {
-    wijzigActiviteiten([&](QList<Activiteit>& lijst) { verwijderAlleMetId(lijst, id); });
-    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderActiviteit(id); },
-                  u"Activiteit "_s + Weergave::aangehaald(id));
-}
-
 void Administratie::verwijderAgenda(const QString& id) {
     wijzigAgendas([&](QList<Agenda>& lijst) { verwijderAlleMetId(lijst, id); });
     wijzigActiviteiten([&](QList<Activiteit>& lijst) {
@@ -362,9 +356,4 @@ QCoro::Task<> Administratie::werkAgendasBijIndienNodig() {
     const std::optional<QString> antwoord = co_await std::move(vraag);
     if (zelf && antwoord)
         zelf->zetAgendasGevraagdOp(std::nullopt);
-}
-
-void Administratie::verwijderToonprogramma(const QString& id) {
-    wijzigToonprogrammas([&](QList<Toonprogramma>& lijst) { verwijderAlleMetId(lijst, id); });
-    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderToonprogramma(id); }, u"Programma"_s);
 }

@@ -1,46 +1,67 @@
+// Recital programmes: their pieces taken from the repertoire, saving and deleting them with their
+// attachment files, and deleting a recital with everything that hangs on it.
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Activiteiten/Activiteitgegevens.h"
+#include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Weergave.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
+#include "Kern/Jaarplannen/Jaarplanbijlagefout.h"
 #include "Kern/Lessen/Les.h"
+
+#include <QPointer>
 
 #include <functional>
 
 using namespace Qt::StringLiterals;
 
-std::optional<Programmastuk> Administratie::nieuwProgrammastuk(const QString& werkId,
-                                                               const QString& deelnemerId,
-                                                               const QString& tekst,
-                                                               const QList<Programmastuk::Rol>& rollen) {
+namespace {
+
+// Programme attachments stay under 25 MiB.
+constexpr qsizetype programmabijlagegrens = 26'214'400;
+
+Programmasleutel sleutelVan(const Toonprogramma& programma) {
+    return {.activiteitId = programma.activiteitId, .deelnemerId = programma.inschrijvingId};
+}
+
+} // namespace
+
+std::optional<Programmastuk> Administratie::programmastukUitKeuze(const QString& werkId,
+                                                                  const QString& deelnemerId,
+                                                                  const QString& deel,
+                                                                  const QList<Programmastuk::Rol>& rollen) {
     const std::optional<QString> eigenId = eigenWerkId(werkId);
-    if (!eigenId)
-        return std::nullopt;
-    const std::optional<Werk> werk = werkMetId(*eigenId);
-    if (!werk)
-        return std::nullopt;
+    const std::optional<Werk> werk = eigenId ? werkMetId(*eigenId) : std::nullopt;
     // A text that names no part of the work puts the whole work on the repertoire.
-    const QString deel = Bijsnijden::witruimte(tekst);
-    const bool isDeel = !deel.isEmpty() && werk->opsomming.contains(deel);
+    const QString schoon = Bijsnijden::witruimteEnRegeleinden(deel);
+    const bool isDeel = werk && !schoon.isEmpty() && werk->opsomming.contains(schoon);
 
     Programmastuk stuk;
     stuk.id = nieuweUuid();
-    stuk.werkId = *eigenId;
-    stuk.tekst = tekst;
+    stuk.tekst = deel;
     stuk.rollen = rollen;
 
     if (const std::optional<QString> lesuurId = Les::groepslesuurIdUit(deelnemerId)) {
-        if (isDeel)
-            voegDelenToeAanGroepsuur({deel}, *eigenId, *lesuurId);
-        else
-            voegWerkToeAanGroepsuur(*eigenId, *lesuurId);
+        if (werk) {
+            if (isDeel)
+                voegDelenToeAanGroepsuur({schoon}, *eigenId, *lesuurId);
+            else
+                voegWerkToeAanGroepsuur(*eigenId, *lesuurId);
+        }
+        stuk.werkId = eigenId.value_or(werkId);
         return stuk;
     }
 
+    if (!werk)
+        return std::nullopt;
+    stuk.werkId = *eigenId;
     const Repertoiredoel doel = Repertoiredoel::inschrijving(deelnemerId);
     if (isDeel)
-        voegDelenToe({deel}, *eigenId, deelnemerId);
+        voegDelenToe({schoon}, *eigenId, deelnemerId);
     else if (Repertoiregegevens::itemsVanWerk(*this, *eigenId, doel).isEmpty())
         nieuwRepertoireItem(*eigenId, deelnemerId, std::nullopt, {});
     QList<RepertoireItem> items = Repertoiregegevens::itemsVanWerk(*this, *eigenId, doel);
@@ -50,4 +71,114 @@ std::optional<Programmastuk> Administratie::nieuwProgrammastuk(const QString& we
     Volgordes::sorteerRepertoire(items, std::less<QDateTime>());
     stuk.repertoireId = items.first().id;
     return stuk;
+}
+
+void Administratie::bewaarToonprogramma(const Toonprogramma& programma) {
+    const QList<Toonprogramma>& lijst = toonprogrammas();
+    const auto gevonden = std::ranges::find(lijst, programma.id, &Toonprogramma::id);
+    if (gevonden != lijst.cend() && *gevonden == programma)
+        return;
+    const qsizetype plaats = gevonden - lijst.cbegin();
+    const bool nieuw = gevonden == lijst.cend();
+    wijzigToonprogrammas([&](QList<Toonprogramma>& l) {
+        if (nieuw)
+            l.append(programma);
+        else
+            l[plaats] = programma;
+    });
+    opAchtergrond([programma](Bewaarplaats& b) { return b.bewaarToonprogramma(programma); },
+                  u"Programma "_s + Weergave::aangehaald(programma.id));
+}
+
+void Administratie::verwijderToonprogramma(const Toonprogramma& programma) {
+    // The stored programme's attachments, not those of a copy that may be stale.
+    QList<Les::Bijlage> bijlagen;
+    for (const Toonprogramma& bewaard : toonprogrammas())
+        if (bewaard.id == programma.id)
+            bijlagen += bewaard.bijlagen;
+    const QString id = programma.id;
+    wijzigToonprogrammas([&](QList<Toonprogramma>& l) { verwijderAlleMetId(l, id); });
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    for (const Les::Bijlage& bijlage : std::as_const(bijlagen)) {
+        if (!Padsegment::isVeilig(id) || !Padsegment::isVeilig(bijlage.id))
+            continue;
+        const QString pad = bestanden->programmabijlagepad(id, bijlage.id, bijlage.bestandsextensie());
+        wisBestand(bestanden, pad);
+    }
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderToonprogramma(id); },
+                  u"Programma "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::verwijderToonmoment(const QString& id) {
+    for (const Toonprogramma& programma : Activiteitgegevens::programmasVanToonmoment(*this, id))
+        verwijderToonprogramma(programma);
+    QStringList repetities;
+    for (const Activiteit& activiteit : activiteiten())
+        if (activiteit.toonmomentId == id && activiteit.id != id)
+            repetities.append(activiteit.id);
+    for (const QString& repetitie : std::as_const(repetities))
+        verwijderToonmoment(repetitie);
+    wijzigActiviteiten([&](QList<Activiteit>& lijst) { verwijderAlleMetId(lijst, id); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderActiviteit(id); },
+                  u"Activiteit "_s + Weergave::aangehaald(id));
+}
+
+QCoro::Task<Les::Bijlage> Administratie::voegProgrammabijlageToe(QByteArray data, Toonprogramma programma,
+                                                                 QString naam, QString soort) {
+    if (data.size() >= programmabijlagegrens)
+        throw Jaarplanbijlagefout::teGroot(naam);
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    Les::Bijlage bijlage;
+    bijlage.id = nieuweUuid();
+    bijlage.naam = naam;
+    bijlage.soort = soort;
+    bijlage.gemaaktOp = m_klok.nu();
+    if (!Padsegment::isVeilig(programma.id))
+        throw Jaarplanbijlagefout::nietBewaard(naam, u"het programma heeft geen bruikbare id"_s);
+    const QString pad = bestanden->programmabijlagepad(programma.id, bijlage.id, bijlage.bestandsextensie());
+    QString reden;
+    try {
+        co_await bestanden->laadOp(data, pad, soort);
+    } catch (...) {
+        reden = beschrijving(std::current_exception());
+    }
+    if (!reden.isEmpty())
+        throw Jaarplanbijlagefout::nietBewaard(naam, reden);
+    // The programme as it is now: edits made during the upload stay, and one removed meanwhile is not
+    // brought back.
+    const Programmasleutel sleutel = sleutelVan(programma);
+    if (!zelf || !Activiteitgegevens::neemtDeel(*zelf, sleutel)) {
+        wisBestand(bestanden, pad);
+        throw Jaarplanbijlagefout::nietBewaard(naam, u"het programma bestaat niet meer"_s);
+    }
+    Toonprogramma huidig = Activiteitgegevens::programmaVoor(*zelf, sleutel);
+    huidig.bijlagen.append(bijlage);
+    zelf->bewaarToonprogramma(huidig);
+    co_return bijlage;
+}
+
+QCoro::Task<std::optional<QByteArray>> Administratie::haalProgrammabijlage(Les::Bijlage bijlage,
+                                                                           Toonprogramma programma) {
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    if (!Padsegment::isVeilig(programma.id) || !Padsegment::isVeilig(bijlage.id))
+        co_return std::nullopt;
+    try {
+        co_return co_await bestanden->haalOp(
+            bestanden->programmabijlagepad(programma.id, bijlage.id, bijlage.bestandsextensie()));
+    } catch (...) {
+    }
+    co_return std::nullopt;
+}
+
+void Administratie::verwijderProgrammabijlage(const Les::Bijlage& bijlage, const Toonprogramma& programma) {
+    const Programmasleutel sleutel = sleutelVan(programma);
+    if (!Activiteitgegevens::neemtDeel(*this, sleutel))
+        return;
+    Toonprogramma huidig = Activiteitgegevens::programmaVoor(*this, sleutel);
+    huidig.bijlagen.removeIf([&bijlage](const Les::Bijlage& b) { return b.id == bijlage.id; });
+    bewaarToonprogramma(huidig);
+    if (Padsegment::isVeilig(programma.id) && Padsegment::isVeilig(bijlage.id))
+        wisBestand(m_bestanden,
+                   m_bestanden->programmabijlagepad(programma.id, bijlage.id, bijlage.bestandsextensie()));
 }

@@ -235,16 +235,17 @@ QStringList repertoirewerkenVan(const Administratie& administratie, const QStrin
     return Lijstregels::zonderDubbels(werkIds, gezien);
 }
 
-QList<Repertoirekeuze> programmakeuzesVanRepertoire(const Administratie& administratie,
-                                                    const QString& houder) {
+QList<Repertoirekeuze> repertoirekeuzesVanDeelnemer(const Administratie& administratie,
+                                                    const QString& deelnemerId) {
     QList<RepertoireItem> items;
-    if (const std::optional<QString> lesuurId = Les::groepslesuurIdUit(houder)) {
+    if (const std::optional<QString> lesuurId = Les::groepslesuurIdUit(deelnemerId)) {
         for (const RepertoireItem& item : administratie.repertoire())
             if (item.groepsuurId == *lesuurId)
                 items.append(item);
         Volgordes::sorteerRepertoire(items, std::less<QDateTime>());
     } else {
-        for (const auto& [item, werk] : Repertoiregegevens::repertoireVanInschrijving(administratie, houder))
+        for (const auto& [item, werk] :
+             Repertoiregegevens::repertoireVanInschrijving(administratie, deelnemerId))
             items.append(item);
     }
     QSet<QString> gezien;

@@ -69,8 +69,11 @@ QString huidigWerkId(const Administratie& administratie, const Kastwerk& kastwer
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId);
 // The works on the repertoire of a group (a lesson hour's id) or of an enrolment, each once.
 QStringList repertoirewerkenVan(const Administratie& administratie, const QString& houderId);
-QList<Repertoirekeuze> programmakeuzesVanRepertoire(const Administratie& administratie,
-                                                    const QString& houder);
+// What a recital participant's repertoire offers for a programme, each choice id once: a group's
+// items (of all its pupils) by start, none first; an enrolment's by the title of their work. Parts
+// in the work's order, those it does not list last.
+QList<Repertoirekeuze> repertoirekeuzesVanDeelnemer(const Administratie& administratie,
+                                                    const QString& deelnemerId);
 // The names a work carries for the list: its category as one name, or its keywords or instruments.
 QStringList lijstnamenVanWerk(const Werk& werk, Bibliotheekinstellingen::Lijst lijst);
 // The work after the list was saved as `namen` with `hernoemingen` (old name to new): each of its

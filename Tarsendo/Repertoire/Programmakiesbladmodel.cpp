@@ -101,7 +101,7 @@ void Programmakiesbladmodel::wissel(const Kastwerk& kastwerk, const std::optiona
         m_nieuw.subtract(treffers);
     } else {
         const std::optional<Programmastuk> stuk =
-            m_administratie->nieuwProgrammastuk(werkId, m_inschrijvingId, gezocht, {});
+            m_administratie->programmastukUitKeuze(werkId, m_inschrijvingId, gezocht, {});
         if (!stuk)
             return;
         programma.stukken.append(*stuk);

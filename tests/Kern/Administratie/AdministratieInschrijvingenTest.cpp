@@ -431,7 +431,7 @@ private slots:
                                  r.activiteitId = u"X"_s;
                                  r.inschrijvingId = u"I"_s;
                              })});
-        QCOMPARE(ids(Activiteitgegevens::programmasVanToonmoment(a, u"T"_s)), (QStringList{u"2"_s, u"1"_s}));
+        QCOMPARE(ids(Activiteitgegevens::deelnemersprogrammas(a, u"T"_s)), (QStringList{u"2"_s, u"1"_s}));
     }
 
     void groepsvakVanInschrijvingen() {

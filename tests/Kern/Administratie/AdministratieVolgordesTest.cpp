@@ -430,7 +430,7 @@ private slots:
 
         // Parts in the work's order; a later item of the same work adds only what is new.
         QStringList keuzes;
-        for (const Repertoirekeuze& k : Bibliotheekgegevens::programmakeuzesVanRepertoire(a, u"groep-G"_s))
+        for (const Repertoirekeuze& k : Bibliotheekgegevens::repertoirekeuzesVanDeelnemer(a, u"groep-G"_s))
             keuzes.append(k.id());
         QCOMPARE(keuzes, (QStringList{u"W|1"_s, u"W|2"_s, u"X|"_s, u"W|3"_s}));
     }
