@@ -330,6 +330,27 @@ private slots:
         QCOMPARE(w.a.repertoire().size(), 2);
     }
 
+    void werkenVanEenDeelnemer() {
+        Winkel w;
+        const auto werk = [](const QString& id, const QString& titel) {
+            return record<Werk>([&](Werk& r) {
+                r.id = id;
+                r.titel = titel;
+            });
+        };
+        w.a.zetWerken({werk(u"W1"_s, u"Menuet"_s), werk(u"W2"_s, u"Allemande"_s)});
+        const auto item = [](const QString& id, const QString& werkId, std::optional<QString> groep = {}) {
+            RepertoireItem r = repertoireItem(id, u"I"_s);
+            r.werkId = werkId;
+            r.groepsuurId = std::move(groep);
+            return r;
+        };
+        w.a.zetRepertoire({item(u"R1"_s, u"W1"_s), item(u"R2"_s, u"weg"_s), item(u"R3"_s, u"W2"_s),
+                           item(u"R4"_s, u"W1"_s)});
+        QCOMPARE(ids(Activiteitgegevens::werkenVanDeelnemer(w.a, u"I"_s)), (QStringList{u"W2"_s, u"W1"_s}));
+        QVERIFY(Activiteitgegevens::werkenVanDeelnemer(w.a, u"groep-H"_s).isEmpty());
+    }
+
     void bijlageAanDeGrens_data() {
         QTest::addColumn<qsizetype>("grootte");
         QTest::addColumn<bool>("geweigerd");
