@@ -154,6 +154,7 @@ private slots:
         QTest::newRow("van de activiteit") << u"T"_s << u"I"_s << qint64(2020);
         QTest::newRow("van de inschrijving") << u"weg"_s << u"I"_s << qint64(2021);
         QTest::newRow("van het groepsuur") << u"weg"_s << u"groep-H"_s << qint64(2022);
+        QTest::newRow("van een groepsuur van het andere jaar") << u"weg"_s << u"groep-N"_s << qint64(2024);
         QTest::newRow("onbekend groepsuur") << u"weg"_s << u"groep-weg"_s << qint64(2025);
         QTest::newRow("van de winkel") << u"weg"_s << u"weg"_s << qint64(2025);
     }
@@ -168,6 +169,7 @@ private slots:
         w.a.zetActiviteiten({t});
         w.a.zetInschrijvingen({inschrijving(u"I"_s, u"P"_s, 2021)});
         w.a.zetLesuren({lesuur(u"H"_s, u"A"_s, 2022)});
+        w.a.zetNevenrooster(Roosterjaar{Schooljaar{2024}, {lesuur(u"N"_s, u"A"_s, 2024)}, {}});
         const Toonprogramma p = Activiteitgegevens::programmaVoor(
             w.a, {.activiteitId = activiteitId, .deelnemerId = deelnemerId});
         QCOMPARE(p.schooljaar, Schooljaar{jaar});
