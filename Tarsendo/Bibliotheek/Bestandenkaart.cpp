@@ -6,6 +6,7 @@
 #include "Tarsendo/Bibliotheek/Deelbladen.h"
 #include "Tarsendo/Bibliotheek/Partituurbladen.h"
 #include "Tarsendo/Bibliotheek/Werkbladmodel.h"
+#include "Tarsendo/Onderdelen/Bestandsval.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
@@ -83,26 +84,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
         QColor vlak = Palet::accent();
         vlak.setAlphaF(0.1);
-        QPen lijn(Palet::accent(), 1.5);
-        lijn.setDashPattern({5 / 1.5, 4 / 1.5});
-        p.setPen(lijn);
-        p.setBrush(vlak);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 9, 9);
+        Bestandsval::tekenKader(p, rect(), vlak, Palet::accent());
     }
 };
-
-QList<QUrl> lokaleBestanden(const QMimeData* data) {
-    QList<QUrl> uit;
-    if (!data || !data->hasUrls())
-        return uit;
-    for (const QUrl& url : data->urls())
-        if (url.isLocalFile())
-            uit.append(url);
-    return uit;
-}
 
 } // namespace
 
@@ -344,7 +330,7 @@ void Bestandenkaart::kiesBestand() {
 }
 
 void Bestandenkaart::dragEnterEvent(QDragEnterEvent* gebeurtenis) {
-    if (lokaleBestanden(gebeurtenis->mimeData()).isEmpty())
+    if (Bestandsval::lokaleBestanden(gebeurtenis->mimeData()).isEmpty())
         return gebeurtenis->ignore();
     m_model->zetSleeptErover(true);
     gebeurtenis->acceptProposedAction();
@@ -357,7 +343,7 @@ void Bestandenkaart::dragLeaveEvent(QDragLeaveEvent* gebeurtenis) {
 
 void Bestandenkaart::dropEvent(QDropEvent* gebeurtenis) {
     m_model->zetSleeptErover(false);
-    if (m_model->verwerkBestanden(lokaleBestanden(gebeurtenis->mimeData())))
+    if (m_model->verwerkBestanden(Bestandsval::lokaleBestanden(gebeurtenis->mimeData())))
         gebeurtenis->acceptProposedAction();
     else
         gebeurtenis->ignore();
