@@ -53,6 +53,31 @@ void opSpeelmoment(QList<Toonprogramma>& programmas, const QList<Repetitieuur>& 
                       [&rang](const Toonprogramma& a, const Toonprogramma& b) { return rang(a) < rang(b); });
 }
 
+// Record text as RTF: the control characters escaped, lines kept, everything past ASCII as \uN? (a
+// signed 16-bit unit each, so characters beyond the BMP become their two surrogates).
+QByteArray rtfTekst(const QString& tekst) {
+    QByteArray uit;
+    for (const QChar teken : tekst) {
+        const char16_t eenheid = teken.unicode();
+        if (eenheid == u'\\' || eenheid == u'{' || eenheid == u'}') {
+            uit += '\\';
+            uit += char(eenheid);
+        } else if (eenheid == u'\n' || eenheid == QChar::LineSeparator ||
+                   eenheid == QChar::ParagraphSeparator) {
+            uit += "\\line ";
+        } else if (eenheid == u'\t') {
+            uit += "\\tab ";
+        } else if (eenheid < 0x20 || eenheid == 0x7f) {
+            continue;
+        } else if (eenheid < 0x80) {
+            uit += char(eenheid);
+        } else {
+            uit += "\\u" + QByteArray::number(qint16(eenheid)) + '?';
+        }
+    }
+    return uit;
+}
+
 } // namespace
 
 Programmatekst Programmatekst::van(const Activiteit& toonmoment, const Administratie& administratie,
@@ -122,4 +147,29 @@ QString Programmatekst::html() const {
         regels.append(u"<p style=\"margin:12pt 0 0;color:#6e6e73\">Nog niemand doet mee.</p>"_s);
     regels.append(u"</div>"_s);
     return regels.join(u'\n');
+}
+
+QByteArray Programmatekst::rtf() const {
+    // Colour 1 is the grey of the secondary lines, as in the HTML; sizes in half points.
+    QByteArray uit = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1"
+                     "{\\fonttbl{\\f0\\fswiss\\fcharset0 Helvetica;}}"
+                     "{\\colortbl;\\red110\\green110\\blue115;}\n"
+                     "\\f0\\fs22\n";
+    uit += "{\\pard\\sa80\\b\\fs32 " + rtfTekst(titel) + "\\par}\n";
+    if (!gegevens.isEmpty())
+        uit += "{\\pard\\cf1 " + rtfTekst(gegevens) + "\\par}\n";
+    for (const Deelnemer& deelnemer : deelnemers) {
+        uit += "{\\pard\\sb240\\sa40{\\b " + rtfTekst(deelnemer.naam) + "}";
+        if (!deelnemer.vak.isEmpty())
+            uit += "{\\cf1  \\u8212? " + rtfTekst(deelnemer.vak) + "}";
+        uit += "\\par}\n";
+        if (deelnemer.stukken.isEmpty())
+            uit += "{\\pard\\cf1 Nog geen programma\\par}\n";
+        for (qsizetype i = 0; i < deelnemer.stukken.size(); ++i)
+            uit += "{\\pard\\li480 " + QByteArray::number(i + 1) + ". " + rtfTekst(deelnemer.stukken[i]) +
+                   "\\par}\n";
+    }
+    if (deelnemers.isEmpty())
+        uit += "{\\pard\\sb240\\cf1 Nog niemand doet mee.\\par}\n";
+    return uit + '}';
 }

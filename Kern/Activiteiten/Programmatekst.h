@@ -2,6 +2,7 @@
 
 #include "Kern/Basis/Kalender.h"
 
+#include <QByteArray>
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
@@ -34,6 +35,9 @@ struct Programmatekst {
     QString tekst() const;
     // Record texts escaped; no newline at the end.
     QString html() const;
+    // The same lines as rich text for word processors: RTF in plain ASCII, every other character as
+    // a Unicode escape.
+    QByteArray rtf() const;
 
     bool operator==(const Programmatekst&) const = default;
 };

@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -52,6 +55,63 @@ void leerlingen(Administratie& a, const QList<std::pair<QString, QString>>& name
     }
     a.zetLeerlingen(l);
     a.zetInschrijvingen(i);
+}
+
+// The text of an RTF document as a word processor reads it: paragraphs and line breaks as newlines,
+// \\uN? as its UTF-16 unit (the one fallback character skipped), the font and colour tables left out.
+QString rtfAlsTekst(const QByteArray& rtf) {
+    QString uit;
+    QList<bool> overslaan{false};
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        const char c = rtf[i];
+        if (c == '{') {
+            overslaan.append(overslaan.last());
+        } else if (c == '}') {
+            overslaan.removeLast();
+        } else if (c == '\\') {
+            const char volgende = i + 1 < rtf.size() ? rtf[i + 1] : '\0';
+            if (volgende == '\\' || volgende == '{' || volgende == '}') {
+                if (!overslaan.last())
+                    uit += QChar::fromLatin1(volgende);
+                ++i;
+                continue;
+            }
+            qsizetype j = i + 1;
+            while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j])))
+                ++j;
+            const QByteArray woord = rtf.mid(i + 1, j - i - 1);
+            const qsizetype getalBegin = j;
+            if (j < rtf.size() && rtf[j] == '-')
+                ++j;
+            while (j < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[j])))
+                ++j;
+            const int getal = rtf.mid(getalBegin, j - getalBegin).toInt();
+            if (j < rtf.size() && rtf[j] == ' ')
+                ++j;
+            if (woord == "fonttbl" || woord == "colortbl")
+                overslaan.last() = true;
+            else if (overslaan.last())
+                ;
+            else if (woord == "par" || woord == "line")
+                uit += u'\n';
+            else if (woord == "tab")
+                uit += u'\t';
+            else if (woord == "u") {
+                uit += QChar(char16_t(getal < 0 ? getal + 65536 : getal));
+                ++j; // the fallback character
+            }
+            i = j - 1;
+        } else if (c != '\n' && c != '\r' && !overslaan.last()) {
+            uit += QChar::fromLatin1(c);
+        }
+    }
+    return uit;
+}
+
+QStringList nietLegeRegels(const QString& tekst) {
+    QStringList uit = tekst.split(u'\n');
+    uit.removeAll(QString());
+    return uit;
 }
 
 QStringList namen(const Programmatekst& tekst) {
@@ -197,6 +257,34 @@ private slots:
         Activiteit t = toonmoment();
         t.uren = uren;
         QCOMPARE(namen(Programmatekst::van(t, a, brussel)), verwacht);
+    }
+
+    // Word processors read back the lines of the plain text, with every character the record holds.
+    void rtf_data() {
+        QTest::addColumn<Programmatekst>("programma");
+        Programmatekst volledig;
+        volledig.titel = u"Lente {in} \\ de \"zaal\" — één"_s;
+        volledig.gegevens = u"Toonmoment · Datum volgt · Zaal 't Hof"_s;
+        volledig.deelnemers = {{u"Zoë"_s, u"Piano · 19:30 – 19:45"_s, {u"Wals 🎹"_s, u"Étude\tin ré"_s}},
+                               {u"Bram"_s, QString(), {}}};
+        QTest::newRow("volledig") << volledig;
+        QTest::newRow("leeg") << Programmatekst{};
+    }
+
+    void rtf() {
+        QFETCH(Programmatekst, programma);
+        const QByteArray rtf = programma.rtf();
+        QVERIFY(rtf.startsWith("{\\rtf1"));
+        QVERIFY(rtf.endsWith('}'));
+        QVERIFY(std::ranges::all_of(rtf, [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+        QCOMPARE(rtf.count('{'), rtf.count('}')); // no brace of a record text left unescaped
+        QStringList verwacht = nietLegeRegels(programma.tekst());
+        // "Nog geen programma" is the one line the plain text leaves out.
+        for (const Programmatekst::Deelnemer& d : std::as_const(programma.deelnemers))
+            if (d.stukken.isEmpty())
+                verwacht.insert(verwacht.indexOf(d.vak.isEmpty() ? d.naam : d.naam + u" — "_s + d.vak) + 1,
+                                u"Nog geen programma"_s);
+        QCOMPARE(nietLegeRegels(rtfAlsTekst(rtf)), verwacht);
     }
 
     void tienStukken() {

@@ -1,7 +1,7 @@
 // Printing the week timetable: the choice panel opened from the screen's filters, what the pickers
 // offer and do, the count, the proposed file name, and the PDF written or refused.
+#include "../Pdflezer.h"
 #include "Gridopstelling.h"
-#include "Pdflezer.h"
 
 #include "Tarsendo/Weekrooster/RoosterafdrukModel.h"
 

@@ -1,8 +1,8 @@
 // The print button offscreen: disabled without an academy, the panel above the button, "Maak PDF"
 // through Return, the proposed file name, and the notice when the file cannot be written.
 #include "../Afdruk.h"
+#include "../Pdflezer.h"
 #include "Gridopstelling.h"
-#include "Pdflezer.h"
 
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"

@@ -3,7 +3,7 @@
 #include "Tarsendo/Weekrooster/Roosterafdrukpagina.h"
 #include "Kern/Basis/Pdfbestand.h"
 
-#include "Pdflezer.h"
+#include "../Pdflezer.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -1,0 +1,261 @@
+// Blocks printed on A4 and read back with the poppler tools: the page count and size, the footer on
+// every page, the sections, where the text stands, and a participant too tall for one page.
+#include "Tarsendo/Onderdelen/Blokprinter.h"
+
+#include "../../Kern/Opstelling.h"
+#include "../Pdflezer.h"
+
+#include "Kern/Academies/Voorbeeld.h"
+#include "Kern/Activiteiten/Toonprogramma.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Toonmomentafdruk recital(int deelnemers, int stukken) {
+    Toonmomentafdruk a;
+    a.titel = u"Lenteconcert"_s;
+    a.schooljaar = u"2025–2026"_s;
+    a.gegevens = u"Toonmoment · Zaterdag 14 maart 2026 · Zaal"_s;
+    for (int d = 1; d <= deelnemers; ++d) {
+        Programmatekst::Deelnemer deelnemer{u"Leerling%1"_s.arg(d), u"Piano · 19:30 – 19:45"_s, {}};
+        for (int s = 1; s <= stukken; ++s)
+            deelnemer.stukken.append(u"Stuk%1x%2 van Componist"_s.arg(d).arg(s));
+        a.deelnemers.append(deelnemer);
+    }
+    return a;
+}
+
+// The file as the save panel would write it; with PALVARO_AFDRUKMAP set, a copy to look at.
+QString bewaar(const QTemporaryDir& map, const QList<Toonmomentafdruk::Blok>& blokken, const QString& voet) {
+    const std::optional<Pdfbestand> pdf = Blokprinter::pdf(blokken, voet);
+    if (!pdf)
+        return {};
+    if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+        pdf->schrijf(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' +
+                     QString::fromLatin1(QTest::currentTestFunction()) + u".pdf"_s);
+    const QString pad = map.filePath(u"afdruk.pdf"_s);
+    return pdf->schrijf(pad) ? pad : QString();
+}
+
+QString bladtekst(const QString& pad, int blad) {
+    return poppler(u"pdftotext"_s,
+                   {u"-f"_s, QString::number(blad), u"-l"_s, QString::number(blad), pad, u"-"_s});
+}
+
+struct Woord {
+    QString tekst;
+    int blad;
+    qreal x, boven, onder;
+};
+
+// Every word with its box in points, from pdftotext's word boxes.
+QList<Woord> woorden(const QString& pad) {
+    const QString html = poppler(u"pdftotext"_s, {u"-bbox"_s, pad, u"-"_s});
+    QList<Woord> uit;
+    int blad = 0;
+    static const QRegularExpression vorm(
+        u"<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
+    for (const QRegularExpressionMatch& m : vorm.globalMatch(html)) {
+        if (m.captured(0).startsWith(u"<page"_s)) {
+            ++blad;
+            continue;
+        }
+        uit.append({m.captured(4), blad, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                    m.captured(3).toDouble()});
+    }
+    return uit;
+}
+
+} // namespace
+
+class BlokprinterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void drieBladen() {
+        QTemporaryDir map;
+        const Toonmomentafdruk afdruk = recital(22, 3);
+        const QString pad = bewaar(map, afdruk.blokken(), afdruk.voettekst());
+        QVERIFY(!pad.isEmpty());
+        const auto [aantal, maat] = paginas(pad);
+        QCOMPARE(aantal, 3);
+        QCOMPARE(maat, QSizeF(595, 842));
+        QString alles;
+        for (int blad = 1; blad <= 3; ++blad) {
+            const QString tekst = bladtekst(pad, blad);
+            QVERIFY2(tekst.contains(u"Pagina %1 van 3"_s.arg(blad)), qPrintable(tekst));
+            QVERIFY(tekst.contains(u"Lenteconcert · 2025–2026"_s));
+            alles += tekst;
+        }
+        QVERIFY(alles.contains(u"PROGRAMMA"_s));
+        QVERIFY(!alles.contains(u"PIANOREPETITIES"_s));
+        for (int d = 1; d <= 22; ++d)
+            QCOMPARE(alles.count(u"Stuk%1x3 "_s.arg(d)), 1);
+
+        // Content from x 42 and y 42 down to 774 at most; the footer from 810, in the same width.
+        for (const Woord& w : woorden(pad)) {
+            QVERIFY2(w.x >= 41.5 && w.x < 553, qPrintable(w.tekst));
+            const bool voet = w.boven >= 809.9;
+            QVERIFY2(voet || (w.boven >= 41.9 && w.onder <= 774.1), qPrintable(w.tekst));
+            if (voet)
+                QVERIFY(QStringList({u"Lenteconcert"_s, u"·"_s, u"2025–2026"_s, u"Pagina"_s, u"van"_s, u"3"_s,
+                                     QString::number(w.blad)})
+                            .contains(w.tekst));
+        }
+    }
+
+    void secties_data() {
+        QTest::addColumn<int>("deelnemers");
+        QTest::addColumn<bool>("repetities");
+        QTest::addColumn<QStringList>("wel");
+        QTest::addColumn<QStringList>("niet");
+
+        QTest::newRow("niemand doet mee")
+            << 0 << false << QStringList{u"PROGRAMMA"_s, u"Nog niemand doet mee."_s}
+            << QStringList{u"PROGRAMMA 0"_s, u"PIANOREPETITIES"_s};
+        QTest::newRow("met repetities")
+            << 1 << true
+            << QStringList{u"PROGRAMMA 1"_s, u"PIANOREPETITIES"_s, u"Zaterdag 14 Maart · zaal"_s,
+                           u"Nog niemand"_s, u"<b>Ann</b> & Bo"_s}
+            << QStringList{u"Nog niemand doet mee."_s};
+    }
+
+    // Section heads in capitals with their count from 1 on; record texts as they were typed.
+    void secties() {
+        QFETCH(int, deelnemers);
+        QFETCH(bool, repetities);
+        QFETCH(QStringList, wel);
+        QFETCH(QStringList, niet);
+        Toonmomentafdruk afdruk = recital(deelnemers, 2);
+        if (repetities)
+            afdruk.repetities = {
+                {u"Zaterdag 14 Maart · zaal"_s,
+                 {{u"15:00 – 15:20"_s, u"<b>Ann</b> & Bo"_s}, {u"15:20 – 15:40"_s, u"Nog niemand"_s}}}};
+        QTemporaryDir map;
+        const QString pad = bewaar(map, afdruk.blokken(), afdruk.voettekst());
+        QVERIFY(!pad.isEmpty());
+        const QString tekst = poppler(u"pdftotext"_s, {pad, u"-"_s}).simplified();
+        for (const QString& deel : std::as_const(wel))
+            QVERIFY2(tekst.contains(deel), qPrintable(deel + u" in "_s + tekst));
+        for (const QString& deel : std::as_const(niet))
+            QVERIFY2(!tekst.contains(deel), qPrintable(deel));
+    }
+
+    // The sample school with a recital of three participants and a rehearsal, from the store to paper.
+    void voorbeeld() {
+        Opstelling o;
+        o.klok = VasteKlok{dagInBrussel(2026, 10, 14)};
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2026});
+        a.zetAcademies(Voorbeeld::academies());
+        a.zetLesuren(Voorbeeld::lesuren());
+        a.zetLeerlingen(Voorbeeld::leerlingen());
+        a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        const QList<Inschrijving>& ins = Voorbeeld::inschrijvingen();
+        Werk sonatine;
+        sonatine.id = u"W1"_s;
+        sonatine.titel = u"Sonatine in C"_s;
+        sonatine.componist = u"M. Clementi"_s;
+        a.zetWerken({sonatine});
+
+        Activiteit concert;
+        concert.id = u"T"_s;
+        concert.soort = Activiteit::Soort::toonmoment;
+        concert.titel = u"Lenteconcert"_s;
+        concert.plaats = u"Concertzaal Wilgenveld"_s;
+        concert.datum = dagInBrussel(2027, 3, 20, 19);
+        concert.schooljaar = Schooljaar{2026};
+        const QDateTime begin = dagInBrussel(2027, 3, 20, 19);
+        concert.uren = {Repetitieuur{u"U1"_s, begin, begin.addSecs(900), {ins[2].id, ins[0].id}},
+                        Repetitieuur{u"U2"_s, begin.addSecs(900), begin.addSecs(1800), {ins[1].id}}};
+        Activiteit repetitie;
+        repetitie.id = u"R"_s;
+        repetitie.soort = Activiteit::Soort::pianorepetitie;
+        repetitie.toonmomentId = u"T"_s;
+        repetitie.titel = u"Pianorepetitie"_s;
+        repetitie.plaats = u"Lokaal 4"_s;
+        repetitie.datum = dagInBrussel(2027, 3, 13, 14);
+        repetitie.schooljaar = Schooljaar{2026};
+        const QDateTime r = dagInBrussel(2027, 3, 13, 14);
+        repetitie.uren = {Repetitieuur{u"H1"_s, r, r.addSecs(1200), {ins[0].id, ins[1].id}},
+                          Repetitieuur{u"H2"_s, r.addSecs(1200), r.addSecs(2400), {}}};
+        a.zetActiviteiten({concert, repetitie});
+        QList<Toonprogramma> programmas;
+        for (int i = 0; i < 3; ++i) {
+            Toonprogramma p = Toonprogramma::nieuw(u"T"_s, ins[i].id, Schooljaar{2026});
+            p.stukken = {
+                Programmastuk{
+                    u"S%1a"_s.arg(i), u"W1"_s, std::nullopt, u"Allegro"_s, {Programmastuk::Rol::plichtwerk}},
+                Programmastuk{u"S%1b"_s.arg(i), std::nullopt, std::nullopt, u"Eigen compositie"_s, {}}};
+            if (i == 2)
+                p.stukken.clear();
+            programmas.append(p);
+        }
+        a.zetToonprogrammas(programmas);
+
+        const Toonmomentafdruk afdruk = Toonmomentafdruk::van(concert, a);
+        QCOMPARE(afdruk.deelnemers.size(), 3);
+        QCOMPARE(afdruk.bestandsnaam(), u"Lenteconcert 2026–2027.pdf"_s);
+        QTemporaryDir map;
+        const QString pad = bewaar(map, afdruk.blokken(), afdruk.voettekst());
+        QVERIFY(!pad.isEmpty());
+        QCOMPARE(paginas(pad).first, 1);
+        const QString tekst = poppler(u"pdftotext"_s, {pad, u"-"_s}).simplified();
+        for (const QString& deel :
+             {u"PROGRAMMA 3"_s, u"Allegro uit Sonatine in C van M. Clementi (plichtwerk)"_s,
+              u"Nog geen programma"_s, u"PIANOREPETITIES"_s, u"Zaterdag 13 Maart · Lokaal 4"_s,
+              u"Nog niemand"_s, u"Lenteconcert · 2026–2027"_s, u"Pagina 1 van 1"_s})
+            QVERIFY2(tekst.contains(deel), qPrintable(deel + u" in "_s + tekst));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(tekst.contains(Leerlinggegevens::deelnemernaam(a, ins[i].id)));
+    }
+
+    void geenBlokken() {
+        QTemporaryDir map;
+        const QString pad = bewaar(map, {}, u"Samenvatting · Ann Peeters"_s);
+        QVERIFY(!pad.isEmpty());
+        QCOMPARE(paginas(pad).first, 1);
+        const QString tekst = bladtekst(pad, 1);
+        QVERIFY(tekst.contains(u"Samenvatting · Ann Peeters"_s));
+        QVERIFY(tekst.contains(u"Pagina 1 van 1"_s));
+    }
+
+    // A participant with more pieces than a page holds goes over several pages, cut between its
+    // lines: every piece is printed once and nothing runs into the footer.
+    void teGrootVoorEenPagina() {
+        QTemporaryDir map;
+        const Toonmomentafdruk afdruk = recital(2, 80);
+        const QString pad = bewaar(map, afdruk.blokken(), afdruk.voettekst());
+        QVERIFY(!pad.isEmpty());
+        const int aantal = paginas(pad).first;
+        QVERIFY2(aantal >= 3, qPrintable(QString::number(aantal)));
+        for (int blad = 1; blad <= aantal; ++blad)
+            QVERIFY(bladtekst(pad, blad).contains(u"Pagina %1 van %2"_s.arg(blad).arg(aantal)));
+        const QList<Woord> alle = woorden(pad);
+        for (const Woord& w : alle)
+            QVERIFY2(w.boven >= 809.9 || w.onder <= 774.1,
+                     qPrintable(w.tekst + u" op "_s + QString::number(w.onder)));
+        QString alles;
+        for (int blad = 1; blad <= aantal; ++blad)
+            alles += bladtekst(pad, blad);
+        for (int d = 1; d <= 2; ++d)
+            for (int s = 1; s <= 80; ++s)
+                QVERIFY2(alles.count(u"Stuk%1x%2 "_s.arg(d).arg(s)) == 1,
+                         qPrintable(u"%1x%2"_s.arg(d).arg(s)));
+        // Each piece fills what is left of its page; a name never stays behind without its first piece.
+        const auto naam = std::ranges::find(alle, u"Leerling2"_s, &Woord::tekst);
+        const auto eerste = std::ranges::find(alle, u"Stuk2x1"_s, &Woord::tekst);
+        QVERIFY(naam != alle.end() && eerste != alle.end());
+        QCOMPARE(eerste->blad, naam->blad);
+        QCOMPARE(std::ranges::find(alle, u"Stuk1x1"_s, &Woord::tekst)->blad, 1);
+    }
+};
+
+QTEST_MAIN(BlokprinterTest)
+#include "BlokprinterTest.moc"
