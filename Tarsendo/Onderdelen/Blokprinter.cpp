@@ -1,13 +1,10 @@
 #include "Tarsendo/Onderdelen/Blokprinter.h"
 
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Pdfschrijver.h"
 
-#include <QBuffer>
 #include <QLocale>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -264,20 +261,11 @@ private:
 
 std::optional<Pdfbestand> Blokprinter::pdf(const QList<Toonmomentafdruk::Blok>& blokken,
                                            const QString& voettekst) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    QPdfWriter schrijver(&buffer);
-    schrijver.setResolution(72);
-    schrijver.setTitle(voettekst);
-    schrijver.setCreator(u"Palvaro"_s);
-    const QPageSize a4(QSizeF(paginabreedte, paginahoogte), QPageSize::Point, QString(),
-                       QPageSize::ExactMatch);
-    if (!schrijver.setPageLayout(QPageLayout(a4, QPageLayout::Portrait, QMarginsF())))
+    Pdfschrijver pdf(voettekst);
+    if (!pdf.zetPagina(QSizeF(paginabreedte, paginahoogte)))
         return std::nullopt;
 
-    const Zetter zetter(&schrijver);
+    const Zetter zetter(&pdf.apparaat());
     QList<Opmaak> opmaken;
     opmaken.reserve(blokken.size());
     for (const Toonmomentafdruk::Blok& blok : blokken)
@@ -296,10 +284,10 @@ std::optional<Pdfbestand> Blokprinter::pdf(const QList<Toonmomentafdruk::Blok>& 
         Toonmomentafdruk::verdeel(hoogtes, bijVolgende, snedes);
 
     QPainter schilder;
-    if (!schilder.begin(&schrijver))
+    if (!schilder.begin(&pdf.apparaat()))
         return std::nullopt;
     for (qsizetype p = 0; p < paginas.size(); ++p) {
-        if (p > 0 && !schrijver.newPage())
+        if (p > 0 && !pdf.apparaat().newPage())
             return std::nullopt;
         qreal y = boven;
         for (const Toonmomentafdruk::Deel& deel : paginas[p]) {
@@ -315,10 +303,8 @@ std::optional<Pdfbestand> Blokprinter::pdf(const QList<Toonmomentafdruk::Blok>& 
         voet.teken(schilder, 0, voet.hoogte() + 1);
         schilder.restore();
     }
-    if (!schilder.end())
+    const std::optional<QByteArray> data = pdf.sluit(schilder);
+    if (!data)
         return std::nullopt;
-    buffer.close();
-    if (data.isEmpty())
-        return std::nullopt;
-    return Pdfbestand{data};
+    return Pdfbestand{*data};
 }

@@ -1,14 +1,11 @@
 #include "Tarsendo/Weekrooster/Roosterafdrukpagina.h"
 
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Pdfschrijver.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -132,26 +129,13 @@ void Roosterafdrukpagina::teken(QPainter& schilder) const {
 }
 
 std::optional<QByteArray> Roosterafdrukpagina::alsPdf(const Roosterafdruk& afdruk) {
-    QByteArray data;
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return std::nullopt;
-    QPdfWriter schrijver(&buffer);
-    schrijver.setResolution(72);
-    schrijver.setTitle(afdruk.titel);
-    const Roosterafdrukpagina pagina(afdruk, &schrijver);
-    const QPageSize maat(QSizeF(breedte, pagina.hoogte()), QPageSize::Point, QString(),
-                         QPageSize::ExactMatch);
-    if (!schrijver.setPageLayout(QPageLayout(maat, QPageLayout::Portrait, QMarginsF())))
+    Pdfschrijver pdf(afdruk.titel);
+    const Roosterafdrukpagina pagina(afdruk, &pdf.apparaat());
+    if (!pdf.zetPagina(QSizeF(breedte, pagina.hoogte())))
         return std::nullopt;
     QPainter schilder;
-    if (!schilder.begin(&schrijver))
+    if (!schilder.begin(&pdf.apparaat()))
         return std::nullopt;
     pagina.teken(schilder);
-    if (!schilder.end())
-        return std::nullopt;
-    buffer.close();
-    if (data.isEmpty())
-        return std::nullopt;
-    return data;
+    return pdf.sluit(schilder);
 }

@@ -3,6 +3,7 @@
 
 #include "Nepbewaarplaats.h"
 
+#include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/GeenBestandsopslag.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
@@ -17,6 +18,15 @@
 // 15 October 2025, 12:00 in Brussels: the running school year is 2025.
 inline QDateTime dagInBrussel(int jaar, int maand, int dag, int uur = 12) {
     return QDateTime(QDate(jaar, maand, dag), QTime(uur, 0), QTimeZone("Europe/Brussels"));
+}
+
+// The sample school in its year 2026–2027: academies, lesson hours, pupils and their enrolments.
+inline void zetVoorbeeld(Administratie& a) {
+    a.zetSchooljaar(Schooljaar{2026});
+    a.zetAcademies(Voorbeeld::academies());
+    a.zetLesuren(Voorbeeld::lesuren());
+    a.zetLeerlingen(Voorbeeld::leerlingen());
+    a.zetInschrijvingen(Voorbeeld::inschrijvingen());
 }
 
 struct Opstelling {

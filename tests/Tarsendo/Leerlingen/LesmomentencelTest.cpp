@@ -121,11 +121,7 @@ private slots:
     void voorbeeld() {
         Opstelling o;
         Administratie& a = o.maak();
-        a.zetSchooljaar(Schooljaar{2026});
-        a.zetAcademies(Voorbeeld::academies());
-        a.zetLesuren(Voorbeeld::lesuren());
-        a.zetLeerlingen(Voorbeeld::leerlingen());
-        a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        zetVoorbeeld(a);
         Leerlingrij meeste;
         for (const Leerling& l : Voorbeeld::leerlingen()) {
             Leerlingrij rij = Leerlingrij::van(a, l);

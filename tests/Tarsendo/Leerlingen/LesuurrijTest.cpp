@@ -40,13 +40,7 @@ QList<Inschrijving> inschrijvingen(const QStringList& lijst) {
 struct Voorbeeldopslag {
     Opstelling o;
     Administratie& a = o.maak();
-    Voorbeeldopslag() {
-        a.zetSchooljaar(Schooljaar{2026});
-        a.zetAcademies(Voorbeeld::academies());
-        a.zetLesuren(Voorbeeld::lesuren());
-        a.zetLeerlingen(Voorbeeld::leerlingen());
-        a.zetInschrijvingen(Voorbeeld::inschrijvingen());
-    }
+    Voorbeeldopslag() { zetVoorbeeld(a); }
     // The Thursday hour, which has two pupils, with that many places.
     Lesuur metPlaatsen(int plaatsen) {
         Lesuur uur = Voorbeeld::lesuren().at(2);

@@ -36,11 +36,7 @@ struct Vaste {
 
     Vaste() {
         a = &o.maak();
-        a->zetSchooljaar(Schooljaar{2026});
-        a->zetAcademies(Voorbeeld::academies());
-        a->zetLesuren(Voorbeeld::lesuren());
-        a->zetLeerlingen(Voorbeeld::leerlingen());
-        a->zetInschrijvingen(Voorbeeld::inschrijvingen());
+        zetVoorbeeld(*a);
         blad = std::make_unique<NieuweLosseLes>(*a, woensdag, [this](const Lesuur& u) { klaar.append(u); });
         blad->show();
         QVERIFY(QTest::qWaitForWindowExposed(blad.get()));

@@ -337,11 +337,7 @@ void LesbladTest::afdrukken() {
     Opstelling o;
     o.klok.zet(dagInBrussel(2026, 10, 14));
     Administratie& a = o.maak();
-    a.zetSchooljaar(Schooljaar{2026});
-    a.zetAcademies(Voorbeeld::academies());
-    a.zetLesuren(Voorbeeld::lesuren());
-    a.zetLeerlingen(Voorbeeld::leerlingen());
-    a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+    zetVoorbeeld(a);
     a.zetGeladen(true);
     const Inschrijving inschrijving = Voorbeeld::inschrijvingen().at(0);
     QDateTime dag = dagInBrussel(2026, 10, 12, 12);

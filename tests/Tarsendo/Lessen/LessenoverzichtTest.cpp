@@ -161,11 +161,7 @@ private slots:
             QSKIP("Only pictures");
         Lessenopstelling o;
         Administratie& a = o.a();
-        a.zetSchooljaar(Schooljaar{2026});
-        a.zetAcademies(Voorbeeld::academies());
-        a.zetLesuren(Voorbeeld::lesuren());
-        a.zetLeerlingen(Voorbeeld::leerlingen());
-        a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        zetVoorbeeld(a);
         QList<Les> lessen;
         int n = 0;
         for (const Inschrijving& i : Voorbeeld::inschrijvingen()) {

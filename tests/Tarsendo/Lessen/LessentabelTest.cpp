@@ -185,11 +185,7 @@ private slots:
             QSKIP("Only pictures");
         Lessenopstelling o(Zijbalkkeuze::lessentabel);
         Administratie& a = o.a();
-        a.zetSchooljaar(Schooljaar{2026});
-        a.zetAcademies(Voorbeeld::academies());
-        a.zetLesuren(Voorbeeld::lesuren());
-        a.zetLeerlingen(Voorbeeld::leerlingen());
-        a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        zetVoorbeeld(a);
         QList<Les> lessen;
         const QStringList inhoud{u"Toonladders in G en D, legato"_s, u"Sonatine van Clementi, eerste deel"_s,
                                  u"Blad lezen en ritme"_s, u"Etude nr. 3, langzaam met metronoom"_s};

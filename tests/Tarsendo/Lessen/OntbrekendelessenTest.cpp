@@ -150,11 +150,7 @@ private slots:
     void voorbeeld() {
         Hoofdschermopstelling h;
         h.o.klok.zet(Voorbeeld::kalender().datum(2026, 10, 16).value().addSecs(12 * 3600));
-        h.a->zetSchooljaar(Schooljaar{2026});
-        h.a->zetAcademies(Voorbeeld::academies());
-        h.a->zetLesuren(Voorbeeld::lesuren());
-        h.a->zetLeerlingen(Voorbeeld::leerlingen());
-        h.a->zetInschrijvingen(Voorbeeld::inschrijvingen());
+        zetVoorbeeld(*h.a);
         HoofdScherm& scherm =
             h.maak([](HoofdSchermModel::Stand& s) { s.keuze = Zijbalkkeuze::lesNietIngevuld; });
         QCoreApplication::processEvents();

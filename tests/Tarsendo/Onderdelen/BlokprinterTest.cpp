@@ -152,11 +152,7 @@ private slots:
         Opstelling o;
         o.klok = VasteKlok{dagInBrussel(2026, 10, 14)};
         Administratie& a = o.maak();
-        a.zetSchooljaar(Schooljaar{2026});
-        a.zetAcademies(Voorbeeld::academies());
-        a.zetLesuren(Voorbeeld::lesuren());
-        a.zetLeerlingen(Voorbeeld::leerlingen());
-        a.zetInschrijvingen(Voorbeeld::inschrijvingen());
+        zetVoorbeeld(a);
         const QList<Inschrijving>& ins = Voorbeeld::inschrijvingen();
         Werk sonatine;
         sonatine.id = u"W1"_s;
