@@ -85,6 +85,16 @@ void Weigeringen::noteer(int code, const QString& melding, Soort soort) {
     zetOfVoegToe(std::move(fout));
 }
 
+void Weigeringen::noteerNietBewaard(const QString& wat, const QString& reden) {
+    if (!iemandAangemeld())
+        return;
+    const QString id = u"schrijven-hier"_s;
+    const qint64 n = m_aantallen.value(id) + 1;
+    m_aantallen.insert(id, n);
+    zetOfVoegToe({id, n == 1 ? u"Niet bewaard"_s : u"Niet bewaard: %1 wijzigingen"_s.arg(n),
+                  wat + u" kon niet bewaard worden: "_s + reden});
+}
+
 void Weigeringen::noteerOnleesbaar(const QStringList& paden) {
     if (!iemandAangemeld())
         return;

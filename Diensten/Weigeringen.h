@@ -42,6 +42,8 @@ public:
     void meld(const Wolkfout& fout, Soort soort);
     void noteer(int code, const QString& melding, Soort soort);
     void noteerOnleesbaar(const QStringList& paden);
+    // A write that failed on this computer before the server saw it (the store's refusal signal).
+    void noteerNietBewaard(const QString& wat, const QString& reden);
     void verwijder(const Fout& fout);
 
     const QList<Fout>& fouten() const { return m_fouten; }

@@ -8,6 +8,7 @@
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
+#include "Kern/Lessen/Lesvrij.h"
 
 #include <algorithm>
 
@@ -174,6 +175,110 @@ QList<Werk> werkenVanDeelnemer(const Administratie& administratie, const QString
         if (const std::optional<Werk> werk = administratie.werkMetId(id))
             uit.append(*werk);
     return uit;
+}
+
+// Calendars and academies of an activity -----------------------------------------------------------
+
+QString agendasleutel(const Administratie& administratie, const Activiteit& activiteit) {
+    if (activiteit.bron)
+        return *activiteit.bron;
+    if (activiteit.agendaId && std::ranges::any_of(administratie.eigenagendas(), [&](const Eigenagenda& e) {
+            return e.id == *activiteit.agendaId;
+        }))
+        return Eigenagenda::sleutelvoorvoegsel + *activiteit.agendaId;
+    return Eigenagenda::eigenSleutel;
+}
+
+std::optional<qint64> agendatint(const Administratie& administratie, const Activiteit& activiteit) {
+    if (activiteit.bron)
+        return Agendatint::voorBron(*activiteit.bron);
+    if (activiteit.agendaId)
+        for (const Eigenagenda& agenda : administratie.eigenagendas())
+            if (agenda.id == *activiteit.agendaId)
+                return Eigenagenda::tint(agenda.kleur);
+    return std::nullopt;
+}
+
+std::optional<QString> agendanaam(const Administratie& administratie, const Activiteit& activiteit) {
+    if (activiteit.bron) {
+        for (const Agenda& agenda : administratie.agendas())
+            if (agenda.id == *activiteit.bron)
+                return agenda.naam.isEmpty() ? u"Agenda"_s : agenda.naam;
+        return std::nullopt;
+    }
+    if (activiteit.agendaId)
+        for (const Eigenagenda& agenda : administratie.eigenagendas())
+            if (agenda.id == *activiteit.agendaId)
+                return agenda.naam;
+    return std::nullopt;
+}
+
+std::optional<QSet<QString>> academiebereik(const Administratie& administratie,
+                                            const Activiteit& activiteit) {
+    return Lesvrij::academiesVan(activiteit, administratie.agendas(), administratie.eigenagendas());
+}
+
+bool geldtVoorAcademie(const Administratie& administratie, const Activiteit& activiteit,
+                       const std::optional<QString>& academieId) {
+    if (!academieId)
+        return true;
+    const std::optional<QSet<QString>> bereik = academiebereik(administratie, activiteit);
+    return !bereik || bereik->contains(*academieId);
+}
+
+std::optional<QString> enigeAcademie(const Administratie& administratie, const Activiteit& activiteit) {
+    const std::optional<QSet<QString>> bereik = academiebereik(administratie, activiteit);
+    if (!bereik || bereik->size() != 1)
+        return std::nullopt;
+    return *bereik->cbegin();
+}
+
+std::optional<QString> lesvrijeAcademiesTekst(const Administratie& administratie,
+                                              const Activiteit& activiteit) {
+    if (!activiteit.lesvrij)
+        return std::nullopt;
+    const QSet<QString> vrij = administratie.lesvrijeAcademies(activiteit);
+    if (vrij.isEmpty() || vrij.size() >= administratie.academieIdsVan(activiteit).size())
+        return std::nullopt;
+    QStringList afkortingen;
+    for (const Academie& academie : administratie.academies())
+        if (vrij.contains(academie.id))
+            afkortingen.append(academie.afkorting());
+    return afkortingen.join(u", "_s);
+}
+
+std::optional<QString> academietekst(const Administratie& administratie, const Activiteit& activiteit) {
+    const QList<Academie>& academies = administratie.academies();
+    if (academies.size() < 2)
+        return std::nullopt;
+    if (!activiteit.lesvrij)
+        return academienamenVanActiviteit(administratie, activiteit);
+    const QSet<QString> vrij = administratie.lesvrijeAcademies(activiteit);
+    if (vrij.size() == academies.size())
+        return u"Alle academies"_s;
+    QStringList namen;
+    for (const Academie& academie : academies)
+        if (vrij.contains(academie.id))
+            namen.append(academie.naam);
+    return Kalender::vanHetSysteem().locale().createSeparatedList(namen);
+}
+
+std::optional<QString> academienamenVanActiviteit(const Administratie& administratie,
+                                                  const Activiteit& activiteit) {
+    if (administratie.academies().size() < 2)
+        return std::nullopt;
+    const std::optional<QSet<QString>> bereik = academiebereik(administratie, activiteit);
+    if (!bereik)
+        return u"Algemeen"_s;
+    QStringList namen;
+    for (const QString& id : *bereik)
+        if (const std::optional<Academie> academie = administratie.academieMetId(id))
+            namen.append(academie->naam);
+    if (namen.isEmpty())
+        return u"Algemeen"_s;
+    // By character code, not by locale: the order of the names must not depend on the computer.
+    std::ranges::sort(namen, [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    return namen.join(u", "_s);
 }
 
 } // namespace Activiteitgegevens

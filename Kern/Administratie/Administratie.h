@@ -926,6 +926,24 @@ public:
     void bewaarActiviteit(const Activiteit& activiteit);
     // The activities whose date is known, by `datum`; equal dates keep the store's order.
     QList<Activiteit> gedateerdeActiviteiten() const;
+    // The dated activities whose reminder shows on that day: not hidden, not dismissed.
+    QList<Activiteit> herinneringenOp(const QDateTime& dag) const;
+    // The reminder from the day picked in the teacher's calendar (never after the activity's day), or
+    // none; not dismissed. Saved also when nothing changed.
+    void zetHerinnering(const QString& activiteitId, const std::optional<QDateTime>& gekozen,
+                        const Kalender& gebruiker = Kalender::vanHetSysteem());
+    // A set reminder off, else the default one (a week ahead, not before today); not dismissed.
+    void wisselHerinnering(const QString& activiteitId);
+    // Dismissed, also when it was already (also known as `zetHerinneringWeg`).
+    void herinneringWegklikken(const QString& activiteitId);
+    // Only for appointments of a followed calendar; a lesson-free one is never hidden.
+    void zetVerborgen(bool verborgen, const QString& activiteitId);
+    // An own title for an appointment of a followed calendar; empty or the feed's title removes it.
+    void hernoemActiviteit(const std::optional<QString>& titel, const QString& activiteitId);
+    // The hidden appointments of that followed calendar.
+    qint64 aantalVerborgen(const QString& agendaId) const;
+    // Shows them again, each saved on its own.
+    void toonVerborgenWeer(const QString& agendaId);
     // The dated appointments of that followed calendar that fill whole days, hidden ones included.
     QList<Activiteit> lesvrijeKandidaten(const QString& agendaId) const;
     // The store's academies the activity concerns, in the store's order.

@@ -1,5 +1,6 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Lessen/Lesvrij.h"
@@ -25,6 +26,14 @@ std::optional<Activiteit> activiteitMetId(const QList<Activiteit>& activiteiten,
     return *plek;
 }
 
+// TIJDELIJK until the record's own reminder day lands.
+QDateTime herinneringsdagTijdelijk(const QDateTime& gekozen, const Activiteit& activiteit,
+                                   const Kalender& gebruiker) {
+    const Kalender brussel = belgischeKalender();
+    const QDateTime dag = brussel.zelfdeDagUit(gekozen, gebruiker);
+    return std::min(dag, brussel.beginVanDag(activiteit.datum));
+}
+
 } // namespace
 
 // Calendar activities ----------------------------------------------------------------------------
@@ -43,6 +52,89 @@ QList<Activiteit> Administratie::gedateerdeActiviteiten() const {
     std::stable_sort(gedateerd.begin(), gedateerd.end(),
                      [](const Activiteit& a, const Activiteit& b) { return a.datum < b.datum; });
     return gedateerd;
+}
+
+QList<Activiteit> Administratie::herinneringenOp(const QDateTime& dag) const {
+    const Kalender brussel = belgischeKalender();
+    QList<Activiteit> uit;
+    for (const Activiteit& activiteit : gedateerdeActiviteiten())
+        if (activiteit.herinneringGeldt(dag, brussel))
+            uit.append(activiteit);
+    return uit;
+}
+
+void Administratie::zetHerinnering(const QString& activiteitId, const std::optional<QDateTime>& gekozen,
+                                   const Kalender& gebruiker) {
+    std::optional<Activiteit> activiteit = activiteitMetId(activiteiten(), activiteitId);
+    if (!activiteit)
+        return;
+    activiteit->herinnerOp =
+        gekozen ? std::optional(herinneringsdagTijdelijk(*gekozen, *activiteit, gebruiker)) : std::nullopt;
+    activiteit->herinneringWeg = false;
+    bewaarActiviteit(*activiteit);
+}
+
+void Administratie::wisselHerinnering(const QString& activiteitId) {
+    std::optional<Activiteit> activiteit = activiteitMetId(activiteiten(), activiteitId);
+    if (!activiteit)
+        return;
+    if (activiteit->herinnerOp)
+        activiteit->herinnerOp.reset();
+    else
+        activiteit->herinnerOp =
+            Activiteit::standaardHerinnering(activiteit->datum, klok().nu(), belgischeKalender());
+    activiteit->herinneringWeg = false;
+    bewaarActiviteit(*activiteit);
+}
+
+void Administratie::herinneringWegklikken(const QString& activiteitId) {
+    std::optional<Activiteit> activiteit = activiteitMetId(activiteiten(), activiteitId);
+    if (!activiteit)
+        return;
+    activiteit->herinneringWeg = true;
+    bewaarActiviteit(*activiteit);
+}
+
+void Administratie::zetVerborgen(bool verborgen, const QString& activiteitId) {
+    std::optional<Activiteit> activiteit = activiteitMetId(activiteiten(), activiteitId);
+    if (!activiteit || !activiteit->bron)
+        return;
+    // A day without lessons stays in sight.
+    if (verborgen && activiteit->lesvrij)
+        return;
+    activiteit->verborgen = verborgen;
+    bewaarActiviteit(*activiteit);
+}
+
+void Administratie::hernoemActiviteit(const std::optional<QString>& titel, const QString& activiteitId) {
+    std::optional<Activiteit> activiteit = activiteitMetId(activiteiten(), activiteitId);
+    if (!activiteit || !activiteit->bron)
+        return;
+    const QString naam = Bijsnijden::witruimteEnRegeleinden(titel.value_or(QString()));
+    if (naam.isEmpty() || naam == Bijsnijden::witruimteEnRegeleinden(activiteit->titel)) {
+        if (!activiteit->eigenTitel)
+            return;
+        activiteit->eigenTitel.reset();
+    } else {
+        if (activiteit->eigenTitel == naam)
+            return;
+        activiteit->eigenTitel = naam;
+    }
+    bewaarActiviteit(*activiteit);
+}
+
+qint64 Administratie::aantalVerborgen(const QString& agendaId) const {
+    return std::ranges::count_if(activiteiten(),
+                                 [&](const Activiteit& a) { return a.bron == agendaId && a.verborgen; });
+}
+
+void Administratie::toonVerborgenWeer(const QString& agendaId) {
+    QStringList ids;
+    for (const Activiteit& activiteit : activiteiten())
+        if (activiteit.bron == agendaId && activiteit.verborgen)
+            ids.append(activiteit.id);
+    for (const QString& id : std::as_const(ids))
+        zetVerborgen(false, id);
 }
 
 // Lesson-free days -------------------------------------------------------------------------------

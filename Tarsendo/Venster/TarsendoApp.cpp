@@ -133,6 +133,9 @@ std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& 
         post, std::move(delingen), post, std::make_shared<GeenAgendadienst>(), m_doelenbron.get(),
         Klok::systeem(), m_voorkeuren, Wekker::systeem());
     administratie->zetFotomaker(Leerlingfoto::maker(std::make_shared<Cascadezoeker>()));
+    // A write that fails here, before the server saw it, is listed with the ones the server refused.
+    QObject::connect(administratie.get(), &Administratie::wijzigingGeweigerd, &Weigeringen::gedeeld(),
+                     &Weigeringen::noteerNietBewaard);
     return administratie;
 }
 

@@ -109,6 +109,18 @@ private slots:
                                         u"schrijven-7: Niet bewaard"_s}));
     }
 
+    // A write that failed before the server saw it: one entry that counts up, with what and why.
+    void nietBewaardHier() {
+        m_register->noteerNietBewaard(u"Activiteit \u2018Kerstconcert\u2019"_s,
+                                      u"kon het document niet coderen"_s);
+        QCOMPARE(titels(), QStringList{u"schrijven-hier: Niet bewaard"_s});
+        QCOMPARE(
+            m_register->fouten().first().fout,
+            u"Activiteit \u2018Kerstconcert\u2019 kon niet bewaard worden: kon het document niet coderen"_s);
+        m_register->noteerNietBewaard(u"Les"_s, u"reden"_s);
+        QCOMPARE(titels(), QStringList{u"schrijven-hier: Niet bewaard: 2 wijzigingen"_s});
+    }
+
     // A document is counted once; a dismissed set never returns, a new document brings the total back.
     void onleesbareDocumenten() {
         m_register->noteerOnleesbaar({u"a/1"_s});
