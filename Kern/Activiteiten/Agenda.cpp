@@ -13,7 +13,8 @@ bool Agenda::isGeldigAdres(const QString& tekst) {
     if (!adres.isValid())
         return false;
     const QString schema = adres.scheme().toLower();
-    if (schema != u"http"_s && schema != u"https"_s && schema != u"webcal"_s)
+    // Only links that keep the calendar's address (a secret) off the wire in clear.
+    if (schema != u"https"_s && schema != u"webcal"_s)
         return false;
     return !adres.host().isEmpty();
 }

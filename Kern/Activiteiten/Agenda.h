@@ -20,7 +20,7 @@ struct Agenda {
     std::optional<QString> fout;
     std::optional<qint64> aantal;
 
-    // Trimmed, an http, https or webcal address (scheme in any case) with a host.
+    // Trimmed, an https or webcal address (scheme in any case) with a host.
     static bool isGeldigAdres(const QString& tekst);
 
     // The three fields the server fills only when present.

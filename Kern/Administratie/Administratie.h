@@ -373,6 +373,7 @@ public:
     void startDelingswachters();
     void startAgendawachter();
     void startEigenagendawachter();
+    QCoro::Task<std::optional<QString>> vraagAgendabijwerking(std::optional<QString> id, bool dwingen);
     void startSjabloonwachter();
     void startDoelenwachter();
     void startMateriaalwachters();
@@ -894,8 +895,6 @@ public:
     // With its programmes and their files, and its piano rehearsals with theirs, recursively (also
     // known as `verwijderActiviteit`).
     void verwijderToonmoment(const QString& id);
-    void verwijderAgenda(const QString& id);
-    void verwijderEigenagenda(const QString& id);
 
     // Recital programmes. Saving one equal to the stored one writes nothing; a changed one keeps its
     // place. Deleting takes the files of the stored programme's attachments along.
@@ -912,11 +911,32 @@ public:
     // Off the stored programme, and its file; nothing for a programme no longer stored.
     void verwijderProgrammabijlage(const Les::Bijlage& bijlage, const Toonprogramma& programma);
 
-    // Refreshing the followed calendars on the server. `werkAgendasBij` always asks and answers
-    // nothing when the server took the request, else the sentence to show. The refresh on its own,
-    // with the store's clock, asks at most once per 900 seconds, only while calendars are followed
-    // and no refresh runs; a refusal forgets the moment, so the next occasion asks again.
+    // Followed calendars and own agendas. An unknown id changes nothing.
+    // Only an https or webcal link, stored trimmed as typed; the calendar is listed at once and
+    // dropped again when its save fails. Then the server is asked to read it. Nothing when done, else
+    // the sentence to show. The link is never written to a log or a message.
+    QCoro::Task<std::optional<QString>> volgAgenda(QString naam, QString adres, QStringList academieIds);
+    static inline const QString geenAgendalink =
+        QStringLiteral("Dat is geen agendalink. Die begint met https:// of webcal://.");
+    void hernoemAgenda(const QString& id, const QString& naam);
+    // The store's academies among `academieIds`, in the store's order, each once.
+    void zetAcademiesVanAgenda(const QString& id, const QStringList& academieIds);
+    // Its appointments leave memory at once, hidden and lesson-free ones too; the repository deletes
+    // the calendar with them.
+    void stopAgenda(const QString& id);
+    // Trimmed name, kept in name order.
+    void bewaarEigenagenda(Eigenagenda agenda);
+    // Its activities stay, without the agenda, each saved on its own.
+    void verwijderEigenagenda(const QString& id);
+
+    // Refreshing the followed calendars on the server: nothing when the server took the request,
+    // else the sentence to show. `werktAgendasBij` holds while any request runs.
     QCoro::Task<std::optional<QString>> werkAgendasBij(bool dwingen);
+    QCoro::Task<std::optional<QString>> werkAgendaBij(QString id);
+    // The refresh on its own at `moment`: at most once per 900 seconds, only while calendars are
+    // followed and no refresh runs; a refusal forgets the moment, so the next occasion asks again.
+    QCoro::Task<> vernieuwAgendas(QDateTime moment);
+    // The same now, by the store's clock.
     QCoro::Task<> werkAgendasBijIndienNodig();
 
     // Calendar activities and the lesson-free days of a followed calendar. Days are those of
@@ -1218,6 +1238,7 @@ private:
     // The open `Schrijfronde`s, the repository their writes are gathered in, and the signals held
     // back, in the order of their first write, with whether any of those writes changed the value.
     int m_rondes = 0;
+    int m_agendabijwerkingen = 0; // refresh requests still waiting for their answer
     std::shared_ptr<Bewaarplaats> m_rondebewaarplaats;
     QList<std::pair<Sein, bool>> m_uitgesteld;
     bool m_neemtMomentopnameOver = false;

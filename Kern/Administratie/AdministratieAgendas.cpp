@@ -1,9 +1,14 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Administratie/Verwijdering.h"
+#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Lijsten.h"
+#include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Lessen/Lesvrij.h"
+
+#include <QPointer>
 
 #include <algorithm>
 
@@ -35,6 +40,135 @@ QDateTime herinneringsdagTijdelijk(const QDateTime& gekozen, const Activiteit& a
 }
 
 } // namespace
+
+// Followed calendars and own agendas ---------------------------------------------------------------
+
+QCoro::Task<std::optional<QString>> Administratie::volgAgenda(QString naam, QString adres,
+                                                              QStringList academieIds) {
+    QPointer<Administratie> zelf = this;
+    const QString link = Bijsnijden::witruimteEnRegeleinden(adres);
+    if (!Agenda::isGeldigAdres(link))
+        co_return geenAgendalink;
+    Agenda agenda;
+    agenda.id = nieuweUuid();
+    agenda.naam = Bijsnijden::witruimteEnRegeleinden(naam);
+    agenda.adres = link;
+    agenda.academieIds = std::move(academieIds);
+    const QString id = agenda.id;
+    wijzigAgendas([&](QList<Agenda>& lijst) { lijst.append(agenda); });
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    std::exception_ptr fout;
+    try {
+        co_await bewaarplaats->bewaarAgenda(agenda);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (!zelf)
+        co_return std::nullopt;
+    if (fout) {
+        zelf->wijzigAgendas([&](QList<Agenda>& lijst) { verwijderAlleMetId(lijst, id); });
+        co_return beschrijving(fout);
+    }
+    QCoro::Task<std::optional<QString>> vraag = zelf->werkAgendaBij(id);
+    std::optional<QString> antwoord = co_await std::move(vraag);
+    co_return antwoord;
+}
+
+void Administratie::hernoemAgenda(const QString& id, const QString& naam) {
+    const auto plek = std::ranges::find(m_agendas, id, &Agenda::id);
+    if (plek == m_agendas.cend())
+        return;
+    Agenda agenda = *plek;
+    agenda.naam = Bijsnijden::witruimteEnRegeleinden(naam);
+    wijzigAgendas([&](QList<Agenda>& lijst) { Lijsten::zetOpId(lijst, agenda); });
+    opAchtergrond([agenda](Bewaarplaats& b) { return b.bewaarAgenda(agenda); },
+                  u"Agenda "_s + Weergave::aangehaald(agenda.naam));
+}
+
+void Administratie::zetAcademiesVanAgenda(const QString& id, const QStringList& academieIds) {
+    const auto plek = std::ranges::find(m_agendas, id, &Agenda::id);
+    if (plek == m_agendas.cend())
+        return;
+    Agenda agenda = *plek;
+    agenda.academieIds.clear();
+    for (const Academie& academie : academies())
+        if (academieIds.contains(academie.id) && !agenda.academieIds.contains(academie.id))
+            agenda.academieIds.append(academie.id);
+    wijzigAgendas([&](QList<Agenda>& lijst) { Lijsten::zetOpId(lijst, agenda); });
+    opAchtergrond([agenda](Bewaarplaats& b) { return b.bewaarAgenda(agenda); },
+                  u"Agenda "_s + Weergave::aangehaald(agenda.naam));
+}
+
+void Administratie::stopAgenda(const QString& id) {
+    wijzigAgendas([&](QList<Agenda>& lijst) { verwijderAlleMetId(lijst, id); });
+    wijzigActiviteiten(
+        [&](QList<Activiteit>& lijst) { lijst.removeIf([&](const Activiteit& a) { return a.bron == id; }); });
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderAgenda(id); },
+                  u"Agenda "_s + Weergave::aangehaald(id));
+}
+
+void Administratie::bewaarEigenagenda(Eigenagenda agenda) {
+    agenda.naam = Bijsnijden::witruimteEnRegeleinden(agenda.naam);
+    wijzigEigenagendas([&](QList<Eigenagenda>& lijst) {
+        Lijsten::zetOpId(lijst, agenda);
+        Volgordes::sorteerEigenagendas(lijst);
+    });
+    opAchtergrond([agenda](Bewaarplaats& b) { return b.bewaarEigenagenda(agenda); },
+                  u"Agenda "_s + Weergave::aangehaald(agenda.naam));
+}
+
+void Administratie::verwijderEigenagenda(const QString& id) {
+    wijzigEigenagendas([&](QList<Eigenagenda>& lijst) { verwijderAlleMetId(lijst, id); });
+    QList<Activiteit> los;
+    for (const Activiteit& activiteit : activiteiten())
+        if (activiteit.agendaId == id)
+            los.append(activiteit);
+    for (Activiteit& activiteit : los) {
+        activiteit.agendaId.reset();
+        bewaarActiviteit(activiteit);
+    }
+    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderEigenagenda(id); },
+                  u"Agenda "_s + Weergave::aangehaald(id));
+}
+
+QCoro::Task<std::optional<QString>> Administratie::vraagAgendabijwerking(std::optional<QString> id,
+                                                                         bool dwingen) {
+    QPointer<Administratie> zelf = this;
+    const std::shared_ptr<Agendadienst> dienst = m_agendadienst;
+    // Requests may overlap: the flag holds until the last one has its answer.
+    ++m_agendabijwerkingen;
+    zetWerktAgendasBij(true);
+    QCoro::Task<std::optional<QString>> vraag = dienst->werkAgendasBij(std::move(id), dwingen);
+    std::optional<QString> antwoord = co_await std::move(vraag);
+    if (zelf && --zelf->m_agendabijwerkingen == 0)
+        zelf->zetWerktAgendasBij(false);
+    co_return antwoord;
+}
+
+QCoro::Task<std::optional<QString>> Administratie::werkAgendasBij(bool dwingen) {
+    return vraagAgendabijwerking(std::nullopt, dwingen);
+}
+
+QCoro::Task<std::optional<QString>> Administratie::werkAgendaBij(QString id) {
+    return vraagAgendabijwerking(std::move(id), true);
+}
+
+QCoro::Task<> Administratie::vernieuwAgendas(QDateTime moment) {
+    QPointer<Administratie> zelf = this;
+    if (m_agendas.isEmpty() || m_werktAgendasBij)
+        co_return;
+    if (m_agendasGevraagdOp && m_agendasGevraagdOp->secsTo(moment) < 900)
+        co_return;
+    zetAgendasGevraagdOp(moment);
+    QCoro::Task<std::optional<QString>> vraag = werkAgendasBij(true);
+    const std::optional<QString> antwoord = co_await std::move(vraag);
+    if (zelf && antwoord)
+        zelf->zetAgendasGevraagdOp(std::nullopt);
+}
+
+QCoro::Task<> Administratie::werkAgendasBijIndienNodig() {
+    return vernieuwAgendas(m_klok.nu());
+}
 
 // Calendar activities ----------------------------------------------------------------------------
 
