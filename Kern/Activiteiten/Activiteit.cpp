@@ -210,6 +210,12 @@ QDateTime Activiteit::standaardHerinnering(const QDateTime& datum, const QDateTi
     return std::min(std::max(w, kalender.beginVanDag(vandaag)), s);
 }
 
+QDateTime Activiteit::herinneringsdag(const QDateTime& gekozen, const Activiteit& activiteit,
+                                      const Kalender& gebruiker) {
+    const Kalender brussel = belgischeKalender();
+    return std::min(brussel.zelfdeDagUit(gekozen, gebruiker), activiteit.eersteDag(brussel));
+}
+
 // Programmes, search, order.
 
 bool Activiteit::heeftProgramma() const {
@@ -308,9 +314,15 @@ QCborMap Activiteit::naarDocument() const {
 
 Activiteit Activiteit::lees(const Documentlezer& lezer) {
     Activiteit a;
-    a.datum = lezer.tijdstip(u"datum"_s).value_or(lezer.nu());
     a.id = lezer.verplichteTekst(u"id"_s);
-    a.schooljaar = lezer.schooljaar(u"schooljaar"_s).value_or(schooljaarVan(a.datum));
+    const std::optional<Schooljaar> jaar = lezer.schooljaar(u"schooljaar"_s);
+    if (const auto datum = lezer.tijdstip(u"datum"_s))
+        a.datum = *datum;
+    else if (jaar && jaar->eersteDag().isValid())
+        a.datum = jaar->eersteDag();
+    else
+        a.datum = QDateTime(QDate(1970, 1, 1), QTime(0, 0), belgischeKalender().tijdzone());
+    a.schooljaar = jaar.value_or(schooljaarVan(a.datum));
     a.soort = uitRuweWaarde(lezer.tekst(u"soort"_s).value_or(QString())).value_or(Soort::andere);
     a.titel = lezer.tekst(u"titel"_s).value_or(QString());
     a.einde = lezer.tijdstip(u"einde"_s);

@@ -4,6 +4,7 @@
 #include "Kern/Activiteiten/Repetitieuur.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Opslagvorm/Documentlezer.h"
+#include "Kern/Opslagvorm/Recordhash.h"
 
 #include <QCborMap>
 #include <QDate>
@@ -64,15 +65,18 @@ struct Activiteit {
     // The school year that holds `datum` in the Brussels calendar.
     static Schooljaar schooljaarVan(const QDateTime& datum);
 
-    // Days and texts. `kalender` decides where days begin and end and, here, also the words.
+    // Days and texts. `kalender` decides where days begin and end and, here, also the words; the
+    // texts without one are the teacher's own, in the computer's calendar.
     QDateTime eersteDag(const Kalender& kalender) const;
     QDateTime laatsteDag(const Kalender& kalender) const;
     bool isMeerdaags(const Kalender& kalender) const;
     bool isMeerdaagsOfHeleDag() const;
     bool duurtNogOp(const QDateTime& dag, const Kalender& kalender) const;
     QString datumtekst(const Kalender& kalender) const;
-    QString datumomschrijving(const Kalender& kalender) const;
-    std::optional<QString> tijdtekst(const Kalender& kalender) const;
+    // "Datum volgt" while the date is not fixed, else `datumtekst`.
+    QString datumomschrijving(const Kalender& kalender = Kalender::vanHetSysteem()) const;
+    // Nothing for a whole-day activity, else the hour of `datum`.
+    std::optional<QString> tijdtekst(const Kalender& kalender = Kalender::vanHetSysteem()) const;
     QString wanneertekst(const QDateTime& vandaag, const Kalender& kalender) const;
     QString weergavetitel() const;
     bool heeftEigenTitel() const;
@@ -87,6 +91,9 @@ struct Activiteit {
     bool herinneringBlijftWeg(const std::optional<QDateTime>& nieuw, const Kalender& kalender) const;
     static QDateTime standaardHerinnering(const QDateTime& datum, const QDateTime& vandaag,
                                           const Kalender& kalender);
+    // The Brussels day of a date picked in the teacher's calendar, never after the activity's own day.
+    static QDateTime herinneringsdag(const QDateTime& gekozen, const Activiteit& activiteit,
+                                     const Kalender& gebruiker = Kalender::vanHetSysteem());
 
     // Programmes, search, order.
     bool heeftProgramma() const;
@@ -103,9 +110,14 @@ struct Activiteit {
 
     // The optionals only when present; the kind as its raw value.
     QCborMap naarDocument() const;
-    // Only `id` is required. Without `datum` the moment of reading; without `schooljaar` the
-    // school year of `datum`; an unknown kind is `andere`. Throws Leesfout.
+    // Only `id` is required. Without `datum` a fixed moment, so that every read of one document gives
+    // the same record: the first day of the stored school year, else 1 January 1970 in Brussels.
+    // Without `schooljaar` the school year of `datum`; an unknown kind is `andere`. Throws Leesfout.
     static Activiteit lees(const Documentlezer& lezer);
 
     bool operator==(const Activiteit&) const = default;
 };
+
+inline size_t qHash(const Activiteit& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

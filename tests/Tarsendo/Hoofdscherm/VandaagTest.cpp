@@ -2,6 +2,7 @@
 // evening: the day list, the lesson it selects, the sheets its rows open and the lesson a sheet saves
 // are all of the one calendar day the list shows. With PALVARO_AFDRUKMAP set it saves pictures.
 #include "../../Kern/Opstelling.h"
+#include "../../Tijdzone.h"
 #include "../Afdruk.h"
 
 #include "Kern/Lessen/Lesdagen.h"
@@ -18,33 +19,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include <ctime>
-
 using namespace Qt::StringLiterals;
 using Z = Zijbalkkeuze;
 
 namespace {
-
-// The computer's time zone for one test; the one it had comes back after.
-class Tijdzone {
-public:
-    explicit Tijdzone(const QByteArray& zone)
-        : m_vorige(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~Tijdzone() {
-        if (m_had)
-            qputenv("TZ", m_vorige);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray m_vorige;
-    bool m_had;
-};
 
 QString dagcijfers(QDate dag) {
     return dag.toString(u"yyyyMMdd"_s);
