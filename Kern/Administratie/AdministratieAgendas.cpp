@@ -31,14 +31,6 @@ std::optional<Activiteit> activiteitMetId(const QList<Activiteit>& activiteiten,
     return *plek;
 }
 
-// TIJDELIJK until the record's own reminder day lands.
-QDateTime herinneringsdagTijdelijk(const QDateTime& gekozen, const Activiteit& activiteit,
-                                   const Kalender& gebruiker) {
-    const Kalender brussel = belgischeKalender();
-    const QDateTime dag = brussel.zelfdeDagUit(gekozen, gebruiker);
-    return std::min(dag, brussel.beginVanDag(activiteit.datum));
-}
-
 } // namespace
 
 // Followed calendars and own agendas ---------------------------------------------------------------
@@ -203,7 +195,7 @@ void Administratie::zetHerinnering(const QString& activiteitId, const std::optio
     if (!activiteit)
         return;
     activiteit->herinnerOp =
-        gekozen ? std::optional(herinneringsdagTijdelijk(*gekozen, *activiteit, gebruiker)) : std::nullopt;
+        gekozen ? std::optional(Activiteit::herinneringsdag(*gekozen, *activiteit, gebruiker)) : std::nullopt;
     activiteit->herinneringWeg = false;
     bewaarActiviteit(*activiteit);
 }
