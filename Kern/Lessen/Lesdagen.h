@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -143,5 +144,37 @@ QList<OntbrekendeLes> ontbrekendeLessen(const Administratie& administratie, cons
 // How many ontbrekendeLessen gives, without making or sorting them.
 qsizetype aantalOntbrekendeLessen(const Administratie& administratie, const QDateTime& nu,
                                   const Kalender& kalender);
+
+// Lesson days next to a date, where the lesson sheets step to.
+// Walks from the date `stap` days at a time (-1 earlier, +1 later; the time of day kept in the
+// calendar) over at most 35 days, to the first day on which one of the hours falls that is not
+// lesson-free for all hours on that weekday. Nothing once the walk reaches a day with an hour outside
+// the store's school year. Without hours (told at the first day): the same weekday a week on, both
+// days within that year. Hours match by weekday only, one-off ones too.
+std::optional<QDateTime> aangrenzendeLesdag(const Administratie& administratie, const QList<Lesuur>& lesuren,
+                                            const QDateTime& datum, int stap, const Kalender& kalender);
+// The same with the hours held on each day, for an enrolment whose hours changed during the year.
+std::optional<QDateTime>
+aangrenzendeLesdag(const Administratie& administratie,
+                   const std::function<QList<Lesuur>(const QDateTime& dag)>& lesurenOp,
+                   const QDateTime& datum, int stap, const Kalender& kalender);
+// Of one hour; a one-off hour has no lesson day before or after it.
+std::optional<QDateTime> aangrenzendeLesdagVanLesuur(const Administratie& administratie, const Lesuur& lesuur,
+                                                     const QDateTime& datum, int stap,
+                                                     const Kalender& kalender);
+
+// A test of one lesson, given the calendar and the start of the asked day in it.
+using Lesvoorwaarde =
+    std::function<bool(const Les& les, const Kalender& kalender, const QDateTime& dagbegin)>;
+// Picks a lesson from a list, asking the test of each lesson it looks at.
+using Lesvinder =
+    std::function<std::optional<Les>(const QList<Les>& lessen, const std::function<bool(const Les&)>& test)>;
+// The first lesson that passes the test.
+std::optional<Les> eersteLes(const QList<Les>& lessen, const std::function<bool(const Les&)>& test);
+// What the finder picks from the enrolment's lessons, newest first, with the condition told the
+// calendar and the start of the date's day in it.
+std::optional<Les> zoekLesVanInschrijving(const Administratie& administratie, const QString& inschrijvingId,
+                                          const QDateTime& datum, const Kalender& kalender,
+                                          const Lesvinder& vinder, const Lesvoorwaarde& voorwaarde);
 
 } // namespace Lesdagen

@@ -101,10 +101,10 @@ private slots:
                                                      << QList{lesvrij(u"A"_s, dagInBrussel(2025, 10, 13, 0)),
                                                               lesvrij(u"A"_s, dagInBrussel(2025, 10, 20, 0))}
                                                      << woensdag << u"2025-10-06"_s << u"2025-10-27"_s;
-        // On a Monday the first hour of that day decides, even when a later one would take place.
-        QTest::newRow("eerste uur beslist")
+        // A Monday free at one academy still has the other academy's lesson.
+        QTest::newRow("lesvrij bij één van twee academies")
             << QStringList{u"ma"_s, u"ma-b"_s} << QList{lesvrij(u"A"_s, dagInBrussel(2025, 10, 20, 0))}
-            << woensdag << u"2025-10-13"_s << u"2025-10-27"_s;
+            << woensdag << u"2025-10-13"_s << u"2025-10-20"_s;
         QTest::newRow("35 dagen lesvrij")
             << QStringList{u"ma"_s}
             << QList{lesvrij(u"A"_s, dagInBrussel(2025, 9, 1, 0), dagInBrussel(2025, 11, 30, 0))} << woensdag
