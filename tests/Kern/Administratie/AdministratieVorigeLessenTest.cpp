@@ -144,6 +144,37 @@ private slots:
         QCOMPARE(dag(a.volgendeLesdatumVanInschrijving(i, datum, belgischeKalender())), volgende);
     }
 
+    void lesdatumVanInschrijvingMetWissel_data() {
+        QTest::addColumn<QStringList>("erbij");
+        QTest::addColumn<QDateTime>("datum");
+        QTest::addColumn<QString>("vorige");
+        QTest::addColumn<QString>("volgende");
+        // Monday until 20 October, then Thursday: each day counts with the hours it had.
+        QTest::newRow("voor de wissel")
+            << QStringList{u"do"_s} << dagInBrussel(2025, 10, 15) << u"2025-10-13"_s << u"2025-10-23"_s;
+        QTest::newRow("na de wissel")
+            << QStringList{u"do"_s} << dagInBrussel(2025, 10, 22) << u"2025-10-13"_s << u"2025-10-23"_s;
+        // Without hours from 20 October, the Mondays before it are still lesson days.
+        QTest::newRow("uren gestopt")
+            << QStringList() << dagInBrussel(2025, 10, 15) << u"2025-10-13"_s << u"geen"_s;
+    }
+
+    void lesdatumVanInschrijvingMetWissel() {
+        QFETCH(QStringList, erbij);
+        QFETCH(QDateTime, datum);
+        QFETCH(QString, vorige);
+        QFETCH(QString, volgende);
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetAcademies({academie(u"A"_s)});
+        a.zetLesuren({lesuur(u"ma"_s, u"A"_s), lesuur(u"do"_s, u"A"_s, 2025, Weekdag::donderdag)});
+        Inschrijving i = inschrijving(u"I1"_s, u"P1"_s);
+        i.lesuurIds = erbij;
+        i.lesuurwissels = {Lesuurwissel{dagInBrussel(2025, 10, 20, 0), {u"ma"_s}, erbij, {}}};
+        QCOMPARE(dag(a.vorigeLesdatumVanInschrijving(i, datum, belgischeKalender())), vorige);
+        QCOMPARE(dag(a.volgendeLesdatumVanInschrijving(i, datum, belgischeKalender())), volgende);
+    }
+
     void lesdatumVanLesuur() {
         Opstelling o;
         Administratie& a = o.maak();
