@@ -6,6 +6,7 @@
 #include "Kern/Administratie/GeenDeeldienst.h"
 #include "Kern/Administratie/GeenDelingsdienst.h"
 #include "Kern/Administratie/GeenLesmomentvraagdienst.h"
+#include "Kern/Basis/Asyncstroom.h"
 #include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/NepWekker.h"
 
@@ -54,6 +55,20 @@ public:
     QCoro::Task<> bewaarActiviteit(Activiteit activiteit) override {
         schrijven.append(u"activiteit %1 %2"_s.arg(activiteit.id, activiteit.agendaId.value_or(u"-"_s)));
         co_return;
+    }
+
+    // The streams of the two watchers, fed by the test; one source per watcher run.
+    QList<Asyncstroom<QList<Agenda>>::Bron> agendabronnen;
+    QList<Asyncstroom<QList<Eigenagenda>>::Bron> eigenbronnen;
+    Asyncstroom<QList<Agenda>> volgAgendas() override {
+        auto [stroom, bron] = Asyncstroom<QList<Agenda>>::maak();
+        agendabronnen.append(bron);
+        return std::move(stroom);
+    }
+    Asyncstroom<QList<Eigenagenda>> volgEigenagendas() override {
+        auto [stroom, bron] = Asyncstroom<QList<Eigenagenda>>::maak();
+        eigenbronnen.append(bron);
+        return std::move(stroom);
     }
 };
 
@@ -266,6 +281,32 @@ private slots:
         QCOMPARE(ids(w.a.agendas()), QStringList{u"L"_s});
         QCOMPARE(ids(w.a.activiteiten()), (QStringList{u"l1"_s, u"eigen"_s}));
         QCOMPARE(w.opslag->schrijven, QStringList{u"weg agenda K"_s});
+    }
+
+    // Own agendas arrive sorted by name; a stream that ends by itself frees its handle, and the next
+    // start follows again and may ask for a refresh once more.
+    void wachters() {
+        Winkel w;
+        w.a.zetGeladen(true);
+        w.a.herstartWachters();
+        QCOMPARE(w.opslag->agendabronnen.size(), 1);
+        QCOMPARE(w.opslag->eigenbronnen.size(), 1);
+        w.opslag->eigenbronnen.first().geef({{u"1"_s, u"beta"_s, Eigenagenda::Kleur::blauw, std::nullopt},
+                                             {u"2"_s, u"Alfa"_s, Eigenagenda::Kleur::blauw, std::nullopt},
+                                             {u"3"_s, u"alfa"_s, Eigenagenda::Kleur::blauw, std::nullopt}});
+        QTRY_COMPARE(ids(w.a.eigenagendas()), (QStringList{u"2"_s, u"3"_s, u"1"_s}));
+
+        w.opslag->agendabronnen.first().geef({agenda(u"K"_s)});
+        QTRY_COMPARE(w.dienst->vragen.size(), 1);
+        w.opslag->agendabronnen.first().sluit();
+        QTRY_VERIFY(!w.a.agendawachter());
+        QVERIFY(w.a.eigenagendawachter());
+        w.a.herstartWachters();
+        QCOMPARE(w.opslag->agendabronnen.size(), 2);
+        QCOMPARE(w.opslag->eigenbronnen.size(), 1);
+        w.o.klok.verzet(900);
+        w.opslag->agendabronnen.last().geef({agenda(u"K"_s)});
+        QTRY_COMPARE(w.dienst->vragen.size(), 2);
     }
 
     void eigenAgendas() {
