@@ -1,7 +1,7 @@
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 
+#include "Kern/Basis/Csvbestand.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
-#include "Kern/Basis/Uitvoerbestand.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekbladen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekcel.h"
@@ -603,7 +603,7 @@ void Bibliotheek::bewaarExport() {
     m_bewaart = true;
     const QString tekst = m_model->teBewaren().value_or(QString());
     const QString pad = m_bestandsvraag ? m_bestandsvraag(this, u"bibliotheek.csv"_s) : QString();
-    if (!pad.isEmpty() && !Uitvoerbestand{tekst.toUtf8(), Uitvoerbestand::csv}.schrijf(pad)) {
+    if (!pad.isEmpty() && !Csvbestand{tekst}.alsUitvoerbestand().schrijf(pad)) {
         auto* fout = new QMessageBox(QMessageBox::Warning, u"Exporteren mislukt"_s,
                                      u"Het bestand kon niet worden bewaard. Kijk na of er plaats genoeg is "
                                      u"en of je in die map mag schrijven."_s,

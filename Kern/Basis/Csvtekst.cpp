@@ -1,0 +1,153 @@
+#include "Kern/Basis/Csvtekst.h"
+
+#include "Kern/Basis/Bijsnijden.h"
+
+#include <QStringDecoder>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isRegeleinde(QChar teken) {
+    return Bijsnijden::isRegeleinde(teken.unicode());
+}
+
+// The bytes 80–9F of Windows-1252; 0 where the code page leaves a byte undefined.
+constexpr char16_t windows1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+std::optional<QString> alsWindows1252(QByteArrayView data) {
+    QString uit;
+    uit.reserve(data.size());
+    for (const char c : data) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 && byte < 0xA0) {
+            if (windows1252[byte - 0x80] == 0)
+                return std::nullopt;
+            uit += QChar(windows1252[byte - 0x80]);
+        } else {
+            uit += QChar(char16_t(byte));
+        }
+    }
+    return uit;
+}
+
+} // namespace
+
+QString bestandstekst(const QByteArray& data) {
+    QByteArrayView bytes(data);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString tekst = utf8.decode(bytes);
+    if (utf8.hasError())
+        return alsWindows1252(bytes).value_or(QString());
+    if (tekst.count(QChar::ReplacementCharacter) >= 4)
+        return alsWindows1252(bytes).value_or(tekst);
+    return tekst;
+}
+
+QChar scheidingsteken(QStringView tekst) {
+    qsizetype begin = 0;
+    while (begin <= tekst.size()) {
+        qsizetype einde = begin;
+        while (einde < tekst.size() && !isRegeleinde(tekst[einde]))
+            ++einde;
+        const QStringView regel = tekst.sliced(begin, einde - begin);
+        if (regel.contains(u'\t'))
+            return u'\t';
+        if (regel.contains(u';'))
+            return u';';
+        if (regel.contains(u','))
+            return u',';
+        if (einde >= tekst.size())
+            break;
+        // CR LF is one line break.
+        begin =
+            einde + (tekst[einde] == u'\r' && einde + 1 < tekst.size() && tekst[einde + 1] == u'\n' ? 2 : 1);
+    }
+    return u',';
+}
+
+QList<QStringList> csvRijen(QStringView tekst) {
+    const QChar scheiding = scheidingsteken(tekst);
+    QList<QStringList> rijen;
+    QStringList rij;
+    QString cel;
+    bool tussenAanhalingstekens = false;
+    const auto eindigRij = [&] {
+        rij.append(cel);
+        cel.clear();
+        rijen.append(rij);
+        rij.clear();
+    };
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar teken = tekst[i];
+        if (tussenAanhalingstekens) {
+            if (teken == u'"') {
+                if (i + 1 < tekst.size() && tekst[i + 1] == u'"') {
+                    cel += u'"';
+                    ++i;
+                } else {
+                    tussenAanhalingstekens = false;
+                }
+            } else {
+                cel += teken;
+            }
+        } else if (teken == u'"') {
+            tussenAanhalingstekens = true;
+        } else if (teken == scheiding) {
+            rij.append(cel);
+            cel.clear();
+        } else if (isRegeleinde(teken)) {
+            if (teken == u'\r' && i + 1 < tekst.size() && tekst[i + 1] == u'\n')
+                ++i;
+            eindigRij();
+        } else {
+            cel += teken;
+        }
+    }
+    eindigRij();
+
+    QList<QStringList> uit;
+    for (QStringList& r : rijen) {
+        bool leeg = true;
+        for (QString& c : r) {
+            c = Bijsnijden::witruimte(c);
+            leeg = leeg && c.isEmpty();
+        }
+        if (!leeg)
+            uit.append(std::move(r));
+    }
+    return uit;
+}
+
+// A lone carriage return is quoted too: a spreadsheet would end the row there.
+QString csvCel(const QString& cel) {
+    const QString t = Bijsnijden::witruimteEnRegeleinden(cel);
+    QString dubbel = t;
+    dubbel.replace(u'"', u"\"\""_s);
+    if (!t.isEmpty() && (t[0] == u'=' || t[0] == u'+' || t[0] == u'-' || t[0] == u'@'))
+        return u"\"\t"_s + dubbel + u'"';
+    if (t.contains(u';') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r') || t.contains(u','))
+        return u'"' + dubbel + u'"';
+    return t;
+}
+
+QString csvTekst(const QList<QStringList>& tabel) {
+    QStringList regels;
+    regels.reserve(tabel.size());
+    for (const QStringList& rij : tabel) {
+        QStringList cellen;
+        cellen.reserve(rij.size());
+        for (const QString& cel : rij)
+            cellen.append(csvCel(cel));
+        regels.append(cellen.join(u';'));
+    }
+    return QChar(0xFEFF) + regels.join(u"\r\n"_s);
+}

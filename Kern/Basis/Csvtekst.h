@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Every CSV file the application reads or writes passes here. Files written carry a UTF-8 byte-order
+// mark, ";" between cells and CR LF between rows; the reader takes ";", "," or tab separated text, with
+// or without a byte-order mark, in UTF-8 or Windows-1252. Pure; nothing fails.
+
+// The bytes of a file as text: a UTF-8 byte-order mark dropped; UTF-8, else Windows-1252 when UTF-8
+// fails or gives four or more replacement characters; "" when neither reads.
+QString bestandstekst(const QByteArray& data);
+// Tab, else ";", else ",", by presence in the first line that holds any of them (a title line of one
+// cell does not decide); "," when no line does.
+QChar scheidingsteken(QStringView tekst);
+// Rows of cells: quotes hold separators and line breaks, two quotes are one; CR LF, LF and CR end a
+// row; cells trimmed of spaces and tabs; rows of only empty cells left out.
+QList<QStringList> csvRijen(QStringView tekst);
+// One cell as written: trimmed; a leading "=", "+", "-" or "@" gets a tab and quotes, so a spreadsheet
+// keeps it as text; ";", ",", a quote or a line break quotes it.
+QString csvCel(const QString& cel);
+// The byte-order mark, the rows joined by CR LF (none after the last), their cells by ";".
+QString csvTekst(const QList<QStringList>& tabel);

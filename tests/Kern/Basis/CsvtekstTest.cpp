@@ -1,0 +1,137 @@
+// CSV files: bytes to text in the two encodings, the separator, rows and quotes, and the written form
+// with its formula guard, read back to the same cells.
+#include "Kern/Basis/Csvtekst.h"
+#include "Kern/Basis/Csvbestand.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Tabel = QList<QStringList>;
+
+} // namespace
+
+class CsvtekstTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bestandstekst_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("byte-order mark weg") << QByteArray("\xEF\xBB\xBF"
+                                                           "A;B")
+                                             << u"A;B"_s;
+        QTest::newRow("utf-8") << QByteArray("Caf\xC3\xA9") << u"Café"_s;
+        QTest::newRow("windows-1252") << QByteArray("Caf\xE9 \x80 \x93x\x94") << u"Café € “x”"_s;
+        QTest::newRow("drie vervangtekens blijven utf-8")
+            << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD") << u"\uFFFD\uFFFD\uFFFD"_s;
+        // Four replacement characters read as Windows-1252 (EF BF BD: ï¿½).
+        QTest::newRow("vier vervangtekens")
+            << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")
+            << u"\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD"_s;
+        QTest::newRow("geen van beide") << QByteArray("\xE9\x81") << QString();
+        QTest::newRow("leeg") << QByteArray() << QString();
+    }
+
+    void bestandstekst() {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, tekst);
+        QCOMPARE(::bestandstekst(data), tekst);
+    }
+
+    void rijen_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<Tabel>("rijen");
+        QTest::newRow("puntkomma") << u"Naam;Adres\nAn\tB;Straat"_s
+                                   << Tabel{{u"Naam"_s, u"Adres"_s}, {u"An\tB"_s, u"Straat"_s}};
+        QTest::newRow("komma") << u"Naam,Voornaam\r\nPeeters,An"_s
+                               << Tabel{{u"Naam"_s, u"Voornaam"_s}, {u"Peeters"_s, u"An"_s}};
+        QTest::newRow("tab gaat voor") << u"a\tb;c"_s << Tabel{{u"a"_s, u"b;c"_s}};
+        QTest::newRow("aanhalingstekens") << u"a;\"b;c\";d"_s << Tabel{{u"a"_s, u"b;c"_s, u"d"_s}};
+        QTest::newRow("dubbel aanhalingsteken") << u"\"x \"\"y\"\"\";z"_s << Tabel{{u"x \"y\""_s, u"z"_s}};
+        QTest::newRow("regeleinde in een cel")
+            << u"\"een\ntwee\";drie\nvier"_s << Tabel{{u"een\ntwee"_s, u"drie"_s}, {u"vier"_s}};
+        QTest::newRow("midden in een cel") << u"ab\"c;d\"e"_s << Tabel{{u"abc;de"_s}};
+        QTest::newRow("regeleinden") << u"a;1\r\nb;2\nc;3\rd;4\n\re;5"_s
+                                     << Tabel{{u"a"_s, u"1"_s},
+                                              {u"b"_s, u"2"_s},
+                                              {u"c"_s, u"3"_s},
+                                              {u"d"_s, u"4"_s},
+                                              {u"e"_s, u"5"_s}};
+        QTest::newRow("bijgesneden") << u"  a  ;\"  b  \""_s << Tabel{{u"a"_s, u"b"_s}};
+        QTest::newRow("eindigt op een regeleinde") << u"a;b\r\n"_s << Tabel{{u"a"_s, u"b"_s}};
+        QTest::newRow("alleen scheidingstekens") << u";;;\n  ;  "_s << Tabel{};
+        QTest::newRow("open aanhalingsteken") << u"a;\"b;c\nd"_s << Tabel{{u"a"_s, u"b;c\nd"_s}};
+        // A title line of one cell does not decide: the next line's ";" does.
+        QTest::newRow("titelregel") << u"Eigen doelen\nGraad;Tekst\n2;Zingen"_s
+                                    << Tabel{{u"Eigen doelen"_s},
+                                             {u"Graad"_s, u"Tekst"_s},
+                                             {u"2"_s, u"Zingen"_s}};
+        QTest::newRow("leeg") << QString() << Tabel{};
+    }
+
+    void rijen() {
+        QFETCH(QString, tekst);
+        QFETCH(Tabel, rijen);
+        QCOMPARE(csvRijen(tekst), rijen);
+    }
+
+    void scheiding_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("teken");
+        QTest::newRow("tab en puntkomma") << u"a\tb;c;d;e"_s << u"\t"_s;
+        QTest::newRow("puntkomma en komma's") << u"a;b,c,d,e"_s << u";"_s;
+        QTest::newRow("eerste regel beslist") << u"a;b\nc\td"_s << u";"_s;
+        QTest::newRow("geen") << u"titel\n\nnog een"_s << u","_s;
+        QTest::newRow("leeg") << QString() << u","_s;
+    }
+
+    void scheiding() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, teken);
+        QCOMPARE(QString(scheidingsteken(tekst)), teken);
+    }
+
+    void cel_data() {
+        QTest::addColumn<QString>("cel");
+        QTest::addColumn<QString>("geschreven");
+        QTest::newRow("formule") << u"=1+1"_s << u"\"\t=1+1\""_s;
+        QTest::newRow("at") << u"@home"_s << u"\"\t@home\""_s;
+        QTest::newRow("min") << u"-5"_s << u"\"\t-5\""_s;
+        QTest::newRow("plus met aanhalingsteken") << u"+\"a\""_s << u"\"\t+\"\"a\"\"\""_s;
+        QTest::newRow("puntkomma") << u"a;b"_s << u"\"a;b\""_s;
+        QTest::newRow("komma") << u"12,5"_s << u"\"12,5\""_s;
+        QTest::newRow("aanhalingsteken") << u"zeg \"ja\""_s << u"\"zeg \"\"ja\"\"\""_s;
+        QTest::newRow("regeleinde") << u"a\nb"_s << u"\"a\nb\""_s;
+        QTest::newRow("bijgesneden") << u"  x \n"_s << u"x"_s;
+        QTest::newRow("leeg") << QString() << QString();
+    }
+
+    void cel() {
+        QFETCH(QString, cel);
+        QFETCH(QString, geschreven);
+        QCOMPARE(csvCel(cel), geschreven);
+    }
+
+    void tekstEnTerug() {
+        QCOMPARE(csvTekst({{u"a"_s, u"b"_s}, {u"c"_s}}), u"\uFEFFa;b\r\nc"_s);
+        QCOMPARE(csvTekst({}), u"\uFEFF"_s);
+        const Tabel tabel{{u"Naam"_s, u"Tekst"_s},
+                          {u"\"citaat\""_s, u"a;b, c"_s},
+                          {u"=SOM(A1)"_s, u"regel\nnog een"_s},
+                          {u"-"_s, u"@x"_s},
+                          {QString(), QString()}};
+        const Csvbestand bestand{csvTekst(tabel)};
+        const QByteArray bytes = bestand.alsUitvoerbestand().data;
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(bestand.alsUitvoerbestand().soort, Uitvoerbestand::csv);
+        QCOMPARE(csvRijen(::bestandstekst(bytes)), tabel.first(4));
+        QCOMPARE(Csvbestand::uitBytes(bytes), bestand);
+        QCOMPARE(Csvbestand::uitBytes("Caf\xE9"), Csvbestand{});
+    }
+};
+
+QTEST_GUILESS_MAIN(CsvtekstTest)
+#include "CsvtekstTest.moc"
