@@ -640,8 +640,6 @@ public:
     QString groepsuurnaam(const std::optional<Lesuur>& lesuur) const { return naamVanGroepsuur(lesuur); }
     // Saves each enrolment that came out different; the number saved.
     qint64 wijzigInschrijvingenInBulk(const QStringList& leerlingIds, const Bulkwijziging& wijziging);
-    // An adjustment without wording, hiding or own goal is removed; any other is kept.
-    void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
 
     // Placing pupils on lesson hours. Each checks first and then carries it out: a weekly hour joins
     // the enrolment's hours, a one-off hour gets the enrolment among its participants. An hour or an
@@ -910,6 +908,38 @@ public:
                                                                 Toonprogramma programma);
     // Off the stored programme, and its file; nothing for a programme no longer stored.
     void verwijderProgrammabijlage(const Les::Bijlage& bijlage, const Toonprogramma& programma);
+
+    // Curriculum goals: the teacher's adjustments, each kept under its goal's id. Every operation
+    // changes memory first and then writes; an unknown id changes nothing (hiding excepted).
+    Doelenstand doelenstand() const;
+    // The stored adjustment, or an empty one with that id.
+    Doelaanpassing aanpassingVanDoel(const QString& id) const;
+    // One equal to the stored one writes nothing; an empty one removes the stored one and its
+    // document. An id that cannot name a document (empty, with "/") is refused.
+    void bewaarDoelaanpassing(const Doelaanpassing& aanpassing);
+    // An own wording of an official goal (the official text or blanks remove it), recording the
+    // official text it was written over; the text of an own goal (never blank).
+    void zetEigenTekst(const QString& id, const QString& tekst);
+    void zetDoelVerborgen(const QString& id, bool verborgen);
+    // An official goal back to its official form; an own goal stays.
+    void herstelDoel(const QString& id);
+    // Keeps the own wording over the official text as it reads today.
+    void houdEigenTekst(const QString& id);
+    // Every official goal back; with `ookEigen` the own goals go too.
+    void herstelAlleDoelen(bool ookEigen);
+    void verwijderEigenDoel(const QString& id);
+    // An own goal with a new id "eigen-…"; nothing for a blank text.
+    std::optional<Onderwijsdoel> voegEigenDoelToe(qint64 graad, const std::optional<QString>& richting,
+                                                  qint64 rubriek, const QString& code, const QString& tekst);
+    void pasEigenDoelAan(const QString& id, const QString& code, const QString& tekst, qint64 rubriek);
+    struct Doeleninlezing {
+        qint64 ingelezen = 0;
+        qint64 bijgewerkt = 0;
+        bool operator==(const Doeleninlezing&) const = default;
+    };
+    // Own goals of a spreadsheet: a row updates the own goal of its grade, direction and code, else
+    // becomes a new one; a row without a code is always a new goal.
+    Doeleninlezing voegEigenDoelenToe(const QList<Onderwijsdoel>& doelen);
 
     // Followed calendars and own agendas. An unknown id changes nothing.
     // Only an https or webcal link, stored trimmed as typed; the calendar is listed at once and

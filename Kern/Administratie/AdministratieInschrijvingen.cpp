@@ -75,27 +75,3 @@ qint64 Administratie::wijzigInschrijvingenInBulk(const QStringList& leerlingIds,
     }
     return bewaard;
 }
-
-void Administratie::bewaarDoelaanpassing(const Doelaanpassing& aanpassing) {
-    if (aanpassing.isLeeg()) {
-        wijzigDoelaanpassingen(
-            [&](QList<Doelaanpassing>& lijst) { verwijderAlleMetId(lijst, aanpassing.id); });
-        opAchtergrond([id = aanpassing.id](Bewaarplaats& b) { return b.verwijderDoelaanpassing(id); },
-                      u"Leerplandoel "_s + Weergave::aangehaald(aanpassing.id));
-        return;
-    }
-    const auto plek = std::find_if(doelaanpassingen().cbegin(), doelaanpassingen().cend(),
-                                   [&](const Doelaanpassing& d) { return d.id == aanpassing.id; });
-    if (plek == doelaanpassingen().cend())
-        wijzigDoelaanpassingen([&](QList<Doelaanpassing>& lijst) { lijst.append(aanpassing); });
-    else if (!(*plek == aanpassing))
-        wijzigDoelaanpassingen([&](QList<Doelaanpassing>& lijst) {
-            for (Doelaanpassing& d : lijst)
-                if (d.id == aanpassing.id) {
-                    d = aanpassing;
-                    break;
-                }
-        });
-    opAchtergrond([aanpassing](Bewaarplaats& b) { return b.bewaarDoelaanpassing(aanpassing); },
-                  u"Leerplandoel "_s + Weergave::aangehaald(aanpassing.id));
-}
