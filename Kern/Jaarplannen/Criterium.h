@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Opslagvorm/Documentlezer.h"
+#include "Kern/Opslagvorm/Recordhash.h"
 
 #include <QCborMap>
 #include <QString>
@@ -24,3 +25,7 @@ struct Criterium {
 
     bool operator==(const Criterium&) const = default;
 };
+
+inline size_t qHash(const Criterium& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

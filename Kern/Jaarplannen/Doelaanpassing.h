@@ -2,6 +2,7 @@
 
 #include "Kern/Jaarplannen/Onderwijsdoel.h"
 #include "Kern/Opslagvorm/Documentlezer.h"
+#include "Kern/Opslagvorm/Recordhash.h"
 
 #include <QCborMap>
 #include <QString>
@@ -30,3 +31,7 @@ struct Doelaanpassing {
 
     bool operator==(const Doelaanpassing&) const = default;
 };
+
+inline size_t qHash(const Doelaanpassing& record, size_t seed = 0) {
+    return recordhash(record, seed);
+}

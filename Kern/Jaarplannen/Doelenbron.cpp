@@ -78,11 +78,10 @@ Doelenstand bouwDoelenstand(const QList<Onderwijsdoel>& officieel,
 }
 
 Doelenbron::Doelenbron(QList<Onderwijsdoel> officieel, QObject* ouder)
-    : QObject(ouder), m_officieel(std::move(officieel)), m_stand(bouwDoelenstand(m_officieel, {})) {
-    for (const Onderwijsdoel& doel : std::as_const(m_officieel))
-        if (!m_officieelPerId.contains(doel.id))
-            m_officieelPerId.insert(doel.id, doel);
-}
+    : QObject(ouder)
+    , m_officieel(std::move(officieel))
+    , m_officieelPerId(Onderwijsdoelen::doelenPerId(m_officieel))
+    , m_stand(bouwDoelenstand(m_officieel, {})) {}
 
 Doelenbron& Doelenbron::gedeeld() {
     static Doelenbron* bron = new Doelenbron(Onderwijsdoelen::officieleDoelen());
@@ -123,7 +122,7 @@ QList<Onderwijsdoel> Doelenbron::doelenVoorGraad(qint64 graad, const std::option
     return antwoord;
 }
 
-QStringList Doelenbron::richtingenVanGraad(qint64 graad) const {
+QStringList Doelenbron::richtingenVoorGraad(qint64 graad) const {
     QStringList richtingen;
     const Doelenstand nu = stand();
     for (const Onderwijsdoel& doel : nu.alle)

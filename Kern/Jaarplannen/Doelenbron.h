@@ -64,8 +64,8 @@ public:
     // answers as grade 4, vertolkend.
     QList<Onderwijsdoel> doelenVoorGraad(qint64 graad, const std::optional<QString>& richting) const;
     // The distinct directions of the grade's goals, sorted.
-    QStringList richtingenVanGraad(qint64 graad) const;
-    bool heeftRichtingen(qint64 graad) const { return !richtingenVanGraad(graad).isEmpty(); }
+    QStringList richtingenVoorGraad(qint64 graad) const;
+    bool heeftRichtingen(qint64 graad) const { return !richtingenVoorGraad(graad).isEmpty(); }
     // The grades that have goals to offer, ascending.
     QList<qint64> aanwezigeGraden() const;
     // With the teacher's wording, hidden and own goals included.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHashFunctions>
+
 // Where the wording of a goal comes from as the teacher sees it.
 struct Doelherkomst {
     enum class Geval { aangepast, officieel, eigen };
@@ -14,3 +16,7 @@ struct Doelherkomst {
 
     bool operator==(const Doelherkomst&) const = default;
 };
+
+inline size_t qHash(const Doelherkomst& herkomst, size_t seed = 0) {
+    return qHashMulti(seed, static_cast<int>(herkomst.geval), herkomst.officieelGewijzigd);
+}

@@ -103,7 +103,7 @@ QList<Onderwijsdoel> onderwijsdoelenVoorInschrijving(const Administratie& admini
 bool richtingOntbreekt(const Administratie& administratie, const Inschrijving& inschrijving) {
     if (!inschrijving.leerjaar || !administratie.doelenbron())
         return false;
-    if (administratie.doelenbron()->richtingenVanGraad(inschrijving.leerjaar->graad).isEmpty())
+    if (administratie.doelenbron()->richtingenVoorGraad(inschrijving.leerjaar->graad).isEmpty())
         return false;
     const std::optional<QString> naam = richtingsnaamVanInschrijving(administratie, inschrijving);
     if (!naam)

@@ -36,7 +36,9 @@ QString Onderwijsdoel::kerntekst() const {
         return tekst;
     if (rest.isEmpty())
         return rest;
-    return rest.left(1).toUpper() + rest.mid(1);
+    // The whole first letter, also when it lies outside the basic plane.
+    const qsizetype eerste = rest.at(0).isHighSurrogate() && rest.size() > 1 ? 2 : 1;
+    return rest.left(eerste).toUpper() + rest.mid(eerste);
 }
 
 QString Onderwijsdoel::kopregel() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Opslagvorm/Documentlezer.h"
+#include "Kern/Opslagvorm/Recordhash.h"
 
 #include <QCborMap>
 #include <QList>
@@ -30,7 +31,7 @@ struct Onderwijsdoel {
     // The first non-empty line of `kerntekst`.
     QString kopregel() const;
 
-    // "richting" and "uitleg" only when present.
+    // In field order; "richting" and "uitleg" only when present, "soort" and "attitudinaal" always.
     QCborMap naarDocument() const;
     // "id", "graad", "rubriek", "code" and "tekst" are required; a missing "soort" is `basis`, but
     // a text that is none of the four kinds fails. Throws Leesfout.
@@ -38,6 +39,10 @@ struct Onderwijsdoel {
 
     bool operator==(const Onderwijsdoel&) const = default;
 };
+
+inline size_t qHash(const Onderwijsdoel& doel, size_t seed = 0) {
+    return recordhash(doel, seed);
+}
 
 // "vertolkend" or "creerend" for a direction text that holds "vertolk" or "creer" (folded).
 std::optional<QString> genormaliseerdeRichting(const std::optional<QString>& tekst);

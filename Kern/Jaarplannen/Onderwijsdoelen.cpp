@@ -7,6 +7,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -33,10 +34,29 @@ Bestand Bestand::lees(const QByteArray& json) {
 std::optional<Bestand> Bestand::uitBundel(const Kernbundel& bundel) {
     try {
         return lees(bundel.lees(u"onderwijsdoelen", u"json"));
-    } catch (const std::exception&) {
-        // No message: the goals source then offers only the teacher's own goals.
+    } catch (const std::exception& fout) {
+        // Nothing for the teacher to act on (the goals source then offers only her own goals), but
+        // a shipped file that does not read must not go unnoticed.
+        qWarning().noquote() << u"Onderwijsdoelen niet gelezen: %1"_s.arg(QString::fromUtf8(fout.what()));
         return std::nullopt;
     }
+}
+
+QHash<QString, Criterium> criteriumPerDoel(const QList<Criterium>& criteria) {
+    QHash<QString, Criterium> perDoel;
+    for (const Criterium& criterium : criteria)
+        for (const QString& id : criterium.doelen)
+            if (!perDoel.contains(id))
+                perDoel.insert(id, criterium);
+    return perDoel;
+}
+
+QHash<QString, Onderwijsdoel> doelenPerId(const QList<Onderwijsdoel>& doelen) {
+    QHash<QString, Onderwijsdoel> perId;
+    for (const Onderwijsdoel& doel : doelen)
+        if (!perId.contains(doel.id))
+            perId.insert(doel.id, doel);
+    return perId;
 }
 
 namespace {
@@ -58,13 +78,8 @@ const Gelezen& gelezen() {
             uit.rubrieken = bestand->rubrieken;
             uit.criteria = bestand->criteria.value_or(QList<Criterium>());
         }
-        for (const Criterium& criterium : std::as_const(uit.criteria))
-            for (const QString& id : criterium.doelen)
-                if (!uit.criteriumPerDoel.contains(id))
-                    uit.criteriumPerDoel.insert(id, criterium);
-        for (const Onderwijsdoel& doel : std::as_const(uit.doelen))
-            if (!uit.doelenPerId.contains(doel.id))
-                uit.doelenPerId.insert(doel.id, doel);
+        uit.criteriumPerDoel = criteriumPerDoel(uit.criteria);
+        uit.doelenPerId = doelenPerId(uit.doelen);
         return uit;
     }();
     return g;

@@ -25,9 +25,14 @@ struct Bestand {
 
     // Throws Leesfout.
     static Bestand lees(const QByteArray& json);
-    // Nothing when the bundle lacks the file or it cannot be read.
+    // Nothing when the bundle lacks the file or it cannot be read; the console says why.
     static std::optional<Bestand> uitBundel(const Kernbundel& bundel);
 };
+
+// For each goal id a criterion lists, the first criterion that lists it.
+QHash<QString, Criterium> criteriumPerDoel(const QList<Criterium>& criteria);
+// Each goal under its id; of two goals with one id, the first.
+QHash<QString, Onderwijsdoel> doelenPerId(const QList<Onderwijsdoel>& doelen);
 
 const QList<Onderwijsdoel>& officieleDoelen();
 const QStringList& rubrieknamen();
