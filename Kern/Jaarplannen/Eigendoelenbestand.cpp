@@ -115,15 +115,15 @@ Uitkomst lees(const QByteArray& bytes, const QStringList& rubrieknamen) {
         return Fout::teGroot;
     // The CSV layer already leaves out rows of only empty cells, so a row's number counts kept rows.
     const QList<QStringList> rijen = csvRijen(bestandstekst(bytes));
-    qsizetype koprij = 0;
     std::optional<Kolommen> kolommen;
-    for (; koprij < rijen.size() && !kolommen; ++koprij)
-        kolommen = Kolommen::uitKoprij(rijen[koprij]);
+    qsizetype eersteRij = 0; // the row after the header
+    while (!kolommen && eersteRij < rijen.size())
+        kolommen = Kolommen::uitKoprij(rijen[eersteRij++]);
     if (!kolommen)
         return Fout::onleesbaar;
 
     Inlezing inlezing;
-    for (qsizetype i = koprij; i < rijen.size(); ++i) {
+    for (qsizetype i = eersteRij; i < rijen.size(); ++i) {
         const QStringList& rij = rijen[i];
         const qsizetype nummer = i + 1;
         const QString tekst = kolommen->waarde(Kolom::tekst, rij);
