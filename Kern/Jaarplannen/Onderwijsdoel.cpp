@@ -1,6 +1,7 @@
 #include "Kern/Jaarplannen/Onderwijsdoel.h"
 
 #include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Jaarplannen/Doelrubriek.h"
 
 using namespace Qt::StringLiterals;
 
@@ -123,36 +124,15 @@ QString soortwoord(const QList<Onderwijsdoel>& doelen) {
     return u"eindtermen"_s;
 }
 
-namespace {
-
-struct Codedeel {
-    qint64 getal = 0;
-    QString rest;
-};
-
-QList<Codedeel> codedelen(const QString& code) {
-    QList<Codedeel> delen;
-    for (const QString& stuk : code.split(u'.', Qt::SkipEmptyParts)) {
-        qsizetype n = 0;
-        while (n < stuk.size() && stuk.at(n).isDigit())
-            ++n;
-        bool gelukt = false;
-        const qint64 getal = stuk.left(n).toLongLong(&gelukt);
-        delen.append(Codedeel{gelukt ? getal : 0, stuk.mid(n)});
-    }
-    return delen;
-}
-
-} // namespace
-
 bool codevolgorde(const Onderwijsdoel& a, const Onderwijsdoel& b) {
-    const QList<Codedeel> da = codedelen(a.code);
-    const QList<Codedeel> db = codedelen(b.code);
+    const QList<Doelrubriek::Codedeel> da = codedelen(a.code);
+    const QList<Doelrubriek::Codedeel> db = codedelen(b.code);
     for (qsizetype i = 0; i < std::min(da.size(), db.size()); ++i) {
         if (da[i].getal != db[i].getal)
             return da[i].getal < db[i].getal;
+        // By scalar value: UTF-16 units would put a letter beyond the basic plane before U+E000.
         if (da[i].rest != db[i].rest)
-            return da[i].rest < db[i].rest;
+            return da[i].rest.toUcs4() < db[i].rest.toUcs4();
     }
     return da.size() < db.size();
 }

@@ -52,6 +52,7 @@ QString richtingslabel(const QString& sleutel);
 QList<Onderwijsdoel> telbareDoelen(const QList<Onderwijsdoel>& doelen);
 // "leerplandoelen", "basiscompetenties" or "eindtermen".
 QString soortwoord(const QList<Onderwijsdoel>& doelen);
-// Whether `a` comes before `b` by their codes: part by part between the dots, first the number a
-// part begins with, then the rest of the part; a code that runs out of parts first comes first.
+// Whether `a` comes before `b` by their codes, a strict order: part by part (`codedelen`), first the
+// number a part begins with, then the rest by Unicode scalar value (case-sensitive, no locale); a
+// code that runs out of parts first comes first. So T2.9 < T2.9b < T2.10 and T2 < T2.1.
 bool codevolgorde(const Onderwijsdoel& a, const Onderwijsdoel& b);
