@@ -1,5 +1,7 @@
 #include "Kern/Jaarplannen/Eigendoelenbestand.h"
 
+#include "Kern/Jaarplannen/Doelrubriek.h"
+
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Csvtekst.h"
 #include "Kern/Basis/Uuid.h"
@@ -57,15 +59,6 @@ std::optional<qint64> geheelGetal(QStringView tekst) {
     bool gelezen = false;
     const qint64 getal = tekst.toLongLong(&gelezen);
     return gelezen ? std::optional<qint64>(getal) : std::nullopt;
-}
-
-QString rubrieknaam(qint64 rubriek, const QStringList& rubrieknamen) {
-    if (rubriek < 0 || rubriek >= rubrieknamen.size())
-        return u"Andere"_s;
-    QString naam = rubrieknamen[rubriek];
-    if (!naam.isEmpty())
-        naam[0] = naam[0].toUpper();
-    return naam;
 }
 
 QString rijwaarschuwing(qsizetype rij, const QString& cel, const QString& wat) {
@@ -216,7 +209,7 @@ Csvbestand rekenblad(const QList<Onderwijsdoel>& doelen, const QStringList& rubr
     tabel.reserve(doelen.size() + 1);
     for (const Onderwijsdoel& doel : doelen)
         tabel.append({QString::number(doel.graad), doel.richting ? richtingslabel(*doel.richting) : QString(),
-                      rubrieknaam(doel.rubriek, rubrieknamen), doel.code, doel.tekst});
+                      ::rubrieknaam(doel.rubriek, rubrieknamen), doel.code, doel.tekst});
     return {csvTekst(tabel)};
 }
 
