@@ -8,7 +8,7 @@ pakketten=(
   qt6-pdf-dev qt6-multimedia-dev gstreamer1.0-plugins-good gstreamer1.0-libav
   qt6-qpa-plugins qt6-translations-l10n libgl-dev qcoro-qt6-dev
   tzdata locales fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
-  clang-format poppler-utils lld
+  clang-format poppler-utils lld libical-dev
   libopencv-objdetect-dev opencv-data
   libgrpc++-dev protobuf-compiler-grpc protobuf-compiler libprotobuf-dev qtkeychain-qt6-dev
 )
