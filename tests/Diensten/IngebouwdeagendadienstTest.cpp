@@ -1,0 +1,348 @@
+#include "Diensten/Ingebouwdeagendadienst.h"
+#include "Diensten/Verbinding.h"
+#include "Kern/Basis/VasteKlok.h"
+#include "Kern/Opslagvorm/Documentlezer.h"
+#include "Wolk/Collectieverwijzing.h"
+
+#include "Feedserver.h"
+#include "Wachten.h"
+#include "Wolkopstelling.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimeZone>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Feedserver::Antwoord)
+
+namespace {
+
+const Schooljaar jaar{2025};
+// Part of every link: a secret that may show nowhere.
+const QByteArray geheim = "/geheim-7Qx9kL2v";
+
+QByteArray fixture(const QString& naam) {
+    QFile bestand(QStringLiteral(PALVARO_AGENDAS "/") + naam);
+    if (!bestand.open(QIODevice::ReadOnly))
+        qFatal("Ontbrekende testagenda");
+    return bestand.readAll();
+}
+
+QStringList berichten;
+QtMessageHandler vorigeHandler = nullptr;
+
+void vang(QtMsgType soort, const QMessageLogContext& plek, const QString& tekst) {
+    berichten << tekst;
+    if (vorigeHandler)
+        vorigeHandler(soort, plek, tekst);
+}
+
+} // namespace
+
+// An reads her school's calendar on this computer: the feeds come from a server on 127.0.0.1, which
+// the reader reaches with plain http where it would use https.
+class IngebouwdeagendadienstTest : public QObject, Wolkopstelling {
+    Q_OBJECT
+
+    std::unique_ptr<Feedserver> m_server;
+    std::unique_ptr<Verbinding> m_verbinding;
+    std::unique_ptr<VasteKlok> m_klok;
+    std::unique_ptr<Ingebouwdeagendadienst> m_dienst;
+    QList<QUrl> m_gehaald;
+
+    QString pad(const QString& rest) const { return u"leerkrachten/"_s + m_uid + u'/' + rest; }
+    QString link(const QString& schema, const QByteArray& bestand) const {
+        return schema + u"://127.0.0.1:"_s + QString::number(m_server->poort()) + QString::fromUtf8(geheim) +
+               u'/' + QString::fromUtf8(bestand);
+    }
+    void volg(const QString& id, const QString& adres) {
+        Agenda agenda;
+        agenda.id = id;
+        agenda.naam = u"Schoolagenda"_s;
+        agenda.adres = adres;
+        agenda.academieIds = {u"ac1"_s};
+        m_db->document(pad(u"agendas/"_s + id)).zet(agenda.naarDocument());
+    }
+    void serveer(const QByteArray& bestand, const QByteArray& inhoud) {
+        m_server->zet(geheim + '/' + bestand, inhoud);
+    }
+    Agenda agenda(const QString& id) {
+        const Documentmomentopname document = wacht(m_db->document(pad(u"agendas/"_s + id)).haalOp());
+        return Documentlezer::leesOpgeslagen(document.inhoud(), &Agenda::lees, document.pad());
+    }
+    QList<Activiteit> activiteiten() {
+        const Zoekresultaat gevonden = wacht(m_db->collectie(pad(u"activiteiten"_s)).haalOp());
+        QList<Activiteit> lijst;
+        for (const Documentmomentopname& d : gevonden.documenten)
+            lijst << Documentlezer::leesOpgeslagen(d.inhoud(), &Activiteit::lees, d.pad());
+        return lijst;
+    }
+    Activiteit activiteitMet(const QString& titel) {
+        for (const Activiteit& a : activiteiten())
+            if (a.titel == titel)
+                return a;
+        qFatal("Geen activiteit met die titel");
+    }
+    std::optional<QString> werkBij(std::optional<QString> id = u"school"_s) {
+        return wacht(m_dienst->werkAgendasBij(std::move(id), true));
+    }
+
+private slots:
+    void initTestCase() { vorigeHandler = qInstallMessageHandler(vang); }
+    void cleanupTestCase() { qInstallMessageHandler(vorigeHandler); }
+
+    void init() {
+        startWolk();
+        berichten.clear();
+        m_gehaald.clear();
+        m_server = std::make_unique<Feedserver>();
+        m_verbinding = std::make_unique<Verbinding>();
+        m_klok = std::make_unique<VasteKlok>(QDateTime(QDate(2025, 10, 1), QTime(8, 0), QTimeZone::utc()));
+        auto haler = [this](QUrl adres) {
+            m_gehaald << adres;
+            adres.setScheme(u"http"_s);
+            return Feedhaler::haal(adres);
+        };
+        m_dienst = std::make_unique<Ingebouwdeagendadienst>(
+            m_uid, jaar, [this]() -> Documentdatabank& { return *m_db; }, m_verbinding.get(), haler,
+            m_klok.get());
+    }
+    void cleanup() {
+        // Nothing of a link, in no text that any test wrote down.
+        for (const QString& bericht : std::as_const(berichten))
+            QVERIFY2(!bericht.contains(QString::fromUtf8(geheim)), qPrintable(bericht));
+        m_dienst.reset();
+        m_server.reset();
+        stopWolk();
+    }
+
+    // Every feed's appointments become activities of the calendar; the calendar keeps its own fields
+    // and gets the refresh's.
+    void feed_data() {
+        QTest::addColumn<QByteArray>("bestand");
+        QTest::addColumn<int>("aantal");
+
+        QTest::newRow("events") << "gewoon.ics"_ba << 2;
+        QTest::newRow("whole days") << "heledagen.ics"_ba << 3;
+        QTest::newRow("recurrences and time zones") << "herhaling.ics"_ba << 7;
+    }
+    void feed() {
+        QFETCH(QByteArray, bestand);
+        QFETCH(int, aantal);
+        serveer(bestand, fixture(QString::fromUtf8(bestand)));
+        volg(u"school"_s, link(u"webcal"_s, bestand));
+
+        QCOMPARE(werkBij(), std::nullopt);
+
+        QCOMPARE(m_gehaald.size(), 1);
+        QCOMPARE(m_gehaald[0].scheme(), u"https"_s);
+        const QList<Activiteit> lijst = activiteiten();
+        QCOMPARE(lijst.size(), aantal);
+        for (const Activiteit& a : lijst) {
+            QCOMPARE(a.bron, std::optional<QString>(u"school"_s));
+            QCOMPARE(a.schooljaar, jaar);
+            QVERIFY(!a.verdwenen);
+        }
+        const Agenda gelezen = agenda(u"school"_s);
+        QCOMPARE(gelezen.naam, u"Schoolagenda"_s);
+        QCOMPARE(gelezen.academieIds, QStringList{u"ac1"_s});
+        QCOMPARE(gelezen.laatstBijgewerkt, std::optional<QDateTime>(m_klok->nu()));
+        QCOMPARE(gelezen.aantal, std::optional<qint64>(aantal));
+        QCOMPARE(gelezen.fout, std::nullopt);
+    }
+
+    // A whole day keeps its inclusive last day through the stored form.
+    void heleDagBewaard() {
+        serveer("heledagen.ics", fixture(u"heledagen.ics"_s));
+        volg(u"school"_s, link(u"https"_s, "heledagen.ics"));
+        QCOMPARE(werkBij(), std::nullopt);
+
+        const Activiteit vakantie = activiteitMet(u"Herfstvakantie"_s);
+        QVERIFY(vakantie.heleDag);
+        QVERIFY(vakantie.isMeerdaagsOfHeleDag());
+        const Kalender kalender = belgischeKalender();
+        QCOMPARE(kalender.dag(vakantie.datum), QDate(2025, 10, 27));
+        QCOMPARE(kalender.dag(vakantie.laatsteDag(kalender)), QDate(2025, 10, 31));
+    }
+
+    // A refresh updates the same activities: the feed's fields follow the feed, the teacher's stay; an
+    // appointment gone from the feed is marked, and unmarked when it comes back.
+    void opnieuw() {
+        const QByteArray feed = fixture(u"gewoon.ics"_s);
+        serveer("gewoon.ics", feed);
+        volg(u"school"_s, link(u"https"_s, "gewoon.ics"));
+        QCOMPARE(werkBij(), std::nullopt);
+
+        Activiteit studiedag =
+            activiteitMet(u"Pedagogische studiedag voor alle leerkrachten van de afdelingen "
+                          u"muziek en woord"_s);
+        studiedag.verborgen = true;
+        studiedag.eigenTitel = u"Studiedag"_s;
+        studiedag.lesvrij = true;
+        studiedag.lesvrijVoor = {u"ac1"_s};
+        studiedag.notitie = u"Geen les"_s;
+        studiedag.herinnerOp = QDateTime(QDate(2025, 10, 1), QTime(8, 0), QTimeZone::utc());
+        m_db->document(pad(u"activiteiten/"_s + studiedag.id)).zet(studiedag.naarDocument());
+
+        // The study day is renamed, moved to another room and ends later; the staff meeting is gone.
+        QByteArray gewijzigd = feed;
+        gewijzigd.replace(
+            "SUMMARY:Pedagogische studiedag voor alle leerkrachten van de afdelingen muz\r\n iek en woord",
+            "SUMMARY:Studiedag voor het hele team");
+        gewijzigd.replace("LOCATION:Aula\\, hoofdgebouw", "LOCATION:Zaal 1");
+        gewijzigd.replace("DTEND:20251008T150000Z", "DTEND:20251008T160000Z");
+        const qsizetype begin = gewijzigd.indexOf("BEGIN:VEVENT\r\nUID:personeelsvergadering");
+        gewijzigd.remove(begin, gewijzigd.indexOf("END:VEVENT\r\n", begin) + 12 - begin);
+        serveer("gewoon.ics", gewijzigd);
+        m_klok->verzet(3600);
+        QCOMPARE(werkBij(), std::nullopt);
+
+        QCOMPARE(activiteiten().size(), 2);
+        const Activiteit na = [&] {
+            for (const Activiteit& a : activiteiten())
+                if (a.id == studiedag.id)
+                    return a;
+            qFatal("De studiedag is weg");
+        }();
+        QCOMPARE(na.titel, u"Studiedag voor het hele team"_s);
+        QCOMPARE(na.plaats, u"Zaal 1"_s);
+        QCOMPARE(na.einde,
+                 std::optional<QDateTime>(QDateTime(QDate(2025, 10, 8), QTime(16, 0), QTimeZone::utc())));
+        QCOMPARE(na.datum, studiedag.datum);
+        QVERIFY(!na.verdwenen);
+        QVERIFY(na.verborgen);
+        QCOMPARE(na.eigenTitel, std::optional<QString>(u"Studiedag"_s));
+        QVERIFY(na.lesvrij);
+        QCOMPARE(na.lesvrijVoor, QStringList{u"ac1"_s});
+        QCOMPARE(na.notitie, u"Geen les"_s);
+        QCOMPARE(na.herinnerOp, studiedag.herinnerOp);
+        const Activiteit vergadering = activiteitMet(u"Personeelsvergadering"_s);
+        QVERIFY(vergadering.verdwenen);
+        QCOMPARE(agenda(u"school"_s).aantal, std::optional<qint64>(1));
+        QCOMPARE(agenda(u"school"_s).laatstBijgewerkt, std::optional<QDateTime>(m_klok->nu()));
+
+        serveer("gewoon.ics", feed);
+        QCOMPARE(werkBij(), std::nullopt);
+        QVERIFY(!activiteitMet(u"Personeelsvergadering"_s).verdwenen);
+        QCOMPARE(activiteiten().size(), 2);
+    }
+
+    // A feed that cannot be read sets the calendar's error and changes nothing else; the next good
+    // refresh clears it.
+    void onleesbaar_data() {
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<Feedserver::Antwoord>("antwoord");
+        QTest::addColumn<QString>("fout");
+
+        const QByteArray groot =
+            fixture(u"gewoon.ics"_s)
+                .replace("END:VCALENDAR", QByteArray(Feedhaler::maximumBytes, 'x') + "\r\nEND:VCALENDAR");
+        QTest::newRow("too large, announced")
+            << u"https"_s << Feedserver::Antwoord{groot, 200, true} << Feedhaler::teGroot;
+        QTest::newRow("too large, not announced")
+            << u"https"_s << Feedserver::Antwoord{groot, 200, false} << Feedhaler::teGroot;
+        QTest::newRow("web page") << u"https"_s << Feedserver::Antwoord{fixture(u"kapot.ics"_s)}
+                                  << Agendafeed::geenAgenda;
+        QTest::newRow("server error")
+            << u"https"_s << Feedserver::Antwoord{"weg", 404} << Feedhaler::serverfout(404);
+        QTest::newRow("plain http") << u"http"_s << Feedserver::Antwoord{fixture(u"heledagen.ics"_s)}
+                                    << Ingebouwdeagendadienst::geenAgendalink;
+    }
+    void onleesbaar() {
+        QFETCH(QString, schema);
+        QFETCH(Feedserver::Antwoord, antwoord);
+        QFETCH(QString, fout);
+        serveer("agenda.ics", fixture(u"gewoon.ics"_s));
+        volg(u"school"_s, link(u"https"_s, "agenda.ics"));
+        QCOMPARE(werkBij(), std::nullopt);
+        const Agenda voor = agenda(u"school"_s);
+        const QList<Activiteit> activiteitenVoor = activiteiten();
+
+        Agenda gewijzigd = voor;
+        gewijzigd.adres = link(schema, "agenda.ics");
+        m_db->document(pad(u"agendas/school"_s)).zet(gewijzigd.naarDocument());
+        m_server->zet(geheim + "/agenda.ics", antwoord);
+        m_klok->verzet(3600);
+        QCOMPARE(werkBij(), std::nullopt);
+
+        Agenda verwacht = gewijzigd;
+        verwacht.fout = fout;
+        QCOMPARE(agenda(u"school"_s), verwacht);
+        QCOMPARE(activiteiten(), activiteitenVoor);
+
+        serveer("agenda.ics", fixture(u"gewoon.ics"_s));
+        m_db->document(pad(u"agendas/school"_s)).zet(voor.naarDocument());
+        QCOMPARE(werkBij(), std::nullopt);
+        QCOMPARE(agenda(u"school"_s).fout, std::nullopt);
+        QCOMPARE(agenda(u"school"_s).laatstBijgewerkt, std::optional<QDateTime>(m_klok->nu()));
+    }
+
+    void offline() {
+        serveer("gewoon.ics", fixture(u"gewoon.ics"_s));
+        volg(u"school"_s, link(u"https"_s, "gewoon.ics"));
+        m_verbinding->zetStand(Verbinding::Stand::offline);
+
+        QCOMPARE(werkBij(), std::optional<QString>(Ingebouwdeagendadienst::offline));
+        QCOMPARE(werkBij(std::nullopt), std::optional<QString>(Ingebouwdeagendadienst::offline));
+
+        QCOMPARE(m_server->verzoeken(), 0);
+        QVERIFY(activiteiten().isEmpty());
+        QCOMPARE(agenda(u"school"_s).laatstBijgewerkt, std::nullopt);
+    }
+
+    // Without an id every followed calendar is read; an id that is followed no more gets a sentence.
+    void welkeAgendas() {
+        serveer("gewoon.ics", fixture(u"gewoon.ics"_s));
+        serveer("heledagen.ics", fixture(u"heledagen.ics"_s));
+        volg(u"school"_s, link(u"https"_s, "gewoon.ics"));
+        volg(u"vakanties"_s, link(u"webcal"_s, "heledagen.ics"));
+
+        QCOMPARE(werkBij(std::nullopt), std::nullopt);
+        QCOMPARE(agenda(u"school"_s).aantal, std::optional<qint64>(2));
+        QCOMPARE(agenda(u"vakanties"_s).aantal, std::optional<qint64>(3));
+        QCOMPARE(activiteiten().size(), 5);
+
+        QCOMPARE(werkBij(u"gestopt"_s), std::optional<QString>(Ingebouwdeagendadienst::nietGevolgd));
+        QCOMPARE(werkBij(u"../vakanties"_s), std::optional<QString>(Ingebouwdeagendadienst::nietGevolgd));
+        QCOMPARE(m_server->verzoeken(), 2);
+    }
+
+    // The same appointment of two calendars is two activities; the id stays from one refresh to the next.
+    void activiteitId() {
+        Agendafeed::Afspraak afspraak;
+        afspraak.uid = u"a@b"_s;
+        afspraak.beginsleutel = u"20251008T071500Z"_s;
+        const QString id = Ingebouwdeagendadienst::activiteitId(u"school"_s, afspraak);
+        QCOMPARE(Ingebouwdeagendadienst::activiteitId(u"school"_s, afspraak), id);
+        QVERIFY(Ingebouwdeagendadienst::activiteitId(u"vakanties"_s, afspraak) != id);
+        afspraak.beginsleutel = u"20251015T071500Z"_s;
+        QVERIFY(Ingebouwdeagendadienst::activiteitId(u"school"_s, afspraak) != id);
+    }
+
+    void feedadres_data() {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("gehaald");
+
+        QTest::newRow("webcal") << u" webcal://agenda.school.be/a.ics\n"_s
+                                << u"https://agenda.school.be/a.ics"_s;
+        QTest::newRow("WEBCAL") << u"WEBCAL://agenda.school.be/a.ics"_s
+                                << u"https://agenda.school.be/a.ics"_s;
+        QTest::newRow("https") << u"https://agenda.school.be/a.ics?k=1"_s
+                               << u"https://agenda.school.be/a.ics?k=1"_s;
+        QTest::newRow("http") << u"http://agenda.school.be/a.ics"_s << QString();
+        QTest::newRow("file") << u"file:///etc/passwd"_s << QString();
+        QTest::newRow("no host") << u"https:///a.ics"_s << QString();
+    }
+    void feedadres() {
+        QFETCH(QString, adres);
+        QFETCH(QString, gehaald);
+        const std::optional<QUrl> url = Ingebouwdeagendadienst::feedadres(adres);
+        QCOMPARE(url ? url->toString() : QString(), gehaald);
+    }
+};
+
+QTEST_GUILESS_MAIN(IngebouwdeagendadienstTest)
+#include "IngebouwdeagendadienstTest.moc"
