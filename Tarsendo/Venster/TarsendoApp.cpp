@@ -7,6 +7,7 @@
 #include "Diensten/Firebasedeeldienst.h"
 #include "Diensten/FirestoreBewaarplaats.h"
 #include "Diensten/FirestoreToegangsboek.h"
+#include "Diensten/Ingebouwdeagendadienst.h"
 #include "Diensten/Ingebouwdedelingsdienst.h"
 #include "Diensten/Partituuropslag.h"
 #include "Diensten/Postvak.h"
@@ -126,12 +127,17 @@ std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& 
     std::shared_ptr<Delingsdienst> delingen = std::make_shared<GeenDelingsdienst>();
     if (const std::optional<Serverinzage> inzage = wolk.serverinzage())
         delingen = std::make_shared<Ingebouwdedelingsdienst>(&wolk.aanmelding(), nullptr, *inzage);
+    // Likewise it reads the followed calendars' feeds itself; no cloud client asks the server for that yet.
+    std::shared_ptr<Agendadienst> agendas = std::make_shared<GeenAgendadienst>();
+    if (wolk.isIngebouwd())
+        agendas = std::make_shared<Ingebouwdeagendadienst>(leerkracht.id, jaar, nullptr,
+                                                           &Ingebouwdeagendadienst::netwerk());
     auto administratie = std::make_shared<Administratie>(
         std::make_shared<FirestoreBewaarplaats>(leerkracht.id, jaar), leerkracht,
         std::make_shared<Partituuropslag>(leerkracht.id, &wolk.opslag(), &wolk.aanmelding(), nullptr,
                                           &Verbinding::gedeeld()),
-        post, std::move(delingen), post, std::make_shared<GeenAgendadienst>(), m_doelenbron.get(),
-        Klok::systeem(), m_voorkeuren, Wekker::systeem());
+        post, std::move(delingen), post, std::move(agendas), m_doelenbron.get(), Klok::systeem(),
+        m_voorkeuren, Wekker::systeem());
     administratie->zetFotomaker(Leerlingfoto::maker(std::make_shared<Cascadezoeker>()));
     // A write that fails here, before the server saw it, is listed with the ones the server refused.
     QObject::connect(administratie.get(), &Administratie::wijzigingGeweigerd, &Weigeringen::gedeeld(),
