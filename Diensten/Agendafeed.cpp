@@ -241,6 +241,27 @@ private:
     QList<Agendafeed::Afspraak> m_afspraken;
 };
 
+// A zone rule that repeats more often than yearly makes libical expand it over decades, second by
+// second if so written: such a zone is dropped, and its times are read as if it were unknown.
+void laatOnmogelijkeZonesWeg(icalcomponent* agenda) {
+    QList<icalcomponent*> weg;
+    for (icalcomponent* zone = icalcomponent_get_first_component(agenda, ICAL_VTIMEZONE_COMPONENT); zone;
+         zone = icalcomponent_get_next_component(agenda, ICAL_VTIMEZONE_COMPONENT)) {
+        bool onmogelijk = false;
+        for (icalcomponent* deel = icalcomponent_get_first_component(zone, ICAL_ANY_COMPONENT); deel;
+             deel = icalcomponent_get_next_component(zone, ICAL_ANY_COMPONENT))
+            for (icalproperty* p = icalcomponent_get_first_property(deel, ICAL_RRULE_PROPERTY); p;
+                 p = icalcomponent_get_next_property(deel, ICAL_RRULE_PROPERTY))
+                onmogelijk = onmogelijk || icalproperty_get_rrule(p).freq != ICAL_YEARLY_RECURRENCE;
+        if (onmogelijk)
+            weg.append(zone);
+    }
+    for (icalcomponent* zone : weg) {
+        icalcomponent_remove_component(agenda, zone);
+        icalcomponent_free(zone);
+    }
+}
+
 // A calendar from its first line to its last: a web page or a cut-off download is none, and a cut-off
 // one read as far as it goes would make the rest of the appointments look gone.
 bool isHeleAgenda(const QByteArray& tekst) {
@@ -281,8 +302,10 @@ Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar) 
         return uitkomst;
     }
     Lezer lezer(jaar);
-    for (icalcomponent* agenda : agendas)
+    for (icalcomponent* agenda : agendas) {
+        laatOnmogelijkeZonesWeg(agenda);
         lezer.leesAgenda(agenda);
+    }
     uitkomst.afspraken = lezer.afspraken();
     return uitkomst;
 }

@@ -159,6 +159,12 @@ private slots:
                "VEVENT\r\n"
                "BEGIN:VEVENT\r\nUID:b\r\nDTSTART:20251001T100000Z\r\nSUMMARY:Heel\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"_ba
             << 1;
+        QTest::newRow("zone rule every second")
+            << "BEGIN:VCALENDAR\r\nBEGIN:VTIMEZONE\r\nTZID:Europe/Brussels\r\nBEGIN:STANDARD\r\n"
+               "DTSTART:19700101T000000\r\nRRULE:FREQ=SECONDLY\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0100\r\n"
+               "END:STANDARD\r\nEND:VTIMEZONE\r\nBEGIN:VEVENT\r\nUID:z\r\n"
+               "DTSTART;TZID=Europe/Brussels:20251001T100000\r\nSUMMARY:Zone\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"_ba
+            << 1;
         QTest::newRow("every minute stops at the cap")
             << "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:m\r\nDTSTART:20251001T100000Z\r\nRRULE:FREQ="
                "MINUTELY\r\n"
