@@ -293,6 +293,25 @@ private slots:
         QCOMPARE(agenda(u"school"_s).laatstBijgewerkt, std::nullopt);
     }
 
+    // A calendar the teacher stops following while its feed is on its way is not brought back.
+    void gestoptTijdensHalen() {
+        serveer("gewoon.ics", fixture(u"gewoon.ics"_s));
+        volg(u"school"_s, link(u"https"_s, "gewoon.ics"));
+        m_dienst = std::make_unique<Ingebouwdeagendadienst>(
+            m_uid, jaar, [this]() -> Documentdatabank& { return *m_db; }, m_verbinding.get(),
+            [this](QUrl adres) {
+                m_db->document(pad(u"agendas/school"_s)).verwijder();
+                adres.setScheme(u"http"_s);
+                return Feedhaler::haal(adres);
+            },
+            m_klok.get());
+
+        QCOMPARE(werkBij(), std::nullopt);
+
+        QVERIFY(!wacht(m_db->document(pad(u"agendas/school"_s)).haalOp()).bestaat());
+        QVERIFY(activiteiten().isEmpty());
+    }
+
     // Without an id every followed calendar is read; an id that is followed no more gets a sentence.
     void welkeAgendas() {
         serveer("gewoon.ics", fixture(u"gewoon.ics"_s));
