@@ -229,8 +229,9 @@ QCoro::Task<> Ingebouwdeagendadienst::werkAgendaBij(Agenda agenda) {
     QHash<QString, Activiteit> eerder;
     for (const Documentmomentopname& document : bestaand.documenten) {
         try {
-            const Activiteit activiteit =
+            Activiteit activiteit =
                 Documentlezer::leesOpgeslagen(document.inhoud(), &Activiteit::lees, document.pad());
+            activiteit.id = document.documentId();
             eerder.insert(activiteit.id, activiteit);
         } catch (const std::exception&) {
             // Written anew whole when the feed still has it.
