@@ -1,5 +1,6 @@
 // The store's operations on single activities: saving, reminders, hiding, own titles and showing
 // hidden appointments again, each with the writes it makes; and what happens to a write that fails.
+#include "Activiteitenopslag.h"
 #include "Opstelling.h"
 
 #include <QSignalSpy>
@@ -8,21 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Keeps every activity written, in order; fails a write when asked.
-class Activiteitenopslag : public Nepbewaarplaats {
-public:
-    using Nepbewaarplaats::Nepbewaarplaats;
-    QList<Activiteit> bewaard;
-    bool weiger = false;
-
-    QCoro::Task<> bewaarActiviteit(Activiteit activiteit) override {
-        if (weiger)
-            throw std::runtime_error("kon het document niet coderen");
-        bewaard.append(activiteit);
-        co_return;
-    }
-};
 
 // Today is Thursday 12 December 2024, 15:00 in Brussels; one academy.
 struct Winkel {

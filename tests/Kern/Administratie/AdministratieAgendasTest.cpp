@@ -1,5 +1,6 @@
 // The lesson-free days of a followed calendar: which appointments are offered, which titles look like
 // a day off, which academies an appointment concerns and frees, and what a choice writes.
+#include "Activiteitenopslag.h"
 #include "Opstelling.h"
 
 #include <QTest>
@@ -7,18 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Keeps every activity written, in order.
-class Activiteitenopslag : public Nepbewaarplaats {
-public:
-    using Nepbewaarplaats::Nepbewaarplaats;
-    QList<Activiteit> bewaard;
-
-    QCoro::Task<> bewaarActiviteit(Activiteit activiteit) override {
-        bewaard.append(activiteit);
-        co_return;
-    }
-};
 
 // Academies B, A and C in that store order; the school calendar K is linked to A and B.
 struct Winkel {
