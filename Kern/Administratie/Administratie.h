@@ -754,8 +754,9 @@ public:
     std::optional<RepertoireItem> nieuwRepertoireItem(const QString& werkId, const QString& inschrijvingId,
                                                       const std::optional<QString>& groepsuurId,
                                                       const QStringList& delen);
-    // The number of enrolments of the group that got the work.
-    qint64 voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId);
+    // Puts the work on the repertoire of every pupil of the group hour; the work id used: the own
+    // copy when a borrowed work was taken over, else `werkId`.
+    QString voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId);
     void geefGroepsrepertoire(const QString& lesuurId, const QString& inschrijvingId);
 
     // Repertoire changes. A list of ids is handled in its order, each id naming the first item with it
@@ -857,9 +858,18 @@ public:
     // attachment files are copied.
     QCoro::Task<qint64> neemSjabloonOver(QString sjabloonId, QString houderId);
     QCoro::Task<qint64> neemJaarplanOver(Inschrijving bron, QString houderId);
+    // Last year's enrolment of the same pupil whose plan can be taken over: the one of the same
+    // subject, else the only one when this year has at most one; nothing when its plan is empty.
+    struct VorigJaar {
+        std::optional<Inschrijving> inschrijving;
+        bool leesfout = false; // last year's enrolments could not be read
+    };
+    QCoro::Task<VorigJaar> vorigJaarsInschrijving(Inschrijving inschrijving);
     qint64 koppelSjabloondoelen(const QString& sjabloonId, const QString& houderId);
     // (plans that got a goal link, goal links added)
     std::pair<qint64, qint64> koppelAlleSjabloondoelen();
+    // The plan's items of own works go onto the enrolment's repertoire; an item leaves the plan once
+    // its work is there, its goals merged into the plan's goal links of that work.
     void zetJaarplanwerkenOpRepertoire(const QString& inschrijvingId);
     void verwijderJaarplansjabloon(const QString& id);
     using Bijlagekopie = std::pair<QString, Les::Bijlage>; // (old id, new attachment)

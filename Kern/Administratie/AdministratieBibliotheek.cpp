@@ -161,12 +161,14 @@ std::optional<RepertoireItem> Administratie::nieuwRepertoireItem(const QString& 
     return item;
 }
 
-qint64 Administratie::voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId) {
-    qint64 toegevoegd = 0;
+QString Administratie::voegWerkToeAanGroepsuur(const QString& werkId, const QString& lesuurId) {
+    // Once an item holds the own copy of a borrowed work, the next pupils get that same copy.
+    QString huidig = werkId;
     for (const Inschrijving& inschrijving : inschrijvingenVanLesuur(lesuurId))
-        if (nieuwRepertoireItem(werkId, inschrijving.id, lesuurId, {}))
-            ++toegevoegd;
-    return toegevoegd;
+        if (const std::optional<RepertoireItem> item =
+                nieuwRepertoireItem(huidig, inschrijving.id, lesuurId, {}))
+            huidig = item->werkId;
+    return huidig;
 }
 
 void Administratie::geefGroepsrepertoire(const QString& lesuurId, const QString& inschrijvingId) {

@@ -4,12 +4,14 @@
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Lijsten.h"
+#include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Kern/Jaarplannen/Jaarplanregels.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 
 #include <algorithm>
 
@@ -76,9 +78,11 @@ QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString 
         if (!werkMetId(werkId) || opRepertoire.contains(werkId))
             continue;
         // Only what really reached the repertoire counts.
-        if (groep)
-            aantal += voegWerkToeAanGroepsuur(werkId, houderId) > 0 ? 1 : 0;
-        else if (nieuwRepertoireItem(werkId, houderId, std::nullopt, {}))
+        if (groep) {
+            const qsizetype voor = repertoire().size();
+            voegWerkToeAanGroepsuur(werkId, houderId);
+            aantal += repertoire().size() > voor ? 1 : 0;
+        } else if (nieuwRepertoireItem(werkId, houderId, std::nullopt, {}))
             ++aantal;
     }
 
@@ -129,6 +133,31 @@ QCoro::Task<qint64> Administratie::neemJaarplanOver(Inschrijving bron, QString h
     co_return aantal + bijlagen;
 }
 
+QCoro::Task<Administratie::VorigJaar> Administratie::vorigJaarsInschrijving(Inschrijving inschrijving) {
+    QPointer<Administratie> zelf(this);
+    const Schooljaar vorigJaar{inschrijving.schooljaar.startJaar - 1};
+    const std::optional<QList<Inschrijving>> gelezen = co_await laadInschrijvingenVanSchooljaar(vorigJaar);
+    if (!gelezen)
+        co_return VorigJaar{std::nullopt, true};
+    if (!zelf)
+        co_return VorigJaar{};
+    QList<Inschrijving> vorige;
+    for (const Inschrijving& i : *gelezen)
+        if (i.leerlingId == inschrijving.leerlingId)
+            vorige.append(i);
+    const QList<Inschrijving> nu = Leerlinggegevens::inschrijvingenVanLeerlingInSchooljaar(
+        *zelf, inschrijving.leerlingId, inschrijving.schooljaar);
+    const QString vak = zoekvorm(inschrijving.instrument);
+    auto kandidaat = std::find_if(vorige.cbegin(), vorige.cend(),
+                                  [&](const Inschrijving& i) { return zoekvorm(i.instrument) == vak; });
+    // Another subject counts only when neither year leaves a choice.
+    if (kandidaat == vorige.cend() && vorige.size() == 1 && nu.size() <= 1)
+        kandidaat = vorige.cbegin();
+    if (kandidaat == vorige.cend() || Jaarplanregels::isLeeg(kandidaat->jaarplan))
+        co_return VorigJaar{};
+    co_return VorigJaar{*kandidaat, false};
+}
+
 qint64 Administratie::koppelSjabloondoelen(const QString& sjabloonId, const QString& houderId) {
     for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
         if (sjabloon.id == sjabloonId)
@@ -171,8 +200,20 @@ void Administratie::zetJaarplanwerkenOpRepertoire(const QString& inschrijvingId)
         return;
     for (const QString& werkId : std::as_const(werkIds))
         nieuwRepertoireItem(werkId, inschrijvingId, std::nullopt, {});
-    wijzigJaarplan(inschrijvingId, [&werkIds](Jaarplan& plan) {
-        plan.punten.removeIf([&](const Jaarplanpunt& p) { return p.werkId && werkIds.contains(*p.werkId); });
+    // Only an item whose work really is on the repertoire now leaves the plan; the goals it treated
+    // stay with that work.
+    QSet<QString> opRepertoire;
+    for (const RepertoireItem& item : repertoire())
+        if (item.inschrijvingId == inschrijvingId && werkIds.contains(item.werkId))
+            opRepertoire.insert(item.werkId);
+    if (opRepertoire.isEmpty())
+        return;
+    wijzigJaarplan(inschrijvingId, [&opRepertoire](Jaarplan& plan) {
+        for (const Jaarplanpunt& punt : std::as_const(plan.punten))
+            if (punt.werkId && opRepertoire.contains(*punt.werkId))
+                Jaarplanregels::voegWerkdoelenSamen({{*punt.werkId, punt.doelen}}, plan.werkdoelen);
+        plan.punten.removeIf(
+            [&](const Jaarplanpunt& p) { return p.werkId && opRepertoire.contains(*p.werkId); });
         return 0;
     });
 }
@@ -192,9 +233,12 @@ QCoro::Task<QList<Administratie::Bijlagekopie>>
 Administratie::kopieerJaarplanbijlagen(QList<Les::Bijlage> bijlagen, QString bron, QString doel) {
     const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
     QList<Bijlagekopie> kopieen;
-    if (!bestanden)
+    // Folders and attachment ids come from stored documents: only plain path segments are used.
+    if (!bestanden || !Padsegment::isVeilig(bron) || !Padsegment::isVeilig(doel))
         co_return kopieen;
     for (const Les::Bijlage& bijlage : std::as_const(bijlagen)) {
+        if (!Padsegment::isVeilig(bijlage.id))
+            continue;
         const QString extensie = bijlage.bestandsextensie();
         const QString van = bestanden->jaarplanbijlagepad(bron, bijlage.id, extensie);
         Les::Bijlage nieuw = bijlage;
@@ -239,11 +283,12 @@ void Administratie::voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagek
 }
 
 void Administratie::verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar) {
-    if (!m_bestanden)
+    if (!m_bestanden || !Padsegment::isVeilig(eigenaar))
         return;
     for (const Les::Bijlage& bijlage : bijlagen)
-        wisBestand(m_bestanden,
-                   m_bestanden->jaarplanbijlagepad(eigenaar, bijlage.id, bijlage.bestandsextensie()));
+        if (Padsegment::isVeilig(bijlage.id))
+            wisBestand(m_bestanden,
+                       m_bestanden->jaarplanbijlagepad(eigenaar, bijlage.id, bijlage.bestandsextensie()));
 }
 
 void Administratie::bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon) {

@@ -151,6 +151,7 @@ Administratie::laadInschrijvingenVanSchooljaar(Schooljaar jaar) {
     try {
         QCoro::Task<QList<Inschrijving>> taak = bewaarplaats->haalInschrijvingen();
         QList<Inschrijving> gelezen = co_await taak;
+        gelezen.removeIf([&jaar](const Inschrijving& i) { return i.schooljaar != jaar; });
         co_return gelezen;
     } catch (...) {
         co_return std::nullopt;

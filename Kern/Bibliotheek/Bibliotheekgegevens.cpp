@@ -223,13 +223,16 @@ QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie,
 
 QStringList repertoirewerkenVan(const Administratie& administratie, const QString& houderId) {
     QStringList werkIds;
-    if (administratie.lesuurMetId(houderId)) {
+    // A group's plan is held by an hour of the year in view; any other id is taken as an enrolment.
+    const bool groep = std::any_of(administratie.lesuren().cbegin(), administratie.lesuren().cend(),
+                                   [&](const Lesuur& l) { return l.id == houderId; });
+    if (groep) {
         for (const RepertoireItem& item : repertoireVanGroepsuur(administratie, houderId))
             werkIds.append(item.werkId);
     } else {
-        for (const RepertoireItem& item : administratie.repertoire())
-            if (item.inschrijvingId == houderId)
-                werkIds.append(item.werkId);
+        for (const auto& [item, werk] :
+             Repertoiregegevens::jaarrepertoireVanInschrijving(administratie, houderId))
+            werkIds.append(item.werkId);
     }
     QSet<QString> gezien;
     return Lijstregels::zonderDubbels(werkIds, gezien);

@@ -67,7 +67,8 @@ bool isGeleendBestandspad(const QString& eigenaarId, const QString& pad);
 // no copy (putting it on makes one). Makes nothing.
 QString huidigWerkId(const Administratie& administratie, const Kastwerk& kastwerk);
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId);
-// The works on the repertoire of a group (a lesson hour's id) or of an enrolment, each once.
+// The works on the repertoire of a group (an id of `lesuren`) or of an enrolment in its own school
+// year (`jaarrepertoireVanInschrijving`), each once.
 QStringList repertoirewerkenVan(const Administratie& administratie, const QString& houderId);
 // What a recital participant's repertoire offers for a programme, each choice id once: a group's
 // items (of all its pupils) by start, none first; an enrolment's by the title of their work. Parts

@@ -49,6 +49,15 @@ QList<Repertoirepaar> repertoireVanInschrijving(const Administratie& administrat
     return uit;
 }
 
+QList<Repertoirepaar> jaarrepertoireVanInschrijving(const Administratie& administratie,
+                                                    const QString& inschrijvingId) {
+    QList<Repertoirepaar> paren = repertoireVanInschrijving(administratie, inschrijvingId);
+    if (const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(inschrijvingId))
+        paren.removeIf(
+            [&](const Repertoirepaar& paar) { return paar.first.schooljaar != inschrijving->schooljaar; });
+    return paren;
+}
+
 QList<Inschrijvingsrepertoire> repertoirePerInschrijving(const Administratie& administratie,
                                                          const QString& leerlingId) {
     QList<Inschrijving> inschrijvingen;

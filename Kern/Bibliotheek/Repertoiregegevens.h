@@ -31,6 +31,10 @@ std::optional<Werk> werkVanRepertoireItem(const Administratie& administratie, co
 // The enrolment's items by the title of their work; items without a work come first.
 QList<Repertoirepaar> repertoireVanInschrijving(const Administratie& administratie,
                                                 const QString& inschrijvingId);
+// `repertoireVanInschrijving` limited to the items of the enrolment's own school year; all of them
+// when no enrolment has the id.
+QList<Repertoirepaar> jaarrepertoireVanInschrijving(const Administratie& administratie,
+                                                    const QString& inschrijvingId);
 // Every enrolment of the pupil in any year held, the latest year first, each with its repertoire.
 QList<Inschrijvingsrepertoire> repertoirePerInschrijving(const Administratie& administratie,
                                                          const QString& leerlingId);

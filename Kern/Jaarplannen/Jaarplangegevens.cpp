@@ -175,23 +175,6 @@ std::optional<Inschrijving> inschrijvingVoorJaarplan(const Administratie& admini
     return std::nullopt;
 }
 
-QStringList werkenVanJaarplan(const Administratie& administratie, const QString& houderId) {
-    QStringList werkIds;
-    const bool groep = std::any_of(administratie.lesuren().cbegin(), administratie.lesuren().cend(),
-                                   [&](const Lesuur& l) { return l.id == houderId; });
-    if (groep) {
-        for (const RepertoireItem& item :
-             Bibliotheekgegevens::repertoireVanGroepsuur(administratie, houderId))
-            werkIds.append(item.werkId);
-    } else if (const std::optional<Inschrijving> inschrijving = administratie.inschrijvingMetId(houderId)) {
-        for (const RepertoireItem& item : administratie.repertoire())
-            if (item.inschrijvingId == houderId && item.schooljaar == inschrijving->schooljaar)
-                werkIds.append(item.werkId);
-    }
-    QSet<QString> gezien;
-    return Lijstregels::zonderDubbels(werkIds, gezien);
-}
-
 std::optional<Jaarplansjabloon> jaarplansjabloonMetNaam(const Administratie& administratie,
                                                         const QString& naam) {
     const QString gezocht = zoekvorm(naam);
@@ -212,7 +195,7 @@ std::optional<Jaarplansjabloon> sjabloonUitJaarplan(const Administratie& adminis
     Jaarplansjabloon sjabloon =
         Jaarplansjabloon::uitJaarplan(bijgesneden, houder->instrument, houder->leerjaar, volwassenen,
                                       richtingsnaamVanInschrijving(administratie, *houder), houder->jaarplan);
-    sjabloon.werken = werkenVanJaarplan(administratie, houderId);
+    sjabloon.werken = Bibliotheekgegevens::repertoirewerkenVan(administratie, houderId);
     sjabloon.werkdoelen = Lijstregels::werkdoelenVan(houder->jaarplan.werkdoelen, sjabloon.werken);
     return sjabloon;
 }

@@ -43,8 +43,6 @@ std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>> sjablonenVoor(const 
 // The enrolment with that id; else, for a lesson hour with that id, an enrolment made for its
 // group: no pupil, the hour's year, subject and plan, and what its members share.
 std::optional<Inschrijving> inschrijvingVoorJaarplan(const Administratie& administratie, const QString& id);
-// The works of a plan: a group's repertoire, or the enrolment's items of its own year; each once.
-QStringList werkenVanJaarplan(const Administratie& administratie, const QString& houderId);
 // The first template whose name has the same search form.
 std::optional<Jaarplansjabloon> jaarplansjabloonMetNaam(const Administratie& administratie,
                                                         const QString& naam);

@@ -146,9 +146,15 @@ void Jaarplanregels::verwijderItems(const QSet<QString>& ids, QList<Jaarplanpunt
 }
 
 void Jaarplanregels::zetOpAlfabet(QList<Jaarplanpunt>& punten) {
-    std::stable_sort(punten.begin(), punten.end(), [](const Jaarplanpunt& a, const Jaarplanpunt& b) {
-        return Naamvolgorde::vergelijk(a.tekst, b.tekst) < 0;
-    });
+    // Only the case-insensitive comparison: titles that differ in case alone keep their order.
+    QList<std::pair<QCollatorSortKey, Jaarplanpunt>> gesleuteld;
+    gesleuteld.reserve(punten.size());
+    for (const Jaarplanpunt& punt : std::as_const(punten))
+        gesleuteld.append({Naamvolgorde::sleutel(punt.tekst), punt});
+    std::stable_sort(gesleuteld.begin(), gesleuteld.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    for (qsizetype i = 0; i < punten.size(); ++i)
+        punten[i] = std::move(gesleuteld[i].second);
 }
 
 void Jaarplanregels::ruimLegeItemsOp(const std::optional<QString>& behouden, QList<Jaarplanpunt>& punten) {

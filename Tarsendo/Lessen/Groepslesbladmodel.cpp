@@ -186,7 +186,9 @@ qsizetype Groepslesbladmodel::voegWerkenToeAanRepertoire() {
         if (gezien.contains(werkId))
             continue;
         gezien.insert(werkId);
-        if (administratie().voegWerkToeAanGroepsuur(werkId, m_lesuur.id) > 0)
+        const qsizetype voor = administratie().repertoire().size();
+        administratie().voegWerkToeAanGroepsuur(werkId, m_lesuur.id);
+        if (administratie().repertoire().size() > voor)
             ++toegevoegd;
     }
     return toegevoegd;

@@ -208,6 +208,138 @@ private slots:
         QVERIFY(o.schrijfacties().isEmpty());
     }
 
+    // Each save of a holder reaches the repository at the call, so two saves arrive in call order.
+    void bewaringenInVolgorde() {
+        struct Notities : Nepbewaarplaats {
+            using Nepbewaarplaats::Nepbewaarplaats;
+            QStringList geschreven;
+            QCoro::Task<> bewaarInschrijving(Inschrijving inschrijving) override {
+                geschreven.append(inschrijving.jaarplan.notitie);
+                co_return;
+            }
+        };
+        Jaarplanopstelling o;
+        auto bewaarplaats = std::make_shared<Notities>(o.g);
+        const std::unique_ptr<Administratie> a = o.maakOp(bewaarplaats);
+        a->zetInschrijvingen({inschrijving(u"I"_s, u"P"_s)});
+        for (const QString& notitie : {u"een"_s, u"twee"_s, u"drie"_s})
+            a->wijzigJaarplan(u"I"_s, [&](Jaarplan& p) {
+                p.notitie = notitie;
+                return 0;
+            });
+        QCOMPARE(bewaarplaats->geschreven, (QStringList{u"een"_s, u"twee"_s, u"drie"_s}));
+    }
+
+    // The works of a plan: a group's repertoire, or an enrolment's of its own school year.
+    void werkenVanDeHouder() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Lesuur groep = lesuur(u"G"_s, u"A"_s);
+        groep.vak = u"Koor"_s;
+        a.zetLesuren({groep});
+        const auto item = [](const QString& id, const QString& houder, const QString& werk, qint64 jaar,
+                             std::optional<QString> uur = std::nullopt) {
+            RepertoireItem r = repertoireItem(id, houder, jaar);
+            r.werkId = werk;
+            r.groepsuurId = std::move(uur);
+            return r;
+        };
+        a.zetRepertoire({item(u"r1"_s, u"I"_s, u"W2"_s, 2025), item(u"r2"_s, u"I"_s, u"W1"_s, 2024),
+                         item(u"r3"_s, u"I"_s, u"W2"_s, 2025), item(u"r4"_s, u"x"_s, u"W1"_s, 2025, u"G"_s),
+                         item(u"r5"_s, u"weg"_s, u"W1"_s, 2023), item(u"r6"_s, u"weg"_s, u"W2"_s, 2025)});
+        QCOMPARE(Bibliotheekgegevens::repertoirewerkenVan(a, u"I"_s), QStringList{u"W2"_s});
+        QCOMPARE(Bibliotheekgegevens::repertoirewerkenVan(a, u"G"_s), QStringList{u"W1"_s});
+        // No enrolment with the id: every year counts.
+        QCOMPARE(Bibliotheekgegevens::repertoirewerkenVan(a, u"weg"_s).size(), 2);
+    }
+
+    // Last year's enrolment of the pupil: by subject, else the only one when this year leaves no
+    // choice; an empty plan is none; a failed read is told apart from none.
+    void vorigJaarsInschrijving_data() {
+        QTest::addColumn<QStringList>("vorigJaar"); // subjects; "*" after one: its plan is empty
+        QTest::addColumn<QStringList>("ditJaar");   // the first is the one asked about
+        QTest::addColumn<bool>("leesfout");
+        QTest::addColumn<QString>("gevonden"); // "V" and the place last year, "-" for none
+        QTest::newRow("zelfde vak") << QStringList{u"Notenleer"_s, u"Piano"_s} << QStringList{u"Piano"_s}
+                                    << false << u"V1"_s;
+        QTest::newRow("vak in zoekvorm")
+            << QStringList{u"Piano-jazz"_s} << QStringList{u"piano jazz"_s, u"Zang"_s} << false << u"V0"_s;
+        QTest::newRow("de enige") << QStringList{u"Gitaar"_s} << QStringList{u"Elektrische gitaar"_s} << false
+                                  << u"V0"_s;
+        QTest::newRow("twee dit jaar")
+            << QStringList{u"Gitaar"_s} << QStringList{u"Zang"_s, u"Koor"_s} << false << u"-"_s;
+        QTest::newRow("twee vorig jaar")
+            << QStringList{u"Gitaar"_s, u"Koor"_s} << QStringList{u"Zang"_s} << false << u"-"_s;
+        QTest::newRow("leeg plan") << QStringList{u"Piano*"_s} << QStringList{u"Piano"_s} << false << u"-"_s;
+        QTest::newRow("niets vorig jaar") << QStringList() << QStringList{u"Piano"_s} << false << u"-"_s;
+        QTest::newRow("niet gelezen") << QStringList{u"Piano"_s} << QStringList{u"Piano"_s} << true << u"-"_s;
+    }
+    void vorigJaarsInschrijving() {
+        QFETCH(QStringList, vorigJaar);
+        QFETCH(QStringList, ditJaar);
+        QFETCH(bool, leesfout);
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        QList<Inschrijving> vorige;
+        for (QString vak : vorigJaar) {
+            const bool leeg = vak.endsWith(u'*');
+            vak.remove(u'*');
+            Inschrijving i = inschrijving(u"V"_s + QString::number(vorige.size()), u"P"_s, 2024, vak);
+            // A plan with only a blank note and an empty goal list counts as empty.
+            i.jaarplan.notitie = leeg ? u" \n"_s : u"Vorig jaar"_s;
+            i.jaarplan.werkdoelen = {{u"W1"_s, {}}};
+            vorige.append(i);
+        }
+        // Another pupil, and a document of another year the read hands back, never count.
+        Inschrijving ander = inschrijving(u"X"_s, u"Q"_s, 2024, ditJaar.first());
+        ander.jaarplan.notitie = u"Ander"_s;
+        Inschrijving verkeerdJaar = inschrijving(u"Y"_s, u"P"_s, 2023, ditJaar.first());
+        verkeerdJaar.jaarplan.notitie = u"Oud"_s;
+        o.g->anderJaar.insert(Schooljaar{2024}, QList<Inschrijving>{ander, verkeerdJaar} + vorige);
+        if (leesfout)
+            o.g->lezenFaaltVoor.insert(Schooljaar{2024});
+        QList<Inschrijving> nu;
+        for (const QString& vak : ditJaar)
+            nu.append(inschrijving(u"N"_s + QString::number(nu.size()), u"P"_s, 2025, vak));
+        a.zetInschrijvingen(nu);
+
+        const Administratie::VorigJaar antwoord = wacht(a.vorigJaarsInschrijving(nu.first()));
+        QCOMPARE(antwoord.leesfout, leesfout);
+        QTEST(antwoord.inschrijving ? antwoord.inschrijving->id : u"-"_s, "gevonden");
+        // Read afresh at every call.
+        wacht(a.vorigJaarsInschrijving(nu.first()));
+        QCOMPARE(o.g->log.count(u"haalInschrijvingen 2024"_s), 2);
+    }
+
+    // Files are copied one at a time under new ids; a file that cannot be read, an empty one and an
+    // id that is no plain path segment are skipped.
+    void bijlagenKopieren() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        o.opslag->bestanden.insert(u"leerkrachten/L1/jaarplannen/V/leeg.pdf"_s, QByteArray());
+        o.opslag->bestanden.insert(u"leerkrachten/L1/jaarplannen/V/goed.pdf"_s, "pdf");
+        const QList<Les::Bijlage> bijlagen = {
+            bijlage(u"weg"_s, u"Weg.pdf"_s), bijlage(u"leeg"_s, u"Leeg.pdf"_s),
+            bijlage(u"../V/goed"_s, u"Slinks.pdf"_s), bijlage(u"goed"_s, u"Goed.pdf"_s)};
+        const QList<Administratie::Bijlagekopie> kopieen =
+            wacht(a.kopieerJaarplanbijlagen(bijlagen, u"V"_s, u"I"_s));
+        QCOMPARE(kopieen.size(), 1);
+        const auto& [oud, nieuw] = kopieen.first();
+        QCOMPARE(oud, u"goed"_s);
+        QVERIFY(nieuw.id != u"goed"_s);
+        Les::Bijlage zonderId = nieuw;
+        zonderId.id = u"goed"_s;
+        QCOMPARE(zonderId, bijlagen.last());
+        QCOMPARE(o.opslag->bestanden.value(u"leerkrachten/L1/jaarplannen/I/"_s + nieuw.id + u".pdf"_s),
+                 QByteArray("pdf"));
+        QVERIFY(o.g->log.filter(u"../"_s).isEmpty());
+        // A folder that is no plain path segment: nothing is fetched at all.
+        o.g->log.clear();
+        QVERIFY(wacht(a.kopieerJaarplanbijlagen(bijlagen, u"../V"_s, u"I"_s)).isEmpty());
+        QVERIFY(wacht(a.kopieerJaarplanbijlagen(bijlagen, u"V"_s, u"I/x"_s)).isEmpty());
+        QVERIFY(o.g->log.isEmpty());
+    }
+
     void sjablonenRangschikken() {
         Jaarplanopstelling o;
         Administratie& a = o.maakMetHouder();
@@ -281,11 +413,24 @@ private slots:
         Jaarplanopstelling o;
         Administratie& a = o.maakMetHouder();
         Inschrijving houder = *a.inschrijvingMetId(u"I"_s);
-        houder.jaarplan.punten = {punt(u"Etude"_s, u"W1"_s), punt(u"Vrij"_s), punt(u"Onbekend"_s, u"weg"_s)};
+        houder.jaarplan.punten = {punt(u"Etude"_s, u"W1"_s, {u"d2"_s, u"d1"_s}), punt(u"Vrij"_s),
+                                  punt(u"Onbekend"_s, u"weg"_s, {u"d3"_s}),
+                                  punt(u"Etude II"_s, u"W1"_s, {u"d4"_s})};
+        houder.jaarplan.werkdoelen = {{u"W1"_s, {u"d1"_s}}};
         a.zetInschrijvingen({houder});
         a.zetJaarplanwerkenOpRepertoire(u"I"_s);
-        QCOMPARE(teksten(Jaarplangegevens::jaarplanVan(a, u"I"_s)), (QStringList{u"Vrij"_s, u"Onbekend"_s}));
+        // The items of the work leave the plan, their goals stay with the work; a work the library
+        // does not hold keeps its item and goals.
+        const Jaarplan plan = Jaarplangegevens::jaarplanVan(a, u"I"_s);
+        QCOMPARE(teksten(plan), (QStringList{u"Vrij"_s, u"Onbekend"_s}));
+        QCOMPARE(plan.punten[1].doelen, QStringList{u"d3"_s});
+        QCOMPARE(plan.werkdoelen, (QMap<QString, QStringList>{{u"W1"_s, {u"d1"_s, u"d2"_s, u"d4"_s}}}));
         QCOMPARE(Bibliotheekgegevens::repertoirewerkenVan(a, u"I"_s), QStringList{u"W1"_s});
+        QCOMPARE(o.schrijfacties().filter(u"bewaarInschrijving"_s).size(), 1);
+        // Once more: nothing left to take over, nothing written.
+        o.g->log.clear();
+        a.zetJaarplanwerkenOpRepertoire(u"I"_s);
+        QVERIFY(o.schrijfacties().isEmpty());
 
         Jaarplansjabloon s = record<Jaarplansjabloon>([&](Jaarplansjabloon& r) {
             r.id = u"S"_s;

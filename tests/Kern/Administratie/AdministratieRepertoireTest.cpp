@@ -252,6 +252,38 @@ private slots:
         QCOMPARE(Repertoiregegevens::aantalOpRepertoire(a, *kopieId), 4);
     }
 
+    // A whole work for every pupil of a group: a borrowed work is copied once and the copy's id
+    // answered; a pupil who has the work already gets no second item.
+    void werkVoorDeGroep() {
+        Repertoireopstelling o;
+        Administratie& a = o.maak();
+        a.zetGedeeldMetMij({leendeling(u"C"_s, u"Bibliotheek van Carla"_s)});
+        a.zetGeleend({{u"C"_s, {repertoirewerk(u"G"_s, u"Etude"_s)}}});
+        a.zetWerken({repertoirewerk(u"E"_s, u"Eigen"_s)});
+        o.groepsuur(u"U"_s, {u"I1"_s, u"I2"_s, u"I3"_s});
+        a.zetLesuren(a.lesuren() + QList<Lesuur>{lesuur(u"Leeg"_s, u"A1"_s)});
+        RepertoireItem eigen = repertoireItem(u"r2"_s, u"I2"_s);
+        eigen.werkId = u"E"_s;
+        a.zetRepertoire({eigen});
+
+        QCOMPARE(a.voegWerkToeAanGroepsuur(u"G"_s, u"Leeg"_s), u"G"_s);
+        QCOMPARE(a.werken().size(), 1);
+
+        const QString kopieId = a.voegWerkToeAanGroepsuur(u"G"_s, u"U"_s);
+        QVERIFY(kopieId != u"G"_s);
+        QCOMPARE(a.werken().size(), 2);
+        QCOMPARE(a.werkMetId(kopieId)->titel, u"Etude"_s);
+        QCOMPARE(Repertoiregegevens::aantalOpRepertoire(a, kopieId), 3);
+
+        QCOMPARE(a.voegWerkToeAanGroepsuur(u"E"_s, u"U"_s), u"E"_s);
+        QStringList metE;
+        for (const RepertoireItem& item : a.repertoire())
+            if (item.werkId == u"E"_s)
+                metE.append(item.inschrijvingId + u':' + item.groepsuurId.value_or(u"-"_s));
+        metE.sort();
+        QCOMPARE(metE, (QStringList{u"I1:U"_s, u"I2:-"_s, u"I3:U"_s}));
+    }
+
     void geleendWerkZonderKopie() {
         Repertoireopstelling o;
         Administratie& a = o.maak();

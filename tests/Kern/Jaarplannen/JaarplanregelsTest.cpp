@@ -136,6 +136,14 @@ private slots:
                                       punt(u"3"_s, u"Item 1"_s), punt(u"4"_s, u"Item 1"_s)};
         Jaarplanregels::zetOpAlfabet(punten);
         QCOMPARE(ids(punten), (QStringList{u"3"_s, u"4"_s, u"2"_s, u"1"_s}));
+        // Titles that differ only in case are equal: they keep their order.
+        for (const QStringList& titels :
+             {QStringList{u"Rondo"_s, u"rondo"_s}, QStringList{u"rondo"_s, u"Rondo"_s}}) {
+            QList<Jaarplanpunt> paar = {punt(u"z"_s, u"Zang"_s), punt(u"x"_s, titels[0]),
+                                        punt(u"y"_s, titels[1])};
+            Jaarplanregels::zetOpAlfabet(paar);
+            QCOMPARE(ids(paar), (QStringList{u"x"_s, u"y"_s, u"z"_s}));
+        }
 
         QList<Jaarplanpunt> metLege = {punt(u"a"_s), punt(u"b"_s, u"Vol"_s), punt(u"c"_s)};
         QList<Jaarplanpunt> kopie = metLege;
