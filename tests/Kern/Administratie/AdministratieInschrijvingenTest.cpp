@@ -168,7 +168,25 @@ private slots:
         QCOMPARE(o.schrijfacties(), QStringList{u"bewaarInschrijving I"_s});
     }
 
+    // A new subject keeps only the hours that fit it; without a stored version nothing is checked.
+    void bewaarInschrijvingBijEenAnderVak_data() {
+        QTest::addColumn<bool>("bewaard"); // a stored version with subject Piano exists
+        QTest::addColumn<QString>("vak");
+        QTest::addColumn<QStringList>("uren");
+        const QStringList alle = {u"ind"_s, u"koor"_s, u"orkest"_s, u"weg"_s};
+        QTest::newRow("zelfde vak") << true << u"Piano"_s << alle;
+        QTest::newRow("naar het groepsvak Koor") << true << u"Koor"_s << QStringList{u"koor"_s, u"weg"_s};
+        QTest::newRow("naar een groepsvak door zijn naam")
+            << true << u"Groepsmusiceren - jazz"_s << QStringList{u"weg"_s};
+        QTest::newRow("naar een ander individueel vak")
+            << true << u"Gitaar"_s << QStringList{u"ind"_s, u"weg"_s};
+        // Not the listed Koor, so an individual subject; and the group hour's subject differs exactly.
+        QTest::newRow("koor in kleine letters") << true << u"koor"_s << QStringList{u"ind"_s, u"weg"_s};
+        QTest::newRow("eerste bewaring") << false << u"Koor"_s << alle;
+    }
     void bewaarInschrijvingBijEenAnderVak() {
+        QFETCH(bool, bewaard);
+        QFETCH(QString, vak);
         Opstelling o;
         Administratie& a = o.maak();
         vulSchool(a);
@@ -176,14 +194,11 @@ private slots:
                       groepsuur(u"orkest"_s, u"A"_s, u"Orkest"_s)});
         Inschrijving i = inschrijving(u"I"_s, u"P"_s, 2025, u"Piano"_s);
         i.lesuurIds = {u"ind"_s, u"koor"_s, u"orkest"_s, u"weg"_s};
-        a.zetInschrijvingen({i});
-        // Unchanged subject: every hour stays.
+        if (bewaard)
+            a.zetInschrijvingen({i});
+        i.instrument = vak;
         a.bewaarInschrijving(i);
-        QCOMPARE(a.inschrijvingMetId(u"I"_s)->lesuurIds.size(), 4);
-        // To the group subject Koor: only its own group hour and the unknown id stay.
-        i.instrument = u"Koor"_s;
-        a.bewaarInschrijving(i);
-        QCOMPARE(a.inschrijvingMetId(u"I"_s)->lesuurIds, (QStringList{u"koor"_s, u"weg"_s}));
+        QTEST(a.inschrijvingMetId(u"I"_s)->lesuurIds, "uren");
     }
 
     void bewaarInschrijvingInEenAnderJaarEnTellingen() {

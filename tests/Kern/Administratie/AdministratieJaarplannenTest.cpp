@@ -573,6 +573,14 @@ private slots:
         QCOMPARE(houder->leerjaar ? houder->leerjaar->tekst() : u"-"_s, leerjaar);
         QCOMPARE(houder->doelgroep, leden.isEmpty() ? std::nullopt : std::optional<QString>(u"J"_s));
         QCOMPARE(houder->richting, leden.size() == 1 ? std::optional<QString>(u"vt"_s) : std::nullopt);
+        // A member without a target group counts as one more value: nothing is shared.
+        if (!leden.isEmpty()) {
+            leden.append(leden.first());
+            leden.last().id = u"zonder"_s;
+            leden.last().doelgroep.reset();
+            a.zetInschrijvingen(leden);
+            QCOMPARE(Jaarplangegevens::inschrijvingVoorJaarplan(a, u"G"_s)->doelgroep, std::nullopt);
+        }
         QVERIFY(!Jaarplangegevens::inschrijvingVoorJaarplan(a, u"weg"_s));
     }
 };

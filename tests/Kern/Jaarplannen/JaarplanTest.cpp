@@ -53,6 +53,9 @@ private slots:
         const QCborMap punt = volledigPlan().punten[1].naarDocument();
         QCOMPARE(punt.keys(), (QList<QCborValue>{u"id"_s, u"tekst"_s, u"periode"_s, u"doelen"_s,
                                                  u"werkvormen"_s, u"vrijVeld"_s}));
+        QCOMPARE(volledigPlan().punten[0].naarDocument().keys(),
+                 (QList<QCborValue>{u"id"_s, u"tekst"_s, u"werkId"_s, u"bron"_s, u"periode"_s, u"doelen"_s,
+                                    u"werkvormen"_s, u"vrijVeld"_s}));
         const QCborArray bijlagen = volledigPlan().naarDocument().value(u"bijlagen"_s).toArray();
         QVERIFY(!bijlagen[0].toMap().contains(u"duur"_s));
         QCOMPARE(bijlagen[1].toMap().value(u"duur"_s), QCborValue(12.5));
