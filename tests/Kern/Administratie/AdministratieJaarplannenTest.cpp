@@ -7,6 +7,7 @@
 
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
+#include "Kern/Jaarplannen/Jaarplanregels.h"
 
 #include <QTest>
 
@@ -86,6 +87,21 @@ private slots:
             return 0;
         });
         QCOMPARE(a.wijzigJaarplan(u"weg"_s, [](Jaarplan&) -> qint64 { return 7; }), 0);
+        // A goal ticked and unticked in one change leaves the plan as it was.
+        a.wijzigJaarplan(u"I"_s, [](Jaarplan& p) {
+            Jaarplanregels::wisselDoelkoppeling(u"d1"_s, u"W1"_s, p.werkdoelen);
+            Jaarplanregels::wisselDoelkoppeling(u"d1"_s, u"W1"_s, p.werkdoelen);
+            return 0;
+        });
+        // An hour held only in the other year's timetable holds no plan here.
+        Lesuur ander = lesuur(u"N"_s, u"A"_s, 2026);
+        ander.jaarplan.notitie = u"Volgend jaar"_s;
+        a.zetNevenrooster(Roosterjaar{Schooljaar{2026}, {ander}, {}});
+        QVERIFY(Jaarplangegevens::jaarplanVan(a, u"N"_s).notitie.isEmpty());
+        a.wijzigJaarplan(u"N"_s, [](Jaarplan& p) {
+            p.notitie = u"Niet"_s;
+            return 0;
+        });
         QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarInschrijving I"_s, u"bewaarLesuur G"_s}));
     }
 
