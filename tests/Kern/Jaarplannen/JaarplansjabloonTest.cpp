@@ -146,24 +146,51 @@ private slots:
         i.richting.reset();
         if (sjabloon.richting)
             QVERIFY(!sjabloon.pastBij(i, std::nullopt));
+        // Without a target group the enrolment counts as young people.
+        i.doelgroep.reset();
+        if (sjabloon.volwassenen && !sjabloon.richting)
+            QCOMPARE(sjabloon.pastBij(i, richtingsnaam), !*sjabloon.volwassenen);
     }
 
-    void omschrijving() {
-        QCOMPARE(volledig().omschrijving(),
-                 u"Trompet · leerjaar 2.1V · vertolkend · 1 item · 3 werken · 1 bijlage"_s);
-        QCOMPARE(volledig().aantalKenmerken(), 4);
+    void omschrijving_data() {
+        QTest::addColumn<Jaarplansjabloon>("sjabloon");
+        QTest::addColumn<QString>("omschrijving");
+        QTest::newRow("alles") << volledig()
+                               << u"Trompet · leerjaar 2.1V · vertolkend · 1 item · 3 werken · 1 bijlage"_s;
         Jaarplansjabloon jong;
         jong.volwassenen = false;
         jong.richting = u"vertolkend"_s;
-        QCOMPARE(jong.omschrijving(), u"elk vak · elk leerjaar · jongeren · vertolkend · 0 items"_s);
+        QTest::newRow("jongeren zonder leerjaar")
+            << jong << u"elk vak · elk leerjaar · jongeren · vertolkend · 0 items"_s;
         Jaarplansjabloon metJaar = volledig();
         metJaar.volwassenen = false;
         metJaar.richting = u"creerend"_s;
         metJaar.werken.clear();
         metJaar.bijlagen.append(metJaar.bijlagen.first());
-        QCOMPARE(metJaar.leerjaarlabel(), u"2.1"_s);
-        QCOMPARE(metJaar.omschrijving(), u"Trompet · leerjaar 2.1 · creërend · 1 item · 2 bijlagen"_s);
+        QTest::newRow("jongeren met leerjaar")
+            << metJaar << u"Trompet · leerjaar 2.1 · creërend · 1 item · 2 bijlagen"_s;
+        Jaarplansjabloon volwassenen;
+        volwassenen.volwassenen = true;
+        volwassenen.richting = u"Vrije Richting"_s;
+        volwassenen.punten = {punt(u"P1"_s, u"A"_s), punt(u"P2"_s, u"B"_s)};
+        QTest::newRow("andere richting, twee items")
+            << volwassenen << u"elk vak · elk leerjaar · volwassenen · vrije richting · 2 items"_s;
+        QTest::newRow("niets") << Jaarplansjabloon() << u"elk vak · elk leerjaar · 0 items"_s;
+    }
+
+    void omschrijving() {
+        QFETCH(Jaarplansjabloon, sjabloon);
+        QTEST(sjabloon.omschrijving(), "omschrijving");
+    }
+
+    void kenmerken() {
+        QCOMPARE(volledig().aantalKenmerken(), 4);
         QCOMPARE(Jaarplansjabloon().aantalKenmerken(), 0);
+        Jaarplansjabloon jong = volledig();
+        jong.volwassenen = false;
+        QCOMPARE(jong.leerjaarlabel(), u"2.1"_s);
+        jong.volwassenen.reset();
+        QCOMPARE(jong.leerjaarlabel(), u"2.1"_s);
     }
 
     void neemSjabloonOver() {
