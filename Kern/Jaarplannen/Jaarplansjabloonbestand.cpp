@@ -19,7 +19,8 @@ qsizetype plaatsVan(Kolom kolom) {
     return static_cast<qsizetype>(kolom);
 }
 
-// The goal codes of the goals file carry their "D"; a reference has it once either way.
+// Codes carry their letter already ("D2.3.3b", "L4.2.1"): a reference written "D2.3.3b", "2.3.3b"
+// or "DL4.2.1" finds the goal, compared without that one "D".
 QString codeZonderD(const QString& code) {
     return code.startsWith(u'D') ? code.mid(1) : code;
 }
@@ -44,7 +45,7 @@ QString doelverwijzingen(const Jaarplansjabloon& sjabloon, const QStringList& do
     for (const QString& id : doelen) {
         const auto doel = stand.perId.constFind(id);
         if (doel != stand.perId.constEnd() && sjabloon.leerjaar && doel->graad == sjabloon.leerjaar->graad) {
-            const QString kort = u"D"_s + codeZonderD(doel->code);
+            const QString& kort = doel->code;
             if (zoekDoel(kort, sjabloon.leerjaar->graad, sjabloon.richting, stand).id == id) {
                 verwijzingen.append(kort);
                 continue;

@@ -15,7 +15,7 @@
 #include <variant>
 
 // Year-plan templates as a spreadsheet: one row per item, the template's own fields repeated on each
-// row. Goals travel as "D" and their code and are looked up in the goals source on reading. Ids,
+// row. Goals travel as their code and are looked up in the goals source on reading. Ids,
 // works, attachments and their goal links stay out of the file.
 namespace Jaarplansjabloonbestand {
 
@@ -83,8 +83,8 @@ struct Doelzoeking {
     std::optional<QString> id;
     QString fout; // when no id: the reason, the reference between ‘ and ’
 };
-// A goal id as it stands, else "D" and a code (one leading D or d dropped, "," read as ".") compared
-// exactly within the grade and, when given, the direction key.
+// A goal id as it stands, else a code (one leading D or d dropped on both sides, "," read as ".")
+// compared exactly within the grade and, when given, the direction key.
 Doelzoeking zoekDoel(const QString& verwijzing, std::optional<qint64> graad,
                      const std::optional<QString>& richting, const Doelenstand& stand);
 

@@ -17,7 +17,8 @@ QList<Onderwijsdoel> doelen() {
     return {
         doel(u"g2-a"_s, 2, std::nullopt, u"D2.3.3b"_s),     doel(u"g2-b"_s, 2, std::nullopt, u"D2.3.6"_s),
         doel(u"g2-v"_s, 2, u"vertolkend"_s, u"D2.3.12b"_s), doel(u"g2-c"_s, 2, u"creerend"_s, u"D2.3.12b"_s),
-        doel(u"g2-c5"_s, 2, u"creerend"_s, u"D2.5.1"_s),    doel(u"g3-b"_s, 3, std::nullopt, u"D2.3.6"_s)};
+        doel(u"g2-c5"_s, 2, u"creerend"_s, u"D2.5.1"_s),    doel(u"g3-b"_s, 3, std::nullopt, u"D2.3.6"_s),
+        doel(u"g2-l"_s, 2, std::nullopt, u"L2.1"_s)};
 }
 
 Jaarplanpunt punt(const QString& tekst, const QString& periode, QStringList doelen,
@@ -36,7 +37,7 @@ QList<Jaarplansjabloon> sjablonen() {
     trompet.notitie = u"Noot"_s;
     trompet.punten = {punt(u"-Lipslurs"_s, u"1ste trimester"_s, {u"g2-a"_s, u"g2-v"_s, u"onbekend"_s},
                            u"Spel"_s, u"Vrij"_s),
-                      punt(u"Etude"_s, QString(), {u"g2-b"_s})};
+                      punt(u"Etude"_s, QString(), {u"g2-b"_s, u"g2-l"_s})};
     trompet.werken = {u"W1"_s};
     trompet.werkdoelen = {{u"W1"_s, {u"g2-a"_s}}};
     trompet.bijlagen = {Les::Bijlage{u"B1"_s, u"Blad"_s, u"application/pdf"_s, QDateTime(), std::nullopt}};
@@ -84,15 +85,16 @@ class JaarplansjabloonbestandTest : public QObject {
 private slots:
     void schrijft() {
         const Doelenbron bron(doelen());
-        // Goals go out as "D" and their code where that code leads back to the goal; the goal that
+        // Goals go out as their code where that code leads back to the goal; the goal that
         // exists in both directions only has a code when the template names its direction.
-        QCOMPARE(schrijf(sjablonen(), bron), u"\uFEFFSjabloon;Vak;Leerjaar;Doelgroep;Richting;Item;Periode;"
-                                             u"Doelen;Werkvormen;Vrij veld;Notitie\r\n"
-                                             u"Trompet 2.1;Trompet;2.1;Volwassenen;;\"\t-Lipslurs\";1ste "
-                                             u"trimester;\"D2.3.3b; g2-v; onbekend\";"
-                                             u"Spel;Vrij;Noot\r\n"
-                                             u"Trompet 2.1;Trompet;2.1;Volwassenen;;Etude;;D2.3.6;;;\r\n"
-                                             u"Leeg;;;Jongeren;Cre\u00EBrend;;;;;;Sjabloonnoot"_s);
+        QCOMPARE(schrijf(sjablonen(), bron),
+                 u"\uFEFFSjabloon;Vak;Leerjaar;Doelgroep;Richting;Item;Periode;"
+                 u"Doelen;Werkvormen;Vrij veld;Notitie\r\n"
+                 u"Trompet 2.1;Trompet;2.1;Volwassenen;;\"\t-Lipslurs\";1ste "
+                 u"trimester;\"D2.3.3b; g2-v; onbekend\";"
+                 u"Spel;Vrij;Noot\r\n"
+                 u"Trompet 2.1;Trompet;2.1;Volwassenen;;Etude;;\"D2.3.6; L2.1\";;;\r\n"
+                 u"Leeg;;;Jongeren;Cre\u00EBrend;;;;;;Sjabloonnoot"_s);
 
         QList<Jaarplansjabloon> vertolkend = sjablonen().mid(0, 1);
         vertolkend[0].richting = u"vertolkend"_s;
@@ -107,7 +109,7 @@ private slots:
         const Inlezing terug = ingelezen(schrijf(sjablonen(), bron).toUtf8(), bron);
         QCOMPARE(beschreven(terug.sjablonen),
                  (QStringList{u"Trompet 2.1|Trompet|2.1|volw||Noot"_s,
-                              u"  -Lipslurs|1ste trimester|g2-a,g2-v|Spel|Vrij"_s, u"  Etude||g2-b||"_s,
+                              u"  -Lipslurs|1ste trimester|g2-a,g2-v|Spel|Vrij"_s, u"  Etude||g2-b,g2-l||"_s,
                               u"Leeg|||jong|creerend|Sjabloonnoot"_s}));
         // The unknown id is dropped with a warning; everything else came back.
         QCOMPARE(terug.waarschuwingen,
@@ -216,6 +218,9 @@ private slots:
         const std::optional<QString> elke;
         QTest::newRow("id zonder leerjaar") << u"g2-a"_s << geen << elke << u"g2-a"_s;
         QTest::newRow("komma's en kleine d") << u"d2,3,6"_s << std::optional<qint64>(2) << elke << u"g2-b"_s;
+        QTest::newRow("andere letter") << u"L2.1"_s << std::optional<qint64>(2) << elke << u"g2-l"_s;
+        QTest::newRow("andere letter na een D")
+            << u"DL2.1"_s << std::optional<qint64>(2) << elke << u"g2-l"_s;
         QTest::newRow("andere graad") << u"D2.3.6"_s << std::optional<qint64>(3) << elke << u"g3-b"_s;
         QTest::newRow("hoofdletter in de code") << u"D2.3.3B"_s << std::optional<qint64>(2) << elke
                                                 << u"\u2018D2.3.3B\u2019 is geen doel van de 2de graad"_s;
