@@ -833,12 +833,23 @@ public:
     // The same for the group lesson of a group hour and the lesson of every enrolment of the hour.
     void zetAfgelastingVanLesuur(const QString& lesuurId, const QDateTime& datum,
                                  std::optional<Les::Afgelasting::Reden> reden);
-    // Gives the stroke file of a drawing, on white paper when asked, or nothing.
-    using Tekenomzetter = std::function<std::optional<QByteArray>(const QByteArray& tekening, bool witBlad)>;
+    // The drawing codec, installed by the drawing module; an unset one is skipped. `tekenomzetter`
+    // turns drawing data into stroke JSON (`Tekenstreken`, without paper), `strekenomzetter` back.
+    using Tekenomzetter = std::function<std::optional<QByteArray>(const QByteArray& data)>;
     Tekenomzetter tekenomzetter;
-    // Uploads a new drawing under the folder key (a lesson id, or "eigen-materiaal") and, when the
-    // strokes can be had, its stroke file; the drawing's new name, or nothing with `laadfout` set.
+    Tekenomzetter strekenomzetter;
+    // Uploads a new drawing under the folder key (a lesson id, or "eigen-materiaal") and then, when
+    // the codec gives strokes, its twin with the paper; the drawing's new id, or nothing with
+    // `laadfout` set. A failing twin is silent.
     QCoro::Task<std::optional<QString>> bewaarTekening(QByteArray tekening, QString map, bool witBlad);
+    // The drawing, or rebuilt from its twin when the file is missing or empty; nothing on failure.
+    // The first fetch of an id per store checks its twin in the background and rebuilds it when it
+    // is missing, empty or unreadable.
+    QCoro::Task<std::optional<QByteArray>> haalTekeningOp(QString lesId, QString tekeningId);
+    // From `witteBladen`, else from the twin's paper; a twin out of reach is not remembered.
+    QCoro::Task<bool> isWitBlad(QString lesId, QString tekeningId);
+    // Deletes the drawing, its picture, its twin and the picture's older name in the background.
+    void verwijderTekening(const QString& lesId, const QString& tekeningId);
     // Gives a drawing's PNG image, or nothing; Kern draws nothing itself, so it is unset until the
     // drawing module can render.
     using Tekeningbeeldmaker = std::function<std::optional<QByteArray>(const QByteArray& tekening)>;
@@ -1046,10 +1057,46 @@ public:
     // Uploads a new recording file under the lesson; its id, or nothing with `laadfout` set.
     QCoro::Task<std::optional<QString>> bewaarOpnamebestand(QByteArray data, QString lesId, QString soort);
     QCoro::Task<std::optional<QByteArray>> haalOpnameOp(QString lesId, QString opnameId);
-    QCoro::Task<std::optional<QByteArray>> haalTekeningOp(QString lesId, QString tekeningId);
-    // From `witteBladen`, else by fetching and asking `witbladkeurder` (no judge: not white); kept.
-    QCoro::Task<bool> isWitBlad(QString lesId, QString tekeningId);
-    std::function<bool(const QByteArray& tekening)> witbladkeurder;
+    // Deletes the recording's file in the background.
+    void verwijderOpnamebestand(const QString& lesId, const QString& opnameId);
+    // Stores the trimmed audio as a new "audio/mp4" recording and points the lesson's share links of
+    // the old file to it; the replacing record (the lesson is the caller's), nothing with `laadfout`.
+    QCoro::Task<std::optional<Les::Opname>> vervangOpname(QByteArray data, double duur, Les::Opname opname,
+                                                          QString lesId);
+    // Uploads the recording as a file of the work (as the work is by then); false with `laadfout`
+    // set on failure, without a text when the work is gone.
+    QCoro::Task<bool> zetOpnameBijWerk(Les::Opname opname, QString lesId, Werk werk);
+
+    // Attachments of lessons (and own material, under its folder key): refused from this size.
+    static constexpr qsizetype maximaleBijlagegrootte = 26'214'400;
+    // The record of a new file: a fresh id, the present moment.
+    Les::Bijlage nieuweBijlage(const QString& naam, const QString& soort, std::optional<double> duur) const;
+    // The upload every attachment shares: empty when the file went up, else why not.
+    static QCoro::Task<QString> laadBijlageOp(std::shared_ptr<Bestandsopslag> bestanden, QByteArray data,
+                                              QString pad, QString soort);
+    // Uploads a new attachment file; its record (the lesson is not touched), or nothing with
+    // `laadfout` set.
+    QCoro::Task<std::optional<Les::Bijlage>> bewaarBijlage(QByteArray data, QString lesId, QString naam,
+                                                           QString soort, std::optional<double> duur);
+    // Appends the record to the stored lesson and saves it; a record already there changes nothing.
+    // A lesson no longer stored gets nothing and the file goes again: false then.
+    bool voegBijlageToe(const Les::Bijlage& bijlage, const QString& lesId);
+    QCoro::Task<std::optional<QByteArray>> haalBijlageOp(Les::Bijlage bijlage, QString lesId);
+    // Deletes only the file, in the background.
+    void verwijderBijlagebestand(const Les::Bijlage& bijlage, const QString& lesId);
+
+    // Attachments of year plans (the folder key is the owner's id) and of templates (folder key
+    // "sjabloon-" and the template's id). Storing throws `Jaarplanbijlagefout` and leaves the owner
+    // unchanged; an owner gone during the upload loses the file again. Removing also drops the
+    // attachment's goal links.
+    QCoro::Task<Les::Bijlage> bewaarJaarplanbijlage(QByteArray data, QString eigenaarId, QString naam,
+                                                    QString soort);
+    QCoro::Task<std::optional<QByteArray>> haalJaarplanbijlageOp(Les::Bijlage bijlage, QString map);
+    void verwijderJaarplanbijlage(const Les::Bijlage& bijlage, const QString& eigenaarId);
+    QCoro::Task<Les::Bijlage> bewaarSjabloonbijlage(QByteArray data, QString sjabloonId, QString naam,
+                                                    QString soort);
+    QCoro::Task<std::optional<QByteArray>> haalSjabloonbijlageOp(Les::Bijlage bijlage, QString sjabloonId);
+    void verwijderSjabloonbijlage(const Les::Bijlage& bijlage, const QString& sjabloonId);
 
     // Previous and next lessons and lesson days.
     // The newest lesson of the enrolment before the date's day that counts as a previous lesson.
@@ -1222,6 +1269,9 @@ private:
                                            QStringList paden);
     QCoro::Task<> bewaarWerkEnWis(std::shared_ptr<Bewaarplaats> bewaarplaats,
                                   std::shared_ptr<Bestandsopslag> bestanden, Werk werk, QString pad);
+    // Rebuilds a drawing's twin from the drawing when the twin is missing, empty or unreadable.
+    static QCoro::Task<> herstelStreken(std::shared_ptr<Bestandsopslag> bestanden, Tekenomzetter omzetter,
+                                        QString lesId, QString tekeningId, QByteArray tekening);
     // A failure is dropped: a file left behind costs space, nothing more.
     static QCoro::Task<> wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad);
     // One after another; a failure does not stop the rest.

@@ -183,26 +183,21 @@ QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateri
             doel.registreerTekening(nieuwId, std::nullopt, naam);
         };
     } else {
-        if (data->size() >= materiaalgrens) {
-            zetLaadfout(u"De bijlage is groter dan 25 MB en kon niet bewaard worden."_s);
+        const std::optional<Les::Bijlage> bijlage =
+            co_await bewaarBijlage(*data, les.id, stuk.naam, stuk.soort, stuk.duur);
+        if (!zelf || !bijlage)
             co_return std::nullopt;
+        nieuwId = bijlage->id;
+        const auto opgeslagen = [&] {
+            return std::find_if(lessen().cbegin(), lessen().cend(),
+                                [&](const Les& l) { return l.id == les.id; });
+        };
+        // A lesson stored by now gets it on the version held; a new one is saved with it.
+        if (opgeslagen() != lessen().cend()) {
+            voegBijlageToe(*bijlage, les.id);
+            co_return std::pair{*opgeslagen(), nieuwId};
         }
-        const Les::Bijlage bijlage{nieuweUuid(), stuk.naam, stuk.soort, m_klok.nu(), stuk.duur};
-        QString reden;
-        try {
-            co_await bestanden->laadOp(
-                *data, bestanden->bijlagepad(les.id, bijlage.id, bijlage.bestandsextensie()), bijlage.soort);
-        } catch (...) {
-            reden = beschrijving(std::current_exception());
-        }
-        if (!zelf)
-            co_return std::nullopt;
-        if (!reden.isEmpty()) {
-            zetLaadfout(u"De bijlage kon niet bewaard worden: "_s + reden);
-            co_return std::nullopt;
-        }
-        nieuwId = bijlage.id;
-        voegBij = [bijlage](Les& doel) { doel.bijlagen.append(bijlage); };
+        voegBij = [bijlage = *bijlage](Les& doel) { doel.bijlagen.append(bijlage); };
     }
     // The lesson may have changed while the file went up: add to the version held now.
     const auto plek =

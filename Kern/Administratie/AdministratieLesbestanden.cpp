@@ -13,9 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Attachments put on a lesson stay under 25 MiB.
-constexpr qsizetype bijlagegrens = 26'214'400;
-
 const QString geenBruikbareId = u"de les heeft geen bruikbare id"_s;
 
 } // namespace
@@ -53,28 +50,90 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalOpnameOp(QString lesId
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<QByteArray>> Administratie::haalTekeningOp(QString lesId, QString tekeningId) {
-    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
-    if (!Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(tekeningId))
-        co_return std::nullopt;
-    try {
-        co_return co_await bestanden->haalOp(bestanden->tekeningpad(lesId, tekeningId));
-    } catch (...) {
-    }
-    co_return std::nullopt;
+void Administratie::verwijderOpnamebestand(const QString& lesId, const QString& opnameId) {
+    if (Padsegment::isVeilig(lesId) && Padsegment::isVeilig(opnameId))
+        wisBestand(m_bestanden, m_bestanden->opnamepad(lesId, opnameId));
 }
 
-QCoro::Task<bool> Administratie::isWitBlad(QString lesId, QString tekeningId) {
-    if (const auto bekend = witteBladen.constFind(tekeningId); bekend != witteBladen.cend())
-        co_return *bekend;
+QCoro::Task<std::optional<Les::Opname>> Administratie::vervangOpname(QByteArray data, double duur,
+                                                                     Les::Opname opname, QString lesId) {
     QPointer<Administratie> zelf(this);
-    const std::optional<QByteArray> tekening = co_await haalTekeningOp(lesId, tekeningId);
-    // What could not be fetched is not known, so it is not kept either.
-    if (!tekening || !zelf)
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    const QString mp4 = u"audio/mp4"_s;
+    const std::optional<QString> nieuw = co_await bewaarOpnamebestand(std::move(data), lesId, mp4);
+    if (!nieuw)
+        co_return std::nullopt;
+    Les::Opname vervanging = opname;
+    vervanging.id = *nieuw;
+    vervanging.duur = duur;
+    vervanging.soort = mp4;
+    if (!zelf || !Padsegment::isVeilig(opname.id))
+        co_return vervanging;
+    const QString oudPad = bestanden->opnamepad(lesId, opname.id);
+    const QString nieuwPad = bestanden->opnamepad(lesId, *nieuw);
+    // The next look at this lesson's links reads them anew.
+    zelf->bekendeDeellinks.remove(lesId);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = zelf->bewaarplaats();
+    QList<Deellink> links;
+    try {
+        QCoro::Task<QList<Deellink>> lezing = bewaarplaats->haalDeellinks(lesId);
+        links = co_await lezing;
+    } catch (...) {
+        co_return vervanging;
+    }
+    for (Deellink link : std::as_const(links)) {
+        if (link.opslagPad != oudPad)
+            continue;
+        link.opslagPad = nieuwPad;
+        try {
+            QCoro::Task<> schrijven = bewaarplaats->bewaarDeellink(link);
+            co_await std::move(schrijven);
+        } catch (...) {
+        }
+    }
+    co_return vervanging;
+}
+
+QCoro::Task<bool> Administratie::zetOpnameBijWerk(Les::Opname opname, QString lesId, Werk werk) {
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    const std::optional<QByteArray> data = co_await haalOpnameOp(lesId, opname.id);
+    if (!zelf)
         co_return false;
-    const bool wit = zelf->witbladkeurder && zelf->witbladkeurder(*tekening);
-    zelf->witteBladen.insert(tekeningId, wit);
-    co_return wit;
+    if (!data) {
+        zetLaadfout(u"De opname kon niet opgehaald worden."_s);
+        co_return false;
+    }
+    const QString extensie = opname.soort == u"audio/mpeg" ? u"mp3"_s : u"m4a"_s;
+    QString naam = opname.naam.isEmpty() ? werk.titel : opname.naam;
+    // A name of nothing but the extension would be stored without one.
+    if (naam.isEmpty() || naam == u'.' + extensie)
+        naam = u"opname"_s;
+    if (!naam.endsWith(u'.' + extensie))
+        naam += u'.' + extensie;
+    if (!werkMetId(werk.id) || !Padsegment::isVeilig(werk.id))
+        co_return false;
+    Werk::Bestand bestand{nieuweUuid(), naam, Werk::Bestand::Soort::opname, {}, std::nullopt, data->size()};
+    const qsizetype punt = naam.lastIndexOf(u'.');
+    const QString opslagextensie = punt > 0 ? naam.mid(punt + 1).toLower() : u"pdf"_s;
+    const QString pad = bestanden->partituurpad(werk.id, bestand.id, opslagextensie);
+    const QString reden = co_await laadBijlageOp(bestanden, *data, pad, opname.soort);
+    if (!zelf)
+        co_return false;
+    if (!reden.isEmpty()) {
+        zetLaadfout(u"Het bestand kon niet opgeladen worden: "_s + reden);
+        co_return false;
+    }
+    // The work as it is now: edits made during the upload stay.
+    std::optional<Werk> huidig = werkMetId(werk.id);
+    if (!huidig) {
+        wisBestand(bestanden, pad);
+        co_return false;
+    }
+    bestand.opslagPad = pad;
+    huidig->bestanden.append(bestand);
+    bewaarWerk(*huidig);
+    co_return true;
 }
 
 QCoro::Task<std::optional<QByteArray>> Administratie::haalLesstukOp(Lesstuk stuk) {
@@ -82,16 +141,7 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalLesstukOp(Lesstuk stuk
         co_return co_await haalTekeningOp(stuk.lesId, *tekening);
     if (const Les::Opname* opname = stuk.inhoud.alsOpname())
         co_return co_await haalOpnameOp(stuk.lesId, opname->id);
-    const Les::Bijlage bijlage = *stuk.inhoud.alsBijlage();
-    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
-    if (!Padsegment::isVeilig(stuk.lesId) || !Padsegment::isVeilig(bijlage.id))
-        co_return std::nullopt;
-    try {
-        co_return co_await bestanden->haalOp(
-            bestanden->bijlagepad(stuk.lesId, bijlage.id, bijlage.bestandsextensie()));
-    } catch (...) {
-    }
-    co_return std::nullopt;
+    co_return co_await haalBijlageOp(*stuk.inhoud.alsBijlage(), stuk.lesId);
 }
 
 QCoro::Task<bool> Administratie::voegToeAanLes(Lesstuk stuk, Lesdag dag) {
@@ -127,29 +177,11 @@ QCoro::Task<bool> Administratie::voegToeAanLes(Lesstuk stuk, Lesdag dag) {
                 les.tekeningnamen.insert(nieuw, naam);
         };
     } else if (const Les::Bijlage* bron = stuk.inhoud.alsBijlage()) {
-        if (data->size() >= bijlagegrens) {
-            zetLaadfout(u"De bijlage is groter dan 25 MB en kon niet bewaard worden."_s);
+        const std::optional<Les::Bijlage> bijlage =
+            co_await bewaarBijlage(*data, doel.id, bron->naam, bron->soort, bron->duur);
+        if (!zelf || !bijlage)
             co_return false;
-        }
-        const Les::Bijlage bijlage{nieuweUuid(), bron->naam, bron->soort, nu, bron->duur};
-        QString reden = doelVeilig ? QString() : geenBruikbareId;
-        if (doelVeilig) {
-            const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
-            try {
-                co_await bestanden->laadOp(
-                    *data, bestanden->bijlagepad(doel.id, bijlage.id, bijlage.bestandsextensie()),
-                    bijlage.soort);
-            } catch (...) {
-                reden = beschrijving(std::current_exception());
-            }
-        }
-        if (!zelf)
-            co_return false;
-        if (!reden.isEmpty()) {
-            zetLaadfout(u"De bijlage kon niet bewaard worden: "_s + reden);
-            co_return false;
-        }
-        voegBij = [bijlage](Les& les) { les.bijlagen.append(bijlage); };
+        voegBij = [bijlage = *bijlage](Les& les) { les.bijlagen.append(bijlage); };
     } else {
         const Les::Opname oud = *stuk.inhoud.alsOpname();
         const std::optional<QString> nieuw = co_await bewaarOpnamebestand(*data, doel.id, oud.soort);

@@ -133,39 +133,6 @@ void Administratie::zetAfgelastingVanLesuur(const QString& lesuurId, const QDate
 
 // Drawings -------------------------------------------------------------------------------------------
 
-QCoro::Task<std::optional<QString>> Administratie::bewaarTekening(QByteArray tekening, QString map,
-                                                                  bool witBlad) {
-    QPointer<Administratie> zelf(this);
-    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
-    const Tekenomzetter omzetter = tekenomzetter;
-    const QString naam = nieuweUuid();
-    const QString octetten = u"application/octet-stream"_s;
-    if (!Padsegment::isVeilig(map)) {
-        zetLaadfout(u"De tekening kon niet bewaard worden: de les heeft geen bruikbare id"_s);
-        co_return std::nullopt;
-    }
-    std::exception_ptr fout;
-    try {
-        co_await bestanden->laadOp(tekening, bestanden->tekeningpad(map, naam), octetten);
-    } catch (...) {
-        fout = std::current_exception();
-    }
-    if (fout) {
-        if (zelf)
-            zelf->zetLaadfout(u"De tekening kon niet bewaard worden: "_s + beschrijving(fout));
-        co_return std::nullopt;
-    }
-    if (zelf)
-        zelf->witteBladen.insert(naam, witBlad);
-    // Without its stroke file the drawing still opens, as an image.
-    try {
-        if (const std::optional<QByteArray> streken = omzetter ? omzetter(tekening, witBlad) : std::nullopt)
-            co_await bestanden->laadOp(*streken, bestanden->tekeningJsonPad(map, naam), octetten);
-    } catch (...) {
-    }
-    co_return naam;
-}
-
 QCoro::Task<std::optional<QString>> Administratie::bewaarTekeningbeeld(QByteArray png, QString lesId,
                                                                        QString tekeningId) {
     if (!Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(tekeningId))

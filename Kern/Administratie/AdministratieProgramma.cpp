@@ -21,9 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Programme attachments stay under 25 MiB.
-constexpr qsizetype programmabijlagegrens = 26'214'400;
-
 Programmasleutel sleutelVan(const Toonprogramma& programma) {
     return {.activiteitId = programma.activiteitId, .deelnemerId = programma.inschrijvingId};
 }
@@ -125,24 +122,15 @@ void Administratie::verwijderToonmoment(const QString& id) {
 
 QCoro::Task<Les::Bijlage> Administratie::voegProgrammabijlageToe(QByteArray data, Toonprogramma programma,
                                                                  QString naam, QString soort) {
-    if (data.size() >= programmabijlagegrens)
+    if (data.size() >= maximaleBijlagegrootte)
         throw Jaarplanbijlagefout::teGroot(naam);
     QPointer<Administratie> zelf(this);
     const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
-    Les::Bijlage bijlage;
-    bijlage.id = nieuweUuid();
-    bijlage.naam = naam;
-    bijlage.soort = soort;
-    bijlage.gemaaktOp = m_klok.nu();
+    const Les::Bijlage bijlage = nieuweBijlage(naam, soort, std::nullopt);
     if (!Padsegment::isVeilig(programma.id))
         throw Jaarplanbijlagefout::nietBewaard(naam, u"het programma heeft geen bruikbare id"_s);
     const QString pad = bestanden->programmabijlagepad(programma.id, bijlage.id, bijlage.bestandsextensie());
-    QString reden;
-    try {
-        co_await bestanden->laadOp(data, pad, soort);
-    } catch (...) {
-        reden = beschrijving(std::current_exception());
-    }
+    const QString reden = co_await laadBijlageOp(bestanden, std::move(data), pad, soort);
     if (!reden.isEmpty())
         throw Jaarplanbijlagefout::nietBewaard(naam, reden);
     // The programme as it is now: edits made during the upload stay, and one removed meanwhile is not

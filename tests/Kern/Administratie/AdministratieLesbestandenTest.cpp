@@ -247,21 +247,6 @@ private slots:
         QCOMPARE(z.lesMetId(doel)->tekeningIds.size(), 1);
     }
 
-    void witBladWordtOnthouden() {
-        Opzet z;
-        int gekeurd = 0;
-        z.a->witbladkeurder = [&](const QByteArray& data) {
-            ++gekeurd;
-            return data == "inkt";
-        };
-        QVERIFY(wacht(z.a->isWitBlad(bron, u"T1"_s)));
-        QVERIFY(wacht(z.a->isWitBlad(bron, u"T1"_s)));
-        QCOMPARE(gekeurd, 1);
-        // What cannot be fetched is no white sheet, and is asked again next time.
-        QVERIFY(!wacht(z.a->isWitBlad(bron, u"weg"_s)));
-        QVERIFY(!z.a->witteBladen.contains(u"weg"_s));
-    }
-
     void naarEigenMateriaal() {
         Opzet z;
         const std::optional<Materiaalstuk> kopie =

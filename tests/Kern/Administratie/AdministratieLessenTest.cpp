@@ -200,34 +200,46 @@ private slots:
 
     void tekening_data() {
         QTest::addColumn<QString>("faaltOp");
-        QTest::addColumn<bool>("omzetter");
+        QTest::addColumn<QByteArray>("codec"); // what the codec makes of the drawing; empty: no codec
         QTest::addColumn<bool>("wit");
         QTest::addColumn<bool>("bewaard");
         QTest::addColumn<QStringList>("opgeladen"); // path ends, {naam} the new name
+        QTest::addColumn<QByteArray>("tweeling");   // the stored twin, empty when none
         const QString tekening = u"laadOp leerkrachten/L1/tekeningen/L/{naam}.tekening"_s;
         const QString streken = u"laadOp leerkrachten/L1/tekeningen/L/{naam}.tekening.json"_s;
-        QTest::newRow("zonder omzetter") << QString() << false << true << true << QStringList{tekening};
-        QTest::newRow("met streken") << QString() << true << false << true << QStringList{tekening, streken};
+        const QByteArray uitCodec = R"({"versie": 2, "streken": [{"x": 1, "b": 2}]})";
+        QTest::newRow("zonder omzetter")
+            << QString() << QByteArray() << true << true << QStringList{tekening} << QByteArray();
+        // Keys sorted, the paper only for a white sheet.
+        QTest::newRow("notenbalk") << QString() << uitCodec << false << true << QStringList{tekening, streken}
+                                   << QByteArray(R"({"streken":[{"b":2,"x":1}],"versie":2})");
+        QTest::newRow("wit blad") << QString() << uitCodec << true << true << QStringList{tekening, streken}
+                                  << QByteArray(R"({"papier":"wit","streken":[{"b":2,"x":1}],"versie":2})");
+        QTest::newRow("codec geeft geen streken")
+            << QString() << QByteArray("geen json") << true << true << QStringList{tekening} << QByteArray();
         QTest::newRow("streken falen")
-            << u".json"_s << true << true << true << QStringList{tekening, streken};
-        QTest::newRow("tekening faalt") << u".tekening"_s << true << true << false << QStringList{tekening};
+            << u".json"_s << uitCodec << true << true << QStringList{tekening, streken} << QByteArray();
+        QTest::newRow("tekening faalt")
+            << u".tekening"_s << uitCodec << true << false << QStringList{tekening} << QByteArray();
     }
+
     void tekening() {
         QFETCH(QString, faaltOp);
-        QFETCH(bool, omzetter);
+        QFETCH(QByteArray, codec);
         QFETCH(bool, wit);
         QFETCH(bool, bewaard);
         QFETCH(QStringList, opgeladen);
+        QFETCH(QByteArray, tweeling);
         Opstelling o;
         auto opslag = std::make_shared<Oplaadopslag>(o.g);
         opslag->faaltOpEinde = faaltOp;
         o.bestanden = opslag;
         Administratie& a = o.maak();
-        std::optional<bool> papier;
-        if (omzetter)
-            a.tekenomzetter = [&](const QByteArray& data, bool witBlad) -> std::optional<QByteArray> {
-                papier = witBlad;
-                return data + "-streken";
+        QByteArrayList omgezet;
+        if (!codec.isEmpty())
+            a.tekenomzetter = [&](const QByteArray& data) -> std::optional<QByteArray> {
+                omgezet.append(data);
+                return codec;
             };
         const std::optional<QString> naam = wacht(a.bewaarTekening("inkt", u"L"_s, wit));
         QCOMPARE(naam.has_value(), bewaard);
@@ -238,17 +250,15 @@ private slots:
             QVERIFY(!a.laadfout());
             QCOMPARE(opslag->bestanden.value(u"leerkrachten/L1/tekeningen/L/"_s + n + u".tekening"_s),
                      QByteArray("inkt"));
+            QCOMPARE(omgezet, codec.isEmpty() ? QByteArrayList() : QByteArrayList{"inkt"});
         } else {
             QVERIFY(a.witteBladen.isEmpty());
             QCOMPARE(a.laadfout(),
                      std::optional<QString>(
                          u"De tekening kon niet bewaard worden: Geen verbinding met de opslag."_s));
         }
-        if (omzetter && bewaard)
-            QCOMPARE(papier, std::optional<bool>(wit));
-        if (omzetter && faaltOp.isEmpty())
-            QCOMPARE(opslag->bestanden.value(u"leerkrachten/L1/tekeningen/L/"_s + n + u".tekening.json"_s),
-                     QByteArray("inkt-streken"));
+        QCOMPARE(opslag->bestanden.value(u"leerkrachten/L1/tekeningen/L/"_s + n + u".tekening.json"_s),
+                 tweeling);
     }
 
     // The image of a drawing goes beside it as PNG; failures only come back as the result.

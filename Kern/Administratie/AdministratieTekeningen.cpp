@@ -1,0 +1,141 @@
+// A drawing's files: the drawing itself and its stroke twin, which alone knows the paper. The store
+// keeps no drawing data, only which drawings are on a white sheet and whose twin was looked at.
+#include "Kern/Administratie/Administratie.h"
+
+#include "Kern/Basis/BestandOntbreekt.h"
+#include "Kern/Basis/Padsegment.h"
+#include "Kern/Basis/Uuid.h"
+#include "Kern/Materiaal/Tekening.h"
+#include "Kern/Materiaal/Tekenstreken.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<std::optional<QString>> Administratie::bewaarTekening(QByteArray tekening, QString map,
+                                                                  bool witBlad) {
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    const Tekenomzetter omzetter = tekenomzetter;
+    const QString naam = nieuweUuid();
+    if (!Padsegment::isVeilig(map)) {
+        zetLaadfout(u"De tekening kon niet bewaard worden: de les heeft geen bruikbare id"_s);
+        co_return std::nullopt;
+    }
+    std::exception_ptr fout;
+    try {
+        co_await bestanden->laadOp(tekening, bestanden->tekeningpad(map, naam), Tekening::inhoudstype);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (fout) {
+        if (zelf)
+            zelf->zetLaadfout(u"De tekening kon niet bewaard worden: "_s + beschrijving(fout));
+        co_return std::nullopt;
+    }
+    if (zelf)
+        zelf->witteBladen.insert(naam, witBlad);
+    // Without its twin the drawing still opens; a later fetch rebuilds the twin.
+    const std::optional<QByteArray> uitCodec = omzetter ? omzetter(tekening) : std::nullopt;
+    std::optional<Tekenstreken> streken = uitCodec ? Tekenstreken::lees(*uitCodec) : std::nullopt;
+    if (!streken)
+        co_return naam;
+    streken->papier = witBlad ? std::optional(u"wit"_s) : std::nullopt;
+    try {
+        co_await bestanden->laadOp(streken->alsJson(), bestanden->tekeningJsonPad(map, naam),
+                                   Tekening::inhoudstype);
+    } catch (...) {
+    }
+    co_return naam;
+}
+
+QCoro::Task<std::optional<QByteArray>> Administratie::haalTekeningOp(QString lesId, QString tekeningId) {
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    if (!Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(tekeningId))
+        co_return std::nullopt;
+    std::optional<QByteArray> tekening;
+    try {
+        tekening = co_await bestanden->haalOp(bestanden->tekeningpad(lesId, tekeningId));
+    } catch (...) {
+    }
+    if (tekening && !tekening->isEmpty()) {
+        // Checked and marked in one step, so overlapping fetches start one repair.
+        if (zelf && !zelf->nagekekenStreken.contains(tekeningId)) {
+            zelf->nagekekenStreken.insert(tekeningId);
+            herstelStreken(bestanden, zelf->tekenomzetter, lesId, tekeningId, *tekening);
+        }
+        co_return tekening;
+    }
+    const Tekenomzetter terug = zelf ? zelf->strekenomzetter : Tekenomzetter();
+    std::optional<QByteArray> streken;
+    try {
+        streken = co_await bestanden->haalOp(bestanden->tekeningJsonPad(lesId, tekeningId));
+    } catch (...) {
+    }
+    if (!streken || streken->isEmpty() || !terug)
+        co_return std::nullopt;
+    co_return terug(*streken);
+}
+
+QCoro::Task<> Administratie::herstelStreken(std::shared_ptr<Bestandsopslag> bestanden, Tekenomzetter omzetter,
+                                            QString lesId, QString tekeningId, QByteArray tekening) {
+    const QString pad = bestanden->tekeningJsonPad(lesId, tekeningId);
+    try {
+        const QByteArray streken = co_await bestanden->haalOp(pad);
+        if (!streken.isEmpty() && Tekenstreken::lees(streken))
+            co_return;
+    } catch (const BestandOntbreekt&) {
+    } catch (...) {
+        // Out of reach is not missing: a rebuilt twin would turn a white sheet into staff paper.
+        co_return;
+    }
+    const std::optional<QByteArray> nieuw = omzetter ? omzetter(tekening) : std::nullopt;
+    if (!nieuw)
+        co_return;
+    try {
+        co_await bestanden->laadOp(*nieuw, pad, Tekening::inhoudstype);
+    } catch (...) {
+    }
+}
+
+QCoro::Task<bool> Administratie::isWitBlad(QString lesId, QString tekeningId) {
+    if (const auto bekend = witteBladen.constFind(tekeningId); bekend != witteBladen.cend())
+        co_return *bekend;
+    if (!Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(tekeningId))
+        co_return false;
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    std::optional<QByteArray> data;
+    bool ontbreekt = false;
+    try {
+        data = co_await bestanden->haalOp(bestanden->tekeningJsonPad(lesId, tekeningId));
+    } catch (const BestandOntbreekt&) {
+        ontbreekt = true;
+    } catch (...) {
+    }
+    if (!zelf)
+        co_return false;
+    // A twin out of reach is asked again next time; a missing or unreadable one stays "no".
+    if (!data) {
+        if (ontbreekt)
+            zelf->witteBladen.insert(tekeningId, false);
+        co_return false;
+    }
+    const std::optional<Tekenstreken> streken = Tekenstreken::lees(*data);
+    const bool wit = streken && streken->isWitBlad();
+    zelf->witteBladen.insert(tekeningId, wit);
+    co_return wit;
+}
+
+void Administratie::verwijderTekening(const QString& lesId, const QString& tekeningId) {
+    if (!Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(tekeningId))
+        return;
+    const QString pad = m_bestanden->tekeningpad(lesId, tekeningId);
+    const QString beeld = m_bestanden->tekeningbeeldpad(lesId, tekeningId);
+    QStringList paden{pad, beeld, m_bestanden->tekeningJsonPad(lesId, tekeningId)};
+    // The picture's name in older versions, unless the file store names pictures so itself.
+    if (pad + u".png"_s != beeld)
+        paden.append(pad + u".png"_s);
+    wisBestanden(m_bestanden, paden);
+}
