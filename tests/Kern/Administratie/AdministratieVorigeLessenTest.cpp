@@ -59,6 +59,12 @@ private slots:
         Administratie& a = o.maak();
         a.zetLessen({
             lesOp(u"L20"_s, 10, 20, [](Les& l) { l.opdrachten = u"zelfde dag"_s; }),
+            // Earlier on the day asked: still that day, so never the previous lesson.
+            lesOp(u"L20vroeg"_s, 10, 20,
+                  [](Les& l) {
+                      l.datum = dagInBrussel(2025, 10, 20, 8);
+                      l.opdrachten = u"zelfde dag, vroeger"_s;
+                  }),
             lesOp(u"L01"_s, 10, 1, [](Les& l) { l.opdrachten = u"Oefen"_s; }),
             lesOp(u"L13"_s, 10, 13,
                   [&](Les& l) {
