@@ -145,19 +145,13 @@ QCoro::Task<std::optional<Materiaalstuk>> Administratie::tekeningNaarEigenMateri
 QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateriaalNaarLes(Materiaalstuk stuk,
                                                                                            Les les) {
     QPointer<Administratie> zelf(this);
-    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
     const QString map = Eigenmateriaal::opslagmap.toString();
     const QString naam = stuk.weergavenaam();
     std::optional<QByteArray> data;
-    if (stuk.isTekening()) {
+    if (stuk.isTekening())
         data = co_await haalTekeningOp(map, stuk.id);
-    } else if (Padsegment::isVeilig(stuk.id)) {
-        try {
-            data = co_await bestanden->haalOp(
-                bestanden->bijlagepad(map, stuk.id, stuk.alsBijlage().bestandsextensie()));
-        } catch (...) {
-        }
-    }
+    else
+        data = co_await haalBijlageOp(stuk.alsBijlage(), map);
     if (!zelf)
         co_return std::nullopt;
     if (!data) {
