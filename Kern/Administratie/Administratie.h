@@ -1052,7 +1052,8 @@ public:
     void bewaarMateriaalstuk(const Materiaalstuk& stuk);
     // Fetches the piece's content and puts it on the lesson: a drawing as a drawing, anything else as
     // an attachment under 25 MiB; then saves the lesson, on the stored version when there is one. The
-    // saved lesson and the new drawing or attachment id; nothing with `laadfout` set on failure.
+    // saved lesson and the new drawing or attachment id; nothing with `laadfout` set on failure. A
+    // stored lesson deleted during the upload stays deleted, and the new file goes again.
     QCoro::Task<std::optional<std::pair<Les, QString>>> kopieerMateriaalNaarLes(Materiaalstuk stuk, Les les);
     // Uploads a new recording file under the lesson; its id, or nothing with `laadfout` set.
     QCoro::Task<std::optional<QString>> bewaarOpnamebestand(QByteArray data, QString lesId, QString soort);

@@ -163,6 +163,17 @@ QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateri
         zetLaadfout(naam + u" kon niet bij de les: de les heeft geen bruikbare id"_s);
         co_return std::nullopt;
     }
+    const auto opgeslagen = [&] {
+        return std::find_if(lessen().cbegin(), lessen().cend(), [&](const Les& l) { return l.id == les.id; });
+    };
+    // A lesson deleted during the upload is not brought back for the copy.
+    const bool wasOpgeslagen = opgeslagen() != lessen().cend();
+    const auto lesIsWeg = [&] {
+        if (!wasOpgeslagen || opgeslagen() != lessen().cend())
+            return false;
+        zetLaadfout(naam + u" kon niet bij de les: de les bestaat niet meer"_s);
+        return true;
+    };
     QString nieuwId;
     std::function<void(Les&)> voegBij;
     if (stuk.isTekening()) {
@@ -172,6 +183,10 @@ QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateri
         const std::optional<QString> nieuw = co_await bewaarTekening(*data, les.id, wit);
         if (!zelf || !nieuw)
             co_return std::nullopt;
+        if (lesIsWeg()) {
+            verwijderTekening(les.id, *nieuw);
+            co_return std::nullopt;
+        }
         nieuwId = *nieuw;
         voegBij = [nieuwId, naam = stuk.naam](Les& doel) {
             doel.registreerTekening(nieuwId, std::nullopt, naam);
@@ -182,10 +197,10 @@ QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateri
         if (!zelf || !bijlage)
             co_return std::nullopt;
         nieuwId = bijlage->id;
-        const auto opgeslagen = [&] {
-            return std::find_if(lessen().cbegin(), lessen().cend(),
-                                [&](const Les& l) { return l.id == les.id; });
-        };
+        if (lesIsWeg()) {
+            verwijderBijlagebestand(*bijlage, les.id);
+            co_return std::nullopt;
+        }
         // A lesson stored by now gets it on the version held; a new one is saved with it.
         if (opgeslagen() != lessen().cend()) {
             voegBijlageToe(*bijlage, les.id);
@@ -194,8 +209,7 @@ QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateri
         voegBij = [bijlage = *bijlage](Les& doel) { doel.bijlagen.append(bijlage); };
     }
     // The lesson may have changed while the file went up: add to the version held now.
-    const auto plek =
-        std::find_if(lessen().cbegin(), lessen().cend(), [&](const Les& l) { return l.id == les.id; });
+    const auto plek = opgeslagen();
     Les doel = plek != lessen().cend() ? *plek : les;
     voegBij(doel);
     bewaarLes(doel);

@@ -343,6 +343,30 @@ private slots:
         QCOMPARE(z.a->laadfout(), std::nullopt);
     }
 
+    // A lesson deleted while the copy went up is not brought back, and keeps no orphan file.
+    void materiaalNaarVerwijderdeLes_data() {
+        QTest::addColumn<bool>("tekening");
+        QTest::newRow("tekening") << true;
+        QTest::newRow("bijlage") << false;
+    }
+
+    void materiaalNaarVerwijderdeLes() {
+        QFETCH(bool, tekening);
+        Opzet z;
+        z.metMateriaal();
+        const Materiaalstuk stuk =
+            tekening ? Materiaalstuk{u"M1"_s, u"Ladder"_s, u"tekening"_s, {}, z.o.klok.nu(), {}}
+                     : Materiaalstuk{u"M2"_s, u"Etude 2"_s, u"application/pdf"_s, {}, z.o.klok.nu(), {}};
+        const Les les = *z.lesMetId(bron);
+        z.opslag->tijdensOpladen = [&] { z.a->zetLessen({}); };
+        const auto voor = z.opslag->bestanden;
+        QCOMPARE(wacht(z.a->kopieerMateriaalNaarLes(stuk, les)), std::nullopt);
+        QCOMPARE(z.a->laadfout(), stuk.naam + u" kon niet bij de les: de les bestaat niet meer"_s);
+        QVERIFY(z.a->lessen().isEmpty());
+        QVERIFY(z.o.schrijfacties().filter(u"bewaar"_s).isEmpty());
+        QCOMPARE(z.opslag->bestanden, voor);
+    }
+
     void materiaalNaarLesMislukt_data() {
         QTest::addColumn<QString>("geval");
         QTest::addColumn<QString>("fout");
