@@ -1068,7 +1068,8 @@ public:
     // set on failure, without a text when the work is gone.
     QCoro::Task<bool> zetOpnameBijWerk(Les::Opname opname, QString lesId, Werk werk);
 
-    // Attachments of lessons (and own material, under its folder key): refused from this size.
+    // Every attachment file (lessons, own material, year plans, templates, programmes) is refused
+    // from this size.
     static constexpr qsizetype maximaleBijlagegrootte = 26'214'400;
     // The record of a new file: a fresh id, the present moment.
     Les::Bijlage nieuweBijlage(const QString& naam, const QString& soort, std::optional<double> duur) const;

@@ -1,5 +1,6 @@
-// The files behind a lesson's items: fetching them, putting a copy on another lesson, uploading a
-// recording. A file is stored first and the lesson record changed only after it.
+// The files behind a lesson's items: fetching them, putting a copy on another lesson; a recording's file
+// stored, replaced by a trimmed copy or put with a work.
+// A file is stored first and the lesson record changed only after it.
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Basis/Kalender.h"
