@@ -31,6 +31,7 @@
 #include "Kern/Jaarplannen/Doelaanpassing.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Kern/Jaarplannen/Jaarplansjabloon.h"
+#include "Kern/Jaarplannen/Rekenbladinlezing.h"
 #include "Kern/Leerlingen/Bulkwijziging.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
@@ -71,6 +72,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 
 class Kalender;
 class Klok;
@@ -876,13 +878,32 @@ public:
         bool leesfout = false; // last year's enrolments could not be read
     };
     QCoro::Task<VorigJaar> vorigJaarsInschrijving(Inschrijving inschrijving);
+    // Own templates only; the number of goal ids added.
     qint64 koppelSjabloondoelen(const QString& sjabloonId, const QString& houderId);
     // (plans that got a goal link, goal links added)
     std::pair<qint64, qint64> koppelAlleSjabloondoelen();
+    // The same numbers, counted on copies of the plans: nothing changes.
+    std::pair<qint64, qint64> telAanvulling() const;
     // The plan's items of own works go onto the enrolment's repertoire; an item leaves the plan once
     // its work is there, its goals merged into the plan's goal links of that work.
     void zetJaarplanwerkenOpRepertoire(const QString& inschrijvingId);
+    // The document is deleted first; the attachment files go only once it is gone, so a refused
+    // delete never brings back a template without its files. Also sent for an unknown id.
     void verwijderJaarplansjabloon(const QString& id);
+    // Changes a copy and saves it only when it differs; an unknown id does nothing.
+    using Sjabloonwijziging = std::function<void(Jaarplansjabloon&)>;
+    void wijzigJaarplansjabloon(const QString& id, const Sjabloonwijziging& wijziging);
+    // Saves a copy under a free name (" (kopie)", " (kopie 2)", …) with new template and item ids;
+    // its attachment files are copied into its own folder afterwards and recorded when done. The copy
+    // as saved before that.
+    Jaarplansjabloon kopieerJaarplansjabloon(const Jaarplansjabloon& bron);
+    // Templates read from a spreadsheet, saved one after another: one with the name of an own
+    // template takes its id and keeps what a sheet does not carry (works, attachments and their goal
+    // links). (new, replaced)
+    std::pair<qint64, qint64> bewaarIngelezenSjablonen(const QList<Jaarplansjabloon>& sjablonen);
+    // Any spreadsheet the teacher picks: templates, else own curriculum goals, stored through the
+    // operations above; the sentence to show when the file could not be taken in.
+    std::variant<Rekenbladinlezing, QString> leesRekenbladIn(const QByteArray& bytes);
     using Bijlagekopie = std::pair<QString, Les::Bijlage>; // (old id, new attachment)
     // Copies each file that can be read and written; the others are skipped.
     QCoro::Task<QList<Bijlagekopie>> kopieerJaarplanbijlagen(QList<Les::Bijlage> bijlagen, QString bron,
@@ -1281,8 +1302,12 @@ private:
     QCoro::Task<> voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending, Mailwerk werk);
     QCoro::Task<> voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
                                   std::shared_ptr<Bestandsoplading> oplading);
-    QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
+    QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString bron,
                                               QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
+    // Removes the files of copies that were not recorded.
+    void wisOverbodigeKopieen(const QList<Bijlagekopie>& kopieen, const QString& map);
+    QCoro::Task<> verwijderSjabloonEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats, QString id,
+                                               QList<Les::Bijlage> bijlagen);
 
     // The hour a cancelled lesson belongs to, on its day in the calendar; nothing when none is found.
     std::optional<Lesuur> lesuurVanAfgelasteLes(const Les& les, const QDateTime& dag,

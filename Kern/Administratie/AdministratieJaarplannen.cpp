@@ -100,11 +100,17 @@ QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString 
         co_await kopieerJaarplanbijlagen(teKopieren, sjabloonEigenaar, houderId);
     if (!zelf || kopieen.isEmpty())
         co_return aantal;
-    // The holder is found again: it may have changed, or be gone, while the files were copied.
+    // The holder is found again: it may have changed, or be gone, while the files were copied. Another
+    // apply of the same template may have recorded these names meanwhile: only the others go in.
+    QList<Bijlagekopie> dubbel;
     const qint64 bijlagen = zelf->wijzigJaarplan(houderId, [&](Jaarplan& plan) {
-        voegSjabloonbijlagenToe(plan, kopieen, s);
-        return static_cast<qint64>(kopieen.size());
+        QList<Bijlagekopie> nieuw;
+        for (const Bijlagekopie& kopie : kopieen)
+            (nieuweBijlagen({kopie.second}, plan).isEmpty() ? dubbel : nieuw).append(kopie);
+        voegSjabloonbijlagenToe(plan, nieuw, s);
+        return static_cast<qint64>(nieuw.size());
     });
+    zelf->wisOverbodigeKopieen(dubbel, houderId);
     co_return aantal + bijlagen;
 }
 
@@ -166,26 +172,49 @@ qint64 Administratie::koppelSjabloondoelen(const QString& sjabloonId, const QStr
     return 0;
 }
 
-std::pair<qint64, qint64> Administratie::koppelAlleSjabloondoelen() {
+namespace {
+
+qint64 koppelDoelenVan(Jaarplan& plan, const QList<Jaarplansjabloon>& sjablonen) {
+    qint64 som = 0;
+    for (const Jaarplansjabloon& sjabloon : sjablonen)
+        som += koppelOntbrekendeDoelen(plan, sjabloon);
+    return som;
+}
+
+// Every plan of the year with the own templates that suit it; `koppel` links their goals and answers
+// how many it linked. (plans, goal links)
+std::pair<qint64, qint64>
+vulPlannenAan(const Administratie& administratie,
+              const std::function<qint64(const Inschrijving&, const QList<Jaarplansjabloon>&)>& koppel) {
     qint64 plannen = 0;
     qint64 koppelingen = 0;
-    const QList<Inschrijving> houders = Jaarplangegevens::jaarplanhouders(*this);
-    for (const Inschrijving& houder : houders) {
-        const QList<Jaarplansjabloon> passend = Jaarplangegevens::sjablonenVoor(*this, houder).first;
+    for (const Inschrijving& houder : Jaarplangegevens::jaarplanhouders(administratie)) {
+        const QList<Jaarplansjabloon> passend = Jaarplangegevens::sjablonenVoor(administratie, houder).first;
         if (passend.isEmpty())
             continue;
-        const qint64 erbij = wijzigJaarplan(houder.id, [&passend](Jaarplan& plan) {
-            qint64 som = 0;
-            for (const Jaarplansjabloon& sjabloon : passend)
-                som += koppelOntbrekendeDoelen(plan, sjabloon);
-            return som;
-        });
+        const qint64 erbij = koppel(houder, passend);
         if (erbij > 0) {
             ++plannen;
             koppelingen += erbij;
         }
     }
     return {plannen, koppelingen};
+}
+
+} // namespace
+
+std::pair<qint64, qint64> Administratie::koppelAlleSjabloondoelen() {
+    return vulPlannenAan(*this, [this](const Inschrijving& houder, const QList<Jaarplansjabloon>& passend) {
+        return wijzigJaarplan(houder.id,
+                              [&passend](Jaarplan& plan) { return koppelDoelenVan(plan, passend); });
+    });
+}
+
+std::pair<qint64, qint64> Administratie::telAanvulling() const {
+    return vulPlannenAan(*this, [](const Inschrijving& houder, const QList<Jaarplansjabloon>& passend) {
+        Jaarplan kopie = houder.jaarplan;
+        return koppelDoelenVan(kopie, passend);
+    });
 }
 
 void Administratie::zetJaarplanwerkenOpRepertoire(const QString& inschrijvingId) {
@@ -219,14 +248,29 @@ void Administratie::zetJaarplanwerkenOpRepertoire(const QString& inschrijvingId)
 }
 
 void Administratie::verwijderJaarplansjabloon(const QString& id) {
+    QList<Les::Bijlage> bijlagen;
     for (const Jaarplansjabloon& sjabloon : jaarplansjablonen())
         if (sjabloon.id == id) {
-            verwijderSjabloonbijlagen(sjabloon.bijlagen, u"sjabloon-"_s + id);
+            bijlagen = sjabloon.bijlagen;
             break;
         }
     wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) { verwijderAlleMetId(lijst, id); });
-    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderJaarplansjabloon(id); },
-                  u"Jaarplansjabloon "_s + Weergave::aangehaald(id));
+    verwijderSjabloonEnBestanden(m_bewaarplaats, id, bijlagen);
+}
+
+QCoro::Task<> Administratie::verwijderSjabloonEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats,
+                                                          QString id, QList<Les::Bijlage> bijlagen) {
+    QPointer<Administratie> zelf(this);
+    try {
+        co_await bewaarplaats->verwijderJaarplansjabloon(id);
+    } catch (...) {
+        // The watcher brings the template back: its files must still be there.
+        if (zelf)
+            zelf->meldWeigering(u"Jaarplansjabloon "_s + Weergave::aangehaald(id), std::current_exception());
+        co_return;
+    }
+    if (zelf && !bijlagen.isEmpty())
+        zelf->verwijderSjabloonbijlagen(bijlagen, u"sjabloon-"_s + id);
 }
 
 QCoro::Task<QList<Administratie::Bijlagekopie>>
@@ -322,26 +366,47 @@ std::optional<Jaarplansjabloon> Administratie::bewaarJaarplanAlsSjabloon(const Q
     return bewaard;
 }
 
-QCoro::Task<> Administratie::kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString houderId,
+QCoro::Task<> Administratie::kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString bron,
                                                          QMap<QString, QStringList> bijlagedoelen,
                                                          QString sjabloonId) {
     QPointer<Administratie> zelf(this);
     const QString eigenaar = u"sjabloon-"_s + sjabloonId;
-    const QList<Bijlagekopie> kopieen = co_await kopieerJaarplanbijlagen(bijlagen, houderId, eigenaar);
+    const QList<Bijlagekopie> kopieen = co_await kopieerJaarplanbijlagen(bijlagen, bron, eigenaar);
     if (!zelf || zelf->m_afgebroken || kopieen.isEmpty())
         co_return;
-    // The template is found again: it may have changed, or be gone, while the files were copied.
+    // The template is found again: it may have changed, or be gone, while the files were copied. A
+    // second save of the same plan may have recorded these names meanwhile: only the others go in.
+    QList<Bijlagekopie> dubbel = kopieen;
     for (const Jaarplansjabloon& gevonden : zelf->jaarplansjablonen()) {
         if (gevonden.id != sjabloonId)
             continue;
+        QSet<QString> namen;
+        for (const Les::Bijlage& bijlage : gevonden.bijlagen)
+            namen.insert(zoekvorm(bijlage.naam));
         Jaarplansjabloon sjabloon = gevonden;
-        for (const auto& [oud, nieuw] : kopieen) {
+        dubbel.clear();
+        for (const Bijlagekopie& kopie : kopieen) {
+            const auto& [oud, nieuw] = kopie;
+            if (namen.contains(zoekvorm(nieuw.naam))) {
+                dubbel.append(kopie);
+                continue;
+            }
             sjabloon.bijlagen.append(nieuw);
             if (bijlagedoelen.contains(oud))
                 sjabloon.bijlagedoelen.insert(nieuw.id, bijlagedoelen.value(oud));
         }
         if (!(sjabloon == gevonden))
             zelf->bewaarJaarplansjabloon(sjabloon);
-        co_return;
+        break;
     }
+    // Copies recorded nowhere would only take up room.
+    zelf->wisOverbodigeKopieen(dubbel, eigenaar);
+}
+
+void Administratie::wisOverbodigeKopieen(const QList<Bijlagekopie>& kopieen, const QString& map) {
+    QList<Les::Bijlage> bijlagen;
+    for (const Bijlagekopie& kopie : kopieen)
+        bijlagen.append(kopie.second);
+    if (!bijlagen.isEmpty())
+        verwijderSjabloonbijlagen(bijlagen, map);
 }

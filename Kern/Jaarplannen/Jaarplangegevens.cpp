@@ -2,7 +2,6 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Lijstregels.h"
-#include "Kern/Administratie/Volgordes.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
@@ -128,14 +127,10 @@ QList<Inschrijving> jaarplanhouders(const Administratie& administratie) {
     for (const Inschrijving& inschrijving : administratie.inschrijvingen())
         if (inschrijving.schooljaar == administratie.schooljaar())
             houders.append(inschrijving);
-    Volgordes::sorteerInschrijvingen(administratie, houders);
-    QList<Lesuur> groepsuren;
+    // A one-off hour holds no plan of the year.
     for (const Lesuur& lesuur : administratie.lesuren())
-        if (lesuur.schooljaar == administratie.schooljaar() && lesuur.isGroepsuur())
-            groepsuren.append(lesuur);
-    Volgordes::sorteerLesuren(groepsuren);
-    for (const Lesuur& lesuur : std::as_const(groepsuren))
-        houders.append(groepsinschrijving(administratie, lesuur));
+        if (lesuur.schooljaar == administratie.schooljaar() && lesuur.isGroepsuur() && !lesuur.isEenmalig())
+            houders.append(groepsinschrijving(administratie, lesuur));
     return houders;
 }
 
@@ -164,6 +159,46 @@ std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>> sjablonenVoor(const 
         if (!ids.contains(sjabloon.id))
             rest.append(sjabloon);
     return {eerst, rest};
+}
+
+QList<Jaarplansjabloon> sjablonenInJaarplan(const Administratie& administratie, const QString& houderId) {
+    const Jaarplan plan = jaarplanVan(administratie, houderId);
+    QList<Jaarplansjabloon> uit;
+    for (const QString& id : plan.sjablonen)
+        for (const Jaarplansjabloon& sjabloon : administratie.jaarplansjablonen())
+            if (sjabloon.id == id) {
+                if (heeftSjabloon(plan, sjabloon))
+                    uit.append(sjabloon);
+                break;
+            }
+    return uit;
+}
+
+namespace {
+
+qint64 aantalOntbrekend(const Jaarplan& plan, const Jaarplansjabloon& sjabloon) {
+    qint64 aantal = 0;
+    for (const QStringList& doelen : ontbrekendeDoelen(plan, sjabloon))
+        aantal += doelen.size();
+    return aantal;
+}
+
+} // namespace
+
+qint64 aantalNieuweSjabloondoelen(const Administratie& administratie, const QString& houderId) {
+    const Jaarplan plan = jaarplanVan(administratie, houderId);
+    qint64 aantal = 0;
+    for (const Jaarplansjabloon& sjabloon : sjablonenInJaarplan(administratie, houderId))
+        aantal += aantalOntbrekend(plan, sjabloon);
+    return aantal;
+}
+
+qint64 aantalNieuweDoelenVanSjabloon(const Administratie& administratie, const QString& sjabloonId,
+                                     const QString& houderId) {
+    for (const Jaarplansjabloon& sjabloon : administratie.jaarplansjablonen())
+        if (sjabloon.id == sjabloonId)
+            return aantalOntbrekend(jaarplanVan(administratie, houderId), sjabloon);
+    return 0;
 }
 
 std::optional<Inschrijving> inschrijvingVoorJaarplan(const Administratie& administratie, const QString& id) {

@@ -35,11 +35,20 @@ Jaarplan jaarplanVan(const Administratie& administratie, const QString& houderId
 // The enrolment that stands for a group hour in its plan, never stored: the hour's id, year, subject
 // and plan, and what its members share.
 Inschrijving groepsinschrijving(const Administratie& administratie, const Lesuur& lesuur);
-// The enrolments of the store's year in the enrolment order, then its group hours.
+// The enrolments of the store's year, then its weekly group hours, each in stored order.
 QList<Inschrijving> jaarplanhouders(const Administratie& administratie);
-// The stored templates that fit, most specific first, and the others in store order.
+// The stored templates that fit, most specific first (ties in name order), and the others in store
+// order.
 std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>> sjablonenVoor(const Administratie& administratie,
                                                                           const Inschrijving& houder);
+// The templates the plan lists, in its order, while one of their item texts or attachment names is
+// still in it.
+QList<Jaarplansjabloon> sjablonenInJaarplan(const Administratie& administratie, const QString& houderId);
+// The goal ids those templates would still add to the plan's items, each template counted on its own.
+qint64 aantalNieuweSjabloondoelen(const Administratie& administratie, const QString& houderId);
+// The same for one own template; 0 for an unknown id.
+qint64 aantalNieuweDoelenVanSjabloon(const Administratie& administratie, const QString& sjabloonId,
+                                     const QString& houderId);
 // The enrolment with that id; else, for a lesson hour with that id, an enrolment made for its
 // group: no pupil, the hour's year, subject and plan, and what its members share.
 std::optional<Inschrijving> inschrijvingVoorJaarplan(const Administratie& administratie, const QString& id);

@@ -165,6 +165,85 @@ private slots:
         QCOMPARE(o.schrijfacties(), QStringList{u"bewaarInschrijving I"_s});
     }
 
+    // A group hour: each work once for the whole group, also when one member has it already; a
+    // sample template applies like an own one.
+    void sjabloonOpGroepEnVoorbeeld() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Lesuur groep = lesuur(u"G"_s, u"A"_s);
+        groep.vak = u"Koor"_s;
+        a.zetLesuren({groep});
+        QList<Inschrijving> leden{*a.inschrijvingMetId(u"I"_s)};
+        for (const QString& id : {u"e1"_s, u"e2"_s}) {
+            Inschrijving lid = inschrijving(id, u"P"_s, 2025, u"Koor"_s);
+            lid.lesuurIds = {u"G"_s};
+            leden.append(lid);
+        }
+        a.zetInschrijvingen(leden);
+        RepertoireItem al = repertoireItem(u"r"_s, u"e1"_s);
+        al.werkId = u"W2"_s;
+        a.zetRepertoire({al});
+        Jaarplansjabloon s;
+        s.id = u"S"_s;
+        s.punten = {punt(u"Canon"_s)};
+        s.werken = {u"W1"_s, u"W2"_s};
+        a.zetJaarplansjablonen({s});
+        QCOMPARE(wacht(a.neemSjabloonOver(u"S"_s, u"G"_s)), 3);
+        QCOMPARE(Bibliotheekgegevens::repertoirewerkenVan(a, u"e2"_s), (QStringList{u"W1"_s, u"W2"_s}));
+        QCOMPARE(Jaarplangegevens::jaarplanVan(a, u"G"_s).sjablonen, QStringList{u"S"_s});
+        QVERIFY(a.inschrijvingMetId(u"I"_s)->jaarplan.sjablonen.isEmpty());
+
+        QVERIFY(!Jaarplansjabloon::voorbeelden().isEmpty());
+        const Jaarplansjabloon voorbeeld = Jaarplansjabloon::voorbeelden().first();
+        const qint64 aantal = wacht(a.neemSjabloonOver(voorbeeld.id, u"I"_s));
+        const Jaarplan plan = Jaarplangegevens::jaarplanVan(a, u"I"_s);
+        QVERIFY(aantal > 0);
+        QCOMPARE(aantal, plan.punten.size());
+        QCOMPARE(plan.sjablonen, QStringList{voorbeeld.id});
+        // Goals are completed from own templates only.
+        QCOMPARE(a.koppelSjabloondoelen(voorbeeld.id, u"I"_s), 0);
+    }
+
+    // The plans of the year: enrolments of this year, then weekly group hours of this year.
+    void jaarplanhoudersEnAanvulling() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        Inschrijving b = inschrijving(u"B"_s, u"P"_s);
+        b.jaarplan.punten = {punt(u"Vibrato"_s)};
+        Inschrijving c = inschrijving(u"C"_s, u"P"_s, 2025, u"Viool"_s);
+        c.jaarplan.punten = {punt(u"Vibrato"_s)};
+        a.zetInschrijvingen({b, *a.inschrijvingMetId(u"I"_s), inschrijving(u"V"_s, u"P"_s, 2024), c});
+        Lesuur koor = lesuur(u"K"_s, u"A"_s);
+        koor.vak = u"Piano"_s;
+        koor.jaarplan.punten = {punt(u"vibrato"_s, std::nullopt, {u"d1"_s})};
+        Lesuur eenmalig = koor;
+        eenmalig.id = u"E"_s;
+        eenmalig.eenmaligOp = QDateTime(QDate(2025, 11, 3), QTime(14, 0));
+        Lesuur vorig = lesuur(u"O"_s, u"A"_s, 2024);
+        vorig.vak = u"Piano"_s;
+        Lesuur zonderVak = lesuur(u"Z"_s, u"A"_s);
+        Lesuur ensemble = koor;
+        ensemble.id = u"A-ens"_s;
+        a.zetLesuren({koor, eenmalig, vorig, zonderVak, ensemble});
+        QCOMPARE(ids(Jaarplangegevens::jaarplanhouders(a)),
+                 (QStringList{u"B"_s, u"I"_s, u"C"_s, u"K"_s, u"A-ens"_s}));
+
+        Jaarplansjabloon s;
+        s.id = u"S"_s;
+        s.vak = u"Piano"_s;
+        s.punten = {punt(u"Vibrato"_s, std::nullopt, {u"d1"_s, u"d2"_s})};
+        Jaarplansjabloon t = s;
+        t.id = u"T"_s;
+        t.vak.clear();
+        t.punten[0].doelen = {u"d3"_s};
+        a.zetJaarplansjablonen({s, t});
+        const std::pair<qint64, qint64> geteld = a.telAanvulling();
+        QVERIFY(o.schrijfacties().isEmpty());
+        QCOMPARE(geteld, (std::pair<qint64, qint64>(4, 8)));
+        QCOMPARE(a.koppelAlleSjabloondoelen(), geteld);
+        QCOMPARE(a.telAanvulling(), (std::pair<qint64, qint64>(0, 0)));
+    }
+
     void jaarplanOvernemen() {
         Jaarplanopstelling o;
         Administratie& a = o.maakMetHouder();
@@ -457,8 +536,8 @@ private slots:
         o.g->log.clear();
         a.verwijderJaarplansjabloon(u"S"_s);
         QCOMPARE(ids(a.jaarplansjablonen()), QStringList{u"T"_s});
-        QCOMPARE(o.g->log, (QStringList{u"wis leerkrachten/L1/jaarplannen/sjabloon-S/b.pdf"_s,
-                                        u"verwijderJaarplansjabloon S"_s}));
+        QTRY_COMPARE(o.g->log, (QStringList{u"verwijderJaarplansjabloon S"_s,
+                                            u"wis leerkrachten/L1/jaarplannen/sjabloon-S/b.pdf"_s}));
         o.g->log.clear();
         a.verwijderJaarplansjabloon(u"weg"_s);
         QCOMPARE(o.g->log, QStringList{u"verwijderJaarplansjabloon weg"_s});
