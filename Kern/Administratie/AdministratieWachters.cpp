@@ -332,9 +332,7 @@ void Administratie::startSjabloonwachter() {
         m_bewaarplaats->volgJaarplansjablonen(), taak,
         [](Administratie& a, QList<Jaarplansjabloon> v) {
             Volgordes::sorteerJaarplansjablonen(v);
-            // The cloud repeats the list after every write of our own: an equal list is no change.
-            if (v != a.jaarplansjablonen())
-                a.zetJaarplansjablonen(std::move(v));
+            a.zetJaarplansjablonen(std::move(v));
         },
         [taak](Administratie& a) {
             if (a.m_sjabloonwachter == taak)
