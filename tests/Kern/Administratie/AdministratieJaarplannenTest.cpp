@@ -148,6 +148,12 @@ private slots:
         QCOMPARE(wacht(a.neemSjabloonOver(u"weg"_s, u"I"_s)), 0);
         QCOMPARE(wacht(a.neemSjabloonOver(u"S"_s, u"weg"_s)), 0);
         QVERIFY(o.schrijfacties().isEmpty());
+        // A work already on the repertoire is not counted, but its goal links still come along.
+        s.werkdoelen = {{u"W1"_s, {u"d5"_s}}};
+        a.zetJaarplansjablonen({s});
+        QCOMPARE(wacht(a.neemSjabloonOver(u"S"_s, u"I"_s)), 0);
+        QCOMPARE(Jaarplangegevens::jaarplanVan(a, u"I"_s).werkdoelen.value(u"W1"_s),
+                 (QStringList{u"d1"_s, u"d5"_s}));
     }
 
     void sjabloonVultAlleenDeNotitie() {
