@@ -3,6 +3,7 @@
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
 #include "Wachten.h"
+#include "Wachtopslag.h"
 
 #include "Kern/Jaarplannen/Jaarplanbijlagefout.h"
 
@@ -11,24 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs a hook while an upload is under way, and can refuse every upload.
-class Wachtopslag : public Nepbestandsopslag {
-public:
-    using Nepbestandsopslag::laadOp;
-    using Nepbestandsopslag::Nepbestandsopslag;
-    std::function<void()> tijdensOpladen;
-    bool weigert = false;
-
-    QCoro::Task<> laadOp(QByteArray data, QString pad, QString soort, Voortgang voortgang) override {
-        if (tijdensOpladen)
-            tijdensOpladen();
-        if (weigert)
-            throw Nepfout("opladen mislukt");
-        co_await Nepbestandsopslag::laadOp(std::move(data), std::move(pad), std::move(soort),
-                                           std::move(voortgang));
-    }
-};
 
 const QString lesId = u"I1_20251013"_s;
 

@@ -4,30 +4,13 @@
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
 #include "Wachten.h"
+#include "Wachtopslag.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Runs a hook while an upload is under way, and can refuse every upload.
-class Wachtopslag : public Nepbestandsopslag {
-public:
-    using Nepbestandsopslag::laadOp;
-    using Nepbestandsopslag::Nepbestandsopslag;
-    std::function<void()> tijdensOpladen;
-    bool weigert = false;
-
-    QCoro::Task<> laadOp(QByteArray data, QString pad, QString soort, Voortgang voortgang) override {
-        if (tijdensOpladen)
-            tijdensOpladen();
-        if (weigert)
-            throw Nepfout("opladen mislukt");
-        co_await Nepbestandsopslag::laadOp(std::move(data), std::move(pad), std::move(soort),
-                                           std::move(voortgang));
-    }
-};
 
 const QString bron = u"I1_20251013"_s;
 const QString doel = u"I1_20251020"_s;
