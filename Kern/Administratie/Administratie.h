@@ -1071,11 +1071,51 @@ public:
     QCoro::Task<std::optional<Materiaalstuk>> tekeningNaarEigenMateriaal(QString tekeningId, Les les);
     // Puts the piece in `materiaal` (first when new) and writes it.
     void bewaarMateriaalstuk(const Materiaalstuk& stuk);
+    // The pieces in that folder, in the order of `materiaal`: all without an id, the loose pieces
+    // with the empty id.
+    QList<Materiaalstuk> materiaalInMap(const std::optional<QString>& mapId) const;
+    // The name is trimmed; an empty name is allowed (the piece then shows its kind).
+    void herdoopMateriaalstuk(Materiaalstuk stuk, const QString& naam);
+    void verplaatsMateriaalstuk(Materiaalstuk stuk, const std::optional<QString>& mapId);
+    // Removes the record, and its files once the record's delete was sent. By value: callers pass
+    // an element of `materiaal`, which this removes.
+    void verwijderMateriaalstuk(Materiaalstuk stuk);
+    // Deletes only the piece's files, in the background.
+    void verwijderMateriaalinhoud(const Materiaalstuk& stuk);
+    // A new folder with the trimmed name; a blank name makes none.
+    std::optional<Materiaalmap> maakMateriaalmap(const QString& naam);
+    // Stores the folder as given (the name is not trimmed), kept in folder order.
+    void bewaarMateriaalmap(const Materiaalmap& map);
+    // Removes the folder; its pieces are rewritten without it and keep their content.
+    void verwijderMateriaalmap(QString mapId);
+    // Newest `gemaaktOp` first, stable.
+    static void sorteerMateriaal(QList<Materiaalstuk>& stukken);
+    // Natural nl_BE order of the names: numbers by value, case-insensitive, stable.
+    static void sorteerMateriaalmappen(QList<Materiaalmap>& mappen);
+    // A file chosen by the teacher as a new piece: kind, then size, then the upload, then the record.
+    // Nothing with `laadfout` set when it was refused or failed.
+    QCoro::Task<std::optional<Materiaalstuk>> bewaarBestandAlsMateriaal(QByteArray data, QString naam,
+                                                                        QString soort,
+                                                                        std::optional<QString> mapId,
+                                                                        std::optional<double> duur);
+    // The piece's stored content; nothing on any failure, without a text.
+    QCoro::Task<std::optional<QByteArray>> haalMateriaalOp(Materiaalstuk stuk);
     // Fetches the piece's content and puts it on the lesson: a drawing as a drawing, anything else as
     // an attachment under 25 MiB; then saves the lesson, on the stored version when there is one. The
     // saved lesson and the new drawing or attachment id; nothing with `laadfout` set on failure. A
     // stored lesson deleted during the upload stays deleted, and the new file goes again.
     QCoro::Task<std::optional<std::pair<Les, QString>>> kopieerMateriaalNaarLes(Materiaalstuk stuk, Les les);
+    // Where a piece can go on a day: a group hour, or a pupil of an individual hour with a lesson then.
+    struct Lesplaats {
+        QString id; // "groep-" and the hour's id, else the enrolment id
+        QString naam;
+        QString tijd; // "HH:MM"
+        bool operator==(const Lesplaats&) const = default;
+    };
+    // The places of the hours on that date, by start (stable).
+    QList<Lesplaats> lesplaatsen(const QDateTime& datum, const Kalender& kalender) const;
+    // Copies the piece into that place's lesson of the date, made when there is none; true when done.
+    QCoro::Task<bool> voegMateriaalToeAanLesplaats(Materiaalstuk stuk, QString plaatsId, QDateTime datum);
     // Uploads a new recording file under the lesson; its id, or nothing with `laadfout` set.
     QCoro::Task<std::optional<QString>> bewaarOpnamebestand(QByteArray data, QString lesId, QString soort);
     QCoro::Task<std::optional<QByteArray>> haalOpnameOp(QString lesId, QString opnameId);

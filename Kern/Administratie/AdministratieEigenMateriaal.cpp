@@ -5,13 +5,15 @@
 #include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Uuid.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QPointer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr qsizetype materiaalgrens = 26'214'400; // 25 MiB
 
 QString weigering(const QString& naam) {
     return u"\u201C"_s + naam + u"\u201D kan er niet bij: een afbeelding, een pdf of geluid kan wel."_s;
@@ -32,22 +34,40 @@ void Administratie::bewaarMateriaalstuk(const Materiaalstuk& stuk) {
                   u"Materiaal "_s + stuk.weergavenaam());
 }
 
-namespace {
-
-// Uploads the data as a new own-material file of that kind; the new id, or why it failed.
-QCoro::Task<std::pair<QString, QString>> laadMateriaalOp(std::shared_ptr<Bestandsopslag> bestanden,
-                                                         QByteArray data, QString soort, QString extensie) {
-    const QString id = nieuweUuid();
-    try {
-        co_await bestanden->laadOp(
-            data, bestanden->bijlagepad(Eigenmateriaal::opslagmap.toString(), id, extensie), soort);
-    } catch (...) {
-        co_return std::pair{QString(), Administratie::beschrijving(std::current_exception())};
+QCoro::Task<std::optional<Materiaalstuk>>
+Administratie::bewaarBestandAlsMateriaal(QByteArray data, QString naam, QString soort,
+                                         std::optional<QString> mapId, std::optional<double> duur) {
+    if (!Eigenmateriaal::magSoort(soort)) {
+        zetLaadfout(weigering(naam));
+        co_return std::nullopt;
     }
-    co_return std::pair{id, QString()};
+    if (data.size() >= maximaleBijlagegrootte) {
+        zetLaadfout(u"De bijlage is groter dan 25 MB en kon niet bewaard worden."_s);
+        co_return std::nullopt;
+    }
+    QPointer<Administratie> zelf(this);
+    const Les::Bijlage bijlage = nieuweBijlage(naam, soort, duur);
+    const QString reden = co_await laadBijlageOp(
+        m_bestanden, std::move(data),
+        m_bestanden->bijlagepad(Eigenmateriaal::opslagmap.toString(), bijlage.id, bijlage.bestandsextensie()),
+        soort);
+    if (!zelf)
+        co_return std::nullopt;
+    if (!reden.isEmpty()) {
+        zetLaadfout(u"De bijlage kon niet bewaard worden: "_s + reden);
+        co_return std::nullopt;
+    }
+    const Materiaalstuk stuk{bijlage.id, naam, soort, std::move(mapId), bijlage.gemaaktOp, duur};
+    bewaarMateriaalstuk(stuk);
+    co_return stuk;
 }
 
-} // namespace
+QCoro::Task<std::optional<QByteArray>> Administratie::haalMateriaalOp(Materiaalstuk stuk) {
+    const QString map = Eigenmateriaal::opslagmap.toString();
+    if (stuk.isTekening())
+        co_return co_await haalTekeningOp(map, stuk.id);
+    co_return co_await haalBijlageOp(stuk.alsBijlage(), map);
+}
 
 QCoro::Task<std::optional<Materiaalstuk>> Administratie::bijlageNaarEigenMateriaal(Les::Bijlage bijlage,
                                                                                    Les les) {
@@ -61,25 +81,8 @@ QCoro::Task<std::optional<Materiaalstuk>> Administratie::bijlageNaarEigenMateria
         zetLaadfout(u"De bijlage kon niet opgehaald worden."_s);
         co_return std::nullopt;
     }
-    if (!Eigenmateriaal::magSoort(bijlage.soort)) {
-        zetLaadfout(weigering(bijlage.naam));
-        co_return std::nullopt;
-    }
-    if (data->size() >= materiaalgrens) {
-        zetLaadfout(u"De bijlage is groter dan 25 MB en kon niet bewaard worden."_s);
-        co_return std::nullopt;
-    }
-    const auto [id, reden] =
-        co_await laadMateriaalOp(m_bestanden, *data, bijlage.soort, bijlage.bestandsextensie());
-    if (!zelf)
-        co_return std::nullopt;
-    if (id.isEmpty()) {
-        zetLaadfout(u"De bijlage kon niet bewaard worden: "_s + reden);
-        co_return std::nullopt;
-    }
-    const Materiaalstuk stuk{id, bijlage.naam, bijlage.soort, std::nullopt, m_klok.nu(), bijlage.duur};
-    bewaarMateriaalstuk(stuk);
-    co_return stuk;
+    co_return co_await bewaarBestandAlsMateriaal(*data, bijlage.naam, bijlage.soort, std::nullopt,
+                                                 bijlage.duur);
 }
 
 QCoro::Task<std::optional<Materiaalstuk>> Administratie::opnameNaarEigenMateriaal(Les::Opname opname,
@@ -92,27 +95,8 @@ QCoro::Task<std::optional<Materiaalstuk>> Administratie::opnameNaarEigenMateriaa
         zetLaadfout(u"De opname kon niet opgehaald worden."_s);
         co_return std::nullopt;
     }
-    if (!Eigenmateriaal::magSoort(opname.soort)) {
-        zetLaadfout(weigering(opname.naam));
-        co_return std::nullopt;
-    }
-    if (data->size() >= materiaalgrens) {
-        zetLaadfout(u"De opname is groter dan 25 MB en kon niet bewaard worden."_s);
-        co_return std::nullopt;
-    }
-    // Own material keeps a sound under the extension of its kind, as any attachment.
-    const Les::Bijlage alsBijlage{{}, opname.naam, opname.soort, {}, opname.duur};
-    const auto [id, reden] =
-        co_await laadMateriaalOp(m_bestanden, *data, opname.soort, alsBijlage.bestandsextensie());
-    if (!zelf)
-        co_return std::nullopt;
-    if (id.isEmpty()) {
-        zetLaadfout(u"De opname kon niet bewaard worden: "_s + reden);
-        co_return std::nullopt;
-    }
-    const Materiaalstuk stuk{id, opname.naam, opname.soort, std::nullopt, m_klok.nu(), opname.duur};
-    bewaarMateriaalstuk(stuk);
-    co_return stuk;
+    // Kept as an attachment-kind piece, under the extension of its kind.
+    co_return co_await bewaarBestandAlsMateriaal(*data, opname.naam, opname.soort, std::nullopt, opname.duur);
 }
 
 QCoro::Task<std::optional<Materiaalstuk>> Administratie::tekeningNaarEigenMateriaal(QString tekeningId,
@@ -147,11 +131,7 @@ QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateri
     QPointer<Administratie> zelf(this);
     const QString map = Eigenmateriaal::opslagmap.toString();
     const QString naam = stuk.weergavenaam();
-    std::optional<QByteArray> data;
-    if (stuk.isTekening())
-        data = co_await haalTekeningOp(map, stuk.id);
-    else
-        data = co_await haalBijlageOp(stuk.alsBijlage(), map);
+    const std::optional<QByteArray> data = co_await haalMateriaalOp(stuk);
     if (!zelf)
         co_return std::nullopt;
     if (!data) {
@@ -214,4 +194,101 @@ QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateri
     voegBij(doel);
     bewaarLes(doel);
     co_return std::pair{doel, nieuwId};
+}
+
+namespace {
+
+// A coroutine of its own: its arguments live in the frame, not in a lambda that may go first.
+QCoro::Task<> verwijderStukEnInhoud(Bewaarplaats& b, QPointer<Administratie> zelf, Materiaalstuk stuk) {
+    co_await b.verwijderMateriaalstuk(stuk.id);
+    if (zelf)
+        zelf->verwijderMateriaalinhoud(stuk);
+}
+
+} // namespace
+
+QList<Materiaalstuk> Administratie::materiaalInMap(const std::optional<QString>& mapId) const {
+    if (!mapId)
+        return materiaal();
+    // A loose piece lies in the folder with the empty id.
+    QList<Materiaalstuk> uit;
+    for (const Materiaalstuk& m : materiaal())
+        if (m.mapId.value_or(QString()) == *mapId)
+            uit.append(m);
+    return uit;
+}
+
+void Administratie::herdoopMateriaalstuk(Materiaalstuk stuk, const QString& naam) {
+    stuk.naam = naam.trimmed();
+    bewaarMateriaalstuk(stuk);
+}
+
+void Administratie::verplaatsMateriaalstuk(Materiaalstuk stuk, const std::optional<QString>& mapId) {
+    stuk.mapId = mapId;
+    bewaarMateriaalstuk(stuk);
+}
+
+void Administratie::verwijderMateriaalstuk(Materiaalstuk stuk) {
+    wijzigMateriaal([&](QList<Materiaalstuk>& lijst) {
+        lijst.removeIf([&](const Materiaalstuk& m) { return m.id == stuk.id; });
+    });
+    // The files go only once the record's delete was sent: a failed delete leaves no record without
+    // content.
+    QPointer<Administratie> zelf(this);
+    opAchtergrond([zelf, stuk](Bewaarplaats& b) { return verwijderStukEnInhoud(b, zelf, stuk); },
+                  u"Materiaal "_s + stuk.weergavenaam());
+}
+
+void Administratie::verwijderMateriaalinhoud(const Materiaalstuk& stuk) {
+    const QString map = Eigenmateriaal::opslagmap.toString();
+    if (stuk.isTekening())
+        verwijderTekening(map, stuk.id);
+    else
+        verwijderBijlagebestand(stuk.alsBijlage(), map);
+}
+
+std::optional<Materiaalmap> Administratie::maakMateriaalmap(const QString& naam) {
+    const QString schoon = naam.trimmed();
+    if (schoon.isEmpty())
+        return std::nullopt;
+    const Materiaalmap map{nieuweUuid(), schoon};
+    bewaarMateriaalmap(map);
+    return map;
+}
+
+void Administratie::bewaarMateriaalmap(const Materiaalmap& map) {
+    wijzigMateriaalmappen([&](QList<Materiaalmap>& lijst) {
+        const auto plek =
+            std::find_if(lijst.begin(), lijst.end(), [&](const Materiaalmap& m) { return m.id == map.id; });
+        if (plek != lijst.end())
+            *plek = map;
+        else
+            lijst.append(map);
+        sorteerMateriaalmappen(lijst);
+    });
+    opAchtergrond([map](Bewaarplaats& b) { return b.bewaarMateriaalmap(map); }, u"Map "_s + map.naam);
+}
+
+void Administratie::verwijderMateriaalmap(QString mapId) {
+    // Its pieces stay, loose; no content is deleted.
+    wijzigMateriaalmappen([&](QList<Materiaalmap>& lijst) {
+        lijst.removeIf([&](const Materiaalmap& m) { return m.id == mapId; });
+    });
+    for (Materiaalstuk stuk : materiaalInMap(mapId))
+        verplaatsMateriaalstuk(std::move(stuk), std::nullopt);
+    opAchtergrond([mapId](Bewaarplaats& b) { return b.verwijderMateriaalmap(mapId); }, u"Map"_s);
+}
+
+void Administratie::sorteerMateriaal(QList<Materiaalstuk>& stukken) {
+    std::ranges::stable_sort(
+        stukken, [](const Materiaalstuk& a, const Materiaalstuk& b) { return a.gemaaktOp > b.gemaaktOp; });
+}
+
+void Administratie::sorteerMateriaalmappen(QList<Materiaalmap>& mappen) {
+    QCollator collator{QLocale(QLocale::Dutch, QLocale::Belgium)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::ranges::stable_sort(mappen, [&](const Materiaalmap& a, const Materiaalmap& b) {
+        return collator.compare(a.naam, b.naam) < 0;
+    });
 }

@@ -359,14 +359,22 @@ void Administratie::startMateriaalwachters() {
     zetMateriaalmappenwachter(mappen);
     volg<QList<Materiaalstuk>>(
         m_bewaarplaats->volgMateriaal(), stukken,
-        [](Administratie& a, QList<Materiaalstuk> v) { a.zetMateriaal(std::move(v)); },
+        [](Administratie& a, QList<Materiaalstuk> v) {
+            Administratie::sorteerMateriaal(v);
+            if (v != a.materiaal())
+                a.zetMateriaal(std::move(v));
+        },
         [stukken](Administratie& a) {
             if (a.m_materiaalwachter == stukken)
                 a.zetMateriaalwachter(std::nullopt);
         });
     volg<QList<Materiaalmap>>(
         m_bewaarplaats->volgMateriaalmappen(), mappen,
-        [](Administratie& a, QList<Materiaalmap> v) { a.zetMateriaalmappen(std::move(v)); },
+        [](Administratie& a, QList<Materiaalmap> v) {
+            Administratie::sorteerMateriaalmappen(v);
+            if (v != a.materiaalmappen())
+                a.zetMateriaalmappen(std::move(v));
+        },
         [mappen](Administratie& a) {
             if (a.m_materiaalmappenwachter == mappen)
                 a.zetMateriaalmappenwachter(std::nullopt);
