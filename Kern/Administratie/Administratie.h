@@ -1098,6 +1098,15 @@ public:
                                                                         QString soort,
                                                                         std::optional<QString> mapId,
                                                                         std::optional<double> duur);
+    // A recording made for the own material: no name, "audio/mp4".
+    QCoro::Task<std::optional<Materiaalstuk>>
+    bewaarOpnameAlsMateriaal(QByteArray data, std::optional<QString> mapId, double duur);
+    // Records a drawing just stored under "eigen-materiaal" as a piece. `vorig` is the piece the
+    // drawing was opened on: when the drawing got a new id, that piece and its files go. The folder
+    // and creation time of an existing piece stay.
+    Materiaalstuk bewaarTekeningAlsMateriaal(const QString& id, const QString& naam,
+                                             const std::optional<QString>& mapId,
+                                             const std::optional<Materiaalstuk>& vorig);
     // The piece's stored content; nothing on any failure, without a text.
     QCoro::Task<std::optional<QByteArray>> haalMateriaalOp(Materiaalstuk stuk);
     // Fetches the piece's content and puts it on the lesson: a drawing as a drawing, anything else as

@@ -62,6 +62,34 @@ Administratie::bewaarBestandAlsMateriaal(QByteArray data, QString naam, QString 
     co_return stuk;
 }
 
+QCoro::Task<std::optional<Materiaalstuk>>
+Administratie::bewaarOpnameAlsMateriaal(QByteArray data, std::optional<QString> mapId, double duur) {
+    co_return co_await bewaarBestandAlsMateriaal(std::move(data), QString(), u"audio/mp4"_s, std::move(mapId),
+                                                 duur);
+}
+
+Materiaalstuk Administratie::bewaarTekeningAlsMateriaal(const QString& id, const QString& naam,
+                                                        const std::optional<QString>& mapId,
+                                                        const std::optional<Materiaalstuk>& vorig) {
+    const auto bestaand = std::find_if(materiaal().cbegin(), materiaal().cend(),
+                                       [&](const Materiaalstuk& m) { return m.id == id; });
+    QDateTime gemaaktOp = m_klok.nu();
+    if (bestaand != materiaal().cend())
+        gemaaktOp = bestaand->gemaaktOp;
+    else if (vorig)
+        gemaaktOp = vorig->gemaaktOp;
+    if (vorig && vorig->id != id)
+        verwijderMateriaalstuk(*vorig);
+    const Materiaalstuk stuk{id,
+                             naam,
+                             Eigenmateriaal::tekeningsoort.toString(),
+                             vorig && vorig->mapId ? vorig->mapId : mapId,
+                             gemaaktOp,
+                             std::nullopt};
+    bewaarMateriaalstuk(stuk);
+    return stuk;
+}
+
 QCoro::Task<std::optional<QByteArray>> Administratie::haalMateriaalOp(Materiaalstuk stuk) {
     const QString map = Eigenmateriaal::opslagmap.toString();
     if (stuk.isTekening())

@@ -40,6 +40,27 @@ QString bestandsnaamMet(const QString& titel, const QString& extensie) {
 
 } // namespace
 
+Deelstuk deelstukVanMateriaal(const Administratie& administratie, const Materiaalstuk& materiaalstuk) {
+    const QString map = Eigenmateriaal::opslagmap.toString();
+    Deelstuk stuk;
+    stuk.sleutel = materiaalstuk.id;
+    stuk.titel = materiaalstuk.weergavenaam();
+    stuk.omschrijving = materiaalstuk.soortnaam();
+    const QString extensie =
+        materiaalstuk.isTekening() ? u"png"_s : materiaalstuk.alsBijlage().bestandsextensie();
+    // The name as given, but a name already ending in the extension in another case keeps it.
+    QString naam = stuk.titel;
+    naam.replace(u'/', u'-');
+    if (!naam.toLower().endsWith(u'.' + extensie))
+        naam += u'.' + extensie;
+    stuk.bestandsnaam = naam;
+    if (administratie.bestanden() && veilig({materiaalstuk.id}))
+        stuk.opslagPad = materiaalstuk.isTekening()
+                             ? administratie.bestanden()->tekeningbeeldpad(map, materiaalstuk.id)
+                             : administratie.bestanden()->bijlagepad(map, materiaalstuk.id, extensie);
+    return stuk;
+}
+
 Deelstuk deelstukVanOpname(const Administratie& administratie, const Les::Opname& opname, const Les& les) {
     Deelstuk stuk;
     stuk.sleutel = les.id;

@@ -4,6 +4,7 @@
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Lessen/Lesmailstuk.h"
+#include "Kern/Materiaal/Materiaalstuk.h"
 
 #include <QList>
 #include <QString>
@@ -24,6 +25,8 @@ Deelstuk deelstukVanOpname(const Administratie& administratie, const Les::Opname
 Deelstuk deelstukVanBijlage(const Administratie& administratie, const Les::Bijlage& bijlage, const Les& les);
 Deelstuk deelstukVanTekening(const Administratie& administratie, const QString& tekeningId, const Les& les,
                              qint64 positie);
+// A piece of own material; a drawing is shared as its picture, which the caller stores first.
+Deelstuk deelstukVanMateriaal(const Administratie& administratie, const Materiaalstuk& materiaalstuk);
 QList<Lesmailstuk> lesmailstukkenVanLes(const Administratie& administratie, const Les& les);
 
 } // namespace Deelstukken

@@ -5,6 +5,7 @@
 #include "Wachtopslag.h"
 
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Bibliotheek/Deelstukken.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -161,6 +162,82 @@ private slots:
         QCOMPARE(z.opslag->bestanden.value(z.opslag->bijlagepad(eigen, stuk->id, extensie)), data);
         QCOMPARE(z.log(), QStringList{u"bewaarMateriaalstuk "_s + stuk->id + u" D1"_s});
         QCOMPARE(stuk->naarDocument().keys().size(), 6);
+    }
+
+    void opnameAlsMateriaal() {
+        Opzet z;
+        const std::optional<Materiaalstuk> stuk =
+            wacht(z.a->bewaarOpnameAlsMateriaal("klank", u"D1"_s, 12.5));
+        QVERIFY(stuk);
+        QCOMPARE(*stuk, (Materiaalstuk{stuk->id, QString(), u"audio/mp4"_s, u"D1"_s, z.o.klok.nu(), 12.5}));
+        QCOMPARE(stuk->weergavenaam(), u"Voorgespeeld"_s);
+        QCOMPARE(z.opslag->bestanden.value(z.opslag->bijlagepad(eigen, stuk->id, u"m4a"_s)),
+                 QByteArray("klank"));
+    }
+
+    // A drawing saved again: a new id takes the old piece's place in time and folder and the old piece
+    // and its files go; the same id is replaced in place.
+    void tekeningAlsMateriaal() {
+        Opzet z;
+        Materiaalstuk oud = stuk(u"T-oud"_s, u"D1"_s, u"tekening"_s, 3);
+        z.a->zetMateriaal({stuk(u"M1"_s, {}, u"image/png"_s, 9), oud});
+        const Materiaalstuk nieuw =
+            z.a->bewaarTekeningAlsMateriaal(u"T-nieuw"_s, u" Schets "_s, u"D2"_s, oud);
+        QCOMPARE(nieuw,
+                 (Materiaalstuk{u"T-nieuw"_s, u" Schets "_s, u"tekening"_s, u"D1"_s, oud.gemaaktOp, {}}));
+        QCOMPARE(ids(z.a->materiaal()), (QStringList{u"T-nieuw"_s, u"M1"_s}));
+        const QStringList log = z.log();
+        QVERIFY(log.contains(u"verwijderMateriaalstuk T-oud"_s));
+        QVERIFY(log.contains(u"wis "_s + z.opslag->tekeningpad(eigen, u"T-oud"_s)));
+        QVERIFY(!log.filter(u"T-nieuw"_s).filter(u"wis"_s).size());
+
+        z.o.g->log.clear();
+        const Materiaalstuk weer =
+            z.a->bewaarTekeningAlsMateriaal(u"T-nieuw"_s, u"Schets 2"_s, u"D2"_s, nieuw);
+        QCOMPARE(weer.gemaaktOp, oud.gemaaktOp);
+        QCOMPARE(weer.mapId, std::optional<QString>(u"D1"_s));
+        QCOMPARE(ids(z.a->materiaal()), (QStringList{u"T-nieuw"_s, u"M1"_s}));
+        QCOMPARE(z.log(), QStringList{u"bewaarMateriaalstuk T-nieuw D1"_s});
+
+        // A new drawing without a piece before it: the folder open, now.
+        const Materiaalstuk los = z.a->bewaarTekeningAlsMateriaal(u"T3"_s, QString(), u"D2"_s, std::nullopt);
+        QCOMPARE(los.mapId, std::optional<QString>(u"D2"_s));
+        QCOMPARE(los.gemaaktOp, z.o.klok.nu());
+    }
+
+    void deelstuk_data() {
+        QTest::addColumn<Materiaalstuk>("stuk");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("omschrijving");
+        QTest::addColumn<QString>("bestandsnaam");
+        QTest::addColumn<bool>("beeld");
+        Materiaalstuk tekening = stuk(u"T1"_s, {}, u"tekening"_s);
+        tekening.naam = u"Schets.PNG"_s;
+        QTest::newRow("tekening") << tekening << u"Schets.PNG"_s << u"Tekening"_s << u"Schets.PNG"_s << true;
+        Materiaalstuk blad = stuk(u"M1"_s);
+        blad.naam = u" Etude 1/2 "_s;
+        QTest::newRow("pdf") << blad << u"Etude 1/2"_s << u"Pdf"_s << u"Etude 1-2.pdf"_s << false;
+        Materiaalstuk geluid = stuk(u"M2"_s, {}, u"audio/mp4"_s);
+        geluid.naam = QString();
+        QTest::newRow("naamloos geluid")
+            << geluid << u"Voorgespeeld"_s << u"Geluid"_s << u"Voorgespeeld.m4a"_s << false;
+    }
+    void deelstuk() {
+        QFETCH(Materiaalstuk, stuk);
+        QFETCH(QString, titel);
+        QFETCH(QString, omschrijving);
+        QFETCH(QString, bestandsnaam);
+        QFETCH(bool, beeld);
+        Opzet z;
+        const Deelstuk deel = Deelstukken::deelstukVanMateriaal(*z.a, stuk);
+        QCOMPARE(deel.sleutel, stuk.id);
+        QCOMPARE(deel.titel, titel);
+        QCOMPARE(deel.omschrijving, omschrijving);
+        QCOMPARE(deel.bestandsnaam, bestandsnaam);
+        QCOMPARE(deel.opslagPad,
+                 beeld ? z.opslag->tekeningbeeldpad(eigen, stuk.id)
+                       : z.opslag->bijlagepad(eigen, stuk.id, stuk.alsBijlage().bestandsextensie()));
+        QCOMPARE(deel.eigenaarId, std::nullopt);
     }
 
     // The piece's content on a lesson: an unnamed drawing keeps its white sheet and gets no name, and
