@@ -176,8 +176,15 @@ QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateri
     };
     // A lesson deleted during the upload is not brought back for the copy.
     const bool wasOpgeslagen = opgeslagen() != lessen().cend();
+    // Nor is a new lesson made for an enrolment or group hour removed meanwhile.
+    const auto plaatsBestaat = [&] {
+        if (const std::optional<QString> uur = Les::groepslesuurIdUit(les.inschrijvingId))
+            return lesuurMetId(*uur).has_value();
+        return inschrijvingMetId(les.inschrijvingId).has_value();
+    };
+    const bool hadPlaats = plaatsBestaat();
     const auto lesIsWeg = [&] {
-        if (!wasOpgeslagen || opgeslagen() != lessen().cend())
+        if (wasOpgeslagen ? opgeslagen() != lessen().cend() : !hadPlaats || plaatsBestaat())
             return false;
         zetLaadfout(naam + u" kon niet bij de les: de les bestaat niet meer"_s);
         return true;

@@ -361,8 +361,7 @@ void Administratie::startMateriaalwachters() {
         m_bewaarplaats->volgMateriaal(), stukken,
         [](Administratie& a, QList<Materiaalstuk> v) {
             Administratie::sorteerMateriaal(v);
-            if (v != a.materiaal())
-                a.zetMateriaal(std::move(v));
+            a.zetMateriaal(std::move(v));
         },
         [stukken](Administratie& a) {
             if (a.m_materiaalwachter == stukken)
@@ -372,8 +371,7 @@ void Administratie::startMateriaalwachters() {
         m_bewaarplaats->volgMateriaalmappen(), mappen,
         [](Administratie& a, QList<Materiaalmap> v) {
             Administratie::sorteerMateriaalmappen(v);
-            if (v != a.materiaalmappen())
-                a.zetMateriaalmappen(std::move(v));
+            a.zetMateriaalmappen(std::move(v));
         },
         [mappen](Administratie& a) {
             if (a.m_materiaalmappenwachter == mappen)

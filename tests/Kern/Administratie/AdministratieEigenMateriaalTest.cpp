@@ -317,6 +317,21 @@ private slots:
         QCOMPARE(les.bijlagen.first().naam, u"Etude"_s);
     }
 
+    // A place removed while the file went up gets no new lesson, and keeps no file.
+    void naarVerdwenenLesplaats() {
+        Opzet z;
+        z.a->zetInschrijvingen({inschrijving(u"I1"_s, u"P1"_s)});
+        z.opslag->bestanden.insert(z.opslag->bijlagepad(eigen, u"M2"_s, u"pdf"_s), "pdf");
+        const auto voor = z.opslag->bestanden;
+        z.opslag->tijdensOpladen = [&] { z.a->zetInschrijvingen({}); };
+        const Materiaalstuk blad{u"M2"_s, u"Etude"_s, u"application/pdf"_s, {}, z.o.klok.nu(), {}};
+        QVERIFY(!wacht(z.a->voegMateriaalToeAanLesplaats(blad, u"I1"_s, dagInBrussel(2025, 10, 20, 0))));
+        QVERIFY(z.a->lessen().isEmpty());
+        QCOMPARE(z.a->laadfout(), u"Etude kon niet bij de les: de les bestaat niet meer"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(z.opslag->bestanden, voor);
+    }
+
     void mappenvolgorde_data() {
         QTest::addColumn<QStringList>("namen");
         QTest::addColumn<QStringList>("volgorde");
