@@ -251,13 +251,17 @@ std::optional<Repetitieuur> Activiteit::uurVan(const QSet<QString>& deelnemerIds
     return std::nullopt;
 }
 
-QList<Repetitieuur> Activiteit::urenVerplaatst(QDate dag, const Kalender& kalender) const {
+QList<Repetitieuur> Activiteit::urenOpDag(QDate dag, const Kalender& kalender) const {
     QList<Repetitieuur> verplaatst;
     for (const Repetitieuur& uur : uren)
         verplaatst.append(uur.verplaatst(dag, kalender));
-    std::stable_sort(verplaatst.begin(), verplaatst.end(),
-                     [](const Repetitieuur& a, const Repetitieuur& b) { return a.begin < b.begin; });
+    sorteerUrenOpBegin(verplaatst);
     return verplaatst;
+}
+
+void Activiteit::sorteerUrenOpBegin(QList<Repetitieuur>& uren) {
+    std::stable_sort(uren.begin(), uren.end(),
+                     [](const Repetitieuur& a, const Repetitieuur& b) { return a.begin < b.begin; });
 }
 
 QStringList Activiteit::programmagegevens(const std::optional<QString>& academietekst) const {

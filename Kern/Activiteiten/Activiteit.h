@@ -104,7 +104,10 @@ struct Activiteit {
 
     // Slots. The first in stored order holding one of the participants (also known as `uurVoor`).
     std::optional<Repetitieuur> uurVan(const QSet<QString>& deelnemerIds) const;
-    QList<Repetitieuur> urenVerplaatst(QDate dag, const Kalender& kalender) const;
+    // The slots moved onto `dag` at their own clock times (seconds 0), sorted by begin, equal begins in
+    // stored order. Changes nothing stored.
+    QList<Repetitieuur> urenOpDag(QDate dag, const Kalender& kalender) const;
+    static void sorteerUrenOpBegin(QList<Repetitieuur>& uren);
     // Place and academy, warm-up room, note: the lines under a recital's title.
     QStringList programmagegevens(const std::optional<QString>& academietekst) const;
 

@@ -16,7 +16,7 @@ QString uur(const QDateTime& moment, const Kalender& kalender) {
 
 QDateTime opDag(const QDateTime& tijd, QDate dag, const Kalender& kalender) {
     const QTime uur = tijd.toTimeZone(kalender.tijdzone()).time();
-    const QDateTime nieuw(dag, QTime(uur.hour(), uur.minute()), kalender.tijdzone());
+    const QDateTime nieuw = kalender.tijdstip(dag, QTime(uur.hour(), uur.minute()));
     return nieuw.isValid() ? nieuw : tijd;
 }
 

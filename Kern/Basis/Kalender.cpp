@@ -1,5 +1,7 @@
 #include "Kern/Basis/Kalender.h"
 
+#include <algorithm>
+
 #include <QtGlobal>
 
 Kalender::Kalender(QTimeZone tijdzone, QLocale locale)
@@ -26,6 +28,28 @@ std::optional<QDateTime> Kalender::datum(int jaar, int maand, int dag) const {
     if (!d.isValid())
         return std::nullopt;
     return beginVanDag(d);
+}
+
+QDateTime Kalender::tijdstip(QDate dag, QTime tijd) const {
+    if (!dag.isValid() || !tijd.isValid())
+        return {};
+    // Qt 6.4 has no resolution flag: it refuses a skipped time and picks the later of a repeated one.
+    // Try every offset in force around that day and keep the earliest moment that shows the time.
+    const QDateTime alsUtc(dag, tijd, QTimeZone::utc());
+    QDateTime beste;
+    for (const qint64 uren : {-36, 0, 36}) {
+        const int offset = m_tijdzone.offsetFromUtc(alsUtc.addSecs(uren * 3600));
+        const QDateTime kandidaat = alsUtc.addSecs(-offset).toTimeZone(m_tijdzone);
+        if (kandidaat.date() == dag && kandidaat.time() == tijd && (!beste.isValid() || kandidaat < beste))
+            beste = kandidaat;
+    }
+    if (beste.isValid())
+        return beste;
+    // Skipped: the clock jumps past `tijd` at the transition that falls between the two readings.
+    const int grootste = std::max(m_tijdzone.offsetFromUtc(alsUtc.addSecs(-36 * 3600)),
+                                  m_tijdzone.offsetFromUtc(alsUtc.addSecs(36 * 3600)));
+    const QTimeZone::OffsetData overgang = m_tijdzone.nextTransition(alsUtc.addSecs(-grootste - 1));
+    return overgang.atUtc.isValid() ? overgang.atUtc.toTimeZone(m_tijdzone) : QDateTime();
 }
 
 QDateTime Kalender::zelfdeDagUit(const QDateTime& moment, const Kalender& ander) const {

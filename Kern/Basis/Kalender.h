@@ -28,6 +28,10 @@ public:
     QDateTime beginVanDag(const QDateTime& moment) const;
     // The start of the day built from exactly these components, or nothing when they name no day.
     std::optional<QDateTime> datum(int jaar, int maand, int dag) const;
+    // The moment the clock in this zone shows `tijd` on `dag`. An hour that repeats when summer time
+    // ends gives its first occurrence; a time skipped when it starts gives the first moment after the
+    // gap. Invalid for an invalid day or time.
+    QDateTime tijdstip(QDate dag, QTime tijd) const;
 
     // The start of the day, in this calendar, that has the same year, month and day that the moment
     // has in the other calendar: carries a day picked in the computer's calendar into this one.

@@ -671,6 +671,44 @@ private slots:
         QTEST(Activiteit::komtVoor(b, a), "bEerst");
     }
 
+    void urenOpDag_data() {
+        QTest::addColumn<QDateTime>("begin");
+        QTest::addColumn<QDateTime>("einde");
+        QTest::addColumn<QDate>("dag");
+        QTest::addColumn<QString>("nieuwBegin");
+        QTest::addColumn<QString>("nieuwEinde");
+        const auto b = [](int m, int d, int u, int min = 0) { return brussel(2026, m, d, u, min); };
+        QTest::newRow("zelfde dag, seconden weg")
+            << b(5, 4, 14).addSecs(17) << b(5, 4, 15).addSecs(42) << QDate(2026, 5, 4)
+            << u"2026-05-04T14:00:00+02:00"_s << u"2026-05-04T15:00:00+02:00"_s;
+        QTest::newRow("andere dag") << b(5, 4, 14) << b(5, 4, 14, 20) << QDate(2026, 2, 2)
+                                    << u"2026-02-02T14:00:00+01:00"_s << u"2026-02-02T14:20:00+01:00"_s;
+        QTest::newRow("naar het overgeslagen uur")
+            << b(5, 3, 2, 30) << b(5, 3, 3, 30) << QDate(2026, 3, 29) << u"2026-03-29T03:00:00+02:00"_s
+            << u"2026-03-29T03:30:00+02:00"_s;
+        QTest::newRow("naar het herhaalde uur")
+            << b(5, 3, 2, 30) << b(5, 3, 2, 45) << QDate(2026, 10, 25) << u"2026-10-25T02:30:00+02:00"_s
+            << u"2026-10-25T02:45:00+02:00"_s;
+        QTest::newRow("over middernacht houdt zijn lengte")
+            << b(5, 4, 23, 30) << b(5, 5, 0, 30) << QDate(2026, 6, 1) << u"2026-06-01T23:30:00+02:00"_s
+            << u"2026-06-02T00:30:00+02:00"_s;
+        QTest::newRow("einde voor begin wordt begin")
+            << b(5, 4, 15) << b(5, 4, 14) << QDate(2026, 6, 1) << u"2026-06-01T15:00:00+02:00"_s
+            << u"2026-06-01T15:00:00+02:00"_s;
+    }
+
+    void urenOpDag() {
+        QFETCH(QDateTime, begin);
+        QFETCH(QDateTime, einde);
+        QFETCH(QDate, dag);
+        Activiteit a = activiteit(brussel(2026, 5, 4));
+        a.uren = {Repetitieuur{u"U"_s, begin, einde, {}}};
+        const QList<Repetitieuur> op = a.urenOpDag(dag, belgischeKalender());
+        QTEST(op[0].begin.toString(Qt::ISODate), "nieuwBegin");
+        QTEST(op[0].einde.toString(Qt::ISODate), "nieuwEinde");
+        QCOMPARE(a.uren[0].begin, begin);
+    }
+
     void uren() {
         Activiteit a = activiteit(brussel(2025, 5, 3));
         const Repetitieuur laat{u"L"_s, brussel(2025, 5, 3, 10), brussel(2025, 5, 3, 10, 20), {u"E1"_s}};
@@ -679,7 +717,7 @@ private slots:
         a.uren = {laat, vroeg};
         QCOMPARE(a.uurVan({u"E1"_s})->id, u"L"_s);
         QCOMPARE(a.uurVan({u"E9"_s}), std::nullopt);
-        const QList<Repetitieuur> verplaatst = a.urenVerplaatst(QDate(2025, 5, 10), belgischeKalender());
+        const QList<Repetitieuur> verplaatst = a.urenOpDag(QDate(2025, 5, 10), belgischeKalender());
         QCOMPARE(verplaatst[0].id, u"V"_s);
         QCOMPARE(verplaatst[1].begin, brussel(2025, 5, 10, 10));
 

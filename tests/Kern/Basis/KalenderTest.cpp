@@ -81,6 +81,35 @@ private slots:
     }
 
     // The answers depend only on the moment, never on the zone the computer is set to.
+    void tijdstip_data() {
+        QTest::addColumn<QDate>("dag");
+        QTest::addColumn<QTime>("tijd");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("gewone dag") << QDate(2026, 5, 4) << QTime(14, 0) << u"2026-05-04T14:00:00+02:00"_s;
+        QTest::newRow("winter") << QDate(2026, 1, 12) << QTime(9, 15) << u"2026-01-12T09:15:00+01:00"_s;
+        // The clock jumps from 02:00 to 03:00: the first moment after the gap.
+        QTest::newRow("overgeslagen uur")
+            << QDate(2026, 3, 29) << QTime(2, 30) << u"2026-03-29T03:00:00+02:00"_s;
+        QTest::newRow("net na de sprong")
+            << QDate(2026, 3, 29) << QTime(3, 0) << u"2026-03-29T03:00:00+02:00"_s;
+        // 02:30 comes twice: the first one, still in summer time.
+        QTest::newRow("herhaald uur")
+            << QDate(2026, 10, 25) << QTime(2, 30) << u"2026-10-25T02:30:00+02:00"_s;
+        QTest::newRow("na het herhaalde uur")
+            << QDate(2026, 10, 25) << QTime(3, 0) << u"2026-10-25T03:00:00+01:00"_s;
+        QTest::newRow("ongeldige dag") << QDate() << QTime(14, 0) << QString();
+    }
+
+    void tijdstip() {
+        QFETCH(QDate, dag);
+        QFETCH(QTime, tijd);
+        QFETCH(QString, verwacht);
+        const QDateTime moment = belgischeKalender().tijdstip(dag, tijd);
+        QCOMPARE(moment.isValid() ? moment.toString(Qt::ISODate) : QString(), verwacht);
+        if (moment.isValid())
+            QCOMPARE(moment.timeZone().id(), QByteArray("Europe/Brussels"));
+    }
+
     void onafhankelijkVanDeSysteemzone_data() {
         QTest::addColumn<QByteArray>("systeemzone");
         for (const char* zone : {"UTC", "America/Los_Angeles", "Pacific/Kiritimati", "Asia/Kolkata"})
