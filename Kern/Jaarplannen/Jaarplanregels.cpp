@@ -168,3 +168,25 @@ QSet<QString> Jaarplanregels::doelenVanItems(const QList<Jaarplanpunt>& punten) 
         doelen.unite(QSet<QString>(punt.doelen.begin(), punt.doelen.end()));
     return doelen;
 }
+
+QSet<QString> Jaarplanregels::gedekteDoelen(const QList<Jaarplanpunt>& punten,
+                                            const QList<Koppeling>& koppelingen) {
+    QSet<QString> doelen = doelenVanItems(punten);
+    for (const Koppeling& koppeling : koppelingen)
+        doelen.unite(QSet<QString>(koppeling.doelen.begin(), koppeling.doelen.end()));
+    return doelen;
+}
+
+QList<Koppelplek> Jaarplanregels::plekkenVanDoel(const QString& doelId, const QList<Jaarplanpunt>& punten,
+                                                 const QList<Koppeling>& koppelingen) {
+    QList<Koppelplek> plekken;
+    for (const Jaarplanpunt& punt : punten) {
+        if (punt.doelen.contains(doelId))
+            plekken.append({punt.id, weergavetitel(punt), std::nullopt});
+    }
+    for (const Koppeling& koppeling : koppelingen) {
+        if (koppeling.doelen.contains(doelId))
+            plekken.append({koppeling.id, koppeling.titel, koppeling.soort});
+    }
+    return plekken;
+}

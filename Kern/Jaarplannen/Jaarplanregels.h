@@ -2,6 +2,8 @@
 
 #include "Kern/Jaarplannen/Jaarplan.h"
 #include "Kern/Jaarplannen/Jaarplanpunt.h"
+#include "Kern/Jaarplannen/Koppeling.h"
+#include "Kern/Jaarplannen/Koppelplek.h"
 
 #include <QList>
 #include <QMap>
@@ -50,5 +52,10 @@ void zetOpAlfabet(QList<Jaarplanpunt>& punten);
 // Removes the empty items except the one to keep.
 void ruimLegeItemsOp(const std::optional<QString>& behouden, QList<Jaarplanpunt>& punten);
 QSet<QString> doelenVanItems(const QList<Jaarplanpunt>& punten);
+// The goals the items or the links treat.
+QSet<QString> gedekteDoelen(const QList<Jaarplanpunt>& punten, const QList<Koppeling>& koppelingen);
+// Where the goal is linked: the items in order (titled `weergavetitel`, no kind), then the links.
+QList<Koppelplek> plekkenVanDoel(const QString& doelId, const QList<Jaarplanpunt>& punten,
+                                 const QList<Koppeling>& koppelingen);
 
 } // namespace Jaarplanregels
