@@ -5,6 +5,7 @@
 #include "Kern/Jaarplannen/Doelwit.h"
 #include "Kern/Jaarplannen/Itembron.h"
 #include "Kern/Jaarplannen/Koppeling.h"
+#include "Kern/Jaarplannen/Koppelplek.h"
 #include "Kern/Jaarplannen/Onderwijsdoel.h"
 
 #include <QList>

@@ -144,6 +144,10 @@ const QHash<QString, QString>& tabel() {
         {u"pin.fill"_s, u"punaise"_s},
         {u"lock.fill"_s, u"slot"_s},
         {u"lock"_s, u"slot"_s},
+        {u"target"_s, u"doelwit"_s},
+        {u"checkmark.square"_s, u"vinkvak"_s},
+        {u"circle"_s, u"cirkel"_s},
+        {u"checkmark.seal.fill"_s, u"vinkzegel"_s},
     };
     return namen;
 }

@@ -163,7 +163,8 @@ private slots:
     void zoeken_data() {
         QTest::addColumn<QString>("zoek");
         QTest::addColumn<QStringList>("ids");
-        QTest::newRow("leeg") << u""_s << QStringList{u"a1"_s, u"a2"_s, u"b1"_s, u"b2"_s};
+        // In code order: "B2.A1" before "B2.1".
+        QTest::newRow("leeg") << u""_s << QStringList{u"a1"_s, u"a2"_s, u"b2"_s, u"b1"_s};
         QTest::newRow("codebegin") << u"A1"_s << QStringList{u"a1"_s, u"a2"_s};
         QTest::newRow("code niet middenin") << u"2.A"_s << QStringList();
         QTest::newRow("code met hoofdletters") << u"b2"_s << QStringList();
@@ -173,7 +174,7 @@ private slots:
         QTest::newRow("tekst andere case") << u"TOONLADDERS"_s << QStringList{u"a1"_s};
         QTest::newRow("spaties weg") << u"  A1.2 \t"_s << QStringList{u"a2"_s};
         QTest::newRow("regeleinde blijft") << u"\nA1.2"_s << QStringList();
-        QTest::newRow("enkel spaties") << u"   "_s << QStringList{u"a1"_s, u"a2"_s, u"b1"_s, u"b2"_s};
+        QTest::newRow("enkel spaties") << u"   "_s << QStringList{u"a1"_s, u"a2"_s, u"b2"_s, u"b1"_s};
     }
     void zoeken() {
         QFETCH(QString, zoek);
