@@ -152,7 +152,7 @@ QWidget* sectiekop(const DoelenkolomModel::Sectie& sectie) {
 } // namespace
 
 Doelenkolom::Doelenkolom(DoelenkolomModel& model, QWidget* ouder) : QWidget(ouder), m_model(model) {
-    setMinimumWidth(280);
+    setMinimumWidth(320);
     auto* stapel = new QVBoxLayout(this);
     stapel->setContentsMargins(0, 0, 0, 0);
     stapel->setSpacing(0);
@@ -288,6 +288,7 @@ void Doelenkolom::werkBij() {
 
     m_banner->setVisible(m_model.heeftDoelwit());
     m_bannertekst->setText(ingekort(m_model.bannertekst()));
+    m_bannertekst->setToolTip(platteTip(m_model.bannertekst()));
     m_bannerteller->setText(m_model.bannerteller());
 
     // The old list may still be handling the click that led here: it goes once that is done.

@@ -6,6 +6,7 @@
 #include "Afdruk.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Kern/Jaarplannen/Doelrubriek.h"
+#include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
 #include <QCheckBox>
@@ -216,9 +217,10 @@ private slots:
             QSKIP("only to look at");
         Plan plan;
         plan.doelen = Doelenbron::gedeeld().doelenVoorGraad(2, u"vertolkend"_s);
-        QVERIFY(plan.doelen.size() > 10);
+        QVERIFY(plan.doelen.size() >= 6);
+        QApplication::setPalette(Palet::applicatiepalet(false));
         plan.punten = {
-            punt(u"p"_s, u"Toonladders en arpeggio's in twee octaven"_s,
+            punt(u"p"_s, u"Improviseren binnen een kader en een stuk vertolken met dynamiek"_s,
                  {plan.doelen.at(0).id, plan.doelen.at(3).id}),
             punt(u"q"_s, u"Samenspel met de gitaarklas"_s, {plan.doelen.at(0).id, plan.doelen.at(5).id})};
         plan.extra = {{u"w"_s, Koppeling::Soort::werk, u"Für Elise"_s, {}, {plan.doelen.at(1).id}},
@@ -231,12 +233,12 @@ private slots:
         kolom.show();
         QVERIFY(QTest::qWaitForWindowExposed(&kolom));
         afdruk(kolom, u"doelenkolom-doelwit"_s);
-        kolom.resize(300, 560);
+        kolom.resize(320, 560);
         QTest::qWait(50);
         afdruk(kolom, u"doelenkolom-doelwit-klein"_s);
         kolom.resize(480, 900);
 
-        QTest::keyClicks(kolom.zoekveld()->veld(), u"samen"_s);
+        QTest::keyClicks(kolom.zoekveld()->veld(), u"spel"_s);
         afdruk(kolom, u"doelenkolom-zoek"_s);
         kolom.zoekveld()->zetTekst(u"Q9"_s);
         afdruk(kolom, u"doelenkolom-zoek-niets"_s);
@@ -249,6 +251,7 @@ private slots:
         plan.punten[1].doelen = alle;
         plan.teken();
         model.zetEnkelOpen(true);
+        QTest::qWait(500); // the bar grows
         afdruk(kolom, u"doelenkolom-volledig"_s);
         model.zetEnkelOpen(false);
         plan.punten[1].doelen = {plan.doelen.at(0).id};
