@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Jaarplannen/Criteriumtitel.h"
 #include "Tarsendo/Jaarplannen/Doelrij.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -157,7 +158,13 @@ Doelenkolom::Doelenkolom(DoelenkolomModel& model, QWidget* ouder) : QWidget(oude
     stapel->setContentsMargins(0, 0, 0, 0);
     stapel->setSpacing(0);
 
-    m_bronnaam = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::tertiair());
+    // One line, cut off rather than widening the column.
+    auto* bronnaam = new Afkaplabel;
+    bronnaam->setFont(Letters::vasteBreedte(Letters::Stijl::caption));
+    QPalette grijs = bronnaam->palette();
+    grijs.setColor(QPalette::WindowText, Palet::tertiair());
+    bronnaam->setPalette(grijs);
+    m_bronnaam = bronnaam;
     auto* kop = new Kaartkop(u"Leerplandoelen"_s, u"target"_s, m_bronnaam);
     kop->setContentsMargins(20, 2, 20, 12);
     stapel->addWidget(kop);

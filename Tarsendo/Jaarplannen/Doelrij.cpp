@@ -75,7 +75,9 @@ Doelrij::Doelrij(DoelenkolomModel& model, const DoelenkolomModel::Rij& rij, QWid
         m_koppelknop->setAccessibleName(DoelenkolomModel::koppelhulp(rij.behandeld));
         connect(m_koppelknop, &QToolButton::clicked, this, [this] {
             std::unique_ptr<QMenu> menu(maakKoppelmenu());
-            menu->exec(m_koppelknop->mapToGlobal(QPoint(0, m_koppelknop->height())));
+            if (const QAction* gekozen =
+                    menu->exec(m_koppelknop->mapToGlobal(QPoint(0, m_koppelknop->height()))))
+                kies(gekozen);
         });
         regel->addWidget(m_koppelknop, 0, Qt::AlignTop);
     }
@@ -83,9 +85,9 @@ Doelrij::Doelrij(DoelenkolomModel& model, const DoelenkolomModel::Rij& rij, QWid
 
 QMenu* Doelrij::maakKoppelmenu() {
     auto* menu = new QMenu;
-    const QString id = m_rij.doel.id;
+    m_menuregels.clear();
     bool eerste = true;
-    for (const DoelenkolomModel::Menusectie& sectie : m_model.koppelmenu(id)) {
+    for (const DoelenkolomModel::Menusectie& sectie : m_model.koppelmenu(m_rij.doel.id)) {
         if (!eerste)
             menu->addSeparator();
         eerste = false;
@@ -95,15 +97,26 @@ QMenu* Doelrij::maakKoppelmenu() {
         vet.setBold(true);
         kop->setFont(vet);
         for (const DoelenkolomModel::Menuregel& regel : sectie.regels) {
-            QAction* keuze = menu->addAction(menutekst(ingekort(regel.titel)));
-            keuze->setCheckable(true);
-            keuze->setChecked(regel.aangevinkt);
-            // The model is reached through `this` only while the row lives; the model outlives it.
-            DoelenkolomModel* model = &m_model;
-            connect(keuze, &QAction::triggered, menu, [model, id, regel] { model->kies(id, regel); });
+            QAction* keuze = menu->addAction(menutekst(regel.titel));
+            if (regel.aangevinkt)
+                keuze->setIcon(Iconen::icoon(u"checkmark"_s, Palet::primair()));
+            keuze->setData(m_menuregels.size());
+            m_menuregels.append(regel);
         }
     }
     return menu;
+}
+
+void Doelrij::kies(const QAction* keuze) {
+    bool goed = false;
+    const qsizetype i = keuze->data().toLongLong(&goed);
+    if (!goed || i < 0 || i >= m_menuregels.size())
+        return;
+    // The last thing the row does: the model's action may draw the list anew.
+    DoelenkolomModel& model = m_model;
+    const QString id = m_rij.doel.id;
+    const DoelenkolomModel::Menuregel regel = m_menuregels.at(i);
+    model.kies(id, regel);
 }
 
 void Doelrij::mouseReleaseEvent(QMouseEvent* gebeurtenis) {

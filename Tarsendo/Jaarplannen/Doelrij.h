@@ -4,8 +4,10 @@
 
 #include <QWidget>
 
+class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QToolButton;
 
 // One goal in the goals column: its tick (with a target) or status, code, text, the places it is
@@ -22,8 +24,10 @@ public:
     QLabel* plekregel() const { return m_plekregel; }
     QToolButton* koppelknop() const { return m_koppelknop; }
 
-    // The link menu as it opens now, its entries wired to the model; the caller owns it.
+    // The link menu as it opens now; the caller owns it. Its entries do nothing themselves: the choice
+    // is carried out by `kies` once the menu is closed, as the list with this row may then be redrawn.
     QMenu* maakKoppelmenu();
+    void kies(const QAction* keuze);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
@@ -35,4 +39,5 @@ private:
     QLabel* m_tekst = nullptr;
     QLabel* m_plekregel = nullptr;
     QToolButton* m_koppelknop = nullptr;
+    QList<DoelenkolomModel::Menuregel> m_menuregels;
 };

@@ -1,5 +1,6 @@
 // The code tag's popover: opened only after a full wait on the pointer, never by a cancelled one.
 #include "Tarsendo/Jaarplannen/Doelcode.h"
+#include "Afdruk.h"
 #include "Tarsendo/Jaarplannen/Criteriumtitel.h"
 #include "Tarsendo/Jaarplannen/Doeltekst.h"
 
@@ -133,6 +134,7 @@ private slots:
         QCOMPARE(kort.width(), 340);
         QCOMPARE(lang.width(), 340);
         QVERIFY(lang.height() > 2 * kort.height());
+        afdruk(lang, u"doeltekst-lang"_s);
         Doeltekst opmaak(doel());
         QCOMPARE(opmaak.tekstlabel()->textFormat(), Qt::PlainText);
         QCOMPARE(opmaak.tekstlabel()->text(), u"De leerlingen spelen <b>zuiver</b>."_s);

@@ -196,13 +196,21 @@ private slots:
                                        {},
                                        u"Bijlagen"_s,
                                        u"Blad"_s}));
-        menu->actions().at(4)->trigger();
+        QVERIFY(menu->actions().at(1)->icon().isNull());
+        rij->kies(menu->actions().at(4));
         QCOMPARE(plan.extra.at(0).doelen, QStringList{u"b"_s});
-        menu->actions().at(1)->trigger();
+        // The chosen row goes with the old list only after the click is done.
+        QVERIFY(rijVan(kolom, u"b"_s) != rij);
+        rij->kies(menu->actions().at(1));
+        QCOMPARE(plan.punten.at(0).doelen, QStringList{u"b"_s});
+        // A section title chooses nothing.
+        rij->kies(menu->actions().at(0));
         QCOMPARE(plan.punten.at(0).doelen, QStringList{u"b"_s});
 
         rij = rijVan(kolom, u"b"_s);
         QCOMPARE(rij->koppelknop()->toolTip(), u"Behandeld in…"_s);
+        menu.reset(rij->maakKoppelmenu());
+        QVERIFY(!menu->actions().at(1)->icon().isNull());
         QCOMPARE(rij->plekregel()->text(), u"in: Project · ♪ Sonate & co"_s);
 
         plan.punten.clear();
