@@ -267,12 +267,12 @@ private slots:
         plan.teken();
         afdruk(kolom, u"doelenkolom-zonder-doelwit"_s);
 
-        Doelrij* rij = kolom.lijst()->findChildren<Doelrij*>().value(2);
+        Doelrij* rij = kolom.lijst()->findChildren<Doelrij*>().value(0);
         QVERIFY(rij && rij->koppelknop());
         QTimer::singleShot(300, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 kolom.window()->grab();
-                QPixmap beeld = kolom.screen()->grabWindow(0, kolom.x(), kolom.y(), 800, 900);
+                QPixmap beeld = kolom.screen()->grabWindow(0, kolom.x(), kolom.y(), 1000, 900);
                 beeld.save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u"/doelenkolom-menu.png"_s);
                 menu->close();
             }
