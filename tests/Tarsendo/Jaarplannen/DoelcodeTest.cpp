@@ -76,6 +76,7 @@ private slots:
         QVERIFY(code.ballon()->windowFlags().testFlag(Qt::Tool));
         QVERIFY(code.ballon()->testAttribute(Qt::WA_ShowWithoutActivating));
         QVERIFY(code.ballon()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        afdruk(*code.ballon(), u"doelcode-ballon"_s);
         buiten(code);
         QVERIFY(!code.toont());
     }
