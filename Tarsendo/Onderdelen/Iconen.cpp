@@ -148,6 +148,8 @@ const QHash<QString, QString>& tabel() {
         {u"checkmark.square"_s, u"vinkvak"_s},
         {u"circle"_s, u"cirkel"_s},
         {u"checkmark.seal.fill"_s, u"vinkzegel"_s},
+        {u"mappin.and.ellipse"_s, u"plaatsspeld"_s},
+        {u"rectangle.split.3x1"_s, u"drieblokken"_s},
     };
     return namen;
 }
