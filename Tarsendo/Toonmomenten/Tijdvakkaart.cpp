@@ -114,6 +114,8 @@ void Tijdvakkaart::toon(const Repetitieuur& uur, const QString& aantal, const QL
 
     for (QWidget* chip : std::as_const(m_chips)) {
         m_stroom->removeWidget(chip);
+        // Out of sight at once: it goes only when the event loop comes round.
+        chip->hide();
         chip->deleteLater();
     }
     m_chips.clear();

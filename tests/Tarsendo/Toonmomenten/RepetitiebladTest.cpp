@@ -16,6 +16,7 @@
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -82,9 +83,12 @@ private slots:
         kies(blad.uurkaarten()[1], 0);
         blad.model().zetPlaats(u"Zaal 2"_s);
         QVERIFY(blad.nietIngepland()->isVisible());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         afdruk(blad, u"repetitieblad-twee-uren"_s);
         Platform::vasteBladmaat(&blad, 600, 480);
-        QTest::qWait(0);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         afdruk(blad, u"repetitieblad-twee-uren-480"_s);
 
         QTest::mouseClick(blad.bewaarknop(), Qt::LeftButton);
@@ -95,9 +99,11 @@ private slots:
         QCOMPARE(repetities.first().uren[1].inschrijvingIds.size(), 3);
 
         Repetitieoverzicht overzicht(*v.a, repetities, [](const Activiteit&) {});
-        overzicht.resize(560, overzicht.sizeHint().height());
+        overzicht.resize(560, overzicht.layout()->totalHeightForWidth(560));
         overzicht.show();
         QVERIFY(QTest::qWaitForWindowExposed(&overzicht));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         afdruk(overzicht, u"repetitieoverzicht"_s);
     }
 

@@ -14,6 +14,7 @@
 #include "Tarsendo/Toonmomenten/Uurrij.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QTest>
 
@@ -43,6 +44,8 @@ private slots:
             kaarten[i % 2]->menu()->actions().first()->trigger();
         QCOMPARE(blad.momentkaarten()[0]->chips().size(), 3);
         QVERIFY(blad.nietGeplaatst()->isVisible());
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         afdruk(blad, u"speelmomentenblad-blokken"_s);
 
         blad.momentkaarten()[2]->menu()->actions().first()->trigger();
@@ -59,9 +62,11 @@ private slots:
         QVERIFY(overzicht.nietGeplaatst()->isHidden());
         v.a->zetToonprogrammas(v.a->toonprogrammas() + QList{programmaVan(v.concert.id, u"onbekend"_s)});
         QCOMPARE(overzicht.nietGeplaatst()->text(), u"Nog in geen speelmoment: ?"_s);
-        overzicht.resize(560, overzicht.sizeHint().height());
+        overzicht.resize(560, overzicht.layout()->totalHeightForWidth(560));
         overzicht.show();
         QVERIFY(QTest::qWaitForWindowExposed(&overzicht));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
         afdruk(overzicht, u"speelmomentoverzicht"_s);
     }
 

@@ -1,6 +1,5 @@
 // The read-only overviews of a recital: rehearsal cards in the given order with their hours as
 // stored, play moments in time order with who has none yet, and a card that takes a click anywhere.
-#include "../Afdruk.h"
 #include "Repetitieopstelling.h"
 
 #include "Tarsendo/Toonmomenten/Repetitieoverzicht.h"
@@ -91,7 +90,6 @@ private slots:
         QCOMPARE(ids(geopend), (QStringList{u"R1"_s, u"R1"_s}));
         QCOMPARE(kaart->toolTip(), u"De repetitie openen en leerlingen inplannen"_s);
         QVERIFY(!overzicht.kaarten()[1]->findChild<QLabel*>(u"plaats"_s));
-        afdruk(overzicht, u"repetitieoverzicht"_s);
     }
 
     void nietGeplaatstVolgtDeWinkel() {
@@ -106,7 +104,6 @@ private slots:
         QCOMPARE(overzicht.nietGeplaatst()->textFormat(), Qt::PlainText);
         s.a->zetToonprogrammas({programmaVan(u"T"_s, u"E1"_s)});
         QVERIFY(overzicht.nietGeplaatst()->isHidden());
-        afdruk(overzicht, u"speelmomentoverzicht"_s);
     }
 };
 
