@@ -196,7 +196,7 @@ QList<Tijdvakkaart*> Repetitieblad::uurkaarten() const {
 
 void Repetitieblad::werkBij() {
     const RepetitiebladModel& m = *m_model;
-    m_kop->ondertitel()->setText(m.ondertitel());
+    zetTekst(m_kop->ondertitel(), m.ondertitel());
     m_toonmoment->zetKeuzes(m.toonmomentkeuzes());
     m_toonmoment->zetSelectie(m.toonmomentId());
     m_dag->zetWaarde(m.dag());
@@ -249,8 +249,10 @@ void Repetitieblad::werkUrenBij() {
         m_urenkolom->addWidget(kaart);
         gebleven.insert(uur.id, kaart);
     }
-    for (Tijdvakkaart* weg : std::as_const(m_kaarten))
+    for (Tijdvakkaart* weg : std::as_const(m_kaarten)) {
+        weg->hide();
         weg->deleteLater();
+    }
     m_kaarten = gebleven;
 }
 

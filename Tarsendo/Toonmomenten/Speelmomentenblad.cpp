@@ -194,8 +194,10 @@ void Speelmomentenblad::werkMomentenBij() {
         m_momentenkolom->addWidget(kaart);
         gebleven.insert(uur.id, kaart);
     }
-    for (Tijdvakkaart* weg : std::as_const(m_kaarten))
+    for (Tijdvakkaart* weg : std::as_const(m_kaarten)) {
+        weg->hide();
         weg->deleteLater();
+    }
     m_kaarten = gebleven;
 }
 
