@@ -47,6 +47,7 @@ private slots:
         QVERIFY(!blad.verwijderknop());
         QCOMPARE(blad.kop()->ondertitel()->text(), u"Voor Lenteconcert"_s);
         QVERIFY(!blad.academie()->isVisible());
+        afdruk(blad, u"repetitieblad-leeg"_s);
 
         QTest::mouseClick(blad.uurknop(), Qt::LeftButton);
         QVERIFY(blad.bewaarknop()->isEnabled());

@@ -12,6 +12,7 @@
 #include "Tarsendo/Toonmomenten/Speelmomentoverzicht.h"
 #include "Tarsendo/Toonmomenten/Tijdvakkaart.h"
 #include "Tarsendo/Toonmomenten/Uurrij.h"
+#include "Tarsendo/Venster/Platform.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -32,6 +33,7 @@ private slots:
         QVERIFY(blad.hint()->isVisible());
         QVERIFY(!blad.wisknop()->isVisible());
         QVERIFY(blad.bewaarknop()->isEnabled());
+        afdruk(blad, u"speelmomentenblad-blokmaker"_s);
 
         QTest::mouseClick(blad.blokknop(), Qt::LeftButton);
         QVERIFY(!blad.blokmaker()->isVisible());
@@ -47,6 +49,10 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
         afdruk(blad, u"speelmomentenblad-blokken"_s);
+        Platform::vasteBladmaat(&blad, 600, 480);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        afdruk(blad, u"speelmomentenblad-blokken-480"_s);
 
         blad.momentkaarten()[2]->menu()->actions().first()->trigger();
         QVERIFY(!blad.nietGeplaatst()->isVisible());
