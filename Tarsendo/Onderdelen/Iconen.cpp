@@ -150,6 +150,10 @@ const QHash<QString, QString>& tabel() {
         {u"checkmark.seal.fill"_s, u"vinkzegel"_s},
         {u"mappin.and.ellipse"_s, u"plaatsspeld"_s},
         {u"rectangle.split.3x1"_s, u"drieblokken"_s},
+        {u"arrow.up"_s, u"pijlomhoog"_s},
+        {u"arrow.down"_s, u"pijlomlaag"_s},
+        {u"checkmark.seal"_s, u"vinkcirkel"_s},
+        {u"text.cursor"_s, u"potlood"_s},
     };
     return namen;
 }

@@ -18,6 +18,7 @@
 #include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
-#include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,13 +39,13 @@ namespace {
 // A plain text box as high as its text, between `van` and `tot` lines; past that it scrolls.
 void laatGroeien(QPlainTextEdit* vak, int van, int tot) {
     const auto pasAan = [vak, van, tot] {
-        int lijnen = 0;
-        for (QTextBlock blok = vak->document()->begin(); blok.isValid(); blok = blok.next())
-            lijnen += blok.layout() ? std::max(1, blok.layout()->lineCount()) : 1;
+        // A plain text document measures its height in lines.
+        const int lijnen = std::max(1, int(vak->document()->size().height()));
         const int regels = std::clamp(lijnen, van, tot);
         const QMargins marge = vak->contentsMargins();
         vak->setFixedHeight(regels * vak->fontMetrics().lineSpacing() +
-                            2 * int(vak->document()->documentMargin()) + marge.top() + marge.bottom());
+                            2 * int(vak->document()->documentMargin()) + marge.top() + marge.bottom() + 4);
+        vak->setVerticalScrollBarPolicy(lijnen > tot ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     };
     pasAan();
     QObject::connect(vak->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
@@ -59,7 +59,6 @@ QPlainTextEdit* tekstvak(const QString& tekst, const QString& plaatshouder, cons
     vak->setPlainText(tekst);
     vak->setTabChangesFocus(true);
     vak->setFrameShape(QFrame::NoFrame);
-    vak->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     vak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return vak;
 }
@@ -402,10 +401,12 @@ QToolButton* Programmablad::maakRijmenu(const ProgrammabladModel::Rij& rij) {
                         [this, id, bestand] { bekijk(id, bestand.id); });
     if (!rij.bestanden.isEmpty())
         menu->addSeparator();
-    QAction* omhoog = menu->addAction(u"Omhoog"_s, m_model, [this, id] { m_model->verschuif(id, -1); });
+    QAction* omhoog = menu->addAction(Iconen::icoon(u"arrow.up"_s, Palet::primair()), u"Omhoog"_s, m_model,
+                                      [this, id] { m_model->verschuif(id, -1); });
     omhoog->setObjectName(u"omhoog"_s);
     omhoog->setEnabled(rij.kanOmhoog);
-    QAction* omlaag = menu->addAction(u"Omlaag"_s, m_model, [this, id] { m_model->verschuif(id, +1); });
+    QAction* omlaag = menu->addAction(Iconen::icoon(u"arrow.down"_s, Palet::primair()), u"Omlaag"_s, m_model,
+                                      [this, id] { m_model->verschuif(id, +1); });
     omlaag->setObjectName(u"omlaag"_s);
     omlaag->setEnabled(rij.kanOmlaag);
     menu->addSeparator();

@@ -220,6 +220,7 @@ private slots:
         overname->vinkje(u"W1|Rondo"_s)->click();
         overname->vinkje(u"W1|Allegro"_s)->click();
         QCOMPARE(overname->toevoegknop()->text(), u"Voeg 2 toe"_s);
+        QCoreApplication::processEvents();
         afdruk(*overname, u"repertoireovername"_s);
         QPointer<Repertoireovername> bewaakt(overname);
         QTest::keyClick(overname, Qt::Key_Return);
