@@ -135,6 +135,27 @@ private slots:
         QCOMPARE(s.opgeslagen()->notitie, u"Begeleider: Jan"_s);
     }
 
+    // The one way in: window-modal over its window, from the request whose id is the programme's;
+    // leaving the window saves at once; closed, the sheet goes.
+    void openUitKeuze() {
+        School s;
+        s.bewaar({});
+        QCOMPARE(s.keuze.id(), u"lente_"_s + s.deelnemer);
+        QWidget venster;
+        venster.show();
+        QPointer<Programmablad> blad = Programmablad::open(s.a, s.keuze, &venster);
+        QVERIFY(blad && blad->isVisible());
+        QCOMPARE(blad->windowModality(), Qt::WindowModal);
+        QCOMPARE(blad->model().keuze(), s.keuze);
+        blad->notitie()->setPlainText(u"Tempo 80"_s);
+        QEvent weg(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(blad, &weg);
+        QCOMPARE(s.opgeslagen()->notitie, u"Tempo 80"_s);
+        blad->gereed()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!blad);
+    }
+
     // A sheet destroyed with an edit waiting saves it, and the store's change reaches no widget.
     void laatBewarenNaSluiten() {
         School s;
