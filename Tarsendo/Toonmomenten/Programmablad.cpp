@@ -102,8 +102,7 @@ Programmablad::Programmablad(Administratie& administratie, Programmakeuze keuze,
     QScrollArea* vlak = rolvlak(Qt::ScrollBarAlwaysOn);
     vlak->setObjectName(u"rolvlak"_s);
     auto* inhoud = new QWidget;
-    inhoud->setAutoFillBackground(true);
-    inhoud->setPalette(Palet::legVlak(inhoud, Palet::kaartvlak()));
+    Palet::legPapier(inhoud);
     auto* kaarten = new QVBoxLayout(inhoud);
     kaarten->setContentsMargins(20, 20, 20, 20);
     kaarten->setSpacing(14);

@@ -33,12 +33,9 @@ Repertoireovername::Repertoireovername(Administratie& administratie, QString dee
     kolom->addWidget(kop);
 
     QScrollArea* vlak = rolvlak();
-    vlak->setAutoFillBackground(true);
-    vlak->setPalette(Palet::legVlak(vlak, Palet::kaartvlak()));
     m_lijst = new QWidget;
     m_lijst->setObjectName(u"lijst"_s);
-    m_lijst->setAutoFillBackground(true);
-    m_lijst->setPalette(Palet::legVlak(m_lijst, Palet::kaartvlak()));
+    Palet::legPapier(m_lijst);
     auto* lijstkolom = new QVBoxLayout(m_lijst);
     lijstkolom->setContentsMargins(20, 12, 20, 12);
     lijstkolom->setSpacing(0);
