@@ -19,6 +19,7 @@
 #include "Tarsendo/Venster/Platform.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -270,6 +271,15 @@ void Programmablad::toonKop() {
 }
 
 void Programmablad::toonStukken() {
+    // The field being typed in keeps the keyboard in the new rows.
+    QString focusStuk;
+    QString focusVeld;
+    if (QWidget* focus = QApplication::focusWidget(); focus && m_stukken && m_stukken->isAncestorOf(focus)) {
+        for (QWidget* w = focus; w && w != m_stukken; w = w->parentWidget())
+            if (w->property("stuk").isValid())
+                focusStuk = w->property("stuk").toString();
+        focusVeld = focus->objectName();
+    }
     // The old rows go later: a row may be rebuilt from inside its own menu or pill.
     if (m_stukken) {
         m_stukken->hide();
@@ -291,6 +301,12 @@ void Programmablad::toonStukken() {
     for (qsizetype i = 0; i < rijen.size(); ++i)
         kolom->addWidget(maakRij(rijen.at(i), i == 0));
     m_stukkenkolom->addWidget(m_stukken);
+    if (QWidget* houder = focusStuk.isEmpty() ? nullptr : rij(focusStuk))
+        if (auto* veld = houder->findChild<QWidget*>(focusVeld); veld && !focusVeld.isEmpty()) {
+            veld->setFocus(Qt::OtherFocusReason);
+            if (auto* vak = qobject_cast<QPlainTextEdit*>(veld))
+                vak->moveCursor(QTextCursor::End);
+        }
 }
 
 QWidget* Programmablad::maakRij(const ProgrammabladModel::Rij& rij, bool eerste) {

@@ -14,6 +14,7 @@
 #include "Tarsendo/Toonmomenten/Rollenkeuze.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,10 +202,14 @@ private slots:
         QVERIFY(toegang && toegang->state().checkable && toegang->state().checked);
     }
 
-    // The add menu: from the repertoire only with works on it; a free text becomes a free row.
+    // The add menu: from the repertoire only with works on it; a free text becomes a free row whose
+    // field takes the keyboard and keeps it when its row is made again.
     void toevoegmenu() {
         School s;
         Programmablad blad(s.a, s.keuze, s.klok);
+        blad.show();
+        blad.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&blad));
         QVERIFY(blad.findChild<QLabel*>(u"leeg"_s));
         QAction* uitRepertoire = actie(blad.toevoegknop(), u"uitRepertoire"_s);
         QVERIFY(uitRepertoire && !uitRepertoire->isEnabled());
@@ -220,6 +225,13 @@ private slots:
         QVERIFY(vrij);
         QCOMPARE(vrij->placeholderText(), ProgrammabladModel::vrijeplaatshouder);
         QCOMPARE(blad.rij(id)->findChild<QLabel*>(u"nummer"_s)->text(), u"1."_s);
+        QCOMPARE(QApplication::focusWidget(), vrij);
+        QTest::keyClicks(vrij, u"Toonladder"_s);
+        blad.model().wisselRol(id, Rol::keuzewerk);
+        auto* opnieuw = blad.rij(id)->findChild<QPlainTextEdit*>(u"vrijeTekst"_s);
+        QVERIFY(opnieuw != vrij);
+        QCOMPARE(QApplication::focusWidget(), opnieuw);
+        QCOMPARE(opnieuw->toPlainText(), u"Toonladder"_s);
         QVERIFY(!s.opgeslagen());
     }
 
