@@ -5,6 +5,8 @@
 #include "Diensten/GoogleViaWeb.h"
 #include "Diensten/Websessie.h"
 #include "Kern/Leerlingen/Leerlingfoto.h"
+#include "Kern/Lessen/Les.h"
+#include "Kern/Materiaal/Bijlagesoort.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Wolkapp.h"
@@ -242,6 +244,8 @@ QCoro::Task<bool> FirebaseAanmelding::meldAfEnWis() {
     wolk->aanmelding().meldAf();
     // The local photo copies are shared by whoever signs in here next; the file store keeps the photos.
     Leerlingfoto::wisLokaleFotos();
+    // Opened programme attachments are this teacher's alone.
+    Les::Bijlage::wisTijdelijkeBestanden(Bijlagesoort::programmakopieen);
     // The embedded database and its file queue are the only copy of the teacher's data on this
     // backend: they stay.
     if (wolk->isIngebouwd())

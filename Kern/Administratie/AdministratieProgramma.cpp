@@ -12,6 +12,7 @@
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Jaarplannen/Jaarplanbijlagefout.h"
 #include "Kern/Lessen/Les.h"
+#include "Kern/Materiaal/Bijlagesoort.h"
 
 #include <QPointer>
 
@@ -23,6 +24,19 @@ namespace {
 
 Programmasleutel sleutelVan(const Toonprogramma& programma) {
     return {.activiteitId = programma.activiteitId, .deelnemerId = programma.inschrijvingId};
+}
+
+// Where an attachment's file is stored: under the extension of its type, and for a type that was
+// once stored under "jpg" or "m4a" instead, also there. The ids must be safe path segments.
+QStringList programmabijlagepaden(const Bestandsopslag& bestanden, const QString& programmaId,
+                                  const Les::Bijlage& bijlage) {
+    QStringList paden{
+        bestanden.programmabijlagepad(programmaId, bijlage.id, Bijlagesoort::extensie(bijlage.soort))};
+    const QString vroeger =
+        bestanden.programmabijlagepad(programmaId, bijlage.id, bijlage.bestandsextensie());
+    if (vroeger != paden.first())
+        paden.append(vroeger);
+    return paden;
 }
 
 } // namespace
@@ -99,8 +113,8 @@ void Administratie::verwijderToonprogramma(const Toonprogramma& programma) {
     for (const Les::Bijlage& bijlage : std::as_const(bijlagen)) {
         if (!Padsegment::isVeilig(id) || !Padsegment::isVeilig(bijlage.id))
             continue;
-        const QString pad = bestanden->programmabijlagepad(id, bijlage.id, bijlage.bestandsextensie());
-        wisBestand(bestanden, pad);
+        for (const QString& pad : programmabijlagepaden(*bestanden, id, bijlage))
+            wisBestand(bestanden, pad);
     }
     opAchtergrond([id](Bewaarplaats& b) { return b.verwijderToonprogramma(id); },
                   u"Programma "_s + Weergave::aangehaald(id));
@@ -129,7 +143,7 @@ QCoro::Task<Les::Bijlage> Administratie::voegProgrammabijlageToe(QByteArray data
     const Les::Bijlage bijlage = nieuweBijlage(naam, soort, std::nullopt);
     if (!Padsegment::isVeilig(programma.id))
         throw Jaarplanbijlagefout::nietBewaard(naam, u"het programma heeft geen bruikbare id"_s);
-    const QString pad = bestanden->programmabijlagepad(programma.id, bijlage.id, bijlage.bestandsextensie());
+    const QString pad = programmabijlagepaden(*bestanden, programma.id, bijlage).first();
     const QString reden = co_await laadBijlageOp(bestanden, std::move(data), pad, soort);
     if (!reden.isEmpty())
         throw Jaarplanbijlagefout::nietBewaard(naam, reden);
@@ -151,10 +165,11 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalProgrammabijlage(Les::
     const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
     if (!Padsegment::isVeilig(programma.id) || !Padsegment::isVeilig(bijlage.id))
         co_return std::nullopt;
-    try {
-        co_return co_await bestanden->haalOp(
-            bestanden->programmabijlagepad(programma.id, bijlage.id, bijlage.bestandsextensie()));
-    } catch (...) {
+    for (const QString& pad : programmabijlagepaden(*bestanden, programma.id, bijlage)) {
+        try {
+            co_return co_await bestanden->haalOp(pad);
+        } catch (...) {
+        }
     }
     co_return std::nullopt;
 }
@@ -167,6 +182,6 @@ void Administratie::verwijderProgrammabijlage(const Les::Bijlage& bijlage, const
     huidig.bijlagen.removeIf([&bijlage](const Les::Bijlage& b) { return b.id == bijlage.id; });
     bewaarToonprogramma(huidig);
     if (Padsegment::isVeilig(programma.id) && Padsegment::isVeilig(bijlage.id))
-        wisBestand(m_bestanden,
-                   m_bestanden->programmabijlagepad(programma.id, bijlage.id, bijlage.bestandsextensie()));
+        for (const QString& pad : programmabijlagepaden(*m_bestanden, programma.id, bijlage))
+            wisBestand(m_bestanden, pad);
 }

@@ -6,6 +6,7 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Tijdwaarde.h"
+#include "Kern/Materiaal/Bijlagesoort.h"
 #include "Kern/Opslagvorm/Documentschrijver.h"
 
 #include <QCborArray>
@@ -58,11 +59,18 @@ std::optional<QString> Les::Bijlage::duurTekst() const {
 
 namespace {
 
-// A name from a document as one path segment: separators and NUL become "-".
-QString alsSegment(QString naam) {
+// A name from a document as one path segment: separators and NUL become "-", and the name is cut
+// (between characters) so that it fits a file name of 255 bytes with `achter` after it.
+QString alsSegment(QString naam, const QString& achter) {
     for (QChar& teken : naam) {
         if (teken == u'/' || teken == u'\\' || teken == u'\0')
             teken = u'-';
+    }
+    const qsizetype ruimte = 255 - achter.toUtf8().size();
+    while (!naam.isEmpty() && naam.toUtf8().size() > ruimte) {
+        naam.chop(1);
+        if (!naam.isEmpty() && naam.back().isHighSurrogate())
+            naam.chop(1);
     }
     return naam;
 }
@@ -91,15 +99,18 @@ void eigenMap(const QString& map) {
 
 } // namespace
 
-QString Les::Bijlage::tijdelijkBestand(const QByteArray& gegevens, const QString& standaardnaam) const {
+QString Les::Bijlage::tijdelijkBestand(const QByteArray& gegevens, const QString& standaardnaam,
+                                       const QString& submap) const {
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QDir basis(cache + u"/Lesbijlagen"_s);
+    if (!Padsegment::isVeilig(submap))
+        throw Bestandsfout(cache, u"de map heeft geen bruikbare naam"_s);
+    const QDir basis(cache + u'/' + submap);
     // The id names a folder of its own; one that could climb out of it or name several is refused.
     if (!Padsegment::isVeilig(id))
         throw Bestandsfout(basis.filePath(id), u"de bijlage heeft geen bruikbare id"_s);
     const QString map = basis.filePath(id);
-    const QString bestand =
-        map + u'/' + alsSegment(naam.isEmpty() ? standaardnaam : naam) + u'.' + bestandsextensie();
+    const QString achter = u'.' + Bijlagesoort::extensie(soort);
+    const QString bestand = map + u'/' + alsSegment(naam.isEmpty() ? standaardnaam : naam, achter) + achter;
     if (!QDir().mkpath(cache))
         throw Bestandsfout(cache, u"de map kon niet worden gemaakt"_s);
     eigenMap(basis.path());
@@ -112,6 +123,12 @@ QString Les::Bijlage::tijdelijkBestand(const QByteArray& gegevens, const QString
     if (uit.write(gegevens) != gegevens.size() || !uit.commit())
         throw Bestandsfout(bestand, uit.errorString());
     return bestand;
+}
+
+void Les::Bijlage::wisTijdelijkeBestanden(const QString& map) {
+    if (!Padsegment::isVeilig(map))
+        return;
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + u'/' + map).removeRecursively();
 }
 
 QCborMap Les::Bijlage::naarDocument() const {

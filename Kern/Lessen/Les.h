@@ -37,12 +37,16 @@ struct Les {
         // "m:ss" of `duur`; nothing without a duration.
         std::optional<QString> duurTekst() const;
 
-        // Writes the data in one step to <cache folder>/Lesbijlagen/<id>/<naam>.<extension>
-        // (the default name when `naam` is empty, every "/" and "\" a "-"), replacing a file of that
-        // name, and gives the file's path. The folders are the user's alone (0700; refused when they
-        // are a link or another user's) and so is the file (0600). An id that is no single safe folder
-        // name is refused. Throws Bestandsfout.
-        QString tijdelijkBestand(const QByteArray& gegevens, const QString& standaardnaam) const;
+        // Writes the data in one step to <cache folder>/<submap>/<id>/<naam>.<extension>
+        // (the default name when `naam` is empty, every "/", "\" and NUL a "-", cut to fit 255 bytes
+        // with the extension, which is `Bijlagesoort::extensie`), replacing a file of that name, and
+        // gives the file's path. The folders are the user's alone (0700; refused when they are a link
+        // or another user's) and so is the file (0600). An id that is no single safe folder name is
+        // refused. Throws Bestandsfout.
+        QString tijdelijkBestand(const QByteArray& gegevens, const QString& standaardnaam,
+                                 const QString& submap = QStringLiteral("Lesbijlagen")) const;
+        // Removes <cache folder>/<map> with every copy in it.
+        static void wisTijdelijkeBestanden(const QString& map);
 
         // Every key in order; `duur` only when present.
         QCborMap naarDocument() const;
