@@ -60,13 +60,14 @@ std::optional<QString> Les::Bijlage::duurTekst() const {
 namespace {
 
 // A name from a document as one path segment: separators and NUL become "-", and the name is cut
-// (between characters) so that it fits a file name of 255 bytes with `achter` after it.
+// (between characters) so that with `achter` after it, and the ".XXXXXX" of the atomic write's
+// temporary twin, it fits a file name of 255 bytes.
 QString alsSegment(QString naam, const QString& achter) {
     for (QChar& teken : naam) {
         if (teken == u'/' || teken == u'\\' || teken == u'\0')
             teken = u'-';
     }
-    const qsizetype ruimte = 255 - achter.toUtf8().size();
+    const qsizetype ruimte = 255 - 7 - achter.toUtf8().size();
     while (!naam.isEmpty() && naam.toUtf8().size() > ruimte) {
         naam.chop(1);
         if (!naam.isEmpty() && naam.back().isHighSurrogate())

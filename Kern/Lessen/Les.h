@@ -38,7 +38,7 @@ struct Les {
         std::optional<QString> duurTekst() const;
 
         // Writes the data in one step to <cache folder>/<submap>/<id>/<naam>.<extension>
-        // (the default name when `naam` is empty, every "/", "\" and NUL a "-", cut to fit 255 bytes
+        // (the default name when `naam` is empty, every "/", "\" and NUL a "-", cut to fit 248 bytes
         // with the extension, which is `Bijlagesoort::extensie`), replacing a file of that name, and
         // gives the file's path. The folders are the user's alone (0700; refused when they are a link
         // or another user's) and so is the file (0600). An id that is no single safe folder name is

@@ -78,6 +78,8 @@ const QHash<QString, QString>& tabel() {
         {u"ellipsis.circle"_s, u"puntjescirkel"_s},
         {u"paperplane"_s, u"papiervlieger"_s},
         {u"paperclip"_s, u"papierklem"_s},
+        {u"photo"_s, u"foto"_s},
+        {u"rectangle.on.rectangle"_s, u"dia"_s},
         {u"text.alignleft"_s, u"tekstlinks"_s},
         {u"link"_s, u"schakel"_s},
         {u"macwindow"_s, u"venster"_s},

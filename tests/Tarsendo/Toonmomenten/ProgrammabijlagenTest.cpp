@@ -1,0 +1,214 @@
+// The attachments card on screen: a drop of a PDF and an archive, the rows and their menu, the
+// rename question, and a PDF opened in the preview; with pictures of the empty card, of three
+// attachments and of the preview.
+#include "../../Kern/Nepbestandsopslag.h"
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+#include "../Bibliotheek/Kijkbestanden.h"
+
+#include "Kern/Academies/Voorbeeld.h"
+#include "Kern/Materiaal/Bijlagesoort.h"
+#include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Toonmomenten/Programmabijlagen.h"
+
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Kaartopstelling : Opstelling {
+    std::shared_ptr<Nepbestandsopslag> opslag = std::make_shared<Nepbestandsopslag>(g);
+    Administratie* a = nullptr;
+    Toonprogramma programma;
+
+    Kaartopstelling() {
+        bestanden = opslag;
+        a = &maak(record<Leerkracht>([](Leerkracht& r) { r.id = u"L1"_s; }));
+        zetVoorbeeld(*a);
+        programma = Toonprogramma::nieuw(u"T"_s, Voorbeeld::inschrijvingen().first().id, Schooljaar{2026});
+        a->zetToonprogrammas({programma});
+    }
+    const Toonprogramma& bewaard() const { return a->toonprogrammas().first(); }
+    QString pad(const Les::Bijlage& b) const {
+        return u"leerkrachten/L1/toonprogrammas/"_s + programma.id + u'/' + b.id + u'.' +
+               Bijlagesoort::extensie(b.soort);
+    }
+};
+
+// A card in a window of the programme sheet's width.
+struct Venster {
+    QWidget w;
+    Programmabijlagen* kaart;
+    Venster(Administratie& a, const Toonprogramma& p) {
+        auto* lagen = new QVBoxLayout(&w);
+        lagen->setContentsMargins(16, 16, 16, 16);
+        kaart = new Programmabijlagen(a, p);
+        lagen->addWidget(kaart);
+        lagen->addStretch(1);
+        w.resize(560, 360);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+};
+
+bool laatVallen(QWidget& doel, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint plek = doel.rect().center();
+    QDragEnterEvent binnen(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&doel, &binnen);
+    QDropEvent val(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&doel, &val);
+    return val.isAccepted();
+}
+
+QString titelVan(QWidget* rij) {
+    return rij->findChild<QLabel*>(u"titel"_s)->text();
+}
+
+} // namespace
+
+class ProgrammabijlagenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_tijdelijk.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_tijdelijk.path() + u"/cache"_s));
+    }
+
+    void leegEnEenDrop() {
+        Kaartopstelling o;
+        Venster v(*o.a, o.programma);
+        Programmabijlagen& k = *v.kaart;
+        QVERIFY(k.leeg()->isVisible());
+        QVERIFY(!k.aantal()->isVisible());
+        QVERIFY(!k.bezigwiel()->isVisible());
+        afdruk(v.w, u"programmabijlagen-leeg"_s);
+
+        const QString pdf = m_tijdelijk.filePath(u"reglement.pdf"_s);
+        const QString zip = m_tijdelijk.filePath(u"partituren.zip"_s);
+        for (const QString& pad : {pdf, zip}) {
+            QFile f(pad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4 inhoud");
+        }
+        QVERIFY(laatVallen(k, {QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(zip)}));
+        QTRY_VERIFY(!k.model()->bezig());
+        QCOMPARE(o.bewaard().bijlagen.size(), 1);
+        QCOMPARE(o.bewaard().bijlagen.first().naam, u"reglement"_s);
+        QCOMPARE(o.opslag->bestanden.value(o.pad(o.bewaard().bijlagen.first())),
+                 QByteArray("%PDF-1.4 inhoud"));
+        QCOMPARE(k.rijen().size(), 1);
+        QCOMPARE(titelVan(k.rijen().first()), u"reglement"_s);
+        QCOMPARE(k.rijen().first()->findChild<QLabel*>(u"ondertitel"_s)->text(), u"PDF · 15 oktober 2025"_s);
+        QCOMPARE(k.rijen().first()->toolTip(), u"Openen"_s);
+        QVERIFY(k.aantal()->isVisible());
+        QCOMPARE(k.aantal()->text(), u"1"_s);
+        QVERIFY(!k.leeg()->isVisible());
+        QVERIFY(k.voegToeKnop()->isEnabled());
+        QVERIFY(k.meldingvenster());
+        QCOMPARE(k.meldingvenster()->text(),
+                 u"Niet toegevoegd: partituren. Een pdf, een Word-, Excel- of PowerPoint-bestand, tekst, "
+                 u"een afbeelding of geluid kan wel."_s);
+        QCOMPARE(k.meldingvenster()->textFormat(), Qt::PlainText);
+        k.meldingvenster()->buttons().first()->click();
+        QTRY_VERIFY(!k.meldingvenster());
+        QCOMPARE(k.model()->melding(), std::nullopt);
+    }
+
+    void drieBijlagenMenuEnVoorbeeld() {
+        Kaartopstelling o;
+        Toonprogramma p = o.programma;
+        const QDateTime op = dagInBrussel(2026, 3, 2);
+        p.bijlagen = {
+            Les::Bijlage{u"B1"_s, u"Reglement toonmoment"_s, u"application/pdf"_s, op, std::nullopt},
+            Les::Bijlage{u"B2"_s, u"Foto podium"_s, u"image/jpeg"_s, op.addDays(1), std::nullopt},
+            Les::Bijlage{u"B3"_s, QString(),
+                         u"application/vnd.openxmlformats-officedocument."
+                         u"wordprocessingml.document"_s,
+                         op.addDays(2), std::nullopt},
+        };
+        o.a->bewaarToonprogramma(p);
+        o.opslag->bestanden.insert(o.pad(p.bijlagen[0]), pdfVan(2));
+        Venster v(*o.a, o.bewaard());
+        Programmabijlagen& k = *v.kaart;
+        QCOMPARE(k.rijen().size(), 3);
+        QCOMPARE(titelVan(k.rijen()[2]), u"Bijlage"_s);
+        QCOMPARE(k.aantal()->text(), u"3"_s);
+        afdruk(v.w, u"programmabijlagen-drie"_s);
+
+        // The menu in order, and the rename question starting from the stored (empty) name.
+        std::unique_ptr<QMenu> menu(k.maakMenu(p.bijlagen[2], &v.w));
+        QStringList punten;
+        for (QAction* actie : menu->actions())
+            punten.append(actie->isSeparator() ? u"-"_s : actie->text());
+        QCOMPARE(punten, (QStringList{u"Openen"_s, u"Naam wijzigen…"_s, u"-"_s, u"Bijlage verwijderen…"_s}));
+        menu->actions()[1]->trigger();
+        QVERIFY(k.naamvraag());
+        QCOMPARE(k.naamveld()->text(), QString());
+        QCOMPARE(k.naamveld()->placeholderText(), u"Bijvoorbeeld: reglement toonmoment"_s);
+        QTest::keyClicks(k.naamveld(), u" Programma "_s);
+        k.naamvraag()->findChild<QPushButton*>(u"bewaar"_s)->click();
+        QTRY_VERIFY(!k.naamvraag());
+        QCOMPARE(o.bewaard().bijlagen[2].naam, u"Programma"_s);
+        QTRY_COMPARE(titelVan(k.rijen()[2]), u"Programma"_s);
+
+        // A click on the PDF's row fetches it and shows its pages.
+        QTest::mouseClick(k.rijen()[0], Qt::LeftButton);
+        QTRY_VERIFY(k.voorbeeld());
+        Bijlagevoorbeeld& voorbeeld = *k.voorbeeld();
+        QVERIFY(voorbeeld.pdf());
+        QCOMPARE(voorbeeld.pdf()->document()->pageCount(), 2);
+        QVERIFY(voorbeeld.pad().startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                           u"/Programmabijlagen/B1/"_s));
+        QVERIFY(!voorbeeld.andersknop());
+        QTRY_VERIFY(voorbeeld.isVisible());
+        voorbeeld.resize(820, 700);
+        afdruk(voorbeeld, u"programmabijlagen-voorbeeld-pdf"_s);
+        voorbeeld.reject();
+        QTRY_VERIFY(!k.voorbeeld());
+        QCOMPARE(k.model()->bekijken().has_value(), false);
+    }
+
+    // A kind without a preview offers the system's program, and only on that click.
+    void voorbeeldZonderWeergave() {
+        const QString pad = m_tijdelijk.filePath(u"blad.docx"_s);
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("docx");
+        f.close();
+        Bijlagevoorbeeld voorbeeld(pad, Les::Bijlage{u"B"_s,
+                                                     u"blad"_s,
+                                                     u"application/vnd.openxmlformats-officedocument."
+                                                     u"wordprocessingml.document"_s,
+                                                     {},
+                                                     std::nullopt});
+        QVERIFY(voorbeeld.andersknop());
+        QCOMPARE(voorbeeld.andersknop()->text(), u"Openen met een ander programma"_s);
+        QVERIFY(!voorbeeld.pdf());
+    }
+
+private:
+    QTemporaryDir m_tijdelijk;
+};
+
+QTEST_MAIN(ProgrammabijlagenTest)
+#include "ProgrammabijlagenTest.moc"
