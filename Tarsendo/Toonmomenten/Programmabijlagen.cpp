@@ -3,6 +3,7 @@
 #include "Kern/Materiaal/Bijlagesoort.h"
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
 #include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bestandsval.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
@@ -111,7 +112,7 @@ public:
         rij->addWidget(new Symbooltegel(Bijlagesoort::symbool(bijlage.soort), {30, 14, 7}));
         auto* tekst = new QVBoxLayout;
         tekst->setSpacing(1);
-        m_titel = tekstlabel(ProgrammabijlagenModel::titel(bijlage), Letters::body(), Palet::primair());
+        m_titel = afkaplabel(ProgrammabijlagenModel::titel(bijlage), Letters::body(), Palet::primair());
         m_titel->setObjectName(u"titel"_s);
         tekst->addWidget(m_titel);
         m_ondertitel =

@@ -154,6 +154,17 @@ private slots:
         QCOMPARE(titelVan(k.rijen()[2]), u"Bijlage"_s);
         QCOMPARE(k.aantal()->text(), u"3"_s);
         afdruk(v.w, u"programmabijlagen-drie"_s);
+        // A long name gives way to the narrow sheet instead of widening it.
+        Toonprogramma lang = o.bewaard();
+        lang.bijlagen[1].naam = u"Foto van het podium in de grote zaal met de vleugel en de lessenaars"_s;
+        o.a->bewaarToonprogramma(lang);
+        v.w.resize(360, 300);
+        QTRY_COMPARE(titelVan(k.rijen()[1]), lang.bijlagen[1].naam);
+        QTRY_VERIFY(k.rijen()[1]->isVisible() && k.rijen()[1]->height() > 0);
+        QVERIFY(v.kaart->width() <= 360);
+        afdruk(v.w, u"programmabijlagen-smal"_s);
+        o.a->bewaarToonprogramma(p);
+        v.w.resize(560, 360);
 
         // The menu in order, and the rename question starting from the stored (empty) name.
         std::unique_ptr<QMenu> menu(k.maakMenu(p.bijlagen[2], &v.w));
@@ -182,6 +193,8 @@ private slots:
         QVERIFY(!voorbeeld.andersknop());
         QTRY_VERIFY(voorbeeld.isVisible());
         voorbeeld.resize(820, 700);
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+            QTest::qWait(500); // the pages are drawn in the background; only the picture waits
         afdruk(voorbeeld, u"programmabijlagen-voorbeeld-pdf"_s);
         voorbeeld.reject();
         QTRY_VERIFY(!k.voorbeeld());
