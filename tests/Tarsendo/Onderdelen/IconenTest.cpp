@@ -1,4 +1,6 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
+
+#include "Kern/Materiaal/Bijlagesoort.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkinhoud.h"
 #include "Tarsendo/Instellingen/VakkenkiezerModel.h"
 #include "Tarsendo/Planner/NaamregelModel.h"
@@ -58,6 +60,13 @@ private slots:
              {NaamregelModel::opVoorkeur, NaamregelModel::nietGekozen, NaamregelModel::heeftLesuur,
               NaamregelModel::verzet, UurkaartModel::gemengdteken})
             QTest::addRow("voorstel: %s", qPrintable(teken.symbool)) << teken.symbool;
+        // The attachments card: its header and the symbol of every kind of file.
+        QTest::addRow("bijlagen: paperclip") << u"paperclip"_s;
+        for (const auto& soort :
+             {u"application/pdf"_s, u"image/png"_s, u"audio/mpeg"_s, u"text/plain"_s,
+              u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s,
+              u"application/vnd.openxmlformats-officedocument.presentationml.presentation"_s})
+            QTest::addRow("bijlage: %s", qPrintable(soort)) << Bijlagesoort::symbool(soort);
     }
     void elkSymboolHeeftEenTekening() {
         QFETCH(QString, symbool);
