@@ -6,6 +6,7 @@
 #include "../Afdruk.h"
 #include "../Bibliotheek/Kijkbestanden.h"
 
+#include "Geluid/StilleSpeler.h"
 #include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Materiaal/Bijlagesoort.h"
 #include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -201,22 +203,51 @@ private slots:
         QCOMPARE(k.model()->bekijken().has_value(), false);
     }
 
-    // A kind without a preview offers the system's program, and only on that click.
-    void voorbeeldZonderWeergave() {
-        const QString pad = m_tijdelijk.filePath(u"blad.docx"_s);
-        QFile f(pad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("docx");
-        f.close();
-        Bijlagevoorbeeld voorbeeld(pad, Les::Bijlage{u"B"_s,
-                                                     u"blad"_s,
-                                                     u"application/vnd.openxmlformats-officedocument."
-                                                     u"wordprocessingml.document"_s,
-                                                     {},
-                                                     std::nullopt});
-        QVERIFY(voorbeeld.andersknop());
-        QCOMPARE(voorbeeld.andersknop()->text(), u"Openen met een ander programma"_s);
-        QVERIFY(!voorbeeld.pdf());
+    // Each kind in its own view; sound plays the copy's bytes, and a kind without a view offers the
+    // system's program instead.
+    void voorbeeldPerSoort() {
+        const auto schrijf = [this](const QString& naam, const QByteArray& data) {
+            const QString pad = m_tijdelijk.filePath(naam);
+            QFile f(pad);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(data);
+            return pad;
+        };
+        const auto bijlage = [](const QString& soort) {
+            return Les::Bijlage{u"B"_s, u"blad"_s, soort, {}, std::nullopt};
+        };
+        {
+            QImage beeld(40, 30, QImage::Format_RGB32);
+            beeld.fill(Qt::red);
+            const QString pad = m_tijdelijk.filePath(u"foto.png"_s);
+            QVERIFY(beeld.save(pad));
+            Bijlagevoorbeeld v(pad, bijlage(u"image/png"_s));
+            QVERIFY(v.beeld());
+            QCOMPARE(v.beeld()->pixmap().size(), QSize(40, 30)); // never enlarged
+        }
+        {
+            Bijlagevoorbeeld v(schrijf(u"uitleg.txt"_s, "Eerst de toonladder."), bijlage(u"text/plain"_s));
+            QVERIFY(v.tekst());
+            QCOMPARE(v.tekst()->toPlainText(), u"Eerst de toonladder."_s);
+            QVERIFY(v.tekst()->isReadOnly());
+        }
+        {
+            auto stil = std::make_unique<StilleSpeler>();
+            StilleSpeler* speler = stil.get();
+            Bijlagevoorbeeld v(schrijf(u"stem.mp3"_s, "mp3"), bijlage(u"audio/mpeg"_s), std::move(stil));
+            QVERIFY(v.speelknop());
+            v.speelknop()->click();
+            QTRY_COMPARE(speler->gekregen, QByteArray("mp3"));
+            QCOMPARE(v.speelknop()->text(), u"Pauzeer"_s);
+        }
+        {
+            Bijlagevoorbeeld v(
+                schrijf(u"blad.docx"_s, "docx"),
+                bijlage(u"application/vnd.openxmlformats-officedocument.wordprocessingml.document"_s));
+            QVERIFY(v.andersknop());
+            QCOMPARE(v.andersknop()->text(), u"Openen met een ander programma"_s);
+            QVERIFY(!v.pdf() && !v.beeld() && !v.tekst() && !v.speelknop());
+        }
     }
 
 private:
