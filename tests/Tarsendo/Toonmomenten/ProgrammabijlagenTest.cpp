@@ -131,6 +131,8 @@ private slots:
                  u"Niet toegevoegd: partituren. Een pdf, een Word-, Excel- of PowerPoint-bestand, tekst, "
                  u"een afbeelding of geluid kan wel."_s);
         QCOMPARE(k.meldingvenster()->textFormat(), Qt::PlainText);
+        QTRY_VERIFY(k.meldingvenster()->isVisible());
+        afdruk(*k.meldingvenster(), u"programmabijlagen-melding"_s);
         k.meldingvenster()->buttons().first()->click();
         QTRY_VERIFY(!k.meldingvenster());
         QCOMPARE(k.model()->melding(), std::nullopt);
@@ -179,6 +181,8 @@ private slots:
         QCOMPARE(k.naamveld()->text(), QString());
         QCOMPARE(k.naamveld()->placeholderText(), u"Bijvoorbeeld: reglement toonmoment"_s);
         QTest::keyClicks(k.naamveld(), u" Programma "_s);
+        QTRY_VERIFY(k.naamvraag()->isVisible());
+        afdruk(*k.naamvraag(), u"programmabijlagen-naam"_s);
         k.naamvraag()->findChild<QPushButton*>(u"bewaar"_s)->click();
         QTRY_VERIFY(!k.naamvraag());
         QCOMPARE(o.bewaard().bijlagen[2].naam, u"Programma"_s);
