@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -436,8 +438,9 @@ void Programmabijlagen::toonVoorbeeld() {
     }
     if (m_voorbeeld && m_voorbeeld->pad() == bekijken->pad)
         return;
-    if (m_voorbeeld)
-        m_voorbeeld->close();
+    // Another attachment opened meanwhile takes the old preview's place.
+    if (QPointer<Bijlagevoorbeeld> oud = std::exchange(m_voorbeeld, nullptr))
+        oud->close();
     auto* voorbeeld = new Bijlagevoorbeeld(bekijken->pad, bekijken->bijlage, nullptr, window());
     voorbeeld->setAttribute(Qt::WA_DeleteOnClose);
     voorbeeld->setWindowModality(Qt::WindowModal);

@@ -14,6 +14,7 @@
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Toonmomenten/Programmabijlagen.h"
 
+#include <QBuffer>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -202,7 +203,20 @@ private slots:
         if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
             QTest::qWait(500); // the pages are drawn in the background; only the picture waits
         afdruk(voorbeeld, u"programmabijlagen-voorbeeld-pdf"_s);
-        voorbeeld.reject();
+        // Another attachment opened meanwhile takes the preview's place.
+        QImage beeld(60, 40, QImage::Format_RGB32);
+        beeld.fill(Qt::darkCyan);
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(beeld.save(&buffer, "JPEG"));
+        o.opslag->bestanden.insert(o.pad(p.bijlagen[1]), jpeg);
+        QTest::mouseClick(k.rijen()[1], Qt::LeftButton);
+        QTRY_VERIFY(k.voorbeeld() && k.voorbeeld()->beeld());
+        QTRY_VERIFY(k.voorbeeld()->isVisible());
+        QVERIFY(k.model()->bekijken());
+        QCOMPARE(k.model()->bekijken()->bijlage.id, u"B2"_s);
+        k.voorbeeld()->reject();
         QTRY_VERIFY(!k.voorbeeld());
         QCOMPARE(k.model()->bekijken().has_value(), false);
     }
