@@ -1,17 +1,17 @@
 #pragma once
 
+#include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
 #include "Tarsendo/Toonmomenten/ProgrammabijlagenModel.h"
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
-class Bijlagevoorbeeld;
 class Pilknop;
-class QDialog;
 class QLabel;
-class QLineEdit;
 class QMenu;
-class QMessageBox;
 class QVBoxLayout;
 class Verwijderingsvraag;
 

@@ -13,6 +13,7 @@
 #include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Repertoire/Programmakiesblad.h"
+#include "Tarsendo/Toonmomenten/Programmabijlagen.h"
 #include "Tarsendo/Toonmomenten/Repertoireovername.h"
 #include "Tarsendo/Toonmomenten/Rollenkeuze.h"
 #include "Tarsendo/Venster/Bladhoogte.h"
@@ -182,7 +183,6 @@ Programmablad::Programmablad(Administratie& administratie, Programmakeuze keuze,
         toonKop();
         toonStukken();
     });
-    connect(m_model, &ProgrammabladModel::opgeslagenGewijzigd, this, &Programmablad::toonBijlagen);
     // Closing the sheet in any way, or leaving its window, saves what is still waiting.
     m_model->volg(this);
 
@@ -242,23 +242,10 @@ void Programmablad::keyPressEvent(QKeyEvent* gebeurtenis) {
     QDialog::keyPressEvent(gebeurtenis);
 }
 
-QWidget* Programmablad::maakBijlagenkaart() {
-    // A stand-in until the attachments card is built: it gets the stored programme, not the copy.
-    const Toonprogramma programma = m_model->opgeslagen();
-    Blokkaart* kaart = Blokkaart::metKolom(10);
-    kaart->setProperty("programma", programma.id);
-    kaart->setProperty("bijlagen", programma.bijlagen.size());
-    kaart->kolom()->addWidget(new Kaartkop(u"Bijlagen"_s, u"paperclip"_s));
-    kaart->kolom()->addWidget(tekstlabel(u"Bijlagen volgen."_s, Letters::callout(), Palet::secundair()));
-    return kaart;
-}
-
 void Programmablad::toonBijlagen() {
-    if (m_bijlagen) {
-        m_bijlagen->hide();
-        m_bijlagen->deleteLater();
-    }
-    m_bijlagen = maakBijlagenkaart();
+    // Made once, from the programme as stored (not the copy): the card follows the store itself, so an
+    // add run in progress keeps its messages while the sheet saves.
+    m_bijlagen = new Programmabijlagen(m_administratie, m_model->opgeslagen());
     m_bijlagen->setObjectName(u"bijlagenkaart"_s);
     m_bijlagenkolom->addWidget(m_bijlagen);
 }

@@ -8,6 +8,7 @@ class Administratie;
 class Bladknop;
 class Bladkop;
 class Pilknop;
+class Programmabijlagen;
 class QPlainTextEdit;
 class QToolButton;
 class QVBoxLayout;
@@ -32,7 +33,7 @@ public:
     ProgrammabladModel& model() const { return *m_model; }
     QToolButton* toevoegknop() const { return m_toevoegen; }
     QPlainTextEdit* notitie() const { return m_notitie; }
-    QWidget* bijlagenkaart() const { return m_bijlagen; }
+    Programmabijlagen* bijlagenkaart() const { return m_bijlagen; }
     Verwijderingsvraag* vraag() const { return m_vraag; }
     Bladknop* gereed() const { return m_gereed; }
     Pilknop* weghaalknop() const { return m_weghalen; }
@@ -48,7 +49,6 @@ protected:
 
 private:
     // The attachments card of the programme as the store holds it now.
-    QWidget* maakBijlagenkaart();
     void toonBijlagen();
     void toonKop();
     void toonStukken();
@@ -68,7 +68,7 @@ private:
     QVBoxLayout* m_stukkenkolom = nullptr;
     QWidget* m_stukken = nullptr;
     QVBoxLayout* m_bijlagenkolom = nullptr;
-    QWidget* m_bijlagen = nullptr;
+    Programmabijlagen* m_bijlagen = nullptr;
     QPlainTextEdit* m_notitie = nullptr;
     Pilknop* m_weghalen = nullptr;
     Bladknop* m_gereed = nullptr;

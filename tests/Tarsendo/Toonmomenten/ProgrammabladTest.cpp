@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Repertoire/Programmakiesblad.h"
+#include "Tarsendo/Toonmomenten/Programmabijlagen.h"
 #include "Tarsendo/Toonmomenten/Programmablad.h"
 #include "Tarsendo/Toonmomenten/Repertoireovername.h"
 #include "Tarsendo/Toonmomenten/Rollenkeuze.h"
@@ -175,14 +176,14 @@ private slots:
         School s;
         s.bewaar({}, {bijlage(u"B1"_s)});
         Programmablad blad(s.a, s.keuze, s.klok);
-        QWidget* eerste = blad.bijlagenkaart();
-        QCOMPARE(eerste->property("programma").toString(), s.keuze.id());
-        QCOMPARE(eerste->property("bijlagen").toInt(), 1);
+        Programmabijlagen* kaart = blad.bijlagenkaart();
+        QCOMPARE(kaart->rijen().size(), 1);
         Toonprogramma elders = *s.opgeslagen();
         elders.bijlagen.append(bijlage(u"B2"_s));
         s.a.bewaarToonprogramma(elders);
-        QVERIFY(blad.bijlagenkaart() != eerste);
-        QCOMPARE(blad.bijlagenkaart()->property("bijlagen").toInt(), 2);
+        // The same card follows the store: a run in progress keeps its messages.
+        QCOMPARE(blad.bijlagenkaart(), kaart);
+        QCOMPARE(kaart->rijen().size(), 2);
         QCOMPARE(blad.model().programma().bijlagen.size(), 1);
     }
 
