@@ -373,6 +373,13 @@ void HoofdSchermModel::nieuwInAgenda(Zijbalkkeuze keuze, Agendaverzoek verzoek) 
     wijzig([verzoek](Stand& s) { s.agendaverzoek = verzoek; });
 }
 
+std::optional<Agendaverzoek> HoofdSchermModel::neemAgendaverzoek() {
+    const std::optional<Agendaverzoek> verzoek = m_stand.agendaverzoek;
+    if (verzoek)
+        wijzig([](Stand& s) { s.agendaverzoek.reset(); });
+    return verzoek;
+}
+
 bool HoofdSchermModel::dagmailBezig() const {
     return m_stand.dagmail && m_stand.dagmail->bezigMet().has_value();
 }

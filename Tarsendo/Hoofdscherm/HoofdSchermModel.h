@@ -333,6 +333,9 @@ public:
     void toonInstelling(std::optional<Instelling> pagina);
     void toonLes(const QString& lesId);
     void nieuwInAgenda(Zijbalkkeuze keuze, Agendaverzoek verzoek);
+    // What a calendar screen does with a request: it takes it and leaves none behind before acting,
+    // so each request is acted on once and the same one can be sent again at once.
+    std::optional<Agendaverzoek> neemAgendaverzoek();
     void dagmailTonen();
     void naarLesweergave(const Inschrijving& inschrijving, const std::optional<QDateTime>& datum);
     void naarGroepslesOpDag(const QString& lesuurId, const QDateTime& datum);

@@ -8,26 +8,6 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace {
-
-// The symbol in the accent colour on a pale accent circle.
-QPixmap symboolInCirkel(const QString& icoon, qreal verhouding) {
-    QPixmap cirkel(QSize(52, 52) * verhouding);
-    cirkel.setDevicePixelRatio(verhouding);
-    cirkel.fill(Qt::transparent);
-    QPainter schilder(&cirkel);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    schilder.setPen(Qt::NoPen);
-    schilder.setBrush(Palet::accentvlak());
-    schilder.drawEllipse(QRectF(0, 0, 52, 52));
-    const QPixmap symbool = Iconen::beeld(icoon, Palet::accent(), 22, verhouding);
-    const QSizeF maat = QSizeF(symbool.size()) / symbool.devicePixelRatio();
-    schilder.drawPixmap(QPointF((52 - maat.width()) / 2, (52 - maat.height()) / 2), symbool);
-    return cirkel;
-}
-
-} // namespace
-
 Placeholder::Placeholder(const QString& tekst, const std::optional<QString>& icoon, QWidget* ouder)
     : QWidget(ouder), m_tekst(tekst), m_icoon(icoon) {
     auto* lagen = new QVBoxLayout(this);
@@ -38,7 +18,7 @@ Placeholder::Placeholder(const QString& tekst, const std::optional<QString>& ico
         auto* beeld = new QLabel;
         beeld->setObjectName(QStringLiteral("symbool"));
         beeld->setFixedSize(52, 52);
-        beeld->setPixmap(symboolInCirkel(*icoon, devicePixelRatioF()));
+        beeld->setPixmap(symboolInCirkel(*icoon, 52, devicePixelRatioF()));
         lagen->addWidget(beeld, 0, Qt::AlignHCenter);
     }
     auto* label = new QLabel(tekst);
@@ -69,4 +49,19 @@ void Placeholder::legOver(Placeholder*& leeg, const std::optional<QString>& teks
         leeg->setGeometry(vlak->rect());
         leeg->raise();
     }
+}
+
+QPixmap Placeholder::symboolInCirkel(const QString& icoon, int maat, qreal verhouding) {
+    QPixmap cirkel(QSize(maat, maat) * verhouding);
+    cirkel.setDevicePixelRatio(verhouding);
+    cirkel.fill(Qt::transparent);
+    QPainter schilder(&cirkel);
+    schilder.setRenderHint(QPainter::Antialiasing);
+    schilder.setPen(Qt::NoPen);
+    schilder.setBrush(Palet::accentvlak());
+    schilder.drawEllipse(QRectF(0, 0, maat, maat));
+    const QPixmap symbool = Iconen::beeld(icoon, Palet::accent(), 22, verhouding);
+    const QSizeF grootte = QSizeF(symbool.size()) / symbool.devicePixelRatio();
+    schilder.drawPixmap(QPointF((maat - grootte.width()) / 2, (maat - grootte.height()) / 2), symbool);
+    return cirkel;
 }

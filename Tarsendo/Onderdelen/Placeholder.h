@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -19,6 +20,10 @@ public:
     // An empty state laid over `vlak` while there is a text: made, replaced when the text changes, and
     // removed without one. It lets the pointer through to what lies under it.
     static void legOver(Placeholder*& leeg, const std::optional<QString>& tekst, QWidget* vlak);
+
+    // The look of the symbol of an empty state: the symbol in the accent colour, 22 points, on a pale
+    // accent circle of `maat` points.
+    static QPixmap symboolInCirkel(const QString& icoon, int maat, qreal verhouding);
 
 private:
     QString m_tekst;

@@ -139,6 +139,7 @@ private slots:
     void meldingVolgtDeVoorrang();
     void dagmailWordtGevolgd();
     void vensteracties();
+    void agendaverzoekWordtEenmaalGenomen();
     void laadfoutEnBewaarfout();
     void hulpbestemming();
     void archiefEenmaalBijGearchiveerd();
@@ -910,6 +911,26 @@ void HoofdSchermModelTest::meldingVolgtDeVoorrang() {
     v.a().zetNevenrooster(Roosterjaar{Schooljaar{2024}, {}, {}});
     QCOMPARE(soort(), S::tijd);
     QCOMPARE(m.werkbalkmelding()->tijd->soort, Model::Tijdmelding::Soort::schooljaar);
+}
+
+// A screen that takes the request as soon as the window tells of it acts once per request, also when
+// the same request comes twice in a row.
+void HoofdSchermModelTest::agendaverzoekWordtEenmaalGenomen() {
+    Vaste v;
+    Model& m = v.maak(Z::activiteiten);
+    QList<Agendaverzoek> genomen;
+    connect(&m, &Model::gewijzigd, &m, [&] {
+        if (const std::optional<Agendaverzoek> verzoek = m.neemAgendaverzoek())
+            genomen.append(*verzoek);
+    });
+    const Agendaverzoek toonmoment{Agendaverzoek::Soort::nieuw, Activiteit::Soort::toonmoment};
+    m.nieuwInAgenda(Z::activiteiten, toonmoment);
+    m.nieuwInAgenda(Z::activiteiten, toonmoment);
+    m.wijzig([](Model::Stand& s) { s.agendaverzoek = Agendaverzoek{Agendaverzoek::Soort::agendas, {}}; });
+    m.naarVandaag();
+    QCOMPARE(genomen, (QList<Agendaverzoek>{toonmoment, toonmoment, {Agendaverzoek::Soort::agendas, {}}}));
+    QVERIFY(!m.stand().agendaverzoek);
+    QVERIFY(!m.neemAgendaverzoek());
 }
 
 void HoofdSchermModelTest::vensteracties() {
