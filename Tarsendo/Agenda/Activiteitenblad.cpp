@@ -408,6 +408,7 @@ void Activiteitenblad::toonLesvrij() {
         m_lesvrijvorm = vorm;
         // Rebuilt later than now: the box that asked for it may be among them.
         QLayout* lagen = m_lesvrij->layout();
+        m_lesvrijvakken.clear();
         while (QLayoutItem* item = lagen->takeAt(0)) {
             if (QWidget* w = item->widget()) {
                 w->hide();
@@ -425,15 +426,17 @@ void Activiteitenblad::toonLesvrij() {
                 connect(vak, &QCheckBox::toggled, model,
                         [model, id](bool aan) { model->zetLesvrijVoor(id, aan); });
                 lagen->addWidget(vak);
+                m_lesvrijvakken.append(vak);
             }
         } else {
             QCheckBox* vak = vinkje(u"Geen les op deze dag(en)"_s);
             connect(vak, &QCheckBox::toggled, model, &ActiviteitenbladModel::zetLesvrij);
             lagen->addWidget(vak);
+            m_lesvrijvakken.append(vak);
         }
         static_cast<QHBoxLayout*>(lagen)->addStretch(1);
     }
-    for (QCheckBox* vak : lesvrijvinkjes()) {
+    for (QCheckBox* vak : std::as_const(m_lesvrijvakken)) {
         const QString id = vak->property("academie").toString();
         bool aan = m.velden().lesvrij;
         for (const ActiviteitenbladModel::Academievinkje& v : vinkjes)
@@ -441,14 +444,6 @@ void Activiteitenblad::toonLesvrij() {
                 aan = v.aan;
         zetVinkje(vak, aan);
     }
-}
-
-QList<QCheckBox*> Activiteitenblad::lesvrijvinkjes() const {
-    QList<QCheckBox*> uit;
-    for (QCheckBox* vak : m_lesvrij->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
-        if (!vak->isHidden())
-            uit.append(vak);
-    return uit;
 }
 
 void Activiteitenblad::bewaar() {

@@ -46,7 +46,7 @@ public:
     QLabel* watregel() const { return m_watregel; }
     QWidget* eindeVoorBeginregel() const { return m_eindeVoorBegin; }
     // The boxes of the lesson-free row.
-    QList<QCheckBox*> lesvrijvinkjes() const;
+    const QList<QCheckBox*>& lesvrijvinkjes() const { return m_lesvrijvakken; }
     Bladknop* bewaarknop() const { return m_bewaarknop; }
     Bladknop* annuleerknop() const { return m_annuleer; }
 
@@ -88,6 +88,7 @@ private:
     Optioneeldatumveld* m_eindeTijd = nullptr;
     Formregel* m_lesvrijrij = nullptr;
     QWidget* m_lesvrij = nullptr;
+    QList<QCheckBox*> m_lesvrijvakken;
     QString m_lesvrijvorm; // what the lesson-free row shows, to rebuild it only when that changes
     Formregel* m_herinneringrij = nullptr;
     QCheckBox* m_herinnering = nullptr;
