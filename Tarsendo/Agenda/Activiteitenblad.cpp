@@ -11,6 +11,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
@@ -215,9 +216,9 @@ QWidget* Activiteitenblad::wanneerkaart() {
     m_wanneerrijen->addWidget(m_eindrij);
 
     m_lesvrij = new QWidget;
-    auto* lesvrijlagen = new QHBoxLayout(m_lesvrij);
+    // Long academy names go on to a next line instead of widening the sheet.
+    auto* lesvrijlagen = new Stroom(14, m_lesvrij);
     lesvrijlagen->setContentsMargins(0, 0, 0, 0);
-    lesvrijlagen->setSpacing(14);
     m_lesvrijrij = new Formregel(u"Lesvrij"_s, m_lesvrij);
     m_wanneerrijen->addWidget(m_lesvrijrij);
 
@@ -434,7 +435,6 @@ void Activiteitenblad::toonLesvrij() {
             lagen->addWidget(vak);
             m_lesvrijvakken.append(vak);
         }
-        static_cast<QHBoxLayout*>(lagen)->addStretch(1);
     }
     for (QCheckBox* vak : std::as_const(m_lesvrijvakken)) {
         const QString id = vak->property("academie").toString();

@@ -90,6 +90,8 @@ private slots:
         QVERIFY(!b.bewaarknop()->isEnabled());
         QTest::keyClicks(b.titelveld(), u"Klasconcert"_s);
         QVERIFY(b.bewaarknop()->isEnabled());
+        b.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&b));
         QTest::keyClick(b.titelveld(), Qt::Key_Return);
         QCOMPARE(v.bewaard.size(), 1);
         QCOMPARE(v.bewaard.first().titel, u"Klasconcert"_s);
@@ -107,6 +109,13 @@ private slots:
         QCOMPARE(b.watregel()->text(), u"Leeg laten mag: dan heet deze gewoon “Toonmoment”."_s);
         QVERIFY(b.bewaarknop()->isEnabled());
         afdruk(b, u"toonmoment-nieuw"_s);
+        // On a low window the sheet keeps its floor and scrolls; the buttons stay in view.
+        QCOMPARE(Activiteitenblad::hoogte(300), 420);
+        QCOMPARE(Activiteitenblad::hoogte(std::nullopt), 900);
+        b.setFixedHeight(Activiteitenblad::hoogte(300));
+        verwerkGebeurtenissen();
+        QVERIFY(b.bewaarknop()->mapTo(&b, QPoint(0, b.bewaarknop()->height())).y() <= b.height());
+        afdruk(b, u"toonmoment-laagst"_s);
 
         // Switching the kind changes the title; the date to follow hides the day's rows.
         emit b.findChild<Kiesveld*>()->gekozen(static_cast<int>(Activiteit::Soort::andere));

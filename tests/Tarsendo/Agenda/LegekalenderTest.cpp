@@ -3,6 +3,7 @@
 #include "Tarsendo/Agenda/Legekalender.h"
 
 #include "Afdruk.h"
+#include "Tarsendo/Onderdelen/Palet.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -31,6 +32,7 @@ private slots:
 
     void langeUitlegBreekt() {
         QWidget vlak;
+        Palet::legPapier(&vlak);
         vlak.resize(1000, 700);
         const QString uitleg = u"Voeg een activiteit toe met de plusknop, of volg de agenda van je academie: "
                                u"dan komen de proeven, toonmomenten en vrije dagen vanzelf hier te staan, "
