@@ -87,6 +87,7 @@ private slots:
     void lesvrij();
     void herinnering_data();
     void herinnering();
+    void datumVolgt();
     void eigenAgenda();
     void bestaandeWijzigen_data();
     void bestaandeWijzigen();
@@ -104,6 +105,11 @@ void ActiviteitenbladModelTest::nieuwBlad() {
     QVERIFY(m.velden().metProgramma);
     QVERIFY(!m.velden().notitieThuis);
     QCOMPARE(m.notitieregel(), std::optional(M::notitieAlleenVoorJou));
+    m.zetNotitieThuis(true);
+    QVERIFY(!m.notitieregel());
+    QCOMPARE(naamOfStreep(m.soortkeuzes(), static_cast<int>(S::andere)), u"Andere"_s);
+    QCOMPARE(m.soortkeuzes().size(), 3);
+    QCOMPARE(m.soortkeuzes().first().naam, u"Toonmoment"_s);
     QVERIFY(!m.toontAcademie());
 
     Blad twee;
@@ -327,6 +333,32 @@ void ActiviteitenbladModelTest::herinnering() {
     QCOMPARE(r.datumVolgt, datumVolgt);
     m.zetHerinnering(false);
     QVERIFY(!m.velden().herinnerOp);
+}
+
+// While the date is to follow nothing of the day counts; unticking the programme ends the date to follow.
+void ActiviteitenbladModelTest::datumVolgt() {
+    Blad b;
+    M& m = b.open(std::nullopt, S::toonmoment);
+    m.zetHeleDag(true);
+    m.zetLesvrij(true);
+    m.zetHerinnering(true);
+    m.zetDatumVolgt(true);
+    QVERIFY(!m.toontDatum());
+    Activiteit r = b.bewaar();
+    QVERIFY(r.datumVolgt);
+    QVERIFY(!r.lesvrij && r.lesvrijVoor.isEmpty());
+    QVERIFY(!r.herinnerOp);
+    QCOMPARE(r.datum, dag(10, 15)); // the start is kept all the same
+
+    Blad c;
+    M& n = c.open(std::nullopt, S::andere);
+    n.zetTitel(u"Voorspeelavond"_s);
+    n.zetMetProgramma(true);
+    n.zetDatumVolgt(true);
+    n.zetMetProgramma(false);
+    QVERIFY(!n.toontDatumVolgt() && n.toontDatum());
+    r = c.bewaar();
+    QVERIFY(!r.datumVolgt && !r.metProgramma);
 }
 
 // An agenda of one academy takes that academy; one deleted before saving is saved as none.

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -126,6 +127,29 @@ private slots:
         QCOMPARE(rijen(b.kaart(u"Wanneer"_s)), QStringList{u"Datum volgt"_s});
         b.bewaarknop()->click();
         QVERIFY(v.bewaard.first().datumVolgt);
+    }
+
+    // The one way in: window-modal in front of its window; "Annuleer" hands nothing over and the sheet
+    // goes.
+    void openEnAnnuleer() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        zetVoorbeeld(a);
+        QWidget venster;
+        venster.resize(1000, 700);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        int bewaard = 0;
+        QPointer<Activiteitenblad> blad = Activiteitenblad::open(
+            a, std::nullopt, Activiteit::Soort::technischeProef, true, [&](const Activiteit&) { ++bewaard; },
+            &venster);
+        QVERIFY(blad->isVisible());
+        QCOMPARE(blad->windowModality(), Qt::WindowModal);
+        QCOMPARE(blad->kop()->titel()->text(), u"Technische proef toevoegen"_s);
+        QVERIFY(blad->model().velden().metProgramma);
+        blad->annuleerknop()->click();
+        QTRY_VERIFY(!blad);
+        QCOMPARE(bewaard, 0);
     }
 
     // A whole day with two academies and none chosen: one box per academy.
