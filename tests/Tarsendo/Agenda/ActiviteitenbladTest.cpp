@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -117,6 +118,18 @@ private slots:
         verwerkGebeurtenissen();
         QVERIFY(b.bewaarknop()->mapTo(&b, QPoint(0, b.bewaarknop()->height())).y() <= b.height());
         afdruk(b, u"toonmoment-laagst"_s);
+
+        // A day in another school year than the one shown is told, not saved out of sight.
+        auto* jaar = b.findChild<QLabel*>(u"schooljaar"_s);
+        QVERIFY(!jaar->isVisible());
+        v.m().zetDatum(dagInBrussel(2027, 9, 10, 19));
+        QVERIFY(jaar->isVisible());
+        QVERIFY(jaar->text().startsWith(u"Staat in schooljaar 2027–2028"_s));
+        verwerkGebeurtenissen();
+        b.findChild<QScrollArea*>()->ensureWidgetVisible(jaar);
+        afdruk(b, u"toonmoment-ander-schooljaar"_s);
+        v.m().zetDatum(dagInBrussel(2026, 10, 14, 19));
+        QVERIFY(!jaar->isVisible());
 
         // Switching the kind changes the title; the date to follow hides the day's rows.
         emit b.findChild<Kiesveld*>()->gekozen(static_cast<int>(Activiteit::Soort::andere));
