@@ -4,6 +4,7 @@
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Instellingen/Academieinstellingen.h"
 #include "Tarsendo/Instellingen/Jaarovergang.h"
+#include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
 #include "Tarsendo/Instellingen/Schooljaarinstellingen.h"
 #include "Wolk/Wolkapp.h"
 
@@ -59,6 +60,9 @@ std::optional<Paginamaker> maker(Instelling pagina) {
             return schooljaarpagina(hoofd, voorkeuren);
         });
     case Instelling::jaarplannen:
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*) -> QWidget* {
+            return new Jaarplaninstellingen(hoofd.administratie());
+        });
     case Instelling::ouderportaal:
     case Instelling::mijnAccount:
         break;
