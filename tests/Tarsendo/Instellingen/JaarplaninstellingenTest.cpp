@@ -1,0 +1,310 @@
+// The year-plan settings page with the goals card: the count line and menus as the teacher sees them,
+// rows that change when a goal is hidden, texts shown as typed, the goal editor opened from a row and
+// from the menu, the questions, and the result of reading and saving a spreadsheet.
+#include "../Afdruk.h"
+#include "../Jaarplannen/Doelenwinkel.h"
+
+#include "Kern/Jaarplannen/Onderwijsdoelen.h"
+#include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
+#include "Tarsendo/Jaarplannen/Doelbewerker.h"
+#include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+QAction* actie(QMenu* menu, const QString& tekst) {
+    for (QAction* a : menu->actions())
+        if (a->text() == tekst)
+            return a;
+    return nullptr;
+}
+
+// The badges a row shows, in order.
+QStringList badges(QWidget* rij) {
+    QStringList uit;
+    for (QLabel* l : rij->findChildren<QLabel*>(u"badge"_s))
+        uit.append(l->text());
+    return uit;
+}
+
+QLabel* tekstVan(QWidget* rij) {
+    return rij->findChild<QLabel*>(u"tekst"_s);
+}
+
+std::unique_ptr<Jaarplaninstellingen> pagina(Administratie& a) {
+    auto p = std::make_unique<Jaarplaninstellingen>(a);
+    p->resize(900, 1000);
+    p->show();
+    return p;
+}
+
+QStringList knopteksten(QMessageBox* vraag) {
+    QStringList uit;
+    for (QAbstractButton* k : vraag->buttons())
+        uit.append(k->text());
+    return uit;
+}
+
+} // namespace
+
+class JaarplaninstellingenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Nothing adjusted, then one goal hidden through its row's menu.
+    void verbergen() {
+        Doelenwinkel w;
+        auto p = pagina(w.a);
+        Leerplandoelbeheer* kaart = p->doelkaart();
+        QVERIFY(kaart->aanpassingsregel()->text().startsWith(
+            u"Je gebruikt de doelen zoals ze officieel geschreven zijn. Klik op een doel"_s));
+        QVERIFY(!actie(kaart->aanpassenmenu(), u"Alles herstellen…"_s)->isEnabled());
+        QVERIFY(!actie(kaart->aanpassenmenu(), u"Eigen doelen als rekenblad bewaren…"_s)->isEnabled());
+        QCOMPARE(kaart->doelrijen().size(), 2);
+        QVERIFY(kaart->richtingkiezer()->isHidden());
+        QCOMPARE(kaart->graadkiezer()->currentText(), u"2de graad"_s);
+
+        QMenu* menu = kaart->doelrij(u"G2a"_s)->findChild<QToolButton*>(u"doelmenu"_s)->menu();
+        QVERIFY(menu);
+        emit menu->aboutToShow();
+        actie(menu, u"Verbergen in het jaarplan"_s)->trigger();
+        QVERIFY(kaart->aanpassingsregel()->text().startsWith(u"Je paste 1 doel aan of voegde het toe."_s));
+        QVERIFY(actie(kaart->aanpassenmenu(), u"Alles herstellen…"_s)->isEnabled());
+        QWidget* rij = kaart->doelrij(u"G2a"_s);
+        QCOMPARE(badges(rij), QStringList{u"verborgen"_s});
+        QVERIFY(tekstVan(rij)->font().strikeOut());
+        QVERIFY(badges(kaart->doelrij(u"G2b"_s)).isEmpty());
+        QVERIFY(!tekstVan(kaart->doelrij(u"G2b"_s))->font().strikeOut());
+    }
+
+    // A grade with directions shows the direction picker; choosing lists the other direction.
+    void richting() {
+        Doelenwinkel w;
+        auto p = pagina(w.a);
+        Leerplandoelbeheer* kaart = p->doelkaart();
+        QComboBox* graad = kaart->graadkiezer();
+        graad->setCurrentIndex(graad->findData(qint64(4)));
+        emit graad->activated(graad->currentIndex());
+        QVERIFY(!kaart->richtingkiezer()->isHidden());
+        QCOMPARE(kaart->richtingkiezer()->currentText(), u"Vertolkend"_s);
+        QVERIFY(kaart->doelrij(u"G4v"_s) && !kaart->doelrij(u"G4c"_s));
+        QComboBox* richting = kaart->richtingkiezer();
+        richting->setCurrentIndex(richting->findData(u"creerend"_s));
+        emit richting->activated(richting->currentIndex());
+        QVERIFY(!kaart->doelrij(u"G4v"_s) && kaart->doelrij(u"G4c"_s));
+    }
+
+    // Codes and texts of own goals reach the screen as typed, never as markup.
+    void alsGetypt() {
+        Doelenwinkel w;
+        const QString id = w.eigenDoel(u"<i>T</i>"_s, u"<b>Vet</b> spelen"_s);
+        auto p = pagina(w.a);
+        QWidget* rij = p->doelkaart()->doelrij(id);
+        QVERIFY(rij);
+        QCOMPARE(tekstVan(rij)->text(), u"<b>Vet</b> spelen"_s);
+        QCOMPARE(tekstVan(rij)->textFormat(), Qt::PlainText);
+        QCOMPARE(rij->findChild<QLabel*>(u"code"_s)->text(), u"<i>T</i>"_s);
+        QCOMPARE(rij->findChild<QLabel*>(u"code"_s)->textFormat(), Qt::PlainText);
+        QCOMPARE(badges(rij), QStringList{u"eigen doel"_s});
+    }
+
+    // A click on the row and "Tekst aanpassen…" open the same editor; Escape closes it unsaved.
+    void bewerkerVanRij() {
+        Doelenwinkel w;
+        auto p = pagina(w.a);
+        QWidget* rij = p->doelkaart()->doelrij(u"G2a"_s);
+        QTest::mouseClick(tekstVan(rij), Qt::LeftButton);
+        QVERIFY(p->bewerker());
+        Doelbewerker* blad = p->bewerker();
+        QCOMPARE(blad->model().bewerking(), Doelbewerking::doel(u"G2a"_s));
+        QVERIFY(blad->officieleKaart() && blad->notitie() && !blad->codeveld() && !blad->rubriekkiezer());
+        QCOMPARE(blad->tekstveld()->toPlainText(), u"De leerlingen zingen."_s);
+        QCOMPARE(blad->minimumSize(), QSize(520, 360));
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        blad->tekstveld()->setPlainText(QString());
+        QVERIFY(blad->bewaarknop()->isEnabled());
+        QTest::keyClick(blad, Qt::Key_Escape);
+        QTRY_VERIFY(!p->bewerker());
+        QVERIFY(w.a.doelaanpassingen().isEmpty());
+
+        QMenu* menu = p->doelkaart()->doelrij(u"G2a"_s)->findChild<QToolButton*>(u"doelmenu"_s)->menu();
+        emit menu->aboutToShow();
+        actie(menu, u"Tekst aanpassen…"_s)->trigger();
+        QVERIFY(p->bewerker());
+        QCOMPARE(p->bewerker()->model().bewerking(), Doelbewerking::doel(u"G2a"_s));
+        p->bewerker()->reject();
+        QTRY_VERIFY(!p->bewerker());
+    }
+
+    // A new own goal: "Bewaar" waits for a text; Return saves it and closes.
+    void nieuwDoel() {
+        Doelenwinkel w;
+        auto p = pagina(w.a);
+        actie(p->doelkaart()->aanpassenmenu(), u"Eigen doel toevoegen…"_s)->trigger();
+        Doelbewerker* blad = p->bewerker();
+        QVERIFY(blad);
+        QCOMPARE(blad->kop()->titel()->text(), u"Eigen doel"_s);
+        QVERIFY(!blad->officieleKaart() && !blad->notitie() && blad->codeveld() && blad->rubriekkiezer());
+        QCOMPARE(blad->rubriekkiezer()->currentIndex(), 0);
+        QVERIFY(!blad->bewaarknop()->isEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        QTest::keyClicks(blad->codeveld(), u"T2.1"_s);
+        blad->tekstveld()->setFocus();
+        QTest::keyClicks(blad->tekstveld(), u"  "_s);
+        QVERIFY(!blad->bewaarknop()->isEnabled());
+        QTest::keyClick(blad->tekstveld(), Qt::Key_Return);
+        QVERIFY(p->bewerker());
+        QTest::keyClicks(blad->tekstveld(), u"Improviseren"_s);
+        QVERIFY(blad->bewaarknop()->isEnabled());
+        QTest::keyClick(blad->tekstveld(), Qt::Key_Return);
+        QTRY_VERIFY(!p->bewerker());
+        QCOMPARE(p->doelmodel().eigenDoelen().size(), 1);
+        QCOMPARE(p->doelmodel().eigenDoelen().first().code, u"T2.1"_s);
+        QVERIFY(p->doelkaart()->aanpassingsregel()->text().startsWith(u"Je paste 1 doel"_s));
+    }
+
+    // Deleting an own goal asks first; the restore-all question offers keeping the own goals.
+    void vragen() {
+        Doelenwinkel w;
+        const QString id = w.eigenDoel(u"T2.1"_s, u"Improviseren"_s);
+        auto p = pagina(w.a);
+        QMenu* menu = p->doelkaart()->doelrij(id)->findChild<QToolButton*>(u"doelmenu"_s)->menu();
+        emit menu->aboutToShow();
+        actie(menu, u"Verwijder…"_s)->trigger();
+        QCOMPARE(p->verwijderingsvraag().titel(), u"Het eigen doel \u201CT2.1\u201D verwijderen?"_s);
+        QVERIFY(p->doelkaart()->doelrij(id));
+
+        actie(p->doelkaart()->aanpassenmenu(), u"Alles herstellen…"_s)->trigger();
+        QVERIFY(p->herstelvraag());
+        QCOMPARE(p->herstelvraag()->text(), u"Alle leerplandoelen herstellen?"_s);
+        // The platform orders the answers by their roles.
+        QStringList antwoorden = knopteksten(p->herstelvraag());
+        antwoorden.sort();
+        QCOMPARE(antwoorden, (QStringList{u"Annuleer"_s, u"Herstel de officiële doelen"_s,
+                                          u"Herstel en verwijder ook mijn eigen doelen"_s}));
+        p->herstelvraag()->close();
+
+        p->verwijderingsvraag().bevestig();
+        QTRY_VERIFY(!p->doelkaart()->doelrij(id));
+        QVERIFY(p->doelmodel().eigenDoelen().isEmpty());
+    }
+
+    // The alert after reading a file, its warnings cut after eight; an unreadable file says why.
+    void inlezen() {
+        Doelenwinkel w;
+        auto p = pagina(w.a);
+        QTemporaryDir map;
+        QFile bestand(map.filePath(u"doelen.csv"_s));
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        QByteArray inhoud = "Graad;Code;Tekst\n3;D3.8;Samen spelen\n";
+        for (int i = 0; i < 10; ++i)
+            inhoud += "geen;X" + QByteArray::number(i) + ";Fout <b>" + QByteArray::number(i) + "</b>\n";
+        bestand.write(inhoud);
+        bestand.close();
+        p->leesIn(bestand.fileName());
+        QMessageBox* melding = p->melding();
+        QVERIFY(melding);
+        QCOMPARE(melding->text(), u"1 eigen leerplandoel ingelezen."_s);
+        const QStringList regels = melding->informativeText().split(u'\n');
+        QCOMPARE(regels.size(), 10);
+        QCOMPARE(regels.first(), u"Niet alles kon gelezen worden:"_s);
+        const auto gelezen = std::get<Eigendoelenbestand::Inlezing>(
+            Eigendoelenbestand::lees(inhoud, Onderwijsdoelen::rubrieknamen()));
+        QVERIFY(gelezen.waarschuwingen.size() > 8);
+        QCOMPARE(regels.mid(1, 8), gelezen.waarschuwingen.first(8));
+        QCOMPARE(regels.last(), u"… en nog "_s + QString::number(gelezen.waarschuwingen.size() - 8));
+        QCOMPARE(knopteksten(melding), QStringList{u"OK"_s});
+        QCOMPARE(melding->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s)->textFormat(), Qt::PlainText);
+        QCOMPARE(p->doelmodel().graad(), 3);
+        QCOMPARE(p->doelkaart()->graadkiezer()->currentText(), u"3de graad"_s);
+        melding->close();
+
+        p->leesIn(map.filePath(u"weg.csv"_s));
+        QTRY_VERIFY(p->melding() && p->melding() != melding);
+        QCOMPARE(p->melding()->text(),
+                 Eigendoelenbestand::beschrijving(Eigendoelenbestand::Fout::onleesbaar));
+    }
+
+    // A spreadsheet written whole; a file that cannot be written says so.
+    void bewaren() {
+        Doelenwinkel w;
+        auto p = pagina(w.a);
+        QTemporaryDir map;
+        const LeerplandoelbeheerModel::Uitvoer uitvoer = p->doelmodel().voorbeeld();
+        const QString pad = map.filePath(uitvoer.naam);
+        QVERIFY(p->bewaar(uitvoer, pad));
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QCOMPARE(bestand.readAll(), uitvoer.bestand.alsUitvoerbestand().data);
+        QVERIFY(!p->melding());
+
+        QVERIFY(!p->bewaar(uitvoer, map.filePath(u"geen-map/"_s + uitvoer.naam)));
+        QVERIFY(p->melding());
+        QCOMPARE(p->melding()->objectName(), u"bewaarfout"_s);
+        QVERIFY(p->melding()->informativeText().contains(u"geen-map"_s));
+    }
+
+    // Pictures of the page with the sample school and the official goals: grade 4 "vertolkend" with an
+    // own goal and a reworded one, and the editor in both modes.
+    void afdrukken() {
+        Opstelling o;
+        Doelenbron bron{Onderwijsdoelen::officieleDoelen()};
+        Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
+                        std::nullopt,
+                        std::make_shared<GeenBestandsopslag>(),
+                        &bron,
+                        o.klok,
+                        o.voorkeuren};
+        zetVoorbeeld(a);
+        const QList<Onderwijsdoel> vierde = bron.doelenVoorGraad(4, u"vertolkend"_s);
+        QVERIFY(vierde.size() >= 2);
+        a.zetEigenTekst(vierde.first().id,
+                        u"De leerlingen vertolken een stuk naar eigen keuze voor publiek."_s);
+        a.zetDoelVerborgen(vierde.last().id, true);
+        const QString eigen = a.voegEigenDoelToe(4, u"vertolkend"_s, 3, u"T4.1"_s,
+                                                 u"De leerlingen spelen samen in een kamerensemble."_s)
+                                  ->id;
+        Jaarplaninstellingen p(a);
+        p.resize(1100, 1300);
+        p.doelmodel().zetGraad(4);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        Leerplandoelbeheer* kaart = p.doelkaart();
+        QCOMPARE(badges(kaart->doelrij(vierde.first().id)), QStringList{u"eigen tekst"_s});
+        QCOMPARE(badges(kaart->doelrij(vierde.last().id)), QStringList{u"verborgen"_s});
+        QCOMPARE(badges(kaart->doelrij(eigen)), QStringList{u"eigen doel"_s});
+        afdruk(p, u"jaarplaninstellingen-doelen-4de-graad"_s);
+
+        QTest::mouseClick(tekstVan(kaart->doelrij(vierde.first().id)), Qt::LeftButton);
+        QVERIFY(p.bewerker());
+        QVERIFY(QTest::qWaitForWindowExposed(p.bewerker()));
+        afdruk(*p.bewerker(), u"doelbewerker-officieel"_s);
+        p.bewerker()->resize(p.bewerker()->minimumSize());
+        QTest::qWait(50);
+        afdruk(*p.bewerker(), u"doelbewerker-officieel-kleinst"_s);
+        p.bewerker()->reject();
+        QTRY_VERIFY(!p.bewerker());
+        QTest::mouseClick(tekstVan(kaart->doelrij(eigen)), Qt::LeftButton);
+        QVERIFY(p.bewerker());
+        QVERIFY(!p.bewerker()->model().isOfficieel());
+        QVERIFY(QTest::qWaitForWindowExposed(p.bewerker()));
+        afdruk(*p.bewerker(), u"doelbewerker-eigen-doel"_s);
+        p.bewerker()->reject();
+        QTRY_VERIFY(!p.bewerker());
+    }
+};
+
+QTEST_MAIN(JaarplaninstellingenTest)
+#include "JaarplaninstellingenTest.moc"
