@@ -5,6 +5,7 @@
 #include "Tarsendo/Instellingen/Paginakolom.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartsectie.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Onderdeelstandin.h"
@@ -50,10 +51,10 @@ Jaarplaninstellingen::Jaarplaninstellingen(Administratie& administratie, QWidget
     kolom->addLayout(kop);
 
     // The explanation and the templates come with the year-plan templates.
-    kolom->addWidget(
-        gemarkeerd(onderdeelstandin(u"Zo werkt het"_s, u"info.circle"_s), u"jaarplannen.uitleg"_s));
-    kolom->addWidget(
-        gemarkeerd(onderdeelstandin(u"Sjablonen"_s, u"doc.on.doc"_s), u"jaarplannen.sjablonen"_s));
+    kolom->addWidget(gemarkeerd(new Blokkaart(onderdeelstandin(u"Zo werkt het"_s, u"info.circle"_s)),
+                                u"jaarplannen.uitleg"_s));
+    kolom->addWidget(gemarkeerd(new Blokkaart(onderdeelstandin(u"Sjablonen"_s, u"doc.on.doc"_s)),
+                                u"jaarplannen.sjablonen"_s));
 
     m_kaart = new Leerplandoelbeheer(*m_model);
     new Instellingsanker(m_kaart->kaart(), u"jaarplannen.doelen"_s, 13, schaduwrand);

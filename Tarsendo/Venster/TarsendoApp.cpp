@@ -101,7 +101,6 @@ TarsendoApp::TarsendoApp(Voorkeuren& voorkeuren, QObject* ouder) : QObject(ouder
     aanmelding->zetWebsessie(std::make_shared<Browsersessie>());
     m_sessie = new Sessie(aanmelding, std::make_shared<FirestoreToegangsboek>(), this);
 
-    m_doelenbron = std::make_unique<Doelenbron>();
     m_werkplek->zetVensteropener([this](const Vensterstart& start) { openHoofdvenster(start); });
     m_werkplek->zetHulpopener([this] { toonHulp(); });
     m_werkplek->zetJaarplanopener([this](const QString& id) { openApart(Apartvenster::jaarplan, id); });
@@ -136,7 +135,8 @@ std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& 
         std::make_shared<FirestoreBewaarplaats>(leerkracht.id, jaar), leerkracht,
         std::make_shared<Partituuropslag>(leerkracht.id, &wolk.opslag(), &wolk.aanmelding(), nullptr,
                                           &Verbinding::gedeeld()),
-        post, std::move(delingen), post, std::move(agendas), m_doelenbron.get(), Klok::systeem(),
+        // Every store of the process shares the one goals source, over the goals file of the core.
+        post, std::move(delingen), post, std::move(agendas), &Doelenbron::gedeeld(), Klok::systeem(),
         m_voorkeuren, Wekker::systeem());
     administratie->zetFotomaker(Leerlingfoto::maker(std::make_shared<Cascadezoeker>()));
     // A write that fails here, before the server saw it, is listed with the ones the server refused.

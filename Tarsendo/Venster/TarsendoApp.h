@@ -10,7 +10,6 @@
 #include <optional>
 
 class Administratie;
-class Doelenbron;
 class Hoofdvenster;
 class Poort;
 class Sessie;
@@ -47,7 +46,6 @@ private:
     Voorkeuren& m_voorkeuren;
     Werkplek* m_werkplek;
     std::unique_ptr<Poort> m_poort;
-    std::unique_ptr<Doelenbron> m_doelenbron;
     Sessie* m_sessie;
     QPointer<QWidget> m_hulp;
     QHash<QString, QPointer<QWidget>> m_apart;

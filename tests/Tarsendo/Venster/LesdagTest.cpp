@@ -21,6 +21,9 @@
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
+#include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
+#include "Tarsendo/Jaarplannen/Doelbewerker.h"
+#include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
@@ -48,12 +51,15 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QListView>
+#include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSplitter>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 class LesdagTest : public Lesdagopstelling {
     Q_OBJECT
@@ -1582,6 +1588,46 @@ private slots:
         }
     }
 
+    // The year-plan page: a curriculum goal hidden from its menu, and an own goal written in the editor.
+    void leerplandoelen() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        QTRY_VERIFY(zichtbaar(u"pagina:jaarplannen"_s));
+        QVERIFY(klik(zichtbaar(u"pagina:jaarplannen"_s)));
+        QTRY_VERIFY(zichtbaar<Jaarplaninstellingen>(u"Jaarplaninstellingen"_s));
+        auto* pagina = zichtbaar<Jaarplaninstellingen>(u"Jaarplaninstellingen"_s);
+        Leerplandoelbeheer* kaart = pagina->doelkaart();
+        QCOMPARE(kaart->graadkiezer()->currentText(), u"2de graad"_s);
+        QVERIFY(kaart->aanpassingsregel()->text().startsWith(u"Je gebruikt de doelen"_s));
+        QVERIFY(!kaart->doelrijen().isEmpty());
+        QWidget* rij = kaart->doelrijen().first();
+        const QString id = rij->objectName().mid(5);
+        QMenu* menu = rij->findChild<QToolButton*>(u"doelmenu"_s)->menu();
+        emit menu->aboutToShow();
+        const QList<QAction*> acties = menu->actions();
+        const auto verberg = std::find_if(acties.cbegin(), acties.cend(), [](QAction* a) {
+            return a->text() == u"Verbergen in het jaarplan"_s;
+        });
+        QVERIFY(verberg != acties.cend());
+        (*verberg)->trigger();
+        QTRY_VERIFY(administratie().aanpassingVanDoel(id).verborgen);
+        QTRY_VERIFY(
+            kaart->aanpassingsregel()->text().startsWith(u"Je paste 1 doel aan of voegde het toe."_s));
+
+        const QList<QAction*> menuacties = kaart->aanpassenmenu()->actions();
+        menuacties.first()->trigger();
+        QTRY_VERIFY(pagina->bewerker());
+        Doelbewerker* bewerker = pagina->bewerker();
+        QVERIFY(QTest::qWaitForWindowExposed(bewerker));
+        QTest::keyClicks(bewerker->codeveld(), u"T2.1"_s);
+        QTest::keyClicks(bewerker->tekstveld(), u"De leerlingen improviseren op een thema."_s);
+        afdruk(*bewerker, u"lesdag-eigen-doel"_s);
+        QVERIFY(klik(bewerker->bewaarknop()));
+        QTRY_VERIFY(!pagina->bewerker());
+        QTRY_COMPARE(pagina->doelmodel().eigenDoelen().size(), 1);
+        QTRY_VERIFY(kaart->doelrij(pagina->doelmodel().eigenDoelen().first().id));
+        afdruk(*venster(), u"lesdag-leerplandoelen"_s);
+    }
+
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
     void jaarovergang() {
         toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
@@ -1623,6 +1669,8 @@ private slots:
         };
         const QList<Inschrijving> inschrijvingen = gesorteerd(ditJaar(administratie().inschrijvingen()));
         const QList<Lesuur> lesuren = gesorteerd(ditJaar(administratie().lesuren()));
+        const QList<Doelaanpassing> doelaanpassingen = gesorteerd(administratie().doelaanpassingen());
+        QCOMPARE(doelaanpassingen.size(), 2);
         QList<Les> lessen;
         for (const Les& l : administratie().lessen())
             if (!l.lesinhoud.isEmpty() || !l.opdrachten.isEmpty() || l.afgelast || !l.afwezig.isEmpty())
@@ -1661,6 +1709,7 @@ private slots:
         QCOMPARE(gesorteerd(administratie().leerlingen()), leerlingen);
         QCOMPARE(gesorteerd(ditJaar(administratie().inschrijvingen())), inschrijvingen);
         QCOMPARE(gesorteerd(ditJaar(administratie().lesuren())), lesuren);
+        QTRY_COMPARE(gesorteerd(administratie().doelaanpassingen()), doelaanpassingen);
         for (const Les& l : std::as_const(lessen))
             QTRY_COMPARE(les(l.id), std::optional<Les>(l));
 
