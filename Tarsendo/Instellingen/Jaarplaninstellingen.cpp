@@ -5,6 +5,7 @@
 #include "Tarsendo/Instellingen/Paginakolom.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartsectie.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -83,12 +84,14 @@ void Jaarplaninstellingen::openBewerker(const Doelbewerking& bewerking) {
 void Jaarplaninstellingen::openInlezen() {
     if (m_kiezer)
         return;
-    m_kiezer = new QFileDialog(window(), u"Eigen doelen inlezen"_s);
+    m_kiezer = new QFileDialog(window(), u"Eigen doelen inlezen"_s,
+                               Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation),
+                               u"Rekenbladen (*.csv *.tsv *.txt)"_s);
+    m_kiezer->setObjectName(u"inleeskiezer"_s);
+    m_kiezer->setOption(QFileDialog::DontUseNativeDialog);
     m_kiezer->setAttribute(Qt::WA_DeleteOnClose);
     m_kiezer->setWindowModality(Qt::WindowModal);
     m_kiezer->setFileMode(QFileDialog::ExistingFile);
-    m_kiezer->setAcceptMode(QFileDialog::AcceptOpen);
-    m_kiezer->setNameFilter(u"Rekenbladen (*.csv *.tsv *.txt)"_s);
     QPointer<Jaarplaninstellingen> pagina(this);
     connect(m_kiezer, &QFileDialog::fileSelected, this, [pagina](const QString& pad) {
         if (pagina)
@@ -113,14 +116,11 @@ void Jaarplaninstellingen::toonMelding(const Model::Melding& melding) {
 void Jaarplaninstellingen::openBewaren(const Model::Uitvoer& uitvoer) {
     if (m_kiezer)
         return;
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    m_kiezer = new QFileDialog(window(), u"Rekenblad bewaren"_s);
+    m_kiezer =
+        Bestandsvenster::bewaarvraag(window(), u"Rekenblad bewaren"_s, uitvoer.naam, u"CSV"_s, u"csv"_s);
+    m_kiezer->setObjectName(u"bewaarkiezer"_s);
     m_kiezer->setAttribute(Qt::WA_DeleteOnClose);
     m_kiezer->setWindowModality(Qt::WindowModal);
-    m_kiezer->setAcceptMode(QFileDialog::AcceptSave);
-    m_kiezer->setNameFilter(u"CSV-bestanden (*.csv)"_s);
-    m_kiezer->setDefaultSuffix(u"csv"_s);
-    m_kiezer->selectFile(QDir(map).filePath(uitvoer.naam));
     QPointer<Jaarplaninstellingen> pagina(this);
     connect(m_kiezer, &QFileDialog::fileSelected, this, [pagina, uitvoer](const QString& pad) {
         if (pagina)

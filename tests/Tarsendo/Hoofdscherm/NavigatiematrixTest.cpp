@@ -27,6 +27,7 @@
 #include "Tarsendo/Instellingen/Jaarovergang.h"
 #include "Tarsendo/Instellingen/NieuweVestiging.h"
 #include "Tarsendo/Instellingen/Vestigingfiche.h"
+#include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Leerlingen/Bulkbewerking.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingkaart.h"
@@ -1051,6 +1052,13 @@ const QList<Bladrij>& bladrijen() {
          {},
          {},
          [](Administratie&, QWidget* ouder) { toon(new NieuweVestiging({}, ouder)); }},
+        {"Eigen leerplandoel",
+         Z::instellingen,
+         {},
+         {},
+         [](Administratie& a, QWidget* ouder) {
+             toon(new Doelbewerker(a, Doelbewerking::nieuw(4, u"vertolkend"_s), ouder));
+         }},
         {"Vestiging",
          Z::instellingen,
          {},

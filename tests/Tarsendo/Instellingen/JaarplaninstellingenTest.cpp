@@ -213,7 +213,12 @@ private slots:
             inhoud += "geen;X" + QByteArray::number(i) + ";Fout <b>" + QByteArray::number(i) + "</b>\n";
         bestand.write(inhoud);
         bestand.close();
-        p->leesIn(bestand.fileName());
+        actie(p->doelkaart()->aanpassenmenu(), u"Eigen doelen inlezen…"_s)->trigger();
+        QFileDialog* kiezer = p->bestandskiezer();
+        QVERIFY(kiezer);
+        QCOMPARE(kiezer->nameFilters(), QStringList{u"Rekenbladen (*.csv *.tsv *.txt)"_s});
+        emit kiezer->fileSelected(bestand.fileName());
+        kiezer->close();
         QMessageBox* melding = p->melding();
         QVERIFY(melding);
         QCOMPARE(melding->text(), u"1 eigen leerplandoel ingelezen."_s);
@@ -244,7 +249,13 @@ private slots:
         QTemporaryDir map;
         const LeerplandoelbeheerModel::Uitvoer uitvoer = p->doelmodel().voorbeeld();
         const QString pad = map.filePath(uitvoer.naam);
-        QVERIFY(p->bewaar(uitvoer, pad));
+        actie(p->doelkaart()->aanpassenmenu(), u"Voorbeeldrekenblad bewaren…"_s)->trigger();
+        QFileDialog* kiezer = p->bestandskiezer();
+        QVERIFY(kiezer);
+        QCOMPARE(kiezer->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(kiezer->selectedFiles().value(0).endsWith(u"/Voorbeeld eigen leerplandoelen.csv"_s));
+        emit kiezer->fileSelected(pad);
+        kiezer->close();
         QFile bestand(pad);
         QVERIFY(bestand.open(QIODevice::ReadOnly));
         QCOMPARE(bestand.readAll(), uitvoer.bestand.alsUitvoerbestand().data);
