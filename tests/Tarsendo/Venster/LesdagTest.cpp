@@ -1625,7 +1625,11 @@ private slots:
         QTRY_VERIFY(!pagina->bewerker());
         QTRY_COMPARE(pagina->doelmodel().eigenDoelen().size(), 1);
         QTRY_VERIFY(kaart->doelrij(pagina->doelmodel().eigenDoelen().first().id));
-        afdruk(*venster(), u"lesdag-leerplandoelen"_s);
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            // The picture once the rebuilt rows have settled.
+            QTest::qWait(300);
+            afdruk(*venster(), u"lesdag-leerplandoelen"_s);
+        }
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
