@@ -5,11 +5,13 @@
 #include "../Jaarplannen/Doelenwinkel.h"
 
 #include "Kern/Jaarplannen/Onderwijsdoelen.h"
+#include "Tarsendo/Instellingen/Instellingsanker.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Kaartsectie.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QComboBox>
@@ -87,6 +89,15 @@ private slots:
         QVERIFY(tekstVan(rij)->font().strikeOut());
         QVERIFY(badges(kaart->doelrij(u"G2b"_s)).isEmpty());
         QVERIFY(!tekstVan(kaart->doelrij(u"G2b"_s))->font().strikeOut());
+    }
+
+    // The settings search finds each of the page's three cards.
+    void ankers() {
+        Doelenwinkel w;
+        auto p = pagina(w.a);
+        QCOMPARE(Instellingsanker::zoek(p.get(), u"jaarplannen.doelen"_s), p->doelkaart()->kaart());
+        QVERIFY(Instellingsanker::zoek(p.get(), u"jaarplannen.uitleg"_s));
+        QVERIFY(Instellingsanker::zoek(p.get(), u"jaarplannen.sjablonen"_s));
     }
 
     // A grade with directions shows the direction picker; choosing lists the other direction.
@@ -297,6 +308,10 @@ private slots:
         QCOMPARE(badges(kaart->doelrij(vierde.last().id)), QStringList{u"verborgen"_s});
         QCOMPARE(badges(kaart->doelrij(eigen)), QStringList{u"eigen doel"_s});
         afdruk(p, u"jaarplaninstellingen-doelen-4de-graad"_s);
+        p.resize(560, 900);
+        QTest::qWait(50);
+        afdruk(p, u"jaarplaninstellingen-doelen-smal"_s);
+        p.resize(1100, 1300);
 
         QTest::mouseClick(tekstVan(kaart->doelrij(vierde.first().id)), Qt::LeftButton);
         QVERIFY(p.bewerker());
