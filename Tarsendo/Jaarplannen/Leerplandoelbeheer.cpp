@@ -304,8 +304,12 @@ void Leerplandoelbeheer::toon() {
 
 void Leerplandoelbeheer::toonLijst() {
     while (QLayoutItem* item = m_lijstlagen->takeAt(0)) {
-        if (QWidget* w = item->widget())
+        // Hidden at once, so the old rows never show under the new ones; deleted later, since a
+        // row's menu may be the one that asked for this.
+        if (QWidget* w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     QPointer<Leerplandoelbeheer> kaart(this);

@@ -190,6 +190,7 @@ private slots:
     void vragen() {
         Doelenwinkel w;
         const QString id = w.eigenDoel(u"T2.1"_s, u"Improviseren"_s);
+        w.a.zetDoelVerborgen(u"G2a"_s, true);
         auto p = pagina(w.a);
         QMenu* menu = p->doelkaart()->doelrij(id)->findChild<QToolButton*>(u"doelmenu"_s)->menu();
         emit menu->aboutToShow();
@@ -205,7 +206,13 @@ private slots:
         antwoorden.sort();
         QCOMPARE(antwoorden, (QStringList{u"Annuleer"_s, u"Herstel de officiële doelen"_s,
                                           u"Herstel en verwijder ook mijn eigen doelen"_s}));
-        p->herstelvraag()->close();
+        // Restoring the official goals keeps the own ones.
+        for (QAbstractButton* knop : p->herstelvraag()->buttons())
+            if (knop->text() == u"Herstel de officiële doelen"_s)
+                knop->click();
+        QTRY_VERIFY(!p->herstelvraag());
+        QVERIFY(!w.a.aanpassingVanDoel(u"G2a"_s).verborgen);
+        QCOMPARE(p->doelmodel().eigenDoelen().size(), 1);
 
         p->verwijderingsvraag().bevestig();
         QTRY_VERIFY(!p->doelkaart()->doelrij(id));
