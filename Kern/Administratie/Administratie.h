@@ -376,6 +376,8 @@ public:
     void startAgendawachter();
     void startEigenagendawachter();
     QCoro::Task<std::optional<QString>> vraagAgendabijwerking(std::optional<QString> id, bool dwingen);
+    // The refused request's sentence as the error of each asked calendar the server never read.
+    void noteerOngelezen(const std::optional<QString>& id, const QString& melding);
     void startSjabloonwachter();
     void startDoelenwachter();
     void startMateriaalwachters();
@@ -1002,7 +1004,8 @@ public:
     void verwijderEigenagenda(const QString& id);
 
     // Refreshing the followed calendars on the server: nothing when the server took the request,
-    // else the sentence to show. `werktAgendasBij` holds while any request runs.
+    // else the sentence to show, which also becomes the `fout` of each asked calendar the server has not
+    // read yet (so none waits as "being fetched" for ever). `werktAgendasBij` holds while any request runs.
     QCoro::Task<std::optional<QString>> werkAgendasBij(bool dwingen);
     QCoro::Task<std::optional<QString>> werkAgendaBij(QString id);
     // The refresh on its own at `moment`: at most once per 900 seconds, only while calendars are

@@ -130,11 +130,27 @@ QCoro::Task<std::optional<QString>> Administratie::vraagAgendabijwerking(std::op
     // Requests may overlap: the flag holds until the last one has its answer.
     ++m_agendabijwerkingen;
     zetWerktAgendasBij(true);
-    QCoro::Task<std::optional<QString>> vraag = dienst->werkAgendasBij(std::move(id), dwingen);
+    QCoro::Task<std::optional<QString>> vraag = dienst->werkAgendasBij(id, dwingen);
     std::optional<QString> antwoord = co_await std::move(vraag);
     if (zelf && --zelf->m_agendabijwerkingen == 0)
         zelf->zetWerktAgendasBij(false);
+    if (zelf && antwoord)
+        zelf->noteerOngelezen(id, *antwoord);
     co_return antwoord;
+}
+
+// A calendar the server never read would say "being fetched" for ever: a refused request is its error.
+void Administratie::noteerOngelezen(const std::optional<QString>& id, const QString& melding) {
+    QList<Agenda> ongelezen;
+    for (const Agenda& agenda : m_agendas)
+        if ((!id || agenda.id == *id) && !agenda.laatstBijgewerkt && !agenda.fout)
+            ongelezen.append(agenda);
+    for (Agenda& agenda : ongelezen) {
+        agenda.fout = melding;
+        wijzigAgendas([&](QList<Agenda>& lijst) { Lijsten::zetOpId(lijst, agenda); });
+        opAchtergrond([agenda](Bewaarplaats& b) { return b.bewaarAgenda(agenda); },
+                      u"Agenda "_s + Weergave::aangehaald(agenda.naam));
+    }
 }
 
 QCoro::Task<std::optional<QString>> Administratie::werkAgendasBij(bool dwingen) {

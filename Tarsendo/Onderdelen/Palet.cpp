@@ -86,6 +86,16 @@ QColor lichtvlak() {
     return volgens(lichtvlakWaarden);
 }
 
+QColor agendakleur(bool donker, std::optional<qint64> tint) {
+    if (!tint)
+        return paletkleur(donker, accentWaarden);
+    const qint64 plek = ((*tint % 6) + 6) % 6;
+    return paletkleur(donker, agendakleuren[std::size_t(plek)]);
+}
+QColor agendakleur(std::optional<qint64> tint) {
+    return agendakleur(donker(), tint);
+}
+
 QColor systeemaccent() {
     return QApplication::palette().color(QPalette::Highlight);
 }

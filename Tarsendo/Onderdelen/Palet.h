@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QPalette>
 
+#include <array>
+#include <optional>
+
 class QWidget;
 
 // The interface's own paper-and-ink colours. Each has a light and a dark value; which one applies
@@ -30,6 +33,17 @@ inline constexpr Kleurpaar avatartekstWaarden{0x7A5A24, 0xE2C48F};
 inline constexpr Kleurpaar gekozenvlakWaarden{0xEEE8DD, 0x3A3226};
 inline constexpr Kleurpaar lichtvlakWaarden{0xFDFBF8, 0x282724};
 
+// The colours of the calendars, by tint: blue, green, purple, pink, sea blue, terracotta. An own
+// agenda's colour and a followed calendar's hash both index it, so a calendar looks the same everywhere.
+inline constexpr std::array<Kleurpaar, 6> agendakleuren{{
+    {0x4F7FD9, 0x88A9EE},
+    {0x3E9468, 0x7CC9A0},
+    {0x8A62C9, 0xB59BE6},
+    {0xC4577A, 0xE793AD},
+    {0x2C8F9E, 0x74C5D1},
+    {0xB8683A, 0xE3A57C},
+}};
+
 // Fills the widget's background with the page colour; answers its palette, for children that share it.
 QPalette legPapier(QWidget* widget);
 // Fills the widget's background with `kleur`: a part of a window on a surface of its own.
@@ -55,6 +69,9 @@ QColor avatarvlakGekozen();
 QColor avatartekst();
 QColor gekozenvlak();
 QColor lichtvlak();
+// The colour of a calendar's tint, taken modulo 6; no tint (the plain own activities) is the accent.
+QColor agendakleur(bool donker, std::optional<qint64> tint);
+QColor agendakleur(std::optional<qint64> tint);
 
 // The platform's accent colour (the palette's highlight): another colour than `accent`.
 QColor systeemaccent();

@@ -198,6 +198,33 @@ private slots:
         QCOMPARE(w.a.agendas().size(), 1);
     }
 
+    // A refused request is the error of each asked calendar never read, so none waits for ever; one
+    // read before, or with an error of its own, keeps what the server wrote.
+    void weigeringWordtFoutVanOngelezen() {
+        Winkel w;
+        Agenda gelezen = agenda(u"G"_s);
+        gelezen.laatstBijgewerkt = dagInBrussel(2025, 10, 14, 9);
+        Agenda eigenFout = agenda(u"F"_s);
+        eigenFout.fout = u"Die link geeft niets."_s;
+        w.a.zetAgendas({agenda(u"K"_s), agenda(u"L"_s), gelezen, eigenFout});
+        w.dienst->antwoord = u"Niet nu."_s;
+        QCOMPARE(wacht(w.a.werkAgendaBij(u"K"_s)), w.dienst->antwoord);
+        QCOMPARE(w.a.agendas()[0].fout, std::optional(u"Niet nu."_s));
+        QCOMPARE(w.a.agendas()[1].fout, std::nullopt);
+        QVERIFY(w.opslag->schrijven.contains(u"agenda K Agenda K []"_s));
+        wacht(w.a.werkAgendasBij(true));
+        QCOMPARE(w.a.agendas()[1].fout, std::optional(u"Niet nu."_s));
+        QCOMPARE(w.a.agendas()[2].fout, std::nullopt);
+        QCOMPARE(w.a.agendas()[3].fout, eigenFout.fout);
+        // An answer without a sentence changes no calendar.
+        w.dienst->antwoord.reset();
+        w.opslag->schrijven.clear();
+        w.a.zetAgendas({agenda(u"M"_s)});
+        wacht(w.a.werkAgendasBij(true));
+        QCOMPARE(w.a.agendas()[0].fout, std::nullopt);
+        QVERIFY(w.opslag->schrijven.isEmpty());
+    }
+
     // Two requests at once: busy until the last one has answered.
     void tweeBijwerkingen() {
         Winkel w;
