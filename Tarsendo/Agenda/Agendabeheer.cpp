@@ -248,7 +248,7 @@ void Agendabeheer::bouwGevolgd() {
         return;
     m_gevolgd = Blokkaart::metKolom(6);
     m_gevolgd->setObjectName(u"gevolgdkaart"_s);
-    auto* bijwerken = new Pilknop(u"Alles bijwerken"_s, u"arrow.clockwise"_s, {.gevuld = true});
+    auto* bijwerken = new Pilknop(u"Alles bijwerken"_s, u"arrow.triangle.2.circlepath"_s, {.gevuld = true});
     bijwerken->setObjectName(u"allesBijwerken"_s);
     bijwerken->setEnabled(m_model->kanBijwerken());
     connect(bijwerken, &QAbstractButton::clicked, m_model, &AgendabeheerModel::werkAllesBij);

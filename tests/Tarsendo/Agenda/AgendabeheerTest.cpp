@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -124,6 +125,29 @@ private slots:
         QTRY_COMPARE(blad->findChildren<Eigenagendarij*>(u"eigen:v"_s).size(), 1);
         QCOMPARE(w.a.eigenagendas().size(), 1);
 
+        // A follow whose refresh is refused: listed, the message in the form, the link row marked.
+        w.dienst->antwoord = u"Bijwerken kan pas wanneer er weer internet is."_s;
+        blad->naamveld()->setText(u"Stadsagenda"_s);
+        emit blad->naamveld()->textEdited(blad->naamveld()->text());
+        blad->adresveld()->setText(u"https://stad.be/agenda.ics"_s);
+        emit blad->adresveld()->textEdited(blad->adresveld()->text());
+        QVERIFY(blad->volgknop()->isEnabled());
+        blad->volgknop()->click();
+        QTRY_VERIFY(!blad->model().bezig());
+        QCOMPARE(w.a.agendas().size(), 2);
+        QVERIFY(blad->foutlabel()->isVisible());
+        QCOMPARE(blad->foutlabel()->text(), *w.dienst->antwoord);
+        QCOMPARE(blad->naamveld()->text(), u"Stadsagenda"_s);
+        QTRY_VERIFY(blad->gevolgdeRij(w.a.agendas().last().id));
+        QCOMPARE(Bladvenster::teksten(*blad->gevolgdeRij(w.a.agendas().last().id), u"agendafout"_s),
+                 QStringList{*w.dienst->antwoord});
+        // The rebuilt card is laid out before the picture.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        blad->schuif()->ensureWidgetVisible(blad->volgknop());
+        QCoreApplication::processEvents();
+        afdruk(*blad, u"agendabeheer-volgen"_s);
+
         // A name typed and the sheet closed without Return: saved all the same.
         auto* koper = blad->findChild<Eigenagendarij*>(u"eigen:v"_s);
         koper->naamveld()->setText(u"Koperensemble"_s);
@@ -138,12 +162,16 @@ private slots:
         vul(w);
         QCOMPARE(Agendabeheer::hoogte(300), 380);
         QCOMPARE(Agendabeheer::hoogte(std::nullopt), 680);
-        Bladvenster venster(QSize(900, 480));
-        QPointer<Agendabeheer> blad = venster.open<Agendabeheer>(w.a);
+        auto* blad = new Agendabeheer(w.a);
+        blad->setFixedHeight(Agendabeheer::hoogte(300));
+        blad->show();
         QVERIFY(QTest::qWaitForWindowExposed(blad));
         QCoreApplication::processEvents();
         afdruk(*blad, u"agendabeheer-laag"_s);
-        QVERIFY(blad->height() >= 380);
+        QCOMPARE(blad->height(), 380);
+        // The cards scroll; the foot stays.
+        QVERIFY(blad->schuif()->height() < blad->schuif()->widget()->height());
+        delete blad;
     }
 };
 
