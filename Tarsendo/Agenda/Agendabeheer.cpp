@@ -215,6 +215,11 @@ Agendabeheer::Agendabeheer(Administratie& administratie, QWidget* ouder)
     werkBij();
 }
 
+Agendabeheer::~Agendabeheer() {
+    QObject::disconnect(&m_model->administratie(), nullptr, this, nullptr);
+    m_model->disconnect(this);
+}
+
 Agendabeheer* Agendabeheer::open(Administratie& administratie, QWidget* ouder) {
     auto* blad = new Agendabeheer(administratie, ouder);
     blad->setAttribute(Qt::WA_DeleteOnClose);

@@ -28,6 +28,8 @@ class Agendabeheer : public QDialog {
 
 public:
     Agendabeheer(Administratie& administratie, QWidget* ouder = nullptr);
+    // Rows still saving a typed name as they go must not reach a sheet half gone.
+    ~Agendabeheer() override;
 
     // Made over `ouder` and opened; it deletes itself once closed.
     static Agendabeheer* open(Administratie& administratie, QWidget* ouder);

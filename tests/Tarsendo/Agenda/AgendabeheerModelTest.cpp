@@ -260,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AgendabeheerModelTest)
+QTEST_GUILESS_MAIN(AgendabeheerModelTest)
 #include "AgendabeheerModelTest.moc"

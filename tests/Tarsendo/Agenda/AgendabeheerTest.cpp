@@ -15,6 +15,7 @@
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -108,6 +109,18 @@ private slots:
         QCOMPARE(qobject_cast<Lesvrijkeuze*>(blad->lesvrijkeuze())->model().agendaId(), u"school"_s);
         blad->lesvrijkeuze()->reject();
         QTRY_VERIFY(!blad->lesvrijkeuze());
+
+        // A new name, saved trimmed.
+        blad->gevolgdeRij(u"school"_s)->findChild<Pilknop*>(u"hernoem"_s)->click();
+        auto* hernoem = qobject_cast<QInputDialog*>(blad->hernoemvraag());
+        QVERIFY(hernoem);
+        QCOMPARE(hernoem->textValue(), u"Schoolagenda Wilgenveld"_s);
+        hernoem->setTextValue(u"  Wilgenveld  "_s);
+        hernoem->accept();
+        QCOMPARE(w.a.agendas().first().naam, u"Wilgenveld"_s);
+        QTRY_VERIFY(blad->gevolgdeRij(u"school"_s) &&
+                    Bladvenster::teksten(*blad->gevolgdeRij(u"school"_s), u"agendanaam"_s) ==
+                        QStringList{u"Wilgenveld"_s});
 
         // Stopping asks first; "Annuleer" keeps the calendar.
         blad->gevolgdeRij(u"school"_s)->findChild<Pilknop*>(u"stop"_s)->click();

@@ -140,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AgendapilModelTest)
+QTEST_GUILESS_MAIN(AgendapilModelTest)
 #include "AgendapilModelTest.moc"

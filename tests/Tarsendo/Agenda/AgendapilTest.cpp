@@ -41,6 +41,7 @@ private slots:
         venster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&venster));
         QCOMPARE(pil->accessibleName(), u"3 van 4 agenda's"_s);
+        afdruk(*pil, u"agendapil"_s);
 
         pil->open();
         QVERIFY(pil->isOpen());

@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EigenagendarijModelTest)
+QTEST_GUILESS_MAIN(EigenagendarijModelTest)
 #include "EigenagendarijModelTest.moc"
