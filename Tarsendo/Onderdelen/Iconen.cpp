@@ -43,7 +43,6 @@ const QHash<QString, QString>& tabel() {
         {u"book"_s, u"boek"_s},
         {u"music.note"_s, u"muzieknoot"_s},
         {u"music.note.list"_s, u"noten"_s},
-        {u"doc.text.magnifyingglass"_s, u"vergrootglas"_s},
         {u"trash"_s, u"prullenbak"_s},
         {u"folder"_s, u"map"_s},
         {u"pencil"_s, u"potlood"_s},
@@ -145,7 +144,6 @@ const QHash<QString, QString>& tabel() {
         {u"sun.max"_s, u"zon"_s},
         {u"exclamationmark.octagon.fill"_s, u"achthoekuitroep"_s},
         {u"pin.fill"_s, u"punaise"_s},
-        {u"mappin.and.ellipse"_s, u"punaise"_s},
         {u"lock.fill"_s, u"slot"_s},
         {u"lock"_s, u"slot"_s},
         {u"target"_s, u"doelwit"_s},
@@ -156,7 +154,6 @@ const QHash<QString, QString>& tabel() {
         {u"rectangle.split.3x1"_s, u"drieblokken"_s},
         {u"arrow.up"_s, u"pijlomhoog"_s},
         {u"arrow.down"_s, u"pijlomlaag"_s},
-        {u"checkmark.seal"_s, u"vinkcirkel"_s},
         {u"text.cursor"_s, u"potlood"_s},
     };
     return namen;
