@@ -222,6 +222,10 @@ bool Activiteit::heeftProgramma() const {
     return heeftAltijdProgramma(soort) || (metProgramma && soort != Soort::pianorepetitie);
 }
 
+bool Activiteit::alleenVoorDeelnemers() const {
+    return heeftProgramma() || soort == Soort::pianorepetitie;
+}
+
 bool Activiteit::pastBijZoekterm(const QString& zoek) const {
     const QString term = gevouwen(Bijsnijden::witruimteEnRegeleinden(zoek));
     if (term.isEmpty())

@@ -97,6 +97,9 @@ struct Activiteit {
 
     // Programmes, search, order.
     bool heeftProgramma() const;
+    // It reaches a family only through the pupil's own programme or slot: a test, a recital, a piano
+    // rehearsal, or any activity with a programme.
+    bool alleenVoorDeelnemers() const;
     bool staatBijToonmomenten() const { return heeftProgramma() && !bron; }
     bool komtUitAgenda() const { return bron.has_value(); }
     bool pastBijZoekterm(const QString& zoek) const;

@@ -1056,6 +1056,36 @@ public:
     // for exactly those. Gone activities and ticks of academies it does not concern are ignored.
     void bewaarLesvrijeKeuzes(const QMap<QString, QSet<QString>>& keuzes);
 
+    // The activity mail to the families. Availability is `Lesdagen::kanActiviteitenMailen`.
+    // What the sheet offers: the dated activities of the store's school year not over on the day of
+    // `moment` (Brussels), not hidden, and with an academy chosen only those for every academy or for
+    // that one; by `datum`.
+    QList<Activiteit> mailbareActiviteiten(const std::optional<QString>& academieId,
+                                           const QDateTime& moment) const;
+    // The ids of those starting before the start of the moment's day plus 42 days in `kalender` (the
+    // moment itself when that day cannot be formed).
+    static QSet<QString> voorgekozenActiviteiten(const QList<Activiteit>& activiteiten,
+                                                 const QDateTime& moment, const Kalender& kalender);
+    // Who a mail about these activities reaches: the active pupils of a known academy (the chosen one,
+    // when given) enrolled this school year and with a usable address, concerned as a participant or,
+    // for an activity not only for participants, through its academies. Unknown, hidden and other
+    // years' ids count for nothing; `leerlingen` stays 0.
+    Activiteitenmailbereik activiteitenmailbereik(const QSet<QString>& activiteitIds,
+                                                  const std::optional<QString>& academieId) const;
+    // The keys by which programmes and slots name these enrolments' pupil: the enrolment ids, and
+    // "groep-" and the id of each of their group hours (also of the other year's timetable).
+    QSet<QString> deelnemersleutels(const QList<Inschrijving>& inschrijvingen) const;
+    // Hands one outbox job to the mail service in the background: the ids in the order given, the
+    // message trimmed, the academy or "". The record follows it.
+    std::shared_ptr<Mailverzending> verstuurActiviteitenmail(const QStringList& activiteitIds,
+                                                             const QString& bericht,
+                                                             const std::optional<QString>& academieId,
+                                                             const Activiteitenmailbereik& bereik);
+    static inline const QString activiteitenmailOnderwerp = QStringLiteral("Activiteitenmail");
+    static inline const QString activiteitenmailOpnieuw =
+        QStringLiteral("Open Activiteiten mailen opnieuw om het nog eens te proberen; wat je erbij schreef, "
+                       "moet je dan opnieuw intikken.");
+
     // Lesson items, lesson days and a lesson's files. File operations store the file first and
     // only then the record; they never throw: a failure sets `laadfout` where said and gives nothing.
     using Lesdag = ::Lesdag;

@@ -178,26 +178,7 @@ Administratie::Ontvangers Administratie::ontvangers(const QList<Lesmoment>& mome
                 perAdres[adres].insert(leerling->id);
         }
     }
-    // Pupils sharing an address are one family; families meeting through an address merge.
-    QHash<QString, int> gezin;
-    int volgende = 1;
-    for (const QSet<QString>& samen : std::as_const(perAdres)) {
-        QSet<int> nummers;
-        for (const QString& id : samen)
-            if (const auto plek = gezin.constFind(id); plek != gezin.cend())
-                nummers.insert(*plek);
-        const int nummer =
-            nummers.isEmpty() ? volgende++ : *std::min_element(nummers.cbegin(), nummers.cend());
-        for (auto plek = gezin.begin(); plek != gezin.end(); ++plek)
-            if (nummers.contains(*plek))
-                *plek = nummer;
-        for (const QString& id : samen)
-            gezin.insert(id, nummer);
-    }
-    QSet<int> gezinnen;
-    for (const int nummer : std::as_const(gezin))
-        gezinnen.insert(nummer);
-    return Ontvangers{perAdres.size(), gezinnen.size(), leerlingen.size()};
+    return Ontvangers::vanAdressen(perAdres, leerlingen.size());
 }
 
 std::shared_ptr<Mailverzending> Administratie::stuurLeswijzigingen(const QList<Lesmoment>& momenten,

@@ -82,6 +82,19 @@ QStringList Leerling::mailadressen() const {
     return uit;
 }
 
+QStringList Leerling::bruikbareMailadressen() const {
+    QStringList uit;
+    for (const Contactgegeven& c : mailontvangers()) {
+        // One address only: a text holding two would count as one family's and reach both.
+        if (!Contactgegeven::isMailadres(c.waarde))
+            continue;
+        const QString adres = Bijsnijden::witruimteEnRegeleinden(c.waarde).toLower();
+        if (!uit.contains(adres))
+            uit.append(adres);
+    }
+    return uit;
+}
+
 namespace {
 
 QString portaalsleutel(const Contactgegeven& c) {

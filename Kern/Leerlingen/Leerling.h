@@ -48,6 +48,9 @@ struct Leerling {
     QList<Contactgegeven> mailontvangers() const;
     // The values of `mailcontacten`, untrimmed.
     QStringList mailadressen() const;
+    // The addresses of `mailontvangers` that mails can go to: trimmed, lower-cased, only those that are
+    // one address (`Contactgegeven::isMailadres`), each once, in contact order.
+    QStringList bruikbareMailadressen() const;
 
     // The addresses with parent-portal access: e-mail entries with the portal ticked whose value is an
     // address (`Contactgegeven::isMailadres`); trimmed, lower-cased, each once, in contact order.

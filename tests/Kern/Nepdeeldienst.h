@@ -11,7 +11,8 @@
 class Nepdeeldienst : public GeenDeeldienst {
 public:
     struct Opdracht {
-        QString soort; // "lesmail" or "groepslesmail"
+        QString soort; // "lesmail", "groepslesmail" or "activiteitenmail" (ids in `linkIds`, the
+                       // message in `tekst`, the description in `onderwerp`)
         QStringList naar;
         QString onderwerp;
         QString tekst;
@@ -50,6 +51,17 @@ public:
                                              std::optional<QString> academieId, Voortgang = {}) override {
         co_return neem(
             {QStringLiteral("groepslesmail"), bcc, onderwerp, tekst, linkIds, metOpdrachten, academieId});
+    }
+    QCoro::Task<Antwoord> stuurActiviteitenmail(QStringList activiteitIds, QString bericht,
+                                                std::optional<QString> academieId, QString omschrijving,
+                                                Voortgang = {}) override {
+        co_return neem({QStringLiteral("activiteitenmail"),
+                        {},
+                        omschrijving,
+                        bericht,
+                        activiteitIds,
+                        false,
+                        academieId});
     }
     bool laatsteWacht() const override { return wacht; }
     std::optional<QString> wachtreden() const override { return reden; }
