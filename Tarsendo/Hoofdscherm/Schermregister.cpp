@@ -3,6 +3,8 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Lessen/Dagmail.h"
+#include "Tarsendo/Agenda/Activiteitenmailblad.h"
+#include "Tarsendo/Agenda/Herinneringen.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Instellingen/Instellingenlijst.h"
 #include "Tarsendo/Instellingen/Instellingenpaginas.h"
@@ -269,6 +271,11 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
                 return new Roostermailblad(model.administratie(), ouder);
             });
+    zetBlad(Bladsoort::activiteitenmail,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
+                return new Activiteitenmailblad(model.administratie(), model.klok(),
+                                                Kalender::vanHetSysteem(), ouder);
+            });
     zetBlad(Bladsoort::vakkenkiezer,
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) {
                 return new Vakkenkiezer(model.administratie(), blad.item.value_or(QString()), {},
@@ -385,8 +392,13 @@ QWidget* Schermregister::daglijst(HoofdSchermModel& model, Voorkeuren* voorkeure
              }},
         nullptr, voorkeuren);
     // The window's day and selection also change from outside the list.
-    if (auto* inhoud = lijst->findChild<Daglijstinhoud*>())
+    if (auto* inhoud = lijst->findChild<Daglijstinhoud*>()) {
         QObject::connect(&model, &HoofdSchermModel::gewijzigd, inhoud, &Daglijstinhoud::volg);
+        inhoud->herinneringen()->zetNaarActiviteiten([m](const std::optional<QString>& id) {
+            if (m)
+                m->naarActiviteiten(id);
+        });
+    }
     return lijst;
 }
 

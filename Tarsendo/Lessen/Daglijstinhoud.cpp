@@ -219,7 +219,7 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
             [this](const QPoint& plek) { toonMenu(m_model->dagmenu(), m_kiezer->mapToGlobal(plek)); });
     stapel->addWidget(m_kiezer);
     stapel->addWidget(new Balklijn);
-    m_herinneringen = new Herinneringen(lijst.administratie());
+    m_herinneringen = new Herinneringen(lijst.administratie(), klok, kalender);
     stapel->addWidget(m_herinneringen);
 
     m_uren = new QWidget;
