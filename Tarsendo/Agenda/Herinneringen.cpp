@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -149,10 +151,16 @@ void Herinneringen::verdwijn(QWidget* kaart, const QString& id) {
         a->setEasingCurve(QEasingCurve::OutCubic);
         groep->addAnimation(a);
     }
+    // Also when the cards are rebuilt meanwhile and the animation goes with its card.
     QPointer<HerinneringenModel> model(m_model);
-    connect(groep, &QAbstractAnimation::finished, this, [model, id] {
-        if (model)
+    auto gedaan = std::make_shared<bool>(false);
+    const auto klaar = [model, id, gedaan] {
+        if (model && !*gedaan) {
+            *gedaan = true;
             model->wegklikken(id);
-    });
+        }
+    };
+    connect(groep, &QAbstractAnimation::finished, this, klaar);
+    connect(groep, &QObject::destroyed, this, klaar);
     groep->start();
 }
