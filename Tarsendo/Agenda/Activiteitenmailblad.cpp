@@ -133,8 +133,10 @@ Activiteitenmailblad::Activiteitenmailblad(Administratie& administratie, const K
     schuif->setWidget(inhoud);
     lagen->addWidget(schuif, 1);
 
-    m_telregel = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair(), true);
+    // One line: the longest reads "999 gezinnen krijgen een mail (9999 adressen)." and fits.
+    m_telregel = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair());
     m_telregel->setObjectName(u"telregel"_s);
+    m_telregel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_verstuur = new Bladknop(u"Verstuur"_s, true);
     m_verstuur->setObjectName(u"verstuur"_s);
     lagen->addWidget(new Bladvoet({m_telregel}, {m_verstuur}));

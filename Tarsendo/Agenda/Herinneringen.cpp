@@ -1,11 +1,13 @@
 #include "Tarsendo/Agenda/Herinneringen.h"
 
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
+#include <QAbstractButton>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -15,7 +17,6 @@
 #include <QParallelAnimationGroup>
 #include <QPointer>
 #include <QPropertyAnimation>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,6 +46,25 @@ protected:
 QLabel* doorklikbaar(QLabel* label) {
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+// A button drawn by its content alone, as large as its layout asks.
+class Kaartknop : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+// One line, cut off with "…" rather than widening the day's list.
+QLabel* regellabel(const QString& tekst, const QFont& letters, const QColor& kleur) {
+    auto* label = new Afkaplabel(tekst);
+    label->setFont(letters);
+    QPalette palet = label->palette();
+    palet.setColor(QPalette::WindowText, kleur);
+    label->setPalette(palet);
+    return doorklikbaar(label);
 }
 
 } // namespace
@@ -83,15 +103,12 @@ QWidget* Herinneringen::kaart(const HerinneringenModel::Kaart& gegevens) {
     rij->setSpacing(8);
 
     // The whole card but its cross is one plain button.
-    auto* volg = new QPushButton;
+    auto* volg = new Kaartknop;
     volg->setObjectName(u"volg"_s);
-    volg->setFlat(true);
     volg->setCursor(Qt::PointingHandCursor);
     volg->setToolTip(HerinneringenModel::naarTekst);
     volg->setAccessibleName(platteTip(gegevens.titel));
     volg->setAccessibleDescription(HerinneringenModel::naarHint);
-    volg->setStyleSheet(
-        u"QPushButton { border: none; background: transparent; padding: 0; text-align: left; }"_s);
     auto* label = new QHBoxLayout(volg);
     label->setContentsMargins(0, 0, 0, 0);
     label->setSpacing(8);
@@ -102,18 +119,14 @@ QWidget* Herinneringen::kaart(const HerinneringenModel::Kaart& gegevens) {
     auto* kolom = new QVBoxLayout;
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(1);
-    QLabel* titel =
-        doorklikbaar(tekstlabel(gegevens.titel, Letters::callout(QFont::DemiBold), Palet::primair(), true));
+    QLabel* titel = regellabel(gegevens.titel, Letters::callout(QFont::DemiBold), Palet::primair());
     titel->setObjectName(u"titel"_s);
     kolom->addWidget(titel);
-    QLabel* regel =
-        doorklikbaar(tekstlabel(gegevens.regel, Letters::caption(), Palet::meldingaccent(), true));
+    QLabel* regel = regellabel(gegevens.regel, Letters::caption(), Palet::meldingaccent());
     regel->setObjectName(u"regel"_s);
     kolom->addWidget(regel);
     label->addLayout(kolom, 1);
     label->addSpacing(4);
-    // The label's height, which a button does not take from its layout by itself.
-    volg->setMinimumHeight(label->sizeHint().height());
     volg->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     rij->addWidget(volg, 1);
 

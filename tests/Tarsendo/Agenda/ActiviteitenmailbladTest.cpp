@@ -89,6 +89,7 @@ private slots:
         QTest::keyClick(blad, Qt::Key_Return);
         QVERIFY(blad && blad->isVisible());
         QVERIFY(w.a.mailverzendingen().isEmpty());
+        QTest::qWait(50);
         afdruk(*blad, u"activiteitenmailblad-niemand"_s);
 
         // The recital someone plays in: one family; the send closes the sheet and goes on without it.
