@@ -7,6 +7,8 @@
 #include "Afdruk.h"
 
 #include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Agenda/Activiteitenmailblad.h"
+#include "Tarsendo/Agenda/Herinneringen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
@@ -623,6 +625,51 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!herinnering" gives an activity a reminder due today and follows its card above the day's
+        // lessons to the activities.
+        if (id == u"!herinnering"_s) {
+            Activiteit feest;
+            feest.id = u"FEEST"_s;
+            feest.titel = u"Opendeurdag"_s;
+            feest.datum = om(2025, 10, 18, 10);
+            feest.schooljaar = Schooljaar{2025};
+            feest.herinnerOp = om(2025, 10, 15, 0);
+            s.model().administratie().bewaarActiviteit(feest);
+            const auto kaart = [&s]() -> QAbstractButton* {
+                auto* inhoud = s.lijst() ? s.lijst()->findChild<Daglijstinhoud*>() : nullptr;
+                QWidget* k =
+                    inhoud ? inhoud->herinneringen()->findChild<QWidget*>(u"herinnering-FEEST"_s) : nullptr;
+                auto* knop = k ? k->findChild<QAbstractButton*>(u"volg"_s) : nullptr;
+                return knop && knop->isVisible() ? knop : nullptr;
+            };
+            QTRY_VERIFY(kaart());
+            QTest::mouseClick(kaart(), Qt::LeftButton);
+            QTRY_VERIFY(s.keuze() == Z::activiteiten);
+            continue;
+        }
+        // "!activiteitenmail" opens "Activiteiten mailen" from the toolbar and closes it with Escape.
+        if (id == u"!activiteitenmail"_s) {
+            const auto mailknop = [&s]() -> QAbstractButton* {
+                for (QAbstractButton* k : s.findChildren<QAbstractButton*>())
+                    if (k->text() == u"Mailen…"_s && k->isVisible() && k->isEnabled())
+                        return k;
+                return nullptr;
+            };
+            QTRY_VERIFY(mailknop());
+            mailknop()->click();
+            QTRY_VERIFY(qobject_cast<Activiteitenmailblad*>(s.blad()));
+            QPointer<Activiteitenmailblad> blad = qobject_cast<Activiteitenmailblad*>(s.blad());
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(blad, Qt::Key_Escape);
+            QTRY_VERIFY(!blad);
+            QTRY_VERIFY(!s.blad());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!dagmail" gives Ann an assignment today, opens "Alle lessen mailen" from the toolbar and closes
         // the sheet with Escape.
         if (id == u"!dagmail"_s) {
@@ -971,6 +1018,8 @@ const QList<Bladrij>& bladrijen() {
         {"Nieuw lesmoment", Z::lesmomenten, {}, [](Model::Stand& st) { st.nieuwLesmoment = true; }, {}},
         {"Nieuwe losse les", Z::vandaag, {}, [](Model::Stand& st) { st.nieuweLosseLes = true; }, {}},
         {"Lesrooster mailen", Z::lesmomenten, {}, [](Model::Stand& st) { st.roostermailen = true; }, {}},
+        {"Herinnering naar Activiteiten", Z::vandaag, {u"!herinnering"_s}, {}, {}},
+        {"Activiteiten mailen via de werkbalk", Z::activiteiten, {u"!activiteitenmail"_s}, {}, {}},
         {"Activiteiten mailen",
          Z::activiteiten,
          {},

@@ -8,6 +8,8 @@
 
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
+#include "Tarsendo/Agenda/Activiteitenmailblad.h"
+#include "Tarsendo/Agenda/Herinneringen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
@@ -875,6 +877,75 @@ private slots:
         QTRY_VERIFY(!rooster);
         QTest::keyClick(planner, Qt::Key_Escape);
         QTRY_VERIFY(!blad<Toewijzing>());
+    }
+
+    // A reminder above the day's lessons leads to the activities; from there the activities go to the
+    // families by mail, which without a cloud account waits in the outbox and says so.
+    void activiteitenMailen() {
+        const Leerling zoals = *administratie().leerlingMetId(m_leerlingen.value(u"Emma"_s));
+        Leerling emma = zoals;
+        Contactgegeven mama;
+        mama.id = u"mama-emma"_s;
+        mama.soort = Contactgegeven::Soort::email;
+        mama.waarde = u"mama.emma@voorbeeld.be"_s;
+        emma.contact.append(mama);
+        administratie().bewaarLeerling(emma);
+        Activiteit opendeur;
+        opendeur.id = u"opendeur"_s;
+        opendeur.titel = u"Opendeurdag"_s;
+        opendeur.datum = belgischeKalender().tijdstip(QDate(2026, 10, 17), QTime(10, 0));
+        opendeur.schooljaar = Schooljaar{2026};
+        opendeur.plaats = u"Aula"_s;
+        opendeur.herinnerOp = belgischeKalender().beginVanDag(QDate(2026, 10, 14));
+        administratie().bewaarActiviteit(opendeur);
+
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst() && daglijst()->herinneringen()->isVisible());
+        QWidget* kaart = daglijst()->herinneringen()->findChild<QWidget*>(u"herinnering-opendeur"_s);
+        QVERIFY(kaart);
+        // The hour in the computer's own zone.
+        const QString regel = kaart->findChild<QLabel*>(u"regel"_s)->text();
+        QVERIFY2(regel.startsWith(u"Over 3 dagen · "_s) && regel.endsWith(u" · Aula"_s), qPrintable(regel));
+        // Above the lessons, under the day picker.
+        QVERIFY(daglijst()->herinneringen()->geometry().bottom() <=
+                daglijst()->findChild<QWidget*>(u"uren"_s)->geometry().top());
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            const QSize was = venster()->size();
+            venster()->resize(1440, 900);
+            QTest::qWait(100);
+            afdruk(*venster(), u"daglijst-herinnering"_s);
+            venster()->resize(was);
+            QTest::qWait(50);
+        }
+        QVERIFY(klik(kaart->findChild<QAbstractButton*>(u"volg"_s)));
+        QTRY_COMPARE(scherm()->keuze(), std::optional(Zijbalkkeuze::activiteiten));
+        QVERIFY(administratie().activiteiten().first().herinneringWeg);
+
+        QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Mailen…"_s); }));
+        QTRY_VERIFY(blad<Activiteitenmailblad>());
+        QPointer<Activiteitenmailblad> mail = blad<Activiteitenmailblad>();
+        QVERIFY(QTest::qWaitForWindowExposed(mail));
+        QTRY_COMPARE(mail->findChild<QLabel*>(u"telregel"_s)->text(), u"1 gezin krijgen een mail."_s);
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            QTest::qWait(100);
+            afdruk(*venster(), u"activiteiten-mailen-venster"_s);
+            afdruk(*mail, u"activiteiten-mailen"_s);
+        }
+        QVERIFY(klik(mail->findChild<Bladknop*>(u"verstuur"_s)));
+        QTRY_VERIFY(!mail);
+        QTRY_VERIFY(venster()->findChild<Verzendpil*>() && venster()->findChild<Verzendpil*>()->isVisible());
+        QTRY_COMPARE(venster()->findChild<Verzendpil*>()->tekstlabel()->text(),
+                     u"Activiteitenmail staat in het postvak: versturen kan pas met een cloudaccount."_s);
+        QTRY_VERIFY(!administratie().mailverzendingen().isEmpty() &&
+                    administratie().mailverzendingen().last()->afloop() ==
+                        Mailverzending::Afloop::klaargezet(administratie().wachtreden()));
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+            afdruk(*venster(), u"activiteiten-mailen-postvak"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(administratie().mailverzendingen().isEmpty(), 10000);
+        // The day goes on as before.
+        administratie().bewaarLeerling(zoals);
+        toets(QKeySequence(Qt::CTRL | Qt::Key_1));
+        QTRY_VERIFY(daglijst());
     }
 
     // A day off for the Zuid hour, reported from the toolbar; Emma's Centrum lesson moved to Thursday
