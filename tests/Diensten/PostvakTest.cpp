@@ -121,6 +121,23 @@ private slots:
         QCOMPARE(lijst[0].value(u"inhoud"_s).toMap().value(u"academieId"_s).toString(), QString());
     }
 
+    // The activity mail carries only the ids in their order, the message and the academy (or ""): the
+    // worker reads the activities itself, so a note not meant for the families never rides along.
+    void activiteitenmailWachtInHetPostvak() {
+        QCOMPARE(wacht(m_dienst->stuurActiviteitenmail({u"b"_s, u"a"_s}, u"Tot dan"_s, std::nullopt,
+                                                       u"Activiteiten \u2014 aan 2 gezinnen"_s)),
+                 Verzendantwoord::klaargezet(u"versturen kan pas met een cloudaccount"_s));
+        verwerkGebeurtenissen();
+        const QList<QCborMap> lijst = opdrachten();
+        QCOMPARE(lijst.size(), 1);
+        QCOMPARE(lijst[0].value(u"soort"_s).toString(), u"stuurActiviteitenmail"_s);
+        QCOMPARE(lijst[0].value(u"omschrijving"_s).toString(), u"Activiteiten \u2014 aan 2 gezinnen"_s);
+        const QCborMap inhoud = lijst[0].value(u"inhoud"_s).toMap();
+        QCOMPARE(inhoud, (QCborMap{{u"activiteitIds"_s, QCborArray{u"b"_s, u"a"_s}},
+                                   {u"bericht"_s, u"Tot dan"_s},
+                                   {u"academieId"_s, QString()}}));
+    }
+
     void nietAangemeld() {
         m_aanmelding->meldAf();
         verwerkGebeurtenissen();
