@@ -51,22 +51,25 @@ Inschrijving in(const QString& id, const QString& leerlingId, QStringList uren =
 // Academies A and B; the clock on Wednesday 15 October 2025, noon in Brussels.
 // A1: academy A, hour U; A2: A, group hour G (koor); B1: academy B; N: A, a group hour of the other
 // year's timetable. Never reached: X archived, O enrolled only last year, Z of an unknown academy,
-// L without a usable address.
+// L without a usable address, M with an address not ticked for mail.
 void vul(Administratie& a) {
     a.zetSchooljaar(Schooljaar{2025});
     a.zetAcademies({academie(u"A"_s), academie(u"B"_s)});
     Leerling x = metAdressen(leerling(u"X"_s, u"A"_s), {u"x@x.be"_s});
     x.actief = false;
+    Leerling geenMail = metAdressen(leerling(u"M"_s, u"A"_s), {u"m@x.be"_s});
+    geenMail.contact.first().voorMail = false;
     a.zetLeerlingen({metAdressen(leerling(u"A1"_s, u"A"_s), {u"a1@x.be"_s}),
                      metAdressen(leerling(u"A2"_s, u"A"_s), {u"a2@x.be"_s}),
                      metAdressen(leerling(u"B1"_s, u"B"_s), {u"b1@x.be"_s}),
                      metAdressen(leerling(u"N"_s, u"A"_s), {u"n@x.be"_s}), x,
                      metAdressen(leerling(u"O"_s, u"A"_s), {u"o@x.be"_s}),
                      metAdressen(leerling(u"Z"_s, u"C"_s), {u"z@x.be"_s}),
-                     metAdressen(leerling(u"L"_s, u"A"_s), {u"geen adres"_s})});
+                     metAdressen(leerling(u"L"_s, u"A"_s), {u"geen adres"_s}), geenMail});
     a.zetInschrijvingen({in(u"IA1"_s, u"A1"_s, {u"U"_s}), in(u"IA2"_s, u"A2"_s, {u"G"_s}),
                          in(u"IB1"_s, u"B1"_s), in(u"IN"_s, u"N"_s, {u"NG"_s}), in(u"IX"_s, u"X"_s),
-                         in(u"IO"_s, u"O"_s, {}, 2024), in(u"IZ"_s, u"Z"_s), in(u"IL"_s, u"L"_s)});
+                         in(u"IO"_s, u"O"_s, {}, 2024), in(u"IZ"_s, u"Z"_s), in(u"IL"_s, u"L"_s),
+                         in(u"IM"_s, u"M"_s)});
     Lesuur groep = lesuur(u"G"_s, u"A"_s, 2025, Weekdag::maandag, 600);
     groep.vak = u"koor"_s;
     a.zetLesuren({lesuur(u"U"_s, u"A"_s), groep});
