@@ -230,7 +230,7 @@ bool Toonmomentenblok::event(QEvent* gebeurtenis) {
 }
 
 QList<QAbstractButton*> Toonmomentenblok::rijen() const {
-    return m_rijen->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    return m_rijknoppen;
 }
 
 Programmablad* Toonmomentenblok::programmablad() const {
@@ -253,17 +253,20 @@ void Toonmomentenblok::werkBij() {
     m_leeg->setVisible(leeg.has_value());
     m_leeg->setText(leeg.value_or(QString()));
 
-    for (QAbstractButton* oud : rijen()) {
+    // Later: the row whose click led here may still be in its handler.
+    for (QAbstractButton* oud : std::as_const(m_rijknoppen)) {
         m_rijkolom->removeWidget(oud);
         oud->hide();
         oud->deleteLater();
     }
+    m_rijknoppen.clear();
     const QList<Model::Rij> rijen = leeg ? QList<Model::Rij>{} : m_model->rijen();
     for (qsizetype i = 0; i < rijen.size(); ++i) {
         auto* rij = new Toonmomentrij(rijen[i], i == 0, devicePixelRatioF());
         const Programmakeuze keuze = rijen[i].keuze;
         connect(rij, &QAbstractButton::clicked, m_model, [this, keuze] { m_model->zetProgramma(keuze); });
         m_rijkolom->addWidget(rij);
+        m_rijknoppen.append(rij);
     }
     m_rijen->setVisible(!rijen.isEmpty());
     bouwMenu();

@@ -64,6 +64,7 @@ private:
     QLabel* m_leeg = nullptr;
     QWidget* m_rijen = nullptr;
     QVBoxLayout* m_rijkolom = nullptr;
+    QList<QAbstractButton*> m_rijknoppen;
     QPointer<Programmablad> m_programmablad;
     QPointer<Activiteitenblad> m_activiteitenblad;
     QPointer<Repetitieblad> m_repetitieblad;

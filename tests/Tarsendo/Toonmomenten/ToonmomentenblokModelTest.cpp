@@ -80,8 +80,7 @@ struct Blokopstelling {
         a->zetActiviteiten({zomer, proef, herfst, meerdaags, agenda, los, repetitie});
 
         Toonprogramma metBijlage = programmaVan(u"proef"_s, u"E1"_s);
-        metBijlage.bijlagen.append(
-            Les::Bijlage{.id = u"b"_s, .naam = u"x.pdf"_s, .soort = u"application/pdf"_s});
+        metBijlage.bijlagen.append(Les::Bijlage{u"b"_s, u"x.pdf"_s, u"application/pdf"_s, {}, std::nullopt});
         a->zetToonprogrammas({programmaVan(u"zomer"_s, u"E1"_s), programmaVan(u"proef"_s, u"E5"_s),
                               metBijlage, programmaVan(u"herfst"_s, u"E1"_s),
                               programmaVan(u"herfst"_s, u"E5"_s), programmaVan(u"week"_s, u"E1"_s),
@@ -123,7 +122,7 @@ private slots:
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QStringList>("namen");
         QTest::newRow("leerling zonder groepsvak")
-            << u"L1"_s << QString() << QStringList{u"E1"_s, u"E5"_s} << QStringList{u"Piano"_s, u"Gitaar"_s};
+            << u"L1"_s << QString() << QStringList{u"E5"_s, u"E1"_s} << QStringList{u"Gitaar"_s, u"Piano"_s};
         QTest::newRow("groepsuur") << QString() << u"H1"_s << QStringList{u"groep-H1"_s}
                                    << QStringList{u"Koor"_s};
         QTest::newRow("groepsuur wint")
@@ -151,7 +150,7 @@ private slots:
     void rijenInToonmomentvolgorde() {
         Blokopstelling s;
         auto m = s.model(u"L1"_s);
-        QCOMPARE(programmaIds(m->alleRijen()), (QStringList{u"herfst_E1"_s, u"herfst_E5"_s, u"week_E1"_s,
+        QCOMPARE(programmaIds(m->alleRijen()), (QStringList{u"week_E1"_s, u"herfst_E1"_s, u"herfst_E5"_s,
                                                             u"proef_E5"_s, u"proef_E1"_s, u"zomer_E1"_s}));
         // Over: yesterday's recital; the week ending today and the undated one are still coming.
         QCOMPARE(m->aantalVerlopen(), 2);
@@ -240,7 +239,7 @@ private slots:
         s.a->zetInschrijvingen({inschrijving(u"E1"_s, u"L1"_s)});
         const QList<Model::Rij> een = s.model(u"L1"_s)->alleRijen();
         QCOMPARE(een.last().ondertitel, u"Datum volgt"_s);
-        QCOMPARE(een[1].ondertitel, u"maandag 13 oktober tot en met woensdag 15 oktober"_s);
+        QCOMPARE(een[0].ondertitel, u"maandag 13 oktober tot en met woensdag 15 oktober"_s);
     }
 
     // A section per instrument; "Meedoen aan" only with recitals that are not over and not joined;
@@ -252,7 +251,7 @@ private slots:
         const Model::Menu menu = m->menu();
         QVERIFY(menu.metKoppen);
         QCOMPARE(menu.secties.size(), 2);
-        const Model::Menusectie& piano = menu.secties[0];
+        const Model::Menusectie& piano = menu.secties[1];
         QCOMPARE(piano.deelnemer.naam, u"Piano"_s);
         QVERIFY(piano.meedoen.isEmpty());
         QCOMPARE(teksten(piano.nieuw),
@@ -268,7 +267,7 @@ private slots:
         QCOMPARE(piano.repetities[1].keuzes[0].keuze.repetitie->id, u"rep"_s);
         QCOMPARE(piano.repetities[2].titel, u"Zomerfeest"_s);
 
-        const Model::Menusectie& gitaar = menu.secties[1];
+        const Model::Menusectie& gitaar = menu.secties[0];
         QCOMPARE(gitaar.deelnemer.naam, u"Gitaar"_s);
         QCOMPARE(teksten(gitaar.meedoen),
                  (QStringList{u"Muziekweek · maandag 13 oktober tot en met woensdag 15 oktober"_s,
@@ -284,7 +283,7 @@ private slots:
         QCOMPARE(groepsmenu.secties[0].meedoen.size(), 2);
 
         s.a->zetToonprogrammas({});
-        QVERIFY(s.model(u"L1"_s)->menu().secties[0].repetities.isEmpty());
+        QVERIFY(s.model(u"L1"_s)->menu().secties[1].repetities.isEmpty());
         QVERIFY(s.model(u"L9"_s)->menu().secties.isEmpty());
     }
 
@@ -300,7 +299,7 @@ private slots:
         QCOMPARE(opgeslagen.size(), 1);
         QCOMPARE(std::ranges::count(programmaIds(m->alleRijen()), u"zomer_E5"_s), 1);
         QCOMPARE(m->programma(), (Programmakeuze{u"zomer"_s, u"E5"_s}));
-        const Model::Menusectie gitaar = m->menu().secties[1];
+        const Model::Menusectie gitaar = m->menu().secties[0];
         QCOMPARE(teksten(gitaar.meedoen),
                  QStringList{u"Muziekweek · maandag 13 oktober tot en met woensdag 15 oktober"_s});
         QCOMPARE(gitaar.repetities.last().titel, u"Zomerfeest"_s);

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -45,14 +46,14 @@ QStringList koppen(const QMenu* menu) {
 // the first pupil, who plays in both recitals with both.
 struct Lesopstelling {
     Voorbeeldconcert v;
-    Inschrijving piano;
+    Inschrijving hoofdvak; // Trompet in the sample
     Inschrijving gitaar;
 
     Lesopstelling() {
         v.o.klok.zet(dagInBrussel(2026, 10, 14));
         v.a->zetGeladen(true);
-        piano = *v.a->inschrijvingMetId(v.deelnemers.first());
-        gitaar = piano;
+        hoofdvak = *v.a->inschrijvingMetId(v.deelnemers.first());
+        gitaar = hoofdvak;
         gitaar.id = u"tweede-instrument"_s;
         gitaar.instrument = u"Gitaar"_s;
         QList<Inschrijving> inschrijvingen = v.a->inschrijvingen();
@@ -66,17 +67,18 @@ struct Lesopstelling {
         herfst.einde = brusselOm(10, 10, 17, 0, 2026);
         Activiteit lente = v.concert;
         lente.inspeellokaal = u"Lokaal 12"_s;
-        lente.uren = {{u"s1"_s, brusselOm(5, 8, 19, 20, 2027), brusselOm(5, 8, 19, 30, 2027), {piano.id}}};
+        lente.uren = {{u"s1"_s, brusselOm(5, 8, 19, 20, 2027), brusselOm(5, 8, 19, 30, 2027), {hoofdvak.id}}};
         Activiteit repetitie;
         repetitie.id = u"rep"_s;
         repetitie.soort = Activiteit::Soort::pianorepetitie;
         repetitie.toonmomentId = lente.id;
         repetitie.datum = brusselOm(5, 1, 14, 0, 2027);
         repetitie.schooljaar = Schooljaar{2026};
-        repetitie.uren = {{u"r1"_s, brusselOm(5, 1, 14, 0, 2027), brusselOm(5, 1, 14, 15, 2027), {piano.id}}};
+        repetitie.uren = {
+            {u"r1"_s, brusselOm(5, 1, 14, 0, 2027), brusselOm(5, 1, 14, 15, 2027), {hoofdvak.id}}};
         v.a->zetActiviteiten({herfst, lente, repetitie});
         QList<Toonprogramma> programmas = v.a->toonprogrammas();
-        for (const QString& id : {piano.id, gitaar.id}) {
+        for (const QString& id : {hoofdvak.id, gitaar.id}) {
             Toonprogramma p = programmaVan(herfst.id, id);
             p.schooljaar = Schooljaar{2026};
             programmas.append(p);
@@ -94,10 +96,10 @@ private slots:
     void opEenLesblad() {
         Lesopstelling s;
         QDateTime dag = dagInBrussel(2026, 10, 12, 12);
-        while (!Lesdagen::heeftLesOpDatum(*s.v.a, s.piano, dag, belgischeKalender()))
+        while (!Lesdagen::heeftLesOpDatum(*s.v.a, s.hoofdvak, dag, belgischeKalender()))
             dag = dag.addDays(1);
         NepWekker wekker;
-        Lesblad blad(*s.v.a, s.piano, dag, Lesdagen::lesOpDatumVoorLesblad(*s.v.a, s.piano.id, dag), {},
+        Lesblad blad(*s.v.a, s.hoofdvak, dag, Lesdagen::lesOpDatumVoorLesblad(*s.v.a, s.hoofdvak.id, dag), {},
                      s.v.o.voorkeuren, nullptr, nullptr, wekker, s.v.o.klok, belgischeKalender());
         blad.resize(1100, 900);
         blad.show();
@@ -139,13 +141,13 @@ private slots:
         QTest::mouseClick(blok->verlopenknop(), Qt::LeftButton);
         QCOMPARE(blok->rijen().size(), 3);
         QCOMPARE(blok->verlopenknop()->text(), u"Verberg verlopen"_s);
-        QCOMPARE(blok->rijen().first()->objectName(), u"rij-herfst_"_s + s.piano.id);
+        QCOMPARE(blok->rijen().first()->objectName(), u"rij-herfst_"_s + s.hoofdvak.id);
         QTest::qWait(50);
         afdruk(*kaart, u"toonmomentenblok-lesblad-verlopen"_s);
 
         // A section per instrument; the recital that is over is offered nowhere.
         QMenu* menu = blok->menu();
-        QCOMPARE(koppen(menu), (QStringList{s.piano.instrument, u"Gitaar"_s}));
+        QCOMPARE(koppen(menu), (QStringList{u"Gitaar"_s, s.hoofdvak.instrument}));
         const QList<QMenu*> submenus = menu->findChildren<QMenu*>();
         for (QMenu* sub : submenus)
             for (QAction* a : sub->actions())
@@ -164,7 +166,7 @@ private slots:
     void rijOpentHetProgramma() {
         Lesopstelling s;
         QWidget venster;
-        auto* blok = new Toonmomentenblok(*s.v.a, s.piano.leerlingId, std::nullopt);
+        auto* blok = new Toonmomentenblok(*s.v.a, s.hoofdvak.leerlingId, std::nullopt);
         auto* kolom = new QVBoxLayout(&venster);
         kolom->addWidget(new Blokkaart(blok));
         venster.resize(700, 500);
@@ -172,7 +174,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&venster));
         QTest::mouseClick(blok->rijen().first(), Qt::LeftButton);
         QVERIFY(blok->programmablad());
-        QCOMPARE(blok->programmablad()->model().keuze(), (Programmakeuze{s.v.concert.id, s.piano.id}));
+        QCOMPARE(blok->programmablad()->model().keuze(), (Programmakeuze{s.v.concert.id, s.hoofdvak.id}));
         blok->programmablad()->close();
         QTRY_VERIFY(!blok->programmablad());
         QCOMPARE(blok->model().programma(), std::nullopt);
@@ -201,7 +203,7 @@ private slots:
         proef->trigger();
         QPointer<Activiteitenblad> blad = blok->activiteitenblad();
         QVERIFY(blad);
-        QTest::keyClicks(blad->titelveld(), u"Technische proef piano"_s);
+        QTest::keyClicks(blad->titelveld(), u"Technische proef hoofdvak"_s);
         QTest::mouseClick(blad->bewaarknop(), Qt::LeftButton);
         QTRY_VERIFY(!blad);
         const Activiteit nieuw = s.v.a->activiteiten().last();
