@@ -144,6 +144,12 @@ private slots:
         QCOMPARE(blok->rijen().first()->objectName(), u"rij-herfst_"_s + s.hoofdvak.id);
         QTest::qWait(50);
         afdruk(*kaart, u"toonmomentenblok-lesblad-verlopen"_s);
+        // On the narrow sheet every row keeps its texts within the card.
+        blad.resize(620, 900);
+        QTest::qWait(50);
+        for (QAbstractButton* rij : blok->rijen())
+            QVERIFY(rij->mapTo(kaart, QPoint(rij->width(), 0)).x() <= kaart->width());
+        afdruk(*kaart, u"toonmomentenblok-lesblad-smal"_s);
 
         // A section per instrument; the recital that is over is offered nowhere.
         QMenu* menu = blok->menu();

@@ -10,6 +10,7 @@
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
 #include "Tarsendo/Agenda/Herinneringen.h"
+#include "Tarsendo/Agenda/Activiteitenblad.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
@@ -50,6 +51,8 @@
 #include "Tarsendo/Repertoire/Vinkregel.h"
 #include "Tarsendo/Repertoire/Werkdelenkiezer.h"
 #include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
+#include "Tarsendo/Toonmomenten/Programmablad.h"
+#include "Tarsendo/Toonmomenten/Toonmomentenblok.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -423,6 +426,31 @@ private slots:
             return lesblad() ? lesblad()->kop()->findChild<QAbstractButton*>(u"Volgende les"_s) : nullptr;
         }));
         QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag.addDays(7)));
+    }
+
+    // From the recitals block on Emma's sheet, a new technical test: she takes part at once and her
+    // programme opens a moment after the activity is saved.
+    void technischeProefVanuitHetLesblad() {
+        QTRY_VERIFY(lesblad() && lesblad()->findChild<Toonmomentenblok*>());
+        QPointer<Toonmomentenblok> blok = lesblad()->findChild<Toonmomentenblok*>();
+        QCOMPARE(blok->leegmelding()->text(), ToonmomentenblokModel::leegtekst);
+        QAction* proef = nullptr;
+        for (QAction* a : blok->menu()->actions())
+            if (a->text() == u"Technische proef"_s)
+                proef = a;
+        QVERIFY(proef);
+        proef->trigger();
+        QTRY_VERIFY(blok->activiteitenblad());
+        QPointer<Activiteitenblad> blad = blok->activiteitenblad();
+        typ(blad->titelveld(), u"Technische proef"_s);
+        QVERIFY(klik(blad->bewaarknop()));
+        QTRY_VERIFY(!blad);
+        QTRY_VERIFY(blok->programmablad());
+        QCOMPARE(blok->rijen().size(), 1);
+        QPointer<Programmablad> programma = blok->programmablad();
+        QCOMPARE(programma->model().keuze().inschrijvingId, inschrijving(u"Emma"_s, u"Piano"_s));
+        QVERIFY(klik(programma->gereed()));
+        QTRY_VERIFY(!programma);
     }
 
     // The group lesson: Rik is absent, the lesson itself is written.
