@@ -15,6 +15,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Toonmomenten/Programmablad.h"
+#include "Tarsendo/Toonmomenten/Repetitieblad.h"
 #include "Tarsendo/Toonmomenten/Toonmomentenblok.h"
 
 #include <QAbstractButton>
@@ -184,6 +185,42 @@ private slots:
         blok->programmablad()->close();
         QTRY_VERIFY(!blok->programmablad());
         QCOMPARE(blok->model().programma(), std::nullopt);
+    }
+
+    // Joining opens the programme at once; the rehearsal submenu opens the rehearsal sheet for a new day
+    // with the participant to place.
+    void menukeuzesOpenenHunBlad() {
+        Lesopstelling s;
+        QWidget venster;
+        auto* blok = new Toonmomentenblok(*s.v.a, s.hoofdvak.leerlingId, std::nullopt);
+        auto* kolom = new QVBoxLayout(&venster);
+        kolom->addWidget(new Blokkaart(blok));
+        venster.resize(700, 500);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        QAction* meedoen = actie(blok->menu(), ToonmomentenblokModel::meedoenAan);
+        QVERIFY(meedoen);
+        meedoen->menu()->actions().first()->trigger();
+        QVERIFY(blok->programmablad());
+        QCOMPARE(blok->programmablad()->model().keuze(), (Programmakeuze{s.v.concert.id, s.gitaar.id}));
+        QPointer<Programmablad> programma = blok->programmablad();
+        programma->close();
+        QTRY_VERIFY(!programma);
+        // Gitaar now takes part too: nothing left to join, for either instrument.
+        QVERIFY(!actie(blok->menu(), ToonmomentenblokModel::meedoenAan));
+
+        QList<QAction*> repetitiemenus;
+        for (QAction* a : blok->menu()->actions())
+            if (a->text() == ToonmomentenblokModel::pianorepetitie)
+                repetitiemenus.append(a);
+        QCOMPARE(repetitiemenus.size(), 2);
+        QMenu* gitaar = repetitiemenus.first()->menu();
+        QCOMPARE(koppen(gitaar), QStringList{u"Lenteconcert"_s});
+        QAction* nogEenDag = actie(gitaar, u"Nog een dag"_s);
+        QVERIFY(nogEenDag && actie(gitaar, u"zaterdag 1 mei"_s));
+        nogEenDag->trigger();
+        QVERIFY(blok->repetitieblad());
+        QCOMPARE(*blok->model().repetitie(), (Repetitiekeuze{s.v.concert.id, std::nullopt, s.gitaar.id}));
     }
 
     // "Toevoegen" → "Technische proef" → saving the activity: the participant takes part at once and
