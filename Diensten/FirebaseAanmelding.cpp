@@ -244,8 +244,9 @@ QCoro::Task<bool> FirebaseAanmelding::meldAfEnWis() {
     wolk->aanmelding().meldAf();
     // The local photo copies are shared by whoever signs in here next; the file store keeps the photos.
     Leerlingfoto::wisLokaleFotos();
-    // Opened programme attachments are this teacher's alone.
+    // Opened programme, year-plan and template attachments are this teacher's alone.
     Les::Bijlage::wisTijdelijkeBestanden(Bijlagesoort::programmakopieen);
+    Les::Bijlage::wisTijdelijkeBestanden(Bijlagesoort::jaarplankopieen);
     // The embedded database and its file queue are the only copy of the teacher's data on this
     // backend: they stay.
     if (wolk->isIngebouwd())

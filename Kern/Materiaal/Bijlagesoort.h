@@ -13,6 +13,8 @@ inline constexpr int langsteZijde = 2200; // pixels
 inline constexpr double kwaliteit = 0.8;
 // The cache folder's subfolder of the private copies of opened programme attachments.
 inline const QString programmakopieen = QStringLiteral("Programmabijlagen");
+// The same for year-plan and template attachments.
+inline const QString jaarplankopieen = QStringLiteral("Jaarplanbijlagen");
 
 // The media type of a file-name extension (case does not matter): from the fixed table of the kinds
 // an attachment can be, else from the system's MIME database; empty when neither knows it.

@@ -2,6 +2,9 @@
 
 #include "Kern/Materiaal/Bijlagesoort.h"
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
+#include "Tarsendo/Bijlagen/Bijlageleegvak.h"
+#include "Tarsendo/Bijlagen/Bijlagelijst.h"
+#include "Tarsendo/Bijlagen/Bijlagevensters.h"
 #include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bestandsval.h"
@@ -16,8 +19,6 @@
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
-#include "Tarsendo/Onderdelen/Vraagknop.h"
-#include "Tarsendo/Onderdelen/Vraagvenster.h"
 
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -30,7 +31,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -40,63 +40,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr qreal hoekstraal = 9;
-constexpr qreal lijndikte = 1.5;
-
-// A rounded rectangle stroked inside the bounds.
-QPainterPath kader(const QRectF& vak) {
-    QPainterPath pad;
-    pad.addRoundedRect(vak.adjusted(lijndikte / 2, lijndikte / 2, -lijndikte / 2, -lijndikte / 2), hoekstraal,
-                       hoekstraal);
-    return pad;
-}
-
-// The list of rows, outlined in the accent colour while files hover over the card.
-class Bijlagelijst : public QWidget {
-public:
-    bool gemikt = false;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!gemikt)
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Palet::accent(), lijndikte));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(kader(rect()));
-    }
-};
-
-// The empty card's invitation in a dashed box, accent while files hover over it.
-class Leegvak : public QWidget {
-public:
-    bool gemikt = false;
-
-    Leegvak() {
-        setObjectName(u"leeg"_s);
-        auto* lagen = new QVBoxLayout(this);
-        lagen->setContentsMargins(12, 14, 12, 14);
-        QLabel* tekst =
-            tekstlabel(ProgrammabijlagenModel::leegtekst, Letters::callout(), Palet::tertiair(), true);
-        tekst->setAlignment(Qt::AlignCenter);
-        lagen->addWidget(tekst);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPen pen(gemikt ? Palet::accent() : Palet::randlijn(), lijndikte);
-        // Dashes of 5 points with gaps of 4, in units of the line's width.
-        pen.setDashPattern({5 / lijndikte, 4 / lijndikte});
-        pen.setMiterLimit(10);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(kader(rect()));
-    }
-};
 
 // One attachment: its symbol, name and kind with date, a spinner while it is fetched and its menu.
 // A click opens it.
@@ -219,7 +162,7 @@ Programmabijlagen::Programmabijlagen(Administratie& administratie, Toonprogramma
     m_rijen->setContentsMargins(0, 0, 0, 0);
     m_rijen->setSpacing(0);
     kolom->addWidget(m_lijst);
-    m_leeg = new Leegvak;
+    m_leeg = new Bijlageleegvak;
     kolom->addWidget(m_leeg);
 
     connect(m_model, &ProgrammabijlagenModel::gewijzigd, this, &Programmabijlagen::werkBij);
@@ -235,15 +178,7 @@ QList<QWidget*> Programmabijlagen::rijen() const {
 }
 
 QStringList Programmabijlagen::filters() {
-    QStringList alle;
-    QStringList uit;
-    for (const Bijlagesoort::Bestandstype& type : Bijlagesoort::bestandstypes()) {
-        for (const QString& ext : type.extensies)
-            alle.append(u"*."_s + ext);
-        uit.append(type.filter());
-    }
-    uit.prepend(u"Alle bijlagen ("_s + alle.join(u' ') + u')');
-    return uit;
+    return Bijlagevensters::filters();
 }
 
 void Programmabijlagen::werkBij() {
@@ -256,14 +191,8 @@ void Programmabijlagen::werkBij() {
     bouwRijen();
     m_lijst->setVisible(!m.rijen().isEmpty());
     m_leeg->setVisible(m.rijen().isEmpty());
-    if (auto* lijst = static_cast<Bijlagelijst*>(m_lijst); lijst->gemikt != m.sleeptErover()) {
-        lijst->gemikt = m.sleeptErover();
-        lijst->update();
-    }
-    if (auto* leeg = static_cast<Leegvak*>(m_leeg); leeg->gemikt != m.sleeptErover()) {
-        leeg->gemikt = m.sleeptErover();
-        leeg->update();
-    }
+    static_cast<Bijlagelijst*>(m_lijst)->zetGemikt(m.sleeptErover());
+    static_cast<Bijlageleegvak*>(m_leeg)->zetGemikt(m.sleeptErover());
     for (QWidget* rij : rijen())
         static_cast<Bijlagerij*>(rij)->wiel()->setVisible(m.haaltOp() ==
                                                           rij->property("bijlageId").toString());
@@ -360,98 +289,42 @@ void Programmabijlagen::toonNaamvraag() {
     }
     if (m_naamvraag)
         return;
-    auto* vraag = new QDialog(window());
-    vraag->setObjectName(u"naamvraag"_s);
-    vraag->setAttribute(Qt::WA_DeleteOnClose);
-    vraag->setWindowModality(Qt::WindowModal);
-    vraag->setWindowTitle(ProgrammabijlagenModel::naamtitel);
-    auto* kolom = new QVBoxLayout(vraag);
-    kolom->setContentsMargins(20, 18, 20, 16);
-    kolom->setSpacing(12);
-    kolom->addWidget(
-        tekstlabel(ProgrammabijlagenModel::naamtitel, Letters::body(QFont::DemiBold), Palet::primair()));
-    m_naamveld = new QLineEdit(m_model->nieuweNaam());
-    m_naamveld->setObjectName(u"naamveld"_s);
-    m_naamveld->setPlaceholderText(ProgrammabijlagenModel::naamprompt);
-    m_naamveld->setMinimumWidth(300);
-    kolom->addWidget(m_naamveld);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch(1);
-    auto* annuleer = new Vraagknop(u"Annuleer"_s, QMessageBox::RejectRole);
-    annuleer->setObjectName(u"annuleer"_s);
-    auto* bewaar = new Vraagknop(u"Bewaar"_s, QMessageBox::AcceptRole);
-    bewaar->setObjectName(u"bewaar"_s);
-    bewaar->setDefault(true);
-    knoppen->addWidget(annuleer);
-    knoppen->addWidget(bewaar);
-    kolom->addLayout(knoppen);
     QPointer<Programmabijlagen> zelf(this);
-    connect(m_naamveld, &QLineEdit::textEdited, this, [zelf](const QString& tekst) {
-        if (zelf)
-            zelf->m_model->zetNieuweNaam(tekst);
-    });
-    connect(annuleer, &QAbstractButton::clicked, vraag, &QDialog::reject);
-    connect(bewaar, &QAbstractButton::clicked, vraag, &QDialog::accept);
-    // Any way of closing ends the question; only "Bewaar" saves.
-    connect(vraag, &QDialog::finished, this, [zelf](int uitkomst) {
-        if (!zelf)
-            return;
-        if (uitkomst == QDialog::Accepted)
-            zelf->m_model->bewaarNaam();
-        else
-            zelf->m_model->annuleerNaam();
-    });
-    m_naamvraag = vraag;
-    vraag->open();
+    const Bijlagevensters::Naamvraag vraag = Bijlagevensters::naamvraag(
+        this, m_model->nieuweNaam(), ProgrammabijlagenModel::naamprompt,
+        [zelf](const QString& tekst) {
+            if (zelf)
+                zelf->m_model->zetNieuweNaam(tekst);
+        },
+        [zelf](bool bewaard) {
+            if (!zelf)
+                return;
+            if (bewaard)
+                zelf->m_model->bewaarNaam();
+            else
+                zelf->m_model->annuleerNaam();
+        });
+    m_naamvraag = vraag.venster;
+    m_naamveld = vraag.veld;
 }
 
 void Programmabijlagen::toonMelding() {
-    const std::optional<QString>& melding = m_model->melding();
-    if (!melding) {
-        if (m_meldingvenster)
-            m_meldingvenster->close();
-        return;
-    }
-    if (m_meldingvenster) {
-        // A later run's lines join the open message.
-        m_meldingvenster->setText(*melding);
-        return;
-    }
-    QMessageBox* venster = Vraagvenster::maak(this, *melding, QString());
-    venster->setObjectName(u"melding"_s);
-    Vraagvenster::knop(venster, u"OK"_s, QMessageBox::RejectRole);
     QPointer<Programmabijlagen> zelf(this);
-    connect(venster, &QDialog::finished, this, [zelf] {
+    Bijlagevensters::toonMelding(this, m_meldingvenster, m_model->melding(), [zelf] {
         if (zelf)
             zelf->m_model->sluitMelding();
     });
-    m_meldingvenster = venster;
-    venster->open();
 }
 
 void Programmabijlagen::toonVoorbeeld() {
     const std::optional<ProgrammabijlagenModel::Bekijken>& bekijken = m_model->bekijken();
-    if (!bekijken) {
-        if (m_voorbeeld)
-            m_voorbeeld->close();
-        return;
-    }
-    if (m_voorbeeld && m_voorbeeld->pad() == bekijken->pad)
-        return;
-    // Another attachment opened meanwhile takes the old preview's place.
-    if (QPointer<Bijlagevoorbeeld> oud = std::exchange(m_voorbeeld, nullptr))
-        oud->close();
-    auto* voorbeeld = new Bijlagevoorbeeld(bekijken->pad, bekijken->bijlage, nullptr, window());
-    voorbeeld->setAttribute(Qt::WA_DeleteOnClose);
-    voorbeeld->setWindowModality(Qt::WindowModal);
     QPointer<Programmabijlagen> zelf(this);
-    QPointer<Bijlagevoorbeeld> dit(voorbeeld);
-    connect(voorbeeld, &QDialog::finished, this, [zelf, dit] {
-        if (zelf && zelf->m_voorbeeld == dit)
-            zelf->m_model->sluitBekijken();
-    });
-    m_voorbeeld = voorbeeld;
-    voorbeeld->open();
+    Bijlagevensters::toonVoorbeeld(this, m_voorbeeld,
+                                   bekijken ? std::optional<QString>(bekijken->pad) : std::nullopt,
+                                   bekijken ? bekijken->bijlage : Les::Bijlage{}, [zelf] {
+                                       if (zelf)
+                                           zelf->m_model->sluitBekijken();
+                                   });
 }
 
 void Programmabijlagen::dragEnterEvent(QDragEnterEvent* gebeurtenis) {

@@ -25,24 +25,7 @@ Programmasleutel sleutelVan(const Toonprogramma& programma) {
 } // namespace
 
 ProgrammabijlagenModel::Bestanden ProgrammabijlagenModel::Bestanden::schijf() {
-    Bestanden b;
-    b.grootte = [](const QString& pad) -> std::optional<qint64> {
-        const QFileInfo info(pad);
-        return info.isFile() && info.isReadable() ? std::optional<qint64>(info.size()) : std::nullopt;
-    };
-    b.lees = [](const QString& pad) -> std::optional<QByteArray> {
-        QFile bestand(pad);
-        if (!bestand.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        QByteArray data = bestand.readAll();
-        if (bestand.error() != QFileDevice::NoError)
-            return std::nullopt;
-        return data;
-    };
-    b.bewaarKopie = [](const Les::Bijlage& bijlage, const QByteArray& data) {
-        return bijlage.tijdelijkBestand(data, standaardnaam, Bijlagesoort::programmakopieen);
-    };
-    return b;
+    return {Bijlagebestanden::schijf(Bijlagesoort::programmakopieen)};
 }
 
 ProgrammabijlagenModel::ProgrammabijlagenModel(Administratie& administratie, Toonprogramma programma,
@@ -70,13 +53,11 @@ std::optional<QString> ProgrammabijlagenModel::aantal() const {
 }
 
 QString ProgrammabijlagenModel::titel(const Les::Bijlage& bijlage) {
-    return bijlage.naam.isEmpty() ? standaardnaam : bijlage.naam;
+    return Bijlagetaken::titel(bijlage);
 }
 
 QString ProgrammabijlagenModel::ondertitel(const Les::Bijlage& bijlage) {
-    const QLocale taal = belgischeKalender().locale();
-    return Bijlagesoort::naam(bijlage.soort) + u" · "_s +
-           taal.toString(bijlage.gemaaktOp.toLocalTime().date(), u"d MMMM yyyy"_s);
+    return Bijlagetaken::ondertitel(bijlage);
 }
 
 bool ProgrammabijlagenModel::isAanvaard(const QString& pad) {
@@ -110,53 +91,16 @@ QCoro::Task<> ProgrammabijlagenModel::voegBestandenToe(QList<QUrl> urls) {
     ++m_bezig;
     emit gewijzigd();
 
-    QStringList geweigerd;
-    QStringList meldingen;
-    for (const QUrl& url : std::as_const(urls)) {
-        const QString pad = url.toLocalFile();
-        const QString naam = QFileInfo(url.path()).completeBaseName();
-        QString soort = url.isLocalFile() ? Bijlagesoort::soortVanBestand(pad) : QString();
-        if (!Bijlagesoort::isAanvaard(soort)) {
-            geweigerd.append(naam);
-            continue;
-        }
-        const bool isBeeld = soort.startsWith(u"image/"_s);
-        // Measured before anything is read: only an image can still shrink below the limit.
-        const std::optional<qint64> grootte = bestanden.grootte(pad);
-        if (!grootte) {
-            geweigerd.append(naam);
-            continue;
-        }
-        if (*grootte >= (isBeeld ? grootsteBeeld : Administratie::maximaleBijlagegrootte)) {
-            meldingen.append(Jaarplanbijlagefout::teGroot(naam).melding());
-            continue;
-        }
-        std::optional<QByteArray> data = bestanden.lees(pad);
-        if (!data) {
-            geweigerd.append(naam);
-            continue;
-        }
-        if (isBeeld && bestanden.herschrijf) {
-            if (std::optional<QByteArray> jpeg = bestanden.herschrijf(*data)) {
-                data = std::move(jpeg);
-                soort = Bijlagesoort::inhoudstype;
-            }
-        }
+    Bijlagetaken::Opladen opladen = [administratie,
+                                     programma](QByteArray data, QString naam,
+                                                QString soort) -> std::optional<QCoro::Task<>> {
         if (!administratie)
-            break;
-        try {
-            // Made first and awaited apart: GCC 12 destroys temporaries of an awaited call twice.
-            QCoro::Task<Les::Bijlage> opladen =
-                administratie->voegProgrammabijlageToe(std::move(*data), programma, naam, soort);
-            co_await std::move(opladen);
-        } catch (const LeesbareFout& fout) {
-            meldingen.append(fout.melding());
-        } catch (const std::exception& fout) {
-            meldingen.append(QString::fromUtf8(fout.what()));
-        }
-    }
-    if (!geweigerd.isEmpty())
-        meldingen.append(nietToegevoegd + geweigerd.join(u", "_s) + welToegelaten);
+            return std::nullopt;
+        return Bijlagetaken::zonderUitkomst(
+            administratie->voegProgrammabijlageToe(std::move(data), programma, naam, soort));
+    };
+    QCoro::Task<QStringList> run = Bijlagetaken::voegToe(std::move(urls), bestanden, std::move(opladen));
+    const QStringList meldingen = co_await std::move(run);
     if (!zelf)
         co_return;
     if (!meldingen.isEmpty())
@@ -169,7 +113,7 @@ QCoro::Task<> ProgrammabijlagenModel::openBijlage(Les::Bijlage bijlage) {
     QPointer<ProgrammabijlagenModel> zelf(this);
     // The id names a folder of the copy and a file in storage; one that could climb out is refused.
     if (!Padsegment::isVeilig(bijlage.id)) {
-        voegMeldingToe(nietGeopend + u"de bijlage heeft geen bruikbare id"_s);
+        voegMeldingToe(nietGeopend + Bijlagetaken::geenBruikbareId);
         emit gewijzigd();
         co_return;
     }
@@ -182,17 +126,11 @@ QCoro::Task<> ProgrammabijlagenModel::openBijlage(Les::Bijlage bijlage) {
         co_return;
     if (zelf->m_haaltOp == bijlage.id)
         zelf->m_haaltOp.reset();
-    if (!data || data->isEmpty()) {
-        zelf->voegMeldingToe(nietOpgehaald);
-    } else {
-        try {
-            zelf->m_bekijken = Bekijken{bestanden.bewaarKopie(bijlage, *data), bijlage};
-        } catch (const Bestandsfout& fout) {
-            zelf->voegMeldingToe(nietGeopend + fout.reden());
-        } catch (const LeesbareFout& fout) {
-            zelf->voegMeldingToe(nietGeopend + fout.melding());
-        }
-    }
+    const Bijlagetaken::Kopie kopie = Bijlagetaken::maakKopie(bestanden, bijlage, data);
+    if (kopie.pad)
+        zelf->m_bekijken = Bekijken{*kopie.pad, bijlage};
+    else
+        zelf->voegMeldingToe(kopie.melding.value_or(QString()));
     emit zelf->gewijzigd();
 }
 

@@ -2,6 +2,8 @@
 
 #include "Kern/Activiteiten/Toonprogramma.h"
 #include "Kern/Lessen/Les.h"
+#include "Tarsendo/Bijlagen/Bijlagebestanden.h"
+#include "Tarsendo/Bijlagen/Bijlagetaken.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QCoro/QCoroTask>
@@ -23,32 +25,21 @@ class ProgrammabijlagenModel : public QObject {
 
 public:
     // Local files, images and copies; tests hand in their own.
-    struct Bestanden {
-        // The size of a local file; nothing when it is no readable file.
-        std::function<std::optional<qint64>(const QString& pad)> grootte;
-        std::function<std::optional<QByteArray>(const QString& pad)> lees;
-        // A decodable image as the stored JPEG; nothing otherwise.
-        std::function<std::optional<QByteArray>(const QByteArray& data)> herschrijf;
-        // Writes the fetched data as the attachment's private copy and gives its path; throws
-        // `LeesbareFout`.
-        std::function<QString(const Les::Bijlage& bijlage, const QByteArray& data)> bewaarKopie;
+    struct Bestanden : Bijlagebestanden {
         // Plain files and private copies; `herschrijf` left empty (images go as read).
         static Bestanden schijf();
     };
 
     // A local image file is not read above this size (what a phone photo never reaches).
-    static constexpr qint64 grootsteBeeld = 200LL * 1024 * 1024;
+    static constexpr qint64 grootsteBeeld = Bijlagetaken::grootsteBeeld;
 
-    static inline const QString leegtekst =
-        QStringLiteral("Een pdf, een document of een afbeelding. Slepen kan ook.");
-    static inline const QString nietToegevoegd = QStringLiteral("Niet toegevoegd: ");
-    static inline const QString welToegelaten = QStringLiteral(
-        ". Een pdf, een Word-, Excel- of PowerPoint-bestand, tekst, een afbeelding of geluid kan wel.");
-    static inline const QString nietOpgehaald =
-        QStringLiteral("De bijlage kon niet opgehaald worden. Controleer de verbinding.");
-    static inline const QString nietGeopend = QStringLiteral("De bijlage kon niet geopend worden: ");
-    static inline const QString standaardnaam = QStringLiteral("Bijlage");
-    static inline const QString naamtitel = QStringLiteral("Naam van de bijlage");
+    static inline const QString& leegtekst = Bijlagetaken::leegtekst;
+    static inline const QString& nietToegevoegd = Bijlagetaken::nietToegevoegd;
+    static inline const QString& welToegelaten = Bijlagetaken::welToegelaten;
+    static inline const QString& nietOpgehaald = Bijlagetaken::nietOpgehaald;
+    static inline const QString& nietGeopend = Bijlagetaken::nietGeopend;
+    static inline const QString& standaardnaam = Bijlagetaken::standaardnaam;
+    static inline const QString& naamtitel = Bijlagetaken::naamtitel;
     static inline const QString naamprompt = QStringLiteral("Bijvoorbeeld: reglement toonmoment");
 
     // The copy being previewed.
