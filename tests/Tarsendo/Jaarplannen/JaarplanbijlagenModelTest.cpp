@@ -88,6 +88,7 @@ struct Tab : Opstelling {
     Administratie* a = nullptr;
     bool sjabloon = false;
     QMap<QString, QByteArray> schijf; // local files by name; one missing cannot be measured
+    QMap<QString, qint64> opgegeven;  // a size the file system reports other than its data's
     QStringList gelezen;
     std::optional<QString> keuze;
     std::unique_ptr<JaarplanbijlagenModel> model;
@@ -127,7 +128,9 @@ struct Tab : Opstelling {
         Bijlagebestanden b = Bijlagebestanden::schijf(Bijlagesoort::jaarplankopieen);
         b.grootte = [this](const QString& pad) -> std::optional<qint64> {
             const QString naam = QFileInfo(pad).fileName();
-            return schijf.contains(naam) ? std::optional<qint64>(schijf.value(naam).size()) : std::nullopt;
+            if (!schijf.contains(naam))
+                return std::nullopt;
+            return opgegeven.value(naam, schijf.value(naam).size());
         };
         b.lees = [this](const QString& pad) -> std::optional<QByteArray> {
             gelezen.append(QFileInfo(pad).fileName());
@@ -222,21 +225,29 @@ private slots:
     }
 
     void gemengd_data() { beideHouders(); }
-    // A document, an old spreadsheet and a folder: one row, one line naming the others in order.
+    // A document, an old spreadsheet, a PDF too large, one the store fails and a folder: one row, the
+    // store's lines in file order, then one line naming the refused files in order.
     void gemengd() {
         QFETCH(bool, sjabloon);
         Tab t(sjabloon);
-        t.schijf = {{u"schema.docx"_s, "docx"}, {u"oud.xls"_s, "xls"}, {u"groot.pdf"_s, "faal"}};
-        wacht(t.model->voegBestandenToe(
-            {lokaal(u"schema.docx"_s), lokaal(u"oud.xls"_s), lokaal(u"groot.pdf"_s), lokaal(u"map/"_s)}));
+        t.schijf = {{u"schema.docx"_s, "docx"},
+                    {u"oud.xls"_s, "xls"},
+                    {u"groot.pdf"_s, "pdf"},
+                    {u"faalt.pdf"_s, "faal"}};
+        t.opgegeven.insert(u"groot.pdf"_s, 30LL * 1024 * 1024);
+        wacht(t.model->voegBestandenToe({lokaal(u"schema.docx"_s), lokaal(u"oud.xls"_s),
+                                         lokaal(u"groot.pdf"_s), lokaal(u"faalt.pdf"_s), lokaal(u"map/"_s)}));
         QCOMPARE(t.bewaard().size(), 1);
         QCOMPARE(t.bewaard().first().naam, u"schema"_s);
         QCOMPARE(t.model->rijen(), t.bewaard());
         QCOMPARE(t.model->aantal(), std::optional<QString>(u"1"_s));
+        // Too large to be stored: never read.
+        QVERIFY(!t.gelezen.contains(u"groot.pdf"_s));
         const QStringList regels = t.model->melding().value_or(QString()).split(u'\n');
-        QCOMPARE(regels.size(), 2);
-        QVERIFY2(regels[0].startsWith(u"“groot” kon niet bewaard worden: "_s), qPrintable(regels[0]));
-        QCOMPARE(regels[1], u"Niet toegevoegd: oud, map. Een pdf, een Word-, Excel- of PowerPoint-bestand, "
+        QCOMPARE(regels.size(), 3);
+        QCOMPARE(regels[0], u"“groot” is groter dan 25 MB."_s);
+        QVERIFY2(regels[1].startsWith(u"“faalt” kon niet bewaard worden: "_s), qPrintable(regels[1]));
+        QCOMPARE(regels[2], u"Niet toegevoegd: oud, map. Een pdf, een Word-, Excel- of PowerPoint-bestand, "
                             u"tekst, een afbeelding of geluid kan wel."_s);
         QVERIFY(!t.model->bezig());
         t.model->sluitMelding();

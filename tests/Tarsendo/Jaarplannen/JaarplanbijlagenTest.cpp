@@ -147,6 +147,7 @@ private slots:
         QCOMPARE(codes.size(), 2);
         QVERIFY(codes[0]->vulling() != t.rijen()[1]->findChild<Doelcode*>()->vulling());
         QVERIFY(!t.rijen()[1]->findChild<QLabel*>(u"keuze"_s));
+        QTRY_VERIFY(gekozen->isVisible());
         afdruk(v.w, u"jaarplanbijlagen-gekozen"_s);
         v.w.resize(420, 420);
         QCoreApplication::processEvents();
