@@ -104,7 +104,16 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("%PDF-1.4 inhoud");
         f.close();
+        // Hovering files outline the box in the accent colour until they are dropped.
+        QMimeData sleep;
+        sleep.setUrls({QUrl::fromLocalFile(pdf)});
+        QDragEnterEvent binnen(t.rect().center(), Qt::CopyAction, &sleep, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&t, &binnen);
+        QVERIFY(binnen.isAccepted());
+        QVERIFY(t.model()->sleeptErover());
+        afdruk(v.w, u"jaarplanbijlagen-slepen"_s);
         QVERIFY(laatVallen(t, {QUrl::fromLocalFile(pdf)}));
+        QVERIFY(!t.model()->sleeptErover());
         QTRY_VERIFY(!t.model()->bezig());
         QCOMPARE(o.bewaard().size(), 1);
         QCOMPARE(t.rijen().size(), 1);
