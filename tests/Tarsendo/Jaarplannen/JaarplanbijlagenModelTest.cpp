@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,32 @@ QByteArray png(const QImage& beeld) {
     buffer.open(QIODevice::WriteOnly);
     beeld.save(&buffer, "PNG");
     return uit;
+}
+
+quint32 crc32(const QByteArray& data) {
+    quint32 crc = 0xFFFFFFFF;
+    for (const char c : data) {
+        crc ^= quint8(c);
+        for (int i = 0; i < 8; ++i)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A small PNG whose header claims `zijde` × `zijde` pixels: decoding it whole would take gigabytes.
+QByteArray reuzenkop(quint32 zijde) {
+    QImage klein(2, 2, QImage::Format_RGB32);
+    klein.fill(Qt::red);
+    QByteArray data = png(klein);
+    // Signature (8), length (4), "IHDR" (4), width and height (4 each), then 5 bytes and the CRC.
+    for (int i = 0; i < 4; ++i) {
+        data[16 + i] = char(zijde >> (24 - 8 * i));
+        data[20 + i] = char(zijde >> (24 - 8 * i));
+    }
+    const quint32 crc = crc32(data.mid(12, 17));
+    for (int i = 0; i < 4; ++i)
+        data[29 + i] = char(crc >> (24 - 8 * i));
+    return data;
 }
 
 Les::Bijlage bijlage(const QString& id, const QString& naam, const QString& soort = u"application/pdf"_s) {
@@ -254,16 +281,28 @@ private slots:
         QCOMPARE(t.model->melding(), std::nullopt);
     }
 
-    // A photo is stored as the reduced JPEG; an image that does not decode goes as read.
+    // A photo is stored as the reduced JPEG; an image that does not decode, or only beyond the
+    // decoder's limit, goes as read; an image file larger than any photo is not read.
     void beelden() {
         Tab t(false);
         QImage groot(4000, 3000, QImage::Format_RGB32);
         groot.fill(Qt::darkGreen);
-        t.schijf = {{u"foto.png"_s, png(groot)}, {u"kapot.jpg"_s, "geen beeld"}};
-        wacht(t.model->voegBestandenToe({lokaal(u"foto.png"_s), lokaal(u"kapot.jpg"_s)}));
-        QCOMPARE(t.model->melding(), std::nullopt);
+        t.schijf = {{u"foto.png"_s, png(groot)},
+                    {u"kapot.jpg"_s, "geen beeld"},
+                    {u"reus.png"_s, reuzenkop(9000)},
+                    {u"enorm.png"_s, "x"}};
+        // What no photo reaches is not read at all.
+        t.opgegeven.insert(u"enorm.png"_s, Bijlagetaken::grootsteBeeld);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"exceeds the current allocation limit"_s));
+        wacht(t.model->voegBestandenToe(
+            {lokaal(u"foto.png"_s), lokaal(u"kapot.jpg"_s), lokaal(u"reus.png"_s), lokaal(u"enorm.png"_s)}));
+        QCOMPARE(t.model->melding(), std::optional<QString>(u"“enorm” is groter dan 25 MB."_s));
+        QVERIFY(!t.gelezen.contains(u"enorm.png"_s));
         const QList<Les::Bijlage> b = t.bewaard();
-        QCOMPARE(b.size(), 2);
+        QCOMPARE(b.size(), 3);
+        // Refused by the decoder's allocation limit: kept as read, under its own type.
+        QCOMPARE(b[2].soort, u"image/png"_s);
+        QCOMPARE(t.opslag->bestanden.value(t.opslagpad(b[2])), reuzenkop(9000));
         QCOMPARE(b[0].soort, u"image/jpeg"_s);
         QBuffer buffer;
         buffer.setData(t.opslag->bestanden.value(t.opslagpad(b[0])));
