@@ -26,6 +26,7 @@ inline const QString nietGeopend = QStringLiteral("De bijlage kon niet geopend w
 inline const QString geenBruikbareId = QStringLiteral("de bijlage heeft geen bruikbare id");
 inline const QString standaardnaam = QStringLiteral("Bijlage");
 inline const QString naamtitel = QStringLiteral("Naam van de bijlage");
+inline const QString keuzetekst = QStringLiteral("doelen kiezen →");
 
 // A local image file is not read above this size (what a phone photo never reaches).
 inline constexpr qint64 grootsteBeeld = 200LL * 1024 * 1024;

@@ -4,34 +4,27 @@
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
 #include "Tarsendo/Bijlagen/Bijlageleegvak.h"
 #include "Tarsendo/Bijlagen/Bijlagelijst.h"
+#include "Tarsendo/Bijlagen/Bijlagerij.h"
 #include "Tarsendo/Bijlagen/Bijlagetaken.h"
 #include "Tarsendo/Bijlagen/Bijlagevensters.h"
-#include "Tarsendo/Jaarplannen/Doelcode.h"
-#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bestandsval.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Stroom.h"
-#include "Tarsendo/Onderdelen/Symbooltegel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
-#include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QPainter>
 #include <QStandardPaths>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -42,113 +35,6 @@ namespace {
 
 // The rows reach this far beyond the text column on both sides.
 constexpr int rijrand = 12;
-
-// One attachment: its symbol, name and kind with date, a spinner while it is fetched, the mark of
-// the chosen row and its menu, with the goals linked to it underneath. A click chooses or opens it.
-class Jaarplanbijlagerij : public QWidget {
-public:
-    struct Inhoud {
-        Les::Bijlage bijlage;
-        bool eerste = false;
-        bool gekozen = false;
-        QString uitleg;
-        QList<Onderwijsdoel> doelen;
-    };
-
-    Jaarplanbijlagerij(const Inhoud& inhoud, std::function<void()> klik, std::function<QMenu*(QWidget*)> menu)
-        : m_eerste(inhoud.eerste)
-        , m_gekozen(inhoud.gekozen)
-        , m_klik(std::move(klik))
-        , m_menu(std::move(menu)) {
-        setObjectName(u"bijlage"_s);
-        setProperty("gekozen", m_gekozen);
-        setCursor(Qt::PointingHandCursor);
-        setToolTip(platteTip(inhoud.uitleg));
-        auto* kolom = new QVBoxLayout(this);
-        kolom->setContentsMargins(rijrand, 0, rijrand, 0);
-        kolom->setSpacing(0);
-        auto* rij = new QHBoxLayout;
-        rij->setContentsMargins(0, 8, 0, 8);
-        rij->setSpacing(10);
-        rij->addWidget(new Symbooltegel(Bijlagesoort::symbool(inhoud.bijlage.soort), {30, 14, 7}));
-        auto* tekst = new QVBoxLayout;
-        tekst->setSpacing(1);
-        QLabel* titel = afkaplabel(Bijlagetaken::titel(inhoud.bijlage), Letters::body(), Palet::primair());
-        titel->setObjectName(u"titel"_s);
-        tekst->addWidget(titel);
-        QLabel* ondertitel =
-            tekstlabel(Bijlagetaken::ondertitel(inhoud.bijlage), Letters::caption(), Palet::secundair());
-        ondertitel->setObjectName(u"ondertitel"_s);
-        tekst->addWidget(ondertitel);
-        rij->addLayout(tekst, 1);
-        m_wiel = new Draaiwiel;
-        m_wiel->setObjectName(u"haaltOp"_s);
-        m_wiel->setFixedSize(16, 16);
-        m_wiel->hide();
-        rij->addWidget(m_wiel);
-        if (m_gekozen) {
-            QLabel* keuze = tekstlabel(JaarplanbijlagenModel::keuzetekst,
-                                       Letters::vasteBreedte(Letters::Stijl::caption), Palet::accent());
-            keuze->setObjectName(u"keuze"_s);
-            rij->addWidget(keuze);
-        }
-        auto* knop = new QToolButton;
-        knop->setObjectName(u"bijlagemenu"_s);
-        knop->setAutoRaise(true);
-        knop->setFixedSize(24, 24);
-        knop->setIcon(QIcon(Iconen::beeld(u"ellipsis.circle", Palet::secundair(), 16, devicePixelRatioF())));
-        knop->setAccessibleName(u"Meer voor "_s + Bijlagetaken::titel(inhoud.bijlage));
-        knop->setPopupMode(QToolButton::InstantPopup);
-        knop->setStyleSheet(u"QToolButton::menu-indicator { image: none; width: 0; }"_s);
-        knop->setMenu(m_menu(knop));
-        rij->addWidget(knop);
-        kolom->addLayout(rij);
-        if (!inhoud.doelen.isEmpty()) {
-            auto* codes = new QWidget;
-            codes->setObjectName(u"doelen"_s);
-            auto* stroom = new Stroom(4, codes);
-            // Under the title: past the tile and its spacing.
-            stroom->setContentsMargins(52 - rijrand, 0, 0, 8);
-            for (const Onderwijsdoel& doel : inhoud.doelen)
-                stroom->addWidget(new Doelcode(doel, m_gekozen));
-            kolom->addWidget(codes);
-        }
-    }
-
-    QWidget* wiel() const { return m_wiel; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (m_gekozen) {
-            QColor vlak = Palet::accentvlak();
-            vlak.setAlphaF(0.7f);
-            p.setPen(Qt::NoPen);
-            p.setBrush(vlak);
-            p.drawRoundedRect(QRectF(rect()), 7, 7);
-        } else if (!m_eerste) {
-            p.setPen(QPen(Palet::scheiding(), 1));
-            p.drawLine(QPointF(rijrand, 0.5), QPointF(width() - rijrand, 0.5));
-        }
-    }
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() == Qt::LeftButton && rect().contains(gebeurtenis->position().toPoint()))
-            m_klik();
-    }
-    void contextMenuEvent(QContextMenuEvent* gebeurtenis) override {
-        QMenu* menu = m_menu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(gebeurtenis->globalPos());
-    }
-
-private:
-    bool m_eerste;
-    bool m_gekozen;
-    std::function<void()> m_klik;
-    std::function<QMenu*(QWidget*)> m_menu;
-    QWidget* m_wiel;
-};
 
 } // namespace
 
@@ -237,8 +123,8 @@ void Jaarplanbijlagen::werkBij() {
     static_cast<Bijlagelijst*>(m_lijst)->zetGemikt(m.sleeptErover());
     static_cast<Bijlageleegvak*>(m_leeg)->zetGemikt(m.sleeptErover());
     for (QWidget* rij : rijen())
-        static_cast<Jaarplanbijlagerij*>(rij)->wiel()->setVisible(m.haaltOp() ==
-                                                                  rij->property("bijlageId").toString());
+        static_cast<Bijlagerij*>(rij)->wiel()->setVisible(m.haaltOp() ==
+                                                          rij->property("bijlageId").toString());
     if (m.verwijdering() && !m_vraag->verwijdering()) {
         Verwijdering vraag = *m.verwijdering();
         m_model->zetVerwijdering(std::nullopt);
@@ -261,15 +147,16 @@ void Jaarplanbijlagen::werkBij() {
 
 void Jaarplanbijlagen::bouwRijen() {
     const QList<Les::Bijlage>& bijlagen = m_model->rijen();
-    QList<Jaarplanbijlagerij::Inhoud> inhoud;
+    QList<Bijlagerij::Inhoud> inhoud;
     QStringList stukken{m_model->gekozen().value_or(QString())};
     for (qsizetype i = 0; i < bijlagen.size(); ++i) {
         const Les::Bijlage& b = bijlagen[i];
-        Jaarplanbijlagerij::Inhoud rij{.bijlage = b,
-                                       .eerste = i == 0,
-                                       .gekozen = m_model->isGekozen(b),
-                                       .uitleg = m_model->titeluitleg(b),
-                                       .doelen = m_model->doelenVan(b)};
+        Bijlagerij::Inhoud rij{.bijlage = b,
+                               .eerste = i == 0,
+                               .gekozen = m_model->isGekozen(b),
+                               .uitleg = m_model->titeluitleg(b),
+                               .doelen = m_model->doelenVan(b),
+                               .rand = rijrand};
         QStringList codes;
         for (const Onderwijsdoel& d : rij.doelen)
             codes.append(d.id + u'=' + d.code + u'=' + d.tekst);
@@ -289,9 +176,9 @@ void Jaarplanbijlagen::bouwRijen() {
         delete ding;
     }
     QPointer<Jaarplanbijlagen> zelf(this);
-    for (const Jaarplanbijlagerij::Inhoud& rij : std::as_const(inhoud)) {
+    for (const Bijlagerij::Inhoud& rij : std::as_const(inhoud)) {
         const Les::Bijlage bijlage = rij.bijlage;
-        auto* w = new Jaarplanbijlagerij(
+        auto* w = new Bijlagerij(
             rij,
             [zelf, bijlage] {
                 if (zelf)

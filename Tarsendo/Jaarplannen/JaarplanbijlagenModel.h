@@ -35,7 +35,6 @@ public:
     static inline const QString naamprompt = QStringLiteral("Bijvoorbeeld: jaarplan koper 4de graad");
     static inline const QString hinttekst = QStringLiteral(
         "Klik een bijlage aan en vink rechts de doelen aan die ze behandelt. Openen doe je met ⋯.");
-    static inline const QString keuzetekst = QStringLiteral("doelen kiezen →");
 
     // The copy being previewed.
     struct Bekijken {

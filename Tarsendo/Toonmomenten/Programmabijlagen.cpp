@@ -4,23 +4,20 @@
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
 #include "Tarsendo/Bijlagen/Bijlageleegvak.h"
 #include "Tarsendo/Bijlagen/Bijlagelijst.h"
+#include "Tarsendo/Bijlagen/Bijlagerij.h"
 #include "Tarsendo/Bijlagen/Bijlagevensters.h"
 #include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
-#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bestandsval.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Symbooltegel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -30,9 +27,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QStandardPaths>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -40,79 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// One attachment: its symbol, name and kind with date, a spinner while it is fetched and its menu.
-// A click opens it.
-class Bijlagerij : public QWidget {
-public:
-    Bijlagerij(const Les::Bijlage& bijlage, bool eerste, std::function<void()> open,
-               std::function<QMenu*(QWidget*)> menu)
-        : m_eerste(eerste), m_open(std::move(open)), m_menu(std::move(menu)) {
-        setObjectName(u"bijlage"_s);
-        setCursor(Qt::PointingHandCursor);
-        setToolTip(u"Openen"_s);
-        auto* rij = new QHBoxLayout(this);
-        rij->setContentsMargins(0, 8, 0, 8);
-        rij->setSpacing(10);
-        rij->addWidget(new Symbooltegel(Bijlagesoort::symbool(bijlage.soort), {30, 14, 7}));
-        auto* tekst = new QVBoxLayout;
-        tekst->setSpacing(1);
-        m_titel = afkaplabel(ProgrammabijlagenModel::titel(bijlage), Letters::body(), Palet::primair());
-        m_titel->setObjectName(u"titel"_s);
-        tekst->addWidget(m_titel);
-        m_ondertitel =
-            tekstlabel(ProgrammabijlagenModel::ondertitel(bijlage), Letters::caption(), Palet::secundair());
-        m_ondertitel->setObjectName(u"ondertitel"_s);
-        tekst->addWidget(m_ondertitel);
-        rij->addLayout(tekst, 1);
-        m_wiel = new Draaiwiel;
-        m_wiel->setObjectName(u"haaltOp"_s);
-        m_wiel->setFixedSize(16, 16);
-        m_wiel->hide();
-        rij->addWidget(m_wiel);
-        m_knop = new QToolButton;
-        m_knop->setObjectName(u"bijlagemenu"_s);
-        m_knop->setAutoRaise(true);
-        m_knop->setFixedSize(24, 24);
-        m_knop->setIcon(
-            QIcon(Iconen::beeld(u"ellipsis.circle", Palet::secundair(), 16, devicePixelRatioF())));
-        m_knop->setAccessibleName(u"Meer voor "_s + ProgrammabijlagenModel::titel(bijlage));
-        m_knop->setPopupMode(QToolButton::InstantPopup);
-        m_knop->setStyleSheet(u"QToolButton::menu-indicator { image: none; width: 0; }"_s);
-        m_knop->setMenu(m_menu(m_knop));
-        rij->addWidget(m_knop);
-    }
-
-    QLabel* titel() const { return m_titel; }
-    QWidget* wiel() const { return m_wiel; }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (m_eerste)
-            return;
-        QPainter p(this);
-        p.setPen(QPen(Palet::scheiding(), 1));
-        p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
-    }
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() == Qt::LeftButton && rect().contains(gebeurtenis->position().toPoint()))
-            m_open();
-    }
-    void contextMenuEvent(QContextMenuEvent* gebeurtenis) override {
-        QMenu* menu = m_menu(this);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(gebeurtenis->globalPos());
-    }
-
-private:
-    bool m_eerste;
-    std::function<void()> m_open;
-    std::function<QMenu*(QWidget*)> m_menu;
-    QLabel* m_titel;
-    QLabel* m_ondertitel;
-    QWidget* m_wiel;
-    QToolButton* m_knop;
-};
 
 ProgrammabijlagenModel::Bestanden echteBestanden() {
     ProgrammabijlagenModel::Bestanden bestanden = ProgrammabijlagenModel::Bestanden::schijf();
@@ -226,7 +148,7 @@ void Programmabijlagen::bouwRijen() {
     for (qsizetype i = 0; i < bijlagen.size(); ++i) {
         const Les::Bijlage bijlage = bijlagen[i];
         auto* rij = new Bijlagerij(
-            bijlage, i == 0,
+            {.bijlage = bijlage, .eerste = i == 0, .uitleg = u"Openen"_s},
             [zelf, bijlage] {
                 if (zelf)
                     zelf->m_model->openBijlage(bijlage);
