@@ -35,7 +35,7 @@ QString Afdrukkeuze::bestandsnaam(const Administratie& administratie) const {
 
 QString Afdrukkeuze::alsBestandsnaam(QString naam) {
     for (QChar& teken : naam) {
-        if (teken == u'/')
+        if (teken == u'/' || teken == u'\\')
             teken = u'-';
         else if (teken.category() == QChar::Other_Control || teken == QChar::LineSeparator ||
                  teken == QChar::ParagraphSeparator)

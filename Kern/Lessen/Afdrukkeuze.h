@@ -23,7 +23,7 @@ struct Afdrukkeuze {
     // "Weekrooster 2025–2026 Muziek · Centrum", without extension; fit to be one file name.
     QString bestandsnaam(const Administratie& administratie) const;
 
-    // The text with "/" and control characters replaced, so that it names a file in the folder
+    // The text with "/", "\" and control characters replaced, so that it names a file in the folder
     // it is saved in and nothing else.
     static QString alsBestandsnaam(QString naam);
 

@@ -168,6 +168,8 @@ private slots:
         QTest::newRow("kop gaat mee met zijn eerste blok")
             << QList<qreal>{700, 10, 30} << QList<bool>{false, true, false} << u"[0][1 2]"_s;
         // Only the next block would fit (600 + 8 + 10 + 8 + 10), the whole chain does not.
+        QTest::newRow("een keten van precies 728 past nog")
+            << QList<qreal>{600, 10, 102} << QList<bool>{false, true, false} << u"[0 1 2]"_s;
         QTest::newRow("de hele keten telt")
             << QList<qreal>{600, 10, 10, 100} << QList<bool>{false, true, true, false} << u"[0][1 2 3]"_s;
         QTest::newRow("keten langer dan een pagina breekt waar het niet meer past")
