@@ -7,6 +7,9 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Activiteiten/Toonprogramma.h"
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
+#include "Kern/Jaarplannen/Jaarplansjabloon.h"
+#include "Kern/Jaarplannen/Onderwijsdoelen.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 
 #include <QRegularExpression>
@@ -32,7 +35,8 @@ Toonmomentafdruk recital(int deelnemers, int stukken) {
 }
 
 // The file as the save panel would write it; with PALVARO_AFDRUKMAP set, a copy to look at.
-QString bewaar(const QTemporaryDir& map, const QList<Toonmomentafdruk::Blok>& blokken, const QString& voet) {
+template <typename Blok>
+QString bewaar(const QTemporaryDir& map, const QList<Blok>& blokken, const QString& voet) {
     const std::optional<Pdfbestand> pdf = Blokprinter::pdf(blokken, voet);
     if (!pdf)
         return {};
@@ -53,6 +57,19 @@ struct Woord {
     int blad;
     qreal x, boven, onder;
 };
+
+// Every text of a page, words joined by single spaces.
+QString bladzin(const QString& pad, int blad) {
+    return bladtekst(pad, blad).simplified();
+}
+
+Jaarplanpunt jaarplanpunt(const QString& id, const QString& tekst, const QStringList& doelen = {}) {
+    Jaarplanpunt p;
+    p.id = id;
+    p.tekst = tekst;
+    p.doelen = doelen;
+    return p;
+}
 
 // Every word with its box in points, from pdftotext's word boxes.
 QList<Woord> woorden(const QString& pad) {
@@ -214,7 +231,7 @@ private slots:
 
     void geenBlokken() {
         QTemporaryDir map;
-        const QString pad = bewaar(map, {}, u"Samenvatting · Ann Peeters"_s);
+        const QString pad = bewaar(map, QList<Toonmomentafdruk::Blok>(), u"Samenvatting · Ann Peeters"_s);
         QVERIFY(!pad.isEmpty());
         QCOMPARE(paginas(pad).first, 1);
         const QString tekst = bladtekst(pad, 1);
@@ -250,6 +267,145 @@ private slots:
         QVERIFY(naam != alle.end() && eerste != alle.end());
         QCOMPARE(eerste->blad, naam->blad);
         QCOMPARE(std::ranges::find(alle, u"Stuk1x1"_s, &Woord::tekst)->blad, 1);
+    }
+
+    // A template without items or goals on one A4 page.
+    void leegSjabloon() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        Jaarplansjabloon s;
+        s.naam = u"Trompet <b>basis</b>"_s;
+        const Jaarplanafdruk afdruk = Jaarplanafdruk::voorSjabloon(a, s);
+        QTemporaryDir map;
+        const QString pad = bewaar(map, afdruk.blokken(o.doelen), afdruk.voettekst());
+        QVERIFY(!pad.isEmpty());
+        QCOMPARE(paginas(pad), std::pair(1, QSizeF(595, 842)));
+        const QString tekst = bladzin(pad, 1);
+        for (const QString& deel :
+             {u"Sjabloon"_s, u"Trompet <b>basis</b>"_s, u"DIT JAAR"_s, u"Nog geen items."_s,
+              u"Sjabloon · Trompet <b>basis</b> Pagina 1 van 1"_s})
+            QVERIFY2(tekst.contains(deel), qPrintable(deel + u" in "_s + tekst));
+        QVERIFY(!tekst.contains(u"LEERPLANDOELEN"_s));
+        QVERIFY(!tekst.contains(u"DIT JAAR 0"_s));
+    }
+
+    // The sample school's plan with goals of the goals file: the coverage, rubrics and ticks, works
+    // with their symbol, over two pages.
+    void voorbeeldplan() {
+        Opstelling o;
+        Doelenbron bron(Onderwijsdoelen::officieleDoelen());
+        Administratie a{
+            std::make_shared<Nepbewaarplaats>(o.g), std::nullopt, o.bestanden, &bron, o.klok, o.voorkeuren};
+        zetVoorbeeld(a);
+        Werk menuet;
+        menuet.id = u"W1"_s;
+        menuet.titel = u"Menuet in G"_s;
+        menuet.componist = u"J.S. Bach"_s;
+        a.zetWerken({menuet});
+        // A pupil of the second grade: the goals of the file's second grade.
+        QList<Inschrijving> lijst = a.inschrijvingen();
+        auto ins = std::ranges::find_if(
+            lijst, [](const Inschrijving& i) { return i.leerjaar && i.leerjaar->graad == 2; });
+        QVERIFY(ins != lijst.end());
+        const QList<Onderwijsdoel> doelen = Jaarplangegevens::onderwijsdoelenVoorInschrijving(a, *ins);
+        QVERIFY(doelen.size() >= 3);
+        Jaarplan& plan = ins->jaarplan;
+        for (int i = 1; i <= 9; ++i) {
+            Jaarplanpunt p = jaarplanpunt(u"p%1"_s.arg(i), u"Project %1"_s.arg(i), {doelen[i % 2].id});
+            p.periode = u"periode %1"_s.arg(i);
+            p.werkvormen = u"Samen spelen, luisteren en bespreken met de klas."_s;
+            plan.punten.append(p);
+        }
+        plan.werkdoelen = {{u"W1"_s, {doelen[2].id}}};
+        plan.bijlagen = {Les::Bijlage{u"B1"_s, u"Oefenschema"_s, u"application/pdf"_s, {}, std::nullopt}};
+        plan.bijlagedoelen = {{u"B1"_s, {doelen[2].id}}};
+        plan.notitie = u"Eerst het menuet, dan de toonladders."_s;
+        a.zetInschrijvingen(lijst);
+        a.zetRepertoire({[&] {
+            RepertoireItem r;
+            r.id = u"R1"_s;
+            r.inschrijvingId = ins->id;
+            r.schooljaar = ins->schooljaar;
+            r.werkId = u"W1"_s;
+            return r;
+        }()});
+
+        const Jaarplanafdruk afdruk = Jaarplanafdruk::voorJaarplan(a, *ins);
+        QTemporaryDir map;
+        const QString pad = bewaar(map, afdruk.blokken(bron), afdruk.voettekst());
+        QVERIFY(!pad.isEmpty());
+        const int aantal = paginas(pad).first;
+        QVERIFY2(aantal >= 2, qPrintable(QString::number(aantal)));
+        QString alles;
+        for (int blad = 1; blad <= aantal; ++blad) {
+            const QString tekst = bladzin(pad, blad);
+            QVERIFY(tekst.contains(u"Jaarplan · "_s + afdruk.leerling +
+                                   u" · 2026–2027 Pagina %1 van %2"_s.arg(blad).arg(aantal)));
+            alles += tekst + u' ';
+        }
+        for (const QString& deel :
+             {u"LEERPLANDOELEN"_s,
+              u"3 van %1 basiscompetenties komen aan bod"_s.arg(telbareDoelen(doelen).size()),
+              u"muziek · 2de graad"_s, u"REPERTOIRE 1"_s, u"Menuet in G — J.S. Bach"_s, u"BIJLAGEN 1"_s,
+              u"Oefenschema (PDF)"_s, u"in: ♪ Menuet in G · Oefenschema"_s, u"nog niet behandeld"_s,
+              u"NOTITIE"_s})
+            QVERIFY2(alles.contains(deel), qPrintable(deel + u" in "_s + alles));
+        for (const Woord& w : woorden(pad))
+            QVERIFY2(w.boven >= 809.9 || (w.boven >= 41.9 && w.onder <= 774.1), qPrintable(w.tekst));
+    }
+
+    // The note goes on over the next page a paragraph at a time; an item with more goals than a page
+    // holds goes on between its rows. Nothing runs into the footer.
+    void langerDanEenPagina_data() {
+        QTest::addColumn<bool>("lang");
+        QTest::newRow("lange notitie") << false;
+        QTest::newRow("item met veel doelen") << true;
+    }
+
+    void langerDanEenPagina() {
+        QFETCH(bool, lang);
+        Opstelling o;
+        Administratie& a = o.maak();
+        QList<Onderwijsdoel> officieel;
+        Jaarplansjabloon s;
+        s.naam = u"Lang"_s;
+        QStringList ids;
+        for (int i = 1; i <= 70; ++i) {
+            Onderwijsdoel d;
+            d.id = u"D%1"_s.arg(i);
+            d.graad = 2;
+            d.code = u"D2.%1"_s.arg(i);
+            d.tekst = u"De leerlingen oefenen onderdeel %1 van het programma."_s.arg(i);
+            officieel.append(d);
+            ids.append(d.id);
+        }
+        Doelenbron bron(officieel);
+        if (lang) {
+            s.punten = {jaarplanpunt(u"p"_s, u"Alles"_s, ids)};
+        } else {
+            QStringList alineas;
+            for (int i = 1; i <= 60; ++i)
+                alineas.append(u"Alinea%1 van de notitie, met wat tekst erbij."_s.arg(i));
+            s.notitie = alineas.join(u"\n\n"_s);
+        }
+        const Jaarplanafdruk afdruk = Jaarplanafdruk::voorSjabloon(a, s);
+        QTemporaryDir map;
+        const QString pad = bewaar(map, afdruk.blokken(bron), afdruk.voettekst());
+        QVERIFY(!pad.isEmpty());
+        const int aantal = paginas(pad).first;
+        QVERIFY2(aantal >= 2, qPrintable(QString::number(aantal)));
+        QString alles;
+        for (int blad = 1; blad <= aantal; ++blad)
+            alles += bladzin(pad, blad) + u' ';
+        QVERIFY(bladzin(pad, 1).contains(lang ? u"D2.1 "_s : u"Alinea1 "_s));
+        const QString laatste = bladzin(pad, aantal);
+        QVERIFY(laatste.contains(u"Pagina %1 van %1"_s.arg(aantal)));
+        QVERIFY2(laatste.contains(lang ? u"D2.70 "_s : u"Alinea60 "_s), qPrintable(laatste));
+        for (int i = 1; i <= (lang ? 70 : 60); ++i)
+            QCOMPARE(alles.count((lang ? u"D2.%1 "_s : u"Alinea%1 "_s).arg(i)), 1);
+        for (const Woord& w : woorden(pad))
+            QVERIFY2(w.boven >= 809.9 || w.onder <= 774.1,
+                     qPrintable(w.tekst + u" op "_s + QString::number(w.onder)));
     }
 };
 
