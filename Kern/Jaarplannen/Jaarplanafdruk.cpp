@@ -78,8 +78,8 @@ Jaarplanafdruk Jaarplanafdruk::voorJaarplan(const Administratie& administratie,
         inschrijving.leerjaar ? std::optional(graadtekst(inschrijving.leerjaar->graad)) : std::nullopt;
     QStringList gegevens;
     if (groep) {
-        uit.leerling = groep->vak.value_or(u"Groepsles"_s) + u' ' + groep->dagtekst().toLower() + u' ' +
-                       groep->begintijd();
+        uit.leerling = (groep->vak && !groep->vak->isEmpty() ? *groep->vak : u"Groepsles"_s) + u' ' +
+                       groep->dagtekst().toLower() + u' ' + groep->begintijd();
         gegevens.append(u"Groepsles"_s);
         // The count never takes the singular, as on the plan's own sheet.
         gegevens.append(QString::number(administratie.inschrijvingenVanLesuur(groep->id).size()) +
@@ -184,6 +184,11 @@ QString Jaarplanafdruk::voettekst() const {
     return Weergave::inEenRegel({soort, leerling, schooljaar});
 }
 
+QString Jaarplanafdruk::mislukt() const {
+    return soort == u"Sjabloon"_s ? u"Het sjabloon kon niet als pdf gemaakt worden."_s
+                                  : u"Het jaarplan kon niet als pdf gemaakt worden."_s;
+}
+
 QSet<QString> Jaarplanafdruk::gedekteDoelen() const {
     QSet<QString> uit;
     for (const Jaarplanpunt& punt : items)
@@ -236,7 +241,6 @@ QList<Jaarplanafdruk::Blok> Jaarplanafdruk::blokken(const Doelenbron& bron) cons
                         afdruk.items.append(werk.titel);
                 uit.append({afdruk, false});
             }
-            // The last goal of a rubric is not tied to the next rubric's head.
         }
     }
 

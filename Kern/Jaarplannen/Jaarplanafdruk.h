@@ -69,6 +69,9 @@ struct Jaarplanafdruk {
     QString bestandsnaam() const;
     // "soort · leerling · schooljaar", empty parts left out: the left of every page's footer.
     QString voettekst() const;
+    // What the sheet says when no PDF could be made: "Het jaarplan kon niet als pdf gemaakt worden.",
+    // for a template "Het sjabloon …".
+    QString mislukt() const;
     // Every goal id linked by an item, a work or an attachment.
     QSet<QString> gedekteDoelen() const;
 

@@ -166,6 +166,7 @@ private slots:
 
         const Jaarplanafdruk afdruk = Jaarplanafdruk::voorJaarplan(w.a, w.inschrijving(u"marrecourt"_s));
         QCOMPARE(afdruk.bestandsnaam(), u"Jaarplan Tibo Marrecourt 2026–2027"_s);
+        QCOMPARE(afdruk.mislukt(), u"Het jaarplan kon niet als pdf gemaakt worden."_s);
         const QString school = w.a.academieMetId(Voorbeeld::eersteAcademieId)->naam;
         QCOMPARE(
             regels(afdruk.blokken(w.bron)),
@@ -240,6 +241,7 @@ private slots:
         s.werkdoelen = {{u"w2"_s, {u"B1"_s}}, {u"onbekend"_s, {u"B1"_s}}, {u"w10"_s, {u"B1"_s}}};
         const Jaarplanafdruk afdruk = Jaarplanafdruk::voorSjabloon(w.a, s);
         QCOMPARE(afdruk.bestandsnaam(), u"Sjabloon Trompet - 3-1"_s);
+        QCOMPARE(afdruk.mislukt(), u"Het sjabloon kon niet als pdf gemaakt worden."_s);
         QCOMPARE(afdruk.voettekst(), u"Sjabloon · Trompet / 3\\1"_s);
         QCOMPARE(
             regels(afdruk.blokken(w.bron)),
