@@ -4,13 +4,10 @@
 #include "Tarsendo/Onderdelen/Jaarplanzetter.h"
 #include "Tarsendo/Onderdelen/Pdfschrijver.h"
 
-#include <QLocale>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 

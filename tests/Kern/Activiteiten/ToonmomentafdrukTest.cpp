@@ -170,6 +170,8 @@ private slots:
         // Only the next block would fit (600 + 8 + 10 + 8 + 10), the whole chain does not.
         QTest::newRow("een keten van precies 728 past nog")
             << QList<qreal>{600, 10, 102} << QList<bool>{false, true, false} << u"[0 1 2]"_s;
+        QTest::newRow("een keten van 738 gaat naar de volgende pagina")
+            << QList<qreal>{600, 10, 112} << QList<bool>{false, true, false} << u"[0][1 2]"_s;
         QTest::newRow("de hele keten telt")
             << QList<qreal>{600, 10, 10, 100} << QList<bool>{false, true, true, false} << u"[0][1 2 3]"_s;
         QTest::newRow("keten langer dan een pagina breekt waar het niet meer past")
