@@ -16,13 +16,24 @@ std::optional<qint64> Getallen::alsGeheel(double getal) {
     return static_cast<qint64>(getal);
 }
 
-qint64 Getallen::afgerond(double getal) {
-    if (std::isnan(getal))
+namespace {
+
+qint64 binnenBereik(double geheel) {
+    if (std::isnan(geheel))
         return 0;
-    const double rond = std::round(getal);
-    if (rond >= grens)
+    if (geheel >= grens)
         return std::numeric_limits<qint64>::max();
-    if (rond < -grens)
+    if (geheel < -grens)
         return std::numeric_limits<qint64>::min();
-    return static_cast<qint64>(rond);
+    return static_cast<qint64>(geheel);
+}
+
+} // namespace
+
+qint64 Getallen::afgerond(double getal) {
+    return binnenBereik(std::round(getal));
+}
+
+qint64 Getallen::afgekapt(double getal) {
+    return binnenBereik(std::trunc(getal));
 }

@@ -14,5 +14,7 @@ std::optional<qint64> alsGeheel(double getal);
 // Rounded to a whole number, halves away from zero; values beyond the 64-bit range give the nearest
 // end of it, and NaN gives 0.
 qint64 afgerond(double getal);
+// Cut to a whole number toward zero, held to the 64-bit range the same way; NaN gives 0.
+qint64 afgekapt(double getal);
 
 } // namespace Getallen

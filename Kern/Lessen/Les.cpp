@@ -21,8 +21,9 @@
 
 using namespace Qt::StringLiterals;
 
-QString Les::duurTekst(double seconden) {
-    const qint64 totaal = Getallen::afgerond(seconden);
+QString Les::duurTekst(double seconden, Afronding afronding) {
+    const qint64 totaal =
+        afronding == Afronding::afgerond ? Getallen::afgerond(seconden) : Getallen::afgekapt(seconden);
     // The magnitude as unsigned, so that the most negative value has one too.
     const quint64 grootte = totaal < 0 ? 0 - static_cast<quint64>(totaal) : static_cast<quint64>(totaal);
     return (totaal < 0 ? u"-"_s : QString()) + QString::number(grootte / 60) + u':' +

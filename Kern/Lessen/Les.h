@@ -223,10 +223,13 @@ struct Les {
     // Throws Leesfout.
     static Les lees(const Documentlezer& lezer);
 
-    // "m:ss" of a number of seconds rounded half away from zero: 59.5 gives "1:00", 3725 "62:05".
-    // A negative duration gets a leading "-", NaN reads as 0, and values beyond a 64-bit whole
-    // number are held at its ends.
-    static QString duurTekst(double seconden);
+    // How a duration loses its fraction: the lesson rows round their totals, the material lists and
+    // the recording bar show the seconds passed so far.
+    enum class Afronding { afgerond, afgekapt };
+    // "m:ss" of a number of seconds, without an hour part: rounded half away from zero, 59.5 gives
+    // "1:00" and 3725 "62:05"; cut toward zero, 59.9 gives "0:59". A negative duration gets a
+    // leading "-", NaN reads as 0, and values beyond a 64-bit whole number are held at its ends.
+    static QString duurTekst(double seconden, Afronding afronding = Afronding::afgerond);
 
     bool operator==(const Les&) const = default;
 };

@@ -136,6 +136,27 @@ private slots:
                  std::nullopt);
     }
 
+    // The material lists and the recording bar show the seconds already passed.
+    void duurTekstAfgekapt_data() {
+        QTest::addColumn<double>("seconden");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("nul") << 0.0 << u"0:00"_s;
+        QTest::newRow("59,9 blijft onder de minuut") << 59.9 << u"0:59"_s;
+        QTest::newRow("61") << 61.0 << u"1:01"_s;
+        QTest::newRow("125") << 125.0 << u"2:05"_s;
+        QTest::newRow("een uur zonder uurdeel") << 3600.0 << u"60:00"_s;
+        QTest::newRow("4000") << 4000.0 << u"66:40"_s;
+        QTest::newRow("negatief naar nul toe") << -61.9 << u"-1:01"_s;
+        QTest::newRow("nan") << std::nan("") << u"0:00"_s;
+        QTest::newRow("oneindig") << std::numeric_limits<double>::infinity() << u"153722867280912930:07"_s;
+    }
+
+    void duurTekstAfgekapt() {
+        QFETCH(double, seconden);
+        QFETCH(QString, tekst);
+        QCOMPARE(Les::duurTekst(seconden, Les::Afronding::afgekapt), tekst);
+    }
+
     void tijdelijkBestand() {
         Les::Bijlage bijlage{u"B1"_s, u"les 3/4"_s, u"application/pdf"_s, {}, std::nullopt};
         const QString pad = bijlage.tijdelijkBestand("eerste", u"Bijlage"_s);
