@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 
 #include <optional>
@@ -18,5 +19,11 @@ std::optional<QByteArray> verkleindeJpegdata(const QImage& beeld, int langsteZij
 // Decodes the data within the allocation limit and gives it as the stored attachment image (2200
 // pixels, quality 0.8); nothing when it does not decode.
 std::optional<QByteArray> herschrijf(const QByteArray& data);
+
+// A preview of stored data, made on a worker thread: the first image, turned upright by its
+// orientation, its longer side at most max(1, ⌈px⌉) pixels (never enlarged), decoded within the
+// allocation limit; data that holds no image but a PDF gives its first page at that size. A null
+// image when neither reads.
+QFuture<QImage> maakMiniatuur(const QByteArray& data, double px);
 
 } // namespace Bijlagebeeld

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tarsendo/Materiaal/Materiaalstappen.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -16,7 +18,16 @@ public:
     Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, QWidget* ouder = nullptr);
 
     Lesbladstaat* staat() const;
+    // Its busy flag and notice.
+    Materiaalstappen* stappen() const { return m_stappen; }
+
+    // Keeps a drawing or file of the lesson in the own material through `kopie`, and tells where
+    // the copy went in an alert.
+    QCoro::Task<> bewaarInEigenMateriaal(Materiaalstappen::Kopie kopie);
 
 private:
+    void toonMelding();
+
     QPointer<Lesbladstaat> m_staat;
+    Materiaalstappen* m_stappen;
 };
