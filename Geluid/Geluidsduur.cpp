@@ -1,5 +1,6 @@
 #include "Geluid/Geluidsduur.h"
 
+#include <QAudioOutput>
 #include <QBuffer>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -22,6 +23,10 @@ QCoro::Task<double> Geluidsduur::van(QByteArray data) {
     auto speler = std::make_unique<QMediaPlayer>();
     if (!speler->isAvailable())
         co_return 0.0;
+    // Without an output GStreamer loads the media but never learns its length; muted, it plays nothing.
+    auto* uitgang = new QAudioOutput(speler.get());
+    uitgang->setMuted(true);
+    speler->setAudioOutput(uitgang);
     auto* buffer = new QBuffer(speler.get());
     buffer->setData(data);
     buffer->open(QIODevice::ReadOnly);

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(inhoud->data, data);
         QCOMPARE(inhoud->soort, soort);
         QCOMPARE(inhoud->duur.has_value(), metDuur);
-        if (metDuur && data.startsWith("RIFF") && QMediaPlayer().isAvailable() && *inhoud->duur > 0)
+        if (metDuur && data.startsWith("RIFF") && QMediaPlayer().isAvailable())
             QVERIFY2(qAbs(*inhoud->duur - 2.0) < 0.1, qPrintable(QString::number(*inhoud->duur)));
         if (metDuur && !data.startsWith("RIFF"))
             QCOMPARE(*inhoud->duur, 0.0);
