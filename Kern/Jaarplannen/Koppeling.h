@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 
@@ -16,3 +17,8 @@ struct Koppeling {
 
     bool operator==(const Koppeling&) const = default;
 };
+
+inline size_t qHash(const Koppeling& koppeling, size_t seed = 0) {
+    return qHashMulti(seed, koppeling.id, int(koppeling.soort), koppeling.titel, koppeling.omschrijving,
+                      koppeling.doelen);
+}

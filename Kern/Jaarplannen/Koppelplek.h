@@ -2,6 +2,7 @@
 
 #include "Kern/Jaarplannen/Koppeling.h"
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <optional>
@@ -14,3 +15,8 @@ struct Koppelplek {
 
     bool operator==(const Koppelplek&) const = default;
 };
+
+inline size_t qHash(const Koppelplek& plek, size_t seed = 0) {
+    // An item (no kind) hashes apart from both kinds.
+    return qHashMulti(seed, plek.id, plek.titel, plek.soort ? int(*plek.soort) + 1 : 0);
+}

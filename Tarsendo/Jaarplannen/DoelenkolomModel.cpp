@@ -50,7 +50,7 @@ std::optional<QString> DoelenkolomModel::ontbreekhint() const {
 }
 
 DoelenkolomModel::Telling DoelenkolomModel::dekking() const {
-    const QSet<QString> gedekt = Jaarplanregels::gedekteDoelen(m_invoer.bron.punten, m_invoer.bron.extra);
+    const QSet<QString> gedekt = m_invoer.bron.gebruikteDoelen();
     const QList<Onderwijsdoel> telbaar = telbareDoelen(m_invoer.doelen);
     Telling t{0, telbaar.size()};
     for (const Onderwijsdoel& doel : telbaar) {
@@ -123,8 +123,7 @@ DoelenkolomModel::Rij DoelenkolomModel::rij(const Onderwijsdoel& doel) const {
     Rij r;
     r.doel = doel;
     r.aangevinkt = m_invoer.doelwit && m_invoer.doelwit->doelen.contains(doel.id);
-    const QList<Koppelplek> plekken =
-        Jaarplanregels::plekkenVanDoel(doel.id, m_invoer.bron.punten, m_invoer.bron.extra);
+    const QList<Koppelplek> plekken = m_invoer.bron.plekken(doel.id);
     r.behandeld = !plekken.isEmpty();
     // The target's own place goes unnamed: the banner already names it.
     QStringList namen;
@@ -190,7 +189,7 @@ QList<DoelenkolomModel::Sectie> DoelenkolomModel::rubrieksecties(const QSet<QStr
 QList<DoelenkolomModel::Sectie> DoelenkolomModel::secties() const {
     if (isLeeg())
         return {};
-    const QSet<QString> gedekt = Jaarplanregels::gedekteDoelen(m_invoer.bron.punten, m_invoer.bron.extra);
+    const QSet<QString> gedekt = m_invoer.bron.gebruikteDoelen();
     QList<Sectie> secties;
     if (auto voorstellen = voorstelsectie(gedekt))
         secties.append(*voorstellen);
@@ -201,7 +200,7 @@ QList<DoelenkolomModel::Sectie> DoelenkolomModel::secties() const {
 DoelenkolomModel::Slot DoelenkolomModel::slot() const {
     if (isLeeg())
         return Slot::geen;
-    const QSet<QString> gedekt = Jaarplanregels::gedekteDoelen(m_invoer.bron.punten, m_invoer.bron.extra);
+    const QSet<QString> gedekt = m_invoer.bron.gebruikteDoelen();
     if (!m_zoek.isEmpty() && rubrieksecties(gedekt).isEmpty())
         return Slot::geenDoel;
     if (m_enkelOpen && m_zoek.isEmpty() && volledig())
@@ -262,10 +261,11 @@ void DoelenkolomModel::kies(const QString& doelId, const Menuregel& regel) {
     if (regel.itemId) {
         if (!m_invoer.bron.werkBij)
             return;
-        QList<Jaarplanpunt> punten = m_invoer.bron.punten;
-        Jaarplanregels::wijzigItem(*regel.itemId, punten,
-                                   [&](Jaarplanpunt& punt) { Jaarplanregels::wisselDoel(punt, doelId); });
-        m_invoer.bron.werkBij(punten);
+        const QString itemId = *regel.itemId;
+        m_invoer.bron.werkBij([&](QList<Jaarplanpunt>& punten) {
+            Jaarplanregels::wijzigItem(itemId, punten,
+                                       [&](Jaarplanpunt& punt) { Jaarplanregels::wisselDoel(punt, doelId); });
+        });
     } else if (regel.koppeling && m_invoer.bron.wisselExtra) {
         m_invoer.bron.wisselExtra(doelId, *regel.koppeling);
     }

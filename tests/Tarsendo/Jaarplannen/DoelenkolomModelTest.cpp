@@ -404,9 +404,15 @@ private slots:
         QFETCH(QString, doelId);
         QFETCH(QList<QStringList>, doelen);
         std::optional<QList<Jaarplanpunt>> ontvangen;
-        Itembron bron{{punt(u"p"_s, u"P"_s, {u"a1"_s, u"b1"_s, u"a1"_s}), punt(u"q"_s, u"Q"_s, {u"b2"_s}),
-                       punt(u"dubbel"_s, u"D1"_s, {}), punt(u"dubbel"_s, u"D2"_s, {})},
-                      [&](const QList<Jaarplanpunt>& punten) { ontvangen = punten; },
+        const QList<Jaarplanpunt> punten{punt(u"p"_s, u"P"_s, {u"a1"_s, u"b1"_s, u"a1"_s}),
+                                         punt(u"q"_s, u"Q"_s, {u"b2"_s}), punt(u"dubbel"_s, u"D1"_s, {}),
+                                         punt(u"dubbel"_s, u"D2"_s, {})};
+        Itembron bron{punten,
+                      [&](const Itembron::Wijziging& wijziging) {
+                          QList<Jaarplanpunt> kopie = punten;
+                          wijziging(kopie);
+                          ontvangen = kopie;
+                      },
                       {},
                       {}};
         DoelenkolomModel m({vierDoelen(), bron, {}, {}, {}, {}}, geenCriterium);

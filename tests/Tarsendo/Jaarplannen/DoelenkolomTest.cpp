@@ -67,8 +67,8 @@ struct Plan {
 
     DoelenkolomModel::Invoer invoer() {
         Itembron bron{punten,
-                      [this](const QList<Jaarplanpunt>& nieuw) {
-                          punten = nieuw;
+                      [this](const Itembron::Wijziging& wijziging) {
+                          wijziging(punten);
                           teken();
                       },
                       extra,
