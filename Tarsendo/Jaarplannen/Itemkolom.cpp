@@ -21,6 +21,12 @@ Itemkolom::Itemkolom(ItemkolomModel& model, Doelenbron& doelen, Wekker& wekker, 
     werkBij();
 }
 
+Itemkolom::~Itemkolom() {
+    // The editor still saves as it goes; the change it makes must not rebuild a column being torn down.
+    disconnect(&m_model, nullptr, this, nullptr);
+    delete m_bewerker;
+}
+
 void Itemkolom::werkBij() {
     const std::optional<Jaarplanpunt> open = m_model.openItem();
     if (open && m_bewerker && m_bewerker->id() == open->id) {

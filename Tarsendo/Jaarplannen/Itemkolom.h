@@ -18,6 +18,7 @@ class Itemkolom : public QWidget {
 
 public:
     Itemkolom(ItemkolomModel& model, Doelenbron& doelen, Wekker& wekker, QWidget* ouder = nullptr);
+    ~Itemkolom() override;
 
     // Null while the other face shows.
     Itembewerker* bewerker() const { return m_bewerker; }
