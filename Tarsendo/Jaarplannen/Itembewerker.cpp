@@ -59,7 +59,9 @@ QPlainTextEdit* groeiveld(const QString& tekst, const QString& prompt) {
             std::clamp(int(veld->document()->documentLayout()->documentSize().height()), 2, 10);
         const int marge = int(veld->document()->documentMargin() * 2) + veld->contentsMargins().top() +
                           veld->contentsMargins().bottom();
-        veld->setFixedHeight(regels * veld->fontMetrics().lineSpacing() + marge);
+        veld->setFixedHeight(regels * veld->fontMetrics().lineSpacing() + marge + 2);
+        // Scrolling only once it stops growing.
+        veld->setVerticalScrollBarPolicy(regels >= 10 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     };
     QObject::connect(veld->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
                      veld, pas);

@@ -310,6 +310,8 @@ private slots:
         o.open(u"p3"_s);
         QTest::qWait(100);
         afdruk(*o.kolom, u"itembewerker-zonder-doelen"_s);
+        o.open(u"p2"_s);
+        QTest::qWait(100);
 
         QTimer::singleShot(300, [&] {
             if (QMessageBox* vraag = o.kolom->vraag()) {
