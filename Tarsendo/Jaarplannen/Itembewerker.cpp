@@ -208,7 +208,10 @@ Itembewerker::Itembewerker(ItemkolomModel& kolom, const Jaarplanpunt& punt, Doel
     m_bewaren = bewaarNaRust<Itemvelden>(
         m_velden,
         [this, id](const Itemvelden& velden) {
-            m_kolom.bewerking().bewaar(id, velden, m_kolom.bron().werkBij);
+            // Only while its item is open: every way out saves the copy first, except removal,
+            // which drops it.
+            if (m_kolom.bewerking().bewerkt() == id)
+                m_kolom.bewerking().bewaar(id, velden, m_kolom.bron().werkBij);
         },
         id, 1.0, wekker);
     m_bewaren->volg(this);

@@ -38,17 +38,20 @@ void Itemkolom::werkBij() {
         return;
     }
     // Another face, or another item: an editor with fresh fields. The old one goes later, since
-    // one of its buttons may be what brought us here; it saves what is pending as it goes.
-    QWidget* oud = m_bewerker ? static_cast<QWidget*>(m_bewerker) : m_lijst.data();
+    // one of its buttons may be what brought us here. Hiding it may save what it still holds, and
+    // that change may already have built the new face.
+    QPointer<QWidget> oud = m_bewerker ? static_cast<QWidget*>(m_bewerker) : m_lijst.data();
+    m_bewerker.clear();
+    m_lijst.clear();
     if (oud) {
         m_laag->removeWidget(oud);
         oud->hide();
         oud->deleteLater();
     }
-    m_bewerker.clear();
-    m_lijst.clear();
-    if (open) {
-        m_bewerker = new Itembewerker(m_model, *open, m_doelen, m_wekker);
+    if (m_bewerker || m_lijst)
+        return;
+    if (const std::optional<Jaarplanpunt> nu = m_model.openItem()) {
+        m_bewerker = new Itembewerker(m_model, *nu, m_doelen, m_wekker);
         m_laag->addWidget(m_bewerker);
     } else {
         m_lijst = new Voorlopigeitemlijst(m_model);

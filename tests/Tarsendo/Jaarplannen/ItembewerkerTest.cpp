@@ -273,7 +273,9 @@ private slots:
         haalWeg->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(o.plan.ids(), (QStringList{u"p1"_s, u"p3"_s}));
+        QCOMPARE(o.plan.schrijfbeurten, 1); // the typed title was never written
         QVERIFY(o.kolom->lijst());
+        QCOMPARE(o.kolom->findChildren<Voorlopigeitemlijst*>().size(), 1);
         QCOMPARE(o.model->wegTeHalen(), std::nullopt);
         QCOMPARE(o.voorkeuren.waarheid(ItemkolomModel::nietMeerVragenSleutel), std::optional(true));
         // The editor's pending save found nothing to write to.
