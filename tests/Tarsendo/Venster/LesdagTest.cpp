@@ -947,7 +947,9 @@ private slots:
         }
         QVERIFY(klik(kaart->findChild<QAbstractButton*>(u"volg"_s)));
         QTRY_COMPARE(scherm()->keuze(), std::optional(Zijbalkkeuze::activiteiten));
-        QVERIFY(administratie().activiteiten().first().herinneringWeg);
+        const QList<Activiteit> activiteiten = administratie().activiteiten();
+        QVERIFY(std::any_of(activiteiten.begin(), activiteiten.end(),
+                            [](const Activiteit& a) { return a.id == u"opendeur"_s && a.herinneringWeg; }));
 
         QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Mailen…"_s); }));
         QTRY_VERIFY(blad<Activiteitenmailblad>());
