@@ -38,6 +38,7 @@
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Planner/Toewijzing.h"
+#include "Tarsendo/Toonmomenten/Toonmomenten.h"
 #include "Tarsendo/Weekrooster/Weekrooster.h"
 
 #include <QDialog>
@@ -317,6 +318,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     });
     zetKolom(Kolomsoort::leerlingentabel, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingentabel(model, nullptr);
+    });
+    zetKolom(Kolomsoort::toonmomenten, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return Toonmomenten::voor(model);
     });
     zetKolom(Kolomsoort::instellingenpagina,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {

@@ -1,0 +1,203 @@
+#include "Tarsendo/Toonmomenten/Deelnemerskiezer.h"
+
+#include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Filterpil.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Tabel.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Toegang/Vraagkaart.h"
+#include "Tarsendo/Toonmomenten/DeelnemerskiezerModel.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+Deelnemerskiezer* Deelnemerskiezer::open(Administratie& administratie, const Activiteit& toonmoment,
+                                         QWidget* ouder) {
+    auto* blad = new Deelnemerskiezer(administratie, toonmoment, ouder);
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowModality(Qt::WindowModal);
+    blad->QDialog::open();
+    return blad;
+}
+
+Deelnemerskiezer::Deelnemerskiezer(Administratie& administratie, const Activiteit& toonmoment, QWidget* ouder)
+    : QDialog(ouder)
+    , m_model(new DeelnemerskiezerModel(administratie, toonmoment, this))
+    , m_vraag(new Verwijderingsvraag(this)) {
+    setObjectName(u"deelnemerskiezer"_s);
+    setWindowTitle(u"Deelnemers"_s);
+    setFixedSize(DeelnemerskiezerModel::breedte, DeelnemerskiezerModel::hoogte);
+    Palet::legPapier(this);
+
+    auto* geheel = new QVBoxLayout(this);
+    geheel->setContentsMargins({});
+    geheel->setSpacing(0);
+
+    auto* kop = new QWidget;
+    auto* kolom = new QVBoxLayout(kop);
+    kolom->setContentsMargins(20, 18, 20, 12);
+    kolom->setSpacing(10);
+    QLabel* titel = tekstlabel(m_model->titel(), Letters::systeem(19), Palet::primair(), true);
+    titel->setObjectName(u"titel"_s);
+    kolom->addWidget(titel);
+
+    auto* filters = new QHBoxLayout;
+    filters->setSpacing(8);
+    m_zoek = new Zoekpil(DeelnemerskiezerModel::zoekprompt, false, false);
+    connect(m_zoek, &Zoekpil::tekstGewijzigd, m_model, &DeelnemerskiezerModel::zetZoek);
+    m_vestiging = new Filterpil(u"Vestiging"_s, QVariant(), QVariant(), m_model->vestigingkeuzes());
+    m_vestiging->setObjectName(u"vestigingfilter"_s);
+    connect(m_vestiging, &Filterpil::selectieGekozen, this, [this](const QVariant& waarde) {
+        m_model->zetVestiging(waarde.isValid() ? std::optional(waarde.toString()) : std::nullopt);
+    });
+    m_graad = new Filterpil(u"Graad"_s, QVariant(), QVariant(), m_model->graadkeuzes());
+    m_graad->setObjectName(u"graadfilter"_s);
+    connect(m_graad, &Filterpil::selectieGekozen, this, [this](const QVariant& waarde) {
+        m_model->zetGraad(waarde.isValid() ? std::optional(waarde.toLongLong()) : std::nullopt);
+    });
+    filters->addWidget(m_zoek, 1);
+    filters->addWidget(m_vestiging);
+    filters->addWidget(m_graad);
+    kolom->addLayout(filters);
+
+    auto* knoppen = new QHBoxLayout;
+    knoppen->setSpacing(8);
+    m_iedereen = new Pilknop(u"Iedereen"_s, u"checkmark.circle"_s, {.gevuld = true});
+    m_iedereen->setObjectName(u"iedereen"_s);
+    connect(m_iedereen, &QAbstractButton::clicked, m_model, &DeelnemerskiezerModel::iedereen);
+    m_niemand = new Pilknop(u"Niemand"_s, u"circle"_s, {.gevuld = true});
+    m_niemand->setObjectName(u"niemand"_s);
+    connect(m_niemand, &QAbstractButton::clicked, m_model, &DeelnemerskiezerModel::niemand);
+    m_teltekst = tekstlabel({}, Letters::caption(), Palet::secundair());
+    m_teltekst->setObjectName(u"teltekst"_s);
+    knoppen->addWidget(m_iedereen);
+    knoppen->addWidget(m_niemand);
+    knoppen->addStretch(1);
+    knoppen->addSpacing(8);
+    knoppen->addWidget(m_teltekst);
+    kolom->addLayout(knoppen);
+    geheel->addWidget(kop);
+
+    auto* kaart = new QFrame;
+    kaart->setObjectName(u"kandidatenkaart"_s);
+    kaart->setStyleSheet(
+        u"QFrame#kandidatenkaart { background: %1; border: 1px solid %2; border-radius: 13px; }"_s.arg(
+            Palet::kaartvlak().name(), Palet::randlijn().name()));
+    auto* kaartlagen = new QVBoxLayout(kaart);
+    kaartlagen->setContentsMargins(1, 1, 1, 1);
+    auto* rol = new QScrollArea;
+    rol->setFrameShape(QFrame::NoFrame);
+    rol->setWidgetResizable(true);
+    rol->viewport()->setAutoFillBackground(false);
+    auto* lijst = new QWidget;
+    lijst->setAutoFillBackground(false);
+    m_lijst = new QVBoxLayout(lijst);
+    m_lijst->setContentsMargins(14, 8, 14, 8);
+    m_lijst->setSpacing(0);
+    m_leeg = tekstlabel(u"Niemand gevonden."_s, Letters::body(), Palet::secundair());
+    m_leeg->setObjectName(u"leeg"_s);
+    m_lijst->addWidget(m_leeg);
+    m_lijst->addStretch(1);
+    rol->setWidget(lijst);
+    kaartlagen->addWidget(rol);
+    auto* rand = new QHBoxLayout;
+    rand->setContentsMargins(20, 0, 20, 14);
+    rand->addWidget(kaart);
+    geheel->addLayout(rand, 1);
+
+    m_deelnemers = tekstlabel({}, Letters::callout(), Palet::secundair());
+    m_deelnemers->setObjectName(u"deelnemerstekst"_s);
+    auto* gereed = new Bladknop(u"Gereed"_s, true);
+    gereed->setObjectName(u"gereed"_s);
+    Vraagkaart::standaardknop(this, gereed);
+    connect(gereed, &QAbstractButton::clicked, this, &QDialog::accept);
+    geheel->addWidget(new Bladvoet({m_deelnemers}, {gereed}));
+
+    connect(m_model, &DeelnemerskiezerModel::gewijzigd, this, &Deelnemerskiezer::toon);
+    connect(m_vraag, &Verwijderingsvraag::gewijzigd, this, [this] {
+        // The answer changed the store; the ticks follow it.
+        if (!m_vraag->verwijdering())
+            toon();
+    });
+    toon();
+}
+
+void Deelnemerskiezer::toon() {
+    if (m_model->verwijdering()) {
+        Verwijdering verwijdering = *m_model->verwijdering();
+        m_model->neemVerwijdering();
+        m_vraag->vraag(std::move(verwijdering));
+    }
+    m_vestiging->zetKeuzes(m_model->vestigingkeuzes());
+    m_vestiging->setVisible(!m_model->vestigingkeuzes().isEmpty());
+    m_graad->zetKeuzes(m_model->graadkeuzes());
+    m_graad->setVisible(!m_model->graadkeuzes().isEmpty());
+    const bool iemand = !m_model->getoond().isEmpty();
+    m_iedereen->setEnabled(iemand);
+    m_niemand->setEnabled(iemand);
+    m_teltekst->setText(m_model->teltekst());
+    m_deelnemers->setText(m_model->deelnemerstekst());
+    toonLijst();
+}
+
+void Deelnemerskiezer::toonLijst() {
+    const QList<Toondeelnemer> getoond = m_model->getoond();
+    m_leeg->setVisible(getoond.isEmpty());
+    if (getoond == m_getoond) {
+        // Only the ticks changed: the rows stay, and with them the place the teacher scrolled to.
+        for (qsizetype i = 0; i < getoond.size(); ++i)
+            m_vinkjes[i]->setChecked(m_model->neemtDeel(getoond[i].id));
+        return;
+    }
+    for (QCheckBox* vinkje : std::as_const(m_vinkjes)) {
+        QWidget* rij = vinkje->parentWidget();
+        m_lijst->removeWidget(rij);
+        // The clicked box may be the one whose signal brought us here.
+        rij->hide();
+        rij->deleteLater();
+    }
+    m_vinkjes.clear();
+    m_getoond = getoond;
+    qsizetype plek = 1;
+    for (const Toondeelnemer& k : getoond) {
+        auto* rij = new QWidget;
+        rij->setObjectName(u"kandidaat:"_s + k.id);
+        auto* lagen = new QHBoxLayout(rij);
+        lagen->setContentsMargins(0, 2, 0, 2);
+        lagen->setSpacing(8);
+        auto* vinkje = new QCheckBox;
+        vinkje->setObjectName(u"vinkje:"_s + k.id);
+        vinkje->setChecked(m_model->neemtDeel(k.id));
+        lagen->addWidget(vinkje, 0, Qt::AlignVCenter);
+        auto* namen = new QVBoxLayout;
+        namen->setSpacing(1);
+        QLabel* naam = tekstlabel(k.naam, Letters::body(), Palet::primair());
+        namen->addWidget(naam);
+        const QString onder = DeelnemerskiezerModel::onderregel(k);
+        if (!onder.isEmpty())
+            namen->addWidget(tekstlabel(onder, Letters::caption(), Palet::secundair()));
+        lagen->addLayout(namen);
+        if (k.isGroep)
+            lagen->addWidget(new Statuspil(u"groep"_s, Palet::teal()), 0, Qt::AlignVCenter);
+        lagen->addStretch(1);
+        connect(vinkje, &QCheckBox::clicked, this, [this, id = k.id](bool aan) {
+            if (aan)
+                m_model->voegToe({id});
+            else
+                m_model->haalWeg({id});
+        });
+        m_lijst->insertWidget(plek++, rij);
+        m_vinkjes.append(vinkje);
+    }
+}
