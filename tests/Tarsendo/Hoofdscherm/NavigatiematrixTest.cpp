@@ -65,6 +65,8 @@
 #include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Repertoire/Repertoireblad.h"
 #include "Tarsendo/Repertoire/Repertoireoverzicht.h"
+#include "Tarsendo/Toonmomenten/Deelnemerskiezer.h"
+#include "Tarsendo/Toonmomenten/Toonmomenten.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
@@ -72,6 +74,7 @@
 #include "Tarsendo/Weekrooster/Lesuurblad.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -450,6 +453,37 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QTest::keyClick(kijker, Qt::Key_Escape);
             QTRY_VERIFY(!kijker);
             QTRY_VERIFY(!bieb->model().kijken());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
+        // "!deelnemerskiezer" plans a recital, opens its participant picker from the recitals screen,
+        // ticks the first candidate and closes the picker with "Gereed".
+        if (id == u"!deelnemerskiezer"_s) {
+            QTRY_VERIFY(s.findChild<Toonmomenten*>());
+            QPointer<Toonmomenten> scherm = s.findChild<Toonmomenten*>();
+            Activiteit concert;
+            concert.id = u"CONCERT"_s;
+            concert.soort = Activiteit::Soort::toonmoment;
+            concert.titel = u"Herfstconcert"_s;
+            concert.datum = om(2025, 11, 22, 19);
+            concert.einde = om(2025, 11, 22, 21);
+            concert.schooljaar = Schooljaar{2025};
+            s.model().administratie().bewaarActiviteit(concert);
+            QTRY_VERIFY(scherm->detail());
+            scherm->model().kiesDeelnemers(concert);
+            QTRY_VERIFY(s.window()->findChild<Deelnemerskiezer*>(u"deelnemerskiezer"_s));
+            QPointer<Deelnemerskiezer> blad = s.window()->findChild<Deelnemerskiezer*>(u"deelnemerskiezer"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            QVERIFY(!blad->vinkjes().isEmpty());
+            blad->vinkjes().constFirst()->click();
+            QTRY_COMPARE(blad->deelnemerstekst()->text(), u"1 deelnemer"_s);
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
+            blad->findChild<QAbstractButton*>(u"gereed"_s)->click();
+            QTRY_VERIFY(!blad);
+            QTRY_VERIFY(!scherm->model().leerlingenVoor());
             s.window()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
@@ -871,6 +905,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::bibliotheek << QStringList{u"!partituur"_s} << Soort::placeholder << QString();
     QTest::newRow("Bibliotheek, na Bestanden inlezen")
         << Z::bibliotheek << QStringList{u"!partiturenlezen"_s} << Soort::placeholder << QString();
+    QTest::newRow("Toonmomenten, na de deelnemerskiezer")
+        << Z::toonmomenten << QStringList{u"!deelnemerskiezer"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")
         << Z::weekrooster << QStringList{u"L1"_s} << Soort::weekrooster << QString();
     QTest::newRow("Alle leerlingen, leerlingfiche")

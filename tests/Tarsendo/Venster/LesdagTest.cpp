@@ -40,6 +40,7 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -53,11 +54,18 @@
 #include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
 #include "Tarsendo/Toonmomenten/Programmablad.h"
 #include "Tarsendo/Toonmomenten/Toonmomentenblok.h"
+#include "Tarsendo/Toonmomenten/Deelnemerskiezer.h"
+#include "Tarsendo/Toonmomenten/Toonmomentdetail.h"
+#include "Tarsendo/Toonmomenten/ToonmomentdetailModel.h"
+#include "Tarsendo/Toonmomenten/Toonmomenten.h"
+#include "Tarsendo/Venster/Vensterwaarden.h"
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
@@ -1597,6 +1605,41 @@ private slots:
         QVERIFY(standen.contains(u"Afgewerkt"_s));
         blad->reject();
         QTRY_VERIFY(!kaart->findChild<Repertoireblad*>());
+    }
+
+    // A recital in the recitals screen: planned, shown at once, its participant chosen in the picker,
+    // its programme copied, and its PDF offered to the menu bar's "Afdrukken als PDF…".
+    void toonmomenten() {
+        QVERIFY(naar(Zijbalkkeuze::toonmomenten));
+        QTRY_VERIFY(zichtbaar<Toonmomenten>(u"toonmomenten"_s));
+        auto* scherm = zichtbaar<Toonmomenten>(u"toonmomenten"_s);
+        QVERIFY(scherm->lijstleeg()->isVisible());
+        Activiteit concert;
+        concert.id = u"HERFSTCONCERT"_s;
+        concert.soort = Activiteit::Soort::toonmoment;
+        concert.titel = u"Herfstconcert"_s;
+        concert.datum = vandaag().addDays(10);
+        concert.einde = concert.datum.addSecs(7200);
+        concert.schooljaar = Activiteit::schooljaarVan(concert.datum);
+        administratie().bewaarActiviteit(concert);
+        QTRY_VERIFY(scherm->detail() && scherm->detail()->isVisible());
+        QCOMPARE(scherm->detail()->titel()->text(), u"Herfstconcert"_s);
+        QVERIFY(Vensterwaarden::van(scherm->detail())->toonmomentafdruk());
+
+        QVERIFY(klik(scherm->detail()->findChild<QWidget*>(u"deelnemersknop"_s)));
+        QPointer<Deelnemerskiezer> kiezer;
+        QTRY_VERIFY((kiezer = zichtbaar<Deelnemerskiezer>(u"deelnemerskiezer"_s)));
+        QVERIFY(!kiezer->vinkjes().isEmpty());
+        kiezer->vinkjes().constFirst()->click();
+        QTRY_COMPARE(kiezer->deelnemerstekst()->text(), u"1 deelnemer"_s);
+        QVERIFY(klik(kiezer->findChild<QWidget*>(u"gereed"_s)));
+        QTRY_VERIFY(!kiezer);
+        QTRY_COMPARE(scherm->detail()->model().deelnemers().size(), 1);
+
+        QVERIFY(klik(scherm->detail()->kopieerknop()));
+        QCOMPARE(scherm->detail()->kopieerknop()->text(), u"Gekopieerd"_s);
+        QVERIFY(QGuiApplication::clipboard()->text().contains(u"Herfstconcert"_s));
+        afdruk(*venster(), u"toonmomenten"_s);
     }
 
     // At the window's least size and back: a long address on Emma's record and the ensemble's title
