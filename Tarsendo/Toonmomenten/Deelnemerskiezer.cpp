@@ -95,21 +95,24 @@ Deelnemerskiezer::Deelnemerskiezer(Administratie& administratie, const Activitei
         u"QFrame#kandidatenkaart { background: %1; border: 1px solid %2; border-radius: 13px; }"_s.arg(
             Palet::kaartvlak().name(), Palet::randlijn().name()));
     auto* kaartlagen = new QVBoxLayout(kaart);
-    kaartlagen->setContentsMargins(1, 1, 1, 1);
+    // Inside the rounded corners, so the list's square ones stay within the card.
+    kaartlagen->setContentsMargins(6, 6, 6, 6);
     auto* rol = new QScrollArea;
     rol->setFrameShape(QFrame::NoFrame);
     rol->setWidgetResizable(true);
-    rol->viewport()->setAutoFillBackground(false);
+    Palet::legVlak(rol->viewport(), Palet::kaartvlak());
     auto* lijst = new QWidget;
     lijst->setAutoFillBackground(false);
     m_lijst = new QVBoxLayout(lijst);
-    m_lijst->setContentsMargins(14, 8, 14, 8);
+    m_lijst->setContentsMargins(8, 2, 8, 2);
     m_lijst->setSpacing(0);
     m_leeg = tekstlabel(u"Niemand gevonden."_s, Letters::body(), Palet::secundair());
     m_leeg->setObjectName(u"leeg"_s);
     m_lijst->addWidget(m_leeg);
     m_lijst->addStretch(1);
     rol->setWidget(lijst);
+    // The scroll area fills its widget with the window colour otherwise.
+    Palet::legVlak(lijst, Palet::kaartvlak());
     kaartlagen->addWidget(rol);
     auto* rand = new QHBoxLayout;
     rand->setContentsMargins(20, 0, 20, 14);

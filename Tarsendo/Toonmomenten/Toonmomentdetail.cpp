@@ -21,10 +21,12 @@
 #include "Tarsendo/Venster/Vensterwaarden.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -68,6 +70,7 @@ Toonmomentdetail::Toonmomentdetail(Administratie& administratie, const Activitei
     rol->setObjectName(u"detailrol"_s);
     rol->setWidgetResizable(true);
     rol->setFrameShape(QFrame::NoFrame);
+    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     rol->viewport()->setAutoFillBackground(false);
     geheel->addWidget(rol);
 
@@ -101,11 +104,12 @@ Toonmomentdetail::~Toonmomentdetail() {
 QWidget* Toonmomentdetail::bouwKop() {
     auto* kop = new QWidget;
     kop->setObjectName(u"detailkop"_s);
-    auto* rij = new QHBoxLayout(kop);
-    rij->setContentsMargins({});
-    rij->setSpacing(12);
+    m_kop = new QGridLayout(kop);
+    m_kop->setContentsMargins({});
+    m_kop->setHorizontalSpacing(12);
+    m_kop->setVerticalSpacing(10);
     auto* tegel = new Symbooltegel(m_model->symbool(), {.tegel = 40, .symbool = 16, .straal = 10});
-    rij->addWidget(tegel, 0, Qt::AlignTop);
+    m_kop->addWidget(tegel, 0, 0, Qt::AlignTop);
 
     auto* tekst = new QVBoxLayout;
     tekst->setSpacing(3);
@@ -118,10 +122,13 @@ QWidget* Toonmomentdetail::bouwKop() {
     m_gegevens = new QVBoxLayout;
     m_gegevens->setSpacing(3);
     tekst->addLayout(m_gegevens);
-    rij->addLayout(tekst, 1);
-    rij->addSpacing(8);
+    m_kop->addLayout(tekst, 0, 1);
+    m_kop->setColumnStretch(1, 1);
 
-    auto* knoppen = new QHBoxLayout;
+    m_knoppen = new QWidget;
+    m_knoppen->setObjectName(u"kopknoppen"_s);
+    auto* knoppen = new QHBoxLayout(m_knoppen);
+    knoppen->setContentsMargins(8, 0, 0, 0);
     knoppen->setSpacing(8);
     auto* pdf = new Pilknop(u"PDF…"_s, u"doc.richtext"_s, gevuld);
     pdf->setObjectName(u"pdfknop"_s);
@@ -157,7 +164,9 @@ QWidget* Toonmomentdetail::bouwKop() {
          {static_cast<QWidget*>(pdf), static_cast<QWidget*>(m_kopieer), static_cast<QWidget*>(wijzig),
           static_cast<QWidget*>(m_ouderportaal), static_cast<QWidget*>(meer)})
         knoppen->addWidget(knop, 0, Qt::AlignTop);
-    rij->addLayout(knoppen);
+    knoppen->addStretch(1);
+    m_kopknoppen = {pdf, m_kopieer, wijzig, m_ouderportaal};
+    m_kop->addWidget(m_knoppen, 0, 2, Qt::AlignTop);
     return kop;
 }
 
@@ -178,6 +187,7 @@ Blokkaart* Toonmomentdetail::bouwDeelnemers() {
     });
     rij->addWidget(m_aantal);
     rij->addWidget(kies);
+    m_kaartknoppen.append(kies);
     kaart->kolom()->addWidget(new Kaartkop(u"Wie doet er mee"_s, u"person.2"_s, rechts));
     m_zoek = new Zoekpil(u"Zoek op naam of stuk"_s, false, false);
     m_zoek->setMaximumWidth(260);
@@ -204,6 +214,7 @@ Blokkaart* Toonmomentdetail::bouwSpeelmomenten() {
     connect(m_speelmomentenknop, &QAbstractButton::clicked, this,
             [this] { Speelmomentenblad::open(m_administratie, m_model->toonmoment(), window()); });
     kaart->kolom()->addWidget(new Kaartkop(u"Speelmomenten"_s, u"clock"_s, m_speelmomentenknop));
+    m_kaartknoppen.append(m_speelmomentenknop);
     m_speelmomenten = new QVBoxLayout;
     m_speelmomenten->setContentsMargins({});
     kaart->kolom()->addLayout(m_speelmomenten);
@@ -220,6 +231,7 @@ Blokkaart* Toonmomentdetail::bouwRepetities() {
             m_acties.repetitie(std::nullopt);
     });
     kaart->kolom()->addWidget(new Kaartkop(u"Pianorepetities"_s, u"pianokeys"_s, nieuw));
+    m_kaartknoppen.append(nieuw);
     m_repetitieleeg = stil(ToonmomentdetailModel::geenRepetities);
     m_repetitieleeg->setObjectName(u"repetitiesleeg"_s);
     kaart->kolom()->addWidget(m_repetitieleeg);
@@ -326,6 +338,31 @@ void Toonmomentdetail::publiceer(bool aan) {
         waarden->zetToonmomentafdruk({});
         m_gepubliceerd = false;
     }
+}
+
+void Toonmomentdetail::resizeEvent(QResizeEvent* gebeurtenis) {
+    QWidget::resizeEvent(gebeurtenis);
+    // Where title and buttons do not fit side by side, the buttons go under the title; where they do
+    // not fit there either, they show only their symbols, their texts as tooltips.
+    int voluit = 40 + 8 * int(m_kopknoppen.size());
+    for (Pilknop* knop : std::as_const(m_kopknoppen))
+        voluit += knop->maatIn(false).width();
+    const bool smal = width() < 52 + 52 + 260 + voluit;
+    const bool kort = width() < 52 + 52 + voluit;
+    const QList<Pilknop*> alle = m_kopknoppen + m_kaartknoppen;
+    for (Pilknop* knop : alle) {
+        if (kort && knop->toolTip().isEmpty())
+            knop->setToolTip(knop->text());
+        knop->zetKort(kort);
+    }
+    if (smal == m_smal)
+        return;
+    m_smal = smal;
+    m_kop->removeWidget(m_knoppen);
+    if (smal)
+        m_kop->addWidget(m_knoppen, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    else
+        m_kop->addWidget(m_knoppen, 0, 2, Qt::AlignTop);
 }
 
 void Toonmomentdetail::showEvent(QShowEvent*) {

@@ -13,6 +13,7 @@ class Administratie;
 class Blokkaart;
 class Ouderportaalkiezer;
 class Pilknop;
+class QGridLayout;
 class QLabel;
 class QVBoxLayout;
 class Repetitieoverzicht;
@@ -59,6 +60,7 @@ public:
 protected:
     void showEvent(QShowEvent*) override;
     void hideEvent(QHideEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
     QWidget* bouwKop();
@@ -89,5 +91,10 @@ private:
     QPointer<QWidget> m_speelmomentinhoud;
     QLabel* m_repetitieleeg = nullptr;
     Repetitieoverzicht* m_repetities = nullptr;
+    QGridLayout* m_kop = nullptr;
+    QWidget* m_knoppen = nullptr;
+    QList<Pilknop*> m_kopknoppen;
+    QList<Pilknop*> m_kaartknoppen; // the buttons in the sections' title lines
+    bool m_smal = false;
     bool m_gepubliceerd = false;
 };

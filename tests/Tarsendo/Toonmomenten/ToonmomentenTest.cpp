@@ -127,6 +127,7 @@ private slots:
         afdruk(*v.scherm, u"lijst-en-detail-"_s + maatnaam(maat));
 
         detail->zoekpil()->veld()->setText(u"fur elise"_s);
+        QCoreApplication::sendPostedEvents();
         const qsizetype gevonden = detail->model().getoondeDeelnemers().size();
         QVERIFY(gevonden > 0 && gevonden < 10);
         afdruk(*v.scherm, u"detail-gezocht-"_s + maatnaam(maat));
@@ -135,7 +136,9 @@ private slots:
         QPointer<Deelnemerskiezer> kiezer;
         QTRY_VERIFY((kiezer = v.scherm->window()->findChild<Deelnemerskiezer*>()));
         QVERIFY(QTest::qWaitForWindowExposed(kiezer));
-        kiezer->zoekpil()->veld()->setText(u"piano"_s);
+        kiezer->zoekpil()->veld()->setText(u"trompet"_s);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(kiezer->teltekst()->text().endsWith(u" getoond"_s));
         afdruk(*kiezer, u"deelnemerskiezer-"_s + maatnaam(maat));
         kiezer->accept();
         QTRY_VERIFY(!kiezer);
