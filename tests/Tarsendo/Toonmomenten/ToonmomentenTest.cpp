@@ -145,15 +145,32 @@ private slots:
         QTRY_VERIFY(!scherm->model().leerlingenVoor());
     }
 
+    void leeg_data() { scherm_data(); }
     void leeg() {
+        QFETCH(QSize, maat);
         Voorbeeldscherm v(false);
-        Toonmomenten* scherm = v.open({1440, 900});
+        Toonmomenten* scherm = v.open(maat);
         QVERIFY(scherm);
         QVERIFY(scherm->lijstleeg()->isVisible());
         QCOMPARE(scherm->lijstleeg()->text(), u"Nog geen toonmomenten dit schooljaar."_s);
         QVERIFY(scherm->leeg()->isVisible());
         QVERIFY(!scherm->detail());
-        afdruk(*v.scherm, u"leeg-1440x900"_s);
+        afdruk(*v.scherm, u"leeg-"_s + maatnaam(maat));
+    }
+
+    // A title typed with markup shows as typed, in the row and in the detail.
+    void titelAlsTekst() {
+        Voorbeeldscherm v;
+        QList<Activiteit> activiteiten = v.a->activiteiten();
+        activiteiten[0].titel = u"<b>Gala</b>"_s;
+        v.a->zetActiviteiten(activiteiten);
+        Toonmomenten* scherm = v.open({1440, 900});
+        QTRY_VERIFY(scherm->detail());
+        QCOMPARE(scherm->detail()->titel()->text(), u"<b>Gala</b>"_s);
+        QCOMPARE(scherm->detail()->titel()->textFormat(), Qt::PlainText);
+        auto* rijtitel = scherm->rijen().constFirst()->findChild<QLabel*>(u"titel"_s);
+        QCOMPARE(rijtitel->text(), u"<b>Gala</b>"_s);
+        QCOMPARE(rijtitel->textFormat(), Qt::PlainText);
     }
 
     // The empty programmes go at once; the one with a piece waits for the answer, and the footer
