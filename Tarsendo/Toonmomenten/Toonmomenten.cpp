@@ -154,7 +154,11 @@ Toonmomenten* Toonmomenten::voor(HoofdSchermModel& venster) {
                 v->wijzig([&](HoofdSchermModel::Stand& s) { s.portaalvoorbeeld = leerlingId; });
         },
         venster.klok());
-    connect(&venster, &HoofdSchermModel::gewijzigd, &scherm->model(), &ToonmomentenModel::beantwoord);
+    // Only a screen on display answers: a request meant for another screen is not taken away from it.
+    connect(&venster, &HoofdSchermModel::gewijzigd, scherm, [scherm] {
+        if (scherm->isVisible())
+            scherm->model().beantwoord();
+    });
     return scherm;
 }
 

@@ -17,6 +17,7 @@
 #include "Tarsendo/Toonmomenten/Toonmomenten.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -156,6 +157,24 @@ private slots:
         QVERIFY(scherm->leeg()->isVisible());
         QVERIFY(!scherm->detail());
         afdruk(*v.scherm, u"leeg-"_s + maatnaam(maat));
+    }
+
+    // The window's recital to show and its add request are each answered once by the screen on display.
+    void vensterverzoeken() {
+        Voorbeeldscherm v;
+        Toonmomenten* scherm = v.open({1440, 900});
+        QTRY_VERIFY(scherm->detail());
+        HoofdSchermModel& venster = v.scherm->model();
+        venster.naarToonmoment(u"proef"_s);
+        QTRY_COMPARE(scherm->detail()->titel()->text(), u"Technische proef piano"_s);
+        QCOMPARE(venster.stand().gekozenToonmoment, std::nullopt);
+        venster.nieuwInAgenda(Zijbalkkeuze::toonmomenten,
+                              Agendaverzoek{Agendaverzoek::Soort::nieuw, Activiteit::Soort::pianorepetitie});
+        QCOMPARE(venster.stand().agendaverzoek, std::nullopt);
+        QTRY_VERIFY(scherm->blad());
+        QCOMPARE(scherm->model().repetitieVoor()->id(), u"nieuw-proef-"_s);
+        scherm->blad()->reject();
+        QTRY_VERIFY(!scherm->model().repetitieVoor());
     }
 
     // A title typed with markup shows as typed, in the row and in the detail.
