@@ -458,7 +458,7 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             continue;
         }
         // "!deelnemerskiezer" plans a recital, opens its participant picker from the recitals screen,
-        // ticks the first candidate and closes the picker with "Gereed".
+        // has the first candidate ticked and closes the picker with "Gereed".
         if (id == u"!deelnemerskiezer"_s) {
             QTRY_VERIFY(s.findChild<Toonmomenten*>());
             QPointer<Toonmomenten> scherm = s.findChild<Toonmomenten*>();
@@ -475,8 +475,11 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QTRY_VERIFY(s.window()->findChild<Deelnemerskiezer*>(u"deelnemerskiezer"_s));
             QPointer<Deelnemerskiezer> blad = s.window()->findChild<Deelnemerskiezer*>(u"deelnemerskiezer"_s);
             QVERIFY(QTest::qWaitForWindowExposed(blad));
+            // The walk comes here more than once: the candidate ticked before stays ticked.
             QVERIFY(!blad->vinkjes().isEmpty());
-            blad->vinkjes().constFirst()->click();
+            QCheckBox* eerste = blad->vinkjes().constFirst();
+            if (!eerste->isChecked())
+                eerste->click();
             QTRY_COMPARE(blad->deelnemerstekst()->text(), u"1 deelnemer"_s);
             opScherm(blad, id);
             if (QTest::currentTestFailed())
