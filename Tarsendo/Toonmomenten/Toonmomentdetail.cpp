@@ -270,13 +270,18 @@ void Toonmomentdetail::toon() {
     m_speelmomentenknop->zetSymbool(m.speelmomentensymbool());
     m_speelmomentenknop->setEnabled(m.speelmomentenKunnen());
     m_speelmomentenknop->setToolTip(m.speelmomentenhulp());
-    delete m_speelmomentinhoud;
-    if (m.heeftSpeelmomenten())
-        m_speelmomentinhoud = new Speelmomentoverzicht(m_administratie, m.toonmoment());
-    else
-        m_speelmomentinhoud = stil(ToonmomentdetailModel::speelmomentenuitleg);
-    m_speelmomentinhoud->setObjectName(u"speelmomentinhoud"_s);
-    m_speelmomenten->addWidget(m_speelmomentinhoud);
+    // The overview follows the store itself; it is made anew only when the recital changed.
+    const Activiteit toonmoment = m.toonmoment();
+    if (!m_speelmomentinhoud || m_speelmomentenVan != toonmoment) {
+        m_speelmomentenVan = toonmoment;
+        delete m_speelmomentinhoud;
+        if (m.heeftSpeelmomenten())
+            m_speelmomentinhoud = new Speelmomentoverzicht(m_administratie, toonmoment);
+        else
+            m_speelmomentinhoud = stil(ToonmomentdetailModel::speelmomentenuitleg);
+        m_speelmomentinhoud->setObjectName(u"speelmomentinhoud"_s);
+        m_speelmomenten->addWidget(m_speelmomentinhoud);
+    }
 
     const QList<Activiteit> repetities = m.repetities();
     m_repetitieleeg->setVisible(repetities.isEmpty());

@@ -89,6 +89,7 @@ private:
     Pilknop* m_speelmomentenknop = nullptr;
     QVBoxLayout* m_speelmomenten = nullptr;
     QPointer<QWidget> m_speelmomentinhoud;
+    std::optional<Activiteit> m_speelmomentenVan;
     QLabel* m_repetitieleeg = nullptr;
     Repetitieoverzicht* m_repetities = nullptr;
     QGridLayout* m_kop = nullptr;
