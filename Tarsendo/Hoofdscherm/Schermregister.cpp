@@ -5,6 +5,7 @@
 #include "Kern/Lessen/Dagmail.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
 #include "Tarsendo/Agenda/Herinneringen.h"
+#include "Tarsendo/Agenda/Activiteiten.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Instellingen/Instellingenlijst.h"
 #include "Tarsendo/Instellingen/Instellingenpaginas.h"
@@ -322,6 +323,8 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     zetKolom(Kolomsoort::toonmomenten, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return Toonmomenten::voor(model);
     });
+    zetKolom(Kolomsoort::activiteiten,
+             [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) { return new Activiteiten(model); });
     zetKolom(Kolomsoort::instellingenpagina,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
                  return instellingenpagina(model, kolom, nullptr);
