@@ -1064,6 +1064,20 @@ const QList<Bladrij>& bladrijen() {
          {},
          [](Model::Stand& st) { st.activiteitenMailen = true; },
          {}},
+        {"Agenda's",
+         Z::activiteiten,
+         {},
+         [](Model::Stand& st) {
+             st.agendaverzoek = Agendaverzoek{Agendaverzoek::Soort::agendas, {}};
+         },
+         {}},
+        {"Nieuwe activiteit",
+         Z::activiteiten,
+         {},
+         [](Model::Stand& st) {
+             st.agendaverzoek = Agendaverzoek{Agendaverzoek::Soort::nieuw, Activiteit::Soort::andere};
+         },
+         {}},
         {"Delen beheren", Z::bibliotheek, {}, [](Model::Stand& st) { st.delenBeheren = true; }, {}},
         {"Importeren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.importeren = true; }, {}},
         {"Leerlingen exporteren", Z::alleLeerlingen, {}, [](Model::Stand& st) { st.exporteren = true; }, {}},

@@ -41,6 +41,11 @@ private slots:
               u"building.2"_s, u"checklist"_s, u"eye"_s, u"chevron.right"_s, u"questionmark"_s,
               u"list.bullet"_s, u"calendar"_s})
             QTest::addRow("venster: %s", qPrintable(symbool)) << symbool;
+        // The activities screen: its cards, their buttons and its notices.
+        for (const auto& symbool :
+             {u"calendar.badge.clock"_s, u"checkmark.seal"_s, u"music.mic"_s, u"pianokeys"_s, u"bell"_s,
+              u"bell.fill"_s, u"eye"_s, u"eye.slash"_s, u"line.3.horizontal.decrease"_s, u"party.popper"_s})
+            QTest::addRow("activiteiten: %s", qPrintable(symbool)) << symbool;
         // The floating notices.
         for (const auto& symbool :
              {u"arrow.forward.circle.fill"_s, u"clock.arrow.circlepath"_s, u"checkmark.circle.fill"_s})

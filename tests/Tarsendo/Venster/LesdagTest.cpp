@@ -1640,6 +1640,45 @@ private slots:
         QCOMPARE(scherm->detail()->kopieerknop()->text(), u"Gekopieerd"_s);
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"Herfstconcert"_s));
         afdruk(*venster(), u"toonmomenten"_s);
+    // The activities: the empty notice, a new activity from the menu, its card under its month, a
+    // search that hides it, a double click that opens it again, and its deletion after the question.
+    void activiteiten() {
+        QVERIFY(naar(Zijbalkkeuze::activiteiten));
+        QTRY_VERIFY(zichtbaar<Activiteiten>(u"activiteiten"_s));
+        Activiteiten* lijst = zichtbaar<Activiteiten>(u"activiteiten"_s);
+        QTRY_VERIFY(lijst->inhoud()->findChild<Legekalender*>());
+        scherm()->model().nieuwInAgenda(Zijbalkkeuze::activiteiten,
+                                        {Agendaverzoek::Soort::nieuw, Activiteit::Soort::andere});
+        Activiteitenblad* blad = nullptr;
+        QTRY_VERIFY((blad = zichtbaar<Activiteitenblad>(QString())) != nullptr);
+        QTest::mouseClick(blad->titelveld(), Qt::LeftButton);
+        typ(blad->titelveld(), u"Open klasdag"_s);
+        QVERIFY(klik(blad->bewaarknop()));
+        QTRY_COMPARE(administratie().activiteiten().size(), 1);
+        const QString id = administratie().activiteiten().first().id;
+        QTRY_VERIFY(zichtbaar<Activiteitkaart>(u"kaart:"_s + id));
+        QCOMPARE(lijst->telling()->text(), u"1 activiteit"_s);
+
+        QTest::mouseClick(lijst->zoekpil()->veld(), Qt::LeftButton);
+        typ(lijst->zoekpil()->veld(), u"concert"_s);
+        QTRY_VERIFY(!zichtbaar<Activiteitkaart>(u"kaart:"_s + id));
+        QTRY_COMPARE(lijst->inhoud()->findChild<Legekalender*>()->titel()->text(),
+                     u"Geen enkele activiteit voldoet aan deze keuze"_s);
+        lijst->zoekpil()->zetTekst(QString());
+        QTRY_VERIFY(zichtbaar<Activiteitkaart>(u"kaart:"_s + id));
+
+        QTest::mouseDClick(zichtbaar<Activiteitkaart>(u"kaart:"_s + id), Qt::LeftButton, {}, QPoint(90, 20));
+        QTRY_VERIFY((blad = zichtbaar<Activiteitenblad>(QString())) != nullptr);
+        QCOMPARE(blad->titelveld()->text(), u"Open klasdag"_s);
+        QVERIFY(klik(blad->annuleerknop()));
+        QTRY_VERIFY(!zichtbaar<Activiteitenblad>(QString()));
+
+        QVERIFY(
+            klik(zichtbaar<Activiteitkaart>(u"kaart:"_s + id)->knop(ActiviteitkaartModel::Actie::verwijder)));
+        QTRY_COMPARE(lijst->vraag().titel(), u"“Open klasdag” verwijderen?"_s);
+        lijst->vraag().bevestig();
+        QTRY_VERIFY(administratie().activiteiten().isEmpty());
+        QTRY_VERIFY(lijst->inhoud()->findChild<Legekalender*>());
     }
 
     // At the window's least size and back: a long address on Emma's record and the ensemble's title
