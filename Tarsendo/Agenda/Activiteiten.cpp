@@ -219,7 +219,13 @@ void Activiteiten::bouw() {
     middenlagen->addStretch(1);
     middenlagen->addWidget(m_weergave);
     middenlagen->addStretch(1);
-    lagen->addWidget(new Lesmomentbalk(midden, false));
+    auto* balk = new Lesmomentbalk(midden, false);
+    // The pill sits in the middle of the bar: its holder takes the room the bar would leave empty.
+    if (auto* rij = qobject_cast<QBoxLayout*>(balk->layout())) {
+        rij->setStretch(0, 1);
+        rij->setStretch(1, 0);
+    }
+    lagen->addWidget(balk);
 
     ActiviteitenModel* model = m_model;
     connect(m_zoek, &Zoekpil::tekstGewijzigd, model, &ActiviteitenModel::zetZoek);

@@ -13,6 +13,7 @@
 
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -90,12 +91,13 @@ Activiteitkaart::Activiteitkaart(Administratie& administratie, ActiviteitkaartMo
     , m_handel(std::move(handel)) {
     setObjectName(u"kaart:"_s + m_model.activiteit().id);
     setAttribute(Qt::WA_Hover);
-    auto* rij = new QHBoxLayout(this);
-    rij->setContentsMargins(12, 10, 12, 10);
-    rij->setSpacing(12);
+    m_rooster = new QGridLayout(this);
+    m_rooster->setContentsMargins(12, 10, 12, 10);
+    m_rooster->setHorizontalSpacing(12);
+    m_rooster->setVerticalSpacing(8);
 
     auto* tegel = datumtegel(m_model);
-    rij->addWidget(tegel, 0, Qt::AlignTop);
+    m_rooster->addWidget(tegel, 0, 0, 2, 1, Qt::AlignTop);
 
     auto* tekst = new QVBoxLayout;
     tekst->setSpacing(2);
@@ -128,12 +130,13 @@ Activiteitkaart::Activiteitkaart(Administratie& administratie, ActiviteitkaartMo
         agendarij->addStretch(1);
         tekst->addLayout(agendarij);
     }
-    rij->addLayout(tekst, 1);
-    rij->addSpacing(8);
+    m_rooster->addLayout(tekst, 0, 1);
+    m_rooster->setColumnStretch(1, 1);
 
-    auto* knoppen = new QHBoxLayout;
+    m_knoprij = new QWidget;
+    auto* knoppen = new QHBoxLayout(m_knoprij);
     knoppen->setSpacing(6);
-    knoppen->setContentsMargins(0, 2, 0, 0);
+    knoppen->setContentsMargins(8, 2, 0, 0);
     for (const ActiviteitkaartModel::Pil& pil : m_model.pillen()) {
         auto* status = new Statuspil(pil.tekst, pilkleur(pil.kleur));
         status->setToolTip(platteTip(pil.hulp));
@@ -149,14 +152,37 @@ Activiteitkaart::Activiteitkaart(Administratie& administratie, ActiviteitkaartMo
         const Actie actie = k.actie;
         connect(knop, &QAbstractButton::clicked, this, [this, actie] { voer(actie); });
     }
-    rij->addLayout(knoppen);
-    rij->setAlignment(knoppen, Qt::AlignTop);
+    knoppen->addStretch(1);
+    legKnoppen(false);
 
     if (m_model.dekking() < 1) {
         auto* dekking = new QGraphicsOpacityEffect(this);
         dekking->setOpacity(m_model.dekking());
         setGraphicsEffect(dekking);
     }
+}
+
+// Short of room, the pills and buttons go under the text instead of beside it.
+void Activiteitkaart::legKnoppen(bool eronder) {
+    m_eronder = eronder;
+    m_rooster->removeWidget(m_knoprij);
+    if (eronder)
+        m_rooster->addWidget(m_knoprij, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    else
+        m_rooster->addWidget(m_knoprij, 0, 2, Qt::AlignRight | Qt::AlignTop);
+    static_cast<QBoxLayout*>(m_knoprij->layout())->setContentsMargins(eronder ? 0 : 8, eronder ? 0 : 2, 0, 0);
+}
+
+void Activiteitkaart::resizeEvent(QResizeEvent* gebeurtenis) {
+    QWidget::resizeEvent(gebeurtenis);
+    const int nodig = 12 + 42 + 12 + 260 + 12 + m_knoprij->sizeHint().width() + 12;
+    if ((width() < nodig) != m_eronder)
+        legKnoppen(width() < nodig);
+}
+
+QSize Activiteitkaart::minimumSizeHint() const {
+    return {12 + 42 + 12 + std::max(160, m_knoprij->minimumSizeHint().width()) + 12,
+            QWidget::minimumSizeHint().height()};
 }
 
 Pilknop* Activiteitkaart::knop(Actie actie) const {

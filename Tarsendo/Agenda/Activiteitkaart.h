@@ -10,6 +10,7 @@
 
 class Administratie;
 class Pilknop;
+class QGridLayout;
 class QMenu;
 
 // One activity of the activities list as a card: date tile, title, caption, calendar line, state
@@ -32,16 +33,21 @@ public:
     QMenu* maakMenu(QWidget* ouder);
     void voer(Actie actie);
     Ballon* herinnering() const { return m_ballon; }
+    // Whether the pills and buttons stand under the text, for want of room beside it.
+    bool knoppenEronder() const { return m_eronder; }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
     void mouseDoubleClickEvent(QMouseEvent* gebeurtenis) override;
     void contextMenuEvent(QContextMenuEvent* gebeurtenis) override;
 
 private:
     void toonHerinnering();
+    void legKnoppen(bool eronder);
 
     QPointer<Administratie> m_administratie;
     ActiviteitkaartModel m_model;
@@ -49,4 +55,7 @@ private:
     QList<QPair<Actie, Pilknop*>> m_knoppen;
     QPointer<Ballon> m_ballon;
     bool m_erboven = false;
+    bool m_eronder = false;
+    QGridLayout* m_rooster = nullptr;
+    QWidget* m_knoprij = nullptr;
 };

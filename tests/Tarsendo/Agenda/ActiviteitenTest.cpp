@@ -187,11 +187,15 @@ private slots:
         afdruk(s.venster, u"activiteiten-leeg"_s);
     }
 
+    // Short of room the pills and buttons go under the text, and every card stays within the list.
     void kleinsteMaat() {
-        Scherm s(true, {640, 520});
+        Scherm s(true, {660, 520});
+        Activiteitkaart* kaart = s.kaart(u"studie"_s);
+        QTRY_VERIFY(kaart->knoppenEronder());
+        QVERIFY(kaart->mapTo(s.scherm->schuif()->viewport(), kaart->rect().topRight()).x() <
+                s.scherm->schuif()->viewport()->width());
+        QVERIFY(kaart->rect().contains(kaart->knop(ActiviteitkaartModel::Actie::hernoem)->geometry()));
         afdruk(s.venster, u"activiteiten-klein"_s);
-        QVERIFY(s.kaart(u"herfst"_s)->knop(ActiviteitkaartModel::Actie::hernoem)->visibleRegion().isEmpty() ==
-                false);
     }
 };
 
