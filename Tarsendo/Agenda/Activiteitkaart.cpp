@@ -214,7 +214,9 @@ void Activiteitkaart::toonHerinnering() {
     }
     if (!m_administratie)
         return;
-    m_ballon = new Ballon(this);
+    // The picker writes at once and the list then draws its cards anew: the popover belongs to the
+    // window, so that it stays open while the teacher picks.
+    m_ballon = new Ballon(window());
     m_ballon->setObjectName(u"herinneringsballon"_s);
     m_ballon->setAttribute(Qt::WA_DeleteOnClose);
     auto* lagen = new QVBoxLayout(m_ballon);

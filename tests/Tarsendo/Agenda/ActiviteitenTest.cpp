@@ -6,10 +6,12 @@
 
 #include "Tarsendo/Agenda/Activiteiten.h"
 #include "Tarsendo/Agenda/Activiteitkaart.h"
+#include "Tarsendo/Agenda/Herinneringskeuze.h"
 #include "Tarsendo/Agenda/Legekalender.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +168,22 @@ private slots:
         QTRY_VERIFY(verberg());
     }
 
+    // The picker writes at once; the popover stays while the list draws its cards anew.
+    void herinnering() {
+        Scherm s;
+        QTest::mouseClick(s.kaart(u"proef"_s)->knop(ActiviteitkaartModel::Actie::herinnering),
+                          Qt::LeftButton);
+        Ballon* ballon = s.kaart(u"proef"_s)->herinnering();
+        QTRY_VERIFY(ballon && ballon->isVisible());
+        auto* keuze = ballon->findChild<Herinneringskeuze*>();
+        keuze->vinkje()->click();
+        QTRY_VERIFY(s.w.a.activiteiten()[0].herinnerOp.has_value());
+        QTRY_COMPARE(s.kaart(u"proef"_s)->knop(ActiviteitkaartModel::Actie::herinnering)->symbool(),
+                     u"bell.fill"_s);
+        QVERIFY(ballon && ballon->isVisible());
+        ballon->close();
+    }
+
     void uitgelicht() {
         Scherm s(true, {1100, 500});
         s.uitgelicht = u"kerst"_s;
@@ -194,7 +212,8 @@ private slots:
         QTRY_VERIFY(kaart->knoppenEronder());
         QVERIFY(kaart->mapTo(s.scherm->schuif()->viewport(), kaart->rect().topRight()).x() <
                 s.scherm->schuif()->viewport()->width());
-        QVERIFY(kaart->rect().contains(kaart->knop(ActiviteitkaartModel::Actie::hernoem)->geometry()));
+        Pilknop* naam = kaart->knop(ActiviteitkaartModel::Actie::hernoem);
+        QVERIFY(kaart->rect().contains(QRect(naam->mapTo(kaart, QPoint(0, 0)), naam->size())));
         afdruk(s.venster, u"activiteiten-klein"_s);
     }
 };
