@@ -1658,6 +1658,15 @@ private slots:
         const QString id = administratie().activiteiten().first().id;
         QTRY_VERIFY(zichtbaar<Activiteitkaart>(u"kaart:"_s + id));
         QCOMPARE(lijst->telling()->text(), u"1 activiteit"_s);
+        afdruk(*venster(), u"lesdag-activiteiten"_s);
+        // As small as the window goes, the card stays within the list.
+        const QSize maat = venster()->size();
+        venster()->resize(1, 1);
+        QTRY_VERIFY(venster()->huidigePagina()->width() < Hoofdpagina::minimumGrootte.width() + 10);
+        QTRY_VERIFY2(lijst->schuif()->widget()->width() <= lijst->schuif()->viewport()->width(),
+                     qPrintable(QString::number(lijst->schuif()->widget()->width())));
+        afdruk(*venster(), u"lesdag-activiteiten-kleinste"_s);
+        venster()->resize(maat);
 
         QTest::mouseClick(lijst->zoekpil()->veld(), Qt::LeftButton);
         typ(lijst->zoekpil()->veld(), u"concert"_s);
