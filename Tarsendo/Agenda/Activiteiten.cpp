@@ -344,6 +344,11 @@ void Activiteiten::herbouwInhoud() {
     }
     m_inhoudlagen->addWidget(m_inhoud);
     m_inhoud->show();
+    // The card whose highlight just ended fades out.
+    if (m_vorigLicht && model.lichtOp() != m_vorigLicht)
+        if (auto* kaart = m_inhoud->findChild<Activiteitkaart*>(u"kaart:"_s + *m_vorigLicht))
+            kaart->vervaag(ActiviteitenModel::lichtUitloop);
+    m_vorigLicht = model.lichtOp();
 }
 
 void Activiteiten::centreer(const QString& id) {

@@ -80,4 +80,5 @@ private:
     QPointer<QDialog> m_repetitieblad;
     QPointer<QDialog> m_agendabeheer;
     bool m_gepland = false;
+    std::optional<QString> m_vorigLicht; // the card lit at the last drawing
 };

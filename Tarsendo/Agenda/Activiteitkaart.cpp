@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 using Actie = ActiviteitkaartModel::Actie;
@@ -268,6 +269,31 @@ void Activiteitkaart::leaveEvent(QEvent* gebeurtenis) {
     QWidget::leaveEvent(gebeurtenis);
 }
 
+void Activiteitkaart::vervaag(std::chrono::milliseconds duur) {
+    auto* animatie = new QVariantAnimation(this);
+    animatie->setStartValue(1.0);
+    animatie->setEndValue(0.0);
+    animatie->setDuration(int(duur.count()));
+    animatie->setEasingCurve(QEasingCurve::OutCubic);
+    connect(animatie, &QVariantAnimation::valueChanged, this, [this](const QVariant& waarde) {
+        m_glans = waarde.toReal();
+        update();
+    });
+    m_glans = 1;
+    animatie->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+namespace {
+
+QColor meng(const QColor& van, const QColor& naar, qreal deel) {
+    return QColor::fromRgbF(float(van.redF() + (naar.redF() - van.redF()) * deel),
+                            float(van.greenF() + (naar.greenF() - van.greenF()) * deel),
+                            float(van.blueF() + (naar.blueF() - van.blueF()) * deel),
+                            float(van.alphaF() + (naar.alphaF() - van.alphaF()) * deel));
+}
+
+} // namespace
+
 void Activiteitkaart::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
@@ -280,15 +306,18 @@ void Activiteitkaart::paintEvent(QPaintEvent*) {
     schilder.fillPath(schaduw, QColor(0, 0, 0, 10));
     QPainterPath pad;
     pad.addRoundedRect(vak, 12, 12);
-    schilder.fillPath(pad, licht ? Palet::accentvlak() : Palet::kaartvlak());
+    QColor lichtrand = Palet::accent();
+    lichtrand.setAlphaF(0.6);
     QColor rand = Palet::randlijn();
     if (licht) {
-        rand = Palet::accent();
-        rand.setAlphaF(0.6);
+        rand = lichtrand;
     } else if (m_erboven) {
         rand = Palet::accent();
         rand.setAlphaF(0.35);
     }
+    const qreal glans = licht ? 1.0 : m_glans;
+    schilder.fillPath(pad, meng(Palet::kaartvlak(), Palet::accentvlak(), glans));
+    rand = meng(rand, lichtrand, glans);
     schilder.setPen(QPen(rand, breedte));
     schilder.drawPath(pad);
     // The tile behind the date.

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
 class Administratie;
@@ -36,6 +37,9 @@ public:
     // Whether the pills and buttons stand under the text, for want of room beside it.
     bool knoppenEronder() const { return m_eronder; }
     QSize minimumSizeHint() const override;
+    // The highlight it had fades out over `duur`, easing out.
+    void vervaag(std::chrono::milliseconds duur);
+    qreal glans() const { return m_glans; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -56,6 +60,7 @@ private:
     QPointer<Ballon> m_ballon;
     bool m_erboven = false;
     bool m_eronder = false;
+    qreal m_glans = 0; // what is left of a highlight that fades
     QGridLayout* m_rooster = nullptr;
     QWidget* m_knoprij = nullptr;
 };

@@ -194,6 +194,11 @@ private slots:
         QTRY_VERIFY(!s.kaart(u"kerst"_s)->visibleRegion().isEmpty());
         QVERIFY(s.scherm->schuif()->verticalScrollBar()->value() > 0);
         afdruk(s.venster, u"activiteiten-uitgelicht"_s);
+        // After 2 s it fades instead of going out at once.
+        s.w.wekker.verzet(2000ms);
+        s.scherm->werkNuBij();
+        QVERIFY(!s.kaart(u"kerst"_s)->model().oplichten());
+        QCOMPARE(s.kaart(u"kerst"_s)->glans(), 1.0);
     }
 
     void leeg() {
