@@ -86,7 +86,7 @@ struct Scherm {
     QWidget venster;
     Activiteiten* scherm = nullptr;
 
-    explicit Scherm(bool gevuld = true, QSize maat = {1100, 860}) {
+    explicit Scherm(bool gevuld = true, QSize maat = {1440, 900}) {
         if (gevuld)
             vul(w.a);
         scherm = new Activiteiten(
@@ -210,9 +210,10 @@ private slots:
         afdruk(s.venster, u"activiteiten-leeg"_s);
     }
 
-    // Short of room the pills and buttons go under the text, and every card stays within the list.
+    // The column of the window at its least size: short of room the pills and buttons go under the text, and
+    // every card stays within the list.
     void kleinsteMaat() {
-        Scherm s(true, {660, 520});
+        Scherm s(true, {690, 440});
         Activiteitkaart* kaart = s.kaart(u"studie"_s);
         QTRY_VERIFY(kaart->knoppenEronder());
         QVERIFY(kaart->mapTo(s.scherm->schuif()->viewport(), kaart->rect().topRight()).x() <
