@@ -6,6 +6,8 @@
 
 #include "Tarsendo/Agenda/Activiteiten.h"
 #include "Tarsendo/Agenda/Activiteitkaart.h"
+#include "Tarsendo/Agenda/Agendapil.h"
+#include "Tarsendo/Agenda/AgendapilModel.h"
 #include "Tarsendo/Agenda/Herinneringskeuze.h"
 #include "Tarsendo/Agenda/Legekalender.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -166,6 +168,23 @@ private slots:
             return kaart && kaart->knop(ActiviteitkaartModel::Actie::wisselVerborgen)->text() == u"Verberg"_s;
         };
         QTRY_VERIFY(verberg());
+    }
+
+    // A calendar switched off in the pill hides its cards and is kept as text; its hidden count is
+    // that of the whole store.
+    void agendapil() {
+        Scherm s;
+        AgendapilModel& pil = s.scherm->agendapil()->model();
+        QVERIFY(s.scherm->agendapil()->isVisible());
+        QCOMPARE(pil.aantalVerborgen(), 1);
+        pil.wissel(u"K"_s);
+        QCOMPARE(s.w.o.voorkeuren.tekst(u"activiteiten.verborgenBronnen"_s), u"K"_s);
+        QTRY_VERIFY(!s.kaart(u"herfst"_s));
+        QVERIFY(s.kaart(u"rep"_s));
+        QCOMPARE(pil.verborgen(), QSet<QString>{u"K"_s});
+        pil.toonAlles();
+        QTRY_VERIFY(s.kaart(u"herfst"_s));
+        QCOMPARE(s.w.o.voorkeuren.tekst(u"activiteiten.verborgenBronnen"_s), QString());
     }
 
     // The picker writes at once; the popover stays while the list draws its cards anew.
