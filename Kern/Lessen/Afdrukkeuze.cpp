@@ -35,7 +35,6 @@ QString Afdrukkeuze::bestandsnaam(const Administratie& administratie) const {
 
 QString Afdrukkeuze::alsBestandsnaam(QString naam) {
     for (QChar& teken : naam) {
-        // A backslash too: it separates folders for whoever opens the file elsewhere.
         if (teken == u'/' || teken == u'\\')
             teken = u'-';
         else if (teken.category() == QChar::Other_Control || teken == QChar::LineSeparator ||

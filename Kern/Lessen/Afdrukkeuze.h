@@ -24,7 +24,6 @@ struct Afdrukkeuze {
     QString bestandsnaam(const Administratie& administratie) const;
 
     // The text with "/", "\" and control characters replaced, so that it names a file in the folder
-    // The text with "/", the backslash and control characters replaced, so that it names a file in the folder
     // it is saved in and nothing else.
     static QString alsBestandsnaam(QString naam);
 

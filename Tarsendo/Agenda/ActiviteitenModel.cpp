@@ -19,8 +19,7 @@ ActiviteitenModel::ActiviteitenModel(Administratie& administratie, Wekker& wekke
     , m_verbinding(std::move(verbinding))
     , m_gebruiker(std::move(gebruiker))
     , m_anker(administratie.klok().nu()) {
-    if (const std::optional<QString> tekst =
-            administratie.voorkeuren().tekst(voorkeursleutel(weergavesleutel)))
+    if (const std::optional<QString> tekst = administratie.voorkeuren().tekst(weergavesleutel))
         m_weergave = uitRuweWaarde(*tekst).value_or(Weergave::lijst);
     const auto opnieuw = [this] { emit gewijzigd(); };
     connect(&administratie, &Administratie::activiteitenGewijzigd, this, opnieuw);
@@ -29,7 +28,7 @@ ActiviteitenModel::ActiviteitenModel(Administratie& administratie, Wekker& wekke
     connect(&administratie, &Administratie::academiesGewijzigd, this, opnieuw);
     connect(&administratie, &Administratie::toonprogrammasGewijzigd, this, opnieuw);
     connect(&administratie.voorkeuren(), &Voorkeuren::gewijzigd, this, [this](const QString& sleutel) {
-        if (sleutel == voorkeursleutel(AgendapilModel::voorkeursleutel))
+        if (sleutel == AgendapilModel::voorkeursleutel)
             emit gewijzigd();
     });
 }
@@ -56,20 +55,11 @@ std::optional<ActiviteitenModel::Weergave> ActiviteitenModel::uitRuweWaarde(cons
     return std::nullopt;
 }
 
-QString ActiviteitenModel::sleutelVoor(const QString& sleutel, const std::optional<QString>& leerkrachtId) {
-    return leerkrachtId && !leerkrachtId->isEmpty() ? sleutel + u'.' + *leerkrachtId : sleutel;
-}
-
-QString ActiviteitenModel::voorkeursleutel(const QString& sleutel) const {
-    const std::optional<Leerkracht>& gebruiker = m_administratie->gebruiker();
-    return sleutelVoor(sleutel, gebruiker ? std::optional(gebruiker->id) : std::nullopt);
-}
-
 void ActiviteitenModel::zetWeergave(Weergave weergave) {
     if (weergave == m_weergave)
         return;
     m_weergave = weergave;
-    m_administratie->voorkeuren().zet(voorkeursleutel(weergavesleutel), ruweWaarde(weergave));
+    m_administratie->voorkeuren().zet(weergavesleutel, ruweWaarde(weergave));
     emit gewijzigd();
 }
 
@@ -80,12 +70,6 @@ QSet<QString> ActiviteitenModel::bestaandeBronnen() const {
     for (const Eigenagenda& eigen : m_administratie->eigenagendas())
         bronnen.insert(eigen.sleutel());
     return bronnen;
-}
-
-QString ActiviteitenModel::bronnentekst(const QSet<QString>& bronnen) {
-    QStringList sleutels(bronnen.cbegin(), bronnen.cend());
-    std::ranges::sort(sleutels);
-    return sleutels.join(u',');
 }
 
 QSet<QString> ActiviteitenModel::leesBronnentekst(const QString& tekst, const QSet<QString>& bestaand) {
@@ -99,9 +83,8 @@ QSet<QString> ActiviteitenModel::leesBronnentekst(const QString& tekst, const QS
 QSet<QString> ActiviteitenModel::verborgenBronnen() const {
     if (m_administratie->agendas().isEmpty() && m_administratie->eigenagendas().isEmpty())
         return {};
-    const QString tekst = m_administratie->voorkeuren()
-                              .tekst(voorkeursleutel(AgendapilModel::voorkeursleutel))
-                              .value_or(QString());
+    const QString tekst =
+        m_administratie->voorkeuren().tekst(AgendapilModel::voorkeursleutel).value_or(QString());
     return leesBronnentekst(tekst, bestaandeBronnen());
 }
 
@@ -112,8 +95,7 @@ void ActiviteitenModel::zetVerborgenBronnen(const QSet<QString>& bronnen) {
         if (bestaand.contains(bron))
             bewaard.insert(bron);
     // Voorkeuren tells its observers, and the model hears that.
-    m_administratie->voorkeuren().zet(voorkeursleutel(AgendapilModel::voorkeursleutel),
-                                      bronnentekst(bewaard));
+    AgendapilModel::bewaarVerborgen(m_administratie->voorkeuren(), bewaard);
 }
 
 void ActiviteitenModel::zetZoek(const QString& zoek) {

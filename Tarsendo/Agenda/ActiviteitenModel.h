@@ -43,8 +43,6 @@ public:
     static inline const QString weergavesleutel = QStringLiteral("activiteiten.weergave");
     static QString ruweWaarde(Weergave weergave);
     static std::optional<Weergave> uitRuweWaarde(const QString& tekst);
-    // Each teacher signed in keeps her own choices.
-    static QString sleutelVoor(const QString& sleutel, const std::optional<QString>& leerkrachtId);
 
     static constexpr std::chrono::milliseconds lichtWacht{150};
     static constexpr std::chrono::milliseconds lichtDuur{2000};
@@ -64,8 +62,8 @@ public:
     void zetVerborgenBronnen(const QSet<QString>& bronnen);
     // The calendar keys there are: every followed calendar, every own agenda, and "eigen".
     QSet<QString> bestaandeBronnen() const;
-    // The stored form: sorted keys joined by ","; reading keeps only existing keys.
-    static QString bronnentekst(const QSet<QString>& bronnen);
+    // Stored as the calendar pill keeps it (`AgendapilModel::bewaarVerborgen`); reading here keeps only
+    // existing keys.
     static QSet<QString> leesBronnentekst(const QString& tekst, const QSet<QString>& bestaand);
 
     // Filters.
@@ -143,7 +141,6 @@ signals:
     void toonKaart(const QString& id);
 
 private:
-    QString voorkeursleutel(const QString& sleutel) const;
     QDateTime beginVanVandaag() const;
 
     QPointer<Administratie> m_administratie;

@@ -2,8 +2,6 @@
 
 #include "Kern/Basis/Voorkeuren.h"
 
-#include <QCborArray>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -59,12 +57,18 @@ QString AgendapilModel::verborgentekst(qint64 aantal) {
     return u"Toon de %1 verborgen afspraken"_s.arg(aantal);
 }
 
+QString AgendapilModel::bronnentekst(const QSet<QString>& bronnen) {
+    // Sorted, so that the same set is the same stored value.
+    QStringList sleutels(bronnen.cbegin(), bronnen.cend());
+    std::ranges::sort(sleutels);
+    return sleutels.join(u',');
+}
+
 QSet<QString> AgendapilModel::leesVerborgen(const Voorkeuren& voorkeuren) {
-    QSet<QString> verborgen;
-    for (const QCborValue& sleutel : voorkeuren.waarde(voorkeursleutel).toArray())
-        if (sleutel.isString())
-            verborgen.insert(sleutel.toString());
-    return verborgen;
+    // Stale keys stay: the label counts the hidden set as stored.
+    const QStringList sleutels =
+        voorkeuren.tekst(voorkeursleutel).value_or(QString()).split(u',', Qt::SkipEmptyParts);
+    return QSet<QString>(sleutels.cbegin(), sleutels.cend());
 }
 
 void AgendapilModel::bewaarVerborgen(Voorkeuren& voorkeuren, const QSet<QString>& verborgen) {
@@ -72,10 +76,7 @@ void AgendapilModel::bewaarVerborgen(Voorkeuren& voorkeuren, const QSet<QString>
         voorkeuren.verwijder(voorkeursleutel);
         return;
     }
-    // Sorted, so that the same set is the same stored value.
-    QStringList sleutels(verborgen.cbegin(), verborgen.cend());
-    std::ranges::sort(sleutels);
-    voorkeuren.zet(voorkeursleutel, QCborArray::fromStringList(sleutels));
+    voorkeuren.zet(voorkeursleutel, bronnentekst(verborgen));
 }
 
 void AgendapilModel::zetAgendas(QList<Agenda> agendas) {

@@ -40,6 +40,8 @@ public:
     // Looks at the set, not at the rows: keys of calendars that are gone still make a filter.
     static QString titel(const QList<Rij>& rijen, const QSet<QString>& verborgen);
     static QString verborgentekst(qint64 aantal);
+    // The stored form of a set of calendar keys: sorted, joined by ",".
+    static QString bronnentekst(const QSet<QString>& bronnen);
     static QSet<QString> leesVerborgen(const Voorkeuren& voorkeuren);
     static void bewaarVerborgen(Voorkeuren& voorkeuren, const QSet<QString>& verborgen);
 

@@ -4,6 +4,7 @@
 #include "Agendawinkel.h"
 
 #include "Tarsendo/Agenda/ActiviteitenModel.h"
+#include "Tarsendo/Agenda/AgendapilModel.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -115,27 +116,25 @@ private slots:
         QVERIFY(model.lijst().isEmpty());
     }
 
-    // One teacher's hidden calendars and view are not another's on the same computer.
-    void perLeerkracht() {
+    // The two choices under their keys, in the form the calendar pill reads too; a new screen reads
+    // them back.
+    void bewaardeKeuzes() {
         Opstelling o;
         Leerkracht an;
         an.id = u"an"_s;
-        Leerkracht bea;
-        bea.id = u"bea"_s;
         NepWekker wekker;
-        Administratie& eerste = o.maak(an);
-        std::unique_ptr<Administratie> tweede = o.maakOp(std::make_shared<Nepbewaarplaats>(o.g), bea);
-        vul(eerste);
-        vul(*tweede);
-        ActiviteitenModel vanAn(eerste, wekker);
-        ActiviteitenModel vanBea(*tweede, wekker);
-        vanAn.zetVerborgenBronnen({u"K"_s});
-        vanAn.zetWeergave(Weergave::maand);
-        QCOMPARE(vanAn.verborgenBronnen(), QSet<QString>{u"K"_s});
-        QVERIFY(vanBea.verborgenBronnen().isEmpty());
-        QCOMPARE(ActiviteitenModel(*tweede, wekker).weergave(), Weergave::lijst);
-        QCOMPARE(ActiviteitenModel(eerste, wekker).weergave(), Weergave::maand);
-        QCOMPARE(o.voorkeuren.tekst(u"activiteiten.verborgenBronnen.an"_s), u"K"_s);
+        Administratie& a = o.maak(an);
+        vul(a);
+        ActiviteitenModel model(a, wekker);
+        model.zetVerborgenBronnen({u"K"_s, u"eigen"_s});
+        model.zetWeergave(Weergave::maand);
+        QCOMPARE(o.voorkeuren.tekst(u"activiteiten.verborgenBronnen"_s), u"K,eigen"_s);
+        QCOMPARE(o.voorkeuren.tekst(u"activiteiten.weergave"_s),
+                 ActiviteitenModel::ruweWaarde(Weergave::maand));
+        QCOMPARE(AgendapilModel::leesVerborgen(o.voorkeuren), (QSet<QString>{u"K"_s, u"eigen"_s}));
+        const ActiviteitenModel opnieuw(a, wekker);
+        QCOMPARE(opnieuw.weergave(), Weergave::maand);
+        QCOMPARE(opnieuw.verborgenBronnen(), (QSet<QString>{u"K"_s, u"eigen"_s}));
     }
 
     void filters_data() {

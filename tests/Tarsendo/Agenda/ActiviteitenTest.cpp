@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(pil.verborgen(), QSet<QString>{u"K"_s});
         pil.toonAlles();
         QTRY_VERIFY(s.kaart(u"herfst"_s));
-        QCOMPARE(s.w.o.voorkeuren.tekst(u"activiteiten.verborgenBronnen"_s), QString());
+        QVERIFY(!s.w.o.voorkeuren.bevat(u"activiteiten.verborgenBronnen"_s));
     }
 
     // The picker writes at once; the popover stays while the list draws its cards anew.

@@ -108,7 +108,7 @@ private slots:
     // Each tick sends the whole set back and keeps it; the cross empties it and the stored key goes.
     void wisselenBewaart() {
         Geheugenvoorkeuren voorkeuren;
-        voorkeuren.zet(AgendapilModel::voorkeursleutel, QCborArray{u"stad"_s});
+        voorkeuren.zet(AgendapilModel::voorkeursleutel, u"stad"_s);
         AgendapilModel model(&voorkeuren);
         model.zetAgendas(tweeGevolgd);
         QCOMPARE(model.verborgen(), QSet<QString>{u"stad"_s});
@@ -119,8 +119,8 @@ private slots:
         QCOMPARE(gekozen.last().first().value<QSet<QString>>(), QSet<QString>{u"eigen"_s});
         QCOMPARE(AgendapilModel::leesVerborgen(voorkeuren), QSet<QString>{u"eigen"_s});
         model.wissel(u"school"_s);
-        QCOMPARE(voorkeuren.waarde(AgendapilModel::voorkeursleutel).toArray(),
-                 (QCborArray{u"eigen"_s, u"school"_s}));
+        // The stored form the activities screen reads too: sorted keys joined by ",".
+        QCOMPARE(voorkeuren.tekst(AgendapilModel::voorkeursleutel), u"eigen,school"_s);
         model.toonAlles();
         QVERIFY(!voorkeuren.bevat(AgendapilModel::voorkeursleutel));
         QVERIFY(!model.gefilterd());

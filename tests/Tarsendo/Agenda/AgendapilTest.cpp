@@ -18,7 +18,7 @@ class AgendapilTest : public QObject {
 private slots:
     void lijstEnKruis() {
         Geheugenvoorkeuren voorkeuren;
-        voorkeuren.zet(AgendapilModel::voorkeursleutel, QCborArray{u"school"_s});
+        voorkeuren.zet(AgendapilModel::voorkeursleutel, u"school"_s);
         QWidget venster;
         venster.resize(500, 400);
         auto* pil = new Agendapil(&voorkeuren, &venster);

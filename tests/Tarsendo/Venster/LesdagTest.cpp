@@ -52,12 +52,12 @@
 #include "Tarsendo/Repertoire/Vinkregel.h"
 #include "Tarsendo/Repertoire/Werkdelenkiezer.h"
 #include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
-#include "Tarsendo/Toonmomenten/Programmablad.h"
-#include "Tarsendo/Toonmomenten/Toonmomentenblok.h"
 #include "Tarsendo/Toonmomenten/Deelnemerskiezer.h"
+#include "Tarsendo/Toonmomenten/Programmablad.h"
 #include "Tarsendo/Toonmomenten/Toonmomentdetail.h"
 #include "Tarsendo/Toonmomenten/ToonmomentdetailModel.h"
 #include "Tarsendo/Toonmomenten/Toonmomenten.h"
+#include "Tarsendo/Toonmomenten/Toonmomentenblok.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 
 #include <QBuffer>
@@ -1613,7 +1613,6 @@ private slots:
         QVERIFY(naar(Zijbalkkeuze::toonmomenten));
         QTRY_VERIFY(zichtbaar<Toonmomenten>(u"toonmomenten"_s));
         auto* scherm = zichtbaar<Toonmomenten>(u"toonmomenten"_s);
-        QVERIFY(scherm->lijstleeg()->isVisible());
         Activiteit concert;
         concert.id = u"HERFSTCONCERT"_s;
         concert.soort = Activiteit::Soort::toonmoment;
@@ -1622,8 +1621,10 @@ private slots:
         concert.einde = concert.datum.addSecs(7200);
         concert.schooljaar = Activiteit::schooljaarVan(concert.datum);
         administratie().bewaarActiviteit(concert);
+        // The technical test planned from Emma's sheet comes first; the concert is one click away.
+        QVERIFY(klikZodra([] { return zichtbaar(u"toonmomentrij:HERFSTCONCERT"_s); }));
         QTRY_VERIFY(scherm->detail() && scherm->detail()->isVisible());
-        QCOMPARE(scherm->detail()->titel()->text(), u"Herfstconcert"_s);
+        QTRY_COMPARE(scherm->detail()->titel()->text(), u"Herfstconcert"_s);
         QVERIFY(Vensterwaarden::van(scherm->detail())->toonmomentafdruk());
 
         QVERIFY(klik(scherm->detail()->findChild<QWidget*>(u"deelnemersknop"_s)));
@@ -1640,13 +1641,15 @@ private slots:
         QCOMPARE(scherm->detail()->kopieerknop()->text(), u"Gekopieerd"_s);
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"Herfstconcert"_s));
         afdruk(*venster(), u"toonmomenten"_s);
-    // The activities: the empty notice, a new activity from the menu, its card under its month, a
+    }
+
+    // The activities: a new activity from the menu, its card under its month, a
     // search that hides it, a double click that opens it again, and its deletion after the question.
     void activiteiten() {
         QVERIFY(naar(Zijbalkkeuze::activiteiten));
         QTRY_VERIFY(zichtbaar<Activiteiten>(u"activiteiten"_s));
         Activiteiten* lijst = zichtbaar<Activiteiten>(u"activiteiten"_s);
-        QTRY_VERIFY(lijst->inhoud()->findChild<Legekalender*>());
+        const qsizetype eerder = administratie().activiteiten().size();
         scherm()->model().nieuwInAgenda(Zijbalkkeuze::activiteiten,
                                         {Agendaverzoek::Soort::nieuw, Activiteit::Soort::andere});
         Activiteitenblad* blad = nullptr;
@@ -1654,10 +1657,13 @@ private slots:
         QTest::mouseClick(blad->titelveld(), Qt::LeftButton);
         typ(blad->titelveld(), u"Open klasdag"_s);
         QVERIFY(klik(blad->bewaarknop()));
-        QTRY_COMPARE(administratie().activiteiten().size(), 1);
-        const QString id = administratie().activiteiten().first().id;
+        QTRY_COMPARE(administratie().activiteiten().size(), eerder + 1);
+        QString id;
+        for (const Activiteit& a : administratie().activiteiten())
+            if (a.titel == u"Open klasdag"_s)
+                id = a.id;
+        QVERIFY(!id.isEmpty());
         QTRY_VERIFY(zichtbaar<Activiteitkaart>(u"kaart:"_s + id));
-        QCOMPARE(lijst->telling()->text(), u"1 activiteit"_s);
         afdruk(*venster(), u"lesdag-activiteiten"_s);
         // As small as the window goes, the card stays within the list.
         const QSize maat = venster()->size();
@@ -1669,7 +1675,7 @@ private slots:
         venster()->resize(maat);
 
         QTest::mouseClick(lijst->zoekpil()->veld(), Qt::LeftButton);
-        typ(lijst->zoekpil()->veld(), u"concert"_s);
+        typ(lijst->zoekpil()->veld(), u"geen treffer"_s);
         QTRY_VERIFY(!zichtbaar<Activiteitkaart>(u"kaart:"_s + id));
         QTRY_COMPARE(lijst->inhoud()->findChild<Legekalender*>()->titel()->text(),
                      u"Geen enkele activiteit voldoet aan deze keuze"_s);
@@ -1686,8 +1692,8 @@ private slots:
             klik(zichtbaar<Activiteitkaart>(u"kaart:"_s + id)->knop(ActiviteitkaartModel::Actie::verwijder)));
         QTRY_COMPARE(lijst->vraag().titel(), u"“Open klasdag” verwijderen?"_s);
         lijst->vraag().bevestig();
-        QTRY_VERIFY(administratie().activiteiten().isEmpty());
-        QTRY_VERIFY(lijst->inhoud()->findChild<Legekalender*>());
+        QTRY_COMPARE(administratie().activiteiten().size(), eerder);
+        QTRY_VERIFY(!zichtbaar<Activiteitkaart>(u"kaart:"_s + id));
     }
 
     // At the window's least size and back: a long address on Emma's record and the ensemble's title
