@@ -53,11 +53,16 @@ QString Afkaplabel::getoond() const {
     // into variants that eliding chooses between.
     if (breedte >= maat().width() && !lijn.contains(QChar(0x9c)))
         return lijn;
-    return QFontMetricsF(font()).elidedText(lijn, Qt::ElideRight, breedte);
+    return QFontMetricsF(font()).elidedText(lijn, m_wijze, breedte);
+}
+
+void Afkaplabel::zetAfkapwijze(Qt::TextElideMode wijze) {
+    m_wijze = wijze;
+    update();
 }
 
 bool Afkaplabel::event(QEvent* gebeurtenis) {
-    if (gebeurtenis->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+    if (gebeurtenis->type() == QEvent::ToolTip && toolTip().isEmpty() && m_volleTip) {
         auto* hulp = static_cast<QHelpEvent*>(gebeurtenis);
         if (getoond() != text())
             QToolTip::showText(hulp->globalPos(), Qt::convertFromPlainText(ingekort(text())), this);

@@ -15,6 +15,10 @@ public:
     QSize minimumSizeHint() const override;
     // The text as it is drawn at the present width.
     QString getoond() const;
+    // Where the text gives way: at the end (the default) or, for a file name, in the middle.
+    void zetAfkapwijze(Qt::TextElideMode wijze);
+    // Without it a cut-off text shows no tooltip of its own: the row holding it chooses its tooltip.
+    void zetVolleTip(bool tonen) { m_volleTip = tonen; }
 
 protected:
     bool event(QEvent* gebeurtenis) override;
@@ -28,6 +32,8 @@ private:
     mutable QString m_gemeten;
     mutable QFont m_gemetenLetters;
     mutable QSizeF m_maat{-1, -1};
+    Qt::TextElideMode m_wijze = Qt::ElideRight;
+    bool m_volleTip = true;
 };
 
 // `tekstlabel` on one line that gives way to its row: a text too long for the room is cut off with "…".

@@ -10,7 +10,6 @@
 
 namespace {
 constexpr int spaken = 12;
-constexpr qreal doorsnede = 18;
 constexpr qreal tussenruimte = 8;
 } // namespace
 
@@ -31,7 +30,19 @@ void Draaiwiel::zetTekst(const QString& tekst) {
     update();
 }
 
+void Draaiwiel::zetInkt(const QColor& inkt) {
+    m_inkt = inkt;
+    update();
+}
+
+void Draaiwiel::zetDoorsnede(qreal doorsnede) {
+    m_doorsnede = doorsnede;
+    updateGeometry();
+    update();
+}
+
 QSize Draaiwiel::sizeHint() const {
+    const qreal doorsnede = m_doorsnede;
     if (m_tekst.isEmpty())
         return QSizeF(doorsnede, doorsnede).toSize();
     const QFontMetricsF maten(font());
@@ -52,12 +63,13 @@ void Draaiwiel::hideEvent(QHideEvent* gebeurtenis) {
 void Draaiwiel::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
+    const qreal doorsnede = m_doorsnede;
     const QSizeF maat = sizeHint();
     const QPointF begin((width() - maat.width()) / 2, (height() - maat.height()) / 2);
     const QPointF midden = begin + QPointF(doorsnede / 2, maat.height() / 2);
 
     // The spoke at the current step is darkest; the ones behind it fade out.
-    const QColor inkt = Palet::secundair();
+    const QColor inkt = m_inkt.isValid() ? m_inkt : Palet::secundair();
     QPen pen;
     pen.setWidthF(2);
     pen.setCapStyle(Qt::RoundCap);

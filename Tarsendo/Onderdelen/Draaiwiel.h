@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +14,9 @@ public:
 
     const QString& tekst() const { return m_tekst; }
     void zetTekst(const QString& tekst);
+    // Another ink than the quiet one and another size (18 points): white and small on a coloured button.
+    void zetInkt(const QColor& inkt);
+    void zetDoorsnede(qreal doorsnede);
     // Turns only while shown.
     bool draait() const { return m_klok.isActive(); }
     int stap() const { return m_stap; }
@@ -27,6 +31,8 @@ protected:
 
 private:
     QString m_tekst;
+    QColor m_inkt;
+    qreal m_doorsnede = 18;
     QTimer m_klok;
     int m_stap = 0;
 };

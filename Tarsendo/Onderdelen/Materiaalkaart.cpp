@@ -1,57 +1,75 @@
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
 
 #include "Tarsendo/Onderdelen/Infoknop.h"
-#include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace {
-
-// The card's own content: the header above what the card holds, 10 points apart.
-QWidget* kolomMet(Kaartkop* kop, QWidget* inhoud) {
-    auto* kolom = new QWidget;
-    auto* lagen = new QVBoxLayout(kolom);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(10);
-    lagen->addWidget(kop);
-    lagen->addWidget(inhoud);
-    return kolom;
-}
-
-} // namespace
+using namespace Qt::StringLiterals;
 
 Materiaalkaart::Materiaalkaart(Voorkeuren& voorkeuren, const Kop& kop, QWidget* rechts, QWidget* inhoud,
                                QWidget* ouder)
-    : Kaartsectie(std::nullopt, QString(), kolomMet(new Kaartkop(kop.titel, kop.symbool, rechts), inhoud),
-                  nullptr, ouder)
-    // The header is the first of the card content's own children (the content comes after it).
-    , m_kaartkop(Blokkaart::inhoud()->findChild<Kaartkop*>()) {
-    auto* rij = qobject_cast<QHBoxLayout*>(m_kaartkop->layout());
+    : QWidget(ouder), m_inhoud(inhoud) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* kolom = new QVBoxLayout(this);
+    kolom->setContentsMargins(0, 0, 0, schaduwruimte);
+    kolom->setSpacing(0);
+
+    m_kop = new QWidget;
+    m_kop->setObjectName(u"kaartkop"_s);
+    auto* rij = new QHBoxLayout(m_kop);
+    rij->setContentsMargins(14, 11, 12, 8);
+    rij->setSpacing(kop.symboolInVlak ? 8 : 7);
+    if (kop.symboolInVlak) {
+        m_symbool = new Symbooltegel(kop.symbool, {24, 12, 7});
+    } else {
+        // The plain symbol as large as the title's letters, in the ink of the text.
+        const int maat = qRound(QFontMetricsF(Letters::callout()).height());
+        m_symbool = new Symbooltegel(kop.symbool, {maat, maat * 0.8, 0});
+        m_symbool->zetKaal(true, Palet::primair());
+    }
+    rij->addWidget(m_symbool);
+    m_titel = tekstlabel(kop.titel, Letters::callout(QFont::DemiBold), Palet::primair());
+    m_titel->setObjectName(u"titel"_s);
+    rij->addWidget(m_titel);
     // Right after the title: the explanation's button, or else the count.
     if (kop.uitlegAchterNaam && kop.uitleg) {
         m_infoknop = new Infoknop(voorkeuren, *kop.uitleg);
-        rij->insertWidget(2, m_infoknop);
+        rij->addWidget(m_infoknop);
     } else if (kop.aantal >= 1) {
         m_aantal =
-            tekstlabel(QString::number(kop.aantal), Letters::caption(QFont::Medium), Palet::tertiair());
-        rij->insertWidget(2, m_aantal);
+            tekstlabel(QString::number(kop.aantal),
+                       Letters::stijl(Letters::Stijl::callout, QFont::Normal, true), Palet::tertiair());
+        m_aantal->setObjectName(u"aantal"_s);
+        rij->addWidget(m_aantal);
     }
-    if (!kop.symboolInVlak)
-        if (auto* tegel = m_kaartkop->findChild<Symbooltegel*>())
-            tegel->zetKaal(true, Palet::secundair());
+    rij->addSpacerItem(new QSpacerItem(6, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    if (rechts)
+        rij->addWidget(rechts);
+    if (!kop.uitlegAchterNaam && kop.uitleg) {
+        m_infoknop = new Infoknop(voorkeuren, *kop.uitleg);
+        rij->addWidget(m_infoknop);
+    }
+    kolom->addWidget(m_kop);
+    if (inhoud)
+        kolom->addWidget(inhoud);
 }
 
 void Materiaalkaart::zetAchtergrond(const std::optional<QColor>& kleur) {
     m_achtergrond = kleur;
     update();
+}
+
+QColor Materiaalkaart::achtergrond() const {
+    return m_achtergrond.value_or(Palet::kaartvlak());
 }
 
 void Materiaalkaart::zetGemikt(bool gemikt) {
@@ -61,20 +79,27 @@ void Materiaalkaart::zetGemikt(bool gemikt) {
     update();
 }
 
-void Materiaalkaart::paintEvent(QPaintEvent* gebeurtenis) {
-    if (!m_achtergrond && !m_gemikt) {
-        Kaartsectie::paintEvent(gebeurtenis);
-        return;
-    }
-    // The card's shape as the plain card draws it (its shadow room below), in the own colour; a drag
-    // over it rings it in the accent colour.
+void Materiaalkaart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF kaart = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -4.5);
+    const QRectF kaart = QRectF(rect()).adjusted(0, 0, 0, -schaduwruimte);
+    // The shadow: a few widening, fading outlines below the card.
+    p.setPen(Qt::NoPen);
+    for (int i = 1; i <= 4; ++i) {
+        p.setBrush(QColor(0, 0, 0, 3));
+        p.drawRoundedRect(kaart.translated(0, 3).adjusted(-i * 0.5, -i * 0.5, i * 0.5, i * 0.5 - 3 + i),
+                          hoekstraal, hoekstraal);
+    }
     QPainterPath vorm;
-    vorm.addRoundedRect(kaart, 13, 13);
-    p.fillPath(vorm, m_gemikt ? Palet::accentvlak() : m_achtergrond.value_or(Palet::kaartvlak()));
-    p.setPen(m_gemikt ? QPen(Palet::accent(), 2) : QPen(Palet::randlijn(), 1));
+    vorm.addRoundedRect(kaart, hoekstraal, hoekstraal);
+    p.fillPath(vorm, achtergrond());
+    // The border lies inside the outline, so a drag hovering over the card does not make it larger.
+    const qreal breedte = randbreedte();
+    QPen pen(m_gemikt ? Palet::accent() : Palet::randlijn(), breedte, Qt::SolidLine, Qt::FlatCap,
+             Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(vorm);
+    const qreal half = breedte / 2;
+    p.drawRoundedRect(kaart.adjusted(half, half, -half, -half), hoekstraal - half, hoekstraal - half);
 }
