@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -428,7 +429,9 @@ private slots:
         QCOMPARE(zoom->punt(), std::optional(QPointF(100, 70)));
         QCOMPARE(zoom->overgang().state(), QAbstractAnimation::Running);
         QTRY_COMPARE(zoom->voortgang(), 1.0);
-        QTest::mouseMove(zoom, QPoint(300, 200));
+        QMouseEvent beweeg(QEvent::MouseMove, QPointF(300, 200), zoom->mapToGlobal(QPointF(300, 200)),
+                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(zoom, &beweeg);
         QCOMPARE(zoom->punt(), std::optional(QPointF(300, 200)));
         QCOMPARE(zoom->overgang().state(), QAbstractAnimation::Stopped);
         afdruk(*zoom, u"zoom-aangewezen"_s);
