@@ -131,7 +131,8 @@ QWidget* Repertoireoverzicht::maakInhoud() {
 
     auto* lijst = new QWidget;
     m_lijst = new QVBoxLayout(lijst);
-    m_lijst->setContentsMargins(0, 0, 0, 0);
+    // The card's content runs edge to edge: the rows keep to the header's inset.
+    m_lijst->setContentsMargins(14, 0, 14, 0);
     m_lijst->setSpacing(0);
     kolom->addWidget(lijst);
 
