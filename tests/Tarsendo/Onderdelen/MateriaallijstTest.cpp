@@ -1,6 +1,7 @@
 // The views every list of material is built from: the row with its separator, elision and drag area,
 // the card's count and information button, the empty box, the show-more and play buttons, the
 // thumbnails by kind, the drag label and the zoom under the pointer.
+#include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 
@@ -19,6 +20,7 @@
 #include "Tarsendo/Onderdelen/Speelknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
+#include <QBuffer>
 #include <QDrag>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +32,8 @@
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
+
+#include <coroutine>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +64,43 @@ protected:
         p.setFont(QFont(p.font().family(), 40));
         p.drawText(rect(), Qt::AlignCenter, u"Allegro"_s);
     }
+};
+
+// Fetches wait until the test lets them through.
+class Wachtopslag : public Nepbestandsopslag {
+public:
+    using Nepbestandsopslag::Nepbestandsopslag;
+    QList<std::coroutine_handle<>> wachtend;
+    struct Wacht {
+        Wachtopslag* opslag;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) { opslag->wachtend.append(h); }
+        void await_resume() const noexcept {}
+    };
+    QCoro::Task<QByteArray> haalOp(QString p) override {
+        co_await Wacht{this};
+        QCoro::Task<QByteArray> halen = Nepbestandsopslag::haalOp(std::move(p));
+        co_return co_await std::move(halen);
+    }
+};
+
+// Counts the events of one type a widget receives.
+class Gebeurtenisteller : public QObject {
+public:
+    Gebeurtenisteller(QWidget* doel, QEvent::Type soort, int& teller) : m_soort(soort), m_teller(teller) {
+        doel->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* gebeurtenis) override {
+        if (gebeurtenis->type() == m_soort)
+            ++m_teller;
+        return false;
+    }
+
+private:
+    QEvent::Type m_soort;
+    int& m_teller;
 };
 
 } // namespace
@@ -442,6 +483,44 @@ private slots:
         QTRY_VERIFY(!zoom->punt());
         QCOMPARE(zoom->voortgang(), 0.0);
         QCOMPARE(gebouwd, 1);
+    }
+
+    // An image's thumbnail in the zoom is never on screen itself: once its file arrives, the frame
+    // draws it, without waiting for the pointer.
+    void zoomTekentAangekomenBeeld() {
+        Opstelling o;
+        auto opslag = std::make_shared<Wachtopslag>(o.g);
+        o.bestanden = opslag;
+        Administratie& a = o.maak();
+        QImage prent(400, 290, QImage::Format_RGB32);
+        prent.fill(QColor(0x2C8F9E));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        prent.save(&buffer, "PNG");
+        const QString map = Eigenmateriaal::opslagmap.toString();
+        opslag->bestanden.insert(opslag->bijlagepad(map, u"STUK-1"_s, u"png"_s), png);
+
+        Materiaalminiatuur* miniatuur = nullptr;
+        Inzoombaar zoom(QSize(200, 145), 2, [&](QSize maat) -> QWidget* {
+            miniatuur = new Materiaalminiatuur(a, stuk(u"image/png"_s), maat, map);
+            return miniatuur;
+        });
+        int getekend = 0;
+        Gebeurtenisteller teller(&zoom, QEvent::Paint, getekend);
+        std::optional<int> bijAankomst;
+        auto* kaart = qobject_cast<Bijlagekaart*>(miniatuur->inhoud());
+        QVERIFY(kaart);
+        connect(kaart, &Bijlagekaart::beeldGewijzigd, this, [&] { bijAankomst = getekend; });
+        zoom.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&zoom));
+        // Drawn at rest with the card's wheel, then the file comes.
+        QTRY_VERIFY(getekend > 0 && !opslag->wachtend.isEmpty());
+        QVERIFY(!bijAankomst);
+        opslag->wachtend.takeFirst().resume();
+        QTRY_VERIFY(bijAankomst.has_value());
+        QTRY_VERIFY(getekend > *bijAankomst);
+        QCOMPARE(zoom.grab().toImage().pixelColor(100, 72), QColor(0x2C8F9E));
     }
 
     // A card of a lesson's material as a list shows it: three rows, the first without a line, and a
