@@ -589,6 +589,11 @@ private slots:
         afdruk(*knoppen, u"speelknoppen-miniaturen"_s);
         meer->click();
         afdruk(*meer, u"meerknop-open"_s);
+        // Narrow, the long title gives way in its middle and keeps its end.
+        pagina.resize(340, 560);
+        QTRY_VERIFY(gemaakt[0]->titel()->getoond().contains(u'…'));
+        QVERIFY(gemaakt[0]->titel()->getoond().endsWith(u"3.pdf"_s));
+        afdruk(pagina, u"kaart-met-rijen-smal"_s);
     }
 };
 
