@@ -2,7 +2,7 @@
 
 #include "Tarsendo/Jaarplannen/Itembewerker.h"
 #include "Tarsendo/Jaarplannen/ItemkolomModel.h"
-#include "Tarsendo/Jaarplannen/Voorlopigeitemlijst.h"
+#include "Tarsendo/Jaarplannen/Itemlijst.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 
 #include <QCheckBox>
@@ -33,10 +33,8 @@ void Itemkolom::werkBij() {
         m_bewerker->zetPunt(*open, m_model.positie(open->id));
         return;
     }
-    if (!open && m_lijst) {
-        m_lijst->werkBij();
-        return;
-    }
+    if (!open && m_lijst)
+        return; // the list follows the items itself
     // Another face, or another item: an editor with fresh fields. The old one goes later, since
     // one of its buttons may be what brought us here. Hiding it may save what it still holds, and
     // that change may already have built the new face.
@@ -54,7 +52,7 @@ void Itemkolom::werkBij() {
         m_bewerker = new Itembewerker(m_model, *nu, m_doelen, m_wekker);
         m_laag->addWidget(m_bewerker);
     } else {
-        m_lijst = new Voorlopigeitemlijst(m_model);
+        m_lijst = new Itemlijst(m_model, &m_doelen);
         m_laag->addWidget(m_lijst);
     }
 }

@@ -5,10 +5,10 @@
 
 class Doelenbron;
 class Itembewerker;
+class Itemlijst;
 class ItemkolomModel;
 class QMessageBox;
 class QVBoxLayout;
-class Voorlopigeitemlijst;
 class Wekker;
 
 // The items of a plan or a template: the editor of the open item or the list, and the questions
@@ -22,7 +22,7 @@ public:
 
     // Null while the other face shows.
     Itembewerker* bewerker() const { return m_bewerker; }
-    Voorlopigeitemlijst* lijst() const { return m_lijst; }
+    Itemlijst* lijst() const { return m_lijst; }
     QMessageBox* vraag() const { return m_vraag; }
 
 private:
@@ -34,6 +34,6 @@ private:
     Wekker& m_wekker;
     QVBoxLayout* m_laag;
     QPointer<Itembewerker> m_bewerker;
-    QPointer<Voorlopigeitemlijst> m_lijst;
+    QPointer<Itemlijst> m_lijst;
     QPointer<QMessageBox> m_vraag;
 };

@@ -23,6 +23,23 @@ void ItemkolomModel::zetBron(Itembron bron) {
     emit gewijzigd();
 }
 
+void ItemkolomModel::zetWerkzoeker(Werkzoeker werkzoeker) {
+    m_werkzoeker = std::move(werkzoeker);
+    emit gewijzigd();
+}
+
+void ItemkolomModel::zetHeeftDoelen(bool heeftDoelen) {
+    if (heeftDoelen == m_heeftDoelen)
+        return;
+    m_heeftDoelen = heeftDoelen;
+    emit gewijzigd();
+}
+
+void ItemkolomModel::zetSjabloonOvernemen(std::function<void()> sjabloonOvernemen) {
+    m_sjabloonOvernemen = std::move(sjabloonOvernemen);
+    emit gewijzigd();
+}
+
 std::optional<Jaarplanpunt> ItemkolomModel::openItem() const {
     if (!m_bewerking.bewerkt())
         return std::nullopt;

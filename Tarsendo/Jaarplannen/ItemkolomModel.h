@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Jaarplannen/Itembron.h"
 #include "Kern/Jaarplannen/Jaarplanpunt.h"
 #include "Tarsendo/Jaarplannen/Itempositie.h"
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class Itembewerking;
@@ -32,6 +34,16 @@ public:
     // The owner hands in its items anew after every change.
     void zetBron(Itembron bron);
     const QString& waaruit() const { return m_waaruit; }
+
+    // What the sheet hands on to the list: the library's works by id (for the rows' titles), whether
+    // goals can be linked, and taking over a template when the sheet offers it.
+    using Werkzoeker = std::function<std::optional<Werk>(const QString& id)>;
+    const Werkzoeker& werkzoeker() const { return m_werkzoeker; }
+    void zetWerkzoeker(Werkzoeker werkzoeker);
+    bool heeftDoelen() const { return m_heeftDoelen; }
+    void zetHeeftDoelen(bool heeftDoelen);
+    const std::function<void()>& sjabloonOvernemen() const { return m_sjabloonOvernemen; }
+    void zetSjabloonOvernemen(std::function<void()> sjabloonOvernemen);
 
     // The item the editor shows; none while the list shows.
     std::optional<Jaarplanpunt> openItem() const;
@@ -73,6 +85,9 @@ private:
     Itembewerking& m_bewerking;
     Itembron m_bron;
     QString m_waaruit;
+    Werkzoeker m_werkzoeker;
+    bool m_heeftDoelen = false;
+    std::function<void()> m_sjabloonOvernemen;
     Voorkeuren& m_voorkeuren;
     std::optional<Jaarplanpunt> m_wegTeHalen;
     bool m_selectieWeg = false;

@@ -158,6 +158,7 @@ const QHash<QString, QString>& tabel() {
         {u"rectangle.split.3x1"_s, u"drieblokken"_s},
         {u"arrow.up"_s, u"pijlomhoog"_s},
         {u"arrow.down"_s, u"pijlomlaag"_s},
+        {u"arrow.up.arrow.down"_s, u"sorteerpijlen"_s},
         {u"text.cursor"_s, u"potlood"_s},
     };
     return namen;

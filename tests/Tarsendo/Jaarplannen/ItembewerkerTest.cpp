@@ -11,7 +11,8 @@
 #include "Kern/Basis/NepWekker.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Tarsendo/Jaarplannen/Itembewerking.h"
-#include "Tarsendo/Jaarplannen/Voorlopigeitemlijst.h"
+#include "Tarsendo/Jaarplannen/Itemlijst.h"
+#include "Tarsendo/Jaarplannen/Itemrij.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -91,9 +91,8 @@ private slots:
     void lijstOpentItem() {
         Opstelling o;
         QVERIFY(o.kolom->lijst());
-        QCOMPARE(o.kolom->lijst()->lijst()->count(), 3);
-        QListWidgetItem* tweede = o.kolom->lijst()->lijst()->item(1);
-        emit o.kolom->lijst()->lijst()->itemClicked(tweede);
+        QCOMPARE(o.kolom->lijst()->rijen().size(), 3);
+        QTest::mouseClick(o.kolom->lijst()->rijen().at(1), Qt::LeftButton);
         QVERIFY(o.kolom->bewerker());
         QCOMPARE(o.kolom->bewerker()->id(), u"p2"_s);
     }
@@ -275,7 +274,7 @@ private slots:
         QCOMPARE(o.plan.ids(), (QStringList{u"p1"_s, u"p3"_s}));
         QCOMPARE(o.plan.schrijfbeurten, 1); // the typed title was never written
         QVERIFY(o.kolom->lijst());
-        QCOMPARE(o.kolom->findChildren<Voorlopigeitemlijst*>().size(), 1);
+        QCOMPARE(o.kolom->findChildren<Itemlijst*>().size(), 1);
         QCOMPARE(o.model->wegTeHalen(), std::nullopt);
         QCOMPARE(o.voorkeuren.waarheid(ItemkolomModel::nietMeerVragenSleutel), std::optional(true));
         // The editor's pending save found nothing to write to.
