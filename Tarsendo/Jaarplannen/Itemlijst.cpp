@@ -158,7 +158,6 @@ void Itemlijst::bouwBalk() {
     weg->setEnabled(m_model->kanSelectieWeghalen());
     connect(weg, &QAbstractButton::clicked, m_model, &ItemlijstModel::haalSelectieWeg);
     Pilknop* klaar = balkknop(ItemlijstModel::klaarTekst, u"checkmark"_s, {.sterkeRand = true}, u"klaar"_s);
-    klaar->setToolTip(u"Return"_s);
     connect(klaar, &QAbstractButton::clicked, m_model, &ItemlijstModel::klaar);
     for (QWidget* knop :
          {static_cast<QWidget*>(alles), static_cast<QWidget*>(weg), static_cast<QWidget*>(klaar)})

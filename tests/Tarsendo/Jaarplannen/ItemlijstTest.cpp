@@ -127,6 +127,10 @@ private slots:
         QVERIFY(lijst->rij(u"p1"_s)->omlaag()->isEnabled());
         QVERIFY(!lijst->rij(u"p5"_s)->omlaag()->isEnabled());
         QVERIFY(lijst->rij(u"p5"_s)->weg()->isEnabled());
+        QCOMPARE(tweede->omhoog()->toolTip(), u"Hoger zetten"_s);
+        QCOMPARE(tweede->omlaag()->toolTip(), u"Lager zetten"_s);
+        QCOMPARE(tweede->weg()->toolTip(), u"Weghalen"_s);
+        QCOMPARE(tweede->titel()->toolTip(), u"Klik om te wijzigen of sleep om te verplaatsen"_s);
 
         // The buttons stand faint until the pointer is over the row.
         auto dekking = [](Itemrij* rij) {
