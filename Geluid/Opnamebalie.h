@@ -9,8 +9,9 @@
 #include <memory>
 #include <optional>
 
-// A window's recording desk: its one recorder, and the recording that finished while no lesson
-// sheet took it yet. The sheet shown next takes it over.
+// A window's recording desk: its one recorder, and the recordings its stop finished while no lesson
+// sheet took them yet (the earlier first; a third stop replaces the later). The sheet shown next
+// takes them over.
 class Opnamebalie : public QObject {
     Q_OBJECT
 
@@ -28,9 +29,14 @@ public:
     ~Opnamebalie() override;
 
     Opnemer& opnemer() const { return *m_opnemer; }
+    // The earliest recording that waits to be taken.
     const std::optional<Opname>& klaar() const { return m_klaar; }
+    // Lets just this one wait; notifies also when it equals what waited.
     void zetKlaar(std::optional<Opname> opname);
-    // The finished recording, which the desk then no longer holds; nothing when there is none.
+    // Stops the recorder; what it recorded waits under a new id. Nothing recorded changes nothing.
+    void stop();
+    // The earliest finished recording, which the desk then no longer holds (the next one, if any,
+    // takes its place); nothing when there is none.
     std::optional<Opname> neemKlaarOver();
 
 signals:
@@ -39,4 +45,5 @@ signals:
 private:
     std::unique_ptr<Opnemer> m_opnemer;
     std::optional<Opname> m_klaar;
+    std::optional<Opname> m_daarna;
 };

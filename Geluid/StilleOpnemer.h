@@ -2,12 +2,13 @@
 
 #include "Geluid/Opnemer.h"
 
-// The recorder where this computer offers none: it never records, so stopping gives nothing.
+// The recorder where this computer offers no microphone: it never records, so stopping gives nothing.
 class StilleOpnemer : public Opnemer {
     Q_OBJECT
 
 public:
     using Opnemer::Opnemer;
 
+    QCoro::Task<bool> magOpnemen() override { co_return false; }
     std::optional<Opname> stop() override { return std::nullopt; }
 };

@@ -7,6 +7,8 @@
 #include "Kern/Basis/Klok.h"
 #include "Kern/Lessen/Lesdagen.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -171,8 +173,10 @@ void Lesbladstaat::opgeslagenGewijzigd() {
 }
 
 void Lesbladstaat::neemKlaarOver() {
-    if (!m_begonnen || !m_balie)
+    // Taking one tells of the next: that one waits for this loop, so the earlier is stored first.
+    if (!m_begonnen || !m_balie || m_neemtOver)
         return;
-    if (std::optional<Opnamebalie::Opname> klaar = m_balie->neemKlaarOver())
+    QScopedValueRollback bezig(m_neemtOver, true);
+    while (std::optional<Opnamebalie::Opname> klaar = m_balie->neemKlaarOver())
         bewaarOpname(std::move(klaar->data), klaar->duur);
 }

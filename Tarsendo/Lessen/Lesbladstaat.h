@@ -89,6 +89,7 @@ private:
     // What the store held for this lesson the last time we looked; only a change of it is merged.
     std::optional<Les> m_opgeslagen;
     bool m_begonnen = false;
+    bool m_neemtOver = false;
     // Being destroyed: nobody is told of changes any more.
     bool m_weg = false;
     // The copy as the sheet left it, for uploads that end after it is gone.
