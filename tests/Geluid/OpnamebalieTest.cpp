@@ -68,6 +68,37 @@ private slots:
         QCOMPARE(balie.klaar(), std::nullopt);
         QCOMPARE(balie.neemKlaarOver(), std::nullopt);
         QCOMPARE(gewijzigd.size(), 2);
+        balie.zetKlaar(opname);
+        balie.zetKlaar(opname); // equal, still news
+        QCOMPARE(gewijzigd.size(), 4);
+    }
+
+    // The desk's stop keeps what the recorder gave under a new id; an untaken one is not lost.
+    void stopBewaartTotHetGenomenIs() {
+        auto eigen = std::make_unique<Nepopnemer>();
+        Nepopnemer& opnemer = *eigen;
+        Opnamebalie balie(std::move(eigen));
+        QSignalSpy gewijzigd(&balie, &Opnamebalie::klaarGewijzigd);
+        balie.stop(); // nothing recorded
+        QCOMPARE(balie.klaar(), std::nullopt);
+        QCOMPARE(gewijzigd.size(), 0);
+
+        opnemer.opname = Opnemer::Opname{"eerste", 4};
+        balie.stop();
+        opnemer.opname = Opnemer::Opname{"tweede", 7};
+        balie.stop();
+        balie.stop(); // nothing: both stay
+        QCOMPARE(gewijzigd.size(), 2);
+        const std::optional<Opnamebalie::Opname> eerste = balie.neemKlaarOver();
+        const std::optional<Opnamebalie::Opname> tweede = balie.neemKlaarOver();
+        QVERIFY(eerste && tweede);
+        QCOMPARE(eerste->data, "eerste");
+        QCOMPARE(eerste->duur, 4.0);
+        QCOMPARE(tweede->data, "tweede");
+        QVERIFY(eerste->id != tweede->id);
+        QCOMPARE(eerste->id.size(), 36);
+        QCOMPARE(eerste->id, eerste->id.toUpper());
+        QCOMPARE(balie.neemKlaarOver(), std::nullopt);
     }
 };
 

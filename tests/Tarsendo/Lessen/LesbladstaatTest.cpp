@@ -465,6 +465,25 @@ private slots:
         QCOMPARE(s->les().opnames.at(1).duur, 5.0);
     }
 
+    // Two desk stops before the sheet is shown: both recordings are stored, the earlier first.
+    void tweeBureauopnamesInVolgorde() {
+        Opzet z;
+        auto eigen = std::make_unique<Nepopnemer>();
+        Nepopnemer* opnemer = eigen.get();
+        Opnamebalie balie(std::move(eigen));
+        for (const double duur : {12.0, 5.0}) {
+            opnemer->begin();
+            opnemer->opname = Opnemer::Opname{"klank", duur};
+            balie.stop();
+        }
+        auto s = z.staat(&balie);
+        s->begin();
+        QCOMPARE(balie.klaar(), std::nullopt);
+        QCOMPARE(s->les().opnames.size(), 2);
+        QCOMPARE(s->les().opnames.at(0).duur, 12.0);
+        QCOMPARE(s->les().opnames.at(1).duur, 5.0);
+    }
+
     // The recorder in use is the desk's when there is one, else the sheet's own; what it recorded is
     // stored when it stops by itself, when the block asks, and when the sheet goes while recording.
     void lopendeOpnameWordtBewaard_data() {
