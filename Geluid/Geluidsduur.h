@@ -4,11 +4,10 @@
 
 #include <qcoro/qcorotask.h>
 
-// The length of sound held in memory, as this computer's player reads it.
+// The length of sound held in memory.
 namespace Geluidsduur {
 
-// Seconds as Qt Multimedia reports them once the data is loaded; 0 when no player can open the data
-// (or none answers within a while).
+// Seconds as FFmpeg reads them from the data; 0 when it finds no sound in it.
 QCoro::Task<double> van(QByteArray data);
 
 } // namespace Geluidsduur
