@@ -1,6 +1,8 @@
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 
 #include "Diensten/Sessie.h"
+#include "Geluid/Geluidsopnemer.h"
+#include "Geluid/Opnamebalie.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Voorkeuren.h"
@@ -293,7 +295,8 @@ QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, 
                 plek->openJaarplan(plek->actief(), inschrijving);
         };
     Les les = kolom.les.value_or(Lesdagen::lesOpDatumVoorLesblad(*a, inschrijving.id, kolom.datum));
-    auto* blad = new Lesblad(*a, inschrijving, kolom.datum, std::move(les), std::move(acties), voorkeuren);
+    auto* blad = new Lesblad(*a, inschrijving, kolom.datum, std::move(les), std::move(acties), voorkeuren,
+                             model.opnamebalie());
 
     koppelAanHetVenster(model, blad, kolom.sleutel, &Lesblad::bibliotheekhulp, voorkeuren);
     return blad;
@@ -315,7 +318,8 @@ QWidget* groepslesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& k
         };
     Les les = kolom.les.value_or(
         Lesdagen::lesOpDatumVoorLesblad(*a, Les::groepsinschrijvingId(lesuur.id), kolom.datum));
-    auto* blad = new Groepslesblad(*a, lesuur, kolom.datum, std::move(les), std::move(acties), voorkeuren);
+    auto* blad = new Groepslesblad(*a, lesuur, kolom.datum, std::move(les), std::move(acties), voorkeuren,
+                                   model.opnamebalie());
 
     koppelAanHetVenster(model, blad, kolom.sleutel, &Groepslesblad::bibliotheekhulp, voorkeuren);
     return blad;
@@ -464,6 +468,10 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     , m_schermen(std::move(schermen)) {
     if (ouder) // a screen inside a page, not a window of its own
         setWindowFlags(windowFlags() & ~Qt::WindowType_Mask);
+    if (!m_model->opnamebalie()) {
+        m_balie = std::make_unique<Opnamebalie>(Geluidsopnemer::vanMicrofoon());
+        m_model->zetOpnamebalie(m_balie.get());
+    }
     auto* midden = new QWidget;
     midden->setAutoFillBackground(true);
     QPalette palet = midden->palette();
@@ -630,6 +638,9 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
 }
 
 HoofdScherm::~HoofdScherm() {
+    // A recording still running goes to the lesson sheet shown, while it is still there.
+    if (Opnamebalie* balie = m_model->opnamebalie(); balie && balie->opnemer().neemtOp())
+        balie->stop();
     if (m_waarden)
         m_waarden->zetActies(std::nullopt);
     if (m_werkplek)
@@ -705,6 +716,7 @@ void HoofdScherm::bouw() {
 Vensteromgeving HoofdScherm::omgeving() {
     QPointer<HoofdSchermModel> m(m_model.get());
     Vensteromgeving omgeving;
+    omgeving.opnamebalie = m_model->opnamebalie();
     omgeving.naarWeekrooster = [m] {
         if (m)
             m->naarWeekrooster();
@@ -882,7 +894,8 @@ void HoofdScherm::bouwMelding() {
         delete item;
     }
     if (melding)
-        lagen->addWidget(Meldingbouwer::maak(*melding, *m_administratie, m_model->klok().nu()));
+        lagen->addWidget(
+            Meldingbouwer::maak(*melding, *m_administratie, m_model->klok().nu(), m_model->opnamebalie()));
 }
 
 void HoofdScherm::bouwBlad() {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class Administratie;
+class Opnamebalie;
 class Sessie;
 class Vensterwaarden;
 class Voorkeuren;
@@ -98,6 +99,8 @@ private:
     std::shared_ptr<Administratie> m_administratie;
     QPointer<Werkplek> m_werkplek;
     QPointer<Vensterwaarden> m_waarden;
+    // The window's recording desk for its life, unless the model came with one.
+    std::unique_ptr<Opnamebalie> m_balie;
     std::unique_ptr<HoofdSchermModel> m_model;
     Schermregister m_schermen;
 

@@ -1,5 +1,6 @@
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 
+#include "Geluid/Opnamebalie.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Bestandsoplading.h"
 #include "Kern/Administratie/Mailverzending.h"
@@ -56,6 +57,22 @@ HoofdSchermModel::~HoofdSchermModel() = default;
 void HoofdSchermModel::zetOpnameBezig(bool bezig) {
     m_opnameBezig = bezig;
     meld();
+}
+
+Opnamebalie* HoofdSchermModel::opnamebalie() const {
+    return m_opnamebalie;
+}
+
+void HoofdSchermModel::zetOpnamebalie(Opnamebalie* balie) {
+    if (m_opnamebalie)
+        disconnect(&m_opnamebalie->opnemer(), nullptr, this, nullptr);
+    m_opnamebalie = balie;
+    if (!balie)
+        return zetOpnameBezig(false);
+    Opnemer* opnemer = &balie->opnemer();
+    connect(opnemer, &Opnemer::neemtOpGewijzigd, this,
+            [this, opnemer] { zetOpnameBezig(opnemer->neemtOp()); });
+    zetOpnameBezig(opnemer->neemtOp());
 }
 
 void HoofdSchermModel::meld() {

@@ -32,6 +32,7 @@ class Administratie;
 
 class Dagmail;
 class Klok;
+class Opnamebalie;
 
 // A request the calendar screens take over: a new activity of one kind, or the followed agendas.
 struct Agendaverzoek {
@@ -262,6 +263,10 @@ public:
 
     // Whether the window's recording bar is recording (it outranks every other notice).
     void zetOpnameBezig(bool bezig);
+    // The window's recording desk, which its lesson sheets record through; while its recorder
+    // records, that is the window's notice.
+    Opnamebalie* opnamebalie() const;
+    void zetOpnamebalie(Opnamebalie* balie);
 
     // Layout and title.
     Indeling indeling() const;
@@ -405,6 +410,7 @@ private:
     const bool m_alleenInhoud;
     Stand m_stand;
     bool m_opnameBezig = false;
+    QPointer<Opnamebalie> m_opnamebalie;
     // Whether the store's failure text came from a load (then it is announced as one).
     bool m_laadfoutBijLaden = true;
     // The screen a failure was raised on: it does not follow the teacher to another one.

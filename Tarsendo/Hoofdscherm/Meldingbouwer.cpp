@@ -1,5 +1,6 @@
 #include "Tarsendo/Hoofdscherm/Meldingbouwer.h"
 
+#include "Geluid/Opnamebalie.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/Kortemeldingspil.h"
 #include "Tarsendo/Hoofdscherm/Naarvolgendjaar.h"
@@ -10,9 +11,11 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Opnames/Opnamemelding.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -62,10 +65,15 @@ int plaatshoogte() {
 }
 
 QWidget* maak(const HoofdSchermModel::Werkbalkmelding& melding, Administratie& administratie,
-              const QDateTime& nu) {
+              const QDateTime& nu, Opnamebalie* balie) {
     using S = HoofdSchermModel::Werkbalkmelding::Soort;
     switch (melding.soort) {
     case S::opname:
+        if (balie)
+            return new Opnamemelding(balie->opnemer(), [b = QPointer<Opnamebalie>(balie)] {
+                if (b)
+                    b->stop();
+            });
         return tekstlabel(u"Aan het opnemen"_s, Letters::callout(), Palet::rood());
     case S::dagmail:
         if (melding.dagmail)

@@ -7,12 +7,15 @@
 #include <functional>
 #include <optional>
 
+class Opnamebalie;
 class Toegangsboek;
 
 // What a main window hands down to the views it shows: the account book and its navigation
 // actions. Outside a main window every action does nothing.
 struct Vensteromgeving {
     Toegangsboek* toegangsboek = nullptr;
+    // The window's recording desk; none outside a main window.
+    Opnamebalie* opnamebalie = nullptr;
     // Shows the week timetable.
     std::function<void()> naarWeekrooster = [] {};
     // Shows the activities, singling out the one with this id.

@@ -13,6 +13,7 @@ public:
     int stops = 0;
 
     void begin() { zetNeemtOp(true); }
+    void zetTijd(double seconden) { zetVerstreken(seconden); }
     void bereikMaximum() {
         zetNeemtOp(false);
         zetVanzelfGestopt(true);

@@ -1,0 +1,69 @@
+#include "Tarsendo/Opnames/Opnamemelding.h"
+
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Opnames/OpnamemeldingModel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QShortcut>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The red dot of 9 by 9.
+class Rodestip : public QWidget {
+public:
+    Rodestip() { setFixedSize(9, 9); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Palet::rood());
+        p.drawEllipse(QRectF(rect()));
+    }
+};
+
+} // namespace
+
+Opnamemelding::Opnamemelding(Opnemer& opnemer, std::function<void()> stop, QWidget* ouder)
+    : Meldingspil(10, ouder), m_model(new OpnamemeldingModel(opnemer, std::move(stop), this)) {
+    setObjectName(u"opnamemelding"_s);
+    auto* stip = new Rodestip;
+    stip->setObjectName(u"rodestip"_s);
+    rij()->addWidget(stip, 0, Qt::AlignVCenter);
+    m_opgenomen =
+        tekstlabel({}, Letters::stijl(Letters::Stijl::callout, QFont::Normal, true), Palet::primair());
+    m_opgenomen->setObjectName(u"opgenomen"_s);
+    rij()->addWidget(m_opgenomen, 0, Qt::AlignVCenter);
+    m_over = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair());
+    m_over->setObjectName(u"over"_s);
+    rij()->addWidget(m_over, 0, Qt::AlignVCenter);
+
+    auto* stopknop = new Pilknop(u"Stop"_s, QString(), Pilknop::Stijl{true, true, false});
+    stopknop->setObjectName(u"stop"_s);
+    connect(stopknop, &QAbstractButton::clicked, m_model, &OpnamemeldingModel::stop);
+    rij()->addWidget(stopknop, 0, Qt::AlignVCenter);
+    auto* wegknop = new Pilknop(u"Weg"_s, QString(), Pilknop::Stijl{});
+    wegknop->setObjectName(u"weg"_s);
+    connect(wegknop, &QAbstractButton::clicked, m_model, &OpnamemeldingModel::weg);
+    rij()->addWidget(wegknop, 0, Qt::AlignVCenter);
+
+    auto* sneltoets = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period), this);
+    sneltoets->setContext(Qt::WindowShortcut);
+    connect(sneltoets, &QShortcut::activated, m_model, &OpnamemeldingModel::stop);
+
+    connect(m_model, &OpnamemeldingModel::gewijzigd, this, &Opnamemelding::toon);
+    toon();
+}
+
+void Opnamemelding::toon() {
+    m_opgenomen->setText(m_model->opgenomen());
+    m_over->setText(m_model->over());
+}
