@@ -5,6 +5,9 @@
 #include "../Hoofdschermopstelling.h"
 #include "Geluid/Nepopnemer.h"
 #include "Geluid/Opnamebalie.h"
+#include "Kern/Academies/Voorbeeld.h"
+#include "Tarsendo/Lessen/Lesblad.h"
+#include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Opnames/OpnamemeldingModel.h"
 
@@ -113,6 +116,61 @@ private slots:
         QCOMPARE(v.opnemer->stops, 1);
         QCOMPARE(v.balie->klaar(), std::nullopt);
         QCOMPARE(v.opnamemelding(), nullptr);
+    }
+
+    // In the application's own window the lesson sheet records through the window's desk; the
+    // notice's "Stop" ends with the recording in that lesson.
+    void lesbladNeemtOpLangsDeBalie() {
+        const QDateTime nu(QDate(2026, 10, 7), QTime(14, 10), QTimeZone("Europe/Brussels"));
+        Opstelling o;
+        VasteKlok klok(nu);
+        Klok::vervangSysteem(&klok);
+        auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
+                                                 o.bestanden, &o.doelen, klok, o.voorkeuren);
+        zetVoorbeeld(*a);
+        a->zetGeladen(true);
+        QString inschrijvingId;
+        for (const Inschrijving& i : Voorbeeld::inschrijvingen())
+            if (i.lesuurIds.contains(u"voorbeeld-uur-1"_s))
+                inschrijvingId = i.id;
+        QVERIFY(!inschrijvingId.isEmpty());
+
+        auto eigen = std::make_unique<Nepopnemer>();
+        Nepopnemer* opnemer = eigen.get();
+        Opnamebalie balie(std::move(eigen));
+        {
+            HoofdScherm scherm(a, nullptr, nullptr, o.voorkeuren, nullptr,
+                               HoofdScherm::Opties{Zijbalkkeuze::vandaag, false, true});
+            QVERIFY(scherm.model().opnamebalie()); // its own, until the test gives another
+            scherm.model().zetOpnamebalie(&balie);
+            scherm.model().wijzig(
+                [&](HoofdSchermModel::Stand& s) { s.geselecteerdeInschrijving = inschrijvingId; });
+            scherm.resize(1440, 900);
+            scherm.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&scherm));
+            auto* blad = qobject_cast<Lesblad*>(scherm.detail());
+            QVERIFY(blad);
+            QCOMPARE(&blad->staat().opnemer(), static_cast<Opnemer*>(opnemer));
+
+            opnemer->begin();
+            opnemer->zetTijd(65.4);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            auto* melding = scherm.findChild<Opnamemelding*>();
+            QVERIFY(melding);
+            QTest::qWait(50);
+            afdruk(scherm, u"opnamemelding-1440x900"_s);
+            scherm.resize(scherm.minimumSizeHint());
+            QTest::qWait(50);
+            QVERIFY(melding->isVisible());
+            afdruk(scherm, u"opnamemelding-kleinst"_s);
+
+            opnemer->opname = Opnemer::Opname{"klank", 65.4};
+            QTest::mouseClick(melding->findChild<Pilknop*>(u"stop"_s), Qt::LeftButton);
+            QCOMPARE(balie.klaar(), std::nullopt);
+            QCOMPARE(blad->staat().les().opnames.size(), 1);
+            QCOMPARE(blad->staat().les().opnames.first().duur, 65.4);
+        }
+        Klok::vervangSysteem(nullptr);
     }
 
     void ctrlPuntStopt() {
