@@ -1,8 +1,8 @@
 #include "Tarsendo/Opnames/Opnamemelding.h"
 
+#include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Opnames/OpnamemeldingModel.h"
 
@@ -46,11 +46,15 @@ Opnamemelding::Opnamemelding(Opnemer& opnemer, std::function<void()> stop, QWidg
     m_over->setObjectName(u"over"_s);
     rij()->addWidget(m_over, 0, Qt::AlignVCenter);
 
-    auto* stopknop = new Pilknop(u"Stop"_s, QString(), Pilknop::Stijl{true, true, false});
+    // Small capsules: "Stop" filled in red, "Weg" plain.
+    auto* stopknop = new Bladknop(u"Stop"_s, true);
+    stopknop->zetTint(Palet::rood());
+    stopknop->zetKlein(true);
     stopknop->setObjectName(u"stop"_s);
     connect(stopknop, &QAbstractButton::clicked, m_model, &OpnamemeldingModel::stop);
     rij()->addWidget(stopknop, 0, Qt::AlignVCenter);
-    auto* wegknop = new Pilknop(u"Weg"_s, QString(), Pilknop::Stijl{});
+    auto* wegknop = new Bladknop(u"Weg"_s);
+    wegknop->zetKlein(true);
     wegknop->setObjectName(u"weg"_s);
     connect(wegknop, &QAbstractButton::clicked, m_model, &OpnamemeldingModel::weg);
     rij()->addWidget(wegknop, 0, Qt::AlignVCenter);

@@ -8,9 +8,10 @@
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
-#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Opnames/OpnamemeldingModel.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 
@@ -43,7 +44,7 @@ struct Venster {
     void klik(const QString& knop) {
         Opnamemelding* m = opnamemelding();
         QVERIFY(m);
-        auto* k = m->findChild<Pilknop*>(knop);
+        auto* k = m->findChild<QAbstractButton*>(knop);
         QVERIFY(k);
         QTest::mouseClick(k, Qt::LeftButton);
     }
@@ -159,13 +160,13 @@ private slots:
             QVERIFY(melding);
             QTest::qWait(50);
             afdruk(scherm, u"opnamemelding-1440x900"_s);
-            scherm.resize(scherm.minimumSizeHint());
+            scherm.resize(Hoofdpagina::minimumGrootte);
             QTest::qWait(50);
             QVERIFY(melding->isVisible());
             afdruk(scherm, u"opnamemelding-kleinst"_s);
 
             opnemer->opname = Opnemer::Opname{"klank", 65.4};
-            QTest::mouseClick(melding->findChild<Pilknop*>(u"stop"_s), Qt::LeftButton);
+            QTest::mouseClick(melding->findChild<QAbstractButton*>(u"stop"_s), Qt::LeftButton);
             QCOMPARE(balie.klaar(), std::nullopt);
             QCOMPARE(blad->staat().les().opnames.size(), 1);
             QCOMPARE(blad->staat().les().opnames.first().duur, 65.4);
