@@ -6,12 +6,21 @@ pakketten=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev libqt6svg6
   qt6-pdf-dev qt6-multimedia-dev gstreamer1.0-plugins-good gstreamer1.0-libav
+  libavcodec-dev libavformat-dev libavutil-dev libswresample-dev
   qt6-qpa-plugins qt6-translations-l10n libgl-dev qcoro-qt6-dev qt6-image-formats-plugins
   tzdata locales fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
   clang-format poppler-utils lld libical-dev
   libopencv-objdetect-dev opencv-data
   libgrpc++-dev protobuf-compiler-grpc protobuf-compiler libprotobuf-dev qtkeychain-qt6-dev
 )
+
+# Tests only: the recorder's test starts a PulseAudio of its own with a null sink, plays into it with
+# paplay and records its monitor. A desktop whose sound runs through PipeWire keeps it (pulseaudio would
+# replace pipewire-pulse); the test then skips.
+pakketten+=(pulseaudio-utils)
+if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
+  pakketten+=(pulseaudio)
+fi
 
 # Node.js with npm installs the cloud layer's API definitions; a newer Node.js already here is kept.
 if ! command -v npm >/dev/null; then
