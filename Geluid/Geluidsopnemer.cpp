@@ -44,10 +44,7 @@ Geluidsopnemer::~Geluidsopnemer() {
 }
 
 std::unique_ptr<Opnemer> Geluidsopnemer::vanMicrofoon(QObject* ouder) {
-    auto bron = std::make_unique<Microfoonbron>();
-    if (!bron->beschikbaar())
-        return nullptr;
-    return std::make_unique<Geluidsopnemer>(std::move(bron), Wekker::systeem(), ouder);
+    return std::make_unique<Geluidsopnemer>(std::make_unique<Microfoonbron>(), Wekker::systeem(), ouder);
 }
 
 QCoro::Task<bool> Geluidsopnemer::magOpnemen() {

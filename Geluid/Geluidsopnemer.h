@@ -20,7 +20,8 @@ public:
                             QObject* ouder = nullptr);
     ~Geluidsopnemer() override;
 
-    // The one on the default input device; nothing when this computer has none.
+    // The one on the default input device, looked for at each start: without one the start fails with
+    // the microphone message, and a device plugged in later is found.
     static std::unique_ptr<Opnemer> vanMicrofoon(QObject* ouder = nullptr);
 
     // The file of the running recording; empty when none runs.

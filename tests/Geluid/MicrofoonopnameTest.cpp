@@ -135,7 +135,6 @@ private slots:
 
     void neemtDeToonOp() {
         std::unique_ptr<Opnemer> opnemer = Geluidsopnemer::vanMicrofoon();
-        QVERIFY2(opnemer, "geen standaardinvoer");
         QVERIFY2(QCoro::waitFor(opnemer->neemOp()), qPrintable(opnemer->fout().value_or(QString())));
         QTRY_VERIFY_WITH_TIMEOUT(opnemer->verstreken() >= 1.5, 15000);
         const std::optional<Opnemer::Opname> opname = opnemer->stop();
