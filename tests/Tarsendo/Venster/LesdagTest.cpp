@@ -6,6 +6,7 @@
 
 #include "../Afdruk.h"
 
+#include "Geluid/Opnamebalie.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Tarsendo/Agenda/Activiteitenblad.h"
@@ -364,6 +365,9 @@ private slots:
         const QString lars = inschrijving(u"Lars"_s, u"Piano"_s);
         QVERIFY(kiesInDaglijst(emma));
         QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
+        // The sheet records through the window's desk, whose notice the window shows.
+        QVERIFY(scherm()->model().opnamebalie());
+        QCOMPARE(&lesblad()->staat().opnemer(), &scherm()->model().opnamebalie()->opnemer());
         QPlainTextEdit* inhoud = lesblad()->tekst()->eersteRij()->linkervak()->editor();
         QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
         typ(inhoud, u"Toonladders en Für Elise"_s);
@@ -471,6 +475,7 @@ private slots:
         QTRY_VERIFY(qobject_cast<Groepslesblad*>(scherm()->detail()));
         auto* blad = qobject_cast<Groepslesblad*>(scherm()->detail());
         QCOMPARE(blad->staat().les().id, lesId(groep, dag));
+        QCOMPARE(&blad->staat().opnemer(), &scherm()->model().opnamebalie()->opnemer());
         QCOMPARE(blad->leden()->rijen().size(), 2);
         const QString rik = inschrijving(u"Rik"_s, m_groepsvak);
         const auto afwezig = [rik]() -> QWidget* {
