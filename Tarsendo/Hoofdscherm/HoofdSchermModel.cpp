@@ -72,6 +72,11 @@ void HoofdSchermModel::zetOpnamebalie(Opnamebalie* balie) {
     Opnemer* opnemer = &balie->opnemer();
     connect(opnemer, &Opnemer::neemtOpGewijzigd, this,
             [this, opnemer] { zetOpnameBezig(opnemer->neemtOp()); });
+    // At its maximum the recording goes to the desk, also when no lesson sheet is shown to store it.
+    connect(opnemer, &Opnemer::vanzelfGestoptGewijzigd, this, [opnemer, b = QPointer<Opnamebalie>(balie)] {
+        if (b && opnemer->vanzelfGestopt())
+            b->stop();
+    });
     zetOpnameBezig(opnemer->neemtOp());
 }
 

@@ -109,6 +109,17 @@ private slots:
         QCOMPARE(v.opnamemelding(), nullptr);
     }
 
+    // At its maximum the recording waits on the desk, whether a lesson sheet is shown or not.
+    void opHetMaximumNaarDeBalie() {
+        Venster v;
+        v.opnemer->begin();
+        v.opnemer->opname = Opnemer::Opname{"klank", 180};
+        v.opnemer->bereikMaximum();
+        QCOMPARE(v.opnemer->stops, 1);
+        QVERIFY(v.balie->klaar());
+        QCOMPARE(v.balie->klaar()->duur, 180.0);
+    }
+
     void wegGooitDeOpnameWeg() {
         Venster v;
         v.opnemer->begin();
