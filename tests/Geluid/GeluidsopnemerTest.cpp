@@ -6,6 +6,7 @@
 #include "Nepbron.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -123,6 +124,17 @@ private slots:
         o.bron->geef(seconden);
         QCOMPARE(o.opnemer->stop().has_value(), opname);
         QVERIFY(!o.opnemer->neemtOp());
+    }
+
+    // A file that is gone by the stop gives nothing, and no failure.
+    void verdwenenBestandGeeftNiets() {
+        Opstelling o;
+        QVERIFY(o.neemOp());
+        o.bron->geef(2);
+        QVERIFY(QFile::remove(o.opnemer->bestand()));
+        QCOMPARE(o.opnemer->stop(), std::nullopt);
+        QVERIFY(!o.opnemer->neemtOp());
+        QCOMPARE(o.opnemer->fout(), std::nullopt);
     }
 
     void stopZonderOpnameVeranderdNiets() {
