@@ -7,7 +7,7 @@
 #include <QAudioSource>
 #include <QMediaDevices>
 
-#include <vector>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
