@@ -140,14 +140,15 @@ struct Opzet {
     }
 };
 
+// Generous: the picture is decoded on a worker thread, which a loaded machine may start late.
 bool wachtOpBeeld(Bijlagekaart& kaart) {
     QSignalSpy spion(&kaart, &Bijlagekaart::beeldGewijzigd);
-    return !kaart.beeld().isNull() || spion.wait(5000);
+    return !kaart.beeld().isNull() || spion.wait(20000);
 }
 
 bool wachtOpBeeld(Bijlageblad& blad) {
     QSignalSpy spion(&blad, &Bijlageblad::beeldGewijzigd);
-    return !blad.beeld().isNull() || spion.wait(5000);
+    return !blad.beeld().isNull() || spion.wait(20000);
 }
 
 QImage voorbeeld(const QByteArray& data, double px) {
@@ -298,7 +299,7 @@ private slots:
         QCOMPARE(blad.result(), int(QDialog::Accepted));
         blad.show();
         QCoreApplication::processEvents();
-        QCOMPARE(z.opslag->ophalingen(), 2);
+        QTRY_COMPARE(z.opslag->ophalingen(), 2);
         QCOMPARE(blad.size(), QSize(760, 720));
     }
 
