@@ -3,6 +3,7 @@
 // where no sound server can start.
 #include "Geluid/Geluidsbestand.h"
 #include "Geluid/Geluidsopnemer.h"
+#include "Stiltewav.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,32 +24,11 @@ namespace {
 QByteArray toonWav(int seconden) {
     constexpr quint32 frequentie = 44100;
     const quint32 frames = frequentie * quint32(seconden);
-    QByteArray wav;
-    const auto woord = [&wav](quint32 w) {
-        char b[4];
-        qToLittleEndian(w, b);
-        wav.append(b, 4);
-    };
-    const auto half = [&wav](quint16 h) {
-        char b[2];
-        qToLittleEndian(h, b);
-        wav.append(b, 2);
-    };
-    wav.append("RIFF");
-    woord(36 + frames * 2);
-    wav.append("WAVEfmt ");
-    woord(16);
-    half(1);
-    half(1);
-    woord(frequentie);
-    woord(frequentie * 2);
-    half(2);
-    half(16);
-    wav.append("data");
-    woord(frames * 2);
+    QByteArray stalen(static_cast<qsizetype>(frames) * 2, Qt::Uninitialized);
     for (quint32 i = 0; i < frames; ++i)
-        half(quint16(qint16(16000 * std::sin(2 * std::numbers::pi * 440 * i / frequentie))));
-    return wav;
+        qToLittleEndian(qint16(16000 * std::sin(2 * std::numbers::pi * 440 * i / frequentie)),
+                        stalen.data() + 2 * qsizetype(i));
+    return pcmWav(stalen, frequentie);
 }
 
 double rms(const QList<float>& stalen) {

@@ -3,10 +3,8 @@
 #include <QByteArray>
 #include <QtEndian>
 
-// `ms` milliseconds of silence as 16-bit mono PCM at 8 kHz in a RIFF/WAVE file.
-inline QByteArray stilteWav(quint32 ms) {
-    constexpr quint32 frequentie = 8000;
-    const quint32 lengte = frequentie / 1000 * 2 * ms;
+// 16-bit mono PCM samples at `frequentie` Hz in a RIFF/WAVE file.
+inline QByteArray pcmWav(const QByteArray& stalen, quint32 frequentie) {
     QByteArray wav;
     const auto woord = [&wav](quint32 w) {
         char b[4];
@@ -19,7 +17,7 @@ inline QByteArray stilteWav(quint32 ms) {
         wav.append(b, 2);
     };
     wav.append("RIFF");
-    woord(36 + lengte);
+    woord(36 + quint32(stalen.size()));
     wav.append("WAVEfmt ");
     woord(16);
     half(1); // PCM
@@ -29,7 +27,13 @@ inline QByteArray stilteWav(quint32 ms) {
     half(2);
     half(16);
     wav.append("data");
-    woord(lengte);
-    wav.append(QByteArray(static_cast<qsizetype>(lengte), '\0'));
+    woord(quint32(stalen.size()));
+    wav.append(stalen);
     return wav;
+}
+
+// `ms` milliseconds of silence as 16-bit mono PCM at 8 kHz in a RIFF/WAVE file.
+inline QByteArray stilteWav(quint32 ms) {
+    constexpr quint32 frequentie = 8000;
+    return pcmWav(QByteArray(static_cast<qsizetype>(frequentie / 1000 * 2 * ms), '\0'), frequentie);
 }
