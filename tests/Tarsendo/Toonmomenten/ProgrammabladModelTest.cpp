@@ -2,6 +2,7 @@
 // never again after taking the participant off; attachments from the store; rows by piece id
 // with their numbers, parts, roles, files and removal questions; pieces from the repertoire.
 #include "../Kern/Repertoireopstelling.h"
+#include "Programmastukken.h"
 
 #include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Tarsendo/Toonmomenten/ProgrammabladModel.h"
@@ -15,28 +16,6 @@ using namespace std::chrono_literals;
 using Rol = Programmastuk::Rol;
 
 namespace {
-
-Programmastuk stuk(const QString& id, std::optional<QString> werkId, const QString& tekst = {},
-                   QList<Rol> rollen = {}) {
-    Programmastuk s;
-    s.id = id;
-    s.werkId = std::move(werkId);
-    s.tekst = tekst;
-    s.rollen = std::move(rollen);
-    return s;
-}
-
-Werk::Bestand bestand(const QString& id, const QString& naam, Werk::Bestand::Soort soort) {
-    Werk::Bestand b;
-    b.id = id;
-    b.naam = naam;
-    b.soort = soort;
-    return b;
-}
-
-Les::Bijlage bijlage(const QString& id) {
-    return Les::Bijlage{id, id, u"application/pdf"_s, dagInBrussel(2025, 10, 1), std::nullopt};
-}
 
 struct Blad {
     Repertoireopstelling o;

@@ -3,6 +3,7 @@
 // the add menu and the two pickers over the same copy, and the removal question of a row.
 #include "../Afdruk.h"
 #include "../Kern/Repertoireopstelling.h"
+#include "Programmastukken.h"
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -31,28 +32,6 @@ using namespace std::chrono_literals;
 using Rol = Programmastuk::Rol;
 
 namespace {
-
-Programmastuk stuk(const QString& id, std::optional<QString> werkId, const QString& tekst = {},
-                   QList<Rol> rollen = {}) {
-    Programmastuk s;
-    s.id = id;
-    s.werkId = std::move(werkId);
-    s.tekst = tekst;
-    s.rollen = std::move(rollen);
-    return s;
-}
-
-Werk::Bestand bestand(const QString& id, const QString& naam, Werk::Bestand::Soort soort) {
-    Werk::Bestand b;
-    b.id = id;
-    b.naam = naam;
-    b.soort = soort;
-    return b;
-}
-
-Les::Bijlage bijlage(const QString& id) {
-    return Les::Bijlage{id, id, u"application/pdf"_s, dagInBrussel(2026, 10, 1), std::nullopt};
-}
 
 // The sample school with a recital, a few works and one pupil's repertoire.
 struct School {
