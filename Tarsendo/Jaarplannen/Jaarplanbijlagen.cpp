@@ -2,30 +2,12 @@
 
 #include "Kern/Materiaal/Bijlagesoort.h"
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
-#include "Tarsendo/Bijlagen/Bijlageleegvak.h"
-#include "Tarsendo/Bijlagen/Bijlagelijst.h"
-#include "Tarsendo/Bijlagen/Bijlagerij.h"
 #include "Tarsendo/Bijlagen/Bijlagetaken.h"
-#include "Tarsendo/Bijlagen/Bijlagevensters.h"
-#include "Tarsendo/Onderdelen/Bestandsval.h"
-#include "Tarsendo/Onderdelen/Bestandsvenster.h"
-#include "Tarsendo/Onderdelen/Blokkaart.h"
-#include "Tarsendo/Onderdelen/Draaiwiel.h"
-#include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Onderdelen/Verwijdering.h"
 
-#include <QDragEnterEvent>
-#include <QFileDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QMimeData>
-#include <QStandardPaths>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -53,101 +35,24 @@ Jaarplanbijlagen::Jaarplanbijlagen(Administratie& administratie,
                                    JaarplanbijlagenModel::Houdermaker maakHouder,
                                    std::optional<JaarplanbijlagenModel::Keuze> gekozen,
                                    Bijlagebestanden bestanden, QWidget* ouder)
-    : QWidget(ouder)
+    : Bijlagenpaneel(ouder)
     , m_model(new JaarplanbijlagenModel(administratie, std::move(maakHouder), std::move(gekozen),
                                         std::move(bestanden), this)) {
     setObjectName(u"tab:Bijlagen"_s);
-    setAcceptDrops(true);
-    m_vraag = new Verwijderingsvraag(this);
-
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    Blokkaart* kaart = Blokkaart::metKolom(6);
-    lagen->addWidget(kaart);
-    lagen->addStretch(1);
-    QVBoxLayout* kolom = kaart->kolom();
-
-    auto* rechts = new QWidget;
-    auto* kop = new QHBoxLayout(rechts);
-    kop->setContentsMargins(0, 0, 0, 0);
-    kop->setSpacing(8);
-    m_aantal = tekstlabel(QString(), Letters::vasteBreedte(Letters::Stijl::caption), Palet::tertiair());
-    m_aantal->setObjectName(u"aantal"_s);
-    kop->addWidget(m_aantal);
-    m_bezig = new Draaiwiel;
-    m_bezig->setObjectName(u"bezig"_s);
-    m_bezig->setFixedSize(16, 16);
-    kop->addWidget(m_bezig);
-    m_voegToe = new Pilknop(u"Voeg toe…"_s, u"plus"_s, {.gevuld = true});
-    m_voegToe->setObjectName(u"voegToe"_s);
-    connect(m_voegToe, &QAbstractButton::clicked, this, &Jaarplanbijlagen::kiesBestanden);
-    kop->addWidget(m_voegToe);
-    kolom->addWidget(new Kaartkop(u"Bijlagen"_s, u"paperclip"_s, rechts));
-
     m_hint = tekstlabel(JaarplanbijlagenModel::hinttekst, Letters::vasteBreedte(Letters::Stijl::caption),
                         Palet::secundair(), true);
     m_hint->setObjectName(u"hint"_s);
-    kolom->addWidget(m_hint);
-    m_lijst = new Bijlagelijst;
-    m_lijst->setObjectName(u"lijst"_s);
-    m_rijen = new QVBoxLayout(m_lijst);
-    m_rijen->setContentsMargins(0, 0, 0, 0);
-    m_rijen->setSpacing(0);
-    kolom->addWidget(m_lijst);
-    m_leeg = new Bijlageleegvak;
-    kolom->addWidget(m_leeg);
-
-    connect(m_model, &JaarplanbijlagenModel::gewijzigd, this, &Jaarplanbijlagen::werkBij);
-    werkBij();
-}
-
-QList<QWidget*> Jaarplanbijlagen::rijen() const {
-    QList<QWidget*> uit;
-    for (int i = 0; i < m_rijen->count(); ++i)
-        if (QWidget* w = m_rijen->itemAt(i)->widget())
-            uit.append(w);
-    return uit;
+    bouw(m_model, {.naamprompt = JaarplanbijlagenModel::naamprompt, .tussen = m_hint, .rekOnder = true});
 }
 
 void Jaarplanbijlagen::werkBij() {
-    const JaarplanbijlagenModel& m = *m_model;
-    const std::optional<QString> aantal = m.aantal();
-    m_aantal->setText(aantal.value_or(QString()));
-    m_aantal->setVisible(aantal.has_value());
-    m_bezig->setVisible(m.bezig());
-    m_voegToe->setEnabled(!m.bezig());
-    m_hint->setVisible(m.hint().has_value());
-    bouwRijen();
-    m_lijst->setVisible(!m.rijen().isEmpty());
-    m_leeg->setVisible(m.rijen().isEmpty());
-    static_cast<Bijlagelijst*>(m_lijst)->zetGemikt(m.sleeptErover());
-    static_cast<Bijlageleegvak*>(m_leeg)->zetGemikt(m.sleeptErover());
-    for (QWidget* rij : rijen())
-        static_cast<Bijlagerij*>(rij)->wiel()->setVisible(m.haaltOp() ==
-                                                          rij->property("bijlageId").toString());
-    if (m.verwijdering() && !m_vraag->verwijdering()) {
-        Verwijdering vraag = *m.verwijdering();
-        m_model->zetVerwijdering(std::nullopt);
-        m_vraag->vraag(std::move(vraag));
-    }
-    toonNaamvraag();
-    QPointer<Jaarplanbijlagen> zelf(this);
-    Bijlagevensters::toonMelding(this, m_meldingvenster, m.melding(), [zelf] {
-        if (zelf)
-            zelf->m_model->sluitMelding();
-    });
-    const std::optional<JaarplanbijlagenModel::Bekijken>& bekijken = m.bekijken();
-    Bijlagevensters::toonVoorbeeld(this, m_voorbeeld,
-                                   bekijken ? std::optional<QString>(bekijken->pad) : std::nullopt,
-                                   bekijken ? bekijken->bijlage : Les::Bijlage{}, [zelf] {
-                                       if (zelf)
-                                           zelf->m_model->sluitBekijken();
-                                   });
+    m_hint->setVisible(m_model->hint().has_value());
+    Bijlagenpaneel::werkBij();
 }
 
-void Jaarplanbijlagen::bouwRijen() {
+Bijlagenpaneel::Rijen Jaarplanbijlagen::rijinhoud() const {
     const QList<Les::Bijlage>& bijlagen = m_model->rijen();
-    QList<Bijlagerij::Inhoud> inhoud;
+    Rijen uit;
     QStringList stukken{m_model->gekozen().value_or(QString())};
     for (qsizetype i = 0; i < bijlagen.size(); ++i) {
         const Les::Bijlage& b = bijlagen[i];
@@ -162,122 +67,8 @@ void Jaarplanbijlagen::bouwRijen() {
             codes.append(d.id + u'=' + d.code + u'=' + d.tekst);
         stukken.append(b.id + u'|' + b.naam + u'|' + b.soort + u'|' + Bijlagetaken::ondertitel(b) + u'|' +
                        codes.join(u','));
-        inhoud.append(std::move(rij));
+        uit.inhoud.append(std::move(rij));
     }
-    const QString sleutel = stukken.join(u'\n');
-    if (sleutel == m_sleutel)
-        return;
-    m_sleutel = sleutel;
-    while (QLayoutItem* ding = m_rijen->takeAt(0)) {
-        if (QWidget* w = ding->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete ding;
-    }
-    QPointer<Jaarplanbijlagen> zelf(this);
-    for (const Bijlagerij::Inhoud& rij : std::as_const(inhoud)) {
-        const Les::Bijlage bijlage = rij.bijlage;
-        auto* w = new Bijlagerij(
-            rij,
-            [zelf, bijlage] {
-                if (zelf)
-                    zelf->m_model->klikOpBijlage(bijlage);
-            },
-            [zelf, bijlage](QWidget* ouder) {
-                return zelf ? zelf->maakMenu(bijlage, ouder) : new QMenu(ouder);
-            });
-        w->setProperty("bijlageId", bijlage.id);
-        m_rijen->addWidget(w);
-    }
-}
-
-QMenu* Jaarplanbijlagen::maakMenu(const Les::Bijlage& bijlage, QWidget* ouder) {
-    auto* menu = new QMenu(ouder);
-    QPointer<Jaarplanbijlagen> zelf(this);
-    QAction* open = menu->addAction(u"Openen"_s);
-    open->setObjectName(u"Openen"_s);
-    connect(open, &QAction::triggered, this, [zelf, bijlage] {
-        if (zelf)
-            zelf->m_model->openen(bijlage);
-    });
-    QAction* naam = menu->addAction(u"Naam wijzigen…"_s);
-    naam->setObjectName(u"Naam wijzigen…"_s);
-    connect(naam, &QAction::triggered, this, [zelf, bijlage] {
-        if (zelf)
-            zelf->m_model->hernoem(bijlage);
-    });
-    menu->addSeparator();
-    QAction* weg = menu->addAction(u"Bijlage verwijderen…"_s);
-    weg->setObjectName(u"Bijlage verwijderen…"_s);
-    connect(weg, &QAction::triggered, this, [zelf, bijlage] {
-        if (zelf)
-            zelf->m_model->vraagVerwijdering(bijlage);
-    });
-    return menu;
-}
-
-void Jaarplanbijlagen::kiesBestanden() {
-    auto* kiezer = new QFileDialog(window(), u"Bijlagen toevoegen"_s,
-                                   Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation));
-    kiezer->setObjectName(u"bijlagekiezer"_s);
-    kiezer->setNameFilters(Bijlagevensters::filters());
-    kiezer->setFileMode(QFileDialog::ExistingFiles);
-    kiezer->setOption(QFileDialog::DontUseNativeDialog);
-    kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<Jaarplanbijlagen> zelf(this);
-    connect(kiezer, &QFileDialog::urlsSelected, this, [zelf](const QList<QUrl>& urls) {
-        if (zelf && !urls.isEmpty())
-            zelf->m_model->voegBestandenToe(urls);
-    });
-    kiezer->open();
-}
-
-void Jaarplanbijlagen::toonNaamvraag() {
-    if (!m_model->hernoemt()) {
-        if (m_naamvraag)
-            m_naamvraag->close();
-        return;
-    }
-    if (m_naamvraag)
-        return;
-    QPointer<Jaarplanbijlagen> zelf(this);
-    const Bijlagevensters::Naamvraag vraag = Bijlagevensters::naamvraag(
-        this, m_model->nieuweNaam(), JaarplanbijlagenModel::naamprompt,
-        [zelf](const QString& tekst) {
-            if (zelf)
-                zelf->m_model->zetNieuweNaam(tekst);
-        },
-        [zelf](bool bewaard) {
-            if (!zelf)
-                return;
-            if (bewaard)
-                zelf->m_model->bewaarNaam();
-            else
-                zelf->m_model->annuleerNaam();
-        });
-    m_naamvraag = vraag.venster;
-    m_naamveld = vraag.veld;
-}
-
-void Jaarplanbijlagen::dragEnterEvent(QDragEnterEvent* gebeurtenis) {
-    if (Bestandsval::lokaleBestanden(gebeurtenis->mimeData()).isEmpty())
-        return gebeurtenis->ignore();
-    m_model->zetSleeptErover(true);
-    gebeurtenis->acceptProposedAction();
-}
-
-void Jaarplanbijlagen::dragLeaveEvent(QDragLeaveEvent* gebeurtenis) {
-    m_model->zetSleeptErover(false);
-    QWidget::dragLeaveEvent(gebeurtenis);
-}
-
-void Jaarplanbijlagen::dropEvent(QDropEvent* gebeurtenis) {
-    m_model->zetSleeptErover(false);
-    const QList<QUrl> urls = Bestandsval::lokaleBestanden(gebeurtenis->mimeData());
-    if (urls.isEmpty())
-        return gebeurtenis->ignore();
-    // Taken at once; the run reports what it could not add.
-    gebeurtenis->acceptProposedAction();
-    m_model->voegBestandenToe(urls);
+    uit.sleutel = stukken.join(u'\n');
+    return uit;
 }
