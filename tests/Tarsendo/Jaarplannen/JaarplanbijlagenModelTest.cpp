@@ -5,6 +5,8 @@
 #include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../../Wachten.h"
+#include "../Bijlagen/Bijlagenhulp.h"
+#include "../Bijlagen/Sluisopslag.h"
 #include "Doelenwinkel.h"
 
 #include "Kern/Materiaal/Bijlagesoort.h"
@@ -27,52 +29,7 @@
 
 using namespace Qt::StringLiterals;
 
-// Files in memory; a transfer waits while `traag` until the test lets it through, and an upload of
-// data beginning with "faal" fails.
-class Wachtopslag : public Nepbestandsopslag {
-public:
-    using Nepbestandsopslag::Nepbestandsopslag;
-    bool traag = false;
-    QList<std::coroutine_handle<>> wachtend;
-
-    struct Wacht {
-        Wachtopslag* opslag;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) { opslag->wachtend.append(h); }
-        void await_resume() const noexcept {}
-    };
-    void laatDoor() {
-        QVERIFY(!wachtend.isEmpty());
-        QTimer::singleShot(0, [h = wachtend.takeFirst()] { h.resume(); });
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
-    QCoro::Task<> laadOp(QByteArray data, QString p, QString mime, Voortgang v) override {
-        if (traag)
-            co_await Wacht{this};
-        if (data.startsWith("faal"))
-            throw Nepfout("opladen mislukt");
-        QCoro::Task<> opladen =
-            Nepbestandsopslag::laadOp(std::move(data), std::move(p), std::move(mime), std::move(v));
-        co_await std::move(opladen);
-    }
-    QCoro::Task<QByteArray> haalOp(QString p) override {
-        if (traag)
-            co_await Wacht{this};
-        QCoro::Task<QByteArray> halen = Nepbestandsopslag::haalOp(std::move(p));
-        co_return co_await std::move(halen);
-    }
-};
-
 namespace {
-
-QByteArray png(const QImage& beeld) {
-    QByteArray uit;
-    QBuffer buffer(&uit);
-    buffer.open(QIODevice::WriteOnly);
-    beeld.save(&buffer, "PNG");
-    return uit;
-}
 
 quint32 crc32(const QByteArray& data) {
     quint32 crc = 0xFFFFFFFF;
@@ -104,14 +61,10 @@ Les::Bijlage bijlage(const QString& id, const QString& naam, const QString& soor
     return Les::Bijlage{id, naam, soort, dagInBrussel(2025, 3, 3), std::nullopt};
 }
 
-QUrl lokaal(const QString& naam) {
-    return QUrl::fromLocalFile(u"/schijf/"_s + naam);
-}
-
 // A pupil's enrolment "I1" and a template "S1" of teacher L1, over three goals; `sjabloon` picks whose
 // tab is shown.
 struct Tab : Opstelling {
-    std::shared_ptr<Wachtopslag> opslag;
+    std::shared_ptr<Sluisopslag> opslag;
     Administratie* a = nullptr;
     bool sjabloon = false;
     QMap<QString, QByteArray> schijf; // local files by name; one missing cannot be measured
@@ -121,7 +74,7 @@ struct Tab : Opstelling {
     std::unique_ptr<JaarplanbijlagenModel> model;
 
     explicit Tab(bool voorSjabloon, bool metKeuze = true) : sjabloon(voorSjabloon) {
-        opslag = std::make_shared<Wachtopslag>(g);
+        opslag = std::make_shared<Sluisopslag>(g);
         bestanden = opslag;
         doelen.zetStand(
             bouwDoelenstand({officieelDoel(u"G2"_s, 4, std::nullopt, 0, u"B2.1"_s, u"Samen spelen."_s),

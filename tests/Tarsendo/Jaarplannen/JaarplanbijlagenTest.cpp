@@ -3,6 +3,7 @@
 #include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Bijlagen/Bijlagenhulp.h"
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
@@ -63,17 +64,6 @@ struct Venster {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
     }
 };
-
-bool laatVallen(QWidget& doel, const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint plek = doel.rect().center();
-    QDragEnterEvent binnen(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&doel, &binnen);
-    QDropEvent val(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&doel, &val);
-    return val.isAccepted();
-}
 
 Les::Bijlage bijlage(const QString& id, const QString& naam, const QString& soort) {
     return Les::Bijlage{id, naam, soort, dagInBrussel(2025, 3, 3), std::nullopt};

@@ -4,6 +4,8 @@
 // the card.
 #include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
+#include "../Bijlagen/Bijlagenhulp.h"
+#include "../Bijlagen/Sluisopslag.h"
 #include "Wachten.h"
 
 #include "Kern/Activiteiten/Activiteitgegevens.h"
@@ -27,54 +29,7 @@
 
 using namespace Qt::StringLiterals;
 
-// Files in memory; a transfer waits while `traag` until the test lets it through, and an upload of
-// data beginning with "faal" fails.
-class Sluisopslag : public Nepbestandsopslag {
-public:
-    using Nepbestandsopslag::Nepbestandsopslag;
-    bool traag = false;
-    QList<std::coroutine_handle<>> wachtend;
-
-    struct Wacht {
-        Sluisopslag* opslag;
-        bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> h) { opslag->wachtend.append(h); }
-        void await_resume() const noexcept {}
-    };
-    void laatDoor() {
-        QVERIFY(!wachtend.isEmpty());
-        QTimer::singleShot(0, [h = wachtend.takeFirst()] { h.resume(); });
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-    }
-    QCoro::Task<> laadOp(QByteArray data, QString p, QString mime, Voortgang v) override {
-        if (traag)
-            co_await Wacht{this};
-        if (data.startsWith("faal")) {
-            g->log.append(u"laadOp "_s + p);
-            throw Nepfout("opladen mislukt");
-        }
-        QCoro::Task<> opladen =
-            Nepbestandsopslag::laadOp(std::move(data), std::move(p), std::move(mime), std::move(v));
-        co_await std::move(opladen);
-    }
-    QCoro::Task<QByteArray> haalOp(QString p) override {
-        if (traag)
-            co_await Wacht{this};
-        QCoro::Task<QByteArray> halen = Nepbestandsopslag::haalOp(std::move(p));
-        co_return co_await std::move(halen);
-    }
-};
-
 namespace {
-
-QByteArray png(const QImage& beeld) {
-    QByteArray uit;
-    QBuffer buffer(&uit);
-    buffer.open(QIODevice::WriteOnly);
-    beeld.save(&buffer, "PNG");
-    return uit;
-}
 
 QImage leesBeeld(const QByteArray& data, QByteArray* formaat = nullptr) {
     QBuffer buffer;
@@ -88,10 +43,6 @@ QImage leesBeeld(const QByteArray& data, QByteArray* formaat = nullptr) {
 
 Les::Bijlage bijlage(const QString& id, const QString& naam, const QString& soort = u"application/pdf"_s) {
     return Les::Bijlage{id, naam, soort, dagInBrussel(2025, 10, 1), std::nullopt};
-}
-
-QUrl lokaal(const QString& naam) {
-    return QUrl::fromLocalFile(u"/schijf/"_s + naam);
 }
 
 struct Kaart : Opstelling {

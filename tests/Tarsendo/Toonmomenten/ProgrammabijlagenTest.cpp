@@ -5,6 +5,7 @@
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 #include "../Bibliotheek/Kijkbestanden.h"
+#include "../Bijlagen/Bijlagenhulp.h"
 
 #include "Geluid/StilleSpeler.h"
 #include "Kern/Academies/Voorbeeld.h"
@@ -70,17 +71,6 @@ struct Venster {
         QVERIFY(QTest::qWaitForWindowExposed(&w));
     }
 };
-
-bool laatVallen(QWidget& doel, const QList<QUrl>& urls) {
-    QMimeData data;
-    data.setUrls(urls);
-    const QPoint plek = doel.rect().center();
-    QDragEnterEvent binnen(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&doel, &binnen);
-    QDropEvent val(plek, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&doel, &val);
-    return val.isAccepted();
-}
 
 QString titelVan(QWidget* rij) {
     return rij->findChild<QLabel*>(u"titel"_s)->text();
