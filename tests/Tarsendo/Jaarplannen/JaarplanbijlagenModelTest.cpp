@@ -6,6 +6,7 @@
 #include "../../Kern/Opstelling.h"
 #include "../../Wachten.h"
 #include "../Bijlagen/Bijlagenhulp.h"
+#include "../Bijlagen/Nepschijf.h"
 #include "../Bijlagen/Sluisopslag.h"
 #include "Doelenwinkel.h"
 
@@ -63,13 +64,10 @@ Les::Bijlage bijlage(const QString& id, const QString& naam, const QString& soor
 
 // A pupil's enrolment "I1" and a template "S1" of teacher L1, over three goals; `sjabloon` picks whose
 // tab is shown.
-struct Tab : Opstelling {
+struct Tab : Opstelling, Nepschijf {
     std::shared_ptr<Sluisopslag> opslag;
     Administratie* a = nullptr;
     bool sjabloon = false;
-    QMap<QString, QByteArray> schijf; // local files by name; one missing cannot be measured
-    QMap<QString, qint64> opgegeven;  // a size the file system reports other than its data's
-    QStringList gelezen;
     std::optional<QString> keuze;
     std::unique_ptr<JaarplanbijlagenModel> model;
 
@@ -105,19 +103,7 @@ struct Tab : Opstelling {
             k, bestandenVoorTest());
     }
     Bijlagebestanden bestandenVoorTest() {
-        Bijlagebestanden b = Bijlagebestanden::schijf(Bijlagesoort::jaarplankopieen);
-        b.grootte = [this](const QString& pad) -> std::optional<qint64> {
-            const QString naam = QFileInfo(pad).fileName();
-            if (!schijf.contains(naam))
-                return std::nullopt;
-            return opgegeven.value(naam, schijf.value(naam).size());
-        };
-        b.lees = [this](const QString& pad) -> std::optional<QByteArray> {
-            gelezen.append(QFileInfo(pad).fileName());
-            return schijf.value(QFileInfo(pad).fileName());
-        };
-        b.herschrijf = &Bijlagebeeld::herschrijf;
-        return b;
+        return opNepschijf(Bijlagebestanden::schijf(Bijlagesoort::jaarplankopieen));
     }
     QList<Les::Bijlage> bewaard() const {
         return sjabloon ? a->jaarplansjablonen().first().bijlagen

@@ -5,6 +5,7 @@
 #include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../Bijlagen/Bijlagenhulp.h"
+#include "../Bijlagen/Nepschijf.h"
 #include "../Bijlagen/Sluisopslag.h"
 #include "Wachten.h"
 
@@ -45,13 +46,9 @@ Les::Bijlage bijlage(const QString& id, const QString& naam, const QString& soor
     return Les::Bijlage{id, naam, soort, dagInBrussel(2025, 10, 1), std::nullopt};
 }
 
-struct Kaart : Opstelling {
+struct Kaart : Opstelling, Nepschijf {
     std::shared_ptr<Sluisopslag> opslag;
     Administratie* a = nullptr;
-    QMap<QString, QByteArray> schijf; // local files by name; one missing cannot be measured
-    QMap<QString, qint64> opgegeven;  // a size the file system reports other than its data's
-    QSet<QString> onleesbaar;         // measured, but reading fails
-    QStringList gelezen;
     Toonprogramma programma = Toonprogramma::nieuw(u"T"_s, u"I"_s, Schooljaar{2025});
     std::unique_ptr<ProgrammabijlagenModel> model;
 
@@ -63,22 +60,7 @@ struct Kaart : Opstelling {
         model = std::make_unique<ProgrammabijlagenModel>(*a, programma, bestandenVoorTest());
     }
     ProgrammabijlagenModel::Bestanden bestandenVoorTest() {
-        ProgrammabijlagenModel::Bestanden b = ProgrammabijlagenModel::Bestanden::schijf();
-        b.grootte = [this](const QString& pad) -> std::optional<qint64> {
-            const QString naam = QFileInfo(pad).fileName();
-            if (!schijf.contains(naam))
-                return std::nullopt;
-            return opgegeven.value(naam, schijf.value(naam).size());
-        };
-        b.lees = [this](const QString& pad) -> std::optional<QByteArray> {
-            const QString naam = QFileInfo(pad).fileName();
-            gelezen.append(naam);
-            if (onleesbaar.contains(naam))
-                return std::nullopt;
-            return schijf.value(naam);
-        };
-        b.herschrijf = &Bijlagebeeld::herschrijf;
-        return b;
+        return opNepschijf(ProgrammabijlagenModel::Bestanden::schijf());
     }
     const Toonprogramma& bewaard() const { return a->toonprogrammas().first(); }
     QStringList opgeladen() const {
