@@ -19,14 +19,9 @@ QCoro::Task<Mailverzending::Afloop> verstuurActiviteiten(std::shared_ptr<Deeldie
     QCoro::Task<Verzendantwoord> taak =
         delen->stuurActiviteitenmail(std::move(ids), std::move(bericht), std::move(academieId),
                                      std::move(omschrijving), Mailverzending::melder(verzending));
+    // This send's own answer: another send may have changed the service's last state meanwhile.
     const Verzendantwoord antwoord = co_await std::move(taak);
-    if (antwoord.reden)
-        co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
-    // This send's own answer: another send may have changed the service's last state meanwhile. Without
-    // a server to take it the job only waits, and is never shown as sent.
-    if (antwoord.wacht)
-        co_return Mailverzending::Afloop::klaargezet(antwoord.wachtreden);
-    co_return Mailverzending::Afloop::verstuurd(naar);
+    co_return Mailverzending::Afloop::van(antwoord, naar);
 }
 
 } // namespace

@@ -23,13 +23,9 @@ QCoro::Task<Mailverzending::Afloop> verstuurWijzigingen(std::shared_ptr<Deeldien
     QCoro::Task<Verzendantwoord> taak =
         delen->stuurLeswijzigingen(std::move(momenten), std::move(bericht), doorgaan, std::move(omschrijving),
                                    Mailverzending::melder(verzending));
-    const Verzendantwoord antwoord = co_await std::move(taak);
-    if (antwoord.reden)
-        co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
     // This send's own answer: another send may have changed the service's last state meanwhile.
-    if (antwoord.wacht)
-        co_return Mailverzending::Afloop::klaargezet(antwoord.wachtreden);
-    co_return Mailverzending::Afloop::verstuurd(naar);
+    const Verzendantwoord antwoord = co_await std::move(taak);
+    co_return Mailverzending::Afloop::van(antwoord, naar);
 }
 
 } // namespace

@@ -184,10 +184,8 @@ QCoro::Task<Mailverzending::Afloop> Administratie::verstuurLesmail(QString onder
         Les::Verstuurd record{nieuweUuid(), zelf->m_klok.nu(), naar, onderwerp, tekst, antwoord.wacht};
         zelf->voegVerstuurdToe({record}, les);
     }
-    if (antwoord.wacht)
-        co_return Mailverzending::Afloop::klaargezet(antwoord.wachtreden);
-    co_return Mailverzending::Afloop::verstuurd(
-        naar.size() == 1 ? naar.first() : Verzendwoorden::aantalAdressen(naar.size()));
+    co_return Mailverzending::Afloop::van(
+        antwoord, naar.size() == 1 ? naar.first() : Verzendwoorden::aantalAdressen(naar.size()));
 }
 
 QCoro::Task<Mailverzending::Afloop>

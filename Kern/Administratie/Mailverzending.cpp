@@ -9,6 +9,15 @@
 
 using namespace Qt::StringLiterals;
 
+Mailverzending::Afloop Mailverzending::Afloop::van(const Verzendantwoord& antwoord,
+                                                   std::optional<QString> naar) {
+    if (antwoord.reden)
+        return mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
+    if (antwoord.wacht)
+        return klaargezet(antwoord.wachtreden);
+    return verstuurd(std::move(naar));
+}
+
 Mailverzending::Mailverzending(QString onderwerp, qint64 totaal, std::optional<QString> opnieuw,
                                QObject* ouder)
     : QObject(ouder)

@@ -31,6 +31,9 @@ public:
         static Afloop klaargezet(std::optional<QString> wachtreden = std::nullopt) {
             return {Geval::klaargezet, std::move(wachtreden)};
         }
+        // What the outbox answered for this very send: failed with its reason, waiting (never shown as
+        // sent), or sent to `naar`.
+        static Afloop van(const Verzendantwoord& antwoord, std::optional<QString> naar);
 
         bool operator==(const Afloop&) const = default;
     };

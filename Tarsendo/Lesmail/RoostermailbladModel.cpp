@@ -227,11 +227,7 @@ QCoro::Task<Mailverzending::Afloop> stuurRooster(std::shared_ptr<Deeldienst> del
                                                  Roostermail mail, QString academieId) {
     const Verzendantwoord antwoord =
         co_await delen->stuurRoostermail(adressen, mail.onderwerp(), mail.tekst(), academieId);
-    if (antwoord.reden)
-        co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
-    if (antwoord.wacht)
-        co_return Mailverzending::Afloop::klaargezet(antwoord.wachtreden);
-    co_return Mailverzending::Afloop::verstuurd(Verzendwoorden::aantalAdressen(adressen.size()));
+    co_return Mailverzending::Afloop::van(antwoord, Verzendwoorden::aantalAdressen(adressen.size()));
 }
 
 } // namespace

@@ -26,13 +26,9 @@ QCoro::Task<Mailverzending::Afloop> stuurVragen(QPointer<Administratie> administ
     QCoro::Task<Verzendantwoord> taak =
         administratie->stuurLesmomentvragen(std::move(vragen), Mailverzending::melder(verzending));
     const Verzendantwoord antwoord = co_await std::move(taak);
-    if (antwoord.reden)
-        co_return Mailverzending::Afloop::mislukt(u"Versturen lukte niet: "_s + *antwoord.reden);
     // The answer of this very send: another send at the same time cannot change it.
-    if (antwoord.wacht)
-        co_return Mailverzending::Afloop::klaargezet(antwoord.wachtreden);
-    co_return Mailverzending::Afloop::verstuurd(aantal == 1 ? u"1 leerling"_s
-                                                            : QString::number(aantal) + u" leerlingen"_s);
+    co_return Mailverzending::Afloop::van(antwoord, aantal == 1 ? u"1 leerling"_s
+                                                                : QString::number(aantal) + u" leerlingen"_s);
 }
 
 // Takes the store back to the year it showed before the sheet; nothing when it shows it already.
