@@ -37,22 +37,6 @@ qint64 Administratie::wijzigJaarplan(const QString& houderId, const Jaarplanwijz
     return 0;
 }
 
-namespace {
-
-// The attachments whose names the plan does not have yet, in comparison form.
-QList<Les::Bijlage> nieuweBijlagen(const QList<Les::Bijlage>& bijlagen, const Jaarplan& plan) {
-    QSet<QString> namen;
-    for (const Les::Bijlage& bijlage : plan.bijlagen)
-        namen.insert(zoekvorm(bijlage.naam));
-    QList<Les::Bijlage> nieuw;
-    for (const Les::Bijlage& bijlage : bijlagen)
-        if (!namen.contains(zoekvorm(bijlage.naam)))
-            nieuw.append(bijlage);
-    return nieuw;
-}
-
-} // namespace
-
 QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString houderId) {
     QPointer<Administratie> zelf(this);
     std::optional<Jaarplansjabloon> sjabloon;
@@ -92,7 +76,7 @@ QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString 
     });
 
     const QList<Les::Bijlage> teKopieren =
-        nieuweBijlagen(s.bijlagen, Jaarplangegevens::jaarplanVan(*this, houderId));
+        Jaarplangegevens::nieuweBijlagen(s.bijlagen, Jaarplangegevens::jaarplanVan(*this, houderId));
     if (teKopieren.isEmpty())
         co_return aantal;
     const QString sjabloonEigenaar = u"sjabloon-"_s + s.id;
@@ -106,7 +90,7 @@ QCoro::Task<qint64> Administratie::neemSjabloonOver(QString sjabloonId, QString 
     const qint64 bijlagen = zelf->wijzigJaarplan(houderId, [&](Jaarplan& plan) {
         QList<Bijlagekopie> nieuw;
         for (const Bijlagekopie& kopie : kopieen)
-            (nieuweBijlagen({kopie.second}, plan).isEmpty() ? dubbel : nieuw).append(kopie);
+            (Jaarplangegevens::nieuweBijlagen({kopie.second}, plan).isEmpty() ? dubbel : nieuw).append(kopie);
         voegSjabloonbijlagenToe(plan, nieuw, s);
         return static_cast<qint64>(nieuw.size());
     });
@@ -125,7 +109,7 @@ QCoro::Task<qint64> Administratie::neemJaarplanOver(Inschrijving bron, QString h
         return toegevoegd;
     });
     const QList<Les::Bijlage> teKopieren =
-        nieuweBijlagen(bronplan.bijlagen, Jaarplangegevens::jaarplanVan(*this, houderId));
+        Jaarplangegevens::nieuweBijlagen(bronplan.bijlagen, Jaarplangegevens::jaarplanVan(*this, houderId));
     if (teKopieren.isEmpty())
         co_return aantal;
     const QString bronId = bron.id;

@@ -235,4 +235,15 @@ std::optional<Jaarplansjabloon> sjabloonUitJaarplan(const Administratie& adminis
     return sjabloon;
 }
 
+QList<Les::Bijlage> nieuweBijlagen(const QList<Les::Bijlage>& bijlagen, const Jaarplan& plan) {
+    QSet<QString> namen;
+    for (const Les::Bijlage& bijlage : plan.bijlagen)
+        namen.insert(zoekvorm(bijlage.naam));
+    QList<Les::Bijlage> nieuw;
+    for (const Les::Bijlage& bijlage : bijlagen)
+        if (!namen.contains(zoekvorm(bijlage.naam)))
+            nieuw.append(bijlage);
+    return nieuw;
+}
+
 } // namespace Jaarplangegevens

@@ -55,6 +55,8 @@ std::optional<Inschrijving> inschrijvingVoorJaarplan(const Administratie& admini
 // The first template whose name has the same search form.
 std::optional<Jaarplansjabloon> jaarplansjabloonMetNaam(const Administratie& administratie,
                                                         const QString& naam);
+// The attachments whose names (in search form) the plan does not hold yet, in their order.
+QList<Les::Bijlage> nieuweBijlagen(const QList<Les::Bijlage>& bijlagen, const Jaarplan& plan);
 // A template (not saved) from the plan's items without a work, its note, works and goal links.
 std::optional<Jaarplansjabloon> sjabloonUitJaarplan(const Administratie& administratie,
                                                     const QString& houderId, const QString& naam);

@@ -88,6 +88,7 @@ const QHash<QString, QString>& tabel() {
         {u"sparkles"_s, u"sterretjes"_s},
         {u"eye"_s, u"oog"_s},
         {u"square.and.arrow.up"_s, u"deelpijl"_s},
+        {u"square.and.arrow.down"_s, u"bewaarpijl"_s},
         {u"building.2"_s, u"gebouw"_s},
         {u"building.columns"_s, u"gebouw"_s},
         {u"checklist"_s, u"afvinklijst"_s},
