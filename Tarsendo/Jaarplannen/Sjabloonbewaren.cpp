@@ -173,11 +173,18 @@ void Sjabloonbewaren::werkBij() {
 }
 
 void Sjabloonbewaren::bouwLijst() {
+    const QList<SjabloonbewarenModel::Rij> rijen = m_model->passend();
+    QStringList getoond;
+    for (const SjabloonbewarenModel::Rij& r : rijen)
+        getoond << r.id << r.titel << r.ondertitel;
+    // Typing changes nothing here: the list is built again only when the templates changed.
+    if (getoond == m_getoond && m_lijst->count() > 0)
+        return;
+    m_getoond = getoond;
     while (QLayoutItem* item = m_lijst->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    const QList<SjabloonbewarenModel::Rij> rijen = m_model->passend();
     if (rijen.isEmpty())
         return;
     m_lijst->addWidget(Sjabloonkop::lijstkop(SjabloonbewarenModel::lijstkop()));

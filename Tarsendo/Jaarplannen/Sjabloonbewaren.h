@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class Administratie;
 class Pilknop;
@@ -39,6 +40,7 @@ private:
     Pilknop* m_bewaar;
     QLabel* m_uitleg;
     QVBoxLayout* m_lijst;
+    QStringList m_getoond;
     QMessageBox* m_vraag = nullptr;
     QMessageBox* m_meldingvenster = nullptr;
     bool m_gepland = false;

@@ -154,8 +154,8 @@ void Sjabloonimport::bouwBlokken() {
             auto* rij = new QHBoxLayout(regel);
             rij->setContentsMargins(0, 0, 0, 0);
             rij->setSpacing(8);
-            rij->addWidget(tekstlabel(ingekort(o.naam), Letters::callout(QFont::Medium), Palet::primair()),
-                           1);
+            rij->addWidget(
+                tekstlabel(ingekort(o.naam), Letters::callout(QFont::Medium), Palet::primair(), true), 1);
             if (o.nieuweDoelen > 0) {
                 auto* knop =
                     new Pilknop(u"Nieuwe doelen overnemen ("_s + QString::number(o.nieuweDoelen) + u")"_s,

@@ -94,7 +94,11 @@ QWidget* Sjabloonkop::kaart(const QList<QWidget*>& rijen) {
     auto* kolom = new QVBoxLayout(kaart);
     kolom->setContentsMargins(1, 1, 1, 1);
     kolom->setSpacing(0);
-    for (QWidget* rij : rijen)
+    for (QWidget* rij : rijen) {
+        // Long names wrap instead of pushing the buttons out of a narrow sheet.
+        for (QLabel* label : rij->findChildren<QLabel*>())
+            label->setWordWrap(true);
         kolom->addWidget(rij);
+    }
     return kaart;
 }

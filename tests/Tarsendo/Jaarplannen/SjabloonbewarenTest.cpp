@@ -71,6 +71,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         QTRY_COMPARE(blad.bewaarknop()->text(), u"Vervang"_s);
         QVERIFY(blad.findChild<QWidget*>(u"bestaande"_s));
+        QTest::qWait(0); // rows built after the sheet was shown appear once the loop runs
         QCOMPARE(blad.size(), QSize(600, 440));
         afdruk(blad, u"sjabloonbewaren"_s);
         blad.setFixedSize(520, 320);

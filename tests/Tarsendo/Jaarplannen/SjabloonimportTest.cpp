@@ -101,6 +101,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
         QVERIFY(blad.findChild<QWidget*>(u"alInPlan"_s));
         QCOMPARE(blad.findChild<Pilknop*>(u"doelenOvernemen"_s)->text(), u"Nieuwe doelen overnemen (1)"_s);
+        QTest::qWait(0); // rows built after the sheet was shown appear once the loop runs
         QCOMPARE(blad.size(), QSize(620, 540));
         afdruk(blad, u"sjabloonimport"_s);
         blad.setFixedSize(540, 380);
