@@ -152,6 +152,36 @@ private slots:
                                      (n == 1 ? u" item"_s : u" items"_s) + u". Een sjabloon toevoegen?"_s);
     }
 
+    // The sheet waits for the attachment copy; closed meanwhile, the store finishes it alone.
+    void wachtOpDeKopie_data() {
+        QTest::addColumn<bool>("gesloten");
+        QTest::newRow("open") << false;
+        QTest::newRow("gesloten") << true;
+    }
+    void wachtOpDeKopie() {
+        QFETCH(bool, gesloten);
+        Sjabloonopstelling o;
+        o.opslag->traag = true;
+        auto m = std::make_unique<SjabloonimportModel>(*o.a, u"I"_s);
+        QSignalSpy sluit(m.get(), &SjabloonimportModel::sluit);
+        m->kies(u"S1"_s);
+        QVERIFY(m->bezig());
+        QCOMPARE(o.plan().punten.size(), 2);
+        QVERIFY(o.plan().bijlagen.isEmpty());
+        m->kies(u"S2"_s); // one import at a time
+        QVERIFY(!m->tweede());
+        if (gesloten)
+            m.reset();
+        o.opslag->laatDoor(); // the download
+        o.opslag->laatDoor(); // the upload
+        QTRY_COMPARE(o.plan().bijlagen.size(), 1);
+        if (gesloten)
+            return;
+        QTRY_COMPARE(sluit.size(), 1);
+        QVERIFY(!m->bezig());
+        QVERIFY(!m->melding());
+    }
+
     void bijlagenDieNietGekopieerdWerden() {
         Sjabloonopstelling o;
         o.wijzigSjabloon(u"S1"_s, [](Jaarplansjabloon& s) {

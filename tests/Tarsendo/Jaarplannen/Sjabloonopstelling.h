@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
+#include "../Bijlagen/Sluisopslag.h"
 
 #include "Kern/Jaarplannen/Jaarplansjabloon.h"
 
@@ -23,7 +23,7 @@ inline Jaarplanpunt sjabloonpunt(const QString& tekst, QStringList doelen = {},
 // her in it, the works W1 and W2, and three own templates: "Trompet 2.3" (S1: two items, W1 with a goal
 // link, one attachment whose file is stored), "Trompet" (S2, subject only) and "Piano 1.1" (S3).
 struct Sjabloonopstelling : Opstelling {
-    std::shared_ptr<Nepbestandsopslag> opslag = std::make_shared<Nepbestandsopslag>(g);
+    std::shared_ptr<Sluisopslag> opslag = std::make_shared<Sluisopslag>(g); // `traag` holds transfers
     Administratie* a = nullptr;
 
     Sjabloonopstelling() {
