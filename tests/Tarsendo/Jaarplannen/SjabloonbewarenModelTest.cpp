@@ -67,6 +67,9 @@ private slots:
         QCOMPARE(m.knoptekst(), u"Bewaar"_s);
         m.zetNaam(u" \t"_s);
         QVERIFY(!m.kanBewaren());
+        m.bewaarOfVraag(); // Return on a blank name
+        QVERIFY(!m.melding() && !m.vervangen());
+        QCOMPARE(o.a->jaarplansjablonen().size(), 3);
 
         // Case, the full stop: the same name as "Trompet 2.3".
         m.zetNaam(u"trompet 23"_s);

@@ -40,6 +40,7 @@ private slots:
         QTest::keyClick(blad.naamveld(), Qt::Key_Return);
         QTRY_VERIFY(blad.vraag());
         QCOMPARE(blad.vraag()->text(), u"“Trompet 2.3” vervangen door dit jaarplan?"_s);
+        afdruk(*blad.vraag(), u"sjabloonbewaren-vraag"_s);
         QCOMPARE(o.a->jaarplansjablonen().size(), 3);
         QVERIFY(blad.isVisible());
     }

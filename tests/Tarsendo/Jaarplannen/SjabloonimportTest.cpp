@@ -53,6 +53,7 @@ private slots:
         QMessageBox* vraag = blad.vraag();
         QCOMPARE(vraag->text(), u"Dit jaarplan heeft al 1 item. Een sjabloon toevoegen?"_s);
         QCOMPARE(vraag->textFormat(), Qt::PlainText);
+        afdruk(*vraag, u"sjabloonimport-vraag"_s);
         QCOMPARE(o.plan(), plan);
         knopMet(vraag, u"Annuleer"_s)->click();
         QTRY_VERIFY(!blad.vraag());
