@@ -27,17 +27,6 @@ QString graadtekst(qint64 graad) {
     return graad == 1 ? u"1ste graad"_s : QString::number(graad) + u"de graad"_s;
 }
 
-// "muziek · 3de graad · vertolkend"; the first grade is the cross-domain initiation.
-QString doelenbronVan(const std::optional<Leerjaar>& leerjaar, const std::optional<QString>& richting) {
-    QStringList delen{leerjaar && leerjaar->graad == 1 ? u"de domeinoverschrijdende initiatie"_s
-                                                       : u"muziek"_s};
-    if (leerjaar)
-        delen.append(graadtekst(leerjaar->graad));
-    if (richting)
-        delen.append(richting->toLower());
-    return Weergave::inEenRegel(delen);
-}
-
 QString metComponist(QString regel, const std::optional<Werk>& werk) {
     if (werk && werk->componist && !werk->componist->isEmpty())
         regel += Weergave::labelscheiding.toString() + *werk->componist;
@@ -142,12 +131,7 @@ Jaarplanafdruk Jaarplanafdruk::voorJaarplan(const Administratie& administratie,
 
     uit.soort = u"Jaarplan"_s;
     uit.doelen = Jaarplangegevens::onderwijsdoelenVoorInschrijving(administratie, inschrijving);
-    const bool metRichting =
-        std::ranges::any_of(uit.doelen, [](const Onderwijsdoel& doel) { return doel.richting.has_value(); });
-    const std::optional<QString> richting =
-        metRichting ? Jaarplangegevens::richtingsnaamVanInschrijving(administratie, inschrijving)
-                    : std::nullopt;
-    uit.doelenbron = doelenbronVan(inschrijving.leerjaar, richting);
+    uit.doelenbron = Jaarplangegevens::doelenbronnaamVanInschrijving(administratie, inschrijving);
     return uit;
 }
 
@@ -172,7 +156,7 @@ Jaarplanafdruk Jaarplanafdruk::voorSjabloon(const Administratie& administratie,
     uit.doelen = Jaarplangegevens::onderwijsdoelen(administratie, sjabloon.leerjaar, sjabloon.richting);
     const std::optional<QString> richting =
         sjabloon.richting ? std::optional(richtingslabel(*sjabloon.richting)) : std::nullopt;
-    uit.doelenbron = doelenbronVan(sjabloon.leerjaar, richting);
+    uit.doelenbron = Jaarplangegevens::doelenbronnaam(sjabloon.leerjaar, richting);
     return uit;
 }
 

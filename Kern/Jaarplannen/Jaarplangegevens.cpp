@@ -3,6 +3,7 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Lijstregels.h"
 #include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
@@ -109,6 +110,26 @@ bool richtingOntbreekt(const Administratie& administratie, const Inschrijving& i
         return true;
     const QString vorm = gevouwen(*naam).toLower();
     return !(vorm.contains(u"vertolk"_s) || vorm.contains(u"creer"_s));
+}
+
+QString doelenbronnaam(const std::optional<Leerjaar>& leerjaar, const std::optional<QString>& richting) {
+    QStringList delen{leerjaar && leerjaar->graad == 1 ? u"de domeinoverschrijdende initiatie"_s
+                                                       : u"muziek"_s};
+    if (leerjaar)
+        delen.append(leerjaar->graad == 1 ? u"1ste graad"_s
+                                          : QString::number(leerjaar->graad) + u"de graad"_s);
+    if (richting)
+        delen.append(richting->toLower());
+    return Weergave::inEenRegel(delen);
+}
+
+QString doelenbronnaamVanInschrijving(const Administratie& administratie, const Inschrijving& inschrijving) {
+    const QList<Onderwijsdoel> doelen = onderwijsdoelenVoorInschrijving(administratie, inschrijving);
+    const bool metRichting =
+        std::ranges::any_of(doelen, [](const Onderwijsdoel& doel) { return doel.richting.has_value(); });
+    return doelenbronnaam(inschrijving.leerjaar,
+                          metRichting ? richtingsnaamVanInschrijving(administratie, inschrijving)
+                                      : std::nullopt);
 }
 
 // Holders, plans and templates -------------------------------------------------------------------

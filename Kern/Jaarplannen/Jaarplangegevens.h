@@ -28,6 +28,11 @@ QList<Onderwijsdoel> onderwijsdoelen(const Administratie& administratie,
 QList<Onderwijsdoel> onderwijsdoelenVoorInschrijving(const Administratie& administratie,
                                                      const Inschrijving& inschrijving);
 bool richtingOntbreekt(const Administratie& administratie, const Inschrijving& inschrijving);
+// The source of a grade's goals, "muziek · 3de graad · vertolkend"; the first grade is the cross-domain
+// initiation, and the direction is written in lower case.
+QString doelenbronnaam(const std::optional<Leerjaar>& leerjaar, const std::optional<QString>& richting);
+// That of the enrolment's goals: its direction only when a goal offered belongs to one.
+QString doelenbronnaamVanInschrijving(const Administratie& administratie, const Inschrijving& inschrijving);
 std::optional<QString> richtingsnaamVanInschrijving(const Administratie& administratie,
                                                     const Inschrijving& inschrijving);
 

@@ -1,0 +1,385 @@
+#include "Tarsendo/Jaarplannen/JaarplanbladModel.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Weergave.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Kern/Bibliotheek/Repertoiregegevens.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
+#include "Kern/Jaarplannen/Jaarplanregels.h"
+#include "Tarsendo/Jaarplannen/Itembewerking.h"
+
+using namespace Qt::StringLiterals;
+
+JaarplanbladModel::JaarplanbladModel(Administratie& administratie, Inschrijving inschrijving, Kies kies,
+                                     Wekker& wekker, QObject* ouder)
+    : JaarplanbladModel(administratie, std::move(inschrijving), std::nullopt, std::move(kies), wekker,
+                        ouder) {}
+
+JaarplanbladModel::JaarplanbladModel(Administratie& administratie, const Lesuur& groep, Wekker& wekker,
+                                     QObject* ouder)
+    : JaarplanbladModel(administratie, Jaarplangegevens::groepsinschrijving(administratie, groep), groep, {},
+                        wekker, ouder) {}
+
+JaarplanbladModel::JaarplanbladModel(Administratie& administratie, Inschrijving inschrijving,
+                                     std::optional<Lesuur> groep, Kies kies, Wekker& wekker, QObject* ouder)
+    : QObject(ouder)
+    , m_administratie(administratie)
+    , m_inschrijving(std::move(inschrijving))
+    , m_groep(std::move(groep))
+    , m_kies(std::move(kies))
+    , m_wekker(wekker)
+    , m_bewerking(new Itembewerking(this)) {
+    maakNotitie(plan().notitie);
+    for (auto sein : {&Administratie::inschrijvingenGewijzigd, &Administratie::lesurenGewijzigd,
+                      &Administratie::repertoireGewijzigd, &Administratie::werkenGewijzigd,
+                      &Administratie::academiesGewijzigd, &Administratie::leerlingenGewijzigd})
+        connect(&administratie, sein, this, &JaarplanbladModel::storeGewijzigd);
+    connect(&administratie, &Administratie::werkenGewijzigd, this, &JaarplanbladModel::werkenGeteld);
+    if (Doelenbron* doelen = administratie.doelenbron())
+        connect(doelen, &Doelenbron::standGewijzigd, this, &JaarplanbladModel::gewijzigd);
+    for (auto sein : {&Itembewerking::bewerktGewijzigd, &Itembewerking::conceptGewijzigd,
+                      &Itembewerking::selecteertGewijzigd, &Itembewerking::selectieGewijzigd})
+        connect(m_bewerking, sein, this, &JaarplanbladModel::gewijzigd);
+}
+
+JaarplanbladModel::~JaarplanbladModel() {
+    // The store may already be changing on; what is typed still goes in.
+    m_notitie->bewaarNu();
+}
+
+void JaarplanbladModel::maakNotitie(const QString& begin) {
+    // The key never changes: one sheet edits one note.
+    m_notitie = bewaarNaRust<QString>(
+        begin, [this](const QString& tekst) { bewaarNotitie(tekst); }, 0, 1.0, m_wekker);
+    for (const QPointer<QObject>& object : std::as_const(m_gevolgd))
+        if (object)
+            m_notitie->volg(object);
+}
+
+void JaarplanbladModel::volg(QObject* object) {
+    m_gevolgd.append(object);
+    m_notitie->volg(object);
+}
+
+void JaarplanbladModel::storeGewijzigd() {
+    // A note changed elsewhere (a template taken in, another window) replaces the one shown while the
+    // teacher is not typing, so a later flush cannot write the old text back.
+    const QString bewaard = plan().notitie;
+    if (!m_notitie->wachtend() && bewaard != m_notitie->waarde()) {
+        maakNotitie(bewaard);
+        emit notitieGewijzigd();
+    }
+    emit gewijzigd();
+}
+
+Inschrijving JaarplanbladModel::actueleInschrijving() const {
+    return Jaarplangegevens::inschrijvingVoorJaarplan(m_administratie, houderId()).value_or(m_inschrijving);
+}
+
+Jaarplan JaarplanbladModel::plan() const {
+    return Jaarplangegevens::jaarplanVan(m_administratie, houderId());
+}
+
+Itembron JaarplanbladModel::bron() const {
+    const Jaarplan plan = this->plan();
+    QList<Koppeling> werken;
+    for (const Jaarwerk& werk : this->werken())
+        werken.append({werk.id, Koppeling::Soort::werk, werk.titel, werk.omschrijving, {}});
+    Administratie& a = m_administratie;
+    const QString id = houderId();
+    return {plan.punten,
+            [&a, id](const Itembron::Wijziging& wijziging) {
+                a.wijzigJaarplan(id, [&wijziging](Jaarplan& p) {
+                    wijziging(p.punten);
+                    return qint64(0);
+                });
+            },
+            Itembron::extraVan(werken, plan),
+            [&a, id](const QString& doelId, const Koppeling& koppeling) {
+                a.wijzigJaarplan(id, [&](Jaarplan& p) {
+                    Itembron::wisselExtraIn(p, doelId, koppeling);
+                    return qint64(0);
+                });
+            }};
+}
+
+QList<JaarplanbladModel::Jaarwerk> JaarplanbladModel::werken() const {
+    const QStringList ids = Bibliotheekgegevens::repertoirewerkenVan(m_administratie, houderId());
+    if (ids.isEmpty())
+        return {};
+    // The items that count for a work's title: the group's, or those of the pupil's year.
+    QList<RepertoireItem> items;
+    if (m_groep) {
+        for (const RepertoireItem& item : m_administratie.repertoire())
+            if (item.groepsuurId == m_groep->id)
+                items.append(item);
+    } else {
+        for (const auto& [item, werk] :
+             Repertoiregegevens::jaarrepertoireVanInschrijving(m_administratie, houderId()))
+            items.append(item);
+    }
+    QList<Jaarwerk> uit;
+    for (const QString& id : ids) {
+        const std::optional<Werk> werk = m_administratie.werkMetId(id);
+        const auto rij = std::find_if(items.cbegin(), items.cend(),
+                                      [&id](const RepertoireItem& item) { return item.werkId == id; });
+        Jaarwerk j;
+        j.id = id;
+        j.titel = RepertoireItem::titelVoorWerk(items, werk, id);
+        QStringList onder;
+        if (werk && werk->componist && !werk->componist->isEmpty())
+            onder.append(*werk->componist);
+        else if (rij != items.cend() && rij->componist && !rij->componist->isEmpty())
+            onder.append(*rij->componist);
+        if (werk && werk->categorie && !werk->categorie->isEmpty())
+            onder.append(*werk->categorie);
+        j.ondertitel = onder.join(Weergave::deelscheiding);
+        QStringList omschrijving{j.titel, j.ondertitel};
+        if (werk)
+            omschrijving.append(werk->tags);
+        j.omschrijving = omschrijving.join(u' ');
+        uit.append(j);
+    }
+    return uit;
+}
+
+Bijlagehouder JaarplanbladModel::bijlagehouder() const {
+    return Bijlagehouder::voorJaarplan(m_administratie, houderId());
+}
+
+QString JaarplanbladModel::naam() const {
+    if (m_groep)
+        return m_groep->vak && !m_groep->vak->isEmpty() ? *m_groep->vak : u"Groepsles"_s;
+    const std::optional<Leerling> leerling = m_administratie.leerlingMetId(actueleInschrijving().leerlingId);
+    if (!leerling)
+        return u"Leerling"_s;
+    return leerling->volledigeNaam().isEmpty() ? u"Naamloze leerling"_s : leerling->volledigeNaam();
+}
+
+// Tabs ------------------------------------------------------------------------------------------------
+
+void JaarplanbladModel::zetTab(Jaarplantab tab) {
+    if (tab == m_tab)
+        return;
+    m_tab = tab;
+    tabGewijzigd(tab);
+    emit gewijzigd();
+}
+
+void JaarplanbladModel::tabGewijzigd(Jaarplantab nieuw) {
+    if (nieuw != Jaarplantab::items) {
+        rondBewerkingAf();
+        m_bewerking->stopSelecteren();
+    }
+    if (nieuw != Jaarplantab::repertoire)
+        zetGekozenWerk(std::nullopt);
+    if (nieuw != Jaarplantab::bijlagen)
+        zetGekozenBijlage(std::nullopt);
+}
+
+QString JaarplanbladModel::tablabel(Jaarplantab tab) const {
+    const auto metAantal = [](const QString& woord, qsizetype aantal) {
+        return aantal == 0 ? woord : woord + u" ("_s + QString::number(aantal) + u')';
+    };
+    switch (tab) {
+    case Jaarplantab::items:
+        return metAantal(u"Items"_s, plan().punten.size());
+    case Jaarplantab::repertoire:
+        return metAantal(u"Repertoire"_s, werken().size());
+    case Jaarplantab::bijlagen:
+        return metAantal(u"Bijlagen"_s, plan().bijlagen.size());
+    case Jaarplantab::notitie:
+        return u"Notitie"_s;
+    }
+    return {};
+}
+
+void JaarplanbladModel::rondBewerkingAf() {
+    if (!m_bewerking->bewerkt())
+        return;
+    const Itembron bron = this->bron();
+    m_bewerking->bewaarConcept(bron.werkBij);
+    m_bewerking->sluit();
+    bron.werkBij([](QList<Jaarplanpunt>& punten) { Jaarplanregels::ruimLegeItemsOp(std::nullopt, punten); });
+}
+
+void JaarplanbladModel::zetGekozenWerk(std::optional<QString> id) {
+    if (id == m_gekozenWerk)
+        return;
+    m_gekozenWerk = std::move(id);
+    emit gewijzigd();
+}
+
+void JaarplanbladModel::zetGekozenBijlage(std::optional<QString> id) {
+    if (id == m_gekozenBijlage)
+        return;
+    m_gekozenBijlage = std::move(id);
+    emit gewijzigd();
+}
+
+// Note ------------------------------------------------------------------------------------------------
+
+void JaarplanbladModel::zetNotitie(const QString& notitie) {
+    m_notitie->zetWaarde(notitie);
+}
+
+void JaarplanbladModel::bewaarNotitie(const QString& notitie) {
+    // An owner removed meanwhile is not found, so nothing is stored.
+    m_administratie.wijzigJaarplan(houderId(), [&notitie](Jaarplan& p) {
+        p.notitie = notitie;
+        return qint64(0);
+    });
+}
+
+// Goals column ----------------------------------------------------------------------------------------
+
+QList<Onderwijsdoel> JaarplanbladModel::doelen() const {
+    return Jaarplangegevens::onderwijsdoelenVoorInschrijving(m_administratie, actueleInschrijving());
+}
+
+bool JaarplanbladModel::heeftDoelen() const {
+    return !doelen().isEmpty();
+}
+
+std::optional<Doelwit> JaarplanbladModel::doelwit() const {
+    switch (m_tab) {
+    case Jaarplantab::items:
+        return m_bewerking->doelwit(bron());
+    case Jaarplantab::repertoire:
+        return doelwitVanKoppeling(m_gekozenWerk);
+    case Jaarplantab::bijlagen:
+        return doelwitVanKoppeling(m_gekozenBijlage);
+    case Jaarplantab::notitie:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<Doelwit> JaarplanbladModel::doelwitVanKoppeling(const std::optional<QString>& id) const {
+    if (!id)
+        return std::nullopt;
+    const Itembron bron = this->bron();
+    const auto it = std::find_if(bron.extra.cbegin(), bron.extra.cend(),
+                                 [&id](const Koppeling& k) { return k.id == *id; });
+    if (it == bron.extra.cend())
+        return std::nullopt;
+    const Koppeling koppeling = *it;
+    const auto wissel = bron.wisselExtra;
+    return Doelwit{koppeling.id, koppeling.titel, koppeling.doelen, koppeling.omschrijving,
+                   [wissel, koppeling](const QString& doelId) { wissel(doelId, koppeling); }};
+}
+
+QString JaarplanbladModel::bronnaam() const {
+    return Jaarplangegevens::doelenbronnaamVanInschrijving(m_administratie, actueleInschrijving());
+}
+
+std::optional<QString> JaarplanbladModel::ontbreekt() const {
+    const Inschrijving e = actueleInschrijving();
+    if (Jaarplangegevens::richtingOntbreekt(m_administratie, e))
+        return u"de richting (vertolkend of cre\u00EBrend)"_s;
+    if (!e.leerjaar && doelen().isEmpty())
+        return m_groep ? u"bij de leerlingen van deze groep het leerjaar"_s : u"het leerjaar"_s;
+    return std::nullopt;
+}
+
+DoelenkolomModel::Invoer JaarplanbladModel::doelenkolomInvoer() const {
+    const std::optional<QString> mist = ontbreekt();
+    return {doelen(),
+            bron(),
+            doelwit(),
+            bronnaam(),
+            mist ? std::optional<QString>(u"op de fiche "_s + *mist) : std::nullopt,
+            std::nullopt};
+}
+
+// Showing and leaving ---------------------------------------------------------------------------------
+
+void JaarplanbladModel::toon() {
+    if (m_getoond)
+        return;
+    m_getoond = true;
+    m_aantalWerken = m_administratie.werken().size();
+    m_administratie.zetJaarplanwerkenOpRepertoire(houderId());
+}
+
+void JaarplanbladModel::werkenGeteld() {
+    // Only a new number of works can bring in a work an item was waiting for.
+    if (!m_getoond || m_administratie.werken().size() == m_aantalWerken)
+        return;
+    m_aantalWerken = m_administratie.werken().size();
+    m_administratie.zetJaarplanwerkenOpRepertoire(houderId());
+}
+
+void JaarplanbladModel::verdwijn() {
+    rondBewerkingAf();
+    m_notitie->bewaarNu();
+    m_getoond = false;
+}
+
+void JaarplanbladModel::kiesNaAfwerken(const QString& inschrijvingId) {
+    rondBewerkingAf();
+    if (m_kies)
+        m_kies(inschrijvingId);
+}
+
+void JaarplanbladModel::vraagSjabloonImport() {
+    rondBewerkingAf();
+    zetSjabloonImporteren(true);
+}
+
+void JaarplanbladModel::vraagSjabloonBewaren() {
+    rondBewerkingAf();
+    zetSjabloonBewaren(true);
+}
+
+// Presentations ---------------------------------------------------------------------------------------
+
+void JaarplanbladModel::zetWerkKiezen(bool aan) {
+    if (aan == m_werkKiezen)
+        return;
+    m_werkKiezen = aan;
+    emit presentatieGewijzigd();
+}
+
+void JaarplanbladModel::zetSjabloonImporteren(bool aan) {
+    if (aan == m_sjabloonImporteren)
+        return;
+    m_sjabloonImporteren = aan;
+    emit presentatieGewijzigd();
+}
+
+void JaarplanbladModel::zetSjabloonBewaren(bool aan) {
+    if (aan == m_sjabloonBewaren)
+        return;
+    m_sjabloonBewaren = aan;
+    emit presentatieGewijzigd();
+}
+
+void JaarplanbladModel::zetAfdruk(std::optional<Uitvoerbestand> afdruk, QString naam) {
+    m_afdruk = std::move(afdruk);
+    m_afdruknaam = std::move(naam);
+    emit presentatieGewijzigd();
+}
+
+void JaarplanbladModel::zetMelding(std::optional<QString> melding) {
+    m_melding = std::move(melding);
+    emit presentatieGewijzigd();
+}
+
+void JaarplanbladModel::zetVerwijdering(std::optional<Verwijdering> verwijdering) {
+    m_verwijdering = std::move(verwijdering);
+    emit presentatieGewijzigd();
+}
+
+void JaarplanbladModel::zetVorigJaar(std::optional<Inschrijving> vorigJaar) {
+    m_vorigJaar = std::move(vorigJaar);
+    emit presentatieGewijzigd();
+}
+
+void JaarplanbladModel::zetZoektVorigJaar(bool zoekt) {
+    if (zoekt == m_zoektVorigJaar)
+        return;
+    m_zoektVorigJaar = zoekt;
+    emit presentatieGewijzigd();
+}
