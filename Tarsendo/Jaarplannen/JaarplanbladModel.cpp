@@ -70,6 +70,7 @@ void JaarplanbladModel::storeGewijzigd() {
         maakNotitie(bewaard);
         emit notitieGewijzigd();
     }
+    emit planGewijzigd();
     emit gewijzigd();
 }
 

@@ -138,6 +138,8 @@ public:
 signals:
     // The plan in the store, the tab or a choice changed: everything shown is read anew.
     void gewijzigd();
+    // Only the store changed (not the edit state): the items column takes the plan anew.
+    void planGewijzigd();
     // The note was read anew from the store.
     void notitieGewijzigd();
     // One of the presentations opened or closed.

@@ -1,0 +1,270 @@
+#include "Tarsendo/Jaarplannen/Jaarplanblad.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
+#include "Kern/Jaarplannen/Onderwijsdoelen.h"
+#include "Tarsendo/Jaarplannen/Doelenkolom.h"
+#include "Tarsendo/Jaarplannen/Itembewerker.h"
+#include "Tarsendo/Jaarplannen/Itemkolom.h"
+#include "Tarsendo/Jaarplannen/ItemkolomModel.h"
+#include "Tarsendo/Jaarplannen/Itemlijst.h"
+#include "Tarsendo/Jaarplannen/Jaarplanbijlagen.h"
+#include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
+#include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
+#include "Tarsendo/Jaarplannen/Sjabloonbladen.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilsegmenten.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QScrollArea* rolvlak(QWidget* inhoud) {
+    auto* rol = new QScrollArea;
+    rol->setWidgetResizable(true);
+    rol->setFrameShape(QFrame::NoFrame);
+    rol->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rol->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    rol->setWidget(inhoud);
+    return rol;
+}
+
+// The line between the tabs and the goals column.
+QWidget* deler() {
+    auto* lijn = new QFrame;
+    lijn->setFixedWidth(1);
+    lijn->setAutoFillBackground(true);
+    Palet::legVlak(lijn, Palet::scheiding());
+    return lijn;
+}
+
+constexpr int notitieMinRegels = 8;
+constexpr int notitieMaxRegels = 40;
+
+} // namespace
+
+Jaarplanblad::Jaarplanblad(JaarplanbladModel* model, QWidget* ouder) : QWidget(ouder), m_model(model) {
+    m_model->setParent(this);
+    setObjectName(u"Jaarplanblad"_s);
+    Administratie& a = m_model->administratie();
+    const QPalette papier = Palet::legPapier(this);
+
+    auto* lagen = new QVBoxLayout(this);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(0);
+
+    auto* koprij = new QWidget;
+    auto* kopLagen = new QHBoxLayout(koprij);
+    kopLagen->setContentsMargins(20, 18, 20, 12);
+    kopLagen->setSpacing(10);
+    m_kop = new Jaarplanbladkop(*m_model);
+    kopLagen->addWidget(m_kop, 1);
+    lagen->addWidget(koprij);
+
+    auto* midden = new QHBoxLayout;
+    midden->setSpacing(0);
+    auto* tabvlak = new QWidget;
+    m_tabkolom = new QVBoxLayout(tabvlak);
+    m_tabkolom->setContentsMargins(0, 0, 0, 0);
+    m_tabkolom->setSpacing(0);
+    m_tabinhoud = new QStackedWidget;
+    m_tabkolom->addWidget(m_tabinhoud, 1);
+
+    m_itemmodel =
+        new ItemkolomModel(m_model->bewerking(), m_model->bron(), u"jaarplan"_s, a.voorkeuren(), this);
+    m_itemmodel->zetWerkzoeker([&a](const QString& id) { return a.werkMetId(id); });
+    m_itemmodel->zetSjabloonOvernemen([m = m_model] { m->sjabloonOvernemen(); });
+    m_itemkolom = new Itemkolom(*m_itemmodel, a.doelenbron() ? *a.doelenbron() : Doelenbron::gedeeld(),
+                                Wekker::systeem());
+    m_tabinhoud->addWidget(m_itemkolom);
+    m_tabinhoud->addWidget(rolvlak(new Jaarplanrepertoire(*m_model)));
+    m_bijlagenvlak = new QWidget;
+    m_bijlagenlagen = new QVBoxLayout(m_bijlagenvlak);
+    m_bijlagenlagen->setContentsMargins(20, 0, 20, 20);
+    m_tabinhoud->addWidget(rolvlak(m_bijlagenvlak));
+    m_tabinhoud->addWidget(rolvlak(bouwNotitie()));
+    midden->addWidget(tabvlak, 1);
+    midden->addWidget(deler());
+
+    m_doelenmodel = new DoelenkolomModel(m_model->doelenkolomInvoer(), Onderwijsdoelen::criteriumVan, this);
+    m_doelenkolom = new Doelenkolom(*m_doelenmodel);
+    Palet::legVlak(m_doelenkolom, Palet::tweedevlak());
+    midden->addWidget(m_doelenkolom, 1);
+    lagen->addLayout(midden, 1);
+
+    auto* vanzelf =
+        tekstlabel(u"Bewaart vanzelf"_s, Letters::vasteBreedte(Letters::Stijl::caption), Palet::tertiair());
+    vanzelf->setObjectName(u"bewaartVanzelf"_s);
+    auto* voet = new Bladvoet({}, {vanzelf});
+    voet->setAutoFillBackground(true);
+    voet->setPalette(papier);
+    lagen->addWidget(voet);
+
+    m_verwijdervraag = new Verwijderingsvraag(this);
+    connect(m_verwijdervraag, &Verwijderingsvraag::gewijzigd, this, [this] {
+        if (!m_verwijdervraag->verwijdering())
+            m_model->zetVerwijdering(std::nullopt);
+    });
+
+    connect(m_model, &JaarplanbladModel::gewijzigd, this, &Jaarplanblad::werkBij);
+    connect(m_model, &JaarplanbladModel::planGewijzigd, this,
+            [this] { m_itemmodel->zetBron(m_model->bron()); });
+    connect(m_model, &JaarplanbladModel::presentatieGewijzigd, this, &Jaarplanblad::toonPresentaties);
+    connect(m_model, &JaarplanbladModel::notitieGewijzigd, this, [this] {
+        if (m_notitie->toPlainText() == m_model->notitie())
+            return;
+        const QSignalBlocker stil(m_notitie);
+        m_notitie->setPlainText(m_model->notitie());
+        pasNotitiehoogteAan();
+    });
+    m_model->volg(this);
+    werkBij();
+}
+
+Jaarplanblad::~Jaarplanblad() {
+    m_model->verdwijn();
+    // The views go before the models they draw, which are children of this sheet too.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+QWidget* Jaarplanblad::bouwNotitie() {
+    auto* vlak = new QWidget;
+    auto* kolom = new QVBoxLayout(vlak);
+    kolom->setContentsMargins(20, 0, 20, 20);
+    kolom->setSpacing(10);
+    kolom->addWidget(new Kaartkop(u"Notitie"_s, u"text.alignleft"_s));
+    m_notitie = new QPlainTextEdit;
+    m_notitie->setObjectName(u"notitie"_s);
+    m_notitie->setPlaceholderText(u"Wat niet in een lijstje past"_s);
+    m_notitie->setFrameShape(QFrame::NoFrame);
+    m_notitie->setPlainText(m_model->notitie());
+    connect(m_notitie, &QPlainTextEdit::textChanged, this, [this] {
+        m_model->zetNotitie(m_notitie->toPlainText());
+        pasNotitiehoogteAan();
+    });
+    kolom->addWidget(m_notitie);
+    kolom->addStretch(1);
+    pasNotitiehoogteAan();
+    return vlak;
+}
+
+void Jaarplanblad::pasNotitiehoogteAan() {
+    // Grows with its text from 8 to 40 lines; beyond that the field scrolls.
+    const QFontMetrics maat(m_notitie->font());
+    const int regels =
+        std::clamp(int(m_notitie->document()->size().height()), notitieMinRegels, notitieMaxRegels);
+    const int rand = int(m_notitie->document()->documentMargin() * 2) + m_notitie->frameWidth() * 2;
+    m_notitie->setFixedHeight(regels * maat.lineSpacing() + rand);
+}
+
+void Jaarplanblad::bouwTabbalk() {
+    QStringList labels;
+    QList<Keuze> keuzes;
+    for (const Jaarplantab tab : Jaarplantabs::alle()) {
+        labels.append(m_model->tablabel(tab));
+        keuzes.append({labels.last(), int(tab)});
+    }
+    if (m_tabbalk && labels == m_tablabels) {
+        m_tabbalk->zetSelectie(int(m_model->tab()));
+        return;
+    }
+    m_tablabels = labels;
+    if (m_tabbalk) {
+        m_tabkolom->removeWidget(m_tabbalk->parentWidget());
+        m_tabbalk->parentWidget()->deleteLater();
+    }
+    auto* rand = new QWidget;
+    auto* randLagen = new QVBoxLayout(rand);
+    randLagen->setContentsMargins(20, 0, 20, 12);
+    m_tabbalk = new Pilsegmenten(int(m_model->tab()), keuzes, true);
+    m_tabbalk->setObjectName(u"tabs"_s);
+    randLagen->addWidget(m_tabbalk);
+    connect(m_tabbalk, &Pilsegmenten::selectieGekozen, this,
+            [this](const QVariant& waarde) { m_model->zetTab(Jaarplantab(waarde.toInt())); });
+    m_tabkolom->insertWidget(0, rand);
+}
+
+void Jaarplanblad::bouwBijlagen() {
+    // An attachment can be chosen for the goals column only while there are goals to link.
+    const bool kiezen = m_model->heeftDoelen();
+    if (m_bijlagen && m_bijlagenKiezen == kiezen)
+        return;
+    m_bijlagenKiezen = kiezen;
+    if (m_bijlagen)
+        m_bijlagen->parentWidget()->deleteLater();
+    std::optional<JaarplanbijlagenModel::Keuze> keuze;
+    if (kiezen)
+        keuze = JaarplanbijlagenModel::Keuze{
+            [m = m_model] { return m->gekozenBijlage(); },
+            [m = m_model](std::optional<QString> id) { m->zetGekozenBijlage(std::move(id)); }};
+    Administratie& a = m_model->administratie();
+    m_bijlagen = new Jaarplanbijlagen(
+        a, [m = m_model] { return m->bijlagehouder(); }, keuze);
+    m_bijlagenlagen->addWidget(new Blokkaart(m_bijlagen));
+}
+
+void Jaarplanblad::werkBij() {
+    bouwTabbalk();
+    bouwBijlagen();
+    m_tabinhoud->setCurrentIndex(int(m_model->tab()));
+    m_itemmodel->zetHeeftDoelen(m_model->heeftDoelen());
+    m_doelenmodel->zetInvoer(m_model->doelenkolomInvoer());
+}
+
+void Jaarplanblad::toonPresentaties() {
+    Administratie& a = m_model->administratie();
+    if (!m_sjabloonblad && m_model->sjabloonImporteren())
+        m_sjabloonblad = Sjabloonbladen::openSjabloonimport(this, a, m_model->actueleInschrijving(),
+                                                            [m = QPointer(m_model)] {
+                                                                if (m)
+                                                                    m->zetSjabloonImporteren(false);
+                                                            });
+    else if (!m_sjabloonblad && m_model->sjabloonBewaren())
+        m_sjabloonblad = Sjabloonbladen::openSjabloonbewaren(this, a, m_model->actueleInschrijving(),
+                                                             [m = QPointer(m_model)] {
+                                                                 if (m)
+                                                                     m->zetSjabloonBewaren(false);
+                                                             });
+    if (!m_melding && m_model->melding()) {
+        m_melding = new QMessageBox(QMessageBox::NoIcon, ingekort(*m_model->melding()), {},
+                                    QMessageBox::NoButton, this);
+        m_melding->setTextFormat(Qt::PlainText);
+        m_melding->setText(ingekort(*m_model->melding()));
+        m_melding->addButton(u"OK"_s, QMessageBox::RejectRole);
+        m_melding->setAttribute(Qt::WA_DeleteOnClose);
+        m_melding->setWindowModality(Qt::WindowModal);
+        connect(m_melding, &QDialog::finished, this, [this] { m_model->zetMelding(std::nullopt); });
+        m_melding->open();
+    }
+    if (m_model->verwijdering() && !m_verwijdervraag->verwijdering())
+        m_verwijdervraag->vraag(*m_model->verwijdering());
+}
+
+void Jaarplanblad::showEvent(QShowEvent* gebeurtenis) {
+    QWidget::showEvent(gebeurtenis);
+    if (!m_gevolgd && window() != this) {
+        m_gevolgd = true;
+        m_model->volg(window());
+    }
+    m_model->toon();
+}
+
+void Jaarplanblad::hideEvent(QHideEvent* gebeurtenis) {
+    QWidget::hideEvent(gebeurtenis);
+    m_model->verdwijn();
+}

@@ -1,0 +1,221 @@
+// The year-plan sheet on screen with the sample school: a tab click ends the item being edited, the
+// counts in the tab bar follow the store, the note is shown as typed; with pictures of each tab.
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
+#include "Tarsendo/Jaarplannen/Doelenkolom.h"
+#include "Tarsendo/Jaarplannen/Itembewerker.h"
+#include "Tarsendo/Jaarplannen/Itembewerking.h"
+#include "Tarsendo/Jaarplannen/Itemkolom.h"
+#include "Tarsendo/Jaarplannen/Itemlijst.h"
+#include "Tarsendo/Jaarplannen/Jaarplanbijlagen.h"
+#include "Tarsendo/Jaarplannen/Jaarplanblad.h"
+#include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Pilsegmenten.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The sample school over the official goals, the first pupil's plan with two items, a work on the
+// repertoire and an attachment; a second pupil without a grade.
+struct Bladopstelling : Opstelling {
+    Administratie* a = nullptr;
+    QString id;
+
+    Bladopstelling() {
+        doelen.zetStand(bouwDoelenstand(Doelenbron::gedeeld().officieleDoelen(), {}));
+        a = &maak(record<Leerkracht>([](Leerkracht& r) { r.id = u"L1"_s; }));
+        zetVoorbeeld(*a);
+        id = Voorbeeld::inschrijvingen().first().id;
+        const QList<Onderwijsdoel> goals =
+            Jaarplangegevens::onderwijsdoelenVoorInschrijving(*a, *a->inschrijvingMetId(id));
+        a->zetWerken({record<Werk>([](Werk& w) {
+            w.id = u"w1"_s;
+            w.titel = u"Sonatine in G"_s;
+            w.componist = u"Clementi"_s;
+        })});
+        RepertoireItem r = repertoireItem(u"r1"_s, id, 2026);
+        r.werkId = u"w1"_s;
+        a->zetRepertoire({r});
+        a->wijzigJaarplan(id, [&goals](Jaarplan& p) {
+            Jaarplanpunt een;
+            een.id = u"p1"_s;
+            een.tekst = u"Toonladders <b>majeur</b>"_s;
+            een.periode = u"september"_s;
+            een.doelen = {goals.at(0).id, goals.at(1).id};
+            Jaarplanpunt twee;
+            twee.id = u"p2"_s;
+            twee.tekst = u"Samenspel"_s;
+            p.punten = {een, twee};
+            p.bijlagen = {Les::Bijlage{u"b1"_s, u"Partituur"_s, u"application/pdf"_s,
+                                       dagInBrussel(2026, 10, 1), std::nullopt}};
+            p.bijlagedoelen = {{u"b1"_s, {goals.at(2).id}}};
+            p.notitie = u"<i>Niet</i> vergeten"_s;
+            return qint64(0);
+        });
+    }
+    Inschrijving inschrijving() const { return *a->inschrijvingMetId(id); }
+};
+
+struct Venster {
+    Jaarplanblad blad;
+    Venster(JaarplanbladModel* model, QSize maat = {1240, 860}) : blad(model) {
+        blad.resize(maat);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+    }
+    void klikTab(Jaarplantab tab) {
+        QTest::mouseClick(blad.tabbalk(), Qt::LeftButton, {},
+                          blad.tabbalk()->segmentvakken().at(int(tab)).center().toPoint());
+    }
+};
+
+} // namespace
+
+class JaarplanbladTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_tijdelijk.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_tijdelijk.path() + u"/cache"_s));
+    }
+
+    // Clicking another tab while an empty new item is open closes the editor and the item is gone;
+    // the tab bar counts what the store holds, at once.
+    void tabklikRondtHetItemAf() {
+        Bladopstelling o;
+        Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
+        QCOMPARE(v.blad.tabinhoud()->currentIndex(), 0);
+        QVERIFY(v.blad.itemkolom()->lijst());
+        afdruk(v.blad, u"jaarplanblad-items"_s);
+
+        v.blad.model().bewerking().bewerk(u"p1"_s);
+        QTRY_VERIFY(v.blad.itemkolom()->bewerker());
+        QVERIFY(v.blad.doelenkolom()->model().heeftDoelwit());
+        afdruk(v.blad, u"jaarplanblad-item-open"_s);
+
+        v.blad.model().bewerking().nieuwItem(v.blad.model().bron().werkBij);
+        QCOMPARE(Jaarplangegevens::jaarplanVan(*o.a, o.id).punten.size(), 3);
+        QTRY_COMPARE(v.blad.tabbalk()->segmentvakken().size(), 4);
+        v.klikTab(Jaarplantab::notitie);
+        QCOMPARE(v.blad.model().tab(), Jaarplantab::notitie);
+        QVERIFY(!v.blad.model().bewerking().bewerkt());
+        QCOMPARE(Jaarplangegevens::jaarplanVan(*o.a, o.id).punten.size(), 2);
+        QCOMPARE(v.blad.tabinhoud()->currentIndex(), 3);
+        QVERIFY(!v.blad.doelenkolom()->model().heeftDoelwit());
+        // Shown as typed, not as markup.
+        QCOMPARE(v.blad.notitieveld()->toPlainText(), u"<i>Niet</i> vergeten"_s);
+        QCOMPARE(v.blad.kop()->naam()->textFormat(), Qt::PlainText);
+        afdruk(v.blad, u"jaarplanblad-notitie"_s);
+
+        o.a->wijzigJaarplan(o.id, [](Jaarplan& p) {
+            p.bijlagen.append(
+                Les::Bijlage{u"b2"_s, u"Opname"_s, u"audio/mpeg"_s, dagInBrussel(2026, 10, 2), std::nullopt});
+            return qint64(0);
+        });
+        QCOMPARE(v.blad.model().tablabel(Jaarplantab::bijlagen), u"Bijlagen (2)"_s);
+        QCOMPARE(v.blad.tabbalk()->selectie().toInt(), int(Jaarplantab::notitie));
+    }
+
+    // With goals an attachment is chosen for the goals column; typing a note and closing stores it.
+    void bijlageKiezenEnNotitieBijSluiten() {
+        Bladopstelling o;
+        {
+            Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
+            v.klikTab(Jaarplantab::bijlagen);
+            QVERIFY(v.blad.bijlagen()->model()->kanKiezen());
+            v.blad.model().zetGekozenBijlage(u"b1"_s);
+            QTRY_VERIFY(v.blad.doelenkolom()->model().heeftDoelwit());
+            afdruk(v.blad, u"jaarplanblad-bijlage-gekozen"_s);
+            v.klikTab(Jaarplantab::repertoire);
+            afdruk(v.blad, u"jaarplanblad-repertoire"_s);
+            v.klikTab(Jaarplantab::notitie);
+            v.blad.notitieveld()->setPlainText(u"Vibrato"_s);
+            QCOMPARE(Jaarplangegevens::jaarplanVan(*o.a, o.id).notitie, u"<i>Niet</i> vergeten"_s);
+            v.blad.close();
+            QCOMPARE(Jaarplangegevens::jaarplanVan(*o.a, o.id).notitie, u"Vibrato"_s);
+        }
+    }
+
+    // The header's template actions finish the open item first and open their sheet.
+    void sjabloonbladNaAfronden() {
+        Bladopstelling o;
+        Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
+        v.blad.model().bewerking().nieuwItem(v.blad.model().bron().werkBij);
+        QTest::mouseClick(v.blad.kop()->importeer(), Qt::LeftButton);
+        QTRY_VERIFY(v.blad.sjabloonblad());
+        QCOMPARE(v.blad.sjabloonblad()->windowTitle(), u"Sjabloon importeren"_s);
+        QCOMPARE(Jaarplangegevens::jaarplanVan(*o.a, o.id).punten.size(), 2);
+        v.blad.sjabloonblad()->reject();
+        QTRY_VERIFY(!v.blad.model().sjabloonImporteren());
+
+        v.blad.model().zetMelding(u"<b>Mislukt</b>"_s);
+        QTRY_VERIFY(v.blad.meldingvenster());
+        QCOMPARE(v.blad.meldingvenster()->textFormat(), Qt::PlainText);
+        v.blad.meldingvenster()->reject();
+        QTRY_VERIFY(!v.blad.model().melding());
+    }
+
+    // A pupil without a grade: no goals, the column asks for the grade, attachments open on a click.
+    void zonderLeerjaar() {
+        Bladopstelling o;
+        Inschrijving zonder = o.inschrijving();
+        zonder.leerjaar.reset();
+        o.a->bewaarInschrijving(zonder);
+        Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
+        QVERIFY(v.blad.doelenkolom()->model().isLeeg());
+        QCOMPARE(v.blad.doelenkolom()->model().ontbreekhint(),
+                 std::optional(u"Vul op de fiche het leerjaar in."_s));
+        v.klikTab(Jaarplantab::bijlagen);
+        QVERIFY(!v.blad.bijlagen()->model()->kanKiezen());
+        v.klikTab(Jaarplantab::items);
+        afdruk(v.blad, u"jaarplanblad-zonder-leerjaar"_s);
+    }
+
+    // A group's plan, at 1240 by 860 and at the sheet's least size.
+    void groepsplan() {
+        Bladopstelling o;
+        const Lesuur uur = o.a->lesuurMetId(o.inschrijving().lesuurIds.first()).value();
+        Lesuur groep = uur;
+        groep.id = u"groep1"_s;
+        groep.vak = u"Samenspel"_s;
+        o.a->zetLesuren(QList<Lesuur>(o.a->lesuren()) << groep);
+        Venster v(new JaarplanbladModel(*o.a, groep));
+        QCOMPARE(v.blad.kop()->naam()->text(), u"Samenspel"_s);
+        afdruk(v.blad, u"jaarplanblad-groep"_s);
+        v.blad.resize(v.blad.minimumSizeHint());
+        QTest::qWait(50);
+        afdruk(v.blad, u"jaarplanblad-groep-kleinst"_s);
+        QVERIFY(v.blad.minimumSizeHint().height() <= 900);
+    }
+
+    void kleinsteMaat() {
+        Bladopstelling o;
+        Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
+        v.blad.model().bewerking().bewerk(u"p1"_s);
+        QTRY_VERIFY(v.blad.itemkolom()->bewerker());
+        v.blad.resize(v.blad.minimumSizeHint());
+        QTest::qWait(50);
+        afdruk(v.blad, u"jaarplanblad-kleinst"_s);
+        QVERIFY(v.blad.minimumSizeHint().width() <= 1440);
+        QVERIFY(v.blad.minimumSizeHint().height() <= 900);
+    }
+
+private:
+    QTemporaryDir m_tijdelijk;
+};
+
+QTEST_MAIN(JaarplanbladTest)
+#include "JaarplanbladTest.moc"
