@@ -13,7 +13,6 @@
 #include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
 #include "Tarsendo/Jaarplannen/Sjabloonbladen.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
-#include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -61,6 +60,8 @@ constexpr int notitieMaxRegels = 40;
 Jaarplanblad::Jaarplanblad(JaarplanbladModel* model, QWidget* ouder) : QWidget(ouder), m_model(model) {
     m_model->setParent(this);
     setObjectName(u"Jaarplanblad"_s);
+    // The least size of the year-plan window, at which the four tab titles still fit.
+    setMinimumSize(960, 560);
     Administratie& a = m_model->administratie();
     const QPalette papier = Palet::legPapier(this);
 
@@ -96,6 +97,7 @@ Jaarplanblad::Jaarplanblad(JaarplanbladModel* model, QWidget* ouder) : QWidget(o
     m_bijlagenvlak = new QWidget;
     m_bijlagenlagen = new QVBoxLayout(m_bijlagenvlak);
     m_bijlagenlagen->setContentsMargins(20, 0, 20, 20);
+    m_bijlagenlagen->addStretch(1);
     m_tabinhoud->addWidget(rolvlak(m_bijlagenvlak));
     m_tabinhoud->addWidget(rolvlak(bouwNotitie()));
     midden->addWidget(tabvlak, 1);
@@ -185,8 +187,11 @@ void Jaarplanblad::bouwTabbalk() {
     }
     m_tablabels = labels;
     if (m_tabbalk) {
-        m_tabkolom->removeWidget(m_tabbalk->parentWidget());
-        m_tabbalk->parentWidget()->deleteLater();
+        // Its click may be what brought us here, so it goes later; hidden now, it takes no room.
+        QWidget* oud = m_tabbalk->parentWidget();
+        m_tabkolom->removeWidget(oud);
+        oud->hide();
+        oud->deleteLater();
     }
     auto* rand = new QWidget;
     auto* randLagen = new QVBoxLayout(rand);
@@ -205,8 +210,11 @@ void Jaarplanblad::bouwBijlagen() {
     if (m_bijlagen && m_bijlagenKiezen == kiezen)
         return;
     m_bijlagenKiezen = kiezen;
-    if (m_bijlagen)
-        m_bijlagen->parentWidget()->deleteLater();
+    if (m_bijlagen) {
+        m_bijlagenlagen->removeWidget(m_bijlagen);
+        m_bijlagen->hide();
+        m_bijlagen->deleteLater();
+    }
     std::optional<JaarplanbijlagenModel::Keuze> keuze;
     if (kiezen)
         keuze = JaarplanbijlagenModel::Keuze{
@@ -215,12 +223,18 @@ void Jaarplanblad::bouwBijlagen() {
     Administratie& a = m_model->administratie();
     m_bijlagen = new Jaarplanbijlagen(
         a, [m = m_model] { return m->bijlagehouder(); }, keuze);
-    m_bijlagenlagen->addWidget(new Blokkaart(m_bijlagen));
+    m_bijlagenlagen->insertWidget(0, m_bijlagen);
+    m_getoondeBijlage = m_model->gekozenBijlage();
 }
 
 void Jaarplanblad::werkBij() {
     bouwTabbalk();
     bouwBijlagen();
+    if (m_getoondeBijlage != m_model->gekozenBijlage()) {
+        // The choice changed outside the tab (a tab change clears it): its rows are tinted anew.
+        m_getoondeBijlage = m_model->gekozenBijlage();
+        emit m_bijlagen->model()->gewijzigd();
+    }
     m_tabinhoud->setCurrentIndex(int(m_model->tab()));
     m_itemmodel->zetHeeftDoelen(m_model->heeftDoelen());
     m_doelenmodel->zetInvoer(m_model->doelenkolomInvoer());

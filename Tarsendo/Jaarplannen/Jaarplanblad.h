@@ -66,6 +66,7 @@ private:
     QVBoxLayout* m_bijlagenlagen;
     Jaarplanbijlagen* m_bijlagen = nullptr;
     std::optional<bool> m_bijlagenKiezen;
+    std::optional<QString> m_getoondeBijlage;
     QPlainTextEdit* m_notitie = nullptr;
     DoelenkolomModel* m_doelenmodel;
     Doelenkolom* m_doelenkolom;

@@ -68,6 +68,13 @@ struct Bladopstelling : Opstelling {
     Inschrijving inschrijving() const { return *a->inschrijvingMetId(id); }
 };
 
+// What the sheet shows once the widgets it replaced are gone and the layout has settled.
+void foto(QWidget& w, const QString& naam) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    afdruk(w, naam);
+}
+
 struct Venster {
     Jaarplanblad blad;
     Venster(JaarplanbladModel* model, QSize maat = {1240, 860}) : blad(model) {
@@ -99,12 +106,12 @@ private slots:
         Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
         QCOMPARE(v.blad.tabinhoud()->currentIndex(), 0);
         QVERIFY(v.blad.itemkolom()->lijst());
-        afdruk(v.blad, u"jaarplanblad-items"_s);
+        foto(v.blad, u"jaarplanblad-items"_s);
 
         v.blad.model().bewerking().bewerk(u"p1"_s);
-        QTRY_VERIFY(v.blad.itemkolom()->bewerker());
+        QTRY_VERIFY(v.blad.itemkolom()->bewerker() && v.blad.itemkolom()->bewerker()->isVisible());
         QVERIFY(v.blad.doelenkolom()->model().heeftDoelwit());
-        afdruk(v.blad, u"jaarplanblad-item-open"_s);
+        foto(v.blad, u"jaarplanblad-item-open"_s);
 
         v.blad.model().bewerking().nieuwItem(v.blad.model().bron().werkBij);
         QCOMPARE(Jaarplangegevens::jaarplanVan(*o.a, o.id).punten.size(), 3);
@@ -118,7 +125,7 @@ private slots:
         // Shown as typed, not as markup.
         QCOMPARE(v.blad.notitieveld()->toPlainText(), u"<i>Niet</i> vergeten"_s);
         QCOMPARE(v.blad.kop()->naam()->textFormat(), Qt::PlainText);
-        afdruk(v.blad, u"jaarplanblad-notitie"_s);
+        foto(v.blad, u"jaarplanblad-notitie"_s);
 
         o.a->wijzigJaarplan(o.id, [](Jaarplan& p) {
             p.bijlagen.append(
@@ -138,9 +145,9 @@ private slots:
             QVERIFY(v.blad.bijlagen()->model()->kanKiezen());
             v.blad.model().zetGekozenBijlage(u"b1"_s);
             QTRY_VERIFY(v.blad.doelenkolom()->model().heeftDoelwit());
-            afdruk(v.blad, u"jaarplanblad-bijlage-gekozen"_s);
+            foto(v.blad, u"jaarplanblad-bijlage-gekozen"_s);
             v.klikTab(Jaarplantab::repertoire);
-            afdruk(v.blad, u"jaarplanblad-repertoire"_s);
+            foto(v.blad, u"jaarplanblad-repertoire"_s);
             v.klikTab(Jaarplantab::notitie);
             v.blad.notitieveld()->setPlainText(u"Vibrato"_s);
             QCOMPARE(Jaarplangegevens::jaarplanVan(*o.a, o.id).notitie, u"<i>Niet</i> vergeten"_s);
@@ -181,7 +188,7 @@ private slots:
         v.klikTab(Jaarplantab::bijlagen);
         QVERIFY(!v.blad.bijlagen()->model()->kanKiezen());
         v.klikTab(Jaarplantab::items);
-        afdruk(v.blad, u"jaarplanblad-zonder-leerjaar"_s);
+        foto(v.blad, u"jaarplanblad-zonder-leerjaar"_s);
     }
 
     // A group's plan, at 1240 by 860 and at the sheet's least size.
@@ -194,10 +201,10 @@ private slots:
         o.a->zetLesuren(QList<Lesuur>(o.a->lesuren()) << groep);
         Venster v(new JaarplanbladModel(*o.a, groep));
         QCOMPARE(v.blad.kop()->naam()->text(), u"Samenspel"_s);
-        afdruk(v.blad, u"jaarplanblad-groep"_s);
+        foto(v.blad, u"jaarplanblad-groep"_s);
         v.blad.resize(v.blad.minimumSizeHint());
         QTest::qWait(50);
-        afdruk(v.blad, u"jaarplanblad-groep-kleinst"_s);
+        foto(v.blad, u"jaarplanblad-groep-kleinst"_s);
         QVERIFY(v.blad.minimumSizeHint().height() <= 900);
     }
 
@@ -205,10 +212,10 @@ private slots:
         Bladopstelling o;
         Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
         v.blad.model().bewerking().bewerk(u"p1"_s);
-        QTRY_VERIFY(v.blad.itemkolom()->bewerker());
+        QTRY_VERIFY(v.blad.itemkolom()->bewerker() && v.blad.itemkolom()->bewerker()->isVisible());
         v.blad.resize(v.blad.minimumSizeHint());
         QTest::qWait(50);
-        afdruk(v.blad, u"jaarplanblad-kleinst"_s);
+        foto(v.blad, u"jaarplanblad-kleinst"_s);
         QVERIFY(v.blad.minimumSizeHint().width() <= 1440);
         QVERIFY(v.blad.minimumSizeHint().height() <= 900);
     }
