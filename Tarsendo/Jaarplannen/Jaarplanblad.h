@@ -2,6 +2,8 @@
 
 #include "Tarsendo/Jaarplannen/JaarplanbladModel.h"
 
+#include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -12,8 +14,6 @@ class ItemkolomModel;
 class Jaarplanbijlagen;
 class Jaarplanbladkop;
 class Pilsegmenten;
-class QDialog;
-class QMessageBox;
 class QPlainTextEdit;
 class QStackedWidget;
 class QVBoxLayout;

@@ -21,6 +21,7 @@
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Jaarplannen/Jaarplanblad.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Toegang/Browsersessie.h"
@@ -214,6 +215,21 @@ QWidget* TarsendoApp::toonHulp() {
     return m_hulp;
 }
 
+QWidget* TarsendoApp::jaarplanvenster(const QString& houderId) const {
+    const std::optional<Werkplek::Jaarplanvraag> vraag = m_werkplek->jaarplanvraag(houderId);
+    if (!vraag || !vraag->administratie)
+        return nullptr;
+    Administratie& a = *vraag->administratie;
+    auto* model = vraag->groep ? new JaarplanbladModel(a, *vraag->groep)
+                               : new JaarplanbladModel(a, vraag->inschrijving);
+    auto* blad = new Jaarplanblad(model);
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowTitle(u"Jaarplan"_s);
+    // The sheet's store lives as long as its window, which may outlast the main window's.
+    connect(blad, &QObject::destroyed, blad, [houder = vraag->administratie] {});
+    return blad;
+}
+
 QWidget* TarsendoApp::openApart(Apartvenster soort, const QString& waarde) {
     static const QHash<Apartvenster, std::pair<QString, QSize>> soorten{
         {Apartvenster::mailvoorbeeld, {u"Mail"_s, QSize(560, 620)}},
@@ -224,7 +240,9 @@ QWidget* TarsendoApp::openApart(Apartvenster soort, const QString& waarde) {
     const QString sleutel = titel + u'\n' + waarde;
     QPointer<QWidget>& venster = m_apart[sleutel];
     if (!venster) {
-        venster = voorlopigeInhoud(titel);
+        venster = soort == Apartvenster::jaarplan ? jaarplanvenster(waarde) : nullptr;
+        if (!venster)
+            venster = voorlopigeInhoud(titel);
         venster->resize(maat);
     }
     venster->show();

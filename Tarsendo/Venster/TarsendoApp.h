@@ -43,6 +43,9 @@ public:
     std::shared_ptr<Administratie> maakAdministratie(const Leerkracht& leerkracht);
 
 private:
+    // The year-plan sheet the workspace was asked for under that owner id; none without a request.
+    QWidget* jaarplanvenster(const QString& houderId) const;
+
     Voorkeuren& m_voorkeuren;
     Werkplek* m_werkplek;
     std::unique_ptr<Poort> m_poort;
