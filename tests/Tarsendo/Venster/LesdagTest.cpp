@@ -9,6 +9,7 @@
 #include "Geluid/Opnamebalie.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
+#include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Tarsendo/Agenda/Activiteitenblad.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
 #include "Tarsendo/Agenda/Herinneringen.h"
@@ -27,6 +28,10 @@
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
+#include "Tarsendo/Jaarplannen/Itembewerker.h"
+#include "Tarsendo/Jaarplannen/Itemkolom.h"
+#include "Tarsendo/Jaarplannen/Itemlijst.h"
+#include "Tarsendo/Jaarplannen/Jaarplanblad.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
@@ -42,6 +47,7 @@
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -463,6 +469,31 @@ private slots:
         QCOMPARE(programma->model().keuze().inschrijvingId, inschrijving(u"Emma"_s, u"Piano"_s));
         QVERIFY(klik(programma->gereed()));
         QTRY_VERIFY(!programma);
+    }
+
+    // From Emma's sheet her year plan opens in a window of its own: the item typed there is in the
+    // plan once another tab is chosen, and the note typed just before the window closes is stored.
+    void jaarplanVanuitHetLesblad() {
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        QTRY_VERIFY(lesblad());
+        QVERIFY(klik(lesblad()->findChild<QAbstractButton*>(u"jaarplan"_s)));
+        QTRY_VERIFY(zichtbaar<Jaarplanblad>(u"Jaarplanblad"_s));
+        QPointer<Jaarplanblad> blad = zichtbaar<Jaarplanblad>(u"Jaarplanblad"_s);
+        QCOMPARE(blad->model().houderId(), emma);
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        QVERIFY(klikZodra([&blad] { return blad->findChild<QAbstractButton*>(u"nieuwItem"_s); }));
+        QTRY_VERIFY(blad->itemkolom()->bewerker() && blad->itemkolom()->bewerker()->isVisible());
+        typ(blad->itemkolom()->bewerker()->titelveld(), u"Toonladders"_s);
+        QTest::mouseClick(blad->tabbalk(), Qt::LeftButton, {},
+                          blad->tabbalk()->segmentvakken().at(int(Jaarplantab::notitie)).center().toPoint());
+        QTRY_COMPARE(Jaarplangegevens::jaarplanVan(administratie(), emma).punten.size(), 1);
+        QCOMPARE(Jaarplangegevens::jaarplanVan(administratie(), emma).punten.first().tekst, u"Toonladders"_s);
+        QTRY_VERIFY(blad->notitieveld()->isVisible());
+        typ(blad->notitieveld(), u"Pedaal"_s);
+        afdruk(*blad, u"lesdag-jaarplan"_s);
+        blad->close();
+        QTRY_VERIFY(!blad);
+        QCOMPARE(Jaarplangegevens::jaarplanVan(administratie(), emma).notitie, u"Pedaal"_s);
     }
 
     // The group lesson: Rik is absent, the lesson itself is written.
