@@ -30,6 +30,7 @@
 #include "Tarsendo/Instellingen/NieuweVestiging.h"
 #include "Tarsendo/Instellingen/Vestigingfiche.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
+#include "Tarsendo/Jaarplannen/Jaarplanblad.h"
 #include "Tarsendo/Leerlingen/Bulkbewerking.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingkaart.h"
@@ -212,6 +213,10 @@ QString ontbrekendeGroepsles() {
 // details are incomplete, has a Monday hour and an ensemble on Tuesday, neither filled in; Fien is
 // archived. Last week's lessons are written, one lesson next week is cancelled, one work is a
 // favourite. The window sits in a frame with the application's menu bar, as in a main window.
+struct Wereld;
+// The world of the running test, for the steps that open windows through its workspace.
+Wereld* dezeWereld = nullptr;
+
 struct Wereld {
     Opstelling o;
     std::shared_ptr<Administratie> a;
@@ -286,8 +291,10 @@ struct Wereld {
         a->zetWerken({sonatine});
         a->zetGeladen(true);
         qApp->installEventFilter(&los);
+        dezeWereld = this;
     }
     ~Wereld() {
+        dezeWereld = nullptr;
         qApp->removeEventFilter(&los);
         venster.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -638,6 +645,40 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(!werken.isEmpty());
             QVERIFY(kaart()->model().neemWerken({werken.first().id}));
             QTRY_VERIFY(!kaart()->rijen().isEmpty());
+            continue;
+        }
+        // "!jaarplan" opens the shown lesson's year plan from its toolbar, in a window of its own as the
+        // application makes it for the workspace's request, and closes it again.
+        if (id == u"!jaarplan"_s) {
+            Wereld& w = *dezeWereld;
+            w.werkplek.zetActief(w.a);
+            QPointer<Jaarplanblad> plan;
+            w.werkplek.zetJaarplanopener([&w, &plan](const QString& houderId) {
+                const std::optional<Werkplek::Jaarplanvraag> vraag = w.werkplek.jaarplanvraag(houderId);
+                QVERIFY(vraag);
+                plan = new Jaarplanblad(new JaarplanbladModel(*vraag->administratie, vraag->inschrijving));
+                plan->setAttribute(Qt::WA_DeleteOnClose);
+                w.los.eigen.append(plan.data());
+                plan->resize(plan->minimumSize());
+                plan->show();
+            });
+            auto* blad = qobject_cast<Lesblad*>(s.detail());
+            QVERIFY(blad);
+            QAbstractButton* knop = blad->findChild<QAbstractButton*>(u"jaarplan"_s);
+            QVERIFY(knop && knop->isVisible());
+            QTest::mouseClick(knop, Qt::LeftButton);
+            QTRY_VERIFY(plan);
+            QVERIFY(QTest::qWaitForWindowExposed(plan));
+            QCOMPARE(plan->model().houderId(), u"I2"_s);
+            opScherm(plan, id);
+            if (QTest::currentTestFailed())
+                return;
+            w.los.eigen.removeAll(plan.data());
+            plan->close();
+            QTRY_VERIFY(!plan);
+            w.werkplek.zetJaarplanopener({});
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
         // "!repertoiretabel" opens the shown repertoire card's table sheet and closes it with its cross.
@@ -1037,6 +1078,7 @@ const QList<Bladrij>& bladrijen() {
         {"Lesmail", Z::vandaag, {u"I2"_s, u"!lesmail"_s}, {}, {}},
         {"Repertoiretabel", Z::vandaag, {u"I2"_s, u"!repertoire"_s, u"!repertoiretabel"_s}, {}, {}},
         {"Alle lessen mailen", Z::vandaag, {u"!dagmail"_s}, {}, {}},
+        {"Jaarplan", Z::vandaag, {u"I2"_s, u"!jaarplan"_s}, {}, {}},
         {"Nieuwe academie", Z::instellingen, {}, [](Model::Stand& st) { st.nieuweAcademie = true; }, {}},
         {"Vakken kiezen", Z::instellingen, {}, [](Model::Stand& st) { st.vakkenKiezenVoor = u"A1"_s; }, {}},
         {"Nieuwe leerling",
