@@ -189,6 +189,16 @@ private slots:
         QVERIFY(!v.blad.bijlagen()->model()->kanKiezen());
         v.klikTab(Jaarplantab::items);
         foto(v.blad, u"jaarplanblad-zonder-leerjaar"_s);
+
+        // In a grade with directions and none on the record the goals stay, with the warning.
+        Inschrijving zonderRichting = o.inschrijving();
+        zonderRichting.leerjaar = Leerjaar{4, 1};
+        zonderRichting.richting.reset();
+        o.a->bewaarInschrijving(zonderRichting);
+        QVERIFY(!v.blad.doelenkolom()->model().isLeeg());
+        QCOMPARE(v.blad.doelenkolom()->model().ontbreekhint(),
+                 std::optional(u"Vul op de fiche de richting (vertolkend of cre\u00EBrend) in."_s));
+        foto(v.blad, u"jaarplanblad-zonder-richting"_s);
     }
 
     // A group's plan, at 1240 by 860 and at the sheet's least size.
@@ -199,7 +209,12 @@ private slots:
         groep.id = u"groep1"_s;
         groep.vak = u"Samenspel"_s;
         o.a->zetLesuren(QList<Lesuur>(o.a->lesuren()) << groep);
+        Inschrijving lid = o.inschrijving();
+        lid.lesuurIds.append(groep.id);
+        o.a->bewaarInschrijving(lid);
         Venster v(new JaarplanbladModel(*o.a, groep));
+        QCOMPARE(v.blad.model().inschrijving().leerjaar, lid.leerjaar);
+        QVERIFY(!v.blad.doelenkolom()->model().isLeeg());
         QCOMPARE(v.blad.kop()->naam()->text(), u"Samenspel"_s);
         foto(v.blad, u"jaarplanblad-groep"_s);
         v.blad.resize(v.blad.minimumSizeHint());
