@@ -12,6 +12,7 @@
 #include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
 #include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
 #include "Tarsendo/Jaarplannen/Sjabloonbladen.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -20,6 +21,7 @@
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -264,6 +266,22 @@ void Jaarplanblad::toonPresentaties() {
         m_melding->setWindowModality(Qt::WindowModal);
         connect(m_melding, &QDialog::finished, this, [this] { m_model->zetMelding(std::nullopt); });
         m_melding->open();
+    }
+    if (!m_bewaarpaneel && m_model->afdruk()) {
+        const Uitvoerbestand bestand = *m_model->afdruk();
+        const bool csv = bestand.soort == Uitvoerbestand::csv;
+        QFileDialog* paneel =
+            Bestandsvenster::bewaarvraag(window(), u"Bewaren"_s, m_model->afdruknaam(),
+                                         csv ? u"CSV"_s : u"PDF"_s, csv ? u"csv"_s : u"pdf"_s);
+        m_bewaarpaneel = paneel;
+        paneel->setObjectName(u"bewaarpaneel"_s);
+        paneel->setAttribute(Qt::WA_DeleteOnClose);
+        paneel->setWindowModality(Qt::WindowModal);
+        connect(paneel, &QFileDialog::fileSelected, this,
+                [bestand](const QString& pad) { bestand.schrijf(pad); });
+        // Cleared whatever the outcome; the export reports its own failures.
+        connect(paneel, &QDialog::finished, this, [this] { m_model->zetAfdruk(std::nullopt); });
+        paneel->open();
     }
     if (m_model->verwijdering() && !m_verwijdervraag->verwijdering())
         m_verwijdervraag->vraag(*m_model->verwijdering());

@@ -73,5 +73,6 @@ private:
     Verwijderingsvraag* m_verwijdervraag;
     QPointer<QMessageBox> m_melding;
     QPointer<QDialog> m_sjabloonblad;
+    QPointer<QDialog> m_bewaarpaneel;
     bool m_gevolgd = false;
 };

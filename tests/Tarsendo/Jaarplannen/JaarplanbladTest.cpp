@@ -16,6 +16,7 @@
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -156,7 +157,8 @@ private slots:
         }
     }
 
-    // The header's template actions finish the open item first and open their sheet.
+    // The header's template actions finish the open item first and open their sheet; a message shows as
+    // an alert, an export in a save panel.
     void sjabloonbladNaAfronden() {
         Bladopstelling o;
         Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
@@ -173,6 +175,16 @@ private slots:
         QCOMPARE(v.blad.meldingvenster()->textFormat(), Qt::PlainText);
         v.blad.meldingvenster()->reject();
         QTRY_VERIFY(!v.blad.model().melding());
+
+        // An export waiting is saved where the teacher says, and the panel leaves no export behind.
+        v.blad.model().zetAfdruk(Uitvoerbestand{"a;b\n", Uitvoerbestand::csv}, u"Jaarplan Jana"_s);
+        QFileDialog* paneel = nullptr;
+        QTRY_VERIFY((paneel = v.blad.findChild<QFileDialog*>(u"bewaarpaneel"_s)));
+        const QString pad = m_tijdelijk.filePath(u"plan.csv"_s);
+        paneel->selectFile(pad);
+        static_cast<QDialog*>(paneel)->accept();
+        QTRY_VERIFY(!v.blad.model().afdruk());
+        QCOMPARE(Uitvoerbestand::lees(pad).data, QByteArray("a;b\n"));
     }
 
     // A pupil without a grade: no goals, the column asks for the grade, attachments open on a click.
