@@ -244,6 +244,9 @@ void Jaarplanblad::werkBij() {
 
 void Jaarplanblad::toonPresentaties() {
     Administratie& a = m_model->administratie();
+    // Whoever asked for a template sheet, what is typed in the open item goes into the plan first.
+    if (!m_sjabloonblad && (m_model->sjabloonImporteren() || m_model->sjabloonBewaren()))
+        m_model->rondBewerkingAf();
     if (!m_sjabloonblad && m_model->sjabloonImporteren())
         m_sjabloonblad = Sjabloonbladen::openSjabloonimport(this, a, m_model->actueleInschrijving(),
                                                             [m = QPointer(m_model)] {
