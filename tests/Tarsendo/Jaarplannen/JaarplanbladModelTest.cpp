@@ -217,7 +217,7 @@ private slots:
             m.zetNotitie(u"Vi"_s);
             o.wekker.verzet(600ms);
             m.zetNotitie(u"Vibrato"_s);
-            m.zetTab(Jaarplantab::items == m.tab() ? Jaarplantab::bijlagen : Jaarplantab::items);
+            m.zetTab(Jaarplantab::bijlagen);
             o.wekker.verzet(900ms);
             QCOMPARE(o.plan().notitie, QString());
             o.wekker.verzet(100ms);
