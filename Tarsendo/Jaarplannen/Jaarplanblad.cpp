@@ -19,6 +19,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Repertoire/Repertoirekiesblad.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -259,6 +260,14 @@ void Jaarplanblad::toonPresentaties() {
                                                                  if (m)
                                                                      m->zetSjabloonBewaren(false);
                                                              });
+    if (!m_werkblad && m_model->werkKiezen()) {
+        // A pupil's plan chooses for its own enrolment, a group's for the hour.
+        const std::optional<Inschrijving> inschrijving =
+            m_model->groep() ? std::nullopt : std::optional(m_model->inschrijving());
+        m_werkblad =
+            Repertoirekiesblad::open(a, inschrijving, m_model->groep(), std::nullopt, &a.voorkeuren(), this);
+        connect(m_werkblad, &QDialog::finished, this, [this] { m_model->zetWerkKiezen(false); });
+    }
     if (!m_melding && m_model->melding()) {
         m_melding = new QMessageBox(QMessageBox::NoIcon, ingekort(*m_model->melding()), {},
                                     QMessageBox::NoButton, this);

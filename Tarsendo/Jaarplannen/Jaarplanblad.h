@@ -41,6 +41,7 @@ public:
     Doelenkolom* doelenkolom() const { return m_doelenkolom; }
     QMessageBox* meldingvenster() const { return m_melding; }
     QDialog* sjabloonblad() const { return m_sjabloonblad; }
+    QDialog* werkblad() const { return m_werkblad; }
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
@@ -74,5 +75,6 @@ private:
     QPointer<QMessageBox> m_melding;
     QPointer<QDialog> m_sjabloonblad;
     QPointer<QDialog> m_bewaarpaneel;
+    QPointer<QDialog> m_werkblad;
     bool m_gevolgd = false;
 };

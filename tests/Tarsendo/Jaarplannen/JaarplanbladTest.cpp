@@ -14,6 +14,7 @@
 #include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
+#include "Tarsendo/Repertoire/Repertoirekiesblad.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -158,7 +159,7 @@ private slots:
     }
 
     // The header's template actions finish the open item first and open their sheet; a message shows as
-    // an alert, an export in a save panel.
+    // an alert, an export in a save panel, the choice of works in the repertoire sheet.
     void sjabloonbladNaAfronden() {
         Bladopstelling o;
         Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
@@ -185,6 +186,11 @@ private slots:
         static_cast<QDialog*>(paneel)->accept();
         QTRY_VERIFY(!v.blad.model().afdruk());
         QCOMPARE(Uitvoerbestand::lees(pad).data, QByteArray("a;b\n"));
+
+        v.blad.model().zetWerkKiezen(true);
+        QTRY_VERIFY(qobject_cast<Repertoirekiesblad*>(v.blad.werkblad()));
+        v.blad.werkblad()->reject();
+        QTRY_VERIFY(!v.blad.model().werkKiezen());
     }
 
     // A pupil without a grade: no goals, the column asks for the grade, attachments open on a click.
