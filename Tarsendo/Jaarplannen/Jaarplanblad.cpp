@@ -11,7 +11,8 @@
 #include "Tarsendo/Jaarplannen/Jaarplanbijlagen.h"
 #include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
 #include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
-#include "Tarsendo/Jaarplannen/Sjabloonbladen.h"
+#include "Tarsendo/Jaarplannen/Sjabloonbewaren.h"
+#include "Tarsendo/Jaarplannen/Sjabloonimport.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
@@ -248,18 +249,14 @@ void Jaarplanblad::toonPresentaties() {
     // Whoever asked for a template sheet, what is typed in the open item goes into the plan first.
     if (!m_sjabloonblad && (m_model->sjabloonImporteren() || m_model->sjabloonBewaren()))
         m_model->rondBewerkingAf();
-    if (!m_sjabloonblad && m_model->sjabloonImporteren())
-        m_sjabloonblad = Sjabloonbladen::openSjabloonimport(this, a, m_model->actueleInschrijving(),
-                                                            [m = QPointer(m_model)] {
-                                                                if (m)
-                                                                    m->zetSjabloonImporteren(false);
-                                                            });
-    else if (!m_sjabloonblad && m_model->sjabloonBewaren())
-        m_sjabloonblad = Sjabloonbladen::openSjabloonbewaren(this, a, m_model->actueleInschrijving(),
-                                                             [m = QPointer(m_model)] {
-                                                                 if (m)
-                                                                     m->zetSjabloonBewaren(false);
-                                                             });
+    // The sheets find the plan by its owner's id: the enrolment's, or the group hour's.
+    if (!m_sjabloonblad && m_model->sjabloonImporteren()) {
+        m_sjabloonblad = Sjabloonimport::open(a, m_model->actueleInschrijving().id, this);
+        connect(m_sjabloonblad, &QDialog::finished, this, [this] { m_model->zetSjabloonImporteren(false); });
+    } else if (!m_sjabloonblad && m_model->sjabloonBewaren()) {
+        m_sjabloonblad = Sjabloonbewaren::open(a, m_model->actueleInschrijving().id, this);
+        connect(m_sjabloonblad, &QDialog::finished, this, [this] { m_model->zetSjabloonBewaren(false); });
+    }
     if (!m_werkblad && m_model->werkKiezen()) {
         // A pupil's plan chooses for its own enrolment, a group's for the hour.
         const std::optional<Inschrijving> inschrijving =

@@ -121,10 +121,11 @@ Sjabloonbewaren::Sjabloonbewaren(Administratie& administratie, const QString& pl
     werkBij();
 }
 
-void Sjabloonbewaren::open(Administratie& administratie, const QString& planId, QWidget* ouder) {
+Sjabloonbewaren* Sjabloonbewaren::open(Administratie& administratie, const QString& planId, QWidget* ouder) {
     auto* blad = new Sjabloonbewaren(administratie, planId, ouder);
     blad->setAttribute(Qt::WA_DeleteOnClose);
     blad->QDialog::open();
+    return blad;
 }
 
 void Sjabloonbewaren::showEvent(QShowEvent* gebeurtenis) {

@@ -19,7 +19,7 @@ public:
     Sjabloonbewaren(Administratie& administratie, const QString& planId, QWidget* ouder = nullptr);
 
     // Opens the sheet for the plan of the enrolment or group hour with that id and returns at once.
-    static void open(Administratie& administratie, const QString& planId, QWidget* ouder);
+    static Sjabloonbewaren* open(Administratie& administratie, const QString& planId, QWidget* ouder);
 
     SjabloonbewarenModel& model() const { return *m_model; }
     QLineEdit* naamveld() const { return m_naam; }

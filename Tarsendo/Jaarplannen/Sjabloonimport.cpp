@@ -93,10 +93,11 @@ Sjabloonimport::Sjabloonimport(Administratie& administratie, const QString& plan
     werkBij();
 }
 
-void Sjabloonimport::open(Administratie& administratie, const QString& planId, QWidget* ouder) {
+Sjabloonimport* Sjabloonimport::open(Administratie& administratie, const QString& planId, QWidget* ouder) {
     auto* blad = new Sjabloonimport(administratie, planId, ouder);
     blad->setAttribute(Qt::WA_DeleteOnClose);
     blad->QDialog::open();
+    return blad;
 }
 
 void Sjabloonimport::werkBij() {

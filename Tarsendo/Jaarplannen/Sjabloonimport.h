@@ -16,7 +16,7 @@ public:
     Sjabloonimport(Administratie& administratie, const QString& planId, QWidget* ouder = nullptr);
 
     // Opens the sheet for the plan of the enrolment or group hour with that id and returns at once.
-    static void open(Administratie& administratie, const QString& planId, QWidget* ouder);
+    static Sjabloonimport* open(Administratie& administratie, const QString& planId, QWidget* ouder);
 
     SjabloonimportModel& model() const { return *m_model; }
     QMessageBox* vraag() const { return m_vraag; }
