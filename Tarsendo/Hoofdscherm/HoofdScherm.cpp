@@ -21,6 +21,7 @@
 #include "Tarsendo/Lessen/Groepslesblad.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
@@ -425,6 +426,12 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
                                       m->wijzig([](HoofdSchermModel::Stand& s) { s.delenBeheren = true; });
                               },
                               &voorkeuren);
+                      });
+    // The own material keeps its folder column's width and hint there too.
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::eigenmateriaal,
+                      [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+                          return new Eigenmateriaalscherm(model.administratie(), model.opnamebalie(),
+                                                          &voorkeuren);
                       });
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::lesblad,
                       [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {

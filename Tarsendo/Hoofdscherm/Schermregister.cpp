@@ -31,6 +31,7 @@
 #include "Tarsendo/Lessen/Leswijzigingblad.h"
 #include "Tarsendo/Lessen/Leswijzigingenscherm.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -322,6 +323,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     });
     zetKolom(Kolomsoort::toonmomenten, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return Toonmomenten::voor(model);
+    });
+    zetKolom(Kolomsoort::eigenmateriaal, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Eigenmateriaalscherm(model.administratie(), model.opnamebalie());
     });
     zetKolom(Kolomsoort::activiteiten,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) { return new Activiteiten(model); });

@@ -1,0 +1,352 @@
+// The own-material screen without a display: the filter's title and empty texts, the folder rows and
+// folder operations, moving pieces, the recorder's paths into the chosen folder, the imports that
+// follow a folder switch, and the folder column's width across a restart.
+#include "../../Geluid/Nepopnemer.h"
+#include "../../Kern/Opstelling.h"
+#include "../Bijlagen/Sluisopslag.h"
+
+#include "Geluid/Opnamebalie.h"
+#include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Model = EigenmateriaalschermModel;
+
+Materiaalstuk stuk(const QString& id, std::optional<QString> map = std::nullopt,
+                   const QString& soort = u"application/pdf"_s) {
+    return Materiaalstuk{id, id, soort, std::move(map), dagInBrussel(2025, 10, 13), std::nullopt};
+}
+
+struct Vaste {
+    Opstelling o;
+    std::shared_ptr<Sluisopslag> opslag = std::make_shared<Sluisopslag>(o.g);
+    Administratie* a = nullptr;
+    Nepopnemer* opnemer = nullptr;
+    std::unique_ptr<Model> m;
+
+    explicit Vaste(bool gevuld = true, Opnamebalie* balie = nullptr) {
+        o.bestanden = opslag;
+        a = &o.maak();
+        if (gevuld) {
+            a->zetMateriaalmappen({{u"M1"_s, u"Etudes"_s}, {u"M2"_s, u"Toonladders"_s}});
+            a->zetMateriaal({stuk(u"Ladder"_s, u"M2"_s), stuk(u"Etude"_s, u"M1"_s), stuk(u"Losse"_s),
+                             stuk(u"Oud"_s, u"weg"_s)});
+        }
+        maakModel(balie);
+    }
+    void maakModel(Opnamebalie* balie = nullptr) {
+        auto eigen = std::make_unique<Nepopnemer>();
+        opnemer = eigen.get();
+        m = std::make_unique<Model>(*a, std::move(eigen), balie, o.voorkeuren);
+    }
+    std::optional<QString> mapVan(const QString& id) const {
+        for (const Materiaalstuk& s : a->materiaal())
+            if (s.id == id)
+                return s.mapId;
+        return u"?"_s;
+    }
+};
+
+QString bestand(const QTemporaryDir& map, const QString& naam, const QByteArray& inhoud) {
+    QFile f(map.filePath(naam));
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(inhoud);
+    return f.fileName();
+}
+
+} // namespace
+
+class EigenmateriaalschermModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titel_data() {
+        QTest::addColumn<std::optional<QString>>("map");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<std::optional<QString>>("gekozen");
+        QTest::newRow("alles") << std::optional<QString>() << u"Alles"_s << std::optional<QString>();
+        QTest::newRow("zonder map") << std::optional<QString>(u""_s) << u"Zonder map"_s
+                                    << std::optional<QString>();
+        QTest::newRow("map") << std::optional<QString>(u"M2"_s) << u"Toonladders"_s
+                             << std::optional<QString>(u"M2"_s);
+        // Removed on another device while chosen: new pieces still go there, as the store decides.
+        QTest::newRow("verdwenen map")
+            << std::optional<QString>(u"weg"_s) << u"Map"_s << std::optional<QString>(u"weg"_s);
+    }
+    void titel() {
+        QFETCH(std::optional<QString>, map);
+        QFETCH(QString, titel);
+        QFETCH(std::optional<QString>, gekozen);
+        Vaste v;
+        QCOMPARE(v.m->titel(), u"Alles"_s);
+        v.m->zetMap(map);
+        QCOMPARE(v.m->titel(), titel);
+        QCOMPARE(v.m->gekozenMapId(), gekozen);
+    }
+
+    void leegtekst_data() {
+        QTest::addColumn<bool>("gevuld");
+        QTest::addColumn<std::optional<QString>>("map");
+        QTest::addColumn<QString>("zoek");
+        QTest::addColumn<std::optional<QString>>("tekst");
+        const std::optional<QString> geen;
+        QTest::newRow("lege administratie") << false << geen << QString() << std::optional(Model::nogNiets);
+        QTest::newRow("lege map") << true << std::optional<QString>(u"M3"_s) << QString()
+                                  << std::optional(Model::legeMap);
+        QTest::newRow("niets gevonden") << true << geen << u"xyz"_s << std::optional(Model::nietsGevonden);
+        QTest::newRow("spatie in lege map")
+            << true << std::optional<QString>(u"M3"_s) << u" "_s << std::optional(Model::nietsGevonden);
+        QTest::newRow("spatie in lege administratie")
+            << false << geen << u" "_s << std::optional(Model::nietsGevonden);
+        QTest::newRow("spatie in gevulde map") << true << std::optional<QString>(u"M2"_s) << u" "_s << geen;
+        QTest::newRow("gevonden") << true << geen << u"ladder"_s << geen;
+    }
+    void leegtekst() {
+        QFETCH(bool, gevuld);
+        QFETCH(std::optional<QString>, map);
+        QFETCH(QString, zoek);
+        QFETCH(std::optional<QString>, tekst);
+        Vaste v(gevuld);
+        if (gevuld)
+            v.a->zetMateriaalmappen(
+                {{u"M1"_s, u"Etudes"_s}, {u"M2"_s, u"Toonladders"_s}, {u"M3"_s, u"Leeg"_s}});
+        v.m->zetMap(map);
+        v.m->zetZoek(zoek);
+        QCOMPARE(v.m->leegtekst(), tekst);
+    }
+
+    // Every folder has its row, counted as the store files its pieces; zero counts are the view's
+    // to hide.
+    void maprijen() {
+        Vaste v(false);
+        v.a->zetMateriaal({stuk(u"A"_s), stuk(u"B"_s)});
+        using Rij = Model::Maprij;
+        QCOMPARE(v.m->maprijen(), (QList<Rij>{{u"tray.full"_s, u"Alles"_s, std::nullopt, true, 2, false}}));
+
+        Vaste w;
+        w.m->zetMap(u"M1"_s);
+        QCOMPARE(w.m->maprijen(), (QList<Rij>{{u"tray.full"_s, u"Alles"_s, std::nullopt, false, 4, false},
+                                              {u"tray"_s, u"Zonder map"_s, u""_s, false, 1, true},
+                                              {u"folder"_s, u"Etudes"_s, u"M1"_s, true, 1, true},
+                                              {u"folder"_s, u"Toonladders"_s, u"M2"_s, false, 1, true}}));
+    }
+
+    void nieuweMap() {
+        Vaste v;
+        v.m->zetMap(u"M1"_s);
+        v.m->vraagNieuweMap();
+        QVERIFY(v.m->vraagtMapnaam());
+        QCOMPARE(v.m->mapnaamtitel(), u"Nieuwe map"_s);
+        // Only spaces: nothing is made and the filter stays.
+        v.m->zetNieuwenaam(u"   "_s);
+        v.m->bewaarMapnaam();
+        QVERIFY(!v.m->vraagtMapnaam());
+        QCOMPARE(v.a->materiaalmappen().size(), 2);
+        QCOMPARE(v.m->map(), u"M1"_s);
+
+        v.m->vraagNieuweMap();
+        QCOMPARE(v.m->nieuwenaam(), QString());
+        v.m->zetNieuwenaam(u"  Akkoorden \n"_s);
+        v.m->bewaarMapnaam();
+        QCOMPARE(v.a->materiaalmappen().size(), 3);
+        QCOMPARE(v.a->materiaalmappen().first().naam, u"Akkoorden"_s);
+        QCOMPARE(v.m->map(), v.a->materiaalmappen().first().id);
+        QCOMPARE(v.m->titel(), u"Akkoorden"_s);
+        QCOMPARE(v.m->leegtekst(), Model::legeMap);
+    }
+
+    void mapHernoemen_data() {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("nieuwe naam") << u" Studies "_s << u"Studies"_s;
+        QTest::newRow("leeg houdt de oude") << u""_s << u"Etudes"_s;
+        QTest::newRow("spaties houden de oude") << u" \n "_s << u"Etudes"_s;
+    }
+    void mapHernoemen() {
+        QFETCH(QString, getypt);
+        QFETCH(QString, naam);
+        Vaste v;
+        v.m->vraagMapnaam({u"M1"_s, u"Etudes"_s});
+        QCOMPARE(v.m->mapnaamtitel(), u"Naam van de map"_s);
+        QCOMPARE(v.m->nieuwenaam(), u"Etudes"_s);
+        v.m->zetNieuwenaam(getypt);
+        v.m->bewaarMapnaam();
+        QVERIFY(!v.m->vraagtMapnaam());
+        QCOMPARE(v.m->maprijen().at(2).titel, naam);
+        QCOMPARE(v.a->materiaalmappen().size(), 2);
+    }
+
+    void mapVerwijderen_data() {
+        QTest::addColumn<QString>("gekozen");
+        QTest::addColumn<std::optional<QString>>("daarna");
+        QTest::newRow("de gekozen map") << u"M2"_s << std::optional<QString>();
+        QTest::newRow("een andere map") << u"M1"_s << std::optional<QString>(u"M1"_s);
+    }
+    void mapVerwijderen() {
+        QFETCH(QString, gekozen);
+        QFETCH(std::optional<QString>, daarna);
+        Vaste v;
+        v.m->zetMap(gekozen);
+        const Verwijdering vraag = v.m->mapVerwijdering({u"M2"_s, u"Toonladders"_s});
+        QCOMPARE(vraag.titel(), u"De map \u201CToonladders\u201D verwijderen?"_s);
+        QCOMPARE(vraag.knop, u"Verwijder"_s);
+        QCOMPARE(vraag.uitleg, u"Wat erin staat, blijft: het komt bij Zonder map."_s);
+        QCOMPARE(v.m->map(), gekozen);
+        vraag.uitvoeren();
+        QCOMPARE(v.m->map(), daarna);
+        QCOMPARE(v.a->materiaalmappen().size(), 1);
+        QCOMPARE(v.m->maprijen().at(1).aantal, 2); // "Zonder map" took the ladder
+    }
+
+    void verplaatsen() {
+        Vaste v;
+        v.m->verplaatsNaarMap({u"Losse"_s, u"Etude"_s, u"onbekend"_s}, u"M2"_s);
+        QCOMPARE(v.mapVan(u"Losse"_s), u"M2"_s);
+        QCOMPARE(v.mapVan(u"Etude"_s), u"M2"_s);
+        QCOMPARE(v.a->materiaal().size(), 4);
+        v.m->verplaatsNaarMap({u"Ladder"_s}, std::nullopt);
+        QCOMPARE(v.mapVan(u"Ladder"_s), std::nullopt);
+
+        // Moving on to another row before the first one's leave keeps the new target.
+        v.m->zetDoelmap(u"M1"_s);
+        v.m->zetDoelmap(u""_s);
+        v.m->verlaatDoelmap(u"M1"_s);
+        QCOMPARE(v.m->doelmap(), u""_s);
+        v.m->verlaatDoelmap(u""_s);
+        QCOMPARE(v.m->doelmap(), std::nullopt);
+    }
+
+    // At the maximum the recording goes by itself into the folder chosen at that moment.
+    void opnameVanzelfGestopt() {
+        Vaste v;
+        v.m->zetMap(u"M1"_s);
+        v.opnemer->begin();
+        QVERIFY(v.m->neemtOp());
+        QCOMPARE(v.m->opnameknopuitleg(), u"Stop en bewaar de opname (Ctrl+.)"_s);
+        v.opnemer->opname = Opnemer::Opname{"klank", 180};
+        v.opnemer->bereikMaximum();
+        QCoreApplication::processEvents();
+        QCOMPARE(v.a->materiaal().size(), 5);
+        const Materiaalstuk nieuw = v.a->materiaal().first();
+        QCOMPARE(nieuw.soort, u"audio/mp4"_s);
+        QCOMPARE(nieuw.mapId, u"M1"_s);
+        QCOMPARE(nieuw.duur, 180.0);
+        QVERIFY(!v.m->bezig());
+        QCOMPARE(v.m->melding(), std::nullopt);
+    }
+
+    void opnameStoppenEnWeg() {
+        Vaste v;
+        // "Weg": nothing stored, nothing said.
+        v.opnemer->begin();
+        v.opnemer->opname = Opnemer::Opname{"klank", 4};
+        v.m->weg();
+        QVERIFY(!v.m->neemtOp());
+        QCOMPARE(v.a->materiaal().size(), 4);
+        QCOMPARE(v.m->melding(), std::nullopt);
+        // Stopping a recording that gave nothing: no piece, no message, not busy.
+        v.opnemer->begin();
+        v.m->bewaarOpname();
+        QVERIFY(!v.m->bezig());
+        QCOMPARE(v.a->materiaal().size(), 4);
+        // A refused upload: the store's reason, else the screen's own.
+        v.opnemer->begin();
+        v.opnemer->opname = Opnemer::Opname{"faal", 4};
+        v.m->bewaarOpname();
+        QCoreApplication::processEvents();
+        QVERIFY(v.m->melding());
+        QVERIFY(!v.m->bezig());
+    }
+
+    // The screen goes while the store still uploads: the recording is stored all the same.
+    void opnameBijVertrek() {
+        Vaste v;
+        v.m->zetMap(u"M2"_s);
+        v.opslag->traag = true;
+        v.opnemer->begin();
+        v.opnemer->opname = Opnemer::Opname{"klank", 12};
+        v.m.reset();
+        v.opslag->laatDoor();
+        QCOMPARE(v.a->materiaal().size(), 5);
+        QCOMPARE(v.a->materiaal().first().mapId, u"M2"_s);
+        QCOMPARE(v.a->materiaal().first().duur, 12.0);
+    }
+
+    void opnemerFout() {
+        Vaste v;
+        v.m->neemOp();
+        QCoreApplication::processEvents();
+        QVERIFY(!v.m->neemtOp());
+        QVERIFY(v.m->melding());
+        QVERIFY(v.m->melding()->startsWith(u"De opname kon niet beginnen: "_s));
+        v.m->wisMelding();
+        QCOMPARE(v.m->melding(), std::nullopt);
+    }
+
+    void opnameknop() {
+        auto lesopnemer = std::make_unique<Nepopnemer>();
+        Nepopnemer* les = lesopnemer.get();
+        Opnamebalie balie(std::move(lesopnemer));
+        Vaste v(true, &balie);
+        QVERIFY(v.m->kanOpnemen());
+        QCOMPARE(v.m->opnameknopuitleg(), u"Neem op wat je voorspeelt, los van een les"_s);
+        les->begin();
+        QVERIFY(!v.m->kanOpnemen());
+        QCOMPARE(v.m->opnameknopuitleg(), u"In een les wordt al opgenomen"_s);
+        les->stop();
+        QVERIFY(v.m->kanOpnemen());
+    }
+
+    // The folder is read as each file is stored: a switch during the import sends the rest there.
+    void bestandenNaMapwissel() {
+        QTemporaryDir map;
+        const QString eerste = bestand(map, u"Etude 1.pdf"_s, "%PDF-1.4 een");
+        const QString tekst = bestand(map, u"nota.txt"_s, "gewoon tekst");
+        const QString tweede = bestand(map, u"Etude 2.pdf"_s, "%PDF-1.4 twee");
+        Vaste v;
+        v.m->zetMap(u"M1"_s);
+        v.opslag->traag = true;
+        v.m->voegBestandenToe({QUrl::fromLocalFile(eerste), QUrl::fromLocalFile(tekst),
+                               QUrl::fromLocalFile(tweede), QUrl::fromLocalFile(map.filePath(u"weg.pdf"_s))});
+        QTRY_VERIFY(!v.opslag->wachtend.isEmpty());
+        QVERIFY(v.m->bezig());
+        v.m->zetMap(u"M2"_s);
+        v.opslag->laatDoor();
+        QTRY_VERIFY(!v.opslag->wachtend.isEmpty());
+        v.opslag->laatDoor();
+        QTRY_VERIFY(!v.m->bezig());
+        QCOMPARE(v.mapVan(v.a->materiaal().at(1).id), u"M1"_s);
+        QCOMPARE(v.a->materiaal().at(1).naam, u"Etude 1"_s);
+        QCOMPARE(v.a->materiaal().at(0).naam, u"Etude 2"_s);
+        QCOMPARE(v.mapVan(v.a->materiaal().at(0).id), u"M2"_s);
+        QCOMPARE(v.m->melding(), u"\u201Cnota.txt\u201D is geen afbeelding, pdf of geluid.\n"
+                                 u"\u201Cweg.pdf\u201D kon niet gelezen worden."_s);
+    }
+
+    void mappenbreedte_data() {
+        QTest::addColumn<double>("gesleept");
+        QTest::addColumn<double>("bewaard");
+        QTest::newRow("binnen de grenzen") << 250.0 << 250.0;
+        QTest::newRow("te smal") << 120.0 << 170.0;
+        QTest::newRow("te breed") << 500.0 << 380.0;
+    }
+    void mappenbreedte() {
+        QFETCH(double, gesleept);
+        QFETCH(double, bewaard);
+        Vaste v;
+        QCOMPARE(v.m->mappenbreedte(), 210.0);
+        v.m->zetMappenbreedte(gesleept);
+        QCOMPARE(v.m->mappenbreedte(), bewaard);
+        v.maakModel();
+        QCOMPARE(v.m->mappenbreedte(), bewaard);
+    }
+};
+
+QTEST_GUILESS_MAIN(EigenmateriaalschermModelTest)
+#include "EigenmateriaalschermModelTest.moc"

@@ -1,0 +1,204 @@
+// The own-material screen on an offscreen display: Ctrl+. stops only an own recording, the record
+// button follows the recorder, the folder column shows its rows and refuses dragged text, and only
+// local files dropped on the screen are added.
+#include "../../Geluid/Nepopnemer.h"
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+#include "../Bijlagen/Sluisopslag.h"
+
+#include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
+#include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
+#include "Tarsendo/Materiaal/Eigenopnamebalk.h"
+#include "Tarsendo/Materiaal/Maprijknop.h"
+#include "Tarsendo/Materiaal/Materiaalmappenkolom.h"
+#include "Tarsendo/Onderdelen/Glasknop.h"
+#include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/VersleepbareKolom.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Materiaalstuk stuk(const QString& id, const QString& naam, const QString& soort,
+                   std::optional<QString> map = std::nullopt, std::optional<double> duur = std::nullopt) {
+    return Materiaalstuk{id, naam, soort, std::move(map), dagInBrussel(2026, 10, 13), duur};
+}
+
+struct Vaste {
+    Opstelling o;
+    Administratie* a = nullptr;
+    Nepopnemer* opnemer = nullptr;
+    std::unique_ptr<Eigenmateriaalscherm> scherm;
+
+    explicit Vaste(bool gevuld = true) {
+        o.bestanden = std::make_shared<Sluisopslag>(o.g);
+        a = &o.maak();
+        zetVoorbeeld(*a);
+        if (gevuld) {
+            a->zetMateriaalmappen(
+                {{u"M1"_s, u"Etudes"_s}, {u"M2"_s, u"Toonladders"_s}, {u"M3"_s, u"Leeg"_s}});
+            a->zetMateriaal({stuk(u"S1"_s, u"Ladder in G"_s, u"tekening"_s, u"M2"_s),
+                             stuk(u"S2"_s, u"Etude 4"_s, u"application/pdf"_s, u"M1"_s),
+                             stuk(u"S3"_s, QString(), u"audio/mp4"_s, std::nullopt, 42),
+                             stuk(u"S4"_s, u"Vingerzetting"_s, u"image/jpeg"_s, u"M2"_s)});
+        }
+        auto eigen = std::make_unique<Nepopnemer>();
+        opnemer = eigen.get();
+        scherm = std::make_unique<Eigenmateriaalscherm>(*a, nullptr, nullptr, std::move(eigen));
+        scherm->resize(1440 - 220, 900 - 52);
+        scherm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(scherm.get()));
+    }
+    EigenmateriaalschermModel& m() const { return scherm->model(); }
+};
+
+bool laatVallen(QWidget& doel, QMimeData& data) {
+    QDragEnterEvent binnen(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&doel, &binnen);
+    if (!binnen.isAccepted())
+        return false;
+    QDropEvent neer(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(&doel, &neer);
+    return neer.isAccepted();
+}
+
+} // namespace
+
+class EigenmateriaalschermTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opnemen() {
+        Vaste v;
+        Glasknop* knop = v.scherm->opnameknop();
+        QCOMPARE(knop->text(), u"Neem op"_s);
+        QVERIFY(v.scherm->opnamebalk()->isHidden());
+        // No own recording: Ctrl+. does nothing.
+        QTest::keyClick(v.scherm.get(), Qt::Key_Period, Qt::ControlModifier);
+        QCOMPARE(v.opnemer->stops, 0);
+
+        v.m().zetMap(u"M2"_s);
+        v.opnemer->begin();
+        v.opnemer->zetTijd(61.7);
+        QCOMPARE(knop->text(), u"Stoppen"_s);
+        QCOMPARE(knop->toolTip(), u"Stop en bewaar de opname (Ctrl+.)"_s);
+        QVERIFY(v.scherm->opnamebalk()->isVisible());
+        QCOMPARE(v.scherm->opnamebalk()->opgenomen()->text(), u"Aan het opnemen — 1:01"_s);
+        QCOMPARE(v.scherm->opnamebalk()->over()->text(), u"nog 1:58"_s);
+        afdruk(*v.scherm, u"eigenmateriaal-opname"_s);
+        v.opnemer->opname = Opnemer::Opname{"klank", 61.7};
+        QTest::keyClick(v.scherm.get(), Qt::Key_Period, Qt::ControlModifier);
+        QCOMPARE(v.opnemer->stops, 1);
+        QTRY_COMPARE(v.a->materiaal().size(), 5);
+        QCOMPARE(v.a->materiaal().first().mapId, u"M2"_s);
+        QCOMPARE(knop->text(), u"Neem op"_s);
+        QVERIFY(v.scherm->opnamebalk()->isHidden());
+    }
+
+    // Leaving the screen while recording keeps the recording.
+    void vertrekTijdensOpname() {
+        Vaste v;
+        v.opnemer->begin();
+        v.opnemer->opname = Opnemer::Opname{"klank", 5};
+        v.scherm.reset();
+        QTRY_COMPARE(v.a->materiaal().size(), 5);
+        QCOMPARE(v.a->materiaal().first().soort, u"audio/mp4"_s);
+    }
+
+    void mappenkolom() {
+        Vaste leeg(false);
+        Materiaalmappenkolom* kolom = leeg.scherm->mappenkolom();
+        QCOMPARE(kolom->rijen().size(), 1);
+        QCOMPARE(kolom->rijen().first()->aantaltekst(), QString());
+        QVERIFY(kolom->mappenlabel()->isHidden());
+        QCOMPARE(leeg.scherm->leeg()->tekst(), EigenmateriaalschermModel::nogNiets);
+        QCOMPARE(leeg.scherm->mappenkolom()->width(), 210);
+        afdruk(*leeg.scherm, u"eigenmateriaal-leeg"_s);
+
+        Vaste v;
+        kolom = v.scherm->mappenkolom();
+        QStringList titels;
+        for (Maprijknop* rij : kolom->rijen())
+            titels.append(rij->rij().titel + u' ' + rij->aantaltekst());
+        QCOMPARE(titels, (QStringList{u"Alles 4"_s, u"Zonder map 1"_s, u"Etudes 1"_s, u"Leeg "_s,
+                                      u"Toonladders 2"_s}));
+        QVERIFY(kolom->mappenlabel()->isVisible());
+        afdruk(*v.scherm, u"eigenmateriaal-mappen"_s);
+        kolom->rij(u"Leeg"_s)->click();
+        QCOMPARE(v.scherm->titel()->text(), u"Leeg"_s);
+        QCOMPARE(v.scherm->leeg()->tekst(), EigenmateriaalschermModel::legeMap);
+        afdruk(*v.scherm, u"eigenmateriaal-lege-map"_s);
+        kolom->rij(u"Zonder map"_s)->click();
+        QCOMPARE(v.scherm->lijst()->namen(), QStringList{u"Voorgespeeld"_s});
+        afdruk(*v.scherm, u"eigenmateriaal-zonder-map"_s);
+        kolom->rij(u"Alles"_s)->click();
+        v.scherm->zoekpil()->zetTekst(u"xyz"_s);
+        QCOMPARE(v.scherm->leeg()->tekst(), EigenmateriaalschermModel::nietsGevonden);
+        afdruk(*v.scherm, u"eigenmateriaal-niets-gevonden"_s);
+
+        // The least size of the window's column.
+        v.scherm->zoekpil()->zetTekst({});
+        v.scherm->resize(v.scherm->minimumSizeHint().expandedTo(QSize(600, 500)));
+        QCoreApplication::processEvents();
+        afdruk(*v.scherm, u"eigenmateriaal-klein"_s);
+    }
+
+    void nieuweMapVraag() {
+        Vaste v;
+        v.scherm->mappenkolom()->nieuweMapknop()->click();
+        QTRY_VERIFY(v.scherm->mapnaamvraag());
+        QCOMPARE(v.scherm->mapnaamvraag()->windowTitle(), u"Nieuwe map"_s);
+        QTest::keyClicks(v.scherm->mapnaamveld(), u" Akkoorden "_s);
+        v.scherm->mapnaamvraag()->accept();
+        QTRY_VERIFY(!v.scherm->mapnaamvraag());
+        QCOMPARE(v.scherm->titel()->text(), u"Akkoorden"_s);
+        QVERIFY(v.scherm->mappenkolom()->rij(u"Akkoorden"_s)->rij().gekozen);
+    }
+
+    // A folder row takes only the application's own drags of piece ids: a dragged text is refused.
+    void tekstOpMap() {
+        Vaste v;
+        Maprijknop* etudes = v.scherm->mappenkolom()->rij(u"Etudes"_s);
+        QMimeData tekst;
+        tekst.setText(u"S3"_s);
+        QVERIFY(!laatVallen(*etudes, tekst));
+        QCOMPARE(v.a->materiaal().at(2).mapId, std::nullopt);
+        QCOMPARE(v.m().doelmap(), std::nullopt);
+        QCOMPARE(etudes->aantaltekst(), u"1"_s);
+    }
+
+    void bestandenOpScherm() {
+        QTemporaryDir map;
+        QFile pdf(map.filePath(u"Etude 7.pdf"_s));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4 zeven");
+        pdf.close();
+        Vaste v;
+        v.m().zetMap(u"M1"_s);
+        QMimeData elders;
+        elders.setUrls({QUrl(u"https://example.com/a.pdf"_s)});
+        QVERIFY(!laatVallen(*v.scherm, elders));
+        QMimeData lokaal;
+        lokaal.setUrls({QUrl::fromLocalFile(pdf.fileName())});
+        QVERIFY(laatVallen(*v.scherm, lokaal));
+        QTRY_COMPARE(v.a->materiaal().size(), 5);
+        QCOMPARE(v.a->materiaal().first().naam, u"Etude 7"_s);
+        QCOMPARE(v.a->materiaal().first().mapId, u"M1"_s);
+        QVERIFY(!v.m().sleeptErover());
+    }
+};
+
+QTEST_MAIN(EigenmateriaalschermTest)
+#include "EigenmateriaalschermTest.moc"
