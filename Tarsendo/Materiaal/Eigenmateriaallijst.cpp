@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 Eigenmateriaallijst::Eigenmateriaallijst(EigenmateriaalschermModel& model, QWidget* ouder)
@@ -49,11 +51,19 @@ void Eigenmateriaallijst::volg() {
         return;
     m_ids = ids;
     while (m_rijen->count() > 1) {
-        QWidget* rij = m_rijen->takeAt(0)->widget();
-        if (auto* vlak = rij ? rij->findChild<Sleepvlak*>() : nullptr)
+        std::unique_ptr<QLayoutItem> item(m_rijen->takeAt(0));
+        auto* rij = qobject_cast<Materiaalrij*>(item->widget());
+        if (!rij)
+            continue;
+        rij->hide();
+        // Its leading part may carry the drag that changed the list: that part goes once the drag
+        // is over, and the row with it.
+        if (Sleepvlak* vlak = rij->sleepvlak()) {
+            connect(rij->voorstuk(), &QObject::destroyed, rij, &QObject::deleteLater);
             vlak->laatGaan();
-        else if (rij)
+        } else {
             rij->deleteLater();
+        }
     }
     int plaats = 0;
     for (const Materiaalstuk& stuk : stukken) {

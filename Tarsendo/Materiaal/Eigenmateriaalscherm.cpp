@@ -7,6 +7,7 @@
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Materiaal/Eigenopnamebalk.h"
 #include "Tarsendo/Materiaal/Materiaalmappenkolom.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bestandsval.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
@@ -57,6 +58,8 @@ protected:
         p.drawRoundedRect(QRectF(rect()).adjusted(13, 13, -13, -13), 12, 12);
     }
 };
+
+constexpr int zoekbreedte = 120;
 
 // Images, PDF files and sound, with their subtypes.
 QStringList keuzefilters() {
@@ -115,9 +118,12 @@ Eigenmateriaalscherm::Eigenmateriaalscherm(Administratie& administratie, Opnameb
     auto* koprij = new QHBoxLayout(kop);
     koprij->setContentsMargins(20, 12, 20, 12);
     koprij->setSpacing(10);
-    m_titel = tekstlabel({}, Letters::stijl(Letters::Stijl::title3, QFont::DemiBold), Palet::primair());
+    // A folder's name can be long: it gives way before the buttons do.
+    m_titel = new Afkaplabel;
+    m_titel->setFont(Letters::stijl(Letters::Stijl::title3, QFont::DemiBold));
+    m_titel->setTextFormat(Qt::PlainText);
     m_titel->setObjectName(u"titel"_s);
-    koprij->addWidget(m_titel);
+    koprij->addWidget(m_titel, 0);
     m_bezig = new Draaiwiel;
     m_bezig->setObjectName(u"bezig"_s);
     m_bezig->zetDoorsnede(14);
@@ -128,6 +134,7 @@ Eigenmateriaalscherm::Eigenmateriaalscherm(Administratie& administratie, Opnameb
     m_zoek = new Zoekpil(u"Zoek op naam"_s, false, false);
     m_zoek->setObjectName(u"zoek"_s);
     m_zoek->setMaximumWidth(220);
+    m_zoek->setMinimumWidth(zoekbreedte);
     koprij->addWidget(m_zoek, 1);
     connect(m_zoek, &Zoekpil::tekstGewijzigd, m_model, &EigenmateriaalschermModel::zetZoek);
 
@@ -206,6 +213,26 @@ void Eigenmateriaalscherm::volgOpnemer() {
     m_opname->setEnabled(neemtOp || m_model->kanOpnemen());
     m_stop->setEnabled(neemtOp);
     m_opname->updateGeometry();
+    pasKopAan();
+}
+
+void Eigenmateriaalscherm::pasKopAan() {
+    // A narrow window, or one with the recording bar, shows the buttons by their symbols alone.
+    const int ruimte = width() - m_kolom->width();
+    const auto nodig = [this](bool kort) {
+        int breedte =
+            40 + 10 + m_titel->fontMetrics().horizontalAdvance(u"Zonder map"_s) + 10 + zoekbreedte + 6;
+        if (m_model->bezig())
+            breedte += m_bezig->sizeHint().width() + 10;
+        if (m_model->neemtOp())
+            breedte += m_opnamebalk->sizeHint().width() + 10;
+        for (Glasknop* knop : {m_teken, m_voegToe, m_opname})
+            breedte += knop->maatIn(kort).width() + 10;
+        return breedte;
+    };
+    const bool kort = nodig(false) > ruimte;
+    for (Glasknop* knop : {m_teken, m_voegToe, m_opname})
+        knop->zetKort(kort);
 }
 
 void Eigenmateriaalscherm::toonInhoud() {
@@ -383,4 +410,5 @@ void Eigenmateriaalscherm::hideEvent(QHideEvent* gebeurtenis) {
 void Eigenmateriaalscherm::resizeEvent(QResizeEvent* gebeurtenis) {
     QWidget::resizeEvent(gebeurtenis);
     m_kader->setGeometry(m_inhoud->rect());
+    pasKopAan();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class Administratie;
+class Afkaplabel;
 class Draaiwiel;
 class Eigenmateriaallijst;
 class Eigenopnamebalk;
@@ -45,7 +46,7 @@ public:
     EigenmateriaalschermModel& model() const { return *m_model; }
     Materiaalmappenkolom* mappenkolom() const { return m_mappen; }
     VersleepbareKolom* kolom() const { return m_kolom; }
-    QLabel* titel() const { return m_titel; }
+    Afkaplabel* titel() const { return m_titel; }
     Zoekpil* zoekpil() const { return m_zoek; }
     Glasknop* tekenknop() const { return m_teken; }
     Glasknop* toevoegknop() const { return m_voegToe; }
@@ -73,6 +74,7 @@ private:
     void volg();
     void volgOpnemer();
     void toonInhoud();
+    void pasKopAan();
     void toonMapnaamvraag();
     void toonMelding();
     void toonTekenblad();
@@ -82,7 +84,7 @@ private:
     EigenmateriaalschermModel* m_model;
     VersleepbareKolom* m_kolom;
     Materiaalmappenkolom* m_mappen;
-    QLabel* m_titel;
+    Afkaplabel* m_titel;
     Draaiwiel* m_bezig;
     Eigenopnamebalk* m_opnamebalk;
     Zoekpil* m_zoek;

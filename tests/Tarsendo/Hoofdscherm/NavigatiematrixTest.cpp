@@ -52,7 +52,10 @@
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
+#include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -384,6 +387,20 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             bieb->findChild<Zoekpil*>()->veld()->clear();
             QTest::keyClicks(bieb->findChild<Zoekpil*>()->veld(), u"sonate"_s);
             QCOMPARE(bieb->model().zoek(), u"sonate"_s);
+            continue;
+        }
+        // "!eigenmateriaalmap" makes a folder on the own-material screen, which then shows it.
+        if (id == u"!eigenmateriaalmap"_s) {
+            Eigenmateriaalscherm* scherm = nullptr;
+            QTRY_VERIFY((scherm = s.findChild<Eigenmateriaalscherm*>()) && scherm->isVisible());
+            scherm->model().vraagNieuweMap();
+            QTRY_VERIFY(scherm->mapnaamvraag());
+            scherm->model().zetNieuwenaam(u"Toonladders"_s);
+            scherm->mapnaamvraag()->accept();
+            QTRY_VERIFY(!scherm->mapnaamvraag());
+            QCOMPARE(scherm->titel()->text(), u"Toonladders"_s);
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
         // "!bibliotheekselectie" selects the library's first row and builds its row menu.
@@ -949,6 +966,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::bibliotheek << QStringList{u"!partituur"_s} << Soort::placeholder << QString();
     QTest::newRow("Bibliotheek, na Bestanden inlezen")
         << Z::bibliotheek << QStringList{u"!partiturenlezen"_s} << Soort::placeholder << QString();
+    QTest::newRow("Eigen materiaal, na een nieuwe map")
+        << Z::eigenMateriaal << QStringList{u"!eigenmateriaalmap"_s} << Soort::placeholder << QString();
     QTest::newRow("Toonmomenten, na de deelnemerskiezer")
         << Z::toonmomenten << QStringList{u"!deelnemerskiezer"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")

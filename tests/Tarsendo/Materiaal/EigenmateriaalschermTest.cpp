@@ -12,7 +12,9 @@
 #include "Tarsendo/Materiaal/Eigenopnamebalk.h"
 #include "Tarsendo/Materiaal/Maprijknop.h"
 #include "Tarsendo/Materiaal/Materiaalmappenkolom.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
+#include "Tarsendo/Onderdelen/Materiaalrij.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
@@ -48,7 +50,7 @@ struct Vaste {
         zetVoorbeeld(*a);
         if (gevuld) {
             a->zetMateriaalmappen(
-                {{u"M1"_s, u"Etudes"_s}, {u"M2"_s, u"Toonladders"_s}, {u"M3"_s, u"Leeg"_s}});
+                {{u"M1"_s, u"Etudes"_s}, {u"M3"_s, u"Leeg"_s}, {u"M2"_s, u"Toonladders"_s}});
             a->zetMateriaal({stuk(u"S1"_s, u"Ladder in G"_s, u"tekening"_s, u"M2"_s),
                              stuk(u"S2"_s, u"Etude 4"_s, u"application/pdf"_s, u"M1"_s),
                              stuk(u"S3"_s, QString(), u"audio/mp4"_s, std::nullopt, 42),
@@ -60,6 +62,9 @@ struct Vaste {
         scherm->resize(1440 - 220, 900 - 52);
         scherm->show();
         QVERIFY(QTest::qWaitForWindowExposed(scherm.get()));
+        // Ctrl+. is a shortcut of the active window.
+        scherm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(scherm.get()));
     }
     EigenmateriaalschermModel& m() const { return scherm->model(); }
 };
@@ -73,6 +78,17 @@ bool laatVallen(QWidget& doel, QMimeData& data) {
     QCoreApplication::sendEvent(&doel, &neer);
     return neer.isAccepted();
 }
+
+// Lets the layouts settle first: a picture of a half-built state shows nothing a teacher would see.
+void toon(QWidget& w, const QString& naam) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    afdruk(w, naam);
+}
+
+// The screen in the window at its least size, beside the sidebar.
+constexpr QSize kleinst(680, 508);
 
 } // namespace
 
@@ -97,7 +113,15 @@ private slots:
         QVERIFY(v.scherm->opnamebalk()->isVisible());
         QCOMPARE(v.scherm->opnamebalk()->opgenomen()->text(), u"Aan het opnemen — 1:01"_s);
         QCOMPARE(v.scherm->opnamebalk()->over()->text(), u"nog 1:58"_s);
-        afdruk(*v.scherm, u"eigenmateriaal-opname"_s);
+        toon(*v.scherm, u"eigenmateriaal-opname"_s);
+        // At the least size the buttons keep to their symbols and stay in view.
+        const QSize gewoon = v.scherm->size();
+        v.scherm->resize(kleinst);
+        toon(*v.scherm, u"eigenmateriaal-opname-klein"_s);
+        QVERIFY(knop->kort());
+        QVERIFY(knop->geometry().right() < knop->parentWidget()->width());
+        v.scherm->resize(gewoon);
+        QVERIFY(!knop->kort());
         v.opnemer->opname = Opnemer::Opname{"klank", 61.7};
         QTest::keyClick(v.scherm.get(), Qt::Key_Period, Qt::ControlModifier);
         QCOMPARE(v.opnemer->stops, 1);
@@ -125,7 +149,7 @@ private slots:
         QVERIFY(kolom->mappenlabel()->isHidden());
         QCOMPARE(leeg.scherm->leeg()->tekst(), EigenmateriaalschermModel::nogNiets);
         QCOMPARE(leeg.scherm->mappenkolom()->width(), 210);
-        afdruk(*leeg.scherm, u"eigenmateriaal-leeg"_s);
+        toon(*leeg.scherm, u"eigenmateriaal-leeg"_s);
 
         Vaste v;
         kolom = v.scherm->mappenkolom();
@@ -135,24 +159,28 @@ private slots:
         QCOMPARE(titels, (QStringList{u"Alles 4"_s, u"Zonder map 1"_s, u"Etudes 1"_s, u"Leeg "_s,
                                       u"Toonladders 2"_s}));
         QVERIFY(kolom->mappenlabel()->isVisible());
-        afdruk(*v.scherm, u"eigenmateriaal-mappen"_s);
+        toon(*v.scherm, u"eigenmateriaal-mappen"_s);
         kolom->rij(u"Leeg"_s)->click();
         QCOMPARE(v.scherm->titel()->text(), u"Leeg"_s);
         QCOMPARE(v.scherm->leeg()->tekst(), EigenmateriaalschermModel::legeMap);
-        afdruk(*v.scherm, u"eigenmateriaal-lege-map"_s);
+        toon(*v.scherm, u"eigenmateriaal-lege-map"_s);
         kolom->rij(u"Zonder map"_s)->click();
         QCOMPARE(v.scherm->lijst()->namen(), QStringList{u"Voorgespeeld"_s});
-        afdruk(*v.scherm, u"eigenmateriaal-zonder-map"_s);
+        // The rows of the previous filter are gone from view, not only from the layout.
+        qsizetype getoond = 0;
+        for (const Materiaalrij* rij : v.scherm->lijst()->findChildren<Materiaalrij*>())
+            getoond += rij->isVisible() ? 1 : 0;
+        QCOMPARE(getoond, 1);
+        toon(*v.scherm, u"eigenmateriaal-zonder-map"_s);
         kolom->rij(u"Alles"_s)->click();
         v.scherm->zoekpil()->zetTekst(u"xyz"_s);
         QCOMPARE(v.scherm->leeg()->tekst(), EigenmateriaalschermModel::nietsGevonden);
-        afdruk(*v.scherm, u"eigenmateriaal-niets-gevonden"_s);
+        toon(*v.scherm, u"eigenmateriaal-niets-gevonden"_s);
 
-        // The least size of the window's column.
         v.scherm->zoekpil()->zetTekst({});
-        v.scherm->resize(v.scherm->minimumSizeHint().expandedTo(QSize(600, 500)));
-        QCoreApplication::processEvents();
-        afdruk(*v.scherm, u"eigenmateriaal-klein"_s);
+        v.scherm->resize(kleinst);
+        toon(*v.scherm, u"eigenmateriaal-klein"_s);
+        QVERIFY(v.scherm->opnameknop()->geometry().right() < v.scherm->opnameknop()->parentWidget()->width());
     }
 
     void nieuweMapVraag() {

@@ -40,6 +40,10 @@
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Lessen/Groepslesbladkop.h"
 #include "Tarsendo/Lessen/Lesmateriaal.h"
+#include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
+#include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
+#include "Tarsendo/Materiaal/Materiaalmappenkolom.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Afkapveld.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
@@ -71,10 +75,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSplitter>
@@ -1730,6 +1736,40 @@ private slots:
         lijst->vraag().bevestig();
         QTRY_COMPARE(administratie().activiteiten().size(), eerder);
         QTRY_VERIFY(!zichtbaar<Activiteitkaart>(u"kaart:"_s + id));
+    }
+
+    // The own material: a new folder from the column, chosen at once and empty; a PDF dropped on the
+    // screen lands in it.
+    void eigenMateriaal() {
+        QVERIFY(naar(Zijbalkkeuze::eigenMateriaal));
+        QTRY_VERIFY(zichtbaar<Eigenmateriaalscherm>(u"eigenmateriaalscherm"_s));
+        auto* scherm = zichtbaar<Eigenmateriaalscherm>(u"eigenmateriaalscherm"_s);
+        QVERIFY(klik(scherm->mappenkolom()->nieuweMapknop()));
+        QTRY_VERIFY(zichtbaar<QDialog>(u"mapnaamvraag"_s));
+        QTest::keyClicks(zichtbaar<QLineEdit>(u"mapnaam"_s), u"Toonladders"_s);
+        QVERIFY(klik(zichtbaar<QAbstractButton>(u"bewaar"_s)));
+        QTRY_VERIFY(!zichtbaar<QDialog>(u"mapnaamvraag"_s));
+        QTRY_COMPARE(scherm->titel()->text(), u"Toonladders"_s);
+        QVERIFY(scherm->leeg() && scherm->leeg()->isVisible());
+        const std::optional<QString> map = scherm->model().gekozenMapId();
+        QVERIFY(map);
+
+        QTemporaryDir plek;
+        QFile pdf(plek.filePath(u"Toonladder in D.pdf"_s));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4 toonladder");
+        pdf.close();
+        QMimeData bestanden;
+        bestanden.setUrls({QUrl::fromLocalFile(pdf.fileName())});
+        QDragEnterEvent binnen(QPoint(400, 300), Qt::CopyAction, &bestanden, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(scherm, &binnen);
+        QVERIFY(binnen.isAccepted());
+        QDropEvent neer(QPointF(400, 300), Qt::CopyAction, &bestanden, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(scherm, &neer);
+        QTRY_COMPARE(administratie().materiaalInMap(map).size(), 1);
+        QCOMPARE(administratie().materiaalInMap(map).constFirst().naam, u"Toonladder in D"_s);
+        QTRY_COMPARE(scherm->lijst()->namen(), QStringList{u"Toonladder in D"_s});
+        afdruk(*venster(), u"eigenmateriaal"_s);
     }
 
     // At the window's least size and back: a long address on Emma's record and the ensemble's title
