@@ -151,8 +151,10 @@ void Materiaalmappenkolom::bouw() {
         }
         if (filter && !filter->isEmpty()) {
             knop->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(knop, &QWidget::customContextMenuRequested, this,
-                    [this, knop](const QPoint& plek) { toonMenu(knop, knop->mapToGlobal(plek)); });
+            connect(knop, &QWidget::customContextMenuRequested, this, [this, knop](const QPoint& plek) {
+                if (QMenu* keuzes = menu(knop))
+                    keuzes->popup(knop->mapToGlobal(plek));
+            });
         }
         // The label stands between "Zonder map" and the first folder.
         if (rij.filter && rij.filter->isEmpty()) {
@@ -165,27 +167,27 @@ void Materiaalmappenkolom::bouw() {
     }
 }
 
-void Materiaalmappenkolom::toonMenu(Maprijknop* rij, const QPoint& plek) {
+QMenu* Materiaalmappenkolom::menu(Maprijknop* rij) {
     if (!rij || !rij->rij().filter || !m_model.administratie())
-        return;
+        return nullptr;
     std::optional<Materiaalmap> map;
     for (const Materiaalmap& m : m_model.administratie()->materiaalmappen())
         if (m.id == *rij->rij().filter)
             map = m;
     if (!map)
-        return;
-    auto* menu = new QMenu(this);
-    menu->setObjectName(u"mapmenu"_s);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* naam = menu->addAction(u"Naam wijzigen…"_s);
+        return nullptr;
+    auto* keuzes = new QMenu(this);
+    keuzes->setObjectName(u"mapmenu"_s);
+    keuzes->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* naam = keuzes->addAction(u"Naam wijzigen…"_s);
     naam->setObjectName(u"naamWijzigen"_s);
     connect(naam, &QAction::triggered, this, [this, m = *map] { m_model.vraagMapnaam(m); });
-    menu->addSeparator();
-    QAction* weg = menu->addAction(u"Map verwijderen…"_s);
+    keuzes->addSeparator();
+    QAction* weg = keuzes->addAction(u"Map verwijderen…"_s);
     weg->setObjectName(u"mapVerwijderen"_s);
     connect(weg, &QAction::triggered, this, [this, m = *map] {
         if (m_vraag)
             m_vraag(m_model.mapVerwijdering(m));
     });
-    menu->popup(plek);
+    return keuzes;
 }

@@ -8,6 +8,7 @@
 class EigenmateriaalschermModel;
 class Maprijknop;
 class QLabel;
+class QMenu;
 class QToolButton;
 class QVBoxLayout;
 class Wegklikbarehint;
@@ -27,8 +28,8 @@ public:
     Maprijknop* rij(const QString& titel) const;
     QLabel* mappenlabel() const { return m_mappenlabel; }
     QToolButton* nieuweMapknop() const { return m_nieuw; }
-    // The menu of a folder row, as its right click shows it.
-    void toonMenu(Maprijknop* rij, const QPoint& plek);
+    // The menu of a folder row, as its right click shows it; nothing for "Alles" and "Zonder map".
+    QMenu* menu(Maprijknop* rij);
 
 private:
     void volg();

@@ -222,6 +222,26 @@ private slots:
         QCOMPARE(v.m->doelmap(), std::nullopt);
     }
 
+    // A drawing goes into the folder chosen when the sheet stores it; drawn again, it keeps its own.
+    void tekening() {
+        Vaste v;
+        v.m->teken();
+        const QString eerste = v.m->tekenen()->id;
+        v.m->zetMap(u"M1"_s);
+        const Materiaalstuk nieuw = v.m->tekeningBewaard(u"T1"_s, u"Schets"_s);
+        QCOMPARE(nieuw.mapId, u"M1"_s);
+        QCOMPARE(v.mapVan(u"T1"_s), u"M1"_s);
+        v.m->sluitTekenen();
+        QCOMPARE(v.m->tekenen(), std::nullopt);
+
+        v.m->teken(nieuw);
+        QVERIFY(v.m->tekenen()->id != eerste);
+        v.m->zetMap(std::nullopt);
+        const Materiaalstuk opnieuw = v.m->tekeningBewaard(u"T1"_s, u"Schets 2"_s);
+        QCOMPARE(opnieuw.mapId, u"M1"_s);
+        QCOMPARE(opnieuw.naam, u"Schets 2"_s);
+    }
+
     // At the maximum the recording goes by itself into the folder chosen at that moment.
     void opnameVanzelfGestopt() {
         Vaste v;

@@ -23,7 +23,9 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
@@ -193,6 +195,68 @@ private slots:
         QTRY_VERIFY(!v.scherm->mapnaamvraag());
         QCOMPARE(v.scherm->titel()->text(), u"Akkoorden"_s);
         QVERIFY(v.scherm->mappenkolom()->rij(u"Akkoorden"_s)->rij().gekozen);
+    }
+
+    // The folder menu: a rename with the name filled in, and a removal only after the question,
+    // which takes the filter back to "Alles" when the chosen folder goes.
+    void mapmenu() {
+        Vaste v;
+        Materiaalmappenkolom* kolom = v.scherm->mappenkolom();
+        QVERIFY(!kolom->menu(kolom->rij(u"Alles"_s)));
+        QVERIFY(!kolom->menu(kolom->rij(u"Zonder map"_s)));
+        std::unique_ptr<QMenu> menu(kolom->menu(kolom->rij(u"Toonladders"_s)));
+        QStringList teksten;
+        for (const QAction* actie : menu->actions())
+            teksten.append(actie->isSeparator() ? u"-"_s : actie->text());
+        QCOMPARE(teksten, (QStringList{u"Naam wijzigen…"_s, u"-"_s, u"Map verwijderen…"_s}));
+
+        menu->findChild<QAction*>(u"naamWijzigen"_s)->trigger();
+        QTRY_VERIFY(v.scherm->mapnaamvraag());
+        QCOMPARE(v.scherm->mapnaamvraag()->windowTitle(), u"Naam van de map"_s);
+        QCOMPARE(v.scherm->mapnaamveld()->text(), u"Toonladders"_s);
+        v.scherm->mapnaamveld()->clear();
+        v.m().zetNieuwenaam({});
+        v.scherm->mapnaamvraag()->accept();
+        QTRY_VERIFY(!v.scherm->mapnaamvraag());
+        QVERIFY(kolom->rij(u"Toonladders"_s));
+
+        kolom->rij(u"Toonladders"_s)->click();
+        menu.reset(kolom->menu(kolom->rij(u"Toonladders"_s)));
+        menu->findChild<QAction*>(u"mapVerwijderen"_s)->trigger();
+        QCOMPARE(v.scherm->verwijdering()->titel(), u"De map \u201CToonladders\u201D verwijderen?"_s);
+        QCOMPARE(v.a->materiaalmappen().size(), 3);
+        v.scherm->verwijdering()->bevestig();
+        QCOMPARE(v.a->materiaalmappen().size(), 2);
+        QVERIFY(!kolom->rij(u"Toonladders"_s));
+        QCOMPARE(v.scherm->titel()->text(), u"Alles"_s);
+        QCOMPARE(kolom->rij(u"Zonder map"_s)->aantaltekst(), u"3"_s);
+    }
+
+    // Every button leads somewhere: the drawing sheet's stand-in, the file choice, and the
+    // recorder's reason when it cannot start.
+    void knoppen() {
+        Vaste v;
+        v.scherm->tekenknop()->click();
+        QTRY_VERIFY(v.scherm->tekenblad());
+        QVERIFY(v.m().tekenen());
+        v.scherm->tekenblad()->reject();
+        QTRY_VERIFY(!v.m().tekenen());
+
+        v.scherm->toevoegknop()->click();
+        QTRY_VERIFY(v.scherm->bestandskeuze());
+        QCOMPARE(v.scherm->bestandskeuze()->fileMode(), QFileDialog::ExistingFiles);
+        v.scherm->bestandskeuze()->reject();
+        QTRY_VERIFY(!v.m().kiezen());
+        QCOMPARE(v.m().melding(), std::nullopt);
+
+        v.scherm->opnameknop()->click();
+        QTRY_VERIFY(v.scherm->meldingvenster());
+        QVERIFY(v.scherm->meldingvenster()->text().startsWith(u"De opname kon niet beginnen: "_s));
+        QCOMPARE(v.scherm->opnameknop()->text(), u"Neem op"_s);
+        QCOMPARE(v.scherm->meldingvenster()->buttons().size(), 1);
+        QCOMPARE(v.scherm->meldingvenster()->buttons().constFirst()->text(), u"OK"_s);
+        v.scherm->meldingvenster()->buttons().constFirst()->click();
+        QTRY_COMPARE(v.m().melding(), std::nullopt);
     }
 
     // A folder row takes only the application's own drags of piece ids: a dragged text is refused.
