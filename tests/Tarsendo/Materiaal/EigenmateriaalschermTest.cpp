@@ -284,6 +284,15 @@ private slots:
         QVERIFY(!laatVallen(*v.scherm, elders));
         QMimeData lokaal;
         lokaal.setUrls({QUrl::fromLocalFile(pdf.fileName())});
+        // Files over the screen draw the frame; dragged away, it goes.
+        QDragEnterEvent erover(QPoint(600, 400), Qt::CopyAction, &lokaal, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(v.scherm.get(), &erover);
+        QVERIFY(v.m().sleeptErover());
+        QVERIFY(v.scherm->findChild<QWidget*>(u"sleepkader"_s)->isVisible());
+        QDragLeaveEvent weg;
+        QCoreApplication::sendEvent(v.scherm.get(), &weg);
+        QVERIFY(!v.m().sleeptErover());
+        QVERIFY(v.scherm->findChild<QWidget*>(u"sleepkader"_s)->isHidden());
         QVERIFY(laatVallen(*v.scherm, lokaal));
         QTRY_COMPARE(v.a->materiaal().size(), 5);
         QCOMPARE(v.a->materiaal().first().naam, u"Etude 7"_s);
