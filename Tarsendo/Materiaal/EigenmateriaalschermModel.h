@@ -58,7 +58,7 @@ public:
     static inline const QString opnameMislukt = QStringLiteral("De opname kon niet bewaard worden.");
     static inline const QString inLesUitleg = QStringLiteral("In een les wordt al opgenomen");
     static inline const QString opnameUitleg = QStringLiteral("Neem op wat je voorspeelt, los van een les");
-    // Command-period on the Mac.
+    // Names the shortcut of "Stoppen".
     static inline const QString stopUitleg = QStringLiteral("Stop en bewaar de opname (Ctrl+.)");
 
     // `opnemer` is the screen's own; `balie` the window's recording desk of lessons, if any.
