@@ -5,19 +5,14 @@
 #include "Kern/Basis/Getallen.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Padsegment.h"
+#include "Kern/Basis/Privekopie.h"
 #include "Kern/Basis/Tijdwaarde.h"
 #include "Kern/Materiaal/Bijlagesoort.h"
 #include "Kern/Opslagvorm/Documentschrijver.h"
 
 #include <QCborArray>
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -58,73 +53,10 @@ std::optional<QString> Les::Bijlage::duurTekst() const {
     return Les::duurTekst(*duur);
 }
 
-namespace {
-
-// A name from a document as one path segment: separators and NUL become "-", and the name is cut
-// (between characters) so that with `achter` after it, and the ".XXXXXX" of the atomic write's
-// temporary twin, it fits a file name of 255 bytes.
-QString alsSegment(QString naam, const QString& achter) {
-    for (QChar& teken : naam) {
-        if (teken == u'/' || teken == u'\\' || teken == u'\0')
-            teken = u'-';
-    }
-    const qsizetype ruimte = 255 - 7 - achter.toUtf8().size();
-    while (!naam.isEmpty() && naam.toUtf8().size() > ruimte) {
-        naam.chop(1);
-        if (!naam.isEmpty() && naam.back().isHighSurrogate())
-            naam.chop(1);
-    }
-    return naam;
-}
-
-constexpr QFileDevice::Permissions alleenEigenaar =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-// A folder only this user can enter: made so from the start, and refused when it is a link or another
-// user's (who could read what is put in it, or have put something there first).
-void eigenMap(const QString& map) {
-    if (!QFileInfo::exists(map) && !QDir().mkdir(map, alleenEigenaar) && !QFileInfo::exists(map))
-        throw Bestandsfout(map, u"de map kon niet worden gemaakt"_s);
-    const QFileInfo info(map);
-    bool vanGebruiker = info.isDir() && !info.isSymLink();
-#ifdef Q_OS_UNIX
-    vanGebruiker = vanGebruiker && info.ownerId() == ::geteuid();
-#endif
-    if (!vanGebruiker)
-        throw Bestandsfout(map, u"de map is niet van deze gebruiker"_s);
-    const QFileDevice::Permissions anderen = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if ((info.permissions() & anderen) && !QFile::setPermissions(map, alleenEigenaar))
-        throw Bestandsfout(map, u"de map kon niet worden afgeschermd"_s);
-}
-
-} // namespace
-
 QString Les::Bijlage::tijdelijkBestand(const QByteArray& gegevens, const QString& standaardnaam,
                                        const QString& submap) const {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (!Padsegment::isVeilig(submap))
-        throw Bestandsfout(cache, u"de map heeft geen bruikbare naam"_s);
-    const QDir basis(cache + u'/' + submap);
-    // The id names a folder of its own; one that could climb out of it or name several is refused.
-    if (!Padsegment::isVeilig(id))
-        throw Bestandsfout(basis.filePath(id), u"de bijlage heeft geen bruikbare id"_s);
-    const QString map = basis.filePath(id);
-    const QString achter = u'.' + Bijlagesoort::extensie(soort);
-    const QString bestand = map + u'/' + alsSegment(naam.isEmpty() ? standaardnaam : naam, achter) + achter;
-    if (!QDir().mkpath(cache))
-        throw Bestandsfout(cache, u"de map kon niet worden gemaakt"_s);
-    eigenMap(basis.path());
-    eigenMap(map);
-    QSaveFile uit(bestand);
-    // Pupils' work is for this user's eyes only.
-    if (!uit.open(QIODevice::WriteOnly) ||
-        !uit.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        throw Bestandsfout(bestand, uit.errorString());
-    if (uit.write(gegevens) != gegevens.size() || !uit.commit())
-        throw Bestandsfout(bestand, uit.errorString());
-    return bestand;
+    return Privekopie::schrijf(gegevens, submap, id, naam.isEmpty() ? standaardnaam : naam,
+                               u'.' + Bijlagesoort::extensie(soort), u"de bijlage heeft geen bruikbare id"_s);
 }
 
 void Les::Bijlage::wisTijdelijkeBestanden(const QString& map) {

@@ -32,6 +32,7 @@
 #include "Tarsendo/Lessen/Leswijzigingenscherm.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
+#include "Tarsendo/Materiaal/Leerlingmateriaalscherm.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -329,6 +330,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
     });
     zetKolom(Kolomsoort::activiteiten,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) { return new Activiteiten(model); });
+    zetKolom(Kolomsoort::leerlingmateriaal, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Leerlingmateriaalscherm(model.administratie());
+    });
     zetKolom(Kolomsoort::instellingenpagina,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
                  return instellingenpagina(model, kolom, nullptr);

@@ -57,6 +57,7 @@ const QHash<QString, QString>& tabel() {
         {u"doc.richtext"_s, u"documentrijk"_s},
         {u"printer"_s, u"printer"_s},
         {u"clock"_s, u"klok"_s},
+        {u"clock.badge.exclamationmark"_s, u"klok"_s},
         {u"lightbulb"_s, u"lamp"_s},
         {u"beach.umbrella"_s, u"parasol"_s},
         {u"text.book.closed"_s, u"lesboek"_s},
