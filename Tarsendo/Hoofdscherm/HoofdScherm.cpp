@@ -22,6 +22,7 @@
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
+#include "Tarsendo/Materiaal/Leerlingmateriaalscherm.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Glasmenu.h"
@@ -440,6 +441,11 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::groepslesblad,
                       [a, plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
                           return groepslesblad(model, kolom, a, plek, voorkeuren);
+                      });
+    // The pupils' material keeps its column width there too.
+    schermen.zetKolom(HoofdSchermModel::Kolomsoort::leerlingmateriaal,
+                      [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+                          return new Leerlingmateriaalscherm(model.administratie(), &voorkeuren);
                       });
     // The planner sheet keeps its column widths there too.
     schermen.zetBlad(HoofdSchermModel::Blad::Soort::toewijzing,

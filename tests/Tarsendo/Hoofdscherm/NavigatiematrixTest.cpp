@@ -22,6 +22,7 @@
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
+#include "Tarsendo/Bijlagen/Bijlageblad.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
@@ -54,6 +55,8 @@
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
+#include "Tarsendo/Materiaal/Leerlingmateriaalscherm.h"
+#include "Tarsendo/Materiaal/LeerlingmateriaalschermModel.h"
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
@@ -515,6 +518,39 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!leerlingmateriaal" puts a picture on Ann's lesson, clicks its row in the pupils' material and
+        // closes the large sheet it opens with "Gereed".
+        if (id == u"!leerlingmateriaal"_s) {
+            QTRY_VERIFY(s.findChild<Leerlingmateriaalscherm*>());
+            QPointer<Leerlingmateriaalscherm> scherm = s.findChild<Leerlingmateriaalscherm*>();
+            Administratie& a = s.model().administratie();
+            const auto plek = std::find_if(a.lessen().cbegin(), a.lessen().cend(),
+                                           [](const Les& l) { return l.id == u"LES1"_s; });
+            QVERIFY(plek != a.lessen().cend());
+            if (plek->bijlagen.isEmpty()) {
+                Les les = *plek;
+                les.bijlagen.append(
+                    Les::Bijlage{u"FOTO"_s, u"Foto"_s, u"image/png"_s, om(2025, 10, 8, 14), {}});
+                a.bewaarLes(les);
+            }
+            QTRY_VERIFY(scherm->findChild<QWidget*>(u"leerling:L1"_s));
+            QTest::mouseClick(scherm->findChild<QWidget*>(u"leerling:L1"_s), Qt::LeftButton);
+            QTRY_VERIFY(scherm->findChild<QWidget*>(u"stuk:LES1-b-FOTO"_s));
+            QWidget* rij = scherm->findChild<QWidget*>(u"stuk:LES1-b-FOTO"_s);
+            QTest::mouseClick(rij, Qt::LeftButton, {}, rij->rect().center());
+            QTRY_VERIFY(s.window()->findChild<Bijlageblad*>());
+            QPointer<Bijlageblad> blad = s.window()->findChild<Bijlageblad*>();
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
+            blad->gereedknop()->click();
+            QTRY_VERIFY(!blad);
+            QTRY_VERIFY(!scherm->model().vergroot());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!partiturenlezen" opens "Bestanden inlezen" from the library and closes it with Escape.
         if (id == u"!partiturenlezen"_s) {
             QTRY_VERIFY(getoondeBibliotheek(s));
@@ -968,6 +1004,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::bibliotheek << QStringList{u"!partiturenlezen"_s} << Soort::placeholder << QString();
     QTest::newRow("Eigen materiaal, na een nieuwe map")
         << Z::eigenMateriaal << QStringList{u"!eigenmateriaalmap"_s} << Soort::placeholder << QString();
+    QTest::newRow("Leerlingmateriaal, na een beeld in het groot")
+        << Z::leerlingmateriaal << QStringList{u"!leerlingmateriaal"_s} << Soort::placeholder << QString();
     QTest::newRow("Toonmomenten, na de deelnemerskiezer")
         << Z::toonmomenten << QStringList{u"!deelnemerskiezer"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")

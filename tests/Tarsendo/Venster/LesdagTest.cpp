@@ -44,6 +44,8 @@
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Materiaal/Materiaalmappenkolom.h"
+#include "Tarsendo/Materiaal/Leerlingmateriaalscherm.h"
+#include "Tarsendo/Materiaal/LeerlingmateriaalschermModel.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Afkapveld.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
@@ -1770,6 +1772,51 @@ private slots:
         QCOMPARE(administratie().materiaalInMap(map).constFirst().naam, u"Toonladder in D"_s);
         QTRY_COMPARE(scherm->lijst()->namen(), QStringList{u"Toonladder in D"_s});
         afdruk(*venster(), u"eigenmateriaal"_s);
+    }
+
+    // The pupils' material: a PDF stored on Emma's lesson of today stands under her name, below the
+    // notice that lesson material goes with the school year; its menu offers today's lesson, and it is
+    // kept in the own material with a message that says where.
+    void leerlingmateriaal() {
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        const QString id = lesId(emma, QDate(2026, 10, 14));
+        const std::optional<Les::Bijlage> bijlage = wacht(
+            administratie().bewaarBijlage("%PDF-1.4 ", id, u"Etude"_s, u"application/pdf"_s, std::nullopt));
+        QVERIFY(bijlage);
+        std::optional<Les> metBijlage = les(id);
+        QVERIFY(metBijlage);
+        metBijlage->bijlagen.append(*bijlage);
+        administratie().bewaarLes(*metBijlage);
+
+        QVERIFY(naar(Zijbalkkeuze::leerlingmateriaal));
+        QTRY_VERIFY(zichtbaar<Leerlingmateriaalscherm>(u"leerlingmateriaal"_s));
+        auto* materiaal = zichtbaar<Leerlingmateriaalscherm>(u"leerlingmateriaal"_s);
+        const QString leerling = m_leerlingen.value(u"Emma"_s);
+        QVERIFY(klikZodra([&] { return zichtbaar(u"leerling:"_s + leerling); }));
+        QTRY_COMPARE(materiaal->titel()->text(), administratie().leerlingMetId(leerling)->weergavenaam());
+        QCOMPARE(materiaal->wisuitleg()->text(), Lesstuk::wismelding);
+        const QString stukId = id + u"-b-"_s + bijlage->id;
+        QTRY_VERIFY(zichtbaar(u"stuk:"_s + stukId));
+        const QList<Lesstuk> stukken = materiaal->model().zichtbareStukken();
+        const auto stuk = std::find_if(stukken.cbegin(), stukken.cend(),
+                                       [&](const Lesstuk& s) { return s.id() == stukId; });
+        QVERIFY(stuk != stukken.cend());
+
+        std::unique_ptr<QMenu> menu(materiaal->maakMenu(*stuk, materiaal));
+        const QList<QAction*> dagen = menu->findChild<QMenu*>(u"lessen"_s)->actions();
+        QVERIFY(!dagen.isEmpty() && dagen.size() <= 3);
+        QCOMPARE(dagen.constFirst()->text(), u"Vandaag"_s);
+        afdruk(*venster(), u"leerlingmateriaal"_s);
+        const qsizetype eigen = administratie().materiaal().size();
+        menu->findChild<QAction*>(u"kopieer"_s)->trigger();
+        QTRY_COMPARE(materiaal->model().melding(),
+                     u"“Etude” staat in je eigen materiaal: in Bibliotheek, bij Eigen materiaal."_s);
+        QCOMPARE(administratie().materiaal().size(), eigen + 1);
+        QPointer<QMessageBox> melding;
+        QTRY_VERIFY((melding = zichtbaar<QMessageBox>(u"melding"_s)));
+        melding->buttons().constFirst()->click();
+        QTRY_VERIFY(!melding);
+        QCOMPARE(materiaal->model().melding(), std::nullopt);
     }
 
     // At the window's least size and back: a long address on Emma's record and the ensemble's title
