@@ -6,6 +6,7 @@
 #include "Tarsendo/Bijlagen/Bijlagevensters.h"
 #include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
 #include "Tarsendo/Materiaal/LeerlingmateriaalschermModel.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
@@ -48,9 +49,14 @@ QScrollArea* schuifvlak(QWidget* inhoud) {
     return vlak;
 }
 
+// A colour for a style sheet, its transparency kept.
+QString css(const QColor& kleur) {
+    return u"rgba(%1, %2, %3, %4)"_s.arg(kleur.red()).arg(kleur.green()).arg(kleur.blue()).arg(kleur.alpha());
+}
+
 QString vlakstijl(const QString& naam, const QColor& vlak, int straal, std::optional<QColor> rand = {}) {
     return u"#%1 { background: %2; border-radius: %3px; border: %4; }"_s.arg(
-        naam, vlak.name(), QString::number(straal), rand ? u"1px solid "_s + rand->name() : u"none"_s);
+        naam, css(vlak), QString::number(straal), rand ? u"1px solid "_s + css(*rand) : u"none"_s);
 }
 
 } // namespace
@@ -103,7 +109,7 @@ Leerlingmateriaalscherm::Leerlingmateriaalscherm(Administratie& administratie, V
     auto* lijn = new QFrame;
     lijn->setFrameShape(QFrame::HLine);
     lijn->setFixedHeight(1);
-    lijn->setStyleSheet(u"background: %1; border: none;"_s.arg(Palet::scheiding().name()));
+    lijn->setStyleSheet(u"background: %1; border: none;"_s.arg(css(Palet::scheiding())));
     stapel->addWidget(lijn);
 
     auto* uitleg = new QFrame;
@@ -181,15 +187,13 @@ void Leerlingmateriaalscherm::bouwLeerlingen() {
         knop->setCursor(Qt::PointingHandCursor);
         knop->setAccessibleName(rij.leerling.weergavenaam());
         knop->setStyleSheet(u"QPushButton { background: %1; border: none; border-radius: 6px; }"_s.arg(
-            rij.gekozen ? Palet::accentvlak().name() : u"transparent"_s));
+            rij.gekozen ? css(Palet::accentvlak()) : u"transparent"_s));
         auto* label = new QHBoxLayout(knop);
         label->setContentsMargins(8, 5, 8, 5);
         label->setSpacing(8);
         label->addWidget(new LeerlingAvatar(m_model->administratie(), rij.leerling, 24, rij.gekozen));
-        QLabel* naam =
-            tekstlabel(rij.leerling.weergavenaam(), Letters::stijl(Letters::Stijl::body), Palet::primair());
-        naam->setMinimumWidth(0);
-        naam->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        Afkaplabel* naam =
+            afkaplabel(rij.leerling.weergavenaam(), Letters::stijl(Letters::Stijl::body), Palet::primair());
         label->addWidget(naam, 1);
         label->addSpacing(4);
         QLabel* aantal =
