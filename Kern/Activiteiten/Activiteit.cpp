@@ -128,6 +128,11 @@ bool Activiteit::duurtNogOp(const QDateTime& dag, const Kalender& kalender) cons
     return laatsteDag(kalender) >= kalender.beginVanDag(dag);
 }
 
+bool Activiteit::valtOp(const QDateTime& dagbegin) const {
+    const Kalender brussel = belgischeKalender();
+    return brussel.beginVanDag(datum) <= dagbegin && laatsteDag(brussel) >= dagbegin;
+}
+
 QString Activiteit::datumtekst(const Kalender& kalender) const {
     if (isMeerdaags(kalender))
         return dagtekst(datum, kalender) + u" tot en met "_s + dagtekst(einde.value_or(datum), kalender);

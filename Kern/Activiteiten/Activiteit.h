@@ -72,6 +72,9 @@ struct Activiteit {
     bool isMeerdaags(const Kalender& kalender) const;
     bool isMeerdaagsOfHeleDag() const;
     bool duurtNogOp(const QDateTime& dag, const Kalender& kalender) const;
+    // Whether it covers the Brussels day that starts at `dagbegin`: first and last day included, also
+    // while its date is still to follow.
+    bool valtOp(const QDateTime& dagbegin) const;
     QString datumtekst(const Kalender& kalender) const;
     // "Datum volgt" while the date is not fixed, else `datumtekst`.
     QString datumomschrijving(const Kalender& kalender = Kalender::vanHetSysteem()) const;

@@ -2,20 +2,22 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Agenda/Activiteitenblad.h"
+#include "Tarsendo/Agenda/Activiteitenmaand.h"
+#include "Tarsendo/Agenda/Activiteitenpil.h"
+#include "Tarsendo/Agenda/Activiteitenweek.h"
 #include "Tarsendo/Agenda/Activiteitkaart.h"
 #include "Tarsendo/Agenda/Agendabeheer.h"
 #include "Tarsendo/Agenda/Agendapil.h"
 #include "Tarsendo/Agenda/AgendapilModel.h"
+#include "Tarsendo/Agenda/Kalenderacties.h"
 #include "Tarsendo/Agenda/Legekalender.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Onderdelen/Academiefilter.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Lesmomentbalk.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
@@ -38,16 +40,50 @@ using Actie = ActiviteitkaartModel::Actie;
 
 namespace {
 
+// The calendar actions as the screen means them: its store, its light-up and its three questions.
+Kalenderacties kalenderacties(ActiviteitenModel& model) {
+    QPointer<ActiviteitenModel> m(&model);
+    return {
+        .administratie = &model.administratie(),
+        .lichtOp = model.lichtOp(),
+        .wijzig =
+            [m](const Activiteit& a) {
+                if (m)
+                    m->wijzig(a);
+            },
+        .verwijder =
+            [m](const Activiteit& a) {
+                if (m)
+                    m->verwijder(a);
+            },
+        .hernoem =
+            [m](const Activiteit& a) {
+                if (m)
+                    m->hernoem(a);
+            },
+    };
+}
+
+std::function<void(const QDateTime&)> ankerzetter(ActiviteitenModel& model) {
+    QPointer<ActiviteitenModel> m(&model);
+    return [m](const QDateTime& anker) {
+        if (m)
+            m->zetAnker(anker);
+    };
+}
+
 Activiteiten::Weergavemaker& weekmaker() {
-    static Activiteiten::Weergavemaker maker = [](ActiviteitenModel&) {
-        return Schermregister::standinscherm(u"Weekweergave"_s, u"De activiteiten van één week"_s);
+    static Activiteiten::Weergavemaker maker = [](ActiviteitenModel& model) {
+        return new Activiteitenweek(model.gefilterdeActiviteiten(), model.anker(), kalenderacties(model),
+                                    ankerzetter(model));
     };
     return maker;
 }
 
 Activiteiten::Weergavemaker& maandmaker() {
-    static Activiteiten::Weergavemaker maker = [](ActiviteitenModel&) {
-        return Schermregister::standinscherm(u"Maandweergave"_s, u"De activiteiten van één maand"_s);
+    static Activiteiten::Weergavemaker maker = [](ActiviteitenModel& model) {
+        return new Activiteitenmaand(model.gefilterdeActiviteiten(), model.anker(), kalenderacties(model),
+                                     ankerzetter(model));
     };
     return maker;
 }
@@ -209,10 +245,7 @@ void Activiteiten::bouw() {
     m_schuif->setWidget(pagina);
     lagen->addWidget(m_schuif, 1);
 
-    m_weergave =
-        new Pilsegmenten(ActiviteitenModel::ruweWaarde(m_model->weergave()),
-                         {{u"Lijst"_s, u"lijst"_s}, {u"Week"_s, u"week"_s}, {u"Maand"_s, u"maand"_s}});
-    m_weergave->setObjectName(u"weergave"_s);
+    m_weergave = new Activiteitenpil(m_model->weergave());
     auto* midden = new QWidget;
     auto* middenlagen = new QHBoxLayout(midden);
     middenlagen->setContentsMargins(0, 0, 0, 0);
@@ -236,9 +269,7 @@ void Activiteiten::bouw() {
             &ActiviteitenModel::zetToonVerborgen);
     connect(m_lesvrij, &QCheckBox::toggled, model, &ActiviteitenModel::zetAlleenLesvrij);
     connect(m_voorbij, &QCheckBox::toggled, model, &ActiviteitenModel::zetToonVoorbije);
-    connect(m_weergave, &Pilsegmenten::selectieGekozen, model, [model](const QVariant& waarde) {
-        model->zetWeergave(ActiviteitenModel::uitRuweWaarde(waarde.toString()).value_or(Weergave::lijst));
-    });
+    connect(m_weergave, &Activiteitenpil::gekozen, model, &ActiviteitenModel::zetWeergave);
 }
 
 void Activiteiten::planBijwerken() {
@@ -280,7 +311,7 @@ void Activiteiten::werkKopBij() {
     const QSignalBlocker stil2(m_voorbij);
     m_voorbij->setChecked(model.toonVoorbije());
     m_voorbij->setVisible(model.weergave() == Weergave::lijst);
-    m_weergave->zetSelectie(ActiviteitenModel::ruweWaarde(model.weergave()));
+    m_weergave->zetKeuze(model.weergave());
     m_kolom->setMaximumWidth(model.weergave() == Weergave::lijst ? 880 : 1280);
 }
 

@@ -8,9 +8,9 @@
 #include <functional>
 
 class Academiefilter;
+class Activiteitenpil;
 class Agendapil;
 class HoofdSchermModel;
-class Pilsegmenten;
 class QCheckBox;
 class QDialog;
 class QLabel;
@@ -43,7 +43,7 @@ public:
     QCheckBox* lesvrijvinkje() const { return m_lesvrij; }
     QCheckBox* voorbijvinkje() const { return m_voorbij; }
     QLabel* telling() const { return m_telling; }
-    Pilsegmenten* weergavepil() const { return m_weergave; }
+    Activiteitenpil* weergavepil() const { return m_weergave; }
     QScrollArea* schuif() const { return m_schuif; }
     QWidget* inhoud() const { return m_inhoud; }
     QDialog* naamblad() const { return m_naamblad; }
@@ -68,7 +68,7 @@ private:
     QCheckBox* m_lesvrij = nullptr;
     QCheckBox* m_voorbij = nullptr;
     QLabel* m_telling = nullptr;
-    Pilsegmenten* m_weergave = nullptr;
+    Activiteitenpil* m_weergave = nullptr;
     QScrollArea* m_schuif = nullptr;
     QWidget* m_kolom = nullptr;
     QVBoxLayout* m_inhoudlagen = nullptr;

@@ -37,22 +37,11 @@ ActiviteitenModel::ActiviteitenModel(Administratie& administratie, Wekker& wekke
     : ActiviteitenModel(administratie, wekker, Verbinding{}) {}
 
 QString ActiviteitenModel::ruweWaarde(Weergave weergave) {
-    switch (weergave) {
-    case Weergave::lijst:
-        return u"lijst"_s;
-    case Weergave::week:
-        return u"week"_s;
-    case Weergave::maand:
-        return u"maand"_s;
-    }
-    return u"lijst"_s;
+    return Weergaven::ruweWaarde(weergave);
 }
 
 std::optional<ActiviteitenModel::Weergave> ActiviteitenModel::uitRuweWaarde(const QString& tekst) {
-    for (Weergave w : {Weergave::lijst, Weergave::week, Weergave::maand})
-        if (ruweWaarde(w) == tekst)
-            return w;
-    return std::nullopt;
+    return Weergaven::uitRuweWaarde(tekst);
 }
 
 void ActiviteitenModel::zetWeergave(Weergave weergave) {

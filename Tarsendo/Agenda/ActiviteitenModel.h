@@ -3,6 +3,7 @@
 #include "Kern/Activiteiten/Activiteit.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Wekker.h"
+#include "Tarsendo/Agenda/Activiteitenweergave.h"
 #include "Tarsendo/Agenda/Maandgroep.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -24,7 +25,7 @@ class ActiviteitenModel : public QObject {
     Q_OBJECT
 
 public:
-    enum class Weergave { lijst, week, maand };
+    using Weergave = Activiteitenweergave;
 
     // What the main window hands the screen: the two requests it takes once, and the recitals screen.
     struct Verbinding {

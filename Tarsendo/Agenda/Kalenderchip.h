@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Tarsendo/Agenda/Afspraakballon.h"
+#include "Tarsendo/Agenda/KalenderchipModel.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QMenu;
+
+// One activity in the week (spacious card) or month (compact line) calendar, drawn in its calendar's
+// colour. A click edits an own activity and opens the balloon of an appointment from a followed
+// calendar; the context menu holds the rest. Every text is drawn as plain text.
+class Kalenderchip : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Kalenderchip(KalenderchipModel model, QWidget* ouder = nullptr);
+
+    const KalenderchipModel& model() const { return m_model; }
+    bool erboven() const { return m_erboven; }
+    Afspraakballon* ballon() const { return m_ballon; }
+    // What a click does: edit, or open the balloon.
+    void klik();
+    QMenu* maakMenu(QWidget* ouder);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return m_model.ruim(); }
+    int heightForWidth(int breedte) const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+    void contextMenuEvent(QContextMenuEvent* gebeurtenis) override;
+    void enterEvent(QEnterEvent* gebeurtenis) override;
+    void leaveEvent(QEvent* gebeurtenis) override;
+
+private:
+    int titelhoogte(int breedte) const;
+
+    KalenderchipModel m_model;
+    bool m_erboven = false;
+    QPointer<Afspraakballon> m_ballon;
+};
