@@ -53,16 +53,26 @@ private:
     bool m_binnen;
 };
 
+// A day cell: at least its own height, and never less than its content needs.
+class Maandcel : public QWidget {
+public:
+    QSize minimumSizeHint() const override {
+        const QSize inhoud = layout() ? layout()->minimumSize() : QSize();
+        return inhoud.expandedTo(QSize(0, Activiteitenmaand::celhoogte));
+    }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(minimumSizeHint()); }
+};
+
 QWidget* maakCel(const Maanddag& dag, const Kalenderacties& acties, const Kalender& week,
                  const std::function<void(QPushButton*)>& opAlles) {
-    auto* cel = new QWidget;
+    auto* cel = new Maandcel;
     const QDate datum = week.dag(dag.dag);
     cel->setObjectName(celnaam(datum));
     Palet::legVlak(cel, dag.binnenDeMaand ? Palet::kaartvlak() : Palet::tweedevlak());
     cel->setAutoFillBackground(true);
-    cel->setMinimumHeight(Activiteitenmaand::celhoogte);
     cel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* kolom = new QVBoxLayout(cel);
+    kolom->setSizeConstraint(QLayout::SetNoConstraint);
     kolom->setContentsMargins(5, 5, 5, 5);
     kolom->setSpacing(3);
     kolom->addWidget(new Dagnummer(QString::number(datum.day()), dag.vandaag, dag.binnenDeMaand), 0,

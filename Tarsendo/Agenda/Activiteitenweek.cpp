@@ -26,6 +26,13 @@ class Dagkolom : public QWidget {
 public:
     explicit Dagkolom(bool vandaag) : m_vandaag(vandaag) {}
     bool vandaag() const { return m_vandaag; }
+    // At least the column's own height, and never less than its chips need: a scroll area gives the
+    // page no more than its minimum.
+    QSize minimumSizeHint() const override {
+        const QSize inhoud = layout() ? layout()->minimumSize() : QSize();
+        return inhoud.expandedTo(QSize(0, Activiteitenweek::kolomhoogte));
+    }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(minimumSizeHint()); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -97,9 +104,9 @@ Activiteitenweek::Activiteitenweek(QList<Activiteit> activiteiten, QDateTime ank
     for (const ActiviteitenweekModel::Weekdag& dag : m_model.dagen()) {
         auto* kolom = new Dagkolom(dag.vandaag);
         kolom->setObjectName(u"dag:"_s + week.dag(dag.dag).toString(Qt::ISODate));
-        kolom->setMinimumHeight(kolomhoogte);
         kolom->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::MinimumExpanding);
         auto* inhoud = new QVBoxLayout(kolom);
+        inhoud->setSizeConstraint(QLayout::SetNoConstraint);
         inhoud->setContentsMargins(8, 8, 8, 8);
         inhoud->setSpacing(6);
         auto* kop = new QVBoxLayout;

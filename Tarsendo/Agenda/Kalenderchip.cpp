@@ -44,9 +44,9 @@ Kalenderchip::Kalenderchip(KalenderchipModel model, QWidget* ouder)
     setAccessibleName(m_model.titel());
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
-    QSizePolicy beleid(QSizePolicy::Expanding, m_model.ruim() ? QSizePolicy::Minimum : QSizePolicy::Fixed);
-    beleid.setHeightForWidth(m_model.ruim());
-    setSizePolicy(beleid);
+    // The spacious card asks for the height of its current width (see `resizeEvent`) instead of a
+    // height for width, which a scroll area's page would not keep as its minimum.
+    setSizePolicy(QSizePolicy::Expanding, m_model.ruim() ? QSizePolicy::Minimum : QSizePolicy::Fixed);
 }
 
 int Kalenderchip::titelhoogte(int breedte) const {
@@ -67,13 +67,14 @@ int Kalenderchip::heightForWidth(int breedte) const {
 
 QSize Kalenderchip::sizeHint() const {
     if (m_model.ruim())
-        return {140, heightForWidth(140)};
+        return {140, heightForWidth(width() > 0 ? width() : 140)};
     return {120, QFontMetrics(Letters::caption()).height() + 4};
 }
 
 QSize Kalenderchip::minimumSizeHint() const {
+    // A scroll area gives its page no more than the minimum: the card keeps the height its width needs.
     if (m_model.ruim())
-        return {60, ruimMinimum};
+        return {60, heightForWidth(width() > 0 ? width() : 140)};
     return {30, sizeHint().height()};
 }
 
@@ -163,6 +164,14 @@ void Kalenderchip::paintEvent(QPaintEvent*) {
         schilder.setPen(Palet::secundair());
         schilder.drawText(QRectF(x0, y, breedte, plaatsmaat.height()), Qt::AlignVCenter | Qt::AlignLeft,
                           plaatsmaat.elidedText(m_model.plaats(), Qt::ElideRight, int(breedte)));
+    }
+}
+
+void Kalenderchip::resizeEvent(QResizeEvent* gebeurtenis) {
+    QWidget::resizeEvent(gebeurtenis);
+    if (m_model.ruim() && heightForWidth(width()) != m_hoogte) {
+        m_hoogte = heightForWidth(width());
+        updateGeometry();
     }
 }
 

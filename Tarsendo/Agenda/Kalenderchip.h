@@ -26,7 +26,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return m_model.ruim(); }
     int heightForWidth(int breedte) const override;
 
 protected:
@@ -35,11 +34,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* gebeurtenis) override;
     void enterEvent(QEnterEvent* gebeurtenis) override;
     void leaveEvent(QEvent* gebeurtenis) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
 
 private:
     int titelhoogte(int breedte) const;
 
     KalenderchipModel m_model;
     bool m_erboven = false;
+    int m_hoogte = 0; // the height asked for at the last width
     QPointer<Afspraakballon> m_ballon;
 };

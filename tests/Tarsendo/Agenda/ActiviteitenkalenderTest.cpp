@@ -90,6 +90,12 @@ struct Scherm {
     }
 };
 
+// A picture after the layouts the new content asked for, as the teacher would see it.
+void foto(QWidget& w, const QString& naam) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    afdruk(w, naam);
+}
+
 QList<Kalenderchip*> chipsIn(const QWidget* w) {
     return w->findChildren<Kalenderchip*>(Qt::FindDirectChildrenOnly);
 }
@@ -120,7 +126,7 @@ private slots:
         QVERIFY(!maand->cel(QDate(2025, 10, 16))->findChild<QPushButton*>(u"meer"_s));
         // The days of November in the last row still carry the holiday.
         QCOMPARE(chipsIn(maand->cel(QDate(2025, 11, 2))).size(), 1);
-        afdruk(s.venster, u"maand"_s);
+        foto(s.venster, u"maand"_s);
         QTest::mouseClick(meer, Qt::LeftButton);
         Ballon* alles = nullptr;
         QTRY_VERIFY((alles = s.venster.findChild<Ballon*>(u"alles"_s)) && alles->isVisible());
@@ -130,7 +136,7 @@ private slots:
         QCOMPARE(lijst.size(), 10);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(lijst[i]->model().activiteit().id, chipsIn(druk)[i]->model().activiteit().id);
-        afdruk(*alles, u"maand-alles"_s);
+        foto(*alles, u"maand-alles"_s);
         alles->close();
 
         // The arrows react whatever the month; "Vandaag" only away from today's month.
@@ -155,12 +161,12 @@ private slots:
         QTRY_VERIFY(s.weergave<Activiteitenweek>());
         QCOMPARE(s.weergave<Activiteitenweek>()->kop()->titel()->text(), u"Week van 13 oktober"_s);
         QCOMPARE(chipsIn(s.weergave<Activiteitenweek>()->kolom(QDate(2025, 10, 14))).size(), 1);
-        afdruk(s.venster, u"week"_s);
+        foto(s.venster, u"week"_s);
         QTest::mouseClick(s.weergave<Activiteitenweek>()->kop()->volgendeknop(), Qt::LeftButton);
         QTRY_VERIFY(s.weergave<Activiteitenweek>() &&
                     s.weergave<Activiteitenweek>()->kop()->titel()->text() == u"Week van 20 oktober"_s);
         QCOMPARE(chipsIn(s.weergave<Activiteitenweek>()->kolom(QDate(2025, 10, 22))).size(), 10);
-        afdruk(s.venster, u"week-druk"_s);
+        foto(s.venster, u"week-druk"_s);
         s.kies(Activiteitenweergave::maand);
         QTRY_VERIFY(s.weergave<Activiteitenmaand>());
         QCOMPARE(s.weergave<Activiteitenmaand>()->kop()->titel()->text(), u"Oktober 2025"_s);
@@ -168,7 +174,7 @@ private slots:
         s.kies(Activiteitenweergave::week);
         QTRY_VERIFY(s.weergave<Activiteitenweek>() &&
                     s.weergave<Activiteitenweek>()->kop()->titel()->text() == u"Week van 28 december 2026"_s);
-        afdruk(s.venster, u"week-ander-jaar"_s);
+        foto(s.venster, u"week-ander-jaar"_s);
     }
 
     // An own activity opens for editing; an appointment opens its balloon, which hides it in place and
@@ -194,7 +200,7 @@ private slots:
         QCOMPARE(titel->text(), u"<b>Oudercontact</b>"_s);
         QCOMPARE(titel->textFormat(), Qt::PlainText);
         QCOMPARE(ballon->findChild<QLabel*>(u"agenda"_s)->text(), u"Schoolkalender"_s);
-        afdruk(*ballon, u"ballon"_s);
+        foto(*ballon, u"ballon"_s);
 
         QTest::mouseClick(ballon->verbergknop(), Qt::LeftButton);
         QTRY_VERIFY(s.w.a.activiteiten()[1].verborgen);
