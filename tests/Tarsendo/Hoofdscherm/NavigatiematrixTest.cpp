@@ -7,8 +7,13 @@
 #include "Afdruk.h"
 
 #include "Kern/Lessen/Lesdagen.h"
+#include "Tarsendo/Agenda/Activiteiten.h"
+#include "Tarsendo/Agenda/Activiteitenmaand.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
+#include "Tarsendo/Agenda/Activiteitenpil.h"
+#include "Tarsendo/Agenda/Activiteitenweek.h"
 #include "Tarsendo/Agenda/Herinneringen.h"
+#include "Tarsendo/Agenda/Kalenderchip.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
@@ -367,6 +372,14 @@ Bibliotheek* getoondeBibliotheek(const HoofdScherm& s) {
     for (Bibliotheek* b : s.findChildren<Bibliotheek*>())
         if (b->isVisible())
             return b;
+    return nullptr;
+}
+
+// The activities screen in view; none while another shows.
+Activiteiten* getoondeActiviteiten(const HoofdScherm& s) {
+    for (Activiteiten* a : s.findChildren<Activiteiten*>())
+        if (a->isVisible())
+            return a;
     return nullptr;
 }
 
@@ -756,6 +769,29 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!week" and "!maand" give the store a dated activity and switch the activities screen to that
+        // calendar with its view pill.
+        if (id == u"!week"_s || id == u"!maand"_s) {
+            Activiteit proef;
+            proef.id = u"KALENDERPROEF"_s;
+            proef.titel = u"Technische proef"_s;
+            proef.datum = om(2025, 10, 16, 14);
+            proef.schooljaar = Schooljaar{2025};
+            s.model().administratie().bewaarActiviteit(proef);
+            Activiteiten* scherm = nullptr;
+            QTRY_VERIFY((scherm = getoondeActiviteiten(s)) != nullptr);
+            const Activiteitenweergave weergave =
+                id == u"!week"_s ? Activiteitenweergave::week : Activiteitenweergave::maand;
+            QTRY_VERIFY(scherm->weergavepil()->isVisible());
+            QTest::mouseClick(scherm->weergavepil(), Qt::LeftButton, {},
+                              scherm->weergavepil()->segmentvakken().value(int(weergave)).center().toPoint());
+            if (weergave == Activiteitenweergave::week)
+                QTRY_VERIFY(scherm->inhoud() && scherm->inhoud()->findChild<Activiteitenweek*>());
+            else
+                QTRY_VERIFY(scherm->inhoud() && scherm->inhoud()->findChild<Activiteitenmaand*>());
+            QTRY_VERIFY(scherm->inhoud()->findChild<Kalenderchip*>(u"chip:KALENDERPROEF"_s));
+            continue;
+        }
         // "!herinnering" gives an activity a reminder due today and follows its card above the day's
         // lessons to the activities.
         if (id == u"!herinnering"_s) {
@@ -1006,6 +1042,10 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::eigenMateriaal << QStringList{u"!eigenmateriaalmap"_s} << Soort::placeholder << QString();
     QTest::newRow("Leerlingmateriaal, na een beeld in het groot")
         << Z::leerlingmateriaal << QStringList{u"!leerlingmateriaal"_s} << Soort::placeholder << QString();
+    QTest::newRow("Activiteiten, als week")
+        << Z::activiteiten << QStringList{u"!week"_s} << Soort::placeholder << QString();
+    QTest::newRow("Activiteiten, als maand")
+        << Z::activiteiten << QStringList{u"!maand"_s} << Soort::placeholder << QString();
     QTest::newRow("Toonmomenten, na de deelnemerskiezer")
         << Z::toonmomenten << QStringList{u"!deelnemerskiezer"_s} << Soort::placeholder << QString();
     QTest::newRow("Weekrooster, een leerling gekozen")

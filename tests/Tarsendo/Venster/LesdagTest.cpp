@@ -11,8 +11,13 @@
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Tarsendo/Agenda/Activiteitenblad.h"
+#include "Tarsendo/Agenda/Activiteitenmaand.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
+#include "Tarsendo/Agenda/Activiteitenpil.h"
+#include "Tarsendo/Agenda/Activiteitenweek.h"
+#include "Tarsendo/Agenda/Afspraakballon.h"
 #include "Tarsendo/Agenda/Herinneringen.h"
+#include "Tarsendo/Agenda/Kalenderchip.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
@@ -85,6 +90,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -1817,6 +1823,94 @@ private slots:
         melding->buttons().constFirst()->click();
         QTRY_VERIFY(!melding);
         QCOMPARE(materiaal->model().melding(), std::nullopt);
+    }
+
+    // The activities as a month and as a week: a busy day with "+n" and its popover, an appointment
+    // of a followed calendar in its balloon, at the usual size and at the window's least size.
+    void activiteitenkalender() {
+        QVERIFY(naar(Zijbalkkeuze::activiteiten));
+        QTRY_VERIFY(zichtbaar<Activiteiten>(u"activiteiten"_s));
+        Activiteiten* lijst = zichtbaar<Activiteiten>(u"activiteiten"_s);
+        const QList<Activiteit> eerder = administratie().activiteiten();
+        const QList<Agenda> agendas = administratie().agendas();
+        Agenda school;
+        school.id = u"SCHOOL"_s;
+        school.naam = u"Schoolkalender"_s;
+        administratie().zetAgendas(agendas + QList<Agenda>{school});
+        QList<Activiteit> drukte = eerder;
+        const QDateTime dag = belgischeKalender().beginVanDag(vandaag()).addDays(2);
+        for (int i = 1; i <= 6; ++i) {
+            Activiteit a;
+            a.id = u"DRUK"_s + QString::number(i);
+            a.titel = u"Auditie "_s + QString::number(i);
+            a.datum = dag.addSecs(3600 * (12 + i));
+            a.schooljaar = Activiteit::schooljaarVan(a.datum);
+            a.plaats = u"Concertzaal"_s;
+            drukte.append(a);
+        }
+        Activiteit oudercontact;
+        oudercontact.id = u"OUDERCONTACT"_s;
+        oudercontact.titel = u"Oudercontact"_s;
+        oudercontact.bron = u"SCHOOL"_s;
+        oudercontact.datum = dag.addDays(1).addSecs(3600 * 18);
+        oudercontact.schooljaar = Activiteit::schooljaarVan(oudercontact.datum);
+        oudercontact.plaats = u"Refter"_s;
+        drukte.append(oudercontact);
+        administratie().zetActiviteiten(drukte);
+
+        const auto kies = [lijst](Activiteitenweergave weergave) {
+            if (!lijst->weergavepil()->isVisible())
+                return false;
+            const QRectF vak = lijst->weergavepil()->segmentvakken().value(int(weergave));
+            QTest::mouseClick(lijst->weergavepil(), Qt::LeftButton, {}, vak.center().toPoint());
+            return true;
+        };
+        QVERIFY(kies(Activiteitenweergave::maand));
+        QTRY_VERIFY(zichtbaar<Activiteitenmaand>(u"activiteitenmaand"_s));
+        auto* maand = zichtbaar<Activiteitenmaand>(u"activiteitenmaand"_s);
+        auto* meer = maand->cel(dag.date())->findChild<QPushButton*>(u"meer"_s);
+        QVERIFY(meer);
+        QCOMPARE(meer->text(), u"+3"_s);
+        const auto foto = [](const QString& naam) {
+            if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+                return;
+            QTest::qWait(100);
+            afdruk(*venster(), naam);
+        };
+        const QSize was = venster()->size();
+        venster()->resize(1440, 900);
+        foto(u"lesdag-activiteiten-maand"_s);
+        QVERIFY(klik(meer));
+        Ballon* alles = nullptr;
+        QTRY_VERIFY((alles = zichtbaar<Ballon>(u"alles"_s)) != nullptr);
+        QCOMPARE(alles->findChildren<Kalenderchip*>().size(), 6);
+        foto(u"lesdag-activiteiten-maand-alles"_s);
+        alles->close();
+
+        QVERIFY(kies(Activiteitenweergave::week));
+        QTRY_VERIFY(zichtbaar<Activiteitenweek>(u"activiteitenweek"_s));
+        QTRY_VERIFY(zichtbaar<Kalenderchip>(u"chip:OUDERCONTACT"_s));
+        foto(u"lesdag-activiteiten-week"_s);
+        QVERIFY(klik(zichtbaar<Kalenderchip>(u"chip:OUDERCONTACT"_s)));
+        QTRY_VERIFY(zichtbaar<Afspraakballon>(u"afspraakballon"_s));
+        foto(u"lesdag-activiteiten-ballon"_s);
+        zichtbaar<Afspraakballon>(u"afspraakballon"_s)->close();
+
+        venster()->resize(1, 1);
+        QTRY_VERIFY(venster()->huidigePagina()->width() < Hoofdpagina::minimumGrootte.width() + 10);
+        QTRY_VERIFY(lijst->schuif()->widget()->width() <= lijst->schuif()->viewport()->width());
+        foto(u"lesdag-activiteiten-week-kleinste"_s);
+        QVERIFY(kies(Activiteitenweergave::maand));
+        QTRY_VERIFY(zichtbaar<Activiteitenmaand>(u"activiteitenmaand"_s));
+        QTRY_VERIFY(lijst->schuif()->widget()->width() <= lijst->schuif()->viewport()->width());
+        foto(u"lesdag-activiteiten-maand-kleinste"_s);
+        venster()->resize(was);
+
+        QVERIFY(kies(Activiteitenweergave::lijst));
+        QTRY_VERIFY(!zichtbaar<Activiteitenmaand>(u"activiteitenmaand"_s));
+        QCOMPARE(administratie().voorkeuren().tekst(u"activiteiten.weergave"_s), u"lijst"_s);
+        administratie().zetActiviteiten(eerder);
+        administratie().zetAgendas(agendas);
     }
 
     // At the window's least size and back: a long address on Emma's record and the ensemble's title
