@@ -11,6 +11,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using Actie = KalenderchipModel::Actie;
@@ -28,6 +31,27 @@ QFont tijdletters() {
 
 QFont ruimeTitelletters() {
     return Letters::stijl(Letters::Stijl::caption, QFont::DemiBold);
+}
+
+// The title's lines at that width: at word boundaries, inside a word only where one word is wider
+// than the card; at most three lines.
+qreal legTitelUit(QTextLayout& opmaak, qreal breedte) {
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opmaak.setTextOption(optie);
+    opmaak.setFont(ruimeTitelletters());
+    qreal y = 0;
+    opmaak.beginLayout();
+    for (int n = 0; n < titelregels; ++n) {
+        QTextLine regel = opmaak.createLine();
+        if (!regel.isValid())
+            break;
+        regel.setLineWidth(breedte);
+        regel.setPosition(QPointF(0, y));
+        y += regel.height();
+    }
+    opmaak.endLayout();
+    return y;
 }
 
 QColor metDekking(QColor kleur, qreal dekking) {
@@ -50,10 +74,8 @@ Kalenderchip::Kalenderchip(KalenderchipModel model, QWidget* ouder)
 }
 
 int Kalenderchip::titelhoogte(int breedte) const {
-    const QFontMetrics maat(ruimeTitelletters());
-    const int vak = std::max(1, breedte - 2 * ruimBinnenX);
-    const int hoogte = maat.boundingRect(QRect(0, 0, vak, 10000), Qt::TextWordWrap, m_model.titel()).height();
-    return std::min(hoogte, titelregels * maat.lineSpacing());
+    QTextLayout opmaak(m_model.titel());
+    return int(std::ceil(legTitelUit(opmaak, std::max(1, breedte - 2 * ruimBinnenX))));
 }
 
 int Kalenderchip::heightForWidth(int breedte) const {
@@ -148,14 +170,10 @@ void Kalenderchip::paintEvent(QPaintEvent*) {
     if (m_model.toontBel() && x + 8 <= x0 + breedte)
         Iconen::teken(schilder, QRectF(x, y + (rijhoogte - 8) / 2, 8, 8), u"bell.fill", Palet::tertiair());
     y += rijhoogte + 2;
-    const int titel = titelhoogte(width());
-    schilder.setFont(ruimeTitelletters());
+    QTextLayout opmaak(m_model.titel());
+    const qreal titel = legTitelUit(opmaak, breedte);
     schilder.setPen(Palet::primair());
-    schilder.save();
-    schilder.setClipRect(QRectF(x0, y, breedte, titel));
-    schilder.drawText(QRectF(x0, y, breedte, titel + 1000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                      m_model.titel());
-    schilder.restore();
+    opmaak.draw(&schilder, QPointF(x0, y));
     y += titel;
     if (!m_model.plaats().isEmpty()) {
         y += 2;
