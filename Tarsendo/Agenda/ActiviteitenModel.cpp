@@ -5,6 +5,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Voorkeuren.h"
 #include "Tarsendo/Agenda/AgendapilModel.h"
+#include "Tarsendo/Agenda/KalenderchipModel.h"
 
 #include <algorithm>
 
@@ -242,12 +243,7 @@ QString ActiviteitenModel::onderschrift(const Activiteit& activiteit) const {
 }
 
 std::optional<QString> ActiviteitenModel::agendanaam(const Activiteit& activiteit) const {
-    if (!activiteit.bron)
-        return std::nullopt;
-    for (const Agenda& agenda : m_administratie->agendas())
-        if (agenda.id == *activiteit.bron)
-            return agenda.naam.isEmpty() ? u"Agenda"_s : agenda.naam;
-    return u"Agenda"_s;
+    return KalenderchipModel::agendanaamVan(*m_administratie, activiteit);
 }
 
 std::optional<ActiviteitenModel::Melding> ActiviteitenModel::melding() const {
