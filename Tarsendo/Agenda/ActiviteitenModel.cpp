@@ -46,10 +46,11 @@ std::optional<ActiviteitenModel::Weergave> ActiviteitenModel::uitRuweWaarde(cons
 }
 
 void ActiviteitenModel::zetWeergave(Weergave weergave) {
+    // The chosen segment pressed again still writes its value: an unreadable stored text goes.
+    m_administratie->voorkeuren().zet(weergavesleutel, ruweWaarde(weergave));
     if (weergave == m_weergave)
         return;
     m_weergave = weergave;
-    m_administratie->voorkeuren().zet(weergavesleutel, ruweWaarde(weergave));
     emit gewijzigd();
 }
 

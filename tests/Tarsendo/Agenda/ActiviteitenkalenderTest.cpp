@@ -68,8 +68,10 @@ struct Scherm {
     QWidget venster;
     Activiteiten* scherm = nullptr;
 
-    explicit Scherm(QSize maat = {1440, 900}) {
+    explicit Scherm(QSize maat = {1440, 900}, std::optional<QString> bewaard = std::nullopt) {
         vul(w.a);
+        if (bewaard)
+            w.o.voorkeuren.zet(u"activiteiten.weergave"_s, *bewaard);
         scherm = new Activiteiten(w.a, w.wekker, {}, &venster);
         venster.resize(maat);
         scherm->resize(maat);
@@ -106,6 +108,25 @@ class ActiviteitenkalenderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Only the exact raw values are read back; pressing the chosen segment writes it again.
+    void keuze_data() {
+        QTest::addColumn<QString>("bewaard");
+        QTest::addColumn<int>("weergave");
+        QTest::newRow("maand") << u"maand"_s << int(Activiteitenweergave::maand);
+        QTest::newRow("hoofdletter") << u"Maand"_s << int(Activiteitenweergave::lijst);
+        QTest::newRow("onbekend") << u"jaar"_s << int(Activiteitenweergave::lijst);
+    }
+    void keuze() {
+        QFETCH(QString, bewaard);
+        QFETCH(int, weergave);
+        Scherm s({1440, 900}, bewaard);
+        QCOMPARE(int(s.scherm->weergavepil()->keuze()), weergave);
+        QCOMPARE(s.weergave<Activiteitenmaand>() != nullptr, weergave == int(Activiteitenweergave::maand));
+        s.kies(Activiteitenweergave(weergave));
+        QCOMPARE(s.w.o.voorkeuren.tekst(u"activiteiten.weergave"_s),
+                 Weergaven::ruweWaarde(Activiteitenweergave(weergave)));
+    }
+
     void maand() {
         Scherm s;
         s.kies(Activiteitenweergave::maand);
