@@ -91,6 +91,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -1877,6 +1878,14 @@ private slots:
             QTest::qWait(100);
             afdruk(*venster(), naam);
         };
+        // A popover is a window of its own: the whole screen shows it over the main window.
+        const auto schermfoto = [](const QString& naam) {
+            if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+                return;
+            QTest::qWait(100);
+            venster()->screen()->grabWindow(0).save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam +
+                                                    u".png"_s);
+        };
         const QSize was = venster()->size();
         venster()->resize(1440, 900);
         foto(u"lesdag-activiteiten-maand"_s);
@@ -1884,7 +1893,7 @@ private slots:
         Ballon* alles = nullptr;
         QTRY_VERIFY((alles = zichtbaar<Ballon>(u"alles"_s)) != nullptr);
         QCOMPARE(alles->findChildren<Kalenderchip*>().size(), 6);
-        foto(u"lesdag-activiteiten-maand-alles"_s);
+        schermfoto(u"lesdag-activiteiten-maand-alles"_s);
         alles->close();
 
         QVERIFY(kies(Activiteitenweergave::week));
@@ -1893,7 +1902,7 @@ private slots:
         foto(u"lesdag-activiteiten-week"_s);
         QVERIFY(klik(zichtbaar<Kalenderchip>(u"chip:OUDERCONTACT"_s)));
         QTRY_VERIFY(zichtbaar<Afspraakballon>(u"afspraakballon"_s));
-        foto(u"lesdag-activiteiten-ballon"_s);
+        schermfoto(u"lesdag-activiteiten-ballon"_s);
         zichtbaar<Afspraakballon>(u"afspraakballon"_s)->close();
 
         venster()->resize(1, 1);
