@@ -2,16 +2,25 @@
 
 #include "Geluid/Speler.h"
 
-#include <QPointer>
+#include <QList>
 
-class QMediaPlayer;
+#include <memory>
+#include <optional>
 
-// The player of this computer: Qt Multimedia reading the bytes from memory.
+class Geluidsstroom;
+class Geluidsuitvoer;
+class Wekker;
+
+// The player of this computer: FFmpeg decodes the bytes while they play (a long MP3 is never decoded
+// whole) and pushes the samples into a `Geluidsuitvoer`, the sound device unless a test gives another.
+// A 0.1-second clock feeds it and publishes the position: the frames written minus those it still holds.
 class Mediaspeler : public Speler {
     Q_OBJECT
 
 public:
-    using Speler::Speler;
+    explicit Mediaspeler(QObject* ouder = nullptr);
+    Mediaspeler(std::unique_ptr<Geluidsuitvoer> uitvoer, Wekker& wekker, QObject* ouder = nullptr);
+    ~Mediaspeler() override;
 
 protected:
     bool begin(const QByteArray& data) override;
@@ -19,6 +28,17 @@ protected:
     void beeindig() override;
 
 private:
-    // A new one for every recording, with its audio output and the buffer it reads as children.
-    QPointer<QMediaPlayer> m_speler;
+    void tik();
+    void voed();
+    void zetKlokStil();
+
+    std::unique_ptr<Geluidsuitvoer> m_uitvoer;
+    Wekker* m_wekker;
+    std::unique_ptr<Geluidsstroom> m_stroom;
+    std::optional<quint64> m_klok;
+    // Decoded but not yet taken by the output, interleaved, from `m_wachtendVanaf` on.
+    QList<float> m_wachtend;
+    qsizetype m_wachtendVanaf = 0;
+    qint64 m_geschreven = 0;
+    bool m_uitgelezen = false;
 };

@@ -10,6 +10,8 @@ QCoro::Task<> Speler::speel(QString id, Haler haal) {
     }
     beeindig();
     zetSpeelt(std::nullopt);
+    zetPositie(0);
+    zetDuur(0);
     const std::uint64_t verzoek = ++m_verzoek;
     zetHaaltOp(id);
 
@@ -39,6 +41,7 @@ QCoro::Task<> Speler::speel(QString id, Haler haal) {
         co_return;
     if (!aan || m_geweigerdBijBegin) {
         beeindig();
+        zetDuur(0);
         co_return;
     }
     zetSpeelt(id);
@@ -49,6 +52,8 @@ void Speler::stop() {
     beeindig();
     zetHaaltOp(std::nullopt);
     zetSpeelt(std::nullopt);
+    zetPositie(0);
+    zetDuur(0);
 }
 
 void Speler::zetPositie(double seconden) {
@@ -68,7 +73,10 @@ void Speler::zetDuur(double seconden) {
 void Speler::afgelopen() {
     if (m_begint)
         return;
+    beeindig();
     zetSpeelt(std::nullopt);
+    zetPositie(0);
+    zetDuur(0);
 }
 
 void Speler::geweigerd() {

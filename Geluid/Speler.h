@@ -35,7 +35,8 @@ public:
     // the start (`duur` their length, `positie` 0, `speelt` the id). Nothing is reported on failure.
     // A paused recording is not resumed: the next call fetches and plays from the start.
     QCoro::Task<> speel(QString id, Haler haal);
-    // Stops playback, drops the player, clears `speelt` (and a fetch in flight no longer plays).
+    // Stops playback, drops the player, clears `speelt`, `positie` and `duur`, and `haaltOp` with a
+    // fetch in flight, which then no longer plays.
     void stop();
 
 signals:
@@ -52,7 +53,7 @@ protected:
 
     void zetPositie(double seconden);
     void zetDuur(double seconden);
-    // Played to the end.
+    // Played to the end: the player is dropped and `speelt`, `positie` and `duur` are cleared.
     void afgelopen();
     // The player could not play what it took.
     void geweigerd();
