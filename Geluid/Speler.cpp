@@ -86,6 +86,8 @@ void Speler::geweigerd() {
     }
     beeindig();
     zetSpeelt(std::nullopt);
+    zetPositie(0);
+    zetDuur(0);
 }
 
 void Speler::zetSpeelt(std::optional<QString> id) {

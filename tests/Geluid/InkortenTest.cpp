@@ -141,6 +141,31 @@ private slots:
             QCOMPARE(golf, QList<float>());
     }
 
+    // Damage inside the sound: never a crash or a hang; the waveform keeps what came before the damage
+    // (or nothing), the cut gives a stretch or its error.
+    void beschadigdGeluid_data() {
+        QTest::addColumn<bool>("alsMp3");
+        QTest::newRow("m4a") << false;
+        QTest::newRow("mp3") << true;
+    }
+
+    void beschadigdGeluid() {
+        QFETCH(bool, alsMp3);
+        if (alsMp3 && !m_mp3)
+            QSKIP("libavcodec has no MP3 encoder here");
+        QByteArray data = alsMp3 ? *m_mp3 : m_toon;
+        for (qsizetype i = data.size() * 4 / 10; i < data.size() * 6 / 10; ++i)
+            data[i] = char((i * 31) % 256);
+        const QString soort = alsMp3 ? mp3Soort : m4aSoort;
+        const QList<float> golf = wacht(Inkorten::golf(data, soort, 100));
+        QVERIFY(golf.isEmpty() || golf.size() == 100);
+        try {
+            const Inkorten::Ingekort uit = wacht(Inkorten::kortIn(data, soort, 0.5, 4.5));
+            QVERIFY(uit.duur >= 0.5);
+        } catch (const Inkortfout&) {
+        }
+    }
+
     void kortInHoudtHetStuk_data() {
         QTest::addColumn<bool>("alsMp3");
         QTest::addColumn<double>("van");

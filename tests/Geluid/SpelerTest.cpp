@@ -119,6 +119,8 @@ private slots:
         auto taak = speler.speel(u"O2"_s, aanvoer.haler());
         // What played stops at once, before the new bytes are there.
         QCOMPARE(speler.speelt(), std::nullopt);
+        QCOMPARE(speler.positie(), 0.0);
+        QCOMPARE(speler.duur(), 0.0);
         QCOMPARE(speler.haaltOp(), std::optional(u"O2"_s));
         QCOMPARE(speler.gevraagd.last(), u"beeindig"_s);
 
@@ -180,6 +182,8 @@ private slots:
         else
             speler.afgelopen();
         QCOMPARE(speler.speelt(), std::nullopt);
+        QCOMPARE(speler.positie(), 0.0);
+        QCOMPARE(speler.duur(), 0.0);
 
         // The next press plays again instead of pausing.
         wacht(speler.speel(u"O1"_s, haal));
@@ -216,9 +220,12 @@ private slots:
     void stopTijdensHetSpelen() {
         StilleSpeler speler;
         wacht(speler.speel(u"O1"_s, meteen(QByteArray("klank"))));
+        speler.zetPositie(12);
         speler.gevraagd.clear();
         speler.stop();
         QCOMPARE(speler.speelt(), std::nullopt);
+        QCOMPARE(speler.positie(), 0.0);
+        QCOMPARE(speler.duur(), 0.0);
         QCOMPARE(speler.gevraagd, QStringList{u"beeindig"_s});
     }
 
