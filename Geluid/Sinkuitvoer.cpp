@@ -9,9 +9,18 @@ namespace {
 // Half a second: more than the players' longest tick, so the device never runs dry between two.
 constexpr double bufferduur = 0.5;
 
+// A device that failed after it started takes a second at a time and holds nothing, so that a player
+// runs silently to its end instead of waiting for it forever.
+constexpr qint64 alles = 44100;
+
 } // namespace
 
 Sinkuitvoer::Sinkuitvoer() = default;
+
+bool Sinkuitvoer::kapot() const {
+    const QAudio::Error fout = m_sink->error();
+    return fout != QAudio::NoError && fout != QAudio::UnderrunError;
+}
 
 Sinkuitvoer::~Sinkuitvoer() {
     sluit();
@@ -40,12 +49,16 @@ bool Sinkuitvoer::open(int frequentie, int kanalen) {
 qint64 Sinkuitvoer::ruimte() const {
     if (!m_apparaat)
         return 0;
+    if (kapot())
+        return alles;
     return m_sink->bytesFree() / (m_kanalen * qsizetype(sizeof(float)));
 }
 
 qint64 Sinkuitvoer::schrijf(std::span<const float> stalen) {
     if (!m_apparaat)
         return 0;
+    if (kapot())
+        return qint64(stalen.size()) / m_kanalen;
     const qint64 frames = std::min<qint64>(qint64(stalen.size()) / m_kanalen, ruimte());
     const qint64 geschreven = m_apparaat->write(reinterpret_cast<const char*>(stalen.data()),
                                                 frames * m_kanalen * qint64(sizeof(float)));
@@ -53,7 +66,7 @@ qint64 Sinkuitvoer::schrijf(std::span<const float> stalen) {
 }
 
 qint64 Sinkuitvoer::gebufferd() const {
-    if (!m_apparaat)
+    if (!m_apparaat || kapot())
         return 0;
     return (m_sink->bufferSize() - m_sink->bytesFree()) / (m_kanalen * qsizetype(sizeof(float)));
 }

@@ -20,6 +20,8 @@ public:
     void sluit() override;
 
 private:
+    bool kapot() const;
+
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_apparaat = nullptr;
     int m_kanalen = 1;
