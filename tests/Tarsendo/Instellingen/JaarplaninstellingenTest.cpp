@@ -256,8 +256,7 @@ private slots:
 
         p->leesIn(map.filePath(u"weg.csv"_s));
         QTRY_VERIFY(p->melding() && p->melding() != melding);
-        QCOMPARE(p->melding()->text(),
-                 Eigendoelenbestand::beschrijving(Eigendoelenbestand::Fout::onleesbaar));
+        QCOMPARE(p->melding()->text(), u"\u201Cweg.csv\u201D kon niet gelezen worden."_s);
     }
 
     // A spreadsheet written whole; a file that cannot be written says so.
@@ -279,7 +278,7 @@ private slots:
         QCOMPARE(bestand.readAll(), uitvoer.bestand.alsUitvoerbestand().data);
         QVERIFY(!p->melding());
 
-        QVERIFY(!p->bewaar(uitvoer, map.filePath(u"geen-map/"_s + uitvoer.naam)));
+        QVERIFY(!p->bewaar(uitvoer.bestand, map.filePath(u"geen-map/"_s + uitvoer.naam)));
         QVERIFY(p->melding());
         QCOMPARE(p->melding()->objectName(), u"bewaarfout"_s);
         QVERIFY(p->melding()->informativeText().contains(u"geen-map"_s));
