@@ -377,8 +377,8 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
         return zijbalk;
     });
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::instellingenpagina,
-                      [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
-                          return Schermregister::instellingenpagina(model, kolom, &voorkeuren);
+                      [plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+                          return Schermregister::instellingenpagina(model, kolom, &voorkeuren, plek);
                       });
     // The pupil list keeps its info button's hidden flag with the teacher's preferences.
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::leerlingenlijst,

@@ -340,10 +340,10 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
 }
 
 QWidget* Schermregister::instellingenpagina(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
-                                            Voorkeuren* voorkeuren) {
+                                            Voorkeuren* voorkeuren, Werkplek* werkplek) {
     const auto maker = Instellingenpaginas::maker(kolom.pagina.value_or(Instelling::schooljaar));
     QWidget* pagina =
-        maker ? (*maker)(model, voorkeuren) : standin(schermnaam(kolom.soort), over(model, kolom));
+        maker ? (*maker)(model, voorkeuren, werkplek) : standin(schermnaam(kolom.soort), over(model, kolom));
     // The page follows the window's found card: it scrolls to it, outlines it and clears it.
     QPointer<HoofdSchermModel> m(&model);
     auto* naar = new NaarGezochteKaart(pagina, [m] {

@@ -10,6 +10,7 @@
 class QDialog;
 class QWidget;
 class Voorkeuren;
+class Werkplek;
 
 // Which widget the main window shows for each kind of column and sheet. Screens that are not built
 // yet are named stand-ins that say which screen will come there; each is replaced by registering the
@@ -35,7 +36,7 @@ public:
 
     // The settings page of a column, following the window's found card; `voorkeuren` keeps its hints.
     static QWidget* instellingenpagina(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
-                                       Voorkeuren* voorkeuren);
+                                       Voorkeuren* voorkeuren, Werkplek* werkplek = nullptr);
     // The day list on the window's day and selected lesson; `voorkeuren` keeps the hour sheet's widths.
     static QWidget* daglijst(HoofdSchermModel& model, Voorkeuren* voorkeuren);
     // The planner sheet "Voorlopig lesrooster"; `voorkeuren` keeps its column widths.

@@ -6,6 +6,7 @@
 #include "Tarsendo/Instellingen/Jaarovergang.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
 #include "Tarsendo/Instellingen/Schooljaarinstellingen.h"
+#include "Tarsendo/Venster/Werkplek.h"
 #include "Wolk/Wolkapp.h"
 
 #include <QDialog>
@@ -44,7 +45,7 @@ namespace Instellingenpaginas {
 std::optional<Paginamaker> maker(Instelling pagina) {
     switch (pagina) {
     case Instelling::academies:
-        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*) -> QWidget* {
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*, Werkplek*) -> QWidget* {
             Administratie* store = &hoofd.administratie();
             AcademieinstellingenModel::Vestigingacties acties{
                 [store](const QString& academieId, const QString& naam) {
@@ -56,12 +57,21 @@ std::optional<Paginamaker> maker(Instelling pagina) {
             return new Academieinstellingen(hoofd.administratie(), &hoofd, std::move(acties));
         });
     case Instelling::schooljaar:
-        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren* voorkeuren) -> QWidget* {
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren* voorkeuren, Werkplek*) -> QWidget* {
             return schooljaarpagina(hoofd, voorkeuren);
         });
     case Instelling::jaarplannen:
-        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*) -> QWidget* {
-            return new Jaarplaninstellingen(hoofd.administratie());
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*, Werkplek* werkplek) -> QWidget* {
+            JaarplaninstellingenModel::Opener opener;
+            if (werkplek)
+                opener = [plek = QPointer<Werkplek>(werkplek),
+                          a = QPointer<Administratie>(&hoofd.administratie())](const QString& id) {
+                    // The template window keeps the store alive: only the workspace's shared store goes
+                    // along.
+                    if (plek && a && plek->actief().get() == a.data())
+                        plek->openSjabloon(plek->actief(), id);
+                };
+            return new Jaarplaninstellingen(hoofd.administratie(), std::move(opener));
         });
     case Instelling::ouderportaal:
     case Instelling::mijnAccount:

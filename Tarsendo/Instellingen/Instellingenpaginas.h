@@ -8,12 +8,15 @@
 class HoofdSchermModel;
 class QWidget;
 class Voorkeuren;
+class Werkplek;
 
 // The settings pages that exist, by page; the main window shows a named stand-in for the others.
 namespace Instellingenpaginas {
 
 // `voorkeuren`: where the page keeps the hints the teacher put away; none keeps them in memory.
-using Paginamaker = std::function<QWidget*(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren)>;
+// `werkplek`: where the page opens windows of its own; none opens none.
+using Paginamaker =
+    std::function<QWidget*(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren, Werkplek* werkplek)>;
 
 std::optional<Paginamaker> maker(Instelling pagina);
 

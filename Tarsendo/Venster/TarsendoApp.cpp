@@ -105,6 +105,7 @@ TarsendoApp::TarsendoApp(Voorkeuren& voorkeuren, QObject* ouder) : QObject(ouder
     m_werkplek->zetVensteropener([this](const Vensterstart& start) { openHoofdvenster(start); });
     m_werkplek->zetHulpopener([this] { toonHulp(); });
     m_werkplek->zetJaarplanopener([this](const QString& id) { openApart(Apartvenster::jaarplan, id); });
+    m_werkplek->zetSjabloonopener([this](const QString& id) { openApart(Apartvenster::sjabloon, id); });
 }
 
 TarsendoApp::~TarsendoApp() {

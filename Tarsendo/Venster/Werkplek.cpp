@@ -144,6 +144,12 @@ void Werkplek::openGroepsjaarplan(const std::shared_ptr<Administratie>& administ
         m_jaarplanopener(groep.id);
 }
 
+void Werkplek::openSjabloon(const std::shared_ptr<Administratie>& administratie, const QString& sjabloonId) {
+    sjablonen.insert(sjabloonId, administratie);
+    if (m_sjabloonopener)
+        m_sjabloonopener(sjabloonId);
+}
+
 std::optional<Werkplek::Jaarplanvraag> Werkplek::jaarplanvraag(const QString& vensterId) const {
     const auto it = m_jaarplannen.constFind(vensterId);
     if (it == m_jaarplannen.constEnd())

@@ -62,6 +62,9 @@ public:
     void zetJaarplanopener(std::function<void(const QString&)> opener) {
         m_jaarplanopener = std::move(opener);
     }
+    void zetSjabloonopener(std::function<void(const QString&)> opener) {
+        m_sjabloonopener = std::move(opener);
+    }
 
     // Remembers the window it was asked from and sets the next window's size; the window opens on
     // the next turn of the event loop.
@@ -78,6 +81,8 @@ public:
     void openGroepsjaarplan(const std::shared_ptr<Administratie>& administratie, const Lesuur& lesuur);
     std::optional<Jaarplanvraag> jaarplanvraag(const QString& vensterId) const;
     QHash<QString, std::shared_ptr<Administratie>> sjablonen;
+    // Keeps the store under the template's id in `sjablonen`, then opens the template's window.
+    void openSjabloon(const std::shared_ptr<Administratie>& administratie, const QString& sjabloonId);
 
     // The window a request came from: the window a dialog belongs to, else the active window, else
     // the shown window that was in front last.
@@ -103,4 +108,5 @@ private:
     Vensteropener m_opener;
     std::function<void()> m_hulpopener;
     std::function<void(const QString&)> m_jaarplanopener;
+    std::function<void(const QString&)> m_sjabloonopener;
 };
