@@ -8,13 +8,16 @@
 #include "Tarsendo/Instellingen/Instellingsanker.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
+#include "Tarsendo/Jaarplannen/Jaarplansjablonenkaart.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Kaartsectie.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +53,28 @@ std::unique_ptr<Jaarplaninstellingen> pagina(Administratie& a) {
     p->resize(900, 1000);
     p->show();
     return p;
+}
+
+Jaarplansjabloon eigenSjabloon(const QString& id, const QString& naam, const QString& vak = {},
+                               QList<Jaarplanpunt> punten = {}) {
+    Jaarplansjabloon s;
+    s.id = id;
+    s.naam = naam;
+    s.vak = vak;
+    s.punten = std::move(punten);
+    return s;
+}
+
+Jaarplanpunt item(const QString& tekst, QStringList doelen = {}) {
+    Jaarplanpunt p;
+    p.id = u"p-"_s + tekst;
+    p.tekst = tekst;
+    p.doelen = std::move(doelen);
+    return p;
+}
+
+QAbstractButton* knop(QWidget* in, const QString& naam) {
+    return in->findChild<QAbstractButton*>(naam);
 }
 
 QStringList knopteksten(QMessageBox* vraag) {
@@ -282,6 +307,150 @@ private slots:
         QVERIFY(p->melding());
         QCOMPARE(p->melding()->objectName(), u"bewaarfout"_s);
         QVERIFY(p->melding()->informativeText().contains(u"geen-map"_s));
+    }
+
+    // The list as the teacher sees it: names as typed, the samples; selection mode with two ticked,
+    // deleted together; the rename alert on what is left.
+    void sjablonen() {
+        Doelenwinkel w;
+        w.a.bewaarJaarplansjabloon(eigenSjabloon(u"A"_s, u"<b>Altviool</b>"_s));
+        w.a.bewaarJaarplansjabloon(eigenSjabloon(u"P"_s, u"Piano 1.1"_s));
+        w.a.bewaarJaarplansjabloon(eigenSjabloon(u"T"_s, u"Trompet 2.3"_s));
+        auto p = pagina(w.a);
+        Jaarplansjablonenkaart* kaart = p->sjablonenkaart();
+        QLabel* naam = kaart->rij(u"A"_s)->findChild<QLabel*>(u"naam"_s);
+        QCOMPARE(naam->text(), u"<b>Altviool</b>"_s);
+        QCOMPARE(naam->textFormat(), Qt::PlainText);
+        QVERIFY(kaart->findChild<QWidget*>(u"voorbeelden"_s));
+        QVERIFY(kaart->rij(u"P"_s)->findChild<QToolButton*>(u"sjabloonmenu"_s));
+
+        QTest::mouseClick(knop(kaart, u"selecteer"_s), Qt::LeftButton);
+        QVERIFY(!knop(kaart, u"selecteer"_s) && !kaart->findChild<QWidget*>(u"voorbeelden"_s));
+        QVERIFY(!kaart->rij(u"P"_s)->findChild<QToolButton*>(u"sjabloonmenu"_s));
+        QVERIFY(!knop(kaart, u"selectieVerwijderen"_s)->isEnabled());
+        QTest::mouseClick(kaart->rij(u"A"_s), Qt::LeftButton);
+        QTest::mouseClick(kaart->rij(u"P"_s), Qt::LeftButton);
+        QCOMPARE(kaart->findChild<QLabel*>(u"selectietitel"_s)->text(), u"2 geselecteerd"_s);
+        QVERIFY(kaart->rij(u"A"_s)->findChild<QLabel*>(u"aangevinkt"_s));
+        QVERIFY(kaart->rij(u"T"_s)->findChild<QLabel*>(u"niet aangevinkt"_s));
+        QTest::mouseClick(knop(kaart, u"selectieVerwijderen"_s), Qt::LeftButton);
+        QCOMPARE(p->verwijderingsvraag().titel(), u"2 sjablonen verwijderen?"_s);
+        p->verwijderingsvraag().bevestig();
+        QVERIFY(!p->model().verwijdering());
+        QCOMPARE(w.a.jaarplansjablonen().size(), 1);
+        QVERIFY(!p->model().selecteert() && !kaart->rij(u"A"_s) && kaart->rij(u"T"_s));
+        QVERIFY(!knop(kaart, u"selecteer"_s));
+
+        QMenu* menu = kaart->rij(u"T"_s)->findChild<QToolButton*>(u"sjabloonmenu"_s)->menu();
+        actie(menu, u"Naam wijzigen…"_s)->trigger();
+        QInputDialog* vraag = p->naamvraag();
+        QVERIFY(vraag);
+        QCOMPARE(vraag->textValue(), u"Trompet 2.3"_s);
+        QCOMPARE(vraag->findChild<QLineEdit*>()->placeholderText(), u"Trompet 2.3"_s);
+        vraag->setTextValue(u"  Hoorn 2.3 "_s);
+        vraag->accept();
+        QTRY_VERIFY(!p->naamvraag());
+        QCOMPARE(w.a.jaarplansjablonen().first().naam, u"Hoorn 2.3"_s);
+        QCOMPARE(kaart->rij(u"T"_s)->findChild<QLabel*>(u"naam"_s)->text(), u"Hoorn 2.3"_s);
+    }
+
+    // One import panel for both kinds of file: a template spreadsheet with twelve bad rows shows its
+    // summary and the first eight warnings as plain text, then how many more.
+    void sjablonenInlezen() {
+        Doelenwinkel w;
+        auto p = pagina(w.a);
+        QTemporaryDir map;
+        QFile bestand(map.filePath(u"sjablonen.csv"_s));
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        QByteArray inhoud = "Sjabloon;Item;Doelen\n<i>Trompet</i>;Toonladders;\n";
+        for (int i = 0; i < 12; ++i)
+            inhoud += "<i>Trompet</i>;Item " + QByteArray::number(i) + ";<b>X" + QByteArray::number(i) + "</b>\n";
+        bestand.write(inhoud);
+        bestand.close();
+        actie(p->sjablonenkaart()->rekenbladmenu(), u"Rekenblad inlezen…"_s)->trigger();
+        QFileDialog* kiezer = p->bestandskiezer();
+        QVERIFY(kiezer);
+        QCOMPARE(kiezer->nameFilters(), QStringList{u"Rekenbladen (*.csv *.tsv *.txt)"_s});
+        emit kiezer->fileSelected(bestand.fileName());
+        kiezer->close();
+        QTRY_VERIFY(!p->model().inlezen());
+        QMessageBox* melding = p->melding();
+        QVERIFY(melding);
+        QCOMPARE(melding->text(), u"1 sjabloon ingelezen."_s);
+        const QStringList regels = melding->informativeText().split(u'\n');
+        QCOMPARE(regels.size(), 10);
+        QCOMPARE(regels.first(), u"Niet alles kon gelezen worden:"_s);
+        QVERIFY(regels.at(1).startsWith(u"Rij "_s) && regels.at(1).contains(u"<b>"_s));
+        QCOMPARE(regels.last(), u"… en nog 4"_s);
+        QCOMPARE(melding->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s)->textFormat(), Qt::PlainText);
+        QVERIFY(p->sjablonenkaart()->rij(w.a.jaarplansjablonen().first().id));
+        QCOMPARE(knopteksten(melding), QStringList{u"OK"_s});
+        melding->close();
+        QTRY_VERIFY(!p->model().melding());
+    }
+
+    // Pictures of the templates card with the sample school: three own templates and a plan that
+    // misses goals, selection mode with two ticked, and the alert after a spreadsheet with warnings.
+    void sjablonenAfdrukken() {
+        Opstelling o;
+        Doelenbron bron{Onderwijsdoelen::officieleDoelen()};
+        Administratie a{std::make_shared<Nepbewaarplaats>(o.g),
+                        std::nullopt,
+                        std::make_shared<GeenBestandsopslag>(),
+                        &bron,
+                        o.klok,
+                        o.voorkeuren};
+        zetVoorbeeld(a);
+        const QList<Onderwijsdoel> doelen = bron.doelenVoorGraad(2, std::nullopt);
+        QVERIFY(doelen.size() >= 2);
+        QList<Inschrijving> inschrijvingen = a.inschrijvingen();
+        QVERIFY(!inschrijvingen.isEmpty());
+        Inschrijving& eerste = inschrijvingen.first();
+        eerste.schooljaar = a.schooljaar();
+        eerste.jaarplan.punten = {item(u"Toonladders en akkoorden"_s)};
+        a.zetInschrijvingen(inschrijvingen);
+        a.bewaarJaarplansjabloon(eigenSjabloon(u"s1"_s, u"Trompet 2.3"_s, u"Trompet"_s,
+                                               {item(u"Ademsteun"_s), item(u"Lange tonen"_s)}));
+        a.bewaarJaarplansjabloon(eigenSjabloon(
+            u"s2"_s, eerste.instrument + u" algemeen"_s, eerste.instrument,
+            {item(u"Toonladders en akkoorden"_s, {doelen.at(0).id, doelen.at(1).id}), item(u"Samenspel"_s)}));
+        a.bewaarJaarplansjabloon(eigenSjabloon(u"s3"_s, u"Notenleer 1ste graad"_s));
+        Jaarplaninstellingen p(a, [](const QString&) {});
+        p.resize(1180, 860);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        Jaarplansjablonenkaart* kaart = p.sjablonenkaart();
+        QVERIFY(kaart->findChild<QWidget*>(u"aanvulmelding"_s));
+        QCOMPARE(kaart->findChild<QLabel*>(u"aanvultekst"_s)->text(),
+                 u"1 jaarplan mist samen 2 doelen die de sjablonen er nu bij hebben."_s);
+        afdruk(p, u"jaarplaninstellingen-sjablonen"_s);
+        p.resize(p.minimumSizeHint().expandedTo(QSize(640, 520)));
+        QTest::qWait(50);
+        afdruk(p, u"jaarplaninstellingen-sjablonen-kleinst"_s);
+        p.resize(1180, 860);
+
+        p.model().beginSelectie();
+        p.model().tik(u"s1"_s);
+        p.model().tik(u"s3"_s);
+        QTest::qWait(50);
+        QVERIFY(!kaart->findChild<QWidget*>(u"aanvulmelding"_s));
+        afdruk(p, u"jaarplaninstellingen-selectie"_s);
+        p.resize(p.minimumSizeHint().expandedTo(QSize(640, 520)));
+        QTest::qWait(50);
+        afdruk(p, u"jaarplaninstellingen-selectie-kleinst"_s);
+        p.resize(1180, 860);
+        p.model().klaar();
+
+        QByteArray inhoud = "Sjabloon;Vak;Leerjaar;Item;Doelen\nHoorn 2.1;Hoorn;2.1;Lange tonen;\n";
+        for (int i = 0; i < 12; ++i)
+            inhoud +=
+                "Hoorn 2.1;Hoorn;2.1;Item " + QByteArray::number(i) + ";X9." + QByteArray::number(i) + "\n";
+        p.model().leesIn(inhoud);
+        QVERIFY(p.melding());
+        QVERIFY(QTest::qWaitForWindowExposed(p.melding()));
+        QVERIFY(p.melding()->informativeText().endsWith(u"… en nog 4"_s));
+        afdruk(*p.melding(), u"jaarplaninstellingen-inleesmelding"_s);
+        p.melding()->close();
     }
 
     // Pictures of the page with the sample school and the official goals: grade 4 "vertolkend" with an

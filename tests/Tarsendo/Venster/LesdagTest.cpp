@@ -37,6 +37,7 @@
 #include "Tarsendo/Jaarplannen/Itemkolom.h"
 #include "Tarsendo/Jaarplannen/Itemlijst.h"
 #include "Tarsendo/Jaarplannen/Jaarplanblad.h"
+#include "Tarsendo/Jaarplannen/Jaarplansjablonenkaart.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
@@ -2054,6 +2055,20 @@ private slots:
             QTest::qWait(300);
             afdruk(*venster(), u"lesdag-leerplandoelen"_s);
         }
+
+        // A sample copied on the page becomes an own template and opens in its window.
+        const qsizetype eigen = administratie().jaarplansjablonen().size();
+        QVERIFY(klik(pagina->sjablonenkaart()->findChild<QAbstractButton*>(u"maakKopie"_s)));
+        QTRY_COMPARE(administratie().jaarplansjablonen().size(), eigen + 1);
+        QString kopie;
+        for (const Jaarplansjabloon& s : administratie().jaarplansjablonen())
+            if (s.naam == Jaarplansjabloon::voorbeelden().first().naam)
+                kopie = s.id;
+        QVERIFY(!kopie.isEmpty());
+        QCOMPARE(m_app->werkplek().sjablonen.value(kopie).get(), &administratie());
+        QTRY_VERIFY(
+            std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+                        [](QWidget* w) { return w->isVisible() && w->windowTitle() == u"Sjabloon"_s; }));
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
