@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
@@ -189,29 +190,33 @@ QWidget* Jaarplansjablonenkaart::selectiebalk() {
     rij->setSpacing(8);
     QLabel* titel = tekstlabel(m_model.selectietitel(), Letters::callout(QFont::Medium), Palet::primair());
     titel->setObjectName(u"selectietitel"_s);
-    rij->addWidget(titel);
+    rij->addWidget(titel, 0, Qt::AlignTop);
     rij->addStretch(1);
+    // On a narrow page the buttons go onto a second line rather than out of view.
+    auto* knoppen = new QWidget;
+    auto* stroom = new Stroom(8, knoppen);
+    rij->addWidget(knoppen, 0, Qt::AlignTop);
     const Model::Knop alles = m_model.allesknop();
     auto* allesknop = new Pilknop(alles.tekst, alles.symbool, {});
     allesknop->setObjectName(u"allesknop"_s);
     connect(allesknop, &QAbstractButton::clicked, &m_model, &Model::allesOfNiets);
-    rij->addWidget(allesknop);
+    stroom->addWidget(allesknop);
     const bool iets = m_model.heeftGeldigeSelectie();
     auto* bewaar = new Pilknop(u"Als rekenblad…"_s, u"tablecells"_s, {});
     bewaar->setObjectName(u"selectieBewaren"_s);
     bewaar->setToolTip(u"De aangevinkte sjablonen samen in één rekenblad"_s);
     bewaar->setEnabled(iets);
     connect(bewaar, &QAbstractButton::clicked, &m_model, &Model::bewaarSelectie);
-    rij->addWidget(bewaar);
+    stroom->addWidget(bewaar);
     auto* weg = new Pilknop(u"Verwijder…"_s, u"trash"_s, {.rood = true});
     weg->setObjectName(u"selectieVerwijderen"_s);
     weg->setEnabled(iets);
     connect(weg, &QAbstractButton::clicked, &m_model, &Model::verwijderSelectie);
-    rij->addWidget(weg);
+    stroom->addWidget(weg);
     auto* klaar = new Pilknop(u"Klaar"_s, u"checkmark"_s, {.sterkeRand = true});
     klaar->setObjectName(u"klaar"_s);
     connect(klaar, &QAbstractButton::clicked, &m_model, &Model::klaar);
-    rij->addWidget(klaar);
+    stroom->addWidget(klaar);
     return balk;
 }
 
@@ -319,9 +324,7 @@ QWidget* Jaarplansjablonenkaart::voorbeelden() {
     for (qsizetype i = 0; i < lijst.size(); ++i) {
         const Jaarplansjabloon& s = lijst.at(i);
         auto* knoppen = new QWidget;
-        auto* k = new QHBoxLayout(knoppen);
-        k->setContentsMargins(0, 0, 0, 0);
-        k->setSpacing(8);
+        auto* k = new Stroom(8, knoppen);
         auto* bewaar = new Pilknop(u"Als rekenblad…"_s, u"tablecells"_s, {});
         bewaar->setObjectName(u"voorbeeldBewaren"_s);
         bewaar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -343,6 +346,9 @@ QWidget* Jaarplansjablonenkaart::voorbeelden() {
             new Tabelrij(s.naam, s.omschrijving(), Status{u"voorbeeld, niet af"_s, Palet::meldingaccent()},
                          i == 0, knoppen, Qt::AlignTop);
         rij->setObjectName(u"voorbeeld:"_s + s.id);
+        // A long sample name wraps instead of pushing the buttons out of a narrow page.
+        for (QLabel* tekst : rij->findChildren<QLabel*>())
+            tekst->setWordWrap(true);
         rijen->addWidget(rij);
     }
     kolom->addWidget(kader);

@@ -364,7 +364,8 @@ private slots:
         QVERIFY(bestand.open(QIODevice::WriteOnly));
         QByteArray inhoud = "Sjabloon;Item;Doelen\n<i>Trompet</i>;Toonladders;\n";
         for (int i = 0; i < 12; ++i)
-            inhoud += "<i>Trompet</i>;Item " + QByteArray::number(i) + ";<b>X" + QByteArray::number(i) + "</b>\n";
+            inhoud +=
+                "<i>Trompet</i>;Item " + QByteArray::number(i) + ";<b>X" + QByteArray::number(i) + "</b>\n";
         bestand.write(inhoud);
         bestand.close();
         actie(p->sjablonenkaart()->rekenbladmenu(), u"Rekenblad inlezen…"_s)->trigger();
@@ -423,8 +424,9 @@ private slots:
         QVERIFY(kaart->findChild<QWidget*>(u"aanvulmelding"_s));
         QCOMPARE(kaart->findChild<QLabel*>(u"aanvultekst"_s)->text(),
                  u"1 jaarplan mist samen 2 doelen die de sjablonen er nu bij hebben."_s);
+        QTest::qWait(50);
         afdruk(p, u"jaarplaninstellingen-sjablonen"_s);
-        p.resize(p.minimumSizeHint().expandedTo(QSize(640, 520)));
+        p.resize(460, 520);
         QTest::qWait(50);
         afdruk(p, u"jaarplaninstellingen-sjablonen-kleinst"_s);
         p.resize(1180, 860);
@@ -435,7 +437,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!kaart->findChild<QWidget*>(u"aanvulmelding"_s));
         afdruk(p, u"jaarplaninstellingen-selectie"_s);
-        p.resize(p.minimumSizeHint().expandedTo(QSize(640, 520)));
+        p.resize(460, 520);
         QTest::qWait(50);
         afdruk(p, u"jaarplaninstellingen-selectie-kleinst"_s);
         p.resize(1180, 860);
