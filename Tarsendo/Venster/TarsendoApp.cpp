@@ -231,6 +231,29 @@ QWidget* TarsendoApp::jaarplanvenster(const QString& houderId) const {
     return blad;
 }
 
+namespace {
+
+// A template window holds only while the workspace keeps its store for it and that store still has
+// the template: a deleted template takes its window along.
+void sluitZonderSjabloon(QWidget* venster, Werkplek& werkplek, const QString& id) {
+    const std::shared_ptr<Administratie> administratie = werkplek.sjablonen.value(id);
+    if (!administratie)
+        return;
+    const auto toets = [venster, plek = QPointer<Werkplek>(&werkplek), id,
+                        zwak = std::weak_ptr<Administratie>(administratie)] {
+        const std::shared_ptr<Administratie> a = zwak.lock();
+        const bool geldig = a && plek && plek->sjablonen.value(id) == a &&
+                            std::any_of(a->jaarplansjablonen().cbegin(), a->jaarplansjablonen().cend(),
+                                        [&id](const Jaarplansjabloon& s) { return s.id == id; });
+        if (!geldig)
+            venster->close();
+    };
+    QObject::connect(administratie.get(), &Administratie::jaarplansjablonenGewijzigd, venster, toets);
+    QObject::connect(&werkplek, &Werkplek::actiefGewijzigd, venster, toets);
+}
+
+} // namespace
+
 QWidget* TarsendoApp::openApart(Apartvenster soort, const QString& waarde) {
     static const QHash<Apartvenster, std::pair<QString, QSize>> soorten{
         {Apartvenster::mailvoorbeeld, {u"Mail"_s, QSize(560, 620)}},
@@ -245,6 +268,8 @@ QWidget* TarsendoApp::openApart(Apartvenster soort, const QString& waarde) {
         if (!venster)
             venster = voorlopigeInhoud(titel);
         venster->resize(maat);
+        if (soort == Apartvenster::sjabloon)
+            sluitZonderSjabloon(venster, *m_werkplek, waarde);
     }
     venster->show();
     venster->raise();

@@ -1,3 +1,5 @@
+#include "../../Kern/Opstelling.h"
+
 #include "Diensten/Sessie.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
@@ -180,6 +182,32 @@ private slots:
         QVERIFY(m_app->openApart(TarsendoApp::Apartvenster::jaarplan, u"i2"_s) != plan);
         QVERIFY(m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"i1"_s) != plan);
         QCOMPARE(plan->size(), QSize(1240, 860));
+    }
+
+    // A template window opened for a store goes when its template is deleted; one opened without a
+    // store stays.
+    void sjabloonvensterGaatMetSjabloon() {
+        Opstelling o;
+        std::shared_ptr<Administratie> a = o.maakOp(std::make_shared<Nepbewaarplaats>(o.g));
+        Jaarplansjabloon s;
+        s.id = u"s1"_s;
+        s.naam = u"Trompet 2.3"_s;
+        a->bewaarJaarplansjabloon(s);
+        s.id = u"s2"_s;
+        s.naam = u"Piano"_s;
+        a->bewaarJaarplansjabloon(s);
+        m_app->werkplek().openSjabloon(a, u"s1"_s);
+        QPointer<QWidget> venster = m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"s1"_s);
+        QCOMPARE(venster->windowTitle(), u"Sjabloon"_s);
+        QVERIFY(venster->isVisible());
+        QPointer<QWidget> zonder = m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"s9"_s);
+        a->verwijderJaarplansjabloon(u"s2"_s);
+        QVERIFY(venster);
+        a->verwijderJaarplansjabloon(u"s1"_s);
+        QTRY_VERIFY(!venster);
+        QVERIFY(zonder && zonder->isVisible());
+        zonder->close();
+        m_app->werkplek().sjablonen.clear();
     }
 
     // The help window closes with Escape and with Ctrl+W.
