@@ -323,6 +323,11 @@ private slots:
         QCOMPARE(naam->textFormat(), Qt::PlainText);
         QVERIFY(kaart->findChild<QWidget*>(u"voorbeelden"_s));
         QVERIFY(kaart->rij(u"P"_s)->findChild<QToolButton*>(u"sjabloonmenu"_s));
+        // No spreadsheet program of an outside maker is named.
+        QCOMPARE(
+            knop(kaart, u"rekenblad"_s)->toolTip(),
+            u"Sjablonen in een rekenbladprogramma bijhouden: één rij per item. Een sjabloon met dezelfde "
+            "naam wordt bij het inlezen vervangen."_s);
 
         QTest::mouseClick(knop(kaart, u"selecteer"_s), Qt::LeftButton);
         QVERIFY(!knop(kaart, u"selecteer"_s) && !kaart->findChild<QWidget*>(u"voorbeelden"_s));
@@ -429,6 +434,7 @@ private slots:
         p.resize(460, 520);
         QTest::qWait(50);
         afdruk(p, u"jaarplaninstellingen-sjablonen-kleinst"_s);
+        afdruk(*kaart, u"jaarplaninstellingen-sjablonenkaart-kleinst"_s);
         p.resize(1180, 860);
 
         p.model().beginSelectie();
