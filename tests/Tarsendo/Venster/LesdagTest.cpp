@@ -2066,9 +2066,13 @@ private slots:
                 kopie = s.id;
         QVERIFY(!kopie.isEmpty());
         QCOMPARE(m_app->werkplek().sjablonen.value(kopie).get(), &administratie());
-        QTRY_VERIFY(
-            std::any_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-                        [](QWidget* w) { return w->isVisible() && w->windowTitle() == u"Sjabloon"_s; }));
+        const auto sjabloonvenster = [] {
+            const QWidgetList vensters = QApplication::topLevelWidgets();
+            return std::any_of(vensters.cbegin(), vensters.cend(), [](QWidget* w) {
+                return w->isVisible() && w->windowTitle() == u"Sjabloon"_s;
+            });
+        };
+        QTRY_VERIFY(sjabloonvenster());
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
