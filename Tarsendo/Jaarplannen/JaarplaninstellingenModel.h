@@ -72,7 +72,6 @@ public:
 
     Administratie& administratie() const { return m_administratie; }
     LeerplandoelbeheerModel& doelmodel() const { return *m_doelmodel; }
-    bool heeftWerkplek() const { return bool(m_opener); }
 
     // The store's templates, in its order.
     const QList<Jaarplansjabloon>& sjablonen() const;
@@ -150,6 +149,7 @@ public:
     // A copy of the sample as an own template, opened where a workspace is.
     std::optional<Jaarplansjabloon> maakKopie(const QString& id);
 
+    // The grade and direction the goals card shows: its model's.
     qint64 doelgraad() const;
     QString doelrichting() const;
 

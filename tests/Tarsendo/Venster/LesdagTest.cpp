@@ -2073,6 +2073,19 @@ private slots:
             });
         };
         QTRY_VERIFY(sjabloonvenster());
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            // The page with the copy among the own templates, in the window and at its least size.
+            QWidget* hoofd = venster();
+            hoofd->activateWindow();
+            pagina->sjablonenkaart()->kaart()->setFocus();
+            QTest::qWait(300);
+            afdruk(*hoofd, u"lesdag-jaarplansjablonen"_s);
+            const QSize maat = hoofd->size();
+            hoofd->resize(hoofd->minimumSize());
+            QTest::qWait(300);
+            afdruk(*hoofd, u"lesdag-jaarplansjablonen-kleinst"_s);
+            hoofd->resize(maat);
+        }
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
