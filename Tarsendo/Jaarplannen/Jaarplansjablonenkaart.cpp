@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -217,6 +218,10 @@ QWidget* Jaarplansjablonenkaart::selectiebalk() {
     klaar->setObjectName(u"klaar"_s);
     connect(klaar, &QAbstractButton::clicked, &m_model, &Model::klaar);
     stroom->addWidget(klaar);
+    // "Klaar" is the window's default action while the bar is there.
+    auto* terug = new QShortcut(QKeySequence(Qt::Key_Return), balk);
+    terug->setObjectName(u"klaartoets"_s);
+    connect(terug, &QShortcut::activated, &m_model, &Model::klaar);
     return balk;
 }
 

@@ -357,6 +357,13 @@ private slots:
         QTRY_VERIFY(!p->naamvraag());
         QCOMPARE(w.a.jaarplansjablonen().first().naam, u"Hoorn 2.3"_s);
         QCOMPARE(kaart->rij(u"T"_s)->findChild<QLabel*>(u"naam"_s)->text(), u"Hoorn 2.3"_s);
+
+        // Return is "Klaar" while the selection bar shows.
+        p->model().beginSelectie();
+        p->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.get()));
+        QTest::keyClick(p.get(), Qt::Key_Return);
+        QVERIFY(!p->model().selecteert());
     }
 
     // One import panel for both kinds of file: a template spreadsheet with twelve bad rows shows its
