@@ -38,7 +38,8 @@ QStringList Bijlagevensters::filters() {
 Bijlagevensters::Naamvraag Bijlagevensters::naamvraag(QWidget* scherm, const QString& naam,
                                                       const QString& prompt,
                                                       std::function<void(const QString&)> typt,
-                                                      std::function<void(bool bewaard)> klaar) {
+                                                      std::function<void(bool bewaard)> klaar,
+                                                      const QString& uitleg) {
     auto* vraag = new QDialog(scherm->window());
     vraag->setObjectName(u"naamvraag"_s);
     vraag->setAttribute(Qt::WA_DeleteOnClose);
@@ -48,6 +49,12 @@ Bijlagevensters::Naamvraag Bijlagevensters::naamvraag(QWidget* scherm, const QSt
     kolom->setContentsMargins(20, 18, 20, 16);
     kolom->setSpacing(12);
     kolom->addWidget(tekstlabel(Bijlagetaken::naamtitel, Letters::body(QFont::DemiBold), Palet::primair()));
+    if (!uitleg.isEmpty()) {
+        QLabel* regel = tekstlabel(uitleg, Letters::callout(), Palet::secundair());
+        regel->setObjectName(u"naamuitleg"_s);
+        regel->setWordWrap(true);
+        kolom->addWidget(regel);
+    }
     auto* veld = new QLineEdit(naam);
     veld->setObjectName(u"naamveld"_s);
     veld->setPlaceholderText(prompt);

@@ -1,25 +1,333 @@
 #include "Tarsendo/Bijlagen/Lesbijlagen.h"
 
+#include "Geluid/Mediaspeler.h"
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Kalender.h"
+#include "Kern/Materiaal/Bijlagesoort.h"
+#include "Tarsendo/Bijlagen/Bijlageblad.h"
+#include "Tarsendo/Bijlagen/Bijlagevensters.h"
+#include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
-#include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Materiaal/Materiaalkiezer.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
+#include "Tarsendo/Onderdelen/Draaiwiel.h"
+#include "Tarsendo/Onderdelen/Materiaalkaart.h"
+#include "Tarsendo/Onderdelen/Materiaalleeg.h"
+#include "Tarsendo/Onderdelen/Materiaalrij.h"
+#include "Tarsendo/Onderdelen/Meerknop.h"
 #include "Tarsendo/Onderdelen/Onderdeelstandin.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
 
-#include <QMessageBox>
+#include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-Lesbijlagen::Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, QWidget* ouder)
-    : QWidget(ouder), m_staat(&staat), m_stappen(new Materiaalstappen(administratie, this)) {
+namespace {
+
+using Regel = LesbijlagenModel::Regel;
+
+QString titel(const Les& les, const Regel& regel) {
+    if (regel.tekeningId)
+        return les.tekeningnaam(*regel.tekeningId).value_or(u"Tekening"_s);
+    if (!regel.bijlage->naam.isEmpty())
+        return regel.bijlage->naam;
+    switch (regel.soort()) {
+    case Regel::Soort::geluid:
+        return u"Geluidsbestand"_s;
+    case Regel::Soort::pdf:
+        return u"Pdf"_s;
+    default:
+        return u"Afbeelding"_s;
+    }
+}
+
+QString ondertitel(const Regel& regel) {
+    if (regel.tekeningId)
+        return u"Tekening"_s;
+    const Les::Bijlage& b = *regel.bijlage;
+    QString tekst = Bijlagesoort::naam(b.soort) + u" · "_s +
+                    belgischeKalender().locale().toString(b.gemaaktOp.toLocalTime().date(), u"d MMMM yyyy"_s);
+    if (const std::optional<QString> duur = b.duurTekst())
+        tekst += u" · "_s + *duur;
+    return tekst;
+}
+
+const QString dialoogfilter =
+    u"Afbeeldingen, pdf en geluid (*.png *.jpg *.jpeg *.heic *.heif *.gif *.bmp *.tif *.tiff *.webp *.pdf "
+    "*.mp3 *.m4a *.aac *.wav *.aif *.aiff *.flac *.ogg *.opus)"_s;
+
+} // namespace
+
+Lesbijlagen::Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, Voorkeuren& voorkeuren,
+                         QWidget* ouder)
+    : Lesbijlagen(administratie, staat, voorkeuren, new Mediaspeler, LesbijlagenModel::Bestanden::schijf(),
+                  ouder) {}
+
+Lesbijlagen::Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, Voorkeuren& voorkeuren,
+                         Speler* speler, LesbijlagenModel::Bestanden bestanden, QWidget* ouder)
+    : QWidget(ouder)
+    , m_administratie(administratie)
+    , m_staat(&staat)
+    , m_stappen(new Materiaalstappen(administratie, this))
+    , m_model(new LesbijlagenModel(administratie, staat, speler, std::move(bestanden), this))
+    , m_vraag(new Verwijderingsvraag(this)) {
+    setAcceptDrops(true);
     connect(m_stappen, &Materiaalstappen::gewijzigd, this, &Lesbijlagen::toonMelding);
     auto* lagen = new QVBoxLayout(this);
     lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->addWidget(new Blokkaart(onderdeelstandin(u"Bijlagen"_s, u"doc.text"_s)));
+    const Materiaalkaart::Kop kop{LesbijlagenModel::titel,  u"paperclip"_s, m_model->aantal(),
+                                  LesbijlagenModel::uitleg, true,           false};
+    m_kaart = new Materiaalkaart(voorkeuren, kop, maakRechts(), maakInhoud());
+    lagen->addWidget(m_kaart);
+    connect(m_model, &LesbijlagenModel::gewijzigd, this, &Lesbijlagen::werkBij);
+    werkBij();
 }
 
 Lesbladstaat* Lesbijlagen::staat() const {
     return m_staat;
+}
+
+QWidget* Lesbijlagen::maakRechts() {
+    auto* rechts = new QWidget;
+    auto* rij = new QHBoxLayout(rechts);
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(6);
+    m_bezig = new Draaiwiel;
+    m_bezig->setObjectName(u"bezig"_s);
+    m_bezig->setFixedSize(16, 16);
+    rij->addWidget(m_bezig);
+    const auto knop = [&](const QString& tekst, const QString& symbool, const QString& hulp) {
+        auto* k = new Pilknop(tekst, symbool, {.gevuld = true});
+        k->setToolTip(hulp);
+        rij->addWidget(k);
+        return k;
+    };
+    m_teken = knop(u"Teken…"_s, u"pencil.and.scribble"_s, u"Teken iets op een notenbalk of een wit blad"_s);
+    m_teken->setObjectName(u"teken"_s);
+    m_voegToe = knop(u"Voeg toe…"_s, u"plus"_s, u"Kies een afbeelding, een pdf of een geluidsbestand"_s);
+    m_voegToe->setObjectName(u"voegToe"_s);
+    m_materiaal = knop(u"Uit materiaal…"_s, u"folder"_s,
+                       u"Zet een tekening, scan of pdf uit je eigen materiaal bij deze les"_s);
+    m_materiaal->setObjectName(u"uitMateriaal"_s);
+    connect(m_teken, &QAbstractButton::clicked, m_model, [this] { m_model->teken(); });
+    connect(m_voegToe, &QAbstractButton::clicked, m_model, [this] { m_model->zetKiezen(true); });
+    connect(m_materiaal, &QAbstractButton::clicked, m_model, [this] { m_model->zetUitMateriaal(true); });
+    return rechts;
+}
+
+QWidget* Lesbijlagen::maakInhoud() {
+    auto* inhoud = new QWidget;
+    auto* kolom = new QVBoxLayout(inhoud);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    m_leeg = new Materiaalleeg(LesbijlagenModel::leegtekst);
+    m_leeg->setObjectName(u"leeg"_s);
+    kolom->addWidget(m_leeg);
+    m_lijst = new QWidget;
+    m_rijen = new QVBoxLayout(m_lijst);
+    // The rows keep to the header's inset.
+    m_rijen->setContentsMargins(14, 0, 14, 0);
+    m_rijen->setSpacing(0);
+    kolom->addWidget(m_lijst);
+    m_meer = new Meerknop(0, false);
+    m_meer->setObjectName(u"meer"_s);
+    connect(m_meer, &Meerknop::omgezet, m_model, &LesbijlagenModel::zetAlles);
+    kolom->addWidget(m_meer);
+    m_gat = new QWidget;
+    m_gat->setFixedHeight(6);
+    kolom->addWidget(m_gat);
+    return inhoud;
+}
+
+QList<QWidget*> Lesbijlagen::rijen() const {
+    QList<QWidget*> uit;
+    for (int i = 0; i < m_rijen->count(); ++i)
+        if (QWidget* w = m_rijen->itemAt(i)->widget())
+            uit.append(w);
+    return uit;
+}
+
+void Lesbijlagen::werkBij() {
+    const LesbijlagenModel& m = *m_model;
+    const bool bezig = m.bezig() || m_stappen->bezig();
+    m_bezig->setVisible(bezig);
+    // Drawing and dropping go on during a run; choosing more waits for it.
+    m_voegToe->setEnabled(!m.bezig());
+    m_materiaal->setEnabled(!m.bezig());
+    m_kaart->zetGemikt(m.sleeptErover());
+    bouwRijen();
+    const bool leeg = m.aantal() == 0;
+    m_leeg->setVisible(leeg);
+    m_lijst->setVisible(!leeg);
+    m_meer->setVisible(m.rest() > 0);
+    m_meer->zetRest(m.rest());
+    m_meer->zetOpen(m.alles());
+    m_gat->setVisible(!leeg && m.rest() == 0);
+    if (m.verwijdering() && !m_vraag->verwijdering()) {
+        Verwijdering vraag = *m.verwijdering();
+        m_model->zetVerwijdering(std::nullopt);
+        m_vraag->vraag(std::move(vraag));
+    }
+    toonKiezer();
+    toonMateriaalkiezer();
+    toonTekenblad();
+    toonVergroot();
+    toonNaamvraag();
+    QPointer<Lesbijlagen> zelf(this);
+    Bijlagevensters::toonMelding(this, m_meldingvenster, m.melding(), [zelf] {
+        if (zelf)
+            zelf->m_model->sluitMelding();
+    });
+    Bijlagevensters::toonVoorbeeld(this, m_voorbeeld, m.bekijken(), Les::Bijlage{}, [zelf] {
+        if (zelf)
+            zelf->m_model->zetBekijken(std::nullopt);
+    });
+}
+
+void Lesbijlagen::bouwRijen() {
+    const Les les = m_model->les();
+    const QList<Regel> getoond = m_model->getoond();
+    QString sleutel;
+    for (const Regel& r : getoond)
+        sleutel += r.id() + u'\x1f' + titel(les, r) + u'\x1f' + ondertitel(r) + u'\x1e';
+    if (sleutel == m_sleutel && rijen().size() == getoond.size())
+        return;
+    m_sleutel = sleutel;
+    while (QLayoutItem* ding = m_rijen->takeAt(0)) {
+        if (QWidget* w = ding->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete ding;
+    }
+    for (qsizetype i = 0; i < getoond.size(); ++i) {
+        const Regel& r = getoond[i];
+        auto* rij = new Materiaalrij(titel(les, r), ondertitel(r), i == 0, std::nullopt, std::nullopt,
+                                     nullptr, nullptr);
+        rij->setProperty("regel", r.id());
+        m_rijen->addWidget(rij);
+    }
+}
+
+void Lesbijlagen::toonKiezer() {
+    if (!m_model->kiezen() || m_kiezer)
+        return;
+    auto* kiezer = new QFileDialog(window(), u"Bijlagen toevoegen"_s,
+                                   Bestandsvenster::beginmap(QStandardPaths::PicturesLocation));
+    kiezer->setObjectName(u"bestandskiezer"_s);
+    kiezer->setNameFilter(dialoogfilter);
+    kiezer->setFileMode(QFileDialog::ExistingFiles);
+    kiezer->setOption(QFileDialog::DontUseNativeDialog);
+    kiezer->setAttribute(Qt::WA_DeleteOnClose);
+    m_kiezer = kiezer;
+    QPointer<LesbijlagenModel> model(m_model);
+    connect(kiezer, &QFileDialog::urlsSelected, m_model, [model](const QList<QUrl>& urls) {
+        if (model && !urls.isEmpty())
+            model->voegBestandenToe(urls);
+    });
+    connect(kiezer, &QDialog::finished, m_model, [model] {
+        if (model)
+            model->zetKiezen(false);
+    });
+    kiezer->open();
+}
+
+void Lesbijlagen::toonMateriaalkiezer() {
+    if (!m_model->uitMateriaal() || m_materiaalkiezer)
+        return;
+    QPointer<LesbijlagenModel> model(m_model);
+    m_materiaalkiezer = Materiaalkiezer::open(this, m_administratie, LesbijlagenModel::materiaalvraag,
+                                              [model](const Materiaalstuk& stuk) {
+                                                  if (model)
+                                                      model->voegMateriaalToe(stuk);
+                                              });
+    connect(m_materiaalkiezer, &QDialog::finished, m_model, [model] {
+        if (model)
+            model->zetUitMateriaal(false);
+    });
+}
+
+void Lesbijlagen::toonTekenblad() {
+    if (!m_model->tekenen()) {
+        if (m_tekenblad)
+            m_tekenblad->close();
+        return;
+    }
+    if (m_tekenblad)
+        return;
+    // The drawing sheet is not built yet: a named stand-in that closes again.
+    auto* blad = new QDialog(window());
+    blad->setObjectName(u"tekenblad"_s);
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowModality(Qt::WindowModal);
+    vulStandinblad(*blad, u"Tekenblad"_s);
+    m_tekenblad = blad;
+    QPointer<LesbijlagenModel> model(m_model);
+    connect(blad, &QDialog::finished, m_model, [model] {
+        if (model)
+            model->sluitTekenen();
+    });
+    blad->open();
+}
+
+void Lesbijlagen::toonVergroot() {
+    const std::optional<Les::Bijlage>& bijlage = m_model->vergroot();
+    if (!bijlage) {
+        if (m_vergroot)
+            m_vergroot->close();
+        return;
+    }
+    if (m_vergroot && m_vergroot->property("bijlageId").toString() == bijlage->id)
+        return;
+    if (QPointer<QDialog> oud = std::exchange(m_vergroot, nullptr))
+        oud->close();
+    auto* blad = new Bijlageblad(m_administratie, m_model->les().id, *bijlage, window());
+    blad->setProperty("bijlageId", bijlage->id);
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowModality(Qt::WindowModal);
+    m_vergroot = blad;
+    QPointer<LesbijlagenModel> model(m_model);
+    QPointer<QDialog> dit(blad);
+    connect(blad, &QDialog::finished, m_model, [this, model, dit] {
+        // Only the sheet still shown ends the state.
+        if (model && m_vergroot == dit)
+            model->zetVergroot(std::nullopt);
+    });
+    blad->open();
+}
+
+void Lesbijlagen::toonNaamvraag() {
+    if (!m_model->hernoemt()) {
+        if (m_naamvraag)
+            m_naamvraag->close();
+        return;
+    }
+    if (m_naamvraag)
+        return;
+    QPointer<LesbijlagenModel> model(m_model);
+    const Bijlagevensters::Naamvraag vraag = Bijlagevensters::naamvraag(
+        this, m_model->nieuweNaam(), u"Bijvoorbeeld: etude 4, eerste blad"_s,
+        [model](const QString& tekst) {
+            if (model)
+                model->zetNieuweNaam(tekst);
+        },
+        [model](bool bewaard) {
+            if (!model)
+                return;
+            if (bewaard)
+                model->bewaarNaam();
+            else
+                model->annuleerNaam();
+        },
+        u"Laat leeg om de gewone naam terug te krijgen."_s);
+    m_naamvraag = vraag.venster;
+    m_naamveld = vraag.veld;
 }
 
 QCoro::Task<> Lesbijlagen::bewaarInEigenMateriaal(Materiaalstappen::Kopie kopie) {
@@ -27,11 +335,13 @@ QCoro::Task<> Lesbijlagen::bewaarInEigenMateriaal(Materiaalstappen::Kopie kopie)
 }
 
 void Lesbijlagen::toonMelding() {
+    m_bezig->setVisible(m_model->bezig() || m_stappen->bezig());
     const std::optional<QString> melding = m_stappen->melding();
-    if (!melding || findChild<QMessageBox*>(u"melding"_s))
+    if (!melding || m_stapmelding)
         return;
     auto* venster = new QMessageBox(QMessageBox::NoIcon, *melding, *melding, QMessageBox::NoButton, this);
     venster->setObjectName(u"melding"_s);
+    m_stapmelding = venster;
     venster->setTextFormat(Qt::PlainText);
     venster->setWindowModality(Qt::WindowModal);
     venster->setAttribute(Qt::WA_DeleteOnClose);
@@ -39,4 +349,26 @@ void Lesbijlagen::toonMelding() {
     // Closing the alert clears the notice.
     connect(venster, &QDialog::finished, m_stappen, &Materiaalstappen::wisMelding);
     venster->open();
+}
+
+void Lesbijlagen::dragEnterEvent(QDragEnterEvent* gebeurtenis) {
+    // Every dropped address is taken; the adding run says which it could not use.
+    if (!gebeurtenis->mimeData()->hasUrls())
+        return gebeurtenis->ignore();
+    m_model->zetSleeptErover(true);
+    gebeurtenis->acceptProposedAction();
+}
+
+void Lesbijlagen::dragLeaveEvent(QDragLeaveEvent* gebeurtenis) {
+    m_model->zetSleeptErover(false);
+    QWidget::dragLeaveEvent(gebeurtenis);
+}
+
+void Lesbijlagen::dropEvent(QDropEvent* gebeurtenis) {
+    m_model->zetSleeptErover(false);
+    const QList<QUrl> urls = gebeurtenis->mimeData()->urls();
+    if (urls.isEmpty())
+        return gebeurtenis->ignore();
+    gebeurtenis->acceptProposedAction();
+    m_model->voegBestandenToe(urls);
 }

@@ -1,23 +1,42 @@
 #pragma once
 
+#include "Tarsendo/Bijlagen/LesbijlagenModel.h"
 #include "Tarsendo/Materiaal/Materiaalstappen.h"
 
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
 class Administratie;
+class Bijlagevoorbeeld;
 class Lesbladstaat;
+class Materiaalkaart;
+class Meerknop;
+class Pilknop;
 
-// The attachments of a lesson, drawn as a card on the lesson sheet. Not built yet: a named stand-in
-// that already takes what the sheet gives it.
+class QVBoxLayout;
+class Verwijderingsvraag;
+class Voorkeuren;
+
+// The drawings and files of a lesson as a card on the lesson sheet: the first five rows and the rest
+// on request, the buttons to draw, add files and take own material, the card as a drop target for
+// files, and the sheets and questions the rows ask for.
 class Lesbijlagen : public QWidget {
     Q_OBJECT
 
 public:
     // `staat` holds the lesson the attachments belong to.
-    Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, QWidget* ouder = nullptr);
+    Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, Voorkeuren& voorkeuren,
+                QWidget* ouder = nullptr);
+    // With the player and the file access a test gives.
+    Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, Voorkeuren& voorkeuren, Speler* speler,
+                LesbijlagenModel::Bestanden bestanden, QWidget* ouder = nullptr);
 
     Lesbladstaat* staat() const;
+    LesbijlagenModel* model() const { return m_model; }
     // Its busy flag and notice.
     Materiaalstappen* stappen() const { return m_stappen; }
 
@@ -25,9 +44,63 @@ public:
     // the copy went in an alert.
     QCoro::Task<> bewaarInEigenMateriaal(Materiaalstappen::Kopie kopie);
 
+    Materiaalkaart* kaart() const { return m_kaart; }
+    Pilknop* tekenknop() const { return m_teken; }
+    Pilknop* voegToeKnop() const { return m_voegToe; }
+    Pilknop* materiaalknop() const { return m_materiaal; }
+    QWidget* bezigwiel() const { return m_bezig; }
+    QWidget* leeg() const { return m_leeg; }
+    Meerknop* meerknop() const { return m_meer; }
+    // The rows shown, in order.
+    QList<QWidget*> rijen() const;
+    QFileDialog* bestandskiezer() const { return m_kiezer; }
+    QDialog* tekenblad() const { return m_tekenblad; }
+    QDialog* vergrootblad() const { return m_vergroot; }
+    QDialog* naamvraag() const { return m_naamvraag; }
+    QLineEdit* naamveld() const { return m_naamveld; }
+    QMessageBox* meldingvenster() const { return m_meldingvenster; }
+    QDialog* materiaalkiezer() const { return m_materiaalkiezer; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* gebeurtenis) override;
+    void dragLeaveEvent(QDragLeaveEvent* gebeurtenis) override;
+    void dropEvent(QDropEvent* gebeurtenis) override;
+
 private:
+    QWidget* maakRechts();
+    QWidget* maakInhoud();
+    void werkBij();
+    void bouwRijen();
+    void toonKiezer();
+    void toonMateriaalkiezer();
+    void toonTekenblad();
+    void toonVergroot();
+    void toonNaamvraag();
     void toonMelding();
 
+    Administratie& m_administratie;
     QPointer<Lesbladstaat> m_staat;
     Materiaalstappen* m_stappen;
+    LesbijlagenModel* m_model;
+    Verwijderingsvraag* m_vraag;
+    Materiaalkaart* m_kaart = nullptr;
+    QWidget* m_bezig = nullptr;
+    Pilknop* m_teken = nullptr;
+    Pilknop* m_voegToe = nullptr;
+    Pilknop* m_materiaal = nullptr;
+    QWidget* m_leeg = nullptr;
+    QWidget* m_lijst = nullptr;
+    QVBoxLayout* m_rijen = nullptr;
+    QWidget* m_gat = nullptr;
+    Meerknop* m_meer = nullptr;
+    QString m_sleutel;
+    QPointer<QFileDialog> m_kiezer;
+    QPointer<QDialog> m_materiaalkiezer;
+    QPointer<QDialog> m_tekenblad;
+    QPointer<QDialog> m_vergroot;
+    QPointer<QDialog> m_naamvraag;
+    QPointer<QLineEdit> m_naamveld;
+    QPointer<QMessageBox> m_meldingvenster;
+    QPointer<Bijlagevoorbeeld> m_voorbeeld;
+    QPointer<QMessageBox> m_stapmelding;
 };

@@ -42,7 +42,7 @@ Lesmateriaal::Lesmateriaal(Administratie& administratie, Lesbladstaat& staat, Vo
     m_opnames = new Lesopnames(administratie,
                                leerlingId.isEmpty() ? std::nullopt : std::optional<QString>(leerlingId),
                                staat, staat.opnemer(), [&staat] { staat.bewaarLopendeOpname(); });
-    m_bijlagen = new Lesbijlagen(administratie, staat);
+    m_bijlagen = new Lesbijlagen(administratie, staat, voorkeuren);
     m_paar = new QBoxLayout(QBoxLayout::LeftToRight);
     m_paar->setSpacing(14);
     m_paar->addWidget(m_opnames, 1, Qt::AlignTop);

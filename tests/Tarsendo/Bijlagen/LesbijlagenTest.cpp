@@ -22,7 +22,7 @@ private slots:
         Les les;
         les.id = u"L1"_s;
         Lesbladstaat staat(a, u"I1"_s, o.klok.nu(), les);
-        Lesbijlagen bijlagen(a, staat);
+        Lesbijlagen bijlagen(a, staat, o.voorkeuren);
         bijlagen.show();
         const Materiaalstuk stuk{u"M1"_s, u"<b>Etude 4</b>"_s, u"tekening"_s, {}, o.klok.nu(), {}};
         wacht(bijlagen.bewaarInEigenMateriaal(
