@@ -11,6 +11,7 @@
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
+#include "Tarsendo/Onderdelen/Krimpbalk.h"
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
 #include "Tarsendo/Onderdelen/Materiaalrij.h"
@@ -115,6 +116,10 @@ QWidget* Lesbijlagen::maakRechts() {
     m_materiaal = knop(u"Uit materiaal…"_s, u"folder"_s,
                        u"Zet een tekening, scan of pdf uit je eigen materiaal bij deze les"_s);
     m_materiaal->setObjectName(u"uitMateriaal"_s);
+    // On a narrow sheet the buttons show only their symbols rather than widen the card.
+    auto* krimp = new Krimpbalk(rechts);
+    for (Pilknop* k : {m_teken, m_voegToe, m_materiaal})
+        krimp->voegKnopToe(k);
     connect(m_teken, &QAbstractButton::clicked, m_model, [this] { m_model->teken(); });
     connect(m_voegToe, &QAbstractButton::clicked, m_model, [this] { m_model->zetKiezen(true); });
     connect(m_materiaal, &QAbstractButton::clicked, m_model, [this] { m_model->zetUitMateriaal(true); });

@@ -130,6 +130,51 @@ private slots:
         QCOMPARE(k.bijlagen->model()->aantal(), 6);
     }
 
+    // Empty, a few rows and a shortened list, also while files hover, at the width the card has beside
+    // the recordings and at the narrowest sheet: the header's buttons stay whole inside the card.
+    void toestanden_data() {
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<bool>("sleept");
+        QTest::addColumn<int>("breedte");
+        for (const int breedte : {520, 360}) {
+            const QByteArray maat = QByteArray::number(breedte);
+            QTest::newRow("leeg " + maat) << 0 << false << breedte;
+            QTest::newRow("drie " + maat) << 3 << false << breedte;
+            QTest::newRow("zeven " + maat) << 7 << false << breedte;
+            QTest::newRow("sleept " + maat) << 3 << true << breedte;
+        }
+    }
+    void toestanden() {
+        QFETCH(int, aantal);
+        QFETCH(bool, sleept);
+        QFETCH(int, breedte);
+        Kaart k(
+            [aantal](Les& l) {
+                const QStringList soorten{u"application/pdf"_s, u"image/jpeg"_s, u"audio/mpeg"_s};
+                l.tekeningIds = aantal > 0 ? QStringList{u"T1"_s} : QStringList{};
+                for (int i = 1; i < aantal; ++i)
+                    l.bijlagen.append(bijlage(QString::number(i), soorten[i % 3]));
+                if (aantal > 2)
+                    l.bijlagen[1].duur = 65.5;
+            },
+            breedte);
+        k.bijlagen->model()->zetSleeptErover(sleept);
+        QCoreApplication::processEvents();
+        QCOMPARE(k.bijlagen->rijen().size(), std::min(aantal, 5));
+        QCOMPARE(k.bijlagen->meerknop()->isVisible(), aantal > 5);
+        QCOMPARE(k.bijlagen->kaart()->gemikt(), sleept);
+        for (Pilknop* knop :
+             {k.bijlagen->tekenknop(), k.bijlagen->voegToeKnop(), k.bijlagen->materiaalknop()}) {
+            const QRect plek(knop->mapTo(k.bijlagen->kaart(), QPoint(0, 0)), knop->size());
+            QVERIFY(k.bijlagen->kaart()->rect().contains(plek));
+            QVERIFY(knop->width() >= knop->sizeHint().width());
+            QCOMPARE(knop->kort(), breedte < 440);
+        }
+        QVERIFY(k.bijlagen->width() <= breedte);
+        afdruk(k.venster,
+               u"lesbijlagen-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    }
+
     // The rename question explains how to get the plain name back; a blank name is stored empty.
     void naamvraag() {
         Kaart k([](Les& l) { l.bijlagen = {bijlage(u"1"_s, u"application/pdf"_s)}; });
