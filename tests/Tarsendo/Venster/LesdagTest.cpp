@@ -2,6 +2,7 @@
 // its screens, the store on the embedded database in a folder of its own, at a fixed hour. Each step
 // goes on from where the one before left the window; a step after a failed one is skipped.
 #include "../Afdruk.h"
+#include "../Bijlagen/Bijlagenhulp.h"
 #include "../Lesdagopstelling.h"
 
 #include "../Afdruk.h"
@@ -30,6 +31,7 @@
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
+#include "Tarsendo/Bijlagen/Lesbijlagen.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
@@ -510,6 +512,25 @@ private slots:
         blad->close();
         QTRY_VERIFY(!blad);
         QCOMPARE(Jaarplangegevens::jaarplanVan(administratie(), emma).notitie, u"Pedaal"_s);
+    }
+
+    // On Emma's sheet a PDF dropped from the file manager goes up and lands on her lesson as a row.
+    void bijlageOpHetLesblad() {
+        QTRY_VERIFY(lesblad() && lesblad()->findChild<Lesbijlagen*>());
+        QPointer<Lesbijlagen> blok = lesblad()->findChild<Lesbijlagen*>();
+        QVERIFY(blok->leeg()->isVisible());
+        const QString id = lesblad()->staat().les().id;
+        QTemporaryDir map;
+        QFile pdf(map.filePath(u"Etude 4.pdf"_s));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4 etude");
+        pdf.close();
+        QVERIFY(laatVallen(*blok, {QUrl::fromLocalFile(pdf.fileName())}));
+        QTRY_COMPARE_WITH_TIMEOUT(blok->rijen().size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(les(id) && les(id)->bijlagen.size() == 1, 10000);
+        QCOMPARE(les(id)->bijlagen.first().naam, u"Etude 4"_s);
+        QCOMPARE(blok->meldingvenster(), nullptr);
+        afdruk(*venster(), u"lesblad-bijlagen"_s);
     }
 
     // The group lesson: Rik is absent, the lesson itself is written.
