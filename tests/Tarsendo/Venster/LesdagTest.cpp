@@ -65,6 +65,7 @@
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Opnames/Lesopnames.h"
 #include "Tarsendo/Repertoire/Keuzeballon.h"
 #include "Tarsendo/Repertoire/Repertoireblad.h"
 #include "Tarsendo/Repertoire/Repertoirekiesblad.h"
@@ -95,6 +96,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -531,6 +533,25 @@ private slots:
         QCOMPARE(les(id)->bijlagen.first().naam, u"Etude 4"_s);
         QCOMPARE(blok->meldingvenster(), nullptr);
         afdruk(*venster(), u"lesblad-bijlagen"_s);
+        // As small as the window goes, the card keeps within the sheet's column.
+        const QSize maat = venster()->size();
+        venster()->resize(1, 1);
+        QTRY_VERIFY(venster()->huidigePagina()->width() < Hoofdpagina::minimumGrootte.width() + 10);
+        QTRY_VERIFY(!lesblad()->findChild<Lesmateriaal*>()->naastElkaar());
+        // Under the recordings once the sheet has laid itself out again.
+        QTRY_VERIFY(blok->y() > lesblad()->findChild<Lesmateriaal*>()->opnames()->geometry().bottom());
+        // The card never widens the sheet: its buttons give way first.
+        QScrollArea* schuif = lesblad()->findChild<QScrollArea*>();
+        QVERIFY(schuif && schuif->widget());
+        QVERIFY(blok->minimumSizeHint().width() < schuif->viewport()->width());
+        QTRY_VERIFY(schuif->widget()->width() <=
+                    std::max(schuif->viewport()->width(), schuif->widget()->minimumSizeHint().width()));
+        QVERIFY(blok->tekenknop()->kort());
+        QTRY_VERIFY(blok->height() >= blok->minimumSizeHint().height());
+        schuif->ensureWidgetVisible(blok);
+        QTRY_VERIFY(!blok->visibleRegion().isEmpty());
+        afdruk(*venster(), u"lesblad-bijlagen-kleinste"_s);
+        venster()->resize(maat);
     }
 
     // The group lesson: Rik is absent, the lesson itself is written.
