@@ -63,7 +63,7 @@ struct Kaart {
                                    LesbijlagenModel::Bestanden::schijf());
         kolom->addWidget(bijlagen);
         kolom->addStretch(1);
-        venster.resize(breedte, 420);
+        venster.resize(breedte, 520);
         venster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&venster));
     }
@@ -136,18 +136,21 @@ private slots:
         QTest::addColumn<int>("aantal");
         QTest::addColumn<bool>("sleept");
         QTest::addColumn<int>("breedte");
+        QTest::addColumn<bool>("alles");
         for (const int breedte : {520, 360}) {
             const QByteArray maat = QByteArray::number(breedte);
-            QTest::newRow("leeg " + maat) << 0 << false << breedte;
-            QTest::newRow("drie " + maat) << 3 << false << breedte;
-            QTest::newRow("zeven " + maat) << 7 << false << breedte;
-            QTest::newRow("sleept " + maat) << 3 << true << breedte;
+            QTest::newRow("leeg " + maat) << 0 << false << breedte << false;
+            QTest::newRow("drie " + maat) << 3 << false << breedte << false;
+            QTest::newRow("zeven " + maat) << 7 << false << breedte << false;
+            QTest::newRow("zeven open " + maat) << 7 << false << breedte << true;
+            QTest::newRow("sleept " + maat) << 3 << true << breedte << false;
         }
     }
     void toestanden() {
         QFETCH(int, aantal);
         QFETCH(bool, sleept);
         QFETCH(int, breedte);
+        QFETCH(bool, alles);
         Kaart k(
             [aantal](Les& l) {
                 const QStringList soorten{u"application/pdf"_s, u"image/jpeg"_s, u"audio/mpeg"_s};
@@ -159,8 +162,9 @@ private slots:
             },
             breedte);
         k.bijlagen->model()->zetSleeptErover(sleept);
+        k.bijlagen->model()->zetAlles(alles);
         QCoreApplication::processEvents();
-        QCOMPARE(k.bijlagen->rijen().size(), std::min(aantal, 5));
+        QCOMPARE(k.bijlagen->rijen().size(), alles ? aantal : std::min(aantal, 5));
         QCOMPARE(k.bijlagen->meerknop()->isVisible(), aantal > 5);
         QCOMPARE(k.bijlagen->kaart()->gemikt(), sleept);
         for (Pilknop* knop :
