@@ -51,7 +51,6 @@ const QHash<QString, QString>& tabel() {
         {u"trash"_s, u"prullenbak"_s},
         {u"folder"_s, u"map"_s},
         {u"pencil"_s, u"potlood"_s},
-        {u"pencil.and.scribble"_s, u"potlood"_s},
         {u"doc"_s, u"document"_s},
         {u"doc.text"_s, u"document"_s},
         {u"doc.on.doc"_s, u"document"_s},
