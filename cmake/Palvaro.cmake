@@ -70,30 +70,56 @@ function(palvaro_module naam)
   endif()
 endfunction()
 
-# One Qt Test executable per *Test.cpp file of the calling folder and its subfolders; a test is
-# named after its file, so two files of one module may not share a name.
+# The tests of the calling folder and its subfolders, each `<Name>Test.cpp` one test `<module>.<Name>`.
+# Two files of one module may not share a name. With PALVARO_TESTBUNDELS (the default) the tests of one
+# folder are one program, `test_<module>_<folder>` (`test_<module>` for the module's own folder), that
+# runs the test its first argument names; it compiles them a few at a time as one file, each in a
+# namespace of its own, so what they share (the module's headers, the Qt templates their records
+# instantiate) is compiled once for several instead of once for each: the build takes a fraction of
+# the time. Without it, and for the tests named by APART (whose program the module's CMakeLists changes
+# by name) or with a main of their own, each test is a program `test_<module>_<Name>`.
 function(palvaro_tests module)
-  cmake_parse_arguments(A "" "PCH" "LINKS" ${ARGN})
+  cmake_parse_arguments(A "" "PCH" "LINKS;APART" ${ARGN})
   file(GLOB_RECURSE bestanden CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  list(SORT bestanden)
   set(namen "")
+  set(mappen "")
   foreach(bestand ${bestanden})
     get_filename_component(naam ${bestand} NAME_WE)
     if(naam IN_LIST namen)
       message(FATAL_ERROR "Two tests of ${module} are named ${naam}")
     endif()
     list(APPEND namen ${naam})
-    palvaro_test(${module} ${bestand} PCH ${A_PCH} LINKS ${A_LINKS})
+    set(apart ON)
+    if(PALVARO_TESTBUNDELS AND NOT naam IN_LIST A_APART)
+      file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${bestand} hoofd REGEX "^QTEST_(GUILESS_|APPLESS_)?MAIN\\(")
+      if(hoofd)
+        set(apart OFF)
+      endif()
+    endif()
+    if(apart)
+      palvaro_test(${module} ${bestand} PCH ${A_PCH} LINKS ${A_LINKS})
+    else()
+      get_filename_component(map ${bestand} DIRECTORY)
+      if(map STREQUAL "")
+        set(map ".")
+      endif()
+      if(NOT map IN_LIST mappen)
+        list(APPEND mappen ${map})
+        set(inmap_${map} "")
+      endif()
+      list(APPEND inmap_${map} ${bestand})
+    endif()
+  endforeach()
+  foreach(map ${mappen})
+    palvaro_testbundel(${module} ${map} "${inmap_${map}}" PCH ${A_PCH} LINKS ${A_LINKS})
   endforeach()
 endfunction()
 
-# One Qt Test executable per test file; tests of one module share one
-# precompiled header (the module's set plus Qt Test) so the Qt headers are parsed once per module.
-function(palvaro_test module bestand)
+# What a test program needs, whether it holds one test or several.
+function(palvaro_testdoel doel module)
   cmake_parse_arguments(T "" "PCH" "LINKS" ${ARGN})
-  get_filename_component(naam ${bestand} NAME_WE)
-  set(doel test_${module}_${naam})
-  add_executable(${doel} ${bestand})
   target_link_libraries(${doel} PRIVATE ${module} ${T_LINKS} palvaro_qttest palvaro_opties)
   # Helpers shared by the tests of several modules live in tests/ itself, those of one module's
   # tests in tests/<module>.
@@ -113,8 +139,75 @@ function(palvaro_test module bestand)
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${doel}_autogen/mocs_compilation.cpp
       PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
-  add_test(NAME ${module}.${naam} COMMAND ${doel})
-  set_tests_properties(${module}.${naam} PROPERTIES
+endfunction()
+
+function(palvaro_testeigenschappen test)
+  set_tests_properties(${test} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     TIMEOUT 120)
+endfunction()
+
+# The tests of one folder as one program. Every header one of them includes is included once before the
+# first of them, at global scope (a header first met inside a test's namespace would land in it); a
+# quoted include is taken from the test's own folder where it is there, as the compiler would.
+function(palvaro_testbundel module map bestanden)
+  cmake_parse_arguments(B "" "PCH" "LINKS" ${ARGN})
+  if(map STREQUAL ".")
+    set(doel test_${module})
+  else()
+    string(REPLACE "/" "_" deel ${map})
+    set(doel test_${module}_${deel})
+  endif()
+  set(koppen "")
+  foreach(bestand ${bestanden})
+    get_filename_component(eigenmap ${CMAKE_CURRENT_SOURCE_DIR}/${bestand} DIRECTORY)
+    file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/${bestand} regels REGEX "^#include ")
+    foreach(regel ${regels})
+      if(regel MATCHES "^#include \"([^\"]+)\"")
+        set(kop ${CMAKE_MATCH_1})
+        if(kop MATCHES "\\.moc$")
+          continue()
+        endif()
+        if(EXISTS ${eigenmap}/${kop})
+          get_filename_component(kop ${eigenmap}/${kop} ABSOLUTE)
+        endif()
+        set(regel "#include \"${kop}\"")
+      endif()
+      list(APPEND koppen "${regel}")
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES koppen)
+  list(JOIN koppen "\n" koppentekst)
+  set(kopbestand ${CMAKE_CURRENT_BINARY_DIR}/${doel}_koppen.h)
+  # Written only when it changes, so configuring again rebuilds nothing.
+  file(CONFIGURE OUTPUT ${kopbestand} CONTENT "#pragma once\n${koppentekst}\n#include \"Testbundel.h\"\n" @ONLY)
+
+  add_executable(${doel} ${bestanden})
+  palvaro_testdoel(${doel} ${module} PCH ${B_PCH} LINKS ${B_LINKS})
+  target_link_libraries(${doel} PRIVATE palvaro_testbundel)
+  # A test's class may hold a helper of the test's own unnamed namespace: GCC warns of that in an
+  # included file, as it would be in a header, though no other file sees it.
+  target_compile_options(${doel} PRIVATE -Wno-subobject-linkage)
+  set_target_properties(${doel} PROPERTIES
+    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${PALVARO_TESTBUNDELGROOTTE}
+    UNITY_BUILD_UNIQUE_ID PALVARO_BUNDELDEEL
+    UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"${kopbestand}\"\nnamespace PALVARO_BUNDELDEEL {"
+    UNITY_BUILD_CODE_AFTER_INCLUDE "}")
+  foreach(bestand ${bestanden})
+    get_filename_component(naam ${bestand} NAME_WE)
+    add_test(NAME ${module}.${naam} COMMAND ${doel} ${naam})
+    palvaro_testeigenschappen(${module}.${naam})
+  endforeach()
+endfunction()
+
+# One Qt Test executable for one test file; tests of one module share one precompiled header (the
+# module's set plus Qt Test) so the Qt headers are parsed once per module.
+function(palvaro_test module bestand)
+  cmake_parse_arguments(T "" "PCH" "LINKS" ${ARGN})
+  get_filename_component(naam ${bestand} NAME_WE)
+  set(doel test_${module}_${naam})
+  add_executable(${doel} ${bestand})
+  palvaro_testdoel(${doel} ${module} PCH ${T_PCH} LINKS ${T_LINKS})
+  add_test(NAME ${module}.${naam} COMMAND ${doel})
+  palvaro_testeigenschappen(${module}.${naam})
 endfunction()

@@ -2,7 +2,7 @@
 # Configures and builds Palvaro in build/ (or PALVARO_BOUWMAP); arguments name the targets (default: all).
 # No optimisation and no debug information unless PALVARO_BOUWTYPE says otherwise (e.g. Debug or
 # Release): the quickest build for the tests, and Qt itself is optimised already. PALVARO_TESTS=OFF
-# leaves the tests out.
+# leaves the tests out; PALVARO_TESTBUNDELS=OFF makes each test a program of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,6 +24,7 @@ map="${PALVARO_BOUWMAP:-build}"
 cmake -S . -B "$map" -G Ninja \
   -DCMAKE_BUILD_TYPE="${PALVARO_BOUWTYPE:-}" \
   -DPALVARO_TESTS="${PALVARO_TESTS:-ON}" \
+  -DPALVARO_TESTBUNDELS="${PALVARO_TESTBUNDELS:-ON}" \
   -DPALVARO_WERROR="$streng" >/dev/null
 
 doelen=()

@@ -1,12 +1,11 @@
 #include "Diensten/Agendafeed.h"
 
+#include "Metatypen.h"
 #include <QFile>
 #include <QTest>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QDateTime>)
 
 namespace {
 

@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // File work runs on the thread pool and resumes the queue through the event loop.
-void verwerkGebeurtenissen() {
+void laatGebeurtenissenLopen() {
     for (int i = 0; i < 10; ++i) {
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
@@ -101,9 +101,9 @@ class BestandswachtrijTest : public QObject {
     }
     // Lets the sign-in listener and every run that is due happen.
     void draai(std::chrono::milliseconds verder = 0ms) {
-        verwerkGebeurtenissen();
+        laatGebeurtenissenLopen();
         m_wekker.verzet(verder);
-        verwerkGebeurtenissen();
+        laatGebeurtenissenLopen();
     }
     QStringList bestandenInWachtrij() const { return QDir(wachtrijmap()).entryList(QDir::Files, QDir::Name); }
     void meldAan(const QString& email) {
@@ -125,7 +125,7 @@ private slots:
     }
     void cleanup() {
         m_rij.reset();
-        verwerkGebeurtenissen();
+        laatGebeurtenissenLopen();
         m_aanmelding.reset();
         m_map.reset();
     }
@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(m_rij->fouten().size(), 1);
         QCOMPARE(m_rij->wachtend(), 0);
         m_rij->verwijder(m_rij->fouten().first());
-        verwerkGebeurtenissen();
+        laatGebeurtenissenLopen();
         QVERIFY(m_rij->fouten().isEmpty());
         QCOMPARE(bestandenInWachtrij(), QStringList());
         QCOMPARE(wacht(m_rij->lokaleKopie(pad(m_an))), std::optional<QByteArray>("x"_ba));
@@ -312,7 +312,7 @@ private slots:
         QCOMPARE(wacht(m_rij->lokaleKopie(pad(m_an))), std::optional<QByteArray>("twee"_ba));
 
         QVERIFY(!wacht(m_rij->schrap(pad(m_an))));
-        verwerkGebeurtenissen();
+        laatGebeurtenissenLopen();
         QVERIFY(m_rij->fouten().isEmpty());
         QCOMPARE(m_rij->wachtend(), 1); // the deletion stays
         QCOMPARE(bestandenInWachtrij().size(), 1);

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Wolkfout geweigerd(const QString& wat = QString()) {
+Wolkfout weigering(const QString& wat = QString()) {
     return Wolkfout::databank(Wolkfout::geenToegang, u"Geen toegang."_s + wat);
 }
 
@@ -34,20 +34,20 @@ public:
         batches.append(batch);
         for (const Mutatie& m : batch)
             if (!weigerPad.isEmpty() && m.pad().endsWith(u'/' + weigerPad))
-                throw geweigerd();
+                throw weigering();
         return Ingebouwdebackend::verwerk(opslag, uid, batch, nu);
     }
     void controleerZoeken(const QString& uid, const QString& collectie,
                           const QList<Zoekfilter>& filters) override {
         vragen.append({collectie.section(u'/', -1), filters});
         if (weigerCollecties.contains(collectie.section(u'/', -1)))
-            throw geweigerd(collectie.section(u'/', -1));
+            throw weigering(collectie.section(u'/', -1));
         Ingebouwdebackend::controleerZoeken(uid, collectie, filters);
     }
     void controleerLezen(const QString& uid, const QString& collectie, const QString& id,
                          const std::optional<QCborMap>& bestaand) override {
         if (weigerCollecties.contains(collectie.section(u'/', -1)))
-            throw geweigerd(collectie.section(u'/', -1));
+            throw weigering(collectie.section(u'/', -1));
         Ingebouwdebackend::controleerLezen(uid, collectie, id, bestaand);
     }
     void controleerBron(const QString& collectie, Bron bron) override {
@@ -693,7 +693,7 @@ private slots:
             wacht(m_bp->haalJaargegevens(jaar(2023), false));
             QFAIL("de lezing slaagde");
         } catch (const Wolkfout& f) {
-            QCOMPARE(f.melding(), ::geweigerd(fout).melding());
+            QCOMPARE(f.melding(), weigering(fout).melding());
         }
     }
 

@@ -5,14 +5,12 @@
 
 #include "Kern/Lessen/Lesdagen.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Verzendantwoord)
-Q_DECLARE_METATYPE(Mailverzending::Afloop)
 Q_DECLARE_METATYPE(Activiteitenmailbereik)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "Opstelling.h"
 #include "Wachten.h"
 
+#include "Metatypen.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -27,9 +28,6 @@ QList<Inschrijving> vanJaar(const Administratie& a, qint64 jaar) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<Leerjaar>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class AdministratieJaarovergangTest : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 
 #include "Kern/Academies/Vakkencatalogus.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,8 +30,6 @@ void vulLeerling(Administratie& a) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class AdministratieLeerlingenTest : public QObject {
     Q_OBJECT

@@ -6,12 +6,10 @@
 #include "Kern/Administratie/GeenDeeldienst.h"
 #include "Kern/Lessen/Verzendwoorden.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(Verzendantwoord)
-Q_DECLARE_METATYPE(Mailverzending::Afloop)
 
 namespace {
 
@@ -34,7 +32,7 @@ public:
 
 using Winkel = Deelwinkel<Lesmaildienst>;
 
-Les les(const QString& id) {
+Les maakLes(const QString& id) {
     Les l;
     l.id = id;
     l.inschrijvingId = u"I1"_s;
@@ -43,7 +41,7 @@ Les les(const QString& id) {
     return l;
 }
 
-Les::Verstuurd record(const QString& id, QStringList naar, bool klaargezet = false) {
+Les::Verstuurd maakRecord(const QString& id, QStringList naar, bool klaargezet = false) {
     return {id, dagInBrussel(2025, 10, 14), std::move(naar), u"Les"_s, u"Tekst"_s, klaargezet};
 }
 
@@ -85,14 +83,14 @@ private slots:
         QFETCH(bool, opDeLes);
 
         Winkel w;
-        Les bestaand = les(u"L1"_s);
+        Les bestaand = maakLes(u"L1"_s);
         bestaand.lesinhoud = u"Wat we deden"_s;
         w.a.bewaarLes(bestaand);
         w.delen->antwoord = antwoord;
         int gemeld = 0;
         // The copy handed in is older than the store's: the record goes onto the store's copy.
-        QCOMPARE(wacht(w.a.verstuurLesmail(u"Les"_s, u"Tekst"_s, opdrachten, les(u"L1"_s), naar, {}, u"A"_s,
-                                           [&](qint64, qint64) { ++gemeld; })),
+        QCOMPARE(wacht(w.a.verstuurLesmail(u"Les"_s, u"Tekst"_s, opdrachten, maakLes(u"L1"_s), naar, {},
+                                           u"A"_s, [&](qint64, qint64) { ++gemeld; })),
                  afloop);
         QCOMPARE(w.delen->naar, naar);
         QCOMPARE(w.delen->metOpdrachten, !opdrachten.trimmed().isEmpty());
@@ -116,11 +114,11 @@ private slots:
     void lesDieWegIs() {
         Winkel w;
         w.delen->antwoord = Verzendantwoord::vertrokken();
-        wacht(w.a.verstuurLesmail(u"Les"_s, u"T"_s, {}, les(u"L9"_s), {u"a@x.be"_s}, {}, {}));
+        wacht(w.a.verstuurLesmail(u"Les"_s, u"T"_s, {}, maakLes(u"L9"_s), {u"a@x.be"_s}, {}, {}));
         QCOMPARE(w.a.lessen().size(), 1);
         QCOMPARE(w.a.lessen().first().id, u"L9"_s);
         QCOMPARE(w.a.lessen().first().mails.size(), 1);
-        w.a.voegVerstuurdToe({}, les(u"L8"_s));
+        w.a.voegVerstuurdToe({}, maakLes(u"L8"_s));
         QCOMPARE(w.a.lessen().size(), 1);
     }
 
@@ -130,15 +128,15 @@ private slots:
         QTest::addColumn<bool>("wacht");
         QTest::addColumn<Mailverzending::Afloop>("afloop");
 
-        const auto r1 = record(u"R1"_s, {u"a@x.be"_s});
-        const auto r2 = record(u"R2"_s, {u"b@x.be"_s, u"c@x.be"_s});
+        const auto r1 = maakRecord(u"R1"_s, {u"a@x.be"_s});
+        const auto r2 = maakRecord(u"R2"_s, {u"b@x.be"_s, u"c@x.be"_s});
         QTest::newRow("één adres") << QList{r1} << QString() << false
                                    << Mailverzending::Afloop::verstuurd(u"1 adres"_s);
         QTest::newRow("drie adressen")
             << QList{r1, r2} << QString() << false << Mailverzending::Afloop::verstuurd(u"3 adressen"_s);
         QTest::newRow("niets vertrokken") << QList<Les::Verstuurd>{} << QString() << false
                                           << Mailverzending::Afloop::verstuurd(u"0 adressen"_s);
-        QTest::newRow("klaargezet") << QList{record(u"R1"_s, {u"a@x.be"_s}, true)} << QString() << true
+        QTest::newRow("klaargezet") << QList{maakRecord(u"R1"_s, {u"a@x.be"_s}, true)} << QString() << true
                                     << Mailverzending::Afloop::klaargezet();
         QTest::newRow("later deel mislukt")
             << QList{r1} << u"Stuk."_s << false
@@ -156,7 +154,7 @@ private slots:
         const Groepsuitkomst uitkomst{verstuurd, reden.isEmpty() ? std::nullopt : std::optional(reden),
                                       wacht};
         const auto verzender = [uitkomst]() -> QCoro::Task<Groepsuitkomst> { co_return uitkomst; };
-        QCOMPARE(::wacht(w.a.verstuurGroepslesmail(les(u"G1"_s), verzender)), afloop);
+        QCOMPARE(::wacht(w.a.verstuurGroepslesmail(maakLes(u"G1"_s), verzender)), afloop);
         const QList<Les::Verstuurd> op =
             w.a.lessen().isEmpty() ? QList<Les::Verstuurd>{} : w.a.lessen().first().mails;
         QCOMPARE(op, verstuurd);

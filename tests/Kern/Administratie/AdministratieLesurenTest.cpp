@@ -5,6 +5,7 @@
 #include "Kern/Academies/Academiegegevens.h"
 #include "Kern/Lessen/Lesdagen.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -40,12 +41,6 @@ void vulRooster(Administratie& a) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<QDateTime>)
-Q_DECLARE_METATYPE(Weekdag)
-Q_DECLARE_METATYPE(std::optional<Weekdag>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class AdministratieLesurenTest : public QObject {
     Q_OBJECT

@@ -2,15 +2,12 @@
 #include "Deelwinkel.h"
 #include "Wijzigingsdienst.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Verzendantwoord)
-Q_DECLARE_METATYPE(Mailverzending::Afloop)
 Q_DECLARE_METATYPE(Administratie::Ontvangers)
-Q_DECLARE_METATYPE(QList<Lesmoment>)
-Q_DECLARE_METATYPE(std::optional<QList<Lesmoment>>)
 
 namespace {
 

@@ -56,7 +56,7 @@ void vulRooster(Administratie& a, const QStringList& urenVanI) {
     a.zetInschrijvingen({i, inschrijving(u"K"_s, u"P"_s, 2025, u"Koor"_s), q});
 }
 
-QString detail(const Plaatsing& uitkomst) {
+QString detailVan(const Plaatsing& uitkomst) {
     switch (uitkomst.geval) {
     case Plaatsing::Geval::alOpDieDag:
         return uitkomst.lesuur->id;
@@ -133,7 +133,7 @@ private slots:
             inschrijving(inschrijvingId, u"P"_s, 2025, inschrijvingId == u"K"_s ? u"Koor"_s : u"Piano"_s),
             uur);
         QCOMPARE(int(uitkomst.geval), geval);
-        QCOMPARE(::detail(uitkomst), detail);
+        QCOMPARE(detailVan(uitkomst), detail);
         QCOMPARE(o.schrijfacties(), schrijfacties);
         const QString geschreven = schrijfacties.value(0);
         if (geschreven.startsWith(u"bewaarInschrijving"_s))
@@ -212,7 +212,7 @@ private slots:
 
         const Plaatsing uitkomst = a.verplaats(inschrijving(inschrijvingId, u"P"_s), bron, doel);
         QCOMPARE(int(uitkomst.geval), geval);
-        QCOMPARE(::detail(uitkomst), detail);
+        QCOMPARE(detailVan(uitkomst), detail);
         QCOMPARE(o.schrijfacties(), schrijfacties);
         QCOMPARE(a.inschrijvingMetId(u"I"_s)->lesuurIds, urenNa);
         QCOMPARE(a.lesuurMetId(u"eenmalig"_s)->deelnemers.contains(u"I"_s), doel == u"eenmalig"_s && !geval);

@@ -8,12 +8,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "Metatypen.h"
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<Lesuurvoorstel>)
 
 namespace {
 

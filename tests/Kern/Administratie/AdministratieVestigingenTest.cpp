@@ -46,7 +46,7 @@ void vulAcademies(Administratie& a) {
                          ingeschreven(u"J"_s, u"Q"_s, {u"U1"_s}), ingeschreven(u"K"_s, u"Q"_s, {u"U4"_s})});
 }
 
-QStringList namen(const std::optional<Academie>& academie) {
+QStringList namenVan(const std::optional<Academie>& academie) {
     QStringList uit;
     for (const Academie::Vestiging& v : academie->alleVestigingen())
         uit.append(v.naam);
@@ -114,10 +114,10 @@ private slots:
         QCOMPARE(nieuw->naam, u"Centrum"_s);
         QVERIFY(!nieuw->adres);
         QCOMPARE(a.academieMetId(u"A"_s)->alleVestigingen().last(), *nieuw);
-        QCOMPARE(namen(a.academieMetId(u"A"_s)),
+        QCOMPARE(namenVan(a.academieMetId(u"A"_s)),
                  (QStringList{u"Noord"_s, u"Zuid"_s, u"Oost"_s, u"Centrum"_s}));
         QVERIFY(a.maakVestiging(u"C"_s, u"Eerste"_s));
-        QCOMPARE(namen(a.academieMetId(u"C"_s)), QStringList{u"Eerste"_s});
+        QCOMPARE(namenVan(a.academieMetId(u"C"_s)), QStringList{u"Eerste"_s});
         QVERIFY(!a.maakVestiging(u"X"_s, u"Nergens"_s));
         QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarAcademie A"_s, u"bewaarAcademie C"_s}));
     }
@@ -143,7 +143,7 @@ private slots:
         Administratie& a = o.maak();
         vulAcademies(a);
         a.bewaarVestiging({vestigingId, u"Nieuw"_s, u"  Kerkstraat 3 "_s}, academieId);
-        QCOMPARE(::namen(a.academieMetId(u"A"_s)), namen);
+        QCOMPARE(namenVan(a.academieMetId(u"A"_s)), namen);
         QCOMPARE(o.schrijfacties().size(), bewaard ? 1 : 0);
         if (bewaard) // the address as given, untrimmed
             QCOMPARE(a.academieMetId(u"A"_s)->vestigingMetId(vestigingId)->adres,
@@ -155,7 +155,7 @@ private slots:
         Administratie& a = o.maak();
         vulAcademies(a);
         a.verwijderVestiging(u"V1"_s, u"A"_s);
-        QCOMPARE(namen(a.academieMetId(u"A"_s)), (QStringList{u"Zuid"_s, u"Oost"_s}));
+        QCOMPARE(namenVan(a.academieMetId(u"A"_s)), (QStringList{u"Zuid"_s, u"Oost"_s}));
         // The hours of every year go; the enrolments keep only their other hours.
         QCOMPARE(ids(a.lesuren()), (QStringList{u"U4"_s, u"U9"_s}));
         QCOMPARE(a.inschrijvingMetId(u"I"_s)->lesuurIds, QStringList{u"U4"_s});
@@ -166,7 +166,7 @@ private slots:
 
         // A late save of the deleted branch, from a record still open, does not bring it back.
         a.bewaarVestiging(vestiging(u"V1"_s, u"Noord bis"_s), u"A"_s);
-        QCOMPARE(namen(a.academieMetId(u"A"_s)), (QStringList{u"Zuid"_s, u"Oost"_s}));
+        QCOMPARE(namenVan(a.academieMetId(u"A"_s)), (QStringList{u"Zuid"_s, u"Oost"_s}));
         QCOMPARE(o.schrijfacties().size(), 5);
     }
 
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(o.schrijfacties().isEmpty());
         // A refused deletion leaves the branch free to be saved.
         a.bewaarVestiging(vestiging(u"V9"_s, u"Enige"_s), u"B"_s);
-        QCOMPARE(namen(a.academieMetId(u"B"_s)), QStringList{u"Enige"_s});
+        QCOMPARE(namenVan(a.academieMetId(u"B"_s)), QStringList{u"Enige"_s});
     }
 
     void lesurenEnLeerlingenVanVestiging() {

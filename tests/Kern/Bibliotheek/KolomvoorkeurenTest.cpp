@@ -3,6 +3,7 @@
 #include "Kern/Bibliotheek/Kolomvoorkeuren.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 
+#include "Metatypen.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -11,7 +12,6 @@ using namespace Qt::StringLiterals;
 using Graad = Werk::Graad;
 Q_DECLARE_METATYPE(Werk::Graad)
 Q_DECLARE_METATYPE(QSet<Werk::Graad>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class KolomvoorkeurenTest : public QObject {
     Q_OBJECT

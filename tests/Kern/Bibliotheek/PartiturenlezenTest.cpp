@@ -52,7 +52,7 @@ Regel regel(const QString& naam, Doel doel = Doel::overslaan(), qint64 bytes = 1
     return r;
 }
 
-QStringList namen(const QList<Regel>& regels) {
+QStringList namenVan(const QList<Regel>& regels) {
     QStringList uit;
     for (const Regel& r : regels)
         uit.append(r.naam);
@@ -173,12 +173,12 @@ private slots:
         // A blocked row follows the switch, but stays where it is shown.
         QCOMPARE(regels[3].doel, Doel::nieuw());
         QCOMPARE(tellingen(), (QList<qsizetype>{4, 1, 0, 1, 2}));
-        QCOMPARE(namen(getoond(regels, Vak::nieuw)), QStringList{u"los.pdf"_s});
-        QCOMPARE(namen(opTeLaden(regels)), (QStringList{u"herkend.pdf"_s, u"los.pdf"_s}));
+        QCOMPARE(namenVan(getoond(regels, Vak::nieuw)), QStringList{u"los.pdf"_s});
+        QCOMPARE(namenVan(opTeLaden(regels)), (QStringList{u"herkend.pdf"_s, u"los.pdf"_s}));
         pasNieuweWerkenToe(regels, false);
         QCOMPARE(regels[1].doel, Doel::overslaan());
         QCOMPARE(tellingen(), (QList<qsizetype>{4, 1, 0, 0, 3}));
-        QCOMPARE(namen(opTeLaden(regels)), QStringList{u"herkend.pdf"_s});
+        QCOMPARE(namenVan(opTeLaden(regels)), QStringList{u"herkend.pdf"_s});
     }
 
     void metDeHand() {
@@ -273,7 +273,7 @@ private slots:
         for (const QString& naam : namen)
             regels.append(regel(naam));
         sorteer(regels);
-        QTEST(::namen(regels), "gesorteerd");
+        QTEST(namenVan(regels), "gesorteerd");
     }
 
     // Equal names keep their order: the rows read first stay first.

@@ -4,6 +4,7 @@
 
 #include "Kern/Basis/Kernbundel.h"
 
+#include "Metatypen.h"
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,7 +37,7 @@ Doelaanpassing eigenDoel(const QString& id, const QString& code, bool verborgen 
     return a;
 }
 
-QStringList ids(const QList<Onderwijsdoel>& doelen) {
+QStringList idsVan(const QList<Onderwijsdoel>& doelen) {
     QStringList uit;
     for (const Onderwijsdoel& d : doelen)
         uit.append(d.id);
@@ -88,8 +89,6 @@ QJsonObject gebundeldeJson() {
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(Doelaanpassing)
 Q_DECLARE_METATYPE(Doelherkomst)
 
 class DoelenbronTest : public QObject {
@@ -284,7 +283,7 @@ private slots:
             officieel, {eigenDoel(u"O1"_s, u"E.0"_s), eigenDoel(u"eigen-B"_s, u"E.10"_s), woorden, verborgen,
                         eigenDoel(u"eigen-A"_s, u"E.9"_s), eigenDoel(u"eigen-C"_s, u"E.1"_s, true)});
         // Official order kept, hidden left out, own goals after them in code order.
-        QCOMPARE(ids(stand.alle), QStringList({u"O1"_s, u"eigen-A"_s, u"eigen-B"_s}));
+        QCOMPARE(idsVan(stand.alle), QStringList({u"O1"_s, u"eigen-A"_s, u"eigen-B"_s}));
         QCOMPARE(stand.alle.first().tekst, u"Eigen woorden"_s);
         QCOMPARE(stand.alle.first().code, u"D2.2"_s);
         QCOMPARE(stand.perId.value(u"eigen-A"_s).soort, Onderwijsdoel::Soort::eigen);
@@ -388,7 +387,7 @@ private slots:
         Doelenbron bron({doel(u"O1"_s, 1, u"D1"_s)});
         QStringList gezien;
         connect(&bron, &Doelenbron::standGewijzigd, &bron,
-                [&] { gezien.append(ids(bron.stand().alle).join(u',')); });
+                [&] { gezien.append(idsVan(bron.stand().alle).join(u',')); });
         bron.pasToe({verborgen(u"O1"_s)});
         bron.pasToe({verborgen(u"O1"_s)});
         bron.zetStand(bron.stand());
@@ -421,7 +420,7 @@ private slots:
         QFETCH(std::optional<QString>, richting);
         Doelenbron bron(officieelMetRichtingen());
         metRichtingen(bron);
-        QTEST(ids(bron.doelenVoorGraad(graad, richting)), "doelen");
+        QTEST(idsVan(bron.doelenVoorGraad(graad, richting)), "doelen");
     }
 
     void doelenMetVerborgen_data() {
@@ -442,7 +441,7 @@ private slots:
         QFETCH(std::optional<QString>, richting);
         Doelenbron bron(officieelMetRichtingen());
         metRichtingen(bron);
-        QStringList gevonden = ids(bron.stand().doelenMetVerborgen(graad, richting));
+        QStringList gevonden = idsVan(bron.stand().doelenMetVerborgen(graad, richting));
         gevonden.sort();
         QTEST(gevonden, "doelen");
     }
@@ -485,10 +484,10 @@ private slots:
         Doelenbron bron({doel(u"A"_s, 4, u"1"_s), doel(u"V"_s, 4, u"2"_s, u"vertolkend"_s),
                          doel(u"C"_s, 4, u"3"_s, u"creerend"_s), doel(u"V5"_s, 5, u"4"_s),
                          doel(u"B"_s, 2, u"5"_s)});
-        QCOMPARE(ids(bron.doelenVoorGraad(4, std::nullopt)), QStringList({u"A"_s}));
-        QCOMPARE(ids(bron.doelenVoorGraad(4, u"Dans"_s)), QStringList({u"A"_s}));
-        QCOMPARE(ids(bron.doelenVoorGraad(4, u"Creërend"_s)), QStringList({u"A"_s, u"C"_s}));
-        QCOMPARE(ids(bron.doelenVoorGraad(5, u"creërend"_s)), QStringList({u"A"_s, u"V"_s}));
+        QCOMPARE(idsVan(bron.doelenVoorGraad(4, std::nullopt)), QStringList({u"A"_s}));
+        QCOMPARE(idsVan(bron.doelenVoorGraad(4, u"Dans"_s)), QStringList({u"A"_s}));
+        QCOMPARE(idsVan(bron.doelenVoorGraad(4, u"Creërend"_s)), QStringList({u"A"_s, u"C"_s}));
+        QCOMPARE(idsVan(bron.doelenVoorGraad(5, u"creërend"_s)), QStringList({u"A"_s, u"V"_s}));
         QVERIFY(!bron.heeftRichtingen(2));
         QCOMPARE(bron.aanwezigeGraden(), QList<qint64>({2, 4, 5}));
 
@@ -496,7 +495,7 @@ private slots:
         bron.pasToe({verborgen});
         QCOMPARE(bron.aanwezigeGraden(), QList<qint64>({4, 5}));
         QVERIFY(bron.doelenVoorGraad(2, std::nullopt).isEmpty());
-        QCOMPARE(ids(bron.stand().doelenMetVerborgen(2, std::nullopt)), QStringList({u"B"_s}));
+        QCOMPARE(idsVan(bron.stand().doelenMetVerborgen(2, std::nullopt)), QStringList({u"B"_s}));
         QCOMPARE(bron.stand().doelenMetVerborgen(4, u"Vertolkend"_s).size(), 2);
     }
 };

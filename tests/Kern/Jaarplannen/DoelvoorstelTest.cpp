@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // "id rubriek code tekst…"
-QList<Onderwijsdoel> doelen(const QStringList& regels) {
+QList<Onderwijsdoel> doelenUit(const QStringList& regels) {
     QList<Onderwijsdoel> uit;
     for (const QString& regel : regels) {
         const QStringList stukken = regel.split(u' ');
@@ -24,7 +24,7 @@ QList<Onderwijsdoel> doelen(const QStringList& regels) {
     return uit;
 }
 
-QStringList ids(const QList<Onderwijsdoel>& doelen) {
+QStringList idsVan(const QList<Onderwijsdoel>& doelen) {
     QStringList uit;
     for (const Onderwijsdoel& d : doelen)
         uit.append(d.id);
@@ -155,7 +155,7 @@ private slots:
         QFETCH(int, aantal);
         QFETCH(QStringList, voorgesteld);
         const QSet<QString> behandeld(gedekt.begin(), gedekt.end());
-        QCOMPARE(ids(Doelvoorstel::voorstellen(tekst, ::doelen(doelen), behandeld, aantal)), voorgesteld);
+        QCOMPARE(idsVan(Doelvoorstel::voorstellen(tekst, doelenUit(doelen), behandeld, aantal)), voorgesteld);
     }
 };
 

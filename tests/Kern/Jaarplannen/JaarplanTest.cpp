@@ -39,7 +39,7 @@ class JaarplanTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void heenEnTerug() {
+    void rondreis() {
         const Jaarplan plan = volledigPlan();
         const QCborMap document = plan.naarDocument();
         QCOMPARE(document.keys(), (QList<QCborValue>{u"notitie"_s, u"punten"_s, u"bijlagen"_s,

@@ -15,7 +15,7 @@ Jaarplanpunt punt(const QString& id, const QString& tekst = QString(), std::opti
     return p;
 }
 
-QStringList ids(const QList<Jaarplanpunt>& punten) {
+QStringList idsVan(const QList<Jaarplanpunt>& punten) {
     QStringList uit;
     for (const Jaarplanpunt& p : punten)
         uit.append(p.id);
@@ -121,7 +121,7 @@ private slots:
         QFETCH(std::optional<QString>, anker);
         QList<Jaarplanpunt> punten = {punt(u"a"_s), punt(u"b"_s), punt(u"c"_s), punt(u"d"_s)};
         Jaarplanregels::verplaatsItems(verplaatst, anker, punten);
-        QTEST(ids(punten), "uitkomst");
+        QTEST(idsVan(punten), "uitkomst");
     }
 
     void bijlagefout() {
@@ -135,22 +135,22 @@ private slots:
         QList<Jaarplanpunt> punten = {punt(u"1"_s, u"Item 10"_s), punt(u"2"_s, u"item 2"_s),
                                       punt(u"3"_s, u"Item 1"_s), punt(u"4"_s, u"Item 1"_s)};
         Jaarplanregels::zetOpAlfabet(punten);
-        QCOMPARE(ids(punten), (QStringList{u"3"_s, u"4"_s, u"2"_s, u"1"_s}));
+        QCOMPARE(idsVan(punten), (QStringList{u"3"_s, u"4"_s, u"2"_s, u"1"_s}));
         // Titles that differ only in case are equal: they keep their order.
         for (const QStringList& titels :
              {QStringList{u"Rondo"_s, u"rondo"_s}, QStringList{u"rondo"_s, u"Rondo"_s}}) {
             QList<Jaarplanpunt> paar = {punt(u"z"_s, u"Zang"_s), punt(u"x"_s, titels[0]),
                                         punt(u"y"_s, titels[1])};
             Jaarplanregels::zetOpAlfabet(paar);
-            QCOMPARE(ids(paar), (QStringList{u"x"_s, u"y"_s, u"z"_s}));
+            QCOMPARE(idsVan(paar), (QStringList{u"x"_s, u"y"_s, u"z"_s}));
         }
 
         QList<Jaarplanpunt> metLege = {punt(u"a"_s), punt(u"b"_s, u"Vol"_s), punt(u"c"_s)};
         QList<Jaarplanpunt> kopie = metLege;
         Jaarplanregels::ruimLegeItemsOp(u"c"_s, kopie);
-        QCOMPARE(ids(kopie), (QStringList{u"b"_s, u"c"_s}));
+        QCOMPARE(idsVan(kopie), (QStringList{u"b"_s, u"c"_s}));
         Jaarplanregels::ruimLegeItemsOp(std::nullopt, metLege);
-        QCOMPARE(ids(metLege), QStringList{u"b"_s});
+        QCOMPARE(idsVan(metLege), QStringList{u"b"_s});
 
         Jaarplanregels::wijzigItem(u"b"_s, metLege, [](Jaarplanpunt& p) { p.tekst = u"Nieuw"_s; });
         QCOMPARE(metLege[0].tekst, u"Nieuw"_s);

@@ -4,6 +4,7 @@
 #include "Kern/Jaarplannen/Doelaanpassing.h"
 #include "Opslag.h"
 
+#include "Metatypen.h"
 #include <QCborArray>
 #include <QTest>
 
@@ -30,8 +31,6 @@ QStringList sleutels(const QCborMap& document) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 // Curriculum goals, criteria and the teacher's adjustments, and the small rules on goals.
 class OnderwijsdoelTest : public QObject {

@@ -4,6 +4,7 @@
 
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +32,6 @@ Inschrijving volledig(const QString& id, const QString& leerlingId, const QStrin
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 class LeerlinggegevensTest : public QObject {
     Q_OBJECT

@@ -30,7 +30,7 @@ Les::Opname opname(const QString& id) {
     return Les::Opname{id, 61.4, eerder, u"opname "_s + id, u"audio/mp4"_s};
 }
 
-Les::Verstuurd mail(const QString& id, const QDateTime& op) {
+Les::Verstuurd maakMail(const QString& id, const QDateTime& op) {
     return Les::Verstuurd{id, op, {u"a@b.be"_s}, u"Les"_s, u"Tot volgende week"_s};
 }
 
@@ -56,7 +56,7 @@ Les volledigeLes() {
         Les::Afgelasting::maak(Les::Afgelasting::Reden::lesverplaatsing, u"ziek"_s, eerder, u"U2"_s);
     les.vorigeKeerVerborgen = true;
     les.mailbericht = u"Goed gewerkt"_s;
-    les.mails = {mail(u"M1"_s, eerder)};
+    les.mails = {maakMail(u"M1"_s, eerder)};
     les.notities = {{u"L1"_s, u" notitie "_s}};
     les.afwezig = {u"L2"_s};
     les.werkIds = {u"W1"_s};
@@ -68,7 +68,7 @@ Les lees(const QCborMap& map) {
     return Documentlezer::lees(QCborValue(map), &Les::lees, u"leerkrachten/T/lessen/I1_20250201"_s, klok);
 }
 
-QStringList ids(const auto& records) {
+QStringList idsVan(const auto& records) {
     QStringList uit;
     for (const auto& r : records)
         uit.append(r.id);
@@ -301,8 +301,8 @@ private slots:
                         QCborArray{QCborMap{{u"naam"_s, u"zonder id"_s}}, bijlage(u"B1"_s).naarDocument()});
         document.insert(u"mails"_s, QCborArray{QCborMap(), 5, QCborMap{{u"naar"_s, u"a@b.be"_s}}});
         const Les les = lees(document);
-        QCOMPARE(ids(les.opnames), QStringList{u"O1"_s});
-        QCOMPARE(ids(les.bijlagen), QStringList{u"B1"_s});
+        QCOMPARE(idsVan(les.opnames), QStringList{u"O1"_s});
+        QCOMPARE(idsVan(les.bijlagen), QStringList{u"B1"_s});
         QCOMPARE(les.mails.size(), 1);
         QCOMPARE(les.mails[0].op, nu);
         // A mail stored without id keeps one id from reading to reading.
@@ -344,7 +344,7 @@ private slots:
 
     // A mail that only got queued keeps saying so; older records without the key were sent.
     void klaargezetteMail() {
-        Les::Verstuurd mail = ::mail(u"M1"_s, QDateTime(QDate(2025, 2, 1), QTime(9, 0), Qt::UTC));
+        Les::Verstuurd mail = maakMail(u"M1"_s, QDateTime(QDate(2025, 2, 1), QTime(9, 0), Qt::UTC));
         QVERIFY(!mail.naarDocument().contains(u"klaargezet"_s));
         QVERIFY(!Documentlezer::lees(QCborValue(mail.naarDocument()), &Les::Verstuurd::lees).klaargezet);
         mail.klaargezet = true;
@@ -360,7 +360,7 @@ private slots:
         document.insert(u"id"_s, u"X"_s);
         const Les les = lees(document);
         QCOMPARE(les.opTeVolgen, opTeVolgen);
-        QCOMPARE(ids(les.bijlagen), bijlagen);
+        QCOMPARE(idsVan(les.bijlagen), bijlagen);
         for (const Les::Bijlage& b : les.bijlagen)
             QCOMPARE(b, (Les::Bijlage{b.id, QString(), u"image/jpeg"_s, nu, std::nullopt}));
         QCOMPARE(les.mails.size(), mails);
@@ -517,7 +517,7 @@ private slots:
         QCOMPARE(leeg.opdrachten, u"Maat 9"_s);
 
         QCOMPARE(leeg.laatstGemaildOp(), std::nullopt);
-        leeg.mails = {mail(u"M1"_s, eerder), mail(u"M2"_s, nu)};
+        leeg.mails = {maakMail(u"M1"_s, eerder), maakMail(u"M2"_s, nu)};
         QCOMPARE(leeg.laatstGemaildOp(), nu);
     }
 
@@ -557,7 +557,7 @@ private slots:
         kopie.lesinhoud = u"getypt"_s;
         kopie.voegSamen(versie(inOpgeslagen), false, versie(inBasis));
         QCOMPARE(kopie.werkIds.contains(u"X"_s), samengevoegd);
-        QCOMPARE(ids(kopie.bijlagen).contains(u"X"_s), samengevoegd);
+        QCOMPARE(idsVan(kopie.bijlagen).contains(u"X"_s), samengevoegd);
         QCOMPARE(kopie.lesinhoud, u"getypt"_s);
     }
 
@@ -571,16 +571,16 @@ private slots:
         opgeslagen.opnames.append(opname(u"O-recorder"_s));
         opgeslagen.bijlagen.removeFirst();
         opgeslagen.bijlagen.first().naam = u"hernoemd"_s;
-        opgeslagen.mails = {mail(u"M2"_s, nu), mail(u"M3"_s, eerder)};
+        opgeslagen.mails = {maakMail(u"M2"_s, nu), maakMail(u"M3"_s, eerder)};
         Les onveranderd = kopie;
 
         kopie.voegSamen(opgeslagen, false, basis);
         QCOMPARE(kopie.lesinhoud, u"Nieuw getypt"_s);
-        QCOMPARE(ids(kopie.opnames), (QStringList{u"O1"_s, u"O-recorder"_s, u"O-kopie"_s}));
-        QCOMPARE(ids(kopie.bijlagen), QStringList{u"B2"_s});
+        QCOMPARE(idsVan(kopie.opnames), (QStringList{u"O1"_s, u"O-recorder"_s, u"O-kopie"_s}));
+        QCOMPARE(idsVan(kopie.bijlagen), QStringList{u"B2"_s});
         QCOMPARE(kopie.bijlagen.first().naam, u"hernoemd"_s);
         // M1 was removed elsewhere; the rest is sorted by time, equal times keeping their order.
-        QCOMPARE(ids(kopie.mails), (QStringList{u"M3"_s, u"M2"_s}));
+        QCOMPARE(idsVan(kopie.mails), (QStringList{u"M3"_s, u"M2"_s}));
 
         // Nothing typed since the last write: the stored version, whole.
         onveranderd.voegSamen(opgeslagen, true, basis);
@@ -597,7 +597,7 @@ private slots:
         Les vreemdeBasis = basis;
         vreemdeBasis.id = u"ander"_s;
         kopie3.voegSamen(basis, false, vreemdeBasis);
-        QCOMPARE(ids(kopie3.bijlagen), (QStringList{u"B1"_s, u"B2"_s}));
+        QCOMPARE(idsVan(kopie3.bijlagen), (QStringList{u"B1"_s, u"B2"_s}));
     }
 
     void samenvoegenVanTekeningnamen() {

@@ -47,7 +47,7 @@ QCborMap minimaleVraag() {
     return QCborMap{{u"id"_s, u"V1"_s}, {u"schooljaar"_s, 2025}};
 }
 
-Lesuur lesuur(const QString& id, Weekdag dag, qint64 begin, qint64 duur) {
+Lesuur maakLesuur(const QString& id, Weekdag dag, qint64 begin, qint64 duur) {
     Lesuur u;
     u.id = id;
     u.weekdag = dag;
@@ -228,9 +228,9 @@ private slots:
     void gekozenEnVerdwenen() {
         Lesmomentvraag v = volledig(); // offered H1 (Tue 16:00) and H2 (Sun 10:00), both chosen
         v.antwoord->keuzes = {{u"H2"_s, true}, {u"X"_s, true}, {u"H2"_s, false}, {u"H1"_s, false}};
-        const QList<Lesuur> nu = {lesuur(u"H1"_s, Weekdag::woensdag, 1000, 50),
-                                  lesuur(u"H1"_s, Weekdag::vrijdag, 0, 10),
-                                  lesuur(u"H9"_s, Weekdag::maandag, 0, 60)};
+        const QList<Lesuur> nu = {maakLesuur(u"H1"_s, Weekdag::woensdag, 1000, 50),
+                                  maakLesuur(u"H1"_s, Weekdag::vrijdag, 0, 10),
+                                  maakLesuur(u"H9"_s, Weekdag::maandag, 0, 60)};
         QCOMPARE(v.gekozenLesmomenten(nu), (QList<Lesmomentkeuze>{keuze(u"H1"_s, 3, 1000, 50)}));
         QCOMPARE(v.verdwenenKeuzes(nu), (QList<Lesmomentvraag::Aanbod>{v.aanbod.at(1)}));
 
@@ -243,7 +243,7 @@ private slots:
 
     void blokkenVanLesuren() {
         const QList<Lesmomentblok> blokken = Lesmomentblok::vanLesuren(
-            {lesuur(u"b"_s, Weekdag::dinsdag, 1020, 30), lesuur(u"a"_s, Weekdag::dinsdag, 960, 60)});
+            {maakLesuur(u"b"_s, Weekdag::dinsdag, 1020, 30), maakLesuur(u"a"_s, Weekdag::dinsdag, 960, 60)});
         QCOMPARE(blokken.size(), 1);
         QCOMPARE(blokken.first().tekst(), u"di 16:00–17:30"_s);
         QCOMPARE(blokken.first().id(), u"a+b"_s);

@@ -43,7 +43,7 @@ class LesuurTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void heenEnTerug() {
+    void rondreis() {
         const Lesuur u = volledigUur();
         QCOMPARE(lees(QCborValue::fromCbor(QCborValue(u.naarDocument()).toCbor()).toMap()), u);
         Lesuur ander = u;

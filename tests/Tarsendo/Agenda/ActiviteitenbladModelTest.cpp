@@ -6,6 +6,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Tarsendo/Agenda/ActiviteitenbladModel.h"
 
+#include "Metatypen.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,8 +16,6 @@ using M = ActiviteitenbladModel;
 using S = Activiteit::Soort;
 
 Q_DECLARE_METATYPE(Activiteit::Soort)
-Q_DECLARE_METATYPE(std::optional<QDateTime>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

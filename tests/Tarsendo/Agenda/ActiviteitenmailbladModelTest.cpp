@@ -7,11 +7,10 @@
 
 #include "Kern/Administratie/Mailverzending.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

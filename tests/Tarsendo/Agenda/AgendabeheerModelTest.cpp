@@ -5,6 +5,7 @@
 
 #include "Tarsendo/Agenda/AgendabeheerModel.h"
 
+#include "Metatypen.h"
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,9 +17,6 @@ Kalender gebruiker() {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<QDateTime>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class AgendabeheerModelTest : public QObject {
     Q_OBJECT

@@ -47,9 +47,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Werk werk(const QString& id, const QString& titel, const QString& componist, std::optional<Werk::Graad> graad,
-          std::optional<qint64> nummer, QStringList opsomming = {}, QStringList tags = {},
-          bool favoriet = false) {
+Werk maakWerk(const QString& id, const QString& titel, const QString& componist,
+              std::optional<Werk::Graad> graad, std::optional<qint64> nummer, QStringList opsomming = {},
+              QStringList tags = {}, bool favoriet = false) {
     Werk w;
     w.id = id;
     w.titel = titel;
@@ -78,23 +78,23 @@ struct Scherm : Opstelling {
     void vul() {
         a.zetAcademies(Voorbeeld::academies());
         a.zetLeerlingen(Voorbeeld::leerlingen());
-        Werk sonatine = werk(u"W1"_s, u"Sonatine in G"_s, u"Clementi"_s, Werk::Graad::tweede, 4,
-                             {u"Allegro"_s, u"Andante"_s, u"Rondo"_s}, {u"klassiek"_s}, true);
+        Werk sonatine = maakWerk(u"W1"_s, u"Sonatine in G"_s, u"Clementi"_s, Werk::Graad::tweede, 4,
+                                 {u"Allegro"_s, u"Andante"_s, u"Rondo"_s}, {u"klassiek"_s}, true);
         sonatine.bestanden = {bestand(u"B1"_s, u"sonatine.pdf"_s, Werk::Bestand::Soort::solo),
                               bestand(u"B2"_s, u"begeleiding.pdf"_s, Werk::Bestand::Soort::begeleiding)};
-        Werk etude = werk(u"W2"_s, u"Etude opus 10 nr. 3"_s, u"Chopin"_s, Werk::Graad::vierde, 1,
-                          {u"Lento ma non troppo"_s}, {u"romantiek"_s, u"etude"_s});
+        Werk etude = maakWerk(u"W2"_s, u"Etude opus 10 nr. 3"_s, u"Chopin"_s, Werk::Graad::vierde, 1,
+                              {u"Lento ma non troppo"_s}, {u"romantiek"_s, u"etude"_s});
         etude.prive = true;
-        Werk markup = werk(u"W3"_s, u"<b>Vet</b> & zo"_s, u"Onbekend"_s, std::nullopt, std::nullopt);
-        Werk methode = werk(u"W4"_s, u"Vioolmethode deel 1"_s, u"Suzuki"_s, Werk::Graad::tweede, 9,
-                            {u"Twinkle"_s, u"Lightly Row"_s, u"Song of the Wind"_s, u"Go Tell Aunt Rhody"_s,
-                             u"O Come, Little Children"_s, u"May Song"_s, u"Long, Long Ago"_s, u"Allegro"_s,
-                             u"Perpetual Motion"_s, u"Allegretto"_s},
-                            {u"methode"_s});
+        Werk markup = maakWerk(u"W3"_s, u"<b>Vet</b> & zo"_s, u"Onbekend"_s, std::nullopt, std::nullopt);
+        Werk methode = maakWerk(u"W4"_s, u"Vioolmethode deel 1"_s, u"Suzuki"_s, Werk::Graad::tweede, 9,
+                                {u"Twinkle"_s, u"Lightly Row"_s, u"Song of the Wind"_s,
+                                 u"Go Tell Aunt Rhody"_s, u"O Come, Little Children"_s, u"May Song"_s,
+                                 u"Long, Long Ago"_s, u"Allegro"_s, u"Perpetual Motion"_s, u"Allegretto"_s},
+                                {u"methode"_s});
         methode.categorie = u"Methodes"_s;
         a.zetWerken(
             {sonatine, etude, markup, methode,
-             werk(u"W5"_s, u"Air op de G-snaar"_s, u"Bach"_s, Werk::Graad::derde, 2, {}, {u"barok"_s})});
+             maakWerk(u"W5"_s, u"Air op de G-snaar"_s, u"Bach"_s, Werk::Graad::derde, 2, {}, {u"barok"_s})});
         Deling d;
         d.id = u"D1"_s;
         d.eigenaarId = u"U2"_s;
@@ -102,8 +102,8 @@ struct Scherm : Opstelling {
         d.ontvangerId = u"L1"_s;
         a.zetGeleend(
             {{u"U2"_s,
-              {werk(u"G1"_s, u"Czardas"_s, u"Monti"_s, Werk::Graad::vierde, 3, {}, {u"virtuoos"_s}, true),
-               werk(u"G2"_s, u"Meditation"_s, u"Massenet"_s, Werk::Graad::conservatorium, 1)}}});
+              {maakWerk(u"G1"_s, u"Czardas"_s, u"Monti"_s, Werk::Graad::vierde, 3, {}, {u"virtuoos"_s}, true),
+               maakWerk(u"G2"_s, u"Meditation"_s, u"Massenet"_s, Werk::Graad::conservatorium, 1)}}});
         a.zetGedeeldMetMij({d});
         // The sonatina on two pupils' repertoire, so that deleting it warns.
         RepertoireItem een;

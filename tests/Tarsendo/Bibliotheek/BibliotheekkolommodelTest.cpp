@@ -26,8 +26,8 @@ Werk::Bestand bestand(const QString& id, const QString& naam, Werk::Bestand::Soo
     return b;
 }
 
-Werk werk(const QString& id, const QString& titel, std::optional<Graad> graad = std::nullopt,
-          QStringList delen = {}) {
+Werk maakWerk(const QString& id, const QString& titel, std::optional<Graad> graad = std::nullopt,
+              QStringList delen = {}) {
     Werk w = repertoirewerk(id, titel, std::move(delen));
     w.graad = graad;
     return w;
@@ -91,9 +91,9 @@ private slots:
         QFETCH(QString, graden);
         QFETCH(QString, tekst);
         Vaste v;
-        v.leenUit(werk(u"G"_s, u"Geleend"_s));
+        v.leenUit(maakWerk(u"G"_s, u"Geleend"_s));
         if (eigenWerk)
-            v.a->zetWerken({werk(u"E"_s, u"Eigen"_s, Graad::tweede)});
+            v.a->zetWerken({maakWerk(u"E"_s, u"Eigen"_s, Graad::tweede)});
         Kolomvoorkeuren::zetEnkelFavorieten(v.o.voorkeuren, favorieten);
         v.o.voorkeuren.zet(Kolomvoorkeuren::gradensleutel, graden);
         Bibliotheekkolommodel m(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
@@ -107,7 +107,7 @@ private slots:
     // Borrowed works are listed with an empty own library as long as they pass.
     void geleendZonderEigenWerk() {
         Vaste v;
-        v.leenUit(werk(u"G"_s, u"Geleend"_s));
+        v.leenUit(maakWerk(u"G"_s, u"Geleend"_s));
         Bibliotheekkolommodel m(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
         QCOMPARE(rijids(m), QStringList{u"G"_s});
         QCOMPARE(m.leegtekst(), u"Je bibliotheek is nog leeg."_s);
@@ -141,16 +141,16 @@ private slots:
         QFETCH(bool, favorieten);
         QFETCH(QStringList, rijen);
         Vaste v;
-        Werk etude = werk(u"E"_s, u"Étude"_s, Graad::tweede);
+        Werk etude = maakWerk(u"E"_s, u"Étude"_s, Graad::tweede);
         etude.nummer = 14;
         etude.favoriet = true;
-        Werk rondo = werk(u"R"_s, u"Arietta"_s, std::nullopt, {u"Rondo"_s});
+        Werk rondo = maakWerk(u"R"_s, u"Arietta"_s, std::nullopt, {u"Rondo"_s});
         rondo.deelgraden = {{u"Rondo"_s, Graad::vierde}};
-        Werk begeleid = werk(u"B"_s, u"Begeleid"_s);
+        Werk begeleid = maakWerk(u"B"_s, u"Begeleid"_s);
         begeleid.favoriet = true;
         begeleid.bestanden = {bestand(u"b"_s, u"pianopartij.pdf"_s, Werk::Bestand::Soort::begeleiding)};
-        v.a->zetWerken({etude, rondo, begeleid, werk(u"A"_s, u"Aria"_s)});
-        v.leenUit(werk(u"G"_s, u"Aria"_s));
+        v.a->zetWerken({etude, rondo, begeleid, maakWerk(u"A"_s, u"Aria"_s)});
+        v.leenUit(maakWerk(u"G"_s, u"Aria"_s));
         v.o.voorkeuren.zet(Kolomvoorkeuren::gradensleutel, graden);
         Kolomvoorkeuren::zetEnkelFavorieten(v.o.voorkeuren, favorieten);
         Bibliotheekkolommodel m(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
@@ -164,7 +164,8 @@ private slots:
     // Toggling a pill writes the preference, which every column follows at once.
     void graadWisselenGedeeld() {
         Vaste v;
-        v.a->zetWerken({werk(u"E"_s, u"Étude"_s, Graad::tweede), werk(u"D"_s, u"Duet"_s, Graad::derde)});
+        v.a->zetWerken(
+            {maakWerk(u"E"_s, u"Étude"_s, Graad::tweede), maakWerk(u"D"_s, u"Duet"_s, Graad::derde)});
         v.o.voorkeuren.zet(Kolomvoorkeuren::gradensleutel, u"onzin"_s);
         Bibliotheekkolommodel een(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
         Bibliotheekkolommodel twee(*v.a, std::nullopt, nullptr, std::nullopt, v.o.voorkeuren);
@@ -182,14 +183,14 @@ private slots:
 
     void rijteksten() {
         Vaste v;
-        Werk eigen = werk(u"E"_s, u"Sonate"_s, Graad::tweede, {u"Allegro"_s, u"Adagio"_s});
+        Werk eigen = maakWerk(u"E"_s, u"Sonate"_s, Graad::tweede, {u"Allegro"_s, u"Adagio"_s});
         eigen.componist = u"Haydn"_s;
         eigen.vanGraad = Graad::tweede;
         eigen.totGraad = Graad::derde;
         eigen.nummer = 14;
         eigen.deelgraden = {{u"Allegro"_s, Graad::derde}, {u"Adagio"_s, Graad::tweede}};
         eigen.deeltotgraden = {{u"Adagio"_s, Graad::derde}};
-        Werk geleend = werk(u"G"_s, u"Menuet"_s);
+        Werk geleend = maakWerk(u"G"_s, u"Menuet"_s);
         geleend.componist = u"  "_s;
         v.a->zetWerken({eigen});
         v.leenUit(geleend);
@@ -233,7 +234,7 @@ private slots:
         QFETCH(QString, symbool);
         QFETCH(QString, tip);
         QFETCH(QString, delen);
-        Werk w = werk(u"W"_s, u"Werk"_s);
+        Werk w = maakWerk(u"W"_s, u"Werk"_s);
         w.bestanden = bestanden;
         QCOMPARE(Bibliotheekkolommodel::bestandssymbool(w), symbool);
         QCOMPARE(Bibliotheekkolommodel::bestandstip(w), tip);
@@ -264,7 +265,7 @@ private slots:
         QFETCH(QList<RepertoireItem>, items);
         QFETCH(QList<bool>, gekozen);
         QFETCH(QString, symbool);
-        Werk w = werk(u"W"_s, u"Suite"_s, std::nullopt, {u"1"_s, u"2"_s});
+        Werk w = maakWerk(u"W"_s, u"Suite"_s, std::nullopt, {u"1"_s, u"2"_s});
         w.deelgraden = {{u"2"_s, Graad::derde}};
         const Rij rij{Kastwerk{w, {}, {}}, items};
         const QList<Bibliotheekkolommodel::Menuregel> menu = Bibliotheekkolommodel::delenmenu(rij);
@@ -286,7 +287,7 @@ private slots:
     // the whole work to that part.
     void lesVanLeerling() {
         Vaste v;
-        v.a->zetWerken({werk(u"W"_s, u"Suite"_s, std::nullopt, {u"1"_s, u"2"_s})});
+        v.a->zetWerken({maakWerk(u"W"_s, u"Suite"_s, std::nullopt, {u"1"_s, u"2"_s})});
         Lesbladstaat staat(*v.a, u"I1"_s, dagInBrussel(2025, 10, 14), les(u"les"_s, u"I1"_s));
         Bibliotheekkolommodel m(*v.a, v.i1(), &staat, std::nullopt, v.o.voorkeuren);
         qsizetype opHetMoment = -1;
@@ -306,8 +307,8 @@ private slots:
     // copy in `werkIds`; the pupil's record changes the repertoire and no lesson.
     void lesVanGroepEnFiche() {
         Vaste v;
-        v.a->zetWerken({werk(u"E"_s, u"Eigen"_s)});
-        v.leenUit(werk(u"G"_s, u"Menuet"_s));
+        v.a->zetWerken({maakWerk(u"E"_s, u"Eigen"_s)});
+        v.leenUit(maakWerk(u"G"_s, u"Menuet"_s));
         v.o.groepsuur(u"U"_s, {u"I1"_s, u"I2"_s});
         Les groepsles = les(u"gl"_s, Les::groepsinschrijvingId(u"U"_s));
         Lesbladstaat staat(*v.a, groepsles.inschrijvingId, dagInBrussel(2025, 10, 14), groepsles);
@@ -343,8 +344,8 @@ private slots:
     void mislukteOvername() {
         QFETCH(bool, groep);
         Vaste v;
-        v.a->zetWerken({werk(u"E"_s, u"Eigen"_s)});
-        v.leenUit(werk(u"G"_s, u"Menuet"_s));
+        v.a->zetWerken({maakWerk(u"E"_s, u"Eigen"_s)});
+        v.leenUit(maakWerk(u"G"_s, u"Menuet"_s));
         v.o.groepsuur(u"U"_s, {u"I1"_s});
         const Les l = les(u"l"_s, groep ? Les::groepsinschrijvingId(u"U"_s) : u"I1"_s);
         Lesbladstaat staat(*v.a, l.inschrijvingId, dagInBrussel(2025, 10, 14), l);
@@ -363,7 +364,7 @@ private slots:
     // never shaded.
     void zweven() {
         Vaste v;
-        v.a->zetWerken({werk(u"A"_s, u"Aria"_s), werk(u"B"_s, u"Bolero"_s)});
+        v.a->zetWerken({maakWerk(u"A"_s, u"Aria"_s), maakWerk(u"B"_s, u"Bolero"_s)});
         v.a->zetRepertoire({repertoirestuk(u"r"_s, u"I1"_s, u"B"_s)});
         Bibliotheekkolommodel m(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
         m.komBinnen(u"A"_s);
@@ -379,7 +380,7 @@ private slots:
     // Sharing a colleague's file names its owner; the pupil comes from the enrolment.
     void delen() {
         Vaste v;
-        Werk geleend = werk(u"G"_s, u"Menuet"_s);
+        Werk geleend = maakWerk(u"G"_s, u"Menuet"_s);
         geleend.bestanden = {bestand(u"f"_s, u"Menuet.pdf"_s, Werk::Bestand::Soort::solo)};
         v.leenUit(geleend);
         Bibliotheekkolommodel m(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);

@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-Werk werk(const QString& id, const QString& titel, bool favoriet = false) {
+Werk maakWerk(const QString& id, const QString& titel, bool favoriet = false) {
     Werk w;
     w.id = id;
     w.titel = titel;
@@ -25,14 +25,14 @@ struct Scherm : Opstelling {
     NepWekker wekker;
     Administratie& a = maak();
     Scherm() {
-        a.zetWerken(
-            {werk(u"E1"_s, u"Sonatine"_s, true), werk(u"E2"_s, u"Sonate"_s), werk(u"E3"_s, u"Menuet"_s)});
+        a.zetWerken({maakWerk(u"E1"_s, u"Sonatine"_s, true), maakWerk(u"E2"_s, u"Sonate"_s),
+                     maakWerk(u"E3"_s, u"Menuet"_s)});
         Deling d;
         d.id = u"D1"_s;
         d.eigenaarId = u"U2"_s;
         d.eigenaarNaam = u"Bart"_s;
         d.ontvangerId = u"L1"_s;
-        a.zetGeleend({{u"U2"_s, {werk(u"B1"_s, u"Sonatine"_s, true)}}});
+        a.zetGeleend({{u"U2"_s, {maakWerk(u"B1"_s, u"Sonatine"_s, true)}}});
         a.zetGedeeldMetMij({d});
     }
     std::unique_ptr<Bibliotheekmodel> model(
@@ -165,7 +165,7 @@ private slots:
         const auto m = scherm.model();
         QCOMPARE(m->kastgegevens().rijen.size(), 4);
         QSignalSpy gegevens(m.get(), &Bibliotheekmodel::gegevensGewijzigd);
-        scherm.a.zetWerken({werk(u"E1"_s, u"Sonatine"_s)});
+        scherm.a.zetWerken({maakWerk(u"E1"_s, u"Sonatine"_s)});
         QCOMPARE(gegevens.count(), 1);
         QCOMPARE(ids(m->kastgegevens()), (QStringList{u"E1"_s, u"B1"_s}));
 

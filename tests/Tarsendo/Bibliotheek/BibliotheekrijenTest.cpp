@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-Werk werk(const QString& id, const QString& titel, Werk::Graad graad) {
+Werk maakWerk(const QString& id, const QString& titel, Werk::Graad graad) {
     Werk w;
     w.id = id;
     w.titel = titel;
@@ -38,9 +38,9 @@ private slots:
         Opstelling opstelling;
         NepWekker wekker;
         Administratie& a = opstelling.maak();
-        a.zetWerken({werk(u"E1"_s, u"Etude 10"_s, Werk::Graad::derde),
-                     werk(u"E2"_s, u"etude 2"_s, Werk::Graad::tweede),
-                     werk(u"E3"_s, u"Air"_s, Werk::Graad::derde)});
+        a.zetWerken({maakWerk(u"E1"_s, u"Etude 10"_s, Werk::Graad::derde),
+                     maakWerk(u"E2"_s, u"etude 2"_s, Werk::Graad::tweede),
+                     maakWerk(u"E3"_s, u"Air"_s, Werk::Graad::derde)});
         Bibliotheekmodel model(a, true, false, {}, nullptr, wekker);
         Bibliotheekrijen rijen(model);
         QCOMPARE(rijen.columnCount(), 14);
@@ -66,8 +66,8 @@ private slots:
         QCOMPARE(rijen.sorteerkolom(), 3);
 
         // The store changes: rows anew, the selection follows its ids.
-        a.zetWerken(
-            {werk(u"E3"_s, u"Air"_s, Werk::Graad::derde), werk(u"E4"_s, u"Bolero"_s, Werk::Graad::vierde)});
+        a.zetWerken({maakWerk(u"E3"_s, u"Air"_s, Werk::Graad::derde),
+                     maakWerk(u"E4"_s, u"Bolero"_s, Werk::Graad::vierde)});
         QCOMPARE(titels(rijen), (QStringList{u"Bolero"_s, u"Air"_s}));
         QCOMPARE(rijen.geselecteerdeRijen(), (QList<int>{1}));
         QCOMPARE(hersteld.count(), 2);

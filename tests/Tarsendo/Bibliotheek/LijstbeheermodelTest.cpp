@@ -15,7 +15,7 @@ using Lijst = Bibliotheekinstellingen::Lijst;
 
 namespace {
 
-Werk werk(const QString& id, std::optional<QString> categorie, QStringList tags = {}) {
+Werk maakWerk(const QString& id, std::optional<QString> categorie, QStringList tags = {}) {
     Werk w;
     w.id = id;
     w.titel = id;
@@ -42,9 +42,10 @@ struct Beheer : Opstelling {
         opname.bibliotheeklijsten.categorieen = {u"Methode"_s, u"Stuk"_s};
         opname.bibliotheeklijsten.instrumenten = {};
         a.neemMomentopnameOver(opname);
-        a.zetWerken({werk(u"W1"_s, u"Methode"_s, {u"JAZZ"_s, u"Lip bindingen"_s}),
-                     werk(u"W2"_s, u"methode"_s, {u"jazz"_s, u"aria"_s}), werk(u"W3"_s, std::nullopt)});
-        Werk geleend = werk(u"G1"_s, u"Methode"_s, {u"jazz"_s});
+        a.zetWerken({maakWerk(u"W1"_s, u"Methode"_s, {u"JAZZ"_s, u"Lip bindingen"_s}),
+                     maakWerk(u"W2"_s, u"methode"_s, {u"jazz"_s, u"aria"_s}),
+                     maakWerk(u"W3"_s, std::nullopt)});
+        Werk geleend = maakWerk(u"G1"_s, u"Methode"_s, {u"jazz"_s});
         a.zetGeleend({{u"U2"_s, {geleend}}});
         QCoreApplication::processEvents();
         g->log.clear();

@@ -10,7 +10,7 @@
 
 namespace {
 
-QStringList ids(const QList<Kastwerk>& werken) {
+QStringList idsVan(const QList<Kastwerk>& werken) {
     QStringList uit;
     for (const Kastwerk& werk : werken)
         uit.append(werk.id());
@@ -77,15 +77,15 @@ private slots:
         Kastopstelling k;
         k.m->zetSelectie({u"X9"_s, u"G1"_s, u"E3"_s, u"E1"_s, u"G2"_s, u"E2"_s, u"A0"_s});
         const Selectiebalk balk(*k.m);
-        QCOMPARE(ids(balk.gekozenEigen()), (QStringList{u"E2"_s, u"E3"_s, u"E1"_s}));
-        QCOMPARE(ids(balk.gekozenGeleende()), (QStringList{u"G1"_s, u"G2"_s}));
+        QCOMPARE(idsVan(balk.gekozenEigen()), (QStringList{u"E2"_s, u"E3"_s, u"E1"_s}));
+        QCOMPARE(idsVan(balk.gekozenGeleende()), (QStringList{u"G1"_s, u"G2"_s}));
         QCOMPARE(k.m->inToonvolgorde(k.m->selectie()),
                  (QStringList{u"G1"_s, u"E2"_s, u"G2"_s, u"E3"_s, u"E1"_s, u"A0"_s, u"X9"_s}));
         // A filter that hides rows keeps their works, after the shown ones in shelf order.
         k.m->zetVanFilter(u""_s);
         QCOMPARE(k.m->inToonvolgorde(k.m->selectie()),
                  (QStringList{u"E2"_s, u"E3"_s, u"E1"_s, u"G1"_s, u"G2"_s, u"A0"_s, u"X9"_s}));
-        QCOMPARE(ids(balk.gekozenGeleende()), (QStringList{u"G1"_s, u"G2"_s}));
+        QCOMPARE(idsVan(balk.gekozenGeleende()), (QStringList{u"G1"_s, u"G2"_s}));
     }
 
     void verwijdervraag_data() {

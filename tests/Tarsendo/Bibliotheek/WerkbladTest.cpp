@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Werk werk(const QString& id, const QString& titel, std::optional<Werk::Graad> graad,
-          std::optional<qint64> nummer) {
+Werk maakWerk(const QString& id, const QString& titel, std::optional<Werk::Graad> graad,
+              std::optional<qint64> nummer) {
     Werk w;
     w.id = id;
     w.titel = titel;
@@ -42,7 +42,7 @@ struct Kast : Opstelling {
         a.zetAcademies(Voorbeeld::academies());
         a.zetLeerlingen(Voorbeeld::leerlingen());
         a.zetInschrijvingen(Voorbeeld::inschrijvingen());
-        Werk sonatine = werk(u"W1"_s, u"Sonatine in C, opus 36 nr. 1"_s, Werk::Graad::derde, 4);
+        Werk sonatine = maakWerk(u"W1"_s, u"Sonatine in C, opus 36 nr. 1"_s, Werk::Graad::derde, 4);
         sonatine.vanGraad = Werk::Graad::tweede;
         sonatine.totGraad = Werk::Graad::vierde;
         sonatine.arrangeur = u"Czerny"_s;
@@ -51,8 +51,8 @@ struct Kast : Opstelling {
         sonatine.opsomming = {u"Allegro"_s, u"Andante"_s, u"Vivace"_s};
         sonatine.deelgraden = {{u"Allegro"_s, Werk::Graad::tweede}, {u"Vivace"_s, Werk::Graad::derde}};
         sonatine.deeltotgraden = {{u"Vivace"_s, Werk::Graad::vierde}};
-        lijst = {sonatine, werk(u"W2"_s, u"Menuet"_s, Werk::Graad::tweede, 2),
-                 werk(u"W3"_s, {}, std::nullopt, {})};
+        lijst = {sonatine, maakWerk(u"W2"_s, u"Menuet"_s, Werk::Graad::tweede, 2),
+                 maakWerk(u"W3"_s, {}, std::nullopt, {})};
         a.zetWerken(lijst);
         QCoreApplication::processEvents();
         g->log.clear();
@@ -248,7 +248,7 @@ private slots:
     void getypteTeksten() {
         Kast k;
         const QString titel = u"<b>Vet</b> & zo"_s;
-        Werk vet = werk(u"W4"_s, titel, std::nullopt, std::nullopt);
+        Werk vet = maakWerk(u"W4"_s, titel, std::nullopt, std::nullopt);
         vet.categorie = u"Pop & Rock"_s;
         Werkblad blad(
             k.a, vet, [&](int) { return vet; }, [](const Werk&) {}, &k.voorkeuren);

@@ -17,7 +17,7 @@ using ON = std::optional<qint64>;
 
 namespace {
 
-Werk werk(const QString& id, const QString& titel, OG graad, ON nummer, QStringList delen = {}) {
+Werk maakWerk(const QString& id, const QString& titel, OG graad, ON nummer, QStringList delen = {}) {
     Werk w;
     w.id = id;
     w.titel = titel;
@@ -54,13 +54,14 @@ struct Kast : Opstelling {
         a.zetAcademies(Voorbeeld::academies());
         a.zetLeerlingen(Voorbeeld::leerlingen());
         a.zetInschrijvingen(Voorbeeld::inschrijvingen());
-        Werk sonatine = werk(u"W1"_s, u"Sonatine"_s, G::tweede, 5, {u"Allegro"_s, u"Andante"_s, u"Rondo"_s});
+        Werk sonatine =
+            maakWerk(u"W1"_s, u"Sonatine"_s, G::tweede, 5, {u"Allegro"_s, u"Andante"_s, u"Rondo"_s});
         sonatine.deelgraden = {{u"Allegro"_s, G::tweede}, {u"Rondo"_s, G::derde}};
         sonatine.deeltotgraden = {{u"Rondo"_s, G::vierde}};
-        a.zetWerken({sonatine, werk(u"W7"_s, u"Menuet"_s, G::derde, 7),
-                     werk(u"W12"_s, u"Gavotte"_s, G::derde, 12),
-                     werk(u"W0"_s, u"Zonder nummer"_s, std::nullopt, std::nullopt),
-                     werk(u"W9"_s, u"Zonder graad"_s, std::nullopt, 9)});
+        a.zetWerken({sonatine, maakWerk(u"W7"_s, u"Menuet"_s, G::derde, 7),
+                     maakWerk(u"W12"_s, u"Gavotte"_s, G::derde, 12),
+                     maakWerk(u"W0"_s, u"Zonder nummer"_s, std::nullopt, std::nullopt),
+                     maakWerk(u"W9"_s, u"Zonder graad"_s, std::nullopt, 9)});
         a.zetRepertoire({item(u"R1"_s, u"W1"_s, {u"Allegro"_s, u"Rondo"_s}, {u"Rondo"_s}),
                          item(u"R2"_s, u"W1"_s, {u"Rondo"_s}),
                          item(u"R3"_s, u"W1"_s, {u"Rondo"_s, u"Andante"_s}),
@@ -124,7 +125,8 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, stappen);
         Kast k;
-        const auto m = id == u"nieuw"_s ? k.model(werk(u"N"_s, {}, std::nullopt, std::nullopt)) : k.model(id);
+        const auto m =
+            id == u"nieuw"_s ? k.model(maakWerk(u"N"_s, {}, std::nullopt, std::nullopt)) : k.model(id);
         const auto graad = [](QStringView t) -> OG {
             return t == u"-" ? OG() : OG(Werk::Graad(t.toInt() - 2));
         };

@@ -7,6 +7,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
+#include "Metatypen.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -43,8 +44,6 @@ void vul(Administratie& a) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 class JaarovergangTest : public QObject {
     Q_OBJECT

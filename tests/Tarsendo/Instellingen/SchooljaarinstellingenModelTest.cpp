@@ -61,7 +61,7 @@ struct Pagina {
     void herlaad() { wacht(model->herlaad()); }
 };
 
-QStringList namen(const QList<Keuze>& keuzes) {
+QStringList namenVan(const QList<Keuze>& keuzes) {
     QStringList uit;
     for (const Keuze& k : keuzes)
         uit.append(k.naam);
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(p.model->laadt());
         if (tellen)
             p.herlaad();
-        QCOMPARE(::namen(p.model->keuzes()), namen);
+        QCOMPARE(namenVan(p.model->keuzes()), namen);
         QCOMPARE(p.model->gekozen(), Schooljaar{getoond});
         QCOMPARE(p.model->ondertitel(), u"De app toont "_s + Schooljaar{getoond}.label() + u'.');
         // Each choice carries its start year.

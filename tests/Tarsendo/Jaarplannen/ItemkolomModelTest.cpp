@@ -7,12 +7,11 @@
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Tarsendo/Jaarplannen/Itembewerking.h"
 
+#include "Metatypen.h"
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(Jaarplanpunt)
 
 namespace {
 

@@ -8,12 +8,11 @@
 #include "Tarsendo/Jaarplannen/Itembewerking.h"
 #include "Tarsendo/Jaarplannen/ItemkolomModel.h"
 
+#include "Metatypen.h"
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(Jaarplanpunt)
 
 namespace {
 
@@ -27,7 +26,7 @@ Onderwijsdoel doel(const QString& id, const QString& code) {
     return d;
 }
 
-QStringList ids(const QString& lijst) {
+QStringList idsVan(const QString& lijst) {
     return lijst.split(u' ', Qt::SkipEmptyParts);
 }
 
@@ -57,7 +56,7 @@ struct Opstelling {
     }
     void vink(const QString& lijstVanIds) {
         bewerking.zetSelecteert(true);
-        const QStringList gekozen = ids(lijstVanIds);
+        const QStringList gekozen = idsVan(lijstVanIds);
         bewerking.zetSelectie(QSet<QString>(gekozen.begin(), gekozen.end()));
     }
     QString volgorde() const { return plan.ids().join(u' '); }

@@ -95,7 +95,7 @@ T* knop(QWidget* in, const QString& naam) {
 }
 
 // A drag carrying the text entering the widget and dropped on it; whether the drop was taken.
-bool laatVallen(QWidget* op, QMimeData* gegevens) {
+bool laatHierVallen(QWidget* op, QMimeData* gegevens) {
     const QPoint midden = op->rect().center();
     QDragEnterEvent binnen(midden, Qt::MoveAction, gegevens, Qt::LeftButton, {});
     QApplication::sendEvent(op, &binnen);
@@ -190,13 +190,13 @@ private slots:
         o.bewerking.zetSelecteert(true);
         QTest::mouseClick(lijst->rij(u"p3"_s), Qt::LeftButton);
         QTest::mouseClick(lijst->rij(u"p1"_s), Qt::LeftButton);
-        QVERIFY(laatVallen(lijst->eindzone(), lijst->sleepgegevens(u"p3"_s)));
+        QVERIFY(laatHierVallen(lijst->eindzone(), lijst->sleepgegevens(u"p3"_s)));
         QCOMPARE(o.volgorde(), u"p2 p4 p5 p1 p3"_s);
         QCOMPARE(o.plan.schrijfbeurten, 1);
         QCOMPARE(lijst->model().landing(), std::nullopt);
         // An unticked row moves alone, before the row it is dropped on.
         lijst = o.lijst();
-        QVERIFY(laatVallen(lijst->rij(u"p2"_s), lijst->sleepgegevens(u"p5"_s)));
+        QVERIFY(laatHierVallen(lijst->rij(u"p2"_s), lijst->sleepgegevens(u"p5"_s)));
         QCOMPARE(o.volgorde(), u"p5 p2 p4 p1 p3"_s);
     }
 
@@ -206,7 +206,7 @@ private slots:
         Itemlijst* lijst = o.lijst();
         auto* gegevens = new QMimeData;
         gegevens->setText(u"<img src=x>\nander-plan"_s);
-        QVERIFY(!laatVallen(lijst->rij(u"p3"_s), gegevens));
+        QVERIFY(!laatHierVallen(lijst->rij(u"p3"_s), gegevens));
         QCOMPARE(o.volgorde(), u"p1 p2 p3 p4 p5"_s);
         QCOMPARE(o.plan.schrijfbeurten, 0);
         QVERIFY(!lijst->rij(u"p3"_s)->landing());

@@ -5,6 +5,7 @@
 
 #include "Tarsendo/Jaarplannen/LeerplandoelbeheerModel.h"
 
+#include "Metatypen.h"
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,7 +14,6 @@ using Model = LeerplandoelbeheerModel;
 using Actie = Model::Actie;
 
 Q_DECLARE_METATYPE(Actie)
-Q_DECLARE_METATYPE(Doelaanpassing)
 
 namespace {
 

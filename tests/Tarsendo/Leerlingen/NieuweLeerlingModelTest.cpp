@@ -4,12 +4,11 @@
 
 #include "Tarsendo/Leerlingen/NieuweLeerlingModel.h"
 
+#include "Metatypen.h"
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

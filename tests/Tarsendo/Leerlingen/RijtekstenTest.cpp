@@ -2,12 +2,11 @@
 
 #include "Tarsendo/Leerlingen/Rijteksten.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using Regel = Rijteksten::Regel;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

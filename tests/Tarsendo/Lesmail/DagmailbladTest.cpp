@@ -13,14 +13,13 @@
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 
+#include "Metatypen.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 

@@ -11,14 +11,12 @@
 #include "Kern/Administratie/Mailverzending.h"
 #include "Kern/Basis/NepWekker.h"
 
+#include "Metatypen.h"
 #include <QCoro/QCoroSignal>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(Verzendantwoord)
-Q_DECLARE_METATYPE(Mailverzending::Afloop)
 
 namespace {
 

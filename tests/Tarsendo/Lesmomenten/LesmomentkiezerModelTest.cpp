@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "Metatypen.h"
 #include <map>
 
 using namespace Qt::StringLiterals;
@@ -14,8 +15,6 @@ using Model = LesmomentkiezerModel;
 using Stand = Model::Stand;
 using Soort = Model::Uitkomst::Soort;
 using Actie = Model::Knop::Actie;
-
-Q_DECLARE_METATYPE(std::optional<Lesuur>)
 
 namespace {
 

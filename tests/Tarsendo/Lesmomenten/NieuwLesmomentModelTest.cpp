@@ -5,13 +5,10 @@
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
-Q_DECLARE_METATYPE(Lesuur)
 
 namespace {
 

@@ -7,12 +7,10 @@
 #include "Tarsendo/Lesmomenten/NieuwLesmomentModel.h"
 #include "Tarsendo/Lesmomenten/NieuweLosseLesModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(Lesuur)
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "Tarsendo/Lessen/Leswijzigingblad.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 
+#include "Metatypen.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -17,8 +18,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 

@@ -127,7 +127,7 @@ struct Dag {
     }
 };
 
-QStringList titels(const QMenu* menu) {
+QStringList menutitels(const QMenu* menu) {
     QStringList uit;
     for (const QAction* actie : menu->actions())
         uit.append((actie->isSeparator() ? u"—"_s : actie->text()) +
@@ -495,12 +495,12 @@ private slots:
         for (QWidget* plek : {d.inhoud->kop(lesuurId), d.inhoud->tijdkolom(lesuurId)}) {
             QMenu* menu = d.rechtsklik(plek);
             QVERIFY(menu);
-            QCOMPARE(::titels(menu), titels);
+            QCOMPARE(menutitels(menu), titels);
             menu->close();
         }
         QMenu* menu = d.rechtsklik(d.inhoud->kop(lesuurId));
         if (QAction* reden = actie(menu, u"Dit uur ging niet door"_s); reden && reden->isEnabled()) {
-            QCOMPARE(::titels(reden->menu()),
+            QCOMPARE(menutitels(reden->menu()),
                      (QStringList{u"Leerkracht ziek"_s, u"Verlofdag"_s, u"Vakantie"_s, u"Lesverplaatsing"_s,
                                   u"Studiedag"_s, u"Geen reden opgegeven"_s}));
             actie(reden->menu(), u"Vakantie"_s)->trigger();
@@ -517,13 +517,14 @@ private slots:
     void rijmenus() {
         Dag d;
         QMenu* groep = d.rechtsklik(d.inhoud->rij(u"groep-koor"_s));
-        QCOMPARE(::titels(groep).first(), u"Lesmoment bewerken…"_s);
-        QCOMPARE(::titels(groep).at(2), u"Groepsles verplaatsen…"_s);
+        QCOMPARE(menutitels(groep).first(), u"Lesmoment bewerken…"_s);
+        QCOMPARE(menutitels(groep).at(2), u"Groepsles verplaatsen…"_s);
         actie(groep, u"Afwezigheid melden…"_s)->trigger();
         QVERIFY(d.lijst->leswijziging().has_value());
         d.lijst->zetLeswijziging(std::nullopt);
         QMenu* leerling = d.rechtsklik(d.inhoud->rij(u"I3"_s));
-        QCOMPARE(::titels(leerling), (QStringList{u"Deze les ging niet door"_s, u"Deze les verplaatsen…"_s}));
+        QCOMPARE(menutitels(leerling),
+                 (QStringList{u"Deze les ging niet door"_s, u"Deze les verplaatsen…"_s}));
         actie(leerling, u"Deze les verplaatsen…"_s)->trigger();
         QCOMPARE(d.lijst->verplaatsen()->inschrijvingId, u"I3"_s);
         d.lijst->zetVerplaatsen(std::nullopt);
@@ -560,7 +561,7 @@ private slots:
         QCOMPARE(d.tekst(i.legeDag(), u"titel"_s), u"Geen les op zondag"_s);
         QCOMPARE(i.legeDag()->findChild<QLabel*>(u"uitleg"_s), nullptr);
         QMenu* dagmenu = d.rechtsklik(i.dagkiezer());
-        QCOMPARE(::titels(dagmenu),
+        QCOMPARE(menutitels(dagmenu),
                  (QStringList{u"Dag verplaatsen… (uit)"_s, u"Afwezigheid melden… (uit)"_s}));
         dagmenu->close();
         QAbstractButton* naar = i.naarknop();

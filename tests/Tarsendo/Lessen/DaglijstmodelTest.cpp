@@ -91,7 +91,7 @@ struct Dag {
     }
 };
 
-QStringList titels(const QList<Menuitem>& menu) {
+QStringList menutitels(const QList<Menuitem>& menu) {
     QStringList uit;
     for (const Menuitem& item : menu)
         uit.append(item.scheiding ? u"—"_s : item.titel);
@@ -241,7 +241,7 @@ private slots:
     void dagmenu() {
         Dag d;
         const QList<Menuitem> leeg = d.model(dagInBrussel(2025, 10, 21)).dagmenu();
-        QCOMPARE(titels(leeg), (QStringList{u"Dag verplaatsen…"_s, u"Afwezigheid melden…"_s}));
+        QCOMPARE(menutitels(leeg), (QStringList{u"Dag verplaatsen…"_s, u"Afwezigheid melden…"_s}));
         QVERIFY(!leeg[0].actief && !leeg[1].actief);
 
         Daglijstmodel m = d.model(d.maandag);
@@ -264,9 +264,9 @@ private slots:
         Daglijstmodel m = d.model(d.maandag);
         const Lesmoment uur{u"piano"_s, d.maandag, std::nullopt};
         QList<Menuitem> menu = m.uurmenu(u"piano"_s);
-        QCOMPARE(titels(menu), (QStringList{u"Lesmoment bewerken…"_s, u"—"_s, u"Lesuur verplaatsen…"_s,
-                                            u"Afwezigheid melden…"_s, u"—"_s, u"Dit uur ging niet door"_s,
-                                            u"—"_s, u"Lesuur verwijderen…"_s}));
+        QCOMPARE(menutitels(menu), (QStringList{u"Lesmoment bewerken…"_s, u"—"_s, u"Lesuur verplaatsen…"_s,
+                                                u"Afwezigheid melden…"_s, u"—"_s, u"Dit uur ging niet door"_s,
+                                                u"—"_s, u"Lesuur verwijderen…"_s}));
         entry(menu, u"Lesmoment bewerken…"_s).actie();
         QCOMPARE(d.bewerken, u"piano"_s);
         entry(menu, u"Lesuur verplaatsen…"_s).actie();
@@ -281,7 +281,7 @@ private slots:
 
         const Menuitem& redenen = entry(menu, u"Dit uur ging niet door"_s);
         QVERIFY(redenen.actief);
-        QCOMPARE(titels(redenen.submenu),
+        QCOMPARE(menutitels(redenen.submenu),
                  (QStringList{u"Leerkracht ziek"_s, u"Verlofdag"_s, u"Vakantie"_s, u"Lesverplaatsing"_s,
                               u"Studiedag"_s, u"Geen reden opgegeven"_s}));
         redenen.submenu[0].actie();
@@ -295,8 +295,9 @@ private slots:
         QCOMPARE(m.leerlingrij(*d.a.inschrijvingMetId(u"I3"_s)).afgelast, u"Leerkracht ziek"_s);
 
         menu = m.uurmenu(u"piano"_s);
-        QCOMPARE(titels(menu), (QStringList{u"Lesmoment bewerken…"_s, u"—"_s, u"Afwezigheid melden…"_s,
-                                            u"—"_s, u"Toch doorgegaan"_s, u"—"_s, u"Lesuur verwijderen…"_s}));
+        QCOMPARE(menutitels(menu),
+                 (QStringList{u"Lesmoment bewerken…"_s, u"—"_s, u"Afwezigheid melden…"_s, u"—"_s,
+                              u"Toch doorgegaan"_s, u"—"_s, u"Lesuur verwijderen…"_s}));
         entry(menu, u"Toch doorgegaan"_s).actie();
         QCOMPARE(d.lesVan(u"I1"_s, d.maandag), std::nullopt);
         QCOMPARE(d.lesVan(u"I3"_s, d.maandag), std::nullopt);
@@ -355,7 +356,7 @@ private slots:
         Dag d;
         Daglijstmodel m = d.model(datum);
         const QList<Menuitem> menu = m.uurmenu(lesuur);
-        QCOMPARE(::titels(menu), titels);
+        QCOMPARE(menutitels(menu), titels);
         QCOMPARE(entry(menu, u"Dit uur ging niet door"_s).actief, redenenActief);
         entry(menu, titels.last()).actie();
         QVERIFY(d.verwijdering);
@@ -374,7 +375,7 @@ private slots:
 
         d.a.zetAfgelasting(u"groep-orkest"_s, d.maandag, Reden::studiedag);
         const QList<Menuitem> menu = m.uurmenu(u"orkest"_s);
-        QVERIFY(titels(menu).contains(u"Toch doorgegaan"_s));
+        QVERIFY(menutitels(menu).contains(u"Toch doorgegaan"_s));
         entry(menu, u"Toch doorgegaan"_s).actie();
         QCOMPARE(d.lesVan(u"groep-orkest"_s, d.maandag), std::nullopt);
         QCOMPARE(d.tochdoor, std::nullopt);
@@ -395,8 +396,8 @@ private slots:
         Dag d;
         Daglijstmodel m = d.model(d.maandag);
         QList<Menuitem> menu = m.leerlingmenu(u"I1"_s);
-        QCOMPARE(titels(menu), (QStringList{u"Deze les ging niet door"_s, u"Deze les verplaatsen…"_s}));
-        QCOMPARE(titels(menu[0].submenu),
+        QCOMPARE(menutitels(menu), (QStringList{u"Deze les ging niet door"_s, u"Deze les verplaatsen…"_s}));
+        QCOMPARE(menutitels(menu[0].submenu),
                  (QStringList{u"Leerling ziek"_s, u"Leerkracht ziek"_s, u"Verlofdag"_s, u"Vakantie"_s,
                               u"Lesverplaatsing"_s, u"Studiedag"_s, u"Geen reden opgegeven"_s}));
         // The move skips the choir, which comes first that day.
@@ -412,14 +413,14 @@ private slots:
         QCOMPARE(d.lesVan(u"I3"_s, d.maandag), std::nullopt);
 
         menu = m.leerlingmenu(u"I1"_s);
-        QCOMPARE(titels(menu), QStringList{u"Toch doorgegaan"_s});
+        QCOMPARE(menutitels(menu), QStringList{u"Toch doorgegaan"_s});
         menu[0].actie();
         QCOMPARE(d.lesVan(u"I1"_s, d.maandag), std::nullopt);
         // The first hour that holds her, the group hour included.
         QCOMPARE(d.tochdoor, (QList<Lesmoment>{{u"koor"_s, d.maandag, u"I1"_s}}));
 
         // Only in a group hour: the reasons, no move.
-        QCOMPARE(titels(m.leerlingmenu(u"I2"_s)), QStringList{u"Deze les ging niet door"_s});
+        QCOMPARE(menutitels(m.leerlingmenu(u"I2"_s)), QStringList{u"Deze les ging niet door"_s});
     }
 
     void leerlingrij_data() {

@@ -66,7 +66,7 @@ struct Blad : Deelwinkel<Wijzigingsdienst> {
     }
 };
 
-QSet<QString> ids(const QStringList& uren, const QDate& dag = maandag) {
+QSet<QString> idsVan(const QStringList& uren, const QDate& dag = maandag) {
     QSet<QString> uit;
     for (const QString& u : uren)
         uit.insert(moment(u, dag).id());
@@ -82,7 +82,7 @@ private slots:
     void begin() {
         Blad b;
         QCOMPARE(b.m().van(), maandag);
-        QCOMPARE(b.m().gekozen(), ids({u"A"_s, u"B"_s, u"C"_s}));
+        QCOMPARE(b.m().gekozen(), idsVan({u"A"_s, u"B"_s, u"C"_s}));
         QCOMPARE(b.m().aantaltekst(), u"3 lessen"_s);
         QCOMPARE(b.m().beginMinuut(), std::optional<qint64>(840));
         QCOMPARE(b.m().eindMinuut(), std::optional<qint64>(1005));
@@ -212,7 +212,7 @@ private slots:
         b.m().zetMailen(false);
         b.m().zetBericht(u"Tot woensdag"_s);
         b.m().zetVan(dinsdag);
-        QCOMPARE(b.m().gekozen(), ids({u"T"_s}, dinsdag));
+        QCOMPARE(b.m().gekozen(), idsVan({u"T"_s}, dinsdag));
         QCOMPARE(b.m().beginMinuut(), std::optional<qint64>(600));
         QCOMPARE(b.m().eindMinuut(), std::optional<qint64>(650));
         QCOMPARE(b.m().naar(), std::optional(woensdag));
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!b.m().mailen());
         QCOMPARE(b.m().bericht(), u"Tot woensdag"_s);
         b.m().zetVan(maandag);
-        QCOMPARE(b.m().gekozen(), ids({u"A"_s, u"B"_s, u"C"_s}));
+        QCOMPARE(b.m().gekozen(), idsVan({u"A"_s, u"B"_s, u"C"_s}));
         QCOMPARE(b.m().beginMinuut(), std::optional<qint64>(840));
     }
 
@@ -239,7 +239,7 @@ private slots:
         b.a.bewaarLes(ziek);
         b.m().zetVan(dinsdag);
         b.m().zetVan(maandag);
-        QCOMPARE(b.m().gekozen(), ids({u"A"_s}));
+        QCOMPARE(b.m().gekozen(), idsVan({u"A"_s}));
         b.m().zetNaar(dinsdag);
         b.m().zetBeginMinuut(480);
         b.m().verplaats();
@@ -298,7 +298,7 @@ private slots:
     void eenDagInBrussel() {
         Blad b(true, brussel.beginVanDag(maandag).addSecs(30 * 60));
         QCOMPARE(b.m().van(), maandag);
-        QCOMPARE(b.m().gekozen(), ids({u"A"_s, u"B"_s, u"C"_s}));
+        QCOMPARE(b.m().gekozen(), idsVan({u"A"_s, u"B"_s, u"C"_s}));
         b.m().zetNaar(woensdag);
         b.m().verplaats();
         const std::optional<Lesuur> nieuw = b.inhaal(u"I1"_s);

@@ -7,6 +7,7 @@
 #include "Tarsendo/Lessen/Lesvrijkeuze.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 
+#include "Metatypen.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -14,8 +15,6 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 class LesvrijkeuzeTest : public QObject {
     Q_OBJECT

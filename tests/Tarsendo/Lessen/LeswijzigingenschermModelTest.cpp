@@ -4,11 +4,10 @@
 
 #include "Tarsendo/Lessen/LeswijzigingenschermModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(std::optional<QList<Lesmoment>>)
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "Tarsendo/Onderdelen/Stroom.h"
 
+#include "Metatypen.h"
 #include <QTest>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 using Vakken = QList<QRect>;
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 class StroomTest : public QObject {
     Q_OBJECT

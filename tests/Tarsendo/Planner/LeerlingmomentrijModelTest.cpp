@@ -3,6 +3,7 @@
 #include "Tarsendo/Planner/LeerlingmomentrijModel.h"
 #include "Tarsendo/Planner/Lesurenlading.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -11,7 +12,6 @@ using Model = LeerlingmomentrijModel;
 using Stand = Model::Stand;
 
 Q_DECLARE_METATYPE(Graadkleur)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 

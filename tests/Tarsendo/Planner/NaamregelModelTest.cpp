@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Planner/NaamregelModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -9,9 +10,6 @@ using namespace Qt::StringLiterals;
 using Teken = NaamregelModel::Teken;
 
 Q_DECLARE_METATYPE(std::optional<Teken>)
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<Leerjaar>)
-Q_DECLARE_METATYPE(std::optional<Lesuurvoorstel>)
 
 class NaamregelModelTest : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "Kern/Basis/Asyncstroom.h"
 #include "Tarsendo/Planner/ToewijzingModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -14,7 +15,6 @@ using Filter = Model::Leerlingfilter;
 
 Q_DECLARE_METATYPE(Stap)
 Q_DECLARE_METATYPE(Filter)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -5,16 +5,14 @@
 #include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Tarsendo/Toonmomenten/DeelnemerskiezerModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(std::optional<qint64>)
 
 namespace {
 
 using M = DeelnemerskiezerModel;
 
-Programmastuk stuk(const QString& tekst) {
+Programmastuk maakStuk(const QString& tekst) {
     Programmastuk s;
     s.id = tekst;
     s.tekst = tekst;
@@ -131,7 +129,7 @@ private slots:
     void iedereenMetZoekopdracht() {
         Kiezer k;
         Toonprogramma ann = programmaVan(u"T"_s, u"E1"_s);
-        ann.stukken = {stuk(u"Für Elise"_s)};
+        ann.stukken = {maakStuk(u"Für Elise"_s)};
         k.r.a->zetToonprogrammas({ann});
         k.model->zetZoek(u"piano"_s);
         k.model->iedereen();
@@ -148,7 +146,7 @@ private slots:
     void niemandVraagtVoorGevuld() {
         Kiezer k;
         Toonprogramma ann = programmaVan(u"T"_s, u"E1"_s);
-        ann.stukken = {stuk(u"Für Elise"_s)};
+        ann.stukken = {maakStuk(u"Für Elise"_s)};
         k.r.a->zetToonprogrammas({ann, programmaVan(u"T"_s, u"E2"_s), programmaVan(u"T"_s, u"E3"_s),
                                   programmaVan(u"T"_s, u"groep-H1"_s)});
         k.model->zetZoek(u"piano"_s);

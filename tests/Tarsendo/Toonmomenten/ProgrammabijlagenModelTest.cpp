@@ -42,7 +42,8 @@ QImage leesBeeld(const QByteArray& data, QByteArray* formaat = nullptr) {
     return lezer.read();
 }
 
-Les::Bijlage bijlage(const QString& id, const QString& naam, const QString& soort = u"application/pdf"_s) {
+Les::Bijlage maakBijlage(const QString& id, const QString& naam,
+                         const QString& soort = u"application/pdf"_s) {
     return Les::Bijlage{id, naam, soort, dagInBrussel(2025, 10, 1), std::nullopt};
 }
 
@@ -232,7 +233,7 @@ private slots:
         QFETCH(QString, bestand);
         QFETCH(QString, melding);
         Kaart k;
-        const Les::Bijlage b = bijlage(id, naam, soort);
+        const Les::Bijlage b = maakBijlage(id, naam, soort);
         if (!opgeslagen.isEmpty())
             k.opslag->bestanden.insert(u"leerkrachten/L1/toonprogrammas/T_I/"_s + id + u'.' +
                                            Bijlagesoort::extensie(soort),
@@ -266,7 +267,7 @@ private slots:
     // A file stored before types kept their own extension is still found under the old one.
     void oudeExtensie() {
         Kaart k;
-        const Les::Bijlage b = bijlage(u"B1"_s, u"oud"_s, u"image/heic"_s);
+        const Les::Bijlage b = maakBijlage(u"B1"_s, u"oud"_s, u"image/heic"_s);
         k.opslag->bestanden.insert(u"leerkrachten/L1/toonprogrammas/T_I/B1.jpg"_s, "heic");
         QCOMPARE(wacht(k.a->haalProgrammabijlage(b, k.programma)), std::optional<QByteArray>("heic"));
         Toonprogramma p = k.programma;
@@ -282,7 +283,7 @@ private slots:
     void hernoemen() {
         Kaart k;
         Toonprogramma p = k.programma;
-        p.bijlagen = {bijlage(u"B1"_s, QString()), bijlage(u"B2"_s, u"blad"_s)};
+        p.bijlagen = {maakBijlage(u"B1"_s, QString()), maakBijlage(u"B2"_s, u"blad"_s)};
         k.a->bewaarToonprogramma(p);
         QCOMPARE(k.model->rijen().size(), 2);
         // The field starts from the name as stored, empty too; spaces alone store an empty name.
@@ -320,7 +321,7 @@ private slots:
     void verwijderen() {
         Kaart k;
         Toonprogramma p = k.programma;
-        p.bijlagen = {bijlage(u"B1"_s, QString()), bijlage(u"B2"_s, u"blad"_s)};
+        p.bijlagen = {maakBijlage(u"B1"_s, QString()), maakBijlage(u"B2"_s, u"blad"_s)};
         k.a->bewaarToonprogramma(p);
         k.model->vraagVerwijdering(p.bijlagen[0]);
         QVERIFY(k.model->verwijdering());
@@ -372,14 +373,14 @@ private slots:
         Kaart k;
         k.opslag->bestanden.insert(u"leerkrachten/L1/toonprogrammas/T_I/B1.pdf"_s, "pdf");
         k.opslag->traag = true;
-        QCoro::Task<> open = k.model->openBijlage(bijlage(u"B1"_s, u"blad"_s));
+        QCoro::Task<> open = k.model->openBijlage(maakBijlage(u"B1"_s, u"blad"_s));
         QCOMPARE(k.model->haaltOp(), std::optional<QString>(u"B1"_s));
         k.opslag->laatDoor();
         wacht(std::move(open));
         QCOMPARE(k.model->haaltOp(), std::nullopt);
         QVERIFY(k.model->bekijken());
 
-        QCoro::Task<> nogmaals = k.model->openBijlage(bijlage(u"B1"_s, u"blad"_s));
+        QCoro::Task<> nogmaals = k.model->openBijlage(maakBijlage(u"B1"_s, u"blad"_s));
         k.schijf.insert(u"a.pdf"_s, "a");
         QCoro::Task<> run = k.model->voegBestandenToe({lokaal(u"a.pdf"_s)});
         k.model.reset();
@@ -394,7 +395,7 @@ private slots:
     void koptekstEnOndertitel() {
         Kaart k;
         QCOMPARE(k.model->aantal(), std::nullopt);
-        QCOMPARE(ProgrammabijlagenModel::ondertitel(bijlage(u"B"_s, u"x"_s)), u"PDF · 1 oktober 2025"_s);
+        QCOMPARE(ProgrammabijlagenModel::ondertitel(maakBijlage(u"B"_s, u"x"_s)), u"PDF · 1 oktober 2025"_s);
     }
 
 private:

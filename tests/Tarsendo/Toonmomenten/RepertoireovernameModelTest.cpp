@@ -36,14 +36,14 @@ struct Overname {
     }
 };
 
-QStringList ids(const QList<RepertoireovernameModel::Rij>& rijen) {
+QStringList idsVan(const QList<RepertoireovernameModel::Rij>& rijen) {
     QStringList uit;
     for (const auto& r : rijen)
         uit.append(r.id);
     return uit;
 }
 
-QStringList ids(const QList<Repertoirekeuze>& keuzes) {
+QStringList idsVan(const QList<Repertoirekeuze>& keuzes) {
     QStringList uit;
     for (const auto& k : keuzes)
         uit.append(k.id());
@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(m->titel(), u"Werk uit het repertoire"_s);
         QCOMPARE(m->ondertitel(), u"Ann Peeters"_s);
         const auto rijen = m->rijen();
-        QCOMPARE(ids(rijen), (QStringList{u"F|"_s, u"E|"_s, u"S|Allegro"_s, u"S|Rondo"_s, u"S|Menuet"_s}));
+        QCOMPARE(idsVan(rijen), (QStringList{u"F|"_s, u"E|"_s, u"S|Allegro"_s, u"S|Rondo"_s, u"S|Menuet"_s}));
         QCOMPARE(rijen[0].tekst, u"Etude 9"_s);
         QCOMPARE(rijen[0].onderregel, QString());
         QVERIFY(!rijen[0].aangevinkt && !rijen[0].vast);
@@ -96,12 +96,12 @@ private slots:
             if (r.vast)
                 gevonden.append(r.id);
         QCOMPARE(gevonden, vast);
-        for (const QString& id : ids(m->rijen()))
+        for (const QString& id : idsVan(m->rijen()))
             m->zetAangevinkt(id, true);
         m->voegToe();
         QCOMPARE(o.overgedragen.size(), 1);
         for (const QString& id : vast)
-            QVERIFY(!ids(o.overgedragen[0]).contains(id));
+            QVERIFY(!idsVan(o.overgedragen[0]).contains(id));
         QCOMPARE(o.overgedragen[0].size(), 5 - vast.size());
     }
 
@@ -130,7 +130,7 @@ private slots:
         m->voegToe();
         m->voegToe();
         QCOMPARE(o.overgedragen.size(), 1);
-        QCOMPARE(ids(o.overgedragen[0]), (QStringList{u"F|"_s, u"S|Allegro"_s, u"S|Menuet"_s}));
+        QCOMPARE(idsVan(o.overgedragen[0]), (QStringList{u"F|"_s, u"S|Allegro"_s, u"S|Menuet"_s}));
         QCOMPARE(sluiten.count(), 1);
 
         auto weg = o.maak();
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(gewijzigd.count() > 3);
         QCOMPARE(m->knoptekst(), u"Voeg 2 toe"_s);
         m->voegToe();
-        QCOMPARE(ids(o.overgedragen.value(0)), (QStringList{u"F|"_s, u"S|Rondo"_s}));
+        QCOMPARE(idsVan(o.overgedragen.value(0)), (QStringList{u"F|"_s, u"S|Rondo"_s}));
 
         auto leeg = o.maak({}, u"niemand"_s);
         QVERIFY(leeg->rijen().isEmpty());
@@ -175,7 +175,7 @@ private slots:
             r->groepsuurId = u"G"_s;
         o.a.zetRepertoire(o.a.repertoire() + QList<RepertoireItem>{laat, vroeg, zonder, dubbel});
         auto m = o.maak({}, u"groep-G"_s);
-        QCOMPARE(ids(m->rijen()), (QStringList{u"E|"_s, u"F|"_s, u"S|Andante"_s}));
+        QCOMPARE(idsVan(m->rijen()), (QStringList{u"E|"_s, u"F|"_s, u"S|Andante"_s}));
     }
 };
 

@@ -6,10 +6,9 @@
 #include "Tarsendo/Toonmomenten/RepetitiebladModel.h"
 #include "Tarsendo/Toonmomenten/Repetitiekeuze.h"
 
+#include "Metatypen.h"
 #include <QSignalSpy>
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

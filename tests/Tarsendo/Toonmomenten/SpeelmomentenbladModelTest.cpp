@@ -4,9 +4,8 @@
 
 #include "Tarsendo/Toonmomenten/SpeelmomentenbladModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::optional<QDateTime>)
 
 namespace {
 

@@ -14,7 +14,7 @@ namespace {
 using M = ToonmomentdetailModel;
 using namespace std::chrono_literals;
 
-Programmastuk stuk(const QString& tekst) {
+Programmastuk maakStuk(const QString& tekst) {
     Programmastuk s;
     s.id = tekst;
     s.tekst = tekst;
@@ -29,7 +29,7 @@ struct Detail {
 
     Detail() {
         Toonprogramma ann = programmaVan(u"T"_s, u"E1"_s);
-        ann.stukken = {stuk(u"Für Elise"_s), stuk(u"Prélude"_s)};
+        ann.stukken = {maakStuk(u"Für Elise"_s), maakStuk(u"Prélude"_s)};
         Toonprogramma zoe = programmaVan(u"T"_s, u"E2"_s);
         zoe.bijlagen = {Les::Bijlage{u"B"_s, u"blad"_s, u"application/pdf"_s, {}, std::nullopt}};
         r.a->zetToonprogrammas({zoe, ann, programmaVan(u"T"_s, u"groep-H1"_s)});

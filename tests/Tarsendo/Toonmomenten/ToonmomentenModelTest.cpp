@@ -5,9 +5,9 @@
 #include "Kern/Activiteiten/Activiteitgegevens.h"
 #include "Tarsendo/Toonmomenten/ToonmomentenModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(QList<Activiteit>)
 
 namespace {

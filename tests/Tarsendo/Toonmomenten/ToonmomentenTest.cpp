@@ -29,7 +29,7 @@ QDateTime om(int jaar, int maand, int dag, int uur) {
     return QDateTime(QDate(jaar, maand, dag), QTime(uur, 0), QTimeZone("Europe/Brussels"));
 }
 
-Programmastuk stuk(const QString& id, const QString& tekst) {
+Programmastuk maakStuk(const QString& id, const QString& tekst) {
     Programmastuk s;
     s.id = id;
     s.tekst = tekst;
@@ -68,8 +68,8 @@ struct Voorbeeldscherm : Hoofdschermopstelling {
             Toonprogramma p = programmaVan(concert.id, i.id);
             p.schooljaar = Schooljaar{2026};
             if (deelnemers.size() % 3 != 2)
-                p.stukken = {stuk(u"S1"_s, stukken[deelnemers.size() % 4]),
-                             stuk(u"S2"_s, stukken[(deelnemers.size() + 1) % 4])};
+                p.stukken = {maakStuk(u"S1"_s, stukken[deelnemers.size() % 4]),
+                             maakStuk(u"S2"_s, stukken[(deelnemers.size() + 1) % 4])};
             programmas.append(p);
             if (deelnemers.size() < 2) {
                 Toonprogramma q = programmaVan(proef.id, i.id);
@@ -197,7 +197,7 @@ private slots:
     void niemandMetEenGevuld() {
         Repetitieopstelling r;
         Toonprogramma ann = programmaVan(u"T"_s, u"E1"_s);
-        ann.stukken = {stuk(u"S"_s, u"Für Elise"_s)};
+        ann.stukken = {maakStuk(u"S"_s, u"Für Elise"_s)};
         r.a->zetToonprogrammas({programmaVan(u"T"_s, u"E2"_s), ann, programmaVan(u"T"_s, u"groep-H1"_s)});
         QWidget venster;
         venster.resize(800, 700);
