@@ -12,5 +12,8 @@ if [ ${#bronnen[@]} -gt 0 ]; then
   clang-format --dry-run --Werror "${bronnen[@]}"
 fi
 
+# The tests of one folder are compiled together: no helper of one may take the name of another's.
+python3 scripts/testnamen.py
+
 bash scripts/bouw.sh
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"

@@ -18,6 +18,8 @@ pakketten=(
 # paplay and records its monitor. A desktop whose sound runs through PipeWire keeps it (pulseaudio would
 # replace pipewire-pulse); the test then skips.
 pakketten+=(pulseaudio-utils)
+# Tests only: the check of the names that the tests of one folder share (scripts/testnamen.py).
+pakketten+=(python3)
 if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
   pakketten+=(pulseaudio)
 fi

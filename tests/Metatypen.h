@@ -4,6 +4,7 @@
 // (cmake/Palvaro.cmake) may declare each only once.
 
 #include "Kern/Academies/Leerjaar.h"
+#include "Kern/Activiteiten/Activiteit.h"
 #include "Kern/Administratie/Mailverzending.h"
 #include "Kern/Administratie/Verzendantwoord.h"
 #include "Kern/Basis/Weekdag.h"
@@ -35,4 +36,5 @@ Q_DECLARE_METATYPE(std::optional<Lesuur>)
 Q_DECLARE_METATYPE(Jaarplanpunt)
 Q_DECLARE_METATYPE(Doelaanpassing)
 Q_DECLARE_METATYPE(Weekdag)
+Q_DECLARE_METATYPE(Activiteit)
 Q_DECLARE_METATYPE(std::optional<Weekdag>)

@@ -32,7 +32,7 @@ Activiteit activiteit(const QString& id, const QDateTime& datum, std::optional<Q
     return a;
 }
 
-QStringList ids(const QList<Activiteit>& activiteiten) {
+QStringList idsVan(const QList<Activiteit>& activiteiten) {
     QStringList uit;
     for (const Activiteit& a : activiteiten)
         uit.append(a.id);
@@ -208,7 +208,7 @@ void KalenderdagenTest::vanDagInBrussel() {
     QFETCH(QStringList, ids);
     const QList<Activiteit> alle{activiteit(u"avond"_s, brussel(2027, 3, 10, 23, 30)),
                                  activiteit(u"nacht"_s, brussel(2027, 3, 10, 0, 30))};
-    QCOMPARE(::ids(activiteitenVanDag(in(zone, QDate(2027, 3, dag), QTime(12, 0)), alle, kalenderIn(zone))),
+    QCOMPARE(idsVan(activiteitenVanDag(in(zone, QDate(2027, 3, dag), QTime(12, 0)), alle, kalenderIn(zone))),
              ids);
 }
 
@@ -222,7 +222,7 @@ void KalenderdagenTest::volgorde() {
         activiteit(u"meerdaags"_s, brussel(2027, 3, 9, 20), brussel(2027, 3, 11, 2), false, u"Zzz"_s),
         activiteit(u"morgen"_s, brussel(2027, 3, 11, 8)),
     };
-    QCOMPARE(ids(activiteitenVanDag(brussel(2027, 3, 10, 12), alle, belgischeKalender())),
+    QCOMPARE(idsVan(activiteitenVanDag(brussel(2027, 3, 10, 12), alle, belgischeKalender())),
              (QStringList{u"meerdaags"_s, u"heledag"_s, u"les9"_s, u"les10"_s, u"gelijk1"_s, u"gelijk2"_s}));
     QVERIFY(activiteitenVanDag(brussel(2027, 3, 10), {}, belgischeKalender()).isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "Tarsendo/Agenda/ActiviteitkaartModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using Actie = ActiviteitkaartModel::Actie;
@@ -51,8 +52,6 @@ QStringList teksten(const QList<ActiviteitkaartModel::Pil>& pillen) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Activiteit)
 
 class ActiviteitkaartModelTest : public QObject {
     Q_OBJECT

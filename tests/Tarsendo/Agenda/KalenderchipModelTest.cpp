@@ -5,6 +5,7 @@
 #include "Tarsendo/Agenda/AfspraakballonModel.h"
 #include "Tarsendo/Agenda/KalenderchipModel.h"
 
+#include "Metatypen.h"
 #include <QTest>
 
 using Actie = KalenderchipModel::Actie;
@@ -38,8 +39,6 @@ QStringList menuteksten(const QList<KalenderchipModel::Menupunt>& menu) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Activiteit)
 
 class KalenderchipModelTest : public QObject {
     Q_OBJECT
