@@ -144,32 +144,25 @@ void Sjabloonbewaren::werkBij() {
     bouwLijst();
 
     if (m_model->vervangen() && !m_vraag) {
-        m_vraag = Vraagvenster::maak(this, m_model->vervangvraag(), SjabloonbewarenModel::vervanguitleg());
-        m_vraag->setObjectName(u"vraag"_s);
-        QPushButton* vervang = Vraagvenster::knop(m_vraag, u"Vervang"_s, QMessageBox::DestructiveRole);
-        Vraagvenster::knop(m_vraag, u"Annuleer"_s, QMessageBox::RejectRole);
         QPointer<SjabloonbewarenModel> model(m_model);
-        connect(m_vraag, &QMessageBox::finished, this, [this, model, vervang] {
-            const bool ja = m_vraag && m_vraag->clickedButton() == static_cast<QAbstractButton*>(vervang);
-            m_vraag = nullptr;
-            if (!model)
-                return;
-            if (ja)
-                model->bevestigVervangen();
-            else
-                model->annuleerVervangen();
-        });
-        m_vraag->open();
+        m_vraag = Vraagvenster::vraag(this, m_model->vervangvraag(), SjabloonbewarenModel::vervanguitleg(),
+                                      u"Vervang"_s, QMessageBox::DestructiveRole, [this, model](bool ja) {
+                                          m_vraag = nullptr;
+                                          if (!model)
+                                              return;
+                                          if (ja)
+                                              model->bevestigVervangen();
+                                          else
+                                              model->annuleerVervangen();
+                                      });
+        m_vraag->setObjectName(u"vraag"_s);
     }
     if (m_model->melding() && !m_meldingvenster) {
-        m_meldingvenster = Vraagvenster::maak(this, *m_model->melding(), QString());
-        m_meldingvenster->setObjectName(u"melding"_s);
-        Vraagvenster::knop(m_meldingvenster, u"OK"_s, QMessageBox::RejectRole);
-        connect(m_meldingvenster, &QMessageBox::finished, this, [this] {
+        m_meldingvenster = Vraagvenster::meld(this, *m_model->melding(), [this] {
             m_meldingvenster = nullptr;
             m_model->sluitMelding();
         });
-        m_meldingvenster->open();
+        m_meldingvenster->setObjectName(u"melding"_s);
     }
 }
 

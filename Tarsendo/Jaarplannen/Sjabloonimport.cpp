@@ -105,33 +105,26 @@ void Sjabloonimport::werkBij() {
     m_draaiwiel->setVisible(m_model->bezig());
 
     if (m_model->tweede() && !m_vraag) {
-        m_vraag = Vraagvenster::maak(this, m_model->vraagtekst(), m_model->vraaguitleg());
-        m_vraag->setObjectName(u"vraag"_s);
-        QPushButton* voegToe =
-            Vraagvenster::knop(m_vraag, menutekst(m_model->vraagknop()), QMessageBox::AcceptRole);
-        Vraagvenster::knop(m_vraag, u"Annuleer"_s, QMessageBox::RejectRole);
         QPointer<SjabloonimportModel> model(m_model);
-        connect(m_vraag, &QMessageBox::finished, this, [this, model, voegToe] {
-            const bool ja = m_vraag && m_vraag->clickedButton() == static_cast<QAbstractButton*>(voegToe);
-            m_vraag = nullptr;
-            if (!model)
-                return;
-            if (ja)
-                model->bevestig();
-            else
-                model->annuleerVraag();
-        });
-        m_vraag->open();
+        m_vraag = Vraagvenster::vraag(this, m_model->vraagtekst(), m_model->vraaguitleg(),
+                                      menutekst(m_model->vraagknop()), QMessageBox::AcceptRole,
+                                      [this, model](bool ja) {
+                                          m_vraag = nullptr;
+                                          if (!model)
+                                              return;
+                                          if (ja)
+                                              model->bevestig();
+                                          else
+                                              model->annuleerVraag();
+                                      });
+        m_vraag->setObjectName(u"vraag"_s);
     }
     if (m_model->melding() && !m_meldingvenster) {
-        m_meldingvenster = Vraagvenster::maak(this, *m_model->melding(), QString());
-        m_meldingvenster->setObjectName(u"melding"_s);
-        Vraagvenster::knop(m_meldingvenster, u"OK"_s, QMessageBox::RejectRole);
-        connect(m_meldingvenster, &QMessageBox::finished, this, [this] {
+        m_meldingvenster = Vraagvenster::meld(this, *m_model->melding(), [this] {
             m_meldingvenster = nullptr;
             m_model->sluitMelding();
         });
-        m_meldingvenster->open();
+        m_meldingvenster->setObjectName(u"melding"_s);
     }
 }
 

@@ -3,34 +3,16 @@
 #include "Geluid/Opnemer.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Opnamestip.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Opnames/OpnamemeldingModel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-class Stip : public QWidget {
-public:
-    Stip() { setFixedSize(8, 8); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Palet::rood());
-        p.drawEllipse(QRectF(rect()));
-    }
-};
-
-} // namespace
 
 Eigenopnamebalk::Eigenopnamebalk(EigenmateriaalschermModel& model, QWidget* ouder)
     : QWidget(ouder), m_model(model) {
@@ -38,7 +20,7 @@ Eigenopnamebalk::Eigenopnamebalk(EigenmateriaalschermModel& model, QWidget* oude
     auto* rij = new QHBoxLayout(this);
     rij->setContentsMargins(6, 0, 0, 0);
     rij->setSpacing(8);
-    rij->addWidget(new Stip, 0, Qt::AlignVCenter);
+    rij->addWidget(new Opnamestip(8), 0, Qt::AlignVCenter);
     m_opgenomen = tekstlabel({}, Letters::stijl(Letters::Stijl::body, QFont::Normal, true), Palet::rood());
     m_opgenomen->setObjectName(u"opgenomen"_s);
     rij->addWidget(m_opgenomen, 0, Qt::AlignVCenter);

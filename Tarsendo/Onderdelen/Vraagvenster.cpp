@@ -46,4 +46,28 @@ QMessageBox* meldFout(QWidget* scherm, const QString& reden, std::function<void(
     return venster;
 }
 
+QMessageBox* vraag(QWidget* scherm, const QString& vraag, const QString& uitleg, const QString& doe,
+                   QMessageBox::ButtonRole rol, std::function<void(bool)> antwoord) {
+    QMessageBox* venster = maak(scherm, vraag, uitleg);
+    QPushButton* ja = knop(venster, doe, rol);
+    knop(venster, QStringLiteral("Annuleer"), QMessageBox::RejectRole);
+    QObject::connect(venster, &QMessageBox::finished, venster, [venster, ja, antwoord = std::move(antwoord)] {
+        if (antwoord)
+            antwoord(venster->clickedButton() == static_cast<QAbstractButton*>(ja));
+    });
+    venster->open();
+    return venster;
+}
+
+QMessageBox* meld(QWidget* scherm, const QString& tekst, std::function<void()> gesloten) {
+    QMessageBox* venster = maak(scherm, tekst, QString());
+    knop(venster, QStringLiteral("OK"), QMessageBox::RejectRole);
+    QObject::connect(venster, &QMessageBox::finished, venster, [gesloten = std::move(gesloten)] {
+        if (gesloten)
+            gesloten();
+    });
+    venster->open();
+    return venster;
+}
+
 } // namespace Vraagvenster

@@ -18,5 +18,11 @@ QMessageBox* maak(QWidget* scherm, const QString& vraag, const QString& uitleg);
 QPushButton* knop(QMessageBox* venster, const QString& tekst, QMessageBox::ButtonRole rol);
 // "Dat lukte niet" with the reason and one "Oké", already open; `gesloten` runs when it is closed.
 QMessageBox* meldFout(QWidget* scherm, const QString& reden, std::function<void()> gesloten);
+// The question with one answer `doe` and "Annuleer", already open; once it closes, `antwoord` hears
+// whether `doe` was chosen.
+QMessageBox* vraag(QWidget* scherm, const QString& vraag, const QString& uitleg, const QString& doe,
+                   QMessageBox::ButtonRole rol, std::function<void(bool)> antwoord);
+// A message with one "OK", already open; `gesloten` runs when it is closed.
+QMessageBox* meld(QWidget* scherm, const QString& tekst, std::function<void()> gesloten);
 
 } // namespace Vraagvenster

@@ -2,40 +2,21 @@
 
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Opnamestip.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Opnames/OpnamemeldingModel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The red dot of 9 by 9.
-class Rodestip : public QWidget {
-public:
-    Rodestip() { setFixedSize(9, 9); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Palet::rood());
-        p.drawEllipse(QRectF(rect()));
-    }
-};
-
-} // namespace
-
 Opnamemelding::Opnamemelding(Opnemer& opnemer, std::function<void()> stop, QWidget* ouder)
     : Meldingspil(10, ouder), m_model(new OpnamemeldingModel(opnemer, std::move(stop), this)) {
     setObjectName(u"opnamemelding"_s);
-    auto* stip = new Rodestip;
+    auto* stip = new Opnamestip(9);
     stip->setObjectName(u"rodestip"_s);
     rij()->addWidget(stip, 0, Qt::AlignVCenter);
     m_opgenomen =
