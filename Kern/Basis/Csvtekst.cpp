@@ -3,35 +3,45 @@
 #include "Kern/Basis/Bijsnijden.h"
 
 #include <QStringDecoder>
-
-#include <optional>
+#include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool isRegeleinde(QChar teken) {
-    return Bijsnijden::isRegeleinde(teken.unicode());
-}
+// The bytes 80–9F of Windows-1252. The five it leaves undefined (81, 8D, 8F, 90, 9D) read as the
+// control characters of the same number, as Latin-1 does, so that no file is refused for them.
+constexpr char16_t windows1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// The bytes 80–9F of Windows-1252; 0 where the code page leaves a byte undefined.
-constexpr char16_t windows1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-std::optional<QString> alsWindows1252(QByteArrayView data) {
+QString alsWindows1252(QByteArrayView data) {
     QString uit;
     uit.reserve(data.size());
     for (const char c : data) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 && byte < 0xA0) {
-            if (windows1252[byte - 0x80] == 0)
-                return std::nullopt;
-            uit += QChar(windows1252[byte - 0x80]);
-        } else {
-            uit += QChar(char16_t(byte));
-        }
+        uit += QChar(byte >= 0x80 && byte < 0xA0 ? windows1252[byte - 0x80] : char16_t(byte));
+    }
+    return uit;
+}
+
+// A character of the walk is a grapheme cluster; it breaks a line when its first scalar does
+// (CR LF is one cluster).
+bool isRegeleinde(QStringView teken) {
+    return !teken.isEmpty() && Bijsnijden::isRegeleinde(teken.front().unicode());
+}
+
+QList<QStringView> graphemen(QStringView tekst) {
+    QList<QStringView> uit;
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
+    qsizetype begin = 0;
+    while (begin < tekst.size()) {
+        qsizetype einde = grenzen.toNextBoundary();
+        if (einde <= begin)
+            einde = tekst.size();
+        uit.append(tekst.sliced(begin, einde - begin));
+        begin = einde;
     }
     return uit;
 }
@@ -42,40 +52,33 @@ QString bestandstekst(const QByteArray& data) {
     QByteArrayView bytes(data);
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
+    // The mark is gone already; a second one stays in the text.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString tekst = utf8.decode(bytes);
-    if (utf8.hasError())
-        return alsWindows1252(bytes).value_or(QString());
-    if (tekst.count(QChar::ReplacementCharacter) >= 4)
-        return alsWindows1252(bytes).value_or(tekst);
+    if (utf8.hasError() || tekst.count(QChar::ReplacementCharacter) >= 4)
+        return alsWindows1252(bytes);
     return tekst;
 }
 
 QChar scheidingsteken(QStringView tekst) {
-    qsizetype begin = 0;
-    while (begin <= tekst.size()) {
-        qsizetype einde = begin;
-        while (einde < tekst.size() && !isRegeleinde(tekst[einde]))
-            ++einde;
-        const QStringView regel = tekst.sliced(begin, einde - begin);
-        if (regel.contains(u'\t'))
-            return u'\t';
-        if (regel.contains(u';'))
-            return u';';
-        if (regel.contains(u','))
-            return u',';
-        if (einde >= tekst.size())
+    QStringView regel = tekst;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        if (Bijsnijden::isRegeleinde(tekst[i].unicode())) {
+            regel = tekst.first(i);
             break;
-        // CR LF is one line break.
-        begin =
-            einde + (tekst[einde] == u'\r' && einde + 1 < tekst.size() && tekst[einde + 1] == u'\n' ? 2 : 1);
+        }
     }
+    if (regel.contains(u'\t'))
+        return u'\t';
+    if (regel.contains(u';'))
+        return u';';
     return u',';
 }
 
 QList<QStringList> csvRijen(QStringView tekst) {
-    const QChar scheiding = scheidingsteken(tekst);
+    const QString scheiding(scheidingsteken(tekst));
+    const QList<QStringView> tekens = graphemen(tekst);
     QList<QStringList> rijen;
     QStringList rij;
     QString cel;
@@ -86,11 +89,11 @@ QList<QStringList> csvRijen(QStringView tekst) {
         rijen.append(rij);
         rij.clear();
     };
-    for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const QChar teken = tekst[i];
+    for (qsizetype i = 0; i < tekens.size(); ++i) {
+        const QStringView teken = tekens[i];
         if (tussenAanhalingstekens) {
-            if (teken == u'"') {
-                if (i + 1 < tekst.size() && tekst[i + 1] == u'"') {
+            if (teken == u"\"") {
+                if (i + 1 < tekens.size() && tekens[i + 1] == u"\"") {
                     cel += u'"';
                     ++i;
                 } else {
@@ -99,14 +102,12 @@ QList<QStringList> csvRijen(QStringView tekst) {
             } else {
                 cel += teken;
             }
-        } else if (teken == u'"') {
+        } else if (teken == u"\"") {
             tussenAanhalingstekens = true;
         } else if (teken == scheiding) {
             rij.append(cel);
             cel.clear();
         } else if (isRegeleinde(teken)) {
-            if (teken == u'\r' && i + 1 < tekst.size() && tekst[i + 1] == u'\n')
-                ++i;
             eindigRij();
         } else {
             cel += teken;

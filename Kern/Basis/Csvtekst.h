@@ -12,13 +12,14 @@
 // or without a byte-order mark, in UTF-8 or Windows-1252. Pure; nothing fails.
 
 // The bytes of a file as text: a UTF-8 byte-order mark dropped; UTF-8, else Windows-1252 when UTF-8
-// fails or gives four or more replacement characters; "" when neither reads.
+// fails or gives four or more replacement characters.
 QString bestandstekst(const QByteArray& data);
-// Tab, else ";", else ",", by presence in the first line that holds any of them (a title line of one
-// cell does not decide); "," when no line does.
+// Tab, else ";", else ",", by presence in the first line only; a line break inside quotes ends that
+// line too.
 QChar scheidingsteken(QStringView tekst);
-// Rows of cells: quotes hold separators and line breaks, two quotes are one; CR LF, LF and CR end a
-// row; cells trimmed of spaces and tabs; rows of only empty cells left out.
+// Rows of cells, walked by grapheme: a quote anywhere in a cell opens quoting, which holds separators
+// and line breaks, two quotes in it are one; every line break ends a row (CR LF once); cells trimmed
+// of spaces and tabs only; rows of only empty cells left out.
 QList<QStringList> csvRijen(QStringView tekst);
 // One cell as written: trimmed; a leading "=", "+", "-" or "@" gets a tab and quotes, so a spreadsheet
 // keeps it as text; ";", ",", a quote or a line break quotes it.

@@ -3,6 +3,7 @@
 #include "Kern/Basis/Csvtekst.h"
 #include "Kern/Basis/Csvbestand.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -31,7 +32,12 @@ private slots:
         QTest::newRow("vier vervangtekens")
             << QByteArray("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")
             << u"\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD\u00EF\u00BF\u00BD"_s;
-        QTest::newRow("geen van beide") << QByteArray("\xE9\x81") << QString();
+        // The five bytes Windows-1252 leaves undefined read as the same-numbered control characters.
+        QTest::newRow("onbepaalde bytes")
+            << QByteArray("\xE9\x81\x8D\x8F\x90\x9D") << u"\u00E9\u0081\u008D\u008F\u0090\u009D"_s;
+        QTest::newRow("tweede byte-order mark blijft") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                                     "A")
+                                                       << u"\uFEFFA"_s;
         QTest::newRow("leeg") << QByteArray() << QString();
     }
 
@@ -64,11 +70,20 @@ private slots:
         QTest::newRow("eindigt op een regeleinde") << u"a;b\r\n"_s << Tabel{{u"a"_s, u"b"_s}};
         QTest::newRow("alleen scheidingstekens") << u";;;\n  ;  "_s << Tabel{};
         QTest::newRow("open aanhalingsteken") << u"a;\"b;c\nd"_s << Tabel{{u"a"_s, u"b;c\nd"_s}};
-        // A title line of one cell does not decide: the next line's ";" does.
-        QTest::newRow("titelregel") << u"Eigen doelen\nGraad;Tekst\n2;Zingen"_s
-                                    << Tabel{{u"Eigen doelen"_s},
-                                             {u"Graad"_s, u"Tekst"_s},
-                                             {u"2"_s, u"Zingen"_s}};
+        // Only the first line decides: a title line without separators makes the file ","-separated.
+        QTest::newRow("titelregel") << u"Eigen doelen\nGraad;Tekst\n2,Zingen"_s
+                                    << Tabel{{u"Eigen doelen"_s}, {u"Graad;Tekst"_s}, {u"2"_s, u"Zingen"_s}};
+        QTest::newRow("andere regeleinden")
+            << u"a;b\u000Bc\u000Cd\u0085e\u2028f\u2029g"_s
+            << Tabel{{u"a"_s, u"b"_s}, {u"c"_s}, {u"d"_s}, {u"e"_s}, {u"f"_s}, {u"g"_s}};
+        // Only spaces and tabs are trimmed: a line break at the end of a quoted cell stays, as does
+        // the byte-order mark, which is no white space.
+        QTest::newRow("regeleinde blijft bij bijsnijden")
+            << u"\uFEFFa;\"\u00A0b\n\"\t"_s << Tabel{{u"\uFEFFa"_s, u"b\n"_s}};
+        // A quote carrying an accent is one character of the walk, not a quote.
+        QTest::newRow("aanhalingsteken met accent")
+            << u"a;\"\u0301b;c"_s << Tabel{{u"a"_s, u"\"\u0301b"_s, u"c"_s}};
+        QTest::newRow("aanhalingsteken op het einde") << u"a;\"b\""_s << Tabel{{u"a"_s, u"b"_s}};
         QTest::newRow("leeg") << QString() << Tabel{};
     }
 
@@ -84,6 +99,10 @@ private slots:
         QTest::newRow("tab en puntkomma") << u"a\tb;c;d;e"_s << u"\t"_s;
         QTest::newRow("puntkomma en komma's") << u"a;b,c,d,e"_s << u";"_s;
         QTest::newRow("eerste regel beslist") << u"a;b\nc\td"_s << u";"_s;
+        QTest::newRow("alleen de eerste regel") << u"titel\na;b\tc"_s << u","_s;
+        QTest::newRow("regeleinde tussen aanhalingstekens") << u"\"Naam\nvan\";x\ta"_s << u","_s;
+        QTest::newRow("cr lf") << u"a,b\r\nc;d"_s << u","_s;
+        QTest::newRow("lijnscheiding") << u"a,b\u2028c;d"_s << u","_s;
         QTest::newRow("geen") << u"titel\n\nnog een"_s << u","_s;
         QTest::newRow("leeg") << QString() << u","_s;
     }
@@ -105,6 +124,9 @@ private slots:
         QTest::newRow("komma") << u"12,5"_s << u"\"12,5\""_s;
         QTest::newRow("aanhalingsteken") << u"zeg \"ja\""_s << u"\"zeg \"\"ja\"\"\""_s;
         QTest::newRow("regeleinde") << u"a\nb"_s << u"\"a\nb\""_s;
+        // A reader that ends rows at CR would split the cell otherwise.
+        QTest::newRow("los cr") << u"a\rb"_s << u"\"a\rb\""_s;
+        QTest::newRow("formule na bijsnijden") << u" \n=A1"_s << u"\"\t=A1\""_s;
         QTest::newRow("bijgesneden") << u"  x \n"_s << u"x"_s;
         QTest::newRow("leeg") << QString() << QString();
     }
@@ -115,19 +137,49 @@ private slots:
         QCOMPARE(csvCel(cel), geschreven);
     }
 
+    // One short file of each dialect a teacher's spreadsheet writes: the same cells from each.
+    void dialecten_data() {
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<Tabel>("rijen");
+        const QStringList kop{u"Familienaam"_s, u"Voornaam"_s, u"Notitie"_s};
+        QTest::newRow("puntkomma met byte-order mark")
+            << u"puntkomma-bom.csv"_s
+            << Tabel{kop,
+                     {u"De Smet"_s, u"Ana\u00EFs"_s, u"speelt ook; gitaar"_s},
+                     {u"Peeters"_s, u"\u00C9mile"_s, u"\u20AC 5"_s}};
+        QTest::newRow("komma") << u"komma.csv"_s
+                               << Tabel{kop,
+                                        {u"De Smet"_s, u"Ana\u00EFs"_s, u"speelt ook, gitaar"_s},
+                                        {u"Peeters"_s, u"\u00C9mile"_s, u"zegt \"ja\""_s}};
+        QTest::newRow("tab") << u"tab.tsv"_s
+                             << Tabel{kop,
+                                      {u"De Smet"_s, u"Ana\u00EFs"_s, u"gitaar; piano"_s},
+                                      {u"Peeters"_s, u"\u00C9mile"_s, u"12,5"_s}};
+        QTest::newRow("oude windows-1252") << u"windows1252.csv"_s
+                                           << Tabel{kop,
+                                                    {u"De Smet"_s, u"Ana\u00EFs"_s, u"\u201Ckoor\u201D"_s},
+                                                    {u"Peeters"_s, u"\u00C9mile"_s, u"\u20AC 5"_s}};
+    }
+
+    void dialecten() {
+        QFETCH(QString, bestand);
+        QFETCH(Tabel, rijen);
+        QFile f(QStringLiteral(PALVARO_CSVBESTANDEN) + u'/' + bestand);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(csvRijen(::bestandstekst(f.readAll())), rijen);
+    }
+
     void tekstEnTerug() {
         QCOMPARE(csvTekst({{u"a"_s, u"b"_s}, {u"c"_s}}), u"\uFEFFa;b\r\nc"_s);
         QCOMPARE(csvTekst({}), u"\uFEFF"_s);
-        const Tabel tabel{{u"Naam"_s, u"Tekst"_s},
-                          {u"\"citaat\""_s, u"a;b, c"_s},
-                          {u"=SOM(A1)"_s, u"regel\nnog een"_s},
-                          {u"-"_s, u"@x"_s},
-                          {QString(), QString()}};
+        const Tabel tabel{
+            {u"Naam"_s, u"Tekst"_s}, {u"\"citaat\""_s, u"a;b, c"_s},    {u"=SOM(A1)"_s, u"regel\nnog een"_s},
+            {u"-"_s, u"@x"_s},       {u"a\rb"_s, u"x\r\ny"_s, u"+1"_s}, {QString(), QString()}};
         const Csvbestand bestand{csvTekst(tabel)};
         const QByteArray bytes = bestand.alsUitvoerbestand().data;
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(bestand.alsUitvoerbestand().soort, Uitvoerbestand::csv);
-        QCOMPARE(csvRijen(::bestandstekst(bytes)), tabel.first(4));
+        QCOMPARE(csvRijen(::bestandstekst(bytes)), tabel.first(5));
         QCOMPARE(Csvbestand::uitBytes(bytes), bestand);
         QCOMPARE(Csvbestand::uitBytes("Caf\xE9"), Csvbestand{});
     }
