@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("aanhalingstekens") << u"a;\"b;c\";d"_s << Tabel{{u"a"_s, u"b;c"_s, u"d"_s}};
         QTest::newRow("dubbel aanhalingsteken") << u"\"x \"\"y\"\"\";z"_s << Tabel{{u"x \"y\""_s, u"z"_s}};
         QTest::newRow("regeleinde in een cel")
-            << u"\"een\ntwee\";drie\nvier"_s << Tabel{{u"een\ntwee"_s, u"drie"_s}, {u"vier"_s}};
+            << u"nul;\"een\ntwee\";drie\nvier"_s << Tabel{{u"nul"_s, u"een\ntwee"_s, u"drie"_s}, {u"vier"_s}};
         QTest::newRow("midden in een cel") << u"ab\"c;d\"e"_s << Tabel{{u"abc;de"_s}};
         QTest::newRow("regeleinden") << u"a;1\r\nb;2\nc;3\rd;4\n\re;5"_s
                                      << Tabel{{u"a"_s, u"1"_s},

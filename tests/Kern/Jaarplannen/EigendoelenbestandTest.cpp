@@ -83,8 +83,10 @@ private slots:
             << QByteArray("Graad;Tekst;Code\n2;Zingen") << u"2||0||Zingen"_s;
         QTest::newRow("tekst bijgesneden")
             << QByteArray("Graad;Tekst\n2;\"  Zingen\n\"") << u"2||0||Zingen"_s;
-        // A title line without separators, an empty line, then a ";" header with aliases.
-        QTest::newRow("titelregel") << QByteArray("Eigen doelen trompet\n\nGRAAD;Doel;Nummer\n2;Zingen;T2.1")
+        // A title line as a spreadsheet writes it (its empty cells too: the first line sets the
+        // separator), an empty line, then a ";" header with aliases.
+        QTest::newRow("titelregel") << QByteArray(
+                                           "Eigen doelen trompet;;\n\nGRAAD;Doel;Nummer\n2;Zingen;T2.1")
                                     << u"2||0|T2.1|Zingen"_s;
     }
 
@@ -184,7 +186,7 @@ private slots:
 
     // The rows count from the title line on, empty lines left out; a row's warnings keep their order.
     void waarschuwingenInVolgorde() {
-        const Inlezing inlezing = ingelezen("Mijn eigen doelen\n"
+        const Inlezing inlezing = ingelezen("Mijn eigen doelen;;;;\n"
                                             "\n"
                                             "GRAAD;Doel;Nummer;Richting;Kerncompetentie\n"
                                             "5;Te hoog;X1;;1\n"

@@ -198,7 +198,7 @@ private slots:
         QTest::newRow("leeg bestand") << QByteArray() << Fout::onleesbaar;
         QTest::newRow("alleen witruimte") << QByteArray(" ;\t\r\n;;\n") << Fout::onleesbaar;
         QTest::newRow("eigen doelen") << QByteArray("Graad;Tekst\n2;Iets\n") << Fout::onleesbaar;
-        QTest::newRow("geen namen") << QByteArray("Titel\nSjabloon;Item\n;A\n") << Fout::leeg;
+        QTest::newRow("geen namen") << QByteArray("Titel;\nSjabloon;Item\n;A\n") << Fout::leeg;
     }
 
     void fouten() {
