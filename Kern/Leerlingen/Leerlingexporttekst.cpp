@@ -5,12 +5,10 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Csvtekst.h"
 #include "Kern/Basis/Kalender.h"
+#include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Leerlingen/Leerlingimport.h"
-
-#include <QCollator>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -88,13 +86,11 @@ QString exporttekst(const QList<Leerling>& leerlingen, const QList<Inschrijving>
         kop.append(k.sleutel);
     QList<QStringList> tabel{kop};
 
-    QCollator vergelijker{QLocale(QLocale::Dutch, QLocale::Belgium)};
-    vergelijker.setNumericMode(true);
     QList<const Leerling*> volgorde;
     for (const Leerling& l : leerlingen)
         volgorde.append(&l);
-    std::stable_sort(volgorde.begin(), volgorde.end(), [&](const Leerling* a, const Leerling* b) {
-        return vergelijker.compare(a->familienaam, b->familienaam) < 0;
+    std::stable_sort(volgorde.begin(), volgorde.end(), [](const Leerling* a, const Leerling* b) {
+        return Naamvolgorde::vergelijk(a->familienaam, b->familienaam) < 0;
     });
 
     // The app keeps a picked date as the start of that day in Brussels, an import a GMT midnight:
