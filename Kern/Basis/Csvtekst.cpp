@@ -5,6 +5,8 @@
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -128,14 +130,17 @@ QList<QStringList> csvRijen(QStringView tekst) {
     return uit;
 }
 
-// A lone carriage return is quoted too: a spreadsheet would end the row there.
+// Every line break the reader ends a row at is quoted, not only LF: a lone CR or a U+2028 in a cell
+// would split its row otherwise.
 QString csvCel(const QString& cel) {
     const QString t = Bijsnijden::witruimteEnRegeleinden(cel);
     QString dubbel = t;
     dubbel.replace(u'"', u"\"\""_s);
     if (!t.isEmpty() && (t[0] == u'=' || t[0] == u'+' || t[0] == u'-' || t[0] == u'@'))
         return u"\"\t"_s + dubbel + u'"';
-    if (t.contains(u';') || t.contains(u'"') || t.contains(u'\n') || t.contains(u'\r') || t.contains(u','))
+    const bool regeleinde =
+        std::any_of(t.begin(), t.end(), [](QChar c) { return Bijsnijden::isRegeleinde(c.unicode()); });
+    if (regeleinde || t.contains(u';') || t.contains(u'"') || t.contains(u','))
         return u'"' + dubbel + u'"';
     return t;
 }

@@ -126,6 +126,7 @@ private slots:
         QTest::newRow("regeleinde") << u"a\nb"_s << u"\"a\nb\""_s;
         // A reader that ends rows at CR would split the cell otherwise.
         QTest::newRow("los cr") << u"a\rb"_s << u"\"a\rb\""_s;
+        QTest::newRow("lijnscheiding") << u"a\u2028b"_s << u"\"a\u2028b\""_s;
         QTest::newRow("formule na bijsnijden") << u" \n=A1"_s << u"\"\t=A1\""_s;
         QTest::newRow("bijgesneden") << u"  x \n"_s << u"x"_s;
         QTest::newRow("leeg") << QString() << QString();
