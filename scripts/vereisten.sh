@@ -9,7 +9,7 @@ pakketten=(
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev
   qt6-qpa-plugins qt6-translations-l10n libgl-dev qcoro-qt6-dev qt6-image-formats-plugins
   tzdata locales fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji
-  clang-format poppler-utils lld libical-dev
+  clang-format poppler-utils lld libical-dev libicu-dev
   libopencv-objdetect-dev opencv-data
   libgrpc++-dev protobuf-compiler-grpc protobuf-compiler libprotobuf-dev qtkeychain-qt6-dev
 )

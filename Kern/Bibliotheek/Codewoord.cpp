@@ -3,12 +3,29 @@
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>
 
+#include <unicode/uchar.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The full 128-bit product of the random word and the alphabet size.
 __extension__ typedef unsigned __int128 Breed;
+
+// Unicode properties, not Qt's general categories: "Ⅻ" is Alphabetic, "½" has a numeric type.
+bool isLetterOfCijfer(char32_t teken) {
+    const auto c = static_cast<UChar32>(teken);
+    return u_hasBinaryProperty(c, UCHAR_ALPHABETIC) ||
+           u_getIntPropertyValue(c, UCHAR_NUMERIC_TYPE) != U_NT_NONE;
+}
+
+qsizetype aantalTekens(const QString& tekst) {
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
+    qsizetype aantal = 0;
+    while (grenzen.toNextBoundary() > 0)
+        ++aantal;
+    return aantal;
+}
 
 } // namespace
 
@@ -43,7 +60,7 @@ QString Codewoord::normaliseer(const QString& tekst) {
         const qsizetype einde = grenzen.position();
         const QString teken = hoofdletters.mid(begin, einde - begin);
         const char32_t eerste = teken.toUcs4().value(0);
-        if (QChar::isLetter(eerste) || QChar::isNumber(eerste))
+        if (isLetterOfCijfer(eerste))
             uit += teken;
         begin = einde;
     }
@@ -52,7 +69,12 @@ QString Codewoord::normaliseer(const QString& tekst) {
 
 QString Codewoord::toon(const QString& tekst) {
     const QString code = normaliseer(tekst);
-    if (code.size() != 8)
+    if (aantalTekens(code) != 8)
         return tekst;
-    return code.left(4) + u'-' + code.right(4);
+    // Split after the fourth grapheme, so a letter keeps its combining marks.
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, code);
+    for (int i = 0; i < 4; ++i)
+        grenzen.toNextBoundary();
+    const qsizetype midden = grenzen.position();
+    return code.left(midden) + u'-' + code.mid(midden);
 }

@@ -10,9 +10,10 @@ namespace Codewoord {
 const QString& alfabet();
 // `lengte` symbols drawn uniformly from the system's secure random source.
 QString maak(qsizetype lengte);
-// Upper-cased in full, then only letters and digits kept; nothing is substituted.
+// Upper-cased in full, then only the user-perceived characters whose first scalar is Alphabetic or
+// has a numeric type kept, marks and all; nothing is substituted.
 QString normaliseer(const QString& tekst);
-// "ABCD-EFGH" when the normalised text has 8 characters; otherwise the text as given.
+// "ABCD-EFGH" when the normalised text has 8 user-perceived characters; otherwise the text as given.
 QString toon(const QString& tekst);
 
 } // namespace Codewoord

@@ -7,6 +7,7 @@
 #include "Kern/Bibliotheek/Kastwerk.h"
 #include "Opslag.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -102,25 +103,63 @@ private slots:
         QVERIFY(!l.isGeleend());
     }
 
-    void codewoord() {
-        QCOMPARE(Codewoord::alfabet().size(), 31);
+    void codewoordMaak() {
+        QCOMPARE(Codewoord::alfabet(), u"ABCDEFGHJKMNPQRSTUVWXYZ23456789"_s);
         QCOMPARE(Codewoord::maak(0), QString());
-        for (int i = 0; i < 200; ++i) {
+        // Over many draws every symbol appears, and nothing else.
+        QSet<QChar> gezien;
+        for (int i = 0; i < 400; ++i) {
             const QString code = Codewoord::maak(8);
             QCOMPARE(code.size(), 8);
-            for (const QChar teken : code)
+            for (const QChar teken : code) {
                 QVERIFY2(Codewoord::alfabet().contains(teken), qPrintable(code));
+                gezien.insert(teken);
+            }
         }
-        QCOMPARE(Codewoord::normaliseer(u"abcd-2345"_s), u"ABCD2345"_s);
-        QCOMPARE(Codewoord::normaliseer(u" ab cd\t23 45\n"_s), u"ABCD2345"_s);
-        QCOMPARE(Codewoord::normaliseer(u"ABCD2345"_s), u"ABCD2345"_s);
-        QCOMPARE(Codewoord::normaliseer(u" - - "_s), QString());
-        QCOMPARE(Codewoord::normaliseer(u"straße"_s), u"STRASSE"_s);
-        QCOMPARE(Codewoord::normaliseer(u"é٣"_s), u"É٣"_s);
-        QCOMPARE(Codewoord::toon(u"abcd 2345"_s), u"ABCD-2345"_s);
-        QCOMPARE(Codewoord::toon(u"ABCD-2345"_s), u"ABCD-2345"_s);
-        QCOMPARE(Codewoord::toon(u"abc-2345"_s), u"abc-2345"_s);
-        QCOMPARE(Codewoord::toon(u"abcde-2345"_s), u"abcde-2345"_s);
+        QCOMPARE(gezien.size(), 31);
+    }
+
+    void codewoordNormaliseer_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("uit");
+        QTest::newRow("koppelteken") << u"abcd-2345"_s << u"ABCD2345"_s;
+        QTest::newRow("witruimte") << u" ab cd\t23 45\n"_s << u"ABCD2345"_s;
+        QTest::newRow("al genormaliseerd") << u"ABCD2345"_s << u"ABCD2345"_s;
+        QTest::newRow("niets over") << u" - - .,!"_s << QString();
+        QTest::newRow("ringel-s volledig") << u"straße"_s << u"STRASSE"_s;
+        QTest::newRow("geen vervanging") << u"il0o1"_s << u"IL0O1"_s;
+        QTest::newRow("accent en Arabisch cijfer") << u"é٣"_s << u"É٣"_s;
+        QTest::newRow("teken blijft bij zijn letter") << u"e\u0301-x"_s << u"E\u0301X"_s;
+        // Alphabetic without being a letter category; the numeric type without a digit category.
+        QTest::newRow("omcirkelde letter") << u"ⓐ"_s << u"Ⓐ"_s;
+        QTest::newRow("klinkerteken vooraan") << u"\u093F"_s << u"\u093F"_s;
+        QTest::newRow("breuk en romeins") << u"½ Ⅻ"_s << u"½Ⅻ"_s;
+        QTest::newRow("buiten het basisvlak") << u"𝐀"_s << u"𝐀"_s;
+    }
+
+    void codewoordNormaliseer() {
+        QFETCH(QString, tekst);
+        QTEST(Codewoord::normaliseer(tekst), "uit");
+    }
+
+    void codewoordToon_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("uit");
+        QTest::newRow("klein") << u"abcd 2345"_s << u"ABCD-2345"_s;
+        QTest::newRow("al getoond") << u"ABCD-2345"_s << u"ABCD-2345"_s;
+        QTest::newRow("te kort, zoals gegeven") << u"abc-2345"_s << u"abc-2345"_s;
+        QTest::newRow("te lang, zoals gegeven") << u"abcde-2345"_s << u"abcde-2345"_s;
+        // Eight graphemes, more UTF-16 units.
+        QTest::newRow("samengestelde tekens")
+            << u"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"_s
+            << u"E\u0301E\u0301E\u0301E\u0301-E\u0301E\u0301E\u0301E\u0301"_s;
+        QTest::newRow("buiten het basisvlak") << u"𝐀𝐀𝐀𝐀2345"_s << u"𝐀𝐀𝐀𝐀-2345"_s;
+        QTest::newRow("ringel-s telt dubbel") << u"ßßab 23"_s << u"SSSS-AB23"_s;
+    }
+
+    void codewoordToon() {
+        QFETCH(QString, tekst);
+        QTEST(Codewoord::toon(tekst), "uit");
     }
 
     void kastwerkEnDeelstuk() {
