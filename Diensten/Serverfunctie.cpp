@@ -101,8 +101,18 @@ std::optional<QString> foutUitAntwoord(const std::optional<QJsonObject>& antwoor
     return fout.toString();
 }
 
-QCoro::Task<QJsonObject> roepServerfunctieAan(QString naam, QJsonObject inhoud, bool alsLeerkracht,
-                                              Serverfunctie adres) {
+std::optional<QString> antwoordfout(int status, const QByteArray& inhoud) {
+    if (status == 200)
+        return std::nullopt;
+    const std::optional<QString> fout = foutUitAntwoord(objectUit(inhoud));
+    if (fout && !fout->isEmpty())
+        return fout;
+    return statustekst(status);
+}
+
+namespace {
+
+QCoro::Task<QByteArray> roep(QString naam, QJsonObject inhoud, bool alsLeerkracht, Serverfunctie adres) {
     if (adres.zonderWolk)
         throw Functiefout(zonderWolkTekst);
     const std::optional<QUrl> url = adresVan(adres, naam);
@@ -120,14 +130,24 @@ QCoro::Task<QJsonObject> roepServerfunctieAan(QString naam, QJsonObject inhoud, 
     const QByteArray lichaam = QJsonDocument(inhoud).toJson(QJsonDocument::Compact);
     QCoro::Task<Antwoord> taak = verstuur(verzoek, lichaam, adres.tijdslimietMs);
     const Antwoord antwoord = co_await taak;
-    const QJsonObject object = objectUit(antwoord.inhoud);
     if (!antwoord.status)
         throw Functiefout(u"Geen antwoord."_s);
-    if (*antwoord.status == 200)
-        co_return object;
-    if (const std::optional<QString> fout = foutUitAntwoord(object))
+    if (std::optional<QString> fout = antwoordfout(*antwoord.status, antwoord.inhoud))
         throw Functiefout(*fout);
-    throw Functiefout(statustekst(*antwoord.status));
+    co_return antwoord.inhoud;
+}
+
+} // namespace
+
+QCoro::Task<QJsonObject> roepServerfunctieAan(QString naam, QJsonObject inhoud, bool alsLeerkracht,
+                                              Serverfunctie adres) {
+    QCoro::Task<QByteArray> taak = roep(std::move(naam), std::move(inhoud), alsLeerkracht, std::move(adres));
+    const QByteArray antwoord = co_await taak;
+    co_return objectUit(antwoord);
+}
+
+QCoro::Task<QByteArray> roepServerfunctieAanRuw(QString naam, QJsonObject inhoud, Serverfunctie adres) {
+    return roep(std::move(naam), std::move(inhoud), true, std::move(adres));
 }
 
 QCoro::Task<std::optional<QString>> roepServerfunctieAanMetMelding(QString naam, QJsonObject inhoud,
@@ -159,9 +179,5 @@ QCoro::Task<std::optional<QString>> roepServerfunctieAanMetMelding(QString naam,
     }
     if (!antwoord.status)
         co_return u"Geen antwoord."_s;
-    if (*antwoord.status == 200)
-        co_return std::nullopt;
-    if (std::optional<QString> fout = foutUitAntwoord(objectUit(antwoord.inhoud)))
-        co_return fout;
-    co_return statustekst(*antwoord.status);
+    co_return antwoordfout(*antwoord.status, antwoord.inhoud);
 }

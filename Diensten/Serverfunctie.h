@@ -32,10 +32,16 @@ struct Serverfunctie {
 // object). Throws Functiefout for what it finds itself, Wolkfout for a failed transport or token.
 QCoro::Task<QJsonObject> roepServerfunctieAan(QString naam, QJsonObject inhoud, bool alsLeerkracht,
                                               Serverfunctie adres = Serverfunctie::standaard());
+// The same, always as the signed-in teacher, and the reply's bytes unread.
+QCoro::Task<QByteArray> roepServerfunctieAanRuw(QString naam, QJsonObject inhoud,
+                                                Serverfunctie adres = Serverfunctie::standaard());
 // The same, always as the signed-in teacher; a failure is the returned text, none means status 200.
 QCoro::Task<std::optional<QString>>
 roepServerfunctieAanMetMelding(QString naam, QJsonObject inhoud,
                                Serverfunctie adres = Serverfunctie::standaard());
 std::optional<QString> functiesBasisadres();
+// What a reply with an HTTP status means: nothing for 200, else its "fout" text, else (no object, no
+// text, or an empty one that would show an empty alert) "De server gaf {status}.".
+std::optional<QString> antwoordfout(int status, const QByteArray& inhoud);
 // The text under "fout" of a reply object, when there is one.
 std::optional<QString> foutUitAntwoord(const std::optional<QJsonObject>& antwoord);

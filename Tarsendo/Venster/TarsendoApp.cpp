@@ -14,9 +14,9 @@
 #include "Diensten/Sessie.h"
 #include "Diensten/Verbinding.h"
 #include "Diensten/Weigeringen.h"
+#include "Diensten/Wolkdelingsdienst.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/GeenAgendadienst.h"
-#include "Kern/Administratie/GeenDelingsdienst.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
@@ -123,9 +123,9 @@ std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& 
     Wolkapp& wolk = Wolkapp::configureer();
     // Every mail leaves through the outbox, on the embedded default too: there it waits for a server.
     auto post = std::make_shared<Firebasedeeldienst>(&Postvak::gedeeld(), &Verbinding::gedeeld());
-    // On the embedded default this computer plays the server that reads a colleague's shared score;
-    // the cloud has no client for that function yet.
-    std::shared_ptr<Delingsdienst> delingen = std::make_shared<GeenDelingsdienst>();
+    // On the embedded default this computer plays the server of sharing; with a cloud account the
+    // cloud functions do.
+    std::shared_ptr<Delingsdienst> delingen = std::make_shared<Wolkdelingsdienst>();
     if (const std::optional<Serverinzage> inzage = wolk.serverinzage())
         delingen = std::make_shared<Ingebouwdedelingsdienst>(&wolk.aanmelding(), nullptr, *inzage);
     // Likewise it reads the followed calendars' feeds itself; no cloud client asks the server for that yet.
