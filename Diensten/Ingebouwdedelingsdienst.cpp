@@ -3,13 +3,18 @@
 #include "Diensten/Partituuropslag.h"
 #include "Kern/Administratie/Delingsfout.h"
 #include "Kern/Basis/Padsegment.h"
+#include "Kern/Basis/Tijdwaarde.h"
+#include "Kern/Bibliotheek/Codewoord.h"
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Opslagvorm/Documentlezer.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Documentdatabank.h"
+#include "Wolk/Documentopslag.h"
 #include "Wolk/Wolkapp.h"
 #include "Wolk/Wolkfout.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -62,17 +67,9 @@ QCoro::Task<QByteArray> Ingebouwdedelingsdienst::haal(QString eigenaarId, QStrin
     if (uid.isEmpty())
         throw Delingsfout(nietAangemeld);
 
-    // The reader's own right: the shares that name it as recipient.
-    const Zoekvraag delingen = m_databank()
-                                   .collectie(u"delingen"_s)
-                                   .waarGelijkAan(u"ontvangerId"_s, uid)
-                                   .waarGelijkAan(u"eigenaarId"_s, eigenaarId);
-    QCoro::Task<Zoekresultaat> zoeken = delingen.haalOp();
-    const Zoekresultaat gedeeld = co_await zoeken;
-    // Whoever signed in meanwhile was not the one the share was checked for.
-    if (huidigeUid() != uid)
-        throw Delingsfout(nietAangemeld);
-    if (gedeeld.isLeeg())
+    // The reader's right is the record only the server writes when a code is redeemed, not a share
+    // a client could have written.
+    if (!m_inzage.document(u"leerkrachten/"_s + eigenaarId + u"/meelezers/"_s + uid))
         throw Delingsfout(nietMeerGedeeld);
     co_return leesWerkbestand(eigenaarId, delen[3], opslagPad);
 }
@@ -102,6 +99,92 @@ QByteArray Ingebouwdedelingsdienst::leesWerkbestand(const QString& eigenaarId, c
             throw Delingsfout(nietInOpslag);
         if (fout.domein() == Wolkfout::opslagdomein() && fout.code() == Wolkfout::downloadTeGroot)
             throw Delingsfout(teGroot);
+        throw;
+    }
+}
+
+namespace {
+
+const QString delingen = u"delingen"_s;
+
+QList<Documentopslag::Document> delingenMetCode(Documentopslag& opslag, const QString& code) {
+    return opslag.zoek(delingen, {Zoekfilter{u"code"_s, Zoekfilter::Soort::gelijkAan, QCborArray{code}}});
+}
+
+bool isOngebruikt(const QCborMap& deling) {
+    return deling.value(u"ontvangerId"_s).toString().isEmpty();
+}
+
+} // namespace
+
+QCoro::Task<QString> Ingebouwdedelingsdienst::neemCodeOp(QString code) {
+    const std::optional<Gebruiker> gebruiker =
+        m_aanmelding ? m_aanmelding->huidigeGebruiker() : std::optional<Gebruiker>();
+    if (!gebruiker || gebruiker->uid.isEmpty())
+        throw Delingsfout(codeNietAangemeld);
+    const QString naam =
+        gebruiker->weergavenaam.trimmed().isEmpty() ? gebruiker->email : gebruiker->weergavenaam;
+    std::optional<QString> melding;
+    QString eigenaar;
+    try {
+        eigenaar = neemOp(Codewoord::normaliseer(code), gebruiker->uid, naam);
+    } catch (const LeesbareFout& fout) {
+        melding = fout.melding();
+    } catch (const Wolkfout& fout) {
+        melding = fout.melding();
+    }
+    if (melding)
+        throw Delingsfout(*melding);
+    co_return eigenaar;
+}
+
+QString Ingebouwdedelingsdienst::neemOp(const QString& code, const QString& uid, const QString& naam) const {
+    if (code.isEmpty())
+        throw Delingsfout(codeOnbekend);
+    const QString map = m_inzage.datamap();
+    const QString gedeeld = Documentdatabank::gedeeldbestand(map);
+    // A first look names the owner, whose file the transaction must hold as well.
+    QString eigenaarId;
+    {
+        Documentopslag eigen(Documentdatabank::accountbestand(map, uid), gedeeld);
+        for (const Documentopslag::Document& d : delingenMetCode(eigen, code)) {
+            if (isOngebruikt(d.inhoud)) {
+                eigenaarId = d.inhoud.value(u"eigenaarId"_s).toString();
+                break;
+            }
+        }
+    }
+    if (eigenaarId == uid)
+        throw Delingsfout(eigenCode);
+    const QString eigenaarbestand = Documentdatabank::accountbestand(map, eigenaarId);
+    if (!Padsegment::isVeilig(eigenaarId) || !QFileInfo(eigenaarbestand).isFile())
+        throw Delingsfout(codeOnbekend);
+
+    // Checked again and set under the write lock: of two colleagues with one code, one gets it.
+    Documentopslag opslag(eigenaarbestand, gedeeld);
+    opslag.begin();
+    try {
+        std::optional<Documentopslag::Document> gevonden;
+        for (const Documentopslag::Document& d : delingenMetCode(opslag, code)) {
+            if (isOngebruikt(d.inhoud) && d.inhoud.value(u"eigenaarId"_s).toString() == eigenaarId) {
+                gevonden = d;
+                break;
+            }
+        }
+        if (!gevonden)
+            throw Delingsfout(codeOnbekend);
+        QCborMap nieuw = gevonden->inhoud;
+        nieuw.insert(u"ontvangerId"_s, uid);
+        nieuw.insert(u"ontvangerNaam"_s, naam);
+        nieuw.insert(u"gebruiktOp"_s, Tijdwaarde::schrijf(QDateTime::currentDateTimeUtc()));
+        opslag.schrijf(delingen, gevonden->id, gevonden->inhoud, nieuw);
+        const QString meelezers = u"leerkrachten/"_s + eigenaarId + u"/meelezers"_s;
+        const QCborMap meelezer{{u"id"_s, uid}, {u"naam"_s, naam}, {u"delingId"_s, gevonden->id}};
+        opslag.schrijf(meelezers, uid, opslag.lees(meelezers, uid), meelezer);
+        opslag.bevestig();
+        return nieuw.value(u"eigenaarNaam"_s).toString();
+    } catch (...) {
+        opslag.draaiTerug();
         throw;
     }
 }

@@ -12,7 +12,8 @@ class Documentdatabank;
 
 // Sharing on the embedded default. No server runs, but the accounts of this computer share one
 // database and one file storage: a colleague's shared score is read here, after the checks the
-// server makes, as the server would read it. Redeeming and mailing a code still need a cloud account.
+// server makes, as the server would read it; a code is redeemed here as the server would. No mail
+// leaves this computer.
 class Ingebouwdedelingsdienst : public GeenDelingsdienst {
 public:
     using Databankbron = std::function<Documentdatabank&()>;
@@ -30,16 +31,26 @@ public:
         QStringLiteral("het werk van de collega kan niet gelezen worden.");
     static inline const QString nietInOpslag = QStringLiteral("het bestand staat niet (meer) in de opslag.");
     static inline const QString teGroot = QStringLiteral("het bestand is groter dan 25 MB.");
+    static inline const QString codeNietAangemeld = QStringLiteral("Je bent niet aangemeld.");
+    static inline const QString codeOnbekend =
+        QStringLiteral("Die code kennen we niet, of een collega heeft ze al gebruikt.");
+    static inline const QString eigenCode =
+        QStringLiteral("Dat is je eigen code: geef ze aan de collega die wil meelezen.");
 
     // `databank` empty: the default app's. `inzage`: the reads of the embedded default's server.
     Ingebouwdedelingsdienst(Aanmeldclient* aanmelding, Databankbron databank, Serverinzage inzage);
 
-    // Only while a share from `eigenaarId` to the signed-in account exists, for a file that a work of
-    // the owner lists, not private, at leerkrachten/{eigenaarId}/werken/{work id}/{file}. Every
+    // Only while the signed-in account is recorded in leerkrachten/{eigenaarId}/meelezers, for a file that a
+    // work of the owner lists, not private, at leerkrachten/{eigenaarId}/werken/{work id}/{file}. Every
     // failure is a Delingsfout.
     QCoro::Task<QByteArray> haalGeleendePartituur(QString eigenaarId, QString opslagPad) override;
+    // In one transaction over the shared database and the owner's: finds the unused share with the
+    // code, refuses one's own, records the signed-in account as its recipient and as a reader in
+    // leerkrachten/{owner}/meelezers. The owner's name; every failure is a Delingsfout.
+    QCoro::Task<QString> neemCodeOp(QString code) override;
 
 private:
+    QString neemOp(const QString& code, const QString& uid, const QString& naam) const;
     QCoro::Task<QByteArray> haal(QString eigenaarId, QString opslagPad);
     QString huidigeUid() const;
     // The checks on the owner's work and the read of the file; throws.

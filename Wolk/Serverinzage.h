@@ -22,6 +22,8 @@ public:
     // The stored file at `pad` (below leerkrachten/{id}/). Throws Wolkfout: invalid argument as above,
     // object not found, download size exceeded beyond `maximum` bytes.
     QByteArray bestand(const QString& pad, qint64 maximum) const;
+    // The data folder, for server code that writes past the rules itself.
+    const QString& datamap() const { return m_map; }
 
 private:
     QString m_map;

@@ -34,6 +34,26 @@ bool vanAccount(const QString& uid, const QString& collectie, const QCborMap& do
     return false;
 }
 
+QString tekstveld(const std::optional<QCborMap>& document, const QString& veld) {
+    return document ? document->value(veld).toString() : QString();
+}
+
+// Only the owner writes a share, in its own name, and never who redeemed it: the recipient's fields
+// are the server's, and they are what lets a colleague read along. Either side may end it.
+bool magDelingSchrijven(const QString& uid, const std::optional<QCborMap>& bestaand,
+                        const std::optional<QCborMap>& nieuw) {
+    if (!nieuw)
+        return bestaand && vanAccount(uid, u"delingen"_s, *bestaand);
+    if (tekstveld(nieuw, u"eigenaarId"_s) != uid || (bestaand && tekstveld(bestaand, u"eigenaarId"_s) != uid))
+        return false;
+    for (const QString& veld : {u"ontvangerId"_s, u"ontvangerNaam"_s, u"gebruiktOp"_s}) {
+        const QCborValue voor = bestaand ? bestaand->value(veld) : QCborValue();
+        if (nieuw->value(veld) != voor)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace Toegangsregels {
@@ -86,6 +106,9 @@ bool magSchrijven(const QString& uid, const QString& collectie, const QString& i
     }
     if (eigenaarsvelden(collectie).isEmpty()) {
         return false;
+    }
+    if (collectie == u"delingen"_s) {
+        return magDelingSchrijven(uid, bestaand, nieuw);
     }
     return (!bestaand || vanAccount(uid, collectie, *bestaand)) &&
            (!nieuw || vanAccount(uid, collectie, *nieuw));

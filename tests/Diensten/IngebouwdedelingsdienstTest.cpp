@@ -2,8 +2,10 @@
 #include "Kern/Administratie/Delingsfout.h"
 #include "Kern/Bibliotheek/Deling.h"
 #include "Kern/Bibliotheek/Werk.h"
+#include "Kern/Opslagvorm/Documentlezer.h"
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Opslagclient.h"
+#include "Wolk/Wolkfout.h"
 
 #include "Wachten.h"
 #include "Wolkopstelling.h"
@@ -54,14 +56,20 @@ class IngebouwdedelingsdienstTest : public QObject, Wolkopstelling {
     void bewaarWerk(const QString& uid, const Werk& werk) {
         m_db->document(pad(uid, u"werken/"_s + werk.id)).zet(werk.naarDocument());
     }
-    void bewaarDeling(const QString& id, const QString& eigenaar, const QString& ontvanger) {
-        Deling deling;
-        deling.id = id;
-        deling.eigenaarId = eigenaar;
-        deling.code = u"ABCD2345"_s;
-        deling.ontvangerId = ontvanger;
-        deling.gemaaktOp = QDateTime::currentDateTimeUtc();
-        m_db->document(u"delingen/"_s + id).zet(deling.naarDocument());
+    // As the owner makes it: no recipient, which only the server records.
+    static Deling delingMet(const QString& id, const QString& eigenaar, const QString& code) {
+        return Deling{id, eigenaar, u"An"_s, code, {}, {}, {}, QDateTime::currentDateTimeUtc(), {}};
+    }
+    void bewaarDeling(const QString& id, const QString& eigenaar, const QString& code) {
+        m_db->document(u"delingen/"_s + id).zet(delingMet(id, eigenaar, code).naarDocument());
+    }
+    QString inwisselfout(const QString& code) {
+        try {
+            wacht(m_dienst->neemCodeOp(code));
+        } catch (const Delingsfout& fout) {
+            return fout.melding();
+        }
+        return u"ingewisseld"_s;
     }
     QString vul(QString tekst) const { return tekst.replace(u"{an}"_s, m_an).replace(u"{cas}"_s, m_cas); }
 
@@ -82,14 +90,18 @@ private slots:
         for (const QString& rest :
              {u"werken/W1/B1.pdf"_s, u"werken/W1/los.pdf"_s, u"werken/W2/B2.pdf"_s, u"opnames/W1/B1.pdf"_s})
             bewaarBestand(pad(m_an, rest));
-        bewaarDeling(u"D1"_s, m_an, m_bea);
-        bewaarDeling(u"D2"_s, m_an, m_cas);
+        bewaarDeling(u"D1"_s, m_an, u"BEAB2345"_s);
+        bewaarDeling(u"D2"_s, m_an, u"CASC2345"_s);
+        bewaarDeling(u"D3"_s, m_an, u"OPEN2345"_s);
         wacht(m_db->openstaandeWijzigingenVerzonden());
 
-        meldAan(u"bea@voorbeeld.be"_s);
         Documentdatabank* db = m_db.get();
         m_dienst = std::make_unique<Ingebouwdedelingsdienst>(
             m_aanmelding.get(), [db]() -> Documentdatabank& { return *db; }, Serverinzage(m_map->path()));
+        meldAan(u"cas@voorbeeld.be"_s);
+        QCOMPARE(wacht(m_dienst->neemCodeOp(u"casc-2345"_s)), u"An"_s);
+        meldAan(u"bea@voorbeeld.be"_s);
+        QCOMPARE(wacht(m_dienst->neemCodeOp(u"BEAB 2345"_s)), u"An"_s);
     }
     void cleanup() {
         m_dienst.reset();
@@ -99,6 +111,94 @@ private slots:
 
     void gedeeldePartituurGelezen() {
         QCOMPARE(wacht(m_dienst->haalGeleendePartituur(m_an, pad(m_an, u"werken/W1/B1.pdf"_s))), partituur);
+    }
+
+    // The redeemed share names its reader, and the owner's tree records her: the right to read along.
+    void codeIngewisseld() {
+        const Deling deling =
+            Documentlezer::lees(QCborValue(wacht(m_db->document(u"delingen/D1"_s).haalOp()).gegevens()),
+                                &Deling::lees, u"delingen/D1"_s);
+        QCOMPARE(deling.ontvangerId, m_bea);
+        QCOMPARE(deling.ontvangerNaam, u"bea@voorbeeld.be"_s);
+        QVERIFY(deling.gebruiktOp);
+        const Serverinzage inzage(m_map->path());
+        QVERIFY(inzage.document(pad(m_an, u"meelezers/"_s + m_bea)));
+        QVERIFY(inzage.document(pad(m_an, u"meelezers/"_s + m_cas)));
+        QVERIFY(!inzage.document(pad(m_cas, u"meelezers/"_s + m_bea)));
+    }
+
+    // A code works once, for a colleague: used, own, unknown and signed-out redeems change nothing.
+    void codeGeweigerd_data() {
+        QTest::addColumn<QString>("adres"); // empty: nobody signed in
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("tweede keer") << u"bea@voorbeeld.be"_s << u"BEAB2345"_s
+                                     << Ingebouwdedelingsdienst::codeOnbekend;
+        QTest::newRow("door een ander al gebruikt")
+            << u"cas@voorbeeld.be"_s << u"BEAB2345"_s << Ingebouwdedelingsdienst::codeOnbekend;
+        QTest::newRow("eigen code") << u"an@voorbeeld.be"_s << u"OPEN2345"_s
+                                    << Ingebouwdedelingsdienst::eigenCode;
+        QTest::newRow("onbekend") << u"bea@voorbeeld.be"_s << u"ZZZZ2345"_s
+                                  << Ingebouwdedelingsdienst::codeOnbekend;
+        QTest::newRow("leeg") << u"bea@voorbeeld.be"_s << u" - "_s << Ingebouwdedelingsdienst::codeOnbekend;
+        QTest::newRow("niet aangemeld")
+            << QString() << u"OPEN2345"_s << Ingebouwdedelingsdienst::codeNietAangemeld;
+    }
+    void codeGeweigerd() {
+        QFETCH(QString, adres);
+        QFETCH(QString, code);
+        if (adres.isEmpty())
+            m_aanmelding->meldAf();
+        else
+            meldAan(adres);
+        QTEST(inwisselfout(code), "melding");
+        const Serverinzage inzage(m_map->path());
+        QVERIFY(!inzage.document(pad(m_an, u"meelezers/"_s + m_an)));
+        meldAan(u"an@voorbeeld.be"_s);
+        const QCborMap open = wacht(m_db->document(u"delingen/D3"_s).haalOp()).gegevens();
+        QVERIFY(!open.contains(u"ontvangerId"_s));
+        const QCborMap d1 = wacht(m_db->document(u"delingen/D1"_s).haalOp()).gegevens();
+        QCOMPARE(d1.value(u"ontvangerId"_s).toString(), m_bea);
+    }
+
+    // Only the server records who redeemed: a client writes a share only in its own name and without a
+    // recipient, and a recipient cannot change it.
+    void vervalsteDelingGeweigerd_data() {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("eigenaar");
+        QTest::addColumn<QString>("ontvanger");
+        QTest::addColumn<bool>("toegestaan");
+        QTest::newRow("andermans naam, zichzelf als ontvanger")
+            << u"cas@voorbeeld.be"_s << u"X1"_s << u"{an}"_s << u"{cas}"_s << false;
+        QTest::newRow("eigen naam, zichzelf als ontvanger")
+            << u"cas@voorbeeld.be"_s << u"X1"_s << u"{cas}"_s << u"{cas}"_s << false;
+        QTest::newRow("eigenaar zet een ontvanger")
+            << u"an@voorbeeld.be"_s << u"D3"_s << u"{an}"_s << u"{cas}"_s << false;
+        QTest::newRow("ontvanger wijzigt")
+            << u"bea@voorbeeld.be"_s << u"D1"_s << u"{bea}"_s << u"{bea}"_s << false;
+        QTest::newRow("andermans naam")
+            << u"cas@voorbeeld.be"_s << u"X1"_s << u"{an}"_s << QString() << false;
+        QTest::newRow("eigen deling") << u"cas@voorbeeld.be"_s << u"X1"_s << u"{cas}"_s << QString() << true;
+    }
+    void vervalsteDelingGeweigerd() {
+        QFETCH(QString, adres);
+        QFETCH(QString, id);
+        QFETCH(QString, eigenaar);
+        QFETCH(QString, ontvanger);
+        QFETCH(bool, toegestaan);
+        meldAan(adres);
+        Deling deling = delingMet(id, vul(eigenaar).replace(u"{bea}"_s, m_bea), u"VALS2345"_s);
+        if (!ontvanger.isEmpty())
+            deling.ontvangerId = vul(ontvanger).replace(u"{bea}"_s, m_bea);
+        bool klaar = false;
+        std::optional<Wolkfout> fout;
+        m_db->document(u"delingen/"_s + id).zet(deling.naarDocument(), [&](const std::optional<Wolkfout>& f) {
+            fout = f;
+            klaar = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return klaar; }, 5000));
+        QCOMPARE(!fout, toegestaan);
     }
 
     // Each refusal comes before any byte is read, with the reason the viewer shows.
@@ -146,6 +246,7 @@ private slots:
         if (!gedeeldMetBea) {
             meldAan(u"an@voorbeeld.be"_s);
             m_db->document(u"delingen/D1"_s).verwijder();
+            m_db->document(u"leerkrachten/"_s + m_an + u"/meelezers/"_s + m_bea).verwijder();
             wacht(m_db->openstaandeWijzigingenVerzonden());
             meldAan(u"bea@voorbeeld.be"_s);
         }

@@ -1,5 +1,6 @@
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Aanmeldclient.h"
+#include "Wolk/Documentopslag.h"
 #include "Wolk/Documentpad.h"
 #include "Wolk/Ingebouwdebackend.h"
 #include "Wolk/Veldwaarde.h"
@@ -555,10 +556,21 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(m_db->collectie(u"delingen"_s).haalOp()));
         QVERIFY(wacht(m_db->collectie(u"delingen"_s).waarGelijkAan(u"eigenaarId"_s, bert).haalOp()).isLeeg());
 
-        // Once Anna makes Bert the receiver, he sees the share.
+        // Only the server makes Bert the receiver, not Anna; then he sees the share.
         m_aanmelding->meldAf();
         wacht(m_aanmelding->meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s));
-        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { deling.zetSamen({{u"ontvangerId"_s, bert}}, v); }));
+        QCOMPARE(schrijfEnWacht([&](Voltooiing v) {
+                     deling.zetSamen({{u"ontvangerId"_s, bert}}, v);
+                 })->code(),
+                 int(Wolkfout::geenToegang));
+        {
+            Documentopslag server(Documentdatabank::accountbestand(m_map->path(), anna),
+                                  Documentdatabank::gedeeldbestand(m_map->path()));
+            const std::optional<QCborMap> oud = server.lees(u"delingen"_s, u"D1"_s);
+            QCborMap nieuw = *oud;
+            nieuw.insert(u"ontvangerId"_s, bert);
+            server.schrijf(u"delingen"_s, u"D1"_s, oud, nieuw);
+        }
         m_aanmelding->meldAf();
         wacht(m_aanmelding->meldAan(u"bert@voorbeeld.be"_s, u"geheim456"_s));
         QCOMPARE(ids(wacht(m_db->collectie(u"delingen"_s).waarGelijkAan(u"ontvangerId"_s, bert).haalOp())),
