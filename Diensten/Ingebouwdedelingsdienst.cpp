@@ -182,7 +182,9 @@ QString Ingebouwdedelingsdienst::neemOp(const QString& code, const QString& uid,
         const QCborMap meelezer{{u"id"_s, uid}, {u"naam"_s, naam}, {u"delingId"_s, gevonden->id}};
         opslag.schrijf(meelezers, uid, opslag.lees(meelezers, uid), meelezer);
         opslag.bevestig();
-        return nieuw.value(u"eigenaarNaam"_s).toString();
+        // As the cloud answers a share without the owner's name.
+        const QString eigenaarNaam = nieuw.value(u"eigenaarNaam"_s).toString();
+        return eigenaarNaam.trimmed().isEmpty() ? u"een collega"_s : eigenaarNaam;
     } catch (...) {
         opslag.draaiTerug();
         throw;
