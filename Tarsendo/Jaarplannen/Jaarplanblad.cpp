@@ -10,6 +10,7 @@
 #include "Tarsendo/Jaarplannen/Itemlijst.h"
 #include "Tarsendo/Jaarplannen/Jaarplanbijlagen.h"
 #include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
+#include "Tarsendo/Jaarplannen/JaarplankopModel.h"
 #include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
 #include "Tarsendo/Jaarplannen/Sjabloonbewaren.h"
 #include "Tarsendo/Jaarplannen/Sjabloonimport.h"
@@ -20,6 +21,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Repertoire/Repertoirekiesblad.h"
 
 #include <QDialog>
@@ -77,7 +79,8 @@ Jaarplanblad::Jaarplanblad(JaarplanbladModel* model, QWidget* ouder) : QWidget(o
     auto* kopLagen = new QHBoxLayout(koprij);
     kopLagen->setContentsMargins(20, 18, 20, 12);
     kopLagen->setSpacing(10);
-    m_kop = new Jaarplanbladkop(*m_model);
+    m_kopmodel = new JaarplankopModel(*m_model, this);
+    m_kop = new Jaarplanbladkop(*m_kopmodel);
     kopLagen->addWidget(m_kop, 1);
     lagen->addWidget(koprij);
 
@@ -97,7 +100,8 @@ Jaarplanblad::Jaarplanblad(JaarplanbladModel* model, QWidget* ouder) : QWidget(o
     m_itemkolom = new Itemkolom(*m_itemmodel, a.doelenbron() ? *a.doelenbron() : Doelenbron::gedeeld(),
                                 Wekker::systeem());
     m_tabinhoud->addWidget(m_itemkolom);
-    m_tabinhoud->addWidget(rolvlak(new Jaarplanrepertoire(*m_model)));
+    m_repertoire = new Jaarplanrepertoire(*m_model);
+    m_tabinhoud->addWidget(rolvlak(m_repertoire));
     m_bijlagenvlak = new QWidget;
     m_bijlagenlagen = new QVBoxLayout(m_bijlagenvlak);
     m_bijlagenlagen->setContentsMargins(20, 0, 20, 20);
@@ -291,6 +295,22 @@ void Jaarplanblad::toonPresentaties() {
         // Cleared whatever the outcome; the export reports its own failures.
         connect(paneel, &QDialog::finished, this, [this] { m_model->zetAfdruk(std::nullopt); });
         paneel->open();
+    }
+    if (!m_overnamevraag && m_model->vorigJaar()) {
+        const Inschrijving vorig = *m_model->vorigJaar();
+        m_overnamevraag = Vraagvenster::maak(this, JaarplankopModel::overnametitel(vorig),
+                                             JaarplankopModel::overnameuitleg(vorig));
+        m_overnamevraag->setObjectName(u"overnamevraag"_s);
+        QPushButton* neem = Vraagvenster::knop(m_overnamevraag, u"Neem over"_s, QMessageBox::AcceptRole);
+        Vraagvenster::knop(m_overnamevraag, u"Annuleer"_s, QMessageBox::RejectRole);
+        connect(m_overnamevraag, &QDialog::finished, this, [this, neem, vorig] {
+            const bool over = m_overnamevraag && m_overnamevraag->clickedButton() == neem;
+            // Cleared however it closes; the teacher can look again.
+            m_model->zetVorigJaar(std::nullopt);
+            if (over)
+                m_kopmodel->neemVorigJaarOver(vorig);
+        });
+        m_overnamevraag->open();
     }
     if (m_model->verwijdering() && !m_verwijdervraag->verwijdering())
         m_verwijdervraag->vraag(*m_model->verwijdering());

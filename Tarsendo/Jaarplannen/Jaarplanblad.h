@@ -13,6 +13,8 @@ class Itemkolom;
 class ItemkolomModel;
 class Jaarplanbijlagen;
 class Jaarplanbladkop;
+class JaarplankopModel;
+class Jaarplanrepertoire;
 class Pilsegmenten;
 class QPlainTextEdit;
 class QStackedWidget;
@@ -33,6 +35,10 @@ public:
 
     JaarplanbladModel& model() const { return *m_model; }
     Jaarplanbladkop* kop() const { return m_kop; }
+    JaarplankopModel& kopmodel() const { return *m_kopmodel; }
+    Jaarplanrepertoire* repertoire() const { return m_repertoire; }
+    // The question whether to take last year's plan over, while it is asked.
+    QMessageBox* overnamevraag() const { return m_overnamevraag; }
     Pilsegmenten* tabbalk() const { return m_tabbalk; }
     QStackedWidget* tabinhoud() const { return m_tabinhoud; }
     Itemkolom* itemkolom() const { return m_itemkolom; }
@@ -56,7 +62,10 @@ private:
     void toonPresentaties();
 
     JaarplanbladModel* m_model;
+    JaarplankopModel* m_kopmodel;
     Jaarplanbladkop* m_kop;
+    Jaarplanrepertoire* m_repertoire;
+    QPointer<QMessageBox> m_overnamevraag;
     QVBoxLayout* m_tabkolom;
     Pilsegmenten* m_tabbalk = nullptr;
     QStringList m_tablabels;

@@ -149,6 +149,41 @@ Bijlagehouder JaarplanbladModel::bijlagehouder() const {
     return Bijlagehouder::voorJaarplan(m_administratie, houderId());
 }
 
+QList<Jaarplanwerk> JaarplanbladModel::jaarplanwerken() const {
+    const Jaarplan plan = this->plan();
+    QList<Jaarplanwerk> uit;
+    for (const Jaarwerk& werk : werken())
+        uit.append({werk.id, werk.titel, werk.ondertitel, plan.werkdoelen.value(werk.id)});
+    return uit;
+}
+
+std::optional<RepertoireItem> JaarplanbladModel::repertoireitem(const QString& werkId) const {
+    for (const auto& [item, werk] :
+         Repertoiregegevens::jaarrepertoireVanInschrijving(m_administratie, houderId()))
+        if (item.werkId == werkId)
+            return item;
+    return std::nullopt;
+}
+
+void JaarplanbladModel::vraagWerkWeg(const Jaarplanwerk& werk) {
+    const std::optional<RepertoireItem> item = repertoireitem(werk.id);
+    if (!item)
+        return;
+    const QString werkId = werk.id;
+    const QString itemId = item->id;
+    zetVerwijdering(Verwijdering::maak(
+        u"het werk \u201C"_s + werk.titel + u"\u201D"_s,
+        [this, werkId, itemId] { haalWerkWeg(werkId, itemId); }, u"van het repertoire halen"_s, u"Haal weg"_s,
+        u"Het verdwijnt ook uit het repertoire op de fiche en in de les."_s));
+}
+
+void JaarplanbladModel::haalWerkWeg(const QString& werkId, const QString& itemId) {
+    // The goals column must not go on targeting a work that is gone.
+    if (m_gekozenWerk == werkId)
+        zetGekozenWerk(std::nullopt);
+    m_administratie.verwijderRepertoireItem(itemId);
+}
+
 QString JaarplanbladModel::naam() const {
     if (m_groep)
         return m_groep->vak && !m_groep->vak->isEmpty() ? *m_groep->vak : u"Groepsles"_s;
@@ -223,6 +258,14 @@ void JaarplanbladModel::zetGekozenBijlage(std::optional<QString> id) {
 
 void JaarplanbladModel::zetNotitie(const QString& notitie) {
     m_notitie->zetWaarde(notitie);
+}
+
+void JaarplanbladModel::leesNotitie() {
+    const QString bewaard = plan().notitie;
+    if (bewaard == m_notitie->waarde())
+        return;
+    maakNotitie(bewaard);
+    emit notitieGewijzigd();
 }
 
 void JaarplanbladModel::bewaarNotitie(const QString& notitie) {

@@ -2,6 +2,7 @@
 
 #include "Bewaren/BewaarNaRust.h"
 #include "Kern/Basis/Uitvoerbestand.h"
+#include "Kern/Bibliotheek/RepertoireItem.h"
 #include "Kern/Jaarplannen/Doelwit.h"
 #include "Kern/Jaarplannen/Itembron.h"
 #include "Kern/Jaarplannen/Jaarplan.h"
@@ -11,6 +12,7 @@
 #include "Tarsendo/Jaarplannen/Bijlagehouder.h"
 #include "Tarsendo/Jaarplannen/DoelenkolomModel.h"
 #include "Tarsendo/Jaarplannen/Jaarplantab.h"
+#include "Tarsendo/Jaarplannen/Jaarplanwerk.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QList>
@@ -64,6 +66,16 @@ public:
     Itembron bron() const;
     QList<Jaarwerk> werken() const;
     Bijlagehouder bijlagehouder() const;
+
+    // The works with the goals the plan links to each.
+    QList<Jaarplanwerk> jaarplanwerken() const;
+    // The pupil's item of the work in the plan's year.
+    std::optional<RepertoireItem> repertoireitem(const QString& werkId) const;
+    // The works list's actions on a pupil's plan: pick a work from the library, ask to take one off
+    // the repertoire, and take it off (its goal links stay in the plan for when it comes back).
+    void kiesWerk() { zetWerkKiezen(true); }
+    void vraagWerkWeg(const Jaarplanwerk& werk);
+    void haalWerkWeg(const QString& werkId, const QString& itemId);
     // Whose plan this is, for the header.
     QString naam() const;
 
@@ -91,6 +103,8 @@ public:
     // Stores a note still waiting.
     void bewaarNotitieNu() { m_notitie->bewaarNu(); }
     bool notitieWacht() const { return m_notitie->wachtend(); }
+    // Shows the stored note again, after the plan was changed as a whole.
+    void leesNotitie();
     // Stores the waiting note when the object hides, closes or is deactivated.
     void volg(QObject* object);
 

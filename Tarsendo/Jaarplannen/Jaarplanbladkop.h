@@ -2,27 +2,37 @@
 
 #include <QWidget>
 
-class JaarplanbladModel;
+class JaarplankopModel;
 class QLabel;
 class Pilknop;
+class QProgressBar;
 
-// The header row of a year-plan sheet; a stand-in that shows whose plan it is and offers the two
-// template sheets until the full header is built.
+// The header row of a year-plan sheet: whose plan it is and its line below, then the buttons for
+// the templates and last year's plan. Redrawn from its model whenever the sheet changes.
 class Jaarplanbladkop : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Jaarplanbladkop(JaarplanbladModel& model, QWidget* ouder = nullptr);
+    explicit Jaarplanbladkop(JaarplankopModel& model, QWidget* ouder = nullptr);
 
     QLabel* naam() const { return m_naam; }
+    QLabel* ondertitel() const { return m_ondertitel; }
     Pilknop* importeer() const { return m_importeer; }
+    // The number of new template goals on the import button; hidden without any.
+    QLabel* badge() const { return m_badge; }
     Pilknop* bewaar() const { return m_bewaar; }
+    Pilknop* vorigJaar() const { return m_vorigJaar; }
+    QProgressBar* zoekt() const { return m_zoekt; }
 
 private:
     void werkBij();
 
-    JaarplanbladModel& m_model;
+    JaarplankopModel& m_model;
     QLabel* m_naam;
+    QLabel* m_ondertitel;
     Pilknop* m_importeer;
+    QLabel* m_badge;
     Pilknop* m_bewaar;
+    Pilknop* m_vorigJaar;
+    QProgressBar* m_zoekt;
 };

@@ -1,21 +1,33 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
-class JaarplanbladModel;
-class QVBoxLayout;
+#include <optional>
 
-// The repertoire tab of a year-plan sheet; a stand-in that lists the plan's works until the tab with
-// its goal links and choices is built.
+class JaarplanbladModel;
+class Repertoireoverzicht;
+class Werkenlijst;
+class WerkenlijstModel;
+
+// The repertoire tab of a year-plan sheet: for a group first the group's repertoire overview, then
+// the plan's works to link goals to; a pupil's plan adds and removes its works here.
 class Jaarplanrepertoire : public QWidget {
     Q_OBJECT
 
 public:
     explicit Jaarplanrepertoire(JaarplanbladModel& model, QWidget* ouder = nullptr);
 
+    Repertoireoverzicht* overzicht() const { return m_overzicht; }
+    Werkenlijst* werkenlijst() const { return m_werkenlijst; }
+    WerkenlijstModel& werkenmodel() const { return *m_werkenmodel; }
+
 private:
     void werkBij();
 
     JaarplanbladModel& m_model;
-    QVBoxLayout* m_rijen;
+    Repertoireoverzicht* m_overzicht = nullptr;
+    WerkenlijstModel* m_werkenmodel;
+    Werkenlijst* m_werkenlijst;
+    std::optional<QString> m_getoond;
 };

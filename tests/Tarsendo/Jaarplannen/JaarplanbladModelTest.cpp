@@ -416,6 +416,54 @@ private slots:
         QCOMPARE(o.plan(u"g1"_s).notitie, u"Samen"_s);
         QVERIFY(o.plan(u"g1"_s).punten.isEmpty());
     }
+
+    // A pupil's work is taken off the repertoire after a question; the choice on it goes first, and
+    // its goal links stay in the plan, so they come back with the work.
+    void werkWeghalenHoudtDoelen() {
+        Planopstelling o;
+        o.zetWerken({u"w1"_s, u"w2"_s});
+        RepertoireItem r1 = repertoireItem(u"r1"_s, id, 2026);
+        r1.werkId = u"w1"_s;
+        RepertoireItem r2 = repertoireItem(u"r2"_s, id, 2026);
+        r2.werkId = u"w2"_s;
+        o.a->zetRepertoire({r1, r2});
+        o.wijzig([](Jaarplan& p) { p.werkdoelen = {{u"w1"_s, {u"d2"_s, u"d1"_s}}}; });
+        JaarplanbladModel m(*o.a, o.inschrijving(), {}, o.wekker);
+        const QList<Jaarplanwerk> werken = m.jaarplanwerken();
+        QCOMPARE(werken.size(), 2);
+        QCOMPARE(werken[0].doelen, (QStringList{u"d2"_s, u"d1"_s}));
+        QVERIFY(werken[1].doelen.isEmpty());
+
+        m.zetGekozenWerk(u"w1"_s);
+        m.vraagWerkWeg(werken[0]);
+        QVERIFY(m.verwijdering());
+        const Verwijdering v = *m.verwijdering();
+        QCOMPARE(v.titel(), u"Het werk \u201CWerk w1\u201D van het repertoire halen?"_s);
+        QCOMPARE(v.knop, u"Haal weg"_s);
+        QCOMPARE(v.uitleg, u"Het verdwijnt ook uit het repertoire op de fiche en in de les."_s);
+        v.uitvoeren();
+        QCOMPARE(m.gekozenWerk(), std::nullopt);
+        QCOMPARE(ids(o.a->repertoire()), QStringList{u"r2"_s});
+        QCOMPARE(ids(m.jaarplanwerken()), QStringList{u"w2"_s});
+
+        // Removing another work keeps the choice.
+        m.zetGekozenWerk(u"w2"_s);
+        o.a->zetRepertoire({r1, r2});
+        m.haalWerkWeg(u"w1"_s, u"r1"_s);
+        QCOMPARE(m.gekozenWerk(), std::optional(u"w2"_s));
+
+        o.a->zetRepertoire({r1, r2});
+        QCOMPARE(m.jaarplanwerken().first().doelen, (QStringList{u"d2"_s, u"d1"_s}));
+    }
+
+    // A work without an item on the pupil's repertoire asks nothing.
+    void werkZonderItemVraagtNiets() {
+        Planopstelling o;
+        JaarplanbladModel m(*o.a, o.inschrijving(), {}, o.wekker);
+        QVERIFY(!m.repertoireitem(u"w1"_s));
+        m.vraagWerkWeg({u"w1"_s, u"Werk"_s, {}, {}});
+        QVERIFY(!m.verwijdering());
+    }
 };
 
 QTEST_GUILESS_MAIN(JaarplanbladModelTest)

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Kern/Leerlingen/Inschrijving.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class JaarplanbladModel;
+
+// The header of a year-plan sheet: whose plan it is, the rules of its buttons, the lookup of last
+// year's plan and the question that takes it over. It keeps no state of its own beyond the sheet's.
+class JaarplankopModel : public QObject {
+    Q_OBJECT
+
+public:
+    explicit JaarplankopModel(JaarplanbladModel& blad, QObject* ouder = nullptr);
+
+    JaarplanbladModel& blad() const { return m_blad; }
+
+    QString naam() const;
+    // Pupil: the enrolment's line; group: day and time · grade · school year.
+    QString ondertitel() const;
+    // "1ste graad", "2de graad".
+    static QString graadtekst(qint64 graad);
+
+    // The goals templates taken in have gained since: the import button's badge.
+    qint64 nieuweSjabloondoelen() const;
+    QString importhulp() const;
+    static inline const QString importlabel = QStringLiteral("Sjabloon importeren\u2026");
+    static inline const QString bewaarlabel = QStringLiteral("Sjabloon bewaren\u2026");
+    static inline const QString bewaarhulp =
+        QStringLiteral("Dit jaarplan bewaren als sjabloon, om het bij andere leerlingen over te nemen");
+    static inline const QString vorigJaarlabel = QStringLiteral("Vorig jaar\u2026");
+    static inline const QString vorigJaarhulp =
+        QStringLiteral("De items, de notitie en de bijlagen van het jaarplan van vorig schooljaar overnemen");
+    // Saving as a template needs items.
+    bool kanBewaren() const;
+    // Only a pupil's plan has a last year; not while it is being looked up.
+    bool toontVorigJaar() const;
+    bool kanVorigJaar() const;
+
+    void openSjabloonImport();
+    void openSjabloonBewaren();
+    void zoekVorigJaar();
+
+    // The messages of the lookup.
+    QString geenPlanTekst() const;
+    static inline const QString leesfouttekst =
+        QStringLiteral("Het jaarplan van vorig jaar kon niet gelezen worden. Controleer de verbinding.");
+
+    // The question: its title and message for the enrolment found.
+    static QString overnametitel(const std::optional<Inschrijving>& vorigJaar);
+    static QString overnameuitleg(const Inschrijving& vorigJaar);
+    // Finishes the open item and stores the note first, merges last year's plan in and shows the
+    // stored note.
+    void neemVorigJaarOver(const Inschrijving& vorigJaar);
+
+    // The enrolments the plan picker offers: every active pupil's individual ones of the store's year.
+    QList<Inschrijving> jaarplaninschrijvingen() const;
+
+private:
+    QCoro::Task<> haalVorigJaarOp(Inschrijving inschrijving);
+
+    JaarplanbladModel& m_blad;
+};
