@@ -4,6 +4,7 @@
 #include "../Afdruk.h"
 
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
+#include "Kern/Jaarplannen/Jaarplansjabloon.h"
 #include "Tarsendo/Jaarplannen/Doelenkolom.h"
 #include "Tarsendo/Jaarplannen/Itembewerker.h"
 #include "Tarsendo/Jaarplannen/Itembewerking.h"
@@ -12,9 +13,14 @@
 #include "Tarsendo/Jaarplannen/Jaarplanbijlagen.h"
 #include "Tarsendo/Jaarplannen/Jaarplanblad.h"
 #include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
+#include "Tarsendo/Jaarplannen/JaarplankopModel.h"
+#include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
+#include "Tarsendo/Jaarplannen/Werkenlijst.h"
+#include "Tarsendo/Jaarplannen/WerkenlijstModel.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Repertoire/Repertoirekiesblad.h"
+#include "Tarsendo/Repertoire/Repertoireoverzicht.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -235,10 +241,124 @@ private slots:
         QVERIFY(!v.blad.doelenkolom()->model().isLeeg());
         QCOMPARE(v.blad.kop()->naam()->text(), u"Samenspel"_s);
         foto(v.blad, u"jaarplanblad-groep"_s);
+        // No last year for a group, and its subtitle names day, time and school year.
+        QVERIFY(!v.blad.kop()->vorigJaar()->isVisible());
+        QVERIFY(v.blad.kop()->ondertitel()->text().endsWith(u"2026\u20132027"_s));
+        v.klikTab(Jaarplantab::repertoire);
+        QVERIFY(v.blad.repertoire()->overzicht());
+        QCOMPARE(v.blad.repertoire()->werkenmodel().invoer().titel, u"Leerplandoelen per werk"_s);
+        QVERIFY(!v.blad.repertoire()->werkenlijst()->toevoegknop()->isVisible());
+        foto(v.blad, u"jaarplanblad-groep-repertoire"_s);
+        v.klikTab(Jaarplantab::items);
         v.blad.resize(v.blad.minimumSizeHint());
         QTest::qWait(50);
         foto(v.blad, u"jaarplanblad-groep-kleinst"_s);
         QVERIFY(v.blad.minimumSizeHint().height() <= 900);
+    }
+
+    // The header of a pupil's plan: the badge counts the goals a template gained; "Vorig jaar…"
+    // finds last year's plan and asks; "Neem over" merges it in.
+    void kopEnVorigJaar() {
+        Bladopstelling o;
+        const QList<Onderwijsdoel> goals =
+            Jaarplangegevens::onderwijsdoelenVoorInschrijving(*o.a, o.inschrijving());
+        Jaarplansjabloon s;
+        s.id = u"S"_s;
+        s.naam = u"Eerste graad"_s;
+        Jaarplanpunt sp;
+        sp.id = u"s1"_s;
+        sp.tekst = u"Toonladders <b>majeur</b>"_s;
+        for (int n = 0; n < 5; ++n)
+            sp.doelen.append(goals.at(n).id);
+        s.punten = {sp};
+        o.a->zetJaarplansjablonen({s});
+        o.a->wijzigJaarplan(o.id, [](Jaarplan& p) {
+            p.sjablonen = {u"S"_s};
+            return qint64(0);
+        });
+        Inschrijving vorig = o.inschrijving();
+        vorig.id = u"vorig"_s;
+        vorig.jaarplan = {};
+        vorig.schooljaar = Schooljaar{vorig.schooljaar.startJaar - 1};
+        for (const QString& tekst : {u"Arpeggio's"_s, u"Prima vista"_s, u"Samenspel"_s}) {
+            Jaarplanpunt p;
+            p.id = tekst;
+            p.tekst = tekst;
+            vorig.jaarplan.punten.append(p);
+        }
+        vorig.jaarplan.notitie = u"Pedaal"_s;
+        o.g->anderJaar.insert(vorig.schooljaar, {vorig});
+
+        Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
+        Jaarplanbladkop& kop = *v.blad.kop();
+        QVERIFY(kop.badge()->isVisible());
+        QCOMPARE(kop.badge()->text(), u"3"_s);
+        QVERIFY(kop.importeer()->toolTip().contains(u"3 nieuwe doelen"_s));
+        QVERIFY(kop.bewaar()->isEnabled());
+        QVERIFY(!kop.ondertitel()->text().isEmpty());
+        foto(v.blad, u"jaarplanblad-kop-badge"_s);
+
+        QTest::mouseClick(kop.vorigJaar(), Qt::LeftButton);
+        QTRY_VERIFY(v.blad.overnamevraag() && v.blad.overnamevraag()->isVisible());
+        QPointer<QMessageBox> vraag = v.blad.overnamevraag();
+        QVERIFY(kop.vorigJaar()->isEnabled());
+        QVERIFY(vraag->text().contains(vorig.schooljaar.label()));
+        QVERIFY(vraag->informativeText().startsWith(u"Erbij komen: 3 items en een notitie. "_s));
+        afdruk(*vraag, u"jaarplanblad-overnamevraag"_s);
+        QAbstractButton* neem = nullptr;
+        for (QAbstractButton* knop : vraag->buttons())
+            if (knop->text() == u"Neem over"_s)
+                neem = knop;
+        QVERIFY(neem);
+        neem->click();
+        QTRY_VERIFY(!vraag);
+        QVERIFY(!v.blad.model().vorigJaar());
+        // "Samenspel" is in the plan already and does not come twice.
+        QCOMPARE(Jaarplangegevens::jaarplanVan(*o.a, o.id).punten.size(), 4);
+        // The plan's own note stays.
+        QCOMPARE(v.blad.model().notitie(), u"<i>Niet</i> vergeten"_s);
+
+        v.blad.resize(v.blad.minimumSize());
+        QTest::qWait(50);
+        foto(v.blad, u"jaarplanblad-kop-kleinst"_s);
+        QVERIFY(kop.vorigJaar()->geometry().right() <= kop.width());
+    }
+
+    // The repertoire tab: a click chooses the work for the goals column, a second one releases it;
+    // removing asks first; without works the empty text shows.
+    void repertoiretab() {
+        Bladopstelling o;
+        o.a->wijzigJaarplan(o.id, [&o](Jaarplan& p) {
+            const QList<Onderwijsdoel> goals =
+                Jaarplangegevens::onderwijsdoelenVoorInschrijving(*o.a, o.inschrijving());
+            p.werkdoelen = {{u"w1"_s, {goals.at(3).id, goals.at(0).id}}};
+            return qint64(0);
+        });
+        Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
+        v.klikTab(Jaarplantab::repertoire);
+        Werkenlijst* lijst = v.blad.repertoire()->werkenlijst();
+        QTRY_COMPARE(lijst->rijen().size(), 1);
+        QVERIFY(lijst->hint()->isVisible());
+        QTest::mouseClick(lijst->rijen().first(), Qt::LeftButton);
+        QCOMPARE(v.blad.model().gekozenWerk(), std::optional(u"w1"_s));
+        QVERIFY(v.blad.doelenkolom()->model().heeftDoelwit());
+        QTRY_VERIFY(lijst->rijen().size() == 1 &&
+                    lijst->rijen().first()->findChild<QLabel*>(u"kieswijzer"_s));
+        foto(v.blad, u"jaarplanblad-repertoire-gekozen"_s);
+
+        auto* weg = lijst->rijen().first()->findChild<QAbstractButton*>(u"weghalen"_s);
+        QVERIFY(weg);
+        weg->click();
+        QVERIFY(v.blad.model().verwijdering());
+        v.blad.model().verwijdering()->uitvoeren();
+        QTRY_COMPARE(lijst->rijen().size(), 0);
+        QVERIFY(lijst->leegtekst()->isVisible());
+        QVERIFY(!lijst->hint()->isVisible());
+        QVERIFY(lijst->toevoegknop()->isVisible());
+        foto(v.blad, u"jaarplanblad-repertoire-leeg"_s);
+        QTest::mouseClick(lijst->toevoegknop(), Qt::LeftButton);
+        QTRY_VERIFY(v.blad.werkblad());
+        v.blad.werkblad()->reject();
     }
 
     void kleinsteMaat() {
