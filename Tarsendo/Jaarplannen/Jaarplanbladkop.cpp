@@ -88,8 +88,9 @@ void Jaarplanbladkop::werkBij() {
         m_badge->adjustSize();
         m_badge->resize(std::max(m_badge->width(), m_badge->height()), m_badge->height());
     }
-    // The button grows by the badge so its label keeps its room.
-    const int extra = n >= 1 ? m_badge->width() + 6 : 0;
+    // The label stays centred, so the button grows by the badge on both sides and the badge takes
+    // the trailing room.
+    const int extra = n >= 1 ? 2 * (m_badge->width() + 4) : 0;
     m_importeer->setFixedSize(m_importeer->sizeHint() + QSize(extra, 0));
     if (n >= 1)
         m_badge->move(m_importeer->width() - m_badge->width() - 10,

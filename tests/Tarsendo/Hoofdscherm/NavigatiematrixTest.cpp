@@ -37,6 +37,9 @@
 #include "Tarsendo/Instellingen/Vestigingfiche.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Jaarplannen/Jaarplanblad.h"
+#include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
+#include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
+#include "Tarsendo/Jaarplannen/Werkenlijst.h"
 #include "Tarsendo/Leerlingen/Bulkbewerking.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingkaart.h"
@@ -70,6 +73,8 @@
 #include "Tarsendo/Onderdelen/EigenReden.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
@@ -739,6 +744,23 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             opScherm(plan, id);
             if (QTest::currentTestFailed())
                 return;
+            // The repertoire tab lists the pupil's works; "Vorig jaar…" answers with a message or the
+            // question, never with nothing.
+            QTest::mouseClick(
+                plan->tabbalk(), Qt::LeftButton, {},
+                plan->tabbalk()->segmentvakken().at(int(Jaarplantab::repertoire)).center().toPoint());
+            QTRY_VERIFY(plan->repertoire()->werkenlijst()->isVisible());
+            opScherm(plan, id);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(plan->kop()->vorigJaar()->isVisible());
+            QTest::mouseClick(plan->kop()->vorigJaar(), Qt::LeftButton);
+            QTRY_VERIFY(plan->meldingvenster() || plan->overnamevraag());
+            if (plan->meldingvenster())
+                plan->meldingvenster()->reject();
+            else
+                plan->overnamevraag()->reject();
+            QTRY_VERIFY(!plan->meldingvenster() && !plan->overnamevraag());
             w.los.eigen.removeAll(plan.data());
             plan->close();
             QTRY_VERIFY(!plan);

@@ -39,8 +39,11 @@
 #include "Tarsendo/Jaarplannen/Itemkolom.h"
 #include "Tarsendo/Jaarplannen/Itemlijst.h"
 #include "Tarsendo/Jaarplannen/Jaarplanblad.h"
+#include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
+#include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
 #include "Tarsendo/Jaarplannen/Jaarplansjablonenkaart.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
+#include "Tarsendo/Jaarplannen/Werkenlijst.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
 #include "Tarsendo/Lesmail/Lesmailblad.h"
@@ -511,6 +514,21 @@ private slots:
         QTRY_VERIFY(blad->notitieveld()->isVisible());
         typ(blad->notitieveld(), u"Pedaal"_s);
         afdruk(*blad, u"lesdag-jaarplan"_s);
+        // The header names her plan; the repertoire tab lists her works; last year's plan is looked
+        // up and answered with a message or the question.
+        QVERIFY(blad->kop()->naam()->text().startsWith(u"Emma"_s));
+        QVERIFY(blad->kop()->ondertitel()->text().startsWith(u"Piano"_s));
+        QTest::mouseClick(
+            blad->tabbalk(), Qt::LeftButton, {},
+            blad->tabbalk()->segmentvakken().at(int(Jaarplantab::repertoire)).center().toPoint());
+        QTRY_VERIFY(blad->repertoire()->werkenlijst()->isVisible());
+        QVERIFY(klik(blad->kop()->vorigJaar()));
+        QTRY_VERIFY(blad->meldingvenster() || blad->overnamevraag());
+        if (blad->meldingvenster())
+            blad->meldingvenster()->reject();
+        else
+            blad->overnamevraag()->reject();
+        QTRY_VERIFY(!blad->meldingvenster() && !blad->overnamevraag());
         blad->close();
         QTRY_VERIFY(!blad);
         QCOMPARE(Jaarplangegevens::jaarplanVan(administratie(), emma).notitie, u"Pedaal"_s);
