@@ -345,6 +345,9 @@ private slots:
         QTRY_VERIFY(lijst->rijen().size() == 1 &&
                     lijst->rijen().first()->findChild<QLabel*>(u"kieswijzer"_s));
         foto(v.blad, u"jaarplanblad-repertoire-gekozen"_s);
+        v.blad.resize(v.blad.minimumSize());
+        QTest::qWait(50);
+        foto(v.blad, u"jaarplanblad-repertoire-gekozen-kleinst"_s);
 
         auto* weg = lijst->rijen().first()->findChild<QAbstractButton*>(u"weghalen"_s);
         QVERIFY(weg);
