@@ -1,47 +1,86 @@
-// The material picker: which pieces a folder and a search show, that only a marked piece that is
-// still listed can be added, and that "Voeg toe" hands it over once and closes.
+// The material picker as the teacher uses it: the choice is highlighted and previewed at once, the arrow
+// keys move it, Return and a double click hand it over before the sheet closes, and with no material the
+// sheet says where to find it and adds nothing.
+#include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Materiaal/MateriaalkiezerModel.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Inzoombaar.h"
+#include "Tarsendo/Onderdelen/Materiaalminiatuur.h"
+#include "Tarsendo/Onderdelen/Materiaalrij.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-Materiaalstuk stuk(const QString& id, const QString& naam, const QString& soort,
-                   std::optional<QString> map = std::nullopt) {
+Materiaalstuk kiezerstuk(const QString& id, const QString& naam, const QString& soort,
+                         std::optional<QString> map = std::nullopt) {
     return Materiaalstuk{id, naam, soort, std::move(map), dagInBrussel(2025, 10, 13), std::nullopt};
 }
 
-struct Vaste {
+QByteArray notenbeeld() {
+    QImage prent(800, 580, QImage::Format_RGB32);
+    prent.fill(Qt::white);
+    QPainter p(&prent);
+    p.setPen(QPen(Qt::black, 3));
+    for (int lijn = 0; lijn < 5; ++lijn)
+        p.drawLine(40, 200 + lijn * 30, 760, 200 + lijn * 30);
+    for (int noot = 0; noot < 8; ++noot)
+        p.drawEllipse(QPointF(120 + noot * 80, 320 - noot * 15), 16, 12);
+    p.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    prent.save(&buffer, "PNG");
+    return png;
+}
+
+struct Kiezervaste {
     Opstelling o;
+    std::shared_ptr<Nepbestandsopslag> opslag = std::make_shared<Nepbestandsopslag>(o.g);
     Administratie* a = nullptr;
 
-    Vaste() {
+    explicit Kiezervaste(bool metMateriaal = true) {
+        o.bestanden = opslag;
         a = &o.maak();
-        a->zetMateriaalmappen(
-            {{u"M2"_s, u"Toonladders"_s}, {u"M1"_s, u"Etudes 10"_s}, {u"M3"_s, u"Etudes 9"_s}});
-        a->zetMateriaal({stuk(u"S1"_s, u"Ladder in G"_s, u"tekening"_s, u"M2"_s),
-                         stuk(u"S2"_s, u"Étude"_s, u"application/pdf"_s, u"M1"_s),
-                         stuk(u"S3"_s, QString(), u"audio/mp4"_s),
-                         stuk(u"S4"_s, u"Oud"_s, u"image/png"_s, u"weg"_s)});
+        zetVoorbeeld(*a);
+        if (!metMateriaal)
+            return;
+        a->zetMateriaalmappen({{u"M1"_s, u"Toonladders"_s}, {u"M2"_s, u"Etudes"_s}});
+        a->zetMateriaal({kiezerstuk(u"S1"_s, u"Ladder in G"_s, u"application/pdf"_s, u"M1"_s),
+                         kiezerstuk(u"S2"_s, u"Melodie <b>vet</b>"_s, u"image/png"_s, u"M2"_s),
+                         kiezerstuk(u"S3"_s, u"Voorgespeeld"_s, u"audio/mp4"_s),
+                         kiezerstuk(u"S4"_s, u"Ladder in D"_s, u"application/pdf"_s, u"M1"_s)});
+        opslag->bestanden.insert(opslag->bijlagepad(Eigenmateriaal::opslagmap.toString(), u"S2"_s, u"png"_s),
+                                 notenbeeld());
     }
 };
 
-QStringList ids(const QList<Materiaalstuk>& stukken) {
-    QStringList uit;
-    for (const Materiaalstuk& s : stukken)
-        uit.append(s.id);
-    return uit;
+QString voorbeeldnaam(const Materiaalkiezer& kiezer) {
+    auto* naam = kiezer.voorbeeld() ? kiezer.voorbeeld()->findChild<QLabel*>(u"naam"_s) : nullptr;
+    return naam ? naam->text() : QString();
+}
+
+bool toetsGenomen(QWidget* doel, Qt::Key toets) {
+    QKeyEvent gebeurtenis(QEvent::KeyPress, toets, Qt::NoModifier);
+    QCoreApplication::sendEvent(doel, &gebeurtenis);
+    return gebeurtenis.isAccepted();
 }
 
 } // namespace
@@ -50,85 +89,117 @@ class MateriaalkiezerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void mappen() {
-        Vaste v;
-        MateriaalkiezerModel m(*v.a);
-        QStringList namen;
-        for (const auto& keuze : m.mapkeuzes())
-            namen.append(keuze.naam);
-        // Natural name order; a piece in a folder that is gone counts as one without a folder.
-        QCOMPARE(namen, (QStringList{u"Alle mappen"_s, u"Etudes 9"_s, u"Etudes 10"_s, u"Toonladders"_s,
-                                     u"Zonder map"_s}));
-        v.a->zetMateriaal({stuk(u"S1"_s, u"Ladder"_s, u"tekening"_s, u"M2"_s)});
-        QCOMPARE(m.mapkeuzes().constLast().naam, u"Toonladders"_s);
-    }
-
-    void filter_data() {
-        QTest::addColumn<QString>("map");
-        QTest::addColumn<QString>("zoek");
-        QTest::addColumn<QStringList>("verwacht");
-        QTest::newRow("alles") << QString() << QString() << QStringList{u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s};
-        QTest::newRow("map") << u"M1"_s << QString() << QStringList{u"S2"_s};
-        QTest::newRow("zonder map") << u"-"_s << QString() << QStringList{u"S3"_s, u"S4"_s};
-        QTest::newRow("zonder accent") << QString() << u"etude"_s << QStringList{u"S2"_s};
-        QTest::newRow("naam van de soort") << QString() << u"geluid"_s << QStringList{u"S3"_s};
-        QTest::newRow("spaties") << QString() << u"  "_s << QStringList{u"S1"_s, u"S2"_s, u"S3"_s, u"S4"_s};
-        QTest::newRow("map en zoek") << u"M2"_s << u"etude"_s << QStringList{};
-    }
-
-    void filter() {
-        QFETCH(QString, map);
-        QFETCH(QString, zoek);
-        QFETCH(QStringList, verwacht);
-        Vaste v;
-        MateriaalkiezerModel m(*v.a);
-        m.zetMap(map);
-        m.zetZoektekst(zoek);
-        QCOMPARE(ids(m.stukken()), verwacht);
-    }
-
-    void markeren() {
-        Vaste v;
-        MateriaalkiezerModel m(*v.a);
-        QVERIFY(!m.kanToevoegen());
-        m.markeer(u"S2"_s);
-        QCOMPARE(m.gemarkeerd()->id, u"S2"_s);
-        // Filtered away or deleted elsewhere: nothing is marked any more.
-        m.zetMap(u"M2"_s);
-        QVERIFY(!m.kanToevoegen());
-        m.zetMap({});
-        QVERIFY(m.kanToevoegen());
-        v.a->zetMateriaal({});
-        QVERIFY(!m.kanToevoegen());
-        QCOMPARE(m.leegtekst(), u"Je hebt nog geen eigen materiaal."_s);
-    }
-
-    void voegToe() {
-        Vaste v;
-        QList<Materiaalstuk> gekozen;
+    void kiezenMetToetsen() {
+        Kiezervaste v;
         QWidget ouder;
-        QPointer<Materiaalkiezer> kiezer = Materiaalkiezer::open(
-            &ouder, *v.a, u"Welk materiaal gaat mee?"_s, [&](const Materiaalstuk& s) { gekozen.append(s); });
-        QVERIFY(!kiezer->toevoegknop()->isEnabled());
-        kiezer->findChild<Zoekpil*>(u"zoek"_s)->zetTekst(u"ladder"_s);
-        QCOMPARE(kiezer->lijst()->count(), 1);
-        QCOMPARE(kiezer->lijst()->item(0)->text(), u"Ladder in G \u2014 Tekening"_s);
-        kiezer->lijst()->setCurrentRow(0);
+        ouder.resize(1440, 900);
+        ouder.show();
+        QStringList gekozen;
+        QPointer<Materiaalkiezer> kiezer;
+        bool openBijKeuze = false;
+        kiezer =
+            Materiaalkiezer::open(&ouder, *v.a, u"Wat komt bij deze les?"_s, [&](const Materiaalstuk& s) {
+                gekozen.append(s.id);
+                openBijKeuze = kiezer && kiezer->isVisible();
+            });
+        kiezer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(kiezer));
+        // Nothing highlighted yet: the newest piece is chosen, previewed and can be added.
         QVERIFY(kiezer->toevoegknop()->isEnabled());
-        afdruk(*kiezer, u"materiaalkiezer"_s);
-        kiezer->toevoegknop()->click();
-        QCOMPARE(ids(gekozen), QStringList{u"S1"_s});
-        QVERIFY(kiezer->isHidden());
+        QCOMPARE(voorbeeldnaam(*kiezer), u"Ladder in G"_s);
+        QVERIFY(kiezer->mappen()->isVisible());
+        QCOMPARE(kiezer->mappen()->itemText(0), u"Alles"_s);
+        QVERIFY(kiezer->leeg()->isHidden());
+
+        // Typing in the search field keeps the arrow keys for the list.
+        kiezer->zoek()->veld()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(kiezer->model().aangeduid(), std::optional<QString>(u"S2"_s));
+        // A picture is previewed in the zoom frame; its name is the teacher's text, not markup.
+        auto* zoom = kiezer->voorbeeld()->findChild<Inzoombaar*>();
+        QVERIFY(zoom);
+        QCOMPARE(zoom->toolTip(), u"Wijs aan om in te zoomen"_s);
+        QCOMPARE(voorbeeldnaam(*kiezer), u"Melodie <b>vet</b>"_s);
+        QCOMPARE(kiezer->voorbeeld()->findChild<QLabel*>(u"naam"_s)->textFormat(), Qt::PlainText);
+        auto* rij = kiezer->rij(u"S2"_s)->findChild<Materiaalrij*>();
+        QCOMPARE(rij->titel()->textFormat(), Qt::PlainText);
+        // No separator touches the highlight: neither on its row nor on the one below.
+        QVERIFY(rij->eerste());
+        QVERIFY(kiezer->rij(u"S3"_s)->findChild<Materiaalrij*>()->eerste());
+        QVERIFY(!kiezer->rij(u"S4"_s)->findChild<Materiaalrij*>()->eerste());
+        afdruk(*kiezer, u"materiaalkiezer-beeld"_s);
+        const QPointF punt(280, 100);
+        QEnterEvent binnen(punt, zoom->mapTo(kiezer, punt), zoom->mapToGlobal(punt));
+        QApplication::sendEvent(zoom, &binnen);
+        QTRY_COMPARE(zoom->voortgang(), 1.0);
+        afdruk(*kiezer, u"materiaalkiezer-ingezoomd"_s);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(kiezer->model().aangeduid(), std::optional<QString>(u"S4"_s));
+        // Any other kind shows its thumbnail at 64 points.
+        QVERIFY(!kiezer->voorbeeld()->findChild<Inzoombaar*>());
+        QCOMPARE(kiezer->voorbeeld()->findChild<Materiaalminiatuur*>()->size(), QSize(64, 64));
+        afdruk(*kiezer, u"materiaalkiezer-pdf"_s);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(gekozen, QStringList{u"S4"_s});
+        QVERIFY(openBijKeuze);
         QTRY_VERIFY(!kiezer);
     }
 
-    void leeg() {
-        Vaste v;
-        v.a->zetMateriaal({});
-        Materiaalkiezer kiezer(*v.a, u"Welk materiaal?"_s, {});
+    void dubbelklik() {
+        Kiezervaste v;
+        QStringList gekozen;
+        Materiaalkiezer kiezer(*v.a, u"Welk materiaal gaat mee?"_s,
+                               [&](const Materiaalstuk& s) { gekozen.append(s.id); });
         kiezer.show();
-        QVERIFY(kiezer.lijst()->isHidden());
-        QCOMPARE(kiezer.findChild<QLabel*>(u"leeg"_s)->text(), u"Je hebt nog geen eigen materiaal."_s);
+        QWidget* rij = kiezer.rij(u"S3"_s);
+        QTest::mouseClick(rij, Qt::LeftButton, {}, QPoint(150, 10));
+        QCOMPARE(voorbeeldnaam(kiezer), u"Voorgespeeld"_s);
+        QVERIFY(gekozen.isEmpty());
+        QTest::mouseDClick(kiezer.rij(u"S1"_s), Qt::LeftButton, {}, QPoint(150, 10));
+        QCOMPARE(gekozen, QStringList{u"S1"_s});
+        QCOMPARE(kiezer.result(), int(QDialog::Accepted));
+    }
+
+    void zoekenEnMap() {
+        Kiezervaste v;
+        QWidget ouder;
+        ouder.resize(1440, 900);
+        Materiaalkiezer kiezer(*v.a, u"Wat komt bij deze les?"_s, {}, &ouder);
+        kiezer.show();
+        kiezer.mappen()->setCurrentIndex(kiezer.mappen()->findText(u"Toonladders"_s));
+        emit kiezer.mappen()->activated(kiezer.mappen()->currentIndex());
+        QCOMPARE(kiezer.rijen().size(), 2);
+        kiezer.zoek()->zetTekst(u"sonate"_s);
+        QVERIFY(kiezer.rijen().isEmpty());
+        QCOMPARE(kiezer.leeg()->text(), u"Niets gevonden."_s);
+        QVERIFY(!kiezer.voorbeeld());
+        QVERIFY(!kiezer.toevoegknop()->isEnabled());
+        afdruk(kiezer, u"materiaalkiezer-niets-gevonden"_s);
+    }
+
+    void zonderMateriaal() {
+        Kiezervaste v(false);
+        bool gekozen = false;
+        Materiaalkiezer kiezer(*v.a, u"Welk materiaal gaat mee?"_s,
+                               [&](const Materiaalstuk&) { gekozen = true; });
+        kiezer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kiezer));
+        QVERIFY(kiezer.leeg()->isVisible());
+        QCOMPARE(kiezer.leeg()->text(), MateriaalkiezerModel::geenMateriaal.toString());
+        QVERIFY(!kiezer.toevoegknop()->isEnabled());
+        QVERIFY(kiezer.mappen()->isHidden());
+        QVERIFY(!kiezer.voorbeeld());
+        // The arrow keys pass on, Return adds nothing.
+        QVERIFY(!toetsGenomen(&kiezer, Qt::Key_Down));
+        QVERIFY(!toetsGenomen(&kiezer, Qt::Key_Up));
+        QTest::keyClick(&kiezer, Qt::Key_Return);
+        QVERIFY(!gekozen);
+        QVERIFY(kiezer.isVisible());
+        afdruk(kiezer, u"materiaalkiezer-leeg"_s);
     }
 };
 
