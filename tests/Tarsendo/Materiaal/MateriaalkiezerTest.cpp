@@ -94,6 +94,8 @@ private slots:
         QWidget ouder;
         ouder.resize(1440, 900);
         ouder.show();
+        ouder.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ouder));
         QStringList gekozen;
         QPointer<Materiaalkiezer> kiezer;
         bool openBijKeuze = false;
@@ -113,7 +115,7 @@ private slots:
 
         // Typing in the search field keeps the arrow keys for the list.
         kiezer->zoek()->veld()->setFocus();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(kiezer->zoek()->veld(), Qt::Key_Down);
         QCOMPARE(kiezer->model().aangeduid(), std::optional<QString>(u"S2"_s));
         // A picture is previewed in the zoom frame; its name is the teacher's text, not markup.
         auto* zoom = kiezer->voorbeeld()->findChild<Inzoombaar*>();
@@ -127,26 +129,45 @@ private slots:
         QVERIFY(rij->eerste());
         QVERIFY(kiezer->rij(u"S3"_s)->findChild<Materiaalrij*>()->eerste());
         QVERIFY(!kiezer->rij(u"S4"_s)->findChild<Materiaalrij*>()->eerste());
-        afdruk(*kiezer, u"materiaalkiezer-beeld"_s);
         const QPointF punt(280, 100);
         QEnterEvent binnen(punt, zoom->mapTo(kiezer, punt), zoom->mapToGlobal(punt));
         QApplication::sendEvent(zoom, &binnen);
         QTRY_COMPARE(zoom->voortgang(), 1.0);
         afdruk(*kiezer, u"materiaalkiezer-ingezoomd"_s);
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(kiezer->zoek()->veld(), Qt::Key_Down);
+        QTest::keyClick(kiezer->zoek()->veld(), Qt::Key_Down);
+        QTest::keyClick(kiezer->zoek()->veld(), Qt::Key_Down);
         QCOMPARE(kiezer->model().aangeduid(), std::optional<QString>(u"S4"_s));
         // Any other kind shows its thumbnail at 64 points.
         QVERIFY(!kiezer->voorbeeld()->findChild<Inzoombaar*>());
         QCOMPARE(kiezer->voorbeeld()->findChild<Materiaalminiatuur*>()->size(), QSize(64, 64));
+        QTRY_VERIFY(kiezer->voorbeeld()->isVisible());
         afdruk(*kiezer, u"materiaalkiezer-pdf"_s);
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(kiezer->zoek()->veld(), Qt::Key_Return);
         QCOMPARE(gekozen, QStringList{u"S4"_s});
         QVERIFY(openBijKeuze);
         QTRY_VERIFY(!kiezer);
+    }
+
+    // On a low window the sheet keeps its least height, its footer in view.
+    void laagVenster() {
+        Kiezervaste v;
+        QWidget ouder;
+        ouder.resize(1000, 380);
+        ouder.show();
+        ouder.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ouder));
+        QPointer<Materiaalkiezer> kiezer =
+            Materiaalkiezer::open(&ouder, *v.a, u"Wat komt bij deze les?"_s, {});
+        QVERIFY(QTest::qWaitForWindowExposed(kiezer));
+        QCOMPARE(kiezer->height(), 420);
+        QTRY_VERIFY(kiezer->voorbeeld()->isVisible());
+        QVERIFY(kiezer->toevoegknop()->mapTo(kiezer, QPoint(0, kiezer->toevoegknop()->height())).y() <=
+                kiezer->height());
+        afdruk(*kiezer, u"materiaalkiezer-laag"_s);
+        kiezer->reject();
     }
 
     void dubbelklik() {
