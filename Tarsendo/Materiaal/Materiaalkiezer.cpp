@@ -252,8 +252,12 @@ void Materiaalkiezer::vulLijst() {
         ids.append(stuk.id);
     // Rows are rebuilt only when what is listed changes: a new highlight keeps their thumbnails.
     if (ids != m_getoond) {
-        for (QWidget* rij : std::as_const(m_rijen))
+        // Later: the row may be the one whose double click led here.
+        for (QWidget* rij : std::as_const(m_rijen)) {
+            rij->hide();
+            m_stapel->removeWidget(rij);
             rij->deleteLater();
+        }
         m_rijen.clear();
         Administratie& administratie = *m_model->administratie();
         int plaats = 0;

@@ -194,6 +194,17 @@ private slots:
         kiezer.mappen()->setCurrentIndex(kiezer.mappen()->findText(u"Toonladders"_s));
         emit kiezer.mappen()->activated(kiezer.mappen()->currentIndex());
         QCOMPARE(kiezer.rijen().size(), 2);
+        // The rows of the whole list go at once, not at the next turn of the event loop.
+        const auto zichtbaar = [&] {
+            QStringList titels;
+            for (Materiaalrij* rij : kiezer.lijst()->widget()->findChildren<Materiaalrij*>())
+                if (rij->isVisible())
+                    titels.append(rij->titel()->text());
+            return titels;
+        };
+        // The new rows show; rows only deleted later would still show.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(zichtbaar(), (QStringList{u"Ladder in G"_s, u"Ladder in D"_s}));
         kiezer.zoek()->zetTekst(u"sonate"_s);
         QVERIFY(kiezer.rijen().isEmpty());
         QCOMPARE(kiezer.leeg()->text(), u"Niets gevonden."_s);
