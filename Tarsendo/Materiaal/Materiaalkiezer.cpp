@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -201,9 +202,29 @@ Materiaalkiezer::Materiaalkiezer(Administratie& administratie, const QString& vr
         m_model->zetMap(waarde.isNull() ? std::nullopt : std::optional<QString>(waarde.toString()));
     });
     connect(m_model, &MateriaalkiezerModel::gewijzigd, this, &Materiaalkiezer::werkBij);
+    m_rolanimatie = new QPropertyAnimation(m_rol->verticalScrollBar(), "value", this);
+    m_rolanimatie->setDuration(300);
+    m_rolanimatie->setEasingCurve(QEasingCurve::OutCubic);
     connect(m_model, &MateriaalkiezerModel::aangeduidGewijzigd, this, [this](const QString& id) {
-        if (QWidget* rij = m_rijen.value(id))
-            m_rol->ensureWidgetVisible(rij, 0, 0);
+        QWidget* rij = m_rijen.value(id);
+        if (!rij)
+            return;
+        // Only as far as the row needs, and smoothly: the scroll area finds the end, the animation goes
+        // there.
+        QScrollBar* balk = m_rol->verticalScrollBar();
+        const int van = m_rolanimatie->state() == QAbstractAnimation::Running
+                            ? m_rolanimatie->endValue().toInt()
+                            : balk->value();
+        m_rolanimatie->stop();
+        balk->setValue(van);
+        m_rol->ensureWidgetVisible(rij, 0, 0);
+        const int naar = balk->value();
+        if (naar == van)
+            return;
+        balk->setValue(van);
+        m_rolanimatie->setStartValue(van);
+        m_rolanimatie->setEndValue(naar);
+        m_rolanimatie->start();
     });
     werkBij();
 }

@@ -12,6 +12,7 @@ class Bladknop;
 class MateriaalkiezerModel;
 class QComboBox;
 class QLabel;
+class QPropertyAnimation;
 class QScrollArea;
 class QVBoxLayout;
 class Zoekpil;
@@ -62,6 +63,7 @@ private:
     QComboBox* m_mappen;
     Zoekpil* m_zoek;
     QScrollArea* m_rol;
+    QPropertyAnimation* m_rolanimatie;
     QVBoxLayout* m_stapel;
     QLabel* m_leeg;
     QHash<QString, QWidget*> m_rijen;

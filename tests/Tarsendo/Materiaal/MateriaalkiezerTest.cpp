@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -168,6 +169,30 @@ private slots:
                 kiezer->height());
         afdruk(*kiezer, u"materiaalkiezer-laag"_s);
         kiezer->reject();
+    }
+
+    // Opening does not scroll; moving the highlight past the bottom brings its row into view.
+    void rolVolgtAanduiding() {
+        Kiezervaste v;
+        QList<Materiaalstuk> veel;
+        for (int i = 0; i < 20; ++i)
+            veel.append(kiezerstuk(u"R%1"_s.arg(i), u"Stuk %1"_s.arg(i), u"application/pdf"_s));
+        v.a->zetMateriaal(veel);
+        Materiaalkiezer kiezer(*v.a, u"Wat komt bij deze les?"_s, {});
+        kiezer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kiezer));
+        QScrollBar* balk = kiezer.lijst()->verticalScrollBar();
+        QVERIFY(balk->maximum() > 0);
+        QCOMPARE(balk->value(), 0);
+        for (int i = 0; i < 19; ++i)
+            QVERIFY(toetsGenomen(&kiezer, Qt::Key_Down));
+        QCOMPARE(kiezer.model().aangeduid(), std::optional<QString>(u"R19"_s));
+        QWidget* laatste = kiezer.rij(u"R19"_s);
+        const auto inBeeld = [&] {
+            const QRect plek(laatste->mapTo(kiezer.lijst()->viewport(), QPoint(0, 0)), laatste->size());
+            return kiezer.lijst()->viewport()->rect().contains(plek);
+        };
+        QTRY_VERIFY(inBeeld());
     }
 
     void dubbelklik() {
