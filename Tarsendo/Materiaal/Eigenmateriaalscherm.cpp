@@ -2,7 +2,12 @@
 
 #include "Geluid/Geluidsopnemer.h"
 #include "Geluid/Opnemer.h"
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
+#include "Tarsendo/Bibliotheek/Deelbladen.h"
+#include "Tarsendo/Bijlagen/Bijlageblad.h"
+#include "Tarsendo/Bijlagen/Bijlagevensters.h"
+#include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
 #include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Materiaal/Eigenopnamebalk.h"
@@ -80,7 +85,7 @@ QStringList keuzefilters() {
 
 Eigenmateriaalscherm::Eigenmateriaalscherm(Administratie& administratie, Opnamebalie* balie,
                                            Voorkeuren* voorkeuren, std::unique_ptr<Opnemer> opnemer,
-                                           QWidget* ouder)
+                                           std::unique_ptr<Speler> speler, QWidget* ouder)
     : QWidget(ouder) {
     setObjectName(u"eigenmateriaalscherm"_s);
     if (!voorkeuren) {
@@ -89,7 +94,7 @@ Eigenmateriaalscherm::Eigenmateriaalscherm(Administratie& administratie, Opnameb
     }
     m_model = new EigenmateriaalschermModel(administratie,
                                             opnemer ? std::move(opnemer) : Geluidsopnemer::vanMicrofoon(),
-                                            balie, *voorkeuren, this);
+                                            balie, *voorkeuren, std::move(speler), this);
     m_verwijdering = new Verwijderingsvraag(this);
     setAcceptDrops(true);
     Palet::legPapier(this);
@@ -170,7 +175,8 @@ Eigenmateriaalscherm::Eigenmateriaalscherm(Administratie& administratie, Opnameb
     });
 
     m_inhoud = new QStackedWidget;
-    m_lijst = new Eigenmateriaallijst(*m_model);
+    m_lijst =
+        new Eigenmateriaallijst(*m_model, [this](Verwijdering v) { m_verwijdering->vraag(std::move(v)); });
     m_inhoud->addWidget(m_lijst);
     m_leegvlak = new QWidget;
     m_leegvlak->setObjectName(u"leegvlak"_s);
@@ -201,6 +207,8 @@ void Eigenmateriaalscherm::volg() {
     volgOpnemer();
     toonMapnaamvraag();
     toonMelding();
+    toonNaamvraag();
+    toonStukvensters();
     toonTekenblad();
     toonBestandskeuze();
 }
@@ -250,6 +258,85 @@ void Eigenmateriaalscherm::toonInhoud() {
     m_kader->setGeometry(m_inhoud->rect());
     m_kader->setVisible(m_model->sleeptErover());
     m_kader->raise();
+}
+
+void Eigenmateriaalscherm::toonNaamvraag() {
+    if (!m_model->hernoemt()) {
+        if (m_naamvraag)
+            m_naamvraag->close();
+        return;
+    }
+    if (m_naamvraag)
+        return;
+    auto* vraag = new QDialog(window());
+    vraag->setObjectName(u"naamvraag"_s);
+    vraag->setAttribute(Qt::WA_DeleteOnClose);
+    vraag->setWindowModality(Qt::WindowModal);
+    vraag->setWindowTitle(u"Naam"_s);
+    auto* kolom = new QVBoxLayout(vraag);
+    kolom->setContentsMargins(20, 18, 20, 16);
+    kolom->setSpacing(12);
+    kolom->addWidget(tekstlabel(u"Naam"_s, Letters::body(QFont::DemiBold), Palet::primair()));
+    auto* veld = new QLineEdit(m_model->nieuwenaam());
+    veld->setObjectName(u"naam"_s);
+    veld->setPlaceholderText(EigenmateriaalschermModel::naamvoorbeeld);
+    veld->setMinimumWidth(300);
+    kolom->addWidget(veld);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch(1);
+    auto* annuleer = new Vraagknop(u"Annuleer"_s, QMessageBox::RejectRole);
+    annuleer->setObjectName(u"annuleer"_s);
+    auto* bewaar = new Vraagknop(u"Bewaar"_s, QMessageBox::AcceptRole);
+    bewaar->setObjectName(u"bewaar"_s);
+    bewaar->setDefault(true);
+    knoppen->addWidget(annuleer);
+    knoppen->addWidget(bewaar);
+    kolom->addLayout(knoppen);
+    connect(veld, &QLineEdit::textEdited, m_model, &EigenmateriaalschermModel::zetNieuwenaam);
+    connect(annuleer, &QAbstractButton::clicked, vraag, &QDialog::reject);
+    connect(bewaar, &QAbstractButton::clicked, vraag, &QDialog::accept);
+    connect(vraag, &QDialog::finished, m_model, [this](int uitkomst) {
+        if (uitkomst == QDialog::Accepted)
+            m_model->bewaarNaam();
+        else
+            m_model->annuleerNaam();
+    });
+    m_naamvraag = vraag;
+    m_naamveld = veld;
+    vraag->open();
+}
+
+void Eigenmateriaalscherm::toonStukvensters() {
+    QPointer<EigenmateriaalschermModel> m(m_model);
+    const auto& bekijken = m_model->bekijken();
+    Bijlagevensters::toonVoorbeeld(this, m_voorbeeld, bekijken ? std::optional(bekijken->pad) : std::nullopt,
+                                   bekijken ? bekijken->vorm : Les::Bijlage{}, [m] {
+                                       if (m)
+                                           m->sluitBekijken();
+                                   });
+    Administratie* administratie = m_model->administratie();
+    const std::optional<Materiaalstuk>& vergroot = m_model->vergroot();
+    if (!vergroot) {
+        if (m_vergroot)
+            m_vergroot->close();
+    } else if (!m_vergroot && administratie) {
+        auto* blad = new Bijlageblad(*administratie, Eigenmateriaal::opslagmap.toString(),
+                                     vergroot->alsBijlage(), window());
+        blad->setAttribute(Qt::WA_DeleteOnClose);
+        blad->setWindowModality(Qt::WindowModal);
+        m_vergroot = blad;
+        connect(blad, &QDialog::finished, m_model, &EigenmateriaalschermModel::sluitVergroot);
+        blad->open();
+    }
+    const std::optional<Deelstuk>& delen = m_model->delen();
+    if (!delen) {
+        if (m_deelblad)
+            m_deelblad->close();
+    } else if (!m_deelblad && administratie) {
+        QDialog* blad = Deelbladen::open(*administratie, *delen, std::nullopt, window());
+        m_deelblad = blad;
+        connect(blad, &QDialog::finished, m_model, &EigenmateriaalschermModel::sluitDelen);
+    }
 }
 
 void Eigenmateriaalscherm::toonMapnaamvraag() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Geluid/Opnemer.h"
+#include "Geluid/Speler.h"
+#include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -37,10 +39,10 @@ class Eigenmateriaalscherm : public QWidget {
 
 public:
     // Without `voorkeuren` the column width and hint live in memory; without `opnemer` the screen
-    // records from the microphone.
+    // records from the microphone; without `speler` the computer's own plays the sounds.
     Eigenmateriaalscherm(Administratie& administratie, Opnamebalie* balie = nullptr,
                          Voorkeuren* voorkeuren = nullptr, std::unique_ptr<Opnemer> opnemer = nullptr,
-                         QWidget* ouder = nullptr);
+                         std::unique_ptr<Speler> speler = nullptr, QWidget* ouder = nullptr);
     ~Eigenmateriaalscherm() override;
 
     EigenmateriaalschermModel& model() const { return *m_model; }
@@ -56,6 +58,12 @@ public:
     Eigenmateriaallijst* lijst() const { return m_lijst; }
     QShortcut* stopsneltoets() const { return m_stop; }
     QDialog* mapnaamvraag() const { return m_mapnaamvraag; }
+    // The rename alert "Naam" of a piece.
+    QDialog* naamvraag() const { return m_naamvraag; }
+    QLineEdit* naamveld() const { return m_naamveld; }
+    QDialog* vergroting() const { return m_vergroot; }
+    Bijlagevoorbeeld* voorbeeld() const { return m_voorbeeld; }
+    QDialog* deelblad() const { return m_deelblad; }
     QLineEdit* mapnaamveld() const { return m_mapnaamveld; }
     QMessageBox* meldingvenster() const { return m_meldingvenster; }
     QDialog* tekenblad() const { return m_tekenblad; }
@@ -77,6 +85,8 @@ private:
     void pasKopAan();
     void toonMapnaamvraag();
     void toonMelding();
+    void toonNaamvraag();
+    void toonStukvensters();
     void toonTekenblad();
     void toonBestandskeuze();
 
@@ -100,6 +110,11 @@ private:
     Verwijderingsvraag* m_verwijdering;
     QPointer<QDialog> m_mapnaamvraag;
     QPointer<QLineEdit> m_mapnaamveld;
+    QPointer<QDialog> m_naamvraag;
+    QPointer<QLineEdit> m_naamveld;
+    QPointer<QDialog> m_vergroot;
+    QPointer<Bijlagevoorbeeld> m_voorbeeld;
+    QPointer<QDialog> m_deelblad;
     QPointer<QMessageBox> m_meldingvenster;
     QPointer<QDialog> m_tekenblad;
     QString m_tekenopdracht;

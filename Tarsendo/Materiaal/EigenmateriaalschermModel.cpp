@@ -1,17 +1,25 @@
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 
+#include "Geluid/Mediaspeler.h"
 #include "Geluid/Opnamebalie.h"
 #include "Geluid/Opnemer.h"
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Bestandsfout.h"
 #include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Voorkeuren.h"
 #include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Bibliotheek/Deelstukken.h"
+#include "Tarsendo/Lessen/MaakTekeningPng.h"
 #include "Tarsendo/Materiaal/Materiaalinhoud.h"
+#include "Tarsendo/Materiaal/Materiaalstappen.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeDatabase>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -20,6 +28,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qsizetype grootsteInhoud = 25 * 1024 * 1024;
+// An image is re-encoded and may shrink below the limit, but not from any size: decoding a huge
+// file would take all memory first.
+constexpr qint64 grootsteBeeldbestand = 8 * grootsteInhoud;
 
 QString tussenAanhalingstekens(const QString& naam, const QString& rest) {
     return u"\u201C"_s + naam + u"\u201D"_s + rest;
@@ -31,16 +42,35 @@ QString soortVan(const QString& pad) {
     return soort.isValid() && !soort.isDefault() ? soort.name() : QString();
 }
 
+// Spaces and tabs only: a line end in the search stays part of it.
+QString zonderSpatiesEnTabs(const QString& tekst) {
+    const auto isWit = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype eind = tekst.size();
+    while (begin < eind && isWit(tekst.at(begin)))
+        ++begin;
+    while (eind > begin && isWit(tekst.at(eind - 1)))
+        --eind;
+    return tekst.sliced(begin, eind - begin);
+}
+
+QString eigenOpslag() {
+    return Eigenmateriaal::opslagmap.toString();
+}
+
 } // namespace
 
 EigenmateriaalschermModel::EigenmateriaalschermModel(Administratie& administratie,
                                                      std::unique_ptr<Opnemer> opnemer, Opnamebalie* balie,
-                                                     Voorkeuren& voorkeuren, QObject* ouder)
+                                                     Voorkeuren& voorkeuren, std::unique_ptr<Speler> speler,
+                                                     QObject* ouder)
     : QObject(ouder)
     , m_administratie(&administratie)
     , m_opnemer(std::move(opnemer))
     , m_balie(balie)
     , m_voorkeuren(voorkeuren)
+    , m_speler(speler ? std::move(speler) : std::make_unique<Mediaspeler>())
+    , m_stappen(new Materiaalstappen(administratie, this))
     , m_mappenbreedte(std::clamp(voorkeuren.getal(breedtesleutel).value_or(standaardbreedte), kleinstebreedte,
                                  grootstebreedte)) {
     connect(&administratie, &Administratie::materiaalGewijzigd, this, &EigenmateriaalschermModel::gewijzigd);
@@ -60,6 +90,15 @@ EigenmateriaalschermModel::EigenmateriaalschermModel(Administratie& administrati
     if (m_balie)
         connect(&m_balie->opnemer(), &Opnemer::neemtOpGewijzigd, this,
                 &EigenmateriaalschermModel::opnemerGewijzigd);
+    connect(m_speler.get(), &Speler::gewijzigd, this, &EigenmateriaalschermModel::gewijzigd);
+    // The copy into a lesson leaves its notice in the screen's one message.
+    connect(m_stappen, &Materiaalstappen::gewijzigd, this, [this] {
+        if (const std::optional<QString> melding = m_stappen->melding()) {
+            m_stappen->wisMelding();
+            zetMelding(melding);
+        }
+        emit gewijzigd();
+    });
 }
 
 EigenmateriaalschermModel::~EigenmateriaalschermModel() {
@@ -68,6 +107,8 @@ EigenmateriaalschermModel::~EigenmateriaalschermModel() {
     if (m_opnemer->neemtOp())
         bewaarOpname();
     m_opnemer->disconnect(this);
+    m_speler->disconnect(this);
+    m_speler->stop();
 }
 
 Administratie* EigenmateriaalschermModel::administratie() const {
@@ -109,13 +150,33 @@ void EigenmateriaalschermModel::zetZoek(const QString& zoek) {
 QList<Materiaalstuk> EigenmateriaalschermModel::zichtbaar() const {
     if (!m_administratie)
         return {};
-    const QString gezocht = zoekvorm(m_zoek);
+    const QString gezocht = zonderSpatiesEnTabs(m_zoek);
+    const QString vorm = zoekvorm(gezocht);
     QList<Materiaalstuk> uit;
     for (const Materiaalstuk& stuk : m_administratie->materiaalInMap(m_map))
-        if (gezocht.isEmpty() || zoekvorm(stuk.weergavenaam()).contains(gezocht) ||
-            zoekvorm(stuk.soortnaam()).contains(gezocht))
+        if (gezocht.isEmpty() || zoekvorm(stuk.weergavenaam()).contains(vorm))
             uit.append(stuk);
     return uit;
+}
+
+QString EigenmateriaalschermModel::ondertitel(const Materiaalstuk& stuk) const {
+    QStringList delen{stuk.soortnaam(),
+                      QLocale(u"nl_BE"_s).toString(belgischeKalender().dag(stuk.gemaaktOp), u"d MMM yyyy"_s)};
+    if (!m_map && stuk.mapId && m_administratie)
+        for (const Materiaalmap& map : m_administratie->materiaalmappen())
+            if (map.id == *stuk.mapId)
+                delen.append(map.naam);
+    return delen.join(u" \u00B7 "_s);
+}
+
+bool EigenmateriaalschermModel::speelt(const Materiaalstuk& stuk) const {
+    return m_speler->speelt() == stuk.id;
+}
+
+std::optional<QString> EigenmateriaalschermModel::duurtekst(const Materiaalstuk& stuk) const {
+    if (!stuk.soort.startsWith(u"audio/"_s) || !stuk.duur)
+        return std::nullopt;
+    return Les::duurTekst(speelt(stuk) ? m_speler->positie() : *stuk.duur);
 }
 
 std::optional<QString> EigenmateriaalschermModel::leegtekst() const {
@@ -276,11 +337,19 @@ void EigenmateriaalschermModel::zetMappenbreedte(double breedte) {
 
 QCoro::Task<> EigenmateriaalschermModel::voegBestandenToe(QList<QUrl> urls) {
     QPointer<EigenmateriaalschermModel> zelf(this);
-    zetBezig(true);
+    begin();
     QStringList fouten;
     for (const QUrl& url : urls) {
         const QFileInfo info(url.toLocalFile());
         const QString bestandsnaam = info.fileName();
+        const QString soort = soortVan(info.filePath());
+        // Only an image can become smaller; anything else too large is refused unread.
+        const bool kanKrimpen = soort.isEmpty() || soort.startsWith(u"image/"_s);
+        if (url.isLocalFile() && info.isFile() &&
+            info.size() >= (kanKrimpen ? grootsteBeeldbestand : qint64(grootsteInhoud))) {
+            fouten.append(tussenAanhalingstekens(bestandsnaam, u" is groter dan 25 MB."_s));
+            continue;
+        }
         QFile bestand(info.filePath());
         if (!url.isLocalFile() || !bestand.open(QIODevice::ReadOnly)) {
             fouten.append(tussenAanhalingstekens(bestandsnaam, u" kon niet gelezen worden."_s));
@@ -288,8 +357,7 @@ QCoro::Task<> EigenmateriaalschermModel::voegBestandenToe(QList<QUrl> urls) {
         }
         QByteArray data = bestand.readAll();
         bestand.close();
-        const std::optional<Materiaalinhoud> inhoud =
-            co_await materiaalVanBestand(std::move(data), soortVan(info.filePath()));
+        const std::optional<Materiaalinhoud> inhoud = co_await materiaalVanBestand(std::move(data), soort);
         if (!zelf)
             co_return;
         if (!inhoud) {
@@ -302,7 +370,7 @@ QCoro::Task<> EigenmateriaalschermModel::voegBestandenToe(QList<QUrl> urls) {
         }
         QPointer<Administratie> administratie = m_administratie;
         if (!administratie)
-            co_return;
+            break;
         // The folder chosen now: a switch during the import sends the rest there.
         const std::optional<Materiaalstuk> stuk = co_await administratie->bewaarBestandAlsMateriaal(
             inhoud->data, info.completeBaseName(), inhoud->soort, gekozenMapId(), inhoud->duur);
@@ -313,7 +381,211 @@ QCoro::Task<> EigenmateriaalschermModel::voegBestandenToe(QList<QUrl> urls) {
     }
     if (!fouten.isEmpty())
         zetMelding(fouten.join(u'\n'));
-    zetBezig(false);
+    eindig();
+}
+
+void EigenmateriaalschermModel::vraagNaam(const Materiaalstuk& stuk) {
+    m_nieuwenaam = stuk.naam;
+    m_hernoemt = stuk;
+    emit gewijzigd();
+}
+
+void EigenmateriaalschermModel::bewaarNaam() {
+    if (m_hernoemt && m_administratie) {
+        Materiaalstuk stuk = *m_hernoemt;
+        stuk.naam = Bijsnijden::witruimteEnRegeleinden(m_nieuwenaam);
+        m_administratie->bewaarMateriaalstuk(stuk);
+    }
+    annuleerNaam();
+}
+
+void EigenmateriaalschermModel::annuleerNaam() {
+    if (!m_hernoemt)
+        return;
+    m_hernoemt.reset();
+    emit gewijzigd();
+}
+
+QString EigenmateriaalschermModel::activeertekst(const Materiaalstuk& stuk) const {
+    if (stuk.isTekening())
+        return u"Openen of verder tekenen"_s;
+    if (stuk.soort.startsWith(u"audio/"_s))
+        return speelt(stuk) ? u"Pauzeren"_s : u"Afspelen"_s;
+    return u"Openen"_s;
+}
+
+QList<EigenmateriaalschermModel::Mapkeuze>
+EigenmateriaalschermModel::mapkeuzes(const Materiaalstuk& stuk) const {
+    QList<Mapkeuze> keuzes{{u"Geen map"_s, std::nullopt, stuk.mapId.has_value()}};
+    if (m_administratie)
+        for (const Materiaalmap& map : m_administratie->materiaalmappen())
+            keuzes.append({map.naam, map.id, stuk.mapId != map.id});
+    return keuzes;
+}
+
+QList<Administratie::Lesplaats> EigenmateriaalschermModel::lesplaatsen() const {
+    if (!m_administratie)
+        return {};
+    return m_administratie->lesplaatsen(m_administratie->klok().nu(), Kalender::vanHetSysteem());
+}
+
+QString EigenmateriaalschermModel::lesplaatstitel(const Administratie::Lesplaats& plaats) {
+    return plaats.tijd + u"  "_s + plaats.naam;
+}
+
+QCoro::Task<> EigenmateriaalschermModel::voegToeAanLesVanVandaag(Materiaalstuk stuk,
+                                                                 Administratie::Lesplaats plaats) {
+    co_await m_stappen->voegToeAanLesVanVandaag(std::move(stuk), std::move(plaats));
+}
+
+void EigenmateriaalschermModel::open(const Materiaalstuk& stuk) {
+    if (stuk.isTekening()) {
+        teken(stuk);
+    } else if (stuk.soort.startsWith(u"audio/"_s)) {
+        speelAf(stuk);
+    } else if (stuk.isBeeld()) {
+        m_vergroot = stuk;
+        emit gewijzigd();
+    } else {
+        bekijk(stuk);
+    }
+}
+
+QCoro::Task<> EigenmateriaalschermModel::speelAf(Materiaalstuk stuk) {
+    const QPointer<Administratie> administratie = m_administratie;
+    QCoro::Task<> spelen =
+        m_speler->speel(stuk.id, [administratie, stuk]() -> QCoro::Task<std::optional<QByteArray>> {
+            if (!administratie)
+                co_return std::nullopt;
+            co_return co_await administratie->haalMateriaalOp(stuk);
+        });
+    co_await spelen;
+}
+
+QCoro::Task<std::optional<QByteArray>> EigenmateriaalschermModel::inhoud(Materiaalstuk stuk) {
+    QPointer<Administratie> administratie = m_administratie;
+    if (!administratie)
+        co_return std::nullopt;
+    if (stuk.isTekening())
+        co_return co_await maakTekeningPng(*administratie, eigenOpslag(), stuk.id, 2.0);
+    co_return co_await administratie->haalMateriaalOp(stuk);
+}
+
+QCoro::Task<> EigenmateriaalschermModel::bekijk(Materiaalstuk stuk) {
+    QPointer<EigenmateriaalschermModel> zelf(this);
+    begin();
+    const std::optional<QByteArray> data = co_await inhoud(stuk);
+    if (!zelf)
+        co_return;
+    if (!data) {
+        zetMelding(nietGeopend(stuk));
+    } else {
+        try {
+            const Les::Bijlage vorm = stuk.alsBijlage();
+            m_bekijken = Bekijken{vorm.tijdelijkBestand(*data, stuk.soortnaam()), vorm};
+            emit gewijzigd();
+        } catch (const Bestandsfout& fout) {
+            // Nothing to do with the connection: the copy on this computer could not be made.
+            zetMelding(u"\u201C"_s + stuk.weergavenaam() + u"\u201D kon niet geopend worden: "_s +
+                       fout.reden() + u'.');
+        }
+    }
+    eindig();
+}
+
+QString EigenmateriaalschermModel::bestandsnaam(const Materiaalstuk& stuk) const {
+    if (!m_administratie)
+        return stuk.weergavenaam();
+    return Deelstukken::deelstukVanMateriaal(*m_administratie, stuk).bestandsnaam;
+}
+
+QCoro::Task<> EigenmateriaalschermModel::downloaden(Materiaalstuk stuk, QString pad) {
+    QPointer<EigenmateriaalschermModel> zelf(this);
+    begin();
+    const std::optional<QByteArray> data = co_await inhoud(stuk);
+    if (!zelf)
+        co_return;
+    if (!data) {
+        zetMelding(nietBewaard(stuk));
+    } else {
+        QSaveFile uit(pad);
+        if (!uit.open(QIODevice::WriteOnly) || uit.write(*data) != data->size() || !uit.commit())
+            zetMelding(u"\u201C"_s + stuk.weergavenaam() + u"\u201D kon niet bewaard worden: "_s +
+                       uit.errorString() + u'.');
+    }
+    eindig();
+}
+
+QCoro::Task<> EigenmateriaalschermModel::deel(Materiaalstuk stuk) {
+    QPointer<EigenmateriaalschermModel> zelf(this);
+    QPointer<Administratie> administratie = m_administratie;
+    if (!administratie)
+        co_return;
+    if (stuk.isTekening()) {
+        begin();
+        const std::optional<QByteArray> png =
+            co_await maakTekeningPng(*administratie, eigenOpslag(), stuk.id, 2.0);
+        if (!zelf)
+            co_return;
+        const std::optional<QString> bewaard =
+            png && administratie ? co_await administratie->bewaarTekeningbeeld(*png, eigenOpslag(), stuk.id)
+                                 : std::nullopt;
+        if (!zelf)
+            co_return;
+        eindig();
+        if (!bewaard || !administratie) {
+            zetMelding(delenMislukt);
+            co_return;
+        }
+    }
+    m_delen = Deelstukken::deelstukVanMateriaal(*administratie, stuk);
+    emit gewijzigd();
+}
+
+Verwijdering EigenmateriaalschermModel::verwijdering(const Materiaalstuk& stuk) {
+    QPointer<EigenmateriaalschermModel> zelf(this);
+    return Verwijdering::maak(
+        tussenAanhalingstekens(stuk.weergavenaam(), {}),
+        [zelf, stuk] {
+            if (!zelf)
+                return;
+            if (zelf->speelt(stuk))
+                zelf->m_speler->stop();
+            if (zelf->m_administratie)
+                zelf->m_administratie->verwijderMateriaalstuk(stuk);
+        },
+        u"verwijderen"_s, u"Verwijder"_s, u"Dit kan niet ongedaan gemaakt worden."_s);
+}
+
+void EigenmateriaalschermModel::sluitVergroot() {
+    if (!m_vergroot)
+        return;
+    m_vergroot.reset();
+    emit gewijzigd();
+}
+
+void EigenmateriaalschermModel::sluitBekijken() {
+    if (!m_bekijken)
+        return;
+    m_bekijken.reset();
+    emit gewijzigd();
+}
+
+void EigenmateriaalschermModel::sluitDelen() {
+    if (!m_delen)
+        return;
+    m_delen.reset();
+    emit gewijzigd();
+}
+
+QString EigenmateriaalschermModel::nietGeopend(const Materiaalstuk& stuk) {
+    return tussenAanhalingstekens(stuk.weergavenaam(),
+                                  u" kon niet geopend worden. Controleer de verbinding."_s);
+}
+
+QString EigenmateriaalschermModel::nietBewaard(const Materiaalstuk& stuk) {
+    return tussenAanhalingstekens(stuk.weergavenaam(),
+                                  u" kon niet bewaard worden. Controleer de verbinding."_s);
 }
 
 bool EigenmateriaalschermModel::neemtOp() const {
@@ -339,7 +611,7 @@ QCoro::Task<> EigenmateriaalschermModel::bewaarOpname() {
     std::optional<Opnemer::Opname> opname = m_opnemer->stop();
     if (!opname)
         return []() -> QCoro::Task<> { co_return; }();
-    zetBezig(true);
+    begin();
     // Only copies and guarded pointers cross the wait: the screen may be gone when the store answers.
     return [](QPointer<EigenmateriaalschermModel> zelf, QPointer<Administratie> administratie,
               std::optional<QString> mapId, QByteArray data, double duur) -> QCoro::Task<> {
@@ -353,7 +625,7 @@ QCoro::Task<> EigenmateriaalschermModel::bewaarOpname() {
             const QString reden = administratie ? administratie->laadfout().value_or(QString()) : QString();
             zelf->zetMelding(reden.isEmpty() ? opnameMislukt : reden);
         }
-        zelf->zetBezig(false);
+        zelf->eindig();
     }(this, m_administratie, gekozenMapId(), std::move(opname->data), opname->duur);
 }
 
@@ -362,10 +634,17 @@ void EigenmateriaalschermModel::weg() {
     m_opnemer->stop();
 }
 
-void EigenmateriaalschermModel::zetBezig(bool bezig) {
-    if (bezig == m_bezig)
-        return;
-    m_bezig = bezig;
+bool EigenmateriaalschermModel::bezig() const {
+    return m_bezig > 0 || m_stappen->bezig();
+}
+
+void EigenmateriaalschermModel::begin() {
+    ++m_bezig;
+    emit gewijzigd();
+}
+
+void EigenmateriaalschermModel::eindig() {
+    --m_bezig;
     emit gewijzigd();
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Geluid/Speler.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Bibliotheek/Deelstuk.h"
+#include "Kern/Lessen/Les.h"
 #include "Kern/Materiaal/Materiaalmap.h"
 #include "Kern/Materiaal/Materiaalstuk.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
@@ -14,14 +18,15 @@
 #include <memory>
 #include <optional>
 
-class Administratie;
+class Materiaalstappen;
 class Opnamebalie;
 class Opnemer;
 class Voorkeuren;
 
 // The screen of the teacher's own material: the folder filter and search, the folder column's rows
-// and folder operations, the empty texts, the file imports, and the screen's own recorder with its
-// controls. Qt Core only; `Eigenmateriaalscherm` draws it.
+// and folder operations, the empty texts, the file imports, the screen's own recorder with its
+// controls, and the list of pieces with what each piece's menu does. Qt Core only;
+// `Eigenmateriaalscherm` draws it.
 class EigenmateriaalschermModel : public QObject {
     Q_OBJECT
 
@@ -44,6 +49,20 @@ public:
         bool operator==(const Maprij&) const = default;
     };
 
+    // One entry of a piece's "Naar map": absent `mapId` is "Geen map".
+    struct Mapkeuze {
+        QString titel;
+        std::optional<QString> mapId;
+        bool aan = true;
+        bool operator==(const Mapkeuze&) const = default;
+    };
+
+    // The private copy the preview shows, and the attachment form that decides how.
+    struct Bekijken {
+        QString pad;
+        Les::Bijlage vorm;
+    };
+
     static inline const QString breedtesleutel = QStringLiteral("materiaal.mappenbreedte");
     static constexpr double standaardbreedte = 210;
     static constexpr double kleinstebreedte = 170;
@@ -55,21 +74,29 @@ public:
     static inline const QString nogNiets =
         QStringLiteral("Nog niets. Teken iets, neem iets op, sleep een scan of een pdf hierheen, of bewaar "
                        "een tekening, opname of bijlage uit een les.");
+    static inline const QString geenLessen = QStringLiteral("Vandaag geen lessen");
+    static inline const QString delenMislukt =
+        QStringLiteral("De tekening kon niet klaargezet worden om te delen.");
+    static inline const QString naamvoorbeeld =
+        QStringLiteral("Bijvoorbeeld: toonladder van D, vingerzetting");
     static inline const QString opnameMislukt = QStringLiteral("De opname kon niet bewaard worden.");
     static inline const QString inLesUitleg = QStringLiteral("In een les wordt al opgenomen");
     static inline const QString opnameUitleg = QStringLiteral("Neem op wat je voorspeelt, los van een les");
     // Names the shortcut of "Stoppen".
     static inline const QString stopUitleg = QStringLiteral("Stop en bewaar de opname (Ctrl+.)");
 
-    // `opnemer` is the screen's own; `balie` the window's recording desk of lessons, if any.
+    // `opnemer` is the screen's own; `balie` the window's recording desk of lessons, if any; without
+    // `speler` the computer's own plays the sounds.
     EigenmateriaalschermModel(Administratie& administratie, std::unique_ptr<Opnemer> opnemer,
-                              Opnamebalie* balie, Voorkeuren& voorkeuren, QObject* ouder = nullptr);
+                              Opnamebalie* balie, Voorkeuren& voorkeuren,
+                              std::unique_ptr<Speler> speler = nullptr, QObject* ouder = nullptr);
     // Leaving the screen during a recording keeps what was recorded.
     ~EigenmateriaalschermModel() override;
 
     Administratie* administratie() const;
     Opnemer& opnemer() const { return *m_opnemer; }
     Voorkeuren& voorkeuren() const { return m_voorkeuren; }
+    Speler& speler() const { return *m_speler; }
 
     // The filter: absent "Alles", the empty text "Zonder map", else a folder id.
     const std::optional<QString>& map() const { return m_map; }
@@ -80,14 +107,22 @@ public:
 
     const QString& zoek() const { return m_zoek; }
     void zetZoek(const QString& zoek);
-    // The pieces of the chosen folder whose name or kind matches the trimmed search.
+    // The pieces of the chosen folder, in the store's order, whose shown name holds the search with
+    // spaces and tabs trimmed.
     QList<Materiaalstuk> zichtbaar() const;
+    // Kind · date, and in "Alles" the name of the piece's folder while that folder exists.
+    QString ondertitel(const Materiaalstuk& stuk) const;
+    // A sound's length, or its position while it plays; nothing for a sound without length or
+    // another kind.
+    std::optional<QString> duurtekst(const Materiaalstuk& stuk) const;
+    bool speelt(const Materiaalstuk& stuk) const;
     // The empty state's text; nothing while pieces are shown.
     std::optional<QString> leegtekst() const;
 
     QList<Maprij> maprijen() const;
 
-    bool bezig() const { return m_bezig; }
+    // While any action runs.
+    bool bezig() const;
     const std::optional<QString>& melding() const { return m_melding; }
     void wisMelding();
     bool sleeptErover() const { return m_sleeptErover; }
@@ -133,10 +168,53 @@ public:
     // message.
     QCoro::Task<> voegBestandenToe(QList<QUrl> urls);
 
+    // The rename alert "Naam", open while `hernoemt` holds a piece; it shares `nieuwenaam`.
+    const std::optional<Materiaalstuk>& hernoemt() const { return m_hernoemt; }
+    void vraagNaam(const Materiaalstuk& stuk);
+    // Saves the trimmed name, also an empty one (the piece then shows its kind name).
+    void bewaarNaam();
+    void annuleerNaam();
+
+    // The piece menu.
+    // "Openen of verder tekenen", "Afspelen" or "Pauzeren", else "Openen".
+    QString activeertekst(const Materiaalstuk& stuk) const;
+    // "Geen map" and then every folder; the one the piece is in is off.
+    QList<Mapkeuze> mapkeuzes(const Materiaalstuk& stuk) const;
+    // Today's lesson places at this moment.
+    QList<Administratie::Lesplaats> lesplaatsen() const;
+    // "08:30  Lotte Peeters".
+    static QString lesplaatstitel(const Administratie::Lesplaats& plaats);
+    QCoro::Task<> voegToeAanLesVanVandaag(Materiaalstuk stuk, Administratie::Lesplaats plaats);
+    // A drawing opens in the drawing sheet, a sound plays or pauses, an image is shown large, any
+    // other kind is previewed from a private copy.
+    void open(const Materiaalstuk& stuk);
+    QCoro::Task<> speelAf(Materiaalstuk stuk);
+    QCoro::Task<> bekijk(Materiaalstuk stuk);
+    // A drawing as PNG at twice its size, else the stored file; nothing when it cannot be had.
+    QCoro::Task<std::optional<QByteArray>> inhoud(Materiaalstuk stuk);
+    // Writes the piece to `pad`, chosen by the teacher, in one step.
+    QCoro::Task<> downloaden(Materiaalstuk stuk, QString pad);
+    // The name the save dialog proposes: the shown name with its kind's extension.
+    QString bestandsnaam(const Materiaalstuk& stuk) const;
+    // A drawing is first stored as its picture; then `delen` opens the share sheet.
+    QCoro::Task<> deel(Materiaalstuk stuk);
+    // The confirmation of "Verwijderen…"; a piece that plays stops first.
+    Verwijdering verwijdering(const Materiaalstuk& stuk);
+
+    const std::optional<Materiaalstuk>& vergroot() const { return m_vergroot; }
+    void sluitVergroot();
+    const std::optional<Bekijken>& bekijken() const { return m_bekijken; }
+    void sluitBekijken();
+    const std::optional<Deelstuk>& delen() const { return m_delen; }
+    void sluitDelen();
+
+    static QString nietGeopend(const Materiaalstuk& stuk);
+    static QString nietBewaard(const Materiaalstuk& stuk);
+
     // The record control.
     bool neemtOp() const;
     bool lesNeemtOp() const;
-    bool kanOpnemen() const { return !m_bezig && !lesNeemtOp(); }
+    bool kanOpnemen() const { return !bezig() && !lesNeemtOp(); }
     QString opnameknopuitleg() const;
     QCoro::Task<> neemOp();
     // Stops the recorder and stores what it recorded in the chosen folder. The store's task holds its
@@ -150,18 +228,26 @@ signals:
     void opnemerGewijzigd();
 
 private:
-    void zetBezig(bool bezig);
+    void begin();
+    void eindig();
     void zetMelding(std::optional<QString> melding);
 
     QPointer<Administratie> m_administratie;
     std::unique_ptr<Opnemer> m_opnemer;
     QPointer<Opnamebalie> m_balie;
     Voorkeuren& m_voorkeuren;
+    std::unique_ptr<Speler> m_speler;
+    Materiaalstappen* m_stappen;
     std::optional<QString> m_map;
     QString m_zoek;
     bool m_kiezen = false;
     std::optional<Tekenopdracht> m_tekenen;
-    bool m_bezig = false;
+    // Counts the running actions: one that ends does not hide another.
+    int m_bezig = 0;
+    std::optional<Materiaalstuk> m_hernoemt;
+    std::optional<Materiaalstuk> m_vergroot;
+    std::optional<Bekijken> m_bekijken;
+    std::optional<Deelstuk> m_delen;
     bool m_sleeptErover = false;
     std::optional<QString> m_melding;
     std::optional<Materiaalmap> m_hernoemtMap;
