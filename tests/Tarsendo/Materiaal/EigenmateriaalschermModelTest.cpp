@@ -6,10 +6,14 @@
 #include "../Bijlagen/Sluisopslag.h"
 
 #include "Geluid/Opnamebalie.h"
+#include "Geluid/StilleSpeler.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QCoro/QCoroTask>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +31,7 @@ struct Vaste {
     std::shared_ptr<Sluisopslag> opslag = std::make_shared<Sluisopslag>(o.g);
     Administratie* a = nullptr;
     Nepopnemer* opnemer = nullptr;
+    StilleSpeler* speler = nullptr;
     std::unique_ptr<Model> m;
 
     explicit Vaste(bool gevuld = true, Opnamebalie* balie = nullptr) {
@@ -42,7 +47,20 @@ struct Vaste {
     void maakModel(Opnamebalie* balie = nullptr) {
         auto eigen = std::make_unique<Nepopnemer>();
         opnemer = eigen.get();
-        m = std::make_unique<Model>(*a, std::move(eigen), balie, o.voorkeuren);
+        auto stil = std::make_unique<StilleSpeler>();
+        speler = stil.get();
+        m = std::make_unique<Model>(*a, std::move(eigen), balie, o.voorkeuren, std::move(stil));
+    }
+    const Materiaalstuk* stukMetId(const QString& id) const {
+        for (const Materiaalstuk& s : a->materiaal())
+            if (s.id == id)
+                return &s;
+        return nullptr;
+    }
+    // The stored content of a piece, as the store files it.
+    void bewaarInhoud(const Materiaalstuk& s, const QByteArray& data) {
+        opslag->bestanden.insert(
+            opslag->bijlagepad(u"eigen-materiaal"_s, s.id, s.alsBijlage().bestandsextensie()), data);
     }
     std::optional<QString> mapVan(const QString& id) const {
         for (const Materiaalstuk& s : a->materiaal())
@@ -365,6 +383,295 @@ private slots:
         QCOMPARE(v.m->mappenbreedte(), bewaard);
         v.maakModel();
         QCOMPARE(v.m->mappenbreedte(), bewaard);
+    }
+
+    // A text file, a PDF under the limit and one of exactly 25 MB into a chosen folder: the PDF of 3 MB
+    // lands there, the others are named in file order, and the busy flag ends off.
+    void bestandenMetFouten() {
+        QTemporaryDir map;
+        const QString tekst = bestand(map, u"a.txt"_s, "gewoon tekst");
+        const QString klein = bestand(map, u"b.pdf"_s, "%PDF-1.4" + QByteArray(3 * 1024 * 1024, 'x'));
+        const QString groot = bestand(map, u"c.pdf"_s, "%PDF-1.4" + QByteArray(26214400 - 8, 'x'));
+        Vaste v;
+        v.m->zetMap(u"M2"_s);
+        wacht(v.m->voegBestandenToe(
+            {QUrl::fromLocalFile(tekst), QUrl::fromLocalFile(klein), QUrl::fromLocalFile(groot)}));
+        QVERIFY(!v.m->bezig());
+        QCOMPARE(v.m->melding(), u"\u201Ca.txt\u201D is geen afbeelding, pdf of geluid.\n"
+                                 u"\u201Cc.pdf\u201D is groter dan 25 MB."_s);
+        QCOMPARE(v.a->materiaal().size(), 5);
+        const Materiaalstuk nieuw = v.a->materiaal().first();
+        QCOMPARE(nieuw.naam, u"b"_s);
+        QCOMPARE(nieuw.soort, u"application/pdf"_s);
+        QCOMPARE(nieuw.mapId, u"M2"_s);
+    }
+
+    // Two imports at once: the first that ends leaves the screen busy for the other.
+    void bezigTeltMee() {
+        QTemporaryDir map;
+        const QString een = bestand(map, u"een.pdf"_s, "%PDF-1.4 een");
+        const QString twee = bestand(map, u"twee.pdf"_s, "%PDF-1.4 twee");
+        Vaste v;
+        v.opslag->traag = true;
+        QCoro::Task<> eerste = v.m->voegBestandenToe({QUrl::fromLocalFile(een)});
+        QCoro::Task<> tweede = v.m->voegBestandenToe({QUrl::fromLocalFile(twee)});
+        QTRY_COMPARE(v.opslag->wachtend.size(), 2);
+        v.opslag->laatDoor();
+        QTRY_VERIFY(eerste.isReady());
+        QVERIFY(v.m->bezig());
+        v.opslag->laatDoor();
+        QTRY_VERIFY(tweede.isReady());
+        QVERIFY(!v.m->bezig());
+    }
+
+    void hernoemen_data() {
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<bool>("bewaren");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("getoond");
+        QTest::newRow("witruimte") << u" \t\n "_s << true << QString() << u"Pdf"_s;
+        QTest::newRow("bijgesneden") << u"  Etude 2\n"_s << true << u"Etude 2"_s << u"Etude 2"_s;
+        QTest::newRow("annuleren") << u"Anders"_s << false << u"Losse"_s << u"Losse"_s;
+    }
+    void hernoemen() {
+        QFETCH(QString, getypt);
+        QFETCH(bool, bewaren);
+        QFETCH(QString, naam);
+        QFETCH(QString, getoond);
+        Vaste v;
+        v.m->vraagNaam(*v.stukMetId(u"Losse"_s));
+        QCOMPARE(v.m->nieuwenaam(), u"Losse"_s);
+        QVERIFY(v.m->hernoemt());
+        v.m->zetNieuwenaam(getypt);
+        if (bewaren)
+            v.m->bewaarNaam();
+        else
+            v.m->annuleerNaam();
+        QVERIFY(!v.m->hernoemt());
+        QCOMPARE(v.stukMetId(u"Losse"_s)->naam, naam);
+        QCOMPARE(v.stukMetId(u"Losse"_s)->weergavenaam(), getoond);
+        QCOMPARE(v.stukMetId(u"Losse"_s)->mapId, std::nullopt);
+    }
+
+    void zichtbaar_data() {
+        QTest::addColumn<std::optional<QString>>("map");
+        QTest::addColumn<QString>("zoek");
+        QTest::addColumn<QStringList>("ids");
+        const std::optional<QString> alles;
+        const QStringList iedereen{u"Ladder"_s, u"Etude"_s, u"Losse"_s, u"Oud"_s, u"Van D"_s};
+        QTest::newRow("alles") << alles << QString() << iedereen;
+        QTest::newRow("zonder map") << std::optional<QString>(QString()) << QString()
+                                    << QStringList{u"Losse"_s, u"Van D"_s};
+        QTest::newRow("map") << std::optional<QString>(u"M1"_s) << QString() << QStringList{u"Etude"_s};
+        QTest::newRow("spaties en tabs") << alles << u" \t "_s << iedereen;
+        QTest::newRow("hoofdletters en accenten") << alles << u" \u00C9TUDE\t"_s << QStringList{u"Etude"_s};
+        QTest::newRow("streepje is spatie") << alles << u"van-d"_s << QStringList{u"Van D"_s};
+        QTest::newRow("niet op soort") << alles << u"pdf"_s << QStringList{};
+        QTest::newRow("zoeken in map") << std::optional<QString>(u"M2"_s) << u"etude"_s << QStringList{};
+    }
+    void zichtbaar() {
+        QFETCH(std::optional<QString>, map);
+        QFETCH(QString, zoek);
+        QFETCH(QStringList, ids);
+        Vaste v;
+        QList<Materiaalstuk> stukken = v.a->materiaal();
+        stukken.append(stuk(u"Van D"_s));
+        v.a->zetMateriaal(stukken);
+        v.m->zetMap(map);
+        v.m->zetZoek(zoek);
+        QStringList gekregen;
+        for (const Materiaalstuk& s : v.m->zichtbaar())
+            gekregen.append(s.id);
+        QCOMPARE(gekregen, ids);
+    }
+
+    void ondertitel_data() {
+        QTest::addColumn<std::optional<QString>>("map");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("tekst");
+        const std::optional<QString> alles;
+        QTest::newRow("alles, in een map")
+            << alles << u"Etude"_s << u"Pdf \u00B7 13 okt. 2025 \u00B7 Etudes"_s;
+        QTest::newRow("in zijn map") << std::optional<QString>(u"M1"_s) << u"Etude"_s
+                                     << u"Pdf \u00B7 13 okt. 2025"_s;
+        QTest::newRow("alles, zonder map") << alles << u"Losse"_s << u"Pdf \u00B7 13 okt. 2025"_s;
+        QTest::newRow("alles, map weg") << alles << u"Oud"_s << u"Pdf \u00B7 13 okt. 2025"_s;
+    }
+    void ondertitel() {
+        QFETCH(std::optional<QString>, map);
+        QFETCH(QString, id);
+        QFETCH(QString, tekst);
+        Vaste v;
+        v.m->zetMap(map);
+        QCOMPARE(v.m->ondertitel(*v.stukMetId(id)), tekst);
+    }
+
+    // A sound shows its length, or its position while it plays; the first menu entry follows.
+    void geluidSpelen() {
+        Vaste v;
+        Materiaalstuk geluid = stuk(u"Opname"_s, std::nullopt, u"audio/mp4"_s);
+        geluid.duur = 75;
+        const Materiaalstuk zonderDuur = stuk(u"Kort"_s, std::nullopt, u"audio/mp4"_s);
+        v.a->zetMateriaal({geluid, zonderDuur});
+        v.bewaarInhoud(geluid, "geluid");
+        QCOMPARE(v.m->duurtekst(geluid), u"1:15"_s);
+        QCOMPARE(v.m->duurtekst(zonderDuur), std::nullopt);
+        QCOMPARE(v.m->duurtekst(stuk(u"Pdf"_s)), std::nullopt);
+        QCOMPARE(v.m->activeertekst(geluid), u"Afspelen"_s);
+        v.m->open(geluid);
+        QTRY_COMPARE(v.speler->speelt(), u"Opname"_s);
+        QCOMPARE(v.speler->gekregen, QByteArray("geluid"));
+        v.speler->zetPositie(4);
+        QCOMPARE(v.m->duurtekst(geluid), u"0:04"_s);
+        QCOMPARE(v.m->activeertekst(geluid), u"Pauzeren"_s);
+        v.m->open(geluid);
+        QTRY_COMPARE(v.speler->speelt(), std::nullopt);
+        QVERIFY(v.speler->gevraagd.contains(u"pauzeer"_s));
+    }
+
+    void activeertekst_data() {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("tekening") << u"tekening"_s << u"Openen of verder tekenen"_s;
+        QTest::newRow("geluid") << u"audio/mpeg"_s << u"Afspelen"_s;
+        QTest::newRow("beeld") << u"image/jpeg"_s << u"Openen"_s;
+        QTest::newRow("pdf") << u"application/pdf"_s << u"Openen"_s;
+    }
+    void activeertekst() {
+        QFETCH(QString, soort);
+        QFETCH(QString, tekst);
+        Vaste v;
+        QCOMPARE(v.m->activeertekst(stuk(u"X"_s, std::nullopt, soort)), tekst);
+    }
+
+    // Opening: a drawing goes to the drawing sheet, an image is shown large.
+    void openen() {
+        Vaste v;
+        const Materiaalstuk tekening = stuk(u"T"_s, std::nullopt, u"tekening"_s);
+        v.m->open(tekening);
+        QVERIFY(v.m->tekenen());
+        QCOMPARE(v.m->tekenen()->stuk, tekening);
+        const Materiaalstuk beeld = stuk(u"B"_s, std::nullopt, u"image/jpeg"_s);
+        v.m->open(beeld);
+        QCOMPARE(v.m->vergroot(), beeld);
+    }
+
+    // A PDF is previewed from a copy of the user's own; offline it says so and is not busy after.
+    void pdfBekijken() {
+        Vaste v;
+        const Materiaalstuk etude = *v.stukMetId(u"Etude"_s);
+        wacht(v.m->bekijk(etude));
+        QCOMPARE(v.m->melding(), u"\u201CEtude\u201D kon niet geopend worden. Controleer de verbinding."_s);
+        QVERIFY(!v.m->bezig());
+        QVERIFY(!v.m->bekijken());
+        v.m->wisMelding();
+        v.bewaarInhoud(etude, "%PDF-1.4 etude");
+        wacht(v.m->bekijk(etude));
+        QCOMPARE(v.m->melding(), std::nullopt);
+        QVERIFY(v.m->bekijken());
+        const QFileInfo kopie(v.m->bekijken()->pad);
+        QCOMPARE(kopie.fileName(), u"Etude.pdf"_s);
+        QFile inhoud(kopie.filePath());
+        QVERIFY(inhoud.open(QIODevice::ReadOnly));
+        QCOMPARE(inhoud.readAll(), QByteArray("%PDF-1.4 etude"));
+        QCOMPARE(QFileInfo(kopie.path()).permissions() &
+                     (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+        QCOMPARE(v.m->bekijken()->vorm.soort, u"application/pdf"_s);
+    }
+
+    // "Naar map": "Geen map" off without a folder, the piece's own folder off, and no folders at all
+    // leave "Geen map" alone.
+    void mapkeuzes() {
+        Vaste v;
+        using K = Model::Mapkeuze;
+        const std::optional<QString> geen;
+        QCOMPARE(v.m->mapkeuzes(*v.stukMetId(u"Losse"_s)), (QList<K>{{u"Geen map"_s, geen, false},
+                                                                     {u"Etudes"_s, u"M1"_s, true},
+                                                                     {u"Toonladders"_s, u"M2"_s, true}}));
+        QCOMPARE(v.m->mapkeuzes(*v.stukMetId(u"Ladder"_s)), (QList<K>{{u"Geen map"_s, geen, true},
+                                                                      {u"Etudes"_s, u"M1"_s, true},
+                                                                      {u"Toonladders"_s, u"M2"_s, false}}));
+        Vaste leeg(false);
+        QCOMPARE(leeg.m->mapkeuzes(stuk(u"X"_s)), (QList<K>{{u"Geen map"_s, geen, false}}));
+    }
+
+    // The copy into today's lesson says where it went, in the screen's own message.
+    void toevoegenAanLes() {
+        Vaste v;
+        v.a->zetInschrijvingen({inschrijving(u"I1"_s, u"P1"_s)});
+        const Materiaalstuk etude = *v.stukMetId(u"Etude"_s);
+        v.bewaarInhoud(etude, "%PDF-1.4 etude");
+        const Administratie::Lesplaats plaats{u"I1"_s, u"Ann Peeters"_s, u"08:30"_s};
+        QCOMPARE(Model::lesplaatstitel(plaats), u"08:30  Ann Peeters"_s);
+        wacht(v.m->voegToeAanLesVanVandaag(etude, plaats));
+        QVERIFY(!v.m->bezig());
+        QCOMPARE(
+            v.m->melding(),
+            u"\u201CEtude\u201D staat bij de les van Ann Peeters. Daar geef je het mee in de lesmail."_s);
+        QCOMPARE(v.a->lessen().size(), 1);
+        QCOMPARE(v.a->lessen().first().bijlagen.size(), 1);
+    }
+
+    // A download writes the file in one step; without content it blames the connection and writes
+    // nothing.
+    void downloaden() {
+        QTemporaryDir map;
+        Vaste v;
+        const Materiaalstuk etude = *v.stukMetId(u"Etude"_s);
+        QCOMPARE(v.m->bestandsnaam(etude), u"Etude.pdf"_s);
+        QCOMPARE(v.m->bestandsnaam(stuk(QString(), std::nullopt, u"tekening"_s)), u"Tekening.png"_s);
+        const QString pad = map.filePath(u"Etude.pdf"_s);
+        wacht(v.m->downloaden(etude, pad));
+        QCOMPARE(v.m->melding(), u"\u201CEtude\u201D kon niet bewaard worden. Controleer de verbinding."_s);
+        QVERIFY(!QFile::exists(pad));
+        v.m->wisMelding();
+        v.bewaarInhoud(etude, "%PDF-1.4 etude");
+        wacht(v.m->downloaden(etude, pad));
+        QCOMPARE(v.m->melding(), std::nullopt);
+        QVERIFY(!v.m->bezig());
+        QFile uit(pad);
+        QVERIFY(uit.open(QIODevice::ReadOnly));
+        QCOMPARE(uit.readAll(), QByteArray("%PDF-1.4 etude"));
+    }
+
+    // A PDF is shared at once; a drawing that cannot be drawn is not.
+    void delen() {
+        Vaste v;
+        bool ooitBezig = false;
+        QObject::connect(v.m.get(), &Model::gewijzigd, v.m.get(),
+                         [&] { ooitBezig = ooitBezig || v.m->bezig(); });
+        v.m->deel(*v.stukMetId(u"Etude"_s));
+        QVERIFY(v.m->delen());
+        QCOMPARE(v.m->delen()->bestandsnaam, u"Etude.pdf"_s);
+        QVERIFY(!ooitBezig);
+        v.m->sluitDelen();
+        wacht(v.m->deel(stuk(u"Schets"_s, std::nullopt, u"tekening"_s)));
+        QCOMPARE(v.m->delen(), std::nullopt);
+        QCOMPARE(v.m->melding(), Model::delenMislukt);
+        QVERIFY(!v.m->bezig());
+    }
+
+    // Deleting asks first; confirmed, a piece that plays is stopped before it goes.
+    void verwijderen() {
+        Vaste v;
+        Materiaalstuk geluid = stuk(u"Opname"_s, std::nullopt, u"audio/mp4"_s);
+        v.a->zetMateriaal({geluid, stuk(u"Etude"_s)});
+        v.bewaarInhoud(geluid, "geluid");
+        v.m->open(geluid);
+        QTRY_COMPARE(v.speler->speelt(), u"Opname"_s);
+        const Verwijdering vraag = v.m->verwijdering(geluid);
+        QCOMPARE(vraag.wat, u"\u201COpname\u201D"_s);
+        QCOMPARE(vraag.uitleg, u"Dit kan niet ongedaan gemaakt worden."_s);
+        QCOMPARE(v.a->materiaal().size(), 2);
+        std::optional<QString> speeltBijWeghalen = u"?"_s;
+        QObject::connect(v.a, &Administratie::materiaalGewijzigd, v.m.get(),
+                         [&] { speeltBijWeghalen = v.speler->speelt(); });
+        vraag.uitvoeren();
+        QCOMPARE(speeltBijWeghalen, std::nullopt);
+        QVERIFY(v.speler->gevraagd.contains(u"beeindig"_s));
+        QCOMPARE(v.a->materiaal().size(), 1);
+        QCOMPARE(v.a->materiaal().first().id, u"Etude"_s);
     }
 };
 
