@@ -5,6 +5,7 @@
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 #include "../Bijlagen/Sluisopslag.h"
+#include "Geluid/StilleSpeler.h"
 
 #include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
@@ -19,6 +20,10 @@
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
+
+#include <QBuffer>
+#include <QLineEdit>
+#include <QMenu>
 
 #include <QDropEvent>
 #include <QLabel>
@@ -40,10 +45,18 @@ Materiaalstuk stuk(const QString& id, const QString& naam, const QString& soort,
     return Materiaalstuk{id, naam, soort, std::move(map), dagInBrussel(2026, 10, 13), duur};
 }
 
+std::optional<Materiaalstuk> opgeslagen(const Administratie& a, const QString& id) {
+    for (const Materiaalstuk& s : a.materiaal())
+        if (s.id == id)
+            return s;
+    return std::nullopt;
+}
+
 struct Vaste {
     Opstelling o;
     Administratie* a = nullptr;
     Nepopnemer* opnemer = nullptr;
+    StilleSpeler* speler = nullptr;
     std::unique_ptr<Eigenmateriaalscherm> scherm;
 
     explicit Vaste(bool gevuld = true) {
@@ -60,7 +73,10 @@ struct Vaste {
         }
         auto eigen = std::make_unique<Nepopnemer>();
         opnemer = eigen.get();
-        scherm = std::make_unique<Eigenmateriaalscherm>(*a, nullptr, nullptr, std::move(eigen));
+        auto stil = std::make_unique<StilleSpeler>();
+        speler = stil.get();
+        scherm =
+            std::make_unique<Eigenmateriaalscherm>(*a, nullptr, nullptr, std::move(eigen), std::move(stil));
         scherm->resize(1440 - 220, 900 - 52);
         scherm->show();
         QVERIFY(QTest::qWaitForWindowExposed(scherm.get()));
@@ -298,6 +314,86 @@ private slots:
         QCOMPARE(v.a->materiaal().first().naam, u"Etude 7"_s);
         QCOMPARE(v.a->materiaal().first().mapId, u"M1"_s);
         QVERIFY(!v.m().sleeptErover());
+    }
+
+    // The rows of every kind: kind, date and folder in "Alles", a sound's length and then its
+    // position; the menu follows the piece's kind and folder; a rename to blanks shows the kind name.
+    void stukkenEnMenu() {
+        Vaste v;
+        auto* opslag = dynamic_cast<Sluisopslag*>(v.o.bestanden.get());
+        QVERIFY(opslag);
+        QImage foto(400, 300, QImage::Format_RGB32);
+        foto.fill(QColor(0x6B, 0x4C, 0x15));
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        foto.save(&buffer, "JPEG");
+        opslag->bestanden.insert(opslag->bijlagepad(u"eigen-materiaal"_s, u"S4"_s, u"jpg"_s), jpeg);
+        opslag->bestanden.insert(opslag->bijlagepad(u"eigen-materiaal"_s, u"S3"_s, u"m4a"_s), "geluid");
+        Eigenmateriaallijst* lijst = v.scherm->lijst();
+        QCOMPARE(lijst->namen(),
+                 (QStringList{u"Ladder in G"_s, u"Etude 4"_s, u"Voorgespeeld"_s, u"Vingerzetting"_s}));
+        QCOMPARE(lijst->rijen().at(0)->ondertitel()->text(),
+                 u"Tekening \u00B7 13 okt. 2026 \u00B7 Toonladders"_s);
+        auto* duur = lijst->rijen().at(2)->findChild<QLabel*>(u"duur"_s);
+        QCOMPARE(duur->text(), u"0:42"_s);
+        QVERIFY(!lijst->rijen().at(1)->findChild<QLabel*>(u"duur"_s)->isVisibleTo(lijst));
+        // The image's drag picture is rendered ahead, from its thumbnail.
+        QTRY_VERIFY(!lijst->sleepbeeld(u"S4"_s).isNull());
+        v.m().open(*opgeslagen(*v.a, u"S3"_s));
+        QTRY_COMPARE(v.speler->speelt(), u"S3"_s);
+        v.speler->zetPositie(3);
+        QCOMPARE(lijst->rijen().at(2)->findChild<QLabel*>(u"duur"_s)->text(), u"0:03"_s);
+        toon(*v.scherm, u"eigenmateriaal-stukken"_s);
+
+        const Materiaalstuk ladder = *opgeslagen(*v.a, u"S1"_s);
+        std::unique_ptr<QMenu> menu(lijst->maakMenu(ladder, v.scherm.get()));
+        QStringList teksten;
+        for (const QAction* actie : menu->actions())
+            teksten.append(actie->isSeparator() ? u"-"_s : actie->text());
+        QCOMPARE(teksten, (QStringList{u"Openen of verder tekenen"_s, u"Naam wijzigen\u2026"_s, u"Naar map"_s,
+                                       u"-"_s, u"Toevoegen aan een les van vandaag"_s, u"Downloaden\u2026"_s,
+                                       u"Delen\u2026"_s, u"-"_s, u"Verwijderen\u2026"_s}));
+        auto* mappen = menu->findChild<QMenu*>(u"naarMap"_s);
+        QStringList mapteksten;
+        for (const QAction* actie : mappen->actions())
+            mapteksten.append(
+                actie->isSeparator() ? u"-"_s : actie->text() + (actie->isEnabled() ? u""_s : u" (uit)"_s));
+        QCOMPARE(mapteksten,
+                 (QStringList{u"Geen map"_s, u"-"_s, u"Etudes"_s, u"Leeg"_s, u"Toonladders (uit)"_s}));
+        menu->popup(v.scherm->mapToGlobal(QPoint(900, 120)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        mappen->popup(menu->mapToGlobal(QPoint(menu->width(), 40)));
+        QVERIFY(QTest::qWaitForWindowExposed(mappen));
+        toon(*menu, u"eigenmateriaal-stukmenu"_s);
+        toon(*mappen, u"eigenmateriaal-stukmenu-naar-map"_s);
+        mappen->hide();
+        menu->hide();
+
+        // Moving through the menu puts the piece in that folder.
+        mappen->actions().at(2)->trigger();
+        QCOMPARE(opgeslagen(*v.a, u"S1"_s)->mapId, u"M1"_s);
+
+        menu->actions().at(1)->trigger();
+        QTRY_VERIFY(v.scherm->naamvraag());
+        QCOMPARE(v.scherm->naamveld()->text(), u"Ladder in G"_s);
+        toon(*v.scherm->naamvraag(), u"eigenmateriaal-naam"_s);
+        v.scherm->naamveld()->selectAll();
+        QTest::keyClicks(v.scherm->naamveld(), u"   "_s);
+        v.scherm->naamvraag()->findChild<QAbstractButton*>(u"bewaar"_s)->click();
+        QTRY_VERIFY(!v.scherm->naamvraag());
+        QCOMPARE(lijst->namen().first(), u"Tekening"_s);
+
+        // Files over the list: the card's border shows it.
+        v.m().zetSleeptErover(true);
+        toon(*v.scherm, u"eigenmateriaal-slepen"_s);
+        v.m().zetSleeptErover(false);
+        v.m().zetMap(u"M2"_s);
+        toon(*v.scherm, u"eigenmateriaal-map"_s);
+        v.m().zetMap(std::nullopt);
+        v.scherm->zoekpil()->zetTekst(u"etude"_s);
+        QCOMPARE(lijst->namen(), QStringList{u"Etude 4"_s});
+        toon(*v.scherm, u"eigenmateriaal-zoeken"_s);
     }
 };
 
