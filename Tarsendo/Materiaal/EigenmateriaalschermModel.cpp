@@ -392,7 +392,11 @@ void EigenmateriaalschermModel::vraagNaam(const Materiaalstuk& stuk) {
 
 void EigenmateriaalschermModel::bewaarNaam() {
     if (m_hernoemt && m_administratie) {
+        // The stored piece: a move elsewhere while the alert was open stays.
         Materiaalstuk stuk = *m_hernoemt;
+        for (const Materiaalstuk& opgeslagen : m_administratie->materiaal())
+            if (opgeslagen.id == stuk.id)
+                stuk = opgeslagen;
         stuk.naam = Bijsnijden::witruimteEnRegeleinden(m_nieuwenaam);
         m_administratie->bewaarMateriaalstuk(stuk);
     }

@@ -61,6 +61,7 @@
 #include "Tarsendo/Lessen/Leswijzigingknop.h"
 #include "Tarsendo/Lessen/Ontbrekendelessen.h"
 #include "Tarsendo/Lessen/Ontbrekenderij.h"
+#include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Materiaal/Leerlingmateriaalscherm.h"
@@ -96,12 +97,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QVBoxLayout>
@@ -420,6 +423,19 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             scherm->mapnaamvraag()->accept();
             QTRY_VERIFY(!scherm->mapnaamvraag());
             QCOMPARE(scherm->titel()->text(), u"Toonladders"_s);
+            // A file goes into the new folder; its menu offers every folder but that one.
+            QTemporaryDir plek;
+            QFile pdf(plek.filePath(u"Etude.pdf"_s));
+            QVERIFY(pdf.open(QIODevice::WriteOnly));
+            pdf.write("%PDF-1.4 etude");
+            pdf.close();
+            scherm->model().voegBestandenToe({QUrl::fromLocalFile(pdf.fileName())});
+            QTRY_COMPARE(scherm->lijst()->namen(), QStringList{u"Etude"_s});
+            std::unique_ptr<QMenu> menu(
+                scherm->lijst()->maakMenu(scherm->model().zichtbaar().constFirst(), scherm));
+            const QList<QAction*> mappen = menu->findChild<QMenu*>(u"naarMap"_s)->actions();
+            QVERIFY(mappen.constFirst()->isEnabled());
+            QVERIFY(!mappen.constLast()->isEnabled());
             s.window()->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;

@@ -7,6 +7,7 @@
 #include "../Bijlagen/Sluisopslag.h"
 #include "Geluid/StilleSpeler.h"
 
+#include "Tarsendo/Bijlagen/Bijlagekaart.h"
 #include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
@@ -330,6 +331,9 @@ private slots:
         foto.save(&buffer, "JPEG");
         opslag->bestanden.insert(opslag->bijlagepad(u"eigen-materiaal"_s, u"S4"_s, u"jpg"_s), jpeg);
         opslag->bestanden.insert(opslag->bijlagepad(u"eigen-materiaal"_s, u"S3"_s, u"m4a"_s), "geluid");
+        // The rows made before the files were there are made again.
+        v.m().zetMap(u"M2"_s);
+        v.m().zetMap(std::nullopt);
         Eigenmateriaallijst* lijst = v.scherm->lijst();
         QCOMPARE(lijst->namen(),
                  (QStringList{u"Ladder in G"_s, u"Etude 4"_s, u"Voorgespeeld"_s, u"Vingerzetting"_s}));
@@ -340,6 +344,9 @@ private slots:
         QVERIFY(!lijst->rijen().at(1)->findChild<QLabel*>(u"duur"_s)->isVisibleTo(lijst));
         // The image's drag picture is rendered ahead, from its thumbnail.
         QTRY_VERIFY(!lijst->sleepbeeld(u"S4"_s).isNull());
+        auto* kaart = lijst->rijen().at(3)->findChild<Bijlagekaart*>();
+        QVERIFY(kaart);
+        QTRY_VERIFY(!kaart->beeld().isNull());
         v.m().open(*opgeslagen(*v.a, u"S3"_s));
         QTRY_COMPARE(v.speler->speelt(), u"S3"_s);
         v.speler->zetPositie(3);
@@ -394,6 +401,9 @@ private slots:
         v.scherm->zoekpil()->zetTekst(u"etude"_s);
         QCOMPARE(lijst->namen(), QStringList{u"Etude 4"_s});
         toon(*v.scherm, u"eigenmateriaal-zoeken"_s);
+        v.scherm->zoekpil()->zetTekst(QString());
+        v.scherm->resize(kleinst);
+        toon(*v.scherm, u"eigenmateriaal-stukken-klein"_s);
     }
 };
 

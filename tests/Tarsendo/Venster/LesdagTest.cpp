@@ -1840,6 +1840,24 @@ private slots:
         QCOMPARE(administratie().materiaalInMap(map).constFirst().naam, u"Toonladder in D"_s);
         QTRY_COMPARE(scherm->lijst()->namen(), QStringList{u"Toonladder in D"_s});
         afdruk(*venster(), u"eigenmateriaal"_s);
+
+        // The piece's menu renames it and takes it out of the folder again.
+        const Materiaalstuk stuk = administratie().materiaalInMap(map).constFirst();
+        std::unique_ptr<QMenu> menu(scherm->lijst()->maakMenu(stuk, scherm));
+        menu->findChild<QAction*>(u"hernoem"_s)->trigger();
+        QTRY_VERIFY(zichtbaar<QDialog>(u"naamvraag"_s));
+        QLineEdit* naam = zichtbaar<QLineEdit>(u"naam"_s);
+        QCOMPARE(naam->text(), u"Toonladder in D"_s);
+        naam->selectAll();
+        QTest::keyClicks(naam, u"Toonladder van D"_s);
+        QVERIFY(klik(zichtbaar<QDialog>(u"naamvraag"_s)->findChild<QAbstractButton*>(u"bewaar"_s)));
+        QTRY_VERIFY(!zichtbaar<QDialog>(u"naamvraag"_s));
+        QTRY_COMPARE(scherm->lijst()->namen(), QStringList{u"Toonladder van D"_s});
+        auto* mappen = menu->findChild<QMenu*>(u"naarMap"_s);
+        QVERIFY(!mappen->actions().constLast()->isEnabled());
+        mappen->actions().constFirst()->trigger();
+        QTRY_VERIFY(scherm->leeg() && scherm->leeg()->isVisible());
+        QCOMPARE(administratie().materiaalInMap(QString()).constFirst().naam, u"Toonladder van D"_s);
     }
 
     // The pupils' material: a PDF stored on Emma's lesson of today stands under her name, below the
