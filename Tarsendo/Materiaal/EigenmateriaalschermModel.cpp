@@ -343,8 +343,9 @@ QCoro::Task<> EigenmateriaalschermModel::voegBestandenToe(QList<QUrl> urls) {
         const QFileInfo info(url.toLocalFile());
         const QString bestandsnaam = info.fileName();
         const QString soort = soortVan(info.filePath());
-        // Only an image can become smaller; anything else too large is refused unread.
-        const bool kanKrimpen = soort.isEmpty() || soort.startsWith(u"image/"_s);
+        // A PDF or a sound is stored as it is, so one too large is refused unread; anything else may
+        // still be an image that shrinks when re-encoded.
+        const bool kanKrimpen = soort != u"application/pdf"_s && !soort.startsWith(u"audio/"_s);
         if (url.isLocalFile() && info.isFile() &&
             info.size() >= (kanKrimpen ? grootsteBeeldbestand : qint64(grootsteInhoud))) {
             fouten.append(tussenAanhalingstekens(bestandsnaam, u" is groter dan 25 MB."_s));
