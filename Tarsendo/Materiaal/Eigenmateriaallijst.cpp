@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolButton>
@@ -178,6 +179,7 @@ void Eigenmateriaallijst::volg() {
                 rechts);
             rij->setObjectName(u"stuk:"_s + stuk.id);
             rij->setProperty(stukEigenschap, QVariant::fromValue(i));
+            rij->setCursor(Qt::PointingHandCursor);
             rij->installEventFilter(this);
             kaartlagen->addWidget(rij);
             m_rijen.append(rij);
@@ -294,11 +296,21 @@ void Eigenmateriaallijst::downloaden(const Materiaalstuk& stuk) {
 
 bool Eigenmateriaallijst::eventFilter(QObject* ding, QEvent* gebeurtenis) {
     auto* rij = qobject_cast<Materiaalrij*>(ding);
-    if (!rij || !m_rijen.contains(rij) || gebeurtenis->type() != QEvent::ContextMenu)
+    const QEvent::Type soort = gebeurtenis->type();
+    if (!rij || !m_rijen.contains(rij) ||
+        (soort != QEvent::ContextMenu && soort != QEvent::MouseButtonRelease))
         return QWidget::eventFilter(ding, gebeurtenis);
     const qsizetype plek = rij->property(stukEigenschap).toLongLong();
     if (plek < 0 || plek >= m_getoond.size())
         return false;
+    if (soort == QEvent::MouseButtonRelease) {
+        // The whole row opens the piece; its leading part does so through its drag area.
+        auto* muis = static_cast<QMouseEvent*>(gebeurtenis);
+        if (muis->button() != Qt::LeftButton || !rij->rect().contains(muis->position().toPoint()))
+            return false;
+        m_model.open(m_getoond.at(plek));
+        return true;
+    }
     QMenu* menu = maakMenu(m_getoond.at(plek), this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(static_cast<QContextMenuEvent*>(gebeurtenis)->globalPos());

@@ -391,6 +391,15 @@ private slots:
         QTRY_VERIFY(!v.scherm->naamvraag());
         QCOMPARE(lijst->namen().first(), u"Tekening"_s);
 
+        // A click anywhere on a row opens its piece: the image is shown large.
+        Materiaalrij* beeldrij = lijst->rijen().at(3);
+        QTest::mouseClick(beeldrij, Qt::LeftButton, {},
+                          QPoint(beeldrij->width() / 2, beeldrij->height() / 2));
+        QCOMPARE(v.m().vergroot(), opgeslagen(*v.a, u"S4"_s));
+        QTRY_VERIFY(v.scherm->vergroting());
+        v.scherm->vergroting()->close();
+        QTRY_COMPARE(v.m().vergroot(), std::nullopt);
+
         // Files over the list: the card's border shows it.
         v.m().zetSleeptErover(true);
         toon(*v.scherm, u"eigenmateriaal-slepen"_s);
