@@ -400,6 +400,12 @@ private slots:
         v.scherm->vergroting()->close();
         QTRY_COMPARE(v.m().vergroot(), std::nullopt);
 
+        // "Delen…" of a PDF opens the share sheet at once; closed, it is gone from the screen's state.
+        v.m().deel(*opgeslagen(*v.a, u"S2"_s));
+        QTRY_VERIFY(v.scherm->deelblad());
+        v.scherm->deelblad()->close();
+        QTRY_COMPARE(v.m().delen(), std::nullopt);
+
         // Files over the list: the card's border shows it.
         v.m().zetSleeptErover(true);
         toon(*v.scherm, u"eigenmateriaal-slepen"_s);
