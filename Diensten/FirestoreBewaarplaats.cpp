@@ -511,7 +511,8 @@ QCoro::Task<> FirestoreBewaarplaats::bewaarOuderportaalinstelling(Ouderportaalin
     gegevens.insert(u"aan"_s, true);
     gegevens.insert(u"berichtPerMail"_s, instelling.berichtPerMail);
     gegevens.insert(u"partiturenDelen"_s, instelling.partiturenDelen);
-    zet(u"instellingen"_s, u"ouderportaal"_s, gegevens);
+    // Merged: the portal's side may keep keys of its own in this document.
+    document(u"instellingen"_s, u"ouderportaal"_s).zetSamen(gegevens, naSchrijven());
     co_return;
 }
 

@@ -54,6 +54,7 @@
 #include "Kern/Materiaal/Materiaalstuk.h"
 #include "Kern/Ouderportaal/Ouderbericht.h"
 #include "Kern/Ouderportaal/Ouderkeuze.h"
+#include "Kern/Ouderportaal/Ouderportaalinstelling.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -185,8 +186,6 @@ public:
     PALVARO_WAARNEEMBAAR(WerkenPerEigenaar, geleend, Geleend);
     PALVARO_WAARNEEMBAAR(QList<RepertoireItem>, repertoire, Repertoire);
     PALVARO_WAARNEEMBAAR(qint64, bibliotheekversie, Bibliotheekversie) = 0;
-    PALVARO_WAARNEEMBAAR(bool, ouderberichtPerMail, OuderberichtPerMail) = true;
-    PALVARO_WAARNEEMBAAR(bool, ouderportaalPartituren, OuderportaalPartituren) = false;
     PALVARO_WAARNEEMBAAR(QList<Ouderkeuze>, ouderkeuzes, Ouderkeuzes);
     PALVARO_WAARNEEMBAAR(QList<Ouderbericht>, ouderberichten, Ouderberichten);
     PALVARO_WAARNEEMBAAR(std::optional<Ouderbericht>, nieuwOuderbericht, NieuwOuderbericht);
@@ -382,6 +381,7 @@ public:
     void startDoelenwachter();
     void startMateriaalwachters();
     void startOuderportaalwachters();
+    void stopOuderportaalwachters();
     void meldGebruik();
     Gebruik gebruikscijfers() const;
     // The file's stored size added to this month's traffic; a borrowed file is not counted.
@@ -1221,13 +1221,43 @@ public:
                                                      const Kalender& kalender) const;
     std::optional<QDateTime> volgendeLesdatumVanLesuur(const Lesuur& lesuur, const QDateTime& datum,
                                                        const Kalender& kalender) const;
-    // Whether a parent's choice asks for no lesson mail to the address; one about the pupil goes first.
+
+    // The parent portal. Its two switches are observed; setting one saves the settings document, also
+    // when the value did not change.
+    bool ouderberichtPerMail() const { return m_ouderberichtPerMail; }
+    bool ouderportaalPartituren() const { return m_ouderportaalPartituren; }
+    void zetOuderberichtPerMail(bool aan);
+    void zetOuderportaalPartituren(bool aan);
+    void bewaarOuderportaalinstelling();
+    // The unread messages, latest `op` first; equal moments keep their order in `ouderberichten`.
+    QList<Ouderbericht> ongelezenOuderberichten() const;
+    QList<Ouderbericht> ongelezenOuderberichtenVan(const std::optional<QString>& leerlingId) const;
+    // The title of the new-message notice for the message.
+    QString meldingstekst(const Ouderbericht& bericht) const;
+    // The notice forgets its message when that one is about the pupil.
+    void vergeetNieuwOuderbericht(const QString& leerlingId);
+    void zetOuderberichtGelezen(const Ouderbericht& bericht, bool gelezen);
+    // Deletes the document also when the message is not in the store's list.
+    void verwijderOuderbericht(const Ouderbericht& bericht);
+    void verwijderGelezenOuderberichten();
+    // Hands the answer to the outbox and records the sending; none, or why it did not go. The message
+    // is not marked read.
+    QCoro::Task<std::optional<QString>> beantwoordOuderbericht(Ouderbericht bericht, QString tekst);
+
+    // The families' lesson-mail wishes. A choice about the pupil decides, else one for all pupils of
+    // the address; the address is compared trimmed and in lower case.
+    static const QString geenLesmailTitel;
     bool wilGeenLesmail(const QString& adres, const std::optional<QString>& leerlingId) const;
-    // The pupil's contacts marked for mail, without those that asked for no lesson mail; empty
-    // without a pupil.
-    QList<Contactgegeven> lesmailontvangers(const std::optional<Leerling>& leerling) const;
-    // The pupil has lesson-mail addresses and every one of them asked for no lesson mail.
-    bool volgtOnlineZonderLesmail(const std::optional<Leerling>& leerling) const;
+    // The pupil's lesson-mail contacts without those that asked for no lesson mail; empty without a
+    // pupil.
+    QList<Contactgegeven> gewensteMailontvangers(const std::optional<Leerling>& leerling) const;
+    // The pupil has lesson-mail contacts and every one of them asked for no lesson mail.
+    bool wilNiemandLesmail(const std::optional<Leerling>& leerling) const;
+    // Why the composer ticks no address, when nobody wants lesson mails.
+    std::optional<QString> geenLesmailUitleg(const std::optional<Leerling>& leerling) const;
+    // The contact's label and whether it asked for no lesson mail, joined with " · ".
+    std::optional<QString> contactonderschrift(const Contactgegeven& contact,
+                                               const std::optional<QString>& leerlingId) const;
 
 signals:
     void academiesGewijzigd();
@@ -1382,6 +1412,11 @@ private:
     // One after another; a failure does not stop the rest.
     static QCoro::Task<> wisBestanden(std::shared_ptr<Bestandsopslag> bestanden, QStringList paden);
     QCoro::Task<> voerMailverzendingUit(std::shared_ptr<Mailverzending> verzending, Mailwerk werk);
+    // What the portal watchers do with each value.
+    void ontvangOuderportaalinstelling(const Ouderportaalinstelling& instelling);
+    void ontvangOuderkeuzes(QList<Ouderkeuze> keuzes);
+    void ontvangOuderberichten(QList<Ouderbericht> berichten);
+    QCoro::Task<> schrijfOuderportaalinstelling(Ouderportaalinstelling instelling);
     QCoro::Task<> voerOpladingUit(QList<Bestandsoplading::Stuk> stukken,
                                   std::shared_ptr<Bestandsoplading> oplading);
     QCoro::Task<> kopieerBijlagenNaarSjabloon(QList<Les::Bijlage> bijlagen, QString bron,
@@ -1427,6 +1462,10 @@ private:
     std::shared_ptr<Agendadienst> m_agendadienst;
     QPointer<Doelenbron> m_doelenbron;
     Mailverzendingen m_mailverzendingen;
+    bool m_ouderberichtPerMail = true;
+    bool m_ouderportaalPartituren = false;
+    // The switches as last read from the repository: what a refused write returns to.
+    Ouderportaalinstelling m_opgeslagenOuderportaal;
     Opladingen m_opladingen;
     Kortemeldingen* m_kortemeldingen;
     const Klok& m_klok;

@@ -1,5 +1,4 @@
-// The lesson before a date, the previous and next lesson days of an enrolment or a weekly hour, and
-// whether a pupil's family follows the lessons online instead of by lesson mail.
+// The lesson before a date, and the previous and next lesson days of an enrolment or a weekly hour.
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Basis/Kalender.h"
@@ -8,10 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString alsAdres(const QString& adres) {
-    return adres.trimmed().toLower();
-}
 
 // A lesson of an earlier day than the one asked, as the sheets look back from it.
 bool vanEerdereDag(const Les& les, const Kalender& kalender, const QDateTime& dagbegin) {
@@ -74,37 +69,4 @@ std::optional<QDateTime> Administratie::volgendeLesdatumVanLesuur(const Lesuur& 
                                                                   const QDateTime& datum,
                                                                   const Kalender& kalender) const {
     return Lesdagen::aangrenzendeLesdagVanLesuur(*this, lesuur, datum, 1, kalender);
-}
-
-bool Administratie::wilGeenLesmail(const QString& adres, const std::optional<QString>& leerlingId) const {
-    const QString gezocht = alsAdres(adres);
-    const auto keuze = [&](bool voorLeerling) -> const Ouderkeuze* {
-        for (const Ouderkeuze& k : ouderkeuzes())
-            if (alsAdres(k.mailadres()) == gezocht &&
-                (voorLeerling ? k.leerlingId && k.leerlingId == leerlingId : !k.leerlingId))
-                return &k;
-        return nullptr;
-    };
-    if (leerlingId)
-        if (const Ouderkeuze* k = keuze(true))
-            return k->geenLesmail;
-    const Ouderkeuze* k = keuze(false);
-    return k && k->geenLesmail;
-}
-
-QList<Contactgegeven> Administratie::lesmailontvangers(const std::optional<Leerling>& leerling) const {
-    if (!leerling)
-        return {};
-    QList<Contactgegeven> uit = leerling->mailontvangers();
-    uit.removeIf([&](const Contactgegeven& c) { return wilGeenLesmail(c.waarde, leerling->id); });
-    return uit;
-}
-
-bool Administratie::volgtOnlineZonderLesmail(const std::optional<Leerling>& leerling) const {
-    if (!leerling)
-        return false;
-    const QList<Contactgegeven> ontvangers = leerling->mailontvangers();
-    return !ontvangers.isEmpty() && std::all_of(ontvangers.cbegin(), ontvangers.cend(), [&](const auto& c) {
-        return wilGeenLesmail(c.waarde, leerling->id);
-    });
 }

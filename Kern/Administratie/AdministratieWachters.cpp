@@ -386,24 +386,22 @@ void Administratie::startOuderportaalwachters() {
     const QList<Wachttaak> taken(3);
     ouderportaalwachters = taken;
     // One of the three ending stops all three, so the next start pass starts them together.
-    const auto einde = [](Administratie& a) {
-        for (const Wachttaak& taak : std::as_const(a.ouderportaalwachters))
-            taak.annuleer();
-        a.ouderportaalwachters.clear();
-    };
+    const auto einde = [](Administratie& a) { a.stopOuderportaalwachters(); };
     volg<Ouderportaalinstelling>(
         m_bewaarplaats->volgOuderportaalinstelling(), taken[0],
-        [](Administratie& a, Ouderportaalinstelling v) {
-            a.zetOuderberichtPerMail(v.berichtPerMail);
-            a.zetOuderportaalPartituren(v.partiturenDelen);
-        },
-        einde);
+        [](Administratie& a, Ouderportaalinstelling v) { a.ontvangOuderportaalinstelling(v); }, einde);
     volg<QList<Ouderkeuze>>(
         m_bewaarplaats->volgOuderkeuzes(), taken[1],
-        [](Administratie& a, QList<Ouderkeuze> v) { a.zetOuderkeuzes(std::move(v)); }, einde);
+        [](Administratie& a, QList<Ouderkeuze> v) { a.ontvangOuderkeuzes(std::move(v)); }, einde);
     volg<QList<Ouderbericht>>(
         m_bewaarplaats->volgOuderberichten(), taken[2],
-        [](Administratie& a, QList<Ouderbericht> v) { a.zetOuderberichten(std::move(v)); }, einde);
+        [](Administratie& a, QList<Ouderbericht> v) { a.ontvangOuderberichten(std::move(v)); }, einde);
+}
+
+void Administratie::stopOuderportaalwachters() {
+    for (const Wachttaak& taak : std::as_const(ouderportaalwachters))
+        taak.annuleer();
+    ouderportaalwachters.clear();
 }
 
 void Administratie::startWachters(bool ookBibliotheek) {

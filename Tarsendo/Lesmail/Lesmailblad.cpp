@@ -110,6 +110,7 @@ void Lesmailblad::bouwStukken() {
 void Lesmailblad::bouwNaar() {
     Lagen::leeg(m_naar);
     LesmailbladModel* model = m_model;
+    const Administratie* administratie = model->administratie();
     const QList<Contactgegeven> contacten = model->mailcontacten();
     if (contacten.isEmpty()) {
         QLabel* leeg = tekstlabel(LesmailbladModel::geenAdres, Letters::callout(), Palet::tertiair(), true);
@@ -126,15 +127,16 @@ void Lesmailblad::bouwNaar() {
             const QString waarde = contact.waarde;
             connect(vink, &QCheckBox::toggled, model,
                     [model, waarde](bool aan) { model->zetAdres(waarde, aan); });
-            const QString onder = model->contactonderschrift(contact);
-            rijen->addWidget(new Tabelrij(contact.waarde,
-                                          onder.isEmpty() ? std::nullopt : std::optional(onder), std::nullopt,
-                                          eerste, vink));
+            const std::optional<QString> onder =
+                administratie ? administratie->contactonderschrift(contact, model->inschrijving().leerlingId)
+                              : std::nullopt;
+            rijen->addWidget(new Tabelrij(contact.waarde, onder, std::nullopt, eerste, vink));
             eerste = false;
         }
         m_naar->addLayout(rijen);
     }
-    if (const std::optional<QString> uitleg = model->geenLesmailUitleg()) {
+    if (const std::optional<QString> uitleg =
+            administratie ? administratie->geenLesmailUitleg(model->leerling()) : std::nullopt) {
         auto* melding = new QWidget;
         melding->setObjectName(u"geenLesmailsGewenst"_s);
         melding->setAutoFillBackground(true);
@@ -146,8 +148,8 @@ void Lesmailblad::bouwNaar() {
         auto* kolom = new QVBoxLayout(melding);
         kolom->setContentsMargins(12, 9, 12, 9);
         kolom->setSpacing(2);
-        kolom->addWidget(tekstlabel(LesmailbladModel::geenLesmailsGewenst, Letters::callout(QFont::DemiBold),
-                                    Palet::rood()));
+        kolom->addWidget(
+            tekstlabel(Administratie::geenLesmailTitel, Letters::callout(QFont::DemiBold), Palet::rood()));
         kolom->addWidget(tekstlabel(*uitleg, Letters::callout(), Palet::primair(), true));
         m_naar->addWidget(melding);
     }

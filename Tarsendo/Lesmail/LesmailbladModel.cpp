@@ -32,7 +32,6 @@ const QString LesmailbladModel::geenStukken =
     u"bij, of voeg hieronder een partituur toe."_s;
 const QString LesmailbladModel::geenAdres =
     u"Bij deze leerling staat nog geen e-mailadres. Vul er een in op de fiche, of tik er hieronder een in."_s;
-const QString LesmailbladModel::geenLesmailsGewenst = u"Geen lesmails gewenst"_s;
 
 LesmailbladModel::LesmailbladModel(Administratie& administratie, Inschrijving inschrijving,
                                    Lesbladstaat& staat, Tekeningbeeld tekeningbeeld,
@@ -66,15 +65,6 @@ QList<Contactgegeven> LesmailbladModel::mailcontacten() const {
     return l ? l->mailcontacten() : QList<Contactgegeven>();
 }
 
-QString LesmailbladModel::contactonderschrift(const Contactgegeven& contact) const {
-    QStringList delen;
-    if (!contact.label.isEmpty())
-        delen.append(contact.label);
-    if (administratie() && administratie()->wilGeenLesmail(contact.waarde, m_inschrijving.leerlingId))
-        delen.append(u"Volgt de lessen online — kreeg liever geen lesmail"_s);
-    return delen.join(u" · "_s);
-}
-
 void LesmailbladModel::zetAdres(const QString& waarde, bool aan) {
     if (aan == m_adressen.contains(waarde))
         return;
@@ -101,16 +91,6 @@ std::optional<QString> LesmailbladModel::adresfout() const {
     return Mailkop::adresfout(gekozenAdressen());
 }
 
-std::optional<QString> LesmailbladModel::geenLesmailUitleg() const {
-    const std::optional<Leerling> l = leerling();
-    if (!administratie() || !administratie()->volgtOnlineZonderLesmail(l))
-        return std::nullopt;
-    const QString voornaam = l ? Bijsnijden::witruimte(l->voornaam) : QString();
-    return (voornaam.isEmpty() ? u"De leerling"_s : voornaam) +
-           u" volgt de lessen op het ouderportaal en vroeg om geen lesmails meer. Daarom staat er geen adres "
-           u"aangevinkt. Mail je toch, vink dan zelf een adres aan."_s;
-}
-
 QString LesmailbladModel::afzenderuitleg() const {
     return administratie() ? administratie()->afzenderuitleg(leerling()) : QString();
 }
@@ -120,7 +100,7 @@ QString LesmailbladModel::regeltekst() const {
         return *fout;
     if (!gekozenAdressen().isEmpty())
         return {};
-    if (administratie() && administratie()->volgtOnlineZonderLesmail(leerling()))
+    if (administratie() && administratie()->wilNiemandLesmail(leerling()))
         return u"De leerling volgt de lessen online en vroeg geen lesmails. Vink hierboven een adres aan om "
                u"toch te versturen."_s;
     return u"Vink minstens één adres aan om langs de server te kunnen versturen."_s;
@@ -162,7 +142,7 @@ QCoro::Task<> LesmailbladModel::beginKeuze() {
             kies(stuk.id);
     m_adressen.clear();
     if (administratie())
-        for (const Contactgegeven& contact : administratie()->lesmailontvangers(leerling()))
+        for (const Contactgegeven& contact : administratie()->gewensteMailontvangers(leerling()))
             m_adressen.insert(contact.waarde);
     emit gewijzigd();
     co_await laadEerdere();

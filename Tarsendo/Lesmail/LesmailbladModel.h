@@ -35,7 +35,6 @@ public:
     static const QString linkuitleg;
     static const QString geenStukken;
     static const QString geenAdres;
-    static const QString geenLesmailsGewenst;
 
     LesmailbladModel(Administratie& administratie, Inschrijving inschrijving, Lesbladstaat& staat,
                      Tekeningbeeld tekeningbeeld, BewaarBericht bewaarBericht, std::function<void()> sluit,
@@ -51,9 +50,9 @@ public:
     // "Lotte Peeters · dinsdag 14 oktober".
     QString ondertitel() const;
 
-    // The pupil's mail contacts, with the line under each and whether it is ticked.
+    // The pupil's mail contacts and whether each is ticked; the line under each is the store's
+    // `contactonderschrift`.
     QList<Contactgegeven> mailcontacten() const;
-    QString contactonderschrift(const Contactgegeven& contact) const;
     const QSet<QString>& adressen() const { return m_adressen; }
     void zetAdres(const QString& waarde, bool aan);
     // The ticked contacts' values and the extra address when not blank, trimmed (`Mailkop::adres`),
@@ -62,8 +61,6 @@ public:
     // The refusal of the first chosen address that is not one (`Mailkop::adresfout`): the sheet shows
     // it and does not send.
     std::optional<QString> adresfout() const;
-    // Only when every lesson-mail contact asked for no lesson mail.
-    std::optional<QString> geenLesmailUitleg() const;
     QString afzenderuitleg() const;
     // Under the send row: the address refusal, or why nobody is ticked; empty otherwise.
     QString regeltekst() const;

@@ -133,5 +133,5 @@ QString Lesbladmodel::opdrachtenaanzet() const {
 // Action bar.
 
 bool Lesbladmodel::volgtOnline() const {
-    return administratie().volgtOnlineZonderLesmail(leerling());
+    return administratie().wilNiemandLesmail(leerling());
 }

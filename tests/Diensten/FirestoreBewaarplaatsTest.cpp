@@ -486,6 +486,19 @@ private slots:
                  QCborValue(true));
     }
 
+    // No document reads as the defaults; a write merges, so the portal's own keys stay.
+    void ouderportaalinstellingSamengevoegd() {
+        QCOMPARE(volgende(m_bp->volgOuderportaalinstelling()), Ouderportaalinstelling{});
+        zetRuw(eigen(u"instellingen/ouderportaal"_s), QCborMap{{u"aan"_s, false}, {u"portaaleigen"_s, 7}});
+        wacht(m_bp->bewaarOuderportaalinstelling(Ouderportaalinstelling{false, true}));
+        klaar();
+        const auto opname = wacht(m_db->document(eigen(u"instellingen/ouderportaal"_s)).haalOp());
+        QCOMPARE(opname.waarde(u"aan"_s), QCborValue(true));
+        QCOMPARE(opname.waarde(u"berichtPerMail"_s), QCborValue(false));
+        QCOMPARE(opname.waarde(u"partiturenDelen"_s), QCborValue(true));
+        QCOMPARE(opname.waarde(u"portaaleigen"_s), QCborValue(7));
+    }
+
     void ongeldigeKenmerkenGeweigerd_data() {
         QTest::addColumn<QString>("id");
         QTest::newRow("ouder") << u".."_s;

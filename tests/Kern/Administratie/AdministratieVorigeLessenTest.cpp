@@ -1,8 +1,5 @@
-// The lesson before a date, the previous and next lesson days of an enrolment or a weekly hour, and
-// pupils whose families follow online instead of by lesson mail.
+// The lesson before a date, and the previous and next lesson days of an enrolment or a weekly hour.
 #include "Opstelling.h"
-
-#include "Kern/Ouderportaal/Ouderkeuze.h"
 
 #include <QTest>
 
@@ -200,51 +197,6 @@ private slots:
         groep.eenmaligOp = woensdag;
         QCOMPARE(dag(a.volgendeLesdatumVanLesuur(groep, woensdag, k)), u"geen"_s);
         QCOMPARE(dag(a.vorigeLesdatumVanLesuur(groep, woensdag, k)), u"geen"_s);
-    }
-
-    void volgtOnlineZonderLesmail_data() {
-        QTest::addColumn<QList<Contactgegeven>>("contacten");
-        QTest::addColumn<QList<Ouderkeuze>>("keuzes");
-        QTest::addColumn<bool>("volgtOnline");
-        QTest::addColumn<QStringList>("ontvangers"); // the contacts that still get lesson mails
-        const Contactgegeven mama =
-            contactgegeven(u"c1"_s, Contactgegeven::Soort::email, u"mama@voorbeeld.be"_s);
-        const Contactgegeven papa =
-            contactgegeven(u"c2"_s, Contactgegeven::Soort::email, u" Papa@Voorbeeld.be"_s);
-        Contactgegeven zonderMail = papa;
-        zonderMail.voorMail = false;
-        const Ouderkeuze mamaNee = Ouderkeuze::maak({}, u"mama@voorbeeld.be"_s, {}, true, {});
-        const Ouderkeuze papaNee = Ouderkeuze::maak({}, u"papa@voorbeeld.be"_s, {}, true, {});
-        const Ouderkeuze papaNeeVoorP1 = Ouderkeuze::maak({}, u"papa@voorbeeld.be"_s, u"P1"_s, true, {});
-        const Ouderkeuze papaNeeVoorP2 = Ouderkeuze::maak({}, u"papa@voorbeeld.be"_s, u"P2"_s, true, {});
-        const Ouderkeuze mamaJaVoorP1 = Ouderkeuze::maak({}, u"mama@voorbeeld.be"_s, u"P1"_s, false, {});
-        QTest::newRow("geen adressen") << QList<Contactgegeven>() << QList{mamaNee} << false << QStringList();
-        QTest::newRow("één van twee") << QList{mama, papa} << QList{mamaNee} << false << QStringList{u"c2"_s};
-        QTest::newRow("allebei") << QList{mama, papa} << QList{mamaNee, papaNee} << true << QStringList();
-        QTest::newRow("keuze voor deze leerling")
-            << QList{mama, papa} << QList{mamaNee, papaNeeVoorP1} << true << QStringList();
-        QTest::newRow("keuze voor een andere leerling")
-            << QList{mama, papa} << QList{mamaNee, papaNeeVoorP2} << false << QStringList{u"c2"_s};
-        QTest::newRow("leerling gaat voor")
-            << QList{mama} << QList{mamaNee, mamaJaVoorP1} << false << QStringList{u"c1"_s};
-        QTest::newRow("adres zonder lesmail telt niet")
-            << QList{mama, zonderMail} << QList{mamaNee} << true << QStringList();
-    }
-
-    void volgtOnlineZonderLesmail() {
-        QFETCH(QList<Contactgegeven>, contacten);
-        QFETCH(QList<Ouderkeuze>, keuzes);
-        QFETCH(bool, volgtOnline);
-        QFETCH(QStringList, ontvangers);
-        Opstelling o;
-        Administratie& a = o.maak();
-        a.zetOuderkeuzes(keuzes);
-        Leerling l = leerling(u"P1"_s, u"A"_s);
-        l.contact = contacten;
-        QCOMPARE(a.volgtOnlineZonderLesmail(l), volgtOnline);
-        QVERIFY(!a.volgtOnlineZonderLesmail(std::nullopt));
-        QCOMPARE(ids(a.lesmailontvangers(l)), ontvangers);
-        QVERIFY(a.lesmailontvangers(std::nullopt).isEmpty());
     }
 };
 

@@ -386,10 +386,11 @@ private slots:
              Ouderkeuze::maak(std::nullopt, u"papa@x.be"_s, std::nullopt, true, std::nullopt)});
         LesmailbladModel& model = m.open();
         QVERIFY(model.adressen().isEmpty());
-        QCOMPARE(model.contactonderschrift(model.mailcontacten().first()),
+        QCOMPARE(m.a.contactonderschrift(model.mailcontacten().first(), model.inschrijving().leerlingId),
                  u"Mama · Volgt de lessen online — kreeg liever geen lesmail"_s);
-        QVERIFY(model.geenLesmailUitleg().value_or(QString()).startsWith(
-            u"Ann volgt de lessen op het ouderportaal"_s));
+        QVERIFY(m.a.geenLesmailUitleg(model.leerling())
+                    .value_or(QString())
+                    .startsWith(u"Ann volgt de lessen op het ouderportaal"_s));
         QVERIFY(
             model.regeltekst().startsWith(u"De leerling volgt de lessen online en vroeg geen lesmails."_s));
     }
