@@ -2,7 +2,6 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Mailverzending.h"
-#include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Ouderportaal/Mailkop.h"
 
