@@ -39,16 +39,17 @@ Bijlagevensters::Naamvraag Bijlagevensters::naamvraag(QWidget* scherm, const QSt
                                                       const QString& prompt,
                                                       std::function<void(const QString&)> typt,
                                                       std::function<void(bool bewaard)> klaar,
-                                                      const QString& uitleg) {
+                                                      const QString& uitleg, const QString& titel) {
     auto* vraag = new QDialog(scherm->window());
     vraag->setObjectName(u"naamvraag"_s);
     vraag->setAttribute(Qt::WA_DeleteOnClose);
     vraag->setWindowModality(Qt::WindowModal);
-    vraag->setWindowTitle(Bijlagetaken::naamtitel);
+    const QString kop = titel.isEmpty() ? Bijlagetaken::naamtitel : titel;
+    vraag->setWindowTitle(kop);
     auto* kolom = new QVBoxLayout(vraag);
     kolom->setContentsMargins(20, 18, 20, 16);
     kolom->setSpacing(12);
-    kolom->addWidget(tekstlabel(Bijlagetaken::naamtitel, Letters::body(QFont::DemiBold), Palet::primair()));
+    kolom->addWidget(tekstlabel(kop, Letters::body(QFont::DemiBold), Palet::primair()));
     if (!uitleg.isEmpty()) {
         QLabel* regel = tekstlabel(uitleg, Letters::callout(), Palet::secundair());
         regel->setObjectName(u"naamuitleg"_s);

@@ -34,10 +34,10 @@ struct Naamvraag {
 };
 // Opens the question "Naam van de bijlage" over `scherm`'s window with the field at `naam`; every
 // edit goes to `typt`, and once closed `klaar` hears whether "Bewaar" closed it. `uitleg`, when given,
-// stands under the title.
+// stands under the title; `titel` replaces "Naam van de bijlage".
 Naamvraag naamvraag(QWidget* scherm, const QString& naam, const QString& prompt,
                     std::function<void(const QString&)> typt, std::function<void(bool bewaard)> klaar,
-                    const QString& uitleg = {});
+                    const QString& uitleg = {}, const QString& titel = {});
 
 // Shows the message with one "OK", or puts a later message's lines into the open one; `gesloten`
 // runs when the teacher closes it. Closes it when there is none.

@@ -2,11 +2,11 @@
 
 #include "Geluid/Mediaspeler.h"
 #include "Kern/Administratie/Administratie.h"
-#include "Kern/Basis/Kalender.h"
-#include "Kern/Materiaal/Bijlagesoort.h"
 #include "Tarsendo/Bijlagen/Bijlageblad.h"
 #include "Tarsendo/Bijlagen/Bijlagevensters.h"
 #include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
+#include "Tarsendo/Bijlagen/Lesbijlagerij.h"
+#include "Tarsendo/Bijlagen/LesbijlagerijModel.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
@@ -14,7 +14,6 @@
 #include "Tarsendo/Onderdelen/Krimpbalk.h"
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
-#include "Tarsendo/Onderdelen/Materiaalrij.h"
 #include "Tarsendo/Onderdelen/Meerknop.h"
 #include "Tarsendo/Onderdelen/Onderdeelstandin.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -32,32 +31,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Regel = LesbijlagenModel::Regel;
-
-QString titel(const Les& les, const Regel& regel) {
-    if (regel.tekeningId)
-        return les.tekeningnaam(*regel.tekeningId).value_or(u"Tekening"_s);
-    if (!regel.bijlage->naam.isEmpty())
-        return regel.bijlage->naam;
-    switch (regel.soort()) {
-    case Regel::Soort::geluid:
-        return u"Geluidsbestand"_s;
-    case Regel::Soort::pdf:
-        return u"Pdf"_s;
-    default:
-        return u"Afbeelding"_s;
-    }
-}
-
-QString ondertitel(const Regel& regel) {
-    if (regel.tekeningId)
-        return u"Tekening"_s;
-    const Les::Bijlage& b = *regel.bijlage;
-    QString tekst = Bijlagesoort::naam(b.soort) + u" · "_s +
-                    belgischeKalender().locale().toString(b.gemaaktOp.toLocalTime().date(), u"d MMMM yyyy"_s);
-    if (const std::optional<QString> duur = b.duurTekst())
-        tekst += u" · "_s + *duur;
-    return tekst;
-}
 
 const QString dialoogfilter =
     u"Afbeeldingen, pdf en geluid (*.png *.jpg *.jpeg *.heic *.heif *.gif *.bmp *.tif *.tiff *.webp *.pdf "
@@ -184,6 +157,7 @@ void Lesbijlagen::werkBij() {
     toonTekenblad();
     toonVergroot();
     toonNaamvraag();
+    toonTekeningnaam();
     QPointer<Lesbijlagen> zelf(this);
     Bijlagevensters::toonMelding(this, m_meldingvenster, m.melding(), [zelf] {
         if (zelf)
@@ -196,13 +170,20 @@ void Lesbijlagen::werkBij() {
 }
 
 void Lesbijlagen::bouwRijen() {
-    const Les les = m_model->les();
     const QList<Regel> getoond = m_model->getoond();
+    QList<LesbijlagerijModel*> modellen;
     QString sleutel;
-    for (const Regel& r : getoond)
-        sleutel += r.id() + u'\x1f' + titel(les, r) + u'\x1f' + ondertitel(r) + u'\x1e';
-    if (sleutel == m_sleutel && rijen().size() == getoond.size())
+    for (qsizetype i = 0; i < getoond.size(); ++i) {
+        auto* model = new LesbijlagerijModel(*m_model, *m_stappen, getoond[i], i == 0);
+        modellen.append(model);
+        // The rows follow the player and the fetches themselves; a new name or file rebuilds them.
+        sleutel += getoond[i].id() + u'\x1f' + model->titel() + u'\x1f' +
+                   (getoond[i].bijlage ? getoond[i].bijlage->soort : QString()) + u'\x1e';
+    }
+    if (sleutel == m_sleutel && rijen().size() == getoond.size()) {
+        qDeleteAll(modellen);
         return;
+    }
     m_sleutel = sleutel;
     while (QLayoutItem* ding = m_rijen->takeAt(0)) {
         if (QWidget* w = ding->widget()) {
@@ -211,11 +192,9 @@ void Lesbijlagen::bouwRijen() {
         }
         delete ding;
     }
-    for (qsizetype i = 0; i < getoond.size(); ++i) {
-        const Regel& r = getoond[i];
-        auto* rij = new Materiaalrij(titel(les, r), ondertitel(r), i == 0, std::nullopt, std::nullopt,
-                                     nullptr, nullptr);
-        rij->setProperty("regel", r.id());
+    for (LesbijlagerijModel* model : std::as_const(modellen)) {
+        auto* rij = new Lesbijlagerij(model, m_administratie);
+        rij->setProperty("regel", model->regel().id());
         m_rijen->addWidget(rij);
     }
 }
@@ -333,6 +312,32 @@ void Lesbijlagen::toonNaamvraag() {
         u"Laat leeg om de gewone naam terug te krijgen."_s);
     m_naamvraag = vraag.venster;
     m_naamveld = vraag.veld;
+}
+
+void Lesbijlagen::toonTekeningnaam() {
+    const std::optional<QString>& id = m_model->hernoemtTekening();
+    if (!id) {
+        if (m_tekeningnaam)
+            m_tekeningnaam->close();
+        return;
+    }
+    if (m_tekeningnaam)
+        return;
+    // The drawing subsystem's own name sheet is not there yet: the rename question stands in.
+    QPointer<LesbijlagenModel> model(m_model);
+    auto naam = std::make_shared<QString>(m_model->les().tekeningnaam(*id).value_or(QString()));
+    const QString tekeningId = *id;
+    const Bijlagevensters::Naamvraag vraag = Bijlagevensters::naamvraag(
+        this, *naam, u"Bijvoorbeeld: toonladder in G"_s, [naam](const QString& tekst) { *naam = tekst; },
+        [model, naam, tekeningId](bool bewaard) {
+            if (!model)
+                return;
+            if (bewaard)
+                model->noemTekening(tekeningId, *naam);
+            model->zetHernoemtTekening(std::nullopt);
+        },
+        u"Laat leeg om de gewone naam terug te krijgen."_s, u"Naam van de tekening"_s);
+    m_tekeningnaam = vraag.venster;
 }
 
 QCoro::Task<> Lesbijlagen::bewaarInEigenMateriaal(Materiaalstappen::Kopie kopie) {

@@ -58,6 +58,8 @@ public:
     QDialog* vergrootblad() const { return m_vergroot; }
     QDialog* naamvraag() const { return m_naamvraag; }
     QLineEdit* naamveld() const { return m_naamveld; }
+    // The question for a drawing's name.
+    QDialog* tekeningnaamvraag() const { return m_tekeningnaam; }
     QMessageBox* meldingvenster() const { return m_meldingvenster; }
     QDialog* materiaalkiezer() const { return m_materiaalkiezer; }
 
@@ -76,6 +78,7 @@ private:
     void toonTekenblad();
     void toonVergroot();
     void toonNaamvraag();
+    void toonTekeningnaam();
     void toonMelding();
 
     Administratie& m_administratie;
@@ -100,6 +103,7 @@ private:
     QPointer<QDialog> m_vergroot;
     QPointer<QDialog> m_naamvraag;
     QPointer<QLineEdit> m_naamveld;
+    QPointer<QDialog> m_tekeningnaam;
     QPointer<QMessageBox> m_meldingvenster;
     QPointer<Bijlagevoorbeeld> m_voorbeeld;
     QPointer<QMessageBox> m_stapmelding;

@@ -3,7 +3,9 @@
 #include "Geluid/Geluidsduur.h"
 #include "Geluid/Speler.h"
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Bestandsfout.h"
 #include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/LeesbareFout.h"
 #include "Kern/Basis/Uuid.h"
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
 #include "Tarsendo/Bijlagen/Bijlagetaken.h"
@@ -143,6 +145,10 @@ LesbijlagenModel::Regel::Soort LesbijlagenModel::Regel::soortVan(const QString& 
 LesbijlagenModel::Bestanden LesbijlagenModel::Bestanden::schijf() {
     Bestanden b;
     static_cast<Bijlagebestanden&>(b) = Bijlagebestanden::schijf(u"Lesbijlagen"_s);
+    // Only PDFs of a lesson are opened from a copy.
+    b.bewaarKopie = [](const Les::Bijlage& bijlage, const QByteArray& data) {
+        return bijlage.tijdelijkBestand(data, u"Pdf"_s, u"Lesbijlagen"_s);
+    };
     b.herschrijf = &Bijlagebeeld::herschrijf;
     b.duur = &Geluidsduur::van;
     return b;
@@ -403,4 +409,94 @@ void LesbijlagenModel::sluitMelding() {
         return;
     m_melding.reset();
     emit gewijzigd();
+}
+
+QCoro::Task<> LesbijlagenModel::openPdf(Les::Bijlage bijlage) {
+    QPointer<LesbijlagenModel> zelf(this);
+    QPointer<Administratie> administratie = m_administratie;
+    if (!administratie)
+        co_return;
+    zetHaaltOp(bijlage.id);
+    const std::optional<QByteArray> data = co_await administratie->haalBijlageOp(bijlage, les().id);
+    if (!zelf)
+        co_return;
+    std::optional<QString> pad;
+    std::optional<QString> melding;
+    if (!data || data->isEmpty()) {
+        melding = pdfNietGeopend + controleerVerbinding;
+    } else {
+        try {
+            pad = m_bestanden.bewaarKopie(bijlage, *data);
+        } catch (const Bestandsfout& fout) {
+            // The connection was fine: the local copy could not be written.
+            melding = pdfNietGeopend + u' ' + fout.reden();
+        } catch (const LeesbareFout& fout) {
+            melding = pdfNietGeopend + u' ' + fout.melding();
+        }
+    }
+    if (pad)
+        m_bekijken = pad;
+    if (melding)
+        m_melding = m_melding ? *m_melding + u'\n' + *melding : *melding;
+    zetHaaltOp(std::nullopt);
+}
+
+QCoro::Task<> LesbijlagenModel::speel(Les::Bijlage bijlage) {
+    QPointer<LesbijlagenModel> zelf(this);
+    QPointer<Administratie> administratie = m_administratie;
+    co_await m_speler->speel(bijlage.id,
+                             [zelf, administratie, bijlage]() -> QCoro::Task<std::optional<QByteArray>> {
+                                 if (!zelf || !administratie)
+                                     co_return std::nullopt;
+                                 co_return co_await administratie->haalBijlageOp(bijlage, zelf->les().id);
+                             });
+}
+
+void LesbijlagenModel::noemTekening(const QString& tekeningId, const QString& naam) {
+    wijzig([&](Les& les) { les.zetTekeningnaam(naam, tekeningId); });
+}
+
+void LesbijlagenModel::vraagVerwijdering(const Regel& regel) {
+    QPointer<LesbijlagenModel> zelf(this);
+    if (regel.tekeningId) {
+        const QString id = *regel.tekeningId;
+        zetVerwijdering(Verwijdering::maak(u"deze tekening"_s, [zelf, id] {
+            if (zelf)
+                zelf->verwijderTekening(id);
+        }));
+    } else if (regel.bijlage) {
+        const QString id = regel.bijlage->id;
+        zetVerwijdering(Verwijdering::maak(u"deze bijlage"_s, [zelf, id] {
+            if (zelf)
+                zelf->verwijderBijlage(id);
+        }));
+    }
+}
+
+void LesbijlagenModel::verwijderBijlage(const QString& bijlageId) {
+    if (!m_staat)
+        return;
+    if (m_speler->speelt() == bijlageId)
+        m_speler->stop();
+    const Les voor = m_staat->les();
+    const auto plek = std::ranges::find(voor.bijlagen, bijlageId, &Les::Bijlage::id);
+    if (plek == voor.bijlagen.end())
+        return;
+    const Les::Bijlage bijlage = *plek;
+    wijzig(
+        [&](Les& les) { les.bijlagen.removeIf([&](const Les::Bijlage& b) { return b.id == bijlageId; }); });
+    // The file goes only once the stored lesson no longer points to it.
+    m_staat->bewaarNu();
+    if (m_administratie)
+        m_administratie->verwijderBijlagebestand(bijlage, voor.id);
+}
+
+void LesbijlagenModel::verwijderTekening(const QString& tekeningId) {
+    if (!m_staat)
+        return;
+    const QString lesId = m_staat->les().id;
+    wijzig([&](Les& les) { les.verwijderTekening(tekeningId); });
+    m_staat->bewaarNu();
+    if (m_administratie)
+        m_administratie->verwijderTekening(lesId, tekeningId);
 }

@@ -69,6 +69,8 @@ public:
     LesbijlagenModel(Administratie& administratie, Lesbladstaat& staat, Speler* speler, Bestanden bestanden,
                      QObject* ouder = nullptr);
 
+    // Null once the store is gone.
+    Administratie* administratie() const { return m_administratie; }
     // The lesson as the sheet holds it now; an empty one once the sheet is gone.
     Les les() const;
     // Drawings in stored order, then files in stored order.
@@ -132,6 +134,21 @@ public:
 
     const std::optional<QString>& melding() const { return m_melding; }
     void sluitMelding();
+
+    static inline const QString pdfNietGeopend = QStringLiteral("De pdf kon niet geopend worden.");
+    static inline const QString controleerVerbinding = QStringLiteral(" Controleer de verbinding.");
+
+    // Fetches the PDF anew and previews a fresh private copy of it; `haaltOp` holds its id meanwhile.
+    QCoro::Task<> openPdf(Les::Bijlage bijlage);
+    // Plays the sound through the block's player, or pauses it while it plays.
+    QCoro::Task<> speel(Les::Bijlage bijlage);
+    // The trimmed name; a blank one removes it.
+    void noemTekening(const QString& tekeningId, const QString& naam);
+    // Asks before removing the drawing or file from the lesson; once confirmed, its stored files go
+    // after the lesson without it has been saved.
+    void vraagVerwijdering(const Regel& regel);
+    void verwijderBijlage(const QString& bijlageId);
+    void verwijderTekening(const QString& tekeningId);
 
 signals:
     void gewijzigd();
