@@ -417,7 +417,8 @@ QCoro::Task<> LesbijlagenModel::openPdf(Les::Bijlage bijlage) {
     if (!administratie)
         co_return;
     zetHaaltOp(bijlage.id);
-    const std::optional<QByteArray> data = co_await administratie->haalBijlageOp(bijlage, les().id);
+    QString lesId = les().id;
+    const std::optional<QByteArray> data = co_await administratie->haalBijlageOp(bijlage, std::move(lesId));
     if (!zelf)
         co_return;
     std::optional<QString> pad;
@@ -444,12 +445,14 @@ QCoro::Task<> LesbijlagenModel::openPdf(Les::Bijlage bijlage) {
 QCoro::Task<> LesbijlagenModel::speel(Les::Bijlage bijlage) {
     QPointer<LesbijlagenModel> zelf(this);
     QPointer<Administratie> administratie = m_administratie;
-    co_await m_speler->speel(bijlage.id,
-                             [zelf, administratie, bijlage]() -> QCoro::Task<std::optional<QByteArray>> {
-                                 if (!zelf || !administratie)
-                                     co_return std::nullopt;
-                                 co_return co_await administratie->haalBijlageOp(bijlage, zelf->les().id);
-                             });
+    // Named, not temporaries: GCC 12 destroys a temporary inside co_await twice.
+    Speler::Haler haal = [zelf, administratie, bijlage]() -> QCoro::Task<std::optional<QByteArray>> {
+        if (!zelf || !administratie)
+            return []() -> QCoro::Task<std::optional<QByteArray>> { co_return std::nullopt; }();
+        return administratie->haalBijlageOp(bijlage, zelf->les().id);
+    };
+    QString id = bijlage.id;
+    co_await m_speler->speel(std::move(id), std::move(haal));
 }
 
 void LesbijlagenModel::noemTekening(const QString& tekeningId, const QString& naam) {

@@ -156,14 +156,16 @@ QCoro::Task<> LesbijlagerijModel::voer(Actie actie) {
             co_return;
         QPointer<Administratie> administratie(blok->administratie());
         const Les les = blok->les();
-        co_await stappen->bewaarInEigenMateriaal(
-            [administratie, regel, les]() -> QCoro::Task<std::optional<Materiaalstuk>> {
-                if (!administratie)
-                    co_return std::nullopt;
-                if (regel.tekeningId)
-                    co_return co_await administratie->tekeningNaarEigenMateriaal(*regel.tekeningId, les);
-                co_return co_await administratie->bijlageNaarEigenMateriaal(*regel.bijlage, les);
-            });
+        // Named, not a temporary: GCC 12 destroys a temporary inside co_await twice.
+        Materiaalstappen::Kopie kopie = [administratie, regel,
+                                         les]() -> QCoro::Task<std::optional<Materiaalstuk>> {
+            if (!administratie)
+                return []() -> QCoro::Task<std::optional<Materiaalstuk>> { co_return std::nullopt; }();
+            if (regel.tekeningId)
+                return administratie->tekeningNaarEigenMateriaal(*regel.tekeningId, les);
+            return administratie->bijlageNaarEigenMateriaal(*regel.bijlage, les);
+        };
+        co_await stappen->bewaarInEigenMateriaal(std::move(kopie));
         break;
     }
     case Actie::verwijder:
