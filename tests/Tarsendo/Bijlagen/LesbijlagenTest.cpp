@@ -10,20 +10,26 @@
 
 #include "Geluid/StilleSpeler.h"
 #include "Kern/Basis/NepWekker.h"
+#include "Tarsendo/Bijlagen/Bijlagekaart.h"
 #include "Tarsendo/Bijlagen/Lesbijlagen.h"
+#include "Tarsendo/Bijlagen/Lesbijlagerij.h"
+#include "Tarsendo/Bijlagen/LesbijlagerijModel.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
 #include "Tarsendo/Onderdelen/Materiaalrij.h"
 #include "Tarsendo/Onderdelen/Meerknop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Speelknop.h"
 
 #include <QAbstractButton>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,8 +52,13 @@ struct Kaart {
     QWidget venster;
     Lesbijlagen* bijlagen = nullptr;
 
-    explicit Kaart(const std::function<void(Les&)>& vul = {}, int breedte = 560) {
+    // `bestanden`: the stored files of the lesson, by attachment id and extension.
+    explicit Kaart(const std::function<void(Les&)>& vul = {}, int breedte = 560,
+                   const QMap<std::pair<QString, QString>, QByteArray>& bestanden = {}) {
         o.bestanden = opslag;
+        for (auto i = bestanden.begin(); i != bestanden.end(); ++i)
+            opslag->bestanden.insert(opslag->bijlagepad(u"I1_20251020"_s, i.key().first, i.key().second),
+                                     i.value());
         a = &o.maak(record<Leerkracht>([](Leerkracht& r) { r.id = u"L1"_s; }));
         a->zetSchooljaar(Schooljaar{2025});
         a->zetInschrijvingen({inschrijving(u"I1"_s, u"P1"_s)});
@@ -195,6 +206,97 @@ private slots:
         QTRY_VERIFY(!k.bijlagen->naamvraag());
         QCOMPARE(k.staat->les().bijlagen.first().naam, QString());
         QCOMPARE(k.titels(), QStringList{u"Pdf"_s});
+    }
+
+    // A drawing, two images, a PDF and a sound each get their row: the drawing's tile, the images'
+    // cards, the PDF tile and the play button, which plays and pauses through the block's one
+    // player with its time beside it. A click enlarges an image; a drawing's blank name is removed.
+    void vierSoorten() {
+        QMap<std::pair<QString, QString>, QByteArray> bestanden;
+        const QList<QColor> kleuren{QColor(0x3a, 0x7b, 0xd5), QColor(0xd5, 0x8a, 0x3a)};
+        for (int i = 0; i < 2; ++i) {
+            QImage beeld(120, 80, QImage::Format_RGB32);
+            beeld.fill(kleuren[i]);
+            bestanden.insert({QString::number(i + 1), u"png"_s}, png(beeld));
+        }
+        bestanden.insert({u"4"_s, u"mp3"_s}, "klank");
+        Kaart k(
+            [](Les& l) {
+                l.tekeningIds = {u"T1"_s};
+                l.tekeningnamen.insert(u"T1"_s, u"Toonladder in G"_s);
+                Les::Bijlage geluid = bijlage(u"4"_s, u"audio/mpeg"_s);
+                geluid.naam = u"Begeleiding <b>"_s;
+                geluid.duur = 65.5;
+                l.bijlagen = {bijlage(u"1"_s, u"image/png"_s), bijlage(u"2"_s, u"image/png"_s),
+                              bijlage(u"3"_s, u"application/pdf"_s), geluid};
+            },
+            560, bestanden);
+        QCOMPARE(k.titels(), (QStringList{u"Toonladder in G"_s, u"Etude 1"_s, u"Etude 2"_s, u"Etude 3"_s,
+                                          u"Begeleiding <b>"_s}));
+        const auto rij = [&](int i) { return qobject_cast<Lesbijlagerij*>(k.bijlagen->rijen().at(i)); };
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(rij(i));
+        QVERIFY(rij(0)->findChild<QWidget*>(u"tekeningkaartStandin"_s));
+        QTRY_VERIFY(!rij(1)->findChild<Bijlagekaart*>()->beeld().isNull());
+        QTRY_VERIFY(!rij(2)->findChild<Bijlagekaart*>()->beeld().isNull());
+        QVERIFY(rij(3)->findChild<QWidget*>(u"pdftegel"_s));
+        QVERIFY(!rij(3)->wiel()->isVisible());
+        QCOMPARE(rij(1)->toolTip(), u"Toon deze bijlage groot"_s);
+        QCOMPARE(rij(4)->titel()->textFormat(), Qt::PlainText);
+
+        auto& speler = static_cast<StilleSpeler&>(k.bijlagen->model()->speler());
+        Speelknop* knop = rij(4)->speelknop();
+        QVERIFY(knop);
+        QCOMPARE(rij(4)->tijd()->text(), u"1:06"_s);
+        knop->click();
+        QTRY_VERIFY(knop->speelt());
+        QCOMPARE(speler.gekregen, "klank");
+        speler.zetPositie(61.9);
+        QCOMPARE(rij(4)->tijd()->text(), u"1:01 / 1:06"_s);
+        afdruk(k.venster, u"lesbijlagen-vier-soorten"_s);
+        const QStringList namen{u"tekening"_s, u"afbeelding"_s, u"afbeelding2"_s, u"pdf"_s, u"geluid"_s};
+        const QStringList eerste{u"Verder tekenen"_s, u"Openen"_s, u"Openen"_s, u"Openen"_s, u"Pauzeren"_s};
+        for (int i = 0; i < 5; ++i) {
+            QMenu* menu = rij(i)->maakMenu(&k.venster);
+            QCOMPARE(menu->actions().first()->text(), eerste[i]);
+            menu->popup(rij(i)->mapToGlobal(rij(i)->rect().bottomRight()));
+            QTRY_VERIFY(menu->isVisible());
+            afdruk(*menu, u"lesbijlagen-menu-"_s + namen[i]);
+            menu->close();
+            delete menu;
+        }
+        knop->click();
+        QTRY_VERIFY(!knop->speelt());
+        QCOMPARE(speler.speelt(), std::nullopt);
+        QCOMPARE(rij(4)->tijd()->text(), u"1:06"_s);
+        QVERIFY(speler.gevraagd.contains(u"pauzeer"_s));
+
+        QTest::mouseClick(rij(1), Qt::LeftButton);
+        QTRY_VERIFY(k.bijlagen->vergrootblad());
+        QTRY_VERIFY(k.bijlagen->vergrootblad()->isVisible());
+        afdruk(*k.bijlagen->vergrootblad(), u"lesbijlagen-vergroot"_s);
+        k.bijlagen->vergrootblad()->reject();
+        QTRY_VERIFY(!k.bijlagen->model()->vergroot());
+
+        for (QAction* actie : rij(0)->maakMenu(&k.venster)->actions())
+            if (actie->text() == u"Naam wijzigen…"_s)
+                actie->trigger();
+        QTRY_VERIFY(k.bijlagen->tekeningnaamvraag());
+        auto* veld = k.bijlagen->tekeningnaamvraag()->findChild<QLineEdit*>(u"naamveld"_s);
+        QCOMPARE(veld->text(), u"Toonladder in G"_s);
+        afdruk(*k.bijlagen->tekeningnaamvraag(), u"lesbijlagen-tekeningnaam"_s);
+        veld->selectAll();
+        QTest::keyClicks(veld, u"  "_s);
+        k.bijlagen->tekeningnaamvraag()->findChild<QAbstractButton*>(u"bewaar"_s)->click();
+        QTRY_VERIFY(!k.bijlagen->tekeningnaamvraag());
+        QVERIFY(!k.bijlagen->model()->hernoemtTekening());
+        QCOMPARE(k.titels().first(), u"Tekening"_s);
+
+        // As narrow as the sheet's column goes, the menus stay in view.
+        k.venster.resize(k.venster.minimumSizeHint().width(), k.venster.height());
+        QTRY_VERIFY(rij(4)->menuknop()->isVisible());
+        QVERIFY(k.venster.rect().contains(rij(4)->menuknop()->mapTo(&k.venster, QPoint(23, 0))));
+        afdruk(k.venster, u"lesbijlagen-vier-soorten-smal"_s);
     }
 
     // "Teken…" opens the drawing sheet, which clears the request once closed.
