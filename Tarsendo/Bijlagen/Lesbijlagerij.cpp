@@ -45,9 +45,15 @@ QWidget* maakLinks(const LesbijlagerijModel& model, Administratie& administratie
         return pdf;
     }
     case Soort::geluid: {
+        // In a frame of the tiles' size, so that all titles line up.
+        auto* vak = new QWidget;
+        vak->setFixedSize(maat, maat);
+        auto* midden = new QHBoxLayout(vak);
+        midden->setContentsMargins(0, 0, 0, 0);
         auto* knop = new Speelknop(model.speelt(), model.haaltGeluidOp());
         knop->setObjectName(u"speelknop"_s);
-        return knop;
+        midden->addWidget(knop, 0, Qt::AlignCenter);
+        return vak;
     }
     }
     return nullptr;
@@ -68,6 +74,8 @@ QWidget* maakRechts(const LesbijlagerijModel& model) {
         QLabel* tijd =
             tekstlabel(QString(), Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair());
         tijd->setObjectName(u"tijd"_s);
+        // Grows to the left while the sound plays: a narrow row keeps its room for the title.
+        tijd->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         rij->addWidget(tijd);
     }
     auto* knop = new QToolButton;

@@ -10,6 +10,7 @@
 
 #include "Geluid/StilleSpeler.h"
 #include "Kern/Basis/NepWekker.h"
+#include "Tarsendo/Bijlagen/Bijlageblad.h"
 #include "Tarsendo/Bijlagen/Bijlagekaart.h"
 #include "Tarsendo/Bijlagen/Lesbijlagen.h"
 #include "Tarsendo/Bijlagen/Lesbijlagerij.h"
@@ -253,6 +254,7 @@ private slots:
         QCOMPARE(speler.gekregen, "klank");
         speler.zetPositie(61.9);
         QCOMPARE(rij(4)->tijd()->text(), u"1:01 / 1:06"_s);
+        QTRY_VERIFY(rij(4)->tijd()->width() >= rij(4)->tijd()->sizeHint().width());
         afdruk(k.venster, u"lesbijlagen-vier-soorten"_s);
         const QStringList namen{u"tekening"_s, u"afbeelding"_s, u"afbeelding2"_s, u"pdf"_s, u"geluid"_s};
         const QStringList eerste{u"Verder tekenen"_s, u"Openen"_s, u"Openen"_s, u"Openen"_s, u"Pauzeren"_s};
@@ -274,6 +276,7 @@ private slots:
         QTest::mouseClick(rij(1), Qt::LeftButton);
         QTRY_VERIFY(k.bijlagen->vergrootblad());
         QTRY_VERIFY(k.bijlagen->vergrootblad()->isVisible());
+        QTRY_VERIFY(!static_cast<Bijlageblad*>(k.bijlagen->vergrootblad())->beeld().isNull());
         afdruk(*k.bijlagen->vergrootblad(), u"lesbijlagen-vergroot"_s);
         k.bijlagen->vergrootblad()->reject();
         QTRY_VERIFY(!k.bijlagen->model()->vergroot());
@@ -295,6 +298,7 @@ private slots:
         // As narrow as the sheet's column goes, the menus stay in view.
         k.venster.resize(k.venster.minimumSizeHint().width(), k.venster.height());
         QTRY_VERIFY(rij(4)->menuknop()->isVisible());
+        QTRY_VERIFY(!rij(1)->findChild<Bijlagekaart*>()->beeld().isNull());
         QVERIFY(k.venster.rect().contains(rij(4)->menuknop()->mapTo(&k.venster, QPoint(23, 0))));
         afdruk(k.venster, u"lesbijlagen-vier-soorten-smal"_s);
     }
