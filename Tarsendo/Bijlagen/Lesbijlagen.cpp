@@ -163,7 +163,7 @@ void Lesbijlagen::werkBij() {
         if (zelf)
             zelf->m_model->sluitMelding();
     });
-    Bijlagevensters::toonVoorbeeld(this, m_voorbeeld, m.bekijken(), Les::Bijlage{}, [zelf] {
+    Bijlagevensters::toonVoorbeeld(this, m_voorbeeld, m.bekijken(), m.bekeken(), [zelf] {
         if (zelf)
             zelf->m_model->zetBekijken(std::nullopt);
     });

@@ -435,8 +435,10 @@ QCoro::Task<> LesbijlagenModel::openPdf(Les::Bijlage bijlage) {
             melding = pdfNietGeopend + u' ' + fout.melding();
         }
     }
-    if (pad)
+    if (pad) {
+        m_bekeken = bijlage;
         m_bekijken = pad;
+    }
     if (melding)
         m_melding = m_melding ? *m_melding + u'\n' + *melding : *melding;
     zetHaaltOp(std::nullopt);

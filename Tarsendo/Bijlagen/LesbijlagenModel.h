@@ -114,6 +114,8 @@ public:
     const std::optional<Les::Bijlage>& vergroot() const { return m_vergroot; }
     void zetVergroot(std::optional<Les::Bijlage> bijlage);
     const std::optional<QString>& bekijken() const { return m_bekijken; }
+    // The attachment whose copy `bekijken` holds, for the preview's title and kind.
+    const Les::Bijlage& bekeken() const { return m_bekeken; }
     void zetBekijken(std::optional<QString> pad);
     const std::optional<QString>& haaltOp() const { return m_haaltOp; }
     void zetHaaltOp(std::optional<QString> id);
@@ -175,6 +177,7 @@ private:
     std::optional<Tekenopdracht> m_tekenen;
     std::optional<Les::Bijlage> m_vergroot;
     std::optional<QString> m_bekijken;
+    Les::Bijlage m_bekeken;
     std::optional<QString> m_haaltOp;
     std::optional<Verwijdering> m_verwijdering;
     std::optional<Les::Bijlage> m_hernoemt;

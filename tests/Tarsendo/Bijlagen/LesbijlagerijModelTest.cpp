@@ -240,6 +240,8 @@ private slots:
         wacht(rij->klik());
         QVERIFY(z.model->bekijken());
         const QString pad = *z.model->bekijken();
+        // The preview learns the attachment's name and kind.
+        QCOMPARE(z.model->bekeken(), pdf);
         // In the private cache, never the shared temporary folder.
         QVERIFY2(pad.startsWith(m_tijdelijk.path() + u"/cache/"_s), qPrintable(pad));
         QVERIFY2(pad.endsWith(u"/Lesbijlagen/P/Les 3-4.pdf"_s), qPrintable(pad));

@@ -31,7 +31,10 @@
 #include "Tarsendo/Bibliotheek/Werkblad.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
+#include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
 #include "Tarsendo/Bijlagen/Lesbijlagen.h"
+#include "Tarsendo/Bijlagen/Lesbijlagerij.h"
+#include "Tarsendo/Bijlagen/LesbijlagerijModel.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
@@ -551,6 +554,20 @@ private slots:
         QCOMPARE(les(id)->bijlagen.first().naam, u"Etude 4"_s);
         QCOMPARE(blok->meldingvenster(), nullptr);
         afdruk(*venster(), u"lesblad-bijlagen"_s);
+        // A click on its row previews the PDF from a fresh private copy.
+        auto* rij = qobject_cast<Lesbijlagerij*>(blok->rijen().first());
+        QVERIFY(rij);
+        QCOMPARE(rij->model()->menu().first().tekst, u"Openen"_s);
+        QTest::mouseClick(rij, Qt::LeftButton, {}, QPoint(rij->width() / 2, rij->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(venster()->findChild<Bijlagevoorbeeld*>(), 10000);
+        auto* voorbeeld = venster()->findChild<Bijlagevoorbeeld*>();
+        QCOMPARE(voorbeeld->pad(), *blok->model()->bekijken());
+        QVERIFY(
+            voorbeeld->pad().endsWith(u"/Lesbijlagen/"_s + les(id)->bijlagen.first().id + u"/Etude 4.pdf"_s));
+        QVERIFY(voorbeeld->findChild<QWidget*>(u"pdf"_s));
+        afdruk(*voorbeeld, u"lesblad-bijlage-voorbeeld"_s);
+        voorbeeld->reject();
+        QTRY_VERIFY(!blok->model()->bekijken());
         // As small as the window goes, the card keeps within the sheet's column.
         const QSize maat = venster()->size();
         venster()->resize(1, 1);
