@@ -301,6 +301,23 @@ private slots:
         QTRY_VERIFY(!rij(1)->findChild<Bijlagekaart*>()->beeld().isNull());
         QVERIFY(k.venster.rect().contains(rij(4)->menuknop()->mapTo(&k.venster, QPoint(23, 0))));
         afdruk(k.venster, u"lesbijlagen-vier-soorten-smal"_s);
+
+        // Deleting the sound that plays asks first, then stops it and takes the row away.
+        rij(4)->speelknop()->click();
+        QTRY_VERIFY(speler.speelt());
+        for (QAction* actie : rij(4)->maakMenu(&k.venster)->actions())
+            if (actie->text() == u"Bijlage verwijderen…"_s)
+                actie->trigger();
+        QMessageBox* vraag = nullptr;
+        QTRY_VERIFY((vraag = k.venster.findChild<QMessageBox*>()));
+        QCOMPARE(vraag->text(), u"Deze bijlage verwijderen?"_s);
+        afdruk(*vraag, u"lesbijlagen-verwijdervraag"_s);
+        for (QAbstractButton* b : vraag->buttons())
+            if (b->text() == u"Verwijder"_s)
+                b->click();
+        QTRY_COMPARE(k.bijlagen->rijen().size(), 4);
+        QCOMPARE(speler.speelt(), std::nullopt);
+        QCOMPARE(k.staat->les().bijlagen.size(), 3);
     }
 
     // "Teken…" opens the drawing sheet, which clears the request once closed.
