@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Materiaalminiatuur.h"
 #include "Tarsendo/Onderdelen/Materiaalrij.h"
+#include "Tarsendo/Onderdelen/Materiaalstaart.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Sleepbeeld.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
@@ -138,32 +139,8 @@ void Eigenmateriaallijst::volg() {
         QPointer<EigenmateriaalschermModel> m(&m_model);
         for (qsizetype i = 0; i < stukken.size(); ++i) {
             const Materiaalstuk& stuk = stukken.at(i);
-            auto* rechts = new QWidget;
-            auto* rechtslagen = new QHBoxLayout(rechts);
-            rechtslagen->setContentsMargins(0, 0, 0, 0);
-            rechtslagen->setSpacing(8);
-            auto* duur = new QLabel;
-            duur->setObjectName(u"duur"_s);
-            duur->setTextFormat(Qt::PlainText);
-            duur->setFont(Letters::vasteBreedte(Letters::Stijl::caption));
-            QPalette inkt = duur->palette();
-            inkt.setColor(QPalette::WindowText, Palet::secundair());
-            duur->setPalette(inkt);
-            rechtslagen->addWidget(duur);
-            m_duren.append(duur);
-            auto* menuknop = new QToolButton;
-            menuknop->setObjectName(u"menuknop"_s);
-            menuknop->setAccessibleName(u"Meer"_s);
-            menuknop->setAutoRaise(true);
-            menuknop->setIcon(Iconen::icoon(u"ellipsis.circle", Palet::secundair()));
-            menuknop->setIconSize(QSize(16, 16));
-            menuknop->setPopupMode(QToolButton::InstantPopup);
-            menuknop->setStyleSheet(u"QToolButton::menu-indicator { image: none; width: 0; }"_s);
-            auto* menu = new QMenu(menuknop);
-            // Built when it opens: the player, the folders and today's lessons are those of that moment.
-            connect(menu, &QMenu::aboutToShow, menu, [this, menu, stuk] { vulMenu(menu, stuk); });
-            menuknop->setMenu(menu);
-            rechtslagen->addWidget(menuknop);
+            auto* rechts = new Materiaalstaart([this, stuk](QMenu* menu) { vulMenu(menu, stuk); });
+            m_duren.append(rechts->duur());
             auto* rij = new Materiaalrij(
                 stuk.weergavenaam(), ondertitels.at(i), i == 0,
                 stuk.isTekening() ? u"Open om te bekijken of verder te tekenen"_s : u"Openen"_s,

@@ -13,6 +13,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Materiaalminiatuur.h"
 #include "Tarsendo/Onderdelen/Materiaalrij.h"
+#include "Tarsendo/Onderdelen/Materiaalstaart.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
@@ -231,32 +232,8 @@ void Leerlingmateriaalscherm::bouwStukken() {
             kaartlagen->setSpacing(0);
             for (qsizetype i = 0; i < stukken.size(); ++i) {
                 const Lesstuk& stuk = stukken.at(i);
-                auto* rechts = new QWidget;
-                auto* rechtslagen = new QHBoxLayout(rechts);
-                rechtslagen->setContentsMargins(0, 0, 0, 0);
-                rechtslagen->setSpacing(8);
-                auto* duur = new QLabel;
-                duur->setObjectName(u"duur"_s);
-                duur->setTextFormat(Qt::PlainText);
-                duur->setFont(Letters::vasteBreedte(Letters::Stijl::caption));
-                QPalette inkt = duur->palette();
-                inkt.setColor(QPalette::WindowText, Palet::secundair());
-                duur->setPalette(inkt);
-                rechtslagen->addWidget(duur);
-                m_duren.append(duur);
-                auto* menuknop = new QToolButton;
-                menuknop->setObjectName(u"menuknop"_s);
-                menuknop->setAccessibleName(u"Meer"_s);
-                menuknop->setAutoRaise(true);
-                menuknop->setIcon(Iconen::icoon(u"ellipsis.circle", Palet::secundair()));
-                menuknop->setIconSize(QSize(16, 16));
-                menuknop->setPopupMode(QToolButton::InstantPopup);
-                menuknop->setStyleSheet(u"QToolButton::menu-indicator { image: none; width: 0; }"_s);
-                auto* menu = new QMenu(menuknop);
-                // Built when it opens: the player and the coming days are those of that moment.
-                connect(menu, &QMenu::aboutToShow, menu, [this, menu, stuk] { vulMenu(menu, stuk); });
-                menuknop->setMenu(menu);
-                rechtslagen->addWidget(menuknop);
+                auto* rechts = new Materiaalstaart([this, stuk](QMenu* menu) { vulMenu(menu, stuk); });
+                m_duren.append(rechts->duur());
                 auto* rij = new Materiaalrij(
                     stuk.weergavenaam(), ondertitels.at(i), i == 0,
                     LeerlingmateriaalschermModel::isGeluid(stuk) ? u"Afspelen"_s : u"Openen"_s, std::nullopt,
