@@ -217,8 +217,10 @@ private slots:
         QCOMPARE(z.opslag->ophalingen(), 1);
         QCOMPARE(kaart.beeld().size(), QSize(90, 67));
 
+        // The old picture goes at once; on a busy machine the worker may have made the new one before
+        // the card asks for it, and then it shows straight away.
         kaart.zetBijlage(bijlage(u"B2"_s));
-        QVERIFY(kaart.beeld().isNull());
+        QVERIFY(kaart.beeld().isNull() || kaart.beeld().size() == QSize(45, 90));
         QVERIFY(wachtOpBeeld(kaart));
         QCOMPARE(z.opslag->ophalingen(), 2);
         QCOMPARE(kaart.beeld().size(), QSize(45, 90));
