@@ -11,6 +11,7 @@
 #include "Kern/Basis/Voorkeuren.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
+#include "Tarsendo/Bijlagen/Bijlagetaken.h"
 #include "Tarsendo/Lessen/MaakTekeningPng.h"
 #include "Tarsendo/Materiaal/Materiaalinhoud.h"
 #include "Tarsendo/Materiaal/Materiaalstappen.h"
@@ -26,11 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr qsizetype grootsteInhoud = 25 * 1024 * 1024;
-// An image is re-encoded and may shrink below the limit, but not from any size: decoding a huge
-// file would take all memory first.
-constexpr qint64 grootsteBeeldbestand = 8 * grootsteInhoud;
 
 QString tussenAanhalingstekens(const QString& naam, const QString& rest) {
     return u"\u201C"_s + naam + u"\u201D"_s + rest;
@@ -344,10 +340,11 @@ QCoro::Task<> EigenmateriaalschermModel::voegBestandenToe(QList<QUrl> urls) {
         const QString bestandsnaam = info.fileName();
         const QString soort = soortVan(info.filePath());
         // A PDF or a sound is stored as it is, so one too large is refused unread; anything else may
-        // still be an image that shrinks when re-encoded.
+        // still be an image that shrinks when re-encoded, though not from any size.
         const bool kanKrimpen = soort != u"application/pdf"_s && !soort.startsWith(u"audio/"_s);
         if (url.isLocalFile() && info.isFile() &&
-            info.size() >= (kanKrimpen ? grootsteBeeldbestand : qint64(grootsteInhoud))) {
+            info.size() >=
+                (kanKrimpen ? Bijlagetaken::grootsteBeeld : qint64(Administratie::maximaleBijlagegrootte))) {
             fouten.append(tussenAanhalingstekens(bestandsnaam, u" is groter dan 25 MB."_s));
             continue;
         }
@@ -365,7 +362,7 @@ QCoro::Task<> EigenmateriaalschermModel::voegBestandenToe(QList<QUrl> urls) {
             fouten.append(tussenAanhalingstekens(bestandsnaam, u" is geen afbeelding, pdf of geluid."_s));
             continue;
         }
-        if (inhoud->data.size() >= grootsteInhoud) {
+        if (inhoud->data.size() >= Administratie::maximaleBijlagegrootte) {
             fouten.append(tussenAanhalingstekens(bestandsnaam, u" is groter dan 25 MB."_s));
             continue;
         }
