@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QMediaPlayer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -96,7 +95,7 @@ private slots:
         QCOMPARE(inhoud->data, data);
         QCOMPARE(inhoud->soort, soort);
         QCOMPARE(inhoud->duur.has_value(), metDuur);
-        if (metDuur && data.startsWith("RIFF") && QMediaPlayer().isAvailable())
+        if (metDuur && data.startsWith("RIFF"))
             QVERIFY2(qAbs(*inhoud->duur - 2.0) < 0.1, qPrintable(QString::number(*inhoud->duur)));
         if (metDuur && !data.startsWith("RIFF"))
             QCOMPARE(*inhoud->duur, 0.0);
