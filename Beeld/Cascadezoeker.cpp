@@ -2,8 +2,25 @@
 
 #include "Beeld/Cascademodule/Cascademodule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
+
+namespace {
+
+// Installed, the library lies in the program's own library folder beside its bin folder; in the build
+// folder, where this build put it.
+QString modulebestand() {
+    if (QCoreApplication::instance()) {
+        const QString geinstalleerd = QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/../" PALVARO_BIBMAP "/" PALVARO_CASCADEMODULENAAM);
+        if (QFile::exists(geinstalleerd))
+            return geinstalleerd;
+    }
+    return QStringLiteral(PALVARO_CASCADEMODULE);
+}
+
+} // namespace
 
 struct Cascadezoeker::Classificeerder {
     void* cascade = nullptr;
@@ -37,7 +54,7 @@ void Cascadezoeker::laad() const {
     if (!QFile::exists(m_bestand))
         return;
     // Loaded once and never unloaded: the detector's library stays for the rest of the program.
-    QLibrary module(QStringLiteral(PALVARO_CASCADEMODULE));
+    QLibrary module(modulebestand());
     const auto leesIn = reinterpret_cast<decltype(&palvaroCascadeLaad)>(module.resolve("palvaroCascadeLaad"));
     auto classificeerder = std::make_unique<Classificeerder>();
     classificeerder->zoek =

@@ -65,6 +65,8 @@ function(palvaro_module naam)
   endif()
   target_include_directories(${naam} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${naam} PUBLIC ${M_LINKS} PRIVATE palvaro_opties)
+  # The installation takes the modules along when they are shared libraries (pakket/Pakket.cmake).
+  set_property(GLOBAL APPEND PROPERTY PALVARO_MODULES ${naam})
   if(M_PCH AND PALVARO_PCH)
     palvaro_pch(${naam} ${M_PCH})
   endif()

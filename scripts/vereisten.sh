@@ -20,6 +20,9 @@ pakketten=(
 pakketten+=(pulseaudio-utils)
 # Tests only: the check of the names that the tests of one folder share (scripts/testnamen.py).
 pakketten+=(python3)
+# Tests only: the installation's menu entry and description checked with the desktop's validators, and
+# the Debian package built with CPack (dpkg-shlibdeps finds its dependencies; CPack asks `file`).
+pakketten+=(desktop-file-utils appstream dpkg-dev file)
 if ! dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed'; then
   pakketten+=(pulseaudio)
 fi

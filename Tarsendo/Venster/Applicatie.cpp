@@ -4,11 +4,13 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Venster/Interfacetaal.h"
+#include "Tarsendo/Venster/Productgegevens.h"
 #include "Tarsendo/Venster/Werkplek.h"
 #include "Wolk/Documentopslag.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 
 #ifdef __GLIBC__
@@ -26,7 +28,11 @@ bool Applicatie::richIn() {
 #endif
     QApplication::setApplicationName(u"Palvaro"_s);
     QApplication::setApplicationDisplayName(u"Palvaro"_s);
-    QApplication::setDesktopFileName(u"palvaro"_s);
+    QApplication::setApplicationVersion(Productgegevens::versie());
+    // The installed menu entry's name, so the task bar groups the window under the menu's icon; the
+    // same icon is compiled in for a program started from its build folder.
+    QApplication::setDesktopFileName(u"be.palvaro.Palvaro"_s);
+    QApplication::setWindowIcon(QIcon(u":/be.palvaro.Palvaro.svg"_s));
     const bool vertaald = Interfacetaal::zet();
     // One look on every desktop: the interface's own paper and ink over the Fusion style.
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));

@@ -1,0 +1,57 @@
+# The program as it is installed on a Linux desktop: the binary, its menu entry, its icon in the hicolor
+# theme and its AppStream description, and a Debian package of them through CPack.
+include(GNUInstallDirs)
+
+set(PALVARO_UITGAVEDATUM 2026-12-20)
+set(PALVARO_WEBADRES "https://palvaro.be")
+
+# The PNG sizes drawn from the one SVG at build time, so the two never differ.
+add_executable(palvaro_iconenmaker ${CMAKE_CURRENT_LIST_DIR}/Iconenmaker.cpp)
+target_link_libraries(palvaro_iconenmaker PRIVATE Qt6::Gui Qt6::Svg palvaro_opties)
+set(icoonsvg ${CMAKE_CURRENT_LIST_DIR}/iconen/be.palvaro.Palvaro.svg)
+set(iconenmap ${CMAKE_BINARY_DIR}/pakket/iconen)
+add_custom_command(OUTPUT ${iconenmap}/512x512/be.palvaro.Palvaro.png
+  COMMAND palvaro_iconenmaker ${icoonsvg} ${iconenmap}
+  DEPENDS palvaro_iconenmaker ${icoonsvg}
+  COMMENT "Het icoon van Palvaro in zijn maten")
+add_custom_target(palvaro_iconen ALL DEPENDS ${iconenmap}/512x512/be.palvaro.Palvaro.png)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/be.palvaro.Palvaro.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/pakket/be.palvaro.Palvaro.metainfo.xml @ONLY)
+
+install(TARGETS palvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS Cascademodule LIBRARY DESTINATION ${PALVARO_BIBMAP})
+get_property(modules GLOBAL PROPERTY PALVARO_MODULES)
+if(PALVARO_GEDEELD)
+  install(TARGETS ${modules} LIBRARY DESTINATION ${PALVARO_BIBMAP})
+  # Each file names where its own libraries lie: the binary the library folder, the libraries their own.
+  set_target_properties(palvaro PROPERTIES INSTALL_RPATH "$ORIGIN/../${PALVARO_BIBMAP}")
+  set_target_properties(${modules} PROPERTIES INSTALL_RPATH "$ORIGIN")
+endif()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/be.palvaro.Palvaro.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/pakket/be.palvaro.Palvaro.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${icoonsvg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(maat 16 24 32 48 64 128 256 512)
+  install(FILES ${iconenmap}/${maat}x${maat}/be.palvaro.Palvaro.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${maat}x${maat}/apps)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME palvaro)
+set(CPACK_PACKAGE_VENDOR Palvaro)
+set(CPACK_PACKAGE_CONTACT "Palvaro <hulp@palvaro.be>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "De administratie van je lessen aan de academie")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${PALVARO_WEBADRES})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The program's own libraries are in the package: dpkg-shlibdeps looks for them there.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/Beeld)
+# What the program loads at run time rather than links: the platform, image and SQLite plug-ins, the
+# SVG icons, Qt's Dutch translations, the fonts the interface draws with and the face detector's data.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6svg6, qt6-image-formats-plugins, qt6-translations-l10n, fonts-noto-core, fonts-noto-color-emoji, opencv-data")
+include(CPack)
