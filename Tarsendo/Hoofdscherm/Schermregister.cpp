@@ -12,6 +12,7 @@
 #include "Tarsendo/Instellingen/NaarGezochteKaart.h"
 #include "Tarsendo/Instellingen/NieuweAcademie.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
+#include "Tarsendo/Jaarplannen/Jaarplannenscherm.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Leerlingen/Leerlingselectie.h"
@@ -337,6 +338,11 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
                  return instellingenpagina(model, kolom, nullptr);
              });
+    // The plan picked last is kept with the teacher's preferences, for every main window.
+    zetKolom(Kolomsoort::jaarplannen, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        Administratie& a = model.administratie();
+        return new Jaarplannenscherm(new JaarplannenschermModel(a, a.voorkeuren()));
+    });
 }
 
 QWidget* Schermregister::instellingenpagina(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,

@@ -10,6 +10,7 @@
 #include "Tarsendo/Jaarplannen/Itemlijst.h"
 #include "Tarsendo/Jaarplannen/Jaarplanbijlagen.h"
 #include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
+#include "Tarsendo/Jaarplannen/Jaarplankiezer.h"
 #include "Tarsendo/Jaarplannen/JaarplankopModel.h"
 #include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
 #include "Tarsendo/Jaarplannen/Sjabloonbewaren.h"
@@ -82,6 +83,13 @@ Jaarplanblad::Jaarplanblad(JaarplanbladModel* model, QWidget* ouder) : QWidget(o
     m_kopmodel = new JaarplankopModel(*m_model, this);
     m_kop = new Jaarplanbladkop(*m_kopmodel);
     kopLagen->addWidget(m_kop, 1);
+    if (m_model->kies()) {
+        // The picker's action finishes the open item before the host moves on.
+        auto* kiezer = new JaarplankiezerModel(m_kopmodel->keuzes(), m_model->inschrijving().id,
+                                               [m = m_model](const QString& id) { m->kiesNaAfwerken(id); });
+        m_kiezer = new Jaarplankiezer(a, kiezer);
+        kopLagen->addWidget(m_kiezer, 0, Qt::AlignTop);
+    }
     lagen->addWidget(koprij);
 
     auto* midden = new QHBoxLayout;
@@ -236,6 +244,8 @@ void Jaarplanblad::bouwBijlagen() {
 }
 
 void Jaarplanblad::werkBij() {
+    if (m_kiezer)
+        m_kiezer->model().zetKeuzes(m_kopmodel->keuzes());
     bouwTabbalk();
     bouwBijlagen();
     if (m_getoondeBijlage != m_model->gekozenBijlage()) {
@@ -283,9 +293,9 @@ void Jaarplanblad::toonPresentaties() {
     if (!m_bewaarpaneel && m_model->afdruk()) {
         const Uitvoerbestand bestand = *m_model->afdruk();
         const bool csv = bestand.soort == Uitvoerbestand::csv;
-        QFileDialog* paneel =
-            Bestandsvenster::bewaarvraag(window(), u"Bewaren"_s, m_model->afdruknaam(),
-                                         csv ? u"CSV"_s : u"PDF"_s, csv ? u"csv"_s : u"pdf"_s);
+        QFileDialog* paneel = Bestandsvenster::bewaarvraag(
+            window(), u"Bewaren"_s, m_model->afdruknaam() + (csv ? u".csv"_s : u".pdf"_s),
+            csv ? u"CSV"_s : u"PDF"_s, csv ? u"csv"_s : u"pdf"_s);
         m_bewaarpaneel = paneel;
         paneel->setObjectName(u"bewaarpaneel"_s);
         paneel->setAttribute(Qt::WA_DeleteOnClose);

@@ -13,6 +13,7 @@ class Itemkolom;
 class ItemkolomModel;
 class Jaarplanbijlagen;
 class Jaarplanbladkop;
+class Jaarplankiezer;
 class JaarplankopModel;
 class Jaarplanrepertoire;
 class Pilsegmenten;
@@ -35,6 +36,8 @@ public:
 
     JaarplanbladModel& model() const { return *m_model; }
     Jaarplanbladkop* kop() const { return m_kop; }
+    // The plan picker; none on a sheet without a choice action.
+    Jaarplankiezer* kiezer() const { return m_kiezer; }
     JaarplankopModel& kopmodel() const { return *m_kopmodel; }
     Jaarplanrepertoire* repertoire() const { return m_repertoire; }
     // The question whether to take last year's plan over, while it is asked.
@@ -64,6 +67,7 @@ private:
     JaarplanbladModel* m_model;
     JaarplankopModel* m_kopmodel;
     Jaarplanbladkop* m_kop;
+    Jaarplankiezer* m_kiezer = nullptr;
     Jaarplanrepertoire* m_repertoire;
     QPointer<QMessageBox> m_overnamevraag;
     QVBoxLayout* m_tabkolom;

@@ -1,13 +1,17 @@
 #include "Tarsendo/Jaarplannen/JaarplanbladModel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Csvbestand.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
+#include "Kern/Jaarplannen/Jaarplanafdruk.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Kern/Jaarplannen/Jaarplanregels.h"
+#include "Kern/Jaarplannen/Jaarplansjabloonbestand.h"
 #include "Tarsendo/Jaarplannen/Itembewerking.h"
+#include "Tarsendo/Onderdelen/Blokprinter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -187,7 +191,11 @@ void JaarplanbladModel::haalWerkWeg(const QString& werkId, const QString& itemId
 QString JaarplanbladModel::naam() const {
     if (m_groep)
         return m_groep->vak && !m_groep->vak->isEmpty() ? *m_groep->vak : u"Groepsles"_s;
-    const std::optional<Leerling> leerling = m_administratie.leerlingMetId(actueleInschrijving().leerlingId);
+    return leerlingnaam(m_administratie, actueleInschrijving().leerlingId);
+}
+
+QString JaarplanbladModel::leerlingnaam(const Administratie& administratie, const QString& leerlingId) {
+    const std::optional<Leerling> leerling = administratie.leerlingMetId(leerlingId);
     if (!leerling)
         return u"Leerling"_s;
     return leerling->volledigeNaam().isEmpty() ? u"Naamloze leerling"_s : leerling->volledigeNaam();
@@ -365,6 +373,40 @@ void JaarplanbladModel::kiesNaAfwerken(const QString& inschrijvingId) {
     rondBewerkingAf();
     if (m_kies)
         m_kies(inschrijvingId);
+}
+
+void JaarplanbladModel::bereidUitvoerVoor() {
+    // Unlike the other header actions the editor stays open and empty items stay.
+    m_bewerking->bewaarConcept(bron().werkBij);
+    schrijfNotitie();
+}
+
+void JaarplanbladModel::bewaarAlsRekenblad() {
+    bereidUitvoerVoor();
+    const Jaarplanafdruk druk = Jaarplanafdruk::voorJaarplan(m_administratie, actueleInschrijving(), m_groep);
+    const std::optional<Jaarplansjabloon> sjabloon =
+        Jaarplangegevens::sjabloonUitJaarplan(m_administratie, houderId(), druk.leerling);
+    if (!sjabloon) {
+        zetMelding(rekenbladMislukt);
+        return;
+    }
+    const Doelenbron& doelen =
+        m_administratie.doelenbron() ? *m_administratie.doelenbron() : Doelenbron::gedeeld();
+    zetAfdruk(Csvbestand{Jaarplansjabloonbestand::schrijf({*sjabloon}, doelen)}.alsUitvoerbestand(),
+              druk.bestandsnaam());
+}
+
+void JaarplanbladModel::bewaarAlsPdf() {
+    bereidUitvoerVoor();
+    const Jaarplanafdruk druk = Jaarplanafdruk::voorJaarplan(m_administratie, actueleInschrijving(), m_groep);
+    const Doelenbron& doelen =
+        m_administratie.doelenbron() ? *m_administratie.doelenbron() : Doelenbron::gedeeld();
+    const std::optional<Pdfbestand> pdf = Blokprinter::pdf(druk.blokken(doelen), druk.voettekst());
+    if (!pdf) {
+        zetMelding(druk.mislukt());
+        return;
+    }
+    zetAfdruk(Uitvoerbestand{pdf->data, Uitvoerbestand::pdf}, druk.bestandsnaam());
 }
 
 void JaarplanbladModel::vraagSjabloonImport() {

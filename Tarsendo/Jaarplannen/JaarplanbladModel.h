@@ -78,6 +78,8 @@ public:
     void haalWerkWeg(const QString& werkId, const QString& itemId);
     // Whose plan this is, for the header.
     QString naam() const;
+    // The pupil's full name; "Naamloze leerling" when it is empty, "Leerling" for a pupil not known.
+    static QString leerlingnaam(const Administratie& administratie, const QString& leerlingId);
 
     Jaarplantab tab() const { return m_tab; }
     void zetTab(Jaarplantab tab);
@@ -124,6 +126,14 @@ public:
     void verdwijn();
     // The picker's action: the open item finished first.
     void kiesNaAfwerken(const QString& inschrijvingId);
+    // The exports: the open item's copy and a note changed since it was read go into the plan first
+    // (the editor stays open), then the file and its proposed name wait for the save panel. On
+    // failure only `melding` is set.
+    void bewaarAlsRekenblad();
+    void bewaarAlsPdf();
+    void schrijfNotitie() { bewaarNotitieNu(); }
+    static inline const QString rekenbladMislukt =
+        QStringLiteral("Het jaarplan kon niet als rekenblad gemaakt worden.");
     // The empty items list offers a template; nothing is open then.
     void sjabloonOvernemen() { zetSjabloonImporteren(true); }
     // The header's actions: the open item finished before either template sheet.
@@ -163,6 +173,7 @@ private:
     JaarplanbladModel(Administratie& administratie, Inschrijving inschrijving, std::optional<Lesuur> groep,
                       Kies kies, Wekker& wekker, QObject* ouder);
     void storeGewijzigd();
+    void bereidUitvoerVoor();
     void maakNotitie(const QString& begin);
     void werkenGeteld();
 

@@ -8,7 +8,7 @@ class Pilknop;
 class QProgressBar;
 
 // The header row of a year-plan sheet: whose plan it is and its line below, then the buttons for
-// the templates and last year's plan. Redrawn from its model whenever the sheet changes.
+// the templates, last year's plan and the two exports. Redrawn from its model whenever the sheet changes.
 class Jaarplanbladkop : public QWidget {
     Q_OBJECT
 
@@ -23,6 +23,8 @@ public:
     Pilknop* bewaar() const { return m_bewaar; }
     Pilknop* vorigJaar() const { return m_vorigJaar; }
     QProgressBar* zoekt() const { return m_zoekt; }
+    Pilknop* alsRekenblad() const { return m_rekenblad; }
+    Pilknop* alsPdf() const { return m_pdf; }
 
 private:
     void werkBij();
@@ -35,4 +37,6 @@ private:
     Pilknop* m_bewaar;
     Pilknop* m_vorigJaar;
     QProgressBar* m_zoekt;
+    Pilknop* m_rekenblad;
+    Pilknop* m_pdf;
 };

@@ -136,11 +136,42 @@ void JaarplankopModel::neemVorigJaarOver(const Inschrijving& vorigJaar) {
 }
 
 QList<Inschrijving> JaarplankopModel::jaarplaninschrijvingen() const {
-    const Administratie& a = m_blad.administratie();
+    return jaarplaninschrijvingen(m_blad.administratie());
+}
+
+QList<Inschrijving> JaarplankopModel::jaarplaninschrijvingen(const Administratie& a) {
     QList<Inschrijving> uit;
     for (const Leerling& leerling : Leerlinggegevens::actieveLeerlingen(a))
         for (const Inschrijving& inschrijving : Leerlinggegevens::inschrijvingenVanLeerling(a, leerling.id))
             if (!a.isGroepsvak(inschrijving))
                 uit.append(inschrijving);
+    return uit;
+}
+
+JaarplankiezerModel::Keuze JaarplankopModel::keuze(const Administratie& administratie,
+                                                   const Inschrijving& inschrijving,
+                                                   const QList<Inschrijving>& aangeboden) {
+    JaarplankiezerModel::Keuze uit;
+    uit.id = inschrijving.id;
+    uit.naam = JaarplanbladModel::leerlingnaam(administratie, inschrijving.leerlingId);
+    const auto vanLeerling =
+        std::count_if(aangeboden.cbegin(), aangeboden.cend(),
+                      [&](const Inschrijving& i) { return i.leerlingId == inschrijving.leerlingId; });
+    if (vanLeerling > 1 && !inschrijving.instrument.isEmpty())
+        uit.naam += u" \u00B7 "_s + inschrijving.instrument;
+    uit.leerjaar = inschrijving.leerjaartekst().value_or(QString());
+    if (const std::optional<Leerling> leerling = administratie.leerlingMetId(inschrijving.leerlingId))
+        uit.academieId = leerling->academieId;
+    uit.graad = inschrijving.graad().value_or(0);
+    return uit;
+}
+
+QList<JaarplankiezerModel::Keuze> JaarplankopModel::keuzes() const {
+    const Administratie& a = m_blad.administratie();
+    const QList<Inschrijving> aangeboden = jaarplaninschrijvingen(a);
+    QList<JaarplankiezerModel::Keuze> uit;
+    uit.reserve(aangeboden.size());
+    for (const Inschrijving& inschrijving : aangeboden)
+        uit.append(keuze(a, inschrijving, aangeboden));
     return uit;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Kern/Leerlingen/Inschrijving.h"
+#include "Tarsendo/Jaarplannen/JaarplankiezerModel.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QString>
 
+class Administratie;
 class JaarplanbladModel;
 
 // The header of a year-plan sheet: whose plan it is, the rules of its buttons, the lookup of last
@@ -35,6 +37,13 @@ public:
     static inline const QString vorigJaarlabel = QStringLiteral("Vorig jaar\u2026");
     static inline const QString vorigJaarhulp =
         QStringLiteral("De items, de notitie en de bijlagen van het jaarplan van vorig schooljaar overnemen");
+    static inline const QString rekenbladlabel = QStringLiteral("Als rekenblad\u2026");
+    static inline const QString rekenbladhulp = QStringLiteral(
+        "Het jaarplan als CSV, voor Excel of Numbers: \u00E9\u00E9n rij per item, zoals het rekenblad van de "
+        "sjablonen. Lees je het in bij de sjablonen, dan wordt het een sjabloon.");
+    static inline const QString pdflabel = QStringLiteral("Als PDF");
+    static inline const QString pdfhulp = QStringLiteral(
+        "Het jaarplan als pdf, met de leerplandoelen: om af te drukken of aan een inspecteur te geven");
     // Saving as a template needs items.
     bool kanBewaren() const;
     // Only a pupil's plan has a last year; not while it is being looked up.
@@ -59,6 +68,13 @@ public:
 
     // The enrolments the plan picker offers: every active pupil's individual ones of the store's year.
     QList<Inschrijving> jaarplaninschrijvingen() const;
+    static QList<Inschrijving> jaarplaninschrijvingen(const Administratie& administratie);
+    // The picker's entry of one enrolment among those offered.
+    static JaarplankiezerModel::Keuze keuze(const Administratie& administratie,
+                                            const Inschrijving& inschrijving,
+                                            const QList<Inschrijving>& aangeboden);
+    // Every offered enrolment as the picker lists it.
+    QList<JaarplankiezerModel::Keuze> keuzes() const;
 
 private:
     QCoro::Task<> haalVorigJaarOp(Inschrijving inschrijving);

@@ -73,6 +73,7 @@ const QHash<QString, QString>& tabel() {
         {u"envelope.fill"_s, u"envelopvol"_s},
         {u"archivebox"_s, u"archiefdoos"_s},
         {u"person.crop.circle.badge.exclamationmark"_s, u"persooncirkeluitroep"_s},
+        {u"person.crop.circle.badge.questionmark"_s, u"persooncirkelvraag"_s},
         {u"square.and.pencil"_s, u"potloodvak"_s},
         {u"gearshape"_s, u"tandwiel"_s},
         {u"macwindow.badge.plus"_s, u"vensterplus"_s},

@@ -21,7 +21,7 @@
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
-#include "Tarsendo/Jaarplannen/Jaarplanblad.h"
+#include "Tarsendo/Jaarplannen/Jaarplanvenster.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Toegang/Browsersessie.h"
@@ -217,18 +217,7 @@ QWidget* TarsendoApp::toonHulp() {
 }
 
 QWidget* TarsendoApp::jaarplanvenster(const QString& houderId) const {
-    const std::optional<Werkplek::Jaarplanvraag> vraag = m_werkplek->jaarplanvraag(houderId);
-    if (!vraag || !vraag->administratie)
-        return nullptr;
-    Administratie& a = *vraag->administratie;
-    auto* model = vraag->groep ? new JaarplanbladModel(a, *vraag->groep)
-                               : new JaarplanbladModel(a, vraag->inschrijving);
-    auto* blad = new Jaarplanblad(model);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowTitle(u"Jaarplan"_s);
-    // The sheet's store lives as long as its window, which may outlast the main window's.
-    connect(blad, &QObject::destroyed, blad, [houder = vraag->administratie] {});
-    return blad;
+    return new Jaarplanvenster(new JaarplanvensterModel(*m_werkplek, houderId));
 }
 
 namespace {
@@ -257,7 +246,7 @@ void sluitZonderSjabloon(QWidget* venster, Werkplek& werkplek, const QString& id
 QWidget* TarsendoApp::openApart(Apartvenster soort, const QString& waarde) {
     static const QHash<Apartvenster, std::pair<QString, QSize>> soorten{
         {Apartvenster::mailvoorbeeld, {u"Mail"_s, QSize(560, 620)}},
-        {Apartvenster::jaarplan, {u"Jaarplan"_s, QSize(1240, 860)}},
+        {Apartvenster::jaarplan, {u"Jaarplan"_s, JaarplanvensterModel::beginmaat}},
         {Apartvenster::sjabloon, {u"Sjabloon"_s, QSize(1240, 860)}},
     };
     const auto& [titel, maat] = soorten.value(soort);

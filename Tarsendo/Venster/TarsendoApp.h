@@ -43,7 +43,7 @@ public:
     std::shared_ptr<Administratie> maakAdministratie(const Leerkracht& leerkracht);
 
 private:
-    // The year-plan sheet the workspace was asked for under that owner id; none without a request.
+    // The year-plan window of the workspace's request under that owner id; without one it closes.
     QWidget* jaarplanvenster(const QString& houderId) const;
 
     Voorkeuren& m_voorkeuren;

@@ -80,6 +80,8 @@ public:
     // A group's plan, kept under the hour's id with the hour as its group.
     void openGroepsjaarplan(const std::shared_ptr<Administratie>& administratie, const Lesuur& lesuur);
     std::optional<Jaarplanvraag> jaarplanvraag(const QString& vensterId) const;
+    // The window of that request closed: nothing keeps it any more.
+    void vergeetJaarplan(const QString& vensterId) { m_jaarplannen.remove(vensterId); }
     QHash<QString, std::shared_ptr<Administratie>> sjablonen;
     // Keeps the store under the template's id in `sjablonen`, then opens the template's window.
     void openSjabloon(const std::shared_ptr<Administratie>& administratie, const QString& sjabloonId);

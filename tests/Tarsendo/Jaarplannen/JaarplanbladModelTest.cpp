@@ -1,11 +1,12 @@
 // The year-plan sheet of a pupil and of a group: what it reads from the store, what leaving a tab
-// ends, when the note is stored, and what the goals column is told.
+// ends, when the note is stored, what the goals column is told, and the spreadsheet export.
 #include "../../Kern/Opstelling.h"
 
 #include "Kern/Basis/NepWekker.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Tarsendo/Jaarplannen/Itembewerking.h"
+#include "Tarsendo/Jaarplannen/Itemvelden.h"
 #include "Tarsendo/Jaarplannen/JaarplanbladModel.h"
 
 #include <QSignalSpy>
@@ -463,6 +464,104 @@ private slots:
         QVERIFY(!m.repertoireitem(u"w1"_s));
         m.vraagWerkWeg({u"w1"_s, u"Werk"_s, {}, {}});
         QVERIFY(!m.verwijdering());
+    }
+
+    // The spreadsheet of a two-item plan: UTF-8 with a byte-order mark, ";" between cells and CR LF
+    // between rows, the template named after the pupil. What is typed goes in first; the editor stays
+    // open.
+    void alsRekenblad() {
+        Planopstelling o;
+        o.wijzig([](Jaarplan& p) {
+            p.punten = {punt(u"p1"_s, u"Toonladders"_s), punt(u"p2"_s, u"Etudes"_s)};
+        });
+        const QStringList voor = o.schrijfacties();
+        JaarplanbladModel m(*o.a, o.inschrijving(), {}, o.wekker);
+        m.bewaarAlsRekenblad();
+        // Nothing typed: the plan is not written again.
+        QCOMPARE(o.schrijfacties(), voor);
+        QVERIFY(m.afdruk());
+        m.zetAfdruk(std::nullopt);
+
+        m.zetNotitie(u"Vibrato"_s);
+        Itembewerking& b = m.bewerking();
+        b.bewerk(u"p1"_s);
+        b.laad(Itemvelden::van(m.plan().punten.first()));
+        Itemvelden velden = *b.conceptvelden();
+        velden.periode = u"Sept"_s;
+        b.zetConcept(velden);
+        m.bewaarAlsRekenblad();
+        QCOMPARE(o.plan().notitie, u"Vibrato"_s);
+        QCOMPARE(o.plan().punten.first().periode, u"Sept"_s);
+        QVERIFY(b.bewerkt());
+        QCOMPARE(m.melding(), std::nullopt);
+        QVERIFY(m.afdruk());
+        QCOMPARE(m.afdruk()->soort, Uitvoerbestand::csv);
+        const QByteArray bytes = m.afdruk()->data;
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFSjabloon;Vak;Leerjaar;Doelgroep;Richting;Item;Periode;Doelen;"
+                                 "Werkvormen;Vrij veld;Notitie\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 2);
+        QCOMPARE(bytes.count('\n'), 2);
+        const QStringList regels = QString::fromUtf8(bytes).split(u"\r\n"_s);
+        const QStringList eerste = regels.at(1).split(u';');
+        const QStringList tweede = regels.at(2).split(u';');
+        QCOMPARE(eerste.size(), 11);
+        QCOMPARE(eerste.at(0), m.naam());
+        QCOMPARE(eerste.at(5), u"Toonladders"_s);
+        QCOMPARE(eerste.at(6), u"Sept"_s);
+        QCOMPARE(eerste.at(10), u"Vibrato"_s);
+        QCOMPARE(tweede.at(5), u"Etudes"_s);
+        QCOMPARE(tweede.at(10), QString());
+    }
+
+    void uitvoernaam_data() {
+        QTest::addColumn<QString>("familienaam");
+        QTest::addColumn<bool>("groep");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("leerling") << u"Peeters"_s << false << u"Jaarplan Ann Peeters 2025\u20132026"_s;
+        // A "/" would pick a folder; control characters have no place in a file name.
+        QTest::newRow("schuine strepen")
+            << u"Peeters 2/3\\4"_s << false << u"Jaarplan Ann Peeters 2-3-4 2025\u20132026"_s;
+        QTest::newRow("stuurteken") << u"Pee\u0007ters"_s << false
+                                    << u"Jaarplan Ann Pee ters 2025\u20132026"_s;
+        QTest::newRow("groep") << QString() << true << u"Jaarplan Samenspel maandag 14:00 2026\u20132027"_s;
+    }
+    void uitvoernaam() {
+        QFETCH(QString, familienaam);
+        QFETCH(bool, groep);
+        Planopstelling o;
+        Inschrijving eigen = o.inschrijving();
+        eigen.schooljaar = Schooljaar{2025};
+        o.a->bewaarInschrijving(eigen);
+        QList<Leerling> leerlingen = o.a->leerlingen();
+        for (Leerling& l : leerlingen)
+            if (l.id == eigen.leerlingId) {
+                l.voornaam = u"Ann"_s;
+                l.familienaam = familienaam;
+            }
+        o.a->zetLeerlingen(leerlingen);
+        std::unique_ptr<JaarplanbladModel> m =
+            groep ? std::make_unique<JaarplanbladModel>(*o.a, o.groep(), o.wekker)
+                  : std::make_unique<JaarplanbladModel>(*o.a, o.inschrijving(), JaarplanbladModel::Kies{},
+                                                        o.wekker);
+        // An empty plan exports too.
+        m->bewaarAlsRekenblad();
+        QCOMPARE(m->melding(), std::nullopt);
+        QTEST(m->afdruknaam(), "naam");
+    }
+
+    // Without its owner no spreadsheet is made, and what waited for the save panel stays.
+    void rekenbladZonderEigenaar() {
+        Planopstelling o;
+        JaarplanbladModel m(*o.a, o.inschrijving(), {}, o.wekker);
+        const Uitvoerbestand vorig{"oud", Uitvoerbestand::pdf};
+        m.zetAfdruk(vorig, u"Oud"_s);
+        QList<Inschrijving> zonder = o.a->inschrijvingen();
+        zonder.removeLast();
+        o.a->zetInschrijvingen(zonder);
+        m.bewaarAlsRekenblad();
+        QCOMPARE(m.melding(), std::optional(u"Het jaarplan kon niet als rekenblad gemaakt worden."_s));
+        QCOMPARE(m.afdruk(), std::optional(vorig));
+        QCOMPARE(m.afdruknaam(), u"Oud"_s);
     }
 };
 

@@ -364,6 +364,39 @@ private slots:
         v.blad.werkblad()->reject();
     }
 
+    // "Als PDF" and "Als rekenblad…" prepare the file under one name and open the save panel; the
+    // sheet offers no picker without a choice action.
+    void uitvoerknoppen() {
+        Bladopstelling o;
+        Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));
+        QVERIFY(!v.blad.kiezer());
+        Jaarplanbladkop& kop = *v.blad.kop();
+        QCOMPARE(kop.alsPdf()->text(), u"Als PDF"_s);
+        QVERIFY(kop.alsRekenblad()->toolTip().startsWith(u"Het jaarplan als CSV"_s));
+        QTest::mouseClick(kop.alsPdf(), Qt::LeftButton);
+        QVERIFY(v.blad.model().afdruk());
+        QCOMPARE(v.blad.model().afdruk()->soort, Uitvoerbestand::pdf);
+        QVERIFY(v.blad.model().afdruk()->data.startsWith("%PDF"));
+        const QString naam =
+            u"Jaarplan "_s + v.blad.model().naam() + u' ' + o.inschrijving().schooljaar.label();
+        QCOMPARE(v.blad.model().afdruknaam(), naam);
+        QFileDialog* paneel = nullptr;
+        QTRY_VERIFY((paneel = v.blad.findChild<QFileDialog*>(u"bewaarpaneel"_s)));
+        const QString pad = m_tijdelijk.filePath(u"plan.pdf"_s);
+        paneel->selectFile(pad);
+        static_cast<QDialog*>(paneel)->accept();
+        QTRY_VERIFY(!v.blad.model().afdruk());
+        QVERIFY(Uitvoerbestand::lees(pad).data.startsWith("%PDF"));
+
+        QTest::mouseClick(kop.alsRekenblad(), Qt::LeftButton);
+        QCOMPARE(v.blad.model().afdruk()->soort, Uitvoerbestand::csv);
+        QCOMPARE(v.blad.model().afdruknaam(), naam);
+        QTRY_VERIFY((paneel = v.blad.findChild<QFileDialog*>(u"bewaarpaneel"_s)));
+        static_cast<QDialog*>(paneel)->reject();
+        QTRY_VERIFY(!v.blad.model().afdruk());
+        QVERIFY(!v.blad.meldingvenster());
+    }
+
     void kleinsteMaat() {
         Bladopstelling o;
         Venster v(new JaarplanbladModel(*o.a, o.inschrijving()));

@@ -1,0 +1,84 @@
+// The year-plans area on screen with the sample school: the plan shown first, a pick that remembers
+// the pupil and builds a new sheet, and the empty text; with pictures of both.
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+
+#include "Tarsendo/Jaarplannen/Jaarplanblad.h"
+#include "Tarsendo/Jaarplannen/JaarplanbladModel.h"
+#include "Tarsendo/Jaarplannen/Jaarplankiezer.h"
+#include "Tarsendo/Jaarplannen/JaarplankopModel.h"
+#include "Tarsendo/Jaarplannen/Jaarplannenscherm.h"
+#include "Tarsendo/Onderdelen/Placeholder.h"
+
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void schermfoto(QWidget& w, const QString& naam) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    afdruk(w, naam);
+}
+
+} // namespace
+
+class JaarplannenschermTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_tijdelijk.isValid());
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_tijdelijk.path() + u"/cache"_s));
+    }
+
+    void metPlan() {
+        Opstelling o;
+        Administratie& a = o.maak(record<Leerkracht>([](Leerkracht& r) { r.id = u"L1"_s; }));
+        zetVoorbeeld(a);
+        const QList<Inschrijving> aangeboden = JaarplankopModel::jaarplaninschrijvingen(a);
+        QVERIFY(aangeboden.size() >= 2);
+        Jaarplannenscherm scherm(new JaarplannenschermModel(a, o.voorkeuren));
+        scherm.resize(1440, 900);
+        scherm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scherm));
+        QPointer<Jaarplanblad> eerste = scherm.blad();
+        QVERIFY(eerste);
+        QCOMPARE(eerste->model().inschrijving().id, aangeboden.first().id);
+        QVERIFY(eerste->kiezer());
+        QCOMPARE(eerste->kiezer()->model().keuzes().size(), aangeboden.size());
+        schermfoto(scherm, u"jaarplannenscherm"_s);
+        scherm.resize(scherm.minimumSizeHint());
+        schermfoto(scherm, u"jaarplannenscherm-kleinst"_s);
+        QVERIFY(scherm.minimumSizeHint().width() <= 1440 && scherm.minimumSizeHint().height() <= 900);
+
+        // A pick remembers the pupil and shows a new sheet; the old one goes.
+        eerste->kiezer()->model().kies(aangeboden.at(1).id);
+        QCOMPARE(o.voorkeuren.tekst(JaarplannenschermModel::sleutel), std::optional(aangeboden.at(1).id));
+        QTRY_VERIFY(!eerste);
+        QVERIFY(scherm.blad());
+        QCOMPARE(scherm.blad()->model().inschrijving().id, aangeboden.at(1).id);
+    }
+
+    void leeg() {
+        Opstelling o;
+        Administratie& a = o.maak(record<Leerkracht>([](Leerkracht& r) { r.id = u"L1"_s; }));
+        Jaarplannenscherm scherm(new JaarplannenschermModel(a, o.voorkeuren));
+        scherm.resize(1440, 900);
+        scherm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scherm));
+        QVERIFY(!scherm.blad());
+        QVERIFY(scherm.leeg());
+        QCOMPARE(scherm.leeg()->tekst(), u"Nog geen leerling met een vak in 2025\u20132026."_s);
+        schermfoto(scherm, u"jaarplannenscherm-leeg"_s);
+    }
+
+private:
+    QTemporaryDir m_tijdelijk;
+};
+
+QTEST_MAIN(JaarplannenschermTest)
+#include "JaarplannenschermTest.moc"
