@@ -88,7 +88,7 @@ Jaarplanblad::Jaarplanblad(JaarplanbladModel* model, QWidget* ouder) : QWidget(o
         auto* kiezer = new JaarplankiezerModel(m_kopmodel->keuzes(), m_model->inschrijving().id,
                                                [m = m_model](const QString& id) { m->kiesNaAfwerken(id); });
         m_kiezer = new Jaarplankiezer(a, kiezer);
-        kopLagen->addWidget(m_kiezer, 0, Qt::AlignTop);
+        kopLagen->addWidget(m_kiezer);
     }
     lagen->addWidget(koprij);
 

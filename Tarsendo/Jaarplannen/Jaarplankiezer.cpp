@@ -113,7 +113,6 @@ Jaarplankiezer::Jaarplankiezer(Administratie& administratie, JaarplankiezerModel
     // A click on the button while the popover is open only closes it.
     m_popover->setAttribute(Qt::WA_NoMouseReplay);
     m_popover->setFrameShape(QFrame::StyledPanel);
-    m_popover->setFixedWidth(breedte);
     Palet::legPapier(m_popover);
     auto* stapel = new QVBoxLayout(m_popover);
     stapel->setContentsMargins(10, 10, 10, 10);
@@ -195,7 +194,7 @@ void Jaarplankiezer::werkBij() {
         bouwRijen();
     }
     if (m_model->open() && !m_popover->isVisible()) {
-        m_popover->adjustSize();
+        pasMaatAan();
         m_popover->move(m_knop->mapToGlobal(QPoint(0, m_knop->height() + 4)));
         m_popover->show();
         m_zoek->veld()->setFocus();
@@ -218,16 +217,27 @@ void Jaarplankiezer::bouwRijen() {
         leeg->setObjectName(u"niemand"_s);
         leeg->setContentsMargins(10, 5, 10, 5);
         m_lijstlagen->addWidget(leeg);
+        // Shown now, not on the next turn, so that the height counts it.
+        leeg->show();
     }
     for (const JaarplankiezerModel::Keuze& keuze : std::as_const(m_getoond)) {
         auto* rij = new Kiezerregel(keuze, keuze.id == m_model->huidig());
         connect(rij, &QAbstractButton::clicked, this, [this, id = keuze.id] { m_model->kies(id); });
         m_lijstlagen->addWidget(rij);
+        rij->show();
     }
     m_lijstlagen->addStretch(1);
     // Never higher than its content, at most 360.
     m_lijst->adjustSize();
     m_rol->setFixedHeight(std::min(hoogstens, m_lijstlagen->sizeHint().height()));
-    if (m_popover->isVisible())
-        m_popover->adjustSize();
+    pasMaatAan();
+}
+
+void Jaarplankiezer::pasMaatAan() {
+    // The pills wrap: the height follows the fixed width.
+    QLayout* lagen = m_popover->layout();
+    lagen->activate();
+    const int hoogte =
+        lagen->hasHeightForWidth() ? lagen->totalHeightForWidth(breedte) : lagen->totalSizeHint().height();
+    m_popover->setFixedSize(breedte, hoogte);
 }

@@ -39,6 +39,7 @@ protected:
 private:
     void werkBij();
     void bouwRijen();
+    void pasMaatAan();
 
     JaarplankiezerModel* m_model;
     Pilknop* m_knop;

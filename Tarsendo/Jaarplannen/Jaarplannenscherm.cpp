@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Jaarplannen/Jaarplanblad.h"
 #include "Tarsendo/Jaarplannen/JaarplanbladModel.h"
+#include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 
 #include <QVBoxLayout>
@@ -12,6 +13,7 @@ Jaarplannenscherm::Jaarplannenscherm(JaarplannenschermModel* model, QWidget* oud
     : QWidget(ouder), m_model(model) {
     m_model->setParent(this);
     setObjectName(u"Jaarplannenscherm"_s);
+    Palet::legPapier(this);
     m_lagen = new QVBoxLayout(this);
     m_lagen->setContentsMargins(0, 0, 0, 0);
     m_lagen->setSpacing(0);

@@ -60,6 +60,7 @@ private slots:
         QVERIFY(kiezer->academiefilter()->isVisibleTo(kiezer->popover()));
         QCOMPARE(kiezer->graadpillen().size(), 5);
         QCOMPARE(rijnamen(*kiezer), (QStringList{u"keuze:A"_s, u"keuze:B"_s, u"keuze:C"_s, u"keuze:D"_s}));
+        afdruk(*kiezer->popover(), u"jaarplankiezer-open"_s);
         // "2e graad" on: only Ann's piano; the list is never taller than 360.
         QTest::mouseClick(kiezer->graadpillen().first(), Qt::LeftButton);
         QVERIFY(kiezer->graadpillen().first()->isChecked());

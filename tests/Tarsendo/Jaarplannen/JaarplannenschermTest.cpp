@@ -41,6 +41,16 @@ private slots:
         zetVoorbeeld(a);
         const QList<Inschrijving> aangeboden = JaarplankopModel::jaarplaninschrijvingen(a);
         QVERIFY(aangeboden.size() >= 2);
+        a.wijzigJaarplan(aangeboden.first().id, [](Jaarplan& p) {
+            for (const QString& tekst : {u"Toonladders en arpeggio's"_s, u"Samenspel met piano"_s}) {
+                Jaarplanpunt punt;
+                punt.id = tekst;
+                punt.tekst = tekst;
+                punt.periode = u"1ste trimester"_s;
+                p.punten.append(punt);
+            }
+            return qint64(0);
+        });
         Jaarplannenscherm scherm(new JaarplannenschermModel(a, o.voorkeuren));
         scherm.resize(1440, 900);
         scherm.show();

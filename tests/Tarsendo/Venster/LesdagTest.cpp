@@ -43,6 +43,8 @@
 #include "Tarsendo/Jaarplannen/Itemlijst.h"
 #include "Tarsendo/Jaarplannen/Jaarplanblad.h"
 #include "Tarsendo/Jaarplannen/Jaarplanbladkop.h"
+#include "Tarsendo/Jaarplannen/Jaarplankiezer.h"
+#include "Tarsendo/Jaarplannen/Jaarplannenscherm.h"
 #include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
 #include "Tarsendo/Jaarplannen/Jaarplansjablonenkaart.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
@@ -532,7 +534,10 @@ private slots:
         else
             blad->overnamevraag()->reject();
         QTRY_VERIFY(!blad->meldingvenster() && !blad->overnamevraag());
-        blad->close();
+        // The window shows her year in its title and takes its sheet along when it closes.
+        QPointer<QWidget> plan = blad->window();
+        QVERIFY(plan->windowTitle().startsWith(u"Jaarplannen \u2014 "_s));
+        plan->close();
         QTRY_VERIFY(!blad);
         QCOMPARE(Jaarplangegevens::jaarplanVan(administratie(), emma).notitie, u"Pedaal"_s);
     }
@@ -1920,6 +1925,29 @@ private slots:
         melding->buttons().constFirst()->click();
         QTRY_VERIFY(!melding);
         QCOMPARE(materiaal->model().melding(), std::nullopt);
+    }
+
+    // The year-plans area opens on the first pupil's plan; the picker goes to Emma's, which the area
+    // remembers.
+    void jaarplannen() {
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        QVERIFY(naar(Zijbalkkeuze::jaarplannen));
+        QTRY_VERIFY(zichtbaar<Jaarplannenscherm>(u"Jaarplannenscherm"_s));
+        auto* scherm = zichtbaar<Jaarplannenscherm>(u"Jaarplannenscherm"_s);
+        QTRY_VERIFY(scherm->blad() && scherm->blad()->kiezer());
+        Jaarplankiezer* kiezer = scherm->blad()->kiezer();
+        if (scherm->blad()->model().inschrijving().id != emma) {
+            QVERIFY(klik(kiezer->knop()));
+            QTRY_VERIFY(kiezer->popover()->isVisible());
+            afdruk(*kiezer->popover(), u"lesdag-jaarplankiezer"_s);
+            QVERIFY(klikZodra([&] { return kiezer->popover()->findChild<QWidget*>(u"keuze:"_s + emma); }));
+        } else {
+            scherm->model().kies(emma);
+        }
+        QTRY_VERIFY(scherm->blad() && scherm->blad()->model().inschrijving().id == emma);
+        QCOMPARE(m_voorkeuren.tekst(u"jaarplannen.laatste"_s), std::optional(emma));
+        QCOMPARE(scherm->blad()->model().notitie(), u"Pedaal"_s);
+        afdruk(*venster(), u"lesdag-jaarplannen"_s);
     }
 
     // The activities as a month and as a week: a busy day with "+n" and its popover, an appointment
