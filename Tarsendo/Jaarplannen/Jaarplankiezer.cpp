@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -195,7 +196,11 @@ void Jaarplankiezer::werkBij() {
     }
     if (m_model->open() && !m_popover->isVisible()) {
         pasMaatAan();
-        m_popover->move(m_knop->mapToGlobal(QPoint(0, m_knop->height() + 4)));
+        // Under the button, its right edge on the button's: the button stands at the row's end.
+        QPoint plek = m_knop->mapToGlobal(QPoint(m_knop->width() - breedte, m_knop->height() + 4));
+        if (const QScreen* scherm = m_knop->screen())
+            plek.setX(std::max(plek.x(), scherm->availableGeometry().left()));
+        m_popover->move(plek);
         m_popover->show();
         m_zoek->veld()->setFocus();
     } else if (!m_model->open() && m_popover->isVisible()) {

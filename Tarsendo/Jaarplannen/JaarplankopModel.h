@@ -38,9 +38,10 @@ public:
     static inline const QString vorigJaarhulp =
         QStringLiteral("De items, de notitie en de bijlagen van het jaarplan van vorig schooljaar overnemen");
     static inline const QString rekenbladlabel = QStringLiteral("Als rekenblad\u2026");
-    static inline const QString rekenbladhulp = QStringLiteral(
-        "Het jaarplan als CSV, voor Excel of Numbers: \u00E9\u00E9n rij per item, zoals het rekenblad van de "
-        "sjablonen. Lees je het in bij de sjablonen, dan wordt het een sjabloon.");
+    static inline const QString rekenbladhulp =
+        QStringLiteral("Het jaarplan als CSV, voor Excel of LibreOffice Calc: \u00E9\u00E9n rij per item, "
+                       "zoals het rekenblad van de "
+                       "sjablonen. Lees je het in bij de sjablonen, dan wordt het een sjabloon.");
     static inline const QString pdflabel = QStringLiteral("Als PDF");
     static inline const QString pdfhulp = QStringLiteral(
         "Het jaarplan als pdf, met de leerplandoelen: om af te drukken of aan een inspecteur te geven");

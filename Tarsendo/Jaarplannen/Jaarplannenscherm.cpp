@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -14,9 +15,20 @@ Jaarplannenscherm::Jaarplannenscherm(JaarplannenschermModel* model, QWidget* oud
     m_model->setParent(this);
     setObjectName(u"Jaarplannenscherm"_s);
     Palet::legPapier(this);
-    m_lagen = new QVBoxLayout(this);
+    auto* buiten = new QVBoxLayout(this);
+    buiten->setContentsMargins(0, 0, 0, 0);
+    // The sheet keeps the least size of its own window; a smaller main window scrolls it.
+    m_rol = new QScrollArea;
+    m_rol->setObjectName(u"jaarplannenrol"_s);
+    m_rol->setFrameShape(QFrame::NoFrame);
+    m_rol->setWidgetResizable(true);
+    auto* binnen = new QWidget;
+    Palet::legPapier(binnen);
+    m_lagen = new QVBoxLayout(binnen);
     m_lagen->setContentsMargins(0, 0, 0, 0);
     m_lagen->setSpacing(0);
+    m_rol->setWidget(binnen);
+    buiten->addWidget(m_rol);
     connect(m_model, &JaarplannenschermModel::gewijzigd, this, &Jaarplannenscherm::werkBij);
     werkBij();
 }

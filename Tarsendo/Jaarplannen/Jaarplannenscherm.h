@@ -7,6 +7,7 @@
 
 class Jaarplanblad;
 class Placeholder;
+class QScrollArea;
 class QVBoxLayout;
 
 // The year-plans area: the sheet of the enrolment its model shows, made anew for another enrolment
@@ -26,6 +27,7 @@ private:
     void werkBij();
 
     JaarplannenschermModel* m_model;
+    QScrollArea* m_rol;
     QVBoxLayout* m_lagen;
     QPointer<Jaarplanblad> m_blad;
     QPointer<Placeholder> m_leeg;

@@ -61,9 +61,11 @@ private slots:
         QVERIFY(eerste->kiezer());
         QCOMPARE(eerste->kiezer()->model().keuzes().size(), aangeboden.size());
         schermfoto(scherm, u"jaarplannenscherm"_s);
-        scherm.resize(scherm.minimumSizeHint());
+        // In the least main window the area is smaller than the sheet's own least size: it scrolls.
+        scherm.resize(640, 480);
         schermfoto(scherm, u"jaarplannenscherm-kleinst"_s);
-        QVERIFY(scherm.minimumSizeHint().width() <= 1440 && scherm.minimumSizeHint().height() <= 900);
+        QCOMPARE(scherm.size(), QSize(640, 480));
+        QCOMPARE(eerste->minimumSize(), QSize(960, 560));
 
         // A pick remembers the pupil and shows a new sheet; the old one goes.
         eerste->kiezer()->model().kies(aangeboden.at(1).id);
