@@ -13,7 +13,6 @@
 #include "Tarsendo/Jaarplannen/Werkenlijst.h"
 #include "Tarsendo/Jaarplannen/WerkenlijstModel.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
-#include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -135,10 +134,13 @@ Sjabloonblad::Sjabloonblad(SjabloonbladModel* model, QWidget* ouder) : QWidget(o
                             Palet::tertiair());
     voet->setObjectName(u"bewaartVanzelf"_s);
     voet->setAlignment(Qt::AlignCenter);
-    voet->setContentsMargins(0, 8, 0, 8);
-    voet->setAutoFillBackground(true);
-    voet->setPalette(papier);
-    lagen->addWidget(voet);
+    auto* voetvlak = new QWidget;
+    auto* voetlagen = new QVBoxLayout(voetvlak);
+    voetlagen->setContentsMargins(20, 8, 20, 8);
+    voetlagen->addWidget(voet);
+    voetvlak->setAutoFillBackground(true);
+    voetvlak->setPalette(papier);
+    lagen->addWidget(voetvlak);
 
     m_verwijdervraag = new Verwijderingsvraag(this);
     connect(m_verwijdervraag, &Verwijderingsvraag::gewijzigd, this, [this] {
@@ -264,10 +266,9 @@ void Sjabloonblad::bouwBijlagen() {
         return;
     m_bijlagenKiezen = kiezen;
     if (m_bijlagen) {
-        QWidget* oud = m_bijlagen->parentWidget();
-        m_bijlagenlagen->removeWidget(oud);
-        oud->hide();
-        oud->deleteLater();
+        m_bijlagenlagen->removeWidget(m_bijlagen);
+        m_bijlagen->hide();
+        m_bijlagen->deleteLater();
     }
     std::optional<JaarplanbijlagenModel::Keuze> keuze;
     if (kiezen)
@@ -276,8 +277,8 @@ void Sjabloonblad::bouwBijlagen() {
             [m = m_model](std::optional<QString> id) { m->zetGekozenBijlage(std::move(id)); }};
     m_bijlagen = new Jaarplanbijlagen(
         m_model->administratie(), [m = m_model] { return m->bijlagehouder(); }, keuze);
-    auto* kaart = new Blokkaart(m_bijlagen);
-    m_bijlagenlagen->insertWidget(0, kaart);
+    // The list draws its own card.
+    m_bijlagenlagen->insertWidget(0, m_bijlagen);
     m_getoondeBijlage = m_model->gekozenBijlage();
 }
 

@@ -29,6 +29,8 @@
 #include "Tarsendo/Toegang/Toegangspoort.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 #include "Tarsendo/Venster/Hoofdvenster.h"
+#include "Tarsendo/Venster/Sjabloonvenster.h"
+#include "Tarsendo/Venster/SjabloonvensterModel.h"
 #include "Tarsendo/Venster/Vensterplaatser.h"
 #include "Tarsendo/Venster/Werkplek.h"
 #include "Wolk/Wolkapp.h"
@@ -220,29 +222,6 @@ QWidget* TarsendoApp::jaarplanvenster(const QString& houderId) const {
     return new Jaarplanvenster(new JaarplanvensterModel(*m_werkplek, houderId));
 }
 
-namespace {
-
-// A template window holds only while the workspace keeps its store for it and that store still has
-// the template: a deleted template takes its window along.
-void sluitZonderSjabloon(QWidget* venster, Werkplek& werkplek, const QString& id) {
-    const std::shared_ptr<Administratie> administratie = werkplek.sjablonen.value(id);
-    if (!administratie)
-        return;
-    const auto toets = [venster, plek = QPointer<Werkplek>(&werkplek), id,
-                        zwak = std::weak_ptr<Administratie>(administratie)] {
-        const std::shared_ptr<Administratie> a = zwak.lock();
-        const bool geldig = a && plek && plek->sjablonen.value(id) == a &&
-                            std::any_of(a->jaarplansjablonen().cbegin(), a->jaarplansjablonen().cend(),
-                                        [&id](const Jaarplansjabloon& s) { return s.id == id; });
-        if (!geldig)
-            venster->close();
-    };
-    QObject::connect(administratie.get(), &Administratie::jaarplansjablonenGewijzigd, venster, toets);
-    QObject::connect(&werkplek, &Werkplek::actiefGewijzigd, venster, toets);
-}
-
-} // namespace
-
 QWidget* TarsendoApp::openApart(Apartvenster soort, const QString& waarde) {
     static const QHash<Apartvenster, std::pair<QString, QSize>> soorten{
         {Apartvenster::mailvoorbeeld, {u"Mail"_s, QSize(560, 620)}},
@@ -252,13 +231,20 @@ QWidget* TarsendoApp::openApart(Apartvenster soort, const QString& waarde) {
     const auto& [titel, maat] = soorten.value(soort);
     const QString sleutel = titel + u'\n' + waarde;
     QPointer<QWidget>& venster = m_apart[sleutel];
+    if (!venster && soort == Apartvenster::sjabloon) {
+        // A template window without its store, or whose template is gone, is never shown.
+        auto* sjabloon = new Sjabloonvenster(*m_werkplek, waarde);
+        if (!sjabloon->model().geldig()) {
+            delete sjabloon;
+            return nullptr;
+        }
+        venster = sjabloon;
+    }
     if (!venster) {
         venster = soort == Apartvenster::jaarplan ? jaarplanvenster(waarde) : nullptr;
         if (!venster)
             venster = voorlopigeInhoud(titel);
         venster->resize(maat);
-        if (soort == Apartvenster::sjabloon)
-            sluitZonderSjabloon(venster, *m_werkplek, waarde);
     }
     venster->show();
     venster->raise();

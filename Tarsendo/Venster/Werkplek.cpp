@@ -150,6 +150,12 @@ void Werkplek::openSjabloon(const std::shared_ptr<Administratie>& administratie,
         m_sjabloonopener(sjabloonId);
 }
 
+void Werkplek::vergeetSjabloon(const QString& sjabloonId, const Administratie* administratie) {
+    const auto it = sjablonen.constFind(sjabloonId);
+    if (it != sjablonen.constEnd() && it.value().get() == administratie)
+        sjablonen.erase(it);
+}
+
 std::optional<Werkplek::Jaarplanvraag> Werkplek::jaarplanvraag(const QString& vensterId) const {
     const auto it = m_jaarplannen.constFind(vensterId);
     if (it == m_jaarplannen.constEnd())

@@ -85,6 +85,8 @@ public:
     QHash<QString, std::shared_ptr<Administratie>> sjablonen;
     // Keeps the store under the template's id in `sjablonen`, then opens the template's window.
     void openSjabloon(const std::shared_ptr<Administratie>& administratie, const QString& sjabloonId);
+    // A template window closed: its entry goes, when it still holds that window's store.
+    void vergeetSjabloon(const QString& sjabloonId, const Administratie* administratie);
 
     // The window a request came from: the window a dialog belongs to, else the active window, else
     // the shown window that was in front last.

@@ -180,15 +180,14 @@ private slots:
         QWidget* plan = m_app->openApart(TarsendoApp::Apartvenster::jaarplan, u"i1"_s);
         QCOMPARE(m_app->openApart(TarsendoApp::Apartvenster::jaarplan, u"i1"_s), plan);
         QVERIFY(m_app->openApart(TarsendoApp::Apartvenster::jaarplan, u"i2"_s) != plan);
-        QVERIFY(m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"i1"_s) != plan);
         QCOMPARE(plan->size(), QSize(1240, 860));
     }
 
-    // A template window opened for a store goes when its template is deleted; one opened without a
-    // store stays.
+    // A template window shows the template of the store the main windows use, once per template, and
+    // goes when its template is deleted; one whose template the store lacks never opens.
     void sjabloonvensterGaatMetSjabloon() {
-        Opstelling o;
-        std::shared_ptr<Administratie> a = o.maakOp(std::make_shared<Nepbewaarplaats>(o.g));
+        const std::shared_ptr<Administratie> a = m_app->werkplek().actief();
+        QVERIFY(a);
         Jaarplansjabloon s;
         s.id = u"s1"_s;
         s.naam = u"Trompet 2.3"_s;
@@ -198,16 +197,17 @@ private slots:
         a->bewaarJaarplansjabloon(s);
         m_app->werkplek().openSjabloon(a, u"s1"_s);
         QPointer<QWidget> venster = m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"s1"_s);
-        QCOMPARE(venster->windowTitle(), u"Sjabloon"_s);
+        QVERIFY(venster);
+        QCOMPARE(venster->windowTitle(), u"Sjabloon \u00B7 Trompet 2.3"_s);
+        QCOMPARE(venster->size(), QSize(1240, 860));
         QVERIFY(venster->isVisible());
-        QPointer<QWidget> zonder = m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"s9"_s);
+        QCOMPARE(m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"s1"_s), venster.data());
+        QVERIFY(!m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"s9"_s));
         a->verwijderJaarplansjabloon(u"s2"_s);
         QVERIFY(venster);
         a->verwijderJaarplansjabloon(u"s1"_s);
         QTRY_VERIFY(!venster);
-        QVERIFY(zonder && zonder->isVisible());
-        zonder->close();
-        m_app->werkplek().sjablonen.clear();
+        QVERIFY(!m_app->werkplek().sjablonen.contains(u"s1"_s));
     }
 
     // The help window closes with Escape and with Ctrl+W.
