@@ -48,6 +48,7 @@
 #include "Tarsendo/Jaarplannen/Jaarplanrepertoire.h"
 #include "Tarsendo/Jaarplannen/Jaarplansjablonenkaart.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
+#include "Tarsendo/Jaarplannen/Sjabloonblad.h"
 #include "Tarsendo/Jaarplannen/Werkenlijst.h"
 #include "Tarsendo/Lesmail/Dagmailblad.h"
 #include "Tarsendo/Lesmail/Groepsmailblad.h"
@@ -88,6 +89,7 @@
 #include "Tarsendo/Toonmomenten/ToonmomentdetailModel.h"
 #include "Tarsendo/Toonmomenten/Toonmomenten.h"
 #include "Tarsendo/Toonmomenten/Toonmomentenblok.h"
+#include "Tarsendo/Venster/Sjabloonvenster.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 
 #include <QBuffer>
@@ -102,6 +104,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -2189,13 +2193,15 @@ private slots:
                 kopie = s.id;
         QVERIFY(!kopie.isEmpty());
         QCOMPARE(m_app->werkplek().sjablonen.value(kopie).get(), &administratie());
-        const auto sjabloonvenster = [] {
-            const QWidgetList vensters = QApplication::topLevelWidgets();
-            return std::any_of(vensters.cbegin(), vensters.cend(), [](QWidget* w) {
-                return w->isVisible() && w->windowTitle() == u"Sjabloon"_s;
-            });
+        const auto sjabloonvenster = []() -> Sjabloonvenster* {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* v = qobject_cast<Sjabloonvenster*>(w); v && v->isVisible())
+                    return v;
+            return nullptr;
         };
         QTRY_VERIFY(sjabloonvenster());
+        QPointer<Sjabloonvenster> apart = sjabloonvenster();
+        QCOMPARE(apart->windowTitle(), u"Sjabloon \u00B7 "_s + Jaarplansjabloon::voorbeelden().first().naam);
         if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
             // The page with the copy among the own templates, in the window and at its least size.
             QWidget* hoofd = venster();
@@ -2209,6 +2215,23 @@ private slots:
             afdruk(*hoofd, u"lesdag-jaarplansjablonen-kleinst"_s);
             hoofd->resize(maat);
         }
+
+        // In its window the teacher writes the template's note over the sample's and closes the window at
+        // once: the note is stored all the same, and the window lets go of the store.
+        apart->blad()->model().zetTab(Jaarplantab::notitie);
+        apart->blad()->notitieveld()->selectAll();
+        QTest::keyClicks(apart->blad()->notitieveld(), u"Eerst de ademhaling."_s);
+        afdruk(*apart, u"lesdag-sjabloonvenster"_s);
+        apart->close();
+        QTRY_VERIFY(!apart);
+        const auto notitieVan = [this, &kopie] {
+            for (const Jaarplansjabloon& s : administratie().jaarplansjablonen())
+                if (s.id == kopie)
+                    return s.notitie;
+            return QString();
+        };
+        QCOMPARE(notitieVan(), u"Eerst de ademhaling."_s);
+        QVERIFY(!m_app->werkplek().sjablonen.contains(kopie));
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.

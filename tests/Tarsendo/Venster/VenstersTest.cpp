@@ -230,7 +230,16 @@ private slots:
     void afmeldenLaatDeAdministratieLos() {
         std::weak_ptr<Administratie> administratie = m_app->werkplek().actief();
         QVERIFY(!administratie.expired());
+        // An open template window goes with the teacher.
+        Jaarplansjabloon s;
+        s.id = u"s3"_s;
+        s.naam = u"Hobo"_s;
+        administratie.lock()->bewaarJaarplansjabloon(s);
+        m_app->werkplek().openSjabloon(administratie.lock(), u"s3"_s);
+        QPointer<QWidget> sjabloon = m_app->openApart(TarsendoApp::Apartvenster::sjabloon, u"s3"_s);
+        QVERIFY(sjabloon);
         m_app->sessie().meldAf();
+        QTRY_VERIFY(!sjabloon);
         for (auto* v : vensters())
             QVERIFY(!scherm(v->huidigePagina()));
         QTRY_VERIFY(!m_app->werkplek().actief());
