@@ -837,11 +837,7 @@ public:
     // The same for the group lesson of a group hour and the lesson of every enrolment of the hour.
     void zetAfgelastingVanLesuur(const QString& lesuurId, const QDateTime& datum,
                                  std::optional<Les::Afgelasting::Reden> reden);
-    // The drawing codec, installed by the drawing module; an unset one is skipped. `tekenomzetter`
-    // turns drawing data into stroke JSON (`Tekenstreken`, without paper), `strekenomzetter` back.
-    using Tekenomzetter = std::function<std::optional<QByteArray>(const QByteArray& data)>;
-    Tekenomzetter tekenomzetter;
-    Tekenomzetter strekenomzetter;
+    // The drawing codec is reached through the hooks of `Tekenomzetter`; an empty one is skipped.
     // Uploads a new drawing under the folder key (a lesson id, or "eigen-materiaal") and then, when
     // the codec gives strokes, its twin with the paper; the drawing's new id, or nothing with
     // `laadfout` set. A failing twin is silent.
@@ -854,9 +850,10 @@ public:
     QCoro::Task<bool> isWitBlad(QString lesId, QString tekeningId);
     // Deletes the drawing, its picture, its twin and the picture's older name in the background.
     void verwijderTekening(const QString& lesId, const QString& tekeningId);
-    // Gives a drawing's PNG image, or nothing; Kern draws nothing itself, so it is unset until the
-    // drawing module can render.
-    using Tekeningbeeldmaker = std::function<std::optional<QByteArray>(const QByteArray& tekening)>;
+    // Gives a drawing's PNG image on a white sheet or staff paper, or nothing; Kern draws nothing
+    // itself, so the application sets it from the drawing module.
+    using Tekeningbeeldmaker =
+        std::function<std::optional<QByteArray>(const QByteArray& tekening, bool witBlad)>;
     Tekeningbeeldmaker tekeningbeeldmaker;
     // Uploads the image of a lesson's drawing beside it (the file store queues it while offline);
     // nothing when it was stored, else why not. `laadfout` stays: the caller shows the text.
@@ -1404,9 +1401,10 @@ private:
                                            QStringList paden);
     QCoro::Task<> bewaarWerkEnWis(std::shared_ptr<Bewaarplaats> bewaarplaats,
                                   std::shared_ptr<Bestandsopslag> bestanden, Werk werk, QString pad);
-    // Rebuilds a drawing's twin from the drawing when the twin is missing, empty or unreadable.
-    static QCoro::Task<> herstelStreken(std::shared_ptr<Bestandsopslag> bestanden, Tekenomzetter omzetter,
-                                        QString lesId, QString tekeningId, QByteArray tekening);
+    // Rebuilds a drawing's twin from the drawing when the twin is missing, empty or unreadable, never
+    // when it is out of reach.
+    static QCoro::Task<> herstelStreken(std::shared_ptr<Bestandsopslag> bestanden, QString lesId,
+                                        QString tekeningId, QByteArray tekening);
     // A failure is dropped: a file left behind costs space, nothing more.
     static QCoro::Task<> wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad);
     // One after another; a failure does not stop the rest.

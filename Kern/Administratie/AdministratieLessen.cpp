@@ -153,7 +153,10 @@ QCoro::Task<std::optional<QString>> Administratie::bewaarTekeningbeeld(QString l
         co_return onbeschikbaar;
     QPointer<Administratie> zelf(this);
     const std::optional<QByteArray> tekening = co_await haalTekeningOp(lesId, tekeningId);
-    const std::optional<QByteArray> png = tekening ? maker(*tekening) : std::nullopt;
+    if (!tekening || !zelf)
+        co_return onbeschikbaar;
+    const bool witBlad = co_await zelf->isWitBlad(lesId, tekeningId);
+    const std::optional<QByteArray> png = maker(*tekening, witBlad);
     if (!png || !zelf)
         co_return onbeschikbaar;
     co_return co_await zelf->bewaarTekeningbeeld(*png, lesId, tekeningId);

@@ -6,6 +6,7 @@
 #include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Materiaal/Tekening.h"
+#include "Kern/Materiaal/Tekenomzetter.h"
 #include "Kern/Materiaal/Tekenstreken.h"
 
 #include <QPointer>
@@ -16,7 +17,7 @@ QCoro::Task<std::optional<QString>> Administratie::bewaarTekening(QByteArray tek
                                                                   bool witBlad) {
     QPointer<Administratie> zelf(this);
     const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
-    const Tekenomzetter omzetter = tekenomzetter;
+    const Tekenomzetter::Omzetter omzetter = Tekenomzetter::naarStreken;
     const QString naam = nieuweUuid();
     if (!Padsegment::isVeilig(map)) {
         zetLaadfout(u"De tekening kon niet bewaard worden: de les heeft geen bruikbare id"_s);
@@ -40,10 +41,12 @@ QCoro::Task<std::optional<QString>> Administratie::bewaarTekening(QByteArray tek
     std::optional<Tekenstreken> streken = uitCodec ? Tekenstreken::lees(*uitCodec) : std::nullopt;
     if (!streken)
         co_return naam;
-    streken->papier = witBlad ? std::optional(u"wit"_s) : std::nullopt;
+    const std::optional<QByteArray> tweeling =
+        Tekenstreken(streken->versie, std::move(streken->streken), witBlad).json();
+    if (!tweeling)
+        co_return naam;
     try {
-        co_await bestanden->laadOp(streken->alsJson(), bestanden->tekeningJsonPad(map, naam),
-                                   Tekening::inhoudstype);
+        co_await bestanden->laadOp(*tweeling, bestanden->tekeningJsonPad(map, naam), Tekening::inhoudstype);
     } catch (...) {
     }
     co_return naam;
@@ -63,11 +66,11 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalTekeningOp(QString les
         // Checked and marked in one step, so overlapping fetches start one repair.
         if (zelf && !zelf->nagekekenStreken.contains(tekeningId)) {
             zelf->nagekekenStreken.insert(tekeningId);
-            herstelStreken(bestanden, zelf->tekenomzetter, lesId, tekeningId, *tekening);
+            herstelStreken(bestanden, lesId, tekeningId, *tekening);
         }
         co_return tekening;
     }
-    const Tekenomzetter terug = zelf ? zelf->strekenomzetter : Tekenomzetter();
+    const Tekenomzetter::Omzetter terug = Tekenomzetter::naarTekening;
     std::optional<QByteArray> streken;
     try {
         streken = co_await bestanden->haalOp(bestanden->tekeningJsonPad(lesId, tekeningId));
@@ -78,8 +81,9 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalTekeningOp(QString les
     co_return terug(*streken);
 }
 
-QCoro::Task<> Administratie::herstelStreken(std::shared_ptr<Bestandsopslag> bestanden, Tekenomzetter omzetter,
-                                            QString lesId, QString tekeningId, QByteArray tekening) {
+QCoro::Task<> Administratie::herstelStreken(std::shared_ptr<Bestandsopslag> bestanden, QString lesId,
+                                            QString tekeningId, QByteArray tekening) {
+    const Tekenomzetter::Omzetter omzetter = Tekenomzetter::naarStreken;
     const QString pad = bestanden->tekeningJsonPad(lesId, tekeningId);
     try {
         const QByteArray streken = co_await bestanden->haalOp(pad);

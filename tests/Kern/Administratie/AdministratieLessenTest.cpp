@@ -4,6 +4,8 @@
 #include "Opstelling.h"
 #include "Wachten.h"
 
+#include "Kern/Materiaal/Tekenomzetter.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -207,14 +209,17 @@ private slots:
         QTest::addColumn<QByteArray>("tweeling");   // the stored twin, empty when none
         const QString tekening = u"laadOp leerkrachten/L1/tekeningen/L/{naam}.tekening"_s;
         const QString streken = u"laadOp leerkrachten/L1/tekeningen/L/{naam}.tekening.json"_s;
-        const QByteArray uitCodec = R"({"versie": 2, "streken": [{"x": 1, "b": 2}]})";
+        const QByteArray uitCodec =
+            R"({"versie": 2, "streken": [{"punten": [], "kleur": "#FFD60A80", "gereedschap": "stift"}]})";
+        const QByteArray geschreven =
+            R"("streken":[{"gereedschap":"stift","kleur":"#FFD60A80","punten":[]}],"versie":2})";
         QTest::newRow("zonder omzetter")
             << QString() << QByteArray() << true << true << QStringList{tekening} << QByteArray();
         // Keys sorted, the paper only for a white sheet.
         QTest::newRow("notenbalk") << QString() << uitCodec << false << true << QStringList{tekening, streken}
-                                   << QByteArray(R"({"streken":[{"b":2,"x":1}],"versie":2})");
+                                   << "{" + geschreven;
         QTest::newRow("wit blad") << QString() << uitCodec << true << true << QStringList{tekening, streken}
-                                  << QByteArray(R"({"papier":"wit","streken":[{"b":2,"x":1}],"versie":2})");
+                                  << R"({"papier":"wit",)" + geschreven;
         QTest::newRow("codec geeft geen streken")
             << QString() << QByteArray("geen json") << true << true << QStringList{tekening} << QByteArray();
         QTest::newRow("streken falen")
@@ -237,10 +242,11 @@ private slots:
         Administratie& a = o.maak();
         QByteArrayList omgezet;
         if (!codec.isEmpty())
-            a.tekenomzetter = [&](const QByteArray& data) -> std::optional<QByteArray> {
+            Tekenomzetter::naarStreken = [&](const QByteArray& data) -> std::optional<QByteArray> {
                 omgezet.append(data);
                 return codec;
             };
+        const auto leeg = qScopeGuard([] { Tekenomzetter::naarStreken = nullptr; });
         const std::optional<QString> naam = wacht(a.bewaarTekening("inkt", u"L"_s, wit));
         QCOMPARE(naam.has_value(), bewaard);
         const QString n = naam.value_or(o.g->log.value(0).section(u'/', -1).section(u'.', 0, 0));
@@ -284,19 +290,24 @@ private slots:
         // From the stored drawing through the renderer; none is set until drawings can be drawn.
         opslag->bestanden.insert(u"leerkrachten/L1/tekeningen/L/u.tekening"_s, "inkt");
         QVERIFY(wacht(a.bewaarTekeningbeeld(u"L"_s, u"u"_s)));
-        a.tekeningbeeldmaker = [](const QByteArray& tekening) -> std::optional<QByteArray> {
-            return tekening + "-als-png";
+        a.tekeningbeeldmaker = [](const QByteArray& tekening, bool witBlad) -> std::optional<QByteArray> {
+            return tekening + (witBlad ? "-wit" : "-balk") + "-als-png";
         };
         QCOMPARE(wacht(a.bewaarTekeningbeeld(u"L"_s, u"u"_s)), std::nullopt);
         QCOMPARE(opslag->bestanden.value(u"leerkrachten/L1/tekeningen/L/u.tekening.png"_s),
-                 QByteArray("inkt-als-png"));
+                 QByteArray("inkt-balk-als-png"));
+        // The paper comes from the store's white sheets.
+        a.witteBladen.insert(u"u"_s, true);
+        QCOMPARE(wacht(a.bewaarTekeningbeeld(u"L"_s, u"u"_s)), std::nullopt);
+        QCOMPARE(opslag->bestanden.value(u"leerkrachten/L1/tekeningen/L/u.tekening.png"_s),
+                 QByteArray("inkt-wit-als-png"));
         QVERIFY(wacht(a.bewaarTekeningbeeld(u"L"_s, u"weg"_s))); // no such drawing
         QVERIFY(!a.laadfout());
 
         // A new drawing needs a folder key that is one plain segment.
         QCOMPARE(wacht(a.bewaarTekening("inkt", u".."_s, false)), std::nullopt);
         QVERIFY(a.laadfout());
-        QCOMPARE(opslag->soorten.size(), 3);
+        QCOMPARE(opslag->soorten.size(), 4);
     }
 
     // A span takes its begin and not its end, keeps the store's order and follows the lessons as

@@ -5,6 +5,7 @@
 #include "Wachten.h"
 
 #include "Kern/Basis/BestandOntbreekt.h"
+#include "Kern/Materiaal/Tekenomzetter.h"
 
 #include <QTest>
 
@@ -43,12 +44,21 @@ struct Opzet {
     Opzet() {
         o.bestanden = opslag;
         a = &o.maak();
-        a->tekenomzetter = [](const QByteArray& data) -> std::optional<QByteArray> {
-            return R"({"versie":1,"streken":[")" + data + R"("]})";
+        // The drawing's bytes become the one stroke's ink name.
+        Tekenomzetter::naarStreken = [](const QByteArray& data) -> std::optional<QByteArray> {
+            return streekJson(data);
         };
-        a->strekenomzetter = [](const QByteArray& streken) -> std::optional<QByteArray> {
+        Tekenomzetter::naarTekening = [](const QByteArray& streken) -> std::optional<QByteArray> {
             return "uit " + streken;
         };
+    }
+    ~Opzet() {
+        Tekenomzetter::naarStreken = nullptr;
+        Tekenomzetter::naarTekening = nullptr;
+    }
+    static QByteArray streekJson(const QByteArray& naam, const QByteArray& papier = {}) {
+        return (papier.isEmpty() ? QByteArray("{") : R"({"papier":")" + papier + R"(",)") +
+               R"("streken":[{"gereedschap":")" + naam + R"(","kleur":"#000000FF","punten":[]}],"versie":1})";
     }
     QString pad(const QString& id) const { return opslag->tekeningpad(lesId, id); }
     QString twin(const QString& id) const { return opslag->tekeningJsonPad(lesId, id); }
@@ -68,9 +78,8 @@ private slots:
         const std::optional<QString> balk = wacht(z.a->bewaarTekening("balk", lesId, false));
         QVERIFY(wit && balk);
         QCOMPARE(z.opslag->bestanden.value(z.pad(*wit)), QByteArray("blad"));
-        QCOMPARE(z.opslag->bestanden.value(z.twin(*wit)),
-                 QByteArray(R"({"papier":"wit","streken":["blad"],"versie":1})"));
-        QCOMPARE(z.opslag->bestanden.value(z.twin(*balk)), QByteArray(R"({"streken":["balk"],"versie":1})"));
+        QCOMPARE(z.opslag->bestanden.value(z.twin(*wit)), Opzet::streekJson("blad", "wit"));
+        QCOMPARE(z.opslag->bestanden.value(z.twin(*balk)), Opzet::streekJson("balk"));
         z.o.g->log.clear();
         QVERIFY(wacht(z.a->isWitBlad(lesId, *wit)));
         QVERIFY(z.log().isEmpty());
@@ -128,7 +137,7 @@ private slots:
         QCOMPARE(z.log(), (QStringList{u"haalOp "_s + z.pad(u"T"_s), u"haalOp "_s + z.twin(u"T"_s)}));
         QVERIFY(z.a->nagekekenStreken.isEmpty());
         // Without the twin, or without the codec, nothing.
-        z.a->strekenomzetter = nullptr;
+        Tekenomzetter::naarTekening = nullptr;
         QCOMPARE(wacht(z.a->haalTekeningOp(lesId, u"T"_s)), std::nullopt);
         z.opslag->bestanden.remove(z.twin(u"T"_s));
         QCOMPARE(wacht(z.a->haalTekeningOp(lesId, u"T"_s)), std::nullopt);
@@ -164,8 +173,7 @@ private slots:
         verwacht.append(u"haalOp "_s + z.pad(u"T"_s));
         QCOMPARE(z.log(), verwacht);
         if (hersteld)
-            QCOMPARE(z.opslag->bestanden.value(z.twin(u"T"_s)),
-                     QByteArray(R"({"versie":1,"streken":["inkt"]})"));
+            QCOMPARE(z.opslag->bestanden.value(z.twin(u"T"_s)), Opzet::streekJson("inkt"));
         QCOMPARE(z.a->nagekekenStreken, QSet<QString>{u"T"_s});
     }
 

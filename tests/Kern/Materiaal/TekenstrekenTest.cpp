@@ -1,28 +1,114 @@
-// The stroke twin read back: what counts as readable, and the paper it records.
+// The stroke twin: its exact bytes, what counts as readable, the paper it records, and equality.
 #include "Kern/Materiaal/Tekenstreken.h"
 
+#include <QSet>
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+Tekenstreken vasteTekening(bool witBlad) {
+    Tekenstreken::Streek pen{
+        u"pen"_s, u"#000000FF"_s, {{10, 20.5, 3, 1, 1, 0}, {0.1, 1.0 / 3, 2.7, 0.55, 0.5, 0.016}}};
+    Tekenstreken::Streek leeg{u"stift"_s, u"#FFD60A80"_s, {}};
+    return Tekenstreken(1, {pen, leeg}, witBlad);
+}
+
+const QByteArray punt = R"({"breedte":1,"dekking":1,"druk":1,"tijd":0,"x":1,"y":2})";
+
+} // namespace
 
 class TekenstrekenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Keys ascending at every level, compact, the paper only on a white sheet, the same bytes each time.
+    void jsonVanVasteTekening() {
+        const Tekenstreken balk = vasteTekening(false);
+        QCOMPARE(balk.papier, std::nullopt);
+        const std::optional<QByteArray> json = balk.json();
+        QVERIFY(json);
+        QCOMPARE(*json,
+                 QByteArray(R"({"streken":[{"gereedschap":"pen","kleur":"#000000FF","punten":[)"
+                            R"({"breedte":3,"dekking":1,"druk":1,"tijd":0,"x":10,"y":20.5},)"
+                            R"({"breedte":2.7,"dekking":0.5,"druk":0.55,"tijd":0.016,"x":0.1,)"
+                            R"("y":0.3333333333333333}]},)"
+                            R"({"gereedschap":"stift","kleur":"#FFD60A80","punten":[]}],"versie":1})"));
+        QCOMPARE(balk.json(), json);
+        QCOMPARE(Tekenstreken::lees(*json), balk);
+
+        const Tekenstreken wit = vasteTekening(true);
+        QVERIFY(wit.isWitBlad());
+        QVERIFY(wit.json()->startsWith(R"({"papier":"wit","streken":)"));
+        QCOMPARE(Tekenstreken::lees(*wit.json()), wit);
+        QCOMPARE(Tekenstreken(1, {}, false).json(), QByteArray(R"({"streken":[],"versie":1})"));
+    }
+
+    // Every finite double reads back as itself; a value that is not finite gives no JSON at all.
+    void getallen() {
+        const double waarden[] = {1e-300,
+                                  -0.1,
+                                  123456789.123456789,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  2.0 / 3};
+        for (const double v : waarden) {
+            const Tekenstreken t(1, {{u"pen"_s, u"#000000FF"_s, {{v, -v, v, v, v, v}}}}, false);
+            QCOMPARE(Tekenstreken::lees(*t.json()), t);
+        }
+        for (const double v :
+             {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+            const Tekenstreken t(1, {{u"pen"_s, u"#000000FF"_s, {{1, 2, 3, 1, 1, v}}}}, false);
+            QCOMPARE(t.json(), std::nullopt);
+        }
+    }
+
     void lees_data() {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("leesbaar");
         QTest::addColumn<bool>("wit");
+        const QByteArray streek = R"({"gereedschap":"pen","kleur":"#000000FF","punten":[)" + punt + "]}";
         QTest::newRow("wit") << QByteArray(R"({"versie":1,"streken":[],"papier":"wit"})") << true << true;
-        QTest::newRow("notenbalk") << QByteArray(R"({"versie":1,"streken":[{"p":[1,2]}]})") << true << false;
+        QTest::newRow("notenbalk") << R"({"versie":1,"streken":[)" + streek + "]}" << true << false;
+        QTest::newRow("versie 7") << R"({"versie":7,"streken":[)" + streek + "]}" << true << false;
+        QTest::newRow("onbekende sleutels")
+            << QByteArray(
+                   R"({"versie":1,"later":{"a":1},"streken":[{"gereedschap":"pen","kleur":"x","punten":[{"breedte":1,"dekking":1,"druk":1,"tijd":0,"x":1,"y":2,"hoek":3}],"z":0}]})")
+            << true << false;
+        QTest::newRow("getal met exponent")
+            << QByteArray(
+                   R"({"versie":1,"streken":[{"gereedschap":"pen","kleur":"x","punten":[{"breedte":1e0,"dekking":1.0,"druk":1,"tijd":0,"x":1,"y":2}]}]})")
+            << true << false;
         QTest::newRow("papier null") << QByteArray(R"({"versie":1,"streken":[],"papier":null})") << true
                                      << false;
-        QTest::newRow("papier met spatie")
-            << QByteArray(R"({"versie":1,"streken":[],"papier":"wit "})") << true << false;
+        QTest::newRow("papier Wit") << QByteArray(R"({"versie":1,"streken":[],"papier":"Wit"})") << true
+                                    << false;
         QTest::newRow("papier geen tekst")
             << QByteArray(R"({"versie":1,"streken":[],"papier":1})") << false << false;
         QTest::newRow("versie gebroken") << QByteArray(R"({"versie":1.5,"streken":[]})") << false << false;
+        QTest::newRow("versie tekst") << QByteArray(R"({"versie":"1","streken":[]})") << false << false;
+        QTest::newRow("zonder versie") << QByteArray(R"({"streken":[]})") << false << false;
         QTest::newRow("zonder streken") << QByteArray(R"({"versie":1})") << false << false;
+        QTest::newRow("streek geen object") << QByteArray(R"({"versie":1,"streken":[1]})") << false << false;
+        QTest::newRow("streek zonder kleur")
+            << QByteArray(R"({"versie":1,"streken":[{"gereedschap":"pen","punten":[]}]})") << false << false;
+        QTest::newRow("gereedschap geen tekst")
+            << QByteArray(R"({"versie":1,"streken":[{"gereedschap":1,"kleur":"x","punten":[]}]})") << false
+            << false;
+        QTest::newRow("punten geen lijst")
+            << QByteArray(R"({"versie":1,"streken":[{"gereedschap":"pen","kleur":"x","punten":{}}]})")
+            << false << false;
+        QTest::newRow("punt zonder tijd")
+            << QByteArray(
+                   R"({"versie":1,"streken":[{"gereedschap":"pen","kleur":"x","punten":[{"breedte":1,"dekking":1,"druk":1,"x":1,"y":2}]}]})")
+            << false << false;
+        QTest::newRow("x als tekst")
+            << QByteArray(
+                   R"({"versie":1,"streken":[{"gereedschap":"pen","kleur":"x","punten":[{"breedte":1,"dekking":1,"druk":1,"tijd":0,"x":"1","y":2}]}]})")
+            << false << false;
         QTest::newRow("lijst") << QByteArray("[]") << false << false;
         QTest::newRow("leeg") << QByteArray() << false << false;
     }
@@ -36,7 +122,31 @@ private slots:
         QCOMPARE(streken && streken->isWitBlad(), wit);
         // Written again, it reads back the same.
         if (streken)
-            QCOMPARE(Tekenstreken::lees(streken->alsJson()), streken);
+            QCOMPARE(Tekenstreken::lees(*streken->json()), streken);
+    }
+
+    // Equal and hashed over every field, the presence of the paper included.
+    void gelijkheid() {
+        const Tekenstreken basis = vasteTekening(false);
+        QList<Tekenstreken> anders;
+        for (int i = 0; i < 9; ++i)
+            anders.append(basis);
+        anders[0].versie = 2;
+        anders[1].papier = u""_s;
+        anders[2].papier = Tekenstreken::wit;
+        anders[3].streken[0].gereedschap = u"potlood"_s;
+        anders[4].streken[0].kleur = u"#000000FE"_s;
+        anders[5].streken[0].punten[1].tijd = 0.017;
+        anders[6].streken[0].punten[1].druk = 0.5;
+        anders[7].streken[1].punten.append(Tekenstreken::Punt{});
+        anders[8].streken.removeLast();
+        QSet<size_t> hashes{qHash(basis)};
+        for (const Tekenstreken& t : std::as_const(anders)) {
+            QVERIFY(t != basis);
+            hashes.insert(qHash(t));
+        }
+        QCOMPARE(hashes.size(), anders.size() + 1);
+        QCOMPARE(qHash(vasteTekening(false)), qHash(basis));
     }
 };
 

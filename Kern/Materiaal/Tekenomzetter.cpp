@@ -1,0 +1,8 @@
+#include "Kern/Materiaal/Tekenomzetter.h"
+
+namespace Tekenomzetter {
+
+Omzetter naarStreken;
+Omzetter naarTekening;
+
+} // namespace Tekenomzetter
