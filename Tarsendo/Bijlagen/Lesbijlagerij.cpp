@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Speelknop.h"
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
+#include "Tarsendo/Onderdelen/Tekeningkaart.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QContextMenuEvent>
@@ -29,13 +30,9 @@ constexpr int maat = LesbijlagerijModel::kaartmaat;
 QWidget* maakLinks(const LesbijlagerijModel& model, Administratie& administratie) {
     const Symbooltegel::Maat tegel{maat, 14, 7};
     switch (model.soort()) {
-    case Soort::tekening: {
-        // The drawing's own card is not there yet: until then its tile with the pencil stands in.
-        auto* standin = new Symbooltegel(u"pencil"_s, tegel);
-        standin->setObjectName(u"tekeningkaartStandin"_s);
-        standin->setFixedSize(maat, maat);
-        return standin;
-    }
+    case Soort::tekening:
+        return new Tekeningkaart(administratie, model.lesId(), model.regel().tekeningId.value_or(QString()),
+                                 {maat, maat});
     case Soort::beeld:
         return new Bijlagekaart(administratie, model.lesId(), *model.regel().bijlage, {maat, maat});
     case Soort::pdf: {

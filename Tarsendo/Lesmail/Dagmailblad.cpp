@@ -3,7 +3,6 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Lessen/Dagmail.h"
 #include "Tarsendo/Lesmail/Mailvoorbeeldknop.h"
-#include "Tarsendo/Lessen/MaakTekeningPng.h"
 #include "Tarsendo/Materiaal/Materiaalkiezer.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
@@ -21,6 +20,7 @@
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
+#include "Tekenen/MaakTekeningPng.h"
 
 #include <QApplication>
 #include <QCheckBox>

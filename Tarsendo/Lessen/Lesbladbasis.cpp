@@ -9,10 +9,10 @@
 #include "Tarsendo/Lessen/Lesbladbasismodel.h"
 #include "Tarsendo/Lessen/Lesbladkopbasis.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
-#include "Tarsendo/Lessen/MaakTekeningPng.h"
 #include "Tarsendo/Onderdelen/EigenReden.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
+#include "Tekenen/MaakTekeningPng.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>

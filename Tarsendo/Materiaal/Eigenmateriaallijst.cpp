@@ -2,7 +2,6 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
-#include "Tarsendo/Lessen/MaakTekeningPng.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
@@ -14,6 +13,7 @@
 #include "Tarsendo/Onderdelen/Sleepbeeld.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Venster/Platform.h"
+#include "Tekenen/MaakTekeningPng.h"
 
 #include <QContextMenuEvent>
 #include <QFrame>

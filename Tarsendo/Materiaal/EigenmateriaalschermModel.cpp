@@ -12,9 +12,9 @@
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
 #include "Tarsendo/Bijlagen/Bijlagetaken.h"
-#include "Tarsendo/Lessen/MaakTekeningPng.h"
 #include "Tarsendo/Materiaal/Materiaalinhoud.h"
 #include "Tarsendo/Materiaal/Materiaalstappen.h"
+#include "Tekenen/MaakTekeningPng.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "Kern/Basis/Voorkeuren.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
-#include "Tarsendo/Lessen/MaakTekeningPng.h"
+#include "Tekenen/MaakTekeningPng.h"
 
 #include <QLocale>
 #include <QSaveFile>

@@ -2,6 +2,7 @@
 
 #include "Tarsendo/Bijlagen/Bijlagekaart.h"
 #include "Tarsendo/Onderdelen/Symbooltegel.h"
+#include "Tarsendo/Onderdelen/Tekeningkaart.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,13 +37,9 @@ Materiaalminiatuur::Materiaalminiatuur(Administratie& administratie, const Mater
     case Soort::beeld:
         m_inhoud = new Bijlagekaart(administratie, lesId, stuk.alsBijlage(), maat, this);
         break;
-    case Soort::tekening: {
-        // The drawing's own card is not there yet: until then its tile with the pencil stands in.
-        auto* tegel = new Symbooltegel(u"pencil"_s, {maat.width(), symboolmaat, tegelstraal}, this);
-        tegel->setObjectName(u"tekeningkaartStandin"_s);
-        m_inhoud = tegel;
+    case Soort::tekening:
+        m_inhoud = new Tekeningkaart(administratie, lesId, stuk.id, maat, this);
         break;
-    }
     case Soort::symbool:
         m_inhoud = new Symbooltegel(symboolVan(stuk.soort), {maat.width(), symboolmaat, tegelstraal}, this);
         break;

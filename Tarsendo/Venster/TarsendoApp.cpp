@@ -33,6 +33,8 @@
 #include "Tarsendo/Venster/SjabloonvensterModel.h"
 #include "Tarsendo/Venster/Vensterplaatser.h"
 #include "Tarsendo/Venster/Werkplek.h"
+#include "Tekenen/Tekenen.h"
+#include "Tekenen/Tekeningbeeld.h"
 #include "Wolk/Wolkapp.h"
 
 #include <QApplication>
@@ -95,7 +97,8 @@ TarsendoApp::TarsendoApp(Voorkeuren& voorkeuren, QObject* ouder) : QObject(ouder
     connect(&wolk, &Wolkapp::onleesbaarGevonden, &Weigeringen::gedeeld(),
             [](const QString& pad) { Weigeringen::gedeeld().noteerOnleesbaar({pad}); });
     // 7. There is no update service on this platform.
-    // 8. The drawing codec registers here once it exists.
+    // 8. The drawing codec fills the core's converter hooks.
+    Tekenen::registreer();
     // 9. The tooltip delay.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
         app->setStyle(new Tipstijl(app->style()->name()));
@@ -143,6 +146,9 @@ std::shared_ptr<Administratie> TarsendoApp::maakAdministratie(const Leerkracht& 
         post, std::move(delingen), post, std::move(agendas), &Doelenbron::gedeeld(), Klok::systeem(),
         m_voorkeuren, Wekker::systeem());
     administratie->zetFotomaker(Leerlingfoto::maker(std::make_shared<Cascadezoeker>()));
+    administratie->tekeningbeeldmaker = [](const QByteArray& tekening, bool witBlad) {
+        return tekeningPng(tekening, witBlad, 2.0);
+    };
     // A write that fails here, before the server saw it, is listed with the ones the server refused.
     QObject::connect(administratie.get(), &Administratie::wijzigingGeweigerd, &Weigeringen::gedeeld(),
                      &Weigeringen::noteerNietBewaard);

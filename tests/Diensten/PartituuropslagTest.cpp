@@ -1,8 +1,14 @@
 #include "Diensten/Partituuropslag.h"
 #include "Diensten/BestandNietBereikbaar.h"
 #include "Diensten/Verbinding.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/SeedBewaarplaats.h"
 #include "Kern/Basis/BestandOntbreekt.h"
 #include "Kern/Basis/Bestandsfout.h"
+#include "Kern/Basis/Geheugenvoorkeuren.h"
+#include "Kern/Basis/VasteKlok.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
+#include "Kern/Materiaal/Tekenomzetter.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Opslagclient.h"
 
@@ -92,6 +98,51 @@ private slots:
         QCOMPARE(t1.bijlagepad(u"a"_s, u"b"_s, QString()), u"leerkrachten/t1/bijlagen/a/b."_s);
         QCOMPARE(t1.tekeningbeeldpad(u"a"_s, u"b"_s), u"leerkrachten/t1/tekeningen/a/b.png"_s);
         QCOMPARE(t1.fotopad(u"a"_s, u"b"_s), u"leerkrachten/t1/fotos/a/b.jpg"_s);
+    }
+
+    // A drawing's files in this computer's file store: the drawing with its twin and its picture side
+    // by side, and every one of them gone after the deletion, the picture's older name too.
+    void tekeningbestanden() {
+        auto opslag = std::make_shared<Partituuropslag>(m_uid, m_opslag.get(), m_aanmelding.get(), m_wachtrij,
+                                                        m_verbinding.get());
+        Leerkracht leerkracht;
+        leerkracht.id = m_uid;
+        VasteKlok klok(QDateTime(QDate(2025, 10, 15), QTime(12, 0)));
+        Geheugenvoorkeuren voorkeuren;
+        Doelenbron doelen;
+        Administratie a(std::make_shared<SeedBewaarplaats>(false), leerkracht, opslag, &doelen, klok,
+                        voorkeuren);
+        Tekenomzetter::naarStreken = [](const QByteArray&) -> std::optional<QByteArray> {
+            return R"({"streken":[],"versie":1})"_ba;
+        };
+        const auto leeg = qScopeGuard([] { Tekenomzetter::naarStreken = nullptr; });
+
+        const std::optional<QString> id = wacht(a.bewaarTekening("inkt"_ba, u"L1"_s, true));
+        QVERIFY(id);
+        const QString map = u"leerkrachten/"_s + m_uid + u"/tekeningen/L1/"_s;
+        const QString tekening = map + *id + u".tekening"_s;
+        QCOMPARE(opslag->tekeningpad(u"L1"_s, *id), tekening);
+        QCOMPARE(opslag->tekeningJsonPad(u"L1"_s, *id), tekening + u".json"_s);
+        QCOMPARE(wacht(a.bewaarTekeningbeeld("png"_ba, u"L1"_s, *id)), std::nullopt);
+        wacht(opslag->laadOp("oud"_ba, tekening + u".png"_s, u"image/png"_s));
+        m_wachtrij->lokaal.clear();
+        QCOMPARE(wacht(opslag->haalOp(tekening)), "inkt"_ba);
+        QCOMPARE(wacht(opslag->haalOp(tekening + u".json"_s)),
+                 R"({"papier":"wit","streken":[],"versie":1})"_ba);
+        QCOMPARE(wacht(opslag->haalOp(map + *id + u".png"_s)), "png"_ba);
+
+        a.verwijderTekening(u"L1"_s, *id);
+        const auto alleWeg = [&] {
+            for (const QString& pad :
+                 {tekening, tekening + u".json"_s, map + *id + u".png"_s, tekening + u".png"_s})
+                try {
+                    wacht(opslag->haalOp(pad));
+                    return false;
+                } catch (const BestandOntbreekt&) {
+                }
+            return true;
+        };
+        QTRY_VERIFY(alleWeg());
     }
 
     // Online, also while catching up, the bytes reach storage and are kept locally; a later download

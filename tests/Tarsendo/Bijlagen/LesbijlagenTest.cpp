@@ -22,6 +22,7 @@
 #include "Tarsendo/Onderdelen/Meerknop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Speelknop.h"
+#include "Tarsendo/Onderdelen/Tekeningkaart.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -237,7 +238,7 @@ private slots:
         const auto rij = [&](int i) { return qobject_cast<Lesbijlagerij*>(k.bijlagen->rijen().at(i)); };
         for (int i = 0; i < 5; ++i)
             QVERIFY(rij(i));
-        QVERIFY(rij(0)->findChild<QWidget*>(u"tekeningkaartStandin"_s));
+        QVERIFY(rij(0)->findChild<Tekeningkaart*>());
         QTRY_VERIFY(!rij(1)->findChild<Bijlagekaart*>()->beeld().isNull());
         QTRY_VERIFY(!rij(2)->findChild<Bijlagekaart*>()->beeld().isNull());
         QVERIFY(rij(3)->findChild<QWidget*>(u"pdftegel"_s));

@@ -18,6 +18,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Sleepbeeld.h"
 #include "Tarsendo/Onderdelen/Speelknop.h"
+#include "Tarsendo/Onderdelen/Tekeningkaart.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QBuffer>
@@ -391,6 +392,8 @@ private slots:
         QCOMPARE(miniatuur.inhoud()->size(), QSize(64, 64));
         const bool kaart = qobject_cast<Bijlagekaart*>(miniatuur.inhoud()) != nullptr;
         QCOMPARE(kaart, wat == int(Materiaalminiatuur::Soort::beeld));
+        QCOMPARE(qobject_cast<Tekeningkaart*>(miniatuur.inhoud()) != nullptr,
+                 wat == int(Materiaalminiatuur::Soort::tekening));
         if (wat == int(Materiaalminiatuur::Soort::symbool))
             QCOMPARE(Materiaalminiatuur::symboolVan(soort), symbool);
         Sleepbeeld label(stuk(soort), std::nullopt, u"Gisteren"_s);

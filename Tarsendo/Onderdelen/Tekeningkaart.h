@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+class Administratie;
+class Draaiwiel;
+
+// The thumbnail of a stored drawing: rendered anew each time the card is shown and when its drawing
+// changes, in the current appearance, without a cache. While a render runs the card keeps what it
+// showed; a drawing that gives no picture shows the turning wheel.
+class Tekeningkaart : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr qreal hoekstraal = 8;
+
+    // `lesId` is the folder of the drawing: a lesson's id, or the own material's folder.
+    Tekeningkaart(Administratie& administratie, QString lesId, QString tekeningId, QSize maat,
+                  QWidget* ouder = nullptr);
+
+    const QString& tekeningId() const { return m_tekeningId; }
+    void zetTekeningId(const QString& tekeningId);
+    // Nothing while there is no picture.
+    const QImage& beeld() const { return m_beeld; }
+    Draaiwiel* draaiwiel() const { return m_draaiwiel; }
+
+signals:
+    // After each render, whether it gave a picture or not.
+    void beeldGewijzigd();
+
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QCoro::Task<> laad();
+
+    QPointer<Administratie> m_administratie;
+    QString m_lesId;
+    QString m_tekeningId;
+    QImage m_beeld;
+    Draaiwiel* m_draaiwiel;
+};
