@@ -18,6 +18,7 @@
 #include "Tarsendo/Onderdelen/Onderdeelstandin.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Tekenen/Tekeningnaamblad.h"
 
 #include <QDragEnterEvent>
 #include <QFileDialog>
@@ -323,21 +324,23 @@ void Lesbijlagen::toonTekeningnaam() {
     }
     if (m_tekeningnaam)
         return;
-    // The drawing subsystem's own name sheet is not there yet: the rename question stands in.
     QPointer<LesbijlagenModel> model(m_model);
-    auto naam = std::make_shared<QString>(m_model->les().tekeningnaam(*id).value_or(QString()));
     const QString tekeningId = *id;
-    const Bijlagevensters::Naamvraag vraag = Bijlagevensters::naamvraag(
-        this, *naam, u"Bijvoorbeeld: toonladder in G"_s, [naam](const QString& tekst) { *naam = tekst; },
-        [model, naam, tekeningId](bool bewaard) {
-            if (!model)
-                return;
-            if (bewaard)
-                model->noemTekening(tekeningId, *naam);
-            model->zetHernoemtTekening(std::nullopt);
+    auto* blad = new Tekeningnaamblad(
+        m_model->les().tekeningnaam(tekeningId).value_or(QString()),
+        [model, tekeningId](const QString& naam) {
+            if (model)
+                model->noemTekening(tekeningId, naam);
         },
-        u"Laat leeg om de gewone naam terug te krijgen."_s, u"Naam van de tekening"_s);
-    m_tekeningnaam = vraag.venster;
+        window());
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowModality(Qt::WindowModal);
+    connect(blad, &QDialog::finished, m_model, [model] {
+        if (model)
+            model->zetHernoemtTekening(std::nullopt);
+    });
+    m_tekeningnaam = blad;
+    blad->open();
 }
 
 QCoro::Task<> Lesbijlagen::bewaarInEigenMateriaal(Materiaalstappen::Kopie kopie) {
