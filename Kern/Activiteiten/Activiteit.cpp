@@ -179,6 +179,15 @@ QString Activiteit::weergavetitel() const {
     return gewoon.isEmpty() ? naam(soort) : gewoon;
 }
 
+std::optional<QString> Activiteit::notitieVoorThuis() const {
+    const QString tekst = Bijsnijden::witruimteEnRegeleinden(notitie);
+    if (tekst.isEmpty())
+        return std::nullopt;
+    if (notitieThuis || soort == Soort::pianorepetitie || bron)
+        return tekst;
+    return std::nullopt;
+}
+
 bool Activiteit::heeftEigenTitel() const {
     return eigenTitel && !Bijsnijden::witruimteEnRegeleinden(*eigenTitel).isEmpty();
 }

@@ -83,6 +83,9 @@ struct Activiteit {
     QString wanneertekst(const QDateTime& vandaag, const Kalender& kalender) const;
     QString weergavetitel() const;
     bool heeftEigenTitel() const;
+    // The trimmed note as far as families may read it: when it is meant for home, for a piano
+    // rehearsal, or from a followed calendar; nothing for a blank note or one for the teacher alone.
+    std::optional<QString> notitieVoorThuis() const;
 
     // The words by which a shown title looks like a day without lessons, in the order they are tried.
     static const QStringList lesvrijeTrefwoorden;
