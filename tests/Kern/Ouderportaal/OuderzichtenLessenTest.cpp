@@ -287,6 +287,26 @@ private slots:
         QCOMPARE(komendVan(a, u"PB"_s, inBrussel(10, 20, 12, 0)).first(),
                  u"22/10 10:00-10:50 Koor afgelast: Studiedag"_s);
     }
+
+    void anderKalenderZoektOpgeslagenLesInBrussel() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        vulLessen(a);
+        // Midnight in Brussels is still the day before in UTC.
+        Les afgelast = lesOp(u"IA"_s, inBrussel(10, 21, 0, 0));
+        afgelast.afgelast = Les::Afgelasting::maak(Les::Afgelasting::Reden::leerlingZiek);
+        a.zetLessen({afgelast});
+        const Kalender utc(QTimeZone::utc(), QLocale(QLocale::Dutch, QLocale::Belgium));
+        const std::optional<Ouderzichten::Invoer> invoer =
+            Ouderzichten::invoer(a, a.leerlingen()[0], u"t1"_s, inBrussel(10, 20, 12, 0), utc);
+        const QList<Ouderzicht::Komendeles> lessen = Ouderzichten::komend(a, *invoer);
+        const auto dinsdag =
+            std::find_if(lessen.cbegin(), lessen.cend(), [](const Ouderzicht::Komendeles& l) {
+                return l.begin == QDateTime(QDate(2025, 10, 21), QTime(16, 30), QTimeZone::utc());
+            });
+        QVERIFY(dinsdag != lessen.cend());
+        QCOMPARE(dinsdag->afgelast, std::optional(u"Leerling ziek"_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(OuderzichtenLessenTest)

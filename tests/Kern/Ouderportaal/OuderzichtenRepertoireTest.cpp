@@ -146,6 +146,10 @@ private slots:
         QCOMPARE(geleend[0].eigenaarId, u"c2"_s);
         QCOMPARE(geleend[1].eigenaarId, u"c2"_s);
         QVERIFY(Ouderzichten::stukbestanden(a, u"weg"_s, u"t1"_s).isEmpty());
+        // A colleague who lends a work of the same id does not own the teacher's own files.
+        a.zetGeleend({{u"c2"_s, {kastwerk(u"W9"_s, u"Etude 9"_s, std::nullopt, {Soort::opname})}}});
+        for (const Ouderzicht::Bestand& bestand : Ouderzichten::stukbestanden(a, u"W9"_s, u"t1"_s))
+            QCOMPARE(bestand.eigenaarId, u"t1"_s);
     }
 
     void titelVoorOuders_data() {
