@@ -1,5 +1,7 @@
 #include "Diensten/FirestoreBewaarplaats.h"
 
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Deelsbewaard.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Opslagvorm/Documentlezer.h"
 #include "Wolk/Documentdatabank.h"
@@ -979,14 +981,40 @@ QCoro::Task<> FirestoreBewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leer
                 groep.append(schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument()));
         groepen.append(groep);
     }
+    QStringList zonderLeerling;
     for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
-        if (!leerlingIds.contains(inschrijving.leerlingId))
+        if (!leerlingIds.contains(inschrijving.leerlingId)) {
             groepen.append({schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument())});
+            zonderLeerling.append(inschrijving.id);
+        }
+    // Runs go one after another: when one fails, the ones before it are written and the caller is
+    // told which.
+    QStringList geschrevenLeerlingen;
+    QStringList geschrevenInschrijvingen;
+    qsizetype klaar = 0;
     for (const QList<QList<Bewerking>>& run : inStukken(groepen, leerlinggroepen)) {
         QList<Bewerking> bewerkingen;
         for (const QList<Bewerking>& groep : run)
             bewerkingen.append(groep);
-        zelf.schrijfInBatches(bewerkingen);
+        try {
+            zelf.schrijfInBatches(bewerkingen);
+        } catch (...) {
+            if (klaar == 0)
+                throw;
+            throw Deelsbewaard(geschrevenLeerlingen, geschrevenInschrijvingen,
+                               Administratie::beschrijving(std::current_exception()));
+        }
+        for (qsizetype g = klaar; g < klaar + run.size(); ++g) {
+            if (g < leerlingen.size()) {
+                geschrevenLeerlingen.append(leerlingen[g].id);
+                for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
+                    if (inschrijving.leerlingId == leerlingen[g].id)
+                        geschrevenInschrijvingen.append(inschrijving.id);
+            } else {
+                geschrevenInschrijvingen.append(zonderLeerling[g - leerlingen.size()]);
+            }
+        }
+        klaar += run.size();
     }
     co_return;
 }

@@ -79,6 +79,10 @@ class Kalender;
 class Klok;
 class Voorkeuren;
 class Wekker;
+namespace Leerlingimport {
+struct Bijwerking;
+struct Ingelezen;
+} // namespace Leerlingimport
 
 // An observed property: a getter, a setter that notifies only when the value changes, and an
 // in-place change that always notifies. The signal `<naam>Gewijzigd` is declared below. The setter is
@@ -605,11 +609,16 @@ public:
     // name.
     QString inschrijvingsnaam(const Inschrijving& inschrijving) const;
     void bewaarInschrijving(const Inschrijving& inschrijving);
-    // Pupils, then their enrolments named after them, in one repository call; the counted school
-    // years are forgotten even when it fails. Only after success do the enrolments' instruments
-    // join their academies. Throws the repository's error; memory keeps the change.
+    // Pupils, then their enrolments named after them, in one repository call; memory takes them
+    // once the repository wrote them (on Deelsbewaard only the records it names), and the counted
+    // school years are forgotten either way. Only after success do the enrolments' instruments join
+    // their academies. Throws the repository's error.
     QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
                                                    QList<Inschrijving> inschrijvingen);
+    // The new pupils, then the updated ones, with their enrolments, each id once (the last record at
+    // the first one's place), in one bulk save; the number of rows given. Throws what the save throws.
+    QCoro::Task<qint64> importeerLeerlingen(QList<Leerlingimport::Ingelezen> nieuwe,
+                                            QList<Leerlingimport::Bijwerking> bijwerkingen);
     // Each instrument an academy lacks (by search form without spaces), as the catalogue names it
     // when it knows it; an academy is saved only when it got one.
     void voegInstrumentenToeAanAcademies(const QList<Inschrijving>& inschrijvingen);

@@ -1,10 +1,12 @@
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Academies/Vakkencatalogus.h"
+#include "Kern/Administratie/Deelsbewaard.h"
 #include "Kern/Administratie/Verwijdering.h"
 #include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Basis/Zoekvorm.h"
+#include "Kern/Leerlingen/Leerlingrijen.h"
 #include "Kern/Lessen/Lesdagen.h"
 
 #include <QHash>
@@ -97,19 +99,80 @@ qint64 Administratie::verwijderLeerlingen(const QStringList& ids) {
 
 QCoro::Task<> Administratie::bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
                                                               QList<Inschrijving> inschrijvingen) {
+    // New pupils lend their names to their enrolments as much as stored ones.
+    QHash<QString, QString> namen;
     for (const Leerling& leerling : std::as_const(leerlingen))
-        wijzigLeerlingen([&](QList<Leerling>& lijst) { Lijsten::zetOpId(lijst, leerling); });
-    // The pupils are in the store now, so new ones lend their names too.
+        namen.insert(leerling.id, leerling.volledigeNaam());
     for (Inschrijving& inschrijving : inschrijvingen) {
-        inschrijving = metLeerlingnaam(inschrijving);
-        wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { Lijsten::zetOpId(lijst, inschrijving); });
+        if (const auto naam = namen.constFind(inschrijving.leerlingId); naam != namen.cend()) {
+            if (inschrijving.leerlingnaam != *naam)
+                inschrijving.leerlingnaam = *naam;
+        } else {
+            inschrijving = metLeerlingnaam(inschrijving);
+        }
     }
-    geteldeSchooljaren.reset();
     QPointer<Administratie> zelf(this);
     const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
-    co_await bewaarplaats->bewaarLeerlingenEnInschrijvingen(std::move(leerlingen), inschrijvingen);
-    if (zelf)
-        zelf->voegInstrumentenToeAanAcademies(inschrijvingen);
+    std::exception_ptr fout;
+    try {
+        co_await bewaarplaats->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (!zelf) {
+        if (fout)
+            std::rethrow_exception(fout);
+        co_return;
+    }
+    // Memory holds what the repository holds: all of it, the part it names, or nothing.
+    std::optional<QSet<QString>> geschreven;
+    if (fout) {
+        geschreven.emplace();
+        try {
+            std::rethrow_exception(fout);
+        } catch (const Deelsbewaard& deels) {
+            for (const QString& id : deels.leerlingIds())
+                geschreven->insert(u"l|"_s + id);
+            for (const QString& id : deels.inschrijvingIds())
+                geschreven->insert(u"i|"_s + id);
+        } catch (...) {
+        }
+    }
+    const auto landde = [&](const QString& soort, const QString& id) {
+        return !geschreven || geschreven->contains(soort + id);
+    };
+    for (const Leerling& leerling : std::as_const(leerlingen))
+        if (landde(u"l|"_s, leerling.id))
+            zelf->wijzigLeerlingen([&](QList<Leerling>& lijst) { Lijsten::zetOpId(lijst, leerling); });
+    for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
+        if (landde(u"i|"_s, inschrijving.id))
+            zelf->wijzigInschrijvingen(
+                [&](QList<Inschrijving>& lijst) { Lijsten::zetOpId(lijst, inschrijving); });
+    zelf->geteldeSchooljaren.reset();
+    if (fout)
+        std::rethrow_exception(fout);
+    zelf->voegInstrumentenToeAanAcademies(inschrijvingen);
+}
+
+QCoro::Task<qint64> Administratie::importeerLeerlingen(QList<Leerlingimport::Ingelezen> nieuwe,
+                                                       QList<Leerlingimport::Bijwerking> bijwerkingen) {
+    QList<Leerling> leerlingen;
+    QList<Inschrijving> inschrijvingen;
+    for (const Leerlingimport::Ingelezen& n : std::as_const(nieuwe)) {
+        leerlingen.append(n.leerling);
+        if (n.inschrijving)
+            inschrijvingen.append(*n.inschrijving);
+    }
+    for (const Leerlingimport::Bijwerking& b : std::as_const(bijwerkingen)) {
+        leerlingen.append(b.leerling);
+        if (b.inschrijving)
+            inschrijvingen.append(*b.inschrijving);
+    }
+    const auto id = [](const auto& record) { return record.id; };
+    QCoro::Task<> bewaren = bewaarLeerlingenEnInschrijvingen(uniekPerSleutel(id, leerlingen),
+                                                             uniekPerSleutel(id, inschrijvingen));
+    co_await bewaren;
+    co_return nieuwe.size() + bijwerkingen.size();
 }
 
 void Administratie::voegInstrumentenToeAanAcademies(const QList<Inschrijving>& inschrijvingen) {

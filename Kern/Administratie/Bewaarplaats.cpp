@@ -1,5 +1,8 @@
 #include "Kern/Administratie/Bewaarplaats.h"
 
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Deelsbewaard.h"
+
 QCoro::Task<> Bewaarplaats::bewaarWerken(QList<Werk> werken) {
     for (Werk& werk : werken)
         co_await bewaarWerk(std::move(werk));
@@ -7,10 +10,28 @@ QCoro::Task<> Bewaarplaats::bewaarWerken(QList<Werk> werken) {
 
 QCoro::Task<> Bewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
                                                              QList<Inschrijving> inschrijvingen) {
-    for (Leerling& leerling : leerlingen)
-        co_await bewaarLeerling(std::move(leerling));
-    for (Inschrijving& inschrijving : inschrijvingen)
-        co_await bewaarInschrijving(std::move(inschrijving));
+    QStringList leerlingIds;
+    QStringList inschrijvingIds;
+    std::exception_ptr fout;
+    try {
+        for (Leerling& leerling : leerlingen) {
+            const QString id = leerling.id;
+            co_await bewaarLeerling(std::move(leerling));
+            leerlingIds.append(id);
+        }
+        for (Inschrijving& inschrijving : inschrijvingen) {
+            const QString id = inschrijving.id;
+            co_await bewaarInschrijving(std::move(inschrijving));
+            inschrijvingIds.append(id);
+        }
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (!fout)
+        co_return;
+    if (leerlingIds.isEmpty() && inschrijvingIds.isEmpty())
+        std::rethrow_exception(fout);
+    throw Deelsbewaard(leerlingIds, inschrijvingIds, Administratie::beschrijving(fout));
 }
 
 void Bewaarplaats::beginBundel() {}

@@ -124,7 +124,9 @@ public:
     virtual QCoro::Task<> verwijderWerk(QString id);
     // Each work in order; the first failure ends the batch. Implementations may write in batches.
     virtual QCoro::Task<> bewaarWerken(QList<Werk> werken);
-    // First the pupils, then the enrolments, each in order; the first failure ends the batch.
+    // First the pupils, then the enrolments, each in order; the first failure ends the batch. A
+    // failure after some records were written throws Deelsbewaard naming those; any other failure
+    // means nothing was written.
     virtual QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
                                                            QList<Inschrijving> inschrijvingen);
     // Nothing when no settings are stored.

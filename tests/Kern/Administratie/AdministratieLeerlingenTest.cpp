@@ -409,16 +409,16 @@ private slots:
         QCOMPARE(nieuw[1].naam, u"Doedelzak"_s);
         QCOMPARE(nieuw[1].vakgroep, u""_s);
 
-        // A refusal reaches the caller: memory keeps the records, the counts are forgotten and no
-        // instrument is added.
+        // A refusal reaches the caller: nothing was written, so memory does not take the records; the
+        // counts are forgotten and no instrument is added.
         o.g->log.clear();
         o.g->schrijvenFaalt = true;
         a.geteldeSchooljaren = Administratie::Telling{};
         QVERIFY_THROWS_EXCEPTION(
             Nepfout, wacht(a.bewaarLeerlingenEnInschrijvingen(
                          {leerling(u"p3"_s, u"A1"_s)}, {inschrijving(u"i7"_s, u"p3"_s, 2025, u"Tuba"_s)})));
-        QVERIFY(a.leerlingMetId(u"p3"_s));
-        QVERIFY(a.inschrijvingMetId(u"i7"_s));
+        QVERIFY(!a.leerlingMetId(u"p3"_s));
+        QVERIFY(!a.inschrijvingMetId(u"i7"_s));
         QCOMPARE(a.geteldeSchooljaren.has_value(), false);
         QCOMPARE(a.academieMetId(u"A1"_s)->instrumenten.size(), 1);
         QCOMPARE(o.schrijfacties().size(), 1);
