@@ -1,4 +1,5 @@
 #include "Diensten/FirestoreBewaarplaats.h"
+#include "Kern/Administratie/Deelsbewaard.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Ingebouwdebackend.h"
@@ -838,9 +839,30 @@ private slots:
             leerlingen.append(metId<Leerling>(u"L%1"_s.arg(i)));
             inschrijvingen.append(inschrijving(u"I%1"_s.arg(i), u"L%1"_s.arg(i)));
         }
-        inschrijvingen[14].id.clear(); // in the second run of ten pupils
+        // In the first run nothing is written and the failure passes on as it is.
+        inschrijvingen[4].id.clear();
         QVERIFY_THROWS_EXCEPTION(Wolkfout,
                                  wacht(m_bp->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen)));
+        klaar();
+        QVERIFY(m_server->batches.isEmpty());
+        // In the second run of ten pupils: the caller learns which records the first run wrote.
+        inschrijvingen[4].id = u"I4"_s;
+        inschrijvingen[14].id.clear();
+        QStringList leerlingIds;
+        QStringList inschrijvingIds;
+        for (int i = 0; i < 10; ++i) {
+            leerlingIds.append(u"L%1"_s.arg(i));
+            inschrijvingIds.append(u"I%1"_s.arg(i));
+        }
+        try {
+            wacht(m_bp->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen));
+            QFAIL("geen fout");
+        } catch (const Deelsbewaard& fout) {
+            QCOMPARE(fout.leerlingIds(), leerlingIds);
+            QCOMPARE(fout.inschrijvingIds(), inschrijvingIds);
+            QVERIFY(fout.melding().startsWith(
+                u"10 leerlingen en 10 inschrijvingen zijn bewaard, de rest niet: "_s));
+        }
         klaar();
         QCOMPARE(groottes(m_server->batches), QList<qsizetype>{20});
         QCOMPARE(aantalIn(u"leerlingen"_s), 10);
