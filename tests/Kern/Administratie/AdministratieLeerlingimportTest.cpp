@@ -25,17 +25,6 @@ public:
     }
 };
 
-// Saves record by record as every repository does that has no bulk write of its own.
-class Stuksbewaarplaats : public Nepbewaarplaats {
-public:
-    using Nepbewaarplaats::Nepbewaarplaats;
-    QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                   QList<Inschrijving> inschrijvingen) override {
-        return Bewaarplaats::bewaarLeerlingenEnInschrijvingen(std::move(leerlingen),
-                                                              std::move(inschrijvingen));
-    }
-};
-
 void vulImportwinkel(Administratie& a) {
     Academie eigen = academie(u"A"_s);
     eigen.instrumenten = {{u"Piano"_s, u"Klavier"_s}};
@@ -111,33 +100,6 @@ private slots:
         QCOMPARE(a.inschrijvingMetId(u"E1"_s)->instrument, u"Piano"_s);
         QCOMPARE(a.academieMetId(u"A"_s)->instrumenten.size(), 1);
         QCOMPARE(o.schrijfacties(), QStringList{u"bewaarLeerlingenEnInschrijvingen"_s});
-    }
-
-    // Record by record: a failure after the first writes names them; a failure at the first passes on
-    // as it is and leaves memory alone.
-    void stukVoorStuk() {
-        Opstelling o;
-        std::unique_ptr<Administratie> store = o.maakOp(std::make_shared<Stuksbewaarplaats>(o.g));
-        Administratie& a = *store;
-        vulImportwinkel(a);
-        const QList<Leerlingimport::Ingelezen> nieuwe{nieuweRij(u"N1"_s, u"Bo"_s, u"Harp"_s),
-                                                      nieuweRij(u"N2"_s, u"Jo"_s, u"Harp"_s)};
-        o.g->schrijvenLuktNog = 3;
-        try {
-            wacht(a.importeerLeerlingen(nieuwe, {}));
-            QFAIL("geen fout");
-        } catch (const Deelsbewaard& fout) {
-            QCOMPARE(fout.leerlingIds(), (QStringList{u"N1"_s, u"N2"_s}));
-            QCOMPARE(fout.inschrijvingIds(), QStringList{u"I-N1"_s});
-        }
-        QCOMPARE(ids(a.leerlingen()), (QStringList{u"P1"_s, u"N1"_s, u"N2"_s}));
-        QCOMPARE(ids(a.inschrijvingen()), (QStringList{u"E1"_s, u"I-N1"_s}));
-
-        vulImportwinkel(a);
-        o.g->schrijvenLuktNog = 0;
-        QVERIFY_THROWS_EXCEPTION(Nepfout, wacht(a.importeerLeerlingen(nieuwe, {})));
-        QCOMPARE(ids(a.leerlingen()), QStringList{u"P1"_s});
-        QCOMPARE(ids(a.inschrijvingen()), QStringList{u"E1"_s});
     }
 };
 

@@ -3,6 +3,7 @@
 #include "Wachten.h"
 
 #include "Kern/Academies/Voorbeeld.h"
+#include "Kern/Administratie/Deelsbewaard.h"
 #include "Kern/Administratie/SeedBewaarplaats.h"
 
 #include <QTest>
@@ -153,7 +154,7 @@ private slots:
                                  wacht(b.bewaarWerken({werk(u"1"_s), werk(u"2"_s), werk(u"3"_s)})));
         QCOMPARE(b.log, QStringList({u"werk 1"_s, u"werk 2"_s}));
 
-        // No enrolment is written once a pupil failed.
+        // No enrolment is written once a pupil failed; the caller learns which records were written.
         b.log.clear();
         b.faaltBij = u"leerling B"_s;
         Leerling a, bl;
@@ -161,8 +162,19 @@ private slots:
         bl.id = u"B"_s;
         Inschrijving i;
         i.id = u"I"_s;
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, wacht(b.bewaarLeerlingenEnInschrijvingen({a, bl}, {i})));
+        try {
+            wacht(b.bewaarLeerlingenEnInschrijvingen({a, bl}, {i}));
+            QFAIL("geen fout");
+        } catch (const Deelsbewaard& fout) {
+            QCOMPARE(fout.leerlingIds(), QStringList{u"A"_s});
+            QCOMPARE(fout.inschrijvingIds(), QStringList{});
+        }
         QCOMPARE(b.log, QStringList({u"leerling A"_s, u"leerling B"_s}));
+        // A failure at the first write passes on as it is: nothing was written.
+        b.log.clear();
+        b.faaltBij = u"leerling A"_s;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, wacht(b.bewaarLeerlingenEnInschrijvingen({a, bl}, {i})));
+        QCOMPARE(b.log, QStringList({u"leerling A"_s}));
 
         b.log.clear();
         b.faaltBij.clear();
