@@ -3,6 +3,7 @@
 #include "Kern/Hulp/Hulpbestemming.h"
 #include "Kern/Hulp/Hulponderwerp.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringList>
 
@@ -25,3 +26,14 @@ struct Hulpfiche {
 
     bool operator==(const Hulpfiche&) const = default;
 };
+
+inline size_t qHash(const Hulpfiche& fiche, size_t seed = 0) {
+    seed = qHashMulti(seed, fiche.id, int(fiche.onderwerp), fiche.titel, fiche.vragen, fiche.trefwoorden,
+                      fiche.uitleg, fiche.stappen, fiche.buitenDeApp, fiche.ipadStappen.has_value(),
+                      fiche.bestemming.has_value());
+    if (fiche.ipadStappen)
+        seed = qHash(*fiche.ipadStappen, seed);
+    if (fiche.bestemming)
+        seed = qHash(*fiche.bestemming, seed);
+    return seed;
+}

@@ -37,4 +37,20 @@ std::optional<Hulpinstelling> uitRuw(QStringView tekst) {
     return std::nullopt;
 }
 
+QString titel(Hulpinstelling instelling) {
+    switch (instelling) {
+    case Hulpinstelling::schooljaar:
+        return u"Schooljaar"_s;
+    case Hulpinstelling::academies:
+        return u"Academies"_s;
+    case Hulpinstelling::jaarplannen:
+        return u"Jaarplannen"_s;
+    case Hulpinstelling::ouderportaal:
+        return u"Ouderportaal"_s;
+    case Hulpinstelling::mijnAccount:
+        return u"Mijn account"_s;
+    }
+    return {};
+}
+
 } // namespace Hulpinstellingen

@@ -15,5 +15,7 @@ namespace Hulpinstellingen {
 QString ruw(Hulpinstelling instelling);
 // Exactly one of the case names; any other text gives nothing.
 std::optional<Hulpinstelling> uitRuw(QStringView ruw);
+// The page's title, e.g. "Jaarplannen", "Mijn account".
+QString titel(Hulpinstelling instelling);
 
 } // namespace Hulpinstellingen

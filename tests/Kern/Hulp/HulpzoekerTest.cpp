@@ -29,7 +29,7 @@ QList<Hulpfiche> kaarten() {
     };
 }
 
-QStringList ids(const QList<Hulpfiche>& fiches) {
+QStringList ficheIds(const QList<Hulpfiche>& fiches) {
     QStringList uit;
     for (const Hulpfiche& f : fiches)
         uit.append(f.id);
@@ -57,6 +57,10 @@ private slots:
             << u"31 augustus"_s << QStringList{u"31"_s, u"augustus"_s};
         QTest::newRow("alleen stopwoorden") << u"Hoe kan ik dat?"_s << QStringList{};
         QTest::newRow("leeg") << QString() << QStringList{};
+        // Counted in code points: one letter outside the basic plane is too short, an emoji splits.
+        QTest::newRow("letter buiten het basisvlak")
+            << u"\U0001D538 piano\U0001F600les"_s << QStringList{u"piano"_s, u"les"_s};
+        QTest::newRow("eerste bij dubbels") << u"mail Mail MAÏL post"_s << QStringList{u"mail"_s, u"post"_s};
     }
 
     void zoekwoorden() {
@@ -137,7 +141,7 @@ private slots:
         QFETCH(QString, vraag);
         QFETCH(int, maximum);
         QFETCH(QStringList, gevonden);
-        QCOMPARE(ids(Hulpzoeker(kaarten()).zoek(vraag, maximum)), gevonden);
+        QCOMPARE(ficheIds(Hulpzoeker(kaarten()).zoek(vraag, maximum)), gevonden);
     }
 
     // Two cards with only a title: 3 ln 6 against 3 ln 2, above 35 % of it, so both come back.
@@ -146,7 +150,7 @@ private slots:
             {fiche(u"a"_s, u"Een nieuwe leerling toevoegen"_s), fiche(u"b"_s, u"Leerlingen importeren"_s)});
         QCOMPARE(zoeker.zeldzaamheid().value(u"leerling"_s), std::log(2.0));
         QCOMPARE(zoeker.zeldzaamheid().value(u"toevoegen"_s), std::log(3.0));
-        QCOMPARE(ids(zoeker.zoek(u"Hoe voeg ik een leerling toe?"_s, 8)), (QStringList{u"a"_s, u"b"_s}));
+        QCOMPARE(ficheIds(zoeker.zoek(u"Hoe voeg ik een leerling toe?"_s, 8)), (QStringList{u"a"_s, u"b"_s}));
     }
 
     void zonderKaarten() {
