@@ -2,7 +2,7 @@
 
 #include "Diensten/Aanmeldfout.h"
 #include "Diensten/Aanmeldingafgebroken.h"
-#include "Diensten/Ontgrendelcode.h"
+#include "Kern/Account/Ontgrendelcode.h"
 #include "Kern/Account/Voorwaarden.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/LeesbareFout.h"

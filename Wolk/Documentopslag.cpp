@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QtConcurrent/QtConcurrentMap>
@@ -42,6 +43,18 @@ QList<Documentopslag*>& geopend() {
     return lijst;
 }
 
+// Made empty with mode 0600 before SQLite opens it, so it is never readable by others for a moment;
+// one made earlier is narrowed.
+void maakPrive(const QString& pad) {
+    const QFileDevice::Permissions prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!QFileInfo::exists(pad)) {
+        QFile bestand(pad);
+        bestand.open(QIODevice::WriteOnly | QIODevice::NewOnly, prive);
+        return;
+    }
+    QFile::setPermissions(pad, prive);
+}
+
 } // namespace
 
 bool Documentopslag::isGedeeld(const QString& collectie) {
@@ -52,6 +65,10 @@ bool Documentopslag::isGedeeld(const QString& collectie) {
 Documentopslag::Documentopslag(const QString& accountbestand, const QString& gedeeldbestand) {
     QDir().mkpath(QFileInfo(accountbestand).absolutePath());
     QDir().mkpath(QFileInfo(gedeeldbestand).absolutePath());
+    // The teacher's data and the unlock code's digest: readable by the owner only. SQLite gives its
+    // journal the permissions of the database file.
+    maakPrive(accountbestand);
+    maakPrive(gedeeldbestand);
     if (sqlite3_open_v2(accountbestand.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {

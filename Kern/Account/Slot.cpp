@@ -1,5 +1,6 @@
 #include "Kern/Account/Slot.h"
 
+#include "Kern/Basis/Padsegment.h"
 #include "Kern/Basis/Voorkeuren.h"
 
 using namespace Qt::StringLiterals;
@@ -19,14 +20,24 @@ void Slot::zetDicht(bool dicht) {
     emit dichtGewijzigd(dicht);
 }
 
+void Slot::zetNaarAchtergrond(std::optional<QDateTime> moment, qint64 verstreken) {
+    m_wegOp = verstreken;
+    if (moment == m_naarAchtergrond)
+        return;
+    m_naarAchtergrond = std::move(moment);
+    emit naarAchtergrondGewijzigd();
+}
+
 void Slot::gaatWeg() {
-    m_naarAchtergrond = m_klok.nu();
+    zetNaarAchtergrond(m_klok.nu(), m_klok.verstreken());
 }
 
 void Slot::komtTerug() {
-    if (m_naarAchtergrond && m_naarAchtergrond->msecsTo(m_klok.nu()) / 1000.0 >= wachttijd)
+    if (!m_naarAchtergrond)
+        return;
+    if (double(m_klok.verstreken() - m_wegOp) / 1000.0 >= wachttijd)
         vergrendel();
-    m_naarAchtergrond.reset();
+    zetNaarAchtergrond(std::nullopt, 0);
 }
 
 QString Slot::naAanmeldenSleutel() {
@@ -34,11 +45,16 @@ QString Slot::naAanmeldenSleutel() {
 }
 
 int Slot::telPoging(Voorkeuren& voorkeuren, const QString& uid) {
+    // Counting nowhere would allow endless guesses: such an account signs out at the first wrong code.
+    if (!Padsegment::isVeilig(uid))
+        return pogingen;
     const int aantal = int(voorkeuren.geheel(pogingsleutel(uid)).value_or(0)) + 1;
     voorkeuren.zet(pogingsleutel(uid), aantal);
     return aantal;
 }
 
 void Slot::wisPogingen(Voorkeuren& voorkeuren, const QString& uid) {
+    if (!Padsegment::isVeilig(uid))
+        return;
     voorkeuren.verwijder(pogingsleutel(uid));
 }

@@ -26,23 +26,31 @@ public:
 
     void vergrendel() { zetDicht(true); }
     void ontgrendel() { zetDicht(false); }
+    // Notes the moment; a second call before `komtTerug` overwrites it.
     void gaatWeg();
     // Closes when the application was in the background for `wachttijd` or longer, then forgets when.
+    // The time away is measured on the clock's `verstreken`, so setting the wall clock back while
+    // away does not keep the lock open, and a computer's sleep counts as time away.
     void komtTerug();
 
     // The wish, ticked on the sign-in screen, to ask the code on this computer after signing in.
     static QString naAanmeldenSleutel();
-    // Wrong codes in a row per account on this computer; `telPoging` returns the count with this one.
+    // Wrong codes in a row per account on this computer, under "slot.pogingen." + id; `telPoging`
+    // returns the count with this one. An id that is no plain segment (with "/" or "\") would make a
+    // group of the key: it is stored under no key and counts as the last attempt.
     static int telPoging(Voorkeuren& voorkeuren, const QString& uid);
     static void wisPogingen(Voorkeuren& voorkeuren, const QString& uid);
 
 signals:
     void dichtGewijzigd(bool dicht);
+    void naarAchtergrondGewijzigd();
 
 private:
     void zetDicht(bool dicht);
+    void zetNaarAchtergrond(std::optional<QDateTime> moment, qint64 verstreken);
 
     const Klok& m_klok;
     bool m_dicht = true;
     std::optional<QDateTime> m_naarAchtergrond;
+    qint64 m_wegOp = 0; // `verstreken` at the moment noted
 };

@@ -6,6 +6,7 @@
 #include "Kern/Opslagvorm/Leesregels.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSysInfo>
 
 using namespace Qt::StringLiterals;
@@ -17,11 +18,40 @@ Toestel Toestel::ditToestel(Voorkeuren& voorkeuren, const QDateTime& nu) {
         id = nieuweUuid();
         voorkeuren.zet(sleutel, id);
     }
-    const QString host = QSysInfo::machineHostName();
+    QString machineInfo;
+    QFile bestand(u"/etc/machine-info"_s);
+    if (bestand.open(QIODevice::ReadOnly | QIODevice::Text))
+        machineInfo = QString::fromUtf8(bestand.read(64 * 1024));
     const QString versie = QCoreApplication::applicationVersion();
-    // The platform is the one this build runs on, so the account's device list tells computers apart.
-    return Toestel{id, host.isEmpty() ? u"Computer"_s : host, u"Linux"_s, versie.isEmpty() ? u"?"_s : versie,
-                   nu};
+    return Toestel{id, computernaam(machineInfo, QSysInfo::machineHostName()), u"Mac"_s,
+                   versie.isEmpty() ? u"?"_s : versie, nu};
+}
+
+QString Toestel::computernaam(const QString& machineInfo, const QString& hostnaam) {
+    // The file is a list of shell assignments: KEY=value, the value possibly quoted.
+    for (const QString& regel : machineInfo.split(u'\n')) {
+        const QString r = regel.trimmed();
+        if (!r.startsWith(u"PRETTY_HOSTNAME="_s))
+            continue;
+        QString naam;
+        QChar aanhalingsteken;
+        const QString waarde = r.mid(16);
+        for (qsizetype i = 0; i < waarde.size(); ++i) {
+            const QChar c = waarde.at(i);
+            if (aanhalingsteken.isNull() && (c == u'"' || c == u'\''))
+                aanhalingsteken = c;
+            else if (!aanhalingsteken.isNull() && c == aanhalingsteken)
+                aanhalingsteken = QChar();
+            else if (c == u'\\' && aanhalingsteken != u'\'' && i + 1 < waarde.size())
+                naam.append(waarde.at(++i));
+            else
+                naam.append(c);
+        }
+        naam = naam.trimmed();
+        if (!naam.isEmpty())
+            return naam;
+    }
+    return hostnaam.isEmpty() ? u"Mac"_s : hostnaam;
 }
 
 QCborMap Toestel::naarDocument() const {

@@ -4,6 +4,7 @@
 
 #include <QCborMap>
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QString>
 
 class Voorkeuren;
@@ -17,9 +18,13 @@ struct Toestel {
     QString versie;
     QDateTime laatstGezien;
 
-    // This computer's record (platform "Linux"): the identifier made and kept on first use, the host name
-    // ("Computer" when there is none), the application's version ("?" when unknown), seen `nu`.
+    // This computer's record, seen `nu`: the identifier (an upper-case UUID) made and kept on first use,
+    // shared by every account on this computer; the computer's name; platform "Mac", as every device
+    // of this application is recorded; the application's version, "?" when it has none.
     static Toestel ditToestel(Voorkeuren& voorkeuren, const QDateTime& nu);
+    // The name for display: PRETTY_HOSTNAME of the machine-info text (shell quoting undone), else the
+    // host name, else "Mac".
+    static QString computernaam(const QString& machineInfo, const QString& hostnaam);
 
     QCborMap naarDocument() const;
     // Every key is required. Throws Leesfout.
@@ -27,3 +32,7 @@ struct Toestel {
 
     bool operator==(const Toestel&) const = default;
 };
+
+inline size_t qHash(const Toestel& t, size_t seed = 0) {
+    return qHashMulti(seed, t.id, t.naam, t.platform, t.versie, t.laatstGezien);
+}

@@ -1,5 +1,7 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Account/Verkeer.h"
+#include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Voorkeuren.h"
 #include "Kern/Basis/Vrijgeven.h"
@@ -249,8 +251,7 @@ QCoro::Task<> Administratie::meldGebruikAan(std::shared_ptr<Bewaarplaats> bewaar
 void Administratie::telBestandsverkeer(const Werk::Bestand& bestand, bool geleend) {
     if (geleend)
         return;
-    const QDate dag = inBrussel(m_klok.nu()).date();
-    const QString maand = QString::asprintf("%04d-%02d", dag.year(), dag.month());
+    const QString maand = Verkeer::maandsleutel(m_klok.nu(), belgischeKalender());
     telVerkeerAan(m_bewaarplaats, bestand.bytes.value_or(0), maand);
 }
 

@@ -7,6 +7,9 @@ class Klok {
 public:
     virtual ~Klok() = default;
     virtual QDateTime nu() const = 0;
+    // Milliseconds on a clock that only moves forward and keeps counting while the computer sleeps:
+    // what lies between two readings is time that really passed, whatever the wall clock was set to.
+    virtual qint64 verstreken() const { return nu().toMSecsSinceEpoch(); }
 
     // The computer's clock, shared by the whole application.
     static const Klok& systeem();

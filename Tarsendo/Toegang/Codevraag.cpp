@@ -1,7 +1,7 @@
 #include "Tarsendo/Toegang/Codevraag.h"
 
-#include "Diensten/Ontgrendelcode.h"
 #include "Diensten/Sessie.h"
+#include "Kern/Account/Ontgrendelcode.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
 #include "Tarsendo/Onderdelen/Invoerveldstijl.h"

@@ -1,7 +1,7 @@
 #include "Tarsendo/Toegang/Ontgrendelscherm.h"
 
-#include "Diensten/Ontgrendelcode.h"
 #include "Diensten/Sessie.h"
+#include "Kern/Account/Ontgrendelcode.h"
 #include "Kern/Account/Slot.h"
 #include "Tarsendo/Onderdelen/Avatar.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"

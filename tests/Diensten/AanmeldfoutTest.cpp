@@ -1,13 +1,12 @@
 #include "Diensten/Aanmeldfout.h"
 #include "Diensten/AppleNonce.h"
-#include "Diensten/Ontgrendelcode.h"
 #include "Wolk/Wolkfout.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-// The sign-in errors, the nonce and the unlock-code digest.
+// The sign-in errors and the nonce.
 class AanmeldfoutTest : public QObject {
     Q_OBJECT
 
@@ -71,26 +70,6 @@ private slots:
         QCOMPARE(
             AppleNonce::sha256(u"é"_s),
             QString::fromLatin1(QCryptographicHash::hash("\xc3\xa9", QCryptographicHash::Sha256).toHex()));
-    }
-    void ontgrendelcode_data() {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<bool>("geldig");
-        QTest::newRow("vier cijfers") << u"0123"_s << true;
-        QTest::newRow("drie") << u"123"_s << false;
-        QTest::newRow("vijf") << u"12345"_s << false;
-        QTest::newRow("letter") << u"12a4"_s << false;
-        QTest::newRow("arabisch-indische cijfers") << u"\u0661\u0662\u0663\u0664"_s << false;
-        QTest::newRow("regeleinde") << u"123\n"_s << false;
-    }
-    void ontgrendelcode() {
-        QFETCH(QString, code);
-        QFETCH(bool, geldig);
-        QCOMPARE(Ontgrendelcode::isGeldig(code), geldig);
-        Leerkracht l;
-        l.id = u"u1"_s;
-        l.ontgrendelcode = Ontgrendelcode::hash(code, l.id);
-        QCOMPARE(Ontgrendelcode::klopt(code, l), geldig);
-        QCOMPARE(l.ontgrendelcode->size(), 64);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "Diensten/Sessie.h"
 #include "Diensten/Aanmeldfout.h"
 #include "Diensten/Aanmeldingafgebroken.h"
-#include "Diensten/Ontgrendelcode.h"
+#include "Kern/Account/Ontgrendelcode.h"
 
 #include "Nepsessie.h"
 #include "Wachten.h"

@@ -11,6 +11,7 @@
 
 #include <QCborArray>
 #include <QCborMap>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,6 +130,29 @@ private slots:
     void cleanup() {
         m_db.reset();
         m_aanmelding.reset();
+    }
+
+    // The teacher's documents, the unlock code's digest among them, are the owner's alone; a file made
+    // by an older version is narrowed at the next opening.
+    void bestandenAlleenVoorDeEigenaar() {
+        const QFileDevice::Permissions prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        const QString account = Documentdatabank::accountbestand(m_map->path(), m_uid);
+        const QString gedeeld = Documentdatabank::gedeeldbestand(m_map->path());
+        const auto doc = m_db->document(eigen(u"instellingen/x"_s));
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) { doc.zet({{u"a"_s, 1}}, v); }));
+        const auto rechten = [](const QString& pad) {
+            return QFile::permissions(pad) &
+                   ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        };
+        QCOMPARE(rechten(account), prive);
+        QCOMPARE(rechten(gedeeld), prive);
+        m_db.reset();
+        QFile::setPermissions(account, prive | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        openDatabank();
+        QVERIFY(!schrijfEnWacht([&](Voltooiing v) {
+            m_db->document(eigen(u"instellingen/x"_s)).zet({{u"a"_s, 2}}, v);
+        }));
+        QCOMPARE(rechten(account), prive);
     }
 
     void waardeBlijftGelijk_data() {

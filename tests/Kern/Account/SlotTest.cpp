@@ -64,6 +64,67 @@ private slots:
         QVERIFY(!slot.dicht());
     }
 
+    // The noted moment tells of real changes only; a return without a departure does nothing at all,
+    // so of several windows passing on the same return only the first decides.
+    void achtergrondmeldingen() {
+        VasteKlok klok(QDateTime::currentDateTimeUtc());
+        Slot slot(klok);
+        slot.ontgrendel();
+        QSignalSpy moment(&slot, &Slot::naarAchtergrondGewijzigd);
+        QSignalSpy dicht(&slot, &Slot::dichtGewijzigd);
+        slot.komtTerug();
+        QCOMPARE(moment.count(), 0);
+        slot.gaatWeg();
+        slot.gaatWeg(); // the same moment: stored silently
+        QCOMPARE(moment.count(), 1);
+        QCOMPARE(slot.naarAchtergrond(), klok.nu());
+        klok.verzet(400);
+        slot.komtTerug();
+        slot.komtTerug();
+        QCOMPARE(moment.count(), 2);
+        QCOMPARE(dicht.count(), 1);
+        QVERIFY(slot.dicht());
+    }
+
+    // The time away is time that passed, not what the wall clock says.
+    void muurklokVerzet_data() {
+        QTest::addColumn<qint64>("verstreken"); // seconds that really passed
+        QTest::addColumn<qint64>("muurklok");   // seconds the wall clock moved
+        QTest::addColumn<bool>("dicht");
+        QTest::newRow("klok een uur terug") << qint64(300) << qint64(-3600) << true;
+        QTest::newRow("klok een uur vooruit") << qint64(10) << qint64(3600) << false;
+    }
+    void muurklokVerzet() {
+        QFETCH(qint64, verstreken);
+        QFETCH(qint64, muurklok);
+        QFETCH(bool, dicht);
+        VasteKlok klok(QDateTime::currentDateTimeUtc());
+        Slot slot(klok);
+        slot.ontgrendel();
+        slot.gaatWeg();
+        const QDateTime weg = klok.nu();
+        klok.verzet(verstreken);
+        klok.zetMuurklok(weg.addSecs(muurklok));
+        slot.komtTerug();
+        QCOMPARE(slot.dicht(), dicht);
+    }
+
+    // An id that is no plain segment would make a group of the key: nothing is stored, and the count
+    // is the last attempt so that guessing ends.
+    void onveiligAccount_data() {
+        QTest::addColumn<QString>("uid");
+        QTest::newRow("schuine streep") << u"a/b"_s;
+        QTest::newRow("backslash") << u"a\\b"_s;
+        QTest::newRow("leeg") << QString();
+    }
+    void onveiligAccount() {
+        QFETCH(QString, uid);
+        Geheugenvoorkeuren voorkeuren;
+        QCOMPARE(Slot::telPoging(voorkeuren, uid), Slot::pogingen);
+        Slot::wisPogingen(voorkeuren, uid);
+        QVERIFY(voorkeuren.sleutels().isEmpty());
+    }
+
     void pogingenPerAccount() {
         Geheugenvoorkeuren voorkeuren;
         QCOMPARE(Slot::telPoging(voorkeuren, u"a"_s), 1);
@@ -72,6 +133,7 @@ private slots:
         Slot::wisPogingen(voorkeuren, u"a"_s);
         QCOMPARE(Slot::telPoging(voorkeuren, u"a"_s), 1);
         QCOMPARE(voorkeuren.geheel(u"slot.pogingen.b"_s), 1);
+        QCOMPARE(Slot::naAanmeldenSleutel(), u"slot.naAanmelden"_s);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "Kern/Account/Gebruik.h"
 #include "Kern/Account/Toestel.h"
-#include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Kern/Basis/Leesfout.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Materiaal/Materiaalmap.h"
@@ -152,19 +151,6 @@ private slots:
         QVERIFY(!later.verschiltVan(g));
         later.aantalLesuren = 8;
         QVERIFY(later.verschiltVan(g));
-    }
-
-    void ditToestel() {
-        Geheugenvoorkeuren voorkeuren;
-        const Toestel eerste = Toestel::ditToestel(voorkeuren, moment);
-        QCOMPARE(eerste.id.size(), 36);
-        QCOMPARE(voorkeuren.tekst(u"toestelId"_s), eerste.id);
-        QCOMPARE(eerste.platform, u"Linux"_s);
-        QVERIFY(!eerste.naam.isEmpty());
-        QCOMPARE(eerste.versie, u"?"_s);
-        const Toestel tweede = Toestel::ditToestel(voorkeuren, moment.addDays(1));
-        QCOMPARE(tweede.id, eerste.id);
-        QCOMPARE(tweede.laatstGezien, moment.addDays(1));
     }
 };
 

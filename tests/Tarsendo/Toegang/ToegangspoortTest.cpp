@@ -1,6 +1,6 @@
 #include "Tarsendo/Toegang/Toegangspoort.h"
-#include "Diensten/Ontgrendelcode.h"
 #include "Diensten/Sessie.h"
+#include "Kern/Account/Ontgrendelcode.h"
 #include "Kern/Account/Slot.h"
 #include "Kern/Account/Voorwaarden.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
@@ -299,6 +299,42 @@ private slots:
         meldAan();
         QCOMPARE(getoond(), u"inhoud"_s);
         QVERIFY(!m_poort->slotscherm.getoond());
+    }
+
+    // Sleep, sleeping screens and the screen lock close the lock only while a teacher is signed in;
+    // then the lock screen covers the window.
+    void sluitendeGebeurtenissen_data() {
+        QTest::addColumn<int>("gebeurtenis");
+        QTest::addColumn<bool>("aangemeld");
+        const QStringList namen{u"slaap"_s, u"schermen slapen"_s, u"scherm vergrendeld"_s};
+        for (int i = 0; i < namen.size(); ++i) {
+            QTest::newRow(qPrintable(namen.at(i) + u", aangemeld"_s)) << i << true;
+            QTest::newRow(qPrintable(namen.at(i) + u", afgemeld"_s)) << i << false;
+        }
+    }
+    void sluitendeGebeurtenissen() {
+        QFETCH(int, gebeurtenis);
+        QFETCH(bool, aangemeld);
+        m_boek->vorm = metSlot;
+        toon();
+        if (aangemeld) {
+            meldAan();
+            m_poort->slot.ontgrendel();
+        }
+        QVERIFY(!m_poort->slot.dicht());
+        switch (gebeurtenis) {
+        case 0:
+            emit m_signalen->slaaptIn();
+            break;
+        case 1:
+            emit m_signalen->schermenSlapen();
+            break;
+        default:
+            emit m_signalen->schermVergrendeld();
+            break;
+        }
+        QCOMPARE(m_poort->slot.dicht(), aangemeld);
+        QCOMPARE(m_poort->slotscherm.getoond(), aangemeld);
     }
 
     void slaapEnAchtergrond() {

@@ -1,10 +1,12 @@
-#include "Diensten/Ontgrendelcode.h"
+#include "Kern/Account/Ontgrendelcode.h"
 
 #include <QCryptographicHash>
 
 using namespace Qt::StringLiterals;
 
 bool Ontgrendelcode::isGeldig(const QString& code) {
+    // Four ASCII digits are four UTF-16 units; anything with a combining mark, a line break or a digit
+    // of another script is longer or falls outside '0'–'9'.
     if (code.size() != 4)
         return false;
     for (QChar c : code)
@@ -14,8 +16,8 @@ bool Ontgrendelcode::isGeldig(const QString& code) {
 }
 
 QString Ontgrendelcode::hash(const QString& code, const QString& uid) {
-    // Stored digests only verify with this same prefix: never change it.
-    const QString tekst = u"palvaro-ontgrendelcode"_s + uid + u':' + code;
+    // The digests in the account documents of every device only verify with this prefix: never change it.
+    const QString tekst = u"vorkelandismutraqonez:"_s + uid + u':' + code;
     return QString::fromLatin1(QCryptographicHash::hash(tekst.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
