@@ -24,7 +24,12 @@ Gebruik Gebruik::bereken(const QDateTime& nu, const QList<Werk>& werken, qint64 
             instrumenten.insert(instrument);
     }
     g.instrumenten = QStringList(instrumenten.begin(), instrumenten.end());
-    std::sort(g.instrumenten.begin(), g.instrumenten.end());
+    // By code point: UTF-16 order would put letters beyond the basic plane before U+E000–U+FFFF.
+    std::sort(g.instrumenten.begin(), g.instrumenten.end(), [](const QString& a, const QString& b) {
+        const QList<uint> x = a.toUcs4();
+        const QList<uint> y = b.toUcs4();
+        return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+    });
     g.aantalLeerlingen = aantalLeerlingen;
     g.aantalAcademies = aantalAcademies;
     g.aantalLesuren = aantalLesuren;

@@ -1,6 +1,7 @@
 #include "Kern/Account/Gebruik.h"
 #include "Kern/Account/Leerkracht.h"
 #include "Kern/Account/Toestel.h"
+#include "Kern/Account/Verkeer.h"
 #include "Kern/Activiteiten/Activiteit.h"
 #include "Kern/Activiteiten/Agenda.h"
 #include "Kern/Activiteiten/Eigenagenda.h"
@@ -297,6 +298,7 @@ private slots:
             [&](const QCborValue& w, int& n) { controleer<Ouderbericht>(w, klok, n); },
             [&](const QCborValue& w, int& n) { controleer<Toestel>(w, klok, n); },
             [&](const QCborValue& w, int& n) { controleer<Gebruik>(w, klok, n); },
+            [&](const QCborValue& w, int& n) { controleer<Verkeer>(w, klok, n); },
         };
         Maker maker(20251216);
         int gelezen = 0;

@@ -151,6 +151,11 @@ private slots:
         QVERIFY(!later.verschiltVan(g));
         later.aantalLesuren = 8;
         QVERIFY(later.verschiltVan(g));
+
+        // Code point order: a letter beyond the basic plane comes after U+FB01, though its UTF-16 is smaller.
+        const Gebruik ruim =
+            Gebruik::bereken(moment, {werk({u"\U0001D4D0"_s, u"\uFB01del"_s, u"Alt"_s}, {})}, 0, 0, 0);
+        QCOMPARE(ruim.instrumenten, (QStringList{u"Alt"_s, u"\uFB01del"_s, u"\U0001D4D0"_s}));
     }
 };
 
