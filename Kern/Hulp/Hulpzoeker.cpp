@@ -150,17 +150,15 @@ Hulpzoeker::Hulpzoeker(QList<Hulpfiche> fiches) : m_fiches(std::move(fiches)) {
     }
 }
 
-QList<Hulpfiche> Hulpzoeker::zoek(QStringView vraag, qsizetype maximum) const {
+QList<double> Hulpzoeker::scores(QStringView vraag) const {
     const QStringList vraagwoorden = zoekwoorden(vraag);
-    if (vraagwoorden.isEmpty() || m_fiches.isEmpty() || maximum <= 0)
-        return {};
     std::vector<std::u32string> vraagtekens;
     vraagtekens.reserve(std::size_t(vraagwoorden.size()));
     for (const QString& woord : vraagwoorden)
         vraagtekens.push_back(tekensVan(woord));
 
-    std::vector<double> scores;
-    scores.reserve(m_index.size());
+    QList<double> scores;
+    scores.reserve(qsizetype(m_index.size()));
     for (const std::vector<Kaartwoord>& kaart : m_index) {
         double score = 0;
         // Each question word adds only its best match on the card.
@@ -173,26 +171,32 @@ QList<Hulpfiche> Hulpzoeker::zoek(QStringView vraag, qsizetype maximum) const {
             }
             score += beste;
         }
-        scores.push_back(score);
+        scores.append(score);
     }
+    return scores;
+}
 
+QList<Hulpfiche> Hulpzoeker::zoek(QStringView vraag, qsizetype maximum) const {
+    if (m_fiches.isEmpty() || maximum <= 0)
+        return {};
+    const QList<double> scores = this->scores(vraag);
     const double hoogste = *std::max_element(scores.begin(), scores.end());
     if (!(hoogste > 0))
         return {};
-    std::vector<std::size_t> volgorde;
-    for (std::size_t i = 0; i < scores.size(); ++i) {
+    std::vector<qsizetype> volgorde;
+    for (qsizetype i = 0; i < scores.size(); ++i) {
         if (scores[i] >= ondergrens * hoogste)
             volgorde.push_back(i);
     }
     std::stable_sort(volgorde.begin(), volgorde.end(),
-                     [&scores](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+                     [&scores](qsizetype a, qsizetype b) { return scores[a] > scores[b]; });
     if (volgorde.size() > std::size_t(maximum))
         volgorde.resize(std::size_t(maximum));
 
     QList<Hulpfiche> gevonden;
     gevonden.reserve(qsizetype(volgorde.size()));
-    for (const std::size_t i : volgorde)
-        gevonden.append(m_fiches.at(qsizetype(i)));
+    for (const qsizetype i : volgorde)
+        gevonden.append(m_fiches.at(i));
     return gevonden;
 }
 

@@ -21,6 +21,9 @@ public:
     // The cards that answer the question best, best first, at most `maximum`: those scoring at least
     // 35 % of the best score, equal scores in the order the cards were given.
     QList<Hulpfiche> zoek(QStringView vraag, qsizetype maximum) const;
+    // Per card, at its own index, its score for the question: the sum over the question's words of the
+    // best weight × factor × rarity among the card's words. All 0 for a question without search words.
+    QList<double> scores(QStringView vraag) const;
 
     const QList<Hulpfiche>& fiches() const { return m_fiches; }
     // Per card, at its own index: its search words, each with the weight of the heaviest field it

@@ -150,7 +150,16 @@ private slots:
             {fiche(u"a"_s, u"Een nieuwe leerling toevoegen"_s), fiche(u"b"_s, u"Leerlingen importeren"_s)});
         QCOMPARE(zoeker.zeldzaamheid().value(u"leerling"_s), std::log(2.0));
         QCOMPARE(zoeker.zeldzaamheid().value(u"toevoegen"_s), std::log(3.0));
+        const QList<double> scores = zoeker.scores(u"Hoe voeg ik een leerling toe?"_s);
+        QCOMPARE(scores.size(), 2);
+        QVERIFY(qFuzzyCompare(scores.at(0), 3 * std::log(6.0)));
+        QVERIFY(qFuzzyCompare(scores.at(1), 3 * std::log(2.0)));
         QCOMPARE(ficheIds(zoeker.zoek(u"Hoe voeg ik een leerling toe?"_s, 8)), (QStringList{u"a"_s, u"b"_s}));
+        // A word form on the card: 0.85 of the weight and rarity; a word it lies inside: 0.6.
+        QVERIFY(qFuzzyCompare(zoeker.scores(u"importe"_s).at(1), 0.85 * 3 * std::log(3.0)));
+        QVERIFY(qFuzzyCompare(zoeker.scores(u"porteren"_s).at(1), 0.6 * 3 * std::log(3.0)));
+        QCOMPARE(zoeker.scores(u"importeer"_s).at(1), 0.0); // 7 common of 9: under 80 %
+        QCOMPARE(zoeker.scores(u"Hoe kan ik dat?"_s), (QList<double>{0.0, 0.0}));
     }
 
     void zonderKaarten() {
