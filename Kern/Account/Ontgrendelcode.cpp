@@ -21,7 +21,20 @@ QString Ontgrendelcode::hash(const QString& code, const QString& uid) {
     return QString::fromLatin1(QCryptographicHash::hash(tekst.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
+namespace {
+
+// The digest this program's first versions stored: a code chosen then still opens the lock, until it
+// is chosen again and stored in the shared form.
+QString eerdereHash(const QString& code, const QString& uid) {
+    const QString tekst = u"palvaro-ontgrendelcode"_s + uid + u':' + code;
+    return QString::fromLatin1(QCryptographicHash::hash(tekst.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+} // namespace
+
 bool Ontgrendelcode::klopt(const QString& code, const Leerkracht& leerkracht) {
-    return isGeldig(code) && leerkracht.ontgrendelcode &&
-           *leerkracht.ontgrendelcode == hash(code, leerkracht.id);
+    if (!isGeldig(code) || !leerkracht.ontgrendelcode)
+        return false;
+    const QString& bewaard = *leerkracht.ontgrendelcode;
+    return bewaard == hash(code, leerkracht.id) || bewaard == eerdereHash(code, leerkracht.id);
 }

@@ -14,7 +14,8 @@ bool isGeldig(const QString& code);
 // nothing.
 QString hash(const QString& code, const QString& uid);
 // Whether the code opens the lock of this account: a valid code whose digest equals the stored one
-// exactly. Without a stored digest nothing opens it.
+// exactly (in the shared form, or the form this program's first versions stored). Without a stored
+// digest nothing opens it.
 bool klopt(const QString& code, const Leerkracht& leerkracht);
 
 } // namespace Ontgrendelcode

@@ -23,7 +23,8 @@ Toestel Toestel::ditToestel(Voorkeuren& voorkeuren, const QDateTime& nu) {
     if (bestand.open(QIODevice::ReadOnly | QIODevice::Text))
         machineInfo = QString::fromUtf8(bestand.read(64 * 1024));
     const QString versie = QCoreApplication::applicationVersion();
-    return Toestel{id, computernaam(machineInfo, QSysInfo::machineHostName()), u"Mac"_s,
+    // The platform this build runs on, so the account's device list tells a Linux computer from a Mac.
+    return Toestel{id, computernaam(machineInfo, QSysInfo::machineHostName()), u"Linux"_s,
                    versie.isEmpty() ? u"?"_s : versie, nu};
 }
 
@@ -51,7 +52,7 @@ QString Toestel::computernaam(const QString& machineInfo, const QString& hostnaa
         if (!naam.isEmpty())
             return naam;
     }
-    return hostnaam.isEmpty() ? u"Mac"_s : hostnaam;
+    return hostnaam.isEmpty() ? u"Computer"_s : hostnaam;
 }
 
 QCborMap Toestel::naarDocument() const {

@@ -19,11 +19,11 @@ struct Toestel {
     QDateTime laatstGezien;
 
     // This computer's record, seen `nu`: the identifier (an upper-case UUID) made and kept on first use,
-    // shared by every account on this computer; the computer's name; platform "Mac", as every device
-    // of this application is recorded; the application's version, "?" when it has none.
+    // shared by every account on this computer; the computer's name; platform "Linux", the
+    // platform this build runs on; the application's version, "?" when it has none.
     static Toestel ditToestel(Voorkeuren& voorkeuren, const QDateTime& nu);
     // The name for display: PRETTY_HOSTNAME of the machine-info text (shell quoting undone), else the
-    // host name, else "Mac".
+    // host name, else "Computer".
     static QString computernaam(const QString& machineInfo, const QString& hostnaam);
 
     QCborMap naarDocument() const;

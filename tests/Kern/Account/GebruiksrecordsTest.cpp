@@ -27,7 +27,7 @@ private slots:
             QRegularExpression(u"^[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}$"_s).match(eerste.id).hasMatch(),
             qPrintable(eerste.id));
         QCOMPARE(voorkeuren.tekst(u"toestelId"_s), eerste.id);
-        QCOMPARE(eerste.platform, u"Mac"_s);
+        QCOMPARE(eerste.platform, u"Linux"_s);
         QCOMPARE(eerste.versie, u"?"_s);
         QVERIFY(!eerste.naam.isEmpty());
         QCOMPARE(eerste.laatstGezien, nu);
@@ -57,7 +57,7 @@ private slots:
             << u"PRETTY_HOSTNAME=Werk\\ pc"_s << u"h"_s << u"Werk pc"_s;
         QTest::newRow("lege mooie naam") << u"PRETTY_HOSTNAME=\"\""_s << u"lien-tp"_s << u"lien-tp"_s;
         QTest::newRow("geen machine-info") << QString() << u"lien-tp"_s << u"lien-tp"_s;
-        QTest::newRow("niets") << QString() << QString() << u"Mac"_s;
+        QTest::newRow("niets") << QString() << QString() << u"Computer"_s;
     }
     void computernaam() {
         QFETCH(QString, machineInfo);

@@ -2,6 +2,7 @@
 
 #include "Metatypen.h"
 
+#include <QCryptographicHash>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,11 @@ private slots:
             << u"24680"_s << std::optional(Ontgrendelcode::hash(u"24680"_s, u"u1"_s)) << false;
         QTest::newRow("code van een ander account")
             << u"2468"_s << std::optional(Ontgrendelcode::hash(u"2468"_s, u"u2"_s)) << false;
+        // What the first versions stored: SHA-256 of "palvaro-ontgrendelcode" + "u1" + ":" + "2468".
+        const QString eerder = QString::fromLatin1(
+            QCryptographicHash::hash("palvaro-ontgrendelcodeu1:2468", QCryptographicHash::Sha256).toHex());
+        QTest::newRow("eerder bewaard") << u"2468"_s << std::optional(eerder) << true;
+        QTest::newRow("eerder bewaard, verkeerd") << u"2469"_s << std::optional(eerder) << false;
     }
     void klopt() {
         QFETCH(QString, code);
