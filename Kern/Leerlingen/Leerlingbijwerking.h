@@ -3,6 +3,7 @@
 #include "Kern/Academies/Schooljaar.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
+#include "Kern/Leerlingen/Verandering.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -23,16 +24,7 @@ namespace Leerlingimport {
 // A row that updates a stored pupil.
 struct Bijwerking {
     // One changed field: its label, the old and the new value as text ("" for none).
-    struct Verandering {
-        QString veld;
-        QString van;
-        QString naar;
-
-        bool operator==(const Verandering&) const = default;
-        friend size_t qHash(const Verandering& v, size_t seed = 0) {
-            return qHashMulti(seed, v.veld, v.van, v.naar);
-        }
-    };
+    using Verandering = Leerlingimport::Verandering;
 
     qsizetype regelnummer = 0;
     Leerling leerling;

@@ -4,6 +4,7 @@
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Leerlingen/Leerlingbijwerking.h"
+#include "Kern/Leerlingen/Overgeslagen.h"
 
 #include <QList>
 #include <QMap>
@@ -27,15 +28,6 @@ struct Ingelezen {
     QStringList waarschuwingen;
 
     bool operator==(const Ingelezen&) const = default;
-};
-
-// A row that does not go in, with which row it is and why.
-struct Overgeslagen {
-    qsizetype regelnummer = 0;
-    QString omschrijving;
-    QString reden;
-
-    bool operator==(const Overgeslagen&) const = default;
 };
 
 struct Resultaat {

@@ -342,7 +342,7 @@ void Bibliotheekmodel::exporteer() {
 }
 
 void Bibliotheekmodel::exporteer(const QList<Werk>& werken) {
-    m_teBewaren = Werkimport::exportbestand(werken);
+    m_teBewaren = Werkimport::exporttekst(werken);
     m_exporteren = true;
     emit toestandGewijzigd();
 }

@@ -271,7 +271,8 @@ private slots:
         QCOMPARE(Bibliotheekmodel::sterhulp(eigen), u"De ster van Bart"_s);
     }
 
-    // The export holds the shown own works in the shown order, and the search only once it is delayed.
+    // The export holds the shown own works ordered by title whatever the shown order, and the search
+    // only once it is delayed.
     void exporteer() {
         Scherm s;
         auto m = s.model();
@@ -286,8 +287,8 @@ private slots:
         regels = m->teBewaren()->split(u"\r\n"_s);
         QCOMPARE(regels.size(), 3);
         QVERIFY(regels[0].startsWith(QChar(0xFEFF) + u"Titel;Componist;"_s));
-        QVERIFY(regels[1].startsWith(u"Sonatine;"_s) && regels[1].endsWith(u";ja;;E1"_s));
-        QVERIFY(regels[2].startsWith(u"Sonate;"_s) && regels[2].endsWith(u";nee;;E2"_s));
+        QVERIFY(regels[1].startsWith(u"Sonate;"_s) && regels[1].endsWith(u";nee;;E2"_s));
+        QVERIFY(regels[2].startsWith(u"Sonatine;"_s) && regels[2].endsWith(u";ja;;E1"_s));
         m->zetExporteren(false);
         QVERIFY(!m->teBewaren());
     }
