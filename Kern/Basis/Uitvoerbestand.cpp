@@ -16,13 +16,18 @@ Uitvoerbestand Uitvoerbestand::lees(const QString& pad) {
     return bestand;
 }
 
-bool Uitvoerbestand::schrijf(const QString& pad) const {
+bool Uitvoerbestand::schrijf(const QString& pad, QString* fout) const {
     QSaveFile uit(pad);
-    if (!uit.open(QIODevice::WriteOnly))
+    const auto mislukt = [&] {
+        if (fout)
+            *fout = uit.errorString();
         return false;
+    };
+    if (!uit.open(QIODevice::WriteOnly))
+        return mislukt();
     if (uit.write(data) != data.size()) {
         uit.cancelWriting();
-        return false;
+        return mislukt();
     }
-    return uit.commit();
+    return uit.commit() || mislukt();
 }

@@ -14,8 +14,9 @@ struct Uitvoerbestand {
     // The file's bytes and the type they read as; empty bytes for anything but a regular file.
     static Uitvoerbestand lees(const QString& pad);
     // Writes `data` as one regular file, replacing the file only once all of it is written; false
-    // when it could not be written, and then an existing file is left as it was.
-    bool schrijf(const QString& pad) const;
+    // when it could not be written, and then an existing file is left as it was and `fout`, when
+    // given, holds the system's reason.
+    bool schrijf(const QString& pad, QString* fout = nullptr) const;
 
     bool operator==(const Uitvoerbestand&) const = default;
 };

@@ -44,6 +44,11 @@ private slots:
         QVERIFY(!pdf.schrijf(map.filePath(u"gewoon/rooster.pdf"_s)));
         QCOMPARE(Pdfbestand::lees(map.filePath(u"gewoon"_s)).data, "oud"_ba);
         QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{u"gewoon"_s});
+        // The reason is there for the teacher's message.
+        QString reden;
+        QVERIFY(
+            !(Uitvoerbestand{"x", Uitvoerbestand::csv}.schrijf(map.filePath(u"ontbreekt/a.csv"_s), &reden)));
+        QVERIFY(!reden.isEmpty());
     }
 
     // Anything but a regular file reads as empty data.

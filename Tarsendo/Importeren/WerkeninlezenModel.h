@@ -1,0 +1,133 @@
+#pragma once
+
+#include "Kern/Basis/Csvbestand.h"
+#include "Kern/Import/Werkimport.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+class Administratie;
+
+// The sheet "Bibliotheek importeren": a list of works from a file or pasted text, its columns
+// assigned to the works columns, then the preview and the run. Holds the sheet's state, which starts
+// afresh each time the sheet opens, and every text the steps show.
+class WerkeninlezenModel : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Stap { bron, kolommen, voorbeeld, gedaan };
+    enum class Sectie { bijwerken, nieuw, dubbels, ongeldig };
+
+    // One line of the preview's card of names new to the library's lists.
+    struct Naamregel {
+        QString id;    // the list's raw value
+        QString regel; // its label, ": " and the names
+
+        bool operator==(const Naamregel&) const = default;
+    };
+
+    explicit WerkeninlezenModel(Administratie& administratie, QObject* ouder = nullptr);
+
+    Administratie& administratie() const { return m_administratie; }
+
+    Stap stap() const { return m_stap; }
+    const QString& tekst() const { return m_tekst; }
+    // Typing or pasting: the line count follows; nothing else changes until the columns are asked.
+    void zetTekst(const QString& tekst);
+    const std::optional<QString>& bestandsnaam() const { return m_bestandsnaam; }
+    bool bestandKiezen() const { return m_bestandKiezen; }
+    void zetBestandKiezen(bool aan);
+    bool sleeptErover() const { return m_sleeptErover; }
+    void zetSleeptErover(bool aan);
+    bool bezig() const { return m_bezig; }
+    bool toonVelden() const { return m_toonVelden; }
+    void zetToonVelden(bool aan);
+    const std::optional<QString>& fout() const { return m_fout; }
+    void zetFout(std::optional<QString> fout);
+    const QList<QStringList>& raster() const { return m_raster; }
+    bool kopregel() const { return m_kopregel; }
+    // Ticking proposes the whole assignment from the first row again; unticking clears it all.
+    void zetKopregel(bool aan);
+    const Werkimport::Toewijzing& toewijzing() const { return m_toewijzing; }
+    const Werkimport::Resultaat& resultaat() const { return m_resultaat; }
+    const std::optional<Sectie>& sectie() const { return m_sectie; }
+    bool maakZonderId() const { return m_maakZonderId; }
+    bool bewaren() const { return m_bewaren; }
+    // The export panel closed: the document is let go.
+    void zetBewaren(bool aan);
+    const std::optional<Csvbestand>& teBewaren() const { return m_teBewaren; }
+    const QString& bestandsnaamVoorstel() const { return m_bestandsnaamVoorstel; }
+
+    // Derived.
+    QList<QStringList> gegevensrijen() const;
+    qsizetype ingevuldeRegels() const;
+    bool kanNaarVoorbeeld() const;
+    // "Nog geen regels", "1 regel ingevuld", "n regels ingevuld".
+    QString regeltelling() const;
+    // "Gelezen uit <naam>." once a file was read.
+    std::optional<QString> bestandsregel() const;
+    bool kanKolommenToewijzen() const;
+    bool kanExporteren() const;
+
+    // The column step.
+    qsizetype aantalKolommen() const;
+    bool ontbreekt(qsizetype veld) const;
+    // "r rijen, k kolommen".
+    QString gevonden() const;
+    QStringList meldingen() const;
+    qsizetype gekozenKolom(qsizetype veld) const;
+    std::optional<QString> kolomvoorbeeld(qsizetype kolom) const;
+    // "Kolom 2: Componist".
+    QString kolomkeuzenaam(qsizetype kolom) const;
+    QString keuzetekst(qsizetype veld, bool verplicht) const;
+    // "— kies een kolom —" for a required column, "— niet importeren —" for another.
+    static QString geenKolom(bool verplicht);
+    // A file column taken from the field that held it; a negative one leaves the field unassigned.
+    void kiesKolom(qsizetype kolom, qsizetype veld);
+
+    // A file's text into the editor, without going on; false, with the reason in `fout`, when the
+    // file cannot be read.
+    bool leesBestand(const QUrl& url);
+    // "Kolommen toewijzen".
+    void verwerkTekst();
+    void stelToewijzingIn();
+    void herbereken();
+    // "Voorbeeld bekijken".
+    void naarVoorbeeld();
+    // "Terug": one step back, nothing cleared.
+    void terug();
+    void bewaarSjabloon();
+    // The own works, as the library's export writes them.
+    void exporteerBibliotheek();
+    std::optional<Sectie> eersteSectie() const;
+
+signals:
+    void gewijzigd();
+    // Only the text of the editor and its line count; the editor itself is the source when typing.
+    void tekstGewijzigd();
+
+private:
+    Administratie& m_administratie;
+    Stap m_stap = Stap::bron;
+    QString m_tekst;
+    std::optional<QString> m_bestandsnaam;
+    bool m_bestandKiezen = false;
+    bool m_sleeptErover = false;
+    bool m_bezig = false;
+    bool m_toonVelden = false;
+    std::optional<QString> m_fout;
+    QList<QStringList> m_raster;
+    bool m_kopregel = true;
+    Werkimport::Toewijzing m_toewijzing;
+    Werkimport::Resultaat m_resultaat;
+    std::optional<Sectie> m_sectie;
+    bool m_maakZonderId = false;
+    bool m_bewaren = false;
+    std::optional<Csvbestand> m_teBewaren;
+    QString m_bestandsnaamVoorstel = QStringLiteral("bibliotheek");
+};
