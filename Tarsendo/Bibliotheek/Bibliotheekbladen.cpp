@@ -7,6 +7,7 @@
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
 #include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Tarsendo/Importeren/Werkeninlezen.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -50,6 +51,13 @@ QDialog* maakPartiturenlezen(Bibliotheekmodel& model, QWidget* ouder) {
     return new Partiturenlezenblad(model.administratie(), ouder);
 }
 
+// A list of works from a file or pasted text.
+QDialog* maakWerkeninlezen(Bibliotheekmodel& model, QWidget* ouder) {
+    if (!model.inlezen())
+        return nullptr;
+    return new Werkeninlezen(model.administratie(), ouder);
+}
+
 // The managed list the library asked for.
 QDialog* maakLijstbeheer(Bibliotheekmodel& model, QWidget* ouder) {
     if (!model.lijstbeheer())
@@ -61,12 +69,9 @@ QDialog* maakLijstbeheer(Bibliotheekmodel& model, QWidget* ouder) {
 
 Bibliotheekbladen& Bibliotheekbladen::huidige() {
     static Bibliotheekbladen bladen{
-        maakWerkbladen,
-        maakWerkkaart,
-        maakLijstbeheer,
-        standin(u"Dubbels en verborgen werken"_s, 560),
-        standin(u"Werken importeren"_s, 640),
-        maakPartiturenlezen,
+        maakWerkbladen,    maakWerkkaart,
+        maakLijstbeheer,   standin(u"Dubbels en verborgen werken"_s, 560),
+        maakWerkeninlezen, maakPartiturenlezen,
     };
     return bladen;
 }

@@ -13,24 +13,25 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-Sleepveld::Sleepveld(QWidget* ouder) : QWidget(ouder) {
+Sleepveld::Sleepveld(QWidget* ouder) : Sleepveld(Teksten(), ouder) {}
+
+Sleepveld::Sleepveld(const Teksten& teksten, QWidget* ouder) : QWidget(ouder) {
     setObjectName(QStringLiteral("sleepveld"));
     setAcceptDrops(true);
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Kies bestanden, of sleep ze hierheen"));
-    setAccessibleName(QStringLiteral("Sleep hier je bestanden of een map op"));
+    setToolTip(teksten.hulp);
+    setAccessibleName(teksten.kop);
     auto* kolom = new QVBoxLayout(this);
-    kolom->setContentsMargins(12, 34, 12, 34);
+    kolom->setContentsMargins(12, teksten.rand, 12, teksten.rand);
     kolom->setSpacing(4);
     m_symbool = new QLabel;
     m_symbool->setAlignment(Qt::AlignHCenter);
     kolom->addWidget(m_symbool);
-    QLabel* kop = tekstlabel(QStringLiteral("Sleep hier je bestanden of een map op"), Letters::callout(),
-                             Palet::primair());
+    QLabel* kop = tekstlabel(teksten.kop, Letters::callout(), Palet::primair());
     kop->setAlignment(Qt::AlignHCenter);
     kolom->addWidget(kop);
-    QLabel* onder = tekstlabel(QStringLiteral("of klik om ze te kiezen"),
-                               Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair());
+    QLabel* onder =
+        tekstlabel(teksten.onder, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair());
     onder->setAlignment(Qt::AlignHCenter);
     kolom->addWidget(onder);
     for (QLabel* label : {m_symbool, kop, onder})
@@ -78,6 +79,7 @@ void Sleepveld::zetErboven(bool erboven) {
     m_erboven = erboven;
     tekenSymbool();
     update();
+    emit erbovenGewijzigd(erboven);
 }
 
 void Sleepveld::tekenSymbool() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QUrl>
 #include <QWidget>
 
@@ -11,12 +12,22 @@ class Sleepveld : public QWidget {
     Q_OBJECT
 
 public:
+    // What the field says, and the space above and below its texts.
+    struct Teksten {
+        QString kop = QStringLiteral("Sleep hier je bestanden of een map op");
+        QString onder = QStringLiteral("of klik om ze te kiezen");
+        QString hulp = QStringLiteral("Kies bestanden, of sleep ze hierheen");
+        int rand = 34;
+    };
+
     explicit Sleepveld(QWidget* ouder = nullptr);
+    explicit Sleepveld(const Teksten& teksten, QWidget* ouder = nullptr);
 
     bool erboven() const { return m_erboven; }
 
 signals:
     void gekozen();
+    void erbovenGewijzigd(bool erboven);
     void neergezet(const QList<QUrl>& adressen);
 
 protected:

@@ -54,6 +54,8 @@ const QHash<QString, QString>& tabel() {
         {u"doc"_s, u"document"_s},
         {u"doc.text"_s, u"document"_s},
         {u"doc.on.doc"_s, u"document"_s},
+        {u"doc.on.clipboard"_s, u"document"_s},
+        {u"doc.badge.plus"_s, u"plus"_s},
         {u"doc.richtext"_s, u"documentrijk"_s},
         {u"printer"_s, u"printer"_s},
         {u"clock"_s, u"klok"_s},

@@ -1,0 +1,205 @@
+// The works import sheet on screen: a list pasted into the editor, a file dropped on the sheet, the
+// column step's check box and menus, and a save that fails.
+#include "Tarsendo/Importeren/Werkeninlezen.h"
+
+#include "../../Kern/Opstelling.h"
+#include "../Afdruk.h"
+#include "Tarsendo/Bibliotheek/Sleepveld.h"
+#include "Tarsendo/Importeren/WerkeninlezenModel.h"
+#include "Tarsendo/Onderdelen/Bladknop.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Stap = WerkeninlezenModel::Stap;
+
+// What a file manager hands over when a file is dropped; whether the drop was taken.
+bool laatLijstVallen(QWidget* doel, const QString& pad) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(pad)});
+    const QPoint midden = doel->rect().center();
+    QDragEnterEvent binnen(midden, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(doel, &binnen);
+    if (!binnen.isAccepted())
+        return false;
+    QDropEvent val(QPointF(midden), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(doel, &val);
+    return val.isAccepted();
+}
+
+// The picture once the layout has settled, as the teacher sees it.
+void werkeninlezenAfdruk(QWidget& blad, const QString& naam) {
+    // A fold relays out card by card, one posted request at a time.
+    for (int i = 0; i < 8; ++i)
+        QCoreApplication::processEvents();
+    afdruk(blad, naam);
+}
+
+QString labeltekst(const QWidget& blad, const QString& naam) {
+    const auto* label = blad.findChild<QLabel*>(naam);
+    return label && label->isVisibleTo(&blad) ? label->text() : QString();
+}
+
+} // namespace
+
+class WerkeninlezenTest : public QObject {
+    Q_OBJECT
+
+    Opstelling o;
+
+private slots:
+    void init() {
+        o.maak();
+        Werk etude;
+        etude.id = u"W1"_s;
+        etude.titel = u"Etude"_s;
+        etude.componist = u"Czerny"_s;
+        o.store->zetWerken(QList<Werk>{etude});
+    }
+
+    // Pasting counts the lines and opens the way to the columns, which come proposed from the header.
+    void plakken() {
+        Werkeninlezen blad(*o.store);
+        blad.show();
+        auto* toewijzen = blad.findChild<Bladknop*>(u"toewijzen"_s);
+        QVERIFY(!toewijzen->isEnabled());
+        QCOMPARE(labeltekst(blad, u"telling"_s), u"Nog geen regels"_s);
+        QGuiApplication::clipboard()->setText(u"Werk;Auteur;Niveau;Genre\nSonatine;Clementi;2e graad;Werken\n"
+                                              u"Etude;Czerny;3;Methodes\nsonatine;CLEMENTI;2;Werken\n"_s);
+        blad.editor()->setFocus();
+        blad.editor()->paste();
+        QCOMPARE(labeltekst(blad, u"telling"_s), u"4 regels ingevuld"_s);
+        QCOMPARE(labeltekst(blad, u"bestandsregel"_s), QString());
+        QVERIFY(toewijzen->isEnabled());
+        werkeninlezenAfdruk(blad, u"werkeninlezen-bron"_s);
+        blad.findChild<QToolButton*>(u"toonVelden"_s)->click();
+        QVERIFY(blad.model().toonVelden());
+        blad.findChild<QScrollArea*>(u"rol:stap:bron"_s)->ensureWidgetVisible(blad.editor());
+        werkeninlezenAfdruk(blad, u"werkeninlezen-bron-plakvak"_s);
+        blad.findChild<QToolButton*>(u"toonVelden"_s)->click();
+        blad.findChild<QScrollArea*>(u"rol:stap:bron"_s)->ensureWidgetVisible(blad.editor());
+        werkeninlezenAfdruk(blad, u"werkeninlezen-bron-dicht"_s);
+
+        toewijzen->click();
+        QCOMPARE(blad.model().stap(), Stap::kolommen);
+        QVERIFY(blad.kopregelvak()->isChecked());
+        QCOMPARE(labeltekst(blad, u"gevonden"_s), u"3 rijen, 4 kolommen"_s);
+        QCOMPARE(blad.kolommenus()[0]->text(), u"Kolom 1: Werk"_s);
+        QCOMPARE(blad.kolommenus()[2]->text(), u"\u2014 niet importeren \u2014"_s);
+        QCOMPARE(labeltekst(blad, u"melding"_s),
+                 u"1 rij wordt overgeslagen: die staat meermaals in de lijst."_s);
+        QVERIFY(blad.findChild<Bladknop*>(u"naarVoorbeeld"_s)->isEnabled());
+        werkeninlezenAfdruk(blad, u"werkeninlezen-kolommen"_s);
+
+        // Unticking clears every column: the required names turn red and the preview is out of reach.
+        blad.kopregelvak()->click();
+        QCOMPARE(blad.kolommenus()[0]->text(), u"\u2014 kies een kolom \u2014"_s);
+        QVERIFY(blad.findChild<QLabel*>(u"naam:Titel"_s)->palette().color(QPalette::WindowText) !=
+                blad.findChild<QLabel*>(u"naam:Graad"_s)->palette().color(QPalette::WindowText));
+        QVERIFY(!blad.findChild<Bladknop*>(u"naarVoorbeeld"_s)->isEnabled());
+        werkeninlezenAfdruk(blad, u"werkeninlezen-kolommen-zonder-kop"_s);
+
+        // "Terug" keeps what was typed.
+        blad.findChild<Bladknop*>(u"terug"_s)->click();
+        QCOMPARE(blad.model().stap(), Stap::bron);
+        QVERIFY(blad.editor()->toPlainText().startsWith(u"Werk;Auteur"_s));
+    }
+
+    // A file dropped on the field or on the sheet fills the editor and stays in the source step; in the
+    // column step a drop is refused, and a file of another kind says what to do.
+    void neerzetten() {
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"werken.csv"_s);
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::WriteOnly));
+        bestand.write("Titel;Componist\r\nMenuet;Bach\r\n");
+        bestand.close();
+        Werkeninlezen blad(*o.store);
+        blad.show();
+        blad.editor()->setPlainText(u"getypt"_s);
+        QVERIFY(laatLijstVallen(blad.sleepveld(), pad));
+        QCOMPARE(blad.editor()->toPlainText(), u"Titel;Componist\nMenuet;Bach\n"_s);
+        QCOMPARE(labeltekst(blad, u"bestandsregel"_s), u"Gelezen uit werken.csv."_s);
+        QCOMPARE(labeltekst(blad, u"telling"_s), u"2 regels ingevuld"_s);
+        QCOMPARE(blad.model().stap(), Stap::bron);
+
+        QVERIFY(laatLijstVallen(&blad, pad));
+        blad.findChild<Bladknop*>(u"toewijzen"_s)->click();
+        QCOMPARE(blad.model().stap(), Stap::kolommen);
+        QVERIFY(!laatLijstVallen(&blad, pad));
+        QCOMPARE(blad.model().stap(), Stap::kolommen);
+
+        blad.findChild<Bladknop*>(u"terug"_s)->click();
+        const QString xlsx = map.filePath(u"lijst.xlsx"_s);
+        QFile rekenblad(xlsx);
+        QVERIFY(rekenblad.open(QIODevice::WriteOnly));
+        rekenblad.close();
+        QVERIFY(!laatLijstVallen(&blad, xlsx));
+        QVERIFY(blad.alert());
+        QVERIFY(blad.alert()->text().startsWith(u"Een .xlsx-bestand kan de app niet lezen."_s));
+        blad.alert()->buttons().constFirst()->click();
+        QTRY_VERIFY(!blad.model().fout());
+    }
+
+    // Over the main window at its least size the sheet is as tall as the window leaves, never below 420,
+    // with its footer buttons in view.
+    void kleinsteVenster() {
+        QWidget venster;
+        venster.resize(900, 560);
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        Werkeninlezen blad(*o.store, &venster);
+        blad.open();
+        QVERIFY(blad.height() >= 420 && blad.height() <= 560);
+        QCOMPARE(blad.width(), 580);
+        blad.editor()->setPlainText(u"Titel;Componist\nEtude;Czerny\n"_s);
+        blad.findChild<Bladknop*>(u"toewijzen"_s)->click();
+        for (const QString& knop : {u"terug"_s, u"naarVoorbeeld"_s}) {
+            auto* b = blad.findChild<Bladknop*>(knop);
+            QVERIFY(b->isVisible());
+            QVERIFY(blad.rect().contains(QRect(b->mapTo(&blad, QPoint()), b->size())));
+        }
+        werkeninlezenAfdruk(blad, u"werkeninlezen-kolommen-klein"_s);
+    }
+
+    // A template that cannot be written says why instead of vanishing.
+    void bewaarfout() {
+        QTemporaryDir map;
+        Werkeninlezen blad(*o.store);
+        blad.show();
+        blad.model().bewaarSjabloon();
+        QVERIFY(blad.model().bewaren());
+        blad.bewaarNaar(map.filePath(u"ontbreekt/bibliotheek-sjabloon.csv"_s));
+        QVERIFY(blad.alert());
+        QCOMPARE(blad.alert()->windowTitle(), u"Dat lukte niet"_s);
+        QVERIFY(blad.alert()->text().startsWith(u"Het bestand kon niet bewaard worden: "_s));
+        QVERIFY(blad.alert()->text().size() > u"Het bestand kon niet bewaard worden: "_s.size());
+
+        const QString goed = map.filePath(u"bibliotheek-sjabloon.csv"_s);
+        blad.bewaarNaar(goed);
+        QFile bestand(goed);
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QVERIFY(bestand.readAll().startsWith("\xEF\xBB\xBFTitel;Componist;Arrangeur"));
+    }
+};
+
+QTEST_MAIN(WerkeninlezenTest)
+#include "WerkeninlezenTest.moc"
