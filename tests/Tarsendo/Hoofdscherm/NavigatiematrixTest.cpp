@@ -31,6 +31,8 @@
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
+#include "Tarsendo/Importeren/Werkeninlezen.h"
+#include "Tarsendo/Importeren/WerkeninlezenModel.h"
 #include "Tarsendo/Instellingen/Instelling.h"
 #include "Tarsendo/Instellingen/Jaarovergang.h"
 #include "Tarsendo/Instellingen/NieuweVestiging.h"
@@ -604,6 +606,30 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!werkeninlezen" opens "Bibliotheek importeren" from the library, goes to the column step with a
+        // pasted list and closes it with Escape.
+        if (id == u"!werkeninlezen"_s) {
+            QTRY_VERIFY(getoondeBibliotheek(s));
+            QPointer<Bibliotheek> bieb = getoondeBibliotheek(s);
+            bieb->model().zetInlezen(true);
+            QTRY_VERIFY(s.window()->findChild<Werkeninlezen*>(u"werkeninlezen"_s));
+            QPointer<Werkeninlezen> blad = s.window()->findChild<Werkeninlezen*>(u"werkeninlezen"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
+            blad->editor()->setPlainText(u"Titel;Componist\nEtude;Czerny\n"_s);
+            blad->model().verwerkTekst();
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(blad, Qt::Key_Escape);
+            QTRY_VERIFY(!blad);
+            QTRY_VERIFY(!bieb->model().inlezen());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!bibliotheekkolom" searches the lesson's library column and puts the work found on the
         // repertoire by its add button (the second walk finds it there already).
         if (id == u"!bibliotheekkolom"_s) {
@@ -1076,6 +1102,8 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::bibliotheek << QStringList{u"!partituur"_s} << Soort::placeholder << QString();
     QTest::newRow("Bibliotheek, na Bestanden inlezen")
         << Z::bibliotheek << QStringList{u"!partiturenlezen"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, na Bibliotheek importeren")
+        << Z::bibliotheek << QStringList{u"!werkeninlezen"_s} << Soort::placeholder << QString();
     QTest::newRow("Eigen materiaal, na een nieuwe map")
         << Z::eigenMateriaal << QStringList{u"!eigenmateriaalmap"_s} << Soort::placeholder << QString();
     QTest::newRow("Leerlingmateriaal, na een beeld in het groot")
