@@ -36,6 +36,8 @@
 #include "Tarsendo/Bijlagen/Lesbijlagerij.h"
 #include "Tarsendo/Bijlagen/LesbijlagerijModel.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
+#include "Tarsendo/Importeren/Werkeninlezen.h"
+#include "Tarsendo/Importeren/WerkeninlezenModel.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Jaarplannen/Itembewerker.h"
@@ -1593,6 +1595,34 @@ private slots:
         QVERIFY(klik(blad->findChild<Bladknop*>(u"klaar"_s)));
         QTRY_VERIFY(!blad);
         QTRY_VERIFY(!bieb->model().partiturenInlezen());
+    }
+
+    // A list of works pasted into "Bibliotheek importeren": its columns come proposed from the header,
+    // and leaving the sheet from the preview saves nothing.
+    void werkenlijstInlezen() {
+        QVERIFY(naar(Zijbalkkeuze::bibliotheek));
+        QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s));
+        auto* bieb = zichtbaar<Bibliotheek>(u"bibliotheek"_s);
+        const qsizetype werken = administratie().werken().size();
+        bieb->model().zetInlezen(true);
+        QTRY_VERIFY(zichtbaar<Werkeninlezen>(u"werkeninlezen"_s));
+        QPointer<Werkeninlezen> blad = zichtbaar<Werkeninlezen>(u"werkeninlezen"_s);
+        blad->editor()->setFocus();
+        QTest::keyClicks(blad->editor(), u"Werk;Auteur;Niveau"_s);
+        QTest::keyClick(blad->editor(), Qt::Key_Return);
+        QTest::keyClicks(blad->editor(), u"Nocturne;Chopin;4e graad"_s);
+        QCOMPARE(blad->findChild<QLabel*>(u"telling"_s)->text(), u"2 regels ingevuld"_s);
+        QVERIFY(klik(blad->findChild<Bladknop*>(u"toewijzen"_s)));
+        QCOMPARE(blad->model().stap(), WerkeninlezenModel::Stap::kolommen);
+        QVERIFY(blad->kopregelvak()->isChecked());
+        QCOMPARE(blad->kolommenus()[0]->text(), u"Kolom 1: Werk"_s);
+        QCOMPARE(blad->model().resultaat().nieuwe.size(), 1);
+        QVERIFY(klik(blad->findChild<Bladknop*>(u"naarVoorbeeld"_s)));
+        QCOMPARE(blad->model().stap(), WerkeninlezenModel::Stap::voorbeeld);
+        QTest::keyClick(blad, Qt::Key_Escape);
+        QTRY_VERIFY(!blad);
+        QTRY_VERIFY(!bieb->model().inlezen());
+        QCOMPARE(administratie().werken().size(), werken);
     }
 
     // A colleague's work on the card: read-only, "Overnemen" copies it into the own library and closes
