@@ -124,12 +124,15 @@ void Werkeninlezen::bouw() {
     connect(m_naarVoorbeeld, &QAbstractButton::clicked, m_model, &WerkeninlezenModel::naarVoorbeeld);
     lagen->addWidget(new Bladvoet({m_annuleer, m_terug}, {m_toewijzen, m_naarVoorbeeld}));
 
-    // Return goes on in the column step; in the source step it stays a line break in the editor.
+    // Return goes on with the step's button; the editor keeps Return for its line breaks.
     for (const QKeySequence& toets : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* snel = new QShortcut(toets, this);
         connect(snel, &QShortcut::activated, this, [this] {
-            if (m_model->stap() == Stap::kolommen && m_model->kanNaarVoorbeeld())
-                m_model->naarVoorbeeld();
+            for (Bladknop* knop : {m_toewijzen, m_naarVoorbeeld})
+                if (knop->isVisible() && knop->isEnabled()) {
+                    knop->click();
+                    return;
+                }
         });
     }
 }

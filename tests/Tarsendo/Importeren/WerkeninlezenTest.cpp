@@ -8,6 +8,7 @@
 #include "Tarsendo/Importeren/WerkeninlezenModel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -97,8 +98,14 @@ private slots:
         blad.findChild<QScrollArea*>(u"rol:stap:bron"_s)->ensureWidgetVisible(blad.editor());
         werkeninlezenAfdruk(blad, u"werkeninlezen-bron-dicht"_s);
 
-        toewijzen->click();
+        // Return in the editor is a line break; elsewhere it goes on.
+        QTest::keyClick(blad.editor(), Qt::Key_Return);
+        QCOMPARE(blad.model().stap(), Stap::bron);
+        QCOMPARE(labeltekst(blad, u"telling"_s), u"4 regels ingevuld"_s);
+        blad.findChild<QWidget*>(u"sjabloon"_s)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(blad.model().stap(), Stap::kolommen);
+        QVERIFY(!blad.model().bewaren());
         QVERIFY(blad.kopregelvak()->isChecked());
         QCOMPARE(labeltekst(blad, u"gevonden"_s), u"3 rijen, 4 kolommen"_s);
         QCOMPARE(blad.kolommenus()[0]->text(), u"Kolom 1: Werk"_s);
