@@ -153,7 +153,7 @@ QList<HoofdSchermModel::Werkbalkknop> HoofdSchermModel::werkbalkLessen() const {
                  u"Wat er over één leerling genoteerd werd, als leidraad voor een evaluatie"_s, true,
                  PALVARO_ZET(samenvatting, true)),
             knop(u"Exporteren…"_s, u"square.and.arrow.up"_s,
-                 u"De lessen als CSV, om in Excel of Numbers te openen"_s, true,
+                 u"De lessen als CSV, om in Excel of LibreOffice Calc te openen"_s, true,
                  PALVARO_ZET(lessenExporteren, true))};
 }
 

@@ -222,8 +222,8 @@ bool WerkeninlezenModel::leesBestand(const QUrl& url) {
     static const QStringList leesbaar{u"csv"_s, u"txt"_s, u"tsv"_s, u"tab"_s};
     if (!leesbaar.contains(extensie)) {
         zetFout(u"Een ."_s + extensie +
-                u"-bestand kan de app niet lezen. Open het in Excel of Numbers en bewaar het als CSV; daarna "
-                u"lukt het wel."_s);
+                u"-bestand kan de app niet lezen. Open het in Excel of LibreOffice Calc en bewaar het als "
+                u"CSV; daarna lukt het wel."_s);
         return false;
     }
     QFile bestand(url.toLocalFile());

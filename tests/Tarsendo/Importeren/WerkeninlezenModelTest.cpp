@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(m.bestandsregel(), u"Gelezen uit werken.TXT."_s);
 
         const QString uitleg =
-            u"-bestand kan de app niet lezen. Open het in Excel of Numbers en bewaar het als "
+            u"-bestand kan de app niet lezen. Open het in Excel of LibreOffice Calc en bewaar het als "
             u"CSV; daarna lukt het wel."_s;
         QVERIFY(!m.leesBestand(QUrl::fromLocalFile(map.filePath(u"lijst.XLSX"_s))));
         QCOMPARE(m.fout(), u"Een .xlsx"_s + uitleg);
