@@ -147,6 +147,8 @@ const QHash<QString, QString>& tabel() {
         {u"arrow.down.doc"_s, u"documentpijl"_s},
         {u"arrow.down.document"_s, u"documentpijl"_s},
         {u"text.magnifyingglass"_s, u"vergrootglas"_s},
+        {u"plus.magnifyingglass"_s, u"loepplus"_s},
+        {u"minus.magnifyingglass"_s, u"loepmin"_s},
         {u"arrow.turn.down.right"_s, u"afslag"_s},
         {u"globe"_s, u"wereldbol"_s},
         {u"bell"_s, u"bel"_s},
