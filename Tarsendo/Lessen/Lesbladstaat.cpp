@@ -7,6 +7,7 @@
 #include "Kern/Basis/Klok.h"
 #include "Kern/Lessen/Lesdagen.h"
 
+#include <QHash>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -16,6 +17,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString opnamesoort = u"audio/mp4"_s;
+
+// Per recorder, the sheet that started its running recording.
+QHash<const Opnemer*, QPointer<Lesbladstaat>>& lopendeOpnames() {
+    static QHash<const Opnemer*, QPointer<Lesbladstaat>> lopend;
+    return lopend;
+}
 
 } // namespace
 
@@ -101,11 +108,33 @@ void Lesbladstaat::verdwijnt() {
         bewaarLopendeOpname();
 }
 
+QCoro::Task<bool> Lesbladstaat::neemOp() {
+    Opnemer* opnemer = &this->opnemer();
+    if (!opnemer->neemtOp())
+        lopendeOpnames().insert(opnemer, this);
+    QPointer<Opnemer> bewaakt(opnemer);
+    const bool begonnen = co_await opnemer->neemOp();
+    if (bewaakt && !bewaakt->neemtOp())
+        lopendeOpnames().remove(bewaakt);
+    co_return begonnen;
+}
+
+Lesbladstaat* Lesbladstaat::opnameVan() const {
+    const Opnemer* opnemer = &this->opnemer();
+    if (!opnemer->neemtOp())
+        return nullptr;
+    return lopendeOpnames().value(opnemer);
+}
+
 void Lesbladstaat::bewaarLopendeOpname() {
-    std::optional<Opnemer::Opname> opname = opnemer().stop();
+    Opnemer* opnemer = &this->opnemer();
+    // A recording started on another lesson of this window goes with that lesson, not this one.
+    QPointer<Lesbladstaat> bron = lopendeOpnames().take(opnemer);
+    std::optional<Opnemer::Opname> opname = opnemer->stop();
     if (!opname)
         return;
-    bewaarOpname(std::move(opname->data), opname->duur);
+    Lesbladstaat* doel = bron && !bron->m_weg ? bron.data() : this;
+    doel->bewaarOpname(std::move(opname->data), opname->duur);
 }
 
 QCoro::Task<> Lesbladstaat::bewaarOpname(QByteArray data, double duur) {

@@ -62,7 +62,14 @@ public:
     // The sheet disappears: a pending change is saved and a running recording stopped and stored.
     void verdwijnt();
 
-    // Stops the recorder and stores what it recorded on this lesson; nothing when it gave nothing.
+    // Starts the recorder for this lesson: whichever sheet stops it, the recording is stored with the
+    // lesson where it started.
+    QCoro::Task<bool> neemOp();
+    // The sheet whose lesson the running recording of this sheet's recorder belongs to; none when
+    // nothing records, or when it was started elsewhere than through a sheet.
+    Lesbladstaat* opnameVan() const;
+    // Stops the recorder and stores what it recorded on the lesson where it started (this one when
+    // that sheet is gone or unknown); nothing when it gave nothing.
     void bewaarLopendeOpname();
     // Uploads the sound as a recording of the lesson (its id when the task starts) and, once the
     // store gave it an id, appends it to the copy as it is then and saves at once. When the sheet

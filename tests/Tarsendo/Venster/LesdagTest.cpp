@@ -71,6 +71,7 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
+#include "Tarsendo/Onderdelen/Materiaalleeg.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
@@ -408,6 +409,10 @@ private slots:
         // The sheet records through the window's desk, whose notice the window shows.
         QVERIFY(scherm()->model().opnamebalie());
         QCOMPARE(&lesblad()->staat().opnemer(), &scherm()->model().opnamebalie()->opnemer());
+        // Nothing recorded yet: the recordings card asks for a first one.
+        Lesopnames* opnames = lesblad()->findChild<Lesmateriaal*>()->opnames();
+        QVERIFY(opnames->findChild<Materiaalleeg*>(u"leeg"_s)->isVisible());
+        QVERIFY(opnames->findChild<QAbstractButton*>(u"opnemen"_s)->isEnabled());
         QPlainTextEdit* inhoud = lesblad()->tekst()->eersteRij()->linkervak()->editor();
         QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
         typ(inhoud, u"Toonladders en Für Elise"_s);
