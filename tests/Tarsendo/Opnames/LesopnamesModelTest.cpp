@@ -186,6 +186,7 @@ private slots:
     // then the old file goes. A recording gone meanwhile leaves the lesson alone and its new file goes.
     void inkorten() {
         Opnamezet z({opnameNr(1), opnameNr(2), opnameNr(3)});
+        z.o.g->log.clear();
         wacht(z.model->speel(opnameNr(2)));
         z.model->kies(LesopnamesModel::Keuze::inkorten, opnameNr(2));
         QVERIFY(!z.speler->speelt());
@@ -198,6 +199,11 @@ private slots:
         QCOMPARE(ids(z.opgeslagen()->opnames), (QStringList{u"O1"_s, u"N2"_s, u"O3"_s}));
         QCOMPARE(z.opgeslagen()->opTeVolgen, u"Oefenen"_s);
         QTRY_COMPARE(z.gewist(), QStringList{u"wis "_s + z.opslag->opnamepad(lesId, u"O2"_s)});
+        // The lesson's write went out before the file's removal, without waiting for the quiet time.
+        const QStringList log = z.o.g->log;
+        const qsizetype geschreven = log.indexOf(u"bewaarLes "_s + lesId);
+        QVERIFY(geschreven >= 0);
+        QVERIFY(geschreven < log.indexOf(u"wis "_s + z.opslag->opnamepad(lesId, u"O2"_s)));
         z.model->sluitInkorten();
         QVERIFY(!z.model->kortIn());
 

@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(&lesblad()->staat().opnemer(), &scherm()->model().opnamebalie()->opnemer());
         // Nothing recorded yet: the recordings card asks for a first one.
         Lesopnames* opnames = lesblad()->findChild<Lesmateriaal*>()->opnames();
-        QVERIFY(opnames->findChild<Materiaalleeg*>(u"leeg"_s)->isVisible());
+        QVERIFY(opnames->findChild<Materiaalleeg*>(u"leeg"_s)->isVisibleTo(opnames));
         QVERIFY(opnames->findChild<QAbstractButton*>(u"opnemen"_s)->isEnabled());
         QPlainTextEdit* inhoud = lesblad()->tekst()->eersteRij()->linkervak()->editor();
         QTest::mouseClick(inhoud->viewport(), Qt::LeftButton);
