@@ -277,7 +277,17 @@ private slots:
         Opnamezet z;
         QVERIFY(!z.model->neemtOp());
         QVERIFY(!z.model->opnameregel());
+        // Another recorder records: the start is refused with the recorder's message, the next clears it.
+        {
+            Modelopnemer ander;
+            wacht(ander.neemOp());
+            wacht(z.model->neemOp());
+            QVERIFY(!z.model->neemtOp());
+            QCOMPARE(z.model->opnemerfout(), u"Er loopt al een opname. Stop die eerst."_s);
+            ander.stop();
+        }
         wacht(z.model->neemOp());
+        QVERIFY(!z.model->opnemerfout());
         QVERIFY(z.model->neemtOp());
         z.opnemer->zetTijd(7.4);
         QCOMPARE(z.model->opnameregel(), u"Aan het opnemen — 0:07"_s);
