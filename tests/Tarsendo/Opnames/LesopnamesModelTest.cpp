@@ -322,6 +322,14 @@ private slots:
         QCOMPARE(tweedeModel.aantal(), 0);
         QCOMPARE(ids(z.opgeslagen()->opnames), ids(z.staat->les().opnames));
         QVERIFY(z.o.g->log.filter(u"laadOp "_s).first().contains(lesId));
+
+        // Started on the other lesson and ended by itself at its maximum: every sheet hears it, the
+        // recording still goes with the lesson where it started.
+        wacht(tweedeModel.neemOp());
+        z.opnemer->opname = Opnemer::Opname{"klank", 180};
+        z.opnemer->bereikMaximum();
+        QTRY_COMPARE(tweedeModel.aantal(), 1);
+        QCOMPARE(z.model->aantal(), 1);
     }
 };
 
