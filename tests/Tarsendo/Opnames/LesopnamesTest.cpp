@@ -14,6 +14,7 @@
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
 #include "Tarsendo/Onderdelen/Meerknop.h"
+#include "Tarsendo/Opnames/Inkortblad.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
 #include "Tarsendo/Opnames/LesopnamesModel.h"
 
@@ -147,6 +148,21 @@ private slots:
         z.afdrukNu(*vraag, u"lesopnames-naamvraag"_s);
         vraag->reject();
         QTRY_VERIFY(!z.kaart->model()->hernoemt());
+    }
+
+    // "Inkorten…" opens the trim sheet on that recording; closing it ends the state.
+    void inkortenOpentHetBlad() {
+        Kaartzet z(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&z.venster));
+        z.kaart->maakMenu(u"O2"_s, &z.venster)->actions().at(1)->trigger();
+        Inkortblad* blad = nullptr;
+        QTRY_VERIFY((blad = z.venster.findChild<Inkortblad*>()) != nullptr);
+        QCOMPARE(blad->model()->opname().id, u"O2"_s);
+        QCOMPARE(blad->model()->lesId(), z.staat->les().id);
+        // The stored bytes are no sound.
+        QTRY_COMPARE(blad->model()->fout(), u"Deze opname kan niet gelezen worden."_s);
+        blad->findChild<QAbstractButton*>(u"annuleer"_s)->click();
+        QTRY_VERIFY(!z.kaart->model()->kortIn());
     }
 
     // Without recordings: the empty text and no show-more button; while recording only the line.
