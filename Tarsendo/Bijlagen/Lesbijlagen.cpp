@@ -15,9 +15,9 @@
 #include "Tarsendo/Onderdelen/Materiaalkaart.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
 #include "Tarsendo/Onderdelen/Meerknop.h"
-#include "Tarsendo/Onderdelen/Onderdeelstandin.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
+#include "Tarsendo/Tekenen/Tekenblad.h"
 #include "Tarsendo/Tekenen/Tekeningnaamblad.h"
 
 #include <QDragEnterEvent>
@@ -246,19 +246,20 @@ void Lesbijlagen::toonTekenblad() {
     }
     if (m_tekenblad)
         return;
-    // The drawing sheet is not built yet: a named stand-in that closes again.
-    auto* blad = new QDialog(window());
-    blad->setObjectName(u"tekenblad"_s);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
-    vulStandinblad(*blad, u"Tekenblad"_s);
-    m_tekenblad = blad;
+    const LesbijlagenModel::Tekenopdracht opdracht = *m_model->tekenen();
     QPointer<LesbijlagenModel> model(m_model);
+    // The sheet may store after it closed: the request it was opened for goes with it.
+    auto* blad = Tekenblad::open(this, m_administratie, m_model->les().id, opdracht.tekeningId,
+                                 m_model->beginnaam(opdracht),
+                                 [model, opdracht](const QString& id, const QString& naam) {
+                                     if (model)
+                                         model->tekeningBewaard(opdracht, id, naam);
+                                 });
+    m_tekenblad = blad;
     connect(blad, &QDialog::finished, m_model, [model] {
         if (model)
             model->sluitTekenen();
     });
-    blad->open();
 }
 
 void Lesbijlagen::toonVergroot() {

@@ -19,7 +19,6 @@
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
-#include "Tarsendo/Onderdelen/Onderdeelstandin.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
@@ -27,6 +26,7 @@
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Vraagknop.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Tekenen/Tekenblad.h"
 
 #include <QDialog>
 #include <QDragEnterEvent>
@@ -420,20 +420,26 @@ void Eigenmateriaalscherm::toonTekenblad() {
         return;
     if (m_tekenblad)
         m_tekenblad->close();
-    // The drawing sheet is not built yet; its stand-in says so.
-    auto* blad = new QDialog(window());
-    blad->setObjectName(u"tekenblad"_s);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
-    vulStandinblad(*blad, u"Tekenblad"_s);
-    const QString id = opdracht->id;
+    Administratie* administratie = m_model->administratie();
+    if (!administratie)
+        return;
+    const EigenmateriaalschermModel::Tekenopdracht dit = *opdracht;
+    QPointer<EigenmateriaalschermModel> model(m_model);
+    // The sheet may store after it closed: the request it was opened for goes with it.
+    auto* blad = Tekenblad::open(this, *administratie, Eigenmateriaal::opslagmap.toString(),
+                                 dit.stuk ? std::optional<QString>(dit.stuk->id) : std::nullopt,
+                                 dit.stuk ? dit.stuk->naam : QString(),
+                                 [model, dit](const QString& id, const QString& naam) {
+                                     if (model)
+                                         model->tekeningBewaard(dit, id, naam);
+                                 });
+    const QString id = dit.id;
     connect(blad, &QDialog::finished, m_model, [this, id] {
         if (m_model->tekenen() && m_model->tekenen()->id == id)
             m_model->sluitTekenen();
     });
     m_tekenblad = blad;
     m_tekenopdracht = id;
-    blad->open();
 }
 
 void Eigenmateriaalscherm::toonBestandskeuze() {

@@ -229,9 +229,9 @@ void EigenmateriaalschermModel::sluitTekenen() {
     emit gewijzigd();
 }
 
-Materiaalstuk EigenmateriaalschermModel::tekeningBewaard(const QString& id, const QString& naam) {
-    const std::optional<Materiaalstuk> vorig = m_tekenen ? m_tekenen->stuk : std::nullopt;
-    return m_administratie->bewaarTekeningAlsMateriaal(id, naam, gekozenMapId(), vorig);
+Materiaalstuk EigenmateriaalschermModel::tekeningBewaard(const Tekenopdracht& opdracht, const QString& id,
+                                                         const QString& naam) {
+    return m_administratie->bewaarTekeningAlsMateriaal(id, naam, gekozenMapId(), opdracht.stuk);
 }
 
 QString EigenmateriaalschermModel::mapnaamtitel() const {

@@ -134,8 +134,9 @@ public:
     const std::optional<Tekenopdracht>& tekenen() const { return m_tekenen; }
     void teken(std::optional<Materiaalstuk> stuk = std::nullopt);
     void sluitTekenen();
-    // The sheet stored a drawing: it becomes a piece in the folder chosen now.
-    Materiaalstuk tekeningBewaard(const QString& id, const QString& naam);
+    // The sheet opened for `opdracht` stored a drawing: it becomes a piece in the folder chosen now, in
+    // the place of the piece the sheet was opened on. The sheet may have closed by then.
+    Materiaalstuk tekeningBewaard(const Tekenopdracht& opdracht, const QString& id, const QString& naam);
 
     // The folder-name alert: "Nieuwe map", or "Naam van de map" while a folder is renamed.
     bool nieuweMap() const { return m_nieuweMap; }

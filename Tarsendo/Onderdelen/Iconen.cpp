@@ -172,6 +172,11 @@ const QHash<QString, QString>& tabel() {
         {u"arrow.down"_s, u"pijlomlaag"_s},
         {u"arrow.up.arrow.down"_s, u"sorteerpijlen"_s},
         {u"text.cursor"_s, u"potlood"_s},
+        {u"pencil.tip"_s, u"pentip"_s},
+        {u"highlighter"_s, u"markeerstift"_s},
+        {u"eraser"_s, u"gum"_s},
+        {u"arrow.uturn.backward"_s, u"keerterug"_s},
+        {u"arrow.uturn.forward"_s, u"keervooruit"_s},
     };
     return namen;
 }

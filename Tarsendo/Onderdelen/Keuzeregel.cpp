@@ -14,6 +14,13 @@ Keuzeregel::Keuzeregel(const QString& tekst, const QString& symbool, QWidget* ou
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void Keuzeregel::zetSymboolZichtbaar(bool zichtbaar) {
+    if (zichtbaar == m_symboolZichtbaar)
+        return;
+    m_symboolZichtbaar = zichtbaar;
+    update();
+}
+
 QSize Keuzeregel::sizeHint() const {
     const QSizeF label = labelmaat(font(), tussenruimte);
     return QSizeF(label.width() + 2 * Keuzeregelbeeld::zijruimte,
@@ -31,7 +38,8 @@ void Keuzeregel::paintEvent(QPaintEvent*) {
             qreal x = vak.left();
             if (!symbool().isEmpty()) {
                 const qreal s = maten.height() * 0.95;
-                Iconen::teken(p, QRectF(x, vak.center().y() - s / 2, s, s), symbool(), inkt);
+                if (m_symboolZichtbaar)
+                    Iconen::teken(p, QRectF(x, vak.center().y() - s / 2, s, s), symbool(), inkt);
                 x += s + tussenruimte;
             }
             p.setFont(font());

@@ -11,6 +11,10 @@ class Keuzeregel : public Getekendeknop {
 public:
     explicit Keuzeregel(const QString& tekst, const QString& symbool = {}, QWidget* ouder = nullptr);
 
+    // A symbol that marks the chosen row keeps its room on the other rows, unseen.
+    bool symboolZichtbaar() const { return m_symboolZichtbaar; }
+    void zetSymboolZichtbaar(bool zichtbaar);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -19,4 +23,5 @@ protected:
 
 private:
     static constexpr qreal tussenruimte = 6;
+    bool m_symboolZichtbaar = true;
 };

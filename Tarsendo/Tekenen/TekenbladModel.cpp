@@ -45,6 +45,13 @@ void TekenbladModel::zetDikte(double dikte) {
     meld();
 }
 
+QString TekenbladModel::diktenaam() const {
+    for (const Diktekeuze& keuze : dikten)
+        if (keuze.dikte == m_dikte)
+            return keuze.naam;
+    return QStringLiteral("Gewoon");
+}
+
 void TekenbladModel::zetNaam(const QString& naam) {
     if (naam == m_naam)
         return;

@@ -38,6 +38,24 @@ public:
     static inline const QString bewaarfout =
         QStringLiteral("De tekening kon niet bewaard worden. Controleer de verbinding.");
 
+    // The fixed choices, in the order the toolbar shows them.
+    struct Kleurkeuze {
+        QString naam;
+        QString kleur;
+    };
+    static inline const QList<Kleurkeuze> kleuren{{QStringLiteral("Zwart"), zwart},
+                                                  {QStringLiteral("Blauw"), QStringLiteral("#0A84FFFF")},
+                                                  {QStringLiteral("Rood"), QStringLiteral("#FF3B30FF")},
+                                                  {QStringLiteral("Groen"), QStringLiteral("#34C759FF")}};
+    struct Diktekeuze {
+        QString naam;
+        double dikte;
+    };
+    static inline const QList<Diktekeuze> dikten{
+        {QStringLiteral("Dun"), 2}, {QStringLiteral("Gewoon"), 3}, {QStringLiteral("Dik"), 6}};
+    // The name of the width chosen; "Gewoon" for a width not among the choices.
+    QString diktenaam() const;
+
     TekenbladModel(Administratie& administratie, QString lesId, std::optional<QString> tekeningId,
                    QString beginnaam, Bewaard bewaard, const Klok& klok, QObject* ouder = nullptr);
 

@@ -4,8 +4,8 @@
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Tekenen/Tekeningnaamveld.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -29,15 +29,9 @@ Tekeningnaamblad::Tekeningnaamblad(const QString& begin, std::function<void(cons
     auto* titel = new QLabel(u"Naam van de tekening"_s);
     titel->setFont(Letters::stijl(Letters::Stijl::headline));
     inhoud->addWidget(titel);
-    m_veld = new QLineEdit(begin);
+    m_veld = tekeningnaamveld(u"Bijvoorbeeld: ritme in 3/4"_s, 28);
     m_veld->setObjectName(u"naamveld"_s);
-    m_veld->setAccessibleName(u"Naam"_s);
-    m_veld->setPlaceholderText(u"Bijvoorbeeld: ritme in 3/4"_s);
-    m_veld->setFixedHeight(28);
-    // The field's own clear button, shown while there is text (spaces too).
-    m_veld->setClearButtonEnabled(true);
-    for (QAction* actie : m_veld->actions())
-        actie->setToolTip(u"Wissen"_s);
+    m_veld->setText(begin);
     inhoud->addWidget(m_veld);
     auto* uitleg = new QLabel(u"Laat leeg om ze gewoon “Tekening” te noemen."_s);
     uitleg->setObjectName(u"naamuitleg"_s);

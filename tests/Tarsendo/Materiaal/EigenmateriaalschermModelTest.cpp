@@ -246,7 +246,7 @@ private slots:
         v.m->teken();
         const QString eerste = v.m->tekenen()->id;
         v.m->zetMap(u"M1"_s);
-        const Materiaalstuk nieuw = v.m->tekeningBewaard(u"T1"_s, u"Schets"_s);
+        const Materiaalstuk nieuw = v.m->tekeningBewaard(*v.m->tekenen(), u"T1"_s, u"Schets"_s);
         QCOMPARE(nieuw.mapId, u"M1"_s);
         QCOMPARE(v.mapVan(u"T1"_s), u"M1"_s);
         v.m->sluitTekenen();
@@ -255,9 +255,26 @@ private slots:
         v.m->teken(nieuw);
         QVERIFY(v.m->tekenen()->id != eerste);
         v.m->zetMap(std::nullopt);
-        const Materiaalstuk opnieuw = v.m->tekeningBewaard(u"T1"_s, u"Schets 2"_s);
+        const Materiaalstuk opnieuw = v.m->tekeningBewaard(*v.m->tekenen(), u"T1"_s, u"Schets 2"_s);
         QCOMPARE(opnieuw.mapId, u"M1"_s);
         QCOMPARE(opnieuw.naam, u"Schets 2"_s);
+    }
+
+    // A store that ends after its sheet closed, with another piece's sheet open by then, replaces the
+    // piece its own sheet was opened on and leaves the other alone.
+    void tekeningNaHetSluiten() {
+        Vaste v;
+        const Materiaalstuk etude = *v.stukMetId(u"Etude"_s);
+        const Materiaalstuk ladder = *v.stukMetId(u"Ladder"_s);
+        v.m->teken(etude);
+        const Model::Tekenopdracht eerste = *v.m->tekenen();
+        v.m->sluitTekenen();
+        v.m->teken(ladder);
+        const Materiaalstuk nieuw = v.m->tekeningBewaard(eerste, u"T2"_s, u"Etude"_s);
+        QCOMPARE(nieuw.mapId, u"M1"_s);
+        QVERIFY(!v.stukMetId(etude.id));
+        QVERIFY(v.stukMetId(ladder.id));
+        QVERIFY(v.stukMetId(u"T2"_s));
     }
 
     // At the maximum the recording goes by itself into the folder chosen at that moment.

@@ -65,6 +65,10 @@ private slots:
              {NaamregelModel::opVoorkeur, NaamregelModel::nietGekozen, NaamregelModel::heeftLesuur,
               NaamregelModel::verzet, UurkaartModel::gemengdteken})
             QTest::addRow("voorstel: %s", qPrintable(teken.symbool)) << teken.symbool;
+        // The drawing sheet's tools and history.
+        for (const auto& symbool : {u"pencil.tip"_s, u"highlighter"_s, u"eraser"_s, u"arrow.uturn.backward"_s,
+                                    u"arrow.uturn.forward"_s, u"chevron.down"_s, u"checkmark"_s})
+            QTest::addRow("tekenblad: %s", qPrintable(symbool)) << symbool;
         // The attachments card: its header and the symbol of every kind of file.
         QTest::addRow("bijlagen: paperclip") << u"paperclip"_s;
         for (const auto& soort :

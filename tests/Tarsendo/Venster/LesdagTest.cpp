@@ -71,10 +71,12 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Gemaildvinkje.h"
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
+#include "Tarsendo/Onderdelen/Kiespil.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
+#include "Tarsendo/Onderdelen/Schermruimte.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
@@ -86,6 +88,9 @@
 #include "Tarsendo/Repertoire/Vinkregel.h"
 #include "Tarsendo/Repertoire/Werkdelenkiezer.h"
 #include "Tarsendo/Repertoire/Werkdelenkiezermodel.h"
+#include "Tarsendo/Tekenen/Tekenblad.h"
+#include "Tarsendo/Tekenen/Tekeninvoer.h"
+#include "Tarsendo/Tekenen/Tekenvlak.h"
 #include "Tarsendo/Toonmomenten/Deelnemerskiezer.h"
 #include "Tarsendo/Toonmomenten/Programmablad.h"
 #include "Tarsendo/Toonmomenten/Toonmomentdetail.h"
@@ -603,6 +608,42 @@ private slots:
         QTRY_VERIFY(!blok->visibleRegion().isEmpty());
         afdruk(*venster(), u"lesblad-bijlagen-kleinste"_s);
         venster()->resize(maat);
+    }
+
+    // "Teken…" on the lesson opens the drawing sheet on the screen; a pen and a marker stroke and a name,
+    // and "Gereed" puts the drawing on the lesson under that name, beside the PDF.
+    void tekeningOpHetLesblad() {
+        QTRY_VERIFY(lesblad() && lesblad()->findChild<Lesbijlagen*>());
+        QPointer<Lesbijlagen> blok = lesblad()->findChild<Lesbijlagen*>();
+        const QString id = lesblad()->staat().les().id;
+        QVERIFY(klik(blok->tekenknop()));
+        QTRY_VERIFY(zichtbaar<Tekenblad>(u"tekenblad"_s));
+        QPointer<Tekenblad> blad = zichtbaar<Tekenblad>(u"tekenblad"_s);
+        QVERIFY(Schermruimte::ruimte(blad).contains(blad->geometry()));
+        QCOMPARE(blad->windowModality(), Qt::WindowModal);
+        typ(blad->naamveld(), u"Ritme in 3/4"_s);
+        Tekeninvoer* invoer = blad->vlak()->invoer();
+        for (const int hoogte : {120, 200}) {
+            QTest::mousePress(invoer, Qt::LeftButton, {}, QPoint(80, hoogte));
+            for (const int x : {160, 260, 380}) {
+                const QPoint plek(x, hoogte + x / 10);
+                QMouseEvent beweging(QEvent::MouseMove, plek, invoer->mapToGlobal(plek), Qt::NoButton,
+                                     Qt::LeftButton, {});
+                QCoreApplication::sendEvent(invoer, &beweging);
+            }
+            QTest::mouseRelease(invoer, Qt::LeftButton, {}, QPoint(380, hoogte + 38));
+            QVERIFY(klik(blad->gereedschapknop(TekenbladModel::Gereedschap::stift)));
+        }
+        QCOMPARE(blad->model()->streken().size(), 2);
+        afdruk(*blad, u"lesblad-tekenblad"_s);
+        QVERIFY(klik(blad->gereedknop()));
+        QTRY_VERIFY_WITH_TIMEOUT(!blad, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(les(id) && les(id)->tekeningIds.size() == 1, 10000);
+        QCOMPARE(les(id)->tekeningnaam(les(id)->tekeningIds.constFirst()), u"Ritme in 3/4"_s);
+        QCOMPARE(les(id)->bijlagen.size(), 1);
+        QTRY_COMPARE(blok->rijen().size(), 2);
+        QVERIFY(!blok->model()->tekenen());
+        afdruk(*venster(), u"lesblad-tekening"_s);
     }
 
     // The group lesson: Rik is absent, the lesson itself is written.
