@@ -55,6 +55,8 @@
 #include "Kern/Ouderportaal/Ouderbericht.h"
 #include "Kern/Ouderportaal/Ouderkeuze.h"
 #include "Kern/Ouderportaal/Ouderportaalinstelling.h"
+#include "Kern/Ouderportaal/Portaaluitnodiging.h"
+#include "Kern/Ouderportaal/Uitnodigingsuitkomst.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -1235,6 +1237,25 @@ public:
     void zetOuderberichtPerMail(bool aan);
     void zetOuderportaalPartituren(bool aan);
     void bewaarOuderportaalinstelling();
+
+    // The invitation to the parent portal about the pupil (or none), signed with the teacher's name.
+    Portaaluitnodiging portaaluitnodiging(const std::optional<Leerling>& leerling) const;
+    // Per academy in store order, the portal addresses of its active pupils, each once; academies
+    // without one are left out.
+    QList<std::pair<Academie, QStringList>> portaaladressenPerAcademie() const;
+    // One outbox job per academy (one for the pupil), the addresses as blind copies, only those in
+    // `gekozen` when given; an address several academies share goes once, with the first of them. Stops
+    // at the first job that fails. Without a pupil, each academy's pupils are stamped as invited on `op`
+    // right after its job was handed over; with a pupil the caller stamps.
+    QCoro::Task<Uitnodigingsuitkomst> stuurPortaaluitnodigingen(std::optional<Leerling> leerling,
+                                                                std::optional<QSet<QString>> gekozen,
+                                                                QDateTime op);
+    // Stamps the addresses on the pupil as the store holds it now and saves it when that changed it.
+    void markeerLeerlingPortaalUitgenodigd(const QString& leerlingId, const QSet<QString>& adressen,
+                                           const QDateTime& op);
+    // Stamps the addresses on the active pupils of the academy and saves those that changed.
+    void markeerAcademieUitgenodigd(const QSet<QString>& adressen, const std::optional<QString>& academieId,
+                                    const QDateTime& op);
     // The unread messages, latest `op` first; equal moments keep their order in `ouderberichten`.
     QList<Ouderbericht> ongelezenOuderberichten() const;
     QList<Ouderbericht> ongelezenOuderberichtenVan(const std::optional<QString>& leerlingId) const;

@@ -79,6 +79,10 @@ bool Contactgegeven::isMailadres(const QString& tekst) {
     return naamGoed && domeinGoed;
 }
 
+QString Contactgegeven::adressleutel() const {
+    return Bijsnijden::witruimteEnRegeleinden(waarde).toLower();
+}
+
 QString Contactgegeven::weergavetekst() const {
     return label.isEmpty() ? waarde : Weergave::metLabel(label, waarde);
 }

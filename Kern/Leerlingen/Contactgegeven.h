@@ -36,6 +36,8 @@ struct Contactgegeven {
     // address may be given access to the parent portal or go into a mail (`Mailkop`).
     static bool isMailadres(const QString& tekst);
 
+    // The value as addresses are compared: white space and line breaks trimmed, lower case.
+    QString adressleutel() const;
     // "label — waarde", or the value alone without a label.
     QString weergavetekst() const;
     // Turning portal access off also forgets the invitation; turning it on leaves the date alone.

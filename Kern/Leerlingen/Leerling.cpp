@@ -88,7 +88,7 @@ QStringList Leerling::bruikbareMailadressen() const {
         // One address only: a text holding two would count as one family's and reach both.
         if (!Contactgegeven::isMailadres(c.waarde))
             continue;
-        const QString adres = Bijsnijden::witruimteEnRegeleinden(c.waarde).toLower();
+        const QString adres = c.adressleutel();
         if (!uit.contains(adres))
             uit.append(adres);
     }
@@ -96,10 +96,6 @@ QStringList Leerling::bruikbareMailadressen() const {
 }
 
 namespace {
-
-QString portaalsleutel(const Contactgegeven& c) {
-    return Bijsnijden::witruimteEnRegeleinden(c.waarde).toLower();
-}
 
 bool heeftPortaal(const Contactgegeven& c) {
     // Only an address of the form name@domain may sign in: any other text would hand lessons and
@@ -112,23 +108,33 @@ bool heeftPortaal(const Contactgegeven& c) {
 QStringList Leerling::portaaladressen() const {
     QStringList uit;
     for (const Contactgegeven& c : contact)
-        if (heeftPortaal(c) && !uit.contains(portaalsleutel(c)))
-            uit.append(portaalsleutel(c));
+        if (heeftPortaal(c) && !uit.contains(c.adressleutel()))
+            uit.append(c.adressleutel());
     return uit;
 }
 
 QStringList Leerling::nietUitgenodigdePortaaladressen() const {
-    QStringList uit;
+    // One stamped entry of an address is enough: the family got the mail.
+    QSet<QString> uitgenodigd;
     for (const Contactgegeven& c : contact)
-        if (heeftPortaal(c) && !c.portaalUitgenodigd && !uit.contains(portaalsleutel(c)))
-            uit.append(portaalsleutel(c));
+        if (heeftPortaal(c) && c.portaalUitgenodigd)
+            uitgenodigd.insert(c.adressleutel());
+    QStringList uit = portaaladressen();
+    uit.removeIf([&](const QString& adres) { return uitgenodigd.contains(adres); });
     return uit;
 }
 
-bool Leerling::markeerUitgenodigd(const QSet<QString>& adressen, const QDateTime& datum) {
+std::optional<QDateTime> Leerling::portaalUitgenodigdOp(const QString& adres) const {
+    for (const Contactgegeven& c : contact)
+        if (c.soort == Contactgegeven::Soort::email && c.portaal && c.adressleutel() == adres)
+            return c.portaalUitgenodigd;
+    return std::nullopt;
+}
+
+bool Leerling::markeerPortaalUitgenodigd(const QSet<QString>& adressen, const QDateTime& datum) {
     bool gewijzigd = false;
     for (Contactgegeven& c : contact) {
-        if (!heeftPortaal(c) || !adressen.contains(portaalsleutel(c)))
+        if (!heeftPortaal(c) || !adressen.contains(c.adressleutel()))
             continue;
         if (c.portaalUitgenodigd != datum) {
             c.portaalUitgenodigd = datum;

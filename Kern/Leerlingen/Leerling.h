@@ -55,11 +55,14 @@ struct Leerling {
     // The addresses with parent-portal access: e-mail entries with the portal ticked whose value is an
     // address (`Contactgegeven::isMailadres`); trimmed, lower-cased, each once, in contact order.
     QStringList portaaladressen() const;
-    // Those of them whose entry has not been invited yet.
+    // Those of them that no entry with portal access has been invited on yet.
     QStringList nietUitgenodigdePortaaladressen() const;
+    // The invitation moment of the first portal entry with this (normalised) address, which may have
+    // none; none without such an entry.
+    std::optional<QDateTime> portaalUitgenodigdOp(const QString& adres) const;
     // Marks the portal entries with one of these (trimmed, lower-cased) addresses as invited on
     // `datum`; whether any entry changed.
-    bool markeerUitgenodigd(const QSet<QString>& adressen, const QDateTime& datum);
+    bool markeerPortaalUitgenodigd(const QSet<QString>& adressen, const QDateTime& datum);
 
     // Whole calendar years from the birth date to the moment in that calendar; negative before it.
     std::optional<qint64> leeftijdOp(const QDateTime& moment, const Kalender& kalender) const;

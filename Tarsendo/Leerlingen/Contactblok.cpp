@@ -143,11 +143,18 @@ void Contactblok::nodigUit() {
     if (!m_administratie || m_blad)
         return;
     QPointer<ContactblokModel> model = m_model;
+    QPointer<Administratie> administratie = m_administratie;
     m_blad = Portaaluitnodigingblad::open(
         *m_administratie, m_kopie.leerling(),
-        [model](const QSet<QString>& adressen) {
+        [model, administratie, id = m_kopie.leerling().id](const QSet<QString>& adressen) {
+            // The send ends after the sheet, perhaps after the card: the stamp goes on the pupil as
+            // the store holds it now, and on the card's copy while it is open, so its next save keeps it.
+            if (!administratie)
+                return;
+            const QDateTime op = administratie->klok().nu();
+            administratie->markeerLeerlingPortaalUitgenodigd(id, adressen, op);
             if (model)
-                model->markeerUitgenodigd(adressen);
+                model->markeerPortaalUitgenodigd(adressen, op);
         },
         this);
     // Whatever closes the sheet ends the invitation, also when it is kept for later.

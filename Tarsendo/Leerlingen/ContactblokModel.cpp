@@ -144,10 +144,9 @@ QString ContactblokModel::strooktekst() const {
 
 void ContactblokModel::alDoorgegeven() {
     const QStringList adressen = wachtend();
-    markeerUitgenodigd(QSet<QString>(adressen.begin(), adressen.end()));
+    markeerPortaalUitgenodigd(QSet<QString>(adressen.begin(), adressen.end()), m_klok.nu());
 }
 
-void ContactblokModel::markeerUitgenodigd(const QSet<QString>& adressen) {
-    const QDateTime nu = m_klok.nu();
-    m_kopie.wijzig([&](Leerling& l) { l.markeerUitgenodigd(adressen, nu); });
+void ContactblokModel::markeerPortaalUitgenodigd(const QSet<QString>& adressen, const QDateTime& op) {
+    m_kopie.wijzig([&](Leerling& l) { l.markeerPortaalUitgenodigd(adressen, op); });
 }

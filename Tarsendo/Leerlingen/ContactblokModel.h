@@ -3,6 +3,7 @@
 #include "Kern/Leerlingen/Contactgegeven.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -65,7 +66,7 @@ public:
     // "Al doorgegeven": the teacher passed the portal on without a mail.
     void alDoorgegeven();
     // The addresses that received an invitation, as of now.
-    void markeerUitgenodigd(const QSet<QString>& adressen);
+    void markeerPortaalUitgenodigd(const QSet<QString>& adressen, const QDateTime& op);
 
 signals:
     void gewijzigd();

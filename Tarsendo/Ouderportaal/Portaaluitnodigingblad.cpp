@@ -1,16 +1,200 @@
 #include "Tarsendo/Ouderportaal/Portaaluitnodigingblad.h"
 
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
+#include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Lesmail/Mailvoorbeeldvak.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Sluitkruis.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Venster/Bladhoogte.h"
+#include "Tarsendo/Venster/Platform.h"
 
-#include <QDialog>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
-QDialog* Portaaluitnodigingblad::open(Administratie&, const Leerling&,
-                                      std::function<void(const QSet<QString>&)>, QWidget* ouder) {
-    QDialog* blad = Schermregister::standinblad(u"Uitnodiging voor het ouderportaal"_s, 480, ouder);
+Portaaluitnodigingblad::Portaaluitnodigingblad(Administratie& administratie, std::optional<Leerling> leerling,
+                                               std::optional<QString> academieId,
+                                               PortaaluitnodigingbladModel::Uitgenodigd uitgenodigd,
+                                               bool boven, QWidget* ouder)
+    : QDialog(ouder) {
+    setObjectName(u"portaaluitnodigingblad"_s);
+    setWindowTitle(PortaaluitnodigingbladModel::titel);
+    Platform::vasteBladmaat(this, breedte(boven), std::nullopt);
+    Platform::vastHoogtebereik(this, vloer(boven), dak(Platform::beschikbareBladhoogte(), boven));
+    Palet::legPapier(this);
+    m_model = new PortaaluitnodigingbladModel(
+        administratie, std::move(leerling), std::move(academieId), std::move(uitgenodigd),
+        [this] { accept(); }, this);
+    PortaaluitnodigingbladModel* model = m_model;
+
+    auto* lagen = new QVBoxLayout(this);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(0);
+    m_kop = new Bladkop(PortaaluitnodigingbladModel::titel, model->ondertitel());
+    lagen->addWidget(Sluitkruis::metKop(m_kop, [this] { reject(); }));
+
+    QScrollArea* schuif = rolvlak(Qt::ScrollBarAsNeeded);
+    auto* inhoud = new QWidget;
+    Palet::legPapier(inhoud);
+    auto* kolom = new QVBoxLayout(inhoud);
+    kolom->setContentsMargins(20, 20, 20, 20);
+    kolom->setSpacing(14);
+
+    // To whom.
+    Blokkaart* naar = Blokkaart::metKolom(8);
+    naar->setObjectName(u"naar"_s);
+    auto* kopzijde = new QWidget;
+    auto* koprij = new QHBoxLayout(kopzijde);
+    koprij->setContentsMargins(0, 0, 0, 0);
+    koprij->setSpacing(10);
+    m_alles = new Pilknop(u"Iedereen"_s, {}, {true, false, false});
+    m_alles->setObjectName(u"alles"_s);
+    connect(m_alles, &QAbstractButton::clicked, model, &PortaaluitnodigingbladModel::allesknop);
+    koprij->addWidget(m_alles);
+    m_telling = tekstlabel({}, Letters::callout(), Palet::secundair());
+    m_telling->setObjectName(u"telling"_s);
+    koprij->addWidget(m_telling);
+    naar->kolom()->addWidget(new Kaartkop(u"Naar"_s, u"person.2"_s, kopzijde));
+    m_rijen = new QVBoxLayout;
+    m_rijen->setContentsMargins(0, 0, 0, 0);
+    m_rijen->setSpacing(6);
+    naar->kolom()->addLayout(m_rijen);
+    m_voetnoot = tekstlabel(model->voetnoot(), Letters::caption(), Palet::tertiair(), true);
+    m_voetnoot->setObjectName(u"voetnoot"_s);
+    naar->kolom()->addWidget(m_voetnoot);
+    m_leeg = tekstlabel(PortaaluitnodigingbladModel::geenAdres, Letters::callout(), Palet::tertiair(), true);
+    m_leeg->setObjectName(u"geenAdres"_s);
+    naar->kolom()->addWidget(m_leeg);
+    kolom->addWidget(naar);
+
+    // How it leaves.
+    Blokkaart* deur = Blokkaart::metKolom(10);
+    deur->setObjectName(u"deur"_s);
+    deur->kolom()->addWidget(new Kaartkop(u"Zo gaat ze de deur uit"_s, u"paperplane"_s));
+    auto* vak = new Mailvoorbeeldvak(Mailvoorbeeldvak::Hoeken::rond, true);
+    m_onderwerp = vak->onderwerp();
+    m_tekst = vak->tekst();
+    deur->kolom()->addWidget(vak);
+    kolom->addWidget(deur);
+    kolom->addStretch(1);
+    schuif->setWidget(inhoud);
+    lagen->addWidget(schuif, 1);
+
+    m_verstuur = new Pilknop(u"Verstuur"_s, u"paperplane"_s, {true, false, true});
+    m_verstuur->setObjectName(u"verstuur"_s);
+    connect(m_verstuur, &QAbstractButton::clicked, model, [model] { model->verstuur(); });
+    lagen->addWidget(new Bladvoet({}, {m_verstuur}));
+
+    connect(model, &PortaaluitnodigingbladModel::gewijzigd, this, &Portaaluitnodigingblad::planBijwerken);
+    werkBij();
+}
+
+QDialog* Portaaluitnodigingblad::open(Administratie& administratie, const Leerling& leerling,
+                                      PortaaluitnodigingbladModel::Uitgenodigd uitgenodigd, QWidget* ouder) {
+    auto* blad = new Portaaluitnodigingblad(administratie, leerling, std::nullopt, std::move(uitgenodigd),
+                                            false, ouder);
     blad->setAttribute(Qt::WA_DeleteOnClose);
     blad->setWindowModality(Qt::WindowModal);
-    blad->open();
+    blad->QDialog::open();
     return blad;
+}
+
+QDialog* Portaaluitnodigingblad::openVoorAcademie(Administratie& administratie,
+                                                  std::optional<QString> academieId, bool boven,
+                                                  QWidget* ouder) {
+    auto* blad =
+        new Portaaluitnodigingblad(administratie, std::nullopt, std::move(academieId), {}, boven, ouder);
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowModality(Qt::WindowModal);
+    blad->QDialog::open();
+    return blad;
+}
+
+int Portaaluitnodigingblad::dak(std::optional<int> beschikbaar, bool boven) {
+    return std::clamp(beschikbaar.value_or(680), 360, boven ? 800 : 760);
+}
+
+void Portaaluitnodigingblad::showEvent(QShowEvent* gebeurtenis) {
+    QDialog::showEvent(gebeurtenis);
+    m_model->begin();
+}
+
+void Portaaluitnodigingblad::keyPressEvent(QKeyEvent* gebeurtenis) {
+    // "Verstuur" is the sheet's default action.
+    if ((gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) &&
+        gebeurtenis->modifiers() == Qt::NoModifier) {
+        if (m_verstuur->isEnabled())
+            m_verstuur->click();
+        return;
+    }
+    QDialog::keyPressEvent(gebeurtenis);
+}
+
+// A tick changes the model from inside the checkbox's own signal: the rows follow afterwards.
+void Portaaluitnodigingblad::planBijwerken() {
+    if (m_gepland)
+        return;
+    m_gepland = true;
+    QMetaObject::invokeMethod(this, &Portaaluitnodigingblad::werkBij, Qt::QueuedConnection);
+}
+
+void Portaaluitnodigingblad::werkBij() {
+    m_gepland = false;
+    PortaaluitnodigingbladModel* model = m_model;
+    if (QLabel* onder = m_kop->ondertitel())
+        zetTekst(onder, model->ondertitel());
+    const QList<PortaaluitnodigingbladModel::Adresregel> regels = model->adresregels();
+    m_alles->setVisible(model->toontAllesknop());
+    m_alles->setText(model->allesknoptekst());
+    m_telling->setText(model->telling());
+
+    Lagen::leeg(m_rijen);
+    bool eerste = true;
+    for (const PortaaluitnodigingbladModel::Adresregel& regel : regels) {
+        if (!eerste)
+            m_rijen->addWidget(new Balklijn);
+        eerste = false;
+        auto* rij = new QWidget;
+        auto* rijlagen = new QVBoxLayout(rij);
+        rijlagen->setContentsMargins(0, 0, 0, 0);
+        rijlagen->setSpacing(1);
+        auto* vink = new QCheckBox(menutekst(ingekort(regel.adres)));
+        vink->setObjectName(u"adres-"_s + regel.adres);
+        vink->setFont(Letters::body());
+        vink->setChecked(model->isGekozen(regel.adres));
+        const QString adres = regel.adres;
+        connect(vink, &QCheckBox::toggled, model,
+                [model, adres](bool aan) { model->zetGekozen(adres, aan); });
+        rijlagen->addWidget(vink);
+        QLabel* onder = tekstlabel({}, Letters::caption(), Palet::secundair(), true);
+        zetTekst(onder, model->regeltekst(regel));
+        onder->setObjectName(u"regeltekst"_s);
+        // Under the address, past the box.
+        onder->setContentsMargins(vink->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6, 0, 0, 0);
+        rijlagen->addWidget(onder);
+        m_rijen->addWidget(rij);
+    }
+    m_voetnoot->setVisible(!regels.isEmpty());
+    m_leeg->setVisible(regels.isEmpty());
+
+    const Portaaluitnodiging uitnodiging = model->uitnodiging();
+    zetTekst(m_onderwerp, uitnodiging.onderwerp());
+    zetTekst(m_tekst, uitnodiging.tekst(), std::numeric_limits<qsizetype>::max());
+    m_verstuur->setEnabled(model->kanVersturen());
 }

@@ -1,22 +1,60 @@
 #pragma once
 
-#include "Kern/Leerlingen/Leerling.h"
+#include "Tarsendo/Ouderportaal/PortaaluitnodigingbladModel.h"
 
-#include <QSet>
-#include <QString>
+#include <QDialog>
 
-#include <functional>
+#include <optional>
 
 class Administratie;
-class QDialog;
-class QWidget;
+class Bladkop;
+class Pilknop;
+class QLabel;
+class QVBoxLayout;
 
-// The sheet that mails a pupil's family the link to the parent portal. Not built yet: it opens as a
-// named stand-in.
-namespace Portaaluitnodigingblad {
+// "Uitnodiging voor het ouderportaal": a sheet that mails the portal's link and how to sign in to the
+// ticked portal addresses of one pupil, of one academy or of every pupil, shows the mail as it leaves,
+// and closes as soon as the send is handed over.
+class Portaaluitnodigingblad : public QDialog {
+    Q_OBJECT
 
-// `uitgenodigd` receives the addresses the invitation went to.
-QDialog* open(Administratie& administratie, const Leerling& leerling,
-              std::function<void(const QSet<QString>&)> uitgenodigd, QWidget* ouder);
+public:
+    Portaaluitnodigingblad(Administratie& administratie, std::optional<Leerling> leerling,
+                           std::optional<QString> academieId,
+                           PortaaluitnodigingbladModel::Uitgenodigd uitgenodigd, bool boven,
+                           QWidget* ouder = nullptr);
 
-} // namespace Portaaluitnodigingblad
+    // For one pupil; `uitgenodigd` receives the addresses the invitation went to.
+    static QDialog* open(Administratie& administratie, const Leerling& leerling,
+                         PortaaluitnodigingbladModel::Uitgenodigd uitgenodigd, QWidget* ouder);
+    // For the pupils of one academy, or of all academies without one; `boven` over another sheet.
+    static QDialog* openVoorAcademie(Administratie& administratie, std::optional<QString> academieId,
+                                     bool boven, QWidget* ouder);
+
+    static int breedte(bool boven) { return boven ? 680 : 560; }
+    static int vloer(bool boven) { return boven ? 800 : 460; }
+    // The room a window leaves, 680 without one, held to 360 and at most 760 (800 over a sheet).
+    static int dak(std::optional<int> beschikbaar, bool boven);
+
+    PortaaluitnodigingbladModel& model() const { return *m_model; }
+
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+
+private:
+    void planBijwerken();
+    void werkBij();
+
+    PortaaluitnodigingbladModel* m_model;
+    Bladkop* m_kop;
+    Pilknop* m_alles;
+    QLabel* m_telling;
+    QVBoxLayout* m_rijen;
+    QLabel* m_voetnoot;
+    QLabel* m_leeg;
+    QLabel* m_onderwerp;
+    QLabel* m_tekst;
+    Pilknop* m_verstuur;
+    bool m_gepland = false;
+};

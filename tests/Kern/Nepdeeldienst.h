@@ -11,7 +11,7 @@
 class Nepdeeldienst : public GeenDeeldienst {
 public:
     struct Opdracht {
-        QString soort; // "lesmail", "groepslesmail" or "activiteitenmail" (ids in `linkIds`, the
+        QString soort; // "lesmail", "groepslesmail", "portaal" or "activiteitenmail" (ids in `linkIds`, the
                        // message in `tekst`, the description in `onderwerp`)
         QStringList naar;
         QString onderwerp;
@@ -62,6 +62,11 @@ public:
                         activiteitIds,
                         false,
                         academieId});
+    }
+    QCoro::Task<Antwoord> stuurOuderportaaluitnodiging(QStringList bcc, QString onderwerp, QString tekst,
+                                                       std::optional<QString> academieId,
+                                                       Voortgang = {}) override {
+        co_return neem({QStringLiteral("portaal"), bcc, onderwerp, tekst, {}, false, academieId});
     }
     bool laatsteWacht() const override { return wacht; }
     std::optional<QString> wachtreden() const override { return reden; }

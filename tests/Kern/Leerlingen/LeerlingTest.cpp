@@ -230,14 +230,25 @@ private slots:
         QCOMPARE(l.nietUitgenodigdePortaaladressen(), QStringList{u"mama@b.be"_s});
 
         const QDateTime later = nu.addDays(1);
-        QVERIFY(!l.markeerUitgenodigd({u"geen@b.be"_s, u"0499"_s}, later));
-        QVERIFY(l.markeerUitgenodigd({u"mama@b.be"_s}, later));
+        QVERIFY(!l.markeerPortaalUitgenodigd({u"geen@b.be"_s, u"0499"_s}, later));
+        QVERIFY(l.markeerPortaalUitgenodigd({u"mama@b.be"_s}, later));
         // Both entries of that address, written differently, are marked; the others stay.
         QCOMPARE(l.contact[0].portaalUitgenodigd, std::optional(later));
         QCOMPARE(l.contact[3].portaalUitgenodigd, std::optional(later));
         QCOMPARE(l.contact[4].portaalUitgenodigd, std::optional(nu));
         QVERIFY(l.nietUitgenodigdePortaaladressen().isEmpty());
-        QVERIFY(!l.markeerUitgenodigd({u"mama@b.be"_s}, later));
+        QVERIFY(!l.markeerPortaalUitgenodigd({u"mama@b.be"_s}, later));
+        QCOMPARE(l.portaalUitgenodigdOp(u"oud@b.be"_s), std::optional(nu));
+        QCOMPARE(l.portaalUitgenodigdOp(u"geen@b.be"_s), std::nullopt);
+
+        // One stamped entry of an address is enough; the date is the first entry's, even without one.
+        l.contact[0].portaalUitgenodigd.reset();
+        QVERIFY(l.nietUitgenodigdePortaaladressen().isEmpty());
+        QCOMPARE(l.portaalUitgenodigdOp(u"mama@b.be"_s), std::nullopt);
+        l.contact[3].portaalUitgenodigd.reset();
+        QCOMPARE(l.nietUitgenodigdePortaaladressen(), QStringList{u"mama@b.be"_s});
+        QCOMPARE(l.contact[2].adressleutel(), u"geen@b.be"_s);
+        QCOMPARE(l.contact[0].adressleutel(), u"mama@b.be"_s);
     }
 
     void vormVanMailadres_data() {

@@ -169,7 +169,7 @@ private slots:
     void uitnodigingVanHetBlad() {
         Kaart k(true, {contactgegeven(u"E1"_s, Soort::email, u"a@school.be"_s, true),
                        contactgegeven(u"E2"_s, Soort::email, u"b@school.be"_s, true)});
-        k.model.markeerUitgenodigd({u"b@school.be"_s});
+        k.model.markeerPortaalUitgenodigd({u"b@school.be"_s}, k.o.klok.nu());
         QCOMPARE(k.model.wachtend(), QStringList{u"a@school.be"_s});
         QCOMPARE(k.model.uitnodiging(), Uitnodiging::strook);
     }

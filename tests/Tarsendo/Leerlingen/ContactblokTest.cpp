@@ -1,5 +1,7 @@
 // The contacts card on screen: its rows follow the working copy, the portal tick is only open to a
 // real address, the invitation strip and its buttons, and deleting a row after the question.
+#include "../../Kern/Deelwinkel.h"
+#include "../../Kern/Nepdeeldienst.h"
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 
@@ -13,6 +15,7 @@
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Onderdelen/Wisknop.h"
+#include "Tarsendo/Ouderportaal/Portaaluitnodigingblad.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -133,6 +136,31 @@ private slots:
         QCOMPARE(blok.findChildren<QDialog*>().size(), 1);
         blok.findChild<QDialog*>()->close();
         QTRY_VERIFY(!blok.uitnodigen());
+    }
+
+    // The send ends after the sheet and the card: the stamp goes on the pupil as the store holds it
+    // then, so a change made elsewhere meanwhile stays.
+    void uitnodigingOverleeftDeKaart() {
+        Deelwinkel<Nepdeeldienst> w;
+        Administratie& a = w.a;
+        a.zetAcademies({academie(u"A1"_s)});
+        const Leerling ann = metContact({contactgegeven(u"E1"_s, Soort::email, u"Ann@School.be"_s, true)});
+        a.zetLeerlingen({ann});
+        Leerlingkopie kopie(ann);
+        auto blok = std::make_unique<Contactblok>(kopie, &a);
+        blok->show();
+        blok->nodigUit();
+        auto* blad = blok->findChild<Portaaluitnodigingblad*>();
+        QVERIFY(blad);
+        QTRY_VERIFY(blad->model().kanVersturen());
+        Leerling elders = *a.leerlingMetId(u"L1"_s);
+        elders.voornaam = u"Anna"_s;
+        a.bewaarLeerling(elders);
+        QVERIFY(blad->model().verstuur());
+        blok.reset();
+        QTRY_VERIFY(a.leerlingMetId(u"L1"_s)->contact.first().portaalUitgenodigd);
+        QCOMPARE(a.leerlingMetId(u"L1"_s)->voornaam, u"Anna"_s);
+        QCOMPARE(a.leerlingMetId(u"L1"_s)->contact.first().portaalUitgenodigd, std::optional(w.o.klok.nu()));
     }
 
     void zonderStoreGeenUitnodiging() {
