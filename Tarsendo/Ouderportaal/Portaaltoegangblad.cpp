@@ -1,0 +1,247 @@
+#include "Tarsendo/Ouderportaal/Portaaltoegangblad.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
+#include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Filterpil.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Lagen.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
+#include "Tarsendo/Onderdelen/Sluitkruis.h"
+#include "Tarsendo/Onderdelen/Stroom.h"
+#include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
+#include "Tarsendo/Ouderportaal/Portaaluitnodigingblad.h"
+#include "Tarsendo/Venster/Platform.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+Portaaltoegangblad::Portaaltoegangblad(Administratie& administratie, std::optional<QString> academieId,
+                                       QWidget* ouder)
+    : QDialog(ouder) {
+    setObjectName(u"portaaltoegangblad"_s);
+    setWindowTitle(PortaaltoegangbladModel::titel);
+    Platform::vasteBladmaat(this, breedte, std::nullopt);
+    Platform::vastHoogtebereik(this, vloer, dak(Platform::beschikbareBladhoogte()));
+    Palet::legPapier(this);
+    m_model = new PortaaltoegangbladModel(administratie, std::move(academieId), this);
+    PortaaltoegangbladModel* model = m_model;
+
+    auto* lagen = new QVBoxLayout(this);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(0);
+    lagen->addWidget(
+        Sluitkruis::metKop(new Bladkop(PortaaltoegangbladModel::titel, PortaaltoegangbladModel::ondertitel),
+                           [this] { reject(); }));
+
+    // Search, toggle and academy.
+    auto* filterrij = new QHBoxLayout;
+    filterrij->setContentsMargins(20, 10, 20, 10);
+    filterrij->setSpacing(10);
+    m_zoek = new Zoekpil(u"Zoek een leerling of adres"_s, true, true);
+    m_zoek->setObjectName(u"zoek"_s);
+    m_zoek->setMinimumWidth(200);
+    m_zoek->setMaximumWidth(260);
+    connect(m_zoek, &Zoekpil::tekstGewijzigd, model, &PortaaltoegangbladModel::zetZoek);
+    filterrij->addWidget(m_zoek, 1);
+    m_alles = new Pilknop(u"Iedereen"_s, {}, {true, false, false});
+    m_alles->setObjectName(u"alles"_s);
+    connect(m_alles, &QAbstractButton::clicked, this, &Portaaltoegangblad::allesknop);
+    filterrij->addWidget(m_alles);
+    filterrij->addSpacing(8);
+    filterrij->addStretch(1);
+    QList<Keuze> keuzes;
+    for (const Academie& academie : administratie.academies())
+        keuzes.append({academie.naam, academie.id});
+    m_academie =
+        new Filterpil(u"Academie"_s, model->academieId() ? QVariant(*model->academieId()) : QVariant(),
+                      QVariant(), keuzes, true);
+    m_academie->setObjectName(u"academie"_s);
+    connect(m_academie, &Filterpil::selectieGekozen, model, [model](const QVariant& waarde) {
+        model->zetAcademieId(waarde.isValid() ? std::optional(waarde.toString()) : std::nullopt);
+    });
+    filterrij->addWidget(m_academie);
+    lagen->addLayout(filterrij);
+
+    // The pupils.
+    QScrollArea* schuif = rolvlak(Qt::ScrollBarAlwaysOn);
+    auto* inhoud = new QWidget;
+    Palet::legPapier(inhoud);
+    auto* kolom = new QVBoxLayout(inhoud);
+    kolom->setContentsMargins(20, 0, 20, 20);
+    kolom->setSpacing(0);
+    Blokkaart* kaart = Blokkaart::metKolom(0);
+    kaart->setObjectName(u"leerlingen"_s);
+    m_rijen = kaart->kolom();
+    kolom->addWidget(kaart);
+    kolom->addStretch(1);
+    schuif->setWidget(inhoud);
+    lagen->addWidget(schuif, 1);
+
+    // How many still wait, the invitation and done.
+    m_voetlabel = new QWidget;
+    auto* voetrij = new QHBoxLayout(m_voetlabel);
+    voetrij->setContentsMargins(0, 0, 0, 0);
+    voetrij->setSpacing(6);
+    auto* teken = new QLabel;
+    teken->setPixmap(Iconen::beeld(u"exclamationmark.circle", Palet::oranje(), 14, devicePixelRatioF()));
+    voetrij->addWidget(teken);
+    m_voettekst = tekstlabel({}, Letters::callout(), Palet::oranje());
+    m_voettekst->setObjectName(u"nietUitgenodigd"_s);
+    voetrij->addWidget(m_voettekst);
+    m_uitnodigen =
+        new Pilknop(u"Uitnodiging voor het ouderportaal\u2026"_s, u"paperplane"_s, {true, false, true});
+    m_uitnodigen->setObjectName(u"uitnodigen"_s);
+    connect(m_uitnodigen, &QAbstractButton::clicked, this, &Portaaltoegangblad::nodigUit);
+    m_gereed = new Pilknop(u"Gereed"_s, {}, {true, false, true});
+    m_gereed->setObjectName(u"gereed"_s);
+    connect(m_gereed, &QAbstractButton::clicked, this, &QDialog::accept);
+    lagen->addWidget(new Bladvoet({m_voetlabel}, {m_uitnodigen, m_gereed}));
+
+    connect(model, &PortaaltoegangbladModel::gewijzigd, this, &Portaaltoegangblad::planBijwerken);
+    werkBij();
+}
+
+Portaaltoegangblad* Portaaltoegangblad::open(Administratie& administratie, std::optional<QString> academieId,
+                                             QWidget* ouder) {
+    auto* blad = new Portaaltoegangblad(administratie, std::move(academieId), ouder);
+    blad->setAttribute(Qt::WA_DeleteOnClose);
+    blad->setWindowModality(Qt::WindowModal);
+    blad->QDialog::open();
+    return blad;
+}
+
+int Portaaltoegangblad::dak(std::optional<int> beschikbaar) {
+    return std::clamp(beschikbaar.value_or(700), 380, 780);
+}
+
+void Portaaltoegangblad::allesknop() {
+    PortaaltoegangbladModel* model = m_model;
+    if (!model->allesAan()) {
+        model->vinkAlleAdressen(true);
+        return;
+    }
+    QPointer<PortaaltoegangbladModel> bewaakt = model;
+    Vraagvenster::vraag(this, PortaaltoegangbladModel::uitvinkvraag, model->uitvinkuitleg(),
+                        PortaaltoegangbladModel::uitvinkknop, QMessageBox::DestructiveRole,
+                        [bewaakt](bool ja) {
+                            if (ja && bewaakt)
+                                bewaakt->vinkAlleAdressen(false);
+                        });
+}
+
+void Portaaltoegangblad::nodigUit() {
+    if (!m_model->kanUitnodigen())
+        return;
+    Portaaluitnodigingblad::openVoorAcademie(m_model->administratie(), m_model->academieId(), true, this);
+}
+
+void Portaaltoegangblad::keyPressEvent(QKeyEvent* gebeurtenis) {
+    // "Gereed" is the sheet's default action.
+    if ((gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) &&
+        gebeurtenis->modifiers() == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(gebeurtenis);
+}
+
+// A tick changes the store from inside the checkbox's own signal: the rows follow afterwards.
+void Portaaltoegangblad::planBijwerken() {
+    if (m_gepland)
+        return;
+    m_gepland = true;
+    QMetaObject::invokeMethod(this, &Portaaltoegangblad::werkBij, Qt::QueuedConnection);
+}
+
+void Portaaltoegangblad::werkBij() {
+    m_gepland = false;
+    PortaaltoegangbladModel* model = m_model;
+    m_alles->setVisible(model->toontAllesknop());
+    m_alles->setText(model->allesknoptekst());
+    m_alles->setToolTip(model->alleshulp());
+    m_academie->setVisible(model->toontAcademiefilter());
+    m_academie->zetSelectie(model->academieId() ? QVariant(*model->academieId()) : QVariant());
+    const QString voet = model->voettekst();
+    m_voettekst->setText(voet);
+    m_voetlabel->setVisible(!voet.isEmpty());
+    m_uitnodigen->setEnabled(model->kanUitnodigen());
+    bouwRijen();
+}
+
+void Portaaltoegangblad::bouwRijen() {
+    Lagen::leeg(m_rijen);
+    PortaaltoegangbladModel* model = m_model;
+    const QList<Leerling> leerlingen = model->getoondeLeerlingen();
+    if (leerlingen.isEmpty()) {
+        QLabel* leeg = tekstlabel(model->leegtekst(), Letters::callout(), Palet::tertiair(), true);
+        leeg->setObjectName(u"leeg"_s);
+        leeg->setContentsMargins(0, 7, 0, 7);
+        m_rijen->addWidget(leeg);
+        return;
+    }
+    bool eerste = true;
+    for (const Leerling& leerling : leerlingen) {
+        if (!eerste)
+            m_rijen->addWidget(new Balklijn);
+        eerste = false;
+        auto* rij = new QWidget;
+        rij->setObjectName(u"leerling-"_s + leerling.id);
+        auto* rijlagen = new QHBoxLayout(rij);
+        rijlagen->setContentsMargins(0, 7, 0, 7);
+        rijlagen->setSpacing(12);
+        QLabel* naam = tekstlabel({}, Letters::callout(), Palet::primair());
+        zetTekst(naam, leerling.weergavenaam());
+        naam->setFixedWidth(170);
+        rijlagen->addWidget(naam, 0, Qt::AlignTop);
+
+        auto* adressen = new QVBoxLayout;
+        adressen->setContentsMargins(0, 0, 0, 0);
+        adressen->setSpacing(4);
+        const QList<Contactgegeven> contacten = leerling.mailcontacten();
+        if (contacten.isEmpty())
+            adressen->addWidget(
+                tekstlabel(PortaaltoegangbladModel::geenAdres, Letters::callout(), Palet::tertiair(), true));
+        for (const Contactgegeven& contact : contacten) {
+            // A long address with its label wraps onto a second line rather than leaving the sheet.
+            auto* regelvak = new QWidget;
+            auto* regel = new Stroom(6, regelvak);
+            regel->setContentsMargins(0, 0, 0, 0);
+            auto* vink = new QCheckBox(menutekst(ingekort(PortaaltoegangbladModel::adrestekst(contact))));
+            vink->setObjectName(u"portaal-"_s + contact.id);
+            vink->setFont(Letters::callout());
+            vink->setChecked(contact.portaal);
+            vink->setAccessibleName(leerling.weergavenaam() + u", ouderportaal voor "_s +
+                                    PortaaltoegangbladModel::adrestekst(contact));
+            connect(vink, &QCheckBox::toggled, model,
+                    [model, leerlingId = leerling.id, contactId = contact.id](bool aan) {
+                        model->zetPortaal(leerlingId, contactId, aan);
+                    });
+            regel->addWidget(vink);
+            if (!contact.label.isEmpty()) {
+                QLabel* label = tekstlabel({}, Letters::callout(), Palet::secundair());
+                zetTekst(label, contact.label);
+                regel->addWidget(label);
+            }
+            if (PortaaltoegangbladModel::wachtOpUitnodiging(contact))
+                regel->addWidget(tekstlabel(u"nog niet uitgenodigd"_s, Letters::caption(), Palet::oranje()));
+            adressen->addWidget(regelvak);
+        }
+        rijlagen->addLayout(adressen, 1);
+        m_rijen->addWidget(rij);
+    }
+}
