@@ -41,9 +41,9 @@ HoofdSchermModel::HoofdSchermModel(Administratie& administratie, Opties opties, 
           &Administratie::inschrijvingenGewijzigd, &Administratie::lesurenGewijzigd,
           &Administratie::lessenGewijzigd, &Administratie::geladenGewijzigd,
           &Administratie::nevenroosterGewijzigd, &Administratie::lesmomentvragenGewijzigd,
-          &Administratie::nieuwOuderberichtGewijzigd, &Administratie::gekozenAcademieGewijzigd,
-          &Administratie::mailverzendingenGewijzigd, &Administratie::opladingenGewijzigd,
-          &Administratie::korteMeldingGewijzigd})
+          &Administratie::nieuwOuderberichtGewijzigd, &Administratie::ouderberichtenGewijzigd,
+          &Administratie::gekozenAcademieGewijzigd, &Administratie::mailverzendingenGewijzigd,
+          &Administratie::opladingenGewijzigd, &Administratie::korteMeldingGewijzigd})
         connect(&administratie, sein, this, &HoofdSchermModel::meld);
     connect(&administratie, &Administratie::schooljaarGewijzigd, this, &HoofdSchermModel::naSchooljaarwissel);
     connect(&administratie, &Administratie::laadfoutGewijzigd, this, &HoofdSchermModel::zetLaadfoutBron);

@@ -377,6 +377,7 @@ std::optional<HoofdSchermModel::Werkbalkmelding> HoofdSchermModel::werkbalkmeldi
     if (const std::optional<Ouderbericht>& bericht = m_administratie->nieuwOuderbericht()) {
         m.soort = S::ouderbericht;
         m.identiteit = bericht->id;
+        m.tekst = a.meldingstekst(*bericht);
         m.actie = [zelf] {
             if (zelf)
                 zelf->zetKeuze(Z::berichten);

@@ -7,11 +7,10 @@
 #include "Tarsendo/Hoofdscherm/Tijdmelding.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Onderdelen/Letters.h"
-#include "Tarsendo/Onderdelen/Meldingspil.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Opnames/Opnamemelding.h"
+#include "Tarsendo/Ouderportaal/Ouderberichtmelding.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,29 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace Meldingbouwer {
-
-namespace {
-
-void verbind(QAbstractButton* knop, const std::function<void()>& actie) {
-    knop->setEnabled(actie != nullptr);
-    QObject::connect(knop, &QAbstractButton::clicked, knop, [actie] {
-        if (actie)
-            actie();
-    });
-}
-
-QWidget* ouderbericht(const std::function<void()>& actie) {
-    auto* pil = new Meldingspil;
-    pil->setObjectName(u"ouderbericht"_s);
-    pil->rij()->addWidget(tekstlabel(u"Nieuw bericht van een gezin"_s, Letters::callout(), Palet::primair()),
-                          0, Qt::AlignVCenter);
-    auto* knop = new Pilknop(u"Bekijk"_s, QString(), Pilknop::Stijl{true, false, true});
-    verbind(knop, actie);
-    pil->rij()->addWidget(knop, 0, Qt::AlignVCenter);
-    return pil;
-}
-
-} // namespace
 
 QString handtekening(const std::optional<HoofdSchermModel::Werkbalkmelding>& melding) {
     if (!melding)
@@ -86,7 +62,9 @@ QWidget* maak(const HoofdSchermModel::Werkbalkmelding& melding, Administratie& a
     case S::korteMelding:
         return new Kortemeldingspil(Kortemelding{melding.identiteit, melding.tekst, melding.bezig});
     case S::ouderbericht:
-        return ouderbericht(melding.actie);
+        if (const std::optional<Ouderbericht>& bericht = administratie.nieuwOuderbericht())
+            return new Ouderberichtmelding(administratie, *bericht, melding.actie);
+        break;
     case S::tijd:
         return new Tijdmelding(*melding.tijd, melding.actie, nu);
     case S::volgendJaar:

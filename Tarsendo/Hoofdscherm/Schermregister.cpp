@@ -41,6 +41,7 @@
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
+#include "Tarsendo/Ouderportaal/Berichten.h"
 #include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Toonmomenten/Toonmomenten.h"
 #include "Tarsendo/Weekrooster/Weekrooster.h"
@@ -333,6 +334,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) { return new Activiteiten(model); });
     zetKolom(Kolomsoort::leerlingmateriaal, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
         return new Leerlingmateriaalscherm(model.administratie());
+    });
+    zetKolom(Kolomsoort::berichten, [](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {
+        return new Berichten(model.administratie());
     });
     zetKolom(Kolomsoort::instellingenpagina,
              [](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {

@@ -135,6 +135,8 @@ const QHash<QString, QString>& tabel() {
         {u"cross.case"_s, u"verbandkoffer"_s},
         {u"graduationcap"_s, u"baret"_s},
         {u"envelope.badge"_s, u"envelopbadge"_s},
+        {u"envelope.open"_s, u"envelopopen"_s},
+        {u"text.quote"_s, u"citaat"_s},
         {u"tag"_s, u"label"_s},
         {u"note.text"_s, u"notitie"_s},
         {u"exclamationmark.circle.fill"_s, u"uitroepcirkel"_s},

@@ -141,6 +141,9 @@ QColor teal() {
 QColor indigo() {
     return volgens({0x5856D6, 0x5E5CE6});
 }
+QColor blauw() {
+    return volgens({0x007AFF, 0x0A84FF});
+}
 
 QPalette applicatiepalet(bool donker) {
     const auto k = [donker](Kleurpaar paar) { return paletkleur(donker, paar); };

@@ -91,6 +91,7 @@ QColor roze();
 QColor grijs();
 QColor teal();
 QColor indigo();
+QColor blauw();
 
 // An application palette on these colours, light or dark.
 QPalette applicatiepalet(bool donker);

@@ -1,25 +1,35 @@
 #pragma once
 
-#include <QPointer>
+#include "Tarsendo/Ouderportaal/OuderberichtstrookModel.h"
+
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class Administratie;
+class QVBoxLayout;
 
-// The strip with a parent's message about one pupil, above the lesson fields. Not built yet: a
-// named stand-in, shown only while the store holds a parent's message for that pupil.
+// The unread messages of the lesson's pupil, one pale blue card each, above the lesson fields; with
+// none, nothing at all. A card answers, opens the mail program, or is put away (read).
 class Ouderberichtstrook : public QWidget {
     Q_OBJECT
 
 public:
     Ouderberichtstrook(Administratie& administratie, const QString& leerlingId, QWidget* ouder = nullptr);
 
-    // Whether the store holds a parent's message for the pupil.
-    bool heeftBericht() const;
+    OuderberichtstrookModel& model() const { return *m_model; }
+    // The cards, in order; each is named "kaart:" and its message's id.
+    QList<QWidget*> kaarten() const;
+
+protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
+    void hideEvent(QHideEvent* gebeurtenis) override;
 
 private:
-    void toon();
+    void werkBij();
+    QWidget* kaart(const Ouderbericht& bericht);
 
-    QPointer<Administratie> m_administratie;
-    QString m_leerlingId;
+    OuderberichtstrookModel* m_model;
+    QVBoxLayout* m_kaarten;
+    QList<Ouderbericht> m_getoond;
 };

@@ -114,6 +114,38 @@ private slots:
         QVERIFY(beantwoord.beantwoordTekst(QLocale(u"nl_BE"_s))->startsWith(u"Beantwoord op 3 mrt"_s));
     }
 
+    // What the portal stored as sender or name stays one recipient and one subject line.
+    void antwoordlinkZonderExtraKoppen_data() {
+        QTest::addColumn<QString>("van");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("gewoon") << u"ouder@thuis.be"_s << u"Mila"_s;
+        QTest::newRow("vraagteken") << u"a@b.be?bcc=x@y.be"_s << u"Mila"_s;
+        QTest::newRow("en-teken") << u"a@b.be&bcc=x@y.be"_s << u"Mila"_s;
+        QTest::newRow("hekje") << u"a@b.be#subject=x"_s << u"Mila"_s;
+        QTest::newRow("komma") << u"a@b.be,x@y.be"_s << u"Mila"_s;
+        QTest::newRow("regeleinde in de naam") << u"ouder@thuis.be"_s << u"Mila\r\nBcc: x@y.be"_s;
+    }
+
+    void antwoordlinkZonderExtraKoppen() {
+        QFETCH(QString, van);
+        QFETCH(QString, naam);
+        Ouderbericht b = bericht(u"Dag"_s);
+        b.van = van;
+        b.leerlingnaam = naam;
+        const QUrl link = *b.antwoordlink();
+        const QString gecodeerd = QString::fromLatin1(link.toEncoded());
+        const QString ontvanger = gecodeerd.section(u'?', 0, 0);
+        QCOMPARE(ontvanger.size() + 1 + link.query(QUrl::FullyEncoded).size(), gecodeerd.size());
+        for (const QChar teken : {u'?', u'&', u'#', u','})
+            QVERIFY2(!ontvanger.contains(teken), qPrintable(ontvanger));
+        QCOMPARE(QUrl::fromEncoded(link.toEncoded()).path(QUrl::FullyDecoded), van);
+        const QUrlQuery vraag(link.query());
+        QCOMPARE(vraag.queryItems().size(), 2);
+        const QString onderwerp = vraag.queryItemValue(u"subject"_s, QUrl::FullyDecoded);
+        QVERIFY(!onderwerp.contains(u'\n') && !onderwerp.contains(u'\r'));
+        QVERIFY(onderwerp.startsWith(u"Over Mila"_s));
+    }
+
     void materiaal_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("soort");

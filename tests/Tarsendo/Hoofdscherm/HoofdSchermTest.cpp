@@ -20,6 +20,7 @@
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Meldinglaag.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Ouderportaal/Berichten.h"
 #include "Tarsendo/Planner/Toewijzing.h"
 
 #include <QAbstractButton>
@@ -176,8 +177,10 @@ void HoofdSchermTest::eersteStartEnKolommen() {
 
     s.zetKeuze(Z::berichten);
     QVERIFY(s.breed() && !s.lijst() && !s.detail());
-    QCOMPARE(s.breed()->objectName(), u"standin:Berichten"_s);
-    QCOMPARE(s.findChild<QLabel*>(u"titel"_s)->text(), u"Berichten"_s);
+    QVERIFY(qobject_cast<Berichten*>(s.breed()));
+    s.zetKeuze(Z::jaarplannen);
+    QCOMPARE(s.breed()->objectName(), u"standin:Jaarplannen"_s);
+    QCOMPARE(s.findChild<QLabel*>(u"titel"_s)->text(), u"Jaarplannen"_s);
     s.zetKeuze(Z::lesmomenten);
     QVERIFY(s.lijst() && s.detail() && !s.breed());
 }
