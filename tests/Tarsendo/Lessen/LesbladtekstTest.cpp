@@ -322,7 +322,7 @@ private slots:
                  u"Wat hebben jullie vandaag gedaan?"_s);
     }
 
-    // The parent's message strip stands only while the store holds a message about this pupil.
+    // The parent's message strip stands only while the store holds an unread message about this pupil.
     void ouderbericht() {
         Blad b;
         b.toon(900);
@@ -338,9 +338,21 @@ private slots:
         Ouderbericht eigen = ander;
         eigen.id = u"B2"_s;
         eigen.leerlingId = u"P1"_s;
+        eigen.van = u"mama@thuis.be"_s;
+        eigen.tekst = u"Ann heeft haar boek bij oma laten liggen; ze brengt het volgende week mee."_s;
+        eigen.op = QDateTime(QDate(2025, 10, 12), QTime(18, 30), QTimeZone("Europe/Brussels"));
         b.o.a().zetOuderberichten({ander, eigen});
         QVERIFY(strook->isVisibleTo(b.tekst.get()));
         QVERIFY(plek(strook, b.tekst.get()).y() < plek(b.tekst->eersteRij(), b.tekst.get()).y());
+        QCOMPARE(strook->kaarten().size(), 1);
+        QTest::qWait(50);
+        afdruk(*b.tekst, u"lesblad-ouderbericht"_s);
+        // Put away: read, and the strip goes.
+        strook->kaarten().first()->findChild<QAbstractButton*>(u"verberg"_s)->click();
+        QVERIFY(!strook->isVisibleTo(b.tekst.get()));
+        QVERIFY(b.o.a().ouderberichten().last().gelezenOp);
+        b.o.a().zetOuderberichten({eigen});
+        QVERIFY(strook->isVisibleTo(b.tekst.get()));
         b.o.a().zetOuderberichten({});
         QVERIFY(!strook->isVisibleTo(b.tekst.get()));
     }

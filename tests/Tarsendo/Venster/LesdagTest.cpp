@@ -80,6 +80,7 @@
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
+#include "Tarsendo/Ouderportaal/Berichten.h"
 #include "Tarsendo/Repertoire/Keuzeballon.h"
 #include "Tarsendo/Repertoire/Repertoireblad.h"
 #include "Tarsendo/Repertoire/Repertoirekiesblad.h"
@@ -2028,6 +2029,16 @@ private slots:
         QCOMPARE(m_voorkeuren.tekst(u"jaarplannen.laatste"_s), std::optional(emma));
         QCOMPARE(scherm->blad()->model().notitie(), u"Pedaal"_s);
         afdruk(*venster(), u"lesdag-jaarplannen"_s);
+    }
+
+    // No family wrote yet: the inbox says where their messages will come.
+    void berichten() {
+        QVERIFY(naar(Zijbalkkeuze::berichten));
+        QTRY_VERIFY(zichtbaar<Berichten>(u"berichten"_s));
+        auto* inbox = zichtbaar<Berichten>(u"berichten"_s);
+        QVERIFY(inbox->findChild<QWidget*>(u"leeg"_s));
+        QVERIFY(inbox->rijen().isEmpty());
+        afdruk(*venster(), u"berichten"_s);
     }
 
     // The activities as a month and as a week: a busy day with "+n" and its popover, an appointment
