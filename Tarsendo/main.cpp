@@ -1,18 +1,32 @@
 #include "Bewaren/Afsluitsignalen.h"
 #include "Bewaren/Rustwachter.h"
 #include "Kern/Basis/Instellingenvoorkeuren.h"
+#include "Tarsendo/Ouderportaal/Webweergave.h"
 #include "Tarsendo/Venster/Applicatie.h"
 #include "Tarsendo/Venster/Eenkopie.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
 #include "Wolk/Wolkapp.h"
 
 #include <QApplication>
+
+#ifdef PALVARO_WEBWEERGAVE
+#include "Tarsendo/Programma/Portaalpagina.h"
+#endif
 #include <QSessionManager>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+#ifdef PALVARO_WEBWEERGAVE
+    // The browser engine shares its graphics context with the windows; it must be said first.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     QApplication app(argc, argv);
+#ifdef PALVARO_WEBWEERGAVE
+    Webweergave::zetMaker([](const QUrl& adres, const QUrl& oorsprong, QWidget* ouder) -> QWidget* {
+        return new Portaalpagina(adres, oorsprong, ouder);
+    });
+#endif
     if (!Applicatie::richIn())
         std::fprintf(stderr,
                      "De Nederlandse vertalingen van Qt ontbreken: zijn vensters blijven in het Engels.\n");

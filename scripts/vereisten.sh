@@ -5,7 +5,7 @@ set -euo pipefail
 pakketten=(
   build-essential cmake ninja-build ccache pkg-config git
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-svg-dev libqt6svg6
-  qt6-pdf-dev qt6-multimedia-dev
+  qt6-pdf-dev qt6-multimedia-dev qt6-webengine-dev
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev
   qt6-qpa-plugins qt6-translations-l10n libgl-dev qcoro-qt6-dev qt6-image-formats-plugins
   tzdata locales fonts-dejavu-core fonts-noto-core fonts-noto-color-emoji

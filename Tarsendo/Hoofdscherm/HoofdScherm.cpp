@@ -34,6 +34,7 @@
 #include "Tarsendo/Onderdelen/Meldinglaag.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Ouderportaal/Ouderportaalkiezer.h"
 #include "Tarsendo/Venster/Vensterwaarden.h"
 #include "Tarsendo/Venster/Werkplek.h"
 #include "Tarsendo/Weekrooster/Weekrooster.h"
@@ -881,7 +882,19 @@ void HoofdScherm::bouwWerkbalkitem(QWidget* item, const QList<HoofdSchermModel::
             break;
         }
         case Vorm::ouderportaalkiezer: {
-            Glasknop* knop = werkbalkknop(k.titel, k.symbool, u"Het ouderportaal volgt nog"_s, false);
+            Glasknop* knop = werkbalkknop(k.titel, k.symbool, OuderportaalkiezerModel::hulp, true);
+            knop->setObjectName(u"ouderportaalkiezer"_s);
+            // The window presents the preview of the chosen pupil as its own sheet.
+            QPointer<HoofdSchermModel> m(m_model.get());
+            connect(knop, &QAbstractButton::clicked, knop, [this, knop, m] {
+                Ouderportaalkiezer::open(
+                    m_model->administratie(), std::nullopt,
+                    [m](const QString& id) {
+                        if (m)
+                            m->wijzig([&](HoofdSchermModel::Stand& s) { s.portaalvoorbeeld = id; });
+                    },
+                    knop);
+            });
             lagen->addWidget(knop);
             m_krimp->voegKnopToe(knop);
             break;

@@ -42,6 +42,7 @@
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Ouderportaal/Berichten.h"
+#include "Tarsendo/Ouderportaal/Ouderportaalblad.h"
 #include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Toonmomenten/Toonmomenten.h"
 #include "Tarsendo/Weekrooster/Weekrooster.h"
@@ -272,6 +273,22 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                 if (const std::shared_ptr<Dagmail>& dag = model.stand().dagmail)
                     return new Dagmailblad(dag, ouder);
                 return standinblad(bladnaam(blad.soort), blad.breedte, ouder);
+            });
+    zetBlad(Bladsoort::ouderportaalblad,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) -> QDialog* {
+                QPointer<HoofdSchermModel> m(&model);
+                OuderportaalbladModel::Acties acties;
+                // The sheet closes itself; the window then hears of it as of any sheet.
+                acties.naarLeerling = [m](const QString& id) {
+                    if (m)
+                        m->naarLeerling(id);
+                };
+                acties.naarInstelling = [m](Instelling pagina, const std::optional<QString>& kaart) {
+                    if (m)
+                        m->naarInstelling(pagina, kaart);
+                };
+                return new Ouderportaalblad(model.administratie(), blad.leerlingId.value_or(QString()),
+                                            Ouderportaalblad::standaardvraag(), std::move(acties), ouder);
             });
     zetBlad(Bladsoort::roostermail,
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {

@@ -1,60 +1,50 @@
 #include "Tarsendo/Ouderportaal/Ouderportaalkiezer.h"
 
-#include "Kern/Administratie/Administratie.h"
-#include "Kern/Basis/Zoekvorm.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Ouderportaal/Ouderportaalknop.h"
-
-#include <QLineEdit>
-#include <QMenu>
-#include <QWidgetAction>
+#include "Tarsendo/Ouderportaal/Ouderportaalblad.h"
+#include "Tarsendo/Ouderportaal/Ouderportaalkeuzelijst.h"
 
 using namespace Qt::StringLiterals;
 
-Ouderportaalkiezer::Ouderportaalkiezer(Administratie& administratie, QStringList leerlingIds,
+Ouderportaalkiezer::Ouderportaalkiezer(Administratie& administratie, std::optional<QStringList> leerlingIds,
                                        const QString& opschrift, const QString& symbool, Kies kies,
                                        QWidget* ouder)
     : Pilknop(opschrift, symbool, {.gevuld = true}, ouder)
     , m_administratie(administratie)
     , m_leerlingIds(std::move(leerlingIds))
-    , m_kies(std::move(kies))
-    , m_menu(new QMenu(this))
-    , m_zoek(new QLineEdit) {
+    , m_kies(std::move(kies)) {
     setObjectName(u"ouderportaalkiezer"_s);
-    m_menu->setObjectName(u"ouderportaalmenu"_s);
-    m_zoek->setPlaceholderText(u"Zoek"_s);
-    m_zoek->setClearButtonEnabled(true);
-    auto* veld = new QWidgetAction(m_menu);
-    veld->setDefaultWidget(m_zoek);
-    m_menu->addAction(veld);
-    connect(m_zoek, &QLineEdit::textChanged, this, &Ouderportaalkiezer::vulMenu);
+    setToolTip(platteTip(OuderportaalkiezerModel::hulp));
     connect(this, &QAbstractButton::clicked, this, [this] {
-        m_zoek->clear();
-        vulMenu();
-        m_menu->popup(mapToGlobal(QPoint(0, height())));
-        m_zoek->setFocus();
+        if (m_lijst) {
+            m_lijst->close();
+            return;
+        }
+        QPointer<Ouderportaalkiezer> zelf(this);
+        m_lijst = open(
+            m_administratie, m_leerlingIds,
+            [zelf](const QString& id) {
+                if (zelf)
+                    zelf->kies(id);
+            },
+            this);
     });
-    vulMenu();
 }
 
-void Ouderportaalkiezer::zetLeerlingen(QStringList leerlingIds) {
+Ouderportaalkeuzelijst* Ouderportaalkiezer::open(Administratie& administratie,
+                                                 std::optional<QStringList> leerlingIds, Kies kies,
+                                                 QWidget* knop) {
+    return Ouderportaalkeuzelijst::toon(OuderportaalkiezerModel(administratie, std::move(leerlingIds)),
+                                        std::move(kies), knop);
+}
+
+void Ouderportaalkiezer::zetLeerlingen(std::optional<QStringList> leerlingIds) {
     m_leerlingIds = std::move(leerlingIds);
-    vulMenu();
-}
-
-QList<std::pair<QString, QString>> Ouderportaalkiezer::treffers(const QString& zoek) const {
-    const QString gezocht = zoekvorm(zoek);
-    QList<std::pair<QString, QString>> treffers;
-    for (const QString& id : m_leerlingIds)
-        if (const std::optional<Leerling> leerling = m_administratie.leerlingMetId(id))
-            if (gezocht.isEmpty() || zoekvorm(leerling->volledigeNaam()).contains(gezocht))
-                treffers.append({id, leerling->volledigeNaam()});
-    return treffers;
 }
 
 QStringList Ouderportaalkiezer::namen(const QString& zoek) const {
     QStringList namen;
-    for (const auto& [id, naam] : treffers(zoek))
+    for (const auto& [id, naam] : OuderportaalkiezerModel(m_administratie, m_leerlingIds).treffers(zoek))
         namen.append(naam);
     return namen;
 }
@@ -63,20 +53,9 @@ void Ouderportaalkiezer::kies(const QString& leerlingId) {
     if (m_kies)
         m_kies(leerlingId);
     else
-        Ouderportaalknop::open(m_administratie, leerlingId, window());
+        Ouderportaalblad::open(m_administratie, leerlingId, this);
 }
 
-void Ouderportaalkiezer::vulMenu() {
-    const QList<QAction*> acties = m_menu->actions();
-    for (qsizetype i = 1; i < acties.size(); ++i) {
-        m_menu->removeAction(acties[i]);
-        acties[i]->deleteLater();
-    }
-    const QList<std::pair<QString, QString>> lijst = treffers(m_zoek->text());
-    for (const auto& [id, naam] : lijst) {
-        QAction* actie = m_menu->addAction(menutekst(ingekort(naam)));
-        connect(actie, &QAction::triggered, this, [this, leerlingId = id] { kies(leerlingId); });
-    }
-    if (lijst.isEmpty())
-        m_menu->addAction(u"Niemand gevonden."_s)->setEnabled(false);
+Ouderportaalkeuzelijst* Ouderportaalkiezer::lijst() const {
+    return m_lijst;
 }

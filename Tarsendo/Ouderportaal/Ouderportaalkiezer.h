@@ -1,44 +1,45 @@
 #pragma once
 
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Ouderportaal/OuderportaalkiezerModel.h"
 
-#include <QList>
+#include <QPointer>
 #include <QStringList>
 
-#include <utility>
-
 #include <functional>
+#include <optional>
 
 class Administratie;
-class QLineEdit;
-class QMenu;
+class Ouderportaalkeuzelijst;
 
-// A pill with its own label that opens a searchable menu of pupils; choosing one shows the parent
-// portal of that pupil, through `kies` when given, else in the preview sheet over the window.
+// A pill with its own label that opens a searchable list of pupils under it; choosing one shows the
+// parent portal of that pupil, through `kies` when given, else in the preview sheet over the window.
 class Ouderportaalkiezer : public Pilknop {
     Q_OBJECT
 
 public:
     using Kies = std::function<void(const QString& leerlingId)>;
 
-    Ouderportaalkiezer(Administratie& administratie, QStringList leerlingIds, const QString& opschrift,
-                       const QString& symbool, Kies kies = {}, QWidget* ouder = nullptr);
+    // Without ids every active pupil can be chosen.
+    Ouderportaalkiezer(Administratie& administratie, std::optional<QStringList> leerlingIds,
+                       const QString& opschrift, const QString& symbool, Kies kies = {},
+                       QWidget* ouder = nullptr);
 
-    void zetLeerlingen(QStringList leerlingIds);
-    const QStringList& leerlingIds() const { return m_leerlingIds; }
-    // The names the menu offers for the search text, in the given order.
+    // Opens the list under any button: the main window's toolbar has a glass button of its own.
+    static Ouderportaalkeuzelijst* open(Administratie& administratie, std::optional<QStringList> leerlingIds,
+                                        Kies kies, QWidget* knop);
+
+    void zetLeerlingen(std::optional<QStringList> leerlingIds);
+    const std::optional<QStringList>& leerlingIds() const { return m_leerlingIds; }
+    // The names the list offers for the search text, in order.
     QStringList namen(const QString& zoek) const;
     void kies(const QString& leerlingId);
-    QMenu* menu() const { return m_menu; }
+    // The open list; null while it is closed.
+    Ouderportaalkeuzelijst* lijst() const;
 
 private:
-    // Id and name of the pupils the search text finds.
-    QList<std::pair<QString, QString>> treffers(const QString& zoek) const;
-    void vulMenu();
-
     Administratie& m_administratie;
-    QStringList m_leerlingIds;
+    std::optional<QStringList> m_leerlingIds;
     Kies m_kies;
-    QMenu* m_menu;
-    QLineEdit* m_zoek;
+    QPointer<Ouderportaalkeuzelijst> m_lijst;
 };

@@ -1,9 +1,7 @@
 #include "Tarsendo/Ouderportaal/Ouderportaalknop.h"
+
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
-
-#include <QDialog>
+#include "Tarsendo/Ouderportaal/Ouderportaalblad.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,13 +10,9 @@ Ouderportaalknop::Ouderportaalknop(Administratie& administratie, const QString& 
     setObjectName(u"ouderportaal"_s);
     setToolTip(platteTip(hulp));
     connect(this, &QAbstractButton::clicked, this,
-            [this, a = &administratie, leerlingId] { open(*a, leerlingId, window()); });
+            [this, a = &administratie, leerlingId] { open(*a, leerlingId, this); });
 }
 
-QDialog* Ouderportaalknop::open(Administratie&, const QString&, QWidget* ouder) {
-    QDialog* blad = Schermregister::standinblad(u"Ouderportaal"_s, 560, ouder);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
-    blad->open();
-    return blad;
+QDialog* Ouderportaalknop::open(Administratie& administratie, const QString& leerlingId, QWidget* vanaf) {
+    return Ouderportaalblad::open(administratie, leerlingId, vanaf);
 }

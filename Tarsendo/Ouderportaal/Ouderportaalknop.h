@@ -13,9 +13,8 @@ class Ouderportaalknop : public Balkknop {
 public:
     Ouderportaalknop(Administratie& administratie, const QString& leerlingId, QWidget* ouder = nullptr);
 
-    // Opens the preview window-modal over `ouder`; gone once closed. A named stand-in until the
-    // preview exists.
-    static QDialog* open(Administratie& administratie, const QString& leerlingId, QWidget* ouder);
+    // Opens the preview window-modal over the window of `vanaf`; gone once closed.
+    static QDialog* open(Administratie& administratie, const QString& leerlingId, QWidget* vanaf);
 
     static inline const QString tekst = QStringLiteral("Bekijk als ouder");
     static inline const QString hulp =
