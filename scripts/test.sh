@@ -16,4 +16,6 @@ fi
 python3 scripts/testnamen.py
 
 bash scripts/bouw.sh
+# The browser engine's sandbox does not run as root, as CI does.
+export QTWEBENGINE_DISABLE_SANDBOX=1
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
