@@ -15,6 +15,7 @@
 #include "Tarsendo/Ouderportaal/Ouderportaalkeuzelijst.h"
 #include "Tarsendo/Ouderportaal/Ouderportaalkiezer.h"
 #include "Tarsendo/Ouderportaal/Webweergave.h"
+#include "Tarsendo/Venster/Platform.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -101,6 +102,41 @@ private slots:
         blad.findChild<QAbstractButton*>(u"inactiefKnop"_s)->click();
         QVERIFY(!blad.isVisible());
         QCOMPARE(gevraagd, u"L1"_s);
+    }
+
+    // Over a window: its size once from the room the window leaves, at the usual and the least size.
+    void overEenVenster_data() {
+        QTest::addColumn<QSize>("venstermaat");
+        QTest::newRow("1440x900") << QSize(1440, 900);
+        QTest::newRow("900x560") << QSize(900, 560);
+    }
+
+    void overEenVenster() {
+        QFETCH(QSize, venstermaat);
+        Portaalwinkel w;
+        Serverfunctie ingebouwd;
+        ingebouwd.zonderWolk = true;
+        QWidget venster;
+        venster.resize(venstermaat);
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        const QSize verwacht = OuderportaalbladModel::maat(Platform::beschikbareBladbreedte(),
+                                                           Platform::beschikbareBladhoogte());
+        Ouderportaalblad blad(
+            w.a, u"L1"_s,
+            [ingebouwd](QString id) { return Ouderportaalvoorbeeld::adres(std::move(id), ingebouwd); }, {},
+            &venster);
+        blad.show();
+        verwerkGebeurtenissen();
+        QCOMPARE(blad.size(), verwacht);
+        QVERIFY(qobject_cast<Placeholder*>(blad.hoofdvlak()));
+        QVERIFY(blad.findChild<QWidget*>(u"sluit"_s)->isVisible());
+        venster.resize(venstermaat / 2);
+        verwerkGebeurtenissen();
+        QCOMPARE(blad.size(), verwacht); // kept while it stays open
+        QTest::qWait(50);
+        afdruk(blad, u"ouderportaalblad-"_s + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     void oorsprong_data() {
