@@ -71,9 +71,22 @@ QChar scheidingsteken(QStringView tekst) {
             break;
         }
     }
-    if (regel.contains(u'\t'))
+    // Only outside quotes: the tab with which a written cell keeps a leading "=" as text must not turn
+    // the file into a tab-separated one when it is read back.
+    bool tab = false;
+    bool puntkomma = false;
+    bool tussenAanhalingstekens = false;
+    for (const QChar teken : regel) {
+        if (teken == u'"')
+            tussenAanhalingstekens = !tussenAanhalingstekens;
+        else if (!tussenAanhalingstekens && teken == u'\t')
+            tab = true;
+        else if (!tussenAanhalingstekens && teken == u';')
+            puntkomma = true;
+    }
+    if (tab)
         return u'\t';
-    if (regel.contains(u';'))
+    if (puntkomma)
         return u';';
     return u',';
 }

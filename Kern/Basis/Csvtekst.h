@@ -14,8 +14,8 @@
 // The bytes of a file as text: a UTF-8 byte-order mark dropped; UTF-8, else Windows-1252 when UTF-8
 // fails or gives four or more replacement characters.
 QString bestandstekst(const QByteArray& data);
-// Tab, else ";", else ",", by presence in the first line only; a line break inside quotes ends that
-// line too.
+// Tab, else ";", else ",", by presence outside quotes in the first line only; a line break inside quotes ends
+// that line too.
 QChar scheidingsteken(QStringView tekst);
 // Rows of cells, walked by grapheme: a quote anywhere in a cell opens quoting, which holds separators
 // and line breaks, two quotes in it are one; every line break ends a row (CR LF once); cells trimmed

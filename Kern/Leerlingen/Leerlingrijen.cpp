@@ -51,6 +51,17 @@ std::optional<QString> leesOptie(const QString& cel, const Academie& academie, c
 
 } // namespace
 
+QString Ingelezen::samenvatting() const {
+    if (!inschrijving)
+        return {};
+    QStringList delen;
+    if (!inschrijving->instrument.isEmpty())
+        delen.append(inschrijving->instrument);
+    if (inschrijving->leerjaar)
+        delen.append(inschrijving->leerjaar->tekst());
+    return delen.join(u" \u00B7 "_s);
+}
+
 QString naamsleutel(const QString& voornaam, const QString& familienaam) {
     return zoekvorm(QString(voornaam + u' ' + familienaam)).split(u' ', Qt::SkipEmptyParts).join(u' ');
 }

@@ -27,6 +27,9 @@ struct Ingelezen {
     std::optional<Inschrijving> inschrijving; // present exactly when the reading enrols
     QStringList waarschuwingen;
 
+    // The enrolment's subject and study year, " · " between them; "" without enrolment.
+    QString samenvatting() const;
+
     bool operator==(const Ingelezen&) const = default;
 };
 

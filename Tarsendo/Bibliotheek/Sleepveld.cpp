@@ -34,9 +34,19 @@ Sleepveld::Sleepveld(const Teksten& teksten, QWidget* ouder) : QWidget(ouder) {
         tekstlabel(teksten.onder, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair());
     onder->setAlignment(Qt::AlignHCenter);
     kolom->addWidget(onder);
-    for (QLabel* label : {m_symbool, kop, onder})
+    m_bevestiging = tekstlabel(QString(), Letters::vasteBreedte(Letters::Stijl::caption), Palet::groen());
+    m_bevestiging->setObjectName(QStringLiteral("bevestiging"));
+    m_bevestiging->setAlignment(Qt::AlignHCenter);
+    m_bevestiging->hide();
+    kolom->addWidget(m_bevestiging);
+    for (QLabel* label : {m_symbool, kop, onder, m_bevestiging})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     tekenSymbool();
+}
+
+void Sleepveld::zetBevestiging(const std::optional<QString>& tekst) {
+    m_bevestiging->setVisible(tekst.has_value());
+    m_bevestiging->setText(tekst.value_or(QString()));
 }
 
 void Sleepveld::paintEvent(QPaintEvent*) {

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 
 // Files and folders dropped here or chosen after a click; drawn in the tint while a drag hovers.
@@ -22,6 +24,9 @@ public:
 
     explicit Sleepveld(QWidget* ouder = nullptr);
     explicit Sleepveld(const Teksten& teksten, QWidget* ouder = nullptr);
+
+    // A green line under the texts, such as the name of the file read; none hides it.
+    void zetBevestiging(const std::optional<QString>& tekst);
 
     bool erboven() const { return m_erboven; }
 
@@ -42,5 +47,6 @@ private:
     void tekenSymbool();
 
     QLabel* m_symbool;
+    QLabel* m_bevestiging = nullptr;
     bool m_erboven = false;
 };

@@ -6,6 +6,7 @@
 #include "Tarsendo/Agenda/Activiteiten.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
 #include "Tarsendo/Agenda/Herinneringen.h"
+#include "Tarsendo/Importeren/Importscherm.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Instellingen/Instellingenlijst.h"
 #include "Tarsendo/Instellingen/Instellingenpaginas.h"
@@ -212,6 +213,17 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                     [m](const QString& leerlingId) {
                         if (m)
                             m->nieuweLeerlingKlaar(leerlingId);
+                    },
+                    ouder);
+            });
+    zetBlad(Bladsoort::importscherm,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
+                QPointer<HoofdSchermModel> m(&model);
+                return new Importscherm(
+                    model.administratie(),
+                    [m](const std::optional<QString>& leerlingId) {
+                        if (m)
+                            m->importKlaar(leerlingId);
                     },
                     ouder);
             });

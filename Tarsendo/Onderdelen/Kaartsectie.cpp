@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 
 Kaartsectie::Kaartsectie(const std::optional<QString>& titel, const QString& symbool, QWidget* inhoud,
-                         QWidget* voet, QWidget* ouder)
+                         QWidget* voet, QWidget* ouder, int tussenruimte)
     : Blokkaart(new QWidget, ouder), m_voet(voet) {
     auto* kolom = new QVBoxLayout(Blokkaart::inhoud());
     kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(10);
+    kolom->setSpacing(tussenruimte);
     if (titel) {
         m_kop = new Kaartkop(*titel, symbool);
         kolom->addWidget(m_kop);

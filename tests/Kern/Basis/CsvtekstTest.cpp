@@ -105,6 +105,8 @@ private slots:
         QTest::newRow("lijnscheiding") << u"a,b\u2028c;d"_s << u","_s;
         QTest::newRow("geen") << u"titel\n\nnog een"_s << u","_s;
         QTest::newRow("leeg") << QString() << u","_s;
+        QTest::newRow("tab tussen aanhalingstekens") << u"\"\t=Naam\";Reden"_s << u";"_s;
+        QTest::newRow("puntkomma tussen aanhalingstekens") << u"\"a;b\",c"_s << u","_s;
     }
 
     void scheiding() {

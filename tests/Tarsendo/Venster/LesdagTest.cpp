@@ -36,6 +36,8 @@
 #include "Tarsendo/Bijlagen/Lesbijlagerij.h"
 #include "Tarsendo/Bijlagen/LesbijlagerijModel.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
+#include "Tarsendo/Importeren/Importscherm.h"
+#include "Tarsendo/Importeren/ImportschermModel.h"
 #include "Tarsendo/Importeren/Werkeninlezen.h"
 #include "Tarsendo/Importeren/WerkeninlezenModel.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
@@ -2341,6 +2343,56 @@ private slots:
         for (const Inschrijving& i : administratie().inschrijvingen())
             volgend += i.schooljaar == Schooljaar{2027} ? 1 : 0;
         QCOMPARE(volgend, 7);
+    }
+
+    // A pupil list dropped on the import sheet, previewed and taken in; "Klaar" shows the new pupil in
+    // "Alle leerlingen".
+    void leerlingenImporteren() {
+        const QList<Inschrijving> alle = administratie().inschrijvingen();
+        const auto voorbeeld = std::find_if(alle.cbegin(), alle.cend(), [this](const Inschrijving& i) {
+            return i.leerjaar && i.doelgroep && administratie().leerlingMetId(i.leerlingId) &&
+                   administratie().leerlingMetId(i.leerlingId)->academieId == m_academieId &&
+                   i.schooljaar == administratie().schooljaar();
+        });
+        QVERIFY(voorbeeld != alle.cend());
+        QFile lijst(m_map.filePath(u"nieuwe leerlingen.csv"_s));
+        QVERIFY(lijst.open(QIODevice::WriteOnly));
+        lijst.write((u"Academie;Familienaam;Voornaam;Vak;Leerjaar;Doelgroep\n"_s +
+                     administratie().academieMetId(m_academieId)->naam + u";Verstraete;Roos;"_s +
+                     voorbeeld->instrument + u';' + voorbeeld->leerjaar->tekst() + u';' +
+                     *voorbeeld->doelgroep)
+                        .toUtf8());
+        lijst.close();
+        const qsizetype voor = administratie().leerlingen().size();
+
+        toets(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+        QTRY_VERIFY(zichtbaar<Importscherm>(u"importscherm"_s));
+        auto* blad = zichtbaar<Importscherm>(u"importscherm"_s);
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(lijst.fileName())});
+        QDragEnterEvent binnen(QPoint(30, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(blad, &binnen);
+        QVERIFY(binnen.isAccepted());
+        QDropEvent val(QPoint(30, 30), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(blad, &val);
+        QTRY_VERIFY(zichtbaar(u"kolomstap"_s));
+        auto* verder = blad->findChild<QAbstractButton*>(u"verder"_s);
+        QTRY_VERIFY(verder->isEnabled());
+        QVERIFY(klik(verder));
+        QTRY_VERIFY(zichtbaar(u"voorbeeldstap"_s));
+        QTRY_COMPARE(verder->text(), u"1 aanmaken"_s);
+        QTRY_VERIFY(verder->isEnabled());
+        QVERIFY(klik(verder));
+        QTRY_VERIFY(zichtbaar(u"gedaanstap"_s));
+        QTRY_COMPARE(administratie().leerlingen().size(), voor + 1);
+        const std::optional<QString> nieuw = blad->model()->gekozen();
+        QVERIFY(nieuw);
+        QCOMPARE(administratie().leerlingMetId(*nieuw)->volledigeNaam(), u"Roos Verstraete"_s);
+        QVERIFY(klik(verder));
+        QTRY_VERIFY(!zichtbaar<Importscherm>(u"importscherm"_s));
+        QTRY_COMPARE(scherm()->model().stand().geselecteerdeLeerlingen, QSet<QString>{*nieuw});
+        QCOMPARE(scherm()->model().stand().keuze, Zijbalkkeuze::alleLeerlingen);
     }
 
     // Everything closed, a new workspace on the same data: every record typed is there, and the window

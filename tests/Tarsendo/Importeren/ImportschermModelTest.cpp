@@ -1,0 +1,652 @@
+// The pupil import sheet without a display: files refused, unreadable or empty, the step moving on,
+// the school year and its fall-backs, a late answer for a year no longer chosen, a failed load holding
+// the run back; the column step's choices and checks; the preview's tiles and rows not taken over; the
+// run and what the done step says, and the file of the rows that did not go in.
+#include "../../Gebeurtenissen.h"
+#include "../../Kern/Opstelling.h"
+#include "../../Wachten.h"
+
+#include "Kern/Administratie/Deelsbewaard.h"
+#include "Kern/Basis/Asyncstroom.h"
+#include "Kern/Basis/Csvtekst.h"
+#include "Tarsendo/Importeren/ImportschermModel.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using Stap = ImportschermModel::Stap;
+using Sectie = ImportschermModel::Sectie;
+using Soort = ImportschermModel::NietMee::Soort;
+
+namespace {
+
+Academie importacademie() {
+    Academie a;
+    a.id = u"A"_s;
+    a.naam = u"Academie Voorbeeldegem"_s;
+    a.instrumenten = {{u"Piano"_s, u"Klavier"_s}};
+    a.doelgroepen = {{u"jongere"_s, u"Jongeren"_s}};
+    Academie::GraadDefinitie derde;
+    derde.graad = 3;
+    derde.leerjaren.insert(u"jongere"_s, {{3, 1}, {3, 2}, {3, 3}});
+    a.graden = {derde};
+    return a;
+}
+
+// Holds the bulk save until the test opens the gate.
+class Poortbewaarplaats : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+    std::optional<Asyncstroom<int>> schrijfpoort;
+    QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
+                                                   QList<Inschrijving> inschrijvingen) override {
+        if (schrijfpoort) {
+            QCoro::Task<std::optional<int>> open = schrijfpoort->volgende();
+            co_await open;
+        }
+        QCoro::Task<> schrijven =
+            Nepbewaarplaats::bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen);
+        co_await schrijven;
+    }
+};
+
+// Writes the first pupil and its enrolment, then fails, as a repository writing in batches does.
+class Deelbewaarplaats : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+    QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
+                                                   QList<Inschrijving> inschrijvingen) override {
+        g->log.append(u"bewaarLeerlingenEnInschrijvingen"_s);
+        throw Deelsbewaard({leerlingen.first().id}, {inschrijvingen.first().id}, u"geweigerd"_s);
+        co_return;
+    }
+};
+
+using Bewaarplaatsmaker = std::function<std::shared_ptr<Bewaarplaats>(std::shared_ptr<Nepgegevens>)>;
+
+// A store viewing 2025 with one pupil, Lien Desmet (P1), enrolled that year.
+struct Importopstelling {
+    Opstelling o;
+    std::unique_ptr<Administratie> eigen;
+    Administratie& a;
+    QMap<QString, QByteArray> bestanden;
+
+    explicit Importopstelling(const Bewaarplaatsmaker& maker = {})
+        : a(maker ? *(eigen = o.maakOp(maker(o.g))) : o.maak()) {
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetAcademies({importacademie()});
+        a.zetLeerlingen({leerling(u"P1"_s, u"A"_s, u"Lien"_s, u"Desmet"_s)});
+        Inschrijving e1 = inschrijving(u"E1"_s, u"P1"_s, 2025);
+        e1.doelgroep = u"jongere"_s;
+        e1.leerjaar = Leerjaar{3, 1};
+        a.zetInschrijvingen({e1});
+    }
+    ImportschermModel::Bestandslezer lezer() {
+        return [this](const QString& pad) -> std::optional<QByteArray> {
+            if (!bestanden.contains(pad))
+                return std::nullopt;
+            return bestanden.value(pad);
+        };
+    }
+    std::unique_ptr<ImportschermModel> model() {
+        auto m = std::make_unique<ImportschermModel>(a, lezer());
+        verwerkGebeurtenissen();
+        return m;
+    }
+};
+
+const QByteArray kop = "Academie;Familienaam;Voornaam;Vak;Leerjaar;Doelgroep";
+
+} // namespace
+
+class ImportschermModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bestandLezen_data() {
+        QTest::addColumn<QString>("pad");
+        QTest::addColumn<QString>("fout");
+        QTest::addColumn<int>("stap");
+        QTest::newRow("rekenblad in hoofdletters") << u"/x/lijst.XLSX"_s
+                                                   << u"Een .xlsx-bestand kan de app niet lezen. Open het in "
+                                                      u"Excel of Numbers en bewaar het als CSV; "
+                                                      u"daarna lukt het wel."_s
+                                                   << int(Stap::bron);
+        QTest::newRow("zonder extensie") << u"/x/lijst"_s
+                                         << u"Een .-bestand kan de app niet lezen. Open het in Excel of "
+                                            u"Numbers en bewaar het als CSV; daarna "
+                                            u"lukt het wel."_s
+                                         << int(Stap::bron);
+        QTest::newRow("TXT") << u"/x/lijst.TXT"_s << QString() << int(Stap::kolommen);
+        QTest::newRow("Tab") << u"/x/lijst.Tab"_s << QString() << int(Stap::kolommen);
+        QTest::newRow("onleesbaar") << u"/x/weg.csv"_s << u"Het bestand kon niet geopend worden."_s
+                                    << int(Stap::bron);
+        QTest::newRow("leeg") << u"/x/leeg.csv"_s << u"Er staan geen rijen in deze lijst."_s
+                              << int(Stap::bron);
+        QTest::newRow("witregels") << u"/x/wit.csv"_s << u"Er staan geen rijen in deze lijst."_s
+                                   << int(Stap::bron);
+    }
+    void bestandLezen() {
+        QFETCH(QString, pad);
+        QFETCH(QString, fout);
+        QFETCH(int, stap);
+        Importopstelling s;
+        const QByteArray lijst = kop + "\nAV;Peeters;Lotte;Piano;3.2;Jongeren\n";
+        s.bestanden = {{u"/x/lijst.XLSX"_s, lijst},      {u"/x/lijst"_s, lijst},
+                       {u"/x/lijst.TXT"_s, lijst},       {u"/x/lijst.Tab"_s, lijst},
+                       {u"/x/leeg.csv"_s, QByteArray()}, {u"/x/wit.csv"_s, "\n  \n\n"}};
+        auto m = s.model();
+        const bool gelezen = m->leesBestand(pad);
+        QCOMPARE(m->fout().value_or(QString()), fout);
+        QCOMPARE(int(m->stap()), stap);
+        QCOMPARE(gelezen, fout.isEmpty() || fout.startsWith(u"Er staan"_s));
+        if (stap == int(Stap::kolommen)) {
+            // Read and moved on at once, with the proposal and the outcome.
+            QVERIFY(m->kopregel());
+            QCOMPARE(m->raster().size(), 2);
+            QCOMPARE(m->resultaat().nieuwe.size(), 1);
+            QVERIFY(m->kanNaarVoorbeeld());
+        }
+        // Only an empty file is shown as read; white space alone leaves nothing to assign.
+        QCOMPARE(m->bestandsnaam().has_value(), gelezen);
+        QCOMPARE(m->kanKolommenToewijzen(), gelezen && !pad.contains(u"wit"_s) && !pad.contains(u"leeg"_s));
+    }
+
+    void mislukteLezingLaatVorigeStaan() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + "\nAV;Peeters;Lotte;Piano;3.2;Jongeren\n");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        const QList<QStringList> raster = m->raster();
+        m->terug();
+        QVERIFY(!m->leesBestand(u"/x/weg.csv"_s));
+        QVERIFY(!m->leesBestand(u"/x/b.numbers"_s));
+        QCOMPARE(m->bestandsnaam(), u"a.csv"_s);
+        QCOMPARE(m->raster(), raster);
+        QCOMPARE(m->stap(), Stap::bron);
+        // "Terug" cleared nothing: "Kolommen toewijzen" proposes the assignment afresh.
+        m->kiesKolom(-1, 1);
+        m->verwerkTekst();
+        QCOMPARE(m->stap(), Stap::kolommen);
+        QCOMPARE(m->gekozenKolom(1), 1);
+    }
+
+    void schooljaar_data() {
+        QTest::addColumn<qint64>("inBeeld");
+        QTest::addColumn<qint64>("verwacht");
+        QTest::newRow("dit jaar") << qint64(2025) << qint64(2025);
+        QTest::newRow("volgend jaar") << qint64(2026) << qint64(2026);
+        QTest::newRow("ander jaar: vandaag") << qint64(2022) << qint64(2025);
+    }
+    void schooljaar() {
+        QFETCH(qint64, inBeeld);
+        QFETCH(qint64, verwacht);
+        Importopstelling s;
+        s.a.zetSchooljaar(Schooljaar{inBeeld});
+        auto m = s.model();
+        QCOMPARE(m->gekozenSchooljaar(), Schooljaar{verwacht});
+        QCOMPARE(m->schooljaren(), (QList{Schooljaar{2025}, Schooljaar{2026}}));
+        QCOMPARE(m->schooljaarnaam(Schooljaar{2025}), u"2025–2026 (nu)"_s);
+        QCOMPARE(m->schooljaarnaam(Schooljaar{2026}), u"2026–2027"_s);
+        m->kiesSchooljaar(Schooljaar{2026});
+        QCOMPARE(m->gekozenSchooljaar(), Schooljaar{2026});
+    }
+
+    // The answer for a year chosen earlier comes after the answer for the year chosen now: dropped.
+    void lateLadingVervalt() {
+        Importopstelling s;
+        Inschrijving ander = inschrijving(u"E9"_s, u"P1"_s, 2026);
+        s.o.g->anderJaar.insert(Schooljaar{2026}, {ander});
+        s.bestanden.insert(u"/x/a.csv"_s, kop + "\nAV;Peeters;Lotte;Piano;3.2;Jongeren\n");
+        auto m = s.model();
+        QVERIFY(m->inschrijvingenGeladen());
+        QCOMPARE(ids(m->inschrijvingenVanJaar()), QStringList{u"E1"_s});
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+
+        auto [poort, bron] = Asyncstroom<int>::maak();
+        s.o.g->poort = poort;
+        m->kiesSchooljaar(Schooljaar{2026});
+        QVERIFY(!m->inschrijvingenGeladen());
+        QVERIFY(!m->kanImporteren());
+        QCOMPARE(m->laadmelding(), u"De inschrijvingen van 2026–2027 worden gelezen…"_s);
+        m->kiesSchooljaar(Schooljaar{2025}); // the store's own year answers at once
+        QVERIFY(m->inschrijvingenGeladen());
+        bron.sluit();
+        verwerkGebeurtenissen();
+        QCOMPARE(m->gekozenSchooljaar(), Schooljaar{2025});
+        QCOMPARE(ids(m->inschrijvingenVanJaar()), QStringList{u"E1"_s});
+        QVERIFY(m->inschrijvingenGeladen());
+        QVERIFY(m->kanImporteren());
+        QCOMPARE(m->resultaat().nieuwe.first().inschrijving->schooljaar, Schooljaar{2025});
+    }
+
+    // Without the year's enrolments an update could enrol a pupil a second time: the run waits.
+    void mislukteLadingHoudtTegen() {
+        Importopstelling s;
+        s.o.g->lezenFaaltVoor.insert(Schooljaar{2026});
+        s.bestanden.insert(u"/x/a.csv"_s, kop + ";Id\nAV;Desmet;Lien;Piano;3.2;Jongeren;P1\n");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->kiesSchooljaar(Schooljaar{2026});
+        verwerkGebeurtenissen();
+        QVERIFY(m->laadFaalde());
+        m->naarVoorbeeld();
+        QCOMPARE(m->resultaat().bijwerkingen.size(), 1);
+        QCOMPARE(m->importknoptekst(), u"1 bijwerken"_s);
+        QVERIFY(!m->kanImporteren());
+        QVERIFY(
+            m->laadmelding()->startsWith(u"De inschrijvingen van 2026–2027 konden niet gelezen worden"_s));
+        wacht(m->importeer());
+        QCOMPARE(m->stap(), Stap::voorbeeld);
+        QVERIFY(s.o.schrijfacties().isEmpty());
+
+        // Choosing the year again tries once more.
+        s.o.g->lezenFaaltVoor.clear();
+        m->kiesSchooljaar(Schooljaar{2026});
+        verwerkGebeurtenissen();
+        QVERIFY(m->inschrijvingenGeladen());
+        QVERIFY(m->kanImporteren());
+    }
+
+    void sjabloon() {
+        Importopstelling s;
+        auto m = s.model();
+        m->downloadSjabloon();
+        QCOMPARE(m->bestandsnaamVoorstel(), u"leerlingen-sjabloon"_s);
+        const QList<QStringList> rijen = csvRijen(bestandstekst(m->teBewaren()->tekst.toUtf8()));
+        QCOMPARE(rijen.size(), 2);
+        QCOMPARE(rijen.first().size(), 16);
+        QVERIFY(!rijen.first().contains(u"Id"_s));
+        m->bewaardAfgehandeld(std::nullopt);
+        QVERIFY(!m->teBewaren());
+        QVERIFY(!m->fout());
+        m->downloadSjabloon();
+        m->bewaardAfgehandeld(u"Het bestand kon niet worden bewaard."_s);
+        QCOMPARE(m->fout(), u"Het bestand kon niet worden bewaard."_s);
+    }
+
+    void grootBestand() {
+        Importopstelling s;
+        QByteArray lijst = kop;
+        for (int i = 0; i < ImportschermModel::groteLijst + 1; ++i)
+            lijst += "\nAV;Peeters" + QByteArray::number(i) + ";Lotte;Piano;3.2;Jongeren";
+        s.bestanden.insert(u"/x/groot.csv"_s, lijst);
+        auto m = s.model();
+        QVERIFY(!m->grootBestandmelding());
+        QVERIFY(m->leesBestand(u"/x/groot.csv"_s));
+        QVERIFY(m->grootBestandmelding()->contains(QString::number(ImportschermModel::groteLijst + 1)));
+        QCOMPARE(m->resultaat().nieuwe.size(), ImportschermModel::groteLijst + 1);
+    }
+
+    // Column step ------------------------------------------------------------------------------------
+
+    void telregelEnMeldingen_data() {
+        QTest::addColumn<QByteArray>("lijst");
+        QTest::addColumn<QString>("telregel");
+        QTest::addColumn<QStringList>("meldingen");
+        QTest::newRow("alleen titels")
+            << kop << u"0 rijen, 6 kolommen"_s
+            << QStringList{u"Geen gegevensrijen gevonden. Staat de kopregel misschien "
+                           u"aangevinkt terwijl er alleen titels zijn?"_s};
+        QTest::newRow("enkelvoud")
+            << kop + "\n;Claes;Bo;Piano;3.1;Jongeren\nMuziekschool;Maes;An;Piano;3.1;Jongeren\n"
+                     "Muziekschool;Maes;Bo;Piano;3.1;Jongeren;extra\nAV;Desmet;Lien;Piano;3.1;Jongeren"
+            << u"4 rijen, 7 kolommen"_s
+            << QStringList{
+                   u"1 rij heeft geen academie en gaat er niet in."_s,
+                   u"Academie ‘Muziekschool’ bestaat niet — 2 rijen gaan er niet in. Kijk de schrijfwijze "
+                   u"na: de volledige naam of de afkorting."_s,
+                   u"1 rij wordt overgeslagen: die bestaat al of komt meermaals voor."_s};
+        QTest::newRow("meervoud")
+            << kop + "\n;Claes;Bo;Piano;3.1;Jongeren\n;Claes;An;Piano;3.1;Jongeren\nX;Maes;An;Piano;3.1;"
+                     "Jongeren\n"
+                     "AV;Desmet;Lien;Piano;3.1;Jongeren\nAV;Peeters;Lotte;Piano;3.1;Jongeren\n"
+                     "AV;peeters;lotte;Piano;3.1;Jongeren"
+            << u"6 rijen, 6 kolommen"_s
+            << QStringList{u"2 rijen hebben geen academie en gaan er niet in."_s,
+                           u"Academie ‘X’ bestaat niet — 1 rij gaat er niet in. Kijk de schrijfwijze na: de "
+                           u"volledige naam of de afkorting."_s,
+                           u"2 rijen worden overgeslagen: die bestaan al of komen meermaals voor."_s};
+        QTest::newRow("zonder kopregel") << QByteArray("Lotte") << u"1 rij, 1 kolom"_s
+                                         << QStringList{u"Wijs nog een kolom toe aan: Academie, Familienaam, "
+                                                        u"Voornaam, Vak, Leerjaar, Doelgroep."_s};
+    }
+    void telregelEnMeldingen() {
+        QFETCH(QByteArray, lijst);
+        QFETCH(QString, telregel);
+        QFETCH(QStringList, meldingen);
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, lijst);
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        QCOMPARE(m->telregel(), telregel);
+        QCOMPARE(m->meldingen(), meldingen);
+        QCOMPARE(m->kanNaarVoorbeeld(), m->gegevensrijen().size() > 0 && !lijst.startsWith("Lotte"));
+    }
+
+    // By code point after composition: capitals first, accented letters after every plain one.
+    void onbekendeAcademiesOpCodepunt() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + "\nMuziekschool;A;B;Piano;3.1;Jongeren\n"
+                                                "kunstacademie Oost;A;C;Piano;3.1;Jongeren\n"
+                                                "E\xCC\x81\xC3\xA9nklank;A;D;Piano;3.1;Jongeren\n"
+                                                "Ateljee;A;E;Piano;3.1;Jongeren");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        QStringList namen;
+        for (const QString& melding : m->meldingen())
+            namen.append(melding.section(u'‘', 1).section(u'’', 0, 0));
+        QCOMPARE(namen, (QStringList{u"Ateljee"_s, u"Muziekschool"_s, u"kunstacademie Oost"_s,
+                                     u"E\u0301énklank"_s}));
+    }
+
+    void kolomKiezen() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + "\nAV;Peeters;Lotte;Piano;3.2;Jongeren");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        QCOMPARE(m->gekozenKolom(1), 1);
+        QCOMPARE(m->gekozenKolom(99), -1);
+        // Voornaam takes the column of Familienaam, which lets go.
+        m->kiesKolom(1, 2);
+        QCOMPARE(m->gekozenKolom(2), 1);
+        QCOMPARE(m->gekozenKolom(1), -1);
+        QVERIFY(m->ontbreekt(1));
+        QVERIFY(!m->ontbreekt(2));
+        QCOMPARE(m->meldingen(), QStringList{u"Wijs nog een kolom toe aan: Familienaam."_s});
+        QVERIFY(!m->kanNaarVoorbeeld());
+        QVERIFY(m->resultaat().nieuwe.isEmpty()); // recomputed: Familienaam is read from no column
+        // An optional field let go is no longer missing anything.
+        m->kiesKolom(-1, 7);
+        QVERIFY(!m->ontbreekt(7));
+        m->kiesKolom(3, 99); // no such field: nothing happens
+        QCOMPARE(m->gekozenKolom(3), -1);
+    }
+
+    void kopregelSchakelaar() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + "\nAV;Peeters;Lotte;Piano;3.2;Jongeren");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->kiesKolom(3, 14); // Vereniging takes Vak's column by hand
+        const QList<qsizetype> toewijzing = m->toewijzing();
+        m->zetKopregel(false);
+        QCOMPARE(m->toewijzing(), toewijzing);
+        QCOMPARE(m->gegevensrijen().size(), 2);
+        QCOMPARE(m->telregel(), u"2 rijen, 6 kolommen"_s);
+        QCOMPARE(m->resultaat().ongeldig.size() + m->resultaat().nieuwe.size(), 2);
+        // Back on: only fields without a column take one, never one already in use.
+        m->kiesKolom(-1, 0);
+        m->zetKopregel(true);
+        QCOMPARE(m->gekozenKolom(0), 0);
+        QCOMPARE(m->gekozenKolom(4), -1);
+        QCOMPARE(m->gekozenKolom(14), 3);
+        QCOMPARE(m->gegevensrijen().size(), 1);
+    }
+
+    void kolomnamen() {
+        Importopstelling s;
+        const QByteArray lang = "Familienaam van de leerling zoals op het inschrijvingsformulier";
+        s.bestanden.insert(u"/x/a.csv"_s, "Academie;" + lang + ";;Re\xCC\x81" + QByteArray(40, 'e') +
+                                              "\nAV;Peeters;;x\n;;;y");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        QCOMPARE(m->aantalKolommen(), 4);
+        QCOMPARE(m->kolomkeuzenaam(0), u"Kolom 1: Academie"_s);
+        QCOMPARE(m->kolomkeuzenaam(1), u"Kolom 2: "_s + QString::fromUtf8(lang).left(30));
+        QCOMPARE(m->kolomkeuzenaam(2), u"Kolom 3"_s);
+        // Graphemes: the accent belongs to its letter.
+        QCOMPARE(m->kolomkeuzenaam(3), u"Kolom 4: Re\u0301"_s + QString(28, u'e'));
+        m->zetKopregel(false);
+        QCOMPARE(m->kolomkeuzenaam(1), u"Kolom 2: "_s + QString::fromUtf8(lang).left(30));
+        m->zetKopregel(true);
+        m->zetKopregel(false);
+        QCOMPARE(m->kolomvoorbeeld(0), u"Academie"_s);
+        s.bestanden.insert(u"/x/b.csv"_s, "x;;\n;;z");
+        QVERIFY(m->leesBestand(u"/x/b.csv"_s));
+        QVERIFY(!m->kopregel());
+        QCOMPARE(m->kolomkeuzenaam(0), u"Kolom 1: x"_s);
+        QCOMPARE(m->kolomkeuzenaam(1), u"Kolom 2"_s);
+        QCOMPARE(m->kolomkeuzenaam(2), u"Kolom 3: z"_s);
+    }
+
+    // Preview ----------------------------------------------------------------------------------------
+
+    void tegelsEnIdKolom() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + ";Id\nAV;Desmet;Lien;Piano;3.2;Jongeren;P1\n"
+                                                "AV;Peeters;Lotte;Piano;3.2;Jongeren;\n"
+                                                "AV;Maes;Noor;Piano;3.1;Jongeren;\n"
+                                                "AV;Maes;Noor;Piano;3.1;Jongeren;\n"
+                                                "AV;;;Piano;3.1;Jongeren;");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->naarVoorbeeld();
+        QCOMPARE(m->stap(), Stap::voorbeeld);
+        QVERIFY(m->resultaat().heeftIdKolom);
+        QCOMPARE(m->sectie(), Sectie::bijwerken);
+        QVERIFY(m->teMaken().isEmpty());
+        QCOMPARE(m->importknoptekst(), u"1 bijwerken"_s);
+        m->zetMaakZonderId(true);
+        QCOMPARE(m->teMaken().size(), 2);
+        QCOMPARE(m->importknoptekst(), u"1 bijwerken, 2 aanmaken"_s);
+        m->kiesSectie(Sectie::nieuw);
+        QCOMPARE(m->sectie(), Sectie::nieuw);
+        m->kiesSectie(Sectie::nieuw);
+        QVERIFY(!m->sectie());
+        // Every entry starts afresh: the box unticked, the first list with rows open.
+        m->terug();
+        m->naarVoorbeeld();
+        QVERIFY(!m->maakZonderId());
+        QCOMPARE(m->sectie(), Sectie::bijwerken);
+        QCOMPARE(m->resultaat().nieuwe.first().samenvatting(), u"Piano · 3.2"_s);
+        // Nothing not taken over is counted as "without Id" before a run skipped them.
+        QCOMPARE(m->nietMee().size(), 2);
+    }
+
+    void nietsTeDoen() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s,
+                           kop + "\nAV;Desmet;Lien;Piano;3.2;Jongeren\nAV;;;Piano;3.1;Jongeren");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->naarVoorbeeld();
+        QCOMPARE(m->sectie(), Sectie::dubbels);
+        QCOMPARE(m->importknoptekst(), u"Niets te doen"_s);
+        QVERIFY(!m->kanImporteren());
+    }
+
+    // Run and done step ------------------------------------------------------------------------------
+
+    void importGelukt() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + ";Id\nAV;Desmet;Lien;Orgel;3.2;Jongeren;P1\n"
+                                                "AV;Peeters;Lotte;Piano;3.2;Jongeren;\n"
+                                                "AV;Maes;Noor;Piano;3.1;Jongeren;\n"
+                                                "AV;Desmet;Lien;Piano;3.1;Jongeren;");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->naarVoorbeeld();
+        m->zetMaakZonderId(true);
+        const QList<Leerlingimport::Ingelezen> nieuw = m->teMaken();
+        wacht(m->importeer());
+        QVERIFY(!m->fout());
+        QCOMPARE(m->stap(), Stap::gedaan);
+        QVERIFY(!m->bezig());
+        QCOMPARE(m->aangemaakt(), 2);
+        QCOMPARE(m->bijgewerkt(), 1);
+        QCOMPARE(m->overgeslagenZonderId(), 0);
+        QCOMPARE(m->gekozen(), nieuw.first().leerling.id);
+        QCOMPARE(m->nieuweInschrijvingen(),
+                 (QStringList{nieuw.at(0).inschrijving->id, nieuw.at(1).inschrijving->id}));
+        QCOMPARE(m->gedaanregels(), (QStringList{u"1 leerling bijgewerkt"_s, u"2 leerlingen aangemaakt"_s}));
+        QCOMPARE(m->inschrijvingsregel(), u"Elk met een inschrijving voor 2025–2026."_s);
+        QCOMPARE(m->bijregels(), QStringList{u"1 overgeslagen (bestond al of stond dubbel)"_s});
+        QCOMPARE(s.a.leerlingen().size(), 3);
+        QCOMPARE(s.a.leerlingen().first().id, u"P1"_s);
+    }
+
+    // The rows to create are those the button showed; unticking meanwhile does not change the run.
+    void teMakenVastBijKlik() {
+        std::shared_ptr<Poortbewaarplaats> bewaarplaats;
+        Importopstelling s([&](std::shared_ptr<Nepgegevens> g) {
+            bewaarplaats = std::make_shared<Poortbewaarplaats>(g);
+            return bewaarplaats;
+        });
+        s.bestanden.insert(u"/x/a.csv"_s, kop + ";Id\nAV;Desmet;Lien;Orgel;3.2;Jongeren;P1\n"
+                                                "AV;Peeters;Lotte;Piano;3.2;Jongeren;\n");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->naarVoorbeeld();
+        m->zetMaakZonderId(true);
+        auto [poort, bron] = Asyncstroom<int>::maak();
+        bewaarplaats->schrijfpoort = poort;
+        QCoro::Task<> taak = m->importeer();
+        QVERIFY(m->bezig());
+        QVERIFY(!m->kanImporteren());
+        m->zetMaakZonderId(false);
+        wacht(m->importeer()); // a second press while it runs does nothing
+        bron.sluit();
+        wacht(std::move(taak));
+        QCOMPARE(m->aangemaakt(), 1);
+        QCOMPARE(m->bijgewerkt(), 1);
+        QCOMPARE(m->gedaanregels(), (QStringList{u"1 leerling bijgewerkt"_s, u"1 leerling aangemaakt"_s}));
+        QCOMPARE(s.a.leerlingen().size(), 2);
+    }
+
+    void importMislukt() {
+        Importopstelling s;
+        s.o.g->schrijvenFaalt = true;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + "\nAV;Peeters;Lotte;Piano;3.2;Jongeren");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->naarVoorbeeld();
+        wacht(m->importeer());
+        QCOMPARE(m->stap(), Stap::voorbeeld);
+        QVERIFY(!m->bezig());
+        QVERIFY(m->fout()->startsWith(u"Het inlezen is niet doorgekomen: "_s));
+        QVERIFY(m->fout()->endsWith(u" Er is niets bewaard; probeer het opnieuw."_s));
+        QCOMPARE(m->aangemaakt(), 0);
+        QVERIFY(m->kanImporteren());
+    }
+
+    // Part was stored: the sheet says so, and what landed no longer counts as new.
+    void importDeelsBewaard() {
+        Importopstelling s(
+            [](std::shared_ptr<Nepgegevens> g) { return std::make_shared<Deelbewaarplaats>(g); });
+        s.bestanden.insert(u"/x/a.csv"_s,
+                           kop + "\nAV;Peeters;Lotte;Piano;3.2;Jongeren\nAV;Maes;Noor;Piano;3.1;Jongeren");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->naarVoorbeeld();
+        wacht(m->importeer());
+        verwerkGebeurtenissen();
+        QCOMPARE(m->stap(), Stap::voorbeeld);
+        QCOMPARE(*m->fout(),
+                 u"Het inlezen is maar voor een deel doorgekomen: 1 leerling en 1 inschrijving zijn "
+                 u"bewaard, de rest niet: geweigerd. Wat bewaard is, staat bij je leerlingen; het "
+                 u"voorbeeld toont nu wat nog ontbreekt. Probeer het opnieuw."_s);
+        QVERIFY(!m->fout()->contains(u"niets bewaard"_s));
+        QCOMPARE(m->resultaat().nieuwe.size(), 1);
+        QCOMPARE(m->resultaat().dubbels.size(), 1);
+        QCOMPARE(m->importknoptekst(), u"1 aanmaken"_s);
+    }
+
+    void terugTweeKeer() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + "\nAV;Peeters;Lotte;Piano;3.2;Jongeren");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->kiesKolom(-1, 7);
+        m->naarVoorbeeld();
+        const QList<qsizetype> toewijzing = m->toewijzing();
+        const Leerlingimport::Resultaat resultaat = m->resultaat();
+        m->terug();
+        QCOMPARE(m->stap(), Stap::kolommen);
+        m->terug();
+        QCOMPARE(m->stap(), Stap::bron);
+        QCOMPARE(m->toewijzing(), toewijzing);
+        QVERIFY(m->kopregel());
+        QCOMPARE(m->resultaat(), resultaat);
+        QCOMPARE(m->raster().size(), 2);
+    }
+
+    void nietMeeVolgorde() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + ";Id\n"
+                                                "AV;Desmet;Lien;Orgel;3.2;Jongeren;P1\n" // 2 update
+                                                "AV;;;Piano;3.1;Jongeren;\n"             // 3 invalid
+                                                "AV;Desmet;Lien;Piano;3.1;Jongeren;\n"   // 4 duplicate
+                                                "AV;Maes;Noor;Piano;3.1;Jongeren;\n"     // 5 without Id
+                                                "AV;X;;Piano;3.1;Jongeren;;extra\n");    // 6 invalid, longest
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->naarVoorbeeld();
+        wacht(m->importeer());
+        QCOMPARE(m->overgeslagenZonderId(), 1);
+        QCOMPARE(m->gekozen(), u"P1"_s);
+        QCOMPARE(m->gedaanregels(), QStringList{u"1 leerling bijgewerkt"_s});
+        QCOMPARE(m->bijregels(),
+                 (QStringList{u"1 overgeslagen (bestond al of stond dubbel)"_s,
+                              u"1 overgeslagen (geen Id in het bestand)"_s, u"2 ongeldig (genegeerd)"_s}));
+        QList<std::pair<Soort, qsizetype>> volgorde;
+        for (const ImportschermModel::NietMee& rij : m->nietMee())
+            volgorde.append({rij.soort, rij.regelnummer});
+        QCOMPARE(volgorde,
+                 (QList<std::pair<Soort, qsizetype>>{
+                     {Soort::ongeldig, 3}, {Soort::ongeldig, 6}, {Soort::zonderId, 5}, {Soort::dubbel, 4}}));
+        const ImportschermModel::NietMee zonderId = m->nietMee().at(2);
+        QCOMPARE(zonderId.naam, u"Noor Maes"_s);
+        QCOMPARE(zonderId.reden, u"geen Id, en je koos ze niet aan te maken"_s);
+        QCOMPARE(m->rijcellen(99), QStringList());
+
+        m->bewaarNietMee();
+        QCOMPARE(m->bestandsnaamVoorstel(), u"leerlingen-niet-geimporteerd"_s);
+        const QList<QStringList> rijen = csvRijen(bestandstekst(m->teBewaren()->tekst.toUtf8()));
+        QCOMPARE(rijen.size(), 5);
+        QCOMPARE(rijen.first(), (QStringList{u"Academie"_s, u"Familienaam"_s, u"Voornaam"_s, u"Vak"_s,
+                                             u"Leerjaar"_s, u"Doelgroep"_s, u"Id"_s, QString(), u"Reden"_s}));
+        for (const QStringList& rij : rijen)
+            QCOMPARE(rij.size(), 9); // padded to the widest row before the reason
+        QCOMPARE(rijen.at(3).first(7), (QStringList{u"AV"_s, u"Maes"_s, u"Noor"_s, u"Piano"_s, u"3.1"_s,
+                                                    u"Jongeren"_s, QString()}));
+        QCOMPARE(rijen.at(3).last(), u"geen Id, en je koos ze niet aan te maken"_s);
+    }
+
+    void nietMeeZonderKopregel() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, "AV;;;Piano;3.1;Jongeren\nAV;Peeters;Lotte;Piano;3.2;Jongeren");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        QVERIFY(!m->kopregel());
+        for (qsizetype i = 0; i < 6; ++i)
+            m->kiesKolom(i, i < 3 ? i : i + 1);
+        m->naarVoorbeeld();
+        wacht(m->importeer());
+        m->bewaarNietMee();
+        const QList<QStringList> rijen = csvRijen(bestandstekst(m->teBewaren()->tekst.toUtf8()));
+        QCOMPARE(rijen.size(), 1);
+        QCOMPARE(rijen.first().size(), 7);
+        QCOMPARE(rijen.first().first(), u"AV"_s);
+    }
+
+    // A header whose first cell starts with "=" is written with the spreadsheet guard; read back, the
+    // file still splits at its semicolons.
+    void bewaakteKopregelLeestTerug() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, "=Academie;Familienaam;Voornaam\n;Peeters;Lotte");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->zetKopregel(true);
+        m->kiesKolom(1, 1);
+        m->kiesKolom(2, 2);
+        m->bewaarNietMee();
+        const QString tekst = m->teBewaren()->tekst;
+        QVERIFY(tekst.contains(u"\"\t=Academie\";"_s));
+        const QList<QStringList> terug = csvRijen(bestandstekst(tekst.toUtf8()));
+        QCOMPARE(terug.first(), (QStringList{u"=Academie"_s, u"Familienaam"_s, u"Voornaam"_s, u"Reden"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(ImportschermModelTest)
+#include "ImportschermModelTest.moc"
