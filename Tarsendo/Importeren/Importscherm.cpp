@@ -17,6 +17,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -199,8 +200,11 @@ void Importscherm::kiesBestand() {
 
 void Importscherm::bewaar() {
     const std::optional<Csvbestand> bestand = m_model->teBewaren();
-    if (!bestand)
+    // The save panel waits for its answer; a redraw meanwhile must not ask a second time.
+    if (!bestand || m_bewaart)
         return;
+    m_bewaart = true;
+    const auto klaar = qScopeGuard([this] { m_bewaart = false; });
     const std::optional<QString> pad =
         m_bewaarvraag ? m_bewaarvraag(this, m_model->bestandsnaamVoorstel() + u".csv"_s) : std::nullopt;
     if (!pad) {

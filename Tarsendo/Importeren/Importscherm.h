@@ -54,5 +54,6 @@ private:
     Bladknop* m_verder = nullptr;
     QPointer<QMessageBox> m_foutvenster;
     bool m_gepland = false;
+    bool m_bewaart = false;
     std::optional<int> m_getoondeStap;
 };
