@@ -250,6 +250,7 @@ private slots:
         Hoofdschermopstelling h;
         h.a->zetSchooljaar(Schooljaar{2025});
         h.a->zetAcademies({schermacademie()});
+        h.a->zetLeerlingen({leerling(u"P1"_s, u"A"_s, u"Lien"_s, u"Desmet"_s)});
         HoofdScherm& hoofd = h.maak([](HoofdSchermModel::Stand& s) { s.importeren = true; });
         verwerkGebeurtenissen();
         auto* scherm = hoofd.findChild<Importscherm*>();
