@@ -108,6 +108,10 @@ QWidget* kolommenkaart(ImportschermModel& model) {
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(0);
     const QList<Leerlingimport::Kolomveld>& velden = Leerlingimport::kolommen();
+    // The column names once for all seventeen menus.
+    QList<std::pair<QString, qsizetype>> kolomnamen;
+    for (qsizetype n = 0; n < model.aantalKolommen(); ++n)
+        kolomnamen.append({model.kolomkeuzenaam(n), n});
     for (qsizetype i = 0; i < velden.size(); ++i) {
         const Leerlingimport::Kolomveld& veld = velden.at(i);
         if (i > 0)
@@ -132,8 +136,7 @@ QWidget* kolommenkaart(ImportschermModel& model) {
         lagen->addWidget(links);
         QList<std::pair<QString, qsizetype>> keuzes{
             {veld.verplicht ? u"— kies een kolom —"_s : u"— niet importeren —"_s, -1}};
-        for (qsizetype n = 0; n < model.aantalKolommen(); ++n)
-            keuzes.append({model.kolomkeuzenaam(n), n});
+        keuzes.append(kolomnamen);
         QToolButton* menu = keuzemenu(keuzes, model.gekozenKolom(i), [m, i](qsizetype n) {
             if (m)
                 m->kiesKolom(n, i);
