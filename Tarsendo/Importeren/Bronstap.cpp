@@ -40,7 +40,7 @@ QWidget* voorbeeldkaart(ImportschermModel& model) {
             m->downloadSjabloon();
     });
     rij->addWidget(sjabloon);
-    rij->addWidget(tekstlabel(u"Alle kolommen, met één voorbeeldrij. Opent in Excel of Numbers."_s,
+    rij->addWidget(tekstlabel(u"Alle kolommen, met één voorbeeldrij. Opent in Excel of LibreOffice Calc."_s,
                               Letters::callout(), Palet::secundair(), true),
                    1);
     kolom->addLayout(rij);

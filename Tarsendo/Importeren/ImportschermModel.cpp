@@ -114,9 +114,10 @@ bool ImportschermModel::leesBestand(const QString& pad) {
     const QString extensie = info.suffix().toLower();
     static const QStringList leesbaar = {u"csv"_s, u"txt"_s, u"tsv"_s, u"tab"_s};
     if (!leesbaar.contains(extensie)) {
-        m_fout = u"Een ."_s + extensie +
-                 u"-bestand kan de app niet lezen. Open het in Excel of Numbers en bewaar het als CSV; "
-                 u"daarna lukt het wel."_s;
+        m_fout =
+            u"Een ."_s + extensie +
+            u"-bestand kan de app niet lezen. Open het in Excel of LibreOffice Calc en bewaar het als CSV; "
+            u"daarna lukt het wel."_s;
         meld();
         return false;
     }

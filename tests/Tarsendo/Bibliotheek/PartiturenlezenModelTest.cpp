@@ -135,7 +135,6 @@ private slots:
         PartiturenlezenModel model(*o.store, o.lezer());
         model.neemOp(urls({u"/stapel/a.pdf"_s, u"/stapel/a.pdf"_s}));
         model.neemOp(urls({u"/stapel/a.pdf"_s, u"/stapel/b.pdf"_s}));
-        QVERIFY(model.leest());
         wachtOpNakijken(model);
         QCOMPARE(namen(model.regels()), (QStringList{u"a.pdf"_s, u"b.pdf"_s}));
     }

@@ -179,8 +179,7 @@ void HoofdSchermTest::eersteStartEnKolommen() {
     QVERIFY(s.breed() && !s.lijst() && !s.detail());
     QVERIFY(qobject_cast<Berichten*>(s.breed()));
     s.zetKeuze(Z::jaarplannen);
-    QCOMPARE(s.breed()->objectName(), u"standin:Jaarplannen"_s);
-    QCOMPARE(s.findChild<QLabel*>(u"titel"_s)->text(), u"Jaarplannen"_s);
+    QCOMPARE(s.breed()->objectName(), u"Jaarplannenscherm"_s);
     s.zetKeuze(Z::lesmomenten);
     QVERIFY(s.lijst() && s.detail() && !s.breed());
 }

@@ -109,12 +109,12 @@ private slots:
         QTest::addColumn<int>("stap");
         QTest::newRow("rekenblad in hoofdletters") << u"/x/lijst.XLSX"_s
                                                    << u"Een .xlsx-bestand kan de app niet lezen. Open het in "
-                                                      u"Excel of Numbers en bewaar het als CSV; "
+                                                      u"Excel of LibreOffice Calc en bewaar het als CSV; "
                                                       u"daarna lukt het wel."_s
                                                    << int(Stap::bron);
         QTest::newRow("zonder extensie") << u"/x/lijst"_s
                                          << u"Een .-bestand kan de app niet lezen. Open het in Excel of "
-                                            u"Numbers en bewaar het als CSV; daarna "
+                                            u"LibreOffice Calc en bewaar het als CSV; daarna "
                                             u"lukt het wel."_s
                                          << int(Stap::bron);
         QTest::newRow("TXT") << u"/x/lijst.TXT"_s << QString() << int(Stap::kolommen);
