@@ -15,10 +15,10 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Teltegel.h"
 #include "Tarsendo/Venster/Bladhoogte.h"
 #include "Tarsendo/Venster/Platform.h"
 
@@ -28,6 +28,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -67,6 +68,70 @@ QWidget* meldingregel(const QString& tekst) {
     return regel;
 }
 
+// A symbol before a wrapping text, both in one colour.
+QWidget* symboolregel(const QString& symbool, const QString& tekst, const QFont& letters, const QColor& kleur,
+                      const QColor& symboolkleur) {
+    auto* regel = new QWidget;
+    auto* rij = new QHBoxLayout(regel);
+    rij->setContentsMargins(0, 0, 0, 0);
+    rij->setSpacing(6);
+    auto* beeld = new QLabel;
+    beeld->setPixmap(Iconen::beeld(symbool, symboolkleur, QFontMetrics(letters).ascent()));
+    rij->addWidget(beeld, 0, Qt::AlignTop);
+    QLabel* label = tekstlabel(QString(), letters, kleur, true);
+    zetTekst(label, tekst, alineagrens);
+    rij->addWidget(label, 1);
+    return regel;
+}
+
+// One row of a section: a divider above all but the first, then title, subtitle and warnings.
+QWidget* werkvoorbeeldrij(const WerkeninlezenModel::Werkvoorbeeld& v) {
+    auto* rij = new QWidget;
+    rij->setObjectName(u"werkvoorbeeld"_s);
+    auto* kolom = new QVBoxLayout(rij);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    if (!v.eerste)
+        kolom->addWidget(new Balklijn);
+    auto* binnen = new QVBoxLayout;
+    binnen->setContentsMargins(0, 7, 0, 7);
+    binnen->setSpacing(2);
+    QLabel* titel = tekstlabel(QString(), Letters::body(), Palet::primair(), true);
+    zetTekst(titel, v.titel);
+    binnen->addWidget(titel);
+    if (!v.ondertitel.isEmpty()) {
+        QLabel* onder = tekstlabel(QString(), Letters::caption(), Palet::secundair(), true);
+        zetTekst(onder, v.ondertitel, alineagrens);
+        binnen->addWidget(onder);
+    }
+    for (const QString& opmerking : v.opmerkingen)
+        binnen->addWidget(symboolregel(u"exclamationmark.triangle"_s, opmerking, Letters::caption(),
+                                       Palet::oranje(), Palet::oranje()));
+    kolom->addLayout(binnen);
+    return rij;
+}
+
+QString sectiesymbool(WerkeninlezenModel::Sectie sectie) {
+    switch (sectie) {
+    case WerkeninlezenModel::Sectie::bijwerken:
+        return u"arrow.triangle.2.circlepath"_s;
+    case WerkeninlezenModel::Sectie::nieuw:
+        return u"plus"_s;
+    case WerkeninlezenModel::Sectie::dubbels:
+        return u"square.on.square"_s;
+    case WerkeninlezenModel::Sectie::ongeldig:
+        return u"xmark.circle"_s;
+    }
+    return {};
+}
+
+void leegLayout(QLayout* lagen) {
+    while (QLayoutItem* oud = lagen->takeAt(0)) {
+        delete oud->widget();
+        delete oud;
+    }
+}
+
 } // namespace
 
 Werkeninlezen::Werkeninlezen(Administratie& administratie, QWidget* ouder)
@@ -101,13 +166,8 @@ void Werkeninlezen::bouw() {
     };
     voegToe(maakBron());
     voegToe(maakKolommen());
-    for (const auto& [naam, tekst] :
-         {std::pair{u"stap:voorbeeld"_s, u"Hier komt het voorbeeld van de import."_s},
-          std::pair{u"stap:gedaan"_s, u"Hier komt wat de import gedaan heeft."_s}}) {
-        auto* leeg = new Placeholder(tekst);
-        leeg->setObjectName(naam);
-        m_stappen->addWidget(leeg);
-    }
+    voegToe(maakVoorbeeld());
+    voegToe(maakGedaan());
     lagen->addWidget(m_stappen, 1);
 
     m_annuleer = new Bladknop(u"Annuleer"_s);
@@ -122,13 +182,19 @@ void Werkeninlezen::bouw() {
     m_naarVoorbeeld = new Bladknop(u"Voorbeeld bekijken"_s, true);
     m_naarVoorbeeld->setObjectName(u"naarVoorbeeld"_s);
     connect(m_naarVoorbeeld, &QAbstractButton::clicked, m_model, &WerkeninlezenModel::naarVoorbeeld);
-    lagen->addWidget(new Bladvoet({m_annuleer, m_terug}, {m_toewijzen, m_naarVoorbeeld}));
+    m_inlezen = new Bladknop(QString(), true);
+    m_inlezen->setObjectName(u"inlezen"_s);
+    connect(m_inlezen, &QAbstractButton::clicked, m_model, &WerkeninlezenModel::leesIn);
+    m_klaar = new Bladknop(u"Klaar"_s, true);
+    m_klaar->setObjectName(u"klaar"_s);
+    connect(m_klaar, &QAbstractButton::clicked, this, &QDialog::accept);
+    lagen->addWidget(new Bladvoet({m_annuleer, m_terug}, {m_toewijzen, m_naarVoorbeeld, m_inlezen, m_klaar}));
 
     // Return goes on with the step's button; the editor keeps Return for its line breaks.
     for (const QKeySequence& toets : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* snel = new QShortcut(toets, this);
         connect(snel, &QShortcut::activated, this, [this] {
-            for (Bladknop* knop : {m_toewijzen, m_naarVoorbeeld})
+            for (Bladknop* knop : {m_toewijzen, m_naarVoorbeeld, m_inlezen, m_klaar})
                 if (knop->isVisible() && knop->isEnabled()) {
                     knop->click();
                     return;
@@ -352,6 +418,182 @@ QWidget* Werkeninlezen::maakKolommen() {
     return stap;
 }
 
+QWidget* Werkeninlezen::maakVoorbeeld() {
+    auto* stap = new QWidget;
+    stap->setObjectName(u"stap:voorbeeld"_s);
+    auto* kolom = new QVBoxLayout(stap);
+    kolom->setContentsMargins(20, 20, 20, 20);
+    kolom->setSpacing(14);
+
+    QLabel* niets =
+        tekstlabel(u"Er viel niets uit deze lijst te lezen."_s, Letters::body(), Palet::secundair(), true);
+    m_leeg = new Kaartsectie(std::nullopt, QString(), niets);
+    m_leeg->setObjectName(u"leeg"_s);
+    kolom->addWidget(m_leeg, 0, Qt::AlignTop);
+
+    // The sheet is 580 wide, so the adaptive grid of tiles at least 116 wide holds all four in a row.
+    auto* rooster = new QWidget;
+    auto* raster = new QGridLayout(rooster);
+    raster->setContentsMargins(0, 2, 0, 2);
+    raster->setSpacing(8);
+    const QList<std::pair<WerkeninlezenModel::Sectie, QColor>> soorten{
+        {WerkeninlezenModel::Sectie::bijwerken, Palet::systeemaccent()},
+        {WerkeninlezenModel::Sectie::nieuw, Palet::groen()},
+        {WerkeninlezenModel::Sectie::dubbels, Palet::oranje()},
+        {WerkeninlezenModel::Sectie::ongeldig, Palet::rood()}};
+    for (const auto& [sectie, kleur] : soorten) {
+        auto* tegel = new Teltegel(kleur);
+        tegel->setObjectName(u"tegel:"_s + QString::number(int(sectie)));
+        connect(tegel, &QAbstractButton::clicked, m_model,
+                [model = m_model, sectie] { model->kiesSectie(sectie); });
+        raster->addWidget(tegel, 0, int(m_tegels.size()));
+        raster->setColumnStretch(int(m_tegels.size()), 1);
+        m_tegels.append(tegel);
+    }
+    m_overzicht = new Kaartsectie(
+        u"Voorbeeld"_s, u"eye"_s, rooster,
+        Kaartsectie::voettekst(u"Klik op een cijfer om te zien over welke rijen het gaat."_s));
+    m_overzicht->setObjectName(u"overzicht"_s);
+    kolom->addWidget(m_overzicht, 0, Qt::AlignTop);
+
+    auto* id = new QWidget;
+    auto* idkolom = new QVBoxLayout(id);
+    idkolom->setContentsMargins(0, 0, 0, 0);
+    idkolom->setSpacing(8);
+    idkolom->addWidget(tekstlabel(
+        u"Dit bestand heeft een Id-kolom, dus die rijen werken bestaande werken bij in plaats van er nieuwe "
+        u"aan te maken. Wat je uit het bestand weglaat blijft gewoon staan \u2014 er wordt nooit iets "
+        u"verwijderd."_s,
+        Letters::callout(), Palet::secundair(), true));
+    m_zonderId = new QCheckBox;
+    m_zonderId->setObjectName(u"zonderId"_s);
+    connect(m_zonderId, &QCheckBox::toggled, m_model, &WerkeninlezenModel::zetMaakZonderId);
+    idkolom->addWidget(m_zonderId);
+    m_idkaart = new Kaartsectie(u"Id-kolom"_s, u"number"_s, id);
+    m_idkaart->setObjectName(u"idkaart"_s);
+    kolom->addWidget(m_idkaart, 0, Qt::AlignTop);
+
+    auto* namen = new QWidget;
+    m_naamregels = new QVBoxLayout(namen);
+    m_naamregels->setContentsMargins(0, 0, 0, 0);
+    m_naamregels->setSpacing(4);
+    m_namenkaart = new Kaartsectie(
+        u"Nieuw in je lijstjes"_s, u"plus.circle"_s, namen,
+        Kaartsectie::voettekst(
+            u"Deze namen staan nog niet bij je categorie\u00EBn, trefwoorden of instrumenten. "
+            u"Ze komen er bij het inlezen bij \u2014 kijk ze na op tikfouten."_s));
+    m_namenkaart->setObjectName(u"namenkaart"_s);
+    kolom->addWidget(m_namenkaart, 0, Qt::AlignTop);
+
+    m_nietsTeDoen =
+        symboolregel(u"exclamationmark.triangle"_s, u"Er is niets te doen. Ga terug en pas je lijst aan."_s,
+                     Letters::callout(), Palet::oranje(), Palet::oranje());
+    m_nietsTeDoen->setObjectName(u"nietsTeDoen"_s);
+    kolom->addWidget(m_nietsTeDoen, 0, Qt::AlignTop);
+
+    m_sectieplek = new QVBoxLayout;
+    m_sectieplek->setContentsMargins(0, 0, 0, 0);
+    kolom->addLayout(m_sectieplek);
+    kolom->addStretch(1);
+    return stap;
+}
+
+QWidget* Werkeninlezen::maakGedaan() {
+    auto* stap = new QWidget;
+    stap->setObjectName(u"stap:gedaan"_s);
+    auto* kolom = new QVBoxLayout(stap);
+    kolom->setContentsMargins(20, 20, 20, 20);
+    kolom->setSpacing(14);
+    auto* inhoud = new QWidget;
+    m_gedaanplek = new QVBoxLayout(inhoud);
+    m_gedaanplek->setContentsMargins(0, 0, 0, 0);
+    m_gedaanplek->setSpacing(6);
+    auto* kaart = new Kaartsectie(u"Ingelezen"_s, u"checkmark.circle"_s, inhoud);
+    kaart->setObjectName(u"ingelezen"_s);
+    kolom->addWidget(kaart, 0, Qt::AlignTop);
+    kolom->addStretch(1);
+    return stap;
+}
+
+void Werkeninlezen::werkVoorbeeldBij() {
+    const bool leeg = m_model->resultaat() == Werkimport::Resultaat::leeg();
+    m_leeg->setVisible(leeg);
+    m_overzicht->setVisible(!leeg);
+    const QList<WerkeninlezenModel::Tegel> tegels = m_model->tegels();
+    for (qsizetype i = 0; i < m_tegels.size() && i < tegels.size(); ++i) {
+        const WerkeninlezenModel::Tegel& t = tegels[i];
+        m_tegels[i]->zet(t.aantal, t.titel, t.ondertitel);
+        m_tegels[i]->setEnabled(t.actief);
+        m_tegels[i]->zetGekozen(m_model->sectie() == t.sectie);
+    }
+
+    m_idkaart->setVisible(m_model->resultaat().heeftIdKolom);
+    const std::optional<QString> vraag = m_model->zonderIdVraag();
+    m_zonderId->setVisible(vraag.has_value());
+    m_zonderId->setText(vraag.value_or(QString()));
+    {
+        const QSignalBlocker stil(m_zonderId);
+        m_zonderId->setChecked(m_model->maakZonderId());
+    }
+
+    const QList<WerkeninlezenModel::Naamregel> namen = m_model->naamregels();
+    if (namen != m_getoondeNamen) {
+        leegLayout(m_naamregels);
+        for (const WerkeninlezenModel::Naamregel& regel : namen) {
+            QWidget* r = symboolregel(u"plus.circle"_s, regel.regel, Letters::callout(), Palet::secundair(),
+                                      Palet::secundair());
+            r->setObjectName(u"naamregel:"_s + regel.id);
+            m_naamregels->addWidget(r);
+            r->show(); // at once, not after the next turn of the event loop
+        }
+        m_getoondeNamen = namen;
+    }
+    m_namenkaart->setVisible(!namen.isEmpty());
+    m_nietsTeDoen->setVisible(m_model->nietsTeDoen());
+
+    const std::optional<WerkeninlezenModel::Sectiekaart> kaart = m_model->sectiekaart();
+    if (kaart != m_getoondeSectie || m_model->sectie() != m_getoondeSectienaam) {
+        delete m_sectiekaart;
+        m_sectiekaart = nullptr;
+        if (kaart) {
+            auto* rijen = new QWidget;
+            auto* kolom = new QVBoxLayout(rijen);
+            kolom->setContentsMargins(0, 0, 0, 0);
+            kolom->setSpacing(0);
+            for (const WerkeninlezenModel::Werkvoorbeeld& rij : kaart->rijen)
+                kolom->addWidget(werkvoorbeeldrij(rij));
+            if (kaart->rest) {
+                QLabel* rest = tekstlabel(*kaart->rest, Letters::caption(), Palet::secundair());
+                rest->setObjectName(u"rest"_s);
+                kolom->addWidget(rest);
+            }
+            m_sectiekaart = new Kaartsectie(kaart->kop, sectiesymbool(*m_model->sectie()), rijen);
+            m_sectiekaart->setObjectName(u"sectiekaart"_s);
+            m_sectieplek->addWidget(m_sectiekaart);
+            m_sectiekaart->show();
+        }
+        m_getoondeSectie = kaart;
+        m_getoondeSectienaam = m_model->sectie();
+    }
+
+    m_inlezen->setText(m_model->knoptekst());
+    m_inlezen->setEnabled(m_model->kanInlezen());
+}
+
+void Werkeninlezen::werkGedaanBij() {
+    leegLayout(m_gedaanplek);
+    QList<QWidget*> regels;
+    for (const QString& regel : m_model->gedaanregels())
+        regels.append(
+            symboolregel(u"checkmark.circle"_s, regel, Letters::body(), Palet::groen(), Palet::groen()));
+    for (const QString& regel : m_model->gedaanvoetregels())
+        regels.append(tekstlabel(regel, Letters::caption(), Palet::secundair(), true));
+    for (QWidget* regel : regels) {
+        m_gedaanplek->addWidget(regel);
+        regel->show();
+    }
+}
+
 void Werkeninlezen::werkBij() {
     const Stap stap = m_model->stap();
     if (m_stappen->currentIndex() != int(stap)) {
@@ -365,12 +607,18 @@ void Werkeninlezen::werkBij() {
     m_toewijzen->setEnabled(m_model->kanKolommenToewijzen());
     m_naarVoorbeeld->setVisible(stap == Stap::kolommen);
     m_naarVoorbeeld->setEnabled(m_model->kanNaarVoorbeeld());
+    m_inlezen->setVisible(stap == Stap::voorbeeld);
+    m_klaar->setVisible(stap == Stap::gedaan);
     m_exporteer->setEnabled(m_model->kanExporteren());
     m_veldenknop->setChecked(m_model->toonVelden());
     m_veldenknop->setArrowType(m_model->toonVelden() ? Qt::DownArrow : Qt::RightArrow);
     m_velden->setVisible(m_model->toonVelden());
     if (stap == Stap::kolommen)
         werkKolommenBij();
+    if (stap == Stap::voorbeeld)
+        werkVoorbeeldBij();
+    if (stap == Stap::gedaan)
+        werkGedaanBij();
     if (m_model->fout())
         toonAlert();
     if (m_model->bewaren())

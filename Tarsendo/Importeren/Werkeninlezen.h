@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Tarsendo/Importeren/WerkeninlezenModel.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>
@@ -17,11 +19,13 @@ class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
+class Kaartsectie;
 class Sleepveld;
-class WerkeninlezenModel;
+class Teltegel;
 
 // "Bibliotheek importeren": a list of works from a file or pasted text, its columns assigned to the
-// works columns, then the preview. Draws `WerkeninlezenModel` and forwards what the teacher does.
+// works columns, the preview, the run and what it did. Draws `WerkeninlezenModel` and forwards what the
+// teacher does.
 class Werkeninlezen : public QDialog {
     Q_OBJECT
 
@@ -35,6 +39,10 @@ public:
     // The menu of each works column, in the columns' order.
     const QList<QToolButton*>& kolommenus() const { return m_menus; }
     QMessageBox* alert() const { return m_alert; }
+    // The preview's tiles, in the sections' order.
+    const QList<Teltegel*>& tegels() const { return m_tegels; }
+    QCheckBox* zonderIdVak() const { return m_zonderId; }
+    Bladknop* inleesknop() const { return m_inlezen; }
 
     // The file dialog over the sheet.
     void kiesBestand();
@@ -49,8 +57,12 @@ private:
     void bouw();
     QWidget* maakBron();
     QWidget* maakKolommen();
+    QWidget* maakVoorbeeld();
+    QWidget* maakGedaan();
     void werkBij();
     void werkKolommenBij();
+    void werkVoorbeeldBij();
+    void werkGedaanBij();
     void werkTekstBij();
     void toonAlert();
     void vraagWaarBewaren();
@@ -74,6 +86,23 @@ private:
     Bladknop* m_terug = nullptr;
     Bladknop* m_toewijzen = nullptr;
     Bladknop* m_naarVoorbeeld = nullptr;
+    Bladknop* m_inlezen = nullptr;
+    Bladknop* m_klaar = nullptr;
+    QWidget* m_leeg = nullptr;
+    QWidget* m_overzicht = nullptr;
+    QList<Teltegel*> m_tegels;
+    QWidget* m_idkaart = nullptr;
+    QCheckBox* m_zonderId = nullptr;
+    QWidget* m_namenkaart = nullptr;
+    QVBoxLayout* m_naamregels = nullptr;
+    QWidget* m_nietsTeDoen = nullptr;
+    QVBoxLayout* m_sectieplek = nullptr;
+    Kaartsectie* m_sectiekaart = nullptr;
+    // What the cards that are rebuilt show now.
+    std::optional<WerkeninlezenModel::Sectiekaart> m_getoondeSectie;
+    std::optional<WerkeninlezenModel::Sectie> m_getoondeSectienaam;
+    QList<WerkeninlezenModel::Naamregel> m_getoondeNamen;
+    QVBoxLayout* m_gedaanplek = nullptr;
     QPointer<QFileDialog> m_kiezer;
     QPointer<QFileDialog> m_bewaarvraag;
     QPointer<QMessageBox> m_alert;

@@ -3,9 +3,11 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Csvtekst.h"
+#include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +35,48 @@ QSet<QString> geleendeIds(const Administratie& administratie) {
     for (const Werk& w : administratie.werken())
         ids.remove(w.id);
     return ids;
+}
+
+using Lijst = Bibliotheekinstellingen::Lijst;
+
+// "veld: van → naar", an empty value written "leeg".
+QString verandering(const Leerlingimport::Verandering& v) {
+    const auto waarde = [](const QString& tekst) { return tekst.isEmpty() ? u"leeg"_s : tekst; };
+    return v.veld + u": "_s + waarde(v.van) + u" \u2192 "_s + waarde(v.naar);
+}
+
+WerkeninlezenModel::Werkvoorbeeld voorbeeldVan(const Werkimport::Bijwerking& b) {
+    QStringList veranderingen;
+    for (const Leerlingimport::Verandering& v : b.veranderingen)
+        veranderingen.append(verandering(v));
+    return {b.werk.titel, veranderingen.isEmpty() ? u"niets gewijzigd"_s : veranderingen.join(u" \u00B7 "_s),
+            b.waarschuwingen};
+}
+
+WerkeninlezenModel::Werkvoorbeeld voorbeeldVan(const Werkimport::Ingelezen& i) {
+    return {i.werk.titel, i.samenvatting(), i.waarschuwingen};
+}
+
+WerkeninlezenModel::Werkvoorbeeld dubbelVan(const Leerlingimport::Overgeslagen& o) {
+    return {o.omschrijving, u"Regel "_s + QString::number(o.regelnummer) + u": "_s + o.reden, {}};
+}
+
+WerkeninlezenModel::Werkvoorbeeld ongeldigVan(const Leerlingimport::Overgeslagen& o) {
+    return {u"Regel "_s + QString::number(o.regelnummer), o.reden, {o.omschrijving}};
+}
+
+template <typename T, typename F>
+WerkeninlezenModel::Sectiekaart sectiekaartVan(QString kop, const QList<T>& lijst, F voorbeeld) {
+    WerkeninlezenModel::Sectiekaart kaart{std::move(kop), {}, std::nullopt};
+    const qsizetype zichtbaar = std::min(lijst.size(), WerkeninlezenModel::zichtbareRijen);
+    for (qsizetype i = 0; i < zichtbaar; ++i) {
+        WerkeninlezenModel::Werkvoorbeeld rij = voorbeeld(lijst[i]);
+        rij.eerste = i == 0;
+        kaart.rijen.append(std::move(rij));
+    }
+    if (lijst.size() > zichtbaar)
+        kaart.rest = u"\u2026 en nog "_s + QString::number(lijst.size() - zichtbaar);
+    return kaart;
 }
 
 } // namespace
@@ -71,6 +115,11 @@ void WerkeninlezenModel::zetKopregel(bool aan) {
     stelToewijzingIn();
     herbereken();
     emit gewijzigd();
+}
+
+void WerkeninlezenModel::zetMaakZonderId(bool aan) {
+    if (zetWaarde(m_maakZonderId, aan))
+        emit gewijzigd();
 }
 
 void WerkeninlezenModel::zetBewaren(bool aan) {
@@ -314,4 +363,196 @@ std::optional<WerkeninlezenModel::Sectie> WerkeninlezenModel::eersteSectie() con
     if (!m_resultaat.ongeldig.isEmpty())
         return Sectie::ongeldig;
     return std::nullopt;
+}
+
+// The preview step ---------------------------------------------------------------------------------
+
+QList<Werkimport::Ingelezen> WerkeninlezenModel::aanTeMaken() const {
+    if (m_resultaat.heeftIdKolom && !m_maakZonderId)
+        return {};
+    return m_resultaat.nieuwe;
+}
+
+void WerkeninlezenModel::kiesSectie(Sectie sectie) {
+    if (m_sectie == sectie)
+        m_sectie.reset();
+    else
+        m_sectie = sectie;
+    emit gewijzigd();
+}
+
+QString WerkeninlezenModel::knoptekst() const {
+    QStringList delen;
+    if (const qsizetype n = m_resultaat.bijwerkingen.size(); n > 0)
+        delen.append(QString::number(n) + u" bijwerken"_s);
+    if (const qsizetype n = aanTeMaken().size(); n > 0)
+        delen.append(QString::number(n) + u" toevoegen"_s);
+    return delen.isEmpty() ? u"Niets te doen"_s : delen.join(u", "_s);
+}
+
+bool WerkeninlezenModel::kanInlezen() const {
+    return !m_bezig && (!m_resultaat.bijwerkingen.isEmpty() || !aanTeMaken().isEmpty());
+}
+
+qsizetype WerkeninlezenModel::aantalIn(Sectie sectie) const {
+    switch (sectie) {
+    case Sectie::bijwerken:
+        return m_resultaat.bijwerkingen.size();
+    case Sectie::nieuw:
+        return m_resultaat.nieuwe.size();
+    case Sectie::dubbels:
+        return m_resultaat.dubbels.size();
+    case Sectie::ongeldig:
+        return m_resultaat.ongeldig.size();
+    }
+    return 0;
+}
+
+QList<WerkeninlezenModel::Tegel> WerkeninlezenModel::tegels() const {
+    if (m_resultaat == Werkimport::Resultaat::leeg())
+        return {};
+    const bool id = m_resultaat.heeftIdKolom;
+    return {
+        {Sectie::bijwerken, m_resultaat.bijwerkingen.size(), u"Bij te werken"_s,
+         id ? u"met Id"_s : u"titel \u00E9n componist"_s, aantalIn(Sectie::bijwerken) > 0},
+        {Sectie::nieuw, aanTeMaken().size(), u"Aan te maken"_s, id ? u"zonder Id"_s : u"nieuwe werken"_s,
+         aantalIn(Sectie::nieuw) > 0},
+        {Sectie::dubbels, m_resultaat.dubbels.size(), u"Overgeslagen"_s, u"staat dubbel"_s,
+         aantalIn(Sectie::dubbels) > 0},
+        {Sectie::ongeldig, m_resultaat.ongeldig.size(), u"Ongeldig"_s, u"genegeerd"_s,
+         aantalIn(Sectie::ongeldig) > 0},
+    };
+}
+
+std::optional<QString> WerkeninlezenModel::zonderIdVraag() const {
+    const qsizetype n = m_resultaat.nieuwe.size();
+    if (!m_resultaat.heeftIdKolom || n == 0)
+        return std::nullopt;
+    return u"Ook de "_s + meervoud(n, u"rij"_s, u"rijen"_s) + u" zonder Id aanmaken als nieuw werk"_s;
+}
+
+QList<WerkeninlezenModel::Naamregel> WerkeninlezenModel::naamregels() const {
+    QList<Naamregel> regels;
+    for (const Lijst lijst : Bibliotheekinstellingen::alleLijsten()) {
+        const QStringList namen = m_resultaat.nieuweNamen.value(lijst);
+        if (!namen.isEmpty())
+            regels.append({Bibliotheekinstellingen::ruweWaarde(lijst),
+                           Bibliotheekinstellingen::titel(lijst) + u": "_s + namen.join(u", "_s)});
+    }
+    return regels;
+}
+
+bool WerkeninlezenModel::nietsTeDoen() const {
+    return !(m_resultaat == Werkimport::Resultaat::leeg()) && m_resultaat.bijwerkingen.isEmpty() &&
+           aanTeMaken().isEmpty();
+}
+
+std::optional<WerkeninlezenModel::Sectiekaart> WerkeninlezenModel::sectiekaart() const {
+    if (!m_sectie || aantalIn(*m_sectie) == 0)
+        return std::nullopt;
+    const auto kop = [](const QString& begin, qsizetype n) { return begin + QString::number(n); };
+    switch (*m_sectie) {
+    case Sectie::bijwerken:
+        return sectiekaartVan(kop(u"Wordt bijgewerkt \u2014 "_s, m_resultaat.bijwerkingen.size()),
+                              m_resultaat.bijwerkingen,
+                              [](const Werkimport::Bijwerking& b) { return voorbeeldVan(b); });
+    case Sectie::nieuw:
+        return sectiekaartVan(kop(aanTeMaken().isEmpty() ? u"Wordt overgeslagen \u2014 geen Id \u2014 "_s
+                                                         : u"Wordt aangemaakt \u2014 "_s,
+                                  m_resultaat.nieuwe.size()),
+                              m_resultaat.nieuwe,
+                              [](const Werkimport::Ingelezen& i) { return voorbeeldVan(i); });
+    case Sectie::dubbels:
+        return sectiekaartVan(kop(u"Overgeslagen \u2014 "_s, m_resultaat.dubbels.size()), m_resultaat.dubbels,
+                              dubbelVan);
+    case Sectie::ongeldig:
+        return sectiekaartVan(kop(u"Niet gelezen \u2014 "_s, m_resultaat.ongeldig.size()),
+                              m_resultaat.ongeldig, ongeldigVan);
+    }
+    return std::nullopt;
+}
+
+// The run -------------------------------------------------------------------------------------------
+
+void WerkeninlezenModel::leesIn() {
+    if (!kanInlezen())
+        return;
+    m_bezig = true;
+    emit gewijzigd();
+    // Runs on when the sheet closes; what it finds is written back only while the model lives.
+    voerUit(aanTeMaken());
+}
+
+QCoro::Task<> WerkeninlezenModel::voerUit(QList<Werkimport::Ingelezen> nieuw) {
+    QPointer<WerkeninlezenModel> zelf(this);
+    QPointer<Administratie> administratie(&m_administratie);
+    // The result stays as it was read: a retry sends the same works with the same ids.
+    const Werkimport::Resultaat resultaat = m_resultaat;
+    std::optional<QString> fout;
+    QStringList namen;
+    qsizetype bijgewerkt = 0;
+    qsizetype aangemaakt = 0;
+    try {
+        QCoro::Task<> lijstnamen = administratie->voegLijstnamenToe(resultaat.nieuweNamen);
+        co_await lijstnamen;
+        for (const Lijst lijst : Bibliotheekinstellingen::alleLijsten())
+            namen.append(resultaat.nieuweNamen.value(lijst));
+        if (zelf)
+            zelf->m_toegevoegdeNamen = namen;
+        if (!administratie)
+            throw std::runtime_error("de opslag is gesloten");
+        // A colleague's work is neither kept nor written by the store, so it is not counted either.
+        QList<Werk> werken;
+        for (const Werkimport::Bijwerking& b : resultaat.bijwerkingen)
+            if (!Bibliotheekgegevens::isGeleendWerk(*administratie, b.werk.id)) {
+                werken.append(b.werk);
+                ++bijgewerkt;
+            }
+        for (const Werkimport::Ingelezen& i : std::as_const(nieuw))
+            if (!Bibliotheekgegevens::isGeleendWerk(*administratie, i.werk.id)) {
+                werken.append(i.werk);
+                ++aangemaakt;
+            }
+        QCoro::Task<> bewaren = administratie->bewaarWerken(std::move(werken));
+        co_await bewaren;
+    } catch (...) {
+        fout = u"Het inlezen is niet doorgekomen: "_s +
+               Administratie::beschrijving(std::current_exception()) + u" Probeer het opnieuw."_s;
+    }
+    if (!zelf)
+        co_return;
+    zelf->m_bezig = false;
+    if (fout) {
+        zelf->m_fout = fout;
+    } else {
+        zelf->m_aangemaakt = aangemaakt;
+        zelf->m_bijgewerkt = bijgewerkt;
+        zelf->m_overgeslagenZonderId = resultaat.nieuwe.size() - nieuw.size();
+        zelf->m_stap = Stap::gedaan;
+    }
+    emit zelf->gewijzigd();
+}
+
+// The done step -------------------------------------------------------------------------------------
+
+QStringList WerkeninlezenModel::gedaanregels() const {
+    QStringList regels;
+    if (m_bijgewerkt > 0)
+        regels.append(meervoud(m_bijgewerkt, u"werk"_s, u"werken"_s) + u" bijgewerkt"_s);
+    if (m_bijgewerkt == 0 || m_aangemaakt > 0)
+        regels.append(meervoud(m_aangemaakt, u"werk"_s, u"werken"_s) + u" toegevoegd"_s);
+    return regels;
+}
+
+QStringList WerkeninlezenModel::gedaanvoetregels() const {
+    QStringList regels;
+    if (!m_toegevoegdeNamen.isEmpty())
+        regels.append(u"Bijgezet in je lijstjes: "_s + m_toegevoegdeNamen.join(u", "_s));
+    if (const qsizetype n = m_resultaat.dubbels.size(); n > 0)
+        regels.append(QString::number(n) + u" overgeslagen (stond dubbel in de lijst)"_s);
+    if (m_overgeslagenZonderId > 0)
+        regels.append(QString::number(m_overgeslagenZonderId) + u" overgeslagen (geen Id in het bestand)"_s);
+    if (const qsizetype n = m_resultaat.ongeldig.size(); n > 0)
+        regels.append(QString::number(n) + u" ongeldig (genegeerd)"_s);
+    return regels;
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <QCoro/QCoroTask>
+
 #include <optional>
 
 class Administratie;
@@ -30,6 +32,36 @@ public:
 
         bool operator==(const Naamregel&) const = default;
     };
+
+    // One row of a section of the preview.
+    struct Werkvoorbeeld {
+        QString titel;
+        QString ondertitel; // not shown when empty
+        QStringList opmerkingen;
+        bool eerste = false; // no divider above it
+
+        bool operator==(const Werkvoorbeeld&) const = default;
+    };
+
+    // A count tile of the preview.
+    struct Tegel {
+        Sectie sectie;
+        qsizetype aantal = 0;
+        QString titel;
+        QString ondertitel;
+        bool actief = false;
+    };
+
+    // The rows a section shows: at most `zichtbareRijen`, then "… en nog n".
+    struct Sectiekaart {
+        QString kop;
+        QList<Werkvoorbeeld> rijen;
+        std::optional<QString> rest;
+
+        bool operator==(const Sectiekaart&) const = default;
+    };
+
+    static constexpr qsizetype zichtbareRijen = 200;
 
     explicit WerkeninlezenModel(Administratie& administratie, QObject* ouder = nullptr);
 
@@ -57,6 +89,7 @@ public:
     const Werkimport::Resultaat& resultaat() const { return m_resultaat; }
     const std::optional<Sectie>& sectie() const { return m_sectie; }
     bool maakZonderId() const { return m_maakZonderId; }
+    void zetMaakZonderId(bool aan);
     bool bewaren() const { return m_bewaren; }
     // The export panel closed: the document is let go.
     void zetBewaren(bool aan);
@@ -106,12 +139,46 @@ public:
     void exporteerBibliotheek();
     std::optional<Sectie> eersteSectie() const;
 
+    // The preview step.
+    QList<Werkimport::Ingelezen> aanTeMaken() const;
+    // A tile was clicked: the shown section hides, another one shows.
+    void kiesSectie(Sectie sectie);
+    // "3 bijwerken, 12 toevoegen", or "Niets te doen".
+    QString knoptekst() const;
+    bool kanInlezen() const;
+    // The four tiles, in order; none for a list nothing could be read from.
+    QList<Tegel> tegels() const;
+    // "Ook de 3 rijen zonder Id aanmaken als nieuw werk", when the file has an Id column and rows
+    // without one.
+    std::optional<QString> zonderIdVraag() const;
+    QList<Naamregel> naamregels() const;
+    // The list gave rows, yet there is nothing to write.
+    bool nietsTeDoen() const;
+    // The card of the shown section; none when none is shown or its list is empty.
+    std::optional<Sectiekaart> sectiekaart() const;
+    // Adds the new list names, then saves the updated and new works in one call; the done step or
+    // the alert follows when the store answers, also after the sheet closed.
+    void leesIn();
+
+    // The done step, after a successful run.
+    qsizetype aangemaakt() const { return m_aangemaakt; }
+    qsizetype bijgewerkt() const { return m_bijgewerkt; }
+    qsizetype overgeslagenZonderId() const { return m_overgeslagenZonderId; }
+    const QStringList& toegevoegdeNamen() const { return m_toegevoegdeNamen; }
+    // The green lines: updated, added.
+    QStringList gedaanregels() const;
+    // The lines in small print below them.
+    QStringList gedaanvoetregels() const;
+
 signals:
     void gewijzigd();
     // Only the text of the editor and its line count; the editor itself is the source when typing.
     void tekstGewijzigd();
 
 private:
+    QCoro::Task<> voerUit(QList<Werkimport::Ingelezen> nieuw);
+    qsizetype aantalIn(Sectie sectie) const;
+
     Administratie& m_administratie;
     Stap m_stap = Stap::bron;
     QString m_tekst;
@@ -130,4 +197,8 @@ private:
     bool m_bewaren = false;
     std::optional<Csvbestand> m_teBewaren;
     QString m_bestandsnaamVoorstel = QStringLiteral("bibliotheek");
+    qsizetype m_aangemaakt = 0;
+    qsizetype m_bijgewerkt = 0;
+    qsizetype m_overgeslagenZonderId = 0;
+    QStringList m_toegevoegdeNamen;
 };

@@ -607,7 +607,7 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             continue;
         }
         // "!werkeninlezen" opens "Bibliotheek importeren" from the library, goes to the column step with a
-        // pasted list and closes it with Escape.
+        // pasted list and on to its preview, and closes it with Escape.
         if (id == u"!werkeninlezen"_s) {
             QTRY_VERIFY(getoondeBibliotheek(s));
             QPointer<Bibliotheek> bieb = getoondeBibliotheek(s);
@@ -620,6 +620,10 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
                 return;
             blad->editor()->setPlainText(u"Titel;Componist\nEtude;Czerny\n"_s);
             blad->model().verwerkTekst();
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
+            blad->model().naarVoorbeeld();
             opScherm(blad, id);
             if (QTest::currentTestFailed())
                 return;

@@ -1,11 +1,13 @@
 // The works import sheet without a display: the pasted list and its line count, a file that fills the
-// editor, the header check box both ways, choosing columns, the column step's warnings, and the
-// template and the export it offers for saving.
+// editor, the header check box both ways, choosing columns, the column step's warnings, the template
+// and the export it offers for saving, the preview's tiles, sections and button, and the run with its
+// order of writes, its failures and what the done step says.
 #include "Tarsendo/Importeren/WerkeninlezenModel.h"
 
 #include "../../Kern/Opstelling.h"
 #include "Kern/Basis/Csvtekst.h"
 
+#include <QCoro/QCoroSignal>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -27,6 +29,60 @@ Werk inleesWerk(const QString& id, const QString& titel, const QString& componis
     w.titel = titel;
     w.componist = componist;
     return w;
+}
+
+using Sectie = WerkeninlezenModel::Sectie;
+using Lijst = Bibliotheekinstellingen::Lijst;
+
+// A library of three numbered works with known lists, as after loading.
+void zetInleesbibliotheek(Administratie& a) {
+    Administratie::Momentopname opname;
+    opname.bibliotheeklijstenGelezen = true;
+    opname.bibliotheeklijsten.categorieen = {u"Methode"_s};
+    opname.bibliotheeklijsten.tags = {u"Etude"_s};
+    opname.bibliotheeklijsten.instrumenten = {u"Piano"_s};
+    a.neemMomentopnameOver(opname);
+    QList<Werk> werken{inleesWerk(u"W1"_s, u"Etude"_s, u"Czerny"_s),
+                       inleesWerk(u"W2"_s, u"Menuet"_s, u"Bach"_s),
+                       inleesWerk(u"W3"_s, u"Aria"_s, u"Handel"_s)};
+    werken[1].arrangeur = u"Busoni"_s;
+    for (qsizetype i = 0; i < werken.size(); ++i)
+        werken[i].nummer = i + 1;
+    a.zetWerken(werken);
+}
+
+// The list pasted, its columns proposed from its header, and the preview entered.
+void naarHetVoorbeeld(WerkeninlezenModel& m, const QString& tekst) {
+    m.zetTekst(tekst);
+    m.verwerkTekst();
+    m.naarVoorbeeld();
+    QCOMPARE(m.stap(), Stap::voorbeeld);
+}
+
+class Inleessluis : public QObject {
+    Q_OBJECT
+signals:
+    void open();
+};
+
+// Holds the saving of the works until its gate opens.
+class Trageopslag : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+    Inleessluis sluis;
+
+    QCoro::Task<> bewaarWerken(QList<Werk> werken) override {
+        g->log.append(u"bewaarWerken "_s + QString::number(werken.size()));
+        co_await qCoro(&sluis, &Inleessluis::open);
+    }
+};
+
+QStringList werkschrijfacties(const Opstelling& o) {
+    QStringList uit;
+    for (const QString& actie : o.schrijfacties())
+        if (actie.startsWith(u"bewaarWerken"_s) || actie.startsWith(u"bewaarBibliotheekinstellingen"_s))
+            uit.append(actie);
+    return uit;
 }
 
 } // namespace
@@ -263,6 +319,293 @@ private slots:
         QCOMPARE(m.resultaat().bijwerkingen.size(), 2);
         QCOMPARE(m.resultaat().ongeldig.size(), 1);
         QVERIFY(m.resultaat().nieuwe.isEmpty());
+    }
+
+    // A file with Ids: two rows update, three rows without Id wait for the check box. The works go out
+    // in one call, the updates before the new ones, whatever the order of the file.
+    void idKolom_data() {
+        QTest::addColumn<bool>("zonderId");
+        QTest::addColumn<QString>("kop");
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<qsizetype>("geschreven");
+        QTest::addColumn<QStringList>("gedaan");
+        QTest::addColumn<QStringList>("voet");
+        QTest::newRow("vinkje uit") << false << u"Wordt overgeslagen \u2014 geen Id \u2014 3"_s
+                                    << u"2 bijwerken"_s << qsizetype(2)
+                                    << QStringList{u"2 werken bijgewerkt"_s}
+                                    << QStringList{u"3 overgeslagen (geen Id in het bestand)"_s};
+        QTest::newRow("vinkje aan") << true << u"Wordt aangemaakt \u2014 3"_s << u"2 bijwerken, 3 toevoegen"_s
+                                    << qsizetype(5)
+                                    << QStringList{u"2 werken bijgewerkt"_s, u"3 werken toegevoegd"_s}
+                                    << QStringList{};
+    }
+
+    void idKolom() {
+        QFETCH(bool, zonderId);
+        QFETCH(QString, kop);
+        QFETCH(QString, knop);
+        QFETCH(qsizetype, geschreven);
+        QFETCH(QStringList, gedaan);
+        QFETCH(QStringList, voet);
+        zetInleesbibliotheek(*o.store);
+        o.g->log.clear();
+        WerkeninlezenModel m(*o.store);
+        naarHetVoorbeeld(m, u"Titel;Componist;Id\nNocturne;Chopin;\nEtude;Czerny;W1\nGavotte;Gossec;\n"
+                            u"Menuet;Bach;W2\nLargo;Handel;\n"_s);
+        QCOMPARE(m.sectie(), Sectie::bijwerken);
+        const QList<WerkeninlezenModel::Tegel> voor = m.tegels();
+        QCOMPARE(voor.size(), 4);
+        QCOMPARE(voor[0].aantal, 2);
+        QCOMPARE(voor[0].ondertitel, u"met Id"_s);
+        QCOMPARE(voor[1].aantal, 0);
+        QCOMPARE(voor[1].ondertitel, u"zonder Id"_s);
+        QVERIFY(voor[1].actief); // the rows held back can still be listed
+        QVERIFY(!voor[2].actief && !voor[3].actief);
+        QCOMPARE(m.zonderIdVraag(), u"Ook de 3 rijen zonder Id aanmaken als nieuw werk"_s);
+
+        m.zetMaakZonderId(zonderId);
+        m.kiesSectie(Sectie::nieuw);
+        QCOMPARE(m.tegels()[1].aantal, zonderId ? 3 : 0);
+        QCOMPARE(m.sectiekaart()->kop, kop);
+        QCOMPARE(m.sectiekaart()->rijen.size(), 3);
+        QCOMPARE(m.knoptekst(), knop);
+        QVERIFY(m.kanInlezen());
+        QVERIFY(!m.nietsTeDoen());
+
+        m.leesIn();
+        QCOMPARE(m.stap(), Stap::gedaan);
+        QVERIFY(!m.bezig());
+        QStringList verwacht{u"W1"_s, u"W2"_s};
+        if (zonderId)
+            for (const Werkimport::Ingelezen& i : m.resultaat().nieuwe)
+                verwacht.append(i.werk.id);
+        QCOMPARE(verwacht.size(), geschreven);
+        QCOMPARE(werkschrijfacties(o), QStringList{u"bewaarWerken "_s + verwacht.join(u',')});
+        QCOMPARE(m.gedaanregels(), gedaan);
+        QCOMPARE(m.gedaanvoetregels(), voet);
+        QCOMPARE(o.store->werken().size(), zonderId ? 6 : 3);
+    }
+
+    // The button and the warning follow what there is to write; a list without rows shows no tiles.
+    void knoptekst_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<bool>("nietsTeDoen");
+        QTest::addColumn<QString>("vraag");
+        QTest::newRow("een en een") << u"Titel;Componist\nEtude;Czerny\nNocturne;Chopin"_s
+                                    << u"1 bijwerken, 1 toevoegen"_s << false << QString();
+        QTest::newRow("alleen ongeldig")
+            << u"Titel;Componist\n;Czerny"_s << u"Niets te doen"_s << true << QString();
+        QTest::newRow("een rij zonder Id")
+            << u"Titel;Componist;Id\nNocturne;Chopin;\nEtude;Czerny;W1"_s << u"1 bijwerken"_s << false
+            << u"Ook de 1 rij zonder Id aanmaken als nieuw werk"_s;
+        QTest::newRow("alleen nieuwe, vinkje uit")
+            << u"Titel;Componist;Id\nNocturne;Chopin;\nLargo;Handel;N9"_s << u"Niets te doen"_s << true
+            << u"Ook de 2 rijen zonder Id aanmaken als nieuw werk"_s;
+    }
+
+    void knoptekst() {
+        QFETCH(QString, tekst);
+        QFETCH(QString, knop);
+        QFETCH(bool, nietsTeDoen);
+        QFETCH(QString, vraag);
+        zetInleesbibliotheek(*o.store);
+        WerkeninlezenModel leeg(*o.store);
+        QVERIFY(leeg.tegels().isEmpty());
+        QCOMPARE(leeg.knoptekst(), u"Niets te doen"_s);
+        QVERIFY(!leeg.nietsTeDoen() && !leeg.kanInlezen() && !leeg.eersteSectie());
+
+        WerkeninlezenModel m(*o.store);
+        naarHetVoorbeeld(m, tekst);
+        QCOMPARE(m.knoptekst(), knop);
+        QCOMPARE(m.kanInlezen(), !nietsTeDoen);
+        QCOMPARE(m.nietsTeDoen(), nietsTeDoen);
+        QCOMPARE(m.zonderIdVraag().value_or(QString()), vraag);
+        QCOMPARE(m.tegels().size(), 4);
+        o.g->log.clear();
+        m.leesIn();
+        QCOMPARE(m.stap(), nietsTeDoen ? Stap::voorbeeld : Stap::gedaan);
+        if (nietsTeDoen)
+            QVERIFY(o.schrijfacties().isEmpty());
+    }
+
+    // New list names are written first, the categories before the tags; a list without new names writes
+    // no settings. The done step counts what was written and sums up what was left out.
+    void lijstnamenVoorWerken() {
+        zetInleesbibliotheek(*o.store);
+        o.g->log.clear();
+        WerkeninlezenModel m(*o.store);
+        naarHetVoorbeeld(m, u"Titel;Componist;Tags;Categorie\nNocturne;Chopin;Zomer, etude;Duo\n"
+                            u"Etude;Czerny;;Methode\netude;CZERNY;;\n;Bach;;\n"_s);
+        QCOMPARE(m.naamregels(),
+                 (QList<WerkeninlezenModel::Naamregel>{{u"categorie\u00EBn"_s, u"Categorie\u00EBn: Duo"_s},
+                                                       {u"tags"_s, u"Trefwoorden: Zomer"_s}}));
+        m.leesIn();
+        const QStringList acties = werkschrijfacties(o);
+        QCOMPARE(acties.size(), 2);
+        QVERIFY(acties[0].startsWith(u"bewaarBibliotheekinstellingen"_s));
+        QCOMPARE(acties[1], u"bewaarWerken W1,"_s + m.resultaat().nieuwe.value(0).werk.id);
+        QVERIFY(o.store->bibliotheeklijsten().categorieen.contains(u"Duo"_s));
+        QVERIFY(o.store->bibliotheeklijsten().tags.contains(u"Zomer"_s));
+        QCOMPARE(m.toegevoegdeNamen(), (QStringList{u"Duo"_s, u"Zomer"_s}));
+        QCOMPARE(m.gedaanregels(), (QStringList{u"1 werk bijgewerkt"_s, u"1 werk toegevoegd"_s}));
+        QCOMPARE(m.gedaanvoetregels(),
+                 (QStringList{u"Bijgezet in je lijstjes: Duo, Zomer"_s,
+                              u"1 overgeslagen (stond dubbel in de lijst)"_s, u"1 ongeldig (genegeerd)"_s}));
+
+        o.g->log.clear();
+        WerkeninlezenModel zonder(*o.store);
+        naarHetVoorbeeld(zonder, u"Titel;Componist;Tags\nMenuet;Bach;zomer\n"_s);
+        QVERIFY(zonder.naamregels().isEmpty());
+        zonder.leesIn();
+        QCOMPARE(werkschrijfacties(o), QStringList{u"bewaarWerken W2"_s});
+        QVERIFY(zonder.toegevoegdeNamen().isEmpty());
+        QCOMPARE(zonder.gedaanregels(), QStringList{u"1 werk bijgewerkt"_s});
+        QVERIFY(zonder.gedaanvoetregels().isEmpty());
+    }
+
+    // A refused write keeps the preview and says so; names written before the works failed stay; a
+    // retry sends the same works with the same ids, still counted as new although the store keeps them
+    // in memory.
+    void mislukkingEnHerhaling() {
+        zetInleesbibliotheek(*o.store);
+        o.g->log.clear();
+        const QString fout = u"Het inlezen is niet doorgekomen: geweigerd Probeer het opnieuw."_s;
+        WerkeninlezenModel namen(*o.store);
+        naarHetVoorbeeld(namen, u"Titel;Componist;Categorie\nTrio;Haydn;Trio\n"_s);
+        o.g->schrijvenFaalt = true;
+        namen.leesIn();
+        QCOMPARE(namen.fout(), fout);
+        QCOMPARE(namen.stap(), Stap::voorbeeld);
+        QVERIFY(!namen.bezig() && namen.kanInlezen());
+        QCOMPARE(werkschrijfacties(o).size(), 1);
+        QVERIFY(werkschrijfacties(o)[0].startsWith(u"bewaarBibliotheekinstellingen"_s));
+        QVERIFY(namen.toegevoegdeNamen().isEmpty());
+
+        o.g->schrijvenFaalt = false;
+        o.g->schrijvenLuktNog = 1;
+        o.g->log.clear();
+        WerkeninlezenModel m(*o.store);
+        naarHetVoorbeeld(m, u"Titel;Componist;Categorie\nNocturne;Chopin;Duo\nLargo;Handel;\n"_s);
+        const Werkimport::Resultaat gelezen = m.resultaat();
+        m.leesIn();
+        QCOMPARE(m.fout(), fout);
+        QCOMPARE(m.stap(), Stap::voorbeeld);
+        QVERIFY(o.store->bibliotheeklijsten().categorieen.contains(u"Duo"_s));
+        QCOMPARE(m.toegevoegdeNamen(), QStringList{u"Duo"_s});
+        const QStringList eerste = werkschrijfacties(o);
+        QCOMPARE(eerste.size(), 2);
+        QCOMPARE(m.resultaat(), gelezen);
+        QCOMPARE(m.sectie(), Sectie::nieuw);
+
+        o.g->schrijvenLuktNog.reset();
+        m.zetFout(std::nullopt);
+        o.g->log.clear();
+        m.leesIn();
+        QVERIFY(!m.fout());
+        QCOMPARE(m.stap(), Stap::gedaan);
+        QCOMPARE(werkschrijfacties(o), QStringList{eerste[1]});
+        QCOMPARE(o.store->werken().size(), 5);
+        QCOMPARE(m.gedaanregels(), QStringList{u"2 werken toegevoegd"_s});
+    }
+
+    // A tile shows its rows and hides them on a second click; each section writes its rows its own way.
+    void secties() {
+        zetInleesbibliotheek(*o.store);
+        WerkeninlezenModel m(*o.store);
+        naarHetVoorbeeld(m, u"Titel;Componist;Arrangeur;Graad\nEtude;Czerny;Liszt;\nMenuet;Bach;;\n"
+                            u"Aria;Handel;;\nNocturne;Chopin;;zevende\netude;CZERNY;;\n;Bach;;\n"_s);
+        QCOMPARE(m.sectie(), Sectie::bijwerken);
+        const WerkeninlezenModel::Sectiekaart bij = *m.sectiekaart();
+        QCOMPARE(bij.kop, u"Wordt bijgewerkt \u2014 3"_s);
+        QCOMPARE(bij.rijen[0].titel, u"Etude"_s);
+        QCOMPARE(bij.rijen[0].ondertitel, u"Arrangeur: leeg \u2192 Liszt"_s);
+        QVERIFY(bij.rijen[0].eerste && !bij.rijen[1].eerste);
+        QCOMPARE(bij.rijen[1].ondertitel, u"Arrangeur: Busoni \u2192 leeg"_s);
+        QCOMPARE(bij.rijen[2].ondertitel, u"niets gewijzigd"_s);
+
+        m.kiesSectie(Sectie::nieuw);
+        const WerkeninlezenModel::Sectiekaart nieuw = *m.sectiekaart();
+        QCOMPARE(nieuw.kop, u"Wordt aangemaakt \u2014 1"_s);
+        const Werkimport::Ingelezen& nocturne = m.resultaat().nieuwe.value(0);
+        QCOMPARE(nieuw.rijen.value(0),
+                 (WerkeninlezenModel::Werkvoorbeeld{u"Nocturne"_s, nocturne.samenvatting(),
+                                                    nocturne.waarschuwingen, true}));
+        QVERIFY(!nocturne.waarschuwingen.isEmpty());
+
+        m.kiesSectie(Sectie::dubbels);
+        QCOMPARE(m.sectiekaart()->kop, u"Overgeslagen \u2014 1"_s);
+        QCOMPARE(m.sectiekaart()->rijen.value(0),
+                 (WerkeninlezenModel::Werkvoorbeeld{
+                     u"etude \u2014 CZERNY"_s, u"Regel 6: staat meermaals in de lijst"_s, {}, true}));
+        m.kiesSectie(Sectie::ongeldig);
+        QCOMPARE(m.sectiekaart()->kop, u"Niet gelezen \u2014 1"_s);
+        QCOMPARE(m.sectiekaart()->rijen.value(0),
+                 (WerkeninlezenModel::Werkvoorbeeld{u"Regel 7"_s, u"geen titel"_s, {u"Bach"_s}, true}));
+        m.kiesSectie(Sectie::ongeldig);
+        QVERIFY(!m.sectie());
+        QVERIFY(!m.sectiekaart());
+    }
+
+    // At most 200 rows are listed; the rest is one line.
+    void tweehonderdRijen_data() {
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("200") << 200 << QString();
+        QTest::newRow("201") << 201 << u"\u2026 en nog 1"_s;
+    }
+
+    void tweehonderdRijen() {
+        QFETCH(int, aantal);
+        QFETCH(QString, rest);
+        QString tekst = u"Titel;Componist\n"_s;
+        for (int i = 0; i < aantal; ++i)
+            tekst += u"Stuk %1;Componist\n"_s.arg(i);
+        WerkeninlezenModel m(*o.store);
+        naarHetVoorbeeld(m, tekst);
+        QCOMPARE(m.sectie(), Sectie::nieuw);
+        QCOMPARE(m.sectiekaart()->rijen.size(), 200);
+        QCOMPARE(m.sectiekaart()->rest.value_or(QString()), rest);
+        QCOMPARE(m.sectiekaart()->rijen.last().titel, u"Stuk 199"_s);
+    }
+
+    // While the store works only the button is held back; the run ends in the store also when the sheet
+    // closed before it.
+    void rondNaSluiten() {
+        auto opslag = std::make_shared<Trageopslag>(o.g);
+        std::unique_ptr<Administratie> a = o.maakOp(opslag);
+        zetInleesbibliotheek(*a);
+        auto m = std::make_unique<WerkeninlezenModel>(*a);
+        naarHetVoorbeeld(*m, u"Titel;Componist\nEtude;Czerny\nNocturne;Chopin\n"_s);
+        o.g->log.clear();
+        m->leesIn();
+        QVERIFY(m->bezig());
+        QVERIFY(!m->kanInlezen());
+        QCOMPARE(m->stap(), Stap::voorbeeld);
+        m->leesIn();
+        m->kiesSectie(WerkeninlezenModel::Sectie::nieuw);
+        QCOMPARE(m->sectie(), Sectie::nieuw);
+        m.reset();
+        emit opslag->sluis.open();
+        QCoreApplication::processEvents();
+        QCOMPARE(o.g->log, QStringList{u"bewaarWerken 2"_s});
+        QCOMPARE(a->werken().size(), 4);
+    }
+
+    // A work that became a colleague's between the preview and the run is neither written nor counted.
+    void geleendNietGeteld() {
+        zetInleesbibliotheek(*o.store);
+        WerkeninlezenModel m(*o.store);
+        naarHetVoorbeeld(m, u"Titel;Componist;Id\nEtude;Czerny;W1\nTango;Piazzolla;G7\n"_s);
+        m.zetMaakZonderId(true);
+        QCOMPARE(m.knoptekst(), u"1 bijwerken, 1 toevoegen"_s);
+        o.store->zetGeleend(Administratie::WerkenPerEigenaar{
+            {u"collega"_s, {inleesWerk(u"G7"_s, u"Tango"_s, u"Piazzolla"_s)}}});
+        o.g->log.clear();
+        m.leesIn();
+        QCOMPARE(werkschrijfacties(o), QStringList{u"bewaarWerken W1"_s});
+        QCOMPARE(m.gedaanregels(), QStringList{u"1 werk bijgewerkt"_s});
+        QVERIFY(!o.store->werkMetId(u"G7"_s));
     }
 };
 

@@ -1,5 +1,6 @@
 // The works import sheet on screen: a list pasted into the editor, a file dropped on the sheet, the
-// column step's check box and menus, and a save that fails.
+// column step's check box and menus, a save that fails, the preview's tiles and cards and the run to
+// the done step.
 #include "Tarsendo/Importeren/Werkeninlezen.h"
 
 #include "../../Kern/Opstelling.h"
@@ -7,6 +8,9 @@
 #include "Tarsendo/Bibliotheek/Sleepveld.h"
 #include "Tarsendo/Importeren/WerkeninlezenModel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Kaartkop.h"
+#include "Tarsendo/Onderdelen/Kaartsectie.h"
+#include "Tarsendo/Onderdelen/Teltegel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,6 +60,20 @@ void werkeninlezenAfdruk(QWidget& blad, const QString& naam) {
 QString labeltekst(const QWidget& blad, const QString& naam) {
     const auto* label = blad.findChild<QLabel*>(naam);
     return label && label->isVisibleTo(&blad) ? label->text() : QString();
+}
+
+// The heading of the shown section's card; empty when none is shown.
+QString sectiekop(const QWidget& blad) {
+    const auto* kaart = blad.findChild<Kaartsectie*>(u"sectiekaart"_s);
+    return kaart && kaart->kop() ? kaart->kop()->titel()->text() : QString();
+}
+
+QStringList kaartteksten(const QWidget& blad, const QString& naam) {
+    QStringList uit;
+    for (const QLabel* label : blad.findChild<QWidget*>(naam)->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && label->isVisibleTo(&blad))
+            uit.append(label->text());
+    return uit;
 }
 
 } // namespace
@@ -179,12 +197,80 @@ private slots:
         QCOMPARE(blad.width(), 580);
         blad.editor()->setPlainText(u"Titel;Componist\nEtude;Czerny\n"_s);
         blad.findChild<Bladknop*>(u"toewijzen"_s)->click();
-        for (const QString& knop : {u"terug"_s, u"naarVoorbeeld"_s}) {
-            auto* b = blad.findChild<Bladknop*>(knop);
-            QVERIFY(b->isVisible());
-            QVERIFY(blad.rect().contains(QRect(b->mapTo(&blad, QPoint()), b->size())));
-        }
+        const auto inBeeld = [&blad](const QStringList& knoppen) {
+            for (const QString& knop : knoppen) {
+                auto* b = blad.findChild<Bladknop*>(knop);
+                QVERIFY(b->isVisible());
+                QVERIFY(blad.rect().contains(QRect(b->mapTo(&blad, QPoint()), b->size())));
+            }
+        };
+        inBeeld({u"terug"_s, u"naarVoorbeeld"_s});
         werkeninlezenAfdruk(blad, u"werkeninlezen-kolommen-klein"_s);
+        blad.findChild<Bladknop*>(u"naarVoorbeeld"_s)->click();
+        inBeeld({u"terug"_s, u"inlezen"_s});
+        werkeninlezenAfdruk(blad, u"werkeninlezen-voorbeeld-klein"_s);
+        blad.inleesknop()->click();
+        inBeeld({u"klaar"_s});
+        werkeninlezenAfdruk(blad, u"werkeninlezen-gedaan-klein"_s);
+    }
+
+    // A list with an Id column and names new to the lists: tiles, the Id card with its check box, the
+    // new names and the rows of the chosen tile; the run ends on the done card, "Klaar" closes.
+    void voorbeeldEnGedaan() {
+        Administratie::Momentopname opname;
+        opname.bibliotheeklijsten.categorieen = {u"Methodes"_s};
+        opname.bibliotheeklijsten.tags = {u"Etude"_s};
+        opname.bibliotheeklijsten.instrumenten = {u"Piano"_s};
+        o.store->neemMomentopnameOver(opname);
+        Werkeninlezen blad(*o.store);
+        blad.show();
+        blad.editor()->setPlainText(
+            u"Titel;Componist;Categorie;Tags;Instrumenten;Id\nEtude;Czerny;Methodes;Toonladders;Piano;W1\n"
+            u"Nocturne;Chopin;Werken;Romantiek, toonladders;Piano, "
+            u"Cello;\nMazurka;Chopin;Werken;Dans;Piano;\n"
+            u";Chopin;;;;\n"_s);
+        blad.findChild<Bladknop*>(u"toewijzen"_s)->click();
+        blad.findChild<Bladknop*>(u"naarVoorbeeld"_s)->click();
+        QCOMPARE(blad.model().stap(), Stap::voorbeeld);
+        const QList<Teltegel*>& tegels = blad.tegels();
+        QCOMPARE(tegels[0]->aantal(), 1);
+        QCOMPARE(tegels[0]->ondertitel(), u"met Id"_s);
+        QVERIFY(tegels[0]->gekozen());
+        QCOMPARE(tegels[1]->aantal(), 0);
+        QVERIFY(tegels[1]->isEnabled());
+        QVERIFY(!tegels[2]->isEnabled() && tegels[3]->isEnabled());
+        QVERIFY(blad.zonderIdVak()->isVisibleTo(&blad));
+        QCOMPARE(blad.zonderIdVak()->text(), u"Ook de 2 rijen zonder Id aanmaken als nieuw werk"_s);
+        QCOMPARE(kaartteksten(blad, u"namenkaart"_s).mid(1, 3),
+                 (QStringList{u"Categorie\u00EBn: Werken"_s, u"Trefwoorden: Toonladders, Romantiek, Dans"_s,
+                              u"Instrumenten: Cello"_s}));
+        QCOMPARE(sectiekop(blad), u"Wordt bijgewerkt \u2014 1"_s);
+        QCOMPARE(blad.inleesknop()->text(), u"1 bijwerken"_s);
+
+        tegels[1]->click();
+        QCOMPARE(sectiekop(blad), u"Wordt overgeslagen \u2014 geen Id \u2014 2"_s);
+        QVERIFY(tegels[1]->gekozen() && !tegels[0]->gekozen());
+        blad.zonderIdVak()->click();
+        QCOMPARE(sectiekop(blad), u"Wordt aangemaakt \u2014 2"_s);
+        QCOMPARE(tegels[1]->aantal(), 2);
+        QCOMPARE(blad.inleesknop()->text(), u"1 bijwerken, 2 toevoegen"_s);
+        werkeninlezenAfdruk(blad, u"werkeninlezen-voorbeeld"_s);
+        tegels[1]->click();
+        QCOMPARE(sectiekop(blad), QString());
+        tegels[3]->click();
+        QCOMPARE(sectiekop(blad), u"Niet gelezen \u2014 1"_s);
+
+        blad.inleesknop()->click();
+        QCOMPARE(blad.model().stap(), Stap::gedaan);
+        QCOMPARE(kaartteksten(blad, u"ingelezen"_s),
+                 (QStringList{u"Ingelezen"_s, u"1 werk bijgewerkt"_s, u"2 werken toegevoegd"_s,
+                              u"Bijgezet in je lijstjes: Werken, Toonladders, Romantiek, Dans, Cello"_s,
+                              u"1 ongeldig (genegeerd)"_s}));
+        QCOMPARE(o.store->werken().size(), 3);
+        QVERIFY(!blad.findChild<Bladknop*>(u"terug"_s)->isVisible());
+        werkeninlezenAfdruk(blad, u"werkeninlezen-gedaan"_s);
+        blad.findChild<Bladknop*>(u"klaar"_s)->click();
+        QCOMPARE(blad.result(), int(QDialog::Accepted));
     }
 
     // A template that cannot be written says why instead of vanishing.

@@ -1647,7 +1647,7 @@ private slots:
     }
 
     // A list of works pasted into "Bibliotheek importeren": its columns come proposed from the header,
-    // and leaving the sheet from the preview saves nothing.
+    // the preview offers to add the one new work, the run adds it and Return closes the done step.
     void werkenlijstInlezen() {
         QVERIFY(naar(Zijbalkkeuze::bibliotheek));
         QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s));
@@ -1668,10 +1668,17 @@ private slots:
         QCOMPARE(blad->model().resultaat().nieuwe.size(), 1);
         QVERIFY(klik(blad->findChild<Bladknop*>(u"naarVoorbeeld"_s)));
         QCOMPARE(blad->model().stap(), WerkeninlezenModel::Stap::voorbeeld);
-        QTest::keyClick(blad, Qt::Key_Escape);
+        QCOMPARE(blad->inleesknop()->text(), u"1 toevoegen"_s);
+        QVERIFY(klik(blad->inleesknop()));
+        QTRY_COMPARE(blad->model().stap(), WerkeninlezenModel::Stap::gedaan);
+        QCOMPARE(blad->model().gedaanregels(), QStringList{u"1 werk toegevoegd"_s});
+        QCOMPARE(administratie().werken().size(), werken + 1);
+        QTest::keyClick(blad, Qt::Key_Return);
         QTRY_VERIFY(!blad);
         QTRY_VERIFY(!bieb->model().inlezen());
-        QCOMPARE(administratie().werken().size(), werken);
+        QVERIFY(std::ranges::any_of(administratie().werken(), [](const Werk& w) {
+            return w.titel == u"Nocturne"_s && w.componist == u"Chopin"_s;
+        }));
     }
 
     // A colleague's work on the card: read-only, "Overnemen" copies it into the own library and closes
