@@ -30,13 +30,13 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QToolButton>
@@ -189,18 +189,6 @@ void Werkeninlezen::bouw() {
     m_klaar->setObjectName(u"klaar"_s);
     connect(m_klaar, &QAbstractButton::clicked, this, &QDialog::accept);
     lagen->addWidget(new Bladvoet({m_annuleer, m_terug}, {m_toewijzen, m_naarVoorbeeld, m_inlezen, m_klaar}));
-
-    // Return goes on with the step's button; the editor keeps Return for its line breaks.
-    for (const QKeySequence& toets : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* snel = new QShortcut(toets, this);
-        connect(snel, &QShortcut::activated, this, [this] {
-            for (Bladknop* knop : {m_toewijzen, m_naarVoorbeeld, m_inlezen, m_klaar})
-                if (knop->isVisible() && knop->isEnabled()) {
-                    knop->click();
-                    return;
-                }
-        });
-    }
 }
 
 QWidget* Werkeninlezen::maakBron() {
@@ -727,6 +715,21 @@ void Werkeninlezen::bewaarNaar(const QString& pad) {
     QString reden;
     if (!m_model->teBewaren()->alsUitvoerbestand().schrijf(pad, &reden))
         m_model->zetFout(u"Het bestand kon niet bewaard worden: "_s + reden);
+}
+
+void Werkeninlezen::keyPressEvent(QKeyEvent* gebeurtenis) {
+    // Return goes on with the step's button, also from a control that does not take it; the editor
+    // keeps Return for its line breaks.
+    if (gebeurtenis->modifiers() == Qt::NoModifier || gebeurtenis->modifiers() == Qt::KeypadModifier)
+        if (gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) {
+            for (Bladknop* knop : {m_toewijzen, m_naarVoorbeeld, m_inlezen, m_klaar})
+                if (knop->isVisible() && knop->isEnabled()) {
+                    knop->click();
+                    return;
+                }
+            return;
+        }
+    QDialog::keyPressEvent(gebeurtenis);
 }
 
 void Werkeninlezen::dragEnterEvent(QDragEnterEvent* gebeurtenis) {

@@ -50,6 +50,7 @@ public:
     void bewaarNaar(const QString& pad);
 
 protected:
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
     void dragEnterEvent(QDragEnterEvent* gebeurtenis) override;
     void dropEvent(QDropEvent* gebeurtenis) override;
 

@@ -215,7 +215,7 @@ private slots:
     }
 
     // A list with an Id column and names new to the lists: tiles, the Id card with its check box, the
-    // new names and the rows of the chosen tile; the run ends on the done card, "Klaar" closes.
+    // new names and the rows of the chosen tile; the run ends on the done card, where Return is "Klaar".
     void voorbeeldEnGedaan() {
         Administratie::Momentopname opname;
         opname.bibliotheeklijsten.categorieen = {u"Methodes"_s};
@@ -269,7 +269,8 @@ private slots:
         QCOMPARE(o.store->werken().size(), 3);
         QVERIFY(!blad.findChild<Bladknop*>(u"terug"_s)->isVisible());
         werkeninlezenAfdruk(blad, u"werkeninlezen-gedaan"_s);
-        blad.findChild<Bladknop*>(u"klaar"_s)->click();
+        QVERIFY(blad.findChild<Bladknop*>(u"klaar"_s)->isVisible());
+        QTest::keyClick(&blad, Qt::Key_Return);
         QCOMPARE(blad.result(), int(QDialog::Accepted));
     }
 
