@@ -69,7 +69,7 @@ QCoro::Task<QByteArray> Ingebouwdedelingsdienst::haal(QString eigenaarId, QStrin
 
     // The reader's right is the record only the server writes when a code is redeemed, not a share
     // a client could have written.
-    if (!m_inzage.document(u"leerkrachten/"_s + eigenaarId + u"/meelezers/"_s + uid))
+    if (!m_inzage.leestMee(uid, eigenaarId))
         throw Delingsfout(nietMeerGedeeld);
     co_return leesWerkbestand(eigenaarId, delen[3], opslagPad);
 }

@@ -5,11 +5,14 @@
 #include "Wolk/Documentopslag.h"
 #include "Wolk/Documentpad.h"
 #include "Wolk/Ingebouwdebackend.h"
+#include "Wolk/Serverinzage.h"
+#include "Wolk/Toegangsregels.h"
 
 #include <QCborArray>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QMap>
 #include <QTimer>
 
@@ -84,6 +87,8 @@ struct Documentdatabank::Luisteraar {
     QString collectie;
     QString id;
     QList<Zoekfilter> filters;
+    // The colleague whose file answers a listener that reads along; empty for the account's own.
+    QString eigenaar;
     Zoekvraag::Luisteraar opZoek;
     Documentverwijzing::Luisteraar opDocument;
 
@@ -169,6 +174,7 @@ void Documentdatabank::volgGebruiker() {
     }
     m_opslag.reset();
     m_uid = uid;
+    m_gedeeldeVersie = -1;
     // Every listener reads again as the new account, which the access rules may refuse.
     for (auto& [id, l] : m_luisteraars) {
         l->geladen = false;
@@ -403,10 +409,17 @@ QCoro::Task<Zoekresultaat> Documentdatabank::zoek(QString collectie, QList<Zoekf
     }
     Documentopslag& o = opslag();
     m_backend->controleerBron(collectie, bron);
-    m_backend->controleerZoeken(m_uid, collectie, filters);
     const Metagegevens meta{bron == Bron::cache, false};
     Zoekresultaat uit;
     uit.metagegevens = meta;
+    if (const std::optional<QString> eigenaar = meeleesEigenaar(collectie, filters)) {
+        const QMap<QString, QByteArray> documenten = leesBijEigenaar(*eigenaar, collectie, filters);
+        for (auto d = documenten.constBegin(); d != documenten.constEnd(); ++d) {
+            uit.documenten.append(Documentmomentopname(this, collectie, d.key(), d.value(), meta));
+        }
+        co_return uit;
+    }
+    m_backend->controleerZoeken(m_uid, collectie, filters);
     if (m_openstaand.isEmpty()) {
         const auto documenten = o.zoekOpgeslagen(collectie, filters);
         bewaarAntwoordenKort();
@@ -643,10 +656,10 @@ QMap<QString, QByteArray> Documentdatabank::lokaalResultaat(const QString& colle
 }
 
 // Reads every listener's result again over the pending writes and queues a snapshot where it changed.
-void Documentdatabank::vernieuwLuisteraars() {
+void Documentdatabank::vernieuwLuisteraars(const std::function<bool(const Luisteraar&)>& welke) {
     bool iets = false;
     for (auto& [id, l] : m_luisteraars) {
-        if (!l->geladen || l->dood || l->fout) {
+        if (!l->geladen || l->dood || l->fout || (welke && !welke(*l))) {
             continue;
         }
         QMap<QString, QByteArray> resultaat;
@@ -660,6 +673,8 @@ void Documentdatabank::vernieuwLuisteraars() {
                 if (isOpenstaand(l->collectie, l->id)) {
                     openstaand.insert(l->id);
                 }
+            } else if (!l->eigenaar.isEmpty()) {
+                resultaat = leesBijEigenaar(l->eigenaar, l->collectie, l->filters);
             } else {
                 resultaat = lokaalResultaat(l->collectie, l->filters, openstaand);
                 for (const QString& weg : std::as_const(l->nietOpServer)) {
@@ -695,6 +710,7 @@ QCoro::Task<> Documentdatabank::beeindig() {
     }
     m_backend->wisVerzending();
     m_luisteraars.clear();
+    volgBestanden();
     m_opslag.reset();
     co_return;
 }
@@ -766,6 +782,7 @@ void Documentdatabank::verwijderLuisteraar(qint64 id) {
         it->second->dood = true;
         m_luisteraars.erase(it);
         m_backend->stopVolgen(id);
+        volgBestanden();
     }
 }
 
@@ -792,6 +809,7 @@ void Documentdatabank::bewaarAntwoordenKort() {
 
 void Documentdatabank::laadLuisteraar(Luisteraar& l) {
     l.resultaat.clear();
+    l.eigenaar.clear();
     try {
         Documentopslag& o = opslag();
         l.geladen = true;
@@ -807,6 +825,9 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
             if (isOpenstaand(l.collectie, l.id)) {
                 l.openstaand.insert(l.id);
             }
+        } else if (const std::optional<QString> eigenaar = meeleesEigenaar(l.collectie, l.filters)) {
+            l.eigenaar = *eigenaar;
+            l.resultaat = leesBijEigenaar(l.eigenaar, l.collectie, l.filters);
         } else {
             m_backend->controleerZoeken(m_uid, l.collectie, l.filters);
             if (m_openstaand.isEmpty()) {
@@ -892,6 +913,7 @@ void Documentdatabank::leverAf() {
             if (m_backend->isExtern() && !l->fout) {
                 volgOpServer(id, *l);
             }
+            volgBestanden();
         }
         while (!l->dood && l->wachtend) {
             const auto [resultaat, openstaand, uitCache] = *std::exchange(l->wachtend, std::nullopt);
@@ -969,4 +991,102 @@ void Documentdatabank::volgenMislukt(qint64 nummer, const Wolkfout& fout) {
     }
     it->second->fout = fout;
     planAflevering();
+}
+
+std::optional<QString> Documentdatabank::meeleesEigenaar(const QString& collectie,
+                                                         const QList<Zoekfilter>& filters) const {
+    // A server elsewhere answers such a query by its own rules.
+    if (m_backend->isExtern()) {
+        return std::nullopt;
+    }
+    return Toegangsregels::meeleesEigenaar(m_uid, collectie, filters);
+}
+
+// Read past the account's own rules, as the server reads, after the one check the server makes: the
+// record of reading along, which only server code writes. Checked at every read, so that a share
+// that ended ends the listener.
+QMap<QString, QByteArray> Documentdatabank::leesBijEigenaar(const QString& eigenaar, const QString& collectie,
+                                                            const QList<Zoekfilter>& filters) const {
+    const Serverinzage inzage(m_map);
+    if (!inzage.leestMee(m_uid, eigenaar)) {
+        throw Wolkfout::databank(Wolkfout::geenToegang,
+                                 u"Geen toegang tot %1."_s.arg(Documentpad::vermeldbaar(collectie)));
+    }
+    return inzage.zoek(collectie, filters);
+}
+
+// Another connection's commit reaches no listener of this one by itself: another account on this
+// computer redeeming a code (the shared file) or changing the works a listener reads along in (the
+// colleague's file). The files are watched while listeners need them.
+void Documentdatabank::volgBestanden() {
+    if (m_backend->isExtern()) {
+        return;
+    }
+    QStringList nodig;
+    bool gedeeld = false;
+    for (const auto& [id, l] : m_luisteraars) {
+        if (l->dood) {
+            continue;
+        }
+        if (!l->eigenaar.isEmpty()) {
+            nodig.append(accountbestand(m_map, l->eigenaar));
+        }
+        gedeeld = gedeeld || Documentopslag::isGedeeld(l->collectie);
+    }
+    if (gedeeld && QFileInfo::exists(gedeeldbestand(m_map))) {
+        nodig.append(gedeeldbestand(m_map));
+    }
+    if (!m_bestandswachter) {
+        if (nodig.isEmpty()) {
+            return;
+        }
+        m_bestandswachter = new QFileSystemWatcher(this);
+        connect(m_bestandswachter, &QFileSystemWatcher::fileChanged, this, [this] { bestandGewijzigd(); });
+    }
+    const QStringList gevolgd = m_bestandswachter->files();
+    for (const QString& pad : gevolgd) {
+        if (!nodig.contains(pad)) {
+            m_bestandswachter->removePath(pad);
+        }
+    }
+    for (const QString& pad : std::as_const(nodig)) {
+        if (!gevolgd.contains(pad)) {
+            m_bestandswachter->addPath(pad);
+        }
+    }
+}
+
+// One commit changes a file several times: the listeners read again once, from the event loop.
+void Documentdatabank::bestandGewijzigd() {
+    if (m_vanEldersGepland) {
+        return;
+    }
+    m_vanEldersGepland = true;
+    QTimer::singleShot(0, this, [this] {
+        m_vanEldersGepland = false;
+        vernieuwVanElders();
+    });
+}
+
+void Documentdatabank::vernieuwVanElders() {
+    if (m_beeindigd || !m_opslag) {
+        return;
+    }
+    // This connection's own writes reached its listeners already; only another's matter. A file read
+    // along in is read again as a whole: what changed in it is not known here.
+    try {
+        const qint64 versie = m_opslag->gedeeldeVersie();
+        const bool gedeeld = versie != m_gedeeldeVersie;
+        m_gedeeldeVersie = versie;
+        if (gedeeld) {
+            m_opslag->vergeetAntwoorden();
+        }
+        vernieuwLuisteraars([gedeeld](const Luisteraar& l) {
+            return !l.eigenaar.isEmpty() || (gedeeld && Documentopslag::isGedeeld(l.collectie));
+        });
+    } catch (const Wolkfout& fout) {
+        qWarning().noquote() << u"[Wolk] gegevens van elders niet gelezen: "_s + fout.melding();
+    }
+    // A file replaced as a whole is no longer watched.
+    volgBestanden();
 }

@@ -14,16 +14,20 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <map>
 #include <memory>
 
 class Aanmeldclient;
 class Documentopslag;
+class QFileSystemWatcher;
 
 // The document database client. It works for the account signed in with `aanmelding`: one SQLite
 // file per account under the data folder, and one file beside them for the shared top-level
 // collections. Completions and snapshots arrive on the main thread, from the event loop, never from
-// inside the call that caused them.
+// inside the call that caused them. With the embedded backend a colleague's works that the account
+// reads along in are read from the colleague's file, and listeners follow what other connections
+// commit to that file and to the shared one.
 class Documentdatabank : public QObject {
     Q_OBJECT
 public:
@@ -105,7 +109,8 @@ private:
     bool isOpenstaand(const QString& collectie, const QString& id) const;
     QMap<QString, QByteArray> lokaalResultaat(const QString& collectie, const QList<Zoekfilter>& filters,
                                               QSet<QString>& openstaand);
-    void vernieuwLuisteraars();
+    // Only those `welke` names, when given.
+    void vernieuwLuisteraars(const std::function<bool(const Luisteraar&)>& welke = {});
     void meldWachters();
     void laadLuisteraar(Luisteraar& l);
     void bewaarAntwoordenKort();
@@ -114,6 +119,15 @@ private:
     void leverAf();
     void meldLater(Voltooiing voltooiing, std::optional<Wolkfout> fout);
     void controleerOpen() const;
+    // The embedded server's part of reading along: the owner whose file answers this query, or nothing
+    // for a query of the account's own file.
+    std::optional<QString> meeleesEigenaar(const QString& collectie, const QList<Zoekfilter>& filters) const;
+    QMap<QString, QByteArray> leesBijEigenaar(const QString& eigenaar, const QString& collectie,
+                                              const QList<Zoekfilter>& filters) const;
+    // Files other connections write: the shared one, and the owners' that listeners read along in.
+    void volgBestanden();
+    void bestandGewijzigd();
+    void vernieuwVanElders();
 
     QString m_map;
     QPointer<Aanmeldclient> m_aanmelding;
@@ -128,4 +142,8 @@ private:
     qint64 m_volgendeLuisteraar = 1;
     bool m_afleveringGepland = false;
     bool m_aanHetAfleveren = false;
+    QFileSystemWatcher* m_bestandswachter = nullptr;
+    bool m_vanEldersGepland = false;
+    // The shared file's version as other connections left it when the listeners last read it.
+    qint64 m_gedeeldeVersie = -1;
 };

@@ -252,6 +252,10 @@ qint64 Documentopslag::dataversie(const QString& schema) {
     return sqlite3_column_int64(st, 0);
 }
 
+qint64 Documentopslag::gedeeldeVersie() {
+    return dataversie(u"gedeeld"_s);
+}
+
 QList<Documentopslag::Document> Documentopslag::zoek(const QString& collectie,
                                                      const QList<Zoekfilter>& filters, bool voorLuisteraar) {
     return zoekIn(collectie, filters, voorLuisteraar, true);

@@ -76,6 +76,9 @@ public:
     void bevestig();
     void draaiTerug();
 
+    // Changes with every commit of another connection to the shared file, not with this one's own.
+    qint64 gedeeldeVersie();
+
     qint64 zetInWachtrij(const QByteArray& batch);
     void haalUitWachtrij(qint64 nummer);
     QList<QPair<qint64, QByteArray>> wachtrij();

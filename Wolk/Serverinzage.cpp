@@ -4,6 +4,7 @@
 #include "Wolk/Documentopslag.h"
 #include "Wolk/Documentpad.h"
 #include "Wolk/Opslagclient.h"
+#include "Wolk/Toegangsregels.h"
 #include "Wolk/Wolkfout.h"
 
 #include <QFileInfo>
@@ -32,6 +33,32 @@ std::optional<QCborMap> Serverinzage::document(const QString& pad) const {
     }
     Documentopslag opslag(bestand, Documentdatabank::gedeeldbestand(m_map));
     return opslag.lees(delen.mid(0, delen.size() - 1).join(u'/'), delen.last());
+}
+
+QMap<QString, QByteArray> Serverinzage::zoek(const QString& collectie,
+                                             const QList<Zoekfilter>& filters) const {
+    const QStringList delen = Documentpad::databanksegmenten(collectie);
+    if (!inAccount(delen, 3) || delen.size() % 2 != 1) {
+        throw Wolkfout::databank(Wolkfout::ongeldigArgument, u"%1 is geen collectie van een account."_s.arg(
+                                                                 Documentpad::vermeldbaar(collectie)));
+    }
+    QMap<QString, QByteArray> uit;
+    const QString bestand = Documentdatabank::accountbestand(m_map, delen.at(1));
+    if (!QFileInfo(bestand).isFile()) {
+        return uit;
+    }
+    Documentopslag opslag(bestand, Documentdatabank::gedeeldbestand(m_map));
+    for (const Documentopslag::Document& d : opslag.zoekOpgeslagen(delen.join(u'/'), filters)) {
+        uit.insert(uit.cend(), d.id, d.cbor);
+    }
+    return uit;
+}
+
+bool Serverinzage::leestMee(const QString& lezer, const QString& eigenaar) const {
+    if (!Documentpad::geldigSegment(lezer) || !Documentpad::geldigSegment(eigenaar) || lezer == eigenaar) {
+        return false;
+    }
+    return document(Toegangsregels::meelezerpad(eigenaar, lezer)).has_value();
 }
 
 QByteArray Serverinzage::bestand(const QString& pad, qint64 maximum) const {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Wolk/Zoekfilter.h"
+
 #include <QByteArray>
 #include <QCborMap>
+#include <QList>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -22,6 +26,14 @@ public:
     // The stored file at `pad` (below leerkrachten/{id}/). Throws Wolkfout: invalid argument as above,
     // object not found, download size exceeded beyond `maximum` bytes.
     QByteArray bestand(const QString& pad, qint64 maximum) const;
+    // The documents of a collection of an account's tree that match every filter, by id, each as
+    // stored (its CBOR bytes; damaged ones left out); none when the account is missing. Throws as
+    // `document` does.
+    QMap<QString, QByteArray> zoek(const QString& collectie, const QList<Zoekfilter>& filters) const;
+    // Whether `lezer` is recorded as reading along in the library of `eigenaar`: the one right to read
+    // a colleague's works and their files, a record only server code writes. False for ids that are
+    // no path segment.
+    bool leestMee(const QString& lezer, const QString& eigenaar) const;
     // The data folder, for server code that writes past the rules itself.
     const QString& datamap() const { return m_map; }
 

@@ -1,5 +1,9 @@
 #include "Wolk/Toegangsregels.h"
 
+#include "Wolk/Documentpad.h"
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -94,6 +98,27 @@ bool magZoeken(const QString& uid, const QString& collectie, const QList<Zoekfil
         }
     }
     return false;
+}
+
+std::optional<QString> meeleesEigenaar(const QString& uid, const QString& collectie,
+                                       const QList<Zoekfilter>& filters) {
+    const QStringList delen = collectie.split(u'/');
+    if (uid.isEmpty() || delen.size() != 3 || delen.at(0) != u"leerkrachten"_s ||
+        delen.at(2) != u"werken"_s || delen.at(1) == uid || !Documentpad::geldigSegment(delen.at(1))) {
+        return std::nullopt;
+    }
+    const bool zonderPrive = std::any_of(filters.cbegin(), filters.cend(), [](const Zoekfilter& f) {
+        return f.soort == Zoekfilter::Soort::gelijkAan && f.veld == u"prive"_s && f.waarden.size() == 1 &&
+               f.waarden.first().isFalse();
+    });
+    if (!zonderPrive) {
+        return std::nullopt;
+    }
+    return delen.at(1);
+}
+
+QString meelezerpad(const QString& eigenaar, const QString& lezer) {
+    return u"leerkrachten/"_s + eigenaar + u"/meelezers/"_s + lezer;
 }
 
 bool magSchrijven(const QString& uid, const QString& collectie, const QString& id,

@@ -4,8 +4,10 @@
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Opslagvorm/Documentlezer.h"
 #include "Wolk/Collectieverwijzing.h"
+#include "Wolk/Documentverwijzing.h"
 #include "Wolk/Opslagclient.h"
 #include "Wolk/Wolkfout.h"
+#include "Wolk/Zoekvraag.h"
 
 #include "Wachten.h"
 #include "Wolkopstelling.h"
@@ -72,6 +74,24 @@ class IngebouwdedelingsdienstTest : public QObject, Wolkopstelling {
         return u"ingewisseld"_s;
     }
     QString vul(QString tekst) const { return tekst.replace(u"{an}"_s, m_an).replace(u"{cas}"_s, m_cas); }
+    // What Bea's listener on a query has received: the ids of each snapshot, and the error that ended it.
+    struct Gevolgd {
+        QList<QStringList> momenten;
+        std::optional<Wolkfout> fout;
+    };
+    static Luisterregistratie volgIds(const Zoekvraag& vraag, std::shared_ptr<Gevolgd> gevolgd) {
+        return vraag.luister(
+            [gevolgd](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>& f) {
+                if (!r) {
+                    gevolgd->fout = f;
+                    return;
+                }
+                QStringList ids;
+                for (const Documentmomentopname& d : r->documenten)
+                    ids.append(d.documentId() + u':' + d.waarde(u"titel"_s).toString());
+                gevolgd->momenten.append(ids);
+            });
+    }
 
 private slots:
     void init() {
@@ -199,6 +219,108 @@ private slots:
         });
         QVERIFY(QTest::qWaitFor([&] { return klaar; }, 5000));
         QCOMPARE(!fout, toegestaan);
+    }
+
+    // Bea follows An's works that are not private, live, while her reading along is recorded: An's
+    // own program changes them on another connection, and ending the share ends Bea's listener.
+    void meelezerVolgtDeWerken() {
+        Aanmeldclient anAanmelding(m_map->path(), 1000);
+        wacht(anAanmelding.meldAan(u"an@voorbeeld.be"_s, u"geheim123"_s));
+        Documentdatabank anDb(m_map->path(), &anAanmelding);
+        const QString werken = pad(m_an, u"werken"_s);
+
+        auto gevolgd = std::make_shared<Gevolgd>();
+        const Luisterregistratie registratie =
+            volgIds(m_db->collectie(werken).waarGelijkAan(u"prive"_s, false), gevolgd);
+        QVERIFY(QTest::qWaitFor([&] { return !gevolgd->momenten.isEmpty(); }, 5000));
+        QCOMPARE(gevolgd->momenten.last(), (QStringList{u"W1:Sonatine W1"_s, u"W3:Sonatine W3"_s}));
+        const auto eenmaal = wacht(m_db->collectie(werken).waarGelijkAan(u"prive"_s, false).haalOp());
+        QCOMPARE(eenmaal.aantal(), 2);
+
+        Werk w1 = werkMet(u"W1"_s, {});
+        w1.titel = u"Menuet"_s;
+        anDb.document(werken + u"/W1"_s).zet(w1.naarDocument());
+        anDb.document(werken + u"/W3"_s).werkBij({{u"prive"_s, true}});
+        anDb.document(werken + u"/W4"_s).zet(werkMet(u"W4"_s, {}).naarDocument());
+        wacht(anDb.openstaandeWijzigingenVerzonden());
+        const QStringList nu{u"W1:Menuet"_s, u"W4:Sonatine W4"_s};
+        QVERIFY(QTest::qWaitFor([&] { return gevolgd->momenten.last() == nu; }, 5000));
+        QVERIFY(!gevolgd->fout);
+
+        anDb.document(pad(m_an, u"meelezers/"_s + m_bea)).verwijder();
+        wacht(anDb.openstaandeWijzigingenVerzonden());
+        QVERIFY(QTest::qWaitFor([&] { return gevolgd->fout.has_value(); }, 5000));
+        QCOMPARE(gevolgd->fout->code(), int(Wolkfout::geenToegang));
+        QCOMPARE(gevolgd->momenten.last(), nu);
+        wacht(anDb.beeindig());
+    }
+
+    // The redeem writes on a connection of its own: the reader's listener of her shares hears it.
+    void inwisselenBereiktDeLuisteraar() {
+        const QString dirk = wacht(m_aanmelding->maakAccount(u"dirk@voorbeeld.be"_s, u"geheim123"_s)).uid;
+        meldAan(u"dirk@voorbeeld.be"_s);
+        auto gevolgd = std::make_shared<Gevolgd>();
+        const Luisterregistratie registratie =
+            volgIds(m_db->collectie(u"delingen"_s).waarGelijkAan(u"ontvangerId"_s, dirk), gevolgd);
+        QVERIFY(QTest::qWaitFor([&] { return !gevolgd->momenten.isEmpty(); }, 5000));
+        QCOMPARE(gevolgd->momenten.last(), QStringList{});
+        QCOMPARE(wacht(m_dienst->neemCodeOp(u"OPEN2345"_s)), u"An"_s);
+        QVERIFY(QTest::qWaitFor([&] { return gevolgd->momenten.last() == QStringList{u"D3:"_s}; }, 5000));
+    }
+
+    // Reading along opens An's works that are not private to a recorded reader and nothing else: not
+    // to someone An never shared with, not her private works, no other part of her tree, no writes.
+    void meelezenBegrensd_data() {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<QString>("collectie");
+        QTest::addColumn<bool>("zonderPrive");
+        QTest::newRow("geen meelezer") << u"dirk@voorbeeld.be"_s << u"leerkrachten/{an}/werken"_s << true;
+        QTest::newRow("meelezer van een ander")
+            << u"bea@voorbeeld.be"_s << u"leerkrachten/{cas}/werken"_s << true;
+        QTest::newRow("ook privé") << u"bea@voorbeeld.be"_s << u"leerkrachten/{an}/werken"_s << false;
+        QTest::newRow("andere collectie")
+            << u"bea@voorbeeld.be"_s << u"leerkrachten/{an}/leerlingen"_s << true;
+        QTest::newRow("meelezers") << u"bea@voorbeeld.be"_s << u"leerkrachten/{an}/meelezers"_s << true;
+        QTest::newRow("ouder segment") << u"bea@voorbeeld.be"_s << u"leerkrachten/../werken"_s << true;
+    }
+    void meelezenBegrensd() {
+        QFETCH(QString, adres);
+        QFETCH(QString, collectie);
+        QFETCH(bool, zonderPrive);
+        if (adres.startsWith(u"dirk"_s))
+            wacht(m_aanmelding->maakAccount(adres, u"geheim123"_s));
+        meldAan(adres);
+        const auto code = [](auto taak) {
+            try {
+                static_cast<void>(wacht(std::move(taak)));
+            } catch (const Wolkfout& fout) {
+                return fout.code();
+            }
+            return 0;
+        };
+        try {
+            Zoekvraag vraag = m_db->collectie(vul(collectie));
+            if (zonderPrive)
+                vraag = vraag.waarGelijkAan(u"prive"_s, false);
+            QCOMPARE(code(vraag.haalOp()), int(Wolkfout::geenToegang));
+            auto gevolgd = std::make_shared<Gevolgd>();
+            const Luisterregistratie registratie = volgIds(vraag, gevolgd);
+            QVERIFY(QTest::qWaitFor([&] { return gevolgd->fout.has_value(); }, 5000));
+            QVERIFY(gevolgd->momenten.isEmpty());
+        } catch (const Wolkfout& fout) {
+            QCOMPARE(fout.code(), int(Wolkfout::ongeldigArgument)); // the path itself is refused
+        }
+        // A reader reads no single work and writes none.
+        meldAan(u"bea@voorbeeld.be"_s);
+        QCOMPARE(code(m_db->document(pad(m_an, u"werken/W1"_s)).haalOp()), int(Wolkfout::geenToegang));
+        bool klaar = false;
+        std::optional<Wolkfout> fout;
+        m_db->document(pad(m_an, u"werken/W1"_s)).werkBij({{u"titel"_s, u"Vals"_s}}, [&](const auto& f) {
+            fout = f;
+            klaar = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return klaar; }, 5000));
+        QVERIFY(fout);
     }
 
     // Each refusal comes before any byte is read, with the reason the viewer shows.
