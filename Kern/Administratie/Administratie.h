@@ -15,6 +15,7 @@
 #include "Kern/Administratie/Bewaarplaats.h"
 #include "Kern/Administratie/Deeldienst.h"
 #include "Kern/Administratie/Delingsdienst.h"
+#include "Kern/Administratie/Delingsfout.h"
 #include "Kern/Administratie/Groepsuitkomst.h"
 #include "Kern/Administratie/Kortemeldingen.h"
 #include "Kern/Administratie/Lesmomentvraagdienst.h"
@@ -295,6 +296,21 @@ public:
     // Stores the link as withdrawn; nothing on success, else why it failed (`laadfout` stays).
     QCoro::Task<std::optional<QString>> trekDeellinkIn(Deellink link);
 
+    // Sharing the library. A new one-time code of the signed-in teacher, stored; or why not.
+    QCoro::Task<std::variant<Deling, Delingsfout>> maakDeelcode();
+    // Mails the share's code through the sharing service to one address (trimmed, lower-cased);
+    // nothing when it went out, else why not.
+    QCoro::Task<std::optional<QString>> mailDeelcode(Deling deling, QString adres);
+    // Redeems a code as typed; the name of the colleague whose library is now read along in, or the
+    // service's refusal. The share arrives through the shares watcher.
+    QCoro::Task<std::variant<QString, Delingsfout>> neemDeelcodeOp(QString code);
+    // Ends a share on either side: gone from both lists and the borrowed libraries at once, deleted
+    // in the background; a failed delete is reported (`laadfout`, refusal register).
+    void stopDeling(const Deling& deling);
+    // The teacher's shares nobody redeemed yet, and those a colleague redeemed, in stored order.
+    QList<Deling> openDeelcodes() const;
+    QList<Deling> meelezers() const;
+
     // A send that runs after its sheet closed: the work gets the record (to report progress on) and
     // answers the outcome; a work that throws has failed. A finished send leaves the list six seconds
     // later; a failed one stays until it is closed.
@@ -398,7 +414,8 @@ public:
     void vergeetInschrijvingInAnderJaar(const Inschrijving& inschrijving);
     void stopDelingswachters();
     // Brings the watchers of borrowed libraries in line with the shares made with the teacher.
-    void werkLeenwachtersBij();
+    void volgGeleendeBibliotheken();
+    QCoro::Task<> beeindigDeling(Deling deling);
 
     // Records outside the year in view, added on demand.
     QCoro::Task<> laadGeschiedenis(QString leerlingId);

@@ -238,7 +238,7 @@ void Administratie::startDelingswachters() {
             if (v == a.m_gedeeldMetMij)
                 return;
             a.zetGedeeldMetMij(std::move(v));
-            a.werkLeenwachtersBij();
+            a.volgGeleendeBibliotheken();
         },
         einde);
 }
@@ -249,7 +249,7 @@ void Administratie::stopDelingswachters() {
     zetDelingswachters({});
 }
 
-void Administratie::werkLeenwachtersBij() {
+void Administratie::volgGeleendeBibliotheken() {
     QSet<QString> leners;
     for (const Deling& d : std::as_const(m_gedeeldMetMij))
         if (d.isGebruikt())

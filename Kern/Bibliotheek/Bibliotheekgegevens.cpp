@@ -153,7 +153,7 @@ qint64 aantalRepertoireMetDeel(const Administratie& administratie, const QString
         [&](const RepertoireItem& item) { return item.werkId == werkId && item.delen.contains(deel); });
 }
 
-std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, const Kastwerk& geleendWerk) {
+std::optional<Werk> eigenWerkVoor(const Administratie& administratie, const Kastwerk& geleendWerk) {
     if (!geleendWerk.eigenaarId)
         return std::nullopt;
     for (const Werk& werk : administratie.werken())
@@ -167,8 +167,8 @@ std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, con
     return std::nullopt;
 }
 
-std::optional<Werk> eigenExemplaar(const Administratie& administratie, const QString& werkId,
-                                   const QString& eigenaarId) {
+std::optional<Werk> overgenomenWerk(const Administratie& administratie, const QString& werkId,
+                                    const QString& eigenaarId) {
     for (const Werk& werk : administratie.werken())
         if (werk.overgenomenVan && werk.overgenomenVan->werkId == werkId &&
             werk.overgenomenVan->eigenaarId == eigenaarId)
@@ -184,7 +184,7 @@ bool deeltNog(const Administratie& administratie, const QString& eigenaarId) {
 
 std::optional<QString> overnameweigering(const Administratie& administratie, const QString& werkId,
                                          const QString& eigenaarId) {
-    if (eigenaarId.isEmpty() || eigenExemplaar(administratie, werkId, eigenaarId))
+    if (eigenaarId.isEmpty() || overgenomenWerk(administratie, werkId, eigenaarId))
         return std::nullopt;
     const QList<Werk> vanEigenaar = administratie.geleend().value(eigenaarId);
     const auto gevonden =
@@ -207,7 +207,7 @@ QString huidigWerkId(const Administratie& administratie, const Kastwerk& kastwer
     if (!kastwerk.eigenaarId || administratie.werkMetId(kastwerk.werk.id))
         return kastwerk.werk.id;
     if (const std::optional<Werk> kopie =
-            eigenExemplaar(administratie, kastwerk.werk.id, *kastwerk.eigenaarId))
+            overgenomenWerk(administratie, kastwerk.werk.id, *kastwerk.eigenaarId))
         return kopie->id;
     return kastwerk.werk.id;
 }

@@ -47,11 +47,13 @@ qint64 volgendWerknummer(const Administratie& administratie, Werk::Graad graad,
 // Items, not entries: an item that names the part twice counts once.
 qint64 aantalRepertoireMetDeel(const Administratie& administratie, const QString& werkId,
                                const QString& deel);
-std::optional<Werk> eigenWerkVoorGeleend(const Administratie& administratie, const Kastwerk& geleend);
+// The own work a borrowed library work stands for: its copy taken over before, else the first own work
+// of the same duplicate key. Nothing for an own work.
+std::optional<Werk> eigenWerkVoor(const Administratie& administratie, const Kastwerk& geleend);
 // The own work taken over from exactly that colleague's work: its origin names both ids as given.
-// Unlike `eigenWerkVoorGeleend`, a work of the same title and composer does not count.
-std::optional<Werk> eigenExemplaar(const Administratie& administratie, const QString& werkId,
-                                   const QString& eigenaarId);
+// Unlike `eigenWerkVoor`, a work of the same title and composer does not count.
+std::optional<Werk> overgenomenWerk(const Administratie& administratie, const QString& werkId,
+                                    const QString& eigenaarId);
 // Whether a colleague still shares a library with the teacher.
 bool deeltNog(const Administratie& administratie, const QString& eigenaarId);
 // Why that colleague's work cannot be taken over now, as the end of a sentence ("de collega deelt dit

@@ -149,7 +149,7 @@ QString mimeSoortVoorBestandsnaam(const QString& naam) {
 
 QString partituurextensie(const QString& naam) {
     // The name comes from outside: only a short plain extension may shape a storage path.
-    static const QRegularExpression gewoon(u"^[a-z0-9]{1,8}$"_s);
+    static const QRegularExpression gewoon(u"^[a-z0-9]{1,10}$"_s);
     const QString extensie = QFileInfo(naam).suffix().toLower();
     return gewoon.match(extensie).hasMatch() ? extensie : u"pdf"_s;
 }

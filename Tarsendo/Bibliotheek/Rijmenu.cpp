@@ -215,5 +215,5 @@ void Rijmenu::neemOver(const QList<Kastwerk>& werken) const {
 }
 
 bool Rijmenu::nogNietOvergenomen(const Administratie& administratie, const Kastwerk& werk) {
-    return !Bibliotheekgegevens::eigenWerkVoorGeleend(administratie, werk).has_value();
+    return !Bibliotheekgegevens::eigenWerkVoor(administratie, werk).has_value();
 }

@@ -218,7 +218,7 @@ void Werkkaart::werkBij() {
     const std::optional<QString> hulp = m.exemplaarhulp();
     if (hulp) {
         m_status->addWidget(symboolregel(u"checkmark.circle"_s, Werkkaartmodel::alInBibliotheek,
-                                         Letters::callout(), Palet::groen(), u"eigenExemplaar"_s));
+                                         Letters::callout(), Palet::groen(), u"overgenomenWerk"_s));
     } else {
         QLabel* uitleg = tekstlabel(m.uitleg(), kleinVast(), Palet::secundair(), true);
         uitleg->setObjectName(u"uitleg"_s);

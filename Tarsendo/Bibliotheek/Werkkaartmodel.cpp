@@ -75,10 +75,10 @@ bool Werkkaartmodel::isDeelbaar(const Werk::Bestand& bestand) {
     return !bestand.isGeluid() && bestand.soort != Werk::Bestand::Soort::opname;
 }
 
-std::optional<Werk> Werkkaartmodel::eigenExemplaar() const {
+std::optional<Werk> Werkkaartmodel::overgenomenWerk() const {
     if (!m_administratie)
         return std::nullopt;
-    return Bibliotheekgegevens::eigenExemplaar(*m_administratie, m_werk.id, m_eigenaarId);
+    return Bibliotheekgegevens::overgenomenWerk(*m_administratie, m_werk.id, m_eigenaarId);
 }
 
 QString Werkkaartmodel::uitleg() const {
@@ -88,7 +88,7 @@ QString Werkkaartmodel::uitleg() const {
 }
 
 std::optional<QString> Werkkaartmodel::exemplaarhulp() const {
-    const std::optional<Werk> kopie = eigenExemplaar();
+    const std::optional<Werk> kopie = overgenomenWerk();
     if (!kopie)
         return std::nullopt;
     return u"Je hebt dit werk al overgenomen als “"_s + kopie->titel + u"”"_s;
@@ -96,7 +96,7 @@ std::optional<QString> Werkkaartmodel::exemplaarhulp() const {
 
 QCoro::Task<> Werkkaartmodel::neemOver() {
     QPointer<Administratie> administratie = m_administratie;
-    if (m_bezig || !administratie || eigenExemplaar())
+    if (m_bezig || !administratie || overgenomenWerk())
         co_return;
     QPointer<Werkkaartmodel> zelf(this);
     m_bezig = true;

@@ -64,7 +64,7 @@ public:
     static bool isDeelbaar(const Werk::Bestand& bestand);
 
     // Found by its origin alone, afresh whenever the store's works change.
-    std::optional<Werk> eigenExemplaar() const;
+    std::optional<Werk> overgenomenWerk() const;
     // The long line without a copy.
     QString uitleg() const;
     // "Je hebt dit werk al overgenomen als “Etude”".
@@ -73,7 +73,7 @@ public:
     // "Dit werk kon niet overgenomen worden: de collega deelt dit werk niet meer.", after a take-over
     // that made no copy; cleared when the next one starts.
     const std::optional<QString>& weigering() const { return m_weigering; }
-    bool kanOvernemen() const { return !m_bezig && !eigenExemplaar(); }
+    bool kanOvernemen() const { return !m_bezig && !overgenomenWerk(); }
     QCoro::Task<> neemOver();
 
 signals:

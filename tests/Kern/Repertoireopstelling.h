@@ -15,22 +15,28 @@
 
 #include <QMap>
 
+#include <QCoro/QCoroTimer>
+
 #include <algorithm>
 
 #include <memory>
 
-// Serves a colleague's files by their path and logs each fetch; an unknown path fails.
+// Serves a colleague's files by their path and logs each fetch; an unknown path fails. With
+// `uitgesteld` each answer comes from the event loop, so that two take-overs can meet.
 class Nepdelingsdienst : public Delingsdienst {
 public:
     explicit Nepdelingsdienst(std::shared_ptr<Nepgegevens> gegevens) : g(std::move(gegevens)) {}
 
     std::shared_ptr<Nepgegevens> g;
     QMap<QString, QByteArray> partituren;
+    bool uitgesteld = false;
 
     QCoro::Task<QString> neemCodeOp(QString) override { throw Nepfout("geen codes"); }
     QCoro::Task<std::optional<QString>> mailCode(QString, QString) override { co_return std::nullopt; }
     QCoro::Task<QByteArray> haalGeleendePartituur(QString eigenaarId, QString opslagPad) override {
         g->log.append(u"haalGeleendePartituur "_s + eigenaarId + u' ' + opslagPad);
+        if (uitgesteld)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (!partituren.contains(opslagPad))
             throw Nepfout("niet gevonden");
         co_return partituren.value(opslagPad);

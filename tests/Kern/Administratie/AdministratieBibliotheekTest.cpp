@@ -269,14 +269,12 @@ private slots:
         QCOMPARE(paren[0].first.id(), u"G1"_s);
         QCOMPARE(paren[0].second.id, u"E1"_s); // the first own work of that key
 
-        QCOMPARE(
-            Bibliotheekgegevens::eigenWerkVoorGeleend(a, Kastwerk{geleendAnders, u"C"_s, std::nullopt})->id,
-            u"E3"_s);
-        QCOMPARE(Bibliotheekgegevens::eigenWerkVoorGeleend(a, Kastwerk{geleendAnders, u"D"_s, std::nullopt}),
+        QCOMPARE(Bibliotheekgegevens::eigenWerkVoor(a, Kastwerk{geleendAnders, u"C"_s, std::nullopt})->id,
+                 u"E3"_s);
+        QCOMPARE(Bibliotheekgegevens::eigenWerkVoor(a, Kastwerk{geleendAnders, u"D"_s, std::nullopt}),
                  std::nullopt);
-        QCOMPARE(
-            Bibliotheekgegevens::eigenWerkVoorGeleend(a, Kastwerk{geleendSuite, std::nullopt, std::nullopt}),
-            std::nullopt);
+        QCOMPARE(Bibliotheekgegevens::eigenWerkVoor(a, Kastwerk{geleendSuite, std::nullopt, std::nullopt}),
+                 std::nullopt);
         QCOMPARE(dubbelsleutel(geleendSuite), u"kleine suite|anoniem"_s);
         QCOMPARE(dubbelsleutel(record<Werk>([&](Werk& r) { r.titel = u"A"_s; })),
                  dubbelsleutel(record<Werk>([&](Werk& r) {

@@ -1,7 +1,16 @@
 // The share watchers and the watchers of borrowed libraries: sorted share lists, one watcher per
-// lending colleague, and a colleague's works without private works or recordings.
+// lending colleague, and a colleague's works without private works or recordings. The owner's and
+// the reader's operations: making, mailing and redeeming a code, and ending a share on either side.
 #include "Gebeurtenissen.h"
+#include "Metatypen.h"
 #include "Opstelling.h"
+#include "Wachten.h"
+
+#include "Kern/Administratie/GeenAgendadienst.h"
+#include "Kern/Administratie/GeenDeeldienst.h"
+#include "Kern/Administratie/GeenLesmomentvraagdienst.h"
+#include "Kern/Basis/NepWekker.h"
+#include "Kern/Bibliotheek/Codewoord.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -36,7 +45,41 @@ public:
         return stroom;
     }
 
+    // The shares written and deleted, and whether they fail.
+    QCoro::Task<> bewaarDeling(Deling d) override {
+        g->log.append(u"bewaarDeling "_s + d.id);
+        if (g->schrijvenFaalt)
+            throw Nepfout("mislukt");
+        co_return;
+    }
+    QCoro::Task<> verwijderDeling(Deling d) override {
+        g->log.append(u"verwijderDeling "_s + d.id);
+        if (g->verwijderenFaalt)
+            throw Nepfout("weg");
+        co_return;
+    }
+
     std::shared_ptr<Stromen> s;
+};
+
+// Answers what the test sets and keeps what it was asked.
+class Codedienst : public Delingsdienst {
+public:
+    QStringList gevraagd;
+    std::optional<QString> mailfout;
+    std::optional<QString> codefout;
+
+    QCoro::Task<QString> neemCodeOp(QString code) override {
+        gevraagd.append(u"code "_s + code);
+        if (codefout)
+            throw Delingsfout(*codefout);
+        co_return u"Bert"_s;
+    }
+    QCoro::Task<std::optional<QString>> mailCode(QString delingId, QString naar) override {
+        gevraagd.append(u"mail "_s + delingId + u' ' + naar);
+        co_return mailfout;
+    }
+    QCoro::Task<QByteArray> haalGeleendePartituur(QString, QString) override { co_return QByteArray(); }
 };
 
 Deling deling(const QString& id, const QString& eigenaar, const QString& naam, int dag = 1) {
@@ -62,14 +105,26 @@ class AdministratieDelingenTest : public QObject {
     Q_OBJECT
 
     Opstelling o;
+    NepWekker wekker;
     std::shared_ptr<Stromen> s;
+    std::shared_ptr<Codedienst> dienst;
     std::unique_ptr<Administratie> a;
+
+    QStringList delingsacties() const { return o.g->log.filter(u"Deling "_s); }
 
 private slots:
     void init() {
         s = std::make_shared<Stromen>();
         o.g = std::make_shared<Nepgegevens>();
-        a = o.maakOp(std::make_shared<Delingsbewaarplaats>(o.g, s));
+        dienst = std::make_shared<Codedienst>();
+        Leerkracht ik;
+        ik.id = u"ik"_s;
+        ik.email = u"ines@academie.be"_s;
+        ik.naam = u"Ines"_s;
+        a = std::make_unique<Administratie>(
+            std::make_shared<Delingsbewaarplaats>(o.g, s), ik, std::make_shared<GeenBestandsopslag>(),
+            std::make_shared<GeenDeeldienst>(), dienst, std::make_shared<GeenLesmomentvraagdienst>(),
+            std::make_shared<GeenAgendadienst>(), &o.doelen, o.klok, o.voorkeuren, wekker);
         a->startDelingswachters();
     }
     void cleanup() { a.reset(); }
@@ -119,6 +174,122 @@ private slots:
         QVERIFY(a->leenwachters().isEmpty());
         QVERIFY(!a->geleend().contains(u"b"_s));
         QCOMPARE(s->gestopt, 1);
+    }
+
+    // A new code in the teacher's name (the address when the name is empty), stored and returned; the
+    // list waits for the watcher. A refused save or no teacher gives the sentence to show.
+    void deelcodeGemaakt_data() {
+        QTest::addColumn<QString>("naam"); // "-": nobody signed in
+        QTest::addColumn<bool>("faalt");
+        QTest::addColumn<QString>("uitkomst");
+        QTest::newRow("met naam") << u"Ines"_s << false << u"Ines"_s;
+        QTest::newRow("zonder naam") << QString() << false << u"ines@academie.be"_s;
+        QTest::newRow("bewaren mislukt")
+            << u"Ines"_s << true << u"De code kon niet bewaard worden: mislukt"_s;
+        QTest::newRow("niet aangemeld") << u"-"_s << false << u"Je bent niet aangemeld."_s;
+    }
+    void deelcodeGemaakt() {
+        QFETCH(QString, naam);
+        QFETCH(bool, faalt);
+        QFETCH(QString, uitkomst);
+        if (naam == u"-"_s) {
+            a->zetGebruiker(std::nullopt);
+        } else {
+            Leerkracht ik = *a->gebruiker();
+            ik.naam = naam;
+            a->zetGebruiker(ik);
+        }
+        o.g->schrijvenFaalt = faalt;
+        const std::variant<Deling, Delingsfout> code = wacht(a->maakDeelcode());
+        QVERIFY(a->gedeeldDoorMij().isEmpty());
+        if (const auto* fout = std::get_if<Delingsfout>(&code)) {
+            QCOMPARE(fout->melding(), uitkomst);
+            QCOMPARE(delingsacties().size(), naam == u"-"_s ? 0 : 1);
+            return;
+        }
+        const Deling& d = std::get<Deling>(code);
+        QCOMPARE(d.eigenaarNaam, uitkomst);
+        QCOMPARE(d.eigenaarId, u"ik"_s);
+        QCOMPARE(d.gemaaktOp, o.klok.nu());
+        QCOMPARE(d.code.size(), 8);
+        QCOMPARE(Codewoord::normaliseer(d.code), d.code);
+        QVERIFY(!d.ontvangerId && !d.ontvangerNaam && !d.gemaildNaar && !d.gebruiktOp);
+        QCOMPARE(delingsacties(), QStringList{u"bewaarDeling "_s + d.id});
+    }
+
+    // The address is sent trimmed and in lower case, and only when it is one address.
+    void deelcodeGemaild_data() {
+        QTest::addColumn<QString>("adres");
+        QTest::addColumn<std::optional<QString>>("dienstfout");
+        QTest::addColumn<QStringList>("gevraagd");
+        QTest::addColumn<std::optional<QString>>("uitkomst");
+        QTest::newRow("gewoon") << u" Bea@Academie.BE\n"_s << std::optional<QString>()
+                                << QStringList{u"mail D1 bea@academie.be"_s} << std::optional<QString>();
+        QTest::newRow("zonder apenstaart") << u"bea"_s << std::optional<QString>() << QStringList{}
+                                           << std::optional<QString>(u"Dat is geen e-mailadres."_s);
+        QTest::newRow("twee adressen")
+            << u"bea@a.be, cas@b.be"_s << std::optional<QString>() << QStringList{}
+            << std::optional<QString>(u"“bea@a.be, cas@b.be” is geen geldig e-mailadres."_s);
+        QTest::newRow("dienst weigert")
+            << u"bea@a.be"_s << std::optional<QString>(u"Mailen kan hier niet."_s)
+            << QStringList{u"mail D1 bea@a.be"_s} << std::optional<QString>(u"Mailen kan hier niet."_s);
+    }
+    void deelcodeGemaild() {
+        QFETCH(QString, adres);
+        QFETCH(std::optional<QString>, dienstfout);
+        dienst->mailfout = dienstfout;
+        QTEST(wacht(a->mailDeelcode(deling(u"D1"_s, u"ik"_s, u"Ines"_s), adres)), "uitkomst");
+        QTEST(dienst->gevraagd, "gevraagd");
+    }
+
+    // The typed code reaches the service normalised; its answer and its refusal come back as they are.
+    void deelcodeIngewisseld() {
+        const auto naam = wacht(a->neemDeelcodeOp(u"abcd-2345"_s));
+        QCOMPARE(std::get<QString>(naam), u"Bert"_s);
+        dienst->codefout = u"Die code kennen we niet."_s;
+        const auto fout = wacht(a->neemDeelcodeOp(u"ABCD 2345"_s));
+        QCOMPARE(std::get<Delingsfout>(fout).melding(), u"Die code kennen we niet."_s);
+        QCOMPARE(dienst->gevraagd, (QStringList{u"code ABCD2345"_s, u"code ABCD2345"_s}));
+        QVERIFY(a->gedeeldMetMij().isEmpty());
+    }
+
+    // Ending a share takes it out of the lists and the borrowed libraries at once and deletes it in the
+    // background; an owner with another share stays. A delete that fails is told.
+    void delingGestopt() {
+        Deling open = deling(u"D1"_s, u"ik"_s, u"Ines"_s);
+        open.ontvangerId.reset();
+        const Deling gelezen = deling(u"D2"_s, u"ik"_s, u"Ines"_s);
+        s->doorMij->geef({open, gelezen});
+        s->metMij->geef({deling(u"M1"_s, u"b"_s, u"Bert"_s), deling(u"M2"_s, u"b"_s, u"Bert"_s),
+                         deling(u"M3"_s, u"c"_s, u"Chris"_s)});
+        verwerkGebeurtenissen();
+        QCOMPARE(a->openDeelcodes(), QList<Deling>{open});
+        QCOMPARE(a->meelezers(), QList<Deling>{gelezen});
+        s->werkenVan.find(u"c"_s)->geef({Werk{}});
+        verwerkGebeurtenissen();
+        QVERIFY(a->geleend().contains(u"c"_s));
+
+        a->stopDeling(deling(u"M1"_s, u"b"_s, u"Bert"_s));
+        a->stopDeling(deling(u"M3"_s, u"c"_s, u"Chris"_s));
+        a->stopDeling(open);
+        a->stopDeling(deling(u"X"_s, u"ik"_s, u"Ines"_s)); // in neither list
+        QCOMPARE(a->leenwachters().keys(), QStringList{u"b"_s});
+        QVERIFY(!a->geleend().contains(u"c"_s));
+        QCOMPARE(a->gedeeldMetMij().size(), 1);
+        QVERIFY(a->openDeelcodes().isEmpty());
+        QCOMPARE(a->meelezers(), QList<Deling>{gelezen});
+        verwerkGebeurtenissen();
+        QCOMPARE(delingsacties(), (QStringList{u"verwijderDeling M1"_s, u"verwijderDeling M3"_s,
+                                               u"verwijderDeling D1"_s, u"verwijderDeling X"_s}));
+        QCOMPARE(a->laadfout(), std::nullopt);
+
+        o.g->verwijderenFaalt = true;
+        QSignalSpy geweigerd(a.get(), &Administratie::wijzigingGeweigerd);
+        a->stopDeling(gelezen);
+        QVERIFY(a->meelezers().isEmpty());
+        verwerkGebeurtenissen();
+        QCOMPARE(a->laadfout(), std::optional(u"De deling kon niet beëindigd worden: weg"_s));
+        QCOMPARE(geweigerd.count(), 1);
     }
 
     // The end of one share stream stops both.

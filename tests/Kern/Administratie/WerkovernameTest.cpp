@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(weer->bestanden.size(), 2);
     }
 
-    void eigenExemplaarAlleenDoorHerkomst() {
+    void overgenomenWerkAlleenDoorHerkomst() {
         Repertoireopstelling o;
         Administratie& a = o.maak();
         leenEtude(o, a);
@@ -107,9 +107,9 @@ private slots:
         Werk hoofdletters = repertoirewerk(u"E3"_s, u"Etude"_s);
         hoofdletters.overgenomenVan = Werk::Herkomst{u"c"_s, u"G"_s, u"Carla"_s};
         a.zetWerken({zelfdeTitel, andereEigenaar, hoofdletters});
-        QCOMPARE(Bibliotheekgegevens::eigenExemplaar(a, u"G"_s, u"C"_s), std::nullopt);
+        QCOMPARE(Bibliotheekgegevens::overgenomenWerk(a, u"G"_s, u"C"_s), std::nullopt);
         // The library's own match also takes a work of the same title and composer.
-        QCOMPARE(Bibliotheekgegevens::eigenWerkVoorGeleend(
+        QCOMPARE(Bibliotheekgegevens::eigenWerkVoor(
                      a, Kastwerk{a.geleend().value(u"C"_s).first(), u"C"_s, std::nullopt})
                      ->id,
                  u"E1"_s);
@@ -117,9 +117,57 @@ private slots:
         Werk echt = repertoirewerk(u"E4"_s, u"Mijn Etude"_s);
         echt.overgenomenVan = Werk::Herkomst{u"C"_s, u"G"_s, u"Carla"_s};
         a.zetWerken(a.werken() + QList<Werk>{echt});
-        QCOMPARE(Bibliotheekgegevens::eigenExemplaar(a, u"G"_s, u"C"_s)->id, u"E4"_s);
+        QCOMPARE(Bibliotheekgegevens::overgenomenWerk(a, u"G"_s, u"C"_s)->id, u"E4"_s);
         QCOMPARE(a.kopieerGeleendWerk(a.geleend().value(u"C"_s).first(), u"C"_s)->id, u"E4"_s);
         QCOMPARE(a.werken().size(), 4);
+    }
+
+    // Two take-overs of one borrowed work at once make one copy and fetch each file once: the second
+    // waits for the first and then finds nothing missing.
+    void tweeOvernamesTegelijk() {
+        Repertoireopstelling o;
+        Administratie& a = o.maak();
+        const Werk etude = leenEtude(o, a);
+        o.delingsdienst->uitgesteld = true;
+        QCoro::Task<std::optional<Werk>> eerste = a.neemWerkOver(etude, u"C"_s);
+        QCoro::Task<std::optional<Werk>> tweede = a.neemWerkOver(etude, u"C"_s);
+        QCOMPARE(a.overnames(), QSet<QString>{u"G"_s});
+        const std::optional<Werk> kopie = wacht(std::move(eerste));
+        QCOMPARE(wacht(std::move(tweede)), kopie);
+        QCOMPARE(aantalHalingen(o), 2);
+        QCOMPARE(a.werken().size(), 1);
+        QCOMPARE(a.werken().first().bestanden.size(), 2);
+        QVERIFY(a.overnames().isEmpty());
+    }
+
+    // Files count by kind and name with their multiplicity; a name without extension is stored as
+    // "pdf"; a work without grade gets no number, and a favourite arrives as none.
+    void bestandenGeteld() {
+        Repertoireopstelling o;
+        Administratie& a = o.maak();
+        Werk etude = leenEtude(o, a);
+        etude.graad.reset();
+        const auto solo = Werk::Bestand::Soort::solo;
+        etude.bestanden = {
+            bestand(u"b1"_s, u"Etude.pdf"_s, solo, u"leerkrachten/C/werken/G/b1.pdf"_s),
+            bestand(u"b3"_s, u"Etude.pdf"_s, solo, u"leerkrachten/C/werken/G/b3.pdf"_s),
+            bestand(u"b4"_s, u"Zonder"_s, Werk::Bestand::Soort::anders, u"leerkrachten/C/werken/G/b4"_s)};
+        for (const QString& pad : {u"leerkrachten/C/werken/G/b3.pdf"_s, u"leerkrachten/C/werken/G/b4"_s})
+            o.delingsdienst->partituren.insert(pad, "X");
+        a.zetGeleend({{u"C"_s, {etude}}});
+        Werk kopie = *wacht(a.neemWerkOver(etude, u"C"_s));
+        QCOMPARE(aantalHalingen(o), 3);
+        QCOMPARE(kopie.nummer, std::nullopt);
+        QVERIFY(!kopie.favoriet);
+        QCOMPARE(kopie.bestanden.size(), 3);
+        QVERIFY(kopie.bestanden.last().opslagPad.endsWith(u".pdf"_s));
+
+        // One of the two same files gone from the copy: exactly one is fetched again.
+        kopie.bestanden.removeFirst();
+        a.bewaarWerk(kopie);
+        o.g->log.clear();
+        QCOMPARE(wacht(a.neemWerkOver(etude, u"C"_s))->bestanden.size(), 3);
+        QCOMPARE(aantalHalingen(o), 1);
     }
 
     void geweigerdeBestanden_data() {

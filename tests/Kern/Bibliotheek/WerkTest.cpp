@@ -381,7 +381,8 @@ private slots:
         QTest::newRow("punt in een map") << u"map.v2/Etude"_s << u"pdf"_s << u"application/pdf"_s;
         QTest::newRow("onbekend") << u"a.ogg"_s << u"ogg"_s << u"application/pdf"_s;
         QTest::newRow("acht tekens") << u"a.abcdef12"_s << u"abcdef12"_s << u"application/pdf"_s;
-        QTest::newRow("negen tekens") << u"a.abcdefghi"_s << u"pdf"_s << u"application/pdf"_s;
+        QTest::newRow("tien tekens") << u"a.abcdefghij"_s << u"abcdefghij"_s << u"application/pdf"_s;
+        QTest::newRow("elf tekens") << u"a.abcdefghijk"_s << u"pdf"_s << u"application/pdf"_s;
         QTest::newRow("een teken buiten a-z") << u"a.p-f"_s << u"pdf"_s << u"application/pdf"_s;
         QTest::newRow("een letter met accent") << u"Mars.pdé"_s << u"pdf"_s << u"application/pdf"_s;
         QTest::newRow("een spatie") << u"Mars.p df"_s << u"pdf"_s << u"application/pdf"_s;

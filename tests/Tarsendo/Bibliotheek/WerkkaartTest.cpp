@@ -111,7 +111,7 @@ private slots:
         QVERIFY(weer.exemplaarknop()->isVisible());
         QVERIFY(!weer.exemplaarknop()->isEnabled());
         QCOMPARE(weer.exemplaarknop()->toolTip(), u"Je hebt dit werk al overgenomen als “Sonatine in G”"_s);
-        QVERIFY(weer.findChild<QWidget*>(u"eigenExemplaar"_s));
+        QVERIFY(weer.findChild<QWidget*>(u"overgenomenWerk"_s));
         // The status block at the foot of the column.
         QScrollBar* balk = weer.findChild<QScrollArea*>()->verticalScrollBar();
         QTest::qWait(50);

@@ -130,7 +130,7 @@ private slots:
     }
 
     // Only the same owner's same work counts, and the card follows copies made and removed elsewhere.
-    void eigenExemplaar() {
+    void overgenomenWerk() {
         Kaartopstelling k;
         auto m = k.kaart();
         QSignalSpy gewijzigd(m.get(), &Werkkaartmodel::gewijzigd);
@@ -140,14 +140,14 @@ private slots:
         vanDirk.overgenomenVan = Werk::Herkomst{u"D"_s, u"G"_s, u"Dirk"_s};
         k.a->zetWerken({ander, vanDirk});
         QVERIFY(gewijzigd.count() > 0);
-        QCOMPARE(m->eigenExemplaar(), std::nullopt);
+        QCOMPARE(m->overgenomenWerk(), std::nullopt);
         QVERIFY(m->kanOvernemen());
         QVERIFY(m->uitleg().startsWith(u"Dit werk is van Carla. Je kunt het bekijken"_s));
 
         Werk mijn = repertoirewerk(u"E3"_s, u"Mijn etude"_s);
         mijn.overgenomenVan = Werk::Herkomst{u"C"_s, u"G"_s, u"Carla"_s};
         k.a->zetWerken({ander, vanDirk, mijn});
-        QCOMPARE(m->eigenExemplaar()->id, u"E3"_s);
+        QCOMPARE(m->overgenomenWerk()->id, u"E3"_s);
         QCOMPARE(m->exemplaarhulp(), std::optional(u"Je hebt dit werk al overgenomen als “Mijn etude”"_s));
         QVERIFY(!m->kanOvernemen());
         // The help names the copy's current title.
@@ -168,13 +168,13 @@ private slots:
         QCoro::Task<> taak = m->neemOver();
         QVERIFY(m->bezig());
         QVERIFY(!m->kanOvernemen());
-        QVERIFY(m->eigenExemplaar());
-        QVERIFY(m->eigenExemplaar()->bestanden.isEmpty());
+        QVERIFY(m->overgenomenWerk());
+        QVERIFY(m->overgenomenWerk()->bestanden.isEmpty());
         QCOMPARE(k.gesloten, 0);
         wacht(std::move(taak));
         QVERIFY(!m->bezig());
         QCOMPARE(k.gesloten, 1);
-        const Werk kopie = *m->eigenExemplaar();
+        const Werk kopie = *m->overgenomenWerk();
         QCOMPARE(kopie.overgenomenVan->naam, u"Carla Claes"_s);
         QCOMPARE(kopie.bestanden.size(), 2);
         QCOMPARE(

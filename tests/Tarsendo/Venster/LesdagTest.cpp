@@ -1705,7 +1705,7 @@ private slots:
         QTRY_VERIFY(!kaart);
         QTRY_VERIFY(!bieb->model().bekijken());
         const std::optional<Werk> kopie =
-            Bibliotheekgegevens::eigenExemplaar(administratie(), werk.id, deling.eigenaarId);
+            Bibliotheekgegevens::overgenomenWerk(administratie(), werk.id, deling.eigenaarId);
         QVERIFY(kopie);
         QCOMPARE(kopie->titel, u"Tango"_s);
         QCOMPARE(kopie->overgenomenVan->naam, u"Carla Claes"_s);
