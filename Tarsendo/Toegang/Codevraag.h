@@ -2,63 +2,60 @@
 
 #include "Kern/Account/Leerkracht.h"
 #include "Kern/Account/Omgeving.h"
+#include "Tarsendo/Toegang/CodevraagModel.h"
 
-#include <QPointer>
 #include <QWidget>
+
+#include <functional>
 
 class Draaiwiel;
 class Foutblok;
 class Merkknop;
 class QCheckBox;
+class QDialog;
 class QLineEdit;
 class Sessie;
 
-// The unlock-code question after sign-in: a four-digit code typed twice and whether this computer asks
-// for it. Saving with the computer not ticked stores no code and switches this computer's lock off.
+// Draws the unlock-code question: at the gate with the devices that ask it and "Afmelden", or, with a
+// close action, as the account page's sheet that changes only the code.
 class Codevraag : public QWidget {
     Q_OBJECT
 public:
-    Codevraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* ouder = nullptr);
+    static constexpr int bladbreedte = 420;
+
+    Codevraag(Sessie& sessie, const Leerkracht& leerkracht, std::function<void()> sluit = {},
+              QWidget* ouder = nullptr);
+
+    // The sheet "Je code wijzigen" over `venster`, window-modal; it goes once closed.
+    static QDialog* openBlad(QWidget* venster, Sessie& sessie, const Leerkracht& leerkracht);
 
     // A newer record of the same account: typed codes and ticks stay.
-    void zetLeerkracht(const Leerkracht& leerkracht) { m_leerkracht = leerkracht; }
+    void zetLeerkracht(const Leerkracht& leerkracht) { m_model.zetLeerkracht(leerkracht); }
 
+    CodevraagModel& model() { return m_model; }
     QLineEdit* codeveld() const { return m_code; }
     QLineEdit* herhaalveld() const { return m_herhaling; }
-    QCheckBox* vinkje() const { return m_computer; }
+    QWidget* codegroep() const { return m_codegroep; }
+    // Nothing in the sheet.
+    QCheckBox* vinkje(Omgeving omgeving) const;
     Merkknop* hoofdknop() const { return m_verder; }
+    // "Afmelden" at the gate, "Annuleer" in the sheet.
+    Merkknop* tweedeknop() const { return m_tweede; }
     Foutblok* foutblok() const { return m_fout; }
 
-    // Whether the gate asks this question of the record: no code yet, and this computer's lock is on
-    // or not answered while the record wishes a lock.
-    static bool teBeantwoorden(const Leerkracht& leerkracht);
-
-    // At most four characters that are digits of any script.
-    static QString cijfersVan(const QString& tekst);
-    static QString verschilmelding();
-
-    void bewaar();
-
 private:
-    bool leeg() const { return !m_gevraagd; }
-    bool klaar() const;
-    bool verschil() const;
-    void filter(QLineEdit* veld);
     void toon();
 
-    QPointer<Sessie> m_sessie;
-    Leerkracht m_leerkracht;
-    bool m_gevraagd;
-    bool m_bezig = false;
-    bool m_verschil = false;
-    QString m_foutmelding;
+    CodevraagModel m_model;
+    int m_geschud = 0;
     QWidget* m_codegroep;
     QWidget* m_velden;
     QLineEdit* m_code;
     QLineEdit* m_herhaling;
-    QCheckBox* m_computer;
+    QCheckBox* m_tablet = nullptr;
+    QCheckBox* m_computer = nullptr;
     Foutblok* m_fout;
-    Merkknop* m_afmelden;
+    Merkknop* m_tweede;
     Merkknop* m_verder;
     Draaiwiel* m_bezigaanduiding;
 };

@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
+#include "Tarsendo/Toegang/Accountvereist.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@
 using namespace Qt::StringLiterals;
 
 Naamvraag::Naamvraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* ouder)
-    : QWidget(ouder), m_sessie(&sessie) {
+    : QWidget(ouder), m_sessie(&sessie), m_leerkracht(leerkracht) {
     QVBoxLayout* kolom = Vraagkaart::vul(this);
 
     kolom->addWidget(Vraagkaart::kop(
@@ -26,7 +27,7 @@ Naamvraag::Naamvraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
     auto* veldgroep = new QVBoxLayout;
     veldgroep->setSpacing(6);
     veldgroep->addWidget(new Veldlabel(u"Naam"_s));
-    m_naam = new QLineEdit(leerkracht.naam);
+    m_naam = new QLineEdit;
     m_naam->setPlaceholderText(u"Voor- en achternaam"_s);
     invoerveldstijl(m_naam, Letters::systeem(12));
     veldgroep->addWidget(m_naam);
@@ -41,6 +42,7 @@ Naamvraag::Naamvraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
 
     connect(m_verder, &Merkknop::clicked, this, &Naamvraag::bewaar);
     connect(m_naam, &QLineEdit::returnPressed, this, &Naamvraag::bewaar);
+    Vraagkaart::standaardknop(this, m_verder);
     connect(m_naam, &QLineEdit::textChanged, this, [this] {
         m_foutmelding.clear();
         toon();
@@ -48,26 +50,41 @@ Naamvraag::Naamvraag(Sessie& sessie, const Leerkracht& leerkracht, QWidget* oude
     toon();
 }
 
+QString Naamvraag::schoneNaam() const {
+    // The session trims line breaks as well: a name of only those would store nothing.
+    return Bijsnijden::witruimteEnRegeleinden(m_naam->text());
+}
+
+void Naamvraag::showEvent(QShowEvent* gebeurtenis) {
+    QWidget::showEvent(gebeurtenis);
+    if (m_getoond)
+        return;
+    m_getoond = true;
+    m_naam->setText(m_leerkracht.naam);
+}
+
 void Naamvraag::bewaar() {
-    const QString naam = Bijsnijden::witruimte(m_naam->text());
-    if (naam.isEmpty() || !m_sessie)
+    const QString naam = schoneNaam();
+    if (naam.isEmpty() || m_bezig || !m_sessie)
         return;
     m_bezig = true;
     m_foutmelding.clear();
     toon();
     [](QPointer<Naamvraag> zelf, QPointer<Sessie> sessie, QString naam) -> QCoro::Task<> {
-        std::exception_ptr fout;
+        std::optional<QString> melding = Accountvereist::ontbreekt(sessie);
         try {
-            QCoro::Task<> bewaren = sessie->bewaarNaam(naam);
-            co_await std::move(bewaren);
+            if (!melding) {
+                QCoro::Task<> bewaren = sessie->bewaarNaam(naam);
+                co_await std::move(bewaren);
+            }
         } catch (...) {
-            fout = std::current_exception();
+            melding = Sessie::foutmelding(std::current_exception());
         }
         if (!zelf)
             co_return;
         zelf->m_bezig = false;
-        if (fout)
-            zelf->m_foutmelding = Sessie::foutmelding(fout);
+        if (melding)
+            zelf->m_foutmelding = *melding;
         zelf->toon();
     }(this, m_sessie, naam);
 }
@@ -75,6 +92,6 @@ void Naamvraag::bewaar() {
 void Naamvraag::toon() {
     m_fout->zetTekst(m_foutmelding);
     m_fout->setVisible(!m_foutmelding.isEmpty());
-    m_verder->setEnabled(!m_bezig && !Bijsnijden::witruimte(m_naam->text()).isEmpty());
+    m_verder->setEnabled(!m_bezig && !schoneNaam().isEmpty());
     m_bezigaanduiding->setVisible(m_bezig);
 }

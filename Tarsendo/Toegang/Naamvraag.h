@@ -23,10 +23,17 @@ public:
 
     void bewaar();
 
+protected:
+    // The field takes the record's name when the question first comes on screen.
+    void showEvent(QShowEvent* gebeurtenis) override;
+
 private:
+    QString schoneNaam() const;
     void toon();
 
     QPointer<Sessie> m_sessie;
+    Leerkracht m_leerkracht;
+    bool m_getoond = false;
     bool m_bezig = false;
     QString m_foutmelding;
     QLineEdit* m_naam;

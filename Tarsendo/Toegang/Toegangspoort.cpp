@@ -192,7 +192,7 @@ void Toegangspoort::route() {
         toonVraag(Vraag::voorwaarden, *leerkracht);
     else if (Bijsnijden::witruimte(leerkracht->naam).isEmpty())
         toonVraag(Vraag::naam, *leerkracht);
-    else if (Codevraag::teBeantwoorden(*leerkracht))
+    else if (CodevraagModel::teBeantwoorden(*leerkracht))
         toonVraag(Vraag::code, *leerkracht);
     else
         toonInhoud(*leerkracht);

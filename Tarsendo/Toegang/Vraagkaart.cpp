@@ -123,8 +123,18 @@ Draaiwiel* Vraagkaart::bezigaanduiding() {
 }
 
 Vraagkaart::Voet Vraagkaart::voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel, Sessie* sessie) {
-    Voet voet{new Foutblok({}), new Merkknop(QStringLiteral("Afmelden"), false),
-              new Merkknop(hoofdtitel, true), bezigaanduiding()};
+    Voet voet = voegVoetToe(kolom, QStringLiteral("Afmelden"), hoofdtitel);
+    QObject::connect(voet.afmelden, &Merkknop::clicked, voet.afmelden, [sessie = QPointer<Sessie>(sessie)] {
+        if (sessie)
+            sessie->meldAf();
+    });
+    return voet;
+}
+
+Vraagkaart::Voet Vraagkaart::voegVoetToe(QVBoxLayout* kolom, const QString& linkertitel,
+                                         const QString& hoofdtitel) {
+    Voet voet{new Foutblok({}), new Merkknop(linkertitel, false), new Merkknop(hoofdtitel, true),
+              bezigaanduiding()};
     kolom->addWidget(voet.fout);
     if (Vraagkaart* kaart = van(kolom))
         kaart->groeitOmlaag(voet.fout);
@@ -134,10 +144,6 @@ Vraagkaart::Voet Vraagkaart::voegVoetToe(QVBoxLayout* kolom, const QString& hoof
     rij->addWidget(voet.bezig);
     rij->addWidget(voet.hoofdknop);
     kolom->addLayout(rij);
-    QObject::connect(voet.afmelden, &Merkknop::clicked, voet.afmelden, [sessie = QPointer<Sessie>(sessie)] {
-        if (sessie)
-            sessie->meldAf();
-    });
     return voet;
 }
 

@@ -47,6 +47,8 @@ public:
         Draaiwiel* bezig;
     };
     static Voet voegVoetToe(QVBoxLayout* kolom, const QString& hoofdtitel, Sessie* sessie);
+    // The same foot with another left button, which the caller connects ("Annuleer" of a sheet).
+    static Voet voegVoetToe(QVBoxLayout* kolom, const QString& linkertitel, const QString& hoofdtitel);
     // Return anywhere in the question presses `knop`.
     static void standaardknop(QWidget* vraag, class QAbstractButton* knop);
 

@@ -124,9 +124,9 @@ private slots:
             << u"2026-10-24"_s << u"An"_s << -1 << -1 << false << u"code"_s;
         QTest::newRow("Mac-slot aan, geen code")
             << u"2026-10-24"_s << u"An"_s << 0 << 1 << false << u"code"_s;
-        // This computer's "no" answers the question; the iPad wish is left as it is.
-        QTest::newRow("computer beantwoord, iPad nooit ingesteld")
-            << u"2026-10-24"_s << u"An"_s << -1 << 0 << false << u"inhoud"_s;
+        // A lock wished on the tablet asks for the code also where this computer said no.
+        QTest::newRow("computer nee, tablet nooit ingesteld")
+            << u"2026-10-24"_s << u"An"_s << -1 << 0 << false << u"code"_s;
         QTest::newRow("geen slot") << u"2026-10-24"_s << u"An"_s << 0 << 0 << false << u"inhoud"_s;
         QTest::newRow("code gekozen") << u"2026-10-24"_s << u"An"_s << 1 << 1 << true << u"inhoud"_s;
     }
@@ -175,33 +175,36 @@ private slots:
         QCOMPARE(m_boek->namen, QList<QString>{u"An Peeters"_s});
 
         auto* code = vraag<Codevraag>();
-        // Only this computer is offered, ticked for the new account's wish.
-        QVERIFY(code->vinkje()->isChecked());
-        for (auto* knop : code->findChildren<QAbstractButton*>())
-            QVERIFY2(!knop->text().contains(u"iPad"_s), qPrintable(knop->text()));
-        for (auto* label : code->findChildren<QLabel*>())
-            QVERIFY2(!label->text().contains(u"iPad"_s), qPrintable(label->text()));
+        // The new account's wish: the tablet asks, this computer not yet.
+        QVERIFY(code->vinkje(Omgeving::ipad)->isChecked());
+        QVERIFY(!code->vinkje(Omgeving::mac)->isChecked());
         if (metCode) {
             QTest::keyClicks(code->codeveld(), u"12a345"_s);
             QCOMPARE(code->codeveld()->text(), u"1234"_s);
             const QPoint veld = code->codeveld()->mapTo(code->window(), QPoint());
             QTest::keyClicks(code->herhaalveld(), u"1235"_s);
             QCOMPARE(code->foutblok()->isVisible(), true);
+            QCOMPARE(code->herhaalveld()->hasFocus(), true);
             // The error line grows the card downwards; the fields above it come to rest where they were.
             QTRY_COMPARE(code->codeveld()->mapTo(code->window(), QPoint()), veld);
             QVERIFY(!code->hoofdknop()->isEnabled());
             code->herhaalveld()->clear();
             QTest::keyClicks(code->herhaalveld(), u"1234"_s);
         } else {
-            code->vinkje()->setChecked(false);
+            code->vinkje(Omgeving::ipad)->setChecked(false);
             QVERIFY(!code->codeveld()->isEnabled());
         }
         QVERIFY(code->hoofdknop()->isEnabled());
-        QTest::mouseClick(code->hoofdknop(), Qt::LeftButton);
+        // Return in the repetition saves; with the fields off, the button does.
+        if (metCode)
+            QTest::keyClick(code->herhaalveld(), Qt::Key_Return);
+        else
+            QTest::mouseClick(code->hoofdknop(), Qt::LeftButton);
         QTRY_COMPARE(getoond(), u"inhoud"_s);
         QCOMPARE(m_boek->codes.size(), metCode ? 1 : 0);
-        QVERIFY(!m_sessie->status().leerkracht()->ipadSlot.has_value());
-        QCOMPARE(m_sessie->status().leerkracht()->codeslotAan(Omgeving::mac), metCode);
+        const Leerkracht na = *m_sessie->status().leerkracht();
+        QCOMPARE(na.ipadSlot, metCode ? std::nullopt : std::optional(false));
+        QVERIFY(!na.codeslotAan(Omgeving::mac));
         QVERIFY(!m_poort->slotscherm.getoond());
     }
 
