@@ -75,6 +75,7 @@
 #include "Tarsendo/Onderdelen/GemaildvinkjeModel.h"
 #include "Tarsendo/Onderdelen/Kiespil.h"
 #include "Tarsendo/Onderdelen/Materiaalleeg.h"
+#include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Pilsegmenten.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
@@ -94,6 +95,9 @@
 #include "Tarsendo/Tekenen/Tekenblad.h"
 #include "Tarsendo/Tekenen/Tekeninvoer.h"
 #include "Tarsendo/Tekenen/Tekenvlak.h"
+#include "Tarsendo/Toegang/Codevraag.h"
+#include "Tarsendo/Toegang/Naamvraag.h"
+#include "Tarsendo/Toegang/Voorwaardenvraag.h"
 #include "Tarsendo/Toonmomenten/Deelnemerskiezer.h"
 #include "Tarsendo/Toonmomenten/Programmablad.h"
 #include "Tarsendo/Toonmomenten/Toonmomentdetail.h"
@@ -161,11 +165,29 @@ private slots:
         QVERIFY(venster());
         QVERIFY(QTest::qWaitForWindowExposed(venster()));
         wacht(m_app->sessie().registreer(u"an@voorbeeld.be"_s, u"geheim1"_s));
-        wacht(m_app->sessie().aanvaardVoorwaarden());
-        wacht(m_app->sessie().bewaarNaam(u"An"_s));
-        wacht(m_app->sessie().bewaarSlot(false, Omgeving::mac));
-        wacht(m_app->sessie().bewaarIPadSlot(false));
+        // The gate's questions on the embedded default: the terms, the name, then a code for the tablet,
+        // which this computer does not ask.
+        QVERIFY(klikZodra([] {
+            auto* vraag = venster()->findChild<Voorwaardenvraag*>();
+            return vraag ? vraag->akkoordknop() : nullptr;
+        }));
+        QTRY_VERIFY(venster()->findChild<Naamvraag*>());
+        auto* naamvraag = venster()->findChild<Naamvraag*>();
+        QTest::mouseClick(naamvraag->naamveld(), Qt::LeftButton);
+        typ(naamvraag->naamveld(), u"An"_s);
+        QTest::keyClick(naamvraag->naamveld(), Qt::Key_Return);
+        QTRY_VERIFY(venster()->findChild<Codevraag*>());
+        auto* codevraag = venster()->findChild<Codevraag*>();
+        QVERIFY(codevraag->vinkje(Omgeving::ipad)->isChecked());
+        QVERIFY(!codevraag->vinkje(Omgeving::mac)->isChecked());
+        for (QLineEdit* veld : {codevraag->codeveld(), codevraag->herhaalveld()}) {
+            QTest::mouseClick(veld, Qt::LeftButton);
+            typ(veld, u"2468"_s);
+        }
+        QVERIFY(klik(codevraag->hoofdknop()));
         QTRY_VERIFY(scherm());
+        QVERIFY(m_app->sessie().status().leerkracht()->ontgrendelcode);
+        QVERIFY(!m_app->sessie().status().leerkracht()->codeslotAan(Omgeving::mac));
         QTRY_VERIFY(administratie().geladen());
         QTRY_VERIFY(scherm()->eersteStart() && scherm()->eersteStart()->isVisible());
 
