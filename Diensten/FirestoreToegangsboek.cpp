@@ -1,6 +1,8 @@
 #include "Diensten/FirestoreToegangsboek.h"
 
 #include "Diensten/Aanmeldfout.h"
+#include "Diensten/Ingebouwdeaccountverwijdering.h"
+#include "Diensten/Serverfunctie.h"
 #include "Kern/Basis/Tijdwaarde.h"
 #include "Kern/Opslagvorm/Documentlezer.h"
 #include "Wolk/Aanmeldclient.h"
@@ -118,7 +120,18 @@ QCoro::Task<> FirestoreToegangsboek::bewaarAanvaarding(QString versie, QString u
 
 QCoro::Task<> FirestoreToegangsboek::verwijderEigenAccount() {
     Wolkapp& wolk = app();
-    co_await wolk.aanmelding().verwijderAccount();
+    if (wolk.isIngebouwd()) {
+        Ingebouwdeaccountverwijdering verwijdering(wolk);
+        QCoro::Task<> taak = verwijdering.voerUit();
+        co_await std::move(taak);
+        co_return;
+    }
+    // The server removes the account with everything in it, on every device.
+    Serverfunctie adres;
+    adres.basisadres = Serverfunctie::hostvorm.arg(Serverfunctie::regio, wolk.projectId());
+    adres.aanmelding = &wolk.aanmelding();
+    QCoro::Task<QJsonObject> taak = roepServerfunctieAan(u"verwijderAccount"_s, QJsonObject(), true, adres);
+    co_await std::move(taak);
 }
 
 std::unique_ptr<Toegangsboek::Volging> FirestoreToegangsboek::volg(const QString& uid, Volger volger) {

@@ -110,6 +110,53 @@ private slots:
             Documentverwijzing(&m_app->databank(), u"leerkrachten/"_s + uid + u"/leerlingen/x"_s).haalOp());
         QVERIFY(leerling.bestaat());
     }
+
+    // Deleting the account on this computer: its documents and file folders go with the local account,
+    // the session signs out, signing in with it fails; another teacher's data stay.
+    void verwijderingWistHetAccount() {
+        auto dienst = std::make_shared<FirebaseAanmelding>(m_app.get());
+        auto boek = std::make_shared<FirestoreToegangsboek>(m_app.get());
+        Sessie sessie(dienst, boek);
+        QHash<QString, QString> uids;
+        for (const QString& wie : {u"bo"_s, u"an"_s}) {
+            wacht(sessie.registreer(wie + u"@voorbeeld.be"_s, u"geheim1"_s));
+            const QString uid = sessie.status().leerkracht()->id;
+            uids.insert(wie, uid);
+            Documentverwijzing(&m_app->databank(), u"leerkrachten/"_s + uid + u"/leerlingen/x"_s)
+                .zet(QCborMap{{u"naam"_s, u"Lien"_s}});
+            wacht(m_app->databank().openstaandeWijzigingenVerzonden());
+            QDir().mkpath(m_map->path() + u"/opslag/bestanden/leerkrachten/"_s + uid + u"/bijlagen"_s);
+            QFile bijlage(m_map->path() + u"/opslag/bestanden/leerkrachten/"_s + uid + u"/bijlagen/a.pdf"_s);
+            QVERIFY(bijlage.open(QIODevice::WriteOnly));
+            bijlage.write("%PDF");
+            bijlage.close();
+            if (wie == u"bo"_s)
+                sessie.meldAf();
+        }
+        const QString an = uids.value(u"an"_s);
+        QVERIFY(QFile::exists(Documentdatabank::accountbestand(m_map->path(), an)));
+
+        wacht(sessie.verwijderAccount());
+        QVERIFY(sessie.status().isNietAangemeld());
+        QVERIFY(!m_app->aanmelding().huidigeGebruiker());
+        QVERIFY(!QFile::exists(Documentdatabank::accountbestand(m_map->path(), an)));
+        QVERIFY(!QDir(m_map->path() + u"/opslag/bestanden/leerkrachten/"_s + an).exists());
+        QVERIFY(QFile::exists(Documentdatabank::accountbestand(m_map->path(), uids.value(u"bo"_s))));
+        QVERIFY(QFile::exists(m_map->path() + u"/opslag/bestanden/leerkrachten/"_s + uids.value(u"bo"_s) +
+                              u"/bijlagen/a.pdf"_s));
+
+        wacht(sessie.meldAanMetEmail(u"an@voorbeeld.be"_s, u"geheim1"_s));
+        QCOMPARE(sessie.status(),
+                 Toegangsstatus::mislukt(Aanmeldfout(Aanmeldfout::Soort::onbekendeCombinatie).melding()));
+        // The other teacher signs in as before, on a fresh database, and finds her pupil.
+        wacht(sessie.meldAanMetEmail(u"bo@voorbeeld.be"_s, u"geheim1"_s));
+        QVERIFY(sessie.status().magWerken());
+        const auto leerling =
+            wacht(Documentverwijzing(&m_app->databank(),
+                                     u"leerkrachten/"_s + uids.value(u"bo"_s) + u"/leerlingen/x"_s)
+                      .haalOp());
+        QVERIFY(leerling.bestaat());
+    }
 };
 
 QTEST_GUILESS_MAIN(IngebouwdeAanmeldingTest)
