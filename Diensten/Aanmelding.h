@@ -40,5 +40,8 @@ public:
     virtual QCoro::Task<bool> meldAfEnWis() = 0;
     virtual QCoro::Task<Aanmeldmethoden> aanmeldmethoden() = 0;
     virtual QCoro::Task<> voegWachtwoordToe(QString email, QString wachtwoord) = 0;
+    // Asks the server to mail the signed-in account's new address for confirmation; without a cloud
+    // there is no one to send it, which it says.
+    virtual QCoro::Task<> stuurBevestigingsmail() = 0;
     virtual QCoro::Task<> trekAppleIn(QString autorisatiecode) = 0;
 };

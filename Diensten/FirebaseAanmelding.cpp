@@ -3,6 +3,7 @@
 #include "Diensten/Aanmeldfout.h"
 #include "Diensten/AppleNonce.h"
 #include "Diensten/GoogleViaWeb.h"
+#include "Diensten/Serverfunctie.h"
 #include "Diensten/Websessie.h"
 #include "Kern/Leerlingen/Leerlingfoto.h"
 #include "Kern/Lessen/Les.h"
@@ -287,6 +288,18 @@ QCoro::Task<Aanmeldmethoden> FirebaseAanmelding::aanmeldmethoden() {
             uit.wachtwoordadres = p.email;
     }
     co_return uit;
+}
+
+QCoro::Task<> FirebaseAanmelding::stuurBevestigingsmail() {
+    Wolkapp& wolk = vereistApp();
+    Serverfunctie adres;
+    adres.zonderWolk = wolk.isIngebouwd();
+    if (!adres.zonderWolk)
+        adres.basisadres = Serverfunctie::hostvorm.arg(Serverfunctie::regio, wolk.projectId());
+    adres.aanmelding = &wolk.aanmelding();
+    QCoro::Task<QJsonObject> taak =
+        roepServerfunctieAan(u"stuurBevestigingsmail"_s, QJsonObject(), true, adres);
+    co_await std::move(taak);
 }
 
 QCoro::Task<> FirebaseAanmelding::voegWachtwoordToe(QString email, QString wachtwoord) {

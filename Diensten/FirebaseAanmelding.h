@@ -33,6 +33,7 @@ public:
     QCoro::Task<bool> meldAfEnWis() override;
     QCoro::Task<Aanmeldmethoden> aanmeldmethoden() override;
     QCoro::Task<> voegWachtwoordToe(QString email, QString wachtwoord) override;
+    QCoro::Task<> stuurBevestigingsmail() override;
     QCoro::Task<> trekAppleIn(QString autorisatiecode) override;
 
     // How long sign-out waits for pending writes.

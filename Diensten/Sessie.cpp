@@ -375,18 +375,28 @@ QCoro::Task<> Sessie::bewaarOntgrendelcode(QString code) {
         pasToe(generatie, uid, [digest](Leerkracht& l) { l.ontgrendelcode = digest; });
 }
 
-QCoro::Task<> Sessie::voegWachtwoordToe(QString email, QString wachtwoord) {
+QCoro::Task<bool> Sessie::voegWachtwoordToe(QString email, QString wachtwoord) {
     const QString adres = Bijsnijden::witruimteEnRegeleinden(email);
     const quint64 generatie = m_generatie;
     QPointer<Sessie> zelf(this);
     std::shared_ptr<Aanmelding> dienst = m_aanmelding;
     auto stap11 = dienst->voegWachtwoordToe(adres, wachtwoord);
     co_await std::move(stap11);
-    if (!zelf || generatie != m_generatie)
-        co_return;
-    Aanmeldmethoden methoden = m_aanmeldmethoden;
-    methoden.wachtwoordadres = adres;
-    zetAanmeldmethoden(methoden);
+    if (zelf && generatie == m_generatie) {
+        Aanmeldmethoden methoden = m_aanmeldmethoden;
+        methoden.wachtwoordadres = adres;
+        zetAanmeldmethoden(methoden);
+    }
+    std::exception_ptr fout;
+    try {
+        QCoro::Task<> mail = dienst->stuurBevestigingsmail();
+        co_await std::move(mail);
+    } catch (...) {
+        fout = std::current_exception();
+    }
+    if (fout)
+        schrijfRegel(u"[Wachtwoord toevoegen] bevestigingsmail niet gevraagd: "_s + foutmelding(fout));
+    co_return !fout;
 }
 
 QCoro::Task<> Sessie::bewaarIPadSlot(bool aan) {

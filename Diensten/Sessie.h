@@ -44,7 +44,9 @@ public:
     QCoro::Task<> bewaarSlot(bool aan, Omgeving op);
     QCoro::Task<> bewaarIPadSlot(bool aan);
     QCoro::Task<> bewaarOntgrendelcode(QString code);
-    QCoro::Task<> voegWachtwoordToe(QString email, QString wachtwoord);
+    // Links an address and password to the signed-in account, then asks for the confirmation mail;
+    // true when that mail was asked for (its failure is only logged: the link stands).
+    QCoro::Task<bool> voegWachtwoordToe(QString email, QString wachtwoord);
     // With the platform's Apple authorisation, its code withdraws the Apple permission first.
     QCoro::Task<> verwijderAccount(std::optional<Appleautorisatie> appleToestemming = std::nullopt);
     QCoro::Task<> verwijderAccountMetAppleViaWeb();

@@ -98,7 +98,28 @@ public:
     QCoro::Task<Aanmeldmethoden> aanmeldmethoden() override {
         co_return Aanmeldmethoden{false, false, QStringLiteral("a@b.be")};
     }
-    QCoro::Task<> voegWachtwoordToe(QString, QString) override { co_return; }
+    // Linking a password: fails with `koppelFout`, held by `koppelPoort`; the pair it was given is kept
+    // only as a count, and the confirmation mail goes when `bevestigingLukt`.
+    std::optional<Aanmeldfout> koppelFout;
+    std::shared_ptr<QPromise<void>> koppelPoort;
+    QStringList gekoppeld;
+    bool bevestigingLukt = true;
+    int bevestigingen = 0;
+    QCoro::Task<> voegWachtwoordToe(QString email, QString wachtwoord) override {
+        if (koppelPoort) {
+            QFuture<void> f = koppelPoort->future();
+            co_await f;
+        }
+        if (koppelFout)
+            throw *koppelFout;
+        gekoppeld << email + u' ' + QString::number(wachtwoord.size());
+    }
+    QCoro::Task<> stuurBevestigingsmail() override {
+        ++bevestigingen;
+        if (!bevestigingLukt)
+            throw Aanmeldfout::anders(QStringLiteral("geen mail"));
+        co_return;
+    }
 };
 
 // An account book in memory; `volger` is the live listener the session registered.
