@@ -30,6 +30,14 @@ std::optional<Leerkracht> MijnAccountModel::leerkracht() const {
     return m_sessie ? m_sessie->status().leerkracht() : std::nullopt;
 }
 
+Sessie* MijnAccountModel::sessie() const {
+    return m_sessie;
+}
+
+Aanmeldmethoden MijnAccountModel::methoden() const {
+    return m_sessie ? m_sessie->aanmeldmethoden() : Aanmeldmethoden();
+}
+
 QString MijnAccountModel::nietAangemeldtekst() {
     return u"Je bent niet aangemeld."_s;
 }

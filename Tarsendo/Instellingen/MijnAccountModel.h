@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bewaren/BewaarNaRust.h"
+#include "Kern/Account/Aanmeldmethoden.h"
 #include "Kern/Account/Leerkracht.h"
 #include "Kern/Account/Omgeving.h"
 #include "Tarsendo/Onderdelen/Wegklikbarehint.h"
@@ -29,6 +30,8 @@ public:
 
     // Nothing without a session or a signed-in teacher: the page then only says so.
     std::optional<Leerkracht> leerkracht() const;
+    Sessie* sessie() const;
+    Aanmeldmethoden methoden() const;
     static QString nietAangemeldtekst();
 
     // Name card.
