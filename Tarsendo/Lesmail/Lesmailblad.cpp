@@ -225,7 +225,8 @@ void Lesmailblad::deel() {
     menu->addAction(u"Bewaar als tekstbestand…"_s, this, [this, model] {
         const Lesmail mail = model->lesmail();
         const QString pad =
-            QFileDialog::getSaveFileName(this, u"Bewaar de mail"_s, u"Lesmail.txt"_s, u"Tekst (*.txt)"_s);
+            QFileDialog::getSaveFileName(this, u"Bewaar de mail"_s, u"Lesmail.txt"_s, u"Tekst (*.txt)"_s,
+                                         nullptr, QFileDialog::DontUseNativeDialog);
         if (pad.isEmpty())
             return;
         QSaveFile bestand(pad);

@@ -1,66 +1,179 @@
 #include "Tarsendo/Toegang/Ontgrendelscherm.h"
 
 #include "Diensten/Sessie.h"
-#include "Kern/Account/Ontgrendelcode.h"
-#include "Kern/Account/Slot.h"
 #include "Tarsendo/Onderdelen/Avatar.h"
 #include "Tarsendo/Onderdelen/Foutblok.h"
-#include "Tarsendo/Onderdelen/Invoerveldstijl.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Toegang/Cijfertoets.h"
+#include "Tarsendo/Toegang/Codeinvoer.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
-#include <QRegularExpressionValidator>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-Ontgrendelscherm::Ontgrendelscherm(Sessie& sessie, Slot& slot, Voorkeuren& voorkeuren, QWidget* ouder)
-    : QWidget(ouder), m_sessie(&sessie), m_slot(&slot), m_voorkeuren(voorkeuren) {
+namespace {
+
+// Four dots, filled for each digit typed.
+class Stippenrij : public QWidget {
+public:
+    explicit Stippenrij(const Codeinvoer& invoer, QWidget* ouder = nullptr) : QWidget(ouder), m_invoer(invoer) {
+        setFixedSize(Codeinvoer::lengte * 14 + (Codeinvoer::lengte - 1) * 16, 14);
+        werkBij();
+    }
+    void werkBij() {
+        setAccessibleName(u"%1 van %2 cijfers"_s.arg(m_invoer.aantal()).arg(Codeinvoer::lengte));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const bool donker = Palet::donker(palette());
+        QPainter schilder(this);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < Codeinvoer::lengte; ++i) {
+            const bool vol = i < m_invoer.aantal();
+            const QColor vlak = Palet::paletkleur(donker, vol ? Palet::accentWaarden : Palet::kaartvlakWaarden);
+            const QColor rand = Palet::paletkleur(donker, vol ? Palet::accentWaarden : Palet::randlijnWaarden);
+            schilder.setPen(QPen(rand, 1.5));
+            schilder.setBrush(vlak);
+            schilder.drawEllipse(QRectF(i * 30 + 0.75, 0.75, 12.5, 12.5));
+        }
+    }
+
+private:
+    const Codeinvoer& m_invoer;
+};
+
+QLabel* tekstlabel(const QString& tekst, const QFont& letter, const QColor& kleur) {
+    auto* label = new QLabel(tekst);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(letter);
+    label->setAlignment(Qt::AlignHCenter);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, kleur);
+    label->setPalette(p);
+    return label;
+}
+
+} // namespace
+
+Ontgrendelscherm::Ontgrendelscherm(Sessie& sessie, Slot& slot, Voorkeuren& voorkeuren, bool klavier,
+                                   std::function<void()> klavierHierheen, QWidget* ouder)
+    : QWidget(ouder), m_sessie(&sessie), m_klavierHierheen(std::move(klavierHierheen)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_NoMousePropagation);
+    if (!klavier) {
+        bouwMelding();
+        return;
+    }
+    QPointer<Sessie> s = &sessie;
+    m_invoer = new Codeinvoer(
+        slot, voorkeuren,
+        [s]() -> std::optional<Leerkracht> {
+            if (!s)
+                return std::nullopt;
+            return s->status().leerkracht();
+        },
+        [s] {
+            if (s)
+                s->meldAf();
+        },
+        this);
     const auto leerkracht = sessie.status().leerkracht();
-    const QString naam = !leerkracht                  ? QString()
-                         : leerkracht->naam.isEmpty() ? leerkracht->email
-                                                      : leerkracht->naam;
+    bouwKlavier(!leerkracht                  ? QString()
+                : leerkracht->naam.isEmpty() ? leerkracht->email
+                                             : leerkracht->naam);
+    connect(m_invoer, &Codeinvoer::gewijzigd, this, &Ontgrendelscherm::toonInvoer);
+    connect(m_invoer, &Codeinvoer::verkeerd, this, [this] { schud(m_stippen); });
+    toonInvoer();
+}
 
+void Ontgrendelscherm::bouwMelding() {
     auto* laag = new QVBoxLayout(this);
-    laag->setContentsMargins(40, 40, 40, 28);
-    auto* kolom = new QVBoxLayout;
-    kolom->setSpacing(10);
-    auto* avatar = new Avatar(naam, 64);
-    kolom->addWidget(avatar, 0, Qt::AlignHCenter);
-    auto* naamlabel = new QLabel(naam);
-    naamlabel->setTextFormat(Qt::PlainText);
-    naamlabel->setFont(Letters::systeem(19, QFont::DemiBold));
-    kolom->addWidget(naamlabel, 0, Qt::AlignHCenter);
-    auto* uitleg = new QLabel(u"Tik je code om verder te gaan."_s);
-    uitleg->setTextFormat(Qt::PlainText);
-    uitleg->setFont(Letters::callout());
-    QPalette p = uitleg->palette();
-    p.setColor(QPalette::WindowText, Palet::secundair());
-    uitleg->setPalette(p);
-    kolom->addWidget(uitleg, 0, Qt::AlignHCenter);
-    m_code = new QLineEdit;
-    wachtwoordveldstijl(m_code, Letters::systeem(15));
-    m_code->setAlignment(Qt::AlignCenter);
-    m_code->setFixedWidth(160);
-    m_code->setMaxLength(4);
-    m_code->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]{0,4}"_s), m_code));
-    kolom->addSpacing(8);
-    kolom->addWidget(m_code, 0, Qt::AlignHCenter);
-    m_fout = new QLabel;
-    m_fout->setTextFormat(Qt::PlainText);
-    m_fout->setFont(Letters::callout());
-    QPalette rood = m_fout->palette();
-    rood.setColor(QPalette::WindowText, Palet::rood());
-    m_fout->setPalette(rood);
-    kolom->addWidget(m_fout, 0, Qt::AlignHCenter);
-
+    laag->setContentsMargins(24, 24, 24, 24);
+    laag->setSpacing(10);
     laag->addStretch();
-    laag->addLayout(kolom);
+    auto* slotje = new QLabel;
+    slotje->setPixmap(Iconen::beeld(u"lock.fill", Palet::secundair(), 28, devicePixelRatioF()));
+    slotje->setAlignment(Qt::AlignHCenter);
+    laag->addWidget(slotje);
+    laag->addSpacing(4);
+    laag->addWidget(tekstlabel(u"Palvaro staat op slot"_s, Letters::systeem(19, QFont::DemiBold),
+                               palette().color(QPalette::WindowText)));
+    auto* uitleg = tekstlabel(u"Tik je code in het andere venster, of haal het klavier hierheen."_s,
+                              Letters::callout(), Palet::secundair());
+    uitleg->setWordWrap(true);
+    laag->addWidget(uitleg);
+    laag->addSpacing(6);
+    m_hierheen = new Pilknop(u"Code hier ingeven"_s, {}, {.gevuld = true});
+    laag->addWidget(m_hierheen, 0, Qt::AlignHCenter);
+    laag->addStretch();
+    connect(m_hierheen, &Pilknop::clicked, this, [this] {
+        if (m_klavierHierheen)
+            m_klavierHierheen();
+    });
+}
+
+void Ontgrendelscherm::bouwKlavier(const QString& naam) {
+    auto* laag = new QVBoxLayout(this);
+    laag->setContentsMargins(24, 24, 24, 28);
+    laag->setSpacing(22);
+    laag->addStretch();
+
+    auto* identiteit = new QVBoxLayout;
+    identiteit->setSpacing(10);
+    identiteit->addWidget(new Avatar(naam, 64), 0, Qt::AlignHCenter);
+    identiteit->addWidget(
+        tekstlabel(naam, Letters::systeem(19, QFont::DemiBold), palette().color(QPalette::WindowText)));
+    identiteit->addWidget(tekstlabel(u"Tik je code om verder te gaan."_s, Letters::callout(), Palet::secundair()));
+    laag->addLayout(identiteit);
+
+    auto* code = new QVBoxLayout;
+    code->setSpacing(8);
+    m_stippen = new Stippenrij(*m_invoer);
+    code->addWidget(m_stippen, 0, Qt::AlignHCenter);
+    m_fout = tekstlabel(u" "_s, Letters::caption(), Palet::rood());
+    code->addWidget(m_fout);
+    laag->addLayout(code);
+
+    auto* toetsen = new QGridLayout;
+    toetsen->setHorizontalSpacing(18);
+    toetsen->setVerticalSpacing(12);
+    for (int i = 0; i < 9; ++i) {
+        auto* toets = new Cijfertoets(QString::number(i + 1));
+        toetsen->addWidget(toets, i / 3, i % 3);
+        connect(toets, &Cijfertoets::clicked, this, [this, i] { m_invoer->tik(QChar(u'1' + i)); });
+    }
+    auto* leeg = new QWidget;
+    leeg->setFixedSize(60, 60);
+    toetsen->addWidget(leeg, 3, 0);
+    auto* nul = new Cijfertoets(u"0"_s);
+    toetsen->addWidget(nul, 3, 1);
+    connect(nul, &Cijfertoets::clicked, this, [this] { m_invoer->tik(u'0'); });
+    auto* wis = new QPushButton(u"⌫"_s);
+    wis->setFlat(true);
+    wis->setFixedSize(60, 60);
+    wis->setFocusPolicy(Qt::NoFocus);
+    wis->setFont(Letters::stijl(Letters::Stijl::title3));
+    wis->setAccessibleName(u"Wis"_s);
+    wis->setStyleSheet(u"QPushButton { border: none; background: transparent; }"_s);
+    m_wis = wis;
+    toetsen->addWidget(wis, 3, 2);
+    connect(wis, &QPushButton::clicked, m_invoer, &Codeinvoer::wisLaatste);
+    auto* rooster = new QHBoxLayout;
+    rooster->addStretch();
+    rooster->addLayout(toetsen);
+    rooster->addStretch();
+    laag->addLayout(rooster);
     laag->addStretch();
 
     m_afmelden = new Pilknop(u"Afmelden en een ander account gebruiken"_s, {}, {.gevuld = true});
@@ -68,13 +181,9 @@ Ontgrendelscherm::Ontgrendelscherm(Sessie& sessie, Slot& slot, Voorkeuren& voork
     auto* bevestiging = new QHBoxLayout(m_bevestiging);
     bevestiging->setContentsMargins(0, 0, 0, 0);
     bevestiging->setSpacing(10);
-    auto* blijft = new QLabel(u"Je gegevens blijven staan."_s);
-    blijft->setTextFormat(Qt::PlainText);
-    blijft->setFont(Letters::callout());
-    blijft->setPalette(p);
+    bevestiging->addWidget(tekstlabel(u"Je gegevens blijven staan."_s, Letters::callout(), Palet::secundair()));
     auto* annuleer = new Pilknop(u"Annuleer"_s, {}, {.gevuld = true});
     auto* bevestig = new Pilknop(u"Afmelden"_s, {}, {.gevuld = true, .rood = true});
-    bevestiging->addWidget(blijft);
     bevestiging->addWidget(annuleer);
     bevestiging->addWidget(bevestig);
     m_bevestiging->hide();
@@ -90,50 +199,42 @@ Ontgrendelscherm::Ontgrendelscherm(Sessie& sessie, Slot& slot, Voorkeuren& voork
         m_afmelden->show();
     });
     connect(bevestig, &Pilknop::clicked, this, &Ontgrendelscherm::meldAfBevestigd);
-    connect(m_code, &QLineEdit::textChanged, this, &Ontgrendelscherm::tik);
-    setAutoFillBackground(false);
+}
+
+void Ontgrendelscherm::toonInvoer() {
+    m_fout->setText(m_invoer->regel());
+    m_wis->setEnabled(m_invoer->aantal() > 0);
+    static_cast<Stippenrij*>(m_stippen)->werkBij();
 }
 
 QString Ontgrendelscherm::fout() const {
-    return m_fout->text();
-}
-
-void Ontgrendelscherm::tik(const QString& code) {
-    if (code.size() < 4 || !m_sessie || !m_slot)
-        return;
-    const auto leerkracht = m_sessie->status().leerkracht();
-    if (!leerkracht)
-        return;
-    if (Ontgrendelcode::klopt(code, *leerkracht)) {
-        Slot::wisPogingen(m_voorkeuren, leerkracht->id);
-        m_slot->ontgrendel();
-        return;
-    }
-    const int over = Slot::pogingen - Slot::telPoging(m_voorkeuren, leerkracht->id);
-    if (over <= 0) {
-        meldAfBevestigd();
-        return;
-    }
-    m_fout->setText(over == 1 ? u"Verkeerde code. Nog 1 poging, daarna word je afgemeld."_s
-                              : u"Verkeerde code. Nog %1 pogingen."_s.arg(over));
-    m_code->clear();
-    schud(m_code);
+    return m_invoer ? m_invoer->fout() : QString();
 }
 
 void Ontgrendelscherm::meldAfBevestigd() {
-    if (!m_sessie)
-        return;
-    if (const auto leerkracht = m_sessie->status().leerkracht())
-        Slot::wisPogingen(m_voorkeuren, leerkracht->id);
-    m_sessie->meldAf();
+    if (m_invoer)
+        m_invoer->meldAfBevestigd();
 }
 
 void Ontgrendelscherm::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
-    schilder.fillRect(rect(), Palet::achtergrond());
+    schilder.fillRect(rect(), Palet::paletkleur(Palet::donker(palette()), Palet::achtergrondWaarden));
 }
 
 void Ontgrendelscherm::showEvent(QShowEvent* gebeurtenis) {
     QWidget::showEvent(gebeurtenis);
-    m_code->setFocus();
+    setFocus();
+}
+
+void Ontgrendelscherm::mousePressEvent(QMouseEvent* gebeurtenis) {
+    setFocus();
+    gebeurtenis->accept();
+}
+
+void Ontgrendelscherm::keyPressEvent(QKeyEvent* gebeurtenis) {
+    // The notice form handles no keys. Neither form passes one on: its parent is the covered window,
+    // where Escape or Return would close or confirm a dialog behind the lock.
+    if (m_invoer)
+        m_invoer->toetsIngedrukt(gebeurtenis->key(), gebeurtenis->text(), gebeurtenis->isAutoRepeat());
+    gebeurtenis->accept();
 }

@@ -19,7 +19,8 @@ namespace Platform {
 
 std::optional<QString> vraagBewaarlocatie(QWidget* ouder, const QString& naam) {
     const QString map = Bestandsvenster::beginmap(QStandardPaths::DownloadLocation);
-    const QString pad = QFileDialog::getSaveFileName(ouder, {}, map + u'/' + naam);
+    const QString pad = QFileDialog::getSaveFileName(ouder, {}, map + u'/' + naam, {}, nullptr,
+                                                     QFileDialog::DontUseNativeDialog);
     if (pad.isEmpty())
         return std::nullopt;
     return pad;

@@ -113,7 +113,7 @@ private slots:
         wacht(m_sessie->bewaarSlot(true, Omgeving::mac));
         emit m_gedeeld->signalen().slaaptIn();
         QVERIFY(m_gedeeld->slotscherm.getoond());
-        QTest::keyClicks(m_gedeeld->slotscherm.lagen().first()->codeveld(), u"2468"_s);
+        QTest::keyClicks(m_gedeeld->slotscherm.lagen().first(), u"2468"_s);
         QVERIFY(!m_gedeeld->slotscherm.getoond());
 
         m_sessie->meldAf();

@@ -279,9 +279,9 @@ private slots:
         QVERIFY(m_poort->slot.dicht());
         QCOMPARE(m_poort->slotscherm.lagen().size(), 1);
         Ontgrendelscherm* laag = m_poort->slotscherm.lagen().first();
-        QTest::keyClicks(laag->codeveld(), u"1111"_s);
+        QTest::keyClicks(laag, u"1111"_s);
         QCOMPARE(laag->fout(), u"Verkeerde code. Nog 4 pogingen."_s);
-        QTest::keyClicks(laag->codeveld(), u"2468"_s);
+        QTest::keyClicks(laag, u"2468"_s);
         QVERIFY(!m_poort->slot.dicht());
         QVERIFY(!m_poort->slotscherm.getoond());
         QCOMPARE(m_voorkeuren->geheel(u"slot.pogingen.u1"_s), std::nullopt);
@@ -290,9 +290,9 @@ private slots:
         QVERIFY(m_poort->slotscherm.getoond());
         laag = m_poort->slotscherm.lagen().first();
         for (int i = 0; i < 4; ++i)
-            QTest::keyClicks(laag->codeveld(), u"0000"_s);
+            QTest::keyClicks(laag, u"0000"_s);
         QCOMPARE(laag->fout(), u"Verkeerde code. Nog 1 poging, daarna word je afgemeld."_s);
-        QTest::keyClicks(laag->codeveld(), u"0000"_s);
+        QTest::keyClicks(laag, u"0000"_s);
         QCOMPARE(getoond(), u"aanmelden"_s);
         QVERIFY(!m_poort->slotscherm.getoond());
         QVERIFY(!m_poort->slot.dicht());
