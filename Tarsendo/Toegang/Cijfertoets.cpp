@@ -16,17 +16,17 @@ Cijfertoets::Cijfertoets(const QString& label, QWidget* ouder) : QAbstractButton
 }
 
 void Cijfertoets::paintEvent(QPaintEvent*) {
-    const bool donker = Palet::donker(palette());
+    const bool donker = Palet::donker();
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
-    const QColor vlak = isDown()     ? Palet::paletkleur(donker, Palet::gekozenvlakWaarden)
+    const QColor vlak = isDown()    ? Palet::paletkleur(donker, Palet::gekozenvlakWaarden)
                         : m_erboven ? Palet::paletkleur(donker, Palet::accentvlakWaarden)
                                     : Palet::paletkleur(donker, Palet::kaartvlakWaarden);
     const QRectF cirkel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     schilder.setPen(QPen(Palet::paletkleur(donker, Palet::randlijnWaarden), 1));
     schilder.setBrush(vlak);
     schilder.drawEllipse(cirkel);
-    schilder.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    schilder.setPen(isEnabled() ? Palet::primair() : Palet::tertiair());
     schilder.setFont(font());
     schilder.drawText(rect(), Qt::AlignCenter, text());
 }

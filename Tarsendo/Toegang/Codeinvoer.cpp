@@ -7,8 +7,11 @@ using namespace Qt::StringLiterals;
 
 Codeinvoer::Codeinvoer(Slot& slot, Voorkeuren& voorkeuren, Accountbron account, std::function<void()> meldAf,
                        QObject* ouder)
-    : QObject(ouder), m_slot(slot), m_voorkeuren(voorkeuren), m_account(std::move(account)),
-      m_meldAf(std::move(meldAf)) {}
+    : QObject(ouder)
+    , m_slot(slot)
+    , m_voorkeuren(voorkeuren)
+    , m_account(std::move(account))
+    , m_meldAf(std::move(meldAf)) {}
 
 void Codeinvoer::tik(QChar cijfer) {
     if (cijfer < u'0' || cijfer > u'9' || m_ingetikt.size() >= lengte)

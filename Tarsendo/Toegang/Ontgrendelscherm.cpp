@@ -25,7 +25,8 @@ namespace {
 // Four dots, filled for each digit typed.
 class Stippenrij : public QWidget {
 public:
-    explicit Stippenrij(const Codeinvoer& invoer, QWidget* ouder = nullptr) : QWidget(ouder), m_invoer(invoer) {
+    explicit Stippenrij(const Codeinvoer& invoer, QWidget* ouder = nullptr)
+        : QWidget(ouder), m_invoer(invoer) {
         setFixedSize(Codeinvoer::lengte * 14 + (Codeinvoer::lengte - 1) * 16, 14);
         werkBij();
     }
@@ -36,13 +37,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        const bool donker = Palet::donker(palette());
+        const bool donker = Palet::donker();
         QPainter schilder(this);
         schilder.setRenderHint(QPainter::Antialiasing);
         for (int i = 0; i < Codeinvoer::lengte; ++i) {
             const bool vol = i < m_invoer.aantal();
-            const QColor vlak = Palet::paletkleur(donker, vol ? Palet::accentWaarden : Palet::kaartvlakWaarden);
-            const QColor rand = Palet::paletkleur(donker, vol ? Palet::accentWaarden : Palet::randlijnWaarden);
+            const QColor vlak =
+                Palet::paletkleur(donker, vol ? Palet::accentWaarden : Palet::kaartvlakWaarden);
+            const QColor rand =
+                Palet::paletkleur(donker, vol ? Palet::accentWaarden : Palet::randlijnWaarden);
             schilder.setPen(QPen(rand, 1.5));
             schilder.setBrush(vlak);
             schilder.drawEllipse(QRectF(i * 30 + 0.75, 0.75, 12.5, 12.5));
@@ -89,9 +92,7 @@ Ontgrendelscherm::Ontgrendelscherm(Sessie& sessie, Slot& slot, Voorkeuren& voork
         },
         this);
     const auto leerkracht = sessie.status().leerkracht();
-    bouwKlavier(!leerkracht                  ? QString()
-                : leerkracht->naam.isEmpty() ? leerkracht->email
-                                             : leerkracht->naam);
+    bouwKlavier(!leerkracht ? QString() : leerkracht->naam.isEmpty() ? leerkracht->email : leerkracht->naam);
     connect(m_invoer, &Codeinvoer::gewijzigd, this, &Ontgrendelscherm::toonInvoer);
     connect(m_invoer, &Codeinvoer::verkeerd, this, [this] { schud(m_stippen); });
     toonInvoer();
@@ -107,8 +108,8 @@ void Ontgrendelscherm::bouwMelding() {
     slotje->setAlignment(Qt::AlignHCenter);
     laag->addWidget(slotje);
     laag->addSpacing(4);
-    laag->addWidget(tekstlabel(u"Palvaro staat op slot"_s, Letters::systeem(19, QFont::DemiBold),
-                               palette().color(QPalette::WindowText)));
+    laag->addWidget(
+        tekstlabel(u"Palvaro staat op slot"_s, Letters::systeem(19, QFont::DemiBold), Palet::primair()));
     auto* uitleg = tekstlabel(u"Tik je code in het andere venster, of haal het klavier hierheen."_s,
                               Letters::callout(), Palet::secundair());
     uitleg->setWordWrap(true);
@@ -132,9 +133,9 @@ void Ontgrendelscherm::bouwKlavier(const QString& naam) {
     auto* identiteit = new QVBoxLayout;
     identiteit->setSpacing(10);
     identiteit->addWidget(new Avatar(naam, 64), 0, Qt::AlignHCenter);
+    identiteit->addWidget(tekstlabel(naam, Letters::systeem(19, QFont::DemiBold), Palet::primair()));
     identiteit->addWidget(
-        tekstlabel(naam, Letters::systeem(19, QFont::DemiBold), palette().color(QPalette::WindowText)));
-    identiteit->addWidget(tekstlabel(u"Tik je code om verder te gaan."_s, Letters::callout(), Palet::secundair()));
+        tekstlabel(u"Tik je code om verder te gaan."_s, Letters::callout(), Palet::secundair()));
     laag->addLayout(identiteit);
 
     auto* code = new QVBoxLayout;
@@ -181,7 +182,8 @@ void Ontgrendelscherm::bouwKlavier(const QString& naam) {
     auto* bevestiging = new QHBoxLayout(m_bevestiging);
     bevestiging->setContentsMargins(0, 0, 0, 0);
     bevestiging->setSpacing(10);
-    bevestiging->addWidget(tekstlabel(u"Je gegevens blijven staan."_s, Letters::callout(), Palet::secundair()));
+    bevestiging->addWidget(
+        tekstlabel(u"Je gegevens blijven staan."_s, Letters::callout(), Palet::secundair()));
     auto* annuleer = new Pilknop(u"Annuleer"_s, {}, {.gevuld = true});
     auto* bevestig = new Pilknop(u"Afmelden"_s, {}, {.gevuld = true, .rood = true});
     bevestiging->addWidget(annuleer);
@@ -218,7 +220,7 @@ void Ontgrendelscherm::meldAfBevestigd() {
 
 void Ontgrendelscherm::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
-    schilder.fillRect(rect(), Palet::paletkleur(Palet::donker(palette()), Palet::achtergrondWaarden));
+    schilder.fillRect(rect(), Palet::paletkleur(Palet::donker(), Palet::achtergrondWaarden));
 }
 
 void Ontgrendelscherm::showEvent(QShowEvent* gebeurtenis) {

@@ -179,8 +179,9 @@ bool Slotscherm::eventFilter(QObject* object, QEvent* gebeurtenis) {
     case QEvent::Show:
     case QEvent::Hide:
         if (auto* w = qobject_cast<QWidget*>(object);
-            w && w->isWindow() && (qobject_cast<QDialog*>(w) || (!w->parentWidget() && (telt(w) ||
-                                                                                         gebeurtenis->type() == QEvent::Hide))))
+            w && w->isWindow() &&
+            (qobject_cast<QDialog*>(w) ||
+             (!w->parentWidget() && (telt(w) || gebeurtenis->type() == QEvent::Hide))))
             herbouwStraks();
         break;
     case QEvent::WindowActivate:

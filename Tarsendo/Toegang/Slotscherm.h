@@ -16,7 +16,7 @@ class Voorkeuren;
 class Slotscherm : public QObject {
     Q_OBJECT
 public:
-    static constexpr int pogingen = 10;   // retries while no window qualifies
+    static constexpr int pogingen = 10;     // retries while no window qualifies
     static constexpr int wachttijdMs = 200; // between two retries
 
     explicit Slotscherm(Voorkeuren& voorkeuren, QObject* ouder = nullptr);
