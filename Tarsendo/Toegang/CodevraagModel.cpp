@@ -1,7 +1,7 @@
 #include "Tarsendo/Toegang/CodevraagModel.h"
 
-#include "Diensten/Ontgrendelcode.h"
 #include "Diensten/Sessie.h"
+#include "Kern/Account/Ontgrendelcode.h"
 #include "Tarsendo/Toegang/Accountvereist.h"
 
 #include <QCoro/QCoroTask>

@@ -2,8 +2,8 @@
 // error stopping it, the gate with nothing ticked, the sheet that writes only the code, the mismatch with
 // its focus and shake, and the digit filter.
 #include "Tarsendo/Toegang/CodevraagModel.h"
-#include "Diensten/Ontgrendelcode.h"
 #include "Diensten/Sessie.h"
+#include "Kern/Account/Ontgrendelcode.h"
 
 #include "Nepsessie.h"
 #include "Wachten.h"
