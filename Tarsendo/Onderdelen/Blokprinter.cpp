@@ -109,6 +109,56 @@ private:
     QPaintDevice* m_apparaat;
 };
 
+class Samenvattingzetter {
+public:
+    explicit Samenvattingzetter(QPaintDevice* apparaat) : m_apparaat(apparaat) {}
+
+    Opmaak operator()(const Samenvattingafdruk::Kop& kop) const {
+        Opmaak uit;
+        const qreal b = Blokprinter::breedte;
+        const Tekstvak naam = zet(kop.naam, letters(22, QFont::DemiBold), inkt, b, m_apparaat);
+        const Tekstvak periode = zet(kop.periode, letters(11), zwakkeInkt, b, m_apparaat);
+        const Tekstvak zin = zet(kop.lessenzin, letters(11), zwakkeInkt, b, m_apparaat);
+        qreal y = 0;
+        for (const Tekstvak* vak : {&naam, &periode, &zin}) {
+            uit.tekst(*vak, QPointF(0, y));
+            y += vak->hoogte + 4;
+        }
+        uit.vlak(QRectF(0, y + 8, b, regeldikte), kopregel);
+        return uit;
+    }
+
+    Opmaak operator()(const Afdrukkop& kop) const { return Afdrukopmaak::van(kop, m_apparaat); }
+
+    Opmaak operator()(const Afdrukgrijs& grijs) const { return Afdrukopmaak::van(grijs, m_apparaat); }
+
+    Opmaak operator()(const Samenvattingafdruk::Notitie& notitie) const {
+        Opmaak uit;
+        const qreal b = Blokprinter::breedte;
+        const Tekstvak tekst = zet(notitie.tekst, letters(10.5), inkt, b, m_apparaat);
+        const Tekstvak onder = zet(notitie.bijschrift, letters(8.5), zwakkeInkt, b, m_apparaat);
+        uit.tekst(tekst, QPointF(0, 0));
+        uit.tekst(onder, QPointF(0, tekst.hoogte + 1));
+        return uit;
+    }
+
+    Opmaak operator()(const Samenvattingafdruk::Stuk& stuk) const {
+        Opmaak uit;
+        const qreal b = Blokprinter::breedte;
+        const Tekstvak status = zet(stuk.statusregel, letters(9), zwakkeInkt, b / 2, m_apparaat);
+        const qreal kolom = std::max<qreal>(0, b - rijruimte - status.natuurlijk);
+        const Tekstvak titel = zet(stuk.titel, letters(10.5, QFont::Medium), inkt, kolom, m_apparaat);
+        const qreal onder = uit.rij(0, {{titel, 0}, {status, b - status.natuurlijk}});
+        if (stuk.onderschrift)
+            uit.tekst(zet(*stuk.onderschrift, letters(9), zwakkeInkt, kolom, m_apparaat),
+                      QPointF(0, std::max(onder, titel.hoogte) + 1));
+        return uit;
+    }
+
+private:
+    QPaintDevice* m_apparaat;
+};
+
 } // namespace
 
 std::optional<Pdfbestand> Blokprinter::pdf(const QList<Toonmomentafdruk::Blok>& blokken,
@@ -139,6 +189,23 @@ std::optional<Pdfbestand> Blokprinter::pdf(const QList<Jaarplanafdruk::Blok>& bl
             QList<Afdrukopmaak> opmaken;
             opmaken.reserve(blokken.size());
             for (const Jaarplanafdruk::Blok& blok : blokken)
+                opmaken.append(std::visit(zetter, blok.inhoud));
+            return opmaken;
+        },
+        bijVolgende, voettekst);
+}
+
+std::optional<Pdfbestand> Blokprinter::pdf(const QList<Samenvattingafdruk::Blok>& blokken,
+                                           const QString& voettekst) {
+    QList<bool> bijVolgende;
+    for (const Samenvattingafdruk::Blok& blok : blokken)
+        bijVolgende.append(blok.bijVolgende);
+    return druk(
+        [&blokken](QPaintDevice* apparaat) {
+            const Samenvattingzetter zetter(apparaat);
+            QList<Afdrukopmaak> opmaken;
+            opmaken.reserve(blokken.size());
+            for (const Samenvattingafdruk::Blok& blok : blokken)
                 opmaken.append(std::visit(zetter, blok.inhoud));
             return opmaken;
         },

@@ -3,6 +3,7 @@
 #include "Kern/Activiteiten/Toonmomentafdruk.h"
 #include "Kern/Basis/Pdfbestand.h"
 #include "Kern/Jaarplannen/Jaarplanafdruk.h"
+#include "Kern/Lessen/Samenvattingafdruk.h"
 
 #include <QList>
 #include <QString>
@@ -34,6 +35,9 @@ public:
                                          const QString& voettekst);
     // A year plan or a template; an item taller than a page goes on between its rows.
     static std::optional<Pdfbestand> pdf(const QList<Jaarplanafdruk::Blok>& blokken,
+                                         const QString& voettekst);
+    // A lesson summary.
+    static std::optional<Pdfbestand> pdf(const QList<Samenvattingafdruk::Blok>& blokken,
                                          const QString& voettekst);
 
 private:
