@@ -89,6 +89,24 @@ QList<Woord> woorden(const QString& pad) {
     return uit;
 }
 
+// A summary with `notities` notes in each of the four sections (of one to four lines) and `stukken` pieces.
+Lessamenvatting afdruksamenvatting(int notities, int stukken) {
+    Lessamenvatting s;
+    s.naam = u"Anna Peeters"_s;
+    s.van = QDateTime(QDate(2025, 9, 1), QTime(0, 0), QTimeZone("Europe/Brussels"_ba));
+    s.tot = QDateTime(QDate(2026, 3, 14), QTime(0, 0), QTimeZone("Europe/Brussels"_ba));
+    s.lessen = notities;
+    for (QList<Lessamenvatting::Notitie>* lijst :
+         {&s.mailwoordjes, &s.opTeVolgen, &s.nietVergeten, &s.groepsnotities})
+        for (int i = 1; i <= notities; ++i)
+            lijst->append(
+                {s.van, s.tot, i % 3 + 1, std::nullopt,
+                 u"Notitie%1 "_s.arg(i) + u"met wat uitleg over de les "_s.repeated((i * 7) % 11 + 1)});
+    for (int i = 1; i <= stukken; ++i)
+        s.repertoire.append({u"Stuk%1"_s.arg(i), u"Componist"_s, u"In studie"_s, std::nullopt, std::nullopt});
+    return s;
+}
+
 } // namespace
 
 class BlokprinterTest : public QObject {
@@ -406,6 +424,57 @@ private slots:
         for (const Woord& w : woorden(pad))
             QVERIFY2(w.boven >= 809.9 || w.onder <= 774.1,
                      qPrintable(w.tekst + u" op "_s + QString::number(w.onder)));
+    }
+
+    // A lesson summary: the footer on every page, and a section heading never the last line of a page.
+    void samenvatting_data() {
+        QTest::addColumn<int>("notities");
+        QTest::addColumn<int>("stukken");
+        QTest::addColumn<bool>("meerdere");
+        QTest::newRow("leeg") << 0 << 0 << false;
+        QTest::newRow("lang") << 14 << 30 << true;
+    }
+    void samenvatting() {
+        QFETCH(int, notities);
+        QFETCH(int, stukken);
+        QFETCH(bool, meerdere);
+        QTemporaryDir map;
+        const Lessamenvatting s = afdruksamenvatting(notities, stukken);
+        const QString pad =
+            bewaar(map, Samenvattingafdruk::afdrukblokken(s), Samenvattingafdruk::voettekst(s));
+        QVERIFY(!pad.isEmpty());
+        const auto [aantal, maat] = paginas(pad);
+        QCOMPARE(maat, QSizeF(595, 842));
+        QCOMPARE(aantal > 1, meerdere);
+        QString alles;
+        for (int blad = 1; blad <= aantal; ++blad) {
+            const QString tekst = bladzin(pad, blad);
+            QVERIFY2(tekst.contains(u"Samenvatting · Anna Peeters Pagina %1 van %2"_s.arg(blad).arg(aantal)),
+                     qPrintable(tekst));
+            alles += tekst + u' ';
+        }
+        QVERIFY(alles.contains(u"Samenvatting van de lessen · 1 september 2025 – 14 maart 2026"_s));
+        QCOMPARE(alles.contains(u"Niets genoteerd in deze periode."_s), notities == 0);
+        for (int i = 1; i <= notities; ++i)
+            QCOMPARE(alles.count(u"Notitie%1 "_s.arg(i)), 4);
+        for (int i = 1; i <= stukken; ++i)
+            QCOMPARE(alles.count(u"Stuk%1 "_s.arg(i)), 1);
+        if (meerdere)
+            QVERIFY(alles.contains(u"EEN WOORDJE VOOR DE MAIL 14"_s) && alles.contains(u"REPERTOIRE 30"_s));
+
+        // The last line above the footer of each page.
+        const QList<Woord> lijst = woorden(pad);
+        const QStringList koppen{u"WOORDJE"_s, u"VOLGEN"_s, u"VERGETEN"_s, u"GROEPSLES"_s, u"REPERTOIRE"_s};
+        for (int blad = 1; blad <= aantal; ++blad) {
+            qreal onderste = 0;
+            for (const Woord& w : lijst)
+                if (w.blad == blad && w.boven < 809.9)
+                    onderste = std::max(onderste, w.boven);
+            for (const Woord& w : lijst)
+                if (w.blad == blad && std::abs(w.boven - onderste) < 1)
+                    QVERIFY2(!koppen.contains(w.tekst),
+                             qPrintable(w.tekst + u" onderaan blad "_s + QString::number(blad)));
+        }
     }
 };
 
