@@ -254,6 +254,8 @@ public:
     ~HoofdSchermModel() override;
 
     Administratie& administratie() const;
+    // The lesson selected in the lesson overviews, when the store has it.
+    std::optional<Les> geselecteerdeLesRecord() const;
     const Klok& klok() const { return m_klok; }
     const Stand& stand() const { return m_stand; }
     bool alleenInhoud() const { return m_alleenInhoud; }
@@ -392,7 +394,6 @@ private:
     Kolom placeholder(const QString& tekst, const std::optional<QString>& icoon) const;
     QString geenLesTekst(const QString& naam) const;
     QString datumtekst(const QDateTime& datum) const;
-    std::optional<Les> geselecteerdeLesRecord() const;
     QList<Werkbalkknop> tweedeWerkbalkitemVanGroep() const;
     QList<Werkbalkknop> werkbalkDag() const;
     QList<Werkbalkknop> werkbalkLeerlingen() const;

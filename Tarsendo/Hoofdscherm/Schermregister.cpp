@@ -6,6 +6,7 @@
 #include "Tarsendo/Agenda/Activiteiten.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
 #include "Tarsendo/Agenda/Herinneringen.h"
+#include "Tarsendo/Exporteren/Lessamenvattingblad.h"
 #include "Tarsendo/Importeren/Importscherm.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Instellingen/Instellingenlijst.h"
@@ -226,6 +227,16 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                             m->importKlaar(leerlingId);
                     },
                     ouder);
+            });
+    zetBlad(Bladsoort::samenvatting,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) -> QDialog* {
+                // The pupil of the selected lesson, when its enrolment is known.
+                std::optional<QString> leerlingId;
+                if (const std::optional<Les> les = model.geselecteerdeLesRecord())
+                    if (const std::optional<Inschrijving> ins =
+                            model.administratie().inschrijvingMetId(les->inschrijvingId))
+                        leerlingId = ins->leerlingId;
+                return new Lessamenvattingblad(model.administratie(), leerlingId, {}, ouder);
             });
     zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
     zetBlad(Bladsoort::lesmomentvraagblad,
