@@ -75,7 +75,8 @@ private slots:
         Lessamenvattingblad blad(a, std::nullopt, schermopvrager(true, 0));
         blad.show();
         QVERIFY(QTest::qWaitForWindowExposed(&blad));
-        QTRY_VERIFY(blad.findChild<QLabel*>(u"leeg"_s));
+        QTRY_VERIFY(blad.findChild<QLabel*>(u"leeg"_s) && blad.findChild<QLabel*>(u"leeg"_s)->isVisible());
+        QVERIFY(blad.findChild<QLabel*>(u"leeg"_s)->height() > 0);
         QCOMPARE(blad.findChild<QLabel*>(u"leeg"_s)->text(), u"Geen ingevulde lessen in deze periode."_s);
         afdruk(blad, u"samenvatting-leeg"_s);
     }
