@@ -35,6 +35,7 @@
 #include "Tarsendo/Bijlagen/Lesbijlagen.h"
 #include "Tarsendo/Bijlagen/Lesbijlagerij.h"
 #include "Tarsendo/Bijlagen/LesbijlagerijModel.h"
+#include "Tarsendo/Exporteren/Lessamenvattingblad.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Importeren/Importscherm.h"
 #include "Tarsendo/Importeren/ImportschermModel.h"
@@ -837,6 +838,29 @@ private slots:
         auto* lijst = zichtbaar<Lessenlijst>(u"lessenlijst"_s);
         QTRY_VERIFY(lijst->findChild<QWidget*>(u"les:"_s + lesId(emma, dag)));
         QVERIFY(lijst->findChild<QWidget*>(u"les:"_s + lesId(emma, dag.addDays(-7))));
+    }
+
+    // The summary of the selected lesson's pupil, from the toolbar of all lessons.
+    void lessamenvatting() {
+        const QString emma = inschrijving(u"Emma"_s, u"Piano"_s);
+        const QString lesVanEmma = lesId(emma, QDate(2026, 10, 14));
+        QVERIFY(naar(Zijbalkkeuze::alleLessen));
+        QTRY_VERIFY(zichtbaar<Lessenoverzicht>(u"lessenoverzicht"_s));
+        auto* overzicht = zichtbaar<Lessenoverzicht>(u"lessenoverzicht"_s);
+        QTRY_VERIFY(overzicht->rij(lesVanEmma));
+        overzicht->rol()->ensureWidgetVisible(overzicht->rij(lesVanEmma));
+        QVERIFY(klik(overzicht->rij(lesVanEmma)));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesVanEmma);
+        QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Samenvatting…"_s); }));
+        QTRY_VERIFY(blad<Lessamenvattingblad>());
+        QPointer<Lessamenvattingblad> samenvatting = blad<Lessamenvattingblad>();
+        QVERIFY(QTest::qWaitForWindowExposed(samenvatting));
+        QCOMPARE(samenvatting->model().gekozen(), administratie().inschrijvingMetId(emma)->leerlingId);
+        QTRY_VERIFY(samenvatting->model().samenvatting());
+        QVERIFY(samenvatting->model().samenvatting()->lessen >= 1);
+        QVERIFY(samenvatting->exporteerknop()->isEnabled());
+        QTest::keyClick(samenvatting, Qt::Key_Escape);
+        QTRY_VERIFY(!samenvatting);
     }
 
     // The pupils table: a search, a subject filter, a sort, and two pupils edited at once.
