@@ -43,7 +43,8 @@ LessamenvattingbladModel::Opvrager trageOpvrager(QHash<QString, int> vertraging,
         // The lambda's captures are copied before the wait: only the frame outlives it for sure.
         const bool heel = volledig;
         const auto duur = std::chrono::milliseconds(vertraging.value(vraag.leerlingId));
-        co_await QCoro::sleepFor(duur);
+        QCoro::Task<> pauze = QCoro::sleepFor(duur);
+        co_await std::move(pauze);
         Lessamenvatting s;
         s.naam = vraag.leerlingId;
         s.van = vraag.van;

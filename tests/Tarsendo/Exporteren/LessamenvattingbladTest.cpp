@@ -39,7 +39,8 @@ Lessamenvatting schermsamenvatting(const QString& naam, bool leeg) {
 LessamenvattingbladModel::Opvrager schermopvrager(bool leeg, int ms) {
     return [leeg, ms](LessamenvattingbladModel::Opvraging vraag) -> QCoro::Task<Lessamenvatting::Antwoord> {
         const bool zonder = leeg;
-        co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+        QCoro::Task<> pauze = QCoro::sleepFor(std::chrono::milliseconds(ms));
+        co_await std::move(pauze);
         co_return Lessamenvatting::Antwoord{schermsamenvatting(vraag.leerlingId, zonder), true};
     };
 }
