@@ -1,5 +1,8 @@
 #include "Kern/Lessen/Exportkeuze.h"
 
+#include "Kern/Administratie/Administratie.h"
+#include "Kern/Lessen/Lessenbron.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -36,4 +39,19 @@ QString Exportkeuze::telzin(const std::optional<Schooljaar>& jaar, const Schoolj
     if (periode)
         return u"Geen ingevulde lessen in deze periode."_s;
     return u"Geen ingevulde lessen in "_s + inBeeld.label() + u'.';
+}
+
+qint64 Exportkeuze::aantal(const Administratie& administratie, const std::optional<QString>& academieId,
+                           const std::optional<Lessenexport::Periode>& periode) {
+    const Schooljaar inBeeld = administratie.schooljaar();
+    const QList<Les> lessen = Lessenexport::lessen(Lessenbron::uitAdministratie(administratie), academieId,
+                                                   periode, belgischeKalender());
+    return std::ranges::count_if(lessen, [&inBeeld](const Les& les) { return les.schooljaar == inBeeld; });
+}
+
+QString Exportkeuze::bestandsnaam(const Administratie& administratie, const std::optional<Schooljaar>& jaar,
+                                  const std::optional<QString>& academieId,
+                                  const std::optional<Lessenexport::Periode>& periode) {
+    return Lessenexport::bestandsnaam(jaar, administratie.academieMetId(academieId), periode,
+                                      belgischeKalender());
 }

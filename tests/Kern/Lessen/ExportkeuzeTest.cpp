@@ -93,6 +93,29 @@ private slots:
                        : std::nullopt;
         QCOMPARE(Exportkeuze::telzin(jaar, Schooljaar{2025}, periode, aantal), zin);
     }
+
+    // Only the store's lessons of the year in view count, of the academy and in the period asked.
+    void aantal() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetAcademies({academie(u"ac"_s), academie(u"b"_s, u"Beta"_s)});
+        a.zetLeerlingen({leerling(u"l1"_s, u"ac"_s), leerling(u"l2"_s, u"b"_s)});
+        a.zetInschrijvingen({inschrijving(u"i1"_s, u"l1"_s), inschrijving(u"i2"_s, u"l2"_s),
+                             inschrijving(u"i0"_s, u"l1"_s, 2024)});
+        Les vorigJaar = les(u"v"_s, u"i0"_s, 2024);
+        vorigJaar.datum = dagInBrussel(2024, 10, 14, 0);
+        Les leeg = les(u"leeg"_s, u"i1"_s);
+        leeg.lesinhoud.clear();
+        Les later = les(u"later"_s, u"i1"_s);
+        later.datum = dagInBrussel(2025, 12, 1, 0);
+        a.zetLessen({les(u"x"_s, u"i1"_s), les(u"y"_s, u"i2"_s), later, leeg, vorigJaar});
+        QCOMPARE(Exportkeuze::aantal(a, std::nullopt, std::nullopt), 3);
+        QCOMPARE(Exportkeuze::aantal(a, u"ac"_s, std::nullopt), 2);
+        QCOMPARE(Exportkeuze::aantal(a, u"ac"_s, Periode{exportdag(2025, 10, 1), exportdag(2025, 10, 31)}),
+                 1);
+        QCOMPARE(Exportkeuze::aantal(a, u"b"_s, Periode{exportdag(2025, 11, 1), exportdag(2025, 11, 30)}), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(ExportkeuzeTest)
