@@ -5,6 +5,7 @@
 #include "Tarsendo/Instellingen/Academieinstellingen.h"
 #include "Tarsendo/Instellingen/Jaarovergang.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
+#include "Tarsendo/Instellingen/Ouderportaalinstellingen.h"
 #include "Tarsendo/Instellingen/Schooljaarinstellingen.h"
 #include "Tarsendo/Venster/Werkplek.h"
 #include "Wolk/Wolkapp.h"
@@ -74,6 +75,26 @@ std::optional<Paginamaker> maker(Instelling pagina) {
             return new Jaarplaninstellingen(hoofd.administratie(), std::move(opener));
         });
     case Instelling::ouderportaal:
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*, Werkplek*) -> QWidget* {
+            QPointer<HoofdSchermModel> h(&hoofd);
+            OuderportaalinstellingenModel::Toegangsbinding binding{
+                [h]() -> std::optional<QString> { return h ? h->stand().portaaltoegangVoor : std::nullopt; },
+                [h] {
+                    if (h)
+                        h->wijzig([](HoofdSchermModel::Stand& s) { s.portaaltoegangVoor.reset(); });
+                }};
+            auto* pagina = new Ouderportaalinstellingen(hoofd.administratie(), std::move(binding));
+            // The window's "Toegang geven" sets the request while the page is shown.
+            QPointer<Ouderportaalinstellingen> p(pagina);
+            QObject::connect(
+                &hoofd, &HoofdSchermModel::gewijzigd, pagina,
+                [p] {
+                    if (p && p->isVisible())
+                        p->model().neemToegangVoor();
+                },
+                Qt::QueuedConnection);
+            return pagina;
+        });
     case Instelling::mijnAccount:
         break;
     }
