@@ -257,7 +257,11 @@ void Ouderportaalinstellingen::toonRijen() {
         std::optional<Status> status;
         if (r.nietUitgenodigd)
             status = Status{u"nog niet uitgenodigd"_s, Palet::oranje()};
-        m_rijen->addWidget(new Tabelrij(r.titel, r.ondertitel, status, i == 0, knop, Qt::AlignBaseline));
+        auto* rij = new Tabelrij(r.titel, r.ondertitel, status, i == 0, knop, Qt::AlignBaseline);
+        // Long address lists wrap instead of widening the page.
+        if (rij->ondertitel())
+            rij->ondertitel()->setWordWrap(true);
+        m_rijen->addWidget(rij);
         m_intrekknoppen.append(knop);
         m_intrekmenus.append(menu);
     }

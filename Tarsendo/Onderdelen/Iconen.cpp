@@ -89,6 +89,7 @@ const QHash<QString, QString>& tabel() {
         {u"clock.fill"_s, u"klok"_s},
         {u"ellipsis.circle"_s, u"puntjescirkel"_s},
         {u"paperplane"_s, u"papiervlieger"_s},
+        {u"key"_s, u"sleutel"_s},
         {u"paperclip"_s, u"papierklem"_s},
         {u"photo"_s, u"foto"_s},
         {u"rectangle.on.rectangle"_s, u"dia"_s},

@@ -152,6 +152,8 @@ private slots:
         pagina.intrekvraag().annuleer();
         QCOMPARE(w.a.leerlingMetId(id)->contact, voor);
 
+        // At a small detail column the found card is scrolled into view.
+        pagina.resize(560, 520);
         NepWekker wekker;
         NaarGezochteKaart naar(
             &pagina, [] {}, wekker);
