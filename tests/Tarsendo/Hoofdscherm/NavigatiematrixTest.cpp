@@ -1248,6 +1248,14 @@ const QList<Bladrij>& bladrijen() {
         {"Jaarplan", Z::vandaag, {u"I2"_s, u"!jaarplan"_s}, {}, {}},
         {"Nieuwe academie", Z::instellingen, {}, [](Model::Stand& st) { st.nieuweAcademie = true; }, {}},
         {"Vakken kiezen", Z::instellingen, {}, [](Model::Stand& st) { st.vakkenKiezenVoor = u"A1"_s; }, {}},
+        {"Toegang tot het ouderportaal",
+         Z::instellingen,
+         {},
+         [](Model::Stand& st) {
+             st.geselecteerdeInstelling = Instelling::ouderportaal;
+             st.portaaltoegangVoor = u"A1"_s;
+         },
+         {}},
         {"Nieuwe leerling",
          Z::alleLeerlingen,
          {},
