@@ -42,6 +42,7 @@
 #include "Tarsendo/Importeren/Werkeninlezen.h"
 #include "Tarsendo/Importeren/WerkeninlezenModel.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
+#include "Tarsendo/Instellingen/Ouderportaalinstellingen.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Jaarplannen/Itembewerker.h"
 #include "Tarsendo/Jaarplannen/Itemkolom.h"
@@ -85,6 +86,7 @@
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Opnames/Lesopnames.h"
 #include "Tarsendo/Ouderportaal/Berichten.h"
+#include "Tarsendo/Ouderportaal/Portaaltoegangblad.h"
 #include "Tarsendo/Repertoire/Keuzeballon.h"
 #include "Tarsendo/Repertoire/Repertoireblad.h"
 #include "Tarsendo/Repertoire/Repertoirekiesblad.h"
@@ -2374,6 +2376,25 @@ private slots:
         };
         QCOMPARE(notitieVan(), u"Eerst de ademhaling."_s);
         QVERIFY(!m_app->werkplek().sjablonen.contains(kopie));
+    }
+
+    // The parent-portal page: "Toegang geven" opens the access sheet of an academy until it closes.
+    void ouderportaal() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        QTRY_VERIFY(zichtbaar(u"pagina:ouderportaal"_s));
+        QVERIFY(klik(zichtbaar(u"pagina:ouderportaal"_s)));
+        QTRY_VERIFY(zichtbaar<Ouderportaalinstellingen>(u"Ouderportaalinstellingen"_s));
+        auto* pagina = zichtbaar<Ouderportaalinstellingen>(u"Ouderportaalinstellingen"_s);
+        if (pagina->toegangmenu()->isEnabled()) {
+            emit pagina->toegangmenu()->aboutToShow();
+            pagina->toegangmenu()->actions().first()->trigger();
+        } else {
+            QVERIFY(klik(pagina->toegangknop()));
+        }
+        QTRY_VERIFY(zichtbaar<Portaaltoegangblad>(u"portaaltoegangblad"_s));
+        zichtbaar<Portaaltoegangblad>(u"portaaltoegangblad"_s)->accept();
+        QTRY_VERIFY(!zichtbaar<Portaaltoegangblad>(u"portaaltoegangblad"_s));
+        QTRY_VERIFY(!pagina->model().toegang());
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
