@@ -1,20 +1,19 @@
 #pragma once
 
 #include "Tarsendo/Instellingen/OuderportaalinstellingenModel.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Verwijdering.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <optional>
-
-class QCheckBox;
-class QDialog;
-class QLabel;
-class QMenu;
-class QMessageBox;
-class QVBoxLayout;
-class Pilknop;
-class Verwijderingsvraag;
 
 // The settings page of the parent portal: what families see, the two switches, who can get in with
 // the withdrawal of access, and the openers of the access and invitation sheets.
