@@ -2,11 +2,11 @@
 
 #include "Kern/Bibliotheek/Kastwerk.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Geleendebeheer.h"
 #include "Tarsendo/Bibliotheek/Lijstbeheer.h"
 #include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
 #include "Tarsendo/Bibliotheek/Werkbladen.h"
 #include "Tarsendo/Bibliotheek/Werkkaart.h"
-#include "Tarsendo/Hoofdscherm/Schermregister.h"
 #include "Tarsendo/Importeren/Werkeninlezen.h"
 
 #include <QDialog>
@@ -15,12 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-Bibliotheekbladen::Maker standin(const QString& naam, int breedte) {
-    return [naam, breedte](Bibliotheekmodel&, QWidget* ouder) {
-        return Schermregister::standinblad(naam, breedte, ouder);
-    };
-}
 
 // The work editor on the work the library opened, stepping through the library's shown order.
 QDialog* maakWerkbladen(Bibliotheekmodel& model, QWidget* ouder) {
@@ -65,13 +59,16 @@ QDialog* maakLijstbeheer(Bibliotheekmodel& model, QWidget* ouder) {
     return new Lijstbeheer(model.administratie(), *model.lijstbeheer(), ouder);
 }
 
+QDialog* maakGeleendebeheer(Bibliotheekmodel& model, QWidget* ouder) {
+    return new Geleendebeheer(model.administratie(), ouder);
+}
+
 } // namespace
 
 Bibliotheekbladen& Bibliotheekbladen::huidige() {
     static Bibliotheekbladen bladen{
-        maakWerkbladen,    maakWerkkaart,
-        maakLijstbeheer,   standin(u"Dubbels en verborgen werken"_s, 560),
-        maakWerkeninlezen, maakPartiturenlezen,
+        maakWerkbladen,     maakWerkkaart,     maakLijstbeheer,
+        maakGeleendebeheer, maakWerkeninlezen, maakPartiturenlezen,
     };
     return bladen;
 }

@@ -6,6 +6,7 @@
 #include "Tarsendo/Agenda/Activiteiten.h"
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
 #include "Tarsendo/Agenda/Herinneringen.h"
+#include "Tarsendo/Bibliotheek/Delingen.h"
 #include "Tarsendo/Exporteren/Lessamenvattingblad.h"
 #include "Tarsendo/Importeren/Importscherm.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
@@ -239,6 +240,9 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                 return new Lessamenvattingblad(model.administratie(), leerlingId, {}, ouder);
             });
     zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
+    zetBlad(Bladsoort::delingen, [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
+        return new Delingen(model.administratie(), ouder);
+    });
     zetBlad(Bladsoort::lesmomentvraagblad,
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) -> QDialog* {
                 return new Lesmomentvraagblad(model.administratie(), std::nullopt, std::nullopt, ouder);
