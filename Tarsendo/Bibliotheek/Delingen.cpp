@@ -254,7 +254,8 @@ QWidget* Delingen::bouwIkLeesMee() {
     auto* rij = new QHBoxLayout;
     rij->setSpacing(8);
     m_leesmelding = groeneMelding(Letters::callout());
-    rij->addWidget(m_leesmelding, 1);
+    rij->addWidget(m_leesmelding);
+    rij->addStretch(1);
     m_openBezig = new Draaiwiel;
     m_openBezig->setFixedSize(18, 18);
     rij->addWidget(m_openBezig);
