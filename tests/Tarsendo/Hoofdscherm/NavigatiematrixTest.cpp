@@ -18,6 +18,8 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Delingen.h"
+#include "Tarsendo/Bibliotheek/Geleendebeheer.h"
 #include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
 #include "Tarsendo/Bibliotheek/Partituurkijker.h"
 #include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
@@ -699,6 +701,40 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QVERIFY(QTest::qWaitForWindowActive(s.window()));
             continue;
         }
+        // "!delingen" opens "Bibliotheek delen" as the sidebar does, and closes it with Escape.
+        if (id == u"!delingen"_s) {
+            s.model().wijzig([](Model::Stand& st) { st.delenBeheren = true; });
+            QTRY_VERIFY(qobject_cast<Delingen*>(s.blad()));
+            QPointer<Delingen> blad = qobject_cast<Delingen*>(s.blad());
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(blad, Qt::Key_Escape);
+            QTRY_VERIFY(!blad);
+            QTRY_VERIFY(!s.model().stand().delenBeheren);
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
+        // "!geleendebeheer" opens "Dubbels en verborgen werken" from the library and closes it with Escape.
+        if (id == u"!geleendebeheer"_s) {
+            QTRY_VERIFY(getoondeBibliotheek(s));
+            QPointer<Bibliotheek> bieb = getoondeBibliotheek(s);
+            bieb->model().zetGeleendeBeheren(true);
+            QTRY_VERIFY(s.window()->findChild<Geleendebeheer*>(u"geleendebeheer"_s));
+            QPointer<Geleendebeheer> blad = s.window()->findChild<Geleendebeheer*>(u"geleendebeheer"_s);
+            QVERIFY(QTest::qWaitForWindowExposed(blad));
+            opScherm(blad, id);
+            if (QTest::currentTestFailed())
+                return;
+            QTest::keyClick(blad, Qt::Key_Escape);
+            QTRY_VERIFY(!blad);
+            QTRY_VERIFY(!bieb->model().geleendeBeheren());
+            s.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.window()));
+            continue;
+        }
         // "!opvragen" opens "Lesmomenten opvragen" as the getting-started step does, and closes it with
         // Escape: the store keeps its year and the window its state.
         if (id == u"!opvragen"_s) {
@@ -1108,6 +1144,10 @@ void NavigatiematrixTest::verlaten_data() {
         << Z::bibliotheek << QStringList{u"!partiturenlezen"_s} << Soort::placeholder << QString();
     QTest::newRow("Bibliotheek, na Bibliotheek importeren")
         << Z::bibliotheek << QStringList{u"!werkeninlezen"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, na Dubbels en verborgen werken")
+        << Z::bibliotheek << QStringList{u"!geleendebeheer"_s} << Soort::placeholder << QString();
+    QTest::newRow("Bibliotheek, na Bibliotheek delen")
+        << Z::bibliotheek << QStringList{u"!delingen"_s} << Soort::placeholder << QString();
     QTest::newRow("Eigen materiaal, na een nieuwe map")
         << Z::eigenMateriaal << QStringList{u"!eigenmateriaalmap"_s} << Soort::placeholder << QString();
     QTest::newRow("Leerlingmateriaal, na een beeld in het groot")
