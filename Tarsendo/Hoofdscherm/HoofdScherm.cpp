@@ -377,10 +377,11 @@ Schermregister metZijbalk(Administratie& administratie, Werkplek* werkplek, Sess
         });
         return zijbalk;
     });
-    schermen.zetKolom(HoofdSchermModel::Kolomsoort::instellingenpagina,
-                      [plek, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
-                          return Schermregister::instellingenpagina(model, kolom, &voorkeuren, plek);
-                      });
+    schermen.zetKolom(
+        HoofdSchermModel::Kolomsoort::instellingenpagina,
+        [plek, sessiePtr, &voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom) {
+            return Schermregister::instellingenpagina(model, kolom, &voorkeuren, plek, sessiePtr);
+        });
     // The pupil list keeps its info button's hidden flag with the teacher's preferences.
     schermen.zetKolom(HoofdSchermModel::Kolomsoort::leerlingenlijst,
                       [&voorkeuren](HoofdSchermModel& model, const HoofdSchermModel::Kolom&) {

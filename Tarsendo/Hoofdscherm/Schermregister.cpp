@@ -394,10 +394,10 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
 }
 
 QWidget* Schermregister::instellingenpagina(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
-                                            Voorkeuren* voorkeuren, Werkplek* werkplek) {
+                                            Voorkeuren* voorkeuren, Werkplek* werkplek, Sessie* sessie) {
     const auto maker = Instellingenpaginas::maker(kolom.pagina.value_or(Instelling::schooljaar));
-    QWidget* pagina =
-        maker ? (*maker)(model, voorkeuren, werkplek) : standin(schermnaam(kolom.soort), over(model, kolom));
+    QWidget* pagina = maker ? (*maker)(model, voorkeuren, werkplek, sessie)
+                            : standin(schermnaam(kolom.soort), over(model, kolom));
     // The page follows the window's found card: it scrolls to it, outlines it and clears it.
     QPointer<HoofdSchermModel> m(&model);
     auto* naar = new NaarGezochteKaart(pagina, [m] {

@@ -9,6 +9,7 @@
 
 class QDialog;
 class QWidget;
+class Sessie;
 class Voorkeuren;
 class Werkplek;
 
@@ -34,9 +35,11 @@ public:
     QWidget* maakEersteStart(HoofdSchermModel& model) const { return m_eersteStart(model); }
     QDialog* maakBlad(HoofdSchermModel& model, const HoofdSchermModel::Blad& blad, QWidget* ouder) const;
 
-    // The settings page of a column, following the window's found card; `voorkeuren` keeps its hints.
+    // The settings page of a column, following the window's found card; `voorkeuren` keeps its hints,
+    // `sessie` is the sign-in the account page shows.
     static QWidget* instellingenpagina(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom,
-                                       Voorkeuren* voorkeuren, Werkplek* werkplek = nullptr);
+                                       Voorkeuren* voorkeuren, Werkplek* werkplek = nullptr,
+                                       Sessie* sessie = nullptr);
     // The day list on the window's day and selected lesson; `voorkeuren` keeps the hour sheet's widths.
     static QWidget* daglijst(HoofdSchermModel& model, Voorkeuren* voorkeuren);
     // The planner sheet "Voorlopig lesrooster"; `voorkeuren` keeps its column widths.

@@ -1,10 +1,13 @@
 #include "Tarsendo/Instellingen/Instellingenpaginas.h"
 
+#include "Diensten/Verbinding.h"
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Basis/Wekker.h"
 #include "Tarsendo/Hoofdscherm/HoofdSchermModel.h"
 #include "Tarsendo/Instellingen/Academieinstellingen.h"
 #include "Tarsendo/Instellingen/Jaarovergang.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
+#include "Tarsendo/Instellingen/MijnAccount.h"
 #include "Tarsendo/Instellingen/Ouderportaalinstellingen.h"
 #include "Tarsendo/Instellingen/Schooljaarinstellingen.h"
 #include "Tarsendo/Venster/Werkplek.h"
@@ -46,7 +49,7 @@ namespace Instellingenpaginas {
 std::optional<Paginamaker> maker(Instelling pagina) {
     switch (pagina) {
     case Instelling::academies:
-        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*, Werkplek*) -> QWidget* {
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*, Werkplek*, Sessie*) -> QWidget* {
             Administratie* store = &hoofd.administratie();
             AcademieinstellingenModel::Vestigingacties acties{
                 [store](const QString& academieId, const QString& naam) {
@@ -58,11 +61,10 @@ std::optional<Paginamaker> maker(Instelling pagina) {
             return new Academieinstellingen(hoofd.administratie(), &hoofd, std::move(acties));
         });
     case Instelling::schooljaar:
-        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren* voorkeuren, Werkplek*) -> QWidget* {
-            return schooljaarpagina(hoofd, voorkeuren);
-        });
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren* voorkeuren, Werkplek*,
+                              Sessie*) -> QWidget* { return schooljaarpagina(hoofd, voorkeuren); });
     case Instelling::jaarplannen:
-        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*, Werkplek* werkplek) -> QWidget* {
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*, Werkplek* werkplek, Sessie*) -> QWidget* {
             JaarplaninstellingenModel::Opener opener;
             if (werkplek)
                 opener = [plek = QPointer<Werkplek>(werkplek),
@@ -75,7 +77,7 @@ std::optional<Paginamaker> maker(Instelling pagina) {
             return new Jaarplaninstellingen(hoofd.administratie(), std::move(opener));
         });
     case Instelling::ouderportaal:
-        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*, Werkplek*) -> QWidget* {
+        return Paginamaker([](HoofdSchermModel& hoofd, Voorkeuren*, Werkplek*, Sessie*) -> QWidget* {
             QPointer<HoofdSchermModel> h(&hoofd);
             OuderportaalinstellingenModel::Toegangsbinding binding{
                 [h]() -> std::optional<QString> { return h ? h->stand().portaaltoegangVoor : std::nullopt; },
@@ -96,7 +98,12 @@ std::optional<Paginamaker> maker(Instelling pagina) {
             return pagina;
         });
     case Instelling::mijnAccount:
-        break;
+        return Paginamaker(
+            [](HoofdSchermModel& hoofd, Voorkeuren* voorkeuren, Werkplek*, Sessie* sessie) -> QWidget* {
+                // The hidden hints live with the teacher's preferences, where the hints were put away.
+                Voorkeuren& hints = voorkeuren ? *voorkeuren : hoofd.administratie().voorkeuren();
+                return new MijnAccount(sessie, hints, Verbinding::gedeeld(), Wekker::systeem());
+            });
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 class HoofdSchermModel;
 class QWidget;
+class Sessie;
 class Voorkeuren;
 class Werkplek;
 
@@ -15,8 +16,9 @@ namespace Instellingenpaginas {
 
 // `voorkeuren`: where the page keeps the hints the teacher put away; none keeps them in memory.
 // `werkplek`: where the page opens windows of its own; none opens none.
-using Paginamaker =
-    std::function<QWidget*(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren, Werkplek* werkplek)>;
+// `sessie`: the teacher's sign-in; without it the account page says nobody is signed in.
+using Paginamaker = std::function<QWidget*(HoofdSchermModel& hoofd, Voorkeuren* voorkeuren,
+                                           Werkplek* werkplek, Sessie* sessie)>;
 
 std::optional<Paginamaker> maker(Instelling pagina);
 

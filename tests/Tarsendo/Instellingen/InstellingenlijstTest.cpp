@@ -2,6 +2,8 @@
 // and points out its card, and the pointing out scrolls, outlines and clears itself.
 #include "../Hoofdschermopstelling.h"
 
+#include "Diensten/Sessie.h"
+
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
@@ -9,8 +11,12 @@
 #include "Tarsendo/Instellingen/Instellingenlijst.h"
 #include "Tarsendo/Instellingen/Instellingsanker.h"
 #include "Tarsendo/Instellingen/Instellingsresultaten.h"
+#include "Tarsendo/Instellingen/MijnAccount.h"
 #include "Tarsendo/Instellingen/NaarGezochteKaart.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
+
+#include "Nepsessie.h"
+#include "Wachten.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -141,6 +147,43 @@ private slots:
             Instellingsanker::zoek(pagina, u"academies.vakken"_s)->findChild<Instellingsanker*>()->doel(),
             0.0);
         // Two seconds after the scroll the found card is cleared and the outline goes.
+        QTRY_VERIFY_WITH_TIMEOUT(!v.scherm->model().stand().gezochteKaart, 4000);
+        QCOMPARE(kaart->findChild<Instellingsanker*>()->doel(), 0.0);
+    }
+
+    // The account page is reached through the search too, with the window's session: the found
+    // card "Code van 4 cijfers" is outlined.
+    void accountkaartGevonden() {
+        auto dienst = std::make_shared<NepAanmelding>();
+        Sessie sessie(dienst, std::make_shared<NepBoek>());
+        wacht(sessie.meldAanMetEmail(u"an@x.be"_s, u"geheim1"_s));
+        Hoofdschermopstelling v;
+        Schermregister schermen;
+        schermen.zetKolom(
+            Model::Kolomsoort::instellingenpagina, [&sessie](Model& model, const Model::Kolom& kolom) {
+                return Schermregister::instellingenpagina(model, kolom, nullptr, nullptr, &sessie);
+            });
+        auto model =
+            std::make_unique<Model>(*v.a, Model::Opties{Zijbalkkeuze::instellingen, false, true}, v.o.klok,
+                                    Kalender(QTimeZone("Europe/Brussels"), QLocale(u"nl_BE"_s)));
+        model->wijzig([](Model::Stand& s) { s.geselecteerdeInstelling.reset(); });
+        v.scherm = std::make_unique<HoofdScherm>(v.a, std::move(model), std::move(schermen));
+        v.scherm->resize(1200, 800);
+        v.scherm->show();
+        auto* lijst = qobject_cast<Instellingenlijst*>(v.scherm->lijst());
+        QVERIFY(lijst);
+        lijst->zoekpil()->zetTekst(u"pincode"_s);
+        auto* resultaat = lijst->findChild<QPushButton*>(u"resultaat:account.code"_s);
+        QVERIFY(resultaat);
+        resultaat->click();
+        QCOMPARE(v.scherm->model().stand().geselecteerdeInstelling, std::optional(Instelling::mijnAccount));
+        auto* pagina = qobject_cast<MijnAccount*>(v.scherm->detail());
+        QVERIFY(pagina);
+        QWidget* kaart = Instellingsanker::zoek(pagina, u"account.code"_s);
+        QVERIFY(kaart);
+        QTRY_COMPARE(kaart->findChild<Instellingsanker*>()->doel(), 1.0);
+        QCOMPARE(Instellingsanker::zoek(pagina, u"account.naam"_s)->findChild<Instellingsanker*>()->doel(),
+                 0.0);
         QTRY_VERIFY_WITH_TIMEOUT(!v.scherm->model().stand().gezochteKaart, 4000);
         QCOMPARE(kaart->findChild<Instellingsanker*>()->doel(), 0.0);
     }
