@@ -58,6 +58,7 @@ QWidget* kaart(const QString& titel, const QString& symbool, const QString& anke
 MijnAccount::MijnAccount(Sessie* sessie, Voorkeuren& voorkeuren, Verbinding& verbinding, Wekker& wekker,
                          QWidget* ouder)
     : QWidget(ouder), m_model(sessie, voorkeuren, wekker), m_verbinding(verbinding) {
+    setObjectName(u"MijnAccount"_s);
     m_laag = new QVBoxLayout(this);
     m_laag->setContentsMargins(0, 0, 0, 0);
     connect(&m_model, &MijnAccountModel::gewijzigd, this, &MijnAccount::toon);

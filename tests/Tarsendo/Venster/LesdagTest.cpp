@@ -42,6 +42,7 @@
 #include "Tarsendo/Importeren/Werkeninlezen.h"
 #include "Tarsendo/Importeren/WerkeninlezenModel.h"
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
+#include "Tarsendo/Instellingen/MijnAccount.h"
 #include "Tarsendo/Instellingen/Ouderportaalinstellingen.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Jaarplannen/Itembewerker.h"
@@ -2395,6 +2396,35 @@ private slots:
         zichtbaar<Portaaltoegangblad>(u"portaaltoegangblad"_s)->accept();
         QTRY_VERIFY(!zichtbaar<Portaaltoegangblad>(u"portaaltoegangblad"_s));
         QTRY_VERIFY(!pagina->model().toegang());
+    }
+
+    // "Mijn account": the page shows the name given at the first start, and this computer starts asking
+    // the code once the session has stored the switch.
+    void mijnAccount() {
+        toets(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+        QTRY_VERIFY(zichtbaar(u"pagina:mijnAccount"_s));
+        QVERIFY(klik(zichtbaar(u"pagina:mijnAccount"_s)));
+        QTRY_VERIFY(zichtbaar<MijnAccount>(u"MijnAccount"_s));
+        auto* pagina = zichtbaar<MijnAccount>(u"MijnAccount"_s);
+        QTRY_VERIFY(pagina->naamveld() && pagina->naamveld()->isVisible());
+        QCOMPARE(pagina->naamveld()->text(), u"An"_s);
+        // The box is drawn anew at each change: a click on its mark, once it shows, as the teacher gives it.
+        const auto vakKlaar = [pagina] {
+            QCheckBox* vak = pagina->vinkje(Omgeving::mac);
+            return vak && vak->isVisible() && vak->isEnabled();
+        };
+        const auto vink = [pagina] {
+            QCheckBox* vak = pagina->vinkje(Omgeving::mac);
+            QTest::mouseClick(vak, Qt::LeftButton, Qt::NoModifier, QPoint(8, vak->height() / 2));
+        };
+        QVERIFY(!pagina->vinkje(Omgeving::mac)->isChecked());
+        QTRY_VERIFY(vakKlaar());
+        vink();
+        QTRY_VERIFY(m_app->sessie().status().leerkracht()->codeslotAan(Omgeving::mac));
+        QTRY_VERIFY(vakKlaar() && pagina->vinkje(Omgeving::mac)->isChecked());
+        vink();
+        QTRY_VERIFY(!m_app->sessie().status().leerkracht()->codeslotAan(Omgeving::mac));
+        QTRY_VERIFY(vakKlaar() && !pagina->vinkje(Omgeving::mac)->isChecked());
     }
 
     // The school-year page and the change of year: everyone enrolled for 2027–2028.
