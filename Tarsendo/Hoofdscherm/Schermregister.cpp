@@ -8,6 +8,7 @@
 #include "Tarsendo/Agenda/Herinneringen.h"
 #include "Tarsendo/Bibliotheek/Delingen.h"
 #include "Tarsendo/Exporteren/Lessamenvattingblad.h"
+#include "Tarsendo/Exporteren/Lessenexportblad.h"
 #include "Tarsendo/Importeren/Importscherm.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Instellingen/Instellingenlijst.h"
@@ -238,6 +239,10 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                             model.administratie().inschrijvingMetId(les->inschrijvingId))
                         leerlingId = ins->leerlingId;
                 return new Lessamenvattingblad(model.administratie(), leerlingId, {}, ouder);
+            });
+    zetBlad(Bladsoort::lessenexport,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) -> QDialog* {
+                return new Lessenexportblad(model.administratie(), {}, ouder);
             });
     zetBlad(Bladsoort::lesmomentvraag, lesmomentvraag);
     zetBlad(Bladsoort::delingen, [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) {
