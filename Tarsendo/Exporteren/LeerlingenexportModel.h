@@ -27,6 +27,7 @@ public:
     explicit LeerlingenexportModel(Administratie& administratie, Archiefhaler archiefhaler = {},
                                    QObject* ouder = nullptr);
 
+    const Administratie& administratie() const { return m_administratie; }
     // On every appearance: the academy in view, else the first, when the current choice is not valid.
     void kiesStandaardAcademie();
     const QString& academieId() const { return m_academieId; }

@@ -7,6 +7,7 @@
 #include "Tarsendo/Agenda/Activiteitenmailblad.h"
 #include "Tarsendo/Agenda/Herinneringen.h"
 #include "Tarsendo/Bibliotheek/Delingen.h"
+#include "Tarsendo/Exporteren/Leerlingenexport.h"
 #include "Tarsendo/Exporteren/Lessamenvattingblad.h"
 #include "Tarsendo/Exporteren/Lessenexportblad.h"
 #include "Tarsendo/Importeren/Importscherm.h"
@@ -239,6 +240,10 @@ Schermregister::Schermregister() : m_zijbalk(zijbalkStandin) {
                             model.administratie().inschrijvingMetId(les->inschrijvingId))
                         leerlingId = ins->leerlingId;
                 return new Lessamenvattingblad(model.administratie(), leerlingId, {}, ouder);
+            });
+    zetBlad(Bladsoort::leerlingenexport,
+            [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) -> QDialog* {
+                return new Leerlingenexport(model.administratie(), {}, ouder);
             });
     zetBlad(Bladsoort::lessenexport,
             [](HoofdSchermModel& model, const HoofdSchermModel::Blad&, QWidget* ouder) -> QDialog* {
