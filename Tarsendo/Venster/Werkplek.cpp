@@ -124,10 +124,27 @@ std::optional<QPointer<QWidget>> Werkplek::neemBron(const QUuid& id) {
 }
 
 void Werkplek::toonHulp(Hulpdoel doel) {
+    if (m_hulpbron)
+        disconnect(m_hulpbron, &QObject::destroyed, this, nullptr);
     m_hulpbron = bronvenster();
     m_hulpdoel = std::move(doel);
+    if (m_hulpbron)
+        connect(m_hulpbron, &QObject::destroyed, this, [this] { m_hulpdoel = {}; });
+    else
+        m_hulpdoel = {};
     if (m_hulpopener)
         m_hulpopener();
+}
+
+void Werkplek::toonHulpbestemming(const Hulpbestemming& bestemming) {
+    if (!m_hulpbron)
+        return;
+    QWidget* venster = m_hulpbron->window();
+    venster->show();
+    venster->raise();
+    venster->activateWindow();
+    if (m_hulpdoel)
+        m_hulpdoel(bestemming);
 }
 
 void Werkplek::openJaarplan(const std::shared_ptr<Administratie>& administratie,

@@ -72,7 +72,11 @@ public:
     // Takes out the window a new main window or tab was asked from; nothing when none was kept.
     std::optional<QPointer<QWidget>> neemBron(const QUuid& id);
 
+    // Keeps the asking window and its destination handler; the handler goes when that window does.
     void toonHulp(Hulpdoel doel);
+    // The help's destination button: brings the asking window forward, then lets it open the place.
+    // Nothing happens once that window is gone.
+    void toonHulpbestemming(const Hulpbestemming& bestemming);
     QWidget* hulpbron() const { return m_hulpbron; }
     const Hulpdoel& hulpdoel() const { return m_hulpdoel; }
 

@@ -215,6 +215,27 @@ private slots:
         QTRY_COMPARE(geopend, 1);
         QCOMPARE(maat.count(), 0);
     }
+
+    void hulpbestemmingAlleenVoorEenLevendVenster() {
+        Werkplek werkplek(voorkeuren);
+        QList<Hulpbestemming> geopend;
+        auto venster = std::make_unique<QWidget>();
+        QWidget ander;
+        QVERIFY(toonVooraan(*venster, QSize(400, 300)));
+        werkplek.toonHulp([&](const Hulpbestemming& b) { geopend.append(b); });
+        QCOMPARE(werkplek.hulpbron(), venster.get());
+        QVERIFY(toonVooraan(ander, QSize(400, 300)));
+
+        const Hulpbestemming doel{Hulpbestemming::Soort::bibliotheek};
+        werkplek.toonHulpbestemming(doel);
+        QVERIFY(QTest::qWaitForWindowActive(venster.get())); // the asking window comes forward
+        QCOMPARE(geopend, QList<Hulpbestemming>{doel});
+
+        venster.reset(); // the window closes: its handler goes with it
+        QVERIFY(!werkplek.hulpdoel());
+        werkplek.toonHulpbestemming(doel);
+        QCOMPARE(geopend.size(), 1);
+    }
 };
 
 QTEST_MAIN(WerkplekTest)
