@@ -1,4 +1,5 @@
 #include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Hulp/Hulpvenster.h"
 
 #include "Beeld/Cascadezoeker.h"
 #include "Beeld/Leerlingfoto.h"
@@ -215,8 +216,11 @@ void TarsendoApp::brengNaarVoren() {
 
 QWidget* TarsendoApp::toonHulp() {
     if (!m_hulp) {
-        m_hulp = voorlopigeInhoud(u"Help"_s);
-        m_hulp->resize(700, 680);
+        // The manual's cards are not in the program yet: the window lists none until they are.
+        Werkplek* werkplek = m_werkplek;
+        m_hulp = new Hulpvenster(new HulpbladModel(
+            {}, [werkplek](const Hulpbestemming& bestemming) { werkplek->toonHulpbestemming(bestemming); }));
+        m_hulp->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_hulp->show();
     m_hulp->raise();
