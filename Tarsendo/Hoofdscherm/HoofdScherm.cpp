@@ -13,6 +13,7 @@
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Meldingbouwer.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Hulp/Hulpknop.h"
 #include "Tarsendo/Instellingen/EersteAcademie.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
@@ -623,15 +624,9 @@ HoofdScherm::HoofdScherm(std::shared_ptr<Administratie> administratie,
     m_foutlaag->setObjectName(u"foutlaag"_s);
     connect(m_foutlaag, &Meldinglaag::gelezen, m_model.get(), &HoofdSchermModel::foutmeldingGelezen);
 
-    m_hulpknop = new QToolButton(midden);
+    m_hulpknop = new Hulpknop(midden);
     m_hulpknop->setObjectName(u"hulpknop"_s);
-    m_hulpknop->setIcon(Iconen::icoon(u"questionmark", Palet::secundair()));
-    m_hulpknop->setToolTip(u"Hulp"_s);
-    m_hulpknop->setFixedSize(32, 32);
-    m_hulpknop->setStyleSheet(
-        u"QToolButton { background: %1; border: 1px solid %2; border-radius: 16px; }"_s.arg(
-            Palet::kaartvlak().name(), Palet::randlijn().name()));
-    connect(m_hulpknop, &QToolButton::clicked, this,
+    connect(m_hulpknop, &Hulpknop::clicked, this,
             [this] { m_model->wijzig([](HoofdSchermModel::Stand& s) { s.hulp = true; }); });
 
     connect(m_model.get(), &HoofdSchermModel::gewijzigd, this, &HoofdScherm::bouw);

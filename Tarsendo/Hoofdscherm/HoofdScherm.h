@@ -28,6 +28,7 @@ class QSplitter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class Hulpknop;
 
 // The content of a main window: the first-start screen, or the sidebar with the columns of the
 // chosen destination, its toolbar with the notice, its sheets and the notice of a failed load. It
@@ -124,7 +125,7 @@ private:
     // Lets the action buttons give way when the title bar is short of room.
     Krimpbalk* m_krimp;
     Meldinglaag* m_foutlaag;
-    QToolButton* m_hulpknop;
+    Hulpknop* m_hulpknop;
     Lesmomentpil* m_lesmomentpil;
     Kolombreedteonthouder* m_breedte = nullptr;
     QPointer<QDialog> m_blad;

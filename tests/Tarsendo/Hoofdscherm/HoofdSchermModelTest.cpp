@@ -126,6 +126,8 @@ private slots:
     void dagOmTeTonenEnSchooljaarwissel();
     void detail_data();
     void detail();
+    void hulpknopPerKeuze_data();
+    void hulpknopPerKeuze();
     void lessleutelVolgtDeDagInBrussel();
     void buurInDeLeerlingvolgorde_data();
     void buurInDeLeerlingvolgorde();
@@ -544,6 +546,36 @@ void HoofdSchermModelTest::detail() {
     if (soort == Kolomsoort::lesblad || soort == Kolomsoort::groepslesblad)
         QVERIFY(kolom.les.has_value());
     QCOMPARE(v.a().lessen().size(), 2);
+}
+
+void HoofdSchermModelTest::hulpknopPerKeuze_data() {
+    QTest::addColumn<std::optional<Zijbalkkeuze>>("keuze");
+    QTest::addColumn<bool>("zichtbaar");
+    const QSet<Z> met{
+        Z::vandaag,        Z::alleLessen,        Z::lessentabel, Z::bibliotheek, Z::bibliotheekFavorieten,
+        Z::eigenMateriaal, Z::leerlingmateriaal, Z::instellingen};
+    for (int i = 0; i < Zijbalkkeuzes::aantal; ++i) {
+        const auto z = Z(i);
+        QTest::newRow(qPrintable(Zijbalkkeuzes::ruweWaarde(z))) << std::optional<Z>(z) << met.contains(z);
+    }
+    QTest::newRow("geen keuze") << std::optional<Z>() << true;
+}
+
+// The floating button and the room kept for it, per area; a lesson sheet filling the detail hides both.
+void HoofdSchermModelTest::hulpknopPerKeuze() {
+    QFETCH(std::optional<Zijbalkkeuze>, keuze);
+    QFETCH(bool, zichtbaar);
+    Vaste v;
+    v.maak(keuze);
+    v.model->zetKeuze(keuze);
+    QCOMPARE(v.model->hulpknopZichtbaar(), zichtbaar);
+    QCOMPARE(v.model->ruimteVoorHulpknop(), zichtbaar ? 50 : 0);
+    if (keuze == Z::alleLessen) {
+        v.model->wijzig([](Model::Stand& s) { s.geselecteerdeLes = u"I1_20251013"_s; });
+        QVERIFY(v.model->lesOpen());
+        QVERIFY(!v.model->hulpknopZichtbaar());
+        QCOMPARE(v.model->ruimteVoorHulpknop(), 0);
+    }
 }
 
 void HoofdSchermModelTest::lessleutelVolgtDeDagInBrussel() {
