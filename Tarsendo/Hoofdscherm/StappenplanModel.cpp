@@ -56,7 +56,7 @@ QStringList StappenplanModel::teksten(Startstap stap) {
             u"Liever pas kiezen bij je eerste leerling? Dat kan ook: de app vraagt het dan."_s};
     case Startstap::leerlingen:
         return {
-            u"Eén voor één met **Nieuwe leerling**, of allemaal tegelijk uit een lijst in Excel of Numbers met **Leerlingen importeren**. Daar kan je eerst een sjabloon bewaren, zodat je ziet welke kolommen de app verwacht."_s};
+            u"Eén voor één met **Nieuwe leerling**, of allemaal tegelijk uit een lijst in Excel of LibreOffice Calc met **Leerlingen importeren**. Daar kan je eerst een sjabloon bewaren, zodat je ziet welke kolommen de app verwacht."_s};
     case Startstap::vestigingen:
         return {
             u"Elke academie begint met één vestiging, de hoofdschool. Geef je ook les in een bijhuis of een filiaal, voeg die plaatsen dan toe onder **Instellingen › Academies**, met hun adres. Elk lesmoment hoort bij een vestiging, dus doe je dit best vóór je lesmomenten maakt."_s,
