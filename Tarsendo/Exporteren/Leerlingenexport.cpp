@@ -110,15 +110,8 @@ void Leerlingenexport::werkBij() {
         m_melding->open();
     }
     if (!m_bewaarpaneel && m.bestand()) {
-        QFileDialog* paneel =
-            Bestandsvenster::bewaarvraag(window(), u"Bewaren"_s, m.bestandsnaam(), u"CSV"_s, u"csv"_s);
-        m_bewaarpaneel = paneel;
-        paneel->setObjectName(u"bewaarpaneel"_s);
-        paneel->setAttribute(Qt::WA_DeleteOnClose);
-        paneel->setWindowModality(Qt::WindowModal);
-        auto gekozen = std::make_shared<std::optional<QString>>();
-        connect(paneel, &QFileDialog::fileSelected, this, [gekozen](const QString& pad) { *gekozen = pad; });
-        connect(paneel, &QDialog::finished, m_model, [this, gekozen] { m_model->bewaar(*gekozen); });
-        paneel->open();
+        m_bewaarpaneel = Bestandsvenster::openBewaarvraag(
+            this, u"Bewaren"_s, m.bestandsnaam(), u"CSV"_s, u"csv"_s, m_model,
+            [this](const std::optional<QString>& pad) { m_model->bewaar(pad); });
     }
 }

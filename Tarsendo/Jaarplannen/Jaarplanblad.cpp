@@ -293,18 +293,15 @@ void Jaarplanblad::toonPresentaties() {
     if (!m_bewaarpaneel && m_model->afdruk()) {
         const Uitvoerbestand bestand = *m_model->afdruk();
         const bool csv = bestand.soort == Uitvoerbestand::csv;
-        QFileDialog* paneel = Bestandsvenster::bewaarvraag(
-            window(), u"Bewaren"_s, m_model->afdruknaam() + (csv ? u".csv"_s : u".pdf"_s),
-            csv ? u"CSV"_s : u"PDF"_s, csv ? u"csv"_s : u"pdf"_s);
-        m_bewaarpaneel = paneel;
-        paneel->setObjectName(u"bewaarpaneel"_s);
-        paneel->setAttribute(Qt::WA_DeleteOnClose);
-        paneel->setWindowModality(Qt::WindowModal);
-        connect(paneel, &QFileDialog::fileSelected, this,
-                [bestand](const QString& pad) { bestand.schrijf(pad); });
         // Cleared whatever the outcome; the export reports its own failures.
-        connect(paneel, &QDialog::finished, this, [this] { m_model->zetAfdruk(std::nullopt); });
-        paneel->open();
+        m_bewaarpaneel = Bestandsvenster::openBewaarvraag(
+            this, u"Bewaren"_s, m_model->afdruknaam() + (csv ? u".csv"_s : u".pdf"_s),
+            csv ? u"CSV"_s : u"PDF"_s, csv ? u"csv"_s : u"pdf"_s, this,
+            [this, bestand](const std::optional<QString>& pad) {
+                if (pad)
+                    bestand.schrijf(*pad);
+                m_model->zetAfdruk(std::nullopt);
+            });
     }
     if (!m_overnamevraag && m_model->vorigJaar()) {
         const Inschrijving vorig = *m_model->vorigJaar();

@@ -332,18 +332,14 @@ void Sjabloonblad::toonPresentaties() {
     if (!m_bewaarpaneel && m_model->afdruk()) {
         const Uitvoerbestand bestand = *m_model->afdruk();
         const bool csv = bestand.soort == Uitvoerbestand::csv;
-        QFileDialog* paneel =
-            Bestandsvenster::bewaarvraag(window(), u"Bewaren"_s, m_model->afdruknaam(),
-                                         csv ? u"CSV"_s : u"PDF"_s, csv ? u"csv"_s : u"pdf"_s);
-        m_bewaarpaneel = paneel;
-        paneel->setObjectName(u"bewaarpaneel"_s);
-        paneel->setAttribute(Qt::WA_DeleteOnClose);
-        paneel->setWindowModality(Qt::WindowModal);
-        connect(paneel, &QFileDialog::fileSelected, this,
-                [bestand](const QString& pad) { bestand.schrijf(pad); });
         // Cleared whatever the outcome, as on the plan's sheet.
-        connect(paneel, &QDialog::finished, this, [this] { m_model->zetAfdruk(std::nullopt); });
-        paneel->open();
+        m_bewaarpaneel = Bestandsvenster::openBewaarvraag(
+            this, u"Bewaren"_s, m_model->afdruknaam(), csv ? u"CSV"_s : u"PDF"_s, csv ? u"csv"_s : u"pdf"_s,
+            this, [this, bestand](const std::optional<QString>& pad) {
+                if (pad)
+                    bestand.schrijf(*pad);
+                m_model->zetAfdruk(std::nullopt);
+            });
     }
     if (m_model->verwijdering() && !m_verwijdervraag->verwijdering())
         m_verwijdervraag->vraag(*m_model->verwijdering());

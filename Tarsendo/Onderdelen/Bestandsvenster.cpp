@@ -68,4 +68,20 @@ QFileDialog* bewaarvraag(QWidget* ouder, const QString& titel, const QString& na
     return vraag;
 }
 
+QFileDialog* openBewaarvraag(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort,
+                             const QString& extensie, QObject* ontvanger,
+                             std::function<void(const std::optional<QString>&)> klaar) {
+    QFileDialog* paneel = bewaarvraag(ouder->window(), titel, naam, soort, extensie);
+    paneel->setObjectName(u"bewaarpaneel"_s);
+    paneel->setAttribute(Qt::WA_DeleteOnClose);
+    paneel->setWindowModality(Qt::WindowModal);
+    auto gekozen = std::make_shared<std::optional<QString>>();
+    QObject::connect(paneel, &QFileDialog::fileSelected, paneel,
+                     [gekozen](const QString& pad) { *gekozen = pad; });
+    QObject::connect(paneel, &QDialog::finished, ontvanger,
+                     [gekozen, klaar = std::move(klaar)] { klaar(*gekozen); });
+    paneel->open();
+    return paneel;
+}
+
 } // namespace Bestandsvenster

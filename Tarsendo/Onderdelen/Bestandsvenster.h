@@ -3,7 +3,11 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include <functional>
+#include <optional>
+
 class QFileDialog;
+class QObject;
 class QWidget;
 
 // The file dialogs of the interface: Qt's own, in Dutch through Qt's translations, opening in a folder
@@ -21,5 +25,11 @@ QFileDialog* fotokeuze(QWidget* ouder);
 // the extension gets it, and the dialog asks before it overwrites a file.
 QFileDialog* bewaarvraag(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort,
                          const QString& extensie);
+
+// That question opened over the window of `ouder`, window-modal and deleted when it closes; once it
+// closes, `klaar` gets the chosen path or nothing, while `ontvanger` still lives.
+QFileDialog* openBewaarvraag(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort,
+                             const QString& extensie, QObject* ontvanger,
+                             std::function<void(const std::optional<QString>&)> klaar);
 
 } // namespace Bestandsvenster
