@@ -20,6 +20,7 @@
 #include "Kern/Administratie/GeenAgendadienst.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Wekker.h"
+#include "Kern/Hulp/Handleiding.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Jaarplannen/Jaarplanvenster.h"
@@ -216,10 +217,11 @@ void TarsendoApp::brengNaarVoren() {
 
 QWidget* TarsendoApp::toonHulp() {
     if (!m_hulp) {
-        // The manual's cards are not in the program yet: the window lists none until they are.
         Werkplek* werkplek = m_werkplek;
-        m_hulp = new Hulpvenster(new HulpbladModel(
-            {}, [werkplek](const Hulpbestemming& bestemming) { werkplek->toonHulpbestemming(bestemming); }));
+        m_hulp = new Hulpvenster(
+            new HulpbladModel(Handleiding::alleFiches(), [werkplek](const Hulpbestemming& bestemming) {
+                werkplek->toonHulpbestemming(bestemming);
+            }));
         m_hulp->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_hulp->show();
