@@ -19,7 +19,8 @@ struct Lessenkaart {
     bool ipad;
 };
 
-// The lesson cards in the manual's order.
+// The lesson cards in the manual's order. The tablet steps follow the iPad version, which has no screen
+// here to check them against: read them again beside it.
 const std::array<Lessenkaart, 19>& lessenkaarten() {
     static const std::array<Lessenkaart, 19> kaarten{{
         {u"lesdag", u"De lessen van vandaag of een andere dag", Hulpbestemming{Soort::vandaag}, true},
