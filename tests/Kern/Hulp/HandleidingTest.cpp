@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -57,6 +59,21 @@ private slots:
             QVERIFY2(!tekst.contains(u'⌘') && !tekst.contains(u'⇧') && !tekst.contains(u'⌥'),
                      meldt("toetsen"));
         }
+    }
+
+    // The whole manual: its size, its ends, the cards per topic and those with tablet steps.
+    void omvang() {
+        const QList<Hulpfiche>& alle = Handleiding::alleFiches();
+        QCOMPARE(alle.size(), 67);
+        QCOMPARE(alle.first().id, u"volgorde"_s);
+        QCOMPARE(alle.last().id, u"account-verwijderen"_s);
+        QList<qsizetype> perOnderwerp;
+        for (const Hulponderwerp onderwerp : Hulponderwerpen::alle())
+            perOnderwerp.append(Handleiding::fiches(onderwerp).size());
+        QCOMPARE(perOnderwerp, (QList<qsizetype>{5, 8, 7, 19, 6, 8, 4, 6, 4}));
+        QCOMPARE(std::count_if(alle.begin(), alle.end(),
+                               [](const Hulpfiche& f) { return f.ipadStappen.has_value(); }),
+                 22);
     }
 
     // Two of the cards given word for word, read back from the bundle.
