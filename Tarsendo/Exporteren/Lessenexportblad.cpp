@@ -112,6 +112,10 @@ void Lessenexportblad::werkBij() {
     m_jaar->zetSelectie(m.jaar() ? QVariant(m.jaar()->startJaar) : QVariant());
     m_vanregel->setVisible(m.toontPeriode());
     m_totregel->setVisible(m.toontPeriode());
+    // Neither day can lie past the chosen year; before it, the period starts on its first day anyway.
+    const std::optional<QDateTime> grens = m.jaar() ? std::optional(m.jaar()->laatsteDag()) : std::nullopt;
+    m_van->zetTot(grens);
+    m_tot->zetTot(grens);
     m_van->zetWaarde(m.van());
     m_tot->zetWaarde(m.tot());
     QList<Keuze> academies;

@@ -24,6 +24,8 @@ public:
 
     LessenexportbladModel& model() const { return *m_model; }
     Kiesveld* jaar() const { return m_jaar; }
+    Datumveld* van() const { return m_van; }
+    Datumveld* tot() const { return m_tot; }
     Kiesveld* academie() const { return m_academie; }
     Bladknop* exporteerknop() const { return m_exporteer; }
     QLabel* telzin() const { return m_zin; }

@@ -1,12 +1,15 @@
 // The lessons export sheet on screen: "Exporteer…" disabled at a zero count of the year in view, the
-// academy row only with two academies, and a failed fetch said in the alert "Dat lukte niet".
+// academy row only with two academies, a failed fetch said in the alert "Dat lukte niet", and days
+// that cannot be chosen past the chosen year.
 #include "Tarsendo/Exporteren/Lessenexportblad.h"
 
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 #include "Gebeurtenissen.h"
 
+#include "Kern/Basis/Kalender.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
+#include "Tarsendo/Onderdelen/Datumveld.h"
 #include "Tarsendo/Onderdelen/Kiesveld.h"
 
 #include <QLabel>
@@ -51,6 +54,35 @@ private slots:
         QCOMPARE(melding->informativeText(), LessenexportbladModel::ophaalfout);
         afdruk(*melding, u"lessenexport-melding"_s);
         QVERIFY(blad.isVisible());
+    }
+
+    void dagenBinnenHetJaar() {
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{2025});
+        a.zetAcademies({academie(u"ac"_s, u"Academie Noord"_s)});
+        Lessenexportblad blad(a);
+        blad.show();
+        verwerkGebeurtenissen();
+        for (Datumveld* veld : {blad.van(), blad.tot()})
+            QCOMPARE(veld->grens(), Datumveld::bovengrens(Schooljaar{2025}.laatsteDag()));
+
+        // Another year moves the limit along; a day typed past it becomes the year's last day.
+        blad.model().zetJaar(Schooljaar{2023});
+        verwerkGebeurtenissen();
+        for (Datumveld* veld : {blad.van(), blad.tot()})
+            QCOMPARE(veld->grens(), Datumveld::bovengrens(Schooljaar{2023}.laatsteDag()));
+        blad.van()->editor()->setDate(QDate(2025, 3, 1));
+        QCOMPARE(belgischeKalender().dag(blad.model().van()), QDate(2024, 8, 31));
+        QCOMPARE(blad.model().telzin(),
+                 u"De ingevulde lessen van 2023–2024 in deze periode. Die worden eerst "
+                 u"opgehaald."_s);
+
+        // All years: no limit, and the fields are hidden.
+        blad.model().zetJaar(std::nullopt);
+        verwerkGebeurtenissen();
+        QVERIFY(!blad.van()->grens());
+        QVERIFY(!blad.van()->isVisible());
     }
 };
 

@@ -35,7 +35,9 @@
 #include "Tarsendo/Bijlagen/Lesbijlagen.h"
 #include "Tarsendo/Bijlagen/Lesbijlagerij.h"
 #include "Tarsendo/Bijlagen/LesbijlagerijModel.h"
+#include "Tarsendo/Exporteren/Leerlingenexport.h"
 #include "Tarsendo/Exporteren/Lessamenvattingblad.h"
+#include "Tarsendo/Exporteren/Lessenexportblad.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
 #include "Tarsendo/Importeren/Importscherm.h"
 #include "Tarsendo/Importeren/ImportschermModel.h"
@@ -864,6 +866,58 @@ private slots:
         QVERIFY(samenvatting->exporteerknop()->isEnabled());
         QTest::keyClick(samenvatting, Qt::Key_Escape);
         QTRY_VERIFY(!samenvatting);
+    }
+
+    // The two CSV sheets, from the toolbar of all lessons and from the menu's Ctrl+Shift+E, also with the
+    // window at its least size: the count from the store, then "Annuleer" writes nothing.
+    void exporteren() {
+        const QSize gewoon = venster()->size();
+        qint64 ingevuld = 0;
+        for (const Les& les : administratie().lessen())
+            if (les.heeftInhoud() && les.schooljaar == administratie().schooljaar())
+                ++ingevuld;
+        QVERIFY(ingevuld >= 2);
+        // Every button of the sheet whole inside it (where the sheet lies on a small screen, the
+        // navigation matrix checks).
+        const auto heel = [](QDialog* blad) {
+            for (QAbstractButton* knop : blad->findChildren<QAbstractButton*>())
+                if (knop->isVisible() &&
+                    !blad->rect().contains(QRect(knop->mapTo(blad, QPoint()), knop->size())))
+                    return false;
+            return true;
+        };
+        for (const bool klein : {false, true}) {
+            if (klein) {
+                venster()->resize(1, 1);
+                QTRY_VERIFY(venster()->huidigePagina()->width() < Hoofdpagina::minimumGrootte.width() + 10);
+            }
+            const QString maat = klein ? u"-kleinste"_s : QString();
+            QVERIFY(naar(Zijbalkkeuze::alleLessen));
+            QTRY_VERIFY(zichtbaar<Lessenoverzicht>(u"lessenoverzicht"_s));
+            QVERIFY(klikZodra([] { return metTekst<QAbstractButton>(venster(), u"Exporteren…"_s); }));
+            QTRY_VERIFY(blad<Lessenexportblad>());
+            QPointer<Lessenexportblad> lessen = blad<Lessenexportblad>();
+            QVERIFY(QTest::qWaitForWindowExposed(lessen));
+            QTRY_COMPARE(lessen->telzin()->text(), QString::number(ingevuld) + u" lessen gaan mee."_s);
+            QVERIFY(lessen->exporteerknop()->isEnabled());
+            QVERIFY(heel(lessen));
+            afdruk(*lessen, u"lesdag-lessenexport"_s + maat);
+            QVERIFY(klik(metTekst<QAbstractButton>(lessen, u"Annuleer"_s)));
+            QTRY_VERIFY(!lessen);
+
+            toets(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+            QTRY_VERIFY(blad<Leerlingenexport>());
+            QPointer<Leerlingenexport> leerlingen = blad<Leerlingenexport>();
+            QVERIFY(QTest::qWaitForWindowExposed(leerlingen));
+            QTRY_COMPARE(leerlingen->telzin()->text(), u"5 leerlingen gaan mee."_s);
+            QVERIFY(leerlingen->exporteerknop()->isEnabled());
+            QVERIFY(heel(leerlingen));
+            afdruk(*leerlingen, u"lesdag-leerlingenexport"_s + maat);
+            QVERIFY(klik(metTekst<QAbstractButton>(leerlingen, u"Annuleer"_s)));
+            QTRY_VERIFY(!leerlingen);
+        }
+        venster()->resize(gewoon);
+        QTRY_COMPARE(venster()->size(), gewoon);
     }
 
     // The pupils table: a search, a subject filter, a sort, and two pupils edited at once.
