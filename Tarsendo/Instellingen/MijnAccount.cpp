@@ -6,8 +6,10 @@
 #include "Tarsendo/Instellingen/Instellingsanker.h"
 #include "Tarsendo/Instellingen/Paginakolom.h"
 #include "Tarsendo/Instellingen/Wachtwoordtoevoeging.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Kader.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +44,47 @@ QLabel* uitlegtekst(const QString& tekst, bool fout = false) {
     p.setColor(QPalette::WindowText, fout ? Palet::oranje() : Palet::secundair());
     label->setPalette(p);
     return label;
+}
+
+// A symbol before a text on one line.
+QWidget* metSymbool(const QString& symbool, const QColor& kleur, QLabel* tekst, qreal verhouding) {
+    auto* rij = new QWidget;
+    auto* lagen = new QHBoxLayout(rij);
+    lagen->setContentsMargins(0, 0, 0, 0);
+    lagen->setSpacing(6);
+    auto* teken = new QLabel;
+    teken->setObjectName(u"symbool:"_s + symbool);
+    teken->setPixmap(Iconen::beeld(symbool, kleur, 14, verhouding));
+    teken->setFixedSize(14, 14);
+    lagen->addWidget(teken);
+    lagen->addWidget(tekst, 1);
+    return rij;
+}
+
+// A sign-in method: a line above it unless it is the first, the symbol and the text on one line,
+// cut in the middle when too long (an address keeps its start and its domain).
+QWidget* methoderij(const QString& tekst, const QString& symbool, bool eerste, qreal verhouding) {
+    auto* rij = new QWidget;
+    rij->setObjectName(u"methode"_s);
+    auto* kolom = new QVBoxLayout(rij);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(0);
+    if (!eerste) {
+        auto* lijn = new QFrame;
+        lijn->setObjectName(u"scheiding"_s);
+        lijn->setFixedHeight(1);
+        lijn->setAutoFillBackground(true);
+        QPalette palet = lijn->palette();
+        palet.setColor(QPalette::Window, Palet::scheiding());
+        lijn->setPalette(palet);
+        kolom->addWidget(lijn);
+    }
+    Afkaplabel* label = afkaplabel(tekst, Letters::body(), Palet::primair());
+    label->zetAfkapwijze(Qt::ElideMiddle);
+    kolom->addSpacing(7);
+    kolom->addWidget(metSymbool(symbool, Palet::secundair(), label, verhouding));
+    kolom->addSpacing(7);
+    return rij;
 }
 
 // A card with its header and anchor; `inhoud` receives the card's parts.
@@ -153,17 +197,19 @@ QWidget* MijnAccount::aanmeldinhoud() {
     laag->setContentsMargins(0, 0, 0, 0);
     laag->setSpacing(8);
     const Aanmeldmethoden methoden = m_model.methoden();
-    QStringList rijen;
+    QList<std::pair<QString, QString>> rijen;
     if (methoden.apple)
-        rijen << u"Met Apple"_s;
+        rijen.append({u"Met Apple"_s, u"apple.logo"_s});
     if (methoden.google)
-        rijen << u"Met Google"_s;
+        rijen.append({u"Met Google"_s, u"g.circle"_s});
     if (methoden.wachtwoordadres)
-        rijen << u"Met e-mailadres en wachtwoord: "_s + *methoden.wachtwoordadres;
-    for (const QString& rij : rijen) {
-        auto* label = new QLabel(rij);
-        label->setTextFormat(Qt::PlainText);
-        laag->addWidget(label);
+        rijen.append({u"Met e-mailadres en wachtwoord: "_s + *methoden.wachtwoordadres, u"envelope"_s});
+    if (!rijen.isEmpty()) {
+        auto* lijst = new QVBoxLayout;
+        lijst->setSpacing(0);
+        for (qsizetype i = 0; i < rijen.size(); ++i)
+            lijst->addWidget(methoderij(rijen[i].first, rijen[i].second, i == 0, devicePixelRatioF()));
+        laag->addLayout(lijst);
     }
     if (methoden.wachtwoordadres) {
         laag->addWidget(uitlegtekst(u"Op een tablet die je met collega\u2019s deelt, meld je je aan met je "
@@ -228,8 +274,13 @@ QWidget* MijnAccount::codeinhoud() {
         auto* rij = new QHBoxLayout;
         rij->setSpacing(10);
         const bool code = leerkracht->ontgrendelcode.has_value();
-        auto* stand = uitlegtekst(code ? u"Code ingesteld"_s : u"Nog geen code"_s, !code);
-        rij->addWidget(stand);
+        QLabel* stand = uitlegtekst(code ? u"Code ingesteld"_s : u"Nog geen code"_s, !code);
+        stand->setWordWrap(false);
+        QWidget* toestand =
+            metSymbool(code ? u"checkmark.circle"_s : u"exclamationmark.circle"_s,
+                       code ? Palet::secundair() : Palet::oranje(), stand, devicePixelRatioF());
+        toestand->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        rij->addWidget(toestand);
         auto* knop = new Pilknop(code ? u"Code wijzigen\u2026"_s : u"Code kiezen\u2026"_s, {},
                                  Pilknop::Stijl{.gevuld = true});
         connect(knop, &Pilknop::clicked, this, [this] { openBlad(MijnAccountModel::Blad::code); });
@@ -299,13 +350,16 @@ void MijnAccount::toon() {
     if (m_naam->text() != m_model.naam())
         m_naam->setText(m_model.naam());
     // Drawn anew: the old parts go once the event that changed them has been handled.
+    // The new part takes the old one's place, right under the card's header, so what a card holds
+    // after it stays after it.
     const auto vervang = [](QPointer<QWidget>& oud, QVBoxLayout* in, QWidget* nieuw) {
+        in->insertWidget(1, nieuw);
         if (oud) {
+            in->removeWidget(oud);
             oud->hide();
             oud->deleteLater();
         }
         oud = nieuw;
-        in->addWidget(nieuw);
     };
     vervang(m_aanmeldinhoud, m_aanmelden, aanmeldinhoud());
     vervang(m_codeinhoud, m_code, codeinhoud());

@@ -1,28 +1,48 @@
 // The account page as drawn: only "Je bent niet aangemeld." without a teacher; the six cards with their
-// anchors; a checkbox that follows the record rather than the click; the hints card.
+// anchors; a checkbox that follows the record rather than the click; the hints card; the sign-in
+// methods one to a row with their symbols, a line between rows, a long address cut in the middle.
 #include "Tarsendo/Instellingen/MijnAccount.h"
 #include "Diensten/Sessie.h"
 #include "Diensten/Verbinding.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Instellingen/Instellingsanker.h"
+#include "Tarsendo/Onderdelen/Afkaplabel.h"
 
 #include "Afdruk.h"
 #include "Gebeurtenissen.h"
 #include "Nepsessie.h"
 #include "Wachten.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Signs in with the methods the test sets.
+class Methodendienst : public NepAanmelding {
+public:
+    Aanmeldmethoden methoden{false, false, QStringLiteral("a@b.be")};
+    QCoro::Task<Aanmeldmethoden> aanmeldmethoden() override {
+        Aanmeldmethoden m = methoden;
+        co_return m;
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Aanmeldmethoden)
+
 class MijnAccountTest : public QObject {
     Q_OBJECT
 
-    std::shared_ptr<NepAanmelding> m_dienst;
+    std::shared_ptr<Methodendienst> m_dienst;
     std::shared_ptr<NepBoek> m_boek;
     std::unique_ptr<Sessie> m_sessie;
     Geheugenvoorkeuren m_voorkeuren;
@@ -38,7 +58,7 @@ class MijnAccountTest : public QObject {
 
 private slots:
     void init() {
-        m_dienst = std::make_shared<NepAanmelding>();
+        m_dienst = std::make_shared<Methodendienst>();
         m_boek = std::make_shared<NepBoek>();
         m_sessie = std::make_unique<Sessie>(m_dienst, m_boek);
     }
@@ -46,7 +66,7 @@ private slots:
 
     void pagina() {
         MijnAccount pagina(m_sessie.get(), m_voorkeuren, m_verbinding, m_wekker);
-        pagina.resize(900, 900);
+        pagina.resize(1440, 900);
         pagina.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pagina));
         QVERIFY(toontTekst(&pagina, u"Je bent niet aangemeld."_s));
@@ -74,6 +94,9 @@ private slots:
         QVERIFY(!pagina.vinkje(Omgeving::mac)->isChecked());
         verwerkGebeurtenissen();
         afdruk(pagina, u"mijnaccount"_s);
+        if (auto* rol = pagina.findChild<QScrollArea*>())
+            afdruk(*rol->widget(), u"mijnaccount-heel"_s);
+        afdruk(*Instellingsanker::zoek(&pagina, u"account.uitleg"_s), u"mijnaccount-uitleg"_s);
 
         // The box changes once the session has stored the switch.
         m_boek->slotpoort = nieuwePoort();
@@ -86,6 +109,82 @@ private slots:
 
         m_sessie->meldAf();
         QTRY_VERIFY(toontTekst(&pagina, u"Je bent niet aangemeld."_s));
+    }
+
+    void aanmeldmethoden_data() {
+        QTest::addColumn<Aanmeldmethoden>("methoden");
+        QTest::addColumn<QStringList>("rijen");
+        QTest::addColumn<QString>("knop");
+        const QString adres = u"Met e-mailadres en wachtwoord: a@b.be"_s;
+        QTest::newRow("Apple") << Aanmeldmethoden{true, false, std::nullopt}
+                               << QStringList{u"Met Apple"_s + u"|apple.logo"_s}
+                               << u"E-mailadres en wachtwoord toevoegen…"_s;
+        QTest::newRow("Google en wachtwoord")
+            << Aanmeldmethoden{false, true, u"a@b.be"_s}
+            << QStringList{u"Met Google|g.circle"_s, adres + u"|envelope"_s} << u"Wachtwoord wijzigen…"_s;
+        QTest::newRow("alle drie") << Aanmeldmethoden{true, true, u"a@b.be"_s}
+                                   << QStringList{u"Met Apple|apple.logo"_s, u"Met Google|g.circle"_s,
+                                                  adres + u"|envelope"_s}
+                                   << u"Wachtwoord wijzigen…"_s;
+        QTest::newRow("geen") << Aanmeldmethoden{false, false, std::nullopt} << QStringList{}
+                              << u"E-mailadres en wachtwoord toevoegen…"_s;
+    }
+    void aanmeldmethoden() {
+        QFETCH(Aanmeldmethoden, methoden);
+        QFETCH(QStringList, rijen);
+        QFETCH(QString, knop);
+        m_dienst->methoden = methoden;
+        MijnAccount pagina(m_sessie.get(), m_voorkeuren, m_verbinding, m_wekker);
+        pagina.resize(900, 900);
+        pagina.show();
+        wacht(m_sessie->meldAanMetEmail(u"an@x.be"_s, u"geheim1"_s));
+        QTRY_VERIFY(pagina.naamveld());
+        QTRY_COMPARE(pagina.model().methoden(), methoden);
+        verwerkGebeurtenissen();
+        QStringList getoond;
+        QList<bool> lijnen;
+        for (QWidget* rij : pagina.findChildren<QWidget*>(u"methode"_s)) {
+            if (!rij->isVisible())
+                continue;
+            auto* tekst = rij->findChild<Afkaplabel*>();
+            QLabel* symbool = nullptr;
+            for (QLabel* l : rij->findChildren<QLabel*>())
+                if (l->objectName().startsWith(u"symbool:"_s))
+                    symbool = l;
+            QVERIFY(tekst && symbool);
+            getoond << tekst->text() + u'|' + symbool->objectName().mid(8);
+            lijnen << (rij->findChild<QWidget*>(u"scheiding"_s) != nullptr);
+        }
+        QCOMPARE(getoond, rijen);
+        // A line above every row but the first.
+        for (qsizetype i = 0; i < lijnen.size(); ++i)
+            QCOMPARE(lijnen[i], i > 0);
+        bool knopGetoond = false;
+        for (QAbstractButton* b : pagina.findChildren<QAbstractButton*>())
+            knopGetoond = knopGetoond || (b->isVisible() && b->text() == knop);
+        QVERIFY2(knopGetoond, qPrintable(knop));
+        afdruk(pagina, u"mijnaccount-methoden-"_s + QString::fromUtf8(QTest::currentDataTag()));
+    }
+
+    // An address too long for the card stays on one line, cut in the middle: its start and its domain show.
+    void langAdres() {
+        const QString adres = QString(120, u'a') + u"@muziekacademie-voorbeeld.be"_s;
+        m_dienst->methoden = Aanmeldmethoden{false, false, adres};
+        MijnAccount pagina(m_sessie.get(), m_voorkeuren, m_verbinding, m_wekker);
+        pagina.resize(700, 900);
+        pagina.show();
+        wacht(m_sessie->meldAanMetEmail(u"an@x.be"_s, u"geheim1"_s));
+        QTRY_VERIFY(pagina.findChild<QWidget*>(u"methode"_s));
+        verwerkGebeurtenissen();
+        auto* tekst = pagina.findChild<QWidget*>(u"methode"_s)->findChild<Afkaplabel*>();
+        QVERIFY(tekst);
+        QTRY_VERIFY(tekst->getoond().contains(u'…'));
+        QVERIFY(tekst->getoond().startsWith(u"Met e-mailadres"_s));
+        QVERIFY(tekst->getoond().endsWith(u"voorbeeld.be"_s));
+        QCOMPARE(tekst->text(), u"Met e-mailadres en wachtwoord: "_s + adres);
+        auto* rol = pagina.findChild<QScrollArea*>();
+        QVERIFY(rol);
+        QVERIFY(rol->widget()->width() <= rol->viewport()->width());
     }
 };
 

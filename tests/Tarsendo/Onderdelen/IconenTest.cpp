@@ -34,6 +34,11 @@ private slots:
         for (const auto& symbool : {u"macwindow.badge.plus"_s, u"plus.square.on.square"_s, u"power"_s,
                                     u"info"_s, u"eye.slash"_s, u"apple.logo"_s, u"g.circle.fill"_s})
             QTest::addRow("%s", qPrintable(symbool)) << symbool;
+        // The account page: its cards, the sign-in methods and the code's state.
+        for (const auto& symbool : {u"person"_s, u"person.badge.key"_s, u"lock"_s, u"info.circle"_s,
+                                    u"doc.text"_s, u"trash"_s, u"apple.logo"_s, u"g.circle"_s, u"envelope"_s,
+                                    u"checkmark.circle"_s, u"exclamationmark.circle"_s})
+            QTest::addRow("mijn account: %s", qPrintable(symbool)) << symbool;
         // The main window's toolbar, notice, help button and lesson-moment pill.
         for (const auto& symbool :
              {u"paperplane"_s, u"calendar.badge.plus"_s, u"person.badge.plus"_s, u"doc.text"_s,

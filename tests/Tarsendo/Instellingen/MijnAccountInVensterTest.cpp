@@ -1,0 +1,167 @@
+// The account page in the main window of a signed-in teacher: each of its three sheets opens from its
+// button over the window, lies on a screen of 1280 × 720 with its buttons in view, at a full and at the
+// least window size, and closes again.
+#include "../../Kern/Opstelling.h"
+#include "Afdruk.h"
+#include "Nepsessie.h"
+#include "Wachten.h"
+
+#include "Diensten/Sessie.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Instellingen/Instelling.h"
+#include "Tarsendo/Instellingen/MijnAccount.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
+#include "Tarsendo/Venster/Vensterwaarden.h"
+#include "Tarsendo/Venster/Werkplek.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QRect accountscherm(0, 0, 1280, 720);
+
+// Signs in with Apple only, so the page offers to add a password.
+class Appleaanmelding : public NepAanmelding {
+public:
+    QCoro::Task<Aanmeldmethoden> aanmeldmethoden() override {
+        co_return Aanmeldmethoden{true, false, std::nullopt};
+    }
+};
+
+QDialog* getoondAccountblad() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* blad = qobject_cast<QDialog*>(w); blad && blad->isVisible())
+            return blad;
+    return nullptr;
+}
+
+QAbstractButton* knopMetTekst(QWidget* in, const QString& tekst) {
+    for (QAbstractButton* knop : in->findChildren<QAbstractButton*>())
+        if (knop->isVisible() && knop->text() == tekst)
+            return knop;
+    return nullptr;
+}
+
+} // namespace
+
+class MijnAccountInVensterTest : public QObject {
+    Q_OBJECT
+
+public:
+    // Before the application is made: the offscreen platform's screen is 1280 × 720.
+    static void initMain() {
+        static QTemporaryFile scherm;
+        if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !scherm.open())
+            return;
+        scherm.write(
+            QStringLiteral(R"({"screens": [{"name": "scherm", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                .arg(accountscherm.width())
+                .arg(accountscherm.height())
+                .toUtf8());
+        scherm.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(scherm.fileName()));
+    }
+
+private slots:
+    void bladen_data() {
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<QSize>("venstermaat");
+        for (const QString& knop :
+             {u"Code kiezen…"_s, u"E-mailadres en wachtwoord toevoegen…"_s, u"Account verwijderen…"_s}) {
+            QTest::addRow("%s, groot venster", qPrintable(knop)) << knop << QSize();
+            QTest::addRow("%s, kleinste venster", qPrintable(knop)) << knop << Hoofdpagina::minimumGrootte;
+        }
+    }
+    void bladen() {
+        QFETCH(QString, knop);
+        QFETCH(QSize, venstermaat);
+        Opstelling o;
+        std::shared_ptr<Administratie> a(o.maakOp(std::make_shared<Nepbewaarplaats>(o.g)).release());
+        a->zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
+        a->zetGeladen(true);
+        auto dienst = std::make_shared<Appleaanmelding>();
+        auto boek = std::make_shared<NepBoek>();
+        boek->vorm = [](Leerkracht& l) {
+            l.naam = u"An Peeters"_s;
+            l.voorwaardenVersie = u"2026-10-24"_s;
+        };
+        Sessie sessie(dienst, boek);
+        wacht(sessie.meldAanMetEmail(u"an@x.be"_s, u"geheim1"_s));
+        QVERIFY(sessie.status().leerkracht());
+
+        Werkplek werkplek(o.voorkeuren);
+        QMainWindow venster;
+        auto* pagina = new QWidget;
+        auto* waarden = new Vensterwaarden(pagina);
+        waarden->hangAan(pagina);
+        auto* lagen = new QVBoxLayout(pagina);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        auto* scherm = new HoofdScherm(a, &werkplek, &sessie, o.voorkeuren, waarden,
+                                       HoofdScherm::Opties{Zijbalkkeuze::instellingen, false, true}, pagina);
+        lagen->addWidget(scherm);
+        venster.setCentralWidget(pagina);
+        venster.move(accountscherm.topLeft());
+        venster.resize(venstermaat.isValid() ? venstermaat : accountscherm.size() - QSize(0, 40));
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        scherm->model().wijzig(
+            [](HoofdSchermModel::Stand& st) { st.geselecteerdeInstelling = Instelling::mijnAccount; });
+        QTRY_VERIFY(scherm->findChild<MijnAccount*>());
+        auto* account = scherm->findChild<MijnAccount*>();
+        QTRY_VERIFY(knopMetTekst(account, knop));
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            // The picture once the page has settled.
+            QTest::qWait(300);
+            afdruk(venster,
+                   venstermaat.isValid() ? u"mijnaccount-venster-kleinste"_s : u"mijnaccount-venster"_s);
+        }
+        QAbstractButton* open = knopMetTekst(account, knop);
+        if (auto* rol = account->findChild<QScrollArea*>())
+            rol->ensureWidgetVisible(open);
+        QTest::mouseClick(open, Qt::LeftButton);
+
+        QPointer<QDialog> blad;
+        QTRY_VERIFY((blad = getoondAccountblad()));
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        QCoreApplication::processEvents();
+        afdruk(*blad, u"mijnaccount-blad-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        const QRect ruimte = venster.screen()->availableGeometry();
+        QVERIFY2(ruimte.contains(blad->frameGeometry()), blad->metaObject()->className());
+        int knoppen = 0;
+        for (const QAbstractButton* k : blad->findChildren<QAbstractButton*>()) {
+            if (!k->isVisible() || k->window() != blad)
+                continue;
+            bool rolt = false;
+            for (const QWidget* w = k->parentWidget(); w && w != blad; w = w->parentWidget())
+                rolt = rolt || qobject_cast<const QAbstractScrollArea*>(w);
+            if (rolt)
+                continue;
+            ++knoppen;
+            const QRect inBlad(k->mapTo(blad, QPoint(0, 0)), k->size());
+            const QRect globaal(k->mapToGlobal(QPoint(0, 0)), k->size());
+            QVERIFY2(blad->rect().contains(inBlad) && ruimte.contains(globaal),
+                     qPrintable(k->text().isEmpty() ? k->objectName() : k->text()));
+        }
+        QVERIFY(knoppen > 0);
+        QCOMPARE(account->model().blad() != MijnAccountModel::Blad::geen, true);
+
+        blad->reject();
+        QTRY_VERIFY(!getoondAccountblad());
+        QTRY_COMPARE(account->model().blad(), MijnAccountModel::Blad::geen);
+    }
+};
+
+QTEST_MAIN(MijnAccountInVensterTest)
+#include "MijnAccountInVensterTest.moc"
