@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
@@ -223,6 +224,14 @@ QWidget* MijnAccount::aanmeldinhoud() {
         auto* rij = new QHBoxLayout;
         rij->setSpacing(10);
         rij->addWidget(VraagtInternet::rond(knop, m_verbinding));
+        if (m_model.stuurt()) {
+            auto* wacht = new QProgressBar;
+            wacht->setObjectName(u"stuurt"_s);
+            wacht->setRange(0, 0);
+            wacht->setTextVisible(false);
+            wacht->setMaximumWidth(60);
+            rij->addWidget(wacht);
+        }
         rij->addStretch();
         laag->addLayout(rij);
         if (!m_model.wachtwoordmelding().isEmpty())

@@ -1,6 +1,7 @@
 // The account page as drawn: only "Je bent niet aangemeld." without a teacher; the six cards with their
-// anchors; a checkbox that follows the record rather than the click; the hints card; the sign-in
-// methods one to a row with their symbols, a line between rows, a long address cut in the middle.
+// anchors; a checkbox that follows the record rather than the click; the reset mail under way and
+// failed; the hints card; the sign-in methods one to a row with their symbols, a line between rows,
+// a long address cut in the middle.
 #include "Tarsendo/Instellingen/MijnAccount.h"
 #include "Diensten/Sessie.h"
 #include "Diensten/Verbinding.h"
@@ -106,6 +107,25 @@ private slots:
         m_boek->slotpoort->finish();
         QTRY_VERIFY(pagina.vinkje(Omgeving::mac)->isChecked());
         QVERIFY(pagina.vinkje(Omgeving::ipad)->isEnabled());
+
+        // While the reset mail is asked for: the button off, the progress shown; a failure in the card.
+        const auto mailknop = [&pagina] {
+            for (QAbstractButton* b : pagina.findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == u"Wachtwoord wijzigen…"_s)
+                    return b;
+            return static_cast<QAbstractButton*>(nullptr);
+        };
+        QTRY_VERIFY(mailknop());
+        m_dienst->mailPoort = nieuwePoort();
+        mailknop()->click();
+        QTRY_VERIFY(pagina.findChild<QWidget*>(u"stuurt"_s) &&
+                    pagina.findChild<QWidget*>(u"stuurt"_s)->isVisible());
+        QVERIFY(!mailknop()->isEnabled());
+        m_dienst->mailPoort->finish();
+        QTRY_VERIFY(toontTekst(&pagina, u"geen mail"_s));
+        QTRY_VERIFY(mailknop() && mailknop()->isEnabled());
+        QVERIFY(!pagina.findChild<QWidget*>(u"stuurt"_s) ||
+                !pagina.findChild<QWidget*>(u"stuurt"_s)->isVisible());
 
         m_sessie->meldAf();
         QTRY_VERIFY(toontTekst(&pagina, u"Je bent niet aangemeld."_s));
