@@ -47,6 +47,12 @@ QDialog* getoondAccountblad() {
     return nullptr;
 }
 
+// The whole screen, to see a sheet where it lies over the window.
+void schermbeeld(QWidget& w, const QString& naam) {
+    if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+        w.screen()->grabWindow(0).save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
+}
+
 QAbstractButton* knopMetTekst(QWidget* in, const QString& tekst) {
     for (QAbstractButton* knop : in->findChildren<QAbstractButton*>())
         if (knop->isVisible() && knop->text() == tekst)
@@ -137,6 +143,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(blad));
         QCoreApplication::processEvents();
         afdruk(*blad, u"mijnaccount-blad-"_s + QString::fromUtf8(QTest::currentDataTag()));
+        schermbeeld(*blad, u"mijnaccount-scherm-"_s + QString::fromUtf8(QTest::currentDataTag()));
         const QRect ruimte = venster.screen()->availableGeometry();
         QVERIFY2(ruimte.contains(blad->frameGeometry()), blad->metaObject()->className());
         int knoppen = 0;

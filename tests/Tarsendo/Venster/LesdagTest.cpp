@@ -877,6 +877,12 @@ private slots:
             if (les.heeftInhoud() && les.schooljaar == administratie().schooljaar())
                 ++ingevuld;
         QVERIFY(ingevuld >= 2);
+        // The whole screen, to see the sheet where it lies over the window.
+        const auto schermbeeld = [](QWidget& w, const QString& naam) {
+            if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
+                w.screen()->grabWindow(0).save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam +
+                                               u".png"_s);
+        };
         // Every button of the sheet whole inside it (where the sheet lies on a small screen, the
         // navigation matrix checks).
         const auto heel = [](QDialog* blad) {
@@ -902,6 +908,7 @@ private slots:
             QVERIFY(lessen->exporteerknop()->isEnabled());
             QVERIFY(heel(lessen));
             afdruk(*lessen, u"lesdag-lessenexport"_s + maat);
+            schermbeeld(*lessen, u"lesdag-lessenexport-scherm"_s + maat);
             QVERIFY(klik(metTekst<QAbstractButton>(lessen, u"Annuleer"_s)));
             QTRY_VERIFY(!lessen);
 
@@ -913,6 +920,7 @@ private slots:
             QVERIFY(leerlingen->exporteerknop()->isEnabled());
             QVERIFY(heel(leerlingen));
             afdruk(*leerlingen, u"lesdag-leerlingenexport"_s + maat);
+            schermbeeld(*leerlingen, u"lesdag-leerlingenexport-scherm"_s + maat);
             QVERIFY(klik(metTekst<QAbstractButton>(leerlingen, u"Annuleer"_s)));
             QTRY_VERIFY(!leerlingen);
         }
