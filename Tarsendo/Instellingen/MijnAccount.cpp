@@ -29,6 +29,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -323,8 +324,16 @@ QWidget* MijnAccount::uitleginhoud() {
     vraag->setWordWrap(false);
     rij->addWidget(vraag);
     rij->addStretch();
-    auto* allesNiets = new Balkknop(m_model.allesOfNietstekst());
-    connect(allesNiets, &Balkknop::clicked, &m_model, &MijnAccountModel::kiesAllesOfNiets);
+    // In the link style: it only ticks, "Opnieuw tonen" beside it does the work.
+    auto* allesNiets = new QToolButton;
+    allesNiets->setObjectName(u"allesOfNiets"_s);
+    allesNiets->setText(m_model.allesOfNietstekst());
+    allesNiets->setAutoRaise(true);
+    allesNiets->setFont(Letters::callout());
+    allesNiets->setCursor(Qt::PointingHandCursor);
+    allesNiets->setStyleSheet(u"QToolButton { color: %1; border: none; padding: 0; }"_s.arg(
+        Palet::systeemaccent().name(QColor::HexRgb)));
+    connect(allesNiets, &QToolButton::clicked, &m_model, &MijnAccountModel::kiesAllesOfNiets);
     rij->addWidget(allesNiets);
     auto* opnieuw = new Pilknop(u"Opnieuw tonen"_s, {}, Pilknop::Stijl{.gevuld = true});
     opnieuw->setEnabled(!m_model.terughalen().isEmpty());

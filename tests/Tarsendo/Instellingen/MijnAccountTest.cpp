@@ -108,13 +108,26 @@ private slots:
         QTRY_VERIFY(pagina.vinkje(Omgeving::mac)->isChecked());
         QVERIFY(pagina.vinkje(Omgeving::ipad)->isEnabled());
 
-        // While the reset mail is asked for: the button off, the progress shown; a failure in the card.
-        const auto mailknop = [&pagina] {
+        // "Alles" ticks both hidden hints, then reads "Niets"; "Opnieuw tonen" brings them back.
+        const auto knopMet = [&pagina](const QString& tekst) {
             for (QAbstractButton* b : pagina.findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->text() == u"Wachtwoord wijzigen…"_s)
+                if (b->isVisible() && b->text() == tekst)
                     return b;
             return static_cast<QAbstractButton*>(nullptr);
         };
+        QTRY_VERIFY(knopMet(u"Alles"_s));
+        QVERIFY(!knopMet(u"Opnieuw tonen"_s)->isEnabled());
+        knopMet(u"Alles"_s)->click();
+        QTRY_VERIFY(knopMet(u"Niets"_s));
+        QCOMPARE(pagina.model().terughalen().size(), 2);
+        QVERIFY(knopMet(u"Opnieuw tonen"_s)->isEnabled());
+        knopMet(u"Opnieuw tonen"_s)->click();
+        QTRY_VERIFY(toontTekst(&pagina, u"Er is geen uitleg verborgen. Wat je onder een veld of achter een ⓘ "
+                                        u"wegklikt, komt hier te staan."_s));
+        QVERIFY(!m_voorkeuren.bevat(u"hint.weg.lesmail"_s));
+
+        // While the reset mail is asked for: the button off, the progress shown; a failure in the card.
+        const auto mailknop = [&knopMet] { return knopMet(u"Wachtwoord wijzigen…"_s); };
         QTRY_VERIFY(mailknop());
         m_dienst->mailPoort = nieuwePoort();
         mailknop()->click();
