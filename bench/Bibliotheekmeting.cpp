@@ -87,11 +87,11 @@ QList<Werkrij> metDeHand(const Administratie& a, const std::function<bool(const 
     QList<Werkrij> rijen;
     for (const Werk& werk : a.werken())
         if (past(werk))
-            rijen.append(Werkrij::maak(werk, {}, std::nullopt, false));
-    for (const QList<Werk>& werken : a.geleend())
-        for (const Werk& werk : werken)
+            rijen.append(Werkrij::maak(Kastwerk{werk, std::nullopt, std::nullopt}, {}, false));
+    for (auto it = a.geleend().cbegin(); it != a.geleend().cend(); ++it)
+        for (const Werk& werk : it.value())
             if (past(werk))
-                rijen.append(Werkrij::maak(werk, {}, u"Bart"_s, false));
+                rijen.append(Werkrij::maak(Kastwerk{werk, it.key(), u"Bart"_s}, {}, false));
     return rijen;
 }
 

@@ -806,6 +806,9 @@ public:
     // copy taken over from that colleague before, else a new copy whose files follow in the
     // background. Any other id comes back unchanged; nothing when no copy can be made.
     std::optional<QString> eigenWerkId(const QString& werkId);
+    // The same for that colleague's work, named by owner and id: the copy taken over before, else a
+    // new one whose files follow in the background; nothing when no copy can be made.
+    std::optional<QString> eigenWerkId(const Werk& geleendWerk, const QString& eigenaarId);
     // The own copy taken over from that colleague's work before; else a new own work copied from the
     // borrowed one (no files, a fresh number in its grade, its origin recorded), saved, with its names
     // added to the library lists. Nothing when the colleague's library no longer holds it or holds it

@@ -266,7 +266,10 @@ std::optional<QString> Administratie::eigenWerkId(const QString& werkId) {
         Bibliotheekgegevens::geleendWerkMetId(*this, werkId);
     if (!geleend)
         return werkId;
-    const auto& [werk, eigenaarId] = *geleend;
+    return eigenWerkId(geleend->first, geleend->second);
+}
+
+std::optional<QString> Administratie::eigenWerkId(const Werk& werk, const QString& eigenaarId) {
     const std::optional<Werk> kopie = kopieerGeleendWerk(werk, eigenaarId);
     if (!kopie)
         return std::nullopt;

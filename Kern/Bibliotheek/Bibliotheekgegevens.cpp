@@ -115,6 +115,23 @@ std::optional<std::pair<Werk, QString>> geleendWerkMetId(const Administratie& ad
     return std::nullopt;
 }
 
+std::optional<Kastwerk> kastwerkMetSleutel(const Administratie& administratie, const QString& sleutel) {
+    if (std::optional<Werk> eigen = administratie.werkMetId(sleutel))
+        return Kastwerk{*std::move(eigen), std::nullopt, std::nullopt};
+    for (auto it = administratie.geleend().cbegin(); it != administratie.geleend().cend(); ++it)
+        for (const Werk& werk : it.value())
+            if (Kastwerk::maakVerbergsleutel(it.key(), werk.id) == sleutel) {
+                QString naam;
+                for (const Deling& deling : administratie.gedeeldMetMij())
+                    if (deling.eigenaarId == it.key()) {
+                        naam = deling.eigenaarNaam;
+                        break;
+                    }
+                return Kastwerk{werk, it.key(), naam};
+            }
+    return std::nullopt;
+}
+
 std::optional<Werk> werkOfGeleendWerkMetId(const Administratie& administratie,
                                            const std::optional<QString>& id) {
     if (std::optional<Werk> eigen = administratie.werkMetId(id))

@@ -37,6 +37,9 @@ QList<Kastwerk> verborgenGeleendeWerken(const Administratie& administratie);
 // Hidden and taken-over works are found too; the owners are searched in the order of their ids.
 std::optional<std::pair<Werk, QString>> geleendWerkMetId(const Administratie& administratie,
                                                          const std::optional<QString>& id);
+// The work a library row key names (`Kastwerk::sleutel`): an own work by its id, a colleague's by
+// "owner id|work id", hidden and taken-over ones too, with the owner's name from the share.
+std::optional<Kastwerk> kastwerkMetSleutel(const Administratie& administratie, const QString& sleutel);
 std::optional<Werk> werkOfGeleendWerkMetId(const Administratie& administratie,
                                            const std::optional<QString>& id);
 // Each borrowed work on offer, by title, with the first own work of its duplicate key.

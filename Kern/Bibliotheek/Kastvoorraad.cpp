@@ -99,8 +99,8 @@ Kastvoorraad::Kastvoorraad(const Administratie& administratie, bool enkelFavorie
             const Kastwerk& kastwerk = werken[i];
             namen.neem(kastwerk);
             rijen[i] = Werkrij::maak(
-                kastwerk.werk, kastwerk.isGeleend() ? QList<Repertoirelid>() : leden.value(kastwerk.id()),
-                kastwerk.eigenaarnaam, !kastwerk.isGeleend() && kastwerk.werk.overgenomenVan.has_value());
+                kastwerk, kastwerk.isGeleend() ? QList<Repertoirelid>() : leden.value(kastwerk.id()),
+                !kastwerk.isGeleend() && kastwerk.werk.overgenomenVan.has_value());
         }
         const QMutexLocker slot(&samenvoegen);
         alle.voegToe(namen);

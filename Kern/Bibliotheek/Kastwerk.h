@@ -14,6 +14,9 @@ struct Kastwerk {
 
     // The work's id alone: an own and a borrowed work with the same id share it.
     const QString& id() const { return werk.id; }
+    // The key of its row in the library: the work's id for an own work, the hiding key for a borrowed
+    // one, so an own work and a colleague's with the same id are two rows.
+    QString sleutel() const { return verbergsleutel().value_or(werk.id); }
     bool isGeleend() const { return eigenaarId.has_value(); }
     // "owner id|work id" for a borrowed work: the key under which it is hidden.
     std::optional<QString> verbergsleutel() const {

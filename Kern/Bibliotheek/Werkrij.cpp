@@ -41,10 +41,12 @@ const std::array<Soortnamen, 1 << aantalSoorten>& soortnamen() {
 
 } // namespace
 
-Werkrij Werkrij::maak(const Werk& werk, QList<Repertoirelid> leerlingen,
-                      const std::optional<QString>& eigenaarnaam, bool overgenomen) {
-    const bool geleend = eigenaarnaam.has_value();
+Werkrij Werkrij::maak(const Kastwerk& kastwerk, QList<Repertoirelid> leerlingen, bool overgenomen) {
+    const Werk& werk = kastwerk.werk;
+    const std::optional<QString>& eigenaarnaam = kastwerk.eigenaarnaam;
+    const bool geleend = kastwerk.isGeleend();
     Werkrij rij;
+    rij.sleutel = kastwerk.sleutel();
     rij.id = werk.id;
     rij.titel = werk.titel;
     rij.componist = werk.componist.value_or(QString());

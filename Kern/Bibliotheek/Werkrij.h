@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Bibliotheek/Kastwerk.h"
 #include "Kern/Bibliotheek/Repertoirelid.h"
 #include "Kern/Bibliotheek/Werk.h"
 
@@ -9,9 +10,11 @@
 
 #include <optional>
 
-// One row of the library table, identified by the work's id. The order fields make number columns
-// sort by value; a borrowed work has no own number and comes last in the number order.
+// One row of the library table, identified by `sleutel` (`Kastwerk::sleutel`): an own work and a
+// colleague's may share the work id. The order fields make number columns sort by value; a borrowed
+// work has no own number and comes last in the number order.
 struct Werkrij {
+    QString sleutel;
     QString id;
     QString titel;
     QString componist;
@@ -38,9 +41,8 @@ struct Werkrij {
     QString van;
     bool overgenomen = false; // an own work taken over from a colleague's library
 
-    // The owner name is set for a borrowed work only.
-    static Werkrij maak(const Werk& werk, QList<Repertoirelid> leerlingen,
-                        const std::optional<QString>& eigenaarnaam, bool overgenomen);
+    // A borrowed work is on no repertoire of the teacher's: `leerlingen` counts for own works only.
+    static Werkrij maak(const Kastwerk& kastwerk, QList<Repertoirelid> leerlingen, bool overgenomen);
 
     bool operator==(const Werkrij&) const = default;
 };

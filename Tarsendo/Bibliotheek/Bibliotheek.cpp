@@ -472,9 +472,9 @@ void Bibliotheek::naarModelselectie(const QItemSelection& gekozen, const QItemSe
     // Rows that filters hide keep their place in the selection.
     QSet<QString> selectie = m_model->selectie();
     for (const QModelIndex& index : losgelaten.indexes())
-        selectie.remove(index.data(Bibliotheekrijen::idRol).toString());
+        selectie.remove(index.data(Bibliotheekrijen::sleutelRol).toString());
     for (const QModelIndex& index : gekozen.indexes())
-        selectie.insert(index.data(Bibliotheekrijen::idRol).toString());
+        selectie.insert(index.data(Bibliotheekrijen::sleutelRol).toString());
     selectie.remove(QString());
     m_volgt = true;
     m_model->zetSelectie(std::move(selectie));
@@ -487,10 +487,10 @@ void Bibliotheek::volgSelectie() {
         return;
     QSet<QString> getoond;
     for (const QModelIndex& index : m_tabel->selectionModel()->selectedIndexes())
-        getoond.insert(index.data(Bibliotheekrijen::idRol).toString());
+        getoond.insert(index.data(Bibliotheekrijen::sleutelRol).toString());
     QSet<QString> gewenst;
     for (const int rij : m_rijen->geselecteerdeRijen())
-        gewenst.insert(m_rijen->rijen().at(rij).id);
+        gewenst.insert(m_rijen->rijen().at(rij).sleutel);
     if (getoond != gewenst)
         naarTabelselectie();
 }
@@ -619,28 +619,28 @@ void Bibliotheek::bewaarExport() {
 
 // Pointer ------------------------------------------------------------------------------------------
 
-void Bibliotheek::toonMeer(const QString& id, const QPoint& plek) {
-    toonRijmenu({id}, plek);
+void Bibliotheek::toonMeer(const QString& sleutel, const QPoint& plek) {
+    toonRijmenu({sleutel}, plek);
 }
 
-void Bibliotheek::toonRijmenu(const QSet<QString>& ids, const QPoint& plek) {
-    const QList<Rijmenu::Item> items = Rijmenu(*m_model).items(ids);
+void Bibliotheek::toonRijmenu(const QSet<QString>& sleutels, const QPoint& plek) {
+    const QList<Rijmenu::Item> items = Rijmenu(*m_model).items(sleutels);
     if (items.isEmpty())
         return;
     if (m_rijmenu)
         m_rijmenu->close();
     m_rijmenu = Rijmenuweergave::bouw(items, this);
-    m_rijmenu->setProperty("ids", QStringList(ids.cbegin(), ids.cend()));
+    m_rijmenu->setProperty("ids", QStringList(sleutels.cbegin(), sleutels.cend()));
     m_rijmenu->popup(plek);
 }
 
 QSet<QString> Bibliotheek::rijenVoor(const QModelIndex& index) const {
-    const QString id = index.data(Bibliotheekrijen::idRol).toString();
-    if (id.isEmpty())
+    const QString sleutel = index.data(Bibliotheekrijen::sleutelRol).toString();
+    if (sleutel.isEmpty())
         return {};
-    if (m_model->selectie().contains(id))
+    if (m_model->selectie().contains(sleutel))
         return m_model->selectie();
-    return {id};
+    return {sleutel};
 }
 
 void Bibliotheek::zweef(const QPoint& plek) {
@@ -657,7 +657,7 @@ void Bibliotheek::zweef(const QPoint& plek) {
         m_ballon->verberg();
         return;
     }
-    const QString sleutel = rij.id + u'|' + (rij.eigenaarnaam ? *rij.eigenaarnaam : QString()) + u'|' + kolom;
+    const QString sleutel = rij.sleutel + u'|' + kolom;
     if (m_ballon->isVisible() && m_ballon->sleutel() == sleutel) {
         delete inhoud;
         return;

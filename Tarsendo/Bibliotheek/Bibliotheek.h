@@ -60,8 +60,8 @@ public:
     Verwijderingsvraag* verwijderingsvraag() const { return m_vraag; }
     // The row menu last opened, while it is open.
     QMenu* rijmenu() const { return m_rijmenu; }
-    // The row menu for the ids at a global point: a right click, or a row's "…" button.
-    void toonRijmenu(const QSet<QString>& ids, const QPoint& plek);
+    // The row menu for the row keys at a global point: a right click, or a row's "…" button.
+    void toonRijmenu(const QSet<QString>& sleutels, const QPoint& plek);
     QDialog* openBlad() const;
     void zetBestandsvraag(Bestandsvraag vraag) { m_bestandsvraag = std::move(vraag); }
 
@@ -85,7 +85,7 @@ private:
     void volgBladen();
     void bewaarExport();
     void zweef(const QPoint& plek);
-    void toonMeer(const QString& id, const QPoint& plek);
+    void toonMeer(const QString& sleutel, const QPoint& plek);
     // A right click or double click acts on the selection when the row is in it, else on the row.
     QSet<QString> rijenVoor(const QModelIndex& index) const;
     void volgVerwijdering();

@@ -170,12 +170,11 @@ bool Bibliotheekcel::editorEvent(QEvent* gebeurtenis, QAbstractItemModel* model,
     // The button takes the whole click; the row's selection stays as it was.
     if (soort != QEvent::MouseButtonRelease)
         return true;
-    const QString id = rij.id;
     if (ster)
-        m_model.wisselFavoriet(id);
+        m_model.wisselFavoriet(rij.id);
     else
-        emit meerGevraagd(id, optie.widget ? optie.widget->mapToGlobal(optie.rect.bottomLeft())
-                                           : muis->globalPosition().toPoint());
+        emit meerGevraagd(rij.sleutel, optie.widget ? optie.widget->mapToGlobal(optie.rect.bottomLeft())
+                                                    : muis->globalPosition().toPoint());
     return true;
 }
 

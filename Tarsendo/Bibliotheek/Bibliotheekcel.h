@@ -47,8 +47,8 @@ public:
                    const QModelIndex& index) override;
 
 signals:
-    // The "…" button of a row was clicked; `plek` is global.
-    void meerGevraagd(const QString& id, const QPoint& plek);
+    // The "…" button of a row was clicked: its key (`Werkrij::sleutel`); `plek` is global.
+    void meerGevraagd(const QString& sleutel, const QPoint& plek);
 
 private:
     Bibliotheekmodel& m_model;

@@ -117,32 +117,32 @@ void Bibliotheekmodel::wisFilters() {
     emit gegevensGewijzigd();
 }
 
-void Bibliotheekmodel::zetSelectie(QSet<QString> ids) {
-    if (ids == m_selectie)
+void Bibliotheekmodel::zetSelectie(QSet<QString> sleutels) {
+    if (sleutels == m_selectie)
         return;
-    m_selectie = std::move(ids);
+    m_selectie = std::move(sleutels);
     emit toestandGewijzigd();
 }
 
-QStringList Bibliotheekmodel::inToonvolgorde(const QSet<QString>& ids) {
+QStringList Bibliotheekmodel::inToonvolgorde(const QSet<QString>& sleutels) {
     QStringList uit;
     QSet<QString> gezien;
-    const auto neem = [&](const QString& id) {
-        if (ids.contains(id) && !gezien.contains(id)) {
-            gezien.insert(id);
-            uit.append(id);
+    const auto neem = [&](const QString& sleutel) {
+        if (sleutels.contains(sleutel) && !gezien.contains(sleutel)) {
+            gezien.insert(sleutel);
+            uit.append(sleutel);
         }
     };
     for (const Werkrij& rij : kastgegevens().rijen)
-        neem(rij.id);
-    if (uit.size() < ids.size())
+        neem(rij.sleutel);
+    if (uit.size() < sleutels.size())
         for (const Kastwerk& werk : zichtbareWerken())
-            neem(werk.id());
-    if (uit.size() < ids.size()) {
+            neem(werk.sleutel());
+    if (uit.size() < sleutels.size()) {
         QStringList rest;
-        for (const QString& id : ids)
-            if (!gezien.contains(id))
-                rest.append(id);
+        for (const QString& sleutel : sleutels)
+            if (!gezien.contains(sleutel))
+                rest.append(sleutel);
         Sorteren::stabiel(
             rest, [](const QString& a, const QString& b) { return Sorteren::codepuntvolgorde(a, b) < 0; });
         uit.append(rest);
@@ -150,21 +150,13 @@ QStringList Bibliotheekmodel::inToonvolgorde(const QSet<QString>& ids) {
     return uit;
 }
 
-std::optional<Kastwerk> Bibliotheekmodel::kastwerkMetId(const QString& id) const {
+QList<Kastwerk> Bibliotheekmodel::kastwerkenMetSleutels(const QStringList& sleutels) const {
+    QHash<QString, Kastwerk> perSleutel;
     for (const Kastwerk& werk : zichtbareWerken())
-        if (werk.id() == id)
-            return werk;
-    return std::nullopt;
-}
-
-QList<Kastwerk> Bibliotheekmodel::kastwerkenMetIds(const QStringList& ids) const {
-    QHash<QString, Kastwerk> perId;
-    for (const Kastwerk& werk : zichtbareWerken())
-        if (!perId.contains(werk.id()))
-            perId.insert(werk.id(), werk);
+        perSleutel.insert(werk.sleutel(), werk);
     QList<Kastwerk> uit;
-    for (const QString& id : ids)
-        if (const auto gevonden = perId.constFind(id); gevonden != perId.cend())
+    for (const QString& sleutel : sleutels)
+        if (const auto gevonden = perSleutel.constFind(sleutel); gevonden != perSleutel.cend())
             uit.append(*gevonden);
     return uit;
 }
@@ -387,16 +379,18 @@ Bibliotheekmodel::Repertoiredoel Bibliotheekmodel::groepsdoel(const Lesuur& lesu
 
 Repertoirekiezerinvoer Bibliotheekmodel::repertoirekiezer(const Werkselectie& selectie) {
     Repertoirekiezerinvoer invoer;
-    const std::optional<Werk> werk =
-        selectie.ids.size() == 1 ? m_administratie.werkMetId(selectie.ids.constFirst()) : std::nullopt;
+    const qsizetype aantal = selectie.werken.size();
+    // A colleague's work has no parts to choose here, even when an own work shares its id.
+    const std::optional<Werk> werk = aantal == 1 && !selectie.werken.constFirst().isGeleend()
+                                         ? m_administratie.werkMetId(selectie.werken.constFirst().id())
+                                         : std::nullopt;
     if (werk) {
         invoer.werken = u"\u201C"_s + werk->titel + u"\u201D"_s;
         for (const QString& deel : werk->opsomming)
             invoer.delen.append({deel, werk->deelMetGraad(deel)});
     } else {
         // One work that is not quoted is still one work, not "1 werken".
-        invoer.werken =
-            selectie.ids.size() == 1 ? u"1 werk"_s : QString::number(selectie.ids.size()) + u" werken"_s;
+        invoer.werken = aantal == 1 ? u"1 werk"_s : QString::number(aantal) + u" werken"_s;
     }
     for (const Repertoiredoel& doel : leerlingdoelen())
         invoer.leerlingen.append({doel.id, doel.naam});
@@ -463,10 +457,16 @@ void Bibliotheekmodel::zetWerkenOpRepertoire(const QString& doelId, bool groep, 
         return;
     qint64 toegevoegd = 0;
     qint64 mislukt = 0;
-    for (const QString& gekozen : selectie.ids) {
+    for (const Kastwerk& gekozen : selectie.werken) {
+        // An own work deleted meanwhile is put on nowhere (a colleague's of its id is not it either).
+        if (!gekozen.isGeleend() && !m_administratie.werkMetId(gekozen.id()))
+            continue;
         // A colleague's work is copied into the own library first; when that fails it is not "there
-        // already" but could not be put on at all.
-        const std::optional<QString> eigen = m_administratie.eigenWerkId(gekozen);
+        // already" but could not be put on at all. An own work is taken by its id alone, so a
+        // colleague's work of the same id is never put on in its place, nor the other way round.
+        const std::optional<QString> eigen =
+            gekozen.eigenaarId ? m_administratie.eigenWerkId(gekozen.werk, *gekozen.eigenaarId)
+                               : std::optional<QString>(gekozen.id());
         if (!eigen) {
             ++mislukt;
             continue;
@@ -487,8 +487,8 @@ void Bibliotheekmodel::zetWerkenOpRepertoire(const QString& doelId, bool groep, 
         if (erbij)
             ++toegevoegd;
     }
-    m_administratie.toonKorteMelding(repertoiremelding(toegevoegd, mislukt, selectie.ids.size(), doel->naam),
-                                     false);
+    m_administratie.toonKorteMelding(
+        repertoiremelding(toegevoegd, mislukt, selectie.werken.size(), doel->naam), false);
 }
 
 QString Bibliotheekmodel::repertoiremelding(qint64 toegevoegd, qint64 mislukt, qint64 aantal,

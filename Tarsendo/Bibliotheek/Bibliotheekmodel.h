@@ -73,15 +73,16 @@ public:
     // Search and filters off; order, selection and columns stay.
     void wisFilters();
 
+    // The selected rows by their keys (`Kastwerk::sleutel`): an own work and a colleague's with the
+    // same id are selected apart.
     const QSet<QString>& selectie() const { return m_selectie; }
-    void zetSelectie(QSet<QString> ids);
-    // The ids in the order the table shows them; ids the filters hide follow in shelf order, ids
+    void zetSelectie(QSet<QString> sleutels);
+    // The keys in the order the table shows them; keys the filters hide follow in shelf order, keys
     // without a work last in plain text order. Never the set's own (hash) order.
-    QStringList inToonvolgorde(const QSet<QString>& ids);
-    // The first work the library shows before filtering with that id (own before borrowed).
-    std::optional<Kastwerk> kastwerkMetId(const QString& id) const;
-    // Each id's work, in the given order; ids without a work are skipped.
-    QList<Kastwerk> kastwerkenMetIds(const QStringList& ids) const;
+    QStringList inToonvolgorde(const QSet<QString>& sleutels);
+    // Each key's work the library shows before filtering, in the given order; keys without a work
+    // there (deleted, hidden, taken over) are skipped.
+    QList<Kastwerk> kastwerkenMetSleutels(const QStringList& sleutels) const;
 
     const QList<Werkvolgorde::Sleutel>& volgorde() const { return m_volgorde; }
     void zetVolgorde(QList<Werkvolgorde::Sleutel> volgorde);

@@ -49,15 +49,16 @@ void Bibliotheekrijen::ververs() {
     m_rijen = m_model.kastgegevens().rijen;
     m_plaatsen.clear();
     for (int i = 0; i < m_rijen.size(); ++i)
-        m_plaatsen[m_rijen[i].id].append(i);
+        m_plaatsen.insert(m_rijen[i].sleutel, i);
     endResetModel();
     emit selectieHersteld();
 }
 
 QList<int> Bibliotheekrijen::geselecteerdeRijen() const {
     QList<int> uit;
-    for (const QString& id : m_model.selectie())
-        uit += m_plaatsen.value(id);
+    for (const QString& sleutel : m_model.selectie())
+        if (const auto plaats = m_plaatsen.constFind(sleutel); plaats != m_plaatsen.cend())
+            uit.append(*plaats);
     std::sort(uit.begin(), uit.end());
     return uit;
 }
@@ -92,8 +93,8 @@ QVariant Bibliotheekrijen::data(const QModelIndex& index, int rol) const {
     switch (rol) {
     case Qt::DisplayRole:
         return celtekst(rij, Bibliotheekkolommen::definities().at(index.column()).id);
-    case idRol:
-        return rij.id;
+    case sleutelRol:
+        return rij.sleutel;
     default:
         return {};
     }

@@ -10,18 +10,17 @@
 // The library's rows for a Qt item view, in the screen's sort order; one column per column
 // definition in table order (the header moves and hides them). Sorting through the view makes the
 // clicked column the first key of the screen's order; the rows are taken anew whenever the table
-// data may have changed, and the view then selects the rows of the selected ids again.
+// data may have changed, and the view then selects the rows of the selected keys again.
 class Bibliotheekrijen : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    static constexpr int idRol = Qt::UserRole;
+    // The row's key (`Werkrij::sleutel`): an own work and a colleague's with the same id are two rows.
+    static constexpr int sleutelRol = Qt::UserRole;
 
     explicit Bibliotheekrijen(Bibliotheekmodel& model, QObject* ouder = nullptr);
 
     const QList<Werkrij>& rijen() const { return m_rijen; }
-    // Every row with the id: an own work and a colleague's may share one.
-    QList<int> rijenVan(const QString& id) const { return m_plaatsen.value(id); }
     // The rows of the screen's selection, ascending.
     QList<int> geselecteerdeRijen() const;
     // The column of the first key, -1 when the order is empty or names no column.
@@ -43,5 +42,5 @@ signals:
 private:
     Bibliotheekmodel& m_model;
     QList<Werkrij> m_rijen;
-    QHash<QString, QList<int>> m_plaatsen;
+    QHash<QString, int> m_plaatsen;
 };

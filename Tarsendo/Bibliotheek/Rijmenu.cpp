@@ -19,12 +19,12 @@ QString geteld(qsizetype aantal, const QString& een, const QString& meer) {
 
 } // namespace
 
-QList<Rijmenu::Item> Rijmenu::items(const QSet<QString>& ids) const {
+QList<Rijmenu::Item> Rijmenu::items(const QSet<QString>& sleutels) const {
     QList<Item> uit;
-    if (ids.isEmpty())
+    if (sleutels.isEmpty())
         return uit;
-    const QStringList volgorde = m_model.inToonvolgorde(ids);
-    const QList<Kastwerk> werken = m_model.kastwerkenMetIds(volgorde);
+    const QStringList volgorde = m_model.inToonvolgorde(sleutels);
+    const QList<Kastwerk> werken = m_model.kastwerkenMetSleutels(volgorde);
     QPointer<Bibliotheekmodel> zwak(&m_model);
 
     if (volgorde.size() == 1 && werken.size() == 1) {
@@ -63,9 +63,9 @@ QList<Rijmenu::Item> Rijmenu::items(const QSet<QString>& ids) const {
                 true,
                 false,
                 {},
-                [zwak, volgorde] {
+                [zwak, werken] {
                     if (zwak)
-                        zwak->zetNaarRepertoire(Werkselectie{volgorde});
+                        zwak->zetNaarRepertoire(Werkselectie{werken});
                 }});
 
     QList<Kastwerk> geleend;
@@ -124,20 +124,21 @@ QList<Rijmenu::Item> Rijmenu::items(const QSet<QString>& ids) const {
                         if (zwak)
                             Rijmenu(*zwak).wisselPrive(eigen, allePrive);
                     }});
-        uit.append({u"Verwijderen…"_s, true, {}, false, true, {}, [zwak, ids] {
+        uit.append({u"Verwijderen…"_s, true, {}, false, true, {}, [zwak, sleutels] {
                         if (!zwak)
                             return;
-                        zwak->zetSelectie(ids);
+                        zwak->zetSelectie(sleutels);
                         Selectiebalk(*zwak).vraagVerwijderen();
                     }});
     }
     return uit;
 }
 
-void Rijmenu::openRij(const QSet<QString>& ids) const {
-    if (ids.size() != 1)
+void Rijmenu::openRij(const QSet<QString>& sleutels) const {
+    if (sleutels.size() != 1)
         return;
-    const std::optional<Kastwerk> werk = m_model.kastwerkMetId(*ids.cbegin());
+    const std::optional<Kastwerk> werk =
+        Bibliotheekgegevens::kastwerkMetSleutel(m_model.administratie(), *sleutels.cbegin());
     if (!werk)
         return;
     if (werk->isGeleend())

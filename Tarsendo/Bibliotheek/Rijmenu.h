@@ -34,10 +34,10 @@ public:
 
     explicit Rijmenu(Bibliotheekmodel& model) : m_model(model) {}
 
-    // The entries for the ids, in the table's order; none for no ids.
-    QList<Item> items(const QSet<QString>& ids) const;
+    // The entries for the rows (by `Kastwerk::sleutel`), in the table's order; none for no rows.
+    QList<Item> items(const QSet<QString>& sleutels) const;
     // A double click: one found work opens, an own one in the editor, a borrowed one on its card.
-    void openRij(const QSet<QString>& ids) const;
+    void openRij(const QSet<QString>& sleutels) const;
     // Nothing for a work without files; one file's entry, or a submenu of all of them.
     std::optional<Item> bekijkMenu(const Kastwerk& werk) const;
     std::optional<Item> deelMenu(const Kastwerk& werk) const;

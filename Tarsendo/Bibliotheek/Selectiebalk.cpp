@@ -12,7 +12,7 @@
 using namespace Qt::StringLiterals;
 
 QList<Kastwerk> Selectiebalk::gekozen() const {
-    return m_model.kastwerkenMetIds(m_model.inToonvolgorde(m_model.selectie()));
+    return m_model.kastwerkenMetSleutels(m_model.inToonvolgorde(m_model.selectie()));
 }
 
 QList<Kastwerk> Selectiebalk::gekozenGeleende() const {
@@ -69,7 +69,7 @@ void Selectiebalk::overnemen() const {
 }
 
 void Selectiebalk::naarRepertoire() const {
-    m_model.zetNaarRepertoire(Werkselectie{m_model.inToonvolgorde(m_model.selectie())});
+    m_model.zetNaarRepertoire(Werkselectie{gekozen()});
 }
 
 QString Selectiebalk::verwijderwat(const Administratie& administratie, const QStringList& ids) {

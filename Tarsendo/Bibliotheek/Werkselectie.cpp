@@ -2,8 +2,12 @@
 
 #include "Kern/Basis/Sorteren.h"
 
+#include <QStringList>
+
 QString Werkselectie::identiteit() const {
-    QStringList gesorteerd = ids;
+    QStringList gesorteerd;
+    for (const Kastwerk& werk : werken)
+        gesorteerd.append(werk.sleutel());
     gesorteerd.removeDuplicates();
     Sorteren::stabiel(
         gesorteerd, [](const QString& a, const QString& b) { return Sorteren::codepuntvolgorde(a, b) < 0; });

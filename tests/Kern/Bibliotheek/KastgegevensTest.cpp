@@ -230,7 +230,8 @@ private slots:
         QCOMPARE(g.rijen.size(), werken.size());
         for (qsizetype i = 0; i < werken.size(); ++i) {
             const QList<Repertoirelid> leden = g.rijen[i].bijWie;
-            QCOMPARE(g.rijen[i], Werkrij::maak(werken[i], leden, std::nullopt, false));
+            QCOMPARE(g.rijen[i],
+                     Werkrij::maak(Kastwerk{werken[i], std::nullopt, std::nullopt}, leden, false));
             QCOMPARE(leden.size(), i == 2500 ? 1 : 0);
         }
         QCOMPARE(g.graden, (QList<G>{G::tweede, G::derde, G::vierde, G::conservatorium}));

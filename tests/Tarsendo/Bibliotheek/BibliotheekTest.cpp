@@ -148,10 +148,10 @@ std::optional<QString> getoondeLeegtekst(const Bibliotheek& b) {
     return leeg ? std::optional(leeg->tekst()) : std::nullopt;
 }
 
-int rijVan(const Bibliotheek& b, const QString& id) {
+int rijVan(const Bibliotheek& b, const QString& sleutel) {
     const QAbstractItemModel* rijen = b.tabel()->model();
     for (int r = 0; r < rijen->rowCount(); ++r)
-        if (rijen->index(r, 0).data(Qt::UserRole).toString() == id)
+        if (rijen->index(r, 0).data(Qt::UserRole).toString() == sleutel)
             return r;
     return -1;
 }
@@ -436,10 +436,10 @@ private slots:
         QVERIFY(b->model().selectie().isEmpty());
         const QList<Werk> voor = s.a.werken();
         QTest::mouseClick(b->tabel()->viewport(), Qt::LeftButton, {},
-                          celvak(*b, u"G2"_s, u"favoriet"_s).center());
+                          celvak(*b, u"U2|G2"_s, u"favoriet"_s).center());
         QCOMPARE(s.a.werken(), voor);
         // That click chose the row, as anywhere else on it; the band for the selection shows.
-        QCOMPARE(b->model().selectie(), QSet<QString>{u"G2"_s});
+        QCOMPARE(b->model().selectie(), QSet<QString>{u"U2|G2"_s});
         QVERIFY(b->findChild<QWidget*>(u"selectiebalk"_s)->isVisible());
     }
 
@@ -463,7 +463,7 @@ private slots:
         beweeg(*b, een.topLeft() + QPoint(Bibliotheekcel::rand + 4, een.height() / 2));
         QVERIFY(!b->celballon()->isVisible());
 
-        const QRect titel = celvak(*b, u"G1"_s, u"titel"_s);
+        const QRect titel = celvak(*b, u"U2|G1"_s, u"titel"_s);
         beweeg(*b, QPoint(titel.right() - Bibliotheekcel::rand - 8, titel.center().y()));
         QVERIFY(b->celballon()->isVisible());
         QCOMPARE(b->celballon()->inhoud()->findChild<QLabel*>()->text(),
@@ -540,7 +540,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(b.get()));
         Selectiebalkbalk* balk = b->selectiebalk();
         QVERIFY(!balk->isVisible());
-        kiesRijen(*b, {u"G1"_s, u"W5"_s});
+        kiesRijen(*b, {u"U2|G1"_s, u"W5"_s});
         QVERIFY(balk->isVisible());
         QCOMPARE(balk->aantal()->text(), u"2 geselecteerd"_s);
         QVERIFY(balk->nietsknop()->isVisible());
@@ -566,7 +566,7 @@ private slots:
         QTRY_VERIFY(!b->model().naarRepertoire());
         QCOMPARE(b->model().selectie().size(), 2);
 
-        kiesRijen(*b, {u"G1"_s, u"G2"_s});
+        kiesRijen(*b, {u"U2|G1"_s, u"U2|G2"_s});
         QCOMPARE(balk->overneemknop()->text(), u"Overnemen in mijn bibliotheek"_s);
         QVERIFY(!balk->exportknop()->isVisible() && !balk->priveknop()->isVisible() &&
                 !balk->verwijderknop()->isVisible());
@@ -598,7 +598,7 @@ private slots:
         kiezer->reject();
         QTRY_VERIFY(!b->model().naarRepertoire());
 
-        kiesRijen(*b, {u"G1"_s, u"W5"_s});
+        kiesRijen(*b, {u"U2|G1"_s, u"W5"_s});
         balk->repertoireknop()->click();
         QTRY_VERIFY(qobject_cast<Repertoirekiezer*>(b->openBlad()));
         kiezer = qobject_cast<Repertoirekiezer*>(b->openBlad());
@@ -623,7 +623,7 @@ private slots:
         auto b = s.scherm();
         b->show();
         QVERIFY(QTest::qWaitForWindowExposed(b.get()));
-        kiesRijen(*b, {u"W1"_s, u"G2"_s});
+        kiesRijen(*b, {u"W1"_s, u"U2|G2"_s});
         b->selectiebalk()->verwijderknop()->click();
         QTRY_VERIFY(b->verwijderingsvraag()->dialoog());
         QMessageBox* vraag = b->verwijderingsvraag()->dialoog();
@@ -666,7 +666,7 @@ private slots:
         b->show();
         QVERIFY(QTest::qWaitForWindowExposed(b.get()));
         kiesRijen(*b, {u"W2"_s, u"W5"_s});
-        const QPoint plek = celvak(*b, u"G1"_s, u"titel"_s).center();
+        const QPoint plek = celvak(*b, u"U2|G1"_s, u"titel"_s).center();
         QContextMenuEvent klik(QContextMenuEvent::Mouse, plek, b->tabel()->viewport()->mapToGlobal(plek));
         QApplication::sendEvent(b->tabel()->viewport(), &klik);
         QTRY_VERIFY(b->rijmenu() && b->rijmenu()->isVisible());
@@ -747,7 +747,7 @@ private slots:
         QTRY_VERIFY(b->openBlad());
         b->openBlad()->reject();
         QTRY_VERIFY(!b->model().bewerken());
-        const QPoint geleend = celvak(*b, u"G2"_s, u"titel"_s).center();
+        const QPoint geleend = celvak(*b, u"U2|G2"_s, u"titel"_s).center();
         QTest::mouseClick(b->tabel()->viewport(), Qt::LeftButton, {}, geleend);
         QTest::mouseDClick(b->tabel()->viewport(), Qt::LeftButton, {}, geleend);
         QTRY_VERIFY(b->model().bekijken());

@@ -1,5 +1,5 @@
 // The library's rows for the item view: sorting through the header, the first key shown, and the
-// selection found again by id after the rows are taken anew.
+// selection found again by row key after the rows are taken anew.
 #include "../Kern/Opstelling.h"
 
 #include "Kern/Basis/NepWekker.h"
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(titels(rijen), (QStringList{u"Air"_s, u"etude 2"_s, u"Etude 10"_s}));
         QCOMPARE(rijen.sorteerkolom(), 0);
         QCOMPARE(rijen.data(rijen.index(1, 3)).toString(), u"2e graad"_s);
-        QCOMPARE(rijen.data(rijen.index(1, 0), Bibliotheekrijen::idRol).toString(), u"E2"_s);
+        QCOMPARE(rijen.data(rijen.index(1, 0), Bibliotheekrijen::sleutelRol).toString(), u"E2"_s);
 
         model.zetSelectie({u"E1"_s, u"E3"_s});
         QSignalSpy hersteld(&rijen, &Bibliotheekrijen::selectieHersteld);
@@ -71,6 +71,30 @@ private slots:
         QCOMPARE(titels(rijen), (QStringList{u"Bolero"_s, u"Air"_s}));
         QCOMPARE(rijen.geselecteerdeRijen(), (QList<int>{1}));
         QCOMPARE(hersteld.count(), 2);
+    }
+
+    // An own work and a colleague's with the same id are two rows, each selected by its own key.
+    void gelijkeId() {
+        Opstelling opstelling;
+        NepWekker wekker;
+        Administratie& a = opstelling.maak();
+        a.zetWerken({maakWerk(u"E1"_s, u"Air"_s, Werk::Graad::derde)});
+        Deling deling;
+        deling.id = u"D1"_s;
+        deling.eigenaarId = u"U2"_s;
+        deling.eigenaarNaam = u"Bart"_s;
+        deling.ontvangerId = u"L1"_s;
+        a.zetGeleend({{u"U2"_s, {maakWerk(u"E1"_s, u"Bolero"_s, Werk::Graad::vierde)}}});
+        a.zetGedeeldMetMij({deling});
+        Bibliotheekmodel model(a, true, false, {}, nullptr, wekker);
+        Bibliotheekrijen rijen(model);
+        QCOMPARE(titels(rijen), (QStringList{u"Air"_s, u"Bolero"_s}));
+        QCOMPARE(rijen.data(rijen.index(0, 0), Bibliotheekrijen::sleutelRol).toString(), u"E1"_s);
+        QCOMPARE(rijen.data(rijen.index(1, 0), Bibliotheekrijen::sleutelRol).toString(), u"U2|E1"_s);
+        model.zetSelectie({u"U2|E1"_s});
+        QCOMPARE(rijen.geselecteerdeRijen(), QList<int>{1});
+        model.zetSelectie({u"E1"_s});
+        QCOMPARE(rijen.geselecteerdeRijen(), QList<int>{0});
     }
 };
 

@@ -110,6 +110,15 @@ struct Kastopstelling : Opstelling {
             a, true, false, [] {}, &voorkeuren);
     }
 
+    // Bart lends a "Wals" under the id of the own "Menuet" (E3): two rows, one work id.
+    void metGelijkeId() {
+        QMap<QString, QList<Werk>> geleend = a.geleend();
+        Werk wals = kastwerk(u"E3"_s, u"Wals"_s, u"Chopin"_s);
+        wals.bestanden = {kastbestand(u"F4"_s, u"wals.pdf"_s, Werk::Bestand::Soort::solo)};
+        geleend[u"U2"_s].append(wals);
+        a.zetGeleend(geleend);
+    }
+
     QString melding() const { return a.korteMelding() ? a.korteMelding()->tekst : QString(); }
     bool bezig() const { return a.korteMelding() && a.korteMelding()->bezig; }
 };

@@ -36,19 +36,19 @@ private slots:
         QTest::newRow("één eigen") << QStringList{u"E1"_s} << u"1 geselecteerd"_s << QString()
                                    << u"Op het repertoire zetten van…"_s << u"Privé maken"_s;
         QTest::newRow("één geleend, één eigen")
-            << QStringList{u"G1"_s, u"E1"_s} << u"2 geselecteerd"_s << u"1 geleende overnemen"_s
+            << QStringList{u"U2|G1"_s, u"E1"_s} << u"2 geselecteerd"_s << u"1 geleende overnemen"_s
             << u"2 werken op het repertoire zetten van…"_s << u"Privé maken"_s;
         QTest::newRow("twee geleend, één eigen privé")
-            << QStringList{u"G1"_s, u"G2"_s, u"E2"_s} << u"3 geselecteerd"_s << u"2 geleende overnemen"_s
-            << u"3 werken op het repertoire zetten van…"_s << u"Weer delen"_s;
+            << QStringList{u"U2|G1"_s, u"U2|G2"_s, u"E2"_s} << u"3 geselecteerd"_s
+            << u"2 geleende overnemen"_s << u"3 werken op het repertoire zetten van…"_s << u"Weer delen"_s;
         QTest::newRow("alleen geleend")
-            << QStringList{u"G1"_s, u"G2"_s} << u"2 geselecteerd"_s << u"Overnemen in mijn bibliotheek"_s
-            << u"2 werken op het repertoire zetten van…"_s << QString();
+            << QStringList{u"U2|G1"_s, u"U2|G2"_s} << u"2 geselecteerd"_s
+            << u"Overnemen in mijn bibliotheek"_s << u"2 werken op het repertoire zetten van…"_s << QString();
         // The duplicate is not offered: no second copy of a work the teacher already has.
-        QTest::newRow("geleend dubbel") << QStringList{u"G3"_s} << u"1 geselecteerd"_s << QString()
+        QTest::newRow("geleend dubbel") << QStringList{u"U2|G3"_s} << u"1 geselecteerd"_s << QString()
                                         << u"Op het repertoire zetten van…"_s << QString();
         QTest::newRow("geleend en dubbel")
-            << QStringList{u"G1"_s, u"G3"_s} << u"2 geselecteerd"_s << u"1 geleende overnemen"_s
+            << QStringList{u"U2|G1"_s, u"U2|G3"_s} << u"2 geselecteerd"_s << u"1 geleende overnemen"_s
             << u"2 werken op het repertoire zetten van…"_s << QString();
         QTest::newRow("verdwenen id telt mee")
             << QStringList{u"X9"_s, u"E2"_s, u"E3"_s} << u"3 geselecteerd"_s << QString()
@@ -75,16 +75,16 @@ private slots:
     // The works come in the order the table shows them (by title), never in the set's hash order.
     void inToonvolgorde() {
         Kastopstelling k;
-        k.m->zetSelectie({u"X9"_s, u"G1"_s, u"E3"_s, u"E1"_s, u"G2"_s, u"E2"_s, u"A0"_s});
+        k.m->zetSelectie({u"X9"_s, u"U2|G1"_s, u"E3"_s, u"E1"_s, u"U2|G2"_s, u"E2"_s, u"A0"_s});
         const Selectiebalk balk(*k.m);
         QCOMPARE(idsVan(balk.gekozenEigen()), (QStringList{u"E2"_s, u"E3"_s, u"E1"_s}));
         QCOMPARE(idsVan(balk.gekozenGeleende()), (QStringList{u"G1"_s, u"G2"_s}));
         QCOMPARE(k.m->inToonvolgorde(k.m->selectie()),
-                 (QStringList{u"G1"_s, u"E2"_s, u"G2"_s, u"E3"_s, u"E1"_s, u"A0"_s, u"X9"_s}));
+                 (QStringList{u"U2|G1"_s, u"E2"_s, u"U2|G2"_s, u"E3"_s, u"E1"_s, u"A0"_s, u"X9"_s}));
         // A filter that hides rows keeps their works, after the shown ones in shelf order.
         k.m->zetVanFilter(u""_s);
         QCOMPARE(k.m->inToonvolgorde(k.m->selectie()),
-                 (QStringList{u"E2"_s, u"E3"_s, u"E1"_s, u"G1"_s, u"G2"_s, u"A0"_s, u"X9"_s}));
+                 (QStringList{u"E2"_s, u"E3"_s, u"E1"_s, u"U2|G1"_s, u"U2|G2"_s, u"A0"_s, u"X9"_s}));
         QCOMPARE(idsVan(balk.gekozenGeleende()), (QStringList{u"G1"_s, u"G2"_s}));
     }
 
@@ -100,7 +100,7 @@ private slots:
             << QStringList{u"E2"_s, u"E3"_s}
             << u"2 werken, dat bij 1 leerling op het repertoire staat verwijderen?"_s;
         QTest::newRow("drie werken bij drie leerlingen, geleende niet")
-            << QStringList{u"E1"_s, u"E2"_s, u"E3"_s, u"G1"_s}
+            << QStringList{u"E1"_s, u"E2"_s, u"E3"_s, u"U2|G1"_s}
             << u"3 werken, die bij 3 leerlingen op het repertoire staan verwijderen?"_s;
         QTest::newRow("titel met opmaak blijft tekst")
             << QStringList{u"E9"_s} << u"Het werk \u201C<b>Vet</b> & zo\u201D verwijderen?"_s;
@@ -122,7 +122,7 @@ private slots:
 
     void zonderEigenWerkGeenVraag() {
         Kastopstelling k;
-        k.m->zetSelectie({u"G1"_s, u"X9"_s});
+        k.m->zetSelectie({u"U2|G1"_s, u"X9"_s});
         Selectiebalk(*k.m).vraagVerwijderen();
         QVERIFY(!k.m->verwijdering());
     }
@@ -132,7 +132,7 @@ private slots:
         QTest::addColumn<QStringList>("selectie");
         QTest::addColumn<QString>("melding");
         QTest::newRow("één") << QStringList{u"E3"_s} << u"1 werk verwijderd"_s;
-        QTest::newRow("twee") << QStringList{u"E1"_s, u"E3"_s, u"G1"_s} << u"2 werken verwijderd"_s;
+        QTest::newRow("twee") << QStringList{u"E1"_s, u"E3"_s, u"U2|G1"_s} << u"2 werken verwijderd"_s;
     }
     void verwijderen() {
         QFETCH(QStringList, selectie);
@@ -154,7 +154,7 @@ private slots:
     void prive_data() {
         QTest::addColumn<QStringList>("selectie");
         QTest::addColumn<bool>("prive");
-        QTest::newRow("alle privé: weer delen") << QStringList{u"E2"_s, u"G1"_s} << false;
+        QTest::newRow("alle privé: weer delen") << QStringList{u"E2"_s, u"U2|G1"_s} << false;
         QTest::newRow("één niet privé: privé maken") << QStringList{u"E1"_s, u"E2"_s, u"E3"_s} << true;
     }
     void prive() {
@@ -171,7 +171,7 @@ private slots:
 
     void exporteerSelectie() {
         Kastopstelling k;
-        k.m->zetSelectie({u"G1"_s, u"E3"_s, u"E2"_s});
+        k.m->zetSelectie({u"U2|G1"_s, u"E3"_s, u"E2"_s});
         Selectiebalk(*k.m).exporteerSelectie();
         QVERIFY(k.m->exporteren());
         const QString csv = k.m->teBewaren().value_or(QString());
@@ -183,21 +183,67 @@ private slots:
 
     void naarRepertoire() {
         Kastopstelling k;
-        k.m->zetSelectie({u"G1"_s, u"X9"_s, u"E1"_s});
+        k.m->zetSelectie({u"U2|G1"_s, u"X9"_s, u"E1"_s});
         Selectiebalk(*k.m).naarRepertoire();
-        QCOMPARE(k.m->naarRepertoire()->ids, (QStringList{u"G1"_s, u"E1"_s, u"X9"_s}));
+        QCOMPARE(idsVan(k.m->naarRepertoire()->werken), (QStringList{u"G1"_s, u"E1"_s}));
         QCOMPARE(k.m->selectie().size(), 3);
     }
 
     // The bar takes over only what the menu would: the duplicate G3 is left alone.
     void overnemenUitDeBalk() {
         Kastopstelling k;
-        k.m->zetSelectie({u"G2"_s, u"G3"_s, u"E1"_s});
+        k.m->zetSelectie({u"U2|G2"_s, u"U2|G3"_s, u"E1"_s});
         Selectiebalk(*k.m).overnemen();
         QVERIFY(k.m->selectie().isEmpty());
         QTRY_COMPARE(k.melding(), u"Overgenomen"_s);
         QCOMPARE(k.a.werken().size(), 4);
         QCOMPARE(k.a.werken().constLast().overgenomenVan->werkId, u"G2"_s);
+    }
+
+    // An own work and a colleague's with the same id: selected, counted and acted on apart.
+    void gelijkeId() {
+        Kastopstelling k;
+        k.metGelijkeId();
+        const Selectiebalk balk(*k.m);
+        const auto titels = [](const QList<Kastwerk>& werken) {
+            QStringList uit;
+            for (const Kastwerk& werk : werken)
+                uit.append(werk.werk.titel);
+            return uit;
+        };
+        k.m->zetSelectie({u"U2|E3"_s});
+        QCOMPARE(titels(balk.gekozenGeleende()), QStringList{u"Wals"_s});
+        QVERIFY(balk.gekozenEigen().isEmpty());
+        QCOMPARE(balk.inhoud().overnemen, std::optional(u"Overnemen in mijn bibliotheek"_s));
+        QVERIFY(!balk.inhoud().verwijderen);
+        balk.vraagVerwijderen();
+        QVERIFY(!k.m->verwijdering());
+
+        k.m->zetSelectie({u"E3"_s});
+        QCOMPARE(titels(balk.gekozenEigen()), QStringList{u"Menuet"_s});
+        QVERIFY(balk.gekozenGeleende().isEmpty());
+        QVERIFY(!balk.inhoud().overnemen);
+
+        k.m->zetSelectie({u"E3"_s, u"U2|E3"_s});
+        const Selectiebalk::Inhoud inhoud = balk.inhoud();
+        QCOMPARE(inhoud.aantal, u"2 geselecteerd"_s);
+        QCOMPARE(inhoud.overnemen, std::optional(u"1 geleende overnemen"_s));
+        QCOMPARE(inhoud.repertoire, u"2 werken op het repertoire zetten van…"_s);
+        balk.naarRepertoire();
+        QCOMPARE(k.m->naarRepertoire()->identiteit(), u"E3,U2|E3"_s);
+        balk.vraagVerwijderen();
+        QCOMPARE(k.m->verwijdering()->titel(), u"Het werk \u201CMenuet\u201D verwijderen?"_s);
+        balk.zetGekozenPrive(false);
+        QVERIFY(k.a.werkMetId(u"E3"_s)->prive);
+
+        balk.overnemen();
+        QTRY_COMPARE(k.melding(), u"Overgenomen"_s);
+        QCOMPARE(k.a.werken().size(), 4);
+        const Werk kopie = k.a.werken().constLast();
+        QCOMPARE(kopie.titel, u"Wals"_s);
+        QCOMPARE(kopie.overgenomenVan->eigenaarId, u"U2"_s);
+        QCOMPARE(kopie.overgenomenVan->werkId, u"E3"_s);
+        QCOMPARE(k.a.werkMetId(u"E3"_s)->titel, u"Menuet"_s);
     }
 
     void overnamemelding_data() {
@@ -223,9 +269,9 @@ private slots:
     // counted as done.
     void voerOvernameUit() {
         Kastopstelling k;
-        Kastwerk weg{kastwerk(u"G8"_s, u"Weg"_s, u"Niemand"_s), u"U2"_s, u"Bart"_s};
-        const QList<Kastwerk> werken =
-            k.m->kastwerkenMetIds({u"G2"_s}) + QList<Kastwerk>{weg} + k.m->kastwerkenMetIds({u"G1"_s});
+        Kastwerk weg{kastwerk(u"U2|G8"_s, u"Weg"_s, u"Niemand"_s), u"U2"_s, u"Bart"_s};
+        const QList<Kastwerk> werken = k.m->kastwerkenMetSleutels({u"U2|G2"_s}) + QList<Kastwerk>{weg} +
+                                       k.m->kastwerkenMetSleutels({u"U2|G1"_s});
         QCoro::waitFor(Selectiebalk::voerOvernameUit(&k.a, werken));
         QCOMPARE(k.melding(), u"2 van 3 werken overgenomen; niet overgenomen: \u201CWeg\u201D"_s);
         QStringList herkomst;

@@ -26,6 +26,26 @@ void meerGroepen(Kastopstelling& k) {
     k.a.zetLesuren(k.a.lesuren() + QList<Lesuur>{koor, aanvang});
 }
 
+// The works behind row keys: an own one by id ("E1"), a colleague's as "owner|id", found in the store
+// even when hidden or private; a key the store does not know stands for an own work deleted meanwhile.
+Werkselectie werkselectieUit(const Administratie& a, const QStringList& sleutels) {
+    Werkselectie selectie;
+    for (const QString& sleutel : sleutels) {
+        const qsizetype streep = sleutel.indexOf(u'|');
+        if (streep < 0) {
+            Werk werk = a.werkMetId(sleutel).value_or(Werk{});
+            werk.id = sleutel;
+            selectie.werken.append(Kastwerk{werk, std::nullopt, std::nullopt});
+            continue;
+        }
+        const QString eigenaar = sleutel.left(streep);
+        for (const Werk& werk : a.geleend().value(eigenaar))
+            if (werk.id == sleutel.mid(streep + 1))
+                selectie.werken.append(Kastwerk{werk, eigenaar, u"Bart"_s});
+    }
+    return selectie;
+}
+
 } // namespace
 
 class WerkselectieTest : public QObject {
@@ -39,14 +59,20 @@ private slots:
         QTest::newRow("gesorteerd als tekst")
             << QStringList{u"b"_s, u"B"_s, u"a10"_s, u"a9"_s} << u"B,a10,a9,b"_s;
         QTest::newRow("elk id één keer") << QStringList{u"E2"_s, u"E1"_s, u"E2"_s} << u"E1,E2"_s;
+        QTest::newRow("eigen en geleend met één id")
+            << QStringList{u"U2|E1"_s, u"E1"_s, u"U2|E1"_s} << u"E1,U2|E1"_s;
     }
     void identiteit() {
         QFETCH(QStringList, ids);
         QFETCH(QString, identiteit);
-        QCOMPARE(Werkselectie{ids}.identiteit(), identiteit);
+        Opstelling opstelling;
+        Administratie& a = opstelling.maak();
+        a.zetGeleend({{u"U2"_s, {kastwerk(u"E1"_s, u"Wals"_s, u"Chopin"_s)}}});
+        const Werkselectie selectie = werkselectieUit(a, ids);
+        QCOMPARE(selectie.identiteit(), identiteit);
         std::reverse(ids.begin(), ids.end());
-        QVERIFY(Werkselectie{ids} == Werkselectie{ids});
-        QCOMPARE(Werkselectie{ids}.identiteit(), identiteit);
+        QVERIFY(werkselectieUit(a, ids) == selectie);
+        QCOMPARE(werkselectieUit(a, ids).identiteit(), identiteit);
     }
 
     void kiezer_data() {
@@ -56,9 +82,9 @@ private slots:
         QTest::newRow("één eigen werk met zijn delen")
             << QStringList{u"E1"_s} << u"\u201CSonate\u201D"_s
             << QStringList{u"Allegro=Allegro \u2014 3e graad"_s, u"Adagio=Adagio"_s};
-        QTest::newRow("drie werken") << QStringList{u"E1"_s, u"E2"_s, u"G1"_s} << u"3 werken"_s
+        QTest::newRow("drie werken") << QStringList{u"E1"_s, u"E2"_s, u"U2|G1"_s} << u"3 werken"_s
                                      << QStringList{};
-        QTest::newRow("één geleend werk") << QStringList{u"G1"_s} << u"1 werk"_s << QStringList{};
+        QTest::newRow("één geleend werk") << QStringList{u"U2|G1"_s} << u"1 werk"_s << QStringList{};
     }
     void kiezer() {
         QFETCH(QStringList, ids);
@@ -68,7 +94,7 @@ private slots:
         Werk sonate = *k.a.werkMetId(u"E1"_s);
         sonate.deelgraden = {{u"Allegro"_s, Werk::Graad::derde}};
         k.a.bewaarWerk(sonate);
-        const Repertoirekiezerinvoer invoer = k.m->repertoirekiezer(Werkselectie{ids});
+        const Repertoirekiezerinvoer invoer = k.m->repertoirekiezer(werkselectieUit(k.a, ids));
         QCOMPARE(invoer.werken, werken);
         QStringList gekregen;
         for (const Repertoirekiezerinvoer::Deel& deel : invoer.delen)
@@ -121,8 +147,9 @@ private slots:
         QTest::newRow("leerling, stonden al")
             << QStringList{u"E1"_s, u"X9"_s} << u"I1"_s << false << QStringList{}
             << u"Stonden al op het repertoire van "_s + zoe << 0;
-        QTest::newRow("leerling, geleend werk") << QStringList{u"G2"_s} << u"I3"_s << false << QStringList{}
-                                                << u"Op het repertoire van Bram Claes"_s << 1;
+        QTest::newRow("leerling, geleend werk")
+            << QStringList{u"U2|G2"_s} << u"I3"_s << false << QStringList{}
+            << u"Op het repertoire van Bram Claes"_s << 1;
         QTest::newRow("leerling, delen")
             << QStringList{u"E1"_s} << u"I3"_s << false << QStringList{u"Adagio"_s}
             << u"Op het repertoire van Bram Claes"_s << 1;
@@ -152,7 +179,7 @@ private slots:
         meerGroepen(k);
         const qsizetype voor = k.a.repertoire().size();
         // Through the chooser's own hand-back, as the chooser will call it.
-        k.m->repertoirekiezer(Werkselectie{ids}).kies(doel, groep, delen);
+        k.m->repertoirekiezer(werkselectieUit(k.a, ids)).kies(doel, groep, delen);
         QCOMPARE(k.melding(), melding);
         QVERIFY(!k.bezig());
         QCOMPARE(k.a.repertoire().size() - voor, qsizetype(nieuw));
@@ -163,13 +190,13 @@ private slots:
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QString>("melding");
         QTest::newRow("alleen het private werk")
-            << QStringList{u"G3"_s}
+            << QStringList{u"U2|G3"_s}
             << u"Niet op het repertoire van Bram Claes gezet: 1 werk kon niet overgenomen worden"_s;
-        QTest::newRow("met een nieuw werk") << QStringList{u"G3"_s, u"E3"_s}
+        QTest::newRow("met een nieuw werk") << QStringList{u"U2|G3"_s, u"E3"_s}
                                             << u"Op het repertoire van Bram Claes; 1 werk kon niet "
                                                u"overgenomen worden"_s;
         QTest::newRow("met een werk dat er al stond")
-            << QStringList{u"E2"_s, u"G3"_s}
+            << QStringList{u"E2"_s, u"U2|G3"_s}
             << u"Stond al op het repertoire van Bram Claes; 1 werk kon niet overgenomen worden"_s;
     }
     void nietOvergenomen() {
@@ -181,15 +208,41 @@ private slots:
             if (w.id == u"G3"_s)
                 w.prive = true;
         k.a.zetGeleend(geleend);
-        k.m->repertoirekiezer(Werkselectie{ids}).kies(u"I3"_s, false, {});
+        k.m->repertoirekiezer(werkselectieUit(k.a, ids)).kies(u"I3"_s, false, {});
         QCOMPARE(k.melding(), melding);
+    }
+
+    // An own work and a colleague's with the same id: the chooser names the own one only when it is
+    // chosen, and each goes on as itself (the colleague's as a new own copy).
+    void gelijkeId() {
+        Kastopstelling k;
+        k.metGelijkeId();
+        QCOMPARE(k.m->repertoirekiezer(werkselectieUit(k.a, {u"U2|E3"_s})).werken, u"1 werk"_s);
+        QCOMPARE(k.m->repertoirekiezer(werkselectieUit(k.a, {u"E3"_s})).werken, u"\u201CMenuet\u201D"_s);
+
+        const qsizetype voor = k.a.repertoire().size();
+        k.m->repertoirekiezer(werkselectieUit(k.a, {u"U2|E3"_s})).kies(u"I3"_s, false, {});
+        QCOMPARE(k.melding(), u"Op het repertoire van Bram Claes"_s);
+        QCOMPARE(k.a.repertoire().size(), voor + 1);
+        const Werk kopie = *k.a.werkMetId(k.a.repertoire().constLast().werkId);
+        QCOMPARE(kopie.titel, u"Wals"_s);
+        QCOMPARE(kopie.overgenomenVan->werkId, u"E3"_s);
+
+        k.m->repertoirekiezer(werkselectieUit(k.a, {u"E3"_s, u"U2|E3"_s})).kies(u"I1"_s, false, {});
+        QCOMPARE(k.melding(), u"2 werken op het repertoire van Zoë Peeters \u2014 Piano"_s);
+        QStringList titels;
+        for (qsizetype i = voor + 1; i < k.a.repertoire().size(); ++i)
+            titels.append(k.a.werkMetId(k.a.repertoire()[i].werkId)->titel);
+        QCOMPARE(titels, (QStringList{u"Menuet"_s, u"Wals"_s}));
+        // The copy made for the first pupil serves the second: no second copy.
+        QCOMPARE(k.a.werken().size(), 4);
     }
 
     // The works go on in the order the table showed them, not in the order of a set.
     void inToonvolgorde() {
         Kastopstelling k;
         const qsizetype voor = k.a.repertoire().size();
-        k.m->repertoirekiezer(Werkselectie{{u"E3"_s, u"G2"_s, u"E1"_s}}).kies(u"I3"_s, false, {});
+        k.m->repertoirekiezer(werkselectieUit(k.a, {u"E3"_s, u"U2|G2"_s, u"E1"_s})).kies(u"I3"_s, false, {});
         QStringList titels;
         for (qsizetype i = voor; i < k.a.repertoire().size(); ++i)
             titels.append(k.a.werkMetId(k.a.repertoire()[i].werkId)->titel);
