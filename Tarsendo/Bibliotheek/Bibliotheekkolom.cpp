@@ -80,7 +80,7 @@ QToolButton* symboolknop(const QString& symbool, const QString& tip) {
 void vulDelenmenu(QMenu& menu, Bibliotheekkolommodel* model, const Rij& rij) {
     const QList<Bibliotheekkolommodel::Menuregel> regels = Bibliotheekkolommodel::delenmenu(rij);
     QPointer<Bibliotheekkolommodel> houder(model);
-    const QString werkId = rij.werk().id;
+    const Kastwerk kastwerk = rij.kastwerk;
     for (qsizetype i = 0; i < regels.size(); ++i) {
         if (i == 1)
             menu.addSeparator();
@@ -90,9 +90,9 @@ void vulDelenmenu(QMenu& menu, Bibliotheekkolommodel* model, const Rij& rij) {
             actie->setIcon(Iconen::icoon(u"checkmark"_s, Palet::secundair()));
             actie->setEnabled(false);
         }
-        QObject::connect(actie, &QAction::triggered, &menu, [houder, werkId, deel = regel.deel] {
+        QObject::connect(actie, &QAction::triggered, &menu, [houder, kastwerk, deel = regel.deel] {
             if (houder)
-                houder->zetOpRepertoire(werkId, deel);
+                houder->zetOpRepertoire(kastwerk, deel);
         });
     }
 }
@@ -130,7 +130,7 @@ public:
              std::optional<QString> delenregel)
         : m_model(&model), m_kolom(&kolom), m_rij(std::move(rij)), m_delenregel(std::move(delenregel)) {
         const Werk& werk = m_rij.werk();
-        setObjectName(u"werk-"_s + werk.id);
+        setObjectName(u"werk-"_s + m_rij.kastwerk.sleutel());
         setAttribute(Qt::WA_Hover);
         setToolTip(platteTip(Bibliotheekkolommodel::rijtip(m_rij)));
         auto* rijlagen = new QHBoxLayout(this);
@@ -174,9 +174,9 @@ public:
                 toevoegen->setStyleSheet(u"QToolButton::menu-indicator { image: none; width: 0; }"_s);
             } else {
                 toevoegen->setEnabled(!m_rij.opRepertoire());
-                QObject::connect(toevoegen, &QToolButton::clicked, this, [houder, id = werk.id] {
+                QObject::connect(toevoegen, &QToolButton::clicked, this, [houder, k = m_rij.kastwerk] {
                     if (houder)
-                        houder->zetOpRepertoire(id, std::nullopt);
+                        houder->zetOpRepertoire(k, std::nullopt);
                 });
             }
             rijlagen->addWidget(toevoegen, 0, Qt::AlignVCenter);
@@ -219,11 +219,11 @@ public:
 protected:
     void enterEvent(QEnterEvent*) override {
         if (m_model)
-            m_model->komBinnen(m_rij.werk().id);
+            m_model->komBinnen(m_rij.kastwerk.sleutel());
     }
     void leaveEvent(QEvent*) override {
         if (m_model)
-            m_model->gaWeg(m_rij.werk().id);
+            m_model->gaWeg(m_rij.kastwerk.sleutel());
     }
     void paintEvent(QPaintEvent*) override {
         if (!m_model || !m_model->gemarkeerd(m_rij))
@@ -234,7 +234,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* gebeurtenis) override {
         if (!m_kolom)
             return;
-        QMenu* menu = m_kolom->maakContextmenu(m_rij.werk().id, this);
+        QMenu* menu = m_kolom->maakContextmenu(m_rij.kastwerk.sleutel(), this);
         if (!menu)
             return;
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -382,7 +382,7 @@ void Bibliotheekkolom::werkBij() {
     int plaats = 1; // after the empty text
     for (const Rij& rij : rijen) {
         const std::optional<QString> delenregel = m_model->delenregel(rij.werk());
-        auto* nieuw = static_cast<Kolomrij*>(vorige.take(rij.werk().id));
+        auto* nieuw = static_cast<Kolomrij*>(vorige.take(rij.kastwerk.sleutel()));
         if (nieuw && (nieuw->rij() != rij || nieuw->delenregel() != delenregel)) {
             nieuw->sleepvlak()->laatGaan();
             nieuw = nullptr;
@@ -390,7 +390,7 @@ void Bibliotheekkolom::werkBij() {
         if (!nieuw)
             nieuw = new Kolomrij(*m_model, *this, rij, delenregel);
         m_lijst->insertWidget(plaats++, nieuw);
-        m_rijen.insert(rij.werk().id, nieuw);
+        m_rijen.insert(rij.kastwerk.sleutel(), nieuw);
     }
     for (QWidget* weg : std::as_const(vorige))
         static_cast<Kolomrij*>(weg)->sleepvlak()->laatGaan();
@@ -398,8 +398,8 @@ void Bibliotheekkolom::werkBij() {
     m_leeg->setText(rijen.isEmpty() ? m_model->leegtekst() : QString());
 }
 
-QMenu* Bibliotheekkolom::maakContextmenu(const QString& werkId, QWidget* ouder) const {
-    const std::optional<Rij> rij = m_model->rij(werkId);
+QMenu* Bibliotheekkolom::maakContextmenu(const QString& sleutel, QWidget* ouder) const {
+    const std::optional<Rij> rij = m_model->rij(sleutel);
     if (!rij)
         return nullptr;
     auto* menu = new QMenu(ouder);
@@ -411,9 +411,9 @@ QMenu* Bibliotheekkolom::maakContextmenu(const QString& werkId, QWidget* ouder) 
             menu->addAction(u"Staat al op het repertoire"_s)->setEnabled(false);
         } else {
             QPointer<Bibliotheekkolommodel> houder(m_model);
-            connect(menu->addAction(tekst), &QAction::triggered, menu, [houder, werkId] {
+            connect(menu->addAction(tekst), &QAction::triggered, menu, [houder, k = rij->kastwerk] {
                 if (houder)
-                    houder->zetOpRepertoire(werkId, std::nullopt);
+                    houder->zetOpRepertoire(k, std::nullopt);
             });
         }
     }

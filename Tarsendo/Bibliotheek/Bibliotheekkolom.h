@@ -37,9 +37,9 @@ public:
     Bibliotheekkolommodel& model() const { return *m_model; }
     Zoekpil* zoekpil() const { return m_zoek; }
     // The row of a work, while listed.
-    QWidget* rij(const QString& werkId) const { return m_rijen.value(werkId); }
+    QWidget* rij(const QString& sleutel) const { return m_rijen.value(sleutel); }
     // A row's context menu as it would open; the caller owns it.
-    QMenu* maakContextmenu(const QString& werkId, QWidget* ouder) const;
+    QMenu* maakContextmenu(const QString& sleutel, QWidget* ouder) const;
     QDialog* kijkblad() const { return m_kijkblad; }
     QDialog* deelblad() const { return m_deelblad; }
 

@@ -67,10 +67,12 @@ void Bibliotheekkolommodel::werkBij() {
         }
     }
 
+    // Items name own works only: a colleague's work of the same id is on no repertoire.
     m_rijen.clear();
     for (const Kastwerk& kastwerk : alle)
         if (voldoet(kastwerk.werk, m_enkelFavorieten, m_gekozenGraden, m_zoek))
-            m_rijen.append(Rij{kastwerk, perWerk.value(kastwerk.werk.id)});
+            m_rijen.append(Rij{kastwerk, kastwerk.isGeleend() ? QList<RepertoireItem>()
+                                                              : perWerk.value(kastwerk.werk.id)});
     emit gewijzigd();
 }
 
@@ -111,9 +113,9 @@ bool Bibliotheekkolommodel::voldoet(const Werk& werk, bool enkelFavorieten, cons
     return true;
 }
 
-std::optional<Bibliotheekkolommodel::Rij> Bibliotheekkolommodel::rij(const QString& werkId) const {
+std::optional<Bibliotheekkolommodel::Rij> Bibliotheekkolommodel::rij(const QString& sleutel) const {
     for (const Rij& r : m_rijen)
-        if (r.werk().id == werkId)
+        if (r.kastwerk.sleutel() == sleutel)
             return r;
     return std::nullopt;
 }
@@ -205,35 +207,42 @@ QString Bibliotheekkolommodel::bestandslabel(const Werk::Bestand& bestand) {
     return bestand.naam + u" \u2014 "_s + Werk::Bestand::naamVan(bestand.soort);
 }
 
-void Bibliotheekkolommodel::komBinnen(const QString& werkId) {
-    if (m_zweeftOver == werkId)
+void Bibliotheekkolommodel::komBinnen(const QString& sleutel) {
+    if (m_zweeftOver == sleutel)
         return;
-    m_zweeftOver = werkId;
+    m_zweeftOver = sleutel;
     emit zweefGewijzigd();
 }
 
-void Bibliotheekkolommodel::gaWeg(const QString& werkId) {
+void Bibliotheekkolommodel::gaWeg(const QString& sleutel) {
     // The pointer may have entered the next row before this one hears it left.
-    if (m_zweeftOver != werkId)
+    if (m_zweeftOver != sleutel)
         return;
     m_zweeftOver.reset();
     emit zweefGewijzigd();
 }
 
 bool Bibliotheekkolommodel::gemarkeerd(const Rij& rij) const {
-    return !rij.opRepertoire() && m_zweeftOver == rij.werk().id;
+    return !rij.opRepertoire() && m_zweeftOver == rij.kastwerk.sleutel();
 }
 
 std::optional<QString> Bibliotheekkolommodel::sleepId(const Rij& rij) {
     if (rij.opRepertoire())
         return std::nullopt;
-    return rij.werk().id;
+    return rij.kastwerk.sleutel();
 }
 
-void Bibliotheekkolommodel::zetOpRepertoire(const QString& werkId, const std::optional<QString>& deel) {
-    if (!m_administratie)
+void Bibliotheekkolommodel::zetOpRepertoire(const Kastwerk& kastwerk, const std::optional<QString>& deel) {
+    if (!m_administratie || (!m_groep && !m_inschrijving))
         return;
     Administratie& a = *m_administratie;
+    // A colleague's work becomes its own copy first; an own work deleted meanwhile goes on nowhere.
+    const std::optional<QString> gekozen = kastwerk.eigenaarId
+                                               ? a.eigenWerkId(kastwerk.werk, *kastwerk.eigenaarId)
+                                               : std::optional(kastwerk.id());
+    if (!gekozen || !a.werkMetId(*gekozen))
+        return;
+    const QString& werkId = *gekozen;
     std::optional<QString> eigenId;
     if (m_groep)
         eigenId = a.zetOpRepertoireVanGroepsuur(werkId, deel, m_groep->id);

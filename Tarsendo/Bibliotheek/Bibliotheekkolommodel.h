@@ -30,7 +30,8 @@ class Bibliotheekkolommodel : public QObject {
     Q_OBJECT
 
 public:
-    // One work of the list with the repertoire items of its id.
+    // One work of the list with the repertoire items of its id; named by `kastwerk.sleutel()`, since an
+    // own work and a colleague's may share the id.
     struct Rij {
         Kastwerk kastwerk;
         QList<RepertoireItem> items;
@@ -76,7 +77,7 @@ public:
                         const QString& zoek);
 
     const QList<Rij>& rijen() const { return m_rijen; }
-    std::optional<Rij> rij(const QString& werkId) const;
+    std::optional<Rij> rij(const QString& sleutel) const;
     // Only while no row passes.
     QString leegtekst() const;
 
@@ -103,17 +104,19 @@ public:
     static QString deeltitel(const Werk& werk);
     static QString bestandslabel(const Werk::Bestand& bestand);
 
-    // The row under the pointer; leaving clears it only while it still names that row.
+    // The row under the pointer, by its key; leaving clears it only while it still names that row.
     const std::optional<QString>& zweeftOver() const { return m_zweeftOver; }
-    void komBinnen(const QString& werkId);
-    void gaWeg(const QString& werkId);
-    // Shaded only while under the pointer and not on the repertoire, and only then draggable.
+    void komBinnen(const QString& sleutel);
+    void gaWeg(const QString& sleutel);
+    // Shaded only while under the pointer and not on the repertoire, and only then draggable; a drag
+    // carries the row's key.
     bool gemarkeerd(const Rij& rij) const;
     static std::optional<QString> sleepId(const Rij& rij);
 
     // The store first, then the lesson: a group lesson records the work in `werkIds`, a pupil's lesson
-    // in `repertoireIds`, always under the own id the store put on the repertoire.
-    void zetOpRepertoire(const QString& werkId, const std::optional<QString>& deel);
+    // in `repertoireIds`, always under the own id the store put on the repertoire. A colleague's work
+    // goes on as its own copy, never as an own work that happens to share its id.
+    void zetOpRepertoire(const Kastwerk& kastwerk, const std::optional<QString>& deel);
 
     // The file shown in the score viewer and the file being shared; set by a row, cleared by the sheet.
     const std::optional<Partituurkeuze>& kijken() const { return m_kijken; }

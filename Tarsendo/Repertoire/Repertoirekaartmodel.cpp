@@ -159,18 +159,21 @@ void Repertoirekaartmodel::wijzigLes(const std::function<void(Les&)>& wijziging)
         m_ookIn->wijzig(wijziging);
 }
 
-bool Repertoirekaartmodel::neemWerken(const QStringList& ids) {
+bool Repertoirekaartmodel::neemWerken(const QStringList& sleutels) {
     if (!m_administratie || !kanToevoegen())
         return false;
     Administratie& a = *m_administratie;
     bool genomen = false;
-    for (const QString& id : ids) {
-        if (!a.werkMetId(id) && !Bibliotheekgegevens::geleendWerkMetId(a, id))
+    for (const QString& sleutel : sleutels) {
+        const std::optional<Kastwerk> kastwerk = Bibliotheekgegevens::kastwerkMetSleutel(a, sleutel);
+        if (!kastwerk)
             continue;
         genomen = true;
         // Only an own work goes into the lesson: a colleague's work whose copy could not be made
         // leaves the lesson as it was.
-        const std::optional<QString> eigenId = a.eigenWerkId(id);
+        const std::optional<QString> eigenId = kastwerk->eigenaarId
+                                                   ? a.eigenWerkId(kastwerk->werk, *kastwerk->eigenaarId)
+                                                   : std::optional(kastwerk->id());
         if (!eigenId || !a.werkMetId(*eigenId))
             continue;
         if (m_groep) {

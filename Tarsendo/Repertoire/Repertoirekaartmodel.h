@@ -89,9 +89,10 @@ public:
     bool warm() const { return m_plaats == Plaats::fiche && !m_alleVakken; }
     bool symboolInVlak() const { return m_plaats == Plaats::fiche; }
 
-    // Dropped work ids: each known one goes on the repertoire and, with a lesson, is recorded in it
-    // under the own work's id. Whether any id was a known work.
-    bool neemWerken(const QStringList& ids);
+    // Dropped library rows by their keys (`Kastwerk::sleutel`: an own work's id, a colleague's
+    // "owner id|work id"): each known one goes on the repertoire and, with a lesson, is recorded in it
+    // under the own work's id. Whether any key was a known work.
+    bool neemWerken(const QStringList& sleutels);
 
     // What a row's actions change: the item, or on a group every member's item of that work.
     QStringList idsVoorRij(const Repertoireregel& regel) const;

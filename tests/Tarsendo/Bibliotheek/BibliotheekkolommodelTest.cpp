@@ -195,9 +195,9 @@ private slots:
         v.a->zetWerken({eigen});
         v.leenUit(geleend);
         Bibliotheekkolommodel m(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
-        QVERIFY(m.rij(u"E"_s) && m.rij(u"G"_s));
+        QVERIFY(m.rij(u"E"_s) && m.rij(u"C|G"_s));
         const Rij sonate = *m.rij(u"E"_s);
-        const Rij menuet = *m.rij(u"G"_s);
+        const Rij menuet = *m.rij(u"C|G"_s);
         QCOMPARE(m.delenregel(sonate.werk()), std::nullopt);
         v.o.voorkeuren.zet(Kolomvoorkeuren::gradensleutel, u"derde"_s);
         QCOMPARE(Bibliotheekkolommodel::herkomstregel(sonate.kastwerk), u"Haydn"_s);
@@ -292,12 +292,12 @@ private slots:
         Bibliotheekkolommodel m(*v.a, v.i1(), &staat, std::nullopt, v.o.voorkeuren);
         qsizetype opHetMoment = -1;
         connect(&staat, &Lesbladstaat::lesGewijzigd, this, [&] { opHetMoment = v.a->repertoire().size(); });
-        m.zetOpRepertoire(u"W"_s, std::nullopt);
+        m.zetOpRepertoire(m.rij(u"W"_s)->kastwerk, std::nullopt);
         QCOMPARE(opHetMoment, 1);
         QCOMPARE(staat.les().repertoireIds, QStringList{u"W"_s});
         QVERIFY(staat.les().werkIds.isEmpty());
         QVERIFY(m.rij(u"W"_s)->opRepertoire());
-        m.zetOpRepertoire(u"W"_s, u"2"_s);
+        m.zetOpRepertoire(m.rij(u"W"_s)->kastwerk, u"2"_s);
         QCOMPARE(v.a->repertoire().size(), 1);
         QCOMPARE(v.a->repertoire().first().delen, QStringList{u"2"_s});
         QCOMPARE(staat.les().repertoireIds, QStringList{u"W"_s});
@@ -314,7 +314,7 @@ private slots:
         Lesbladstaat staat(*v.a, groepsles.inschrijvingId, dagInBrussel(2025, 10, 14), groepsles);
         Bibliotheekkolommodel groep(*v.a, std::nullopt, &staat, *v.a->lesuurMetId(u"U"_s), v.o.voorkeuren);
         QVERIFY(!groep.deelleerling());
-        groep.zetOpRepertoire(u"G"_s, std::nullopt);
+        groep.zetOpRepertoire(groep.rij(u"C|G"_s)->kastwerk, std::nullopt);
         QCOMPARE(v.a->repertoire().size(), 2);
         const QString kopie = v.a->repertoire().first().werkId;
         QVERIFY(kopie != u"G"_s);
@@ -322,14 +322,14 @@ private slots:
         QCOMPARE(staat.les().werkIds, QStringList{kopie});
         QVERIFY(staat.les().repertoireIds.isEmpty());
         // The borrowed work gives way to the own copy, shown as on the repertoire.
-        QVERIFY(!groep.rij(u"G"_s));
+        QVERIFY(!groep.rij(u"C|G"_s));
         QVERIFY(groep.rij(kopie)->opRepertoire());
         // Again: nothing changes on the repertoire, the own work stays recorded once.
-        groep.zetOpRepertoire(kopie, std::nullopt);
+        groep.zetOpRepertoire(groep.rij(kopie)->kastwerk, std::nullopt);
         QCOMPARE(staat.les().werkIds, QStringList{kopie});
 
         Bibliotheekkolommodel fiche(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
-        fiche.zetOpRepertoire(u"E"_s, std::nullopt);
+        fiche.zetOpRepertoire(fiche.rij(u"E"_s)->kastwerk, std::nullopt);
         QCOMPARE(v.a->repertoire().size(), 3);
         QCOMPARE(fiche.deelleerling()->id, u"P1"_s);
     }
@@ -351,10 +351,11 @@ private slots:
         Lesbladstaat staat(*v.a, l.inschrijvingId, dagInBrussel(2025, 10, 14), l);
         Bibliotheekkolommodel m(*v.a, groep ? std::nullopt : std::optional(v.i1()), &staat,
                                 groep ? v.a->lesuurMetId(u"U"_s) : std::nullopt, v.o.voorkeuren);
-        QVERIFY(m.rij(u"G"_s));
+        const std::optional<Rij> menuet = m.rij(u"C|G"_s);
+        QVERIFY(menuet);
         // The colleague stops lending it while the column still lists it.
         v.a->zetGeleend({});
-        m.zetOpRepertoire(u"G"_s, std::nullopt);
+        m.zetOpRepertoire(menuet->kastwerk, std::nullopt);
         QVERIFY(v.a->repertoire().isEmpty());
         QVERIFY(staat.les().werkIds.isEmpty());
         QVERIFY(staat.les().repertoireIds.isEmpty());
@@ -377,6 +378,29 @@ private slots:
         QCOMPARE(m.zweeftOver(), std::nullopt);
     }
 
+    // An own work and a colleague's with the same id: two rows, each hovered, dragged and put on the
+    // repertoire as itself.
+    void gelijkeId() {
+        Vaste v;
+        v.a->zetWerken({maakWerk(u"W"_s, u"Aria"_s)});
+        v.leenUit(maakWerk(u"W"_s, u"Bolero"_s));
+        v.a->zetRepertoire({repertoirestuk(u"r"_s, u"I1"_s, u"W"_s)});
+        Bibliotheekkolommodel m(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
+        QCOMPARE(m.rijen().size(), 2);
+        QVERIFY(m.rij(u"W"_s)->opRepertoire());
+        const Rij bolero = *m.rij(u"C|W"_s);
+        QCOMPARE(bolero.werk().titel, u"Bolero"_s);
+        QVERIFY(!bolero.opRepertoire());
+        QCOMPARE(Bibliotheekkolommodel::sleepId(bolero), std::optional(u"C|W"_s));
+        m.komBinnen(u"C|W"_s);
+        QVERIFY(m.gemarkeerd(bolero));
+        m.zetOpRepertoire(bolero.kastwerk, std::nullopt);
+        QCOMPARE(v.a->repertoire().size(), 2);
+        const Werk kopie = *v.a->werkMetId(v.a->repertoire().constLast().werkId);
+        QCOMPARE(kopie.titel, u"Bolero"_s);
+        QCOMPARE(kopie.overgenomenVan->werkId, u"W"_s);
+    }
+
     // Sharing a colleague's file names its owner; the pupil comes from the enrolment.
     void delen() {
         Vaste v;
@@ -385,7 +409,7 @@ private slots:
         v.leenUit(geleend);
         Bibliotheekkolommodel m(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
         QSignalSpy delen(&m, &Bibliotheekkolommodel::delenGewijzigd);
-        m.deel(m.rij(u"G"_s)->kastwerk, geleend.bestanden.first());
+        m.deel(m.rij(u"C|G"_s)->kastwerk, geleend.bestanden.first());
         QCOMPARE(delen.size(), 1);
         const Deelstuk stuk = *m.deelstuk();
         QCOMPARE(stuk.sleutel, u"G"_s);
@@ -394,7 +418,7 @@ private slots:
         QCOMPARE(m.deelleerling()->voornaam, u"Lotte"_s);
         m.sluitDelen();
         QVERIFY(!m.deelstuk());
-        m.kijk(m.rij(u"G"_s)->kastwerk, geleend.bestanden.first());
+        m.kijk(m.rij(u"C|G"_s)->kastwerk, geleend.bestanden.first());
         QCOMPARE(m.kijken()->eigenaarId, std::optional<QString>(u"C"_s));
     }
 };

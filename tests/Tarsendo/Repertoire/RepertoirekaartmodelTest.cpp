@@ -267,9 +267,9 @@ private slots:
         QCOMPARE(a.repertoire().size(), 1);
         QCOMPARE(o.lesson.repertoireIds, QStringList{u"eigen"_s});
 
-        // A colleague's work goes in as the own copy, twice dropped or not.
-        QVERIFY(m->neemWerken({u"geleend"_s}));
-        QVERIFY(m->neemWerken({u"geleend"_s}));
+        // A colleague's work, dropped by its row key, goes in as the own copy, twice dropped or not.
+        QVERIFY(m->neemWerken({u"C|geleend"_s}));
+        QVERIFY(m->neemWerken({u"C|geleend"_s}));
         const std::optional<Werk> kopie = [&]() -> std::optional<Werk> {
             for (const Werk& w : a.werken())
                 if (w.overgenomenVan && w.overgenomenVan->werkId == u"geleend"_s)
@@ -280,6 +280,15 @@ private slots:
         QCOMPARE(o.lesson.repertoireIds, (QStringList{u"eigen"_s, kopie->id}));
         QCOMPARE(a.repertoire().size(), 2);
         QVERIFY(o.lesson.werkIds.isEmpty());
+
+        // A colleague's work with the id of an own work goes in as itself, not as the own one.
+        a.zetGeleend(
+            {{u"C"_s, {repertoirewerk(u"geleend"_s, u"Gavotte"_s), repertoirewerk(u"eigen"_s, u"Wals"_s)}}});
+        QVERIFY(m->neemWerken({u"C|eigen"_s}));
+        QCOMPARE(a.repertoire().size(), 3);
+        const QString wals = o.lesson.repertoireIds.constLast();
+        QCOMPARE(a.werkMetId(wals)->titel, u"Wals"_s);
+        QCOMPARE(a.werkMetId(wals)->overgenomenVan->werkId, u"eigen"_s);
     }
 
     // A group's drop reaches every member and goes to the lesson's mail works, never to its pieces.
