@@ -224,24 +224,25 @@ Werkkiezer::Werkkiezer(Administratie& administratie, std::optional<QString> leer
             m_model->klikKop(*veld);
     });
     connect(m_tabel, &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& index) { kies(index.data(Werkkiezertabel::idRol).toString()); });
+            [this](const QModelIndex& index) { kies(index.data(Werkkiezertabel::sleutelRol).toString()); });
     connect(m_tabel, &QWidget::customContextMenuRequested, this, [this](const QPoint& plek) {
         const QModelIndex index = m_tabel->indexAt(plek);
         if (!index.isValid())
             return;
-        const QString id = index.data(Werkkiezertabel::idRol).toString();
+        const QString sleutel = index.data(Werkkiezertabel::sleutelRol).toString();
         auto* menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         QAction* actie = menu->addAction(u"Kies dit werk"_s);
-        actie->setEnabled(m_model->kanKiezen(id));
-        connect(actie, &QAction::triggered, this, [this, id] { kies(id); });
+        actie->setEnabled(m_model->kanKiezen(sleutel));
+        connect(actie, &QAction::triggered, this, [this, sleutel] { kies(sleutel); });
         menu->popup(m_tabel->viewport()->mapToGlobal(plek));
     });
     connect(m_tabel->selectionModel(), &QItemSelectionModel::currentRowChanged, m_model,
             [this](const QModelIndex& huidig) {
                 m_model->zetSelectie(
-                    huidig.isValid() ? std::optional<QString>(huidig.data(Werkkiezertabel::idRol).toString())
-                                     : std::nullopt);
+                    huidig.isValid()
+                        ? std::optional<QString>(huidig.data(Werkkiezertabel::sleutelRol).toString())
+                        : std::nullopt);
             });
     connect(m_model, &Werkkiezermodel::gewijzigd, this, &Werkkiezer::werkBij);
     connect(m_model, &Werkkiezermodel::selectieGewijzigd, this, &Werkkiezer::werkKiesknopBij);
@@ -275,7 +276,7 @@ void Werkkiezer::werkBij() {
     std::optional<QString> zichtbaar;
     if (selectie)
         for (int rij = 0; rij < m_tabelmodel->rowCount(); ++rij)
-            if (m_tabelmodel->index(rij, 0).data(Werkkiezertabel::idRol).toString() == *selectie) {
+            if (m_tabelmodel->index(rij, 0).data(Werkkiezertabel::sleutelRol).toString() == *selectie) {
                 m_tabel->selectRow(rij);
                 zichtbaar = selectie;
                 break;
@@ -354,8 +355,8 @@ void Werkkiezer::zetPartituurknoppen() {
     }
 }
 
-void Werkkiezer::kies(const std::optional<QString>& id) {
-    const std::optional<Werkkiezermodel::Keuze> keuze = m_model->keuzeVoor(id);
+void Werkkiezer::kies(const std::optional<QString>& sleutel) {
+    const std::optional<Werkkiezermodel::Keuze> keuze = m_model->keuzeVoor(sleutel);
     if (!keuze)
         return;
     QPointer<Werkkiezer> zelf(this);

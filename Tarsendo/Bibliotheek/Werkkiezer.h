@@ -42,8 +42,9 @@ public:
     Pilsegmenten* bron() const { return m_bron; }
     QDialog* kijkblad() const { return m_kijkblad; }
 
-    // Chooses the row's work: nothing for an id that names no work, else `gekozen` and closing.
-    void kies(const std::optional<QString>& id);
+    // Chooses the row's work by its key: nothing for a key that names no work, else `gekozen` and
+    // closing.
+    void kies(const std::optional<QString>& sleutel);
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;

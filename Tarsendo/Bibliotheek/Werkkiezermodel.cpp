@@ -229,9 +229,9 @@ void Werkkiezermodel::werkBij() {
     emit gewijzigd();
 }
 
-std::optional<Werkkiezermodel::Kiesrij> Werkkiezermodel::rij(const QString& id) const {
+std::optional<Werkkiezermodel::Kiesrij> Werkkiezermodel::rij(const QString& sleutel) const {
     for (const Kiesrij& r : m_rijen)
-        if (r.id() == id)
+        if (r.sleutel() == sleutel)
             return r;
     return std::nullopt;
 }
@@ -304,21 +304,22 @@ void Werkkiezermodel::herstelVolgorde() {
     werkBij();
 }
 
-void Werkkiezermodel::zetSelectie(std::optional<QString> id) {
-    if (id == m_selectie)
+void Werkkiezermodel::zetSelectie(std::optional<QString> sleutel) {
+    if (sleutel == m_selectie)
         return;
-    m_selectie = std::move(id);
+    m_selectie = std::move(sleutel);
     emit selectieGewijzigd();
 }
 
-std::optional<Werkkiezermodel::Keuze> Werkkiezermodel::keuzeVoor(const std::optional<QString>& id) const {
-    if (!id || !m_administratie)
+std::optional<Werkkiezermodel::Keuze>
+Werkkiezermodel::keuzeVoor(const std::optional<QString>& sleutel) const {
+    if (!sleutel || !m_administratie)
         return std::nullopt;
-    if (const std::optional<Werk> eigen = m_administratie->werkMetId(*id))
+    if (const std::optional<Werk> eigen = m_administratie->werkMetId(*sleutel))
         return Keuze{*eigen, std::nullopt};
     if (m_metGeleend)
         for (const Kastwerk& kastwerk : Bibliotheekgegevens::alleWerken(*m_administratie))
-            if (kastwerk.werk.id == *id)
+            if (kastwerk.isGeleend() && kastwerk.sleutel() == *sleutel)
                 return Keuze{kastwerk.werk, kastwerk.eigenaarId};
     return std::nullopt;
 }

@@ -34,6 +34,8 @@ public:
             return {kastwerk.werk, kastwerk.eigenaarId, kastwerk.eigenaarnaam};
         }
         const QString& id() const { return werk.id; }
+        // The row's key, as `Kastwerk::sleutel`: an own work and a colleague's may share the id.
+        QString sleutel() const { return Kastwerk{werk, eigenaarId, eigenaarnaam}.sleutel(); }
         // 11 × the grade's number for one grade, 10 × the lower + the higher for a range; the largest
         // integer without a grade.
         qint64 graadsleutel() const;
@@ -92,7 +94,7 @@ public:
 
     // The visible rows, sorted.
     const QList<Kiesrij>& rijen() const { return m_rijen; }
-    std::optional<Kiesrij> rij(const QString& id) const;
+    std::optional<Kiesrij> rij(const QString& sleutel) const;
     QString aantaltekst() const;
     // Only while no row is visible.
     QString leegtekst() const;
@@ -106,12 +108,13 @@ public:
     static QList<Sorteersleutel> volgordeVoorNaam(const QString& naam);
     static QString naamVan(Veld veld);
 
+    // The selected row by its key (`Kiesrij::sleutel`).
     const std::optional<QString>& selectie() const { return m_selectie; }
-    void zetSelectie(std::optional<QString> id);
-    // What choosing the id gives: the store's record of an own work, else (with borrowed works) the
-    // colleague's; nothing for an id that names no work any more.
-    std::optional<Keuze> keuzeVoor(const std::optional<QString>& id) const;
-    bool kanKiezen(const std::optional<QString>& id) const { return keuzeVoor(id).has_value(); }
+    void zetSelectie(std::optional<QString> sleutel);
+    // What choosing the row gives: the store's record of an own work, else (with borrowed works) the
+    // colleague's; nothing for a key that names no work any more.
+    std::optional<Keuze> keuzeVoor(const std::optional<QString>& sleutel) const;
+    bool kanKiezen(const std::optional<QString>& sleutel) const { return keuzeVoor(sleutel).has_value(); }
     // Why a selected row cannot be chosen; empty when it can or nothing is selected.
     QString kieshulp() const;
 

@@ -29,8 +29,8 @@ QVariant Werkkiezertabel::data(const QModelIndex& index, int rol) const {
     const bool streep = (index.column() == graad && werk.graadtekst().isEmpty()) ||
                         (index.column() == kastnummer && rij.nummertekst() == u"\u2014"_s);
     switch (rol) {
-    case idRol:
-        return rij.id();
+    case sleutelRol:
+        return rij.sleutel();
     case onderregelRol:
         return rij.onderregel();
     case favorietRol:

@@ -11,8 +11,8 @@ class Werkkiezertabel : public QAbstractTableModel {
 
 public:
     enum Kolom { titel, componist, graad, kastnummer, categorie, partituur, aantalKolommen };
-    // The row's work id.
-    static constexpr int idRol = Qt::UserRole;
+    // The row's key (`Kiesrij::sleutel`).
+    static constexpr int sleutelRol = Qt::UserRole;
     // The line under the title ("van …" · "n delen") and whether the work has a star.
     static constexpr int onderregelRol = Qt::UserRole + 1;
     static constexpr int favorietRol = Qt::UserRole + 2;

@@ -257,15 +257,25 @@ private slots:
         }
         QCOMPARE(m.keuzeVoor(u"S"_s)->werk.titel, u"Sonate in D"_s);
         QCOMPARE(m.keuzeVoor(u"S"_s)->eigenaarId, std::nullopt);
-        const Werkkiezermodel::Keuze geleend = *m.keuzeVoor(u"G"_s);
+        const Werkkiezermodel::Keuze geleend = *m.keuzeVoor(u"C|G"_s);
         QCOMPARE(geleend.werk.titel, u"Menuet"_s);
         QCOMPARE(geleend.eigenaarId, std::optional<QString>(u"C"_s));
         QVERIFY(!m.keuzeVoor(std::nullopt));
         QVERIFY(!m.keuzeVoor(u"X"_s));
         // Without borrowed works a colleague's id names nothing.
         Werkkiezermodel eigen(*v.a, std::nullopt, false, v.o.voorkeuren);
-        QVERIFY(!eigen.keuzeVoor(u"G"_s));
-        QVERIFY(!eigen.rij(u"G"_s));
+        QVERIFY(!eigen.keuzeVoor(u"C|G"_s));
+        QVERIFY(!eigen.rij(u"C|G"_s));
+
+        // A colleague's work with the id of an own work is a row of its own and chosen as itself.
+        Werk wals = repertoirewerk(u"S"_s, u"Wals"_s);
+        v.a->zetGeleend({{u"C"_s, {wals}}});
+        Werkkiezermodel beide(*v.a, std::nullopt, true, v.o.voorkeuren);
+        QCOMPARE(beide.rij(u"S"_s)->werk.titel, u"Sonate in D"_s);
+        QCOMPARE(beide.rij(u"C|S"_s)->werk.titel, u"Wals"_s);
+        QCOMPARE(beide.keuzeVoor(u"C|S"_s)->werk.titel, u"Wals"_s);
+        QCOMPARE(beide.keuzeVoor(u"C|S"_s)->eigenaarId, std::optional<QString>(u"C"_s));
+        QCOMPARE(beide.keuzeVoor(u"S"_s)->eigenaarId, std::nullopt);
     }
 
     void partituren() {
