@@ -1,6 +1,7 @@
 // Taking a colleague's work over: the copy with its origin and names, its files one by one with a
 // failing one reported and skipped, the own copy found by origin alone, and the paths and shares a
 // colleague's document must match before anything is fetched.
+#include "Metatypen.h"
 #include "Repertoireopstelling.h"
 #include "Wachten.h"
 
@@ -120,6 +121,48 @@ private slots:
         QCOMPARE(Bibliotheekgegevens::overgenomenWerk(a, u"G"_s, u"C"_s)->id, u"E4"_s);
         QCOMPARE(a.kopieerGeleendWerk(a.geleend().value(u"C"_s).first(), u"C"_s)->id, u"E4"_s);
         QCOMPARE(a.werken().size(), 4);
+    }
+
+    // The duplicate key folds case and accents, reads "-" and "_" as spaces, drops full stops and
+    // trims, but keeps inner spaces; a missing composer is the empty one.
+    void eigenWerkVoorGevouwen_data() {
+        QTest::addColumn<QString>("eigenTitel");
+        QTest::addColumn<std::optional<QString>>("eigenComponist");
+        QTest::addColumn<QString>("geleendeTitel");
+        QTest::addColumn<std::optional<QString>>("geleendeComponist");
+        QTest::addColumn<bool>("zelfde");
+        const std::optional<QString> geen;
+        const std::optional<QString> bach(u"J.S. Bach"_s);
+        QTest::newRow("hoofdletters en accenten")
+            << u"Étude"_s << bach << u"ETUDE"_s << std::optional(u"j.s. bäch"_s) << true;
+        QTest::newRow("streepjes als spaties")
+            << u"Menuet-in_G"_s << bach << u"Menuet in G"_s << bach << true;
+        QTest::newRow("punten en randspaties")
+            << u"  Menuet. "_s << bach << u"Menuet"_s << std::optional(u"JS Bach "_s) << true;
+        QTest::newRow("twee spaties binnenin")
+            << u"Menuet  in G"_s << bach << u"Menuet in G"_s << bach << false;
+        QTest::newRow("zonder en met lege componist")
+            << u"Menuet"_s << geen << u"Menuet"_s << std::optional(u""_s) << true;
+        QTest::newRow("zonder componist tegen een componist")
+            << u"Menuet"_s << geen << u"Menuet"_s << bach << false;
+    }
+    void eigenWerkVoorGevouwen() {
+        QFETCH(QString, eigenTitel);
+        QFETCH(std::optional<QString>, eigenComponist);
+        QFETCH(QString, geleendeTitel);
+        QFETCH(std::optional<QString>, geleendeComponist);
+        QFETCH(bool, zelfde);
+        Repertoireopstelling o;
+        Administratie& a = o.maak();
+        Werk eigen = repertoirewerk(u"E1"_s, eigenTitel);
+        eigen.componist = eigenComponist;
+        a.zetWerken({eigen});
+        Werk geleend = repertoirewerk(u"G1"_s, geleendeTitel);
+        geleend.componist = geleendeComponist;
+        const Kastwerk kastwerk{geleend, u"C"_s, u"Carla"_s};
+        QCOMPARE(Bibliotheekgegevens::eigenWerkVoor(a, kastwerk).has_value(), zelfde);
+        // Only the origin makes a copy "taken over".
+        QCOMPARE(Bibliotheekgegevens::overgenomenWerk(a, u"G1"_s, u"C"_s), std::nullopt);
     }
 
     // Two take-overs of one borrowed work at once make one copy and fetch each file once: the second
