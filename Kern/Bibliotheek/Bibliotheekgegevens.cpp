@@ -220,15 +220,6 @@ bool isGeleendBestandspad(const QString& eigenaarId, const QString& pad) {
     return pad.startsWith(map) && pad.size() > map.size();
 }
 
-QString huidigWerkId(const Administratie& administratie, const Kastwerk& kastwerk) {
-    if (!kastwerk.eigenaarId || administratie.werkMetId(kastwerk.werk.id))
-        return kastwerk.werk.id;
-    if (const std::optional<Werk> kopie =
-            overgenomenWerk(administratie, kastwerk.werk.id, *kastwerk.eigenaarId))
-        return kopie->id;
-    return kastwerk.werk.id;
-}
-
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId) {
     QList<RepertoireItem> items;
     for (const RepertoireItem& item : administratie.repertoire())

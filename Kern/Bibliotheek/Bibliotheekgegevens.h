@@ -67,10 +67,6 @@ std::optional<QString> overnameweigering(const Administratie& administratie, con
 // Whether a stored path lies in that colleague's works: relative, under
 // "leerkrachten/{eigenaarId}/werken/", and of plain segments only.
 bool isGeleendBestandspad(const QString& eigenaarId, const QString& pad);
-// The id under which a listed work stands on repertoires and programmes: an own work's id; for a
-// borrowed one the id of the own copy taken over from that colleague, or its own id while there is
-// no copy (putting it on makes one). Makes nothing.
-QString huidigWerkId(const Administratie& administratie, const Kastwerk& kastwerk);
 QList<RepertoireItem> repertoireVanGroepsuur(const Administratie& administratie, const QString& lesuurId);
 // The works on the repertoire of a group (an id of `lesuren`) or of an enrolment in its own school
 // year (`jaarrepertoireVanInschrijving`), each once.

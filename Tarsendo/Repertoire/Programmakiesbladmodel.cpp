@@ -21,8 +21,11 @@ Programmakiesbladmodel::Programmakiesbladmodel(Administratie& administratie, QSt
     m_kiezer = new Werkdelenkiezermodel(
         administratie, u"Op het programma zetten"_s,
         Leerlinggegevens::deelnemernaam(administratie, m_inschrijvingId), u"het programma"_s,
-        [this](const Werk& werk) { return rijstand(werk); },
-        [this](const Werk& werk, const std::optional<QString>& deel) { return stand(werk, deel); },
+        // Pieces name own works only: a colleague's work is on none, whatever its id.
+        [this](const Kastwerk& k) { return k.isGeleend() ? Kiesrijstand() : rijstand(k.werk); },
+        [this](const Kastwerk& k, const std::optional<QString>& deel) {
+            return k.isGeleend() ? Repertoirekeuzestand() : stand(k.werk, deel);
+        },
         [this](const Kastwerk& kastwerk, const std::optional<QString>& deel) { wissel(kastwerk, deel); },
         voorkeuren, this);
 }
@@ -83,8 +86,14 @@ void Programmakiesbladmodel::wissel(const Kastwerk& kastwerk, const std::optiona
     if (!m_administratie || !m_programma.lees || !m_programma.schrijf)
         return;
     const QString gezocht = deel.value_or(QString());
-    // A colleague's work taken over before stands on the programme as the own copy.
-    const QString werkId = Bibliotheekgegevens::huidigWerkId(*m_administratie, kastwerk);
+    // A colleague's work stands on the programme as its own copy, taken over before or now, and never
+    // as an own work that happens to have its id.
+    const std::optional<QString> eigen =
+        kastwerk.eigenaarId ? m_administratie->eigenWerkId(kastwerk.werk, *kastwerk.eigenaarId)
+                            : std::optional(kastwerk.id());
+    if (!eigen)
+        return;
+    const QString& werkId = *eigen;
     Toonprogramma programma = m_programma.lees();
     QSet<QString> treffers;
     for (const Programmastuk& stuk : std::as_const(programma.stukken))

@@ -20,8 +20,11 @@ Repertoirekiesbladmodel::Repertoirekiesbladmodel(Administratie& administratie,
     herbouw();
     m_kiezer = new Werkdelenkiezermodel(
         administratie, u"Op het repertoire zetten"_s, m_doelnaam, u"het repertoire"_s,
-        [this](const Werk& werk) { return rijstand(werk); },
-        [this](const Werk& werk, const std::optional<QString>& deel) { return stand(werk, deel); },
+        // Items name own works only: a colleague's work is on none, whatever its id.
+        [this](const Kastwerk& k) { return k.isGeleend() ? Kiesrijstand() : rijstand(k.werk); },
+        [this](const Kastwerk& k, const std::optional<QString>& deel) {
+            return k.isGeleend() ? m_spoor.stand(k.werk, deel, {}) : stand(k.werk, deel);
+        },
         [this](const Kastwerk& kastwerk, const std::optional<QString>& deel) { wissel(kastwerk, deel); },
         voorkeuren, this);
     for (auto signaal : {&Administratie::repertoireGewijzigd, &Administratie::inschrijvingenGewijzigd,
@@ -107,10 +110,15 @@ void Repertoirekiesbladmodel::wissel(const Kastwerk& kastwerk, const std::option
     if (!doel || !m_administratie)
         return;
     Administratie& a = *m_administratie;
-    // A colleague's work taken over before is toggled as the own copy: one copy, one item.
-    const QString werkId = Bibliotheekgegevens::huidigWerkId(a, kastwerk);
+    // A colleague's work is toggled as its own copy, taken over before or now: one copy, one item,
+    // and never an own work that happens to have its id.
+    const std::optional<QString> werkId = kastwerk.eigenaarId
+                                              ? a.eigenWerkId(kastwerk.werk, *kastwerk.eigenaarId)
+                                              : std::optional(kastwerk.id());
+    if (!werkId)
+        return;
     Repertoirekeuzespoor spoor = m_spoor;
-    const std::optional<QString> uitkomst = spoor.wisselOpRepertoire(a, werkId, deel, *doel);
+    const std::optional<QString> uitkomst = spoor.wisselOpRepertoire(a, *werkId, deel, *doel);
     m_spoor = spoor;
 
     if (uitkomst && m_les && m_les->lees && m_les->schrijf) {

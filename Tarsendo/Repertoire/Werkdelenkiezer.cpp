@@ -168,7 +168,7 @@ void Werkdelenkiezer::klikOp(const QPoint& punt) {
     if (!index.isValid() || !m_model || index.row() >= m_model->regels().size())
         return;
     const Werkdelenkiezermodel::Regel regel = m_model->regels().at(index.row());
-    const QString werkId = m_model->getoondeWerken().at(regel.werk).werk.id;
+    const QString sleutel = m_model->getoondeWerken().at(regel.werk).sleutel();
     if (m_cel->oogvak(m_lijst->visualRect(index), index).contains(punt)) {
         toonOog(index.row(), punt);
         return;
@@ -176,9 +176,9 @@ void Werkdelenkiezer::klikOp(const QPoint& punt) {
     if (!(m_model->flags(index) & Qt::ItemIsEnabled))
         return;
     if (regel.isDeel)
-        m_model->klikDeel(werkId, regel.deel);
+        m_model->klikDeel(sleutel, regel.deel);
     else
-        m_model->klikWerk(werkId);
+        m_model->klikWerk(sleutel);
 }
 
 void Werkdelenkiezer::toonOog(int rij, const QPoint& punt) {
@@ -186,18 +186,18 @@ void Werkdelenkiezer::toonOog(int rij, const QPoint& punt) {
     const Kastwerk kastwerk = m_model->getoondeWerken().at(regel.werk);
     const auto werkrij = m_model->werkrij(kastwerk);
     if (werkrij.bekijkbaar.size() == 1) {
-        m_model->bekijk(kastwerk.werk.id, werkrij.bekijkbaar.first().id);
+        m_model->bekijk(kastwerk.sleutel(), werkrij.bekijkbaar.first().id);
         return;
     }
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const Werk::Bestand& bestand : werkrij.bekijkbaar) {
-        const QString werkId = kastwerk.werk.id;
+        const QString sleutel = kastwerk.sleutel();
         const QString bestandId = bestand.id;
         menu->addAction(bestand.naam + u" — "_s + Werk::Bestand::naamVan(bestand.soort), this,
-                        [this, werkId, bestandId] {
+                        [this, sleutel, bestandId] {
                             if (m_model)
-                                m_model->bekijk(werkId, bestandId);
+                                m_model->bekijk(sleutel, bestandId);
                         });
     }
     menu->popup(m_lijst->viewport()->mapToGlobal(punt));

@@ -117,7 +117,7 @@ bool Werkdelenkiezermodel::laatZien(const Kastwerk& kastwerk) const {
     const Werk& werk = kastwerk.werk;
     if (werk.heeftEnkelBegeleidingen())
         return false;
-    if (m_gekozen.contains(werk.id))
+    if (m_gekozen.contains(kastwerk.sleutel()))
         return true;
     if (leesFavorieten() && !werk.favoriet)
         return false;
@@ -172,7 +172,7 @@ void Werkdelenkiezermodel::herbouw() {
     for (qsizetype i = 0; i < gesorteerd.size(); ++i) {
         const Werk& werk = gesorteerd.at(i).werk;
         regels.append({i, false, std::nullopt});
-        if (werk.opsomming.isEmpty() || !m_open.contains(werk.id))
+        if (werk.opsomming.isEmpty() || !m_open.contains(gesorteerd.at(i).sleutel()))
             continue;
         regels.append({i, true, std::nullopt});
         for (const QString& deel : werk.opsomming)
@@ -197,16 +197,16 @@ void Werkdelenkiezermodel::verfris() {
     emit gewijzigd();
 }
 
-const Kastwerk* Werkdelenkiezermodel::werkMetId(const QString& werkId) const {
+const Kastwerk* Werkdelenkiezermodel::werkMetSleutel(const QString& sleutel) const {
     for (const Kastwerk& kastwerk : m_getoond)
-        if (kastwerk.werk.id == werkId)
+        if (kastwerk.sleutel() == sleutel)
             return &kastwerk;
     return nullptr;
 }
 
-std::optional<qsizetype> Werkdelenkiezermodel::rijVanWerk(const QString& werkId) const {
+std::optional<qsizetype> Werkdelenkiezermodel::rijVanWerk(const QString& sleutel) const {
     for (qsizetype i = 0; i < m_regels.size(); ++i)
-        if (!m_regels.at(i).isDeel && m_getoond.at(m_regels.at(i).werk).werk.id == werkId)
+        if (!m_regels.at(i).isDeel && m_getoond.at(m_regels.at(i).werk).sleutel() == sleutel)
             return i;
     return std::nullopt;
 }
@@ -234,8 +234,8 @@ Werkdelenkiezermodel::Werkrij Werkdelenkiezermodel::werkrij(const Kastwerk& kast
     Werkrij rij;
     rij.kastwerk = kastwerk;
     rij.heeftDelen = !werk.opsomming.isEmpty();
-    rij.stand = m_rijstand ? m_rijstand(werk) : Kiesrijstand();
-    rij.isOpen = m_open.contains(werk.id);
+    rij.stand = m_rijstand ? m_rijstand(kastwerk) : Kiesrijstand();
+    rij.isOpen = m_open.contains(kastwerk.sleutel());
     rij.alErop = !rij.heeftDelen && rij.stand.erop && !rij.stand.net;
 
     if (rij.heeftDelen) {
@@ -285,7 +285,7 @@ QList<Werkdelenkiezermodel::Deelregel> Werkdelenkiezermodel::deelregels(const Ka
         Deelregel regel;
         regel.deel = deel;
         regel.label = deel ? werk.deelMetGraad(*deel) : u"Heel het werk"_s;
-        regel.stand = m_stand ? m_stand(werk, deel) : Repertoirekeuzestand();
+        regel.stand = m_stand ? m_stand(kastwerk, deel) : Repertoirekeuzestand();
         regel.alErop = regel.stand.vinkje && !regel.stand.kanWeg;
         zetVinkjeOfPlus(regel.stand.vinkje, regel.stand.kanWeg, regel.icoon, regel.icoonkleur);
         regel.hulptekst = regel.alErop         ? u"Staat al op "_s + m_waarop
@@ -299,41 +299,41 @@ QList<Werkdelenkiezermodel::Deelregel> Werkdelenkiezermodel::deelregels(const Ka
 
 // Actions ----------------------------------------------------------------------------------------
 
-void Werkdelenkiezermodel::klikWerk(const QString& werkId) {
-    const Kastwerk* gevonden = werkMetId(werkId);
+void Werkdelenkiezermodel::klikWerk(const QString& sleutel) {
+    const Kastwerk* gevonden = werkMetSleutel(sleutel);
     if (!gevonden)
         return;
     const Kastwerk kastwerk = *gevonden;
     if (!kastwerk.werk.opsomming.isEmpty()) {
-        if (!m_open.remove(werkId))
-            m_open.insert(werkId);
+        if (!m_open.remove(sleutel))
+            m_open.insert(sleutel);
         herbouw();
         return;
     }
     if (werkrij(kastwerk).alErop)
         return;
-    m_gekozen.insert(werkId);
+    m_gekozen.insert(sleutel);
     if (m_wissel)
         m_wissel(kastwerk, std::nullopt);
     herbouw();
 }
 
-void Werkdelenkiezermodel::klikDeel(const QString& werkId, const std::optional<QString>& deel) {
-    const Kastwerk* gevonden = werkMetId(werkId);
+void Werkdelenkiezermodel::klikDeel(const QString& sleutel, const std::optional<QString>& deel) {
+    const Kastwerk* gevonden = werkMetSleutel(sleutel);
     if (!gevonden || (deel && !gevonden->werk.opsomming.contains(*deel)))
         return;
     const Kastwerk kastwerk = *gevonden;
-    const Repertoirekeuzestand stand = m_stand ? m_stand(kastwerk.werk, deel) : Repertoirekeuzestand();
+    const Repertoirekeuzestand stand = m_stand ? m_stand(kastwerk, deel) : Repertoirekeuzestand();
     if (stand.vinkje && !stand.kanWeg)
         return;
-    m_gekozen.insert(werkId);
+    m_gekozen.insert(sleutel);
     if (m_wissel)
         m_wissel(kastwerk, deel);
     herbouw();
 }
 
-void Werkdelenkiezermodel::bekijk(const QString& werkId, const QString& bestandId) {
-    const Kastwerk* kastwerk = werkMetId(werkId);
+void Werkdelenkiezermodel::bekijk(const QString& sleutel, const QString& bestandId) {
+    const Kastwerk* kastwerk = werkMetSleutel(sleutel);
     if (!kastwerk)
         return;
     for (const Werk::Bestand& bestand : kastwerk->werk.bestanden)
@@ -387,8 +387,7 @@ Qt::ItemFlags Werkdelenkiezermodel::flags(const QModelIndex& index) const {
     if (!regel.isDeel) {
         aan = !werkrij(kastwerk).alErop;
     } else {
-        const Repertoirekeuzestand stand =
-            m_stand ? m_stand(kastwerk.werk, regel.deel) : Repertoirekeuzestand();
+        const Repertoirekeuzestand stand = m_stand ? m_stand(kastwerk, regel.deel) : Repertoirekeuzestand();
         aan = !(stand.vinkje && !stand.kanWeg);
     }
     return aan ? Qt::ItemIsEnabled : Qt::NoItemFlags;

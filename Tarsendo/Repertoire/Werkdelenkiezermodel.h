@@ -27,8 +27,10 @@ class Werkdelenkiezermodel : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    using Rijstandvraag = std::function<Kiesrijstand(const Werk&)>;
-    using Standvraag = std::function<Repertoirekeuzestand(const Werk&, const std::optional<QString>&)>;
+    // The host is asked about the work with its owner: a colleague's work and an own work may share
+    // an id, and only the own one can already be on the target.
+    using Rijstandvraag = std::function<Kiesrijstand(const Kastwerk&)>;
+    using Standvraag = std::function<Repertoirekeuzestand(const Kastwerk&, const std::optional<QString>&)>;
     using Wissel = std::function<void(const Kastwerk&, const std::optional<QString>&)>;
 
     enum class Icoon { chevron, chevronOpen, vinkje, plus };
@@ -88,6 +90,7 @@ public:
     bool toontGraadpil() const { return m_aanwezigeGraden.size() >= 2; }
 
     const QList<Kastwerk>& getoondeWerken() const { return m_getoond; }
+    // The opened and the clicked works, by row key (`Kastwerk::sleutel`).
     const QSet<QString>& open() const { return m_open; }
     const QSet<QString>& gekozen() const { return m_gekozen; }
     QString telregel() const;
@@ -106,13 +109,14 @@ public:
         bool operator==(const Regel&) const = default;
     };
     const QList<Regel>& regels() const { return m_regels; }
-    std::optional<qsizetype> rijVanWerk(const QString& werkId) const;
+    // Works are named by their row key (`Kastwerk::sleutel`) from here on.
+    std::optional<qsizetype> rijVanWerk(const QString& sleutel) const;
 
     // A click on a row: a work with parts opens or closes, one without is toggled on the target.
-    void klikWerk(const QString& werkId);
-    void klikDeel(const QString& werkId, const std::optional<QString>& deel);
+    void klikWerk(const QString& sleutel);
+    void klikDeel(const QString& sleutel, const std::optional<QString>& deel);
     // The score control: `kijken` is set and the viewer asked for.
-    void bekijk(const QString& werkId, const QString& bestandId);
+    void bekijk(const QString& sleutel, const QString& bestandId);
     const std::optional<Partituurkeuze>& kijken() const { return m_kijken; }
     void sluitKijken();
     void gereed();
@@ -132,7 +136,7 @@ signals:
 
 private:
     void herbouw();
-    const Kastwerk* werkMetId(const QString& werkId) const;
+    const Kastwerk* werkMetSleutel(const QString& sleutel) const;
     bool laatZien(const Kastwerk& kastwerk) const;
 
     // The two settings the library column beside a lesson shares; only these four touch them.

@@ -165,7 +165,7 @@ private slots:
         const QString kopie = b.a.werken().last().id;
         QCOMPARE(b.teksten(), QStringList{kopie + u':'});
         QVERIFY(m->kiezer().rijVanWerk(kopie));
-        QVERIFY(!m->kiezer().rijVanWerk(u"G"_s));
+        QVERIFY(!m->kiezer().rijVanWerk(u"C|G"_s));
         m->wissel(geleend, std::nullopt);
         QVERIFY(b.programma.stukken.isEmpty());
         QCOMPARE(b.a.werken().size(), 3);

@@ -180,6 +180,28 @@ private slots:
         QVERIFY(b.les.werkIds.isEmpty());
     }
 
+    // A colleague's work with the id of an own work on the repertoire: its row is not ticked, and a
+    // click puts a copy of it on, not the own work again.
+    void collegawerkMetEigenId() {
+        Blad b;
+        b.a.zetGedeeldMetMij({leendeling(u"C"_s, u"Carla"_s)});
+        b.a.zetGeleend({{u"C"_s, {repertoirewerk(u"L"_s, u"Wals"_s)}}});
+        auto m = b.maak(b.eigen);
+        m->kiezer().klikWerk(u"L"_s);
+        QCOMPARE(b.a.repertoire().size(), 1);
+        const Werkdelenkiezermodel& kiezer = m->kiezer();
+        const Kastwerk wals =
+            kiezer.getoondeWerken().at(kiezer.regels().at(*kiezer.rijVanWerk(u"C|L"_s)).werk);
+        QCOMPARE(wals.werk.titel, u"Wals"_s);
+        QVERIFY(!kiezer.werkrij(wals).stand.erop);
+        m->kiezer().klikWerk(u"C|L"_s);
+        QCOMPARE(b.a.repertoire().size(), 2);
+        const Werk kopie = *b.a.werkMetId(b.a.repertoire().constLast().werkId);
+        QCOMPARE(kopie.titel, u"Wals"_s);
+        QCOMPARE(kopie.overgenomenVan->werkId, u"L"_s);
+        QCOMPARE(b.les.repertoireIds, (QStringList{u"L"_s, kopie.id}));
+    }
+
     // A colleague's work clicked twice: the second click takes back what the first put on; one copy,
     // one item, and the borrowed row gives way to the own copy.
     void collegawerkTweemaal() {
@@ -189,15 +211,15 @@ private slots:
         b.a.zetGeleend({{u"C"_s, {etude}}});
         const Kastwerk geleend{etude, u"C"_s, u"Carla"_s};
         auto m = b.maak(b.eigen);
-        QVERIFY(m->kiezer().rijVanWerk(u"G"_s));
+        QVERIFY(m->kiezer().rijVanWerk(u"C|G"_s));
 
-        m->kiezer().klikWerk(u"G"_s);
+        m->kiezer().klikWerk(u"C|G"_s);
         QCOMPARE(b.a.werken().size(), 3);
         const QString kopie = b.a.werken().last().id;
         QVERIFY(kopie != u"G"_s);
         QCOMPARE(b.a.repertoire().size(), 1);
         QCOMPARE(b.les.repertoireIds, QStringList{kopie});
-        QVERIFY(!m->kiezer().rijVanWerk(u"G"_s));
+        QVERIFY(!m->kiezer().rijVanWerk(u"C|G"_s));
         QVERIFY(m->kiezer().rijVanWerk(kopie));
         QCOMPARE(m->rijstand(b.a.werken().last()).staat, u"net erbij gezet"_s);
 

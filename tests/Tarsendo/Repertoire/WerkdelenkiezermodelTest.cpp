@@ -31,16 +31,16 @@ Werk kastwerk(const QString& id, const QString& titel, std::optional<Werk::Graad
 
 // A host that records the clicks and answers from its maps.
 struct Gastheer {
-    QHash<QString, Kiesrijstand> rijen;
-    QHash<QString, Repertoirekeuzestand> standen; // "work id|part", "work id|" for the whole work
+    QHash<QString, Kiesrijstand> rijen;           // by row key
+    QHash<QString, Repertoirekeuzestand> standen; // "row key|part", "row key|" for the whole work
     QStringList wissels;
 
     Werkdelenkiezermodel::Rijstandvraag rijstand() {
-        return [this](const Werk& werk) { return rijen.value(werk.id); };
+        return [this](const Kastwerk& k) { return rijen.value(k.sleutel()); };
     }
     Werkdelenkiezermodel::Standvraag stand() {
-        return [this](const Werk& werk, const std::optional<QString>& deel) {
-            return standen.value(werk.id + u'|' + deel.value_or(QString()));
+        return [this](const Kastwerk& k, const std::optional<QString>& deel) {
+            return standen.value(k.sleutel() + u'|' + deel.value_or(QString()));
         };
     }
     Werkdelenkiezermodel::Wissel wissel() {
@@ -197,7 +197,7 @@ private slots:
     void rijen() {
         Kiezer k;
         k.gast.rijen.insert(u"T"_s, {true, false, u"staat al op het repertoire"_s});
-        k.gast.rijen.insert(u"G"_s, {true, true, u"net erbij gezet"_s});
+        k.gast.rijen.insert(u"C|G"_s, {true, true, u"net erbij gezet"_s});
         k.gast.rijen.insert(u"E"_s, {true, true, u"op het repertoire: Largo"_s});
         auto m = k.maak();
         const auto rij = [&](const QString& id) {
@@ -240,10 +240,10 @@ private slots:
         QVERIFY(!etude.herkomst);
 
         // A click on a work without parts is handed to the host with the listed owner.
-        m->klikWerk(u"G"_s);
+        m->klikWerk(u"C|G"_s);
         m->klikWerk(u"S"_s);
         QCOMPARE(k.gast.wissels, (QStringList{u"G|-|C"_s, u"S|-|eigen"_s}));
-        QCOMPARE(m->gekozen(), (QSet<QString>{u"G"_s, u"S"_s}));
+        QCOMPARE(m->gekozen(), (QSet<QString>{u"C|G"_s, u"S"_s}));
 
         // "delen" also for one part.
         k.a.zetWerken({kastwerk(u"E"_s, u"etude"_s, std::nullopt, {u"Allegro"_s})});
@@ -319,7 +319,7 @@ private slots:
         QSignalSpy bekijken(m.get(), &Werkdelenkiezermodel::bekijken);
         m->bekijk(u"K"_s, u"o2"_s);
         QVERIFY(bekijken.isEmpty());
-        m->bekijk(u"G"_s, u"g"_s);
+        m->bekijk(u"C|G"_s, u"g"_s);
         QCOMPARE(bekijken.size(), 1);
         QCOMPARE(m->kijken()->bestand.naam, u"etude.pdf"_s);
         QCOMPARE(m->kijken()->eigenaarId, u"C"_s);
