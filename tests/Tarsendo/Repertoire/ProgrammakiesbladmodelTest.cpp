@@ -172,6 +172,23 @@ private slots:
         QCOMPARE(b.a.repertoire().size(), 1);
     }
 
+    // A colleague's work with the id of an own work on the programme: its row shows nothing of the own
+    // work, and a click puts its copy on, not the own work a second time.
+    void collegawerkMetEigenId() {
+        Blad b;
+        b.a.zetGedeeldMetMij({leendeling(u"C"_s, u"Carla"_s)});
+        const Kastwerk wals{repertoirewerk(u"L"_s, u"Wals"_s), u"C"_s, u"Carla"_s};
+        b.a.zetGeleend({{u"C"_s, {wals.werk}}});
+        auto m = b.maak();
+        m->wissel(eigenwerk(b.lied), std::nullopt);
+        QCOMPARE(b.teksten(), QStringList{u"L:"_s});
+        QCOMPARE(m->kiezer().werkrij(wals).stand, Kiesrijstand());
+        m->wissel(wals, std::nullopt);
+        const QString kopie = b.a.werken().last().id;
+        QCOMPARE(b.a.werkMetId(kopie)->titel, u"Wals"_s);
+        QCOMPARE(b.teksten(), (QStringList{u"L:"_s, kopie + u':'}));
+    }
+
     // The store gives no piece for a work it cannot find: nothing changes.
     void geenStuk() {
         Blad b;
