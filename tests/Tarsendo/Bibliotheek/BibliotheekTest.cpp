@@ -756,6 +756,44 @@ private slots:
         b->openBlad()->reject();
     }
 
+    // A colleague's work with the id of an own work is a row of its own: clicked, it is selected alone;
+    // its "…" button and its double click act on it, not on the own work.
+    void gelijkeId() {
+        Scherm s;
+        s.vul();
+        QMap<QString, QList<Werk>> geleend = s.a.geleend();
+        geleend[u"U2"_s].append(maakWerk(u"W5"_s, u"Wals"_s, u"Chopin"_s, Werk::Graad::derde, 4));
+        s.a.zetGeleend(geleend);
+        auto b = s.scherm();
+        b->show();
+        QVERIFY(QTest::qWaitForWindowExposed(b.get()));
+        QVERIFY(rijVan(*b, u"W5"_s) >= 0 && rijVan(*b, u"U2|W5"_s) >= 0);
+        QVERIFY(rijVan(*b, u"W5"_s) != rijVan(*b, u"U2|W5"_s));
+
+        const QPoint wals = celvak(*b, u"U2|W5"_s, u"titel"_s).center();
+        QTest::mouseClick(b->tabel()->viewport(), Qt::LeftButton, {}, wals);
+        QTRY_COMPARE(b->model().selectie(), QSet<QString>{u"U2|W5"_s});
+        QCOMPARE(b->tabel()->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(b->selectiebalk()->overneemknop()->text(), u"Overnemen in mijn bibliotheek"_s);
+        QVERIFY(!b->selectiebalk()->verwijderknop()->isVisible());
+
+        QTest::mouseClick(b->tabel()->viewport(), Qt::LeftButton, {},
+                          celvak(*b, u"U2|W5"_s, Bibliotheekkolommen::meerId).center());
+        QTRY_VERIFY(b->rijmenu() && b->rijmenu()->isVisible());
+        QCOMPARE(menuteksten(*b->rijmenu()).constFirst(), u"Bekijken…"_s);
+        b->rijmenu()->close();
+        QTRY_VERIFY(!b->rijmenu());
+
+        // As the system sends it: a click, then the double click.
+        QTest::mouseClick(b->tabel()->viewport(), Qt::LeftButton, {}, wals);
+        QTest::mouseDClick(b->tabel()->viewport(), Qt::LeftButton, {}, wals);
+        QTRY_VERIFY(b->model().bekijken());
+        QCOMPARE(b->model().bekijken()->werk.titel, u"Wals"_s);
+        QVERIFY(!b->model().bewerken());
+        QTRY_VERIFY(b->openBlad());
+        b->openBlad()->reject();
+    }
+
     // Sharing a file opens the share sheet's stand-in; closing it clears the flag.
     void delen() {
         Scherm s;
