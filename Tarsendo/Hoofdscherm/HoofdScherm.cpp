@@ -696,7 +696,7 @@ void HoofdScherm::plaatsLagen() {
         return;
     const QRect vak = midden->rect();
     m_foutlaag->plaats(vak, 460, false);
-    m_hulpknop->move(vak.right() - 20 - m_hulpknop->width(), vak.bottom() - 20 - m_hulpknop->height());
+    m_hulpknop->move(vak.width() - 20 - m_hulpknop->width(), vak.height() - 20 - m_hulpknop->height());
     m_hulpknop->raise();
 }
 
@@ -765,7 +765,7 @@ void HoofdScherm::bouwEenmaal() {
     m_foutlaag->setVisible(fout.has_value());
     if (fout)
         m_foutlaag->setText(*fout);
-    m_hulpknop->setVisible(m_indeling != Indeling::eersteStart && m_model->hulpknopZichtbaar());
+    m_hulpknop->zetGetoond(m_indeling != Indeling::eersteStart && m_model->hulpknopZichtbaar());
     m_lesmomentpil->setVisible(m_indeling == Indeling::drieKolommen && m_model->lesmomentpil());
     m_lesmomentpil->vernieuw();
     plaatsLagen();

@@ -4,19 +4,56 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 
 #include <QPainter>
+#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
-Hulpknop::Hulpknop(QWidget* ouder) : QAbstractButton(ouder) {
+Hulpknop::Hulpknop(QWidget* ouder) : QAbstractButton(ouder), m_overgang(new QVariantAnimation(this)) {
     setFixedSize(40, 40);
     setCursor(Qt::PointingHandCursor);
     setToolTip(u"Help (Ctrl+?)"_s);
     setAccessibleName(u"Help"_s);
+    // Settles without overshoot in half a second, like a well-damped spring.
+    m_overgang->setDuration(500);
+    m_overgang->setEasingCurve(QEasingCurve::OutCubic);
+    connect(m_overgang, &QVariantAnimation::valueChanged, this, [this](const QVariant& waarde) {
+        m_dekking = waarde.toReal();
+        update();
+    });
+    connect(m_overgang, &QVariantAnimation::finished, this, [this] {
+        if (!m_getoond)
+            hide();
+    });
+}
+
+void Hulpknop::zetGetoond(bool getoond) {
+    if (getoond == m_getoond)
+        return;
+    m_getoond = getoond;
+    setAttribute(Qt::WA_TransparentForMouseEvents, !getoond);
+    m_overgang->stop();
+    if (!window()->isVisible()) {
+        m_dekking = getoond ? 1.0 : 0.0;
+        setVisible(getoond);
+        return;
+    }
+    if (getoond && isHidden()) {
+        m_dekking = 0.0;
+        show();
+    }
+    m_overgang->setStartValue(m_dekking);
+    m_overgang->setEndValue(getoond ? 1.0 : 0.0);
+    m_overgang->start();
+}
+
+const QVariantAnimation* Hulpknop::overgang() const {
+    return m_overgang->state() == QAbstractAnimation::Running ? m_overgang : nullptr;
 }
 
 void Hulpknop::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(m_dekking);
     QColor vulling = Palet::kaartvlak();
     vulling.setAlphaF(isDown() ? 0.95f : 0.8f);
     p.setPen(QPen(Palet::randlijn(), 1));

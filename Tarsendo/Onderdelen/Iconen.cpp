@@ -168,6 +168,8 @@ const QHash<QString, QString>& tabel() {
         {u"sun.max"_s, u"zon"_s},
         {u"exclamationmark.octagon.fill"_s, u"achthoekuitroep"_s},
         {u"pin.fill"_s, u"punaise"_s},
+        {u"flag"_s, u"vlag"_s},
+        {u"person.2.badge.plus"_s, u"persoonplus"_s},
         {u"lock.fill"_s, u"slot"_s},
         {u"lock"_s, u"slot"_s},
         {u"target"_s, u"doelwit"_s},

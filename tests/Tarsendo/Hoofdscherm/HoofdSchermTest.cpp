@@ -6,6 +6,7 @@
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Hulp/Hulpknop.h"
 #include "Tarsendo/Leerlingen/Leerlingenlijst.h"
 #include "Tarsendo/Leerlingen/Leerlingentabel.h"
 #include "Tarsendo/Lesmomenten/Lesmomentkiezer.h"
@@ -150,6 +151,7 @@ private slots:
     void leswijzigingUitDeWerkbalk();
     void lesmomentpilOverDeVoetVanDeLesmomenten();
     void zijbalkKrijgtDeStartacties();
+    void hulpknopVervaagtPerGebied();
     void actiefWordenHerstartGevallenWachters();
     void eenLesbladVerlatenKeertNietTerug_data();
     void eenLesbladVerlatenKeertNietTerug();
@@ -535,6 +537,35 @@ void HoofdSchermTest::zijbalkKrijgtDeStartacties() {
     QCOMPARE(scherm.model().stand().geselecteerdeInstelling, std::optional(Instelling::academies));
     zijbalk->startacties()->nieuweLeerling();
     QVERIFY(scherm.model().stand().nieuweLeerlingBlad);
+}
+
+// The round help button sits 20 points in from the detail's bottom-right corner over the library, fades
+// out in the week timetable, taking no clicks meanwhile, and fades back in; a click asks for help.
+void HoofdSchermTest::hulpknopVervaagtPerGebied() {
+    Vaste v;
+    HoofdScherm& s = v.maak(Z::bibliotheek);
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    auto* knop = s.findChild<Hulpknop*>(u"hulpknop"_s);
+    QVERIFY(knop && knop->isVisible() && knop->getoond());
+    const QRect vak = s.centralWidget()->rect();
+    QCOMPARE(vak.width() - knop->geometry().right() - 1, 20);
+    QCOMPARE(vak.height() - knop->geometry().bottom() - 1, 20);
+    QSignalSpy gevraagd(&s, &HoofdScherm::hulpGevraagd);
+    QTest::mouseClick(knop, Qt::LeftButton);
+    QCOMPARE(gevraagd.size(), 1);
+    QVERIFY(!s.model().stand().hulp);
+
+    s.zetKeuze(Z::weekrooster);
+    QVERIFY(!knop->getoond());
+    QVERIFY(knop->overgang() && knop->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTRY_VERIFY(!knop->isVisible());
+    QCOMPARE(knop->dekking(), 0.0);
+    s.zetKeuze(Z::bibliotheek);
+    QVERIFY(knop->isVisible() && knop->getoond() && knop->overgang());
+    QVERIFY(!knop->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QTRY_COMPARE(knop->dekking(), 1.0);
+    QTest::mouseClick(knop, Qt::LeftButton);
+    QCOMPARE(gevraagd.size(), 2);
 }
 
 // The repository's streams end at once, so after loading every watcher has stopped; only becoming

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -83,13 +86,70 @@ private slots:
         QVERIFY(zichtbareTeksten(venster).contains(HulpbladModel::geenResultaat()));
         afdruk(venster, u"hulp-geen-resultaat"_s);
 
-        auto* wis = venster.findChild<QToolButton*>();
-        QVERIFY(wis && wis->isVisible());
+        QToolButton* wis = venster.wisknop();
+        QVERIFY(wis->isVisible());
         QCOMPARE(wis->toolTip(), u"Wis je vraag"_s);
         QTest::mouseClick(wis, Qt::LeftButton);
         QVERIFY(venster.model()->toontOnderwerpen());
         QVERIFY(venster.vraagveld()->text().isEmpty());
         QVERIFY(!wis->isVisible());
+    }
+
+    // A click anywhere on a row, its title too, unfolds that card and folds the one that was open;
+    // among the results each row names its topic.
+    void rijKlikkenVouwtOpenEnDicht() {
+        Hulpvenster venster(new HulpbladModel(vensterkaarten(), {}));
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        QWidget* titel = venster.rijknop(u"delen"_s)->findChild<QWidget*>(u"titel"_s);
+        QTest::mouseClick(titel, Qt::LeftButton, {}, QPoint(4, titel->height() / 2));
+        QCOMPARE(venster.model()->gekozen(), std::optional(u"delen"_s));
+        QVERIFY(venster.kaartrij(u"delen"_s)->findChild<QWidget*>(u"uitleg"_s));
+        QTest::mouseClick(venster.rijknop(u"leerling"_s), Qt::LeftButton);
+        QCOMPARE(venster.model()->gekozen(), std::optional(u"leerling"_s));
+        QVERIFY(!venster.kaartrij(u"delen"_s)->findChild<QWidget*>(u"uitleg"_s));
+        QTest::mouseClick(venster.rijknop(u"leerling"_s), Qt::LeftButton);
+        QVERIFY(!venster.model()->gekozen());
+
+        venster.model()->zetVraag(u"collega"_s);
+        auto* onderwerp = venster.rijknop(u"delen"_s)->findChild<QLabel*>(u"onderwerp"_s);
+        QVERIFY(onderwerp && onderwerp->isVisibleTo(&venster));
+        QCOMPARE(onderwerp->text(), Hulponderwerpen::titel(Hulponderwerp::bibliotheek));
+    }
+
+    // Clearing the question shows the topics again and scrolls to the card the question unfolded,
+    // far down the list.
+    void wissenScroltNaarDeOpenKaart() {
+        QList<Hulpfiche> kaarten;
+        for (const Hulponderwerp onderwerp : Hulponderwerpen::alle())
+            for (int i = 0; i < 3; ++i) {
+                Hulpfiche f;
+                f.id = Hulponderwerpen::ruw(onderwerp) + QString::number(i);
+                f.onderwerp = onderwerp;
+                f.titel = u"Kaart "_s + f.id;
+                f.uitleg = u"Uitleg."_s;
+                kaarten.append(f);
+            }
+        kaarten.last().trefwoorden = {u"xylofoon"_s};
+        const QString laatste = kaarten.last().id;
+        Hulpvenster venster(new HulpbladModel(kaarten, {}));
+        venster.resize(venster.minimumSize());
+        venster.show();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QTest::keyClicks(venster.vraagveld(), u"xylofoon"_s);
+        QCOMPARE(venster.model()->gekozen(), std::optional(laatste));
+        QVERIFY(!venster.scrollen());
+        QTest::mouseClick(venster.wisknop(), Qt::LeftButton);
+        QVERIFY(venster.model()->toontOnderwerpen());
+        QCOMPARE(QApplication::focusWidget(), venster.vraagveld());
+        QTRY_VERIFY(venster.scrollen());
+        QScrollBar* balk = venster.lijst()->verticalScrollBar();
+        const int rij = venster.kaartrij(laatste)->mapTo(venster.lijst()->widget(), QPoint()).y();
+        QVERIFY(rij > venster.lijst()->viewport()->height());
+        QCOMPARE(venster.scrollen()->endValue().toInt(), qMin(rij, balk->maximum()));
+        QVERIFY(balk->maximum() > 0);
+        QTRY_COMPARE(balk->value(), qMin(rij, balk->maximum()));
     }
 
     void ipadStappenAlleenAlsZeVerschillen() {

@@ -1,5 +1,6 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 
+#include "Kern/Hulp/Hulponderwerp.h"
 #include "Kern/Materiaal/Bijlagesoort.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkinhoud.h"
 #include "Tarsendo/Instellingen/VakkenkiezerModel.h"
@@ -81,6 +82,13 @@ private slots:
               u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s,
               u"application/vnd.openxmlformats-officedocument.presentationml.presentation"_s})
             QTest::addRow("bijlage: %s", qPrintable(soort)) << Bijlagesoort::symbool(soort);
+        // The help window's topics and controls, and the round help button.
+        for (const Hulponderwerp onderwerp : Hulponderwerpen::alle())
+            QTest::addRow("hulp: %s", qPrintable(Hulponderwerpen::symbool(onderwerp)))
+                << Hulponderwerpen::symbool(onderwerp);
+        for (const auto& symbool : {u"questionmark"_s, u"magnifyingglass"_s, u"xmark.circle.fill"_s,
+                                    u"chevron.up"_s, u"arrow.forward.circle"_s})
+            QTest::addRow("hulp: %s", qPrintable(symbool)) << symbool;
     }
     void elkSymboolHeeftEenTekening() {
         QFETCH(QString, symbool);

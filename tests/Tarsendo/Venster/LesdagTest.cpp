@@ -3,6 +3,7 @@
 // goes on from where the one before left the window; a step after a failed one is skipped.
 #include "../Afdruk.h"
 #include "../Bijlagen/Bijlagenhulp.h"
+#include "../Hulpkaartkeuze.h"
 #include "../Lesdagopstelling.h"
 
 #include "../Afdruk.h"
@@ -10,6 +11,7 @@
 #include "Geluid/Opnamebalie.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
+#include "Kern/Hulp/Handleiding.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Tarsendo/Agenda/Activiteitenblad.h"
 #include "Tarsendo/Agenda/Activiteitenmaand.h"
@@ -39,6 +41,8 @@
 #include "Tarsendo/Exporteren/Lessamenvattingblad.h"
 #include "Tarsendo/Exporteren/Lessenexportblad.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
+#include "Tarsendo/Hulp/Hulpknop.h"
+#include "Tarsendo/Hulp/Hulpvenster.h"
 #include "Tarsendo/Importeren/Importscherm.h"
 #include "Tarsendo/Importeren/ImportschermModel.h"
 #include "Tarsendo/Importeren/Werkeninlezen.h"
@@ -130,6 +134,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -1623,6 +1628,59 @@ private slots:
         QTRY_VERIFY(zichtbaar<Bibliotheek>(u"bibliotheek"_s) != nullptr &&
                     zichtbaar<Bibliotheek>(u"bibliotheek"_s)->model().enkelFavorieten());
         QTRY_COMPARE(zichtbaar<Bibliotheek>(u"bibliotheek"_s)->tabel()->model()->rowCount(), 1);
+    }
+
+    // Over the library the round help button opens the help window on the whole manual: a question
+    // unfolds the card that answers it best, and its "Toon me" brings the window to that card's place;
+    // a question without an answer says so. In the week timetable the button is gone.
+    void hulpVanuitDeBibliotheek() {
+        QVERIFY(naar(Zijbalkkeuze::bibliotheek));
+        auto* knop = scherm()->findChild<Hulpknop*>(u"hulpknop"_s);
+        QTRY_VERIFY(knop && knop->isVisible() && knop->dekking() == 1.0);
+        afdruk(*venster(), u"hulpknop-bibliotheek"_s);
+        const QSize gewoon = venster()->size();
+        venster()->resize(1, 1);
+        QTRY_VERIFY(knop->geometry().right() + 21 == scherm()->centralWidget()->width());
+        afdruk(*venster(), u"hulpknop-bibliotheek-klein"_s);
+        venster()->resize(gewoon);
+        QTRY_VERIFY(knop->geometry().right() + 21 == scherm()->centralWidget()->width());
+
+        QVERIFY(klik(knop));
+        QTRY_VERIFY(zichtbaar<Hulpvenster>(u"hulpvenster"_s));
+        auto* hulp = zichtbaar<Hulpvenster>(u"hulpvenster"_s);
+        QVERIFY(QTest::qWaitForWindowActive(hulp));
+        QCOMPARE(QApplication::focusWidget(), hulp->vraagveld());
+        QCOMPARE(hulp->findChild<QLabel*>(u"voettekst"_s)->text(),
+                 QString::number(Handleiding::alleFiches().size()) + u" onderwerpen in de handleiding"_s);
+        for (const auto& blok : hulp->model()->onderwerpblokken())
+            QVERIFY(hulp->findChild<QWidget*>(u"onderwerp:"_s + Hulponderwerpen::ruw(blok.onderwerp)));
+        afdruk(*hulp, u"hulp-handleiding"_s);
+
+        const auto kaart = hulpkaartNaarEenGebied(hulp->model()->zoeker(), Zijbalkkeuze::bibliotheek);
+        QVERIFY(kaart);
+        typ(hulp->vraagveld(), kaart->titel);
+        QCOMPARE(hulp->model()->gekozen(), std::optional(kaart->id));
+        afdruk(*hulp, u"hulp-handleiding-resultaat"_s);
+        hulp->resize(hulp->minimumSize());
+        afdruk(*hulp, u"hulp-handleiding-resultaat-klein"_s);
+        QVERIFY(klik(hulp->kaartrij(kaart->id)->findChild<QWidget*>(u"toonMe"_s)));
+        QTRY_COMPARE(QApplication::activeWindow(), venster());
+        QCOMPARE(scherm()->keuze(), Zijbalkkeuzes::uit(Hulpbestemming::naam(kaart->bestemming->soort)));
+
+        hulp->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(hulp));
+        hulp->vraagveld()->selectAll();
+        typ(hulp->vraagveld(), u"zzzqqq"_s);
+        QVERIFY(zichtbaar(u"geenResultaat"_s));
+        QTRY_VERIFY(!hulp->lijst()->verticalScrollBar()->isVisible()); // a short list needs no scrolling
+        afdruk(*hulp, u"hulp-handleiding-niets-klein"_s);
+        QPointer<Hulpvenster> weg = hulp;
+        QTest::keyClick(hulp, Qt::Key_Escape);
+        QTRY_VERIFY(!weg);
+
+        toets(QKeySequence(Qt::CTRL | Qt::Key_2));
+        QCOMPARE(scherm()->keuze(), Zijbalkkeuze::weekrooster);
+        QTRY_VERIFY(!knop->isVisible());
     }
 
     // Both works chosen in the library: the bar counts them, makes them private, and asks before

@@ -1,10 +1,12 @@
 #include "../../Kern/Opstelling.h"
+#include "../Hulpkaartkeuze.h"
 
 #include "Diensten/Sessie.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Hulp/Hulpvenster.h"
 #include "Tarsendo/Toegang/Toegangspoort.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
@@ -19,6 +21,7 @@
 #include <QCborArray>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -46,6 +49,13 @@ class VenstersTest : public QObject {
     static bool actief(QWidget* venster) {
         venster->activateWindow();
         return QTest::qWaitForWindowActive(venster);
+    }
+    static QList<Hulpvenster*> hulpvensters() {
+        QList<Hulpvenster*> lijst;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<Hulpvenster*>(w); h && h->isVisible())
+                lijst << h;
+        return lijst;
     }
 
 private slots:
@@ -96,6 +106,54 @@ private slots:
         QCOMPARE(venster->windowTitle(), u"Bibliotheek - Alle werken"_s);
     }
 
+    // Ctrl+? opens the one help window; asking again brings that same window forward. A question
+    // unfolds the card that answers it best, and Return on its "Toon me" brings the main window forward
+    // at that card's place. Typed in the help window itself the command asks nothing.
+    void hulpUitHetMenu() {
+        Hoofdvenster* venster = vensters().first();
+        HoofdScherm* hoofd = scherm(venster->huidigePagina());
+        QSignalSpy gevraagd(hoofd, &HoofdScherm::hulpGevraagd);
+        const QKeySequence hulptoets(Qt::CTRL | Qt::Key_Question);
+        QVERIFY(actief(venster));
+        QTest::keySequence(venster, hulptoets);
+        QCOMPARE(gevraagd.size(), 1);
+        QVERIFY(!hoofd->model().stand().hulp); // true only for the moment of asking
+        QTRY_COMPARE(hulpvensters().size(), 1);
+        QPointer<Hulpvenster> hulp = hulpvensters().first();
+        QVERIFY(QTest::qWaitForWindowActive(hulp));
+        QCOMPARE(hulp->windowTitle(), u"Help"_s);
+        QCOMPARE(hulp->size(), QSize(700, 680));
+        QCOMPARE(QApplication::focusWidget(), hulp->vraagveld());
+        QCOMPARE(m_app->werkplek().hulpbron(), venster);
+
+        QTest::keySequence(hulp, hulptoets);
+        QCOMPARE(gevraagd.size(), 1);
+
+        const auto kaart = hulpkaartNaarEenGebied(hulp->model()->zoeker(), *hoofd->keuze());
+        QVERIFY(kaart);
+        QTest::keyClicks(hulp->vraagveld(), kaart->titel);
+        QCOMPARE(hulp->model()->gekozen(), std::optional(kaart->id));
+        QCOMPARE(hulp->model()->resultaten().first().id, kaart->id);
+        QVERIFY(hulp->kaartrij(kaart->id)->findChild<QWidget*>(u"toonMe"_s));
+
+        // Asked again from the main window: the same window comes forward as it was.
+        QVERIFY(actief(venster));
+        QTest::keySequence(venster, hulptoets);
+        QCOMPARE(gevraagd.size(), 2);
+        QTRY_COMPARE(QApplication::activeWindow(), hulp.data());
+        QCOMPARE(hulpvensters().size(), 1);
+        QCOMPARE(hulp->model()->vraag(), kaart->titel);
+        QCOMPARE(hulp->model()->gekozen(), std::optional(kaart->id));
+
+        QTest::keyClick(hulp->vraagveld(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::activeWindow(), venster);
+        QCOMPARE(hoofd->keuze(), Zijbalkkeuzes::uit(Hulpbestemming::naam(kaart->bestemming->soort)));
+        QVERIFY(hulp->isVisible()); // it stays open behind, unchanged
+        QCOMPARE(hulp->model()->vraag(), kaart->titel);
+        hulp->close();
+        QTRY_VERIFY(!hulp);
+    }
+
     void nieuwVensterDeeltDeAdministratie() {
         Hoofdvenster* eerste = vensters().first();
         QVERIFY(actief(eerste));
@@ -118,6 +176,37 @@ private slots:
         eerste->resize(1000, 640);
         QTest::qWait(500);
         QVERIFY(!m_voorkeuren.bevat(u"vensterkader.hoofdvenster"_s));
+    }
+
+    // With two main windows the help window serves the one that asked last: asked from the second
+    // while it is open, it comes forward unchanged, and its "Toon me" takes the second window there.
+    void hulpDientHetLaatsteVenster() {
+        const QList<Hoofdvenster*> beide = vensters();
+        QCOMPARE(beide.size(), 2);
+        Hoofdvenster* eerste = beide.at(0);
+        Hoofdvenster* tweede = beide.at(1);
+        const QKeySequence hulptoets(Qt::CTRL | Qt::Key_Question);
+        QVERIFY(actief(eerste));
+        QTest::keySequence(eerste, hulptoets);
+        QTRY_COMPARE(hulpvensters().size(), 1);
+        QPointer<Hulpvenster> hulp = hulpvensters().first();
+        const auto kaart = hulpkaartNaarEenGebied(hulp->model()->zoeker(), Zijbalkkeuze::vandaag);
+        QVERIFY(kaart);
+        hulp->model()->zetVraag(kaart->titel);
+
+        const std::optional<Zijbalkkeuze> eersteKeuze = scherm(eerste->huidigePagina())->keuze();
+        QVERIFY(actief(tweede));
+        QTest::keySequence(tweede, hulptoets);
+        QTRY_COMPARE(QApplication::activeWindow(), hulp.data());
+        QCOMPARE(hulpvensters().size(), 1);
+        QCOMPARE(hulp->model()->gekozen(), std::optional(kaart->id));
+        QTest::keyClick(hulp->vraagveld(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::activeWindow(), tweede);
+        QCOMPARE(scherm(tweede->huidigePagina())->keuze(),
+                 Zijbalkkeuzes::uit(Hulpbestemming::naam(kaart->bestemming->soort)));
+        QCOMPARE(scherm(eerste->huidigePagina())->keuze(), eersteKeuze);
+        hulp->close();
+        QTRY_VERIFY(!hulp);
     }
 
     void tabbladKomtBijHetBronvenster() {
