@@ -1,4 +1,5 @@
 #include "Tarsendo/Venster/TarsendoApp.h"
+#include "Tarsendo/Hulp/HulpbladModel.h"
 #include "Tarsendo/Hulp/Hulpvenster.h"
 
 #include "Beeld/Cascadezoeker.h"

@@ -41,6 +41,7 @@
 #include "Tarsendo/Exporteren/Lessamenvattingblad.h"
 #include "Tarsendo/Exporteren/Lessenexportblad.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
+#include "Tarsendo/Hulp/Hulpblad.h"
 #include "Tarsendo/Hulp/Hulpknop.h"
 #include "Tarsendo/Hulp/Hulpvenster.h"
 #include "Tarsendo/Importeren/Importscherm.h"
@@ -1649,30 +1650,31 @@ private slots:
         QTRY_VERIFY(zichtbaar<Hulpvenster>(u"hulpvenster"_s));
         auto* hulp = zichtbaar<Hulpvenster>(u"hulpvenster"_s);
         QVERIFY(QTest::qWaitForWindowActive(hulp));
-        QCOMPARE(QApplication::focusWidget(), hulp->vraagveld());
+        QCOMPARE(QApplication::focusWidget(), hulp->blad()->vraagveld());
         QCOMPARE(hulp->findChild<QLabel*>(u"voettekst"_s)->text(),
                  QString::number(Handleiding::alleFiches().size()) + u" onderwerpen in de handleiding"_s);
-        for (const auto& blok : hulp->model()->onderwerpblokken())
+        for (const auto& blok : hulp->blad()->model()->onderwerpblokken())
             QVERIFY(hulp->findChild<QWidget*>(u"onderwerp:"_s + Hulponderwerpen::ruw(blok.onderwerp)));
         afdruk(*hulp, u"hulp-handleiding"_s);
 
-        const auto kaart = hulpkaartNaarEenGebied(hulp->model()->zoeker(), Zijbalkkeuze::bibliotheek);
+        const auto kaart = hulpkaartNaarEenGebied(hulp->blad()->model()->zoeker(), Zijbalkkeuze::bibliotheek);
         QVERIFY(kaart);
-        typ(hulp->vraagveld(), kaart->titel);
-        QCOMPARE(hulp->model()->gekozen(), std::optional(kaart->id));
+        typ(hulp->blad()->vraagveld(), kaart->titel);
+        QCOMPARE(hulp->blad()->model()->gekozen(), std::optional(kaart->id));
         afdruk(*hulp, u"hulp-handleiding-resultaat"_s);
-        hulp->resize(hulp->minimumSize());
+        hulp->resize(1, 1); // as small as the window goes
         afdruk(*hulp, u"hulp-handleiding-resultaat-klein"_s);
-        QVERIFY(klik(hulp->kaartrij(kaart->id)->findChild<QWidget*>(u"toonMe"_s)));
+        QVERIFY(klik(hulp->blad()->kaartrij(kaart->id)->findChild<QWidget*>(u"toonMe"_s)));
         QTRY_COMPARE(QApplication::activeWindow(), venster());
         QCOMPARE(scherm()->keuze(), Zijbalkkeuzes::uit(Hulpbestemming::naam(kaart->bestemming->soort)));
 
         hulp->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(hulp));
-        hulp->vraagveld()->selectAll();
-        typ(hulp->vraagveld(), u"zzzqqq"_s);
+        hulp->blad()->vraagveld()->selectAll();
+        typ(hulp->blad()->vraagveld(), u"zzzqqq"_s);
         QVERIFY(zichtbaar(u"geenResultaat"_s));
-        QTRY_VERIFY(!hulp->lijst()->verticalScrollBar()->isVisible()); // a short list needs no scrolling
+        QTRY_VERIFY(
+            !hulp->blad()->lijst()->verticalScrollBar()->isVisible()); // a short list needs no scrolling
         afdruk(*hulp, u"hulp-handleiding-niets-klein"_s);
         QPointer<Hulpvenster> weg = hulp;
         QTest::keyClick(hulp, Qt::Key_Escape);

@@ -6,6 +6,7 @@
 #include "Kern/Basis/Geheugenvoorkeuren.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Zijbalk.h"
+#include "Tarsendo/Hulp/Hulpblad.h"
 #include "Tarsendo/Hulp/Hulpvenster.h"
 #include "Tarsendo/Toegang/Toegangspoort.h"
 #include "Tarsendo/Venster/Hoofdmenu.h"
@@ -123,18 +124,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(hulp));
         QCOMPARE(hulp->windowTitle(), u"Help"_s);
         QCOMPARE(hulp->size(), QSize(700, 680));
-        QCOMPARE(QApplication::focusWidget(), hulp->vraagveld());
+        QCOMPARE(QApplication::focusWidget(), hulp->blad()->vraagveld());
         QCOMPARE(m_app->werkplek().hulpbron(), venster);
 
         QTest::keySequence(hulp, hulptoets);
         QCOMPARE(gevraagd.size(), 1);
 
-        const auto kaart = hulpkaartNaarEenGebied(hulp->model()->zoeker(), *hoofd->keuze());
+        const auto kaart = hulpkaartNaarEenGebied(hulp->blad()->model()->zoeker(), *hoofd->keuze());
         QVERIFY(kaart);
-        QTest::keyClicks(hulp->vraagveld(), kaart->titel);
-        QCOMPARE(hulp->model()->gekozen(), std::optional(kaart->id));
-        QCOMPARE(hulp->model()->resultaten().first().id, kaart->id);
-        QVERIFY(hulp->kaartrij(kaart->id)->findChild<QWidget*>(u"toonMe"_s));
+        QTest::keyClicks(hulp->blad()->vraagveld(), kaart->titel);
+        QCOMPARE(hulp->blad()->model()->gekozen(), std::optional(kaart->id));
+        QCOMPARE(hulp->blad()->model()->resultaten().first().id, kaart->id);
+        QVERIFY(hulp->blad()->kaartrij(kaart->id)->findChild<QWidget*>(u"toonMe"_s));
 
         // Asked again from the main window: the same window comes forward as it was.
         QVERIFY(actief(venster));
@@ -142,14 +143,14 @@ private slots:
         QCOMPARE(gevraagd.size(), 2);
         QTRY_COMPARE(QApplication::activeWindow(), hulp.data());
         QCOMPARE(hulpvensters().size(), 1);
-        QCOMPARE(hulp->model()->vraag(), kaart->titel);
-        QCOMPARE(hulp->model()->gekozen(), std::optional(kaart->id));
+        QCOMPARE(hulp->blad()->model()->vraag(), kaart->titel);
+        QCOMPARE(hulp->blad()->model()->gekozen(), std::optional(kaart->id));
 
-        QTest::keyClick(hulp->vraagveld(), Qt::Key_Return);
+        QTest::keyClick(hulp->blad()->vraagveld(), Qt::Key_Return);
         QTRY_COMPARE(QApplication::activeWindow(), venster);
         QCOMPARE(hoofd->keuze(), Zijbalkkeuzes::uit(Hulpbestemming::naam(kaart->bestemming->soort)));
         QVERIFY(hulp->isVisible()); // it stays open behind, unchanged
-        QCOMPARE(hulp->model()->vraag(), kaart->titel);
+        QCOMPARE(hulp->blad()->model()->vraag(), kaart->titel);
         hulp->close();
         QTRY_VERIFY(!hulp);
     }
@@ -190,17 +191,17 @@ private slots:
         QTest::keySequence(eerste, hulptoets);
         QTRY_COMPARE(hulpvensters().size(), 1);
         QPointer<Hulpvenster> hulp = hulpvensters().first();
-        const auto kaart = hulpkaartNaarEenGebied(hulp->model()->zoeker(), Zijbalkkeuze::vandaag);
+        const auto kaart = hulpkaartNaarEenGebied(hulp->blad()->model()->zoeker(), Zijbalkkeuze::vandaag);
         QVERIFY(kaart);
-        hulp->model()->zetVraag(kaart->titel);
+        hulp->blad()->model()->zetVraag(kaart->titel);
 
         const std::optional<Zijbalkkeuze> eersteKeuze = scherm(eerste->huidigePagina())->keuze();
         QVERIFY(actief(tweede));
         QTest::keySequence(tweede, hulptoets);
         QTRY_COMPARE(QApplication::activeWindow(), hulp.data());
         QCOMPARE(hulpvensters().size(), 1);
-        QCOMPARE(hulp->model()->gekozen(), std::optional(kaart->id));
-        QTest::keyClick(hulp->vraagveld(), Qt::Key_Return);
+        QCOMPARE(hulp->blad()->model()->gekozen(), std::optional(kaart->id));
+        QTest::keyClick(hulp->blad()->vraagveld(), Qt::Key_Return);
         QTRY_COMPARE(QApplication::activeWindow(), tweede);
         QCOMPARE(scherm(tweede->huidigePagina())->keuze(),
                  Zijbalkkeuzes::uit(Hulpbestemming::naam(kaart->bestemming->soort)));

@@ -1,4 +1,4 @@
-#include "Tarsendo/Hulp/Hulpvenster.h"
+#include "Tarsendo/Hulp/Hulpblad.h"
 #include "tests/Tarsendo/Afdruk.h"
 
 #include <QAbstractButton>
@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<Hulpfiche> vensterkaarten() {
+QList<Hulpfiche> bladkaarten() {
     Hulpfiche delen;
     delen.id = u"delen"_s;
     delen.onderwerp = Hulponderwerp::bibliotheek;
@@ -48,72 +48,71 @@ QStringList zichtbareTeksten(QWidget& w) {
 
 } // namespace
 
-class HulpvensterTest : public QObject {
+class HulpbladTest : public QObject {
     Q_OBJECT
 
 private slots:
     void onderwerpenVraagEnToonMe() {
         QList<Hulpbestemming> getoond;
-        Hulpvenster venster(
-            new HulpbladModel(vensterkaarten(), [&](const Hulpbestemming& b) { getoond.append(b); }));
-        venster.show();
-        venster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&venster));
-        QCOMPARE(QApplication::focusWidget(), venster.vraagveld());
-        QStringList teksten = zichtbareTeksten(venster);
+        Hulpblad blad(new HulpbladModel(bladkaarten(), [&](const Hulpbestemming& b) { getoond.append(b); }));
+        blad.show();
+        blad.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&blad));
+        QCOMPARE(QApplication::focusWidget(), blad.vraagveld());
+        QStringList teksten = zichtbareTeksten(blad);
         QVERIFY(teksten.contains(u"2 onderwerpen in de handleiding"_s));
         QVERIFY(teksten.contains(u"Bibliotheek"_s) ||
                 teksten.contains(Hulponderwerpen::titel(Hulponderwerp::bibliotheek)));
-        QVERIFY(!venster.model()->gekozen());
-        afdruk(venster, u"hulp-onderwerpen"_s);
+        QVERIFY(!blad.model()->gekozen());
+        afdruk(blad, u"hulp-onderwerpen"_s);
 
-        QTest::keyClicks(venster.vraagveld(), u"collega"_s);
-        QCOMPARE(venster.model()->gekozen(), std::optional(u"delen"_s));
-        teksten = zichtbareTeksten(venster);
+        QTest::keyClicks(blad.vraagveld(), u"collega"_s);
+        QCOMPARE(blad.model()->gekozen(), std::optional(u"delen"_s));
+        teksten = zichtbareTeksten(blad);
         QVERIFY(teksten.contains(u"Past bij je vraag"_s));
         QVERIFY(
             teksten.contains(u"Toon me: "_s + Hulpbestemming{Hulpbestemming::Soort::bibliotheek}.titel()));
         QVERIFY(!teksten.contains(u"Op de iPad"_s)); // the tablet steps read the same
-        afdruk(venster, u"hulp-resultaat"_s);
+        afdruk(blad, u"hulp-resultaat"_s);
 
-        QTest::keyClick(venster.vraagveld(), Qt::Key_Return);
+        QTest::keyClick(blad.vraagveld(), Qt::Key_Return);
         QCOMPARE(getoond, QList<Hulpbestemming>{Hulpbestemming{Hulpbestemming::Soort::bibliotheek}});
-        QCOMPARE(venster.model()->vraag(), u"collega"_s);
+        QCOMPARE(blad.model()->vraag(), u"collega"_s);
 
-        venster.vraagveld()->selectAll();
-        QTest::keyClicks(venster.vraagveld(), u"zzzqqq"_s);
-        QVERIFY(!venster.model()->gekozen());
-        QVERIFY(zichtbareTeksten(venster).contains(HulpbladModel::geenResultaat()));
-        afdruk(venster, u"hulp-geen-resultaat"_s);
+        blad.vraagveld()->selectAll();
+        QTest::keyClicks(blad.vraagveld(), u"zzzqqq"_s);
+        QVERIFY(!blad.model()->gekozen());
+        QVERIFY(zichtbareTeksten(blad).contains(HulpbladModel::geenResultaat()));
+        afdruk(blad, u"hulp-geen-resultaat"_s);
 
-        QToolButton* wis = venster.wisknop();
+        QToolButton* wis = blad.wisknop();
         QVERIFY(wis->isVisible());
         QCOMPARE(wis->toolTip(), u"Wis je vraag"_s);
         QTest::mouseClick(wis, Qt::LeftButton);
-        QVERIFY(venster.model()->toontOnderwerpen());
-        QVERIFY(venster.vraagveld()->text().isEmpty());
+        QVERIFY(blad.model()->toontOnderwerpen());
+        QVERIFY(blad.vraagveld()->text().isEmpty());
         QVERIFY(!wis->isVisible());
     }
 
     // A click anywhere on a row, its title too, unfolds that card and folds the one that was open;
     // among the results each row names its topic.
     void rijKlikkenVouwtOpenEnDicht() {
-        Hulpvenster venster(new HulpbladModel(vensterkaarten(), {}));
-        venster.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&venster));
-        QWidget* titel = venster.rijknop(u"delen"_s)->findChild<QWidget*>(u"titel"_s);
+        Hulpblad blad(new HulpbladModel(bladkaarten(), {}));
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        QWidget* titel = blad.rijknop(u"delen"_s)->findChild<QWidget*>(u"titel"_s);
         QTest::mouseClick(titel, Qt::LeftButton, {}, QPoint(4, titel->height() / 2));
-        QCOMPARE(venster.model()->gekozen(), std::optional(u"delen"_s));
-        QVERIFY(venster.kaartrij(u"delen"_s)->findChild<QWidget*>(u"uitleg"_s));
-        QTest::mouseClick(venster.rijknop(u"leerling"_s), Qt::LeftButton);
-        QCOMPARE(venster.model()->gekozen(), std::optional(u"leerling"_s));
-        QVERIFY(!venster.kaartrij(u"delen"_s)->findChild<QWidget*>(u"uitleg"_s));
-        QTest::mouseClick(venster.rijknop(u"leerling"_s), Qt::LeftButton);
-        QVERIFY(!venster.model()->gekozen());
+        QCOMPARE(blad.model()->gekozen(), std::optional(u"delen"_s));
+        QVERIFY(blad.kaartrij(u"delen"_s)->findChild<QWidget*>(u"uitleg"_s));
+        QTest::mouseClick(blad.rijknop(u"leerling"_s), Qt::LeftButton);
+        QCOMPARE(blad.model()->gekozen(), std::optional(u"leerling"_s));
+        QVERIFY(!blad.kaartrij(u"delen"_s)->findChild<QWidget*>(u"uitleg"_s));
+        QTest::mouseClick(blad.rijknop(u"leerling"_s), Qt::LeftButton);
+        QVERIFY(!blad.model()->gekozen());
 
-        venster.model()->zetVraag(u"collega"_s);
-        auto* onderwerp = venster.rijknop(u"delen"_s)->findChild<QLabel*>(u"onderwerp"_s);
-        QVERIFY(onderwerp && onderwerp->isVisibleTo(&venster));
+        blad.model()->zetVraag(u"collega"_s);
+        auto* onderwerp = blad.rijknop(u"delen"_s)->findChild<QLabel*>(u"onderwerp"_s);
+        QVERIFY(onderwerp && onderwerp->isVisibleTo(&blad));
         QCOMPARE(onderwerp->text(), Hulponderwerpen::titel(Hulponderwerp::bibliotheek));
     }
 
@@ -132,34 +131,34 @@ private slots:
             }
         kaarten.last().trefwoorden = {u"xylofoon"_s};
         const QString laatste = kaarten.last().id;
-        Hulpvenster venster(new HulpbladModel(kaarten, {}));
-        venster.resize(venster.minimumSize());
-        venster.show();
-        venster.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&venster));
-        QTest::keyClicks(venster.vraagveld(), u"xylofoon"_s);
-        QCOMPARE(venster.model()->gekozen(), std::optional(laatste));
-        QVERIFY(!venster.scrollen());
-        QTest::mouseClick(venster.wisknop(), Qt::LeftButton);
-        QVERIFY(venster.model()->toontOnderwerpen());
-        QCOMPARE(QApplication::focusWidget(), venster.vraagveld());
-        QTRY_VERIFY(venster.scrollen());
-        QScrollBar* balk = venster.lijst()->verticalScrollBar();
-        const int rij = venster.kaartrij(laatste)->mapTo(venster.lijst()->widget(), QPoint()).y();
-        QVERIFY(rij > venster.lijst()->viewport()->height());
-        QCOMPARE(venster.scrollen()->endValue().toInt(), qMin(rij, balk->maximum()));
+        Hulpblad blad(new HulpbladModel(kaarten, {}));
+        blad.resize(blad.minimumSize());
+        blad.show();
+        blad.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&blad));
+        QTest::keyClicks(blad.vraagveld(), u"xylofoon"_s);
+        QCOMPARE(blad.model()->gekozen(), std::optional(laatste));
+        QVERIFY(!blad.scrollen());
+        QTest::mouseClick(blad.wisknop(), Qt::LeftButton);
+        QVERIFY(blad.model()->toontOnderwerpen());
+        QCOMPARE(QApplication::focusWidget(), blad.vraagveld());
+        QTRY_VERIFY(blad.scrollen());
+        QScrollBar* balk = blad.lijst()->verticalScrollBar();
+        const int rij = blad.kaartrij(laatste)->mapTo(blad.lijst()->widget(), QPoint()).y();
+        QVERIFY(rij > blad.lijst()->viewport()->height());
+        QCOMPARE(blad.scrollen()->endValue().toInt(), qMin(rij, balk->maximum()));
         QVERIFY(balk->maximum() > 0);
         QTRY_COMPARE(balk->value(), qMin(rij, balk->maximum()));
     }
 
     void ipadStappenAlleenAlsZeVerschillen() {
-        Hulpvenster venster(new HulpbladModel(vensterkaarten(), {}));
-        venster.model()->kies(u"leerling"_s);
-        const QStringList teksten = zichtbareTeksten(venster);
+        Hulpblad blad(new HulpbladModel(bladkaarten(), {}));
+        blad.model()->kies(u"leerling"_s);
+        const QStringList teksten = zichtbareTeksten(blad);
         QVERIFY(teksten.contains(u"Op de iPad"_s));
         QVERIFY(!teksten.join(u'|').contains(u"Toon me: "_s)); // no destination, no button
     }
 };
 
-QTEST_MAIN(HulpvensterTest)
-#include "HulpvensterTest.moc"
+QTEST_MAIN(HulpbladTest)
+#include "HulpbladTest.moc"
