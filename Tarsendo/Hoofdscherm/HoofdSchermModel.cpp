@@ -597,29 +597,28 @@ void HoofdSchermModel::losseLesKlaar(const Lesuur& lesuur) {
 }
 
 Startacties HoofdSchermModel::startacties() const {
+    using H = Hulpbestemming::Soort;
+    // The places help can take the teacher to: the same way there, from the step plan.
     const QPointer<HoofdSchermModel> zelf(const_cast<HoofdSchermModel*>(this));
-    const auto zet = [zelf](std::function<void(Stand&)> wijziging) {
-        return [zelf, wijziging = std::move(wijziging)] {
+    const auto naar = [zelf](Hulpbestemming bestemming) {
+        return [zelf, bestemming] {
             if (zelf)
-                zelf->wijzig(wijziging);
+                zelf->naarHulpbestemming(bestemming);
         };
     };
     Startacties acties;
-    acties.nieuweLeerling = zet([](Stand& s) { s.nieuweLeerlingBlad = true; });
-    acties.importeren = zet([](Stand& s) { s.importeren = true; });
-    acties.nieuwLesmoment = zet([](Stand& s) { s.nieuwLesmoment = true; });
+    acties.nieuweLeerling = naar({H::nieuweLeerling});
+    acties.importeren = naar({H::importeren});
+    acties.nieuwLesmoment = naar({H::nieuwLesmoment});
     acties.vakkenKiezen = [zelf](const QString& academieId) {
         if (zelf)
             zelf->wijzig([academieId](Stand& s) { s.vakkenKiezenVoor = academieId; });
     };
-    acties.weekrooster = zet([](Stand& s) { s.keuze = Z::weekrooster; });
-    acties.voorlopigLesrooster = zet([](Stand& s) { s.voorlopigLesrooster = true; });
-    acties.lesmomentenOpvragen = zet([](Stand& s) { s.lesmomentenOpvragen = true; });
-    acties.academies = [zelf] {
-        if (zelf)
-            zelf->toonInstelling(Instelling::academies);
-    };
-    acties.activiteiten = zet([](Stand& s) { s.keuze = Z::activiteiten; });
+    acties.weekrooster = naar({H::weekrooster});
+    acties.voorlopigLesrooster = naar({H::voorlopigLesrooster});
+    acties.lesmomentenOpvragen = naar({H::lesmomentenOpvragen});
+    acties.academies = naar(Hulpbestemming::naarInstelling(Hulpinstelling::academies));
+    acties.activiteiten = naar({H::activiteiten});
     return acties;
 }
 

@@ -111,6 +111,13 @@ QList<StappenplanModel::Knop> StappenplanModel::knoppen(Startstap stap) {
     return {};
 }
 
+void StappenplanModel::begin() {
+    gekozen_.reset();
+    dicht_ = false;
+    vakkenacademie_.reset();
+    emit gewijzigd();
+}
+
 bool StappenplanModel::klaar(Startstap stap) const {
     return stapKlaar(administratie_, stap, voorkeuren_.begrepen());
 }

@@ -37,6 +37,9 @@ public:
     static QStringList teksten(Startstap stap);
     static QList<Knop> knoppen(Startstap stap);
 
+    // A new opening of the popover: nothing chosen, so the next step to do is open.
+    void begin();
+
     bool klaar(Startstap stap) const;
     std::optional<Startstap> uitgeklapt() const;
     // A click on a step's row: the open row closes, another opens.

@@ -5,6 +5,8 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Voorkeuren.h"
+#include "Kern/Basis/Wekker.h"
+#include "Tarsendo/Hoofdscherm/Stappenplankaart.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkrij.h"
 #include "Tarsendo/Hoofdscherm/Zijbalksectie.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
@@ -141,6 +143,9 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
     inhoudlagen->addStretch(1);
     rol->setWidget(inhoud);
     lagen->addWidget(rol, 1);
+    m_kaartplek = new QVBoxLayout;
+    m_kaartplek->setContentsMargins(2, 0, 2, 0);
+    lagen->addLayout(m_kaartplek);
 
     auto* scheiding = new QWidget;
     scheiding->setFixedHeight(1);
@@ -202,7 +207,32 @@ Zijbalk::Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkple
             pasHoogteAan();
     });
     connect(&administratie, &Administratie::geladenGewijzigd, this, &Zijbalk::pasHoogteAan);
+    connect(&administratie, &Administratie::gebruikerGewijzigd, this, &Zijbalk::bouwKaart);
+    bouwKaart();
     vernieuw();
+}
+
+void Zijbalk::bouwKaart() {
+    if (!m_administratie || !m_koppeling.startacties)
+        return;
+    const QString account = m_administratie->gebruiker() ? m_administratie->gebruiker()->id : QString();
+    if (m_kaart && account == m_kaartaccount)
+        return;
+    if (m_kaart) {
+        m_kaart->hide();
+        m_kaart->deleteLater();
+    }
+    m_kaartaccount = account;
+    m_kaart = new Stappenplankaart(*m_administratie, *m_koppeling.startacties, m_voorkeuren,
+                                   m_koppeling.wekker ? *m_koppeling.wekker : Wekker::systeem());
+    m_kaartplek->addWidget(m_kaart);
+    m_kaart->setVisible(m_kaart->zichtbaar());
+    // Tip and card never stand in the sidebar together.
+    connect(m_kaart, &Stappenplankaart::zichtbaarheidGewijzigd, this, [this] {
+        m_tip->werkBij();
+        pasHoogteAan();
+    });
+    m_tip->werkBij();
 }
 
 bool Zijbalk::eventFilter(QObject* object, QEvent* gebeurtenis) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Kern/Account/Leerkracht.h"
+#include "Tarsendo/Hoofdscherm/Stappenplankaart.h"
 #include "Tarsendo/Hoofdscherm/Startacties.h"
 #include "Tarsendo/Hoofdscherm/Zijbalkinhoud.h"
 #include "Tarsendo/Hoofdscherm/Zijbalktip.h"
@@ -21,6 +22,7 @@ class QScrollArea;
 class QVBoxLayout;
 class Sessie;
 class Voorkeuren;
+class Wekker;
 class Werkplek;
 class Zijbalkrij;
 
@@ -41,6 +43,8 @@ public:
         // The getting-started card's actions; none means no card.
         std::optional<Startacties> startacties;
         std::function<void()> naarVandaag;
+        // Times the card's opening by itself; none is the real clock.
+        Wekker* wekker = nullptr;
     };
 
     Zijbalk(Administratie& administratie, Sessie* sessie, Werkplek* werkplek, Voorkeuren& voorkeuren,
@@ -64,6 +68,8 @@ public:
     Zijbalkrij* rij(const QString& sectie, const QString& titel) const;
     QStringList sectietitels() const;
     QWidget* tip() const { return m_tip; }
+    // The getting-started card, while the sidebar has actions for it.
+    Stappenplankaart* stappenplankaart() const { return m_kaart; }
     // What the getting-started card is given.
     const std::optional<Startacties>& startacties() const { return m_koppeling.startacties; }
     QAbstractButton* accountknop() const { return m_account; }
@@ -79,6 +85,8 @@ private:
     void pasHoogteAan();
     void toonVenstermenu(Zijbalkrij* rij, const QPoint& plek);
     void werkVoetBij();
+    // A card for the store's teacher; another teacher gets a new one, with their own choices.
+    void bouwKaart();
 
     QPointer<Administratie> m_administratie;
     QPointer<Sessie> m_sessie;
@@ -94,6 +102,9 @@ private:
     QVBoxLayout* m_sectielagen;
     Zijbalktip* m_tip;
     QScrollArea* m_rol;
+    QVBoxLayout* m_kaartplek;
+    QPointer<Stappenplankaart> m_kaart;
+    QString m_kaartaccount;
     QAbstractButton* m_account;
     QAbstractButton* m_afmelden;
 };

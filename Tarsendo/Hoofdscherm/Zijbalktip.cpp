@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Voorkeuren.h"
+#include "Tarsendo/Hoofdscherm/Stappenplankaart.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
@@ -55,7 +56,8 @@ Zijbalktip::Zijbalktip(Administratie& administratie, Voorkeuren& voorkeuren, QWi
     lagen->addWidget(knop, 0, Qt::AlignLeft);
 
     connect(&m_voorkeuren, &Voorkeuren::gewijzigd, this, [this](const QString& s) {
-        if (s == sleutel)
+        // The step plan's keys too: the card may have come or gone.
+        if (s == sleutel || s.startsWith(u"stappenplan"))
             werkBij();
     });
     connect(&administratie, &Administratie::geladenGewijzigd, this, &Zijbalktip::werkBij);
@@ -63,8 +65,8 @@ Zijbalktip::Zijbalktip(Administratie& administratie, Voorkeuren& voorkeuren, QWi
 }
 
 bool Zijbalktip::hoortZichtbaar() const {
-    // The getting-started card does not exist yet, so it never hides the hint.
-    return !m_voorkeuren.waarheid(sleutel).value_or(false) && m_administratie && m_administratie->geladen();
+    return !m_voorkeuren.waarheid(sleutel).value_or(false) && m_administratie && m_administratie->geladen() &&
+           !Stappenplankaart::zichtbaar(*m_administratie, m_voorkeuren);
 }
 
 void Zijbalktip::sluit() {

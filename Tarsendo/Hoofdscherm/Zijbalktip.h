@@ -24,13 +24,13 @@ public:
     // Whether the sidebar has room for the whole hint under its rows; without room it steps aside
     // rather than hide half of itself, its button too, below the fold.
     void zetRuimte(bool ruimte);
+    // Shows or hides it by the rule above.
+    void werkBij();
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    void werkBij();
-
     QPointer<Administratie> m_administratie;
     Voorkeuren& m_voorkeuren;
     bool m_ruimte = true;

@@ -102,7 +102,8 @@ std::optional<Paginamaker> maker(Instelling pagina) {
             [](HoofdSchermModel& hoofd, Voorkeuren* voorkeuren, Werkplek*, Sessie* sessie) -> QWidget* {
                 // The hidden hints live with the teacher's preferences, where the hints were put away.
                 Voorkeuren& hints = voorkeuren ? *voorkeuren : hoofd.administratie().voorkeuren();
-                return new MijnAccount(sessie, hints, Verbinding::gedeeld(), Wekker::systeem());
+                return new MijnAccount(sessie, hints, Verbinding::gedeeld(), Wekker::systeem(),
+                                       &hoofd.administratie());
             });
     }
     return std::nullopt;

@@ -2,9 +2,11 @@
 
 #include "Diensten/Sessie.h"
 #include "Kern/Account/Voorwaarden.h"
+#include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Instellingen/Accountverwijdering.h"
 #include "Tarsendo/Instellingen/Instellingsanker.h"
 #include "Tarsendo/Instellingen/Paginakolom.h"
+#include "Tarsendo/Instellingen/Stappenplanterug.h"
 #include "Tarsendo/Instellingen/Wachtwoordtoevoeging.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
@@ -102,8 +104,12 @@ QWidget* kaart(const QString& titel, const QString& symbool, const QString& anke
 } // namespace
 
 MijnAccount::MijnAccount(Sessie* sessie, Voorkeuren& voorkeuren, Verbinding& verbinding, Wekker& wekker,
-                         QWidget* ouder)
-    : QWidget(ouder), m_model(sessie, voorkeuren, wekker), m_verbinding(verbinding) {
+                         Administratie* administratie, QWidget* ouder)
+    : QWidget(ouder)
+    , m_model(sessie, voorkeuren, wekker)
+    , m_verbinding(verbinding)
+    , m_voorkeuren(voorkeuren)
+    , m_administratie(administratie) {
     setObjectName(u"MijnAccount"_s);
     m_laag = new QVBoxLayout(this);
     m_laag->setContentsMargins(0, 0, 0, 0);
@@ -156,6 +162,16 @@ void MijnAccount::bouw() {
     kolom->addWidget(kaart(u"Aanmelden"_s, u"person.badge.key"_s, u"account.aanmelden"_s, m_aanmelden));
     kolom->addWidget(kaart(MijnAccountModel::codetitel(), u"lock"_s, u"account.code"_s, m_code));
     kolom->addWidget(kaart(u"Uitleg"_s, u"info.circle"_s, u"account.uitleg"_s, m_uitleg));
+    m_uitleglijst = new QVBoxLayout;
+    m_uitleglijst->setContentsMargins(0, 0, 0, 0);
+    m_uitleg->addLayout(m_uitleglijst);
+    if (m_administratie) {
+        auto* lijn = new QWidget;
+        lijn->setFixedHeight(1);
+        Palet::legVlak(lijn, Palet::scheiding());
+        m_uitleg->addWidget(lijn);
+        m_uitleg->addWidget(new Stappenplanterug(*m_administratie, m_voorkeuren));
+    }
 
     kolom->addWidget(kaart(u"Voorwaarden"_s, u"doc.text"_s, u"account.voorwaarden"_s, inhoud));
     inhoud->addWidget(
@@ -381,7 +397,7 @@ void MijnAccount::toon() {
     };
     vervang(m_aanmeldinhoud, m_aanmelden, aanmeldinhoud());
     vervang(m_codeinhoud, m_code, codeinhoud());
-    vervang(m_uitleginhoud, m_uitleg, uitleginhoud());
+    vervang(m_uitleginhoud, m_uitleglijst, uitleginhoud());
     // The new parts show a moment later; the scroll area then measures its page again.
     if (auto* rol = m_pagina->findChild<QScrollArea*>())
         QTimer::singleShot(0, rol, [rol] { rol->setWidgetResizable(true); });

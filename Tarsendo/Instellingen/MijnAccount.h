@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class Administratie;
 class QCheckBox;
 class QLineEdit;
 class QLabel;
@@ -16,8 +17,9 @@ class Verbinding;
 class MijnAccount : public QWidget {
     Q_OBJECT
 public:
+    // With a store, the hints card ends in the line that brings the step plan back.
     MijnAccount(Sessie* sessie, Voorkeuren& voorkeuren, Verbinding& verbinding, Wekker& wekker,
-                QWidget* ouder = nullptr);
+                Administratie* administratie = nullptr, QWidget* ouder = nullptr);
 
     MijnAccountModel& model() { return m_model; }
     QLineEdit* naamveld() const { return m_naam; }
@@ -37,6 +39,8 @@ private:
 
     MijnAccountModel m_model;
     Verbinding& m_verbinding;
+    Voorkeuren& m_voorkeuren;
+    QPointer<Administratie> m_administratie;
     QVBoxLayout* m_laag;
     QPointer<QWidget> m_pagina;
     QLineEdit* m_naam = nullptr;
@@ -45,6 +49,7 @@ private:
     QVBoxLayout* m_aanmelden = nullptr;
     QVBoxLayout* m_code = nullptr;
     QVBoxLayout* m_uitleg = nullptr;
+    QVBoxLayout* m_uitleglijst = nullptr;
     QPointer<QWidget> m_aanmeldinhoud;
     QPointer<QWidget> m_codeinhoud;
     QPointer<QWidget> m_uitleginhoud;

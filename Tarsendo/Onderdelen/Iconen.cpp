@@ -23,6 +23,7 @@ const QHash<QString, QString>& tabel() {
         {u"chevron.left"_s, u"pijllinks"_s},
         {u"chevron.right"_s, u"pijlrechts"_s},
         {u"checkmark"_s, u"vinkje"_s},
+        {u"flag.checkered"_s, u"finishvlag"_s},
         {u"star"_s, u"ster"_s},
         {u"star.fill"_s, u"sterVol"_s},
         {u"heart.fill"_s, u"hartVol"_s},

@@ -6,6 +6,7 @@
 
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Hulp/Stappenplanvoorkeuren.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Hoofdscherm/Lesmomentpil.h"
 #include "Tarsendo/Hoofdscherm/Tijdmelding.h"
@@ -85,6 +86,9 @@ struct Vaste {
         g.lesuurIds = {u"UG"_s};
         a->zetInschrijvingen({i, g});
         a->zetGeladen(true);
+        // The rows and the tip alone: with the step plan's card below them the list scrolls at the
+        // least size.
+        o.voorkeuren.zet(Stappenplanvoorkeuren::verborgenSleutel({}), true);
     }
 
     HoofdScherm& maak(Z keuze, QSize maat) {

@@ -6,6 +6,7 @@
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
 
+#include "Kern/Hulp/Stappenplanvoorkeuren.h"
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Agenda/Activiteiten.h"
 #include "Tarsendo/Agenda/Activiteitenmaand.h"
@@ -267,6 +268,9 @@ struct Wereld {
                           leerling(u"L4"_s, u"A1"_s, u"Dora"_s, u"Maes"_s),
                           leerling(u"L5"_s, u"A1"_s, u"Eva"_s, u"Jacobs"_s), fien});
         a->zetAantalGearchiveerd(1);
+        // The step plan opened by itself before: its card stands in the sidebar, its popover opens
+        // only when clicked.
+        o.voorkeuren.zet(Stappenplanvoorkeuren::getoondSleutel({}), true);
 
         Lesuur u1 = lesuur(u"U1"_s, u"A1"_s, 2025, Weekdag::woensdag, 840);
         u1.vestiging = u"V1"_s;

@@ -40,7 +40,11 @@
 #include "Tarsendo/Exporteren/Leerlingenexport.h"
 #include "Tarsendo/Exporteren/Lessamenvattingblad.h"
 #include "Tarsendo/Exporteren/Lessenexportblad.h"
+#include "Tarsendo/Hoofdscherm/Stappenplan.h"
+#include "Tarsendo/Hoofdscherm/StappenplanModel.h"
+#include "Tarsendo/Hoofdscherm/Stappenplankaart.h"
 #include "Tarsendo/Hoofdscherm/Verzendpil.h"
+#include "Tarsendo/Hoofdscherm/Zijbalktip.h"
 #include "Tarsendo/Hulp/Hulpblad.h"
 #include "Tarsendo/Hulp/Hulpknop.h"
 #include "Tarsendo/Hulp/Hulpvenster.h"
@@ -51,6 +55,7 @@
 #include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
 #include "Tarsendo/Instellingen/MijnAccount.h"
 #include "Tarsendo/Instellingen/Ouderportaalinstellingen.h"
+#include "Tarsendo/Instellingen/Stappenplanterug.h"
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Jaarplannen/Itembewerker.h"
 #include "Tarsendo/Jaarplannen/Itemkolom.h"
@@ -212,6 +217,27 @@ private slots:
         m_academieId = administratie().academies().first().id;
         QCOMPARE(administratie().academies().first().naam, u"Academie De Klank"_s);
         QTRY_VERIFY(scherm()->zijbalk() && scherm()->zijbalk()->isVisible());
+    }
+
+    // "Aan de slag" at the foot of the sidebar, instead of the tip: the step plan opens by itself a
+    // moment after the first academy, its first step open; the branches' step closes it and shows the
+    // academies.
+    void aanDeSlag() {
+        QTRY_VERIFY(zichtbaar<Stappenplankaart>(u"stappenplankaart"_s));
+        auto* kaart = zichtbaar<Stappenplankaart>(u"stappenplankaart"_s);
+        QCOMPARE(kaart->teltekst(), u"0 van 7"_s);
+        QCOMPARE(kaart->volgendetekst(), u"Volgende: voeg vakken toe aan je academies"_s);
+        QVERIFY(!scherm()->findChild<Zijbalktip*>()->isVisible());
+        QTRY_VERIFY(kaart->isOpen());
+        Stappenplan* plan = kaart->plan();
+        QCOMPARE(plan->model().uitgeklapt(), std::optional(Startstap::vakken));
+        afdruk(*plan, u"lesdag-stappenplan"_s);
+        QVERIFY(klik(plan->rij(Startstap::vestigingen)));
+        QTRY_VERIFY(plan->knop(u"Vestiging toevoegen"_s));
+        QVERIFY(klik(plan->knop(u"Vestiging toevoegen"_s)));
+        QVERIFY(!kaart->isOpen());
+        QTRY_COMPARE(scherm()->keuze(), std::optional(Zijbalkkeuze::instellingen));
+        QCOMPARE(scherm()->model().stand().geselecteerdeInstelling, std::optional(Instelling::academies));
     }
 
     // Two branches on the academies page, one with a name that looks like markup.
@@ -2530,6 +2556,13 @@ private slots:
         auto* pagina = zichtbaar<MijnAccount>(u"MijnAccount"_s);
         QTRY_VERIFY(pagina->naamveld() && pagina->naamveld()->isVisible());
         QCOMPARE(pagina->naamveld()->text(), u"An"_s);
+        // The hints card ends in the step plan's line, which says what the sidebar shows.
+        QTRY_VERIFY(pagina->findChild<Stappenplanterug*>() &&
+                    pagina->findChild<Stappenplanterug*>()->isVisible());
+        auto* terug = pagina->findChild<Stappenplanterug*>();
+        const bool kaart = scherm()->findChild<Stappenplankaart*>()->isVisible();
+        QCOMPARE(terug->kaartZichtbaar(), kaart);
+        QCOMPARE(terug->knop()->isEnabled(), !kaart);
         // The box is drawn anew at each change: a click on its mark, once it shows, as the teacher gives it.
         const auto vakKlaar = [pagina] {
             QCheckBox* vak = pagina->vinkje(Omgeving::mac);

@@ -1,0 +1,311 @@
+#include "Tarsendo/Hoofdscherm/Stappenplan.h"
+
+#include "Kern/Administratie/Administratie.h"
+#include "Tarsendo/Hoofdscherm/StappenplanModel.h"
+#include "Tarsendo/Onderdelen/Filterpil.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
+#include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Merkknop.h"
+#include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Vorm.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The step's text with its **…** in bold. As rich text rather than Markdown: a wrapped Markdown label
+// reports a line less than it draws, which the popover then cuts off.
+QString metVet(const QString& tekst) {
+    const QStringList stukken = tekst.split(u"**"_s);
+    QString uit;
+    for (qsizetype i = 0; i < stukken.size(); ++i) {
+        const QString stuk = stukken.at(i).toHtmlEscaped();
+        // An odd piece lies between two marks; a mark without its pair stays as typed.
+        if (i % 2 == 1 && i + 1 < stukken.size())
+            uit += u"<b>"_s + stuk + u"</b>"_s;
+        else
+            uit += (i % 2 == 1 ? u"**"_s : QString()) + stuk;
+    }
+    return uit;
+}
+
+QLabel* staplabel(const QString& tekst, const QFont& letters, const QColor& kleur,
+                  Qt::TextFormat vorm = Qt::PlainText) {
+    auto* label = new QLabel;
+    label->setTextFormat(vorm);
+    label->setText(tekst);
+    label->setWordWrap(true);
+    label->setFont(letters);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, kleur);
+    label->setPalette(p);
+    return label;
+}
+
+// The clickable head of a step: its circle, title and chevron over the row's whole width.
+class Stapkop : public QAbstractButton {
+public:
+    Stapkop(int nummer, const QString& titel, bool klaar, bool open, QWidget* ouder = nullptr)
+        : QAbstractButton(ouder), m_nummer(nummer), m_klaar(klaar), m_open(open) {
+        setText(titel);
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAccessibleName(titel);
+    }
+
+    QSize sizeHint() const override { return {300, std::max(22, QFontMetrics(titelletters()).height())}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF cirkel(0, (height() - 22) / 2.0, 22, 22);
+        p.setPen(Qt::NoPen);
+        if (m_klaar) {
+            p.setBrush(Vorm::metDekking(Palet::groen(), 0.15));
+            p.drawEllipse(cirkel);
+            Iconen::teken(p, cirkel.adjusted(5, 5, -5, -5), u"checkmark", Palet::groen());
+        } else {
+            p.setBrush(m_open ? Palet::accentvlak() : Palet::tweedevlak());
+            p.drawEllipse(cirkel);
+            p.setFont(Letters::caption(QFont::DemiBold));
+            p.setPen(m_open ? Palet::accent() : Palet::secundair());
+            p.drawText(cirkel, Qt::AlignCenter, QString::number(m_nummer));
+        }
+        const QRectF pijl(width() - 12, (height() - 12) / 2.0, 12, 12);
+        p.save();
+        p.translate(pijl.center());
+        if (m_open)
+            p.rotate(90);
+        Iconen::teken(p, QRectF(-5, -5, 10, 10), u"chevron.right", Palet::tertiair());
+        p.restore();
+        p.setFont(titelletters());
+        p.setPen(m_klaar && !m_open ? Palet::secundair() : Palet::primair());
+        const QRectF vak(32, 0, width() - 32 - 6 - 12, height());
+        p.drawText(vak, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(titelletters()).elidedText(text(), Qt::ElideRight, int(vak.width())));
+    }
+
+private:
+    QFont titelletters() const { return Letters::callout(m_open ? QFont::DemiBold : QFont::Normal); }
+
+    int m_nummer;
+    bool m_klaar;
+    bool m_open;
+};
+
+// The step list's box.
+class Stappenlijst : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        Vorm::afgerond(p, QRectF(rect()), 10, Palet::kaartvlak(), Palet::randlijn());
+    }
+};
+
+QWidget* scheidingslijn() {
+    auto* lijn = new QWidget;
+    lijn->setFixedHeight(1);
+    lijn->setAutoFillBackground(true);
+    QPalette p = lijn->palette();
+    p.setColor(QPalette::Window, Palet::randlijn());
+    lijn->setPalette(p);
+    return lijn;
+}
+
+} // namespace
+
+Stappenplan::Stappenplan(const Administratie& administratie, Startacties acties,
+                         Stappenplanvoorkeuren& voorkeuren, Wekker& wekker, QWidget* ouder)
+    : Ballon(ouder)
+    , m_administratie(administratie)
+    , m_model(new StappenplanModel(administratie, std::move(acties), voorkeuren, wekker, this)) {
+    setFixedWidth(breedte);
+    setAccessibleName(u"Aan de slag"_s);
+    m_lagen = new QVBoxLayout(this);
+    m_lagen->setContentsMargins(18, 18, 18, 18);
+    m_lagen->setSpacing(0);
+    connect(m_model, &StappenplanModel::sluit, this, &QWidget::close);
+    // Many changes arrive together (a load fills every list): drawn again once after them.
+    connect(m_model, &StappenplanModel::gewijzigd, this, &Stappenplan::bouw, Qt::QueuedConnection);
+    bouw();
+}
+
+void Stappenplan::toonNaast(QWidget* kaart) {
+    m_kaart = kaart;
+    m_model->begin();
+    bouw();
+    pasMaatAan();
+    show();
+}
+
+void Stappenplan::pasMaatAan() {
+    if (!m_kaart)
+        return;
+    QSize maat = sizeHint();
+    const QPoint kaarthoek = m_kaart->mapToGlobal(QPoint(m_kaart->width(), 0));
+    QPoint plek(kaarthoek.x() + 4, kaarthoek.y() + m_kaart->height() / 2 - maat.height() / 2);
+    if (const QScreen* scherm = m_kaart->screen()) {
+        const QRect vak = scherm->availableGeometry();
+        maat.setHeight(std::min(maat.height(), vak.height()));
+        plek.setY(qBound(vak.top(), plek.y(), qMax(vak.top(), vak.bottom() + 1 - maat.height())));
+        plek.setX(qBound(vak.left(), plek.x(), qMax(vak.left(), vak.right() + 1 - maat.width())));
+    }
+    resize(maat);
+    move(plek);
+}
+
+bool Stappenplan::event(QEvent* gebeurtenis) {
+    const bool uit = Ballon::event(gebeurtenis);
+    if (gebeurtenis->type() == QEvent::LayoutRequest && isVisible())
+        pasMaatAan();
+    return uit;
+}
+
+void Stappenplan::bouw() {
+    if (m_inhoud) {
+        m_lagen->removeWidget(m_inhoud);
+        m_inhoud->hide();
+        // Later: the click that changed the plan may come from a button of the old content.
+        m_inhoud->deleteLater();
+    }
+    auto* inhoud = new QWidget;
+    auto* kolom = new QVBoxLayout(inhoud);
+    kolom->setContentsMargins(0, 0, 0, 0);
+    kolom->setSpacing(14);
+
+    auto* kop = new QVBoxLayout;
+    kop->setSpacing(3);
+    kop->addWidget(staplabel(u"Aan de slag"_s, Letters::stijl(Letters::Stijl::title3, QFont::DemiBold),
+                             Palet::primair()));
+    kop->addWidget(staplabel(
+        u"Je academie staat klaar. Dit zijn de volgende stappen; wat je gedaan hebt, vinkt vanzelf af."_s,
+        Letters::callout(), Palet::secundair()));
+    kolom->addLayout(kop);
+
+    auto* lijst = new Stappenlijst;
+    auto* rijen = new QVBoxLayout(lijst);
+    rijen->setContentsMargins(0, 0, 0, 0);
+    rijen->setSpacing(0);
+    const std::optional<Startstap> open = m_model->uitgeklapt();
+    const QList<Startstap> stappen = Startstappen::alle();
+    for (qsizetype i = 0; i < stappen.size(); ++i) {
+        const Startstap stap = stappen.at(i);
+        if (i > 0)
+            rijen->addWidget(scheidingslijn());
+        auto* rij = new QWidget;
+        auto* rijkolom = new QVBoxLayout(rij);
+        rijkolom->setContentsMargins(12, 10, 12, 10);
+        rijkolom->setSpacing(10);
+        auto* stapkop =
+            new Stapkop(int(i) + 1, StappenplanModel::titel(stap), m_model->klaar(stap), open == stap);
+        stapkop->setObjectName(u"stap."_s + Startstappen::ruw(stap));
+        connect(stapkop, &QAbstractButton::clicked, m_model, [this, stap] { m_model->wissel(stap); });
+        rijkolom->addWidget(stapkop);
+        if (open == stap)
+            rijkolom->addWidget(uitleg(stap));
+        rijen->addWidget(rij);
+    }
+    kolom->addWidget(lijst);
+
+    auto* voet = new QHBoxLayout;
+    voet->setSpacing(8);
+    voet->addWidget(staplabel(u"Meer uitleg vind je altijd\nonder het vraagteken rechtsonder."_s,
+                              Letters::caption(), Palet::tertiair()),
+                    1);
+    if (m_model->toontNietMeerTonen()) {
+        auto* verberg = new QToolButton;
+        verberg->setText(u"Niet meer tonen"_s);
+        verberg->setFont(Letters::caption());
+        verberg->setAutoRaise(true);
+        verberg->setCursor(Qt::PointingHandCursor);
+        connect(verberg, &QToolButton::clicked, m_model, &StappenplanModel::verberg);
+        voet->addWidget(verberg, 0, Qt::AlignBottom);
+    }
+    kolom->addLayout(voet);
+
+    m_inhoud = inhoud;
+    m_lagen->addWidget(inhoud);
+    // At once, not after the layout's queued showing: what is clicked next is the new content.
+    inhoud->show();
+}
+
+QWidget* Stappenplan::uitleg(Startstap stap) {
+    auto* uitleg = new QWidget;
+    auto* kolom = new QVBoxLayout(uitleg);
+    kolom->setContentsMargins(32, 0, 0, 0);
+    kolom->setSpacing(10);
+    for (const QString& tekst : StappenplanModel::teksten(stap))
+        kolom->addWidget(staplabel(metVet(tekst), Letters::callout(), Palet::secundair(), Qt::RichText));
+
+    if (stap == Startstap::vakken && m_model->toontAcademiepil()) {
+        QList<Keuze> keuzes;
+        for (const Academie& academie : m_administratie.academies())
+            keuzes.append({academie.naam, academie.id});
+        const std::optional<QString> gekozen = m_model->academieVoorVakken();
+        auto* pil =
+            new Filterpil(u"Academie"_s, gekozen ? QVariant(*gekozen) : QVariant(), QVariant(), keuzes, true);
+        connect(pil, &Filterpil::selectieGekozen, m_model, [this](const QVariant& waarde) {
+            if (waarde.isValid())
+                m_model->kiesVakkenacademie(waarde.toString());
+        });
+        kolom->addWidget(pil, 0, Qt::AlignLeft);
+    }
+
+    const QList<StappenplanModel::Knop> knoppen = StappenplanModel::knoppen(stap);
+    auto* rij = new QHBoxLayout;
+    rij->setSpacing(8);
+    QList<QWidget*> apart;
+    for (qsizetype i = 0; i < knoppen.size(); ++i) {
+        const StappenplanModel::Knop& gegevens = knoppen.at(i);
+        auto* knop = new Merkknop(gegevens.tekst, gegevens.vol);
+        knop->setToolTip(gegevens.tooltip);
+        if (stap == Startstap::vakken && !gegevens.afvinken)
+            knop->setEnabled(m_model->academieVoorVakken().has_value());
+        connect(knop, &QAbstractButton::clicked, m_model, [this, stap, i] { m_model->druk(stap, int(i)); });
+        if (gegevens.eigenRij)
+            apart.append(knop);
+        else
+            rij->addWidget(knop, 0, Qt::AlignVCenter);
+    }
+    rij->addStretch(1);
+    kolom->addLayout(rij);
+    for (QWidget* knop : apart)
+        kolom->addWidget(knop, 0, Qt::AlignLeft);
+    return uitleg;
+}
+
+QAbstractButton* Stappenplan::rij(Startstap stap) const {
+    return findChild<QAbstractButton*>(u"stap."_s + Startstappen::ruw(stap));
+}
+
+QAbstractButton* Stappenplan::knop(const QString& tekst) const {
+    for (QAbstractButton* knop : findChildren<QAbstractButton*>())
+        if (knop->text() == tekst && knop->isVisible())
+            return knop;
+    return nullptr;
+}
+
+QSize Stappenplan::sizeHint() const {
+    return {breedte, m_lagen->totalHeightForWidth(breedte)};
+}
+
+void Stappenplan::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    Vorm::afgerond(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, Palet::achtergrond(),
+                   Palet::randlijn());
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Kern/Hulp/Startstap.h"
+#include "Tarsendo/Hoofdscherm/Startacties.h"
+#include "Tarsendo/Onderdelen/Ballon.h"
+
+#include <QPointer>
+
+class Administratie;
+class QAbstractButton;
+class QVBoxLayout;
+class StappenplanModel;
+class Stappenplanvoorkeuren;
+class Wekker;
+
+// The step plan "Aan de slag" in its popover beside the sidebar's card: the seven steps with their
+// state, the open step's explanation and buttons. The list follows the store while it is open.
+class Stappenplan : public Ballon {
+    Q_OBJECT
+
+public:
+    static constexpr int breedte = 400;
+
+    Stappenplan(const Administratie& administratie, Startacties acties, Stappenplanvoorkeuren& voorkeuren,
+                Wekker& wekker, QWidget* ouder);
+
+    // Opens beside the card, to its right, with a fresh state: the next step to do is open.
+    void toonNaast(QWidget* kaart);
+
+    StappenplanModel& model() const { return *m_model; }
+    // The header of a step's row, to click; the button of the open step with this text.
+    QAbstractButton* rij(Startstap stap) const;
+    QAbstractButton* knop(const QString& tekst) const;
+
+    // As tall as its wrapped texts need at its fixed width.
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* gebeurtenis) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void bouw();
+    // Its whole height, on the card's screen; a window's own adjusting stops at two thirds of it.
+    void pasMaatAan();
+    QWidget* uitleg(Startstap stap);
+
+    const Administratie& m_administratie;
+    StappenplanModel* m_model;
+    QVBoxLayout* m_lagen;
+    QPointer<QWidget> m_inhoud;
+    QPointer<QWidget> m_kaart;
+};
