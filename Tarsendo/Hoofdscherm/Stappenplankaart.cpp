@@ -38,6 +38,8 @@ QLabel* kaartlabel(const QString& tekst, const QFont& letters, const QColor& kle
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, kleur);
     label->setPalette(p);
+    // Inside a button a label draws in the button's text colour unless told otherwise.
+    label->setForegroundRole(QPalette::WindowText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }

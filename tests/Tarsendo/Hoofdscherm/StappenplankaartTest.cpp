@@ -14,6 +14,7 @@
 #include "Afdruk.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 
@@ -123,6 +124,36 @@ private slots:
         QVERIFY(gedaan.isEmpty());
     }
 
+    // Two teachers on one computer: each card keeps its own teacher's choices, and another teacher in
+    // the store gets a card of her own.
+    void elkeLeerkrachtZijnKaart() {
+        Opstelling o;
+        Administratie& a = o.maak(kaartleerkracht());
+        a.zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
+        a.zetGeladen(true);
+        NepWekker wekker;
+        QStringList gedaan;
+        auto zijbalk = kaartzijbalk(a, o.voorkeuren, wekker, gedaan);
+        zijbalk->show();
+        QVERIFY(QTest::qWaitForWindowExposed(zijbalk.get()));
+        QPointer<Stappenplankaart> vanAn = zijbalk->stappenplankaart();
+        vanAn->voorkeuren().begrijp(Startstap::vakken);
+        vanAn->voorkeuren().verberg();
+        QVERIFY(!vanAn->isVisible());
+
+        Leerkracht bo;
+        bo.id = u"bo"_s;
+        a.zetGebruiker(bo);
+        Stappenplankaart* vanBo = zijbalk->stappenplankaart();
+        QVERIFY(vanBo && vanBo != vanAn.data());
+        QTRY_VERIFY(!vanAn);
+        QVERIFY(vanBo->isVisible());
+        QCOMPARE(vanBo->teltekst(), u"0 van 7"_s);
+        QCOMPARE(o.voorkeuren.tekst(u"stappenplanBegrepen.an"_s), std::optional(u"vakken"_s));
+        QVERIFY(!o.voorkeuren.tekst(u"stappenplanBegrepen.bo"_s).has_value());
+        QVERIFY(!zijbalk->tip()->isVisible());
+    }
+
     // The plan opens by itself 0.6 s after the card comes on screen while nothing is done; a step's
     // button closes it and acts a quarter second later; a card gone by then opens nothing.
     void opentVanzelfEnHandeltNaHetSluiten() {
@@ -228,6 +259,8 @@ private slots:
         afdruk(scherm, u"stappenplankaart-"_s + naam + u"-1440x900"_s);
 
         scherm.resize(Hoofdpagina::minimumGrootte);
+        // The rows that do not fit beside the card scroll above it; the card stays whole.
+        QTRY_VERIFY(kaart->isVisible() && kaart->height() == kaart->heightForWidth(kaart->width()));
         QTest::mouseClick(kaart, Qt::LeftButton);
         QVERIFY(kaart->isOpen());
         Stappenplan* plan = kaart->plan();
