@@ -22,22 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The step's text with its **…** in bold. As rich text rather than Markdown: a wrapped Markdown label
-// reports a line less than it draws, which the popover then cuts off.
-QString metVet(const QString& tekst) {
-    const QStringList stukken = tekst.split(u"**"_s);
-    QString uit;
-    for (qsizetype i = 0; i < stukken.size(); ++i) {
-        const QString stuk = stukken.at(i).toHtmlEscaped();
-        // An odd piece lies between two marks; a mark without its pair stays as typed.
-        if (i % 2 == 1 && i + 1 < stukken.size())
-            uit += u"<b>"_s + stuk + u"</b>"_s;
-        else
-            uit += (i % 2 == 1 ? u"**"_s : QString()) + stuk;
-    }
-    return uit;
-}
-
 QLabel* staplabel(const QString& tekst, const QFont& letters, const QColor& kleur,
                   Qt::TextFormat vorm = Qt::PlainText) {
     auto* label = new QLabel;
@@ -249,7 +233,7 @@ QWidget* Stappenplan::uitleg(Startstap stap) {
     kolom->setContentsMargins(32, 0, 0, 0);
     kolom->setSpacing(10);
     for (const QString& tekst : StappenplanModel::teksten(stap))
-        kolom->addWidget(staplabel(metVet(tekst), Letters::callout(), Palet::secundair(), Qt::RichText));
+        kolom->addWidget(staplabel(tekst, Letters::callout(), Palet::secundair(), Qt::MarkdownText));
 
     if (stap == Startstap::vakken && m_model->toontAcademiepil()) {
         QList<Keuze> keuzes;
