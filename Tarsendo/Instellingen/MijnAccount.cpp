@@ -162,9 +162,6 @@ void MijnAccount::bouw() {
     kolom->addWidget(kaart(u"Aanmelden"_s, u"person.badge.key"_s, u"account.aanmelden"_s, m_aanmelden));
     kolom->addWidget(kaart(MijnAccountModel::codetitel(), u"lock"_s, u"account.code"_s, m_code));
     kolom->addWidget(kaart(u"Uitleg"_s, u"info.circle"_s, u"account.uitleg"_s, m_uitleg));
-    m_uitleglijst = new QVBoxLayout;
-    m_uitleglijst->setContentsMargins(0, 0, 0, 0);
-    m_uitleg->addLayout(m_uitleglijst);
     if (m_administratie) {
         auto* lijn = new QWidget;
         lijn->setFixedHeight(1);
@@ -397,7 +394,7 @@ void MijnAccount::toon() {
     };
     vervang(m_aanmeldinhoud, m_aanmelden, aanmeldinhoud());
     vervang(m_codeinhoud, m_code, codeinhoud());
-    vervang(m_uitleginhoud, m_uitleglijst, uitleginhoud());
+    vervang(m_uitleginhoud, m_uitleg, uitleginhoud());
     // The new parts show a moment later; the scroll area then measures its page again.
     if (auto* rol = m_pagina->findChild<QScrollArea*>())
         QTimer::singleShot(0, rol, [rol] { rol->setWidgetResizable(true); });

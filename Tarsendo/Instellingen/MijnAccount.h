@@ -49,7 +49,6 @@ private:
     QVBoxLayout* m_aanmelden = nullptr;
     QVBoxLayout* m_code = nullptr;
     QVBoxLayout* m_uitleg = nullptr;
-    QVBoxLayout* m_uitleglijst = nullptr;
     QPointer<QWidget> m_aanmeldinhoud;
     QPointer<QWidget> m_codeinhoud;
     QPointer<QWidget> m_uitleginhoud;
