@@ -1,36 +1,10 @@
-#include "Kern/Hulp/Handleiding.h"
-#include "Kern/Hulp/Hulpzoeker.h"
+#include "Handleidingtoets.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A card's destination as its kind, with ":" and the page for a settings page.
-QString beginnenBestemming(const Hulpfiche& fiche) {
-    if (!fiche.bestemming)
-        return {};
-    QString tekst = Hulpbestemming::naam(fiche.bestemming->soort);
-    if (fiche.bestemming->soort == Hulpbestemming::Soort::instellingen)
-        tekst += u':' + Hulpinstellingen::ruw(fiche.bestemming->instelling);
-    return tekst;
-}
-
-QStringList beginnenIds(const QList<Hulpfiche>& fiches) {
-    QStringList ids;
-    for (const Hulpfiche& fiche : fiches)
-        ids.append(fiche.id);
-    return ids;
-}
-
-// One searcher over the whole manual, as the help window builds it.
-const Hulpzoeker& beginnenZoeker() {
-    static const Hulpzoeker zoeker(Handleiding::alleFiches());
-    return zoeker;
-}
-
-} // namespace
+using namespace Handleidingtoets;
 
 class HandleidingBeginnenTest : public QObject {
     Q_OBJECT
@@ -38,37 +12,17 @@ class HandleidingBeginnenTest : public QObject {
 private slots:
     // The topic's cards in their order: id, title, destination and whether the tablet has steps of its own.
     void kaarten_data() {
-        QTest::addColumn<int>("plaats");
-        QTest::addColumn<QString>("titel");
-        QTest::addColumn<QString>("bestemming");
-        QTest::addColumn<bool>("tablet");
-        QTest::newRow("volgorde") << 0 << u"In welke volgorde zet je alles op?"_s
-                                  << u"instellingen:academies"_s << false;
-        QTest::newRow("antwoordadres")
-            << 1 << u"Het antwoordadres van je mails"_s << u"instellingen:academies"_s << false;
-        QTest::newRow("eerste-academie")
-            << 2 << u"Je eerste academie aanmaken"_s << u"instellingen:academies"_s << false;
+        kaartkolommen();
+        kaartrij(0, "volgorde", "In welke volgorde zet je alles op?", "instellingen/academies", false);
+        kaartrij(1, "antwoordadres", "Het antwoordadres van je mails", "instellingen/academies", false);
+        kaartrij(2, "eerste-academie", "Je eerste academie aanmaken", "instellingen/academies", false);
         // Review later: the tablet version is not built here, so its steps tell how that version is
         // worked without a screen to check them against.
-        QTest::newRow("ipad") << 3 << u"De app op de iPad gebruiken"_s << u"instellingen:mijnAccount"_s
-                              << true;
-        QTest::newRow("vensters") << 4 << u"Werken met meer vensters en tabbladen"_s << u"bibliotheek"_s
-                                  << false;
+        kaartrij(3, "ipad", "De app op de iPad gebruiken", "instellingen/mijnAccount", true);
+        kaartrij(4, "vensters", "Werken met meer vensters en tabbladen", "bibliotheek", false);
     }
 
-    void kaarten() {
-        QFETCH(int, plaats);
-        QFETCH(QString, titel);
-        QFETCH(QString, bestemming);
-        QFETCH(bool, tablet);
-        const QList<Hulpfiche>& fiches = Handleiding::fiches(Hulponderwerp::beginnen);
-        QCOMPARE(fiches.size(), qsizetype(5));
-        const Hulpfiche& fiche = fiches.at(plaats);
-        QCOMPARE(fiche.id, QString::fromLatin1(QTest::currentDataTag()));
-        QCOMPARE(fiche.titel, titel);
-        QCOMPARE(beginnenBestemming(fiche), bestemming);
-        QCOMPARE(fiche.ipadStappen.has_value(), tablet);
-    }
+    void kaarten() { toetsKaarten(Hulponderwerp::beginnen, 5); }
 
     // The two cards given word for word stand as they were given.
     void gegevenKaarten() {
@@ -118,28 +72,19 @@ private slots:
 
     // What a teacher would type finds the card among the first three.
     void zoeken_data() {
-        QTest::addColumn<QString>("vraag");
-        QTest::addColumn<QString>("id");
-        const auto rij = [](const char* vraag, const char* id) {
-            QTest::newRow(vraag) << QString::fromUtf8(vraag) << QString::fromUtf8(id);
-        };
-        rij("wat vul ik in bij eerst je academie", "eerste-academie");
-        rij("de naam van mijn academie invullen", "eerste-academie");
-        rij("mijn eerste school instellen", "eerste-academie");
-        rij("werkt dit ook op een ipad", "ipad");
-        rij("Ik wil op mijn tablet lesgeven", "ipad");
-        rij("mijn gegevens op twee toestellen", "ipad");
-        rij("twee vensters tegelijk open", "vensters");
-        rij("een lijst in een apart tabblad openen", "vensters");
-        rij("bibliotheek naast de lesdag zetten", "vensters");
+        zoekkolommen();
+        zoekrij("wat vul ik in bij eerst je academie", "eerste-academie");
+        zoekrij("de naam van mijn academie invullen", "eerste-academie");
+        zoekrij("mijn eerste school instellen", "eerste-academie");
+        zoekrij("werkt dit ook op een ipad", "ipad");
+        zoekrij("Ik wil op mijn tablet lesgeven", "ipad");
+        zoekrij("mijn gegevens op twee toestellen", "ipad");
+        zoekrij("twee vensters tegelijk open", "vensters");
+        zoekrij("een lijst in een apart tabblad openen", "vensters");
+        zoekrij("bibliotheek naast de lesdag zetten", "vensters");
     }
 
-    void zoeken() {
-        QFETCH(QString, vraag);
-        QFETCH(QString, id);
-        const QStringList gevonden = beginnenIds(beginnenZoeker().zoek(vraag, 3));
-        QVERIFY2(gevonden.contains(id), qPrintable(vraag + u" \u2192 "_s + gevonden.join(u", "_s)));
-    }
+    void zoeken() { toetsZoekvraag(); }
 };
 
 QTEST_GUILESS_MAIN(HandleidingBeginnenTest)
