@@ -4,6 +4,7 @@
 #include "Kern/Basis/Csvtekst.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Leerlingen/Leerlingimport.h"
+#include "Tarsendo/Importeren/Importbestand.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -112,12 +113,8 @@ std::optional<QString> ImportschermModel::grootBestandmelding() const {
 bool ImportschermModel::leesBestand(const QString& pad) {
     const QFileInfo info(pad);
     const QString extensie = info.suffix().toLower();
-    static const QStringList leesbaar = {u"csv"_s, u"txt"_s, u"tsv"_s, u"tab"_s};
-    if (!leesbaar.contains(extensie)) {
-        m_fout =
-            u"Een ."_s + extensie +
-            u"-bestand kan de app niet lezen. Open het in Excel of LibreOffice Calc en bewaar het als CSV; "
-            u"daarna lukt het wel."_s;
+    if (!Importbestand::leesbaar(extensie)) {
+        m_fout = Importbestand::onleesbaar(extensie);
         meld();
         return false;
     }

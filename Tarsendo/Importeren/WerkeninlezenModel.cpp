@@ -4,6 +4,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Csvtekst.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
+#include "Tarsendo/Importeren/Importbestand.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -268,11 +269,8 @@ void WerkeninlezenModel::kiesKolom(qsizetype kolom, qsizetype veld) {
 bool WerkeninlezenModel::leesBestand(const QUrl& url) {
     const QString naam = url.fileName();
     const QString extensie = QFileInfo(naam).suffix().toLower();
-    static const QStringList leesbaar{u"csv"_s, u"txt"_s, u"tsv"_s, u"tab"_s};
-    if (!leesbaar.contains(extensie)) {
-        zetFout(u"Een ."_s + extensie +
-                u"-bestand kan de app niet lezen. Open het in Excel of LibreOffice Calc en bewaar het als "
-                u"CSV; daarna lukt het wel."_s);
+    if (!Importbestand::leesbaar(extensie)) {
+        zetFout(Importbestand::onleesbaar(extensie));
         return false;
     }
     QFile bestand(url.toLocalFile());
