@@ -5,6 +5,7 @@
 // every sheet the window opens lies on the screen with its buttons in view.
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
+#include "Bladknoppen.h"
 
 #include "Kern/Hulp/Stappenplanvoorkeuren.h"
 #include "Kern/Lessen/Lesdagen.h"
@@ -171,25 +172,11 @@ void opScherm(QWidget* blad, const QString& stap) {
                         QString::number(blad->frameGeometry().y()) + u" "_s +
                         QString::number(blad->frameGeometry().width()) + u"×"_s +
                         QString::number(blad->frameGeometry().height())));
-    int knoppen = 0;
-    for (const QAbstractButton* knop : blad->findChildren<QAbstractButton*>()) {
-        if (!knop->isVisible() || knop->window() != blad)
-            continue;
-        bool rolt = false;
-        for (const QWidget* w = knop->parentWidget(); w && w != blad; w = w->parentWidget())
-            rolt = rolt || qobject_cast<const QAbstractScrollArea*>(w);
-        if (rolt)
-            continue;
-        ++knoppen;
-        const QRect inBlad(knop->mapTo(blad, QPoint(0, 0)), knop->size());
-        const QRect globaal(knop->mapToGlobal(QPoint(0, 0)), knop->size());
-        const QString naam = knop->text().isEmpty() ? knop->objectName() : knop->text();
-        QVERIFY2(blad->rect().contains(inBlad) && ruimte.contains(globaal),
-                 qPrintable(stap + u": button "_s + naam + u" at "_s + QString::number(globaal.x()) + u","_s +
-                            QString::number(globaal.y()) + u" in "_s +
-                            QString::fromLatin1(blad->metaObject()->className())));
-    }
-    QVERIFY2(knoppen > 0 || !qobject_cast<const QDialog*>(blad),
+    const Bladknoppen knoppen = bladknoppenInBeeld(*blad, ruimte);
+    QVERIFY2(knoppen.buiten.isEmpty(),
+             qPrintable(stap + u": buttons "_s + knoppen.buiten.join(u", "_s) + u" in "_s +
+                        QString::fromLatin1(blad->metaObject()->className())));
+    QVERIFY2(knoppen.aantal > 0 || !qobject_cast<const QDialog*>(blad),
              qPrintable(stap + u": no button outside the body"_s));
 }
 

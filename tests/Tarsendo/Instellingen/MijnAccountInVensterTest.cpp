@@ -3,6 +3,7 @@
 // least window size, and closes again.
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
+#include "Bladknoppen.h"
 #include "Nepsessie.h"
 #include "Wachten.h"
 
@@ -146,22 +147,9 @@ private slots:
         schermbeeld(*blad, u"mijnaccount-scherm-"_s + QString::fromUtf8(QTest::currentDataTag()));
         const QRect ruimte = venster.screen()->availableGeometry();
         QVERIFY2(ruimte.contains(blad->frameGeometry()), blad->metaObject()->className());
-        int knoppen = 0;
-        for (const QAbstractButton* k : blad->findChildren<QAbstractButton*>()) {
-            if (!k->isVisible() || k->window() != blad)
-                continue;
-            bool rolt = false;
-            for (const QWidget* w = k->parentWidget(); w && w != blad; w = w->parentWidget())
-                rolt = rolt || qobject_cast<const QAbstractScrollArea*>(w);
-            if (rolt)
-                continue;
-            ++knoppen;
-            const QRect inBlad(k->mapTo(blad, QPoint(0, 0)), k->size());
-            const QRect globaal(k->mapToGlobal(QPoint(0, 0)), k->size());
-            QVERIFY2(blad->rect().contains(inBlad) && ruimte.contains(globaal),
-                     qPrintable(k->text().isEmpty() ? k->objectName() : k->text()));
-        }
-        QVERIFY(knoppen > 0);
+        const Bladknoppen knoppen = bladknoppenInBeeld(*blad, ruimte);
+        QVERIFY2(knoppen.buiten.isEmpty(), qPrintable(knoppen.buiten.join(u", "_s)));
+        QVERIFY(knoppen.aantal > 0);
         QCOMPARE(account->model().blad() != MijnAccountModel::Blad::geen, true);
 
         blad->reject();
