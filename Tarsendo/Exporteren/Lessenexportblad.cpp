@@ -10,6 +10,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Vraagvenster.h"
 #include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Venster/Platform.h"
 
@@ -131,17 +132,12 @@ void Lessenexportblad::werkBij() {
     m_wacht->setVisible(m.bezig());
 
     if (!m_melding && m.melding()) {
-        m_melding =
-            new QMessageBox(QMessageBox::Warning, u"Dat lukte niet"_s, {}, QMessageBox::NoButton, this);
+        QPointer<LessenexportbladModel> model(m_model);
+        m_melding = Vraagvenster::meldFout(this, *m.melding(), [model] {
+            if (model)
+                model->wisMelding();
+        });
         m_melding->setObjectName(u"melding"_s);
-        m_melding->setTextFormat(Qt::PlainText);
-        m_melding->setText(u"Dat lukte niet"_s);
-        m_melding->setInformativeText(*m.melding());
-        m_melding->addButton(u"Oké"_s, QMessageBox::RejectRole);
-        m_melding->setAttribute(Qt::WA_DeleteOnClose);
-        m_melding->setWindowModality(Qt::WindowModal);
-        connect(m_melding, &QDialog::finished, m_model, &LessenexportbladModel::wisMelding);
-        m_melding->open();
     }
     if (!m_bewaarpaneel && m.bestand()) {
         m_bewaarpaneel = Bestandsvenster::openBewaarvraag(
