@@ -28,9 +28,10 @@ QList<Doelblok> Doelblok::indeling(const QList<Onderwijsdoel>& doelen, const Cri
         }
         blokken[*plaats].doelen.append(doel);
     }
-    std::stable_sort(blokken.begin(), blokken.end(), [](const Doelblok& a, const Doelblok& b) {
-        return a.criterium->nummer < b.criterium->nummer;
-    });
+    // Every block here has its criterion; the check keeps the optimised build from warning it may not.
+    const auto nummer = [](const Doelblok& blok) { return blok.criterium ? blok.criterium->nummer : 0; };
+    std::stable_sort(blokken.begin(), blokken.end(),
+                     [&nummer](const Doelblok& a, const Doelblok& b) { return nummer(a) < nummer(b); });
     if (!zonder.doelen.isEmpty())
         blokken.append(std::move(zonder));
     for (Doelblok& blok : blokken)
