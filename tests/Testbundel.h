@@ -3,8 +3,11 @@
 // Several test classes in one program, each compiled in a namespace of its own (see cmake/Palvaro.cmake):
 // included after every header the tests of the program include, it turns each QTEST_MAIN into the
 // registration of that class under its name, and each Q_DECLARE_METATYPE into a declaration at global
-// scope of the type as the test's namespace sees it.
+// scope of the type as the test's namespace sees it. Each class runs under its own application name, as
+// it would in a program of its own, so the test-mode folders of two classes run side by side (their
+// caches, settings and copies) are never one folder that either may wipe.
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QTest>
 
@@ -25,6 +28,7 @@ struct Aanmelding {
         TESTLIB_SELFCOVERAGE_START(#TestObject)                                                              \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();                                   \
         __VA_ARGS__                                                                                          \
+        QCoreApplication::setApplicationName(QStringLiteral(#TestObject));                                   \
         TestObject tc;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                           \
         return QTest::qExec(&tc, argc, argv);                                                                \
