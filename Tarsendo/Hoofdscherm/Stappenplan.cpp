@@ -7,20 +7,24 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int marge = 18;
 
 QLabel* staplabel(const QString& tekst, const QFont& letters, const QColor& kleur,
                   Qt::TextFormat vorm = Qt::PlainText) {
@@ -119,9 +123,12 @@ Stappenplan::Stappenplan(const Administratie& administratie, Startacties acties,
     , m_model(new StappenplanModel(administratie, std::move(acties), voorkeuren, wekker, this)) {
     setFixedWidth(breedte);
     setAccessibleName(u"Aan de slag"_s);
-    m_lagen = new QVBoxLayout(this);
-    m_lagen->setContentsMargins(18, 18, 18, 18);
-    m_lagen->setSpacing(0);
+    auto* lagen = new QVBoxLayout(this);
+    lagen->setContentsMargins(marge, marge, marge, marge);
+    lagen->setSpacing(0);
+    m_rol = ::rolvlak();
+    m_rol->viewport()->setAutoFillBackground(false);
+    lagen->addWidget(m_rol);
     connect(m_model, &StappenplanModel::sluit, this, &QWidget::close);
     // Many changes arrive together (a load fills every list): drawn again once after them.
     connect(m_model, &StappenplanModel::gewijzigd, this, &Stappenplan::bouw, Qt::QueuedConnection);
@@ -144,28 +151,28 @@ void Stappenplan::pasMaatAan() {
     QPoint plek(kaarthoek.x() + 4, kaarthoek.y() + m_kaart->height() / 2 - maat.height() / 2);
     if (const QScreen* scherm = m_kaart->screen()) {
         const QRect vak = scherm->availableGeometry();
+        // A bar only when it must: one left from a lower moment would narrow the texts and keep
+        // itself needed.
+        const bool rolt = maat.height() > vak.height();
+        m_rol->setVerticalScrollBarPolicy(rolt ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         maat.setHeight(std::min(maat.height(), vak.height()));
         plek.setY(qBound(vak.top(), plek.y(), qMax(vak.top(), vak.bottom() + 1 - maat.height())));
         plek.setX(qBound(vak.left(), plek.x(), qMax(vak.left(), vak.right() + 1 - maat.width())));
     }
     resize(maat);
     move(plek);
-}
-
-bool Stappenplan::event(QEvent* gebeurtenis) {
-    const bool uit = Ballon::event(gebeurtenis);
-    if (gebeurtenis->type() == QEvent::LayoutRequest && isVisible())
-        pasMaatAan();
-    return uit;
+    if (m_openstap)
+        m_rol->ensureWidgetVisible(m_openstap, 0, 0);
 }
 
 void Stappenplan::bouw() {
-    if (m_inhoud) {
-        m_lagen->removeWidget(m_inhoud);
-        m_inhoud->hide();
+    const int gerold = m_rol->verticalScrollBar()->value();
+    if (QWidget* oud = m_rol->takeWidget()) {
+        oud->hide();
         // Later: the click that changed the plan may come from a button of the old content.
-        m_inhoud->deleteLater();
+        oud->deleteLater();
     }
+    m_openstap = nullptr;
     auto* inhoud = new QWidget;
     auto* kolom = new QVBoxLayout(inhoud);
     kolom->setContentsMargins(0, 0, 0, 0);
@@ -199,8 +206,10 @@ void Stappenplan::bouw() {
         stapkop->setObjectName(u"stap."_s + Startstappen::ruw(stap));
         connect(stapkop, &QAbstractButton::clicked, m_model, [this, stap] { m_model->wissel(stap); });
         rijkolom->addWidget(stapkop);
-        if (open == stap)
+        if (open == stap) {
             rijkolom->addWidget(uitleg(stap));
+            m_openstap = rij;
+        }
         rijen->addWidget(rij);
     }
     kolom->addWidget(lijst);
@@ -221,10 +230,14 @@ void Stappenplan::bouw() {
     }
     kolom->addLayout(voet);
 
-    m_inhoud = inhoud;
-    m_lagen->addWidget(inhoud);
+    m_rol->setWidget(inhoud);
+    // Over the popover's own paper (the area would fill it).
+    inhoud->setAutoFillBackground(false);
+    m_rol->verticalScrollBar()->setValue(gerold);
     // At once, not after the layout's queued showing: what is clicked next is the new content.
     inhoud->show();
+    if (isVisible())
+        pasMaatAan();
 }
 
 QWidget* Stappenplan::uitleg(Startstap stap) {
@@ -284,7 +297,9 @@ QAbstractButton* Stappenplan::knop(const QString& tekst) const {
 }
 
 QSize Stappenplan::sizeHint() const {
-    return {breedte, m_lagen->totalHeightForWidth(breedte)};
+    const QWidget* inhoud = m_rol->widget();
+    const int binnen = breedte - 2 * marge;
+    return {breedte, 2 * marge + (inhoud ? inhoud->layout()->totalHeightForWidth(binnen) : 0)};
 }
 
 void Stappenplan::paintEvent(QPaintEvent*) {

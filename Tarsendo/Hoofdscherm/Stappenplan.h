@@ -8,6 +8,7 @@
 
 class Administratie;
 class QAbstractButton;
+class QScrollArea;
 class QVBoxLayout;
 class StappenplanModel;
 class Stappenplanvoorkeuren;
@@ -34,20 +35,22 @@ public:
 
     // As tall as its wrapped texts need at its fixed width.
     QSize sizeHint() const override;
+    // Where the rows scroll when the screen is lower than the plan.
+    QScrollArea* rolvlak() const { return m_rol; }
 
 protected:
-    bool event(QEvent* gebeurtenis) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
     void bouw();
-    // Its whole height, on the card's screen; a window's own adjusting stops at two thirds of it.
+    // Its whole height, on the card's screen (a window's own adjusting stops at two thirds of it);
+    // on a lower screen the rows scroll, the open step in view.
     void pasMaatAan();
     QWidget* uitleg(Startstap stap);
 
     const Administratie& m_administratie;
     StappenplanModel* m_model;
-    QVBoxLayout* m_lagen;
-    QPointer<QWidget> m_inhoud;
+    QScrollArea* m_rol;
+    QPointer<QWidget> m_openstap;
     QPointer<QWidget> m_kaart;
 };

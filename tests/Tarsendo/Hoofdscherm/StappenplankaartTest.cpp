@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -270,10 +272,66 @@ private slots:
         if (plan->height() <= ruimte.height())
             QVERIFY(ruimte.contains(plan->geometry()));
         afdrukMetPlan(scherm, kaart, u"stappenplan-"_s + naam + u"-900x560"_s);
+
         // Every text whole: the popover as tall as its content, not cut to a share of the screen.
         if (plan->sizeHint().height() <= ruimte.height())
             QCOMPARE(plan->height(), plan->sizeHint().height());
 
+        kaart->sluit();
+    }
+
+    // On a screen lower than the plan (its own run has one of 600 points), the popover keeps to the
+    // screen and its rows scroll: each step opened shows its buttons without scrolling, and the last
+    // row can be scrolled to. On a screen that is high enough nothing scrolls.
+    void opEenLaagScherm() {
+        Opstelling o;
+        auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), kaartleerkracht(),
+                                                 o.bestanden, &o.doelen, o.klok, o.voorkeuren);
+        zetVoorbeeld(*a);
+        a->zetGeladen(true);
+        HoofdScherm scherm(a, nullptr, nullptr, o.voorkeuren, nullptr,
+                           HoofdScherm::Opties{Zijbalkkeuze::vandaag, false, true});
+        scherm.resize(Hoofdpagina::minimumGrootte);
+        scherm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scherm));
+        auto* kaart = scherm.findChild<Stappenplankaart*>();
+        QVERIFY(kaart);
+        // It opens by itself, with the next step to do open.
+        QTRY_VERIFY(kaart->isOpen());
+        Stappenplan* plan = kaart->plan();
+        QVERIFY(plan && plan->isVisible());
+        const QRect ruimte = kaart->screen()->availableGeometry();
+        QScrollArea* rol = plan->rolvlak();
+        const auto inBeeld = [rol](const QWidget* w) {
+            const QRect vak(rol->viewport()->mapToGlobal(QPoint(0, 0)), rol->viewport()->size());
+            return vak.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+        };
+        int gerold = 0;
+        for (const Startstap stap : Startstappen::alle()) {
+            if (plan->model().uitgeklapt() != stap)
+                QTest::mouseClick(plan->rij(stap), Qt::LeftButton);
+            // Drawn again after the click: every button of this step there.
+            const auto getoond = [plan, stap] {
+                for (const StappenplanModel::Knop& knop : StappenplanModel::knoppen(stap))
+                    if (!plan->knop(knop.tekst))
+                        return false;
+                return true;
+            };
+            QTRY_VERIFY(getoond());
+            QVERIFY(ruimte.contains(plan->geometry()));
+            QCOMPARE(plan->height(), std::min(plan->sizeHint().height(), ruimte.height()));
+            const bool rolt = plan->sizeHint().height() > ruimte.height();
+            QCOMPARE(rol->verticalScrollBar()->maximum() > 0, rolt);
+            gerold += rolt;
+            for (const StappenplanModel::Knop& knop : StappenplanModel::knoppen(stap))
+                QVERIFY2(inBeeld(plan->knop(knop.tekst)),
+                         qPrintable(Startstappen::ruw(stap) + u' ' + knop.tekst));
+        }
+        if (gerold > 0) {
+            rol->verticalScrollBar()->setValue(rol->verticalScrollBar()->maximum());
+            QVERIFY(inBeeld(plan->rij(Startstappen::alle().constLast())));
+        }
+        afdrukMetPlan(scherm, kaart, u"stappenplan-laag-"_s + QString::number(ruimte.height()));
         kaart->sluit();
     }
 };
