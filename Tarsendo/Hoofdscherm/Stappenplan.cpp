@@ -9,11 +9,14 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
+#include "Tarsendo/Onderdelen/Vouwvak.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -121,22 +124,34 @@ Stappenplan::Stappenplan(const Administratie& administratie, Startacties acties,
     : Ballon(ouder)
     , m_administratie(administratie)
     , m_model(new StappenplanModel(administratie, std::move(acties), voorkeuren, wekker, this)) {
-    setFixedWidth(breedte);
+    setFixedWidth(pijlbreedte + breedte);
     setAccessibleName(u"Aan de slag"_s);
     auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(marge, marge, marge, marge);
+    lagen->setContentsMargins(pijlbreedte + marge, marge, marge, marge);
     lagen->setSpacing(0);
     m_rol = ::rolvlak();
     m_rol->viewport()->setAutoFillBackground(false);
     lagen->addWidget(m_rol);
     connect(m_model, &StappenplanModel::sluit, this, &QWidget::close);
-    // Many changes arrive together (a load fills every list): drawn again once after them.
-    connect(m_model, &StappenplanModel::gewijzigd, this, &Stappenplan::bouw, Qt::QueuedConnection);
+    // Many changes arrive together (a load fills every list, a tick changes the step and the
+    // preferences): drawn again once after them, so a step that starts to move keeps moving.
+    connect(m_model, &StappenplanModel::gewijzigd, this, [this] {
+        if (std::exchange(m_bouwGepland, true))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_bouwGepland = false;
+                bouw();
+            },
+            Qt::QueuedConnection);
+    });
     bouw();
 }
 
 void Stappenplan::toonNaast(QWidget* kaart) {
     m_kaart = kaart;
+    m_voorDeKlik.reset();
     m_model->begin();
     bouw();
     pasMaatAan();
@@ -148,7 +163,8 @@ void Stappenplan::pasMaatAan() {
         return;
     QSize maat = sizeHint();
     const QPoint kaarthoek = m_kaart->mapToGlobal(QPoint(m_kaart->width(), 0));
-    QPoint plek(kaarthoek.x() + 4, kaarthoek.y() + m_kaart->height() / 2 - maat.height() / 2);
+    const int midden = kaarthoek.y() + m_kaart->height() / 2;
+    QPoint plek(kaarthoek.x() + 2, midden - maat.height() / 2);
     if (const QScreen* scherm = m_kaart->screen()) {
         const QRect vak = scherm->availableGeometry();
         // A bar only when it must: one left from a lower moment would narrow the texts and keep
@@ -161,8 +177,33 @@ void Stappenplan::pasMaatAan() {
     }
     resize(maat);
     move(plek);
+    // Beside the card's middle, kept clear of the rounded corners.
+    m_pijlhoogte = qBound(marge + pijlbreedte, midden - plek.y(),
+                          qMax(marge + pijlbreedte, maat.height() - marge - pijlbreedte));
+    update();
     if (m_openstap)
         m_rol->ensureWidgetVisible(m_openstap, 0, 0);
+}
+
+bool Stappenplan::event(QEvent* gebeurtenis) {
+    const bool uit = Ballon::event(gebeurtenis);
+    // After the popup's own adjusting, which stops at two thirds of the screen.
+    if (gebeurtenis->type() == QEvent::LayoutRequest && isVisible())
+        pasMaatAan();
+    return uit;
+}
+
+bool Stappenplan::eventFilter(QObject* object, QEvent* gebeurtenis) {
+    // The rows grew or shrank (a step unfolding): the popover follows, frame by frame.
+    if (object == m_rol->widget() && gebeurtenis->type() == QEvent::LayoutRequest && isVisible()) {
+        m_rol->widget()->layout()->activate();
+        pasMaatAan();
+    }
+    return Ballon::eventFilter(object, gebeurtenis);
+}
+
+void Stappenplan::voorDeKlik() {
+    m_voorDeKlik = m_model->uitgeklapt();
 }
 
 void Stappenplan::bouw() {
@@ -173,6 +214,8 @@ void Stappenplan::bouw() {
         oud->deleteLater();
     }
     m_openstap = nullptr;
+    // Only a click moves: a change of the store draws the plan as it stands.
+    const std::optional<std::optional<Startstap>> vorige = std::exchange(m_voorDeKlik, std::nullopt);
     auto* inhoud = new QWidget;
     auto* kolom = new QVBoxLayout(inhoud);
     kolom->setContentsMargins(0, 0, 0, 0);
@@ -204,11 +247,20 @@ void Stappenplan::bouw() {
         auto* stapkop =
             new Stapkop(int(i) + 1, StappenplanModel::titel(stap), m_model->klaar(stap), open == stap);
         stapkop->setObjectName(u"stap."_s + Startstappen::ruw(stap));
-        connect(stapkop, &QAbstractButton::clicked, m_model, [this, stap] { m_model->wissel(stap); });
+        connect(stapkop, &QAbstractButton::clicked, m_model, [this, stap] {
+            voorDeKlik();
+            m_model->wissel(stap);
+        });
         rijkolom->addWidget(stapkop);
+        const bool was = vorige && *vorige == stap;
         if (open == stap) {
-            rijkolom->addWidget(uitleg(stap));
+            QWidget* deel = uitleg(stap);
+            rijkolom->addWidget(vorige && !was ? new Vouwvak(deel, true, true) : deel);
             m_openstap = rij;
+        } else if (was) {
+            QWidget* deel = uitleg(stap);
+            deel->setObjectName(u"dichtgaand"_s);
+            rijkolom->addWidget(new Vouwvak(deel, false, true));
         }
         rijen->addWidget(rij);
     }
@@ -233,6 +285,7 @@ void Stappenplan::bouw() {
     m_rol->setWidget(inhoud);
     // Over the popover's own paper (the area would fill it).
     inhoud->setAutoFillBackground(false);
+    inhoud->installEventFilter(this);
     m_rol->verticalScrollBar()->setValue(gerold);
     // At once, not after the layout's queued showing: what is clicked next is the new content.
     inhoud->show();
@@ -272,7 +325,12 @@ QWidget* Stappenplan::uitleg(Startstap stap) {
         knop->setToolTip(gegevens.tooltip);
         if (stap == Startstap::vakken && !gegevens.afvinken)
             knop->setEnabled(m_model->academieVoorVakken().has_value());
-        connect(knop, &QAbstractButton::clicked, m_model, [this, stap, i] { m_model->druk(stap, int(i)); });
+        connect(knop, &QAbstractButton::clicked, m_model, [this, stap, i, afvinken = gegevens.afvinken] {
+            // Ticking off moves on to the next step; an action closes the popover instead.
+            if (afvinken)
+                voorDeKlik();
+            m_model->druk(stap, int(i));
+        });
         if (gegevens.eigenRij)
             apart.append(knop);
         else
@@ -290,21 +348,42 @@ QAbstractButton* Stappenplan::rij(Startstap stap) const {
 }
 
 QAbstractButton* Stappenplan::knop(const QString& tekst) const {
-    for (QAbstractButton* knop : findChildren<QAbstractButton*>())
-        if (knop->text() == tekst && knop->isVisible())
+    for (QAbstractButton* knop : findChildren<QAbstractButton*>()) {
+        if (knop->text() != tekst || !knop->isVisible())
+            continue;
+        // Not one of the step that is folding away.
+        bool weg = false;
+        for (const QWidget* w = knop; w && w != this; w = w->parentWidget())
+            weg = weg || w->testAttribute(Qt::WA_TransparentForMouseEvents);
+        if (!weg)
             return knop;
+    }
     return nullptr;
+}
+
+QPoint Stappenplan::pijlpunt() const {
+    return mapToGlobal(QPoint(0, m_pijlhoogte));
 }
 
 QSize Stappenplan::sizeHint() const {
     const QWidget* inhoud = m_rol->widget();
     const int binnen = breedte - 2 * marge;
-    return {breedte, 2 * marge + (inhoud ? inhoud->layout()->totalHeightForWidth(binnen) : 0)};
+    return {pijlbreedte + breedte, 2 * marge + (inhoud ? inhoud->layout()->totalHeightForWidth(binnen) : 0)};
 }
 
 void Stappenplan::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    Vorm::afgerond(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, Palet::achtergrond(),
-                   Palet::randlijn());
+    QPainterPath vorm = Vorm::afgerond(QRectF(rect()).adjusted(pijlbreedte + 0.5, 0.5, -0.5, -0.5), 10);
+    // The arrow on the side of the card, pointing at its middle.
+    QPainterPath pijl;
+    const qreal y = m_pijlhoogte;
+    pijl.moveTo(pijlbreedte + 1, y - pijlbreedte);
+    pijl.lineTo(0.5, y);
+    pijl.lineTo(pijlbreedte + 1, y + pijlbreedte);
+    pijl.closeSubpath();
+    vorm = vorm.united(pijl).simplified();
+    p.setPen(QPen(Palet::randlijn(), 1));
+    p.setBrush(Palet::achtergrond());
+    p.drawPath(vorm);
 }

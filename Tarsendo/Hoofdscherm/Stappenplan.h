@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class Administratie;
 class QAbstractButton;
 class QScrollArea;
@@ -20,7 +22,9 @@ class Stappenplan : public Ballon {
     Q_OBJECT
 
 public:
+    // The popover's own width; its arrow stands out of it, towards the card.
     static constexpr int breedte = 400;
+    static constexpr int pijlbreedte = 9;
 
     Stappenplan(const Administratie& administratie, Startacties acties, Stappenplanvoorkeuren& voorkeuren,
                 Wekker& wekker, QWidget* ouder);
@@ -37,8 +41,12 @@ public:
     QSize sizeHint() const override;
     // Where the rows scroll when the screen is lower than the plan.
     QScrollArea* rolvlak() const { return m_rol; }
+    // The tip of its arrow, on the screen.
+    QPoint pijlpunt() const;
 
 protected:
+    bool event(QEvent* gebeurtenis) override;
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
@@ -47,10 +55,15 @@ private:
     // on a lower screen the rows scroll, the open step in view.
     void pasMaatAan();
     QWidget* uitleg(Startstap stap);
+    // What is open before a click: the drawing after it moves from there.
+    void voorDeKlik();
 
     const Administratie& m_administratie;
     StappenplanModel* m_model;
     QScrollArea* m_rol;
     QPointer<QWidget> m_openstap;
     QPointer<QWidget> m_kaart;
+    std::optional<std::optional<Startstap>> m_voorDeKlik;
+    int m_pijlhoogte = 0;
+    bool m_bouwGepland = false;
 };

@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Vouwvak.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -22,14 +23,13 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Unfolding, folding and scrolling settle in half a second without overshoot, like a well-damped spring.
-constexpr int bewegingsduur = 500;
+// Scrolling settles as unfolding does.
+constexpr int bewegingsduur = Vouwvak::duur;
 
 QLabel* symboollabel(const QString& symbool, const QColor& kleur, int maat) {
     auto* label = new QLabel;
@@ -37,52 +37,6 @@ QLabel* symboollabel(const QString& symbool, const QColor& kleur, int maat) {
     label->setFixedSize(maat, maat);
     return label;
 }
-
-// Shows part of its content's height, from nothing to all of it, and clips the rest: a card's
-// explanation while it unfolds or folds.
-class Vouwvak : public QWidget {
-public:
-    Vouwvak(QWidget* inhoud, bool open) : m_inhoud(inhoud), m_deel(open ? 0.0 : 1.0) {
-        inhoud->setParent(this);
-        QSizePolicy beleid(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        beleid.setHeightForWidth(true);
-        setSizePolicy(beleid);
-        auto* beweging = new QVariantAnimation(this);
-        beweging->setDuration(bewegingsduur);
-        beweging->setEasingCurve(QEasingCurve::OutCubic);
-        beweging->setStartValue(m_deel);
-        beweging->setEndValue(open ? 1.0 : 0.0);
-        connect(beweging, &QVariantAnimation::valueChanged, this, [this](const QVariant& deel) {
-            m_deel = deel.toReal();
-            updateGeometry();
-            schik();
-        });
-        if (!open)
-            connect(beweging, &QVariantAnimation::finished, this, &QWidget::hide);
-        beweging->start(QAbstractAnimation::DeleteWhenStopped);
-    }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int breedte) const override { return qRound(volleHoogte(breedte) * m_deel); }
-    QSize sizeHint() const override {
-        const QSize vol = m_inhoud->sizeHint();
-        return {vol.width(), qRound(vol.height() * m_deel)};
-    }
-    QSize minimumSizeHint() const override { return {m_inhoud->minimumSizeHint().width(), 0}; }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { schik(); }
-
-private:
-    int volleHoogte(int breedte) const {
-        const int h = m_inhoud->hasHeightForWidth() ? m_inhoud->heightForWidth(breedte) : -1;
-        return h >= 0 ? h : m_inhoud->sizeHint().height();
-    }
-    void schik() { m_inhoud->setGeometry(0, 0, width(), volleHoogte(width())); }
-
-    QWidget* m_inhoud;
-    qreal m_deel;
-};
 
 // A card's row: the title (and, among the results, its topic) with the chevron; it reacts to a click
 // anywhere on it.

@@ -9,6 +9,7 @@
 #include "Tarsendo/Instellingen/Stappenplanterug.h"
 #include "Tarsendo/Onderdelen/Filterpil.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
+#include "Tarsendo/Onderdelen/Vouwvak.h"
 #include "Tarsendo/Venster/Hoofdpagina.h"
 
 #include "Afdruk.h"
@@ -175,9 +176,10 @@ private slots:
         QVERIFY(kaart->isOpen());
         QCOMPARE(o.voorkeuren.waarheid(u"stappenplanGetoond.an"_s), true);
         Stappenplan* plan = kaart->plan();
-        QCOMPARE(plan->width(), Stappenplan::breedte);
-        // Beside the card, to its right.
+        QCOMPARE(plan->width(), Stappenplan::pijlbreedte + Stappenplan::breedte);
+        // Beside the card, to its right, its arrow at the card's middle.
         QVERIFY(plan->x() >= kaart->mapToGlobal(QPoint(kaart->width(), 0)).x());
+        QCOMPARE(plan->pijlpunt(), kaart->mapToGlobal(QPoint(kaart->width() + 2, kaart->height() / 2)));
         QCOMPARE(plan->model().uitgeklapt(), std::optional(Startstap::vakken));
         QVERIFY(plan->knop(u"Vakken kiezen…"_s) && plan->knop(u"Vakken kiezen…"_s)->isEnabled());
         QVERIFY(!plan->findChild<Filterpil*>());
@@ -225,6 +227,48 @@ private slots:
         zijbalk.reset();
         wekker.verzet(1s);
         QCOMPARE(gedaan, QStringList{u"nieuweLeerling"_s});
+    }
+
+    // A click on a row unfolds it and folds the open one away, both moving and fading, the popover
+    // following; what folds away takes no clicks. A change of the store draws the plan as it stands.
+    void eenKlikBeweegt() {
+        Opstelling o;
+        Administratie& a = o.maak(kaartleerkracht());
+        a.zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
+        a.zetGeladen(true);
+        NepWekker wekker;
+        QStringList gedaan;
+        auto zijbalk = kaartzijbalk(a, o.voorkeuren, wekker, gedaan);
+        zijbalk->show();
+        QVERIFY(QTest::qWaitForWindowExposed(zijbalk.get()));
+        Stappenplankaart* kaart = zijbalk->stappenplankaart();
+        QTest::mouseClick(kaart, Qt::LeftButton);
+        Stappenplan* plan = kaart->plan();
+        QVERIFY(plan->knop(u"Vakken kiezen…"_s));
+        QVERIFY(plan->findChildren<Vouwvak*>().isEmpty());
+
+        QTest::mouseClick(plan->rij(Startstap::leerlingen), Qt::LeftButton);
+        QTRY_VERIFY(plan->findChild<QWidget*>(u"dichtgaand"_s));
+        QWidget* dicht = plan->findChild<QWidget*>(u"dichtgaand"_s);
+        Vouwvak* open = nullptr;
+        for (Vouwvak* vak : plan->findChildren<Vouwvak*>())
+            if (!vak->isAncestorOf(dicht))
+                open = vak;
+        QVERIFY(open);
+        QVERIFY(open->deel() < 1.0 && open->dekking() < 1.0);
+        QVERIFY(dicht->isVisible());
+        QVERIFY(!plan->knop(u"Vakken kiezen…"_s));
+        QVERIFY(plan->knop(u"Nieuwe leerling…"_s));
+        QTRY_VERIFY(!dicht->isVisible());
+        QTRY_COMPARE(open->dekking(), 1.0);
+        QCOMPARE(open->deel(), 1.0);
+        QTRY_COMPARE(plan->height(), plan->sizeHint().height());
+
+        a.zetLeerlingen({leerling(u"L1"_s, u"A1"_s)});
+        QTRY_VERIFY(plan->findChildren<Vouwvak*>().isEmpty());
+        QCOMPARE(plan->model().uitgeklapt(), std::optional(Startstap::leerlingen));
+        QVERIFY(plan->knop(u"Nieuwe leerling…"_s));
+        QVERIFY(gedaan.isEmpty());
     }
 
     // In the application's window, for a new teacher and for the sample school: the card at the foot
@@ -310,22 +354,19 @@ private slots:
         for (const Startstap stap : Startstappen::alle()) {
             if (plan->model().uitgeklapt() != stap)
                 QTest::mouseClick(plan->rij(stap), Qt::LeftButton);
-            // Drawn again after the click: every button of this step there.
-            const auto getoond = [plan, stap] {
+            // Once unfolded: every button of this step there and in view.
+            const auto getoond = [plan, stap, &inBeeld] {
                 for (const StappenplanModel::Knop& knop : StappenplanModel::knoppen(stap))
-                    if (!plan->knop(knop.tekst))
+                    if (!plan->knop(knop.tekst) || !inBeeld(plan->knop(knop.tekst)))
                         return false;
                 return true;
             };
-            QTRY_VERIFY(getoond());
+            QTRY_VERIFY2(getoond(), qPrintable(Startstappen::ruw(stap)));
+            QTRY_COMPARE(plan->height(), std::min(plan->sizeHint().height(), ruimte.height()));
             QVERIFY(ruimte.contains(plan->geometry()));
-            QCOMPARE(plan->height(), std::min(plan->sizeHint().height(), ruimte.height()));
             const bool rolt = plan->sizeHint().height() > ruimte.height();
             QCOMPARE(rol->verticalScrollBar()->maximum() > 0, rolt);
             gerold += rolt;
-            for (const StappenplanModel::Knop& knop : StappenplanModel::knoppen(stap))
-                QVERIFY2(inBeeld(plan->knop(knop.tekst)),
-                         qPrintable(Startstappen::ruw(stap) + u' ' + knop.tekst));
         }
         if (gerold > 0) {
             rol->verticalScrollBar()->setValue(rol->verticalScrollBar()->maximum());
