@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QTimer>
@@ -99,6 +100,40 @@ QWidget* kaart(const QString& titel, const QString& symbool, const QString& anke
     // Room under the card for its shadow: the outline follows the card itself.
     new Instellingsanker(blok, anker, 13, QMargins(0, 0, 0, 4));
     return blok;
+}
+
+// A box's own label does not wrap: the hint's name stands beside it on at most two lines, and a
+// click on it ticks the box as a click on a label does.
+class Vinktekst : public QLabel {
+public:
+    Vinktekst(const QString& tekst, QCheckBox* vak) : QLabel(tekst), m_vak(vak) {
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        // From the top, so a third line is cut off whole below the second.
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setMaximumHeight(2 * fontMetrics().lineSpacing());
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
+        if (rect().contains(gebeurtenis->position().toPoint()))
+            m_vak->click();
+    }
+
+private:
+    QCheckBox* m_vak;
+};
+
+QWidget* hintrij(QCheckBox* vak, const Verborgenhint& hint) {
+    auto* rij = new QWidget;
+    rij->setObjectName(u"hint:"_s + hint.sleutel);
+    auto* laag = new QHBoxLayout(rij);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(6);
+    laag->addWidget(vak, 0, Qt::AlignTop);
+    laag->addWidget(new Vinktekst(hint.titel, vak), 1);
+    return rij;
 }
 
 } // namespace
@@ -354,12 +389,13 @@ QWidget* MijnAccount::uitleginhoud() {
     rij->addWidget(opnieuw);
     laag->addLayout(rij);
     for (const Verborgenhint& hint : m_model.weggeklikt()) {
-        auto* vak = new QCheckBox(hint.titel);
+        auto* vak = new QCheckBox;
+        vak->setAccessibleName(hint.titel);
         vak->setChecked(m_model.terughalen().contains(hint.sleutel));
         const QString sleutel = hint.sleutel;
         connect(vak, &QCheckBox::toggled, this,
                 [this, sleutel](bool aan) { m_model.zetTerughalen(sleutel, aan); });
-        laag->addWidget(vak);
+        laag->addWidget(hintrij(vak, hint));
     }
     return w;
 }

@@ -26,6 +26,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A hint's name as long as a sentence of three lines: it has no title of its own, so its key is its name.
+const QString langeHint = u"een uitleg met een naam die zo lang is dat ze in de kaart niet op een regel past "
+                          u"en zelfs niet op twee regels, want er komt nog meer tekst achter de komma"_s;
+
 // Signs in with the methods the test sets.
 class Methodendienst : public NepAanmelding {
 public:
@@ -75,6 +79,7 @@ private slots:
 
         m_voorkeuren.zet(u"hint.weg.lesmail"_s, true);
         m_voorkeuren.zet(u"hint.weg.weekrooster"_s, true);
+        m_voorkeuren.zet(u"hint.weg."_s + langeHint, true);
         m_boek->vorm = [](Leerkracht& l) {
             l.naam = u"An Peeters"_s;
             l.voorwaardenVersie = u"2026-10-24"_s;
@@ -116,10 +121,30 @@ private slots:
             return static_cast<QAbstractButton*>(nullptr);
         };
         QTRY_VERIFY(knopMet(u"Alles"_s));
+        // A name too long for the card wraps onto two lines at most; a click on it ticks its box.
+        pagina.resize(520, 700);
+        const auto langeRij = [&pagina] {
+            for (QWidget* rij : pagina.findChildren<QWidget*>(u"hint:hint.weg."_s + langeHint))
+                if (rij->isVisible())
+                    return rij;
+            return static_cast<QWidget*>(nullptr);
+        };
+        QTRY_VERIFY(langeRij());
+        QLabel* naam = langeRij()->findChild<QLabel*>();
+        QTRY_COMPARE(naam->height(), 2 * naam->fontMetrics().lineSpacing());
+        QVERIFY(naam->heightForWidth(naam->width()) > naam->height());
+        QTest::mouseClick(naam, Qt::LeftButton);
+        QVERIFY(pagina.model().terughalen().contains(u"hint.weg."_s + langeHint));
+        QTRY_VERIFY(langeRij() && langeRij()->findChild<QCheckBox*>()->isChecked());
+        QTest::mouseClick(langeRij()->findChild<QLabel*>(), Qt::LeftButton);
+        QVERIFY(pagina.model().terughalen().isEmpty());
+        QTRY_VERIFY(langeRij() && !langeRij()->findChild<QCheckBox*>()->isChecked());
+        pagina.resize(1440, 900);
+        QTRY_VERIFY(knopMet(u"Opnieuw tonen"_s));
         QVERIFY(!knopMet(u"Opnieuw tonen"_s)->isEnabled());
         knopMet(u"Alles"_s)->click();
         QTRY_VERIFY(knopMet(u"Niets"_s));
-        QCOMPARE(pagina.model().terughalen().size(), 2);
+        QCOMPARE(pagina.model().terughalen().size(), 3);
         QVERIFY(knopMet(u"Opnieuw tonen"_s)->isEnabled());
         knopMet(u"Opnieuw tonen"_s)->click();
         QTRY_VERIFY(toontTekst(&pagina, u"Er is geen uitleg verborgen. Wat je onder een veld of achter een ⓘ "
