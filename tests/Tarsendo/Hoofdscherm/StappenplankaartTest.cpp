@@ -50,6 +50,45 @@ Leerkracht kaartleerkracht() {
     return an;
 }
 
+// One teacher with one academy, loaded, and the sidebars that show her card.
+struct Kaartschool {
+    Opstelling o;
+    Administratie& a = o.maak(kaartleerkracht());
+    NepWekker wekker;
+    QStringList gedaan;
+
+    Kaartschool() {
+        a.zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
+        a.zetGeladen(true);
+    }
+    std::unique_ptr<Zijbalk> zijbalk() {
+        auto zijbalk = kaartzijbalk(a, o.voorkeuren, wekker, gedaan);
+        zijbalk->show();
+        return zijbalk;
+    }
+};
+
+// The application's window for a new teacher or for the sample school, its card's plan opening by itself.
+struct Vensterschool {
+    Opstelling o;
+    std::shared_ptr<Administratie> a =
+        std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), kaartleerkracht(),
+                                        o.bestanden, &o.doelen, o.klok, o.voorkeuren);
+    std::unique_ptr<HoofdScherm> scherm;
+
+    Vensterschool(bool voorbeeld, QSize maat) {
+        if (voorbeeld)
+            zetVoorbeeld(*a);
+        else
+            a->zetAcademies({academie(u"A1"_s, u"Academie De Klank"_s)});
+        a->zetGeladen(true);
+        scherm = std::make_unique<HoofdScherm>(a, nullptr, nullptr, o.voorkeuren, nullptr,
+                                               HoofdScherm::Opties{Zijbalkkeuze::vandaag, false, true});
+        scherm->resize(maat);
+        scherm->show();
+    }
+};
+
 // The window and, beside it, the popover when it is open: what the screen shows.
 void afdrukMetPlan(QWidget& venster, Stappenplankaart* kaart, const QString& naam) {
     if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
@@ -76,16 +115,10 @@ private slots:
     // Two windows of one teacher: what one does to the step plan shows in both, and the tip stands
     // in a sidebar only while its card does not.
     void kaartInTweeVensters() {
-        Opstelling o;
-        Administratie& a = o.maak(kaartleerkracht());
-        a.zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
-        a.zetGeladen(true);
-        NepWekker wekker;
-        QStringList gedaan;
-        auto een = kaartzijbalk(a, o.voorkeuren, wekker, gedaan);
-        auto twee = kaartzijbalk(a, o.voorkeuren, wekker, gedaan);
-        een->show();
-        twee->show();
+        Kaartschool school;
+        auto& [o, a, wekker, gedaan] = school;
+        auto een = school.zijbalk();
+        auto twee = school.zijbalk();
         QVERIFY(QTest::qWaitForWindowExposed(twee.get()));
         for (Zijbalk* zijbalk : {een.get(), twee.get()}) {
             Stappenplankaart* kaart = zijbalk->stappenplankaart();
@@ -130,14 +163,9 @@ private slots:
     // Two teachers on one computer: each card keeps its own teacher's choices, and another teacher in
     // the store gets a card of her own.
     void elkeLeerkrachtZijnKaart() {
-        Opstelling o;
-        Administratie& a = o.maak(kaartleerkracht());
-        a.zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
-        a.zetGeladen(true);
-        NepWekker wekker;
-        QStringList gedaan;
-        auto zijbalk = kaartzijbalk(a, o.voorkeuren, wekker, gedaan);
-        zijbalk->show();
+        Kaartschool school;
+        auto& [o, a, wekker, gedaan] = school;
+        auto zijbalk = school.zijbalk();
         QVERIFY(QTest::qWaitForWindowExposed(zijbalk.get()));
         QPointer<Stappenplankaart> vanAn = zijbalk->stappenplankaart();
         vanAn->voorkeuren().begrijp(Startstap::vakken);
@@ -160,14 +188,9 @@ private slots:
     // The plan opens by itself 0.6 s after the card comes on screen while nothing is done; a step's
     // button closes it and acts a quarter second later; a card gone by then opens nothing.
     void opentVanzelfEnHandeltNaHetSluiten() {
-        Opstelling o;
-        Administratie& a = o.maak(kaartleerkracht());
-        a.zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
-        a.zetGeladen(true);
-        NepWekker wekker;
-        QStringList gedaan;
-        auto zijbalk = kaartzijbalk(a, o.voorkeuren, wekker, gedaan);
-        zijbalk->show();
+        Kaartschool school;
+        auto& [o, a, wekker, gedaan] = school;
+        auto zijbalk = school.zijbalk();
         QVERIFY(QTest::qWaitForWindowExposed(zijbalk.get()));
         Stappenplankaart* kaart = zijbalk->stappenplankaart();
         wekker.verzet(599ms);
@@ -232,14 +255,9 @@ private slots:
     // A click on a row unfolds it and folds the open one away, both moving and fading, the popover
     // following; what folds away takes no clicks. A change of the store draws the plan as it stands.
     void eenKlikBeweegt() {
-        Opstelling o;
-        Administratie& a = o.maak(kaartleerkracht());
-        a.zetAcademies({academie(u"A1"_s, u"Academie Noord"_s)});
-        a.zetGeladen(true);
-        NepWekker wekker;
-        QStringList gedaan;
-        auto zijbalk = kaartzijbalk(a, o.voorkeuren, wekker, gedaan);
-        zijbalk->show();
+        Kaartschool school;
+        auto& [o, a, wekker, gedaan] = school;
+        auto zijbalk = school.zijbalk();
         QVERIFY(QTest::qWaitForWindowExposed(zijbalk.get()));
         Stappenplankaart* kaart = zijbalk->stappenplankaart();
         QTest::mouseClick(kaart, Qt::LeftButton);
@@ -280,18 +298,8 @@ private slots:
     }
     void inHetVenster() {
         QFETCH(bool, voorbeeld);
-        Opstelling o;
-        auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), kaartleerkracht(),
-                                                 o.bestanden, &o.doelen, o.klok, o.voorkeuren);
-        if (voorbeeld)
-            zetVoorbeeld(*a);
-        else
-            a->zetAcademies({academie(u"A1"_s, u"Academie De Klank"_s)});
-        a->zetGeladen(true);
-        HoofdScherm scherm(a, nullptr, nullptr, o.voorkeuren, nullptr,
-                           HoofdScherm::Opties{Zijbalkkeuze::vandaag, false, true});
-        scherm.resize(1440, 900);
-        scherm.show();
+        Vensterschool school(voorbeeld, QSize(1440, 900));
+        HoofdScherm& scherm = *school.scherm;
         QVERIFY(QTest::qWaitForWindowExposed(&scherm));
         auto* kaart = scherm.findChild<Stappenplankaart*>();
         QVERIFY(kaart && kaart->isVisible());
@@ -328,15 +336,8 @@ private slots:
     // screen and its rows scroll: each step opened shows its buttons without scrolling, and the last
     // row can be scrolled to. On a screen that is high enough nothing scrolls.
     void opEenLaagScherm() {
-        Opstelling o;
-        auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), kaartleerkracht(),
-                                                 o.bestanden, &o.doelen, o.klok, o.voorkeuren);
-        zetVoorbeeld(*a);
-        a->zetGeladen(true);
-        HoofdScherm scherm(a, nullptr, nullptr, o.voorkeuren, nullptr,
-                           HoofdScherm::Opties{Zijbalkkeuze::vandaag, false, true});
-        scherm.resize(Hoofdpagina::minimumGrootte);
-        scherm.show();
+        Vensterschool school(true, Hoofdpagina::minimumGrootte);
+        HoofdScherm& scherm = *school.scherm;
         QVERIFY(QTest::qWaitForWindowExposed(&scherm));
         auto* kaart = scherm.findChild<Stappenplankaart*>();
         QVERIFY(kaart);
