@@ -147,6 +147,15 @@ bool zitAlInLesuur(const Inschrijving& inschrijving, const Lesuur& lesuur) {
     return inschrijving.lesuurIds.contains(lesuur.id) || lesuur.deelnemers.contains(inschrijving.id);
 }
 
+QSet<QString> ingeschrevenLeerlingIds(const Administratie& administratie) {
+    QSet<QString> ids;
+    const Schooljaar jaar = administratie.schooljaar();
+    for (const Inschrijving& inschrijving : administratie.inschrijvingen())
+        if (inschrijving.schooljaar == jaar)
+            ids.insert(inschrijving.leerlingId);
+    return ids;
+}
+
 QList<Leerling> actieveLeerlingen(const Administratie& administratie) {
     QList<Leerling> uit;
     for (const Leerling& leerling : administratie.leerlingen())

@@ -50,6 +50,8 @@ bool pastInLesuur(const Administratie& administratie, const Inschrijving& inschr
 bool zitAlInLesuur(const Inschrijving& inschrijving, const Lesuur& lesuur);
 
 QList<Leerling> actieveLeerlingen(const Administratie& administratie);
+// The ids of the pupils with an enrolment in the year in view.
+QSet<QString> ingeschrevenLeerlingIds(const Administratie& administratie);
 // Every year's enrolments of the pupil, newest year first.
 QList<Inschrijving> alleInschrijvingenVanLeerling(const Administratie& administratie,
                                                   const QString& leerlingId);

@@ -56,11 +56,7 @@ QString LeerlingenexportModel::ingeschrevenTekst() const {
 }
 
 QList<Leerling> LeerlingenexportModel::meegaandUit(const QList<Leerling>& leerlingen) const {
-    QSet<QString> ingeschreven;
-    const Schooljaar jaar = m_administratie.schooljaar();
-    for (const Inschrijving& inschrijving : m_administratie.inschrijvingen())
-        if (inschrijving.schooljaar == jaar)
-            ingeschreven.insert(inschrijving.leerlingId);
+    const QSet<QString> ingeschreven = Leerlinggegevens::ingeschrevenLeerlingIds(m_administratie);
     QList<Leerling> uit;
     for (const Leerling& leerling : leerlingen)
         if (leerling.academieId == m_academieId &&

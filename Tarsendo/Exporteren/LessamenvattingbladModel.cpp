@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Naamvolgorde.h"
+#include "Kern/Leerlingen/Leerlinggegevens.h"
 #include "Kern/Lessen/Samenvattingafdruk.h"
 #include "Tarsendo/Onderdelen/Blokprinter.h"
 
@@ -33,11 +34,7 @@ LessamenvattingbladModel::LessamenvattingbladModel(Administratie& administratie,
 }
 
 QList<Leerling> LessamenvattingbladModel::aangebodenLeerlingen() const {
-    QSet<QString> ingeschreven;
-    const Schooljaar jaar = m_administratie.schooljaar();
-    for (const Inschrijving& inschrijving : m_administratie.inschrijvingen())
-        if (inschrijving.schooljaar == jaar)
-            ingeschreven.insert(inschrijving.leerlingId);
+    const QSet<QString> ingeschreven = Leerlinggegevens::ingeschrevenLeerlingIds(m_administratie);
     QList<Leerling> uit;
     for (const Leerling& leerling : m_administratie.leerlingen())
         if (ingeschreven.contains(leerling.id))

@@ -2,6 +2,7 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Hoofdscherm/StappenplanModel.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Filterpil.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
@@ -106,16 +107,6 @@ protected:
         Vorm::afgerond(p, QRectF(rect()), 10, Palet::kaartvlak(), Palet::randlijn());
     }
 };
-
-QWidget* scheidingslijn() {
-    auto* lijn = new QWidget;
-    lijn->setFixedHeight(1);
-    lijn->setAutoFillBackground(true);
-    QPalette p = lijn->palette();
-    p.setColor(QPalette::Window, Palet::randlijn());
-    lijn->setPalette(p);
-    return lijn;
-}
 
 } // namespace
 
@@ -239,7 +230,7 @@ void Stappenplan::bouw() {
     for (qsizetype i = 0; i < stappen.size(); ++i) {
         const Startstap stap = stappen.at(i);
         if (i > 0)
-            rijen->addWidget(scheidingslijn());
+            rijen->addWidget(new Balklijn);
         auto* rij = new QWidget;
         auto* rijkolom = new QVBoxLayout(rij);
         rijkolom->setContentsMargins(12, 10, 12, 10);

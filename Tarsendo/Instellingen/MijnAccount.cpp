@@ -10,6 +10,7 @@
 #include "Tarsendo/Instellingen/Wachtwoordtoevoeging.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,13 +75,8 @@ QWidget* methoderij(const QString& tekst, const QString& symbool, bool eerste, q
     kolom->setContentsMargins(0, 0, 0, 0);
     kolom->setSpacing(0);
     if (!eerste) {
-        auto* lijn = new QFrame;
+        auto* lijn = new Balklijn;
         lijn->setObjectName(u"scheiding"_s);
-        lijn->setFixedHeight(1);
-        lijn->setAutoFillBackground(true);
-        QPalette palet = lijn->palette();
-        palet.setColor(QPalette::Window, Palet::scheiding());
-        lijn->setPalette(palet);
         kolom->addWidget(lijn);
     }
     Afkaplabel* label = afkaplabel(tekst, Letters::body(), Palet::primair());
@@ -198,10 +193,7 @@ void MijnAccount::bouw() {
     kolom->addWidget(kaart(MijnAccountModel::codetitel(), u"lock"_s, u"account.code"_s, m_code));
     kolom->addWidget(kaart(u"Uitleg"_s, u"info.circle"_s, u"account.uitleg"_s, m_uitleg));
     if (m_administratie) {
-        auto* lijn = new QWidget;
-        lijn->setFixedHeight(1);
-        Palet::legVlak(lijn, Palet::scheiding());
-        m_uitleg->addWidget(lijn);
+        m_uitleg->addWidget(new Balklijn);
         m_uitleg->addWidget(new Stappenplanterug(*m_administratie, m_voorkeuren));
     }
 
