@@ -6,6 +6,7 @@
 #include "../../Kern/Opstelling.h"
 #include "Afdruk.h"
 #include "Bladknoppen.h"
+#include "Testscherm.h"
 
 #include "Kern/Hulp/Stappenplanvoorkeuren.h"
 #include "Kern/Lessen/Lesdagen.h"
@@ -111,7 +112,6 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -1018,20 +1018,7 @@ class NavigatiematrixTest : public QObject {
 
 public:
     // Before the application is made: the offscreen platform's screen is 1280 × 720.
-    static void initMain() {
-        static QTemporaryFile scherm;
-        if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !scherm.open())
-            return;
-        scherm.write(QStringLiteral(
-                         R"({"screens": [{"name": "scherm", "x": %1, "y": %2, "width": %3, "height": %4}]})")
-                         .arg(schermvlak.x())
-                         .arg(schermvlak.y())
-                         .arg(schermvlak.width())
-                         .arg(schermvlak.height())
-                         .toUtf8());
-        scherm.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(scherm.fileName()));
-    }
+    static void initMain() { zetTestscherm(schermvlak); }
 
 private slots:
     void initTestCase() {

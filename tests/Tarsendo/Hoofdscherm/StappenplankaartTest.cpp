@@ -13,12 +13,11 @@
 #include "Tarsendo/Venster/Hoofdpagina.h"
 
 #include "Afdruk.h"
+#include "Stappenplanopstelling.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -43,13 +42,6 @@ std::unique_ptr<Zijbalk> kaartzijbalk(Administratie& a, Voorkeuren& voorkeuren, 
     return zijbalk;
 }
 
-Leerkracht kaartleerkracht() {
-    Leerkracht an;
-    an.id = u"an"_s;
-    an.naam = u"An Peeters"_s;
-    return an;
-}
-
 // One teacher with one academy, loaded, and the sidebars that show her card.
 struct Kaartschool {
     Opstelling o;
@@ -67,43 +59,6 @@ struct Kaartschool {
         return zijbalk;
     }
 };
-
-// The application's window for a new teacher or for the sample school, its card's plan opening by itself.
-struct Vensterschool {
-    Opstelling o;
-    std::shared_ptr<Administratie> a =
-        std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), kaartleerkracht(),
-                                        o.bestanden, &o.doelen, o.klok, o.voorkeuren);
-    std::unique_ptr<HoofdScherm> scherm;
-
-    Vensterschool(bool voorbeeld, QSize maat) {
-        if (voorbeeld)
-            zetVoorbeeld(*a);
-        else
-            a->zetAcademies({academie(u"A1"_s, u"Academie De Klank"_s)});
-        a->zetGeladen(true);
-        scherm = std::make_unique<HoofdScherm>(a, nullptr, nullptr, o.voorkeuren, nullptr,
-                                               HoofdScherm::Opties{Zijbalkkeuze::vandaag, false, true});
-        scherm->resize(maat);
-        scherm->show();
-    }
-};
-
-// The window and, beside it, the popover when it is open: what the screen shows.
-void afdrukMetPlan(QWidget& venster, Stappenplankaart* kaart, const QString& naam) {
-    if (!qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP"))
-        return;
-    // Both drawn on the screen first.
-    QTest::qWait(150);
-    QRect vak = venster.frameGeometry();
-    if (kaart && kaart->isOpen())
-        vak |= kaart->plan()->frameGeometry();
-    const QPixmap beeld = venster.screen()->grabWindow(0, vak.x(), vak.y(), vak.width(), vak.height());
-    if (beeld.isNull() || beeld.width() < 10)
-        afdruk(venster, naam);
-    else
-        beeld.save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u'/' + naam + u".png"_s);
-}
 
 } // namespace
 
@@ -329,51 +284,6 @@ private slots:
         if (plan->sizeHint().height() <= ruimte.height())
             QCOMPARE(plan->height(), plan->sizeHint().height());
 
-        kaart->sluit();
-    }
-
-    // On a screen lower than the plan (its own run has one of 600 points), the popover keeps to the
-    // screen and its rows scroll: each step opened shows its buttons without scrolling, and the last
-    // row can be scrolled to. On a screen that is high enough nothing scrolls.
-    void opEenLaagScherm() {
-        Vensterschool school(true, Hoofdpagina::minimumGrootte);
-        HoofdScherm& scherm = *school.scherm;
-        QVERIFY(QTest::qWaitForWindowExposed(&scherm));
-        auto* kaart = scherm.findChild<Stappenplankaart*>();
-        QVERIFY(kaart);
-        // It opens by itself, with the next step to do open.
-        QTRY_VERIFY(kaart->isOpen());
-        Stappenplan* plan = kaart->plan();
-        QVERIFY(plan && plan->isVisible());
-        const QRect ruimte = kaart->screen()->availableGeometry();
-        QScrollArea* rol = plan->rolvlak();
-        const auto inBeeld = [rol](const QWidget* w) {
-            const QRect vak(rol->viewport()->mapToGlobal(QPoint(0, 0)), rol->viewport()->size());
-            return vak.contains(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
-        };
-        int gerold = 0;
-        for (const Startstap stap : Startstappen::alle()) {
-            if (plan->model().uitgeklapt() != stap)
-                QTest::mouseClick(plan->rij(stap), Qt::LeftButton);
-            // Once unfolded: every button of this step there and in view.
-            const auto getoond = [plan, stap, &inBeeld] {
-                for (const StappenplanModel::Knop& knop : StappenplanModel::knoppen(stap))
-                    if (!plan->knop(knop.tekst) || !inBeeld(plan->knop(knop.tekst)))
-                        return false;
-                return true;
-            };
-            QTRY_VERIFY2(getoond(), qPrintable(Startstappen::ruw(stap)));
-            QTRY_COMPARE(plan->height(), std::min(plan->sizeHint().height(), ruimte.height()));
-            QVERIFY(ruimte.contains(plan->geometry()));
-            const bool rolt = plan->sizeHint().height() > ruimte.height();
-            QCOMPARE(rol->verticalScrollBar()->maximum() > 0, rolt);
-            gerold += rolt;
-        }
-        if (gerold > 0) {
-            rol->verticalScrollBar()->setValue(rol->verticalScrollBar()->maximum());
-            QVERIFY(inBeeld(plan->rij(Startstappen::alle().constLast())));
-        }
-        afdrukMetPlan(scherm, kaart, u"stappenplan-laag-"_s + QString::number(ruimte.height()));
         kaart->sluit();
     }
 };

@@ -5,6 +5,7 @@
 #include "Afdruk.h"
 #include "Bladknoppen.h"
 #include "Nepsessie.h"
+#include "Testscherm.h"
 #include "Wachten.h"
 
 #include "Diensten/Sessie.h"
@@ -18,12 +19,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -68,18 +67,7 @@ class MijnAccountInVensterTest : public QObject {
 
 public:
     // Before the application is made: the offscreen platform's screen is 1280 × 720.
-    static void initMain() {
-        static QTemporaryFile scherm;
-        if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !scherm.open())
-            return;
-        scherm.write(
-            QStringLiteral(R"({"screens": [{"name": "scherm", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-                .arg(accountscherm.width())
-                .arg(accountscherm.height())
-                .toUtf8());
-        scherm.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(scherm.fileName()));
-    }
+    static void initMain() { zetTestscherm(accountscherm); }
 
 private slots:
     void bladen_data() {
