@@ -50,6 +50,8 @@ int Slot::telPoging(Voorkeuren& voorkeuren, const QString& uid) {
         return pogingen;
     const int aantal = int(voorkeuren.geheel(pogingsleutel(uid)).value_or(0)) + 1;
     voorkeuren.zet(pogingsleutel(uid), aantal);
+    // On disk before the keypad answers: quitting or being killed after a wrong code gains no tries.
+    voorkeuren.bewaarNu();
     return aantal;
 }
 
@@ -57,4 +59,5 @@ void Slot::wisPogingen(Voorkeuren& voorkeuren, const QString& uid) {
     if (!Padsegment::isVeilig(uid))
         return;
     voorkeuren.verwijder(pogingsleutel(uid));
+    voorkeuren.bewaarNu();
 }

@@ -36,8 +36,8 @@ public:
     // The wish, ticked on the sign-in screen, to ask the code on this computer after signing in.
     static QString naAanmeldenSleutel();
     // Wrong codes in a row per account on this computer, under "slot.pogingen." + id; `telPoging`
-    // returns the count with this one. An id that is no plain segment (with "/" or "\") would make a
-    // group of the key: it is stored under no key and counts as the last attempt.
+    // returns the count with this one, already written to disk. An id that is no plain segment (with "/" or
+    // "\") would make a group of the key: it is stored under no key and counts as the last attempt.
     static int telPoging(Voorkeuren& voorkeuren, const QString& uid);
     static void wisPogingen(Voorkeuren& voorkeuren, const QString& uid);
 

@@ -1,25 +1,38 @@
 #include "Kern/Basis/Instellingenvoorkeuren.h"
 
 #include <QCborMap>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <QtDebug>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-bool leesCbor(QIODevice& apparaat, QSettings::SettingsMap& waarden) {
-    const QByteArray inhoud = apparaat.readAll();
+// The whole file as a map, or nothing when it is not one. An empty file is an empty map.
+std::optional<QCborMap> leesKaart(const QByteArray& inhoud) {
     if (inhoud.isEmpty())
-        return true;
+        return QCborMap();
     QCborParserError fout;
     const QCborValue gelezen = QCborValue::fromCbor(inhoud, &fout);
     if (fout.error != QCborError::NoError || !gelezen.isMap())
+        return std::nullopt;
+    return gelezen.toMap();
+}
+
+bool leesCbor(QIODevice& apparaat, QSettings::SettingsMap& waarden) {
+    const std::optional<QCborMap> kaart = leesKaart(apparaat.readAll());
+    if (!kaart)
         return false;
-    const QCborMap kaart = gelezen.toMap();
-    for (auto it = kaart.cbegin(); it != kaart.cend(); ++it) {
+    for (auto it = kaart->cbegin(); it != kaart->cend(); ++it) {
+        // The iterator's value is a reference into the map read here: copy it, or it reads as
+        // nothing once this function returns.
         if (it.key().isString())
-            waarden.insert(it.key().toString(), QVariant::fromValue(it.value()));
+            waarden.insert(it.key().toString(), QVariant::fromValue(QCborValue(it.value())));
     }
     return true;
 }
@@ -40,10 +53,28 @@ QSettings::Format cborFormaat() {
     return formaat;
 }
 
+// A file that is no preferences map would be overwritten by the first change: it goes aside under a
+// name of its own first, so whatever it still holds can be looked at, and the preferences start empty.
+const QString& zetBeschadigdOpzij(const QString& bestand) {
+    QFile f(bestand);
+    if (!f.open(QIODevice::ReadOnly) || leesKaart(f.readAll()))
+        return bestand;
+    f.close();
+    const QString opzij =
+        bestand + u".beschadigd-"_s + QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss-zzz"_s);
+    if (QFile::rename(bestand, opzij))
+        qWarning().noquote() << "Het voorkeurenbestand" << bestand << "is beschadigd; het staat nu als"
+                             << opzij;
+    else
+        qWarning().noquote() << "Het voorkeurenbestand" << bestand
+                             << "is beschadigd en kon niet opzij gezet worden.";
+    return bestand;
+}
+
 } // namespace
 
 Instellingenvoorkeuren::Instellingenvoorkeuren(const QString& bestand, QObject* ouder)
-    : Voorkeuren(ouder), m_instellingen(bestand, cborFormaat()) {}
+    : Voorkeuren(ouder), m_instellingen(zetBeschadigdOpzij(bestand), cborFormaat()) {}
 
 QString Instellingenvoorkeuren::standaardbestand() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))

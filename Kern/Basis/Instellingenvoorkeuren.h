@@ -4,7 +4,8 @@
 
 #include <QSettings>
 
-// Preferences kept on disk through QSettings, in a CBOR file so that every value keeps its type.
+// Preferences kept on disk through QSettings, in a CBOR file so that every value keeps its type. A file
+// that is not such a map is set aside ("….beschadigd-<time>") and the preferences start empty.
 class Instellingenvoorkeuren final : public Voorkeuren {
     Q_OBJECT
 
@@ -17,8 +18,7 @@ public:
     QCborValue waarde(const QString& sleutel) const override;
     QStringList sleutels() const override { return m_instellingen.allKeys(); }
 
-    // Writes what is still pending to disk (also done on its own shortly after every change).
-    void bewaarNu() { m_instellingen.sync(); }
+    void bewaarNu() override { m_instellingen.sync(); }
 
 protected:
     void schrijf(const QString& sleutel, const QCborValue& waarde) override;

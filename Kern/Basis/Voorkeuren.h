@@ -23,6 +23,10 @@ public:
     void zet(const QString& sleutel, const QCborValue& waarde);
     void verwijder(const QString& sleutel) { zet(sleutel, QCborValue()); }
 
+    // Writes what is still pending to disk now, for a value that must outlive a crash (the lock's
+    // count of wrong codes); otherwise that happens on its own shortly after every change.
+    virtual void bewaarNu() {}
+
     bool bevat(const QString& sleutel) const { return !waarde(sleutel).isUndefined(); }
     // Each typed read gives nothing when the key is missing or holds another type.
     std::optional<qint64> geheel(const QString& sleutel) const;
