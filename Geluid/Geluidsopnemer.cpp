@@ -47,8 +47,8 @@ std::unique_ptr<Opnemer> Geluidsopnemer::vanMicrofoon(QObject* ouder) {
     return std::make_unique<Geluidsopnemer>(std::make_unique<Microfoonbron>(), Wekker::systeem(), ouder);
 }
 
-QCoro::Task<bool> Geluidsopnemer::magOpnemen() {
-    co_return m_bron->beschikbaar();
+bool Geluidsopnemer::heeftMicrofoon() const {
+    return m_bron->beschikbaar();
 }
 
 std::optional<QString> Geluidsopnemer::beginOpname() {

@@ -27,7 +27,7 @@ public:
     // The file of the running recording; empty when none runs.
     QString bestand() const { return m_bestand; }
 
-    QCoro::Task<bool> magOpnemen() override;
+    bool heeftMicrofoon() const override;
     std::optional<Opname> stop() override;
 
 protected:

@@ -25,12 +25,17 @@ QCoro::Task<bool> Opnemer::neemOp() {
         zetFout(u"Er loopt al een opname. Stop die eerst."_s);
         co_return false;
     }
+    // No permission helps where there is nothing to record from.
+    if (!heeftMicrofoon()) {
+        zetFout(geenMicrofoon);
+        co_return false;
+    }
     QPointer<Opnemer> zelf(this);
     const bool mag = co_await magOpnemen();
     if (!zelf)
         co_return false;
     if (!mag) {
-        zetFout(u"De app mag niet bij je microfoon. Dat zet je goed in de instellingen van je computer."_s);
+        zetFout(geenToestemming);
         co_return false;
     }
     // Another recorder may have started while this one waited.
@@ -47,6 +52,10 @@ QCoro::Task<bool> Opnemer::neemOp() {
     zetVerstreken(0);
     zetNeemtOp(true);
     co_return true;
+}
+
+bool Opnemer::heeftMicrofoon() const {
+    return true;
 }
 
 QCoro::Task<bool> Opnemer::magOpnemen() {

@@ -23,6 +23,11 @@ public:
         bool operator==(const Opname&) const = default;
     };
 
+    static inline const QString geenMicrofoon =
+        QStringLiteral("Er is geen microfoon gevonden. Sluit er een aan en probeer het opnieuw.");
+    static inline const QString geenToestemming = QStringLiteral(
+        "De app mag niet bij je microfoon. Dat zet je goed in de instellingen van je computer.");
+
     using QObject::QObject;
 
     bool neemtOp() const { return m_neemtOp; }
@@ -39,6 +44,8 @@ public:
     // Starts a recording; false, with the reason in `fout`, when it does not run.
     QCoro::Task<bool> neemOp();
     // Whether this computer offers a microphone to record from.
+    virtual bool heeftMicrofoon() const;
+    // Whether the program may use the microphone; a computer without a say in it always lets it.
     virtual QCoro::Task<bool> magOpnemen();
     // Stops the recording; nothing when nothing was recorded.
     virtual std::optional<Opname> stop() = 0;

@@ -9,6 +9,6 @@ class StilleOpnemer : public Opnemer {
 public:
     using Opnemer::Opnemer;
 
-    QCoro::Task<bool> magOpnemen() override { co_return false; }
+    bool heeftMicrofoon() const override { return false; }
     std::optional<Opname> stop() override { return std::nullopt; }
 };

@@ -216,13 +216,42 @@ private slots:
         QCOMPARE(opname->duur, 1.0);
     }
 
+    // Without a device the start says no microphone was found; the permission sentence is kept for a
+    // permission refused. Neither leaves a file or a clock behind.
+    void zonderMicrofoonGeenOpname_data() {
+        QTest::addColumn<int>("geval");
+        QTest::addColumn<QString>("fout");
+        const QString geen = u"Er is geen microfoon gevonden. Sluit er een aan en probeer het opnieuw."_s;
+        QTest::newRow("geen apparaat") << 0 << geen;
+        QTest::newRow("stille opnemer") << 1 << geen;
+        QTest::newRow("geweigerd")
+            << 2
+            << u"De app mag niet bij je microfoon. Dat zet je goed in de instellingen van je computer."_s;
+    }
     void zonderMicrofoonGeenOpname() {
-        StilleOpnemer opnemer;
-        QVERIFY(!QCoro::waitFor(opnemer.neemOp()));
-        QCOMPARE(
-            opnemer.fout(),
-            std::optional(
-                u"De app mag niet bij je microfoon. Dat zet je goed in de instellingen van je computer."_s));
+        QFETCH(int, geval);
+        QFETCH(QString, fout);
+        // A recorder whose system refused the microphone.
+        class Geweigerd : public Geluidsopnemer {
+        public:
+            using Geluidsopnemer::Geluidsopnemer;
+            QCoro::Task<bool> magOpnemen() override { co_return false; }
+        };
+        NepWekker wekker;
+        auto bron = std::make_unique<Nepbron>();
+        bron->aanwezig = geval != 0;
+        std::unique_ptr<Opnemer> opnemer;
+        if (geval == 1)
+            opnemer = std::make_unique<StilleOpnemer>();
+        else if (geval == 2)
+            opnemer = std::make_unique<Geweigerd>(std::move(bron), wekker);
+        else
+            opnemer = std::make_unique<Geluidsopnemer>(std::move(bron), wekker);
+        QVERIFY(!QCoro::waitFor(opnemer->neemOp()));
+        QVERIFY(!opnemer->neemtOp());
+        QCOMPARE(opnemer->fout(), std::optional(fout));
+        QCOMPARE(opnamebestanden(), QStringList());
+        QCOMPARE(wekker.wachtend(), 0);
     }
 };
 

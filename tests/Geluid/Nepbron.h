@@ -12,6 +12,9 @@ class Nepbron : public Geluidsbron {
 public:
     std::optional<QString> weigering; // why `begin` fails, when set
     bool vangt = false;
+    bool aanwezig = true; // a device to capture from
+
+    bool beschikbaar() const override { return aanwezig; }
 
     std::optional<QString> begin() override {
         vangt = !weigering;
