@@ -140,6 +140,10 @@ QList<Inschrijving> ToewijzingModel::ongeplaatsten() const {
         uren.insert(uur.id);
     QList<Inschrijving> lijst = planlijst();
     lijst.removeIf([&](const Inschrijving& i) {
+        // Put in the unplaced box by the teacher (a proposal without hour): unplaced, with or without
+        // lesson moments, where she put it.
+        if (i.voorstel && !i.voorstel->lesuurId)
+            return false;
         const std::optional<QString> uur = i.voorgesteldLesuurId();
         return i.lesmomenten.isEmpty() || (uur && uren.contains(*uur));
     });

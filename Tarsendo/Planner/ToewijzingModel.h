@@ -106,7 +106,7 @@ public:
     // From now on the bottom bar tells how many pupils have no place.
     void toonPlaatsing();
     // Pupils of the planner list with lesson moments that stand in none of the academy's hours (by
-    // proposal, else by their hours), in list order.
+    // proposal, else by their hours), and those the teacher put in the unplaced box, in list order.
     QList<Inschrijving> ongeplaatsten() const;
     // Why the last planner run left enrolments unplaced, by enrolment id.
     const QMap<QString, Roosterplanner::Reden>& redenen() const { return m_redenen; }

@@ -136,8 +136,9 @@ NietgeplaatstvakModel VoorstelstapModel::nietgeplaatstvak() const {
 
 QList<Inschrijving> VoorstelstapModel::zonderKeuzes() const {
     QList<Inschrijving> lijst = m_toewijzing.planlijst();
+    // A proposal without hour puts the pupil in the unplaced box instead.
     lijst.removeIf([](const Inschrijving& i) {
-        return !i.lesmomenten.isEmpty() || i.voorgesteldLesuurId().has_value();
+        return !i.lesmomenten.isEmpty() || i.voorgesteldLesuurId().has_value() || i.voorstel.has_value();
     });
     return lijst;
 }

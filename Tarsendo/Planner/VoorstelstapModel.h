@@ -94,7 +94,7 @@ public:
     // Pupils with lesson moments that stand in none of the academy's hours, in list order.
     QList<Inschrijving> ongeplaatsten() const;
     NietgeplaatstvakModel nietgeplaatstvak() const;
-    // Pupils without lesson moments and without an hour, in list order.
+    // Pupils without lesson moments, without an hour and not put in the unplaced box, in list order.
     QList<Inschrijving> zonderKeuzes() const;
     // "Zonder lesmomenten — 1"; none while the list is empty.
     std::optional<QString> zonderKeuzesTitel() const;

@@ -146,6 +146,29 @@ private slots:
         QCOMPARE(ids(t.m.ongeplaatsten()), QStringList{u"e4"_s});
     }
 
+    // A pupil dragged off the board into the unplaced box stands there and is counted there, by the
+    // result line and the bottom bar alike, with or without lesson moments, also through an update.
+    void uitHetBord_data() {
+        QTest::addColumn<QString>("wie");
+        QTest::newRow("met lesmomenten") << u"e2"_s;
+        QTest::newRow("zonder lesmomenten") << u"e5"_s;
+    }
+    void uitHetBord() {
+        QFETCH(QString, wie);
+        Stap t;
+        t.m.verdeel(false);
+        QVERIFY(t.m.uitslagtekst().endsWith(u" · 0 niet geplaatst"_s));
+        QVERIFY(t.m.nietgeplaatstvak().ontvang({u"inschrijving:"_s + wie}));
+        for (int run = 0; run < 2; ++run) {
+            QCOMPARE(ids(t.m.ongeplaatsten()), QStringList{wie});
+            QCOMPARE(t.m.nietgeplaatstvak().titel(), u"Niet geplaatst \u2014 1"_s);
+            QCOMPARE(ids(t.m.zonderKeuzes()), QStringList{u"e6"_s});
+            QVERIFY(t.m.uitslagtekst().endsWith(u" · 1 niet geplaatst"_s));
+            QCOMPARE(t.toewijzing.melding(), std::optional(u"1 leerling heeft geen plaats."_s));
+            t.m.verdeel(false);
+        }
+    }
+
     // Without the option a pupil with an hour is not the planner's to move, preferences elsewhere or
     // not; with it, Gus is handed to the planner.
     void herschikken_data() {
@@ -211,9 +234,10 @@ private slots:
         QCOMPARE(t.m.kolommen().size(), 3);
     }
 
-    // The box lists pupils with lesson moments outside the academy's hours: pinned as not placed, or
-    // standing in an hour of another academy. Pupils without lesson moments and without an hour have
-    // their own list, whose rows open the availability picker.
+    // The box lists pupils with lesson moments outside the academy's hours, in an hour of another
+    // academy or not placed, and every pupil pinned as not placed, lesson moments or not. Pupils
+    // without lesson moments and without an hour have their own list, whose rows open the availability
+    // picker.
     void ongeplaatstenEnZonderKeuzes() {
         Stap t;
         t.s.a.wijzigInschrijvingen([](QList<Inschrijving>& l) {
@@ -225,26 +249,15 @@ private slots:
             }
         });
         t.m.nietgeplaatstvak().ontvang({u"inschrijving:e3"_s});
-        QCOMPARE(ids(t.m.ongeplaatsten()), (QStringList{u"e1"_s, u"e2"_s, u"e3"_s}));
-        QCOMPARE(ids(t.m.zonderKeuzes()), (QStringList{u"e5"_s, u"e6"_s}));
-        QCOMPARE(t.m.zonderKeuzesTitel(), std::optional(u"Zonder lesmomenten — 2"_s));
-        QCOMPARE(t.m.nietgeplaatstvak().titel(), u"Niet geplaatst — 3"_s);
+        QCOMPARE(ids(t.m.ongeplaatsten()), (QStringList{u"e1"_s, u"e2"_s, u"e3"_s, u"e5"_s}));
+        QCOMPARE(ids(t.m.zonderKeuzes()), QStringList{u"e6"_s});
+        QCOMPARE(t.m.zonderKeuzesTitel(), std::optional(u"Zonder lesmomenten — 1"_s));
+        QCOMPARE(t.m.nietgeplaatstvak().titel(), u"Niet geplaatst — 4"_s);
         const NaamregelModel rij = t.m.naamregel(t.s.in(u"e6"_s));
         QCOMPARE(rij.uurId(), std::nullopt);
         QCOMPARE(rij.naam(), u"Fien Fox"_s);
         t.m.geefLesmomentenIn(u"e6"_s);
         QCOMPARE(t.toewijzing.kiezerVoor(), std::optional(u"e6"_s));
-
-        // A pupil dropped from a card into the box shows there when it has lesson moments, and among
-        // those without when it has none.
-        t.s.a.wijzigInschrijvingen([](QList<Inschrijving>& l) {
-            for (Inschrijving& i : l)
-                if (i.id == u"e5"_s)
-                    i.voorstel.reset();
-        });
-        t.m.nietgeplaatstvak().ontvang({u"inschrijving:e5"_s});
-        QCOMPARE(ids(t.m.zonderKeuzes()), (QStringList{u"e5"_s, u"e6"_s}));
-        QVERIFY(!ids(t.m.ongeplaatsten()).contains(u"e5"_s));
 
         t.s.a.wijzigInschrijvingen([](QList<Inschrijving>& l) {
             l.removeIf([](const Inschrijving& i) { return i.lesmomenten.isEmpty(); });
