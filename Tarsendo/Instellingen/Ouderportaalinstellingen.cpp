@@ -128,6 +128,11 @@ Ouderportaalinstellingen::Ouderportaalinstellingen(Administratie& administratie,
     uitnodig->addWidget(tekstlabel(
         u"Elk adres krijgt een eigen mail met de link naar het portaal en hoe je je aanmeldt. Wie ze al kreeg, staat uitgevinkt."_s,
         Letters::caption(), Palet::tertiair(), true));
+    if (const std::optional<QString> waarschuwing = m_model->linkregel()) {
+        QLabel* regel = tekstlabel(*waarschuwing, Letters::caption(), Palet::oranje(), true);
+        regel->setObjectName(u"linkregel"_s);
+        uitnodig->addWidget(regel);
+    }
     toegang->kolom()->addWidget(m_uitnodigrij);
     auto* tabel = new QWidget;
     m_rijen = new QVBoxLayout(tabel);

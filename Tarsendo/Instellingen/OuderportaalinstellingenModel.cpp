@@ -1,6 +1,7 @@
 #include "Tarsendo/Instellingen/OuderportaalinstellingenModel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Deeldienst.h"
 #include "Kern/Basis/Productsite.h"
 #include "Kern/Leerlingen/Contactgegeven.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
@@ -27,6 +28,12 @@ OuderportaalinstellingenModel::OuderportaalinstellingenModel(Administratie& admi
                       &Administratie::ouderberichtPerMailGewijzigd,
                       &Administratie::ouderportaalPartiturenGewijzigd, &Administratie::ouderkeuzesGewijzigd})
         connect(&administratie, sein, this, &OuderportaalinstellingenModel::gewijzigd);
+}
+
+std::optional<QString> OuderportaalinstellingenModel::linkregel() const {
+    if (!m_administratie.delen())
+        return std::nullopt;
+    return m_administratie.delen()->linkreden();
 }
 
 QString OuderportaalinstellingenModel::ondertitel() const {

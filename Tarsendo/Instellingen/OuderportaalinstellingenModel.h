@@ -71,6 +71,8 @@ public:
     // Takes the window's request, when there is one.
     void neemToegangVoor();
 
+    // Where no site serves the portal, that the invitation's link opens nothing yet.
+    std::optional<QString> linkregel() const;
     bool uitnodigen() const { return m_uitnodigen; }
     void vraagUitnodiging();
     void sluitUitnodiging();

@@ -91,6 +91,11 @@ Portaaluitnodigingblad::Portaaluitnodigingblad(Administratie& administratie, std
     m_onderwerp = vak->onderwerp();
     m_tekst = vak->tekst();
     deur->kolom()->addWidget(vak);
+    if (const std::optional<QString> waarschuwing = model->linkregel()) {
+        QLabel* regel = tekstlabel(*waarschuwing, Letters::caption(), Palet::oranje(), true);
+        regel->setObjectName(u"linkregel"_s);
+        deur->kolom()->addWidget(regel);
+    }
     kolom->addWidget(deur);
     kolom->addStretch(1);
     schuif->setWidget(inhoud);

@@ -1,6 +1,7 @@
 #include "Tarsendo/Ouderportaal/PortaaluitnodigingbladModel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Deeldienst.h"
 #include "Kern/Administratie/Mailverzending.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
@@ -143,6 +144,12 @@ QString PortaaluitnodigingbladModel::voetnoot() const {
         return u"Wie de uitnodiging al kreeg, staat uitgevinkt."_s;
     return u"Elk adres krijgt een eigen mail: niemand ziet de adressen van de anderen. Wie de uitnodiging al "
            u"kreeg, staat uitgevinkt."_s;
+}
+
+std::optional<QString> PortaaluitnodigingbladModel::linkregel() const {
+    if (!m_administratie || !m_administratie->delen())
+        return std::nullopt;
+    return m_administratie->delen()->linkreden();
 }
 
 Portaaluitnodiging PortaaluitnodigingbladModel::uitnodiging() const {

@@ -71,6 +71,8 @@ public:
     void allesknop();
 
     QString voetnoot() const;
+    // Where no site serves the portal, that the mail's link opens nothing yet (the share sheet's words).
+    std::optional<QString> linkregel() const;
     Portaaluitnodiging uitnodiging() const;
     bool kanVersturen() const;
     // Hands the send of the ticked addresses to the store and closes the sheet at once.

@@ -25,8 +25,9 @@ public:
     QList<Opdracht> opdrachten;
     std::optional<QString> site = QStringLiteral("https://portaal.test/link/");
     bool wacht = false;
-    std::optional<QString> reden; // why a queued mail waits beyond the network
-    int vertraging = 0;           // ms each lesson mail takes before it answers
+    std::optional<QString> reden;    // why a queued mail waits beyond the network
+    std::optional<QString> geenSite; // why the links open nothing
+    int vertraging = 0;              // ms each lesson mail takes before it answers
 
     std::optional<QUrl> deellinkadres(const QString& linkId) const override {
         if (!site)
@@ -70,6 +71,7 @@ public:
     }
     bool laatsteWacht() const override { return wacht; }
     std::optional<QString> wachtreden() const override { return reden; }
+    std::optional<QString> linkreden() const override { return geenSite; }
 
 private:
     Verzendantwoord neem(Opdracht opdracht) {

@@ -14,6 +14,7 @@
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 #include "Tarsendo/Ouderportaal/Portaaltoegangblad.h"
 
+#include "Metatypen.h"
 #include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
@@ -63,6 +64,33 @@ class OuderportaalinstellingenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Where no site serves the portal, the invitation's button says that its link opens nothing yet.
+    void zonderSite_data() {
+        QTest::addColumn<std::optional<QString>>("reden");
+        QTest::newRow("met site") << std::optional<QString>();
+        QTest::newRow("zonder site") << std::optional(
+            u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s);
+    }
+    void zonderSite() {
+        QFETCH(std::optional<QString>, reden);
+        Portaalwinkel w;
+        w.delen->geenSite = reden;
+        vulPortaalinstellingen(w.a);
+        Ouderportaalinstellingen pagina(w.a);
+        pagina.resize(900, 800);
+        pagina.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pagina));
+        auto* uitnodigen = pagina.findChild<Pilknop*>(u"uitnodigen"_s);
+        QVERIFY(uitnodigen && uitnodigen->isVisible());
+        auto* regel = pagina.findChild<QLabel*>(u"linkregel"_s);
+        QCOMPARE(regel != nullptr, reden.has_value());
+        if (regel) {
+            QCOMPARE(regel->text(), *reden);
+            QVERIFY(regel->isVisible());
+            afdruk(pagina, u"ouderportaalinstellingen-zonder-site"_s);
+        }
+    }
+
     // Switching on asks; "Annuleer" leaves the switch off and nothing stored, "Deel ze" turns it on.
     void partiturenVragen() {
         Portaalwinkel w;

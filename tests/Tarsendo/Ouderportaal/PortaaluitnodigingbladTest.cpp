@@ -9,6 +9,7 @@
 #include "Kern/Administratie/Mailverzending.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
+#include "Metatypen.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -98,6 +99,30 @@ private slots:
         QCOMPARE(blad->findChild<QLabel*>(u"telling"_s)->text(), model.telling());
         QVERIFY(blad->findChild<Pilknop*>(u"verstuur"_s)->isEnabled());
         afdrukken(*blad, u"portaaluitnodiging-academie"_s);
+        blad->close();
+    }
+
+    // Where no site serves the portal, the sheet says under the mail that its link opens nothing yet.
+    void zonderSite_data() {
+        QTest::addColumn<std::optional<QString>>("reden");
+        QTest::newRow("met site") << std::optional<QString>();
+        QTest::newRow("zonder site") << std::optional(
+            u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s);
+    }
+    void zonderSite() {
+        QFETCH(std::optional<QString>, reden);
+        Portaalwinkel w;
+        w.delen->geenSite = reden;
+        vulVoorbeeldportaal(w.a);
+        QPointer<QDialog> blad = Portaaluitnodigingblad::openVoorAcademie(w.a, std::nullopt, false, nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        auto* regel = blad->findChild<QLabel*>(u"linkregel"_s);
+        QCOMPARE(regel != nullptr, reden.has_value());
+        if (regel) {
+            QCOMPARE(regel->text(), *reden);
+            QVERIFY(regel->isVisible());
+            afdrukken(*blad, u"portaaluitnodiging-zonder-site"_s);
+        }
         blad->close();
     }
 
