@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -20,8 +21,23 @@ QRect binnen(const QRect& kader, const QMargins& rand, const QRect& ruimte) {
     return {x, y, breedte, hoogte};
 }
 
+QRect midden(const QSize& maat, const QMargins& rand, const QRect& over, const QRect& ruimte) {
+    QRect kader(QPoint(0, 0), maat.grownBy(rand));
+    kader.moveCenter(over.center());
+    return binnen(kader.marginsRemoved(rand), rand, ruimte);
+}
+
+QWidget* vraagsteller(const QWidget* venster) {
+    if (venster->parentWidget())
+        return venster->parentWidget()->window();
+    QWidget* actief = QApplication::activeWindow();
+    if (!actief || actief == venster || !actief->isVisible())
+        return nullptr;
+    return actief;
+}
+
 QRect ruimte(const QWidget* venster) {
-    const QWidget* ouder = venster->parentWidget() ? venster->parentWidget()->window() : nullptr;
+    const QWidget* ouder = vraagsteller(venster);
     QScreen* scherm = ouder ? ouder->screen() : venster->screen();
     if (!scherm)
         scherm = QGuiApplication::primaryScreen();
@@ -37,13 +53,47 @@ QMargins kaderVan(const QWidget* venster) {
             kader.bottom() - binnen.bottom()};
 }
 
-// A window's frame before the window manager drew it is unknown: the one of its parent window is the
-// best guess, the title bar being as tall.
+// A window's frame before the window manager drew it is unknown: the one of the window that asked for
+// it is the best guess, the title bar being as tall.
 QMargins kaderrand(const QWidget* venster) {
     const QMargins eigen = kaderVan(venster);
-    if (!eigen.isNull() || !venster->parentWidget())
+    const QWidget* ouder = vraagsteller(venster);
+    if (!eigen.isNull() || !ouder)
         return eigen;
-    return kaderVan(venster->parentWidget()->window());
+    return kaderVan(ouder);
+}
+
+// Where this watch last centred a window (its frame's corner) and over which window: while it stands
+// there, a size the program gives it keeps it centred over that window.
+constexpr const char* gecentreerd = "schermruimteGecentreerd";
+constexpr const char* gecentreerdOver = "schermruimteGecentreerdOver";
+
+// Centres a window over the window that asked for it when it first showed, on that window's screen;
+// false when nobody asked (the window manager places it) or that window is gone.
+bool centreer(QWidget* venster) {
+    QVariant vrager = venster->property(gecentreerdOver);
+    if (!vrager.isValid()) {
+        vrager = QVariant::fromValue(QPointer<QWidget>(vraagsteller(venster)));
+        venster->setProperty(gecentreerdOver, vrager);
+    }
+    const QWidget* over = vrager.value<QPointer<QWidget>>();
+    const QRect vak = over ? over->screen()->availableGeometry() : QRect();
+    if (!over || vak.isEmpty())
+        return false;
+    const QMargins rand = kaderrand(venster);
+    const QRect doel = midden(venster->size(), rand, over->frameGeometry(), vak);
+    if (venster->minimumWidth() > doel.width())
+        venster->setMinimumWidth(doel.width());
+    if (venster->minimumHeight() > doel.height())
+        venster->setMinimumHeight(doel.height());
+    venster->setGeometry(doel);
+    venster->setProperty(gecentreerd, venster->pos());
+    return true;
+}
+
+bool staatGecentreerd(const QWidget* venster) {
+    const QVariant plek = venster->property(gecentreerd);
+    return plek.isValid() && plek.toPoint() == venster->pos();
 }
 
 bool hoortBinnen(const QWidget* venster) {
@@ -72,18 +122,35 @@ protected:
         const QEvent::Type soort = gebeurtenis->type();
         if (soort != QEvent::Show && soort != QEvent::Resize && soort != QEvent::Move)
             return false;
-        // The teacher's own moving and resizing come from the window system.
-        if (m_bezig || !ding->isWidgetType() || gebeurtenis->spontaneous())
+        if (m_bezig || !ding->isWidgetType())
             return false;
         auto* venster = static_cast<QWidget*>(ding);
+        // The teacher's own moving and resizing come from the window system: hers from then on.
+        if (gebeurtenis->spontaneous()) {
+            if (soort == QEvent::Move && venster->isWindow())
+                venster->setProperty(gecentreerd, QVariant());
+            return false;
+        }
         if (!venster->isWindow() || !hoortBinnen(venster))
             return false;
         if (soort != QEvent::Show && !venster->isVisible())
             return false;
         m_bezig = true;
-        // A window not yet placed is placed after this: a dialog over its parent in its own show event,
-        // any other by the window manager.
-        pasIn(venster, soort != QEvent::Show || venster->testAttribute(Qt::WA_Moved));
+        if (soort == QEvent::Show && !venster->testAttribute(Qt::WA_Moved)) {
+            // Not placed by the program: over the window that asked for it (which also keeps a
+            // dialog's own placing, a guess of its frame, from running after this).
+            venster->setProperty(gecentreerdOver, QVariant());
+            if (!centreer(venster))
+                pasIn(venster, false);
+        } else if (soort == QEvent::Resize && staatGecentreerd(venster)) {
+            // Sized again by the program (a sheet fixing its height in its own show event).
+            if (!centreer(venster))
+                pasIn(venster, true);
+        } else {
+            if (soort == QEvent::Move && !staatGecentreerd(venster))
+                venster->setProperty(gecentreerd, QVariant());
+            pasIn(venster, true);
+        }
         m_bezig = false;
         return false;
     }

@@ -2,19 +2,31 @@
 
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
 // Keeps the windows on the screen: every window the program sizes, places or shows lies wholly inside
-// the available geometry (the desktop less its panels) of the screen its parent window is on, and is
-// made smaller only where it does not fit. What the teacher does to a window herself stays hers.
+// the available geometry (the desktop less its panels) of the screen of the window that asked for it,
+// and is made smaller only where it does not fit. A window the program shows without placing it opens
+// centred over the window that asked for it. What the teacher does to a window herself stays hers.
+
 namespace Schermruimte {
 
 // The geometry, frame left out, a window with these frame margins gets inside `ruimte`: its own where
 // it fits, moved in where it lies partly outside, smaller where it is wider or taller.
 QRect binnen(const QRect& kader, const QMargins& rand, const QRect& ruimte);
 
-// The available geometry of the screen a window belongs on: that of its parent window, else its own.
+// The geometry, frame left out, of a window of this size and these frame margins centred over the
+// frame `over` of the window that asked for it, then kept inside `ruimte` as `binnen` does.
+QRect midden(const QSize& maat, const QMargins& rand, const QRect& over, const QRect& ruimte);
+
+// The window that asked for a window: its parent's window, else the active window (a window of its own
+// opened from it); none when there is neither.
+QWidget* vraagsteller(const QWidget* venster);
+
+// The available geometry of the screen a window belongs on: that of the window that asked for it, else
+// its own.
 QRect ruimte(const QWidget* venster);
 
 // Fits a window now; `verplaats` false only sizes it, leaving its placing to whoever shows it.

@@ -1,7 +1,18 @@
 #include "Tarsendo/Onderdelen/Schermruimte.h"
 
+#include "../../Kern/Opstelling.h"
+#include "Testscherm.h"
+
+#include "Kern/Hulp/Handleiding.h"
+#include "Tarsendo/Bibliotheek/Delingen.h"
+#include "Tarsendo/Bibliotheek/Werkbladen.h"
+#include "Tarsendo/Hulp/HulpbladModel.h"
+#include "Tarsendo/Hulp/Hulpvenster.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -14,6 +25,9 @@ Q_DECLARE_METATYPE(QMargins)
 // Windows kept on the screen: the rule on rectangles, and the application's watch on real windows.
 class SchermruimteTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { zetTestscherm(QRect(0, 0, 1440, 900)); }
 
 private slots:
     void binnen_data() {
@@ -97,6 +111,75 @@ private slots:
         else
             venster->resize(maat + QSize(0, 100));
         QVERIFY(ruimte.contains(venster->frameGeometry()));
+    }
+
+    // Over a maximised window every sheet and window opens centred over the window that asked for it,
+    // and on the screen: a sheet of a fixed size, one its layout sizes once it shows, the work editor,
+    // the library's sharing sheet, and the help window, a window of its own without a parent.
+    void opentOverZijnVenster_data() {
+        QTest::addColumn<QString>("soort");
+        for (const char* soort :
+             {"vast blad", "blad naar inhoud", "Werk bewerken", "Bibliotheek delen", "Help"})
+            QTest::newRow(soort) << QString::fromLatin1(soort);
+    }
+    void opentOverZijnVenster() {
+        QFETCH(QString, soort);
+        Schermruimte::bewaak();
+        Opstelling o;
+        Administratie& a = o.maak();
+        QMainWindow hoofd;
+        hoofd.setCentralWidget(new QWidget);
+        hoofd.resize(904, 586);
+        hoofd.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&hoofd));
+        QTRY_VERIFY(hoofd.isMaximized());
+        QApplication::setActiveWindow(&hoofd);
+        const QRect ruimte = hoofd.screen()->availableGeometry();
+        QCOMPARE(ruimte, QRect(0, 0, 1440, 900));
+        QTRY_COMPARE(hoofd.frameGeometry().size(), ruimte.size());
+
+        std::unique_ptr<QWidget> venster;
+        if (soort == u"vast blad") {
+            venster = std::make_unique<QDialog>(hoofd.centralWidget());
+            venster->setFixedSize(560, 480);
+        } else if (soort == u"blad naar inhoud") {
+            venster = std::make_unique<QDialog>(hoofd.centralWidget());
+            auto* lagen = new QVBoxLayout(venster.get());
+            lagen->setSizeConstraint(QLayout::SetFixedSize);
+            auto* inhoud = new QLabel(QStringLiteral("inhoud"));
+            inhoud->setFixedSize(720, 560);
+            lagen->addWidget(inhoud);
+        } else if (soort == u"Werk bewerken") {
+            Werk werk;
+            werk.id = QStringLiteral("W1");
+            werk.titel = QStringLiteral("Sonate");
+            venster = std::make_unique<Werkbladen>(a, werk, nullptr, &o.voorkeuren, hoofd.centralWidget());
+        } else if (soort == u"Bibliotheek delen") {
+            venster = std::make_unique<Delingen>(a, hoofd.centralWidget());
+        } else {
+            venster = std::make_unique<Hulpvenster>(
+                new HulpbladModel(Handleiding::alleFiches(), [](const Hulpbestemming&) {}));
+        }
+        if (auto* blad = qobject_cast<QDialog*>(venster.get())) {
+            blad->setWindowModality(Qt::WindowModal);
+            blad->open();
+        } else {
+            venster->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(venster.get()));
+        QCoreApplication::processEvents();
+
+        const QRect kader = venster->frameGeometry();
+        const QPoint verschil = kader.center() - hoofd.frameGeometry().center();
+        QVERIFY2(std::abs(verschil.x()) <= 1 && std::abs(verschil.y()) <= 1,
+                 qPrintable(QStringLiteral("%1 op (%2, %3) %4 × %5")
+                                .arg(soort)
+                                .arg(kader.x())
+                                .arg(kader.y())
+                                .arg(kader.width())
+                                .arg(kader.height())));
+        QVERIFY(ruimte.contains(kader));
+        venster->close();
     }
 
     // A window the program moves partly off the screen comes back; one rendered off the screen for a
