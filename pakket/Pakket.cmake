@@ -10,11 +10,19 @@ add_executable(palvaro_iconenmaker ${CMAKE_CURRENT_LIST_DIR}/Iconenmaker.cpp)
 target_link_libraries(palvaro_iconenmaker PRIVATE Qt6::Gui Qt6::Svg palvaro_opties)
 set(icoonsvg ${CMAKE_CURRENT_LIST_DIR}/iconen/be.palvaro.Palvaro.svg)
 set(iconenmap ${CMAKE_BINARY_DIR}/pakket/iconen)
-add_custom_command(OUTPUT ${iconenmap}/512x512/be.palvaro.Palvaro.png
+set(iconmaten 16 24 32 48 64 128 256 512)
+set(iconen "")
+foreach(maat ${iconmaten})
+  list(APPEND iconen ${iconenmap}/${maat}x${maat}/be.palvaro.Palvaro.png)
+endforeach()
+add_custom_command(OUTPUT ${iconen}
   COMMAND palvaro_iconenmaker ${icoonsvg} ${iconenmap}
   DEPENDS palvaro_iconenmaker ${icoonsvg}
   COMMENT "Het icoon van Palvaro in zijn maten")
-add_custom_target(palvaro_iconen ALL DEPENDS ${iconenmap}/512x512/be.palvaro.Palvaro.png)
+add_custom_target(palvaro_iconen ALL DEPENDS ${iconen})
+# Built with the program, so that `cmake --install` and `cpack` after scripts/start.sh (which builds
+# only the program) find every file they take.
+add_dependencies(palvaro palvaro_iconen)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/be.palvaro.Palvaro.metainfo.xml.in
   ${CMAKE_BINARY_DIR}/pakket/be.palvaro.Palvaro.metainfo.xml @ONLY)
@@ -33,7 +41,7 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/be.palvaro.Palvaro.desktop
 install(FILES ${CMAKE_BINARY_DIR}/pakket/be.palvaro.Palvaro.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${icoonsvg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(maat 16 24 32 48 64 128 256 512)
+foreach(maat ${iconmaten})
   install(FILES ${iconenmap}/${maat}x${maat}/be.palvaro.Palvaro.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${maat}x${maat}/apps)
 endforeach()

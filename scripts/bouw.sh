@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Palvaro in build/ (or PALVARO_BOUWMAP); arguments name the targets (default: all).
+# Configures and builds Palvaro in build/ (or PALVARO_BOUWMAP); arguments name the targets (default: all),
+# or --configureer only configures.
 # No optimisation and no debug information unless PALVARO_BOUWTYPE says otherwise (e.g. Debug or
 # Release): the quickest build for the tests, and Qt itself is optimised already. PALVARO_TESTS=OFF
 # leaves the tests out; PALVARO_TESTBUNDELS=OFF makes each test a program of its own.
@@ -26,6 +27,9 @@ cmake -S . -B "$map" -G Ninja \
   -DPALVARO_TESTS="${PALVARO_TESTS:-ON}" \
   -DPALVARO_TESTBUNDELS="${PALVARO_TESTBUNDELS:-ON}" \
   -DPALVARO_WERROR="$streng" >/dev/null
+if [ "${1:-}" = --configureer ]; then
+  exit 0
+fi
 
 doelen=()
 for doel in "$@"; do

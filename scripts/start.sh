@@ -4,5 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/vereisten.sh
-PALVARO_BOUWMAP=build-gebruik PALVARO_BOUWTYPE=Release PALVARO_TESTS=OFF bash scripts/bouw.sh palvaro
+source scripts/programma.sh
+bouw_programma build-gebruik
 exec ./build-gebruik/palvaro "$@"

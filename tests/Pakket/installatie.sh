@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary folder, checks the menu entry and the AppStream description with
-# the desktop's own validators, starts the installed program, and builds the Debian package.
+# The README's way to a desktop: start.sh's build, then `cmake --install` and `cpack`. Checks that what
+# start.sh builds is all the installation takes, then installs the build into a temporary folder,
+# checks the menu entry and the AppStream description with the desktop's own validators, starts the
+# installed program, and builds the Debian package.
+#
+# start.sh's own optimised build would be a second full build of the program in CI: the build of the
+# tests stands in for it, and the folder start.sh would build in is configured the same way
+# (scripts/programma.sh, which start.sh calls) to see that its targets make every file installed.
 set -euo pipefail
 bouw="$1"
+bron="$(cd "$(dirname "$0")/../.." && pwd)"
 werk="$(mktemp -d)"
 trap 'rm -rf "$werk"' EXIT
 
@@ -10,6 +17,23 @@ fout() {
   echo "FOUT: $*" >&2
   exit 1
 }
+
+# Every file the installation takes from start.sh's build folder is made by the targets start.sh
+# builds, or by configuring.
+# shellcheck source=../../scripts/programma.sh
+source "$bron/scripts/programma.sh"
+gebruik="$werk/gebruik"
+configureer_programma "$gebruik"
+# Every file in the build graph of those targets, as ninja names it (relative to the folder).
+gemaakt="$(cd "$gebruik" && ninja -t graph "${programmadoelen[@]}" | grep -o 'label="[^"]*"' | cut -d'"' -f2)"
+mapfile -t geinstalleerd < <(find "$gebruik" -name cmake_install.cmake -exec grep -h "file(INSTALL" {} + |
+  grep -o "\"$gebruik/[^\"]*\"" | tr -d '"' | sort -u)
+[ ${#geinstalleerd[@]} -gt 0 ] || fout "de installatie neemt niets uit de bouwmap"
+for pad in "${geinstalleerd[@]}"; do
+  [ -e "$pad" ] && continue
+  grep -qxF "${pad#"$gebruik"/}" <<<"$gemaakt" ||
+    fout "${pad#"$gebruik"/} wordt geinstalleerd maar niet gebouwd door ${programmadoelen[*]} (scripts/start.sh)"
+done
 
 DESTDIR="$werk/root" cmake --install "$bouw" --prefix /usr >/dev/null
 root="$werk/root/usr"
@@ -21,7 +45,10 @@ done
 # The face detector is loaded at run time, from the program's own library folder.
 ls "$root"/lib/palvaro/*Cascademodule* >/dev/null 2>&1 || fout "de gezichtsmodule ontbreekt in lib/palvaro"
 
-desktop-file-validate "$root/share/applications/be.palvaro.Palvaro.desktop"
+# The validator's hints count too: an entry with two main categories shows twice in the menu.
+melding="$(desktop-file-validate "$root/share/applications/be.palvaro.Palvaro.desktop" 2>&1)" ||
+  fout "het menu-item is ongeldig: $melding"
+[ -z "$melding" ] || fout "het menu-item: $melding"
 appstreamcli validate --no-net --explain "$root/share/metainfo/be.palvaro.Palvaro.metainfo.xml"
 grep -q 'version="[0-9][^"]*"' "$root/share/metainfo/be.palvaro.Palvaro.metainfo.xml" ||
   fout "de beschrijving noemt geen versie"
