@@ -24,11 +24,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int marge = 18;
 
 QLabel* staplabel(const QString& tekst, const QFont& letters, const QColor& kleur,
                   Qt::TextFormat vorm = Qt::PlainText) {
@@ -149,6 +150,17 @@ void Stappenplan::toonNaast(QWidget* kaart) {
     show();
 }
 
+QRect Stappenplan::ruimte(const QWidget* kaart) {
+    const QScreen* scherm = kaart->screen();
+    if (!scherm)
+        return {};
+    QRect vak = scherm->availableGeometry();
+    const QRect venster = kaart->window()->frameGeometry().intersected(vak);
+    vak.setTop(std::min(venster.top() + marge, venster.bottom()));
+    vak.setBottom(std::max(venster.bottom() - marge, vak.top()));
+    return vak;
+}
+
 void Stappenplan::pasMaatAan() {
     if (!m_kaart)
         return;
@@ -156,8 +168,7 @@ void Stappenplan::pasMaatAan() {
     const QPoint kaarthoek = m_kaart->mapToGlobal(QPoint(m_kaart->width(), 0));
     const int midden = kaarthoek.y() + m_kaart->height() / 2;
     QPoint plek(kaarthoek.x() + 2, midden - maat.height() / 2);
-    if (const QScreen* scherm = m_kaart->screen()) {
-        const QRect vak = scherm->availableGeometry();
+    if (const QRect vak = ruimte(m_kaart); !vak.isEmpty()) {
         // A bar only when it must: one left from a lower moment would narrow the texts and keep
         // itself needed.
         const bool rolt = maat.height() > vak.height();

@@ -5,6 +5,7 @@
 #include "Tarsendo/Onderdelen/Ballon.h"
 
 #include <QPointer>
+#include <QRect>
 
 #include <optional>
 
@@ -25,6 +26,12 @@ public:
     // The popover's own width; its arrow stands out of it, towards the card.
     static constexpr int breedte = 400;
     static constexpr int pijlbreedte = 9;
+    // Its margin inside, and what it keeps clear of its window's top and bottom edges.
+    static constexpr int marge = 18;
+
+    // The room it keeps to beside the card: within the card's window, as a sheet is, its margin clear of
+    // the top and bottom edges, and within the screen; sideways only the screen's edges count.
+    static QRect ruimte(const QWidget* kaart);
 
     Stappenplan(const Administratie& administratie, Startacties acties, Stappenplanvoorkeuren& voorkeuren,
                 Wekker& wekker, QWidget* ouder);

@@ -18,7 +18,7 @@ public:
     static void initMain() { zetTestscherm(QRect(0, 0, 1024, 600)); }
 
 private slots:
-    // On a screen lower than the plan, the popover keeps to the screen and its rows scroll: each step opened
+    // On a screen lower than the plan, the popover keeps to its window and its rows scroll: each step opened
     // shows its buttons without scrolling, and the last row can be scrolled to. On a screen that is high
     // enough nothing scrolls.
     void opEenLaagScherm() {
@@ -31,7 +31,7 @@ private slots:
         QTRY_VERIFY(kaart->isOpen());
         Stappenplan* plan = kaart->plan();
         QVERIFY(plan && plan->isVisible());
-        const QRect ruimte = kaart->screen()->availableGeometry();
+        const QRect ruimte = Stappenplan::ruimte(kaart);
         QScrollArea* rol = plan->rolvlak();
         const auto inBeeld = [rol](const QWidget* w) {
             const QRect vak(rol->viewport()->mapToGlobal(QPoint(0, 0)), rol->viewport()->size());
