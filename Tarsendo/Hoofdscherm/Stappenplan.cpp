@@ -30,7 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-
 QLabel* staplabel(const QString& tekst, const QFont& letters, const QColor& kleur,
                   Qt::TextFormat vorm = Qt::PlainText) {
     auto* label = new QLabel;
