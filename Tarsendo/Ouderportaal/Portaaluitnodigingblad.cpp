@@ -91,11 +91,6 @@ Portaaluitnodigingblad::Portaaluitnodigingblad(Administratie& administratie, std
     m_onderwerp = vak->onderwerp();
     m_tekst = vak->tekst();
     deur->kolom()->addWidget(vak);
-    if (const std::optional<QString> waarschuwing = model->linkregel()) {
-        QLabel* regel = tekstlabel(*waarschuwing, Letters::caption(), Palet::oranje(), true);
-        regel->setObjectName(u"linkregel"_s);
-        deur->kolom()->addWidget(regel);
-    }
     kolom->addWidget(deur);
     kolom->addStretch(1);
     schuif->setWidget(inhoud);
@@ -104,7 +99,14 @@ Portaaluitnodigingblad::Portaaluitnodigingblad(Administratie& administratie, std
     m_verstuur = new Pilknop(u"Verstuur"_s, u"paperplane"_s, {true, false, true});
     m_verstuur->setObjectName(u"verstuur"_s);
     connect(m_verstuur, &QAbstractButton::clicked, model, [model] { model->verstuur(); });
-    lagen->addWidget(new Bladvoet({}, {m_verstuur}));
+    // Beside the button, in view however far the body scrolls.
+    QList<QWidget*> links;
+    if (const std::optional<QString> waarschuwing = model->linkregel()) {
+        QLabel* regel = tekstlabel(*waarschuwing, Letters::caption(), Palet::oranje(), true);
+        regel->setObjectName(u"linkregel"_s);
+        links.append(regel);
+    }
+    lagen->addWidget(new Bladvoet(links, {m_verstuur}));
 
     connect(model, &PortaaluitnodigingbladModel::gewijzigd, this, &Portaaluitnodigingblad::planBijwerken);
     werkBij();

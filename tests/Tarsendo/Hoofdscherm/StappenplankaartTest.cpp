@@ -273,14 +273,16 @@ private slots:
         QTest::mouseClick(kaart, Qt::LeftButton);
         QVERIFY(kaart->isOpen());
         Stappenplan* plan = kaart->plan();
-        const QRect ruimte = kaart->screen()->availableGeometry();
+        // The room of its window, as a sheet has.
+        const QRect ruimte = Stappenplan::ruimte(kaart);
         QVERIFY(plan->x() >= kaart->mapToGlobal(QPoint(kaart->width(), 0)).x() ||
                 plan->geometry().right() == ruimte.right());
         if (plan->height() <= ruimte.height())
             QVERIFY(ruimte.contains(plan->geometry()));
         afdrukMetPlan(scherm, kaart, u"stappenplan-"_s + naam + u"-900x560"_s);
 
-        // Every text whole: the popover as tall as its content, not cut to a share of the screen.
+        // Every text whole: the popover as tall as its content where that fits, not cut to a share of
+        // the screen.
         if (plan->sizeHint().height() <= ruimte.height())
             QCOMPARE(plan->height(), plan->sizeHint().height());
 
