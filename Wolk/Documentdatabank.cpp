@@ -18,6 +18,7 @@
 
 #include <QCoro/QCoroTimer>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -880,6 +881,12 @@ void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& w
     if (iets) {
         planAflevering();
     }
+    // A share this connection ended may have been the right a listener reads along by.
+    const bool delingGeraakt = std::any_of(wijzigingen.cbegin(), wijzigingen.cend(),
+                                           [](const auto& w) { return w.collectie == u"delingen"_s; });
+    if (delingGeraakt) {
+        vernieuwLuisteraars([](const Luisteraar& l) { return !l.eigenaar.isEmpty(); });
+    }
 }
 
 void Documentdatabank::planAflevering() {
@@ -1031,7 +1038,8 @@ void Documentdatabank::volgBestanden() {
         if (!l->eigenaar.isEmpty()) {
             nodig.append(accountbestand(m_map, l->eigenaar));
         }
-        gedeeld = gedeeld || Documentopslag::isGedeeld(l->collectie);
+        // Reading along rests on a share in the shared file as well.
+        gedeeld = gedeeld || Documentopslag::isGedeeld(l->collectie) || !l->eigenaar.isEmpty();
     }
     if (gedeeld && QFileInfo::exists(gedeeldbestand(m_map))) {
         nodig.append(gedeeldbestand(m_map));

@@ -4,9 +4,9 @@
 #include "Wolk/Documentopslag.h"
 #include "Wolk/Documentpad.h"
 #include "Wolk/Opslagclient.h"
-#include "Wolk/Toegangsregels.h"
 #include "Wolk/Wolkfout.h"
 
+#include <QCborArray>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +58,21 @@ bool Serverinzage::leestMee(const QString& lezer, const QString& eigenaar) const
     if (!Documentpad::geldigSegment(lezer) || !Documentpad::geldigSegment(eigenaar) || lezer == eigenaar) {
         return false;
     }
-    return document(Toegangsregels::meelezerpad(eigenaar, lezer)).has_value();
+    const QString bestand = Documentdatabank::accountbestand(m_map, eigenaar);
+    if (!QFileInfo(bestand).isFile()) {
+        return false;
+    }
+    // Either side may end a share by deleting it, and the reader cannot delete the record in the
+    // owner's tree: the right ends with whichever of the two goes first.
+    Documentopslag opslag(bestand, Documentdatabank::gedeeldbestand(m_map));
+    const QString meelezers = u"leerkrachten/"_s + eigenaar + u"/meelezers"_s;
+    if (!opslag.lees(meelezers, lezer)) {
+        return false;
+    }
+    const QList<Zoekfilter> deling{
+        Zoekfilter{u"eigenaarId"_s, Zoekfilter::Soort::gelijkAan, QCborArray{eigenaar}},
+        Zoekfilter{u"ontvangerId"_s, Zoekfilter::Soort::gelijkAan, QCborArray{lezer}}};
+    return !opslag.zoekOpgeslagen(u"delingen"_s, deling).isEmpty();
 }
 
 QByteArray Serverinzage::bestand(const QString& pad, qint64 maximum) const {

@@ -30,9 +30,10 @@ public:
     // stored (its CBOR bytes; damaged ones left out); none when the account is missing. Throws as
     // `document` does.
     QMap<QString, QByteArray> zoek(const QString& collectie, const QList<Zoekfilter>& filters) const;
-    // Whether `lezer` is recorded as reading along in the library of `eigenaar`: the one right to read
-    // a colleague's works and their files, a record only server code writes. False for ids that are
-    // no path segment.
+    // Whether `lezer` reads along in the library of `eigenaar`: the one right to read a colleague's
+    // works and their files. It needs both the record leerkrachten/{eigenaar}/meelezers/{lezer}, which
+    // only server code writes, and a share in `delingen` with that owner and that recipient, which
+    // either side may delete. False for ids that are no path segment.
     bool leestMee(const QString& lezer, const QString& eigenaar) const;
     // The data folder, for server code that writes past the rules itself.
     const QString& datamap() const { return m_map; }

@@ -117,10 +117,6 @@ std::optional<QString> meeleesEigenaar(const QString& uid, const QString& collec
     return delen.at(1);
 }
 
-QString meelezerpad(const QString& eigenaar, const QString& lezer) {
-    return u"leerkrachten/"_s + eigenaar + u"/meelezers/"_s + lezer;
-}
-
 bool magSchrijven(const QString& uid, const QString& collectie, const QString& id,
                   const std::optional<QCborMap>& bestaand, const std::optional<QCborMap>& nieuw) {
     if (uid.isEmpty()) {
