@@ -11,11 +11,15 @@
 #include "Wolk/Wolkapp.h"
 
 #include <QCoreApplication>
+#include <QFuture>
+#include <QPromise>
 #include <QSet>
 #include <QTextStream>
 #include <QThreadPool>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentMap>
+
+#include <QCoro/QCoroFuture>
 
 #include <vector>
 
@@ -102,6 +106,25 @@ QCoro::Task<> wachtOp(QCoro::Task<T>& taak, std::exception_ptr& eersteFout, Verd
         if (!eersteFout)
             eersteFout = std::current_exception();
     }
+}
+
+// Hands a batch to the database and waits for its answer: nothing once the server took it, else its
+// refusal. A batch the database let go of unanswered (it was closed) has failed.
+QCoro::Task<std::optional<Wolkfout>> verstuurEnWacht(Schrijfbatch batch) {
+    auto belofte = std::make_shared<QPromise<void>>();
+    auto antwoord = std::make_shared<std::optional<std::optional<Wolkfout>>>();
+    const QFuture<void> beantwoord = belofte->future();
+    belofte->start();
+    batch.verstuur([belofte, antwoord](const std::optional<Wolkfout>& fout) {
+        *antwoord = fout;
+        belofte->finish();
+    });
+    co_await beantwoord;
+    if (!*antwoord)
+        co_return Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+    if (**antwoord)
+        drukWeigering(***antwoord);
+    co_return **antwoord;
 }
 
 } // namespace
@@ -541,19 +564,60 @@ QCoro::Task<> FirestoreBewaarplaats::bewaarDeling(Deling deling) {
 }
 
 QCoro::Task<> FirestoreBewaarplaats::verwijderDeling(Deling deling) {
-    // Both references first, so a bad id deletes neither document. A share nobody took yet has no
-    // colleague reading along: only the share itself goes.
-    std::optional<Documentverwijzing> meelezer;
-    if (const QString ontvanger = deling.ontvangerId.value_or(QString()); !ontvanger.isEmpty())
-        meelezer = databank()
-                       .collectie(leerkrachten + u'/' + segment(deling.eigenaarId) + u"/meelezers"_s)
-                       .document(segment(ontvanger));
+    // Every reference first, so a bad id deletes nothing.
     const Documentverwijzing delingdocument =
         databank().collectie(u"delingen"_s).document(segment(deling.id));
+    std::optional<Documentverwijzing> meelezer;
+    if (const QString ontvanger = deling.ontvangerId.value_or(QString()); !ontvanger.isEmpty()) {
+        const Documentverwijzing document =
+            databank()
+                .collectie(leerkrachten + u'/' + segment(deling.eigenaarId) + u"/meelezers"_s)
+                .document(segment(ontvanger));
+        // The record of the colleague reading along lies in the owner's tree, where only the owner
+        // writes: the colleague ends the share alone, which ends the reading along as well, and the
+        // owner's side removes the record once it sees the share gone (ruimMeelezersOp).
+        if (deling.eigenaarId == m_leerkrachtId)
+            meelezer = document;
+    }
+    // Together, so that a refusal leaves the share and its record as they were.
+    Schrijfbatch batch = databank().batch();
     if (meelezer)
-        meelezer->verwijder(naSchrijven());
-    delingdocument.verwijder(naSchrijven());
-    co_return;
+        batch.verwijder(*meelezer);
+    batch.verwijder(delingdocument);
+    QCoro::Task<std::optional<Wolkfout>> verwijderen = verstuurEnWacht(std::move(batch));
+    if (const std::optional<Wolkfout> fout = co_await verwijderen)
+        throw *fout;
+}
+
+QCoro::Task<> FirestoreBewaarplaats::ruimMeelezersOp() {
+    // The records first, then the shares: a record that a redeem wrote before the first read has its
+    // share in the second. Both from the server, which may know a share this copy does not yet.
+    const Collectieverwijzing meelezers = collectie(u"meelezers"_s);
+    QCoro::Task<Zoekresultaat> lezerstaak = meelezers.haalOp(Bron::server);
+    const Zoekresultaat lezers = co_await lezerstaak;
+    if (lezers.documenten.isEmpty())
+        co_return;
+    QCoro::Task<Zoekresultaat> delingentaak = databank()
+                                                  .collectie(u"delingen"_s)
+                                                  .waarGelijkAan(u"eigenaarId"_s, segment(m_leerkrachtId))
+                                                  .haalOp(Bron::server);
+    const Zoekresultaat delingen = co_await delingentaak;
+    QSet<QString> ontvangers;
+    for (const Documentmomentopname& d : delingen.documenten)
+        if (const QCborValue ontvanger = d.waarde(u"ontvangerId"_s); ontvanger.isString())
+            ontvangers.insert(ontvanger.toString());
+    QList<Documentverwijzing> weg;
+    for (const Documentmomentopname& d : lezers.documenten)
+        if (!ontvangers.contains(d.documentId()))
+            weg.append(meelezers.document(d.documentId()));
+    for (const QList<Documentverwijzing>& stuk : inStukken(weg, Schrijfbatch::maximum)) {
+        Schrijfbatch batch = databank().batch();
+        for (const Documentverwijzing& document : stuk)
+            batch.verwijder(document);
+        QCoro::Task<std::optional<Wolkfout>> verwijderen = verstuurEnWacht(std::move(batch));
+        if (const std::optional<Wolkfout> fout = co_await verwijderen)
+            throw *fout;
+    }
 }
 
 QCoro::Task<> FirestoreBewaarplaats::werkLesmomentvraagBij(Lesmomentvraag vraag) {

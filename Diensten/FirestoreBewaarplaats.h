@@ -114,6 +114,7 @@ public:
     Asyncstroom<QList<Deling>> volgDelingen(bool alsEigenaar) override;
     QCoro::Task<> bewaarDeling(Deling deling) override;
     QCoro::Task<> verwijderDeling(Deling deling) override;
+    QCoro::Task<> ruimMeelezersOp() override;
     QCoro::Task<QList<RepertoireItem>> haalRepertoire() override;
     Asyncstroom<Ouderportaalinstelling> volgOuderportaalinstelling() override;
     QCoro::Task<> bewaarOuderportaalinstelling(Ouderportaalinstelling instelling) override;

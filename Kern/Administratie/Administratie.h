@@ -215,6 +215,8 @@ public:
     // Observed caches.
     PALVARO_WAARNEEMBAAR(FotosPerLeerling, fotos, Fotos);
     PALVARO_WAARNEEMBAAR(QSet<QString>, overnames, Overnames);
+    // Ids of shares being ended: they stay in the lists until the repository deleted them.
+    PALVARO_WAARNEEMBAAR(QSet<QString>, eindigendeDelingen, EindigendeDelingen);
 
     // Watcher handles.
     PALVARO_WAARNEEMBAAR(std::optional<Wachttaak>, agendawachter, Agendawachter);
@@ -304,9 +306,11 @@ public:
     // Redeems a code as typed; the name of the colleague whose library is now read along in, or the
     // service's refusal. The share arrives through the shares watcher.
     QCoro::Task<std::variant<QString, Delingsfout>> neemDeelcodeOp(QString code);
-    // Ends a share on either side: gone from both lists and the borrowed libraries at once, deleted
-    // in the background; a failed delete is reported (`laadfout`, refusal register).
-    void stopDeling(const Deling& deling);
+    // Ends a share on either side: gone from both lists and the borrowed libraries once the
+    // repository deleted it, and listed in `eindigendeDelingen` until then. Nothing when it ended,
+    // else the sentence why not; a failed delete is reported (`laadfout`, refusal register) and the
+    // share stays.
+    QCoro::Task<std::optional<QString>> stopDeling(Deling deling);
     // The teacher's shares nobody redeemed yet, and those a colleague redeemed, in stored order.
     QList<Deling> openDeelcodes() const;
     QList<Deling> meelezers() const;
@@ -415,7 +419,9 @@ public:
     void stopDelingswachters();
     // Brings the watchers of borrowed libraries in line with the shares made with the teacher.
     void volgGeleendeBibliotheken();
-    QCoro::Task<> beeindigDeling(Deling deling);
+    // A watcher's new list of shares, with those being ended kept from the list it replaces.
+    QList<Deling> metEindigende(QList<Deling> nieuw, const QList<Deling>& oud) const;
+    QCoro::Task<> ruimMeelezersOp();
 
     // Records outside the year in view, added on demand.
     QCoro::Task<> laadGeschiedenis(QString leerlingId);
@@ -1348,6 +1354,7 @@ signals:
     void agendasGevraagdOpGewijzigd();
     void fotosGewijzigd();
     void overnamesGewijzigd();
+    void eindigendeDelingenGewijzigd();
     void agendawachterGewijzigd();
     void eigenagendawachterGewijzigd();
     void doelenwachterGewijzigd();

@@ -6,6 +6,7 @@
 #include "Kern/Bibliotheek/Codewoord.h"
 #include "Kern/Ouderportaal/Mailkop.h"
 
+#include <QDebug>
 #include <QHash>
 
 #include <QCoro/QCoroSignal>
@@ -83,24 +84,12 @@ QCoro::Task<std::variant<QString, Delingsfout>> Administratie::neemDeelcodeOp(QS
     co_return eigenaar;
 }
 
-void Administratie::stopDeling(const Deling& deling) {
-    const auto zonder = [&deling](QList<Deling>& lijst) {
-        lijst.removeIf([&deling](const Deling& d) { return d.id == deling.id; });
-    };
-    if (std::any_of(gedeeldDoorMij().cbegin(), gedeeldDoorMij().cend(),
-                    [&deling](const Deling& d) { return d.id == deling.id; }))
-        wijzigGedeeldDoorMij(zonder);
-    if (std::any_of(gedeeldMetMij().cbegin(), gedeeldMetMij().cend(),
-                    [&deling](const Deling& d) { return d.id == deling.id; }))
-        wijzigGedeeldMetMij(zonder);
-    volgGeleendeBibliotheken();
-    beeindigDeling(deling);
-}
-
-// A share whose delete failed comes back with the shares watcher: the teacher is told why.
-QCoro::Task<> Administratie::beeindigDeling(Deling deling) {
+QCoro::Task<std::optional<QString>> Administratie::stopDeling(Deling deling) {
+    // Shown as ended only once it is: a colleague could otherwise go on reading along after the
+    // teacher saw the share go.
     QPointer<Administratie> zelf(this);
     const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    wijzigEindigendeDelingen([&](QSet<QString>& ids) { ids.insert(deling.id); });
     std::exception_ptr fout;
     try {
         QCoro::Task<> verwijderen = bewaarplaats->verwijderDeling(deling);
@@ -108,10 +97,44 @@ QCoro::Task<> Administratie::beeindigDeling(Deling deling) {
     } catch (...) {
         fout = std::current_exception();
     }
-    if (!fout || !zelf)
-        co_return;
-    zelf->meldWeigering(u"Deling"_s, fout);
-    zelf->zetLaadfout(u"De deling kon niet beëindigd worden: "_s + beschrijving(fout));
+    if (!zelf)
+        co_return std::nullopt;
+    zelf->wijzigEindigendeDelingen([&](QSet<QString>& ids) { ids.remove(deling.id); });
+    if (fout) {
+        const QString melding = u"De deling kon niet beëindigd worden: "_s + beschrijving(fout);
+        zelf->meldWeigering(u"Deling"_s, fout);
+        zelf->zetLaadfout(melding);
+        co_return melding;
+    }
+    const auto zelfde = [&deling](const Deling& d) { return d.id == deling.id; };
+    const auto zonder = [&zelfde](QList<Deling>& lijst) { lijst.removeIf(zelfde); };
+    if (std::any_of(zelf->gedeeldDoorMij().cbegin(), zelf->gedeeldDoorMij().cend(), zelfde))
+        zelf->wijzigGedeeldDoorMij(zonder);
+    if (std::any_of(zelf->gedeeldMetMij().cbegin(), zelf->gedeeldMetMij().cend(), zelfde))
+        zelf->wijzigGedeeldMetMij(zonder);
+    zelf->volgGeleendeBibliotheken();
+    co_return std::nullopt;
+}
+
+QList<Deling> Administratie::metEindigende(QList<Deling> nieuw, const QList<Deling>& oud) const {
+    // The database may show a delete before the server took it; until then the share stands.
+    for (const Deling& d : oud)
+        if (m_eindigendeDelingen.contains(d.id) &&
+            std::none_of(nieuw.cbegin(), nieuw.cend(), [&d](const Deling& n) { return n.id == d.id; }))
+            nieuw.append(d);
+    return nieuw;
+}
+
+// A colleague who stopped reading along leaves her record in this teacher's tree: it gives nothing
+// without the share, and goes when the teacher's side sees the share gone.
+QCoro::Task<> Administratie::ruimMeelezersOp() {
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    try {
+        QCoro::Task<> opruimen = bewaarplaats->ruimMeelezersOp();
+        co_await std::move(opruimen);
+    } catch (...) {
+        qWarning().noquote() << u"Meelezers niet opgeruimd: "_s + beschrijving(std::current_exception());
+    }
 }
 
 QList<Deling> Administratie::openDeelcodes() const {

@@ -5,6 +5,7 @@
 #include "Kern/Basis/Vrijgeven.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -224,16 +225,29 @@ void Administratie::startDelingswachters() {
     const QList<Wachttaak> taken(2);
     zetDelingswachters(taken);
     const auto einde = [](Administratie& a) { a.stopDelingswachters(); };
+    // The colleagues reading along, by account: one who is no longer among them may have left her
+    // record behind, and so may one who stopped while this teacher was away.
+    auto lezers = std::make_shared<std::optional<QSet<QString>>>();
     volg<QList<Deling>>(
         m_bewaarplaats->volgDelingen(true), taken[0],
-        [](Administratie& a, QList<Deling> v) {
+        [lezers](Administratie& a, QList<Deling> v) {
+            v = a.metEindigende(std::move(v), a.m_gedeeldDoorMij);
             Volgordes::sorteerGedeeldDoorMij(v);
+            QSet<QString> nu;
+            for (const Deling& d : std::as_const(v))
+                if (d.isGebruikt())
+                    nu.insert(*d.ontvangerId);
+            const bool opruimen = !*lezers || !(*lezers)->subtract(nu).isEmpty();
+            *lezers = std::move(nu);
             a.zetGedeeldDoorMij(std::move(v));
+            if (opruimen)
+                a.ruimMeelezersOp();
         },
         einde);
     volg<QList<Deling>>(
         m_bewaarplaats->volgDelingen(false), taken[1],
         [](Administratie& a, QList<Deling> v) {
+            v = a.metEindigende(std::move(v), a.m_gedeeldMetMij);
             Volgordes::sorteerGedeeldMetMij(v);
             if (v == a.m_gedeeldMetMij)
                 return;

@@ -308,6 +308,10 @@ QCoro::Task<> Bewaarplaats::verwijderDeling(Deling) {
     co_return;
 }
 
+QCoro::Task<> Bewaarplaats::ruimMeelezersOp() {
+    co_return;
+}
+
 QCoro::Task<QList<RepertoireItem>> Bewaarplaats::haalRepertoire() {
     co_return {};
 }

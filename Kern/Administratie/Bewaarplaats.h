@@ -137,7 +137,12 @@ public:
     // Shares the teacher made (`alsEigenaar`) or received.
     virtual Asyncstroom<QList<Deling>> volgDelingen(bool alsEigenaar);
     virtual QCoro::Task<> bewaarDeling(Deling deling);
+    // Ends a share, from either side, once the database took the delete; throws when it was refused
+    // or failed. The owner's delete takes the record of the colleague reading along with it.
     virtual QCoro::Task<> verwijderDeling(Deling deling);
+    // Removes the records of colleagues reading along in the teacher's library whose share is gone:
+    // a colleague who ends a share can delete the share, not the record in the owner's tree.
+    virtual QCoro::Task<> ruimMeelezersOp();
     virtual QCoro::Task<QList<RepertoireItem>> haalRepertoire();
     virtual Asyncstroom<Ouderportaalinstelling> volgOuderportaalinstelling();
     virtual QCoro::Task<> bewaarOuderportaalinstelling(Ouderportaalinstelling instelling);

@@ -349,15 +349,28 @@ void Delingen::bouwRijen() {
     const QList<Deling> lezers = m_model->meelezers();
     const QList<Deling> gedeeld = m_model->gedeeldMetMij();
     // Rebuilt only when a row or one of its texts changed, so typing leaves the buttons alone.
+    // A share being ended waits in its row, its buttons off.
+    const auto ondertitel = [this](const Deling& d, const QString& gewoon, const QString& eindigend) {
+        return m_model->eindigt(d) ? eindigend : gewoon;
+    };
+    const auto ondertitelOpen = [&](const Deling& d) {
+        return ondertitel(d, m_model->ondertitelOpen(d), DelingenModel::wordtWeggegooid);
+    };
+    const auto ondertitelLezer = [&](const Deling& d) {
+        return ondertitel(d, m_model->ondertitelMeelezer(d), DelingenModel::wordtStopgezet);
+    };
+    const auto ondertitelGedeeld = [&](const Deling& d) {
+        return ondertitel(d, m_model->werktelling(d), DelingenModel::wordtStopgezet);
+    };
     QStringList delen;
     for (const Deling& d : open)
-        delen << d.id << d.code << m_model->ondertitelOpen(d);
+        delen << d.id << d.code << ondertitelOpen(d);
     delen << u"|"_s;
     for (const Deling& d : lezers)
-        delen << d.id << d.meelezer() << m_model->ondertitelMeelezer(d);
+        delen << d.id << d.meelezer() << ondertitelLezer(d);
     delen << u"|"_s;
     for (const Deling& d : gedeeld)
-        delen << d.id << d.eigenaarNaam << m_model->werktelling(d);
+        delen << d.id << d.eigenaarNaam << ondertitelGedeeld(d);
     const QString sleutel = delen.join(u'\n');
     if (sleutel == m_rijsleutel)
         return;
@@ -379,8 +392,9 @@ void Delingen::bouwRijen() {
             if (model)
                 model->gooiWeg(d);
         });
+        weg->setEnabled(!m_model->eindigt(d));
         m_openRijen->addWidget(
-            rij(std::nullopt, d.leesbareCode(), m_model->ondertitelOpen(d), i == 0, true, {kopieer, weg}));
+            rij(std::nullopt, d.leesbareCode(), ondertitelOpen(d), i == 0, true, {kopieer, weg}));
     }
 
     Lagen::leeg(m_lezersRijen);
@@ -392,8 +406,9 @@ void Delingen::bouwRijen() {
             if (model)
                 model->trekIn(d);
         });
+        trekIn->setEnabled(!m_model->eindigt(d));
         m_lezersRijen->addWidget(
-            rij(d.meelezer(), d.meelezer(), m_model->ondertitelMeelezer(d), i == 0, false, {trekIn}));
+            rij(d.meelezer(), d.meelezer(), ondertitelLezer(d), i == 0, false, {trekIn}));
     }
 
     Lagen::leeg(m_gedeeldRijen);
@@ -405,8 +420,9 @@ void Delingen::bouwRijen() {
             if (model)
                 model->stopMeelezen(d);
         });
+        stop->setEnabled(!m_model->eindigt(d));
         m_gedeeldRijen->addWidget(
-            rij(d.eigenaarNaam, d.eigenaarNaam, m_model->werktelling(d), i == 0, false, {stop}));
+            rij(d.eigenaarNaam, d.eigenaarNaam, ondertitelGedeeld(d), i == 0, false, {stop}));
     }
 }
 

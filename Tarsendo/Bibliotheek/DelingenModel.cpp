@@ -11,7 +11,8 @@ DelingenModel::DelingenModel(Administratie& administratie, QObject* ouder)
     , m_administratie(&administratie)
     , m_kalender(QTimeZone::systemTimeZone(), QLocale(QLocale::Dutch, QLocale::Belgium)) {
     for (auto signaal : {&Administratie::gedeeldDoorMijGewijzigd, &Administratie::gedeeldMetMijGewijzigd,
-                         &Administratie::werkenGewijzigd, &Administratie::geleendGewijzigd})
+                         &Administratie::werkenGewijzigd, &Administratie::geleendGewijzigd,
+                         &Administratie::eindigendeDelingenGewijzigd})
         connect(&administratie, signaal, this, &DelingenModel::gewijzigd);
 }
 
@@ -117,38 +118,51 @@ QCoro::Task<> DelingenModel::neemOp() {
     zetBezig(false);
 }
 
+QCoro::Task<> DelingenModel::stop(Deling deling) {
+    QPointer<DelingenModel> zelf(this);
+    QCoro::Task<std::optional<QString>> stoppen = m_administratie->stopDeling(deling);
+    const std::optional<QString> fout = co_await std::move(stoppen);
+    if (!zelf)
+        co_return;
+    if (fout)
+        m_fout = *fout;
+    else if (m_verseCode && m_verseCode->id == deling.id)
+        m_verseCode.reset();
+    emit gewijzigd();
+}
+
 void DelingenModel::gooiWeg(const Deling& deling) {
     QPointer<DelingenModel> zelf(this);
     zetVerwijdering(Verwijdering::maak(u"de code "_s + deling.leesbareCode(), [zelf, deling] {
-        if (!zelf)
-            return;
-        zelf->m_administratie->stopDeling(deling);
-        if (zelf->m_verseCode && zelf->m_verseCode->id == deling.id)
-            zelf->m_verseCode.reset();
-        emit zelf->gewijzigd();
+        if (zelf && zelf->m_administratie)
+            zelf->stop(deling);
     }));
 }
 
 void DelingenModel::trekIn(const Deling& deling) {
-    QPointer<Administratie> administratie = m_administratie;
+    QPointer<DelingenModel> zelf(this);
     zetVerwijdering(Verwijdering::maak(
         u"het meelezen voor "_s + deling.meelezer(),
-        [administratie, deling] {
-            if (administratie)
-                administratie->stopDeling(deling);
+        [zelf, deling] {
+            if (zelf && zelf->m_administratie)
+                zelf->stop(deling);
         },
         u"stopzetten"_s, u"Stop ermee"_s, u"Wat al overgenomen is, blijft bewaard."_s));
 }
 
 void DelingenModel::stopMeelezen(const Deling& deling) {
-    QPointer<Administratie> administratie = m_administratie;
+    QPointer<DelingenModel> zelf(this);
     zetVerwijdering(Verwijdering::maak(
         u"het meelezen in de bibliotheek van "_s + deling.eigenaarNaam,
-        [administratie, deling] {
-            if (administratie)
-                administratie->stopDeling(deling);
+        [zelf, deling] {
+            if (zelf && zelf->m_administratie)
+                zelf->stop(deling);
         },
         u"stopzetten"_s, u"Stop ermee"_s, u"Wat je al overnam, blijft van jou."_s));
+}
+
+bool DelingenModel::eindigt(const Deling& deling) const {
+    return m_administratie && m_administratie->eindigendeDelingen().contains(deling.id);
 }
 
 QList<Deling> DelingenModel::openDeelcodes() const {

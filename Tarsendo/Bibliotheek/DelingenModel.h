@@ -29,6 +29,9 @@ public:
         "niet meer nodig hebt.");
     static inline const QString gedeelduitleg =
         QStringLiteral("Ze staan tussen je eigen werken, met de naam van wie deelt in de kolom Van.");
+    // The subtitle of a row while its share is being ended.
+    static inline const QString wordtWeggegooid = QStringLiteral("Wordt weggegooid…");
+    static inline const QString wordtStopgezet = QStringLiteral("Wordt stopgezet…");
 
     explicit DelingenModel(Administratie& administratie, QObject* ouder = nullptr);
 
@@ -62,10 +65,13 @@ public:
     void kopieer(const Deling& deling);
     QCoro::Task<> verstuur();
     QCoro::Task<> neemOp();
-    // Ask first: throw a code away, withdraw a reader, stop reading along.
+    // Ask first: throw a code away, withdraw a reader, stop reading along. The row stays until the
+    // share has ended; why it did not is the alert.
     void gooiWeg(const Deling& deling);
     void trekIn(const Deling& deling);
     void stopMeelezen(const Deling& deling);
+    // Whether the share is being ended: its row waits, its buttons off.
+    bool eindigt(const Deling& deling) const;
 
     QList<Deling> openDeelcodes() const;
     QList<Deling> meelezers() const;
@@ -89,6 +95,7 @@ signals:
 
 private:
     void zetBezig(bool bezig);
+    QCoro::Task<> stop(Deling deling);
 
     QPointer<Administratie> m_administratie;
     Kalender m_kalender;

@@ -2,6 +2,7 @@
 #include "Kern/Administratie/Deelsbewaard.h"
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
+#include "Wolk/Documentopslag.h"
 #include "Wolk/Ingebouwdebackend.h"
 
 #include "Gebeurtenissen.h"
@@ -525,34 +526,89 @@ private slots:
         QVERIFY(m_server->batches.isEmpty());
     }
 
-    // Ending a share deletes the colleague's reading-along document first, then the share; a share
-    // nobody took yet has no such document and goes on its own.
+    // The owner ends a share together with the record of the colleague reading along in her tree;
+    // the colleague ends the share alone, since that record is not hers; a share nobody took yet has
+    // no record. A teacher who is neither is refused, and the share stays.
     void delingBeeindigen_data() {
+        QTest::addColumn<QString>("eigenaar");
         QTest::addColumn<std::optional<QString>>("ontvanger");
         QTest::addColumn<QStringList>("gewist");
+        QTest::addColumn<bool>("geweigerd");
         const QString meelezer = u"leerkrachten/{uid}/meelezers/C"_s;
-        QTest::newRow("genomen") << std::optional<QString>(u"C"_s) << QStringList{meelezer, u"delingen/D"_s};
-        QTest::newRow("niet genomen") << std::optional<QString>() << QStringList{u"delingen/D"_s};
-        QTest::newRow("lege ontvanger") << std::optional<QString>(QString()) << QStringList{u"delingen/D"_s};
+        const QString deling = u"delingen/D"_s;
+        QTest::newRow("door de eigenaar")
+            << u"{uid}"_s << std::optional<QString>(u"C"_s) << QStringList{meelezer, deling} << false;
+        QTest::newRow("door de meelezer")
+            << u"A"_s << std::optional<QString>(u"{uid}"_s) << QStringList{deling} << false;
+        QTest::newRow("niet genomen")
+            << u"{uid}"_s << std::optional<QString>() << QStringList{deling} << false;
+        QTest::newRow("lege ontvanger")
+            << u"{uid}"_s << std::optional<QString>(QString()) << QStringList{deling} << false;
+        QTest::newRow("door een ander")
+            << u"A"_s << std::optional<QString>(u"C"_s) << QStringList{deling} << true;
     }
     void delingBeeindigen() {
+        QFETCH(QString, eigenaar);
         QFETCH(std::optional<QString>, ontvanger);
         QFETCH(QStringList, gewist);
-        zetRuw(u"delingen/D"_s, QCborMap{{u"id"_s, u"D"_s}});
+        QFETCH(bool, geweigerd);
+        Deling deling = metId<Deling>(u"D"_s);
+        deling.eigenaarId = eigenaar.replace(u"{uid}"_s, m_uid);
+        if (ontvanger)
+            deling.ontvangerId = ontvanger->replace(u"{uid}"_s, m_uid);
+        // As the owner made it and the server recorded who redeemed it.
+        Documentopslag server(Documentdatabank::accountbestand(m_map->path(), m_uid),
+                              Documentdatabank::gedeeldbestand(m_map->path()));
+        server.begin();
+        server.schrijf(u"delingen"_s, u"D"_s, std::nullopt, deling.naarDocument());
+        server.bevestig();
         zetRuw(eigen(u"meelezers/C"_s), QCborMap{{u"id"_s, u"C"_s}});
         m_server->batches.clear();
-        Deling deling = metId<Deling>(u"D"_s);
-        deling.eigenaarId = m_uid;
-        deling.ontvangerId = ontvanger;
-        wacht(m_bp->verwijderDeling(deling));
-        klaar();
+        bool fout = false;
+        try {
+            wacht(m_bp->verwijderDeling(deling));
+        } catch (const Wolkfout& f) {
+            QCOMPARE(f.code(), int(Wolkfout::geenToegang));
+            fout = true;
+        }
+        QCOMPARE(fout, geweigerd);
+        QCOMPARE(m_server->batches.size(), 1);
         QStringList paden;
-        for (const Mutatiebatch& batch : std::as_const(m_server->batches))
-            for (const Mutatie& m : batch)
-                paden.append(m.pad());
+        for (const Mutatie& m : m_server->batches.first())
+            paden.append(m.pad());
         for (QString& pad : gewist)
             pad.replace(u"{uid}"_s, m_uid);
         QCOMPARE(paden, gewist);
+        QCOMPARE(server.lees(u"delingen"_s, u"D"_s).has_value(), geweigerd);
+        QCOMPARE(server.lees(eigen(u"meelezers"_s), u"C"_s).has_value(),
+                 !gewist.contains(eigen(u"meelezers/C"_s)));
+    }
+
+    // The records of colleagues whose share is gone leave the owner's tree; those of colleagues with
+    // a redeemed share stay, and so does the rest of it.
+    void meelezersOpgeruimd() {
+        Documentopslag server(Documentdatabank::accountbestand(m_map->path(), m_uid),
+                              Documentdatabank::gedeeldbestand(m_map->path()));
+        Deling gelezen = metId<Deling>(u"D1"_s);
+        gelezen.eigenaarId = m_uid;
+        gelezen.ontvangerId = u"B"_s;
+        Deling open = metId<Deling>(u"D2"_s);
+        open.eigenaarId = m_uid;
+        server.begin();
+        server.schrijf(u"delingen"_s, u"D1"_s, std::nullopt, gelezen.naarDocument());
+        server.schrijf(u"delingen"_s, u"D2"_s, std::nullopt, open.naarDocument());
+        server.bevestig();
+        for (const QString& lezer : {u"B"_s, u"C"_s, u"D"_s})
+            zetRuw(eigen(u"meelezers/"_s + lezer), QCborMap{{u"id"_s, lezer}});
+        zetRuw(eigen(u"werken/W"_s), QCborMap{{u"id"_s, u"W"_s}});
+        wacht(m_bp->ruimMeelezersOp());
+        QStringList over;
+        for (const Documentmomentopname& d :
+             wacht(m_db->collectie(eigen(u"meelezers"_s)).haalOp()).documenten)
+            over.append(d.documentId());
+        QCOMPARE(over, QStringList{u"B"_s});
+        QCOMPARE(aantalIn(u"werken"_s), 1);
+        QVERIFY(geweigerd(Weigeringen::Soort::schrijven).isEmpty());
     }
 
     // The deletes cut their references into batches of the database's limit, in the stated order.

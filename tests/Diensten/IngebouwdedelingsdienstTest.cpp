@@ -1,4 +1,6 @@
 #include "Diensten/Ingebouwdedelingsdienst.h"
+#include "Diensten/FirestoreBewaarplaats.h"
+#include "Diensten/Weigeringen.h"
 #include "Kern/Administratie/Delingsfout.h"
 #include "Kern/Bibliotheek/Deling.h"
 #include "Kern/Bibliotheek/Werk.h"
@@ -253,6 +255,90 @@ private slots:
         QCOMPARE(gevolgd->fout->code(), int(Wolkfout::geenToegang));
         QCOMPARE(gevolgd->momenten.last(), nu);
         wacht(anDb.beeindig());
+    }
+
+    // Ending a share from either side ends the reading along it gave, at once: the reader's listener
+    // of the owner's works ends, she lists none of them and fetches no score, and the owner's shares
+    // name no reader; another colleague reads on. The record the reader cannot delete in the owner's
+    // tree goes when the owner's side tidies up. A teacher of neither side is refused.
+    void delingBeeindigd_data() {
+        QTest::addColumn<QString>("door");
+        QTest::addColumn<bool>("geweigerd");
+        QTest::newRow("de meelezer") << u"bea@voorbeeld.be"_s << false;
+        QTest::newRow("de eigenaar") << u"an@voorbeeld.be"_s << false;
+        QTest::newRow("een ander") << u"cas@voorbeeld.be"_s << true;
+    }
+    void delingBeeindigd() {
+        QFETCH(QString, door);
+        QFETCH(bool, geweigerd);
+        // Bea's program follows An's works; it ends the share on that same connection.
+        Aanmeldclient beaAanmelding(m_map->path(), 1000);
+        wacht(beaAanmelding.meldAan(u"bea@voorbeeld.be"_s, u"geheim123"_s));
+        Documentdatabank beaDb(m_map->path(), &beaAanmelding);
+        const Zoekvraag nietPrive = beaDb.collectie(pad(m_an, u"werken"_s)).waarGelijkAan(u"prive"_s, false);
+        auto gevolgd = std::make_shared<Gevolgd>();
+        const Luisterregistratie registratie = volgIds(nietPrive, gevolgd);
+        QVERIFY(QTest::qWaitFor([&] { return !gevolgd->momenten.isEmpty(); }, 5000));
+        const Deling d1 =
+            Documentlezer::lees(QCborValue(wacht(beaDb.document(u"delingen/D1"_s).haalOp()).gegevens()),
+                                &Deling::lees, u"delingen/D1"_s);
+
+        meldAan(door);
+        Documentdatabank* db = door == u"bea@voorbeeld.be"_s ? &beaDb : m_db.get();
+        Weigeringen weigeringen;
+        FirestoreBewaarplaats bewaarplaats(
+            m_aanmelding->huidigeUid(), Schooljaar{}, [db]() -> Documentdatabank& { return *db; },
+            &weigeringen);
+        std::optional<int> fout;
+        try {
+            wacht(bewaarplaats.verwijderDeling(d1));
+        } catch (const Wolkfout& f) {
+            fout = f.code();
+        }
+        QCOMPARE(fout, geweigerd ? std::optional(int(Wolkfout::geenToegang)) : std::nullopt);
+
+        meldAan(u"bea@voorbeeld.be"_s);
+        const QString b1 = pad(m_an, u"werken/W1/B1.pdf"_s);
+        const auto partituurfout = [&] {
+            try {
+                wacht(m_dienst->haalGeleendePartituur(m_an, b1));
+            } catch (const Delingsfout& f) {
+                return f.melding();
+            }
+            return QString();
+        };
+        if (geweigerd) {
+            QCOMPARE(wacht(beaDb.collectie(pad(m_an, u"werken"_s)).waarGelijkAan(u"prive"_s, false).haalOp())
+                         .aantal(),
+                     2);
+            QCOMPARE(partituurfout(), QString());
+            QVERIFY(!gevolgd->fout);
+            wacht(beaDb.beeindig());
+            return;
+        }
+        QVERIFY(QTest::qWaitFor([&] { return gevolgd->fout.has_value(); }, 5000));
+        QCOMPARE(gevolgd->fout->code(), int(Wolkfout::geenToegang));
+        QVERIFY_THROWS_EXCEPTION(Wolkfout, wacht(nietPrive.haalOp()));
+        QCOMPARE(partituurfout(), Ingebouwdedelingsdienst::nietMeerGedeeld);
+        meldAan(u"cas@voorbeeld.be"_s);
+        QCOMPARE(partituurfout(), QString());
+
+        meldAan(u"an@voorbeeld.be"_s);
+        Documentdatabank* anDb = m_db.get();
+        FirestoreBewaarplaats vanAn(
+            m_an, Schooljaar{}, [anDb]() -> Documentdatabank& { return *anDb; }, &weigeringen);
+        const std::optional<QList<Deling>> doorAn = wacht(vanAn.volgDelingen(true).volgende());
+        QVERIFY(doorAn);
+        QStringList lezers;
+        for (const Deling& d : *doorAn)
+            if (d.isGebruikt())
+                lezers.append(*d.ontvangerId);
+        QCOMPARE(lezers, QStringList{m_cas});
+        wacht(vanAn.ruimMeelezersOp());
+        const Serverinzage inzage(m_map->path());
+        QVERIFY(!inzage.document(pad(m_an, u"meelezers/"_s + m_bea)));
+        QVERIFY(inzage.document(pad(m_an, u"meelezers/"_s + m_cas)));
+        wacht(beaDb.beeindig());
     }
 
     // The redeem writes on a connection of its own: the reader's listener of her shares hears it.

@@ -12,9 +12,15 @@
 #include "Kern/Basis/NepWekker.h"
 #include "Kern/Bibliotheek/Codewoord.h"
 
+#include <QCoro/QCoroFuture>
+
 #include <QCoreApplication>
+#include <QFuture>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +32,8 @@ struct Stromen {
     QMap<QString, Asyncstroom<QList<Werk>>::Bron> werkenVan;
     QStringList gevolgd;
     int gestopt = 0;
+    // When set, a delete is answered once the test finishes it.
+    std::shared_ptr<QPromise<void>> antwoord;
 };
 
 class Delingsbewaarplaats : public Nepbewaarplaats {
@@ -54,8 +62,15 @@ public:
     }
     QCoro::Task<> verwijderDeling(Deling d) override {
         g->log.append(u"verwijderDeling "_s + d.id);
+        if (const std::shared_ptr<QPromise<void>> antwoord = s->antwoord) {
+            const QFuture<void> beantwoord = antwoord->future();
+            co_await beantwoord;
+        }
         if (g->verwijderenFaalt)
             throw Nepfout("weg");
+    }
+    QCoro::Task<> ruimMeelezersOp() override {
+        g->log.append(u"ruimMeelezersOp"_s);
         co_return;
     }
 
@@ -253,15 +268,18 @@ private slots:
         QVERIFY(a->gedeeldMetMij().isEmpty());
     }
 
-    // Ending a share takes it out of the lists and the borrowed libraries at once and deletes it in the
-    // background; an owner with another share stays. A delete that fails is told.
+    // Ending a share deletes it and takes it out of the lists and the borrowed libraries once the
+    // repository answered; until then it stays, marked as ending, also when a watcher's list leaves it
+    // out early. An owner with another share stays.
     void delingGestopt() {
         Deling open = deling(u"D1"_s, u"ik"_s, u"Ines"_s);
         open.ontvangerId.reset();
         const Deling gelezen = deling(u"D2"_s, u"ik"_s, u"Ines"_s);
         s->doorMij->geef({open, gelezen});
-        s->metMij->geef({deling(u"M1"_s, u"b"_s, u"Bert"_s), deling(u"M2"_s, u"b"_s, u"Bert"_s),
-                         deling(u"M3"_s, u"c"_s, u"Chris"_s)});
+        const Deling m1 = deling(u"M1"_s, u"b"_s, u"Bert"_s);
+        const Deling m2 = deling(u"M2"_s, u"b"_s, u"Bert"_s);
+        const Deling m3 = deling(u"M3"_s, u"c"_s, u"Chris"_s);
+        s->metMij->geef({m1, m2, m3});
         verwerkGebeurtenissen();
         QCOMPARE(a->openDeelcodes(), QList<Deling>{open});
         QCOMPARE(a->meelezers(), QList<Deling>{gelezen});
@@ -269,27 +287,76 @@ private slots:
         verwerkGebeurtenissen();
         QVERIFY(a->geleend().contains(u"c"_s));
 
-        a->stopDeling(deling(u"M1"_s, u"b"_s, u"Bert"_s));
-        a->stopDeling(deling(u"M3"_s, u"c"_s, u"Chris"_s));
-        a->stopDeling(open);
-        a->stopDeling(deling(u"X"_s, u"ik"_s, u"Ines"_s)); // in neither list
+        s->antwoord = std::make_shared<QPromise<void>>();
+        s->antwoord->start();
+        std::vector<QCoro::Task<std::optional<QString>>> taken;
+        for (const Deling& d : {m1, m3, open, deling(u"X"_s, u"ik"_s, u"Ines"_s)}) // X: in neither list
+            taken.push_back(a->stopDeling(d));
+        s->metMij->geef({m1, m2}); // as a copy shows the delete before the server took it
+        verwerkGebeurtenissen();
+        QCOMPARE(a->eindigendeDelingen(), (QSet<QString>{u"M1"_s, u"M3"_s, u"D1"_s, u"X"_s}));
+        QCOMPARE(a->gedeeldMetMij().size(), 3);
+        QVERIFY(a->geleend().contains(u"c"_s));
+        QCOMPARE(a->openDeelcodes(), QList<Deling>{open});
+
+        s->antwoord->finish();
+        for (QCoro::Task<std::optional<QString>>& taak : taken)
+            QCOMPARE(wacht(std::move(taak)), std::nullopt);
+        QVERIFY(a->eindigendeDelingen().isEmpty());
         QCOMPARE(a->leenwachters().keys(), QStringList{u"b"_s});
         QVERIFY(!a->geleend().contains(u"c"_s));
-        QCOMPARE(a->gedeeldMetMij().size(), 1);
+        QCOMPARE(a->gedeeldMetMij(), QList<Deling>{m2});
         QVERIFY(a->openDeelcodes().isEmpty());
         QCOMPARE(a->meelezers(), QList<Deling>{gelezen});
-        verwerkGebeurtenissen();
         QCOMPARE(delingsacties(), (QStringList{u"verwijderDeling M1"_s, u"verwijderDeling M3"_s,
                                                u"verwijderDeling D1"_s, u"verwijderDeling X"_s}));
         QCOMPARE(a->laadfout(), std::nullopt);
+    }
 
+    // A refused delete keeps the share, on either side, with its borrowed works, and says why: to
+    // the caller, in the store's failure text and to the refusal register.
+    void geweigerdeStopBlijftStaan() {
+        const Deling gelezen = deling(u"D2"_s, u"ik"_s, u"Ines"_s);
+        const Deling bij = deling(u"M1"_s, u"b"_s, u"Bert"_s);
+        s->doorMij->geef({gelezen});
+        s->metMij->geef({bij});
+        verwerkGebeurtenissen();
+        s->werkenVan.find(u"b"_s)->geef({Werk{}});
+        verwerkGebeurtenissen();
         o.g->verwijderenFaalt = true;
         QSignalSpy geweigerd(a.get(), &Administratie::wijzigingGeweigerd);
-        a->stopDeling(gelezen);
-        QVERIFY(a->meelezers().isEmpty());
+        const QString melding = u"De deling kon niet beëindigd worden: weg"_s;
+        QTest::ignoreMessage(QtWarningMsg, "Niet bewaard: Deling: weg");
+        QCOMPARE(wacht(a->stopDeling(gelezen)), std::optional(melding));
+        QTest::ignoreMessage(QtWarningMsg, "Niet bewaard: Deling: weg");
+        QCOMPARE(wacht(a->stopDeling(bij)), std::optional(melding));
+        QCOMPARE(a->meelezers(), QList<Deling>{gelezen});
+        QCOMPARE(a->gedeeldMetMij(), QList<Deling>{bij});
+        QVERIFY(a->geleend().contains(u"b"_s));
+        QVERIFY(a->eindigendeDelingen().isEmpty());
+        QCOMPARE(a->laadfout(), std::optional(melding));
+        QCOMPARE(geweigerd.count(), 2);
+    }
+
+    // The owner's side clears the records of colleagues who stopped reading along: at the first list
+    // of her shares, and whenever a reader leaves it; not at every change.
+    void meelezersOpgeruimd() {
+        Deling bert = deling(u"D1"_s, u"ik"_s, u"Ines"_s);
+        bert.ontvangerId = u"bert"_s;
+        Deling cas = deling(u"D2"_s, u"ik"_s, u"Ines"_s);
+        cas.ontvangerId = u"cas"_s;
+        Deling open = deling(u"D3"_s, u"ik"_s, u"Ines"_s);
+        open.ontvangerId.reset();
+        const auto opgeruimd = [this] { return o.g->log.count(u"ruimMeelezersOp"_s); };
+        s->doorMij->geef({bert, cas});
         verwerkGebeurtenissen();
-        QCOMPARE(a->laadfout(), std::optional(u"De deling kon niet beëindigd worden: weg"_s));
-        QCOMPARE(geweigerd.count(), 1);
+        QCOMPARE(opgeruimd(), 1);
+        s->doorMij->geef({bert, cas, open});
+        verwerkGebeurtenissen();
+        QCOMPARE(opgeruimd(), 1);
+        s->doorMij->geef({bert, open});
+        verwerkGebeurtenissen();
+        QCOMPARE(opgeruimd(), 2);
     }
 
     // The end of one share stream stops both.

@@ -12,7 +12,9 @@
 #include "Kern/Administratie/GeenLesmomentvraagdienst.h"
 #include "Kern/Basis/NepWekker.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTimer>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +50,23 @@ public:
     QCoro::Task<QByteArray> haalGeleendePartituur(QString, QString) override { co_return QByteArray(); }
 };
 
+// Ends a share once the test answers, when it holds the answer back; refuses it when told to.
+class Eindbewaarplaats : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+    std::shared_ptr<QPromise<void>> antwoord;
+    bool weigert = false;
+
+    QCoro::Task<> verwijderDeling(Deling) override {
+        if (const std::shared_ptr<QPromise<void>> later = antwoord) {
+            const QFuture<void> beantwoord = later->future();
+            co_await beantwoord;
+        }
+        if (weigert)
+            throw Nepfout("geen toegang");
+    }
+};
+
 Deling deelcode(const QString& id, const QString& code, bool gebruikt = false) {
     Deling d;
     d.id = id;
@@ -68,6 +87,7 @@ class DelingenModelTest : public QObject {
     Opstelling o;
     NepWekker wekker;
     std::shared_ptr<Meeleesdienst> dienst;
+    std::shared_ptr<Eindbewaarplaats> bewaarplaats;
     std::unique_ptr<Administratie> a;
 
 private slots:
@@ -78,10 +98,11 @@ private slots:
         ik.id = u"ik"_s;
         ik.email = u"ines@academie.be"_s;
         ik.naam = u"Ines"_s;
+        bewaarplaats = std::make_shared<Eindbewaarplaats>(o.g);
         a = std::make_unique<Administratie>(
-            std::make_shared<Nepbewaarplaats>(o.g), ik, std::make_shared<GeenBestandsopslag>(),
-            std::make_shared<GeenDeeldienst>(), dienst, std::make_shared<GeenLesmomentvraagdienst>(),
-            std::make_shared<GeenAgendadienst>(), &o.doelen, o.klok, o.voorkeuren, wekker);
+            bewaarplaats, ik, std::make_shared<GeenBestandsopslag>(), std::make_shared<GeenDeeldienst>(),
+            dienst, std::make_shared<GeenLesmomentvraagdienst>(), std::make_shared<GeenAgendadienst>(),
+            &o.doelen, o.klok, o.voorkeuren, wekker);
     }
     void cleanup() { a.reset(); }
 
@@ -230,6 +251,38 @@ private slots:
         m.stopMeelezen(bij);
         QCOMPARE(m.verwijdering()->titel(), u"Het meelezen in de bibliotheek van Bert stopzetten?"_s);
         QCOMPARE(m.verwijdering()->uitleg, u"Wat je al overnam, blijft van jou."_s);
+    }
+
+    // A row waits while its share is being ended and goes once it has; a refused end keeps it,
+    // with the alert saying why.
+    void stoppenWachtOpHetAntwoord() {
+        DelingenModel m(*a);
+        const Deling gebruikt = deelcode(u"2"_s, u"KLMNPQRS"_s, true);
+        a->zetGedeeldDoorMij(QList<Deling>{gebruikt});
+        bewaarplaats->antwoord = std::make_shared<QPromise<void>>();
+        bewaarplaats->antwoord->start();
+        m.trekIn(gebruikt);
+        m.verwijdering()->uitvoeren();
+        QVERIFY(m.eindigt(gebruikt));
+        QCOMPARE(m.meelezers(), QList<Deling>{gebruikt});
+        bewaarplaats->antwoord->finish();
+        QVERIFY(QTest::qWaitFor([&] { return m.meelezers().isEmpty(); }));
+        QVERIFY(!m.eindigt(gebruikt));
+        QVERIFY(!m.fout());
+
+        bewaarplaats->antwoord.reset();
+        bewaarplaats->weigert = true;
+        Deling bij = deelcode(u"3"_s, u"TUVWXYZ2"_s, true);
+        bij.eigenaarId = u"bert"_s;
+        bij.eigenaarNaam = u"Bert"_s;
+        a->zetGedeeldMetMij(QList<Deling>{bij});
+        m.stopMeelezen(bij);
+        QTest::ignoreMessage(QtWarningMsg, "Niet bewaard: Deling: geen toegang");
+        m.verwijdering()->uitvoeren();
+        QVERIFY(QTest::qWaitFor([&] { return m.fout().has_value(); }));
+        QCOMPARE(*m.fout(), u"De deling kon niet beëindigd worden: geen toegang"_s);
+        QCOMPARE(m.gedeeldMetMij(), QList<Deling>{bij});
+        QVERIFY(!m.eindigt(bij));
     }
 
     void teksten_data() {

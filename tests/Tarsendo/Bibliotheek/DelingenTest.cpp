@@ -15,6 +15,7 @@
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -57,6 +58,14 @@ Werk schermwerk(const QString& id, const QString& titel) {
     w.titel = titel;
     w.componist = u"J. S. Bach"_s;
     return w;
+}
+
+// The shown button of that name; a rebuilt row's old one waits hidden for its deletion.
+QAbstractButton* zichtbareKnop(QWidget& blad, const QString& naam) {
+    for (QAbstractButton* knop : blad.findChildren<QAbstractButton*>(naam))
+        if (knop->isVisibleTo(&blad))
+            return knop;
+    return nullptr;
 }
 
 QStringList zichtbareTeksten(QWidget& blad) {
@@ -154,6 +163,20 @@ private slots:
         verwerkGebeurtenissen();
         QVERIFY(zichtbareTeksten(blad).contains(u"2 werken"_s));
         afdruk(blad, u"delingen-ik-lees-mee"_s);
+
+        // While a share is being ended its row says so and its button is off, on both sides.
+        a->zetEindigendeDelingen(QSet<QString>{u"2"_s, u"3"_s});
+        verwerkGebeurtenissen();
+        QVERIFY(zichtbareTeksten(blad).contains(DelingenModel::wordtStopgezet));
+        QVERIFY(!zichtbareKnop(blad, u"stop"_s)->isEnabled());
+        afdruk(blad, u"delingen-ik-lees-mee-wordt-stopgezet"_s);
+        blad.model()->zetKant(DelingenModel::Kant::ikDeel);
+        verwerkGebeurtenissen();
+        QVERIFY(zichtbareTeksten(blad).contains(DelingenModel::wordtStopgezet));
+        QVERIFY(!zichtbareKnop(blad, u"trekIn"_s)->isEnabled());
+        QVERIFY(zichtbareKnop(blad, u"weg"_s)->isEnabled());
+        afdruk(blad, u"delingen-ik-deel-wordt-stopgezet"_s);
+        a->zetEindigendeDelingen(QSet<QString>{});
 
         Geleendebeheer beheer(*a);
         beheer.show();
