@@ -10,7 +10,8 @@
 
 // The access rules the cloud enforces: an account reads and writes its own tree leerkrachten/{uid};
 // the shared top-level collections only where their owner field names the account; a colleague's
-// works that are not private, while the account reads along; nothing else.
+// works that are not private, while the account reads along; nothing else. The tests' stand-in of
+// the cloud's database enforces the same rules (tests/Wolk/toegangsregels.js): change both together.
 namespace Toegangsregels {
 
 // Whether the account may touch this collection at all.

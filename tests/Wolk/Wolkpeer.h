@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -26,7 +28,9 @@
 // that is a failure.
 class Wolkpeer {
 public:
-    enum class Soort { databank, aanmelding };
+    // `databankMetRegels`: the database enforcing the project's access rules for the account of each
+    // request's ID token (from the sign-in stand-in), with the server's own writes through alsServer.
+    enum class Soort { databank, databankMetRegels, aanmelding };
 
     explicit Wolkpeer(Soort soort) : m_soort(soort) {}
     ~Wolkpeer() { stop(); }
@@ -69,9 +73,12 @@ private:
         omgeving.insert(QStringLiteral("NO_UPDATE_NOTIFIER"), QStringLiteral("1"));
         m_proces->setProcessEnvironment(omgeving);
         m_proces->setWorkingDirectory(m_werkmap.path());
-        if (m_soort == Soort::databank) {
-            m_proces->start(QStringLiteral("node"),
-                            {QStringLiteral(PALVARO_TESTBRON "/databankpeer.js"), QString::number(m_poort)});
+        if (m_soort != Soort::aanmelding) {
+            QStringList argumenten{QStringLiteral(PALVARO_TESTBRON "/databankpeer.js"),
+                                   QString::number(m_poort)};
+            if (m_soort == Soort::databankMetRegels)
+                argumenten.append(QStringLiteral("--regels"));
+            m_proces->start(QStringLiteral("node"), argumenten);
         } else {
             QFile instellingen(m_werkmap.filePath(QStringLiteral("firebase.json")));
             instellingen.open(QIODevice::WriteOnly);
@@ -105,7 +112,7 @@ private:
                 qWarning("%s", uitvoer.constData());
                 return false;
             }
-            const bool gemeld = m_soort == Soort::databank || uitvoer.contains("All emulators ready");
+            const bool gemeld = m_soort != Soort::aanmelding || uitvoer.contains("All emulators ready");
             QTcpSocket proef;
             proef.connectToHost(QHostAddress::LocalHost, m_poort);
             if (gemeld && proef.waitForConnected(200)) {
@@ -117,6 +124,23 @@ private:
     }
 
 public:
+    // One write of the cloud's server side, past the access rules ({"zet": path, "velden": {…},
+    // "samenvoegen": bool} or {"verwijder": path}, in the project `projectId`); waits until it is made.
+    bool alsServer(QJsonObject opdracht, const QString& projectId) {
+        if (m_soort != Soort::databankMetRegels || !m_proces || m_proces->state() != QProcess::Running)
+            return false;
+        opdracht.insert(QStringLiteral("project"), projectId);
+        m_proces->readAll();
+        m_proces->write(QJsonDocument(opdracht).toJson(QJsonDocument::Compact) + '\n');
+        QByteArray uitvoer;
+        return QTest::qWaitFor(
+            [&] {
+                uitvoer += m_proces->readAll();
+                return uitvoer.contains("gedaan\n");
+            },
+            10000);
+    }
+
     void stop() {
         if (!m_proces || m_proces->state() == QProcess::NotRunning) {
             return;
