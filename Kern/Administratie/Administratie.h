@@ -111,8 +111,8 @@ private:                                                                        
 // The central store of one signed-in teacher: every record of the school year in view in memory,
 // the load state, the watchers that keep it in step, and the services it reads and writes through.
 // It lives on the main thread. Operations change memory first and then start a task that writes
-// through the repository; creating and removing an academy and deleting a school year wait for
-// the repository and change memory only after it succeeded.
+// through the repository; creating and removing an academy, deleting a school year and ending a
+// share wait for the repository and change memory only after it succeeded.
 class Administratie : public QObject {
     Q_OBJECT
 

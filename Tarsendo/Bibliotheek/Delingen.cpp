@@ -348,7 +348,6 @@ void Delingen::bouwRijen() {
     const QList<Deling> open = m_model->openDeelcodes();
     const QList<Deling> lezers = m_model->meelezers();
     const QList<Deling> gedeeld = m_model->gedeeldMetMij();
-    // Rebuilt only when a row or one of its texts changed, so typing leaves the buttons alone.
     // A share being ended waits in its row, its buttons off.
     const auto ondertitel = [this](const Deling& d, const QString& gewoon, const QString& eindigend) {
         return m_model->eindigt(d) ? eindigend : gewoon;
@@ -362,6 +361,7 @@ void Delingen::bouwRijen() {
     const auto ondertitelGedeeld = [&](const Deling& d) {
         return ondertitel(d, m_model->werktelling(d), DelingenModel::wordtStopgezet);
     };
+    // Rebuilt only when a row or one of its texts changed, so typing leaves the buttons alone.
     QStringList delen;
     for (const Deling& d : open)
         delen << d.id << d.code << ondertitelOpen(d);

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +37,18 @@ public:
     }
     QCoro::Task<std::optional<QString>> mailCode(QString, QString) override { co_return std::nullopt; }
     QCoro::Task<QByteArray> haalGeleendePartituur(QString, QString) override { co_return QByteArray(); }
+};
+
+// Refuses to end a share when told to.
+class Delingsbewaarplaats : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+    bool weigert = false;
+    QCoro::Task<> verwijderDeling(Deling) override {
+        if (weigert)
+            throw Nepfout("geen toegang");
+        co_return;
+    }
 };
 
 Deling schermdeling(const QString& id, const QString& eigenaar, const QString& naam, bool gebruikt) {
@@ -84,6 +98,7 @@ class DelingenTest : public QObject {
     Opstelling o;
     NepWekker wekker;
     std::shared_ptr<Inwisseldienst> dienst;
+    std::shared_ptr<Delingsbewaarplaats> bewaarplaats;
     std::unique_ptr<Administratie> a;
 
 private slots:
@@ -94,10 +109,11 @@ private slots:
         ik.id = u"ik"_s;
         ik.email = u"ines@academie.be"_s;
         ik.naam = u"Ines"_s;
+        bewaarplaats = std::make_shared<Delingsbewaarplaats>(o.g);
         a = std::make_unique<Administratie>(
-            std::make_shared<Nepbewaarplaats>(o.g), ik, std::make_shared<GeenBestandsopslag>(),
-            std::make_shared<GeenDeeldienst>(), dienst, std::make_shared<GeenLesmomentvraagdienst>(),
-            std::make_shared<GeenAgendadienst>(), &o.doelen, o.klok, o.voorkeuren, wekker);
+            bewaarplaats, ik, std::make_shared<GeenBestandsopslag>(), std::make_shared<GeenDeeldienst>(),
+            dienst, std::make_shared<GeenLesmomentvraagdienst>(), std::make_shared<GeenAgendadienst>(),
+            &o.doelen, o.klok, o.voorkeuren, wekker);
         Administratie::Momentopname opname;
         opname.bibliotheeklijstenGelezen = true;
         a->neemMomentopnameOver(opname);
@@ -190,6 +206,42 @@ private slots:
         verwerkGebeurtenissen();
         QVERIFY(zichtbareTeksten(beheer).contains(u"Staat niet meer tussen je werken."_s));
         afdruk(beheer, u"geleendebeheer-verborgen"_s);
+    }
+
+    // "Stop ermee" on a reader whose end is refused: the alert says why, and the reader stays.
+    void geweigerdeStop() {
+        bewaarplaats->weigert = true;
+        a->zetGedeeldDoorMij(QList<Deling>{schermdeling(u"2"_s, u"ik"_s, u"Ines"_s, true)});
+        Delingen blad(*a);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        zichtbareKnop(blad, u"trekIn"_s)->click();
+        QMessageBox* vraag = nullptr;
+        QTRY_VERIFY((vraag = blad.findChild<QMessageBox*>()));
+        QPushButton* stop = nullptr;
+        for (QPushButton* knop : vraag->findChildren<QPushButton*>())
+            if (knop->text() == u"Stop ermee"_s)
+                stop = knop;
+        QVERIFY(stop);
+        QTest::ignoreMessage(QtWarningMsg, "Niet bewaard: Deling: geen toegang");
+        stop->click();
+        QMessageBox* alert = nullptr;
+        QTRY_VERIFY((alert = [&]() -> QMessageBox* {
+            for (QMessageBox* m : blad.findChildren<QMessageBox*>())
+                if (m->isVisible() && m->text() == u"Dat lukte niet"_s)
+                    return m;
+            return nullptr;
+        }()));
+        QCOMPARE(alert->informativeText(), u"De deling kon niet beëindigd worden: geen toegang"_s);
+        QTRY_VERIFY(zichtbareTeksten(blad).contains(u"<i>Cas</i>"_s));
+        QVERIFY(zichtbareKnop(blad, u"trekIn"_s)->isEnabled());
+        if (qEnvironmentVariableIsSet("PALVARO_AFDRUKMAP")) {
+            QPixmap beeld = blad.grab();
+            QPainter schilder(&beeld);
+            schilder.drawPixmap(blad.mapFromGlobal(alert->pos()), alert->grab());
+            schilder.end();
+            beeld.save(qEnvironmentVariable("PALVARO_AFDRUKMAP") + u"/delingen-stop-geweigerd.png"_s);
+        }
     }
 };
 
