@@ -1,11 +1,14 @@
 #include "Kern/Basis/Csvtekst.h"
 
 #include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Stuurtekens.h"
 
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -28,25 +31,81 @@ QString alsWindows1252(QByteArrayView data) {
     return uit;
 }
 
-// A character of the walk is a grapheme cluster; it breaks a line when its first scalar does
-// (CR LF is one cluster).
-bool isRegeleinde(QStringView teken) {
-    return !teken.isEmpty() && Bijsnijden::isRegeleinde(teken.front().unicode());
-}
+// The lines of a text and, in the line being walked, its characters (grapheme clusters). A cluster
+// never reaches across a line break (CR LF aside), so clusters are found one line at a time; in a line
+// of only characters below U+0300 (no combining mark, joiner or other character that clusters lies
+// there) each character is one, and nothing needs finding.
+class Tekenloop {
+public:
+    explicit Tekenloop(QStringView tekst) : m_tekst(tekst) {}
 
-QList<QStringView> graphemen(QStringView tekst) {
-    QList<QStringView> uit;
-    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
-    qsizetype begin = 0;
-    while (begin < tekst.size()) {
-        qsizetype einde = grenzen.toNextBoundary();
-        if (einde <= begin)
-            einde = tekst.size();
-        uit.append(tekst.sliced(begin, einde - begin));
-        begin = einde;
+    // The line being walked, its line break included, and where in it the walk stands.
+    QStringView regel() const { return m_regel; }
+    qsizetype plek() const { return m_plek; }
+    void ga(qsizetype plek) { m_plek = plek; }
+    // The same place in the whole text.
+    qsizetype tekstplek() const { return m_regelbegin + m_plek; }
+    // Goes on from there, the start of a character.
+    void zetTekstplek(qsizetype plek) {
+        m_regelbegin = plek;
+        m_regel = {};
+        m_plek = 0;
     }
-    return uit;
-}
+
+    // Whether a character begins at `i` of the line, and where the one from there ends.
+    bool isGrens(qsizetype i) {
+        if (!m_grenzen)
+            return i == 0 || m_regel[i - 1] != u'\r' || m_regel[i] != u'\n';
+        m_grenzen->setPosition(i);
+        return m_grenzen->isAtBoundary();
+    }
+    qsizetype einde(qsizetype i) {
+        if (!m_grenzen)
+            return i + (m_regel[i] == u'\r' && i + 1 < m_regel.size() && m_regel[i + 1] == u'\n' ? 2 : 1);
+        m_grenzen->setPosition(i);
+        const qsizetype e = m_grenzen->toNextBoundary();
+        return e > i ? e : m_regel.size();
+    }
+
+    // On to the line after this one; false at the end of the text.
+    bool volgendeRegel() {
+        m_regelbegin += m_regel.size();
+        m_plek = 0;
+        if (m_regelbegin >= m_tekst.size())
+            return false;
+        qsizetype einde = m_regelbegin;
+        bool eenvoudig = true;
+        const char16_t* tekens = m_tekst.utf16();
+        for (; einde < m_tekst.size(); ++einde) {
+            const char16_t t = tekens[einde];
+            // Below U+000A and from U+000E to U+0084 no character breaks a line.
+            if ((t >= 0x0A && t <= 0x0D) || t >= 0x85) {
+                if (Bijsnijden::isRegeleinde(t))
+                    break;
+                eenvoudig = eenvoudig && t < 0x300;
+            }
+        }
+        if (einde < m_tekst.size()) {
+            if (m_tekst[einde] == u'\r' && einde + 1 < m_tekst.size() && m_tekst[einde + 1] == u'\n')
+                ++einde;
+            ++einde;
+        }
+        m_regel = m_tekst.sliced(m_regelbegin, einde - m_regelbegin);
+        // Over the view, not a copy of the line.
+        if (eenvoudig)
+            m_grenzen.reset();
+        else
+            m_grenzen.emplace(QTextBoundaryFinder::Grapheme, m_regel);
+        return true;
+    }
+
+private:
+    QStringView m_tekst;
+    qsizetype m_regelbegin = 0;
+    QStringView m_regel;
+    qsizetype m_plek = 0;
+    std::optional<QTextBoundaryFinder> m_grenzen;
+};
 
 } // namespace
 
@@ -91,56 +150,112 @@ QChar scheidingsteken(QStringView tekst) {
     return u',';
 }
 
-QList<QStringList> csvRijen(QStringView tekst) {
-    const QString scheiding(scheidingsteken(tekst));
-    const QList<QStringView> tekens = graphemen(tekst);
-    QList<QStringList> rijen;
+Csvtabel leesCsvtabel(QStringView tekst) {
+    const char16_t scheiding = scheidingsteken(tekst).unicode();
+    Tekenloop tekens(tekst);
+    Csvtabel uit;
     QStringList rij;
     QString cel;
     bool tussenAanhalingstekens = false;
+    // Where the open quote began: the walk goes back there when the text ends inside it.
+    qsizetype na = 0;
+    qsizetype celVoor = 0;
     const auto eindigRij = [&] {
         rij.append(cel);
         cel.clear();
-        rijen.append(rij);
+        bool leeg = true;
+        for (QString& c : rij) {
+            // Most cells have nothing to trim: no copy for them.
+            if (!c.isEmpty() &&
+                (Bijsnijden::isWitruimte(c.front().unicode()) || Bijsnijden::isWitruimte(c.back().unicode())))
+                c = Bijsnijden::witruimte(c);
+            leeg = leeg && c.isEmpty();
+        }
+        const qsizetype breedte = rij.size();
+        if (!leeg)
+            uit.rijen.append(std::move(rij));
         rij.clear();
+        rij.reserve(breedte);
     };
-    for (qsizetype i = 0; i < tekens.size(); ++i) {
-        const QStringView teken = tekens[i];
-        if (tussenAanhalingstekens) {
-            if (teken == u"\"") {
-                if (i + 1 < tekens.size() && tekens[i + 1] == u"\"") {
-                    cel += u'"';
-                    ++i;
-                } else {
-                    tussenAanhalingstekens = false;
-                }
+    // What the walk looks at: a quote, a control character (left out) and, outside quotes, the
+    // separator and a line break. Everything else joins the cell a run at a time. The characters
+    // below 128 are looked up, in and outside quotes.
+    std::array<std::array<bool, 128>, 2> ascii{};
+    for (char16_t t = 0; t < 128; ++t)
+        for (const bool tussen : {false, true})
+            ascii[tussen][t] = t == u'"' || Stuurtekens::isStuurteken(t) ||
+                               (!tussen && (t == scheiding || Bijsnijden::isRegeleinde(t)));
+    const auto bijzonder = [&](char16_t t) {
+        if (t < 128)
+            return ascii[tussenAanhalingstekens][t];
+        return Stuurtekens::isStuurteken(t) || (!tussenAanhalingstekens && Bijsnijden::isRegeleinde(t));
+    };
+    for (;;) {
+        const QStringView regel = tekens.regel();
+        const qsizetype i = tekens.plek();
+        if (i >= regel.size()) {
+            if (tekens.volgendeRegel())
+                continue;
+            if (!tussenAanhalingstekens)
+                break;
+            // Inside quotes no row ends, so only the cell has grown since the quote.
+            cel.truncate(celVoor);
+            cel += u'"';
+            if (!uit.openAanhalingsteken)
+                uit.openAanhalingsteken = uit.rijen.size() + 1;
+            tussenAanhalingstekens = false;
+            tekens.zetTekstplek(na);
+            continue;
+        }
+        qsizetype j = i;
+        const std::array<bool, 128>& kijk = ascii[tussenAanhalingstekens];
+        const char16_t* reeks = regel.utf16();
+        for (char16_t t; j < regel.size() && ((t = reeks[j]) < 128 ? !kijk[t] : !bijzonder(t));)
+            ++j;
+        if (j > i) {
+            cel += regel.sliced(i, j - i);
+            tekens.ga(j);
+            continue;
+        }
+        const char16_t t = regel[i].unicode();
+        // Part of the character before it (after a prepended mark), or carrying marks of its own: a
+        // plain character. A control character is always one of its own.
+        const bool grens = tekens.isGrens(i);
+        const qsizetype einde = grens ? tekens.einde(i) : i + 1;
+        const bool regeleinde = Bijsnijden::isRegeleinde(t);
+        if (Stuurtekens::isStuurteken(t)) {
+            tekens.ga(i + 1);
+        } else if (!grens || (einde - i > 1 && !regeleinde)) {
+            cel += regel.sliced(i, einde - i);
+            tekens.ga(einde);
+        } else if (t == u'"') {
+            if (!tussenAanhalingstekens) {
+                tussenAanhalingstekens = true;
+                tekens.ga(einde);
+                na = tekens.tekstplek();
+                celVoor = cel.size();
+            } else if (einde < regel.size() && regel[einde] == u'"' && tekens.einde(einde) == einde + 1) {
+                cel += u'"';
+                tekens.ga(einde + 1);
             } else {
-                cel += teken;
+                tussenAanhalingstekens = false;
+                tekens.ga(einde);
             }
-        } else if (teken == u"\"") {
-            tussenAanhalingstekens = true;
-        } else if (teken == scheiding) {
+        } else if (regeleinde) {
+            eindigRij();
+            tekens.ga(einde);
+        } else {
             rij.append(cel);
             cel.clear();
-        } else if (isRegeleinde(teken)) {
-            eindigRij();
-        } else {
-            cel += teken;
+            tekens.ga(einde);
         }
     }
     eindigRij();
-
-    QList<QStringList> uit;
-    for (QStringList& r : rijen) {
-        bool leeg = true;
-        for (QString& c : r) {
-            c = Bijsnijden::witruimte(c);
-            leeg = leeg && c.isEmpty();
-        }
-        if (!leeg)
-            uit.append(std::move(r));
-    }
     return uit;
+}
+
+QList<QStringList> csvRijen(QStringView tekst) {
+    return leesCsvtabel(tekst).rijen;
 }
 
 // Every line break the reader ends a row at is quoted, not only LF: a lone CR or a U+2028 in a cell

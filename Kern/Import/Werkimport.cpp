@@ -3,6 +3,7 @@
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Csvtekst.h"
 #include "Kern/Basis/Sorteren.h"
+#include "Kern/Basis/Stuurtekens.h"
 #include "Kern/Basis/Zoekvorm.h"
 
 #include <QHash>
@@ -120,7 +121,8 @@ QString cel(const QString& sleutel, const Toewijzing& toewijzing, const QStringL
     const qsizetype i = toewijzing[k];
     if (i < 0 || i >= rij.size())
         return QString();
-    return Bijsnijden::witruimte(rij[i]);
+    // Every works column is one line.
+    return Bijsnijden::witruimte(Stuurtekens::opEenRegel(rij[i]));
 }
 
 bool isToegewezen(const QString& sleutel, const Toewijzing& toewijzing) {

@@ -74,8 +74,8 @@ QString sjabloon();
 // The header and one row per work, ordered by title as a file manager orders names.
 QString exporttekst(QList<Werk> werken);
 
-// The cell of the column in the row, white space trimmed (line breaks stay); "" when the column is
-// unassigned or the row too short.
+// The cell of the column in the row on one line (`Stuurtekens::opEenRegel`), white space trimmed; ""
+// when the column is unassigned or the row too short.
 QString cel(const QString& sleutel, const Toewijzing& toewijzing, const QStringList& rij);
 bool isToegewezen(const QString& sleutel, const Toewijzing& toewijzing);
 // The names of a cell split at "," and ";", trimmed, empty ones dropped; repeats stay.

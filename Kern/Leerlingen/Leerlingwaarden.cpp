@@ -4,6 +4,7 @@
 #include "Kern/Academies/Leerjaar.h"
 #include "Kern/Academies/Vakkencatalogus.h"
 #include "Kern/Basis/Bijsnijden.h"
+#include "Kern/Basis/Stuurtekens.h"
 #include "Kern/Basis/Uuid.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Leerlingen/Leerlingimport.h"
@@ -43,7 +44,10 @@ QString cel(const QString& sleutel, const QList<qsizetype>& toewijzing, const QS
     const qsizetype kolom = toewijzing[plek];
     if (kolom < 0 || kolom >= rij.size())
         return QString();
-    return rij[kolom];
+    // The note is the one field of several lines; a name, an address or a code is one line.
+    if (sleutel == u"Notitie")
+        return rij[kolom];
+    return Stuurtekens::opEenRegel(rij[kolom]);
 }
 
 std::optional<Academie> zoekAcademie(const QString& tekst, const QList<Academie>& academies) {

@@ -17,8 +17,9 @@ struct Leerjaar;
 namespace Leerlingimport {
 
 // The cell of the column with that key (compared exactly) under the assignment (per column of
-// `kolommen`, the file column or -1), as the CSV reader gave
-// it; "" for an unknown key, an unassigned column or a row too short.
+// `kolommen`, the file column or -1), as the CSV reader gave it, on one line
+// (`Stuurtekens::opEenRegel`) but for the note; "" for an unknown key, an unassigned column or a row
+// too short.
 QString cel(const QString& sleutel, const QList<qsizetype>& toewijzing, const QStringList& rij);
 // The first academy, in order, whose name or else abbreviation has the text's search form.
 std::optional<Academie> zoekAcademie(const QString& tekst, const QList<Academie>& academies);

@@ -1,7 +1,10 @@
-// CSV files: bytes to text in the two encodings, the separator, rows and quotes, and the written form
-// with its formula guard, read back to the same cells.
-#include "Kern/Basis/Csvtekst.h"
+// CSV files: bytes to text in the two encodings, the separator, rows and quotes (one never closed
+// included), control characters, a text of megabytes in little memory, and the written form with its
+// formula guard, read back to the same cells.
+#include "Geheugengrens.h"
+
 #include "Kern/Basis/Csvbestand.h"
+#include "Kern/Basis/Csvtekst.h"
 
 #include <QFile>
 #include <QTest>
@@ -69,7 +72,12 @@ private slots:
         QTest::newRow("bijgesneden") << u"  a  ;\"  b  \""_s << Tabel{{u"a"_s, u"b"_s}};
         QTest::newRow("eindigt op een regeleinde") << u"a;b\r\n"_s << Tabel{{u"a"_s, u"b"_s}};
         QTest::newRow("alleen scheidingstekens") << u";;;\n  ;  "_s << Tabel{};
-        QTest::newRow("open aanhalingsteken") << u"a;\"b;c\nd"_s << Tabel{{u"a"_s, u"b;c\nd"_s}};
+        // A quote never closed is a plain character: the rows after it stay rows.
+        QTest::newRow("open aanhalingsteken")
+            << u"a;\"b;c\nd"_s << Tabel{{u"a"_s, u"\"b"_s, u"c"_s}, {u"d"_s}};
+        QTest::newRow("stuurtekens weg, tab en regeleinde tussen aanhalingstekens blijven")
+            << u"Jo\u0000an;B\u001B[0m\u007F;\"x\u0001\ty\nz\"\na\u009Bb"_s
+            << Tabel{{u"Joan"_s, u"B[0m"_s, u"x\ty\nz"_s}, {u"ab"_s}};
         // Only the first line decides: a title line without separators makes the file ","-separated.
         QTest::newRow("titelregel") << u"Eigen doelen\nGraad;Tekst\n2,Zingen"_s
                                     << Tabel{{u"Eigen doelen"_s}, {u"Graad;Tekst"_s}, {u"2"_s, u"Zingen"_s}};
@@ -91,6 +99,56 @@ private slots:
         QFETCH(QString, tekst);
         QFETCH(Tabel, rijen);
         QCOMPARE(csvRijen(tekst), rijen);
+    }
+
+    // Where the quote that nothing closes opened, counted as the rows of the table are.
+    void openAanhalingsteken_data() {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("rijen");
+        QTest::addColumn<int>("regel"); // 0: every quote is closed
+        QString tien = u"Familienaam;Voornaam\n"_s;
+        for (int i = 1; i <= 10; ++i)
+            tien += u"Peeters;"_s + (i == 3 ? u"Jo\"an"_s : u"Kind "_s + QString::number(i)) + u'\n';
+        QTest::newRow("derde van tien rijen") << tien << 11 << 4;
+        QTest::newRow("alles gesloten") << u"a;\"b\nc\";d\ne"_s << 2 << 0;
+        QTest::newRow("na witregels") << u"\n\na;b\n\nc\"d;e\nf"_s << 3 << 2;
+        QTest::newRow("op het einde") << u"a;b\""_s << 1 << 1;
+        // The quotes after the open one pair up again once it counts as a character.
+        QTest::newRow("verdubbeld erna") << u"a;\"b\"\"c\nd"_s << 2 << 1;
+    }
+
+    void openAanhalingsteken() {
+        QFETCH(QString, tekst);
+        QFETCH(int, rijen);
+        QFETCH(int, regel);
+        const Csvtabel tabel = leesCsvtabel(tekst);
+        QCOMPARE(tabel.rijen.size(), rijen);
+        QCOMPARE(tabel.openAanhalingsteken.value_or(0), regel);
+        if (regel > 0)
+            QVERIFY(tabel.rijen[regel - 1].join(u';').contains(u'"'));
+    }
+
+    // A text of megabytes is read within a few times its own size: no list of its characters, and a
+    // quote never closed sends the walk back once, not into a copy per line.
+    void groteTekstBlijftKlein_data() {
+        QTest::addColumn<bool>("openAanhalingsteken");
+        QTest::newRow("gewoon") << false;
+        QTest::newRow("open aanhalingsteken in de tweede rij") << true;
+    }
+
+    void groteTekstBlijftKlein() {
+        QFETCH(bool, openAanhalingsteken);
+        QString tekst = u"Titel;Tekst\n"_s + (openAanhalingsteken ? u"0;Pre\"lude\n"_s : u"0;Prelude\n"_s);
+        const QString lang(998, u'x');
+        tekst.reserve(4'000 * 1'010);
+        for (int i = 0; i < 4'000; ++i)
+            tekst += QString::number(i % 10) + u';' + lang + u'\n';
+        if (!Geheugengrens::inKind(48 << 20))
+            return;
+        const Csvtabel tabel = leesCsvtabel(tekst);
+        QCOMPARE(tabel.rijen.size(), 4'002);
+        QCOMPARE(tabel.rijen.last(), (QStringList{u"9"_s, lang}));
+        QCOMPARE(tabel.openAanhalingsteken.has_value(), openAanhalingsteken);
     }
 
     void scheiding_data() {

@@ -34,18 +34,20 @@ private slots:
         QCOMPARE(voorbeeld[2][4], u"Trompet, Bugel"_s);
     }
 
-    // Trimmed of blanks but not of line breaks; a missing or negative index or a short row is empty.
+    // One line, trimmed, without control characters; a missing or negative index or a short row is
+    // empty.
     void cel() {
-        const QStringList rij{u" \tEtude\u00A0"_s, u"Czerny\n"_s};
-        const QList<qsizetype> toewijzing{0, 1, -1, 7};
+        const QStringList rij{u" \tEtude\u00A0"_s, u"Czerny\n"_s, u"Op.\u0000 299\u001B\r\n\tnr. 1"_s};
+        const QList<qsizetype> toewijzing{0, 1, 2, -1, 7};
         QCOMPARE(Werkimport::cel(u"Titel"_s, toewijzing, rij), u"Etude"_s);
-        QCOMPARE(Werkimport::cel(u"Componist"_s, toewijzing, rij), u"Czerny\n"_s);
-        QCOMPARE(Werkimport::cel(u"Arrangeur"_s, toewijzing, rij), QString());
+        QCOMPARE(Werkimport::cel(u"Componist"_s, toewijzing, rij), u"Czerny"_s);
+        QCOMPARE(Werkimport::cel(u"Arrangeur"_s, toewijzing, rij), u"Op. 299 nr. 1"_s);
         QCOMPARE(Werkimport::cel(u"Graad"_s, toewijzing, rij), QString());
+        QCOMPARE(Werkimport::cel(u"Kastnummer"_s, toewijzing, rij), QString());
         QCOMPARE(Werkimport::cel(u"Id"_s, toewijzing, rij), QString());
-        QVERIFY(Werkimport::isToegewezen(u"Graad"_s, toewijzing));
-        QVERIFY(!Werkimport::isToegewezen(u"Arrangeur"_s, toewijzing));
-        QVERIFY(!Werkimport::isToegewezen(u"Kastnummer"_s, toewijzing));
+        QVERIFY(Werkimport::isToegewezen(u"Kastnummer"_s, toewijzing));
+        QVERIFY(!Werkimport::isToegewezen(u"Graad"_s, toewijzing));
+        QVERIFY(!Werkimport::isToegewezen(u"Categorie"_s, toewijzing));
         QVERIFY(!Werkimport::isToegewezen(u"Onbekend"_s, toewijzing));
     }
 

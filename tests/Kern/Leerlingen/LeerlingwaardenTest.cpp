@@ -44,19 +44,28 @@ class LeerlingwaardenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A name is one line without control characters; the note keeps its lines.
     void cel_data() {
         QTest::addColumn<QString>("sleutel");
+        QTest::addColumn<QString>("inhoud"); // the cell in the assigned column
         QTest::addColumn<QString>("verwacht");
-        QTest::newRow("toegewezen, niet bijgesneden") << u"Voornaam"_s << u" Lotte "_s;
-        QTest::newRow("kolom voorbij de korte rij") << u"Notitie"_s << u""_s;
-        QTest::newRow("niet toegewezen") << u"Vak"_s << u""_s;
-        QTest::newRow("onbekende sleutel") << u"voornaam"_s << u""_s;
+        QTest::newRow("toegewezen, niet bijgesneden") << u"Voornaam"_s << u" Lotte "_s << u" Lotte "_s;
+        QTest::newRow("stuurtekens uit een naam")
+            << u"Voornaam"_s << u"Lo\u0000tte\u001B[2J"_s << u"Lotte[2J"_s;
+        QTest::newRow("naam op één regel") << u"Voornaam"_s << u"Lotte\r\n\tMarie\n"_s << u"Lotte Marie"_s;
+        QTest::newRow("notitie houdt haar regels")
+            << u"Notitie"_s << u"Eerste\nTweede"_s << u"Eerste\nTweede"_s;
+        QTest::newRow("kolom voorbij de korte rij") << u"Vereniging"_s << u"x"_s << u""_s;
+        QTest::newRow("niet toegewezen") << u"Vak"_s << u"x"_s << u""_s;
+        QTest::newRow("onbekende sleutel") << u"voornaam"_s << u"x"_s << u""_s;
     }
     void cel() {
         QFETCH(QString, sleutel);
+        QFETCH(QString, inhoud);
         QFETCH(QString, verwacht);
-        const QList<qsizetype> t = waardentoewijzing({{u"Voornaam"_s, 1}, {u"Notitie"_s, 5}});
-        QCOMPARE(Leerlingimport::cel(sleutel, t, {u"Peeters"_s, u" Lotte "_s}), verwacht);
+        const QList<qsizetype> t =
+            waardentoewijzing({{u"Voornaam"_s, 1}, {u"Notitie"_s, 1}, {u"Vereniging"_s, 5}});
+        QCOMPARE(Leerlingimport::cel(sleutel, t, {u"Peeters"_s, inhoud}), verwacht);
     }
 
     void zoekAcademie_data() {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+// A hostile file tried where it could take the machine down: the test function runs again in a child
+// process whose address space may grow by only so much, so a reader that would take gigabytes fails
+// there (its allocation refused, the child ending) instead of on the machine. The child is the test
+// program itself, asked for the one function and data row.
+namespace Geheugengrens {
+
+inline constexpr const char* kindvariabele = "PALVARO_GEHEUGENGRENSKIND";
+
+// The address space this process holds now, in bytes.
+inline qint64 adresruimte() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readLine().split(' ').value(0).toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
+// In the child: limits its address space to what it holds now plus `extra` bytes and answers true;
+// the caller then does the hostile work, and its checks decide the child's result. In the test itself:
+// runs the child to its end and answers false, the current test having failed unless the child passed
+// (a child that ends on a refused allocation fails it too).
+inline bool inKind(qint64 extra) {
+    if (qEnvironmentVariableIsSet(kindvariabele)) {
+        const qint64 nu = adresruimte();
+        const rlimit grens{rlim_t(nu + extra), rlim_t(nu + extra)};
+        if (nu < 0 || ::setrlimit(RLIMIT_AS, &grens) != 0) {
+            QTest::qFail("De geheugengrens kon niet gezet worden.", __FILE__, __LINE__);
+            return false;
+        }
+        return true;
+    }
+    QStringList argumenten;
+    // A program of several tests runs each under its class's name, given as its first argument.
+    const QString programma = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    if (QCoreApplication::applicationName() != programma)
+        argumenten.append(QCoreApplication::applicationName());
+    QString functie = QString::fromLatin1(QTest::currentTestFunction());
+    if (const char* rij = QTest::currentDataTag())
+        functie += u':' + QString::fromUtf8(rij);
+    argumenten.append(functie);
+    QProcess kind;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QString::fromLatin1(kindvariabele), QStringLiteral("1"));
+    kind.setProcessEnvironment(omgeving);
+    kind.setProcessChannelMode(QProcess::ForwardedChannels);
+    kind.start(QCoreApplication::applicationFilePath(), argumenten);
+    if (!kind.waitForFinished(100'000)) {
+        kind.kill();
+        kind.waitForFinished();
+        QTest::qFail("Het kindproces met een geheugengrens eindigt niet.", __FILE__, __LINE__);
+        return false;
+    }
+    if (kind.exitStatus() != QProcess::NormalExit || kind.exitCode() != 0)
+        QTest::qFail(qPrintable(QStringLiteral("Het kindproces met een geheugengrens van %1 MiB faalde "
+                                               "(afloop %2, code %3).")
+                                    .arg(extra >> 20)
+                                    .arg(int(kind.exitStatus()))
+                                    .arg(kind.exitCode())),
+                     __FILE__, __LINE__);
+    return false;
+}
+
+} // namespace Geheugengrens
