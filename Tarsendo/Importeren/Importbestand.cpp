@@ -1,5 +1,7 @@
 #include "Tarsendo/Importeren/Importbestand.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -13,4 +15,40 @@ QString Importbestand::onleesbaar(const QString& extensie) {
     return u"Een ."_s + extensie +
            u"-bestand kan de app niet lezen. Open het in Excel of LibreOffice Calc en bewaar het als CSV; "
            u"daarna lukt het wel."_s;
+}
+
+QString Importbestand::teGroot(const QString& bestandsnaam) {
+    return u"\u201C"_s + bestandsnaam +
+           u"\u201D is groter dan 5 MB; zo groot is geen lijst. Kies het bestand met je lijst."_s;
+}
+
+QString Importbestand::openAanhalingsteken(qsizetype regel) {
+    const QString nummer = QString::number(regel);
+    return u"Het aanhalingsteken in regel "_s + nummer +
+           u" wordt nergens gesloten. Het is als gewoon teken gelezen, zodat de regels erna niet verloren "
+           u"gaan; kijk regel "_s +
+           nummer + u" na voor je verdergaat."_s;
+}
+
+std::optional<QByteArray> Importbestand::lees(const QString& pad) {
+    QFile bestand(pad);
+    // Only a regular file: a pipe or a device has no end to read to.
+    if (!QFileInfo(pad).isFile() || !bestand.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray data = bestand.read(grootste + 1);
+    if (bestand.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return data;
+}
+
+std::variant<QByteArray, QString> Importbestand::inhoud(const QString& pad, const Lezer& lezer) {
+    const QString naam = QFileInfo(pad).fileName();
+    if (QFileInfo(pad).size() > grootste)
+        return teGroot(naam);
+    std::optional<QByteArray> data = lezer ? lezer(pad) : std::nullopt;
+    if (!data)
+        return u"Het bestand kon niet geopend worden."_s;
+    if (data->size() > grootste)
+        return teGroot(naam);
+    return std::move(*data);
 }

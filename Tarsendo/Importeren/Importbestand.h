@@ -1,13 +1,37 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-// The file kinds both import sheets read as text, and what they tell the teacher of any other kind.
+#include <functional>
+#include <optional>
+#include <variant>
+
+// The files both import sheets read as text: which kinds, how large, and what they tell the teacher of
+// a file they do not read.
 namespace Importbestand {
+
+// A list of pupils or works stays far below this (a thousand pupils take some 200 kB): a larger file
+// is not the list, and is refused unread. It also keeps reading and splitting a file, which the sheets
+// do while the teacher waits, to a moment.
+inline constexpr qint64 grootste = 5 * 1024 * 1024;
 
 // Whether a file with this extension (lower case, without the dot) is read as a list.
 bool leesbaar(const QString& extensie);
 // The message for a file the sheets cannot read, a spreadsheet's own format for one.
 QString onleesbaar(const QString& extensie);
+// The message for a file over `grootste`.
+QString teGroot(const QString& bestandsnaam);
+// The message that a quote in that row of the table is never closed (`Csvtabel::openAanhalingsteken`).
+QString openAanhalingsteken(qsizetype regel);
+
+// The bytes of the file at a path; nothing when it is no file or cannot be read.
+using Lezer = std::function<std::optional<QByteArray>(const QString& pad)>;
+// The bytes of a regular file, at most `grootste` + 1 of them, so a file that grew since its size was
+// asked is not read whole either.
+std::optional<QByteArray> lees(const QString& pad);
+// The bytes of a list file through `lezer`, or the message why not: too large by what the file system
+// says (before anything is read) or by what came, or unreadable.
+std::variant<QByteArray, QString> inhoud(const QString& pad, const Lezer& lezer);
 
 } // namespace Importbestand

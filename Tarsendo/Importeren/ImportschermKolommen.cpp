@@ -110,6 +110,8 @@ QString ImportschermModel::telregel() const {
 
 QStringList ImportschermModel::meldingen() const {
     QStringList uit;
+    if (const std::optional<QString> open = aanhalingstekenmelding())
+        uit.append(*open);
     if (gegevensrijen().isEmpty())
         uit.append(u"Geen gegevensrijen gevonden. Staat de kopregel misschien aangevinkt terwijl er alleen "
                    u"titels zijn?"_s);

@@ -6,18 +6,12 @@
 #include "Kern/Leerlingen/Leerlingimport.h"
 #include "Tarsendo/Importeren/Importbestand.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 ImportschermModel::Bestandslezer ImportschermModel::schijflezer() {
-    return [](const QString& pad) -> std::optional<QByteArray> {
-        QFile bestand(pad);
-        if (!QFileInfo(pad).isFile() || !bestand.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return bestand.readAll();
-    };
+    return &Importbestand::lees;
 }
 
 ImportschermModel::ImportschermModel(Administratie& administratie, Bestandslezer lezer, QObject* ouder)
@@ -99,6 +93,12 @@ std::optional<QString> ImportschermModel::laadmelding() const {
     return u"De inschrijvingen van "_s + jaar + u" worden gelezen…"_s;
 }
 
+std::optional<QString> ImportschermModel::aanhalingstekenmelding() const {
+    if (m_raster.isEmpty() || !m_openAanhalingsteken)
+        return std::nullopt;
+    return Importbestand::openAanhalingsteken(*m_openAanhalingsteken);
+}
+
 std::optional<QString> ImportschermModel::grootBestandmelding() const {
     const qsizetype rijen = gegevensrijen().size();
     if (rijen <= groteLijst)
@@ -118,13 +118,13 @@ bool ImportschermModel::leesBestand(const QString& pad) {
         meld();
         return false;
     }
-    const std::optional<QByteArray> bytes = m_lezer ? m_lezer(pad) : std::nullopt;
-    if (!bytes) {
-        m_fout = u"Het bestand kon niet geopend worden."_s;
+    const std::variant<QByteArray, QString> inhoud = Importbestand::inhoud(pad, m_lezer);
+    if (const QString* fout = std::get_if<QString>(&inhoud)) {
+        m_fout = *fout;
         meld();
         return false;
     }
-    m_tekst = bestandstekst(*bytes);
+    m_tekst = bestandstekst(std::get<QByteArray>(inhoud));
     m_bestandsnaam = info.fileName();
     verwerkTekst();
     meld();
@@ -132,7 +132,9 @@ bool ImportschermModel::leesBestand(const QString& pad) {
 }
 
 void ImportschermModel::verwerkTekst() {
-    m_raster = csvRijen(m_tekst);
+    Csvtabel tabel = leesCsvtabel(m_tekst);
+    m_raster = std::move(tabel.rijen);
+    m_openAanhalingsteken = tabel.openAanhalingsteken;
     if (m_raster.isEmpty()) {
         m_fout = u"Er staan geen rijen in deze lijst."_s;
         meld();

@@ -4,6 +4,7 @@
 #include "Kern/Basis/Csvbestand.h"
 #include "Kern/Leerlingen/Inschrijving.h"
 #include "Kern/Leerlingen/Leerlingrijen.h"
+#include "Tarsendo/Importeren/Importbestand.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -42,7 +43,8 @@ public:
     };
 
     // The bytes of the file at a path; none when it cannot be read.
-    using Bestandslezer = std::function<std::optional<QByteArray>(const QString& pad)>;
+    using Bestandslezer = Importbestand::Lezer;
+    // `Importbestand::lees`: never more than a list can hold.
     static Bestandslezer schijflezer();
 
     // Past this many data rows each change recomputes noticeably; the sheet says so.
@@ -93,6 +95,8 @@ public:
     bool kanImporteren() const;
     // Why the import waits on the enrolments of the year, when it does.
     std::optional<QString> laadmelding() const;
+    // That a quote of the file is never closed, and where (`Importbestand::openAanhalingsteken`).
+    std::optional<QString> aanhalingstekenmelding() const;
     // That a large list makes every change slow, past `groteLijst` data rows.
     std::optional<QString> grootBestandmelding() const;
 
@@ -157,6 +161,7 @@ private:
     std::optional<QString> m_bestandsnaam;
     std::optional<QString> m_fout;
     QList<QStringList> m_raster;
+    std::optional<qsizetype> m_openAanhalingsteken;
     bool m_kopregel = true;
     QList<qsizetype> m_toewijzing;
     std::optional<Schooljaar> m_schooljaar;

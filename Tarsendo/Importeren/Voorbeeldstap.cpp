@@ -254,6 +254,11 @@ QWidget* Importstappen::voorbeeld(ImportschermModel& model) {
         niets->setObjectName(u"nietsTeDoen"_s);
         kolom->addWidget(niets);
     }
+    if (const std::optional<QString> open = model.aanhalingstekenmelding()) {
+        QLabel* melding = tekstlabel(u"⚠ "_s + *open, Letters::callout(), Palet::oranje(), true);
+        melding->setObjectName(u"openAanhalingsteken"_s);
+        kolom->addWidget(melding);
+    }
     if (const std::optional<QString> wacht = model.laadmelding())
         kolom->addWidget(tekstlabel(u"⚠ "_s + *wacht, Letters::callout(), Palet::oranje(), true));
     if (const std::optional<QString> groot = model.grootBestandmelding())

@@ -6,7 +6,6 @@
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Tarsendo/Importeren/Importbestand.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
@@ -200,8 +199,16 @@ QString WerkeninlezenModel::gevonden() const {
            meervoud(aantalKolommen(), u"kolom"_s, u"kolommen"_s);
 }
 
+std::optional<QString> WerkeninlezenModel::aanhalingstekenmelding() const {
+    if (m_raster.isEmpty() || !m_openAanhalingsteken)
+        return std::nullopt;
+    return Importbestand::openAanhalingsteken(*m_openAanhalingsteken);
+}
+
 QStringList WerkeninlezenModel::meldingen() const {
     QStringList uit;
+    if (const std::optional<QString> open = aanhalingstekenmelding())
+        uit.append(*open);
     if (gegevensrijen().isEmpty())
         uit.append(u"Geen gegevensrijen gevonden. Staat de kopregel misschien aangevinkt terwijl er alleen "
                    u"titels zijn?"_s);
@@ -273,24 +280,26 @@ bool WerkeninlezenModel::leesBestand(const QUrl& url) {
         zetFout(Importbestand::onleesbaar(extensie));
         return false;
     }
-    QFile bestand(url.toLocalFile());
-    if (!url.isLocalFile() || !bestand.open(QIODevice::ReadOnly)) {
+    if (!url.isLocalFile()) {
         zetFout(u"Het bestand kon niet geopend worden."_s);
         return false;
     }
-    const QByteArray data = bestand.readAll();
-    if (bestand.error() != QFileDevice::NoError) {
-        zetFout(u"Het bestand kon niet geopend worden."_s);
+    const std::variant<QByteArray, QString> inhoud =
+        Importbestand::inhoud(url.toLocalFile(), &Importbestand::lees);
+    if (const QString* fout = std::get_if<QString>(&inhoud)) {
+        zetFout(*fout);
         return false;
     }
     m_bestandsnaam = naam;
-    zetTekst(bestandstekst(data));
+    zetTekst(bestandstekst(std::get<QByteArray>(inhoud)));
     emit gewijzigd();
     return true;
 }
 
 void WerkeninlezenModel::verwerkTekst() {
-    m_raster = csvRijen(m_tekst);
+    Csvtabel tabel = leesCsvtabel(m_tekst);
+    m_raster = std::move(tabel.rijen);
+    m_openAanhalingsteken = tabel.openAanhalingsteken;
     if (m_raster.isEmpty()) {
         zetFout(u"Er staan geen rijen in deze lijst."_s);
         return;

@@ -112,6 +112,8 @@ public:
     bool ontbreekt(qsizetype veld) const;
     // "r rijen, k kolommen".
     QString gevonden() const;
+    // That a quote of the list is never closed, and where (`Importbestand::openAanhalingsteken`).
+    std::optional<QString> aanhalingstekenmelding() const;
     QStringList meldingen() const;
     qsizetype gekozenKolom(qsizetype veld) const;
     std::optional<QString> kolomvoorbeeld(qsizetype kolom) const;
@@ -124,7 +126,7 @@ public:
     void kiesKolom(qsizetype kolom, qsizetype veld);
 
     // A file's text into the editor, without going on; false, with the reason in `fout`, when the
-    // file cannot be read.
+    // file cannot be read or is larger than a list (`Importbestand::grootste`, refused unread).
     bool leesBestand(const QUrl& url);
     // "Kolommen toewijzen".
     void verwerkTekst();
@@ -189,6 +191,7 @@ private:
     bool m_toonVelden = false;
     std::optional<QString> m_fout;
     QList<QStringList> m_raster;
+    std::optional<qsizetype> m_openAanhalingsteken;
     bool m_kopregel = true;
     Werkimport::Toewijzing m_toewijzing;
     Werkimport::Resultaat m_resultaat;

@@ -129,6 +129,10 @@ Werkvoorbeeldstap::Werkvoorbeeldstap(WerkeninlezenModel& model, QWidget* ouder)
     m_namenkaart->setObjectName(u"namenkaart"_s);
     kolom->addWidget(m_namenkaart, 0, Qt::AlignTop);
 
+    m_aanhalingsteken = new QVBoxLayout;
+    m_aanhalingsteken->setContentsMargins(0, 0, 0, 0);
+    kolom->addLayout(m_aanhalingsteken);
+
     m_nietsTeDoen = Werkregels::symboolregel(u"exclamationmark.triangle"_s,
                                              u"Er is niets te doen. Ga terug en pas je lijst aan."_s,
                                              Letters::callout(), Palet::oranje(), Palet::oranje());
@@ -176,6 +180,14 @@ void Werkvoorbeeldstap::werkBij() {
     }
     m_namenkaart->setVisible(!namen.isEmpty());
     m_nietsTeDoen->setVisible(m_model->nietsTeDoen());
+    Werkregels::leeg(m_aanhalingsteken);
+    if (const std::optional<QString> open = m_model->aanhalingstekenmelding()) {
+        QWidget* regel = Werkregels::symboolregel(u"exclamationmark.triangle"_s, *open, Letters::callout(),
+                                                  Palet::oranje(), Palet::oranje());
+        regel->setObjectName(u"openAanhalingsteken"_s);
+        m_aanhalingsteken->addWidget(regel);
+        regel->show();
+    }
 
     const std::optional<WerkeninlezenModel::Sectiekaart> kaart = m_model->sectiekaart();
     if (kaart != m_getoondeSectie || m_model->sectie() != m_getoondeSectienaam) {

@@ -35,6 +35,7 @@ private:
     QCheckBox* m_zonderId = nullptr;
     QWidget* m_namenkaart = nullptr;
     QVBoxLayout* m_naamregels = nullptr;
+    QVBoxLayout* m_aanhalingsteken = nullptr;
     QWidget* m_nietsTeDoen = nullptr;
     QVBoxLayout* m_sectieplek = nullptr;
     Kaartsectie* m_sectiekaart = nullptr;

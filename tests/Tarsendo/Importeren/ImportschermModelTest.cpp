@@ -5,12 +5,15 @@
 #include "../../Gebeurtenissen.h"
 #include "../../Kern/Opstelling.h"
 #include "../../Wachten.h"
+#include "Geheugengrens.h"
 
 #include "Kern/Administratie/Deelsbewaard.h"
 #include "Kern/Basis/Asyncstroom.h"
 #include "Kern/Basis/Csvtekst.h"
 #include "Tarsendo/Importeren/ImportschermModel.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +128,11 @@ private slots:
                               << int(Stap::bron);
         QTest::newRow("witregels") << u"/x/wit.csv"_s << u"Er staan geen rijen in deze lijst."_s
                                    << int(Stap::bron);
+        // The reader gave more than a list holds (the file grew after its size was asked).
+        QTest::newRow("te groot gelezen") << u"/x/groot.csv"_s
+                                          << u"\u201Cgroot.csv\u201D is groter dan 5 MB; zo groot is geen "
+                                             u"lijst. Kies het bestand met je lijst."_s
+                                          << int(Stap::bron);
     }
     void bestandLezen() {
         QFETCH(QString, pad);
@@ -132,9 +140,13 @@ private slots:
         QFETCH(int, stap);
         Importopstelling s;
         const QByteArray lijst = kop + "\nAV;Peeters;Lotte;Piano;3.2;Jongeren\n";
-        s.bestanden = {{u"/x/lijst.XLSX"_s, lijst},      {u"/x/lijst"_s, lijst},
-                       {u"/x/lijst.TXT"_s, lijst},       {u"/x/lijst.Tab"_s, lijst},
-                       {u"/x/leeg.csv"_s, QByteArray()}, {u"/x/wit.csv"_s, "\n  \n\n"}};
+        s.bestanden = {{u"/x/lijst.XLSX"_s, lijst},
+                       {u"/x/lijst"_s, lijst},
+                       {u"/x/lijst.TXT"_s, lijst},
+                       {u"/x/lijst.Tab"_s, lijst},
+                       {u"/x/leeg.csv"_s, QByteArray()},
+                       {u"/x/wit.csv"_s, "\n  \n\n"},
+                       {u"/x/groot.csv"_s, lijst + QByteArray(Importbestand::grootste, '\n')}};
         auto m = s.model();
         const bool gelezen = m->leesBestand(pad);
         QCOMPARE(m->fout().value_or(QString()), fout);
@@ -150,6 +162,73 @@ private slots:
         // Only an empty file is shown as read; white space alone leaves nothing to assign.
         QCOMPARE(m->bestandsnaam().has_value(), gelezen);
         QCOMPARE(m->kanKolommenToewijzen(), gelezen && !pad.contains(u"wit"_s) && !pad.contains(u"leeg"_s));
+    }
+
+    // A file larger than any list is refused before a byte of it is read: a sheet that read it all
+    // took gigabytes, or ended the program.
+    void groteBestandenOngelezen_data() {
+        QTest::addColumn<qint64>("grootte");
+        QTest::newRow("net te groot") << Importbestand::grootste + 1;
+        QTest::newRow("500 MiB") << qint64(500) * 1024 * 1024;
+    }
+    void groteBestandenOngelezen() {
+        QFETCH(qint64, grootte);
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"leerlingen.csv"_s);
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::WriteOnly) && bestand.resize(grootte)); // sparse: no disk taken
+        bestand.close();
+        Importopstelling s;
+        ImportschermModel m(s.a, ImportschermModel::schijflezer());
+        if (!Geheugengrens::inKind(64 << 20))
+            return;
+        QVERIFY(!m.leesBestand(pad));
+        QCOMPARE(m.fout(), Importbestand::teGroot(u"leerlingen.csv"_s));
+        QVERIFY(!m.bestandsnaam());
+        QCOMPARE(m.stap(), Stap::bron);
+    }
+
+    // "Jo"an" in the third of ten rows: its quote counts as a character, all ten rows come in, and
+    // both steps say which row to look at.
+    void aanhalingstekenNergensGesloten() {
+        Importopstelling s;
+        QByteArray lijst = kop;
+        for (int i = 1; i <= 10; ++i)
+            lijst += "\nAV;Peeters;" + (i == 3 ? QByteArray("Jo\"an") : "Kind" + QByteArray::number(i)) +
+                     ";Piano;3.2;Jongeren";
+        s.bestanden.insert(u"/x/a.csv"_s, lijst);
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        const QString melding = u"Het aanhalingsteken in regel 4 wordt nergens gesloten. Het is als gewoon "
+                                u"teken gelezen, zodat de regels erna niet verloren gaan; kijk regel 4 na "
+                                u"voor je verdergaat."_s;
+        QCOMPARE(m->meldingen(), QStringList{melding});
+        m->naarVoorbeeld();
+        QCOMPARE(m->aanhalingstekenmelding(), melding);
+        QCOMPARE(m->resultaat().nieuwe.size(), 10);
+        QCOMPARE(m->resultaat().nieuwe[2].regelnummer, 4);
+        QCOMPARE(m->resultaat().nieuwe[2].leerling.voornaam, u"Jo\"an"_s);
+        QCOMPARE(m->importknoptekst(), u"10 aanmaken"_s);
+        // A list whose quotes all close says nothing.
+        s.bestanden.insert(u"/x/b.csv"_s, kop + "\nAV;Peeters;\"Jo\"\"an\";Piano;3.2;Jongeren");
+        QVERIFY(m->leesBestand(u"/x/b.csv"_s));
+        QVERIFY(!m->aanhalingstekenmelding());
+        QVERIFY(m->meldingen().isEmpty());
+    }
+
+    // NUL, ESC and the like in a cell reach no stored name; the note keeps its lines.
+    void stuurtekensNietInNamen() {
+        Importopstelling s;
+        s.bestanden.insert(u"/x/a.csv"_s, kop + ";Notitie\nAV;Pee\x1B[0mters;\"Lo\x00tte\nMarie\";Piano;3.2;"
+                                                "Jongeren;\"Eerste\x07\nTweede\"\n"_ba);
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        m->naarVoorbeeld();
+        QCOMPARE(m->resultaat().nieuwe.size(), 1);
+        const Leerling& leerling = m->resultaat().nieuwe.first().leerling;
+        QCOMPARE(leerling.familienaam, u"Pee[0mters"_s);
+        QCOMPARE(leerling.voornaam, u"Lotte Marie"_s);
+        QCOMPARE(leerling.notitie, u"Eerste\nTweede"_s);
     }
 
     void mislukteLezingLaatVorigeStaan() {

@@ -1,6 +1,7 @@
 // The pupil import sheet drawn offscreen: a local file dropped on it read in the first step and refused
-// in the next, the alert for a spreadsheet, the column menus, the count tiles at two widths, the
-// 200-row cap, and "Klaar" selecting the first new pupil in "Alle leerlingen" of the main window.
+// in the next, the alert for a spreadsheet, the column menus, the count tiles at two widths, a quote
+// never closed named in the preview, the 200-row cap, and "Klaar" selecting the first new pupil in
+// "Alle leerlingen" of the main window.
 #include "../../Gebeurtenissen.h"
 #include "../../Wachten.h"
 #include "../Afdruk.h"
@@ -221,6 +222,22 @@ private slots:
         s.teken();
         QCOMPARE(s.scherm->findChild<Bladknop*>(u"verder"_s)->text(), u"1 bijwerken, 2 aanmaken"_s);
         afdruk(*s.scherm, u"import-voorbeeld"_s);
+    }
+
+    // A quote never closed: the preview says where, above the lists, and every row is in them.
+    void openAanhalingsteken() {
+        Schermopstelling s;
+        QVERIFY(s.model().leesBestand(
+            s.bestand(u"lijst.csv"_s,
+                      "Academie;Familienaam;Voornaam;Vak;Leerjaar;Doelgroep\nAV;Peeters;Lotte;Piano;3.2;"
+                      "Jongeren\nAV;Maes;Jo\"an;Piano;3.1;Jongeren\nAV;Claes;Bo;Piano;3.1;Jongeren\n")));
+        s.model().naarVoorbeeld();
+        s.teken();
+        auto* melding = s.scherm->findChild<QLabel*>(u"openAanhalingsteken"_s);
+        QVERIFY(melding && melding->isVisible());
+        QVERIFY(melding->text().contains(u"regel 3 wordt nergens gesloten"_s));
+        QCOMPARE(s.scherm->findChild<Bladknop*>(u"verder"_s)->text(), u"3 aanmaken"_s);
+        afdruk(*s.scherm, u"import-open-aanhalingsteken"_s);
     }
 
     void rijengrens_data() {

@@ -5,7 +5,9 @@
 #include "Tarsendo/Importeren/WerkeninlezenModel.h"
 
 #include "../../Kern/Opstelling.h"
+#include "Geheugengrens.h"
 #include "Kern/Basis/Csvtekst.h"
+#include "Tarsendo/Importeren/Importbestand.h"
 
 #include <QCoro/QCoroSignal>
 #include <QFile>
@@ -284,6 +286,53 @@ private slots:
         QCOMPARE(m.fout(), u"Het bestand kon niet geopend worden."_s);
         QCOMPARE(m.bestandsregel(), u"Gelezen uit werken.TXT."_s);
         QVERIFY(m.tekst().isEmpty());
+    }
+
+    // A file larger than any list is refused unread, whatever it holds; the editor keeps its text.
+    void groteBestandenOngelezen_data() {
+        QTest::addColumn<qint64>("grootte");
+        QTest::newRow("net te groot") << Importbestand::grootste + 1;
+        QTest::newRow("500 MiB") << qint64(500) * 1024 * 1024;
+    }
+    void groteBestandenOngelezen() {
+        QFETCH(qint64, grootte);
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"werken.csv"_s);
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::WriteOnly) && bestand.resize(grootte)); // sparse: no disk taken
+        bestand.close();
+        WerkeninlezenModel m(*o.store);
+        m.zetTekst(u"getypt"_s);
+        if (!Geheugengrens::inKind(64 << 20))
+            return;
+        QVERIFY(!m.leesBestand(QUrl::fromLocalFile(pad)));
+        QCOMPARE(m.fout(), u"\u201Cwerken.csv\u201D is groter dan 5 MB; zo groot is geen lijst. Kies het "
+                           u"bestand met je lijst."_s);
+        QCOMPARE(m.tekst(), u"getypt"_s);
+        QVERIFY(!m.bestandsregel());
+    }
+
+    // A quote never closed counts as a character: every row after it is a work, and the column step
+    // and the preview name the row; the names carry no control characters.
+    void aanhalingstekenEnStuurtekens() {
+        WerkeninlezenModel m(*o.store);
+        QString lijst = u"Titel;Componist"_s;
+        for (int i = 1; i <= 10; ++i)
+            lijst += u"\n"_s + (i == 3 ? u"Sonate \"Path\u00E9tique"_s : u"Etude "_s + QString::number(i)) +
+                     u";Czerny\u0000\u001B"_s;
+        m.zetTekst(lijst);
+        m.verwerkTekst();
+        const QString melding = u"Het aanhalingsteken in regel 4 wordt nergens gesloten. Het is als gewoon "
+                                u"teken gelezen, zodat de regels erna niet verloren gaan; kijk regel 4 na "
+                                u"voor je verdergaat."_s;
+        QCOMPARE(m.meldingen(), QStringList{melding});
+        m.naarVoorbeeld();
+        QCOMPARE(m.aanhalingstekenmelding(), melding);
+        const QList<Werkimport::Ingelezen> nieuw = m.aanTeMaken();
+        QCOMPARE(nieuw.size(), 10);
+        QCOMPARE(nieuw[2].werk.titel, u"Sonate \"Path\u00E9tique"_s);
+        for (const Werkimport::Ingelezen& i : nieuw)
+            QCOMPARE(i.werk.componist, std::optional(u"Czerny"_s));
     }
 
     // The template with its two sample works; the export of the own works only, by title, with their Ids.

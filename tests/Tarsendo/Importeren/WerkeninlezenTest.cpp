@@ -274,6 +274,22 @@ private slots:
         QCOMPARE(blad.result(), int(QDialog::Accepted));
     }
 
+    // A quote never closed: the preview says where, and every row after it is a work.
+    void openAanhalingsteken() {
+        Werkeninlezen blad(*o.store);
+        blad.show();
+        blad.editor()->setPlainText(
+            u"Titel;Componist\nSonate \"Path\u00E9tique;Beethoven\nNocturne;Chopin"_s);
+        blad.findChild<Bladknop*>(u"toewijzen"_s)->click();
+        blad.findChild<Bladknop*>(u"naarVoorbeeld"_s)->click();
+        QCOMPARE(blad.model().stap(), Stap::voorbeeld);
+        const QStringList melding = kaartteksten(blad, u"openAanhalingsteken"_s);
+        QCOMPARE(melding.size(), 1);
+        QVERIFY(melding.first().startsWith(u"Het aanhalingsteken in regel 2 wordt nergens gesloten."_s));
+        QCOMPARE(blad.inleesknop()->text(), u"2 toevoegen"_s);
+        werkeninlezenAfdruk(blad, u"werkeninlezen-open-aanhalingsteken"_s);
+    }
+
     // A template that cannot be written says why instead of vanishing.
     void bewaarfout() {
         QTemporaryDir map;
