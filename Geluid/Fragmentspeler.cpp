@@ -1,6 +1,6 @@
 #include "Geluid/Fragmentspeler.h"
 
-#include "Geluid/Geluidsbestand.h"
+#include "Geluid/Geluidsstroom.h"
 #include "Geluid/Sinkuitvoer.h"
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Materiaal/Geluid.h"
@@ -15,6 +15,20 @@ namespace {
 
 constexpr auto tikduur = 30ms;
 constexpr int frequentie = int(Geluid::bemonsteringsfrequentie);
+constexpr qint64 blok = 4096;
+// Stereo at most: what a sound device surely takes.
+constexpr int meesteKanalen = 2;
+
+// The frames of the sound at its own rate, in seconds; a pass that keeps one block at a time.
+double geteld(const QByteArray& data) {
+    const std::unique_ptr<Geluidsstroom> stroom = Geluidsstroom::open(data, 0, 1);
+    if (!stroom)
+        return 0;
+    qint64 frames = 0;
+    for (qint64 n; (n = stroom->sla(16384)) > 0;)
+        frames += n;
+    return double(frames) / stroom->frequentie();
+}
 
 } // namespace
 
@@ -23,17 +37,16 @@ Fragmentspeler::Fragmentspeler(const QByteArray& data, QObject* ouder)
 
 Fragmentspeler::Fragmentspeler(const QByteArray& data, std::unique_ptr<Geluidsuitvoer> uitvoer,
                                Wekker& wekker, QObject* ouder)
-    : QObject(ouder), m_uitvoer(std::move(uitvoer)), m_wekker(&wekker) {
-    const std::optional<Geluidsbestand::Klank> klank = Geluidsbestand::decodeer(data, frequentie);
-    if (!klank || klank->kanalen.isEmpty() || klank->kanalen.first().isEmpty())
+    : QObject(ouder), m_data(data), m_uitvoer(std::move(uitvoer)), m_wekker(&wekker) {
+    std::unique_ptr<Geluidsstroom> stroom = Geluidsstroom::open(m_data, frequentie, meesteKanalen);
+    if (!stroom)
         return;
-    // Stereo at most: what a sound device surely takes.
-    m_kanalen = int(std::min<qsizetype>(klank->kanalen.size(), 2));
-    m_frames = klank->kanalen.first().size();
-    m_stalen.resize(m_frames * m_kanalen);
-    for (int k = 0; k < m_kanalen; ++k)
-        for (qint64 i = 0; i < m_frames; ++i)
-            m_stalen[i * m_kanalen + k] = klank->kanalen[k][i];
+    // Sound that decodes to nothing at all is no sound.
+    QList<float> eerste;
+    if (stroom->lees(eerste, 1) <= 0)
+        return;
+    const double opgegeven = stroom->duur();
+    m_duur = std::isfinite(opgegeven) && opgegeven > 0 ? opgegeven : geteld(m_data);
 }
 
 Fragmentspeler::~Fragmentspeler() {
@@ -42,21 +55,20 @@ Fragmentspeler::~Fragmentspeler() {
     m_uitvoer->sluit();
 }
 
-double Fragmentspeler::duur() const {
-    return double(m_frames) / frequentie;
-}
-
 void Fragmentspeler::speel(double van, double tot) {
-    if (m_frames == 0)
+    if (m_duur <= 0)
         return;
     pauzeer();
     einde = tot;
-    m_begin = std::clamp<qint64>(std::llround(van * frequentie), 0, m_frames);
-    m_leesplek = m_begin;
+    m_begin = std::llround(std::clamp(van, 0.0, m_duur) * frequentie);
+    m_stroom = Geluidsstroom::open(m_data, frequentie, meesteKanalen);
+    m_wachtend.clear();
+    m_wachtendVanaf = 0;
+    m_uitgelezen = !m_stroom || m_stroom->sla(m_begin) < m_begin;
     m_geschreven = 0;
     zetPositie(van);
     // Without a device the stretch is over at the first tick.
-    m_open = m_uitvoer->open(frequentie, m_kanalen);
+    m_open = m_stroom && m_uitvoer->open(frequentie, m_stroom->kanalen());
     voed();
     zetSpeelt(true);
     m_klok = m_wekker->na(tikduur, [this] { tik(); });
@@ -68,6 +80,9 @@ void Fragmentspeler::pauzeer() {
     m_klok.reset();
     m_uitvoer->sluit();
     m_open = false;
+    m_stroom.reset();
+    m_wachtend.clear();
+    m_wachtendVanaf = 0;
     zetSpeelt(false);
 }
 
@@ -77,7 +92,7 @@ void Fragmentspeler::tik() {
     const qint64 gebufferd = m_open ? m_uitvoer->gebufferd() : 0;
     const qint64 gehoord = m_begin + std::max<qint64>(m_geschreven - gebufferd, 0);
     zetPositie(double(gehoord) / frequentie);
-    const bool klinkt = m_open && (m_leesplek < m_frames || gebufferd > 0);
+    const bool klinkt = m_open && (!m_uitgelezen || m_wachtendVanaf < m_wachtend.size() || gebufferd > 0);
     if (!klinkt || m_positie >= einde) {
         pauzeer();
         return;
@@ -86,15 +101,30 @@ void Fragmentspeler::tik() {
 }
 
 void Fragmentspeler::voed() {
-    if (!m_open || m_leesplek >= m_frames)
+    if (!m_open)
         return;
-    const qint64 n = std::min(m_uitvoer->ruimte(), m_frames - m_leesplek);
-    if (n <= 0)
-        return;
-    const qint64 genomen = m_uitvoer->schrijf(
-        std::span<const float>(m_stalen.constData() + m_leesplek * m_kanalen, size_t(n * m_kanalen)));
-    m_leesplek += std::max<qint64>(genomen, 0);
-    m_geschreven += std::max<qint64>(genomen, 0);
+    const int kanalen = m_stroom->kanalen();
+    // Bounded: each round writes frames, decodes the next block or ends the input.
+    for (qint64 ruimte = m_uitvoer->ruimte(); ruimte > 0;) {
+        if (m_wachtendVanaf >= m_wachtend.size()) {
+            if (m_uitgelezen)
+                return;
+            m_wachtend.clear();
+            m_wachtendVanaf = 0;
+            // A damaged stretch ends the sound where it begins.
+            if (m_stroom->lees(m_wachtend, std::min(blok, ruimte)) <= 0) {
+                m_uitgelezen = true;
+                return;
+            }
+        }
+        const qint64 genomen = m_uitvoer->schrijf(std::span<const float>(
+            m_wachtend.constData() + m_wachtendVanaf, size_t(m_wachtend.size() - m_wachtendVanaf)));
+        if (genomen <= 0)
+            return;
+        m_wachtendVanaf += genomen * kanalen;
+        m_geschreven += genomen;
+        ruimte -= genomen;
+    }
 }
 
 void Fragmentspeler::zetSpeelt(bool aan) {

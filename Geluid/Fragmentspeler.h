@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 
+class Geluidsstroom;
 class Geluidsuitvoer;
 class Wekker;
 
-// Plays a stretch of one recording and stops by itself at its end. The recording (at most a few
-// minutes) is decoded whole when it is made; bytes that are no sound give a player that never plays.
-// `speelt` and `positie` are observed through `gewijzigd`.
+// Plays a stretch of one recording and stops by itself at its end. Each stretch is decoded from the
+// start of the recording a block at a time while it plays, so no length of recording is ever held
+// decoded (a short file can claim hours at a few hertz); bytes that are no sound give a player that
+// never plays. `speelt` and `positie` are observed through `gewijzigd`.
 class Fragmentspeler : public QObject {
     Q_OBJECT
 
@@ -25,8 +27,9 @@ public:
     bool speelt() const { return m_speelt; }
     // Seconds from the start of the recording.
     double positie() const { return m_positie; }
-    // Seconds of the whole recording; 0 when it is no sound.
-    double duur() const;
+    // Seconds of the whole recording as its file tells it (counted when it does not); 0 when it is
+    // no sound.
+    double duur() const { return m_duur; }
 
     // Where the stretch that plays ends, read again at every tick: the trim sheet moves it while the
     // stretch plays.
@@ -46,16 +49,18 @@ private:
     void zetSpeelt(bool aan);
     void zetPositie(double seconden);
 
+    QByteArray m_data;
     std::unique_ptr<Geluidsuitvoer> m_uitvoer;
     Wekker* m_wekker;
-    // Interleaved.
-    QList<float> m_stalen;
-    int m_kanalen = 0;
-    qint64 m_frames = 0;
+    double m_duur = 0;
+    // The stretch that plays: decoded from the start, what the output did not take yet waiting.
+    std::unique_ptr<Geluidsstroom> m_stroom;
+    QList<float> m_wachtend; // interleaved
+    qsizetype m_wachtendVanaf = 0;
+    bool m_uitgelezen = false;
     std::optional<quint64> m_klok;
     bool m_open = false;
     qint64 m_begin = 0;
-    qint64 m_leesplek = 0;
     qint64 m_geschreven = 0;
     bool m_speelt = false;
     double m_positie = 0;

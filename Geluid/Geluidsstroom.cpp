@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -15,10 +16,15 @@ struct Geluidsstroom::Staat {
     Ffmpeg::Pakket pakket;
     Ffmpeg::Frame frame;
     int frequentie = 0;
+    int invoerfrequentie = 0;
     int kanalen = 0;
     double duur = 0;
     // Converted samples not yet asked for, interleaved.
     QList<float> rest;
+    // How far `frame` went through the resampler; -1 while it holds no frame.
+    int frameplek = -1;
+    // The end of the input went to the decoder.
+    bool eindeGemeld = false;
     bool klaar = false;
     bool beschadigd = false;
 };
@@ -87,9 +93,9 @@ qint64 Geluidsstroom::sla(qint64 frames) {
 
 bool Geluidsstroom::vul(qint64 stalen) {
     Staat& s = *m_staat;
-    // Converts one decoded frame, or for none what the resampler still holds.
-    auto zetOm = [&](const AVFrame* f) {
-        const int ruimte = swr_get_out_samples(s.omzetter.get(), f ? f->nb_samples : 0);
+    // Resamples `aantal` frames of input, or for none what the resampler still holds.
+    auto zetOm = [&](const uint8_t* const* invoer, int aantal) {
+        const int ruimte = swr_get_out_samples(s.omzetter.get(), aantal);
         if (ruimte < 0)
             return false;
         if (ruimte == 0)
@@ -98,42 +104,76 @@ bool Geluidsstroom::vul(qint64 stalen) {
         s.rest.resize(voor + qsizetype(ruimte) * s.kanalen);
         auto* uit = reinterpret_cast<uint8_t*>(s.rest.data() + voor);
         const int n =
-            swr_convert(s.omzetter.get(), &uit, ruimte,
-                        f ? const_cast<const uint8_t**>(f->extended_data) : nullptr, f ? f->nb_samples : 0);
+            swr_convert(s.omzetter.get(), &uit, ruimte, const_cast<const uint8_t**>(invoer), aantal);
         s.rest.resize(voor + qsizetype(std::max(n, 0)) * s.kanalen);
         return n >= 0;
     };
-    auto ontvang = [&] {
-        for (;;) {
-            const int r = avcodec_receive_frame(s.codec.get(), s.frame.get());
-            if (r == AVERROR(EAGAIN) || r == AVERROR_EOF)
-                return true;
-            if (r < 0)
+    // The decoded frame goes through the resampler a slice at a time, each slice giving about `blok`
+    // frames, until enough came: one packet of a sound at a few hertz read at 44,100 Hz would give
+    // minutes of samples at once.
+    constexpr qint64 blok = 16384;
+    auto zetFrameOm = [&] {
+        const AVFrame* f = s.frame.get();
+        const auto formaat = static_cast<AVSampleFormat>(f->format);
+        const bool vlak = av_sample_fmt_is_planar(formaat);
+        const int vlakken = vlak ? f->ch_layout.nb_channels : 1;
+        const qsizetype stap =
+            qsizetype(av_get_bytes_per_sample(formaat)) * (vlak ? 1 : f->ch_layout.nb_channels);
+        const qint64 perSnede = std::max<qint64>(1, blok * s.invoerfrequentie / s.frequentie);
+        QVarLengthArray<const uint8_t*, 8> invoer(vlakken);
+        while (s.frameplek < f->nb_samples && s.rest.size() < stalen) {
+            const int aantal = int(std::min<qint64>(f->nb_samples - s.frameplek, perSnede));
+            for (int v = 0; v < vlakken; ++v)
+                invoer[v] = f->extended_data[v] + qsizetype(s.frameplek) * stap;
+            if (!zetOm(invoer.data(), aantal))
                 return false;
-            const bool goed = zetOm(s.frame.get());
-            av_frame_unref(s.frame.get());
-            if (!goed)
-                return false;
+            s.frameplek += aantal;
         }
+        if (s.frameplek >= f->nb_samples) {
+            av_frame_unref(s.frame.get());
+            s.frameplek = -1;
+        }
+        return true;
     };
-    // Every round reads one packet or ends the stream, so the loop ends with the input.
+    const auto beschadigd = [&s] {
+        s.klaar = true;
+        s.beschadigd = true;
+    };
+    // Every round converts a slice, takes a frame or reads one packet, so the loop ends with the input.
     while (!s.klaar && s.rest.size() < stalen) {
-        const int r = av_read_frame(s.invoer.invoer.get(), s.pakket.get());
-        if (r < 0) {
+        if (s.frameplek >= 0) {
+            if (!zetFrameOm())
+                beschadigd();
+            continue;
+        }
+        const int ontvangen = avcodec_receive_frame(s.codec.get(), s.frame.get());
+        if (ontvangen == 0) {
+            s.frameplek = 0;
+            continue;
+        }
+        if (ontvangen == AVERROR_EOF) {
+            // The decoder is empty after the end of the input; the resampler gives its last samples.
             s.klaar = true;
-            if (r != AVERROR_EOF)
-                s.beschadigd = true;
-            else if (avcodec_send_packet(s.codec.get(), nullptr) < 0 || !ontvang() || !zetOm(nullptr))
+            if (!zetOm(nullptr, 0))
                 s.beschadigd = true;
             break;
+        }
+        if (ontvangen != AVERROR(EAGAIN) || s.eindeGemeld) {
+            beschadigd();
+            break;
+        }
+        const int r = av_read_frame(s.invoer.invoer.get(), s.pakket.get());
+        if (r < 0) {
+            s.eindeGemeld = true;
+            if (r != AVERROR_EOF || avcodec_send_packet(s.codec.get(), nullptr) < 0)
+                beschadigd();
+            continue;
         }
         const bool vanStroom = s.pakket->stream_index == s.invoer.stroom;
         const int verstuurd = vanStroom ? avcodec_send_packet(s.codec.get(), s.pakket.get()) : 0;
         av_packet_unref(s.pakket.get());
-        if ((verstuurd < 0 && verstuurd != AVERROR(EAGAIN)) || (vanStroom && !ontvang())) {
-            s.klaar = true;
-            s.beschadigd = true;
-        }
+        if (verstuurd < 0 && verstuurd != AVERROR(EAGAIN))
+            beschadigd();
     }
     return !s.beschadigd;
 }
@@ -162,6 +202,7 @@ std::unique_ptr<Geluidsstroom::Staat> Geluidsstroom::maak(std::unique_ptr<QIODev
         av_channel_layout_default(&c->ch_layout, c->ch_layout.nb_channels);
 
     s->frequentie = frequentie > 0 ? frequentie : c->sample_rate;
+    s->invoerfrequentie = c->sample_rate;
     AVChannelLayout uitLayout;
     if (meesteKanalen > 0 && c->ch_layout.nb_channels > meesteKanalen)
         av_channel_layout_default(&uitLayout, meesteKanalen);

@@ -120,6 +120,12 @@ QCoro::Task<> InkortbladModel::laad() {
         emit gewijzigd();
         co_return;
     }
+    if (speler->duur() > langsteOpname) {
+        m_fout = u"Deze opname duurt langer dan 15 minuten; zo lang kan ze hier niet ingekort worden."_s;
+        m_laadt = false;
+        emit gewijzigd();
+        co_return;
+    }
     speler->setParent(this);
     m_speler = speler.release();
     connect(m_speler, &Fragmentspeler::gewijzigd, this, &InkortbladModel::gewijzigd);

@@ -28,6 +28,10 @@ class InkortbladModel : public QObject {
 
 public:
     static constexpr int bakken = 2000;
+    // Longer than this a bin of the waveform covers nearly the least stretch that may remain (0.5 s),
+    // so the strip could not show where one lies: such a recording (none this program records, which
+    // stops at 180 s) is refused before it is read further.
+    static constexpr double langsteOpname = 15 * 60;
     static constexpr double strookhoogte = 110;
     static constexpr double greepbreedte = 16;
 

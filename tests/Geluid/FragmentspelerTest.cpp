@@ -1,7 +1,9 @@
 // The stretch player over an output that hears in step with the test's clock: it stops within a tick
-// of its end, also when the end moves while it plays, and a player over no sound never plays.
+// of its end, also when the end moves while it plays, a long recording plays in little memory, and a
+// player over no sound never plays.
 #include "Geluid/Fragmentspeler.h"
 
+#include "Geheugengrens.h"
 #include "Nepuitvoer.h"
 #include "Stiltewav.h"
 
@@ -128,6 +130,31 @@ private slots:
         QCOMPARE(o.speler->positie(), 0.0);
         QCOMPARE(o.uitvoer->geopend, 0);
         QCOMPARE(o.wekker.wachtend(), 0);
+    }
+
+    // A stretch near the end of a recording that decoded whole would take gigabytes: a 2 kB file at
+    // 1 Hz lasts 1,000 s, 25 MB at 8 kHz half an hour. It plays in a few megabytes.
+    void langeOpnameInWeinigGeheugen_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<double>("duur");
+        QTest::newRow("2 kB aan 1 Hz") << pcmWav(QByteArray(2'000, '\0'), 1) << 1'000.0;
+        QTest::newRow("25 MB aan 8 kHz") << pcmWav(QByteArray(25'000'000, '\0'), 8'000) << 1'562.5;
+    }
+
+    void langeOpnameInWeinigGeheugen() {
+        QFETCH(QByteArray, data);
+        QFETCH(double, duur);
+        if (!Geheugengrens::inKind(96 << 20))
+            return;
+        Opstelling o(data);
+        QCOMPARE(o.speler->duur(), duur);
+        o.speler->speel(duur - 10, duur - 9);
+        QVERIFY(o.speler->speelt());
+        o.wekker.verzet(3s);
+        QVERIFY(!o.speler->speelt());
+        QVERIFY2(o.speler->positie() >= duur - 9 - 1e-9 && o.speler->positie() <= duur - 9 + tik + 1e-9,
+                 qPrintable(QString::number(o.speler->positie())));
+        QVERIFY(o.uitvoer->geschreven >= 44'100);
     }
 
     void zonderApparaatEenTik() {

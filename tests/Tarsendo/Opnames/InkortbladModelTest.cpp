@@ -7,6 +7,7 @@
 #include "Geluid/Fragmentspeler.h"
 #include "Geluid/Inkortfout.h"
 #include "Geluid/Nepuitvoer.h"
+#include "Geluid/Stiltewav.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Opnames/InkortbladModel.h"
 
@@ -122,6 +123,10 @@ private slots:
         QTest::newRow("geen bestand") << QByteArray() << u"De opname kon niet opgehaald worden."_s;
         QTest::newRow("geen geluid") << QByteArray("dit is geen geluid")
                                      << u"Deze opname kan niet gelezen worden."_s;
+        // 2 kB at 1 Hz: 1,000 s, more than the strip can show.
+        QTest::newRow("te lang") << pcmWav(QByteArray(2'000, '\0'), 1)
+                                 << u"Deze opname duurt langer dan 15 minuten; zo lang kan ze hier niet "
+                                    u"ingekort worden."_s;
     }
 
     void laadfouten() {

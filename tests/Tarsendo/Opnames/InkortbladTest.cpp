@@ -8,6 +8,7 @@
 
 #include "Geluid/Fragmentspeler.h"
 #include "Geluid/Nepuitvoer.h"
+#include "Geluid/Stiltewav.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Opnames/Golfstrook.h"
 #include "Tarsendo/Opnames/Inkortblad.h"
@@ -36,11 +37,12 @@ struct Bladopzet {
     QWidget venster;
     QPointer<Inkortblad> blad;
 
-    explicit Bladopzet(bool metOpname = true) {
+    // The stored recording: twenty seconds, or `geluid` when given.
+    explicit Bladopzet(bool metOpname = true, const QByteArray& geluid = {}) {
         zetVoorbeeld(*a);
         if (metOpname) {
             static const QByteArray twintig = inkortfrase(20);
-            opslag->bestanden.insert(opslag->opnamepad(lesId, u"O1"_s), twintig);
+            opslag->bestanden.insert(opslag->opnamepad(lesId, u"O1"_s), geluid.isEmpty() ? twintig : geluid);
         }
         venster.resize(1440, 900);
         venster.show();
@@ -93,6 +95,18 @@ private slots:
         z.afdrukNu(u"inkortblad-ophalen-mislukt"_s);
         z.deel<QAbstractButton>(u"annuleer"_s)->click();
         QTRY_VERIFY(!z.blad);
+    }
+
+    // A recording longer than the strip can show is refused in words, without strip or controls.
+    void teLang() {
+        Bladopzet z(true, pcmWav(QByteArray(2'000, '\0'), 1)); // 2 kB at 1 Hz: 1,000 s
+        QVERIFY(z.geladen());
+        QLabel* fout = z.deel<QLabel>(u"fout"_s);
+        QVERIFY(fout->isVisible());
+        QCOMPARE(fout->text(),
+                 u"Deze opname duurt langer dan 15 minuten; zo lang kan ze hier niet ingekort worden."_s);
+        QVERIFY(!z.deel<QWidget>(u"klaar"_s)->isVisible());
+        z.afdrukNu(u"inkortblad-te-lang"_s);
     }
 
     // The end handle follows the mouse; Ctrl with the wheel zooms about the pointer, and the strip
