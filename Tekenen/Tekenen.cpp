@@ -1,5 +1,6 @@
 #include "Tekenen/Tekenen.h"
 
+#include "Kern/Materiaal/Tekening.h"
 #include "Kern/Materiaal/Tekenomzetter.h"
 
 #include <array>
@@ -49,8 +50,10 @@ Tekenstreken streken(const Pentekening& tekening) {
         Tekenstreken::Streek s{inktnaam(streek.inkt), kleurtekst(streek.kleur), {}};
         s.punten.reserve(streek.punten.size());
         for (const Pentekening::Punt& p : streek.punten) {
+            // Held within reach after the transform, which may move a point anywhere.
             const QPointF plek = streek.transform.map(p.plek);
-            s.punten.append({plek.x(), plek.y(), p.maat.width(), p.kracht, p.dekking, p.tijd});
+            s.punten.append({Tekening::begrensd(plek.x()), Tekening::begrensd(plek.y()),
+                             Tekening::begrensd(p.maat.width()), p.kracht, p.dekking, p.tijd});
         }
         uit.append(std::move(s));
     }

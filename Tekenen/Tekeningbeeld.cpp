@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,8 +103,15 @@ std::optional<QImage> tekeningbeeld(const QByteArray& data, bool witBlad, double
     if (grenzen.isEmpty())
         return std::nullopt;
     const QRectF vlak = Tekening::beeldgrenzen(grenzen);
-    QImage beeld(static_cast<int>(std::ceil(vlak.width() * schaal)),
-                 static_cast<int>(std::ceil(vlak.height() * schaal)), QImage::Format_ARGB32_Premultiplied);
+    // A drawing larger than the longest side is scaled down to fit it, never cut off.
+    const double zijde = std::max(vlak.width(), vlak.height()) * schaal;
+    if (!std::isfinite(zijde))
+        return std::nullopt;
+    schaal *= std::min(1.0, grootsteBeeldzijde / zijde);
+    const auto pixels = [schaal](double punten) {
+        return static_cast<int>(std::clamp(std::ceil(punten * schaal), 1.0, double(grootsteBeeldzijde)));
+    };
+    QImage beeld(pixels(vlak.width()), pixels(vlak.height()), QImage::Format_ARGB32_Premultiplied);
     if (beeld.isNull())
         return std::nullopt;
     beeld.fill(kleuren.achtergrond);

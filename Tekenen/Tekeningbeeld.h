@@ -32,8 +32,12 @@ struct Beeldkleuren {
     QColor lijnen = QColor::fromRgbF(60 / 255.0, 60 / 255.0, 67 / 255.0, 0.45);
 };
 
-// The picture of drawing data on a white sheet or on staff paper, `schaal` pixels per point, over the
-// sheet widened to the strokes with their margin; nothing when the data is no drawing or shows nothing.
+// The longest side of a drawing's picture in pixels, as the thumbnails of attachments have it.
+inline constexpr int grootsteBeeldzijde = 8192;
+
+// The picture of drawing data on a white sheet or on staff paper, `schaal` pixels per point (less where
+// that would make a side longer than `grootsteBeeldzijde`), over the sheet widened to the strokes with
+// their margin; nothing when the data is no drawing or shows nothing.
 std::optional<QImage> tekeningbeeld(const QByteArray& data, bool witBlad, double schaal,
                                     const Beeldkleuren& kleuren = {});
 // The same, light, as PNG bytes.

@@ -1,5 +1,7 @@
 #include "Kern/Materiaal/Tekenstreken.h"
 
+#include "Kern/Materiaal/Tekening.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,9 @@ bool leesPunt(const QJsonValue& waarde, Tekenstreken::Punt& punt) {
             return false;
         *veld = v.toDouble();
     }
+    punt.x = Tekening::begrensd(punt.x);
+    punt.y = Tekening::begrensd(punt.y);
+    punt.breedte = Tekening::begrensd(punt.breedte);
     return true;
 }
 

@@ -1,7 +1,9 @@
 // A drawing's picture: its size and origin against the sheet and the margins, where the staff lines
-// run, the white sheet, the marker and the pen at known pixels, and the PNG of a stored drawing.
+// run, the white sheet, the marker and the pen at known pixels, strokes far out scaled into a bounded
+// picture, and the PNG of a stored drawing.
 #include "../Kern/Nepbestandsopslag.h"
 #include "../Kern/Opstelling.h"
+#include "Geheugengrens.h"
 #include "Wachten.h"
 
 #include "Kern/Materiaal/Tekening.h"
@@ -123,6 +125,41 @@ private slots:
         QCOMPARE(opBlad(*beeld, vlak, 600, 600), QColor(Qt::black));
         QCOMPARE(opBlad(*beeld, vlak, 603.5, 600), QColor(Qt::black));
         QCOMPARE(opBlad(*beeld, vlak, 606, 600), QColor(Qt::white));
+    }
+
+    // A stroke far out (a damaged or hostile file) gives a picture no side of which is longer than
+    // 8,192 pixels, the whole drawing scaled to fit, the far dot still there: not gigabytes, nor a
+    // size beyond what an int holds.
+    void verreStrekenPassen_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QPointF>("stip"); // where the far dot lands, as a part of the picture's size
+        QTest::newRow("x 60.000") << tekeningdata({penstreep({{60'000, 460}}, 400)}) << QPointF(1, 0.5);
+        QTest::newRow("x een miljoen") << tekeningdata({penstreep({{1e6, 460}}, 400)}) << QPointF(1, 0.5);
+        QTest::newRow("voorbij wat een int houdt")
+            << tekeningdata({penstreep({{683, 1e12}}, 400)}) << QPointF(0.5, 1);
+        Pentekening vergroot = Tekenen::tekening({penstreep({{1, 1}}, 400)});
+        vergroot.streken[0].transform = QTransform::fromScale(1e300, 1e300);
+        QTest::newRow("transform naar ver weg") << *vergroot.data() << QPointF(1, 1);
+    }
+
+    void verreStrekenPassen() {
+        QFETCH(QByteArray, data);
+        QFETCH(QPointF, stip);
+        if (!Geheugengrens::inKind(320 << 20))
+            return;
+        const std::optional<QImage> beeld = tekeningbeeld(data, false, 2);
+        QVERIFY(beeld);
+        QCOMPARE(std::max(beeld->width(), beeld->height()), grootsteBeeldzijde);
+        QVERIFY(std::min(beeld->width(), beeld->height()) >= 1);
+        // The dot, far wider than the margin around it, reaches to within a few pixels of that edge.
+        const QPoint hoek(std::min(int(stip.x() * beeld->width()), beeld->width() - 1),
+                          std::min(int(stip.y() * beeld->height()), beeld->height() - 1));
+        bool zwart = false;
+        for (int dy = -10; dy <= 10; ++dy)
+            for (int dx = -10; dx <= 10; ++dx)
+                if (const QPoint p = hoek + QPoint(dx, dy); beeld->rect().contains(p))
+                    zwart = zwart || beeld->pixelColor(p).red() < 100;
+        QVERIFY(zwart);
     }
 
     void geenBeeld() {

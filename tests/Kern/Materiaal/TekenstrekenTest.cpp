@@ -1,9 +1,13 @@
-// The stroke twin: its exact bytes, what counts as readable, the paper it records, and equality.
+// The stroke twin: its exact bytes, what counts as readable, how far a point may lie, the paper it records
+// and equality.
 #include "Kern/Materiaal/Tekenstreken.h"
+
+#include "Kern/Materiaal/Tekening.h"
 
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -47,7 +51,8 @@ private slots:
         QCOMPARE(Tekenstreken(1, {}, false).json(), QByteArray(R"({"streken":[],"versie":1})"));
     }
 
-    // Every finite double reads back as itself; a value that is not finite gives no JSON at all.
+    // Every finite double reads back as itself, positions and widths within reach of the sheet; a
+    // value that is not finite gives no JSON at all.
     void getallen() {
         const double waarden[] = {1e-300,
                                   -0.1,
@@ -56,7 +61,8 @@ private slots:
                                   std::numeric_limits<double>::denorm_min(),
                                   2.0 / 3};
         for (const double v : waarden) {
-            const Tekenstreken t(1, {{u"pen"_s, u"#000000FF"_s, {{v, -v, v, v, v, v}}}}, false);
+            const double plek = std::clamp(v, -Tekening::verste, Tekening::verste);
+            const Tekenstreken t(1, {{u"pen"_s, u"#000000FF"_s, {{plek, -plek, plek, v, v, v}}}}, false);
             QCOMPARE(Tekenstreken::lees(*t.json()), t);
         }
         for (const double v :
@@ -64,6 +70,24 @@ private slots:
             const Tekenstreken t(1, {{u"pen"_s, u"#000000FF"_s, {{1, 2, 3, 1, 1, v}}}}, false);
             QCOMPARE(t.json(), std::nullopt);
         }
+    }
+
+    // A point far out in a damaged file comes back at the edge of reach, so no picture or sheet is sized
+    // from it; the rest of the drawing stays as it was.
+    void verrePuntenBegrensd() {
+        const QByteArray json =
+            R"({"versie":1,"streken":[{"gereedschap":"pen","kleur":"x","punten":[)"
+            R"({"breedte":1e300,"dekking":0.5,"druk":1e300,"tijd":0,"x":1e300,"y":-1e300},)"
+            R"({"breedte":2,"dekking":1,"druk":1,"tijd":0.1,"x":60000,"y":-99999.5}]}]})";
+        const std::optional<Tekenstreken> streken = Tekenstreken::lees(json);
+        QVERIFY(streken);
+        const QList<Tekenstreken::Punt>& p = streken->streken.first().punten;
+        QCOMPARE(p[0].x, Tekening::verste);
+        QCOMPARE(p[0].y, -Tekening::verste);
+        QCOMPARE(p[0].breedte, Tekening::verste);
+        QCOMPARE(p[0].druk, 1e300);
+        QCOMPARE(p[1].x, 60000.0);
+        QCOMPARE(p[1].y, -99999.5);
     }
 
     void lees_data() {
