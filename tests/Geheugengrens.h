@@ -34,7 +34,9 @@ inline bool inKind(qint64 extra) {
     if (qEnvironmentVariableIsSet(kindvariabele)) {
         const qint64 nu = adresruimte();
         const rlimit grens{rlim_t(nu + extra), rlim_t(nu + extra)};
-        if (nu < 0 || ::setrlimit(RLIMIT_AS, &grens) != 0) {
+        // A child that ends on a refused allocation leaves no core file behind.
+        const rlimit geenKern{0, 0};
+        if (nu < 0 || ::setrlimit(RLIMIT_AS, &grens) != 0 || ::setrlimit(RLIMIT_CORE, &geenKern) != 0) {
             QTest::qFail("De geheugengrens kon niet gezet worden.", __FILE__, __LINE__);
             return false;
         }
@@ -48,7 +50,8 @@ inline bool inKind(qint64 extra) {
     QString functie = QString::fromLatin1(QTest::currentTestFunction());
     if (const char* rij = QTest::currentDataTag())
         functie += u':' + QString::fromUtf8(rij);
-    argumenten.append(functie);
+    // Without Qt Test's crash handler, whose debugger would start under the same limit.
+    argumenten << functie << QStringLiteral("-nocrashhandler");
     QProcess kind;
     QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
     omgeving.insert(QString::fromLatin1(kindvariabele), QStringLiteral("1"));

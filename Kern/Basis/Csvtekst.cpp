@@ -107,6 +107,18 @@ private:
     std::optional<QTextBoundaryFinder> m_grenzen;
 };
 
+// Whether quoting that begins at `vanaf` ends: at a quote not followed by a second one.
+bool wordtGesloten(QStringView tekst, qsizetype vanaf) {
+    for (qsizetype i = vanaf; i < tekst.size(); ++i) {
+        if (tekst[i] != u'"')
+            continue;
+        if (i + 1 >= tekst.size() || tekst[i + 1] != u'"')
+            return true;
+        ++i;
+    }
+    return false;
+}
+
 } // namespace
 
 QString bestandstekst(const QByteArray& data) {
@@ -134,15 +146,26 @@ QChar scheidingsteken(QStringView tekst) {
     // the file into a tab-separated one when it is read back.
     bool tab = false;
     bool puntkomma = false;
-    bool tussenAanhalingstekens = false;
-    for (const QChar teken : regel) {
-        if (teken == u'"')
-            tussenAanhalingstekens = !tussenAanhalingstekens;
-        else if (!tussenAanhalingstekens && teken == u'\t')
-            tab = true;
-        else if (!tussenAanhalingstekens && teken == u';')
-            puntkomma = true;
-    }
+    // Where the quote left open at the end of the stretch stands, if one is.
+    const auto tel = [&](QStringView stuk) -> std::optional<qsizetype> {
+        bool tussenAanhalingstekens = false;
+        qsizetype opening = 0;
+        for (qsizetype i = 0; i < stuk.size(); ++i) {
+            if (stuk[i] == u'"') {
+                tussenAanhalingstekens = !tussenAanhalingstekens;
+                opening = i;
+            } else if (!tussenAanhalingstekens && stuk[i] == u'\t') {
+                tab = true;
+            } else if (!tussenAanhalingstekens && stuk[i] == u';') {
+                puntkomma = true;
+            }
+        }
+        return tussenAanhalingstekens ? std::optional(opening) : std::nullopt;
+    };
+    // A quote the rest of the text never closes is a plain character to the reader: what follows it on
+    // the first line counts as well.
+    if (const std::optional<qsizetype> open = tel(regel); open && !wordtGesloten(tekst, *open + 1))
+        tel(regel.sliced(*open + 1));
     if (tab)
         return u'\t';
     if (puntkomma)

@@ -17,7 +17,8 @@
 // fails or gives four or more replacement characters.
 QString bestandstekst(const QByteArray& data);
 // Tab, else ";", else ",", by presence outside quotes in the first line only; a line break inside quotes ends
-// that line too.
+// that line too. A quote the rest of the text never closes counts as a plain character, as it does to the
+// reader.
 QChar scheidingsteken(QStringView tekst);
 // The rows of a CSV text, and where a quote opened that nothing closes.
 struct Csvtabel {

@@ -113,6 +113,7 @@ private slots:
         QTest::newRow("alles gesloten") << u"a;\"b\nc\";d\ne"_s << 2 << 0;
         QTest::newRow("na witregels") << u"\n\na;b\n\nc\"d;e\nf"_s << 3 << 2;
         QTest::newRow("op het einde") << u"a;b\""_s << 1 << 1;
+        QTest::newRow("in de eerste rij") << u"Jo\"an;Peeters\nAn;Maes"_s << 2 << 1;
         // The quotes after the open one pair up again once it counts as a character.
         QTest::newRow("verdubbeld erna") << u"a;\"b\"\"c\nd"_s << 2 << 1;
     }
@@ -165,6 +166,9 @@ private slots:
         QTest::newRow("leeg") << QString() << u","_s;
         QTest::newRow("tab tussen aanhalingstekens") << u"\"\t=Naam\";Reden"_s << u";"_s;
         QTest::newRow("puntkomma tussen aanhalingstekens") << u"\"a;b\",c"_s << u","_s;
+        // One the text never closes is a plain character to the reader, so what follows it counts.
+        QTest::newRow("open aanhalingsteken") << u"Jo\"an;Peeters\nAn;Maes"_s << u";"_s;
+        QTest::newRow("later gesloten") << u"\"Naam;van\nde leerling\",Voornaam"_s << u","_s;
     }
 
     void scheiding() {

@@ -283,6 +283,7 @@ private slots:
         blad.findChild<Bladknop*>(u"toewijzen"_s)->click();
         blad.findChild<Bladknop*>(u"naarVoorbeeld"_s)->click();
         QCOMPARE(blad.model().stap(), Stap::voorbeeld);
+        QVERIFY(blad.findChild<QWidget*>(u"openAanhalingsteken"_s));
         const QStringList melding = kaartteksten(blad, u"openAanhalingsteken"_s);
         QCOMPARE(melding.size(), 1);
         QVERIFY(melding.first().startsWith(u"Het aanhalingsteken in regel 2 wordt nergens gesloten."_s));
