@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTextStream>
 #include <QThreadPool>
@@ -159,13 +160,45 @@ Documentverwijzing FirestoreBewaarplaats::document(const QString& naam, const QS
 }
 
 Voltooiing FirestoreBewaarplaats::naSchrijven() const {
-    return [melder = m_melder](const std::optional<Wolkfout>& fout) {
-        if (!fout)
-            return;
-        drukWeigering(*fout);
-        if (melder)
-            melder->meld(*fout, Weigeringen::Soort::schrijven);
+    QList<Schrijfvolg::Antwoord> gevolgd;
+    if (Schrijfvolg::Antwoord nu = volgNu())
+        gevolgd.append(std::move(nu));
+    return naSchrijven(std::move(gevolgd));
+}
+
+Voltooiing FirestoreBewaarplaats::naSchrijven(QList<Schrijfvolg::Antwoord> gevolgd) const {
+    return [melder = m_melder, gevolgd = std::move(gevolgd)](const std::optional<Wolkfout>& fout) {
+        if (fout) {
+            drukWeigering(*fout);
+            if (melder)
+                melder->meld(*fout, Weigeringen::Soort::schrijven);
+        }
+        const Bevestiging antwoord =
+            fout ? Bevestiging::vanWeigering(Documentpad::zonderGedeeldeSleutels(fout->melding()))
+                 : Bevestiging::vanAanvaard();
+        for (const Schrijfvolg::Antwoord& a : gevolgd)
+            a(antwoord);
     };
+}
+
+Schrijfvolg::Antwoord FirestoreBewaarplaats::volgNu() const {
+    return m_volg ? m_volg->wachtOp() : Schrijfvolg::Antwoord();
+}
+
+QCoro::Task<Bevestiging>
+FirestoreBewaarplaats::bevestigd(std::function<QCoro::Task<>(Bewaarplaats&)> schrijven) {
+    const std::shared_ptr<Schrijfvolg> volg = Schrijfvolg::maak();
+    std::optional<QCoro::Task<>> schrijfactie;
+    {
+        const std::shared_ptr<Schrijfvolg> vorige = std::exchange(m_volg, volg);
+        const auto terug = qScopeGuard([this, vorige] { m_volg = vorige; });
+        schrijfactie.emplace(schrijven(*this));
+    }
+    volg->sluit();
+    co_await std::move(*schrijfactie);
+    QCoro::Task<Bevestiging> wachten = volg->afgewacht();
+    const Bevestiging antwoord = co_await std::move(wachten);
+    co_return antwoord;
 }
 
 Voltooiing FirestoreBewaarplaats::naSchrijvenZonderMelding() const {
@@ -179,7 +212,7 @@ void FirestoreBewaarplaats::zet(const QString& naam, const QString& id, const QC
     const Documentverwijzing verwijzing = document(naam, id);
     if (m_bundel->open > 0) {
         m_bundel->bewerkingen.append(
-            [verwijzing, gegevens](Schrijfbatch& batch) { batch.zet(verwijzing, gegevens); });
+            {[verwijzing, gegevens](Schrijfbatch& batch) { batch.zet(verwijzing, gegevens); }, volgNu()});
         return;
     }
     verwijzing.zet(gegevens, naSchrijven());
@@ -188,7 +221,8 @@ void FirestoreBewaarplaats::zet(const QString& naam, const QString& id, const QC
 void FirestoreBewaarplaats::verwijder(const QString& naam, const QString& id) const {
     const Documentverwijzing verwijzing = document(naam, id);
     if (m_bundel->open > 0) {
-        m_bundel->bewerkingen.append([verwijzing](Schrijfbatch& batch) { batch.verwijder(verwijzing); });
+        m_bundel->bewerkingen.append(
+            {[verwijzing](Schrijfbatch& batch) { batch.verwijder(verwijzing); }, volgNu()});
         return;
     }
     verwijzing.verwijder(naSchrijven());
@@ -204,12 +238,17 @@ void FirestoreBewaarplaats::sluitBundel() {
 }
 
 void FirestoreBewaarplaats::verstuurBundel() const {
-    const QList<std::function<void(Schrijfbatch&)>> bewerkingen = std::exchange(m_bundel->bewerkingen, {});
+    const QList<Bundelstuk> bewerkingen = std::exchange(m_bundel->bewerkingen, {});
     for (const auto& stuk : inStukken(bewerkingen, Schrijfbatch::maximum)) {
         Schrijfbatch batch = databank().batch();
-        for (const auto& bewerking : stuk)
-            bewerking(batch);
-        batch.verstuur(naSchrijven());
+        QList<Schrijfvolg::Antwoord> gevolgd;
+        for (const Bundelstuk& bewerking : stuk) {
+            bewerking.bewerking(batch);
+            if (bewerking.gevolgd)
+                gevolgd.append(bewerking.gevolgd);
+        }
+        // A batch stands or falls whole: each write followed in it hears the batch's answer.
+        batch.verstuur(naSchrijven(std::move(gevolgd)));
     }
 }
 
@@ -1088,11 +1127,13 @@ QCoro::Task<> FirestoreBewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leer
 std::shared_ptr<Bewaarplaats> FirestoreBewaarplaats::voorSchooljaar(Schooljaar jaar) const {
     auto kopie = std::make_shared<FirestoreBewaarplaats>(*this);
     kopie->m_schooljaar = jaar;
+    kopie->m_volg.reset();
     return kopie;
 }
 
 std::shared_ptr<Bewaarplaats> FirestoreBewaarplaats::uitCache() const {
     auto kopie = std::make_shared<FirestoreBewaarplaats>(*this);
     kopie->m_bron = Bron::cache;
+    kopie->m_volg.reset();
     return kopie;
 }

@@ -2,6 +2,7 @@
 
 #include "Diensten/Weigeringen.h"
 #include "Kern/Administratie/Bewaarplaats.h"
+#include "Kern/Administratie/Schrijfvolg.h"
 #include "Wolk/Bron.h"
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Documentmomentopname.h"
@@ -26,7 +27,7 @@ class Schrijfbatch;
 // leerkrachten/{leerkrachtId}, plus the shares, share links and lesson-moment requests at the top
 // level. A small value: it holds no connection and builds every reference afresh, so a database
 // client made again after sign-out is used at once. Writes return once the client took them; a
-// refusal goes to the refusal register.
+// refusal goes to the refusal register. `bevestigd` follows writes until the server answered them.
 class FirestoreBewaarplaats : public Bewaarplaats {
 public:
     using Databankbron = std::function<Documentdatabank&()>;
@@ -131,6 +132,10 @@ public:
     // Plain writes and deletes in between go as write batches at the close.
     void beginBundel() override;
     void sluitBundel() override;
+    // The writes handed to the database while `schrijven` runs up to its first wait, also those held
+    // in a bundle, each until its completion came; one whose completion is dropped unanswered (the
+    // database went) counts as such.
+    QCoro::Task<Bevestiging> bevestigd(std::function<QCoro::Task<>(Bewaarplaats&)> schrijven) override;
 
     // One segment of a storage path made from a stored id or name; throws Wolkfout (invalid argument)
     // for an empty one, "." or "..", or one holding "/", "\" or NUL, so it can never reach another
@@ -141,7 +146,11 @@ private:
     Documentdatabank& databank() const;
     Collectieverwijzing collectie(const QString& naam) const;
     Documentverwijzing document(const QString& collectie, const QString& id) const;
+    // Prints a refusal and reports it to the register; the followed writes among those it completes
+    // (the one now, while `bevestigd` runs) hear their answer too.
     Voltooiing naSchrijven() const;
+    Voltooiing naSchrijven(QList<Schrijfvolg::Antwoord> gevolgd) const;
+    Schrijfvolg::Antwoord volgNu() const;
     Voltooiing naSchrijvenZonderMelding() const;
     void zet(const QString& collectie, const QString& id, const QCborMap& gegevens) const;
     void verwijder(const QString& collectie, const QString& id) const;
@@ -195,11 +204,17 @@ private:
 
     // The writes held back by an open bundle, in order; shared by the copies, as the store writes
     // through either.
+    struct Bundelstuk {
+        std::function<void(Schrijfbatch&)> bewerking;
+        Schrijfvolg::Antwoord gevolgd; // empty for a write nobody follows
+    };
     struct Bundel {
         int open = 0;
-        QList<std::function<void(Schrijfbatch&)>> bewerkingen;
+        QList<Bundelstuk> bewerkingen;
     };
     // Hands over what the bundle holds, in batches of at most 500 operations.
     void verstuurBundel() const;
     std::shared_ptr<Bundel> m_bundel = std::make_shared<Bundel>();
+    // The writes `bevestigd` follows while it hands them over; never shared by the copies.
+    std::shared_ptr<Schrijfvolg> m_volg;
 };

@@ -38,6 +38,12 @@ void Bewaarplaats::beginBundel() {}
 
 void Bewaarplaats::sluitBundel() {}
 
+QCoro::Task<Bevestiging> Bewaarplaats::bevestigd(std::function<QCoro::Task<>(Bewaarplaats&)> schrijven) {
+    QCoro::Task<> schrijfactie = schrijven(*this);
+    co_await std::move(schrijfactie);
+    co_return Bevestiging::vanAanvaard();
+}
+
 // Holding nothing, as a repository does for what it does not override.
 
 QCoro::Task<QList<Academie>> Bewaarplaats::haalAcademies() {

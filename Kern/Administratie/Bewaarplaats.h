@@ -8,6 +8,7 @@
 #include "Kern/Activiteiten/Agenda.h"
 #include "Kern/Activiteiten/Eigenagenda.h"
 #include "Kern/Activiteiten/Toonprogramma.h"
+#include "Kern/Administratie/Bevestiging.h"
 #include "Kern/Basis/Asyncstroom.h"
 #include "Kern/Bibliotheek/Bibliotheekinstellingen.h"
 #include "Kern/Bibliotheek/Deellink.h"
@@ -34,6 +35,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,7 +43,8 @@
 // bound to one school year: its year-bound reads and streams deliver that year's records.
 // Asynchronous requirements may fail with an exception that reaches the caller; streams and the
 // two copies never fail. Writes replace the whole document and, with the cloud, return once the
-// write is handed to the document database: a later refusal goes to the refusal register.
+// write is handed to the document database: a later refusal goes to the refusal register. Only
+// `bevestigd` waits for the server's answer.
 // What an implementation does not override holds nothing: a read answers with nothing, a write is
 // accepted and dropped, a stream ends at once and there is no cache twin.
 class Bewaarplaats {
@@ -163,6 +166,11 @@ public:
     // A refusal is reported as that of a single write is. Without an override each goes at once.
     virtual void beginBundel();
     virtual void sluitBundel();
+    // Runs `schrijven` (its own failure is thrown) and answers once every write it handed over before
+    // it first waited has been answered: with the cloud, by the server, which offline waits until the
+    // connection is back. A refusal is reported as ever and answered here too. Without an override a
+    // write is accepted when it returns.
+    virtual QCoro::Task<Bevestiging> bevestigd(std::function<QCoro::Task<>(Bewaarplaats&)> schrijven);
     // The same repository bound to another school year.
     virtual std::shared_ptr<Bewaarplaats> voorSchooljaar(Schooljaar jaar) const = 0;
     // The same repository reading the local cache only, or nothing when there is no such twin.

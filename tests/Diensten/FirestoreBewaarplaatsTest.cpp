@@ -55,6 +55,11 @@ public:
     void controleerBron(const QString& collectie, Bron bron) override {
         bronnen.append({collectie.section(u'/', -1), bron});
     }
+    // With `laat` it answers like a remote server: only when the test calls Documentdatabank::bevestig.
+    bool bevestigtMeteen() const override { return !laat; }
+    void verstuur(qint64 nummer, const Mutatiebatch&) override { verstuurd.append(nummer); }
+    bool laat = false;
+    QList<qint64> verstuurd;
     QList<Mutatiebatch> batches;
     QList<QPair<QString, QList<Zoekfilter>>> vragen;
     QList<QPair<QString, Bron>> bronnen;
@@ -111,6 +116,8 @@ QList<qsizetype> groottes(const QList<Mutatiebatch>& batches) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Bevestiging)
 
 class FirestoreBewaarplaatsTest : public QObject {
     Q_OBJECT
@@ -841,6 +848,50 @@ private slots:
                  gemeld ? QStringList{u"Niet bewaard"_s} : QStringList{});
         if (wat == 4)
             QCOMPARE(aantalIn(u"werken"_s), 500);
+    }
+
+    // A followed write is answered once the server took or refused it, not when the client took it; a
+    // refusal reaches the register as ever. A write still queued when its database goes is answered
+    // as unanswered. In a bundle, each followed write hears the answer to its own batch.
+    void bevestigdVolgtHetAntwoordVanDeServer_data() {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<Bevestiging>("verwacht");
+        QTest::addColumn<int>("gemeld");
+        QTest::newRow("aanvaard") << u"aanvaard"_s << Bevestiging::vanAanvaard() << 0;
+        QTest::newRow("geweigerd") << u"geweigerd"_s << Bevestiging::vanWeigering(u"Geen toegang."_s) << 1;
+        QTest::newRow("databank weg") << u"weg"_s << Bevestiging::vanOnbeantwoord() << 0;
+        QTest::newRow("in een bundel") << u"bundel"_s << Bevestiging{2, 0, 0, {}} << 0;
+    }
+    void bevestigdVolgtHetAntwoordVanDeServer() {
+        QFETCH(QString, geval);
+        QFETCH(Bevestiging, verwacht);
+        QFETCH(int, gemeld);
+        m_server->laat = true;
+        if (geval == u"bundel")
+            m_bp->beginBundel();
+        QCoro::Task<Bevestiging> eerste =
+            m_bp->bevestigd([](Bewaarplaats& b) { return b.bewaarLes(les(u"x"_s, 2024)); });
+        std::optional<QCoro::Task<Bevestiging>> tweede;
+        if (geval == u"bundel") {
+            // A write nobody follows shares the batch.
+            wacht(m_bp->bewaarLes(les(u"y"_s, 2024)));
+            tweede.emplace(m_bp->bevestigd([](Bewaarplaats& b) { return b.verwijderLes(u"z"_s); }));
+            m_bp->sluitBundel();
+        }
+        verwerkGebeurtenissen(5);
+        QVERIFY(!eerste.isReady());
+        QCOMPARE(m_server->verstuurd.size(), 1);
+        if (geval == u"weg")
+            m_db.reset();
+        else
+            m_db->bevestig(m_server->verstuurd.first(),
+                           geval == u"geweigerd" ? std::optional(weigering()) : std::nullopt);
+        Bevestiging antwoord = wacht(std::move(eerste));
+        if (tweede)
+            antwoord.voegToe(wacht(std::move(*tweede)));
+        QCOMPARE(antwoord, verwacht);
+        if (m_db)
+            QCOMPARE(geweigerd(Weigeringen::Soort::schrijven).size(), gemeld);
     }
 
     // Plain writes and deletes made in a bundle leave at its outermost close, in the order made, as
