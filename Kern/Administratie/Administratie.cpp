@@ -4,6 +4,7 @@
 #include "Kern/Administratie/GeenDeeldienst.h"
 #include "Kern/Administratie/GeenDelingsdienst.h"
 #include "Kern/Administratie/GeenLesmomentvraagdienst.h"
+#include "Kern/Administratie/Schrijfvolg.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Voorkeuren.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include <QDebug>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -207,20 +209,55 @@ void Administratie::zetBewaarplaats(std::shared_ptr<Bewaarplaats> bewaarplaats) 
 // Background writes ------------------------------------------------------------------------------
 
 void Administratie::opAchtergrond(std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat) {
-    schrijfWeg(m_bewaarplaats, std::move(schrijven), std::move(wat));
+    // Joins the follow before it starts, so that the follow never closes without it.
+    Schrijfvolg::Antwoord antwoord = m_schrijfvolg ? m_schrijfvolg->wachtOp() : Schrijfvolg::Antwoord();
+    schrijfWeg(m_bewaarplaats, std::move(schrijven), std::move(wat), std::move(antwoord));
 }
 
 QCoro::Task<> Administratie::schrijfWeg(std::shared_ptr<Bewaarplaats> bewaarplaats,
-                                        std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat) {
+                                        std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat,
+                                        std::function<void(const Bevestiging&)> antwoord) {
     QPointer<Administratie> zelf(this);
     std::exception_ptr fout;
+    Bevestiging bevestiging = Bevestiging::vanAanvaard();
     try {
-        co_await schrijven(*bewaarplaats);
+        if (antwoord) {
+            QCoro::Task<Bevestiging> gevolgd = bewaarplaats->bevestigd(std::move(schrijven));
+            bevestiging = co_await std::move(gevolgd);
+        } else {
+            co_await schrijven(*bewaarplaats);
+        }
     } catch (...) {
         fout = std::current_exception();
     }
     if (fout && zelf)
         zelf->meldWeigering(wat, fout);
+    if (antwoord)
+        antwoord(fout ? Bevestiging::vanWeigering(beschrijving(fout)) : bevestiging);
+}
+
+QCoro::Task<Bevestiging> Administratie::wisselBestanden(std::function<void()> wijzig, Bestandswissel wissel) {
+    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
+    const std::shared_ptr<Schrijfvolg> volg = Schrijfvolg::maak();
+    {
+        const std::shared_ptr<Schrijfvolg> vorige = std::exchange(m_schrijfvolg, volg);
+        const auto terug = qScopeGuard([this, vorige] { m_schrijfvolg = vorige; });
+        wijzig();
+    }
+    volg->sluit();
+    QCoro::Task<Bevestiging> wachten = volg->afgewacht();
+    const Bevestiging antwoord = co_await std::move(wachten);
+    if (antwoord.alAanvaard() && wissel.naAanvaarding) {
+        try {
+            QCoro::Task<> verder = wissel.naAanvaarding();
+            co_await std::move(verder);
+        } catch (...) {
+        }
+    }
+    const QStringList weg = wissel.teWissen(antwoord);
+    for (const QString& pad : weg)
+        co_await wisBestand(bestanden, pad);
+    co_return antwoord;
 }
 
 void Administratie::meldWeigering(const QString& wat, std::exception_ptr fout) {

@@ -12,6 +12,8 @@
 #include "Kern/Administratie/Agendadienst.h"
 #include "Kern/Administratie/Bestandsoplading.h"
 #include "Kern/Administratie/Bestandsopslag.h"
+#include "Kern/Administratie/Bestandswissel.h"
+#include "Kern/Administratie/Bevestiging.h"
 #include "Kern/Administratie/Bewaarplaats.h"
 #include "Kern/Administratie/Deeldienst.h"
 #include "Kern/Administratie/Delingsdienst.h"
@@ -80,6 +82,7 @@
 
 class Kalender;
 class Klok;
+class Schrijfvolg;
 class Voorkeuren;
 class Wekker;
 namespace Leerlingimport {
@@ -613,7 +616,8 @@ public:
     // goes to `laadfout` and answers nothing. The pupil record is left alone: its screen sets the id.
     QCoro::Task<std::optional<QString>> maakLeerlingfoto(QByteArray data, QString leerlingId);
     // Forgets the photo here and deletes it from the file store in the background. The pupil record is
-    // left alone.
+    // left alone: a photo the stored pupil still names goes only once the change of the pupil is
+    // accepted (`wisselBestanden`).
     void verwijderLeerlingfoto(const QString& id, const QString& leerlingId);
 
     // Saving single records.
@@ -856,13 +860,15 @@ public:
     // The work off the repertoire of every member of the hour.
     void haalVanGroepsuur(const QString& werkId, const QString& lesuurId);
     void haalVanRepertoire(const RepertoireItem& item, bool heleGroep);
-    // Removes the document first and the files after it, and only files of the teacher's own tree.
+    // Removes the document first and the files once that was accepted, and only files of the
+    // teacher's own tree (`wisselBestanden`).
     void verwijderWerk(const QString& id);
     void verwijderBestand(const Werk::Bestand& bestand, const QString& werkId);
 
     // Lessons: saving and deleting them with their files, cancelling and restoring them, drawings.
-    // Deletes the lesson (every copy of the id), its document and then its files one by one, and takes
-    // its enrolment out of that day's one-off hours. An unknown id changes nothing.
+    // Deletes the lesson (every copy of the id), its document and, once that delete was accepted, its
+    // files one by one; takes its enrolment out of that day's one-off hours. An unknown id changes
+    // nothing.
     void verwijderLes(const QString& id);
     // Called when a saved lesson stops pointing to the one-off hour that replaced it: a group hour
     // goes; otherwise the pupil of the key leaves it, and it goes once empty.
@@ -885,7 +891,8 @@ public:
     QCoro::Task<std::optional<QByteArray>> haalTekeningOp(QString lesId, QString tekeningId);
     // From `witteBladen`, else from the twin's paper; a twin out of reach is not remembered.
     QCoro::Task<bool> isWitBlad(QString lesId, QString tekeningId);
-    // Deletes the drawing, its picture, its twin and the picture's older name in the background.
+    // Deletes the drawing, its picture, its twin and the picture's older name in the background: for a
+    // drawing no record names.
     void verwijderTekening(const QString& lesId, const QString& tekeningId);
     // Gives a drawing's PNG image on a white sheet or staff paper, or nothing; Kern draws nothing
     // itself, so the application sets it from the drawing module.
@@ -948,7 +955,9 @@ public:
                                         const Jaarplansjabloon& sjabloon);
     static void voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagekopie>& kopieen,
                                         const Jaarplan& bron);
+    // For files no record names.
     void verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar);
+    QStringList jaarplanbijlagebestanden(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar) const;
     // Replaces or appends the template, keeps the list in name order and writes it.
     void bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon);
     // Saves the plan as a template, over one of the same name; the plan's attachment files are
@@ -973,7 +982,8 @@ public:
     void verwijderToonmoment(const QString& id);
 
     // Recital programmes. Saving one equal to the stored one writes nothing; a changed one keeps its
-    // place. Deleting takes the files of the stored programme's attachments along.
+    // place. Deleting takes the files of the stored programme's attachments along once the delete
+    // was accepted.
     void bewaarToonprogramma(const Toonprogramma& programma);
     void verwijderToonprogramma(const Toonprogramma& programma);
     // Refused from 25 MiB (`Jaarplanbijlagefout`); uploaded, then appended to the programme as it is
@@ -984,8 +994,10 @@ public:
     // Nothing on any failure (also known as `haalProgrammabijlageOp`).
     QCoro::Task<std::optional<QByteArray>> haalProgrammabijlage(Les::Bijlage bijlage,
                                                                 Toonprogramma programma);
-    // Off the stored programme, and its file; nothing for a programme no longer stored.
-    void verwijderProgrammabijlage(const Les::Bijlage& bijlage, const Toonprogramma& programma);
+    // Off the stored programme, and its file once that save was accepted; nothing for a programme no
+    // longer stored.
+    QCoro::Task<Bevestiging> verwijderProgrammabijlage(const Les::Bijlage& bijlage,
+                                                       const Toonprogramma& programma);
 
     // Curriculum goals: the teacher's adjustments, each kept under its goal's id. Every operation
     // changes memory first and then writes; an unknown id changes nothing (hiding excepted).
@@ -1144,11 +1156,9 @@ public:
     // The name is trimmed; an empty name is allowed (the piece then shows its kind).
     void herdoopMateriaalstuk(Materiaalstuk stuk, const QString& naam);
     void verplaatsMateriaalstuk(Materiaalstuk stuk, const std::optional<QString>& mapId);
-    // Removes the record, and its files once the record's delete was sent. By value: callers pass
+    // Removes the record, and its files once the record's delete was accepted. By value: callers pass
     // an element of `materiaal`, which this removes.
-    void verwijderMateriaalstuk(Materiaalstuk stuk);
-    // Deletes only the piece's files, in the background.
-    void verwijderMateriaalinhoud(const Materiaalstuk& stuk);
+    QCoro::Task<Bevestiging> verwijderMateriaalstuk(Materiaalstuk stuk);
     // A new folder with the trimmed name; a blank name makes none.
     std::optional<Materiaalmap> maakMateriaalmap(const QString& naam);
     // Stores the folder as given (the name is not trimmed), kept in folder order.
@@ -1195,12 +1205,30 @@ public:
     // Uploads a new recording file under the lesson; its id, or nothing with `laadfout` set.
     QCoro::Task<std::optional<QString>> bewaarOpnamebestand(QByteArray data, QString lesId, QString soort);
     QCoro::Task<std::optional<QByteArray>> haalOpnameOp(QString lesId, QString opnameId);
-    // Deletes the recording's file in the background.
+    // Deletes the recording's file in the background: for a file no record names.
     void verwijderOpnamebestand(const QString& lesId, const QString& opnameId);
-    // Stores the trimmed audio as a new "audio/mp4" recording and points the lesson's share links of
-    // the old file to it; the replacing record (the lesson is the caller's), nothing with `laadfout`.
+    // Stores the trimmed audio as a new "audio/mp4" recording; the replacing record (the lesson is the
+    // caller's, with `opnamewissel`), nothing with `laadfout`.
     QCoro::Task<std::optional<Les::Opname>> vervangOpname(QByteArray data, double duur, Les::Opname opname,
                                                           QString lesId);
+    // A recording of the lesson replaced by another: the old file goes once the lesson's write was
+    // accepted, after the lesson's share links of the old file were pointed to the new one; the new
+    // file goes when the write was refused.
+    Bestandswissel opnamewissel(const QString& lesId, const QString& oudId, const QString& nieuwId);
+    // The share links made for the lesson that point at `oud` now point at `nieuw`, saved one at a
+    // time; a failure to read or save them is dropped.
+    QCoro::Task<> verplaatsDeellinks(QString lesId, QString oud, QString nieuw);
+    // The storage paths of a lesson's recording, attachment and drawing (with its picture and twin);
+    // none for ids that are no plain path segment.
+    QStringList opnamebestanden(const QString& lesId, const QString& opnameId) const;
+    QStringList bijlagebestanden(const Les::Bijlage& bijlage, const QString& lesId) const;
+    QStringList tekeningbestanden(const QString& lesId, const QString& tekeningId) const;
+    // The one way a change that lets go of stored files, or brings new ones, is saved. `wijzig` runs
+    // the store's own saves of the changed record and must not wait; the writes they hand to the
+    // repository are followed until answered, and then the files go as `wissel` says. Answers how the
+    // writes were answered; a refusal reached `wijzigingGeweigerd` or the refusal register as ever,
+    // and `Bestandswissel::melding` words it for the teacher.
+    QCoro::Task<Bevestiging> wisselBestanden(std::function<void()> wijzig, Bestandswissel wissel);
     // Uploads the recording as a file of the work (as the work is by then); false with `laadfout`
     // set on failure, without a text when the work is gone.
     QCoro::Task<bool> zetOpnameBijWerk(Les::Opname opname, QString lesId, Werk werk);
@@ -1221,21 +1249,21 @@ public:
     // A lesson no longer stored gets nothing and the file goes again: false then.
     bool voegBijlageToe(const Les::Bijlage& bijlage, const QString& lesId);
     QCoro::Task<std::optional<QByteArray>> haalBijlageOp(Les::Bijlage bijlage, QString lesId);
-    // Deletes only the file, in the background.
+    // Deletes only the file, in the background: for a file no record names.
     void verwijderBijlagebestand(const Les::Bijlage& bijlage, const QString& lesId);
 
     // Attachments of year plans (the folder key is the owner's id) and of templates (folder key
     // "sjabloon-" and the template's id). Storing throws `Jaarplanbijlagefout` and leaves the owner
     // unchanged; an owner gone during the upload loses the file again. Removing also drops the
-    // attachment's goal links.
+    // attachment's goal links; its file goes once the owner's save was accepted.
     QCoro::Task<Les::Bijlage> bewaarJaarplanbijlage(QByteArray data, QString eigenaarId, QString naam,
                                                     QString soort);
     QCoro::Task<std::optional<QByteArray>> haalJaarplanbijlageOp(Les::Bijlage bijlage, QString map);
-    void verwijderJaarplanbijlage(const Les::Bijlage& bijlage, const QString& eigenaarId);
+    QCoro::Task<Bevestiging> verwijderJaarplanbijlage(const Les::Bijlage& bijlage, const QString& eigenaarId);
     QCoro::Task<Les::Bijlage> bewaarSjabloonbijlage(QByteArray data, QString sjabloonId, QString naam,
                                                     QString soort);
     QCoro::Task<std::optional<QByteArray>> haalSjabloonbijlageOp(Les::Bijlage bijlage, QString sjabloonId);
-    void verwijderSjabloonbijlage(const Les::Bijlage& bijlage, const QString& sjabloonId);
+    QCoro::Task<Bevestiging> verwijderSjabloonbijlage(const Les::Bijlage& bijlage, const QString& sjabloonId);
 
     // Previous and next lessons and lesson days.
     // The newest lesson of the enrolment before the date's day that counts as a previous lesson.
@@ -1412,10 +1440,12 @@ private:
     // kept beside it.
     Lesuur plaatsLesuur(const Lesuur& lesuur);
 
-    // Runs a write of the repository in the background; a failure goes to `wijzigingGeweigerd`.
+    // Runs a write of the repository in the background; a failure goes to `wijzigingGeweigerd`. Inside
+    // `wisselBestanden` the write is followed until the repository answered it.
     void opAchtergrond(std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat);
     QCoro::Task<> schrijfWeg(std::shared_ptr<Bewaarplaats> bewaarplaats,
-                             std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat);
+                             std::function<QCoro::Task<>(Bewaarplaats&)> schrijven, QString wat,
+                             std::function<void(const Bevestiging&)> antwoord);
     // Logs a refused write and reports it through `wijzigingGeweigerd` while the store is in use.
     void meldWeigering(const QString& wat, std::exception_ptr fout);
 
@@ -1452,12 +1482,6 @@ private:
                                                         bool groepsitemsBlijven);
     // Writes nothing while the stored settings are unknown.
     void schrijfBibliotheekinstellingen(const Bibliotheekinstellingen& lijsten);
-    // Library files: the document (or the work) is written first, the files are deleted after.
-    QCoro::Task<> verwijderWerkEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats,
-                                           std::shared_ptr<Bestandsopslag> bestanden, QString id,
-                                           QStringList paden);
-    QCoro::Task<> bewaarWerkEnWis(std::shared_ptr<Bewaarplaats> bewaarplaats,
-                                  std::shared_ptr<Bestandsopslag> bestanden, Werk werk, QString pad);
     // Rebuilds a drawing's twin from the drawing when the twin is missing, empty or unreadable, never
     // when it is out of reach.
     static QCoro::Task<> herstelStreken(std::shared_ptr<Bestandsopslag> bestanden, QString lesId,
@@ -1478,8 +1502,6 @@ private:
                                               QMap<QString, QStringList> bijlagedoelen, QString sjabloonId);
     // Removes the files of copies that were not recorded.
     void wisOverbodigeKopieen(const QList<Bijlagekopie>& kopieen, const QString& map);
-    QCoro::Task<> verwijderSjabloonEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats, QString id,
-                                               QList<Les::Bijlage> bijlagen);
 
     // The hour a cancelled lesson belongs to, on its day in the calendar; nothing when none is found.
     std::optional<Lesuur> lesuurVanAfgelasteLes(const Les& les, const QDateTime& dag,
@@ -1533,6 +1555,8 @@ private:
     int m_rondes = 0;
     int m_agendabijwerkingen = 0; // refresh requests still waiting for their answer
     std::shared_ptr<Bewaarplaats> m_rondebewaarplaats;
+    // While `wisselBestanden` runs its change: the writes to follow.
+    std::shared_ptr<Schrijfvolg> m_schrijfvolg;
     QList<std::pair<Sein, bool>> m_uitgesteld;
     bool m_neemtMomentopnameOver = false;
 };

@@ -445,31 +445,19 @@ void Administratie::verwijderWerk(const QString& id) {
             zetVerborgenGeleend(verborgen);
         }
     }
-    wijzigWerken([&](QList<Werk>& lijst) { verwijderAlleMetId(lijst, id); });
     QStringList paden;
     if (werk)
         for (const Werk::Bestand& bestand : werk->bestanden)
             if (Bibliotheekgegevens::isEigenBestandspad(*this, bestand.opslagPad))
                 paden.append(bestand.opslagPad);
-    verwijderWerkEnBestanden(m_bewaarplaats, m_bestanden, id, paden);
-}
-
-QCoro::Task<> Administratie::verwijderWerkEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats,
-                                                      std::shared_ptr<Bestandsopslag> bestanden, QString id,
-                                                      QStringList paden) {
-    // The files go only once the document is gone: a work is never left without its files.
-    QPointer<Administratie> zelf(this);
-    try {
-        co_await bewaarplaats->verwijderWerk(id);
-    } catch (...) {
-        const QString reden = beschrijving(std::current_exception());
-        qWarning().noquote() << u"Niet verwijderd: werk %1: %2"_s.arg(id, reden);
-        if (zelf && !zelf->m_afgebroken)
-            emit zelf->wijzigingGeweigerd(u"Werk "_s + Weergave::aangehaald(id), reden);
-        co_return;
-    }
-    for (const QString& pad : std::as_const(paden))
-        co_await wisBestand(bestanden, pad);
+    // A work is never left without its files: they go once its delete was accepted.
+    wisselBestanden(
+        [&] {
+            wijzigWerken([&](QList<Werk>& lijst) { verwijderAlleMetId(lijst, id); });
+            opAchtergrond([id](Bewaarplaats& b) { return b.verwijderWerk(id); },
+                          u"Werk "_s + Weergave::aangehaald(werk ? werk->titel : id));
+        },
+        {paden, {}, {}});
 }
 
 void Administratie::verwijderBestand(const Werk::Bestand& bestand, const QString& werkId) {
@@ -478,34 +466,17 @@ void Administratie::verwijderBestand(const Werk::Bestand& bestand, const QString
         return;
     verwijderAlleMetId(werk->bestanden, bestand.id);
     werk->normaliseer();
-    wijzigWerken([&](QList<Werk>& lijst) {
-        for (Werk& w : lijst)
-            if (w.id == werkId) {
-                w = *werk;
-                break;
-            }
-    });
-    const QString pad =
-        Bibliotheekgegevens::isEigenBestandspad(*this, bestand.opslagPad) ? bestand.opslagPad : QString();
-    bewaarWerkEnWis(m_bewaarplaats, m_bestanden, *werk, pad);
-}
-
-QCoro::Task<> Administratie::bewaarWerkEnWis(std::shared_ptr<Bewaarplaats> bewaarplaats,
-                                             std::shared_ptr<Bestandsopslag> bestanden, Werk werk,
-                                             QString pad) {
-    // The file goes only once the work no longer lists it.
-    QPointer<Administratie> zelf(this);
-    try {
-        co_await bewaarplaats->bewaarWerk(werk);
-    } catch (...) {
-        const QString reden = beschrijving(std::current_exception());
-        qWarning().noquote() << u"Niet bewaard: werk %1: %2"_s.arg(werk.id, reden);
-        if (zelf && !zelf->m_afgebroken)
-            emit zelf->wijzigingGeweigerd(u"Werk "_s + Weergave::aangehaald(werk.titel), reden);
-        co_return;
-    }
-    if (!pad.isEmpty())
-        co_await wisBestand(bestanden, pad);
+    QStringList pad;
+    if (Bibliotheekgegevens::isEigenBestandspad(*this, bestand.opslagPad))
+        pad.append(bestand.opslagPad);
+    // The file goes only once the work that no longer lists it was accepted.
+    wisselBestanden(
+        [&] {
+            zetInWerken(*werk);
+            opAchtergrond([werk = *werk](Bewaarplaats& b) { return b.bewaarWerk(werk); },
+                          u"Werk "_s + Weergave::aangehaald(werk->titel));
+        },
+        {pad, {}, {}});
 }
 
 QCoro::Task<> Administratie::wisBestand(std::shared_ptr<Bestandsopslag> bestanden, QString pad) {

@@ -95,9 +95,14 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalBijlageOp(Les::Bijlage
     co_return std::nullopt;
 }
 
+QStringList Administratie::bijlagebestanden(const Les::Bijlage& bijlage, const QString& lesId) const {
+    if (!m_bestanden || !Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(bijlage.id))
+        return {};
+    return {m_bestanden->bijlagepad(lesId, bijlage.id, bijlage.bestandsextensie())};
+}
+
 void Administratie::verwijderBijlagebestand(const Les::Bijlage& bijlage, const QString& lesId) {
-    if (Padsegment::isVeilig(lesId) && Padsegment::isVeilig(bijlage.id))
-        wisBestand(m_bestanden, m_bestanden->bijlagepad(lesId, bijlage.id, bijlage.bestandsextensie()));
+    wisBestanden(m_bestanden, bijlagebestanden(bijlage, lesId));
 }
 
 // Year plans and templates ------------------------------------------------------------------------
@@ -182,21 +187,27 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalSjabloonbijlageOp(Les:
     co_return co_await haalJaarplanbijlageOp(std::move(bijlage), sjabloonmap(sjabloonId));
 }
 
-void Administratie::verwijderJaarplanbijlage(const Les::Bijlage& bijlage, const QString& eigenaarId) {
-    wijzigJaarplan(eigenaarId, [&](Jaarplan& plan) { return qint64(haalBijlageWeg(plan, bijlage.id)); });
-    if (Padsegment::isVeilig(eigenaarId) && Padsegment::isVeilig(bijlage.id))
-        wisBestand(m_bestanden,
-                   m_bestanden->jaarplanbijlagepad(eigenaarId, bijlage.id, bijlage.bestandsextensie()));
+QCoro::Task<Bevestiging> Administratie::verwijderJaarplanbijlage(const Les::Bijlage& bijlage,
+                                                                 const QString& eigenaarId) {
+    return wisselBestanden(
+        [&] {
+            wijzigJaarplan(eigenaarId,
+                           [&](Jaarplan& plan) { return qint64(haalBijlageWeg(plan, bijlage.id)); });
+        },
+        {jaarplanbijlagebestanden({bijlage}, eigenaarId), {}, {}});
 }
 
-void Administratie::verwijderSjabloonbijlage(const Les::Bijlage& bijlage, const QString& sjabloonId) {
-    for (const Jaarplansjabloon& s : jaarplansjablonen())
-        if (s.id == sjabloonId) {
-            Jaarplansjabloon sjabloon = s;
-            if (haalBijlageWeg(sjabloon, bijlage.id))
-                bewaarJaarplansjabloon(sjabloon);
-            break;
-        }
-    if (Padsegment::isVeilig(sjabloonId) && Padsegment::isVeilig(bijlage.id))
-        verwijderSjabloonbijlagen({bijlage}, sjabloonmap(sjabloonId));
+QCoro::Task<Bevestiging> Administratie::verwijderSjabloonbijlage(const Les::Bijlage& bijlage,
+                                                                 const QString& sjabloonId) {
+    const auto weg = [&] {
+        for (const Jaarplansjabloon& s : jaarplansjablonen())
+            if (s.id == sjabloonId) {
+                Jaarplansjabloon sjabloon = s;
+                if (haalBijlageWeg(sjabloon, bijlage.id))
+                    bewaarJaarplansjabloon(sjabloon);
+                break;
+            }
+    };
+    const QString map = Padsegment::isVeilig(sjabloonId) ? sjabloonmap(sjabloonId) : QString();
+    return wisselBestanden(weg, {jaarplanbijlagebestanden({bijlage}, map), {}, {}});
 }

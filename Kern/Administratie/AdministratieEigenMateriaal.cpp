@@ -231,17 +231,6 @@ QCoro::Task<std::optional<std::pair<Les, QString>>> Administratie::kopieerMateri
     co_return std::pair{doel, nieuwId};
 }
 
-namespace {
-
-// A coroutine of its own: its arguments live in the frame, not in a lambda that may go first.
-QCoro::Task<> verwijderStukEnInhoud(Bewaarplaats& b, QPointer<Administratie> zelf, Materiaalstuk stuk) {
-    co_await b.verwijderMateriaalstuk(stuk.id);
-    if (zelf)
-        zelf->verwijderMateriaalinhoud(stuk);
-}
-
-} // namespace
-
 QList<Materiaalstuk> Administratie::materiaalInMap(const std::optional<QString>& mapId) const {
     if (!mapId)
         return materiaal();
@@ -263,23 +252,20 @@ void Administratie::verplaatsMateriaalstuk(Materiaalstuk stuk, const std::option
     bewaarMateriaalstuk(stuk);
 }
 
-void Administratie::verwijderMateriaalstuk(Materiaalstuk stuk) {
-    wijzigMateriaal([&](QList<Materiaalstuk>& lijst) {
-        lijst.removeIf([&](const Materiaalstuk& m) { return m.id == stuk.id; });
-    });
-    // The files go only once the record's delete was sent: a failed delete leaves no record without
-    // content.
-    QPointer<Administratie> zelf(this);
-    opAchtergrond([zelf, stuk](Bewaarplaats& b) { return verwijderStukEnInhoud(b, zelf, stuk); },
-                  u"Materiaal "_s + stuk.weergavenaam());
-}
-
-void Administratie::verwijderMateriaalinhoud(const Materiaalstuk& stuk) {
+QCoro::Task<Bevestiging> Administratie::verwijderMateriaalstuk(Materiaalstuk stuk) {
     const QString map = Eigenmateriaal::opslagmap.toString();
-    if (stuk.isTekening())
-        verwijderTekening(map, stuk.id);
-    else
-        verwijderBijlagebestand(stuk.alsBijlage(), map);
+    const QStringList inhoud =
+        stuk.isTekening() ? tekeningbestanden(map, stuk.id) : bijlagebestanden(stuk.alsBijlage(), map);
+    // A refused delete brings the record back: its content must still be there.
+    return wisselBestanden(
+        [&] {
+            wijzigMateriaal([&](QList<Materiaalstuk>& lijst) {
+                lijst.removeIf([&](const Materiaalstuk& m) { return m.id == stuk.id; });
+            });
+            opAchtergrond([id = stuk.id](Bewaarplaats& b) { return b.verwijderMateriaalstuk(id); },
+                          u"Materiaal "_s + stuk.weergavenaam());
+        },
+        {inhoud, {}, {}});
 }
 
 std::optional<Materiaalmap> Administratie::maakMateriaalmap(const QString& naam) {

@@ -238,23 +238,14 @@ void Administratie::verwijderJaarplansjabloon(const QString& id) {
             bijlagen = sjabloon.bijlagen;
             break;
         }
-    wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) { verwijderAlleMetId(lijst, id); });
-    verwijderSjabloonEnBestanden(m_bewaarplaats, id, bijlagen);
-}
-
-QCoro::Task<> Administratie::verwijderSjabloonEnBestanden(std::shared_ptr<Bewaarplaats> bewaarplaats,
-                                                          QString id, QList<Les::Bijlage> bijlagen) {
-    QPointer<Administratie> zelf(this);
-    try {
-        co_await bewaarplaats->verwijderJaarplansjabloon(id);
-    } catch (...) {
-        // The watcher brings the template back: its files must still be there.
-        if (zelf)
-            zelf->meldWeigering(u"Jaarplansjabloon "_s + Weergave::aangehaald(id), std::current_exception());
-        co_return;
-    }
-    if (zelf && !bijlagen.isEmpty())
-        zelf->verwijderSjabloonbijlagen(bijlagen, u"sjabloon-"_s + id);
+    // The watcher brings a template whose delete was refused back: its files must still be there.
+    wisselBestanden(
+        [&] {
+            wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& lijst) { verwijderAlleMetId(lijst, id); });
+            opAchtergrond([id](Bewaarplaats& b) { return b.verwijderJaarplansjabloon(id); },
+                          u"Jaarplansjabloon "_s + Weergave::aangehaald(id));
+        },
+        {jaarplanbijlagebestanden(bijlagen, u"sjabloon-"_s + id), {}, {}});
 }
 
 QCoro::Task<QList<Administratie::Bijlagekopie>>
@@ -310,13 +301,19 @@ void Administratie::voegJaarplanbijlagenToe(Jaarplan& plan, const QList<Bijlagek
     voegBijlagenToe(plan, kopieen, bron.bijlagedoelen);
 }
 
-void Administratie::verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar) {
+QStringList Administratie::jaarplanbijlagebestanden(const QList<Les::Bijlage>& bijlagen,
+                                                    const QString& eigenaar) const {
+    QStringList paden;
     if (!m_bestanden || !Padsegment::isVeilig(eigenaar))
-        return;
+        return paden;
     for (const Les::Bijlage& bijlage : bijlagen)
         if (Padsegment::isVeilig(bijlage.id))
-            wisBestand(m_bestanden,
-                       m_bestanden->jaarplanbijlagepad(eigenaar, bijlage.id, bijlage.bestandsextensie()));
+            paden.append(m_bestanden->jaarplanbijlagepad(eigenaar, bijlage.id, bijlage.bestandsextensie()));
+    return paden;
+}
+
+void Administratie::verwijderSjabloonbijlagen(const QList<Les::Bijlage>& bijlagen, const QString& eigenaar) {
+    wisBestanden(m_bestanden, jaarplanbijlagebestanden(bijlagen, eigenaar));
 }
 
 void Administratie::bewaarJaarplansjabloon(const Jaarplansjabloon& sjabloon) {
@@ -336,13 +333,15 @@ std::optional<Jaarplansjabloon> Administratie::bewaarJaarplanAlsSjabloon(const Q
     std::optional<Jaarplansjabloon> sjabloon = Jaarplangegevens::sjabloonUitJaarplan(*this, houderId, naam);
     if (!sjabloon)
         return std::nullopt;
-    // Of a template with the same name only its id stays; its attachment files go.
+    // Of a template with the same name only its id stays; its attachment files go once the template
+    // that no longer lists them was accepted.
+    QStringList oud;
     if (const std::optional<Jaarplansjabloon> bestaand =
             Jaarplangegevens::jaarplansjabloonMetNaam(*this, sjabloon->naam)) {
         sjabloon->id = bestaand->id;
-        verwijderSjabloonbijlagen(bestaand->bijlagen, u"sjabloon-"_s + bestaand->id);
+        oud = jaarplanbijlagebestanden(bestaand->bijlagen, u"sjabloon-"_s + bestaand->id);
     }
-    bewaarJaarplansjabloon(*sjabloon);
+    wisselBestanden([&] { bewaarJaarplansjabloon(*sjabloon); }, {oud, {}, {}});
     const Jaarplansjabloon bewaard = *sjabloon;
     if (!houder->jaarplan.bijlagen.isEmpty())
         kopieerBijlagenNaarSjabloon(houder->jaarplan.bijlagen, houderId, houder->jaarplan.bijlagedoelen,

@@ -1,6 +1,7 @@
 // The files behind a lesson's items: fetching them, putting a copy on another lesson; a recording's file
 // stored, replaced by a trimmed copy or put with a work.
-// A file is stored first and the lesson record changed only after it.
+// A file is stored first and the lesson record changed only after it; an old file goes only once the
+// changed lesson was accepted (`wisselBestanden`).
 #include "Kern/Administratie/Administratie.h"
 
 #include "Kern/Basis/Kalender.h"
@@ -15,6 +16,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString geenBruikbareId = u"de les heeft geen bruikbare id"_s;
+
+QCoro::Task<> niets() {
+    co_return;
+}
 
 } // namespace
 
@@ -51,15 +56,18 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalOpnameOp(QString lesId
     co_return std::nullopt;
 }
 
+QStringList Administratie::opnamebestanden(const QString& lesId, const QString& opnameId) const {
+    if (!m_bestanden || !Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(opnameId))
+        return {};
+    return {m_bestanden->opnamepad(lesId, opnameId)};
+}
+
 void Administratie::verwijderOpnamebestand(const QString& lesId, const QString& opnameId) {
-    if (Padsegment::isVeilig(lesId) && Padsegment::isVeilig(opnameId))
-        wisBestand(m_bestanden, m_bestanden->opnamepad(lesId, opnameId));
+    wisBestanden(m_bestanden, opnamebestanden(lesId, opnameId));
 }
 
 QCoro::Task<std::optional<Les::Opname>> Administratie::vervangOpname(QByteArray data, double duur,
                                                                      Les::Opname opname, QString lesId) {
-    QPointer<Administratie> zelf(this);
-    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
     const QString mp4 = u"audio/mp4"_s;
     const std::optional<QString> nieuw = co_await bewaarOpnamebestand(std::move(data), lesId, mp4);
     if (!nieuw)
@@ -68,31 +76,43 @@ QCoro::Task<std::optional<Les::Opname>> Administratie::vervangOpname(QByteArray 
     vervanging.id = *nieuw;
     vervanging.duur = duur;
     vervanging.soort = mp4;
-    if (!zelf || !Padsegment::isVeilig(opname.id))
-        co_return vervanging;
-    const QString oudPad = bestanden->opnamepad(lesId, opname.id);
-    const QString nieuwPad = bestanden->opnamepad(lesId, *nieuw);
+    co_return vervanging;
+}
+
+Bestandswissel Administratie::opnamewissel(const QString& lesId, const QString& oudId,
+                                           const QString& nieuwId) {
+    Bestandswissel wissel{opnamebestanden(lesId, oudId), opnamebestanden(lesId, nieuwId), {}};
+    if (wissel.oud.isEmpty() || wissel.nieuw.isEmpty())
+        return wissel;
+    // The links keep pointing at the old file until the lesson points at the new one for good.
+    QPointer<Administratie> zelf(this);
+    wissel.naAanvaarding = [zelf, lesId, oud = wissel.oud.first(), nieuw = wissel.nieuw.first()] {
+        return zelf ? zelf->verplaatsDeellinks(lesId, oud, nieuw) : niets();
+    };
+    return wissel;
+}
+
+QCoro::Task<> Administratie::verplaatsDeellinks(QString lesId, QString oud, QString nieuw) {
     // The next look at this lesson's links reads them anew.
-    zelf->bekendeDeellinks.remove(lesId);
-    const std::shared_ptr<Bewaarplaats> bewaarplaats = zelf->bewaarplaats();
+    bekendeDeellinks.remove(lesId);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
     QList<Deellink> links;
     try {
         QCoro::Task<QList<Deellink>> lezing = bewaarplaats->haalDeellinks(lesId);
         links = co_await lezing;
     } catch (...) {
-        co_return vervanging;
+        co_return;
     }
     for (Deellink link : std::as_const(links)) {
-        if (link.opslagPad != oudPad)
+        if (link.opslagPad != oud)
             continue;
-        link.opslagPad = nieuwPad;
+        link.opslagPad = nieuw;
         try {
             QCoro::Task<> schrijven = bewaarplaats->bewaarDeellink(link);
             co_await std::move(schrijven);
         } catch (...) {
         }
     }
-    co_return vervanging;
 }
 
 QCoro::Task<bool> Administratie::zetOpnameBijWerk(Les::Opname opname, QString lesId, Werk werk) {

@@ -62,27 +62,27 @@ void Administratie::verwijderLes(const QString& id) {
     if (plek == lessen().cend())
         return;
     const Les les = *plek;
-    wijzigLessen([&](QList<Les>& lijst) { lijst.removeIf([&](const Les& l) { return l.id == id; }); });
-    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLes(id); }, u"Les "_s + Weergave::aangehaald(id));
-
     QStringList paden;
-    const auto voegToe = [&paden](const QString& pad) {
-        if (!paden.contains(pad))
-            paden.append(pad);
+    const auto voegToe = [&paden](const QStringList& nieuw) {
+        for (const QString& pad : nieuw)
+            if (!paden.contains(pad))
+                paden.append(pad);
     };
-    for (const QString& tekening : les.tekeningIds) {
-        const QString pad = m_bestanden->tekeningpad(id, tekening);
-        voegToe(pad);
-        voegToe(m_bestanden->tekeningbeeldpad(id, tekening));
-        voegToe(m_bestanden->tekeningJsonPad(id, tekening));
-        voegToe(pad + u".png"_s); // the image as older versions stored it
-    }
+    for (const QString& tekening : les.tekeningIds)
+        voegToe(tekeningbestanden(id, tekening));
     for (const Les::Bijlage& bijlage : les.bijlagen)
-        voegToe(m_bestanden->bijlagepad(id, bijlage.id, bijlage.bestandsextensie()));
+        voegToe(bijlagebestanden(bijlage, id));
     for (const Les::Opname& opname : les.opnames)
-        voegToe(m_bestanden->opnamepad(id, opname.id));
-    if (!paden.isEmpty())
-        wisBestanden(m_bestanden, paden);
+        voegToe(opnamebestanden(id, opname.id));
+    // A refused delete brings the lesson back: its files must still be there.
+    wisselBestanden(
+        [&] {
+            wijzigLessen(
+                [&](QList<Les>& lijst) { lijst.removeIf([&](const Les& l) { return l.id == id; }); });
+            opAchtergrond([id](Bewaarplaats& b) { return b.verwijderLes(id); },
+                          u"Les "_s + Weergave::aangehaald(id));
+        },
+        {paden, {}, {}});
 
     // The pupil no longer takes part in a one-off hour of that day; an hour left empty goes.
     const Kalender brussel = belgischeKalender();

@@ -28,12 +28,15 @@ Programmasleutel sleutelVan(const Toonprogramma& programma) {
 
 // Where an attachment's file is stored: under the extension of its type, and for a type that was
 // once stored under "jpg" or "m4a" instead, also there. The ids must be safe path segments.
-QStringList programmabijlagepaden(const Bestandsopslag& bestanden, const QString& programmaId,
+// None for ids that are no plain path segment.
+QStringList programmabijlagepaden(const Bestandsopslag* bestanden, const QString& programmaId,
                                   const Les::Bijlage& bijlage) {
+    if (!bestanden || !Padsegment::isVeilig(programmaId) || !Padsegment::isVeilig(bijlage.id))
+        return {};
     QStringList paden{
-        bestanden.programmabijlagepad(programmaId, bijlage.id, Bijlagesoort::extensie(bijlage.soort))};
+        bestanden->programmabijlagepad(programmaId, bijlage.id, Bijlagesoort::extensie(bijlage.soort))};
     const QString vroeger =
-        bestanden.programmabijlagepad(programmaId, bijlage.id, bijlage.bestandsextensie());
+        bestanden->programmabijlagepad(programmaId, bijlage.id, bijlage.bestandsextensie());
     if (vroeger != paden.first())
         paden.append(vroeger);
     return paden;
@@ -108,16 +111,17 @@ void Administratie::verwijderToonprogramma(const Toonprogramma& programma) {
         if (bewaard.id == programma.id)
             bijlagen += bewaard.bijlagen;
     const QString id = programma.id;
-    wijzigToonprogrammas([&](QList<Toonprogramma>& l) { verwijderAlleMetId(l, id); });
-    const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
-    for (const Les::Bijlage& bijlage : std::as_const(bijlagen)) {
-        if (!Padsegment::isVeilig(id) || !Padsegment::isVeilig(bijlage.id))
-            continue;
-        for (const QString& pad : programmabijlagepaden(*bestanden, id, bijlage))
-            wisBestand(bestanden, pad);
-    }
-    opAchtergrond([id](Bewaarplaats& b) { return b.verwijderToonprogramma(id); },
-                  u"Programma "_s + Weergave::aangehaald(id));
+    QStringList paden;
+    for (const Les::Bijlage& bijlage : std::as_const(bijlagen))
+        paden += programmabijlagepaden(m_bestanden.get(), id, bijlage);
+    // A refused delete brings the programme back: its files must still be there.
+    wisselBestanden(
+        [&] {
+            wijzigToonprogrammas([&](QList<Toonprogramma>& l) { verwijderAlleMetId(l, id); });
+            opAchtergrond([id](Bewaarplaats& b) { return b.verwijderToonprogramma(id); },
+                          u"Programma "_s + Weergave::aangehaald(id));
+        },
+        {paden, {}, {}});
 }
 
 void Administratie::verwijderToonmoment(const QString& id) {
@@ -143,7 +147,7 @@ QCoro::Task<Les::Bijlage> Administratie::voegProgrammabijlageToe(QByteArray data
     const Les::Bijlage bijlage = nieuweBijlage(naam, soort, std::nullopt);
     if (!Padsegment::isVeilig(programma.id))
         throw Jaarplanbijlagefout::nietBewaard(naam, u"het programma heeft geen bruikbare id"_s);
-    const QString pad = programmabijlagepaden(*bestanden, programma.id, bijlage).first();
+    const QString pad = programmabijlagepaden(bestanden.get(), programma.id, bijlage).first();
     const QString reden = co_await laadBijlageOp(bestanden, std::move(data), pad, soort);
     if (!reden.isEmpty())
         throw Jaarplanbijlagefout::nietBewaard(naam, reden);
@@ -165,7 +169,7 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalProgrammabijlage(Les::
     const std::shared_ptr<Bestandsopslag> bestanden = m_bestanden;
     if (!Padsegment::isVeilig(programma.id) || !Padsegment::isVeilig(bijlage.id))
         co_return std::nullopt;
-    for (const QString& pad : programmabijlagepaden(*bestanden, programma.id, bijlage)) {
+    for (const QString& pad : programmabijlagepaden(bestanden.get(), programma.id, bijlage)) {
         try {
             co_return co_await bestanden->haalOp(pad);
         } catch (...) {
@@ -174,14 +178,18 @@ QCoro::Task<std::optional<QByteArray>> Administratie::haalProgrammabijlage(Les::
     co_return std::nullopt;
 }
 
-void Administratie::verwijderProgrammabijlage(const Les::Bijlage& bijlage, const Toonprogramma& programma) {
+QCoro::Task<Bevestiging> Administratie::verwijderProgrammabijlage(const Les::Bijlage& bijlage,
+                                                                  const Toonprogramma& programma) {
     const Programmasleutel sleutel = sleutelVan(programma);
-    if (!Activiteitgegevens::neemtDeel(*this, sleutel))
-        return;
-    Toonprogramma huidig = Activiteitgegevens::programmaVoor(*this, sleutel);
-    huidig.bijlagen.removeIf([&bijlage](const Les::Bijlage& b) { return b.id == bijlage.id; });
-    bewaarToonprogramma(huidig);
-    if (Padsegment::isVeilig(programma.id) && Padsegment::isVeilig(bijlage.id))
-        for (const QString& pad : programmabijlagepaden(*m_bestanden, programma.id, bijlage))
-            wisBestand(m_bestanden, pad);
+    // A programme no longer stored is not written again, and its files are the delete's.
+    const bool bewaard = Activiteitgegevens::neemtDeel(*this, sleutel);
+    return wisselBestanden(
+        [&] {
+            if (!bewaard)
+                return;
+            Toonprogramma huidig = Activiteitgegevens::programmaVoor(*this, sleutel);
+            huidig.bijlagen.removeIf([&bijlage](const Les::Bijlage& b) { return b.id == bijlage.id; });
+            bewaarToonprogramma(huidig);
+        },
+        {bewaard ? programmabijlagepaden(m_bestanden.get(), programma.id, bijlage) : QStringList(), {}, {}});
 }

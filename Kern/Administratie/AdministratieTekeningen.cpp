@@ -132,14 +132,18 @@ QCoro::Task<bool> Administratie::isWitBlad(QString lesId, QString tekeningId) {
     co_return wit;
 }
 
-void Administratie::verwijderTekening(const QString& lesId, const QString& tekeningId) {
-    if (!Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(tekeningId))
-        return;
+QStringList Administratie::tekeningbestanden(const QString& lesId, const QString& tekeningId) const {
+    if (!m_bestanden || !Padsegment::isVeilig(lesId) || !Padsegment::isVeilig(tekeningId))
+        return {};
     const QString pad = m_bestanden->tekeningpad(lesId, tekeningId);
     const QString beeld = m_bestanden->tekeningbeeldpad(lesId, tekeningId);
     QStringList paden{pad, beeld, m_bestanden->tekeningJsonPad(lesId, tekeningId)};
     // The picture's name in older versions, unless the file store names pictures so itself.
     if (pad + u".png"_s != beeld)
         paden.append(pad + u".png"_s);
-    wisBestanden(m_bestanden, paden);
+    return paden;
+}
+
+void Administratie::verwijderTekening(const QString& lesId, const QString& tekeningId) {
+    wisBestanden(m_bestanden, tekeningbestanden(lesId, tekeningId));
 }

@@ -1,5 +1,6 @@
 #include "Tarsendo/Bijlagen/Bijlagenmodel.h"
 
+#include "Kern/Administratie/Bestandswissel.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Padsegment.h"
 
@@ -106,9 +107,24 @@ void Bijlagenmodel::annuleerNaam() {
 }
 
 void Bijlagenmodel::vraagVerwijdering(const Les::Bijlage& bijlage) {
-    m_verwijdering =
-        Verwijdering::maak(u"de bijlage “"_s + Bijlagetaken::titel(bijlage) + u"”"_s, verwijderaar(bijlage));
+    const QString naam = Bijlagetaken::titel(bijlage);
+    m_verwijdering = Verwijdering::maak(u"de bijlage “"_s + naam + u"”"_s,
+                                        [zelf = QPointer(this), weg = verwijderaar(bijlage), naam] {
+                                            if (weg)
+                                                meldNaVerwijderen(zelf, weg(), naam);
+                                        });
     emit gewijzigd();
+}
+
+QCoro::Task<> Bijlagenmodel::meldNaVerwijderen(QPointer<Bijlagenmodel> zelf,
+                                               QCoro::Task<Bevestiging> verwijderd, QString naam) {
+    const Bevestiging antwoord = co_await std::move(verwijderd);
+    const std::optional<QString> melding =
+        Bestandswissel::melding(u"Het verwijderen van “"_s + naam + u"”"_s, antwoord);
+    if (!zelf || !melding)
+        co_return;
+    zelf->voegMeldingToe(*melding);
+    emit zelf->gewijzigd();
 }
 
 void Bijlagenmodel::zetVerwijdering(std::optional<Verwijdering> verwijdering) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Bevestiging.h"
 #include "Kern/Lessen/Les.h"
 #include "Tarsendo/Bijlagen/Bijlagebestanden.h"
 #include "Tarsendo/Bijlagen/Bijlagetaken.h"
@@ -9,6 +10,7 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -77,13 +79,17 @@ protected:
     // Starts fetching the attachment's data.
     virtual QCoro::Task<std::optional<QByteArray>> haal(const Les::Bijlage& bijlage) = 0;
     virtual void zetNaam(const Les::Bijlage& bijlage, const QString& naam) = 0;
-    // Removes the attachment when the question is answered; it may outlive the list.
-    virtual std::function<void()> verwijderaar(const Les::Bijlage& bijlage) const = 0;
+    // Removes the attachment when the question is answered, answering how the owner's write was
+    // answered; it may outlive the list.
+    virtual std::function<QCoro::Task<Bevestiging>()> verwijderaar(const Les::Bijlage& bijlage) const = 0;
 
     // Fetches the file, writes the private copy and previews it.
     QCoro::Task<> haalEnBekijk(Les::Bijlage bijlage);
 
 private:
+    // Adds the refusal of a removal to the message.
+    static QCoro::Task<> meldNaVerwijderen(QPointer<Bijlagenmodel> zelf, QCoro::Task<Bevestiging> verwijderd,
+                                           QString naam);
     void voegMeldingToe(const QString& tekst);
 
     Administratie& m_administratie;

@@ -344,13 +344,40 @@ void LesbijlagenModel::tekeningBewaard(const Tekenopdracht& opdracht, const QStr
                                        const QString& naam) {
     if (!m_staat)
         return;
-    const QString lesId = m_staat->les().id;
+    const Les voor = m_staat->les();
     m_staat->wijzig([&](Les& les) { les.registreerTekening(id, opdracht.tekeningId, naam); });
-    if (opdracht.tekeningId && *opdracht.tekeningId != id && m_administratie) {
-        // The old files go only once the stored lesson no longer points to them.
-        m_staat->bewaarNu();
-        m_administratie->verwijderTekening(lesId, *opdracht.tekeningId);
-    }
+    const std::optional<QString> oud = opdracht.tekeningId;
+    if (!oud || *oud == id || !voor.tekeningIds.contains(*oud) || !m_administratie)
+        return;
+    // Refused: the drawing as it was is the lesson's again, with its name.
+    const auto terug = [oud = *oud, naam = voor.tekeningnaam(*oud), id](Les& les) {
+        const qsizetype plaats = les.tekeningIds.indexOf(id);
+        if (plaats < 0)
+            return;
+        les.tekeningIds[plaats] = oud;
+        les.tekeningnamen.remove(id);
+        les.zetTekeningnaam(naam.value_or(QString()), oud);
+    };
+    bewaarMetBestanden({m_administratie->tekeningbestanden(voor.id, *oud),
+                        m_administratie->tekeningbestanden(voor.id, id),
+                        {}},
+                       u"De tekening"_s, terug);
+}
+
+void LesbijlagenModel::bewaarMetBestanden(Bestandswissel wissel, const QString& wat,
+                                          std::function<void(Les&)> terug) {
+    // Stored now rather than after the quiet time, and followed until the repository answered.
+    meldWeigering(this, m_staat->bewaarNu(std::move(wissel), std::move(terug)), wat);
+}
+
+QCoro::Task<> LesbijlagenModel::meldWeigering(QPointer<LesbijlagenModel> zelf,
+                                              QCoro::Task<Bevestiging> bewaard, QString wat) {
+    const Bevestiging antwoord = co_await std::move(bewaard);
+    const std::optional<QString> melding = Bestandswissel::melding(wat, antwoord);
+    if (!zelf || !melding)
+        co_return;
+    zelf->m_melding = zelf->m_melding ? *zelf->m_melding + u'\n' + *melding : *melding;
+    emit zelf->gewijzigd();
 }
 
 void LesbijlagenModel::zetVergroot(std::optional<Les::Bijlage> bijlage) {
@@ -490,18 +517,36 @@ void LesbijlagenModel::verwijderBijlage(const QString& bijlageId) {
     const Les::Bijlage bijlage = *plek;
     wijzig(
         [&](Les& les) { les.bijlagen.removeIf([&](const Les::Bijlage& b) { return b.id == bijlageId; }); });
+    if (!m_administratie)
+        return;
+    // Refused: the attachment comes back where it was.
+    const auto terug = [voor, bijlage](Les& les) {
+        if (std::ranges::find(les.bijlagen, bijlage.id, &Les::Bijlage::id) != les.bijlagen.end())
+            return;
+        const qsizetype plaats =
+            std::ranges::find(voor.bijlagen, bijlage.id, &Les::Bijlage::id) - voor.bijlagen.begin();
+        les.bijlagen.insert(std::min(plaats, les.bijlagen.size()), bijlage);
+    };
     // The file goes only once the stored lesson no longer points to it.
-    m_staat->bewaarNu();
-    if (m_administratie)
-        m_administratie->verwijderBijlagebestand(bijlage, voor.id);
+    bewaarMetBestanden({m_administratie->bijlagebestanden(bijlage, voor.id), {}, {}},
+                       u"Het verwijderen van \u201C"_s + Bijlagetaken::titel(bijlage) + u"\u201D"_s, terug);
 }
 
 void LesbijlagenModel::verwijderTekening(const QString& tekeningId) {
     if (!m_staat)
         return;
-    const QString lesId = m_staat->les().id;
+    const Les voor = m_staat->les();
     wijzig([&](Les& les) { les.verwijderTekening(tekeningId); });
-    m_staat->bewaarNu();
-    if (m_administratie)
-        m_administratie->verwijderTekening(lesId, tekeningId);
+    if (!m_administratie || !voor.tekeningIds.contains(tekeningId))
+        return;
+    // Refused: the drawing comes back where it was, with its name.
+    const auto terug = [voor, tekeningId](Les& les) {
+        if (les.tekeningIds.contains(tekeningId))
+            return;
+        const qsizetype plaats = voor.tekeningIds.indexOf(tekeningId);
+        les.tekeningIds.insert(std::min(plaats, les.tekeningIds.size()), tekeningId);
+        les.zetTekeningnaam(voor.tekeningnaam(tekeningId).value_or(QString()), tekeningId);
+    };
+    bewaarMetBestanden({m_administratie->tekeningbestanden(voor.id, tekeningId), {}, {}},
+                       u"Het verwijderen van de tekening"_s, terug);
 }

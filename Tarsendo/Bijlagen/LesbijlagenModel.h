@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Bestandswissel.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Materiaal/Materiaalstuk.h"
 #include "Tarsendo/Bijlagen/Bijlagebestanden.h"
@@ -108,7 +109,8 @@ public:
     // The name the drawing sheet starts with.
     QString beginnaam(const Tekenopdracht& opdracht) const;
     // The drawing sheet stored `id` under `naam` for `opdracht`: it takes the continued drawing's
-    // place, and the replaced drawing's files go once the lesson without it is saved.
+    // place and the lesson is saved at once; the replaced drawing's files go once the repository
+    // accepted that. Refused, the old drawing comes back, the new files go and `melding` says so.
     void tekeningBewaard(const Tekenopdracht& opdracht, const QString& id, const QString& naam);
 
     const std::optional<Les::Bijlage>& vergroot() const { return m_vergroot; }
@@ -146,8 +148,9 @@ public:
     QCoro::Task<> speel(Les::Bijlage bijlage);
     // The trimmed name; a blank one removes it.
     void noemTekening(const QString& tekeningId, const QString& naam);
-    // Asks before removing the drawing or file from the lesson; once confirmed, its stored files go
-    // after the lesson without it has been saved.
+    // Asks before removing the drawing or file from the lesson; once confirmed, the lesson is saved at
+    // once and its stored files go when the repository accepted that. Refused, it comes back and
+    // `melding` says so.
     void vraagVerwijdering(const Regel& regel);
     void verwijderBijlage(const QString& bijlageId);
     void verwijderTekening(const QString& tekeningId);
@@ -161,6 +164,11 @@ private:
                                  QList<QUrl> urls);
     static QCoro::Task<> kopieer(QPointer<LesbijlagenModel> zelf, QPointer<Administratie> administratie,
                                  QPointer<Lesbladstaat> staat, Les les, Materiaalstuk stuk);
+    // Stores the sheet's copy now, the files following as `wissel` says; `terug` undoes the change in
+    // the copy when the write was refused, and `wat` names it in the message.
+    void bewaarMetBestanden(Bestandswissel wissel, const QString& wat, std::function<void(Les&)> terug);
+    static QCoro::Task<> meldWeigering(QPointer<LesbijlagenModel> zelf, QCoro::Task<Bevestiging> bewaard,
+                                       QString wat);
     void begin();
     void klaar(const QStringList& meldingen);
     void wijzig(const std::function<void(Les&)>& wijziging);

@@ -21,6 +21,10 @@ QCoro::Task<std::optional<QByteArray>> niets() {
     co_return std::nullopt;
 }
 
+QCoro::Task<Bevestiging> geenAntwoord() {
+    co_return Bevestiging{};
+}
+
 } // namespace
 
 Bijlagehouder Bijlagehouder::voorJaarplan(Administratie& administratie, const QString& houderId) {
@@ -45,8 +49,7 @@ Bijlagehouder Bijlagehouder::voorJaarplan(Administratie& administratie, const QS
                                   [&](Jaarplan& p) { return qint64(zetNaam(p.bijlagen, bijlage.id, naam)); });
     };
     h.verwijder = [store, houderId](const Les::Bijlage& bijlage) {
-        if (store)
-            store->verwijderJaarplanbijlage(bijlage, houderId);
+        return store ? store->verwijderJaarplanbijlage(bijlage, houderId) : geenAntwoord();
     };
     return h;
 }
@@ -76,8 +79,7 @@ Bijlagehouder Bijlagehouder::voorSjabloon(Administratie& administratie, const QS
                 sjabloonId, [&](Jaarplansjabloon& s) { zetNaam(s.bijlagen, bijlage.id, naam); });
     };
     h.verwijder = [store, sjabloonId](const Les::Bijlage& bijlage) {
-        if (store)
-            store->verwijderSjabloonbijlage(bijlage, sjabloonId);
+        return store ? store->verwijderSjabloonbijlage(bijlage, sjabloonId) : geenAntwoord();
     };
     return h;
 }

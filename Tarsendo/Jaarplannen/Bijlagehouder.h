@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Bevestiging.h"
 #include "Kern/Lessen/Les.h"
 #include "Tarsendo/Bijlagen/Bijlagetaken.h"
 
@@ -22,7 +23,8 @@ struct Bijlagehouder {
     Bijlagetaken::Opladen voegToe;     // (data, naam, soort)
     std::function<QCoro::Task<std::optional<QByteArray>>(Les::Bijlage)> haalOp;
     std::function<void(const Les::Bijlage&, const QString& naam)> hernoem;
-    std::function<void(const Les::Bijlage&)> verwijder;
+    // Answers how the owner's save was answered; the file goes once it was accepted.
+    std::function<QCoro::Task<Bevestiging>(const Les::Bijlage&)> verwijder;
 
     // The plan of the enrolment with that id, else of the lesson hour with that id.
     static Bijlagehouder voorJaarplan(Administratie& administratie, const QString& houderId);

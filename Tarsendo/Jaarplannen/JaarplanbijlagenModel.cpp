@@ -80,6 +80,7 @@ void JaarplanbijlagenModel::zetNaam(const Les::Bijlage& bijlage, const QString& 
     hernoem(bijlage, naam);
 }
 
-std::function<void()> JaarplanbijlagenModel::verwijderaar(const Les::Bijlage& bijlage) const {
-    return [verwijder = m_houder.verwijder, bijlage] { verwijder(bijlage); };
+std::function<QCoro::Task<Bevestiging>()>
+JaarplanbijlagenModel::verwijderaar(const Les::Bijlage& bijlage) const {
+    return [verwijder = m_houder.verwijder, bijlage] { return verwijder(bijlage); };
 }

@@ -64,7 +64,7 @@ protected:
         return m_houder.haalOp(bijlage);
     }
     void zetNaam(const Les::Bijlage& bijlage, const QString& naam) override;
-    std::function<void()> verwijderaar(const Les::Bijlage& bijlage) const override;
+    std::function<QCoro::Task<Bevestiging>()> verwijderaar(const Les::Bijlage& bijlage) const override;
 
 private:
     void volgStore();

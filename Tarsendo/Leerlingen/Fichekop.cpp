@@ -65,13 +65,17 @@ protected:
     }
 };
 
-QCoro::Task<bool> zetFoto(QPointer<LeerlingficheModel> fiche, std::optional<QString> sleutel) {
+QCoro::Task<Bevestiging> zetFoto(QPointer<LeerlingficheModel> fiche, std::optional<QString> sleutel) {
     if (!fiche)
-        co_return false;
-    fiche->kopie().wijzig([&](Leerling& l) { l.foto = sleutel; });
-    // The old photo is removed once the pupil with the new key is stored: at once, not after a second.
-    fiche->bewaarNu();
-    co_return true;
+        return Leerlingkopie::zetFoto({}, {}, {}, std::move(sleutel));
+    // Stored at once, not after a second.
+    return Leerlingkopie::zetFoto(
+        &fiche->kopie(), &fiche->administratie(),
+        [fiche] {
+            if (fiche)
+                fiche->bewaarNu();
+        },
+        std::move(sleutel));
 }
 
 } // namespace

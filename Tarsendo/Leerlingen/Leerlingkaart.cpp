@@ -79,11 +79,10 @@ private:
     qreal symboolmaat() const { return QFontMetricsF(font()).height() * 0.95; }
 };
 
-QCoro::Task<bool> zetFoto(QPointer<LeerlingkaartModel> model, std::optional<QString> sleutel) {
+QCoro::Task<Bevestiging> zetFoto(QPointer<LeerlingkaartModel> model, std::optional<QString> sleutel) {
     if (!model)
-        co_return false;
-    model->zetFoto(sleutel);
-    co_return true;
+        return Leerlingkopie::zetFoto({}, {}, {}, std::move(sleutel));
+    return model->zetFoto(std::move(sleutel));
 }
 
 } // namespace

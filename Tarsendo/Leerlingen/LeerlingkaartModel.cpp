@@ -51,9 +51,14 @@ void LeerlingkaartModel::voegKenmerkToe(const Kenmerk& kenmerk) {
     m_kopie->wijzig([&](Leerling& l) { l.kenmerken.append(kenmerk); });
 }
 
-void LeerlingkaartModel::zetFoto(const std::optional<QString>& sleutel) {
-    m_kopie->wijzig([&](Leerling& l) { l.foto = sleutel; });
-    m_bewaarder->bewaarNu();
+QCoro::Task<Bevestiging> LeerlingkaartModel::zetFoto(std::optional<QString> sleutel) {
+    return Leerlingkopie::zetFoto(
+        m_kopie, &m_administratie,
+        [zelf = QPointer(this)] {
+            if (zelf)
+                zelf->m_bewaarder->bewaarNu();
+        },
+        std::move(sleutel));
 }
 
 void LeerlingkaartModel::sluit() {

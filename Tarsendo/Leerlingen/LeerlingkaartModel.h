@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Bewaren/BewaarNaRust.h"
+#include "Kern/Administratie/Bevestiging.h"
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Leerlingen/Leerling.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 
@@ -54,9 +56,9 @@ public:
     // What the characteristics sheet hands back: appended to the copy, saved with the next save.
     void voegKenmerkToe(const Kenmerk& kenmerk);
 
-    // A new photo key (or none) on the copy, saved at once: the old photo may only go once no saved
-    // pupil refers to it.
-    void zetFoto(const std::optional<QString>& sleutel);
+    // A new photo key (or none) on the copy, saved at once and followed until the repository
+    // answered: the old photo may only go once no saved pupil refers to it.
+    QCoro::Task<Bevestiging> zetFoto(std::optional<QString> sleutel);
 
     // Saves what is waiting at once and asks the card to close.
     void sluit();

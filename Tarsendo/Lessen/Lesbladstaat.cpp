@@ -102,6 +102,28 @@ void Lesbladstaat::bewaarNu() {
     m_bewaar->bewaarNu();
 }
 
+QCoro::Task<Bevestiging> Lesbladstaat::bewaarNu(Bestandswissel wissel, std::function<void(Les&)> terug) {
+    QPointer<Lesbladstaat> zelf(this);
+    if (!m_administratie)
+        return []() -> QCoro::Task<Bevestiging> { co_return Bevestiging{}; }();
+    QCoro::Task<Bevestiging> gewisseld = m_administratie->wisselBestanden(
+        [zelf] {
+            if (zelf)
+                zelf->bewaarNu();
+        },
+        std::move(wissel));
+    return zetTerugBijWeigering(zelf, std::move(gewisseld), std::move(terug));
+}
+
+QCoro::Task<Bevestiging> Lesbladstaat::zetTerugBijWeigering(QPointer<Lesbladstaat> zelf,
+                                                            QCoro::Task<Bevestiging> gewisseld,
+                                                            std::function<void(Les&)> terug) {
+    const Bevestiging antwoord = co_await std::move(gewisseld);
+    if (antwoord.alGeweigerd() && zelf && terug)
+        zelf->wijzig(terug);
+    co_return antwoord;
+}
+
 void Lesbladstaat::verdwijnt() {
     m_bewaar->bewaarNu();
     if (opnemer().neemtOp())

@@ -2,6 +2,7 @@
 
 #include "Bewaren/BewaarNaRust.h"
 #include "Geluid/Opnemer.h"
+#include "Kern/Administratie/Bestandswissel.h"
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Lessen/Les.h"
 
@@ -59,6 +60,10 @@ public:
     void volg(QObject* object);
     // A pending change is saved now.
     void bewaarNu();
+    // The same for a change that lets go of stored files or brings new ones: the files follow the
+    // repository's answer to the write (`Administratie::wisselBestanden`), and a refused write is
+    // undone in the copy by `terug`. Answers how the write was answered.
+    QCoro::Task<Bevestiging> bewaarNu(Bestandswissel wissel, std::function<void(Les&)> terug);
     // The sheet disappears: a pending change is saved and a running recording stopped and stored.
     void verdwijnt();
 
@@ -81,6 +86,9 @@ signals:
     void lesGewijzigd();
 
 private:
+    static QCoro::Task<Bevestiging> zetTerugBijWeigering(QPointer<Lesbladstaat> zelf,
+                                                         QCoro::Task<Bevestiging> gewisseld,
+                                                         std::function<void(Les&)> terug);
     void zetKopie(Les les);
     void schrijf(const Les& les);
     void voegOpnameToe(const Les::Opname& opname);

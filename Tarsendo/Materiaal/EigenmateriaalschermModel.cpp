@@ -554,9 +554,20 @@ Verwijdering EigenmateriaalschermModel::verwijdering(const Materiaalstuk& stuk) 
             if (zelf->speelt(stuk))
                 zelf->m_speler->stop();
             if (zelf->m_administratie)
-                zelf->m_administratie->verwijderMateriaalstuk(stuk);
+                meldNaVerwijderen(zelf, zelf->m_administratie->verwijderMateriaalstuk(stuk),
+                                  stuk.weergavenaam());
         },
         u"verwijderen"_s, u"Verwijder"_s, u"Dit kan niet ongedaan gemaakt worden."_s);
+}
+
+QCoro::Task<> EigenmateriaalschermModel::meldNaVerwijderen(QPointer<EigenmateriaalschermModel> zelf,
+                                                           QCoro::Task<Bevestiging> verwijderd,
+                                                           QString naam) {
+    const Bevestiging antwoord = co_await std::move(verwijderd);
+    const std::optional<QString> melding =
+        Bestandswissel::melding(u"Het verwijderen van \u201C"_s + naam + u"\u201D"_s, antwoord);
+    if (zelf && melding)
+        zelf->zetMelding(melding);
 }
 
 void EigenmateriaalschermModel::sluitVergroot() {

@@ -199,7 +199,8 @@ public:
     QString bestandsnaam(const Materiaalstuk& stuk) const;
     // A drawing is first stored as its picture; then `delen` opens the share sheet.
     QCoro::Task<> deel(Materiaalstuk stuk);
-    // The confirmation of "Verwijderen…"; a piece that plays stops first.
+    // The confirmation of "Verwijderen…"; a piece that plays stops first. Its files go once the
+    // delete was accepted; a refused delete is told in `melding`.
     Verwijdering verwijdering(const Materiaalstuk& stuk);
 
     const std::optional<Materiaalstuk>& vergroot() const { return m_vergroot; }
@@ -229,6 +230,8 @@ signals:
     void opnemerGewijzigd();
 
 private:
+    static QCoro::Task<> meldNaVerwijderen(QPointer<EigenmateriaalschermModel> zelf,
+                                           QCoro::Task<Bevestiging> verwijderd, QString naam);
     void begin();
     void eindig();
     void zetMelding(std::optional<QString> melding);

@@ -1,6 +1,7 @@
 #include "Tarsendo/Onderdelen/Fotoavatar.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Bestandswissel.h"
 #include "Kern/Leerlingen/Leerlingfoto.h"
 
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
@@ -55,7 +56,7 @@ std::variant<QByteArray, QString> leesFotobestand(const QString& pad) {
 
 Fotodiensten
 Fotodiensten::vanStore(Administratie& administratie, const QString& leerlingId,
-                       std::function<QCoro::Task<bool>(std::optional<QString> sleutel)> zetFoto) {
+                       std::function<QCoro::Task<Bevestiging>(std::optional<QString> sleutel)> zetFoto) {
     Fotodiensten diensten;
     diensten.bewaarFoto = [store = QPointer(&administratie), leerlingId](QByteArray data) {
         return bewaarInStore(store, leerlingId, std::move(data));
@@ -95,20 +96,36 @@ QCoro::Task<bool> Fotowissel::neemFoto(QByteArray data) {
         co_return false;
     }
     const std::optional<QString> vorige = m_foto;
-    const bool bewaard = co_await m_diensten.zetFoto(*sleutel);
-    if (!zelf)
-        co_return false;
-    if (bewaard) {
-        m_foto = *sleutel;
-        emit fotoGewijzigd();
-        // Only now does no saved pupil refer to the old photo any more.
-        if (vorige && !vorige->isEmpty() && m_diensten.verwijderFoto)
-            m_diensten.verwijderFoto(*vorige);
-    } else if (m_diensten.verwijderFoto) {
-        m_diensten.verwijderFoto(*sleutel); // the new photo belongs to nobody
-    }
+    QCoro::Task<Bevestiging> bewaard = m_diensten.zetFoto(*sleutel);
+    m_foto = *sleutel;
+    emit fotoGewijzigd();
     zetBezig(false);
-    co_return bewaard;
+    QCoro::Task<bool> afgehandeld = naBewaren(zelf, m_diensten, std::move(bewaard), vorige, sleutel);
+    const bool genomen = co_await std::move(afgehandeld);
+    co_return genomen;
+}
+
+QCoro::Task<bool> Fotowissel::naBewaren(QPointer<Fotowissel> zelf, Fotodiensten diensten,
+                                        QCoro::Task<Bevestiging> bewaard, std::optional<QString> oud,
+                                        std::optional<QString> nieuw) {
+    const Bevestiging antwoord = co_await std::move(bewaard);
+    // A pupil never written takes nothing: the new photo belongs to nobody.
+    const bool genomen = !antwoord.alGeweigerd() && !antwoord.isLeeg();
+    const QStringList weg =
+        genomen ? Bestandswissel{QStringList(oud.value_or(QString())), {}, {}}.teWissen(antwoord)
+                : QStringList(nieuw.value_or(QString()));
+    if (diensten.verwijderFoto)
+        for (const QString& sleutel : weg)
+            if (!sleutel.isEmpty())
+                diensten.verwijderFoto(sleutel);
+    if (!genomen && zelf && zelf->m_foto == nieuw) {
+        zelf->m_foto = oud;
+        emit zelf->fotoGewijzigd();
+    }
+    if (const std::optional<QString> melding = Bestandswissel::melding(u"De foto"_s, antwoord);
+        melding && diensten.meldFout)
+        diensten.meldFout(*melding);
+    co_return genomen;
 }
 
 QCoro::Task<bool> Fotowissel::neemBestand(QString pad) {
@@ -126,15 +143,13 @@ QCoro::Task<bool> Fotowissel::neemBestand(QString pad) {
 QCoro::Task<void> Fotowissel::verwijderFoto() {
     if (!m_foto || m_foto->isEmpty())
         co_return;
-    const QString oud = *m_foto;
+    const std::optional<QString> oud = m_foto;
     QPointer<Fotowissel> zelf(this);
-    const bool bewaard = co_await m_diensten.zetFoto(std::nullopt);
-    if (!zelf || !bewaard)
-        co_return;
+    QCoro::Task<Bevestiging> bewaard = m_diensten.zetFoto(std::nullopt);
     m_foto.reset();
     emit fotoGewijzigd();
-    if (m_diensten.verwijderFoto)
-        m_diensten.verwijderFoto(oud);
+    QCoro::Task<bool> afgehandeld = naBewaren(zelf, m_diensten, std::move(bewaard), oud, std::nullopt);
+    co_await std::move(afgehandeld);
 }
 
 Fotoavatar::Fotoavatar(const QString& naam, qreal maat, Fotowissel* wissel, QWidget* ouder)

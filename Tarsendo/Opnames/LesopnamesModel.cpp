@@ -3,6 +3,7 @@
 #include "Geluid/Opnemer.h"
 #include "Geluid/Speler.h"
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Bestandswissel.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Bibliotheek/Deelstukken.h"
@@ -215,31 +216,44 @@ void LesopnamesModel::vervang(const QString& oudId, const Les::Opname& nieuw) {
     if (!m_staat || !m_administratie)
         return;
     const QString lesId = m_staat->les().id;
-    bool gevonden = false;
+    std::optional<Les::Opname> oud;
     m_staat->wijzig([&](Les& les) {
         auto plek = std::find_if(les.opnames.begin(), les.opnames.end(),
                                  [&](const Les::Opname& o) { return o.id == oudId; });
         if (plek == les.opnames.end())
             return;
+        oud = *plek;
         *plek = nieuw;
-        gevonden = true;
     });
-    if (!gevonden) {
+    if (!oud) {
         // Gone meanwhile: nothing points at the new file.
         m_administratie->verwijderOpnamebestand(lesId, nieuw.id);
         return;
     }
-    // Stored now rather than after the quiet time: the old file goes only once the stored lesson
-    // points at the new one, so a lesson never names a file that is gone.
-    m_staat->bewaarNu();
-    const QList<Les>& lessen = m_administratie->lessen();
-    const auto opgeslagen =
-        std::find_if(lessen.cbegin(), lessen.cend(), [&](const Les& l) { return l.id == lesId; });
-    const bool wijstNaarNieuw =
-        opgeslagen != lessen.cend() && std::any_of(opgeslagen->opnames.cbegin(), opgeslagen->opnames.cend(),
-                                                   [&](const Les::Opname& o) { return o.id == nieuw.id; });
-    if (wijstNaarNieuw)
-        m_administratie->verwijderOpnamebestand(lesId, oudId);
+    // Refused: the old recording is the lesson's again, in its place.
+    const auto terug = [oud = *oud, nieuwId = nieuw.id](Les& les) {
+        for (Les::Opname& o : les.opnames)
+            if (o.id == nieuwId)
+                o = oud;
+    };
+    bewaarMetBestanden(m_administratie->opnamewissel(lesId, oudId, nieuw.id), u"De ingekorte opname"_s,
+                       terug);
+}
+
+void LesopnamesModel::bewaarMetBestanden(Bestandswissel wissel, const QString& wat,
+                                         std::function<void(Les&)> terug) {
+    // Stored now rather than after the quiet time, and followed until the repository answered.
+    meldWeigering(this, m_staat->bewaarNu(std::move(wissel), std::move(terug)), wat);
+}
+
+QCoro::Task<> LesopnamesModel::meldWeigering(QPointer<LesopnamesModel> zelf, QCoro::Task<Bevestiging> bewaard,
+                                             QString wat) {
+    const Bevestiging antwoord = co_await std::move(bewaard);
+    const std::optional<QString> melding = Bestandswissel::melding(wat, antwoord);
+    if (!zelf || !melding)
+        co_return;
+    zelf->m_melding = melding;
+    emit zelf->gewijzigd();
 }
 
 void LesopnamesModel::sluitBijWerk() {
@@ -309,13 +323,26 @@ void LesopnamesModel::zetVerwijdering(std::optional<Verwijdering> verwijdering) 
 
 void LesopnamesModel::verwijder(const QString& id) {
     stopAlsHetSpeelt(id);
-    if (!m_staat)
+    if (!m_staat || !m_administratie)
         return;
-    const QString lesId = m_staat->les().id;
+    const Les voor = m_staat->les();
+    const bool erin = std::any_of(voor.opnames.cbegin(), voor.opnames.cend(),
+                                  [&](const Les::Opname& o) { return o.id == id; });
+    if (!erin) {
+        // Gone from the lesson already: only its file is left to remove.
+        m_administratie->verwijderOpnamebestand(voor.id, id);
+        return;
+    }
     m_staat->wijzig(
         [&](Les& les) { les.opnames.removeIf([&](const Les::Opname& o) { return o.id == id; }); });
-    if (m_administratie)
-        m_administratie->verwijderOpnamebestand(lesId, id);
+    // Refused: the recordings come back where they were.
+    const auto terug = [voor, id](Les& les) {
+        for (qsizetype i = 0; i < voor.opnames.size(); ++i)
+            if (voor.opnames.at(i).id == id)
+                les.opnames.insert(std::min(i, les.opnames.size()), voor.opnames.at(i));
+    };
+    bewaarMetBestanden({m_administratie->opnamebestanden(voor.id, id), {}, {}},
+                       u"Het verwijderen van de opname"_s, terug);
 }
 
 void LesopnamesModel::sluitMelding() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Administratie/Bestandswissel.h"
 #include "Kern/Bibliotheek/Deelstuk.h"
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Leerlingen/Leerling.h"
@@ -102,9 +103,10 @@ public:
 
     const std::optional<Les::Opname>& kortIn() const { return m_kortIn; }
     void sluitInkorten();
-    // The trim sheet stored `nieuw` for the recording `oudId`: it takes its place, the lesson is stored
-    // at once, and only then the old file goes; when the recording has left the lesson the new file
-    // goes instead.
+    // The trim sheet stored `nieuw` for the recording `oudId`: it takes its place and the lesson is
+    // stored at once; the old file goes only once the repository accepted that write. A refused write
+    // puts the old recording back, removes the new file and says so in `melding`. When the recording
+    // has left the lesson the new file goes instead.
     void vervang(const QString& oudId, const Les::Opname& nieuw);
 
     const std::optional<Les::Opname>& bijWerk() const { return m_bijWerk; }
@@ -122,7 +124,8 @@ public:
 
     const std::optional<Verwijdering>& verwijdering() const { return m_verwijdering; }
     void zetVerwijdering(std::optional<Verwijdering> verwijdering);
-    // Removes every record with this id, then asks for the one file's removal.
+    // Removes every record with this id and stores the lesson at once; the one file goes once that
+    // write was accepted. Refused, the records come back and `melding` says so.
     void verwijder(const QString& id);
 
     const std::optional<QString>& melding() const { return m_melding; }
@@ -132,6 +135,11 @@ signals:
     void gewijzigd();
 
 private:
+    // Stores the sheet's copy now, the files following as `wissel` says; `terug` undoes the change in
+    // the copy when the write was refused, and `wat` names it in the message.
+    void bewaarMetBestanden(Bestandswissel wissel, const QString& wat, std::function<void(Les&)> terug);
+    static QCoro::Task<> meldWeigering(QPointer<LesopnamesModel> zelf, QCoro::Task<Bevestiging> bewaard,
+                                       QString wat);
     void stopAlsHetSpeelt(const QString& id);
     void klaar();
 

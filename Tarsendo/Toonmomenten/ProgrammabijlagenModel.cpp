@@ -73,9 +73,10 @@ void ProgrammabijlagenModel::zetNaam(const Les::Bijlage& bijlage, const QString&
     }
 }
 
-std::function<void()> ProgrammabijlagenModel::verwijderaar(const Les::Bijlage& bijlage) const {
+std::function<QCoro::Task<Bevestiging>()>
+ProgrammabijlagenModel::verwijderaar(const Les::Bijlage& bijlage) const {
     return [administratie = QPointer<Administratie>(&administratie()), bijlage, programma = m_programma] {
-        if (administratie)
-            administratie->verwijderProgrammabijlage(bijlage, programma);
+        return administratie ? administratie->verwijderProgrammabijlage(bijlage, programma)
+                             : []() -> QCoro::Task<Bevestiging> { co_return Bevestiging{}; }();
     };
 }

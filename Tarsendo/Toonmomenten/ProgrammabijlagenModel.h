@@ -61,7 +61,7 @@ protected:
     QCoro::Task<std::optional<QByteArray>> haal(const Les::Bijlage& bijlage) override;
     // Saved only while the attachment is still in the stored programme.
     void zetNaam(const Les::Bijlage& bijlage, const QString& naam) override;
-    std::function<void()> verwijderaar(const Les::Bijlage& bijlage) const override;
+    std::function<QCoro::Task<Bevestiging>()> verwijderaar(const Les::Bijlage& bijlage) const override;
 
 private:
     void volgStore();

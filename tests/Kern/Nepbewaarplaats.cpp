@@ -27,7 +27,7 @@ QCoro::Task<> Nepbewaarplaats::schrijf(QString naam) {
     if (g->bundelsOpen > 0)
         g->bundels.last().append(naam);
     const bool opgebruikt = g->schrijvenLuktNog && (*g->schrijvenLuktNog)-- <= 0;
-    if (g->schrijvenFaalt || opgebruikt)
+    if (g->schrijvenFaalt || opgebruikt || g->weigert.contains(naam))
         throw Nepfout("geweigerd");
     co_return;
 }

@@ -34,6 +34,7 @@ struct Nepgegevens {
     bool lezenFaalt = false;
     QSet<Schooljaar> lezenFaaltVoor; // reads of the repository bound to one of these years fail
     bool schrijvenFaalt = false;
+    QStringList weigert;                 // the writes (as logged) that fail
     std::optional<int> schrijvenLuktNog; // writes that still succeed; the ones after fail
     bool verwijderenFaalt = false;
     qint64 gearchiveerd = 0;

@@ -620,9 +620,10 @@ private slots:
         const Jaarplansjabloon na = opgeslagen();
         QCOMPARE(na.bijlagen[0].naam, u"Uitleg.pdf"_s);
         QCOMPARE(na.bijlagedoelen.value(na.bijlagen[0].id), QStringList{u"d1"_s});
-        QCOMPARE(o.schrijfacties(),
-                 (QStringList{u"wis leerkrachten/L1/jaarplannen/sjabloon-S-oud/x.pdf"_s,
-                              u"bewaarJaarplansjabloon S-oud"_s, u"bewaarJaarplansjabloon S-oud"_s}));
+        // The replaced template's file goes once the template without it was accepted.
+        QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarJaarplansjabloon S-oud"_s,
+                                                 u"wis leerkrachten/L1/jaarplannen/sjabloon-S-oud/x.pdf"_s,
+                                                 u"bewaarJaarplansjabloon S-oud"_s}));
         // The plan itself is left as it was.
         QVERIFY(a.inschrijvingMetId(u"I"_s)->jaarplan.sjablonen.isEmpty());
         // A saved template takes its place in name order; names are looked up in their search form.

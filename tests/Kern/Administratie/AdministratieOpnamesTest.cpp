@@ -1,5 +1,5 @@
-// A lesson recording's file: replaced by a trimmed copy with its share links following, and put
-// with a work of the library under a file name of its own.
+// A lesson recording's file: replaced by a trimmed copy, the lesson's share links of the old file
+// following it, and put with a work of the library under a file name of its own.
 #include "Nepbestandsopslag.h"
 #include "Opstelling.h"
 #include "Wachten.h"
@@ -69,40 +69,44 @@ class AdministratieOpnamesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Only the links to the old file move, one save at a time; the cache of the lesson goes first.
+    // The trimmed audio becomes a new recording file beside the old one; the lesson and its links
+    // are left for the replacement's acceptance (`opnamewissel`).
     void vervangen() {
         Opzet z;
         const QString oud = z.opslag->opnamepad(lesId, u"O1"_s);
-        z.bewaarplaats->links = {link(u"a"_s, oud), link(u"b"_s, z.opslag->opnamepad(lesId, u"O2"_s)),
-                                 link(u"faalt"_s, oud), link(u"c"_s, oud)};
-        z.a.bekendeDeellinks.insert(lesId, {z.o.klok.nu(), z.bewaarplaats->links});
         const std::optional<Les::Opname> nieuw = wacht(z.a.vervangOpname("kort", 12.0, z.opname, lesId));
         QVERIFY(nieuw);
         QVERIFY(nieuw->id != z.opname.id);
         QCOMPARE(*nieuw, (Les::Opname{nieuw->id, 12.0, z.opname.gemaaktOp, u"Menuet"_s, u"audio/mp4"_s}));
-        const QString nieuwPad = z.opslag->opnamepad(lesId, nieuw->id);
-        QCOMPARE(z.opslag->bestanden.value(nieuwPad), QByteArray("kort"));
+        QCOMPARE(z.opslag->bestanden.value(z.opslag->opnamepad(lesId, nieuw->id)), QByteArray("kort"));
+        QVERIFY(z.opslag->bestanden.contains(oud));
+        QVERIFY(z.bewaarplaats->gevraagd.isEmpty());
+        QVERIFY(!z.a.laadfout());
+
+        z.opslag->weigert = true;
+        QCOMPARE(wacht(z.a.vervangOpname("kort", 12.0, z.opname, lesId)), std::nullopt);
+        QCOMPARE(z.a.laadfout(), u"De opname kon niet bewaard worden: opladen mislukt"_s);
+    }
+
+    // Only the links to the old file move, one save at a time, a failed save not stopping the next;
+    // the cache of the lesson's links goes first. Links that cannot be read change nothing.
+    void deellinksVerplaatsen() {
+        Opzet z;
+        const QString oud = z.opslag->opnamepad(lesId, u"O1"_s);
+        const QString nieuw = z.opslag->opnamepad(lesId, u"N1"_s);
+        z.bewaarplaats->links = {link(u"a"_s, oud), link(u"b"_s, z.opslag->opnamepad(lesId, u"O2"_s)),
+                                 link(u"faalt"_s, oud), link(u"c"_s, oud)};
+        z.a.bekendeDeellinks.insert(lesId, {z.o.klok.nu(), z.bewaarplaats->links});
+        wacht(z.a.verplaatsDeellinks(lesId, oud, nieuw));
         QVERIFY(!z.a.bekendeDeellinks.contains(lesId));
         QCOMPARE(z.bewaarplaats->gevraagd, QStringList{lesId});
         QCOMPARE(ids(z.bewaarplaats->bewaard), (QStringList{u"a"_s, u"faalt"_s, u"c"_s}));
         for (const Deellink& l : std::as_const(z.bewaarplaats->bewaard))
-            QCOMPARE(l.opslagPad, nieuwPad);
-        // The old file stays; the lesson is the caller's.
-        QVERIFY(z.opslag->bestanden.contains(oud));
-        QVERIFY(!z.a.laadfout());
-    }
+            QCOMPARE(l.opslagPad, nieuw);
 
-    void vervangenMislukt() {
-        Opzet z;
-        z.bewaarplaats->links = {link(u"a"_s, z.opslag->opnamepad(lesId, u"O1"_s))};
-        z.opslag->weigert = true;
-        QCOMPARE(wacht(z.a.vervangOpname("kort", 12.0, z.opname, lesId)), std::nullopt);
-        QCOMPARE(z.a.laadfout(), u"De opname kon niet bewaard worden: opladen mislukt"_s);
-        QVERIFY(z.bewaarplaats->gevraagd.isEmpty());
-        // Links that cannot be read leave the replacement standing.
-        z.opslag->weigert = false;
+        z.bewaarplaats->bewaard.clear();
         z.bewaarplaats->lezenFaalt = true;
-        QVERIFY(wacht(z.a.vervangOpname("kort", 12.0, z.opname, lesId)));
+        wacht(z.a.verplaatsDeellinks(lesId, oud, nieuw));
         QVERIFY(z.bewaarplaats->bewaard.isEmpty());
     }
 

@@ -452,10 +452,11 @@ private slots:
         w.a.verwijderToonmoment(u"T"_s);
         QCOMPARE(ids(w.a.activiteiten()), QStringList{u"X"_s});
         QCOMPARE(ids(w.a.toonprogrammas()), QStringList{px.id});
+        // Each programme's files go once its delete was accepted.
         QCOMPARE(w.acties(),
-                 (QStringList{u"wis "_s + pad(u"T_I"_s, u"B1"_s), u"wis "_s + pad(u"T_I"_s, u"B2"_s),
-                              u"verwijderToonprogramma T_I"_s, u"wis "_s + pad(u"R1_I"_s, u"B3"_s),
-                              u"verwijderToonprogramma R1_I"_s, u"verwijderActiviteit R1"_s,
+                 (QStringList{u"verwijderToonprogramma T_I"_s, u"wis "_s + pad(u"T_I"_s, u"B1"_s),
+                              u"wis "_s + pad(u"T_I"_s, u"B2"_s), u"verwijderToonprogramma R1_I"_s,
+                              u"wis "_s + pad(u"R1_I"_s, u"B3"_s), u"verwijderActiviteit R1"_s,
                               u"verwijderActiviteit R2"_s, u"verwijderActiviteit T"_s}));
     }
 
@@ -468,7 +469,7 @@ private slots:
         kopie.bijlagen = {bijlage(u"B1"_s)};
         w.a.verwijderToonprogramma(kopie);
         QCOMPARE(w.acties(),
-                 (QStringList{u"wis "_s + pad(u"T_I"_s, u"B2"_s), u"verwijderToonprogramma T_I"_s}));
+                 (QStringList{u"verwijderToonprogramma T_I"_s, u"wis "_s + pad(u"T_I"_s, u"B2"_s)}));
     }
 };
 

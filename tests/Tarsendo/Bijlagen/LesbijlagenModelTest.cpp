@@ -1,7 +1,7 @@
 // The drawings and files of a lesson on its sheet: the rows and their order, which files are taken
 // and what is said of the others, images re-encoded before the size limit, sounds measured, own
-// material merged without doubles, drawings continued in place, renaming, and uploads that end after
-// the sheet is gone.
+// material merged without doubles, drawings continued in place, files that go only after the lesson
+// without them was accepted, renaming, and uploads that end after the sheet is gone.
 #include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../Bijlagen/Bijlagenhulp.h"
@@ -406,6 +406,67 @@ private slots:
                  (QStringList{u"t-A"_s, u"t-B"_s, u"t-C2"_s, u"t-D"_s, u"t-E"_s, u"b-P"_s}));
         QCoreApplication::processEvents();
         QVERIFY(z.o.g->log.filter(u"wis "_s).isEmpty());
+    }
+
+    // A file or drawing taken off the lesson, or a drawing continued under a new id: the lesson is
+    // saved at once and the old files go only once that write was accepted. Refused, they stay, the
+    // new drawing's files go, the copy is as before and the teacher is told.
+    void bestandenVolgenDeAanvaardeLes_data() {
+        QTest::addColumn<QString>("geval");
+        QTest::addColumn<bool>("geweigerd");
+        for (const QString& geval :
+             {u"bijlage verwijderd"_s, u"tekening vervangen"_s, u"tekening verwijderd"_s}) {
+            QTest::addRow("%s, aanvaard", qPrintable(geval)) << geval << false;
+            QTest::addRow("%s, geweigerd", qPrintable(geval)) << geval << true;
+        }
+    }
+    void bestandenVolgenDeAanvaardeLes() {
+        QFETCH(QString, geval);
+        QFETCH(bool, geweigerd);
+        Blok z(true, [](Les& l) {
+            l.tekeningIds = {u"A"_s, u"C"_s};
+            l.tekeningnamen = {{u"C"_s, u"Oud"_s}};
+            l.bijlagen = {bijlage(u"P"_s), bijlage(u"Q"_s)};
+        });
+        const auto tekening = [&](const QString& id) {
+            return QStringList{z.opslag->tekeningpad(lesId, id), z.opslag->tekeningbeeldpad(lesId, id),
+                               z.opslag->tekeningJsonPad(lesId, id)};
+        };
+        QStringList oud;
+        QStringList nieuw;
+        if (geval == u"bijlage verwijderd") {
+            oud = {z.opslag->bijlagepad(lesId, u"P"_s, u"pdf"_s)};
+        } else {
+            oud = tekening(u"C"_s);
+            if (geval == u"tekening vervangen")
+                nieuw = tekening(u"C2"_s);
+        }
+        for (const QString& pad : oud + nieuw)
+            z.opslag->bestanden.insert(pad, "inhoud");
+        const Les voor = z.staat->les();
+        if (geweigerd)
+            z.o.g->weigert = {u"bewaarLes "_s + lesId};
+
+        if (geval == u"bijlage verwijderd") {
+            z.model->verwijderBijlage(u"P"_s);
+        } else if (geval == u"tekening verwijderd") {
+            z.model->verwijderTekening(u"C"_s);
+        } else {
+            z.model->teken(u"C"_s);
+            z.model->tekeningBewaard(*z.model->tekenen(), u"C2"_s, u"Nieuw"_s);
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(z.o.g->log.contains(u"bewaarLes "_s + lesId));
+        for (const QString& pad : std::as_const(oud))
+            QCOMPARE(z.opslag->bestanden.contains(pad), geweigerd);
+        for (const QString& pad : std::as_const(nieuw))
+            QCOMPARE(z.opslag->bestanden.contains(pad), !geweigerd);
+        QCOMPARE(z.staat->les() == voor, geweigerd);
+        QCOMPARE(z.model->melding().has_value(), geweigerd);
+        if (geweigerd && geval == u"bijlage verwijderd")
+            QCOMPARE(
+                *z.model->melding(),
+                u"Het verwijderen van \u201CP\u201D kon niet bewaard worden: geweigerd. Er is niets veranderd."_s);
     }
 
     // Trimmed, empty allowed; an attachment gone meanwhile is left alone.

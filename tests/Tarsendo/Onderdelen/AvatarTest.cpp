@@ -39,6 +39,8 @@ QByteArray png(QColor kleur) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Bevestiging)
+
 class AvatarTest : public QObject {
     Q_OBJECT
 
@@ -119,10 +121,10 @@ private slots:
                                   co_await qCoro(&opslag, &Poort::open);
                                   co_return u"NIEUW"_s;
                               },
-                              [&](std::optional<QString> sleutel) -> QCoro::Task<bool> {
+                              [&](std::optional<QString> sleutel) -> QCoro::Task<Bevestiging> {
                                   gezet << sleutel;
                                   co_await qCoro(&leerling, &Poort::open);
-                                  co_return true;
+                                  co_return Bevestiging::vanAanvaard();
                               },
                               [&](const QString& sleutel) { verwijderd << sleutel; },
                               {}};
@@ -135,19 +137,21 @@ private slots:
 
         emit opslag.open();
         QTRY_COMPARE(gezet, (QList<std::optional<QString>>{u"NIEUW"_s}));
-        QVERIFY(verwijderd.isEmpty()); // the pupil is not saved yet
+        // Handed over: the new photo shows, but the old one stays until the write is accepted.
+        QCOMPARE(wissel.foto(), u"NIEUW"_s);
+        QVERIFY(!wissel.bezig());
+        QVERIFY(verwijderd.isEmpty());
         emit leerling.open();
         QVERIFY(QCoro::waitFor(eerste));
         QCOMPARE(verwijderd, QStringList{u"OUD"_s});
         QCOMPARE(wissel.foto(), u"NIEUW"_s);
-        QVERIFY(!wissel.bezig());
     }
 
     void mislukteOpslagLaatDeFotoStaan() {
         QStringList verwijderd;
         Fotodiensten diensten{
             [](QByteArray) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; },
-            [](std::optional<QString>) -> QCoro::Task<bool> { co_return true; },
+            [](std::optional<QString>) -> QCoro::Task<Bevestiging> { co_return Bevestiging::vanAanvaard(); },
             [&](const QString& s) { verwijderd << s; },
             {}};
         Fotowissel wissel(u"OUD"_s, diensten);
@@ -186,12 +190,13 @@ private slots:
         }
         int gevraagd = 0;
         QStringList meldingen;
-        Fotodiensten diensten{[&](QByteArray) -> QCoro::Task<std::optional<QString>> {
-                                  ++gevraagd;
-                                  co_return u"NIEUW"_s;
-                              },
-                              [](std::optional<QString>) -> QCoro::Task<bool> { co_return true; },
-                              [](const QString&) {}, [&](const QString& m) { meldingen << m; }};
+        Fotodiensten diensten{
+            [&](QByteArray) -> QCoro::Task<std::optional<QString>> {
+                ++gevraagd;
+                co_return u"NIEUW"_s;
+            },
+            [](std::optional<QString>) -> QCoro::Task<Bevestiging> { co_return Bevestiging::vanAanvaard(); },
+            [](const QString&) {}, [&](const QString& m) { meldingen << m; }};
         Fotowissel wissel(u"OUD"_s, diensten);
         QCOMPARE(QCoro::waitFor(wissel.neemBestand(pad)), false);
         QCOMPARE(meldingen, QStringList{melding});
@@ -200,25 +205,48 @@ private slots:
         QVERIFY(!wissel.bezig());
     }
 
+    // The pupil with the new key not written, or its write refused: the old photo stays, the unused
+    // new one goes and a refusal is told. Not answered yet: both stay.
+    void leerlingNietBewaardHoudtDeOudeFoto_data() {
+        QTest::addColumn<Bevestiging>("antwoord");
+        QTest::addColumn<bool>("genomen");
+        QTest::addColumn<QStringList>("weg");
+        QTest::addColumn<QStringList>("meldingen");
+        QTest::newRow("niet geschreven")
+            << Bevestiging{} << false << QStringList{u"NIEUW"_s} << QStringList{};
+        QTest::newRow("geweigerd") << Bevestiging::vanWeigering(u"Geen toegang."_s) << false
+                                   << QStringList{u"NIEUW"_s}
+                                   << QStringList{
+                                          u"De foto kon niet bewaard worden: Geen toegang. Er is niets "
+                                          u"veranderd."_s};
+        QTest::newRow("geen antwoord")
+            << Bevestiging::vanOnbeantwoord() << true << QStringList{} << QStringList{};
+    }
     void leerlingNietBewaardHoudtDeOudeFoto() {
+        QFETCH(Bevestiging, antwoord);
+        QFETCH(bool, genomen);
+        QFETCH(QStringList, weg);
+        QFETCH(QStringList, meldingen);
         QStringList verwijderd;
-        Fotodiensten diensten{[](QByteArray) -> QCoro::Task<std::optional<QString>> { co_return u"NIEUW"_s; },
-                              [](std::optional<QString>) -> QCoro::Task<bool> { co_return false; },
-                              [&](const QString& s) { verwijderd << s; },
-                              {}};
+        QStringList gemeld;
+        Fotodiensten diensten{
+            [](QByteArray) -> QCoro::Task<std::optional<QString>> { co_return u"NIEUW"_s; },
+            [antwoord](std::optional<QString>) -> QCoro::Task<Bevestiging> { co_return antwoord; },
+            [&](const QString& s) { verwijderd << s; }, [&](const QString& m) { gemeld << m; }};
         Fotowissel wissel(u"OUD"_s, diensten);
-        QCOMPARE(QCoro::waitFor(wissel.neemFoto("beeld")), false);
-        QCOMPARE(wissel.foto(), u"OUD"_s);
-        QCOMPARE(verwijderd, QStringList{u"NIEUW"_s}); // the unused new photo, never the old one
+        QCOMPARE(QCoro::waitFor(wissel.neemFoto("beeld")), genomen);
+        QCOMPARE(wissel.foto(), genomen ? u"NIEUW"_s : u"OUD"_s);
+        QCOMPARE(verwijderd, weg); // never the old one
+        QCOMPARE(gemeld, meldingen);
     }
 
     void fotoVerwijderen() {
         QStringList verwijderd;
         QList<std::optional<QString>> gezet;
         Fotodiensten diensten{{},
-                              [&](std::optional<QString> s) -> QCoro::Task<bool> {
+                              [&](std::optional<QString> s) -> QCoro::Task<Bevestiging> {
                                   gezet << s;
-                                  co_return true;
+                                  co_return Bevestiging::vanAanvaard();
                               },
                               [&](const QString& s) { verwijderd << s; },
                               {}};

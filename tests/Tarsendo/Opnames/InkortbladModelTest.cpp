@@ -360,7 +360,8 @@ private slots:
     }
 
     // The cut takes the handles as they stood when "Bewaar" was pressed; the new file goes up under a
-    // new id, the links of the old file follow it, the old file stays; `vervang` once, then `sluit`.
+    // new id; the old file and its links stay, as the lesson does not name the new one yet; `vervang`
+    // once, then `sluit`.
     void bewaren() {
         Inkortzet z;
         const QString oud = z.opslag->opnamepad(lesId, u"O1"_s);
@@ -395,8 +396,7 @@ private slots:
         const QString nieuwPad = z.opslag->opnamepad(lesId, nieuw.id);
         QCOMPARE(z.opslag->bestanden.value(nieuwPad), QByteArray("ingekort"));
         QVERIFY(z.opslag->bestanden.contains(oud));
-        QCOMPARE(z.links->bewaard.size(), 1);
-        QCOMPARE(z.links->bewaard.first().opslagPad, nieuwPad);
+        QVERIFY(z.links->bewaard.isEmpty());
         QCOMPARE(sluit.size(), 1);
         QVERIFY(!m.fout());
     }

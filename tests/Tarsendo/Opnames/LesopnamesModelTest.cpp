@@ -213,6 +213,22 @@ private slots:
         QTRY_COMPARE(z.gewist(), QStringList{u"wis "_s + z.opslag->opnamepad(lesId, u"N9"_s)});
     }
 
+    // A refused write of the lesson keeps the old recording's file and puts the recording back in its
+    // place; the trimmed file goes and the teacher is told why.
+    void inkortenGeweigerd() {
+        Opnamezet z({opnameNr(1), opnameNr(2)});
+        const Les::Opname nieuw{u"N2"_s, 4.5, opnameNr(2).gemaaktOp, QString(), u"audio/mp4"_s};
+        z.opslag->bestanden.insert(z.opslag->opnamepad(lesId, u"N2"_s), "kort");
+        z.o.g->weigert = {u"bewaarLes "_s + lesId};
+        z.o.g->log.clear();
+        z.model->vervang(u"O2"_s, nieuw);
+        QTRY_COMPARE(z.gewist(), QStringList{u"wis "_s + z.opslag->opnamepad(lesId, u"N2"_s)});
+        QVERIFY(z.opslag->bestanden.contains(z.opslag->opnamepad(lesId, u"O2"_s)));
+        QCOMPARE(z.opnameIds(), (QStringList{u"O1"_s, u"O2"_s}));
+        QCOMPARE(z.model->melding(),
+                 u"De ingekorte opname kon niet bewaard worden: geweigerd. Er is niets veranderd."_s);
+    }
+
     // The picker closes after the copy, whether it worked or not; the recording keeps its name and kind.
     void bijEenWerk() {
         Opnamezet z({opnameNr(1, u"Menuet"_s)});
