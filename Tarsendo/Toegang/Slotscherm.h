@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class Ontgrendelscherm;
 class QWidget;
 class Sessie;
@@ -12,7 +14,9 @@ class Voorkeuren;
 
 // The lock screen over every window of the application while the lock is closed: one opaque layer
 // per titled window and per dialog open on it, the keypad on one of them and a notice on the others.
-// Nothing behind a layer is reached: it takes the clicks and the focus, and no shortcut fires.
+// While it shows, no key, click, wheel, drag or context menu reaches a widget of the program but a
+// layer's own, in whatever window (menu bars, tool windows and popups included), and no shortcut
+// fires. Popups, menus and other floating windows close when it comes and when one opens under it.
 class Slotscherm : public QObject {
     Q_OBJECT
 public:
@@ -20,6 +24,13 @@ public:
     static constexpr int wachttijdMs = 200; // between two retries
 
     explicit Slotscherm(Voorkeuren& voorkeuren, QObject* ouder = nullptr);
+    ~Slotscherm() override;
+
+    // Whether a lock screen shows in this program now.
+    static bool opSlot();
+    // What opens by itself waits for the unlock: `doe` runs at once while no lock screen shows, else
+    // on a later turn once the last one goes, and not at all when `context` is gone by then.
+    static void naOntgrendeling(QObject* context, std::function<void()> doe);
 
     // Does nothing while shown.
     void toon(Sessie& sessie, Slot& slot);
@@ -40,6 +51,15 @@ private:
     void ruimLagenOp();
     void herbouwStraks();
     void probeerOpnieuw(int over);
+    // Whether the widget is a layer or lies on one.
+    static bool vanSlot(const QObject* object);
+    // Stops input for any widget but a layer's own; true when it was stopped.
+    bool houdTegen(QObject* object, QEvent* gebeurtenis);
+    // A widget under a layer took the focus: the layer of its window takes it back.
+    void houdFocus(QObject* object);
+    bool draagtLaag(const QWidget* venster) const;
+    void sluitZwevend(QWidget* venster);
+    void afgelopen();
 
     Voorkeuren& m_voorkeuren;
     bool m_getoond = false;

@@ -16,9 +16,11 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -251,6 +253,92 @@ private slots:
         QVERIFY(!lagenOp(*m_scherm, &m_twee->venster).first()->klavier());
         QTest::keyClicks(m_een->venster.focusWidget(), u"2468"_s);
         QVERIFY(!m_scherm->getoond());
+    }
+
+    // Menus, popups and floating cards open when the lock comes close, and one that opens under the
+    // lock closes again; the keypad keeps the keyboard.
+    void zwevendeVenstersSluiten() {
+        toonVensters();
+        QMenu* archief = m_twee->venster.menuBar()->actions().first()->menu();
+        archief->popup(m_twee->venster.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(archief));
+        QWidget kaartje(&m_een->venster, Qt::Tool | Qt::FramelessWindowHint);
+        kaartje.resize(120, 40);
+        kaartje.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kaartje));
+
+        m_scherm->toon(*m_sessie, *m_slot);
+        QVERIFY(!archief->isVisible());
+        QVERIFY(!kaartje.isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+        QMenu later;
+        later.addAction(u"Verwijder"_s);
+        later.popup(m_twee->venster.mapToGlobal(QPoint(40, 40)));
+        kaartje.show();
+        QTRY_VERIFY(!later.isVisible());
+        QTRY_VERIFY(!kaartje.isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), m_scherm->klavierlaag());
+        QTest::keyClicks(QApplication::focusWidget(), u"24"_s);
+        QCOMPARE(m_scherm->klavierlaag()->invoer()->aantal(), 2);
+    }
+
+    // Behind the lock nothing takes input: not a tool window, which has no layer, not a covered field
+    // that asks for the focus (it goes back to the layer, so typing reaches the keypad), not a sheet
+    // that takes dropped files.
+    void bedektNeemtNiets() {
+        toonVensters();
+        QWidget gereedschap(&m_twee->venster, Qt::Tool);
+        gereedschap.setWindowTitle(u"Gereedschap"_s);
+        auto* knop = new QPushButton(u"Pas toe"_s, &gereedschap);
+        auto* veld = new QLineEdit(&gereedschap);
+        veld->move(0, 50);
+        int toegepast = 0;
+        connect(knop, &QPushButton::clicked, [&] { ++toegepast; });
+        gereedschap.resize(240, 100);
+        gereedschap.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gereedschap));
+        QApplication::setActiveWindow(&m_twee->venster);
+
+        struct Ontvanger : QDialog {
+            int gevallen = 0;
+            explicit Ontvanger(QWidget* ouder) : QDialog(ouder) { setAcceptDrops(true); }
+            void dragEnterEvent(QDragEnterEvent* e) override { e->acceptProposedAction(); }
+            void dropEvent(QDropEvent* e) override {
+                ++gevallen;
+                e->acceptProposedAction();
+            }
+        };
+        auto* blad = new Ontvanger(&m_een->venster);
+        blad->resize(300, 200);
+        blad->open();
+        QVERIFY(QTest::qWaitForWindowExposed(blad));
+        QApplication::setActiveWindow(&m_twee->venster);
+
+        m_scherm->toon(*m_sessie, *m_slot);
+        QCOMPARE(m_scherm->lagen().size(), 3);
+        klikOp(knop);
+        QTest::keyClicks(veld, u"7"_s);
+        QCOMPARE(toegepast, 0);
+        QCOMPARE(veld->text(), QString());
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(u"/tmp/leerlingen.csv"_s)});
+        QDragEnterEvent binnen(QPoint(150, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(blad->windowHandle(), &binnen);
+        QVERIFY(!binnen.isAccepted());
+        QDropEvent val(QPointF(150, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(blad->windowHandle(), &val);
+        QCOMPARE(blad->gevallen, 0);
+
+        m_twee->veld->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), m_scherm->klavierlaag());
+        QTest::keyClicks(QApplication::focusWidget(), u"2468"_s);
+        QCOMPARE(m_twee->veld->text(), QString());
+        QVERIFY(!m_scherm->getoond());
+        klikOp(knop);
+        QCOMPARE(toegepast, 1); // and it works again once open
     }
 
     // Locked before any window shows: the first one that does is covered, with the keypad.
