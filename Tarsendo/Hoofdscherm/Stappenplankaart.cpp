@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Vorm.h"
+#include "Tarsendo/Toegang/Slotscherm.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,10 +188,24 @@ void Stappenplankaart::showEvent(QShowEvent* gebeurtenis) {
     // Each time the card comes on screen, not when its minimised window comes back.
     if (gebeurtenis->spontaneous() || !m_administratie || !m_voorkeuren.opentVanzelf(*m_administratie))
         return;
+    openStraks();
+}
+
+void Stappenplankaart::openStraks() {
     m_wekker.na(600ms, [zelf = QPointer(this)] {
         // Gone or out of sight by then: nothing to open.
-        if (zelf && zelf->isVisible())
-            zelf->open();
+        if (!zelf || !zelf->isVisible())
+            return;
+        // Behind the lock screen it is out of sight too: it comes in sight once the lock is lifted.
+        if (Slotscherm::opSlot()) {
+            zelf->m_wachtOpSlot = true;
+            Slotscherm::naOntgrendeling(zelf, [zelf] {
+                zelf->m_wachtOpSlot = false;
+                zelf->openStraks();
+            });
+            return;
+        }
+        zelf->open();
     });
 }
 

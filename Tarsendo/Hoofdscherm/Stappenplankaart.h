@@ -15,7 +15,8 @@ class Wekker;
 
 // The card "Aan de slag" at the foot of the sidebar: how many of the first steps are done and which
 // comes next. A click opens the step plan beside it; it opens by itself for a teacher who has not
-// started. The teacher's choices are kept under keys of the teacher the store had when it was made.
+// started, never over the lock screen. The teacher's choices are kept under keys of the teacher the
+// store had when it was made.
 class Stappenplankaart : public QAbstractButton {
     Q_OBJECT
 
@@ -35,6 +36,8 @@ public:
     void open();
     void sluit();
     bool isOpen() const;
+    // It was to open by itself while the program was locked, and does once the lock is lifted.
+    bool wachtOpSlot() const { return m_wachtOpSlot; }
     // The popover, once it has opened.
     Stappenplan* plan() const;
     Stappenplanvoorkeuren& voorkeuren() { return m_voorkeuren; }
@@ -54,6 +57,8 @@ protected:
 
 private:
     void werkBij();
+    // By itself, a little after it came in sight.
+    void openStraks();
 
     QPointer<Administratie> m_administratie;
     Startacties m_acties;
@@ -64,4 +69,5 @@ private:
     QLabel* m_volgende;
     QPointer<Stappenplan> m_plan;
     bool m_zichtbaar = false;
+    bool m_wachtOpSlot = false;
 };
