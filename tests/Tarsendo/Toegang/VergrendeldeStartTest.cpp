@@ -170,6 +170,10 @@ private slots:
         QTest::addColumn<bool>("veldNeemtFocus");
         QTest::newRow("Alt, dan omlaag")
             << QKeySequence(Qt::ALT | Qt::Key_Alt, QKeyCombination(Qt::Key_Down)) << false;
+        QTest::newRow("Alt, omlaag, Return")
+            << QKeySequence(Qt::ALT | Qt::Key_Alt, QKeyCombination(Qt::Key_Down),
+                            QKeyCombination(Qt::Key_Return))
+            << false;
         QTest::newRow("Alt, dan Return")
             << QKeySequence(Qt::ALT | Qt::Key_Alt, QKeyCombination(Qt::Key_Return)) << false;
         QTest::newRow("F10, dan omlaag") << QKeySequence(Qt::Key_F10, Qt::Key_Down) << false;
