@@ -1,3 +1,5 @@
+#include "Handleidingtoets.h"
+
 #include "Kern/Hulp/Handleiding.h"
 
 #include <QSet>
@@ -103,6 +105,42 @@ private slots:
         QCOMPARE(volgorde->stappen.size(), 8);
         QCOMPARE(volgorde->bestemming, Hulpbestemming::naarInstelling(Hulpinstelling::academies));
     }
+    // A question as a teacher types it, in the first person or as a command ("importeer", "voeg toe",
+    // "stuur"), finds its card among the first three as the infinitive does.
+    void gebiedendeWijs_data() {
+        Handleidingtoets::zoekkolommen();
+        using Handleidingtoets::zoekrij;
+        zoekrij("hoe importeer ik mijn leerlingen", "leerlingen-importeren");
+        zoekrij("lees mijn leerlingen in", "leerlingen-importeren");
+        zoekrij("hoe exporteer ik mijn leerlingen", "leerlingen-exporteren");
+        zoekrij("importeer werken", "bibliotheek-importeren");
+        zoekrij("importeer mijn partituren", "bibliotheek-importeren");
+        zoekrij("exporteer de bibliotheek", "bibliotheek-importeren");
+        zoekrij("exporteer mijn lessen", "lessen-exporteren");
+        zoekrij("archiveer een leerling", "archiveren");
+        zoekrij("voeg een leerling toe", "leerling-toevoegen");
+        zoekrij("hoe voeg ik een scan toe aan de les", "bijlagen");
+        zoekrij("voeg een werk toe aan de bibliotheek", "werk-toevoegen");
+        zoekrij("maak een jaarplan", "jaarplan");
+        zoekrij("hoe maak ik een opname", "opnames");
+        zoekrij("hoe stuur ik de les naar huis", "les-mailen");
+        zoekrij("hoe stuur ik het rooster", "rooster-mailen");
+        zoekrij("stuur een partituur door", "partituur-delen");
+        zoekrij("verstuur de activiteiten naar de gezinnen", "activiteiten-mailen");
+        zoekrij("deel mijn bibliotheek met een collega", "bibliotheek-delen");
+        zoekrij("kopieer het rooster", "rooster-volgend-jaar");
+        zoekrij("schrijf iedereen in voor volgend schooljaar", "volgend-schooljaar");
+        zoekrij("plan een extra les", "extra-les");
+        zoekrij("zeg een les af", "les-niet-door");
+        zoekrij("ik ben ziek, zeg mijn lessen af", "afwezig");
+        zoekrij("vul een les in", "lesblad");
+        zoekrij("vul mijn leerlingen aan", "onvolledig");
+        zoekrij("teken op een notenbalk", "tekenen");
+        zoekrij("verberg de dubbels", "dubbels-verbergen");
+        zoekrij("wijzig mijn wachtwoord", "mijn-account");
+        zoekrij("nodig de ouders uit voor het portaal", "ouderportaal");
+    }
+    void gebiedendeWijs() { Handleidingtoets::toetsZoekvraag(); }
 };
 
 QTEST_GUILESS_MAIN(HandleidingTest)
