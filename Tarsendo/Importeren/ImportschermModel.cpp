@@ -16,6 +16,15 @@ ImportschermModel::Bestandslezer ImportschermModel::schijflezer() {
 
 ImportschermModel::ImportschermModel(Administratie& administratie, Bestandslezer lezer, QObject* ouder)
     : QObject(ouder), m_administratie(administratie), m_lezer(std::move(lezer)) {
+    // Without a year of its own the sheet works in the year in view, also when that changes while it is
+    // open: updates read against another year's enrolments would enrol a pupil there a second time.
+    connect(&m_administratie, &Administratie::schooljaarGewijzigd, this, [this] {
+        if (m_schooljaar)
+            return;
+        startLaden();
+        herbereken();
+        meld();
+    });
     startLaden();
 }
 

@@ -327,6 +327,43 @@ private slots:
         QVERIFY(m->kanImporteren());
     }
 
+    // The store's year in view changes while the sheet is open: the sheet reads that year's enrolments,
+    // so an update row of a pupil enrolled there keeps her one enrolment.
+    void volgtHetJaarVanDeStore() {
+        Importopstelling s;
+        Inschrijving e9 = inschrijving(u"E9"_s, u"P1"_s, 2026);
+        e9.doelgroep = u"jongere"_s;
+        e9.leerjaar = Leerjaar{3, 2};
+        s.a.zetInschrijvingen(s.a.inschrijvingen() + QList{e9});
+        s.bestanden.insert(u"/x/a.csv"_s, kop + ";Id\nAV;Desmet;Lien;Piano;3.2;Jongeren;P1\n");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        QCOMPARE(ids(m->inschrijvingenVanJaar()), QStringList{u"E1"_s});
+        s.a.zetSchooljaar(Schooljaar{2026});
+        verwerkGebeurtenissen();
+        QCOMPARE(m->gekozenSchooljaar(), Schooljaar{2026});
+        QVERIFY(m->inschrijvingenGeladen());
+        QCOMPARE(ids(m->inschrijvingenVanJaar()), QStringList{u"E9"_s});
+        m->naarVoorbeeld();
+        QCOMPARE(m->resultaat().bijwerkingen.size(), 1);
+        const std::optional<Inschrijving>& bij = m->resultaat().bijwerkingen.first().inschrijving;
+        QVERIFY(!bij || bij->id == u"E9"_s);
+        wacht(m->importeer());
+        QCOMPARE(m->stap(), Stap::gedaan);
+        QStringList in2026;
+        for (const Inschrijving& i : s.a.inschrijvingen())
+            if (i.leerlingId == u"P1"_s && i.schooljaar == Schooljaar{2026})
+                in2026.append(i.id);
+        QCOMPARE(in2026, QStringList{u"E9"_s});
+
+        // A year chosen in the sheet stays chosen when the store's year moves on.
+        m->kiesSchooljaar(Schooljaar{2026});
+        s.a.zetSchooljaar(Schooljaar{2025});
+        verwerkGebeurtenissen();
+        QCOMPARE(m->gekozenSchooljaar(), Schooljaar{2026});
+        QCOMPARE(ids(m->inschrijvingenVanJaar()), QStringList{u"E9"_s});
+    }
+
     void sjabloon() {
         Importopstelling s;
         auto m = s.model();
