@@ -297,9 +297,11 @@ void Bestandenkaart::voerUit(Bestandenkaartmodel::Menupunt::Actie actie, const W
         m_model->openInAnderProgramma(bestand);
         break;
     case A::download:
-        if (const std::optional<QString> doel =
-                Platform::vraagBewaarlocatie(window(), Bestandstypen::veiligeNaam(bestand.naam)))
-            m_model->downloadBestand(bestand, *doel);
+        Bestandsvenster::openBewaarlocatie(this, Bestandstypen::veiligeNaam(bestand.naam), this,
+                                           [this, bestand](const std::optional<QString>& doel) {
+                                               if (doel)
+                                                   m_model->downloadBestand(bestand, *doel);
+                                           });
         break;
     case A::deel:
         Deelbladen::open(a, Deelstukken::deelstukVanWerkbestand(a, bestand, blad.werk(), std::nullopt),
@@ -314,19 +316,10 @@ void Bestandenkaart::voerUit(Bestandenkaartmodel::Menupunt::Actie actie, const W
 }
 
 void Bestandenkaart::kiesBestand() {
-    auto* kiezer = new QFileDialog(window(), u"Bestand toevoegen"_s,
-                                   Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation),
-                                   Bestandstypen::kiesfilter());
-    kiezer->setObjectName(u"bestandkiezer"_s);
-    kiezer->setFileMode(QFileDialog::ExistingFile);
-    kiezer->setOption(QFileDialog::DontUseNativeDialog);
-    kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<Bestandenkaart> zelf(this);
-    connect(kiezer, &QFileDialog::fileSelected, this, [zelf](const QString& pad) {
-        if (zelf && !pad.isEmpty())
-            zelf->m_model->verwerkBestanden({QUrl::fromLocalFile(pad)});
-    });
-    kiezer->open();
+    Bestandsvenster::openKeuze(
+        this, u"Bestand toevoegen"_s, Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation),
+        {Bestandstypen::kiesfilter()}, Bestandsvenster::Keuze::bestand, this,
+        [this](const QStringList& paden) { m_model->verwerkBestanden(Bestandsvenster::adressen(paden)); });
 }
 
 void Bestandenkaart::dragEnterEvent(QDragEnterEvent* gebeurtenis) {

@@ -46,21 +46,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 enum Blad { werkblad, werkkaart, lijst, geleende, inlezen, partituren, kijker, deelblad, repertoirekiezer };
-
-QString bewaarvraag(QWidget* ouder, const QString& voorstel) {
-    const std::unique_ptr<QFileDialog> vraag(
-        Bestandsvenster::bewaarvraag(ouder, u"Exporteren"_s, voorstel, u"CSV"_s, u"csv"_s));
-    if (vraag->exec() != QDialog::Accepted || vraag->selectedFiles().isEmpty())
-        return {};
-    return vraag->selectedFiles().constFirst();
-}
 
 QLabel* tekstlabel(const QFont& letters, const QColor& kleur) {
     auto* label = new QLabel;
@@ -93,7 +83,7 @@ int kolomnummer(const QString& id) {
 Bibliotheek::Bibliotheek(Administratie& administratie, bool ingebed, bool enkelFavorieten,
                          std::function<void()> deelBeheren, Voorkeuren* voorkeuren,
                          std::function<void()> sluiten, QWidget* ouder)
-    : QWidget(ouder), m_bestandsvraag(bewaarvraag) {
+    : QWidget(ouder) {
     setObjectName(u"bibliotheek"_s);
     m_model = new Bibliotheekmodel(administratie, ingebed, enkelFavorieten, std::move(deelBeheren),
                                    voorkeuren, Wekker::systeem(), this);
@@ -520,7 +510,7 @@ void Bibliotheek::volgToestand() {
     werkFilterhoogteBij();
     volgBladen();
     volgVerwijdering();
-    if (m_model->exporteren() && !m_bewaart)
+    if (m_model->exporteren() && !Bestandsvenster::open(m_bewaarpaneel))
         QMetaObject::invokeMethod(this, &Bibliotheek::bewaarExport, Qt::QueuedConnection);
 }
 
@@ -598,23 +588,26 @@ void Bibliotheek::volgVerwijdering() {
 }
 
 void Bibliotheek::bewaarExport() {
-    if (m_bewaart || !m_model->exporteren())
+    if (Bestandsvenster::open(m_bewaarpaneel) || !m_model->exporteren())
         return;
-    m_bewaart = true;
+    // What was asked for is what is saved, whatever changes while the panel is open.
     const QString tekst = m_model->teBewaren().value_or(QString());
-    const QString pad = m_bestandsvraag ? m_bestandsvraag(this, u"bibliotheek.csv"_s) : QString();
-    if (!pad.isEmpty() && !Csvbestand{tekst}.alsUitvoerbestand().schrijf(pad)) {
-        auto* fout = new QMessageBox(QMessageBox::Warning, u"Exporteren mislukt"_s,
-                                     u"Het bestand kon niet worden bewaard. Kijk na of er plaats genoeg is "
-                                     u"en of je in die map mag schrijven."_s,
-                                     QMessageBox::Ok, this);
-        fout->setObjectName(u"exportfout"_s);
-        fout->setAttribute(Qt::WA_DeleteOnClose);
-        fout->button(QMessageBox::Ok)->setText(u"OK"_s);
-        fout->open();
-    }
-    m_bewaart = false;
-    m_model->zetExporteren(false);
+    m_bewaarpaneel = Bestandsvenster::openBewaarvraag(
+        this, u"Exporteren"_s, u"bibliotheek.csv"_s, u"CSV"_s, u"csv"_s, this,
+        [this, tekst](const std::optional<QString>& pad) {
+            if (pad && !Csvbestand{tekst}.alsUitvoerbestand().schrijf(*pad)) {
+                auto* fout =
+                    new QMessageBox(QMessageBox::Warning, u"Exporteren mislukt"_s,
+                                    u"Het bestand kon niet worden bewaard. Kijk na of er plaats genoeg "
+                                    u"is en of je in die map mag schrijven."_s,
+                                    QMessageBox::Ok, this);
+                fout->setObjectName(u"exportfout"_s);
+                fout->setAttribute(Qt::WA_DeleteOnClose);
+                fout->button(QMessageBox::Ok)->setText(u"OK"_s);
+                fout->open();
+            }
+            m_model->zetExporteren(false);
+        });
 }
 
 // Pointer ------------------------------------------------------------------------------------------

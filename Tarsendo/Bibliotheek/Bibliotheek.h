@@ -18,6 +18,7 @@ class Celballon;
 class Filterpil;
 class Placeholder;
 class QDialog;
+class QFileDialog;
 class QItemSelection;
 class QLabel;
 class QScrollArea;
@@ -38,9 +39,6 @@ class Bibliotheek : public QWidget {
     Q_OBJECT
 
 public:
-    // Where an export is saved: a path, or empty when the teacher cancels.
-    using Bestandsvraag = std::function<QString(QWidget* ouder, const QString& voorstel)>;
-
     // `sluiten` is given in the sheet form only: "Sluiten" then leads the toolbar.
     Bibliotheek(Administratie& administratie, bool ingebed, bool enkelFavorieten,
                 std::function<void()> deelBeheren, Voorkeuren* voorkeuren, std::function<void()> sluiten = {},
@@ -63,7 +61,6 @@ public:
     // The row menu for the row keys at a global point: a right click, or a row's "…" button.
     void toonRijmenu(const QSet<QString>& sleutels, const QPoint& plek);
     QDialog* openBlad() const;
-    void zetBestandsvraag(Bestandsvraag vraag) { m_bestandsvraag = std::move(vraag); }
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
@@ -117,8 +114,7 @@ private:
     // The open sheet per flag: 0 editor, 1 card, 2 list, 3 borrowed, 4 import, 5 score files, 6 viewer,
     // 7 share, 8 repertoire chooser.
     QHash<int, QPointer<QDialog>> m_bladen;
-    Bestandsvraag m_bestandsvraag;
+    QPointer<QFileDialog> m_bewaarpaneel;
     bool m_volgt = false;
     bool m_pastToe = false;
-    bool m_bewaart = false;
 };

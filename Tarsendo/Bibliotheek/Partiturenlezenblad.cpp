@@ -6,6 +6,7 @@
 #include "Tarsendo/Bibliotheek/Sleepveld.h"
 #include "Tarsendo/Bibliotheek/Vakknop.h"
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
@@ -350,31 +351,14 @@ QWidget* Partiturenlezenblad::maakGedaan() {
 }
 
 void Partiturenlezenblad::kiesBestanden() {
-    if (m_kiezer)
+    if (Bestandsvenster::open(m_kiezer))
         return;
-    // One dialog for files and folders together: Qt's own, in folder mode with files shown and the
-    // lists letting several items be chosen.
-    m_kiezer = new QFileDialog(this, u"Kies bestanden of mappen"_s);
-    m_kiezer->setObjectName(u"bestandskiezer"_s);
-    m_kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    m_kiezer->setOption(QFileDialog::DontUseNativeDialog, true);
-    m_kiezer->setFileMode(QFileDialog::Directory);
-    m_kiezer->setOption(QFileDialog::ShowDirsOnly, false);
-    m_kiezer->setNameFilter(Bestandstypen::kiesfilter());
-    m_kiezer->setDirectory(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
-    for (QAbstractItemView* lijst : m_kiezer->findChildren<QAbstractItemView*>())
-        lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QPointer<PartiturenlezenModel> model(m_model);
-    connect(m_kiezer, &QFileDialog::accepted, this, [this, model] {
-        if (!m_kiezer || !model)
-            return;
-        QList<QUrl> adressen;
-        for (const QString& pad : m_kiezer->selectedFiles())
-            adressen.append(QUrl::fromLocalFile(pad));
-        if (!adressen.isEmpty())
-            model->neemOp(adressen);
-    });
-    m_kiezer->open();
+    // One dialog for files and folders together.
+    PartiturenlezenModel* model = m_model;
+    m_kiezer = Bestandsvenster::openKeuze(
+        this, u"Kies bestanden of mappen"_s, Bestandsvenster::beginmap(QStandardPaths::HomeLocation),
+        {Bestandstypen::kiesfilter()}, Bestandsvenster::Keuze::bestandenOfMappen, m_model,
+        [model](const QStringList& paden) { model->neemOp(Bestandsvenster::adressen(paden)); });
 }
 
 void Partiturenlezenblad::werkBij() {

@@ -3,6 +3,7 @@
 #include "Geluid/Speler.h"
 #include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
 #include "Tarsendo/Onderdelen/Balkknop.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
@@ -354,10 +355,12 @@ void Partituurkijker::toonBewaarfout() {
 void Partituurkijker::bewaarKopie() {
     if (!m_model->kanDownloaden())
         return;
-    const std::optional<QString> pad = Platform::vraagBewaarlocatie(this, m_model->bewaarnaam());
-    if (!pad)
-        return;
-    m_model->bewaar(*pad);
+    PartituurkijkerModel* model = m_model;
+    Bestandsvenster::openBewaarlocatie(this, m_model->bewaarnaam(), m_model,
+                                       [model](const std::optional<QString>& pad) {
+                                           if (pad)
+                                               model->bewaar(*pad);
+                                       });
 }
 
 void Partituurkijker::wisselVolledigScherm() {

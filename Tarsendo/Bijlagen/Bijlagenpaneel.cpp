@@ -15,7 +15,6 @@
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -171,19 +170,10 @@ QMenu* Bijlagenpaneel::maakMenu(const Les::Bijlage& bijlage, QWidget* ouder) {
 }
 
 void Bijlagenpaneel::kiesBestanden() {
-    auto* kiezer = new QFileDialog(window(), u"Bijlagen toevoegen"_s,
-                                   Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation));
-    kiezer->setObjectName(u"bijlagekiezer"_s);
-    kiezer->setNameFilters(Bijlagevensters::filters());
-    kiezer->setFileMode(QFileDialog::ExistingFiles);
-    kiezer->setOption(QFileDialog::DontUseNativeDialog);
-    kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<Bijlagenpaneel> zelf(this);
-    connect(kiezer, &QFileDialog::urlsSelected, this, [zelf](const QList<QUrl>& urls) {
-        if (zelf && !urls.isEmpty())
-            zelf->m_basis->voegBestandenToe(urls);
-    });
-    kiezer->open();
+    Bestandsvenster::openKeuze(
+        this, u"Bijlagen toevoegen"_s, Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation),
+        Bijlagevensters::filters(), Bestandsvenster::Keuze::bestanden, this,
+        [this](const QStringList& paden) { m_basis->voegBestandenToe(Bestandsvenster::adressen(paden)); });
 }
 
 void Bijlagenpaneel::toonNaamvraag() {

@@ -201,26 +201,14 @@ void Lesbijlagen::bouwRijen() {
 }
 
 void Lesbijlagen::toonKiezer() {
-    if (!m_model->kiezen() || m_kiezer)
+    if (!m_model->kiezen() || Bestandsvenster::open(m_kiezer))
         return;
-    auto* kiezer = new QFileDialog(window(), u"Bijlagen toevoegen"_s,
-                                   Bestandsvenster::beginmap(QStandardPaths::PicturesLocation));
-    kiezer->setObjectName(u"bestandskiezer"_s);
-    kiezer->setNameFilter(dialoogfilter);
-    kiezer->setFileMode(QFileDialog::ExistingFiles);
-    kiezer->setOption(QFileDialog::DontUseNativeDialog);
-    kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    m_kiezer = kiezer;
-    QPointer<LesbijlagenModel> model(m_model);
-    connect(kiezer, &QFileDialog::urlsSelected, m_model, [model](const QList<QUrl>& urls) {
-        if (model && !urls.isEmpty())
-            model->voegBestandenToe(urls);
-    });
-    connect(kiezer, &QDialog::finished, m_model, [model] {
-        if (model)
-            model->zetKiezen(false);
-    });
-    kiezer->open();
+    LesbijlagenModel* model = m_model;
+    m_kiezer = Bestandsvenster::openKeuze(
+        this, u"Bijlagen toevoegen"_s, Bestandsvenster::beginmap(QStandardPaths::PicturesLocation),
+        {dialoogfilter}, Bestandsvenster::Keuze::bestanden, m_model,
+        [model](const QStringList& paden) { model->voegBestandenToe(Bestandsvenster::adressen(paden)); });
+    connect(m_kiezer, &QDialog::finished, m_model, [model] { model->zetKiezen(false); });
 }
 
 void Lesbijlagen::toonMateriaalkiezer() {

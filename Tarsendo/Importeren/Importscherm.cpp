@@ -4,6 +4,7 @@
 #include "Tarsendo/Importeren/Importstappen.h"
 #include "Tarsendo/Leerlingen/Lesmomentbladen.h"
 #include "Tarsendo/Onderdelen/Bestandsval.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -17,7 +18,6 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QMimeData>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -27,10 +27,7 @@
 using namespace Qt::StringLiterals;
 
 Importscherm::Importscherm(Administratie& administratie, Klaar klaar, QWidget* ouder)
-    : QDialog(ouder)
-    , m_administratie(administratie)
-    , m_klaar(std::move(klaar))
-    , m_bewaarvraag(Platform::vraagBewaarlocatie) {
+    : QDialog(ouder), m_administratie(administratie), m_klaar(std::move(klaar)) {
     setObjectName(u"importscherm"_s);
     setWindowTitle(u"Leerlingen importeren"_s);
     setWindowModality(Qt::WindowModal);
@@ -181,43 +178,37 @@ void Importscherm::bouwStap() {
 }
 
 void Importscherm::kiesBestand() {
-    auto* paneel = new QFileDialog(this, u"Kies een lijst met leerlingen"_s);
-    paneel->setObjectName(u"bestandskiezer"_s);
-    paneel->setAttribute(Qt::WA_DeleteOnClose);
-    paneel->setOption(QFileDialog::DontUseNativeDialog, true);
-    paneel->setFileMode(QFileDialog::ExistingFile);
     // Spreadsheets can be chosen, so the sheet can say how to make a CSV of one.
-    paneel->setNameFilters({u"CSV- en tekstbestanden (*.csv *.txt *.tsv *.tab *.CSV *.TXT *.TSV *.TAB)"_s,
-                            u"Rekenbladen (*.xlsx *.xls *.ods *.numbers)"_s, u"Alle bestanden (*)"_s});
-    paneel->setDirectory(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
-    QPointer<ImportschermModel> model(m_model);
-    connect(paneel, &QFileDialog::fileSelected, this, [model](const QString& pad) {
-        if (model)
-            model->leesBestand(pad);
-    });
-    paneel->open();
+    ImportschermModel* model = m_model;
+    Bestandsvenster::openKeuze(this, u"Kies een lijst met leerlingen"_s,
+                               Bestandsvenster::beginmap(QStandardPaths::HomeLocation),
+                               {u"CSV- en tekstbestanden (*.csv *.txt *.tsv *.tab *.CSV *.TXT *.TSV *.TAB)"_s,
+                                u"Rekenbladen (*.xlsx *.xls *.ods *.numbers)"_s, u"Alle bestanden (*)"_s},
+                               Bestandsvenster::Keuze::bestand, m_model,
+                               [model](const QStringList& paden) { model->leesBestand(paden.constFirst()); });
 }
 
 void Importscherm::bewaar() {
     const std::optional<Csvbestand> bestand = m_model->teBewaren();
-    // The save panel waits for its answer; a redraw meanwhile must not ask a second time.
-    if (!bestand || m_bewaart)
+    // While the save panel is open a redraw must not ask a second time.
+    if (!bestand || Bestandsvenster::open(m_bewaarpaneel))
         return;
-    m_bewaart = true;
-    const auto klaar = qScopeGuard([this] { m_bewaart = false; });
-    const std::optional<QString> pad =
-        m_bewaarvraag ? m_bewaarvraag(this, m_model->bestandsnaamVoorstel() + u".csv"_s) : std::nullopt;
-    if (!pad) {
-        m_model->bewaardAfgehandeld(std::nullopt);
-        return;
-    }
-    // Nothing may look saved that was not.
-    const bool gelukt = bestand->alsUitvoerbestand().schrijf(*pad);
-    m_model->bewaardAfgehandeld(
-        gelukt ? std::nullopt
-               : std::optional<QString>(u"Het bestand kon niet worden bewaard. Kijk na of er "
-                                        u"plaats genoeg is en of je in die map mag "
-                                        u"schrijven."_s));
+    ImportschermModel* model = m_model;
+    m_bewaarpaneel = Bestandsvenster::openBewaarlocatie(
+        this, m_model->bestandsnaamVoorstel() + u".csv"_s, m_model,
+        [model, bestand = *bestand](const std::optional<QString>& pad) {
+            if (!pad) {
+                model->bewaardAfgehandeld(std::nullopt);
+                return;
+            }
+            // Nothing may look saved that was not.
+            const bool gelukt = bestand.alsUitvoerbestand().schrijf(*pad);
+            model->bewaardAfgehandeld(
+                gelukt ? std::nullopt
+                       : std::optional<QString>(u"Het bestand kon niet worden bewaard. Kijk na of er "
+                                                u"plaats genoeg is en of je in die map mag "
+                                                u"schrijven."_s));
+        });
 }
 
 void Importscherm::geefLesmomentenIn() {

@@ -10,6 +10,7 @@
 class Administratie;
 class Bladknop;
 class ImportschermModel;
+class QFileDialog;
 class QMessageBox;
 class QScrollArea;
 class QVBoxLayout;
@@ -21,14 +22,11 @@ class Importscherm : public QDialog {
 
 public:
     using Klaar = std::function<void(const std::optional<QString>& leerlingId)>;
-    // Asks where to save a file under the proposed name; none when the teacher cancels.
-    using Bewaarvraag = std::function<std::optional<QString>(QWidget* ouder, const QString& naam)>;
 
     Importscherm(Administratie& administratie, Klaar klaar, QWidget* ouder = nullptr);
     ~Importscherm() override;
 
     ImportschermModel* model() const { return m_model; }
-    void zetBewaarvraag(Bewaarvraag vraag) { m_bewaarvraag = std::move(vraag); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* gebeurtenis) override;
@@ -44,7 +42,6 @@ private:
 
     Administratie& m_administratie;
     Klaar m_klaar;
-    Bewaarvraag m_bewaarvraag;
     ImportschermModel* m_model;
     QScrollArea* m_schuif = nullptr;
     QVBoxLayout* m_stapkolom = nullptr;
@@ -53,7 +50,7 @@ private:
     Bladknop* m_bewaarRijen = nullptr;
     Bladknop* m_verder = nullptr;
     QPointer<QMessageBox> m_foutvenster;
+    QPointer<QFileDialog> m_bewaarpaneel;
     bool m_gepland = false;
-    bool m_bewaart = false;
     std::optional<int> m_getoondeStap;
 };

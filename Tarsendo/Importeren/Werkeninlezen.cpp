@@ -66,6 +66,10 @@ const QList<QToolButton*>& Werkeninlezen::kolommenus() const {
     return m_kolommen->kolommenus();
 }
 
+QMessageBox* Werkeninlezen::alert() const {
+    return m_alert;
+}
+
 const QList<Teltegel*>& Werkeninlezen::tegels() const {
     return m_voorbeeld->tegels();
 }
@@ -178,41 +182,27 @@ void Werkeninlezen::toonAlert() {
 
 void Werkeninlezen::kiesBestand() {
     m_model->zetBestandKiezen(false);
-    if (m_kiezer)
+    if (Bestandsvenster::open(m_kiezer))
         return;
-    m_kiezer = new QFileDialog(this, u"Kies een lijst"_s);
-    m_kiezer->setObjectName(u"bestandskiezer"_s);
-    m_kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    m_kiezer->setOption(QFileDialog::DontUseNativeDialog, true);
-    m_kiezer->setFileMode(QFileDialog::ExistingFile);
-    m_kiezer->setNameFilters(
+    WerkeninlezenModel* model = m_model;
+    m_kiezer = Bestandsvenster::openKeuze(
+        this, u"Kies een lijst"_s, Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation),
         {u"Lijsten en rekenbladen (*.csv *.tsv *.tab *.txt *.xlsx *.xls *.ods *.numbers)"_s,
-         u"Alle bestanden (*)"_s});
-    m_kiezer->setDirectory(Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation));
-    QPointer<WerkeninlezenModel> model(m_model);
-    connect(m_kiezer, &QFileDialog::urlSelected, this, [model](const QUrl& adres) {
-        if (model)
-            model->leesBestand(adres);
-    });
-    m_kiezer->open();
+         u"Alle bestanden (*)"_s},
+        Bestandsvenster::Keuze::bestand, m_model,
+        [model](const QStringList& paden) { model->leesBestand(QUrl::fromLocalFile(paden.constFirst())); });
 }
 
 void Werkeninlezen::vraagWaarBewaren() {
-    if (m_bewaarvraag)
+    if (Bestandsvenster::open(m_bewaarvraag))
         return;
-    m_bewaarvraag = Bestandsvenster::bewaarvraag(
-        this, u"Bewaren"_s, m_model->bestandsnaamVoorstel() + u".csv"_s, u"CSV"_s, u"csv"_s);
-    m_bewaarvraag->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<Werkeninlezen> blad(this);
-    connect(m_bewaarvraag, &QFileDialog::fileSelected, this, [blad](const QString& pad) {
-        if (blad)
-            blad->bewaarNaar(pad);
-    });
-    connect(m_bewaarvraag, &QFileDialog::finished, this, [blad] {
-        if (blad)
-            blad->m_model->zetBewaren(false);
-    });
-    m_bewaarvraag->open();
+    m_bewaarvraag =
+        Bestandsvenster::openBewaarvraag(this, u"Bewaren"_s, m_model->bestandsnaamVoorstel() + u".csv"_s,
+                                         u"CSV"_s, u"csv"_s, this, [this](const std::optional<QString>& pad) {
+                                             if (pad)
+                                                 bewaarNaar(*pad);
+                                             m_model->zetBewaren(false);
+                                         });
 }
 
 void Werkeninlezen::bewaarNaar(const QString& pad) {

@@ -36,7 +36,7 @@ public:
     QCheckBox* kopregelvak() const;
     // The menu of each works column, in the columns' order.
     const QList<QToolButton*>& kolommenus() const;
-    QMessageBox* alert() const { return m_alert; }
+    QMessageBox* alert() const;
     // The preview's tiles, in the sections' order.
     const QList<Teltegel*>& tegels() const;
     QCheckBox* zonderIdVak() const;

@@ -158,21 +158,11 @@ void Jaarplaninstellingen::openBewerker(const Doelbewerking& bewerking) {
 }
 
 void Jaarplaninstellingen::openInlezen() {
-    m_kiezer = new QFileDialog(window(), u"Rekenblad inlezen"_s,
-                               Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation),
-                               u"Rekenbladen (*.csv *.tsv *.txt)"_s);
-    m_kiezer->setObjectName(u"inleeskiezer"_s);
-    m_kiezer->setOption(QFileDialog::DontUseNativeDialog);
-    m_kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    m_kiezer->setWindowModality(Qt::WindowModal);
-    m_kiezer->setFileMode(QFileDialog::ExistingFile);
-    QPointer<Jaarplaninstellingen> pagina(this);
-    connect(m_kiezer, &QFileDialog::fileSelected, this, [pagina](const QString& pad) {
-        if (pagina)
-            pagina->leesIn(pad);
-    });
+    m_kiezer = Bestandsvenster::openKeuze(
+        this, u"Rekenblad inlezen"_s, Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation),
+        {u"Rekenbladen (*.csv *.tsv *.txt)"_s}, Bestandsvenster::Keuze::bestand, this,
+        [this](const QStringList& paden) { leesIn(paden.constFirst()); });
     connect(m_kiezer, &QDialog::finished, m_model, &Model::sluitInlezen);
-    m_kiezer->open();
 }
 
 void Jaarplaninstellingen::leesIn(const QString& pad) {
@@ -199,18 +189,14 @@ void Jaarplaninstellingen::openMelding() {
 
 void Jaarplaninstellingen::openBewaren() {
     const Csvbestand bestand = *m_model->bestand();
-    m_kiezer = Bestandsvenster::bewaarvraag(window(), u"Rekenblad bewaren"_s, m_model->bestandsnaam(),
-                                            u"CSV"_s, u"csv"_s);
-    m_kiezer->setObjectName(u"bewaarkiezer"_s);
-    m_kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    m_kiezer->setWindowModality(Qt::WindowModal);
-    QPointer<Jaarplaninstellingen> pagina(this);
-    connect(m_kiezer, &QFileDialog::fileSelected, this, [pagina, bestand](const QString& pad) {
-        if (pagina)
-            pagina->bewaar(bestand, pad);
-    });
-    connect(m_kiezer, &QDialog::finished, m_model, &Model::sluitBestand);
-    m_kiezer->open();
+    Model* model = m_model;
+    m_kiezer = Bestandsvenster::openBewaarvraag(this, u"Rekenblad bewaren"_s, m_model->bestandsnaam(),
+                                                u"CSV"_s, u"csv"_s, this,
+                                                [this, model, bestand](const std::optional<QString>& pad) {
+                                                    if (pad)
+                                                        bewaar(bestand, *pad);
+                                                    model->sluitBestand();
+                                                });
 }
 
 bool Jaarplaninstellingen::bewaar(const Csvbestand& bestand, const QString& pad) {

@@ -5,6 +5,7 @@
 #include "Tarsendo/Lesmail/Mailvoorbeeldknop.h"
 #include "Tarsendo/Lesmail/Mailvoorbeeldvak.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -224,15 +224,17 @@ void Lesmailblad::deel() {
                     [model] { QGuiApplication::clipboard()->setText(model->kopieer()); });
     menu->addAction(u"Bewaar als tekstbestand…"_s, this, [this, model] {
         const Lesmail mail = model->lesmail();
-        const QString pad =
-            QFileDialog::getSaveFileName(this, u"Bewaar de mail"_s, u"Lesmail.txt"_s, u"Tekst (*.txt)"_s,
-                                         nullptr, QFileDialog::DontUseNativeDialog);
-        if (pad.isEmpty())
-            return;
-        QSaveFile bestand(pad);
-        if (!bestand.open(QIODevice::WriteOnly) ||
-            bestand.write((mail.onderwerp() + u"\n\n"_s + mail.tekst()).toUtf8()) < 0 || !bestand.commit())
-            model->meld(u"De mail kon niet bewaard worden."_s);
+        Bestandsvenster::openBewaarvraag(
+            this, u"Bewaar de mail"_s, u"Lesmail.txt"_s, u"Tekst"_s, u"txt"_s, model,
+            [model, mail](const std::optional<QString>& pad) {
+                if (!pad)
+                    return;
+                QSaveFile bestand(*pad);
+                if (!bestand.open(QIODevice::WriteOnly) ||
+                    bestand.write((mail.onderwerp() + u"\n\n"_s + mail.tekst()).toUtf8()) < 0 ||
+                    !bestand.commit())
+                    model->meld(u"De mail kon niet bewaard worden."_s);
+            });
     });
     menu->popup(QCursor::pos());
 }

@@ -4,6 +4,7 @@
 #include "Tarsendo/Bijlagen/Bijlagebeeld.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Materiaalminiatuur.h"
@@ -12,7 +13,6 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Sleepbeeld.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
-#include "Tarsendo/Venster/Platform.h"
 #include "Tekenen/MaakTekeningPng.h"
 
 #include <QContextMenuEvent>
@@ -266,9 +266,11 @@ void Eigenmateriaallijst::vulMenu(QMenu* menu, const Materiaalstuk& stuk) {
 }
 
 void Eigenmateriaallijst::downloaden(const Materiaalstuk& stuk) {
-    const std::optional<QString> pad = Platform::vraagBewaarlocatie(this, m_model.bestandsnaam(stuk));
-    if (pad)
-        m_model.downloaden(stuk, *pad);
+    Bestandsvenster::openBewaarlocatie(this, m_model.bestandsnaam(stuk), this,
+                                       [this, stuk](const std::optional<QString>& pad) {
+                                           if (pad)
+                                               m_model.downloaden(stuk, *pad);
+                                       });
 }
 
 bool Eigenmateriaallijst::eventFilter(QObject* ding, QEvent* gebeurtenis) {

@@ -443,22 +443,14 @@ void Eigenmateriaalscherm::toonTekenblad() {
 }
 
 void Eigenmateriaalscherm::toonBestandskeuze() {
-    if (!m_model->kiezen() || m_bestandskeuze)
+    if (!m_model->kiezen() || Bestandsvenster::open(m_bestandskeuze))
         return;
-    auto* kiezer = new QFileDialog(window(), u"Voeg toe"_s,
-                                   Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation));
-    kiezer->setObjectName(u"bestandskeuze"_s);
-    kiezer->setNameFilters(keuzefilters());
-    kiezer->setFileMode(QFileDialog::ExistingFiles);
-    kiezer->setOption(QFileDialog::DontUseNativeDialog);
-    kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    connect(kiezer, &QFileDialog::urlsSelected, m_model, [this](const QList<QUrl>& urls) {
-        if (!urls.isEmpty())
-            m_model->voegBestandenToe(urls);
-    });
-    connect(kiezer, &QDialog::finished, m_model, [this] { m_model->zetKiezen(false); });
-    m_bestandskeuze = kiezer;
-    kiezer->open();
+    EigenmateriaalschermModel* model = m_model;
+    m_bestandskeuze = Bestandsvenster::openKeuze(
+        this, u"Voeg toe"_s, Bestandsvenster::beginmap(QStandardPaths::DocumentsLocation), keuzefilters(),
+        Bestandsvenster::Keuze::bestanden, m_model,
+        [model](const QStringList& paden) { model->voegBestandenToe(Bestandsvenster::adressen(paden)); });
+    connect(m_bestandskeuze, &QDialog::finished, m_model, [model] { model->zetKiezen(false); });
 }
 
 void Eigenmateriaalscherm::dragEnterEvent(QDragEnterEvent* gebeurtenis) {

@@ -7,6 +7,7 @@
 #include "Tarsendo/Bijlagen/Bijlagevoorbeeld.h"
 #include "Tarsendo/Materiaal/LeerlingmateriaalschermModel.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
+#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/LeerlingAvatar.h"
@@ -19,7 +20,6 @@
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
-#include "Tarsendo/Venster/Platform.h"
 
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -309,9 +309,11 @@ void Leerlingmateriaalscherm::vulMenu(QMenu* menu, const Lesstuk& stuk) {
 }
 
 void Leerlingmateriaalscherm::downloaden(const Lesstuk& stuk) {
-    const std::optional<QString> pad = Platform::vraagBewaarlocatie(this, stuk.bestandsnaam());
-    if (pad)
-        m_model->downloaden(stuk, *pad);
+    Bestandsvenster::openBewaarlocatie(this, stuk.bestandsnaam(), m_model,
+                                       [model = m_model, stuk](const std::optional<QString>& pad) {
+                                           if (pad)
+                                               model->downloaden(stuk, *pad);
+                                       });
 }
 
 void Leerlingmateriaalscherm::toonVensters() {

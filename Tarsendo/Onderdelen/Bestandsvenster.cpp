@@ -4,10 +4,14 @@
 
 #include "Kern/Basis/Kalender.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -32,9 +36,60 @@ public:
     }
 };
 
+// Qt's folder mode, showing files too, accepts only when the first pick is a folder; here files and
+// folders alike are taken, as long as each exists.
+class Bestandenofmappenvenster : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+protected:
+    void accept() override {
+        const QStringList gekozen = selectedFiles();
+        if (gekozen.isEmpty())
+            return;
+        for (const QString& pad : gekozen)
+            if (!QFileInfo::exists(pad))
+                return;
+        emit filesSelected(gekozen);
+        if (gekozen.size() == 1)
+            emit fileSelected(gekozen.constFirst());
+        QDialog::accept();
+    }
+};
+
 QFileDialog* inHetNederlands(QFileDialog* venster) {
+    venster->setOption(QFileDialog::DontUseNativeDialog);
     venster->setProxyModel(new Nederlandselijst(venster));
     return venster;
+}
+
+QFileDialog* toonModaal(QFileDialog* venster) {
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->setWindowModality(Qt::WindowModal);
+    venster->open();
+    return venster;
+}
+
+QFileDialog* bewaarvraag(QWidget* ouder, const QString& titel, const QString& pad, const QStringList& filters,
+                         const QString& extensie) {
+    auto* vraag = inHetNederlands(new QFileDialog(ouder->window(), titel, pad));
+    vraag->setObjectName(u"bewaarpaneel"_s);
+    vraag->setAcceptMode(QFileDialog::AcceptSave);
+    vraag->setFileMode(QFileDialog::AnyFile);
+    if (!filters.isEmpty())
+        vraag->setNameFilters(filters);
+    vraag->setDefaultSuffix(extensie);
+    return vraag;
+}
+
+QFileDialog* openBewaren(QFileDialog* vraag, QObject* ontvanger,
+                         std::function<void(const std::optional<QString>&)> klaar) {
+    auto gekozen = std::make_shared<std::optional<QString>>();
+    QObject::connect(vraag, &QFileDialog::fileSelected, vraag,
+                     [gekozen](const QString& pad) { *gekozen = pad; });
+    QObject::connect(vraag, &QDialog::finished, ontvanger,
+                     [gekozen, klaar = std::move(klaar)] { klaar(*gekozen); });
+    return toonModaal(vraag);
 }
 
 } // namespace
@@ -48,40 +103,71 @@ QString beginmap(QStandardPaths::StandardLocation soort) {
     return QDir::homePath();
 }
 
-QFileDialog* fotokeuze(QWidget* ouder) {
-    auto* kiezer = inHetNederlands(
-        new QFileDialog(ouder, u"Kies een foto"_s, beginmap(QStandardPaths::PicturesLocation)));
-    kiezer->setFileMode(QFileDialog::ExistingFile);
+QFileDialog* openKeuze(QWidget* ouder, const QString& titel, const QString& map, const QStringList& filters,
+                       Keuze keuze, QObject* ontvanger, std::function<void(const QStringList&)> gekozen) {
+    QWidget* venster = ouder->window();
+    QFileDialog* kiezer =
+        inHetNederlands(keuze == Keuze::bestandenOfMappen ? new Bestandenofmappenvenster(venster, titel, map)
+                                                          : new QFileDialog(venster, titel, map));
+    kiezer->setObjectName(u"bestandskiezer"_s);
     kiezer->setAcceptMode(QFileDialog::AcceptOpen);
-    kiezer->setNameFilters(
-        {u"Afbeeldingen (%1)"_s.arg(Leerlingfoto::bestandspatronen().join(u' ')), u"Alle bestanden (*)"_s});
-    return kiezer;
+    switch (keuze) {
+    case Keuze::bestand:
+        kiezer->setFileMode(QFileDialog::ExistingFile);
+        break;
+    case Keuze::bestanden:
+        kiezer->setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case Keuze::bestandenOfMappen:
+        kiezer->setFileMode(QFileDialog::Directory);
+        kiezer->setOption(QFileDialog::ShowDirsOnly, false);
+        for (QAbstractItemView* lijst : kiezer->findChildren<QAbstractItemView*>())
+            lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        break;
+    }
+    if (!filters.isEmpty())
+        kiezer->setNameFilters(filters);
+    QObject::connect(kiezer, &QFileDialog::filesSelected, ontvanger,
+                     [gekozen = std::move(gekozen)](const QStringList& paden) {
+                         if (!paden.isEmpty())
+                             gekozen(paden);
+                     });
+    return toonModaal(kiezer);
 }
 
-QFileDialog* bewaarvraag(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort,
-                         const QString& extensie) {
-    auto* vraag = inHetNederlands(new QFileDialog(ouder, titel,
-                                                  beginmap(QStandardPaths::DocumentsLocation) + u'/' + naam,
-                                                  u"%1 (*.%2)"_s.arg(soort, extensie)));
-    vraag->setAcceptMode(QFileDialog::AcceptSave);
-    vraag->setDefaultSuffix(extensie);
-    return vraag;
+bool open(const QFileDialog* venster) {
+    return venster && venster->isVisible();
+}
+
+QList<QUrl> adressen(const QStringList& paden) {
+    QList<QUrl> uit;
+    uit.reserve(paden.size());
+    for (const QString& pad : paden)
+        uit.append(QUrl::fromLocalFile(pad));
+    return uit;
+}
+
+QFileDialog* openFotokeuze(QWidget* ouder, QObject* ontvanger, std::function<void(const QString&)> gekozen) {
+    return openKeuze(
+        ouder, u"Kies een foto"_s, beginmap(QStandardPaths::PicturesLocation),
+        {u"Afbeeldingen (%1)"_s.arg(Leerlingfoto::bestandspatronen().join(u' ')), u"Alle bestanden (*)"_s},
+        Keuze::bestand, ontvanger,
+        [gekozen = std::move(gekozen)](const QStringList& paden) { gekozen(paden.constFirst()); });
 }
 
 QFileDialog* openBewaarvraag(QWidget* ouder, const QString& titel, const QString& naam, const QString& soort,
                              const QString& extensie, QObject* ontvanger,
                              std::function<void(const std::optional<QString>&)> klaar) {
-    QFileDialog* paneel = bewaarvraag(ouder->window(), titel, naam, soort, extensie);
-    paneel->setObjectName(u"bewaarpaneel"_s);
-    paneel->setAttribute(Qt::WA_DeleteOnClose);
-    paneel->setWindowModality(Qt::WindowModal);
-    auto gekozen = std::make_shared<std::optional<QString>>();
-    QObject::connect(paneel, &QFileDialog::fileSelected, paneel,
-                     [gekozen](const QString& pad) { *gekozen = pad; });
-    QObject::connect(paneel, &QDialog::finished, ontvanger,
-                     [gekozen, klaar = std::move(klaar)] { klaar(*gekozen); });
-    paneel->open();
-    return paneel;
+    QFileDialog* vraag = bewaarvraag(ouder, titel, beginmap(QStandardPaths::DocumentsLocation) + u'/' + naam,
+                                     {u"%1 (*.%2)"_s.arg(soort, extensie)}, extensie);
+    return openBewaren(vraag, ontvanger, std::move(klaar));
+}
+
+QFileDialog* openBewaarlocatie(QWidget* ouder, const QString& naam, QObject* ontvanger,
+                               std::function<void(const std::optional<QString>&)> klaar) {
+    QFileDialog* vraag =
+        bewaarvraag(ouder, {}, beginmap(QStandardPaths::DownloadLocation) + u'/' + naam, {}, {});
+    return openBewaren(vraag, ontvanger, std::move(klaar));
 }
 
 } // namespace Bestandsvenster

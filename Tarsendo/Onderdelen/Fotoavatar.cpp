@@ -10,7 +10,6 @@
 
 #include <QDragEnterEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
@@ -172,13 +171,8 @@ void Fotoavatar::werkTipBij() {
 }
 
 void Fotoavatar::kies() {
-    QFileDialog* kiezer = Bestandsvenster::fotokeuze(window());
-    kiezer->setAttribute(Qt::WA_DeleteOnClose);
-    connect(kiezer, &QFileDialog::fileSelected, this, [zwak = QPointer(m_wissel)](const QString& pad) {
-        if (zwak)
-            zwak->neemBestand(pad);
-    });
-    kiezer->open();
+    Bestandsvenster::openFotokeuze(this, m_wissel,
+                                   [wissel = m_wissel](const QString& pad) { wissel->neemBestand(pad); });
 }
 
 void Fotoavatar::mouseReleaseEvent(QMouseEvent*) {

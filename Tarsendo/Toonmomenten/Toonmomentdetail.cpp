@@ -31,21 +31,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr Pilknop::Stijl gevuld{.gevuld = true};
-
-QString vraagWaar(QWidget* ouder, const QString& voorstel) {
-    const std::unique_ptr<QFileDialog> vraag(
-        Bestandsvenster::bewaarvraag(ouder, u"Afdrukken als PDF"_s, voorstel, u"PDF"_s, u"pdf"_s));
-    if (vraag->exec() != QDialog::Accepted || vraag->selectedFiles().isEmpty())
-        return {};
-    return vraag->selectedFiles().constFirst();
-}
 
 QLabel* stil(const QString& tekst) {
     QLabel* label = tekstlabel(tekst, Letters::body(), Palet::tertiair(), true);
@@ -61,8 +51,7 @@ Toonmomentdetail::Toonmomentdetail(Administratie& administratie, const Activitei
     , m_administratie(administratie)
     , m_acties(std::move(acties))
     , m_model(
-          new ToonmomentdetailModel(administratie, toonmoment, wekker, {}, Kalender::vanHetSysteem(), this))
-    , m_bewaarvraag(vraagWaar) {
+          new ToonmomentdetailModel(administratie, toonmoment, wekker, {}, Kalender::vanHetSysteem(), this)) {
     setObjectName(u"toonmomentdetail"_s);
     auto* geheel = new QVBoxLayout(this);
     geheel->setContentsMargins({});
@@ -313,11 +302,15 @@ void Toonmomentdetail::toonDeelnemers() {
 }
 
 void Toonmomentdetail::drukAf() {
+    if (Bestandsvenster::open(m_bewaarpaneel))
+        return;
     m_model->maakAfdruk();
     if (!m_model->afdruk())
         return;
-    const QString pad = m_bewaarvraag ? m_bewaarvraag(window(), m_model->afdruknaam()) : QString();
-    m_model->bewaarAfdruk(pad);
+    ToonmomentdetailModel* model = m_model;
+    m_bewaarpaneel = Bestandsvenster::openBewaarvraag(
+        this, u"Afdrukken als PDF"_s, m_model->afdruknaam(), u"PDF"_s, u"pdf"_s, m_model,
+        [model](const std::optional<QString>& pad) { model->bewaarAfdruk(pad.value_or(QString())); });
 }
 
 void Toonmomentdetail::toonMelding() {

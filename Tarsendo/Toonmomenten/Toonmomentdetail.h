@@ -13,6 +13,7 @@ class Administratie;
 class Blokkaart;
 class Ouderportaalkiezer;
 class Pilknop;
+class QFileDialog;
 class QGridLayout;
 class QLabel;
 class QVBoxLayout;
@@ -37,16 +38,12 @@ public:
         std::function<void()> verwijder;
         std::function<void(const QString& leerlingId)> bekijkAlsOuder; // empty: the preview sheet
     };
-    // Where the teacher puts the PDF; an empty answer cancels.
-    using Bewaarvraag = std::function<QString(QWidget* ouder, const QString& voorstel)>;
-
     Toonmomentdetail(Administratie& administratie, const Activiteit& toonmoment, Acties acties,
                      Wekker& wekker = Wekker::systeem(), QWidget* ouder = nullptr);
     ~Toonmomentdetail() override;
 
     ToonmomentdetailModel& model() const { return *m_model; }
-    void zetBewaarvraag(Bewaarvraag vraag) { m_bewaarvraag = std::move(vraag); }
-    // "PDF…": make the PDF, ask where, save; a failure is said in an alert.
+    // "PDF…": make the PDF, ask where in the save dialog, save; a failure is said in an alert.
     void drukAf();
 
     Pilknop* kopieerknop() const { return m_kopieer; }
@@ -75,7 +72,7 @@ private:
     Administratie& m_administratie;
     Acties m_acties;
     ToonmomentdetailModel* m_model;
-    Bewaarvraag m_bewaarvraag;
+    QPointer<QFileDialog> m_bewaarpaneel;
     QLabel* m_symbool = nullptr;
     QLabel* m_titel = nullptr;
     QLabel* m_ondertitel = nullptr;

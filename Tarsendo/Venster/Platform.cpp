@@ -1,6 +1,5 @@
 #include "Tarsendo/Venster/Platform.h"
 
-#include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Schermruimte.h"
@@ -8,23 +7,12 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFileDialog>
 #include <QIcon>
 #include <QPainter>
-#include <QStandardPaths>
 
 #include <algorithm>
 
 namespace Platform {
-
-std::optional<QString> vraagBewaarlocatie(QWidget* ouder, const QString& naam) {
-    const QString map = Bestandsvenster::beginmap(QStandardPaths::DownloadLocation);
-    const QString pad = QFileDialog::getSaveFileName(ouder, {}, map + u'/' + naam, {}, nullptr,
-                                                     QFileDialog::DontUseNativeDialog);
-    if (pad.isEmpty())
-        return std::nullopt;
-    return pad;
-}
 
 QWidget* referentievenster() {
     QWidget* venster = QApplication::activeWindow();

@@ -8,10 +8,6 @@
 // Small helpers over the desktop that many screens use.
 namespace Platform {
 
-// Asks, in a modal save dialog starting in the Downloads folder (the home folder without one), where
-// to save a file under this name; nothing when the teacher cancels.
-std::optional<QString> vraagBewaarlocatie(QWidget* ouder, const QString& naam);
-
 // The window a sheet is measured against: the window an open dialog belongs to, else the active
 // window; none without a window.
 QWidget* referentievenster();

@@ -17,21 +17,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include <memory>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int paneelbreedte = 340;
-
-QString bewaarvraag(QWidget* ouder, const QString& voorstel) {
-    const std::unique_ptr<QFileDialog> vraag(
-        Bestandsvenster::bewaarvraag(ouder, RoosterafdrukModel::knoptekst, voorstel, u"PDF"_s, u"pdf"_s));
-    if (vraag->exec() != QDialog::Accepted || vraag->selectedFiles().isEmpty())
-        return {};
-    return vraag->selectedFiles().constFirst();
-}
 
 // The panel's symbol on its tinted 24-point tile.
 QLabel* printertegel() {
@@ -49,8 +39,7 @@ QLabel* printertegel() {
 Roosterafdrukknop::Roosterafdrukknop(WeekroosterModel& scherm, QWidget* ouder)
     : QWidget(ouder)
     , m_model(new RoosterafdrukModel(scherm, this))
-    , m_knop(new Balkknop(RoosterafdrukModel::knoptekst, u"doc.richtext"_s))
-    , m_bestandsvraag(bewaarvraag) {
+    , m_knop(new Balkknop(RoosterafdrukModel::knoptekst, u"doc.richtext"_s)) {
     setObjectName(u"roosterafdrukknop"_s);
     auto* lagen = new QHBoxLayout(this);
     lagen->setContentsMargins(0, 0, 0, 0);
@@ -151,14 +140,15 @@ void Roosterafdrukknop::toon() {
 }
 
 void Roosterafdrukknop::maak() {
-    if (!m_model->kanMaken())
+    if (!m_model->kanMaken() || Bestandsvenster::open(m_bewaarpaneel))
         return;
     m_model->maak();
     if (!m_model->afdruk())
         return;
-    const QString pad =
-        m_bestandsvraag ? m_bestandsvraag(window(), m_model->bestandsnaam() + u".pdf"_s) : QString();
-    m_model->bewaar(pad);
+    RoosterafdrukModel* model = m_model;
+    m_bewaarpaneel = Bestandsvenster::openBewaarvraag(
+        this, RoosterafdrukModel::knoptekst, m_model->bestandsnaam() + u".pdf"_s, u"PDF"_s, u"pdf"_s, m_model,
+        [model](const std::optional<QString>& pad) { model->bewaar(pad.value_or(QString())); });
 }
 
 bool Roosterafdrukknop::eventFilter(QObject* object, QEvent* gebeurtenis) {

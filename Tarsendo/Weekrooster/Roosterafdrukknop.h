@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
-
-#include <functional>
 
 class Balkknop;
 class Kiesveld;
 class Pilknop;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class RoosterafdrukModel;
@@ -18,9 +18,6 @@ class Roosterafdrukknop : public QWidget {
     Q_OBJECT
 
 public:
-    // Asks for the file to save to, proposing `voorstel`; the empty text when cancelled.
-    using Bestandsvraag = std::function<QString(QWidget* ouder, const QString& voorstel)>;
-
     explicit Roosterafdrukknop(WeekroosterModel& scherm, QWidget* ouder = nullptr);
 
     RoosterafdrukModel& model() const { return *m_model; }
@@ -31,9 +28,6 @@ public:
     Kiesveld* vestigingveld() const { return m_vestiging; }
     QLabel* tellinglabel() const { return m_telling; }
     Pilknop* maakknop() const { return m_maak; }
-
-    // The save panel by default; tests put their own answer here.
-    void zetBestandsvraag(Bestandsvraag vraag) { m_bestandsvraag = std::move(vraag); }
 
 protected:
     bool eventFilter(QObject* object, QEvent* gebeurtenis) override;
@@ -50,5 +44,5 @@ private:
     Kiesveld* m_vestiging = nullptr;
     QLabel* m_telling = nullptr;
     Pilknop* m_maak = nullptr;
-    Bestandsvraag m_bestandsvraag;
+    QPointer<QFileDialog> m_bewaarpaneel;
 };

@@ -4,6 +4,7 @@
 #include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Bibliotheek/Bestandenkaart.h"
@@ -183,6 +184,19 @@ private slots:
         QCOMPARE(s.blad->fout(), Bestandenkaartmodel::alleenPdfEnGeluid);
     }
 
+    // "Voeg toe…" opens the file dialog; the PDF picked in it goes up and joins the work.
+    void gekozenBestandWordtOpgeladen() {
+        Scherm s;
+        auto* k = new Bestandenkaart(*s.blad);
+        std::unique_ptr<QWidget> papier(opPapier(k));
+        k->voegToeKnop()->click();
+        QVERIFY(kiesBestanden({s.bestandOpSchijf(u"Mars.pdf"_s).toLocalFile()}));
+        QTRY_COMPARE(s.opgeladen().size(), 1);
+        QTRY_COMPARE(s.a->werkMetId(u"W1"_s)->bestanden.size(), 3);
+        QCOMPARE(s.a->werkMetId(u"W1"_s)->bestanden.last().naam, u"Mars.pdf"_s);
+        QCOMPARE(rijen(*k), 3);
+    }
+
     void opladenVanDrie() {
         Scherm s;
         s.opslag->traag = true;
@@ -221,6 +235,18 @@ private slots:
         QCOMPARE(teksten,
                  (QStringList{u"Partituur bekijken"_s, u"Openen in een ander programma"_s, u"Downloaden…"_s,
                               u"Delen met een leerling…"_s, u"Label"_s, u"Verwijderen…"_s}));
+        // "Downloaden…" saves a copy where the save dialog says, under the file's own name.
+        s.opslag->bestanden.insert(s.w.bestanden.first().opslagPad, "%PDF solo");
+        menu->findChild<QAction*>(u"Downloaden…"_s)->trigger();
+        QFileDialog* vraag = openBestandsvenster();
+        QVERIFY(vraag);
+        QCOMPARE(QFileInfo(vraag->selectedFiles().value(0)).fileName(), u"Sonatine - solo.pdf"_s);
+        QVERIFY(kiesInBestandsvenster(vraag, {s.map.filePath(u"kopie.pdf"_s)}));
+        QTRY_VERIFY(QFileInfo::exists(s.map.filePath(u"kopie.pdf"_s)));
+        QFile kopie(s.map.filePath(u"kopie.pdf"_s));
+        QVERIFY(kopie.open(QIODevice::ReadOnly));
+        QCOMPARE(kopie.readAll(), QByteArray("%PDF solo"));
+
         menu->findChild<QAction*>(u"Verwijderen…"_s)->trigger();
         QVERIFY(kaart.vraag()->dialoog());
         QCOMPARE(kaart.vraag()->titel(), u"De solopartij “Sonatine - solo.pdf” verwijderen?"_s);

@@ -3,6 +3,7 @@
 // cards, the stand-in sheets and the export; with pictures of each state.
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
@@ -500,7 +501,7 @@ private slots:
         QTRY_VERIFY(!b->model().bewerken());
     }
 
-    // The export is saved as UTF-8; a file that cannot be written says so.
+    // The export is saved as UTF-8 where the save dialog says; a file that cannot be written says so.
     void exporteren() {
         Scherm s;
         s.vul();
@@ -508,14 +509,12 @@ private slots:
         b->show();
         QTemporaryDir map;
         const QString pad = map.filePath(u"bibliotheek.csv"_s);
-        QString voorstel;
-        b->zetBestandsvraag([&](QWidget*, const QString& naam) {
-            voorstel = naam;
-            return pad;
-        });
         b->model().kies(Bibliotheekmodel::Menuitem::Soort::exporteren);
+        QFileDialog* paneel = openBestandsvenster();
+        QVERIFY(paneel);
+        QVERIFY(paneel->selectedFiles().value(0).endsWith(u"/bibliotheek.csv"_s));
+        QVERIFY(kiesInBestandsvenster(paneel, {map.filePath(u"bibliotheek"_s)}));
         QTRY_VERIFY(!b->model().exporteren());
-        QCOMPARE(voorstel, u"bibliotheek.csv"_s);
         QFile bestand(pad);
         QVERIFY(bestand.open(QIODevice::ReadOnly));
         const QByteArray inhoud = bestand.readAll();
@@ -524,8 +523,8 @@ private slots:
         QCOMPARE(inhoud.count("\r\n"), 5); // five own works, the borrowed ones left out
         QVERIFY(!b->findChild<QMessageBox*>(u"exportfout"_s));
 
-        b->zetBestandsvraag([&](QWidget*, const QString&) { return map.path(); });
         b->model().kies(Bibliotheekmodel::Menuitem::Soort::exporteren);
+        QVERIFY(kiesBestanden({map.filePath(u"geen-map/bibliotheek.csv"_s)}));
         QTRY_VERIFY(b->findChild<QMessageBox*>(u"exportfout"_s));
         QVERIFY(!b->model().exporteren());
     }

@@ -3,6 +3,7 @@
 #include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
 
 #include "Afdruk.h"
+#include "Bestandskeuze.h"
 #include "Leesopstelling.h"
 
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -115,6 +116,28 @@ private slots:
         menu->actions().at(2)->trigger();
         blad.findChild<QCheckBox*>(u"maakNieuweWerken"_s)->click();
         QCOMPARE(tellingen(blad), (QList<int>{4, 1, 1, 0, 2}));
+    }
+
+    // "Kies bestanden…" takes files and folders together in one dialog: a file and a folder picked
+    // in it are read, the folder's files with them, and go up as new works.
+    void bestandEnMapGekozen() {
+        QTemporaryDir tmp;
+        maakBestand(tmp.filePath(u"Onbekend stuk.pdf"_s));
+        maakBestand(tmp.filePath(u"Bundel/Wals 2.pdf"_s));
+        Leesopstelling o;
+        Partiturenlezenblad blad(new PartiturenlezenModel(*o.store, o.lezer()));
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        blad.findChild<Bladknop*>(u"kiesBestanden"_s)->click();
+        QVERIFY(kiesBestanden({tmp.filePath(u"Onbekend stuk.pdf"_s), tmp.filePath(u"Bundel"_s)}));
+        QTRY_COMPARE(blad.model().stap(), Partiturenlezen::Stap::voorbeeld);
+        QCOMPARE(tellingen(blad).value(0), 2);
+        blad.findChild<QCheckBox*>(u"maakNieuweWerken"_s)->click();
+        QCOMPARE(blad.laadknop()->text(), u"Laad 2 bestanden op"_s);
+        blad.laadknop()->click();
+        QTRY_COMPARE(blad.model().stap(), Partiturenlezen::Stap::gedaan);
+        QCOMPARE(blad.findChild<QLabel*>(u"uitkomst"_s)->text(), u"2 partituren opgeladen"_s);
+        QCOMPARE(o.poortopslag->opgeladen, 2);
     }
 
     // Over the main window at its least size the sheet keeps its floor, its buttons inside it.

@@ -4,6 +4,7 @@
 
 #include "../../Kern/Repertoireopstelling.h"
 #include "Afdruk.h"
+#include "Bestandskeuze.h"
 #include "Kijkbestanden.h"
 #include "Wachten.h"
 
@@ -22,6 +23,7 @@
 #include <QPdfWriter>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -85,6 +87,13 @@ private slots:
         vorige->click();
         QCOMPARE(tekst->text(), u"Pagina 1 van 3"_s);
         QCOMPARE(blad->pdfbeeld()->pageNavigator()->currentPage(), 0);
+
+        // "Downloaden" saves a copy where the save dialog says.
+        QTemporaryDir map;
+        blad->findChild<Balkknop*>(u"downloaden"_s)->click();
+        QVERIFY(kiesBestanden({map.filePath(u"Menuet.pdf"_s)}));
+        QTRY_VERIFY(QFileInfo::exists(map.filePath(u"Menuet.pdf"_s)));
+        QCOMPARE(QFileInfo(map.filePath(u"Menuet.pdf"_s)).size(), pdfVan(3).size());
 
         // Escape closes the sheet.
         QTest::keyClick(blad.get(), Qt::Key_Escape);

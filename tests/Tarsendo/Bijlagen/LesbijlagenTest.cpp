@@ -5,6 +5,7 @@
 #include "../../Kern/Opstelling.h"
 #include "../../Wachten.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 #include "../Bijlagen/Bijlagenhulp.h"
 #include "../Bijlagen/Sluisopslag.h"
 
@@ -119,6 +120,27 @@ private slots:
         QVERIFY(!k.bijlagen->bezigwiel()->isVisible());
         QVERIFY(k.bijlagen->voegToeKnop()->isEnabled());
         QCOMPARE(k.a->lessen().first().bijlagen.size(), 1);
+        QCOMPARE(k.bijlagen->meldingvenster(), nullptr);
+    }
+
+    // "Voeg toe…" opens the file dialog; the two files picked in it become the lesson's attachments.
+    void gekozenBestandenWordenBijlagen() {
+        Kaart k;
+        QTemporaryDir map;
+        const QString pdf = schrijfBestand(map.path(), u"Etude 4.pdf"_s, "%PDF-1.4 etude");
+        const QString foto =
+            schrijfBestand(map.path(), u"Scan.png"_s, png(QImage(8, 8, QImage::Format_RGB32)));
+        k.bijlagen->voegToeKnop()->click();
+        QFileDialog* kiezer = openBestandsvenster();
+        QVERIFY(kiezer);
+        QCOMPARE(kiezer->fileMode(), QFileDialog::ExistingFiles);
+        QCOMPARE(kiezer->windowModality(), Qt::WindowModal);
+        QVERIFY(kiesInBestandsvenster(kiezer, {pdf, foto}));
+        QTRY_COMPARE(k.a->lessen().first().bijlagen.size(), 2);
+        QCOMPARE(k.a->lessen().first().bijlagen.at(0).naam, u"Etude 4"_s);
+        QCOMPARE(k.a->lessen().first().bijlagen.at(1).naam, u"Scan"_s);
+        QTRY_COMPARE(k.titels(), (QStringList{u"Etude 4"_s, u"Scan"_s}));
+        QVERIFY(!k.bijlagen->model()->kiezen());
         QCOMPARE(k.bijlagen->meldingvenster(), nullptr);
     }
 

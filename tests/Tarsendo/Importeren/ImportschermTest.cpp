@@ -5,8 +5,10 @@
 #include "../../Gebeurtenissen.h"
 #include "../../Wachten.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 #include "../Hoofdschermopstelling.h"
 
+#include "Tarsendo/Bibliotheek/Sleepveld.h"
 #include "Tarsendo/Importeren/Importscherm.h"
 #include "Tarsendo/Importeren/ImportschermModel.h"
 #include "Tarsendo/Importeren/Rijenlijst.h"
@@ -145,6 +147,41 @@ private slots:
         // Past the first step a drop is refused.
         QVERIFY(!s.laatVallen({ander}));
         QCOMPARE(s.model().bestandsnaam(), u"lijst.csv"_s);
+    }
+
+    // A click on the field opens the file dialog; the list picked in it is read and its pupils go in.
+    void gekozenBestandWordtGelezen() {
+        Schermopstelling s;
+        const QString pad = s.bestand(u"lijst.csv"_s, gemengd);
+        QTest::mouseClick(s.scherm->findChild<Sleepveld*>(), Qt::LeftButton);
+        QVERIFY(kiesBestanden({pad}));
+        QTRY_COMPARE(s.model().bestandsnaam(), u"lijst.csv"_s);
+        QCOMPARE(s.model().stap(), Stap::kolommen);
+        s.model().naarVoorbeeld();
+        s.model().zetMaakZonderId(true);
+        wacht(s.model().importeer());
+        QCOMPARE(s.model().stap(), Stap::gedaan);
+        QStringList namen;
+        for (const Leerling& l : s.a.leerlingen())
+            namen.append(l.voornaam);
+        namen.sort();
+        QCOMPARE(namen, (QStringList{u"Lien"_s, u"Lotte"_s, u"Noor"_s}));
+    }
+
+    // "Sjabloon downloaden…" asks in the save dialog where, under the template's name, and writes it.
+    void sjabloonBewaren() {
+        Schermopstelling s;
+        s.scherm->findChild<QAbstractButton*>(u"sjabloon"_s)->click();
+        QFileDialog* vraag = openBestandsvenster();
+        QVERIFY(vraag);
+        QCOMPARE(QFileInfo(vraag->selectedFiles().value(0)).fileName(), u"leerlingen-sjabloon.csv"_s);
+        const QString pad = s.map.filePath(u"sjabloon.csv"_s);
+        QVERIFY(kiesInBestandsvenster(vraag, {pad}));
+        QTRY_VERIFY(!s.model().teBewaren());
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QVERIFY(bestand.readAll().startsWith("\xEF\xBB\xBF"));
+        QVERIFY(!s.model().fout());
     }
 
     void meldingVoorRekenblad() {

@@ -5,6 +5,7 @@
 
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 #include "Tarsendo/Bibliotheek/Sleepveld.h"
 #include "Tarsendo/Importeren/WerkeninlezenModel.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
@@ -183,6 +184,30 @@ private slots:
         QTRY_VERIFY(!blad.model().fout());
     }
 
+    // A click on the field opens the file dialog; the list picked in it is read and its works imported.
+    void gekozenLijstWordtIngelezen() {
+        QTemporaryDir map;
+        const QString pad = schrijfBestand(map.path(), u"werken.csv"_s,
+                                           "Titel;Componist\r\nMenuet;Bach\r\nGavotte;Gossec\r\n");
+        Werkeninlezen blad(*o.store);
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        QTest::mouseClick(blad.sleepveld(), Qt::LeftButton);
+        QVERIFY(kiesBestanden({pad}));
+        QTRY_COMPARE(labeltekst(blad, u"bestandsregel"_s), u"Gelezen uit werken.csv."_s);
+        QCOMPARE(blad.editor()->toPlainText(), u"Titel;Componist\nMenuet;Bach\nGavotte;Gossec\n"_s);
+        blad.findChild<Bladknop*>(u"toewijzen"_s)->click();
+        blad.findChild<Bladknop*>(u"naarVoorbeeld"_s)->click();
+        QCOMPARE(blad.inleesknop()->text(), u"2 toevoegen"_s);
+        blad.inleesknop()->click();
+        QTRY_COMPARE(blad.model().stap(), Stap::gedaan);
+        QStringList titels;
+        for (const Werk& w : o.store->werken())
+            titels.append(w.titel);
+        titels.sort();
+        QCOMPARE(titels, (QStringList{u"Etude"_s, u"Gavotte"_s, u"Menuet"_s}));
+    }
+
     // Over the main window at its least size the sheet is as tall as the window leaves, never below 420,
     // with its footer buttons in view.
     void kleinsteVenster() {
@@ -291,21 +316,29 @@ private slots:
         werkeninlezenAfdruk(blad, u"werkeninlezen-open-aanhalingsteken"_s);
     }
 
-    // A template that cannot be written says why instead of vanishing.
+    // The template goes where the save dialog says; one that cannot be written says why instead of
+    // vanishing.
     void bewaarfout() {
         QTemporaryDir map;
         Werkeninlezen blad(*o.store);
         blad.show();
         blad.model().bewaarSjabloon();
         QVERIFY(blad.model().bewaren());
-        blad.bewaarNaar(map.filePath(u"ontbreekt/bibliotheek-sjabloon.csv"_s));
-        QVERIFY(blad.alert());
+        QVERIFY(kiesBestanden({map.filePath(u"ontbreekt/bibliotheek-sjabloon.csv"_s)}));
+        QVERIFY(!blad.model().bewaren());
+        QTRY_VERIFY(blad.alert());
         QCOMPARE(blad.alert()->windowTitle(), u"Dat lukte niet"_s);
         QVERIFY(blad.alert()->text().startsWith(u"Het bestand kon niet bewaard worden: "_s));
         QVERIFY(blad.alert()->text().size() > u"Het bestand kon niet bewaard worden: "_s.size());
 
+        blad.alert()->buttons().constFirst()->click();
+        QTRY_VERIFY(!blad.model().fout());
         const QString goed = map.filePath(u"bibliotheek-sjabloon.csv"_s);
-        blad.bewaarNaar(goed);
+        blad.model().bewaarSjabloon();
+        QFileDialog* vraag = openBestandsvenster();
+        QVERIFY(vraag);
+        QCOMPARE(QFileInfo(vraag->selectedFiles().value(0)).fileName(), QFileInfo(goed).fileName());
+        QVERIFY(kiesInBestandsvenster(vraag, {goed}));
         QFile bestand(goed);
         QVERIFY(bestand.open(QIODevice::ReadOnly));
         QVERIFY(bestand.readAll().startsWith("\xEF\xBB\xBFTitel;Componist;Arrangeur"));

@@ -2,6 +2,7 @@
 // rows that change when a goal is hidden, texts shown as typed, the goal editor opened from a row and
 // from the menu, the questions, and the result of reading and saving a spreadsheet.
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 #include "../Jaarplannen/Doelenwinkel.h"
 
 #include "Kern/Jaarplannen/Onderwijsdoelen.h"
@@ -260,8 +261,7 @@ private slots:
         QFileDialog* kiezer = p->bestandskiezer();
         QVERIFY(kiezer);
         QCOMPARE(kiezer->nameFilters(), QStringList{u"Rekenbladen (*.csv *.tsv *.txt)"_s});
-        emit kiezer->fileSelected(bestand.fileName());
-        kiezer->close();
+        QVERIFY(kiesInBestandsvenster(kiezer, {bestand.fileName()}));
         QMessageBox* melding = p->melding();
         QVERIFY(melding);
         QCOMPARE(melding->text(), u"1 eigen leerplandoel ingelezen."_s);
@@ -296,8 +296,7 @@ private slots:
         QVERIFY(kiezer);
         QCOMPARE(kiezer->acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(kiezer->selectedFiles().value(0).endsWith(u"/Voorbeeld eigen leerplandoelen.csv"_s));
-        emit kiezer->fileSelected(pad);
-        kiezer->close();
+        QVERIFY(kiesInBestandsvenster(kiezer, {pad}));
         QFile bestand(pad);
         QVERIFY(bestand.open(QIODevice::ReadOnly));
         QCOMPARE(bestand.readAll(), uitvoer.bestand.alsUitvoerbestand().data);
@@ -384,8 +383,7 @@ private slots:
         QFileDialog* kiezer = p->bestandskiezer();
         QVERIFY(kiezer);
         QCOMPARE(kiezer->nameFilters(), QStringList{u"Rekenbladen (*.csv *.tsv *.txt)"_s});
-        emit kiezer->fileSelected(bestand.fileName());
-        kiezer->close();
+        QVERIFY(kiesInBestandsvenster(kiezer, {bestand.fileName()}));
         QTRY_VERIFY(!p->model().inlezen());
         QMessageBox* melding = p->melding();
         QVERIFY(melding);

@@ -3,6 +3,7 @@
 #include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 #include "../Bijlagen/Bijlagenhulp.h"
 
 #include "Kern/Academies/Voorbeeld.h"
@@ -113,6 +114,20 @@ private slots:
         QVERIFY(t.hint()->isVisible());
         QVERIFY(!t.leeg()->isVisible());
         QVERIFY(!t.meldingvenster());
+    }
+
+    // "Voeg toe…" opens the file dialog; the file picked in it is the year plan's attachment.
+    void gekozenBestandWordtBijlage() {
+        Tabopstelling o;
+        Venster v(o);
+        const QString pdf = schrijfBestand(m_tijdelijk.path(), u"leerplan hout.pdf"_s, "%PDF-1.4 hout");
+        v.tab->voegToeKnop()->click();
+        QVERIFY(kiesBestanden({pdf}));
+        QTRY_COMPARE(o.bewaard().size(), 1);
+        QCOMPARE(o.bewaard().first().naam, u"leerplan hout"_s);
+        QCOMPARE(o.opslag->bestanden.size(), 1);
+        QCOMPARE(o.opslag->bestanden.first(), QByteArray("%PDF-1.4 hout"));
+        QTRY_COMPARE(v.tab->rijen().size(), 1);
     }
 
     // A click chooses a row: tinted, marked and its goal codes coloured; the others keep theirs plain.

@@ -2,6 +2,8 @@
 // for the template's grade an attachment cannot be chosen for linking.
 #include "Sjabloonopstelling.h"
 
+#include "../Bestandskeuze.h"
+
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Tarsendo/Bibliotheek/Werkkiezer.h"
 #include "Tarsendo/Jaarplannen/Itembewerker.h"
@@ -12,6 +14,7 @@
 #include "Tarsendo/Jaarplannen/Werkenlijst.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -45,6 +48,26 @@ private slots:
         QTRY_VERIFY(!blad.werkblad());
         QVERIFY(!blad.model().werkKiezen());
         QCOMPARE(blad.werkenlijst()->rijen().size(), 2);
+    }
+
+    // The attachments tab's "Voeg toe…": the file picked in the file dialog joins the template.
+    void gekozenBestandWordtBijlage() {
+        Sjabloonopstelling o;
+        QTemporaryDir map;
+        const QString pdf = schrijfBestand(map.path(), u"Ademoefening.pdf"_s, "%PDF-1.4 adem");
+        Sjabloonblad blad(new SjabloonbladModel(*o.a, u"S1"_s));
+        blad.resize(1240, 860);
+        blad.show();
+        blad.model().zetTab(Jaarplantab::bijlagen);
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        blad.bijlagen()->voegToeKnop()->click();
+        QVERIFY(kiesBestanden({pdf}));
+        QTRY_COMPARE(sjabloonMetId(*o.a, u"S1"_s).bijlagen.size(), 2);
+        const Les::Bijlage nieuw = sjabloonMetId(*o.a, u"S1"_s).bijlagen.last();
+        QCOMPARE(nieuw.naam, u"Ademoefening"_s);
+        QCOMPARE(
+            o.opslag->bestanden.value(u"leerkrachten/L1/jaarplannen/sjabloon-S1/"_s + nieuw.id + u".pdf"_s),
+            QByteArray("%PDF-1.4 adem"));
     }
 
     void bijlageKiezenAlleenMetDoelen() {

@@ -2,6 +2,7 @@
 // in a window of its own that keeps the mail of the moment it was opened.
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 
 #include "Kern/Administratie/GeenAgendadienst.h"
 #include "Kern/Administratie/GeenDeeldienst.h"
@@ -18,9 +19,11 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -214,6 +217,35 @@ private slots:
         QCOMPARE(beide.first()->aan()->text(), Mailvoorbeeldvenster::niemand);
         for (Mailvoorbeeldvenster* v : vensters())
             v->close();
+        blad->close();
+    }
+
+    // "Delen…" › "Bewaar als tekstbestand…" writes the subject and the text where the save dialog says.
+    void bewaarAlsTekstbestand() {
+        Winkel w;
+        QWidget venster;
+        venster.resize(900, 800);
+        venster.show();
+        QPointer<Lesmailblad> blad = w.open(&venster);
+        QTRY_VERIFY(kind<QCheckBox>(blad, u"stuk-W1-B1"_s) &&
+                    kind<QCheckBox>(blad, u"stuk-W1-B1"_s)->isChecked());
+        kind<QCheckBox>(blad, u"stuk-W1-B1"_s)->click();
+        QTRY_VERIFY(kind<Pilknop>(blad, u"delen"_s) && kind<Pilknop>(blad, u"delen"_s)->isEnabled());
+        kind<Pilknop>(blad, u"delen"_s)->click();
+        QMenu* menu = blad->findChild<QMenu*>();
+        QVERIFY(menu);
+        for (QAction* actie : menu->actions())
+            if (actie->text() == u"Bewaar als tekstbestand…"_s)
+                actie->trigger();
+        QFileDialog* vraag = openBestandsvenster();
+        QVERIFY(vraag);
+        QCOMPARE(vraag->nameFilters(), QStringList{u"Tekst (*.txt)"_s});
+        QTemporaryDir map;
+        QVERIFY(kiesInBestandsvenster(vraag, {map.filePath(u"Les van Ann"_s)}));
+        QFile bestand(map.filePath(u"Les van Ann.txt"_s));
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        const Lesmail mail = blad->model().lesmail();
+        QCOMPARE(QString::fromUtf8(bestand.readAll()), mail.onderwerp() + u"\n\n"_s + mail.tekst());
         blad->close();
     }
 

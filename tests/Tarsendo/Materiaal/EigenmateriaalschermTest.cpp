@@ -4,6 +4,7 @@
 #include "../../Geluid/Nepopnemer.h"
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 #include "../Bijlagen/Sluisopslag.h"
 #include "Geluid/StilleSpeler.h"
 
@@ -247,6 +248,44 @@ private slots:
         QVERIFY(!kolom->rij(u"Toonladders"_s));
         QCOMPARE(v.scherm->titel()->text(), u"Alles"_s);
         QCOMPARE(kolom->rij(u"Zonder map"_s)->aantaltekst(), u"3"_s);
+    }
+
+    // "Voeg toe" opens the file dialog; the files picked in it become pieces of own material, and
+    // "Downloaden…" saves one again where the save dialog says.
+    void gekozenBestandenWordenMateriaal() {
+        Vaste v(false);
+        QTemporaryDir map;
+        const QString pdf = schrijfBestand(map.path(), u"Toonladders.pdf"_s, "%PDF-1.4 ladders");
+        QByteArray beeld;
+        QBuffer buffer(&beeld);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG"));
+        const QString png = schrijfBestand(map.path(), u"Vingerzetting.png"_s, beeld);
+        v.scherm->toevoegknop()->click();
+        QFileDialog* kiezer = openBestandsvenster();
+        QVERIFY(kiezer);
+        QCOMPARE(kiezer->windowModality(), Qt::WindowModal);
+        QVERIFY(kiesInBestandsvenster(kiezer, {pdf, png}));
+        QTRY_COMPARE(v.a->materiaal().size(), 2);
+        QStringList namen;
+        for (const Materiaalstuk& s : v.a->materiaal())
+            namen.append(s.naam);
+        namen.sort();
+        QCOMPARE(namen, (QStringList{u"Toonladders"_s, u"Vingerzetting"_s}));
+        QTRY_VERIFY(!v.m().kiezen());
+        QCOMPARE(v.m().melding(), std::nullopt);
+
+        const Materiaalstuk ladders = v.a->materiaal().first().naam == u"Toonladders"_s
+                                          ? v.a->materiaal().first()
+                                          : v.a->materiaal().last();
+        std::unique_ptr<QMenu> menu(v.scherm->lijst()->maakMenu(ladders, v.scherm.get()));
+        menu->findChild<QAction*>(u"downloaden"_s)->trigger();
+        const QString kopie = map.filePath(u"kopie.pdf"_s);
+        QVERIFY(kiesBestanden({kopie}));
+        QTRY_VERIFY(QFileInfo::exists(kopie));
+        QFile bestand(kopie);
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QCOMPARE(bestand.readAll(), QByteArray("%PDF-1.4 ladders"));
     }
 
     // Every button leads somewhere: the drawing sheet's stand-in, the file choice, and the

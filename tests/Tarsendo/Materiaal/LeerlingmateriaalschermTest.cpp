@@ -4,6 +4,7 @@
 #include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 
 #include "Geluid/StilleSpeler.h"
 #include "Tarsendo/Bijlagen/Bijlageblad.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -201,6 +203,27 @@ private slots:
         std::unique_ptr<QMenu> gemaakt(s.scherm->maakMenu(s.stuk(stuk), s.scherm.get()));
         QCOMPARE(teksten(*gemaakt), menu);
         QCOMPARE(teksten(*gemaakt->findChild<QMenu*>(u"lessen"_s)), lessen);
+    }
+
+    // "Downloaden…" saves the piece where the save dialog says, under its own name.
+    void downloaden() {
+        School s;
+        s.scherm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.scherm.get()));
+        std::unique_ptr<QMenu> menu(s.scherm->maakMenu(s.stuk(u"LES1-b-B1"_s), s.scherm.get()));
+        for (QAction* actie : menu->actions())
+            if (actie->text() == u"Downloaden…"_s)
+                actie->trigger();
+        QFileDialog* vraag = openBestandsvenster();
+        QVERIFY(vraag);
+        QCOMPARE(QFileInfo(vraag->selectedFiles().value(0)).fileName(), u"Sonatine.pdf"_s);
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"Sonatine.pdf"_s);
+        QVERIFY(kiesInBestandsvenster(vraag, {pad}));
+        QTRY_VERIFY(QFileInfo::exists(pad));
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::ReadOnly));
+        QCOMPARE(bestand.readAll(), QByteArray("%PDF-1.4 "));
     }
 
     void geenLessenInZicht() {

@@ -1,6 +1,8 @@
-// The file dialogs open in a folder of the user's own, in Dutch, and the photo dialog offers every
-// image type the photo pipeline decodes.
+// The file dialogs open in a folder of the user's own, in Dutch, window-modal over the asking window,
+// and hand back what is picked in them; the photo dialog offers every image type the photo pipeline
+// decodes.
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 
 #include "Beeld/Leerlingfoto.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
@@ -13,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QPushButton>
@@ -81,17 +84,31 @@ private slots:
     void fotokeuzeInDeAfbeeldingenmap() {
         Thuis thuis;
         const QString afbeeldingen = thuis.maak(u"Pictures"_s);
-        for (const QString& naam : {u"IMG_0412.JPG"_s, u"schets.png"_s, u"notities.txt"_s}) {
+        for (const QString& naam : {u"IMG_0412.JPG"_s, u"notities.txt"_s}) {
             QFile bestand(afbeeldingen + u'/' + naam);
             QVERIFY(bestand.open(QIODevice::WriteOnly));
         }
-        Fotowissel wissel(std::nullopt, {});
+        QImage beeld(40, 40, QImage::Format_RGB32);
+        beeld.fill(Qt::darkCyan);
+        const QString schets = afbeeldingen + u"/schets.png"_s;
+        QVERIFY(beeld.save(schets, "PNG"));
+        QByteArray bewaard;
+        Fotodiensten diensten{[&bewaard](QByteArray data) -> QCoro::Task<std::optional<QString>> {
+                                  bewaard = data;
+                                  co_return u"NIEUW"_s;
+                              },
+                              [](std::optional<QString>) -> QCoro::Task<bool> { co_return true; },
+                              [](const QString&) {},
+                              [](const QString& melding) { QFAIL(qPrintable(melding)); }};
+        Fotowissel wissel(std::nullopt, diensten);
         Fotoavatar avatar(u"Emma Peeters"_s, 56, &wissel);
         avatar.show();
         QVERIFY(QTest::qWaitForWindowExposed(&avatar));
         QTest::mouseClick(&avatar, Qt::LeftButton);
-        auto* venster = avatar.findChild<QFileDialog*>();
+        QFileDialog* venster = openBestandsvenster();
         QVERIFY(venster);
+        QCOMPARE(venster->parent(), &avatar);
+        QCOMPARE(venster->windowModality(), Qt::WindowModal);
         QCOMPARE(venster->directory().absolutePath(), afbeeldingen);
         QCOMPARE(venster->fileMode(), QFileDialog::ExistingFile);
         QCOMPARE(venster->nameFilters().size(), 2);
@@ -103,7 +120,8 @@ private slots:
         const QModelIndex map =
             lijst->index(0, 0, venster->findChild<QAbstractItemView*>(u"treeView"_s)->rootIndex());
         QCOMPARE(lijst->index(map.row(), 1, map.parent()).data().toString(),
-                 QLocale(u"nl_BE"_s).formattedDataSize(0));
+                 QLocale(u"nl_BE"_s)
+                     .formattedDataSize(QFileInfo(afbeeldingen + u'/' + map.data().toString()).size()));
         const QString datum = lijst->index(map.row(), 3, map.parent()).data().toString();
         QVERIFY2(datum.contains(QLocale(u"nl_BE"_s).toString(QDate::currentDate(), QLocale::ShortFormat)),
                  qPrintable(datum));
@@ -115,23 +133,88 @@ private slots:
         QCOMPARE(knoppen->button(QDialogButtonBox::Cancel)->text(), u"Annuleren"_s);
         venster->resize(720, 460);
         afdruk(*venster, u"fotokeuze"_s);
-        venster->reject();
+        // The photo picked in it is the one stored.
+        QVERIFY(kiesInBestandsvenster(venster, {schets}));
+        QTRY_COMPARE(wissel.foto(), u"NIEUW"_s);
+        QVERIFY(!bewaard.isEmpty());
     }
 
+    // The save question over the asking window in the documents folder, with the name proposed; a name
+    // typed without the extension gets it. Cancelled it answers nothing; its receiver gone, nobody.
     void bewaarvraagInDeDocumentenmap() {
         Thuis thuis;
         const QString documenten = thuis.maak(u"Documents"_s);
-        const std::unique_ptr<QFileDialog> vraag(Bestandsvenster::bewaarvraag(
-            nullptr, u"Maak PDF"_s, u"Weekrooster 2025–2026.pdf"_s, u"PDF"_s, u"pdf"_s));
-        QCOMPARE(vraag->directory().absolutePath(), documenten);
-        QCOMPARE(vraag->selectedFiles(), QStringList{documenten + u"/Weekrooster 2025–2026.pdf"_s});
-        QCOMPARE(vraag->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(vraag->defaultSuffix(), u"pdf"_s);
-        QCOMPARE(vraag->nameFilters(), QStringList{u"PDF (*.pdf)"_s});
-        vraag->show();
-        QCOMPARE(vraag->findChild<QDialogButtonBox*>(u"buttonBox"_s)->button(QDialogButtonBox::Save)->text(),
+        QWidget venster;
+        auto* knop = new QWidget(&venster);
+        venster.show();
+        QList<std::optional<QString>> antwoorden;
+        const auto vraag = [&](QObject* ontvanger) {
+            return Bestandsvenster::openBewaarvraag(
+                knop, u"Maak PDF"_s, u"Weekrooster 2025–2026.pdf"_s, u"PDF"_s, u"pdf"_s, ontvanger,
+                [&antwoorden](const std::optional<QString>& pad) { antwoorden.append(pad); });
+        };
+        QFileDialog* paneel = vraag(&venster);
+        QCOMPARE(openBestandsvenster(), paneel);
+        QCOMPARE(paneel->parent(), &venster);
+        QCOMPARE(paneel->windowModality(), Qt::WindowModal);
+        QCOMPARE(paneel->directory().absolutePath(), documenten);
+        QCOMPARE(paneel->selectedFiles(), QStringList{documenten + u"/Weekrooster 2025–2026.pdf"_s});
+        QCOMPARE(paneel->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(paneel->nameFilters(), QStringList{u"PDF (*.pdf)"_s});
+        QCOMPARE(paneel->findChild<QDialogButtonBox*>(u"buttonBox"_s)->button(QDialogButtonBox::Save)->text(),
                  u"Op&slaan"_s);
-        afdruk(*vraag, u"bewaarvraag"_s);
+        afdruk(*paneel, u"bewaarvraag"_s);
+        QVERIFY(kiesInBestandsvenster(paneel, {documenten + u"/Rooster"_s}));
+        QCOMPARE(antwoorden, (QList<std::optional<QString>>{documenten + u"/Rooster.pdf"_s}));
+
+        static_cast<QDialog*>(vraag(&venster))->reject();
+        QCOMPARE(antwoorden.size(), 2);
+        QCOMPARE(antwoorden.last(), std::nullopt);
+
+        auto ontvanger = std::make_unique<QObject>();
+        QFileDialog* laat = vraag(ontvanger.get());
+        ontvanger.reset();
+        QVERIFY(kiesInBestandsvenster(laat, {documenten + u"/Later.pdf"_s}));
+        QCOMPARE(antwoorden.size(), 2);
+    }
+
+    // A copy of a file goes to the downloads folder under its own name, of any type.
+    void bewaarlocatieInDeDownloadsmap() {
+        Thuis thuis;
+        const QString downloads = thuis.maak(u"Downloads"_s);
+        QWidget venster;
+        venster.show();
+        std::optional<QString> gekozen;
+        QFileDialog* paneel = Bestandsvenster::openBewaarlocatie(
+            &venster, u"Etude.m4a"_s, &venster,
+            [&gekozen](const std::optional<QString>& pad) { gekozen = pad; });
+        QCOMPARE(openBestandsvenster(), paneel);
+        QCOMPARE(paneel->selectedFiles(), QStringList{downloads + u"/Etude.m4a"_s});
+        QVERIFY(kiesInBestandsvenster(paneel, paneel->selectedFiles()));
+        QCOMPARE(gekozen, downloads + u"/Etude.m4a"_s);
+    }
+
+    // Files and folders together: Qt's folder mode alone takes no file.
+    void bestandenEnMappenSamen() {
+        QTemporaryDir map;
+        const QString pdf = schrijfBestand(map.path(), u"Wals.pdf"_s, "%PDF");
+        QVERIFY(QDir(map.path()).mkdir(u"Bundel"_s));
+        QWidget venster;
+        venster.show();
+        QList<QStringList> gekozen;
+        const auto kies = [&](Bestandsvenster::Keuze keuze) {
+            return Bestandsvenster::openKeuze(
+                &venster, u"Kies"_s, map.path(), {}, keuze, &venster,
+                [&gekozen](const QStringList& paden) { gekozen.append(paden); });
+        };
+        QVERIFY(kiesInBestandsvenster(kies(Bestandsvenster::Keuze::bestandenOfMappen), {pdf}));
+        QVERIFY(kiesInBestandsvenster(kies(Bestandsvenster::Keuze::bestandenOfMappen),
+                                      {pdf, map.filePath(u"Bundel"_s)}));
+        // One file only: a folder opens, the dialog stays.
+        QFileDialog* een = kies(Bestandsvenster::Keuze::bestand);
+        QVERIFY(!kiesInBestandsvenster(een, {map.filePath(u"Bundel"_s)}));
+        QVERIFY(kiesInBestandsvenster(een, {pdf}));
+        QCOMPARE(gekozen, (QList<QStringList>{{pdf}, {pdf, map.filePath(u"Bundel"_s)}, {pdf}}));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "../../Kern/Nepbestandsopslag.h"
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 #include "../Bibliotheek/Kijkbestanden.h"
 #include "../Bijlagen/Bijlagenhulp.h"
 
@@ -127,6 +128,20 @@ private slots:
         k.meldingvenster()->buttons().first()->click();
         QTRY_VERIFY(!k.meldingvenster());
         QCOMPARE(k.model()->melding(), std::nullopt);
+    }
+
+    // "Voeg toe…" opens the file dialog; the file picked in it is the programme's attachment.
+    void gekozenBestandWordtBijlage() {
+        Kaartopstelling o;
+        Venster v(*o.a, o.programma);
+        const QString pdf = schrijfBestand(m_tijdelijk.path(), u"programma.pdf"_s, "%PDF-1.4 programma");
+        v.kaart->voegToeKnop()->click();
+        QVERIFY(kiesBestanden({pdf}));
+        QTRY_COMPARE(o.bewaard().bijlagen.size(), 1);
+        QCOMPARE(o.bewaard().bijlagen.first().naam, u"programma"_s);
+        QCOMPARE(o.opslag->bestanden.value(o.pad(o.bewaard().bijlagen.first())),
+                 QByteArray("%PDF-1.4 programma"));
+        QTRY_COMPARE(v.kaart->rijen().size(), 1);
     }
 
     void drieBijlagenMenuEnVoorbeeld() {

@@ -2,6 +2,7 @@
 // with the detail, the picker with its filters, the detail searched and the empty screen; and the
 // picker's "Niemand" asking about the one participant whose programme holds a piece.
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 #include "../Hoofdschermopstelling.h"
 #include "Repetitieopstelling.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -175,6 +177,24 @@ private slots:
         QCOMPARE(scherm->model().repetitieVoor()->id(), u"nieuw-proef-"_s);
         scherm->blad()->reject();
         QTRY_VERIFY(!scherm->model().repetitieVoor());
+    }
+
+    // "PDF…" writes the recital's programme where the save dialog says, under the recital's name.
+    void afdrukkenAlsPdf() {
+        Voorbeeldscherm v;
+        Toonmomenten* scherm = v.open({1440, 900});
+        QTRY_VERIFY(scherm->detail());
+        scherm->detail()->drukAf();
+        QFileDialog* vraag = openBestandsvenster();
+        QVERIFY(vraag);
+        QCOMPARE(QFileInfo(vraag->selectedFiles().value(0)).fileName(),
+                 scherm->detail()->model().afdruknaam());
+        QTemporaryDir map;
+        QVERIFY(kiesInBestandsvenster(vraag, {map.filePath(u"programma"_s)}));
+        QFile pdf(map.filePath(u"programma.pdf"_s));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(scherm->detail()->model().afdruk(), std::nullopt);
     }
 
     // A title typed with markup shows as typed, in the row and in the detail.

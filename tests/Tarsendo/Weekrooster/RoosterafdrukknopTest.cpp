@@ -1,6 +1,8 @@
 // The print button offscreen: disabled without an academy, the panel above the button, "Maak PDF"
-// through Return, the proposed file name, and the notice when the file cannot be written.
+// through Return, the save dialog with the proposed file name, and the notice when the file cannot be
+// written.
 #include "../Afdruk.h"
+#include "../Bestandskeuze.h"
 #include "../Pdflezer.h"
 #include "Gridopstelling.h"
 
@@ -25,18 +27,12 @@ struct Balk {
     Gridopstelling g;
     QWidget venster;
     Roosterafdrukknop* knop;
-    QStringList voorstellen;
-    QString antwoord;
 
     Balk() {
         auto* lagen = new QVBoxLayout(&venster);
         lagen->addStretch(1);
         knop = new Roosterafdrukknop(g.scherm);
         lagen->addWidget(knop, 0, Qt::AlignLeft);
-        knop->zetBestandsvraag([this](QWidget*, const QString& voorstel) {
-            voorstellen.append(voorstel);
-            return antwoord;
-        });
         venster.resize(700, 500);
         venster.move(100, 200);
         venster.show();
@@ -77,7 +73,7 @@ private slots:
         QCOMPARE(b.knop->tellinglabel()->text(), RoosterafdrukModel::geenUren);
         QVERIFY(!b.knop->maakknop()->isEnabled());
         QTest::keyClick(paneel, Qt::Key_Return);
-        QVERIFY(b.voorstellen.isEmpty());
+        QVERIFY(!b.knop->findChild<QFileDialog*>());
 
         // Closing the panel some other way closes the choice.
         paneel->hide();
@@ -88,15 +84,18 @@ private slots:
     void maakMetReturn() {
         Balk b;
         QTemporaryDir map;
-        b.antwoord = map.filePath(u"rooster.pdf"_s);
         QTest::mouseClick(b.knop->knop(), Qt::LeftButton);
         QTRY_VERIFY(b.knop->paneel()->isVisible());
         QTest::keyClick(b.knop->paneel(), Qt::Key_Return);
-        QCOMPARE(b.voorstellen, QStringList{u"Weekrooster 2025–2026 Wilgenveld.pdf"_s});
+        QFileDialog* vraag = openBestandsvenster();
+        QVERIFY(vraag);
+        QCOMPARE(QFileInfo(vraag->selectedFiles().value(0)).fileName(),
+                 u"Weekrooster 2025–2026 Wilgenveld.pdf"_s);
         QVERIFY(!b.knop->paneel()->isVisible());
+        QVERIFY(kiesInBestandsvenster(vraag, {map.filePath(u"rooster.pdf"_s)}));
         QCOMPARE(b.knop->model().afdruk(), std::nullopt);
         QCOMPARE(b.g.scherm.melding(), std::nullopt);
-        QCOMPARE(paginas(b.antwoord).first, 1);
+        QCOMPARE(paginas(map.filePath(u"rooster.pdf"_s)).first, 1);
     }
 
     // A cancelled question says nothing; a file that cannot be written says so.
@@ -104,14 +103,16 @@ private slots:
         Balk b;
         QTest::mouseClick(b.knop->knop(), Qt::LeftButton);
         QTest::mouseClick(b.knop->maakknop(), Qt::LeftButton);
-        QCOMPARE(b.voorstellen.size(), 1);
+        QFileDialog* vraag = openBestandsvenster();
+        QVERIFY(vraag);
+        static_cast<QDialog*>(vraag)->reject();
+        QCOMPARE(b.knop->model().afdruk(), std::nullopt);
         QCOMPARE(b.g.scherm.melding(), std::nullopt);
 
         QTemporaryDir map;
-        b.antwoord = map.filePath(u"weg/rooster.pdf"_s);
         QTest::mouseClick(b.knop->knop(), Qt::LeftButton);
         QTest::mouseClick(b.knop->maakknop(), Qt::LeftButton);
-        QCOMPARE(b.voorstellen.size(), 2);
+        QVERIFY(kiesBestanden({map.filePath(u"weg/rooster.pdf"_s)}));
         QCOMPARE(b.g.scherm.melding(), u"Het rooster kon niet als pdf gemaakt worden."_s);
         QCOMPARE(b.knop->model().afdruk(), std::nullopt);
     }
