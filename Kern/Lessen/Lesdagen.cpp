@@ -117,11 +117,10 @@ bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& ins
     for (const Lesuur& lesuur : lesurenOpDatum(administratie, datum, kalender))
         if (lesuur.eenmaligOp && lesuur.deelnemers.contains(inschrijving.id))
             return true;
-    const Weekdag weekdag = Weekdagen::vanDatum(datum, kalender);
-    for (const Lesuur& lesuur : administratie.lesurenVanInschrijving(inschrijving, datum))
-        if (lesuur.weekdag == weekdag)
-            return !lesvrijeReden(administratie, lesuur.academieId, datum, kalender);
-    return false;
+    const QList<Lesuur> uren = administratie.lesurenVanInschrijving(inschrijving, datum);
+    return std::any_of(uren.cbegin(), uren.cend(), [&](const Lesuur& lesuur) {
+        return lesuurHeeftLesOp(administratie, datum, kalender, lesuur);
+    });
 }
 
 std::optional<std::pair<Inschrijving, QDateTime>>
@@ -378,6 +377,12 @@ std::optional<QString> lesvrijeReden(const Administratie& administratie,
                           administratie.eigenagendas(), alle, kalender);
 }
 
+bool lesuurHeeftLesOp(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender,
+                      const Lesuur& lesuur) {
+    return Weekdagen::vanDatum(datum, kalender) == lesuur.weekdag &&
+           !lesvrijeReden(administratie, lesuur.academieId, datum, kalender);
+}
+
 QList<Lesuursluiting> lesurenMetSluiting(const Administratie& administratie, const QDateTime& datum,
                                          const Kalender& kalender) {
     const Dag dag = dagVan(datum, kalender);
@@ -493,12 +498,6 @@ bool heeftBotsing(const Administratie& administratie, Weekdag weekdag, qint64 be
 }
 
 // Missing lessons ----------------------------------------------------------------------------------
-
-bool lesuurHeeftLesOp(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender,
-                      const Lesuur& lesuur) {
-    return Weekdagen::vanDatum(datum, kalender) == lesuur.weekdag &&
-           !lesvrijeReden(administratie, lesuur.academieId, datum, kalender);
-}
 
 std::optional<std::pair<QDateTime, Lesuur>> laatsteLesdag(const Administratie& administratie,
                                                           const Lesuur& lesuur, const QDateTime& nu,

@@ -44,8 +44,9 @@ std::optional<QString> daglijstkeuzeOpMoment(const Administratie& administratie,
 // The first stored lesson of that enrolment id on that day in Brussels.
 std::optional<Les> lesVanInschrijvingOpDatum(const Administratie& administratie,
                                              const QString& inschrijvingId, const QDateTime& datum);
-// A lesson stored that day, a one-off hour that day among whose participants it is, or else its
-// first hour on that weekday when that day is not lesson-free for the hour's academy.
+// A lesson stored that day, a one-off hour that day among whose participants it is, or else one of
+// its hours that has its lesson that day (`lesuurHeeftLesOp`): with hours at two academies on one
+// weekday, a day lesson-free for one of them is still a lesson day.
 bool heeftLesOpDatum(const Administratie& administratie, const Inschrijving& inschrijving,
                      const QDateTime& datum, const Kalender& kalender);
 // For the moment and the seven days after it, each moved by whole days in the calendar so that the
@@ -129,7 +130,9 @@ bool heeftBotsing(const Administratie& administratie, Weekdag weekdag, qint64 be
                   const std::optional<QString>& uitgezonderdId = {},
                   const std::optional<QDateTime>& datum = {});
 
-// Whether the hour has a lesson on that day: its weekday, and not lesson-free for its academy.
+// Whether the hour has a lesson on that day: its weekday, and not lesson-free for its academy. The
+// one rule of lesson-free days for an hour: every walk over lesson days and every question whether an
+// enrolment has a lesson asks it, hour by hour.
 bool lesuurHeeftLesOp(const Administratie& administratie, const QDateTime& datum, const Kalender& kalender,
                       const Lesuur& lesuur);
 // The latest of the 28 days up to `nu` on which the hour had a lesson (today only once the hour has

@@ -43,14 +43,14 @@ aangrenzendeLesdag(const Administratie& administratie,
             return week.isValid() && inJaar(week) ? std::optional(week) : std::nullopt;
         }
         const Weekdag weekdag = Weekdagen::vanDatum(dag, kalender);
-        const auto opDag = [weekdag](const Lesuur& lesuur) { return lesuur.weekdag == weekdag; };
-        if (std::none_of(uren.cbegin(), uren.cend(), opDag))
+        if (std::none_of(uren.cbegin(), uren.cend(),
+                         [weekdag](const Lesuur& lesuur) { return lesuur.weekdag == weekdag; }))
             continue;
         if (!inJaar(dag))
             return std::nullopt;
         // Two academies may share a weekday: the day is skipped only when neither has lessons.
         if (std::any_of(uren.cbegin(), uren.cend(), [&](const Lesuur& lesuur) {
-                return opDag(lesuur) && !lesvrijeReden(administratie, lesuur.academieId, dag, kalender);
+                return lesuurHeeftLesOp(administratie, dag, kalender, lesuur);
             }))
             return dag;
     }

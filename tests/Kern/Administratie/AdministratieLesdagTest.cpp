@@ -162,10 +162,12 @@ private slots:
         QTest::newRow("wekelijks uur") << u""_s << maandag << true;
         QTest::newRow("geen uur die dag") << u""_s << dagInBrussel(2025, 10, 21) << false;
         QTest::newRow("deelnemer van een los uur") << u""_s << dagInBrussel(2025, 10, 22) << true;
-        // The first hour on that weekday decides, even when a later one that day is open.
-        QTest::newRow("lesvrij voor het eerste uur") << u"vrijA"_s << maandag << false;
+        // Hours at two academies on Monday: the day is a lesson day while one of them is open,
+        // whichever of the two comes first.
+        QTest::newRow("lesvrij voor het eerste uur") << u"vrijA"_s << maandag << true;
         QTest::newRow("lesvrij voor het latere uur") << u"vrijB"_s << maandag << true;
-        QTest::newRow("lesvrij, maar de les bestaat al") << u"vrijA+les"_s << maandag << true;
+        QTest::newRow("lesvrij voor beide") << u"vrijAB"_s << maandag << false;
+        QTest::newRow("lesvrij voor beide, maar de les bestaat al") << u"vrijAB+les"_s << maandag << true;
     }
     void heeftLesOpDatum() {
         QFETCH(QString, geval);
@@ -181,9 +183,12 @@ private slots:
         Inschrijving i = inschrijving(u"I"_s, u"P"_s);
         i.lesuurIds = {u"later-B"_s, u"vroeg-A"_s};
         a.zetInschrijvingen({i});
-        if (geval.startsWith(u"vrij"))
-            a.zetActiviteiten(
-                {verlof(u"Dicht"_s, dagInBrussel(2025, 10, 20, 0), std::nullopt, {geval.mid(4, 1)})});
+        if (geval.startsWith(u"vrij")) {
+            QStringList voor;
+            for (const QChar academieId : geval.mid(4).section(u'+', 0, 0))
+                voor.append(academieId);
+            a.zetActiviteiten({verlof(u"Dicht"_s, dagInBrussel(2025, 10, 20, 0), std::nullopt, voor)});
+        }
         if (geval.endsWith(u"+les")) {
             Les bestaand = ::les(u"I_20251020"_s, u"I"_s);
             bestaand.datum = dagInBrussel(2025, 10, 20, 0);
