@@ -21,14 +21,36 @@ namespace Ouderzichten {
 
 namespace {
 
-// The moment that many minutes later, counted in absolute time (a day the clock changes has 23 or
-// 25 hours); nothing when the moment cannot be held.
+// About 19 000 years either way: far beyond any lesson, and no overflow in the seconds.
+constexpr qint64 minutengrens = qint64(10'000'000'000);
+
+// The moment that many minutes later, counted in absolute time: a lesson's length; nothing when the
+// moment cannot be held.
 std::optional<QDateTime> plusMinuten(const QDateTime& moment, qint64 minuten) {
-    // About 19 000 years either way: far beyond any lesson, and no overflow in the seconds.
-    constexpr qint64 grens = qint64(10'000'000'000);
-    if (!moment.isValid() || minuten > grens || minuten < -grens)
+    if (!moment.isValid() || minuten > minutengrens || minuten < -minutengrens)
         return std::nullopt;
     const QDateTime uit = moment.addSecs(minuten * 60);
+    if (!uit.isValid())
+        return std::nullopt;
+    return uit;
+}
+
+// The start of an hour's lesson on the day: its minute read on the clock in Brussels, where the
+// academies keep their timetable, so that a 10:00 lesson stays at 10:00 on the two days a year the
+// clocks change (midnight plus the minutes in absolute time would be 09:00 or 11:00). Nothing when
+// the day and minute name no moment.
+std::optional<QDateTime> lesbegin(QDate dag, qint64 beginMinuut) {
+    constexpr qint64 perDag = 24 * 60;
+    if (!dag.isValid() || beginMinuut > minutengrens || beginMinuut < -minutengrens)
+        return std::nullopt;
+    qint64 dagen = beginMinuut / perDag;
+    qint64 minuut = beginMinuut % perDag;
+    if (minuut < 0) {
+        minuut += perDag;
+        --dagen;
+    }
+    const QDateTime uit = belgischeKalender().tijdstip(
+        dag.addDays(dagen), QTime::fromMSecsSinceStartOfDay(static_cast<int>(minuut * 60'000)));
     if (!uit.isValid())
         return std::nullopt;
     return uit;
@@ -46,17 +68,15 @@ const RepertoireItem* eersteItemMetId(const Administratie& administratie, const 
     return nullptr;
 }
 
-// The end of the lesson: the start of its day plus begin and length of the hour; without an hour the
+// The end of the lesson: its start (`lesbegin`) plus the length of the hour; without an hour the
 // start of the next day. The start of the day when the calendar cannot give either.
 QDateTime eindeVanLesmoment(const QDateTime& datum, const std::optional<Lesuur>& lesuur,
                             const Kalender& kalender) {
     const QDateTime dagbegin = kalender.beginVanDag(datum);
     std::optional<QDateTime> einde;
     if (lesuur) {
-        // Wrapping add: stored values are not bounded, and signed overflow would be undefined.
-        const auto minuten = static_cast<qint64>(static_cast<quint64>(lesuur->beginMinuut) +
-                                                 static_cast<quint64>(lesuur->duurMinuten));
-        einde = plusMinuten(dagbegin, minuten);
+        if (const std::optional<QDateTime> begin = lesbegin(kalender.dag(datum), lesuur->beginMinuut))
+            einde = plusMinuten(*begin, lesuur->duurMinuten);
     } else {
         const QDateTime volgende = kalender.beginVanDag(kalender.dag(datum).addDays(1));
         if (volgende.isValid())
@@ -354,7 +374,7 @@ QList<Ouderzicht::Komendeles> komend(const Administratie& administratie, const I
                 });
             if (inschrijving == invoer.inschrijvingen.cend())
                 continue;
-            const QDateTime begin = plusMinuten(dag, uur.beginMinuut).value_or(dag);
+            const QDateTime begin = lesbegin(vandaag.addDays(n), uur.beginMinuut).value_or(dag);
             const QDateTime einde = plusMinuten(begin, uur.duurMinuten).value_or(begin);
             if (einde <= invoer.nu)
                 continue;

@@ -1,6 +1,7 @@
 // What a family reads of the lessons: the reports of given lessons with the moment they may be shown,
 // and the lessons of the coming eight weeks with their cancellations and moves.
 #include "Opstelling.h"
+#include "Tijdzone.h"
 
 #include "Kern/Activiteiten/Activiteit.h"
 #include "Kern/Ouderportaal/Ouderzichten.h"
@@ -279,13 +280,49 @@ private slots:
                  QStringList{u"04/11 16:30-17:20 Piano @Zaal 2 afgelast: Facultatieve verlofdag"_s});
         QCOMPARE(opDag(u"11/11"_s),
                  QStringList{u"11/11 16:30-17:20 Piano @Zaal 2 afgelast: Leerkracht ziek"_s});
-        // Summer time ends on 26 October: the minutes count from midnight in absolute time, so the
-        // 25-hour day puts the 10:00 hour an hour early on the clock, as on every such day.
-        QCOMPARE(opDag(u"26/10"_s), QStringList{u"26/10 09:00-09:50 Piano"_s});
+        // Summer time ends on 26 October: the 10:00 hour stays at 10:00 on the clock.
+        QCOMPARE(opDag(u"26/10"_s), QStringList{u"26/10 10:00-10:50 Piano"_s});
         QCOMPARE(opDag(u"02/11"_s), QStringList{u"02/11 10:00-10:50 Piano"_s});
         // The group's cancellation reaches every member.
         QCOMPARE(komendVan(a, u"PB"_s, inBrussel(10, 20, 12, 0)).first(),
                  u"22/10 10:00-10:50 Koor afgelast: Studiedag"_s);
+    }
+
+    // A 10:00 lesson on the days the clocks change is at 10:00 in Brussels, in the coming lessons and
+    // in the moment its report may be shown, wherever the computer is.
+    void beginOpDeKlokInBrussel_data() {
+        QTest::addColumn<QDate>("zondag");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("gewone zondag") << QDate(2026, 3, 22) << QByteArray("Europe/Brussels");
+        QTest::newRow("zomertijd begint") << QDate(2026, 3, 29) << QByteArray("Europe/Brussels");
+        QTest::newRow("zomertijd begint, in Tokio") << QDate(2026, 3, 29) << QByteArray("Asia/Tokyo");
+        QTest::newRow("wintertijd begint") << QDate(2026, 10, 25) << QByteArray("Europe/Brussels");
+        QTest::newRow("wintertijd begint, in Tokio") << QDate(2026, 10, 25) << QByteArray("Asia/Tokyo");
+    }
+    void beginOpDeKlokInBrussel() {
+        QFETCH(QDate, zondag);
+        QFETCH(QByteArray, zone);
+        const Tijdzone computer(zone);
+        const QDateTime middernacht = kalenderBrussel.beginVanDag(zondag);
+        const qint64 jaar = Schooljaar::startJaarVoor(middernacht, kalenderBrussel);
+        Opstelling o;
+        Administratie& a = o.maak();
+        a.zetSchooljaar(Schooljaar{jaar});
+        a.zetAcademies({academie(u"A"_s)});
+        a.zetLeerlingen({leerling(u"PA"_s, u"A"_s)});
+        Inschrijving ia = inschrijving(u"IA"_s, u"PA"_s, jaar);
+        ia.lesuurIds = {u"Z"_s};
+        a.zetInschrijvingen({ia});
+        a.zetLesuren({lesuur(u"Z"_s, u"A"_s, jaar, Weekdag::zondag, 600)});
+        a.zetLessen({lesOp(u"IA"_s, middernacht, jaar)});
+        const QString dag = zondag.toString(u"dd/MM"_s);
+
+        const QDateTime nu = kalenderBrussel.tijdstip(zondag, QTime(8, 0));
+        QCOMPARE(komendVan(a, u"PA"_s, nu).value(0), dag + u" 10:00-10:50 Piano"_s);
+        const std::optional<Ouderzichten::Invoer> invoer =
+            Ouderzichten::invoer(a, a.leerlingen()[0], u"t1"_s, nu, kalenderBrussel);
+        QCOMPARE(tijdenVan(Ouderzichten::lessen(a, *invoer)),
+                 QStringList{u"IA"_s + zondag.toString(u"MMdd"_s) + u' ' + dag + u" 10:50"_s});
     }
 
     void anderKalenderZoektOpgeslagenLesInBrussel() {
@@ -300,9 +337,10 @@ private slots:
         const std::optional<Ouderzichten::Invoer> invoer =
             Ouderzichten::invoer(a, a.leerlingen()[0], u"t1"_s, inBrussel(10, 20, 12, 0), utc);
         const QList<Ouderzicht::Komendeles> lessen = Ouderzichten::komend(a, *invoer);
+        // The lesson keeps its hour on the clock in Brussels.
         const auto dinsdag =
             std::find_if(lessen.cbegin(), lessen.cend(), [](const Ouderzicht::Komendeles& l) {
-                return l.begin == QDateTime(QDate(2025, 10, 21), QTime(16, 30), QTimeZone::utc());
+                return l.begin == inBrussel(10, 21, 16, 30);
             });
         QVERIFY(dinsdag != lessen.cend());
         QCOMPARE(dinsdag->afgelast, std::optional(u"Leerling ziek"_s));
