@@ -782,9 +782,12 @@ public:
     // nothing happens while the stored settings are unknown.
     void bewaarLijst(Bibliotheekinstellingen::Lijst lijst, const QStringList& namen,
                      const QMap<QString, QString>& hernoemingen);
-    // Nothing is set or written when no name is new.
+    // Nothing is set or written when no name is new. While the stored settings are unknown the names
+    // are shown at once and written as `voegLijstnamenToe` writes them, its failure dropped.
     void voegToeAanLijst(Bibliotheekinstellingen::Lijst lijst, const QStringList& namen);
-    // Throws the repository's error; memory keeps the new names.
+    // Throws the repository's error; memory keeps the new names. While the stored settings are unknown
+    // they are read first and the names go onto them; when that read fails nothing changes and it
+    // throws Lijstnamenfout, so no caller reports names that were not kept.
     QCoro::Task<> voegLijstnamenToe(QMap<Bibliotheekinstellingen::Lijst, QStringList> namenPerLijst);
     // Hidden borrowed works by their "owner id|work id", kept in code-point order and written only on
     // a change.
@@ -1482,6 +1485,9 @@ private:
                                                         bool groepsitemsBlijven);
     // Writes nothing while the stored settings are unknown.
     void schrijfBibliotheekinstellingen(const Bibliotheekinstellingen& lijsten);
+    // `voegLijstnamenToe` in a task of its own, its failure only on the console.
+    QCoro::Task<>
+    voegLijstnamenToeOpAchtergrond(QMap<Bibliotheekinstellingen::Lijst, QStringList> namenPerLijst);
     // Rebuilds a drawing's twin from the drawing when the twin is missing, empty or unreadable, never
     // when it is out of reach.
     static QCoro::Task<> herstelStreken(std::shared_ptr<Bestandsopslag> bestanden, QString lesId,

@@ -1,9 +1,11 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Administratie/Lijstnamenfout.h"
 #include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 
 #include <QDebug>
+#include <QPointer>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -60,21 +62,52 @@ void Administratie::voegToeAanLijst(Lijst lijst, const QStringList& namen) {
     if (lijsten == bibliotheeklijsten())
         return;
     zetBibliotheeklijsten(lijsten);
-    schrijfBibliotheekinstellingen(lijsten);
+    // Shown at once; before the stored settings are known, written onto them once they are read.
+    if (!m_bibliotheeklijstenBekend)
+        voegLijstnamenToeOpAchtergrond({{lijst, namen}});
+    else
+        schrijfBibliotheekinstellingen(lijsten);
+}
+
+QCoro::Task<> Administratie::voegLijstnamenToeOpAchtergrond(QMap<Lijst, QStringList> namenPerLijst) {
+    try {
+        co_await voegLijstnamenToe(std::move(namenPerLijst));
+    } catch (...) {
+        qWarning().noquote() << u"Lijstnamen niet bewaard: "_s + beschrijving(std::current_exception());
+    }
 }
 
 QCoro::Task<> Administratie::voegLijstnamenToe(QMap<Lijst, QStringList> namenPerLijst) {
-    Bibliotheekinstellingen lijsten = bibliotheeklijsten();
+    QPointer<Administratie> zelf(this);
+    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    if (!m_bibliotheeklijstenBekend) {
+        // The lists in memory stand in for settings not read yet: writing them would replace the stored
+        // names, so the new names go onto the stored settings, read first.
+        std::optional<Bibliotheekinstellingen> bewaard;
+        try {
+            QCoro::Task<std::optional<Bibliotheekinstellingen>> lezen =
+                bewaarplaats->haalBibliotheekinstellingen();
+            bewaard = co_await lezen;
+        } catch (...) {
+            qWarning().noquote() << u"Bibliotheekinstellingen niet gelezen: "_s +
+                                        beschrijving(std::current_exception());
+            throw Lijstnamenfout();
+        }
+        if (!zelf)
+            throw Lijstnamenfout();
+        // The settings' watcher may have read them meanwhile: then memory holds the stored ones.
+        if (!zelf->m_bibliotheeklijstenBekend) {
+            zelf->m_bibliotheeklijstenBekend = true;
+            const Bibliotheekinstellingen gelezen = bewaard.value_or(Bibliotheekinstellingen());
+            if (gelezen != zelf->bibliotheeklijsten())
+                zelf->zetBibliotheeklijsten(gelezen);
+        }
+    }
+    Bibliotheekinstellingen lijsten = zelf->bibliotheeklijsten();
     for (auto it = namenPerLijst.cbegin(); it != namenPerLijst.cend(); ++it)
         voegNamenToe(lijsten, it.key(), it.value());
-    if (lijsten == bibliotheeklijsten())
+    if (lijsten == zelf->bibliotheeklijsten())
         co_return;
-    zetBibliotheeklijsten(lijsten);
-    if (!m_bibliotheeklijstenBekend) {
-        qWarning().noquote()
-            << u"Lijstnamen niet bewaard: de bibliotheekinstellingen zijn nog niet gelezen"_s;
-        co_return;
-    }
-    const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
+    zelf->zetBibliotheeklijsten(lijsten);
     co_await bewaarplaats->bewaarBibliotheekinstellingen(lijsten);
 }

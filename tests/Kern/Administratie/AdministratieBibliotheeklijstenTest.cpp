@@ -1,8 +1,10 @@
 // The library's managed lists in the store: saving a list with its renames through the works,
 // adding names, the names works use that a list lacks, and the works that carry a name.
+#include "Gebeurtenissen.h"
 #include "Opstelling.h"
 #include "Wachten.h"
 
+#include "Kern/Administratie/Lijstnamenfout.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 
 #include <QTest>
@@ -36,6 +38,17 @@ struct Lijstopstelling : Opstelling {
         a.neemMomentopnameOver(opname);
         g->log.clear();
         return a;
+    }
+};
+
+// Keeps the settings written, so that a later read gets them.
+class Lijstbewaarplaats : public Nepbewaarplaats {
+public:
+    using Nepbewaarplaats::Nepbewaarplaats;
+
+    QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) override {
+        g->instellingen = instellingen;
+        return Nepbewaarplaats::bewaarBibliotheekinstellingen(std::move(instellingen));
     }
 };
 
@@ -102,18 +115,57 @@ private slots:
         QCOMPARE(a.bibliotheekversie(), versie + 1 + (werkBewaard ? 1 : 0));
     }
 
-    void ongelezenLijstenBlijvenStaan() {
-        // The standard lists stand in for settings not read: they must neither be written nor strip
-        // the works of their names.
-        Lijstopstelling o;
-        Administratie& a = o.maakMetLijsten(false);
-        a.zetWerken({werk(u"W"_s, u"Eigen"_s, {u"Eigen trefwoord"_s})});
-        const Werk voor = *a.werkMetId(u"W"_s);
-        a.bewaarLijst(Lijst::tags, {u"Ander"_s}, {});
-        a.voegToeAanLijst(Lijst::tags, {u"Nieuw"_s});
-        wacht(a.voegLijstnamenToe({{Lijst::instrumenten, {u"Tuba"_s}}}));
-        QCOMPARE(*a.werkMetId(u"W"_s), voor);
+    // The standard lists stand in for settings not read yet: saving a list neither writes them nor
+    // strips the works of their names; new names go onto the stored settings, read first, and when
+    // those cannot be read nothing is kept and the works import hears so.
+    void ongelezenLijsten_data() {
+        QTest::addColumn<bool>("viaImport"); // voegLijstnamenToe, else voegToeAanLijst
+        QTest::addColumn<bool>("leesbaar");
+        QTest::newRow("import") << true << true;
+        QTest::newRow("import, instellingen onleesbaar") << true << false;
+        QTest::newRow("overgenomen werk") << false << true;
+        QTest::newRow("overgenomen werk, instellingen onleesbaar") << false << false;
+    }
+    void ongelezenLijsten() {
+        QFETCH(bool, viaImport);
+        QFETCH(bool, leesbaar);
+        Opstelling o;
+        Bibliotheekinstellingen bewaard;
+        bewaard.categorieen = {u"Eigen"_s};
+        bewaard.tags = {u"Bewaard"_s};
+        bewaard.instrumenten = {u"Hobo"_s};
+        bewaard.verborgenGeleend = {u"C|1"_s};
+        o.g->instellingen = bewaard;
+        o.g->instellingenFalen = !leesbaar;
+        const std::unique_ptr<Administratie> a = o.maakOp(std::make_shared<Lijstbewaarplaats>(o.g));
+        QVERIFY(!a->bibliotheeklijstenBekend());
+        a->zetWerken({werk(u"W"_s, u"Eigen"_s, {u"Eigen trefwoord"_s})});
+        const Werk voor = *a->werkMetId(u"W"_s);
+        a->bewaarLijst(Lijst::tags, {u"Ander"_s}, {});
+        QCOMPARE(*a->werkMetId(u"W"_s), voor);
         QVERIFY(o.schrijfacties().isEmpty());
+
+        if (viaImport && !leesbaar)
+            QVERIFY_THROWS_EXCEPTION(Lijstnamenfout,
+                                     wacht(a->voegLijstnamenToe({{Lijst::instrumenten, {u"Tuba"_s}}})));
+        else if (viaImport)
+            wacht(a->voegLijstnamenToe({{Lijst::instrumenten, {u"Tuba"_s}}}));
+        else
+            a->voegToeAanLijst(Lijst::instrumenten, {u"Tuba"_s});
+        verwerkGebeurtenissen();
+
+        if (!leesbaar) {
+            QVERIFY(o.schrijfacties().isEmpty());
+            QCOMPARE(*o.g->instellingen, bewaard);
+            QVERIFY(!a->bibliotheeklijstenBekend());
+            return;
+        }
+        Bibliotheekinstellingen verwacht = bewaard;
+        verwacht.instrumenten.append(u"Tuba"_s);
+        QCOMPARE(o.schrijfacties(), QStringList{u"bewaarBibliotheekinstellingen C|1"_s});
+        QCOMPARE(*o.g->instellingen, verwacht);
+        QCOMPARE(a->bibliotheeklijsten(), verwacht);
+        QVERIFY(a->bibliotheeklijstenBekend());
     }
 
     void namenToevoegen() {

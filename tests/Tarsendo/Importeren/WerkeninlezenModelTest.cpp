@@ -11,6 +11,7 @@
 
 #include <QCoro/QCoroSignal>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -511,6 +512,46 @@ private slots:
         QVERIFY(zonder.toegevoegdeNamen().isEmpty());
         QCOMPARE(zonder.gedaanregels(), QStringList{u"1 werk bijgewerkt"_s});
         QVERIFY(zonder.gedaanvoetregels().isEmpty());
+    }
+
+    // Before the library settings are read, the new names go onto the stored ones and the done step
+    // says they were added; when those settings cannot be read, the run stops before the works and
+    // says the names were not kept.
+    void lijstnamenVoorDeInstellingenGelezenZijn_data() {
+        QTest::addColumn<bool>("leesbaar");
+        QTest::newRow("bewaarde instellingen gelezen") << true;
+        QTest::newRow("bewaarde instellingen onleesbaar") << false;
+    }
+    void lijstnamenVoorDeInstellingenGelezenZijn() {
+        QFETCH(bool, leesbaar);
+        QVERIFY(!o.store->bibliotheeklijstenBekend());
+        Bibliotheekinstellingen bewaard;
+        bewaard.categorieen = {u"Eigen"_s};
+        o.g->instellingen = bewaard;
+        o.g->instellingenFalen = !leesbaar;
+        const auto terug = qScopeGuard([this] {
+            o.g->instellingen.reset();
+            o.g->instellingenFalen = false;
+        });
+        WerkeninlezenModel m(*o.store);
+        naarHetVoorbeeld(m, u"Titel;Componist;Categorie\nTrio;Haydn;Duo\n"_s);
+        o.g->log.clear();
+        m.leesIn();
+        if (!leesbaar) {
+            QCOMPARE(m.fout(), u"Het inlezen is niet doorgekomen: Je bibliotheekinstellingen konden niet "
+                               u"gelezen worden, dus de nieuwe namen staan niet in je lijstjes. Probeer het "
+                               u"opnieuw."_s);
+            QCOMPARE(m.stap(), Stap::voorbeeld);
+            QVERIFY(werkschrijfacties(o).isEmpty());
+            QVERIFY(m.toegevoegdeNamen().isEmpty());
+            return;
+        }
+        QCOMPARE(m.stap(), Stap::gedaan);
+        const QStringList acties = werkschrijfacties(o);
+        QCOMPARE(acties.size(), 2);
+        QVERIFY(acties[0].startsWith(u"bewaarBibliotheekinstellingen"_s));
+        QCOMPARE(o.store->bibliotheeklijsten().categorieen, (QStringList{u"Eigen"_s, u"Duo"_s}));
+        QCOMPARE(m.gedaanvoetregels(), QStringList{u"Bijgezet in je lijstjes: Duo"_s});
     }
 
     // A refused write keeps the preview and says so; names written before the works failed stay; a
