@@ -17,6 +17,25 @@ namespace {
 
 enum class Plaats { inKaart, inLijst };
 
+// A text as UTF-8 can hold it: each lone half of a surrogate pair becomes U+FFFD, where the encoder
+// would write "?"; whole characters (an emoji, a flag, a family joined by zero-width joiners) stay.
+QCborValue alsUtf8(const QCborValue& waarde) {
+    QString tekst = waarde.toString();
+    bool hersteld = false;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar teken = tekst.at(i);
+        if (!teken.isSurrogate())
+            continue;
+        if (teken.isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        tekst[i] = QChar::ReplacementCharacter;
+        hersteld = true;
+    }
+    return hersteld ? QCborValue(tekst) : waarde;
+}
+
 // Stored form of one value; markers are checked against what the write allows.
 QCborValue gecontroleerd(const QCborValue& waarde, Plaats plaats, bool verwijderMag) {
     if (Veldwaarde::isMarkering(waarde)) {
@@ -34,9 +53,10 @@ QCborValue gecontroleerd(const QCborValue& waarde, Plaats plaats, bool verwijder
     case QCborValue::True:
     case QCborValue::Integer:
     case QCborValue::Double:
-    case QCborValue::String:
     case QCborValue::ByteArray:
         return waarde;
+    case QCborValue::String:
+        return alsUtf8(waarde);
     case QCborValue::DateTime: {
         const QDateTime moment = waarde.toDateTime();
         if (!moment.isValid()) {

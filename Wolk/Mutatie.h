@@ -18,8 +18,9 @@ struct Mutatie {
 
     QString pad() const { return collectie + u'/' + id; }
 
-    // Checks the values and brings them to their stored form (timestamps in UTC); throws Wolkfout
-    // (invalid argument) for what cannot be stored or a marker where this kind of write refuses it.
+    // Checks the values and brings them to their stored form (timestamps in UTC, a lone surrogate in a
+    // text as U+FFFD); throws Wolkfout (invalid argument) for what cannot be stored or a marker where
+    // this kind of write refuses it.
     static Mutatie gemaakt(Soort soort, const QString& collectie, const QString& id,
                            const QCborMap& gegevens);
 
