@@ -41,11 +41,25 @@ QCoro::Task<Feedhaler::Antwoord> Feedhaler::haal(QUrl adres) {
     verzoek.setRawHeader("Accept", "text/calendar, */*;q=0.5");
     const std::unique_ptr<QNetworkReply, Later> antwoord(netwerk().get(verzoek));
     QNetworkReply* reply = antwoord.get();
+    // Qt holds no more of the body than one byte past the limit, and reads from the connection only
+    // as fast as the body is taken from it here. What comes in is moved to `inhoud`, which stops the
+    // reply once it passes the limit: without the bound Qt would read on, as fast as the connection
+    // gives, until the event loop came round to a check.
+    reply->setReadBufferSize(maximumBytes + 1);
     const auto afbreking = std::make_shared<Afbreking>();
-    // Stopped as soon as the announced or the received size passes the limit, before it is all in memory.
+    const auto inhoud = std::make_shared<QByteArray>();
+    const auto neem = [reply, afbreking, inhoud] {
+        inhoud->append(reply->readAll());
+        if (inhoud->size() <= maximumBytes)
+            return;
+        afbreking->teGroot = true;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, neem);
+    // An announced size past the limit stops it before any of the body is in.
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [reply, afbreking](qint64 ontvangen, qint64 totaal) {
-                         if (ontvangen <= maximumBytes && totaal <= maximumBytes)
+                     [reply, afbreking](qint64, qint64 totaal) {
+                         if (totaal <= maximumBytes)
                              return;
                          afbreking->teGroot = true;
                          reply->abort();
@@ -80,11 +94,11 @@ QCoro::Task<Feedhaler::Antwoord> Feedhaler::haal(QUrl adres) {
         uit.fout = nietBereikbaar;
         co_return uit;
     }
-    QByteArray inhoud = reply->readAll();
-    if (inhoud.size() > maximumBytes) {
+    neem();
+    if (afbreking->teGroot) {
         uit.fout = teGroot;
         co_return uit;
     }
-    uit.inhoud = std::move(inhoud);
+    uit.inhoud = std::move(*inhoud);
     co_return uit;
 }

@@ -8,8 +8,9 @@
 
 #include <optional>
 
-// Fetches a followed calendar's feed: one GET of at most 5 MiB in at most 30 seconds. A feed's link
-// is a secret of its owner, so no error text, log line or warning here names it.
+// Fetches a followed calendar's feed: one GET of at most 5 MiB in at most 30 seconds, of which no more
+// than that is ever held in memory, also of a body that never ends. A feed's link is a secret of its
+// owner, so no error text, log line or warning here names it.
 class Feedhaler {
 public:
     struct Antwoord {

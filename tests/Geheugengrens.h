@@ -55,6 +55,8 @@ inline bool inKind(qint64 extra) {
     QProcess kind;
     QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
     omgeving.insert(QString::fromLatin1(kindvariabele), QStringLiteral("1"));
+    // One malloc arena, so that each thread of the child does not reserve address space of its own.
+    omgeving.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("1"));
     kind.setProcessEnvironment(omgeving);
     kind.setProcessChannelMode(QProcess::ForwardedChannels);
     kind.start(QCoreApplication::applicationFilePath(), argumenten);

@@ -1,5 +1,7 @@
 // A web server on 127.0.0.1 that answers GET requests with the bodies put in for their paths; a path
-// without one gets 404. It counts the requests it read.
+// without one gets 404. It counts the requests it read. An endless answer repeats its body for as long
+// as the client reads, writing more only as the connection takes it, so the server's own memory stays
+// small.
 #pragma once
 
 #include <QHash>
@@ -13,6 +15,7 @@ public:
         QByteArray inhoud;
         int status = 200;
         bool lengteVooraf = true; // without: the body ends when the connection closes
+        bool eindeloos = false;   // the body again and again, never a length nor an end
     };
 
     Feedserver() {
@@ -42,12 +45,25 @@ private:
             const Antwoord antwoord = m_antwoorden.value(pad, Antwoord{"niet gevonden", 404});
             QByteArray kop = "HTTP/1.1 " + QByteArray::number(antwoord.status) +
                              " OK\r\nContent-Type: text/calendar\r\nConnection: close\r\n";
-            if (antwoord.lengteVooraf)
+            if (antwoord.lengteVooraf && !antwoord.eindeloos)
                 kop += "Content-Length: " + QByteArray::number(antwoord.inhoud.size()) + "\r\n";
             sok->write(kop + "\r\n");
+            if (antwoord.eindeloos) {
+                schrijfEindeloos(sok, antwoord.inhoud);
+                return;
+            }
             sok->write(antwoord.inhoud);
             sok->disconnectFromHost();
         });
+    }
+
+    static void schrijfEindeloos(QTcpSocket* sok, const QByteArray& stuk) {
+        const auto vulAan = [sok, stuk] {
+            while (sok->state() == QAbstractSocket::ConnectedState && sok->bytesToWrite() < (1 << 20))
+                sok->write(stuk);
+        };
+        connect(sok, &QTcpSocket::bytesWritten, sok, vulAan);
+        vulAan();
     }
 
     QTcpServer m_server;

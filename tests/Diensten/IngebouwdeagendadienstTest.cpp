@@ -5,6 +5,7 @@
 #include "Wolk/Collectieverwijzing.h"
 
 #include "Feedserver.h"
+#include "Geheugengrens.h"
 #include "Wachten.h"
 #include "Wolkopstelling.h"
 
@@ -339,6 +340,23 @@ private slots:
         QVERIFY(Ingebouwdeagendadienst::activiteitId(u"vakanties"_s, afspraak) != id);
         afspraak.beginsleutel = u"20251015T071500Z"_s;
         QVERIFY(Ingebouwdeagendadienst::activiteitId(u"school"_s, afspraak) != id);
+    }
+
+    // A body that never ends is stopped at the limit with no more of it in memory than that: the child
+    // that fetches it may grow by a few times the limit only.
+    void eindelozeFeed() {
+        if (!Geheugengrens::inKind(64 << 20))
+            return;
+        Feedserver::Antwoord eindeloos;
+        eindeloos.inhoud = "BEGIN:VCALENDAR\r\n" + QByteArray(256 * 1024, 'x') + "\r\n";
+        eindeloos.eindeloos = true;
+        m_server->zet(geheim + "/eindeloos.ics", eindeloos);
+        volg(u"school"_s, link(u"https"_s, "eindeloos.ics"));
+
+        QCOMPARE(werkBij(), std::nullopt);
+
+        QCOMPARE(agenda(u"school"_s).fout, std::optional<QString>(Feedhaler::teGroot));
+        QVERIFY(activiteiten().isEmpty());
     }
 
     void feedadres_data() {
