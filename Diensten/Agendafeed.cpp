@@ -1,8 +1,10 @@
 #include "Diensten/Agendafeed.h"
 
+#include "Diensten/Herhalingsloper.h"
 #include "Kern/Basis/Kalender.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QTimeZone>
 
@@ -14,9 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Steps of one recurrence rule at most: a rule that starts long ago or repeats every minute stops here.
-constexpr int maximumStappen = 100000;
 
 struct Componentvrijgave {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -92,35 +91,84 @@ struct Venster {
     QDateTime einde;
 };
 
+// What became of one occurrence: taken, outside the year (or excluded), or left out by the bounds.
+enum class Keer { genomen, buiten, weggelaten };
+
 class Lezer {
 public:
-    explicit Lezer(Schooljaar jaar) : m_kalender(belgischeKalender()) {
+    Lezer(Schooljaar jaar, const Agendafeed::Grenzen& grenzen)
+        : m_kalender(belgischeKalender()), m_grenzen(grenzen) {
         m_venster.eersteDag = QDate(int(jaar.startJaar), 9, 1);
         m_venster.naLaatsteDag = QDate(int(jaar.startJaar) + 1, 9, 1);
         m_venster.begin = m_kalender.beginVanDag(m_venster.eersteDag);
         m_venster.einde = m_kalender.beginVanDag(m_venster.naLaatsteDag);
+        m_budget.stappen = grenzen.stappen;
+        m_budget.tijd = QDeadlineTimer(grenzen.leestijd);
     }
 
-    void leesAgenda(icalcomponent* agenda) {
-        // Occurrences the feed moved or changed one by one are separate events with the same UID.
+    // Takes in one calendar's events; `lees` reads them all.
+    void neemOp(icalcomponent* agenda) {
         for (icalcomponent* e = icalcomponent_get_first_component(agenda, ICAL_VEVENT_COMPONENT); e;
-             e = icalcomponent_get_next_component(agenda, ICAL_VEVENT_COMPONENT))
+             e = icalcomponent_get_next_component(agenda, ICAL_VEVENT_COMPONENT)) {
+            // Occurrences the feed moved or changed one by one are separate events with the same UID.
             if (const std::optional<Tijd> id =
-                    tijdVan(icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY), e))
+                    tijdVan(icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY), e)) {
                 m_losseHerhalingen[uidVan(e)].insert(id->sleutel());
-        for (icalcomponent* e = icalcomponent_get_first_component(agenda, ICAL_VEVENT_COMPONENT); e;
-             e = icalcomponent_get_next_component(agenda, ICAL_VEVENT_COMPONENT))
+                m_enkele.append(e);
+                continue;
+            }
+            qint64 telling = 0;
+            bool regel = false;
+            for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY); p;
+                 p = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY)) {
+                regel = true;
+                telling = std::max<qint64>(telling, icalproperty_get_rrule(p).count);
+            }
+            if (!regel)
+                m_enkele.append(e);
+            else if (telling == 0)
+                m_reeksen.append(e);
+            else
+                m_telreeksen.append({telling, e});
+        }
+    }
+
+    // What costs no walk first, then the rules that start at the school year, then those that must
+    // count from their start, shortest count first: a rule that counts far never starves a short one.
+    void lees() {
+        for (icalcomponent* e : std::as_const(m_enkele))
+            leesEvent(e);
+        for (icalcomponent* e : std::as_const(m_reeksen))
+            leesEvent(e);
+        std::stable_sort(m_telreeksen.begin(), m_telreeksen.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [telling, e] : std::as_const(m_telreeksen))
             leesEvent(e);
     }
 
-    QList<Agendafeed::Afspraak> afspraken() {
+    Agendafeed::Uitkomst uitkomst() {
         std::sort(m_afspraken.begin(), m_afspraken.end(), [](const auto& a, const auto& b) {
             return a.begin != b.begin ? a.begin < b.begin : a.uid < b.uid;
         });
-        return m_afspraken;
+        Agendafeed::Uitkomst uit;
+        uit.afspraken = std::move(m_afspraken);
+        uit.weggelaten = m_weggelaten;
+        uit.onvolledig = m_onvolledig;
+        return uit;
     }
 
 private:
+    // One event's occurrences as they are taken.
+    struct Reeks {
+        Agendafeed::Afspraak basis;
+        qint64 dagen = 0;     // last day after the first, for a whole day
+        qint64 seconden = -1; // none: no end
+        QTimeZone zone;       // the start's, for the days EXDATE names
+        QSet<QString> uitgesloten;
+        QSet<QString> gezien;
+        int genomen = 0;
+    };
+
     static QString uidVan(icalcomponent* e) {
         const QString uid = tekst(icalcomponent_get_uid(e));
         // A feed without UIDs still gives each appointment a lasting name: its title.
@@ -134,10 +182,11 @@ private:
         const std::optional<Tijd> begin = tijdVan(startEigenschap, e);
         if (!begin)
             return;
-        Agendafeed::Afspraak basis;
-        basis.uid = uidVan(e);
-        basis.titel = tekst(icalcomponent_get_summary(e));
-        basis.plaats = tekst(icalcomponent_get_location(e));
+        Reeks reeks;
+        reeks.basis.uid = uidVan(e);
+        reeks.basis.titel = tekst(icalcomponent_get_summary(e));
+        reeks.basis.plaats = tekst(icalcomponent_get_location(e));
+        reeks.zone = reservezone(startEigenschap);
 
         // The length: DTEND is exclusive; DURATION stands for it; without both a day lasts itself
         // and a moment has no end.
@@ -150,75 +199,92 @@ private:
             einde = tijdVan(icalcomponent_get_dtend(e),
                             reservezone(eindeEigenschap ? eindeEigenschap : startEigenschap));
         }
-        qint64 dagen = 0;     // last day after the first, for a whole day
-        qint64 seconden = -1; // none: no end
-        if (begin->isDag) {
-            if (einde)
-                dagen = std::max<qint64>(
-                    0, begin->dag.daysTo(einde->isDag ? einde->dag : einde->moment.date()) - 1);
-        } else if (einde && !einde->isDag && einde->moment > begin->moment) {
-            seconden = begin->moment.secsTo(einde->moment);
-        }
+        lengte(*begin, einde, reeks.dagen, reeks.seconden);
 
         if (const std::optional<Tijd> herhaling =
                 tijdVan(icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY), e)) {
-            voegToe(basis, *begin, herhaling->sleutel(), dagen, seconden);
+            neem(reeks, *begin, herhaling->sleutel(), reeks.dagen, reeks.seconden);
             return;
         }
-        icalproperty* regel = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY);
-        if (!regel) {
-            voegToe(basis, *begin, begin->sleutel(), dagen, seconden);
-            return;
-        }
-        QSet<QString> uitgesloten = m_losseHerhalingen.value(basis.uid);
+        reeks.uitgesloten = m_losseHerhalingen.value(reeks.basis.uid);
         for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
             if (const std::optional<Tijd> weg = tijdVan(p, e))
-                uitgesloten.insert(weg->sleutel());
+                reeks.uitgesloten.insert(weg->sleutel());
+
+        icalproperty* regel = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY);
+        // With an RRULE the start is the rule's first occurrence; without, it is the one date.
+        if (!regel)
+            neemKeer(reeks, *begin, reeks.dagen, reeks.seconden);
         const icaltimetype start = icalproperty_get_datetime_with_component(startEigenschap, e);
-        const QTimeZone reserve = reservezone(startEigenschap);
-        QSet<QString> gezien;
-        for (; regel; regel = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY)) {
-            icalrecur_iterator* stapper = icalrecur_iterator_new(icalproperty_get_rrule(regel), start);
-            if (!stapper)
-                continue;
-            int stappen = 0;
-            int genomen = 0;
-            for (icaltimetype t = icalrecur_iterator_next(stapper);
-                 !icaltime_is_null_time(t) && stappen < maximumStappen &&
-                 genomen < Agendafeed::maximumHerhalingen;
-                 t = icalrecur_iterator_next(stapper), ++stappen) {
-                t.zone = start.zone;
-                const std::optional<Tijd> keer = tijdVan(t, reserve);
-                if (!keer)
-                    break;
-                if (keer->isDag ? keer->dag >= m_venster.naLaatsteDag : keer->moment >= m_venster.einde)
-                    break;
-                const QString sleutel = keer->sleutel();
-                // An excluded date takes out every occurrence on that day.
-                const bool dagUitgesloten = !keer->isDag && uitgesloten.contains(dagsleutel(*keer, reserve));
-                if (uitgesloten.contains(sleutel) || dagUitgesloten || gezien.contains(sleutel))
-                    continue;
-                gezien.insert(sleutel);
-                if (voegToe(basis, *keer, sleutel, dagen, seconden))
-                    ++genomen;
-            }
-            icalrecur_iterator_free(stapper);
+        for (; regel; regel = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY))
+            loop(reeks, icalproperty_get_rrule(regel), start);
+    }
+
+    static void lengte(const Tijd& begin, const std::optional<Tijd>& einde, qint64& dagen, qint64& seconden) {
+        dagen = 0;
+        seconden = -1;
+        if (begin.isDag) {
+            if (einde)
+                dagen = std::max<qint64>(
+                    0, begin.dag.daysTo(einde->isDag ? einde->dag : einde->moment.date()) - 1);
+        } else if (einde && !einde->isDag && einde->moment > begin.moment) {
+            seconden = begin.moment.secsTo(einde->moment);
         }
     }
 
-    static QString dagsleutel(const Tijd& moment, const QTimeZone& zone) {
-        return moment.moment.toTimeZone(zone).date().toString(u"yyyyMMdd"_s);
+    // The occurrences of one RRULE; once the event or the feed has all it may take, one more that
+    // falls in the year says that some were left out, and the walk ends there.
+    void loop(Reeks& reeks, const icalrecurrencetype& regel, const icaltimetype& start) {
+        const QDateTime vanaf = start.is_date
+                                    ? m_kalender.beginVanDag(m_venster.eersteDag.addDays(-reeks.dagen))
+                                    : m_venster.begin.addSecs(-std::max<qint64>(0, reeks.seconden));
+        if (m_budget.isOp()) {
+            m_onvolledig = true;
+            return;
+        }
+        Herhalingsloper loper(regel, start, vanaf, m_venster.einde, reeks.zone, m_budget);
+        while (const std::optional<icaltimetype> volgende = loper.volgende()) {
+            icaltimetype t = *volgende;
+            t.zone = start.zone;
+            const std::optional<Tijd> keer = tijdVan(t, reeks.zone);
+            if (!keer)
+                break;
+            if (keer->isDag ? keer->dag >= m_venster.naLaatsteDag : keer->moment >= m_venster.einde)
+                break;
+            if (neemKeer(reeks, *keer, reeks.dagen, reeks.seconden) == Keer::weggelaten) {
+                m_onvolledig = true;
+                return;
+            }
+        }
+        if (loper.afgebroken())
+            m_onvolledig = true;
     }
 
-    // Adds the appointment when it falls in the school year.
-    bool voegToe(Agendafeed::Afspraak afspraak, const Tijd& begin, const QString& sleutel, qint64 dagen,
-                 qint64 seconden) {
+    // One occurrence of the event, unless excluded, seen before or outside the year.
+    Keer neemKeer(Reeks& reeks, const Tijd& keer, qint64 dagen, qint64 seconden) {
+        const QString sleutel = keer.sleutel();
+        // An excluded date takes out every occurrence on that day.
+        const bool dagUitgesloten =
+            !keer.isDag &&
+            reeks.uitgesloten.contains(keer.moment.toTimeZone(reeks.zone).date().toString(u"yyyyMMdd"_s));
+        if (reeks.uitgesloten.contains(sleutel) || dagUitgesloten || reeks.gezien.contains(sleutel))
+            return Keer::buiten;
+        reeks.gezien.insert(sleutel);
+        const Keer uit = neem(reeks, keer, sleutel, dagen, seconden);
+        if (uit == Keer::genomen)
+            ++reeks.genomen;
+        return uit;
+    }
+
+    // Adds the appointment when it falls in the school year and the event and the feed may still give one.
+    Keer neem(const Reeks& reeks, const Tijd& begin, const QString& sleutel, qint64 dagen, qint64 seconden) {
+        Agendafeed::Afspraak afspraak = reeks.basis;
         afspraak.beginsleutel = sleutel;
         if (begin.isDag) {
             const QDate laatste = begin.dag.addDays(dagen);
             if (laatste < m_venster.eersteDag || begin.dag >= m_venster.naLaatsteDag)
-                return false;
+                return Keer::buiten;
             afspraak.heleDag = true;
             afspraak.begin = m_kalender.beginVanDag(begin.dag);
             if (dagen > 0)
@@ -226,19 +292,30 @@ private:
         } else {
             const QDateTime einde = seconden >= 0 ? begin.moment.addSecs(seconden) : begin.moment;
             if (einde < m_venster.begin || begin.moment >= m_venster.einde)
-                return false;
+                return Keer::buiten;
             afspraak.begin = begin.moment;
             if (seconden >= 0)
                 afspraak.einde = einde;
         }
+        if (reeks.genomen >= Agendafeed::maximumHerhalingen || m_afspraken.size() >= m_grenzen.afspraken) {
+            ++m_weggelaten;
+            return Keer::weggelaten;
+        }
         m_afspraken.append(std::move(afspraak));
-        return true;
+        return Keer::genomen;
     }
 
     Kalender m_kalender;
+    Agendafeed::Grenzen m_grenzen;
     Venster m_venster;
+    Leesbudget m_budget;
     QHash<QString, QSet<QString>> m_losseHerhalingen; // by UID: the starts of separate occurrences
+    QList<icalcomponent*> m_enkele;
+    QList<icalcomponent*> m_reeksen;
+    QList<std::pair<qint64, icalcomponent*>> m_telreeksen; // with their largest COUNT
     QList<Agendafeed::Afspraak> m_afspraken;
+    qint64 m_weggelaten = 0;
+    bool m_onvolledig = false;
 };
 
 // A zone rule that repeats more often than yearly makes libical expand it over decades, second by
@@ -275,6 +352,10 @@ bool isHeleAgenda(const QByteArray& tekst) {
 } // namespace
 
 Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar) {
+    return lees(tekst, jaar, Grenzen{});
+}
+
+Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar, const Grenzen& grenzen) {
     Uitkomst uitkomst;
     if (!isHeleAgenda(tekst) || tekst.contains('\0')) {
         uitkomst.fout = geenAgenda;
@@ -301,11 +382,25 @@ Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar) 
         uitkomst.fout = geenAgenda;
         return uitkomst;
     }
-    Lezer lezer(jaar);
+    Lezer lezer(jaar, grenzen);
     for (icalcomponent* agenda : agendas) {
         laatOnmogelijkeZonesWeg(agenda);
-        lezer.leesAgenda(agenda);
+        lezer.neemOp(agenda);
     }
-    uitkomst.afspraken = lezer.afspraken();
-    return uitkomst;
+    lezer.lees();
+    return lezer.uitkomst();
+}
+
+std::optional<QString> Agendafeed::weggelatentekst(const Uitkomst& uitkomst) {
+    if (uitkomst.weggelaten == 0 && !uitkomst.onvolledig)
+        return std::nullopt;
+    const QLocale taal = belgischeKalender().locale();
+    const qsizetype aantal = uitkomst.afspraken.size();
+    const QString erin =
+        aantal == 1 ? u"1 afspraak staat erin"_s : u"%1 afspraken staan erin"_s.arg(taal.toString(aantal));
+    if (uitkomst.weggelaten == 0)
+        return u"Niet alles overgenomen: %1, maar niet alle herhalingen konden gelezen worden: er kunnen "
+               u"afspraken ontbreken."_s.arg(erin);
+    return u"Niet alles overgenomen: %1, %2%3 niet. Zoveel neemt Palvaro van één agenda niet over."_s.arg(
+        erin, uitkomst.onvolledig ? u"minstens "_s : QString(), taal.toString(uitkomst.weggelaten));
 }

@@ -7,11 +7,14 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // Reads the appointments of a followed calendar's iCalendar text, as the server of the cloud would:
 // the events of one school year, recurring ones expanded. A feed comes from outside, so anything it
-// holds is checked and a text that is no calendar gives an error, never a crash.
+// holds is checked and a text that is no calendar gives an error, never a crash; what it may cost is
+// bounded (`Grenzen`), and what the bounds left out is told. It touches nothing shared: it may run on
+// any thread.
 class Agendafeed {
 public:
     // One appointment as the feed has it. Whole days start at 00:00 in Brussels and end on their last
@@ -33,6 +36,26 @@ public:
     struct Uitkomst {
         QList<Afspraak> afspraken; // by start, then uid
         std::optional<QString> fout;
+        // Appointments of the year the bounds left out. With `onvolledig` some recurrences were not
+        // walked to their end, so more may be missing than `weggelaten` counts.
+        qint64 weggelaten = 0;
+        bool onvolledig = false;
+    };
+
+    // The appointments one feed may give in a school year: a school's calendar has a few thousand.
+    static constexpr qsizetype maximumAfspraken = 10000;
+    // The most occurrences one recurring event gives in a school year.
+    static constexpr int maximumHerhalingen = 1000;
+    // Steps of all recurrence rules of one feed together; each rule starts at the school year where it
+    // can, so a school's calendar takes a few thousand.
+    static constexpr qint64 maximumStappen = 1000000;
+    // By then the rules are walked, whatever libical does without a step to count.
+    static constexpr std::chrono::milliseconds maximumLeestijd{10000};
+
+    struct Grenzen {
+        qsizetype afspraken = maximumAfspraken;
+        qint64 stappen = maximumStappen;
+        std::chrono::milliseconds leestijd = maximumLeestijd;
     };
 
     static inline const QString geenAgenda =
@@ -41,7 +64,9 @@ public:
     // The appointments that fall, at least partly, in `jaar`. Events without a start are left out,
     // as are cancelled ones; alarms are not read.
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar);
+    static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar, const Grenzen& grenzen);
 
-    // The most occurrences one recurring event gives in a school year.
-    static constexpr int maximumHerhalingen = 1000;
+    // For the calendar's card: what was left out and how much is known of it; nothing when the whole
+    // feed was taken over.
+    static std::optional<QString> weggelatentekst(const Uitkomst& uitkomst);
 };

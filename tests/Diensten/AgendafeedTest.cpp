@@ -26,6 +26,24 @@ QDateTime brussel(int j, int m, int d) {
     return QDateTime(QDate(j, m, d), QTime(0, 0), QTimeZone("Europe/Brussels"));
 }
 
+// A calendar of the given events, each given as its lines between BEGIN and END.
+QByteArray agenda(const QList<QByteArray>& events) {
+    QByteArray tekst = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+    for (const QByteArray& event : events)
+        tekst += "BEGIN:VEVENT\r\n" + QByteArray(event).replace("\n", "\r\n") + "\r\nEND:VEVENT\r\n";
+    return tekst + "END:VCALENDAR\r\n";
+}
+
+QList<QByteArray> losse(int aantal) {
+    QList<QByteArray> events;
+    for (int i = 1; i <= aantal; ++i)
+        events << "UID:los-" + QByteArray::number(i) + "\nDTSTART:202510" + QByteArray::number(10 + i) +
+                      "T100000Z\nSUMMARY:Los";
+    return events;
+}
+
+const QByteArray wekelijks = "UID:week\nDTSTART:20251001T170000Z\nRRULE:FREQ=WEEKLY\nSUMMARY:Week";
+
 } // namespace
 
 // The appointments a school's calendar gives for the school year 2025–2026.
@@ -176,6 +194,126 @@ private slots:
         const Agendafeed::Uitkomst uitkomst = Agendafeed::lees(tekst, jaar);
         QVERIFY(!uitkomst.fout);
         QTEST(int(uitkomst.afspraken.size()), "aantal");
+    }
+
+    // A rule is walked from the school year on, not from its start: one that began long ago or repeats
+    // every minute gives the occurrences of this year, with the rhythm it has from its start.
+    void vanafHetSchooljaar_data() {
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<QDateTime>("eerste");
+        QTest::addColumn<QDateTime>("laatste");
+        QTest::addColumn<bool>("onvolledig");
+
+        QTest::newRow("every hour since 2010")
+            << fixture(u"elkuur2010.ics"_s) << Agendafeed::maximumHerhalingen << utc(2025, 8, 31, 22)
+            << utc(2025, 10, 12, 13) << true;
+        QTest::newRow("100 rules every minute since 1900")
+            << fixture(u"elkeminuut1900.ics"_s) << int(Agendafeed::maximumAfspraken) << utc(2025, 8, 31, 22)
+            << utc(2025, 9, 1, 14, 39) << true;
+        QTest::newRow("every 5 hours keeps its rhythm over a month")
+            << agenda({"UID:a\nDTSTART;TZID=Europe/Brussels:20250801T000000\nRRULE:FREQ=HOURLY;INTERVAL=5"})
+            << Agendafeed::maximumHerhalingen << utc(2025, 8, 31, 23) << utc(2026, 3, 28, 2) << true;
+        QTest::newRow("every 5 hours since before the clocks changed")
+            << agenda({"UID:a\nDTSTART;TZID=Europe/Brussels:20250301T000000\nRRULE:FREQ=HOURLY;INTERVAL=5"})
+            << Agendafeed::maximumHerhalingen << utc(2025, 8, 31, 22) << utc(2026, 3, 28, 1) << true;
+        // Minutes that pass: the clocks changed 31 times since.
+        QTest::newRow("every 7 minutes since 2010")
+            << agenda({"UID:a\nDTSTART;TZID=Europe/Brussels:20100104T000000\nRRULE:FREQ=MINUTELY;INTERVAL=7"})
+            << Agendafeed::maximumHerhalingen << utc(2025, 8, 31, 22, 4) << utc(2025, 9, 5, 18, 37) << true;
+        QTest::newRow("every 11 minutes")
+            << agenda({"UID:a\nDTSTART:20250801T000000Z\nRRULE:FREQ=MINUTELY;INTERVAL=11"})
+            << Agendafeed::maximumHerhalingen << utc(2025, 8, 31, 22, 8) << utc(2025, 9, 8, 13, 17) << true;
+        QTest::newRow("every other week on two days since 2010")
+            << agenda({"UID:a\nDTSTART;TZID=Europe/Brussels:20100107T180000\nRRULE:FREQ=WEEKLY;INTERVAL=2;"
+                       "BYDAY=TU,TH"})
+            << 52 << utc(2025, 9, 9, 16) << utc(2026, 8, 27, 16) << false;
+        QTest::newRow("last Friday of the month since 2010")
+            << agenda({"UID:a\nDTSTART;TZID=Europe/Brussels:20100129T190000\nRRULE:FREQ=MONTHLY;BYDAY=-1FR"})
+            << 12 << utc(2025, 9, 26, 17) << utc(2026, 8, 28, 17) << false;
+        QTest::newRow("counted from 2015, ending in December")
+            << agenda({"UID:a\nDTSTART:20150101T100000Z\nRRULE:FREQ=DAILY;COUNT=4000"}) << 104
+            << utc(2025, 9, 1, 10) << utc(2025, 12, 13, 10) << false;
+        QTest::newRow("three days long, begun before the year")
+            << agenda({"UID:a\nDTSTART:20100101T100000Z\nDURATION:P3D\nRRULE:FREQ=DAILY"}) << 368
+            << utc(2025, 8, 29, 10) << utc(2026, 8, 31, 10) << false;
+    }
+    void vanafHetSchooljaar() {
+        QFETCH(QByteArray, tekst);
+        QFETCH(int, aantal);
+
+        const Agendafeed::Uitkomst uitkomst = Agendafeed::lees(tekst, jaar);
+        QVERIFY(!uitkomst.fout);
+        QCOMPARE(uitkomst.afspraken.size(), aantal);
+        QTEST(uitkomst.afspraken.first().begin, "eerste");
+        QTEST(uitkomst.afspraken.last().begin, "laatste");
+        QTEST(uitkomst.onvolledig, "onvolledig");
+    }
+
+    // What one feed may cost: a limit on its appointments, on the steps of all its rules together and
+    // on the time of their walk. What they left out is counted where that costs nothing, and the
+    // card's sentence says as much as is known.
+    void grenzen_data() {
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::addColumn<qsizetype>("afspraken");
+        QTest::addColumn<qint64>("stappen");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<qint64>("weggelaten");
+        QTest::addColumn<bool>("onvolledig");
+        QTest::addColumn<QString>("melding");
+
+        const qint64 ruim = Agendafeed::maximumStappen;
+        const int lang = 60000;
+        QTest::newRow("all of it") << agenda(losse(3) << wekelijks) << qsizetype(100) << ruim << lang << 51
+                                   << qint64(0) << false << QString();
+        QTest::newRow("five events, three taken")
+            << agenda(losse(5)) << qsizetype(3) << ruim << lang << 3 << qint64(2) << false
+            << u"Niet alles overgenomen: 3 afspraken staan erin, 2 niet. Zoveel neemt Palvaro van één agenda "
+               u"niet over."_s;
+        QTest::newRow("one taken, one not")
+            << agenda(losse(2)) << qsizetype(1) << ruim << lang << 1 << qint64(1) << false
+            << u"Niet alles overgenomen: 1 afspraak staat erin, 1 niet. Zoveel "
+               u"neemt Palvaro van één agenda niet over."_s;
+        QTest::newRow("a rule past the limit")
+            << agenda(losse(3) << wekelijks) << qsizetype(3) << ruim << lang << 3 << qint64(1) << true
+            << u"Niet alles overgenomen: 3 afspraken staan erin, minstens 1 niet. Zoveel neemt Palvaro van "
+               u"één agenda niet over."_s;
+        const QString ontbreken =
+            u"Niet alles overgenomen: 1 afspraak staat erin, maar niet alle herhalingen "
+            u"konden gelezen worden: er kunnen afspraken ontbreken."_s;
+        QTest::newRow("no steps") << agenda(losse(1) << wekelijks) << qsizetype(100) << qint64(0) << lang << 1
+                                  << qint64(0) << true << ontbreken;
+        QTest::newRow("no time") << agenda(losse(1) << wekelijks) << qsizetype(100) << ruim << 0 << 1
+                                 << qint64(0) << true << ontbreken;
+        QTest::newRow("a filter that matches nothing pays for every second it passes")
+            << agenda(
+                   losse(1) << "UID:f\nDTSTART:20250901T000000Z\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30")
+            << qsizetype(100) << qint64(100000) << lang << 1 << qint64(0) << true << ontbreken;
+        QTest::newRow("a rule that counts far never starves a short one")
+            << agenda({"UID:ver\nDTSTART:19000101T000000Z\nRRULE:FREQ=MINUTELY;COUNT=100000000",
+                       "UID:kort\nDTSTART:20251001T100000Z\nRRULE:FREQ=WEEKLY;COUNT=3"})
+            << qsizetype(100) << qint64(100000) << lang << 3 << qint64(0) << true
+            << u"Niet alles overgenomen: 3 afspraken staan erin, maar niet alle herhalingen konden gelezen "
+               u"worden: er kunnen afspraken ontbreken."_s;
+    }
+    void grenzen() {
+        QFETCH(QByteArray, tekst);
+        QFETCH(qsizetype, afspraken);
+        QFETCH(qint64, stappen);
+        QFETCH(int, ms);
+        QFETCH(QString, melding);
+
+        Agendafeed::Grenzen grenzen;
+        grenzen.afspraken = afspraken;
+        grenzen.stappen = stappen;
+        grenzen.leestijd = std::chrono::milliseconds(ms);
+        const Agendafeed::Uitkomst uitkomst = Agendafeed::lees(tekst, jaar, grenzen);
+        QVERIFY(!uitkomst.fout);
+        QTEST(int(uitkomst.afspraken.size()), "aantal");
+        QTEST(uitkomst.weggelaten, "weggelaten");
+        QTEST(uitkomst.onvolledig, "onvolledig");
+        QCOMPARE(Agendafeed::weggelatentekst(uitkomst).value_or(QString()), melding);
     }
 };
 
