@@ -213,9 +213,13 @@ private:
                 reeks.uitgesloten.insert(weg->sleutel());
 
         icalproperty* regel = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY);
-        // With an RRULE the start is the rule's first occurrence; without, it is the one date.
+        // With an RRULE the start is the rule's first occurrence; without, it is one date of its own.
         if (!regel)
             neemKeer(reeks, *begin, reeks.dagen, reeks.seconden);
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_RDATE_PROPERTY))
+            neemRdate(reeks, p, e);
+
         const icaltimetype start = icalproperty_get_datetime_with_component(startEigenschap, e);
         for (; regel; regel = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY))
             loop(reeks, icalproperty_get_rrule(regel), start);
@@ -231,6 +235,47 @@ private:
         } else if (einde && !einde->isDag && einde->moment > begin.moment) {
             seconden = begin.moment.secsTo(einde->moment);
         }
+    }
+
+    // An RDATE is a date, a moment or a period with a length of its own.
+    void neemRdate(Reeks& reeks, icalproperty* p, icalcomponent* e) {
+        const icaldatetimeperiodtype waarde = icalproperty_get_rdate(p);
+        if (!icaltime_is_null_time(waarde.time)) {
+            if (const std::optional<Tijd> keer = tijdVan(p, e))
+                neemKeer(reeks, *keer, reeks.dagen, reeks.seconden);
+            return;
+        }
+        icaltimetype begin = waarde.period.start;
+        if (!icaltime_is_utc(begin))
+            begin.zone = zoneVan(p, e);
+        const std::optional<Tijd> keer = tijdVan(begin, reservezone(p));
+        if (!keer || keer->isDag)
+            return;
+        std::optional<Tijd> einde;
+        if (!icaltime_is_null_time(waarde.period.end)) {
+            icaltimetype eind = waarde.period.end;
+            if (!icaltime_is_utc(eind))
+                eind.zone = begin.zone;
+            einde = tijdVan(eind, reservezone(p));
+        } else if (!icaldurationtype_is_null_duration(waarde.period.duration)) {
+            einde = Tijd{false, {}, keer->moment.addSecs(icaldurationtype_as_int(waarde.period.duration))};
+        }
+        qint64 dagen = 0;
+        qint64 seconden = -1;
+        lengte(*keer, einde, dagen, seconden);
+        neemKeer(reeks, *keer, dagen, seconden);
+    }
+
+    // The zone of a time's TZID, as libical finds it for DTSTART: a VTIMEZONE of the feed, else its own.
+    static const icaltimezone* zoneVan(icalproperty* p, icalcomponent* e) {
+        icalparameter* tzid = icalproperty_get_first_parameter(p, ICAL_TZID_PARAMETER);
+        const char* naam = tzid ? icalparameter_get_tzid(tzid) : nullptr;
+        if (!naam)
+            return nullptr;
+        for (icalcomponent* c = e; c; c = icalcomponent_get_parent(c))
+            if (icaltimezone* zone = icalcomponent_get_timezone(c, naam))
+                return zone;
+        return icaltimezone_get_builtin_timezone(naam);
     }
 
     // The occurrences of one RRULE; once the event or the feed has all it may take, one more that

@@ -62,7 +62,8 @@ public:
         QStringLiteral("De link geeft geen agenda: wat er staat is geen iCalendar-bestand.");
 
     // The appointments that fall, at least partly, in `jaar`. Events without a start are left out,
-    // as are cancelled ones; alarms are not read.
+    // as are cancelled ones; alarms are not read. An event's dates are its start, its RDATEs and
+    // those of its RRULEs, less its EXDATEs and the occurrences it moved.
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar);
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar, const Grenzen& grenzen);
 

@@ -250,6 +250,57 @@ private slots:
         QTEST(uitkomst.onvolledig, "onvolledig");
     }
 
+    // An event's dates are its start and its RDATEs, less what EXDATE takes out or the feed moved; a
+    // period of an RDATE has a length of its own.
+    void rdate_data() {
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::addColumn<QStringList>("sleutels");
+        QTest::addColumn<QList<qint64>>("minuten"); // -1: no end
+
+        const QByteArray uur = "UID:r\nDTSTART:20251001T100000Z\nDTEND:20251001T110000Z\n";
+        QTest::newRow("two RDATEs give three dates")
+            << agenda({uur + "RDATE:20251008T100000Z,20251015T100000Z"})
+            << QStringList{u"20251001T100000Z"_s, u"20251008T100000Z"_s, u"20251015T100000Z"_s}
+            << QList<qint64>{60, 60, 60};
+        QTest::newRow("EXDATE takes out an RDATE")
+            << agenda({uur + "RDATE:20251008T100000Z\nRDATE:20251015T100000Z\nEXDATE:20251008T100000Z"})
+            << QStringList{u"20251001T100000Z"_s, u"20251015T100000Z"_s} << QList<qint64>{60, 60};
+        QTest::newRow("whole days")
+            << agenda({"UID:r\nDTSTART;VALUE=DATE:20251001\nRDATE;VALUE=DATE:20251105,20260901"})
+            << QStringList{u"20251001"_s, u"20251105"_s} << QList<qint64>{-1, -1};
+        QTest::newRow("in its zone")
+            << agenda({"UID:r\nDTSTART;TZID=Europe/Brussels:20251001T100000\nRDATE;TZID=Europe/Brussels:"
+                       "20251201T100000"})
+            << QStringList{u"20251001T080000Z"_s, u"20251201T090000Z"_s} << QList<qint64>{-1, -1};
+        QTest::newRow("beside a rule")
+            << agenda({uur + "RRULE:FREQ=WEEKLY;COUNT=2\nRDATE:20251020T150000Z"})
+            << QStringList{u"20251001T100000Z"_s, u"20251008T100000Z"_s, u"20251020T150000Z"_s}
+            << QList<qint64>{60, 60, 60};
+        QTest::newRow("moved") << agenda({uur + "RDATE:20251008T100000Z",
+                                          "UID:r\nRECURRENCE-ID:20251008T100000Z\nDTSTART:"
+                                          "20251009T120000Z\nDTEND:20251009T123000Z"})
+                               << QStringList{u"20251001T100000Z"_s, u"20251008T100000Z"_s}
+                               << QList<qint64>{60, 30};
+        QTest::newRow("a period")
+            << agenda({uur + "RDATE;VALUE=PERIOD:20251022T100000Z/PT3H,20251023T100000Z/20251023T103000Z"})
+            << QStringList{u"20251001T100000Z"_s, u"20251022T100000Z"_s, u"20251023T100000Z"_s}
+            << QList<qint64>{60, 180, 30};
+    }
+    void rdate() {
+        QFETCH(QByteArray, tekst);
+
+        const Agendafeed::Uitkomst uitkomst = Agendafeed::lees(tekst, jaar);
+        QVERIFY(!uitkomst.fout);
+        QStringList sleutels;
+        QList<qint64> minuten;
+        for (const Agendafeed::Afspraak& a : uitkomst.afspraken) {
+            sleutels << a.beginsleutel;
+            minuten << (a.einde ? a.begin.secsTo(*a.einde) / 60 : -1);
+        }
+        QTEST(sleutels, "sleutels");
+        QTEST(minuten, "minuten");
+    }
+
     // What one feed may cost: a limit on its appointments, on the steps of all its rules together and
     // on the time of their walk. What they left out is counted where that costs nothing, and the
     // card's sentence says as much as is known.
