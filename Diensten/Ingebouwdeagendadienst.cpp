@@ -17,6 +17,10 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QLoggingCategory>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <QCoro/QCoroFuture>
 
 using namespace Qt::StringLiterals;
 
@@ -92,17 +96,31 @@ private:
 } // namespace
 
 Ingebouwdeagendadienst::Ingebouwdeagendadienst(QString leerkrachtId, Schooljaar jaar, Databankbron databank,
-                                               Verbinding* verbinding, Haler haler, const Klok* klok)
+                                               Verbinding* verbinding, Haler haler, const Klok* klok,
+                                               Lezer lezer)
     : m_leerkrachtId(std::move(leerkrachtId))
     , m_jaar(jaar)
     , m_databank(std::move(databank))
     , m_verbinding(verbinding)
     , m_haler(std::move(haler))
-    , m_klok(klok ? klok : &Klok::systeem()) {
+    , m_klok(klok ? klok : &Klok::systeem())
+    , m_lezer(std::move(lezer)) {
     if (!m_databank)
         m_databank = []() -> Documentdatabank& { return Wolkapp::configureer().databank(); };
     if (!m_haler)
         m_haler = [](QUrl adres) { return Feedhaler::haal(std::move(adres)); };
+    if (!m_lezer)
+        m_lezer = [](const QByteArray& tekst, Schooljaar jaar) { return Agendafeed::lees(tekst, jaar); };
+}
+
+QThreadPool& Ingebouwdeagendadienst::leesdraad() {
+    // Never destroyed: a pool ended among the statics at exit would wait for a thread already gone.
+    static QThreadPool* const pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
 }
 
 Verbinding& Ingebouwdeagendadienst::netwerk() {
@@ -204,8 +222,12 @@ QCoro::Task<> Ingebouwdeagendadienst::werkAgendaBij(Agenda agenda) {
     } else {
         QCoro::Task<Feedhaler::Antwoord> halen = m_haler(*adres);
         const Feedhaler::Antwoord antwoord = co_await halen;
-        if (antwoord.inhoud)
-            feed = Agendafeed::lees(*antwoord.inhoud, m_jaar);
+        if (antwoord.inhoud) {
+            QFuture<Agendafeed::Uitkomst> lezen =
+                QtConcurrent::run(&leesdraad(), m_lezer, *antwoord.inhoud, m_jaar);
+            Agendafeed::Uitkomst gelezen = co_await lezen;
+            feed = std::move(gelezen);
+        }
         fout = antwoord.inhoud ? feed->fout : antwoord.fout;
     }
 
@@ -257,15 +279,19 @@ QCoro::Task<> Ingebouwdeagendadienst::werkAgendaBij(Agenda agenda) {
         if (bijgewerkt != *oud)
             schrijven.voegSamen(pad(u"activiteiten/"_s + id), feeddeel(bijgewerkt));
     }
-    // Only this year's: the appointments of other years were not read.
+    // Only this year's: the appointments of other years were not read. Only after a whole read: what
+    // the bounds left out may well be in the feed still.
+    const bool heel = feed->weggelaten == 0 && !feed->onvolledig;
     for (const Activiteit& oud : std::as_const(eerder))
-        if (!inFeed.contains(oud.id) && oud.schooljaar == m_jaar && !oud.verdwenen)
+        if (heel && !inFeed.contains(oud.id) && oud.schooljaar == m_jaar && !oud.verdwenen)
             schrijven.voegSamen(pad(u"activiteiten/"_s + oud.id), QCborMap{{u"verdwenen"_s, true}});
 
+    // A feed read in part says on its card what was left out.
+    const std::optional<QString> weggelaten = Agendafeed::weggelatentekst(*feed);
     QCborMap stand;
     stand.insert(u"laatstBijgewerkt"_s, Tijdwaarde::schrijf(m_klok->nu()));
     stand.insert(u"aantal"_s, qint64(inFeed.size()));
-    stand.insert(u"fout"_s, Veldwaarde::verwijderVeld());
+    stand.insert(u"fout"_s, weggelaten ? QCborValue(*weggelaten) : Veldwaarde::verwijderVeld());
     schrijven.voegSamen(pad(u"agendas/"_s + agenda.id), stand);
     schrijven.verstuur(agenda.id);
 }

@@ -14,6 +14,7 @@
 
 class Documentdatabank;
 class Klok;
+class QThreadPool;
 class Verbinding;
 
 // The calendar refresh on the embedded default. No server runs, so this computer fetches each
@@ -26,6 +27,8 @@ public:
     using Databankbron = std::function<Documentdatabank&()>;
     // Fetches a feed at an https address; the tests put in one that talks plain http to this computer.
     using Haler = std::function<QCoro::Task<Feedhaler::Antwoord>(QUrl)>;
+    // Reads a fetched feed, on a thread of its own (`leesdraad()`); the tests put in one that waits.
+    using Lezer = std::function<Agendafeed::Uitkomst(const QByteArray&, Schooljaar)>;
 
     static inline const QString offline = QStringLiteral("Bijwerken kan pas wanneer er weer internet is.");
     static inline const QString geenAgendalink =
@@ -37,8 +40,10 @@ public:
 
     // `databank` empty: the default app's. `verbinding`: tells when this computer is offline (none:
     // never). `haler` empty: `Feedhaler::haal`. `klok`: when a calendar was brought up to date.
+    // `lezer` empty: `Agendafeed::lees`.
     Ingebouwdeagendadienst(QString leerkrachtId, Schooljaar jaar, Databankbron databank = {},
-                           Verbinding* verbinding = nullptr, Haler haler = {}, const Klok* klok = nullptr);
+                           Verbinding* verbinding = nullptr, Haler haler = {}, const Klok* klok = nullptr,
+                           Lezer lezer = {});
 
     // Refreshes one followed calendar of the teacher, or all; nothing once that is done, also when a
     // feed failed (its `fout` tells). `dwingen` changes nothing: every call fetches the feeds.
@@ -55,6 +60,10 @@ public:
     // without a cloud, but reading a feed needs the internet all the same.
     static Verbinding& netwerk();
 
+    // The one thread feeds are read on, one at a time: a large feed takes a while to read, and the
+    // window goes on meanwhile. What was read comes back to the main thread, where the database is.
+    static QThreadPool& leesdraad();
+
 private:
     QCoro::Task<std::optional<QString>> werkBij(std::optional<QString> agendaId);
     QCoro::Task<> werkAgendaBij(Agenda agenda);
@@ -66,5 +75,6 @@ private:
     QPointer<Verbinding> m_verbinding;
     Haler m_haler;
     const Klok* m_klok;
+    Lezer m_lezer;
     QSet<QString> m_bezig; // calendars being read now: a second call leaves them to the first
 };

@@ -10,8 +10,13 @@
 #include "Wolkopstelling.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
+#include <QTimer>
+
+#include <atomic>
 
 #include <memory>
 
@@ -357,6 +362,99 @@ private slots:
 
         QCOMPARE(agenda(u"school"_s).fout, std::optional<QString>(Feedhaler::teGroot));
         QVERIFY(activiteiten().isEmpty());
+    }
+
+    // 2,000 events every minute (some 200 KB) give no more activities than one feed may, and the
+    // calendar's card says that more were left out.
+    void overstroming() {
+        if (!Geheugengrens::inKind(qint64(512) << 20))
+            return;
+        serveer("overstroming.ics", fixture(u"overstroming.ics"_s));
+        volg(u"school"_s, link(u"https"_s, "overstroming.ics"));
+
+        QCOMPARE(werkBij(), std::nullopt);
+
+        QCOMPARE(activiteiten().size(), Agendafeed::maximumAfspraken);
+        const Agenda gelezen = agenda(u"school"_s);
+        QCOMPARE(gelezen.aantal, std::optional<qint64>(Agendafeed::maximumAfspraken));
+        QCOMPARE(gelezen.laatstBijgewerkt, std::optional<QDateTime>(m_klok->nu()));
+        QCOMPARE(gelezen.fout, std::optional<QString>(u"Niet alles overgenomen: 10.000 afspraken staan erin, "
+                                                      u"minstens 2.000 niet. Zoveel neemt Palvaro van één "
+                                                      u"agenda niet over."_s));
+    }
+
+    // The feed is read on a thread of its own: while it is read, the window's own timers go on. The
+    // reader here reads only once the main thread's timer has ticked a few times more, which it
+    // could never do if the read held the main thread.
+    void vensterBlijftAntwoorden() {
+        serveer("gewoon.ics", fixture(u"gewoon.ics"_s));
+        volg(u"school"_s, link(u"https"_s, "gewoon.ics"));
+        QSemaphore tikken;
+        QTimer klok;
+        klok.setInterval(1);
+        connect(&klok, &QTimer::timeout, &klok, [&tikken] { tikken.release(); });
+        klok.start();
+        std::atomic_bool gewacht = false;
+        std::atomic_bool elders = false;
+        QThread* venster = QThread::currentThread();
+        m_dienst = std::make_unique<Ingebouwdeagendadienst>(
+            m_uid, jaar, [this]() -> Documentdatabank& { return *m_db; }, m_verbinding.get(),
+            [](QUrl adres) {
+                adres.setScheme(u"http"_s);
+                return Feedhaler::haal(adres);
+            },
+            m_klok.get(),
+            [&](const QByteArray& tekst, Schooljaar schooljaar) {
+                elders = QThread::currentThread() != venster;
+                tikken.acquire(tikken.available());
+                gewacht = tikken.tryAcquire(3, 10 * 1000);
+                return Agendafeed::lees(tekst, schooljaar);
+            });
+
+        QCOMPARE(werkBij(), std::nullopt);
+
+        QVERIFY(elders);
+        QVERIFY(gewacht);
+        QCOMPARE(activiteiten().size(), 2);
+    }
+
+    // A feed read only in part marks nothing as gone: what was left out may be in it still. Its card
+    // says what was left out until a whole read clears that again.
+    void deelsGelezen() {
+        serveer("gewoon.ics", fixture(u"gewoon.ics"_s));
+        volg(u"school"_s, link(u"https"_s, "gewoon.ics"));
+        QCOMPARE(werkBij(), std::nullopt);
+        bool deels = true;
+        m_dienst = std::make_unique<Ingebouwdeagendadienst>(
+            m_uid, jaar, [this]() -> Documentdatabank& { return *m_db; }, m_verbinding.get(),
+            [](QUrl adres) {
+                adres.setScheme(u"http"_s);
+                return Feedhaler::haal(adres);
+            },
+            m_klok.get(),
+            [&deels](const QByteArray& tekst, Schooljaar schooljaar) {
+                Agendafeed::Uitkomst uitkomst = Agendafeed::lees(tekst, schooljaar);
+                if (deels) {
+                    uitkomst.afspraken.removeLast();
+                    uitkomst.weggelaten = 1;
+                }
+                return uitkomst;
+            });
+
+        QCOMPARE(werkBij(), std::nullopt);
+        QCOMPARE(activiteiten().size(), 2);
+        for (const Activiteit& a : activiteiten())
+            QVERIFY(!a.verdwenen);
+        QCOMPARE(agenda(u"school"_s).fout,
+                 std::optional<QString>(u"Niet alles overgenomen: 1 afspraak staat erin, "
+                                        u"1 niet. Zoveel neemt Palvaro van één agenda "
+                                        u"niet over."_s));
+        QCOMPARE(agenda(u"school"_s).aantal, std::optional<qint64>(1));
+
+        deels = false;
+        QCOMPARE(werkBij(), std::nullopt);
+        QCOMPARE(agenda(u"school"_s).fout, std::nullopt);
+        QCOMPARE(agenda(u"school"_s).aantal, std::optional<qint64>(2));
     }
 
     void feedadres_data() {
