@@ -93,13 +93,13 @@ private slots:
         const QString schets = afbeeldingen + u"/schets.png"_s;
         QVERIFY(beeld.save(schets, "PNG"));
         QByteArray bewaard;
-        Fotodiensten diensten{[&bewaard](QByteArray data) -> QCoro::Task<std::optional<QString>> {
-                                  bewaard = data;
-                                  co_return u"NIEUW"_s;
-                              },
-                              [](std::optional<QString>) -> QCoro::Task<bool> { co_return true; },
-                              [](const QString&) {},
-                              [](const QString& melding) { QFAIL(qPrintable(melding)); }};
+        Fotodiensten diensten{
+            [&bewaard](QByteArray data) -> QCoro::Task<std::optional<QString>> {
+                bewaard = data;
+                co_return u"NIEUW"_s;
+            },
+            [](std::optional<QString>) -> QCoro::Task<Bevestiging> { co_return Bevestiging::vanAanvaard(); },
+            [](const QString&) {}, [](const QString& melding) { QFAIL(qPrintable(melding)); }};
         Fotowissel wissel(std::nullopt, diensten);
         Fotoavatar avatar(u"Emma Peeters"_s, 56, &wissel);
         avatar.show();
