@@ -19,8 +19,17 @@ QString tijd(qint64 minuten) {
     return QString::asprintf("%02d:%02d", int(minuten / 60), int(minuten % 60));
 }
 
-// The start of the day plus whole minutes; the day itself when that gives no moment.
+// The minute of the day on its clock; past the day, its start plus whole minutes; the day itself when
+// that gives no moment.
 QDateTime opMinuut(const QDateTime& dag, qint64 minuten, const Kalender& kalender) {
+    // Read on the day's clock: midnight plus the minutes in absolute time is an hour off on the two
+    // days a year the clocks change.
+    if (minuten >= 0 && minuten < 24 * 60) {
+        const QDateTime opKlok =
+            kalender.tijdstip(kalender.dag(dag), QTime(int(minuten / 60), int(minuten % 60)));
+        if (opKlok.isValid())
+            return opKlok;
+    }
     const QDateTime begin = kalender.beginVanDag(dag);
     const QDateTime moment = begin.addSecs(minuten * 60);
     return moment.isValid() ? moment : begin;

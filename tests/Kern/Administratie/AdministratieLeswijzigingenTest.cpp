@@ -205,6 +205,28 @@ private slots:
         QCOMPARE(a.afgelastingOpDatum(u"I3"_s, maandag), std::nullopt);
     }
 
+    void verplaatstOpDeKlok_data() {
+        QTest::addColumn<QDate>("naar");
+        QTest::newRow("gewone zondag") << QDate(2026, 3, 22);
+        QTest::newRow("zomeruur begint") << QDate(2026, 3, 29);
+        QTest::newRow("winteruur begint") << QDate(2026, 10, 25);
+    }
+
+    // A lesson moved to 16:00 is moved to 16:00 on the clock, also on a day the clocks change.
+    void verplaatstOpDeKlok() {
+        QFETCH(QDate, naar);
+        Opstelling o;
+        Administratie& a = o.maak();
+        vul(a);
+        const std::optional<Lesuur> nieuw = a.verplaatsLes(moment(u"U"_s), u"I2"_s, brussel.beginVanDag(naar),
+                                                           960, 45, std::nullopt, brussel);
+        QVERIFY(nieuw);
+        const std::optional<Afgelasting> verplaatst = a.afgelastingOpDatum(u"I2"_s, maandag);
+        QVERIFY(verplaatst && verplaatst->naar);
+        QCOMPARE(verplaatst->naar->toTimeZone(brussel.tijdzone()).time(), QTime(16, 0));
+        QCOMPARE(brussel.dag(*verplaatst->naar), naar);
+    }
+
     void alleenWieMeegaatIsVerplaatst() {
         Opstelling o;
         Administratie& a = o.maak();
