@@ -1,6 +1,7 @@
 #include "Geluid/Fragmentspeler.h"
 
 #include "Geluid/Geluidsstroom.h"
+#include "Geluid/Geluidsuitvoer.h"
 #include "Geluid/Sinkuitvoer.h"
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Materiaal/Geluid.h"
@@ -61,14 +62,12 @@ void Fragmentspeler::speel(double van, double tot) {
     pauzeer();
     einde = tot;
     m_begin = std::llround(std::clamp(van, 0.0, m_duur) * frequentie);
-    m_stroom = Geluidsstroom::open(m_data, frequentie, meesteKanalen);
-    m_wachtend.clear();
-    m_wachtendVanaf = 0;
-    m_uitgelezen = !m_stroom || m_stroom->sla(m_begin) < m_begin;
-    m_geschreven = 0;
+    std::unique_ptr<Geluidsstroom> stroom = Geluidsstroom::open(m_data, frequentie, meesteKanalen);
+    const bool voorbij = !stroom || stroom->sla(m_begin) < m_begin;
+    m_voeder.begin(std::move(stroom), voorbij);
     zetPositie(van);
     // Without a device the stretch is over at the first tick.
-    m_open = m_stroom && m_uitvoer->open(frequentie, m_stroom->kanalen());
+    m_open = m_voeder.stroom() && m_uitvoer->open(frequentie, m_voeder.stroom()->kanalen());
     voed();
     zetSpeelt(true);
     m_klok = m_wekker->na(tikduur, [this] { tik(); });
@@ -80,9 +79,7 @@ void Fragmentspeler::pauzeer() {
     m_klok.reset();
     m_uitvoer->sluit();
     m_open = false;
-    m_stroom.reset();
-    m_wachtend.clear();
-    m_wachtendVanaf = 0;
+    m_voeder.stop();
     zetSpeelt(false);
 }
 
@@ -90,9 +87,9 @@ void Fragmentspeler::tik() {
     m_klok.reset();
     voed();
     const qint64 gebufferd = m_open ? m_uitvoer->gebufferd() : 0;
-    const qint64 gehoord = m_begin + std::max<qint64>(m_geschreven - gebufferd, 0);
+    const qint64 gehoord = m_begin + std::max<qint64>(m_voeder.geschreven() - gebufferd, 0);
     zetPositie(double(gehoord) / frequentie);
-    const bool klinkt = m_open && (!m_uitgelezen || m_wachtendVanaf < m_wachtend.size() || gebufferd > 0);
+    const bool klinkt = m_open && (!m_voeder.alGeschreven() || gebufferd > 0);
     if (!klinkt || m_positie >= einde) {
         pauzeer();
         return;
@@ -101,30 +98,8 @@ void Fragmentspeler::tik() {
 }
 
 void Fragmentspeler::voed() {
-    if (!m_open)
-        return;
-    const int kanalen = m_stroom->kanalen();
-    // Bounded: each round writes frames, decodes the next block or ends the input.
-    for (qint64 ruimte = m_uitvoer->ruimte(); ruimte > 0;) {
-        if (m_wachtendVanaf >= m_wachtend.size()) {
-            if (m_uitgelezen)
-                return;
-            m_wachtend.clear();
-            m_wachtendVanaf = 0;
-            // A damaged stretch ends the sound where it begins.
-            if (m_stroom->lees(m_wachtend, std::min(blok, ruimte)) <= 0) {
-                m_uitgelezen = true;
-                return;
-            }
-        }
-        const qint64 genomen = m_uitvoer->schrijf(std::span<const float>(
-            m_wachtend.constData() + m_wachtendVanaf, size_t(m_wachtend.size() - m_wachtendVanaf)));
-        if (genomen <= 0)
-            return;
-        m_wachtendVanaf += genomen * kanalen;
-        m_geschreven += genomen;
-        ruimte -= genomen;
-    }
+    if (m_open)
+        m_voeder.voed(*m_uitvoer, blok);
 }
 
 void Fragmentspeler::zetSpeelt(bool aan) {

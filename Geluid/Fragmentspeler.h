@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Geluid/Stroomvoeder.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QObject>
 
 #include <memory>
 #include <optional>
 
-class Geluidsstroom;
 class Geluidsuitvoer;
 class Wekker;
 
@@ -54,14 +54,10 @@ private:
     Wekker* m_wekker;
     double m_duur = 0;
     // The stretch that plays: decoded from the start, what the output did not take yet waiting.
-    std::unique_ptr<Geluidsstroom> m_stroom;
-    QList<float> m_wachtend; // interleaved
-    qsizetype m_wachtendVanaf = 0;
-    bool m_uitgelezen = false;
+    Stroomvoeder m_voeder;
     std::optional<quint64> m_klok;
     bool m_open = false;
     qint64 m_begin = 0;
-    qint64 m_geschreven = 0;
     bool m_speelt = false;
     double m_positie = 0;
 };

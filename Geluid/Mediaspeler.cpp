@@ -1,6 +1,7 @@
 #include "Geluid/Mediaspeler.h"
 
 #include "Geluid/Geluidsstroom.h"
+#include "Geluid/Geluidsuitvoer.h"
 #include "Geluid/Sinkuitvoer.h"
 #include "Kern/Basis/Wekker.h"
 #include "Kern/Materiaal/Geluid.h"
@@ -29,15 +30,14 @@ Mediaspeler::~Mediaspeler() {
 
 bool Mediaspeler::begin(const QByteArray& data) {
     beeindig();
-    m_stroom = Geluidsstroom::open(data, frequentie, 2);
-    if (!m_stroom || !m_uitvoer->open(frequentie, m_stroom->kanalen())) {
-        m_stroom.reset();
+    std::unique_ptr<Geluidsstroom> stroom = Geluidsstroom::open(data, frequentie, 2);
+    if (!stroom || !m_uitvoer->open(frequentie, stroom->kanalen()))
         return false;
-    }
-    zetDuur(m_stroom->duur());
-    voed();
+    zetDuur(stroom->duur());
+    m_voeder.begin(std::move(stroom));
+    m_voeder.voed(*m_uitvoer, blok);
     // Nothing decodable at all: no sound, so nothing plays.
-    if (m_geschreven == 0 && m_uitgelezen) {
+    if (m_voeder.geschreven() == 0 && m_voeder.uitgelezen()) {
         beeindig();
         return false;
     }
@@ -53,50 +53,21 @@ void Mediaspeler::pauzeer() {
 void Mediaspeler::beeindig() {
     zetKlokStil();
     m_uitvoer->sluit();
-    m_stroom.reset();
-    m_wachtend.clear();
-    m_wachtendVanaf = 0;
-    m_geschreven = 0;
-    m_uitgelezen = false;
+    m_voeder.stop();
 }
 
 void Mediaspeler::tik() {
     m_klok.reset();
-    if (!m_stroom)
+    if (!m_voeder.stroom())
         return;
-    voed();
+    m_voeder.voed(*m_uitvoer, blok);
     const qint64 gebufferd = m_uitvoer->gebufferd();
-    zetPositie(double(std::max<qint64>(m_geschreven - gebufferd, 0)) / frequentie);
-    if (m_uitgelezen && m_wachtendVanaf >= m_wachtend.size() && gebufferd <= 0) {
+    zetPositie(double(std::max<qint64>(m_voeder.geschreven() - gebufferd, 0)) / frequentie);
+    if (m_voeder.alGeschreven() && gebufferd <= 0) {
         afgelopen();
         return;
     }
     m_klok = m_wekker->na(tikduur, [this] { tik(); });
-}
-
-void Mediaspeler::voed() {
-    const int kanalen = m_stroom->kanalen();
-    // Bounded: each round writes frames, reads the next block or ends the input.
-    for (qint64 ruimte = m_uitvoer->ruimte(); ruimte > 0;) {
-        if (m_wachtendVanaf >= m_wachtend.size()) {
-            if (m_uitgelezen)
-                return;
-            m_wachtend.clear();
-            m_wachtendVanaf = 0;
-            if (m_stroom->lees(m_wachtend, blok) <= 0) {
-                // A damaged stretch ends the sound where it begins.
-                m_uitgelezen = true;
-                return;
-            }
-        }
-        const qint64 genomen = m_uitvoer->schrijf(std::span<const float>(
-            m_wachtend.constData() + m_wachtendVanaf, size_t(m_wachtend.size() - m_wachtendVanaf)));
-        if (genomen <= 0)
-            return;
-        m_wachtendVanaf += genomen * kanalen;
-        m_geschreven += genomen;
-        ruimte -= genomen;
-    }
 }
 
 void Mediaspeler::zetKlokStil() {

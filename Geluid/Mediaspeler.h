@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Geluid/Speler.h"
-
-#include <QList>
+#include "Geluid/Stroomvoeder.h"
 
 #include <memory>
 #include <optional>
 
-class Geluidsstroom;
 class Geluidsuitvoer;
 class Wekker;
 
@@ -29,16 +27,10 @@ protected:
 
 private:
     void tik();
-    void voed();
     void zetKlokStil();
 
     std::unique_ptr<Geluidsuitvoer> m_uitvoer;
     Wekker* m_wekker;
-    std::unique_ptr<Geluidsstroom> m_stroom;
+    Stroomvoeder m_voeder;
     std::optional<quint64> m_klok;
-    // Decoded but not yet taken by the output, interleaved, from `m_wachtendVanaf` on.
-    QList<float> m_wachtend;
-    qsizetype m_wachtendVanaf = 0;
-    qint64 m_geschreven = 0;
-    bool m_uitgelezen = false;
 };
