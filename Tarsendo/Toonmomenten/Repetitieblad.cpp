@@ -11,19 +11,15 @@
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Tekstveld.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
-#include "Tarsendo/Toegang/Vraagkaart.h"
 #include "Tarsendo/Toonmomenten/Tijdvakkaart.h"
-#include "Tarsendo/Venster/Bladhoogte.h"
-#include "Tarsendo/Venster/Platform.h"
+#include "Tarsendo/Toonmomenten/Tijdvaklijst.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -31,30 +27,11 @@ using namespace Qt::StringLiterals;
 Repetitieblad::Repetitieblad(Administratie& administratie, std::optional<Activiteit> bestaande,
                              std::optional<QString> toonmomentId, std::optional<QString> inplannen,
                              QWidget* ouder)
-    : QDialog(ouder)
+    : Tijdvakblad(ouder)
     , m_model(new RepetitiebladModel(administratie, std::move(bestaande), std::move(toonmomentId),
-                                     std::move(inplannen), belgischeKalender(), this))
-    , m_vraag(new Verwijderingsvraag(this)) {
-    setObjectName(u"repetitieblad"_s);
-    setWindowTitle(m_model->titel());
-    Platform::vasteBladmaat(this, 600, bladhoogte(Platform::beschikbareBladhoogte(), 480, 780));
-    Palet::legPapier(this);
-
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(0);
-    m_kop = new Bladkop(m_model->titel(), m_model->ondertitel());
-    lagen->addWidget(m_kop);
-    QScrollArea* rol = rolvlak();
-    rol->setWidget(inhoud());
-    lagen->addWidget(rol, 1);
-
-    m_melding = tekstlabel({}, Letters::callout(), Palet::oranje(), true);
-    m_melding->setObjectName(u"melding"_s);
-    m_melding->setContentsMargins(20, 8, 20, 0);
-    m_melding->hide();
-    lagen->addWidget(m_melding);
-
+                                     std::move(inplannen), belgischeKalender(), this)) {
+    // Made before the foot's button, so the tab order runs through the cards first.
+    QWidget* kaarten = inhoud();
     QList<QWidget*> links;
     if (!m_model->isNieuw()) {
         m_verwijder = new Pilknop(u"Verwijderen…"_s, {}, {.gevuld = true, .rood = true});
@@ -62,16 +39,12 @@ Repetitieblad::Repetitieblad(Administratie& administratie, std::optional<Activit
         links.append(m_verwijder);
         connect(m_verwijder, &QAbstractButton::clicked, this, [this] {
             if (std::optional<Verwijdering> vraag = m_model->verwijder())
-                m_vraag->vraag(std::move(*vraag));
+                this->vraag().vraag(std::move(*vraag));
         });
     }
-    m_annuleer = new Bladknop(u"Annuleer"_s);
-    m_bewaar = new Bladknop(m_model->bewaarknop(), true);
-    m_bewaar->setObjectName(u"bewaar"_s);
-    lagen->addWidget(new Bladvoet(links, {m_annuleer, m_bewaar}));
-    Vraagkaart::standaardknop(this, m_bewaar);
-    connect(m_annuleer, &QAbstractButton::clicked, this, &QDialog::reject);
-    connect(m_bewaar, &QAbstractButton::clicked, this, &Repetitieblad::bewaar);
+    RepetitiebladModel* model = m_model;
+    bouwKader({u"repetitieblad"_s, m_model->titel(), m_model->ondertitel(), m_model->bewaarknop(), kaarten,
+               links, [model] { return model->bewaar(); }});
     connect(m_model, &RepetitiebladModel::klaar, this, &QDialog::accept);
 
     connect(m_model, &RepetitiebladModel::gewijzigd, this, &Repetitieblad::werkBij);
@@ -88,9 +61,7 @@ Repetitieblad* Repetitieblad::open(Administratie& administratie, std::optional<A
                                    QWidget* ouder) {
     auto* blad = new Repetitieblad(administratie, std::move(bestaande), std::move(toonmomentId),
                                    std::move(inplannen), ouder);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->setWindowModality(Qt::WindowModal);
-    blad->QDialog::open();
+    blad->toonOverOuder();
     return blad;
 }
 
@@ -102,10 +73,7 @@ Repetitieblad* Repetitieblad::open(Administratie& administratie, const Repetitie
 QWidget* Repetitieblad::inhoud() {
     RepetitiebladModel* model = m_model;
     auto* vlak = new QWidget;
-    Palet::legPapier(vlak);
-    auto* kolom = new QVBoxLayout(vlak);
-    kolom->setContentsMargins(20, 20, 20, 20);
-    kolom->setSpacing(14);
+    QVBoxLayout* kolom = kaartkolom(vlak);
 
     auto* wat = new Deel(u"Wat"_s, u"pianokeys"_s);
     m_toonmoment = new Kiesveld(u"Voor"_s, {}, {}, false, false, true);
@@ -138,23 +106,24 @@ QWidget* Repetitieblad::inhoud() {
     });
     kolom->addWidget(waar);
 
-    Blokkaart* uren = Blokkaart::metKolom(8);
-    m_uurknop = new Pilknop(u"Uur toevoegen"_s, u"plus"_s, {.gevuld = true});
-    m_uurknop->setObjectName(u"uurToevoegen"_s);
-    m_uurknop->setFont(Letters::callout());
-    uren->kolom()->addWidget(new Kaartkop(u"Uren"_s, u"clock"_s, m_uurknop));
-    m_hint = tekstlabel(RepetitiebladModel::leeghint, Letters::callout(), Palet::secundair(), true);
-    m_hint->setObjectName(u"hint"_s);
-    uren->kolom()->addWidget(m_hint);
-    m_urenkolom = new QVBoxLayout;
-    m_urenkolom->setContentsMargins(0, 0, 0, 0);
-    m_urenkolom->setSpacing(8);
-    uren->kolom()->addLayout(m_urenkolom);
-    m_nietIngepland = tekstlabel({}, Letters::caption(), Palet::secundair(), true);
-    m_nietIngepland->setObjectName(u"nietIngepland"_s);
-    uren->kolom()->addWidget(m_nietIngepland);
-    connect(m_uurknop, &QAbstractButton::clicked, model, &RepetitiebladModel::voegUurToe);
-    kolom->addWidget(uren);
+    m_uren = new Tijdvaklijst({u"Uren"_s,
+                               u"Uur toevoegen"_s,
+                               u"uurToevoegen"_s,
+                               u"nietIngepland"_s,
+                               RepetitiebladModel::leeghint,
+                               {u"Dit uur weghalen"_s, u"Uit dit uur halen"_s, u"Leerling"_s}});
+    connect(m_uren, &Tijdvaklijst::toevoegen, model, &RepetitiebladModel::voegUurToe);
+    connect(m_uren, &Tijdvaklijst::beginGewijzigd, model, &RepetitiebladModel::zetBegin);
+    connect(m_uren, &Tijdvaklijst::eindeGewijzigd, model, &RepetitiebladModel::zetEinde);
+    connect(m_uren, &Tijdvaklijst::plaatsen, model, &RepetitiebladModel::plaatsIn);
+    // Taking a pupil out of an hour asks too.
+    connect(m_uren, &Tijdvaklijst::uithalen, this,
+            [this](const QString& uurId, const QString& d) { vraag().vraag(m_model->haalUitUur(uurId, d)); });
+    connect(m_uren, &Tijdvaklijst::weghalen, this, [this](const QString& uurId) {
+        if (std::optional<Verwijdering> weg = m_model->haalWeg(uurId))
+            vraag().vraag(std::move(*weg));
+    });
+    kolom->addWidget(m_uren);
 
     Blokkaart* notitie = Blokkaart::metKolom(6);
     notitie->kolom()->addWidget(new Kaartkop(u"Notitie"_s, u"text.alignleft"_s));
@@ -186,17 +155,25 @@ void Repetitieblad::pasNotitiehoogteAan() {
     m_notitie->setFixedHeight(regels * m_notitie->fontMetrics().lineSpacing() + marges);
 }
 
+Pilknop* Repetitieblad::uurknop() const {
+    return m_uren->knop();
+}
+
+QLabel* Repetitieblad::hint() const {
+    return m_uren->hint();
+}
+
+QLabel* Repetitieblad::nietIngepland() const {
+    return m_uren->rest();
+}
+
 QList<Tijdvakkaart*> Repetitieblad::uurkaarten() const {
-    QList<Tijdvakkaart*> kaarten;
-    for (const Repetitieuur& uur : m_model->uren())
-        if (Tijdvakkaart* kaart = m_kaarten.value(uur.id))
-            kaarten.append(kaart);
-    return kaarten;
+    return m_uren->kaarten(m_model->uren());
 }
 
 void Repetitieblad::werkBij() {
     const RepetitiebladModel& m = *m_model;
-    zetTekst(m_kop->ondertitel(), m.ondertitel());
+    zetTekst(kop()->ondertitel(), m.ondertitel());
     m_toonmoment->zetKeuzes(m.toonmomentkeuzes());
     m_toonmoment->zetSelectie(m.toonmomentId());
     m_dag->zetWaarde(m.dag());
@@ -205,58 +182,8 @@ void Repetitieblad::werkBij() {
     m_academie->zetSelectie(m.academieId() ? QVariant(*m.academieId()) : QVariant());
     m_academie->setVisible(m.toontAcademie());
     m_waarlijn->setVisible(!m.toontAcademie());
-    m_hint->setVisible(m.uren().isEmpty());
-    werkUrenBij();
-    const std::optional<QString> nietIngepland = m.nietIngeplandTekst();
-    m_nietIngepland->setText(nietIngepland.value_or(QString()));
-    m_nietIngepland->setVisible(nietIngepland.has_value());
-    m_melding->setText(m.melding().value_or(QString()));
-    m_melding->setVisible(m.melding().has_value());
-    m_bewaar->setEnabled(m.kanBewaren());
-}
-
-void Repetitieblad::werkUrenBij() {
-    const QStringList over = m_model->ongeplaatst();
-    QList<Tijdvakkaart::Deelnemer> keuzes;
-    for (const QString& id : over)
-        keuzes.append({id, m_model->naam(id)});
-    QHash<QString, Tijdvakkaart*> gebleven;
-    while (m_urenkolom->count() > 0)
-        delete m_urenkolom->takeAt(0);
-    for (const Repetitieuur& uur : m_model->uren()) {
-        Tijdvakkaart* kaart = m_kaarten.take(uur.id);
-        if (!kaart) {
-            kaart = new Tijdvakkaart(uur.id, {u"Dit uur weghalen"_s, u"Uit dit uur halen"_s, u"Leerling"_s});
-            const QString id = uur.id;
-            RepetitiebladModel* model = m_model;
-            connect(kaart, &Tijdvakkaart::beginGewijzigd, model,
-                    [model, id](const QDateTime& t) { model->zetBegin(id, t); });
-            connect(kaart, &Tijdvakkaart::eindeGewijzigd, model,
-                    [model, id](const QDateTime& t) { model->zetEinde(id, t); });
-            connect(kaart, &Tijdvakkaart::plaatsen, model,
-                    [model, id](const QString& d) { model->plaatsIn(id, d); });
-            connect(kaart, &Tijdvakkaart::weghalen, this, [this, id] {
-                if (std::optional<Verwijdering> vraag = m_model->haalWeg(id))
-                    m_vraag->vraag(std::move(*vraag));
-            });
-            connect(kaart, &Tijdvakkaart::uithalen, this,
-                    [this, id](const QString& d) { m_vraag->vraag(m_model->haalUitUur(id, d)); });
-        }
-        QList<Tijdvakkaart::Deelnemer> chips;
-        for (const QString& deelnemer : uur.inschrijvingIds)
-            chips.append({deelnemer, m_model->naam(deelnemer)});
-        kaart->toon(uur, RepetitiebladModel::aantaltekst(uur), chips, keuzes, m_model->menuleegtekst());
-        m_urenkolom->addWidget(kaart);
-        gebleven.insert(uur.id, kaart);
-    }
-    for (Tijdvakkaart* weg : std::as_const(m_kaarten)) {
-        weg->hide();
-        weg->deleteLater();
-    }
-    m_kaarten = gebleven;
-}
-
-void Repetitieblad::bewaar() {
-    if (m_model->bewaar())
-        accept();
+    m_uren->toon({m.uren(), m.ongeplaatst(), [&m](const QString& id) { return m.naam(id); },
+                  &RepetitiebladModel::aantaltekst, m.menuleegtekst(), m.nietIngeplandTekst()});
+    zetMelding(m.melding());
+    bewaarknop()->setEnabled(m.kanBewaren());
 }
