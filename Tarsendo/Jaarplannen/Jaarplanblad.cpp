@@ -265,10 +265,10 @@ void Jaarplanblad::toonPresentaties() {
         m_model->rondBewerkingAf();
     // The sheets find the plan by its owner's id: the enrolment's, or the group hour's.
     if (!m_sjabloonblad && m_model->sjabloonImporteren()) {
-        m_sjabloonblad = Sjabloonimport::open(a, m_model->actueleInschrijving().id, this);
+        m_sjabloonblad = Sjabloonkader::open<Sjabloonimport>(a, m_model->actueleInschrijving().id, this);
         connect(m_sjabloonblad, &QDialog::finished, this, [this] { m_model->zetSjabloonImporteren(false); });
     } else if (!m_sjabloonblad && m_model->sjabloonBewaren()) {
-        m_sjabloonblad = Sjabloonbewaren::open(a, m_model->actueleInschrijving().id, this);
+        m_sjabloonblad = Sjabloonkader::open<Sjabloonbewaren>(a, m_model->actueleInschrijving().id, this);
         connect(m_sjabloonblad, &QDialog::finished, this, [this] { m_model->zetSjabloonBewaren(false); });
     }
     if (!m_werkblad && m_model->werkKiezen()) {

@@ -3,29 +3,17 @@
 #include "Kern/Jaarplannen/Jaarplansjabloon.h"
 #include "Tarsendo/Jaarplannen/SjabloonimportModel.h"
 #include "Tarsendo/Jaarplannen/Sjabloonkop.h"
-#include "Tarsendo/Onderdelen/Bladknop.h"
-#include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Draaiwiel.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Rolvlak.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Onderdelen/Vraagvenster.h"
-#include "Tarsendo/Venster/Bladhoogte.h"
-#include "Tarsendo/Venster/Platform.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -35,97 +23,44 @@ QColor statuskleur(SjabloonimportModel::Statuskleur kleur) {
     return kleur == SjabloonimportModel::Statuskleur::accent ? Palet::accent() : Palet::meldingaccent();
 }
 
-// 620 wide where the window leaves room, never below 540.
-int breedte() {
-    const std::optional<int> ruimte = Platform::beschikbareBladbreedte();
-    return ruimte ? std::clamp(*ruimte, 540, 620) : 620;
-}
-
 } // namespace
 
 Sjabloonimport::Sjabloonimport(Administratie& administratie, const QString& planId, QWidget* ouder)
-    : QDialog(ouder) {
-    setObjectName(u"sjabloonimport"_s);
-    setWindowTitle(u"Sjabloon importeren"_s);
-    setWindowModality(Qt::WindowModal);
-    Platform::vasteBladmaat(this, breedte(), bladhoogte(Platform::beschikbareBladhoogte(), 380, 540));
-    Palet::legPapier(this);
-    m_model = new SjabloonimportModel(administratie, planId, this);
-
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(0);
-    lagen->addWidget(new Sjabloonkop(m_model->titel(), m_model->ondertitel(), m_model->naamregel()));
-    lagen->addWidget(new Balklijn);
-
-    QScrollArea* schuif = rolvlak(Qt::ScrollBarAsNeeded);
-    auto* inhoud = new QWidget;
-    Palet::legPapier(inhoud);
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(20, 20, 20, 20);
-    kolom->setSpacing(0);
+    : Sjabloonkader(u"sjabloonimport"_s, u"Sjabloon importeren"_s, {620, 540, 380, 540}, ouder)
+    , m_model(new SjabloonimportModel(administratie, planId, this)) {
+    QVBoxLayout* kolom = bouwKop(m_model->titel(), m_model->ondertitel(), m_model->naamregel(), 0);
     m_blokken = new QVBoxLayout;
     m_blokken->setContentsMargins(0, 0, 0, 0);
     m_blokken->setSpacing(14);
     kolom->addLayout(m_blokken);
     kolom->addStretch(1);
-    schuif->setWidget(inhoud);
-    lagen->addWidget(schuif, 1);
-
     m_draaiwiel = new Draaiwiel(u"Bezig met importeren…"_s);
     m_draaiwiel->setObjectName(u"bezig"_s);
-    auto* annuleer = new Bladknop(u"Annuleer"_s);
-    annuleer->setObjectName(u"annuleer"_s);
-    connect(annuleer, &QAbstractButton::clicked, this, &QDialog::reject);
-    lagen->addWidget(new Bladvoet({m_draaiwiel}, {annuleer}));
+    bouwVoet({m_draaiwiel});
 
-    connect(m_model, &SjabloonimportModel::gewijzigd, this, [this] {
-        // A burst of store signals is drawn once.
-        if (m_gepland)
-            return;
-        m_gepland = true;
-        QTimer::singleShot(0, this, [this] {
-            m_gepland = false;
-            werkBij();
-        });
-    });
+    // A burst of store signals is drawn once.
+    connect(m_model, &SjabloonimportModel::gewijzigd, this, &Sjabloonimport::planBijwerken);
     connect(m_model, &SjabloonimportModel::sluit, this, &QDialog::accept);
     werkBij();
-}
-
-Sjabloonimport* Sjabloonimport::open(Administratie& administratie, const QString& planId, QWidget* ouder) {
-    auto* blad = new Sjabloonimport(administratie, planId, ouder);
-    blad->setAttribute(Qt::WA_DeleteOnClose);
-    blad->QDialog::open();
-    return blad;
 }
 
 void Sjabloonimport::werkBij() {
     bouwBlokken();
     m_draaiwiel->setVisible(m_model->bezig());
 
-    if (m_model->tweede() && !m_vraag) {
+    if (m_model->tweede() && !vraag()) {
         QPointer<SjabloonimportModel> model(m_model);
-        m_vraag = Vraagvenster::vraag(this, m_model->vraagtekst(), m_model->vraaguitleg(),
-                                      menutekst(m_model->vraagknop()), QMessageBox::AcceptRole,
-                                      [this, model](bool ja) {
-                                          m_vraag = nullptr;
-                                          if (!model)
-                                              return;
-                                          if (ja)
-                                              model->bevestig();
-                                          else
-                                              model->annuleerVraag();
-                                      });
-        m_vraag->setObjectName(u"vraag"_s);
+        stelVraag(m_model->vraagtekst(), m_model->vraaguitleg(), menutekst(m_model->vraagknop()),
+                  QMessageBox::AcceptRole, [model](bool ja) {
+                      if (!model)
+                          return;
+                      if (ja)
+                          model->bevestig();
+                      else
+                          model->annuleerVraag();
+                  });
     }
-    if (m_model->melding() && !m_meldingvenster) {
-        m_meldingvenster = Vraagvenster::meld(this, *m_model->melding(), [this] {
-            m_meldingvenster = nullptr;
-            m_model->sluitMelding();
-        });
-        m_meldingvenster->setObjectName(u"melding"_s);
-    }
+    toonMelding(m_model->melding(), [this] { m_model->sluitMelding(); });
 }
 
 void Sjabloonimport::bouwBlokken() {
@@ -191,11 +126,10 @@ void Sjabloonimport::bouwBlokken() {
         kolom->setContentsMargins(0, 0, 0, 0);
         kolom->setSpacing(6);
         kolom->addWidget(Sjabloonkop::lijstkop(kop, uitleg));
-        QList<QWidget*> regels;
+        QList<Sjabloonkop::Regel> regels;
         for (const SjabloonimportModel::Rij& r : rijen) {
-            auto* knop =
-                new Pilknop(u"Importeer"_s, u"square.and.arrow.down"_s, Pilknop::Stijl{true, false, false});
-            knop->setObjectName(u"importeer"_s);
+            Pilknop* knop =
+                Sjabloonkop::regelknop(u"Importeer"_s, u"square.and.arrow.down"_s, u"importeer"_s);
             knop->setToolTip(u"De items van dit sjabloon achteraan in het jaarplan zetten"_s);
             knop->setEnabled(!bezig);
             const QString id = r.id;
@@ -203,10 +137,7 @@ void Sjabloonimport::bouwBlokken() {
             std::optional<Status> status;
             if (r.status)
                 status = Status{*r.status, statuskleur(r.kleur)};
-            auto* regel = new Tabelrij(ingekort(r.titel), ingekort(r.ondertitel), status, regels.isEmpty(),
-                                       knop, Qt::AlignTop);
-            regel->setObjectName(u"sjabloon:"_s + r.id);
-            regels.append(regel);
+            regels.append({r.id, r.titel, r.ondertitel, status, knop});
         }
         kolom->addWidget(Sjabloonkop::kaart(regels));
         m_blokken->addWidget(geheel);

@@ -4,6 +4,7 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
+#include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
 #include <QHBoxLayout>
@@ -88,13 +89,22 @@ QWidget* Sjabloonkop::lijstkop(const QString& titel, const std::optional<QString
     return kop;
 }
 
-QWidget* Sjabloonkop::kaart(const QList<QWidget*>& rijen) {
+Pilknop* Sjabloonkop::regelknop(const QString& tekst, const QString& symbool, const QString& naam) {
+    auto* knop = new Pilknop(tekst, symbool, Pilknop::Stijl{true, false, false});
+    knop->setObjectName(naam);
+    return knop;
+}
+
+QWidget* Sjabloonkop::kaart(const QList<Regel>& regels) {
     auto* kaart = new Kaartvlak;
     kaart->setObjectName(u"sjabloonkaart"_s);
     auto* kolom = new QVBoxLayout(kaart);
     kolom->setContentsMargins(1, 1, 1, 1);
     kolom->setSpacing(0);
-    for (QWidget* rij : rijen) {
+    for (const Regel& regel : regels) {
+        auto* rij = new Tabelrij(ingekort(regel.titel), ingekort(regel.ondertitel), regel.status,
+                                 kolom->count() == 0, regel.knop, Qt::AlignTop);
+        rij->setObjectName(u"sjabloon:"_s + regel.id);
         // Long names wrap instead of pushing the buttons out of a narrow sheet.
         for (QLabel* label : rij->findChildren<QLabel*>())
             label->setWordWrap(true);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "Tarsendo/Onderdelen/Tabel.h"
+
+#include <QList>
 #include <QWidget>
 
 #include <optional>
 
+class Pilknop;
 class QLabel;
 
 // The head of the two template sheets: the title in 19 points, a subtitle on one line (which plan) and
@@ -23,8 +27,18 @@ public:
     static QWidget* blokkop(const QString& titel, const QString& symbool);
     // The head of a card of templates: upper case, small and spaced, with an optional explanation.
     static QWidget* lijstkop(const QString& titel, const std::optional<QString>& uitleg = std::nullopt);
-    // The rounded card the rows of templates sit on.
-    static QWidget* kaart(const QList<QWidget*>& rijen);
+    // One template on a card: its name, the line below, a status and the button at its end.
+    struct Regel {
+        QString id;
+        QString titel;
+        QString ondertitel;
+        std::optional<Status> status;
+        QWidget* knop;
+    };
+    // The button at a row's end.
+    static Pilknop* regelknop(const QString& tekst, const QString& symbool, const QString& naam);
+    // The rounded card the rows of templates sit on, each named "sjabloon:" and its id.
+    static QWidget* kaart(const QList<Regel>& regels);
 
 private:
     QLabel* m_titel;
