@@ -6,76 +6,34 @@
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Rolvlak.h"
-#include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Venster/Bladhoogte.h"
-#include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// A wrapping line with a small symbol in front.
-QWidget* symboolregel(const QString& symbool, const QString& tekst, const QFont& letters,
-                      const QColor& kleur) {
-    auto* regel = new QWidget;
-    auto* rij = new QHBoxLayout(regel);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(6);
-    auto* teken = new QLabel;
-    teken->setPixmap(Iconen::beeld(symbool, kleur, 12, regel->devicePixelRatioF()));
-    rij->addWidget(teken, 0, Qt::AlignTop);
-    rij->addWidget(tekstlabel(tekst, letters, kleur, true), 1);
-    return regel;
-}
-
-} // namespace
 
 Activiteitenmailblad::Activiteitenmailblad(Administratie& administratie, QWidget* ouder)
     : Activiteitenmailblad(administratie, administratie.klok(), Kalender::vanHetSysteem(), ouder) {}
 
 Activiteitenmailblad::Activiteitenmailblad(Administratie& administratie, const Klok& klok, Kalender kalender,
                                            QWidget* ouder)
-    : QDialog(ouder) {
-    setObjectName(u"activiteitenmailblad"_s);
-    setWindowTitle(ActiviteitenmailbladModel::titel);
-    Platform::vasteBladmaat(this, breedte, std::nullopt);
-    Platform::vastHoogtebereik(this, vloer, dak(Platform::beschikbareBladhoogte()));
-    Palet::legPapier(this);
+    : Gezinnenmailblad(u"activiteitenmailblad"_s, ActiviteitenmailbladModel::titel, breedte, vloer, ouder) {
     m_model = new ActiviteitenmailbladModel(
         administratie, klok, std::move(kalender), [this] { accept(); }, this);
     ActiviteitenmailbladModel* model = m_model;
 
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(0);
-    auto* kop = new Bladkop(ActiviteitenmailbladModel::titel, ActiviteitenmailbladModel::ondertitel);
-    lagen->addWidget(Sluitkruis::metKop(kop, [this] { reject(); }));
-
-    QScrollArea* schuif = rolvlak(Qt::ScrollBarAlwaysOn);
-    auto* inhoud = new QWidget;
-    Palet::legPapier(inhoud);
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(20, 20, 20, 20);
-    kolom->setSpacing(14);
+    QVBoxLayout* kolom =
+        bouwKop(new Bladkop(ActiviteitenmailbladModel::titel, ActiviteitenmailbladModel::ondertitel));
 
     // What goes along.
     Blokkaart* wat = Blokkaart::metKolom(8);
@@ -101,26 +59,9 @@ Activiteitenmailblad::Activiteitenmailblad(Administratie& administratie, const K
     kolom->addWidget(wat);
 
     // A word on top.
-    Blokkaart* woordje = Blokkaart::metKolom(10);
-    woordje->setObjectName(u"woordje"_s);
-    woordje->kolom()->addWidget(new Kaartkop(u"Een woordje erbij"_s, u"text.alignleft"_s));
-    m_bericht = new QPlainTextEdit;
-    m_bericht->setObjectName(u"bericht"_s);
-    m_bericht->setFrameShape(QFrame::NoFrame);
-    m_bericht->setPlaceholderText(u"Wat leerlingen en ouders nog moeten weten — optioneel"_s);
-    m_bericht->setFont(Letters::body());
-    // Grows with what is typed, from three lines to eight.
-    const int regel = m_bericht->fontMetrics().lineSpacing();
-    const auto pasAan = [this, regel] {
-        const int lijnen = std::clamp(int(m_bericht->document()->size().height()), 3, 8);
-        m_bericht->setFixedHeight(lijnen * regel + 12);
-    };
-    pasAan();
-    connect(m_bericht, &QPlainTextEdit::textChanged, this, pasAan);
-    woordje->kolom()->addWidget(m_bericht);
-    woordje->kolom()->addWidget(tekstlabel(u"Komt bovenaan elke mail, boven de activiteiten."_s,
-                                           Letters::caption(), Palet::tertiair(), true));
-    kolom->addWidget(woordje);
+    kolom->addWidget(woordje(u"Wat leerlingen en ouders nog moeten weten — optioneel"_s,
+                             u"Komt bovenaan elke mail, boven de activiteiten."_s, true,
+                             [model](const QString& bericht) { model->zetBericht(bericht); }));
 
     // What each family gets, and that the send outlives the sheet.
     auto* uitleg = new QVBoxLayout;
@@ -130,8 +71,6 @@ Activiteitenmailblad::Activiteitenmailblad(Administratie& administratie, const K
     uitleg->addWidget(symboolregel(u"info.circle"_s, vertrek, Letters::caption(), Palet::secundair()));
     kolom->addLayout(uitleg);
     kolom->addStretch(1);
-    schuif->setWidget(inhoud);
-    lagen->addWidget(schuif, 1);
 
     // One line: the longest reads "999 gezinnen krijgen een mail (9999 adressen)." and fits.
     m_telregel = tekstlabel({}, Letters::vasteBreedte(Letters::Stijl::caption), Palet::secundair());
@@ -139,25 +78,18 @@ Activiteitenmailblad::Activiteitenmailblad(Administratie& administratie, const K
     m_telregel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_verstuur = new Bladknop(u"Verstuur"_s, true);
     m_verstuur->setObjectName(u"verstuur"_s);
-    lagen->addWidget(new Bladvoet({m_telregel}, {m_verstuur}));
+    layout()->addWidget(new Bladvoet({m_telregel}, {m_verstuur}));
 
     connect(m_filter, &Academiefilter::academieGekozen, model,
             [model](const std::optional<QString>& id) { model->zetAcademie(id); });
     connect(alles, &QAbstractButton::clicked, model, &ActiviteitenmailbladModel::alles);
     connect(niets, &QAbstractButton::clicked, model, &ActiviteitenmailbladModel::niets);
-    connect(m_bericht, &QPlainTextEdit::textChanged, model,
-            [this, model] { model->zetBericht(m_bericht->toPlainText()); });
     connect(m_verstuur, &QAbstractButton::clicked, model, [model] { model->verstuur(); });
     connect(model, &ActiviteitenmailbladModel::gewijzigd, this, &Activiteitenmailblad::planBijwerken);
     werkBij();
 }
 
-int Activiteitenmailblad::dak(std::optional<int> beschikbaar) {
-    return bladhoogte(beschikbaar.value_or(680), 360, 760);
-}
-
-void Activiteitenmailblad::showEvent(QShowEvent* gebeurtenis) {
-    QDialog::showEvent(gebeurtenis);
+void Activiteitenmailblad::begin() {
     m_model->begin();
 }
 
@@ -172,25 +104,12 @@ void Activiteitenmailblad::keyPressEvent(QKeyEvent* gebeurtenis) {
     QDialog::keyPressEvent(gebeurtenis);
 }
 
-// A tick changes the model from inside the checkbox's own signal: the rows follow afterwards.
-void Activiteitenmailblad::planBijwerken() {
-    if (m_gepland)
-        return;
-    m_gepland = true;
-    QMetaObject::invokeMethod(this, &Activiteitenmailblad::werkBij, Qt::QueuedConnection);
-}
-
 void Activiteitenmailblad::werkBij() {
-    m_gepland = false;
     ActiviteitenmailbladModel* model = m_model;
     Lagen::leeg(m_rijen);
     const QList<ActiviteitenmailbladModel::Rij> rijen = model->rijen();
     if (rijen.isEmpty()) {
-        QLabel* leeg =
-            tekstlabel(ActiviteitenmailbladModel::leeg, Letters::callout(), Palet::tertiair(), true);
-        leeg->setObjectName(u"leeg"_s);
-        leeg->setContentsMargins(0, 4, 0, 4);
-        m_rijen->addWidget(leeg);
+        m_rijen->addWidget(leegregel(ActiviteitenmailbladModel::leeg, u"leeg"_s));
     } else {
         auto* lijst = new QVBoxLayout;
         lijst->setContentsMargins(-11, 0, -11, 0);
@@ -204,11 +123,9 @@ void Activiteitenmailblad::werkBij() {
             const QString id = rij.id;
             connect(vink, &QCheckBox::toggled, model,
                     [model, id](bool aan) { model->zetMeesturen(id, aan); });
-            auto* regel =
-                new Tabelrij(ingekort(rij.titel), ingekort(rij.ondertitel), std::nullopt, eerste, vink);
+            auto* regel = rekbaar(
+                new Tabelrij(ingekort(rij.titel), ingekort(rij.ondertitel), std::nullopt, eerste, vink));
             regel->setObjectName(u"activiteit-"_s + rij.id);
-            for (QLabel* label : regel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-                label->setWordWrap(true);
             lijst->addWidget(regel);
             eerste = false;
         }
@@ -216,8 +133,7 @@ void Activiteitenmailblad::werkBij() {
     }
     if (m_filter->academieId() != model->academie())
         m_filter->zetAcademieId(model->academie());
-    if (m_bericht->toPlainText() != model->bericht())
-        m_bericht->setPlainText(model->bericht());
+    zetBericht(model->bericht());
     zetTekst(m_telregel, model->telregel());
     m_verstuur->setEnabled(model->kanVersturen());
 }

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "Tarsendo/Agenda/ActiviteitenmailbladModel.h"
-
-#include <QDialog>
-
-#include <optional>
+#include "Tarsendo/Lesmail/Gezinnenmailblad.h"
 
 class Administratie;
 class Academiefilter;
 class Bladknop;
 class Klok;
 class QLabel;
-class QPlainTextEdit;
 class QVBoxLayout;
 
 // "Activiteiten mailen": a sheet 600 wide that mails the ticked coming activities to the families,
 // each family only what concerns their child, with a word on top.
-class Activiteitenmailblad : public QDialog {
+class Activiteitenmailblad : public Gezinnenmailblad {
     Q_OBJECT
 
 public:
@@ -24,8 +20,6 @@ public:
     Activiteitenmailblad(Administratie& administratie, const Klok& klok, Kalender kalender,
                          QWidget* ouder = nullptr);
 
-    // The ceiling of the sheet's height: the room a window leaves, 680 without one, held to 360–760.
-    static int dak(std::optional<int> beschikbaar);
     static constexpr int breedte = 600;
     static constexpr int vloer = 480;
 
@@ -41,18 +35,15 @@ public:
     ActiviteitenmailbladModel& model() const { return *m_model; }
 
 protected:
-    void showEvent(QShowEvent* gebeurtenis) override;
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
 private:
-    void planBijwerken();
-    void werkBij();
+    void werkBij() override;
+    void begin() override;
 
     ActiviteitenmailbladModel* m_model;
     Academiefilter* m_filter;
     QVBoxLayout* m_rijen;
-    QPlainTextEdit* m_bericht;
     QLabel* m_telregel;
     Bladknop* m_verstuur;
-    bool m_gepland = false;
 };

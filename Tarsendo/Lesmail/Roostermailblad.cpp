@@ -4,18 +4,13 @@
 #include "Tarsendo/Lesmail/Mailvoorbeeldvak.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Lagen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
-#include "Tarsendo/Onderdelen/Rolvlak.h"
-#include "Tarsendo/Onderdelen/Sluitkruis.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Venster/Bladhoogte.h"
-#include "Tarsendo/Venster/Platform.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,10 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -41,27 +34,6 @@ QVBoxLayout* kolomlagen(int tussenruimte) {
     return lagen;
 }
 
-// A line with a small symbol in front, wrapping.
-QWidget* symboolregel(const QString& symbool, const QString& tekst, const QFont& letters,
-                      const QColor& kleur) {
-    auto* regel = new QWidget;
-    auto* rij = new QHBoxLayout(regel);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(6);
-    auto* teken = new QLabel;
-    teken->setPixmap(Iconen::beeld(symbool, kleur, 12, regel->devicePixelRatioF()));
-    rij->addWidget(teken, 0, Qt::AlignTop);
-    rij->addWidget(tekstlabel(tekst, letters, kleur, true), 1);
-    return regel;
-}
-
-// A row whose title and subtitle wrap, so a long name or address never widens the sheet.
-Tabelrij* rekbaar(Tabelrij* rij) {
-    for (QLabel* label : rij->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        label->setWordWrap(true);
-    return rij;
-}
-
 void naarKlembord(const QString& tekst) {
     QClipboard* klembord = QGuiApplication::clipboard();
     klembord->clear();
@@ -70,27 +42,14 @@ void naarKlembord(const QString& tekst) {
 
 } // namespace
 
-Roostermailblad::Roostermailblad(Administratie& administratie, QWidget* ouder) : QDialog(ouder) {
-    setObjectName(u"roostermailblad"_s);
-    setWindowTitle(RoostermailbladModel::titel);
-    Platform::vasteBladmaat(this, breedte, std::nullopt);
-    Platform::vastHoogtebereik(this, vloer, dak(Platform::beschikbareBladhoogte()));
-    Palet::legPapier(this);
+Roostermailblad::Roostermailblad(Administratie& administratie, QWidget* ouder)
+    : Gezinnenmailblad(u"roostermailblad"_s, RoostermailbladModel::titel, breedte, vloer, ouder) {
     m_model = new RoostermailbladModel(
         administratie, [this] { accept(); }, naarKlembord, this);
 
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    lagen->setSpacing(0);
+    RoostermailbladModel* model = m_model;
     m_kop = new Bladkop(RoostermailbladModel::titel, m_model->ondertitel() + u' ');
-    lagen->addWidget(Sluitkruis::metKop(m_kop, [this] { reject(); }));
-
-    QScrollArea* schuif = rolvlak(Qt::ScrollBarAlwaysOn);
-    auto* inhoud = new QWidget;
-    Palet::legPapier(inhoud);
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(20, 20, 20, 20);
-    kolom->setSpacing(14);
+    QVBoxLayout* kolom = bouwKop(m_kop);
 
     // Which academy, only when there is a choice.
     Blokkaart* academies = Blokkaart::metKolom(6);
@@ -116,26 +75,10 @@ Roostermailblad::Roostermailblad(Administratie& administratie, QWidget* ouder) :
     m_inhoud->setLayout(inhoudkolom);
 
     // A word on top.
-    Blokkaart* woordje = Blokkaart::metKolom(10);
-    woordje->setObjectName(u"woordje"_s);
-    woordje->kolom()->addWidget(new Kaartkop(u"Een woordje erbij"_s, u"text.alignleft"_s));
-    m_bericht = new QPlainTextEdit;
-    m_bericht->setObjectName(u"bericht"_s);
-    m_bericht->setPlaceholderText(u"Wanneer de lessen beginnen, waar je moet zijn de eerste week, wat je "
-                                  u"meebrengt — optioneel"_s);
-    m_bericht->setFont(Letters::body());
-    // Grows with what is typed, from three lines to eight.
-    const int regel = m_bericht->fontMetrics().lineSpacing();
-    const auto pasAan = [this, regel] {
-        const int lijnen = std::clamp(int(m_bericht->document()->size().height()), 3, 8);
-        m_bericht->setFixedHeight(lijnen * regel + 12);
-    };
-    pasAan();
-    connect(m_bericht, &QPlainTextEdit::textChanged, this, pasAan);
-    woordje->kolom()->addWidget(m_bericht);
-    woordje->kolom()->addWidget(tekstlabel(u"Komt bovenaan de mail, boven het rooster."_s, Letters::caption(),
-                                           Palet::tertiair(), true));
-    inhoudkolom->addWidget(woordje);
+    inhoudkolom->addWidget(woordje(u"Wanneer de lessen beginnen, waar je moet zijn de eerste week, wat je "
+                                   u"meebrengt — optioneel"_s,
+                                   u"Komt bovenaan de mail, boven het rooster."_s, false,
+                                   [model](const QString& bericht) { model->zetBericht(bericht); }));
 
     // To whom.
     Blokkaart* naar = Blokkaart::metKolom(8);
@@ -144,7 +87,6 @@ Roostermailblad::Roostermailblad(Administratie& administratie, QWidget* ouder) :
     auto* knoprij = new QHBoxLayout(knoppen);
     knoprij->setContentsMargins(0, 0, 0, 0);
     knoprij->setSpacing(6);
-    RoostermailbladModel* model = m_model;
     const auto knop = [&](const QString& tekst, const QString& naam, void (RoostermailbladModel::*doe)()) {
         auto* k = new Pilknop(tekst, {}, {true, false, false});
         k->setObjectName(naam);
@@ -177,36 +119,18 @@ Roostermailblad::Roostermailblad(Administratie& administratie, QWidget* ouder) :
 
     kolom->addWidget(m_inhoud);
     kolom->addStretch(1);
-    schuif->setWidget(inhoud);
-    lagen->addWidget(schuif, 1);
 
     connect(m_academie, &QComboBox::activated, model,
             [this, model](int plaats) { model->zetAcademieId(m_academie->itemData(plaats).toString()); });
-    connect(m_bericht, &QPlainTextEdit::textChanged, model,
-            [this, model] { model->zetBericht(m_bericht->toPlainText()); });
     connect(model, &RoostermailbladModel::gewijzigd, this, &Roostermailblad::planBijwerken);
     werkBij();
 }
 
-int Roostermailblad::dak(std::optional<int> beschikbaar) {
-    return bladhoogte(beschikbaar.value_or(680), 360, 760);
-}
-
-void Roostermailblad::showEvent(QShowEvent* gebeurtenis) {
-    QDialog::showEvent(gebeurtenis);
+void Roostermailblad::begin() {
     m_model->begin();
 }
 
-// A tick changes the model from inside the checkbox's own signal: the rows follow afterwards.
-void Roostermailblad::planBijwerken() {
-    if (m_gepland)
-        return;
-    m_gepland = true;
-    QMetaObject::invokeMethod(this, &Roostermailblad::werkBij, Qt::QueuedConnection);
-}
-
 void Roostermailblad::werkBij() {
-    m_gepland = false;
     if (QLabel* onder = m_kop->ondertitel())
         zetTekst(onder, m_model->ondertitel());
     bouwAcademies();
@@ -215,8 +139,7 @@ void Roostermailblad::werkBij() {
     m_inhoud->setVisible(!zonder);
     if (zonder)
         return;
-    if (m_bericht->toPlainText() != m_model->bericht())
-        m_bericht->setPlainText(m_model->bericht());
+    zetBericht(m_model->bericht());
     bouwNaar();
     bouwDeur();
 }
@@ -235,11 +158,7 @@ void Roostermailblad::bouwNaar() {
     RoostermailbladModel* model = m_model;
     const QList<Roosterdeelnemer> deelnemers = model->deelnemers();
     if (deelnemers.isEmpty()) {
-        QLabel* leeg =
-            tekstlabel(RoostermailbladModel::geenLeerlingen, Letters::callout(), Palet::tertiair(), true);
-        leeg->setObjectName(u"geenLeerlingen"_s);
-        leeg->setContentsMargins(0, 4, 0, 4);
-        m_naar->addWidget(leeg);
+        m_naar->addWidget(leegregel(RoostermailbladModel::geenLeerlingen, u"geenLeerlingen"_s));
         return;
     }
     auto* rijen = new QVBoxLayout;
