@@ -46,50 +46,38 @@ Lesbijlagen::Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, Voor
 
 Lesbijlagen::Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, Voorkeuren& voorkeuren,
                          Speler* speler, LesbijlagenModel::Bestanden bestanden, QWidget* ouder)
-    : QWidget(ouder)
+    : Lesbladkaart(staat, ouder)
     , m_administratie(administratie)
-    , m_staat(&staat)
     , m_stappen(new Materiaalstappen(administratie, this))
-    , m_model(new LesbijlagenModel(administratie, staat, speler, std::move(bestanden), this))
-    , m_vraag(new Verwijderingsvraag(this)) {
+    , m_model(new LesbijlagenModel(administratie, staat, speler, std::move(bestanden), this)) {
     setAcceptDrops(true);
     connect(m_stappen, &Materiaalstappen::gewijzigd, this, &Lesbijlagen::toonMelding);
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
     const Materiaalkaart::Kop kop{LesbijlagenModel::titel,  u"paperclip"_s, m_model->aantal(),
                                   LesbijlagenModel::uitleg, true,           false};
-    m_kaart = new Materiaalkaart(voorkeuren, kop, maakRechts(), maakInhoud());
-    lagen->addWidget(m_kaart);
+    LesbijlagenModel* model = m_model;
+    bouwKaart(voorkeuren, kop, maakRechts(),
+              inhoud(LesbijlagenModel::leegtekst, nullptr, nullptr,
+                     [model](bool alles) { model->zetAlles(alles); }));
     connect(m_model, &LesbijlagenModel::gewijzigd, this, &Lesbijlagen::werkBij);
     werkBij();
 }
 
-Lesbladstaat* Lesbijlagen::staat() const {
-    return m_staat;
-}
-
 QWidget* Lesbijlagen::maakRechts() {
-    auto* rechts = new QWidget;
-    auto* rij = new QHBoxLayout(rechts);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(6);
-    m_bezig = new Draaiwiel;
-    m_bezig->setObjectName(u"bezig"_s);
-    m_bezig->setFixedSize(16, 16);
-    rij->addWidget(m_bezig);
-    const auto knop = [&](const QString& tekst, const QString& symbool, const QString& hulp) {
+    const auto knop = [](const QString& tekst, const QString& symbool, const QString& hulp,
+                         const QString& naam) {
         auto* k = new Pilknop(tekst, symbool, {.gevuld = true});
         k->setToolTip(hulp);
-        rij->addWidget(k);
+        k->setObjectName(naam);
         return k;
     };
-    m_teken = knop(u"Teken…"_s, u"pencil.and.scribble"_s, u"Teken iets op een notenbalk of een wit blad"_s);
-    m_teken->setObjectName(u"teken"_s);
-    m_voegToe = knop(u"Voeg toe…"_s, u"plus"_s, u"Kies een afbeelding, een pdf of een geluidsbestand"_s);
-    m_voegToe->setObjectName(u"voegToe"_s);
-    m_materiaal = knop(u"Uit materiaal…"_s, u"folder"_s,
-                       u"Zet een tekening, scan of pdf uit je eigen materiaal bij deze les"_s);
-    m_materiaal->setObjectName(u"uitMateriaal"_s);
+    m_teken = knop(u"Teken…"_s, u"pencil.and.scribble"_s, u"Teken iets op een notenbalk of een wit blad"_s,
+                   u"teken"_s);
+    m_voegToe = knop(u"Voeg toe…"_s, u"plus"_s, u"Kies een afbeelding, een pdf of een geluidsbestand"_s,
+                     u"voegToe"_s);
+    m_materiaal =
+        knop(u"Uit materiaal…"_s, u"folder"_s,
+             u"Zet een tekening, scan of pdf uit je eigen materiaal bij deze les"_s, u"uitMateriaal"_s);
+    QWidget* rechts = kopRechts({m_teken, m_voegToe, m_materiaal});
     // On a narrow sheet the buttons show only their symbols rather than widen the card.
     auto* krimp = new Krimpbalk(rechts);
     for (Pilknop* k : {m_teken, m_voegToe, m_materiaal})
@@ -100,59 +88,16 @@ QWidget* Lesbijlagen::maakRechts() {
     return rechts;
 }
 
-QWidget* Lesbijlagen::maakInhoud() {
-    auto* inhoud = new QWidget;
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    m_leeg = new Materiaalleeg(LesbijlagenModel::leegtekst);
-    m_leeg->setObjectName(u"leeg"_s);
-    kolom->addWidget(m_leeg);
-    m_lijst = new QWidget;
-    m_rijen = new QVBoxLayout(m_lijst);
-    // The rows keep to the header's inset.
-    m_rijen->setContentsMargins(14, 0, 14, 0);
-    m_rijen->setSpacing(0);
-    kolom->addWidget(m_lijst);
-    m_meer = new Meerknop(0, false);
-    m_meer->setObjectName(u"meer"_s);
-    connect(m_meer, &Meerknop::omgezet, m_model, &LesbijlagenModel::zetAlles);
-    kolom->addWidget(m_meer);
-    m_gat = new QWidget;
-    m_gat->setFixedHeight(6);
-    kolom->addWidget(m_gat);
-    return inhoud;
-}
-
-QList<QWidget*> Lesbijlagen::rijen() const {
-    QList<QWidget*> uit;
-    for (int i = 0; i < m_rijen->count(); ++i)
-        if (QWidget* w = m_rijen->itemAt(i)->widget())
-            uit.append(w);
-    return uit;
-}
-
 void Lesbijlagen::werkBij() {
     const LesbijlagenModel& m = *m_model;
-    const bool bezig = m.bezig() || m_stappen->bezig();
-    m_bezig->setVisible(bezig);
+    toonBezig(m.bezig() || m_stappen->bezig());
     // Drawing and dropping go on during a run; choosing more waits for it.
     m_voegToe->setEnabled(!m.bezig());
     m_materiaal->setEnabled(!m.bezig());
-    m_kaart->zetGemikt(m.sleeptErover());
+    kaart()->zetGemikt(m.sleeptErover());
     bouwRijen();
-    const bool leeg = m.aantal() == 0;
-    m_leeg->setVisible(leeg);
-    m_lijst->setVisible(!leeg);
-    m_meer->setVisible(m.rest() > 0);
-    m_meer->zetRest(m.rest());
-    m_meer->zetOpen(m.alles());
-    m_gat->setVisible(!leeg && m.rest() == 0);
-    if (m.verwijdering() && !m_vraag->verwijdering()) {
-        Verwijdering vraag = *m.verwijdering();
-        m_model->zetVerwijdering(std::nullopt);
-        m_vraag->vraag(std::move(vraag));
-    }
+    toonAantal(m.aantal(), m.rest(), m.alles());
+    vraagVerwijdering(m.verwijdering(), [this] { m_model->zetVerwijdering(std::nullopt); });
     toonKiezer();
     toonMateriaalkiezer();
     toonTekenblad();
@@ -181,23 +126,17 @@ void Lesbijlagen::bouwRijen() {
         sleutel += getoond[i].id() + u'\x1f' + model->titel() + u'\x1f' +
                    (getoond[i].bijlage ? getoond[i].bijlage->soort : QString()) + u'\x1e';
     }
-    if (sleutel == m_sleutel && rijen().size() == getoond.size()) {
+    if (toontRijen(sleutel, getoond.size())) {
         qDeleteAll(modellen);
         return;
     }
-    m_sleutel = sleutel;
-    while (QLayoutItem* ding = m_rijen->takeAt(0)) {
-        if (QWidget* w = ding->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete ding;
-    }
+    QList<QWidget*> rijen;
     for (LesbijlagerijModel* model : std::as_const(modellen)) {
         auto* rij = new Lesbijlagerij(model, m_administratie);
         rij->setProperty("regel", model->regel().id());
-        m_rijen->addWidget(rij);
+        rijen.append(rij);
     }
+    vervangRijen(sleutel, rijen);
 }
 
 void Lesbijlagen::toonKiezer() {
@@ -277,31 +216,14 @@ void Lesbijlagen::toonVergroot() {
 }
 
 void Lesbijlagen::toonNaamvraag() {
-    if (!m_model->hernoemt()) {
-        if (m_naamvraag)
-            m_naamvraag->close();
-        return;
-    }
-    if (m_naamvraag)
-        return;
-    QPointer<LesbijlagenModel> model(m_model);
-    const Bijlagevensters::Naamvraag vraag = Bijlagevensters::naamvraag(
-        this, m_model->nieuweNaam(), u"Bijvoorbeeld: etude 4, eerste blad"_s,
-        [model](const QString& tekst) {
-            if (model)
-                model->zetNieuweNaam(tekst);
-        },
-        [model](bool bewaard) {
-            if (!model)
-                return;
-            if (bewaard)
-                model->bewaarNaam();
-            else
-                model->annuleerNaam();
-        },
-        u"Laat leeg om de gewone naam terug te krijgen."_s);
-    m_naamvraag = vraag.venster;
-    m_naamveld = vraag.veld;
+    vraagNaam<LesbijlagenModel>(m_model, u"Bijvoorbeeld: etude 4, eerste blad"_s,
+                                u"Laat leeg om de gewone naam terug te krijgen."_s, {},
+                                [](LesbijlagenModel& model, bool bewaard) {
+                                    if (bewaard)
+                                        model.bewaarNaam();
+                                    else
+                                        model.annuleerNaam();
+                                });
 }
 
 void Lesbijlagen::toonTekeningnaam() {
@@ -337,7 +259,7 @@ QCoro::Task<> Lesbijlagen::bewaarInEigenMateriaal(Materiaalstappen::Kopie kopie)
 }
 
 void Lesbijlagen::toonMelding() {
-    m_bezig->setVisible(m_model->bezig() || m_stappen->bezig());
+    toonBezig(m_model->bezig() || m_stappen->bezig());
     const std::optional<QString> melding = m_stappen->melding();
     if (!melding || m_stapmelding)
         return;

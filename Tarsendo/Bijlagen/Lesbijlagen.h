@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tarsendo/Bijlagen/LesbijlagenModel.h"
+#include "Tarsendo/Lessen/Lesbladkaart.h"
 #include "Tarsendo/Materiaal/Materiaalstappen.h"
 
 #include <QDialog>
@@ -13,18 +14,13 @@
 class Administratie;
 class Bijlagevoorbeeld;
 class Lesbladstaat;
-class Materiaalkaart;
-class Meerknop;
 class Pilknop;
-
-class QVBoxLayout;
-class Verwijderingsvraag;
 class Voorkeuren;
 
 // The drawings and files of a lesson as a card on the lesson sheet: the first five rows and the rest
 // on request, the buttons to draw, add files and take own material, the card as a drop target for
 // files, and the sheets and questions the rows ask for.
-class Lesbijlagen : public QWidget {
+class Lesbijlagen : public Lesbladkaart {
     Q_OBJECT
 
 public:
@@ -35,7 +31,6 @@ public:
     Lesbijlagen(Administratie& administratie, Lesbladstaat& staat, Voorkeuren& voorkeuren, Speler* speler,
                 LesbijlagenModel::Bestanden bestanden, QWidget* ouder = nullptr);
 
-    Lesbladstaat* staat() const;
     LesbijlagenModel* model() const { return m_model; }
     // Its busy flag and notice.
     Materiaalstappen* stappen() const { return m_stappen; }
@@ -44,20 +39,12 @@ public:
     // the copy went in an alert.
     QCoro::Task<> bewaarInEigenMateriaal(Materiaalstappen::Kopie kopie);
 
-    Materiaalkaart* kaart() const { return m_kaart; }
     Pilknop* tekenknop() const { return m_teken; }
     Pilknop* voegToeKnop() const { return m_voegToe; }
     Pilknop* materiaalknop() const { return m_materiaal; }
-    QWidget* bezigwiel() const { return m_bezig; }
-    QWidget* leeg() const { return m_leeg; }
-    Meerknop* meerknop() const { return m_meer; }
-    // The rows shown, in order.
-    QList<QWidget*> rijen() const;
     QFileDialog* bestandskiezer() const { return m_kiezer; }
     QDialog* tekenblad() const { return m_tekenblad; }
     QDialog* vergrootblad() const { return m_vergroot; }
-    QDialog* naamvraag() const { return m_naamvraag; }
-    QLineEdit* naamveld() const { return m_naamveld; }
     // The question for a drawing's name.
     QDialog* tekeningnaamvraag() const { return m_tekeningnaam; }
     QMessageBox* meldingvenster() const { return m_meldingvenster; }
@@ -70,7 +57,6 @@ protected:
 
 private:
     QWidget* maakRechts();
-    QWidget* maakInhoud();
     void werkBij();
     void bouwRijen();
     void toonKiezer();
@@ -82,27 +68,15 @@ private:
     void toonMelding();
 
     Administratie& m_administratie;
-    QPointer<Lesbladstaat> m_staat;
     Materiaalstappen* m_stappen;
     LesbijlagenModel* m_model;
-    Verwijderingsvraag* m_vraag;
-    Materiaalkaart* m_kaart = nullptr;
-    QWidget* m_bezig = nullptr;
     Pilknop* m_teken = nullptr;
     Pilknop* m_voegToe = nullptr;
     Pilknop* m_materiaal = nullptr;
-    QWidget* m_leeg = nullptr;
-    QWidget* m_lijst = nullptr;
-    QVBoxLayout* m_rijen = nullptr;
-    QWidget* m_gat = nullptr;
-    Meerknop* m_meer = nullptr;
-    QString m_sleutel;
     QPointer<QFileDialog> m_kiezer;
     QPointer<QDialog> m_materiaalkiezer;
     QPointer<QDialog> m_tekenblad;
     QPointer<QDialog> m_vergroot;
-    QPointer<QDialog> m_naamvraag;
-    QPointer<QLineEdit> m_naamveld;
     QPointer<QDialog> m_tekeningnaam;
     QPointer<QMessageBox> m_meldingvenster;
     QPointer<Bijlagevoorbeeld> m_voorbeeld;

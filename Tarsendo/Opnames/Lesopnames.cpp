@@ -90,45 +90,33 @@ Lesopnames::Lesopnames(Administratie& administratie, std::optional<QString> leer
 Lesopnames::Lesopnames(Administratie& administratie, std::optional<QString> leerlingId, Lesbladstaat& staat,
                        Opnemer& opnemer, std::function<void()> bewaarLopendeOpname, Speler* speler,
                        QWidget* ouder)
-    : QWidget(ouder)
+    : Lesbladkaart(staat, ouder)
     , m_administratie(administratie)
     , m_leerlingId(leerlingId)
-    , m_staat(&staat)
     , m_model(new LesopnamesModel(administratie, std::move(leerlingId), staat, opnemer,
-                                  std::move(bewaarLopendeOpname), speler, this))
-    , m_vraag(new Verwijderingsvraag(this)) {
+                                  std::move(bewaarLopendeOpname), speler, this)) {
     setObjectName(u"lesopnames"_s);
-    auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
     const Materiaalkaart::Kop kop{LesopnamesModel::titel,  u"mic"_s, m_model->aantal(),
                                   LesopnamesModel::uitleg, true,     false};
-    m_kaart = new Materiaalkaart(administratie.voorkeuren(), kop, maakRechts(), maakInhoud());
-    lagen->addWidget(m_kaart);
+    m_fout = tekstlabel(QString(), Letters::vasteBreedte(Letters::Stijl::caption), Palet::oranje(), true);
+    m_fout->setObjectName(u"opnemerfout"_s);
+    m_fout->setContentsMargins(14, 6, 14, 6);
+    LesopnamesModel* model = m_model;
+    bouwKaart(administratie.voorkeuren(), kop, maakRechts(),
+              inhoud(LesopnamesModel::leegtekst, maakOpnameregel(), m_fout,
+                     [model](bool alles) { model->zetAlles(alles); }));
     connect(m_model, &LesopnamesModel::gewijzigd, this, &Lesopnames::werkBij);
     werkBij();
 }
 
-Lesbladstaat* Lesopnames::staat() const {
-    return m_staat;
-}
-
 QWidget* Lesopnames::maakRechts() {
-    auto* rechts = new QWidget;
-    auto* rij = new QHBoxLayout(rechts);
-    rij->setContentsMargins(0, 0, 0, 0);
-    rij->setSpacing(6);
-    m_bezig = new Draaiwiel;
-    m_bezig->setObjectName(u"bezig"_s);
-    m_bezig->setFixedSize(16, 16);
-    rij->addWidget(m_bezig);
     m_opnemen = new Opnameknop(u"Opnemen"_s, false);
     m_opnemen->setObjectName(u"opnemen"_s);
     m_opnemen->setToolTip(u"Neem op wat je voorspeelt"_s);
-    rij->addWidget(m_opnemen);
     m_stoppen = new Opnameknop(u"Stoppen"_s, true);
     m_stoppen->setObjectName(u"stoppen"_s);
     m_stoppen->setToolTip(u"Stop en bewaar de opname (Ctrl+.)"_s);
-    rij->addWidget(m_stoppen);
+    QWidget* rechts = kopRechts({m_opnemen, m_stoppen});
     connect(m_opnemen, &QAbstractButton::clicked, m_model, [this] { m_model->neemOp(); });
     connect(m_stoppen, &QAbstractButton::clicked, m_model, &LesopnamesModel::stop);
     // Only while "Stoppen" shows.
@@ -141,12 +129,7 @@ QWidget* Lesopnames::maakRechts() {
     return rechts;
 }
 
-QWidget* Lesopnames::maakInhoud() {
-    auto* inhoud = new QWidget;
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-
+QWidget* Lesopnames::maakOpnameregel() {
     m_opnameregel = new QWidget;
     m_opnameregel->setObjectName(u"opnameregel"_s);
     auto* regel = new QHBoxLayout(m_opnameregel);
@@ -157,36 +140,7 @@ QWidget* Lesopnames::maakInhoud() {
         tekstlabel(QString(), Letters::stijl(Letters::Stijl::body, QFont::Normal, true), Palet::rood());
     m_opnametekst->setObjectName(u"opnametekst"_s);
     regel->addWidget(m_opnametekst, 1);
-    kolom->addWidget(m_opnameregel);
-
-    m_leeg = new Materiaalleeg(LesopnamesModel::leegtekst);
-    m_leeg->setObjectName(u"leeg"_s);
-    kolom->addWidget(m_leeg);
-    m_lijst = new QWidget;
-    m_rijen = new QVBoxLayout(m_lijst);
-    m_rijen->setContentsMargins(14, 0, 14, 0);
-    m_rijen->setSpacing(0);
-    kolom->addWidget(m_lijst);
-    m_fout = tekstlabel(QString(), Letters::vasteBreedte(Letters::Stijl::caption), Palet::oranje(), true);
-    m_fout->setObjectName(u"opnemerfout"_s);
-    m_fout->setContentsMargins(14, 6, 14, 6);
-    kolom->addWidget(m_fout);
-    m_meer = new Meerknop(0, false);
-    m_meer->setObjectName(u"meer"_s);
-    connect(m_meer, &Meerknop::omgezet, m_model, &LesopnamesModel::zetAlles);
-    kolom->addWidget(m_meer);
-    m_gat = new QWidget;
-    m_gat->setFixedHeight(6);
-    kolom->addWidget(m_gat);
-    return inhoud;
-}
-
-QList<QWidget*> Lesopnames::rijen() const {
-    QList<QWidget*> uit;
-    for (int i = 0; i < m_rijen->count(); ++i)
-        if (QWidget* w = m_rijen->itemAt(i)->widget())
-            uit.append(w);
-    return uit;
+    return m_opnameregel;
 }
 
 QMenu* Lesopnames::maakMenu(const QString& opnameId, QWidget* ouder) {
@@ -214,7 +168,7 @@ QMenu* Lesopnames::maakMenu(const QString& opnameId, QWidget* ouder) {
 
 void Lesopnames::werkBij() {
     const LesopnamesModel& m = *m_model;
-    m_bezig->setVisible(m.bezig());
+    toonBezig(m.bezig());
     const bool neemtOp = m.neemtOp();
     m_opnemen->setVisible(!neemtOp);
     m_opnemen->setEnabled(m.kanOpnemen());
@@ -222,23 +176,12 @@ void Lesopnames::werkBij() {
     m_opnameregel->setVisible(neemtOp);
     if (const std::optional<QString> regel = m.opnameregel())
         m_opnametekst->setText(*regel);
-    if (QLabel* aantal = m_kaart->aantal())
-        aantal->setText(QString::number(m.aantal()));
     bouwRijen();
-    const bool leeg = m.aantal() == 0;
-    m_leeg->setVisible(leeg && !neemtOp);
-    m_lijst->setVisible(!leeg);
+    // While it records, the line of the recording stands in for the empty text.
+    toonAantal(m.aantal(), m.rest(), m.alles(), !neemtOp);
     m_fout->setVisible(m.opnemerfout().has_value());
     m_fout->setText(m.opnemerfout().value_or(QString()));
-    m_meer->setVisible(m.aantal() > LesopnamesModel::eersteRegels);
-    m_meer->zetRest(m.rest());
-    m_meer->zetOpen(m.alles());
-    m_gat->setVisible(!leeg && m.aantal() <= LesopnamesModel::eersteRegels);
-    if (m.verwijdering() && !m_vraag->verwijdering()) {
-        Verwijdering vraag = *m.verwijdering();
-        m_model->zetVerwijdering(std::nullopt);
-        m_vraag->vraag(std::move(vraag));
-    }
+    vraagVerwijdering(m.verwijdering(), [this] { m_model->zetVerwijdering(std::nullopt); });
     toonNaamvraag();
     toonInkortblad();
     toonWerkkiezer();
@@ -256,16 +199,9 @@ void Lesopnames::bouwRijen() {
     for (const Les::Opname& opname : getoond)
         sleutel += opname.id + u'\x1f' + LesopnamesModel::rijtitel(opname) + u'\x1f' +
                    LesopnamesModel::rijondertitel(opname) + u'\x1e';
-    if (sleutel != m_sleutel || m_rijdelen.size() != getoond.size()) {
-        m_sleutel = sleutel;
+    if (!toontRijen(sleutel, getoond.size())) {
         m_rijdelen.clear();
-        while (QLayoutItem* ding = m_rijen->takeAt(0)) {
-            if (QWidget* w = ding->widget()) {
-                w->hide();
-                w->deleteLater();
-            }
-            delete ding;
-        }
+        QList<QWidget*> rijen;
         for (qsizetype i = 0; i < getoond.size(); ++i) {
             const Les::Opname& opname = getoond[i];
             const QString id = opname.id;
@@ -299,9 +235,10 @@ void Lesopnames::bouwRijen() {
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->popup(rij->mapToGlobal(plek));
             });
-            m_rijen->addWidget(rij);
+            rijen.append(rij);
             m_rijdelen.append({id, knop, staart->duur()});
         }
+        vervangRijen(sleutel, rijen);
     }
     // Play buttons and times follow the player without new rows.
     for (qsizetype i = 0; i < m_rijdelen.size() && i < getoond.size(); ++i) {
@@ -312,30 +249,14 @@ void Lesopnames::bouwRijen() {
 }
 
 void Lesopnames::toonNaamvraag() {
-    if (!m_model->hernoemt()) {
-        if (m_naamvraag)
-            m_naamvraag->close();
-        return;
-    }
-    if (m_naamvraag)
-        return;
-    QPointer<LesopnamesModel> model(m_model);
-    const Bijlagevensters::Naamvraag vraag = Bijlagevensters::naamvraag(
-        this, m_model->nieuweNaam(), u"Bijvoorbeeld: eerste regel, langzaam"_s,
-        [model](const QString& tekst) {
-            if (model)
-                model->zetNieuweNaam(tekst);
-        },
-        [model](bool bewaard) {
-            if (!model)
-                return;
-            if (bewaard)
-                model->bewaarNaam();
-            // Closing in any way ends the question.
-            model->annuleerNaam();
-        },
-        u"Laat leeg om er weer “Voorgespeeld” van te maken."_s, u"Naam van de opname"_s);
-    m_naamvraag = vraag.venster;
+    vraagNaam<LesopnamesModel>(m_model, u"Bijvoorbeeld: eerste regel, langzaam"_s,
+                               u"Laat leeg om er weer “Voorgespeeld” van te maken."_s,
+                               u"Naam van de opname"_s, [](LesopnamesModel& model, bool bewaard) {
+                                   if (bewaard)
+                                       model.bewaarNaam();
+                                   // Closing in any way ends the question.
+                                   model.annuleerNaam();
+                               });
 }
 
 void Lesopnames::toonInkortblad() {
