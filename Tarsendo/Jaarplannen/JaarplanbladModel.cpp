@@ -5,12 +5,9 @@
 #include "Kern/Basis/Weergave.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Bibliotheek/Repertoiregegevens.h"
-#include "Kern/Jaarplannen/Doelenbron.h"
 #include "Kern/Jaarplannen/Jaarplanafdruk.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
-#include "Kern/Jaarplannen/Jaarplanregels.h"
 #include "Kern/Jaarplannen/Jaarplansjabloonbestand.h"
-#include "Tarsendo/Jaarplannen/Itembewerking.h"
 #include "Tarsendo/Onderdelen/Blokprinter.h"
 
 using namespace Qt::StringLiterals;
@@ -27,63 +24,30 @@ JaarplanbladModel::JaarplanbladModel(Administratie& administratie, const Lesuur&
 
 JaarplanbladModel::JaarplanbladModel(Administratie& administratie, Inschrijving inschrijving,
                                      std::optional<Lesuur> groep, Kies kies, Wekker& wekker, QObject* ouder)
-    : QObject(ouder)
-    , m_administratie(administratie)
+    : Jaarplanbladbasismodel(administratie, wekker, ouder)
     , m_inschrijving(std::move(inschrijving))
     , m_groep(std::move(groep))
-    , m_kies(std::move(kies))
-    , m_wekker(wekker)
-    , m_bewerking(new Itembewerking(this)) {
+    , m_kies(std::move(kies)) {
     maakNotitie(plan().notitie);
+    // A note changed elsewhere (a template taken in, another window) replaces the one shown.
     for (auto sein : {&Administratie::inschrijvingenGewijzigd, &Administratie::lesurenGewijzigd,
                       &Administratie::repertoireGewijzigd, &Administratie::werkenGewijzigd,
                       &Administratie::academiesGewijzigd, &Administratie::leerlingenGewijzigd})
         connect(&administratie, sein, this, &JaarplanbladModel::storeGewijzigd);
     connect(&administratie, &Administratie::werkenGewijzigd, this, &JaarplanbladModel::werkenGeteld);
-    if (Doelenbron* doelen = administratie.doelenbron())
-        connect(doelen, &Doelenbron::standGewijzigd, this, &JaarplanbladModel::gewijzigd);
-    for (auto sein : {&Itembewerking::bewerktGewijzigd, &Itembewerking::conceptGewijzigd,
-                      &Itembewerking::selecteertGewijzigd, &Itembewerking::selectieGewijzigd})
-        connect(m_bewerking, sein, this, &JaarplanbladModel::gewijzigd);
 }
 
 JaarplanbladModel::~JaarplanbladModel() {
     // The store may already be changing on; what is typed still goes in.
-    m_notitie->bewaarNu();
-}
-
-void JaarplanbladModel::maakNotitie(const QString& begin) {
-    // The key never changes: one sheet edits one note.
-    m_notitie = bewaarNaRust<QString>(
-        begin, [this](const QString& tekst) { bewaarNotitie(tekst); }, 0, 1.0, m_wekker);
-    for (const QPointer<QObject>& object : std::as_const(m_gevolgd))
-        if (object)
-            m_notitie->volg(object);
-}
-
-void JaarplanbladModel::volg(QObject* object) {
-    m_gevolgd.append(object);
-    m_notitie->volg(object);
-}
-
-void JaarplanbladModel::storeGewijzigd() {
-    // A note changed elsewhere (a template taken in, another window) replaces the one shown while the
-    // teacher is not typing, so a later flush cannot write the old text back.
-    const QString bewaard = plan().notitie;
-    if (!m_notitie->wachtend() && bewaard != m_notitie->waarde()) {
-        maakNotitie(bewaard);
-        emit notitieGewijzigd();
-    }
-    emit planGewijzigd();
-    emit gewijzigd();
+    bewaarNotitieNu();
 }
 
 Inschrijving JaarplanbladModel::actueleInschrijving() const {
-    return Jaarplangegevens::inschrijvingVoorJaarplan(m_administratie, houderId()).value_or(m_inschrijving);
+    return Jaarplangegevens::inschrijvingVoorJaarplan(administratie(), houderId()).value_or(m_inschrijving);
 }
 
 Jaarplan JaarplanbladModel::plan() const {
-    return Jaarplangegevens::jaarplanVan(m_administratie, houderId());
+    return Jaarplangegevens::jaarplanVan(administratie(), houderId());
 }
 
 Itembron JaarplanbladModel::bron() const {
@@ -91,7 +55,7 @@ Itembron JaarplanbladModel::bron() const {
     QList<Koppeling> werken;
     for (const Jaarwerk& werk : this->werken())
         werken.append({werk.id, Koppeling::Soort::werk, werk.titel, werk.omschrijving, {}});
-    Administratie& a = m_administratie;
+    Administratie& a = administratie();
     const QString id = houderId();
     return {plan.punten,
             [&a, id](const Itembron::Wijziging& wijziging) {
@@ -110,23 +74,23 @@ Itembron JaarplanbladModel::bron() const {
 }
 
 QList<JaarplanbladModel::Jaarwerk> JaarplanbladModel::werken() const {
-    const QStringList ids = Bibliotheekgegevens::repertoirewerkenVan(m_administratie, houderId());
+    const QStringList ids = Bibliotheekgegevens::repertoirewerkenVan(administratie(), houderId());
     if (ids.isEmpty())
         return {};
     // The items that count for a work's title: the group's, or those of the pupil's year.
     QList<RepertoireItem> items;
     if (m_groep) {
-        for (const RepertoireItem& item : m_administratie.repertoire())
+        for (const RepertoireItem& item : administratie().repertoire())
             if (item.groepsuurId == m_groep->id)
                 items.append(item);
     } else {
         for (const auto& [item, werk] :
-             Repertoiregegevens::jaarrepertoireVanInschrijving(m_administratie, houderId()))
+             Repertoiregegevens::jaarrepertoireVanInschrijving(administratie(), houderId()))
             items.append(item);
     }
     QList<Jaarwerk> uit;
     for (const QString& id : ids) {
-        const std::optional<Werk> werk = m_administratie.werkMetId(id);
+        const std::optional<Werk> werk = administratie().werkMetId(id);
         const auto rij = std::find_if(items.cbegin(), items.cend(),
                                       [&id](const RepertoireItem& item) { return item.werkId == id; });
         Jaarwerk j;
@@ -150,7 +114,7 @@ QList<JaarplanbladModel::Jaarwerk> JaarplanbladModel::werken() const {
 }
 
 Bijlagehouder JaarplanbladModel::bijlagehouder() const {
-    return Bijlagehouder::voorJaarplan(m_administratie, houderId());
+    return Bijlagehouder::voorJaarplan(administratie(), houderId());
 }
 
 QList<Jaarplanwerk> JaarplanbladModel::jaarplanwerken() const {
@@ -163,7 +127,7 @@ QList<Jaarplanwerk> JaarplanbladModel::jaarplanwerken() const {
 
 std::optional<RepertoireItem> JaarplanbladModel::repertoireitem(const QString& werkId) const {
     for (const auto& [item, werk] :
-         Repertoiregegevens::jaarrepertoireVanInschrijving(m_administratie, houderId()))
+         Repertoiregegevens::jaarrepertoireVanInschrijving(administratie(), houderId()))
         if (item.werkId == werkId)
             return item;
     return std::nullopt;
@@ -183,15 +147,15 @@ void JaarplanbladModel::vraagWerkWeg(const Jaarplanwerk& werk) {
 
 void JaarplanbladModel::haalWerkWeg(const QString& werkId, const QString& itemId) {
     // The goals column must not go on targeting a work that is gone.
-    if (m_gekozenWerk == werkId)
+    if (gekozenWerk() == werkId)
         zetGekozenWerk(std::nullopt);
-    m_administratie.verwijderRepertoireItem(itemId);
+    administratie().verwijderRepertoireItem(itemId);
 }
 
 QString JaarplanbladModel::naam() const {
     if (m_groep)
         return m_groep->vak && !m_groep->vak->isEmpty() ? *m_groep->vak : u"Groepsles"_s;
-    return leerlingnaam(m_administratie, actueleInschrijving().leerlingId);
+    return leerlingnaam(administratie(), actueleInschrijving().leerlingId);
 }
 
 QString JaarplanbladModel::leerlingnaam(const Administratie& administratie, const QString& leerlingId) {
@@ -203,29 +167,7 @@ QString JaarplanbladModel::leerlingnaam(const Administratie& administratie, cons
 
 // Tabs ------------------------------------------------------------------------------------------------
 
-void JaarplanbladModel::zetTab(Jaarplantab tab) {
-    if (tab == m_tab)
-        return;
-    m_tab = tab;
-    tabGewijzigd(tab);
-    emit gewijzigd();
-}
-
-void JaarplanbladModel::tabGewijzigd(Jaarplantab nieuw) {
-    if (nieuw != Jaarplantab::items) {
-        rondBewerkingAf();
-        m_bewerking->stopSelecteren();
-    }
-    if (nieuw != Jaarplantab::repertoire)
-        zetGekozenWerk(std::nullopt);
-    if (nieuw != Jaarplantab::bijlagen)
-        zetGekozenBijlage(std::nullopt);
-}
-
 QString JaarplanbladModel::tablabel(Jaarplantab tab) const {
-    const auto metAantal = [](const QString& woord, qsizetype aantal) {
-        return aantal == 0 ? woord : woord + u" ("_s + QString::number(aantal) + u')';
-    };
     switch (tab) {
     case Jaarplantab::items:
         return metAantal(u"Items"_s, plan().punten.size());
@@ -239,38 +181,11 @@ QString JaarplanbladModel::tablabel(Jaarplantab tab) const {
     return {};
 }
 
-void JaarplanbladModel::rondBewerkingAf() {
-    if (!m_bewerking->bewerkt())
-        return;
-    const Itembron bron = this->bron();
-    m_bewerking->bewaarConcept(bron.werkBij);
-    m_bewerking->sluit();
-    bron.werkBij([](QList<Jaarplanpunt>& punten) { Jaarplanregels::ruimLegeItemsOp(std::nullopt, punten); });
-}
-
-void JaarplanbladModel::zetGekozenWerk(std::optional<QString> id) {
-    if (id == m_gekozenWerk)
-        return;
-    m_gekozenWerk = std::move(id);
-    emit gewijzigd();
-}
-
-void JaarplanbladModel::zetGekozenBijlage(std::optional<QString> id) {
-    if (id == m_gekozenBijlage)
-        return;
-    m_gekozenBijlage = std::move(id);
-    emit gewijzigd();
-}
-
 // Note ------------------------------------------------------------------------------------------------
-
-void JaarplanbladModel::zetNotitie(const QString& notitie) {
-    m_notitie->zetWaarde(notitie);
-}
 
 void JaarplanbladModel::leesNotitie() {
     const QString bewaard = plan().notitie;
-    if (bewaard == m_notitie->waarde())
+    if (bewaard == notitie())
         return;
     maakNotitie(bewaard);
     emit notitieGewijzigd();
@@ -278,7 +193,7 @@ void JaarplanbladModel::leesNotitie() {
 
 void JaarplanbladModel::bewaarNotitie(const QString& notitie) {
     // An owner removed meanwhile is not found, so nothing is stored.
-    m_administratie.wijzigJaarplan(houderId(), [&notitie](Jaarplan& p) {
+    administratie().wijzigJaarplan(houderId(), [&notitie](Jaarplan& p) {
         p.notitie = notitie;
         return qint64(0);
     });
@@ -287,48 +202,16 @@ void JaarplanbladModel::bewaarNotitie(const QString& notitie) {
 // Goals column ----------------------------------------------------------------------------------------
 
 QList<Onderwijsdoel> JaarplanbladModel::doelen() const {
-    return Jaarplangegevens::onderwijsdoelenVoorInschrijving(m_administratie, actueleInschrijving());
-}
-
-bool JaarplanbladModel::heeftDoelen() const {
-    return !doelen().isEmpty();
-}
-
-std::optional<Doelwit> JaarplanbladModel::doelwit() const {
-    switch (m_tab) {
-    case Jaarplantab::items:
-        return m_bewerking->doelwit(bron());
-    case Jaarplantab::repertoire:
-        return doelwitVanKoppeling(m_gekozenWerk);
-    case Jaarplantab::bijlagen:
-        return doelwitVanKoppeling(m_gekozenBijlage);
-    case Jaarplantab::notitie:
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<Doelwit> JaarplanbladModel::doelwitVanKoppeling(const std::optional<QString>& id) const {
-    if (!id)
-        return std::nullopt;
-    const Itembron bron = this->bron();
-    const auto it = std::find_if(bron.extra.cbegin(), bron.extra.cend(),
-                                 [&id](const Koppeling& k) { return k.id == *id; });
-    if (it == bron.extra.cend())
-        return std::nullopt;
-    const Koppeling koppeling = *it;
-    const auto wissel = bron.wisselExtra;
-    return Doelwit{koppeling.id, koppeling.titel, koppeling.doelen, koppeling.omschrijving,
-                   [wissel, koppeling](const QString& doelId) { wissel(doelId, koppeling); }};
+    return Jaarplangegevens::onderwijsdoelenVoorInschrijving(administratie(), actueleInschrijving());
 }
 
 QString JaarplanbladModel::bronnaam() const {
-    return Jaarplangegevens::doelenbronnaamVanInschrijving(m_administratie, actueleInschrijving());
+    return Jaarplangegevens::doelenbronnaamVanInschrijving(administratie(), actueleInschrijving());
 }
 
 std::optional<QString> JaarplanbladModel::ontbreekt() const {
     const Inschrijving e = actueleInschrijving();
-    if (Jaarplangegevens::richtingOntbreekt(m_administratie, e))
+    if (Jaarplangegevens::richtingOntbreekt(administratie(), e))
         return u"de richting (vertolkend of cre\u00EBrend)"_s;
     if (!e.leerjaar && doelen().isEmpty())
         return m_groep ? u"bij de leerlingen van deze groep het leerjaar"_s : u"het leerjaar"_s;
@@ -351,21 +234,20 @@ void JaarplanbladModel::toon() {
     if (m_getoond)
         return;
     m_getoond = true;
-    m_aantalWerken = m_administratie.werken().size();
-    m_administratie.zetJaarplanwerkenOpRepertoire(houderId());
+    m_aantalWerken = administratie().werken().size();
+    administratie().zetJaarplanwerkenOpRepertoire(houderId());
 }
 
 void JaarplanbladModel::werkenGeteld() {
     // Only a new number of works can bring in a work an item was waiting for.
-    if (!m_getoond || m_administratie.werken().size() == m_aantalWerken)
+    if (!m_getoond || administratie().werken().size() == m_aantalWerken)
         return;
-    m_aantalWerken = m_administratie.werken().size();
-    m_administratie.zetJaarplanwerkenOpRepertoire(houderId());
+    m_aantalWerken = administratie().werken().size();
+    administratie().zetJaarplanwerkenOpRepertoire(houderId());
 }
 
 void JaarplanbladModel::verdwijn() {
-    rondBewerkingAf();
-    m_notitie->bewaarNu();
+    Jaarplanbladbasismodel::verdwijn();
     m_getoond = false;
 }
 
@@ -375,33 +257,23 @@ void JaarplanbladModel::kiesNaAfwerken(const QString& inschrijvingId) {
         m_kies(inschrijvingId);
 }
 
-void JaarplanbladModel::bereidUitvoerVoor() {
-    // Unlike the other header actions the editor stays open and empty items stay.
-    m_bewerking->bewaarConcept(bron().werkBij);
-    schrijfNotitie();
-}
-
 void JaarplanbladModel::bewaarAlsRekenblad() {
     bereidUitvoerVoor();
-    const Jaarplanafdruk druk = Jaarplanafdruk::voorJaarplan(m_administratie, actueleInschrijving(), m_groep);
+    const Jaarplanafdruk druk = Jaarplanafdruk::voorJaarplan(administratie(), actueleInschrijving(), m_groep);
     const std::optional<Jaarplansjabloon> sjabloon =
-        Jaarplangegevens::sjabloonUitJaarplan(m_administratie, houderId(), druk.leerling);
+        Jaarplangegevens::sjabloonUitJaarplan(administratie(), houderId(), druk.leerling);
     if (!sjabloon) {
         zetMelding(rekenbladMislukt);
         return;
     }
-    const Doelenbron& doelen =
-        m_administratie.doelenbron() ? *m_administratie.doelenbron() : Doelenbron::gedeeld();
-    zetAfdruk(Csvbestand{Jaarplansjabloonbestand::schrijf({*sjabloon}, doelen)}.alsUitvoerbestand(),
+    zetAfdruk(Csvbestand{Jaarplansjabloonbestand::schrijf({*sjabloon}, doelenbron())}.alsUitvoerbestand(),
               druk.bestandsnaam());
 }
 
 void JaarplanbladModel::bewaarAlsPdf() {
     bereidUitvoerVoor();
-    const Jaarplanafdruk druk = Jaarplanafdruk::voorJaarplan(m_administratie, actueleInschrijving(), m_groep);
-    const Doelenbron& doelen =
-        m_administratie.doelenbron() ? *m_administratie.doelenbron() : Doelenbron::gedeeld();
-    const std::optional<Pdfbestand> pdf = Blokprinter::pdf(druk.blokken(doelen), druk.voettekst());
+    const Jaarplanafdruk druk = Jaarplanafdruk::voorJaarplan(administratie(), actueleInschrijving(), m_groep);
+    const std::optional<Pdfbestand> pdf = Blokprinter::pdf(druk.blokken(doelenbron()), druk.voettekst());
     if (!pdf) {
         zetMelding(druk.mislukt());
         return;
@@ -421,13 +293,6 @@ void JaarplanbladModel::vraagSjabloonBewaren() {
 
 // Presentations ---------------------------------------------------------------------------------------
 
-void JaarplanbladModel::zetWerkKiezen(bool aan) {
-    if (aan == m_werkKiezen)
-        return;
-    m_werkKiezen = aan;
-    emit presentatieGewijzigd();
-}
-
 void JaarplanbladModel::zetSjabloonImporteren(bool aan) {
     if (aan == m_sjabloonImporteren)
         return;
@@ -439,22 +304,6 @@ void JaarplanbladModel::zetSjabloonBewaren(bool aan) {
     if (aan == m_sjabloonBewaren)
         return;
     m_sjabloonBewaren = aan;
-    emit presentatieGewijzigd();
-}
-
-void JaarplanbladModel::zetAfdruk(std::optional<Uitvoerbestand> afdruk, QString naam) {
-    m_afdruk = std::move(afdruk);
-    m_afdruknaam = std::move(naam);
-    emit presentatieGewijzigd();
-}
-
-void JaarplanbladModel::zetMelding(std::optional<QString> melding) {
-    m_melding = std::move(melding);
-    emit presentatieGewijzigd();
-}
-
-void JaarplanbladModel::zetVerwijdering(std::optional<Verwijdering> verwijdering) {
-    m_verwijdering = std::move(verwijdering);
     emit presentatieGewijzigd();
 }
 

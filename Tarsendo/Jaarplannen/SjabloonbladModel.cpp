@@ -8,42 +8,22 @@
 #include "Kern/Jaarplannen/Jaarplanregels.h"
 #include "Kern/Jaarplannen/Jaarplansjabloonbestand.h"
 #include "Kern/Lessen/Afdrukkeuze.h"
-#include "Tarsendo/Jaarplannen/Itembewerking.h"
 #include "Tarsendo/Onderdelen/Blokprinter.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const Doelenbron& doelenbronVan(const Administratie& administratie) {
-    return administratie.doelenbron() ? *administratie.doelenbron() : Doelenbron::gedeeld();
-}
-
-} // namespace
-
 SjabloonbladModel::SjabloonbladModel(Administratie& administratie, QString sjabloonId, Wekker& wekker,
                                      Pdfmaker pdfmaker, QObject* ouder)
-    : QObject(ouder)
-    , m_administratie(administratie)
+    : Jaarplanbladbasismodel(administratie, wekker, ouder)
     , m_sjabloonId(std::move(sjabloonId))
-    , m_wekker(wekker)
-    , m_pdfmaker(std::move(pdfmaker))
-    , m_bewerking(new Itembewerking(this)) {
-    if (!m_pdfmaker) {
-        const Administratie* a = &administratie;
-        m_pdfmaker = [a](const Jaarplanafdruk& afdruk) {
-            return Blokprinter::pdf(afdruk.blokken(doelenbronVan(*a)), afdruk.voettekst());
+    , m_pdfmaker(std::move(pdfmaker)) {
+    if (!m_pdfmaker)
+        m_pdfmaker = [this](const Jaarplanafdruk& afdruk) {
+            return Blokprinter::pdf(afdruk.blokken(doelenbron()), afdruk.voettekst());
         };
-    }
-    const std::optional<Jaarplansjabloon> s = sjabloon();
-    maakNotitie(s ? s->notitie : QString());
+    maakNotitie(bewaardeNotitie().value_or(QString()));
     for (auto sein : {&Administratie::jaarplansjablonenGewijzigd, &Administratie::werkenGewijzigd})
         connect(&administratie, sein, this, &SjabloonbladModel::storeGewijzigd);
-    if (Doelenbron* doelen = administratie.doelenbron())
-        connect(doelen, &Doelenbron::standGewijzigd, this, &SjabloonbladModel::gewijzigd);
-    for (auto sein : {&Itembewerking::bewerktGewijzigd, &Itembewerking::conceptGewijzigd,
-                      &Itembewerking::selecteertGewijzigd, &Itembewerking::selectieGewijzigd})
-        connect(m_bewerking, sein, this, &SjabloonbladModel::gewijzigd);
 }
 
 SjabloonbladModel::~SjabloonbladModel() {
@@ -51,41 +31,20 @@ SjabloonbladModel::~SjabloonbladModel() {
     verdwijn();
 }
 
-void SjabloonbladModel::maakNotitie(const QString& begin) {
-    // The key never changes: one sheet edits one note.
-    m_notitie = bewaarNaRust<QString>(
-        begin, [this](const QString& tekst) { bewaarNotitie(tekst); }, 0, 1.0, m_wekker);
-    for (const QPointer<QObject>& object : std::as_const(m_gevolgd))
-        if (object)
-            m_notitie->volg(object);
-}
-
-void SjabloonbladModel::volg(QObject* object) {
-    m_gevolgd.append(object);
-    m_notitie->volg(object);
-}
-
-void SjabloonbladModel::storeGewijzigd() {
-    // A note changed elsewhere replaces the one shown while the teacher is not typing, so a later
-    // flush cannot write the old text back over it.
+std::optional<QString> SjabloonbladModel::bewaardeNotitie() const {
     const std::optional<Jaarplansjabloon> s = sjabloon();
-    if (s && !m_notitie->wachtend() && s->notitie != m_notitie->waarde()) {
-        maakNotitie(s->notitie);
-        emit notitieGewijzigd();
-    }
-    emit sjabloonGewijzigd();
-    emit gewijzigd();
+    return s ? std::optional(s->notitie) : std::nullopt;
 }
 
 std::optional<Jaarplansjabloon> SjabloonbladModel::sjabloon() const {
-    for (const Jaarplansjabloon& s : m_administratie.jaarplansjablonen())
+    for (const Jaarplansjabloon& s : administratie().jaarplansjablonen())
         if (s.id == m_sjabloonId)
             return s;
     return std::nullopt;
 }
 
 void SjabloonbladModel::wijzig(const std::function<void(Jaarplansjabloon&)>& wijziging) {
-    m_administratie.wijzigJaarplansjabloon(m_sjabloonId, wijziging);
+    administratie().wijzigJaarplansjabloon(m_sjabloonId, wijziging);
 }
 
 QString SjabloonbladModel::titel() const {
@@ -106,7 +65,7 @@ QList<Jaarplanwerk> SjabloonbladModel::werken() const {
         return {};
     QList<Jaarplanwerk> uit;
     for (const QString& id : s->werken) {
-        const std::optional<Werk> werk = m_administratie.werkMetId(id);
+        const std::optional<Werk> werk = administratie().werkMetId(id);
         QStringList onder;
         if (werk && werk->componist && !werk->componist->isEmpty())
             onder.append(*werk->componist);
@@ -125,7 +84,7 @@ Itembron SjabloonbladModel::bron() const {
     QList<Koppeling> werken;
     for (const Jaarplanwerk& rij : this->werken()) {
         QStringList omschrijving{rij.titel, rij.ondertitel};
-        if (const std::optional<Werk> werk = m_administratie.werkMetId(rij.id))
+        if (const std::optional<Werk> werk = administratie().werkMetId(rij.id))
             omschrijving.append(werk->tags);
         werken.append({rij.id, Koppeling::Soort::werk, rij.titel, omschrijving.join(u' '), {}});
     }
@@ -134,7 +93,7 @@ Itembron SjabloonbladModel::bron() const {
     koppelingen.werkdoelen = s->werkdoelen;
     koppelingen.bijlagen = s->bijlagen;
     koppelingen.bijlagedoelen = s->bijlagedoelen;
-    Administratie& a = m_administratie;
+    Administratie& a = administratie();
     const QString id = m_sjabloonId;
     return {s->punten,
             [&a, id](const Itembron::Wijziging& wijziging) {
@@ -151,7 +110,7 @@ Itembron SjabloonbladModel::bron() const {
 }
 
 Bijlagehouder SjabloonbladModel::bijlagehouder() const {
-    return Bijlagehouder::voorSjabloon(m_administratie, m_sjabloonId);
+    return Bijlagehouder::voorSjabloon(administratie(), m_sjabloonId);
 }
 
 void SjabloonbladModel::voegWerkToe(const QString& werkId) {
@@ -171,7 +130,7 @@ void SjabloonbladModel::vraagWerkWeg(const Jaarplanwerk& werk) {
 
 void SjabloonbladModel::haalWerkWeg(const QString& werkId) {
     // The goals column must not go on targeting a work that is gone.
-    if (m_gekozenWerk == werkId)
+    if (gekozenWerk() == werkId)
         zetGekozenWerk(std::nullopt);
     wijzig([&werkId](Jaarplansjabloon& s) {
         s.werken.removeAll(werkId);
@@ -181,26 +140,8 @@ void SjabloonbladModel::haalWerkWeg(const QString& werkId) {
 
 // Tabs ------------------------------------------------------------------------------------------------
 
-void SjabloonbladModel::zetTab(Jaarplantab tab) {
-    if (tab == m_tab)
-        return;
-    m_tab = tab;
-    if (tab != Jaarplantab::items) {
-        rondBewerkingAf();
-        m_bewerking->stopSelecteren();
-    }
-    if (tab != Jaarplantab::repertoire)
-        m_gekozenWerk.reset();
-    if (tab != Jaarplantab::bijlagen)
-        m_gekozenBijlage.reset();
-    emit gewijzigd();
-}
-
 QString SjabloonbladModel::tablabel(Jaarplantab tab) const {
     const std::optional<Jaarplansjabloon> s = sjabloon();
-    const auto metAantal = [](const QString& woord, qsizetype aantal) {
-        return aantal == 0 ? woord : woord + u" ("_s + QString::number(aantal) + u')';
-    };
     switch (tab) {
     case Jaarplantab::items:
         return metAantal(u"Items"_s, s ? s->punten.size() : 0);
@@ -214,34 +155,7 @@ QString SjabloonbladModel::tablabel(Jaarplantab tab) const {
     return {};
 }
 
-void SjabloonbladModel::rondBewerkingAf() {
-    if (!m_bewerking->bewerkt())
-        return;
-    const Itembron bron = this->bron();
-    m_bewerking->bewaarConcept(bron.werkBij);
-    m_bewerking->sluit();
-    bron.werkBij([](QList<Jaarplanpunt>& punten) { Jaarplanregels::ruimLegeItemsOp(std::nullopt, punten); });
-}
-
-void SjabloonbladModel::zetGekozenWerk(std::optional<QString> id) {
-    if (id == m_gekozenWerk)
-        return;
-    m_gekozenWerk = std::move(id);
-    emit gewijzigd();
-}
-
-void SjabloonbladModel::zetGekozenBijlage(std::optional<QString> id) {
-    if (id == m_gekozenBijlage)
-        return;
-    m_gekozenBijlage = std::move(id);
-    emit gewijzigd();
-}
-
 // Note ------------------------------------------------------------------------------------------------
-
-void SjabloonbladModel::zetNotitie(const QString& notitie) {
-    m_notitie->zetWaarde(notitie);
-}
 
 void SjabloonbladModel::bewaarNotitie(const QString& tekst) {
     // A template deleted meanwhile is not found, so nothing is stored.
@@ -254,35 +168,7 @@ QList<Onderwijsdoel> SjabloonbladModel::doelen() const {
     const std::optional<Jaarplansjabloon> s = sjabloon();
     if (!s || !s->leerjaar)
         return {};
-    return Jaarplangegevens::onderwijsdoelen(m_administratie, s->leerjaar, s->richting);
-}
-
-std::optional<Doelwit> SjabloonbladModel::doelwit() const {
-    switch (m_tab) {
-    case Jaarplantab::items:
-        return m_bewerking->doelwit(bron());
-    case Jaarplantab::repertoire:
-        return doelwitVanKoppeling(m_gekozenWerk);
-    case Jaarplantab::bijlagen:
-        return doelwitVanKoppeling(m_gekozenBijlage);
-    case Jaarplantab::notitie:
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<Doelwit> SjabloonbladModel::doelwitVanKoppeling(const std::optional<QString>& id) const {
-    if (!id)
-        return std::nullopt;
-    const Itembron bron = this->bron();
-    const auto it = std::find_if(bron.extra.cbegin(), bron.extra.cend(),
-                                 [&id](const Koppeling& k) { return k.id == *id; });
-    if (it == bron.extra.cend())
-        return std::nullopt;
-    const Koppeling koppeling = *it;
-    const auto wissel = bron.wisselExtra;
-    return Doelwit{koppeling.id, koppeling.titel, koppeling.doelen, koppeling.omschrijving,
-                   [wissel, koppeling](const QString& doelId) { wissel(doelId, koppeling); }};
+    return Jaarplangegevens::onderwijsdoelen(administratie(), s->leerjaar, s->richting);
 }
 
 QString SjabloonbladModel::bronnaam() const {
@@ -300,60 +186,25 @@ DoelenkolomModel::Invoer SjabloonbladModel::doelenkolomInvoer() const {
 
 // Exports ---------------------------------------------------------------------------------------------
 
-void SjabloonbladModel::bewaarVoorUitvoer() {
-    m_bewerking->bewaarConcept(bron().werkBij);
-    m_notitie->bewaarNu();
-}
-
 void SjabloonbladModel::bewaarAlsRekenblad() {
-    bewaarVoorUitvoer();
+    bereidUitvoerVoor();
     const std::optional<Jaarplansjabloon> s = sjabloon();
     if (!s)
         return;
-    const QString tekst = Jaarplansjabloonbestand::schrijf({*s}, doelenbronVan(m_administratie));
+    const QString tekst = Jaarplansjabloonbestand::schrijf({*s}, doelenbron());
     zetAfdruk(Csvbestand{tekst}.alsUitvoerbestand(), Afdrukkeuze::alsBestandsnaam(u"Sjabloon "_s + s->naam));
 }
 
 void SjabloonbladModel::bewaarAlsPdf() {
-    bewaarVoorUitvoer();
+    bereidUitvoerVoor();
     const std::optional<Jaarplansjabloon> s = sjabloon();
     if (!s)
         return;
-    const Jaarplanafdruk afdruk = Jaarplanafdruk::voorSjabloon(m_administratie, *s);
+    const Jaarplanafdruk afdruk = Jaarplanafdruk::voorSjabloon(administratie(), *s);
     const std::optional<Pdfbestand> pdf = m_pdfmaker(afdruk);
     if (!pdf || pdf->data.isEmpty()) {
         zetMelding(afdruk.mislukt());
         return;
     }
     zetAfdruk(Uitvoerbestand{pdf->data, Uitvoerbestand::pdf}, afdruk.bestandsnaam());
-}
-
-void SjabloonbladModel::verdwijn() {
-    rondBewerkingAf();
-    m_notitie->bewaarNu();
-}
-
-// Presentations ---------------------------------------------------------------------------------------
-
-void SjabloonbladModel::zetWerkKiezen(bool aan) {
-    if (aan == m_werkKiezen)
-        return;
-    m_werkKiezen = aan;
-    emit presentatieGewijzigd();
-}
-
-void SjabloonbladModel::zetAfdruk(std::optional<Uitvoerbestand> afdruk, QString naam) {
-    m_afdruk = std::move(afdruk);
-    m_afdruknaam = std::move(naam);
-    emit presentatieGewijzigd();
-}
-
-void SjabloonbladModel::zetMelding(std::optional<QString> melding) {
-    m_melding = std::move(melding);
-    emit presentatieGewijzigd();
-}
-
-void SjabloonbladModel::zetVerwijdering(std::optional<Verwijdering> verwijdering) {
-    m_verwijdering = std::move(verwijdering);
-    emit presentatieGewijzigd();
 }

@@ -1,35 +1,23 @@
 #pragma once
 
-#include "Bewaren/BewaarNaRust.h"
 #include "Kern/Basis/Pdfbestand.h"
-#include "Kern/Basis/Uitvoerbestand.h"
-#include "Kern/Jaarplannen/Doelwit.h"
-#include "Kern/Jaarplannen/Itembron.h"
 #include "Kern/Jaarplannen/Jaarplanafdruk.h"
 #include "Kern/Jaarplannen/Jaarplansjabloon.h"
-#include "Kern/Jaarplannen/Onderwijsdoel.h"
-#include "Tarsendo/Jaarplannen/Bijlagehouder.h"
-#include "Tarsendo/Jaarplannen/DoelenkolomModel.h"
-#include "Tarsendo/Jaarplannen/Jaarplantab.h"
+#include "Tarsendo/Jaarplannen/Jaarplanbladbasismodel.h"
 #include "Tarsendo/Jaarplannen/Jaarplanwerk.h"
-#include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class Administratie;
-class Itembewerking;
 
 // The sheet of one year-plan template. It keeps no copy: every read finds the template by its id in
 // the store and every change goes through the store at once, which saves only what changed. Only the
 // note being typed lives here and is stored once the typing pauses.
-class SjabloonbladModel : public QObject {
+class SjabloonbladModel : public Jaarplanbladbasismodel {
     Q_OBJECT
 
 public:
@@ -60,7 +48,6 @@ public:
                       Pdfmaker pdfmaker = {}, QObject* ouder = nullptr);
     ~SjabloonbladModel() override;
 
-    Administratie& administratie() const { return m_administratie; }
     const QString& sjabloonId() const { return m_sjabloonId; }
     // The store's template with the id; nothing once it is gone.
     std::optional<Jaarplansjabloon> sjabloon() const;
@@ -69,96 +56,37 @@ public:
     QString titel() const;
     QString omschrijving() const;
 
-    Itembron bron() const;
+    Itembron bron() const override;
     // The works list's rows: one per work id, a work gone from the library under `ontbrekendWerk`.
     QList<Jaarplanwerk> werken() const;
-    Bijlagehouder bijlagehouder() const;
+    Bijlagehouder bijlagehouder() const override;
 
-    // The works list's actions: pick a work from the library (once in the list), ask to take one out,
-    // and take it out with its goal links; the work stays in the library.
-    void kiesWerk() { zetWerkKiezen(true); }
+    // The works list's actions besides `kiesWerk`: add a work from the library (once in the list),
+    // ask to take one out, and take it out with its goal links; the work stays in the library.
     void voegWerkToe(const QString& werkId);
     void vraagWerkWeg(const Jaarplanwerk& werk);
     void haalWerkWeg(const QString& werkId);
 
-    Jaarplantab tab() const { return m_tab; }
-    // Leaving the items finishes the open item and ends the selection; leaving a tab drops its choice.
-    void zetTab(Jaarplantab tab);
     // "Items (3)", "Werken", …; the note never counts.
-    QString tablabel(Jaarplantab tab) const;
-
-    Itembewerking& bewerking() const { return *m_bewerking; }
-    // Writes the open item's copy in, closes the editor and clears empty items away.
-    void rondBewerkingAf();
-
-    const std::optional<QString>& gekozenWerk() const { return m_gekozenWerk; }
-    void zetGekozenWerk(std::optional<QString> id);
-    const std::optional<QString>& gekozenBijlage() const { return m_gekozenBijlage; }
-    void zetGekozenBijlage(std::optional<QString> id);
-
-    const QString& notitie() const { return m_notitie->waarde(); }
-    void zetNotitie(const QString& notitie);
-    void bewaarNotitieNu() { m_notitie->bewaarNu(); }
-    bool notitieWacht() const { return m_notitie->wachtend(); }
-    // Stores the waiting note when the object hides, closes or is deactivated.
-    void volg(QObject* object);
+    QString tablabel(Jaarplantab tab) const override;
 
     // Goals column: the goals of the template's grade and direction.
-    QList<Onderwijsdoel> doelen() const;
-    bool heeftDoelen() const { return !doelen().isEmpty(); }
-    std::optional<Doelwit> doelwit() const;
-    QString bronnaam() const;
-    DoelenkolomModel::Invoer doelenkolomInvoer() const;
+    QList<Onderwijsdoel> doelen() const override;
+    QString bronnaam() const override;
+    DoelenkolomModel::Invoer doelenkolomInvoer() const override;
 
     // The exports: the open item's copy and the note are written first; nothing once the template
     // is gone.
     void bewaarAlsRekenblad();
     void bewaarAlsPdf();
-    // The sheet goes: the open item is finished and a waiting note stored.
-    void verdwijn();
 
-    bool werkKiezen() const { return m_werkKiezen; }
-    void zetWerkKiezen(bool aan);
-    const std::optional<Uitvoerbestand>& afdruk() const { return m_afdruk; }
-    const QString& afdruknaam() const { return m_afdruknaam; }
-    void zetAfdruk(std::optional<Uitvoerbestand> afdruk, QString naam = {});
-    const std::optional<QString>& melding() const { return m_melding; }
-    void zetMelding(std::optional<QString> melding);
-    const std::optional<Verwijdering>& verwijdering() const { return m_verwijdering; }
-    void zetVerwijdering(std::optional<Verwijdering> verwijdering);
-
-signals:
-    // The template, the tab or a choice changed: everything shown is read anew.
-    void gewijzigd();
-    // Only the store changed: the items column takes the items anew.
-    void sjabloonGewijzigd();
-    // The note was read anew from the store.
-    void notitieGewijzigd();
-    void presentatieGewijzigd();
+protected:
+    void bewaarNotitie(const QString& tekst) override;
+    std::optional<QString> bewaardeNotitie() const override;
 
 private:
-    void storeGewijzigd();
-    void maakNotitie(const QString& begin);
-    void bewaarNotitie(const QString& tekst);
     void wijzig(const std::function<void(Jaarplansjabloon&)>& wijziging);
-    std::optional<Doelwit> doelwitVanKoppeling(const std::optional<QString>& id) const;
-    // Before an export: the open item's copy goes in (editing goes on) and so does the note.
-    void bewaarVoorUitvoer();
 
-    Administratie& m_administratie;
     QString m_sjabloonId;
-    Wekker& m_wekker;
     Pdfmaker m_pdfmaker;
-    Jaarplantab m_tab = Jaarplantab::items;
-    Itembewerking* m_bewerking;
-    std::optional<QString> m_gekozenWerk;
-    std::optional<QString> m_gekozenBijlage;
-    bool m_werkKiezen = false;
-    std::optional<Uitvoerbestand> m_afdruk;
-    QString m_afdruknaam;
-    std::optional<QString> m_melding;
-    std::optional<Verwijdering> m_verwijdering;
-    QList<QPointer<QObject>> m_gevolgd;
-    // Last: its destructor may still store the note.
-    std::unique_ptr<BewaarNaRust<QString>> m_notitie;
 };
