@@ -1,32 +1,20 @@
 #include "Bewaren/Afsluitsignalen.h"
 #include "Bewaren/Rustwachter.h"
 #include "Kern/Basis/Instellingenvoorkeuren.h"
-#include "Tarsendo/Ouderportaal/Webweergave.h"
 #include "Tarsendo/Venster/Applicatie.h"
 #include "Tarsendo/Venster/Eenkopie.h"
 #include "Tarsendo/Venster/TarsendoApp.h"
 #include "Wolk/Wolkapp.h"
 
 #include <QApplication>
-
-#ifdef PALVARO_WEBWEERGAVE
-#include "Tarsendo/Programma/Portaalpagina.h"
-#endif
 #include <QSessionManager>
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-#ifdef PALVARO_WEBWEERGAVE
-    // The browser engine shares its graphics context with the windows; it must be said first.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-#endif
+    // No GL context is shared from the start: the web view makes its own when it first shows a page
+    // (Tarsendo/Ouderportaal/Webweergave.cpp).
     QApplication app(argc, argv);
-#ifdef PALVARO_WEBWEERGAVE
-    Webweergave::zetMaker([](const QUrl& adres, const QUrl& oorsprong, QWidget* ouder) -> QWidget* {
-        return new Portaalpagina(adres, oorsprong, ouder);
-    });
-#endif
     if (!Applicatie::richIn())
         std::fprintf(stderr,
                      "De Nederlandse vertalingen van Qt ontbreken: zijn vensters blijven in het Engels.\n");

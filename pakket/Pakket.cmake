@@ -29,6 +29,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/be.palvaro.Palvaro.metainfo.xml.in
 
 install(TARGETS palvaro RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS Cascademodule LIBRARY DESTINATION ${PALVARO_BIBMAP})
+# The web view's library (Tarsendo/CMakeLists.txt), loaded from the same folder when a page is shown.
+if(TARGET Webweergavemodule)
+  install(TARGETS Webweergavemodule LIBRARY DESTINATION ${PALVARO_BIBMAP})
+endif()
 get_property(modules GLOBAL PROPERTY PALVARO_MODULES)
 if(PALVARO_GEDEELD)
   install(TARGETS ${modules} LIBRARY DESTINATION ${PALVARO_BIBMAP})
@@ -59,7 +63,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program's own libraries are in the package: dpkg-shlibdeps looks for them there.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/Beeld)
 # What the program loads at run time rather than links: the platform, image and SQLite plug-ins, the
-# SVG icons, Qt's Dutch translations, the fonts the interface draws with and the face detector's data.
+# SVG icons, Qt's Dutch translations, the fonts the interface draws with, the face detector's data and
+# the browser engine's own process (QtWebEngineProcess), which the web view's library starts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, libqt6sql6-sqlite, libqt6svg6, qt6-image-formats-plugins, qt6-translations-l10n, fonts-noto-core, fonts-noto-color-emoji, opencv-data")
+if(TARGET Webweergavemodule)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6webenginecore6-bin")
+endif()
 include(CPack)

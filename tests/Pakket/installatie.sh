@@ -62,24 +62,66 @@ if ldd "$root/bin/palvaro" | grep -F "$bouw" >/dev/null; then
   fout "het geinstalleerde programma laadt bibliotheken uit de bouwmap"
 fi
 
-# It starts and keeps running (on the sign-in screen) until it is told to stop, in a home of its own.
+# It starts and keeps running (on the sign-in screen) until it is told to stop, in a home of its own:
+# on an X server of its own where Xvfb is installed, so that its start may map what a desktop's does.
+# What only one screen needs stays unmapped: the browser engine and the GL driver (Mesa's software GL
+# maps LLVM) wait for the portal's page.
 thuis="$werk/thuis"
 mkdir -p "$thuis/run"
 chmod 0700 "$thuis/run"
-set +e
+scherm=(env QT_QPA_PLATFORM=offscreen)
+if command -v Xvfb >/dev/null; then
+  Xvfb -displayfd 3 -screen 0 1440x900x24 -nolisten tcp 3>"$werk/display" 2>/dev/null &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null; rm -rf "$werk"' EXIT
+  for _ in $(seq 100); do
+    [ -s "$werk/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$werk/display" ] || fout "Xvfb start niet"
+  scherm=(env QT_QPA_PLATFORM=xcb DISPLAY=":$(cat "$werk/display")")
+fi
 HOME="$thuis" XDG_RUNTIME_DIR="$thuis/run" XDG_DATA_HOME="$thuis/data" XDG_CONFIG_HOME="$thuis/config" \
-  XDG_CACHE_HOME="$thuis/cache" QT_QPA_PLATFORM=offscreen \
-  timeout -s TERM 5 "$root/bin/palvaro" >"$werk/start.log" 2>&1
-code=$?
-set -e
-# 124: still running when the time was up. Stopped by its own TERM handler, it ends with 0.
-if [ "$code" != 124 ] && [ "$code" != 0 ]; then
+  XDG_CACHE_HOME="$thuis/cache" "${scherm[@]}" "$root/bin/palvaro" >"$werk/start.log" 2>&1 &
+palvaro=$!
+sleep 4
+kill -0 "$palvaro" 2>/dev/null || {
+  set +e
+  wait "$palvaro"
+  code=$?
+  set -e
   cat "$werk/start.log" >&2
   fout "het geinstalleerde programma stopte met code $code"
+}
+geladen="$(grep -o '/[^ ]*\.so[.0-9]*$' "/proc/$palvaro/maps" | sort -u)"
+# Stopped by its own TERM handler, it ends with 0.
+kill -TERM "$palvaro"
+set +e
+wait "$palvaro"
+code=$?
+set -e
+if [ "$code" != 0 ]; then
+  cat "$werk/start.log" >&2
+  fout "het geinstalleerde programma stopte met code $code na TERM"
 fi
 if grep -qi "cannot open shared object\|could not load the qt platform plugin" "$werk/start.log"; then
   cat "$werk/start.log" >&2
   fout "het geinstalleerde programma start niet volledig"
+fi
+[ -n "$geladen" ] || fout "geen bibliotheken gelezen uit /proc/$palvaro/maps"
+if grep -E 'libQt6WebEngine|libLLVM|_dri\.so' <<<"$geladen" >&2; then
+  fout "het programma laadt bij de start wat pas de pagina van het ouderportaal nodig heeft"
+fi
+
+# The web view's library, when this build has one, lies in the program's own library folder and finds
+# every library it needs.
+if ls "$bouw"/Tarsendo/*Webweergavemodule* >/dev/null 2>&1; then
+  webmodule="$(ls "$root"/lib/palvaro/*Webweergavemodule* 2>/dev/null)" ||
+    fout "de webweergave ontbreekt in lib/palvaro"
+  if ldd "$webmodule" | grep -q "not found"; then
+    ldd "$webmodule" | grep "not found" >&2
+    fout "de webweergave mist bibliotheken"
+  fi
 fi
 
 # The Debian package: its files and what it depends on.
@@ -87,7 +129,8 @@ fi
 deb="$(ls "$werk"/pakket/palvaro_*.deb)"
 inhoud="$(dpkg -c "$deb")"
 for bestand in ./usr/bin/palvaro ./usr/share/applications/be.palvaro.Palvaro.desktop \
-  ./usr/share/metainfo/be.palvaro.Palvaro.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/be.palvaro.Palvaro.svg; do
+  ./usr/share/metainfo/be.palvaro.Palvaro.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/be.palvaro.Palvaro.svg \
+  ${webmodule:+./usr/lib/palvaro/$(basename "$webmodule")}; do
   grep -qF " $bestand" <<<"$inhoud" || fout "$bestand ontbreekt in het pakket"
 done
 if grep -qF "$bouw" <<<"$inhoud"; then

@@ -1,4 +1,4 @@
-#include "Tarsendo/Programma/Portaalpagina.h"
+#include "Tarsendo/Webweergavemodule/Portaalpagina.h"
 
 #include "Tarsendo/Ouderportaal/Webweergave.h"
 

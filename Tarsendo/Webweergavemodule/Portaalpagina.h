@@ -4,7 +4,7 @@
 #include <QUrl>
 #include <QWebEngineView>
 
-// The browser engine behind the preview sheet, linked by the program alone: loads its address once,
+// The browser engine behind the preview sheet, in the web view's own library: loads its address once,
 // stops after 60 seconds without a finished load, keeps navigation on the portal site and opens any
 // other link in the system's browser.
 class Portaalpagina : public QWebEngineView {
