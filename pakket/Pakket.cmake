@@ -70,4 +70,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 if(TARGET Webweergavemodule)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libqt6webenginecore6-bin")
 endif()
+# FFmpeg's libraries, which Geluid loads at the first sound (Geluid/Ffmpeglader.cpp) instead of linking
+# them: one package per library, named after its soname's major version as Debian names them.
+pkg_check_modules(PAKKET_FFMPEG REQUIRED libavformat libavcodec libavutil libswresample)
+foreach(bibliotheek avformat avcodec avutil swresample)
+  string(REGEX MATCH "^[0-9]+" hoofdversie "${PAKKET_FFMPEG_lib${bibliotheek}_VERSION}")
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", lib${bibliotheek}${hoofdversie}")
+endforeach()
 include(CPack)

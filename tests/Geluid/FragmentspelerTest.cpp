@@ -2,6 +2,7 @@
 // of its end, also when the end moves while it plays, a long recording plays in little memory, and a
 // player over no sound never plays.
 #include "Geluid/Fragmentspeler.h"
+#include "Geluid/Ffmpeglader.h"
 
 #include "Geheugengrens.h"
 #include "Nepuitvoer.h"
@@ -144,6 +145,9 @@ private slots:
     void langeOpnameInWeinigGeheugen() {
         QFETCH(QByteArray, data);
         QFETCH(double, duur);
+        // FFmpeg's libraries are mapped before the limit, as a start would have them: the limit is
+        // for the reading.
+        QVERIFY(Ffmpeglader::laadNu());
         if (!Geheugengrens::inKind(96 << 20))
             return;
         Opstelling o(data);

@@ -65,7 +65,7 @@ fi
 # It starts and keeps running (on the sign-in screen) until it is told to stop, in a home of its own:
 # on an X server of its own where Xvfb is installed, so that its start may map what a desktop's does.
 # What only one screen needs stays unmapped: the browser engine and the GL driver (Mesa's software GL
-# maps LLVM) wait for the portal's page.
+# maps LLVM) wait for the portal's page, FFmpeg for the first sound.
 thuis="$werk/thuis"
 mkdir -p "$thuis/run"
 chmod 0700 "$thuis/run"
@@ -109,8 +109,8 @@ if grep -qi "cannot open shared object\|could not load the qt platform plugin" "
   fout "het geinstalleerde programma start niet volledig"
 fi
 [ -n "$geladen" ] || fout "geen bibliotheken gelezen uit /proc/$palvaro/maps"
-if grep -E 'libQt6WebEngine|libLLVM|_dri\.so' <<<"$geladen" >&2; then
-  fout "het programma laadt bij de start wat pas de pagina van het ouderportaal nodig heeft"
+if grep -E 'libQt6WebEngine|libLLVM|_dri\.so|libavcodec|libavformat' <<<"$geladen" >&2; then
+  fout "het programma laadt bij de start wat pas de pagina van het ouderportaal of een geluid nodig heeft"
 fi
 
 # The web view's library, when this build has one, lies in the program's own library folder and finds
@@ -137,7 +137,7 @@ if grep -qF "$bouw" <<<"$inhoud"; then
   fout "het pakket bevat paden van de bouwmap"
 fi
 afhankelijk="$(dpkg-deb -f "$deb" Depends)"
-for pakket in libqt6widgets6 libqt6sql6 qt6-qpa-plugins; do
+for pakket in libqt6widgets6 libqt6sql6 qt6-qpa-plugins libavcodec libavformat libswresample; do
   grep -q "$pakket" <<<"$afhankelijk" || fout "het pakket hangt niet af van $pakket: $afhankelijk"
 done
 [ "$(dpkg-deb -f "$deb" Version)" = "$(grep -o 'release version="[^"]*"' "$root/share/metainfo/be.palvaro.Palvaro.metainfo.xml" | cut -d'"' -f2)" ] ||
