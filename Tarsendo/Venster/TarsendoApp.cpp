@@ -25,6 +25,7 @@
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Jaarplannen/Jaarplanvenster.h"
+#include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Toegang/Browsersessie.h"
@@ -50,7 +51,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Tooltips show after 80 ms, unless the style in use says otherwise.
+// Tooltips show after 80 ms, unless the style in use says otherwise. The overflow arrows of the menu
+// bar and the toolbars are line icons: Qt's own are PNG files, and the first of them, read as the
+// menu bar is made, loads every image-format plugin installed (TIFF, WebP, MNG, … with their
+// libraries) to learn its format.
 class Tipstijl : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -59,6 +63,14 @@ public:
         if (hint == SH_ToolTip_WakeUpDelay)
             return 80;
         return QProxyStyle::styleHint(hint, optie, widget, antwoord);
+    }
+    QIcon standardIcon(StandardPixmap soort, const QStyleOption* optie,
+                       const QWidget* widget) const override {
+        if (soort == SP_ToolBarHorizontalExtensionButton)
+            return Iconen::icoon(u"chevron.right", Palet::primair());
+        if (soort == SP_ToolBarVerticalExtensionButton)
+            return Iconen::icoon(u"chevron.down", Palet::primair());
+        return QProxyStyle::standardIcon(soort, optie, widget);
     }
 };
 
