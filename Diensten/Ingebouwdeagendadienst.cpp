@@ -127,7 +127,9 @@ Verbinding& Ingebouwdeagendadienst::netwerk() {
     static Verbinding* verbinding = [] {
         auto* v = new Verbinding; // lives until the process ends
         v->zetBijwerken({}, &Wekker::systeem());
-        v->volgNetwerk();
+        // Followed from the first refresh on (`werkAgendasBij`): a teacher who follows no calendar never
+        // asks for one, and Qt's network backends (with GLib's GIO, some 2.5 MB) stay unloaded.
+        v->volgNetwerkBijGebruik();
         return v;
     }();
     return *verbinding;
@@ -157,7 +159,7 @@ QString Ingebouwdeagendadienst::pad(const QString& rest) const {
 
 QCoro::Task<std::optional<QString>> Ingebouwdeagendadienst::werkAgendasBij(std::optional<QString> agendaId,
                                                                            bool) {
-    if (m_verbinding && m_verbinding->stand() == Verbinding::Stand::offline)
+    if (m_verbinding && m_verbinding->huidigeStand() == Verbinding::Stand::offline)
         co_return offline;
     // Never throws: a failure is a sentence for the teacher.
     std::optional<QString> melding;

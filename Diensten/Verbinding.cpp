@@ -7,6 +7,7 @@
 #include <QNetworkInformation>
 
 #include <chrono>
+#include <utility>
 
 Verbinding& Verbinding::gedeeld() {
     static Verbinding* verbinding = [] {
@@ -55,6 +56,12 @@ void Verbinding::volgNetwerk() {
     };
     connect(info, &QNetworkInformation::reachabilityChanged, this, meld);
     meld(info->reachability());
+}
+
+Verbinding::Stand Verbinding::huidigeStand() {
+    if (std::exchange(m_volgtBijGebruik, false))
+        volgNetwerk();
+    return m_stand;
 }
 
 void Verbinding::verwerkPad(bool verbonden) {

@@ -38,6 +38,11 @@ public:
     void zetBijwerken(Schrijfwachter schrijfwachter, Wekker* wekker);
     // Follows the network of this computer from now on.
     void volgNetwerk();
+    // Follows it from the first `huidigeStand` on, for a monitor that may never be asked: Qt's network
+    // backends take memory from the moment they load.
+    void volgNetwerkBijGebruik() { m_volgtBijGebruik = true; }
+    // The stand, once the network is followed where that waited for this question.
+    Stand huidigeStand();
     // One report of the network path: usable or not.
     void verwerkPad(bool verbonden);
 
@@ -55,4 +60,5 @@ private:
     Schrijfwachter m_schrijfwachter;
     Wekker* m_wekker = nullptr;
     bool m_volgt = false;
+    bool m_volgtBijGebruik = false;
 };

@@ -10,6 +10,7 @@
 #include "Wolkopstelling.h"
 
 #include <QFile>
+#include <QNetworkInformation>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -297,6 +298,20 @@ private slots:
         QCOMPARE(m_server->verzoeken(), 0);
         QVERIFY(activiteiten().isEmpty());
         QCOMPARE(agenda(u"school"_s).laatstBijgewerkt, std::nullopt);
+    }
+
+    // The application's network monitor for the feeds loads none of Qt's network backends until a
+    // refresh asks whether the network is there: a teacher who follows no calendar never does.
+    void netwerkPasBijDeEersteBijwerking() {
+        Verbinding& netwerk = Ingebouwdeagendadienst::netwerk();
+        QVERIFY(!QNetworkInformation::instance());
+        Ingebouwdeagendadienst dienst(
+            m_uid, jaar, [this]() -> Documentdatabank& { return *m_db; }, &netwerk);
+        QVERIFY(!QNetworkInformation::instance());
+        wacht(dienst.werkAgendasBij(std::nullopt, true));
+        if (QNetworkInformation::availableBackends().isEmpty())
+            QSKIP("Qt heeft hier geen netwerkbackend");
+        QVERIFY(QNetworkInformation::instance());
     }
 
     // A calendar the teacher stops following while its feed is on its way is not brought back.
