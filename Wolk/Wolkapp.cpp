@@ -2,18 +2,49 @@
 
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
-#include "Wolk/Netwerkbackend.h"
+#include "Wolk/Netwerk/Wolknetwerk.h"
 #include "Wolk/Opslagclient.h"
 #include "Wolk/Systeemsleutelbos.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
+#include <QLibrary>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 QPointer<Wolkapp> standaardApp;
+
+using Netwerkmaker = decltype(&palvaroMaakNetwerkbackend);
+
+// Installed, the cloud's library lies in the program's own library folder beside its bin folder; in
+// the build folder, where this build put it.
+QString netwerkbestand() {
+    if (QCoreApplication::instance()) {
+        const QString geinstalleerd = QCoreApplication::applicationDirPath() +
+                                      QStringLiteral("/../" PALVARO_BIBMAP "/" PALVARO_WOLKNETWERKNAAM);
+        if (QFile::exists(geinstalleerd))
+            return geinstalleerd;
+    }
+    return QStringLiteral(PALVARO_WOLKNETWERK);
+}
+
+// The cloud's backend maker from its library, loaded the first time a cloud project is configured and
+// never unloaded; none when the library cannot be loaded (said on the console).
+Netwerkmaker netwerkmaker() {
+    static const Netwerkmaker maker = []() -> Netwerkmaker {
+        QLibrary bibliotheek(netwerkbestand());
+        bibliotheek.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        const auto maak = reinterpret_cast<Netwerkmaker>(bibliotheek.resolve("palvaroMaakNetwerkbackend"));
+        if (!maak)
+            qWarning().noquote() << u"[Wolk] De cloudverbinding laadt niet: "_s + bibliotheek.errorString();
+        return maak;
+    }();
+    return maker;
+}
+
 } // namespace
 
 Wolkapp::Wolkapp(QString datamap, QObject* ouder) : Wolkapp(std::move(datamap), std::nullopt, ouder) {}
@@ -54,6 +85,12 @@ Wolkapp& Wolkapp::configureer(const QString& datamap) {
         qWarning().noquote() << u"[Wolk] "_s + fout.melding() +
                                     u" De ingebouwde opslag op deze computer wordt gebruikt."_s;
     }
+    if (wolk && !netwerkmaker()) {
+        // As with a configuration that cannot be read: nothing is lost, the console says why.
+        qWarning().noquote() << u"[Wolk] Zonder cloudverbinding wordt de ingebouwde opslag op deze computer "
+                                u"gebruikt."_s;
+        wolk.reset();
+    }
     if (wolk) {
         qInfo().noquote() << u"[Wolk] Cloudproject %1 uit %2."_s.arg(wolk->projectId, bestand);
     }
@@ -84,8 +121,13 @@ Documentdatabank& Wolkapp::databank() {
         }
         if (m_wolk) {
             // The cloud's documents are cached apart from the embedded data, per project.
-            m_databank = new Documentdatabank(m_datamap + u"/wolkcache/"_s + m_wolk->projectId, m_aanmelding,
-                                              std::make_unique<Netwerkbackend>(*m_wolk, m_aanmelding), this);
+            const Netwerkmaker maak = netwerkmaker();
+            if (!maak)
+                qFatal("[Wolk] Een cloudproject zonder de cloudverbinding (%s).",
+                       qPrintable(netwerkbestand()));
+            m_databank =
+                new Documentdatabank(m_datamap + u"/wolkcache/"_s + m_wolk->projectId, m_aanmelding,
+                                     std::unique_ptr<Wolkbackend>(maak(*m_wolk, m_aanmelding)), this);
         } else {
             m_databank = new Documentdatabank(m_datamap, m_aanmelding, {}, this);
         }

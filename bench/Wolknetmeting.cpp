@@ -7,7 +7,7 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Documentdatabank.h"
-#include "Wolk/Netwerkbackend.h"
+#include "Wolk/Netwerk/Netwerkbackend.h"
 
 #include "../tests/Wachten.h"
 #include "../tests/Wolk/Wolkpeer.h"

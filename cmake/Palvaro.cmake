@@ -37,17 +37,18 @@ target_include_directories(palvaro_qttest SYSTEM INTERFACE
 target_compile_definitions(palvaro_qttest INTERFACE QT_TESTLIB_LIB)
 
 # A module library: every source file of its folder (subfolders included, except the one named by
-# APART, which the module's CMakeLists builds on its own), shared or static as PALVARO_GEDEELD says, with
-# the project root on its include path so that every include names its module ("Kern/Basis/Kalender.h").
+# APART, which the module's CMakeLists builds on its own), shared or static as PALVARO_GEDEELD says
+# (shared always with GEDEELD), with the project root on its include path so that every include names
+# its module ("Kern/Basis/Kalender.h").
 function(palvaro_module naam)
-  cmake_parse_arguments(M "" "PCH;APART" "LINKS" ${ARGN})
+  cmake_parse_arguments(M "GEDEELD" "PCH;APART" "LINKS" ${ARGN})
   file(GLOB_RECURSE bronnen CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER bronnen EXCLUDE REGEX "/main\\.cpp$")
   if(M_APART)
     list(FILTER bronnen EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${M_APART}/")
   endif()
-  if(PALVARO_GEDEELD)
+  if(PALVARO_GEDEELD OR M_GEDEELD)
     add_library(${naam} SHARED ${bronnen})
   else()
     add_library(${naam} STATIC ${bronnen})

@@ -33,13 +33,16 @@ install(TARGETS Cascademodule LIBRARY DESTINATION ${PALVARO_BIBMAP})
 if(TARGET Webweergavemodule)
   install(TARGETS Webweergavemodule LIBRARY DESTINATION ${PALVARO_BIBMAP})
 endif()
+# The module libraries that are shared libraries: all of them in the tests' build, else the cloud's
+# and its backend's (Wolk/CMakeLists.txt).
 get_property(modules GLOBAL PROPERTY PALVARO_MODULES)
-if(PALVARO_GEDEELD)
-  install(TARGETS ${modules} LIBRARY DESTINATION ${PALVARO_BIBMAP})
-  # Each file names where its own libraries lie: the binary the library folder, the libraries their own.
-  set_target_properties(palvaro PROPERTIES INSTALL_RPATH "$ORIGIN/../${PALVARO_BIBMAP}")
-  set_target_properties(${modules} PROPERTIES INSTALL_RPATH "$ORIGIN")
+if(NOT PALVARO_GEDEELD)
+  set(modules Wolk Wolknetwerk)
 endif()
+install(TARGETS ${modules} LIBRARY DESTINATION ${PALVARO_BIBMAP})
+# Each file names where its own libraries lie: the binary the library folder, the libraries their own.
+set_target_properties(palvaro PROPERTIES INSTALL_RPATH "$ORIGIN/../${PALVARO_BIBMAP}")
+set_target_properties(${modules} PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/be.palvaro.Palvaro.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/pakket/be.palvaro.Palvaro.metainfo.xml
@@ -61,7 +64,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program's own libraries are in the package: dpkg-shlibdeps looks for them there.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/Beeld)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/Beeld ${CMAKE_BINARY_DIR}/Wolk)
 # What the program loads at run time rather than links: the platform, image and SQLite plug-ins, the
 # SVG icons, Qt's Dutch translations, the fonts the interface draws with, the face detector's data and
 # the browser engine's own process (QtWebEngineProcess), which the web view's library starts.

@@ -5,7 +5,7 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Documentdatabank.h"
-#include "Wolk/Netwerkbackend.h"
+#include "Wolk/Netwerk/Netwerkbackend.h"
 #include "Wolk/Wolkconfiguratie.h"
 
 #include "../Wolk/Geheugensleutelbos.h"

@@ -65,7 +65,7 @@ fi
 # It starts and keeps running (on the sign-in screen) until it is told to stop, in a home of its own:
 # on an X server of its own where Xvfb is installed, so that its start may map what a desktop's does.
 # What only one screen needs stays unmapped: the browser engine and the GL driver (Mesa's software GL
-# maps LLVM) wait for the portal's page, FFmpeg for the first sound.
+# maps LLVM) wait for the portal's page, FFmpeg for the first sound, gRPC for a cloud project.
 thuis="$werk/thuis"
 mkdir -p "$thuis/run"
 chmod 0700 "$thuis/run"
@@ -109,8 +109,25 @@ if grep -qi "cannot open shared object\|could not load the qt platform plugin" "
   fout "het geinstalleerde programma start niet volledig"
 fi
 [ -n "$geladen" ] || fout "geen bibliotheken gelezen uit /proc/$palvaro/maps"
-if grep -E 'libQt6WebEngine|libLLVM|_dri\.so|libavcodec|libavformat' <<<"$geladen" >&2; then
-  fout "het programma laadt bij de start wat pas de pagina van het ouderportaal of een geluid nodig heeft"
+if grep -E 'libQt6WebEngine|libLLVM|_dri\.so|libavcodec|libavformat|libgrpc|libprotobuf|libWolknetwerk' <<<"$geladen" >&2; then
+  fout "het programma laadt bij de start wat pas de pagina van het ouderportaal, een geluid of de cloud nodig heeft"
+fi
+
+# With a cloud project configured it loads the cloud's library from its own library folder.
+mkdir -p "$thuis/config/Palvaro"
+cat >"$thuis/config/Palvaro/wolk.json" <<'JSON'
+{"projectId": "pakkettest", "apiSleutel": "sleutel", "opslagemmer": "pakkettest.appspot.com"}
+JSON
+HOME="$thuis" XDG_RUNTIME_DIR="$thuis/run" XDG_DATA_HOME="$thuis/data" XDG_CONFIG_HOME="$thuis/config" \
+  XDG_CACHE_HOME="$thuis/cache" "${scherm[@]}" "$root/bin/palvaro" >"$werk/wolk.log" 2>&1 &
+palvaro=$!
+sleep 4
+wolkgeladen="$(grep -o '/[^ ]*\.so[.0-9]*$' "/proc/$palvaro/maps" 2>/dev/null | sort -u || true)"
+kill -TERM "$palvaro" 2>/dev/null || true
+wait "$palvaro" || true
+if ! grep -q "$root/lib/palvaro/libWolknetwerk" <<<"$wolkgeladen" || grep -q "laadt niet" "$werk/wolk.log"; then
+  cat "$werk/wolk.log" >&2
+  fout "het programma laadt met een cloudproject de cloudverbinding niet uit lib/palvaro"
 fi
 
 # The web view's library, when this build has one, lies in the program's own library folder and finds
@@ -130,7 +147,7 @@ deb="$(ls "$werk"/pakket/palvaro_*.deb)"
 inhoud="$(dpkg -c "$deb")"
 for bestand in ./usr/bin/palvaro ./usr/share/applications/be.palvaro.Palvaro.desktop \
   ./usr/share/metainfo/be.palvaro.Palvaro.metainfo.xml ./usr/share/icons/hicolor/scalable/apps/be.palvaro.Palvaro.svg \
-  ${webmodule:+./usr/lib/palvaro/$(basename "$webmodule")}; do
+  ./usr/lib/palvaro/libWolk.so ./usr/lib/palvaro/libWolknetwerk.so ${webmodule:+./usr/lib/palvaro/$(basename "$webmodule")}; do
   grep -qF " $bestand" <<<"$inhoud" || fout "$bestand ontbreekt in het pakket"
 done
 if grep -qF "$bouw" <<<"$inhoud"; then

@@ -1,7 +1,7 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Collectieverwijzing.h"
 #include "Wolk/Documentdatabank.h"
-#include "Wolk/Netwerkbackend.h"
+#include "Wolk/Netwerk/Netwerkbackend.h"
 #include "Wolk/Veldwaarde.h"
 
 #include "Wachten.h"

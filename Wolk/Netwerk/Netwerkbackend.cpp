@@ -1,9 +1,9 @@
-#include "Wolk/Netwerkbackend.h"
+#include "Wolk/Netwerk/Netwerkbackend.h"
 
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Documentopslag.h"
-#include "Wolk/Firestorecodering.h"
+#include "Wolk/Netwerk/Firestorecodering.h"
 #include "Wolk/Wolkfout.h"
 
 #include <google/firestore/v1/firestore.grpc.pb.h>

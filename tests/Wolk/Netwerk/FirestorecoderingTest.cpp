@@ -1,4 +1,4 @@
-#include "Wolk/Firestorecodering.h"
+#include "Wolk/Netwerk/Firestorecodering.h"
 #include "Wolk/Veldwaarde.h"
 
 #include <QCborArray>
