@@ -8,12 +8,19 @@
 // the program.
 #include "Geluid/Ffmpeglader.h"
 
-#include "Geluid/Ffmpeg.h"
-
+// Hidden, as FFmpeg's headers declare them here: where the module is a shared library these
+// definitions stay its own, and FFmpeg's calls between its own libraries never come back through them.
+#pragma GCC visibility push(hidden)
 extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/mathematics.h>
+#include <libswresample/swresample.h>
 }
+#pragma GCC visibility pop
+
+#include "Geluid/Ffmpeg.h"
 
 #include <cerrno>
 #include <cstdio>
