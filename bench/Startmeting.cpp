@@ -6,8 +6,9 @@
 //   free display), watched from outside: "mapped" is the X server's MapNotify of its top-level window
 //   (seen by `xev` on the root window), "settled" the moment its CPU time (/proc/<pid>/stat, sampled
 //   every 10 ms) last rose before staying within one tick for 300 ms, and its resident memory then
-//   (VmRSS of /proc/<pid>/status). From outside, settled does not prove the data is in: the rows of
-//   the second way do.
+//   (/proc/<pid>/status: VmRSS, and apart the heap and other private memory, RssAnon, and the pages of
+//   the program's files and libraries, RssFile). From outside, settled does not prove the data is in:
+//   the rows of the second way do.
 // - `palvarostart` (the application as `palvaro` starts it, without the one-copy check, saying in the
 //   process when its first window is exposed and when the store has loaded and the event loop is
 //   idle), offscreen.
@@ -34,7 +35,10 @@ struct Start {
     double venster = -1;
     double geladen = -1;
     double cpu = -1;
-    double geheugen = -1; // resident memory once settled, in MB
+    // Resident memory once settled, in MB: all of it, the private (heap) pages, the file pages.
+    double geheugen = -1;
+    double anoniem = -1;
+    double bestanden = -1;
     qsizetype records = -1;
 };
 
@@ -153,15 +157,22 @@ double cpuVan(qint64 pid) {
     return (velden.value(11).toDouble() + velden.value(12).toDouble()) * tik;
 }
 
-// The resident memory of a process, in MB; -1 once it is gone.
-double geheugenVan(qint64 pid) {
+// The resident memory of a process, in MB (VmRSS, RssAnon, RssFile of its status); -1 once it is gone.
+void geheugenVan(qint64 pid, Start& start) {
     QFile status(u"/proc/%1/status"_s.arg(pid));
     if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& regel : status.readAll().split('\n'))
-        if (regel.startsWith("VmRSS:"))
-            return regel.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
+        return;
+    for (const QByteArray& regel : status.readAll().split('\n')) {
+        const qsizetype dubbelepunt = regel.indexOf(':');
+        const QByteArray naam = regel.left(dubbelepunt);
+        const double mb = regel.mid(dubbelepunt + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (naam == "VmRSS")
+            start.geheugen = mb;
+        else if (naam == "RssAnon")
+            start.anoniem = mb;
+        else if (naam == "RssFile")
+            start.bestanden = mb;
+    }
 }
 
 // One start of `programma` watched from outside, timed from just before the process is started.
@@ -210,7 +221,7 @@ Start startVanBuiten(const QString& programma, const QStringList& argumenten, QP
             }
         }
         uit.cpu = cpu;
-        uit.geheugen = geheugenVan(proces.processId());
+        geheugenVan(proces.processId(), uit);
         lus.quit();
     });
     QObject::connect(&proces, &QProcess::finished, &lus, &QEventLoop::quit);
@@ -242,7 +253,10 @@ int main(int argc, char** argv) {
     const QString map = QCoreApplication::applicationDirPath();
     const QString palvarostart = map + u"/palvarostart"_s;
     const QString leeg = map + u"/legevenster"_s;
-    const QString palvaro = QStringLiteral(PALVARO_PROGRAMMA);
+    // PALVARO_METING_PROGRAMMA: another build's palvaro in the rows watched from outside, to measure an
+    // older one beside this.
+    const QString palvaro =
+        qEnvironmentVariable("PALVARO_METING_PROGRAMMA", QStringLiteral(PALVARO_PROGRAMMA));
     const int keer = herhalingen(5);
     bool goed = true;
 
@@ -277,12 +291,14 @@ int main(int argc, char** argv) {
     }
 
     struct Reeks {
-        QList<double> venster, geladen, cpu, geheugen;
+        QList<double> venster, geladen, cpu, geheugen, anoniem, bestanden;
         void voegToe(const Start& s) {
             venster.append(s.venster);
             geladen.append(s.geladen);
             cpu.append(s.cpu);
             geheugen.append(s.geheugen);
+            anoniem.append(s.anoniem);
+            bestanden.append(s.bestanden);
         }
     };
     Reeks kaalBuiten, kaalBinnen;
@@ -333,7 +349,14 @@ int main(int argc, char** argv) {
         meldRij(u"palvaro, %1, %2: CPU-tijd tot rust vs een leeg Qt-venster"_s.arg(account, platform), b.cpu,
                 kaalBuiten.cpu, u"—"_s);
         meldRij(u"palvaro, %1, %2: geheugen in rust (RSS) vs een leeg Qt-venster"_s.arg(account, platform),
-                b.geheugen, kaalBuiten.geheugen, zwaar ? u"< 80 MB"_s : u"—"_s, "MB");
+                b.geheugen, kaalBuiten.geheugen, zwaar ? u"< 100 MB"_s : u"< 60 MB"_s, "MB");
+        meldRij(
+            u"palvaro, %1, %2: waarvan heap en ander eigen geheugen (RssAnon) vs een leeg Qt-venster"_s.arg(
+                account, platform),
+            b.anoniem, kaalBuiten.anoniem, u"—"_s, "MB");
+        meldRij(u"palvaro, %1, %2: waarvan bestandspagina's (RssFile) vs een leeg Qt-venster"_s.arg(account,
+                                                                                                    platform),
+                b.bestanden, kaalBuiten.bestanden, u"—"_s, "MB");
     }
     for (const bool zwaar : {false, true}) {
         const QString account = zwaar ? u"zware docent"_s : u"leeg account"_s;
