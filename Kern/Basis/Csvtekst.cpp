@@ -281,30 +281,68 @@ QList<QStringList> csvRijen(QStringView tekst) {
     return leesCsvtabel(tekst).rijen;
 }
 
-// Every line break the reader ends a row at is quoted, not only LF: a lone CR or a U+2028 in a cell
-// would split its row otherwise.
+namespace {
+
+// One cell appended to the text, so that a table of a hundred thousand rows is one string grown in
+// place rather than a string per cell and per row joined afterwards. Every line break the reader ends
+// a row at is quoted, not only LF: a lone CR or a U+2028 in a cell would split its row otherwise.
+void voegCelToe(QString& uit, const QString& cel) {
+    // Most cells have nothing to trim and are taken as they are, without a copy.
+    const auto weg = [](QChar c) {
+        return Bijsnijden::isWitruimte(c.unicode()) || Bijsnijden::isRegeleinde(c.unicode());
+    };
+    const QString t = !cel.isEmpty() && (weg(cel.front()) || weg(cel.back()))
+                          ? Bijsnijden::witruimteEnRegeleinden(cel)
+                          : cel;
+    const bool formule = !t.isEmpty() && (t[0] == u'=' || t[0] == u'+' || t[0] == u'-' || t[0] == u'@');
+    const bool aanhalen =
+        formule || std::any_of(t.begin(), t.end(), [](QChar c) {
+            return c == u';' || c == u'"' || c == u',' || Bijsnijden::isRegeleinde(c.unicode());
+        });
+    if (!aanhalen) {
+        uit += t;
+        return;
+    }
+    uit += formule ? u"\"\t"_s : u"\""_s;
+    for (qsizetype van = 0;;) {
+        const qsizetype aanhalingsteken = t.indexOf(u'"', van);
+        if (aanhalingsteken < 0) {
+            uit += QStringView(t).sliced(van);
+            break;
+        }
+        uit += QStringView(t).sliced(van, aanhalingsteken + 1 - van);
+        uit += u'"';
+        van = aanhalingsteken + 1;
+    }
+    uit += u'"';
+}
+
+} // namespace
+
 QString csvCel(const QString& cel) {
-    const QString t = Bijsnijden::witruimteEnRegeleinden(cel);
-    QString dubbel = t;
-    dubbel.replace(u'"', u"\"\""_s);
-    if (!t.isEmpty() && (t[0] == u'=' || t[0] == u'+' || t[0] == u'-' || t[0] == u'@'))
-        return u"\"\t"_s + dubbel + u'"';
-    const bool regeleinde =
-        std::any_of(t.begin(), t.end(), [](QChar c) { return Bijsnijden::isRegeleinde(c.unicode()); });
-    if (regeleinde || t.contains(u';') || t.contains(u'"') || t.contains(u','))
-        return u'"' + dubbel + u'"';
-    return t;
+    QString uit;
+    voegCelToe(uit, cel);
+    return uit;
 }
 
 QString csvTekst(const QList<QStringList>& tabel) {
-    QStringList regels;
-    regels.reserve(tabel.size());
-    for (const QStringList& rij : tabel) {
-        QStringList cellen;
-        cellen.reserve(rij.size());
+    qsizetype lengte = 1;
+    for (const QStringList& rij : tabel)
         for (const QString& cel : rij)
-            cellen.append(csvCel(cel));
-        regels.append(cellen.join(u';'));
+            lengte += cel.size() + 1;
+    QString uit;
+    // Room for the cells and their separators; quotes that come on top grow it once more at most.
+    uit.reserve(lengte + lengte / 16 + 2 * tabel.size());
+    uit += QChar(0xFEFF);
+    for (qsizetype r = 0; r < tabel.size(); ++r) {
+        if (r > 0)
+            uit += u"\r\n"_s;
+        const QStringList& rij = tabel.at(r);
+        for (qsizetype c = 0; c < rij.size(); ++c) {
+            if (c > 0)
+                uit += u';';
+            voegCelToe(uit, rij.at(c));
+        }
     }
-    return QChar(0xFEFF) + regels.join(u"\r\n"_s);
+    return uit;
 }

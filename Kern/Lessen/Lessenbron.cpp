@@ -5,6 +5,7 @@
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Leerlingen/Geschiedenis.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <algorithm>
@@ -20,25 +21,28 @@ Lessenbron Lessenbron::maak(QList<Les> lessen, QList<Inschrijving> inschrijvinge
         werkIds.append(item.werkId);
     for (const Les& les : std::as_const(lessen))
         werkIds.append(les.werkIds);
-    QSet<QString> gezien;
+    // The own library by id once, its first work of each id, rather than searched for every id.
     const QList<Werk>& eigen = administratie.werken();
+    QHash<QString, const Werk*> eigenPerId;
+    eigenPerId.reserve(eigen.size());
+    for (const Werk& werk : eigen)
+        if (!eigenPerId.contains(werk.id))
+            eigenPerId.insert(werk.id, &werk);
+    QSet<QString> gezien;
     for (const QString& id : std::as_const(werkIds)) {
         if (gezien.contains(id))
             continue;
         gezien.insert(id);
-        std::optional<Werk> werk;
-        const auto eigenWerk =
-            std::find_if(eigen.cbegin(), eigen.cend(), [&](const Werk& w) { return w.id == id; });
-        if (eigenWerk != eigen.cend())
-            werk = *eigenWerk;
+        const auto zetWerk = [&bron, &id](const Werk& werk) {
+            bron.werktitels.insert(id, werk.titel);
+            if (werk.componist)
+                bron.componisten.insert(id, *werk.componist);
+        };
+        if (const Werk* eigenWerk = eigenPerId.value(id))
+            zetWerk(*eigenWerk);
         else if (std::optional<std::pair<Werk, QString>> geleend =
                      Bibliotheekgegevens::geleendWerkMetId(administratie, id))
-            werk = geleend->first;
-        if (!werk)
-            continue;
-        bron.werktitels.insert(id, werk->titel);
-        if (werk->componist)
-            bron.componisten.insert(id, *werk->componist);
+            zetWerk(geleend->first);
     }
     bron.academies = administratie.academies();
     bron.lessen = std::move(lessen);
@@ -76,13 +80,13 @@ QCoro::Task<Lessenbron> Lessenbron::haal(std::optional<Schooljaar> jaar, Adminis
             co_return Lessenbron{};
     }
     // Read after the awaits, so that what changed meanwhile is in; the store's version of a record wins.
-    QList<Les> lessen = uniekOpId(store->lessen() + opgehaald.lessen);
+    QList<Les> lessen = uniekOpId(store->lessen(), std::move(opgehaald.lessen));
     if (jaar)
         lessen.removeIf([&](const Les& les) { return les.schooljaar != *jaar; });
-    co_return maak(std::move(lessen), uniekOpId(store->inschrijvingen() + opgehaald.inschrijvingen),
-                   uniekOpId(store->lesuren() + opgehaald.lesuren),
-                   uniekOpId(store->leerlingen() + gearchiveerd),
-                   uniekOpId(store->repertoire() + opgehaald.repertoire), *store);
+    co_return maak(std::move(lessen), uniekOpId(store->inschrijvingen(), std::move(opgehaald.inschrijvingen)),
+                   uniekOpId(store->lesuren(), std::move(opgehaald.lesuren)),
+                   uniekOpId(store->leerlingen(), std::move(gearchiveerd)),
+                   uniekOpId(store->repertoire(), std::move(opgehaald.repertoire)), *store);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include <QCoro/QCoroTask>
 
 #include <optional>
+#include <utility>
 
 class Administratie;
 
@@ -55,24 +56,31 @@ struct Lessenbron {
     // By `datum`, ascending; lessons of the same moment keep their order.
     static void sorteerLessen(QList<Les>& lessen);
 
-    // The first record of each id, in order.
+    // The first record of each id, in order: those of `lijst`, then those of `daarna` (taken over, not
+    // copied) whose id `lijst` does not hold.
     template <typename T>
-    static QList<T> uniekOpId(const QList<T>& lijst);
+    static QList<T> uniekOpId(const QList<T>& lijst, QList<T> daarna = {});
 
     bool operator==(const Lessenbron&) const = default;
 };
 
 template <typename T>
-QList<T> Lessenbron::uniekOpId(const QList<T>& lijst) {
+QList<T> Lessenbron::uniekOpId(const QList<T>& lijst, QList<T> daarna) {
     QSet<QString> gezien;
-    gezien.reserve(lijst.size());
+    gezien.reserve(lijst.size() + daarna.size());
     QList<T> uit;
-    uit.reserve(lijst.size());
-    for (const T& record : lijst) {
-        if (gezien.contains(record.id))
-            continue;
+    uit.reserve(lijst.size() + daarna.size());
+    // One lookup per record: the set grows only by an id it did not hold.
+    const auto nieuw = [&gezien](const T& record) {
+        const qsizetype voor = gezien.size();
         gezien.insert(record.id);
-        uit.append(record);
-    }
+        return gezien.size() != voor;
+    };
+    for (const T& record : lijst)
+        if (nieuw(record))
+            uit.append(record);
+    for (T& record : daarna)
+        if (nieuw(record))
+            uit.append(std::move(record));
     return uit;
 }

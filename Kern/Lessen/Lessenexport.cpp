@@ -5,9 +5,14 @@
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Lessen/Afdrukkeuze.h"
+#include "Kern/Lessen/Lessenbronindex.h"
+
+#include <QHash>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -15,40 +20,161 @@ namespace Lessenexport {
 
 namespace {
 
-std::optional<Lesuur> groepsuurVan(const Les& les, const Lessenbron& bron) {
+// Each operation below works through an index of the source, made once for a whole export: a search of
+// the arrays for every lesson made ten years take seconds.
+
+const Lesuur* groepsuurVan(const Les& les, const Lessenbronindex& index) {
     const std::optional<QString> lesuurId = les.groepslesuurId();
-    return lesuurId ? bron.lesuur(*lesuurId) : std::nullopt;
+    return lesuurId ? index.lesuur(*lesuurId) : nullptr;
 }
 
-QString naamVanLes(const Les& les, const Lessenbron& bron) {
+QString naamVanUur(const Lesuur* uur) {
+    return naamVanGroepsuur(uur ? std::optional(*uur) : std::nullopt);
+}
+
+QString leerlingnaamIn(const QString& inschrijvingId, const Lessenbronindex& index) {
+    const Inschrijving* inschrijving = index.inschrijving(inschrijvingId);
+    if (!inschrijving)
+        return u"?"_s;
+    if (const Leerling* leerling = index.leerling(inschrijving->leerlingId))
+        return leerling->weergavenaam();
+    return inschrijving->leerlingnaam.value_or(u"?"_s);
+}
+
+QString naamVanLes(const Les& les, const Lessenbronindex& index) {
     if (les.isGroepsles())
-        return naamVanGroepsuur(groepsuurVan(les, bron));
-    return leerlingnaam(les.inschrijvingId, bron);
+        return naamVanUur(groepsuurVan(les, index));
+    return leerlingnaamIn(les.inschrijvingId, index);
 }
 
-QStringList repertoireregels(const Les& les, const Lessenbron& bron) {
-    QStringList regels;
-    for (const QString& id : les.repertoireIds) {
-        const auto item = std::find_if(bron.repertoire.cbegin(), bron.repertoire.cend(),
-                                       [&](const RepertoireItem& r) { return r.id == id; });
-        if (item != bron.repertoire.cend())
-            regels.append(bron.titel(*item));
+QString academieIdIn(const Les& les, const Lessenbronindex& index) {
+    if (les.isGroepsles()) {
+        const Lesuur* uur = groepsuurVan(les, index);
+        return uur ? uur->academieId : QString();
     }
+    const Inschrijving* inschrijving = index.inschrijving(les.inschrijvingId);
+    if (!inschrijving)
+        return {};
+    const Leerling* leerling = index.leerling(inschrijving->leerlingId);
+    return leerling ? leerling->academieId : QString();
+}
+
+bool hoortErbij(const Les& les, const Lessenbronindex& index, const std::optional<QString>& academieId,
+                const std::optional<std::pair<QDateTime, QDateTime>>& grenzen) {
+    if (!les.heeftInhoud())
+        return false;
+    if (grenzen && (les.datum < grenzen->first || les.datum >= grenzen->second))
+        return false;
+    return !academieId || academieIdIn(les, index) == *academieId;
+}
+
+// The start of the first day and of the day after the last, worked out once for all lessons.
+std::optional<std::pair<QDateTime, QDateTime>> grenzenVan(const std::optional<Periode>& periode,
+                                                          const Kalender& kalender) {
+    if (!periode)
+        return std::nullopt;
+    return std::pair(kalender.beginVanDag(periode->van), eindeVanPeriode(*periode, kalender));
+}
+
+QStringList repertoireregels(const Les& les, const Lessenbronindex& index) {
+    QStringList regels;
+    for (const QString& id : les.repertoireIds)
+        if (const RepertoireItem* item = index.repertoireItem(id))
+            regels.append(index.bron().titel(*item));
     for (const QString& id : les.werkIds) {
-        const auto titel = bron.werktitels.constFind(id);
-        if (titel != bron.werktitels.constEnd())
+        const auto titel = index.bron().werktitels.constFind(id);
+        if (titel != index.bron().werktitels.constEnd())
             regels.append(*titel);
     }
     return regels;
 }
 
-QString afwezigen(const Les& les, const Lessenbron& bron) {
+QStringList notitieregelsIn(const Les& les, const Lessenbronindex& index) {
+    QList<std::pair<QString, QString>> regels;
+    for (auto it = les.notities.cbegin(); it != les.notities.cend(); ++it)
+        if (!Bijsnijden::witruimteEnRegeleinden(it.value()).isEmpty())
+            regels.append({leerlingnaamIn(it.key(), index), it.value()});
+    std::stable_sort(regels.begin(), regels.end(), [](const auto& a, const auto& b) {
+        return Naamvolgorde::vergelijk(a.first, b.first) < 0;
+    });
+    QStringList uit;
+    for (const auto& [naam, tekst] : std::as_const(regels))
+        uit.append(naam + u": "_s + tekst);
+    return uit;
+}
+
+QString afwezigen(const Les& les, const Lessenbronindex& index) {
     QStringList namen;
     for (const QString& id : les.afwezig)
-        namen.append(leerlingnaam(id, bron));
+        namen.append(leerlingnaamIn(id, index));
     // Plain code-unit order, unlike the notes: capitals before small letters.
     std::stable_sort(namen.begin(), namen.end());
     return namen.join(u", "_s);
+}
+
+// One pass over many lessons of a source: its index, and the texts that many rows share worked out
+// once (the day of a moment, which takes a time zone conversion, and a school year's label).
+class Exportpas {
+public:
+    Exportpas(const Lessenbron& bron, const Kalender& kalender) : index(bron), m_kalender(kalender) {}
+
+    const Lessenbronindex index;
+
+    // Rows come by moment, so the last one asked is the one asked again.
+    QString dagtekst(const QDateTime& moment) {
+        const qint64 ms = moment.isValid() ? moment.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        if (ms != m_moment || m_dag.isNull()) {
+            m_moment = ms;
+            m_dag = datumtekst(moment, m_kalender);
+        }
+        return m_dag;
+    }
+    QString jaartekst(const Schooljaar& jaar) {
+        auto label = m_jaren.constFind(jaar.startJaar);
+        if (label == m_jaren.cend())
+            label = m_jaren.insert(jaar.startJaar, jaar.label());
+        return *label;
+    }
+    const Kalender& kalender() const { return m_kalender; }
+
+private:
+    const Kalender& m_kalender;
+    qint64 m_moment = 0;
+    QString m_dag;
+    QHash<qint64, QString> m_jaren;
+};
+
+QStringList rijIn(const Les& les, const QString& naam, Exportpas& pas) {
+    const Lessenbronindex& index = pas.index;
+    const bool groepsles = les.isGroepsles();
+    const Inschrijving* inschrijving = groepsles ? nullptr : index.inschrijving(les.inschrijvingId);
+    QString vak;
+    if (groepsles) {
+        if (const Lesuur* uur = groepsuurVan(les, index))
+            vak = naamVanUur(uur);
+    } else if (inschrijving) {
+        vak = inschrijving->instrument;
+    }
+    const Academie* academie = index.academie(academieIdIn(les, index));
+    const std::optional<QDateTime> gemaild = les.laatstGemaildOp();
+    return {pas.dagtekst(les.datum),
+            pas.jaartekst(les.schooljaar),
+            naam,
+            vak,
+            inschrijving ? inschrijving->leerjaartekst().value_or(QString()) : QString(),
+            academie ? academie->naam : QString(),
+            les.afgelast ? les.afgelast->omschrijving() : QString(),
+            les.lesinhoud,
+            les.opdrachten,
+            les.opTeVolgen,
+            les.herinnering,
+            les.mailbericht,
+            les.toonladders.join(u", "_s),
+            les.techniek.join(u", "_s),
+            repertoireregels(les, index).join(u'\n'),
+            notitieregelsIn(les, index).join(u'\n'),
+            afwezigen(les, index),
+            gemaild ? datumtekst(*gemaild, pas.kalender()) : QString()};
 }
 
 } // namespace
@@ -70,60 +196,58 @@ QString csv(const Lessenbron& bron, const std::optional<QString>& academieId,
 
 QList<QStringList> rijen(const Lessenbron& bron, const std::optional<QString>& academieId,
                          const std::optional<Periode>& periode, const Kalender& kalender) {
-    QList<std::pair<Les, QString>> paren;
-    for (const Les& les : lessen(bron, academieId, periode, kalender))
-        paren.append({les, naamVanLes(les, bron)});
-    std::stable_sort(paren.begin(), paren.end(), [](const auto& a, const auto& b) {
-        return komtVoor(a.first, a.second, b.first, b.second);
+    Exportpas pas(bron, kalender);
+    const Lessenbronindex& index = pas.index;
+    const std::optional<std::pair<QDateTime, QDateTime>> grenzen = grenzenVan(periode, kalender);
+    // The order of `komtVoor`, with each moment and each name's place worked out once: the names
+    // sorted alone take a few hundred comparisons of the collator instead of one per pair of lessons.
+    struct Regel {
+        const Les* les;
+        QString naam;
+        qint64 moment;
+        qsizetype naamplaats = 0;
+    };
+    std::vector<Regel> regels;
+    QHash<QString, qsizetype> naamplaatsen;
+    for (const Les& les : bron.lessen) {
+        if (!hoortErbij(les, index, academieId, grenzen))
+            continue;
+        // An invalid moment comes before every valid one, as QDateTime orders them.
+        const qint64 moment =
+            les.datum.isValid() ? les.datum.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+        regels.push_back({&les, naamVanLes(les, index), moment});
+        naamplaatsen.insert(regels.back().naam, 0);
+    }
+    QStringList namen = naamplaatsen.keys();
+    std::sort(namen.begin(), namen.end(), Naamvolgorde());
+    for (qsizetype i = 0; i < namen.size(); ++i)
+        naamplaatsen[namen.at(i)] = i;
+    for (Regel& regel : regels)
+        regel.naamplaats = naamplaatsen.value(regel.naam);
+    std::stable_sort(regels.begin(), regels.end(), [](const Regel& a, const Regel& b) {
+        return a.moment != b.moment ? a.moment < b.moment : a.naamplaats < b.naamplaats;
     });
     QList<QStringList> uit;
-    uit.reserve(paren.size());
-    for (const auto& [les, naam] : std::as_const(paren))
-        uit.append(rij(les, naam, bron, kalender));
+    uit.reserve(qsizetype(regels.size()));
+    for (const Regel& regel : regels)
+        uit.append(rijIn(*regel.les, regel.naam, pas));
     return uit;
 }
 
 QList<Les> lessen(const Lessenbron& bron, const std::optional<QString>& academieId,
                   const std::optional<Periode>& periode, const Kalender& kalender) {
+    const Lessenbronindex index(bron);
+    const std::optional<std::pair<QDateTime, QDateTime>> grenzen = grenzenVan(periode, kalender);
     QList<Les> uit;
     for (const Les& les : bron.lessen)
-        if (hoortInExport(les, bron, academieId, periode, kalender))
+        if (hoortErbij(les, index, academieId, grenzen))
             uit.append(les);
     return uit;
 }
 
 QStringList rij(const Les& les, const QString& naam, const Lessenbron& bron, const Kalender& kalender) {
-    const std::optional<Inschrijving> inschrijving =
-        les.isGroepsles() ? std::nullopt : bron.inschrijving(les.inschrijvingId);
-    QString vak;
-    if (les.isGroepsles()) {
-        if (const std::optional<Lesuur> uur = groepsuurVan(les, bron))
-            vak = naamVanGroepsuur(uur);
-    } else if (inschrijving) {
-        vak = inschrijving->instrument;
-    }
-    const QString eigenAcademie = academieId(les, bron);
-    const auto academie = std::find_if(bron.academies.cbegin(), bron.academies.cend(),
-                                       [&](const Academie& a) { return a.id == eigenAcademie; });
-    const std::optional<QDateTime> gemaild = les.laatstGemaildOp();
-    return {datumtekst(les.datum, kalender),
-            les.schooljaar.label(),
-            naam,
-            vak,
-            inschrijving ? inschrijving->leerjaartekst().value_or(QString()) : QString(),
-            academie != bron.academies.cend() ? academie->naam : QString(),
-            les.afgelast ? les.afgelast->omschrijving() : QString(),
-            les.lesinhoud,
-            les.opdrachten,
-            les.opTeVolgen,
-            les.herinnering,
-            les.mailbericht,
-            les.toonladders.join(u", "_s),
-            les.techniek.join(u", "_s),
-            repertoireregels(les, bron).join(u'\n'),
-            notitieregels(les, bron).join(u'\n'),
-            afwezigen(les, bron),
-            gemaild ? datumtekst(*gemaild, kalender) : QString()};
+    Exportpas pas(bron, kalender);
+    return rijIn(les, naam, pas);
 }
 
 QString bestandsnaam(const std::optional<Schooljaar>& jaar, const std::optional<Academie>& academie,
@@ -144,12 +268,7 @@ QString bestandsnaam(const std::optional<Schooljaar>& jaar, const std::optional<
 
 bool hoortInExport(const Les& les, const Lessenbron& bron, const std::optional<QString>& academieId,
                    const std::optional<Periode>& periode, const Kalender& kalender) {
-    if (!les.heeftInhoud())
-        return false;
-    if (periode &&
-        (les.datum < kalender.beginVanDag(periode->van) || les.datum >= eindeVanPeriode(*periode, kalender)))
-        return false;
-    return !academieId || Lessenexport::academieId(les, bron) == *academieId;
+    return hoortErbij(les, Lessenbronindex(bron), academieId, grenzenVan(periode, kalender));
 }
 
 bool komtVoor(const Les& a, const QString& naamA, const Les& b, const QString& naamB) {
@@ -163,38 +282,15 @@ QDateTime eindeVanPeriode(const Periode& periode, const Kalender& kalender) {
 }
 
 QString academieId(const Les& les, const Lessenbron& bron) {
-    if (les.isGroepsles()) {
-        const std::optional<Lesuur> uur = groepsuurVan(les, bron);
-        return uur ? uur->academieId : QString();
-    }
-    const std::optional<Inschrijving> inschrijving = bron.inschrijving(les.inschrijvingId);
-    if (!inschrijving)
-        return {};
-    const std::optional<Leerling> leerling = bron.leerling(inschrijving->leerlingId);
-    return leerling ? leerling->academieId : QString();
+    return academieIdIn(les, Lessenbronindex(bron));
 }
 
 QString leerlingnaam(const QString& inschrijvingId, const Lessenbron& bron) {
-    const std::optional<Inschrijving> inschrijving = bron.inschrijving(inschrijvingId);
-    if (!inschrijving)
-        return u"?"_s;
-    if (const std::optional<Leerling> leerling = bron.leerling(inschrijving->leerlingId))
-        return leerling->weergavenaam();
-    return inschrijving->leerlingnaam.value_or(u"?"_s);
+    return leerlingnaamIn(inschrijvingId, Lessenbronindex(bron));
 }
 
 QStringList notitieregels(const Les& les, const Lessenbron& bron) {
-    QList<std::pair<QString, QString>> regels;
-    for (auto it = les.notities.cbegin(); it != les.notities.cend(); ++it)
-        if (!Bijsnijden::witruimteEnRegeleinden(it.value()).isEmpty())
-            regels.append({leerlingnaam(it.key(), bron), it.value()});
-    std::stable_sort(regels.begin(), regels.end(), [](const auto& a, const auto& b) {
-        return Naamvolgorde::vergelijk(a.first, b.first) < 0;
-    });
-    QStringList uit;
-    for (const auto& [naam, tekst] : std::as_const(regels))
-        uit.append(naam + u": "_s + tekst);
-    return uit;
+    return notitieregelsIn(les, Lessenbronindex(bron));
 }
 
 QString datumtekst(const QDateTime& moment, const Kalender& kalender) {

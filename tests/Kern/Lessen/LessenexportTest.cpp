@@ -279,6 +279,44 @@ private slots:
         QCOMPARE(rijen.at(1).at(16), u"Anna, bert"_s);
     }
 
+    void eersteRecordVanEenId() {
+        // A source may hold an id twice: the first record describes the lessons, as a search from the
+        // start finds it, for the pupil, the enrolment, the hour, the academy and the repertoire item.
+        Lessenbron bron;
+        bron.academies = {academie(u"A"_s, u"Eerste academie"_s), academie(u"A"_s, u"Tweede academie"_s)};
+        bron.leerlingen = {leerling(u"P"_s, u"A"_s, u"Eerste"_s, u"Leerling"_s),
+                           leerling(u"P"_s, u"B"_s, u"Tweede"_s, u"Leerling"_s)};
+        bron.inschrijvingen = {inschrijving(u"I"_s, u"P"_s, 2024, u"Piano"_s),
+                               inschrijving(u"I"_s, u"X"_s, 2024, u"Viool"_s)};
+        RepertoireItem eerste = repertoireItem(u"R"_s, u"I"_s, 2024);
+        eerste.titel = u"Eerste stuk"_s;
+        RepertoireItem tweede = repertoireItem(u"R"_s, u"I"_s, 2024);
+        tweede.titel = u"Tweede stuk"_s;
+        bron.repertoire = {eerste, tweede};
+        Lesuur uur = lesuur(u"U"_s, u"A"_s, 2024);
+        uur.vak = u"notenleer"_s;
+        Lesuur ander = lesuur(u"U"_s, u"B"_s, 2024);
+        ander.vak = u"koor"_s;
+        bron.lesuren = {uur, ander};
+        Les eigen = exportles(u"1"_s, u"I"_s, opMoment(3, 3, 17));
+        eigen.repertoireIds = {u"R"_s};
+        Les groep = exportles(u"2"_s, u"groep-U"_s, opMoment(3, 3, 17));
+        groep.lesinhoud = u"Ritme"_s;
+        // Without a moment it comes before every dated lesson.
+        Les zonderMoment = exportles(u"3"_s, u"I"_s, QDateTime());
+        zonderMoment.lesinhoud = u"Zonder datum"_s;
+        bron.lessen = {eigen, groep, zonderMoment};
+
+        const QList<QStringList> rijen = Lessenexport::rijen(bron, u"A"_s, std::nullopt, kalender);
+        QCOMPARE(rijen.size(), 3);
+        QCOMPARE(rijen.at(0).at(7), u"Zonder datum"_s);
+        QCOMPARE(rijen.at(1).mid(2, 4),
+                 (QStringList{u"Eerste Leerling"_s, u"Piano"_s, u""_s, u"Eerste academie"_s}));
+        QCOMPARE(rijen.at(1).at(14), u"Eerste stuk"_s);
+        QCOMPARE(rijen.at(2).mid(2, 4),
+                 (QStringList{u"Notenleer"_s, u"Notenleer"_s, u""_s, u"Eerste academie"_s}));
+    }
+
     void csvTekst() {
         const QString kop =
             u"\uFEFFDatum;Schooljaar;Leerling;Vak;Leerjaar;Academie;Ging niet door;Lesinhoud;"
