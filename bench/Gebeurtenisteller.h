@@ -12,8 +12,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -28,8 +30,12 @@ public:
 
     qint64 aantal = 0;
 
-    bool eventFilter(QObject*, QEvent*) override {
+    bool eventFilter(QObject* ontvanger, QEvent* gebeurtenis) override {
         ++aantal;
+        if (m_telSoorten)
+            ++m_soorten[{QString::fromLatin1(ontvanger->metaObject()->className()) + u' ' +
+                             ontvanger->objectName(),
+                         int(gebeurtenis->type())}];
         return false;
     }
 
@@ -46,11 +52,41 @@ public:
             if (aantal == voor && klaar())
                 break;
             if (klok.elapsed() > grensMs)
-                throw NietKlaar(wat);
+                throw NietKlaar(waaromNiet(wat, klaar()));
         }
         for (QWidget* venster : vensters)
             if (venster)
                 venster->repaint();
+    }
+
+    // What a row that ran out of time waited for, and when the screen itself was done but the loop
+    // never came to rest: the events one more second delivers, most frequent first.
+    std::string waaromNiet(const char* wat, bool klaarGeweest) const {
+        using namespace Qt::StringLiterals;
+        QString uit = QString::fromUtf8(wat);
+        // A popup takes every key and click the row sends, its window's shortcuts included.
+        if (QWidget* popup = QApplication::activePopupWidget())
+            uit += u" (open popup: %1)"_s.arg(QString::fromLatin1(popup->metaObject()->className()));
+        if (!klaarGeweest)
+            return uit.toStdString();
+        m_soorten.clear();
+        m_telSoorten = true;
+        QElapsedTimer klok;
+        klok.start();
+        while (klok.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        m_telSoorten = false;
+        QList<std::pair<qint64, QString>> soorten;
+        for (auto it = m_soorten.cbegin(); it != m_soorten.cend(); ++it)
+            soorten.append({it.value(), u"%1× gebeurtenis %2 naar %3"_s.arg(it.value())
+                                            .arg(it.key().second)
+                                            .arg(it.key().first.trimmed())});
+        std::sort(soorten.begin(), soorten.end(), std::greater<>());
+        uit += u" (klaar, maar de lus kwam niet tot rust; in een seconde:"_s;
+        for (qsizetype i = 0; i < std::min<qsizetype>(soorten.size(), 8); ++i)
+            uit += u' ' + soorten.at(i).second + u';';
+        uit += u')';
+        return uit.toStdString();
     }
 
     // Opens the main window as the application does and runs the loop until the account's data is in
@@ -65,6 +101,11 @@ public:
             },
             "het geladen hoofdvenster", 120000);
     }
+
+private:
+    // Events by receiver and type, counted only while a row that ran out of time looks why.
+    mutable bool m_telSoorten = false;
+    mutable QHash<std::pair<QString, int>, qint64> m_soorten;
 };
 
 // The visible main window, and the screen of its page.

@@ -10,6 +10,8 @@
 #include "Kern/Academies/Schooljaar.h"
 #include "Kern/Account/Leerkracht.h"
 #include "Kern/Account/Voorwaarden.h"
+#include "Kern/Basis/Instellingenvoorkeuren.h"
+#include "Kern/Hulp/Stappenplanvoorkeuren.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +54,12 @@ public:
         leerkracht.ipadSlot = false;
         leerkracht.codeslot = QMap<QString, bool>{{u"mac"_s, false}};
         db.document(u"leerkrachten/"_s + uid).zet(leerkracht.naarDocument());
+        // A teacher with this history saw the step plan "Aan de slag" long ago, so it does not open by
+        // itself 600 ms after the window: a popup, it would take the keys and clicks of the rows.
+        {
+            Instellingenvoorkeuren voorkeuren(m_map.filePath(u"config/Palvaro/voorkeuren.cbor"_s));
+            voorkeuren.zet(Stappenplanvoorkeuren::getoondSleutel(uid), true);
+        }
         bool goed = true;
         if (omvang) {
             omvang->eersteJaar = Schooljaar::vanVandaag().startJaar - omvang->schooljaren + 1;
