@@ -117,19 +117,12 @@ struct Gegevens {
     QString naam;
 };
 
-// The heavy teacher, or a school: one academy of 500 pupils over 10 school years with 40 weekly hours
-// spread over the five weekdays (about a hundred lessons a day), a library of 2,000 works and 80
-// enrolments for next year with their lesson moments among next year's 40 hours.
+// The heavy teacher, or the school of `Zwaredocent::school`.
 Gegevens gegevens(const QString& soort) {
     Gegevens g;
     Zwaredocent::Omvang& o = g.omvang;
     if (soort == u"school"_s) {
-        o.academies = 1;
-        o.leerlingen = kleineMeting() ? 30 : 500;
-        o.schooljaren = 10;
-        o.lesuren = kleineMeting() ? 10 : 40;
-        o.volgendeLesuren = o.lesuren.value();
-        o.volgendeInschrijvingen = kleineMeting() ? 12 : 80;
+        o = Zwaredocent::school(kleineMeting());
     } else if (kleineMeting()) {
         o.leerlingen = 12;
         o.lesuren = 10; // two a day, at the three academies

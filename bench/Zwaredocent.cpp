@@ -183,6 +183,17 @@ QList<QDate> lesweken(qint64 startJaar, int aantal) {
 
 } // namespace
 
+Zwaredocent::Omvang Zwaredocent::school(bool klein) {
+    Omvang o;
+    o.academies = 1;
+    o.leerlingen = klein ? 30 : 500;
+    o.schooljaren = 10;
+    o.lesuren = klein ? 10 : 40;
+    o.volgendeLesuren = o.lesuren.value();
+    o.volgendeInschrijvingen = klein ? 12 : 80;
+    return o;
+}
+
 Zwaredocent Zwaredocent::maak(const Omvang& omvang) {
     Zwaredocent d;
     d.m_laatsteJaar = omvang.eersteJaar + omvang.schooljaren - 1;

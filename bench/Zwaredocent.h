@@ -48,6 +48,12 @@ public:
     QList<RepertoireItem> repertoire;
     QList<Werk> werken;
 
+    // The school of the screen measurements: one academy of 500 pupils over 10 school years, 40
+    // weekly hours over the five weekdays (about a hundred lessons a day, 135,000 in all), a library
+    // of 2,000 works and 80 enrolments for next year with their lesson moments among next year's 40
+    // hours; small (30 pupils, 10 hours, 12 enrolments for next year) under `klein`.
+    static Omvang school(bool klein);
+
     static Zwaredocent maak(const Omvang& omvang);
     static Zwaredocent maak() { return maak(Omvang{}); }
 
