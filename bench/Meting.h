@@ -8,8 +8,11 @@
 
 #include "../tests/Wachten.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,24 +54,33 @@ QList<double> meet(int keer, Werk werk) {
     return tijden;
 }
 
-// One row: readable, and once more as a line "@meting|what|min|median|min|median|aim" for the table of
-// scripts/metingen.sh. Without a comparison its two fields stay empty.
+// The day this process measures on, by its own clock in Brussels ("wo 9 dec 2026"): the one
+// scripts/metingen.sh sets with libfaketime, which the programs a measurement starts inherit.
+inline QString meetdag() {
+    const QDateTime nu = QDateTime::currentDateTimeUtc().toTimeZone(QTimeZone("Europe/Brussels"));
+    return QLocale(QLocale::Dutch, QLocale::Belgium).toString(nu.date(), QStringLiteral("ddd d MMM yyyy"));
+}
+
 // One row: what was measured, its minimum and median (and those of what it is set against), the aim,
-// and the unit the figures are in ("ms" unless told).
+// and the unit the figures are in ("ms" unless told); readable, and once more as a line
+// "@meting|what|min|median|min|median|aim|unit|day" for the table of scripts/metingen.sh. Without a
+// comparison its two fields stay empty.
 inline void meldRij(const QString& wat, const QList<double>& gemeten, const QList<double>& vergelijking,
                     const QString& doel, const char* eenheid = "ms") {
+    const QString dag = meetdag();
     if (vergelijking.isEmpty()) {
-        std::printf("%-62s %9.2f / %9.2f %s\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten),
-                    eenheid);
-        std::printf("@meting|%s|%.3f|%.3f|||%s|%s\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten),
-                    qPrintable(doel), eenheid);
+        std::printf("%-62s %9.2f / %9.2f %s  (%s)\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten),
+                    eenheid, qPrintable(dag));
+        std::printf("@meting|%s|%.3f|%.3f|||%s|%s|%s\n", qPrintable(wat), kleinste(gemeten), mediaan(gemeten),
+                    qPrintable(doel), eenheid, qPrintable(dag));
     } else {
-        std::printf("%-62s %9.2f / %9.2f %s  (vergelijking %9.2f / %9.2f %s, %.2fx)\n", qPrintable(wat),
+        std::printf("%-62s %9.2f / %9.2f %s  (vergelijking %9.2f / %9.2f %s, %.2fx; %s)\n", qPrintable(wat),
                     kleinste(gemeten), mediaan(gemeten), eenheid, kleinste(vergelijking),
-                    mediaan(vergelijking), eenheid, mediaan(gemeten) / mediaan(vergelijking));
-        std::printf("@meting|%s|%.3f|%.3f|%.3f|%.3f|%s|%s\n", qPrintable(wat), kleinste(gemeten),
+                    mediaan(vergelijking), eenheid, mediaan(gemeten) / mediaan(vergelijking),
+                    qPrintable(dag));
+        std::printf("@meting|%s|%.3f|%.3f|%.3f|%.3f|%s|%s|%s\n", qPrintable(wat), kleinste(gemeten),
                     mediaan(gemeten), kleinste(vergelijking), mediaan(vergelijking), qPrintable(doel),
-                    eenheid);
+                    eenheid, qPrintable(dag));
     }
     std::fflush(stdout);
 }

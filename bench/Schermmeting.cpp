@@ -627,6 +627,20 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
             rust(
                 hoofdvenster(), [] { return true; }, "het venster op zijn maat");
             goed &= klopt(hoofdvenster()->size() == venstermaat, "het venster kreeg niet de gevraagde maat");
+            // What the rows start from: on a school day "Vandaag" opens the lesson sheet of the hour of now.
+            const HoofdSchermModel::Kolom detail = scherm()->model().detail();
+            const bool lesblad = detail.soort == HoofdSchermModel::Kolomsoort::lesblad ||
+                                 detail.soort == HoofdSchermModel::Kolomsoort::groepslesblad;
+            std::printf(
+                "Vandaag op %s: %s; %s\n",
+                qPrintable(
+                    QLocale(QLocale::Dutch, QLocale::Belgium)
+                        .toString(brussel(QDateTime::currentDateTimeUtc()), u"ddd d MMM yyyy HH:mm"_s)),
+                lesblad
+                    ? qPrintable(u"het lesblad van "_s +
+                                 detail.inschrijving.value_or(Inschrijving()).leerlingnaam.value_or(u"?"_s))
+                    : "geen lesblad open",
+                qPrintable(g.naam));
         } catch (const NietKlaar& fout) {
             std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
             return 1;

@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-#include <QTimeZone>
 
 #include <sqlite3.h>
 
@@ -30,8 +29,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The year in view; the data sets end with it whatever their history.
-constexpr qint64 lopendJaar = 2025;
+// The year in view, that of this process's day (the one scripts/metingen.sh sets); the data sets end
+// with it whatever their history.
+const qint64 lopendJaar = Schooljaar::vanVandaag().startJaar;
 
 // Reads one account's documents from its SQLite file the way one would by hand: every statement
 // prepared once, the field index walked first, then the documents fetched by primary key.
@@ -206,7 +206,7 @@ public:
 };
 
 struct Storebouwer {
-    VasteKlok nu{QDateTime(QDate(int(lopendJaar), 10, 15), QTime(12, 0), QTimeZone("Europe/Brussels"))};
+    VasteKlok nu{QDateTime::currentDateTimeUtc()};
     Geheugenvoorkeuren voorkeuren;
     Doelenbron doelen;
 
