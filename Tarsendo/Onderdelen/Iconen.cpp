@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -231,12 +232,22 @@ void teken(QPainter& schilder, const QRectF& vak, QStringView symbool, const QCo
 }
 
 QPixmap beeld(QStringView symbool, const QColor& kleur, int maat, qreal pixelverhouding) {
-    QPixmap p(QSize(maat, maat) * pixelverhouding);
+    // Drawn once per symbol, colour and size: a list draws the same few on each of its rows.
+    const QString sleutel = u"icoon|"_s + symbool.toString() + u'|' +
+                            QString::number(quint64(kleur.rgba64())) + u'|' + QString::number(maat) + u'|' +
+                            QString::number(pixelverhouding);
+    QPixmap p;
+    if (QPixmapCache::find(sleutel, &p))
+        return p;
+    p = QPixmap(QSize(maat, maat) * pixelverhouding);
     p.setDevicePixelRatio(pixelverhouding);
     p.fill(Qt::transparent);
-    QPainter schilder(&p);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    teken(schilder, QRectF(0, 0, maat, maat), symbool, kleur);
+    {
+        QPainter schilder(&p);
+        schilder.setRenderHint(QPainter::Antialiasing);
+        teken(schilder, QRectF(0, 0, maat, maat), symbool, kleur);
+    }
+    QPixmapCache::insert(sleutel, p);
     return p;
 }
 

@@ -16,6 +16,7 @@ QString bestand(QStringView symbool);
 bool bekend(QStringView symbool);
 
 void teken(QPainter& schilder, const QRectF& vak, QStringView symbool, const QColor& kleur);
+// Kept once drawn (in Qt's pixmap cache): the same symbol, colour and size come back undrawn.
 QPixmap beeld(QStringView symbool, const QColor& kleur, int maat, qreal pixelverhouding = 1.0);
 QIcon icoon(QStringView symbool, const QColor& kleur);
 
