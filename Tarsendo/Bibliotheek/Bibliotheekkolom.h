@@ -4,7 +4,7 @@
 #include "Kern/Lessen/Lesuur.h"
 
 #include <QDialog>
-#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,17 +13,17 @@
 
 class Administratie;
 class Bibliotheekkolommodel;
+class Kolomlijst;
 class Lesbladstaat;
 class QLabel;
 class QMenu;
-class QScrollArea;
-class QVBoxLayout;
 class Sterpil;
 class Zoekpil;
 
 // The library column beside a lesson, a group lesson or an enrolment on the pupil's record: search,
 // favourites and grade pills over a list of works, each dragged onto the repertoire or put on it by
-// its menu, its files shown or shared. The choices of favourites and grades hold in every column.
+// its menu, its files shown or shared. The choices of favourites and grades hold in every column. The
+// works are one list view over the column's model, which draws only the rows in view.
 class Bibliotheekkolom : public QWidget {
     Q_OBJECT
 
@@ -36,8 +36,7 @@ public:
 
     Bibliotheekkolommodel& model() const { return *m_model; }
     Zoekpil* zoekpil() const { return m_zoek; }
-    // The row of a work, while listed.
-    QWidget* rij(const QString& sleutel) const { return m_rijen.value(sleutel); }
+    Kolomlijst* lijst() const { return m_lijst; }
     // A row's context menu as it would open; the caller owns it.
     QMenu* maakContextmenu(const QString& sleutel, QWidget* ouder) const;
     QDialog* kijkblad() const { return m_kijkblad; }
@@ -53,10 +52,10 @@ private:
     Zoekpil* m_zoek;
     Sterpil* m_ster;
     QWidget* m_graadrij;
-    QScrollArea* m_rol;
-    QVBoxLayout* m_lijst;
+    Kolomlijst* m_lijst;
     QLabel* m_leeg;
-    QHash<QString, QWidget*> m_rijen;
+    // The pills drawn: the offered grades, and the chosen ones among them.
+    QList<std::pair<int, bool>> m_pillen;
     QPointer<QDialog> m_kijkblad;
     QPointer<QDialog> m_deelblad;
 };

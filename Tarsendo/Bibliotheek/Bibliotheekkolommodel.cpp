@@ -17,15 +17,23 @@ Bibliotheekkolommodel::Bibliotheekkolommodel(Administratie& administratie,
                                              std::optional<Inschrijving> inschrijving, Lesbladstaat* les,
                                              std::optional<Lesuur> groep, Voorkeuren& voorkeuren,
                                              QObject* ouder)
-    : QObject(ouder)
+    : QAbstractListModel(ouder)
     , m_administratie(&administratie)
     , m_inschrijving(std::move(inschrijving))
     , m_les(les)
     , m_groep(std::move(groep))
     , m_voorkeuren(voorkeuren) {
-    // The library version moves with the works, the lists, the shares and the repertoire alike.
-    connect(&administratie, &Administratie::bibliotheekversieGewijzigd, this,
-            &Bibliotheekkolommodel::werkBij);
+    // Not the store's library version: that moves with every pupil and enrolment as well, which the
+    // rows do not show. The shares and the lists decide which borrowed works are offered.
+    for (auto sein : {&Administratie::werkenGewijzigd, &Administratie::geleendGewijzigd,
+                      &Administratie::gedeeldMetMijGewijzigd, &Administratie::bibliotheeklijstenGewijzigd})
+        connect(&administratie, sein, this, &Bibliotheekkolommodel::werkBij);
+    connect(&administratie, &Administratie::repertoireGewijzigd, this,
+            &Bibliotheekkolommodel::werkRepertoireBij);
+    // A group's items count only while their enrolment is held.
+    if (m_groep)
+        connect(&administratie, &Administratie::inschrijvingenGewijzigd, this,
+                &Bibliotheekkolommodel::werkRepertoireBij);
     connect(&voorkeuren, &Voorkeuren::gewijzigd, this, [this](const QString& sleutel) {
         if (Kolomvoorkeuren::isKolomsleutel(sleutel))
             werkBij();
@@ -33,27 +41,10 @@ Bibliotheekkolommodel::Bibliotheekkolommodel(Administratie& administratie,
     werkBij();
 }
 
-void Bibliotheekkolommodel::werkBij() {
-    if (!m_administratie)
-        return;
-    const Administratie& a = *m_administratie;
-    m_enkelFavorieten = Kolomvoorkeuren::enkelFavorieten(m_voorkeuren);
-    m_gekozenGraden = Kolomvoorkeuren::gekozenGraden(m_voorkeuren);
-    m_eigenBibliotheekLeeg = a.werken().isEmpty();
-
-    const QList<Kastwerk> alle = Bibliotheekgegevens::alleWerkenGesorteerd(a);
-    QSet<Werk::Graad> aanwezig;
-    for (const Kastwerk& kastwerk : alle) {
-        for (Werk::Graad g : kastwerk.werk.graden())
-            aanwezig.insert(g);
-        for (const QString& deel : kastwerk.werk.opsomming)
-            for (Werk::Graad g : kastwerk.werk.gradenVanDeel(deel))
-                aanwezig.insert(g);
-    }
-    m_aangebodenGraden = Werk::oplopend(aanwezig);
-
+QHash<QString, QList<RepertoireItem>> Bibliotheekkolommodel::repertoirePerWerk() const {
     // The repertoire the column compares with, grouped by work once.
     QHash<QString, QList<RepertoireItem>> perWerk;
+    const Administratie& a = *m_administratie;
     if (m_groep) {
         for (const Repertoireregel& r : Repertoiregegevens::groepsrepertoireregels(a, *m_groep))
             perWerk[r.item.werkId].append(r.item);
@@ -66,14 +57,232 @@ void Bibliotheekkolommodel::werkBij() {
             perWerk[item.werkId].append(item);
         }
     }
+    return perWerk;
+}
+
+void Bibliotheekkolommodel::werkBij() {
+    if (!m_administratie)
+        return;
+    const Administratie& a = *m_administratie;
+    const bool enkelFavorieten = Kolomvoorkeuren::enkelFavorieten(m_voorkeuren);
+    QSet<Werk::Graad> gekozenGraden = Kolomvoorkeuren::gekozenGraden(m_voorkeuren);
+    const bool eigenBibliotheekLeeg = a.werken().isEmpty();
+
+    const QList<Kastwerk> alle = Bibliotheekgegevens::alleWerkenGesorteerd(a);
+    QSet<Werk::Graad> aanwezig;
+    for (const Kastwerk& kastwerk : alle) {
+        for (Werk::Graad g : kastwerk.werk.graden())
+            aanwezig.insert(g);
+        for (const QString& deel : kastwerk.werk.opsomming)
+            for (Werk::Graad g : kastwerk.werk.gradenVanDeel(deel))
+                aanwezig.insert(g);
+    }
+    QList<Werk::Graad> aangeboden = Werk::oplopend(aanwezig);
 
     // Items name own works only: a colleague's work of the same id is on no repertoire.
-    m_rijen.clear();
+    const QHash<QString, QList<RepertoireItem>> perWerk = repertoirePerWerk();
+    QList<Rij> nieuw;
     for (const Kastwerk& kastwerk : alle)
-        if (voldoet(kastwerk.werk, m_enkelFavorieten, m_gekozenGraden, m_zoek))
-            m_rijen.append(Rij{kastwerk, kastwerk.isGeleend() ? QList<RepertoireItem>()
-                                                              : perWerk.value(kastwerk.werk.id)});
+        if (voldoet(kastwerk.werk, enkelFavorieten, gekozenGraden, m_zoek))
+            nieuw.append(Rij{kastwerk, kastwerk.isGeleend() ? QList<RepertoireItem>()
+                                                            : perWerk.value(kastwerk.werk.id)});
+
+    const bool kopAnders = !m_gevuld || enkelFavorieten != m_enkelFavorieten ||
+                           gekozenGraden != m_gekozenGraden || aangeboden != m_aangebodenGraden ||
+                           eigenBibliotheekLeeg != m_eigenBibliotheekLeeg;
+    const bool tekstenAnders = gekozenGraden != m_gekozenGraden;
+    m_enkelFavorieten = enkelFavorieten;
+    m_gekozenGraden = std::move(gekozenGraden);
+    m_aangebodenGraden = std::move(aangeboden);
+    m_eigenBibliotheekLeeg = eigenBibliotheekLeeg;
+    if (!m_gevuld) {
+        // Before any view: no rows to announce.
+        m_gevuld = true;
+        m_rijen = std::move(nieuw);
+        onthoudPlaatsen();
+        emit gewijzigd();
+        return;
+    }
+    const bool rijenAnders = nieuw != m_rijen;
+    if (rijenAnders || tekstenAnders)
+        pasToe(std::move(nieuw), tekstenAnders);
+    if (kopAnders || rijenAnders || tekstenAnders)
+        emit gewijzigd();
+}
+
+void Bibliotheekkolommodel::werkRepertoireBij() {
+    if (!m_administratie)
+        return;
+    const QHash<QString, QList<RepertoireItem>> perWerk = repertoirePerWerk();
+    std::vector<bool> anders(size_t(m_rijen.size()), false);
+    bool iets = false;
+    for (qsizetype i = 0; i < m_rijen.size(); ++i) {
+        Rij& rij = m_rijen[i];
+        QList<RepertoireItem> items =
+            rij.kastwerk.isGeleend() ? QList<RepertoireItem>() : perWerk.value(rij.kastwerk.werk.id);
+        if (items == rij.items)
+            continue;
+        rij.items = std::move(items);
+        anders[size_t(i)] = true;
+        iets = true;
+    }
+    if (!iets)
+        return;
+    meldAnders(anders);
     emit gewijzigd();
+}
+
+namespace {
+
+// The positions of the longest run of `reeks` that rises, in order: those elements can stay where they
+// are while the others move around them.
+std::vector<bool> stijgendeDeel(const std::vector<qsizetype>& reeks) {
+    std::vector<qsizetype> staarten; // per length, the index of the smallest last element
+    std::vector<qsizetype> vorige(reeks.size(), -1);
+    for (size_t i = 0; i < reeks.size(); ++i) {
+        const auto plek =
+            std::lower_bound(staarten.begin(), staarten.end(), reeks[i],
+                             [&](qsizetype j, qsizetype waarde) { return reeks[size_t(j)] < waarde; });
+        if (plek != staarten.begin())
+            vorige[i] = *(plek - 1);
+        if (plek == staarten.end())
+            staarten.push_back(qsizetype(i));
+        else
+            *plek = qsizetype(i);
+    }
+    std::vector<bool> blijft(reeks.size(), false);
+    for (qsizetype i = staarten.empty() ? -1 : staarten.back(); i >= 0; i = vorige[size_t(i)])
+        blijft[size_t(i)] = true;
+    return blijft;
+}
+
+} // namespace
+
+void Bibliotheekkolommodel::pasToe(QList<Rij> nieuw, bool tekstenAnders) {
+    QHash<QString, qsizetype> nieuwePlaats;
+    nieuwePlaats.reserve(nieuw.size());
+    for (qsizetype i = 0; i < nieuw.size(); ++i)
+        nieuwePlaats.insert(nieuw[i].kastwerk.sleutel(), i);
+
+    // The rows that stay: still listed, and in the order of the new list among themselves. A row whose
+    // place among the others changed (a title edited) goes and comes back at its new place.
+    std::vector<qsizetype> plaatsen;
+    std::vector<qsizetype> oud;
+    for (qsizetype i = 0; i < m_rijen.size(); ++i)
+        if (const auto p = nieuwePlaats.constFind(m_rijen[i].kastwerk.sleutel()); p != nieuwePlaats.cend()) {
+            plaatsen.push_back(*p);
+            oud.push_back(i);
+        }
+    const std::vector<bool> blijft = stijgendeDeel(plaatsen);
+    std::vector<bool> houd(size_t(m_rijen.size()), false);
+    for (size_t k = 0; k < oud.size(); ++k)
+        if (blijft[k])
+            houd[size_t(oud[k])] = true;
+
+    // Away, from the end, a run of neighbours at a time.
+    for (qsizetype i = m_rijen.size() - 1; i >= 0;) {
+        if (houd[size_t(i)]) {
+            --i;
+            continue;
+        }
+        qsizetype eerste = i;
+        while (eerste > 0 && !houd[size_t(eerste - 1)])
+            --eerste;
+        beginRemoveRows({}, int(eerste), int(i));
+        m_rijen.remove(eerste, i - eerste + 1);
+        endRemoveRows();
+        i = eerste - 1;
+    }
+
+    // What is left is in the new order: the new rows go in between, the kept ones take their new value.
+    std::vector<bool> anders;
+    anders.reserve(size_t(nieuw.size()));
+    qsizetype j = 0;
+    for (qsizetype i = 0; i < nieuw.size();) {
+        if (j < m_rijen.size() && m_rijen[j].kastwerk.sleutel() == nieuw[i].kastwerk.sleutel()) {
+            const bool rijAnders = m_rijen[j] != nieuw[i];
+            if (rijAnders)
+                m_rijen[j] = std::move(nieuw[i]);
+            anders.push_back(rijAnders || tekstenAnders);
+            ++i;
+            ++j;
+            continue;
+        }
+        const QString volgende = j < m_rijen.size() ? m_rijen[j].kastwerk.sleutel() : QString();
+        qsizetype einde = i + 1;
+        while (einde < nieuw.size() && (j >= m_rijen.size() || nieuw[einde].kastwerk.sleutel() != volgende))
+            ++einde;
+        beginInsertRows({}, int(j), int(j + einde - i - 1));
+        m_rijen.insert(j, einde - i, Rij{});
+        for (qsizetype k = i; k < einde; ++k)
+            m_rijen[j + k - i] = std::move(nieuw[k]);
+        endInsertRows();
+        anders.insert(anders.end(), size_t(einde - i), false);
+        j += einde - i;
+        i = einde;
+    }
+    onthoudPlaatsen();
+    meldAnders(anders);
+}
+
+void Bibliotheekkolommodel::meldAnders(const std::vector<bool>& anders) {
+    for (size_t i = 0; i < anders.size();) {
+        if (!anders[i]) {
+            ++i;
+            continue;
+        }
+        size_t einde = i + 1;
+        while (einde < anders.size() && anders[einde])
+            ++einde;
+        emit dataChanged(index(int(i)), index(int(einde - 1)));
+        i = einde;
+    }
+}
+
+void Bibliotheekkolommodel::onthoudPlaatsen() {
+    m_plaatsen.clear();
+    m_plaatsen.reserve(m_rijen.size());
+    for (qsizetype i = 0; i < m_rijen.size(); ++i)
+        m_plaatsen.insert(m_rijen[i].kastwerk.sleutel(), int(i));
+}
+
+int Bibliotheekkolommodel::rowCount(const QModelIndex& ouder) const {
+    return ouder.isValid() ? 0 : int(m_rijen.size());
+}
+
+QVariant Bibliotheekkolommodel::data(const QModelIndex& index, int rol) const {
+    if (!index.isValid() || index.row() >= m_rijen.size())
+        return {};
+    const Rij& rij = m_rijen[index.row()];
+    switch (rol) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return rij.werk().titel;
+    case Qt::AccessibleDescriptionRole: {
+        QStringList regels{herkomstregel(rij.kastwerk), graadregel(rij.werk()),
+                           delenregel(rij.werk()).value_or(QString()), rijtip(rij)};
+        regels.removeAll(QString());
+        return regels.join(u". "_s);
+    }
+    case sleutelRol:
+        return rij.kastwerk.sleutel();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags Bibliotheekkolommodel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() >= m_rijen.size())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags vlaggen = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (sleepId(m_rijen[index.row()]))
+        vlaggen |= Qt::ItemIsDragEnabled;
+    return vlaggen;
+}
+
+QModelIndex Bibliotheekkolommodel::indexVan(const QString& sleutel) const {
+    const auto plaats = m_plaatsen.constFind(sleutel);
+    return plaats == m_plaatsen.cend() ? QModelIndex() : index(*plaats);
 }
 
 void Bibliotheekkolommodel::zetZoek(const QString& zoek) {
@@ -114,10 +323,10 @@ bool Bibliotheekkolommodel::voldoet(const Werk& werk, bool enkelFavorieten, cons
 }
 
 std::optional<Bibliotheekkolommodel::Rij> Bibliotheekkolommodel::rij(const QString& sleutel) const {
-    for (const Rij& r : m_rijen)
-        if (r.kastwerk.sleutel() == sleutel)
-            return r;
-    return std::nullopt;
+    const auto plaats = m_plaatsen.constFind(sleutel);
+    if (plaats == m_plaatsen.cend())
+        return std::nullopt;
+    return m_rijen.at(*plaats);
 }
 
 QString Bibliotheekkolommodel::leegtekst() const {
@@ -148,6 +357,10 @@ std::optional<QString> Bibliotheekkolommodel::delenregel(const Werk& werk) const
 
 QString Bibliotheekkolommodel::toevoegsymbool(const Rij& rij) {
     return rij.opRepertoire() ? u"checkmark.circle"_s : u"plus.circle"_s;
+}
+
+bool Bibliotheekkolommodel::toevoegbaar(const Rij& rij) {
+    return !rij.werk().opsomming.isEmpty() || !rij.opRepertoire();
 }
 
 QString Bibliotheekkolommodel::toevoegtip(const Rij& rij) {

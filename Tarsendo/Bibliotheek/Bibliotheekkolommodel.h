@@ -9,14 +9,15 @@
 #include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Lessen/Lesuur.h"
 
+#include <QAbstractListModel>
 #include <QHash>
 #include <QList>
-#include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class Administratie;
 class Lesbladstaat;
@@ -25,8 +26,12 @@ class Voorkeuren;
 // What the library column beside a lesson, a group lesson or a pupil's record shows and does: the
 // works that pass the search, favourites and grade filters, which of them are on the repertoire it
 // serves, each row's texts and menus, and putting a work or one part on that repertoire (recorded in
-// the lesson when there is one). Rebuilt from the store once per library change, not per row.
-class Bibliotheekkolommodel : public QObject {
+// the lesson when there is one). A list model of one row per work for the column's view. It follows
+// only what its rows show: the works, the borrowed libraries, the shares and lists that decide which
+// borrowed works show, the repertoire (and for a group the enrolments that make its members) and the
+// two column preferences; a pupil's or a lesson's change leaves it alone. A change moves, inserts,
+// removes or updates the rows it touches, never the whole list.
+class Bibliotheekkolommodel : public QAbstractListModel {
     Q_OBJECT
 
 public:
@@ -78,6 +83,15 @@ public:
 
     const QList<Rij>& rijen() const { return m_rijen; }
     std::optional<Rij> rij(const QString& sleutel) const;
+    // The list index of the row with that key; invalid while the work is not listed.
+    QModelIndex indexVan(const QString& sleutel) const;
+
+    // The key of a row (`Kastwerk::sleutel`); the title is its display text.
+    static constexpr int sleutelRol = Qt::UserRole;
+    int rowCount(const QModelIndex& ouder = {}) const override;
+    QVariant data(const QModelIndex& index, int rol = Qt::DisplayRole) const override;
+    // A row is dragged only while it may be (`sleepId`).
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     // Only while no row passes.
     QString leegtekst() const;
 
@@ -89,6 +103,9 @@ public:
     // Putting works on the repertoire: only with an enrolment or a group to put them on.
     bool kanToevoegen() const { return m_inschrijving.has_value() || m_groep.has_value(); }
     static QString toevoegsymbool(const Rij& rij);
+    // Whether the add control can be pressed: a work with parts always opens its parts menu, one
+    // without only while it is not on the repertoire.
+    static bool toevoegbaar(const Rij& rij);
     static QString toevoegtip(const Rij& rij);
     // "Op het repertoire zetten", or with "Overnemen en " before it for a colleague's work.
     static QString toevoegtekst(const Kastwerk& kastwerk);
@@ -130,14 +147,25 @@ public:
     std::optional<Leerling> deelleerling() const;
 
 signals:
-    // Rows, filters or the repertoire changed.
+    // Rows, filters or the repertoire changed; the rows themselves announce their changes as a list
+    // model does.
     void gewijzigd();
     void zweefGewijzigd();
     void kijkenGewijzigd();
     void delenGewijzigd();
 
 private:
+    // Everything again: the library, the filters and the repertoire.
     void werkBij();
+    // Only the repertoire's marks, on the rows listed.
+    void werkRepertoireBij();
+    QHash<QString, QList<RepertoireItem>> repertoirePerWerk() const;
+    // Brings the rows to `nieuw` by removing, inserting and updating only what differs; with
+    // `tekstenAnders` every kept row is announced, since its texts follow the chosen grades.
+    void pasToe(QList<Rij> nieuw, bool tekstenAnders);
+    void onthoudPlaatsen();
+    // Announces the rows marked in `anders` (one flag per row) in runs of neighbours.
+    void meldAnders(const std::vector<bool>& anders);
 
     QPointer<Administratie> m_administratie;
     std::optional<Inschrijving> m_inschrijving;
@@ -154,5 +182,7 @@ private:
     QSet<Werk::Graad> m_gekozenGraden;
     QList<Werk::Graad> m_aangebodenGraden;
     QList<Rij> m_rijen;
+    QHash<QString, int> m_plaatsen;
     bool m_eigenBibliotheekLeeg = true;
+    bool m_gevuld = false;
 };

@@ -31,14 +31,15 @@ bool isOnze(const QDropEvent* gebeurtenis) {
     return gebeurtenis->source() != nullptr && gebeurtenis->mimeData()->hasFormat(Sleepids::mimetype);
 }
 
-// The drag of a row's id. Its image is the row's own or, without one, a picture of the row; either way
-// the image's top-left corner lies 20 points left of and above the pointer.
-QDrag* sleep(QWidget* rij, const Sleepbron& bron) {
+} // namespace
+
+QDrag* maakSleep(QWidget* bron, const QString& id, QPixmap beeld) {
     auto* gegevens = new QMimeData;
-    gegevens->setData(Sleepids::mimetype, Sleepids::codeer({bron.id}));
-    auto* drag = new QDrag(rij);
+    gegevens->setData(Sleepids::mimetype, Sleepids::codeer({id}));
+    auto* drag = new QDrag(bron);
     drag->setMimeData(gegevens);
-    QPixmap beeld = bron.beeld.isNull() ? rij->grab() : bron.beeld;
+    if (beeld.isNull())
+        beeld = bron->grab();
     if (beeld.isNull()) {
         // A row that cannot be pictured still drags, under an empty image.
         beeld = QPixmap(1, 1);
@@ -48,8 +49,6 @@ QDrag* sleep(QWidget* rij, const Sleepbron& bron) {
     drag->setHotSpot(QPoint(20, 20));
     return drag;
 }
-
-} // namespace
 
 Sleepvak::Sleepvak(QWidget* doel, bool actief, Neem neem, Gemikt gemikt)
     : QObject(doel), m_doel(doel), m_actief(actief), m_neem(std::move(neem)), m_gemikt(std::move(gemikt)) {
@@ -166,7 +165,7 @@ bool Sleepvlak::eventFilter(QObject* object, QEvent* gebeurtenis) {
         m_sleept = true;
         if (begin) {
             m_loopt = true;
-            begin(sleep(m_rij, m_bron));
+            begin(maakSleep(m_rij, m_bron.id, m_bron.beeld));
             m_loopt = false;
             if (m_weg && m_rij)
                 m_rij->deleteLater();

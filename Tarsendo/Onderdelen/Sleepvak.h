@@ -93,5 +93,9 @@ private:
     bool m_weg = false;
 };
 
+// The drag of one id from `bron`, under `beeld` or, without one, a picture of `bron`; the image's
+// top-left corner lies 20 points left of and above the pointer.
+QDrag* maakSleep(QWidget* bron, const QString& id, QPixmap beeld = {});
+
 // A row with a drag area over its whole width.
 Sleepvlak* metSleepvlak(QWidget* rij, Sleepbron bron);

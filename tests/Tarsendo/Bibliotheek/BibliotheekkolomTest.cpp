@@ -10,17 +10,19 @@
 #include "Kern/Lessen/Lesdagen.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
+#include "Tarsendo/Bibliotheek/Kolomlijst.h"
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
-#include <QToolButton>
+#include <QToolTip>
 
 using namespace Qt::StringLiterals;
 
@@ -55,26 +57,67 @@ struct Vaste {
     }
 };
 
-// Presses on the row and moves 10 points with the button held; the drag goes to `gezien`.
-void sleepRij(QWidget* rij, QStringList& formaten, QByteArray& inhoud) {
-    auto* vlak = rij->findChild<Sleepvlak*>();
-    QVERIFY(vlak);
-    vlak->begin = [&](QDrag* drag) {
+using Knop = Kolomrijcel::Knop;
+
+QWidget* vlak(Bibliotheekkolom& kolom) {
+    return kolom.lijst()->viewport();
+}
+
+// A point of the row clear of its controls.
+QPoint opRij(Bibliotheekkolom& kolom, const QString& sleutel) {
+    const QModelIndex index = kolom.model().indexVan(sleutel);
+    kolom.lijst()->scrollTo(index);
+    const QRect vak = kolom.lijst()->visualRect(index);
+    return {vak.left() + 20, vak.top() + 10};
+}
+
+void muis(QWidget* w, QEvent::Type soort, QPoint bij, Qt::MouseButton knop, Qt::MouseButtons knoppen) {
+    QMouseEvent gebeurtenis(soort, bij, w->mapToGlobal(bij), knop, knoppen, Qt::NoModifier);
+    QApplication::sendEvent(w, &gebeurtenis);
+}
+
+// Presses on the row and moves 12 points with the button held; the drag goes to `formaten` and `inhoud`.
+void sleepRij(Bibliotheekkolom& kolom, const QString& sleutel, QStringList& formaten, QByteArray& inhoud) {
+    kolom.lijst()->begin = [&](QDrag* drag) {
         formaten = drag->mimeData()->formats();
         inhoud = drag->mimeData()->data(Sleepids::mimetype);
         delete drag;
     };
-    const QPointF bij(20, 10);
-    QMouseEvent neer(QEvent::MouseButtonPress, bij, rij->mapToGlobal(bij), Qt::LeftButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(rij, &neer);
-    const QPointF verder(32, 12);
-    QMouseEvent beweeg(QEvent::MouseMove, verder, rij->mapToGlobal(verder), Qt::NoButton, Qt::LeftButton,
-                       Qt::NoModifier);
-    QApplication::sendEvent(rij, &beweeg);
-    QMouseEvent los(QEvent::MouseButtonRelease, verder, rij->mapToGlobal(verder), Qt::LeftButton,
-                    Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(rij, &los);
+    const QPoint bij = opRij(kolom, sleutel);
+    muis(vlak(kolom), QEvent::MouseButtonPress, bij, Qt::LeftButton, Qt::LeftButton);
+    muis(vlak(kolom), QEvent::MouseMove, bij + QPoint(12, 2), Qt::NoButton, Qt::LeftButton);
+    muis(vlak(kolom), QEvent::MouseButtonRelease, bij + QPoint(12, 2), Qt::LeftButton, Qt::NoButton);
+}
+
+// The pointer shape over a point of the row after the pointer moved there.
+Qt::CursorShape aanwijzerOp(Bibliotheekkolom& kolom, QPoint bij) {
+    muis(vlak(kolom), QEvent::MouseMove, bij, Qt::NoButton, Qt::NoButton);
+    return vlak(kolom)->cursor().shape();
+}
+
+void klikKnop(Bibliotheekkolom& kolom, const QString& sleutel, Knop knop) {
+    kolom.lijst()->scrollTo(kolom.model().indexVan(sleutel));
+    const QRect vak = kolom.lijst()->knopvak(sleutel, knop);
+    QVERIFY(!vak.isNull());
+    QTest::mouseClick(vlak(kolom), Qt::LeftButton, {}, vak.center());
+}
+
+// The tooltip the pointer resting there brings up.
+QString tipOp(Bibliotheekkolom& kolom, QPoint bij) {
+    // A tooltip lingers a moment after it is hidden.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        return u"(blijft staan)"_s;
+    QHelpEvent hulp(QEvent::ToolTip, bij, vlak(kolom)->mapToGlobal(bij));
+    QApplication::sendEvent(vlak(kolom), &hulp);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return tip;
+}
+
+// The menu a press opened, closed again by the caller.
+QMenu* openMenu() {
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
 QStringList teksten(const QMenu& menu) {
@@ -91,22 +134,38 @@ class BibliotheekkolomTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A colleague's work with the id of an own one drags its own key; a work on the repertoire does not
+    // drag and shows no open hand.
     void slepen() {
         Vaste v;
+        v.a->zetGedeeldMetMij({leendeling(u"C"_s, u"Carla"_s)});
+        v.a->zetGeleend({{u"C"_s, {repertoirewerk(u"B"_s, u"Cantate"_s)}}});
         Bibliotheekkolom kolom(*v.a, *v.a->inschrijvingMetId(u"I1"_s), nullptr, std::nullopt, {});
         kolom.resize(320, 600);
         kolom.show();
         QStringList formaten;
         QByteArray inhoud;
-        sleepRij(kolom.rij(u"A"_s), formaten, inhoud);
+        sleepRij(kolom, u"A"_s, formaten, inhoud);
         QCOMPARE(formaten, QStringList{Sleepids::mimetype});
         QCOMPARE(Sleepids::decodeer(inhoud), QStringList{u"A"_s});
-        QCOMPARE(kolom.rij(u"A"_s)->cursor().shape(), Qt::OpenHandCursor);
-        // On the repertoire already: no drag, no open hand.
+        QCOMPARE(aanwijzerOp(kolom, opRij(kolom, u"A"_s)), Qt::OpenHandCursor);
+        // Over its controls the ordinary pointer.
+        QVERIFY(aanwijzerOp(kolom, kolom.lijst()->knopvak(u"A"_s, Knop::toevoegen).center()) !=
+                Qt::OpenHandCursor);
+        sleepRij(kolom, u"C|B"_s, formaten, inhoud);
+        QCOMPARE(Sleepids::decodeer(inhoud), QStringList{u"C|B"_s});
+        // The own Bolero is on the repertoire already.
         formaten.clear();
-        sleepRij(kolom.rij(u"B"_s), formaten, inhoud);
+        sleepRij(kolom, u"B"_s, formaten, inhoud);
         QVERIFY(formaten.isEmpty());
-        QVERIFY(kolom.rij(u"B"_s)->cursor().shape() != Qt::OpenHandCursor);
+        QVERIFY(aanwijzerOp(kolom, opRij(kolom, u"B"_s)) != Qt::OpenHandCursor);
+        // The pointer over a row shades it, unless it is on the repertoire.
+        aanwijzerOp(kolom, opRij(kolom, u"C|B"_s));
+        QCOMPARE(kolom.model().zweeftOver(), std::optional<QString>(u"C|B"_s));
+        QVERIFY(kolom.model().gemarkeerd(*kolom.model().rij(u"C|B"_s)));
+        QEvent weg(QEvent::Leave);
+        QApplication::sendEvent(kolom.lijst(), &weg);
+        QCOMPARE(kolom.model().zweeftOver(), std::nullopt);
     }
 
     void knoppenEnMenus() {
@@ -115,14 +174,19 @@ private slots:
         Bibliotheekkolom kolom(*v.a, *v.a->inschrijvingMetId(u"I1"_s), &staat, std::nullopt, {});
         kolom.resize(320, 600);
         kolom.show();
-        auto* toevoegen = kolom.rij(u"A"_s)->findChild<QToolButton*>(u"toevoegen"_s);
-        QVERIFY(toevoegen && toevoegen->isEnabled());
-        QCOMPARE(toevoegen->toolTip(), u"Zet het op het repertoire"_s);
-        toevoegen->click();
+        const QPoint toevoegen = kolom.lijst()->knopvak(u"A"_s, Knop::toevoegen).center();
+        QCOMPARE(tipOp(kolom, toevoegen), u"Zet het op het repertoire"_s);
+        QCOMPARE(tipOp(kolom, opRij(kolom, u"A"_s)), QString());
+        klikKnop(kolom, u"A"_s, Knop::toevoegen);
         QCOMPARE(staat.les().repertoireIds, QStringList{u"A"_s});
-        QTRY_VERIFY(kolom.rij(u"A"_s)->findChild<QToolButton*>(u"toevoegen"_s) &&
-                    !kolom.rij(u"A"_s)->findChild<QToolButton*>(u"toevoegen"_s)->isEnabled());
-        QCOMPARE(kolom.rij(u"A"_s)->toolTip(), u"Staat al op het repertoire"_s);
+        QVERIFY(kolom.model().rij(u"A"_s)->opRepertoire());
+        // Now switched off: its tip says so, like the row's, and a click puts nothing on twice.
+        QVERIFY(!Bibliotheekkolommodel::toevoegbaar(*kolom.model().rij(u"A"_s)));
+        QCOMPARE(tipOp(kolom, toevoegen), u"Staat al op het repertoire"_s);
+        QCOMPARE(tipOp(kolom, opRij(kolom, u"A"_s)), u"Staat al op het repertoire"_s);
+        const qsizetype items = v.a->repertoire().size();
+        klikKnop(kolom, u"A"_s, Knop::toevoegen);
+        QCOMPARE(v.a->repertoire().size(), items);
 
         std::unique_ptr<QMenu> bolero(kolom.maakContextmenu(u"B"_s, nullptr));
         QCOMPARE(teksten(*bolero),
@@ -135,10 +199,28 @@ private slots:
                  (QStringList{u"Heel het werk"_s, u"Gigue"_s, u"Sarabande"_s}));
         suite->actions().first()->menu()->actions().at(3)->trigger();
         QCOMPARE(v.a->repertoire().last().delen, QStringList{u"Sarabande"_s});
+        // The add control of a work with parts opens the same menu, the part now checked.
+        klikKnop(kolom, u"S"_s, Knop::toevoegen);
+        QTRY_VERIFY(openMenu());
+        QCOMPARE(teksten(*openMenu()), (QStringList{u"Heel het werk"_s, u"Gigue"_s, u"Sarabande (uit)"_s}));
+        openMenu()->close();
+        QTRY_VERIFY(!openMenu());
 
-        // The file control opens the viewer, the share entry the share sheet.
-        kolom.rij(u"A"_s)->findChild<QToolButton*>(u"bestand"_s)->click();
+        // The file control opens the viewer, or with several files a menu of them; the share entry
+        // opens the share sheet.
+        klikKnop(kolom, u"A"_s, Knop::bestand);
         QVERIFY(kolom.kijkblad());
+        kolom.kijkblad()->reject();
+        QTRY_VERIFY(!kolom.model().kijken());
+        klikKnop(kolom, u"B"_s, Knop::bestand);
+        QTRY_VERIFY(openMenu());
+        QCOMPARE(teksten(*openMenu()),
+                 (QStringList{u"solo.pdf \u2014 Solopartij"_s, u"piano.pdf \u2014 Begeleiding"_s}));
+        openMenu()->actions().at(1)->trigger();
+        QTRY_VERIFY(kolom.model().kijken());
+        QCOMPARE(kolom.model().kijken()->bestand.id, u"f3"_s);
+        if (openMenu())
+            openMenu()->close();
         kolom.kijkblad()->reject();
         QTRY_VERIFY(!kolom.model().kijken());
         std::unique_ptr<QMenu> aria(kolom.maakContextmenu(u"A"_s, nullptr));
@@ -147,6 +229,29 @@ private slots:
         aria->actions().last()->trigger();
         QVERIFY(kolom.deelblad());
         QCOMPARE(kolom.model().delen()->bestand.id, u"f1"_s);
+    }
+
+    // From the keyboard: the arrows move between rows, Space presses the add control and the menu key
+    // opens the row's menu.
+    void toetsenbord() {
+        Vaste v;
+        Bibliotheekkolom kolom(*v.a, *v.a->inschrijvingMetId(u"I1"_s), nullptr, std::nullopt, {});
+        kolom.resize(320, 600);
+        kolom.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kolom));
+        kolom.lijst()->setFocus();
+        QTest::keyClick(kolom.lijst(), Qt::Key_Home);
+        QCOMPARE(kolom.lijst()->currentIndex(), kolom.model().indexVan(u"A"_s));
+        QTest::keyClick(kolom.lijst(), Qt::Key_Space);
+        QVERIFY(kolom.model().rij(u"A"_s)->opRepertoire());
+        QTest::keyClick(kolom.lijst(), Qt::Key_Down);
+        QTest::keyClick(kolom.lijst(), Qt::Key_Down);
+        QCOMPARE(kolom.lijst()->currentIndex(), kolom.model().indexVan(u"S"_s));
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(kolom.lijst(), &menu);
+        QTRY_VERIFY(openMenu());
+        QCOMPARE(teksten(*openMenu()), QStringList{u"Op het repertoire zetten"_s});
+        openMenu()->close();
     }
 
     // Two offered grades show their pills; pressing one stores it and narrows the list.
@@ -161,10 +266,12 @@ private slots:
         QCOMPARE(derde->toolTip(), u"Alleen de 3e graad"_s);
         derde->click();
         QCOMPARE(Kolomvoorkeuren::bewaardeGradentekst(v.o.voorkeuren), u"derde"_s);
-        QTRY_VERIFY(!kolom.rij(u"A"_s));
-        QVERIFY(kolom.rij(u"B"_s));
+        QTRY_VERIFY(!kolom.model().indexVan(u"A"_s).isValid());
+        QVERIFY(kolom.model().indexVan(u"B"_s).isValid());
+        QCOMPARE(kolom.lijst()->model()->rowCount(), 1);
         // No enrolment or group: nothing to put works on, so no add control.
-        QVERIFY(!kolom.rij(u"B"_s)->findChild<QToolButton*>(u"toevoegen"_s));
+        QVERIFY(kolom.lijst()->knopvak(u"B"_s, Knop::toevoegen).isNull());
+        QVERIFY(!kolom.lijst()->knopvak(u"B"_s, Knop::bestand).isNull());
         v.a->zetWerken({repertoirewerk(u"S"_s, u"Suite"_s)});
         QTRY_VERIFY(!rij->isVisible());
         QVERIFY(kolom.findChild<QWidget*>(u"leeg"_s)->isVisible());
@@ -226,12 +333,11 @@ private slots:
         QTest::qWait(50);
         afdruk(*kolom, u"bibliotheekkolom"_s);
 
-        auto* knop = kolom->rij(u"W1"_s)->findChild<QToolButton*>(u"toevoegen"_s);
-        QVERIFY(knop && knop->menu());
-        knop->menu()->popup(knop->mapToGlobal(QPoint(0, knop->height())));
+        klikKnop(*kolom, u"W1"_s, Knop::toevoegen);
+        QTRY_VERIFY(openMenu());
         QTest::qWait(150);
-        afdruk(*knop->menu(), u"bibliotheekkolom-delenmenu"_s);
-        knop->menu()->close();
+        afdruk(*openMenu(), u"bibliotheekkolom-delenmenu"_s);
+        openMenu()->close();
     }
 };
 

@@ -7,6 +7,8 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,6 +35,13 @@ Werk maakWerk(const QString& id, const QString& titel, std::optional<Graad> graa
     return w;
 }
 
+QStringList sleutels(const Bibliotheekkolommodel& m) {
+    QStringList uit;
+    for (const Rij& r : m.rijen())
+        uit.append(r.kastwerk.sleutel());
+    return uit;
+}
+
 QStringList rijids(const Bibliotheekkolommodel& m) {
     QStringList uit;
     for (const Rij& r : m.rijen())
@@ -54,6 +63,43 @@ struct Vaste {
     void leenUit(const Werk& w) {
         a->zetGedeeldMetMij({leendeling(u"C"_s, u"Carla"_s)});
         a->zetGeleend({{u"C"_s, {w}}});
+    }
+};
+
+// What a view of the model holds after each announcement, kept from the announcements alone: the keys
+// of its rows, and which rows were announced as changed.
+struct Spiegel {
+    QStringList sleutels;
+    QStringList gewijzigd;
+    int erbij = 0;
+    int weg = 0;
+    int resets = 0;
+
+    explicit Spiegel(Bibliotheekkolommodel& m) {
+        const auto sleutel = [&m](int rij) {
+            return m.index(rij).data(Bibliotheekkolommodel::sleutelRol).toString();
+        };
+        for (int i = 0; i < m.rowCount(); ++i)
+            sleutels.append(sleutel(i));
+        QObject::connect(&m, &QAbstractItemModel::rowsInserted, &m,
+                         [this, sleutel](const QModelIndex&, int van, int tot) {
+                             for (int i = van; i <= tot; ++i)
+                                 sleutels.insert(i, sleutel(i));
+                             erbij += tot - van + 1;
+                         });
+        QObject::connect(&m, &QAbstractItemModel::rowsRemoved, &m,
+                         [this](const QModelIndex&, int van, int tot) {
+                             sleutels.remove(van, tot - van + 1);
+                             weg += tot - van + 1;
+                         });
+        QObject::connect(&m, &QAbstractItemModel::dataChanged, &m,
+                         [this, sleutel](const QModelIndex& van, const QModelIndex& tot) {
+                             for (int i = van.row(); i <= tot.row(); ++i) {
+                                 QCOMPARE(sleutel(i), sleutels.at(i));
+                                 gewijzigd.append(sleutels.at(i));
+                             }
+                         });
+        QObject::connect(&m, &QAbstractItemModel::modelReset, &m, [this] { ++resets; });
     }
 };
 
@@ -359,6 +405,150 @@ private slots:
         QVERIFY(v.a->repertoire().isEmpty());
         QVERIFY(staat.les().werkIds.isEmpty());
         QVERIFY(staat.les().repertoireIds.isEmpty());
+    }
+
+    // The rows follow only what they show: a change of a pupil, an enrolment or a lesson leaves the list
+    // alone; a change of the library or the repertoire touches only its own rows and never resets the
+    // list, which then holds what a new column would.
+    void volgtWatHetToont_data() {
+        QTest::addColumn<QString>("wijziging");
+        QTest::addColumn<bool>("groep");
+        QTest::addColumn<QStringList>("gewijzigd");
+        QTest::addColumn<int>("erbij");
+        QTest::addColumn<int>("weg");
+        QTest::newRow("leerling") << u"leerling"_s << false << QStringList{} << 0 << 0;
+        QTest::newRow("inschrijving") << u"inschrijving"_s << false << QStringList{} << 0 << 0;
+        QTest::newRow("les") << u"les"_s << false << QStringList{} << 0 << 0;
+        QTest::newRow("ander repertoire") << u"ander repertoire"_s << false << QStringList{} << 0 << 0;
+        QTest::newRow("op het repertoire") << u"repertoire"_s << false << QStringList{u"A"_s} << 0 << 0;
+        QTest::newRow("componist") << u"componist"_s << false << QStringList{u"C"_s} << 0 << 0;
+        QTest::newRow("werk erbij") << u"werk erbij"_s << false << QStringList{} << 1 << 0;
+        QTest::newRow("werk weg") << u"werk weg"_s << false << QStringList{} << 0 << 1;
+        QTest::newRow("titel verschuift") << u"titel"_s << false << QStringList{} << 1 << 1;
+        QTest::newRow("deling ingetrokken") << u"deling"_s << false << QStringList{} << 0 << 1;
+        QTest::newRow("verborgen") << u"verborgen"_s << false << QStringList{} << 0 << 1;
+        QTest::newRow("graad gekozen") << u"graad"_s << false << QStringList{u"D"_s} << 0 << 4;
+        QTest::newRow("groep: lid vertrekt") << u"lid weg"_s << true << QStringList{u"A"_s} << 0 << 0;
+        QTest::newRow("groep: leerling") << u"leerling"_s << true << QStringList{} << 0 << 0;
+    }
+    void volgtWatHetToont() {
+        QFETCH(QString, wijziging);
+        QFETCH(bool, groep);
+        QFETCH(QStringList, gewijzigd);
+        QFETCH(int, erbij);
+        QFETCH(int, weg);
+        Vaste v;
+        Werk duet = maakWerk(u"D"_s, u"Duet"_s, Graad::tweede);
+        v.a->zetWerken({maakWerk(u"A"_s, u"Aria"_s), maakWerk(u"B"_s, u"Bolero"_s),
+                        maakWerk(u"C"_s, u"Cantate"_s), duet});
+        v.leenUit(maakWerk(u"G"_s, u"Gavotte"_s));
+        v.o.groepsuur(u"U"_s, {u"I1"_s, u"I2"_s});
+        RepertoireItem vanGroep = repertoirestuk(u"g"_s, u"I2"_s, u"A"_s);
+        vanGroep.groepsuurId = u"U"_s;
+        v.a->zetRepertoire({repertoirestuk(u"r"_s, u"I1"_s, u"B"_s), vanGroep});
+        Bibliotheekkolommodel m(*v.a, groep ? std::nullopt : std::optional(v.i1()), nullptr,
+                                groep ? v.a->lesuurMetId(u"U"_s) : std::nullopt, v.o.voorkeuren);
+        QAbstractItemModelTester controle(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Spiegel spiegel(m);
+        Administratie& a = *v.a;
+        if (wijziging == u"leerling") {
+            a.zetLeerlingen({leerling(u"P1"_s, u"A1"_s, u"Lotje"_s)});
+        } else if (wijziging == u"inschrijving") {
+            Inschrijving i = v.i1();
+            i.instrument = u"Cello"_s;
+            a.bewaarInschrijving(i);
+        } else if (wijziging == u"les") {
+            a.bewaarLes(les(u"l"_s, u"I1"_s));
+        } else if (wijziging == u"ander repertoire") {
+            a.zetRepertoire(a.repertoire() + QList{repertoirestuk(u"x"_s, u"I9"_s, u"C"_s)});
+        } else if (wijziging == u"repertoire") {
+            a.zetRepertoire(a.repertoire() + QList{repertoirestuk(u"x"_s, u"I1"_s, u"A"_s)});
+        } else if (wijziging == u"componist" || wijziging == u"titel") {
+            Werk w = *a.werkMetId(wijziging == u"titel" ? u"A"_s : u"C"_s);
+            if (wijziging == u"titel")
+                w.titel = u"Zang"_s;
+            else
+                w.componist = u"Zoltán Kodály"_s;
+            a.bewaarWerk(w);
+        } else if (wijziging == u"werk erbij") {
+            a.bewaarWerk(maakWerk(u"E"_s, u"Canon"_s));
+        } else if (wijziging == u"werk weg") {
+            a.zetWerken(a.werken().mid(0, 3));
+        } else if (wijziging == u"deling") {
+            a.zetGedeeldMetMij({});
+        } else if (wijziging == u"verborgen") {
+            Bibliotheekinstellingen lijsten = a.bibliotheeklijsten();
+            lijsten.verborgenGeleend = {Kastwerk::maakVerbergsleutel(u"C"_s, u"G"_s)};
+            a.zetBibliotheeklijsten(lijsten);
+        } else if (wijziging == u"graad") {
+            Kolomvoorkeuren::zetGekozenGraden(v.o.voorkeuren, {Graad::tweede});
+        } else if (wijziging == u"lid weg") {
+            QList<Inschrijving> inschrijvingen = a.inschrijvingen();
+            inschrijvingen.removeIf([](const Inschrijving& i) { return i.id == u"I2"_s; });
+            a.zetInschrijvingen(inschrijvingen);
+        }
+        QCOMPARE(spiegel.resets, 0);
+        QCOMPARE(spiegel.gewijzigd, gewijzigd);
+        QCOMPARE(spiegel.erbij, erbij);
+        QCOMPARE(spiegel.weg, weg);
+        const Bibliotheekkolommodel nieuw(a, groep ? std::nullopt : std::optional(v.i1()), nullptr,
+                                          groep ? a.lesuurMetId(u"U"_s) : std::nullopt, v.o.voorkeuren);
+        QCOMPARE(m.rijen(), nieuw.rijen());
+        QCOMPARE(spiegel.sleutels, sleutels(nieuw));
+    }
+
+    // Searches, favourites and library changes in a random order: after each step the announcements
+    // brought a view to the rows a new column has, without a reset.
+    void willekeurigeWijzigingen() {
+        Vaste v;
+        QRandomGenerator toeval(20261209);
+        const QStringList titels{u"Aria"_s, u"Bolero"_s, u"Canon"_s, u"Duet"_s,       u"Etude"_s,
+                                 u"Fuga"_s, u"Gigue"_s,  u"Hymne"_s, u"Intermezzo"_s, u"Jig"_s};
+        QList<Werk> werken;
+        for (int i = 0; i < 30; ++i)
+            werken.append(
+                maakWerk(u"W%1"_s.arg(i), titels.at(i % titels.size()) + u' ' + QString::number(i % 7)));
+        v.a->zetWerken(werken);
+        Bibliotheekkolommodel m(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
+        QAbstractItemModelTester controle(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Spiegel spiegel(m);
+        const QStringList zoektermen{QString(), u"a"_s, u"e"_s, u"1"_s, u"ga"_s, u"x"_s};
+        for (int stap = 0; stap < 300; ++stap) {
+            QList<Werk> nu = v.a->werken();
+            switch (toeval.bounded(6)) {
+            case 0:
+                m.zetZoek(zoektermen.at(toeval.bounded(zoektermen.size())));
+                break;
+            case 1:
+                if (!nu.isEmpty())
+                    nu.removeAt(toeval.bounded(nu.size()));
+                v.a->zetWerken(nu);
+                break;
+            case 2:
+                nu.insert(toeval.bounded(nu.size() + 1),
+                          maakWerk(u"N%1"_s.arg(stap), titels.at(toeval.bounded(titels.size()))));
+                v.a->zetWerken(nu);
+                break;
+            case 3:
+                if (!nu.isEmpty())
+                    nu[toeval.bounded(nu.size())].titel = titels.at(toeval.bounded(titels.size()));
+                v.a->zetWerken(nu);
+                break;
+            case 4:
+                for (int k = 0; k < 3 && !nu.isEmpty(); ++k)
+                    nu[toeval.bounded(nu.size())].favoriet ^= true;
+                v.a->zetWerken(nu);
+                break;
+            default:
+                m.wisselFavorieten();
+                break;
+            }
+            Bibliotheekkolommodel nieuw(*v.a, v.i1(), nullptr, std::nullopt, v.o.voorkeuren);
+            nieuw.zetZoek(m.zoek());
+            QCOMPARE(m.rijen(), nieuw.rijen());
+            QCOMPARE(spiegel.sleutels, sleutels(nieuw));
+        }
+        QCOMPARE(spiegel.resets, 0);
     }
 
     // Leaving a row clears the hover only while it still names that row; a work on the repertoire is

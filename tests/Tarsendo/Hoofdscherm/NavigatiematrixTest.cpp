@@ -23,6 +23,7 @@
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 #include "Tarsendo/Bibliotheek/Delingen.h"
 #include "Tarsendo/Bibliotheek/Geleendebeheer.h"
+#include "Tarsendo/Bibliotheek/Kolomlijst.h"
 #include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
 #include "Tarsendo/Bibliotheek/Partituurkijker.h"
 #include "Tarsendo/Bibliotheek/PartituurkijkerModel.h"
@@ -634,11 +635,13 @@ void kies(HoofdScherm& s, Z bron, const QStringList& ids) {
             QPointer<Bibliotheekkolom> kolom = s.detail()->findChild<Bibliotheekkolom*>();
             kolom->zoekpil()->veld()->clear();
             QTest::keyClicks(kolom->zoekpil()->veld(), u"sona"_s);
-            QTRY_VERIFY(kolom->rij(u"W1"_s));
-            auto* toevoegen = kolom->rij(u"W1"_s)->findChild<QAbstractButton*>(u"toevoegen"_s);
-            QVERIFY(toevoegen);
-            if (toevoegen->isEnabled())
-                toevoegen->click();
+            QTRY_VERIFY(kolom->model().rij(u"W1"_s));
+            kolom->lijst()->scrollTo(kolom->model().indexVan(u"W1"_s));
+            const QRect toevoegen = kolom->lijst()->knopvak(u"W1"_s, Kolomrijcel::Knop::toevoegen);
+            QVERIFY(!toevoegen.isNull());
+            if (Bibliotheekkolommodel::toevoegbaar(*kolom->model().rij(u"W1"_s)))
+                QTest::mouseClick(kolom->lijst()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  toevoegen.center());
             QTRY_VERIFY(kolom->model().rij(u"W1"_s) && kolom->model().rij(u"W1"_s)->opRepertoire());
             continue;
         }

@@ -24,7 +24,9 @@
 #include "Tarsendo/Bibliotheek/Bibliotheek.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolom.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekkolommen.h"
+#include "Tarsendo/Bibliotheek/Bibliotheekkolommodel.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
+#include "Tarsendo/Bibliotheek/Kolomlijst.h"
 #include "Tarsendo/Bibliotheek/PartiturenlezenModel.h"
 #include "Tarsendo/Bibliotheek/Partiturenlezenblad.h"
 #include "Tarsendo/Bibliotheek/Partituurkijker.h"
@@ -1930,8 +1932,10 @@ private slots:
         QTRY_VERIFY(kolom() && kolom()->isVisible());
         QTest::mouseClick(kolom()->zoekpil()->veld(), Qt::LeftButton);
         typ(kolom()->zoekpil()->veld(), u"Sonat"_s);
-        QTRY_VERIFY(kolom()->rij(u"WERK-A"_s) && !kolom()->rij(u"WERK-B"_s));
-        QVERIFY(klik(kolom()->rij(u"WERK-A"_s)->findChild<QAbstractButton*>(u"toevoegen"_s)));
+        QTRY_VERIFY(kolom()->model().rij(u"WERK-A"_s) && !kolom()->model().rij(u"WERK-B"_s));
+        const QRect toevoegen = kolom()->lijst()->knopvak(u"WERK-A"_s, Kolomrijcel::Knop::toevoegen);
+        QVERIFY(!toevoegen.isNull());
+        QTest::mouseClick(kolom()->lijst()->viewport(), Qt::LeftButton, Qt::NoModifier, toevoegen.center());
         QTRY_COMPARE_WITH_TIMEOUT(les(lesId(emma, dag)).value_or(Les()).repertoireIds,
                                   QStringList{u"WERK-A"_s}, 10000);
         const QList<RepertoireItem> items = administratie().repertoire();
