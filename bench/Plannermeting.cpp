@@ -9,6 +9,10 @@
 // Then those pupils in a school of 500 in the real main window: "Maak voorstel" clicked in the step
 // "Verdelen" of the planner sheet on next year, over the pupil list, until the store has taken every
 // write, the screens followed and the windows are painted; `plannermeting verdelen` times only that row.
+// And "Maak voorstel" on the school of bench/Zwaredocent (500 pupils, 10 school years, 2,000 works, 80
+// enrolments for next year) with a pupil's lesson sheet open behind the planner sheet ("Vandaag" opens
+// the day's first on a school day; on a weekend day the first pupil of the next school day is clicked);
+// `plannermeting lesblad` times only that row.
 #include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
@@ -17,6 +21,10 @@
 #include "Kern/Basis/Instellingenvoorkeuren.h"
 #include "Kern/Lessen/Roosterplanner.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Lessen/Dagkiezer.h"
+#include "Tarsendo/Lessen/Daglijstinhoud.h"
+#include "Tarsendo/Lessen/Daglijstmodel.h"
+#include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Planner/Toewijzing.h"
 #include "Tarsendo/Planner/ToewijzingModel.h"
@@ -29,7 +37,10 @@
 
 #include "../tests/Kern/Lessen/Referentieplanner.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QProcess>
+#include <QScrollArea>
 #include <QTest>
 
 #include <cstdio>
@@ -261,6 +272,144 @@ bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
     return goed;
 }
 
+// The lesson sheet open in the main window, if any.
+Lesblad* getoondLesblad() {
+    QWidget* detail = scherm()->detail();
+    if (!detail)
+        return nullptr;
+    if (auto* blad = qobject_cast<Lesblad*>(detail); blad && blad->isVisible())
+        return blad;
+    for (Lesblad* blad : detail->findChildren<Lesblad*>())
+        if (blad->isVisible())
+            return blad;
+    return nullptr;
+}
+
+Daglijstinhoud* getoondeDaglijst() {
+    QWidget* lijst = scherm()->lijst();
+    if (!lijst)
+        return nullptr;
+    for (Daglijstinhoud* d : lijst->findChildren<Daglijstinhoud*>())
+        if (d->isVisible())
+            return d;
+    return nullptr;
+}
+
+// "Maak voorstel" in the step "Verdelen" on next year, over "Vandaag" with a pupil's lesson sheet open:
+// on the school of bench/Zwaredocent, its next year's 80 enrolments with their lesson moments among next
+// year's 40 hours. Timed as the row over the pupil list.
+bool verdelenBijLesblad(int argc, char** argv) {
+    Thuismap thuis;
+    thuis.gebruikInDitProces();
+    QApplication app(argc, argv);
+    Applicatie::richIn();
+    Zwaredocent::Omvang o;
+    o.academies = 1;
+    o.leerlingen = kleineMeting() ? 30 : 500;
+    o.lesuren = kleineMeting() ? 10 : 40;
+    o.volgendeLesuren = o.lesuren.value();
+    o.volgendeInschrijvingen = kleineMeting() ? 12 : 80;
+    if (kleineMeting())
+        o.werken = 40;
+    bool goed = thuis.schrijf(o);
+    const qint64 volgendJaar = Schooljaar::vanVandaag().startJaar + 1;
+    Gebeurtenisteller teller;
+    app.installEventFilter(&teller);
+    {
+        Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+        TarsendoApp palvaro(voorkeuren);
+        try {
+            teller.openGeladen(palvaro);
+            hoofdvenster()->resize(1280, 820);
+            Administratie& a = *scherm()->administratie();
+            scherm()->zetKeuze(Zijbalkkeuze::vandaag);
+            rust(
+                teller, {hoofdvenster()},
+                [] { return scherm()->keuze() == Zijbalkkeuze::vandaag && getoondeDaglijst(); }, "Vandaag");
+            // On a weekend day the next school day, and its first pupil.
+            for (int stap = 0; getoondeDaglijst()->model().lesuren().isEmpty(); ++stap) {
+                if (stap > 7)
+                    throw NietKlaar("een schooldag in de daglijst");
+                const QDateTime vorige = getoondeDaglijst()->model().datum();
+                QTest::mouseClick(getoondeDaglijst()->dagkiezer()->volgendeknop(), Qt::LeftButton);
+                rust(
+                    teller, {hoofdvenster()},
+                    [&] { return getoondeDaglijst() && getoondeDaglijst()->model().datum() != vorige; },
+                    "de volgende dag");
+            }
+            if (!getoondLesblad()) {
+                for (Daglijstinhoud::Rijknop* r :
+                     getoondeDaglijst()->findChildren<Daglijstinhoud::Rijknop*>())
+                    if (r->isVisible() && a.inschrijvingMetId(r->id())) {
+                        getoondeDaglijst()->rolvlak()->ensureWidgetVisible(r);
+                        QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, r->rect().center());
+                        break;
+                    }
+            }
+            rust(
+                teller, {hoofdvenster()}, [] { return getoondLesblad() != nullptr; }, "het lesblad");
+            scherm()->model().wijzig([](HoofdSchermModel::Stand& st) { st.voorlopigLesrooster = true; });
+            QPointer<Toewijzing> blad = qobject_cast<Toewijzing*>(scherm()->blad());
+            if (!blad)
+                throw NietKlaar("het voorlopige lesrooster");
+            const QList<QWidget*> vensters{hoofdvenster(), blad};
+            rust(
+                teller, vensters, [] { return true; }, "het geopende blad");
+            QTest::mouseClick(blad->jaarknop(), Qt::LeftButton);
+            rust(
+                teller, vensters,
+                [&] {
+                    return a.schooljaar().startJaar == volgendJaar && a.geladen() &&
+                           !blad->model().laadtJaar() &&
+                           a.roosterbareInschrijvingen(std::nullopt).size() == o.volgendeInschrijvingen;
+                },
+                "volgend schooljaar in het blad");
+            blad->model().zetStap(ToewijzingModel::Stap::voorstel);
+            rust(
+                teller, vensters, [&] { return blad->voorstel()->isVisible(); }, "de stap Verdelen");
+            goed &= klopt(getoondLesblad() != nullptr, "het lesblad achter het blad is weg");
+            QList<double> tijden;
+            QElapsedTimer klok;
+            qsizetype geplaatst = 0;
+            for (int h = 0; h <= herhalingen(7); ++h) {
+                a.wisVoorstel(std::nullopt);
+                rust(
+                    teller, vensters, [&] { return !a.heeftVoorstel(std::nullopt); }, "het gewiste voorstel");
+                Pilknop* knop = blad->voorstel()->verdeelknop();
+                klok.start();
+                QTest::mouseClick(knop, Qt::LeftButton);
+                rust(
+                    teller, vensters, [&] { return a.heeftVoorstel(std::nullopt); }, "het voorstel");
+                const double tijd = ms(klok);
+                if (h > 0) // the first warms the caches
+                    tijden.append(tijd);
+                geplaatst = 0;
+                for (const Inschrijving& i : a.roosterbareInschrijvingen(std::nullopt))
+                    geplaatst += i.voorgesteldLesuurId().has_value();
+            }
+            goed &=
+                klopt(geplaatst > o.volgendeInschrijvingen / 2, "het voorstel plaatste te weinig leerlingen");
+            blad->reject();
+            rust(
+                teller, {hoofdvenster()},
+                [&] { return !blad && a.schooljaar().startJaar == volgendJaar - 1 && a.geladen(); },
+                "het gesloten blad");
+            meldRij(u"\"Maak voorstel\" in het blad tot bewaard en getekend, een lesblad erachter: %1 "
+                    u"inschrijvingen, "
+                    u"%2 uren, school van %3 leerlingen en %4 werken"_s.arg(o.volgendeInschrijvingen)
+                        .arg(o.volgendeLesuren)
+                        .arg(o.leerlingen)
+                        .arg(a.werken().size()),
+                    tijden, {}, u"< 100 ms"_s);
+        } catch (const NietKlaar& fout) {
+            std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
+            goed = false;
+        }
+    }
+    app.removeEventFilter(&teller);
+    return goed;
+}
+
 // One row: the planner on `aantalLeerlingen` pupils, beside `referentie` runs of the plain version
 // (none: the planner alone). A single run of the plain version takes a minute or more, so it needs
 // no warm-up.
@@ -303,6 +452,8 @@ int main(int argc, char** argv) {
     };
     if (argc > 1 && qstrcmp(argv[1], "verdelen") == 0)
         return verdelen() ? 0 : 1;
+    if (argc > 1 && qstrcmp(argv[1], "lesblad") == 0)
+        return verdelenBijLesblad(argc, argv) ? 0 : 1;
     if (argc > 1)
         return meetRij(40, std::atoi(argv[1]), 0) ? 0 : 1;
     bool goed = true;
@@ -315,5 +466,12 @@ int main(int argc, char** argv) {
         goed = meetRij(40, 240, 0) && goed;
     }
     goed = verdelen() && goed;
+    // In a process of its own: one application object per process.
+    QCoreApplication app(argc, argv);
+    QProcess proces;
+    proces.setProcessChannelMode(QProcess::ForwardedChannels);
+    proces.start(QCoreApplication::applicationFilePath(), {u"lesblad"_s});
+    goed = proces.waitForFinished(-1) && proces.exitStatus() == QProcess::NormalExit &&
+           proces.exitCode() == 0 && goed;
     return goed ? 0 : 1;
 }

@@ -8,11 +8,12 @@
 // pupil list, the school year in view back and forth on the school-year settings, the week timetable
 // from "Vandaag", the pupils table's search per key beside a plain QTableView over a
 // QStandardItemModel of the same rows filtered by a QSortFilterProxyModel, the day list's next day,
-// the day list's next school day, the sheet "Lessen mailen" of the busiest day, and the school year
-// switched with "Vandaag" on a school day.
+// the day list's next school day, the sheet "Lessen mailen" of the busiest day, the school year
+// switched with "Vandaag" on a school day, and a pupil's lesson sheet opened from the day list, with its
+// library column hidden (as it starts) and shown.
 // `schermmeting zwaar|school [leerlingfiche|schooljaar|weekrooster|zoeken|daglijst|schooldagen|dagmail|
-// jaarwissel][,…]` times one data set in this process, or some rows of it in their order (to profile one,
-// or one after what the others leave open).
+// jaarwissel|lesblad|lesbladbibliotheek][,…]` times one data set in this process, or some rows of it in
+// their order (to profile one, or one after what the others leave open).
 #include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
@@ -34,6 +35,8 @@
 #include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Lessen/Daglijstmodel.h"
+#include "Tarsendo/Lessen/Lesblad.h"
+#include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
@@ -590,6 +593,68 @@ bool jaarwissel(const Gegevens& g, int keer) {
     return goed;
 }
 
+// A pupil's lesson sheet opened from the day list of a school day (on a weekend day the next one, by the
+// arrow) by a click on a pupil's row, each time another pupil of the day, until the sheet holds that
+// pupil's lesson and the window is drawn. With `bibliotheek` the library column stands beside it, as
+// the toolbar's button leaves it for every sheet after.
+void lesblad(const Gegevens& g, int keer, bool bibliotheek) {
+    naarVandaagInDeDaglijst();
+    for (int stap = 0; getoondeDaglijst()->model().lesuren().isEmpty(); ++stap) {
+        if (stap > 7)
+            throw NietKlaar("een schooldag in de daglijst");
+        const QDateTime vorige = getoondeDaglijst()->model().datum();
+        QTest::mouseClick(getoondeDaglijst()->dagkiezer()->volgendeknop(), Qt::LeftButton);
+        rust(
+            hoofdvenster(),
+            [&] { return getoondeDaglijst() && getoondeDaglijst()->model().datum() != vorige; },
+            "de volgende dag in de daglijst");
+    }
+    Administratie& a = *scherm()->administratie();
+    Lesblad::zetToonBibliotheek(a.voorkeuren(), bibliotheek);
+    rust(
+        hoofdvenster(), [] { return true; }, "de bibliotheekkolom");
+    const auto blad = [](const QString& inschrijvingId) -> Lesblad* {
+        Lesblad* b = getoond<Lesblad>(scherm()->detail());
+        return b && b->staat().les().inschrijvingId == inschrijvingId ? b : nullptr;
+    };
+    QList<double> tijden;
+    QStringList gedaan;
+    QElapsedTimer klok;
+    for (int h = 0; h <= keer; ++h) {
+        Daglijstinhoud* lijst = getoondeDaglijst();
+        Daglijstinhoud::Rijknop* rij = nullptr;
+        for (Daglijstinhoud::Rijknop* r : lijst->findChildren<Daglijstinhoud::Rijknop*>())
+            if (r->isVisible() && !r->gekozen() && a.inschrijvingMetId(r->id()) &&
+                !gedaan.contains(r->id())) {
+                rij = r;
+                break;
+            }
+        if (!rij)
+            throw NietKlaar("een leerling in de daglijst");
+        const QString id = rij->id();
+        gedaan.append(id);
+        lijst->rolvlak()->ensureWidgetVisible(rij);
+        rust(
+            hoofdvenster(), [] { return true; }, "de leerling in beeld");
+        klok.start();
+        QTest::mouseClick(rij, Qt::LeftButton, Qt::NoModifier, rij->rect().center());
+        rust(
+            hoofdvenster(), [&] { return blad(id) != nullptr; }, "het lesblad");
+        const double tijd = ms(klok);
+        if (h > 0) // the first warms the caches
+            tijden.append(tijd);
+    }
+    Lesblad::zetToonBibliotheek(a.voorkeuren(), false);
+    rust(
+        hoofdvenster(), [] { return true; }, "de bibliotheekkolom weg");
+    meldRij(
+        u"lesblad van een leerling uit de daglijst (klik), bibliotheekkolom %1 (%2 werken), tot getekend; %3"_s
+            .arg(bibliotheek ? u"getoond"_s : u"verborgen"_s)
+            .arg(a.werken().size())
+            .arg(g.naam),
+        tijden, {}, u"< 200 ms"_s);
+}
+
 // One data set, in this process; `alleen` names the rows to time, by commas, empty times them all.
 int meetScherm(int argc, char** argv, const QString& soort, const QString& alleen) {
     const Gegevens g = gegevens(soort);
@@ -655,6 +720,8 @@ int meetScherm(int argc, char** argv, const QString& soort, const QString& allee
             {"schooldagen", [&] { schooldagen(g, herhalingen(25)); }},
             {"dagmail", [&] { dagmail(g, herhalingen(7)); }},
             {"jaarwissel", [&] { goed &= jaarwissel(g, herhalingen(6)); }},
+            {"lesblad", [&] { lesblad(g, herhalingen(7), false); }},
+            {"lesbladbibliotheek", [&] { lesblad(g, herhalingen(7), true); }},
         };
         for (const auto& [naam, rij] : rijen) {
             if (!alleen.isEmpty() && !alleen.split(u',').contains(QLatin1String(naam)))
