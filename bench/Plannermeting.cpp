@@ -10,9 +10,9 @@
 // "Verdelen" of the planner sheet on next year, over the pupil list, until the store has taken every
 // write, the screens followed and the windows are painted; `plannermeting verdelen` times only that row.
 // And "Maak voorstel" on the school of bench/Zwaredocent (500 pupils, 10 school years, 2,000 works, 80
-// enrolments for next year) with a pupil's lesson sheet open behind the planner sheet ("Vandaag" opens
-// the day's first on a school day; on a weekend day the first pupil of the next school day is clicked);
-// `plannermeting lesblad` times only that row.
+// enrolments for next year), the planner sheet opened over a pupil's lesson sheet ("Vandaag" opens the
+// day's first on a school day; on a weekend day the first pupil of the next school day is clicked),
+// which goes once the sheet moves the store to next year; `plannermeting lesblad` times only that row.
 #include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
@@ -295,9 +295,9 @@ Daglijstinhoud* getoondeDaglijst() {
     return nullptr;
 }
 
-// "Maak voorstel" in the step "Verdelen" on next year, over "Vandaag" with a pupil's lesson sheet open:
-// on the school of bench/Zwaredocent, its next year's 80 enrolments with their lesson moments among next
-// year's 40 hours. Timed as the row over the pupil list.
+// "Maak voorstel" in the step "Verdelen" on next year, the sheet opened over "Vandaag" with a pupil's
+// lesson sheet: on the school of bench/Zwaredocent, its next year's 80 enrolments with their lesson
+// moments among next year's 40 hours. Timed as the row over the pupil list.
 bool verdelenBijLesblad(int argc, char** argv) {
     Thuismap thuis;
     thuis.gebruikInDitProces();
@@ -367,7 +367,6 @@ bool verdelenBijLesblad(int argc, char** argv) {
             blad->model().zetStap(ToewijzingModel::Stap::voorstel);
             rust(
                 teller, vensters, [&] { return blad->voorstel()->isVisible(); }, "de stap Verdelen");
-            goed &= klopt(getoondLesblad() != nullptr, "het lesblad achter het blad is weg");
             QList<double> tijden;
             QElapsedTimer klok;
             qsizetype geplaatst = 0;
@@ -394,9 +393,9 @@ bool verdelenBijLesblad(int argc, char** argv) {
                 teller, {hoofdvenster()},
                 [&] { return !blad && a.schooljaar().startJaar == volgendJaar - 1 && a.geladen(); },
                 "het gesloten blad");
-            meldRij(u"\"Maak voorstel\" in het blad tot bewaard en getekend, een lesblad erachter: %1 "
-                    u"inschrijvingen, "
-                    u"%2 uren, school van %3 leerlingen en %4 werken"_s.arg(o.volgendeInschrijvingen)
+            meldRij(u"\"Maak voorstel\" in het blad tot bewaard en getekend, geopend boven een lesblad: %1 "
+                    u"inschrijvingen, %2 uren, school van %3 leerlingen en %4 werken"_s
+                        .arg(o.volgendeInschrijvingen)
                         .arg(o.volgendeLesuren)
                         .arg(o.leerlingen)
                         .arg(a.werken().size()),

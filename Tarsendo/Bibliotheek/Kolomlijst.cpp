@@ -333,13 +333,15 @@ bool Kolomlijst::viewportEvent(QEvent* gebeurtenis) {
     if (gebeurtenis->type() == QEvent::ToolTip && m_model) {
         auto* hulp = static_cast<QHelpEvent*>(gebeurtenis);
         const QModelIndex index = indexAt(hulp->pos());
-        const QString tip = index.isValid()
-                                ? m_cel->tip(visualRect(index), m_model->rijen().at(index.row()), hulp->pos())
-                                : QString();
+        QRect vak;
+        const QString tip = index.isValid() ? m_cel->tip(visualRect(index), m_model->rijen().at(index.row()),
+                                                         hulp->pos(), &vak)
+                                            : QString();
+        // The tip holds while the pointer stays on what it names.
         if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(hulp->globalPos(), platteTip(tip), viewport(), visualRect(index));
+            QToolTip::showText(hulp->globalPos(), platteTip(tip), viewport(), vak);
         return true;
     }
     return QListView::viewportEvent(gebeurtenis);

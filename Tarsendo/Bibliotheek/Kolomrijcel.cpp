@@ -45,7 +45,10 @@ QString symboolVan(const Rij& rij, Kolomrijcel::Knop knop) {
 } // namespace
 
 Kolomrijcel::Kolomrijcel(Bibliotheekkolommodel& model, QObject* ouder)
-    : QStyledItemDelegate(ouder), m_model(&model) {}
+    : QStyledItemDelegate(ouder)
+    , m_model(&model)
+    , m_titelhoogte(QFontMetrics(titelletter()).height())
+    , m_detailhoogte(QFontMetrics(detailletter()).height()) {}
 
 QList<Kolomrijcel::Regel> Kolomrijcel::regels(const Rij& rij) const {
     QList<Regel> uit{{regeltekst(rij.werk().titel), titelletter(), Palet::primair()}};
@@ -90,19 +93,27 @@ int Kolomrijcel::tekstrechts(const QRect& rijvak, const Rij& rij) const {
     return rechts;
 }
 
-QString Kolomrijcel::tip(const QRect& rijvak, const Rij& rij, const QPoint& punt) const {
-    if (const std::optional<Knop> knop = knopOp(rijvak, rij, punt))
+QString Kolomrijcel::tip(const QRect& rijvak, const Rij& rij, const QPoint& punt, QRect* vak) const {
+    if (vak)
+        *vak = rijvak;
+    if (const std::optional<Knop> knop = knopOp(rijvak, rij, punt)) {
+        if (vak)
+            *vak = knopvak(rijvak, rij, *knop);
         return *knop == Knop::toevoegen ? Bibliotheekkolommodel::toevoegtip(rij)
                                         : Bibliotheekkolommodel::bestandstip(rij.werk());
+    }
     // A line cut off shows whole.
     const int links = rijvak.left() + randLinks;
     const int breedte = std::max(0, tekstrechts(rijvak, rij) - links + 1);
     int y = rijvak.top() + randBoven;
     for (const Regel& regel : regels(rij)) {
         const QFontMetrics maat(regel.letter);
-        const QRect vak(links, y, breedte, maat.height());
-        if (vak.contains(punt) && maat.horizontalAdvance(regel.tekst) > breedte)
+        const QRect regelvak(links, y, breedte, maat.height());
+        if (regelvak.contains(punt) && maat.horizontalAdvance(regel.tekst) > breedte) {
+            if (vak)
+                *vak = regelvak;
             return regel.tekst;
+        }
         y += maat.height() + regelafstand;
     }
     return Bibliotheekkolommodel::rijtip(rij);
@@ -111,11 +122,8 @@ QString Kolomrijcel::tip(const QRect& rijvak, const Rij& rij, const QPoint& punt
 QSize Kolomrijcel::sizeHint(const QStyleOptionViewItem& optie, const QModelIndex& index) const {
     if (!m_model || index.row() >= m_model->rijen().size())
         return QStyledItemDelegate::sizeHint(optie, index);
-    // Measured once: thousands of rows ask for their height at each layout.
-    static const int titelhoogte = QFontMetrics(titelletter()).height();
-    static const int detailhoogte = QFontMetrics(detailletter()).height();
     const qsizetype aantal = regels(m_model->rijen().at(index.row())).size();
-    const int tekst = titelhoogte + int(aantal - 1) * (detailhoogte + regelafstand);
+    const int tekst = m_titelhoogte + int(aantal - 1) * (m_detailhoogte + regelafstand);
     return {200, std::max(tekst, knopmaat) + 2 * randBoven};
 }
 
@@ -128,8 +136,8 @@ void Kolomrijcel::paint(QPainter* schilder, const QStyleOptionViewItem& optie,
     schilder->save();
     if (m_model->gemarkeerd(rij))
         schilder->fillRect(vak, Vorm::metDekking(Palet::accent(), 0.10));
-    // The row the keys act on, while the list has the focus.
-    if ((optie.state & QStyle::State_HasFocus) && (optie.state & QStyle::State_Active)) {
+    // The row the keys act on, while the list has the focus from the keyboard.
+    if ((optie.state & QStyle::State_HasFocus) && (optie.state & QStyle::State_KeyboardFocusChange)) {
         schilder->setRenderHint(QPainter::Antialiasing);
         schilder->setPen(QPen(Vorm::metDekking(Palet::accent(), 0.55), 1.5));
         schilder->setBrush(Qt::NoBrush);

@@ -25,8 +25,9 @@ public:
     std::optional<Knop> knopOp(const QRect& rijvak, const Bibliotheekkolommodel::Rij& rij,
                                const QPoint& punt) const;
     // What the pointer resting on `punt` shows: a control's tip, a cut-off line whole, else the row's
-    // own tip (empty for none).
-    QString tip(const QRect& rijvak, const Bibliotheekkolommodel::Rij& rij, const QPoint& punt) const;
+    // own tip (empty for none); `vak` becomes the area it holds for.
+    QString tip(const QRect& rijvak, const Bibliotheekkolommodel::Rij& rij, const QPoint& punt,
+                QRect* vak = nullptr) const;
 
     // The control under the pointer, drawn raised as a tool button is.
     void zetZwevendeKnop(std::optional<std::pair<QString, Knop>> knop) { m_zwevend = std::move(knop); }
@@ -47,4 +48,7 @@ private:
 
     QPointer<Bibliotheekkolommodel> m_model;
     std::optional<std::pair<QString, Knop>> m_zwevend;
+    // Measured once: thousands of rows ask for their height at each layout.
+    int m_titelhoogte;
+    int m_detailhoogte;
 };

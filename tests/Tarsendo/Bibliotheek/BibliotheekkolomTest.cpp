@@ -329,7 +329,7 @@ private slots:
         afdruk(blad, u"bibliotheekkolom-lesblad"_s);
         auto* kolom = blad.findChild<Bibliotheekkolom*>();
         QVERIFY(kolom);
-        kolom->model().komBinnen(u"W2"_s);
+        kolom->model().komBinnen(u"W1"_s);
         QTest::qWait(50);
         afdruk(*kolom, u"bibliotheekkolom"_s);
 
