@@ -27,7 +27,7 @@ Bibliotheekkolommodel::Bibliotheekkolommodel(Administratie& administratie,
     // rows do not show. The shares and the lists decide which borrowed works are offered.
     for (auto sein : {&Administratie::werkenGewijzigd, &Administratie::geleendGewijzigd,
                       &Administratie::gedeeldMetMijGewijzigd, &Administratie::bibliotheeklijstenGewijzigd})
-        connect(&administratie, sein, this, &Bibliotheekkolommodel::werkBij);
+        connect(&administratie, sein, this, &Bibliotheekkolommodel::werkKastBij);
     connect(&administratie, &Administratie::repertoireGewijzigd, this,
             &Bibliotheekkolommodel::werkRepertoireBij);
     // A group's items count only while their enrolment is held.
@@ -38,6 +38,22 @@ Bibliotheekkolommodel::Bibliotheekkolommodel(Administratie& administratie,
         if (Kolomvoorkeuren::isKolomsleutel(sleutel))
             werkBij();
     });
+    werkKastBij();
+}
+
+void Bibliotheekkolommodel::werkKastBij() {
+    if (!m_administratie)
+        return;
+    m_alle = Bibliotheekgegevens::alleWerkenGesorteerd(*m_administratie);
+    QSet<Werk::Graad> aanwezig;
+    for (const Kastwerk& kastwerk : std::as_const(m_alle)) {
+        for (Werk::Graad g : kastwerk.werk.graden())
+            aanwezig.insert(g);
+        for (const QString& deel : kastwerk.werk.opsomming)
+            for (Werk::Graad g : kastwerk.werk.gradenVanDeel(deel))
+                aanwezig.insert(g);
+    }
+    m_kastgraden = Werk::oplopend(aanwezig);
     werkBij();
 }
 
@@ -68,32 +84,21 @@ void Bibliotheekkolommodel::werkBij() {
     QSet<Werk::Graad> gekozenGraden = Kolomvoorkeuren::gekozenGraden(m_voorkeuren);
     const bool eigenBibliotheekLeeg = a.werken().isEmpty();
 
-    const QList<Kastwerk> alle = Bibliotheekgegevens::alleWerkenGesorteerd(a);
-    QSet<Werk::Graad> aanwezig;
-    for (const Kastwerk& kastwerk : alle) {
-        for (Werk::Graad g : kastwerk.werk.graden())
-            aanwezig.insert(g);
-        for (const QString& deel : kastwerk.werk.opsomming)
-            for (Werk::Graad g : kastwerk.werk.gradenVanDeel(deel))
-                aanwezig.insert(g);
-    }
-    QList<Werk::Graad> aangeboden = Werk::oplopend(aanwezig);
-
     // Items name own works only: a colleague's work of the same id is on no repertoire.
     const QHash<QString, QList<RepertoireItem>> perWerk = repertoirePerWerk();
     QList<Rij> nieuw;
-    for (const Kastwerk& kastwerk : alle)
+    for (const Kastwerk& kastwerk : std::as_const(m_alle))
         if (voldoet(kastwerk.werk, enkelFavorieten, gekozenGraden, m_zoek))
             nieuw.append(Rij{kastwerk, kastwerk.isGeleend() ? QList<RepertoireItem>()
                                                             : perWerk.value(kastwerk.werk.id)});
 
     const bool kopAnders = !m_gevuld || enkelFavorieten != m_enkelFavorieten ||
-                           gekozenGraden != m_gekozenGraden || aangeboden != m_aangebodenGraden ||
+                           gekozenGraden != m_gekozenGraden || m_kastgraden != m_aangebodenGraden ||
                            eigenBibliotheekLeeg != m_eigenBibliotheekLeeg;
     const bool tekstenAnders = gekozenGraden != m_gekozenGraden;
     m_enkelFavorieten = enkelFavorieten;
     m_gekozenGraden = std::move(gekozenGraden);
-    m_aangebodenGraden = std::move(aangeboden);
+    m_aangebodenGraden = m_kastgraden;
     m_eigenBibliotheekLeeg = eigenBibliotheekLeeg;
     if (!m_gevuld) {
         // Before any view: no rows to announce.

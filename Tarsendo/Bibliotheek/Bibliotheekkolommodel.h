@@ -155,7 +155,9 @@ signals:
     void delenGewijzigd();
 
 private:
-    // Everything again: the library, the filters and the repertoire.
+    // The library again, then the rows.
+    void werkKastBij();
+    // The rows again from the library as last read: the filters and the repertoire.
     void werkBij();
     // Only the repertoire's marks, on the rows listed.
     void werkRepertoireBij();
@@ -176,6 +178,11 @@ private:
     std::optional<QString> m_zweeftOver;
     std::optional<Partituurkeuze> m_kijken;
     std::optional<Partituurkeuze> m_delen;
+
+    // The library in title order and the grades it offers, read again only when it changes: a search
+    // or a filter picks from them.
+    QList<Kastwerk> m_alle;
+    QList<Werk::Graad> m_kastgraden;
 
     // Derived once per refresh.
     bool m_enkelFavorieten = false;

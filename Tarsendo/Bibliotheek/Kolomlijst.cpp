@@ -98,6 +98,8 @@ Kolomlijst::Kolomlijst(Bibliotheekkolommodel& model, QWidget* ouder)
     setDragEnabled(false); // the list starts its drags itself, with the row's picture
     setUniformItemSizes(false);
     setMouseTracking(true);
+    // Reached by Tab; a click on a row or its controls leaves the focus where the teacher types.
+    setFocusPolicy(Qt::TabFocus);
     setViewportMargins(0, 4, 0, 4);
     QPalette palet = palette();
     palet.setColor(QPalette::Base, Palet::kaartvlak());

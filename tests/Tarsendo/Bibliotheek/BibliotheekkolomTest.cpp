@@ -14,10 +14,12 @@
 #include "Tarsendo/Lessen/Lesblad.h"
 #include "Tarsendo/Lessen/Lesbladstaat.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/Zoekpil.h"
 
 #include <QApplication>
 #include <QDrag>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -177,8 +179,13 @@ private slots:
         const QPoint toevoegen = kolom.lijst()->knopvak(u"A"_s, Knop::toevoegen).center();
         QCOMPARE(tipOp(kolom, toevoegen), u"Zet het op het repertoire"_s);
         QCOMPARE(tipOp(kolom, opRij(kolom, u"A"_s)), QString());
+        // The click leaves the focus where the teacher was typing.
+        kolom.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&kolom));
+        kolom.zoekpil()->veld()->setFocus();
         klikKnop(kolom, u"A"_s, Knop::toevoegen);
         QCOMPARE(staat.les().repertoireIds, QStringList{u"A"_s});
+        QCOMPARE(QApplication::focusWidget(), kolom.zoekpil()->veld());
         QVERIFY(kolom.model().rij(u"A"_s)->opRepertoire());
         // Now switched off: its tip says so, like the row's, and a click puts nothing on twice.
         QVERIFY(!Bibliotheekkolommodel::toevoegbaar(*kolom.model().rij(u"A"_s)));
