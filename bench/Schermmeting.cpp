@@ -589,6 +589,36 @@ bool jaarwissel(const Gegevens& g, int keer) {
                 .arg(minsteUren)
                 .arg(g.naam),
             tijden, {}, u"< 400 ms"_s);
+
+    // The same with a pupil's lesson sheet open, clicked in the day list before each switch: the sheet
+    // (its library column hidden, as it starts) lives on through the store's reload.
+    const auto openLesblad = [&] {
+        Daglijstinhoud* lijst = getoondeDaglijst();
+        for (Daglijstinhoud::Rijknop* r : lijst->findChildren<Daglijstinhoud::Rijknop*>())
+            if (r->isVisible() && a.inschrijvingMetId(r->id())) {
+                lijst->rolvlak()->ensureWidgetVisible(r);
+                QTest::mouseClick(r, Qt::LeftButton, Qt::NoModifier, r->rect().center());
+                rust(
+                    hoofdvenster(), [] { return getoond<Lesblad>(scherm()->detail()) != nullptr; },
+                    "het lesblad voor de jaarwissel");
+                return;
+            }
+        throw NietKlaar("een leerling in de daglijst voor de jaarwissel");
+    };
+    QList<double> metLesblad;
+    QElapsedTimer klok;
+    for (int h = 0; h <= keer; ++h) {
+        openLesblad();
+        doel = doel == vorig ? voorvorig : vorig;
+        klok.start();
+        wissel(doel);
+        if (h > 0) // the first warms the caches
+            metLesblad.append(ms(klok));
+    }
+    meldRij(u"schooljaar wisselen (%1 ↔ %2) op Vandaag met het lesblad van een leerling open (uit de "
+            u"daglijst, bibliotheekkolom verborgen), tot geladen en getekend; %3"_s.arg(
+                voorvorig.label(), vorig.label(), g.naam),
+            metLesblad, {}, u"< 400 ms"_s);
     wissel(nu);
     return goed;
 }
