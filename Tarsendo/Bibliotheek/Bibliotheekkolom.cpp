@@ -137,10 +137,16 @@ Bibliotheekkolom::Bibliotheekkolom(Administratie& administratie, std::optional<I
     werklagen->addWidget(m_lijst, 1);
     lagen->addWidget(werken, 1);
 
-    connect(m_zoek, &Zoekpil::tekstGewijzigd, m_model, &Bibliotheekkolommodel::zetZoek);
+    // A new search or filter shows its rows from the first on, not from where the old list was scrolled.
+    connect(m_zoek, &Zoekpil::tekstGewijzigd, m_model, [this](const QString& zoek) {
+        m_model->zetZoek(zoek);
+        m_lijst->scrollToTop();
+    });
     connect(m_ster, &Sterpil::aanGewijzigd, m_model, [this](bool aan) {
-        if (aan != m_model->enkelFavorieten())
+        if (aan != m_model->enkelFavorieten()) {
             m_model->wisselFavorieten();
+            m_lijst->scrollToTop();
+        }
     });
     connect(m_model, &Bibliotheekkolommodel::gewijzigd, this, &Bibliotheekkolom::werkBij);
     connect(m_model, &Bibliotheekkolommodel::kijkenGewijzigd, this, &Bibliotheekkolom::toonKijken);
@@ -174,7 +180,10 @@ void Bibliotheekkolom::werkBij() {
             auto* pil = new Graadpil(Werk::tekst(graad), gekozen);
             pil->setObjectName(u"graad-"_s + Werk::ruweWaarde(graad));
             pil->setToolTip(platteTip(Bibliotheekkolommodel::graadtip(graad, gekozen)));
-            connect(pil, &QAbstractButton::clicked, m_model, [this, graad] { m_model->wisselGraad(graad); });
+            connect(pil, &QAbstractButton::clicked, m_model, [this, graad] {
+                m_model->wisselGraad(graad);
+                m_lijst->scrollToTop();
+            });
             graadlagen->addWidget(pil);
         }
     }

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -282,6 +283,36 @@ private slots:
         v.a->zetWerken({repertoirewerk(u"S"_s, u"Suite"_s)});
         QTRY_VERIFY(!rij->isVisible());
         QVERIFY(kolom.findChild<QWidget*>(u"leeg"_s)->isVisible());
+    }
+
+    // A new search or grade shows its rows from the first on, not from where the old list was scrolled.
+    void nieuweKeuzeVanBoven() {
+        Vaste v;
+        QList<Werk> werken;
+        for (int i = 0; i < 300; ++i) {
+            Werk w =
+                repertoirewerk(u"W%1"_s.arg(i, 3, 10, QChar(u'0')), u"Etude %1"_s.arg(i, 3, 10, QChar(u'0')));
+            w.graad = i % 2 ? Werk::Graad::tweede : Werk::Graad::derde;
+            werken.append(w);
+        }
+        v.a->zetWerken(werken);
+        Bibliotheekkolom kolom(*v.a, std::nullopt, nullptr, std::nullopt, {});
+        kolom.resize(320, 500);
+        kolom.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kolom));
+        QScrollBar* balk = kolom.lijst()->verticalScrollBar();
+        QTRY_VERIFY(balk->maximum() > 0);
+        balk->setValue(balk->maximum());
+        QTest::keyClicks(kolom.zoekpil()->veld(), u"etude"_s);
+        QTRY_COMPARE(kolom.lijst()->model()->rowCount(), 300);
+        QTRY_COMPARE(balk->value(), 0);
+
+        balk->setValue(balk->maximum());
+        auto* derde = kolom.findChild<QAbstractButton*>(u"graad-derde"_s);
+        QVERIFY(derde);
+        derde->click();
+        QTRY_COMPARE(kolom.lijst()->model()->rowCount(), 150);
+        QTRY_COMPARE(balk->value(), 0);
     }
 
     void afdrukken() {
