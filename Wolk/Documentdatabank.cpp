@@ -889,6 +889,26 @@ void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& w
     }
 }
 
+bool Documentdatabank::bevestigtMeteen() const {
+    return m_backend->bevestigtMeteen();
+}
+
+void Documentdatabank::houdAfleveringenVast() {
+    ++m_vastgehouden;
+}
+
+void Documentdatabank::laatAfleveringenGaan() {
+    if (m_vastgehouden == 0 || --m_vastgehouden > 0) {
+        return;
+    }
+    for (const auto& [id, l] : m_luisteraars) {
+        if (!l->geladen || l->wachtend) {
+            planAflevering();
+            break;
+        }
+    }
+}
+
 void Documentdatabank::planAflevering() {
     if (m_afleveringGepland) {
         return;
@@ -899,6 +919,10 @@ void Documentdatabank::planAflevering() {
 
 void Documentdatabank::leverAf() {
     m_afleveringGepland = false;
+    if (m_vastgehouden > 0) {
+        // What waits stays in `wachtend`; the release plans the delivery.
+        return;
+    }
     if (m_aanHetAfleveren) {
         // A callback runs an event loop of its own; deliver after it returns.
         planAflevering();

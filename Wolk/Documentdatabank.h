@@ -45,6 +45,14 @@ public:
     Documentverwijzing document(const QString& pad);
     Schrijfbatch batch();
 
+    // Whether a write is acknowledged as soon as this computer stored it (the embedded backend), not only
+    // once a server answered.
+    bool bevestigtMeteen() const;
+    // Holds back what listeners are told until the matching `laatAfleveringenGaan`: a write of many
+    // batches reaches each listener once, as its newest state. Holds nest.
+    void houdAfleveringenVast();
+    void laatAfleveringenGaan();
+
     // Calls `klaar` once every write made so far is acknowledged.
     void wachtOpOpenstaandeWijzigingen(Voltooiing klaar);
     QCoro::Task<> openstaandeWijzigingenVerzonden();
@@ -141,6 +149,7 @@ private:
     QList<QPair<qint64, Voltooiing>> m_wachters;
     qint64 m_volgendeLuisteraar = 1;
     bool m_afleveringGepland = false;
+    int m_vastgehouden = 0;
     bool m_aanHetAfleveren = false;
     QFileSystemWatcher* m_bestandswachter = nullptr;
     bool m_vanEldersGepland = false;

@@ -463,6 +463,36 @@ private slots:
         QCOMPARE(fouten, 0);
     }
 
+    // While deliveries are held, writes over several turns of the loop reach a listener once, at the
+    // outermost release, as the newest state; what is written after it goes as ever.
+    void vastgehoudenAfleveringKomtEenmaal() {
+        const auto werken = m_db->collectie(eigen(u"werken"_s));
+        QList<QStringList> gezien;
+        auto registratie =
+            werken.luister([&](const std::optional<Zoekresultaat>& r, const std::optional<Wolkfout>&) {
+                if (r)
+                    gezien.append(ids(*r));
+            });
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien.size(), 1);
+        m_db->houdAfleveringenVast();
+        m_db->houdAfleveringenVast();
+        for (const QString& id : {u"W0"_s, u"W1"_s, u"W2"_s}) {
+            QVERIFY(!schrijfEnWacht([&](Voltooiing v) { werken.document(id).zet({{u"titel"_s, id}}, v); }));
+            verwerkGebeurtenissen(5);
+        }
+        m_db->laatAfleveringenGaan();
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien.size(), 1);
+        m_db->laatAfleveringenGaan();
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien, (QList<QStringList>{{}, {u"W0"_s, u"W1"_s, u"W2"_s}}));
+        werken.document(u"W3"_s).zet({{u"titel"_s, u"W3"_s}});
+        verwerkGebeurtenissen(5);
+        QCOMPARE(gezien.size(), 3);
+        registratie.verwijder();
+    }
+
     // A snapshot is never older than the data when it arrives: writes made before it is delivered,
     // to its own collection or another, are all in it, and a write kept waiting behind another
     // collection's is not delivered after it without the later one.
