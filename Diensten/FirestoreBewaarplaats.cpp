@@ -1054,72 +1054,133 @@ QCoro::Task<> FirestoreBewaarplaats::wisSchooljaar(Schooljaar jaar) {
     zelf.verwijderInBatches(lijst, Schrijfbatch::maximum);
 }
 
-QCoro::Task<> FirestoreBewaarplaats::bewaarWerken(QList<Werk> werken) {
-    QList<std::function<void(Schrijfbatch&)>> bewerkingen;
-    for (const Werk& werk : std::as_const(werken))
-        bewerkingen.append([this, werk](Schrijfbatch& batch) {
-            batch.zet(document(u"werken"_s, werk.id), werk.naarDocument());
-        });
-    schrijfInBatches(bewerkingen);
-    co_return;
+QCoro::Task<> FirestoreBewaarplaats::schrijfRuns(QList<QList<std::function<void(Schrijfbatch&)>>> runs,
+                                                 std::function<void(qsizetype)> naRun) const {
+    verstuurBundel(); // what was held back was asked for first
+    const QPointer<Documentdatabank> db(&databank());
+    db->houdAfleveringenVast();
+    const auto laatGaan = qScopeGuard([db] {
+        if (db)
+            db->laatAfleveringenGaan();
+    });
+    const bool wachten = db->bevestigtMeteen();
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        for (const auto& stuk : inStukken(runs.at(r), Schrijfbatch::maximum)) {
+            if (!db)
+                throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
+            Schrijfbatch batch = db->batch();
+            for (const auto& bewerking : stuk)
+                bewerking(batch); // a failure leaves this batch unsent
+            if (!wachten) {
+                batch.verstuur(naSchrijven());
+                continue;
+            }
+            QCoro::Task<std::optional<Wolkfout>> antwoord = verstuurEnWacht(std::move(batch));
+            if (const std::optional<Wolkfout> fout = co_await antwoord)
+                throw *fout;
+        }
+        if (naRun)
+            naRun(r);
+    }
+}
+
+QCoro::Task<> FirestoreBewaarplaats::bewaarWerken(QList<Werk> werken, Voortgang voortgang) {
+    const FirestoreBewaarplaats zelf = *this;
+    using Bewerking = std::function<void(Schrijfbatch&)>;
+    QList<QList<Bewerking>> runs;
+    for (const QList<Werk>& stuk : inStukken(werken, Schrijfbatch::maximum)) {
+        QList<Bewerking> run;
+        run.reserve(stuk.size());
+        for (const Werk& werk : stuk)
+            run.append([&zelf, werk](Schrijfbatch& batch) {
+                batch.zet(zelf.document(u"werken"_s, werk.id), werk.naarDocument());
+            });
+        runs.append(std::move(run));
+    }
+    qsizetype klaar = 0;
+    QCoro::Task<> schrijven = zelf.schrijfRuns(runs, [&](qsizetype r) {
+        klaar += runs.at(r).size();
+        if (voortgang)
+            voortgang(klaar, werken.size());
+    });
+    co_await std::move(schrijven);
 }
 
 QCoro::Task<> FirestoreBewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                                      QList<Inschrijving> inschrijvingen) {
+                                                                      QList<Inschrijving> inschrijvingen,
+                                                                      Voortgang voortgang) {
     const FirestoreBewaarplaats zelf = *this;
     using Bewerking = std::function<void(Schrijfbatch&)>;
     const auto schrijf = [&zelf](const QString& naam, const QString& id,
                                  const QCborMap& gegevens) -> Bewerking {
-        return
-            [zelf, naam, id, gegevens](Schrijfbatch& batch) { batch.zet(zelf.document(naam, id), gegevens); };
+        return [&zelf, naam, id, gegevens](Schrijfbatch& batch) {
+            batch.zet(zelf.document(naam, id), gegevens);
+        };
     };
+    // A pupil with its enrolments, in the given order; an enrolment of no given pupil alone, after them.
+    struct Groep {
+        QList<Bewerking> bewerkingen;
+        QStringList leerlingIds;
+        QStringList inschrijvingIds;
+    };
+    QHash<QString, QList<qsizetype>> perLeerling;
+    for (qsizetype i = 0; i < inschrijvingen.size(); ++i)
+        perLeerling[inschrijvingen.at(i).leerlingId].append(i);
+    QList<Groep> groepen;
+    groepen.reserve(leerlingen.size());
     QSet<QString> leerlingIds;
-    for (const Leerling& leerling : std::as_const(leerlingen))
-        leerlingIds.insert(leerling.id);
-    QList<QList<Bewerking>> groepen;
     for (const Leerling& leerling : std::as_const(leerlingen)) {
-        QList<Bewerking> groep{schrijf(u"leerlingen"_s, leerling.id, leerling.naarDocument())};
-        for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
-            if (inschrijving.leerlingId == leerling.id)
-                groep.append(schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument()));
-        groepen.append(groep);
-    }
-    QStringList zonderLeerling;
-    for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
-        if (!leerlingIds.contains(inschrijving.leerlingId)) {
-            groepen.append({schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument())});
-            zonderLeerling.append(inschrijving.id);
+        leerlingIds.insert(leerling.id);
+        Groep groep{{schrijf(u"leerlingen"_s, leerling.id, leerling.naarDocument())}, {leerling.id}, {}};
+        for (const qsizetype i : perLeerling.value(leerling.id)) {
+            const Inschrijving& inschrijving = inschrijvingen.at(i);
+            groep.bewerkingen.append(
+                schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument()));
+            groep.inschrijvingIds.append(inschrijving.id);
         }
+        groepen.append(std::move(groep));
+    }
+    for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
+        if (!leerlingIds.contains(inschrijving.leerlingId))
+            groepen.append({{schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument())},
+                            {},
+                            {inschrijving.id}});
+    // As many whole groups to a run as one batch holds, so that a pupil and its enrolments are stored
+    // together; a group larger than a batch makes a run of its own.
+    QList<QList<Bewerking>> runs;
+    QList<QList<qsizetype>> groepenPerRun;
+    for (qsizetype g = 0; g < groepen.size(); ++g) {
+        if (runs.isEmpty() || runs.last().size() + groepen.at(g).bewerkingen.size() > Schrijfbatch::maximum) {
+            runs.append(QList<Bewerking>());
+            groepenPerRun.append(QList<qsizetype>());
+        }
+        runs.last().append(groepen.at(g).bewerkingen);
+        groepenPerRun.last().append(g);
+    }
     // Runs go one after another: when one fails, the ones before it are written and the caller is
     // told which.
     QStringList geschrevenLeerlingen;
     QStringList geschrevenInschrijvingen;
-    qsizetype klaar = 0;
-    for (const QList<QList<Bewerking>>& run : inStukken(groepen, leerlinggroepen)) {
-        QList<Bewerking> bewerkingen;
-        for (const QList<Bewerking>& groep : run)
-            bewerkingen.append(groep);
-        try {
-            zelf.schrijfInBatches(bewerkingen);
-        } catch (...) {
-            if (klaar == 0)
-                throw;
-            throw Deelsbewaard(geschrevenLeerlingen, geschrevenInschrijvingen,
-                               Administratie::beschrijving(std::current_exception()));
-        }
-        for (qsizetype g = klaar; g < klaar + run.size(); ++g) {
-            if (g < leerlingen.size()) {
-                geschrevenLeerlingen.append(leerlingen[g].id);
-                for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
-                    if (inschrijving.leerlingId == leerlingen[g].id)
-                        geschrevenInschrijvingen.append(inschrijving.id);
-            } else {
-                geschrevenInschrijvingen.append(zonderLeerling[g - leerlingen.size()]);
+    const qsizetype totaal = leerlingen.size() + inschrijvingen.size();
+    std::exception_ptr fout;
+    try {
+        QCoro::Task<> schrijven = zelf.schrijfRuns(runs, [&](qsizetype r) {
+            for (const qsizetype g : groepenPerRun.at(r)) {
+                geschrevenLeerlingen.append(groepen.at(g).leerlingIds);
+                geschrevenInschrijvingen.append(groepen.at(g).inschrijvingIds);
             }
-        }
-        klaar += run.size();
+            if (voortgang)
+                voortgang(geschrevenLeerlingen.size() + geschrevenInschrijvingen.size(), totaal);
+        });
+        co_await std::move(schrijven);
+    } catch (...) {
+        fout = std::current_exception();
     }
-    co_return;
+    if (!fout)
+        co_return;
+    if (geschrevenLeerlingen.isEmpty() && geschrevenInschrijvingen.isEmpty())
+        std::rethrow_exception(fout);
+    throw Deelsbewaard(geschrevenLeerlingen, geschrevenInschrijvingen, Administratie::beschrijving(fout));
 }
 
 // Copies.

@@ -42,8 +42,6 @@ public:
 
     // The most operations in one batch of the calendar delete.
     static constexpr qsizetype agendabatch = 400;
-    // The most pupil groups handed to one batched write.
-    static constexpr qsizetype leerlinggroepen = 10;
 
     QCoro::Task<QList<Academie>> haalAcademies() override;
     QCoro::Task<QList<Leerling>> haalLeerlingen() override;
@@ -106,9 +104,11 @@ public:
     QCoro::Task<> werkLesmomentvraagBij(Lesmomentvraag vraag) override;
     QCoro::Task<> bewaarWerk(Werk werk) override;
     QCoro::Task<> verwijderWerk(QString id) override;
-    QCoro::Task<> bewaarWerken(QList<Werk> werken) override;
+    QCoro::Task<> bewaarWerken(QList<Werk> werken, Voortgang voortgang = {}) override;
+    // A pupil and its enrolments go in one batch, as many whole pupils in a batch as fit.
     QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                   QList<Inschrijving> inschrijvingen) override;
+                                                   QList<Inschrijving> inschrijvingen,
+                                                   Voortgang voortgang = {}) override;
     QCoro::Task<std::optional<Bibliotheekinstellingen>> haalBibliotheekinstellingen() override;
     QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) override;
     Asyncstroom<QList<Werk>> volgWerkenVan(QString eigenaarId) override;
@@ -156,6 +156,13 @@ private:
     void verwijder(const QString& collectie, const QString& id) const;
     void verwijderInBatches(const QList<Documentverwijzing>& documenten, qsizetype per) const;
     void schrijfInBatches(const QList<std::function<void(Schrijfbatch&)>>& bewerkingen) const;
+    // The bulk writes: runs of operations one after another, a run one batch unless it holds more than
+    // 500. Where the database stores a batch as soon as it takes it, each run is waited for, so that a
+    // refusal is thrown (the runs before it stay written) and the event loop turns between runs;
+    // otherwise the runs are handed over at once and a refusal reaches the register. Listeners hear of
+    // the whole write once, at its end. `naRun` is told of each run written.
+    QCoro::Task<> schrijfRuns(QList<QList<std::function<void(Schrijfbatch&)>>> runs,
+                              std::function<void(qsizetype)> naRun) const;
     QCoro::Task<QList<Documentverwijzing>> verzamelLeerlingdocumenten(QStringList leerlingIds) const;
     // The documents of the teacher's collection `naam` whose `veld` holds `waarde`.
     QCoro::Task<QList<Documentverwijzing>> gevonden(QString naam, QString veld, QCborValue waarde) const;

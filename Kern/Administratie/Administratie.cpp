@@ -6,6 +6,7 @@
 #include "Kern/Administratie/GeenLesmomentvraagdienst.h"
 #include "Kern/Administratie/Schrijfvolg.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Naamvolgorde.h"
 #include "Kern/Basis/Voorkeuren.h"
 #include "Kern/Basis/Weekdag.h"
@@ -81,12 +82,18 @@ void Administratie::vergeetAfgeleide(Sein sein) {
         m_lessenPerMoment.reset();
     } else if (sein == &Administratie::leerlingenGewijzigd) {
         m_leerlingPerId.reset();
+    } else if (sein == &Administratie::werkenGewijzigd) {
+        m_werkPerId.reset();
+    } else if (sein == &Administratie::geleendGewijzigd) {
+        m_geleendPerId.reset();
     }
     if (sein == &Administratie::inschrijvingenGewijzigd || sein == &Administratie::leerlingenGewijzigd ||
         sein == &Administratie::schooljaarGewijzigd) {
         m_ledenPerLesuur.clear();
-        if (sein == &Administratie::inschrijvingenGewijzigd)
+        if (sein == &Administratie::inschrijvingenGewijzigd) {
             m_inschrijvingenPerLeerling.reset();
+            m_inschrijvingPerId.reset();
+        }
     }
 }
 
@@ -102,6 +109,21 @@ QHash<QString, QList<qsizetype>> plaatsenPer(const QList<T>& lijst, Sleutel sleu
 }
 
 } // namespace
+
+std::optional<std::pair<QString, qsizetype>> Administratie::plaatsVanGeleendWerk(const QString& id) const {
+    if (!m_geleendPerId) {
+        QHash<QString, std::pair<QString, qsizetype>> index;
+        for (auto it = m_geleend.cbegin(); it != m_geleend.cend(); ++it)
+            for (qsizetype i = 0; i < it->size(); ++i)
+                if (!index.contains(it->at(i).id))
+                    index.insert(it->at(i).id, {it.key(), i});
+        m_geleendPerId = std::move(index);
+    }
+    const auto plaats = m_geleendPerId->constFind(id);
+    if (plaats == m_geleendPerId->cend())
+        return std::nullopt;
+    return *plaats;
+}
 
 QList<qsizetype> Administratie::plaatsenVanInschrijvingen(const QString& leerlingId) const {
     if (!m_inschrijvingenPerLeerling)
@@ -189,9 +211,19 @@ void Administratie::eindigRonde() {
     // The writes leave first: a reader woken by a signal that writes again comes after them.
     if (const std::shared_ptr<Bewaarplaats> bewaarplaats = std::exchange(m_rondebewaarplaats, nullptr))
         bewaarplaats->sluitBundel();
+    // The library version rises once for the round, before the first list it counts is announced.
     const QList<std::pair<Sein, bool>> uitgesteld = std::exchange(m_uitgesteld, {});
-    for (const auto& [sein, gewijzigd] : uitgesteld)
-        kondigNu(sein, gewijzigd);
+    bool versieGeteld = false;
+    for (const auto& [sein, gewijzigd] : uitgesteld) {
+        if (!versieGeteld) {
+            const qint64 voor = m_bibliotheekversie;
+            telBibliotheekversie(sein, gewijzigd);
+            versieGeteld = m_bibliotheekversie != voor;
+        }
+        if (gewijzigd)
+            emit(this->*sein)();
+        naSchrijven(sein);
+    }
 }
 
 void Administratie::zetNevenrooster(std::optional<Roosterjaar> rooster) {
@@ -279,14 +311,8 @@ std::optional<Academie> Administratie::academieMetId(const std::optional<QString
 }
 
 std::optional<Leerling> Administratie::leerlingMetId(const QString& id) const {
-    if (!m_leerlingPerId) {
-        QHash<QString, qsizetype> index;
-        index.reserve(m_leerlingen.size());
-        for (qsizetype i = 0; i < m_leerlingen.size(); ++i)
-            if (!index.contains(m_leerlingen.at(i).id))
-                index.insert(m_leerlingen.at(i).id, i);
-        m_leerlingPerId = std::move(index);
-    }
+    if (!m_leerlingPerId)
+        m_leerlingPerId = Lijsten::plaatsPerId(m_leerlingen);
     const auto plaats = m_leerlingPerId->constFind(id);
     if (plaats == m_leerlingPerId->cend())
         return std::nullopt;
@@ -294,10 +320,12 @@ std::optional<Leerling> Administratie::leerlingMetId(const QString& id) const {
 }
 
 std::optional<Inschrijving> Administratie::inschrijvingMetId(const QString& id) const {
-    for (const Inschrijving& inschrijving : inschrijvingen())
-        if (inschrijving.id == id)
-            return inschrijving;
-    return std::nullopt;
+    if (!m_inschrijvingPerId)
+        m_inschrijvingPerId = Lijsten::plaatsPerId(m_inschrijvingen);
+    const auto plaats = m_inschrijvingPerId->constFind(id);
+    if (plaats == m_inschrijvingPerId->cend())
+        return std::nullopt;
+    return m_inschrijvingen.at(*plaats);
 }
 
 std::optional<Lesuur> Administratie::lesuurMetId(const std::optional<QString>& id) const {

@@ -638,16 +638,22 @@ public:
     // name.
     QString inschrijvingsnaam(const Inschrijving& inschrijving) const;
     void bewaarInschrijving(const Inschrijving& inschrijving);
-    // Pupils, then their enrolments named after them, in one repository call; memory takes them
-    // once the repository wrote them (on Deelsbewaard only the records it names), and the counted
-    // school years are forgotten either way. Only after success do the enrolments' instruments join
-    // their academies. Throws the repository's error.
+    // `bewaarInschrijving` for many at once: each prepared as that does, then all put into memory in
+    // one pass and announced once, and written as one bundle.
+    void bewaarInschrijvingen(const QList<Inschrijving>& inschrijvingen);
+    // Pupils, then their enrolments named after them, in one repository call (`voortgang` hears how
+    // far it got); memory takes them once the repository wrote them (on Deelsbewaard only the records
+    // it names), each list in one pass and announced once, and the counted school years are forgotten
+    // either way. Only after success do the enrolments' instruments join their academies. Throws the
+    // repository's error.
     QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                   QList<Inschrijving> inschrijvingen);
+                                                   QList<Inschrijving> inschrijvingen,
+                                                   Bewaarplaats::Voortgang voortgang = {});
     // The new pupils, then the updated ones, with their enrolments, each id once (the last record at
     // the first one's place), in one bulk save; the number of rows given. Throws what the save throws.
     QCoro::Task<qint64> importeerLeerlingen(QList<Leerlingimport::Ingelezen> nieuwe,
-                                            QList<Leerlingimport::Bijwerking> bijwerkingen);
+                                            QList<Leerlingimport::Bijwerking> bijwerkingen,
+                                            Bewaarplaats::Voortgang voortgang = {});
     // Each instrument an academy lacks (by search form without spaces), as the catalogue names it
     // when it knows it; an academy is saved only when it got one.
     void voegInstrumentenToeAanAcademies(const QList<Inschrijving>& inschrijvingen);
@@ -671,6 +677,9 @@ public:
     // Where a pupil's enrolments of every school year stand in `inschrijvingen`, in the store's order;
     // read from an index kept until the enrolments change.
     QList<qsizetype> plaatsenVanInschrijvingen(const QString& leerlingId) const;
+    // The colleague whose borrowed work has this id and where it stands in that colleague's list of
+    // `geleend` (the first in the colleagues' order); read from an index kept until `geleend` changes.
+    std::optional<std::pair<QString, qsizetype>> plaatsVanGeleendWerk(const QString& id) const;
     bool lesuurZitVol(const Lesuur& lesuur) const;
     QString bezettingVanLesuur(const Lesuur& lesuur) const;
 
@@ -770,8 +779,10 @@ public:
     void bewaarWerk(Werk werk);
     void bewaarRepertoireItem(RepertoireItem item);
     // Many works at once, stored as given (not normalised) and without the borrowed ones; the
-    // repository is asked also for none. Throws the repository's error; memory keeps the change.
-    QCoro::Task<> bewaarWerken(QList<Werk> werken);
+    // repository is asked also for none (`voortgang` hears how far it got). Memory takes them once
+    // the repository wrote them all, in one pass, announced once; after a failure it holds none of
+    // them and the repository's error is thrown.
+    QCoro::Task<> bewaarWerken(QList<Werk> werken, Bewaarplaats::Voortgang voortgang = {});
     // Saves only the works whose flag changes, in the order given.
     void zetPrive(bool prive, const QStringList& ids);
     void zetBestandsoort(Werk::Bestand::Soort soort, const QString& bestandId, const QString& werkId);
@@ -1424,7 +1435,8 @@ private:
         kondig(sein, true);
     }
     // Announces a write: the library version, the signal when the value changed, the side effects.
-    // Within a `Schrijfronde` each signal waits for its end and is given once.
+    // Within a `Schrijfronde` each signal waits for its end and is given once, and the library version
+    // rises once for the whole round.
     void kondig(Sein sein, bool gewijzigd);
     void kondigNu(Sein sein, bool gewijzigd);
     friend class Schrijfronde;
@@ -1471,6 +1483,8 @@ private:
     // Changes a copy of the stored enrolment with that id and saves it when it came out different;
     // nothing when the store does not hold it.
     void pasInschrijvingAan(const QString& id, const std::function<void(Inschrijving&)>& wijziging);
+    // What `inschrijvingVoorVolgendJaar` saves for the pupil, not saved.
+    QList<Inschrijving> volgendJaarsInschrijvingen(const QString& leerlingId, const Schooljaar& jaar) const;
 
     // Replaces the first work with its id, else appends it.
     void zetInWerken(const Werk& werk);
@@ -1520,8 +1534,12 @@ private:
     mutable std::optional<QHash<QString, QList<qsizetype>>> m_lessenPerHouder;
     // Every lesson with a valid moment as (milliseconds since the epoch, place in `lessen`), sorted.
     mutable std::optional<QList<std::pair<qint64, qsizetype>>> m_lessenPerMoment;
-    // Where each pupil stands in `leerlingen`, by id (the first of an id listed twice).
+    // Where each pupil, enrolment and own work stands in its list, by id (the first of an id listed
+    // twice).
     mutable std::optional<QHash<QString, qsizetype>> m_leerlingPerId;
+    mutable std::optional<QHash<QString, qsizetype>> m_inschrijvingPerId;
+    mutable std::optional<QHash<QString, qsizetype>> m_werkPerId;
+    mutable std::optional<QHash<QString, std::pair<QString, qsizetype>>> m_geleendPerId;
     mutable std::optional<QHash<QString, QList<qsizetype>>> m_inschrijvingenPerLeerling;
     // Per school year, the members of every weekly hour in the order `inschrijvingenVanLesuur` gives,
     // and the enrolments whose earlier days keep other hours.

@@ -119,37 +119,76 @@ Inschrijving Administratie::metLeerlingnaam(Inschrijving inschrijving) const {
 }
 
 void Administratie::bewaarInschrijving(const Inschrijving& gegeven) {
-    Inschrijving inschrijving = metLeerlingnaam(gegeven);
-    const std::optional<Inschrijving> vorige = inschrijvingMetId(inschrijving.id);
-    // Hours of another academy than the pupil's go; hours that are not found stay.
-    if (const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId)) {
-        inschrijving.lesuurIds.removeIf([&](const QString& id) {
-            const std::optional<Lesuur> lesuur = lesuurMetId(id);
-            return lesuur && lesuur->academieId != leerling->academieId;
-        });
+    bewaarInschrijvingen({gegeven});
+}
+
+void Administratie::bewaarInschrijvingen(const QList<Inschrijving>& gegeven) {
+    if (gegeven.isEmpty())
+        return;
+    // A single save goes at once, as ever; many are one round.
+    std::optional<Schrijfronde> ronde;
+    if (gegeven.size() > 1)
+        ronde.emplace(*this);
+    // Each against the enrolment as it stands, or as an earlier one of the same id here left it.
+    QHash<QString, Lesuur> uren;
+    for (const Lesuur& lesuur : lesuren())
+        if (!uren.contains(lesuur.id))
+            uren.insert(lesuur.id, lesuur);
+    if (const std::optional<Roosterjaar>& neven = nevenrooster())
+        for (const Lesuur& lesuur : neven->lesuren)
+            if (!uren.contains(lesuur.id))
+                uren.insert(lesuur.id, lesuur);
+    const auto uurMetId = [&uren](const QString& id) -> const Lesuur* {
+        const auto gevonden = uren.constFind(id);
+        return gevonden == uren.cend() ? nullptr : &*gevonden;
+    };
+    QList<Inschrijving> klaar;
+    klaar.reserve(gegeven.size());
+    QList<std::optional<Inschrijving>> vorigen;
+    vorigen.reserve(gegeven.size());
+    QHash<QString, qsizetype> hier;
+    for (const Inschrijving& record : gegeven) {
+        Inschrijving inschrijving = metLeerlingnaam(record);
+        const auto eerder = hier.constFind(inschrijving.id);
+        const std::optional<Inschrijving> vorige =
+            eerder != hier.cend() ? std::optional(klaar.at(*eerder)) : inschrijvingMetId(inschrijving.id);
+        // Hours of another academy than the pupil's go; hours that are not found stay.
+        if (const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId)) {
+            inschrijving.lesuurIds.removeIf([&](const QString& id) {
+                const Lesuur* lesuur = uurMetId(id);
+                return lesuur && lesuur->academieId != leerling->academieId;
+            });
+        }
+        // A new subject keeps only the hours that fit it.
+        if (vorige && vorige->instrument != inschrijving.instrument) {
+            const bool groepsvak = isGroepsvak(inschrijving);
+            inschrijving.lesuurIds.removeIf([&](const QString& id) {
+                const Lesuur* lesuur = uurMetId(id);
+                if (!lesuur)
+                    return false;
+                if (lesuur->vak)
+                    return *lesuur->vak != inschrijving.instrument;
+                return groepsvak;
+            });
+        }
+        hier.insert(inschrijving.id, klaar.size());
+        klaar.append(inschrijving);
+        vorigen.append(vorige);
     }
-    // A new subject keeps only the hours that fit it.
-    if (vorige && vorige->instrument != inschrijving.instrument) {
-        const bool groepsvak = isGroepsvak(inschrijving);
-        inschrijving.lesuurIds.removeIf([&](const QString& id) {
-            const std::optional<Lesuur> lesuur = lesuurMetId(id);
-            if (!lesuur)
-                return false;
-            if (lesuur->vak)
-                return *lesuur->vak != inschrijving.instrument;
-            return groepsvak;
-        });
-    }
-    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { Lijsten::zetOpId(lijst, inschrijving); });
-    noteerInschrijvingInAnderJaar(inschrijving);
+    wijzigInschrijvingen([&](QList<Inschrijving>& lijst) { Lijsten::zetAllesOpId(lijst, klaar); });
     geteldeSchooljaren.reset();
-    opAchtergrond([inschrijving](Bewaarplaats& b) { return b.bewaarInschrijving(inschrijving); },
-                  u"Inschrijving "_s +
-                      Weergave::aangehaald(inschrijving.leerlingnaam.value_or(inschrijving.id)));
-    // An enrolment that joins a group hour gets the group's repertoire.
-    for (const QString& lesuurId : std::as_const(inschrijving.lesuurIds))
-        if (!vorige || !vorige->lesuurIds.contains(lesuurId))
-            geefGroepsrepertoire(lesuurId, inschrijving.id);
+    for (qsizetype i = 0; i < klaar.size(); ++i) {
+        const Inschrijving& inschrijving = klaar.at(i);
+        noteerInschrijvingInAnderJaar(inschrijving);
+        opAchtergrond([inschrijving](Bewaarplaats& b) { return b.bewaarInschrijving(inschrijving); },
+                      u"Inschrijving "_s +
+                          Weergave::aangehaald(inschrijving.leerlingnaam.value_or(inschrijving.id)));
+        // An enrolment that joins a group hour gets the group's repertoire.
+        const std::optional<Inschrijving>& vorige = vorigen.at(i);
+        for (const QString& lesuurId : std::as_const(inschrijving.lesuurIds))
+            if (!vorige || !vorige->lesuurIds.contains(lesuurId))
+                geefGroepsrepertoire(lesuurId, inschrijving.id);
+    }
 }
 
 void Administratie::bewaarLesuur(const Lesuur& gegeven) {

@@ -20,10 +20,12 @@ using namespace Qt::StringLiterals;
 std::optional<Werk> Administratie::werkMetId(const std::optional<QString>& id) const {
     if (!id)
         return std::nullopt;
-    for (const Werk& werk : werken())
-        if (werk.id == *id)
-            return werk;
-    return std::nullopt;
+    if (!m_werkPerId)
+        m_werkPerId = Lijsten::plaatsPerId(m_werken);
+    const auto plaats = m_werkPerId->constFind(*id);
+    if (plaats == m_werkPerId->cend())
+        return std::nullopt;
+    return m_werken.at(*plaats);
 }
 
 void Administratie::bewaarWerk(Werk werk) {
@@ -46,16 +48,19 @@ void Administratie::bewaarRepertoireItem(RepertoireItem item) {
     opAchtergrond([item](Bewaarplaats& b) { return b.bewaarRepertoireItem(item); }, u"Repertoire"_s);
 }
 
-QCoro::Task<> Administratie::bewaarWerken(QList<Werk> werken) {
+QCoro::Task<> Administratie::bewaarWerken(QList<Werk> werken, Bewaarplaats::Voortgang voortgang) {
     // Stored as given: the caller has normalised them.
     QList<Werk> eigen;
+    eigen.reserve(werken.size());
     for (const Werk& werk : std::as_const(werken))
-        if (!Bibliotheekgegevens::isGeleendWerk(*this, werk.id)) {
-            zetInWerken(werk);
+        if (!Bibliotheekgegevens::isGeleendWerk(*this, werk.id))
             eigen.append(werk);
-        }
+    QPointer<Administratie> zelf(this);
     const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
-    co_await bewaarplaats->bewaarWerken(std::move(eigen));
+    QCoro::Task<> schrijven = bewaarplaats->bewaarWerken(eigen, std::move(voortgang));
+    co_await std::move(schrijven);
+    if (zelf && !eigen.isEmpty())
+        zelf->wijzigWerken([&](QList<Werk>& lijst) { Lijsten::zetAllesOpId(lijst, eigen); });
 }
 
 void Administratie::zetPrive(bool prive, const QStringList& ids) {

@@ -1,6 +1,10 @@
 #include "Kern/Administratie/Administratie.h"
 
+#include "Kern/Administratie/Volgordes.h"
+#include "Kern/Basis/Lijsten.h"
 #include "Kern/Basis/Uuid.h"
+#include "Kern/Basis/Weergave.h"
+#include "Kern/Basis/Zoekvorm.h"
 #include "Kern/Jaarplannen/Doelenbron.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Kern/Jaarplannen/Jaarplansjabloonbestand.h"
@@ -40,23 +44,62 @@ Jaarplansjabloon Administratie::kopieerJaarplansjabloon(const Jaarplansjabloon& 
 }
 
 std::pair<qint64, qint64> Administratie::bewaarIngelezenSjablonen(const QList<Jaarplansjabloon>& sjablonen) {
+    const Schrijfronde ronde(*this);
     qint64 nieuw = 0;
     qint64 vervangen = 0;
+    QList<Jaarplansjabloon> lijst = jaarplansjablonen();
+    // Looked up through indexes built once: the first template of each name (the list is in name
+    // order) and of each id. A template read earlier from the same sheet counts as an own one.
+    QHash<QString, qsizetype> perNaam;
+    for (qsizetype i = 0; i < lijst.size(); ++i)
+        if (const QString naam = zoekvorm(lijst.at(i).naam); !perNaam.contains(naam))
+            perNaam.insert(naam, i);
+    QHash<QString, qsizetype> perId = Lijsten::plaatsPerId(lijst);
+    QStringList volgorde; // the ids to write, each once, in the order first saved
+    QSet<QString> gezien;
     for (Jaarplansjabloon sjabloon : sjablonen) {
-        if (const std::optional<Jaarplansjabloon> bestaand =
-                Jaarplangegevens::jaarplansjabloonMetNaam(*this, sjabloon.naam)) {
+        const QString naam = zoekvorm(sjabloon.naam);
+        qsizetype plek = -1;
+        if (const auto bestaand = perNaam.constFind(naam); bestaand != perNaam.cend()) {
             // A sheet carries no works or attachments: those of the template it replaces stay.
-            sjabloon.id = bestaand->id;
-            sjabloon.werken = bestaand->werken;
-            sjabloon.werkdoelen = bestaand->werkdoelen;
-            sjabloon.bijlagen = bestaand->bijlagen;
-            sjabloon.bijlagedoelen = bestaand->bijlagedoelen;
+            plek = *bestaand;
+            const Jaarplansjabloon& oud = lijst.at(plek);
+            sjabloon.id = oud.id;
+            sjabloon.werken = oud.werken;
+            sjabloon.werkdoelen = oud.werkdoelen;
+            sjabloon.bijlagen = oud.bijlagen;
+            sjabloon.bijlagedoelen = oud.bijlagedoelen;
             ++vervangen;
         } else {
+            plek = perId.value(sjabloon.id, -1);
             ++nieuw;
         }
-        bewaarJaarplansjabloon(sjabloon);
+        if (plek < 0) {
+            plek = lijst.size();
+            lijst.append(sjabloon);
+            perId.insert(sjabloon.id, plek);
+        } else {
+            lijst[plek] = sjabloon;
+        }
+        if (!perNaam.contains(naam))
+            perNaam.insert(naam, plek);
+        if (!gezien.contains(sjabloon.id)) {
+            gezien.insert(sjabloon.id);
+            volgorde.append(sjabloon.id);
+        }
     }
+    if (sjablonen.isEmpty())
+        return {nieuw, vervangen};
+    // The whole list once in name order, and each saved template written once, as it ended.
+    QList<Jaarplansjabloon> teSchrijven;
+    teSchrijven.reserve(volgorde.size());
+    for (const QString& id : std::as_const(volgorde))
+        teSchrijven.append(lijst.at(perId.value(id)));
+    Volgordes::sorteerJaarplansjablonen(lijst);
+    wijzigJaarplansjablonen([&](QList<Jaarplansjabloon>& oud) { oud = std::move(lijst); });
+    for (const Jaarplansjabloon& sjabloon : std::as_const(teSchrijven))
+        opAchtergrond([sjabloon](Bewaarplaats& b) { return b.bewaarJaarplansjabloon(sjabloon); },
+                      u"Jaarplansjabloon "_s + Weergave::aangehaald(sjabloon.naam));
     return {nieuw, vervangen};
 }
 

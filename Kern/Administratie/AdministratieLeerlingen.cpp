@@ -98,7 +98,8 @@ qint64 Administratie::verwijderLeerlingen(const QStringList& ids) {
 // Bulk save -------------------------------------------------------------------------------------
 
 QCoro::Task<> Administratie::bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                              QList<Inschrijving> inschrijvingen) {
+                                                              QList<Inschrijving> inschrijvingen,
+                                                              Bewaarplaats::Voortgang voortgang) {
     // New pupils lend their names to their enrolments as much as stored ones.
     QHash<QString, QString> namen;
     for (const Leerling& leerling : std::as_const(leerlingen))
@@ -115,7 +116,9 @@ QCoro::Task<> Administratie::bewaarLeerlingenEnInschrijvingen(QList<Leerling> le
     const std::shared_ptr<Bewaarplaats> bewaarplaats = m_bewaarplaats;
     std::exception_ptr fout;
     try {
-        co_await bewaarplaats->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen);
+        QCoro::Task<> schrijven =
+            bewaarplaats->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen, std::move(voortgang));
+        co_await std::move(schrijven);
     } catch (...) {
         fout = std::current_exception();
     }
@@ -125,37 +128,37 @@ QCoro::Task<> Administratie::bewaarLeerlingenEnInschrijvingen(QList<Leerling> le
         co_return;
     }
     // Memory holds what the repository holds: all of it, the part it names, or nothing.
-    std::optional<QSet<QString>> geschreven;
     if (fout) {
-        geschreven.emplace();
+        QSet<QString> leerlingIds;
+        QSet<QString> inschrijvingIds;
         try {
             std::rethrow_exception(fout);
         } catch (const Deelsbewaard& deels) {
-            for (const QString& id : deels.leerlingIds())
-                geschreven->insert(u"l|"_s + id);
-            for (const QString& id : deels.inschrijvingIds())
-                geschreven->insert(u"i|"_s + id);
+            leerlingIds = QSet<QString>(deels.leerlingIds().cbegin(), deels.leerlingIds().cend());
+            inschrijvingIds = QSet<QString>(deels.inschrijvingIds().cbegin(), deels.inschrijvingIds().cend());
         } catch (...) {
         }
+        leerlingen.removeIf([&](const Leerling& l) { return !leerlingIds.contains(l.id); });
+        inschrijvingen.removeIf([&](const Inschrijving& i) { return !inschrijvingIds.contains(i.id); });
     }
-    const auto landde = [&](const QString& soort, const QString& id) {
-        return !geschreven || geschreven->contains(soort + id);
-    };
-    for (const Leerling& leerling : std::as_const(leerlingen))
-        if (landde(u"l|"_s, leerling.id))
-            zelf->wijzigLeerlingen([&](QList<Leerling>& lijst) { Lijsten::zetOpId(lijst, leerling); });
-    for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
-        if (landde(u"i|"_s, inschrijving.id))
+    {
+        const Schrijfronde ronde(*zelf);
+        if (!leerlingen.isEmpty())
+            zelf->wijzigLeerlingen([&](QList<Leerling>& lijst) { Lijsten::zetAllesOpId(lijst, leerlingen); });
+        if (!inschrijvingen.isEmpty())
             zelf->wijzigInschrijvingen(
-                [&](QList<Inschrijving>& lijst) { Lijsten::zetOpId(lijst, inschrijving); });
-    zelf->geteldeSchooljaren.reset();
+                [&](QList<Inschrijving>& lijst) { Lijsten::zetAllesOpId(lijst, inschrijvingen); });
+        zelf->geteldeSchooljaren.reset();
+        if (!fout)
+            zelf->voegInstrumentenToeAanAcademies(inschrijvingen);
+    }
     if (fout)
         std::rethrow_exception(fout);
-    zelf->voegInstrumentenToeAanAcademies(inschrijvingen);
 }
 
 QCoro::Task<qint64> Administratie::importeerLeerlingen(QList<Leerlingimport::Ingelezen> nieuwe,
-                                                       QList<Leerlingimport::Bijwerking> bijwerkingen) {
+                                                       QList<Leerlingimport::Bijwerking> bijwerkingen,
+                                                       Bewaarplaats::Voortgang voortgang) {
     QList<Leerling> leerlingen;
     QList<Inschrijving> inschrijvingen;
     for (const Leerlingimport::Ingelezen& n : std::as_const(nieuwe)) {
@@ -169,8 +172,8 @@ QCoro::Task<qint64> Administratie::importeerLeerlingen(QList<Leerlingimport::Ing
             inschrijvingen.append(*b.inschrijving);
     }
     const auto id = [](const auto& record) { return record.id; };
-    QCoro::Task<> bewaren = bewaarLeerlingenEnInschrijvingen(uniekPerSleutel(id, leerlingen),
-                                                             uniekPerSleutel(id, inschrijvingen));
+    QCoro::Task<> bewaren = bewaarLeerlingenEnInschrijvingen(
+        uniekPerSleutel(id, leerlingen), uniekPerSleutel(id, inschrijvingen), std::move(voortgang));
     co_await bewaren;
     co_return nieuwe.size() + bijwerkingen.size();
 }

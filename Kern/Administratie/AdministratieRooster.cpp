@@ -147,6 +147,7 @@ void Administratie::ruimLesmomentkeuzesOp(const std::optional<QString>& academie
         std::ranges::none_of(lesuren(), [&](const Lesuur& uur) { return uur.schooljaar == jaar; }))
         return;
     const QSet<QString> bekend = idsVan(lesuren());
+    QList<Inschrijving> gewijzigd;
     for (const Inschrijving& inschrijving : roosterbareInschrijvingen(academieId)) {
         QSet<QString> weg;
         for (const Lesmomentkeuze& keuze : inschrijving.lesmomenten)
@@ -157,8 +158,12 @@ void Administratie::ruimLesmomentkeuzesOp(const std::optional<QString>& academie
             weg.insert(*inschrijving.voorstel->lesuurId);
         if (weg.isEmpty())
             continue;
-        pasInschrijvingAan(inschrijving.id, [&weg](Inschrijving& kopie) { kopie.verwijderLesuren(weg); });
+        Inschrijving kopie = inschrijving;
+        kopie.verwijderLesuren(weg);
+        if (kopie != inschrijving)
+            gewijzigd.append(kopie);
     }
+    bewaarInschrijvingen(gewijzigd);
 }
 
 Roosterplanner::Resultaat Administratie::maakVoorstel(const std::optional<QString>& academieId, bool herschik,
@@ -184,16 +189,18 @@ Roosterplanner::Resultaat Administratie::maakVoorstel(const std::optional<QStrin
     }
     Roosterplanner::Resultaat resultaat = Roosterplanner::plan(planneruren(uren), leerlingen, 24);
 
+    QList<Inschrijving> gewijzigd;
     for (const Inschrijving& inschrijving : plaatsbaar) {
+        Inschrijving kopie = inschrijving;
         const auto plaats = resultaat.plaatsing.constFind(inschrijving.id);
-        if (plaats != resultaat.plaatsing.cend()) {
-            const Lesuurvoorstel voorstel{*plaats, false};
-            pasInschrijvingAan(inschrijving.id,
-                               [&voorstel](Inschrijving& kopie) { kopie.voorstel = voorstel; });
-        } else if (inschrijving.voorstel && (!inschrijving.voorstel->vast || vanNul)) {
-            pasInschrijvingAan(inschrijving.id, [](Inschrijving& kopie) { kopie.voorstel.reset(); });
-        }
+        if (plaats != resultaat.plaatsing.cend())
+            kopie.voorstel = Lesuurvoorstel{*plaats, false};
+        else if (inschrijving.voorstel && (!inschrijving.voorstel->vast || vanNul))
+            kopie.voorstel.reset();
+        if (kopie != inschrijving)
+            gewijzigd.append(kopie);
     }
+    bewaarInschrijvingen(gewijzigd);
     return resultaat;
 }
 
@@ -211,10 +218,13 @@ void Administratie::laatVoorstelLos(const QString& inschrijvingId) {
 }
 
 void Administratie::wisVoorstel(const std::optional<QString>& academieId) {
-    const Schrijfronde ronde(*this);
-    for (const Inschrijving& inschrijving : roosterbareInschrijvingen(academieId))
-        if (inschrijving.voorstel)
-            pasInschrijvingAan(inschrijving.id, [](Inschrijving& kopie) { kopie.voorstel.reset(); });
+    QList<Inschrijving> gewijzigd;
+    for (Inschrijving inschrijving : roosterbareInschrijvingen(academieId))
+        if (inschrijving.voorstel) {
+            inschrijving.voorstel.reset();
+            gewijzigd.append(inschrijving);
+        }
+    bewaarInschrijvingen(gewijzigd);
 }
 
 std::optional<QDateTime> Administratie::doorvoerdag() const {
@@ -231,13 +241,16 @@ Administratie::Doorvoering Administratie::voerVoorstelDoor(const std::optional<Q
     const Kalender brussel = belgischeKalender();
     Doorvoering uit;
     uit.vanaf = doorvoerdag();
+    QList<Inschrijving> gewijzigd;
     for (const Inschrijving& inschrijving : roosterbareInschrijvingen(academieId)) {
         if (!inschrijving.voorstel)
             continue;
         const std::optional<QString> doel = inschrijving.voorstel->lesuurId;
+        Inschrijving kopie = inschrijving;
         // An hour that is gone, or no weekly hour of this year, is not taken; the hours stay.
         if (doel && !wekelijks.contains(*doel)) {
-            pasInschrijvingAan(inschrijving.id, [](Inschrijving& kopie) { kopie.voorstel.reset(); });
+            kopie.voorstel.reset();
+            gewijzigd.append(kopie);
             continue;
         }
         if (doel != inschrijving.eersteLesuurIdIn(wekelijks))
@@ -267,15 +280,16 @@ Administratie::Doorvoering Administratie::voerVoorstelDoor(const std::optional<Q
             std::ranges::sort(wissel.behouden);
         }
         // Hours of other years, one-off lessons and group hours stay where they are.
-        pasInschrijvingAan(inschrijving.id, [&](Inschrijving& kopie) {
-            kopie.lesuurIds.removeIf([&](const QString& id) { return wekelijks.contains(id); });
-            if (doel)
-                kopie.lesuurIds.append(*doel);
-            kopie.voorstel.reset();
-            if (bewaarVerleden)
-                kopie.lesuurwissels.append(wissel);
-        });
+        kopie.lesuurIds.removeIf([&](const QString& id) { return wekelijks.contains(id); });
+        if (doel)
+            kopie.lesuurIds.append(*doel);
+        kopie.voorstel.reset();
+        if (bewaarVerleden)
+            kopie.lesuurwissels.append(wissel);
+        if (kopie != inschrijving)
+            gewijzigd.append(kopie);
     }
+    bewaarInschrijvingen(gewijzigd);
     return uit;
 }
 

@@ -99,14 +99,21 @@ QCoro::Task<> Administratie::wisSchooljaar(Schooljaar jaar) {
 std::optional<Inschrijving>
 Administratie::inschrijvingVoorVolgendJaar(const QString& leerlingId,
                                            const std::optional<Schooljaar>& gegeven) {
-    const Schrijfronde ronde(*this);
-    const Schooljaar jaar = gegeven.value_or(schooljaar());
-    if (Leerlinggegevens::overgangVanLeerling(*this, leerlingId, jaar).geval != Overgang::Geval::gaatMee)
+    const QList<Inschrijving> nieuw = volgendJaarsInschrijvingen(leerlingId, gegeven.value_or(schooljaar()));
+    bewaarInschrijvingen(nieuw);
+    if (nieuw.isEmpty())
         return std::nullopt;
+    return nieuw.first();
+}
+
+QList<Inschrijving> Administratie::volgendJaarsInschrijvingen(const QString& leerlingId,
+                                                              const Schooljaar& jaar) const {
+    if (Leerlinggegevens::overgangVanLeerling(*this, leerlingId, jaar).geval != Overgang::Geval::gaatMee)
+        return {};
     const std::optional<Leerling> leerling = leerlingMetId(leerlingId);
     const std::optional<Academie> academie = leerling ? academieMetId(leerling->academieId) : std::nullopt;
     if (!academie)
-        return std::nullopt;
+        return {};
     QList<Inschrijving> nieuw;
     for (const Inschrijving& oud :
          Leerlinggegevens::inschrijvingenVanLeerlingInSchooljaar(*this, leerlingId, jaar)) {
@@ -122,19 +129,24 @@ Administratie::inschrijvingVoorVolgendJaar(const QString& leerlingId,
         i.leerlingnaam = oud.leerlingnaam;
         nieuw.append(i);
     }
-    for (const Inschrijving& i : std::as_const(nieuw))
-        bewaarInschrijving(i);
-    if (nieuw.isEmpty())
-        return std::nullopt;
-    return nieuw.first();
+    return nieuw;
 }
 
 qint64 Administratie::schrijfInVoorVolgendJaar(const QStringList& leerlingIds) {
-    const Schrijfronde ronde(*this);
+    // Each pupil once, all new enrolments saved together.
     qint64 aantal = 0;
-    for (const QString& id : leerlingIds)
-        if (inschrijvingVoorVolgendJaar(id))
+    QList<Inschrijving> nieuw;
+    QSet<QString> gezien;
+    for (const QString& id : leerlingIds) {
+        if (gezien.contains(id))
+            continue;
+        gezien.insert(id);
+        const QList<Inschrijving> vanLeerling = volgendJaarsInschrijvingen(id, schooljaar());
+        if (!vanLeerling.isEmpty())
             ++aantal;
+        nieuw.append(vanLeerling);
+    }
+    bewaarInschrijvingen(nieuw);
     return aantal;
 }
 
@@ -239,6 +251,7 @@ QCoro::Task<std::pair<qint64, qint64>> Administratie::schrijfInVoorSchooljaar(QS
         alIngeschreven.insert(i.leerlingId);
     const Schooljaar vandaag = zelf->lopendSchooljaar(zelf->m_klok.nu());
     qint64 ingeschreven = 0;
+    const Schrijfronde ronde(*zelf);
     for (const QString& id : std::as_const(leerlingIds)) {
         if (alIngeschreven.contains(id))
             continue;

@@ -79,8 +79,12 @@ QCoro::Task<> Administratie::volgLeerlingen(Asyncstroom<QList<Leerling>> stroom,
         const bool vertrokken =
             std::any_of(zelf->m_leerlingen.cbegin(), zelf->m_leerlingen.cend(),
                         [&](const Leerling& l) { return l.actief && !ids.contains(l.id); });
-        // Stored also when equal: the setter advances the library version either way.
-        zelf->zetLeerlingen(voegLeerlingenSamen(*waarde, zelf->m_leerlingen));
+        // Stored also when equal: the setter advances the library version either way. The same pupils
+        // in another order (a bulk save appended them) keep the order memory has.
+        QList<Leerling> samen = voegLeerlingenSamen(*waarde, zelf->m_leerlingen);
+        if (Lijstregels::zelfdeRecords(samen, zelf->m_leerlingen))
+            samen = zelf->m_leerlingen;
+        zelf->zetLeerlingen(std::move(samen));
         if (vertrokken) {
             QCoro::Task<> bijwerken = zelf->werkArchiefBij();
             co_await bijwerken;
@@ -128,7 +132,7 @@ void Administratie::startRoosterwachters() {
         b.volgInschrijvingen(), taken[2],
         [jaar](Administratie& a, QList<Inschrijving> v) {
             QList<Inschrijving> nieuw = voegSamenPerSchooljaar(v, a.m_inschrijvingen, jaar);
-            if (!Lijstregels::zelfdeInschrijvingen(nieuw, a.m_inschrijvingen))
+            if (!Lijstregels::zelfdeRecords(nieuw, a.m_inschrijvingen))
                 a.zetInschrijvingen(std::move(nieuw));
         },
         gevallen, jaar);
@@ -191,7 +195,7 @@ void Administratie::neemAnderJaarOver(const Schooljaar& ander, const Schooljaar&
         if (i.schooljaar == ander)
             kandidaat.append(i);
     // The same records in another order write nothing.
-    if (!Lijstregels::zelfdeInschrijvingen(kandidaat, m_inschrijvingen))
+    if (!Lijstregels::zelfdeRecords(kandidaat, m_inschrijvingen))
         zetInschrijvingen(std::move(kandidaat));
     const QList<Schooljaar> jaren = huidigEnVolgendSchooljaar();
     QSet<QString> ids;
@@ -210,7 +214,7 @@ void Administratie::startBibliothecaris() {
     volg<QList<Werk>>(
         m_bewaarplaats->volgWerken(), taak,
         [](Administratie& a, QList<Werk> v) {
-            if (v != a.m_werken)
+            if (!Lijstregels::zelfdeRecords(v, a.m_werken))
                 a.zetWerken(std::move(v));
         },
         [taak](Administratie& a) {

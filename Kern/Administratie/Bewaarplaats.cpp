@@ -3,26 +3,39 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Deelsbewaard.h"
 
-QCoro::Task<> Bewaarplaats::bewaarWerken(QList<Werk> werken) {
-    for (Werk& werk : werken)
+QCoro::Task<> Bewaarplaats::bewaarWerken(QList<Werk> werken, Voortgang voortgang) {
+    const qsizetype totaal = werken.size();
+    qsizetype klaar = 0;
+    for (Werk& werk : werken) {
         co_await bewaarWerk(std::move(werk));
+        if (voortgang)
+            voortgang(++klaar, totaal);
+    }
 }
 
 QCoro::Task<> Bewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                             QList<Inschrijving> inschrijvingen) {
+                                                             QList<Inschrijving> inschrijvingen,
+                                                             Voortgang voortgang) {
     QStringList leerlingIds;
     QStringList inschrijvingIds;
+    const qsizetype totaal = leerlingen.size() + inschrijvingen.size();
+    const auto gevorderd = [&] {
+        if (voortgang)
+            voortgang(leerlingIds.size() + inschrijvingIds.size(), totaal);
+    };
     std::exception_ptr fout;
     try {
         for (Leerling& leerling : leerlingen) {
             const QString id = leerling.id;
             co_await bewaarLeerling(std::move(leerling));
             leerlingIds.append(id);
+            gevorderd();
         }
         for (Inschrijving& inschrijving : inschrijvingen) {
             const QString id = inschrijving.id;
             co_await bewaarInschrijving(std::move(inschrijving));
             inschrijvingIds.append(id);
+            gevorderd();
         }
     } catch (...) {
         fout = std::current_exception();

@@ -49,6 +49,9 @@
 // accepted and dropped, a stream ends at once and there is no cache twin.
 class Bewaarplaats {
 public:
+    // How far a bulk write got: the records written so far, of how many.
+    using Voortgang = std::function<void(qsizetype klaar, qsizetype totaal)>;
+
     virtual ~Bewaarplaats() = default;
 
     virtual QCoro::Task<QList<Academie>> haalAcademies();
@@ -125,13 +128,17 @@ public:
     virtual QCoro::Task<> werkLesmomentvraagBij(Lesmomentvraag vraag);
     virtual QCoro::Task<> bewaarWerk(Werk werk);
     virtual QCoro::Task<> verwijderWerk(QString id);
+    // The bulk writes tell `voortgang` along the way. Where the database stores a write as soon as it
+    // takes it (the embedded one) they return once every record is stored and throw a refusal;
+    // otherwise like the other writes.
     // Each work in order; the first failure ends the batch. Implementations may write in batches.
-    virtual QCoro::Task<> bewaarWerken(QList<Werk> werken);
+    virtual QCoro::Task<> bewaarWerken(QList<Werk> werken, Voortgang voortgang = {});
     // First the pupils, then the enrolments, each in order; the first failure ends the batch. A
     // failure after some records were written throws Deelsbewaard naming those; any other failure
     // means nothing was written.
     virtual QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                           QList<Inschrijving> inschrijvingen);
+                                                           QList<Inschrijving> inschrijvingen,
+                                                           Voortgang voortgang = {});
     // Nothing when no settings are stored.
     virtual QCoro::Task<std::optional<Bibliotheekinstellingen>> haalBibliotheekinstellingen();
     virtual QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen);

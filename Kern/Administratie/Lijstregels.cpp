@@ -98,35 +98,40 @@ QMap<QString, QStringList> Lijstregels::werkdoelenVan(const QMap<QString, QStrin
 namespace {
 
 // The distinct records of `lijst` by id, each once.
-QHash<QString, QList<const Inschrijving*>> perId(const QList<Inschrijving>& lijst) {
-    QHash<QString, QList<const Inschrijving*>> uit;
+template <typename Record>
+QHash<QString, QList<const Record*>> perId(const QList<Record>& lijst) {
+    QHash<QString, QList<const Record*>> uit;
     uit.reserve(lijst.size());
-    for (const Inschrijving& inschrijving : lijst) {
-        QList<const Inschrijving*>& zelfde = uit[inschrijving.id];
-        if (std::none_of(zelfde.cbegin(), zelfde.cend(),
-                         [&](const Inschrijving* i) { return *i == inschrijving; }))
-            zelfde.append(&inschrijving);
+    for (const Record& record : lijst) {
+        QList<const Record*>& zelfde = uit[record.id];
+        if (std::none_of(zelfde.cbegin(), zelfde.cend(), [&](const Record* r) { return *r == record; }))
+            zelfde.append(&record);
     }
     return uit;
 }
 
 } // namespace
 
-bool Lijstregels::zelfdeInschrijvingen(const QList<Inschrijving>& a, const QList<Inschrijving>& b) {
+template <typename Record>
+bool Lijstregels::zelfdeRecords(const QList<Record>& a, const QList<Record>& b) {
     // A snapshot mostly comes in the order of the last: then one pass over the records says it.
     if (a == b)
         return true;
-    const QHash<QString, QList<const Inschrijving*>> pa = perId(a);
-    const QHash<QString, QList<const Inschrijving*>> pb = perId(b);
+    const QHash<QString, QList<const Record*>> pa = perId(a);
+    const QHash<QString, QList<const Record*>> pb = perId(b);
     if (pa.size() != pb.size())
         return false;
     for (auto it = pa.cbegin(); it != pa.cend(); ++it) {
         const auto ander = pb.constFind(it.key());
         if (ander == pb.cend() || ander->size() != it->size())
             return false;
-        for (const Inschrijving* i : *it)
-            if (std::none_of(ander->cbegin(), ander->cend(), [&](const Inschrijving* j) { return *j == *i; }))
+        for (const Record* r : *it)
+            if (std::none_of(ander->cbegin(), ander->cend(), [&](const Record* s) { return *s == *r; }))
                 return false;
     }
     return true;
 }
+
+template bool Lijstregels::zelfdeRecords(const QList<Inschrijving>&, const QList<Inschrijving>&);
+template bool Lijstregels::zelfdeRecords(const QList<Leerling>&, const QList<Leerling>&);
+template bool Lijstregels::zelfdeRecords(const QList<Werk>&, const QList<Werk>&);

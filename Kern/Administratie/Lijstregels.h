@@ -5,6 +5,7 @@
 #include "Kern/Bibliotheek/Repertoirekeuze.h"
 #include "Kern/Bibliotheek/Werk.h"
 #include "Kern/Leerlingen/Inschrijving.h"
+#include "Kern/Leerlingen/Leerling.h"
 
 #include <QList>
 #include <QMap>
@@ -41,7 +42,9 @@ QList<Repertoirekeuze> keuzesZonderDubbels(const QList<Repertoirekeuze>& keuzes,
 // The goal links of the listed works only.
 QMap<QString, QStringList> werkdoelenVan(const QMap<QString, QStringList>& werkdoelen,
                                          const QStringList& werkIds);
-// Whether both hold the same enrolments, as sets: order and repeats do not count.
-bool zelfdeInschrijvingen(const QList<Inschrijving>& a, const QList<Inschrijving>& b);
+// Whether both hold the same records, as sets: order and repeats do not count. For enrolments,
+// pupils and works.
+template <typename Record>
+bool zelfdeRecords(const QList<Record>& a, const QList<Record>& b);
 
 } // namespace Lijstregels

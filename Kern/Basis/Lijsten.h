@@ -20,6 +20,36 @@ void zetOpId(QList<Record>& lijst, const Record& record) {
         lijst.append(record);
 }
 
+// Where the first record of each id stands in the list.
+template <class Record>
+QHash<QString, qsizetype> plaatsPerId(const QList<Record>& lijst) {
+    QHash<QString, qsizetype> plek;
+    plek.reserve(lijst.size());
+    for (qsizetype i = 0; i < lijst.size(); ++i)
+        if (!plek.contains(lijst.at(i).id))
+            plek.insert(lijst.at(i).id, i);
+    return plek;
+}
+
+// `zetOpId` for every record of a batch, in one pass: the ids are indexed once, not looked up per
+// record. A later record with an id met before takes that one's place, as one call per record would.
+template <class Record>
+void zetAllesOpId(QList<Record>& lijst, const QList<Record>& records) {
+    if (records.isEmpty())
+        return;
+    QHash<QString, qsizetype> plek = plaatsPerId(lijst);
+    lijst.reserve(lijst.size() + records.size());
+    for (const Record& record : records) {
+        const auto gevonden = plek.constFind(record.id);
+        if (gevonden != plek.cend()) {
+            lijst[*gevonden] = record;
+        } else {
+            plek.insert(record.id, lijst.size());
+            lijst.append(record);
+        }
+    }
+}
+
 } // namespace Lijsten
 
 // One element per key: a later element with a key seen before takes the earlier one's place, so the

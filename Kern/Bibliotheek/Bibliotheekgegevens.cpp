@@ -108,11 +108,10 @@ std::optional<std::pair<Werk, QString>> geleendWerkMetId(const Administratie& ad
     if (!id)
         return std::nullopt;
     // The owners in the order of their ids.
-    for (auto it = administratie.geleend().cbegin(); it != administratie.geleend().cend(); ++it)
-        for (const Werk& werk : it.value())
-            if (werk.id == *id)
-                return std::pair(werk, it.key());
-    return std::nullopt;
+    const std::optional<std::pair<QString, qsizetype>> plaats = administratie.plaatsVanGeleendWerk(*id);
+    if (!plaats)
+        return std::nullopt;
+    return std::pair(administratie.geleend().value(plaats->first).at(plaats->second), plaats->first);
 }
 
 std::optional<Kastwerk> kastwerkMetSleutel(const Administratie& administratie, const QString& sleutel) {

@@ -706,20 +706,31 @@ private slots:
         QCOMPARE(aantalIn(u"repertoire"_s), 1);
     }
 
-    // Pupils go out in runs of ten, each with its enrolments; enrolments of other pupils come last.
-    void leerlingenMetInschrijvingenInRuns() {
+    // Each pupil goes with its enrolments, as many whole pupils to a batch as fit in 500 writes;
+    // enrolments of other pupils come last. The caller hears how far it got after each batch.
+    void leerlingenMetInschrijvingenInBatches() {
         QList<Leerling> leerlingen;
         QList<Inschrijving> inschrijvingen;
-        for (int i = 0; i < 25; ++i) {
+        for (int i = 0; i < 300; ++i) {
             leerlingen.append(metId<Leerling>(u"L%1"_s.arg(i)));
             inschrijvingen.append(inschrijving(u"I%1"_s.arg(i), u"L%1"_s.arg(i)));
         }
+        // The 249th pupil and its five records no longer fit in the first batch, which holds 496.
+        for (int extra = 0; extra < 4; ++extra)
+            inschrijvingen.append(inschrijving(u"X%1"_s.arg(extra), u"L248"_s));
         inschrijvingen.prepend(inschrijving(u"wees"_s, u"elders"_s));
-        wacht(m_bp->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen));
+        QList<std::pair<qsizetype, qsizetype>> voortgang;
+        wacht(m_bp->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen,
+                                                     [&](qsizetype klaar, qsizetype totaal) {
+                                                         voortgang.append({klaar, totaal});
+                                                     }));
         klaar();
-        QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{20, 20, 11}));
+        QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{496, 109}));
         QCOMPARE(m_server->batches.first().at(1).pad(), eigen(u"inschrijvingen/I0"_s));
+        QCOMPARE(m_server->batches.first().last().pad(), eigen(u"inschrijvingen/I247"_s));
+        QCOMPARE(m_server->batches.last().first().pad(), eigen(u"leerlingen/L248"_s));
         QCOMPARE(m_server->batches.last().last().pad(), eigen(u"inschrijvingen/wees"_s));
+        QCOMPARE(voortgang, (QList<std::pair<qsizetype, qsizetype>>{{496, 605}, {605, 605}}));
 
         m_server->batches.clear();
         wacht(m_bp->bewaarWerken({}));
@@ -821,24 +832,19 @@ private slots:
         QTest::newRow("les verwijderen") << 1 << u"lessen/x"_s << 1;
         QTest::newRow("agenda samengevoegd") << 2 << u"agendas/G"_s << 1;
         QTest::newRow("academie zelf") << 3 << u"academies/A"_s << 1;
-        QTest::newRow("tweede batch van werken") << 4 << u"werken/w550"_s << 1;
-        QTest::newRow("gebruikscijfers") << 5 << u"gebruik/cijfers"_s << 0;
-        QTest::newRow("toestel") << 6 << u"toestellen/T"_s << 0;
+        QTest::newRow("gebruikscijfers") << 4 << u"gebruik/cijfers"_s << 0;
+        QTest::newRow("toestel") << 5 << u"toestellen/T"_s << 0;
     }
     void geweigerdeSchrijfactieBereiktDeMelder() {
         QFETCH(int, wat);
         QFETCH(QString, pad);
         QFETCH(int, gemeld);
         m_server->weigerPad = pad;
-        QList<Werk> werken;
-        for (int i = 0; i < 600; ++i)
-            werken.append(metId<Werk>(u"w%1"_s.arg(i, 3, 10, QChar(u'0'))));
         const std::function<QCoro::Task<>()> schrijfacties[] = {
             [&] { return m_bp->bewaarLes(metId<Les>(u"x"_s)); },
             [&] { return m_bp->verwijderLes(u"x"_s); },
             [&] { return m_bp->bewaarAgenda(metId<Agenda>(u"G"_s)); },
             [&] { return m_bp->verwijderAcademie(u"A"_s); },
-            [&] { return m_bp->bewaarWerken(werken); },
             [&] { return m_bp->bewaarGebruik(Gebruik{}); },
             [&] { return m_bp->bewaarToestel(metId<Toestel>(u"T"_s)); },
         };
@@ -846,8 +852,47 @@ private slots:
         klaar();
         QCOMPARE(geweigerd(Weigeringen::Soort::schrijven),
                  gemeld ? QStringList{u"Niet bewaard"_s} : QStringList{});
-        if (wat == 4)
+    }
+
+    // A bulk write waits for a database that stores at once and throws the refusal of a batch, the
+    // batches before it stored and none after it sent; the caller reports it, not the register. With a
+    // server that answers later the batches are handed over and a refusal reaches the register. The
+    // listeners hear of the whole write once.
+    void bulkschrijvenMetWeigering_data() {
+        QTest::addColumn<bool>("laat");
+        QTest::newRow("ingebouwd") << false;
+        QTest::newRow("server antwoordt later") << true;
+    }
+    void bulkschrijvenMetWeigering() {
+        QFETCH(bool, laat);
+        m_server->laat = laat;
+        m_server->weigerPad = u"werken/w0550"_s;
+        QList<Werk> werken;
+        for (int i = 0; i < 1200; ++i)
+            werken.append(metId<Werk>(u"w%1"_s.arg(i, 4, 10, QChar(u'0'))));
+        const Asyncstroom<QList<Werk>> stroom = m_bp->volgWerken();
+        QCOMPARE(volgende(stroom).size(), 0);
+        try {
+            wacht(m_bp->bewaarWerken(werken));
+            QVERIFY(laat);
+        } catch (const Wolkfout& fout) {
+            QVERIFY(!laat);
+            QCOMPARE(fout.melding(), weigering().melding());
+        }
+        verwerkGebeurtenissen(5);
+        if (laat) {
+            QCOMPARE(m_server->verstuurd.size(), 3);
+            for (const qint64 nummer : std::as_const(m_server->verstuurd))
+                m_db->bevestig(nummer, nummer == m_server->verstuurd.at(1) ? std::optional(weigering())
+                                                                           : std::nullopt);
+            klaar();
+            QCOMPARE(geweigerd(Weigeringen::Soort::schrijven), QStringList{u"Niet bewaard"_s});
+        } else {
+            QCOMPARE(groottes(m_server->batches), (QList<qsizetype>{500, 500}));
             QCOMPARE(aantalIn(u"werken"_s), 500);
+            QVERIFY(geweigerd(Weigeringen::Soort::schrijven).isEmpty());
+            QCOMPARE(volgende(stroom).size(), 500);
+        }
     }
 
     // A followed write is answered once the server took or refused it, not when the client took it; a
@@ -942,22 +987,22 @@ private slots:
         m_server->batches.clear();
         QList<Leerling> leerlingen;
         QList<Inschrijving> inschrijvingen;
-        for (int i = 0; i < 25; ++i) {
+        for (int i = 0; i < 300; ++i) {
             leerlingen.append(metId<Leerling>(u"L%1"_s.arg(i)));
             inschrijvingen.append(inschrijving(u"I%1"_s.arg(i), u"L%1"_s.arg(i)));
         }
-        // In the first run nothing is written and the failure passes on as it is.
+        // In the first batch nothing is written and the failure passes on as it is.
         inschrijvingen[4].id.clear();
         QVERIFY_THROWS_EXCEPTION(Wolkfout,
                                  wacht(m_bp->bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen)));
         klaar();
         QVERIFY(m_server->batches.isEmpty());
-        // In the second run of ten pupils: the caller learns which records the first run wrote.
+        // In the second batch: the caller learns which records the first one wrote.
         inschrijvingen[4].id = u"I4"_s;
-        inschrijvingen[14].id.clear();
+        inschrijvingen[260].id.clear();
         QStringList leerlingIds;
         QStringList inschrijvingIds;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 250; ++i) {
             leerlingIds.append(u"L%1"_s.arg(i));
             inschrijvingIds.append(u"I%1"_s.arg(i));
         }
@@ -968,12 +1013,12 @@ private slots:
             QCOMPARE(fout.leerlingIds(), leerlingIds);
             QCOMPARE(fout.inschrijvingIds(), inschrijvingIds);
             QVERIFY(fout.melding().startsWith(
-                u"10 leerlingen en 10 inschrijvingen zijn bewaard, de rest niet: "_s));
+                u"250 leerlingen en 250 inschrijvingen zijn bewaard, de rest niet: "_s));
         }
         klaar();
-        QCOMPARE(groottes(m_server->batches), QList<qsizetype>{20});
-        QCOMPARE(aantalIn(u"leerlingen"_s), 10);
-        QCOMPARE(aantalIn(u"inschrijvingen"_s), 10);
+        QCOMPARE(groottes(m_server->batches), QList<qsizetype>{500});
+        QCOMPARE(aantalIn(u"leerlingen"_s), 250);
+        QCOMPARE(aantalIn(u"inschrijvingen"_s), 250);
     }
 
     // The plain reads of the loading take the repository's source, so the cache-only copy never asks the

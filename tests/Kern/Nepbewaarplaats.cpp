@@ -140,7 +140,7 @@ QCoro::Task<> Nepbewaarplaats::verwijderWerk(QString id) {
     return schrijf(u"verwijderWerk "_s + id);
 }
 
-QCoro::Task<> Nepbewaarplaats::bewaarWerken(QList<Werk> werken) {
+QCoro::Task<> Nepbewaarplaats::bewaarWerken(QList<Werk> werken, Voortgang) {
     QStringList namen;
     for (const Werk& werk : werken)
         namen.append(werk.id);
@@ -148,7 +148,8 @@ QCoro::Task<> Nepbewaarplaats::bewaarWerken(QList<Werk> werken) {
 }
 
 QCoro::Task<> Nepbewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                                QList<Inschrijving> inschrijvingen) {
+                                                                QList<Inschrijving> inschrijvingen,
+                                                                Voortgang) {
     QStringList namen;
     for (const Leerling& leerling : leerlingen)
         namen.append(leerling.id);

@@ -83,9 +83,10 @@ public:
     QCoro::Task<> verwijderLeerlingen(QString id) override;
     QCoro::Task<> bewaarWerk(Werk werk) override;
     QCoro::Task<> verwijderWerk(QString id) override;
-    QCoro::Task<> bewaarWerken(QList<Werk> werken) override;
+    QCoro::Task<> bewaarWerken(QList<Werk> werken, Voortgang voortgang) override;
     QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                   QList<Inschrijving> inschrijvingen) override;
+                                                   QList<Inschrijving> inschrijvingen,
+                                                   Voortgang voortgang) override;
     QCoro::Task<> bewaarRepertoireItem(RepertoireItem item) override;
     QCoro::Task<> verwijderRepertoireItem(QString id) override;
     QCoro::Task<> bewaarBibliotheekinstellingen(Bibliotheekinstellingen instellingen) override;

@@ -394,7 +394,8 @@ private slots:
 
         QCOMPARE(ids(a.leerlingen()), (QStringList{u"p1"_s, u"p2"_s}));
         QCOMPARE(a.leerlingen()[0].voornaam, u"Ann"_s);
-        QCOMPARE(a.bibliotheekversie(), versie + 8);
+        // One batch raises the library version once, not once per record.
+        QCOMPARE(a.bibliotheekversie(), versie + 1);
         QCOMPARE(a.geteldeSchooljaren.has_value(), false);
         QCOMPARE(
             o.schrijfacties(),

@@ -18,7 +18,7 @@ class Halfbewaarplaats : public Nepbewaarplaats {
 public:
     using Nepbewaarplaats::Nepbewaarplaats;
     QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                   QList<Inschrijving> inschrijvingen) override {
+                                                   QList<Inschrijving> inschrijvingen, Voortgang) override {
         g->log.append(u"bewaarLeerlingenEnInschrijvingen"_s);
         throw Deelsbewaard({leerlingen.first().id}, {inschrijvingen.first().id}, u"geweigerd"_s);
         co_return;

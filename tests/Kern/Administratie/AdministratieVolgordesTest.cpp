@@ -345,10 +345,10 @@ private slots:
         // Same enrolments: as sets; one changed field makes them differ.
         const Inschrijving i = inschrijving(u"I"_s, u"P"_s);
         const Inschrijving j = inschrijving(u"J"_s, u"P"_s);
-        QVERIFY(Lijstregels::zelfdeInschrijvingen({i, j}, {j, i, i}));
+        QVERIFY(Lijstregels::zelfdeRecords(QList{i, j}, QList{j, i, i}));
         Inschrijving anders = j;
         anders.optie = u"x"_s;
-        QVERIFY(!Lijstregels::zelfdeInschrijvingen({i, j}, {i, anders}));
+        QVERIFY(!Lijstregels::zelfdeRecords(QList{i, j}, QList{i, anders}));
     }
 
     // Two lists of enrolments hold the same records as sets: the record's every field counts, its
@@ -386,8 +386,8 @@ private slots:
         QFETCH(QList<Inschrijving>, a);
         QFETCH(QList<Inschrijving>, b);
         QFETCH(bool, zelfde);
-        QCOMPARE(Lijstregels::zelfdeInschrijvingen(a, b), zelfde);
-        QCOMPARE(Lijstregels::zelfdeInschrijvingen(b, a), zelfde);
+        QCOMPARE(Lijstregels::zelfdeRecords(a, b), zelfde);
+        QCOMPARE(Lijstregels::zelfdeRecords(b, a), zelfde);
     }
 
     // The rules as the store applies them to its own lists.

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(ids(a.werken()), (QStringList{u"A"_s, u"N"_s}));
         QCOMPARE(a.werken()[0].titel, u"Nieuw A"_s);
         QCOMPARE(a.werken()[1].deelgraden.size(), 1); // stored as given
-        QCOMPARE(a.bibliotheekversie(), versie + 2);
+        QCOMPARE(a.bibliotheekversie(), versie + 1);  // once for the batch
         QCOMPARE(o.schrijfacties(), QStringList{u"bewaarWerken A,N"_s});
 
         // Nothing left to keep: the repository is still asked, with nothing.
@@ -109,10 +109,11 @@ private slots:
         wacht(a.bewaarWerken({}));
         QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarWerken "_s, u"bewaarWerken "_s}));
 
-        // A refusal reaches the caller; memory keeps the works.
+        // A refusal reaches the caller; memory shows none of the works as saved.
         o.g->schrijvenFaalt = true;
-        QVERIFY_THROWS_EXCEPTION(Nepfout, wacht(a.bewaarWerken({werk(u"Z"_s)})));
-        QVERIFY(a.werkMetId(u"Z"_s));
+        QVERIFY_THROWS_EXCEPTION(Nepfout, wacht(a.bewaarWerken({werk(u"Z"_s), werk(u"A"_s, u"Weer A"_s)})));
+        QVERIFY(!a.werkMetId(u"Z"_s));
+        QCOMPARE(a.werkMetId(u"A"_s)->titel, u"Nieuw A"_s);
     }
 
     void priveEnWerknummer() {
