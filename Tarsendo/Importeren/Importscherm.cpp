@@ -5,6 +5,7 @@
 #include "Tarsendo/Leerlingen/Lesmomentbladen.h"
 #include "Tarsendo/Onderdelen/Bestandsval.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
+#include "Tarsendo/Onderdelen/Bewaarbalk.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -68,7 +69,11 @@ Importscherm::Importscherm(Administratie& administratie, Klaar klaar, QWidget* o
     m_verder->setObjectName(u"verder"_s);
     Vraagkaart::standaardknop(this, m_verder);
     connect(m_verder, &QAbstractButton::clicked, this, &Importscherm::rechts);
-    lagen->addWidget(new Bladvoet({m_annuleer, m_terug, m_bewaarRijen}, {m_verder}));
+    m_bewaarbalk = new Bewaarbalk;
+    lagen->addWidget(new Bladvoet({m_annuleer, m_terug, m_bewaarRijen}, {m_bewaarbalk, m_verder}));
+    // Only the bar follows how far a save got; the step is not drawn again for it.
+    connect(m_model, &ImportschermModel::voortgangGewijzigd, this,
+            [this] { m_bewaarbalk->toon(m_model->bezig(), m_model->voortgang()); });
 
     connect(m_model, &ImportschermModel::gewijzigd, this, [this] {
         // A burst of changes is drawn once, after the action that made them.
@@ -133,6 +138,7 @@ void Importscherm::werkBij() {
         break;
     }
     m_verder->updateGeometry();
+    m_bewaarbalk->toon(m_model->bezig(), m_model->voortgang());
     bouwStap();
 
     if (m_model->teBewaren())

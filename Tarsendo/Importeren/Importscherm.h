@@ -8,6 +8,7 @@
 #include <optional>
 
 class Administratie;
+class Bewaarbalk;
 class Bladknop;
 class ImportschermModel;
 class QFileDialog;
@@ -49,6 +50,7 @@ private:
     Bladknop* m_terug = nullptr;
     Bladknop* m_bewaarRijen = nullptr;
     Bladknop* m_verder = nullptr;
+    Bewaarbalk* m_bewaarbalk = nullptr;
     QPointer<QMessageBox> m_foutvenster;
     QPointer<QFileDialog> m_bewaarpaneel;
     bool m_gepland = false;

@@ -41,13 +41,20 @@ QCoro::Task<> ImportschermModel::importeer() {
     const qsizetype nieuwe = m_resultaat.nieuwe.size();
     const Schooljaar jaar = gekozenSchooljaar();
     m_bezig = true;
+    m_voortgang.reset();
     meld();
 
     QPointer<ImportschermModel> zelf(this);
+    const auto gevorderd = [zelf](qsizetype klaar, qsizetype totaal) {
+        if (!zelf)
+            return;
+        zelf->m_voortgang = std::pair(klaar, totaal);
+        emit zelf->voortgangGewijzigd();
+    };
     std::optional<QString> fout;
     bool deels = false;
     try {
-        QCoro::Task<qint64> opslag = m_administratie.importeerLeerlingen(rijen, bijwerkingen);
+        QCoro::Task<qint64> opslag = m_administratie.importeerLeerlingen(rijen, bijwerkingen, gevorderd);
         co_await opslag;
     } catch (const Deelsbewaard& bewaard) {
         deels = true;
@@ -64,6 +71,7 @@ QCoro::Task<> ImportschermModel::importeer() {
     if (!zelf)
         co_return;
     zelf->m_bezig = false;
+    zelf->m_voortgang.reset();
     if (fout) {
         zelf->m_fout = fout;
         // What landed is in the store now: read again, so nothing goes in twice.

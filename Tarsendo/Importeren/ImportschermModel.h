@@ -75,6 +75,9 @@ public:
     const std::optional<QString>& gekozen() const { return m_gekozen; }
     const QStringList& nieuweInschrijvingen() const { return m_nieuweInschrijvingen; }
     bool bezig() const { return m_bezig; }
+    // While the import saves: the records stored so far and how many there are; none before the
+    // repository first told.
+    const std::optional<std::pair<qsizetype, qsizetype>>& voortgang() const { return m_voortgang; }
     const std::optional<Csvbestand>& teBewaren() const { return m_teBewaren; }
     const QString& bestandsnaamVoorstel() const { return m_bestandsnaamVoorstel; }
     bool toonVelden() const { return m_toonVelden; }
@@ -148,6 +151,8 @@ public:
 
 signals:
     void gewijzigd();
+    // Only how far a save got: the sheet moves its bar and draws nothing else again.
+    void voortgangGewijzigd();
 
 private:
     void meld() { emit gewijzigd(); }
@@ -178,6 +183,7 @@ private:
     std::optional<Csvbestand> m_teBewaren;
     QString m_bestandsnaamVoorstel = QStringLiteral("leerlingen");
     bool m_bezig = false;
+    std::optional<std::pair<qsizetype, qsizetype>> m_voortgang;
     bool m_toonVelden = false;
     bool m_geladen = false;
     bool m_laadFaalde = false;

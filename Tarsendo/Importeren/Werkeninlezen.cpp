@@ -8,6 +8,7 @@
 #include "Tarsendo/Importeren/Werkvoorbeeldstap.h"
 #include "Tarsendo/Onderdelen/Bestandsval.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
+#include "Tarsendo/Onderdelen/Bewaarbalk.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -122,7 +123,12 @@ void Werkeninlezen::bouw() {
     m_klaar = new Bladknop(u"Klaar"_s, true);
     m_klaar->setObjectName(u"klaar"_s);
     connect(m_klaar, &QAbstractButton::clicked, this, &QDialog::accept);
-    lagen->addWidget(new Bladvoet({m_annuleer, m_terug}, {m_toewijzen, m_naarVoorbeeld, m_inlezen, m_klaar}));
+    m_bewaarbalk = new Bewaarbalk;
+    lagen->addWidget(new Bladvoet({m_annuleer, m_terug},
+                                  {m_toewijzen, m_naarVoorbeeld, m_bewaarbalk, m_inlezen, m_klaar}));
+    // Only the bar follows how far a save got; the steps are not drawn again for it.
+    connect(m_model, &WerkeninlezenModel::voortgangGewijzigd, this,
+            [this] { m_bewaarbalk->toon(m_model->bezig(), m_model->voortgang()); });
 }
 
 void Werkeninlezen::werkBij() {
@@ -140,6 +146,7 @@ void Werkeninlezen::werkBij() {
     m_naarVoorbeeld->setEnabled(m_model->kanNaarVoorbeeld());
     m_inlezen->setVisible(stap == Stap::voorbeeld);
     m_klaar->setVisible(stap == Stap::gedaan);
+    m_bewaarbalk->toon(m_model->bezig(), m_model->voortgang());
     m_bron->werkBij();
     if (stap == Stap::kolommen)
         m_kolommen->werkBij();

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class Administratie;
+class Bewaarbalk;
 class Bladknop;
 class QCheckBox;
 class QFileDialog;
@@ -71,6 +72,7 @@ private:
     Bladknop* m_naarVoorbeeld = nullptr;
     Bladknop* m_inlezen = nullptr;
     Bladknop* m_klaar = nullptr;
+    Bewaarbalk* m_bewaarbalk = nullptr;
     QPointer<QFileDialog> m_kiezer;
     QPointer<QFileDialog> m_bewaarvraag;
     QPointer<QMessageBox> m_alert;

@@ -485,6 +485,7 @@ void WerkeninlezenModel::leesIn() {
     if (!kanInlezen())
         return;
     m_bezig = true;
+    m_voortgang.reset();
     emit gewijzigd();
     // Runs on when the sheet closes; what it finds is written back only while the model lives.
     voerUit(aanTeMaken());
@@ -520,7 +521,13 @@ QCoro::Task<> WerkeninlezenModel::voerUit(QList<Werkimport::Ingelezen> nieuw) {
                 werken.append(i.werk);
                 ++aangemaakt;
             }
-        QCoro::Task<> bewaren = administratie->bewaarWerken(std::move(werken));
+        const auto gevorderd = [zelf](qsizetype klaar, qsizetype totaal) {
+            if (!zelf)
+                return;
+            zelf->m_voortgang = std::pair(klaar, totaal);
+            emit zelf->voortgangGewijzigd();
+        };
+        QCoro::Task<> bewaren = administratie->bewaarWerken(std::move(werken), gevorderd);
         co_await bewaren;
     } catch (...) {
         fout = u"Het inlezen is niet doorgekomen: "_s +
@@ -529,6 +536,7 @@ QCoro::Task<> WerkeninlezenModel::voerUit(QList<Werkimport::Ingelezen> nieuw) {
     if (!zelf)
         co_return;
     zelf->m_bezig = false;
+    zelf->m_voortgang.reset();
     if (fout) {
         zelf->m_fout = fout;
     } else {

@@ -161,6 +161,9 @@ public:
     // Adds the new list names, then saves the updated and new works in one call; the done step or
     // the alert follows when the store answers, also after the sheet closed.
     void leesIn();
+    // While the works are saved: the works stored so far and how many there are; none before the
+    // repository first told.
+    const std::optional<std::pair<qsizetype, qsizetype>>& voortgang() const { return m_voortgang; }
 
     // The done step, after a successful run.
     qsizetype aangemaakt() const { return m_aangemaakt; }
@@ -176,6 +179,8 @@ signals:
     void gewijzigd();
     // Only the text of the editor and its line count; the editor itself is the source when typing.
     void tekstGewijzigd();
+    // Only how far a save got: the sheet moves its bar and draws nothing else again.
+    void voortgangGewijzigd();
 
 private:
     QCoro::Task<> voerUit(QList<Werkimport::Ingelezen> nieuw);
@@ -188,6 +193,7 @@ private:
     bool m_bestandKiezen = false;
     bool m_sleeptErover = false;
     bool m_bezig = false;
+    std::optional<std::pair<qsizetype, qsizetype>> m_voortgang;
     bool m_toonVelden = false;
     std::optional<QString> m_fout;
     QList<QStringList> m_raster;
