@@ -1,29 +1,53 @@
-// Times the reading of a pupil file as the import sheet does it on every change: a generated file of
-// 3,000 rows (new pupils written in several ways, repeats, rows naming a stored pupil by Id, refused
-// rows) against a school of 1,500 stored pupils with their enrolments, from the text through
-// `csvRijen` to `leesRijen`. Beside it a plain loop over the same text through `csvRijen` that reads
-// every cell once: the least any reading of the file costs. The sheet runs it synchronously, so it
-// must stay well under a second.
+// The pupil import, in two parts. First the reading of a pupil file as the import sheet does it on every
+// change: a generated file of 3,000 rows (new pupils written in several ways, repeats, rows naming a
+// stored pupil by Id, refused rows) against a school of 1,500 stored pupils with their enrolments, from
+// the text through `csvRijen` to `leesRijen`. Beside it a plain loop over the same text through
+// `csvRijen` that reads every cell once: the least any reading of the file costs. The sheet runs it
+// synchronously, so it must stay well under a second.
+// Then the save in the real main window, each size in a process and home of its own: a file of 500 and
+// one of 10,000 new pupils, each with an enrolment, read into the sheet "Leerlingen importeren" over the
+// school (500 pupils, ten years, 40 hours, 2,000 works) with "Vandaag" open, timed from the click on
+// the import button until the store holds every pupil and enrolment, the repository took them, the
+// event loop is idle and the windows are painted. Beside it the same documents batch-written by hand
+// into the school's database before the application opens it. Between the runs the new pupils are
+// deleted again, off the clock. `leerlingimportmeting bewaren N` times N pupils alone.
+#include "Gebeurtenisteller.h"
+#include "Handbatch.h"
 #include "Meting.h"
+#include "Thuismap.h"
 
 #include "Kern/Academies/Academie.h"
 #include "Kern/Academies/Vakkencatalogus.h"
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Csvtekst.h"
+#include "Kern/Basis/Instellingenvoorkeuren.h"
 #include "Kern/Leerlingen/Leerlingimport.h"
 #include "Kern/Leerlingen/Leerlingrijen.h"
+#include "Tarsendo/Hoofdscherm/HoofdScherm.h"
+#include "Tarsendo/Importeren/Importscherm.h"
+#include "Tarsendo/Importeren/ImportschermModel.h"
+#include "Tarsendo/Venster/Applicatie.h"
+#include "Wolk/Wolkapp.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
 
+#include <cstdlib>
 #include <random>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-Academie meetacademie() {
+// An academy with the subjects, target groups and grades that the rows of a pupil file name.
+Academie meetacademie(const QString& id, const QString& naam) {
     Academie a;
-    a.id = u"A"_s;
-    a.naam = u"Academie Voorbeeldegem"_s;
+    a.id = id;
+    a.naam = naam;
     const QList<Academie::Instrument>& vakken = Vakkencatalogus::alleVakken();
     a.instrumenten = vakken.first(30);
     a.doelgroepen = {{u"jongere"_s, u"Jongeren"_s}, {u"volwassene"_s, u"Volwassenen"_s}};
@@ -38,17 +62,202 @@ Academie meetacademie() {
     return a;
 }
 
-} // namespace
+// The save in the main window -------------------------------------------------------------------------
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+using NietKlaar = Gebeurtenisteller::NietKlaar;
+
+// `aantal` new pupils of the academy, each with a subject, a grade and a target group, so each gets an
+// enrolment; no name is one of the school's.
+QString nieuweLeerlingen(const Academie& academie, int aantal) {
+    const QStringList voornamen{u"Lotte"_s, u"Milan"_s, u"No\u00E9mie"_s, u"Jan-Piet"_s, u"Lien"_s, u"Bo"_s};
+    QStringList tekst{u"Academie;Familienaam;Voornaam;Geboortedatum;Vak;Leerjaar;Doelgroep;E-mailadressen;"
+                      u"Telefoonnummers;Straat;Nummer;Postcode;Gemeente"_s};
+    for (int r = 0; r < aantal; ++r)
+        tekst.append(QStringList{academie.naam, u"Ingelezen %1"_s.arg(r, 5, 10, QChar(u'0')),
+                                 voornamen.at(r % voornamen.size()),
+                                 u"%1/%2/2012"_s.arg(1 + r % 28).arg(1 + r % 12),
+                                 academie.instrumenten.at(r % academie.instrumenten.size()).naam,
+                                 u"%1,%2"_s.arg(1 + r % 4).arg(1 + r % 2), u"Jongeren"_s,
+                                 u"kind%1@voorbeeld.be, ouders%1@voorbeeld.be"_s.arg(r), u"0470 12 34 56"_s,
+                                 u"Dorpsstraat"_s, QString::number(r), u"9999"_s, u"Voorbeeldegem"_s}
+                         .join(u';'));
+    return tekst.join(u'\n');
+}
+
+// The documents the import writes for that file: each new pupil, then its enrolment with its name.
+QList<Handdocument> importdocumenten(const QString& wortel, const QString& tekst, const Academie& academie) {
+    const QList<QStringList> tabel = csvRijen(tekst);
+    const Leerlingimport::Resultaat resultaat = Leerlingimport::leesRijen(
+        tabel.mid(1), Leerlingimport::voorgesteldeToewijzing(tabel.first(), Leerlingimport::kolommen()),
+        {academie}, Schooljaar::vanVandaag(), true, {}, {}, 2);
+    QList<Handdocument> documenten;
+    for (const Leerlingimport::Ingelezen& nieuw : resultaat.nieuwe) {
+        documenten.append({wortel + u"leerlingen/"_s + nieuw.leerling.id, nieuw.leerling.naarDocument()});
+        if (std::optional<Inschrijving> inschrijving = nieuw.inschrijving) {
+            inschrijving->leerlingnaam = nieuw.leerling.volledigeNaam();
+            documenten.append(
+                {wortel + u"inschrijvingen/"_s + inschrijving->id, inschrijving->naarDocument()});
+        }
+    }
+    return documenten;
+}
+
+// The same documents batch-written by hand into the school's database, each run deleted again.
+std::optional<QList<double>> metDeHand(const QString& datamap, const QString& tekst, const Academie& academie,
+                                       int keer) {
+    Aanmeldclient aanmelding(datamap, 1000);
+    Documentdatabank db(datamap, &aanmelding);
+    const QString wortel = u"leerkrachten/"_s + aanmelding.huidigeUid() + u'/';
+    // The school's academy gets the subjects, groups and grades of the file, for both sides.
+    if (!schrijfInBatches(db, {{wortel + u"academies/"_s + academie.id, academie.naarDocument()}}))
+        return std::nullopt;
+    const QList<Handdocument> documenten = importdocumenten(wortel, tekst, academie);
+    QList<double> tijden;
+    QElapsedTimer klok;
+    for (int h = 0; h <= keer; ++h) {
+        klok.start();
+        if (!schrijfInBatches(db, documenten))
+            return std::nullopt;
+        const double tijd = ms(klok);
+        if (h > 0)
+            tijden.append(tijd);
+        if (!schrijfInBatches(db, alsVerwijdering(documenten)))
+            return std::nullopt;
+    }
+    wacht(db.beeindig());
+    return tijden;
+}
+
+// The stored documents of a collection of the account, counted by the application's own database.
+qint64 inDeDatabank(const QString& collectie) {
+    Documentdatabank& db = Wolkapp::standaard()->databank();
+    const QString uid = Wolkapp::standaard()->aanmelding().huidigeUid();
+    return wacht(db.collectie(u"leerkrachten/"_s + uid + u'/' + collectie).tel());
+}
+
+// "Leerlingen importeren" over "Vandaag" on the school, the file read and its preview shown, then the
+// import button clicked and timed until every pupil is in the store and the repository.
+bool bewarenOpHetScherm(int argc, char** argv, int aantal) {
+    Thuismap thuis;
+    thuis.gebruikInDitProces();
+    QApplication app(argc, argv);
+    Applicatie::richIn();
+    if (!thuis.schrijf(meetschool()))
+        return false;
+    const int keer = aantal > 1000 ? herhalingen(3) : herhalingen(5);
+    const Academie academie = meetacademie(u"academie-000000"_s, u"Academie A"_s);
+    const QString tekst = nieuweLeerlingen(academie, aantal);
+    QTemporaryDir map;
+    const QString pad = map.filePath(u"leerlingen.csv"_s);
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(tekst.toUtf8()) < 0)
+        return klopt(false, "het leerlingenbestand");
+    bestand.close();
+    const std::optional<QList<double>> hand =
+        metDeHand(qEnvironmentVariable("XDG_DATA_HOME") + u"/Palvaro"_s, tekst, academie, keer);
+    if (!hand)
+        return klopt(false, "de documenten met de hand geschreven");
+
+    Gebeurtenisteller teller;
+    app.installEventFilter(&teller);
+    bool goed = true;
+    {
+        Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+        TarsendoApp palvaro(voorkeuren);
+        try {
+            teller.openGeladen(palvaro);
+            hoofdvenster()->resize(1280, 820);
+            teller.rust(
+                {hoofdvenster()}, [] { return true; }, "het venster op zijn maat");
+            Administratie& a = *scherm()->administratie();
+            QSet<QString> school;
+            for (const Leerling& l : a.leerlingen())
+                school.insert(l.id);
+            const qsizetype inschrijvingenVoor = a.inschrijvingen().size();
+            const qint64 opgeslagenVoor = inDeDatabank(u"leerlingen"_s);
+            QList<double> tijden;
+            QElapsedTimer klok;
+            for (int h = 0; h <= keer; ++h) {
+                scherm()->model().wijzig([](HoofdSchermModel::Stand& st) { st.importeren = true; });
+                QPointer<Importscherm> blad = qobject_cast<Importscherm*>(scherm()->blad());
+                if (!blad)
+                    throw NietKlaar("het blad Leerlingen importeren");
+                const QList<QWidget*> vensters{hoofdvenster(), blad};
+                ImportschermModel& model = *blad->model();
+                if (!model.leesBestand(pad))
+                    throw NietKlaar("het gelezen bestand");
+                model.verwerkTekst();
+                teller.rust(
+                    vensters, [&] { return model.kanNaarVoorbeeld(); }, "de kolommen");
+                model.naarVoorbeeld();
+                teller.rust(
+                    vensters, [&] { return model.kanImporteren(); }, "het voorbeeld");
+                auto* knop = blad->findChild<QAbstractButton*>(u"verder"_s);
+                if (!knop || knop->text() != u"%1 aanmaken"_s.arg(aantal))
+                    throw NietKlaar("de knop die de leerlingen aanmaakt");
+                klok.start();
+                QTest::mouseClick(knop, Qt::LeftButton);
+                teller.rust(
+                    vensters,
+                    [&] {
+                        return model.stap() == ImportschermModel::Stap::gedaan &&
+                               a.leerlingen().size() == school.size() + aantal &&
+                               a.inschrijvingen().size() == inschrijvingenVoor + aantal;
+                    },
+                    "de bewaarde leerlingen", 900000);
+                const double tijd = ms(klok);
+                if (h > 0) // the first warms the caches
+                    tijden.append(tijd);
+                goed &= klopt(inDeDatabank(u"leerlingen"_s) == opgeslagenVoor + aantal,
+                              "de databank houdt niet elke nieuwe leerling");
+                // Off the clock: the sheet closed and the new pupils deleted again.
+                blad->reject();
+                QList<Handdocument> weg;
+                const QString wortel =
+                    u"leerkrachten/"_s + Wolkapp::standaard()->aanmelding().huidigeUid() + u'/';
+                QSet<QString> nieuw;
+                for (const Leerling& l : a.leerlingen())
+                    if (!school.contains(l.id)) {
+                        nieuw.insert(l.id);
+                        weg.append({wortel + u"leerlingen/"_s + l.id, std::nullopt});
+                    }
+                for (const Inschrijving& i : a.inschrijvingen())
+                    if (nieuw.contains(i.leerlingId))
+                        weg.append({wortel + u"inschrijvingen/"_s + i.id, std::nullopt});
+                goed &= schrijfInBatches(Wolkapp::standaard()->databank(), weg);
+                teller.rust(
+                    {hoofdvenster()},
+                    [&] {
+                        return !blad && a.leerlingen().size() == school.size() &&
+                               a.inschrijvingen().size() == inschrijvingenVoor;
+                    },
+                    "de school zonder de nieuwe leerlingen", 900000);
+            }
+            meldRij(u"%1 nieuwe leerlingen importeren (%2 documenten) met Vandaag open, klik tot store en "
+                    u"databank ze houden en getekend, vs dezelfde documenten met de hand in batches; school "
+                    u"van %3"_s.arg(aantal)
+                        .arg(2 * aantal)
+                        .arg(school.size()),
+                    tijden, *hand, aantal > 1000 ? u"< 10 s"_s : u"≤ 5× met de hand"_s);
+        } catch (const NietKlaar& fout) {
+            std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
+            goed = false;
+        }
+    }
+    app.removeEventFilter(&teller);
+    return goed;
+}
+
+// The reading ----------------------------------------------------------------------------------------
+
+bool lezen() {
     const bool klein = kleineMeting();
     const int opgeslagen = klein ? 150 : 1500;
     const int rijen = klein ? 300 : 3000;
     const int keer = herhalingen(15);
 
     std::mt19937 toeval(20261220);
-    const Academie academie = meetacademie();
+    const Academie academie = meetacademie(u"A"_s, u"Academie Voorbeeldegem"_s);
     const QStringList voornamen{u"Lotte"_s, u"Milan"_s, u"No\u00E9mie"_s, u"Jan-Piet"_s, u"Lien"_s, u"Bo"_s};
     QList<Leerling> leerlingen;
     QList<Inschrijving> inschrijvingen;
@@ -91,7 +300,7 @@ int main(int argc, char** argv) {
     const QString bestand = tekst.join(u'\n');
 
     Leerlingimport::Resultaat resultaat;
-    const QList<double> lezen = meet(keer, [&] {
+    const QList<double> tijden = meet(keer, [&] {
         const QList<QStringList> tabel = csvRijen(bestand);
         const QList<qsizetype> toewijzing =
             Leerlingimport::voorgesteldeToewijzing(tabel.first(), Leerlingimport::kolommen());
@@ -117,9 +326,30 @@ int main(int argc, char** argv) {
         !klopt(!resultaat.nieuwe.isEmpty() && !resultaat.bijwerkingen.isEmpty() &&
                    !resultaat.dubbels.isEmpty() && !resultaat.ongeldig.isEmpty(),
                "elke soort rij"))
-        return 1;
+        return false;
     meldRij(u"leerlingbestand lezen, %1 rijen, %2 leerlingen opgeslagen, vs csvRijen alleen"_s.arg(rijen).arg(
                 opgeslagen),
-            lezen, kaal, u"< 1000 ms"_s);
-    return 0;
+            tijden, kaal, u"< 1000 ms"_s);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 2 && qstrcmp(argv[1], "bewaren") == 0)
+        return bewarenOpHetScherm(argc, argv, std::atoi(argv[2])) ? 0 : 1;
+    QCoreApplication app(argc, argv);
+    bool goed = lezen();
+    // Each size in a process and a home of its own.
+    for (const int aantal : kleineMeting() ? QList<int>{20, 60} : QList<int>{500, 10000}) {
+        QProcess proces;
+        proces.setProcessChannelMode(QProcess::ForwardedChannels);
+        proces.start(QCoreApplication::applicationFilePath(), {u"bewaren"_s, QString::number(aantal)});
+        if (!proces.waitForFinished(-1) || proces.exitStatus() != QProcess::NormalExit ||
+            proces.exitCode() != 0) {
+            std::fprintf(stderr, "het bewaren van %d leerlingen faalde\n", aantal);
+            goed = false;
+        }
+    }
+    return goed ? 0 : 1;
 }
