@@ -42,13 +42,14 @@ public:
     using Nepbewaarplaats::Nepbewaarplaats;
     std::optional<Asyncstroom<int>> schrijfpoort;
     QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                   QList<Inschrijving> inschrijvingen) override {
+                                                   QList<Inschrijving> inschrijvingen,
+                                                   Voortgang voortgang) override {
         if (schrijfpoort) {
             QCoro::Task<std::optional<int>> open = schrijfpoort->volgende();
             co_await open;
         }
         QCoro::Task<> schrijven =
-            Nepbewaarplaats::bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen);
+            Nepbewaarplaats::bewaarLeerlingenEnInschrijvingen(leerlingen, inschrijvingen, voortgang);
         co_await schrijven;
     }
 };
@@ -58,7 +59,7 @@ class Deelbewaarplaats : public Nepbewaarplaats {
 public:
     using Nepbewaarplaats::Nepbewaarplaats;
     QCoro::Task<> bewaarLeerlingenEnInschrijvingen(QList<Leerling> leerlingen,
-                                                   QList<Inschrijving> inschrijvingen) override {
+                                                   QList<Inschrijving> inschrijvingen, Voortgang) override {
         g->log.append(u"bewaarLeerlingenEnInschrijvingen"_s);
         throw Deelsbewaard({leerlingen.first().id}, {inschrijvingen.first().id}, u"geweigerd"_s);
         co_return;

@@ -74,7 +74,7 @@ public:
     using Nepbewaarplaats::Nepbewaarplaats;
     Inleessluis sluis;
 
-    QCoro::Task<> bewaarWerken(QList<Werk> werken) override {
+    QCoro::Task<> bewaarWerken(QList<Werk> werken, Voortgang) override {
         g->log.append(u"bewaarWerken "_s + QString::number(werken.size()));
         co_await qCoro(&sluis, &Inleessluis::open);
     }
