@@ -66,6 +66,33 @@ Academie meetacademie(const QString& id, const QString& naam) {
 
 using NietKlaar = Gebeurtenisteller::NietKlaar;
 
+// Counts the events as its base does, and keeps the longest stretch between two of them while it
+// watches: how long the window answered nothing.
+class Stiltemeter : public Gebeurtenisteller {
+public:
+    bool kijkt = false;
+    double langste = 0;
+
+    void begin() {
+        m_klok.start();
+        m_vorige = 0;
+        langste = 0;
+        kijkt = true;
+    }
+    bool eventFilter(QObject* ontvanger, QEvent* gebeurtenis) override {
+        if (kijkt) {
+            const qint64 nu = m_klok.nsecsElapsed();
+            langste = std::max(langste, double(nu - m_vorige) / 1e6);
+            m_vorige = nu;
+        }
+        return Gebeurtenisteller::eventFilter(ontvanger, gebeurtenis);
+    }
+
+private:
+    QElapsedTimer m_klok;
+    qint64 m_vorige = 0;
+};
+
 // `aantal` new pupils of the academy, each with a subject, a grade and a target group, so each gets an
 // enrolment; no name is one of the school's.
 QString nieuweLeerlingen(const Academie& academie, int aantal) {
@@ -158,7 +185,7 @@ bool bewarenOpHetScherm(int argc, char** argv, int aantal) {
     if (!hand)
         return klopt(false, "de documenten met de hand geschreven");
 
-    Gebeurtenisteller teller;
+    Stiltemeter teller;
     app.installEventFilter(&teller);
     bool goed = true;
     {
@@ -176,6 +203,7 @@ bool bewarenOpHetScherm(int argc, char** argv, int aantal) {
             const qsizetype inschrijvingenVoor = a.inschrijvingen().size();
             const qint64 opgeslagenVoor = inDeDatabank(u"leerlingen"_s);
             QList<double> tijden;
+            double stilte = 0;
             QElapsedTimer klok;
             for (int h = 0; h <= keer; ++h) {
                 scherm()->model().wijzig([](HoofdSchermModel::Stand& st) { st.importeren = true; });
@@ -196,6 +224,7 @@ bool bewarenOpHetScherm(int argc, char** argv, int aantal) {
                 if (!knop || knop->text() != u"%1 aanmaken"_s.arg(aantal))
                     throw NietKlaar("de knop die de leerlingen aanmaakt");
                 klok.start();
+                teller.begin();
                 QTest::mouseClick(knop, Qt::LeftButton);
                 teller.rust(
                     vensters,
@@ -206,6 +235,9 @@ bool bewarenOpHetScherm(int argc, char** argv, int aantal) {
                     },
                     "de bewaarde leerlingen", 900000);
                 const double tijd = ms(klok);
+                teller.kijkt = false;
+                if (h > 0)
+                    stilte = std::max(stilte, teller.langste);
                 if (h > 0) // the first warms the caches
                     tijden.append(tijd);
                 goed &= klopt(inDeDatabank(u"leerlingen"_s) == opgeslagenVoor + aantal,
@@ -233,12 +265,14 @@ bool bewarenOpHetScherm(int argc, char** argv, int aantal) {
                     },
                     "de school zonder de nieuwe leerlingen", 900000);
             }
-            meldRij(u"%1 nieuwe leerlingen importeren (%2 documenten) met Vandaag open, klik tot store en "
-                    u"databank ze houden en getekend, vs dezelfde documenten met de hand in batches; school "
-                    u"van %3"_s.arg(aantal)
-                        .arg(2 * aantal)
-                        .arg(school.size()),
-                    tijden, *hand, aantal > 1000 ? u"< 10 s"_s : u"≤ 5× met de hand"_s);
+            meldRij(
+                u"%1 nieuwe leerlingen importeren (%2 documenten) met Vandaag open, klik tot store en "
+                u"databank ze houden en getekend (langste stilte %3 ms), vs dezelfde documenten met de hand "
+                u"in batches; school van %4"_s.arg(aantal)
+                    .arg(2 * aantal)
+                    .arg(stilte, 0, 'f', 0)
+                    .arg(school.size()),
+                tijden, *hand, aantal > 1000 ? u"< 10 s"_s : u"≤ 5× met de hand"_s);
         } catch (const NietKlaar& fout) {
             std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
             goed = false;

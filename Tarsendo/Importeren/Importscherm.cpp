@@ -71,9 +71,12 @@ Importscherm::Importscherm(Administratie& administratie, Klaar klaar, QWidget* o
     connect(m_verder, &QAbstractButton::clicked, this, &Importscherm::rechts);
     m_bewaarbalk = new Bewaarbalk;
     lagen->addWidget(new Bladvoet({m_annuleer, m_terug, m_bewaarRijen}, {m_bewaarbalk, m_verder}));
-    // Only the bar follows how far a save got; the step is not drawn again for it.
-    connect(m_model, &ImportschermModel::voortgangGewijzigd, this,
-            [this] { m_bewaarbalk->toon(m_model->bezig(), m_model->voortgang()); });
+    // Only the button and the bar follow a save as it goes; the step is not drawn again for it.
+    connect(m_model, &ImportschermModel::voortgangGewijzigd, this, [this] {
+        m_bewaarbalk->toon(m_model->bezig(), m_model->voortgang());
+        if (m_model->stap() == ImportschermModel::Stap::voorbeeld)
+            m_verder->setEnabled(m_model->kanImporteren());
+    });
 
     connect(m_model, &ImportschermModel::gewijzigd, this, [this] {
         // A burst of changes is drawn once, after the action that made them.

@@ -42,7 +42,8 @@ QCoro::Task<> ImportschermModel::importeer() {
     const Schooljaar jaar = gekozenSchooljaar();
     m_bezig = true;
     m_voortgang.reset();
-    meld();
+    // Only the button and the bar change while it saves: the step is not drawn again for it.
+    emit voortgangGewijzigd();
 
     QPointer<ImportschermModel> zelf(this);
     const auto gevorderd = [zelf](qsizetype klaar, qsizetype totaal) {

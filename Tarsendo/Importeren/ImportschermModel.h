@@ -151,7 +151,8 @@ public:
 
 signals:
     void gewijzigd();
-    // Only how far a save got: the sheet moves its bar and draws nothing else again.
+    // Only that a save started or how far it got: the sheet updates its button and bar and draws
+    // nothing else again.
     void voortgangGewijzigd();
 
 private:

@@ -126,9 +126,11 @@ void Werkeninlezen::bouw() {
     m_bewaarbalk = new Bewaarbalk;
     lagen->addWidget(new Bladvoet({m_annuleer, m_terug},
                                   {m_toewijzen, m_naarVoorbeeld, m_bewaarbalk, m_inlezen, m_klaar}));
-    // Only the bar follows how far a save got; the steps are not drawn again for it.
-    connect(m_model, &WerkeninlezenModel::voortgangGewijzigd, this,
-            [this] { m_bewaarbalk->toon(m_model->bezig(), m_model->voortgang()); });
+    // Only the button and the bar follow a save as it goes; the steps are not drawn again for it.
+    connect(m_model, &WerkeninlezenModel::voortgangGewijzigd, this, [this] {
+        m_bewaarbalk->toon(m_model->bezig(), m_model->voortgang());
+        m_inlezen->setEnabled(m_model->kanInlezen());
+    });
 }
 
 void Werkeninlezen::werkBij() {

@@ -486,7 +486,8 @@ void WerkeninlezenModel::leesIn() {
         return;
     m_bezig = true;
     m_voortgang.reset();
-    emit gewijzigd();
+    // Only the button and the bar change while it saves: the step is not drawn again for it.
+    emit voortgangGewijzigd();
     // Runs on when the sheet closes; what it finds is written back only while the model lives.
     voerUit(aanTeMaken());
 }

@@ -179,7 +179,8 @@ signals:
     void gewijzigd();
     // Only the text of the editor and its line count; the editor itself is the source when typing.
     void tekstGewijzigd();
-    // Only how far a save got: the sheet moves its bar and draws nothing else again.
+    // Only that a save started or how far it got: the sheet updates its button and bar and draws
+    // nothing else again.
     void voortgangGewijzigd();
 
 private:
