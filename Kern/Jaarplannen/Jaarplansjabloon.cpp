@@ -55,11 +55,13 @@ bool Jaarplansjabloon::isVoorbeeld() const {
 
 bool Jaarplansjabloon::pastBij(const Inschrijving& inschrijving,
                                const std::optional<QString>& richtingsnaam) const {
-    if (!vak.isEmpty() && zoekvorm(vak) != zoekvorm(inschrijving.instrument))
-        return false;
+    // The cheap criteria first: the plans of a school are held against every template.
     if (leerjaar && inschrijving.leerjaar != leerjaar)
         return false;
     if (volwassenen && inschrijving.isVolwassene() != *volwassenen)
+        return false;
+    if (!vak.isEmpty() && vak != inschrijving.instrument &&
+        zoekvorm(vak) != zoekvorm(inschrijving.instrument))
         return false;
     if (richting) {
         const std::optional<QString> tekst = richtingsnaam ? richtingsnaam : inschrijving.richting;

@@ -123,6 +123,12 @@ QWidget* Jaarplansjablonenkaart::rij(const QString& id) const {
 }
 
 void Jaarplansjablonenkaart::bouw() {
+    // The page's model also changes for its alerts, panels and questions; thousands of rows are not
+    // built again for those.
+    Getoond nu{m_model.sjablonen(), m_model.selecteert(), m_model.selectie(), m_model.aanvulmelding()};
+    if (m_getoond == nu)
+        return;
+    m_getoond = std::move(nu);
     // A menu may still be running the action that changed the model: the old parts go later.
     while (QLayoutItem* item = m_kolom->takeAt(0)) {
         if (QWidget* w = item->widget()) {
@@ -145,9 +151,16 @@ void Jaarplansjablonenkaart::bouw() {
         m_kolom->addSpacing(6);
         if (m_model.selecteert())
             m_kolom->addWidget(selectiebalk());
+        // The rows are laid out in a block of their own before it joins the card: added one by one
+        // to the shown card, each would lay out the card again.
+        auto* rijen = new QWidget;
+        auto* lagen = new QVBoxLayout(rijen);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        lagen->setSpacing(0);
         for (qsizetype i = 0; i < sjablonen.size(); ++i)
-            m_kolom->addWidget(sjabloonrij(sjablonen.at(i).id, i == 0));
-        if (const std::optional<QString> zin = m_model.aanvulmelding())
+            lagen->addWidget(sjabloonrij(sjablonen.at(i), i == 0));
+        m_kolom->addWidget(rijen);
+        if (const std::optional<QString>& zin = m_getoond->aanvulmelding)
             m_kolom->addWidget(aanvulmelding(*zin));
     }
     if (m_model.toontVoorbeelden()) {
@@ -225,7 +238,8 @@ QWidget* Jaarplansjablonenkaart::selectiebalk() {
     return balk;
 }
 
-QWidget* Jaarplansjablonenkaart::sjabloonrij(const QString& id, bool eerste) {
+QWidget* Jaarplansjablonenkaart::sjabloonrij(const Jaarplansjabloon& sjabloon, bool eerste) {
+    const QString& id = sjabloon.id;
     QPointer<Model> model(&m_model);
     auto* rij = new Klikrij([model, id] {
         if (model)
@@ -256,18 +270,12 @@ QWidget* Jaarplansjablonenkaart::sjabloonrij(const QString& id, bool eerste) {
         vink->setObjectName(gekozen ? u"aangevinkt"_s : u"niet aangevinkt"_s);
         regel->addWidget(vink, 0, Qt::AlignTop);
     }
-    const Jaarplansjabloon* sjabloon = nullptr;
-    for (const Jaarplansjabloon& s : m_model.sjablonen())
-        if (s.id == id)
-            sjabloon = &s;
     auto* teksten = new QVBoxLayout;
     teksten->setSpacing(2);
-    QLabel* naam =
-        tekstlabel(sjabloon ? sjabloon->naam : QString(), Letters::callout(QFont::Medium), Palet::primair());
+    QLabel* naam = tekstlabel(sjabloon.naam, Letters::callout(QFont::Medium), Palet::primair());
     naam->setObjectName(u"naam"_s);
     teksten->addWidget(naam);
-    QLabel* omschrijving =
-        tekstlabel(sjabloon ? sjabloon->omschrijving() : QString(), vastKlein(), Palet::secundair(), true);
+    QLabel* omschrijving = tekstlabel(sjabloon.omschrijving(), vastKlein(), Palet::secundair(), true);
     omschrijving->setObjectName(u"omschrijving"_s);
     teksten->addWidget(omschrijving);
     regel->addLayout(teksten, 1);
