@@ -11,6 +11,9 @@
 // event loop is idle and the windows are painted. Beside it the same documents batch-written by hand
 // into the school's database before the application opens it. Between the runs the new pupils are
 // deleted again, off the clock. `leerlingimportmeting bewaren N` times N pupils alone.
+// Last, the same for 4,000 year-plan templates read from a spreadsheet on the settings page
+// "Jaarplannen": from the file chosen in its picker until the store and the repository hold every
+// template and the page shows what it read; `leerlingimportmeting sjablonen N` times N alone.
 #include "Gebeurtenisteller.h"
 #include "Handbatch.h"
 #include "Meting.h"
@@ -21,11 +24,16 @@
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Csvtekst.h"
 #include "Kern/Basis/Instellingenvoorkeuren.h"
+#include "Kern/Jaarplannen/Doelenbron.h"
+#include "Kern/Jaarplannen/Jaarplansjabloonbestand.h"
 #include "Kern/Leerlingen/Leerlingimport.h"
 #include "Kern/Leerlingen/Leerlingrijen.h"
 #include "Tarsendo/Hoofdscherm/HoofdScherm.h"
 #include "Tarsendo/Importeren/Importscherm.h"
 #include "Tarsendo/Importeren/ImportschermModel.h"
+#include "Tarsendo/Instellingen/Instelling.h"
+#include "Tarsendo/Instellingen/Jaarplaninstellingen.h"
+#include "Tarsendo/Jaarplannen/JaarplaninstellingenModel.h"
 #include "Tarsendo/Venster/Applicatie.h"
 #include "Wolk/Wolkapp.h"
 
@@ -33,6 +41,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTest>
 
@@ -282,6 +294,167 @@ bool bewarenOpHetScherm(int argc, char** argv, int aantal) {
     return goed;
 }
 
+// The year-plan templates -----------------------------------------------------------------------------
+
+// A spreadsheet of `aantal` templates, two items each; no name is one of the school's.
+QString sjablonenblad(int aantal) {
+    QStringList kop;
+    for (const Jaarplansjabloonbestand::Kolom kolom : Jaarplansjabloonbestand::alleKolommen)
+        kop.append(Jaarplansjabloonbestand::koptekst(kolom));
+    QList<QStringList> rijen{kop};
+    const QList<Academie::Instrument>& vakken = Vakkencatalogus::alleVakken();
+    for (int s = 0; s < aantal; ++s) {
+        const QString naam = u"Ingelezen sjabloon %1"_s.arg(s, 5, 10, QChar(u'0'));
+        const QString leerjaar = u"%1.%2"_s.arg(1 + s % 4).arg(1 + s % 3);
+        rijen.append({naam, vakken.at(s % vakken.size()).naam, leerjaar,
+                      s % 2 ? u"Volwassenen"_s : u"Jongeren"_s, QString(), u"Toonladders"_s,
+                      u"1ste trimester"_s, QString(), u"Stap voor stap"_s, QString(), u"Rustig beginnen"_s});
+        rijen.append({naam, QString(), QString(), QString(), QString(), u"Voordrachtstuk"_s,
+                      u"3de trimester"_s, QString(), QString(), QString(), QString()});
+    }
+    return csvTekst(rijen);
+}
+
+// The same templates batch-written by hand into the school's database, each run deleted again.
+std::optional<QList<double>> sjablonenMetDeHand(const QString& datamap, const QString& tekst, int keer) {
+    Aanmeldclient aanmelding(datamap, 1000);
+    Documentdatabank db(datamap, &aanmelding);
+    const QString wortel = u"leerkrachten/"_s + aanmelding.huidigeUid() + u"/jaarplansjablonen/"_s;
+    const Doelenbron zonderDoelen;
+    const Jaarplansjabloonbestand::Uitkomst uitkomst =
+        Jaarplansjabloonbestand::lees(tekst.toUtf8(), zonderDoelen);
+    const auto* inlezing = std::get_if<Jaarplansjabloonbestand::Inlezing>(&uitkomst);
+    if (!inlezing)
+        return std::nullopt;
+    QList<Handdocument> documenten;
+    for (const Jaarplansjabloon& sjabloon : inlezing->sjablonen)
+        documenten.append({wortel + sjabloon.id, sjabloon.naarDocument()});
+    QList<double> tijden;
+    QElapsedTimer klok;
+    for (int h = 0; h <= keer; ++h) {
+        klok.start();
+        if (!schrijfInBatches(db, documenten))
+            return std::nullopt;
+        const double tijd = ms(klok);
+        if (h > 0)
+            tijden.append(tijd);
+        if (!schrijfInBatches(db, alsVerwijdering(documenten)))
+            return std::nullopt;
+    }
+    wacht(db.beeindig());
+    return tijden;
+}
+
+// The settings page "Jaarplannen" over "Vandaag" on the school, the spreadsheet chosen in its file
+// picker and timed until every template is in the store and the repository and the page shows its
+// message.
+bool sjablonenOpHetScherm(int argc, char** argv, int aantal) {
+    Thuismap thuis;
+    thuis.gebruikInDitProces();
+    QApplication app(argc, argv);
+    Applicatie::richIn();
+    if (!thuis.schrijf(meetschool()))
+        return false;
+    const int keer = herhalingen(5);
+    const QString tekst = sjablonenblad(aantal);
+    QTemporaryDir map;
+    const QString pad = map.filePath(u"sjablonen.csv"_s);
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(tekst.toUtf8()) < 0)
+        return klopt(false, "het rekenblad");
+    bestand.close();
+    const std::optional<QList<double>> hand =
+        sjablonenMetDeHand(qEnvironmentVariable("XDG_DATA_HOME") + u"/Palvaro"_s, tekst, keer);
+    if (!hand)
+        return klopt(false, "de sjablonen met de hand geschreven");
+
+    Stiltemeter teller;
+    app.installEventFilter(&teller);
+    bool goed = true;
+    {
+        Instellingenvoorkeuren voorkeuren(Instellingenvoorkeuren::standaardbestand());
+        TarsendoApp palvaro(voorkeuren);
+        try {
+            teller.openGeladen(palvaro);
+            hoofdvenster()->resize(1280, 820);
+            teller.rust(
+                {hoofdvenster()}, [] { return true; }, "het venster op zijn maat");
+            Administratie& a = *scherm()->administratie();
+            const qsizetype voor = a.jaarplansjablonen().size();
+            const qint64 opgeslagenVoor = inDeDatabank(u"jaarplansjablonen"_s);
+            scherm()->model().naarInstelling(Instelling::jaarplannen, std::nullopt);
+            const auto pagina = [] {
+                for (Jaarplaninstellingen* p : hoofdvenster()->findChildren<Jaarplaninstellingen*>())
+                    if (p->isVisible())
+                        return p;
+                return static_cast<Jaarplaninstellingen*>(nullptr);
+            };
+            teller.rust(
+                {hoofdvenster()}, [&] { return pagina() != nullptr; }, "de pagina Jaarplannen");
+            QList<double> tijden;
+            double stilte = 0;
+            QElapsedTimer klok;
+            for (int h = 0; h <= keer; ++h) {
+                QPointer<Jaarplaninstellingen> p = pagina();
+                p->model().vraagInlezen();
+                teller.rust(
+                    {hoofdvenster()},
+                    [&] { return p && p->bestandskiezer() && p->bestandskiezer()->isVisible(); },
+                    "de bestandskiezer");
+                // As a teacher picks it: the name in the dialog's field, then its Open button.
+                QFileDialog* kiezer = p->bestandskiezer();
+                auto* naamveld = kiezer->findChild<QLineEdit*>(u"fileNameEdit"_s);
+                if (!naamveld)
+                    throw NietKlaar("het naamveld van de bestandskiezer");
+                kiezer->selectFile(pad);
+                naamveld->setText(QFileInfo(pad).fileName());
+                klok.start();
+                teller.begin();
+                static_cast<QDialog*>(kiezer)->accept();
+                teller.rust(
+                    {hoofdvenster()},
+                    [&] {
+                        return p && p->melding() && p->melding()->isVisible() &&
+                               a.jaarplansjablonen().size() == voor + aantal &&
+                               inDeDatabank(u"jaarplansjablonen"_s) == opgeslagenVoor + aantal;
+                    },
+                    "de bewaarde sjablonen", 900000);
+                const double tijd = ms(klok);
+                teller.kijkt = false;
+                if (h > 0) { // the first warms the caches
+                    stilte = std::max(stilte, teller.langste);
+                    tijden.append(tijd);
+                }
+                goed &= klopt(p->melding()->text().startsWith(u"%1 sjablonen ingelezen"_s.arg(aantal)),
+                              "de melding van het inlezen");
+                // Off the clock: the message closed and the new templates deleted again.
+                p->melding()->accept();
+                const QString wortel = u"leerkrachten/"_s + Wolkapp::standaard()->aanmelding().huidigeUid() +
+                                       u"/jaarplansjablonen/"_s;
+                QList<Handdocument> weg;
+                for (const Jaarplansjabloon& s : a.jaarplansjablonen())
+                    if (s.naam.startsWith(u"Ingelezen sjabloon "_s))
+                        weg.append({wortel + s.id, std::nullopt});
+                goed &= schrijfInBatches(Wolkapp::standaard()->databank(), weg);
+                teller.rust(
+                    {hoofdvenster()},
+                    [&] { return p && !p->melding() && a.jaarplansjablonen().size() == voor; },
+                    "de school zonder de nieuwe sjablonen", 900000);
+            }
+            meldRij(u"%1 jaarplansjablonen uit een rekenblad inlezen met Vandaag open, bestand gekozen tot "
+                    u"store en databank ze houden, melding getekend (langste stilte %2 ms), vs dezelfde "
+                    u"documenten met de hand in batches"_s.arg(aantal)
+                        .arg(stilte, 0, 'f', 0),
+                    tijden, *hand, u"≤ 5× met de hand"_s);
+        } catch (const NietKlaar& fout) {
+            std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
+            goed = false;
+        }
+    }
+    app.removeEventFilter(&teller);
+    return goed;
+}
+
 // The reading ----------------------------------------------------------------------------------------
 
 bool lezen() {
@@ -372,16 +545,23 @@ bool lezen() {
 int main(int argc, char** argv) {
     if (argc > 2 && qstrcmp(argv[1], "bewaren") == 0)
         return bewarenOpHetScherm(argc, argv, std::atoi(argv[2])) ? 0 : 1;
+    if (argc > 2 && qstrcmp(argv[1], "sjablonen") == 0)
+        return sjablonenOpHetScherm(argc, argv, std::atoi(argv[2])) ? 0 : 1;
     QCoreApplication app(argc, argv);
     bool goed = lezen();
     // Each size in a process and a home of its own.
-    for (const int aantal : kleineMeting() ? QList<int>{20, 60} : QList<int>{500, 10000}) {
+    const QList<std::pair<QString, int>> rijen =
+        kleineMeting()
+            ? QList<std::pair<QString, int>>{{u"bewaren"_s, 20}, {u"bewaren"_s, 60}, {u"sjablonen"_s, 40}}
+            : QList<std::pair<QString, int>>{
+                  {u"bewaren"_s, 500}, {u"bewaren"_s, 10000}, {u"sjablonen"_s, 4000}};
+    for (const auto& [soort, aantal] : rijen) {
         QProcess proces;
         proces.setProcessChannelMode(QProcess::ForwardedChannels);
-        proces.start(QCoreApplication::applicationFilePath(), {u"bewaren"_s, QString::number(aantal)});
+        proces.start(QCoreApplication::applicationFilePath(), {soort, QString::number(aantal)});
         if (!proces.waitForFinished(-1) || proces.exitStatus() != QProcess::NormalExit ||
             proces.exitCode() != 0) {
-            std::fprintf(stderr, "het bewaren van %d leerlingen faalde\n", aantal);
+            std::fprintf(stderr, "%s %d faalde\n", qPrintable(soort), aantal);
             goed = false;
         }
     }
