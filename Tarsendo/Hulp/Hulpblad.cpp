@@ -42,7 +42,7 @@ QLabel* symboollabel(const QString& symbool, const QColor& kleur, int maat) {
 // anywhere on it.
 class Ficheknop : public QAbstractButton {
 public:
-    Ficheknop(const Hulpfiche& fiche, bool metOnderwerp, bool open) {
+    Ficheknop(const Hulpfiche& fiche, bool metOnderwerp) {
         setText(fiche.titel);
         setAccessibleName(fiche.titel);
         setCursor(Qt::PointingHandCursor);
@@ -52,13 +52,10 @@ public:
         rij->setSpacing(10);
         auto* kolom = new QVBoxLayout;
         kolom->setSpacing(1);
-        auto* titel = new QLabel(fiche.titel);
-        titel->setObjectName(u"titel"_s);
-        titel->setFont(Letters::body(open ? QFont::DemiBold : QFont::Normal));
-        titel->setWordWrap(true);
-        if (!open) // two lines at most while folded
-            titel->setMaximumHeight(2 * titel->fontMetrics().lineSpacing() + 2);
-        kolom->addWidget(titel);
+        m_titel = new QLabel(fiche.titel);
+        m_titel->setObjectName(u"titel"_s);
+        m_titel->setWordWrap(true);
+        kolom->addWidget(m_titel);
         if (metOnderwerp) {
             auto* onderwerp = new QHBoxLayout;
             onderwerp->setSpacing(4);
@@ -73,10 +70,20 @@ public:
         }
         rij->addLayout(kolom, 1);
         rij->addSpacing(8);
-        rij->addWidget(symboollabel(open ? u"chevron.up"_s : u"chevron.down"_s, Palet::secundair(), 12), 0,
-                       Qt::AlignVCenter);
+        m_pijl = new QLabel;
+        m_pijl->setFixedSize(12, 12);
+        rij->addWidget(m_pijl, 0, Qt::AlignVCenter);
         for (QWidget* kind : findChildren<QWidget*>())
             kind->setAttribute(Qt::WA_TransparentForMouseEvents);
+        zetOpen(false);
+    }
+
+    void zetOpen(bool open) {
+        m_titel->setFont(Letters::body(open ? QFont::DemiBold : QFont::Normal));
+        // Two lines at most while folded.
+        m_titel->setMaximumHeight(open ? QWIDGETSIZE_MAX : 2 * m_titel->fontMetrics().lineSpacing() + 2);
+        m_pijl->setPixmap(Iconen::beeld(open ? u"chevron.up"_s : u"chevron.down"_s, Palet::secundair(), 12,
+                                        m_pijl->devicePixelRatioF()));
     }
 
 protected:
@@ -87,9 +94,70 @@ protected:
         p.setPen(QPen(Palet::accent(), 1, Qt::DotLine));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+
+private:
+    QLabel* m_titel;
+    QLabel* m_pijl;
 };
 
 } // namespace
+
+// One card in one block: the divider above all but the first row, the clickable row, and while the
+// card is unfolded its explanation.
+class Hulpblad::Kaartrij : public QWidget {
+public:
+    Kaartrij(const Hulpfiche& fiche, bool metOnderwerp, std::function<void()> klik, Hulpuitleg::Toon toon)
+        : m_fiche(fiche), m_toon(std::move(toon)) {
+        setObjectName(u"kaartrij:"_s + fiche.id);
+        m_kolom = new QVBoxLayout(this);
+        m_kolom->setContentsMargins(0, 0, 0, 0);
+        m_kolom->setSpacing(0);
+        m_lijn = new Balklijn;
+        m_kolom->addWidget(m_lijn);
+        m_knop = new Ficheknop(fiche, metOnderwerp);
+        m_knop->setObjectName(u"rijknop"_s);
+        connect(m_knop, &QAbstractButton::clicked, this, std::move(klik));
+        m_kolom->addWidget(m_knop);
+    }
+
+    QAbstractButton* knop() const { return m_knop; }
+    void zetEerste(bool eerste) { m_lijn->setVisible(!eerste); }
+
+    // A click moves: the explanation grows open, or shrinks away; otherwise it is there or gone at once.
+    void zetOpen(bool open, bool beweegt) {
+        if (open == bool(m_uitleg))
+            return;
+        m_knop->zetOpen(open);
+        delete m_dichtgaand.data();
+        if (open) {
+            auto* deel = new Hulpuitleg(m_fiche, m_toon);
+            deel->setObjectName(u"uitleg"_s);
+            deel->setContentsMargins(2, 0, 0, 12);
+            m_uitleg = beweegt ? static_cast<QWidget*>(new Vouwvak(deel, true)) : deel;
+            m_kolom->addWidget(m_uitleg);
+            m_uitleg->show();
+            return;
+        }
+        delete std::exchange(m_uitleg, nullptr);
+        if (!beweegt)
+            return;
+        auto* deel = new Hulpuitleg(m_fiche, m_toon);
+        deel->setObjectName(u"dichtgaand"_s);
+        deel->setContentsMargins(2, 0, 0, 12);
+        m_dichtgaand = new Vouwvak(deel, false);
+        m_kolom->addWidget(m_dichtgaand);
+        m_dichtgaand->show();
+    }
+
+private:
+    Hulpfiche m_fiche;
+    Hulpuitleg::Toon m_toon;
+    QVBoxLayout* m_kolom;
+    Balklijn* m_lijn;
+    Ficheknop* m_knop;
+    QWidget* m_uitleg = nullptr;
+    QPointer<QWidget> m_dichtgaand;
+};
 
 Hulpblad::Hulpblad(HulpbladModel* model, QWidget* ouder) : QWidget(ouder), m_model(model) {
     m_model->setParent(this);
@@ -161,9 +229,9 @@ Hulpblad::Hulpblad(HulpbladModel* model, QWidget* ouder) : QWidget(ouder), m_mod
         if (m_vraagveld->text() != m_model->vraag())
             m_vraagveld->setText(m_model->vraag());
         m_wis->setVisible(!m_model->vraag().isEmpty());
-        bouwLijst();
+        toonResultaten();
     });
-    connect(m_model, &HulpbladModel::gekozenGewijzigd, this, &Hulpblad::bouwLijst);
+    connect(m_model, &HulpbladModel::gekozenGewijzigd, this, &Hulpblad::volgGekozen);
     connect(m_model, &HulpbladModel::naarGekozenScrollen, this, [this](const QString& id) {
         // Once the topic blocks that replace the results are laid out.
         QTimer::singleShot(0, this, [this, id] { scrolNaar(id); });
@@ -175,9 +243,17 @@ Hulpblad::Hulpblad(HulpbladModel* model, QWidget* ouder) : QWidget(ouder), m_mod
     bouwLijst();
 }
 
+QWidget* Hulpblad::kaartrij(const QString& ficheId) const {
+    if (!m_model->toontOnderwerpen()) {
+        Kaartrij* rij = m_resultaatrijen.value(ficheId);
+        return rij && m_getoondeResultaten.contains(rij) ? rij : nullptr;
+    }
+    return m_onderwerprijen.value(ficheId);
+}
+
 QAbstractButton* Hulpblad::rijknop(const QString& ficheId) const {
-    QWidget* rij = m_rijen.value(ficheId);
-    return rij ? rij->findChild<QAbstractButton*>(u"rijknop"_s) : nullptr;
+    auto* rij = static_cast<Kaartrij*>(kaartrij(ficheId));
+    return rij ? rij->knop() : nullptr;
 }
 
 void Hulpblad::showEvent(QShowEvent* event) {
@@ -195,7 +271,7 @@ void Hulpblad::toonGekozen() {
 }
 
 void Hulpblad::scrolNaar(const QString& ficheId) {
-    QWidget* rij = m_rijen.value(ficheId);
+    QWidget* rij = kaartrij(ficheId);
     if (!rij || !m_lijst->widget())
         return;
     if (QLayout* lagen = m_lijst->widget()->layout())
@@ -214,87 +290,110 @@ void Hulpblad::scrolNaar(const QString& ficheId) {
 }
 
 void Hulpblad::bouwLijst() {
-    const std::optional<std::optional<QString>> voorDeKlik = std::exchange(m_voorDeKlik, std::nullopt);
-    const int positie = m_lijst->verticalScrollBar()->value();
-    m_rijen.clear();
     auto* inhoud = new QWidget;
     inhoud->setObjectName(u"hulplijst"_s);
     auto* kolom = new QVBoxLayout(inhoud);
     kolom->setContentsMargins(22, 6, 22, 22);
     kolom->setSpacing(14);
-    if (m_model->toontOnderwerpen()) {
-        for (const auto& blok : m_model->onderwerpblokken()) {
-            QLabel* aantal =
-                tekstlabel(QString::number(blok.fiches.size()), Letters::callout(), Palet::secundair());
-            auto* kaart = Blokkaart::metKolom(6);
-            kaart->setObjectName(u"onderwerp:"_s + Hulponderwerpen::ruw(blok.onderwerp));
-            kaart->kolom()->addWidget(new Kaartkop(Hulponderwerpen::titel(blok.onderwerp),
-                                                   Hulponderwerpen::symbool(blok.onderwerp), aantal));
-            auto* rijen = new QVBoxLayout;
-            rijen->setSpacing(0);
-            for (qsizetype i = 0; i < blok.fiches.size(); ++i)
-                rijen->addWidget(maakRij(blok.fiches[i], false, i == 0, voorDeKlik));
-            kaart->kolom()->addLayout(rijen);
-            kolom->addWidget(kaart);
-        }
-    } else {
+    for (const auto& blok : m_model->onderwerpblokken()) {
+        QLabel* aantal =
+            tekstlabel(QString::number(blok.fiches.size()), Letters::callout(), Palet::secundair());
         auto* kaart = Blokkaart::metKolom(6);
-        kaart->setObjectName(u"resultaten"_s);
-        kaart->kolom()->addWidget(new Kaartkop(u"Past bij je vraag"_s, u"magnifyingglass"_s));
-        const QList<Hulpfiche> gevonden = m_model->resultaten();
-        if (gevonden.isEmpty()) {
-            QLabel* niets =
-                tekstlabel(HulpbladModel::geenResultaat(), Letters::callout(), Palet::secundair());
-            niets->setObjectName(u"geenResultaat"_s);
-            niets->setWordWrap(true);
-            niets->setContentsMargins(0, 6, 0, 6);
-            kaart->kolom()->addWidget(niets);
-        }
+        kaart->setObjectName(u"onderwerp:"_s + Hulponderwerpen::ruw(blok.onderwerp));
+        kaart->kolom()->addWidget(new Kaartkop(Hulponderwerpen::titel(blok.onderwerp),
+                                               Hulponderwerpen::symbool(blok.onderwerp), aantal));
         auto* rijen = new QVBoxLayout;
         rijen->setSpacing(0);
-        for (qsizetype i = 0; i < gevonden.size(); ++i)
-            rijen->addWidget(maakRij(gevonden[i], true, i == 0, voorDeKlik));
+        for (qsizetype i = 0; i < blok.fiches.size(); ++i) {
+            Kaartrij* rij = maakRij(blok.fiches[i], false);
+            rij->zetEerste(i == 0);
+            m_onderwerprijen.insert(blok.fiches[i].id, rij);
+            rijen->addWidget(rij);
+        }
         kaart->kolom()->addLayout(rijen);
         kolom->addWidget(kaart);
+        m_onderwerpen.append(kaart);
     }
+    auto* kaart = Blokkaart::metKolom(6);
+    kaart->setObjectName(u"resultaten"_s);
+    kaart->kolom()->addWidget(new Kaartkop(u"Past bij je vraag"_s, u"magnifyingglass"_s));
+    m_geenResultaat = tekstlabel(HulpbladModel::geenResultaat(), Letters::callout(), Palet::secundair());
+    m_geenResultaat->setObjectName(u"geenResultaat"_s);
+    m_geenResultaat->setWordWrap(true);
+    m_geenResultaat->setContentsMargins(0, 6, 0, 6);
+    kaart->kolom()->addWidget(m_geenResultaat);
+    m_resultaatlaag = new QVBoxLayout;
+    m_resultaatlaag->setSpacing(0);
+    kaart->kolom()->addLayout(m_resultaatlaag);
+    kolom->addWidget(kaart);
+    m_resultaten = kaart;
     kolom->addStretch(1);
     inhoud->setMaximumWidth(720);
-    // Laid out before the area measures it, so its scroll bar fits the new list at once.
-    kolom->activate();
     m_lijst->setWidget(inhoud);
-    m_lijst->verticalScrollBar()->setValue(positie);
+    volgGekozen();
+    toonResultaten();
 }
 
-QWidget* Hulpblad::maakRij(const Hulpfiche& fiche, bool metOnderwerp, bool eerste,
-                           const std::optional<std::optional<QString>>& voorDeKlik) {
-    const bool open = m_model->isOpengevouwen(fiche.id);
-    auto* rij = new QWidget;
-    rij->setObjectName(u"kaartrij:"_s + fiche.id);
-    auto* kolom = new QVBoxLayout(rij);
-    kolom->setContentsMargins(0, 0, 0, 0);
-    kolom->setSpacing(0);
-    if (!eerste)
-        kolom->addWidget(new Balklijn);
-    auto* knop = new Ficheknop(fiche, metOnderwerp, open);
-    knop->setObjectName(u"rijknop"_s);
+Hulpblad::Kaartrij* Hulpblad::maakRij(const Hulpfiche& fiche, bool metOnderwerp) {
     const QString id = fiche.id;
-    connect(knop, &QAbstractButton::clicked, this, [this, id] {
-        m_voorDeKlik = m_model->gekozen();
-        m_model->kies(id);
-    });
-    kolom->addWidget(knop);
-    // A click unfolds the card with a movement, and folds the one that was open the same way.
-    const bool dichtGeklikt = !open && voorDeKlik && *voorDeKlik == fiche.id;
-    if (open || dichtGeklikt) {
-        QWidget* deel =
-            new Hulpuitleg(fiche, [this](const Hulpbestemming& b) { m_model->toonBestemming(b); });
-        deel->setObjectName(open ? u"uitleg"_s : u"dichtgaand"_s);
-        deel->setContentsMargins(2, 0, 0, 12);
-        if (voorDeKlik)
-            kolom->addWidget(new Vouwvak(deel, open));
-        else
-            kolom->addWidget(deel);
-    }
-    m_rijen.insert(fiche.id, rij);
+    auto* rij = new Kaartrij(
+        fiche, metOnderwerp,
+        [this, id] {
+            m_geklikt = true;
+            m_model->kies(id);
+            m_geklikt = false;
+        },
+        [this](const Hulpbestemming& b) { m_model->toonBestemming(b); });
+    rij->zetOpen(m_open == id, false);
     return rij;
+}
+
+void Hulpblad::toonResultaten() {
+    const bool onderwerpen = m_model->toontOnderwerpen();
+    const QList<Hulpfiche> gevonden = m_model->resultaten();
+    QList<Kaartrij*> rijen;
+    for (const Hulpfiche& fiche : gevonden) {
+        Kaartrij*& rij = m_resultaatrijen[fiche.id];
+        if (!rij)
+            rij = maakRij(fiche, true);
+        rijen.append(rij);
+    }
+    if (rijen != m_getoondeResultaten) {
+        for (Kaartrij* rij : std::as_const(m_getoondeResultaten))
+            if (!rijen.contains(rij)) {
+                rij->hide();
+                m_resultaatlaag->removeWidget(rij);
+            }
+        for (qsizetype i = 0; i < rijen.size(); ++i) {
+            m_resultaatlaag->insertWidget(int(i), rijen[i]);
+            rijen[i]->zetEerste(i == 0);
+            rijen[i]->show();
+        }
+        m_getoondeResultaten = rijen;
+    }
+    m_geenResultaat->setVisible(rijen.isEmpty());
+    // The blocks change place before they show, so nothing is laid out twice.
+    m_resultaten->setVisible(!onderwerpen);
+    for (QWidget* blok : std::as_const(m_onderwerpen))
+        blok->setVisible(onderwerpen);
+}
+
+void Hulpblad::volgGekozen() {
+    const std::optional<QString> gekozen = m_model->gekozen();
+    if (gekozen == m_open)
+        return;
+    const std::optional<QString> was = std::exchange(m_open, gekozen);
+    // Only a click moves, and only what is in view.
+    const auto zet = [this](Kaartrij* rij, bool open) {
+        if (rij)
+            rij->zetOpen(open, m_geklikt && rij->isVisibleTo(m_lijst));
+    };
+    if (was) {
+        zet(m_onderwerprijen.value(*was), false);
+        zet(m_resultaatrijen.value(*was), false);
+    }
+    if (gekozen) {
+        zet(m_onderwerprijen.value(*gekozen), true);
+        zet(m_resultaatrijen.value(*gekozen), true);
+    }
 }

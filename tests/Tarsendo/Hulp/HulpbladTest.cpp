@@ -151,6 +151,41 @@ private slots:
         QTRY_COMPARE(balk->value(), qMin(rij, balk->maximum()));
     }
 
+    // A key changes which rows show and in what order, never the rows themselves: the card's rows
+    // and the explanation that stays unfolded are the same widgets before and after.
+    void eenToetsMaaktGeenRijenNieuw() {
+        QList<Hulpfiche> kaarten = bladkaarten();
+        Hulpfiche les;
+        les.id = u"les"_s;
+        les.onderwerp = Hulponderwerp::bibliotheek;
+        les.titel = u"Een werk aan een les geven"_s;
+        les.trefwoorden = {u"collega"_s, u"les"_s};
+        les.uitleg = u"Sleep het werk."_s;
+        kaarten.append(les);
+        Hulpblad blad(new HulpbladModel(kaarten, {}));
+        blad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&blad));
+        const QPointer<QWidget> onderwerprij = blad.kaartrij(u"leerling"_s);
+        QTest::keyClicks(blad.vraagveld(), u"colleg"_s);
+        QCOMPARE(blad.model()->resultaten().size(), 2);
+        const QPointer<QWidget> resultaat = blad.kaartrij(u"delen"_s);
+        const QPointer<QWidget> uitleg = resultaat->findChild<QWidget*>(u"uitleg"_s);
+        QVERIFY(uitleg && uitleg->isVisible());
+        QTest::keyClick(blad.vraagveld(), Qt::Key_A);
+        QCOMPARE(blad.model()->gekozen(), std::optional(u"delen"_s));
+        QCOMPARE(blad.kaartrij(u"delen"_s), resultaat.data());
+        QVERIFY(uitleg && uitleg->isVisible());
+        // A question only the second card answers moves its row first; the first card's row hides.
+        blad.vraagveld()->setText(u"les"_s);
+        QCOMPARE(blad.model()->resultaten().constFirst().id, u"les"_s);
+        QVERIFY(resultaat && !resultaat->isVisible());
+        QVERIFY(!blad.kaartrij(u"delen"_s));
+        QVERIFY(blad.kaartrij(u"les"_s)->isVisible());
+        blad.vraagveld()->clear();
+        QCOMPARE(blad.kaartrij(u"leerling"_s), onderwerprij.data());
+        QVERIFY(onderwerprij && onderwerprij->isVisible());
+    }
+
     void ipadStappenAlleenAlsZeVerschillen() {
         Hulpblad blad(new HulpbladModel(bladkaarten(), {}));
         blad.model()->kies(u"leerling"_s);
