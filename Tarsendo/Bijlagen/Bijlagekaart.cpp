@@ -48,19 +48,23 @@ void Bijlagekaart::showEvent(QShowEvent* gebeurtenis) {
         laad();
 }
 
+QCoro::Task<QImage> Bijlagekaart::voorbeeld(QPointer<Administratie> administratie, QString lesId,
+                                            Les::Bijlage bijlage, QSize maat) {
+    if (!administratie)
+        co_return QImage();
+    const std::optional<QByteArray> data = co_await administratie->haalBijlageOp(bijlage, lesId);
+    if (!data)
+        co_return QImage();
+    const double px = voorbeeldfactor * double(std::max(maat.width(), maat.height()));
+    co_return co_await Bijlagebeeld::maakMiniatuur(*data, px);
+}
+
 QCoro::Task<> Bijlagekaart::laad() {
     QPointer<Bijlagekaart> zelf(this);
-    QPointer<Administratie> administratie = m_administratie;
     const Les::Bijlage bijlage = m_bijlage;
     m_gevraagd = bijlage.id;
-    if (!administratie)
-        co_return;
-    const std::optional<QByteArray> data = co_await administratie->haalBijlageOp(bijlage, m_lesId);
+    QImage beeld = co_await voorbeeld(m_administratie, m_lesId, bijlage, m_maat);
     // The card may be gone, or show another file by now.
-    if (!zelf || !data || m_bijlage.id != bijlage.id)
-        co_return;
-    const double px = voorbeeldfactor * double(std::max(m_maat.width(), m_maat.height()));
-    QImage beeld = co_await Bijlagebeeld::maakMiniatuur(*data, px);
     if (!zelf || beeld.isNull() || m_bijlage.id != bijlage.id)
         co_return;
     m_beeld = std::move(beeld);
@@ -71,19 +75,23 @@ QCoro::Task<> Bijlagekaart::laad() {
 
 void Bijlagekaart::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
+    teken(schilder, rect(), m_beeld);
+}
+
+void Bijlagekaart::teken(QPainter& schilder, const QRectF& vlak, const QImage& beeld) {
+    schilder.save();
     schilder.setRenderHint(QPainter::Antialiasing);
     schilder.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF vlak(rect());
     QPainterPath vorm;
     vorm.addRoundedRect(vlak, hoekstraal, hoekstraal);
     schilder.fillPath(vorm, Palet::quinair());
-    if (!m_beeld.isNull()) {
+    if (!beeld.isNull()) {
         // Fills the card; what sticks out is cut off by the rounded corners.
-        const QSizeF gevuld = QSizeF(m_beeld.size()).scaled(vlak.size(), Qt::KeepAspectRatioByExpanding);
+        const QSizeF gevuld = QSizeF(beeld.size()).scaled(vlak.size(), Qt::KeepAspectRatioByExpanding);
         const QRectF doel(vlak.center() - QPointF(gevuld.width() / 2, gevuld.height() / 2), gevuld);
         schilder.save();
-        schilder.setClipPath(vorm);
-        schilder.drawImage(doel, m_beeld);
+        schilder.setClipPath(vorm, Qt::IntersectClip);
+        schilder.drawImage(doel, beeld);
         schilder.restore();
     }
     // A line of one point inside the edge.
@@ -94,4 +102,5 @@ void Bijlagekaart::paintEvent(QPaintEvent*) {
     schilder.setPen(pen);
     schilder.setBrush(Qt::NoBrush);
     schilder.drawRoundedRect(vlak.adjusted(0.5, 0.5, -0.5, -0.5), hoekstraal - 0.5, hoekstraal - 0.5);
+    schilder.restore();
 }

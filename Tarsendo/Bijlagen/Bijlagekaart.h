@@ -10,6 +10,7 @@
 
 class Administratie;
 class Draaiwiel;
+class QPainter;
 
 // A small card with a preview of one stored file, fetched by the card itself: a turning wheel until
 // a picture is made of it, which then fills the card in rounded corners. It does not look at the
@@ -31,6 +32,12 @@ public:
     void zetBijlage(Les::Bijlage bijlage);
     const QImage& beeld() const { return m_beeld; }
     Draaiwiel* draaiwiel() const { return m_draaiwiel; }
+
+    // What the card shows, for views that draw their own rows: the preview of the file for a card of
+    // `maat`, null when it cannot be had; and the card with that picture (or none) in `vak`.
+    static QCoro::Task<QImage> voorbeeld(QPointer<Administratie> administratie, QString lesId,
+                                         Les::Bijlage bijlage, QSize maat);
+    static void teken(QPainter& schilder, const QRectF& vak, const QImage& beeld);
 
 signals:
     void beeldGewijzigd();

@@ -1,39 +1,28 @@
 #include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
 
 #include "Kern/Administratie/Administratie.h"
-#include "Tarsendo/Bijlagen/Bijlagebeeld.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalbeelden.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalrij.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalrijen.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
-#include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
-#include "Tarsendo/Onderdelen/Iconen.h"
-#include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Materiaalminiatuur.h"
-#include "Tarsendo/Onderdelen/Materiaalrij.h"
-#include "Tarsendo/Onderdelen/Materiaalstaart.h"
 #include "Tarsendo/Onderdelen/Palet.h"
-#include "Tarsendo/Onderdelen/Sleepbeeld.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
-#include "Tekenen/MaakTekeningPng.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QFrame>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
-#include <QScrollArea>
-#include <QToolButton>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
-
-#include <QCoro/QCoroFuture>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const char* const stukEigenschap = "stukplaats";
 
 QString css(const QColor& kleur) {
     return u"rgba(%1, %2, %3, %4)"_s.arg(kleur.red()).arg(kleur.green()).arg(kleur.blue()).arg(kleur.alpha());
@@ -44,163 +33,276 @@ QString menutekst(QString tekst) {
     return tekst.replace(u'&', u"&&"_s);
 }
 
-// The picture of a piece for its drag label: a drawing at scale 2, an image through a 90-pixel
-// thumbnail; nothing for other kinds or when it cannot be had.
-QCoro::Task<std::optional<QImage>> sleepfoto(QPointer<Administratie> administratie, Materiaalstuk stuk) {
-    if (!administratie)
-        co_return std::nullopt;
-    if (stuk.isTekening()) {
-        const std::optional<QByteArray> png =
-            co_await maakTekeningPng(*administratie, Eigenmateriaal::opslagmap.toString(), stuk.id, 2.0);
-        QImage beeld;
-        if (!png || !beeld.loadFromData(*png))
-            co_return std::nullopt;
-        co_return beeld;
-    }
-    if (!stuk.isBeeld())
-        co_return std::nullopt;
-    const std::optional<QByteArray> data = co_await administratie->haalMateriaalOp(stuk);
-    if (!data)
-        co_return std::nullopt;
-    const QByteArray bytes = *data;
-    QImage beeld = co_await Bijlagebeeld::maakMiniatuur(bytes, 90);
-    if (beeld.isNull() && !beeld.loadFromData(bytes))
-        co_return std::nullopt;
-    co_return beeld;
-}
-
 } // namespace
+
+// The view of the rows: a click opens, a press moved more than 3 points drags the piece, the "Meer"
+// button and a right click open the menu, Return opens the current row.
+class Eigenmateriaallijst::Weergave : public QListView {
+public:
+    Weergave(Eigenmateriaallijst& lijst, Eigenmateriaalrij& rij) : m_lijst(lijst), m_rij(rij) {
+        setObjectName(u"stukken"_s);
+        setFrameShape(QFrame::NoFrame);
+        setUniformItemSizes(true);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setDragDropMode(QAbstractItemView::NoDragDrop);
+        // Files dragged over the list are the screen's.
+        setAcceptDrops(false);
+        viewport()->setAcceptDrops(false);
+        viewport()->setAutoFillBackground(false);
+        viewport()->setMouseTracking(true);
+        viewport()->setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+
+    // As tall as its rows, so a short list keeps its card short.
+    QSize sizeHint() const override {
+        const int rijen = model() ? model()->rowCount() : 0;
+        const int hoogte = rijen == 0 ? 0 : rijen * sizeHintForRow(0);
+        return {QListView::sizeHint().width(), hoogte};
+    }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    void mousePressEvent(QMouseEvent* gebeurtenis) override {
+        if (gebeurtenis->button() != Qt::LeftButton) {
+            QListView::mousePressEvent(gebeurtenis);
+            return;
+        }
+        const QPoint plek = gebeurtenis->position().toPoint();
+        const QModelIndex index = indexAt(plek);
+        m_neer = index.isValid() ? std::optional(plek) : std::nullopt;
+        m_drukrij = index.row();
+        m_opKnop = index.isValid() && m_lijst.menuknop(index.row()).contains(plek);
+        if (index.isValid()) {
+            setCurrentIndex(index);
+            setFocus(Qt::MouseFocusReason);
+        }
+        toonKnop(m_opKnop ? index.row() : -1, m_opKnop);
+    }
+
+    void mouseMoveEvent(QMouseEvent* gebeurtenis) override {
+        const QPoint plek = gebeurtenis->position().toPoint();
+        if (m_neer && !m_opKnop && (gebeurtenis->buttons() & Qt::LeftButton) &&
+            Sleepvlak::isSlepen(*m_neer, plek)) {
+            m_neer.reset();
+            const int rij = m_drukrij;
+            m_drukrij = -1;
+            m_lijst.sleep(rij); // the rows may change under the drag
+            return;
+        }
+        if (!(gebeurtenis->buttons() & Qt::LeftButton)) {
+            const QModelIndex index = indexAt(plek);
+            toonKnop(index.isValid() && m_lijst.menuknop(index.row()).contains(plek) ? index.row() : -1,
+                     false);
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
+        if (gebeurtenis->button() != Qt::LeftButton) {
+            QListView::mouseReleaseEvent(gebeurtenis);
+            return;
+        }
+        const QPoint plek = gebeurtenis->position().toPoint();
+        const QModelIndex index = indexAt(plek);
+        const bool klik = m_neer && index.isValid() && index.row() == m_drukrij;
+        const bool knop = klik && m_opKnop && m_lijst.menuknop(index.row()).contains(plek);
+        m_neer.reset();
+        m_opKnop = false;
+        toonKnop(knop ? index.row() : -1, false);
+        if (knop)
+            m_lijst.toonMenu(index.row(), viewport()->mapToGlobal(m_lijst.menuknop(index.row()).bottomLeft() +
+                                                                  QPoint(0, 2)));
+        else if (klik)
+            m_lijst.open(index.row());
+    }
+
+    // A double click opens once: its second press starts nothing.
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+
+    void leaveEvent(QEvent* gebeurtenis) override {
+        toonKnop(-1, false);
+        QListView::leaveEvent(gebeurtenis);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* gebeurtenis) override {
+        const bool toets = gebeurtenis->reason() == QContextMenuEvent::Keyboard;
+        const QModelIndex index = toets ? currentIndex() : indexAt(gebeurtenis->pos());
+        if (!index.isValid())
+            return;
+        const QPoint plek =
+            toets ? viewport()->mapToGlobal(visualRect(index).bottomLeft()) : gebeurtenis->globalPos();
+        m_lijst.toonMenu(index.row(), plek);
+    }
+
+    void keyPressEvent(QKeyEvent* gebeurtenis) override {
+        if ((gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) &&
+            currentIndex().isValid()) {
+            m_lijst.open(currentIndex().row());
+            return;
+        }
+        QListView::keyPressEvent(gebeurtenis);
+    }
+
+    void paintEvent(QPaintEvent* gebeurtenis) override {
+        QListView::paintEvent(gebeurtenis);
+        m_lijst.draaiWielen();
+    }
+
+private:
+    void toonKnop(int rij, bool ingedrukt) {
+        if (rij == m_knoprij && ingedrukt == m_ingedrukt)
+            return;
+        const int was = std::exchange(m_knoprij, rij);
+        m_ingedrukt = ingedrukt;
+        m_rij.zetKnop(rij, ingedrukt);
+        for (const int r : {was, rij})
+            if (r >= 0)
+                viewport()->update(m_lijst.menuknop(r));
+    }
+
+    Eigenmateriaallijst& m_lijst;
+    Eigenmateriaalrij& m_rij;
+    std::optional<QPoint> m_neer;
+    int m_drukrij = -1;
+    bool m_opKnop = false;
+    int m_knoprij = -1;
+    bool m_ingedrukt = false;
+};
 
 Eigenmateriaallijst::Eigenmateriaallijst(EigenmateriaalschermModel& model,
                                          std::function<void(Verwijdering)> vraag, QWidget* ouder)
-    : QWidget(ouder), m_model(model), m_vraag(std::move(vraag)) {
+    : QWidget(ouder)
+    , m_model(model)
+    , m_vraag(std::move(vraag))
+    , m_rijen(new Eigenmateriaalrijen(model, this))
+    , m_beelden(new Eigenmateriaalbeelden(model.administratie(), this))
+    , m_rij(new Eigenmateriaalrij(*m_beelden, this)) {
     setObjectName(u"eigenmateriaallijst"_s);
+    begin = [](QDrag* drag) { drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction); };
+    m_wiel = new QTimer(this);
+    m_wiel->setSingleShot(true);
+    m_wiel->setInterval(1000 / 12);
+    connect(m_wiel, &QTimer::timeout, this, &Eigenmateriaallijst::zetWielenVerder);
     auto* lagen = new QVBoxLayout(this);
-    lagen->setContentsMargins(0, 0, 0, 0);
-    m_rol = new QScrollArea;
-    m_rol->setWidgetResizable(true);
-    m_rol->setFrameShape(QFrame::NoFrame);
-    m_rol->viewport()->setAutoFillBackground(false);
-    auto* inhoud = new QWidget;
-    auto* kolom = new QVBoxLayout(inhoud);
-    kolom->setContentsMargins(20, 20, 20, 20);
-    kolom->setSpacing(0);
-    kolom->addStretch(1);
-    m_rol->setWidget(inhoud);
-    lagen->addWidget(m_rol);
+    lagen->setContentsMargins(20, 20, 20, 20);
+    lagen->setSpacing(0);
+    m_kaart = new QFrame;
+    m_kaart->setObjectName(u"kaart"_s);
+    auto* kaartlagen = new QVBoxLayout(m_kaart);
+    kaartlagen->setContentsMargins(2, 4, 2, 4);
+    m_weergave = new Weergave(*this, *m_rij);
+    m_weergave->setModel(m_rijen);
+    m_weergave->setItemDelegate(m_rij);
+    kaartlagen->addWidget(m_weergave);
+    lagen->addWidget(m_kaart);
+    lagen->addStretch(1);
+
+    connect(m_beelden, &Eigenmateriaalbeelden::gewijzigd, this, [this](const QString& id) {
+        if (const int rij = m_rijen->rij(id); rij >= 0)
+            m_weergave->viewport()->update(m_weergave->visualRect(m_rijen->index(rij)));
+    });
+    connect(&model, &EigenmateriaalschermModel::inhoudGewijzigd, m_beelden, &Eigenmateriaalbeelden::vergeet);
+    for (auto sein : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_rijen, sein, this, &Eigenmateriaallijst::pasHoogteAan);
+    connect(m_rijen, &QAbstractItemModel::modelReset, this, &Eigenmateriaallijst::pasHoogteAan);
     connect(&model, &EigenmateriaalschermModel::gewijzigd, this, &Eigenmateriaallijst::volg);
     volg();
 }
 
+Eigenmateriaallijst::~Eigenmateriaallijst() = default;
+
+QListView* Eigenmateriaallijst::weergave() const {
+    return m_weergave;
+}
+
 QStringList Eigenmateriaallijst::namen() const {
     QStringList uit;
-    for (const Materiaalrij* rij : m_rijen)
-        uit.append(rij->titel()->text());
+    for (const Materiaalstuk& stuk : m_rijen->stukken())
+        uit.append(stuk.weergavenaam());
     return uit;
 }
 
-void Eigenmateriaallijst::volg() {
-    const QList<Materiaalstuk> stukken = m_model.zichtbaar();
-    QStringList sleutels;
-    QStringList ondertitels;
-    for (const Materiaalstuk& stuk : stukken) {
-        ondertitels.append(m_model.ondertitel(stuk));
-        sleutels.append(stuk.id + u'|' + stuk.weergavenaam() + u'|' + ondertitels.last());
-    }
-    // A drag from a row must survive the changes it causes elsewhere on the screen.
-    if (sleutels != m_sleutels || m_sleeptErover != m_model.sleeptErover() || !m_kaart) {
-        m_sleutels = sleutels;
-        m_sleeptErover = m_model.sleeptErover();
-        m_getoond = stukken;
-        for (Materiaalrij* rij : std::as_const(m_rijen)) {
-            rij->hide();
-            rij->setParent(nullptr);
-            // Its leading part may carry the drag that changed the list: that part goes once the drag
-            // is over, and the row with it.
-            if (Sleepvlak* vlak = rij->sleepvlak()) {
-                connect(rij->voorstuk(), &QObject::destroyed, rij, &QObject::deleteLater);
-                vlak->laatGaan();
-            } else {
-                rij->deleteLater();
-            }
-        }
-        m_rijen.clear();
-        m_duren.clear();
-        delete m_kaart;
-        m_kaart = new QFrame;
-        m_kaart->setObjectName(u"kaart"_s);
-        m_kaart->setStyleSheet(
-            u"#kaart { background: %1; border-radius: 12px; border: %2px solid %3; }"_s.arg(
-                css(Palet::kaartvlak()), m_sleeptErover ? u"2"_s : u"1"_s,
-                css(m_sleeptErover ? Palet::accent() : Palet::randlijn())));
-        auto* kaartlagen = new QVBoxLayout(m_kaart);
-        kaartlagen->setContentsMargins(2, 4, 2, 4);
-        kaartlagen->setSpacing(0);
-        QPointer<EigenmateriaalschermModel> m(&m_model);
-        for (qsizetype i = 0; i < stukken.size(); ++i) {
-            const Materiaalstuk& stuk = stukken.at(i);
-            auto* rechts = new Materiaalstaart([this, stuk](QMenu* menu) { vulMenu(menu, stuk); });
-            m_duren.append(rechts->duur());
-            auto* rij = new Materiaalrij(
-                stuk.weergavenaam(), ondertitels.at(i), i == 0,
-                stuk.isTekening() ? u"Open om te bekijken of verder te tekenen"_s : u"Openen"_s,
-                Sleepbron{stuk.id, m_sleepbeelden.value(stuk.id),
-                          [m, stuk] {
-                              if (m)
-                                  m->open(stuk);
-                          }},
-                m_model.administratie()
-                    ? new Materiaalminiatuur(*m_model.administratie(), stuk, QSize(30, 30),
-                                             Eigenmateriaal::opslagmap.toString())
-                    : nullptr,
-                rechts);
-            rij->setObjectName(u"stuk:"_s + stuk.id);
-            rij->setProperty(stukEigenschap, QVariant::fromValue(i));
-            rij->setCursor(Qt::PointingHandCursor);
-            rij->installEventFilter(this);
-            kaartlagen->addWidget(rij);
-            m_rijen.append(rij);
-            if (m_sleepsleutels.value(stuk.id) != sleutels.at(i))
-                maakSleepbeeld(stuk, sleutels.at(i), ondertitels.at(i));
-        }
-        static_cast<QVBoxLayout*>(m_rol->widget()->layout())->insertWidget(0, m_kaart);
-    }
-    for (qsizetype i = 0; i < m_duren.size(); ++i) {
-        const std::optional<QString> tekst = m_model.duurtekst(m_getoond.at(i));
-        m_duren.at(i)->setText(tekst.value_or(QString()));
-        m_duren.at(i)->setVisible(tekst.has_value());
-    }
+QRect Eigenmateriaallijst::menuknop(int rij) const {
+    return Eigenmateriaalrij::menuknop(m_weergave->visualRect(m_rijen->index(rij)));
 }
 
-void Eigenmateriaallijst::maakSleepbeeld(const Materiaalstuk& stuk, const QString& sleutel,
-                                         const QString& ondertitel) {
-    m_sleepsleutels.insert(stuk.id, sleutel);
-    [](QPointer<Eigenmateriaallijst> zelf, QPointer<Administratie> administratie, Materiaalstuk stuk,
-       QString sleutel, QString ondertitel) -> QCoro::Task<> {
-        const std::optional<QImage> foto = co_await sleepfoto(administratie, stuk);
-        // A newer key renders on its own; a list that is gone needs nothing.
-        if (!zelf || zelf->m_sleepsleutels.value(stuk.id) != sleutel)
-            co_return;
-        Sleepbeeld label(stuk, foto, ondertitel);
-        label.adjustSize();
-        const QScreen* scherm = QGuiApplication::primaryScreen();
-        const double schaal = scherm ? scherm->devicePixelRatio() : 2.0;
-        QPixmap beeld(label.size() * schaal);
-        beeld.setDevicePixelRatio(schaal);
-        beeld.fill(Qt::transparent);
-        label.render(&beeld, {}, {}, QWidget::DrawChildren);
-        zelf->m_sleepbeelden.insert(stuk.id, beeld);
-        for (Materiaalrij* rij : std::as_const(zelf->m_rijen))
-            if (rij->objectName() == u"stuk:"_s + stuk.id && rij->sleepvlak()) {
-                const qsizetype plek = rij->property(stukEigenschap).toLongLong();
-                QPointer<EigenmateriaalschermModel> m(&zelf->m_model);
-                const Materiaalstuk getoond = zelf->m_getoond.value(plek, stuk);
-                rij->sleepvlak()->zetBron(Sleepbron{stuk.id, beeld, [m, getoond] {
-                                                        if (m)
-                                                            m->open(getoond);
-                                                    }});
-            }
-    }(this, m_model.administratie(), stuk, sleutel, ondertitel);
+QPixmap Eigenmateriaallijst::sleepbeeld(const QString& id) const {
+    return m_beelden->sleepbeeld(id);
+}
+
+void Eigenmateriaallijst::volg() {
+    // Files over the screen: the card's border says where they go.
+    if (m_model.sleeptErover() == m_sleeptErover && !m_kaart->styleSheet().isEmpty())
+        return;
+    m_sleeptErover = m_model.sleeptErover();
+    m_kaart->setStyleSheet(u"#kaart { background: %1; border-radius: 12px; border: %2px solid %3; }"_s.arg(
+        css(Palet::kaartvlak()), m_sleeptErover ? u"2"_s : u"1"_s,
+        css(m_sleeptErover ? Palet::accent() : Palet::randlijn())));
+}
+
+void Eigenmateriaallijst::pasHoogteAan() {
+    m_weergave->updateGeometry();
+}
+
+void Eigenmateriaallijst::draaiWielen() {
+    if (m_beelden->laadt() && isVisible() && !m_wiel->isActive())
+        m_wiel->start();
+}
+
+void Eigenmateriaallijst::zetWielenVerder() {
+    // The wheels of the thumbnails on their way turn a step at a time, and only theirs are drawn anew.
+    if (!m_beelden->laadt())
+        return;
+    m_wielstap = (m_wielstap + 1) % 12;
+    m_rij->zetWielstap(m_wielstap);
+    const QRect zicht = m_weergave->viewport()->rect();
+    const QModelIndex eerste = m_weergave->indexAt(zicht.topLeft());
+    if (!eerste.isValid())
+        return;
+    const QModelIndex laatste = m_weergave->indexAt(zicht.bottomLeft());
+    const int tot = laatste.isValid() ? laatste.row() : m_rijen->rowCount() - 1;
+    for (int r = eerste.row(); r <= tot; ++r)
+        if (Materiaalminiatuur::soortVan(m_rijen->stukken().at(r).soort) !=
+            Materiaalminiatuur::Soort::symbool)
+            m_weergave->viewport()->update(
+                Eigenmateriaalrij::miniatuur(m_weergave->visualRect(m_rijen->index(r))));
+}
+
+void Eigenmateriaallijst::open(int rij) {
+    if (rij >= 0 && rij < m_rijen->stukken().size())
+        m_model.open(m_rijen->stukken().at(rij));
+}
+
+void Eigenmateriaallijst::toonMenu(int rij, QPoint plek) {
+    if (rij < 0 || rij >= m_rijen->stukken().size())
+        return;
+    QMenu* menu = maakMenu(m_rijen->stukken().at(rij), this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(plek);
+}
+
+void Eigenmateriaallijst::sleep(int rij) {
+    if (rij < 0 || rij >= m_rijen->stukken().size())
+        return;
+    const QString id = m_rijen->stukken().at(rij).id;
+    QPixmap beeld = m_beelden->sleepbeeld(id);
+    if (beeld.isNull())
+        beeld = m_weergave->viewport()->grab(m_weergave->visualRect(m_rijen->index(rij)));
+    if (begin)
+        begin(maakSleep(m_weergave, id, beeld));
+}
+
+void Eigenmateriaallijst::changeEvent(QEvent* gebeurtenis) {
+    QWidget::changeEvent(gebeurtenis);
+    // Thumbnails and drag pictures follow the appearance.
+    if (gebeurtenis->type() == QEvent::PaletteChange) {
+        m_beelden->vergeetAlles();
+        m_kaart->setStyleSheet({});
+        volg();
+    }
 }
 
 QMenu* Eigenmateriaallijst::maakMenu(const Materiaalstuk& stuk, QWidget* ouder) {
@@ -271,27 +373,4 @@ void Eigenmateriaallijst::downloaden(const Materiaalstuk& stuk) {
                                            if (pad)
                                                m_model.downloaden(stuk, *pad);
                                        });
-}
-
-bool Eigenmateriaallijst::eventFilter(QObject* ding, QEvent* gebeurtenis) {
-    auto* rij = qobject_cast<Materiaalrij*>(ding);
-    const QEvent::Type soort = gebeurtenis->type();
-    if (!rij || !m_rijen.contains(rij) ||
-        (soort != QEvent::ContextMenu && soort != QEvent::MouseButtonRelease))
-        return QWidget::eventFilter(ding, gebeurtenis);
-    const qsizetype plek = rij->property(stukEigenschap).toLongLong();
-    if (plek < 0 || plek >= m_getoond.size())
-        return false;
-    if (soort == QEvent::MouseButtonRelease) {
-        // The whole row opens the piece; its leading part does so through its drag area.
-        auto* muis = static_cast<QMouseEvent*>(gebeurtenis);
-        if (muis->button() != Qt::LeftButton || !rij->rect().contains(muis->position().toPoint()))
-            return false;
-        m_model.open(m_getoond.at(plek));
-        return true;
-    }
-    QMenu* menu = maakMenu(m_getoond.at(plek), this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(static_cast<QContextMenuEvent*>(gebeurtenis)->globalPos());
-    return true;
 }

@@ -231,7 +231,10 @@ void EigenmateriaalschermModel::sluitTekenen() {
 
 Materiaalstuk EigenmateriaalschermModel::tekeningBewaard(const Tekenopdracht& opdracht, const QString& id,
                                                          const QString& naam) {
-    return m_administratie->bewaarTekeningAlsMateriaal(id, naam, gekozenMapId(), opdracht.stuk);
+    const Materiaalstuk stuk =
+        m_administratie->bewaarTekeningAlsMateriaal(id, naam, gekozenMapId(), opdracht.stuk);
+    emit inhoudGewijzigd(stuk.id);
+    return stuk;
 }
 
 QString EigenmateriaalschermModel::mapnaamtitel() const {

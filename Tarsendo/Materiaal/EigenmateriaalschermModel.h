@@ -228,6 +228,8 @@ public:
 signals:
     void gewijzigd();
     void opnemerGewijzigd();
+    // A piece's content was stored anew under the same id (a drawing saved again).
+    void inhoudGewijzigd(const QString& id);
 
 private:
     static QCoro::Task<> meldNaVerwijderen(QPointer<EigenmateriaalschermModel> zelf,

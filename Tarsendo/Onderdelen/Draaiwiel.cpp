@@ -9,7 +9,6 @@
 #include <QtMath>
 
 namespace {
-constexpr int spaken = 12;
 constexpr qreal tussenruimte = 8;
 } // namespace
 
@@ -60,6 +59,21 @@ void Draaiwiel::hideEvent(QHideEvent* gebeurtenis) {
     m_klok.stop();
 }
 
+void Draaiwiel::teken(QPainter& schilder, QPointF midden, qreal doorsnede, int stap, const QColor& inkt) {
+    // The spoke at the current step is darkest; the ones behind it fade out.
+    QPen pen;
+    pen.setWidthF(2);
+    pen.setCapStyle(Qt::RoundCap);
+    for (int i = 0; i < spaken; ++i) {
+        const int achter = (stap - i + spaken) % spaken;
+        pen.setColor(Vorm::metDekking(inkt, 1.0 - 0.75 * achter / (spaken - 1)));
+        schilder.setPen(pen);
+        const qreal hoek = 2 * M_PI * i / spaken - M_PI / 2;
+        const QPointF richting(qCos(hoek), qSin(hoek));
+        schilder.drawLine(midden + richting * (doorsnede * 0.25), midden + richting * (doorsnede / 2 - 1));
+    }
+}
+
 void Draaiwiel::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
@@ -68,19 +82,8 @@ void Draaiwiel::paintEvent(QPaintEvent*) {
     const QPointF begin((width() - maat.width()) / 2, (height() - maat.height()) / 2);
     const QPointF midden = begin + QPointF(doorsnede / 2, maat.height() / 2);
 
-    // The spoke at the current step is darkest; the ones behind it fade out.
     const QColor inkt = m_inkt.isValid() ? m_inkt : Palet::secundair();
-    QPen pen;
-    pen.setWidthF(2);
-    pen.setCapStyle(Qt::RoundCap);
-    for (int i = 0; i < spaken; ++i) {
-        const int achter = (m_stap - i + spaken) % spaken;
-        pen.setColor(Vorm::metDekking(inkt, 1.0 - 0.75 * achter / (spaken - 1)));
-        schilder.setPen(pen);
-        const qreal hoek = 2 * M_PI * i / spaken - M_PI / 2;
-        const QPointF richting(qCos(hoek), qSin(hoek));
-        schilder.drawLine(midden + richting * (doorsnede * 0.25), midden + richting * (doorsnede / 2 - 1));
-    }
+    teken(schilder, midden, doorsnede, m_stap, inkt);
     if (m_tekst.isEmpty())
         return;
     schilder.setPen(inkt);

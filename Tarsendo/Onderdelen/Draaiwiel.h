@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QPainter;
+
 // The busy indicator: a small wheel of spokes that turns while it is shown, optionally with a word
 // beside it ("Aanmelden…"), centred in the widget and drawn in the palette's quiet ink.
 class Draaiwiel : public QWidget {
@@ -23,6 +25,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    static constexpr int spaken = 12;
+    // The wheel alone around `midden` at step `stap` (0 to 11), for views that draw their own rows.
+    static void teken(QPainter& schilder, QPointF midden, qreal doorsnede, int stap, const QColor& inkt);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -17,12 +17,21 @@ void Symbooltegel::zetKaal(bool kaal, QColor kleur) {
     update();
 }
 
+void Symbooltegel::teken(QPainter& schilder, const QRectF& vak, const QString& symbool, Maat maat) {
+    Vorm::afgerond(schilder, vak, maat.straal, Palet::accentvlak(), {});
+    const qreal s = maat.symbool;
+    Iconen::teken(schilder, QRectF(vak.center() - QPointF(s / 2, s / 2), QSizeF(s, s)), symbool,
+                  Palet::accent());
+}
+
 void Symbooltegel::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
     schilder.setRenderHint(QPainter::Antialiasing);
-    if (!m_kaal)
-        Vorm::afgerond(schilder, rect(), m_maat.straal, Palet::accentvlak(), {});
+    if (!m_kaal) {
+        teken(schilder, rect(), m_symbool, m_maat);
+        return;
+    }
     const qreal s = m_maat.symbool;
     const QRectF vak(QPointF(width() / 2.0 - s / 2, height() / 2.0 - s / 2), QSizeF(s, s));
-    Iconen::teken(schilder, vak, m_symbool, m_kaal ? m_kleur : Palet::accent());
+    Iconen::teken(schilder, vak, m_symbool, m_kleur);
 }

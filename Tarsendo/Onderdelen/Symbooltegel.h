@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 // A symbol on a small rounded tile: the icon of card headers, lesson fields and explanations.
 class Symbooltegel : public QWidget {
     Q_OBJECT
@@ -14,6 +16,8 @@ public:
     };
 
     Symbooltegel(const QString& symbool, Maat maat, QWidget* ouder = nullptr);
+    // The tile alone in `vak`, for views that draw their own rows.
+    static void teken(QPainter& schilder, const QRectF& vak, const QString& symbool, Maat maat);
     // Without a tile: the symbol alone in the given colour role (the quiet lesson field).
     void zetKaal(bool kaal, QColor kleur = {});
 

@@ -39,29 +39,30 @@ void Tekeningkaart::showEvent(QShowEvent* gebeurtenis) {
     laad();
 }
 
-QCoro::Task<> Tekeningkaart::laad() {
-    QPointer<Tekeningkaart> zelf(this);
-    QPointer<Administratie> administratie = m_administratie;
-    const QString lesId = m_lesId;
-    const QString tekeningId = m_tekeningId;
+QCoro::Task<QImage> Tekeningkaart::voorbeeld(QPointer<Administratie> administratie, QString lesId,
+                                             QString tekeningId) {
     if (!administratie)
-        co_return;
+        co_return QImage();
     const std::optional<QByteArray> data = co_await administratie->haalTekeningOp(lesId, tekeningId);
-    // The card may be gone, or show another drawing by now: that drawing's own run sets the picture.
-    if (!zelf || m_tekeningId != tekeningId)
-        co_return;
-    bool witBlad = false;
-    if (data && administratie)
-        witBlad = co_await administratie->isWitBlad(lesId, tekeningId);
-    if (!zelf || m_tekeningId != tekeningId)
-        co_return;
+    if (!data || !administratie)
+        co_return QImage();
+    const bool witBlad = co_await administratie->isWitBlad(lesId, tekeningId);
     // The thumbnail follows the appearance; stored pictures do not.
     Beeldkleuren kleuren;
     kleuren.achtergrond = QApplication::palette().color(QPalette::Base);
     kleuren.lijnen = Palet::secundair();
     kleuren.lijnen.setAlphaF(0.45f);
-    const std::optional<QImage> beeld = data ? tekeningbeeld(*data, witBlad, 2.0, kleuren) : std::nullopt;
-    m_beeld = beeld.value_or(QImage());
+    co_return tekeningbeeld(*data, witBlad, 2.0, kleuren).value_or(QImage());
+}
+
+QCoro::Task<> Tekeningkaart::laad() {
+    QPointer<Tekeningkaart> zelf(this);
+    const QString tekeningId = m_tekeningId;
+    QImage beeld = co_await voorbeeld(m_administratie, m_lesId, tekeningId);
+    // The card may be gone, or show another drawing by now: that drawing's own run sets the picture.
+    if (!zelf || m_tekeningId != tekeningId)
+        co_return;
+    m_beeld = std::move(beeld);
     m_draaiwiel->setVisible(m_beeld.isNull());
     update();
     emit beeldGewijzigd();
@@ -69,23 +70,28 @@ QCoro::Task<> Tekeningkaart::laad() {
 
 void Tekeningkaart::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
+    teken(schilder, rect(), m_beeld);
+}
+
+void Tekeningkaart::teken(QPainter& schilder, const QRectF& vlak, const QImage& beeld) {
+    schilder.save();
     schilder.setRenderHint(QPainter::Antialiasing);
     schilder.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF vlak(rect());
     QPainterPath vorm;
     vorm.addRoundedRect(vlak, hoekstraal, hoekstraal);
     schilder.fillPath(vorm, Palet::quinair());
-    if (!m_beeld.isNull()) {
+    if (!beeld.isNull()) {
         // The whole drawing, fitted and centred.
-        const QSizeF maat = QSizeF(m_beeld.size()).scaled(vlak.size(), Qt::KeepAspectRatio);
+        const QSizeF maat = QSizeF(beeld.size()).scaled(vlak.size(), Qt::KeepAspectRatio);
         const QRectF doel(vlak.center() - QPointF(maat.width() / 2, maat.height() / 2), maat);
         schilder.save();
-        schilder.setClipPath(vorm);
-        schilder.drawImage(doel, m_beeld);
+        schilder.setClipPath(vorm, Qt::IntersectClip);
+        schilder.drawImage(doel, beeld);
         schilder.restore();
     }
     QPen pen(Palet::quaternair(), 1);
     schilder.setPen(pen);
     schilder.setBrush(Qt::NoBrush);
     schilder.drawRoundedRect(vlak.adjusted(0.5, 0.5, -0.5, -0.5), hoekstraal - 0.5, hoekstraal - 0.5);
+    schilder.restore();
 }

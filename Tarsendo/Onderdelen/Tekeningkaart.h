@@ -10,6 +10,7 @@
 
 class Administratie;
 class Draaiwiel;
+class QPainter;
 
 // The thumbnail of a stored drawing: rendered anew each time the card is shown and when its drawing
 // changes, in the current appearance, without a cache. While a render runs the card keeps what it
@@ -29,6 +30,12 @@ public:
     // Nothing while there is no picture.
     const QImage& beeld() const { return m_beeld; }
     Draaiwiel* draaiwiel() const { return m_draaiwiel; }
+
+    // What the card shows, for views that draw their own rows: the drawing rendered in the current
+    // appearance, null when it gives no picture; and the card with that picture (or none) in `vak`.
+    static QCoro::Task<QImage> voorbeeld(QPointer<Administratie> administratie, QString lesId,
+                                         QString tekeningId);
+    static void teken(QPainter& schilder, const QRectF& vak, const QImage& beeld);
 
 signals:
     // After each render, whether it gave a picture or not.

@@ -8,8 +8,9 @@
 #include "../Bijlagen/Sluisopslag.h"
 #include "Geluid/StilleSpeler.h"
 
-#include "Tarsendo/Bijlagen/Bijlagekaart.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalbeelden.h"
 #include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
+#include "Tarsendo/Materiaal/Eigenmateriaalrijen.h"
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Materiaal/Eigenopnamebalk.h"
@@ -17,21 +18,21 @@
 #include "Tarsendo/Materiaal/Materiaalmappenkolom.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Glasknop.h"
-#include "Tarsendo/Onderdelen/Materiaalrij.h"
 #include "Tarsendo/Onderdelen/Placeholder.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
 #include "Tarsendo/Onderdelen/Zoekpil.h"
 
 #include <QBuffer>
-#include <QLineEdit>
-#include <QMenu>
-
+#include <QContextMenuEvent>
+#include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -105,6 +106,19 @@ void toon(QWidget& w, const QString& naam) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     afdruk(w, naam);
+}
+
+// The middle of a row of the list, in its view's viewport.
+QPoint midden(Eigenmateriaallijst& lijst, int rij) {
+    return lijst.weergave()->visualRect(lijst.rijen()->index(rij)).center();
+}
+
+// The menu the list has open, once it shows.
+QMenu* openMenu(Eigenmateriaallijst& lijst) {
+    for (QMenu* menu : lijst.findChildren<QMenu*>(u"stukmenu"_s))
+        if (menu->isVisible())
+            return menu;
+    return nullptr;
 }
 
 // The screen in the window at its least size, beside the sidebar.
@@ -186,11 +200,12 @@ private slots:
         toon(*v.scherm, u"eigenmateriaal-lege-map"_s);
         kolom->rij(u"Zonder map"_s)->click();
         QCOMPARE(v.scherm->lijst()->namen(), QStringList{u"Voorgespeeld"_s});
-        // The rows of the previous filter are gone from view, not only from the layout.
-        qsizetype getoond = 0;
-        for (const Materiaalrij* rij : v.scherm->lijst()->findChildren<Materiaalrij*>())
-            getoond += rij->isVisible() ? 1 : 0;
-        QCOMPARE(getoond, 1);
+        // The rows of the previous filter are gone from view, and the card holds the one row.
+        QListView* weergave = v.scherm->lijst()->weergave();
+        QVERIFY(weergave->indexAt(midden(*v.scherm->lijst(), 0)).isValid());
+        QVERIFY(!weergave->indexAt(midden(*v.scherm->lijst(), 0) + QPoint(0, weergave->sizeHintForRow(0)))
+                     .isValid());
+        QTRY_VERIFY(v.scherm->lijst()->kaart()->height() < 2 * weergave->sizeHintForRow(0) + 10);
         toon(*v.scherm, u"eigenmateriaal-zonder-map"_s);
         kolom->rij(u"Alles"_s)->click();
         v.scherm->zoekpil()->zetTekst(u"xyz"_s);
@@ -356,6 +371,56 @@ private slots:
         QVERIFY(!v.m().sleeptErover());
     }
 
+    // The row's gestures through the view: its "Meer" button and a right click open the piece menu,
+    // Return opens the current row, and a press moved more than 3 points drags the piece's id.
+    void rijgebaren() {
+        Vaste v;
+        Eigenmateriaallijst* lijst = v.scherm->lijst();
+        QWidget* vlak = lijst->weergave()->viewport();
+        QTest::mouseClick(vlak, Qt::LeftButton, {}, lijst->menuknop(1).center());
+        QTRY_VERIFY(openMenu(*lijst));
+        QCOMPARE(openMenu(*lijst)->actions().constFirst()->text(), u"Openen"_s);
+        QVERIFY(!v.m().bekijken() && !v.m().vergroot()); // the button opens nothing else
+        openMenu(*lijst)->close();
+        QTRY_VERIFY(!openMenu(*lijst));
+        QContextMenuEvent rechts(QContextMenuEvent::Mouse, midden(*lijst, 0),
+                                 vlak->mapToGlobal(midden(*lijst, 0)));
+        QCoreApplication::sendEvent(vlak, &rechts);
+        QTRY_VERIFY(openMenu(*lijst));
+        QCOMPARE(openMenu(*lijst)->actions().constFirst()->text(), u"Openen of verder tekenen"_s);
+        openMenu(*lijst)->close();
+        QTRY_VERIFY(!openMenu(*lijst));
+
+        lijst->weergave()->setFocus();
+        lijst->weergave()->setCurrentIndex(lijst->rijen()->index(0));
+        QTest::keyClick(lijst->weergave(), Qt::Key_Down);
+        QTest::keyClick(lijst->weergave(), Qt::Key_Down);
+        QTest::keyClick(lijst->weergave(), Qt::Key_Down);
+        QTest::keyClick(lijst->weergave(), Qt::Key_Return);
+        QCOMPARE(v.m().vergroot(), opgeslagen(*v.a, u"S4"_s));
+        v.m().sluitVergroot();
+
+        std::optional<QByteArray> gesleept;
+        lijst->begin = [&gesleept](QDrag* drag) {
+            gesleept = drag->mimeData()->data(Sleepids::mimetype);
+            QVERIFY(!drag->pixmap().isNull());
+            drag->deleteLater();
+        };
+        const QPoint van = midden(*lijst, 2);
+        QTest::mousePress(vlak, Qt::LeftButton, {}, van);
+        QMouseEvent beetje(QEvent::MouseMove, QPointF(van + QPoint(3, 0)),
+                           vlak->mapToGlobal(QPointF(van + QPoint(3, 0))), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(vlak, &beetje);
+        QVERIFY(!gesleept);
+        QMouseEvent verder(QEvent::MouseMove, QPointF(van + QPoint(12, 4)),
+                           vlak->mapToGlobal(QPointF(van + QPoint(12, 4))), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(vlak, &verder);
+        QTest::mouseRelease(vlak, Qt::LeftButton, {}, van + QPoint(12, 4));
+        QVERIFY(gesleept);
+        QCOMPARE(Sleepids::decodeer(*gesleept), QStringList{u"S3"_s});
+        QVERIFY(!v.speler->speelt() && !v.speler->haaltOp()); // a drag is no click
+    }
+
     // The rows of every kind: kind, date and folder in "Alles", a sound's length and then its
     // position; the menu follows the piece's kind and folder; a rename to blanks shows the kind name.
     void stukkenEnMenu() {
@@ -376,20 +441,20 @@ private slots:
         Eigenmateriaallijst* lijst = v.scherm->lijst();
         QCOMPARE(lijst->namen(),
                  (QStringList{u"Ladder in G"_s, u"Etude 4"_s, u"Voorgespeeld"_s, u"Vingerzetting"_s}));
-        QCOMPARE(lijst->rijen().at(0)->ondertitel()->text(),
+        const auto rij = [lijst](int r, int rol) { return lijst->rijen()->index(r).data(rol); };
+        QCOMPARE(rij(0, Eigenmateriaalrijen::ondertitelRol).toString(),
                  u"Tekening \u00B7 13 okt. 2026 \u00B7 Toonladders"_s);
-        auto* duur = lijst->rijen().at(2)->findChild<QLabel*>(u"duur"_s);
-        QCOMPARE(duur->text(), u"0:42"_s);
-        QVERIFY(!lijst->rijen().at(1)->findChild<QLabel*>(u"duur"_s)->isVisibleTo(lijst));
-        // The image's drag picture is rendered ahead, from its thumbnail.
+        QCOMPARE(rij(2, Eigenmateriaalrijen::duurRol).toString(), u"0:42"_s);
+        QVERIFY(!rij(1, Eigenmateriaalrijen::duurRol).isValid());
+        QCOMPARE(rij(0, Qt::ToolTipRole).toString(), u"Open om te bekijken of verder te tekenen"_s);
+        QCOMPARE(rij(1, Qt::ToolTipRole).toString(), u"Openen"_s);
+        // The image's drag picture is rendered ahead, from its thumbnail, once its row was drawn.
         QTRY_VERIFY(!lijst->sleepbeeld(u"S4"_s).isNull());
-        auto* kaart = lijst->rijen().at(3)->findChild<Bijlagekaart*>();
-        QVERIFY(kaart);
-        QTRY_VERIFY(!kaart->beeld().isNull());
+        QTRY_VERIFY(!lijst->beelden().miniatuur(*opgeslagen(*v.a, u"S4"_s)).beeld.isNull());
         v.m().open(*opgeslagen(*v.a, u"S3"_s));
         QTRY_COMPARE(v.speler->speelt(), u"S3"_s);
         v.speler->zetPositie(3);
-        QCOMPARE(lijst->rijen().at(2)->findChild<QLabel*>(u"duur"_s)->text(), u"0:03"_s);
+        QCOMPARE(rij(2, Eigenmateriaalrijen::duurRol).toString(), u"0:03"_s);
         toon(*v.scherm, u"eigenmateriaal-stukken"_s);
 
         const Materiaalstuk ladder = *opgeslagen(*v.a, u"S1"_s);
@@ -431,9 +496,7 @@ private slots:
         QCOMPARE(lijst->namen().first(), u"Tekening"_s);
 
         // A click anywhere on a row opens its piece: the image is shown large.
-        Materiaalrij* beeldrij = lijst->rijen().at(3);
-        QTest::mouseClick(beeldrij, Qt::LeftButton, {},
-                          QPoint(beeldrij->width() / 2, beeldrij->height() / 2));
+        QTest::mouseClick(lijst->weergave()->viewport(), Qt::LeftButton, {}, midden(*lijst, 3));
         QCOMPARE(v.m().vergroot(), opgeslagen(*v.a, u"S4"_s));
         QTRY_VERIFY(v.scherm->vergroting());
         v.scherm->vergroting()->close();
