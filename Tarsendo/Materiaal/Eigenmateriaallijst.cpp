@@ -71,6 +71,7 @@ protected:
             QListView::mousePressEvent(gebeurtenis);
             return;
         }
+        zetToetsfocus(false);
         const QPoint plek = gebeurtenis->position().toPoint();
         const QModelIndex index = indexAt(plek);
         m_neer = index.isValid() ? std::optional(plek) : std::nullopt;
@@ -137,7 +138,14 @@ protected:
         m_lijst.toonMenu(index.row(), plek);
     }
 
+    void focusInEvent(QFocusEvent* gebeurtenis) override {
+        zetToetsfocus(gebeurtenis->reason() == Qt::TabFocusReason ||
+                      gebeurtenis->reason() == Qt::BacktabFocusReason);
+        QListView::focusInEvent(gebeurtenis);
+    }
+
     void keyPressEvent(QKeyEvent* gebeurtenis) override {
+        zetToetsfocus(true);
         if ((gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) &&
             currentIndex().isValid()) {
             m_lijst.open(currentIndex().row());
@@ -152,6 +160,11 @@ protected:
     }
 
 private:
+    void zetToetsfocus(bool aan) {
+        m_rij.zetToetsfocus(aan);
+        viewport()->update();
+    }
+
     void toonKnop(int rij, bool ingedrukt) {
         if (rij == m_knoprij && ingedrukt == m_ingedrukt)
             return;

@@ -116,7 +116,7 @@ void Eigenmateriaalrij::paint(QPainter* schilder, const QStyleOptionViewItem& op
                            QPointF(rij.right() + 1 - Materiaalrij::lijninsprong, rij.top() + 0.5));
     }
     // The row the keys act on, while the list has the focus.
-    if (optie.state & QStyle::State_HasFocus)
+    if (m_toetsfocus && (optie.state & QStyle::State_HasFocus))
         Vorm::afgerond(*schilder, QRectF(lijnVan(rij)).adjusted(4, 0, -4, 0), 8,
                        Vorm::metDekking(Palet::accentvlak(), 0.7), {});
 

@@ -23,6 +23,8 @@ public:
 
     // The pointer over a row's "Meer" button (-1: none), pressed or not.
     void zetKnop(int rij, bool ingedrukt);
+    // The current row is marked only while the keys move it, not after a click or on opening.
+    void zetToetsfocus(bool aan) { m_toetsfocus = aan; }
     // The step of the wheels of thumbnails still on their way.
     void zetWielstap(int stap) { m_wielstap = stap; }
 
@@ -37,4 +39,5 @@ private:
     int m_knoprij = -1;
     bool m_ingedrukt = false;
     int m_wielstap = 0;
+    bool m_toetsfocus = false;
 };
