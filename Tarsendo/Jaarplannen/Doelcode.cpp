@@ -64,8 +64,40 @@ QColor Doelcode::vulling() const {
 }
 
 QSize Doelcode::sizeHint() const {
-    const QFontMetrics maten(font());
-    return {maten.horizontalAdvance(ingekort(m_doel.code)) + 2 * randH, maten.height() + 2 * randV};
+    return maatVan(m_doel);
+}
+
+QSize Doelcode::maatVan(const Onderwijsdoel& doel) {
+    const QFontMetrics maten(Letters::vasteBreedte(Letters::Stijl::caption));
+    return {maten.horizontalAdvance(ingekort(doel.code)) + 2 * randH, maten.height() + 2 * randV};
+}
+
+void Doelcode::teken(QPainter& schilder, const QRectF& vak, const Onderwijsdoel& doel, bool opKleur) {
+    schilder.save();
+    schilder.setRenderHint(QPainter::Antialiasing);
+    schilder.setPen(Qt::NoPen);
+    schilder.setBrush(opKleur ? Palet::kaartvlak() : Palet::accentvlak());
+    schilder.drawRoundedRect(vak, vak.height() / 2, vak.height() / 2);
+    schilder.setFont(Letters::vasteBreedte(Letters::Stijl::caption));
+    schilder.setPen(Palet::accent());
+    schilder.drawText(vak, Qt::AlignCenter | Qt::TextSingleLine, ingekort(doel.code));
+    schilder.restore();
+}
+
+QWidget* Doelcode::toonBallon(const Onderwijsdoel& doel, QWidget* eigenaar, const QRect& vak) {
+    auto* ballon = new Codeballon(doel, eigenaar);
+    // Above the tag, centred on it; below it when there is no room above.
+    QPoint plek(vak.center().x() - ballon->width() / 2, vak.top() - ballon->height() - 4);
+    if (const QScreen* s = eigenaar->screen()) {
+        const QRect ruimte = s->availableGeometry();
+        if (plek.y() < ruimte.top())
+            plek.setY(vak.bottom() + 1 + 4);
+        plek.setX(
+            std::clamp(plek.x(), ruimte.left(), std::max(ruimte.left(), ruimte.right() - ballon->width())));
+    }
+    ballon->move(plek);
+    ballon->show();
+    return ballon;
 }
 
 void Doelcode::enterEvent(QEnterEvent* gebeurtenis) {
@@ -96,20 +128,7 @@ void Doelcode::hideEvent(QHideEvent* gebeurtenis) {
 void Doelcode::open() {
     if (m_ballon || !isVisible())
         return;
-    auto* ballon = new Codeballon(m_doel, this);
-    m_ballon = ballon;
-    // Above the tag, centred on it; below it when there is no room above.
-    const QPoint midden = mapToGlobal(QPoint(width() / 2, 0));
-    QPoint plek(midden.x() - ballon->width() / 2, midden.y() - ballon->height() - 4);
-    if (const QScreen* s = screen()) {
-        const QRect ruimte = s->availableGeometry();
-        if (plek.y() < ruimte.top())
-            plek.setY(mapToGlobal(QPoint(0, height())).y() + 4);
-        plek.setX(
-            std::clamp(plek.x(), ruimte.left(), std::max(ruimte.left(), ruimte.right() - ballon->width())));
-    }
-    ballon->move(plek);
-    ballon->show();
+    m_ballon = toonBallon(m_doel, this, QRect(mapToGlobal(QPoint(0, 0)), size()));
 }
 
 void Doelcode::sluit() {
@@ -118,11 +137,5 @@ void Doelcode::sluit() {
 
 void Doelcode::paintEvent(QPaintEvent*) {
     QPainter schilder(this);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    const QRectF vak = rect();
-    schilder.setPen(Qt::NoPen);
-    schilder.setBrush(vulling());
-    schilder.drawRoundedRect(vak, vak.height() / 2, vak.height() / 2);
-    schilder.setPen(Palet::accent());
-    schilder.drawText(vak, Qt::AlignCenter | Qt::TextSingleLine, ingekort(m_doel.code));
+    teken(schilder, rect(), m_doel, m_opKleur);
 }

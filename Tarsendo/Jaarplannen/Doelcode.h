@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class QPainter;
+
 // A goal's code as a small capsule tag. Resting the pointer on it for 0.3 s opens the whole goal
 // above it (`Doeltekst`); leaving closes it at once. The popover is a tool window shown without
 // activation: it takes neither the focus nor the mouse, so the pointer can leave the tag freely.
@@ -33,6 +35,12 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // For views that draw their own rows: a tag's size and drawing, and the whole goal opened over
+    // `vak` (in global coordinates) as the tag opens it, a window its caller closes by deleting it.
+    static QSize maatVan(const Onderwijsdoel& doel);
+    static void teken(QPainter& schilder, const QRectF& vak, const Onderwijsdoel& doel, bool opKleur);
+    static QWidget* toonBallon(const Onderwijsdoel& doel, QWidget* eigenaar, const QRect& vak);
 
 protected:
     void enterEvent(QEnterEvent* gebeurtenis) override;

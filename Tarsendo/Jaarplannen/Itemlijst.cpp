@@ -1,69 +1,38 @@
 #include "Tarsendo/Jaarplannen/Itemlijst.h"
 
+#include "Tarsendo/Jaarplannen/Doelcode.h"
 #include "Tarsendo/Jaarplannen/ItemkolomModel.h"
 #include "Tarsendo/Jaarplannen/ItemlijstModel.h"
-#include "Tarsendo/Jaarplannen/Itemrij.h"
+#include "Tarsendo/Jaarplannen/Itemrijen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The strip under the last row: a drop there moves the items to the end.
-class Eindzone : public QWidget {
-public:
-    Eindzone(ItemlijstModel& model, QWidget* ouder = nullptr) : QWidget(ouder), m_model(model) {
-        setObjectName(u"eindzone"_s);
-        setAcceptDrops(true);
-        setFixedHeight(14);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void dragEnterEvent(QDragEnterEvent* gebeurtenis) override {
-        if (!gebeurtenis->mimeData()->hasText())
-            return;
-        gebeurtenis->acceptProposedAction();
-        m_model.richtOpEinde(true);
-    }
-    void dragLeaveEvent(QDragLeaveEvent*) override { m_model.richtOpEinde(false); }
-    void dropEvent(QDropEvent* gebeurtenis) override {
-        if (m_model.landt({gebeurtenis->mimeData()->text()}, std::nullopt))
-            gebeurtenis->acceptProposedAction();
-        else
-            gebeurtenis->ignore();
-    }
-    void paintEvent(QPaintEvent*) override {
-        if (m_model.landing() != ItemlijstModel::einde)
-            return;
-        QPainter schilder(this);
-        schilder.setRenderHint(QPainter::Antialiasing);
-        QPainterPath streep;
-        streep.addRoundedRect(QRectF(0, 0, width(), 2), 1, 1);
-        schilder.fillPath(streep, Palet::accent());
-    }
-
-private:
-    ItemlijstModel& m_model;
-};
+// The room under the end zone, as under the rows of any list of the column.
+constexpr int onderruimte = 20;
 
 Pilknop* balkknop(const QString& tekst, const QString& symbool, Pilknop::Stijl stijl, const QString& naam) {
     stijl.gevuld = true;
@@ -74,15 +43,310 @@ Pilknop* balkknop(const QString& tekst, const QString& symbool, Pilknop::Stijl s
 
 } // namespace
 
+// The view of the rows: the pointer over a row lights its buttons and, resting on a goal code, opens
+// the goal; a click opens the row or presses its button; a press moved far enough drags it. Dragged
+// text is taken before the row it is over, or at the end over the end zone.
+class Itemlijst::Weergave : public QListView {
+public:
+    explicit Weergave(Itemlijst& lijst) : m_lijst(lijst) {
+        setObjectName(u"items"_s);
+        setFrameShape(QFrame::NoFrame);
+        setSelectionMode(QAbstractItemView::NoSelection);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setResizeMode(QListView::Adjust);
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+        viewport()->setAutoFillBackground(false);
+        viewport()->setMouseTracking(true);
+        m_wacht.setSingleShot(true);
+        m_wacht.setInterval(Doelcode::wachttijd);
+        QObject::connect(&m_wacht, &QTimer::timeout, this, [this] { openCode(); });
+    }
+    ~Weergave() override { sluitCode(); }
+
+    QRect eindzone() const {
+        if (!model() || model()->rowCount() == 0)
+            return {};
+        const QRect laatste = visualRect(model()->index(model()->rowCount() - 1, 0));
+        return QRect(laatste.left(), laatste.bottom() + 1, laatste.width(), eindzonehoogte);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* gebeurtenis) override {
+        sluitCode();
+        zetToetsfocus(false);
+        if (gebeurtenis->button() != Qt::LeftButton) {
+            QListView::mousePressEvent(gebeurtenis);
+            return;
+        }
+        const QPoint plek = gebeurtenis->position().toPoint();
+        const QModelIndex index = indexAt(plek);
+        m_neer = index.isValid() ? std::optional(plek) : std::nullopt;
+        m_drukid = index.isValid() ? id(index) : QString();
+        m_drukknop = knopOp(index, plek);
+        if (index.isValid()) {
+            setCurrentIndex(index);
+            setFocus(Qt::MouseFocusReason);
+        }
+        toonErboven(index, m_drukknop, bool(m_drukknop));
+    }
+
+    void mouseMoveEvent(QMouseEvent* gebeurtenis) override {
+        const QPoint plek = gebeurtenis->position().toPoint();
+        const QModelIndex index = indexAt(plek);
+        if (m_neer && (gebeurtenis->buttons() & Qt::LeftButton)) {
+            if (!m_drukknop && (plek - *m_neer).manhattanLength() >= QApplication::startDragDistance()) {
+                m_neer.reset();
+                m_lijst.sleep(m_drukid); // the rows may change under the drag
+            }
+            return;
+        }
+        toonErboven(index, knopOp(index, plek), false);
+        volgCode(index, plek);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
+        if (gebeurtenis->button() != Qt::LeftButton) {
+            QListView::mouseReleaseEvent(gebeurtenis);
+            return;
+        }
+        const QPoint plek = gebeurtenis->position().toPoint();
+        const QModelIndex index = indexAt(plek);
+        const bool klik = m_neer && index.isValid() && id(index) == m_drukid;
+        const std::optional<Itemrij::Knop> knop = klik ? knopOp(index, plek) : std::nullopt;
+        const std::optional<Itemrij::Knop> gedrukt = std::exchange(m_drukknop, std::nullopt);
+        m_neer.reset();
+        toonErboven(index, knop, false);
+        if (!klik)
+            return;
+        const QString item = id(index);
+        if (!knop && !gedrukt) {
+            m_lijst.m_model->open(item);
+            return;
+        }
+        if (knop != gedrukt)
+            return;
+        switch (*knop) {
+        case Itemrij::Knop::omhoog:
+            m_lijst.m_model->verplaats(item, -1);
+            break;
+        case Itemrij::Knop::omlaag:
+            m_lijst.m_model->verplaats(item, +1);
+            break;
+        case Itemrij::Knop::weg:
+            m_lijst.m_model->verwijder(item);
+            break;
+        }
+    }
+
+    // A double click is two clicks: the second press starts what a press starts.
+    void mouseDoubleClickEvent(QMouseEvent* gebeurtenis) override { mousePressEvent(gebeurtenis); }
+
+    void leaveEvent(QEvent* gebeurtenis) override {
+        toonErboven({}, std::nullopt, false);
+        sluitCode();
+        QListView::leaveEvent(gebeurtenis);
+    }
+
+    void focusInEvent(QFocusEvent* gebeurtenis) override {
+        zetToetsfocus(gebeurtenis->reason() == Qt::TabFocusReason ||
+                      gebeurtenis->reason() == Qt::BacktabFocusReason);
+        QListView::focusInEvent(gebeurtenis);
+    }
+
+    void keyPressEvent(QKeyEvent* gebeurtenis) override {
+        zetToetsfocus(true);
+        const int toets = gebeurtenis->key();
+        if ((toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space) &&
+            currentIndex().isValid()) {
+            m_lijst.m_model->open(id(currentIndex()));
+            return;
+        }
+        QListView::keyPressEvent(gebeurtenis);
+    }
+
+    void scrollContentsBy(int dx, int dy) override {
+        sluitCode();
+        QListView::scrollContentsBy(dx, dy);
+    }
+
+    void hideEvent(QHideEvent* gebeurtenis) override {
+        sluitCode();
+        QListView::hideEvent(gebeurtenis);
+    }
+
+    void dragEnterEvent(QDragEnterEvent* gebeurtenis) override {
+        if (!gebeurtenis->mimeData()->hasText()) {
+            gebeurtenis->ignore();
+            return;
+        }
+        gebeurtenis->acceptProposedAction();
+        richtOp(doelVan(gebeurtenis->position().toPoint()));
+    }
+
+    void dragMoveEvent(QDragMoveEvent* gebeurtenis) override {
+        if (!gebeurtenis->mimeData()->hasText()) {
+            gebeurtenis->ignore();
+            return;
+        }
+        const std::optional<QString> doel = doelVan(gebeurtenis->position().toPoint());
+        richtOp(doel);
+        if (doel)
+            gebeurtenis->acceptProposedAction();
+        else
+            gebeurtenis->ignore();
+    }
+
+    void dragLeaveEvent(QDragLeaveEvent*) override { richtOp(std::nullopt); }
+
+    void dropEvent(QDropEvent* gebeurtenis) override {
+        const std::optional<QString> doel = doelVan(gebeurtenis->position().toPoint());
+        m_gericht.reset();
+        if (!doel) {
+            gebeurtenis->ignore();
+            return;
+        }
+        const std::optional<QString> anker =
+            *doel == ItemlijstModel::einde ? std::nullopt : std::optional<QString>(*doel);
+        if (m_lijst.m_model->landt({gebeurtenis->mimeData()->text()}, anker))
+            gebeurtenis->acceptProposedAction();
+        else
+            gebeurtenis->ignore();
+    }
+
+    void paintEvent(QPaintEvent* gebeurtenis) override {
+        QListView::paintEvent(gebeurtenis);
+        if (m_lijst.m_model->landing() != ItemlijstModel::einde)
+            return;
+        const QRect zone = eindzone();
+        QPainter schilder(viewport());
+        schilder.setRenderHint(QPainter::Antialiasing);
+        QPainterPath streep;
+        streep.addRoundedRect(QRectF(zone.left() + Itemrij::inspringing, zone.top(),
+                                     zone.width() - 2 * Itemrij::inspringing, 2),
+                              1, 1);
+        schilder.fillPath(streep, Palet::accent());
+    }
+
+    void updateGeometries() override {
+        QListView::updateGeometries();
+        // Room for the end zone and under it, at the foot of a list longer than the view.
+        if (model() && model()->rowCount() > 0) {
+            const int hoogte = contentsSize().height() + eindzonehoogte + onderruimte;
+            verticalScrollBar()->setRange(0, std::max(0, hoogte - viewport()->height()));
+        }
+    }
+
+    void dataChanged(const QModelIndex& van, const QModelIndex& tot, const QList<int>& rollen) override {
+        QListView::dataChanged(van, tot, rollen);
+        // A row's height follows its title, codes and tick.
+        scheduleDelayedItemsLayout();
+    }
+
+private:
+    void zetToetsfocus(bool aan) {
+        m_lijst.m_rij->zetToetsfocus(aan);
+        viewport()->update();
+    }
+
+    QString id(const QModelIndex& index) const {
+        const auto& rijen = m_lijst.m_rijen->rijen();
+        return index.isValid() && index.row() < rijen.size() ? rijen.at(index.row()).id() : QString();
+    }
+
+    std::optional<Itemrij::Knop> knopOp(const QModelIndex& index, QPoint plek) const {
+        if (!index.isValid())
+            return std::nullopt;
+        const ItemrijModel& rij = m_lijst.m_rijen->rijen().at(index.row());
+        const QRect vak = visualRect(index);
+        for (const auto& [soort, aan] :
+             {std::pair{Itemrij::Knop::omhoog, rij.kanOmhoog()},
+              std::pair{Itemrij::Knop::omlaag, rij.kanOmlaag()}, std::pair{Itemrij::Knop::weg, true}})
+            if (m_lijst.m_rij->knop(vak, index, soort).contains(plek))
+                return aan ? std::optional(soort) : std::nullopt;
+        return std::nullopt;
+    }
+
+    void toonErboven(const QModelIndex& index, std::optional<Itemrij::Knop> knop, bool ingedrukt) {
+        const int was = m_lijst.m_rij->erboven();
+        m_lijst.m_rij->zetErboven(index.isValid() ? index.row() : -1, knop, ingedrukt);
+        viewport()->setCursor(knop ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        for (const int rij : {was, index.isValid() ? index.row() : -1})
+            if (rij >= 0 && model() && rij < model()->rowCount())
+                viewport()->update(visualRect(model()->index(rij, 0)));
+    }
+
+    // Where dragged items would land: before the row under the pointer, or at the end over the end zone.
+    std::optional<QString> doelVan(QPoint plek) const {
+        if (const QModelIndex index = indexAt(plek); index.isValid())
+            return id(index);
+        if (eindzone().contains(plek))
+            return ItemlijstModel::einde;
+        return std::nullopt;
+    }
+
+    void richtOp(const std::optional<QString>& doel) {
+        if (doel == m_gericht)
+            return;
+        if (m_gericht)
+            m_lijst.m_model->richtOp(*m_gericht, false);
+        m_gericht = doel;
+        if (doel)
+            m_lijst.m_model->richtOp(*doel, true);
+    }
+
+    // Resting on a goal code opens the whole goal after a moment; leaving it closes it at once.
+    void volgCode(const QModelIndex& index, QPoint plek) {
+        std::optional<std::pair<QRect, Onderwijsdoel>> code;
+        if (index.isValid())
+            for (const auto& kandidaat : m_lijst.m_rij->codes(visualRect(index), index))
+                if (kandidaat.first.contains(plek))
+                    code = kandidaat;
+        if (code && m_code && code->second.id == m_code->second.id && code->first == m_code->first)
+            return;
+        sluitCode();
+        m_code = code;
+        if (code)
+            m_wacht.start();
+    }
+
+    void openCode() {
+        if (!m_code || m_ballon || !isVisible())
+            return;
+        m_ballon = Doelcode::toonBallon(
+            m_code->second, this,
+            QRect(viewport()->mapToGlobal(m_code->first.topLeft()), m_code->first.size()));
+    }
+
+    void sluitCode() {
+        m_wacht.stop();
+        m_code.reset();
+        delete m_ballon.data();
+    }
+
+    Itemlijst& m_lijst;
+    std::optional<QPoint> m_neer;
+    QString m_drukid;
+    std::optional<Itemrij::Knop> m_drukknop;
+    std::optional<QString> m_gericht;
+    std::optional<std::pair<QRect, Onderwijsdoel>> m_code;
+    QTimer m_wacht;
+    QPointer<QWidget> m_ballon;
+};
+
 Itemlijst::Itemlijst(ItemkolomModel& kolom, const Doelenbron* doelen, QWidget* ouder)
     : QWidget(ouder)
     , m_kolom(kolom)
     , m_model(new ItemlijstModel(kolom, doelen, this))
+    , m_rijen(new Itemrijen(*m_model, this))
     , m_balk(new QWidget)
     , m_balklaag(new QHBoxLayout(m_balk))
-    , m_schuif(new QScrollArea)
+    , m_weergave(new Weergave(*this))
     , m_klaar(new QShortcut(QKeySequence(Qt::Key_Return), this)) {
     setObjectName(u"itemlijst"_s);
+    begin = [](QDrag* drag) { drag->exec(Qt::MoveAction); };
     auto* stapel = new QVBoxLayout(this);
     stapel->setContentsMargins(0, 12, 0, 0);
     stapel->setSpacing(10);
@@ -90,33 +354,60 @@ Itemlijst::Itemlijst(ItemkolomModel& kolom, const Doelenbron* doelen, QWidget* o
     m_balklaag->setContentsMargins(20, 0, 20, 0);
     m_balklaag->setSpacing(8);
     stapel->addWidget(m_balk);
-    m_schuif->setFrameShape(QFrame::NoFrame);
-    m_schuif->setWidgetResizable(true);
-    m_schuif->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_schuif->viewport()->setAutoFillBackground(false);
-    stapel->addWidget(m_schuif, 1);
+
+    m_rij = new Itemrij(*m_model, m_weergave);
+    m_weergave->setModel(m_rijen);
+    m_weergave->setItemDelegate(m_rij);
+    stapel->addWidget(m_weergave, 1);
+
+    m_leeg = new QWidget;
+    m_leeg->setObjectName(u"iteminhoud"_s);
+    auto* leeg = new QVBoxLayout(m_leeg);
+    leeg->setContentsMargins(20, 0, 20, 20);
+    leeg->setSpacing(10);
+    m_leegtekst = tekstlabel(m_model->leegtekst(), Letters::callout(), Palet::secundair(), true);
+    m_leegtekst->setObjectName(u"leegtekst"_s);
+    leeg->addWidget(m_leegtekst);
+    Pilknop* sjabloon = balkknop(ItemlijstModel::sjabloonTekst, {}, {}, u"sjabloonOvernemen"_s);
+    connect(sjabloon, &QAbstractButton::clicked, m_model, &ItemlijstModel::neemSjabloonOver);
+    leeg->addWidget(sjabloon, 0, Qt::AlignLeft);
+    m_sjabloon = sjabloon;
+    leeg->addStretch(1);
+    stapel->addWidget(m_leeg, 1);
 
     m_klaar->setContext(Qt::WidgetWithChildrenShortcut);
     connect(m_klaar, &QShortcut::activated, m_model, &ItemlijstModel::klaar);
     connect(m_model, &ItemlijstModel::gewijzigd, this, &Itemlijst::werkBij);
-    connect(m_model, &ItemlijstModel::landingGewijzigd, this, &Itemlijst::toonLanding);
+    connect(m_model, &ItemlijstModel::landingGewijzigd, m_weergave->viewport(),
+            qOverload<>(&QWidget::update));
     connect(m_model, &ItemlijstModel::opAlfabetGewijzigd, this, &Itemlijst::toonAlfabetvraag);
     werkBij();
 }
 
-QList<Itemrij*> Itemlijst::rijen() const {
-    QList<Itemrij*> rijen;
-    if (QWidget* inhoud = m_schuif->widget())
-        for (Itemrij* rij : inhoud->findChildren<Itemrij*>(Qt::FindDirectChildrenOnly))
-            if (m_rijen.value(rij->id()) == rij)
-                rijen.append(rij);
-    return rijen;
+Itemlijst::~Itemlijst() = default;
+
+QListView* Itemlijst::weergave() const {
+    return m_weergave;
+}
+
+QRect Itemlijst::rijvak(const QString& id) const {
+    const int rij = m_rijen->rij(id);
+    return rij < 0 ? QRect() : m_weergave->visualRect(m_rijen->index(rij));
+}
+
+QRect Itemlijst::knop(const QString& id, Itemrij::Knop soort) const {
+    const int rij = m_rijen->rij(id);
+    return rij < 0 ? QRect() : m_rij->knop(rijvak(id), m_rijen->index(rij), soort);
+}
+
+QRect Itemlijst::eindzone() const {
+    return m_weergave->eindzone();
 }
 
 void Itemlijst::werkBij() {
     m_klaar->setEnabled(m_model->selecteert());
     bouwBalk();
-    bouwInhoud();
+    toonInhoud();
 }
 
 void Itemlijst::bouwBalk() {
@@ -164,63 +455,12 @@ void Itemlijst::bouwBalk() {
         m_balklaag->addWidget(knop);
 }
 
-void Itemlijst::bouwInhoud() {
-    // The old content goes later: a drop or a click on one of its rows may be what brought us here.
-    const int schuifstand = m_schuif->verticalScrollBar() ? m_schuif->verticalScrollBar()->value() : 0;
-    if (QWidget* oud = m_schuif->takeWidget()) {
-        oud->hide();
-        oud->deleteLater();
-    }
-    m_rijen.clear();
-    auto* inhoud = new QWidget;
-    inhoud->setObjectName(u"iteminhoud"_s);
-    inhoud->setAutoFillBackground(false);
-    auto* stapel = new QVBoxLayout(inhoud);
-    stapel->setSpacing(0);
-    const QList<ItemrijModel> rijen = m_model->rijen();
-    if (rijen.isEmpty()) {
-        stapel->setContentsMargins(20, 0, 20, 20);
-        stapel->setSpacing(10);
-        QLabel* uitleg = tekstlabel(m_model->leegtekst(), Letters::callout(), Palet::secundair(), true);
-        uitleg->setObjectName(u"leegtekst"_s);
-        stapel->addWidget(uitleg);
-        if (m_model->biedtSjabloon()) {
-            Pilknop* sjabloon = balkknop(ItemlijstModel::sjabloonTekst, {}, {}, u"sjabloonOvernemen"_s);
-            connect(sjabloon, &QAbstractButton::clicked, m_model, &ItemlijstModel::neemSjabloonOver);
-            stapel->addWidget(sjabloon, 0, Qt::AlignLeft);
-        }
-    } else {
-        // The rows' highlight reaches 6 beyond the text column, which lines up with the bar.
-        stapel->setContentsMargins(14, 0, 14, 20);
-        for (const ItemrijModel& model : rijen) {
-            const QString id = model.id();
-            Itemrij::Acties acties{
-                .open = [this, id] { m_model->open(id); },
-                .verplaats = [this, id](int stap) { m_model->verplaats(id, stap); },
-                .verwijder = [this, id] { m_model->verwijder(id); },
-                .sleep = [this, id] { sleep(id); },
-                .richtOp = [this, id](bool erop) { m_model->richtOp(id, erop); },
-                .landt = [this, id](const QStringList& teksten) { return m_model->landt(teksten, id); },
-            };
-            auto* rij = new Itemrij(model, std::move(acties), inhoud);
-            m_rijen.insert(id, rij);
-            stapel->addWidget(rij);
-        }
-        m_eindzone = new Eindzone(*m_model, inhoud);
-        stapel->addWidget(m_eindzone);
-    }
-    stapel->addStretch(1);
-    m_schuif->setWidget(inhoud);
-    m_schuif->verticalScrollBar()->setValue(schuifstand);
-    toonLanding();
-}
-
-void Itemlijst::toonLanding() {
-    const std::optional<QString>& landing = m_model->landing();
-    for (auto it = m_rijen.cbegin(); it != m_rijen.cend(); ++it)
-        it.value()->zetLanding(landing == it.key());
-    if (m_eindzone)
-        m_eindzone->update();
+void Itemlijst::toonInhoud() {
+    const bool leeg = m_rijen->rowCount() == 0;
+    m_leegtekst->setText(m_model->leegtekst());
+    m_sjabloon->setVisible(m_model->biedtSjabloon());
+    m_leeg->setVisible(leeg);
+    m_weergave->setVisible(!leeg);
 }
 
 QMimeData* Itemlijst::sleepgegevens(const QString& id) const {
@@ -251,16 +491,16 @@ QPixmap Itemlijst::sleepbeeld(const QString& id) const {
 }
 
 void Itemlijst::sleep(const QString& id) {
-    Itemrij* bron = m_rijen.value(id);
-    if (!bron)
+    if (m_rijen->rij(id) < 0)
         return;
-    auto* sleep = new QDrag(bron);
+    auto* sleep = new QDrag(m_weergave);
     sleep->setMimeData(sleepgegevens(id));
     const QPixmap beeld = sleepbeeld(id);
     sleep->setPixmap(beeld);
     sleep->setHotSpot(QPoint(20, int(beeld.deviceIndependentSize().height() / 2)));
     QPointer<Itemlijst> zelf(this);
-    sleep->exec(Qt::MoveAction);
+    if (begin)
+        begin(sleep);
     // A drag that ends outside every row leaves no marker behind.
     if (zelf)
         m_model->richtOp(m_model->landing().value_or(QString()), false);

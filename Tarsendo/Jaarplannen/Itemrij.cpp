@@ -1,234 +1,286 @@
 #include "Tarsendo/Jaarplannen/Itemrij.h"
 
 #include "Tarsendo/Jaarplannen/Doelcode.h"
+#include "Tarsendo/Jaarplannen/ItemlijstModel.h"
+#include "Tarsendo/Jaarplannen/Itemrijen.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Vorm.h"
 
-#include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QGraphicsOpacityEffect>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMimeData>
-#include <QMouseEvent>
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include <QToolTip>
+
+#include <climits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// A line padded 9 above and below and 6 at the sides, 10 between its parts; a divider of one point
+// above all rows but the first; 4 between the texts and between the codes, 6 between the buttons.
 constexpr int scheidingsdikte = 1;
+constexpr int zijrand = 6;
+constexpr int boven = 9;
+constexpr int tussen = 10;
+constexpr int tekstruimte = 4;
+constexpr int knopruimte = 6;
+constexpr int tikmaat = 16;
+constexpr int pijlmaat = 10;
 
-QToolButton* symboolknop(const QString& symbool, const QString& tip) {
-    auto* knop = new QToolButton;
-    knop->setIcon(Iconen::icoon(symbool, Palet::secundair()));
-    knop->setIconSize({14, 14});
-    knop->setAutoRaise(true);
-    knop->setToolTip(tip);
-    knop->setCursor(Qt::PointingHandCursor);
-    return knop;
+struct Vakken {
+    QRect rij; // the row within the view's insets
+    QRect tik;
+    QRect titel;
+    QRect onder;
+    QList<QRect> codes;
+    QRect periode;
+    QRect omhoog;
+    QRect omlaag;
+    QRect weg;
+    QRect pijl;
+    int hoogte = 0;
+};
+
+QFont titelletters() {
+    return Letters::callout(QFont::Medium);
 }
 
-QLabel* symboollabel(const QString& symbool, const QColor& kleur, int maat) {
-    auto* label = new QLabel;
-    label->setPixmap(Iconen::beeld(symbool, kleur, maat, qApp->devicePixelRatio()));
-    label->setFixedSize(maat, maat);
-    return label;
+QSize periodemaat(const QString& periode) {
+    const QFontMetrics maten(Letters::caption());
+    return {maten.horizontalAdvance(ingekort(periode)) + 16, maten.height() + 4};
 }
 
-// The period as a capsule, never cut short or wrapped.
-QLabel* periodepil(const QString& periode) {
-    auto* pil = new QLabel;
-    zetTekst(pil, periode);
-    pil->setFont(Letters::caption());
-    const int hoogte = pil->fontMetrics().height() + 4;
-    pil->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; }"_s.arg(
-        Palet::accent().name(), Palet::accentvlak().name(), QString::number(hoogte / 2)));
-    pil->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return pil;
+// Lays the row out from the top of `vak` across its width; its height follows from the content.
+Vakken schik(const ItemrijModel& rij, const QRect& vak) {
+    Vakken v;
+    const int scheiding = rij.eerste() ? 0 : scheidingsdikte;
+    const int top = vak.top() + scheiding + boven;
+    int links = vak.left() + Itemrij::inspringing + zijrand;
+    int rechts = vak.right() + 1 - Itemrij::inspringing - zijrand;
+    if (rij.toontTik()) {
+        v.tik = QRect(links, top, tikmaat, tikmaat);
+        links += tikmaat + tussen;
+    }
+    int regelhoogte = rij.toontTik() ? tikmaat : 0;
+    if (rij.toontKnoppen()) {
+        v.pijl = QRect(rechts - pijlmaat, top, pijlmaat, pijlmaat);
+        rechts -= pijlmaat + tussen;
+        v.weg = QRect(rechts - Itemrij::knopmaat, top, Itemrij::knopmaat, Itemrij::knopmaat);
+        v.omlaag = v.weg.translated(-(Itemrij::knopmaat + knopruimte), 0);
+        v.omhoog = v.omlaag.translated(-(Itemrij::knopmaat + knopruimte), 0);
+        rechts = v.omhoog.left() - tussen;
+        regelhoogte = std::max(regelhoogte, Itemrij::knopmaat);
+    }
+    if (!rij.periode().isEmpty()) {
+        const QSize maat = periodemaat(rij.periode());
+        v.periode = QRect(QPoint(rechts - maat.width(), top), maat);
+        rechts = v.periode.left() - tussen;
+        regelhoogte = std::max(regelhoogte, maat.height());
+    }
+    const int breedte = std::max(1, rechts - links);
+    int y = top;
+    const int titelhoogte =
+        QFontMetrics(titelletters())
+            .boundingRect(QRect(0, 0, breedte, INT_MAX), Qt::TextWordWrap, ingekort(rij.titel()))
+            .height();
+    v.titel = QRect(links, y, breedte, titelhoogte);
+    y += titelhoogte;
+    if (rij.ondertitel()) {
+        y += tekstruimte;
+        v.onder =
+            QRect(links, y, breedte, QFontMetrics(Letters::vasteBreedte(Letters::Stijl::caption)).height());
+        y = v.onder.bottom() + 1;
+    }
+    if (!rij.doelen().isEmpty()) {
+        y += tekstruimte;
+        QList<QSize> maten;
+        for (const Onderwijsdoel& doel : rij.doelen())
+            maten.append(Doelcode::maatVan(doel));
+        const Stroom::Schikking codes = Stroom::schik(maten, breedte, tekstruimte);
+        for (const QRect& code : codes.vakken)
+            v.codes.append(code.translated(links, y));
+        y += codes.maat.height();
+    }
+    regelhoogte = std::max(regelhoogte, y - top);
+    v.pijl.moveTop(top + (regelhoogte - pijlmaat) / 2);
+    v.hoogte = scheiding + boven + regelhoogte + boven;
+    v.rij =
+        QRect(vak.left() + Itemrij::inspringing, vak.top(), vak.width() - 2 * Itemrij::inspringing, v.hoogte);
+    return v;
+}
+
+const ItemrijModel* rijVan(const QModelIndex& index) {
+    const auto* rijen = qobject_cast<const Itemrijen*>(index.model());
+    return rijen && index.row() < rijen->rijen().size() ? &rijen->rijen().at(index.row()) : nullptr;
+}
+
+QString knopsymbool(Itemrij::Knop knop) {
+    switch (knop) {
+    case Itemrij::Knop::omhoog:
+        return u"chevron.up"_s;
+    case Itemrij::Knop::omlaag:
+        return u"chevron.down"_s;
+    case Itemrij::Knop::weg:
+        break;
+    }
+    return u"minus.circle"_s;
 }
 
 } // namespace
 
-Itemrij::Itemrij(const ItemrijModel& rij, Acties acties, QWidget* ouder)
-    : QWidget(ouder), m_rij(rij), m_acties(std::move(acties)) {
-    setObjectName(u"itemrij"_s);
-    setAcceptDrops(true);
-    setAttribute(Qt::WA_Hover);
-    auto* regel = new QHBoxLayout(this);
-    regel->setContentsMargins(6, 9 + (m_rij.eerste() ? 0 : scheidingsdikte), 6, 9);
-    regel->setSpacing(10);
+Itemrij::Itemrij(const ItemlijstModel& lijst, QObject* ouder) : QStyledItemDelegate(ouder), m_lijst(lijst) {}
 
-    if (m_rij.toontTik()) {
-        QLabel* tik =
-            symboollabel(m_rij.tiksymbool(), m_rij.geselecteerd() ? Palet::accent() : Palet::tertiair(), 16);
-        tik->setObjectName(u"tik"_s);
-        regel->addWidget(tik, 0, Qt::AlignTop);
+QRect Itemrij::knop(const QRect& rij, const QModelIndex& index, Knop soort) const {
+    const ItemrijModel* model = rijVan(index);
+    if (!model)
+        return {};
+    const Vakken v = schik(*model, rij);
+    switch (soort) {
+    case Knop::omhoog:
+        return v.omhoog;
+    case Knop::omlaag:
+        return v.omlaag;
+    case Knop::weg:
+        break;
     }
-
-    auto* teksten = new QVBoxLayout;
-    teksten->setSpacing(4);
-    m_titel = tekstlabel(m_rij.titel(), Letters::callout(QFont::Medium),
-                         m_rij.titelGedempt() ? Palet::secundair() : Palet::primair(), true);
-    m_titel->setObjectName(u"titel"_s);
-    m_titel->setToolTip(m_rij.titeltip());
-    teksten->addWidget(m_titel);
-    if (m_rij.ondertitel()) {
-        m_ondertitel = tekstlabel(*m_rij.ondertitel(), Letters::vasteBreedte(Letters::Stijl::caption),
-                                  Palet::secundair());
-        m_ondertitel->setObjectName(u"ondertitel"_s);
-        m_ondertitel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        teksten->addWidget(m_ondertitel);
-    }
-    if (!m_rij.doelen().isEmpty()) {
-        auto* codes = new QWidget;
-        codes->setObjectName(u"doelcodes"_s);
-        auto* stroom = new Stroom(4, codes);
-        stroom->setContentsMargins(0, 0, 0, 0);
-        for (const Onderwijsdoel& doel : m_rij.doelen())
-            stroom->addWidget(new Doelcode(doel, m_rij.geselecteerd()));
-        codes->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        teksten->addWidget(codes);
-    }
-    regel->addLayout(teksten, 1);
-
-    if (!m_rij.periode().isEmpty()) {
-        QLabel* pil = periodepil(m_rij.periode());
-        pil->setObjectName(u"periode"_s);
-        regel->addWidget(pil, 0, Qt::AlignTop);
-    }
-    if (m_rij.toontKnoppen()) {
-        m_knoppen = new QWidget;
-        m_knoppen->setObjectName(u"rijknoppen"_s);
-        auto* groep = new QHBoxLayout(m_knoppen);
-        groep->setContentsMargins(0, 0, 0, 0);
-        groep->setSpacing(6);
-        m_omhoog = symboolknop(u"chevron.up"_s, ItemrijModel::hogerTip);
-        m_omhoog->setEnabled(m_rij.kanOmhoog());
-        m_omlaag = symboolknop(u"chevron.down"_s, ItemrijModel::lagerTip);
-        m_omlaag->setEnabled(m_rij.kanOmlaag());
-        m_weg = symboolknop(u"minus.circle"_s, ItemrijModel::wegTip);
-        for (QToolButton* knop : {m_omhoog, m_omlaag, m_weg})
-            groep->addWidget(knop);
-        connect(m_omhoog, &QToolButton::clicked, this, [this] { m_acties.verplaats(-1); });
-        connect(m_omlaag, &QToolButton::clicked, this, [this] { m_acties.verplaats(+1); });
-        connect(m_weg, &QToolButton::clicked, this, [this] { m_acties.verwijder(); });
-        m_knoppen->setGraphicsEffect(new QGraphicsOpacityEffect(m_knoppen));
-        regel->addWidget(m_knoppen, 0, Qt::AlignTop);
-        QLabel* chevron = symboollabel(u"chevron.right"_s, Palet::tertiair(), 10);
-        regel->addWidget(chevron, 0, Qt::AlignVCenter);
-        zetErboven(false);
-    }
+    return v.weg;
 }
 
-void Itemrij::zetLanding(bool landing) {
-    if (landing == m_landing)
+QRect Itemrij::titel(const QRect& rij, const QModelIndex& index) const {
+    const ItemrijModel* model = rijVan(index);
+    return model ? schik(*model, rij).titel : QRect();
+}
+
+QList<std::pair<QRect, Onderwijsdoel>> Itemrij::codes(const QRect& rij, const QModelIndex& index) const {
+    QList<std::pair<QRect, Onderwijsdoel>> uit;
+    const ItemrijModel* model = rijVan(index);
+    if (!model)
+        return uit;
+    const Vakken v = schik(*model, rij);
+    for (qsizetype i = 0; i < v.codes.size(); ++i)
+        uit.append({v.codes.at(i), model->doelen().at(i)});
+    return uit;
+}
+
+std::optional<QString> Itemrij::tip(const QRect& rij, const QModelIndex& index, QPoint plek) const {
+    const ItemrijModel* model = rijVan(index);
+    if (!model)
+        return std::nullopt;
+    const Vakken v = schik(*model, rij);
+    if (v.omhoog.contains(plek))
+        return ItemrijModel::hogerTip;
+    if (v.omlaag.contains(plek))
+        return ItemrijModel::lagerTip;
+    if (v.weg.contains(plek))
+        return ItemrijModel::wegTip;
+    if (v.titel.contains(plek))
+        return model->titeltip();
+    return std::nullopt;
+}
+
+void Itemrij::zetErboven(int rij, std::optional<Knop> knop, bool ingedrukt) {
+    m_erboven = rij;
+    m_knop = knop;
+    m_ingedrukt = ingedrukt;
+}
+
+QSize Itemrij::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {
+    const ItemrijModel* model = rijVan(index);
+    const auto* weergave = qobject_cast<const QAbstractItemView*>(parent());
+    const int breedte = weergave ? weergave->viewport()->width() : 400;
+    return model ? QSize(1, schik(*model, QRect(0, 0, breedte, 0)).hoogte) : QSize();
+}
+
+void Itemrij::paint(QPainter* schilder, const QStyleOptionViewItem& optie, const QModelIndex& index) const {
+    const ItemrijModel* rij = rijVan(index);
+    if (!rij)
         return;
-    m_landing = landing;
-    update();
-}
-
-void Itemrij::zetErboven(bool erboven) {
-    m_erboven = erboven;
-    if (m_knoppen)
-        static_cast<QGraphicsOpacityEffect*>(m_knoppen->graphicsEffect())->setOpacity(erboven ? 1.0 : 0.3);
-}
-
-void Itemrij::enterEvent(QEnterEvent* gebeurtenis) {
-    zetErboven(true);
-    QWidget::enterEvent(gebeurtenis);
-}
-
-void Itemrij::leaveEvent(QEvent* gebeurtenis) {
-    zetErboven(false);
-    QWidget::leaveEvent(gebeurtenis);
-}
-
-void Itemrij::mousePressEvent(QMouseEvent* gebeurtenis) {
-    if (gebeurtenis->button() == Qt::LeftButton)
-        m_drukpunt = gebeurtenis->position().toPoint();
-    QWidget::mousePressEvent(gebeurtenis);
-}
-
-void Itemrij::mouseMoveEvent(QMouseEvent* gebeurtenis) {
-    if (m_drukpunt && (gebeurtenis->buttons() & Qt::LeftButton) &&
-        (gebeurtenis->position().toPoint() - *m_drukpunt).manhattanLength() >=
-            QApplication::startDragDistance()) {
-        m_drukpunt.reset();
-        if (m_acties.sleep)
-            m_acties.sleep(); // may delete this row once the drop changed the items
-        return;
-    }
-    QWidget::mouseMoveEvent(gebeurtenis);
-}
-
-void Itemrij::mouseReleaseEvent(QMouseEvent* gebeurtenis) {
-    const bool klik = m_drukpunt && gebeurtenis->button() == Qt::LeftButton &&
-                      rect().contains(gebeurtenis->position().toPoint());
-    m_drukpunt.reset();
-    if (klik && m_acties.open) {
-        m_acties.open();
-        return;
-    }
-    QWidget::mouseReleaseEvent(gebeurtenis);
-}
-
-void Itemrij::dragEnterEvent(QDragEnterEvent* gebeurtenis) {
-    if (!gebeurtenis->mimeData()->hasText())
-        return;
-    gebeurtenis->acceptProposedAction();
-    if (m_acties.richtOp)
-        m_acties.richtOp(true);
-}
-
-void Itemrij::dragLeaveEvent(QDragLeaveEvent*) {
-    if (m_acties.richtOp)
-        m_acties.richtOp(false);
-}
-
-void Itemrij::dropEvent(QDropEvent* gebeurtenis) {
-    if (m_acties.landt && m_acties.landt({gebeurtenis->mimeData()->text()}))
-        gebeurtenis->acceptProposedAction();
-    else
-        gebeurtenis->ignore();
-}
-
-void Itemrij::paintEvent(QPaintEvent*) {
-    QPainter schilder(this);
-    schilder.setRenderHint(QPainter::Antialiasing);
-    const int boven = m_rij.eerste() ? 0 : scheidingsdikte;
-    if (!m_rij.eerste())
-        schilder.fillRect(QRect(6, 0, width() - 12, scheidingsdikte), Palet::scheiding());
-    if (m_rij.geselecteerd()) {
-        QColor vulling = Palet::accentvlak();
-        vulling.setAlphaF(0.6);
+    const Vakken v = schik(*rij, optie.rect);
+    const qreal verhouding = schilder->device() ? schilder->device()->devicePixelRatioF() : 1.0;
+    schilder->save();
+    schilder->setRenderHint(QPainter::Antialiasing);
+    const int scheiding = rij->eerste() ? 0 : scheidingsdikte;
+    if (!rij->eerste())
+        schilder->fillRect(
+            QRect(v.rij.left() + zijrand, v.rij.top(), v.rij.width() - 2 * zijrand, scheidingsdikte),
+            Palet::scheiding());
+    if (rij->geselecteerd()) {
         QPainterPath vorm;
-        vorm.addRoundedRect(QRectF(rect().adjusted(0, boven, 0, 0)), 7, 7);
-        schilder.fillPath(vorm, vulling);
+        vorm.addRoundedRect(QRectF(v.rij.adjusted(0, scheiding, 0, 0)), 7, 7);
+        schilder->fillPath(vorm, Vorm::metDekking(Palet::accentvlak(), 0.6));
+    } else if (m_toetsfocus && (optie.state & QStyle::State_HasFocus)) {
+        // The row the keys act on, while the list has the focus.
+        QPainterPath vorm;
+        vorm.addRoundedRect(QRectF(v.rij.adjusted(0, scheiding, 0, 0)), 7, 7);
+        schilder->fillPath(vorm, Vorm::metDekking(Palet::accentvlak(), 0.35));
     }
-    if (m_landing) {
+    if (m_lijst.landing() == rij->id()) {
         QPainterPath streep;
-        streep.addRoundedRect(QRectF(0, 0, width(), 2), 1, 1);
-        schilder.fillPath(streep, Palet::accent());
+        streep.addRoundedRect(QRectF(v.rij.left(), v.rij.top(), v.rij.width(), 2), 1, 1);
+        schilder->fillPath(streep, Palet::accent());
     }
+    if (rij->toontTik())
+        schilder->drawPixmap(v.tik.topLeft(),
+                             Iconen::beeld(rij->tiksymbool(),
+                                           rij->geselecteerd() ? Palet::accent() : Palet::tertiair(), tikmaat,
+                                           verhouding));
+
+    schilder->setFont(titelletters());
+    schilder->setPen(rij->titelGedempt() ? Palet::secundair() : Palet::primair());
+    schilder->drawText(v.titel, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ingekort(rij->titel()));
+    if (rij->ondertitel()) {
+        const QFont letters = Letters::vasteBreedte(Letters::Stijl::caption);
+        schilder->setFont(letters);
+        schilder->setPen(Palet::secundair());
+        // One line: what does not fit ends in "…".
+        schilder->drawText(
+            v.onder, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+            QFontMetrics(letters).elidedText(ingekort(*rij->ondertitel()), Qt::ElideRight, v.onder.width()));
+    }
+    for (qsizetype i = 0; i < v.codes.size(); ++i)
+        Doelcode::teken(*schilder, v.codes.at(i), rij->doelen().at(i), rij->geselecteerd());
+    if (!v.periode.isNull()) {
+        QPainterPath pil;
+        pil.addRoundedRect(QRectF(v.periode), v.periode.height() / 2.0, v.periode.height() / 2.0);
+        schilder->fillPath(pil, Palet::accentvlak());
+        schilder->setFont(Letters::caption());
+        schilder->setPen(Palet::accent());
+        schilder->drawText(v.periode, Qt::AlignCenter | Qt::TextSingleLine, ingekort(rij->periode()));
+    }
+    if (rij->toontKnoppen()) {
+        schilder->save();
+        schilder->setOpacity(knopdekking(index.row()));
+        for (const auto& [soort, vak, aan] :
+             {std::tuple{Knop::omhoog, v.omhoog, rij->kanOmhoog()},
+              std::tuple{Knop::omlaag, v.omlaag, rij->kanOmlaag()}, std::tuple{Knop::weg, v.weg, true}}) {
+            if (aan && m_erboven == index.row() && m_knop == soort)
+                Vorm::afgerond(*schilder, vak, 5,
+                               Vorm::metDekking(Palet::secundair(), m_ingedrukt ? 0.22 : 0.12), {});
+            const QColor kleur = aan ? Palet::secundair() : Vorm::metDekking(Palet::secundair(), 0.35);
+            schilder->drawPixmap(
+                QPointF(vak.left() + (knopmaat - 14) / 2.0, vak.top() + (knopmaat - 14) / 2.0),
+                Iconen::beeld(knopsymbool(soort), kleur, 14, verhouding));
+        }
+        schilder->restore();
+        schilder->drawPixmap(v.pijl.topLeft(),
+                             Iconen::beeld(u"chevron.right", Palet::tertiair(), pijlmaat, verhouding));
+    }
+    schilder->restore();
 }
 
-void Itemrij::resizeEvent(QResizeEvent* gebeurtenis) {
-    QWidget::resizeEvent(gebeurtenis);
-    kortOndertitelIn();
-}
-
-void Itemrij::kortOndertitelIn() {
-    if (!m_ondertitel || !m_rij.ondertitel())
-        return;
-    // One line: what does not fit ends in "…".
-    m_ondertitel->setText(m_ondertitel->fontMetrics().elidedText(
-        ingekort(*m_rij.ondertitel()), Qt::ElideRight, std::max(0, m_ondertitel->width())));
+bool Itemrij::helpEvent(QHelpEvent* gebeurtenis, QAbstractItemView* weergave,
+                        const QStyleOptionViewItem& optie, const QModelIndex& index) {
+    if (gebeurtenis->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(gebeurtenis, weergave, optie, index);
+    if (const std::optional<QString> tekst = tip(optie.rect, index, gebeurtenis->pos()))
+        QToolTip::showText(gebeurtenis->globalPos(), *tekst, weergave->viewport());
+    else
+        QToolTip::hideText();
+    return true;
 }

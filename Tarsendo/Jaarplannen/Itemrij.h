@@ -1,73 +1,55 @@
 #pragma once
 
-#include "Tarsendo/Jaarplannen/ItemrijModel.h"
+#include "Kern/Jaarplannen/Onderwijsdoel.h"
 
-#include <QPoint>
-#include <QWidget>
+#include <QStyledItemDelegate>
 
-#include <functional>
 #include <optional>
 
-class QLabel;
-class QMimeData;
-class QToolButton;
+class ItemlijstModel;
+class ItemrijModel;
 
-// One line of the items list: tick, title, subtitle, goal codes and period, and while the pointer is
-// over it the buttons to move it up or down and to remove it. What a click, a drag or a drop does is
-// the list's.
-class Itemrij : public QWidget {
+// Draws one line of the items list (`Itemrijen`): the tick in selection mode, the title wrapped over
+// as many lines as it needs, the one-line subtitle, the goal codes in a flow, the period, and outside
+// selection mode the buttons to move the item up or down and to remove it, faint until the pointer is
+// over the row, and the chevron. A ticked row is highlighted; the landing marker of a drag stands on
+// the row's top edge. The list's view hands the clicks on its buttons and the hover over its codes.
+class Itemrij : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    struct Acties {
-        std::function<void()> open;
-        std::function<void(int stap)> verplaats;
-        std::function<void()> verwijder;
-        std::function<void()> sleep;
-        std::function<void(bool erop)> richtOp;
-        std::function<bool(const QStringList& teksten)> landt;
-    };
+    enum class Knop { omhoog, omlaag, weg };
+    static constexpr int knopmaat = 20;
+    // The rows stand this far in from the view's sides; their highlight reaches 6 beyond the text.
+    static constexpr int inspringing = 14;
 
-    Itemrij(const ItemrijModel& rij, Acties acties, QWidget* ouder = nullptr);
+    Itemrij(const ItemlijstModel& lijst, QObject* ouder = nullptr);
 
-    const QString& id() const { return m_rij.id(); }
-    const ItemrijModel& rij() const { return m_rij; }
-    bool erboven() const { return m_erboven; }
-    // Null when the row has no such button (in selection mode).
-    QToolButton* omhoog() const { return m_omhoog; }
-    QToolButton* omlaag() const { return m_omlaag; }
-    QToolButton* weg() const { return m_weg; }
-    QLabel* titel() const { return m_titel; }
+    // Where the parts of a row drawn in `rij` lie; a button is null in selection mode.
+    QRect knop(const QRect& rij, const QModelIndex& index, Knop soort) const;
+    QRect titel(const QRect& rij, const QModelIndex& index) const;
+    QList<std::pair<QRect, Onderwijsdoel>> codes(const QRect& rij, const QModelIndex& index) const;
+    // The tooltip at that point of the row, if any.
+    std::optional<QString> tip(const QRect& rij, const QModelIndex& index, QPoint plek) const;
 
-    // The landing marker over the top edge.
-    bool landing() const { return m_landing; }
-    void zetLanding(bool landing);
+    // The row under the pointer (-1: none) and the button under it, pressed or not.
+    void zetErboven(int rij, std::optional<Knop> knop, bool ingedrukt);
+    int erboven() const { return m_erboven; }
+    // The current row is marked only while the keys move it, not after a click or on opening.
+    void zetToetsfocus(bool aan) { m_toetsfocus = aan; }
+    // The opacity of the row's buttons: full under the pointer, faint elsewhere.
+    qreal knopdekking(int rij) const { return rij == m_erboven ? 1.0 : 0.3; }
 
-protected:
-    void enterEvent(QEnterEvent* gebeurtenis) override;
-    void leaveEvent(QEvent* gebeurtenis) override;
-    void mousePressEvent(QMouseEvent* gebeurtenis) override;
-    void mouseMoveEvent(QMouseEvent* gebeurtenis) override;
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
-    void dragEnterEvent(QDragEnterEvent* gebeurtenis) override;
-    void dragLeaveEvent(QDragLeaveEvent* gebeurtenis) override;
-    void dropEvent(QDropEvent* gebeurtenis) override;
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent* gebeurtenis) override;
+    void paint(QPainter* schilder, const QStyleOptionViewItem& optie,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& optie, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* gebeurtenis, QAbstractItemView* weergave, const QStyleOptionViewItem& optie,
+                   const QModelIndex& index) override;
 
 private:
-    void zetErboven(bool erboven);
-    void kortOndertitelIn();
-
-    ItemrijModel m_rij;
-    Acties m_acties;
-    bool m_erboven = false;
-    bool m_landing = false;
-    std::optional<QPoint> m_drukpunt;
-    QLabel* m_titel = nullptr;
-    QLabel* m_ondertitel = nullptr;
-    QWidget* m_knoppen = nullptr;
-    QToolButton* m_omhoog = nullptr;
-    QToolButton* m_omlaag = nullptr;
-    QToolButton* m_weg = nullptr;
+    const ItemlijstModel& m_lijst;
+    int m_erboven = -1;
+    std::optional<Knop> m_knop;
+    bool m_ingedrukt = false;
+    bool m_toetsfocus = false;
 };

@@ -53,6 +53,8 @@ public:
     // item came from.
     static std::optional<QString> ondertitelVan(const Jaarplanpunt& punt);
 
+    bool operator==(const ItemrijModel&) const = default;
+
 private:
     Jaarplanpunt m_punt;
     bool m_eerste;

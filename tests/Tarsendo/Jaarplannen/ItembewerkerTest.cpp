@@ -13,6 +13,7 @@
 #include "Tarsendo/Jaarplannen/Itembewerking.h"
 #include "Tarsendo/Jaarplannen/Itemlijst.h"
 #include "Tarsendo/Jaarplannen/Itemrij.h"
+#include "Tarsendo/Jaarplannen/Itemrijen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -91,8 +93,9 @@ private slots:
     void lijstOpentItem() {
         Opstelling o;
         QVERIFY(o.kolom->lijst());
-        QCOMPARE(o.kolom->lijst()->rijen().size(), 3);
-        QTest::mouseClick(o.kolom->lijst()->rijen().at(1), Qt::LeftButton);
+        Itemlijst* lijst = o.kolom->lijst();
+        QCOMPARE(lijst->rijen()->rowCount(), 3);
+        QTest::mouseClick(lijst->weergave()->viewport(), Qt::LeftButton, {}, lijst->rijvak(u"p2"_s).center());
         QVERIFY(o.kolom->bewerker());
         QCOMPARE(o.kolom->bewerker()->id(), u"p2"_s);
     }

@@ -1,5 +1,6 @@
-// The items list in its column as a teacher uses it: the rows' buttons, ticking and dragging several
-// rows, drops from elsewhere, the sort question (photographed with PALVARO_AFDRUKMAP).
+// The items list in its column as a teacher uses it, through its view: the rows' buttons, ticking and
+// dragging several rows, drops from elsewhere, the goal codes' popover, the sort question
+// (photographed with PALVARO_AFDRUKMAP).
 #include "Tarsendo/Jaarplannen/Itemlijst.h"
 
 #include "Afdruk.h"
@@ -13,13 +14,15 @@
 #include "Tarsendo/Jaarplannen/Itemkolom.h"
 #include "Tarsendo/Jaarplannen/ItemlijstModel.h"
 #include "Tarsendo/Jaarplannen/Itemrij.h"
+#include "Tarsendo/Jaarplannen/Itemrijen.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -94,14 +97,30 @@ T* knop(QWidget* in, const QString& naam) {
     return in->findChild<T*>(naam);
 }
 
-// A drag carrying the text entering the widget and dropped on it; whether the drop was taken.
-bool laatHierVallen(QWidget* op, QMimeData* gegevens) {
-    const QPoint midden = op->rect().center();
-    QDragEnterEvent binnen(midden, Qt::MoveAction, gegevens, Qt::LeftButton, {});
-    QApplication::sendEvent(op, &binnen);
-    QDropEvent val(QPointF(midden), Qt::MoveAction, gegevens, Qt::LeftButton, {});
-    QApplication::sendEvent(op, &val);
+// A drag carrying the text entering the list's view at that point and dropped there; whether the drop
+// was taken.
+bool laatHierVallen(Itemlijst* lijst, QPoint plek, QMimeData* gegevens) {
+    QWidget* vlak = lijst->weergave()->viewport();
+    QDragEnterEvent binnen(plek, Qt::MoveAction, gegevens, Qt::LeftButton, {});
+    QApplication::sendEvent(vlak, &binnen);
+    QDropEvent val(QPointF(plek), Qt::MoveAction, gegevens, Qt::LeftButton, {});
+    QApplication::sendEvent(vlak, &val);
     return val.isAccepted();
+}
+
+void klikOp(Itemlijst* lijst, QPoint plek) {
+    QTest::mouseClick(lijst->weergave()->viewport(), Qt::LeftButton, {}, plek);
+}
+
+void beweegNaar(Itemlijst* lijst, QPoint plek) {
+    QWidget* vlak = lijst->weergave()->viewport();
+    QMouseEvent beweging(QEvent::MouseMove, QPointF(plek), vlak->mapToGlobal(QPointF(plek)), Qt::NoButton,
+                         Qt::NoButton, {});
+    QApplication::sendEvent(vlak, &beweging);
+}
+
+const ItemrijModel& rijVan(Itemlijst* lijst, const QString& id) {
+    return lijst->rijen()->rijen().at(lijst->rijen()->rij(id));
 }
 
 } // namespace
@@ -110,51 +129,84 @@ class ItemlijstTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // What a row shows, all of it as plain text, and its buttons at the ends.
+    // What a row shows, and its buttons at the ends.
     void rijen() {
         Opstelling o;
+        o.kolom->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o.kolom.get()));
         Itemlijst* lijst = o.lijst();
-        QCOMPARE(lijst->rijen().size(), 5);
-        Itemrij* tweede = lijst->rij(u"p2"_s);
-        QCOMPARE(tweede->titel()->text(), u"Samenspel <b>duo</b>"_s);
-        for (QLabel* label : lijst->findChildren<QLabel*>())
-            QVERIFY(label->textFormat() == Qt::PlainText || label->text().isEmpty());
-        QCOMPARE(tweede->findChild<QLabel*>(u"periode"_s)->text(), u"2de trimester"_s);
-        QCOMPARE(tweede->findChildren<QWidget*>(u"doelcodes"_s).size(), 1);
-        QCOMPARE(lijst->rij(u"p3"_s)->findChildren<QWidget*>(u"doelcodes"_s).size(), 0);
-        QCOMPARE(lijst->rij(u"p4"_s)->titel()->text(), u"Gymnopédie nr. 1"_s);
-        QVERIFY(!lijst->rij(u"p1"_s)->omhoog()->isEnabled());
-        QVERIFY(lijst->rij(u"p1"_s)->omlaag()->isEnabled());
-        QVERIFY(!lijst->rij(u"p5"_s)->omlaag()->isEnabled());
-        QVERIFY(lijst->rij(u"p5"_s)->weg()->isEnabled());
-        QCOMPARE(tweede->omhoog()->toolTip(), u"Hoger zetten"_s);
-        QCOMPARE(tweede->omlaag()->toolTip(), u"Lager zetten"_s);
-        QCOMPARE(tweede->weg()->toolTip(), u"Weghalen"_s);
-        QCOMPARE(tweede->titel()->toolTip(), u"Klik om te wijzigen of sleep om te verplaatsen"_s);
+        QCOMPARE(lijst->rijen()->rowCount(), 5);
+        const QModelIndex tweede = lijst->rijen()->index(1);
+        QCOMPARE(tweede.data().toString(), u"Samenspel <b>duo</b>"_s);
+        QCOMPARE(rijVan(lijst, u"p2"_s).periode(), u"2de trimester"_s);
+        QCOMPARE(rijVan(lijst, u"p2"_s).ondertitel(), u"Duo-opdracht met de leerkracht, opname"_s);
+        // The goals the source knows, in code order; none for an item without goals.
+        const auto codes = lijst->rijtekening().codes(lijst->rijvak(u"p2"_s), tweede);
+        QCOMPARE(codes.size(), 2);
+        QCOMPARE(codes.at(0).second.code, u"D2.9"_s);
+        QVERIFY(codes.at(0).first.right() < codes.at(1).first.left());
+        QVERIFY(lijst->rijtekening().codes(lijst->rijvak(u"p3"_s), lijst->rijen()->index(2)).isEmpty());
+        QCOMPARE(lijst->rijen()->index(3).data().toString(), u"Gymnopédie nr. 1"_s);
+        const auto tip = [&](const QString& id, Itemrij::Knop knop) {
+            return lijst->rijtekening().tip(lijst->rijvak(id), lijst->rijen()->index(lijst->rijen()->rij(id)),
+                                            lijst->knop(id, knop).center());
+        };
+        QCOMPARE(tip(u"p2"_s, Itemrij::Knop::omhoog), u"Hoger zetten"_s);
+        QCOMPARE(tip(u"p2"_s, Itemrij::Knop::omlaag), u"Lager zetten"_s);
+        QCOMPARE(tip(u"p2"_s, Itemrij::Knop::weg), u"Weghalen"_s);
+        QCOMPARE(
+            lijst->rijtekening().tip(lijst->rijvak(u"p2"_s), tweede,
+                                     lijst->rijtekening().titel(lijst->rijvak(u"p2"_s), tweede).center()),
+            u"Klik om te wijzigen of sleep om te verplaatsen"_s);
+        // The wrapped title makes its row taller.
+        QVERIFY(lijst->rijvak(u"p2"_s).height() > lijst->rijvak(u"p3"_s).height());
 
         // The buttons stand faint until the pointer is over the row.
-        auto dekking = [](Itemrij* rij) {
-            return static_cast<QGraphicsOpacityEffect*>(
-                       rij->findChild<QWidget*>(u"rijknoppen"_s)->graphicsEffect())
-                ->opacity();
-        };
-        QCOMPARE(dekking(tweede), 0.3);
-        QEnterEvent binnen(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(tweede, &binnen);
-        QCOMPARE(dekking(tweede), 1.0);
+        QCOMPARE(lijst->rijtekening().knopdekking(1), 0.3);
+        beweegNaar(lijst, lijst->rijvak(u"p2"_s).center());
+        QCOMPARE(lijst->rijtekening().knopdekking(1), 1.0);
         QEvent buiten(QEvent::Leave);
-        QApplication::sendEvent(tweede, &buiten);
-        QCOMPARE(dekking(tweede), 0.3);
+        QApplication::sendEvent(lijst->weergave(), &buiten);
+        QCOMPARE(lijst->rijtekening().knopdekking(1), 0.3);
 
-        tweede->omlaag()->click();
+        // The ends' buttons do nothing; the others move the item a place.
+        klikOp(lijst, lijst->knop(u"p1"_s, Itemrij::Knop::omhoog).center());
+        klikOp(lijst, lijst->knop(u"p5"_s, Itemrij::Knop::omlaag).center());
+        QCOMPARE(o.plan.schrijfbeurten, 0);
+        klikOp(lijst, lijst->knop(u"p2"_s, Itemrij::Knop::omlaag).center());
         QCOMPARE(o.volgorde(), u"p1 p3 p2 p4 p5"_s);
-        lijst->rij(u"p1"_s)->omlaag()->click();
+        klikOp(lijst, lijst->knop(u"p1"_s, Itemrij::Knop::omlaag).center());
         QCOMPARE(o.volgorde(), u"p3 p1 p2 p4 p5"_s);
         // Removing asks the column's question.
-        lijst->rij(u"p4"_s)->weg()->click();
+        klikOp(lijst, lijst->knop(u"p4"_s, Itemrij::Knop::weg).center());
         QVERIFY(o.kolom->vraag());
         o.kolom->vraag()->reject();
         QCOMPARE(o.plan.punten.size(), 5);
+        // A click elsewhere on a row opens it.
+        klikOp(lijst, lijst->rijvak(u"p3"_s).center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(o.kolom->bewerker());
+    }
+
+    // Resting on a goal code opens the whole goal; moving off closes it at once.
+    void doelcode() {
+        Opstelling o;
+        o.kolom->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o.kolom.get()));
+        Itemlijst* lijst = o.lijst();
+        const auto codes = lijst->rijtekening().codes(lijst->rijvak(u"p1"_s), lijst->rijen()->index(0));
+        QCOMPARE(codes.size(), 2);
+        const auto ballon = [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->windowType() == Qt::Tool)
+                    return w;
+            return static_cast<QWidget*>(nullptr);
+        };
+        beweegNaar(lijst, codes.at(1).first.center());
+        QVERIFY(!ballon());
+        QTRY_VERIFY(ballon());
+        beweegNaar(lijst, lijst->rijvak(u"p1"_s).topLeft() + QPoint(2, 2));
+        QVERIFY(!ballon());
     }
 
     // Selection mode: the bar, the ticks by a click, no hover buttons, "Klaar" by Return.
@@ -166,18 +218,24 @@ private slots:
         QVERIFY(!knop<Pilknop>(lijst, u"nieuwItem"_s));
         QCOMPARE(knop<QLabel>(lijst, u"selectietekst"_s)->text(), u"Vink items aan"_s);
         QVERIFY(!knop<Pilknop>(lijst, u"haalSelectieWeg"_s)->isEnabled());
-        QVERIFY(!lijst->rij(u"p2"_s)->omhoog());
-        QVERIFY(lijst->rij(u"p2"_s)->findChild<QLabel*>(u"tik"_s));
-        QTest::mouseClick(lijst->rij(u"p2"_s), Qt::LeftButton);
-        QTest::mouseClick(lijst->rij(u"p4"_s), Qt::LeftButton);
+        QVERIFY(lijst->knop(u"p2"_s, Itemrij::Knop::omhoog).isNull());
+        QVERIFY(rijVan(lijst, u"p2"_s).toontTik());
+        QCOMPARE(lijst->rijtekening().tip(
+                     lijst->rijvak(u"p2"_s), lijst->rijen()->index(1),
+                     lijst->rijtekening().titel(lijst->rijvak(u"p2"_s), lijst->rijen()->index(1)).center()),
+                 u"Klik om aan of uit te vinken"_s);
+        klikOp(lijst, lijst->rijvak(u"p2"_s).center());
+        klikOp(lijst, lijst->rijvak(u"p4"_s).center());
         QCOMPARE(knop<QLabel>(lijst, u"selectietekst"_s)->text(), u"2 geselecteerd"_s);
+        QVERIFY(rijVan(lijst, u"p4"_s).geselecteerd());
         QVERIFY(!o.kolom->bewerker());
         knop<Pilknop>(lijst, u"haalSelectieWeg"_s)->click();
         QCOMPARE(o.kolom->vraag()->objectName(), u"selectieWeghalen"_s);
         o.kolom->vraag()->reject();
         o.kolom->show();
         QVERIFY(QTest::qWaitForWindowExposed(o.kolom.get()));
-        QTest::keyClick(lijst->rij(u"p2"_s), Qt::Key_Return);
+        lijst->weergave()->setFocus();
+        QTest::keyClick(lijst->weergave(), Qt::Key_Return);
         QVERIFY(!o.bewerking.selecteert());
         QVERIFY(o.bewerking.selectie().isEmpty());
         QVERIFY(knop<Pilknop>(lijst, u"nieuwItem"_s));
@@ -186,48 +244,78 @@ private slots:
     // A ticked row dragged onto the end zone takes every ticked row along, in list order.
     void slepen() {
         Opstelling o;
+        o.kolom->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o.kolom.get()));
         Itemlijst* lijst = o.lijst();
         o.bewerking.zetSelecteert(true);
-        QTest::mouseClick(lijst->rij(u"p3"_s), Qt::LeftButton);
-        QTest::mouseClick(lijst->rij(u"p1"_s), Qt::LeftButton);
-        QVERIFY(laatHierVallen(lijst->eindzone(), lijst->sleepgegevens(u"p3"_s)));
+        klikOp(lijst, lijst->rijvak(u"p3"_s).center());
+        klikOp(lijst, lijst->rijvak(u"p1"_s).center());
+        QVERIFY(laatHierVallen(lijst, lijst->eindzone().center(), lijst->sleepgegevens(u"p3"_s)));
         QCOMPARE(o.volgorde(), u"p2 p4 p5 p1 p3"_s);
         QCOMPARE(o.plan.schrijfbeurten, 1);
         QCOMPARE(lijst->model().landing(), std::nullopt);
         // An unticked row moves alone, before the row it is dropped on.
-        lijst = o.lijst();
-        QVERIFY(laatHierVallen(lijst->rij(u"p2"_s), lijst->sleepgegevens(u"p5"_s)));
+        QVERIFY(laatHierVallen(lijst, lijst->rijvak(u"p2"_s).center(), lijst->sleepgegevens(u"p5"_s)));
         QCOMPARE(o.volgorde(), u"p5 p2 p4 p1 p3"_s);
+        // Below the end zone nothing takes the drop.
+        QVERIFY(!laatHierVallen(lijst, lijst->eindzone().bottomLeft() + QPoint(20, 30),
+                                lijst->sleepgegevens(u"p5"_s)));
+
+        // A press moved far enough on a row drags what the row carries.
+        QString gesleept;
+        lijst->begin = [&gesleept](QDrag* drag) {
+            gesleept = drag->mimeData()->text();
+            drag->deleteLater();
+        };
+        QWidget* vlak = lijst->weergave()->viewport();
+        const QPoint van = lijst->rijvak(u"p4"_s).center();
+        QTest::mousePress(vlak, Qt::LeftButton, {}, van);
+        const QPoint naar = van + QPoint(0, QApplication::startDragDistance() + 2);
+        QMouseEvent beweging(QEvent::MouseMove, QPointF(naar), vlak->mapToGlobal(QPointF(naar)), Qt::NoButton,
+                             Qt::LeftButton, {});
+        QApplication::sendEvent(vlak, &beweging);
+        QTest::mouseRelease(vlak, Qt::LeftButton, {}, naar);
+        QCOMPARE(gesleept, u"p4"_s);
+        QCOMPARE(o.volgorde(), u"p5 p2 p4 p1 p3"_s); // a drag is no click
+        QVERIFY(!rijVan(lijst, u"p4"_s).geselecteerd());
     }
 
     // Text from elsewhere is refused, changes nothing and leaves no marker.
     void vreemdeTekst() {
         Opstelling o;
+        o.kolom->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o.kolom.get()));
         Itemlijst* lijst = o.lijst();
         auto* gegevens = new QMimeData;
         gegevens->setText(u"<img src=x>\nander-plan"_s);
-        QVERIFY(!laatHierVallen(lijst->rij(u"p3"_s), gegevens));
+        QVERIFY(!laatHierVallen(lijst, lijst->rijvak(u"p3"_s).center(), gegevens));
         QCOMPARE(o.volgorde(), u"p1 p2 p3 p4 p5"_s);
         QCOMPARE(o.plan.schrijfbeurten, 0);
-        QVERIFY(!lijst->rij(u"p3"_s)->landing());
+        QCOMPARE(lijst->model().landing(), std::nullopt);
         delete gegevens;
     }
 
-    // The marker follows the drag from row to row and leaves with it.
+    // The marker follows the drag from row to row and to the end zone, and leaves with it.
     void landingsstreep() {
         Opstelling o;
+        o.kolom->show();
+        QVERIFY(QTest::qWaitForWindowExposed(o.kolom.get()));
         Itemlijst* lijst = o.lijst();
+        QWidget* vlak = lijst->weergave()->viewport();
         std::unique_ptr<QMimeData> gegevens(lijst->sleepgegevens(u"p1"_s));
-        QDragEnterEvent binnen(QPoint(5, 5), Qt::MoveAction, gegevens.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(lijst->rij(u"p3"_s), &binnen);
-        QVERIFY(lijst->rij(u"p3"_s)->landing());
+        QDragEnterEvent binnen(lijst->rijvak(u"p3"_s).center(), Qt::MoveAction, gegevens.get(),
+                               Qt::LeftButton, {});
+        QApplication::sendEvent(vlak, &binnen);
+        QCOMPARE(lijst->model().landing(), u"p3"_s);
+        QDragMoveEvent verder(lijst->rijvak(u"p4"_s).center(), Qt::MoveAction, gegevens.get(), Qt::LeftButton,
+                              {});
+        QApplication::sendEvent(vlak, &verder);
+        QCOMPARE(lijst->model().landing(), u"p4"_s);
+        QDragMoveEvent einde(lijst->eindzone().center(), Qt::MoveAction, gegevens.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(vlak, &einde);
+        QCOMPARE(lijst->model().landing(), ItemlijstModel::einde);
         QDragLeaveEvent weg;
-        QApplication::sendEvent(lijst->rij(u"p3"_s), &weg);
-        QDragEnterEvent verder(QPoint(5, 5), Qt::MoveAction, gegevens.get(), Qt::LeftButton, {});
-        QApplication::sendEvent(lijst->rij(u"p4"_s), &verder);
-        QVERIFY(!lijst->rij(u"p3"_s)->landing());
-        QVERIFY(lijst->rij(u"p4"_s)->landing());
-        QApplication::sendEvent(lijst->rij(u"p4"_s), &weg);
+        QApplication::sendEvent(vlak, &weg);
         QCOMPARE(lijst->model().landing(), std::nullopt);
     }
 
@@ -255,8 +343,8 @@ private slots:
     void leeg() {
         Opstelling o(true);
         Itemlijst* lijst = o.lijst();
-        QVERIFY(!knop<QWidget>(lijst, u"sjabloonOvernemen"_s));
-        QVERIFY(!lijst->eindzone());
+        QVERIFY(!knop<QWidget>(lijst, u"sjabloonOvernemen"_s)->isVisibleTo(lijst));
+        QVERIFY(lijst->eindzone().isNull());
         QVERIFY(knop<QLabel>(lijst, u"leegtekst"_s)->text().contains(u"vink rechts de doelen aan"_s));
         int overgenomen = 0;
         o.model->zetSjabloonOvernemen([&] { ++overgenomen; });
@@ -286,14 +374,15 @@ private slots:
             afdruk(*o.kolom, u"itemlijst-selectie"_s + achter);
             Itemlijst* lijst = o.lijst();
             std::unique_ptr<QMimeData> gegevens(lijst->sleepgegevens(u"p1"_s));
-            QDragEnterEvent binnen(QPoint(5, 5), Qt::MoveAction, gegevens.get(), Qt::LeftButton, {});
-            QApplication::sendEvent(lijst->rij(u"p5"_s), &binnen);
+            QDragEnterEvent binnen(lijst->rijvak(u"p5"_s).center(), Qt::MoveAction, gegevens.get(),
+                                   Qt::LeftButton, {});
+            QApplication::sendEvent(lijst->weergave()->viewport(), &binnen);
             QTest::qWait(50);
             afdruk(*o.kolom, u"itemlijst-sleep"_s + achter);
             lijst->sleepbeeld(u"p1"_s).save(qEnvironmentVariable("PALVARO_AFDRUKMAP") +
                                             u"/itemlijst-sleepbeeld.png"_s);
             QDragLeaveEvent weg;
-            QApplication::sendEvent(lijst->rij(u"p5"_s), &weg);
+            QApplication::sendEvent(lijst->weergave()->viewport(), &weg);
             o.bewerking.stopSelecteren();
             QTimer::singleShot(300, [&] {
                 if (QMessageBox* vraag = o.lijst()->vraag()) {
