@@ -40,10 +40,10 @@ QVariant Eigenmateriaalrijen::data(const QModelIndex& index, int rol) const {
     case Qt::ToolTipRole:
         return stuk.isTekening() ? u"Open om te bekijken of verder te tekenen"_s : u"Openen"_s;
     case ondertitelRol: {
-        std::optional<QString>& ondertitel = m_ondertitels[index.row()];
-        if (!ondertitel)
+        QString& ondertitel = m_ondertitels[index.row()];
+        if (ondertitel.isNull())
             ondertitel = m_model.ondertitel(stuk);
-        return *ondertitel;
+        return ondertitel;
     }
     case duurRol:
         if (const std::optional<QString> tekst = m_model.duurtekst(stuk))
@@ -68,19 +68,19 @@ void Eigenmateriaalrijen::volg() {
     if (!volgRijen(nieuw)) {
         beginResetModel();
         m_stukken = nieuw;
-        m_ondertitels = QList<std::optional<QString>>(m_stukken.size());
+        m_ondertitels = QStringList(m_stukken.size());
         telPlaatsen();
         endResetModel();
     } else if (ondertitelsAnders && !m_stukken.isEmpty()) {
-        m_ondertitels = QList<std::optional<QString>>(m_stukken.size());
+        m_ondertitels = QStringList(m_stukken.size());
         emit dataChanged(index(0), index(int(m_stukken.size()) - 1), {ondertitelRol});
     }
     // The player moves one row's time, or hands it to another row.
     const QString speelt = m_model.speler().speelt().value_or(QString());
     const QString was = std::exchange(m_speelt, speelt);
-    std::optional<QString> duur;
+    QString duur;
     if (const int r = rij(speelt); r >= 0)
-        duur = m_model.duurtekst(m_stukken.at(r));
+        duur = m_model.duurtekst(m_stukken.at(r)).value_or(QString());
     const bool duurAnders = std::exchange(m_speelduur, duur) != duur;
     QList<int> rijen;
     if (was != speelt && rij(was) >= 0)
@@ -154,7 +154,7 @@ bool Eigenmateriaalrijen::volgRijen(const QList<Materiaalstuk>& nieuw) {
         beginInsertRows({}, plaats, eind);
         for (int i = plaats; i <= eind; ++i) {
             m_stukken.insert(i, nieuw.at(i));
-            m_ondertitels.insert(i, std::nullopt);
+            m_ondertitels.insert(i, QString());
         }
         telPlaatsen();
         endInsertRows();
@@ -165,7 +165,7 @@ bool Eigenmateriaalrijen::volgRijen(const QList<Materiaalstuk>& nieuw) {
     for (int i = 0; i < nieuw.size(); ++i)
         if (m_stukken.at(i) != nieuw.at(i)) {
             m_stukken[i] = nieuw.at(i);
-            m_ondertitels[i].reset();
+            m_ondertitels[i] = QString();
             anders.append(i);
         }
     meldGewijzigd(anders, {});

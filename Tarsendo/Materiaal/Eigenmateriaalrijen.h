@@ -46,12 +46,13 @@ private:
     EigenmateriaalschermModel& m_model;
     QList<Materiaalstuk> m_stukken;
     QHash<QString, int> m_plaatsen;
-    // Made when a row is first drawn: the date in words costs more than the rest of the row.
-    mutable QList<std::optional<QString>> m_ondertitels;
+    // Made when a row is first drawn (null before): the date in words costs more than the rest of the
+    // row.
+    mutable QStringList m_ondertitels;
     // What every subtitle depends on beside its piece.
     bool m_alles = true;
     QList<Materiaalmap> m_mappen;
-    // The piece the player held at the last change, and its position text.
+    // The piece the player held at the last change, and its position text (null: none).
     QString m_speelt;
-    std::optional<QString> m_speelduur;
+    QString m_speelduur;
 };
