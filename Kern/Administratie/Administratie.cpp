@@ -162,6 +162,9 @@ QList<qsizetype> Administratie::plaatsenVanLessenTussen(const QDateTime& begin,
 }
 
 void Administratie::telBibliotheekversie(Sein sein, bool gewijzigd) {
+    // Once: a write its listeners make in turn is announced as any other.
+    if (sein == &Administratie::inschrijvingenGewijzigd && std::exchange(m_alleenJaarplan, false))
+        return;
     // The shares decide which borrowed works the library shows, so a withdrawn one must reach it.
     if (sein == &Administratie::leerlingenGewijzigd || sein == &Administratie::inschrijvingenGewijzigd ||
         sein == &Administratie::werkenGewijzigd || sein == &Administratie::bibliotheeklijstenGewijzigd ||

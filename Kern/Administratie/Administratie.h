@@ -1448,6 +1448,10 @@ private:
     // Raises `bibliotheekversie` for a write the library's rows depend on, equal or not; before the
     // write itself is announced, so that a reader woken by it finds the counter raised already.
     void telBibliotheekversie(Sein sein, bool gewijzigd);
+    // Set while an enrolment is written for its year plan alone, which the library shows nothing of:
+    // that write's announcement leaves `bibliotheekversie` as it is. One that waits for a
+    // `Schrijfronde` counts as any other enrolment write.
+    bool m_alleenJaarplan = false;
     // The side effects of a write, equal or not.
     void naSchrijven(Sein sein);
 

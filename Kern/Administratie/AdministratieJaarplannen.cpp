@@ -13,6 +13,8 @@
 #include "Kern/Jaarplannen/Jaarplanregels.h"
 #include "Kern/Leerlingen/Leerlinggegevens.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -21,8 +23,13 @@ qint64 Administratie::wijzigJaarplan(const QString& houderId, const Jaarplanwijz
     if (std::optional<Inschrijving> inschrijving = inschrijvingMetId(houderId)) {
         const Jaarplan voor = inschrijving->jaarplan;
         const qint64 antwoord = wijziging(inschrijving->jaarplan);
-        if (inschrijving->jaarplan != voor)
+        if (inschrijving->jaarplan != voor) {
+            // Nothing the library shows of the enrolment changes: its pupil, year, grade and subject
+            // stay, so its works are not made again for every change of the plan.
+            m_alleenJaarplan = true;
+            const auto terug = qScopeGuard([this] { m_alleenJaarplan = false; });
             bewaarInschrijving(*inschrijving);
+        }
         return antwoord;
     }
     for (const Lesuur& gevonden : lesuren()) {

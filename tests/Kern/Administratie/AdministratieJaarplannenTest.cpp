@@ -5,10 +5,12 @@
 
 #include "Wachten.h"
 
+#include "Kern/Administratie/Schrijfronde.h"
 #include "Kern/Bibliotheek/Bibliotheekgegevens.h"
 #include "Kern/Jaarplannen/Jaarplangegevens.h"
 #include "Kern/Jaarplannen/Jaarplanregels.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -103,6 +105,54 @@ private slots:
             return 0;
         });
         QCOMPARE(o.schrijfacties(), (QStringList{u"bewaarInschrijving I"_s, u"bewaarLesuur G"_s}));
+    }
+
+    // The library shows nothing of a year plan: a change of a plan leaves its version alone, but the
+    // enrolment is still announced, and every other enrolment write, also one a listener makes in
+    // turn or one inside a round of writes, raises it as before.
+    void jaarplanLaatDeBibliotheek() {
+        Jaarplanopstelling o;
+        Administratie& a = o.maakMetHouder();
+        a.zetInschrijvingen({inschrijving(u"I"_s, u"P"_s), inschrijving(u"J"_s, u"P"_s)});
+        QSignalSpy inschrijvingen(&a, &Administratie::inschrijvingenGewijzigd);
+        const qint64 versie = a.bibliotheekversie();
+        a.wijzigJaarplan(u"I"_s, [](Jaarplan& p) {
+            p.notitie = u"Toonladders"_s;
+            return 1;
+        });
+        QCOMPARE(a.bibliotheekversie(), versie);
+        QCOMPARE(inschrijvingen.count(), 1);
+
+        Inschrijving ander = *a.inschrijvingMetId(u"J"_s);
+        ander.instrument = u"Cello"_s;
+        a.bewaarInschrijving(ander);
+        QCOMPARE(a.bibliotheekversie(), versie + 1);
+
+        // A listener that stores another enrolment's subject when the plan changes.
+        const QMetaObject::Connection antwoord =
+            connect(&a, &Administratie::inschrijvingenGewijzigd, &a, [&a] {
+                Inschrijving j = *a.inschrijvingMetId(u"J"_s);
+                if (j.instrument == u"Cello"_s) {
+                    j.instrument = u"Altviool"_s;
+                    a.bewaarInschrijving(j);
+                }
+            });
+        a.wijzigJaarplan(u"I"_s, [](Jaarplan& p) {
+            p.notitie = u"Arpeggio's"_s;
+            return 1;
+        });
+        QCOMPARE(a.inschrijvingMetId(u"J"_s)->instrument, u"Altviool"_s);
+        QCOMPARE(a.bibliotheekversie(), versie + 2);
+        disconnect(antwoord);
+
+        {
+            Schrijfronde ronde(a);
+            a.wijzigJaarplan(u"I"_s, [](Jaarplan& p) {
+                p.notitie = u"Etudes"_s;
+                return 1;
+            });
+        }
+        QCOMPARE(a.bibliotheekversie(), versie + 3);
     }
 
     void sjabloonOvernemen() {

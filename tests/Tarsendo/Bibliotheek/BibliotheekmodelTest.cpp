@@ -2,6 +2,7 @@
 // the rows it hands the table.
 #include "../Kern/Opstelling.h"
 
+#include "Kastopstelling.h"
 #include "Kern/Basis/NepWekker.h"
 #include "Tarsendo/Bibliotheek/Bibliotheekmodel.h"
 
@@ -173,6 +174,32 @@ private slots:
         kolommen.zetSchakelaar(u"van"_s, true);
         m->zetKolommen(kolommen);
         QCOMPARE(scherm.model()->kolommen(), kolommen);
+    }
+
+    // The rows follow what they show of an enrolment (the grade beside a pupil who plays the work),
+    // and nothing of a change to its year plan.
+    void inschrijvingenInDeRijen() {
+        Kastopstelling k;
+        QSignalSpy gegevens(k.m.get(), &Bibliotheekmodel::gegevensGewijzigd);
+        const auto leerjaarBijZoe = [&k]() -> std::optional<QString> {
+            for (const Werkrij& rij : k.m->kastgegevens().rijen)
+                if (rij.id == u"E1"_s)
+                    for (const Repertoirelid& lid : rij.bijWie)
+                        if (lid.naam.contains(u"Zoë"_s))
+                            return lid.leerjaar;
+            return u"?"_s;
+        };
+        QCOMPARE(leerjaarBijZoe(), std::nullopt);
+        k.a.wijzigJaarplan(u"I1"_s, [](Jaarplan& plan) {
+            plan.notitie = u"Sonate voorbereiden"_s;
+            return 1;
+        });
+        QCOMPARE(gegevens.count(), 0);
+        Inschrijving piano = *k.a.inschrijvingMetId(u"I1"_s);
+        piano.leerjaar = Leerjaar{2, 1};
+        k.a.bewaarInschrijving(piano);
+        QCOMPARE(gegevens.count(), 1);
+        QCOMPARE(leerjaarBijZoe(), piano.leerjaartekst());
     }
 
     // "Meer" offers "Delen…" only with the window's share management and "Dubbels/Verborgen…" only
