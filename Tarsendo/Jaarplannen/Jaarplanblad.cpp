@@ -47,14 +47,21 @@ QWidget* Jaarplanblad::bouwKop() {
         auto* kiezer = new JaarplankiezerModel(m_kopmodel->keuzes(), m_model->inschrijving().id,
                                                [m = m_model](const QString& id) { m->kiesNaAfwerken(id); });
         m_kiezer = new Jaarplankiezer(m_model->administratie(), kiezer);
+        connect(kiezer, &JaarplankiezerModel::gewijzigd, this, [this, kiezer] {
+            if (kiezer->open() && std::exchange(m_keuzesOud, false))
+                kiezer->zetKeuzes(m_kopmodel->keuzes());
+        });
         kopLagen->addWidget(m_kiezer);
     }
     return koprij;
 }
 
 void Jaarplanblad::werkEigenBij() {
-    if (m_kiezer)
+    // The picker's entries count every pupil: made while it is open, and when it opens.
+    if (m_kiezer && m_kiezer->model().open())
         m_kiezer->model().zetKeuzes(m_kopmodel->keuzes());
+    else
+        m_keuzesOud = true;
 }
 
 void Jaarplanblad::toonEigenPresentaties() {

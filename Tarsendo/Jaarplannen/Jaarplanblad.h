@@ -41,6 +41,8 @@ private:
     JaarplankopModel* m_kopmodel = nullptr;
     Jaarplanbladkop* m_kop = nullptr;
     Jaarplankiezer* m_kiezer = nullptr;
+    // The store changed since the picker's entries were made.
+    bool m_keuzesOud = false;
     Jaarplanrepertoire* m_repertoire = nullptr;
     QPointer<QMessageBox> m_overnamevraag;
     QPointer<QDialog> m_sjabloonblad;

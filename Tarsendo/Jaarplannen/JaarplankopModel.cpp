@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QPointer>
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 JaarplankopModel::JaarplankopModel(JaarplanbladModel& blad, QObject* ouder) : QObject(ouder), m_blad(blad) {}
@@ -148,15 +150,28 @@ QList<Inschrijving> JaarplankopModel::jaarplaninschrijvingen(const Administratie
     return uit;
 }
 
+bool JaarplankopModel::biedtAan(const Administratie& a, const Inschrijving& inschrijving) {
+    if (inschrijving.schooljaar != a.schooljaar() || a.isGroepsvak(inschrijving))
+        return false;
+    const std::optional<Leerling> leerling = a.leerlingMetId(inschrijving.leerlingId);
+    return leerling && leerling->actief;
+}
+
 JaarplankiezerModel::Keuze JaarplankopModel::keuze(const Administratie& administratie,
                                                    const Inschrijving& inschrijving,
                                                    const QList<Inschrijving>& aangeboden) {
+    return keuzeVan(administratie, inschrijving,
+                    std::count_if(aangeboden.cbegin(), aangeboden.cend(), [&](const Inschrijving& i) {
+                        return i.leerlingId == inschrijving.leerlingId;
+                    }));
+}
+
+JaarplankiezerModel::Keuze JaarplankopModel::keuzeVan(const Administratie& administratie,
+                                                      const Inschrijving& inschrijving,
+                                                      qsizetype vanLeerling) {
     JaarplankiezerModel::Keuze uit;
     uit.id = inschrijving.id;
     uit.naam = JaarplanbladModel::leerlingnaam(administratie, inschrijving.leerlingId);
-    const auto vanLeerling =
-        std::count_if(aangeboden.cbegin(), aangeboden.cend(),
-                      [&](const Inschrijving& i) { return i.leerlingId == inschrijving.leerlingId; });
     if (vanLeerling > 1 && !inschrijving.instrument.isEmpty())
         uit.naam += u" \u00B7 "_s + inschrijving.instrument;
     uit.leerjaar = inschrijving.leerjaartekst().value_or(QString());
@@ -169,9 +184,13 @@ JaarplankiezerModel::Keuze JaarplankopModel::keuze(const Administratie& administ
 QList<JaarplankiezerModel::Keuze> JaarplankopModel::keuzes() const {
     const Administratie& a = m_blad.administratie();
     const QList<Inschrijving> aangeboden = jaarplaninschrijvingen(a);
+    // Counted once for all: a pupil with two subjects names them.
+    QHash<QString, qsizetype> perLeerling;
+    for (const Inschrijving& inschrijving : aangeboden)
+        ++perLeerling[inschrijving.leerlingId];
     QList<JaarplankiezerModel::Keuze> uit;
     uit.reserve(aangeboden.size());
     for (const Inschrijving& inschrijving : aangeboden)
-        uit.append(keuze(a, inschrijving, aangeboden));
+        uit.append(keuzeVan(a, inschrijving, perLeerling.value(inschrijving.leerlingId)));
     return uit;
 }

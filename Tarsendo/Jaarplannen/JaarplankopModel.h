@@ -70,6 +70,8 @@ public:
     // The enrolments the plan picker offers: every active pupil's individual ones of the store's year.
     QList<Inschrijving> jaarplaninschrijvingen() const;
     static QList<Inschrijving> jaarplaninschrijvingen(const Administratie& administratie);
+    // Whether the picker offers this enrolment of the store, asked of it alone.
+    static bool biedtAan(const Administratie& administratie, const Inschrijving& inschrijving);
     // The picker's entry of one enrolment among those offered.
     static JaarplankiezerModel::Keuze keuze(const Administratie& administratie,
                                             const Inschrijving& inschrijving,
@@ -79,6 +81,9 @@ public:
 
 private:
     QCoro::Task<> haalVorigJaarOp(Inschrijving inschrijving);
+    // The entry, given how many offered enrolments its pupil has.
+    static JaarplankiezerModel::Keuze keuzeVan(const Administratie& administratie,
+                                               const Inschrijving& inschrijving, qsizetype vanLeerling);
 
     JaarplanbladModel& m_blad;
 };

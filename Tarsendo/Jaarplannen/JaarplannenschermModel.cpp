@@ -24,13 +24,14 @@ QString JaarplannenschermModel::laatste() const {
 }
 
 std::optional<Inschrijving> JaarplannenschermModel::getoond() const {
+    // Asked at every change of the enrolments: the one picked last is checked alone.
+    if (const QString id = laatste(); !id.isEmpty())
+        if (const std::optional<Inschrijving> gekozen = m_administratie.inschrijvingMetId(id);
+            gekozen && JaarplankopModel::biedtAan(m_administratie, *gekozen))
+            return gekozen;
     const QList<Inschrijving> aangeboden = JaarplankopModel::jaarplaninschrijvingen(m_administratie);
     if (aangeboden.isEmpty())
         return std::nullopt;
-    const QString id = laatste();
-    for (const Inschrijving& inschrijving : aangeboden)
-        if (inschrijving.id == id)
-            return inschrijving;
     return aangeboden.first();
 }
 

@@ -75,6 +75,40 @@ private slots:
         QCOMPARE(scherm.blad()->model().inschrijving().id, aangeboden.at(1).id);
     }
 
+    // The picker follows the store while it is closed too: a pupil enrolled meanwhile is offered once it
+    // opens, and a change of the plan shown keeps the sheet.
+    void kiezerVolgtDeStore() {
+        Opstelling o;
+        Administratie& a = o.maak(record<Leerkracht>([](Leerkracht& r) { r.id = u"L1"_s; }));
+        zetVoorbeeld(a);
+        const QList<Inschrijving> aangeboden = JaarplankopModel::jaarplaninschrijvingen(a);
+        Jaarplannenscherm scherm(new JaarplannenschermModel(a, o.voorkeuren));
+        scherm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scherm));
+        QPointer<Jaarplanblad> blad = scherm.blad();
+        JaarplankiezerModel& kiezer = blad->kiezer()->model();
+        QCOMPARE(kiezer.keuzes().size(), aangeboden.size());
+
+        Leerling nieuw = *a.leerlingMetId(aangeboden.first().leerlingId);
+        nieuw.id = u"nieuw"_s;
+        nieuw.familienaam = u"Aerts"_s;
+        a.zetLeerlingen(QList<Leerling>(a.leerlingen()) << nieuw);
+        Inschrijving ingeschreven = aangeboden.first();
+        ingeschreven.id = u"nieuw-piano"_s;
+        ingeschreven.leerlingId = nieuw.id;
+        ingeschreven.jaarplan = {};
+        a.zetInschrijvingen(QList<Inschrijving>(a.inschrijvingen()) << ingeschreven);
+        a.wijzigJaarplan(blad->model().inschrijving().id, [](Jaarplan& p) {
+            p.notitie = u"Toonladders"_s;
+            return qint64(0);
+        });
+        QCOMPARE(scherm.blad(), blad.data());
+        kiezer.zetOpen(true);
+        QCOMPARE(kiezer.keuzes().size(), aangeboden.size() + 1);
+        QVERIFY(std::any_of(kiezer.keuzes().cbegin(), kiezer.keuzes().cend(),
+                            [](const JaarplankiezerModel::Keuze& k) { return k.id == u"nieuw-piano"_s; }));
+    }
+
     void leeg() {
         Opstelling o;
         Administratie& a = o.maak(record<Leerkracht>([](Leerkracht& r) { r.id = u"L1"_s; }));
