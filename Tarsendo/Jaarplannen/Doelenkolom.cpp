@@ -298,24 +298,29 @@ void Doelenkolom::werkBij() {
     m_bannertekst->setToolTip(platteTip(m_model.bannertekst()));
     m_bannerteller->setText(m_model.bannerteller());
 
+    // A change that leaves every row as it was (an item moved, a note typed) keeps the rows.
+    Getoond getoond{m_model.secties(), m_model.slot(), m_model.slottekst(), m_model.heeftDoelwit()};
+    if (getoond == m_getoond)
+        return;
+    m_getoond = getoond;
     // The old list may still be handling the click that led here: it goes once that is done.
     const int rol = m_rol->verticalScrollBar()->value();
     if (QWidget* oud = m_rol->takeWidget()) {
         oud->hide();
         oud->deleteLater();
     }
-    m_rol->setWidget(bouwLijst());
+    m_rol->setWidget(bouwLijst(getoond));
     m_rol->widget()->adjustSize();
     m_rol->verticalScrollBar()->setValue(rol);
 }
 
-QWidget* Doelenkolom::bouwLijst() {
+QWidget* Doelenkolom::bouwLijst(const Getoond& getoond) {
     auto* lijst = new QWidget;
     lijst->setAutoFillBackground(false);
     auto* stapel = new QVBoxLayout(lijst);
     stapel->setContentsMargins(20, 20, 20, 20);
     stapel->setSpacing(14);
-    for (const DoelenkolomModel::Sectie& sectie : m_model.secties()) {
+    for (const DoelenkolomModel::Sectie& sectie : getoond.secties) {
         auto* sectiewidget = new QWidget;
         auto* kolom = new QVBoxLayout(sectiewidget);
         kolom->setContentsMargins(0, 0, 0, 0);
@@ -344,17 +349,17 @@ QWidget* Doelenkolom::bouwLijst() {
         stapel->addWidget(sectiewidget);
     }
     m_slot = nullptr;
-    switch (m_model.slot()) {
+    switch (getoond.slot) {
     case DoelenkolomModel::Slot::geenDoel:
         // The search as typed, shown as plain text.
-        m_slot = tekstlabel(m_model.slottekst(), Letters::callout(), Palet::tertiair(), true);
+        m_slot = tekstlabel(getoond.slottekst, Letters::callout(), Palet::tertiair(), true);
         stapel->addWidget(m_slot);
         break;
     case DoelenkolomModel::Slot::elkDoel: {
         auto* rij = new QHBoxLayout;
         rij->setSpacing(6);
         rij->addWidget(symboollabel(u"checkmark.seal.fill"_s, Palet::groen(), 14, devicePixelRatioF()));
-        m_slot = tekstlabel(m_model.slottekst(), Letters::callout(), Palet::groen());
+        m_slot = tekstlabel(getoond.slottekst, Letters::callout(), Palet::groen());
         rij->addWidget(m_slot, 1);
         stapel->addLayout(rij);
         break;

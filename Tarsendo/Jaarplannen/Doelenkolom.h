@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class Kaartkop;
 class Pilsegmenten;
 class QLabel;
@@ -31,8 +33,17 @@ public:
     QScrollArea* rolvlak() const { return m_rol; }
 
 private:
+    // What the list was built from: the same again keeps the rows it has.
+    struct Getoond {
+        QList<DoelenkolomModel::Sectie> secties;
+        DoelenkolomModel::Slot slot = DoelenkolomModel::Slot::geen;
+        QString slottekst;
+        bool doelwit = false;
+        bool operator==(const Getoond&) const = default;
+    };
+
     void werkBij();
-    QWidget* bouwLijst();
+    QWidget* bouwLijst(const Getoond& getoond);
 
     DoelenkolomModel& m_model;
     QLabel* m_bronnaam;
@@ -51,4 +62,5 @@ private:
     QLabel* m_bannerteller;
     QScrollArea* m_rol;
     QLabel* m_slot = nullptr;
+    std::optional<Getoond> m_getoond;
 };

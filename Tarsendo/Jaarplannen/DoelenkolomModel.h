@@ -38,14 +38,17 @@ public:
         bool aangevinkt = false; // in the target's goals; only with a target
         bool behandeld = false;  // linked somewhere, the target included
         QString plekregel;       // "ook in: …" or "in: …"; empty without other places
+        bool operator==(const Rij&) const = default;
     };
     struct Blok {
         std::optional<Criterium> criterium;
         QList<Rij> rijen;
+        bool operator==(const Blok&) const = default;
     };
     struct Telling {
         qsizetype behandeld = 0;
         qsizetype totaal = 0;
+        bool operator==(const Telling&) const = default;
     };
     struct Sectie {
         std::optional<qint64> rubriek; // none for the proposals
@@ -53,6 +56,7 @@ public:
         std::optional<Telling> telling;
         QString notitie;
         QList<Blok> blokken;
+        bool operator==(const Sectie&) const = default;
     };
     enum class Slot { geen, geenDoel, elkDoel };
 

@@ -194,7 +194,20 @@ QSize Itemrij::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) c
     const ItemrijModel* model = rijVan(index);
     const auto* weergave = qobject_cast<const QAbstractItemView*>(parent());
     const int breedte = weergave ? weergave->viewport()->width() : 400;
-    return model ? QSize(1, schik(*model, QRect(0, 0, breedte, 0)).hoogte) : QSize();
+    if (!model)
+        return {};
+    Hoogte& hoogte = m_hoogtes[model->id()];
+    if (hoogte.breedte != breedte || hoogte.rij != *model) {
+        hoogte = {*model, breedte, schik(*model, QRect(0, 0, breedte, 0)).hoogte};
+        // Rows that went leave their heights behind: not without end.
+        if (m_hoogtes.size() > 4 * std::max<qsizetype>(rijVan(index) ? index.model()->rowCount() : 0, 64)) {
+            const Hoogte blijft = hoogte;
+            m_hoogtes.clear();
+            m_hoogtes.insert(model->id(), blijft);
+            return QSize(1, blijft.hoogte);
+        }
+    }
+    return QSize(1, hoogte.hoogte);
 }
 
 void Itemrij::paint(QPainter* schilder, const QStyleOptionViewItem& optie, const QModelIndex& index) const {

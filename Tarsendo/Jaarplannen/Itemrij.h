@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Kern/Jaarplannen/Onderwijsdoel.h"
+#include "Tarsendo/Jaarplannen/ItemrijModel.h"
 
+#include <QHash>
 #include <QStyledItemDelegate>
 
 #include <optional>
 
 class ItemlijstModel;
-class ItemrijModel;
 
 // Draws one line of the items list (`Itemrijen`): the tick in selection mode, the title wrapped over
 // as many lines as it needs, the one-line subtitle, the goal codes in a flow, the period, and outside
@@ -47,7 +48,16 @@ public:
                    const QModelIndex& index) override;
 
 private:
+    // A row's height at a width, kept while the row shows the same: laying 200 rows out measures
+    // every title otherwise, at each change of one of them.
+    struct Hoogte {
+        std::optional<ItemrijModel> rij;
+        int breedte = 0;
+        int hoogte = 0;
+    };
+
     const ItemlijstModel& m_lijst;
+    mutable QHash<QString, Hoogte> m_hoogtes;
     int m_erboven = -1;
     std::optional<Knop> m_knop;
     bool m_ingedrukt = false;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -168,6 +169,29 @@ private slots:
         QVERIFY(!rijVan(kolom, u"a"_s)->vinkje());
         QTest::mouseClick(rijVan(kolom, u"a"_s)->tekstlabel(), Qt::LeftButton);
         QCOMPARE(plan.punten.at(0).doelen, QStringList());
+    }
+
+    // A change of the plan that leaves every row as it was (an item moved) keeps the rows; one that
+    // changes a row (a goal linked) draws the list anew.
+    void rijenBlijvenZolangZeGelijkZijn() {
+        Plan plan;
+        plan.doelen = tweeDoelen();
+        plan.punten = {punt(u"p"_s, u"Project"_s, {u"a"_s}), punt(u"q"_s, u"Module"_s, {})};
+        DoelenkolomModel model(plan.invoer(), geenCriterium);
+        plan.model = &model;
+        Doelenkolom kolom(model);
+        kolom.show();
+        const QPointer<Doelrij> rij = rijVan(kolom, u"a"_s);
+        QCOMPARE(rij->plekregel()->text(), u"in: Project"_s);
+        std::swap(plan.punten[0], plan.punten[1]);
+        plan.teken();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(rijVan(kolom, u"a"_s), rij.data());
+        plan.punten[0].doelen = {u"b"_s};
+        plan.teken();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!rij);
+        QCOMPARE(rijVan(kolom, u"b"_s)->plekregel()->text(), u"in: Module"_s);
     }
 
     // The link menu reaches items, works and attachments; a plan with none has no menu.

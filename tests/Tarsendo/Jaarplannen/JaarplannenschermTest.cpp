@@ -82,6 +82,7 @@ private slots:
         Administratie& a = o.maak(record<Leerkracht>([](Leerkracht& r) { r.id = u"L1"_s; }));
         zetVoorbeeld(a);
         const QList<Inschrijving> aangeboden = JaarplankopModel::jaarplaninschrijvingen(a);
+        o.voorkeuren.zet(JaarplannenschermModel::sleutel, aangeboden.first().id);
         Jaarplannenscherm scherm(new JaarplannenschermModel(a, o.voorkeuren));
         scherm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&scherm));
