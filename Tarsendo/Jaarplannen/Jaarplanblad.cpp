@@ -44,13 +44,15 @@ QWidget* Jaarplanblad::bouwKop() {
     kopLagen->addWidget(m_kop, 1);
     if (m_model->kies()) {
         // The picker's action finishes the open item before the host moves on.
-        auto* kiezer = new JaarplankiezerModel(m_kopmodel->keuzes(), m_model->inschrijving().id,
+        // Its entries are made when it opens, before the popover that shows them.
+        auto* kiezer = new JaarplankiezerModel({}, m_model->inschrijving().id,
                                                [m = m_model](const QString& id) { m->kiesNaAfwerken(id); });
-        m_kiezer = new Jaarplankiezer(m_model->administratie(), kiezer);
+        m_keuzesOud = true;
         connect(kiezer, &JaarplankiezerModel::gewijzigd, this, [this, kiezer] {
             if (kiezer->open() && std::exchange(m_keuzesOud, false))
                 kiezer->zetKeuzes(m_kopmodel->keuzes());
         });
+        m_kiezer = new Jaarplankiezer(m_model->administratie(), kiezer);
         kopLagen->addWidget(m_kiezer);
     }
     return koprij;

@@ -188,11 +188,14 @@ void Jaarplankiezer::werkBij() {
         m_academie->zetAcademieId(m_model->academie());
     for (Kiespil* pil : std::as_const(m_pillen))
         pil->setChecked(m_model->graadAan(pil->objectName().mid(6).toLongLong()));
-    const QList<JaarplankiezerModel::Keuze> zichtbaar = m_model->zichtbaar();
-    if (m_eerste || zichtbaar != m_getoond) {
-        m_eerste = false;
-        m_getoond = zichtbaar;
-        bouwRijen();
+    // The entries are made while the popover is open: closed it holds none, however many pupils.
+    if (m_model->open()) {
+        const QList<JaarplankiezerModel::Keuze> zichtbaar = m_model->zichtbaar();
+        if (m_eerste || zichtbaar != m_getoond) {
+            m_eerste = false;
+            m_getoond = zichtbaar;
+            bouwRijen();
+        }
     }
     if (m_model->open() && !m_popover->isVisible()) {
         pasMaatAan();

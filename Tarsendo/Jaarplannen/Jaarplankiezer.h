@@ -15,7 +15,8 @@ class QVBoxLayout;
 class Zoekpil;
 
 // The toolbar button "Kies een leerling" and its popover: the search, the academy filter, the grade
-// pills and the entries, the open plan ticked. Drawn anew from its model at every change.
+// pills and the entries, the open plan ticked. Drawn anew from its model at every change; its entries
+// only while the popover is open.
 class Jaarplankiezer : public QWidget {
     Q_OBJECT
 

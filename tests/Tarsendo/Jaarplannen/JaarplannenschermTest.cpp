@@ -59,7 +59,9 @@ private slots:
         QVERIFY(eerste);
         QCOMPARE(eerste->model().inschrijving().id, aangeboden.first().id);
         QVERIFY(eerste->kiezer());
+        eerste->kiezer()->model().zetOpen(true);
         QCOMPARE(eerste->kiezer()->model().keuzes().size(), aangeboden.size());
+        eerste->kiezer()->model().zetOpen(false);
         schermfoto(scherm, u"jaarplannenscherm"_s);
         // In the least main window the area is smaller than the sheet's own least size: it scrolls.
         scherm.resize(640, 480);
@@ -75,8 +77,8 @@ private slots:
         QCOMPARE(scherm.blad()->model().inschrijving().id, aangeboden.at(1).id);
     }
 
-    // The picker follows the store while it is closed too: a pupil enrolled meanwhile is offered once it
-    // opens, and a change of the plan shown keeps the sheet.
+    // The picker follows the store while it is closed too: a pupil enrolled meanwhile is offered, with
+    // the rest, once it opens; and a change of the plan shown keeps the sheet.
     void kiezerVolgtDeStore() {
         Opstelling o;
         Administratie& a = o.maak(record<Leerkracht>([](Leerkracht& r) { r.id = u"L1"_s; }));
@@ -88,7 +90,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&scherm));
         QPointer<Jaarplanblad> blad = scherm.blad();
         JaarplankiezerModel& kiezer = blad->kiezer()->model();
+        kiezer.zetOpen(true);
         QCOMPARE(kiezer.keuzes().size(), aangeboden.size());
+        QCOMPARE(blad->kiezer()->rijen().size(), aangeboden.size());
+        kiezer.zetOpen(false);
 
         Leerling nieuw = *a.leerlingMetId(aangeboden.first().leerlingId);
         nieuw.id = u"nieuw"_s;
@@ -106,6 +111,7 @@ private slots:
         QCOMPARE(scherm.blad(), blad.data());
         kiezer.zetOpen(true);
         QCOMPARE(kiezer.keuzes().size(), aangeboden.size() + 1);
+        QCOMPARE(blad->kiezer()->rijen().size(), aangeboden.size() + 1);
         QVERIFY(std::any_of(kiezer.keuzes().cbegin(), kiezer.keuzes().cend(),
                             [](const JaarplankiezerModel::Keuze& k) { return k.id == u"nieuw-piano"_s; }));
     }
