@@ -121,41 +121,56 @@ public:
     }
 
     QAbstractButton* knop() const { return m_knop; }
+    const QString& id() const { return m_fiche.id; }
     void zetEerste(bool eerste) { m_lijn->setVisible(!eerste); }
 
-    // A click moves: the explanation grows open, or shrinks away; otherwise it is there or gone at once.
+    // A click moves: the explanation grows open, or shrinks away. Otherwise it is there or gone at
+    // once, and made once: typing that unfolds this card again shows the same explanation.
     void zetOpen(bool open, bool beweegt) {
-        if (open == bool(m_uitleg))
+        if (open == m_open)
             return;
+        m_open = open;
         m_knop->zetOpen(open);
         delete m_dichtgaand.data();
-        if (open) {
-            auto* deel = new Hulpuitleg(m_fiche, m_toon);
-            deel->setObjectName(u"uitleg"_s);
-            deel->setContentsMargins(2, 0, 0, 12);
-            m_uitleg = beweegt ? static_cast<QWidget*>(new Vouwvak(deel, true)) : deel;
-            m_kolom->addWidget(m_uitleg);
-            m_uitleg->show();
-            return;
+        delete m_bewegend.data();
+        if (m_uitleg) {
+            m_uitleg->hide();
+            m_uitleg->setObjectName(QString());
         }
-        delete std::exchange(m_uitleg, nullptr);
-        if (!beweegt)
-            return;
-        auto* deel = new Hulpuitleg(m_fiche, m_toon);
-        deel->setObjectName(u"dichtgaand"_s);
-        deel->setContentsMargins(2, 0, 0, 12);
-        m_dichtgaand = new Vouwvak(deel, false);
-        m_kolom->addWidget(m_dichtgaand);
-        m_dichtgaand->show();
+        if (open && beweegt) {
+            m_bewegend = new Vouwvak(maakUitleg(u"uitleg"_s), true);
+            m_kolom->addWidget(m_bewegend);
+            m_bewegend->show();
+        } else if (open) {
+            if (!m_uitleg) {
+                m_uitleg = maakUitleg(QString());
+                m_kolom->addWidget(m_uitleg);
+            }
+            m_uitleg->setObjectName(u"uitleg"_s);
+            m_uitleg->show();
+        } else if (beweegt) {
+            m_dichtgaand = new Vouwvak(maakUitleg(u"dichtgaand"_s), false);
+            m_kolom->addWidget(m_dichtgaand);
+            m_dichtgaand->show();
+        }
     }
 
 private:
+    QWidget* maakUitleg(const QString& naam) {
+        auto* deel = new Hulpuitleg(m_fiche, m_toon);
+        deel->setObjectName(naam);
+        deel->setContentsMargins(2, 0, 0, 12);
+        return deel;
+    }
+
     Hulpfiche m_fiche;
     Hulpuitleg::Toon m_toon;
     QVBoxLayout* m_kolom;
     Balklijn* m_lijn;
     Ficheknop* m_knop;
-    QWidget* m_uitleg = nullptr;
+    bool m_open = false;
+    QPointer<QWidget> m_uitleg;
+    QPointer<QWidget> m_bewegend;
     QPointer<QWidget> m_dichtgaand;
 };
 
@@ -344,7 +359,6 @@ Hulpblad::Kaartrij* Hulpblad::maakRij(const Hulpfiche& fiche, bool metOnderwerp)
             m_geklikt = false;
         },
         [this](const Hulpbestemming& b) { m_model->toonBestemming(b); });
-    rij->zetOpen(m_open == id, false);
     return rij;
 }
 
@@ -376,24 +390,18 @@ void Hulpblad::toonResultaten() {
     m_resultaten->setVisible(!onderwerpen);
     for (QWidget* blok : std::as_const(m_onderwerpen))
         blok->setVisible(onderwerpen);
+    volgOpen();
+}
+
+void Hulpblad::volgOpen() {
+    // Only the block in view: the other's rows catch up when it shows again.
+    const QHash<QString, Kaartrij*>& rijen =
+        m_model->toontOnderwerpen() ? m_onderwerprijen : m_resultaatrijen;
+    for (Kaartrij* rij : rijen)
+        rij->zetOpen(rij->id() == m_open, m_geklikt && rij->isVisibleTo(m_lijst));
 }
 
 void Hulpblad::volgGekozen() {
-    const std::optional<QString> gekozen = m_model->gekozen();
-    if (gekozen == m_open)
-        return;
-    const std::optional<QString> was = std::exchange(m_open, gekozen);
-    // Only a click moves, and only what is in view.
-    const auto zet = [this](Kaartrij* rij, bool open) {
-        if (rij)
-            rij->zetOpen(open, m_geklikt && rij->isVisibleTo(m_lijst));
-    };
-    if (was) {
-        zet(m_onderwerprijen.value(*was), false);
-        zet(m_resultaatrijen.value(*was), false);
-    }
-    if (gekozen) {
-        zet(m_onderwerprijen.value(*gekozen), true);
-        zet(m_resultaatrijen.value(*gekozen), true);
-    }
+    m_open = m_model->gekozen();
+    volgOpen();
 }

@@ -48,6 +48,7 @@ private:
     Kaartrij* maakRij(const Hulpfiche& fiche, bool metOnderwerp);
     void toonResultaten();
     void volgGekozen();
+    void volgOpen();
     void toonGekozen();
     void scrolNaar(const QString& ficheId);
 
