@@ -5,8 +5,10 @@
 // The library screen itself, in the main window of the application on a full library (2,000 works),
 // times its search: from the end of the typing pause until the table is filtered and painted, beside
 // a plain QTableView over a QStandardItemModel of the same rows and columns, filtered by a
-// QSortFilterProxyModel after the same pause. `bibliotheekmeting zoeken` times that row alone, in
-// this process (to profile).
+// QSortFilterProxyModel after the same pause; on the heavy teacher and on the school of
+// bench/Schermmeting (one academy, 500 pupils, 40 weekly hours over five days), whose "Vandaag" opens
+// the day's first lesson sheet by itself on a school day. `bibliotheekmeting zoeken zwaar|school` times
+// that row alone, in this process (to profile).
 #include "Gebeurtenisteller.h"
 #include "Meting.h"
 #include "Thuismap.h"
@@ -214,7 +216,7 @@ double naDePauze(QLineEdit* veld, QWidget* venster, const std::function<bool()>&
     return ms(klok);
 }
 
-bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer) {
+bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer, const QString& wie) {
     Bibliotheekmodel& model = bibliotheek.model();
     QLineEdit* veld = bibliotheek.findChild<Zoekpil*>()->veld();
     const auto* rijen = static_cast<const Bibliotheekrijen*>(bibliotheek.tabel()->model());
@@ -249,8 +251,8 @@ bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer)
     veld->clear();
     rust(
         hoofdvenster(), [] { return true; }, "de lege zoekopdracht");
-    meldRij(u"bibliotheekscherm zoeken (\"%1\"), na de pauze tot getekend, vs QTableView; %2 werken, "
-            u"%3 gevonden, %4 rijen in beeld"_s.arg(zoekwoord)
+    meldRij(u"bibliotheekscherm zoeken (\"%1\"), na de pauze tot getekend, vs QTableView; %2, %3 werken, "
+            u"%4 gevonden, %5 rijen in beeld"_s.arg(zoekwoord, wie)
                 .arg(a.werken().size())
                 .arg(gewoon.filter.rowCount())
                 .arg(getoond),
@@ -260,14 +262,22 @@ bool zoekInHetScherm(Bibliotheek& bibliotheek, const Administratie& a, int keer)
 
 // The library screen in the main window of the application, started as `palvaro` starts it in a
 // home of its own, on the heavy teacher of bench/Zwaredocent with its library.
-int meetZoeken(int argc, char** argv) {
+int meetZoeken(int argc, char** argv, const QString& soort) {
     const bool klein = kleineMeting();
     Zwaredocent::Omvang omvang;
-    if (klein) {
+    const bool school = soort == u"school"_s;
+    if (school) {
+        omvang.academies = 1;
+        omvang.leerlingen = klein ? 30 : 500;
+        omvang.lesuren = klein ? 10 : 40;
+    } else if (klein) {
         omvang.leerlingen = 12;
         omvang.schooljaren = 2;
-        omvang.werken = 200;
     }
+    if (klein)
+        omvang.werken = 200;
+    const QString wie = school ? u"de school (%1 leerlingen)"_s.arg(omvang.leerlingen)
+                               : u"de zware docent (%1 leerlingen)"_s.arg(omvang.leerlingen);
     Thuismap thuis;
     thuis.gebruikInDitProces();
     QApplication app(argc, argv);
@@ -293,7 +303,7 @@ int meetZoeken(int argc, char** argv) {
                     return b && b->tabel()->model()->rowCount() >= omvang.werken;
                 },
                 "het bibliotheekscherm", 120000);
-            goed &= zoekInHetScherm(*bibliotheekscherm(), a, herhalingen(21));
+            goed &= zoekInHetScherm(*bibliotheekscherm(), a, herhalingen(21), wie);
         } catch (const NietKlaar& fout) {
             std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
             goed = false;
@@ -307,7 +317,7 @@ int meetZoeken(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc > 1 && qstrcmp(argv[1], "zoeken") == 0)
-        return meetZoeken(argc, argv);
+        return meetZoeken(argc, argv, argc > 2 ? QString::fromLocal8Bit(argv[2]) : u"zwaar"_s);
     QCoreApplication app(argc, argv);
     const bool klein = kleineMeting();
     const int eigen = klein ? 200 : 5000;
@@ -444,12 +454,14 @@ int main(int argc, char** argv) {
     }
     goed &= klopt(ons == hand, "beide kanten sorteren gelijk");
 
-    // The screen in a process of its own: its home folder and application object.
-    QProcess scherm;
-    scherm.setProcessChannelMode(QProcess::ForwardedChannels);
-    scherm.start(QCoreApplication::applicationFilePath(), {u"zoeken"_s});
-    goed &= klopt(scherm.waitForFinished(-1) && scherm.exitStatus() == QProcess::NormalExit &&
-                      scherm.exitCode() == 0,
-                  "de meting van het bibliotheekscherm");
+    // The screen in a process of its own per data set: its home folder and application object.
+    for (const QString& soort : {u"zwaar"_s, u"school"_s}) {
+        QProcess scherm;
+        scherm.setProcessChannelMode(QProcess::ForwardedChannels);
+        scherm.start(QCoreApplication::applicationFilePath(), {u"zoeken"_s, soort});
+        goed &= klopt(scherm.waitForFinished(-1) && scherm.exitStatus() == QProcess::NormalExit &&
+                          scherm.exitCode() == 0,
+                      "de meting van het bibliotheekscherm");
+    }
     return goed ? 0 : 1;
 }

@@ -20,7 +20,7 @@ export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_fil
 programmas=("$@")
 if [ ${#programmas[@]} -eq 0 ]; then
   programmas=(wolkmeting bewaarplaatsmeting winkelmeting startmeting schermmeting exportmeting plannermeting
-    bibliotheekmeting golfmeting leerlingimportmeting agendafeedmeting)
+    bibliotheekmeting lijstmeting golfmeting leerlingimportmeting agendafeedmeting)
   if grep -qs '^firebase-tools@' "${PALVARO_WOLKPEERS:-$PWD/build/wolkpeers}/.geinstalleerd"; then
     programmas+=(wolknetmeting)
   else
