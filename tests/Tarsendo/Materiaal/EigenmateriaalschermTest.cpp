@@ -371,6 +371,35 @@ private slots:
         QVERIFY(!v.m().sleeptErover());
     }
 
+    // 2,000 pieces: the card is as tall as the room, the list scrolls to the last piece, and a search
+    // keeps the rows it finds in their order (photographed at the main window's full and least size).
+    void veelStukken() {
+        Vaste v(false);
+        QList<Materiaalstuk> stukken;
+        for (int i = 0; i < 2000; ++i)
+            stukken.append(stuk(u"V%1"_s.arg(i), u"Toonladder %1"_s.arg(i),
+                                i % 3 == 0   ? u"application/pdf"_s
+                                : i % 3 == 1 ? u"audio/mp4"_s
+                                             : u"image/jpeg"_s,
+                                std::nullopt, i % 3 == 1 ? std::optional(30.0 + i % 200) : std::nullopt));
+        v.a->zetMateriaal(stukken);
+        Eigenmateriaallijst* lijst = v.scherm->lijst();
+        QCOMPARE(lijst->rijen()->rowCount(), 2000);
+        QListView* weergave = lijst->weergave();
+        QTRY_VERIFY(lijst->kaart()->geometry().bottom() >= lijst->height() - 21);
+        toon(*v.scherm, u"eigenmateriaal-2000"_s);
+        weergave->scrollToBottom();
+        QVERIFY(weergave->indexAt(weergave->viewport()->rect().bottomLeft() - QPoint(-20, 10)).row() >= 1990);
+        toon(*v.scherm, u"eigenmateriaal-2000-einde"_s);
+        v.scherm->zoekpil()->zetTekst(u"toonladder 19"_s);
+        QCOMPARE(lijst->rijen()->rowCount(), 111);
+        QCOMPARE(lijst->namen().constFirst(), u"Toonladder 19"_s);
+        QCOMPARE(lijst->namen().constLast(), u"Toonladder 1999"_s);
+        v.scherm->zoekpil()->zetTekst({});
+        v.scherm->resize(kleinst);
+        toon(*v.scherm, u"eigenmateriaal-2000-klein"_s);
+    }
+
     // The row's gestures through the view: its "Meer" button and a right click open the piece menu,
     // Return opens the current row, and a press moved more than 3 points drags the piece's id.
     void rijgebaren() {
