@@ -4,7 +4,6 @@
 #include "Geluid/Opnamebalie.h"
 #include "Geluid/Opnemer.h"
 #include "Kern/Administratie/Administratie.h"
-#include "Kern/Basis/Bestandsfout.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Uuid.h"
@@ -20,7 +19,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMimeDatabase>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -60,12 +58,11 @@ EigenmateriaalschermModel::EigenmateriaalschermModel(Administratie& administrati
                                                      std::unique_ptr<Opnemer> opnemer, Opnamebalie* balie,
                                                      Voorkeuren& voorkeuren, std::unique_ptr<Speler> speler,
                                                      QObject* ouder)
-    : QObject(ouder)
-    , m_administratie(&administratie)
+    : Materiaalschermbasismodel(administratie, speler ? std::move(speler) : std::make_unique<Mediaspeler>(),
+                                ouder)
     , m_opnemer(std::move(opnemer))
     , m_balie(balie)
     , m_voorkeuren(voorkeuren)
-    , m_speler(speler ? std::move(speler) : std::make_unique<Mediaspeler>())
     , m_stappen(new Materiaalstappen(administratie, this))
     , m_mappenbreedte(std::clamp(voorkeuren.getal(breedtesleutel).value_or(standaardbreedte), kleinstebreedte,
                                  grootstebreedte)) {
@@ -86,7 +83,6 @@ EigenmateriaalschermModel::EigenmateriaalschermModel(Administratie& administrati
     if (m_balie)
         connect(&m_balie->opnemer(), &Opnemer::neemtOpGewijzigd, this,
                 &EigenmateriaalschermModel::opnemerGewijzigd);
-    connect(m_speler.get(), &Speler::gewijzigd, this, &EigenmateriaalschermModel::gewijzigd);
     // The copy into a lesson leaves its notice in the screen's one message.
     connect(m_stappen, &Materiaalstappen::gewijzigd, this, [this] {
         if (const std::optional<QString> melding = m_stappen->melding()) {
@@ -105,10 +101,6 @@ EigenmateriaalschermModel::~EigenmateriaalschermModel() {
     m_opnemer->disconnect(this);
     m_speler->disconnect(this);
     m_speler->stop();
-}
-
-Administratie* EigenmateriaalschermModel::administratie() const {
-    return m_administratie;
 }
 
 void EigenmateriaalschermModel::zetMap(const std::optional<QString>& map) {
@@ -477,25 +469,11 @@ QCoro::Task<std::optional<QByteArray>> EigenmateriaalschermModel::inhoud(Materia
 }
 
 QCoro::Task<> EigenmateriaalschermModel::bekijk(Materiaalstuk stuk) {
-    QPointer<EigenmateriaalschermModel> zelf(this);
-    begin();
-    const std::optional<QByteArray> data = co_await inhoud(stuk);
-    if (!zelf)
-        co_return;
-    if (!data) {
-        zetMelding(nietGeopend(stuk));
-    } else {
-        try {
-            const Les::Bijlage vorm = stuk.alsBijlage();
-            m_bekijken = Bekijken{vorm.tijdelijkBestand(*data, stuk.soortnaam()), vorm};
-            emit gewijzigd();
-        } catch (const Bestandsfout& fout) {
-            // Nothing to do with the connection: the copy on this computer could not be made.
-            zetMelding(u"\u201C"_s + stuk.weergavenaam() + u"\u201D kon niet geopend worden: "_s +
-                       fout.reden() + u'.');
-        }
-    }
-    eindig();
+    return toonKopie([this, stuk] { return inhoud(stuk); }, stuk.weergavenaam(),
+                     [stuk](const QByteArray& data) {
+                         const Les::Bijlage vorm = stuk.alsBijlage();
+                         return Bekijken{vorm.tijdelijkBestand(data, stuk.soortnaam()), vorm};
+                     });
 }
 
 QString EigenmateriaalschermModel::bestandsnaam(const Materiaalstuk& stuk) const {
@@ -505,20 +483,7 @@ QString EigenmateriaalschermModel::bestandsnaam(const Materiaalstuk& stuk) const
 }
 
 QCoro::Task<> EigenmateriaalschermModel::downloaden(Materiaalstuk stuk, QString pad) {
-    QPointer<EigenmateriaalschermModel> zelf(this);
-    begin();
-    const std::optional<QByteArray> data = co_await inhoud(stuk);
-    if (!zelf)
-        co_return;
-    if (!data) {
-        zetMelding(nietBewaard(stuk));
-    } else {
-        QSaveFile uit(pad);
-        if (!uit.open(QIODevice::WriteOnly) || uit.write(*data) != data->size() || !uit.commit())
-            zetMelding(u"\u201C"_s + stuk.weergavenaam() + u"\u201D kon niet bewaard worden: "_s +
-                       uit.errorString() + u'.');
-    }
-    eindig();
+    return bewaarInhoud([this, stuk] { return inhoud(stuk); }, stuk.weergavenaam(), std::move(pad));
 }
 
 QCoro::Task<> EigenmateriaalschermModel::deel(Materiaalstuk stuk) {
@@ -580,13 +545,6 @@ void EigenmateriaalschermModel::sluitVergroot() {
     emit gewijzigd();
 }
 
-void EigenmateriaalschermModel::sluitBekijken() {
-    if (!m_bekijken)
-        return;
-    m_bekijken.reset();
-    emit gewijzigd();
-}
-
 void EigenmateriaalschermModel::sluitDelen() {
     if (!m_delen)
         return;
@@ -595,13 +553,11 @@ void EigenmateriaalschermModel::sluitDelen() {
 }
 
 QString EigenmateriaalschermModel::nietGeopend(const Materiaalstuk& stuk) {
-    return tussenAanhalingstekens(stuk.weergavenaam(),
-                                  u" kon niet geopend worden. Controleer de verbinding."_s);
+    return nietGeopendTekst(stuk.weergavenaam());
 }
 
 QString EigenmateriaalschermModel::nietBewaard(const Materiaalstuk& stuk) {
-    return tussenAanhalingstekens(stuk.weergavenaam(),
-                                  u" kon niet bewaard worden. Controleer de verbinding."_s);
+    return nietBewaardTekst(stuk.weergavenaam());
 }
 
 bool EigenmateriaalschermModel::neemtOp() const {
@@ -651,22 +607,5 @@ void EigenmateriaalschermModel::weg() {
 }
 
 bool EigenmateriaalschermModel::bezig() const {
-    return m_bezig > 0 || m_stappen->bezig();
-}
-
-void EigenmateriaalschermModel::begin() {
-    ++m_bezig;
-    emit gewijzigd();
-}
-
-void EigenmateriaalschermModel::eindig() {
-    --m_bezig;
-    emit gewijzigd();
-}
-
-void EigenmateriaalschermModel::zetMelding(std::optional<QString> melding) {
-    if (melding == m_melding)
-        return;
-    m_melding = std::move(melding);
-    emit gewijzigd();
+    return Materiaalschermbasismodel::bezig() || m_stappen->bezig();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Geluid/Speler.h"
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Bibliotheek/Deelstuk.h"
 #include "Kern/Lessen/Les.h"
 #include "Kern/Materiaal/Materiaalmap.h"
 #include "Kern/Materiaal/Materiaalstuk.h"
+#include "Tarsendo/Materiaal/Materiaalschermbasismodel.h"
 #include "Tarsendo/Onderdelen/Verwijdering.h"
 
 #include <QCoro/QCoroTask>
@@ -27,7 +27,7 @@ class Voorkeuren;
 // and folder operations, the empty texts, the file imports, the screen's own recorder with its
 // controls, and the list of pieces with what each piece's menu does. Qt Core only;
 // `Eigenmateriaalscherm` draws it.
-class EigenmateriaalschermModel : public QObject {
+class EigenmateriaalschermModel : public Materiaalschermbasismodel {
     Q_OBJECT
 
 public:
@@ -55,12 +55,6 @@ public:
         std::optional<QString> mapId;
         bool aan = true;
         bool operator==(const Mapkeuze&) const = default;
-    };
-
-    // The private copy the preview shows, and the attachment form that decides how.
-    struct Bekijken {
-        QString pad;
-        Les::Bijlage vorm;
     };
 
     static inline const QString breedtesleutel = QStringLiteral("materiaal.mappenbreedte");
@@ -93,10 +87,8 @@ public:
     // Leaving the screen during a recording keeps what was recorded.
     ~EigenmateriaalschermModel() override;
 
-    Administratie* administratie() const;
     Opnemer& opnemer() const { return *m_opnemer; }
     Voorkeuren& voorkeuren() const { return m_voorkeuren; }
-    Speler& speler() const { return *m_speler; }
 
     // The filter: absent "Alles", the empty text "Zonder map", else a folder id.
     const std::optional<QString>& map() const { return m_map; }
@@ -121,9 +113,7 @@ public:
 
     QList<Maprij> maprijen() const;
 
-    // While any action runs.
-    bool bezig() const;
-    const std::optional<QString>& melding() const { return m_melding; }
+    bool bezig() const override;
     void wisMelding();
     bool sleeptErover() const { return m_sleeptErover; }
     void zetSleeptErover(bool erover);
@@ -205,8 +195,6 @@ public:
 
     const std::optional<Materiaalstuk>& vergroot() const { return m_vergroot; }
     void sluitVergroot();
-    const std::optional<Bekijken>& bekijken() const { return m_bekijken; }
-    void sluitBekijken();
     const std::optional<Deelstuk>& delen() const { return m_delen; }
     void sluitDelen();
 
@@ -226,7 +214,6 @@ public:
     void weg();
 
 signals:
-    void gewijzigd();
     void opnemerGewijzigd();
     // A piece's content was stored anew under the same id (a drawing saved again).
     void inhoudGewijzigd(const QString& id);
@@ -234,28 +221,18 @@ signals:
 private:
     static QCoro::Task<> meldNaVerwijderen(QPointer<EigenmateriaalschermModel> zelf,
                                            QCoro::Task<Bevestiging> verwijderd, QString naam);
-    void begin();
-    void eindig();
-    void zetMelding(std::optional<QString> melding);
-
-    QPointer<Administratie> m_administratie;
     std::unique_ptr<Opnemer> m_opnemer;
     QPointer<Opnamebalie> m_balie;
     Voorkeuren& m_voorkeuren;
-    std::unique_ptr<Speler> m_speler;
     Materiaalstappen* m_stappen;
     std::optional<QString> m_map;
     QString m_zoek;
     bool m_kiezen = false;
     std::optional<Tekenopdracht> m_tekenen;
-    // Counts the running actions: one that ends does not hide another.
-    int m_bezig = 0;
     std::optional<Materiaalstuk> m_hernoemt;
     std::optional<Materiaalstuk> m_vergroot;
-    std::optional<Bekijken> m_bekijken;
     std::optional<Deelstuk> m_delen;
     bool m_sleeptErover = false;
-    std::optional<QString> m_melding;
     std::optional<Materiaalmap> m_hernoemtMap;
     bool m_nieuweMap = false;
     QString m_nieuwenaam;

@@ -2,7 +2,6 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Kern/Administratie/Volgordes.h"
-#include "Kern/Basis/Bestandsfout.h"
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Privekopie.h"
 #include "Kern/Basis/Voorkeuren.h"
@@ -11,7 +10,6 @@
 #include "Tekenen/MaakTekeningPng.h"
 
 #include <QLocale>
-#include <QSaveFile>
 
 using namespace Qt::StringLiterals;
 
@@ -29,11 +27,10 @@ QCoro::Task<std::optional<QByteArray>> haal(QPointer<Administratie> administrati
 LeerlingmateriaalschermModel::LeerlingmateriaalschermModel(Administratie& administratie,
                                                            std::unique_ptr<Speler> speler,
                                                            Voorkeuren* voorkeuren, QObject* ouder)
-    : QObject(ouder), m_administratie(&administratie), m_speler(std::move(speler)), m_voorkeuren(voorkeuren) {
+    : Materiaalschermbasismodel(administratie, std::move(speler), ouder), m_voorkeuren(voorkeuren) {
     for (auto signaal : {&Administratie::lessenGewijzigd, &Administratie::leerlingenGewijzigd,
                          &Administratie::inschrijvingenGewijzigd, &Administratie::schooljaarGewijzigd})
         connect(&administratie, signaal, this, &LeerlingmateriaalschermModel::gewijzigd);
-    connect(m_speler.get(), &Speler::gewijzigd, this, &LeerlingmateriaalschermModel::gewijzigd);
     if (m_voorkeuren)
         connect(m_voorkeuren, &Voorkeuren::gewijzigd, this, [this](const QString& sleutel) {
             if (sleutel == kolombreedteSleutel)
@@ -195,23 +192,13 @@ void LeerlingmateriaalschermModel::zetKolombreedte(double breedte) {
 }
 
 void LeerlingmateriaalschermModel::sluitMelding() {
-    if (!m_melding)
-        return;
-    m_melding.reset();
-    emit gewijzigd();
+    zetMelding(std::nullopt);
 }
 
 void LeerlingmateriaalschermModel::sluitVergroot() {
     if (!m_vergroot)
         return;
     m_vergroot.reset();
-    emit gewijzigd();
-}
-
-void LeerlingmateriaalschermModel::sluitBekijken() {
-    if (!m_bekijken)
-        return;
-    m_bekijken.reset();
     emit gewijzigd();
 }
 
@@ -254,50 +241,23 @@ QString LeerlingmateriaalschermModel::schrijfTijdelijk(const QByteArray& gegeven
 }
 
 QCoro::Task<> LeerlingmateriaalschermModel::open(Lesstuk stuk) {
-    QPointer<LeerlingmateriaalschermModel> zelf(this);
-    begin();
-    const std::optional<QByteArray> data = co_await inhoud(stuk);
-    if (!zelf)
-        co_return;
-    if (!data) {
-        zetMelding(nietGeopend(stuk));
-    } else {
-        try {
-            const QString pad = schrijfTijdelijk(*data, stuk);
-            // The preview decides by the attachment's kind; a drawing is a picture by now.
-            Les::Bijlage vorm = stuk.inhoud.alsBijlage() ? *stuk.inhoud.alsBijlage() : Les::Bijlage{};
-            if (!stuk.inhoud.alsBijlage()) {
-                const Materiaalstuk stukvorm = stuk.alsMateriaalstuk();
-                vorm = Les::Bijlage{stukvorm.id, stuk.naam,
-                                    stuk.inhoud.tekeningId() ? u"image/png"_s : stukvorm.soort,
-                                    stukvorm.gemaaktOp, stukvorm.duur};
-            }
-            m_bekijken = Bekijken{pad, vorm};
-            emit gewijzigd();
-        } catch (const Bestandsfout& fout) {
-            // Nothing to do with the connection: the copy on this computer could not be made.
-            zetMelding(u"\u201C"_s + stuk.weergavenaam() + u"\u201D kon niet geopend worden: "_s +
-                       fout.reden() + u'.');
-        }
-    }
-    eindig();
+    return toonKopie([this, stuk] { return inhoud(stuk); }, stuk.weergavenaam(),
+                     [stuk](const QByteArray& data) {
+                         // The preview decides by the attachment's kind; a drawing is a picture by now.
+                         Les::Bijlage vorm =
+                             stuk.inhoud.alsBijlage() ? *stuk.inhoud.alsBijlage() : Les::Bijlage{};
+                         if (!stuk.inhoud.alsBijlage()) {
+                             const Materiaalstuk stukvorm = stuk.alsMateriaalstuk();
+                             vorm = Les::Bijlage{stukvorm.id, stuk.naam,
+                                                 stuk.inhoud.tekeningId() ? u"image/png"_s : stukvorm.soort,
+                                                 stukvorm.gemaaktOp, stukvorm.duur};
+                         }
+                         return Bekijken{schrijfTijdelijk(data, stuk), vorm};
+                     });
 }
 
 QCoro::Task<> LeerlingmateriaalschermModel::downloaden(Lesstuk stuk, QString pad) {
-    QPointer<LeerlingmateriaalschermModel> zelf(this);
-    begin();
-    const std::optional<QByteArray> data = co_await inhoud(stuk);
-    if (!zelf)
-        co_return;
-    if (!data) {
-        zetMelding(nietBewaard(stuk));
-    } else {
-        QSaveFile uit(pad);
-        if (!uit.open(QIODevice::WriteOnly) || uit.write(*data) != data->size() || !uit.commit())
-            zetMelding(u"\u201C"_s + stuk.weergavenaam() + u"\u201D kon niet bewaard worden: "_s +
-                       uit.errorString() + u'.');
-    }
-    eindig();
+    return bewaarInhoud([this, stuk] { return inhoud(stuk); }, stuk.weergavenaam(), std::move(pad));
 }
 
 QList<Lesdag> LeerlingmateriaalschermModel::lesdagen(const Lesstuk& stuk) const {
@@ -359,30 +319,15 @@ QString LeerlingmateriaalschermModel::gekopieerd(const Lesstuk& stuk) {
 }
 
 QString LeerlingmateriaalschermModel::nietGeopend(const Lesstuk& stuk) {
-    return u"\u201C"_s + stuk.weergavenaam() + u"\u201D kon niet geopend worden. Controleer de verbinding."_s;
+    return nietGeopendTekst(stuk.weergavenaam());
 }
 
 QString LeerlingmateriaalschermModel::nietBewaard(const Lesstuk& stuk) {
-    return u"\u201C"_s + stuk.weergavenaam() + u"\u201D kon niet bewaard worden. Controleer de verbinding."_s;
+    return nietBewaardTekst(stuk.weergavenaam());
 }
 
 void LeerlingmateriaalschermModel::stopSpeler() {
     m_speler->stop();
-}
-
-void LeerlingmateriaalschermModel::begin() {
-    ++m_bezig;
-    emit gewijzigd();
-}
-
-void LeerlingmateriaalschermModel::eindig() {
-    --m_bezig;
-    emit gewijzigd();
-}
-
-void LeerlingmateriaalschermModel::zetMelding(const QString& tekst) {
-    m_melding = tekst;
-    emit gewijzigd();
 }
 
 QString LeerlingmateriaalschermModel::reden() const {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "Geluid/Speler.h"
 #include "Kern/Leerlingen/Leerling.h"
 #include "Kern/Lessen/Lesdag.h"
 #include "Kern/Lessen/Lesstuk.h"
+#include "Tarsendo/Materiaal/Materiaalschermbasismodel.h"
 
 #include <QMap>
-#include <QObject>
 #include <QPointer>
 
 #include <QCoro/QCoroTask>
@@ -21,7 +20,7 @@ class Voorkeuren;
 // Everything drawn, attached and recorded in the pupils' own lessons, pupil by pupil, over every school
 // year the store holds, and what the teacher does with one item: play, show large, preview, download,
 // put a copy on a coming lesson, or keep a copy in the own material. Qt Core only; the screen shows it.
-class LeerlingmateriaalschermModel : public QObject {
+class LeerlingmateriaalschermModel : public Materiaalschermbasismodel {
     Q_OBJECT
 
 public:
@@ -47,19 +46,10 @@ public:
         bool gekozen = false;
     };
 
-    // The private copy the preview shows, and the attachment form that decides how.
-    struct Bekijken {
-        QString pad;
-        Les::Bijlage vorm;
-    };
-
     // `speler` plays the recordings; without `voorkeuren` the column width lives as long as the model.
     LeerlingmateriaalschermModel(Administratie& administratie, std::unique_ptr<Speler> speler,
                                  Voorkeuren* voorkeuren = nullptr, QObject* ouder = nullptr);
     ~LeerlingmateriaalschermModel() override;
-
-    Administratie* administratie() const { return m_administratie; }
-    Speler& speler() const { return *m_speler; }
 
     // Per pupil id the items, newest lesson first; group lessons and unknown enrolments left out.
     QMap<QString, QList<Lesstuk>> stukkenPerLeerling() const;
@@ -94,14 +84,10 @@ public:
     double kolombreedte() const;
     void zetKolombreedte(double breedte);
 
-    bool bezig() const { return m_bezig > 0; }
-    const std::optional<QString>& melding() const { return m_melding; }
     void sluitMelding();
     // The picture shown large.
     const std::optional<Lesstuk>& vergroot() const { return m_vergroot; }
     void sluitVergroot();
-    const std::optional<Bekijken>& bekijken() const { return m_bekijken; }
-    void sluitBekijken();
 
     // The row's click: a sound plays (or pauses), a picture is shown large, anything else previewed.
     void activeer(const Lesstuk& stuk);
@@ -130,23 +116,12 @@ public:
     // When the screen goes: nothing keeps playing.
     void stopSpeler();
 
-signals:
-    void gewijzigd();
-
 private:
-    void begin();
-    void eindig();
-    void zetMelding(const QString& tekst);
     QString reden() const;
 
-    QPointer<Administratie> m_administratie;
-    std::unique_ptr<Speler> m_speler;
     QPointer<Voorkeuren> m_voorkeuren;
     std::optional<QString> m_leerlingId;
     QString m_zoek;
-    int m_bezig = 0;
-    std::optional<QString> m_melding;
     std::optional<Lesstuk> m_vergroot;
-    std::optional<Bekijken> m_bekijken;
     double m_kolombreedte = standaardKolombreedte;
 };
