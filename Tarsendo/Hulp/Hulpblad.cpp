@@ -1,4 +1,5 @@
 #include "Tarsendo/Hulp/Hulpblad.h"
+#include "Tarsendo/Hulp/Hoogtelabel.h"
 
 #include "Tarsendo/Hulp/Hulpuitleg.h"
 
@@ -52,7 +53,7 @@ public:
         rij->setSpacing(10);
         auto* kolom = new QVBoxLayout;
         kolom->setSpacing(1);
-        m_titel = new QLabel(fiche.titel);
+        m_titel = new Hoogtelabel(fiche.titel);
         m_titel->setObjectName(u"titel"_s);
         m_titel->setWordWrap(true);
         kolom->addWidget(m_titel);

@@ -1,5 +1,7 @@
 #include "Tarsendo/Hulp/Hulpuitleg.h"
 
+#include "Tarsendo/Hulp/Hoogtelabel.h"
+
 #include "Tarsendo/Onderdelen/Balkknop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
 #include "Tarsendo/Onderdelen/Palet.h"
@@ -14,7 +16,7 @@ namespace {
 
 // The manual's own text, read as Markdown: **bold**, *italics*; the teacher can select and copy it.
 QLabel* markdownlabel(const QString& tekst) {
-    auto* label = new QLabel;
+    auto* label = new Hoogtelabel;
     label->setFont(Letters::callout());
     label->setTextFormat(Qt::MarkdownText);
     label->setText(tekst);

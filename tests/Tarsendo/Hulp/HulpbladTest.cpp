@@ -1,4 +1,5 @@
 #include "Tarsendo/Hulp/Hulpblad.h"
+#include "Tarsendo/Hulp/Hoogtelabel.h"
 #include "tests/Tarsendo/Afdruk.h"
 
 #include <QAbstractButton>
@@ -184,6 +185,31 @@ private slots:
         blad.vraagveld()->clear();
         QCOMPARE(blad.kaartrij(u"leerling"_s), onderwerprij.data());
         QVERIFY(onderwerprij && onderwerprij->isVisible());
+    }
+
+    // The card rows' wrapped labels keep their measured heights, but a new font (a title goes bold
+    // when its card unfolds) or new margins measure again.
+    void labelhoogteVolgtLetterEnMarge() {
+        const QString tekst = u"Je bibliotheek delen met een collega die ook les geeft "_s.repeated(3);
+        Hoogtelabel label(tekst);
+        label.setWordWrap(true);
+        const auto vers = [&](int breedte) {
+            QLabel ander(tekst);
+            ander.setWordWrap(true);
+            ander.setFont(label.font());
+            ander.setContentsMargins(label.contentsMargins());
+            return ander.heightForWidth(breedte);
+        };
+        const int eerst = label.heightForWidth(160);
+        QCOMPARE(eerst, vers(160));
+        QCOMPARE(label.heightForWidth(320), vers(320));
+        QFont groot = label.font();
+        groot.setPointSizeF(groot.pointSizeF() * 2);
+        label.setFont(groot);
+        QCOMPARE(label.heightForWidth(160), vers(160));
+        QVERIFY(label.heightForWidth(160) > eerst);
+        label.setContentsMargins(0, 20, 0, 20);
+        QCOMPARE(label.heightForWidth(160), vers(160));
     }
 
     void ipadStappenAlleenAlsZeVerschillen() {
