@@ -480,6 +480,11 @@ private slots:
         // The image's drag picture is rendered ahead, from its thumbnail, once its row was drawn.
         QTRY_VERIFY(!lijst->sleepbeeld(u"S4"_s).isNull());
         QTRY_VERIFY(!lijst->beelden().miniatuur(*opgeslagen(*v.a, u"S4"_s)).beeld.isNull());
+        // A drawing stored again under its id: the thumbnail made of its old content is fetched anew.
+        const Materiaalstuk schets = *opgeslagen(*v.a, u"S1"_s);
+        QTRY_VERIFY(!lijst->beelden().miniatuur(schets).laadt);
+        v.m().tekeningBewaard({u"opdracht"_s, schets}, schets.id, schets.naam);
+        QVERIFY(lijst->beelden().miniatuur(schets).laadt);
         v.m().open(*opgeslagen(*v.a, u"S3"_s));
         QTRY_COMPARE(v.speler->speelt(), u"S3"_s);
         v.speler->zetPositie(3);
