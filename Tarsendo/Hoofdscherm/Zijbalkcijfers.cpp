@@ -40,12 +40,17 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
         c.delingenDoorMij += deling.isGebruikt() ? 1 : 0;
     for (const Deling& deling : a.gedeeldMetMij())
         c.geleendeBibliotheken += deling.isGebruikt() ? 1 : 0;
-    for (const Leerling& leerling : a.leerlingen())
-        c.alleLeerlingen += leerling.actief ? 1 : 0;
+    // Counted where they stand: the sorted list of the pupils screen is not needed for a number.
+    for (const Leerling& leerling : a.leerlingen()) {
+        if (!leerling.actief)
+            continue;
+        ++c.alleLeerlingen;
+        if (!Leerlinggegevens::ontbrekendVoorLeerling(a, leerling).isEmpty())
+            ++c.onvolledigeLeerlingen;
+    }
     for (const Ouderbericht& bericht : a.ouderberichten())
         c.ongelezenBerichten += bericht.gelezenOp ? 0 : 1;
     c.gearchiveerd = a.aantalGearchiveerd();
-    c.onvolledigeLeerlingen = Leerlinggegevens::leerlingenMetOntbrekendeGegevens(a).size();
     c.ontbrekendeLessen = Lesdagen::aantalOntbrekendeLessen(a, nu, kalender);
     return c;
 }
