@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <limits>
 #include <map>
 #include <numeric>
+#include <thread>
 #include <tuple>
 
 // One working placement with the current cost of every hour and pupil, so each step weighs only
@@ -993,29 +995,45 @@ private:
 Roosterplanner::Resultaat Roosterplanner::plan(const QList<Uur>& uren, const QList<Leerling>& leerlingen,
                                                int pogingen) {
     const Opgave opgave = maakOpgave(uren, leerlingen);
-    Zoektocht zoektocht(opgave);
-    std::vector<int> beste;
-    qint64 besteKosten = 0;
-    for (int poging = 0; poging < std::max(pogingen, 1); ++poging) {
-        Roosterloting loting(poging);
-        zoektocht.begin();
-        zoektocht.eersteIndeling(loting);
-        for (int ronde = 0; ronde < 60; ++ronde) {
-            // All three passes in every round.
-            const bool verplaatst = zoektocht.verplaats();
-            const bool gewisseld = zoektocht.wissel();
-            const bool verdrongen = zoektocht.verdring();
-            // Chains only where the three simple passes are stuck, whole re-placements only where
-            // the chains are too: each costs far more to search.
-            if (!verplaatst && !gewisseld && !verdrongen && !zoektocht.keten() && !zoektocht.herschik())
-                break;
+    // The attempts depend on nothing but their seed: they run side by side, each worker with a search
+    // of its own, while the caller waits.
+    const int aantal = std::max(pogingen, 1);
+    std::vector<std::vector<int>> plaatsingen(static_cast<size_t>(aantal));
+    std::vector<qint64> kostenPerPoging(static_cast<size_t>(aantal));
+    std::atomic<int> volgende = 0;
+    const auto zoek = [&] {
+        Zoektocht zoektocht(opgave);
+        for (int poging = volgende++; poging < aantal; poging = volgende++) {
+            Roosterloting loting(poging);
+            zoektocht.begin();
+            zoektocht.eersteIndeling(loting);
+            for (int ronde = 0; ronde < 60; ++ronde) {
+                // All three passes in every round.
+                const bool verplaatst = zoektocht.verplaats();
+                const bool gewisseld = zoektocht.wissel();
+                const bool verdrongen = zoektocht.verdring();
+                // Chains only where the three simple passes are stuck, whole re-placements only where
+                // the chains are too: each costs far more to search.
+                if (!verplaatst && !gewisseld && !verdrongen && !zoektocht.keten() && !zoektocht.herschik())
+                    break;
+            }
+            kostenPerPoging[size_t(poging)] = zoektocht.kosten();
+            plaatsingen[size_t(poging)] = zoektocht.plaatsen();
         }
-        const qint64 kosten = zoektocht.kosten();
-        if (poging == 0 || kosten < besteKosten) {
-            beste = zoektocht.plaatsen();
-            besteKosten = kosten;
-        }
+    };
+    {
+        std::vector<std::jthread> werkers;
+        for (int w = 1; w < std::clamp(int(std::thread::hardware_concurrency()), 1, aantal); ++w)
+            werkers.emplace_back(zoek);
+        zoek();
     }
+    // The cheapest attempt; of equal ones the first, as when they ran one after another.
+    size_t keuze = 0;
+    for (size_t poging = 1; poging < size_t(aantal); ++poging)
+        if (kostenPerPoging[poging] < kostenPerPoging[keuze])
+            keuze = poging;
+    const std::vector<int>& beste = plaatsingen[keuze];
+    const qint64 besteKosten = kostenPerPoging[keuze];
 
     std::vector<qint64> bezet(uren.size(), 0);
     for (const int h : beste) {
