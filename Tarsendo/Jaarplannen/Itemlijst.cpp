@@ -8,6 +8,7 @@
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Toetsrijenlijst.h"
 #include "Tarsendo/Onderdelen/Vraagvenster.h"
 
 #include <QApplication>
@@ -46,20 +47,13 @@ Pilknop* balkknop(const QString& tekst, const QString& symbool, Pilknop::Stijl s
 // The view of the rows: the pointer over a row lights its buttons and, resting on a goal code, opens
 // the goal; a click opens the row or presses its button; a press moved far enough drags it. Dragged
 // text is taken before the row it is over, or at the end over the end zone.
-class Itemlijst::Weergave : public QListView {
+class Itemlijst::Weergave : public Toetsrijenlijst {
 public:
     explicit Weergave(Itemlijst& lijst) : m_lijst(lijst) {
         setObjectName(u"items"_s);
-        setFrameShape(QFrame::NoFrame);
-        setSelectionMode(QAbstractItemView::NoSelection);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setResizeMode(QListView::Adjust);
         setAcceptDrops(true);
         viewport()->setAcceptDrops(true);
-        viewport()->setAutoFillBackground(false);
-        viewport()->setMouseTracking(true);
         m_wacht.setSingleShot(true);
         m_wacht.setInterval(Doelcode::wachttijd);
         QObject::connect(&m_wacht, &QTimer::timeout, this, [this] { openCode(); });
@@ -150,22 +144,9 @@ protected:
         QListView::leaveEvent(gebeurtenis);
     }
 
-    void focusInEvent(QFocusEvent* gebeurtenis) override {
-        zetToetsfocus(gebeurtenis->reason() == Qt::TabFocusReason ||
-                      gebeurtenis->reason() == Qt::BacktabFocusReason);
-        QListView::focusInEvent(gebeurtenis);
-    }
-
-    void keyPressEvent(QKeyEvent* gebeurtenis) override {
-        zetToetsfocus(true);
-        const int toets = gebeurtenis->key();
-        if ((toets == Qt::Key_Return || toets == Qt::Key_Enter || toets == Qt::Key_Space) &&
-            currentIndex().isValid()) {
-            m_lijst.m_model->open(id(currentIndex()));
-            return;
-        }
-        QListView::keyPressEvent(gebeurtenis);
-    }
+    void markeerToetsfocus(bool aan) override { m_lijst.m_rij->zetToetsfocus(aan); }
+    void openHuidige(const QModelIndex& index) override { m_lijst.m_model->open(id(index)); }
+    bool opent(int toets) const override { return toets == Qt::Key_Space || Toetsrijenlijst::opent(toets); }
 
     void scrollContentsBy(int dx, int dy) override {
         sluitCode();
@@ -246,11 +227,6 @@ protected:
     }
 
 private:
-    void zetToetsfocus(bool aan) {
-        m_lijst.m_rij->zetToetsfocus(aan);
-        viewport()->update();
-    }
-
     QString id(const QModelIndex& index) const {
         const auto& rijen = m_lijst.m_rijen->rijen();
         return index.isValid() && index.row() < rijen.size() ? rijen.at(index.row()).id() : QString();

@@ -9,6 +9,7 @@
 #include "Tarsendo/Onderdelen/Materiaalminiatuur.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
+#include "Tarsendo/Onderdelen/Toetsrijenlijst.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -37,22 +38,15 @@ QString menutekst(QString tekst) {
 
 // The view of the rows: a click opens, a press moved more than 3 points drags the piece, the "Meer"
 // button and a right click open the menu, Return opens the current row.
-class Eigenmateriaallijst::Weergave : public QListView {
+class Eigenmateriaallijst::Weergave : public Toetsrijenlijst {
 public:
     Weergave(Eigenmateriaallijst& lijst, Eigenmateriaalrij& rij) : m_lijst(lijst), m_rij(rij) {
         setObjectName(u"stukken"_s);
-        setFrameShape(QFrame::NoFrame);
         setUniformItemSizes(true);
-        setSelectionMode(QAbstractItemView::NoSelection);
-        setEditTriggers(QAbstractItemView::NoEditTriggers);
-        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setDragDropMode(QAbstractItemView::NoDragDrop);
         // Files dragged over the list are the screen's.
         setAcceptDrops(false);
         viewport()->setAcceptDrops(false);
-        viewport()->setAutoFillBackground(false);
-        viewport()->setMouseTracking(true);
         viewport()->setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
@@ -138,21 +132,8 @@ protected:
         m_lijst.toonMenu(index.row(), plek);
     }
 
-    void focusInEvent(QFocusEvent* gebeurtenis) override {
-        zetToetsfocus(gebeurtenis->reason() == Qt::TabFocusReason ||
-                      gebeurtenis->reason() == Qt::BacktabFocusReason);
-        QListView::focusInEvent(gebeurtenis);
-    }
-
-    void keyPressEvent(QKeyEvent* gebeurtenis) override {
-        zetToetsfocus(true);
-        if ((gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) &&
-            currentIndex().isValid()) {
-            m_lijst.open(currentIndex().row());
-            return;
-        }
-        QListView::keyPressEvent(gebeurtenis);
-    }
+    void markeerToetsfocus(bool aan) override { m_rij.zetToetsfocus(aan); }
+    void openHuidige(const QModelIndex& index) override { m_lijst.open(index.row()); }
 
     void paintEvent(QPaintEvent* gebeurtenis) override {
         QListView::paintEvent(gebeurtenis);
@@ -160,11 +141,6 @@ protected:
     }
 
 private:
-    void zetToetsfocus(bool aan) {
-        m_rij.zetToetsfocus(aan);
-        viewport()->update();
-    }
-
     void toonKnop(int rij, bool ingedrukt) {
         if (rij == m_knoprij && ingedrukt == m_ingedrukt)
             return;
