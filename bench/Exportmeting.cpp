@@ -350,9 +350,7 @@ int main(int argc, char** argv) {
     thuis.gebruikInDitProces();
     QApplication app(argc, argv);
     Applicatie::richIn();
-    Zwaredocent::Omvang omvang = Zwaredocent::school(kleineMeting());
-    if (kleineMeting())
-        omvang.werken = 40;
+    const Zwaredocent::Omvang omvang = Zwaredocent::school(kleineMeting());
     bool goed = thuis.schrijf(omvang);
     const QString naam = u"%1 leerlingen, %2 jaar, %3 lesuren, %4 werken"_s.arg(omvang.leerlingen)
                              .arg(omvang.schooljaren)

@@ -1,4 +1,4 @@
-// What the rows of an import in the main window share: the school they run on, and the same documents
+// What the rows of an import in the main window set against: the same documents
 // written or deleted by hand in batches of 500 through the embedded database, each batch waited for.
 #pragma once
 
@@ -13,21 +13,6 @@
 
 #include <optional>
 #include <utility>
-
-// The school of schermmeting: one academy of 500 pupils over ten school years, 40 weekly hours over the
-// five days, 2,000 works, and 80 enrolments for next year.
-inline Zwaredocent::Omvang meetschool() {
-    Zwaredocent::Omvang o;
-    o.academies = 1;
-    o.leerlingen = kleineMeting() ? 30 : 500;
-    o.schooljaren = 10;
-    o.lesuren = kleineMeting() ? 10 : 40;
-    o.volgendeLesuren = o.lesuren.value();
-    o.volgendeInschrijvingen = kleineMeting() ? 12 : 80;
-    if (kleineMeting())
-        o.werken = 40;
-    return o;
-}
 
 // A document by its path under the account; no contents deletes it.
 using Handdocument = std::pair<QString, std::optional<QCborMap>>;

@@ -181,7 +181,7 @@ bool bewarenOpHetScherm(int argc, char** argv, int aantal) {
     thuis.gebruikInDitProces();
     QApplication app(argc, argv);
     Applicatie::richIn();
-    if (!thuis.schrijf(meetschool()))
+    if (!thuis.schrijf(Zwaredocent::school(kleineMeting())))
         return false;
     const int keer = aantal > 1000 ? herhalingen(3) : herhalingen(5);
     const Academie academie = meetacademie(u"academie-000000"_s, u"Academie A"_s);
@@ -353,7 +353,7 @@ bool sjablonenOpHetScherm(int argc, char** argv, int aantal) {
     thuis.gebruikInDitProces();
     QApplication app(argc, argv);
     Applicatie::richIn();
-    if (!thuis.schrijf(meetschool()))
+    if (!thuis.schrijf(Zwaredocent::school(kleineMeting())))
         return false;
     const int keer = herhalingen(5);
     const QString tekst = sjablonenblad(aantal);

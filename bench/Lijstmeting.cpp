@@ -95,20 +95,6 @@ void naar(Z keuze) {
         hoofdvenster(), [keuze] { return scherm()->keuze() == keuze; }, "de bestemming");
 }
 
-// The school of bench/Schermmeting.
-Zwaredocent::Omvang school() {
-    Zwaredocent::Omvang o;
-    o.academies = 1;
-    o.leerlingen = kleineMeting() ? 30 : 500;
-    o.schooljaren = 10;
-    o.lesuren = kleineMeting() ? 10 : 40;
-    o.volgendeLesuren = o.lesuren.value();
-    o.volgendeInschrijvingen = kleineMeting() ? 12 : 80;
-    if (kleineMeting())
-        o.werken = 40;
-    return o;
-}
-
 int aantalStukken() {
     return kleineMeting() ? 60 : 2000;
 }
@@ -471,7 +457,7 @@ int meetScherm(int argc, char** argv, const QString& alleen) {
     thuis.gebruikInDitProces();
     QApplication app(argc, argv);
     Applicatie::richIn();
-    bool goed = thuis.schrijf(school());
+    bool goed = thuis.schrijf(Zwaredocent::school(kleineMeting()));
     Gebeurtenisteller teller;
     gebeurtenissen = &teller;
     app.installEventFilter(&teller);

@@ -303,15 +303,7 @@ bool verdelenBijLesblad(int argc, char** argv) {
     thuis.gebruikInDitProces();
     QApplication app(argc, argv);
     Applicatie::richIn();
-    Zwaredocent::Omvang o;
-    o.academies = 1;
-    o.leerlingen = kleineMeting() ? 30 : 500;
-    o.lesuren = kleineMeting() ? 10 : 40;
-    o.volgendeLesuren = o.lesuren.value();
-    o.volgendeInschrijvingen = kleineMeting() ? 12 : 80;
-    if (kleineMeting())
-        o.werken = 40;
-    bool goed = thuis.schrijf(o);
+    bool goed = thuis.schrijf(Zwaredocent::school(kleineMeting()));
     const qint64 volgendJaar = Schooljaar::vanVandaag().startJaar + 1;
     Gebeurtenisteller teller;
     app.installEventFilter(&teller);

@@ -191,6 +191,8 @@ Zwaredocent::Omvang Zwaredocent::school(bool klein) {
     o.lesuren = klein ? 10 : 40;
     o.volgendeLesuren = o.lesuren.value();
     o.volgendeInschrijvingen = klein ? 12 : 80;
+    if (klein)
+        o.werken = 40;
     return o;
 }
 
