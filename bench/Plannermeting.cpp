@@ -303,7 +303,8 @@ bool verdelenBijLesblad(int argc, char** argv) {
     thuis.gebruikInDitProces();
     QApplication app(argc, argv);
     Applicatie::richIn();
-    bool goed = thuis.schrijf(Zwaredocent::school(kleineMeting()));
+    const Zwaredocent::Omvang o = Zwaredocent::school(kleineMeting());
+    bool goed = thuis.schrijf(o);
     const qint64 volgendJaar = Schooljaar::vanVandaag().startJaar + 1;
     Gebeurtenisteller teller;
     app.installEventFilter(&teller);
