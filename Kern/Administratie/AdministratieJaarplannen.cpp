@@ -180,7 +180,7 @@ vulPlannenAan(const Administratie& administratie,
     qint64 plannen = 0;
     qint64 koppelingen = 0;
     for (const Inschrijving& houder : Jaarplangegevens::jaarplanhouders(administratie)) {
-        const QList<Jaarplansjabloon> passend = Jaarplangegevens::sjablonenVoor(administratie, houder).first;
+        const QList<Jaarplansjabloon> passend = Jaarplangegevens::passendeSjablonen(administratie, houder);
         if (passend.isEmpty())
             continue;
         const qint64 erbij = koppel(houder, passend);

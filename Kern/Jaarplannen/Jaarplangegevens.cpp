@@ -155,26 +155,30 @@ QList<Inschrijving> jaarplanhouders(const Administratie& administratie) {
     return houders;
 }
 
+QList<Jaarplansjabloon> passendeSjablonen(const Administratie& administratie, const Inschrijving& houder) {
+    const std::optional<QString> richting = richtingsnaamVanInschrijving(administratie, houder);
+    // Places first, copies only of what fits: a school's plans are each held against every template.
+    const QList<Jaarplansjabloon>& alle = administratie.jaarplansjablonen();
+    QList<qsizetype> plekken;
+    for (qsizetype i = 0; i < alle.size(); ++i)
+        if (alle.at(i).pastBij(houder, richting))
+            plekken.append(i);
+    std::stable_sort(plekken.begin(), plekken.end(), [&alle](qsizetype a, qsizetype b) {
+        return alle.at(a).aantalKenmerken() > alle.at(b).aantalKenmerken();
+    });
+    QList<Jaarplansjabloon> uit;
+    uit.reserve(plekken.size());
+    for (const qsizetype plek : std::as_const(plekken))
+        uit.append(alle.at(plek));
+    return uit;
+}
+
 std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>> sjablonenVoor(const Administratie& administratie,
                                                                           const Inschrijving& houder) {
-    const std::optional<QString> richting = richtingsnaamVanInschrijving(administratie, houder);
-    QList<std::pair<qsizetype, Jaarplansjabloon>> passend;
-    for (const Jaarplansjabloon& sjabloon : administratie.jaarplansjablonen())
-        if (sjabloon.pastBij(houder, richting))
-            passend.append({passend.size(), sjabloon});
-    std::stable_sort(passend.begin(), passend.end(), [](const auto& a, const auto& b) {
-        const qint64 ka = a.second.aantalKenmerken();
-        const qint64 kb = b.second.aantalKenmerken();
-        if (ka != kb)
-            return ka > kb;
-        return a.first < b.first;
-    });
-    QList<Jaarplansjabloon> eerst;
+    QList<Jaarplansjabloon> eerst = passendeSjablonen(administratie, houder);
     QSet<QString> ids;
-    for (const auto& [plek, sjabloon] : std::as_const(passend)) {
-        eerst.append(sjabloon);
+    for (const Jaarplansjabloon& sjabloon : std::as_const(eerst))
         ids.insert(sjabloon.id);
-    }
     QList<Jaarplansjabloon> rest;
     for (const Jaarplansjabloon& sjabloon : administratie.jaarplansjablonen())
         if (!ids.contains(sjabloon.id))

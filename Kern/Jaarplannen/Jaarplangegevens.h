@@ -42,8 +42,9 @@ Jaarplan jaarplanVan(const Administratie& administratie, const QString& houderId
 Inschrijving groepsinschrijving(const Administratie& administratie, const Lesuur& lesuur);
 // The enrolments of the store's year, then its weekly group hours, each in stored order.
 QList<Inschrijving> jaarplanhouders(const Administratie& administratie);
-// The stored templates that fit, most specific first (ties in name order), and the others in store
-// order.
+// The stored templates that fit, most specific first (ties in name order).
+QList<Jaarplansjabloon> passendeSjablonen(const Administratie& administratie, const Inschrijving& houder);
+// Those, and the others in store order.
 std::pair<QList<Jaarplansjabloon>, QList<Jaarplansjabloon>> sjablonenVoor(const Administratie& administratie,
                                                                           const Inschrijving& houder);
 // The templates the plan lists, in its order, while one of their item texts or attachment names is

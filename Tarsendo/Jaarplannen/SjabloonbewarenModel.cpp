@@ -80,7 +80,7 @@ QString SjabloonbewarenModel::lijstkop() {
 
 QList<SjabloonbewarenModel::Rij> SjabloonbewarenModel::passend() const {
     QList<Rij> rijen;
-    for (const Jaarplansjabloon& s : Jaarplangegevens::sjablonenVoor(m_administratie, m_inschrijving).first)
+    for (const Jaarplansjabloon& s : Jaarplangegevens::passendeSjablonen(m_administratie, m_inschrijving))
         rijen.append({s.id, s.naam, s.omschrijving(), std::nullopt, SjabloonimportModel::Statuskleur::geen});
     return rijen;
 }

@@ -118,7 +118,7 @@ SjabloonimportModel::Rij SjabloonimportModel::rij(const Jaarplansjabloon& sjablo
 
 QList<SjabloonimportModel::Rij> SjabloonimportModel::passend() const {
     QList<Rij> rijen;
-    for (const Jaarplansjabloon& s : Jaarplangegevens::sjablonenVoor(m_administratie, m_inschrijving).first)
+    for (const Jaarplansjabloon& s : Jaarplangegevens::passendeSjablonen(m_administratie, m_inschrijving))
         rijen.append(rij(s));
     return rijen;
 }
