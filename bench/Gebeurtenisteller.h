@@ -120,3 +120,16 @@ inline HoofdScherm* scherm() {
     Hoofdvenster* v = hoofdvenster();
     return v && v->huidigePagina() ? v->huidigePagina()->scherm() : nullptr;
 }
+
+// A visible widget of that type: `kolom` itself or one inside it.
+template <typename T>
+T* getoond(QWidget* kolom) {
+    if (!kolom)
+        return nullptr;
+    if (auto* zelf = qobject_cast<T*>(kolom); zelf && zelf->isVisible())
+        return zelf;
+    for (T* kind : kolom->findChildren<T*>())
+        if (kind->isVisible())
+            return kind;
+    return nullptr;
+}

@@ -77,18 +77,6 @@ void rust(QWidget* venster, const std::function<bool()>& klaar, const char* wat,
     gebeurtenissen->rust({venster}, klaar, wat, grensMs);
 }
 
-template <typename T>
-T* getoond(QWidget* kolom) {
-    if (!kolom)
-        return nullptr;
-    if (auto* zelf = qobject_cast<T*>(kolom); zelf && zelf->isVisible())
-        return zelf;
-    for (T* kind : kolom->findChildren<T*>())
-        if (kind->isVisible())
-            return kind;
-    return nullptr;
-}
-
 void naar(Z keuze) {
     scherm()->zetKeuze(keuze);
     rust(

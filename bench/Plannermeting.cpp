@@ -274,25 +274,11 @@ bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
 
 // The lesson sheet open in the main window, if any.
 Lesblad* getoondLesblad() {
-    QWidget* detail = scherm()->detail();
-    if (!detail)
-        return nullptr;
-    if (auto* blad = qobject_cast<Lesblad*>(detail); blad && blad->isVisible())
-        return blad;
-    for (Lesblad* blad : detail->findChildren<Lesblad*>())
-        if (blad->isVisible())
-            return blad;
-    return nullptr;
+    return getoond<Lesblad>(scherm()->detail());
 }
 
 Daglijstinhoud* getoondeDaglijst() {
-    QWidget* lijst = scherm()->lijst();
-    if (!lijst)
-        return nullptr;
-    for (Daglijstinhoud* d : lijst->findChildren<Daglijstinhoud*>())
-        if (d->isVisible())
-            return d;
-    return nullptr;
+    return getoond<Daglijstinhoud>(scherm()->lijst());
 }
 
 // "Maak voorstel" in the step "Verdelen" on next year, the sheet opened over "Vandaag" with a pupil's

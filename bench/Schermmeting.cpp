@@ -95,18 +95,6 @@ void rust(QWidget* venster, const std::function<bool()>& klaar, const char* wat,
     gebeurtenissen->rust({venster}, klaar, wat, grensMs);
 }
 
-template <typename T>
-T* getoond(QWidget* kolom) {
-    if (!kolom)
-        return nullptr;
-    if (auto* zelf = qobject_cast<T*>(kolom); zelf && zelf->isVisible())
-        return zelf;
-    for (T* kind : kolom->findChildren<T*>())
-        if (kind->isVisible())
-            return kind;
-    return nullptr;
-}
-
 // A destination chosen and its screen settled, before a row's clock runs.
 void naar(Z keuze) {
     scherm()->zetKeuze(keuze);
@@ -652,13 +640,19 @@ void lesblad(const Gegevens& g, int keer, bool bibliotheek) {
     QElapsedTimer klok;
     for (int h = 0; h <= keer; ++h) {
         Daglijstinhoud* lijst = getoondeDaglijst();
-        Daglijstinhoud::Rijknop* rij = nullptr;
-        for (Daglijstinhoud::Rijknop* r : lijst->findChildren<Daglijstinhoud::Rijknop*>())
-            if (r->isVisible() && !r->gekozen() && a.inschrijvingMetId(r->id()) &&
-                !gedaan.contains(r->id())) {
-                rij = r;
-                break;
-            }
+        const auto volgende = [&]() -> Daglijstinhoud::Rijknop* {
+            for (Daglijstinhoud::Rijknop* r : lijst->findChildren<Daglijstinhoud::Rijknop*>())
+                if (r->isVisible() && !r->gekozen() && a.inschrijvingMetId(r->id()) &&
+                    !gedaan.contains(r->id()))
+                    return r;
+            return nullptr;
+        };
+        Daglijstinhoud::Rijknop* rij = volgende();
+        // A short day list (the small runs) is gone through again.
+        if (!rij && !gedaan.isEmpty()) {
+            gedaan.clear();
+            rij = volgende();
+        }
         if (!rij)
             throw NietKlaar("een leerling in de daglijst");
         const QString id = rij->id();
