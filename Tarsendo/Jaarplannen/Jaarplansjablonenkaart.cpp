@@ -1,6 +1,8 @@
 #include "Tarsendo/Jaarplannen/Jaarplansjablonenkaart.h"
 
 #include "Tarsendo/Jaarplannen/JaarplaninstellingenModel.h"
+#include "Tarsendo/Jaarplannen/Sjabloonrij.h"
+#include "Tarsendo/Jaarplannen/Sjabloonrijen.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
@@ -10,6 +12,7 @@
 #include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
+#include "Tarsendo/Onderdelen/Toetsrijenlijst.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +20,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QShortcut>
-#include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -27,23 +31,6 @@ using namespace Qt::StringLiterals;
 using Model = JaarplaninstellingenModel;
 
 namespace {
-
-// A row whose whole surface is one click target.
-class Klikrij : public QWidget {
-public:
-    explicit Klikrij(std::function<void()> klik) : m_klik(std::move(klik)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() == Qt::LeftButton && rect().contains(gebeurtenis->position().toPoint()))
-            m_klik();
-    }
-
-private:
-    std::function<void()> m_klik;
-};
 
 // The pale amber plate behind the notice.
 class Plaat : public QWidget {
@@ -105,67 +92,281 @@ void metMenu(Pilknop* knop, QMenu* menu) {
 
 } // namespace
 
+// The view of the rows: as tall as its rows inside the page's scroll area, which scrolls it; a click
+// ticks or opens a row, on its "Meer" button opens the template's menu under it; Return and Enter open
+// the current row, and the page follows the row the keys move to.
+class Jaarplansjablonenkaart::Weergave : public Toetsrijenlijst {
+public:
+    Weergave(Jaarplansjablonenkaart& kaart) : m_kaart(kaart) {
+        setObjectName(u"sjablonen"_s);
+        setResizeMode(QListView::Adjust);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The page scrolls, not the list: a row the keys reach is brought into the page's view.
+        setAutoScroll(false);
+        viewport()->setCursor(Qt::PointingHandCursor);
+        QSizePolicy beleid(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        beleid.setHeightForWidth(true);
+        setSizePolicy(beleid);
+    }
+
+    void zetRij(Sjabloonrij* rij) {
+        m_rij = rij;
+        setItemDelegate(rij);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int breedte) const override {
+        if (!model() || !m_rij)
+            return 0;
+        int hoogte = 0;
+        for (int r = 0, n = model()->rowCount(); r < n; ++r)
+            hoogte += m_rij->hoogte(model()->index(r, 0), breedte);
+        return hoogte;
+    }
+    QSize sizeHint() const override {
+        return {QListView::sizeHint().width(), heightForWidth(width() > 0 ? width() : 400)};
+    }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+    QString id(const QModelIndex& index) const { return index.data(Sjabloonrijen::idRol).toString(); }
+
+protected:
+    void mousePressEvent(QMouseEvent* gebeurtenis) override {
+        if (gebeurtenis->button() != Qt::LeftButton) {
+            QListView::mousePressEvent(gebeurtenis);
+            return;
+        }
+        zetToetsfocus(false);
+        const QPoint plek = gebeurtenis->position().toPoint();
+        const QModelIndex index = indexAt(plek);
+        m_drukrij = index.isValid() ? index.row() : -1;
+        m_opKnop = index.isValid() && knopVan(index).contains(plek);
+        if (index.isValid()) {
+            setCurrentIndex(index);
+            setFocus(Qt::MouseFocusReason);
+        }
+        toonKnop(m_opKnop ? index.row() : -1, m_opKnop);
+    }
+
+    void mouseMoveEvent(QMouseEvent* gebeurtenis) override {
+        if (gebeurtenis->buttons() & Qt::LeftButton)
+            return;
+        const QPoint plek = gebeurtenis->position().toPoint();
+        const QModelIndex index = indexAt(plek);
+        toonKnop(index.isValid() && knopVan(index).contains(plek) ? index.row() : -1, false);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
+        if (gebeurtenis->button() != Qt::LeftButton) {
+            QListView::mouseReleaseEvent(gebeurtenis);
+            return;
+        }
+        const QPoint plek = gebeurtenis->position().toPoint();
+        const QModelIndex index = indexAt(plek);
+        const bool klik = index.isValid() && index.row() == std::exchange(m_drukrij, -1);
+        const bool opKnop = std::exchange(m_opKnop, false);
+        const bool knop = klik && opKnop && knopVan(index).contains(plek);
+        toonKnop(-1, false);
+        if (knop)
+            m_kaart.toonMenu(id(index), viewport()->mapToGlobal(knopVan(index).bottomLeft() + QPoint(0, 1)));
+        else if (klik && !opKnop)
+            m_kaart.m_model.tik(id(index));
+    }
+
+    // A double click is two clicks: in selection mode the second takes the tick back.
+    void mouseDoubleClickEvent(QMouseEvent* gebeurtenis) override { mousePressEvent(gebeurtenis); }
+
+    void leaveEvent(QEvent* gebeurtenis) override {
+        toonKnop(-1, false);
+        QListView::leaveEvent(gebeurtenis);
+    }
+
+    void markeerToetsfocus(bool aan) override {
+        if (m_rij)
+            m_rij->zetToetsfocus(aan);
+    }
+    void openHuidige(const QModelIndex& index) override { m_kaart.m_model.tik(id(index)); }
+
+    void currentChanged(const QModelIndex& huidig, const QModelIndex& vorig) override {
+        QListView::currentChanged(huidig, vorig);
+        if (!huidig.isValid() || !hasFocus())
+            return;
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* bereik = qobject_cast<QScrollArea*>(w); bereik && bereik->widget()) {
+                const QRect vak = visualRect(huidig);
+                const QPoint midden = viewport()->mapTo(bereik->widget(), vak.center());
+                bereik->ensureVisible(midden.x(), midden.y(), 0, vak.height() / 2 + 8);
+                break;
+            }
+    }
+
+    // A changed text may wrap onto more or fewer lines: the rows are laid out again, and the card
+    // follows their height.
+    void dataChanged(const QModelIndex& van, const QModelIndex& tot, const QList<int>& rollen) override {
+        QListView::dataChanged(van, tot, rollen);
+        if (rollen.isEmpty() || rollen.contains(Qt::DisplayRole) ||
+            rollen.contains(Sjabloonrijen::omschrijvingRol)) {
+            scheduleDelayedItemsLayout();
+            updateGeometry();
+        }
+    }
+    void rowsInserted(const QModelIndex& ouder, int van, int tot) override {
+        QListView::rowsInserted(ouder, van, tot);
+        updateGeometry();
+    }
+    void rowsAboutToBeRemoved(const QModelIndex& ouder, int van, int tot) override {
+        QListView::rowsAboutToBeRemoved(ouder, van, tot);
+        QTimer::singleShot(0, this, [this] { updateGeometry(); });
+    }
+    void reset() override {
+        QListView::reset();
+        updateGeometry();
+    }
+
+private:
+    QRect knopVan(const QModelIndex& index) const { return Sjabloonrij::menuknop(visualRect(index), index); }
+
+    void toonKnop(int rij, bool ingedrukt) {
+        if (!m_rij || (rij == m_knoprij && ingedrukt == m_ingedrukt))
+            return;
+        const int was = std::exchange(m_knoprij, rij);
+        m_ingedrukt = ingedrukt;
+        m_rij->zetKnop(rij, ingedrukt);
+        for (const int r : {was, rij})
+            if (r >= 0 && model() && r < model()->rowCount())
+                viewport()->update(knopVan(model()->index(r, 0)));
+    }
+
+    Jaarplansjablonenkaart& m_kaart;
+    Sjabloonrij* m_rij = nullptr;
+    int m_drukrij = -1;
+    bool m_opKnop = false;
+    int m_knoprij = -1;
+    bool m_ingedrukt = false;
+};
+
 Jaarplansjablonenkaart::Jaarplansjablonenkaart(JaarplaninstellingenModel& model, QWidget* ouder)
-    : QWidget(ouder), m_model(model) {
+    : QWidget(ouder), m_model(model), m_rijen(new Sjabloonrijen(model, this)) {
     setObjectName(u"Jaarplansjablonenkaart"_s);
     auto* buiten = new QVBoxLayout(this);
     buiten->setContentsMargins(0, 0, 0, 0);
     Blokkaart* kaart = Blokkaart::metKolom(0);
     m_kaart = kaart;
-    m_kolom = kaart->kolom();
     buiten->addWidget(kaart);
+    const auto deel = [kolom = kaart->kolom()] {
+        auto* vak = new QWidget;
+        auto* lagen = new QVBoxLayout(vak);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        lagen->setSpacing(0);
+        kolom->addWidget(vak);
+        return lagen;
+    };
+    m_boven = deel();
+    m_weergave = new Weergave(*this);
+    m_weergave->setModel(m_rijen);
+    m_rij = new Sjabloonrij(*m_weergave);
+    m_weergave->zetRij(m_rij);
+    kaart->kolom()->addWidget(m_weergave);
+    m_onder = deel();
     bouw();
     connect(&m_model, &Model::gewijzigd, this, &Jaarplansjablonenkaart::bouw);
 }
 
-QWidget* Jaarplansjablonenkaart::rij(const QString& id) const {
-    return m_kaart->findChild<QWidget*>(u"sjabloonrij:"_s + id);
+Jaarplansjablonenkaart::~Jaarplansjablonenkaart() = default;
+
+QListView* Jaarplansjablonenkaart::weergave() const {
+    return m_weergave;
+}
+
+QStringList Jaarplansjablonenkaart::namen() const {
+    QStringList uit;
+    for (const Jaarplansjabloon& s : m_rijen->sjablonen())
+        uit.append(s.naam);
+    return uit;
+}
+
+QRect Jaarplansjablonenkaart::rijvak(const QString& id) const {
+    const int rij = m_rijen->rij(id);
+    return rij < 0 ? QRect() : m_weergave->visualRect(m_rijen->index(rij));
+}
+
+QRect Jaarplansjablonenkaart::menuknop(const QString& id) const {
+    const int rij = m_rijen->rij(id);
+    return rij < 0 ? QRect() : Sjabloonrij::menuknop(rijvak(id), m_rijen->index(rij));
+}
+
+std::optional<bool> Jaarplansjablonenkaart::vinkje(const QString& id) const {
+    const int rij = m_rijen->rij(id);
+    if (rij < 0 || !m_rijen->selecteert())
+        return std::nullopt;
+    return m_rijen->index(rij).data(Sjabloonrijen::aangevinktRol).toBool();
+}
+
+QMenu* Jaarplansjablonenkaart::menuVoor(const QString& id, QWidget* ouder) {
+    auto* menu = new QMenu(ouder);
+    menu->setObjectName(u"sjabloonmenu"_s);
+    QPointer<Model> model(&m_model);
+    vulMenu(menu, m_model.sjabloonmenu(id), [model, id](Model::Actie a) {
+        if (model)
+            model->voerUit(a, id);
+    });
+    return menu;
+}
+
+void Jaarplansjablonenkaart::toonMenu(const QString& id, QPoint plek) {
+    if (m_geopend)
+        m_geopend->close();
+    QMenu* menu = menuVoor(id, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    m_geopend = menu;
+    menu->popup(plek);
 }
 
 void Jaarplansjablonenkaart::bouw() {
-    // The page's model also changes for its alerts, panels and questions; thousands of rows are not
-    // built again for those.
-    Getoond nu{m_model.sjablonen(), m_model.selecteert(), m_model.selectie(), m_model.aanvulmelding()};
+    // The page's model also changes for its alerts, panels and questions, and the rows follow it by
+    // themselves: the parts around them are built again only when what they show changes.
+    const bool leeg = m_model.sjablonen().isEmpty();
+    Getoond nu{leeg,
+               m_model.toontSelecteer(),
+               m_model.rekenbladmenu(),
+               m_model.selecteert(),
+               m_model.selecteert() ? m_model.selectietitel() : QString(),
+               m_model.selecteert() ? m_model.allesknop() : Model::Knop{},
+               m_model.selecteert() && m_model.heeftGeldigeSelectie(),
+               leeg ? std::nullopt : m_model.aanvulmelding(),
+               m_model.toontVoorbeelden()};
     if (m_getoond == nu)
         return;
     m_getoond = std::move(nu);
     // A menu may still be running the action that changed the model: the old parts go later.
-    while (QLayoutItem* item = m_kolom->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->setObjectName({});
-            for (QObject* kind : w->findChildren<QObject*>())
-                kind->setObjectName({});
-            w->deleteLater();
+    for (QVBoxLayout* lagen : {m_boven, m_onder})
+        while (QLayoutItem* item = lagen->takeAt(0)) {
+            if (QWidget* w = item->widget()) {
+                w->hide();
+                w->setObjectName({});
+                for (QObject* kind : w->findChildren<QObject*>())
+                    kind->setObjectName({});
+                w->deleteLater();
+            }
+            delete item;
         }
-        delete item;
-    }
-    m_kolom->addWidget(kop());
-    const QList<Jaarplansjabloon>& sjablonen = m_model.sjablonen();
-    if (sjablonen.isEmpty()) {
-        QLabel* leeg = tekstlabel(Model::leegtekst, Letters::callout(), Palet::tertiair(), true);
-        leeg->setObjectName(u"leegtekst"_s);
-        leeg->setContentsMargins(0, 4 + 10, 0, 4);
-        m_kolom->addWidget(leeg);
+    m_boven->addWidget(kop());
+    m_weergave->setVisible(!leeg);
+    if (leeg) {
+        QLabel* tekst = tekstlabel(Model::leegtekst, Letters::callout(), Palet::tertiair(), true);
+        tekst->setObjectName(u"leegtekst"_s);
+        tekst->setContentsMargins(0, 4 + 10, 0, 4);
+        m_boven->addWidget(tekst);
     } else {
-        m_kolom->addSpacing(6);
-        if (m_model.selecteert())
-            m_kolom->addWidget(selectiebalk());
-        // The rows are laid out in a block of their own before it joins the card: added one by one
-        // to the shown card, each would lay out the card again.
-        auto* rijen = new QWidget;
-        auto* lagen = new QVBoxLayout(rijen);
-        lagen->setContentsMargins(0, 0, 0, 0);
-        lagen->setSpacing(0);
-        for (qsizetype i = 0; i < sjablonen.size(); ++i)
-            lagen->addWidget(sjabloonrij(sjablonen.at(i), i == 0));
-        m_kolom->addWidget(rijen);
+        m_boven->addSpacing(6);
+        if (m_getoond->selecteert)
+            m_boven->addWidget(selectiebalk());
         if (const std::optional<QString>& zin = m_getoond->aanvulmelding)
-            m_kolom->addWidget(aanvulmelding(*zin));
+            m_onder->addWidget(aanvulmelding(*zin));
     }
-    if (m_model.toontVoorbeelden()) {
-        m_kolom->addSpacing(14);
-        m_kolom->addWidget(voorbeelden());
+    if (m_getoond->voorbeelden) {
+        m_onder->addSpacing(14);
+        m_onder->addWidget(voorbeelden());
     }
 }
 
@@ -236,67 +437,6 @@ QWidget* Jaarplansjablonenkaart::selectiebalk() {
     terug->setObjectName(u"klaartoets"_s);
     connect(terug, &QShortcut::activated, &m_model, &Model::klaar);
     return balk;
-}
-
-QWidget* Jaarplansjablonenkaart::sjabloonrij(const Jaarplansjabloon& sjabloon, bool eerste) {
-    const QString& id = sjabloon.id;
-    QPointer<Model> model(&m_model);
-    auto* rij = new Klikrij([model, id] {
-        if (model)
-            model->tik(id);
-    });
-    rij->setObjectName(u"sjabloonrij:"_s + id);
-    rij->setToolTip(m_model.rijhulp());
-    auto* buiten = new QVBoxLayout(rij);
-    buiten->setContentsMargins(0, 0, 0, 0);
-    buiten->setSpacing(0);
-    if (!eerste) {
-        auto* lijn = new QWidget;
-        lijn->setFixedHeight(1);
-        lijn->setAutoFillBackground(true);
-        QPalette p = lijn->palette();
-        p.setColor(QPalette::Window, Palet::scheiding());
-        lijn->setPalette(p);
-        buiten->addWidget(lijn);
-    }
-    auto* regel = new QHBoxLayout;
-    regel->setContentsMargins(0, 8, 0, 8);
-    regel->setSpacing(10);
-    buiten->addLayout(regel);
-    const bool gekozen = m_model.isAangevinkt(id);
-    if (m_model.selecteert()) {
-        QLabel* vink = symbool(gekozen ? u"checkmark.circle.fill"_s : u"circle"_s,
-                               gekozen ? Palet::accent() : Palet::tertiair(), 16, rij);
-        vink->setObjectName(gekozen ? u"aangevinkt"_s : u"niet aangevinkt"_s);
-        regel->addWidget(vink, 0, Qt::AlignTop);
-    }
-    auto* teksten = new QVBoxLayout;
-    teksten->setSpacing(2);
-    QLabel* naam = tekstlabel(sjabloon.naam, Letters::callout(QFont::Medium), Palet::primair());
-    naam->setObjectName(u"naam"_s);
-    teksten->addWidget(naam);
-    QLabel* omschrijving = tekstlabel(sjabloon.omschrijving(), vastKlein(), Palet::secundair(), true);
-    omschrijving->setObjectName(u"omschrijving"_s);
-    teksten->addWidget(omschrijving);
-    regel->addLayout(teksten, 1);
-    if (!m_model.selecteert()) {
-        auto* menuknop = new QToolButton;
-        menuknop->setObjectName(u"sjabloonmenu"_s);
-        menuknop->setAutoRaise(true);
-        menuknop->setPopupMode(QToolButton::InstantPopup);
-        menuknop->setIcon(Iconen::icoon(u"ellipsis.circle", Palet::secundair()));
-        menuknop->setAccessibleName(u"Meer"_s);
-        menuknop->setStyleSheet(u"QToolButton::menu-indicator { image: none; width: 0; }"_s);
-        auto* menu = new QMenu(menuknop);
-        vulMenu(menu, m_model.sjabloonmenu(id), [model, id](Model::Actie a) {
-            if (model)
-                model->voerUit(a, id);
-        });
-        menuknop->setMenu(menu);
-        regel->addWidget(menuknop, 0, Qt::AlignTop);
-        regel->addWidget(symbool(u"chevron.right"_s, Palet::tertiair(), 10, rij), 0, Qt::AlignVCenter);
-    }
-    return rij;
 }
 
 QWidget* Jaarplansjablonenkaart::aanvulmelding(const QString& zin) {

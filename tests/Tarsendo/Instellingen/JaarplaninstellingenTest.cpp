@@ -11,6 +11,7 @@
 #include "Tarsendo/Jaarplannen/Doelbewerker.h"
 #include "Tarsendo/Jaarplannen/Jaarplansjablonenkaart.h"
 #include "Tarsendo/Jaarplannen/Leerplandoelbeheer.h"
+#include "Tarsendo/Jaarplannen/Sjabloonrijen.h"
 #include "Tarsendo/Onderdelen/Bladknop.h"
 #include "Tarsendo/Onderdelen/Bladkop.h"
 #include "Tarsendo/Onderdelen/Kaartsectie.h"
@@ -21,9 +22,13 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -47,6 +52,21 @@ QStringList badges(QWidget* rij) {
 
 QLabel* tekstVan(QWidget* rij) {
     return rij->findChild<QLabel*>(u"tekst"_s);
+}
+
+// A click on a template's row in the card's list, and on its "Meer" button: the menu that opened.
+void klikOpRij(Jaarplansjablonenkaart& kaart, const QString& id) {
+    const QRect vak = kaart.rijvak(id);
+    QVERIFY(!vak.isNull());
+    QTest::mouseClick(kaart.weergave()->viewport(), Qt::LeftButton, {}, vak.topLeft() + QPoint(20, 12));
+}
+
+QMenu* klikOpMeer(Jaarplansjablonenkaart& kaart, const QString& id) {
+    const QRect knop = kaart.menuknop(id);
+    if (knop.isNull())
+        return nullptr;
+    QTest::mouseClick(kaart.weergave()->viewport(), Qt::LeftButton, {}, knop.center());
+    return kaart.geopendMenu();
 }
 
 std::unique_ptr<Jaarplaninstellingen> pagina(Administratie& a) {
@@ -308,8 +328,8 @@ private slots:
         QVERIFY(p->melding()->informativeText().contains(u"geen-map"_s));
     }
 
-    // The list as the teacher sees it: names as typed, the samples; selection mode with two ticked,
-    // deleted together; the rename alert on what is left.
+    // The list as the teacher sees it: names as typed, the samples; selection mode with two ticked by
+    // clicks on their rows, deleted together; the rename from a row's menu on what is left.
     void sjablonen() {
         Doelenwinkel w;
         w.a.bewaarJaarplansjabloon(eigenSjabloon(u"A"_s, u"<b>Altviool</b>"_s));
@@ -317,11 +337,12 @@ private slots:
         w.a.bewaarJaarplansjabloon(eigenSjabloon(u"T"_s, u"Trompet 2.3"_s));
         auto p = pagina(w.a);
         Jaarplansjablonenkaart* kaart = p->sjablonenkaart();
-        QLabel* naam = kaart->rij(u"A"_s)->findChild<QLabel*>(u"naam"_s);
-        QCOMPARE(naam->text(), u"<b>Altviool</b>"_s);
-        QCOMPARE(naam->textFormat(), Qt::PlainText);
+        QCOMPARE(kaart->namen(), (QStringList{u"<b>Altviool</b>"_s, u"Piano 1.1"_s, u"Trompet 2.3"_s}));
+        QCOMPARE(kaart->weergave()->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+                 p->model().rijhulp());
         QVERIFY(kaart->findChild<QWidget*>(u"voorbeelden"_s));
-        QVERIFY(kaart->rij(u"P"_s)->findChild<QToolButton*>(u"sjabloonmenu"_s));
+        QVERIFY(!kaart->menuknop(u"P"_s).isNull());
+        QVERIFY(!kaart->vinkje(u"P"_s));
         // No spreadsheet program of an outside maker is named.
         QCOMPARE(
             knop(kaart, u"rekenblad"_s)->toolTip(),
@@ -330,22 +351,33 @@ private slots:
 
         QTest::mouseClick(knop(kaart, u"selecteer"_s), Qt::LeftButton);
         QVERIFY(!knop(kaart, u"selecteer"_s) && !kaart->findChild<QWidget*>(u"voorbeelden"_s));
-        QVERIFY(!kaart->rij(u"P"_s)->findChild<QToolButton*>(u"sjabloonmenu"_s));
+        QVERIFY(kaart->menuknop(u"P"_s).isNull());
+        QCOMPARE(kaart->vinkje(u"P"_s), std::optional(false));
         QVERIFY(!knop(kaart, u"selectieVerwijderen"_s)->isEnabled());
-        QTest::mouseClick(kaart->rij(u"A"_s), Qt::LeftButton);
-        QTest::mouseClick(kaart->rij(u"P"_s), Qt::LeftButton);
+        klikOpRij(*kaart, u"A"_s);
+        klikOpRij(*kaart, u"P"_s);
         QCOMPARE(kaart->findChild<QLabel*>(u"selectietitel"_s)->text(), u"2 geselecteerd"_s);
-        QVERIFY(kaart->rij(u"A"_s)->findChild<QLabel*>(u"aangevinkt"_s));
-        QVERIFY(kaart->rij(u"T"_s)->findChild<QLabel*>(u"niet aangevinkt"_s));
+        QCOMPARE(kaart->vinkje(u"A"_s), std::optional(true));
+        QCOMPARE(kaart->vinkje(u"T"_s), std::optional(false));
+        // Where the button stood a click ticks too.
+        QTest::mouseClick(kaart->weergave()->viewport(), Qt::LeftButton, {},
+                          kaart->rijvak(u"T"_s).topRight() + QPoint(-30, 12));
+        QCOMPARE(kaart->vinkje(u"T"_s), std::optional(true));
+        klikOpRij(*kaart, u"T"_s);
+        QCOMPARE(kaart->vinkje(u"T"_s), std::optional(false));
         QTest::mouseClick(knop(kaart, u"selectieVerwijderen"_s), Qt::LeftButton);
         QCOMPARE(p->verwijderingsvraag().titel(), u"2 sjablonen verwijderen?"_s);
         p->verwijderingsvraag().bevestig();
         QVERIFY(!p->model().verwijdering());
         QCOMPARE(w.a.jaarplansjablonen().size(), 1);
-        QVERIFY(!p->model().selecteert() && !kaart->rij(u"A"_s) && kaart->rij(u"T"_s));
+        QVERIFY(!p->model().selecteert());
+        QCOMPARE(kaart->namen(), QStringList{u"Trompet 2.3"_s});
+        QVERIFY(kaart->rijvak(u"A"_s).isNull() && !kaart->menuknop(u"T"_s).isNull());
+        QVERIFY(!kaart->vinkje(u"T"_s));
         QVERIFY(!knop(kaart, u"selecteer"_s));
 
-        QMenu* menu = kaart->rij(u"T"_s)->findChild<QToolButton*>(u"sjabloonmenu"_s)->menu();
+        QMenu* menu = klikOpMeer(*kaart, u"T"_s);
+        QVERIFY(menu);
         actie(menu, u"Naam wijzigen…"_s)->trigger();
         QInputDialog* vraag = p->naamvraag();
         QVERIFY(vraag);
@@ -355,7 +387,7 @@ private slots:
         vraag->accept();
         QTRY_VERIFY(!p->naamvraag());
         QCOMPARE(w.a.jaarplansjablonen().first().naam, u"Hoorn 2.3"_s);
-        QCOMPARE(kaart->rij(u"T"_s)->findChild<QLabel*>(u"naam"_s)->text(), u"Hoorn 2.3"_s);
+        QCOMPARE(kaart->namen(), QStringList{u"Hoorn 2.3"_s});
 
         // Return is "Klaar" while the selection bar shows.
         p->model().beginSelectie();
@@ -363,6 +395,118 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p.get()));
         QTest::keyClick(p.get(), Qt::Key_Return);
         QVERIFY(!p->model().selecteert());
+    }
+
+    // A click on a row opens its template, on its "Meer" button opens that template's menu under the
+    // button and opens nothing; the keys move the current row, Return and Enter open it.
+    void rijEnMenu() {
+        Doelenwinkel w;
+        for (const QString& id : {u"A"_s, u"B"_s, u"C"_s})
+            w.a.bewaarJaarplansjabloon(eigenSjabloon(id, u"Sjabloon "_s + id));
+        QStringList geopend;
+        Jaarplaninstellingen p(w.a, [&geopend](const QString& id) { geopend.append(id); });
+        p.resize(900, 1000);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        Jaarplansjablonenkaart* kaart = p.sjablonenkaart();
+        klikOpRij(*kaart, u"B"_s);
+        QCOMPARE(geopend, QStringList{u"B"_s});
+
+        QMenu* menu = klikOpMeer(*kaart, u"C"_s);
+        QVERIFY(menu && menu->isVisible());
+        QCOMPARE(geopend, QStringList{u"B"_s});
+        QCOMPARE(menu->actions(), kaart->geopendMenu()->actions());
+        QStringList teksten;
+        for (const JaarplaninstellingenModel::Menuregel& regel : p.model().sjabloonmenu(u"C"_s))
+            teksten.append(regel.tekst);
+        QStringList getoond;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator())
+                getoond.append(a->text());
+        QCOMPARE(getoond, teksten);
+        const QPoint onder = kaart->weergave()->viewport()->mapToGlobal(kaart->menuknop(u"C"_s).bottomLeft());
+        QVERIFY(qAbs(menu->pos().y() - onder.y()) <= 4);
+        actie(menu, u"Naam wijzigen…"_s)->trigger();
+        QTRY_VERIFY(p.naamvraag());
+        QCOMPARE(p.naamvraag()->textValue(), u"Sjabloon C"_s);
+        p.naamvraag()->reject();
+        QTRY_VERIFY(!p.naamvraag());
+
+        // A press on one row let go over another is no click.
+        QWidget* vlak = kaart->weergave()->viewport();
+        QTest::mousePress(vlak, Qt::LeftButton, {}, kaart->rijvak(u"A"_s).center());
+        QTest::mouseRelease(vlak, Qt::LeftButton, {}, kaart->rijvak(u"C"_s).center());
+        QCOMPARE(geopend, QStringList{u"B"_s});
+
+        kaart->weergave()->setFocus(Qt::TabFocusReason);
+        kaart->weergave()->setCurrentIndex(kaart->weergave()->model()->index(0, 0));
+        QTest::keyClick(kaart->weergave(), Qt::Key_Down);
+        QTest::keyClick(kaart->weergave(), Qt::Key_Return);
+        QTest::keyClick(kaart->weergave(), Qt::Key_Down);
+        QTest::keyClick(kaart->weergave(), Qt::Key_Enter);
+        QCOMPARE(geopend, (QStringList{u"B"_s, u"B"_s, u"C"_s}));
+    }
+
+    // 2,000 templates fill the card, as tall as its rows, each as tall as its wrapped description; a
+    // change of one template changes its row only, one more or one fewer is one row in or out. Pictures
+    // at the page's full and least size.
+    void veleSjablonen() {
+        Doelenwinkel w;
+        const QStringList vakken{u"Trompet"_s, u"Piano"_s, u"Algemene muzikale vorming en notenleer"_s, {}};
+        const auto id = [](int i) { return u"s%1"_s.arg(i, 4, 10, QChar(u'0')); };
+        for (int i = 0; i < 2000; ++i) {
+            QList<Jaarplanpunt> punten;
+            for (int j = 0; j < i % 5; ++j)
+                punten.append(item(u"Punt %1"_s.arg(j)));
+            w.a.bewaarJaarplansjabloon(
+                eigenSjabloon(id(i), u"Sjabloon %1"_s.arg(i), vakken.at(i % 4), punten));
+        }
+        auto p = pagina(w.a);
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        Jaarplansjablonenkaart* kaart = p->sjablonenkaart();
+        QListView* lijst = kaart->weergave();
+        QCOMPARE(kaart->namen().size(), 2000);
+        QCOMPARE(kaart->namen().at(1999), u"Sjabloon 1999"_s);
+        // The page scrolled to the card, as wide as it gets and at its least size.
+        const auto toonKaart = [&p] {
+            QTest::qWait(50);
+            auto* rol = p->findChild<QScrollArea*>();
+            QVERIFY(rol);
+            rol->verticalScrollBar()->setValue(p->sjablonenkaart()->mapTo(rol->widget(), QPoint()).y());
+            QTest::qWait(50);
+        };
+        p->resize(1180, 860);
+        toonKaart();
+        QTRY_COMPARE(lijst->height(), kaart->rijvak(id(1999)).bottom() + 1);
+        QCOMPARE(kaart->rijvak(id(2)).height(), kaart->rijvak(id(1)).height());
+        afdruk(*p, u"jaarplaninstellingen-2000-sjablonen"_s);
+        p->resize(460, 520);
+        toonKaart();
+        QTRY_COMPARE(lijst->height(), kaart->rijvak(id(1999)).bottom() + 1);
+        QVERIFY(kaart->rijvak(id(2)).height() > kaart->rijvak(id(1)).height());
+        afdruk(*p, u"jaarplaninstellingen-2000-sjablonen-kleinst"_s);
+
+        QSignalSpy opnieuw(kaart->rijen(), &QAbstractItemModel::modelReset);
+        QSignalSpy anders(kaart->rijen(), &QAbstractItemModel::dataChanged);
+        QSignalSpy erbij(kaart->rijen(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy weg(kaart->rijen(), &QAbstractItemModel::rowsRemoved);
+        Jaarplansjabloon vijfde = w.a.jaarplansjablonen().at(5);
+        vijfde.vak = vakken.at(2);
+        w.a.bewaarJaarplansjabloon(vijfde);
+        QTRY_COMPARE(anders.size(), 1);
+        QCOMPARE(anders.at(0).at(0).toModelIndex().row(), 5);
+        QCOMPARE(anders.at(0).at(1).toModelIndex().row(), 5);
+        QCOMPARE(kaart->rijen()->index(5).data(Sjabloonrijen::omschrijvingRol).toString(),
+                 vijfde.omschrijving());
+        // The description now wraps at this width: the row grows, the list with it.
+        QTRY_VERIFY(kaart->rijvak(id(5)).height() > kaart->rijvak(id(4)).height());
+        QTRY_COMPARE(lijst->height(), kaart->rijvak(id(1999)).bottom() + 1);
+        w.a.bewaarJaarplansjabloon(eigenSjabloon(u"s1000a"_s, u"Sjabloon 1000a"_s));
+        QTRY_COMPARE(erbij.size(), 1);
+        w.a.verwijderJaarplansjabloon(id(7));
+        QTRY_COMPARE(weg.size(), 1);
+        QCOMPARE(kaart->namen().size(), 2000);
+        QCOMPARE(opnieuw.size(), 0);
     }
 
     // One import panel for both kinds of file: a template spreadsheet with twelve bad rows shows its
@@ -394,7 +538,7 @@ private slots:
         QVERIFY(regels.at(1).startsWith(u"Rij "_s) && regels.at(1).contains(u"<b>"_s));
         QCOMPARE(regels.last(), u"… en nog 4"_s);
         QCOMPARE(melding->findChild<QLabel*>(u"qt_msgbox_informativelabel"_s)->textFormat(), Qt::PlainText);
-        QVERIFY(p->sjablonenkaart()->rij(w.a.jaarplansjablonen().first().id));
+        QVERIFY(!p->sjablonenkaart()->rijvak(w.a.jaarplansjablonen().first().id).isNull());
         QCOMPARE(knopteksten(melding), QStringList{u"OK"_s});
         melding->close();
         QTRY_VERIFY(!p->model().melding());
