@@ -22,7 +22,6 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -118,10 +117,21 @@ public:
     int heightForWidth(int breedte) const override {
         if (!model() || !m_rij)
             return 0;
+        // Layouts ask again and again at a few widths; each answer holds until the rows change.
+        if (const auto plek = m_totalen.constFind(breedte); plek != m_totalen.cend())
+            return *plek;
+        if (m_totalen.size() >= 4)
+            m_totalen.clear();
         int hoogte = 0;
         for (int r = 0, n = model()->rowCount(); r < n; ++r)
             hoogte += m_rij->hoogte(model()->index(r, 0), breedte);
+        m_totalen.insert(breedte, hoogte);
         return hoogte;
+    }
+    // The rows came, went or changed: the list's height is counted again.
+    void rijenAnders() {
+        m_totalen.clear();
+        updateGeometry();
     }
     QSize sizeHint() const override {
         return {QListView::sizeHint().width(), heightForWidth(width() > 0 ? width() : 400)};
@@ -207,20 +217,18 @@ protected:
         if (rollen.isEmpty() || rollen.contains(Qt::DisplayRole) ||
             rollen.contains(Sjabloonrijen::omschrijvingRol)) {
             scheduleDelayedItemsLayout();
-            updateGeometry();
+            rijenAnders();
         }
     }
-    void rowsInserted(const QModelIndex& ouder, int van, int tot) override {
-        QListView::rowsInserted(ouder, van, tot);
-        updateGeometry();
-    }
-    void rowsAboutToBeRemoved(const QModelIndex& ouder, int van, int tot) override {
-        QListView::rowsAboutToBeRemoved(ouder, van, tot);
-        QTimer::singleShot(0, this, [this] { updateGeometry(); });
-    }
-    void reset() override {
-        QListView::reset();
-        updateGeometry();
+
+    void changeEvent(QEvent* gebeurtenis) override {
+        QListView::changeEvent(gebeurtenis);
+        if (m_rij &&
+            (gebeurtenis->type() == QEvent::FontChange || gebeurtenis->type() == QEvent::StyleChange)) {
+            m_rij->vergeetHoogtes();
+            scheduleDelayedItemsLayout();
+            rijenAnders();
+        }
     }
 
 private:
@@ -243,6 +251,7 @@ private:
     bool m_opKnop = false;
     int m_knoprij = -1;
     bool m_ingedrukt = false;
+    mutable QHash<int, int> m_totalen;
 };
 
 Jaarplansjablonenkaart::Jaarplansjablonenkaart(JaarplaninstellingenModel& model, QWidget* ouder)
@@ -267,6 +276,9 @@ Jaarplansjablonenkaart::Jaarplansjablonenkaart(JaarplaninstellingenModel& model,
     m_rij = new Sjabloonrij(*m_weergave);
     m_weergave->zetRij(m_rij);
     kaart->kolom()->addWidget(m_weergave);
+    for (auto sein : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_rijen, sein, m_weergave, &Weergave::rijenAnders);
+    connect(m_rijen, &QAbstractItemModel::modelReset, m_weergave, &Weergave::rijenAnders);
     m_onder = deel();
     bouw();
     connect(&m_model, &Model::gewijzigd, this, &Jaarplansjablonenkaart::bouw);

@@ -93,25 +93,30 @@ void Sjabloonrij::zetKnop(int rij, bool ingedrukt) {
 int Sjabloonrij::hoogte(const QModelIndex& index, int breedte) const {
     const bool selectie = selecteert(index);
     const int tekst = tekstbreedte(breedte, selectie);
-    if (tekst != m_hoogtebreedte) {
+    if (!m_hoogtes.contains(tekst) && m_hoogtes.size() >= 4)
         m_hoogtes.clear();
-        m_hoogtebreedte = tekst;
-    }
+    QHash<QString, int>& hoogtes = m_hoogtes[tekst];
     const QString omschrijving = ingekort(index.data(Sjabloonrijen::omschrijvingRol).toString(), alineagrens);
-    auto plek = m_hoogtes.find(omschrijving);
-    if (plek == m_hoogtes.end()) {
+    auto plek = hoogtes.constFind(omschrijving);
+    if (plek == hoogtes.cend()) {
         // Descriptions of rows gone stay behind: not without end.
-        if (m_hoogtes.size() > 4 * std::max(index.model()->rowCount(), 64))
-            m_hoogtes.clear();
+        if (hoogtes.size() > 4 * std::max(index.model()->rowCount(), 64))
+            hoogtes.clear();
         const int h = QFontMetrics(vastKlein())
                           .boundingRect(QRect(0, 0, std::max(1, tekst), INT_MAX / 2), omschrijvingsvlaggen,
                                         omschrijving)
                           .height();
-        plek = m_hoogtes.insert(omschrijving, h);
+        plek = hoogtes.insert(omschrijving, h);
     }
-    const int teksten = QFontMetrics(naamletters()).height() + tekstruimte + *plek;
-    const int inhoud = std::max(teksten, selectie ? vinkmaat : knopmaat);
+    if (m_naamhoogte < 0)
+        m_naamhoogte = QFontMetrics(naamletters()).height();
+    const int inhoud = std::max(m_naamhoogte + tekstruimte + *plek, selectie ? vinkmaat : knopmaat);
     return (index.row() > 0 ? scheiding : 0) + boven + inhoud + boven;
+}
+
+void Sjabloonrij::vergeetHoogtes() {
+    m_hoogtes.clear();
+    m_naamhoogte = -1;
 }
 
 QSize Sjabloonrij::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const {

@@ -33,14 +33,17 @@ public:
     void paint(QPainter* schilder, const QStyleOptionViewItem& optie,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& optie, const QModelIndex& index) const override;
+    // After a change of the letters.
+    void vergeetHoogtes();
 
 private:
     QAbstractItemView& m_weergave;
     int m_knoprij = -1;
     bool m_ingedrukt = false;
     bool m_toetsfocus = false;
-    // The wrapped height of each description at one text width: many templates share theirs, and a
-    // layout of thousands of rows asks for each again.
-    mutable QHash<QString, int> m_hoogtes;
-    mutable int m_hoogtebreedte = -1;
+    // The wrapped height of each description per text width: many templates share theirs, a layout of
+    // thousands of rows asks for each again, and the page's scroll area asks at two widths (with and
+    // without its scroll bar) by turns.
+    mutable QHash<int, QHash<QString, int>> m_hoogtes;
+    mutable int m_naamhoogte = -1;
 };
