@@ -42,6 +42,14 @@ JaarplaninstellingenModel::JaarplaninstellingenModel(Administratie& administrati
     , m_administratie(administratie)
     , m_opener(std::move(opener))
     , m_doelmodel(new LeerplandoelbeheerModel(administratie, this)) {
+    // The count behind the notice holds until the store changes what it counts: the page changes far
+    // more often (panels, questions, alerts), and counting thousands of templates against every plan
+    // at each of those made reading a large spreadsheet slow. Connected first, so the page redrawn for
+    // the change counts anew.
+    for (auto sein : {&Administratie::jaarplansjablonenGewijzigd, &Administratie::inschrijvingenGewijzigd,
+                      &Administratie::lesurenGewijzigd, &Administratie::schooljaarGewijzigd,
+                      &Administratie::academiesGewijzigd, &Administratie::leerlingenGewijzigd})
+        connect(&administratie, sein, this, [this] { m_aanvulling.reset(); });
     // The notice counts plans against templates: each of them may change it.
     connect(&administratie, &Administratie::jaarplansjablonenGewijzigd, this, &Model::gewijzigd);
     connect(&administratie, &Administratie::inschrijvingenGewijzigd, this, &Model::gewijzigd);
@@ -352,7 +360,9 @@ std::optional<QString> Model::waarschuwingstekst(const QStringList& waarschuwing
 std::optional<QString> Model::aanvulmelding() const {
     if (m_selecteert || sjablonen().isEmpty())
         return std::nullopt;
-    const auto [plannen, doelen] = m_administratie.telAanvulling();
+    if (!m_aanvulling)
+        m_aanvulling = m_administratie.telAanvulling();
+    const auto [plannen, doelen] = *m_aanvulling;
     if (doelen == 0)
         return std::nullopt;
     return aanvulzin(plannen, doelen);

@@ -178,4 +178,6 @@ private:
     bool m_selecteert = false;
     QSet<QString> m_selectie;
     bool m_allesAanvullen = false;
+    // Plans and goals the notice counts, until the store changes (nothing: not counted yet).
+    mutable std::optional<std::pair<qint64, qint64>> m_aanvulling;
 };

@@ -326,6 +326,11 @@ private slots:
         QCOMPARE(*m->melding(), u"1 doel gekoppeld in 1 jaarplan."_s);
         QCOMPARE(w.a.inschrijvingMetId(u"I"_s)->jaarplan.punten.first().doelen, QStringList{u"G2a"_s});
         QVERIFY(!m->aanvulmelding());
+        // Counted again when the template gains a goal.
+        s.punten = {punt(u"Vibrato"_s, {u"G2a"_s, u"G2b"_s})};
+        w.a.bewaarJaarplansjabloon(s);
+        QCOMPARE(m->aanvulmelding(),
+                 std::optional(u"1 jaarplan mist samen 1 doel die de sjablonen er nu bij hebben."_s));
 
         QCOMPARE(Model::aanvulzin(2, 5),
                  u"2 jaarplannen missen samen 5 doelen die de sjablonen er nu bij hebben."_s);
