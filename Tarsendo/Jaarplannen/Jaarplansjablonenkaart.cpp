@@ -96,7 +96,7 @@ void metMenu(Pilknop* knop, QMenu* menu) {
 // the current row, and the page follows the row the keys move to.
 class Jaarplansjablonenkaart::Weergave : public Toetsrijenlijst {
 public:
-    Weergave(Jaarplansjablonenkaart& kaart) : m_kaart(kaart) {
+    explicit Weergave(Jaarplansjablonenkaart& kaart) : m_kaart(kaart) {
         setObjectName(u"sjablonen"_s);
         setResizeMode(QListView::Adjust);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

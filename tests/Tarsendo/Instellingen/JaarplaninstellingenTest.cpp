@@ -485,6 +485,13 @@ private slots:
         QTRY_COMPARE(lijst->height(), kaart->rijvak(id(1999)).bottom() + 1);
         QVERIFY(kaart->rijvak(id(2)).height() > kaart->rijvak(id(1)).height());
         afdruk(*p, u"jaarplaninstellingen-2000-sjablonen-kleinst"_s);
+        // The page follows the row the keys move to.
+        lijst->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lijst, Qt::Key_End);
+        QCOMPARE(lijst->currentIndex().row(), 1999);
+        auto* rol = p->findChild<QScrollArea*>();
+        QVERIFY(rol->viewport()->rect().contains(
+            lijst->viewport()->mapTo(rol->viewport(), kaart->rijvak(id(1999)).center())));
 
         QSignalSpy opnieuw(kaart->rijen(), &QAbstractItemModel::modelReset);
         QSignalSpy anders(kaart->rijen(), &QAbstractItemModel::dataChanged);
