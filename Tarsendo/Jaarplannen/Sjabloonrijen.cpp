@@ -1,18 +1,11 @@
 #include "Tarsendo/Jaarplannen/Sjabloonrijen.h"
 
 #include "Tarsendo/Jaarplannen/JaarplaninstellingenModel.h"
+#include "Tarsendo/Onderdelen/Rijenvolger.h"
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Beyond this many separate runs of rows coming or going, the view lays the rows out anew faster than
-// it follows each run.
-constexpr int meesteRuns = 32;
-
-} // namespace
 
 Sjabloonrijen::Sjabloonrijen(JaarplaninstellingenModel& model, QObject* ouder)
     : QAbstractListModel(ouder), m_model(model) {
@@ -88,68 +81,18 @@ void Sjabloonrijen::volg() {
 }
 
 bool Sjabloonrijen::volgRijen(const QList<Jaarplansjabloon>& nieuw) {
-    if (m_plaatsen.size() != m_sjablonen.size())
-        return false;
-    QHash<QString, int> nieuwePlaatsen;
-    nieuwePlaatsen.reserve(nieuw.size());
-    for (int i = 0; i < nieuw.size(); ++i)
-        nieuwePlaatsen.insert(nieuw.at(i).id, i);
-    if (nieuwePlaatsen.size() != nieuw.size())
-        return false; // the same id twice: only a new start shows both
-    // The templates that stay must keep their order, and the runs that come and go must be few.
-    int vorige = -1;
-    int runs = 0;
-    bool inRun = false;
-    for (const Jaarplansjabloon& s : std::as_const(m_sjablonen)) {
-        const int plaats = nieuwePlaatsen.value(s.id, -1);
-        if (plaats >= 0 && plaats < vorige)
-            return false;
-        if (plaats >= 0)
-            vorige = plaats;
-        if (plaats < 0 && !inRun)
-            ++runs;
-        inRun = plaats < 0;
-    }
-    inRun = false;
-    for (const Jaarplansjabloon& s : nieuw) {
-        const bool nieuwe = !m_plaatsen.contains(s.id);
-        if (nieuwe && !inRun)
-            ++runs;
-        inRun = nieuwe;
-    }
-    if (runs > meesteRuns)
-        return false;
-
-    // Removed runs, from the end so the places before them stay.
-    bool weg = false;
-    for (int eind = int(m_sjablonen.size()) - 1; eind >= 0;) {
-        if (nieuwePlaatsen.contains(m_sjablonen.at(eind).id)) {
-            --eind;
-            continue;
-        }
-        int begin = eind;
-        while (begin > 0 && !nieuwePlaatsen.contains(m_sjablonen.at(begin - 1).id))
-            --begin;
+    Rijenvolger<Jaarplansjabloon> volger;
+    volger.verwijder = [this](int begin, int eind) {
         beginRemoveRows({}, begin, eind);
         m_sjablonen.remove(begin, eind - begin + 1);
         m_omschrijvingen.remove(begin, eind - begin + 1);
-        endRemoveRows();
-        eind = begin - 1;
-        weg = true;
-    }
-    if (weg)
         telPlaatsen();
-    // Added runs, in their places; a run's rows are ticked as the model has them.
-    for (int plaats = 0; plaats < nieuw.size();) {
-        if (m_plaatsen.contains(nieuw.at(plaats).id)) {
-            ++plaats;
-            continue;
-        }
-        int eind = plaats;
-        while (eind + 1 < nieuw.size() && !m_plaatsen.contains(nieuw.at(eind + 1).id))
-            ++eind;
-        beginInsertRows({}, plaats, eind);
-        for (int i = plaats; i <= eind; ++i) {
+        endRemoveRows();
+    };
+    // A run's rows are ticked as the model has them.
+    volger.voegIn = [this, &nieuw](int begin, int eind) {
+        beginInsertRows({}, begin, eind);
+        for (int i = begin; i <= eind; ++i) {
             m_sjablonen.insert(i, nieuw.at(i));
             m_omschrijvingen.insert(i, QString());
             if (m_model.isAangevinkt(nieuw.at(i).id))
@@ -157,19 +100,15 @@ bool Sjabloonrijen::volgRijen(const QList<Jaarplansjabloon>& nieuw) {
         }
         telPlaatsen();
         endInsertRows();
-        plaats = eind + 1;
-    }
-    // What changed of the templates that stayed.
-    QList<int> anders;
-    for (int i = 0; i < nieuw.size(); ++i)
-        if (m_sjablonen.at(i) != nieuw.at(i)) {
-            m_sjablonen[i] = nieuw.at(i);
-            m_omschrijvingen[i] = QString();
-            anders.append(i);
-        }
+    };
+    std::optional<QList<int>> anders = volger.volg(m_sjablonen, m_plaatsen, nieuw);
+    if (!anders)
+        return false;
+    for (const int i : std::as_const(*anders))
+        m_omschrijvingen[i] = QString();
     // Shared again with the model's list, so the next comparison is quick.
     m_sjablonen = nieuw;
-    meldGewijzigd(std::move(anders), {});
+    meldGewijzigd(std::move(*anders), {});
     return true;
 }
 

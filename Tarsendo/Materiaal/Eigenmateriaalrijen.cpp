@@ -2,16 +2,9 @@
 
 #include "Kern/Administratie/Administratie.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
+#include "Tarsendo/Onderdelen/Rijenvolger.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Beyond this many separate runs of rows coming or going, the view lays the rows out anew faster than
-// it follows each run.
-constexpr int meesteStukken = 32;
-
-} // namespace
 
 Eigenmateriaalrijen::Eigenmateriaalrijen(EigenmateriaalschermModel& model, QObject* ouder)
     : QAbstractListModel(ouder), m_model(model) {
@@ -92,83 +85,31 @@ void Eigenmateriaalrijen::volg() {
 }
 
 bool Eigenmateriaalrijen::volgRijen(const QList<Materiaalstuk>& nieuw) {
-    if (m_plaatsen.size() != m_stukken.size())
-        return false;
-    QHash<QString, int> nieuwePlaatsen;
-    nieuwePlaatsen.reserve(nieuw.size());
-    for (int i = 0; i < nieuw.size(); ++i)
-        nieuwePlaatsen.insert(nieuw.at(i).id, i);
-    if (nieuwePlaatsen.size() != nieuw.size())
-        return false; // the same id twice: only a new start shows both
-    // The pieces that stay must keep their order, and the runs that come and go must be few.
-    int vorige = -1;
-    int weg = 0;
-    bool inRun = false;
-    for (const Materiaalstuk& stuk : std::as_const(m_stukken)) {
-        const int plaats = nieuwePlaatsen.value(stuk.id, -1);
-        if (plaats >= 0 && plaats < vorige)
-            return false;
-        if (plaats >= 0)
-            vorige = plaats;
-        if (plaats < 0 && !inRun)
-            ++weg;
-        inRun = plaats < 0;
-    }
-    int bij = 0;
-    inRun = false;
-    for (const Materiaalstuk& stuk : nieuw) {
-        const bool nieuwStuk = !m_plaatsen.contains(stuk.id);
-        if (nieuwStuk && !inRun)
-            ++bij;
-        inRun = nieuwStuk;
-    }
-    if (weg + bij > meesteStukken)
-        return false;
-
-    // Removed runs, from the end so the places before them stay.
-    for (int eind = int(m_stukken.size()) - 1; eind >= 0;) {
-        if (nieuwePlaatsen.contains(m_stukken.at(eind).id)) {
-            --eind;
-            continue;
-        }
-        int begin = eind;
-        while (begin > 0 && !nieuwePlaatsen.contains(m_stukken.at(begin - 1).id))
-            --begin;
+    Rijenvolger<Materiaalstuk> volger;
+    volger.verwijder = [this](int begin, int eind) {
         beginRemoveRows({}, begin, eind);
         m_stukken.remove(begin, eind - begin + 1);
         m_ondertitels.remove(begin, eind - begin + 1);
-        endRemoveRows();
-        eind = begin - 1;
-    }
-    if (weg > 0)
         telPlaatsen();
-    // Added runs, in their places.
-    for (int plaats = 0; plaats < nieuw.size();) {
-        if (m_plaatsen.contains(nieuw.at(plaats).id)) {
-            ++plaats;
-            continue;
-        }
-        int eind = plaats;
-        while (eind + 1 < nieuw.size() && !m_plaatsen.contains(nieuw.at(eind + 1).id))
-            ++eind;
-        beginInsertRows({}, plaats, eind);
-        for (int i = plaats; i <= eind; ++i) {
+        endRemoveRows();
+    };
+    volger.voegIn = [this, &nieuw](int begin, int eind) {
+        beginInsertRows({}, begin, eind);
+        for (int i = begin; i <= eind; ++i) {
             m_stukken.insert(i, nieuw.at(i));
             m_ondertitels.insert(i, QString());
         }
         telPlaatsen();
         endInsertRows();
-        plaats = eind + 1;
+    };
+    const std::optional<QList<int>> anders = volger.volg(m_stukken, m_plaatsen, nieuw);
+    if (!anders)
+        return false;
+    for (const int i : *anders) {
+        m_stukken[i] = nieuw.at(i);
+        m_ondertitels[i] = QString();
     }
-    // What changed of the pieces that stayed.
-    QList<int> anders;
-    for (int i = 0; i < nieuw.size(); ++i)
-        if (m_stukken.at(i) != nieuw.at(i)) {
-            m_stukken[i] = nieuw.at(i);
-            m_ondertitels[i] = QString();
-            anders.append(i);
-        }
-    meldGewijzigd(anders, {});
+    meldGewijzigd(*anders, {});
     return true;
 }
 
