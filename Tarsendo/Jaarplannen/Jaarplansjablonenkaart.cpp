@@ -7,12 +7,12 @@
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Kaartkop.h"
 #include "Tarsendo/Onderdelen/Letters.h"
+#include "Tarsendo/Onderdelen/Meerknoplijst.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Pilknop.h"
 #include "Tarsendo/Onderdelen/Stroom.h"
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
-#include "Tarsendo/Onderdelen/Toetsrijenlijst.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,7 +94,7 @@ void metMenu(Pilknop* knop, QMenu* menu) {
 // The view of the rows: as tall as its rows inside the page's scroll area, which scrolls it; a click
 // ticks or opens a row, on its "Meer" button opens the template's menu under it; Return and Enter open
 // the current row, and the page follows the row the keys move to.
-class Jaarplansjablonenkaart::Weergave : public Toetsrijenlijst {
+class Jaarplansjablonenkaart::Weergave : public Meerknoplijst {
 public:
     explicit Weergave(Jaarplansjablonenkaart& kaart) : m_kaart(kaart) {
         setObjectName(u"sjablonen"_s);
@@ -141,55 +141,20 @@ public:
     QString id(const QModelIndex& index) const { return index.data(Sjabloonrijen::idRol).toString(); }
 
 protected:
-    void mousePressEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() != Qt::LeftButton) {
-            QListView::mousePressEvent(gebeurtenis);
-            return;
-        }
-        zetToetsfocus(false);
-        const QPoint plek = gebeurtenis->position().toPoint();
-        const QModelIndex index = indexAt(plek);
-        m_drukrij = index.isValid() ? index.row() : -1;
-        m_opKnop = index.isValid() && knopVan(index).contains(plek);
-        if (index.isValid()) {
-            setCurrentIndex(index);
-            setFocus(Qt::MouseFocusReason);
-        }
-        toonKnop(m_opKnop ? index.row() : -1, m_opKnop);
+    QRect meerknop(const QModelIndex& index) const override {
+        return Sjabloonrij::menuknop(visualRect(index), index);
     }
-
-    void mouseMoveEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->buttons() & Qt::LeftButton)
-            return;
-        const QPoint plek = gebeurtenis->position().toPoint();
-        const QModelIndex index = indexAt(plek);
-        toonKnop(index.isValid() && knopVan(index).contains(plek) ? index.row() : -1, false);
+    void toonMeerknop(int rij, bool ingedrukt) override {
+        if (m_rij)
+            m_rij->zetKnop(rij, ingedrukt);
     }
-
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() != Qt::LeftButton) {
-            QListView::mouseReleaseEvent(gebeurtenis);
-            return;
-        }
-        const QPoint plek = gebeurtenis->position().toPoint();
-        const QModelIndex index = indexAt(plek);
-        const bool klik = index.isValid() && index.row() == std::exchange(m_drukrij, -1);
-        const bool opKnop = std::exchange(m_opKnop, false);
-        const bool knop = klik && opKnop && knopVan(index).contains(plek);
-        toonKnop(-1, false);
-        if (knop)
-            m_kaart.toonMenu(id(index), viewport()->mapToGlobal(knopVan(index).bottomLeft() + QPoint(0, 1)));
-        else if (klik && !opKnop)
-            m_kaart.m_model.tik(id(index));
+    void meerGeklikt(const QModelIndex& index, const QRect& knop) override {
+        m_kaart.toonMenu(id(index), viewport()->mapToGlobal(knop.bottomLeft() + QPoint(0, 1)));
     }
+    void rijGeklikt(const QModelIndex& index) override { m_kaart.m_model.tik(id(index)); }
 
     // A double click is two clicks: in selection mode the second takes the tick back.
     void mouseDoubleClickEvent(QMouseEvent* gebeurtenis) override { mousePressEvent(gebeurtenis); }
-
-    void leaveEvent(QEvent* gebeurtenis) override {
-        toonKnop(-1, false);
-        QListView::leaveEvent(gebeurtenis);
-    }
 
     void markeerToetsfocus(bool aan) override {
         if (m_rij)
@@ -232,25 +197,8 @@ protected:
     }
 
 private:
-    QRect knopVan(const QModelIndex& index) const { return Sjabloonrij::menuknop(visualRect(index), index); }
-
-    void toonKnop(int rij, bool ingedrukt) {
-        if (!m_rij || (rij == m_knoprij && ingedrukt == m_ingedrukt))
-            return;
-        const int was = std::exchange(m_knoprij, rij);
-        m_ingedrukt = ingedrukt;
-        m_rij->zetKnop(rij, ingedrukt);
-        for (const int r : {was, rij})
-            if (r >= 0 && model() && r < model()->rowCount())
-                viewport()->update(knopVan(model()->index(r, 0)));
-    }
-
     Jaarplansjablonenkaart& m_kaart;
     Sjabloonrij* m_rij = nullptr;
-    int m_drukrij = -1;
-    bool m_opKnop = false;
-    int m_knoprij = -1;
-    bool m_ingedrukt = false;
     mutable QHash<int, int> m_totalen;
 };
 

@@ -113,21 +113,10 @@ bool Sjabloonrijen::volgRijen(const QList<Jaarplansjabloon>& nieuw) {
 }
 
 void Sjabloonrijen::telPlaatsen() {
-    m_plaatsen.clear();
-    m_plaatsen.reserve(m_sjablonen.size());
-    for (int i = 0; i < m_sjablonen.size(); ++i)
-        m_plaatsen.insert(m_sjablonen.at(i).id, i);
+    m_plaatsen = Rijenvolger<Jaarplansjabloon>::plaatsenVan(m_sjablonen);
 }
 
 void Sjabloonrijen::meldGewijzigd(QList<int> rijen, const QList<int>& rollen) {
-    std::sort(rijen.begin(), rijen.end());
-    rijen.erase(std::unique(rijen.begin(), rijen.end()), rijen.end());
-    // One announcement per run of neighbouring rows.
-    for (qsizetype i = 0; i < rijen.size();) {
-        qsizetype j = i;
-        while (j + 1 < rijen.size() && rijen.at(j + 1) == rijen.at(j) + 1)
-            ++j;
-        emit dataChanged(index(rijen.at(i)), index(rijen.at(j)), rollen);
-        i = j + 1;
-    }
+    Rijenvolger<Jaarplansjabloon>::perRun(
+        std::move(rijen), [&](int van, int tot) { emit dataChanged(index(van), index(tot), rollen); });
 }

@@ -7,9 +7,9 @@
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
 #include "Tarsendo/Onderdelen/Bestandsvenster.h"
 #include "Tarsendo/Onderdelen/Materiaalminiatuur.h"
+#include "Tarsendo/Onderdelen/Meerknoplijst.h"
 #include "Tarsendo/Onderdelen/Palet.h"
 #include "Tarsendo/Onderdelen/Sleepvak.h"
-#include "Tarsendo/Onderdelen/Toetsrijenlijst.h"
 
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -38,7 +38,7 @@ QString menutekst(QString tekst) {
 
 // The view of the rows: a click opens, a press moved more than 3 points drags the piece, the "Meer"
 // button and a right click open the menu, Return opens the current row.
-class Eigenmateriaallijst::Weergave : public Toetsrijenlijst {
+class Eigenmateriaallijst::Weergave : public Meerknoplijst {
 public:
     Weergave(Eigenmateriaallijst& lijst, Eigenmateriaalrij& rij) : m_lijst(lijst), m_rij(rij) {
         setObjectName(u"stukken"_s);
@@ -60,67 +60,17 @@ public:
     QSize minimumSizeHint() const override { return {0, 0}; }
 
 protected:
-    void mousePressEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() != Qt::LeftButton) {
-            QListView::mousePressEvent(gebeurtenis);
-            return;
-        }
-        zetToetsfocus(false);
-        const QPoint plek = gebeurtenis->position().toPoint();
-        const QModelIndex index = indexAt(plek);
-        m_neer = index.isValid() ? std::optional(plek) : std::nullopt;
-        m_drukrij = index.row();
-        m_opKnop = index.isValid() && m_lijst.menuknop(index.row()).contains(plek);
-        if (index.isValid()) {
-            setCurrentIndex(index);
-            setFocus(Qt::MouseFocusReason);
-        }
-        toonKnop(m_opKnop ? index.row() : -1, m_opKnop);
+    QRect meerknop(const QModelIndex& index) const override { return m_lijst.menuknop(index.row()); }
+    void toonMeerknop(int rij, bool ingedrukt) override { m_rij.zetKnop(rij, ingedrukt); }
+    void meerGeklikt(const QModelIndex& index, const QRect& knop) override {
+        m_lijst.toonMenu(index.row(), viewport()->mapToGlobal(knop.bottomLeft() + QPoint(0, 2)));
     }
-
-    void mouseMoveEvent(QMouseEvent* gebeurtenis) override {
-        const QPoint plek = gebeurtenis->position().toPoint();
-        if (m_neer && !m_opKnop && (gebeurtenis->buttons() & Qt::LeftButton) &&
-            Sleepvlak::isSlepen(*m_neer, plek)) {
-            m_neer.reset();
-            const int rij = m_drukrij;
-            m_drukrij = -1;
-            m_lijst.sleep(rij); // the rows may change under the drag
-            return;
-        }
-        if (!(gebeurtenis->buttons() & Qt::LeftButton)) {
-            const QModelIndex index = indexAt(plek);
-            toonKnop(index.isValid() && m_lijst.menuknop(index.row()).contains(plek) ? index.row() : -1,
-                     false);
-        }
-    }
-
-    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override {
-        if (gebeurtenis->button() != Qt::LeftButton) {
-            QListView::mouseReleaseEvent(gebeurtenis);
-            return;
-        }
-        const QPoint plek = gebeurtenis->position().toPoint();
-        const QModelIndex index = indexAt(plek);
-        const bool klik = m_neer && index.isValid() && index.row() == m_drukrij;
-        const bool knop = klik && m_opKnop && m_lijst.menuknop(index.row()).contains(plek);
-        m_neer.reset();
-        m_opKnop = false;
-        toonKnop(knop ? index.row() : -1, false);
-        if (knop)
-            m_lijst.toonMenu(index.row(), viewport()->mapToGlobal(m_lijst.menuknop(index.row()).bottomLeft() +
-                                                                  QPoint(0, 2)));
-        else if (klik)
-            m_lijst.open(index.row());
-    }
+    void rijGeklikt(const QModelIndex& index) override { m_lijst.open(index.row()); }
+    bool kanSlepen() const override { return true; }
+    void sleep(int rij) override { m_lijst.sleep(rij); }
 
     // A double click opens once: its second press starts nothing.
     void mouseDoubleClickEvent(QMouseEvent*) override {}
-
-    void leaveEvent(QEvent* gebeurtenis) override {
-        toonKnop(-1, false);
-        QListView::leaveEvent(gebeurtenis);
-    }
 
     void contextMenuEvent(QContextMenuEvent* gebeurtenis) override {
         const bool toets = gebeurtenis->reason() == QContextMenuEvent::Keyboard;
@@ -141,24 +91,8 @@ protected:
     }
 
 private:
-    void toonKnop(int rij, bool ingedrukt) {
-        if (rij == m_knoprij && ingedrukt == m_ingedrukt)
-            return;
-        const int was = std::exchange(m_knoprij, rij);
-        m_ingedrukt = ingedrukt;
-        m_rij.zetKnop(rij, ingedrukt);
-        for (const int r : {was, rij})
-            if (r >= 0)
-                viewport()->update(m_lijst.menuknop(r));
-    }
-
     Eigenmateriaallijst& m_lijst;
     Eigenmateriaalrij& m_rij;
-    std::optional<QPoint> m_neer;
-    int m_drukrij = -1;
-    bool m_opKnop = false;
-    int m_knoprij = -1;
-    bool m_ingedrukt = false;
 };
 
 Eigenmateriaallijst::Eigenmateriaallijst(EigenmateriaalschermModel& model,

@@ -114,19 +114,10 @@ bool Eigenmateriaalrijen::volgRijen(const QList<Materiaalstuk>& nieuw) {
 }
 
 void Eigenmateriaalrijen::telPlaatsen() {
-    m_plaatsen.clear();
-    m_plaatsen.reserve(m_stukken.size());
-    for (int i = 0; i < m_stukken.size(); ++i)
-        m_plaatsen.insert(m_stukken.at(i).id, i);
+    m_plaatsen = Rijenvolger<Materiaalstuk>::plaatsenVan(m_stukken);
 }
 
 void Eigenmateriaalrijen::meldGewijzigd(const QList<int>& rijen, const QList<int>& rollen) {
-    // One announcement per run of neighbouring rows.
-    for (qsizetype i = 0; i < rijen.size();) {
-        qsizetype j = i;
-        while (j + 1 < rijen.size() && rijen.at(j + 1) == rijen.at(j) + 1)
-            ++j;
-        emit dataChanged(index(rijen.at(i)), index(rijen.at(j)), rollen);
-        i = j + 1;
-    }
+    Rijenvolger<Materiaalstuk>::perRun(
+        rijen, [&](int van, int tot) { emit dataChanged(index(van), index(tot), rollen); });
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -21,6 +22,29 @@ struct Rijenvolger {
     std::function<void(int begin, int eind)> verwijder;
     // Inserts `nieuw`'s records begin to eind at those rows, likewise.
     std::function<void(int begin, int eind)> voegIn;
+
+    // The places by id of a model's rows, as `volg` takes them.
+    static QHash<QString, int> plaatsenVan(const QList<Record>& rijen) {
+        QHash<QString, int> plaatsen;
+        plaatsen.reserve(rijen.size());
+        for (int i = 0; i < rijen.size(); ++i)
+            plaatsen.insert(rijen.at(i).id, i);
+        return plaatsen;
+    }
+
+    // Calls `elk` once for each run of neighbouring rows among `rijen`, in order: one announcement of
+    // changed rows per run.
+    static void perRun(QList<int> rijen, const std::function<void(int van, int tot)>& elk) {
+        std::sort(rijen.begin(), rijen.end());
+        rijen.erase(std::unique(rijen.begin(), rijen.end()), rijen.end());
+        for (qsizetype i = 0; i < rijen.size();) {
+            qsizetype j = i;
+            while (j + 1 < rijen.size() && rijen.at(j + 1) == rijen.at(j) + 1)
+                ++j;
+            elk(rijen.at(i), rijen.at(j));
+            i = j + 1;
+        }
+    }
 
     // `rijen` and `plaatsen` are the model's own, which the two steps keep up to date. Gives the rows
     // whose record changed, in order (the model's list still holds the old records there), or nothing

@@ -400,8 +400,9 @@ private slots:
         toon(*v.scherm, u"eigenmateriaal-2000-klein"_s);
     }
 
-    // The row's gestures through the view: its "Meer" button and a right click open the piece menu,
-    // Return opens the current row, and a press moved more than 3 points drags the piece's id.
+    // The row's gestures through the view: its "Meer" button and a right click open the piece menu (a
+    // press on the button let go beside it does nothing), Return opens the current row, and a press moved
+    // more than 3 points drags the piece's id.
     void rijgebaren() {
         Vaste v;
         Eigenmateriaallijst* lijst = v.scherm->lijst();
@@ -412,6 +413,12 @@ private slots:
         QVERIFY(!v.m().bekijken() && !v.m().vergroot()); // the button opens nothing else
         openMenu(*lijst)->close();
         QTRY_VERIFY(!openMenu(*lijst));
+        // A press on the button let go beside it, on the row, is no click at all.
+        QTest::mousePress(vlak, Qt::LeftButton, {}, lijst->menuknop(1).center());
+        QTest::mouseRelease(vlak, Qt::LeftButton, {}, midden(*lijst, 1));
+        QTest::qWait(50);
+        QVERIFY(!openMenu(*lijst));
+        QVERIFY(!v.m().bekijken() && !v.m().vergroot());
         QContextMenuEvent rechts(QContextMenuEvent::Mouse, midden(*lijst, 0),
                                  vlak->mapToGlobal(midden(*lijst, 0)));
         QCoreApplication::sendEvent(vlak, &rechts);
