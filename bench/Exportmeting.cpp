@@ -50,19 +50,6 @@ void rust(const std::function<bool()>& klaar, const char* wat) {
     teller->rust({hoofdvenster()}, klaar, wat, 120000);
 }
 
-// A widget of that type shown in any window of the application.
-template <typename T>
-T* zichtbaar() {
-    for (QWidget* venster : QApplication::topLevelWidgets()) {
-        if (auto* zelf = qobject_cast<T*>(venster); zelf && zelf->isVisible())
-            return zelf;
-        for (T* kind : venster->findChildren<T*>())
-            if (kind->isVisible())
-                return kind;
-    }
-    return nullptr;
-}
-
 QAbstractButton* werkbalkknop(const QString& tekst) {
     for (QAbstractButton* knop : hoofdvenster()->findChildren<QAbstractButton*>())
         if (knop->isVisible() && knop->text() == tekst)

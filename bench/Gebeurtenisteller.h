@@ -133,3 +133,12 @@ T* getoond(QWidget* kolom) {
             return kind;
     return nullptr;
 }
+
+// A widget of that type shown in any window of the application.
+template <typename T>
+T* zichtbaar() {
+    for (QWidget* venster : QApplication::topLevelWidgets())
+        if (T* w = getoond<T>(venster))
+            return w;
+    return nullptr;
+}

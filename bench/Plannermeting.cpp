@@ -184,6 +184,61 @@ void schrijfSchool(const School& s, qsizetype leerlingenInSchool, const QString&
     wacht(db.openstaandeWijzigingenVerzonden());
 }
 
+struct Voorstellen {
+    QList<double> tijden;
+    qsizetype geplaatst = 0; // by the last proposal
+};
+
+// On the planner sheet open over the window: next year, the step "Verdelen", and "Maak voorstel" clicked
+// as the teacher does, timed until the proposal is in the store, every write taken, the sheet and the
+// window updated and painted; between the clicks the proposal is cleared again, off the clock.
+// `inschrijvingen` is how many of next year's enrolments the planner takes.
+Voorstellen maakVoorstellen(const Gebeurtenisteller& teller, Administratie& a, qint64 volgendJaar,
+                            qsizetype inschrijvingen) {
+    QPointer<Toewijzing> blad = qobject_cast<Toewijzing*>(scherm()->blad());
+    if (!blad)
+        throw NietKlaar("het voorlopige lesrooster");
+    const QList<QWidget*> vensters{hoofdvenster(), blad};
+    rust(
+        teller, vensters, [] { return true; }, "het geopende blad");
+    QTest::mouseClick(blad->jaarknop(), Qt::LeftButton);
+    rust(
+        teller, vensters,
+        [&] {
+            return a.schooljaar().startJaar == volgendJaar && a.geladen() && !blad->model().laadtJaar() &&
+                   a.roosterbareInschrijvingen(std::nullopt).size() == inschrijvingen;
+        },
+        "volgend schooljaar in het blad");
+    blad->model().zetStap(ToewijzingModel::Stap::voorstel);
+    rust(
+        teller, vensters, [&] { return blad->voorstel()->isVisible(); }, "de stap Verdelen");
+    Voorstellen uit;
+    QElapsedTimer klok;
+    for (int h = 0; h <= herhalingen(7); ++h) {
+        a.wisVoorstel(std::nullopt);
+        rust(
+            teller, vensters, [&] { return !a.heeftVoorstel(std::nullopt); }, "het gewiste voorstel");
+        Pilknop* knop = blad->voorstel()->verdeelknop();
+        klok.start();
+        QTest::mouseClick(knop, Qt::LeftButton);
+        rust(
+            teller, vensters, [&] { return a.heeftVoorstel(std::nullopt); }, "het voorstel");
+        const double tijd = ms(klok);
+        if (h > 0) // the first warms the caches
+            uit.tijden.append(tijd);
+        uit.geplaatst = 0;
+        for (const Inschrijving& i : a.roosterbareInschrijvingen(std::nullopt))
+            uit.geplaatst += i.voorgesteldLesuurId().has_value();
+    }
+    // Closed as the teacher closes it, back on today's year, before the window goes.
+    blad->reject();
+    rust(
+        teller, {hoofdvenster()},
+        [&] { return !blad && a.schooljaar().startJaar == volgendJaar - 1 && a.geladen(); },
+        "het gesloten blad");
+    return uit;
+}
+
 // "Maak voorstel" in the step "Verdelen" of the planner sheet on next year, opened over the pupil list
 // of a school of 500 pupils and clicked as the teacher does, until the proposal is in the store, every write
 // taken, the sheet and the window updated and painted. Between the runs the proposal is cleared again, off
@@ -213,56 +268,15 @@ bool verdelenOpHetScherm(int argc, char** argv, const School& s) {
                 teller, {hoofdvenster()}, [] { return scherm()->keuze() == Zijbalkkeuze::alleLeerlingen; },
                 "de leerlingenlijst");
             scherm()->model().wijzig([](HoofdSchermModel::Stand& st) { st.voorlopigLesrooster = true; });
-            QPointer<Toewijzing> blad = qobject_cast<Toewijzing*>(scherm()->blad());
-            if (!blad)
-                throw NietKlaar("het voorlopige lesrooster");
-            const QList<QWidget*> vensters{hoofdvenster(), blad};
-            rust(
-                teller, vensters, [] { return true; }, "het geopende blad");
-            QTest::mouseClick(blad->jaarknop(), Qt::LeftButton);
-            rust(
-                teller, vensters,
-                [&] {
-                    return a.schooljaar().startJaar == volgendJaar && a.geladen() &&
-                           !blad->model().laadtJaar() &&
-                           a.roosterbareInschrijvingen(std::nullopt).size() == s.leerlingen.size();
-                },
-                "volgend schooljaar in het blad");
-            blad->model().zetStap(ToewijzingModel::Stap::voorstel);
-            rust(
-                teller, vensters, [&] { return blad->voorstel()->isVisible(); }, "de stap Verdelen");
-            QList<double> tijden;
-            QElapsedTimer klok;
-            qsizetype geplaatst = 0;
-            for (int h = 0; h <= herhalingen(7); ++h) {
-                a.wisVoorstel(std::nullopt);
-                rust(
-                    teller, vensters, [&] { return !a.heeftVoorstel(std::nullopt); }, "het gewiste voorstel");
-                Pilknop* knop = blad->voorstel()->verdeelknop();
-                klok.start();
-                QTest::mouseClick(knop, Qt::LeftButton);
-                rust(
-                    teller, vensters, [&] { return a.heeftVoorstel(std::nullopt); }, "het voorstel");
-                const double tijd = ms(klok);
-                if (h > 0) // the first warms the caches
-                    tijden.append(tijd);
-                geplaatst = 0;
-                for (const Inschrijving& i : a.roosterbareInschrijvingen(std::nullopt))
-                    geplaatst += i.voorgesteldLesuurId().has_value();
-            }
-            goed &= klopt(geplaatst > s.leerlingen.size() / 2, "het voorstel plaatste te weinig leerlingen");
-            // Closed as the teacher closes it, back on today's year, before the window goes.
-            blad->reject();
-            rust(
-                teller, {hoofdvenster()},
-                [&] { return !blad && a.schooljaar().startJaar == volgendJaar - 1 && a.geladen(); },
-                "het gesloten blad");
+            const Voorstellen v = maakVoorstellen(teller, a, volgendJaar, s.leerlingen.size());
+            goed &=
+                klopt(v.geplaatst > s.leerlingen.size() / 2, "het voorstel plaatste te weinig leerlingen");
             meldRij(
                 u"\"Maak voorstel\" in het blad tot bewaard en getekend: %1 leerlingen, %2 uren, school van %3"_s
                     .arg(s.leerlingen.size())
                     .arg(s.uren.size())
                     .arg(a.leerlingen().size()),
-                tijden, {}, u"< 100 ms"_s);
+                v.tijden, {}, u"< 100 ms"_s);
         } catch (const NietKlaar& fout) {
             std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
             goed = false;
@@ -328,57 +342,16 @@ bool verdelenBijLesblad(int argc, char** argv) {
             rust(
                 teller, {hoofdvenster()}, [] { return getoondLesblad() != nullptr; }, "het lesblad");
             scherm()->model().wijzig([](HoofdSchermModel::Stand& st) { st.voorlopigLesrooster = true; });
-            QPointer<Toewijzing> blad = qobject_cast<Toewijzing*>(scherm()->blad());
-            if (!blad)
-                throw NietKlaar("het voorlopige lesrooster");
-            const QList<QWidget*> vensters{hoofdvenster(), blad};
-            rust(
-                teller, vensters, [] { return true; }, "het geopende blad");
-            QTest::mouseClick(blad->jaarknop(), Qt::LeftButton);
-            rust(
-                teller, vensters,
-                [&] {
-                    return a.schooljaar().startJaar == volgendJaar && a.geladen() &&
-                           !blad->model().laadtJaar() &&
-                           a.roosterbareInschrijvingen(std::nullopt).size() == o.volgendeInschrijvingen;
-                },
-                "volgend schooljaar in het blad");
-            blad->model().zetStap(ToewijzingModel::Stap::voorstel);
-            rust(
-                teller, vensters, [&] { return blad->voorstel()->isVisible(); }, "de stap Verdelen");
-            QList<double> tijden;
-            QElapsedTimer klok;
-            qsizetype geplaatst = 0;
-            for (int h = 0; h <= herhalingen(7); ++h) {
-                a.wisVoorstel(std::nullopt);
-                rust(
-                    teller, vensters, [&] { return !a.heeftVoorstel(std::nullopt); }, "het gewiste voorstel");
-                Pilknop* knop = blad->voorstel()->verdeelknop();
-                klok.start();
-                QTest::mouseClick(knop, Qt::LeftButton);
-                rust(
-                    teller, vensters, [&] { return a.heeftVoorstel(std::nullopt); }, "het voorstel");
-                const double tijd = ms(klok);
-                if (h > 0) // the first warms the caches
-                    tijden.append(tijd);
-                geplaatst = 0;
-                for (const Inschrijving& i : a.roosterbareInschrijvingen(std::nullopt))
-                    geplaatst += i.voorgesteldLesuurId().has_value();
-            }
-            goed &=
-                klopt(geplaatst > o.volgendeInschrijvingen / 2, "het voorstel plaatste te weinig leerlingen");
-            blad->reject();
-            rust(
-                teller, {hoofdvenster()},
-                [&] { return !blad && a.schooljaar().startJaar == volgendJaar - 1 && a.geladen(); },
-                "het gesloten blad");
+            const Voorstellen v = maakVoorstellen(teller, a, volgendJaar, o.volgendeInschrijvingen);
+            goed &= klopt(v.geplaatst > o.volgendeInschrijvingen / 2,
+                          "het voorstel plaatste te weinig leerlingen");
             meldRij(u"\"Maak voorstel\" in het blad tot bewaard en getekend, geopend boven een lesblad: %1 "
                     u"inschrijvingen, %2 uren, school van %3 leerlingen en %4 werken"_s
                         .arg(o.volgendeInschrijvingen)
                         .arg(o.volgendeLesuren)
                         .arg(o.leerlingen)
                         .arg(a.werken().size()),
-                    tijden, {}, u"< 100 ms"_s);
+                    v.tijden, {}, u"< 100 ms"_s);
         } catch (const NietKlaar& fout) {
             std::fprintf(stderr, "niet klaar binnen de tijd: %s\n", fout.what());
             goed = false;

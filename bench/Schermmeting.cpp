@@ -425,19 +425,6 @@ QDateTime brussel(const QDateTime& moment) {
     return moment.toTimeZone(QTimeZone("Europe/Brussels"));
 }
 
-// A widget of that type shown in any window of the application.
-template <typename T>
-T* zichtbaar() {
-    for (QWidget* venster : QApplication::topLevelWidgets()) {
-        if (auto* zelf = qobject_cast<T*>(venster); zelf && zelf->isVisible())
-            return zelf;
-        for (T* kind : venster->findChildren<T*>())
-            if (kind->isVisible())
-                return kind;
-    }
-    return nullptr;
-}
-
 // The day with the most lessons of the school year in view up to today, the latest of them.
 QDate drukkeDag(const Administratie& a) {
     const Kalender brussel = belgischeKalender();
