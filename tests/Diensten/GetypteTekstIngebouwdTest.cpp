@@ -11,8 +11,8 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 
+#include "Ingebouwdeopstelling.h"
 #include "Wachten.h"
-#include "Wolkopstelling.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -89,29 +89,12 @@ Records basisrecords() {
 
 } // namespace
 
-class GetypteTekstIngebouwdTest : public QObject, Wolkopstelling {
+class GetypteTekstIngebouwdTest : public QObject, Ingebouwdeopstelling {
     Q_OBJECT
 
-    std::unique_ptr<Weigeringen> m_weigeringen;
-    VasteKlok m_klok{QDateTime(QDate(2025, 10, 15), QTime(12, 0), QTimeZone("Europe/Brussels"))};
-    Geheugenvoorkeuren m_voorkeuren;
-    Doelenbron m_doelen;
-
-    std::shared_ptr<FirestoreBewaarplaats> bewaarplaats() {
-        Documentdatabank* db = m_db.get();
-        return std::make_shared<FirestoreBewaarplaats>(
-            m_uid, Schooljaar{2025}, [db]() -> Documentdatabank& { return *db; }, m_weigeringen.get());
-    }
-
 private slots:
-    void init() {
-        startWolk();
-        m_weigeringen = std::make_unique<Weigeringen>();
-    }
-    void cleanup() {
-        m_weigeringen.reset();
-        stopWolk();
-    }
+    void init() { startIngebouwd(); }
+    void cleanup() { stopIngebouwd(); }
 
     void elkZichtbaarTekenBlijft_data() {
         QTest::addColumn<QString>("veld");

@@ -10,8 +10,8 @@
 #include "Wolk/Aanmeldclient.h"
 #include "Wolk/Documentdatabank.h"
 
+#include "Ingebouwdeopstelling.h"
 #include "Wachten.h"
-#include "Wolkopstelling.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -23,31 +23,12 @@
 
 using namespace Qt::StringLiterals;
 
-class LadenIngebouwdTest : public QObject, Wolkopstelling {
+class LadenIngebouwdTest : public QObject, Ingebouwdeopstelling {
     Q_OBJECT
-
-    std::unique_ptr<Weigeringen> m_weigeringen;
-    VasteKlok m_klok{QDateTime(QDate(2025, 10, 15), QTime(12, 0), QTimeZone("Europe/Brussels"))};
-    Geheugenvoorkeuren m_voorkeuren;
-    Doelenbron m_doelen;
-
-    std::shared_ptr<FirestoreBewaarplaats> bewaarplaats() {
-        Documentdatabank* db = m_db.get();
-        return std::make_shared<FirestoreBewaarplaats>(
-            m_uid, Schooljaar{2025}, [db]() -> Documentdatabank& { return *db; }, m_weigeringen.get());
-    }
-    std::unique_ptr<Administratie> store() {
-        Leerkracht leerkracht;
-        leerkracht.id = m_uid;
-        return std::make_unique<Administratie>(bewaarplaats(), leerkracht,
-                                               std::make_shared<GeenBestandsopslag>(), &m_doelen, m_klok,
-                                               m_voorkeuren);
-    }
 
 private slots:
     void init() {
-        startWolk();
-        m_weigeringen = std::make_unique<Weigeringen>();
+        startIngebouwd();
 
         const auto b = bewaarplaats();
         Academie academie;
@@ -66,10 +47,7 @@ private slots:
         wacht(b->voorSchooljaar(Schooljaar{2026})->bewaarInschrijving(volgendJaar));
         wacht(m_db->openstaandeWijzigingenVerzonden());
     }
-    void cleanup() {
-        m_weigeringen.reset();
-        stopWolk();
-    }
+    void cleanup() { stopIngebouwd(); }
 
     void ladenInTweeStappen() {
         auto a = store();

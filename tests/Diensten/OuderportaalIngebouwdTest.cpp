@@ -11,8 +11,8 @@
 #include "Wolk/Documentdatabank.h"
 
 #include "Gebeurtenissen.h"
+#include "Ingebouwdeopstelling.h"
 #include "Wachten.h"
-#include "Wolkopstelling.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -21,13 +21,8 @@
 
 using namespace Qt::StringLiterals;
 
-class OuderportaalIngebouwdTest : public QObject, Wolkopstelling {
+class OuderportaalIngebouwdTest : public QObject, Ingebouwdeopstelling {
     Q_OBJECT
-
-    std::unique_ptr<Weigeringen> m_weigeringen;
-    VasteKlok m_klok{QDateTime(QDate(2025, 10, 15), QTime(12, 0), QTimeZone("Europe/Brussels"))};
-    Geheugenvoorkeuren m_voorkeuren;
-    Doelenbron m_doelen;
 
     QString pad(const QString& rest) const { return u"leerkrachten/"_s + m_uid + u'/' + rest; }
 
@@ -49,26 +44,9 @@ class OuderportaalIngebouwdTest : public QObject, Wolkopstelling {
         wacht(m_db->openstaandeWijzigingenVerzonden());
     }
 
-    std::unique_ptr<Administratie> store() {
-        Documentdatabank* db = m_db.get();
-        auto bewaarplaats = std::make_shared<FirestoreBewaarplaats>(
-            m_uid, Schooljaar{2025}, [db]() -> Documentdatabank& { return *db; }, m_weigeringen.get());
-        Leerkracht leerkracht;
-        leerkracht.id = m_uid;
-        return std::make_unique<Administratie>(std::move(bewaarplaats), leerkracht,
-                                               std::make_shared<GeenBestandsopslag>(), &m_doelen, m_klok,
-                                               m_voorkeuren);
-    }
-
 private slots:
-    void init() {
-        startWolk();
-        m_weigeringen = std::make_unique<Weigeringen>();
-    }
-    void cleanup() {
-        m_weigeringen.reset();
-        stopWolk();
-    }
+    void init() { startIngebouwd(); }
+    void cleanup() { stopIngebouwd(); }
 
     void berichtenEnKeuzes() {
         schrijfBericht(u"b1"_s, u"Ann"_s);

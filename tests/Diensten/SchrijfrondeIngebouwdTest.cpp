@@ -13,8 +13,8 @@
 #include "Wolk/Documentdatabank.h"
 #include "Wolk/Wolkfout.h"
 
+#include "Ingebouwdeopstelling.h"
 #include "Wachten.h"
-#include "Wolkopstelling.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -66,23 +66,9 @@ QList<Werk> nieuweWerken() {
 
 } // namespace
 
-class SchrijfrondeIngebouwdTest : public QObject, Wolkopstelling {
+class SchrijfrondeIngebouwdTest : public QObject, Ingebouwdeopstelling {
     Q_OBJECT
 
-    std::unique_ptr<Weigeringen> m_weigeringen;
-    VasteKlok m_klok{QDateTime(QDate(2025, 10, 15), QTime(12, 0), QTimeZone("Europe/Brussels"))};
-    Geheugenvoorkeuren m_voorkeuren;
-    Doelenbron m_doelen;
-
-    std::unique_ptr<Administratie> store() {
-        Documentdatabank* db = m_db.get();
-        Leerkracht leerkracht;
-        leerkracht.id = m_uid;
-        return std::make_unique<Administratie>(
-            std::make_shared<FirestoreBewaarplaats>(
-                m_uid, Schooljaar{2025}, [db]() -> Documentdatabank& { return *db; }, m_weigeringen.get()),
-            leerkracht, std::make_shared<GeenBestandsopslag>(), &m_doelen, m_klok, m_voorkeuren);
-    }
     // Until the database delivered what it wrote to every listener.
     void rustUit() {
         wacht(m_db->openstaandeWijzigingenVerzonden());
@@ -91,14 +77,8 @@ class SchrijfrondeIngebouwdTest : public QObject, Wolkopstelling {
     }
 
 private slots:
-    void init() {
-        startWolk();
-        m_weigeringen = std::make_unique<Weigeringen>();
-    }
-    void cleanup() {
-        m_weigeringen.reset();
-        stopWolk();
-    }
+    void init() { startIngebouwd(); }
+    void cleanup() { stopIngebouwd(); }
 
     void eenAankondigingEnAllesTerug() {
         auto a = store();
