@@ -102,6 +102,9 @@ Tekstvak::Tekstvak(const QString& tekst, double hoogte, bool kaal, QWidget* oude
     m_editor->viewport()->setAutoFillBackground(false);
     m_editor->setStyleSheet(u"QPlainTextEdit { background: transparent; }"_s);
     m_editor->document()->setDocumentMargin(2);
+    // Lines wrap at the box's width, anywhere in a long word too; the range QPlainTextEdit keeps for a
+    // bar sideways still holds the width before a wrap, and would show a bar with nothing to scroll.
+    m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (kaal)
         kolom->addWidget(m_editor);
     else

@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,6 +115,27 @@ private slots:
             QVERIFY(bijlagen.y() > opnames.y());
         QVERIFY(plek(b.tekst->eersteRij(), t).y() < plek(b.tekst->tweedeRij(), t).y());
         QVERIFY(plek(b.tekst->tweedeRij(), t).y() < plek(m, t).y());
+    }
+
+    // A box's lines wrap again at each width of the sheet; none scrolls sideways, not even the box
+    // the teacher types in while the window grows.
+    void geenSchuifbalkOpzij() {
+        Blad b({}, [](Les& les) {
+            les.lesinhoud =
+                u"Toonladders in G groot, daarna de eerste bladzijde van de sonatine in een rustig "
+                u"tempo; de linkerhand apart."_s;
+        });
+        b.toon(800);
+        QPlainTextEdit* inhoud = b.tekst->eersteRij()->linkervak()->editor();
+        inhoud->setFocus();
+        inhoud->moveCursor(QTextCursor::End);
+        for (const int breedte : {800, 1000, 1200, 700, 1200}) {
+            b.tekst->resize(breedte - 52, 1400);
+            b.tekst->zetBladbreedte(breedte);
+            QTest::qWait(20);
+            for (QPlainTextEdit* vak : b.tekst->findChildren<QPlainTextEdit*>())
+                QVERIFY2(!vak->horizontalScrollBar()->isVisible(), qPrintable(u"%1 breed"_s.arg(breedte)));
+        }
     }
 
     // Typing in a box keeps its focus and cursor when the width moves the boxes about.
