@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(kaart.infoknop() != nullptr, infoplek >= 0);
         if (infoplek < 0)
             return;
-        QLayout* rij = kaart.kop()->layout();
+        QLayout* rij = kaart.kop()->layout()->itemAt(0)->layout();
         const int plek = rij->indexOf(kaart.infoknop());
         QCOMPARE(plek, infoplek == 2 ? 2 : rij->count() - 1);
         const QString sleutel = u"hint.weg.info."_s + *uitleg;
@@ -265,6 +265,43 @@ private slots:
         QVERIFY(kaart.infoknop()->weg() && ander.infoknop()->weg());
         QVERIFY(!anders.infoknop()->weg());
         QVERIFY(!ander.aantal());
+    }
+
+    // The header's view stays on the title's line while both fit, and goes on a line of its own under
+    // the title, at the trailing edge, when the card is narrower: the card is never wider than that.
+    void kaartkopOpTweeRegels_data() {
+        QTest::addColumn<int>("breedte");
+        QTest::addColumn<bool>("opEenRegel");
+        QTest::newRow("breed") << 600 << true;
+        QTest::newRow("smal") << 340 << false;
+        QTest::newRow("smalst") << 326 << false;
+    }
+    void kaartkopOpTweeRegels() {
+        QFETCH(int, breedte);
+        QFETCH(bool, opEenRegel);
+        Geheugenvoorkeuren voorkeuren;
+        auto* rechts = new QWidget;
+        rechts->setFixedSize(300, 20);
+        QWidget houder;
+        auto* lagen = new QVBoxLayout(&houder);
+        lagen->setContentsMargins(0, 0, 0, 0);
+        auto* kaart = new Materiaalkaart(voorkeuren,
+                                         {u"Repertoire"_s, u"music.note.list"_s, 0, u"Uitleg"_s, true, true},
+                                         rechts, new QWidget);
+        lagen->addWidget(kaart);
+        QVERIFY(kaart->minimumSizeHint().width() <= 326);
+        houder.resize(breedte, 200);
+        houder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&houder));
+        QTRY_COMPARE(kaart->width(), breedte);
+        QCoreApplication::processEvents();
+        const QRect titel(kaart->titel()->mapTo(kaart, QPoint()), kaart->titel()->size());
+        const QRect vak(rechts->mapTo(kaart, QPoint()), rechts->size());
+        QCOMPARE(vak.top() < titel.bottom(), opEenRegel);
+        QVERIFY(vak.right() < kaart->width() - 12 + 1);
+        QVERIFY(vak.left() >= 14);
+        if (!opEenRegel)
+            QCOMPARE(vak.right(), kaart->width() - 12 - 1);
     }
 
     // The border lies inside the card: 1 point of `randlijn`, or 2 points of the accent while a drag
