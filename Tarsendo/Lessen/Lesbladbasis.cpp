@@ -17,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,6 +107,7 @@ void Lesbladbasis::bouw(Delen delen) {
     houderrij->addStretch(0);
     m_rolvlak->setWidget(houder);
     m_inhoudsvak->installEventFilter(this);
+    houder->installEventFilter(this);
     kolom->addWidget(m_rolvlak, 1);
 
     m_balk = delen.balk;
@@ -217,5 +220,13 @@ void Lesbladbasis::showEvent(QShowEvent* gebeurtenis) {
 bool Lesbladbasis::eventFilter(QObject* object, QEvent* gebeurtenis) {
     if (object == m_inhoudsvak && gebeurtenis->type() == QEvent::Resize)
         zetBladbreedte(static_cast<QResizeEvent*>(gebeurtenis)->size().width());
+    // The sheet is as narrow as its content lets it be, not narrower: the columns beside it give way
+    // first, and nothing of the content is cut off at the edge of the scroll area.
+    if (object == m_rolvlak->widget() && gebeurtenis->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* houder = m_rolvlak->widget())
+                m_rolvlak->setMinimumWidth(houder->minimumSizeHint().width() +
+                                           m_rolvlak->verticalScrollBar()->sizeHint().width());
+        });
     return QWidget::eventFilter(object, gebeurtenis);
 }

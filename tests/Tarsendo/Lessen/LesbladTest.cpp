@@ -26,11 +26,15 @@
 #include "Tarsendo/Onderdelen/Getekendeknop.h"
 #include "Tarsendo/Onderdelen/Iconen.h"
 #include "Tarsendo/Onderdelen/Keuzeregel.h"
+#include "Tarsendo/Onderdelen/Materiaalkaart.h"
 #include "Tarsendo/Onderdelen/VersleepbareKolom.h"
+#include "Tarsendo/Venster/Hoofdpagina.h"
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
@@ -92,6 +96,7 @@ private slots:
     void sneltoetsenStappenDoorDeLesdagen_data();
     void sneltoetsenStappenDoorDeLesdagen();
     void hoofdschermToontHetLesblad();
+    void lesbladPastInHetKleinsteVenster();
     void symbolenHebbenEenTekening_data();
     void symbolenHebbenEenTekening();
     void afdrukken();
@@ -263,6 +268,63 @@ void LesbladTest::sneltoetsenStappenDoorDeLesdagen() {
 
 // A pupil's lesson chosen in the day list opens the real sheet in the detail column, and its
 // library button joins the toolbar and toggles the column.
+// In the least window the sheet keeps its whole content in view: the day list gives way, and a card
+// whose header is wider than the sheet puts its buttons under its title.
+void LesbladTest::lesbladPastInHetKleinsteVenster() {
+    Opstelling o;
+    auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
+                                             o.bestanden, &o.doelen, o.klok, o.voorkeuren);
+    a->zetSchooljaar(Schooljaar{2025});
+    a->zetAcademies({academie(u"A1"_s)});
+    a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s)});
+    a->zetLesuren({lesuur(u"U1"_s, u"A1"_s, 2025, Weekdag::woensdag, 840)});
+    Inschrijving i = inschrijving(u"I1"_s, u"L1"_s);
+    i.lesuurIds = {u"U1"_s};
+    a->zetInschrijvingen({i});
+    Werk werk;
+    werk.id = u"W1"_s;
+    werk.titel = u"Romance in Bes groot, op. 120 nr. 3"_s;
+    werk.componist = u"Friedrich Kuhlau"_s;
+    a->zetWerken({werk});
+    RepertoireItem item;
+    item.id = u"R1"_s;
+    item.inschrijvingId = u"I1"_s;
+    item.schooljaar = Schooljaar{2025};
+    item.werkId = u"W1"_s;
+    a->zetRepertoire({item});
+    a->zetGeladen(true);
+    HoofdScherm scherm(a, nullptr, nullptr, o.voorkeuren, nullptr,
+                       HoofdScherm::Opties{Zijbalkkeuze::vandaag});
+    scherm.resize(Hoofdpagina::minimumGrootte);
+    scherm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scherm));
+    scherm.model().wijzig([](HoofdSchermModel::Stand& s) {
+        s.datum = dagInBrussel(2025, 10, 15);
+        s.geselecteerdeInschrijving = u"I1"_s;
+    });
+    QTRY_VERIFY(qobject_cast<Lesblad*>(scherm.detail()));
+    auto* blad = qobject_cast<Lesblad*>(scherm.detail());
+    QTest::qWait(200);
+    afdruk(scherm, u"lesblad-kleinste-venster"_s);
+    QScrollArea* rol = nullptr;
+    for (QScrollArea* r : blad->findChildren<QScrollArea*>())
+        if (r->widget() && r->widget()->isAncestorOf(blad->tekst()))
+            rol = r;
+    QVERIFY(rol);
+    QVERIFY2(rol->widget()->width() <= rol->viewport()->width(),
+             qPrintable(u"%1 breed in %2"_s.arg(rol->widget()->width()).arg(rol->viewport()->width())));
+    for (Materiaalkaart* kaart : blad->findChildren<Materiaalkaart*>()) {
+        if (!kaart->isVisible())
+            continue;
+        const QRect vak(kaart->mapTo(rol->viewport(), QPoint()), kaart->size());
+        QVERIFY2(vak.right() < rol->viewport()->width(), qPrintable(kaart->titel()->text()));
+        for (QWidget* deel : kaart->kop()->findChildren<QWidget*>())
+            if (deel->isVisible())
+                QVERIFY2(deel->geometry().right() < kaart->kop()->width(),
+                         qPrintable(kaart->titel()->text()));
+    }
+}
+
 void LesbladTest::hoofdschermToontHetLesblad() {
     Opstelling o;
     auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
