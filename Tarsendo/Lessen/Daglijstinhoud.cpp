@@ -247,7 +247,7 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
         connect(&a, sein, this, &Daglijstinhoud::volgOpslag);
     // An academy's colour and a pupil's photo are not in the rows: draw again whatever changed.
     connect(&a, &Administratie::academiesGewijzigd, this, &Daglijstinhoud::bouwNaWijziging);
-    connect(&a, &Administratie::leerlingenGewijzigd, this, &Daglijstinhoud::bouwNaWijziging);
+    connect(&a, &Administratie::leerlingenGewijzigd, this, &Daglijstinhoud::volgLeerlingen);
     connect(&a, &Administratie::momentopnameOvergenomen, this, &Daglijstinhoud::naOvername);
     bouw();
 }
@@ -318,6 +318,29 @@ void Daglijstinhoud::bouwNaWijziging() {
     bouw();
 }
 
+// New pupils (an import) or others changed leave the day alone unless a pupil of its rows changed.
+void Daglijstinhoud::volgLeerlingen() {
+    if (m_lijst.administratie().neemtMomentopnameOver()) {
+        m_naOvername = Nodig::bouwen;
+        return;
+    }
+    const QList<Sectie> secties = m_model->secties();
+    if (zelfde(secties, m_secties) && zelfde(legeDagBij(secties), m_legeDag) &&
+        leerlingenVan(secties) == m_leerlingen)
+        return;
+    bouw();
+}
+
+QHash<QString, std::optional<Leerling>> Daglijstinhoud::leerlingenVan(const QList<Sectie>& secties) const {
+    const Administratie& a = m_lijst.administratie();
+    QHash<QString, std::optional<Leerling>> uit;
+    for (const Sectie& sectie : secties)
+        for (const Daglijstmodel::Rij& rij : sectie.rijen)
+            if (rij.leerlingId && !uit.contains(*rij.leerlingId))
+                uit.insert(*rij.leerlingId, a.leerlingMetId(*rij.leerlingId));
+    return uit;
+}
+
 void Daglijstinhoud::naOvername() {
     const Nodig nodig = std::exchange(m_naOvername, Nodig::niets);
     if (nodig == Nodig::bouwen)
@@ -329,6 +352,7 @@ void Daglijstinhoud::naOvername() {
 void Daglijstinhoud::bouw(std::optional<int> plek) {
     m_secties = m_model->secties();
     m_legeDag = legeDagBij(m_secties);
+    m_leerlingen = leerlingenVan(m_secties);
     m_rijen.clear();
     m_tijden.clear();
     m_koppen.clear();

@@ -2,6 +2,7 @@
 
 #include "Kern/Basis/Kalender.h"
 #include "Kern/Basis/Klok.h"
+#include "Kern/Leerlingen/Leerling.h"
 #include "Tarsendo/Lessen/Daglijstmodel.h"
 #include "Tarsendo/Lessen/Sectiematen.h"
 
@@ -100,6 +101,9 @@ private:
     void volgOpslag();
     std::optional<Daglijstmodel::LegeDag> legeDagBij(const QList<Daglijstmodel::Sectie>& secties) const;
     void bouwNaWijziging();
+    void volgLeerlingen();
+    // The pupils of the rows as the store holds them now.
+    QHash<QString, std::optional<Leerling>> leerlingenVan(const QList<Daglijstmodel::Sectie>& secties) const;
     void naOvername();
     // Shows the model's day afresh, scrolled to `plek` or where the list stood.
     void bouw(std::optional<int> plek = std::nullopt);
@@ -139,6 +143,7 @@ private:
     QDateTime m_getoond;
     QList<Daglijstmodel::Sectie> m_secties;
     std::optional<Daglijstmodel::LegeDag> m_legeDag;
+    QHash<QString, std::optional<Leerling>> m_leerlingen; // those the rows draw, by id
     std::optional<QString> m_selectie;
     bool m_eersteKeer = true;
     bool m_inBeeldBezig = false;

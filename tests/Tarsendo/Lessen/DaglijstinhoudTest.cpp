@@ -220,6 +220,23 @@ private slots:
         QCOMPARE(d.inhoud->kop(u"koor"_s)->findChild<QWidget*>(u"losseles"_s), nullptr);
     }
 
+    // Pupils that no row of the day shows (an import of new ones) leave the rows standing; a change
+    // to a pupil of a row draws the day again.
+    void leerlingenBuitenDeDag() {
+        Dag d;
+        Daglijstinhoud::Rijknop* ann = d.inhoud->rij(u"I1"_s);
+        QVERIFY(ann);
+        QList<Leerling> leerlingen = d.a.leerlingen();
+        leerlingen.append(leerling(u"P9"_s, u"A1"_s, u"Nieuw"_s, u"Ingelezen"_s));
+        d.a.zetLeerlingen(leerlingen);
+        d.a.zetInschrijvingen(d.a.inschrijvingen() + QList<Inschrijving>{inschrijving(u"I9"_s, u"P9"_s)});
+        QCOMPARE(d.inhoud->rij(u"I1"_s), ann);
+        leerlingen.first().foto = u"foto-ann"_s;
+        d.a.zetLeerlingen(leerlingen);
+        QVERIFY(d.inhoud->rij(u"I1"_s));
+        QVERIFY(d.inhoud->rij(u"I1"_s) != ann);
+    }
+
     // A load sets the store's lists one after another: the day is drawn once, from all of them.
     void eenLaadbeurtBouwtEenmaal() {
         Dag d;
