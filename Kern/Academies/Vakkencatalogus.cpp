@@ -171,11 +171,20 @@ std::optional<Academie::Instrument> Vakkencatalogus::vind(const QString& naam) {
     const QString k = zonderSpaties(naam);
     if (k.isEmpty())
         return std::nullopt;
-    for (const Academie::Instrument& vak : alleVakken()) {
-        if (zonderSpaties(vak.naam) == k)
-            return vak;
-    }
-    return std::nullopt;
+    // The catalogue's names folded once: an import looks up a subject for every row. The first of
+    // the same folded name wins, as a walk over the list would find it.
+    static const QHash<QString, qsizetype> plaatsen = [] {
+        QHash<QString, qsizetype> uit;
+        const QList<Academie::Instrument>& vakken = alleVakken();
+        for (qsizetype i = 0; i < vakken.size(); ++i)
+            if (const QString k = zonderSpaties(vakken.at(i).naam); !uit.contains(k))
+                uit.insert(k, i);
+        return uit;
+    }();
+    const auto plaats = plaatsen.constFind(k);
+    if (plaats == plaatsen.cend())
+        return std::nullopt;
+    return alleVakken().at(*plaats);
 }
 
 bool Vakkencatalogus::isGroepsmusiceren(const QString& naam) {

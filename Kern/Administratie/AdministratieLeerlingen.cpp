@@ -182,20 +182,26 @@ void Administratie::voegInstrumentenToeAanAcademies(const QList<Inschrijving>& i
     const auto sleutel = [](const QString& naam) { return zoekvorm(naam).remove(u' '); };
     QStringList academieIds; // in the order met
     QHash<QString, QList<Academie::Instrument>> kandidaten;
+    // A batch names the same few subjects over and over: each academy considers each once.
+    QSet<std::pair<QString, QString>> gehad;
     for (const Inschrijving& inschrijving : inschrijvingen) {
         if (inschrijving.instrument.isEmpty())
             continue;
         const std::optional<Leerling> leerling = leerlingMetId(inschrijving.leerlingId);
         if (!leerling)
             continue;
+        if (!kandidaten.contains(leerling->academieId))
+            academieIds.append(leerling->academieId);
+        QList<Academie::Instrument>& lijst = kandidaten[leerling->academieId];
+        if (gehad.contains({leerling->academieId, inschrijving.instrument}))
+            continue;
+        gehad.insert({leerling->academieId, inschrijving.instrument});
         Academie::Instrument kandidaat;
         if (const std::optional<Academie::Instrument> bekend = Vakkencatalogus::vind(inschrijving.instrument))
             kandidaat = *bekend;
         else
             kandidaat.naam = inschrijving.instrument;
-        if (!kandidaten.contains(leerling->academieId))
-            academieIds.append(leerling->academieId);
-        kandidaten[leerling->academieId].append(kandidaat);
+        lijst.append(kandidaat);
     }
     for (const QString& academieId : std::as_const(academieIds)) {
         std::optional<Academie> academie = academieMetId(academieId);
