@@ -848,16 +848,28 @@ void Documentdatabank::laadLuisteraar(Luisteraar& l) {
 
 void Documentdatabank::verwerkWijzigingen(const QList<Wolkbackend::Wijziging>& wijzigingen) {
     bool iets = false;
-    // Each new document is brought to its stored form once, for however many listeners take it.
-    QList<QByteArray> bytes(wijzigingen.size());
+    // Each new document is in its stored form once, for however many listeners take it: as the store
+    // wrote it, or encoded here.
+    QList<QByteArray> bytes;
+    bytes.reserve(wijzigingen.size());
+    // By collection, in their order: each listener walks only the changes of its own.
+    QHash<QString, QList<qsizetype>> perCollectie;
+    for (qsizetype i = 0; i < wijzigingen.size(); ++i) {
+        bytes.append(wijzigingen.at(i).bytes);
+        perCollectie[wijzigingen.at(i).collectie].append(i);
+    }
     for (auto& [id, l] : m_luisteraars) {
         if (!l->geladen || l->dood || l->fout) {
             continue;
         }
+        const auto geraakt = perCollectie.constFind(l->collectie);
+        if (geraakt == perCollectie.cend()) {
+            continue;
+        }
         bool veranderd = false;
-        for (qsizetype i = 0; i < wijzigingen.size(); ++i) {
+        for (const qsizetype i : *geraakt) {
             const Wolkbackend::Wijziging& w = wijzigingen.at(i);
-            if (w.collectie != l->collectie || (l->isDocument && w.id != l->id)) {
+            if (l->isDocument && w.id != l->id) {
                 continue;
             }
             if (w.nieuw && (l->isDocument || l->past(*w.nieuw))) {

@@ -395,8 +395,8 @@ qint64 Documentopslag::tel(const QString& collectie, const QList<Zoekfilter>& fi
     return aantal;
 }
 
-void Documentopslag::schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
-                             const std::optional<QCborMap>& nieuw) {
+QByteArray Documentopslag::schrijf(const QString& collectie, const QString& id,
+                                   const std::optional<QCborMap>& oud, const std::optional<QCborMap>& nieuw) {
     vergeetAntwoordenVan(collectie);
     const QString schema = schemaVan(collectie);
     if (!nieuw) {
@@ -408,21 +408,22 @@ void Documentopslag::schrijf(const QString& collectie, const QString& id, const 
         if (sqlite3_step(st) != SQLITE_DONE) {
             faal(u"bewaard"_s);
         }
-        return;
+        return {};
     }
     sqlite3_stmt* st = opdracht(
         u"INSERT OR REPLACE INTO %1.documenten(collectie, id, inhoud) VALUES(?1,?2,?3)"_s.arg(schema));
+    const QByteArray cbor = nieuw->toCborValue().toCbor();
     {
         Terugzetter t{st};
         bindTekst(st, 1, collectie);
         bindTekst(st, 2, id);
-        const QByteArray cbor = nieuw->toCborValue().toCbor();
         sqlite3_bind_blob(st, 3, cbor.constData(), int(cbor.size()), SQLITE_TRANSIENT);
         if (sqlite3_step(st) != SQLITE_DONE) {
             faal(u"bewaard"_s);
         }
     }
     schrijfIndex(schema, collectie, id, oud ? &*oud : nullptr, &*nieuw);
+    return cbor;
 }
 
 void Documentopslag::vergeet(const QString& collectie, const QString& id) {

@@ -64,8 +64,9 @@ public:
     void vergeetAntwoorden() { m_antwoorden.clear(); }
     bool heeftAntwoorden() const { return !m_antwoorden.isEmpty(); }
     qint64 tel(const QString& collectie, const QList<Zoekfilter>& filters);
-    void schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
-                 const std::optional<QCborMap>& nieuw);
+    // Gives the bytes stored for `nieuw` (none for a delete), so that nobody encodes it a second time.
+    QByteArray schrijf(const QString& collectie, const QString& id, const std::optional<QCborMap>& oud,
+                       const std::optional<QCborMap>& nieuw);
     // Removes a document with its index without reading it (a damaged copy in a cache).
     void vergeet(const QString& collectie, const QString& id);
 

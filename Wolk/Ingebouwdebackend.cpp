@@ -35,9 +35,9 @@ QList<Wolkbackend::Wijziging> Ingebouwdebackend::verwerk(Documentopslag& opslag,
         if (!Toegangsregels::magSchrijven(uid, m.collectie, m.id, oud, nieuw)) {
             throw geweigerd(m.pad());
         }
-        opslag.schrijf(m.collectie, m.id, oud, nieuw);
+        QByteArray bytes = opslag.schrijf(m.collectie, m.id, oud, nieuw);
         laatste.insert(m.pad(), wijzigingen.size());
-        wijzigingen.append({m.collectie, m.id, oud, nieuw});
+        wijzigingen.append({m.collectie, m.id, oud, nieuw, std::move(bytes)});
     }
     return wijzigingen;
 }

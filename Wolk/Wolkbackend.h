@@ -26,6 +26,7 @@ public:
         QString id;
         std::optional<QCborMap> oud;
         std::optional<QCborMap> nieuw;
+        QByteArray bytes = {}; // `nieuw` as stored, when the backend stored it
     };
 
     virtual ~Wolkbackend() = default;

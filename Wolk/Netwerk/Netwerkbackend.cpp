@@ -185,9 +185,9 @@ QList<Wolkbackend::Wijziging> Netwerkbackend::verwerk(Documentopslag& opslag, co
         } catch (const Wolkfout&) {
             continue;
         }
-        opslag.schrijf(m.collectie, m.id, oud, nieuw);
+        QByteArray bytes = opslag.schrijf(m.collectie, m.id, oud, nieuw);
         laatste.insert(m.pad(), wijzigingen.size());
-        wijzigingen.append({m.collectie, m.id, oud, nieuw});
+        wijzigingen.append({m.collectie, m.id, oud, nieuw, std::move(bytes)});
     }
     return wijzigingen;
 }
