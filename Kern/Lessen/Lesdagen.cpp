@@ -11,6 +11,8 @@
 #include "Kern/Bibliotheek/Deelstukken.h"
 #include "Kern/Lessen/Lesvrij.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <limits>
 
@@ -540,10 +542,17 @@ static void zoekOntbrekendeLessen(const Administratie& administratie, const QDat
                                   const Kalender& kalender, Vinder&& gevonden) {
     const std::optional<QDateTime> begin =
         kalender.datum(static_cast<int>(administratie.schooljaar().startJaar), 9, 1);
+    // Many enrolments share an hour: each hour's last day is worked out once.
+    QHash<QString, std::optional<QDateTime>> laatsteVanUur;
     const auto laatsteMoment = [&](const Lesuur& lesuur) -> std::optional<QDateTime> {
+        const auto bekend = laatsteVanUur.constFind(lesuur.id);
+        if (bekend != laatsteVanUur.cend())
+            return *bekend;
+        std::optional<QDateTime> moment;
         if (const auto dag = laatsteLesdag(administratie, lesuur, nu, kalender))
-            return dag->first;
-        return std::nullopt;
+            moment = dag->first;
+        laatsteVanUur.insert(lesuur.id, moment);
+        return moment;
     };
     const auto ontbreekt = [&](const QString& houder, const QDateTime& moment) {
         if (begin && moment < *begin)
