@@ -1065,12 +1065,14 @@ QCoro::Task<> FirestoreBewaarplaats::schrijfRuns(QList<QList<std::function<void(
     });
     const bool wachten = db->bevestigtMeteen();
     for (qsizetype r = 0; r < runs.size(); ++r) {
-        for (const auto& stuk : inStukken(runs.at(r), Schrijfbatch::maximum)) {
+        const QList<std::function<void(Schrijfbatch&)>>& run = runs.at(r);
+        // The run is cut where it stands: its operations are not copied into pieces.
+        for (qsizetype begin = 0; begin < run.size(); begin += Schrijfbatch::maximum) {
             if (!db)
                 throw Wolkfout::databank(Wolkfout::geannuleerd, u"De databank is afgesloten."_s);
             Schrijfbatch batch = db->batch();
-            for (const auto& bewerking : stuk)
-                bewerking(batch); // a failure leaves this batch unsent
+            for (qsizetype i = begin; i < std::min(run.size(), begin + Schrijfbatch::maximum); ++i)
+                run.at(i)(batch); // a failure leaves this batch unsent
             if (!wachten) {
                 batch.verstuur(naSchrijven());
                 continue;
@@ -1154,7 +1156,8 @@ QCoro::Task<> FirestoreBewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leer
             runs.append(QList<Bewerking>());
             groepenPerRun.append(QList<qsizetype>());
         }
-        runs.last().append(groepen.at(g).bewerkingen);
+        // Moved: from here on a group only names what it holds.
+        runs.last().append(std::move(groepen[g].bewerkingen));
         groepenPerRun.last().append(g);
     }
     // Runs go one after another: when one fails, the ones before it are written and the caller is
