@@ -8,6 +8,9 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -122,11 +125,12 @@ void Zijbalkrij::paintEvent(QPaintEvent*) {
 
     const qreal marge = m_dicht ? dichteBovenmarge : bovenmarge;
     const QRectF binnen = vak.adjusted(zijmarge, marge, -zijmarge, -marge);
-    const qreal symboolmaat = 15;
-    Iconen::teken(p,
-                  QRectF(binnen.left() + (symboolbreedte - symboolmaat) / 2,
-                         binnen.center().y() - symboolmaat / 2, symboolmaat, symboolmaat),
-                  m_rij.symbool, symboolkleur());
+    const int symboolmaat = 15;
+    // The symbol as a pixmap kept once drawn: the rows are painted whenever the sidebar changes.
+    const QPixmap symbool = Iconen::beeld(m_rij.symbool, symboolkleur(), symboolmaat, devicePixelRatioF());
+    p.drawPixmap(QPointF(std::round(binnen.left() + (symboolbreedte - symboolmaat) / 2.0),
+                         std::round(binnen.center().y() - symboolmaat / 2.0)),
+                 symbool);
 
     qreal rechts = binnen.right();
     if (m_rij.aantal) {
