@@ -220,10 +220,28 @@ QStringList ontbrekendVoorLeerling(const Administratie& administratie, const Lee
     return uit;
 }
 
+bool isOnvolledig(const Administratie& administratie, const Leerling& leerling) {
+    if (leerling.volledigeNaam().isEmpty())
+        return true;
+    const QList<Academie>& academies = administratie.academies();
+    if (std::none_of(academies.cbegin(), academies.cend(),
+                     [&leerling](const Academie& a) { return a.id == leerling.academieId; }))
+        return true;
+    bool eigen = false;
+    for (const qsizetype plaats : administratie.plaatsenVanInschrijvingen(leerling.id)) {
+        const Inschrijving& inschrijving = administratie.inschrijvingen().at(plaats);
+        if (inschrijving.schooljaar != administratie.schooljaar())
+            continue;
+        if (!inschrijving.doelgroep || !inschrijving.leerjaar || inschrijving.instrument.isEmpty())
+            return true;
+        eigen = true;
+    }
+    return !eigen && !administratie.ingeschrevenInEenAnderJaar().contains(leerling.id);
+}
+
 QList<Leerling> leerlingenMetOntbrekendeGegevens(const Administratie& administratie) {
     QList<Leerling> uit = actieveLeerlingen(administratie);
-    uit.removeIf(
-        [&](const Leerling& leerling) { return ontbrekendVoorLeerling(administratie, leerling).isEmpty(); });
+    uit.removeIf([&](const Leerling& leerling) { return !isOnvolledig(administratie, leerling); });
     return uit;
 }
 

@@ -64,6 +64,8 @@ QList<Leerling> gearchiveerdeLeerlingen(const Administratie& administratie);
 // What the pupil still lacks, as keywords in a fixed order, each once: "naam", "school", then per
 // enrolment of the year in view "doelgroep", "leerjaar", "vak", or "inschrijving" without one.
 QStringList ontbrekendVoorLeerling(const Administratie& administratie, const Leerling& leerling);
+// Whether that list is not empty, without making it: counted for every pupil whenever the store changes.
+bool isOnvolledig(const Administratie& administratie, const Leerling& leerling);
 QList<Leerling> leerlingenMetOntbrekendeGegevens(const Administratie& administratie);
 // The pupils with an individual lesson that was due and is not written yet.
 QSet<QString> leerlingenMetOntbrekendeLessen(const Administratie& administratie, const QDateTime& nu,

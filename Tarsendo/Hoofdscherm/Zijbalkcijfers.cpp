@@ -45,7 +45,7 @@ Zijbalkcijfers Zijbalkcijfers::tel(const Administratie& a, const QDateTime& nu, 
         if (!leerling.actief)
             continue;
         ++c.alleLeerlingen;
-        if (!Leerlinggegevens::ontbrekendVoorLeerling(a, leerling).isEmpty())
+        if (Leerlinggegevens::isOnvolledig(a, leerling))
             ++c.onvolledigeLeerlingen;
     }
     for (const Ouderbericht& bericht : a.ouderberichten())

@@ -85,6 +85,7 @@ private slots:
         if (andereJaar)
             a.zetIngeschrevenInEenAnderJaar({u"L"_s});
         QCOMPARE(Leerlinggegevens::ontbrekendVoorLeerling(a, l), ontbrekend);
+        QCOMPARE(Leerlinggegevens::isOnvolledig(a, l), !ontbrekend.isEmpty());
         QCOMPARE(ids(Leerlinggegevens::leerlingenMetOntbrekendeGegevens(a)),
                  ontbrekend.isEmpty() ? QStringList() : QStringList{u"L"_s});
     }
