@@ -245,7 +245,8 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
                       &Administratie::inschrijvingenGewijzigd, &Administratie::activiteitenGewijzigd,
                       &Administratie::schooljaarGewijzigd})
         connect(&a, sein, this, &Daglijstinhoud::volgOpslag);
-    // An academy's colour and a pupil's photo are not in the rows: draw again whatever changed.
+    // An academy's colour is not in the rows: draw again whatever changed. A pupil's photo is not
+    // either, but only the pupils of the rows count.
     connect(&a, &Administratie::academiesGewijzigd, this, &Daglijstinhoud::bouwNaWijziging);
     connect(&a, &Administratie::leerlingenGewijzigd, this, &Daglijstinhoud::volgLeerlingen);
     connect(&a, &Administratie::momentopnameOvergenomen, this, &Daglijstinhoud::naOvername);
