@@ -52,6 +52,20 @@ QList<QList<T>> inStukken(const QList<T>& lijst, qsizetype grootte) {
     return stukken;
 }
 
+// The stored forms of many records: each stands alone and a large import encodes thousands, so they are
+// made side by side, in their order.
+template <typename T>
+QList<QCborMap> alsDocumenten(const QList<T>& records) {
+    if (records.size() >= 256)
+        return QtConcurrent::blockingMapped<QList<QCborMap>>(
+            records, [](const T& record) { return record.naarDocument(); });
+    QList<QCborMap> uit;
+    uit.reserve(records.size());
+    for (const T& record : records)
+        uit.append(record.naarDocument());
+    return uit;
+}
+
 QCborArray alsWaarden(const QStringList& ids) {
     QCborArray waarden;
     for (const QString& id : ids)
@@ -1128,25 +1142,29 @@ QCoro::Task<> FirestoreBewaarplaats::bewaarLeerlingenEnInschrijvingen(QList<Leer
     QHash<QString, QList<qsizetype>> perLeerling;
     for (qsizetype i = 0; i < inschrijvingen.size(); ++i)
         perLeerling[inschrijvingen.at(i).leerlingId].append(i);
+    const QList<QCborMap> leerlingdocumenten = alsDocumenten(leerlingen);
+    const QList<QCborMap> inschrijvingdocumenten = alsDocumenten(inschrijvingen);
     QList<Groep> groepen;
     groepen.reserve(leerlingen.size());
     QSet<QString> leerlingIds;
-    for (const Leerling& leerling : std::as_const(leerlingen)) {
+    for (qsizetype l = 0; l < leerlingen.size(); ++l) {
+        const Leerling& leerling = leerlingen.at(l);
         leerlingIds.insert(leerling.id);
-        Groep groep{{schrijf(u"leerlingen"_s, leerling.id, leerling.naarDocument())}, {leerling.id}, {}};
+        Groep groep{{schrijf(u"leerlingen"_s, leerling.id, leerlingdocumenten.at(l))}, {leerling.id}, {}};
         for (const qsizetype i : perLeerling.value(leerling.id)) {
             const Inschrijving& inschrijving = inschrijvingen.at(i);
             groep.bewerkingen.append(
-                schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument()));
+                schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijvingdocumenten.at(i)));
             groep.inschrijvingIds.append(inschrijving.id);
         }
         groepen.append(std::move(groep));
     }
-    for (const Inschrijving& inschrijving : std::as_const(inschrijvingen))
-        if (!leerlingIds.contains(inschrijving.leerlingId))
-            groepen.append({{schrijf(u"inschrijvingen"_s, inschrijving.id, inschrijving.naarDocument())},
-                            {},
-                            {inschrijving.id}});
+    for (qsizetype i = 0; i < inschrijvingen.size(); ++i)
+        if (!leerlingIds.contains(inschrijvingen.at(i).leerlingId))
+            groepen.append(
+                {{schrijf(u"inschrijvingen"_s, inschrijvingen.at(i).id, inschrijvingdocumenten.at(i))},
+                 {},
+                 {inschrijvingen.at(i).id}});
     // As many whole groups to a run as one batch holds, so that a pupil and its enrolments are stored
     // together; a group larger than a batch makes a run of its own.
     QList<QList<Bewerking>> runs;
