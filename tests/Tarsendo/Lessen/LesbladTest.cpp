@@ -84,6 +84,20 @@ QAbstractButton* knopMetTekst(QWidget* in, const QString& tekst) {
     return nullptr;
 }
 
+// A store of one academy with Ann's enrolment I1 on the Wednesday hour at 14:00 of 2025–2026.
+std::shared_ptr<Administratie> winkelMetEenLesuur(Opstelling& o) {
+    auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
+                                             o.bestanden, &o.doelen, o.klok, o.voorkeuren);
+    a->zetSchooljaar(Schooljaar{2025});
+    a->zetAcademies({academie(u"A1"_s)});
+    a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s)});
+    a->zetLesuren({lesuur(u"U1"_s, u"A1"_s, 2025, Weekdag::woensdag, 840)});
+    Inschrijving i = inschrijving(u"I1"_s, u"L1"_s);
+    i.lesuurIds = {u"U1"_s};
+    a->zetInschrijvingen({i});
+    return a;
+}
+
 } // namespace
 
 class LesbladTest : public QObject {
@@ -266,21 +280,11 @@ void LesbladTest::sneltoetsenStappenDoorDeLesdagen() {
     QCOMPARE(v.dagen.first().toTimeZone(QTimeZone("Europe/Brussels")).date(), naar);
 }
 
-// A pupil's lesson chosen in the day list opens the real sheet in the detail column, and its
-// library button joins the toolbar and toggles the column.
 // In the least window the sheet keeps its whole content in view: the day list gives way, and a card
 // whose header is wider than the sheet puts its buttons under its title.
 void LesbladTest::lesbladPastInHetKleinsteVenster() {
     Opstelling o;
-    auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
-                                             o.bestanden, &o.doelen, o.klok, o.voorkeuren);
-    a->zetSchooljaar(Schooljaar{2025});
-    a->zetAcademies({academie(u"A1"_s)});
-    a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s)});
-    a->zetLesuren({lesuur(u"U1"_s, u"A1"_s, 2025, Weekdag::woensdag, 840)});
-    Inschrijving i = inschrijving(u"I1"_s, u"L1"_s);
-    i.lesuurIds = {u"U1"_s};
-    a->zetInschrijvingen({i});
+    auto a = winkelMetEenLesuur(o);
     Werk werk;
     werk.id = u"W1"_s;
     werk.titel = u"Romance in Bes groot, op. 120 nr. 3"_s;
@@ -325,17 +329,11 @@ void LesbladTest::lesbladPastInHetKleinsteVenster() {
     }
 }
 
+// A pupil's lesson chosen in the day list opens the real sheet in the detail column, and its
+// library button joins the toolbar and toggles the column.
 void LesbladTest::hoofdschermToontHetLesblad() {
     Opstelling o;
-    auto a = std::make_shared<Administratie>(std::make_shared<Nepbewaarplaats>(o.g), std::nullopt,
-                                             o.bestanden, &o.doelen, o.klok, o.voorkeuren);
-    a->zetSchooljaar(Schooljaar{2025});
-    a->zetAcademies({academie(u"A1"_s)});
-    a->zetLeerlingen({leerling(u"L1"_s, u"A1"_s)});
-    a->zetLesuren({lesuur(u"U1"_s, u"A1"_s, 2025, Weekdag::woensdag, 840)});
-    Inschrijving i = inschrijving(u"I1"_s, u"L1"_s);
-    i.lesuurIds = {u"U1"_s};
-    a->zetInschrijvingen({i});
+    auto a = winkelMetEenLesuur(o);
     a->zetGeladen(true);
     HoofdScherm scherm(a, nullptr, nullptr, o.voorkeuren, nullptr,
                        HoofdScherm::Opties{Zijbalkkeuze::vandaag});
