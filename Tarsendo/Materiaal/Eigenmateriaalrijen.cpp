@@ -80,7 +80,6 @@ void Eigenmateriaalrijen::volg() {
         rijen.append(rij(was));
     if ((was != speelt || duurAnders) && rij(speelt) >= 0)
         rijen.append(rij(speelt));
-    std::sort(rijen.begin(), rijen.end());
     meldGewijzigd(rijen, {duurRol});
 }
 

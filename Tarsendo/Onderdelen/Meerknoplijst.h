@@ -27,10 +27,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
     void leaveEvent(QEvent* gebeurtenis) override;
 
+private:
     // Lights `rij`'s button and no other; -1 lights none.
     void toonKnop(int rij, bool ingedrukt);
-
-private:
     bool opKnop(const QModelIndex& index, const QPoint& plek) const;
 
     std::optional<QPoint> m_neer;
