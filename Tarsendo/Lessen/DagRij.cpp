@@ -10,13 +10,28 @@
 #include "Tarsendo/Onderdelen/Tabel.h"
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPainter>
-#include <QVBoxLayout>
+#include <QSpacerItem>
+#include <QToolTip>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int regelruimte = 1;
+
+// The room of the two lines: a spacer counts as empty, and a layout leaves out the spacing beside it.
+class Tekstruimte : public QSpacerItem {
+public:
+    using QSpacerItem::QSpacerItem;
+    bool isEmpty() const override { return false; }
+};
 
 QLabel* teken(const QString& naam, QStringView symbool, const QColor& kleur, const QString& hulp) {
     auto* label = new QLabel;
@@ -30,6 +45,24 @@ QLabel* teken(const QString& naam, QStringView symbool, const QColor& kleur, con
     return label;
 }
 
+// One line: a line break in a name would otherwise start a second one.
+QString lijn(const QString& tekst) {
+    return QString(tekst).replace(u'\n', u' ');
+}
+
+// The line as it is drawn in `breedte`: whole when it fits, else cut off at the end. The character
+// U+009C splits a text into variants that eliding chooses between.
+QString getoond(const QString& tekst, const QFont& letters, qreal heel, int breedte) {
+    const QString regel = lijn(tekst);
+    if (breedte >= heel && !regel.contains(QChar(0x9c)))
+        return regel;
+    return QFontMetricsF(letters).elidedText(regel, Qt::ElideRight, breedte);
+}
+
+std::optional<Leerling> leerlingVan(const Administratie& administratie, const Daglijstmodel::Rij& rij) {
+    return rij.leerlingId ? administratie.leerlingMetId(*rij.leerlingId) : std::nullopt;
+}
+
 } // namespace
 
 Afkaplabel* DagRij::regel(const QString& tekst, const QFont& letters, const QColor& kleur) {
@@ -40,64 +73,114 @@ Afkaplabel* DagRij::regel(const QString& tekst, const QFont& letters, const QCol
 }
 
 DagRij::DagRij(Administratie& administratie, const Daglijstmodel::Rij& rij, bool gekozen, QWidget* ouder)
-    : QWidget(ouder), m_rij(rij), m_gekozen(gekozen) {
+    : DagRij(new LeerlingAvatar(&administratie, leerlingVan(administratie, rij), 28, gekozen), rij, gekozen,
+             ouder) {}
+
+DagRij::DagRij(QWidget* avatar, const Daglijstmodel::Rij& rij, bool gekozen, QWidget* ouder)
+    : QWidget(ouder)
+    , m_rij(rij)
+    , m_gekozen(gekozen)
+    , m_avatar(avatar)
+    , m_naam(ingekort(rij.naam))
+    , m_onderschrift(ingekort(rij.onderschrift)) {
     setObjectName(u"dagrij"_s);
-    const std::optional<Leerling> leerling =
-        rij.leerlingId ? administratie.leerlingMetId(*rij.leerlingId) : std::nullopt;
-    m_avatar = new LeerlingAvatar(&administratie, leerling, 28, gekozen);
-    bouw(this, m_avatar, rij, gekozen, m_naam, m_onderschrift);
+    bouw();
 }
 
-void DagRij::bouw(QWidget* rij, QWidget* avatar, const Daglijstmodel::Rij& inhoud, bool gekozen,
-                  QLabel*& naam, QLabel*& onderschrift) {
-    rij->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* lijn = new QHBoxLayout(rij);
+void DagRij::bouw() {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* lijn = new QHBoxLayout(this);
     lijn->setContentsMargins(0, 0, 0, 0);
     lijn->setSpacing(9);
-    avatar->setObjectName(u"avatar"_s);
-    lijn->addWidget(avatar, 0, Qt::AlignVCenter);
+    m_avatar->setObjectName(u"avatar"_s);
+    lijn->addWidget(m_avatar, 0, Qt::AlignVCenter);
 
-    auto* regels = new QVBoxLayout;
-    regels->setSpacing(1);
-    naam = regel(inhoud.naam, naamletters(gekozen), Palet::primair());
-    naam->setObjectName(u"naam"_s);
-    regels->addWidget(naam);
-    onderschrift = regel(inhoud.onderschrift, Letters::caption(), Palet::secundair());
-    onderschrift->setObjectName(u"onderschrift"_s);
-    regels->addWidget(onderschrift);
     // The name gives way first; the marks keep their width.
-    lijn->addLayout(regels, 1);
+    const QSize tekst = tekstmaat();
+    m_tekstvak = new Tekstruimte(tekst.width(), tekst.height(), QSizePolicy::Preferred, QSizePolicy::Fixed);
+    lijn->addItem(m_tekstvak);
+    lijn->setStretch(1, 1);
 
-    auto* tekens = new QHBoxLayout;
-    tekens->setSpacing(5);
-    if (inhoud.verjaardag)
-        tekens->addWidget(teken(u"jarig"_s, u"birthday.cake", Palet::systeemaccent(), *inhoud.verjaardag));
-    if (inhoud.opname)
-        tekens->addWidget(teken(u"opname"_s, u"mic", Palet::tertiair(), u"Er is een opname"_s));
-    if (inhoud.afgelast) {
-        auto* afgelast = new Afgelastteken(*inhoud.afgelast);
+    QList<QWidget*> tekens;
+    if (m_rij.verjaardag)
+        tekens.append(teken(u"jarig"_s, u"birthday.cake", Palet::systeemaccent(), *m_rij.verjaardag));
+    if (m_rij.opname)
+        tekens.append(teken(u"opname"_s, u"mic", Palet::tertiair(), u"Er is een opname"_s));
+    if (m_rij.afgelast) {
+        auto* afgelast = new Afgelastteken(*m_rij.afgelast);
         afgelast->setObjectName(u"afgelast"_s);
-        tekens->addWidget(afgelast);
+        tekens.append(afgelast);
     }
-    if (inhoud.mails) {
-        auto* gemaild = new Gemaildvinkje(*inhoud.mails, 12, true);
+    if (m_rij.mails) {
+        auto* gemaild = new Gemaildvinkje(*m_rij.mails, 12, true);
         gemaild->setObjectName(u"gemaild"_s);
-        gemaild->zetWachtreden(inhoud.wachtreden);
-        tekens->addWidget(gemaild);
+        gemaild->zetWachtreden(m_rij.wachtreden);
+        tekens.append(gemaild);
     }
-    lijn->addLayout(tekens);
+    if (tekens.isEmpty())
+        return;
+    auto* rij = new QHBoxLayout;
+    rij->setSpacing(5);
+    for (QWidget* teken : std::as_const(tekens))
+        rij->addWidget(teken);
+    lijn->addLayout(rij);
 }
 
 QFont DagRij::naamletters(bool gekozen) {
     return Letters::body(gekozen ? QFont::DemiBold : QFont::Medium);
 }
 
+int DagRij::naamhoogte() const {
+    return QFontMetrics(naamletters(m_gekozen)).height();
+}
+
+QSize DagRij::tekstmaat() const {
+    if (m_naambreedte < 0)
+        m_naambreedte = QFontMetricsF(naamletters(m_gekozen)).horizontalAdvance(lijn(m_naam));
+    if (m_onderschriftbreedte < 0)
+        m_onderschriftbreedte = QFontMetricsF(Letters::caption()).horizontalAdvance(lijn(m_onderschrift));
+    return {qCeil(std::max(m_naambreedte, m_onderschriftbreedte)),
+            naamhoogte() + regelruimte + QFontMetrics(Letters::caption()).height()};
+}
+
+QRect DagRij::naamvak() const {
+    const QRect vak = m_tekstvak->geometry();
+    const int boven = vak.top() + std::max(0, (vak.height() - tekstmaat().height()) / 2);
+    return {vak.left(), boven, vak.width(), naamhoogte()};
+}
+
+QRect DagRij::onderschriftvak() const {
+    const QRect naam = naamvak();
+    return {naam.left(), naam.bottom() + 1 + regelruimte, naam.width(),
+            QFontMetrics(Letters::caption()).height()};
+}
+
+QString DagRij::getoondeNaam() const {
+    tekstmaat();
+    return getoond(m_naam, naamletters(m_gekozen), m_naambreedte, naamvak().width());
+}
+
+QString DagRij::getoondOnderschrift() const {
+    tekstmaat();
+    return getoond(m_onderschrift, Letters::caption(), m_onderschriftbreedte, onderschriftvak().width());
+}
+
+void DagRij::avatarGekozen(bool gekozen) {
+    if (auto* beeld = qobject_cast<Avatar*>(m_avatar))
+        beeld->zetGekozen(gekozen);
+}
+
 void DagRij::zetGekozen(bool gekozen) {
     if (gekozen == m_gekozen)
         return;
     m_gekozen = gekozen;
-    m_avatar->zetGekozen(gekozen);
-    m_naam->setFont(naamletters(gekozen));
+    avatarGekozen(gekozen);
+    // The name's letters change with the choice, and so its width.
+    m_naambreedte = -1;
+    const QSize tekst = tekstmaat();
+    m_tekstvak->changeSize(tekst.width(), tekst.height(), QSizePolicy::Preferred, QSizePolicy::Fixed);
+    layout()->invalidate();
+    update();
 }
 
 QStringList DagRij::tekens() const {
@@ -106,4 +189,42 @@ QStringList DagRij::tekens() const {
         if (QWidget* w = findChild<QWidget*>(naam); w && !w->isHidden())
             uit.append(naam);
     return uit;
+}
+
+bool DagRij::event(QEvent* gebeurtenis) {
+    if (gebeurtenis->type() == QEvent::ToolTip) {
+        // A line cut off shows whole as the tooltip.
+        const QPoint plek = static_cast<QHelpEvent*>(gebeurtenis)->pos();
+        const QPoint scherm = static_cast<QHelpEvent*>(gebeurtenis)->globalPos();
+        if (naamvak().contains(plek) && getoondeNaam() != lijn(m_naam))
+            QToolTip::showText(scherm, Qt::convertFromPlainText(m_naam), this);
+        else if (onderschriftvak().contains(plek) && getoondOnderschrift() != lijn(m_onderschrift))
+            QToolTip::showText(scherm, Qt::convertFromPlainText(m_onderschrift), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(gebeurtenis);
+}
+
+void DagRij::changeEvent(QEvent* gebeurtenis) {
+    QWidget::changeEvent(gebeurtenis);
+    if (gebeurtenis->type() == QEvent::FontChange || gebeurtenis->type() == QEvent::StyleChange) {
+        m_naambreedte = -1;
+        m_onderschriftbreedte = -1;
+        const QSize tekst = tekstmaat();
+        m_tekstvak->changeSize(tekst.width(), tekst.height(), QSizePolicy::Preferred, QSizePolicy::Fixed);
+        layout()->invalidate();
+    }
+}
+
+void DagRij::paintEvent(QPaintEvent*) {
+    QPainter schilder(this);
+    const int regels = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    schilder.setFont(naamletters(m_gekozen));
+    schilder.setPen(Palet::primair());
+    schilder.drawText(naamvak(), regels, getoondeNaam());
+    schilder.setFont(Letters::caption());
+    schilder.setPen(Palet::secundair());
+    schilder.drawText(onderschriftvak(), regels, getoondOnderschrift());
 }

@@ -144,8 +144,10 @@ QLabel* symboolschijf(const QString& symbool) {
 
 // Rijknop -----------------------------------------------------------------------------------------
 
-Daglijstinhoud::Rijknop::Rijknop(const QString& id, QWidget* rij) : m_id(id), m_rij(rij) {
+Daglijstinhoud::Rijknop::Rijknop(const QString& id, DagRij* rij) : m_id(id), m_rij(rij) {
     setObjectName(u"rij:"_s + id);
+    // The row draws its texts itself: the button says them.
+    setAccessibleName(rij->naam() + u", "_s + rij->onderschrift());
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* lagen = new QHBoxLayout(this);
@@ -156,10 +158,7 @@ Daglijstinhoud::Rijknop::Rijknop(const QString& id, QWidget* rij) : m_id(id), m_
 
 void Daglijstinhoud::Rijknop::zetGekozen(bool gekozen) {
     m_gekozen = gekozen;
-    if (auto* dag = qobject_cast<DagRij*>(m_rij))
-        dag->zetGekozen(gekozen);
-    else if (auto* groep = qobject_cast<Groepsrij*>(m_rij))
-        groep->zetGekozen(gekozen);
+    m_rij->zetGekozen(gekozen);
     update();
 }
 
@@ -467,8 +466,7 @@ void Daglijstinhoud::bouwSectie(qsizetype i) {
     Administratie& a = m_lijst.administratie();
     for (const Daglijstmodel::Rij& r : sectie.rijen) {
         const bool gekozen = m_selectie == r.id;
-        QWidget* beeld = r.groep ? static_cast<QWidget*>(new Groepsrij(r, gekozen))
-                                 : static_cast<QWidget*>(new DagRij(a, r, gekozen));
+        DagRij* beeld = r.groep ? new Groepsrij(r, gekozen) : new DagRij(a, r, gekozen);
         auto* knop = new Rijknop(r.id, beeld);
         knop->zetGekozen(gekozen);
         if (r.groep)

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class DagRij;
 class Dagkiezer;
 class Daglijst;
 class Herinneringen;
@@ -36,9 +37,9 @@ public:
     // A pupil or group row as a button without chrome, on the capsule of its chosen state.
     class Rijknop : public QAbstractButton {
     public:
-        Rijknop(const QString& id, QWidget* rij);
+        Rijknop(const QString& id, DagRij* rij);
         const QString& id() const { return m_id; }
-        QWidget* rij() const { return m_rij; }
+        DagRij* rij() const { return m_rij; }
         bool gekozen() const { return m_gekozen; }
         void zetGekozen(bool gekozen);
         QSize sizeHint() const override;
@@ -49,7 +50,7 @@ public:
 
     private:
         QString m_id;
-        QWidget* m_rij;
+        DagRij* m_rij;
         bool m_gekozen = false;
     };
 

@@ -18,12 +18,14 @@
 
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimeZone>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -179,13 +181,14 @@ private slots:
 
         auto* groep = qobject_cast<Groepsrij*>(i.rij(u"groep-koor"_s)->rij());
         QVERIFY(groep);
-        QCOMPARE(groep->naam()->text(), u"Koor"_s);
-        QCOMPARE(groep->onderschrift()->text(), u"Groepsles · 2 leerlingen"_s);
+        QCOMPARE(groep->naam(), u"Koor"_s);
+        QCOMPARE(groep->onderschrift(), u"Groepsles · 2 leerlingen"_s);
         auto* ann = qobject_cast<DagRij*>(i.rij(u"I1"_s)->rij());
-        QCOMPARE(ann->naam()->text(), u"Ann Peeters"_s);
-        QCOMPARE(ann->onderschrift()->text(), u"Piano"_s);
-        QCOMPARE(qobject_cast<DagRij*>(i.rij(u"I3"_s)->rij())->onderschrift()->text(),
-                 u"Nog toe te wijzen"_s);
+        QCOMPARE(ann->naam(), u"Ann Peeters"_s);
+        QCOMPARE(ann->onderschrift(), u"Piano"_s);
+        QCOMPARE(ann->getoondeNaam(), u"Ann Peeters"_s);
+        QCOMPARE(i.rij(u"I1"_s)->accessibleName(), u"Ann Peeters, Piano"_s);
+        QCOMPARE(qobject_cast<DagRij*>(i.rij(u"I3"_s)->rij())->onderschrift(), u"Nog toe te wijzen"_s);
         QWidget* sectieOrkest = i.secties().at(2);
         QCOMPARE(d.tekst(sectieOrkest, u"niemand"_s), u"Nog niemand in dit uur."_s);
         QCOMPARE(sectieOrkest->findChildren<Daglijstinhoud::Rijknop*>().size(), 0);
@@ -371,7 +374,7 @@ private slots:
                 Daglijstinhoud::Rijknop* knop = d.inhoud->rij(u"IX"_s + nr);
                 QVERIFY2(knop && knop->isVisible(), qPrintable(u"no row in view at hour "_s + nr));
                 QCOMPARE(knop->parentWidget(), s);
-                QCOMPARE(qobject_cast<DagRij*>(knop->rij())->naam()->text(), u"Leerling "_s + nr);
+                QCOMPARE(knop->rij()->naam(), u"Leerling "_s + nr);
                 QCOMPARE(d.tekst(d.inhoud->tijdkolom(u"uur"_s + nr), u"begin"_s),
                          QTime(17, 0).addSecs((i - 3) * 600).toString(u"HH:mm"_s));
             }
@@ -477,6 +480,18 @@ private slots:
                          qPrintable(w->objectName() + u" ends at "_s + QString::number(rechts) + u" of "_s +
                                     QString::number(beeld->width())));
             }
+        // The long name is cut off inside its row, and whole in the tooltip over it.
+        DagRij* lang = inhoud->rij(u"I3"_s)->rij();
+        QVERIFY(lang->naam().startsWith(u"Cassandra-Marie-Louise"_s));
+        QVERIFY2(lang->getoondeNaam().endsWith(u'…'), qPrintable(lang->getoondeNaam()));
+        QVERIFY(lang->naamvak().right() < lang->width());
+        QVERIFY(lang->mapTo(beeld, QPoint(lang->width(), 0)).x() <= beeld->width());
+        const QPoint midden = lang->naamvak().center();
+        QHelpEvent vraag(QEvent::ToolTip, midden, lang->mapToGlobal(midden));
+        QCoreApplication::sendEvent(lang, &vraag);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), Qt::convertFromPlainText(lang->naam()));
+        QToolTip::hideText();
     }
 
     void uurmenu_data() {
