@@ -180,6 +180,7 @@ void DagRij::zetGekozen(bool gekozen) {
     const QSize tekst = tekstmaat();
     m_tekstvak->changeSize(tekst.width(), tekst.height(), QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout()->invalidate();
+    updateGeometry();
     update();
 }
 

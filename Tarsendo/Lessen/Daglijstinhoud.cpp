@@ -21,6 +21,7 @@
 #include "Tarsendo/Onderdelen/Tekstlabel.h"
 #include "Tarsendo/Onderdelen/Wegklikbarehint.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -119,6 +120,34 @@ private:
     QList<QWidget*> m_teksten;
 };
 
+// What a screen reader hears of a row: the texts the row draws, and the button's press.
+class Rijtoegang : public QAccessibleWidget {
+public:
+    explicit Rijtoegang(Daglijstinhoud::Rijknop* knop) : QAccessibleWidget(knop, QAccessible::Button) {}
+
+    QString text(QAccessible::Text soort) const override {
+        if (soort != QAccessible::Name)
+            return QAccessibleWidget::text(soort);
+        const DagRij* rij = static_cast<Daglijstinhoud::Rijknop*>(widget())->rij();
+        return rij->naam() + u", "_s + rij->onderschrift();
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& actie) override {
+        if (actie == pressAction())
+            static_cast<Daglijstinhoud::Rijknop*>(widget())->click();
+    }
+};
+
+// Asked only once a screen reader looks: a name set on every row would cost each one an event.
+QAccessibleInterface* rijtoegang(const QString& klasse, QObject* object) {
+    if (klasse == u"QAbstractButton"_s)
+        if (auto* knop = dynamic_cast<Daglijstinhoud::Rijknop*>(object))
+            return new Rijtoegang(knop);
+    return nullptr;
+}
+
 // The symbol of the empty day on its round disc.
 QLabel* symboolschijf(const QString& symbool) {
     auto* label = new QLabel;
@@ -146,14 +175,10 @@ QLabel* symboolschijf(const QString& symbool) {
 
 Daglijstinhoud::Rijknop::Rijknop(const QString& id, DagRij* rij) : m_id(id), m_rij(rij) {
     setObjectName(u"rij:"_s + id);
-    // The row draws its texts itself: the button says them.
-    setAccessibleName(rij->naam() + u", "_s + rij->onderschrift());
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* lagen = new QHBoxLayout(this);
-    // The row's own padding inside the capsule, inside the button's margin.
-    lagen->setContentsMargins(4 + 5, 1 + 5, 8 + 12, 1 + 5);
-    lagen->addWidget(rij);
+    // The row is placed by hand: a layout for its one part costs more than the part on a long day.
+    rij->setParent(this);
 }
 
 void Daglijstinhoud::Rijknop::zetGekozen(bool gekozen) {
@@ -163,11 +188,31 @@ void Daglijstinhoud::Rijknop::zetGekozen(bool gekozen) {
 }
 
 QSize Daglijstinhoud::Rijknop::sizeHint() const {
-    return layout()->sizeHint();
+    return m_rij->sizeHint().grownBy(rand);
 }
 
 QSize Daglijstinhoud::Rijknop::minimumSizeHint() const {
-    return layout()->minimumSize();
+    return m_rij->minimumSizeHint().grownBy(rand);
+}
+
+bool Daglijstinhoud::Rijknop::event(QEvent* gebeurtenis) {
+    // The row asks for other room (its name in other letters).
+    if (gebeurtenis->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        plaats();
+    }
+    return QAbstractButton::event(gebeurtenis);
+}
+
+void Daglijstinhoud::Rijknop::resizeEvent(QResizeEvent* gebeurtenis) {
+    QAbstractButton::resizeEvent(gebeurtenis);
+    plaats();
+}
+
+void Daglijstinhoud::Rijknop::plaats() {
+    const QRect vak = rect().marginsRemoved(rand);
+    const int hoogte = std::min(vak.height(), m_rij->sizeHint().height());
+    m_rij->setGeometry(vak.left(), vak.top() + (vak.height() - hoogte) / 2, vak.width(), hoogte);
 }
 
 void Daglijstinhoud::Rijknop::paintEvent(QPaintEvent*) {
@@ -184,6 +229,11 @@ Daglijstinhoud::Daglijstinhoud(Daglijst& lijst, Voorkeuren* voorkeuren, Kalender
                                QWidget* ouder)
     : QWidget(ouder), m_lijst(lijst) {
     setObjectName(u"daglijstinhoud"_s);
+    static const bool toegang = [] {
+        QAccessible::installFactory(rijtoegang);
+        return true;
+    }();
+    Q_UNUSED(toegang);
     if (!voorkeuren) {
         m_eigenVoorkeuren = std::make_unique<Geheugenvoorkeuren>();
         voorkeuren = m_eigenVoorkeuren.get();

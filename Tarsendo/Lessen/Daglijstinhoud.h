@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 
@@ -46,9 +47,15 @@ public:
         QSize minimumSizeHint() const override;
 
     protected:
+        bool event(QEvent* gebeurtenis) override;
         void paintEvent(QPaintEvent*) override;
+        void resizeEvent(QResizeEvent* gebeurtenis) override;
 
     private:
+        // The row's own padding inside the capsule, inside the button's margin.
+        static constexpr QMargins rand{4 + 5, 1 + 5, 8 + 12, 1 + 5};
+        void plaats();
+
         QString m_id;
         DagRij* m_rij;
         bool m_gekozen = false;

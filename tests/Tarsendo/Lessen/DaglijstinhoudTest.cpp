@@ -16,6 +16,7 @@
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
 #include "Tarsendo/Onderdelen/Wegklikbarehint.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QHelpEvent>
@@ -187,12 +188,17 @@ private slots:
         QCOMPARE(ann->naam(), u"Ann Peeters"_s);
         QCOMPARE(ann->onderschrift(), u"Piano"_s);
         QCOMPARE(ann->getoondeNaam(), u"Ann Peeters"_s);
-        QCOMPARE(i.rij(u"I1"_s)->accessibleName(), u"Ann Peeters, Piano"_s);
+        QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(i.rij(u"I1"_s));
+        QCOMPARE(toegang->text(QAccessible::Name), u"Ann Peeters, Piano"_s);
+        QCOMPARE(toegang->role(), QAccessible::Button);
         QCOMPARE(qobject_cast<DagRij*>(i.rij(u"I3"_s)->rij())->onderschrift(), u"Nog toe te wijzen"_s);
         QWidget* sectieOrkest = i.secties().at(2);
         QCOMPARE(d.tekst(sectieOrkest, u"niemand"_s), u"Nog niemand in dit uur."_s);
         QCOMPARE(sectieOrkest->findChildren<Daglijstinhoud::Rijknop*>().size(), 0);
         afdruk(i, u"daglijst-uren"_s);
+        // A screen reader's press picks the row as a click does.
+        toegang->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(d.selectie, u"I1"_s);
     }
 
     // A change in the store shows at once: the cancelled mark on the hour, the marks on the rows.
