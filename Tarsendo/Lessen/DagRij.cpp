@@ -72,11 +72,13 @@ Afkaplabel* DagRij::regel(const QString& tekst, const QFont& letters, const QCol
     return label;
 }
 
-DagRij::DagRij(Administratie& administratie, const Daglijstmodel::Rij& rij, bool gekozen, QWidget* ouder)
+DagRij::DagRij(Administratie& administratie, const Daglijstmodel::Rij& rij, bool gekozen,
+               const Kalender& kalender, QWidget* ouder)
     : DagRij(new LeerlingAvatar(&administratie, leerlingVan(administratie, rij), 28, gekozen), rij, gekozen,
-             ouder) {}
+             kalender, ouder) {}
 
-DagRij::DagRij(QWidget* avatar, const Daglijstmodel::Rij& rij, bool gekozen, QWidget* ouder)
+DagRij::DagRij(QWidget* avatar, const Daglijstmodel::Rij& rij, bool gekozen, const Kalender& kalender,
+               QWidget* ouder)
     : QWidget(ouder)
     , m_rij(rij)
     , m_gekozen(gekozen)
@@ -84,10 +86,10 @@ DagRij::DagRij(QWidget* avatar, const Daglijstmodel::Rij& rij, bool gekozen, QWi
     , m_naam(ingekort(rij.naam))
     , m_onderschrift(ingekort(rij.onderschrift)) {
     setObjectName(u"dagrij"_s);
-    bouw();
+    bouw(kalender);
 }
 
-void DagRij::bouw() {
+void DagRij::bouw(const Kalender& kalender) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* lijn = new QHBoxLayout(this);
     lijn->setContentsMargins(0, 0, 0, 0);
@@ -112,7 +114,7 @@ void DagRij::bouw() {
         tekens.append(afgelast);
     }
     if (m_rij.mails) {
-        auto* gemaild = new Gemaildvinkje(*m_rij.mails, 12, true);
+        auto* gemaild = new Gemaildvinkje(*m_rij.mails, 12, true, kalender);
         gemaild->setObjectName(u"gemaild"_s);
         gemaild->zetWachtreden(m_rij.wachtreden);
         tekens.append(gemaild);

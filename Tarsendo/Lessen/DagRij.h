@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kern/Basis/Kalender.h"
 #include "Tarsendo/Lessen/Daglijstmodel.h"
 
 #include <QWidget>
@@ -20,9 +21,9 @@ public:
     // One line of text, cut off with "…" instead of widening the list, whole in its tooltip.
     static Afkaplabel* regel(const QString& tekst, const QFont& letters, const QColor& kleur);
 
-    // A pupil's row, with the pupil's avatar.
+    // A pupil's row, with the pupil's avatar; `kalender` tells the days of the mails.
     DagRij(Administratie& administratie, const Daglijstmodel::Rij& rij, bool gekozen,
-           QWidget* ouder = nullptr);
+           const Kalender& kalender, QWidget* ouder = nullptr);
 
     const Daglijstmodel::Rij& rij() const { return m_rij; }
     bool gekozen() const { return m_gekozen; }
@@ -43,7 +44,8 @@ public:
 
 protected:
     // A row with `avatar` in front; the avatar follows the choice through `avatarGekozen`.
-    DagRij(QWidget* avatar, const Daglijstmodel::Rij& rij, bool gekozen, QWidget* ouder);
+    DagRij(QWidget* avatar, const Daglijstmodel::Rij& rij, bool gekozen, const Kalender& kalender,
+           QWidget* ouder);
     virtual void avatarGekozen(bool gekozen);
     QWidget* avatar() const { return m_avatar; }
 
@@ -52,7 +54,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    void bouw();
+    void bouw(const Kalender& kalender);
     // The room the two lines ask for.
     QSize tekstmaat() const;
     int naamhoogte() const;

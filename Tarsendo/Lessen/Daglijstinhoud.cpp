@@ -7,6 +7,7 @@
 #include "Tarsendo/Lessen/Dagkiezer.h"
 #include "Tarsendo/Lessen/Daglijst.h"
 #include "Tarsendo/Lessen/Groepsrij.h"
+#include "Tarsendo/Lessen/Uurtijden.h"
 #include "Tarsendo/Onderdelen/Academiekleur.h"
 #include "Tarsendo/Onderdelen/Afkaplabel.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
@@ -140,11 +141,26 @@ public:
     }
 };
 
+// The times an hour's column draws, as a screen reader hears them.
+class Tijdtoegang : public QAccessibleWidget {
+public:
+    explicit Tijdtoegang(Uurtijden* tijden) : QAccessibleWidget(tijden, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text soort) const override {
+        if (soort != QAccessible::Name)
+            return QAccessibleWidget::text(soort);
+        const auto* tijden = static_cast<Uurtijden*>(widget());
+        return tijden->begin() + u"–"_s + tijden->einde();
+    }
+};
+
 // Asked only once a screen reader looks: a name set on every row would cost each one an event.
 QAccessibleInterface* rijtoegang(const QString& klasse, QObject* object) {
     if (klasse == u"QAbstractButton"_s)
         if (auto* knop = dynamic_cast<Daglijstinhoud::Rijknop*>(object))
             return new Rijtoegang(knop);
+    if (klasse == u"Uurtijden"_s)
+        return new Tijdtoegang(static_cast<Uurtijden*>(object));
     return nullptr;
 }
 
@@ -483,23 +499,9 @@ void Daglijstinhoud::bouwSectie(qsizetype i) {
     rij->setContentsMargins(0, Sectiematen::boven, 0, Sectiematen::onder);
     rij->setSpacing(0);
 
-    auto* tijd = new QWidget;
-    tijd->setObjectName(u"tijd"_s);
+    auto* tijd = new Uurtijden(sectie.begintijd, sectie.eindtijd);
     tijd->setProperty("uurmenu", lesuurId);
-    tijd->setFixedWidth(46);
     tijd->installEventFilter(this);
-    auto* tijden = new QVBoxLayout(tijd);
-    tijden->setContentsMargins(14, 8, 0, 0);
-    tijden->setSpacing(1);
-    QLabel* begin = tekstlabel(
-        sectie.begintijd, Letters::stijl(Letters::Stijl::callout, QFont::DemiBold, true), Palet::primair());
-    begin->setObjectName(u"begin"_s);
-    tijden->addWidget(begin);
-    QLabel* einde = tekstlabel(sectie.eindtijd, Letters::stijl(Letters::Stijl::caption, QFont::Normal, true),
-                               Palet::tertiair());
-    einde->setObjectName(u"einde"_s);
-    tijden->addWidget(einde);
-    tijden->addStretch(1);
     rij->addWidget(tijd);
     m_tijden.insert(lesuurId, tijd);
 
@@ -516,7 +518,8 @@ void Daglijstinhoud::bouwSectie(qsizetype i) {
     Administratie& a = m_lijst.administratie();
     for (const Daglijstmodel::Rij& r : sectie.rijen) {
         const bool gekozen = m_selectie == r.id;
-        DagRij* beeld = r.groep ? new Groepsrij(r, gekozen) : new DagRij(a, r, gekozen);
+        const Kalender& kalender = m_model->kalender();
+        DagRij* beeld = r.groep ? new Groepsrij(r, gekozen, kalender) : new DagRij(a, r, gekozen, kalender);
         auto* knop = new Rijknop(r.id, beeld);
         knop->zetGekozen(gekozen);
         if (r.groep)

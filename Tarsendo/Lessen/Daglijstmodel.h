@@ -95,6 +95,7 @@ public:
                   Acties acties = {});
 
     const QDateTime& datum() const { return m_datum; }
+    const Kalender& kalender() const { return m_kalender; }
     void zetDatum(const QDateTime& datum) { m_datum = datum; }
     // The start of the shown day in Brussels: the day the store reads and writes.
     QDateTime opslagdag() const;

@@ -14,8 +14,8 @@ Daglijstmodel::Rij zonderJarig(Daglijstmodel::Rij rij) {
 
 } // namespace
 
-Groepsrij::Groepsrij(const Daglijstmodel::Rij& rij, bool gekozen, QWidget* ouder)
-    : DagRij(new Groepsavatar(28, gekozen), zonderJarig(rij), gekozen, ouder) {
+Groepsrij::Groepsrij(const Daglijstmodel::Rij& rij, bool gekozen, const Kalender& kalender, QWidget* ouder)
+    : DagRij(new Groepsavatar(28, gekozen), zonderJarig(rij), gekozen, kalender, ouder) {
     setObjectName(u"groepsrij"_s);
 }
 

@@ -8,7 +8,8 @@ class Groepsrij : public DagRij {
     Q_OBJECT
 
 public:
-    Groepsrij(const Daglijstmodel::Rij& rij, bool gekozen, QWidget* ouder = nullptr);
+    Groepsrij(const Daglijstmodel::Rij& rij, bool gekozen, const Kalender& kalender,
+              QWidget* ouder = nullptr);
 
 protected:
     void avatarGekozen(bool gekozen) override;

@@ -12,6 +12,7 @@
 #include "Tarsendo/Lessen/Daglijst.h"
 #include "Tarsendo/Lessen/Daglijstinhoud.h"
 #include "Tarsendo/Lessen/Groepsrij.h"
+#include "Tarsendo/Lessen/Uurtijden.h"
 #include "Tarsendo/Onderdelen/Ballon.h"
 #include "Tarsendo/Onderdelen/Maandkiezer.h"
 #include "Tarsendo/Onderdelen/Wegklikbarehint.h"
@@ -169,8 +170,10 @@ private slots:
         QCOMPARE(d.tekst(koor, u"plaats"_s), d.a.academieEnVestiging(*d.a.lesuurMetId(u"koor"_s)));
         QVERIFY(koor->findChild<QWidget*>(u"academiestip"_s));
         QCOMPARE(d.tekst(koor, u"vak"_s), u"koor"_s);
-        QCOMPARE(d.tekst(i.tijdkolom(u"koor"_s), u"begin"_s), u"14:00"_s);
-        QCOMPARE(d.tekst(i.tijdkolom(u"koor"_s), u"einde"_s), u"14:50"_s);
+        auto* tijden = qobject_cast<Uurtijden*>(i.tijdkolom(u"koor"_s));
+        QCOMPARE(tijden->begin(), u"14:00"_s);
+        QCOMPARE(tijden->einde(), u"14:50"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(tijden)->text(QAccessible::Name), u"14:00–14:50"_s);
         QWidget* piano = i.kop(u"piano"_s);
         QCOMPARE(d.tekst(piano, u"plaats"_s), d.a.academieEnVestiging(*d.a.lesuurMetId(u"piano"_s)));
         QCOMPARE(d.tekst(piano, u"lokaal"_s), u"Zaal 2"_s);
@@ -188,6 +191,19 @@ private slots:
         QCOMPARE(ann->naam(), u"Ann Peeters"_s);
         QCOMPARE(ann->onderschrift(), u"Piano"_s);
         QCOMPARE(ann->getoondeNaam(), u"Ann Peeters"_s);
+        // The name in the text colour, the subtitle in the secondary one: lighter, on the same ground.
+        const QImage beeld = ann->grab().toImage();
+        const auto donkerste = [&beeld](const QRect& vak) {
+            int grijs = 255;
+            for (int y = vak.top(); y <= vak.bottom(); ++y)
+                for (int x = vak.left(); x <= vak.right(); ++x)
+                    grijs = std::min(grijs, qGray(beeld.pixel(x, y)));
+            return grijs;
+        };
+        const int naamgrijs = donkerste(ann->naamvak());
+        const int onderschriftgrijs = donkerste(ann->onderschriftvak());
+        QVERIFY2(naamgrijs < 60 && onderschriftgrijs > naamgrijs + 50,
+                 qPrintable(u"%1 / %2"_s.arg(naamgrijs).arg(onderschriftgrijs)));
         QAccessibleInterface* toegang = QAccessible::queryAccessibleInterface(i.rij(u"I1"_s));
         QCOMPARE(toegang->text(QAccessible::Name), u"Ann Peeters, Piano"_s);
         QCOMPARE(toegang->role(), QAccessible::Button);
@@ -381,7 +397,7 @@ private slots:
                 QVERIFY2(knop && knop->isVisible(), qPrintable(u"no row in view at hour "_s + nr));
                 QCOMPARE(knop->parentWidget(), s);
                 QCOMPARE(knop->rij()->naam(), u"Leerling "_s + nr);
-                QCOMPARE(d.tekst(d.inhoud->tijdkolom(u"uur"_s + nr), u"begin"_s),
+                QCOMPARE(qobject_cast<Uurtijden*>(d.inhoud->tijdkolom(u"uur"_s + nr))->begin(),
                          QTime(17, 0).addSecs((i - 3) * 600).toString(u"HH:mm"_s));
             }
         }
@@ -462,12 +478,12 @@ private slots:
         QCOMPARE(rol->horizontalScrollBar()->value(), 0);
         QCOMPARE(rol->horizontalScrollBar()->maximum(), 0);
         for (const QString& uur : {u"koor"_s, u"piano"_s}) {
-            QWidget* tijd = inhoud->tijdkolom(uur);
+            auto* tijd = qobject_cast<Uurtijden*>(inhoud->tijdkolom(uur));
+            QVERIFY(tijd->isVisible());
             QCOMPARE(tijd->mapTo(beeld, QPoint(0, 0)).x(), 0);
             QCOMPARE(tijd->width(), 46);
-            auto* begin = tijd->findChild<QLabel*>(u"begin"_s);
-            QVERIFY(begin->isVisible());
-            QVERIFY2(begin->width() >= begin->sizeHint().width(), "the begin time is cut off");
+            QVERIFY2(tijd->beginvak().width() >= tijd->tekstbreedte(), "the begin time is cut off");
+            QVERIFY(tijd->rect().contains(tijd->eindevak()));
             auto* plaats = inhoud->kop(uur)->findChild<QLabel*>(u"plaats"_s);
             QVERIFY(plaats && plaats->isVisible());
             // The texts of the header share the room: the place gets as much as the room beside it (to

@@ -78,6 +78,7 @@
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Lessen/Groepslesbladkop.h"
 #include "Tarsendo/Lessen/Lesmateriaal.h"
+#include "Tarsendo/Lessen/Uurtijden.h"
 #include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
 #include "Tarsendo/Materiaal/EigenmateriaalschermModel.h"
@@ -455,10 +456,9 @@ private slots:
         QCOMPARE(lijst->model().datum().date(), QDate(2026, 10, 14));
         QTRY_COMPARE(lijst->secties().size(), 3);
         for (const QString& id : std::as_const(m_lesuren)) {
-            QWidget* tijd = lijst->tijdkolom(id);
+            auto* tijd = qobject_cast<Uurtijden*>(lijst->tijdkolom(id));
             QVERIFY2(tijd && tijd->isVisible(), qPrintable(id));
-            QVERIFY(tijd->findChild<QLabel*>(u"begin"_s));
-            QVERIFY(!tijd->findChild<QLabel*>(u"begin"_s)->text().isEmpty());
+            QVERIFY(!tijd->begin().isEmpty());
         }
         auto* centrum = lijst->kop(m_lesuren.value(u"centrum"_s));
         QVERIFY(centrum);
