@@ -45,20 +45,6 @@ QLabel* teken(const QString& naam, QStringView symbool, const QColor& kleur, con
     return label;
 }
 
-// One line: a line break in a name would otherwise start a second one.
-QString lijn(const QString& tekst) {
-    return QString(tekst).replace(u'\n', u' ');
-}
-
-// The line as it is drawn in `breedte`: whole when it fits, else cut off at the end. The character
-// U+009C splits a text into variants that eliding chooses between.
-QString getoond(const QString& tekst, const QFont& letters, qreal heel, int breedte) {
-    const QString regel = lijn(tekst);
-    if (breedte >= heel && !regel.contains(QChar(0x9c)))
-        return regel;
-    return QFontMetricsF(letters).elidedText(regel, Qt::ElideRight, breedte);
-}
-
 std::optional<Leerling> leerlingVan(const Administratie& administratie, const Daglijstmodel::Rij& rij) {
     return rij.leerlingId ? administratie.leerlingMetId(*rij.leerlingId) : std::nullopt;
 }
@@ -138,9 +124,9 @@ int DagRij::naamhoogte() const {
 
 QSize DagRij::tekstmaat() const {
     if (m_naambreedte < 0)
-        m_naambreedte = QFontMetricsF(naamletters(m_gekozen)).horizontalAdvance(lijn(m_naam));
+        m_naambreedte = QFontMetricsF(naamletters(m_gekozen)).horizontalAdvance(eenRegel(m_naam));
     if (m_onderschriftbreedte < 0)
-        m_onderschriftbreedte = QFontMetricsF(Letters::caption()).horizontalAdvance(lijn(m_onderschrift));
+        m_onderschriftbreedte = QFontMetricsF(Letters::caption()).horizontalAdvance(eenRegel(m_onderschrift));
     return {qCeil(std::max(m_naambreedte, m_onderschriftbreedte)),
             naamhoogte() + regelruimte + QFontMetrics(Letters::caption()).height()};
 }
@@ -159,12 +145,13 @@ QRect DagRij::onderschriftvak() const {
 
 QString DagRij::getoondeNaam() const {
     tekstmaat();
-    return getoond(m_naam, naamletters(m_gekozen), m_naambreedte, naamvak().width());
+    return afgekapt(eenRegel(m_naam), naamletters(m_gekozen), m_naambreedte, naamvak().width());
 }
 
 QString DagRij::getoondOnderschrift() const {
     tekstmaat();
-    return getoond(m_onderschrift, Letters::caption(), m_onderschriftbreedte, onderschriftvak().width());
+    return afgekapt(eenRegel(m_onderschrift), Letters::caption(), m_onderschriftbreedte,
+                    onderschriftvak().width());
 }
 
 void DagRij::avatarGekozen(bool gekozen) {
@@ -179,11 +166,15 @@ void DagRij::zetGekozen(bool gekozen) {
     avatarGekozen(gekozen);
     // The name's letters change with the choice, and so its width.
     m_naambreedte = -1;
+    meetTekst();
+    update();
+}
+
+void DagRij::meetTekst() {
     const QSize tekst = tekstmaat();
     m_tekstvak->changeSize(tekst.width(), tekst.height(), QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout()->invalidate();
     updateGeometry();
-    update();
 }
 
 QStringList DagRij::tekens() const {
@@ -199,9 +190,9 @@ bool DagRij::event(QEvent* gebeurtenis) {
         // A line cut off shows whole as the tooltip.
         const QPoint plek = static_cast<QHelpEvent*>(gebeurtenis)->pos();
         const QPoint scherm = static_cast<QHelpEvent*>(gebeurtenis)->globalPos();
-        if (naamvak().contains(plek) && getoondeNaam() != lijn(m_naam))
+        if (naamvak().contains(plek) && getoondeNaam() != eenRegel(m_naam))
             QToolTip::showText(scherm, Qt::convertFromPlainText(m_naam), this);
-        else if (onderschriftvak().contains(plek) && getoondOnderschrift() != lijn(m_onderschrift))
+        else if (onderschriftvak().contains(plek) && getoondOnderschrift() != eenRegel(m_onderschrift))
             QToolTip::showText(scherm, Qt::convertFromPlainText(m_onderschrift), this);
         else
             QToolTip::hideText();
@@ -215,9 +206,7 @@ void DagRij::changeEvent(QEvent* gebeurtenis) {
     if (gebeurtenis->type() == QEvent::FontChange || gebeurtenis->type() == QEvent::StyleChange) {
         m_naambreedte = -1;
         m_onderschriftbreedte = -1;
-        const QSize tekst = tekstmaat();
-        m_tekstvak->changeSize(tekst.width(), tekst.height(), QSizePolicy::Preferred, QSizePolicy::Fixed);
-        layout()->invalidate();
+        meetTekst();
     }
 }
 

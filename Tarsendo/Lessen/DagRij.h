@@ -55,8 +55,9 @@ protected:
 
 private:
     void bouw(const Kalender& kalender);
-    // The room the two lines ask for.
+    // The room the two lines ask for, and that room given to them again after their letters changed.
     QSize tekstmaat() const;
+    void meetTekst();
     int naamhoogte() const;
 
     Daglijstmodel::Rij m_rij;

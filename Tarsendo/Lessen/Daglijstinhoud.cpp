@@ -516,9 +516,9 @@ void Daglijstinhoud::bouwSectie(qsizetype i) {
         blok->addWidget(leeg);
     }
     Administratie& a = m_lijst.administratie();
+    const Kalender& kalender = m_model->kalender();
     for (const Daglijstmodel::Rij& r : sectie.rijen) {
         const bool gekozen = m_selectie == r.id;
-        const Kalender& kalender = m_model->kalender();
         DagRij* beeld = r.groep ? new Groepsrij(r, gekozen, kalender) : new DagRij(a, r, gekozen, kalender);
         auto* knop = new Rijknop(r.id, beeld);
         knop->zetGekozen(gekozen);

@@ -17,9 +17,8 @@ Afkaplabel::Afkaplabel(const QString& tekst, QWidget* ouder) : QLabel(tekst, oud
 
 namespace {
 
-// One line: a line break in the text would otherwise start a second one outside the label.
 QString regel(const QString& tekst) {
-    return ingekort(tekst).replace(u'\n', u' ');
+    return eenRegel(ingekort(tekst));
 }
 
 } // namespace
@@ -47,13 +46,7 @@ QSize Afkaplabel::minimumSizeHint() const {
 }
 
 QString Afkaplabel::getoond() const {
-    const QString lijn = regel(text());
-    const int breedte = contentsRect().width();
-    // A line that fits is drawn whole, as eliding would leave it; the character U+009C splits a text
-    // into variants that eliding chooses between.
-    if (breedte >= maat().width() && !lijn.contains(QChar(0x9c)))
-        return lijn;
-    return QFontMetricsF(font()).elidedText(lijn, m_wijze, breedte);
+    return afgekapt(regel(text()), font(), maat().width(), contentsRect().width(), m_wijze);
 }
 
 void Afkaplabel::zetAfkapwijze(Qt::TextElideMode wijze) {
@@ -78,6 +71,19 @@ void Afkaplabel::paintEvent(QPaintEvent*) {
     schilder.setFont(font());
     schilder.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     schilder.drawText(contentsRect(), int(alignment() & ~Qt::AlignJustify) | Qt::TextSingleLine, getoond());
+}
+
+QString eenRegel(QString tekst) {
+    return tekst.replace(u'\n', u' ');
+}
+
+QString afgekapt(const QString& regel, const QFont& letters, qreal heel, int breedte,
+                 Qt::TextElideMode wijze) {
+    // A line that fits is drawn whole, as eliding would leave it; the character U+009C splits a text
+    // into variants that eliding chooses between.
+    if (breedte >= heel && !regel.contains(QChar(0x9c)))
+        return regel;
+    return QFontMetricsF(letters).elidedText(regel, wijze, breedte);
 }
 
 Afkaplabel* afkaplabel(const QString& tekst, const QFont& letters, const QColor& kleur) {

@@ -36,5 +36,12 @@ private:
     bool m_volleTip = true;
 };
 
+// A text on one line: a line break in it would start a second one outside its room.
+QString eenRegel(QString tekst);
+// `regel` as drawn in `breedte` with `letters`, `heel` being its whole width: whole while it fits, else
+// cut off with "…" by `wijze`.
+QString afgekapt(const QString& regel, const QFont& letters, qreal heel, int breedte,
+                 Qt::TextElideMode wijze = Qt::ElideRight);
+
 // `tekstlabel` on one line that gives way to its row: a text too long for the room is cut off with "…".
 Afkaplabel* afkaplabel(const QString& tekst, const QFont& letters, const QColor& kleur);
