@@ -26,17 +26,64 @@ QString tekst(const char* waarde) {
     return waarde ? QString::fromUtf8(waarde).trimmed() : QString();
 }
 
-// The zone a time without a known VTIMEZONE is read in: the one its TZID names when Qt knows it,
-// else that of the academies.
+// Qt's zone for a zone name of a feed: a zone of the tz database, also behind the prefix some programs
+// put before it ("/mozilla.org/…/Europe/Brussels"), or a Windows name ("Romance Standard Time").
+// Invalid for any other name. Only names Qt lists are taken, so a name never becomes a path.
+QTimeZone bekendeZone(const QByteArray& naam) {
+    thread_local QHash<QByteArray, QTimeZone> bekend;
+    if (const auto gevonden = bekend.constFind(naam); gevonden != bekend.cend())
+        return *gevonden;
+    QTimeZone zone;
+    if (naam.size() <= 200) {
+        QByteArray rest = naam.trimmed();
+        for (int i = 0; i < 4 && !rest.isEmpty() && !zone.isValid(); ++i) {
+            if (QTimeZone::isTimeZoneIdAvailable(rest))
+                zone = QTimeZone(rest);
+            const qsizetype schuin = rest.indexOf('/', rest.startsWith('/') ? 1 : 0);
+            if (!rest.startsWith('/') || schuin < 0)
+                break;
+            rest = rest.mid(schuin + 1);
+        }
+        if (!zone.isValid())
+            if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(naam.trimmed()); !iana.isEmpty())
+                zone = QTimeZone(iana);
+    }
+    // Names come from outside: what is kept stays small.
+    if (bekend.size() >= 256)
+        bekend.clear();
+    bekend.insert(naam, zone);
+    return zone;
+}
+
+QTimeZone bekendeZone(const icaltimezone* zone) {
+    const char* tzid = zone ? icaltimezone_get_tzid(const_cast<icaltimezone*>(zone)) : nullptr;
+    return tzid ? bekendeZone(QByteArray(tzid)) : QTimeZone();
+}
+
+// The zone a time of this property is read in when Qt knows its TZID, else the academies'.
 QTimeZone reservezone(icalproperty* eigenschap) {
     icalparameter* p =
         eigenschap ? icalproperty_get_first_parameter(eigenschap, ICAL_TZID_PARAMETER) : nullptr;
-    if (p && icalparameter_get_tzid(p)) {
-        const QTimeZone zone(QByteArray(icalparameter_get_tzid(p)));
-        if (zone.isValid())
+    if (p && icalparameter_get_tzid(p))
+        if (const QTimeZone zone = bekendeZone(QByteArray(icalparameter_get_tzid(p))); zone.isValid())
             return zone;
-    }
     return belgischeKalender().tijdzone();
+}
+
+QList<icalproperty*> eigenschappen(icalcomponent* c, icalproperty_kind soort) {
+    QList<icalproperty*> uit;
+    for (icalproperty* p = icalcomponent_get_first_property(c, soort); p;
+         p = icalcomponent_get_next_property(c, soort))
+        uit.append(p);
+    return uit;
+}
+
+QList<icalcomponent*> delen(icalcomponent* c, icalcomponent_kind soort) {
+    QList<icalcomponent*> uit;
+    for (icalcomponent* d = icalcomponent_get_first_component(c, soort); d;
+         d = icalcomponent_get_next_component(c, soort))
+        uit.append(d);
+    return uit;
 }
 
 // A time of the feed as a day or a moment; nothing for one that names none.
@@ -65,8 +112,12 @@ std::optional<Tijd> tijdVan(const icaltimetype& t, const QTimeZone& reserve) {
     const QTime uur(t.hour, t.minute, std::min(t.second, 59));
     if (!uur.isValid())
         return std::nullopt;
+    // A zone Qt knows is read by its rules: a feed's VTIMEZONE often describes a year or two only,
+    // and libical carries their last offset on to every other year.
     if (icaltime_is_utc(t))
         uit.moment = QDateTime(dag, uur, QTimeZone::utc());
+    else if (const QTimeZone bekend = bekendeZone(t.zone); bekend.isValid())
+        uit.moment = QDateTime(dag, uur, bekend).toUTC();
     else if (t.zone)
         uit.moment =
             QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(t, t.zone)), QTimeZone::utc());
@@ -81,6 +132,73 @@ std::optional<Tijd> tijdVan(icalproperty* eigenschap, icalcomponent* event) {
     if (!eigenschap)
         return std::nullopt;
     return tijdVan(icalproperty_get_datetime_with_component(eigenschap, event), reservezone(eigenschap));
+}
+
+// The day a time of the feed names, for a series of whole days: a date as it is, a time by the date
+// written in its own zone (office servers write "20250915T000000" in theirs for a whole day), a
+// time in UTC by its date in Brussels.
+std::optional<Tijd> dagVan(icalproperty* eigenschap, icalcomponent* event) {
+    if (!eigenschap)
+        return std::nullopt;
+    const icaltimetype t = icalproperty_get_datetime_with_component(eigenschap, event);
+    std::optional<Tijd> uit = tijdVan(t, reservezone(eigenschap));
+    if (!uit || uit->isDag)
+        return uit;
+    uit->isDag = true;
+    uit->dag = icaltime_is_utc(t) ? belgischeKalender().dag(uit->moment) : QDate(t.year, t.month, t.day);
+    uit->moment = {};
+    return uit;
+}
+
+int volgnummer(icalcomponent* e) {
+    return icalcomponent_get_first_property(e, ICAL_SEQUENCE_PROPERTY) ? icalcomponent_get_sequence(e) : 0;
+}
+
+// Of two copies of one event the later one: the higher SEQUENCE, then the later DTSTAMP; on a tie the
+// one further on in the feed, as exports add a newer copy after the older.
+bool nieuwerOfGelijk(icalcomponent* a, icalcomponent* b) {
+    if (volgnummer(a) != volgnummer(b))
+        return volgnummer(a) > volgnummer(b);
+    const icaltimetype stempelA = icalcomponent_get_dtstamp(a);
+    const icaltimetype stempelB = icalcomponent_get_dtstamp(b);
+    if (icaltime_is_null_time(stempelA) || icaltime_is_null_time(stempelB))
+        return !icaltime_is_null_time(stempelA) || icaltime_is_null_time(stempelB);
+    return icaltime_compare(stempelA, stempelB) >= 0;
+}
+
+// A rule libical could not read is taken out and left as X-LIC-ERROR with its text. A rule with both
+// UNTIL and COUNT, or a COUNT that is no count, is read by its UNTIL; any other stays unread.
+bool herstelRegels(icalcomponent* e) {
+    static const QByteArray voorRegel = "RRULE property. Removing entire property: ";
+    bool onleesbaar = false;
+    for (icalproperty* fout : eigenschappen(e, ICAL_XLICERROR_PROPERTY)) {
+        const QByteArray melding(icalproperty_get_xlicerror(fout) ? icalproperty_get_xlicerror(fout) : "");
+        const qsizetype waar = melding.indexOf(voorRegel);
+        if (waar < 0)
+            continue;
+        const QByteArray regel = melding.mid(waar + voorRegel.size()).trimmed();
+        QList<QByteArray> zonderTelling;
+        bool telling = false;
+        bool tot = false;
+        for (const QByteArray& deel : regel.split(';')) {
+            const QByteArray naam = deel.left(deel.indexOf('=')).trimmed().toUpper();
+            telling = telling || naam == "COUNT";
+            tot = tot || naam == "UNTIL";
+            if (naam != "COUNT")
+                zonderTelling.append(deel);
+        }
+        if (telling && tot) {
+            const struct icalrecurrencetype hersteld =
+                icalrecurrencetype_from_string(zonderTelling.join(';').constData());
+            icalerror_clear_errno();
+            if (hersteld.freq != ICAL_NO_RECURRENCE) {
+                icalcomponent_add_property(e, icalproperty_new_rrule(hersteld));
+                continue;
+            }
+        }
+        onleesbaar = true;
+    }
+    return onleesbaar;
 }
 
 // The window of the school year: its first day and the first day after it.
@@ -108,56 +226,89 @@ public:
 
     // Takes in one calendar's events; `lees` reads them all.
     void neemOp(icalcomponent* agenda) {
-        for (icalcomponent* e = icalcomponent_get_first_component(agenda, ICAL_VEVENT_COMPONENT); e;
-             e = icalcomponent_get_next_component(agenda, ICAL_VEVENT_COMPONENT)) {
+        for (icalcomponent* e : delen(agenda, ICAL_VEVENT_COMPONENT)) {
             // Occurrences the feed moved or changed one by one are separate events with the same UID.
-            if (const std::optional<Tijd> id =
-                    tijdVan(icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY), e)) {
-                m_losseHerhalingen[uidVan(e)].insert(id->sleutel());
-                m_enkele.append(e);
+            if (tijdVan(icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY), e)) {
+                m_losse.append(e);
                 continue;
             }
-            qint64 telling = 0;
-            bool regel = false;
-            for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY); p;
-                 p = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY)) {
-                regel = true;
-                telling = std::max<qint64>(telling, icalproperty_get_rrule(p).count);
+            if (herstelRegels(e))
+                m_onleesbaar.insert(e);
+            const QString uid = uidVan(e);
+            // A feed may keep older copies of an event beside the newest: only the newest counts. Events
+            // without a UID are each their own.
+            if (!heeftUid(e)) {
+                m_hoofden.append(e);
+            } else if (const auto eerder = m_hoofdVan.constFind(uid); eerder == m_hoofdVan.cend()) {
+                m_hoofdVan.insert(uid, e);
+                m_hoofden.append(e);
+            } else {
+                m_kopieen.insert(uid);
+                if (nieuwerOfGelijk(e, *eerder)) {
+                    m_hoofden[m_hoofden.indexOf(*eerder)] = e;
+                    m_hoofdVan.insert(uid, e);
+                }
             }
-            if (!regel)
-                m_enkele.append(e);
-            else if (telling == 0)
-                m_reeksen.append(e);
-            else
-                m_telreeksen.append({telling, e});
         }
     }
 
     // What costs no walk first, then the rules that start at the school year, then those that must
     // count from their start, shortest count first: a rule that counts far never starves a short one.
     void lees() {
-        for (icalcomponent* e : std::as_const(m_enkele))
+        neemLosseOp();
+        QList<icalcomponent*> enkele;
+        QList<icalcomponent*> reeksen;
+        QList<std::pair<qint64, icalcomponent*>> telreeksen; // with their largest COUNT
+        for (icalcomponent* e : std::as_const(m_hoofden)) {
+            qint64 telling = 0;
+            const QList<icalproperty*> regels = eigenschappen(e, ICAL_RRULE_PROPERTY);
+            for (icalproperty* p : regels)
+                telling = std::max<qint64>(telling, icalproperty_get_rrule(p).count);
+            if (regels.isEmpty())
+                enkele.append(e);
+            else if (telling == 0)
+                reeksen.append(e);
+            else
+                telreeksen.append({telling, e});
+        }
+        for (icalcomponent* e : std::as_const(m_losseGekozen))
             leesEvent(e);
-        for (icalcomponent* e : std::as_const(m_reeksen))
+        for (icalcomponent* e : std::as_const(enkele))
             leesEvent(e);
-        std::stable_sort(m_telreeksen.begin(), m_telreeksen.end(),
+        for (icalcomponent* e : std::as_const(reeksen))
+            leesEvent(e);
+        std::stable_sort(telreeksen.begin(), telreeksen.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [telling, e] : std::as_const(m_telreeksen))
+        for (const auto& [telling, e] : std::as_const(telreeksen))
             leesEvent(e);
     }
 
     Agendafeed::Uitkomst uitkomst() {
         std::sort(m_afspraken.begin(), m_afspraken.end(), [](const auto& a, const auto& b) {
-            return a.begin != b.begin ? a.begin < b.begin : a.uid < b.uid;
+            if (a.begin != b.begin)
+                return a.begin < b.begin;
+            return a.uid != b.uid ? a.uid < b.uid : a.beginsleutel < b.beginsleutel;
         });
         Agendafeed::Uitkomst uit;
         uit.afspraken = std::move(m_afspraken);
         uit.weggelaten = m_weggelaten;
         uit.onvolledig = m_onvolledig;
+        uit.onleesbareRegels = m_onleesbareRegels;
         return uit;
     }
 
 private:
+    // What an occurrence with RANGE=THISANDFUTURE changes in it and in every later one: its start moved
+    // by `verschuiving` (days for whole days, else seconds), its length, title and place.
+    struct Vanaf {
+        Tijd van;
+        qint64 verschuiving = 0;
+        qint64 dagen = 0;
+        qint64 seconden = -1;
+        QString titel;
+        QString plaats;
+    };
+
     // One event's occurrences as they are taken.
     struct Reeks {
         Agendafeed::Afspraak basis;
@@ -166,13 +317,100 @@ private:
         QTimeZone zone;       // the start's, for the days EXDATE names
         QSet<QString> uitgesloten;
         QSet<QString> gezien;
+        QList<Vanaf> vanaf; // by `van`
         int genomen = 0;
     };
+
+    static bool heeftUid(icalcomponent* e) { return !tekst(icalcomponent_get_uid(e)).isEmpty(); }
 
     static QString uidVan(icalcomponent* e) {
         const QString uid = tekst(icalcomponent_get_uid(e));
         // A feed without UIDs still gives each appointment a lasting name: its title.
         return uid.isEmpty() ? u"zonder-uid:"_s + tekst(icalcomponent_get_summary(e)) : uid;
+    }
+
+    static bool isDagreeks(icalcomponent* hoofd) {
+        icalproperty* start =
+            hoofd ? icalcomponent_get_first_property(hoofd, ICAL_DTSTART_PROPERTY) : nullptr;
+        return start && icalproperty_get_datetime_with_component(start, hoofd).is_date;
+    }
+
+    // The occurrences moved or changed one by one: of several copies of one event only those written
+    // for the copy that is kept (not older than it), and of one occurrence written twice the newer.
+    // Each takes its occurrence out of the series by the start the series knows it by.
+    void neemLosseOp() {
+        QHash<QString, icalcomponent*> perKeer;
+        QStringList volgorde;
+        for (icalcomponent* e : std::as_const(m_losse)) {
+            const QString uid = uidVan(e);
+            icalcomponent* hoofd = m_hoofdVan.value(uid);
+            if (hoofd && m_kopieen.contains(uid) && volgnummer(e) < volgnummer(hoofd))
+                continue;
+            icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
+            const std::optional<Tijd> keer = isDagreeks(hoofd) ? dagVan(id, e) : tijdVan(id, e);
+            if (!keer)
+                continue;
+            const QString sleutel = uid + u'\n' + keer->sleutel();
+            if (const auto eerder = perKeer.constFind(sleutel); eerder != perKeer.cend()) {
+                if (nieuwerOfGelijk(e, *eerder))
+                    perKeer.insert(sleutel, e);
+                continue;
+            }
+            perKeer.insert(sleutel, e);
+            volgorde.append(sleutel);
+        }
+        for (const QString& sleutel : std::as_const(volgorde)) {
+            icalcomponent* e = perKeer.value(sleutel);
+            const QString uid = uidVan(e);
+            icalcomponent* hoofd = m_hoofdVan.value(uid);
+            icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
+            const Tijd keer = *(isDagreeks(hoofd) ? dagVan(id, e) : tijdVan(id, e));
+            m_losseHerhalingen[uid].insert(keer.sleutel());
+            m_herhalingssleutel.insert(e, keer.sleutel());
+            m_losseGekozen.append(e);
+            icalparameter* bereik = icalproperty_get_first_parameter(id, ICAL_RANGE_PARAMETER);
+            if (bereik && icalparameter_get_range(bereik) == ICAL_RANGE_THISANDFUTURE &&
+                icalcomponent_get_status(e) != ICAL_STATUS_CANCELLED)
+                if (const std::optional<Vanaf> vanaf = vanafVan(e, keer))
+                    m_vanaf[uid].append(*vanaf);
+        }
+        for (QList<Vanaf>& lijst : m_vanaf)
+            std::stable_sort(lijst.begin(), lijst.end(),
+                             [](const Vanaf& a, const Vanaf& b) { return isVoor(a.van, b.van); });
+    }
+
+    static bool isVoor(const Tijd& a, const Tijd& b) {
+        if (a.isDag != b.isDag)
+            return a.isDag;
+        return a.isDag ? a.dag < b.dag : a.moment < b.moment;
+    }
+
+    // What a change of this occurrence and all later ones does to them.
+    static std::optional<Vanaf> vanafVan(icalcomponent* e, const Tijd& van) {
+        icalproperty* startEigenschap = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
+        const std::optional<Tijd> begin = tijdVan(startEigenschap, e);
+        if (!begin)
+            return std::nullopt;
+        Vanaf uit;
+        uit.van = van;
+        uit.titel = tekst(icalcomponent_get_summary(e));
+        uit.plaats = tekst(icalcomponent_get_location(e));
+        lengte(*begin, eindeVan(e, startEigenschap), uit.dagen, uit.seconden);
+        if (begin->isDag && van.isDag)
+            uit.verschuiving = van.dag.daysTo(begin->dag);
+        else if (!begin->isDag && !van.isDag)
+            uit.verschuiving = van.moment.secsTo(begin->moment);
+        return uit;
+    }
+
+    // The end an event gives: DTEND is exclusive; DURATION stands for it; nothing without both.
+    static std::optional<Tijd> eindeVan(icalcomponent* e, icalproperty* startEigenschap) {
+        icalproperty* eindeEigenschap = icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY);
+        if (!eindeEigenschap && !icalcomponent_get_first_property(e, ICAL_DURATION_PROPERTY))
+            return std::nullopt;
+        // A DURATION counts from the start, in the start's zone.
+        return tijdVan(icalcomponent_get_dtend(e),
+                       reservezone(eindeEigenschap ? eindeEigenschap : startEigenschap));
     }
 
     void leesEvent(icalcomponent* e) {
@@ -187,41 +425,32 @@ private:
         reeks.basis.titel = tekst(icalcomponent_get_summary(e));
         reeks.basis.plaats = tekst(icalcomponent_get_location(e));
         reeks.zone = reservezone(startEigenschap);
+        // Without a DTEND and a DURATION a day lasts itself and a moment has no end.
+        lengte(*begin, eindeVan(e, startEigenschap), reeks.dagen, reeks.seconden);
 
-        // The length: DTEND is exclusive; DURATION stands for it; without both a day lasts itself
-        // and a moment has no end.
-        std::optional<Tijd> einde;
-        const bool heeftEinde = icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY) ||
-                                icalcomponent_get_first_property(e, ICAL_DURATION_PROPERTY);
-        if (heeftEinde) {
-            icalproperty* eindeEigenschap = icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY);
-            // A DURATION counts from the start, in the start's zone.
-            einde = tijdVan(icalcomponent_get_dtend(e),
-                            reservezone(eindeEigenschap ? eindeEigenschap : startEigenschap));
-        }
-        lengte(*begin, einde, reeks.dagen, reeks.seconden);
-
-        if (const std::optional<Tijd> herhaling =
-                tijdVan(icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY), e)) {
-            neem(reeks, *begin, herhaling->sleutel(), reeks.dagen, reeks.seconden);
+        if (const auto herhaling = m_herhalingssleutel.constFind(e);
+            herhaling != m_herhalingssleutel.cend()) {
+            neem(reeks, nullptr, *begin, *herhaling, reeks.dagen, reeks.seconden);
             return;
         }
+        if (m_onleesbaar.contains(e) &&
+            (begin->isDag ? begin->dag < m_venster.naLaatsteDag : begin->moment < m_venster.einde))
+            ++m_onleesbareRegels;
         reeks.uitgesloten = m_losseHerhalingen.value(reeks.basis.uid);
-        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_EXDATE_PROPERTY); p;
-             p = icalcomponent_get_next_property(e, ICAL_EXDATE_PROPERTY))
-            if (const std::optional<Tijd> weg = tijdVan(p, e))
+        reeks.vanaf = m_vanaf.value(reeks.basis.uid);
+        for (icalproperty* p : eigenschappen(e, ICAL_EXDATE_PROPERTY))
+            if (const std::optional<Tijd> weg = begin->isDag ? dagVan(p, e) : tijdVan(p, e))
                 reeks.uitgesloten.insert(weg->sleutel());
 
-        icalproperty* regel = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY);
+        const QList<icalproperty*> regels = eigenschappen(e, ICAL_RRULE_PROPERTY);
         // With an RRULE the start is the rule's first occurrence; without, it is one date of its own.
-        if (!regel)
+        if (regels.isEmpty())
             neemKeer(reeks, *begin, reeks.dagen, reeks.seconden);
-        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_RDATE_PROPERTY); p;
-             p = icalcomponent_get_next_property(e, ICAL_RDATE_PROPERTY))
+        for (icalproperty* p : eigenschappen(e, ICAL_RDATE_PROPERTY))
             neemRdate(reeks, p, e);
 
         const icaltimetype start = icalproperty_get_datetime_with_component(startEigenschap, e);
-        for (; regel; regel = icalcomponent_get_next_property(e, ICAL_RRULE_PROPERTY))
+        for (icalproperty* regel : regels)
             loop(reeks, icalproperty_get_rrule(regel), start);
     }
 
@@ -281,21 +510,32 @@ private:
     // The occurrences of one RRULE; once the event or the feed has all it may take, one more that
     // falls in the year says that some were left out, and the walk ends there.
     void loop(Reeks& reeks, const icalrecurrencetype& regel, const icaltimetype& start) {
-        const QDateTime vanaf = start.is_date
-                                    ? m_kalender.beginVanDag(m_venster.eersteDag.addDays(-reeks.dagen))
-                                    : m_venster.begin.addSecs(-std::max<qint64>(0, reeks.seconden));
+        // A change from an occurrence on moves the later ones: those it brings into the year are walked too.
+        qint64 later = 0;
+        qint64 eerder = 0;
+        for (const Vanaf& v : std::as_const(reeks.vanaf)) {
+            const qint64 seconden = v.van.isDag ? v.verschuiving * 86400 : v.verschuiving;
+            later = std::max(later, seconden);
+            eerder = std::max(eerder, -seconden);
+        }
+        const QDateTime vanaf =
+            (start.is_date ? m_kalender.beginVanDag(m_venster.eersteDag.addDays(-reeks.dagen))
+                           : m_venster.begin.addSecs(-std::max<qint64>(0, reeks.seconden)))
+                .addSecs(-later);
+        const QDateTime tot = m_venster.einde.addSecs(eerder);
+        const QDate totDag = m_venster.naLaatsteDag.addDays((eerder + 86399) / 86400);
         if (m_budget.isOp()) {
             m_onvolledig = true;
             return;
         }
-        Herhalingsloper loper(regel, start, vanaf, m_venster.einde, reeks.zone, m_budget);
+        Herhalingsloper loper(regel, start, vanaf, tot, reeks.zone, m_budget);
         while (const std::optional<icaltimetype> volgende = loper.volgende()) {
             icaltimetype t = *volgende;
             t.zone = start.zone;
             const std::optional<Tijd> keer = tijdVan(t, reeks.zone);
             if (!keer)
                 break;
-            if (keer->isDag ? keer->dag >= m_venster.naLaatsteDag : keer->moment >= m_venster.einde)
+            if (keer->isDag ? keer->dag >= totDag : keer->moment >= tot)
                 break;
             if (neemKeer(reeks, *keer, reeks.dagen, reeks.seconden) == Keer::weggelaten) {
                 m_onvolledig = true;
@@ -316,16 +556,35 @@ private:
         if (reeks.uitgesloten.contains(sleutel) || dagUitgesloten || reeks.gezien.contains(sleutel))
             return Keer::buiten;
         reeks.gezien.insert(sleutel);
-        const Keer uit = neem(reeks, keer, sleutel, dagen, seconden);
+        // The last change that reaches this occurrence, from it or an earlier one on.
+        const Vanaf* vanaf = nullptr;
+        for (const Vanaf& v : std::as_const(reeks.vanaf))
+            if (v.van.isDag == keer.isDag && !isVoor(keer, v.van))
+                vanaf = &v;
+        Tijd begin = keer;
+        if (vanaf) {
+            dagen = vanaf->dagen;
+            seconden = vanaf->seconden;
+            if (begin.isDag)
+                begin.dag = begin.dag.addDays(vanaf->verschuiving);
+            else
+                begin.moment = begin.moment.addSecs(vanaf->verschuiving);
+        }
+        const Keer uit = neem(reeks, vanaf, begin, sleutel, dagen, seconden);
         if (uit == Keer::genomen)
             ++reeks.genomen;
         return uit;
     }
 
     // Adds the appointment when it falls in the school year and the event and the feed may still give one.
-    Keer neem(const Reeks& reeks, const Tijd& begin, const QString& sleutel, qint64 dagen, qint64 seconden) {
+    Keer neem(const Reeks& reeks, const Vanaf* vanaf, const Tijd& begin, const QString& sleutel, qint64 dagen,
+              qint64 seconden) {
         Agendafeed::Afspraak afspraak = reeks.basis;
         afspraak.beginsleutel = sleutel;
+        if (vanaf) {
+            afspraak.titel = vanaf->titel;
+            afspraak.plaats = vanaf->plaats;
+        }
         if (begin.isDag) {
             const QDate laatste = begin.dag.addDays(dagen);
             if (laatste < m_venster.eersteDag || begin.dag >= m_venster.naLaatsteDag)
@@ -354,12 +613,18 @@ private:
     Agendafeed::Grenzen m_grenzen;
     Venster m_venster;
     Leesbudget m_budget;
-    QHash<QString, QSet<QString>> m_losseHerhalingen; // by UID: the starts of separate occurrences
-    QList<icalcomponent*> m_enkele;
-    QList<icalcomponent*> m_reeksen;
-    QList<std::pair<qint64, icalcomponent*>> m_telreeksen; // with their largest COUNT
+    QList<icalcomponent*> m_hoofden;                    // the events themselves, the newest copy of each
+    QHash<QString, icalcomponent*> m_hoofdVan;          // by UID
+    QSet<QString> m_kopieen;                            // UIDs the feed has several copies of
+    QSet<icalcomponent*> m_onleesbaar;                  // events with a rule that could not be read
+    QList<icalcomponent*> m_losse;                      // occurrences moved or changed one by one
+    QList<icalcomponent*> m_losseGekozen;               // those of them that count
+    QHash<icalcomponent*, QString> m_herhalingssleutel; // for each of those: the start its series knows
+    QHash<QString, QSet<QString>> m_losseHerhalingen;   // by UID: the starts of separate occurrences
+    QHash<QString, QList<Vanaf>> m_vanaf;               // by UID
     QList<Agendafeed::Afspraak> m_afspraken;
     qint64 m_weggelaten = 0;
+    qint64 m_onleesbareRegels = 0;
     bool m_onvolledig = false;
 };
 
@@ -437,15 +702,26 @@ Agendafeed::Uitkomst Agendafeed::lees(const QByteArray& tekst, Schooljaar jaar, 
 }
 
 std::optional<QString> Agendafeed::weggelatentekst(const Uitkomst& uitkomst) {
-    if (uitkomst.weggelaten == 0 && !uitkomst.onvolledig)
+    if (uitkomst.weggelaten == 0 && !uitkomst.onvolledig && uitkomst.onleesbareRegels == 0)
         return std::nullopt;
     const QLocale taal = belgischeKalender().locale();
     const qsizetype aantal = uitkomst.afspraken.size();
     const QString erin =
         aantal == 1 ? u"1 afspraak staat erin"_s : u"%1 afspraken staan erin"_s.arg(taal.toString(aantal));
+    const qint64 onleesbaar = uitkomst.onleesbareRegels;
+    const QString regels =
+        onleesbaar == 1
+            ? u"van 1 afspraak kon de herhaling niet gelezen worden: alleen haar eerste datum is overgenomen."_s
+            : u"van %1 afspraken kon de herhaling niet gelezen worden: alleen hun eerste datum is overgenomen."_s
+                  .arg(taal.toString(onleesbaar));
+    if (uitkomst.weggelaten == 0 && !uitkomst.onvolledig)
+        return u"Niet alles overgenomen: %1, maar %2"_s.arg(erin, regels);
+    const QString bij = onleesbaar > 0 ? u" V"_s + regels.mid(1) : QString();
     if (uitkomst.weggelaten == 0)
         return u"Niet alles overgenomen: %1, maar niet alle herhalingen konden gelezen worden: er kunnen "
-               u"afspraken ontbreken."_s.arg(erin);
+               u"afspraken ontbreken."_s.arg(erin) +
+               bij;
     return u"Niet alles overgenomen: %1, %2%3 niet. Zoveel neemt Palvaro van één agenda niet over."_s.arg(
-        erin, uitkomst.onvolledig ? u"minstens "_s : QString(), taal.toString(uitkomst.weggelaten));
+               erin, uitkomst.onvolledig ? u"minstens "_s : QString(), taal.toString(uitkomst.weggelaten)) +
+           bij;
 }

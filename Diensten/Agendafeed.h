@@ -40,6 +40,9 @@ public:
         // walked to their end, so more may be missing than `weggelaten` counts.
         qint64 weggelaten = 0;
         bool onvolledig = false;
+        // Events that may fall in the year whose recurrence rule could not be read: only their first
+        // date was taken.
+        qint64 onleesbareRegels = 0;
     };
 
     // The appointments one feed may give in a school year: a school's calendar has a few thousand.
@@ -63,7 +66,10 @@ public:
 
     // The appointments that fall, at least partly, in `jaar`. Events without a start are left out,
     // as are cancelled ones; alarms are not read. An event's dates are its start, its RDATEs and
-    // those of its RRULEs, less its EXDATEs and the occurrences it moved.
+    // those of all its RRULEs, less its EXDATEs and the occurrences it moved; a move with
+    // RANGE=THISANDFUTURE moves every later one too. Of several copies of an event (one UID) the
+    // newest counts, with the moved occurrences written for it. Times in a zone Qt knows, by its tz
+    // name or its Windows name, are read by Qt's rules of that zone.
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar);
     static Uitkomst lees(const QByteArray& tekst, Schooljaar jaar, const Grenzen& grenzen);
 

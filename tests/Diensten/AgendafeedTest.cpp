@@ -34,6 +34,46 @@ QByteArray agenda(const QList<QByteArray>& events) {
     return tekst + "END:VCALENDAR\r\n";
 }
 
+// The same with a part before the events (a VTIMEZONE).
+QByteArray agenda(const QByteArray& voor, const QList<QByteArray>& events) {
+    QByteArray tekst = agenda(events);
+    return tekst.insert(tekst.indexOf("BEGIN:VEVENT"), QByteArray(voor).replace("\n", "\r\n") + "\r\n");
+}
+
+// An appointment as the table writes it: the start it is known by, its days or its times in Brussels,
+// its title.
+QString zoalsGelezen(const Agendafeed::Afspraak& a) {
+    const QTimeZone brussel("Europe/Brussels");
+    QString uit = a.beginsleutel + u' ';
+    if (a.heleDag) {
+        uit += a.begin.toTimeZone(brussel).date().toString(u"yyyy-MM-dd"_s);
+        if (a.einde)
+            uit += u'/' + a.einde->toTimeZone(brussel).date().toString(u"yyyy-MM-dd"_s);
+    } else {
+        uit += a.begin.toTimeZone(brussel).toString(u"yyyy-MM-dd HH:mm"_s);
+        if (a.einde)
+            uit += u'-' + a.einde->toTimeZone(brussel).toString(u"HH:mm"_s);
+    }
+    return uit + u' ' + a.titel;
+}
+
+// Brussels' rules of 2024 only, as some programs describe a zone.
+const QByteArray zoneVan2024 = "BEGIN:VTIMEZONE\nTZID:@ZONE@\nBEGIN:DAYLIGHT\nDTSTART:20240331T020000\n"
+                               "TZOFFSETFROM:+0100\nTZOFFSETTO:+0200\nEND:DAYLIGHT\nBEGIN:STANDARD\n"
+                               "DTSTART:20241027T030000\nTZOFFSETFROM:+0200\nTZOFFSETTO:+0100\nEND:STANDARD\n"
+                               "END:VTIMEZONE";
+
+QByteArray zone2024(const QByteArray& naam) {
+    return QByteArray(zoneVan2024).replace("@ZONE@", naam);
+}
+
+// The zone office servers describe, with rules for every year.
+const QByteArray romaans = "BEGIN:VTIMEZONE\nTZID:Romance Standard Time\nBEGIN:STANDARD\n"
+                           "DTSTART:16010101T030000\nTZOFFSETFROM:+0200\nTZOFFSETTO:+0100\n"
+                           "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\nEND:STANDARD\nBEGIN:DAYLIGHT\n"
+                           "DTSTART:16010101T020000\nTZOFFSETFROM:+0100\nTZOFFSETTO:+0200\n"
+                           "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\nEND:DAYLIGHT\nEND:VTIMEZONE";
+
 QList<QByteArray> losse(int aantal) {
     QList<QByteArray> events;
     for (int i = 1; i <= aantal; ++i)
@@ -248,6 +288,121 @@ private slots:
         QTEST(uitkomst.afspraken.first().begin, "eerste");
         QTEST(uitkomst.afspraken.last().begin, "laatste");
         QTEST(uitkomst.onvolledig, "onvolledig");
+    }
+
+    // Feeds as calendar programs write them, each with the occurrences RFC 5545 gives them in the
+    // school year (worked out by hand), times in Brussels.
+    void zoalsAndereAgendas_data() {
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::addColumn<QStringList>("afspraken");
+        QTest::addColumn<QString>("melding");
+
+        QTest::newRow("every RRULE of an event, beside its RDATE")
+            << agenda({"UID:twee\nDTSTART;TZID=Europe/Brussels:20250901T190000\n"
+                       "DTEND;TZID=Europe/Brussels:20250901T200000\n"
+                       "RRULE:FREQ=WEEKLY;BYDAY=MO;UNTIL=20250912T000000Z\n"
+                       "RRULE:FREQ=WEEKLY;BYDAY=TH;UNTIL=20250912T000000Z\n"
+                       "RDATE;TZID=Europe/Brussels:20250920T100000\nSUMMARY:Twee regels"})
+            << QStringList{u"20250901T170000Z 2025-09-01 19:00-20:00 Twee regels"_s,
+                           u"20250904T170000Z 2025-09-04 19:00-20:00 Twee regels"_s,
+                           u"20250908T170000Z 2025-09-08 19:00-20:00 Twee regels"_s,
+                           u"20250911T170000Z 2025-09-11 19:00-20:00 Twee regels"_s,
+                           u"20250920T080000Z 2025-09-20 10:00-11:00 Twee regels"_s}
+            << QString();
+        const QList<QByteArray> dagreeks = {
+            "UID:dagen\nDTSTART;VALUE=DATE:20250908\nRRULE:FREQ=WEEKLY;COUNT=4\n"
+            "EXDATE;TZID=Romance Standard Time:20250915T000000\nSUMMARY:Atelier",
+            "UID:dagen\nRECURRENCE-ID;TZID=Romance Standard Time:20250922T000000\n"
+            "DTSTART;VALUE=DATE:20250924\nSUMMARY:Atelier (verplaatst)"};
+        const QStringList atelier{u"20250908 2025-09-08 Atelier"_s,
+                                  u"20250922 2025-09-24 Atelier (verplaatst)"_s,
+                                  u"20250929 2025-09-29 Atelier"_s};
+        QTest::newRow("whole days, exceptions as a time in a zone without VTIMEZONE")
+            << agenda(dagreeks) << atelier << QString();
+        QTest::newRow("whole days, exceptions as a time in the zone's VTIMEZONE")
+            << agenda(romaans, dagreeks) << atelier << QString();
+        QTest::newRow("whole days, an exception in UTC")
+            << agenda({"UID:dagen\nDTSTART;VALUE=DATE:20250908\nRRULE:FREQ=WEEKLY;COUNT=3\n"
+                       "EXDATE:20250914T220000Z\nSUMMARY:Atelier"})
+            << QStringList{u"20250908 2025-09-08 Atelier"_s, u"20250922 2025-09-22 Atelier"_s} << QString();
+
+        const QByteArray slotconcert = "UID:slot\nDTSTART;TZID=@ZONE@:20260605T190000\n"
+                                       "DTEND;TZID=@ZONE@:20260605T210000\nSUMMARY:Slotconcert";
+        const QByteArray vergadering = "UID:verg\nDTSTART;TZID=@ZONE@:20251120T190000\nSUMMARY:Vergadering";
+        for (const QByteArray& zone : {"Europe/Brussels"_ba, "Europe/Berlin"_ba})
+            QTest::addRow("a VTIMEZONE of 2024 only, %s", zone.constData())
+                << agenda(zone2024(zone), {QByteArray(vergadering).replace("@ZONE@", zone),
+                                           QByteArray(slotconcert).replace("@ZONE@", zone)})
+                << QStringList{u"20251120T180000Z 2025-11-20 19:00 Vergadering"_s,
+                               u"20260605T170000Z 2026-06-05 19:00-21:00 Slotconcert"_s}
+                << QString();
+        QTest::newRow("a Windows zone name without VTIMEZONE")
+            << agenda({"UID:londen\nDTSTART;TZID=GMT Standard Time:20251020T190000\nSUMMARY:Londen",
+                       "UID:berlijn\nDTSTART;TZID=W. Europe Standard Time:20251120T190000\nSUMMARY:Berlijn"})
+            << QStringList{u"20251020T180000Z 2025-10-20 20:00 Londen"_s,
+                           u"20251120T180000Z 2025-11-20 19:00 Berlijn"_s}
+            << QString();
+
+        QTest::newRow("copies of one event: the highest SEQUENCE, with its own moves")
+            << agenda({"UID:kopie\nSEQUENCE:2\nDTSTAMP:20250901T080000Z\n"
+                       "DTSTART;TZID=Europe/Brussels:20251006T190000\nRRULE:FREQ=WEEKLY;COUNT=3\n"
+                       "EXDATE;TZID=Europe/Brussels:20251020T190000\nSUMMARY:Nieuw",
+                       "UID:kopie\nSEQUENCE:0\nDTSTAMP:20250801T080000Z\n"
+                       "DTSTART;TZID=Europe/Brussels:20251006T190000\nRRULE:FREQ=WEEKLY;COUNT=3\nSUMMARY:Oud",
+                       "UID:kopie\nSEQUENCE:0\nDTSTAMP:20250801T080000Z\n"
+                       "RECURRENCE-ID;TZID=Europe/Brussels:20251013T190000\n"
+                       "DTSTART;TZID=Europe/Brussels:20251014T190000\nSUMMARY:Oud verplaatst"})
+            << QStringList{u"20251006T170000Z 2025-10-06 19:00 Nieuw"_s,
+                           u"20251013T170000Z 2025-10-13 19:00 Nieuw"_s}
+            << QString();
+        QTest::newRow("copies of one event: the same SEQUENCE, the latest DTSTAMP")
+            << agenda({"UID:stempel\nDTSTAMP:20250905T080000Z\nDTSTART:20251008T150000Z\nSUMMARY:Later",
+                       "UID:stempel\nDTSTAMP:20250801T080000Z\nDTSTART:20251001T150000Z\nSUMMARY:Eerder"})
+            << QStringList{u"20251008T150000Z 2025-10-08 17:00 Later"_s} << QString();
+        QTest::newRow("events without a UID are never copies")
+            << agenda({"DTSTART:20251008T150000Z\nSUMMARY:Les", "DTSTART:20251001T150000Z\nSUMMARY:Les"})
+            << QStringList{u"20251001T150000Z 2025-10-01 17:00 Les"_s,
+                           u"20251008T150000Z 2025-10-08 17:00 Les"_s}
+            << QString();
+
+        QTest::newRow("RANGE=THISANDFUTURE changes that occurrence and every later one")
+            << agenda({"UID:vanaf\nDTSTART;TZID=Europe/Brussels:20251001T180000\n"
+                       "DTEND;TZID=Europe/"
+                       "Brussels:20251001T190000\nRRULE:FREQ=WEEKLY;COUNT=5\nSUMMARY:Repetitie",
+                       "UID:vanaf\nRECURRENCE-ID;RANGE=THISANDFUTURE;TZID=Europe/Brussels:20251015T180000\n"
+                       "DTSTART;TZID=Europe/Brussels:20251015T183000\n"
+                       "DTEND;TZID=Europe/Brussels:20251015T200000\nSUMMARY:Repetitie (later)"})
+            << QStringList{u"20251001T160000Z 2025-10-01 18:00-19:00 Repetitie"_s,
+                           u"20251008T160000Z 2025-10-08 18:00-19:00 Repetitie"_s,
+                           u"20251015T160000Z 2025-10-15 18:30-20:00 Repetitie (later)"_s,
+                           u"20251022T160000Z 2025-10-22 18:30-20:00 Repetitie (later)"_s,
+                           u"20251029T170000Z 2025-10-29 18:30-20:00 Repetitie (later)"_s}
+            << QString();
+
+        QTest::newRow("COUNT=-1 beside UNTIL: read by its UNTIL")
+            << agenda({"UID:cursus\nDTSTART:20251001T100000Z\n"
+                       "RRULE:FREQ=WEEKLY;COUNT=-1;UNTIL=20251015T100000Z\nSUMMARY:Cursus"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Cursus"_s,
+                           u"20251008T100000Z 2025-10-08 12:00 Cursus"_s,
+                           u"20251015T100000Z 2025-10-15 12:00 Cursus"_s}
+            << QString();
+        QTest::newRow("a rule that cannot be read is said on the card")
+            << agenda({"UID:cursus\nDTSTART:20251001T100000Z\nRRULE:FREQ=WEEKLY;UNTL=20251015T100000Z\n"
+                       "SUMMARY:Cursus"})
+            << QStringList{u"20251001T100000Z 2025-10-01 12:00 Cursus"_s}
+            << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon de herhaling niet "
+               u"gelezen worden: alleen haar eerste datum is overgenomen."_s;
+    }
+    void zoalsAndereAgendas() {
+        QFETCH(QByteArray, tekst);
+
+        const Agendafeed::Uitkomst uitkomst = Agendafeed::lees(tekst, jaar);
+        QVERIFY(!uitkomst.fout);
+        QStringList afspraken;
+        for (const Agendafeed::Afspraak& a : uitkomst.afspraken)
+            afspraken << zoalsGelezen(a);
+        QTEST(afspraken, "afspraken");
+        QTEST(Agendafeed::weggelatentekst(uitkomst).value_or(QString()), "melding");
     }
 
     // An event's dates are its start and its RDATEs, less what EXDATE takes out or the feed moved; a

@@ -433,9 +433,24 @@ private slots:
         QCOMPARE(activiteiten().size(), 2);
     }
 
-    // A feed read only in part marks nothing as gone: what was left out may be in it still. Its card
-    // says what was left out until a whole read clears that again.
+    // A feed read only in part marks nothing as gone: what was left out, or what a rule that could not
+    // be read would have given, may be in it still. Its card says so until a whole read clears that.
+    void deelsGelezen_data() {
+        QTest::addColumn<qint64>("weggelaten");
+        QTest::addColumn<qint64>("onleesbaar");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("left out by the bounds")
+            << qint64(1) << qint64(0)
+            << u"Niet alles overgenomen: 1 afspraak staat erin, 1 niet. Zoveel neemt Palvaro van één agenda "
+               u"niet over."_s;
+        QTest::newRow("a rule that could not be read")
+            << qint64(0) << qint64(1)
+            << u"Niet alles overgenomen: 1 afspraak staat erin, maar van 1 afspraak kon de herhaling niet "
+               u"gelezen worden: alleen haar eerste datum is overgenomen."_s;
+    }
     void deelsGelezen() {
+        QFETCH(qint64, weggelaten);
+        QFETCH(qint64, onleesbaar);
         serveer("gewoon.ics", fixture(u"gewoon.ics"_s));
         volg(u"school"_s, link(u"https"_s, "gewoon.ics"));
         QCOMPARE(werkBij(), std::nullopt);
@@ -447,11 +462,12 @@ private slots:
                 return Feedhaler::haal(adres);
             },
             m_klok.get(),
-            [&deels](const QByteArray& tekst, Schooljaar schooljaar) {
+            [&deels, weggelaten, onleesbaar](const QByteArray& tekst, Schooljaar schooljaar) {
                 Agendafeed::Uitkomst uitkomst = Agendafeed::lees(tekst, schooljaar);
                 if (deels) {
                     uitkomst.afspraken.removeLast();
-                    uitkomst.weggelaten = 1;
+                    uitkomst.weggelaten = weggelaten;
+                    uitkomst.onleesbareRegels = onleesbaar;
                 }
                 return uitkomst;
             });
@@ -460,10 +476,7 @@ private slots:
         QCOMPARE(activiteiten().size(), 2);
         for (const Activiteit& a : activiteiten())
             QVERIFY(!a.verdwenen);
-        QCOMPARE(agenda(u"school"_s).fout,
-                 std::optional<QString>(u"Niet alles overgenomen: 1 afspraak staat erin, "
-                                        u"1 niet. Zoveel neemt Palvaro van één agenda "
-                                        u"niet over."_s));
+        QTEST(agenda(u"school"_s).fout.value_or(QString()), "melding");
         QCOMPARE(agenda(u"school"_s).aantal, std::optional<qint64>(1));
 
         deels = false;
