@@ -463,7 +463,8 @@ public:
     // (enrolled, given − enrolled). When the year's enrolments cannot be read nobody is enrolled and
     // `laadfout` says why, so no pupil gets a second enrolment.
     QCoro::Task<std::pair<qint64, qint64>> schrijfInVoorSchooljaar(QStringList leerlingIds, Schooljaar jaar);
-    // The enrolments of a year: the store's for the year in view, else read; none when the read failed.
+    // The enrolments of a year: the store's for the year in view once its records are in, else read; none
+    // when the read failed.
     QCoro::Task<std::optional<QList<Inschrijving>>> laadInschrijvingenVanSchooljaar(Schooljaar jaar);
     // The timetable of a year, made anew at each call and kept nowhere: the store's own for the year in
     // view, else read (a failed read gives no records), with the enrolments the store knows winning.
@@ -1556,6 +1557,9 @@ private:
 
     std::optional<Roosterjaar> m_nevenrooster;
     quint64 m_roosterstand = 0; // counts the changes of `nevenrooster` and the reads asked for
+    // The year whose records the lists hold while another one is chosen and still being read; none
+    // once they are the year in view's.
+    std::optional<Schooljaar> m_jaarInGeheugen;
     // An editor still open on a deleted branch may save it late; it must not come back.
     QSet<QString> m_verwijderdeVestigingen;
     std::shared_ptr<Bewaarplaats> m_bewaarplaats;

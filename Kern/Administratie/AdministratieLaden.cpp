@@ -121,6 +121,11 @@ Administratie::leerlingenInAndereJaren(std::shared_ptr<Bewaarplaats> bewaarplaat
 QCoro::Task<> Administratie::laad() {
     QPointer<Administratie> zelf(this);
     startWachters(true);
+    const Schooljaar jaar = schooljaar();
+    // Which year's records the lists now hold, as `laadInschrijvingenVanSchooljaar` asks.
+    const auto genomen = [this, jaar] {
+        m_jaarInGeheugen = jaar == schooljaar() ? std::nullopt : std::optional<Schooljaar>(jaar);
+    };
 
     if (!geladen()) {
         if (const std::shared_ptr<Bewaarplaats> cache = m_bewaarplaats->uitCache()) {
@@ -134,6 +139,7 @@ QCoro::Task<> Administratie::laad() {
                 co_return;
             if (opname && !opname->academies.isEmpty()) {
                 neemMomentopnameOver(*opname);
+                genomen();
                 if (const auto onthouden = leesArchieftelling();
                     onthouden && *onthouden != aantalGearchiveerd())
                     zetAantalGearchiveerd(*onthouden);
@@ -166,6 +172,7 @@ QCoro::Task<> Administratie::laad() {
     }
 
     neemMomentopnameOver(*opname);
+    genomen();
     try {
         QCoro::Task<qint64> tellen = bewaarplaats->telLeerlingen();
         const qint64 gearchiveerd = co_await tellen;

@@ -13,6 +13,8 @@ using namespace Qt::StringLiterals;
 QCoro::Task<> Administratie::kiesSchooljaar(Schooljaar jaar) {
     if (jaar == schooljaar())
         co_return;
+    if (!m_jaarInGeheugen)
+        m_jaarInGeheugen = schooljaar();
     zetBewaarplaats(m_bewaarplaats->voorSchooljaar(jaar));
     zetSchooljaar(jaar);
     zetGeschiedenisGeladen({});
@@ -152,7 +154,8 @@ qint64 Administratie::schrijfInVoorVolgendJaar(const QStringList& leerlingIds) {
 
 QCoro::Task<std::optional<QList<Inschrijving>>>
 Administratie::laadInschrijvingenVanSchooljaar(Schooljaar jaar) {
-    if (jaar == schooljaar()) {
+    // Right after a change of year the lists still hold the year before: the new one is read.
+    if (jaar == schooljaar() && (!m_jaarInGeheugen || *m_jaarInGeheugen == jaar)) {
         QList<Inschrijving> eigen;
         for (const Inschrijving& i : inschrijvingen())
             if (i.schooljaar == jaar)

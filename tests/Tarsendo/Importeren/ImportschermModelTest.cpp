@@ -365,6 +365,49 @@ private slots:
         QCOMPARE(ids(m->inschrijvingenVanJaar()), QStringList{u"E9"_s});
     }
 
+    // The year in view is chosen from elsewhere while the sheet is open, its enrolments only in the
+    // repository: the sheet takes them once they are read, never the year before's, so an update row
+    // keeps the pupil's one enrolment there.
+    void volgtHetGekozenJaar() {
+        Importopstelling s;
+        Inschrijving e9 = inschrijving(u"E9"_s, u"P1"_s, 2026);
+        e9.doelgroep = u"jongere"_s;
+        e9.leerjaar = Leerjaar{3, 2};
+        s.o.g->academies = s.a.academies();
+        s.o.g->leerlingen = s.a.leerlingen();
+        s.o.g->anderJaar.insert(Schooljaar{2026}, {e9});
+        s.bestanden.insert(u"/x/a.csv"_s, kop + ";Id\nAV;Desmet;Lien;Piano;3.2;Jongeren;P1\n");
+        auto m = s.model();
+        QVERIFY(m->leesBestand(u"/x/a.csv"_s));
+        QCOMPARE(ids(m->inschrijvingenVanJaar()), QStringList{u"E1"_s});
+
+        auto [poort, bron] = Asyncstroom<int>::maak();
+        s.o.g->poort = poort;
+        QCoro::Task<> kiezen = s.a.kiesSchooljaar(Schooljaar{2026});
+        verwerkGebeurtenissen();
+        QCOMPARE(m->gekozenSchooljaar(), Schooljaar{2026});
+        QVERIFY(!m->inschrijvingenGeladen());
+        QVERIFY(!m->kanImporteren());
+        s.o.g->poort.reset();
+        bron.sluit();
+        wacht(std::move(kiezen));
+        verwerkGebeurtenissen();
+        QCOMPARE(s.a.schooljaar(), Schooljaar{2026});
+        QVERIFY(m->inschrijvingenGeladen());
+        QCOMPARE(ids(m->inschrijvingenVanJaar()), QStringList{u"E9"_s});
+
+        m->naarVoorbeeld();
+        QCOMPARE(m->resultaat().bijwerkingen.size(), 1);
+        QVERIFY(m->resultaat().nieuwe.isEmpty());
+        wacht(m->importeer());
+        QCOMPARE(m->stap(), Stap::gedaan);
+        QStringList in2026;
+        for (const Inschrijving& i : s.a.inschrijvingen())
+            if (i.leerlingId == u"P1"_s && i.schooljaar == Schooljaar{2026})
+                in2026.append(i.id);
+        QCOMPARE(in2026, QStringList{u"E9"_s});
+    }
+
     void sjabloon() {
         Importopstelling s;
         auto m = s.model();
