@@ -239,13 +239,14 @@ public:
             // without a UID are each their own.
             if (!heeftUid(e)) {
                 m_hoofden.append(e);
-            } else if (const auto eerder = m_hoofdVan.constFind(uid); eerder == m_hoofdVan.cend()) {
+            } else if (const auto eerder = m_plaatsVan.constFind(uid); eerder == m_plaatsVan.cend()) {
+                m_plaatsVan.insert(uid, m_hoofden.size());
                 m_hoofdVan.insert(uid, e);
                 m_hoofden.append(e);
             } else {
                 m_kopieen.insert(uid);
-                if (nieuwerOfGelijk(e, *eerder)) {
-                    m_hoofden[m_hoofden.indexOf(*eerder)] = e;
+                if (nieuwerOfGelijk(e, m_hoofden.at(*eerder))) {
+                    m_hoofden[*eerder] = e;
                     m_hoofdVan.insert(uid, e);
                 }
             }
@@ -558,9 +559,10 @@ private:
         reeks.gezien.insert(sleutel);
         // The last change that reaches this occurrence, from it or an earlier one on.
         const Vanaf* vanaf = nullptr;
-        for (const Vanaf& v : std::as_const(reeks.vanaf))
-            if (v.van.isDag == keer.isDag && !isVoor(keer, v.van))
-                vanaf = &v;
+        const auto na = std::upper_bound(reeks.vanaf.cbegin(), reeks.vanaf.cend(), keer,
+                                         [](const Tijd& t, const Vanaf& v) { return isVoor(t, v.van); });
+        if (na != reeks.vanaf.cbegin() && std::prev(na)->van.isDag == keer.isDag)
+            vanaf = &*std::prev(na);
         Tijd begin = keer;
         if (vanaf) {
             dagen = vanaf->dagen;
@@ -615,6 +617,7 @@ private:
     Leesbudget m_budget;
     QList<icalcomponent*> m_hoofden;                    // the events themselves, the newest copy of each
     QHash<QString, icalcomponent*> m_hoofdVan;          // by UID
+    QHash<QString, qsizetype> m_plaatsVan;              // by UID: where in `m_hoofden`
     QSet<QString> m_kopieen;                            // UIDs the feed has several copies of
     QSet<icalcomponent*> m_onleesbaar;                  // events with a rule that could not be read
     QList<icalcomponent*> m_losse;                      // occurrences moved or changed one by one

@@ -1,5 +1,6 @@
 #include "Diensten/Agendafeed.h"
 
+#include "Geheugengrens.h"
 #include "Metatypen.h"
 #include <QFile>
 #include <QTest>
@@ -403,6 +404,51 @@ private slots:
             afspraken << zoalsGelezen(a);
         QTEST(afspraken, "afspraken");
         QTEST(Agendafeed::weggelatentekst(uitkomst).value_or(QString()), "melding");
+    }
+
+    // A feed of the largest size fetched, all copies of one event or all changes of one series from an
+    // occurrence on: read whole in a child with a memory limit, the newest copy and the last change
+    // holding.
+    void kopieenEnWijzigingenBijDuizenden_data() {
+        QTest::addColumn<QByteArray>("tekst");
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<QString>("titel");
+
+        const qsizetype grootte = qsizetype(5) << 20;
+        QList<QByteArray> kopieen;
+        qsizetype bytes = 0;
+        for (int i = 0; bytes < grootte; ++i) {
+            kopieen << "UID:een\nSEQUENCE:" + QByteArray::number(i) +
+                           "\nDTSTART:20251001T100000Z\nSUMMARY:Kopie " + QByteArray::number(i);
+            bytes += kopieen.last().size() + 30;
+        }
+        QTest::newRow("copies of one event") << agenda(kopieen) << 1 << u"Kopie %1"_s.arg(kopieen.size() - 1);
+
+        QList<QByteArray> wijzigingen{
+            "UID:reeks\nDTSTART:20250901T100000Z\nRRULE:FREQ=WEEKLY\nSUMMARY:Reeks"};
+        bytes = 0;
+        const QDateTime eerste(QDate(1900, 1, 1), QTime(0, 0), QTimeZone::utc());
+        for (int i = 0; bytes < grootte; ++i) {
+            const QByteArray van = eerste.addSecs(60 * i).toString(u"yyyyMMdd'T'HHmmss'Z'"_s).toLatin1();
+            wijzigingen << "UID:reeks\nRECURRENCE-ID;RANGE=THISANDFUTURE:" + van + "\nDTSTART:" + van +
+                               "\nSUMMARY:Vanaf " + QByteArray::number(i);
+            bytes += wijzigingen.last().size() + 30;
+        }
+        QTest::newRow("changes of one series from an occurrence on")
+            << agenda(wijzigingen) << 53 << u"Vanaf %1"_s.arg(wijzigingen.size() - 2);
+    }
+    void kopieenEnWijzigingenBijDuizenden() {
+        if (!Geheugengrens::inKind(qint64(512) << 20))
+            return;
+        QFETCH(QByteArray, tekst);
+        QFETCH(QString, titel);
+
+        const Agendafeed::Uitkomst uitkomst = Agendafeed::lees(tekst, jaar);
+        QVERIFY(!uitkomst.fout);
+        QTEST(int(uitkomst.afspraken.size()), "aantal");
+        for (const Agendafeed::Afspraak& a : uitkomst.afspraken)
+            QCOMPARE(a.titel, titel);
+        QCOMPARE(Agendafeed::weggelatentekst(uitkomst), std::nullopt);
     }
 
     // An event's dates are its start and its RDATEs, less what EXDATE takes out or the feed moved; a
