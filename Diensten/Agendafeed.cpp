@@ -241,14 +241,11 @@ public:
                 m_hoofden.append(e);
             } else if (const auto eerder = m_plaatsVan.constFind(uid); eerder == m_plaatsVan.cend()) {
                 m_plaatsVan.insert(uid, m_hoofden.size());
-                m_hoofdVan.insert(uid, e);
                 m_hoofden.append(e);
             } else {
                 m_kopieen.insert(uid);
-                if (nieuwerOfGelijk(e, m_hoofden.at(*eerder))) {
+                if (nieuwerOfGelijk(e, m_hoofden.at(*eerder)))
                     m_hoofden[*eerder] = e;
-                    m_hoofdVan.insert(uid, e);
-                }
             }
         }
     }
@@ -330,6 +327,12 @@ private:
         return uid.isEmpty() ? u"zonder-uid:"_s + tekst(icalcomponent_get_summary(e)) : uid;
     }
 
+    // The copy of the event with this UID that counts, if the feed has one.
+    icalcomponent* hoofdVan(const QString& uid) const {
+        const auto plaats = m_plaatsVan.constFind(uid);
+        return plaats == m_plaatsVan.cend() ? nullptr : m_hoofden.at(*plaats);
+    }
+
     static bool isDagreeks(icalcomponent* hoofd) {
         icalproperty* start =
             hoofd ? icalcomponent_get_first_property(hoofd, ICAL_DTSTART_PROPERTY) : nullptr;
@@ -344,7 +347,7 @@ private:
         QStringList volgorde;
         for (icalcomponent* e : std::as_const(m_losse)) {
             const QString uid = uidVan(e);
-            icalcomponent* hoofd = m_hoofdVan.value(uid);
+            icalcomponent* hoofd = hoofdVan(uid);
             if (hoofd && m_kopieen.contains(uid) && volgnummer(e) < volgnummer(hoofd))
                 continue;
             icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
@@ -363,7 +366,7 @@ private:
         for (const QString& sleutel : std::as_const(volgorde)) {
             icalcomponent* e = perKeer.value(sleutel);
             const QString uid = uidVan(e);
-            icalcomponent* hoofd = m_hoofdVan.value(uid);
+            icalcomponent* hoofd = hoofdVan(uid);
             icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
             const Tijd keer = *(isDagreeks(hoofd) ? dagVan(id, e) : tijdVan(id, e));
             m_losseHerhalingen[uid].insert(keer.sleutel());
@@ -616,7 +619,6 @@ private:
     Venster m_venster;
     Leesbudget m_budget;
     QList<icalcomponent*> m_hoofden;                    // the events themselves, the newest copy of each
-    QHash<QString, icalcomponent*> m_hoofdVan;          // by UID
     QHash<QString, qsizetype> m_plaatsVan;              // by UID: where in `m_hoofden`
     QSet<QString> m_kopieen;                            // UIDs the feed has several copies of
     QSet<icalcomponent*> m_onleesbaar;                  // events with a rule that could not be read
