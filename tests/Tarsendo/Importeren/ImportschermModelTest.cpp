@@ -101,6 +101,15 @@ struct Importopstelling {
 
 const QByteArray kop = "Academie;Familienaam;Voornaam;Vak;Leerjaar;Doelgroep";
 
+// The ids of a pupil's enrolments in one year, as the store holds them.
+QStringList inschrijvingenVan(const Administratie& a, const QString& leerlingId, Schooljaar jaar) {
+    QStringList ids;
+    for (const Inschrijving& i : a.inschrijvingen())
+        if (i.leerlingId == leerlingId && i.schooljaar == jaar)
+            ids.append(i.id);
+    return ids;
+}
+
 } // namespace
 
 class ImportschermModelTest : public QObject {
@@ -351,11 +360,7 @@ private slots:
         QVERIFY(!bij || bij->id == u"E9"_s);
         wacht(m->importeer());
         QCOMPARE(m->stap(), Stap::gedaan);
-        QStringList in2026;
-        for (const Inschrijving& i : s.a.inschrijvingen())
-            if (i.leerlingId == u"P1"_s && i.schooljaar == Schooljaar{2026})
-                in2026.append(i.id);
-        QCOMPARE(in2026, QStringList{u"E9"_s});
+        QCOMPARE(inschrijvingenVan(s.a, u"P1"_s, Schooljaar{2026}), QStringList{u"E9"_s});
 
         // A year chosen in the sheet stays chosen when the store's year moves on.
         m->kiesSchooljaar(Schooljaar{2026});
@@ -401,11 +406,7 @@ private slots:
         QVERIFY(m->resultaat().nieuwe.isEmpty());
         wacht(m->importeer());
         QCOMPARE(m->stap(), Stap::gedaan);
-        QStringList in2026;
-        for (const Inschrijving& i : s.a.inschrijvingen())
-            if (i.leerlingId == u"P1"_s && i.schooljaar == Schooljaar{2026})
-                in2026.append(i.id);
-        QCOMPARE(in2026, QStringList{u"E9"_s});
+        QCOMPARE(inschrijvingenVan(s.a, u"P1"_s, Schooljaar{2026}), QStringList{u"E9"_s});
     }
 
     void sjabloon() {
