@@ -305,6 +305,7 @@ private:
         qint64 seconden = -1;
         QString titel;
         QString plaats;
+        bool geschrapt = false; // cancelled: the series ends there
     };
 
     // One event's occurrences as they are taken.
@@ -373,8 +374,7 @@ private:
             m_herhalingssleutel.insert(e, keer.sleutel());
             m_losseGekozen.append(e);
             icalparameter* bereik = icalproperty_get_first_parameter(id, ICAL_RANGE_PARAMETER);
-            if (bereik && icalparameter_get_range(bereik) == ICAL_RANGE_THISANDFUTURE &&
-                icalcomponent_get_status(e) != ICAL_STATUS_CANCELLED)
+            if (bereik && icalparameter_get_range(bereik) == ICAL_RANGE_THISANDFUTURE)
                 if (const std::optional<Vanaf> vanaf = vanafVan(e, keer))
                     m_vanaf[uid].append(*vanaf);
         }
@@ -391,12 +391,16 @@ private:
 
     // What a change of this occurrence and all later ones does to them.
     static std::optional<Vanaf> vanafVan(icalcomponent* e, const Tijd& van) {
+        Vanaf uit;
+        uit.van = van;
+        if (icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED) {
+            uit.geschrapt = true;
+            return uit;
+        }
         icalproperty* startEigenschap = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
         const std::optional<Tijd> begin = tijdVan(startEigenschap, e);
         if (!begin)
             return std::nullopt;
-        Vanaf uit;
-        uit.van = van;
         uit.titel = tekst(icalcomponent_get_summary(e));
         uit.plaats = tekst(icalcomponent_get_location(e));
         lengte(*begin, eindeVan(e, startEigenschap), uit.dagen, uit.seconden);
@@ -566,6 +570,8 @@ private:
                                          [](const Tijd& t, const Vanaf& v) { return isVoor(t, v.van); });
         if (na != reeks.vanaf.cbegin() && std::prev(na)->van.isDag == keer.isDag)
             vanaf = &*std::prev(na);
+        if (vanaf && vanaf->geschrapt)
+            return Keer::buiten;
         Tijd begin = keer;
         if (vanaf) {
             dagen = vanaf->dagen;

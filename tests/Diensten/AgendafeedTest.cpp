@@ -380,6 +380,14 @@ private slots:
                            u"20251029T170000Z 2025-10-29 18:30-20:00 Repetitie (later)"_s}
             << QString();
 
+        QTest::newRow("RANGE=THISANDFUTURE cancelled ends the series there")
+            << agenda({"UID:vanaf\nDTSTART;TZID=Europe/Brussels:20251001T180000\nRRULE:FREQ=WEEKLY;COUNT=4\n"
+                       "SUMMARY:Repetitie",
+                       "UID:vanaf\nRECURRENCE-ID;RANGE=THISANDFUTURE;TZID=Europe/Brussels:20251015T180000\n"
+                       "DTSTART;TZID=Europe/Brussels:20251015T180000\nSTATUS:CANCELLED\nSUMMARY:Repetitie"})
+            << QStringList{u"20251001T160000Z 2025-10-01 18:00 Repetitie"_s,
+                           u"20251008T160000Z 2025-10-08 18:00 Repetitie"_s}
+            << QString();
         QTest::newRow("COUNT=-1 beside UNTIL: read by its UNTIL")
             << agenda({"UID:cursus\nDTSTART:20251001T100000Z\n"
                        "RRULE:FREQ=WEEKLY;COUNT=-1;UNTIL=20251015T100000Z\nSUMMARY:Cursus"})
