@@ -316,6 +316,8 @@ QCoro::Task<> PartiturenlezenModel::laadAllesOp() {
 std::optional<QString> PartiturenlezenModel::ondertitel() const {
     if (m_stap == Stap::bron)
         return std::nullopt;
+    if (m_regels.size() == 1)
+        return u"1 bestand"_s;
     return QString::number(m_regels.size()) + u" bestanden"_s;
 }
 

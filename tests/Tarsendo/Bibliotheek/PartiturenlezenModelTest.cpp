@@ -203,7 +203,7 @@ private slots:
 
         model.neemOp(urls({u"/stapel/Nog - Een.pdf"_s}));
         wachtOpNakijken(model);
-        QCOMPARE(model.ondertitel(), u"1 bestanden"_s);
+        QCOMPARE(model.ondertitel(), u"1 bestand"_s);
         QCOMPARE(model.regels()[0].doel, Doel::nieuw());
     }
 
