@@ -266,13 +266,14 @@ void koppelAanHetVenster(HoofdSchermModel& model, Blad* blad, const QString& sle
     bijdrage();
 }
 
-// The ways a lesson sheet leads elsewhere in its window: another day, the library, a pupil's record.
-template <class Acties>
-void naarHetVenster(Acties& acties, HoofdSchermModel& model) {
+// The ways a lesson sheet leads elsewhere in its window: its lesson on another day (`wie`: the pupil's
+// enrolment or the group's hour), the library, a pupil's record.
+template <class Acties, class Wie>
+void naarHetVenster(Acties& acties, HoofdSchermModel& model, const Wie& wie) {
     QPointer<HoofdSchermModel> m(&model);
-    acties.naarDag = [m](const QDateTime& datum) {
+    acties.naarDag = [m, wie](const QDateTime& datum) {
         if (m)
-            m->naarDag(datum);
+            m->naarDag(datum, wie);
     };
     acties.naarBibliotheek = [m] {
         if (m)
@@ -291,7 +292,7 @@ QWidget* lesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& kolom, 
         return new QWidget;
     const Inschrijving inschrijving = *kolom.inschrijving;
     Lesblad::Acties acties;
-    naarHetVenster(acties, model);
+    naarHetVenster(acties, model, inschrijving);
     if (plek)
         acties.jaarplan = [a, plek, inschrijving] {
             // The year-plan window keeps the store alive: only the workspace's shared store can go along.
@@ -313,7 +314,7 @@ QWidget* groepslesblad(HoofdSchermModel& model, const HoofdSchermModel::Kolom& k
         return new QWidget;
     const Lesuur lesuur = *kolom.lesuur;
     Groepslesblad::Acties acties;
-    naarHetVenster(acties, model);
+    naarHetVenster(acties, model, lesuur);
     if (plek)
         acties.jaarplan = [a, plek, lesuur] {
             // The year-plan window keeps the store alive: only the workspace's shared store can go along.

@@ -489,6 +489,20 @@ void HoofdSchermModel::naarDag(const QDateTime& datum) {
     });
 }
 
+void HoofdSchermModel::naarDag(const QDateTime& datum, const Inschrijving& inschrijving) {
+    if (opVandaag())
+        naarDag(datum);
+    else
+        naarLesweergave(inschrijving, datum);
+}
+
+void HoofdSchermModel::naarDag(const QDateTime& datum, const Lesuur& lesuur) {
+    if (opVandaag())
+        naarDag(datum);
+    else
+        naarGroepslesOpDag(lesuur.id, datum);
+}
+
 void HoofdSchermModel::naarHulpbestemming(const Hulpbestemming& bestemming) {
     using H = Hulpbestemming::Soort;
     const auto zet = [this](auto veld) { wijzig([veld](Stand& s) { s.*veld = true; }); };

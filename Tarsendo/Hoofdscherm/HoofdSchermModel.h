@@ -346,7 +346,11 @@ public:
     void dagmailTonen();
     void naarLesweergave(const Inschrijving& inschrijving, const std::optional<QDateTime>& datum);
     void naarGroepslesOpDag(const QString& lesuurId, const QDateTime& datum);
+    // A lesson sheet's arrows: on "Vandaag" the sheet shows that day's lesson; elsewhere the day view
+    // opens on it, the pupil's or the group's.
     void naarDag(const QDateTime& datum);
+    void naarDag(const QDateTime& datum, const Inschrijving& inschrijving);
+    void naarDag(const QDateTime& datum, const Lesuur& lesuur);
     // Where a card of the help window takes this window.
     void naarHulpbestemming(const Hulpbestemming& bestemming);
 

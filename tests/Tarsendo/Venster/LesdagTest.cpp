@@ -78,6 +78,8 @@
 #include "Tarsendo/Lesmomenten/Lesmomentvraagblad.h"
 #include "Tarsendo/Lessen/Groepslesbladkop.h"
 #include "Tarsendo/Lessen/Lesmateriaal.h"
+#include "Tarsendo/Lessen/Ontbrekendelessen.h"
+#include "Tarsendo/Lessen/Ontbrekenderij.h"
 #include "Tarsendo/Lessen/Uurtijden.h"
 #include "Tarsendo/Materiaal/Eigenmateriaallijst.h"
 #include "Tarsendo/Materiaal/Eigenmateriaalscherm.h"
@@ -853,6 +855,10 @@ private slots:
             QVERIFY(klik(overzicht->rij(lesId(emma, d))));
             QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(emma, d));
         }
+        // A sheet's arrow outside the day view opens the day view on the lesson it steps to.
+        QVERIFY(
+            klikZodra([]() -> QWidget* { return lesblad() ? lesblad()->kop()->volgendeknop() : nullptr; }));
+        QTRY_VERIFY(daglijst() && lesblad() && lesblad()->staat().les().id == lesId(emma, dag));
 
         QVERIFY(naar(Zijbalkkeuze::lessentabel));
         QTRY_VERIFY(zichtbaar<Lessentabel>(u"lessentabel"_s));
@@ -862,8 +868,16 @@ private slots:
         QVERIFY(naar(Zijbalkkeuze::lesNietIngevuld));
         QTRY_VERIFY(zichtbaar<Ontbrekendelessen>(u"ontbrekendelessen"_s));
         auto* ontbrekend = zichtbaar<Ontbrekendelessen>(u"ontbrekendelessen"_s);
-        QTRY_VERIFY(ontbrekend->rij(lesId(inschrijving(u"Noor"_s, u"Gitaar"_s), dag.addDays(-7))));
+        const QString noor = inschrijving(u"Noor"_s, u"Gitaar"_s);
+        QTRY_VERIFY(ontbrekend->rij(lesId(noor, dag.addDays(-7))));
         QVERIFY(!ontbrekend->rij(lesId(emma, dag)));
+        ontbrekend->rol()->ensureWidgetVisible(ontbrekend->rij(lesId(noor, dag.addDays(-7))));
+        QVERIFY(klik(ontbrekend->rij(lesId(noor, dag.addDays(-7)))));
+        QTRY_VERIFY(lesblad() && lesblad()->staat().les().id == lesId(noor, dag.addDays(-7)));
+        QVERIFY(!daglijst());
+        QTRY_VERIFY(lesblad()->kop()->volgendeknop()->isEnabled());
+        toets(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+        QTRY_VERIFY(daglijst() && lesblad() && lesblad()->staat().les().id == lesId(noor, dag));
 
         // Emma's own lessons, from her lesson sheet.
         toets(QKeySequence(Qt::CTRL | Qt::Key_1));
