@@ -5,11 +5,14 @@
 #include "Kern/Basis/Kalender.h"
 
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QIdentityProxyModel>
+#include <QPointer>
+#include <QPushButton>
 
 #include <memory>
 
@@ -36,25 +39,53 @@ public:
     }
 };
 
-// Qt's folder mode, showing files too, accepts only when the first pick is a folder; here files and
-// folders alike are taken, as long as each exists.
+// Qt's folder mode, showing files too, accepts only when the first pick is a folder, and greys out its
+// button while files are selected; here files and folders alike are taken, as long as each exists.
 class Bestandenofmappenvenster : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
+    // Watches the accept button: whenever Qt greys it out while what is picked exists, it comes back.
+    void houdKiesknopBruikbaar() {
+        auto* knoppen = findChild<QDialogButtonBox*>(u"buttonBox"_s);
+        m_kiesknop = knoppen ? knoppen->button(QDialogButtonBox::Open) : nullptr;
+        if (m_kiesknop)
+            m_kiesknop->installEventFilter(this);
+    }
+
 protected:
     void accept() override {
-        const QStringList gekozen = selectedFiles();
+        const QStringList gekozen = bestaandeKeuze();
         if (gekozen.isEmpty())
             return;
-        for (const QString& pad : gekozen)
-            if (!QFileInfo::exists(pad))
-                return;
         emit filesSelected(gekozen);
         if (gekozen.size() == 1)
             emit fileSelected(gekozen.constFirst());
         QDialog::accept();
     }
+
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override {
+        if (object == m_kiesknop && gebeurtenis->type() == QEvent::EnabledChange &&
+            !m_kiesknop->isEnabled() && !m_herstelt && !bestaandeKeuze().isEmpty()) {
+            m_herstelt = true;
+            m_kiesknop->setEnabled(true);
+            m_herstelt = false;
+        }
+        return QFileDialog::eventFilter(object, gebeurtenis);
+    }
+
+private:
+    // What is picked, when every entry of it exists; else nothing.
+    QStringList bestaandeKeuze() const {
+        const QStringList gekozen = selectedFiles();
+        for (const QString& pad : gekozen)
+            if (!QFileInfo::exists(pad))
+                return {};
+        return gekozen;
+    }
+
+    QPointer<QPushButton> m_kiesknop;
+    bool m_herstelt = false;
 };
 
 QFileDialog* inHetNederlands(QFileDialog* venster) {
@@ -106,9 +137,10 @@ QString beginmap(QStandardPaths::StandardLocation soort) {
 QFileDialog* openKeuze(QWidget* ouder, const QString& titel, const QString& map, const QStringList& filters,
                        Keuze keuze, QObject* ontvanger, std::function<void(const QStringList&)> gekozen) {
     QWidget* venster = ouder->window();
+    auto* bestandenOfMappen =
+        keuze == Keuze::bestandenOfMappen ? new Bestandenofmappenvenster(venster, titel, map) : nullptr;
     QFileDialog* kiezer =
-        inHetNederlands(keuze == Keuze::bestandenOfMappen ? new Bestandenofmappenvenster(venster, titel, map)
-                                                          : new QFileDialog(venster, titel, map));
+        inHetNederlands(bestandenOfMappen ? bestandenOfMappen : new QFileDialog(venster, titel, map));
     kiezer->setObjectName(u"bestandskiezer"_s);
     kiezer->setAcceptMode(QFileDialog::AcceptOpen);
     switch (keuze) {
@@ -123,6 +155,7 @@ QFileDialog* openKeuze(QWidget* ouder, const QString& titel, const QString& map,
         kiezer->setOption(QFileDialog::ShowDirsOnly, false);
         for (QAbstractItemView* lijst : kiezer->findChildren<QAbstractItemView*>())
             lijst->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        bestandenOfMappen->houdKiesknopBruikbaar();
         break;
     }
     if (!filters.isEmpty())

@@ -2,13 +2,17 @@
 // (a name typed or selected, then its Open or Save button), so that it answers as it does on screen.
 #pragma once
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 
@@ -53,6 +57,51 @@ inline bool kiesInBestandsvenster(QFileDialog* venster, const QStringList& paden
     const QMetaObject::Connection verbinding =
         QObject::connect(venster, &QDialog::accepted, [aanvaard] { *aanvaard = true; });
     static_cast<QDialog*>(venster)->accept();
+    if (zwak)
+        QObject::disconnect(verbinding);
+    return *aanvaard;
+}
+
+// Picks entries of the dialog's folder with the mouse, as a teacher does: a click on the first in the
+// dialog's own list, Ctrl+click on each further one, then a click on its accept button. Whether the
+// button could be clicked and the dialog took them and closed.
+inline bool kiesMetDeMuis(QFileDialog* venster, const QStringList& namen) {
+    if (!venster || namen.isEmpty())
+        return false;
+    QAbstractItemView* lijst = nullptr;
+    for (QAbstractItemView* v : venster->findChildren<QAbstractItemView*>())
+        if (v->isVisible() && (v->objectName() == u"listView" || v->objectName() == u"treeView"))
+            lijst = v;
+    auto* knoppen = venster->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QAbstractButton* kies = knoppen ? knoppen->button(QDialogButtonBox::Open) : nullptr;
+    if (!lijst || !kies)
+        return false;
+    // The folder is read in the background: its entries come in a moment later.
+    const auto plek = [lijst](const QString& naam) {
+        QAbstractItemModel* model = lijst->model();
+        for (int rij = 0; rij < model->rowCount(lijst->rootIndex()); ++rij) {
+            const QModelIndex index = model->index(rij, 0, lijst->rootIndex());
+            if (index.data().toString() == naam)
+                return index;
+        }
+        return QModelIndex();
+    };
+    for (const QString& naam : namen)
+        if (!QTest::qWaitFor([&] { return plek(naam).isValid(); }))
+            return false;
+    for (qsizetype i = 0; i < namen.size(); ++i) {
+        const QModelIndex index = plek(namen.at(i));
+        lijst->scrollTo(index);
+        QTest::mouseClick(lijst->viewport(), Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ControlModifier,
+                          lijst->visualRect(index).center());
+    }
+    if (!kies->isVisible() || !kies->isEnabled())
+        return false;
+    auto aanvaard = std::make_shared<bool>(false);
+    QPointer<QFileDialog> zwak(venster);
+    const QMetaObject::Connection verbinding =
+        QObject::connect(venster, &QDialog::accepted, [aanvaard] { *aanvaard = true; });
+    QTest::mouseClick(kies, Qt::LeftButton);
     if (zwak)
         QObject::disconnect(verbinding);
     return *aanvaard;

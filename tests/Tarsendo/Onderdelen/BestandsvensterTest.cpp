@@ -195,6 +195,38 @@ private slots:
     }
 
     // Files and folders together: Qt's folder mode alone takes no file.
+    // Picked with the mouse in the dialog's own list and taken by its own button: files, a folder, both.
+    void metDeMuis_data() {
+        QTest::addColumn<QStringList>("namen");
+        QTest::newRow("two files") << QStringList{u"Menuet.pdf"_s, u"Wals.pdf"_s};
+        QTest::newRow("one file") << QStringList{u"Wals.pdf"_s};
+        QTest::newRow("a folder") << QStringList{u"Bundel"_s};
+        QTest::newRow("a folder and a file") << QStringList{u"Bundel"_s, u"Menuet.pdf"_s};
+    }
+    void metDeMuis() {
+        QFETCH(QStringList, namen);
+        QTemporaryDir map;
+        QVERIFY(!schrijfBestand(map.path(), u"Wals.pdf"_s, "%PDF").isEmpty());
+        QVERIFY(!schrijfBestand(map.path(), u"Menuet.pdf"_s, "%PDF").isEmpty());
+        QVERIFY(QDir(map.path()).mkdir(u"Bundel"_s));
+        QWidget venster;
+        venster.resize(900, 700);
+        venster.show();
+        QStringList gekozen;
+        QFileDialog* kiezer =
+            Bestandsvenster::openKeuze(&venster, u"Kies bestanden of mappen"_s, map.path(), {},
+                                       Bestandsvenster::Keuze::bestandenOfMappen, &venster,
+                                       [&gekozen](const QStringList& paden) { gekozen = paden; });
+        QVERIFY(QTest::qWaitForWindowExposed(kiezer));
+        QVERIFY(kiesMetDeMuis(kiezer, namen));
+        QStringList verwacht;
+        for (const QString& naam : namen)
+            verwacht.append(map.filePath(naam));
+        gekozen.sort();
+        verwacht.sort();
+        QCOMPARE(gekozen, verwacht);
+    }
+
     void bestandenEnMappenSamen() {
         QTemporaryDir map;
         const QString pdf = schrijfBestand(map.path(), u"Wals.pdf"_s, "%PDF");
