@@ -1,6 +1,8 @@
 #include "Diensten/Agendafeed.h"
 
+#include "Diensten/Feedtijd.h"
 #include "Diensten/Herhalingsloper.h"
+#include "Diensten/Regelherstel.h"
 #include "Kern/Basis/Kalender.h"
 
 #include <QHash>
@@ -26,50 +28,6 @@ QString tekst(const char* waarde) {
     return waarde ? QString::fromUtf8(waarde).trimmed() : QString();
 }
 
-// Qt's zone for a zone name of a feed: a zone of the tz database, also behind the prefix some programs
-// put before it ("/mozilla.org/…/Europe/Brussels"), or a Windows name ("Romance Standard Time").
-// Invalid for any other name. Only names Qt lists are taken, so a name never becomes a path.
-QTimeZone bekendeZone(const QByteArray& naam) {
-    thread_local QHash<QByteArray, QTimeZone> bekend;
-    if (const auto gevonden = bekend.constFind(naam); gevonden != bekend.cend())
-        return *gevonden;
-    QTimeZone zone;
-    if (naam.size() <= 200) {
-        QByteArray rest = naam.trimmed();
-        for (int i = 0; i < 4 && !rest.isEmpty() && !zone.isValid(); ++i) {
-            if (QTimeZone::isTimeZoneIdAvailable(rest))
-                zone = QTimeZone(rest);
-            const qsizetype schuin = rest.indexOf('/', rest.startsWith('/') ? 1 : 0);
-            if (!rest.startsWith('/') || schuin < 0)
-                break;
-            rest = rest.mid(schuin + 1);
-        }
-        if (!zone.isValid())
-            if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(naam.trimmed()); !iana.isEmpty())
-                zone = QTimeZone(iana);
-    }
-    // Names come from outside: what is kept stays small.
-    if (bekend.size() >= 256)
-        bekend.clear();
-    bekend.insert(naam, zone);
-    return zone;
-}
-
-QTimeZone bekendeZone(const icaltimezone* zone) {
-    const char* tzid = zone ? icaltimezone_get_tzid(const_cast<icaltimezone*>(zone)) : nullptr;
-    return tzid ? bekendeZone(QByteArray(tzid)) : QTimeZone();
-}
-
-// The zone a time of this property is read in when Qt knows its TZID, else the academies'.
-QTimeZone reservezone(icalproperty* eigenschap) {
-    icalparameter* p =
-        eigenschap ? icalproperty_get_first_parameter(eigenschap, ICAL_TZID_PARAMETER) : nullptr;
-    if (p && icalparameter_get_tzid(p))
-        if (const QTimeZone zone = bekendeZone(QByteArray(icalparameter_get_tzid(p))); zone.isValid())
-            return zone;
-    return belgischeKalender().tijdzone();
-}
-
 QList<icalproperty*> eigenschappen(icalcomponent* c, icalproperty_kind soort) {
     QList<icalproperty*> uit;
     for (icalproperty* p = icalcomponent_get_first_property(c, soort); p;
@@ -83,70 +41,6 @@ QList<icalcomponent*> delen(icalcomponent* c, icalcomponent_kind soort) {
     for (icalcomponent* d = icalcomponent_get_first_component(c, soort); d;
          d = icalcomponent_get_next_component(c, soort))
         uit.append(d);
-    return uit;
-}
-
-// A time of the feed as a day or a moment; nothing for one that names none.
-struct Tijd {
-    bool isDag = false;
-    QDate dag;
-    QDateTime moment; // in UTC
-
-    QString sleutel() const {
-        return isDag ? dag.toString(u"yyyyMMdd"_s) : moment.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
-    }
-};
-
-std::optional<Tijd> tijdVan(const icaltimetype& t, const QTimeZone& reserve) {
-    if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t))
-        return std::nullopt;
-    const QDate dag(t.year, t.month, t.day);
-    if (!dag.isValid())
-        return std::nullopt;
-    Tijd uit;
-    if (t.is_date) {
-        uit.isDag = true;
-        uit.dag = dag;
-        return uit;
-    }
-    const QTime uur(t.hour, t.minute, std::min(t.second, 59));
-    if (!uur.isValid())
-        return std::nullopt;
-    // A zone Qt knows is read by its rules: a feed's VTIMEZONE often describes a year or two only,
-    // and libical carries their last offset on to every other year.
-    if (icaltime_is_utc(t))
-        uit.moment = QDateTime(dag, uur, QTimeZone::utc());
-    else if (const QTimeZone bekend = bekendeZone(t.zone); bekend.isValid())
-        uit.moment = QDateTime(dag, uur, bekend).toUTC();
-    else if (t.zone)
-        uit.moment =
-            QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(t, t.zone)), QTimeZone::utc());
-    else
-        uit.moment = QDateTime(dag, uur, reserve).toUTC();
-    if (!uit.moment.isValid())
-        return std::nullopt;
-    return uit;
-}
-
-std::optional<Tijd> tijdVan(icalproperty* eigenschap, icalcomponent* event) {
-    if (!eigenschap)
-        return std::nullopt;
-    return tijdVan(icalproperty_get_datetime_with_component(eigenschap, event), reservezone(eigenschap));
-}
-
-// The day a time of the feed names, for a series of whole days: a date as it is, a time by the date
-// written in its own zone (office servers write "20250915T000000" in theirs for a whole day), a
-// time in UTC by its date in Brussels.
-std::optional<Tijd> dagVan(icalproperty* eigenschap, icalcomponent* event) {
-    if (!eigenschap)
-        return std::nullopt;
-    const icaltimetype t = icalproperty_get_datetime_with_component(eigenschap, event);
-    std::optional<Tijd> uit = tijdVan(t, reservezone(eigenschap));
-    if (!uit || uit->isDag)
-        return uit;
-    uit->isDag = true;
-    uit->dag = icaltime_is_utc(t) ? belgischeKalender().dag(uit->moment) : QDate(t.year, t.month, t.day);
-    uit->moment = {};
     return uit;
 }
 
@@ -164,41 +58,6 @@ bool nieuwerOfGelijk(icalcomponent* a, icalcomponent* b) {
     if (icaltime_is_null_time(stempelA) || icaltime_is_null_time(stempelB))
         return !icaltime_is_null_time(stempelA) || icaltime_is_null_time(stempelB);
     return icaltime_compare(stempelA, stempelB) >= 0;
-}
-
-// A rule libical could not read is taken out and left as X-LIC-ERROR with its text. A rule with both
-// UNTIL and COUNT, or a COUNT that is no count, is read by its UNTIL; any other stays unread.
-bool herstelRegels(icalcomponent* e) {
-    static const QByteArray voorRegel = "RRULE property. Removing entire property: ";
-    bool onleesbaar = false;
-    for (icalproperty* fout : eigenschappen(e, ICAL_XLICERROR_PROPERTY)) {
-        const QByteArray melding(icalproperty_get_xlicerror(fout) ? icalproperty_get_xlicerror(fout) : "");
-        const qsizetype waar = melding.indexOf(voorRegel);
-        if (waar < 0)
-            continue;
-        const QByteArray regel = melding.mid(waar + voorRegel.size()).trimmed();
-        QList<QByteArray> zonderTelling;
-        bool telling = false;
-        bool tot = false;
-        for (const QByteArray& deel : regel.split(';')) {
-            const QByteArray naam = deel.left(deel.indexOf('=')).trimmed().toUpper();
-            telling = telling || naam == "COUNT";
-            tot = tot || naam == "UNTIL";
-            if (naam != "COUNT")
-                zonderTelling.append(deel);
-        }
-        if (telling && tot) {
-            const struct icalrecurrencetype hersteld =
-                icalrecurrencetype_from_string(zonderTelling.join(';').constData());
-            icalerror_clear_errno();
-            if (hersteld.freq != ICAL_NO_RECURRENCE) {
-                icalcomponent_add_property(e, icalproperty_new_rrule(hersteld));
-                continue;
-            }
-        }
-        onleesbaar = true;
-    }
-    return onleesbaar;
 }
 
 // The window of the school year: its first day and the first day after it.
@@ -228,11 +87,11 @@ public:
     void neemOp(icalcomponent* agenda) {
         for (icalcomponent* e : delen(agenda, ICAL_VEVENT_COMPONENT)) {
             // Occurrences the feed moved or changed one by one are separate events with the same UID.
-            if (tijdVan(icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY), e)) {
+            if (Feedtijd::van(icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY), e)) {
                 m_losse.append(e);
                 continue;
             }
-            if (herstelRegels(e))
+            if (Regelherstel::herstel(e))
                 m_onleesbaar.insert(e);
             const QString uid = uidVan(e);
             // A feed may keep older copies of an event beside the newest: only the newest counts. Events
@@ -299,7 +158,7 @@ private:
     // What an occurrence with RANGE=THISANDFUTURE changes in it and in every later one: its start moved
     // by `verschuiving` (days for whole days, else seconds), its length, title and place.
     struct Vanaf {
-        Tijd van;
+        Feedtijd van;
         qint64 verschuiving = 0;
         qint64 dagen = 0;
         qint64 seconden = -1;
@@ -344,7 +203,8 @@ private:
     // for the copy that is kept (not older than it), and of one occurrence written twice the newer.
     // Each takes its occurrence out of the series by the start the series knows it by.
     void neemLosseOp() {
-        QHash<QString, icalcomponent*> perKeer;
+        // By UID and the start they take out, in the feed's order.
+        QHash<QString, std::pair<icalcomponent*, Feedtijd>> perKeer;
         QStringList volgorde;
         for (icalcomponent* e : std::as_const(m_losse)) {
             const QString uid = uidVan(e);
@@ -352,27 +212,26 @@ private:
             if (hoofd && m_kopieen.contains(uid) && volgnummer(e) < volgnummer(hoofd))
                 continue;
             icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
-            const std::optional<Tijd> keer = isDagreeks(hoofd) ? dagVan(id, e) : tijdVan(id, e);
+            const std::optional<Feedtijd> keer =
+                isDagreeks(hoofd) ? Feedtijd::dagVan(id, e) : Feedtijd::van(id, e);
             if (!keer)
                 continue;
             const QString sleutel = uid + u'\n' + keer->sleutel();
             if (const auto eerder = perKeer.constFind(sleutel); eerder != perKeer.cend()) {
-                if (nieuwerOfGelijk(e, *eerder))
-                    perKeer.insert(sleutel, e);
+                if (nieuwerOfGelijk(e, eerder->first))
+                    perKeer.insert(sleutel, {e, *keer});
                 continue;
             }
-            perKeer.insert(sleutel, e);
+            perKeer.insert(sleutel, {e, *keer});
             volgorde.append(sleutel);
         }
         for (const QString& sleutel : std::as_const(volgorde)) {
-            icalcomponent* e = perKeer.value(sleutel);
+            const auto& [e, keer] = perKeer[sleutel];
             const QString uid = uidVan(e);
-            icalcomponent* hoofd = hoofdVan(uid);
-            icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
-            const Tijd keer = *(isDagreeks(hoofd) ? dagVan(id, e) : tijdVan(id, e));
             m_losseHerhalingen[uid].insert(keer.sleutel());
             m_herhalingssleutel.insert(e, keer.sleutel());
             m_losseGekozen.append(e);
+            icalproperty* id = icalcomponent_get_first_property(e, ICAL_RECURRENCEID_PROPERTY);
             icalparameter* bereik = icalproperty_get_first_parameter(id, ICAL_RANGE_PARAMETER);
             if (bereik && icalparameter_get_range(bereik) == ICAL_RANGE_THISANDFUTURE)
                 if (const std::optional<Vanaf> vanaf = vanafVan(e, keer))
@@ -383,14 +242,14 @@ private:
                              [](const Vanaf& a, const Vanaf& b) { return isVoor(a.van, b.van); });
     }
 
-    static bool isVoor(const Tijd& a, const Tijd& b) {
+    static bool isVoor(const Feedtijd& a, const Feedtijd& b) {
         if (a.isDag != b.isDag)
             return a.isDag;
         return a.isDag ? a.dag < b.dag : a.moment < b.moment;
     }
 
     // What a change of this occurrence and all later ones does to them.
-    static std::optional<Vanaf> vanafVan(icalcomponent* e, const Tijd& van) {
+    static std::optional<Vanaf> vanafVan(icalcomponent* e, const Feedtijd& van) {
         Vanaf uit;
         uit.van = van;
         if (icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED) {
@@ -398,7 +257,7 @@ private:
             return uit;
         }
         icalproperty* startEigenschap = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
-        const std::optional<Tijd> begin = tijdVan(startEigenschap, e);
+        const std::optional<Feedtijd> begin = Feedtijd::van(startEigenschap, e);
         if (!begin)
             return std::nullopt;
         uit.titel = tekst(icalcomponent_get_summary(e));
@@ -412,27 +271,27 @@ private:
     }
 
     // The end an event gives: DTEND is exclusive; DURATION stands for it; nothing without both.
-    static std::optional<Tijd> eindeVan(icalcomponent* e, icalproperty* startEigenschap) {
+    static std::optional<Feedtijd> eindeVan(icalcomponent* e, icalproperty* startEigenschap) {
         icalproperty* eindeEigenschap = icalcomponent_get_first_property(e, ICAL_DTEND_PROPERTY);
         if (!eindeEigenschap && !icalcomponent_get_first_property(e, ICAL_DURATION_PROPERTY))
             return std::nullopt;
         // A DURATION counts from the start, in the start's zone.
-        return tijdVan(icalcomponent_get_dtend(e),
-                       reservezone(eindeEigenschap ? eindeEigenschap : startEigenschap));
+        return Feedtijd::van(icalcomponent_get_dtend(e),
+                             Feedtijd::reservezone(eindeEigenschap ? eindeEigenschap : startEigenschap));
     }
 
     void leesEvent(icalcomponent* e) {
         if (icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED)
             return;
         icalproperty* startEigenschap = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
-        const std::optional<Tijd> begin = tijdVan(startEigenschap, e);
+        const std::optional<Feedtijd> begin = Feedtijd::van(startEigenschap, e);
         if (!begin)
             return;
         Reeks reeks;
         reeks.basis.uid = uidVan(e);
         reeks.basis.titel = tekst(icalcomponent_get_summary(e));
         reeks.basis.plaats = tekst(icalcomponent_get_location(e));
-        reeks.zone = reservezone(startEigenschap);
+        reeks.zone = Feedtijd::reservezone(startEigenschap);
         // Without a DTEND and a DURATION a day lasts itself and a moment has no end.
         lengte(*begin, eindeVan(e, startEigenschap), reeks.dagen, reeks.seconden);
 
@@ -447,7 +306,8 @@ private:
         reeks.uitgesloten = m_losseHerhalingen.value(reeks.basis.uid);
         reeks.vanaf = m_vanaf.value(reeks.basis.uid);
         for (icalproperty* p : eigenschappen(e, ICAL_EXDATE_PROPERTY))
-            if (const std::optional<Tijd> weg = begin->isDag ? dagVan(p, e) : tijdVan(p, e))
+            if (const std::optional<Feedtijd> weg =
+                    begin->isDag ? Feedtijd::dagVan(p, e) : Feedtijd::van(p, e))
                 reeks.uitgesloten.insert(weg->sleutel());
 
         const QList<icalproperty*> regels = eigenschappen(e, ICAL_RRULE_PROPERTY);
@@ -462,7 +322,8 @@ private:
             loop(reeks, icalproperty_get_rrule(regel), start);
     }
 
-    static void lengte(const Tijd& begin, const std::optional<Tijd>& einde, qint64& dagen, qint64& seconden) {
+    static void lengte(const Feedtijd& begin, const std::optional<Feedtijd>& einde, qint64& dagen,
+                       qint64& seconden) {
         dagen = 0;
         seconden = -1;
         if (begin.isDag) {
@@ -478,24 +339,25 @@ private:
     void neemRdate(Reeks& reeks, icalproperty* p, icalcomponent* e) {
         const icaldatetimeperiodtype waarde = icalproperty_get_rdate(p);
         if (!icaltime_is_null_time(waarde.time)) {
-            if (const std::optional<Tijd> keer = tijdVan(p, e))
+            if (const std::optional<Feedtijd> keer = Feedtijd::van(p, e))
                 neemKeer(reeks, *keer, reeks.dagen, reeks.seconden);
             return;
         }
         icaltimetype begin = waarde.period.start;
         if (!icaltime_is_utc(begin))
             begin.zone = zoneVan(p, e);
-        const std::optional<Tijd> keer = tijdVan(begin, reservezone(p));
+        const std::optional<Feedtijd> keer = Feedtijd::van(begin, Feedtijd::reservezone(p));
         if (!keer || keer->isDag)
             return;
-        std::optional<Tijd> einde;
+        std::optional<Feedtijd> einde;
         if (!icaltime_is_null_time(waarde.period.end)) {
             icaltimetype eind = waarde.period.end;
             if (!icaltime_is_utc(eind))
                 eind.zone = begin.zone;
-            einde = tijdVan(eind, reservezone(p));
+            einde = Feedtijd::van(eind, Feedtijd::reservezone(p));
         } else if (!icaldurationtype_is_null_duration(waarde.period.duration)) {
-            einde = Tijd{false, {}, keer->moment.addSecs(icaldurationtype_as_int(waarde.period.duration))};
+            einde =
+                Feedtijd{false, {}, keer->moment.addSecs(icaldurationtype_as_int(waarde.period.duration))};
         }
         qint64 dagen = 0;
         qint64 seconden = -1;
@@ -540,7 +402,7 @@ private:
         while (const std::optional<icaltimetype> volgende = loper.volgende()) {
             icaltimetype t = *volgende;
             t.zone = start.zone;
-            const std::optional<Tijd> keer = tijdVan(t, reeks.zone);
+            const std::optional<Feedtijd> keer = Feedtijd::van(t, reeks.zone);
             if (!keer)
                 break;
             if (keer->isDag ? keer->dag >= totDag : keer->moment >= tot)
@@ -555,7 +417,7 @@ private:
     }
 
     // One occurrence of the event, unless excluded, seen before or outside the year.
-    Keer neemKeer(Reeks& reeks, const Tijd& keer, qint64 dagen, qint64 seconden) {
+    Keer neemKeer(Reeks& reeks, const Feedtijd& keer, qint64 dagen, qint64 seconden) {
         const QString sleutel = keer.sleutel();
         // An excluded date takes out every occurrence on that day.
         const bool dagUitgesloten =
@@ -567,12 +429,12 @@ private:
         // The last change that reaches this occurrence, from it or an earlier one on.
         const Vanaf* vanaf = nullptr;
         const auto na = std::upper_bound(reeks.vanaf.cbegin(), reeks.vanaf.cend(), keer,
-                                         [](const Tijd& t, const Vanaf& v) { return isVoor(t, v.van); });
+                                         [](const Feedtijd& t, const Vanaf& v) { return isVoor(t, v.van); });
         if (na != reeks.vanaf.cbegin() && std::prev(na)->van.isDag == keer.isDag)
             vanaf = &*std::prev(na);
         if (vanaf && vanaf->geschrapt)
             return Keer::buiten;
-        Tijd begin = keer;
+        Feedtijd begin = keer;
         if (vanaf) {
             dagen = vanaf->dagen;
             seconden = vanaf->seconden;
@@ -588,8 +450,8 @@ private:
     }
 
     // Adds the appointment when it falls in the school year and the event and the feed may still give one.
-    Keer neem(const Reeks& reeks, const Vanaf* vanaf, const Tijd& begin, const QString& sleutel, qint64 dagen,
-              qint64 seconden) {
+    Keer neem(const Reeks& reeks, const Vanaf* vanaf, const Feedtijd& begin, const QString& sleutel,
+              qint64 dagen, qint64 seconden) {
         Agendafeed::Afspraak afspraak = reeks.basis;
         afspraak.beginsleutel = sleutel;
         if (vanaf) {

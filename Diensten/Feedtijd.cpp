@@ -1,0 +1,107 @@
+#include "Diensten/Feedtijd.h"
+
+#include "Kern/Basis/Kalender.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QTimeZone bekendeZoneVan(const icaltimezone* zone) {
+    const char* tzid = zone ? icaltimezone_get_tzid(const_cast<icaltimezone*>(zone)) : nullptr;
+    return tzid ? Feedtijd::bekendeZone(QByteArray(tzid)) : QTimeZone();
+}
+
+} // namespace
+
+QString Feedtijd::sleutel() const {
+    return isDag ? dag.toString(u"yyyyMMdd"_s) : moment.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
+}
+
+QTimeZone Feedtijd::bekendeZone(const QByteArray& naam) {
+    thread_local QHash<QByteArray, QTimeZone> bekend;
+    if (const auto gevonden = bekend.constFind(naam); gevonden != bekend.cend())
+        return *gevonden;
+    QTimeZone zone;
+    if (naam.size() <= 200) {
+        QByteArray rest = naam.trimmed();
+        for (int i = 0; i < 4 && !rest.isEmpty() && !zone.isValid(); ++i) {
+            if (QTimeZone::isTimeZoneIdAvailable(rest))
+                zone = QTimeZone(rest);
+            const qsizetype schuin = rest.indexOf('/', rest.startsWith('/') ? 1 : 0);
+            if (!rest.startsWith('/') || schuin < 0)
+                break;
+            rest = rest.mid(schuin + 1);
+        }
+        if (!zone.isValid())
+            if (const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(naam.trimmed()); !iana.isEmpty())
+                zone = QTimeZone(iana);
+    }
+    // Names come from outside: what is kept stays small.
+    if (bekend.size() >= 256)
+        bekend.clear();
+    bekend.insert(naam, zone);
+    return zone;
+}
+
+QTimeZone Feedtijd::reservezone(icalproperty* eigenschap) {
+    icalparameter* p =
+        eigenschap ? icalproperty_get_first_parameter(eigenschap, ICAL_TZID_PARAMETER) : nullptr;
+    if (p && icalparameter_get_tzid(p))
+        if (const QTimeZone zone = bekendeZone(QByteArray(icalparameter_get_tzid(p))); zone.isValid())
+            return zone;
+    return belgischeKalender().tijdzone();
+}
+
+std::optional<Feedtijd> Feedtijd::van(const icaltimetype& t, const QTimeZone& reserve) {
+    if (icaltime_is_null_time(t) || !icaltime_is_valid_time(t))
+        return std::nullopt;
+    const QDate dag(t.year, t.month, t.day);
+    if (!dag.isValid())
+        return std::nullopt;
+    Feedtijd uit;
+    if (t.is_date) {
+        uit.isDag = true;
+        uit.dag = dag;
+        return uit;
+    }
+    const QTime uur(t.hour, t.minute, std::min(t.second, 59));
+    if (!uur.isValid())
+        return std::nullopt;
+    // A zone Qt knows is read by its rules: a feed's VTIMEZONE often describes a year or two only,
+    // and libical carries their last offset on to every other year.
+    if (icaltime_is_utc(t))
+        uit.moment = QDateTime(dag, uur, QTimeZone::utc());
+    else if (const QTimeZone bekend = bekendeZoneVan(t.zone); bekend.isValid())
+        uit.moment = QDateTime(dag, uur, bekend).toUTC();
+    else if (t.zone)
+        uit.moment =
+            QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(t, t.zone)), QTimeZone::utc());
+    else
+        uit.moment = QDateTime(dag, uur, reserve).toUTC();
+    if (!uit.moment.isValid())
+        return std::nullopt;
+    return uit;
+}
+
+std::optional<Feedtijd> Feedtijd::van(icalproperty* eigenschap, icalcomponent* event) {
+    if (!eigenschap)
+        return std::nullopt;
+    return van(icalproperty_get_datetime_with_component(eigenschap, event), reservezone(eigenschap));
+}
+
+std::optional<Feedtijd> Feedtijd::dagVan(icalproperty* eigenschap, icalcomponent* event) {
+    if (!eigenschap)
+        return std::nullopt;
+    const icaltimetype t = icalproperty_get_datetime_with_component(eigenschap, event);
+    std::optional<Feedtijd> uit = van(t, reservezone(eigenschap));
+    if (!uit || uit->isDag)
+        return uit;
+    uit->isDag = true;
+    uit->dag = icaltime_is_utc(t) ? belgischeKalender().dag(uit->moment) : QDate(t.year, t.month, t.day);
+    uit->moment = {};
+    return uit;
+}
