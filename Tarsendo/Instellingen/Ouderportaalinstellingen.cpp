@@ -58,7 +58,9 @@ Ouderportaalinstellingen::Ouderportaalinstellingen(Administratie& administratie,
     kop->setSpacing(6);
     kop->setContentsMargins(0, 0, 0, 10);
     kop->addWidget(tekstlabel(Model::titel, Letters::systeem(19), Palet::primair()));
-    kop->addWidget(tekstlabel(m_model->ondertitel(), Letters::callout(), Palet::secundair(), true));
+    QLabel* ondertitel = tekstlabel(m_model->ondertitel(), Letters::callout(), Palet::secundair(), true);
+    ondertitel->setObjectName(u"ondertitel"_s);
+    kop->addWidget(ondertitel);
     kolom->addLayout(kop);
 
     // The portal.

@@ -37,6 +37,9 @@ std::optional<QString> OuderportaalinstellingenModel::linkregel() const {
 }
 
 QString OuderportaalinstellingenModel::ondertitel() const {
+    // Where no site serves the portal, its address would send a family to nothing.
+    if (linkregel())
+        return u"Wat leerlingen en ouders op het ouderportaal zien. Zonder cloudaccount staat het portaal niet online."_s;
     return u"Wat leerlingen en ouders online zien op "_s + Productsite::portaaladres() + u"."_s;
 }
 

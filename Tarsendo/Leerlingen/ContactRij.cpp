@@ -91,6 +91,6 @@ void ContactRij::toon(const Contactgegeven& gegeven) {
         // access can always be taken away.
         m_portaal->setChecked(gegeven.portaal);
         m_portaal->setEnabled(gegeven.portaal || ContactblokModel::portaalMogelijk(gegeven));
-        m_portaal->setToolTip(platteTip(ContactblokModel::portaalhulp(gegeven)));
+        m_portaal->setToolTip(platteTip(m_model.portaalhulp(gegeven)));
     }
 }

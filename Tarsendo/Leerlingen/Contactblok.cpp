@@ -60,11 +60,12 @@ QWidget* metRuimteBoven(QWidget* inhoud, int ruimte, Qt::Alignment uitlijning = 
 
 } // namespace
 
-Contactblok::Contactblok(Leerlingkopie& kopie, Administratie* administratie, QWidget* ouder)
+Contactblok::Contactblok(Leerlingkopie& kopie, Administratie* administratie,
+                         std::shared_ptr<const Deeldienst> delen, QWidget* ouder)
     : QWidget(ouder)
     , m_kopie(kopie)
     , m_administratie(administratie)
-    , m_model(new ContactblokModel(kopie, administratie, Klok::systeem(), this))
+    , m_model(new ContactblokModel(kopie, administratie, Klok::systeem(), this, std::move(delen)))
     , m_verwijdering(new Verwijderingsvraag(this)) {
     auto* kolom = new QVBoxLayout(this);
     kolom->setContentsMargins(0, 0, 0, 0);
@@ -92,7 +93,7 @@ Contactblok::Contactblok(Leerlingkopie& kopie, Administratie* administratie, QWi
     m_rijlagen->setSpacing(0);
     kolom->addWidget(m_rijvak);
 
-    m_notitie = tekstlabel(ContactblokModel::notitie(), Letters::caption(), Palet::tertiair(), true);
+    m_notitie = tekstlabel(m_model->notitie(), Letters::caption(), Palet::tertiair(), true);
     kolom->addWidget(m_notitie);
 
     // The strip: symbol, text, and the two answers stacked at the end.

@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class Administratie;
 class ContactRij;
 class ContactblokModel;
+class Deeldienst;
 class Leerlingkopie;
 class Pilknop;
 class QDialog;
@@ -20,8 +23,10 @@ class Verwijderingsvraag;
 class Contactblok : public QWidget {
     Q_OBJECT
 public:
-    // `administratie` may be null: a pupil that is not stored yet has no invitation part.
-    Contactblok(Leerlingkopie& kopie, Administratie* administratie, QWidget* ouder = nullptr);
+    // `administratie` may be null: a pupil that is not stored yet has no invitation part. `delen` is the
+    // share service whose portal the notes speak of; without one, the store's.
+    Contactblok(Leerlingkopie& kopie, Administratie* administratie,
+                std::shared_ptr<const Deeldienst> delen = {}, QWidget* ouder = nullptr);
 
     ContactblokModel& model() const { return *m_model; }
     Verwijderingsvraag& verwijdering() const { return *m_verwijdering; }

@@ -1,6 +1,7 @@
 #include "Tarsendo/Leerlingen/ContactblokModel.h"
 
 #include "Kern/Administratie/Administratie.h"
+#include "Kern/Administratie/Deeldienst.h"
 #include "Kern/Basis/Klok.h"
 #include "Kern/Basis/Productsite.h"
 #include "Kern/Basis/Uuid.h"
@@ -9,8 +10,12 @@
 using namespace Qt::StringLiterals;
 
 ContactblokModel::ContactblokModel(Leerlingkopie& kopie, Administratie* administratie, const Klok& klok,
-                                   QObject* ouder)
-    : QObject(ouder), m_kopie(kopie), m_administratie(administratie), m_klok(klok) {
+                                   QObject* ouder, std::shared_ptr<const Deeldienst> delen)
+    : QObject(ouder)
+    , m_kopie(kopie)
+    , m_administratie(administratie)
+    , m_klok(klok)
+    , m_delen(delen || !administratie ? std::move(delen) : administratie->delen()) {
     connect(&m_kopie, &Leerlingkopie::gewijzigd, this, &ContactblokModel::gewijzigd);
 }
 
@@ -37,9 +42,18 @@ bool ContactblokModel::toonNotitie() const {
     return !m_kopie.leerling().emailcontacten().isEmpty();
 }
 
-QString ContactblokModel::notitie() {
-    return u"Wat bij “mailen” aangevinkt staat, staat klaar wanneer je vanuit een les mailt. Wat bij "
-           u"“portaal” aangevinkt staat, kan zich aanmelden op "_s +
+bool ContactblokModel::portaalOnline() const {
+    // Where no site serves the portal, its address would send a family to nothing.
+    return !m_delen || !m_delen->linkreden();
+}
+
+QString ContactblokModel::notitie() const {
+    const QString mailen =
+        u"Wat bij “mailen” aangevinkt staat, staat klaar wanneer je vanuit een les mailt. "_s;
+    if (!portaalOnline())
+        return mailen + u"Wat bij “portaal” aangevinkt staat, mag op het ouderportaal, maar zonder "
+                        u"cloudaccount staat het portaal niet online."_s;
+    return mailen + u"Wat bij “portaal” aangevinkt staat, kan zich aanmelden op "_s +
            Productsite::portaaladres() + u'.';
 }
 
@@ -95,11 +109,13 @@ bool ContactblokModel::portaalMogelijk(const Contactgegeven& gegeven) {
     return gegeven.soort == Contactgegeven::Soort::email && Contactgegeven::isMailadres(gegeven.waarde);
 }
 
-QString ContactblokModel::portaalhulp(const Contactgegeven& gegeven) {
+QString ContactblokModel::portaalhulp(const Contactgegeven& gegeven) const {
     if (!portaalMogelijk(gegeven))
         return u"Vul eerst een geldig e-mailadres in (naam@domein) om dit adres toegang tot het portaal te geven"_s;
-    return u"Dit adres mag de lessen, het rooster en het repertoire bekijken op "_s +
-           Productsite::portaaladres();
+    const QString wat = u"Dit adres mag de lessen, het rooster en het repertoire bekijken op "_s;
+    if (!portaalOnline())
+        return wat + u"het ouderportaal, maar zonder cloudaccount staat het portaal niet online"_s;
+    return wat + Productsite::portaaladres();
 }
 
 QString ContactblokModel::labelTitel(const Contactgegeven& gegeven) {

@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class Administratie;
+class Deeldienst;
 class Klok;
 class Leerlingkopie;
 
@@ -24,9 +27,10 @@ public:
     // What the card shows below the rows about portal invitations.
     enum class Uitnodiging { geen, strook, opnieuw };
 
-    // `administratie` may be null: a pupil that is not stored yet cannot be invited.
+    // `administratie` may be null: a pupil that is not stored yet cannot be invited. `delen` is the
+    // share service whose portal the notes speak of; without one, the store's.
     ContactblokModel(Leerlingkopie& kopie, Administratie* administratie, const Klok& klok,
-                     QObject* ouder = nullptr);
+                     QObject* ouder = nullptr, std::shared_ptr<const Deeldienst> delen = {});
 
     Leerlingkopie& kopie() const { return m_kopie; }
     Administratie* administratie() const;
@@ -37,7 +41,7 @@ public:
     bool leeg() const;
     // The note under the rows, shown while there is any e-mail entry, even one still empty.
     bool toonNotitie() const;
-    static QString notitie();
+    QString notitie() const;
 
     // Adds an entry of that kind ("Mama" when the kind is there already, else "Leerling"); its id.
     QString voegToe(Contactgegeven::Soort soort);
@@ -50,7 +54,7 @@ public:
     // Only an address of the form name@domain may be given portal access.
     static bool portaalMogelijk(const Contactgegeven& gegeven);
     // The help of the "portaal" tick: what it grants, or why it cannot be ticked yet.
-    static QString portaalhulp(const Contactgegeven& gegeven);
+    QString portaalhulp(const Contactgegeven& gegeven) const;
     static QString labelTitel(const Contactgegeven& gegeven);
     static QString prompt(Contactgegeven::Soort soort);
 
@@ -72,9 +76,11 @@ signals:
     void gewijzigd();
 
 private:
+    bool portaalOnline() const;
     void wijzigGegeven(const QString& id, const std::function<void(Contactgegeven&)>& wijziging);
 
     Leerlingkopie& m_kopie;
     QPointer<Administratie> m_administratie;
     const Klok& m_klok;
+    std::shared_ptr<const Deeldienst> m_delen;
 };

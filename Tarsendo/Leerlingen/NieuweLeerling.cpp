@@ -1,5 +1,6 @@
 #include "Tarsendo/Leerlingen/NieuweLeerling.h"
 
+#include "Kern/Administratie/Administratie.h"
 #include "Kern/Basis/Bijsnijden.h"
 #include "Tarsendo/Instellingen/Vakkenkiezer.h"
 #include "Tarsendo/Leerlingen/Contactblok.h"
@@ -165,7 +166,8 @@ QWidget* NieuweLeerling::formulier() {
     connect(m_optie, &Kiesveld::gekozen, m_model,
             [model](const QVariant& w) { model->zetOptie(w.toString()); });
 
-    auto* contact = new Blokkaart(new Contactblok(m_model->ontwerp(), nullptr));
+    auto* contact =
+        new Blokkaart(new Contactblok(m_model->ontwerp(), nullptr, m_model->administratie().delen()));
     contact->setObjectName(u"contact"_s);
     auto* kenmerken = new Blokkaart(new Kenmerkenblok(
         m_model->ontwerp(),

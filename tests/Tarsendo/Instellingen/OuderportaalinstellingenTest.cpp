@@ -7,6 +7,7 @@
 
 #include "Kern/Academies/Voorbeeld.h"
 #include "Kern/Basis/NepWekker.h"
+#include "Kern/Basis/Productsite.h"
 #include "Kern/Ouderportaal/Ouderkeuze.h"
 #include "Tarsendo/Instellingen/NaarGezochteKaart.h"
 #include "Tarsendo/Instellingen/Ouderportaalinstellingen.h"
@@ -64,30 +65,55 @@ class OuderportaalinstellingenTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Where no site serves the portal, the invitation's button says that its link opens nothing yet.
+    // Where no site serves the portal, no text on the page names its address, also before anyone is
+    // invited; the invitation's button says that its link opens nothing yet.
     void zonderSite_data() {
         QTest::addColumn<std::optional<QString>>("reden");
-        QTest::newRow("met site") << std::optional<QString>();
-        QTest::newRow("zonder site") << std::optional(
+        QTest::addColumn<bool>("uitgenodigd");
+        const std::optional<QString> geenSite(
             u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s);
+        QTest::newRow("met site, niemand") << std::optional<QString>() << false;
+        QTest::newRow("met site, leerlingen") << std::optional<QString>() << true;
+        QTest::newRow("zonder site, niemand") << geenSite << false;
+        QTest::newRow("zonder site, leerlingen") << geenSite << true;
     }
     void zonderSite() {
         QFETCH(std::optional<QString>, reden);
+        QFETCH(bool, uitgenodigd);
         Portaalwinkel w;
         w.delen->geenSite = reden;
-        vulPortaalinstellingen(w.a);
+        if (uitgenodigd)
+            vulPortaalinstellingen(w.a);
+        else
+            w.a.zetAcademies(Voorbeeld::academies());
         Ouderportaalinstellingen pagina(w.a);
         pagina.resize(900, 800);
         pagina.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pagina));
         auto* uitnodigen = pagina.findChild<Pilknop*>(u"uitnodigen"_s);
-        QVERIFY(uitnodigen && uitnodigen->isVisible());
+        QVERIFY(uitnodigen);
+        QCOMPARE(uitnodigen->isVisible(), uitgenodigd);
+        QCOMPARE(pagina.findChild<QLabel*>(u"leeg"_s)->isVisible(), !uitgenodigd);
+
+        const QString adres = Productsite::portaaladres();
+        QCOMPARE(pagina.findChild<QLabel*>(u"ondertitel"_s)->text(),
+                 reden
+                     ? u"Wat leerlingen en ouders op het ouderportaal zien. Zonder cloudaccount staat het "_s
+                       u"portaal niet online."_s
+                     : u"Wat leerlingen en ouders online zien op "_s + adres + u'.');
+        QStringList zichtbaar;
+        for (const QLabel* label : pagina.findChildren<QLabel*>())
+            if (label->isVisible())
+                zichtbaar.append(label->text());
+        QCOMPARE(zichtbaar.join(u'\n').contains(adres), !reden);
+
         auto* regel = pagina.findChild<QLabel*>(u"linkregel"_s);
         QCOMPARE(regel != nullptr, reden.has_value());
         if (regel) {
             QCOMPARE(regel->text(), *reden);
-            QVERIFY(regel->isVisible());
-            afdruk(pagina, u"ouderportaalinstellingen-zonder-site"_s);
+            QCOMPARE(regel->isVisible(), uitgenodigd);
+            afdruk(pagina, uitgenodigd ? u"ouderportaalinstellingen-zonder-site"_s
+                                       : u"ouderportaalinstellingen-zonder-site-niemand"_s);
         }
     }
 

@@ -116,7 +116,7 @@ private slots:
         k.model.zetPortaal(u"E1"_s, true);
         QCOMPARE(k.model.gegeven(u"E1"_s)->portaal, mogelijk);
         QCOMPARE(k.model.uitnodiging(), mogelijk ? Uitnodiging::strook : Uitnodiging::geen);
-        const QString hulp = ContactblokModel::portaalhulp(*k.model.gegeven(u"E1"_s));
+        const QString hulp = k.model.portaalhulp(*k.model.gegeven(u"E1"_s));
         QCOMPARE(hulp.startsWith(u"Vul eerst een geldig e-mailadres in"_s), !mogelijk);
     }
 

@@ -5,10 +5,12 @@
 #include "../../Kern/Opstelling.h"
 #include "../Afdruk.h"
 
+#include "Kern/Basis/Productsite.h"
 #include "Tarsendo/Leerlingen/ContactRij.h"
 #include "Tarsendo/Leerlingen/Contactblok.h"
 #include "Tarsendo/Leerlingen/ContactblokModel.h"
 #include "Tarsendo/Leerlingen/Leerlingkopie.h"
+#include "Tarsendo/Leerlingen/NieuweLeerling.h"
 #include "Tarsendo/Onderdelen/Blokkaart.h"
 #include "Tarsendo/Onderdelen/Keuzelijst.h"
 #include "Tarsendo/Onderdelen/Keuzepil.h"
@@ -87,6 +89,62 @@ private slots:
         QCOMPARE(kopie.leerling().contact.first().label, u"Papa"_s);
         QCOMPARE(email->labelknop()->text(), u"Papa"_s);
         QVERIFY(email->labelknop()->gedempt());
+    }
+
+    // Where no site serves the portal, neither the note under the rows nor the help of the portal tick
+    // names its address: on a stored pupil's card and on the new-pupil sheet, which has no store.
+    void portaalZonderSite_data() {
+        QTest::addColumn<std::optional<QString>>("reden");
+        QTest::addColumn<bool>("nieuw");
+        const std::optional<QString> geenSite(
+            u"Deze link opent nog niets: zonder cloudaccount staat de pagina niet online."_s);
+        QTest::newRow("fiche met site") << std::optional<QString>() << false;
+        QTest::newRow("fiche zonder site") << geenSite << false;
+        QTest::newRow("nieuwe leerling met site") << std::optional<QString>() << true;
+        QTest::newRow("nieuwe leerling zonder site") << geenSite << true;
+    }
+    void portaalZonderSite() {
+        QFETCH(std::optional<QString>, reden);
+        QFETCH(bool, nieuw);
+        Deelwinkel<Nepdeeldienst> w;
+        w.delen->geenSite = reden;
+        w.a.zetAcademies({academie(u"A1"_s, u"Noord"_s)});
+        Leerlingkopie kopie(metContact({}));
+        std::unique_ptr<QWidget> venster;
+        Contactblok* blok = nullptr;
+        if (nieuw) {
+            venster = std::make_unique<NieuweLeerling>(w.a, [](const QString&) {});
+            blok = venster->findChild<Contactblok*>();
+        } else {
+            venster = std::make_unique<Contactblok>(kopie, &w.a);
+            blok = static_cast<Contactblok*>(venster.get());
+        }
+        QVERIFY(blok);
+        venster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(venster.get()));
+        blok->emailknop()->click();
+        QTest::keyClicks(blok->rijen()[0]->waardeveld(), u"ann@school.be"_s);
+        QVERIFY(blok->notitie()->isVisible());
+        QCheckBox* portaal = blok->rijen()[0]->portaalvink();
+        QVERIFY(portaal->isEnabled());
+
+        const QString adres = Productsite::portaaladres();
+        const QString mailen =
+            u"Wat bij “mailen” aangevinkt staat, staat klaar wanneer je vanuit een les mailt. "_s;
+        const QString hulp = u"Dit adres mag de lessen, het rooster en het repertoire bekijken op "_s;
+        if (reden) {
+            QCOMPARE(blok->notitie()->text(),
+                     mailen + u"Wat bij “portaal” aangevinkt staat, mag op het ouderportaal, maar zonder "
+                              u"cloudaccount staat het portaal niet online."_s);
+            QCOMPARE(portaal->toolTip(),
+                     hulp + u"het ouderportaal, maar zonder cloudaccount staat het portaal niet online"_s);
+        } else {
+            QCOMPARE(blok->notitie()->text(),
+                     mailen + u"Wat bij “portaal” aangevinkt staat, kan zich aanmelden op "_s + adres + u'.');
+            QCOMPARE(portaal->toolTip(), hulp + adres);
+        }
+        if (reden && !nieuw)
+            afdruk(*venster, u"contactblok-zonder-site"_s);
     }
 
     void portaalvinkAlleenBijEenAdres() {
