@@ -57,7 +57,8 @@ Hulpuitleg::Hulpuitleg(const Hulpfiche& fiche, Toon toon, QWidget* ouder) : QWid
     if (fiche.ipadStappen && *fiche.ipadStappen != fiche.stappen) {
         auto* ipad = new QVBoxLayout;
         ipad->setSpacing(6);
-        ipad->addWidget(tekstlabel(u"Op de iPad"_s, Letters::caption(QFont::DemiBold), Palet::secundair()));
+        ipad->addWidget(
+            tekstlabel(u"Op een tablet"_s, Letters::caption(QFont::DemiBold), Palet::secundair()));
         ipad->addWidget(genummerdeStappen(*fiche.ipadStappen));
         kolom->addLayout(ipad);
     }

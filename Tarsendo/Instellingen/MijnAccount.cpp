@@ -254,11 +254,11 @@ QWidget* MijnAccount::aanmeldinhoud() {
         laag->addLayout(lijst);
     }
     if (methoden.wachtwoordadres) {
-        laag->addWidget(uitlegtekst(u"Op een tablet die je met collega\u2019s deelt, meld je je aan met je "
-                                    u"e-mailadres en wachtwoord: "
-                                    u"aanmelden met Apple werkt daar alleen met het Apple Account van de "
-                                    u"tablet zelf. Je komt in hetzelfde "
-                                    u"account, met dezelfde leerlingen en lessen."_s));
+        laag->addWidget(
+            uitlegtekst(u"Op een toestel dat je met collega\u2019s deelt, meld je je aan met je "
+                        u"e-mailadres en wachtwoord: aanmelden met Apple of Google loopt daar via "
+                        u"het account dat op dat toestel zelf aangemeld is. Je komt in hetzelfde "
+                        u"account, met dezelfde leerlingen en lessen."_s));
         auto* knop = new Balkknop(u"Wachtwoord wijzigen\u2026"_s);
         knop->setEnabled(!m_model.stuurt());
         connect(knop, &Balkknop::clicked, &m_model, &MijnAccountModel::vraagWachtwoordmail);
@@ -282,10 +282,9 @@ QWidget* MijnAccount::aanmeldinhoud() {
     } else {
         laag->addWidget(uitlegtekst(
             u"Voeg een e-mailadres en wachtwoord toe als tweede manier om je bij dit account aan te melden. "
-            u"Handig "
-            u"op een tablet die je met collega\u2019s deelt: daar werkt aanmelden met Apple alleen met het "
-            u"Apple "
-            u"Account van de tablet zelf. Je komt in hetzelfde account, met dezelfde leerlingen en lessen."_s));
+            u"Handig op een toestel dat je met collega\u2019s deelt: daar loopt aanmelden met Apple of "
+            u"Google via het account dat op dat toestel zelf aangemeld is. Je komt in hetzelfde account, "
+            u"met dezelfde leerlingen en lessen."_s));
         auto* knop = new Balkknop(u"E-mailadres en wachtwoord toevoegen\u2026"_s);
         connect(knop, &Balkknop::clicked, this, [this] { openBlad(MijnAccountModel::Blad::wachtwoord); });
         auto* rij = new QHBoxLayout;

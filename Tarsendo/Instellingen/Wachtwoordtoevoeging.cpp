@@ -26,10 +26,9 @@ Wachtwoordtoevoeging::Wachtwoordtoevoeging(Sessie& sessie, const Leerkracht& lee
     kolom->setSpacing(18);
     kolom->addWidget(Vraagkaart::kop(
         u"Aanmelden met e-mailadres"_s,
-        u"Zo kun je je ook met een e-mailadres en wachtwoord aanmelden. Handig op een tablet die je met "
-        u"collega\u2019s deelt: daar werkt aanmelden met Apple alleen met het Apple Account van de tablet "
-        u"zelf. "
-        u"Je komt in hetzelfde account, met dezelfde leerlingen en lessen."_s));
+        u"Zo kun je je ook met een e-mailadres en wachtwoord aanmelden. Handig op een toestel dat je met "
+        u"collega\u2019s deelt: daar loopt aanmelden met Apple of Google via het account dat op dat toestel "
+        u"zelf aangemeld is. Je komt in hetzelfde account, met dezelfde leerlingen en lessen."_s));
 
     m_invoer = new QWidget;
     auto* invoer = new QVBoxLayout(m_invoer);

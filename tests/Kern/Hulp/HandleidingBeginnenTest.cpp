@@ -18,7 +18,7 @@ private slots:
         kaartrij(2, "eerste-academie", "Je eerste academie aanmaken", "instellingen/academies", false);
         // Review later: the tablet version is not built here, so its steps tell how that version is
         // worked without a screen to check them against.
-        kaartrij(3, "ipad", "De app op de iPad gebruiken", "instellingen/mijnAccount", true);
+        kaartrij(3, "ipad", "De app op een tablet gebruiken", "instellingen/mijnAccount", true);
         kaartrij(4, "vensters", "Werken met meer vensters en tabbladen", "bibliotheek", false);
     }
 

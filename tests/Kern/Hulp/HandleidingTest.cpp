@@ -60,6 +60,13 @@ private slots:
             const QString tekst = fiche.uitleg + fiche.stappen.join(u' ');
             QVERIFY2(!tekst.contains(u'⌘') && !tekst.contains(u'⇧') && !tekst.contains(u'⌥'),
                      meldt("toetsen"));
+            // A tablet in general, not one maker's: no iPad nor Apple Account in what the help shows.
+            const QString getoond = QStringList{fiche.titel, fiche.uitleg}.join(u' ') + u' ' +
+                                    fiche.vragen.join(u' ') + u' ' + fiche.stappen.join(u' ') + u' ' +
+                                    fiche.ipadStappen.value_or(QStringList()).join(u' ');
+            QVERIFY2(!getoond.contains(u"ipad"_s, Qt::CaseInsensitive) &&
+                         !getoond.contains(u"Apple Account"_s, Qt::CaseInsensitive),
+                     meldt("iPad of Apple Account"));
         }
     }
 

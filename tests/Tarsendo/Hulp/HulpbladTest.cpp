@@ -73,7 +73,7 @@ private slots:
         QVERIFY(teksten.contains(u"Past bij je vraag"_s));
         QVERIFY(
             teksten.contains(u"Toon me: "_s + Hulpbestemming{Hulpbestemming::Soort::bibliotheek}.titel()));
-        QVERIFY(!teksten.contains(u"Op de iPad"_s)); // the tablet steps read the same
+        QVERIFY(!teksten.contains(u"Op een tablet"_s)); // the tablet steps read the same
         afdruk(blad, u"hulp-resultaat"_s);
 
         QTest::keyClick(blad.vraagveld(), Qt::Key_Return);
@@ -216,7 +216,7 @@ private slots:
         Hulpblad blad(new HulpbladModel(bladkaarten(), {}));
         blad.model()->kies(u"leerling"_s);
         const QStringList teksten = zichtbareTeksten(blad);
-        QVERIFY(teksten.contains(u"Op de iPad"_s));
+        QVERIFY(teksten.contains(u"Op een tablet"_s));
         QVERIFY(!teksten.join(u'|').contains(u"Toon me: "_s)); // no destination, no button
     }
 };

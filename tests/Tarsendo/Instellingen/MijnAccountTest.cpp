@@ -221,6 +221,11 @@ private slots:
         for (QAbstractButton* b : pagina.findChildren<QAbstractButton*>())
             knopGetoond = knopGetoond || (b->isVisible() && b->text() == knop);
         QVERIFY2(knopGetoond, qPrintable(knop));
+        // Words for any device shared with colleagues, not for one maker's tablet and its account.
+        for (const QLabel* label : pagina.findChildren<QLabel*>())
+            if (label->isVisible())
+                QVERIFY2(!label->text().contains(u"iPad"_s) && !label->text().contains(u"Apple Account"_s),
+                         qPrintable(label->text()));
         afdruk(pagina, u"mijnaccount-methoden-"_s + QString::fromUtf8(QTest::currentDataTag()));
     }
 
