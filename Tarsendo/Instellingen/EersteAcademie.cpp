@@ -21,7 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* tekst(const QString& t, const QFont& letters, const QColor& kleur) {
+// The last two words wrap together: a text barely wider than the form would otherwise leave its
+// last word alone on a line.
+QLabel* tekst(QString t, const QFont& letters, const QColor& kleur) {
+    if (const qsizetype spatie = t.lastIndexOf(u' '); spatie > 0)
+        t[spatie] = QChar::Nbsp;
     return tekstlabel(t, letters, kleur, true);
 }
 

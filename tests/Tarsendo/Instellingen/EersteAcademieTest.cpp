@@ -8,9 +8,12 @@
 #include "Tarsendo/Onderdelen/Melding.h"
 #include "Tarsendo/Onderdelen/Merkknop.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <QCoro/QCoroSignal>
@@ -18,6 +21,23 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The lines a label breaks its text into at its width, as it draws them.
+QStringList regelsVan(const QLabel* label) {
+    const QString tekst = label->text();
+    QTextLayout opmaak(tekst, label->font());
+    QTextOption optie;
+    optie.setWrapMode(QTextOption::WordWrap);
+    opmaak.setTextOption(optie);
+    QStringList regels;
+    opmaak.beginLayout();
+    for (QTextLine regel = opmaak.createLine(); regel.isValid(); regel = opmaak.createLine()) {
+        regel.setLineWidth(label->contentsRect().width());
+        regels.append(tekst.mid(regel.textStart(), regel.textLength()).trimmed());
+    }
+    opmaak.endLayout();
+    return regels;
+}
 
 // A repository whose academy save answers only after a moment, as a real one does.
 class Trage : public Nepbewaarplaats {
@@ -127,6 +147,38 @@ private slots:
         QCOMPARE(a->academies().first().naam, u"Wilgenveld"_s);
         QTest::qWait(60); // a second creation would have landed by now
         QCOMPARE(a->academies().size(), 1);
+    }
+
+    // The explanation under the name field is as wide as the field, and no line of it holds one word
+    // alone; the form keeps its width in the smallest window as in a large one.
+    void uitlegOnderHetVeld_data() {
+        QTest::addColumn<QSize>("venster");
+        QTest::newRow("1440×900") << QSize(1440, 900);
+        QTest::newRow("kleinste venster") << QSize(900, 560);
+    }
+    void uitlegOnderHetVeld() {
+        QFETCH(QSize, venster);
+        Opstelling o;
+        Administratie& a = o.maak();
+        EersteAcademie scherm(a, nullptr);
+        scherm.resize(venster);
+        scherm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&scherm));
+        const QLabel* uitleg = nullptr;
+        for (const QLabel* label : scherm.findChildren<QLabel*>())
+            if (label->text().startsWith(u"Na het aanmaken"_s))
+                uitleg = label;
+        QVERIFY(uitleg && uitleg->isVisible());
+        QCOMPARE(uitleg->width(), scherm.naamveld()->width());
+        const QStringList regels = regelsVan(uitleg);
+        QVERIFY(!regels.isEmpty());
+        QCOMPARE(regels.join(u' ').simplified().replace(QChar::Nbsp, u' '),
+                 u"Na het aanmaken toont het stappenplan links onderaan wat er nog in te stellen is."_s);
+        static const QRegularExpression witruimte(u"[ \u00a0]+"_s);
+        for (const QString& regel : regels)
+            QVERIFY2(regels.size() == 1 || regel.split(witruimte, Qt::SkipEmptyParts).size() > 1,
+                     qPrintable(regels.join(u'|')));
+        QCOMPARE(uitleg->height(), uitleg->heightForWidth(uitleg->width()));
     }
 
     void foutOpHetScherm() {
